@@ -1,0 +1,41 @@
+# Helpers shared by every folder's CMakeLists.
+
+# The Qt headers nearly every file includes, precompiled once per target.
+set(OZ_PRECOMPILED_HEADERS
+  <QtCore/QObject> <QtCore/QString> <QtCore/QList> <QtCore/QHash> <QtCore/QPointer>
+  <QtCore/QDateTime> <QtCore/QTimer> <QtWidgets/QWidget> <nlohmann/json.hpp>
+  <functional> <memory> <optional> <string> <vector>)
+
+function(oz_precompile target)
+  target_precompile_headers(${target} PRIVATE ${OZ_PRECOMPILED_HEADERS})
+endfunction()
+
+# oz_sources(<var> <folder>...): every .cpp and .h below the folders, picked up again when
+# files are added, so that parallel work never fights over source lists.
+function(oz_sources out)
+  set(found)
+  foreach(folder IN LISTS ARGN)
+    file(GLOB_RECURSE files CONFIGURE_DEPENDS ${folder}/*.cpp ${folder}/*.h)
+    list(APPEND found ${files})
+  endforeach()
+  set(${out} ${found} PARENT_SCOPE)
+endfunction()
+
+# oz_test(<name> FOLDERS <folder>... [LIBRARIES <lib>...]): one test program for an area,
+# built from every *_test.cpp below the folders (plus their helper .cpp files), with the
+# shared test main, registered with ctest.
+function(oz_test name)
+  cmake_parse_arguments(ARG "" "" "FOLDERS;LIBRARIES" ${ARGN})
+  set(sources)
+  foreach(folder IN LISTS ARG_FOLDERS)
+    file(GLOB_RECURSE files CONFIGURE_DEPENDS ${folder}/*.cpp ${folder}/*.h)
+    list(APPEND sources ${files})
+  endforeach()
+  add_executable(${name} ${sources})
+  target_link_libraries(${name} PRIVATE ozmira_test_support ${ARG_LIBRARIES})
+  oz_precompile(${name})
+  add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
+  set_tests_properties(${name} PROPERTIES
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;OZ_BUILD_DIR=${CMAKE_BINARY_DIR};OZ_SOURCE_DIR=${CMAKE_SOURCE_DIR}"
+    TIMEOUT 600)
+endfunction()

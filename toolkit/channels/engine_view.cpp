@@ -1,0 +1,61 @@
+#include "toolkit/channels/engine_view.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QLibrary>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <cstdio>
+
+namespace tk {
+
+EngineView::EngineView(QWidget *parent, QString libraryName)
+    : QWidget(parent), PluginRegistry(this), m_libraryName(std::move(libraryName))
+{
+    setObjectName(QStringLiteral("engineView"));
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    QTimer::singleShot(0, this, &EngineView::startApplication);
+}
+
+EngineView::~EngineView()
+{
+    // The root view's code lives in the library: destroy it before the library may go.
+    delete m_root;
+    m_root = nullptr;
+}
+
+void EngineView::setRootWidget(QWidget *root)
+{
+    delete m_root;
+    m_root = root;
+    if (root)
+        layout()->addWidget(root);
+}
+
+QSize EngineView::sizeHint() const
+{
+    return m_root ? m_root->sizeHint() : QSize(640, 480);
+}
+
+void EngineView::startApplication()
+{
+    const QString besideProgram = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("lib") + m_libraryName);
+    m_library = new QLibrary(besideProgram, this);
+    if (!m_library->load()) {
+        m_library->setFileName(m_libraryName);
+        m_library->load();
+    }
+    const auto entry = reinterpret_cast<AppEntry>(m_library->resolve(kAppEntrySymbol));
+    if (!entry) {
+        const QString reason = QStringLiteral("Cannot start the application: %1").arg(m_library->errorString());
+        std::fprintf(stderr, "[EngineView] %s\n", qPrintable(reason));
+        emit applicationFailed(reason);
+        return;
+    }
+    entry(this);
+    emit applicationStarted();
+}
+
+} // namespace tk
