@@ -22,13 +22,19 @@ function(oz_sources out)
 endfunction()
 
 # oz_test(<name> FOLDERS <folder>... [LIBRARIES <lib>...]): one test program for an area,
-# built from every *_test.cpp below the folders (plus their helper .cpp files), with the
-# shared test main, registered with ctest.
+# built from every .cpp and .h below the folders, with the shared test main, registered with
+# ctest. A subfolder with a CMakeLists.txt of its own is another area and is left out here.
 function(oz_test name)
   cmake_parse_arguments(ARG "" "" "FOLDERS;LIBRARIES" ${ARGN})
   set(sources)
   foreach(folder IN LISTS ARG_FOLDERS)
+    get_filename_component(folder ${folder} ABSOLUTE)
     file(GLOB_RECURSE files CONFIGURE_DEPENDS ${folder}/*.cpp ${folder}/*.h)
+    file(GLOB_RECURSE nested_lists CONFIGURE_DEPENDS ${folder}/*/CMakeLists.txt)
+    foreach(nested IN LISTS nested_lists)
+      get_filename_component(nested_folder ${nested} DIRECTORY)
+      list(FILTER files EXCLUDE REGEX "^${nested_folder}/")
+    endforeach()
     list(APPEND sources ${files})
   endforeach()
   add_executable(${name} ${sources})
