@@ -1,11 +1,24 @@
 #include "accounting/src/domain/number_format.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
 namespace oz::accounting {
 
 namespace {
+
+// The number with exactly `decimals` fraction digits, no grouping. Qt writes the correctly
+// rounded decimal of the exact binary value, ties away from zero.
+QString fixedPoint(double value, int decimals)
+{
+    QString text = QString::number(value, 'f', decimals);
+    // A small negative value rounded to zero is zero, not "-0.00".
+    if (text.startsWith(QLatin1Char('-'))
+        && std::all_of(text.cbegin() + 1, text.cend(), [](QChar c) { return c == QLatin1Char('0') || c == QLatin1Char('.'); }))
+        text.remove(0, 1);
+    return text;
+}
 
 // "2.500" -> "2.5", "1.000" -> "1".
 QString withoutTrailingZeros(QString text)
@@ -40,16 +53,6 @@ qint64 roundMinor(double value)
         return std::numeric_limits<qint64>::min();
     // std::round is exact on doubles (unlike floor(x + 0.5)) and rounds halves away from zero.
     return static_cast<qint64>(std::round(value));
-}
-
-QString fixedPoint(double value, int decimals)
-{
-    // Qt writes the correctly rounded decimal of the exact binary value, ties away from zero.
-    QString text = QString::number(value, 'f', decimals);
-    // A small negative value rounded to zero is zero, not "-0.00".
-    if (text.startsWith(QLatin1Char('-')) && text.count(QLatin1Char('0')) == text.size() - 1 - text.count(QLatin1Char('.')))
-        text.remove(0, 1);
-    return text;
 }
 
 QString formatQuantity(double quantity)

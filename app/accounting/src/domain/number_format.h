@@ -16,7 +16,4 @@ namespace oz::accounting {
 // "5%", "7.5%", "2.25%": whole numbers without a point, else up to 2 decimals.
 [[nodiscard]] QString formatPercent(double percent);
 
-// The number written with exactly `decimals` fraction digits, ties away from zero, no grouping.
-[[nodiscard]] QString fixedPoint(double value, int decimals);
-
 } // namespace oz::accounting
