@@ -39,16 +39,21 @@ template<NamedEnum E>
            + QLatin1Char('.') + nameText(value);
 }
 
-// Exact, case-sensitive lookup by name.
-template<NamedEnum E>
-[[nodiscard]] constexpr std::optional<E> enumFromName(std::string_view name)
+// Exact, case-sensitive lookup in a table of names given in the order of the values.
+template<class E, std::size_t N>
+[[nodiscard]] constexpr std::optional<E> enumFromTable(const std::array<std::string_view, N> &names, std::string_view name)
 {
-    const auto &names = EnumNames<E>::kNames;
-    for (std::size_t i = 0; i < names.size(); ++i) {
+    for (std::size_t i = 0; i < N; ++i) {
         if (names[i] == name)
             return E(i);
     }
     return std::nullopt;
+}
+
+template<NamedEnum E>
+[[nodiscard]] constexpr std::optional<E> enumFromName(std::string_view name)
+{
+    return enumFromTable<E>(EnumNames<E>::kNames, name);
 }
 
 template<NamedEnum E>

@@ -17,6 +17,7 @@
 
 #include <toolkit/channels/json.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -117,6 +118,21 @@ public:
         if (!value || value->is_null())
             return std::vector<Item>{};
         return listOf(key, *value, decode);
+    }
+
+    // The value under a present key decoded by `decode(const tk::Json &)`, typically another
+    // record's fromJson; its DecodeError is reported under this record's path.
+    template<class Decode>
+    [[nodiscard]] auto decodeWith(std::string_view key, Decode &&decode) const
+    {
+        const tk::Json *value = find(key);
+        if (!value)
+            fail(key, "is missing");
+        try {
+            return std::invoke(decode, *value);
+        } catch (const DecodeError &error) {
+            throw error.within(path() + "." + std::string(key));
+        }
     }
 
     // Lists of plain values.

@@ -10,6 +10,8 @@
 #include <QtCore/QString>
 
 #include <limits>
+#include <optional>
+#include <string_view>
 #include <string>
 
 namespace oz {
@@ -21,6 +23,15 @@ struct WireProblem {
 // "must be an integer, got a string"
 [[noreturn]] void throwWrongKind(const char *expected, const tk::Json &got);
 [[nodiscard]] const char *jsonKindName(const tk::Json &json);
+
+// The text form of any JSON value, for keys the wire sends as "anything, read as text": a text
+// is itself, null is "null", numbers and booleans as written, lists and objects as JSON.
+[[nodiscard]] QString jsonTextForm(const tk::Json &json);
+
+// A decimal number in text ("12.5", " -3 ", "1e3"); blanks around it are allowed, nothing else.
+[[nodiscard]] std::optional<double> parseDecimal(std::string_view text);
+[[nodiscard]] std::optional<double> parseDecimal(const QString &text);
+[[nodiscard]] inline std::optional<double> parseDecimal(const char *text) { return parseDecimal(std::string_view(text)); }
 
 template<class T>
 struct JsonValue;

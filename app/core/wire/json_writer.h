@@ -23,7 +23,8 @@ struct IsVector : std::false_type {};
 template<class T>
 struct IsVector<std::vector<T>> : std::true_type {};
 
-// One value in its wire form: none as null, a list as an array of its entries.
+// One value in its wire form: none as null, a list as an array of its entries, a record by its
+// own toJson.
 template<class T>
 [[nodiscard]] tk::Json toWire(const T &value)
 {
@@ -35,6 +36,8 @@ template<class T>
         for (const auto &entry : value)
             array.push_back(toWire(entry));
         return array;
+    } else if constexpr (requires { value.toJson(); }) {
+        return value.toJson(); // a nested record
     } else if constexpr (std::is_convertible_v<const T &, const char *>) {
         return tk::Json(std::string(value));
     } else {
@@ -67,6 +70,16 @@ public:
     JsonWriter &addReference(std::string_view key, const T &id)
     {
         return addWire(key, JsonWriter().add("id", id).take());
+    }
+
+    // A list of such references: [{"id": ...}, ...].
+    template<class T>
+    JsonWriter &addReferences(std::string_view key, const std::vector<T> &ids)
+    {
+        tk::Json array = tk::Json::array();
+        for (const T &id : ids)
+            array.push_back(JsonWriter().add("id", id).take());
+        return addWire(key, std::move(array));
     }
 
     JsonWriter &addWire(std::string_view key, tk::Json value);
