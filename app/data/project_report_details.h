@@ -1,0 +1,23 @@
+#pragma once
+// The project report the server computes for a period: counts of active, completed and delayed
+// projects and three tables of counts by name, their keys in the order received.
+#include "core/wire/record_rules.h"
+
+namespace oz {
+
+struct ProjectReportDetails {
+    qint64 activeProjects = 0;
+    qint64 completedProjects = 0;
+    qint64 delayedProjects = 0;
+    CountMap projectGroups;
+    CountMap statusDistribution;
+    CountMap issues;
+
+    [[nodiscard]] static ProjectReportDetails fromJson(const tk::Json &json);
+    // The placeholder shown before an answer arrives: zero counts under the usual names.
+    [[nodiscard]] static ProjectReportDetails sample();
+    // Zero counts and no tables, as the project state starts.
+    [[nodiscard]] static ProjectReportDetails empty() { return {}; }
+};
+
+} // namespace oz
