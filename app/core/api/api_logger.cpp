@@ -2,10 +2,11 @@
 
 #include "core/api/api_client.h"
 #include "core/api/http_transport.h"
+#include "core/wire/clock.h"
 
+#include <toolkit/channels/host_channels.h>
 #include <toolkit/channels/method_channel.h>
 
-#include <QDateTime>
 #include <QDebug>
 #include <QLocale>
 
@@ -62,7 +63,7 @@ QCoro::Task<std::optional<QString>> AppLogger::appVersion()
 {
     if (!storedVersion()) {
         try {
-            const tk::Json info = co_await tk::MethodChannel(QString::fromUtf8("ozmira/package_info"))
+            const tk::Json info = co_await tk::MethodChannel(tk::host::kPackageInfo)
                                       .invokeMethod(QString::fromUtf8("getAll"));
             storedVersion() = versionOf(info);
         } catch (const std::exception &) {

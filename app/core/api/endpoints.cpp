@@ -7,14 +7,11 @@ QString ApiEndpoints::projectProgressLogs(const QString &projectId)
     return QStringLiteral("/projects/") + projectId + QStringLiteral("/progressLogs");
 }
 
-QString ApiEndpoints::getProgressLogByProject(const QString &projectId, const std::optional<QDateTime> &since)
+QString ApiEndpoints::getProgressLogByProject(const QString &projectId, const std::optional<DateTime> &since)
 {
     QString path = projectProgressLogs(projectId);
-    if (since) {
-        path += QStringLiteral("?since=") + since->toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"));
-        if (since->timeSpec() == Qt::UTC)
-            path += u'Z';
-    }
+    if (since)
+        path += QStringLiteral("?since=") + since->toIso8601String().replace(u'T', u' ');
     return path;
 }
 

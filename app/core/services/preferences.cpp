@@ -1,5 +1,6 @@
 #include "core/services/preferences.h"
 
+#include <toolkit/channels/host_channels.h>
 #include <toolkit/channels/method_channel.h>
 
 namespace oz {

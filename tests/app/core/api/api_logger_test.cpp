@@ -1,9 +1,7 @@
 #include "core/api/api_logger.h"
 
-#include "tests/app/core/testing/sync_wait.h"
+#include "tests/support/wait_for.h"
 #include "tests/app/core/testing/transport_fixture.h"
-
-#include <toolkit/channels/method_channel.h>
 
 #include <QDateTime>
 #include <QRegularExpression>
@@ -13,29 +11,14 @@
 namespace oz::test {
 namespace {
 
-class AppLoggerTest : public testing::Test
+TEST(AppLogger, ReportsToTheBaseUrlWithoutTheSessionToken)
 {
-protected:
-    AppLoggerTest()
-    {
-        m_packageInfo.setMethodCallHandler([](const tk::MethodCall &, tk::MethodResult result) {
-            result.success({{"appName", "Ozmira"}, {"version", "2.4.1"}, {"buildNumber", "41"}});
-        });
-    }
-    ~AppLoggerTest() override { m_packageInfo.setMethodCallHandler({}); }
-
     TransportFixture fixture;
-
-private:
-    tk::MethodChannel m_packageInfo{QStringLiteral("ozmira/package_info")};
-};
-
-TEST_F(AppLoggerTest, ReportsToTheBaseUrlWithoutTheSessionToken)
-{
+    fixture.host.packageInfo()["version"] = "2.4.1";
     fixture.storeToken(QStringLiteral("secret-token"));
     fixture.server.route("POST", "/", ScriptedReply::json(200, "{}"));
 
-    syncWait(AppLogger::logError(QStringLiteral("Unexpected init failure"), QStringLiteral("#0 main")));
+    waitForTask(AppLogger::logError(QStringLiteral("Unexpected init failure"), QStringLiteral("#0 main")));
 
     ASSERT_EQ(fixture.server.requestCount(), 1);
     const RecordedRequest request = fixture.server.requests().first();
@@ -60,10 +43,11 @@ TEST_F(AppLoggerTest, ReportsToTheBaseUrlWithoutTheSessionToken)
         << timestamp.toStdString();
 }
 
-TEST_F(AppLoggerTest, AnUnreachableServerDoesNotFailTheCaller)
+TEST(AppLogger, AnUnreachableServerDoesNotFailTheCaller)
 {
+    TransportFixture fixture;
     fixture.server.route("POST", "/", ScriptedReply::dropped());
-    EXPECT_NO_THROW(syncWait(AppLogger::logError(QStringLiteral("Unexpected init failure"), QString())));
+    EXPECT_NO_THROW(waitForTask(AppLogger::logError(QStringLiteral("Unexpected init failure"), QString())));
     EXPECT_GE(fixture.server.requestCount(), 1); // Qt sends once more after a dropped connection
 }
 

@@ -2,7 +2,7 @@
 
 #include "core/api/local_http.h"
 #include "tests/app/core/testing/manual_timer.h"
-#include "tests/app/core/testing/sync_wait.h"
+#include "tests/support/wait_for.h"
 #include "tests/app/core/testing/transport_fixture.h"
 
 #include <QCoreApplication>
@@ -40,7 +40,7 @@ TEST_F(FetchWithTimeoutAndRetryTest, AnyReplyEndsTheAttemptsAtOnce)
         fixture.server.enqueue(ScriptedReply::json(status, R"({"token":"t"})"));
         const int before = fixture.server.requestCount();
 
-        const std::optional<HttpResponse> response = syncWait(signIn());
+        const std::optional<HttpResponse> response = waitForTask(signIn());
 
         EXPECT_EQ(response, (HttpResponse{status, R"({"token":"t"})"}));
         EXPECT_EQ(fixture.server.requestCount() - before, 1);
@@ -65,7 +65,7 @@ TEST_F(FetchWithTimeoutAndRetryTest, ThreeSilentAttemptsReturnNothingAfterAbout1
     }
 
     EXPECT_TRUE(signingIn.isReady());
-    EXPECT_EQ(syncWait(std::move(signingIn)), std::nullopt);
+    EXPECT_EQ(waitForTask(std::move(signingIn)), std::nullopt);
     EXPECT_EQ(timer.now(), 156s);
     EXPECT_EQ(fixture.server.requestCount(), 3);
 }
@@ -89,7 +89,7 @@ TEST_F(FetchWithTimeoutAndRetryTest, AFailedAttemptIsRetriedAfterThePause)
     const int failedRequests = fixture.server.requestCount();
     timer.advance(kRetryPause);
 
-    EXPECT_EQ(syncWait(std::move(signingIn)), (HttpResponse{200, "{}"}));
+    EXPECT_EQ(waitForTask(std::move(signingIn)), (HttpResponse{200, "{}"}));
     EXPECT_EQ(fixture.server.requestCount(), failedRequests + 1);
     EXPECT_EQ(timer.now(), kRetryPause);
 }
@@ -104,7 +104,7 @@ TEST_F(FetchWithTimeoutAndRetryTest, ARequestFunctionThatFailsCountsAsAFailedAtt
     timer.advance(kRetryPause);
     timer.advance(kRetryPause);
 
-    EXPECT_EQ(syncWait(std::move(checking)), std::nullopt);
+    EXPECT_EQ(waitForTask(std::move(checking)), std::nullopt);
     EXPECT_EQ(fixture.server.requestCount(), 0);
 }
 

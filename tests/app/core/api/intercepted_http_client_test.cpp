@@ -1,7 +1,7 @@
 #include "core/api/intercepted_http_client.h"
 
 #include "core/api/bearer_interceptor.h"
-#include "tests/app/core/testing/sync_wait.h"
+#include "tests/support/wait_for.h"
 #include "tests/app/core/testing/transport_fixture.h"
 
 #include <gtest/gtest.h>
@@ -17,7 +17,7 @@ TEST(InterceptedHttpClient, BearerInterceptorReplacesTheAuthorizationAndRepliesP
     InterceptedHttpClient client;
     client.addInterceptor(std::make_unique<BearerInterceptor>());
 
-    const HttpResponse response = syncWait(client.send(
+    const HttpResponse response = waitForTask(client.send(
         {.method = "GET",
          .url = QUrl(fixture.baseUrl() + QStringLiteral("/attendance/today")),
          .headers = {{QStringLiteral("authorization"), QStringLiteral("Bearer old")}, {QStringLiteral("X-Trace"), QStringLiteral("1")}}}));

@@ -1,7 +1,7 @@
 #include "core/api/local_http.h"
 
 #include "core/api/network_error.h"
-#include "tests/app/core/testing/sync_wait.h"
+#include "tests/support/wait_for.h"
 #include "tests/app/core/testing/transport_fixture.h"
 
 #include <QCoro/QCoroTask>
@@ -45,7 +45,7 @@ TEST_F(LocalHttpTest, GetJoinsBaseUrlPathAndQueryStringWithNothingBetween)
 {
     fixture.server.route("GET", "/tasks/v2/cached", ScriptedReply::json(200, R"({"tasks":[]})"));
 
-    const HttpResponse response = syncWait(
+    const HttpResponse response = waitForTask(
         http.get(QStringLiteral("/tasks/v2/cached"), {.queries = QStringLiteral("?projectId=p-1&status=pending")}));
 
     EXPECT_EQ(response, (HttpResponse{200, R"({"tasks":[]})"}));
@@ -60,7 +60,7 @@ TEST_F(LocalHttpTest, GetJoinsBaseUrlPathAndQueryStringWithNothingBetween)
 TEST_F(LocalHttpTest, GetWithBodyIsRefusedAndSendsNothing)
 {
     try {
-        syncWait(http.get(QStringLiteral("/users/me"), {.body = tk::Json{{"a", 1}}}));
+        waitForTask(http.get(QStringLiteral("/users/me"), {.body = tk::Json{{"a", 1}}}));
         FAIL() << "a GET with a body was accepted";
     } catch (const std::invalid_argument &error) {
         EXPECT_STREQ(error.what(), "Don't pass in body for get method");
@@ -83,7 +83,7 @@ TEST_P(LocalHttpPost, SendsHeadersInOrderAndJsonBody)
 {
     fixture.server.route("POST", "/login", ScriptedReply::json(200, "{}"));
 
-    syncWait(http.post(QStringLiteral("/login"), GetParam().options));
+    waitForTask(http.post(QStringLiteral("/login"), GetParam().options));
 
     const RecordedRequest request = onlyRequest();
     EXPECT_EQ(request.method, "POST");
@@ -123,7 +123,7 @@ TEST_F(LocalHttpTest, PutAndPatchSendContentTypeThenAuthorizationAndTheObject)
         SCOPED_TRACE(method.toStdString());
         fixture.server.route(method, "/tasks/7", ScriptedReply::json(200, "{}"));
         const tk::Json object = {{"status", "printing"}, {"priority", 2}};
-        const HttpResponse response = syncWait(method == "PUT" ? http.put(QStringLiteral("/tasks/7"), object)
+        const HttpResponse response = waitForTask(method == "PUT" ? http.put(QStringLiteral("/tasks/7"), object)
                                                                      : http.patch(QStringLiteral("/tasks/7"), object));
         EXPECT_EQ(response.statusCode, 200);
         const RecordedRequest request = fixture.server.requests().last();
@@ -138,7 +138,7 @@ TEST_F(LocalHttpTest, DeleteSendsNullBodyAndNoContentType)
 {
     fixture.server.route("DELETE", "/printers/3", ScriptedReply::json(204, ""));
 
-    const HttpResponse response = syncWait(http.deleteRequest(QStringLiteral("/printers/3")));
+    const HttpResponse response = waitForTask(http.deleteRequest(QStringLiteral("/printers/3")));
 
     EXPECT_EQ(response.statusCode, 204);
     const RecordedRequest request = onlyRequest();
@@ -162,7 +162,7 @@ TEST_F(LocalHttpTest, ErrorStatusesAndRedirectsComeBackAsResponses)
     for (const Row &row : rows) {
         SCOPED_TRACE(row.name);
         fixture.server.enqueue(row.reply);
-        const HttpResponse response = syncWait(http.get(QStringLiteral("/users/me")));
+        const HttpResponse response = waitForTask(http.get(QStringLiteral("/users/me")));
         EXPECT_EQ(response, (HttpResponse{row.reply.status, QString::fromUtf8(row.reply.body)}));
     }
     EXPECT_EQ(fixture.server.requestCount(), 3);
@@ -171,7 +171,7 @@ TEST_F(LocalHttpTest, ErrorStatusesAndRedirectsComeBackAsResponses)
 TEST_F(LocalHttpTest, RequestWithoutAnswerFailsWithNetworkError)
 {
     fixture.server.route("POST", "/logout", ScriptedReply::dropped());
-    EXPECT_THROW(syncWait(http.post(QStringLiteral("/logout"))), NetworkError);
+    EXPECT_THROW(waitForTask(http.post(QStringLiteral("/logout"))), NetworkError);
 }
 
 TEST_F(LocalHttpTest, WithoutTokenTheHeaderCarriesTheWordNull)
@@ -179,7 +179,7 @@ TEST_F(LocalHttpTest, WithoutTokenTheHeaderCarriesTheWordNull)
     LocalHttp::resetStores([] { return std::make_shared<MemorySecureStore>(); });
     fixture.server.route("GET", "/users/me", ScriptedReply::json(401, "{}"));
 
-    syncWait(http.get(QStringLiteral("/users/me")));
+    waitForTask(http.get(QStringLiteral("/users/me")));
 
     EXPECT_EQ(onlyRequest().header("Authorization"), QByteArray("Bearer null"));
 }
@@ -187,9 +187,9 @@ TEST_F(LocalHttpTest, WithoutTokenTheHeaderCarriesTheWordNull)
 TEST_F(LocalHttpTest, ANewTokenIsUsedFromTheNextRequestOn)
 {
     fixture.server.setFallback([](const RecordedRequest &) { return ScriptedReply::json(200, "{}"); });
-    syncWait(http.get(QStringLiteral("/a")));
-    syncWait(LocalHttp::credentials()->write(LocalHttp::kTokenKey, QStringLiteral("tok-2")));
-    syncWait(http.get(QStringLiteral("/b")));
+    waitForTask(http.get(QStringLiteral("/a")));
+    waitForTask(LocalHttp::credentials()->write(LocalHttp::kTokenKey, QStringLiteral("tok-2")));
+    waitForTask(http.get(QStringLiteral("/b")));
 
     ASSERT_EQ(fixture.server.requestCount(), 2);
     EXPECT_EQ(fixture.server.requests()[0].header("Authorization"), QByteArray("Bearer tok-1"));
@@ -201,24 +201,24 @@ TEST_F(LocalHttpTest, ATokenLeftInThePreferencesMovesToTheCredentialStore)
 {
     const auto store = std::make_shared<MemorySecureStore>();
     LocalHttp::resetStores([store] { return store; });
-    fixture.prefs.values["jwtToken"] = "legacy-token";
+    fixture.host.preferences()["jwtToken"] = "legacy-token";
 
-    const HttpHeaders headers = syncWait(LocalHttp::getHeaders());
+    const HttpHeaders headers = waitForTask(LocalHttp::getHeaders());
 
     EXPECT_EQ(headers, (HttpHeaders{{QStringLiteral("Authorization"), QStringLiteral("Bearer legacy-token")}}));
     EXPECT_EQ(store->entries().value(LocalHttp::kTokenKey), QStringLiteral("legacy-token"));
-    EXPECT_EQ(fixture.prefs.values.count("jwtToken"), 0U);
+    EXPECT_FALSE(fixture.host.preferences().contains("jwtToken"));
     EXPECT_TRUE(LocalHttp::prefs().has_value());
 }
 
 TEST_F(LocalHttpTest, AStoredTokenWinsOverOneLeftInThePreferences)
 {
-    fixture.prefs.values["jwtToken"] = "legacy-token";
+    fixture.host.preferences()["jwtToken"] = "legacy-token";
 
-    const HttpHeaders headers = syncWait(LocalHttp::getHeaders());
+    const HttpHeaders headers = waitForTask(LocalHttp::getHeaders());
 
     EXPECT_EQ(headers.value(0).second, QStringLiteral("Bearer tok-1"));
-    EXPECT_EQ(fixture.prefs.values.count("jwtToken"), 1U);
+    EXPECT_TRUE(fixture.host.preferences().contains("jwtToken"));
 }
 
 TEST_F(LocalHttpTest, OverlappingFirstCallsOpenTheStoresOnce)
@@ -232,8 +232,8 @@ TEST_F(LocalHttpTest, OverlappingFirstCallsOpenTheStoresOnce)
     QCoro::Task<HttpHeaders> first = LocalHttp::getHeaders();
     QCoro::Task<HttpHeaders> second = LocalHttp::getHeaders();
 
-    EXPECT_EQ(syncWait(std::move(first)).value(0).second, QStringLiteral("Bearer tok-1"));
-    EXPECT_EQ(syncWait(std::move(second)).value(0).second, QStringLiteral("Bearer tok-1"));
+    EXPECT_EQ(waitForTask(std::move(first)).value(0).second, QStringLiteral("Bearer tok-1"));
+    EXPECT_EQ(waitForTask(std::move(second)).value(0).second, QStringLiteral("Bearer tok-1"));
     EXPECT_EQ(opened, 1);
 }
 

@@ -1,8 +1,8 @@
 #include "core/services/keychain_secure_store.h"
 
 #include "core/api/credentials.h"
-#include "tests/app/core/testing/memory_preferences.h"
-#include "tests/app/core/testing/sync_wait.h"
+#include "tests/support/fake_host.h"
+#include "tests/support/wait_for.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -37,15 +37,15 @@ TEST(KeychainSecureStore, WithoutAKeychainServiceKeepsSecretsInMemoryAndWarnsOnc
 {
     if (!qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
         GTEST_SKIP() << "a session bus may offer a real keychain here";
-    MemoryPreferences prefs;
+    FakeHost host;
     g_warnings.clear();
     const QtMessageHandler previous = qInstallMessageHandler(recordWarnings);
     KeychainSecureStore store(QStringLiteral("ozmira-tests"));
 
-    syncWait(store.write(QStringLiteral("jwtToken"), QStringLiteral("secret-4711")));
-    const std::optional<QString> read = syncWait(store.read(QStringLiteral("jwtToken")));
-    syncWait(store.remove(QStringLiteral("jwtToken")));
-    const std::optional<QString> removed = syncWait(store.read(QStringLiteral("jwtToken")));
+    waitForTask(store.write(QStringLiteral("jwtToken"), QStringLiteral("secret-4711")));
+    const std::optional<QString> read = waitForTask(store.read(QStringLiteral("jwtToken")));
+    waitForTask(store.remove(QStringLiteral("jwtToken")));
+    const std::optional<QString> removed = waitForTask(store.read(QStringLiteral("jwtToken")));
     qInstallMessageHandler(previous);
 
     EXPECT_EQ(read, QStringLiteral("secret-4711"));
@@ -53,7 +53,7 @@ TEST(KeychainSecureStore, WithoutAKeychainServiceKeepsSecretsInMemoryAndWarnsOnc
     ASSERT_EQ(g_warnings.size(), 1) << g_warnings.join(u'\n').toStdString();
     EXPECT_TRUE(g_warnings.first().contains("kept in memory for this run only"));
     EXPECT_FALSE(g_warnings.first().contains("secret-4711"));
-    EXPECT_TRUE(prefs.calls.isEmpty());
+    EXPECT_TRUE(host.preferences().empty());
     for (const auto location : {QStandardPaths::AppDataLocation, QStandardPaths::AppConfigLocation, QStandardPaths::CacheLocation}) {
         const QString folder = QStandardPaths::writableLocation(location);
         EXPECT_FALSE(foundInFiles(folder, "secret-4711")) << folder.toStdString();
@@ -63,20 +63,20 @@ TEST(KeychainSecureStore, WithoutAKeychainServiceKeepsSecretsInMemoryAndWarnsOnc
 TEST(Credentials, WritesGoToTheStoreAndTheCopyAlike)
 {
     const auto store = std::make_shared<MemorySecureStore>();
-    syncWait(store->write(QStringLiteral("jwtToken"), QStringLiteral("t1")));
-    syncWait(store->write(QStringLiteral("unrelated"), QStringLiteral("x")));
+    waitForTask(store->write(QStringLiteral("jwtToken"), QStringLiteral("t1")));
+    waitForTask(store->write(QStringLiteral("unrelated"), QStringLiteral("x")));
 
     const std::shared_ptr<Credentials> credentials =
-        syncWait(Credentials::open(store, {QStringLiteral("jwtToken"), QStringLiteral("missing")}));
+        waitForTask(Credentials::open(store, {QStringLiteral("jwtToken"), QStringLiteral("missing")}));
     EXPECT_EQ(credentials->read(QStringLiteral("jwtToken")), QStringLiteral("t1"));
     EXPECT_EQ(credentials->read(QStringLiteral("unrelated")), std::nullopt) << "only the named entries are copied";
     EXPECT_EQ(credentials->read(QStringLiteral("missing")), std::nullopt);
 
-    syncWait(credentials->write(QStringLiteral("jwtToken"), QStringLiteral("t2")));
+    waitForTask(credentials->write(QStringLiteral("jwtToken"), QStringLiteral("t2")));
     EXPECT_EQ(credentials->read(QStringLiteral("jwtToken")), QStringLiteral("t2"));
     EXPECT_EQ(store->entries().value(QStringLiteral("jwtToken")), QStringLiteral("t2"));
 
-    syncWait(credentials->remove(QStringLiteral("jwtToken")));
+    waitForTask(credentials->remove(QStringLiteral("jwtToken")));
     EXPECT_EQ(credentials->read(QStringLiteral("jwtToken")), std::nullopt);
     EXPECT_FALSE(store->entries().contains(QStringLiteral("jwtToken")));
 }

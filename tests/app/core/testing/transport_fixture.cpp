@@ -4,7 +4,7 @@
 #include "core/api/local_http.h"
 #include "core/services/dot_env.h"
 
-#include "tests/app/core/testing/sync_wait.h"
+#include "tests/support/wait_for.h"
 
 #include <QCoro/QCoroTask>
 #include <QFile>
@@ -39,7 +39,7 @@ TransportFixture::~TransportFixture()
 
 void TransportFixture::storeToken(const QString &token)
 {
-    syncWait(store->write(LocalHttp::kTokenKey, token));
+    waitForTask(store->write(LocalHttp::kTokenKey, token));
 }
 
 std::optional<QString> TransportFixture::storedToken() const

@@ -1,9 +1,9 @@
 #pragma once
-// What a test of the transport stands on: a real loopback server, an in-memory preference
-// store on the channel, and an in-memory credential store in place of the keychain. While it
+// What a test of the transport stands on: a real loopback server, the fake host answering the host
+// channels (preferences in memory), and an in-memory credential store in place of the keychain. While it
 // lives, ApiClient::http() talks to its server.
 #include "core/services/memory_secure_store.h"
-#include "tests/app/core/testing/memory_preferences.h"
+#include "tests/support/fake_host.h"
 #include "tests/support/fake_server.h"
 
 #include <QTemporaryDir>
@@ -25,7 +25,7 @@ public:
     [[nodiscard]] QString baseUrl() const { return server.baseUrl().toString(); }
 
     FakeServer server;
-    MemoryPreferences prefs;
+    FakeHost host;
     std::shared_ptr<MemorySecureStore> store = std::make_shared<MemorySecureStore>();
 
 private:
