@@ -49,10 +49,7 @@ public:
     // Used by Family for its members.
     explicit FutureProvider(detail::CorePtr<V> core) : ProviderBase<V>(std::move(core)) {}
 
-    [[nodiscard]] Override overrideWithValue(V value) const
-    {
-        return this->overrideWithBuild([value](detail::Element<V> &element, Ref) { element.publish(value); });
-    }
+    using ProviderBase<V>::overrideWithValue;
 
     [[nodiscard]] static typename detail::Element<V>::Build adapt(Build build)
     {

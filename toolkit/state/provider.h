@@ -36,10 +36,7 @@ public:
         return Provider([message](Ref) -> T { throw UnimplementedError(message); }, std::move(options));
     }
 
-    [[nodiscard]] Override overrideWithValue(T value) const
-    {
-        return this->overrideWithBuild([value](detail::Element<T> &element, Ref) { element.publish(value); });
-    }
+    using ProviderBase<T>::overrideWithValue;
 
     [[nodiscard]] static typename detail::Element<T>::Build adapt(Build build)
     {

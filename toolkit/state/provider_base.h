@@ -3,6 +3,7 @@
 // container. Copies name the same entry.
 #include "toolkit/state/detail/provider_core.h"
 #include "toolkit/state/override.h"
+#include "toolkit/state/ref.h"
 
 namespace tk {
 
@@ -17,6 +18,13 @@ public:
 
 protected:
     explicit ProviderBase(detail::CorePtr<V> core) : m_core(std::move(core)) {}
+
+    // Made public by the kinds whose value can stand alone (not notifier providers, whose
+    // holder must exist).
+    [[nodiscard]] Override overrideWithValue(V value) const
+    {
+        return overrideWithBuild([value](detail::Element<V> &element, Ref) { element.publish(value); });
+    }
 
     [[nodiscard]] Override overrideWithBuild(typename detail::Element<V>::Build build) const
     {

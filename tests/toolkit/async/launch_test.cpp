@@ -1,0 +1,144 @@
+#include "toolkit/async/completer.h"
+#include "toolkit/async/guarded.h"
+#include "toolkit/async/launch.h"
+
+#include <QCoro/QCoroTimer>
+#include <QCoreApplication>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+namespace {
+
+// Counts how far a coroutine got, and whether its frame was unwound.
+struct Progress {
+    bool resumed = false;
+    bool unwound = false;
+    bool caughtAsStdException = false;
+};
+
+struct UnwindMarker {
+    Progress *progress;
+    ~UnwindMarker() { progress->unwound = true; }
+};
+
+class Page final : public QObject
+{
+public:
+    explicit Page(Progress *progress) : m_progress(progress) {}
+
+    QCoro::Task<> waitFor(tk::Future<int> answer)
+    {
+        UnwindMarker marker{m_progress};
+        try {
+            m_value = co_await tk::guarded(this, std::move(answer));
+        } catch (const std::exception &) {
+            m_progress->caughtAsStdException = true;
+        }
+        m_progress->resumed = true;
+    }
+
+private:
+    Progress *m_progress;
+    int m_value = 0;
+};
+
+TEST(Guarded, ObjectDestroyedMidAwaitIsNeverResumedIntoAndTheFrameUnwinds)
+{
+    Progress progress;
+    tk::Completer<int> answer;
+    auto page = std::make_unique<Page>(&progress);
+    tk::launch(page.get(), page->waitFor(answer.future()));
+    page.reset();
+    QCoreApplication::processEvents();
+    answer.complete(7);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(progress.resumed);
+    EXPECT_FALSE(progress.caughtAsStdException);
+    EXPECT_TRUE(progress.unwound);
+}
+
+TEST(Guarded, LiveObjectGetsTheValue)
+{
+    Progress progress;
+    tk::Completer<int> answer;
+    Page page(&progress);
+    tk::launch(&page, page.waitFor(answer.future()));
+    answer.complete(7);
+    EXPECT_TRUE(QTest::qWaitFor([&progress] { return progress.resumed; }, 1000));
+    EXPECT_TRUE(progress.unwound);
+}
+
+QCoro::Task<> failAfterATurn(QString message)
+{
+    co_await QCoro::sleepFor(std::chrono::milliseconds(0));
+    throw std::runtime_error(message.toStdString());
+}
+
+TEST(Launch, FailureReachesTheHandlerWhileTheContextLives)
+{
+    QObject view;
+    QString seen;
+    tk::launch(&view, failAfterATurn(QStringLiteral("save failed")),
+               [&seen](std::exception_ptr error) { seen = tk::describeError(error); });
+    EXPECT_TRUE(QTest::qWaitFor([&seen] { return !seen.isEmpty(); }, 1000));
+    EXPECT_EQ(seen, QStringLiteral("save failed"));
+}
+
+TEST(Launch, FailureWithoutHandlerOrContextIsReported)
+{
+    std::vector<QString> reported;
+    const auto previous = tk::setUnhandledErrorHandler([&reported](std::exception_ptr error, const QString &) {
+        reported.push_back(tk::describeError(error));
+    });
+    QObject view;
+    tk::launch(&view, failAfterATurn(QStringLiteral("no handler")));
+    auto gone = std::make_unique<QObject>();
+    bool handlerCalled = false;
+    tk::launch(gone.get(), failAfterATurn(QStringLiteral("context gone")), [&handlerCalled](std::exception_ptr) { handlerCalled = true; });
+    gone.reset();
+    EXPECT_TRUE(QTest::qWaitFor([&reported] { return reported.size() == 2; }, 1000));
+    tk::setUnhandledErrorHandler(previous);
+    EXPECT_EQ(reported, (std::vector<QString>{QStringLiteral("no handler"), QStringLiteral("context gone")}));
+    EXPECT_FALSE(handlerCalled);
+}
+
+QCoro::Task<int> awaitTwice(tk::Future<int> future)
+{
+    const int first = co_await future;
+    const int second = co_await future;
+    co_return first + second;
+}
+
+TEST(Completer, FutureGivesItsValueToEveryAwait)
+{
+    tk::Completer<int> completer;
+    completer.complete(21);
+    completer.complete(99);
+    EXPECT_EQ(QCoro::waitFor(awaitTwice(completer.future())), 42);
+}
+
+// QCoro::waitFor never returns when the awaited task throws, so the error is caught inside.
+QCoro::Task<bool> breaksItsPromise(QCoro::Task<int> task)
+{
+    try {
+        co_await task;
+    } catch (const tk::BrokenPromise &) {
+        co_return true;
+    }
+    co_return false;
+}
+
+TEST(Completer, DroppedCompleterBreaksItsPromise)
+{
+    std::optional<tk::Future<int>> future;
+    {
+        tk::Completer<int> completer;
+        future = completer.future();
+    }
+    EXPECT_TRUE(QCoro::waitFor(breaksItsPromise(awaitTwice(*future))));
+}
+
+} // namespace

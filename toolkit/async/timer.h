@@ -1,0 +1,47 @@
+#pragma once
+// A QTimer-like timer on a tk::Clock (the current clock when it is made), so that tests drive
+// it with a FakeClock: single-shot or repeating, restartable (debounce), and able to tell the
+// time left (a toast pauses while hovered by stopping and restarting with what remains).
+#include "toolkit/async/clock.h"
+
+#include <QObject>
+
+#include <chrono>
+
+namespace tk {
+
+class Timer final : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit Timer(QObject *parent = nullptr);
+    ~Timer() override;
+
+    void setSingleShot(bool singleShot) { m_singleShot = singleShot; }
+    void setInterval(std::chrono::milliseconds interval) { m_interval = interval; }
+    [[nodiscard]] std::chrono::milliseconds interval() const { return m_interval; }
+
+    // (Re)starts from now.
+    void start();
+    void start(std::chrono::milliseconds interval);
+    void stop();
+    [[nodiscard]] bool isActive() const { return m_active; }
+    // Zero when inactive.
+    [[nodiscard]] std::chrono::milliseconds remainingTime() const;
+
+signals:
+    void timeout();
+
+private:
+    void arm();
+
+    Clock &m_clock;
+    std::chrono::milliseconds m_interval{0};
+    bool m_singleShot = true;
+    bool m_active = false;
+    Clock::TimerId m_id = 0;
+    QDateTime m_dueAt;
+};
+
+} // namespace tk
