@@ -78,7 +78,8 @@ QCoro::Task<> AppLogger::logError(QString message, QString stackTrace)
     static HttpTransport transport;
     try {
         const std::optional<QString> version = co_await appVersion();
-        co_await transport.send(reportRequest(errorReport(message, stackTrace, version)));
+        HttpRequest request = reportRequest(errorReport(message, stackTrace, version));
+        co_await transport.send(std::move(request));
     } catch (const std::exception &error) {
         qInfo().noquote() << "Error report not sent:" << error.what();
     }

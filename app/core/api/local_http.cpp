@@ -8,15 +8,33 @@
 namespace oz {
 namespace {
 
-const QString kAuthorization = QString::fromUtf8("Authorization");
-const QString kContentType = QString::fromUtf8("Content-Type");
-const QString kJson = QString::fromUtf8("application/json");
+const QString kAuthorization = QStringLiteral("Authorization");
+const QString kContentType = QStringLiteral("Content-Type");
+const QString kJson = QStringLiteral("application/json");
+const QByteArray kGet = QByteArrayLiteral("GET");
+const QByteArray kPost = QByteArrayLiteral("POST");
+const QByteArray kPut = QByteArrayLiteral("PUT");
+const QByteArray kPatch = QByteArrayLiteral("PATCH");
+const QByteArray kDelete = QByteArrayLiteral("DELETE");
+
+// Requests and header lists are made outside the coroutines: g++ 12 mishandles temporaries
+// with destructors that are built inside a co_await expression.
+HttpHeaders jsonHeaders()
+{
+    return {{kContentType, kJson}};
+}
+
+HttpRequest requestFor(const QByteArray &method, const QString &url, const HttpHeaders &headers,
+                       const std::optional<QByteArray> &body)
+{
+    return {.method = method, .url = QUrl(url), .headers = headers, .body = body};
+}
 
 struct Stores {
     std::optional<Preferences> prefs;
     std::shared_ptr<Credentials> credentials;
     std::shared_ptr<Latch> opening; // set while the first caller obtains the stores
-    LocalHttp::SecureStoreFactory factory = [] { return std::make_shared<KeychainSecureStore>(QString::fromUtf8("ozmira")); };
+    LocalHttp::SecureStoreFactory factory = [] { return std::make_shared<KeychainSecureStore>(QStringLiteral("ozmira")); };
 };
 
 Stores &stores()
@@ -105,7 +123,8 @@ QCoro::Task<HttpResponse> LocalHttp::get(QString path, HttpGetOptions options)
     if (options.body)
         throw std::invalid_argument("Don't pass in body for get method");
     const HttpHeaders headers = co_await getHeaders();
-    co_return co_await send("GET", path + options.queries, headers, std::nullopt);
+    const QString pathAndQuery = path + options.queries;
+    co_return co_await send(kGet, pathAndQuery, headers, std::nullopt);
 }
 
 QCoro::Task<HttpResponse> LocalHttp::post(QString path, HttpPostOptions options)
@@ -114,36 +133,39 @@ QCoro::Task<HttpResponse> LocalHttp::post(QString path, HttpPostOptions options)
     HttpHeaders headers = withHeaders(options.headers, authorization);
     if (options.hasJsonHeaders)
         setHeader(headers, kContentType, kJson);
-    co_return co_await send("POST", path, headers, jsonText(options.body));
+    const QByteArray body = jsonText(options.body);
+    co_return co_await send(kPost, path, headers, body);
 }
 
 QCoro::Task<HttpResponse> LocalHttp::put(QString path, tk::Json object)
 {
-    co_return co_await sendObject("PUT", path, std::move(object));
+    return sendObject(kPut, std::move(path), std::move(object));
 }
 
 QCoro::Task<HttpResponse> LocalHttp::patch(QString path, tk::Json object)
 {
-    co_return co_await sendObject("PATCH", path, std::move(object));
+    return sendObject(kPatch, std::move(path), std::move(object));
 }
 
 QCoro::Task<HttpResponse> LocalHttp::deleteRequest(QString path)
 {
     const HttpHeaders headers = co_await getHeaders();
-    co_return co_await send("DELETE", path, headers, jsonText(std::nullopt));
+    const QByteArray body = jsonText(std::nullopt);
+    co_return co_await send(kDelete, path, headers, body);
 }
 
 QCoro::Task<HttpResponse> LocalHttp::sendObject(QByteArray method, QString path, tk::Json object)
 {
     const HttpHeaders authorization = co_await getHeaders();
-    const HttpHeaders headers = withHeaders({{kContentType, kJson}}, authorization);
-    co_return co_await send(method, path, headers, jsonText(object));
+    const HttpHeaders headers = withHeaders(jsonHeaders(), authorization);
+    const QByteArray body = jsonText(object);
+    co_return co_await send(method, path, headers, body);
 }
 
 QCoro::Task<HttpResponse> LocalHttp::send(QByteArray method, QString pathAndQuery, HttpHeaders headers,
                                           std::optional<QByteArray> body)
 {
-    HttpRequest request{.method = method, .url = QUrl(m_baseUrl + pathAndQuery), .headers = headers, .body = body};
+    HttpRequest request = requestFor(method, m_baseUrl + pathAndQuery, headers, body);
     co_return co_await m_transport.send(std::move(request));
 }
 

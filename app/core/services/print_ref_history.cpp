@@ -93,7 +93,8 @@ QCoro::Task<> RefHistoryStore::load()
 QCoro::Task<> RefHistoryStore::persist()
 {
     const Preferences prefs = co_await Preferences::getInstance();
-    co_await prefs.setString(kPreferenceKey, encode(m_entries.value_or(std::vector<RefEntry>{})));
+    const QString stored = encode(m_entries.value_or(std::vector<RefEntry>{}));
+    co_await prefs.setString(kPreferenceKey, stored);
 }
 
 void RefHistoryStore::sortByRank()

@@ -86,7 +86,8 @@ QCoro::Task<> AppTheme::setMode(ThemeMode mode)
 {
     setModeValue(mode);
     const Preferences prefs = co_await Preferences::getInstance();
-    co_await prefs.setString(kModeKey, themeModeName(mode));
+    const QString name = themeModeName(mode);
+    co_await prefs.setString(kModeKey, name);
     refresh();
 }
 
