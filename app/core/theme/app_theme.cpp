@@ -29,8 +29,8 @@ ThemeState &state()
 void retoneEveryWidget()
 {
     for (QWidget *widget : QApplication::allWidgets()) {
-        QEvent themeChange(QEvent::ThemeChange);
-        QCoreApplication::sendEvent(widget, &themeChange);
+        QEvent retone(AppTheme::retoneEvent());
+        QCoreApplication::sendEvent(widget, &retone);
         widget->update();
     }
 }
@@ -104,6 +104,12 @@ void AppTheme::refresh()
 void AppTheme::setPlatformBrightness(std::function<bool()> platformIsDark)
 {
     state().platformIsDark = std::move(platformIsDark);
+}
+
+QEvent::Type AppTheme::retoneEvent()
+{
+    static const auto type = static_cast<QEvent::Type>(QEvent::registerEventType());
+    return type;
 }
 
 MaterialTheme AppTheme::darkMaterialTheme()

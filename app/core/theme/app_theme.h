@@ -1,12 +1,13 @@
 #pragma once
 // The user's theme mode, kept in the preference "ozmira.theme_mode", and the process-wide dark
 // flag it resolves to. Production views pass every colour through tone(), so a change of the
-// flag re-tones everything: refresh() then tells every widget with a ThemeChange event and
-// repaints it. Also supplies the dark theme of the root view. GUI thread only.
+// flag re-tones everything: refresh() then sends every widget a retoneEvent() and repaints it.
+// (Not Qt's own ThemeChange: that makes a style sheet put back the palette it first saw.) Also supplies the dark theme of the root view. GUI thread only.
 #include "core/theme/material_theme.h"
 #include "core/theme/theme_mode.h"
 
 #include <QCoro/QCoroTask>
+#include <QEvent>
 #include <QObject>
 
 #include <functional>
@@ -33,6 +34,9 @@ public:
     static void refresh();
 
     [[nodiscard]] static MaterialTheme darkMaterialTheme();
+
+    // The event type every widget receives when the dark flag changed.
+    [[nodiscard]] static QEvent::Type retoneEvent();
 
     // Where system mode learns whether the platform is dark. The default reads the
     // application palette; tests put a switch of their own here.

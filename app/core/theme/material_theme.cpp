@@ -8,13 +8,15 @@ QString css(const QColor &color)
     return color.name(QColor::HexArgb);
 }
 
-QString buttonRule(const QString &selector, const ButtonStyle &style)
+QString buttonRule(const QString &selector, const ButtonStyle &style, bool outlined = false)
 {
     if (!style.foreground.isValid())
         return {};
     QString rule = selector + QStringLiteral(" { color: %1;").arg(css(style.foreground));
     if (style.background.isValid())
         rule += QStringLiteral(" background-color: %1; border: none;").arg(css(style.background));
+    else if (outlined)
+        rule += QStringLiteral(" background-color: transparent; border: 1px solid %1;").arg(css(style.foreground));
     if (style.fontSize > 0)
         rule += QStringLiteral(" font-size: %1pt;").arg(style.fontSize);
     if (style.fontWeight > 0)
@@ -53,7 +55,7 @@ QPalette MaterialTheme::palette() const
 QString MaterialTheme::styleSheet() const
 {
     return buttonRule(QStringLiteral("QPushButton[buttonRole=\"text\"]"), textButton)
-        + buttonRule(QStringLiteral("QPushButton[buttonRole=\"outlined\"]"), outlinedButton)
+        + buttonRule(QStringLiteral("QPushButton[buttonRole=\"outlined\"]"), outlinedButton, true)
         + buttonRule(QStringLiteral("QPushButton[buttonRole=\"filled\"]"), filledButton)
         + QStringLiteral("QToolBar { background-color: %1; }\n").arg(css(appBarBackground));
 }

@@ -262,8 +262,7 @@ TEST_F(LoginServiceTest, SignOutWithTheServerUnreachableStillEndsTheSession)
     EXPECT_EQ(fixture.host.preferences(), (tk::Json{{"ozmira.theme_mode", "x"}}));
     EXPECT_EQ(AppSession::epoch(), epoch + 1);
     EXPECT_EQ(AppSession::initialRoute(), "/login");
-    EXPECT_TRUE(CurrentUser::value()) << "still readable while the old session is disposed";
-    QCoreApplication::processEvents();
+    QCoreApplication::processEvents(); // the user goes after the frame (the session scope test checks when)
     EXPECT_FALSE(CurrentUser::value());
 }
 

@@ -11,18 +11,18 @@
 namespace oz::test {
 namespace {
 
-// Counts the ThemeChange events a widget receives.
+// Counts the re-tone events a widget receives.
 class ThemeWatcher final : public QWidget
 {
 public:
     int themeChanges = 0;
 
 protected:
-    void changeEvent(QEvent *event) override
+    bool event(QEvent *event) override
     {
-        if (event->type() == QEvent::ThemeChange)
+        if (event->type() == AppTheme::retoneEvent())
             ++themeChanges;
-        QWidget::changeEvent(event);
+        return QWidget::event(event);
     }
 };
 
