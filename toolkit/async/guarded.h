@@ -9,6 +9,9 @@
 //       const Task task = co_await tk::guarded(this, m_repository->fetch(id));
 //       render(task);                          // `this` is alive here
 //   }
+//
+// Await into a local and assign members afterwards: GCC 12 reads `this` while resuming
+// `m_task = co_await ...` even when the await throws.
 #include "toolkit/async/context_destroyed.h"
 #include "toolkit/async/future.h"
 #include "toolkit/async/unhandled_error.h"
@@ -100,7 +103,8 @@ template<typename T>
     detail::forwardGuarded<T>(std::move(task), state);
     if (!guard)
         throw ContextDestroyed{};
-    co_await detail::GuardAwaiter<T>{state, context};
+    detail::GuardAwaiter<T> awaiter{state, context};
+    co_await awaiter;
     if (state->contextGone)
         throw ContextDestroyed{};
     if (state->error)

@@ -33,7 +33,8 @@ public:
     {
         UnwindMarker marker{m_progress};
         try {
-            m_value = co_await tk::guarded(this, std::move(answer));
+            const int value = co_await tk::guarded(this, std::move(answer));
+            m_value = value;
         } catch (const std::exception &) {
             m_progress->caughtAsStdException = true;
         }

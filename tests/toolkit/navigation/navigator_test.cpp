@@ -1,0 +1,236 @@
+#include "toolkit/async/guarded.h"
+#include "toolkit/async/launch.h"
+#include "toolkit/navigation/navigator.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+namespace {
+
+struct TaskArgs {
+    int taskId;
+};
+
+// The route table of these tests: "/task" needs TaskArgs, every other known name none.
+QWidget *buildPage(const QString &name, const std::any &arguments)
+{
+    if (name == QStringLiteral("/task")) {
+        const auto *task = std::any_cast<TaskArgs>(&arguments);
+        return task ? new QLabel(QStringLiteral("task %1").arg(task->taskId)) : nullptr;
+    }
+    if (name == QStringLiteral("/") || name == QStringLiteral("/home") || name == QStringLiteral("/login") ||
+        name == QStringLiteral("/list"))
+        return new QLabel(name);
+    return nullptr;
+}
+
+QString shownText(const tk::Navigator &navigator)
+{
+    const auto *label = qobject_cast<const QLabel *>(navigator.currentPage());
+    return label ? label->text() : QString();
+}
+
+// Waits for a push's result on the event loop.
+std::any resultOf(const tk::Future<std::any> &future)
+{
+    EXPECT_TRUE(QTest::qWaitFor([&future] { return future.isDone(); }, 1000));
+    return QCoro::waitFor(future);
+}
+
+std::optional<QString> textOf(const std::any &value)
+{
+    const auto *text = std::any_cast<QString>(&value);
+    return text ? std::optional(*text) : std::nullopt;
+}
+
+class NavigatorTest : public testing::Test
+{
+protected:
+    NavigatorTest() : navigator(key, &buildPage)
+    {
+        navigator.resize(800, 600);
+        navigator.show();
+        navigator.pushNamed(QStringLiteral("/home"));
+    }
+
+    tk::NavigatorKey key;
+    tk::Navigator navigator;
+};
+
+TEST_F(NavigatorTest, PushCompletesWithThePoppedPagesResult)
+{
+    tk::Future<std::any> pushed = navigator.pushNamed(QStringLiteral("/task"), TaskArgs{7});
+    EXPECT_EQ(shownText(navigator), QStringLiteral("task 7"));
+    EXPECT_TRUE(navigator.canPop());
+    EXPECT_TRUE(navigator.pop(QStringLiteral("saved")));
+    EXPECT_EQ(textOf(resultOf(pushed)), QStringLiteral("saved"));
+    EXPECT_EQ(shownText(navigator), QStringLiteral("/home"));
+    EXPECT_FALSE(navigator.canPop());
+    EXPECT_FALSE(navigator.pop()) << "the last page stays";
+}
+
+struct MissingRouteCase {
+    const char *name;
+    QString route;
+    std::any arguments;
+};
+
+class NavigatorMissingRoute : public NavigatorTest, public testing::WithParamInterface<MissingRouteCase> {};
+
+TEST_P(NavigatorMissingRoute, BuildsNoPageAndCompletesWithoutResult)
+{
+    tk::Future<std::any> pushed = navigator.pushNamed(GetParam().route, GetParam().arguments);
+    EXPECT_EQ(navigator.depth(), 1);
+    EXPECT_EQ(shownText(navigator), QStringLiteral("/home"));
+    EXPECT_TRUE(pushed.isDone());
+    EXPECT_FALSE(resultOf(pushed).has_value());
+}
+
+INSTANTIATE_TEST_SUITE_P(Navigator, NavigatorMissingRoute,
+                         testing::Values(MissingRouteCase{"unknown_name", QStringLiteral("/nowhere"), {}},
+                                         MissingRouteCase{"missing_arguments", QStringLiteral("/task"), {}},
+                                         MissingRouteCase{"wrong_argument_type", QStringLiteral("/task"), std::any(7)}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(NavigatorTest, PushNamedAndRemoveUntilDropsRoutesAboveTheKeptOne)
+{
+    tk::Future<std::any> list = navigator.pushNamed(QStringLiteral("/list"));
+    tk::Future<std::any> task = navigator.pushNamed(QStringLiteral("/task"), TaskArgs{1});
+    navigator.pushNamedAndRemoveUntil(QStringLiteral("/login"), [](const QString &name) { return name == QStringLiteral("/home"); });
+    EXPECT_EQ(navigator.routeNames(), (QStringList{QStringLiteral("/home"), QStringLiteral("/login")}));
+    EXPECT_FALSE(resultOf(list).has_value());
+    EXPECT_FALSE(resultOf(task).has_value());
+
+    navigator.pushNamedAndRemoveUntil(QStringLiteral("/"), [](const QString &) { return false; });
+    EXPECT_EQ(navigator.routeNames(), QStringList{QStringLiteral("/")});
+    EXPECT_EQ(shownText(navigator), QStringLiteral("/"));
+}
+
+TEST_F(NavigatorTest, PushReplacementCompletesTheReplacedRouteWithTheGivenResult)
+{
+    tk::Future<std::any> list = navigator.pushNamed(QStringLiteral("/list"));
+    navigator.pushReplacementNamed(QStringLiteral("/task"), TaskArgs{3}, QStringLiteral("replaced"));
+    EXPECT_EQ(navigator.routeNames(), (QStringList{QStringLiteral("/home"), QStringLiteral("/task")}));
+    EXPECT_EQ(textOf(resultOf(list)), QStringLiteral("replaced"));
+}
+
+TEST_F(NavigatorTest, PopClosesTheTopDialogFirstWithItsResult)
+{
+    tk::Future<std::any> dialog = navigator.showDialog(new QLabel(QStringLiteral("Delete?")), {.name = QStringLiteral("confirm")});
+    EXPECT_EQ(navigator.routeNames(), (QStringList{QStringLiteral("/home"), QStringLiteral("confirm")}));
+    EXPECT_EQ(shownText(navigator), QStringLiteral("/home")) << "the page stays visible under the dialog";
+    navigator.pop(true);
+    const std::any answer = resultOf(dialog);
+    ASSERT_NE(std::any_cast<bool>(&answer), nullptr);
+    EXPECT_TRUE(std::any_cast<bool>(answer));
+    EXPECT_EQ(navigator.depth(), 1);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(navigator.overlay()->entries().isEmpty());
+}
+
+struct BarrierCase {
+    const char *name;
+    bool dismissible;
+    bool sheet;
+};
+
+class NavigatorBarrier : public NavigatorTest, public testing::WithParamInterface<BarrierCase> {};
+
+TEST_P(NavigatorBarrier, ClickOnTheBarrierDismissesOnlyWhenAllowed)
+{
+    auto *content = new QLabel(QStringLiteral("Pick a printer"));
+    const tk::PopupOptions options{.name = QStringLiteral("popup"), .barrier = {.color = QColor(0, 0, 0, 100), .dismissible = GetParam().dismissible}};
+    tk::Future<std::any> popup = GetParam().sheet ? navigator.showBottomSheet(content, options) : navigator.showDialog(content, options);
+    auto *barrier = navigator.overlay()->findChild<tk::ModalBarrier *>();
+    ASSERT_NE(barrier, nullptr);
+    EXPECT_EQ(navigator.childAt(QPoint(5, 5)), barrier) << "the barrier takes clicks aimed at the page";
+    QTest::mouseClick(barrier, Qt::LeftButton, {}, QPoint(5, 5));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(popup.isDone(), GetParam().dismissible);
+    EXPECT_EQ(navigator.depth(), GetParam().dismissible ? 1 : 2);
+    if (GetParam().dismissible) {
+        EXPECT_FALSE(resultOf(popup).has_value());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Navigator, NavigatorBarrier,
+                         testing::Values(BarrierCase{"dismissible_dialog", true, false}, BarrierCase{"modal_dialog", false, false},
+                                         BarrierCase{"dismissible_sheet", true, true}, BarrierCase{"modal_sheet", false, true}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(NavigatorTest, KeyReachesTheCurrentNavigatorAndIsReplaceable)
+{
+    EXPECT_EQ(key.navigator(), &navigator);
+    EXPECT_EQ(key.overlay(), navigator.overlay());
+    const tk::NavigatorKey copy = key;
+    EXPECT_TRUE(copy == key);
+    tk::NavigatorKey next;
+    EXPECT_FALSE(next == key);
+    EXPECT_EQ(next.navigator(), nullptr);
+    {
+        tk::Navigator other(next, &buildPage);
+        EXPECT_EQ(next.navigator(), &other);
+    }
+    EXPECT_EQ(next.navigator(), nullptr);
+    EXPECT_EQ(tk::Navigator::of(navigator.currentPage()), &navigator);
+}
+
+TEST(Navigator, DestroyedNavigatorEndsPendingPushesWithoutResult)
+{
+    std::optional<tk::Future<std::any>> pending;
+    {
+        tk::NavigatorKey key;
+        tk::Navigator navigator(key, &buildPage);
+        navigator.pushNamed(QStringLiteral("/home"));
+        pending = navigator.pushNamed(QStringLiteral("/list"));
+    }
+    EXPECT_FALSE(resultOf(*pending).has_value());
+}
+
+// A page that awaits a dialog's answer and may be closed meanwhile.
+class AskingPage final : public QLabel
+{
+public:
+    AskingPage() : QLabel(QStringLiteral("asking")) {}
+
+    QCoro::Task<> ask(tk::Navigator *navigator, bool *answered)
+    {
+        const std::any answer = co_await tk::guarded(this, navigator->showDialog(new QLabel(QStringLiteral("Sure?"))));
+        *answered = true;
+        setText(textOf(answer).value_or(QString()));
+    }
+};
+
+TEST_F(NavigatorTest, PageDestroyedWhileAwaitingADialogIsNotResumed)
+{
+    auto *page = new AskingPage;
+    tk::Future<std::any> pushed = navigator.push(page, QStringLiteral("/asking"));
+    bool answered = false;
+    tk::launch(page, page->ask(&navigator, &answered));
+    EXPECT_EQ(navigator.depth(), 3);
+    delete page;
+    EXPECT_EQ(navigator.depth(), 2) << "the destroyed page's route is gone, the dialog stays";
+    EXPECT_TRUE(navigator.pop(QStringLiteral("yes")));
+    QTest::qWait(10);
+    EXPECT_FALSE(answered);
+    EXPECT_FALSE(resultOf(pushed).has_value());
+    EXPECT_EQ(navigator.routeNames(), QStringList{QStringLiteral("/home")});
+}
+
+TEST_F(NavigatorTest, PageAwaitingADialogGetsItsAnswer)
+{
+    auto *page = new AskingPage;
+    navigator.push(page, QStringLiteral("/asking"));
+    bool answered = false;
+    tk::launch(page, page->ask(&navigator, &answered));
+    navigator.pop(QStringLiteral("yes"));
+    EXPECT_TRUE(QTest::qWaitFor([&answered] { return answered; }, 1000));
+    EXPECT_EQ(page->text(), QStringLiteral("yes"));
+}
+
+} // namespace

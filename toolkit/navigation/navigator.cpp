@@ -1,0 +1,185 @@
+#include "toolkit/navigation/navigator.h"
+
+#include <QDebug>
+#include <QStackedLayout>
+
+#include <algorithm>
+
+namespace tk {
+
+Navigator::Navigator(NavigatorKey key, RouteGenerator generator, QWidget *parent)
+    : QWidget(parent), m_key(std::move(key)), m_generator(std::move(generator)), m_pages(new QStackedLayout(this)),
+      m_overlay(new Overlay(this))
+{
+    setObjectName(QStringLiteral("navigator"));
+    m_pages->setContentsMargins(0, 0, 0, 0);
+    m_key.bind(this);
+}
+
+Navigator::~Navigator()
+{
+    // Pushes still waiting end without a result rather than with a broken promise.
+    for (Route &route : m_routes) {
+        if (route.page)
+            route.page->disconnect(this);
+        route.completer.complete(std::any());
+    }
+}
+
+Navigator *Navigator::of(const QWidget *widget)
+{
+    for (QWidget *each = widget ? widget->parentWidget() : nullptr; each; each = each->parentWidget()) {
+        if (auto *navigator = dynamic_cast<Navigator *>(each))
+            return navigator;
+    }
+    return nullptr;
+}
+
+Future<std::any> Navigator::pushNamed(const QString &name, const std::any &arguments)
+{
+    QWidget *page = generate(name, arguments);
+    if (!page)
+        return readyFuture(std::any());
+    return push(page, name);
+}
+
+QWidget *Navigator::generate(const QString &name, const std::any &arguments) const
+{
+    QWidget *page = m_generator(name, arguments);
+    if (!page)
+        qWarning().noquote() << "No page for route" << name;
+    return page;
+}
+
+Future<std::any> Navigator::push(QWidget *page, const QString &name)
+{
+    m_pages->addWidget(page);
+    Route route;
+    route.name = name;
+    route.page = page;
+    return pushRoute(std::move(route));
+}
+
+Future<std::any> Navigator::pushReplacementNamed(const QString &name, const std::any &arguments, std::any result)
+{
+    QWidget *page = generate(name, arguments);
+    if (!page)
+        return readyFuture(std::any());
+    if (!m_routes.empty())
+        removeTop(std::move(result));
+    return push(page, name);
+}
+
+Future<std::any> Navigator::pushNamedAndRemoveUntil(const QString &name, const RoutePredicate &keep, const std::any &arguments)
+{
+    QWidget *page = generate(name, arguments);
+    if (!page)
+        return readyFuture(std::any());
+    while (!m_routes.empty() && !keep(m_routes.back().name))
+        removeTop(std::any());
+    return push(page, name);
+}
+
+Future<std::any> Navigator::showDialog(QWidget *content, PopupOptions options)
+{
+    return showPopup(content, std::move(options), placement::centered());
+}
+
+Future<std::any> Navigator::showBottomSheet(QWidget *content, PopupOptions options)
+{
+    return showPopup(content, std::move(options), placement::bottomSheet());
+}
+
+Future<std::any> Navigator::showPopup(QWidget *content, PopupOptions options, OverlayPlacement placement)
+{
+    auto *barrier = new ModalBarrier(options.barrier);
+    m_overlay->insert(barrier, placement::fill());
+    m_overlay->insert(content, std::move(placement));
+    content->setFocus();
+    Route route;
+    route.name = options.name;
+    route.page = content;
+    route.barrier = barrier;
+    // A queued pop: the click that dismisses must not delete the barrier under its own handler.
+    connect(barrier, &ModalBarrier::dismissed, this, [this, barrier] {
+        if (!m_routes.empty() && m_routes.back().barrier == barrier)
+            pop();
+    }, Qt::QueuedConnection);
+    return pushRoute(std::move(route));
+}
+
+Future<std::any> Navigator::pushRoute(Route route)
+{
+    // QWidget announces its destruction while QPointers to it still hold, so compare addresses.
+    connect(route.page, &QObject::destroyed, this, [this, page = route.page.data()] { dropDestroyedRoute(page); });
+    Future<std::any> result = route.completer.future();
+    m_routes.push_back(std::move(route));
+    showTopPage();
+    return result;
+}
+
+bool Navigator::pop(std::any result)
+{
+    if (!canPop())
+        return false;
+    removeTop(std::move(result));
+    showTopPage();
+    return true;
+}
+
+QWidget *Navigator::currentPage() const
+{
+    return m_pages->currentWidget();
+}
+
+QStringList Navigator::routeNames() const
+{
+    QStringList names;
+    for (const Route &route : m_routes)
+        names.append(route.name);
+    return names;
+}
+
+void Navigator::removeTop(std::any result)
+{
+    Route route = std::move(m_routes.back());
+    m_routes.pop_back();
+    if (route.page)
+        route.page->disconnect(this);
+    if (route.barrier) {
+        m_overlay->remove(route.page);
+        m_overlay->remove(route.barrier);
+    } else if (route.page) {
+        m_pages->removeWidget(route.page);
+        route.page->hide();
+        // Later, because the pop may come from a slot of the page itself.
+        route.page->deleteLater();
+    }
+    route.completer.complete(std::move(result));
+}
+
+void Navigator::dropDestroyedRoute(const QWidget *page)
+{
+    const auto it = std::find_if(m_routes.begin(), m_routes.end(), [page](const Route &route) { return route.page.data() == page; });
+    if (it == m_routes.end())
+        return;
+    Route route = std::move(*it);
+    m_routes.erase(it);
+    if (route.barrier)
+        m_overlay->remove(route.barrier);
+    route.completer.complete(std::any());
+    showTopPage();
+}
+
+void Navigator::showTopPage()
+{
+    for (auto it = m_routes.rbegin(); it != m_routes.rend(); ++it) {
+        if (!it->barrier && it->page) {
+            m_pages->setCurrentWidget(it->page);
+            break;
+        }
+    }
+    m_overlay->raise();
+}
+
+} // namespace tk

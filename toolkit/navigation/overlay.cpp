@@ -1,0 +1,105 @@
+#include "toolkit/navigation/overlay.h"
+
+#include <QEvent>
+#include <QRegion>
+
+#include <algorithm>
+
+namespace tk {
+
+Overlay::Overlay(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("overlay"));
+    if (parent) {
+        setGeometry(parent->rect());
+        parent->installEventFilter(this);
+    }
+    hide();
+}
+
+void Overlay::insert(QWidget *entry, OverlayPlacement placement)
+{
+    entry->setParent(this);
+    entry->installEventFilter(this);
+    m_entries.push_back({entry, std::move(placement)});
+    place(m_entries.back());
+    entry->show();
+    entry->raise();
+    updateMask();
+    show();
+    raise();
+}
+
+void Overlay::remove(QWidget *entry)
+{
+    const auto it = std::find_if(m_entries.begin(), m_entries.end(), [entry](const Entry &each) { return each.widget == entry; });
+    if (it == m_entries.end())
+        return;
+    m_entries.erase(it);
+    entry->removeEventFilter(this);
+    entry->hide();
+    entry->deleteLater();
+    updateMask();
+}
+
+bool Overlay::contains(const QWidget *entry) const
+{
+    return std::any_of(m_entries.begin(), m_entries.end(), [entry](const Entry &each) { return each.widget == entry; });
+}
+
+QList<QWidget *> Overlay::entries() const
+{
+    QList<QWidget *> widgets;
+    for (const Entry &entry : m_entries)
+        widgets.append(entry.widget);
+    return widgets;
+}
+
+bool Overlay::event(QEvent *event)
+{
+    if (event->type() == QEvent::ChildRemoved) {
+        // An entry deleted by its owner without remove().
+        const auto *child = static_cast<QChildEvent *>(event)->child();
+        std::erase_if(m_entries, [child](const Entry &each) { return each.widget == child; });
+        updateMask();
+    }
+    return QWidget::event(event);
+}
+
+bool Overlay::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == parent() && event->type() == QEvent::Resize) {
+        setGeometry(parentWidget()->rect());
+        relayout();
+    } else if (watched != parent() && event->type() == QEvent::LayoutRequest) {
+        relayout();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void Overlay::relayout()
+{
+    for (const Entry &entry : m_entries)
+        place(entry);
+    updateMask();
+}
+
+void Overlay::place(const Entry &entry)
+{
+    entry.widget->setGeometry(entry.placement(*this, *entry.widget));
+}
+
+void Overlay::updateMask()
+{
+    QRegion region;
+    for (const Entry &entry : m_entries)
+        region += entry.widget->geometry();
+    if (region.isEmpty()) {
+        clearMask();
+        hide();
+        return;
+    }
+    setMask(region);
+}
+
+} // namespace tk
