@@ -1,8 +1,11 @@
 #include "core/api/intercepted_http_client.h"
 
 #include "core/api/bearer_interceptor.h"
+#include "providers/dio_provider.h"
 #include "tests/support/wait_for.h"
 #include "tests/app/core/testing/transport_fixture.h"
+
+#include <toolkit/state/provider_container.h>
 
 #include <gtest/gtest.h>
 
@@ -28,6 +31,28 @@ TEST(InterceptedHttpClient, BearerInterceptorReplacesTheAuthorizationAndRepliesP
     EXPECT_EQ(std::count_if(request.headers.begin(), request.headers.end(),
                             [](const auto &header) { return header.first.compare("authorization", Qt::CaseInsensitive) == 0; }),
               1);
+}
+
+} // namespace
+} // namespace oz::test
+
+namespace oz::test {
+namespace {
+
+TEST(DioProvider, OneClientPerScopeThatSendsTheBearerHeader)
+{
+    TransportFixture fixture;
+    fixture.storeToken(QStringLiteral("tok-3"));
+    fixture.server.route("GET", "/employees", ScriptedReply::json(200, "[]"));
+    tk::ProviderContainer first;
+    tk::ProviderContainer second;
+
+    const std::shared_ptr<InterceptedHttpClient> client = first.read(dioProvider);
+    EXPECT_EQ(first.read(dioProvider), client);
+    EXPECT_NE(second.read(dioProvider), client);
+
+    waitForTask(client->get(QUrl(fixture.baseUrl() + QStringLiteral("/employees"))));
+    EXPECT_EQ(fixture.server.requests().value(0).header("Authorization"), QByteArray("Bearer tok-3"));
 }
 
 } // namespace
