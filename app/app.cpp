@@ -1,0 +1,60 @@
+#include "app.h"
+
+#include "core/theme/app_theme.h"
+
+
+namespace oz {
+
+App::App(tk::ProviderContainer &container, QWidget *parent) : QWidget(parent), m_container(container)
+{
+    setObjectName(QStringLiteral("App"));
+    setAutoFillBackground(true);
+    applyTheme();
+    connect(&AppTheme::notifier(), &AppTheme::modeChanged, this, &App::applyTheme);
+    connect(&AppTheme::notifier(), &AppTheme::darkChanged, this, &App::applyTheme);
+}
+
+MaterialTheme App::lightTheme()
+{
+    return {
+        .dark = false,
+        .scaffoldBackground = QColor(0xFFF8FAFC),
+        .canvas = QColor(Qt::white),
+        .card = QColor(Qt::white),
+        .divider = QColor(0xFFF0F2FE),
+        .primary = QColor(0xFF2563EB),
+        .onPrimary = QColor(Qt::white),
+        .secondary = QColor(0xFF00BCD4),
+        .onSecondary = QColor(Qt::black),
+        .error = QColor(0xFFF44336),
+        .onError = QColor(Qt::white),
+        .surface = QColor(Qt::white),
+        .onSurface = QColor(Qt::black),
+        .background = QColor(0xFFFAFAFA),
+        .onBackground = QColor(Qt::black),
+        .appBarBackground = QColor(Qt::white),
+        .appBarSurfaceTint = QColor(Qt::white),
+        .textButton = {.foreground = QColor(0xFF2563EB)},
+        .outlinedButton = {.foreground = QColor(0xFF616161),
+                           .fontSize = 17,
+                           .fontWeight = 700,
+                           .padding = QMargins(18, 18, 18, 18),
+                           .cornerRadius = 8},
+        .filledButton = {.foreground = QColor(Qt::white),
+                         .background = QColor(0xFF2563EB),
+                         .fontSize = 14,
+                         .fontWeight = 700,
+                         .padding = QMargins(12, 6, 12, 6),
+                         .cornerRadius = 8},
+    };
+}
+
+void App::applyTheme()
+{
+    const MaterialTheme theme = AppTheme::isDark() ? AppTheme::darkMaterialTheme() : lightTheme();
+    // The style sheet first: setting one makes the widget take back the palette it had before.
+    setStyleSheet(theme.styleSheet());
+    setPalette(theme.palette());
+}
+
+} // namespace oz

@@ -1,0 +1,36 @@
+#include "core/services/app_session.h"
+
+#include "core/models/current_user.h"
+#include "core/services/print_ref_history.h"
+
+#include <QTimer>
+
+namespace oz {
+
+AppSession &AppSession::instance()
+{
+    static AppSession *session = new AppSession; // process-wide, like the epoch it holds
+    return *session;
+}
+
+int AppSession::epoch()
+{
+    return instance().m_epoch;
+}
+
+const QString &AppSession::initialRoute()
+{
+    return instance().m_initialRoute;
+}
+
+QCoro::Task<> AppSession::restart()
+{
+    AppSession &session = instance();
+    session.m_initialRoute = QStringLiteral("/login");
+    co_await RefHistoryStore::instance().clear();
+    ++session.m_epoch;
+    emit session.epochChanged(session.m_epoch);
+    QTimer::singleShot(0, &session, [] { CurrentUser::clear(); });
+}
+
+} // namespace oz

@@ -1,0 +1,36 @@
+#pragma once
+// The sign-in session's frame: the epoch (one value per sign-in session, watched by the
+// session scope, which builds a fresh provider container for each), the route the application
+// opens with, and the sign-out reset. GUI thread only.
+#include <QCoro/QCoroTask>
+#include <QObject>
+#include <QString>
+
+namespace oz {
+
+class AppSession final : public QObject
+{
+    Q_OBJECT
+public:
+    [[nodiscard]] static AppSession &instance();
+
+    [[nodiscard]] static int epoch();
+    [[nodiscard]] static const QString &initialRoute();
+
+    // The sign-out reset, in this order: the start route becomes "/login", the print-reference
+    // history is cleared, the epoch moves on (the scope rebuilds), and after the next frame the
+    // current user is cleared, so that the old session's views and providers can still read it
+    // while they are disposed.
+    [[nodiscard]] static QCoro::Task<> restart();
+
+signals:
+    void epochChanged(int epoch);
+
+private:
+    AppSession() = default;
+
+    int m_epoch = 0;
+    QString m_initialRoute = QStringLiteral("/");
+};
+
+} // namespace oz

@@ -1,0 +1,15 @@
+#include "core/services/is_logged_in_status.h"
+
+#include <stdexcept>
+
+namespace oz {
+
+IsLoggedInStatus::IsLoggedInStatus(LoginStatus loginStatus, std::optional<Organization> autoInviteOrganization)
+    : m_loginStatus(loginStatus), m_autoInviteOrganization(std::move(autoInviteOrganization))
+{
+    if (m_autoInviteOrganization && m_loginStatus != LoginStatus::noOrganization)
+        throw std::invalid_argument("autoInviteOrganization can only be passed in (!= null) when loginStatus == "
+                                    "LoginStatus.noOrganization");
+}
+
+} // namespace oz

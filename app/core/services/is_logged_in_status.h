@@ -1,0 +1,25 @@
+#pragma once
+// The result of signing in and of the session check: how it went and, only when the user has
+// no organization yet, an organization the server offers to join without an invitation.
+#include "core/models/organization.h"
+#include "enums/login_status.h"
+
+#include <optional>
+
+namespace oz {
+
+class IsLoggedInStatus final
+{
+public:
+    // Throws std::invalid_argument when an organization is offered with another status.
+    explicit IsLoggedInStatus(LoginStatus loginStatus, std::optional<Organization> autoInviteOrganization = std::nullopt);
+
+    [[nodiscard]] LoginStatus loginStatus() const { return m_loginStatus; }
+    [[nodiscard]] const std::optional<Organization> &autoInviteOrganization() const { return m_autoInviteOrganization; }
+
+private:
+    LoginStatus m_loginStatus;
+    std::optional<Organization> m_autoInviteOrganization;
+};
+
+} // namespace oz

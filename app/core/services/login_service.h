@@ -1,0 +1,40 @@
+#pragma once
+// Signs users in and out against the server's sign-in endpoints: keeps the session token in
+// the credential store, the user's basic fields in the preferences and the user in
+// CurrentUser, and answers the role-based permission question. Stateless: every failure is a
+// std::runtime_error whose text the sign-in screen shows as it is.
+#include "core/api/delay_timer.h"
+#include "core/models/user.h"
+#include "core/services/is_logged_in_status.h"
+#include "enums/login_status.h"
+#include "enums/user_permission.h"
+
+#include <QCoro/QCoroTask>
+
+namespace oz {
+
+class LoginService final
+{
+public:
+    static inline const char *kServerDownLogin = "Server Down, Failed to Login";
+    static inline const char *kInvalidCredentials = "Invalid Credentials";
+    static inline const char *kServerDownRegister = "Server Down, Failed to Register";
+    static inline const char *kBadSignUp = "Failed to Sign up, Make sure your email address is correct";
+    static inline const char *kSignUpRefused = "Failed to Sign up, the server did not accept the registration";
+    static inline const char *kNoOrganization = "User is not part of any organization";
+    static inline const char *kServerUnreachable = "Could not reach the server, check your connection and try again";
+    static inline const char *kNotLoggedIn = "Role checking can only be done if the user is logged in";
+
+    [[nodiscard]] static QCoro::Task<IsLoggedInStatus> login(QString email, QString password);
+    // The sign-up: only 200 and 201 count as a registration. ("register" is a C++ keyword.)
+    [[nodiscard]] static QCoro::Task<> registerUser(QString password, User user);
+    [[nodiscard]] static QCoro::Task<IsLoggedInStatus> isLoggedIn();
+    [[nodiscard]] static QCoro::Task<LoginStatus> relogin();
+    [[nodiscard]] static QCoro::Task<> logout();
+    [[nodiscard]] static bool can(UserPermission permission);
+
+    // The timer of the sign-in attempts' time limits and pauses; tests move it by hand.
+    static void setDelayTimer(DelayTimer &timer);
+};
+
+} // namespace oz

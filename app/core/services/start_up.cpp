@@ -1,0 +1,54 @@
+#include "core/services/start_up.h"
+
+#include "core/services/dot_env.h"
+#include "core/services/session_scope.h"
+#include "core/services/window_preparation.h"
+#include "core/theme/app_theme.h"
+#include "app.h"
+
+#include <toolkit/channels/engine_view.h>
+#include <toolkit/channels/host_channels.h>
+#include <toolkit/channels/method_channel.h>
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QDir>
+#include <QPointer>
+
+namespace oz {
+namespace {
+
+// Not awaited: a failure here must not stop the application.
+QCoro::Task<> prepareWindowInBackground()
+{
+    try {
+        co_await prepareWindow();
+    } catch (const std::exception &error) {
+        qWarning().noquote() << "The window could not be prepared:" << error.what();
+    }
+}
+
+QWidget *buildApp(tk::ProviderContainer &container)
+{
+    return new App(container);
+}
+
+} // namespace
+
+QString assetsFolder()
+{
+    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("assets"));
+}
+
+QCoro::Task<> startUp(tk::EngineView *view, QString assets)
+{
+    QPointer<tk::EngineView> engine = view;
+    DotEnv::load(QDir(assets).filePath(QStringLiteral(".env")));
+    co_await AppTheme::load();
+    co_await tk::MethodChannel(tk::host::kWindowManager).invokeMethod(QStringLiteral("ensureInitialized"));
+    static_cast<void>(prepareWindowInBackground());
+    if (engine)
+        engine->setRootWidget(new SessionScope(buildApp));
+}
+
+} // namespace oz

@@ -1,0 +1,27 @@
+#include "core/theme/theme_mode.h"
+
+namespace oz {
+
+QString themeModeName(ThemeMode mode)
+{
+    switch (mode) {
+    case ThemeMode::light:
+        return QStringLiteral("light");
+    case ThemeMode::dark:
+        return QStringLiteral("dark");
+    case ThemeMode::system:
+        break;
+    }
+    return QStringLiteral("system");
+}
+
+std::optional<ThemeMode> themeModeFromName(const QString &name)
+{
+    for (const ThemeMode mode : {ThemeMode::system, ThemeMode::light, ThemeMode::dark}) {
+        if (themeModeName(mode) == name)
+            return mode;
+    }
+    return std::nullopt;
+}
+
+} // namespace oz

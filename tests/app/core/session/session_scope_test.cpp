@@ -1,0 +1,75 @@
+#include "core/services/session_scope.h"
+
+#include "core/models/current_user.h"
+#include "core/services/app_session.h"
+#include "core/services/print_ref_history.h"
+#include "tests/support/fake_host.h"
+#include "tests/support/wait_for.h"
+
+#include <toolkit/state/provider.h>
+
+#include <QCoreApplication>
+
+#include <gtest/gtest.h>
+
+namespace oz::test {
+namespace {
+
+// A provider standing for the session's state: counts how often one was built and disposed.
+struct Lifecycle {
+    int built = 0;
+    int disposed = 0;
+    QStringList userAtDisposal;
+};
+Lifecycle g_lifecycle;
+
+const tk::Provider<int> sessionStateProvider{[](tk::Ref ref) {
+    ++g_lifecycle.built;
+    ref.onDispose([] {
+        ++g_lifecycle.disposed;
+        g_lifecycle.userAtDisposal.append(CurrentUser::value() ? CurrentUser::value()->name : QStringLiteral("none"));
+    });
+    return g_lifecycle.built;
+}};
+
+QWidget *buildRoot(tk::ProviderContainer &container)
+{
+    auto *root = new QWidget;
+    root->setProperty("state", container.read(sessionStateProvider));
+    return root;
+}
+
+TEST(SessionScope, EverySignOutBuildsAFreshScopeAndDisposesTheOldOne)
+{
+    FakeHost host;
+    g_lifecycle = {};
+    SessionScope scope(buildRoot);
+    const int first = AppSession::epoch();
+    EXPECT_EQ(scope.epoch(), first);
+    EXPECT_EQ(g_lifecycle.built, 1);
+
+    for (int signOut = 1; signOut <= 2; ++signOut) {
+        SCOPED_TRACE(signOut);
+        CurrentUser::set(User(std::nullopt, "e@x", QStringLiteral("user%1").arg(signOut), "admin", QStringLiteral("u")));
+        waitForTask(RefHistoryStore::instance().recordRef(QStringLiteral("REF-1")));
+        const QWidget *before = scope.root();
+
+        waitForTask(AppSession::restart());
+
+        EXPECT_EQ(AppSession::epoch(), first + signOut);
+        EXPECT_EQ(scope.epoch(), first + signOut);
+        EXPECT_EQ(AppSession::initialRoute(), "/login");
+        EXPECT_NE(scope.root(), before);
+        EXPECT_EQ(scope.root()->property("state").toInt(), signOut + 1) << "a fresh provider value";
+        EXPECT_EQ(g_lifecycle.disposed, signOut) << "the old scope's provider is disposed";
+        EXPECT_EQ(g_lifecycle.userAtDisposal.last(), QStringLiteral("user%1").arg(signOut))
+            << "the user is still readable while the old session goes";
+        EXPECT_TRUE(waitForTask(RefHistoryStore::instance().getSuggestions(QString())).isEmpty());
+        EXPECT_TRUE(CurrentUser::value());
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(CurrentUser::value()) << "cleared after the frame";
+    }
+}
+
+} // namespace
+} // namespace oz::test

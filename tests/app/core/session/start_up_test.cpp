@@ -1,0 +1,92 @@
+#include "core/services/start_up.h"
+
+#include "app.h"
+#include "core/services/dot_env.h"
+#include "core/services/session_scope.h"
+#include "core/theme/app_theme.h"
+#include "tests/support/fake_host.h"
+#include "tests/support/wait_for.h"
+
+#include <toolkit/channels/engine_view.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace oz::test {
+namespace {
+
+void writeEnv(const QTemporaryDir &assets, const QByteArray &text)
+{
+    QFile env(QDir(assets.path()).filePath(QStringLiteral(".env")));
+    env.open(QIODevice::WriteOnly);
+    env.write(text);
+}
+
+// Runs the event loop until the window manager was asked for `last`.
+void waitForWindowCall(const FakeHost &host, const QString &last)
+{
+    for (int spin = 0; spin < 200 && !host.windowMethods().contains(last); ++spin)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+}
+
+TEST(StartUp, AWindowLeftFullScreenMaximisedAndMinimisedOpensNormal)
+{
+    FakeHost host;
+    host.setFullScreen(true);
+    host.setMaximized(true);
+    host.setMinimized(true);
+    host.preferences()["ozmira.theme_mode"] = "dark";
+    QTemporaryDir assets;
+    writeEnv(assets, "API_URL=http://127.0.0.1:9\n");
+    tk::EngineView view(nullptr, QStringLiteral("no-such-library"));
+
+    waitForTask(startUp(&view, assets.path()));
+    waitForWindowCall(host, QStringLiteral("focus"));
+
+    EXPECT_EQ(DotEnv::value(QStringLiteral("API_URL")), QStringLiteral("http://127.0.0.1:9"));
+    EXPECT_TRUE(AppTheme::isDark()) << "the theme is known before the first frame";
+    EXPECT_EQ(host.windowMethods(),
+              (QStringList{"ensureInitialized", "waitUntilReadyToShow", "isFullScreen", "setFullScreen", "isMaximized",
+                           "unmaximize", "isMinimized", "restore", "setSize", "setMinimumSize", "setTitle", "show", "focus"}));
+    const auto call = [&host](const char *method) {
+        for (const WindowCall &windowCall : host.windowCalls()) {
+            if (windowCall.method == QLatin1String(method))
+                return windowCall.arguments;
+        }
+        return tk::Json();
+    };
+    EXPECT_EQ(call("setFullScreen")["value"], false);
+    EXPECT_EQ(call("setSize"), (tk::Json{{"width", 1280}, {"height", 720}}));
+    EXPECT_EQ(call("setMinimumSize")["width"], 1200);
+    EXPECT_EQ(call("setMinimumSize")["height"], 720);
+    EXPECT_EQ(call("setTitle")["title"], "quenmar");
+    const auto *scope = dynamic_cast<SessionScope *>(view.rootWidget());
+    ASSERT_NE(scope, nullptr);
+    EXPECT_NE(dynamic_cast<App *>(scope->root()), nullptr);
+    waitForTask(AppTheme::setMode(ThemeMode::light));
+}
+
+TEST(StartUp, AMissingOrEmptyEnvironmentFileStopsBeforeAnyWindowIsPrepared)
+{
+    for (const std::optional<QByteArray> env : {std::optional<QByteArray>(), std::optional<QByteArray>("\n")}) {
+        SCOPED_TRACE(env ? "empty" : "missing");
+        FakeHost host;
+        QTemporaryDir assets;
+        if (env)
+            writeEnv(assets, *env);
+        tk::EngineView view(nullptr, QStringLiteral("no-such-library"));
+
+        EXPECT_THROW(waitForTask(startUp(&view, assets.path())), std::runtime_error);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(host.windowCalls().isEmpty());
+        EXPECT_EQ(view.rootWidget(), nullptr);
+    }
+}
+
+} // namespace
+} // namespace oz::test
