@@ -111,7 +111,10 @@ QCoro::Task<Json> MethodChannel::invokeMethod(QString method, Json arguments) co
     state->method = method;
     state->slot = &answer;
     handler(MethodCall{std::move(method), std::move(arguments)}, MethodResult(state));
-    co_await AnswerAwaiter{std::move(state)};
+    // A named awaiter, not a temporary: GCC 12 destroys a temporary aggregate awaiter twice
+    // when the co_await does not suspend, which frees the shared state twice.
+    AnswerAwaiter awaiter{std::move(state)};
+    co_await awaiter;
 
     if (auto *failure = std::get_if<PlatformException>(&*answer))
         throw *failure;
