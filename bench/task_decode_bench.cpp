@@ -1,0 +1,134 @@
+// Decoding and encoding a "tasks" reply of 10,000 tasks with print specs and assignees.
+// Reports tasks per second and bytes per second (Google Benchmark prints the latter as B/s).
+#include "core/models/task.h"
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kTaskCount = 10'000;
+
+tk::Json makeTask(int id)
+{
+    const char *const statuses[] = {"pending", "designing", "waitingPrinting", "printing", "finishing", "completed"};
+    const std::string day = std::to_string(10 + id % 18);
+    tk::Json specs = tk::Json::array();
+    for (int s = 0; s < 1 + id % 3; ++s) {
+        specs.push_back({{"id", id * 10 + s},
+                         {"ref", "Design " + std::to_string(s + 1) + " for job " + std::to_string(id)},
+                         {"size", std::to_string(60 + s * 20) + "\u00D7" + std::to_string(40 + s * 10) + " cm"},
+                         {"quantity", 1 + s * 4},
+                         {"attachmentId", s == 0 ? tk::Json(id * 3) : tk::Json()},
+                         {"taskId", id}});
+    }
+    tk::Json assignees = tk::Json::array();
+    for (int a = 0; a < 1 + id % 3; ++a)
+        assignees.push_back({{"id", "6f1c2a0e-54b1-4c3e-9d7a-00000000000" + std::to_string(a)}, {"name", "Member"}});
+    return {{"id", id},
+            {"name", "Shop front banner " + std::to_string(id)},
+            {"description", "Full-colour vinyl banner with eyelets every 50 cm, client artwork v3"},
+            {"dueDate", "2024-03-" + day + "T17:00:00.000Z"},
+            {"productionDuration", 90 + id % 60},
+            {"printerId", id % 4 == 0 ? tk::Json("printer-" + std::to_string(id % 7)) : tk::Json()},
+            {"materialId", "material-" + std::to_string(id % 40)},
+            {"productionStartTime", "2024-03-" + day + "T08:30:00.000Z"},
+            {"workActivityLogs", {{{"id", id * 2}}, {{"id", id * 2 + 1}}}},
+            {"runs", 1 + id % 2},
+            {"productionQuantity", "12.5"},
+            {"priority", 1 + id % 3},
+            {"stockTransactions", {{{"id", "st-" + std::to_string(id)}}}},
+            {"actualProductionStartTime", id % 5 == 0 ? tk::Json("2024-03-" + day + "T09:12:44.123456Z") : tk::Json()},
+            {"status", statuses[id % 6]},
+            {"assignees", assignees},
+            {"project", {{"id", "project-" + std::to_string(id % 300)}, {"name", "Client project"}}},
+            {"dateCompleted", nullptr},
+            {"progressLogs", {{{"id", id}}}},
+            {"updatedAt", "2024-03-" + day + "T10:00:00.000Z"},
+            {"createdAt", "2024-03-01T09:00:00.000Z"},
+            {"created", "2024-03-01T09:00:00.000Z"},
+            {"ref", "REF-" + std::to_string(id)},
+            {"size", nullptr},
+            {"quantity", 2},
+            {"billingStatus", "quoteGiven"},
+            {"messageCount", id % 12},
+            {"lastMessageId", id * 7},
+            {"firstMessageId", id * 5},
+            {"unreadCount", id % 3},
+            {"printSpecs", specs},
+            {"productOptions", {{"finish", "matte"}, {"eyelets", "yes"}}},
+            {"isReprint", id % 9 == 0}};
+}
+
+const std::string &replyText()
+{
+    static const std::string text = [] {
+        tk::Json tasks = tk::Json::array();
+        for (int id = 1; id <= kTaskCount; ++id)
+            tasks.push_back(makeTask(id));
+        return tasks.dump();
+    }();
+    return text;
+}
+
+std::vector<oz::Task> decode(const tk::Json &reply)
+{
+    std::vector<oz::Task> tasks;
+    tasks.reserve(reply.size());
+    for (const tk::Json &entry : reply)
+        tasks.push_back(oz::Task::fromJson(entry));
+    return tasks;
+}
+
+void setRates(benchmark::State &state, std::size_t bytes)
+{
+    state.counters["tasks/s"] = benchmark::Counter(kTaskCount, benchmark::Counter::kIsIterationInvariantRate);
+    state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(bytes));
+}
+
+// The whole path of a reply body: text to JSON tree to records.
+void DecodeTasksReply(benchmark::State &state)
+{
+    const std::string &text = replyText();
+    for (auto _ : state) {
+        std::vector<oz::Task> tasks = decode(tk::Json::parse(text));
+        benchmark::DoNotOptimize(tasks.data());
+    }
+    setRates(state, text.size());
+}
+
+// The records alone, from an already parsed reply.
+void DecodeParsedTasks(benchmark::State &state)
+{
+    const tk::Json reply = tk::Json::parse(replyText());
+    for (auto _ : state) {
+        std::vector<oz::Task> tasks = decode(reply);
+        benchmark::DoNotOptimize(tasks.data());
+    }
+    setRates(state, replyText().size());
+}
+
+// Records back to a request body's text.
+void EncodeTasks(benchmark::State &state)
+{
+    const std::vector<oz::Task> tasks = decode(tk::Json::parse(replyText()));
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        tk::Json body = tk::Json::array();
+        for (const oz::Task &task : tasks)
+            body.push_back(task.toJson());
+        const std::string text = body.dump();
+        bytes = text.size();
+        benchmark::DoNotOptimize(text.data());
+    }
+    setRates(state, bytes);
+}
+
+} // namespace
+
+BENCHMARK(DecodeTasksReply)->Unit(benchmark::kMillisecond);
+BENCHMARK(DecodeParsedTasks)->Unit(benchmark::kMillisecond);
+BENCHMARK(EncodeTasks)->Unit(benchmark::kMillisecond);
+BENCHMARK_MAIN();
