@@ -14,7 +14,7 @@
 
 #include <QCoro/QCoroTimer>
 
-#include "tests/support/wait_for_result.h"
+#include "tests/support/wait_for.h"
 
 #include <gtest/gtest.h>
 
@@ -86,7 +86,7 @@ protected:
 
     static void createNotes(Connection &connection)
     {
-        oz::test::waitForResult(connection.execute({"CREATE TABLE notes (id TEXT PRIMARY KEY, pages INTEGER NOT NULL)"}));
+        oz::test::waitForTask(connection.execute({"CREATE TABLE notes (id TEXT PRIMARY KEY, pages INTEGER NOT NULL)"}));
     }
 
     QTemporaryDir m_folder;
@@ -99,7 +99,7 @@ TEST_F(ConnectionTest, OpensTheFileAtTheFirstOperationOnly)
     QCoreApplication::processEvents();
     EXPECT_FALSE(QFileInfo::exists(file()));
 
-    EXPECT_EQ(oz::test::waitForResult(connection->userVersion()), 0);
+    EXPECT_EQ(oz::test::waitForTask(connection->userVersion()), 0);
     EXPECT_EQ(connection->state(), Connection::State::Open);
     EXPECT_TRUE(QFileInfo::exists(file()));
 }
@@ -107,12 +107,12 @@ TEST_F(ConnectionTest, OpensTheFileAtTheFirstOperationOnly)
 TEST_F(ConnectionTest, BoundArgumentsArriveUnchanged)
 {
     auto connection = makeConnection();
-    oz::test::waitForResult(connection->execute({"CREATE TABLE cells (t TEXT, i INTEGER, r REAL, b BLOB, n TEXT)"}));
+    oz::test::waitForTask(connection->execute({"CREATE TABLE cells (t TEXT, i INTEGER, r REAL, b BLOB, n TEXT)"}));
     const std::vector<Value> stored{QStringLiteral("it's'); DROP TABLE cells; --"), qint64(-9007199254740993), 0.1,
                                     QByteArray("\0\x01\xff", 3), nullptr};
-    oz::test::waitForResult(connection->execute({"INSERT INTO cells VALUES (?, ?, ?, ?, ?)", stored}));
+    oz::test::waitForTask(connection->execute({"INSERT INTO cells VALUES (?, ?, ?, ?, ?)", stored}));
 
-    const auto rows = oz::test::waitForResult(connection->select({"SELECT * FROM cells"}));
+    const auto rows = oz::test::waitForTask(connection->select({"SELECT * FROM cells"}));
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0].values(), stored);
     EXPECT_EQ(rows[0].columns(), QStringList({"t", "i", "r", "b", "n"}));
@@ -136,34 +136,34 @@ TEST_F(ConnectionTest, RejectsMisusedStatements)
     createNotes(*connection);
     for (const Case &row : cases) {
         SCOPED_TRACE(row.name);
-        EXPECT_THROW(oz::test::waitForResult(connection->execute(row.statement)), SqlError);
+        EXPECT_THROW(oz::test::waitForTask(connection->execute(row.statement)), SqlError);
     }
     // None of them wrote, and the connection still serves.
-    EXPECT_TRUE(oz::test::waitForResult(connection->select({"SELECT * FROM notes"})).empty());
+    EXPECT_TRUE(oz::test::waitForTask(connection->select({"SELECT * FROM notes"})).empty());
 }
 
 TEST_F(ConnectionTest, ReaderTurnsRowsIntoRecordsOrFailsTheWholeSelect)
 {
     auto connection = makeConnection();
     createNotes(*connection);
-    oz::test::waitForResult(connection->execute({"INSERT INTO notes VALUES (?, ?), (?, ?)",
+    oz::test::waitForTask(connection->execute({"INSERT INTO notes VALUES (?, ?), (?, ?)",
                                         {QStringLiteral("a"), qint64(3), QStringLiteral("b"), qint64(5)}}));
 
-    const auto notes = oz::test::waitForResult(connection->select({"SELECT * FROM notes ORDER BY id"}, &readNote));
+    const auto notes = oz::test::waitForTask(connection->select({"SELECT * FROM notes ORDER BY id"}, &readNote));
     EXPECT_EQ(notes, (std::vector<Note>{{"a", 3}, {"b", 5}}));
 
-    oz::test::waitForResult(connection->execute({"INSERT INTO notes VALUES ('c', 'many')"}));
-    EXPECT_THROW(oz::test::waitForResult(connection->select({"SELECT * FROM notes ORDER BY id"}, &readNote)), SqlError);
+    oz::test::waitForTask(connection->execute({"INSERT INTO notes VALUES ('c', 'many')"}));
+    EXPECT_THROW(oz::test::waitForTask(connection->select({"SELECT * FROM notes ORDER BY id"}, &readNote)), SqlError);
 }
 
 TEST_F(ConnectionTest, UserVersionIsStoredInTheFile)
 {
     auto connection = makeConnection();
-    oz::test::waitForResult(connection->setUserVersion(7));
-    oz::test::waitForResult(connection->close());
+    oz::test::waitForTask(connection->setUserVersion(7));
+    oz::test::waitForTask(connection->close());
 
     auto reopened = makeConnection();
-    EXPECT_EQ(oz::test::waitForResult(reopened->userVersion()), 7);
+    EXPECT_EQ(oz::test::waitForTask(reopened->userVersion()), 7);
 }
 
 TEST_F(ConnectionTest, StatementsRunOnTheWorkerAndResultsArriveOnTheGuiThread)
@@ -173,8 +173,8 @@ TEST_F(ConnectionTest, StatementsRunOnTheWorkerAndResultsArriveOnTheGuiThread)
     connection->setStatementObserver([&log](const QString &sql) { log.record(sql); });
     connection->setOpenHandler([](Session &session) { session.execute({"CREATE TABLE t (x)"}); });
 
-    QThread *resumedOn = oz::test::waitForResult(threadAfterSelect(*connection));
-    oz::test::waitForResult(connection->execute({"INSERT INTO t VALUES (?)", {qint64(1)}}));
+    QThread *resumedOn = oz::test::waitForTask(threadAfterSelect(*connection));
+    oz::test::waitForTask(connection->execute({"INSERT INTO t VALUES (?)", {qint64(1)}}));
 
     EXPECT_EQ(resumedOn, QCoreApplication::instance()->thread());
     const auto entries = log.entries();
@@ -197,9 +197,9 @@ TEST_F(ConnectionTest, OpenHandlerRunsOnceBeforeTheOperationsThatWaitedForIt)
     });
     auto first = connection->select({"SELECT * FROM t"});
     auto second = connection->execute({"INSERT INTO t VALUES (1)"});
-    EXPECT_TRUE(oz::test::waitForResult(std::move(first)).empty());
-    oz::test::waitForResult(std::move(second));
-    EXPECT_EQ(oz::test::waitForResult(connection->select({"SELECT * FROM t"})).size(), 1u);
+    EXPECT_TRUE(oz::test::waitForTask(std::move(first)).empty());
+    oz::test::waitForTask(std::move(second));
+    EXPECT_EQ(oz::test::waitForTask(connection->select({"SELECT * FROM t"})).size(), 1u);
     EXPECT_EQ(openings, 1);
 }
 
@@ -221,9 +221,9 @@ TEST_F(ConnectionTest, FailedOpeningFailsEveryOperationWithItsError)
         Connection connection(row.path);
         connection.setOpenHandler(row.handler);
         auto waiting = connection.userVersion();
-        EXPECT_ANY_THROW(oz::test::waitForResult(std::move(waiting)));
+        EXPECT_ANY_THROW(oz::test::waitForTask(std::move(waiting)));
         EXPECT_EQ(connection.state(), Connection::State::Failed);
-        EXPECT_ANY_THROW(oz::test::waitForResult(connection.userVersion()));
+        EXPECT_ANY_THROW(oz::test::waitForTask(connection.userVersion()));
     }
 }
 
@@ -231,16 +231,16 @@ TEST_F(ConnectionTest, ClosedConnectionRunsNothing)
 {
     auto connection = makeConnection();
     createNotes(*connection);
-    oz::test::waitForResult(connection->close());
+    oz::test::waitForTask(connection->close());
     EXPECT_EQ(connection->state(), Connection::State::Closed);
-    EXPECT_THROW(oz::test::waitForResult(connection->select({"SELECT * FROM notes"})), SqlError);
-    oz::test::waitForResult(connection->close());
+    EXPECT_THROW(oz::test::waitForTask(connection->select({"SELECT * FROM notes"})), SqlError);
+    oz::test::waitForTask(connection->close());
 }
 
 TEST_F(ConnectionTest, NeverOpenedConnectionClosesWithoutCreatingTheFile)
 {
     auto connection = makeConnection();
-    oz::test::waitForResult(connection->close());
+    oz::test::waitForTask(connection->close());
     EXPECT_EQ(connection->state(), Connection::State::Closed);
     EXPECT_FALSE(QFileInfo::exists(file()));
 }
@@ -255,23 +255,23 @@ TEST_F(ConnectionTest, WorkHandedOverBeforeDestructionStillAnswers)
     connection.reset();
     stillAsking.reset();
 
-    oz::test::waitForResult(std::move(insert));
-    EXPECT_THROW(oz::test::waitForResult(std::move(neverOpened)), SqlError);
+    oz::test::waitForTask(std::move(insert));
+    EXPECT_THROW(oz::test::waitForTask(std::move(neverOpened)), SqlError);
     // The path arrives after the connection is gone and opens nothing.
     QTest::qWait(60);
     auto reopened = makeConnection();
-    EXPECT_EQ(oz::test::waitForResult(reopened->select({"SELECT * FROM notes"}, &readNote)), (std::vector<Note>{{"a", 1}}));
+    EXPECT_EQ(oz::test::waitForTask(reopened->select({"SELECT * FROM notes"}, &readNote)), (std::vector<Note>{{"a", 1}}));
 }
 
 TEST_F(ConnectionTest, ReportsTheTablesThatWorkChanged)
 {
     auto connection = makeConnection();
     createNotes(*connection);
-    oz::test::waitForResult(connection->execute({"CREATE TABLE other (x)"}));
+    oz::test::waitForTask(connection->execute({"CREATE TABLE other (x)"}));
     QSignalSpy changes(connection.get(), &Connection::tablesChanged);
 
-    oz::test::waitForResult(connection->select({"SELECT * FROM notes"}));
-    oz::test::waitForResult(connection->run([](Session &session) {
+    oz::test::waitForTask(connection->select({"SELECT * FROM notes"}));
+    oz::test::waitForTask(connection->run([](Session &session) {
         session.execute({"INSERT INTO other VALUES (1)"});
         session.execute({"INSERT INTO notes VALUES ('a', 1)"});
     }));

@@ -5,7 +5,7 @@
 
 #include <QTemporaryDir>
 
-#include "tests/support/wait_for_result.h"
+#include "tests/support/wait_for.h"
 
 #include <gtest/gtest.h>
 
@@ -46,14 +46,14 @@ TEST(Transaction, KeepsCommittedWritesAndUndoesTheRest)
         SCOPED_TRACE(row.name);
         QTemporaryDir folder;
         Connection connection(Connection::fixedPath(folder.filePath(QStringLiteral("t.db"))));
-        oz::test::waitForResult(connection.execute({"CREATE TABLE t (x INTEGER)"}));
+        oz::test::waitForTask(connection.execute({"CREATE TABLE t (x INTEGER)"}));
         if (row.throws)
-            EXPECT_THROW(oz::test::waitForResult(connection.run(row.work)), SqlError);
+            EXPECT_THROW(oz::test::waitForTask(connection.run(row.work)), SqlError);
         else
-            oz::test::waitForResult(connection.run(row.work));
-        EXPECT_EQ(oz::test::waitForResult(connection.select({"SELECT * FROM t"})).size(), row.rowsKept);
+            oz::test::waitForTask(connection.run(row.work));
+        EXPECT_EQ(oz::test::waitForTask(connection.select({"SELECT * FROM t"})).size(), row.rowsKept);
         // No transaction is left open: a new one can begin.
-        oz::test::waitForResult(connection.run([](Session &session) { insertPair(session, true); }));
+        oz::test::waitForTask(connection.run([](Session &session) { insertPair(session, true); }));
     }
 }
 
