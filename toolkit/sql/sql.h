@@ -34,8 +34,6 @@ public:
     [[nodiscard]] Sql operator+(const Sql &other) const;
     Sql &operator+=(const Sql &other);
 
-    friend bool operator==(const Sql &left, const Sql &right) { return left.text() == right.text(); }
-
 private:
     Sql() = default;
     explicit Sql(QString text) : m_text(std::move(text)) {}

@@ -38,12 +38,4 @@ const Column *TableSchema::column(const QString &columnName) const
     return found == columns.end() ? nullptr : &*found;
 }
 
-QStringList TableSchema::columnNames() const
-{
-    QStringList names;
-    for (const Column &declared : columns)
-        names.append(declared.name);
-    return names;
-}
-
 } // namespace tk::sql

@@ -25,7 +25,6 @@ struct TableSchema {
     // table does not have.
     [[nodiscard]] Statement selectAll(const std::optional<OrderingTerm> &ordering = std::nullopt) const;
     [[nodiscard]] const Column *column(const QString &columnName) const;
-    [[nodiscard]] QStringList columnNames() const;
 };
 
 } // namespace tk::sql
