@@ -3,22 +3,15 @@
 #include "toolkit/channels/call_arguments.h"
 #include "toolkit/channels/registrar.h"
 
-#include <QPointer>
 #include <QWidget>
 
 ChannelPlugin::ChannelPlugin(const tk::Registrar &registrar, QString channel)
     : QObject(registrar.view()), m_channel(std::move(channel))
 {
-    // The handler outlives nothing: the destructor removes it, and the guard covers a call
-    // arriving while the view tears down its children.
-    tk::MethodChannel(m_channel).setMethodCallHandler(
-        [self = QPointer<ChannelPlugin>(this)](const tk::MethodCall &call, tk::MethodResult result) {
-            if (!self) {
-                result.notImplemented();
-                return;
-            }
-            tk::answering(result, [&] { self->handle(call, result); });
-        });
+    // The destructor removes the handler, so it never runs on a plug-in that is gone.
+    tk::MethodChannel(m_channel).setMethodCallHandler([this](const tk::MethodCall &call, tk::MethodResult result) {
+        tk::answering(result, [&] { handle(call, result); });
+    });
 }
 
 ChannelPlugin::~ChannelPlugin()

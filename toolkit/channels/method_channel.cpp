@@ -24,7 +24,9 @@ QHash<QString, MethodCallHandler> &handlers()
 
 using Answer = std::optional<std::variant<Json, PlatformException>>;
 
-struct MethodResult::State {
+// One call in flight. The invoking coroutine owns it; every copy of the call's MethodResult
+// keeps it alive too, so that a late answer finds it even after the caller has resumed.
+struct PendingCall {
     QString channel;
     QString method;
     Answer *slot = nullptr; // lives in the awaiting coroutine's frame
@@ -44,30 +46,39 @@ struct MethodResult::State {
         }
     }
 
-    // Every copy of the result is gone unanswered: nobody can answer any more.
-    ~State() { settle(PlatformException(PlatformException::kNotImplemented, notImplementedText())); }
-
-    [[nodiscard]] QString notImplementedText() const
+    [[nodiscard]] PlatformException notImplemented() const
     {
-        return QStringLiteral("Method \"%1\" on channel \"%2\" is not implemented").arg(method, channel);
+        return PlatformException(PlatformException::kNotImplemented,
+                                 QStringLiteral("Method \"%1\" on channel \"%2\" is not implemented").arg(method, channel));
     }
+};
+
+// What the copies of one MethodResult share. When the last copy goes unanswered, nobody can
+// answer any more, so the call fails as not implemented.
+struct MethodResult::State {
+    explicit State(std::shared_ptr<PendingCall> pending) : call(std::move(pending)) {}
+    State(const State &) = delete;
+    State &operator=(const State &) = delete;
+    ~State() { call->settle(call->notImplemented()); }
+
+    std::shared_ptr<PendingCall> call;
 };
 
 MethodResult::MethodResult(std::shared_ptr<State> state) : m_state(std::move(state)) {}
 
 void MethodResult::success(Json value) const
 {
-    m_state->settle(std::move(value));
+    m_state->call->settle(std::move(value));
 }
 
 void MethodResult::error(QString code, QString message, Json details) const
 {
-    m_state->settle(PlatformException(std::move(code), std::move(message), std::move(details)));
+    m_state->call->settle(PlatformException(std::move(code), std::move(message), std::move(details)));
 }
 
 void MethodResult::notImplemented() const
 {
-    m_state->settle(PlatformException(PlatformException::kNotImplemented, m_state->notImplementedText()));
+    m_state->call->settle(m_state->call->notImplemented());
 }
 
 MethodChannel::MethodChannel(QString name) : m_name(std::move(name)) {}
@@ -82,17 +93,13 @@ void MethodChannel::setMethodCallHandler(MethodCallHandler handler) const
 
 namespace {
 
-// Suspends until the call is answered. It gives up the caller's share of the state as it
-// suspends, so that a plug-in dropping every copy of its result answers "not implemented".
+// Suspends until the call is answered; the answer is already there when the plug-in answered
+// before returning.
 struct AnswerAwaiter {
-    std::shared_ptr<MethodResult::State> state;
+    PendingCall *call;
 
-    bool await_ready() const noexcept { return state->answered; }
-    void await_suspend(std::coroutine_handle<> handle) noexcept
-    {
-        state->waiter = handle;
-        state.reset();
-    }
+    bool await_ready() const noexcept { return call->answered; }
+    void await_suspend(std::coroutine_handle<> handle) const noexcept { call->waiter = handle; }
     void await_resume() const noexcept {}
 };
 
@@ -106,12 +113,12 @@ QCoro::Task<Json> MethodChannel::invokeMethod(QString method, Json arguments) co
                                 QStringLiteral("No plug-in answers channel \"%1\"").arg(m_name));
 
     Answer answer;
-    auto state = std::make_shared<MethodResult::State>();
-    state->channel = m_name;
-    state->method = method;
-    state->slot = &answer;
-    handler(MethodCall{std::move(method), std::move(arguments)}, MethodResult(state));
-    co_await AnswerAwaiter{std::move(state)};
+    const auto call = std::make_shared<PendingCall>();
+    call->channel = m_name;
+    call->method = method;
+    call->slot = &answer;
+    handler(MethodCall{std::move(method), std::move(arguments)}, MethodResult(std::make_shared<MethodResult::State>(call)));
+    co_await AnswerAwaiter{call.get()};
 
     if (auto *failure = std::get_if<PlatformException>(&*answer))
         throw *failure;
