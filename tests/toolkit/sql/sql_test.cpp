@@ -1,0 +1,26 @@
+#include "toolkit/sql/sql.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <type_traits>
+
+namespace tk::sql {
+namespace {
+
+// Statement text is made only from literals and identifiers: runtime text cannot become SQL.
+static_assert(!std::is_constructible_v<Sql, QString>);
+static_assert(!std::is_constructible_v<Sql, const char *>);
+static_assert(!std::is_constructible_v<Sql, std::string>);
+static_assert(!std::is_convertible_v<QString, Sql>);
+
+TEST(Sql, QuotesIdentifiersAndJoinsParts)
+{
+    EXPECT_EQ(Sql::identifier(u"invoices").text(), "\"invoices\"");
+    EXPECT_EQ(Sql::identifier(u"a\"b").text(), "\"a\"\"b\"");
+    EXPECT_EQ((Sql("SELECT ") + Sql::join({Sql("a"), Sql("b")}, ", ") + " FROM t").text(), "SELECT a, b FROM t");
+    EXPECT_EQ(Sql::join({}, ", ").text(), "");
+}
+
+} // namespace
+} // namespace tk::sql

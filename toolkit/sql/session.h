@@ -1,0 +1,51 @@
+#pragma once
+// The open SQLite connection as the worker thread sees it. Work handed to
+// Connection::run receives it; it is never reachable from the event loop, so no statement
+// can run on the UI thread.
+#include "toolkit/sql/row.h"
+#include "toolkit/sql/statement.h"
+
+#include <QSet>
+#include <QString>
+
+#include <functional>
+#include <vector>
+
+struct sqlite3;
+
+namespace tk::sql {
+
+class Session final
+{
+public:
+    // Called on the worker thread with the text of every statement as it starts, before
+    // bound values are applied (so no value appears in it).
+    using StatementObserver = std::function<void(const QString &sql)>;
+
+    // Opens the file, creating it when it does not exist. Throws SqlError.
+    Session(const QString &path, StatementObserver observer);
+    ~Session();
+    Session(const Session &) = delete;
+    Session &operator=(const Session &) = delete;
+
+    // One statement; throws SqlError on SQLite's error or when the number of arguments
+    // differs from the statement's placeholders.
+    void execute(const Statement &statement);
+    [[nodiscard]] std::vector<Row> select(const Statement &statement);
+
+    // SQLite's user_version of the file (0 in a new file).
+    [[nodiscard]] int userVersion();
+    void setUserVersion(int version);
+
+    // The tables that statements changed since the last call.
+    [[nodiscard]] QSet<QString> takeChangedTables();
+
+private:
+    [[nodiscard]] std::vector<Row> run(const QString &sql, const std::vector<Value> &arguments);
+
+    sqlite3 *m_db = nullptr;
+    StatementObserver m_observer;
+    QSet<QString> m_changedTables;
+};
+
+} // namespace tk::sql
