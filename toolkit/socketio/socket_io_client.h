@@ -4,10 +4,15 @@
 // name, sends events with or without acknowledgement, and reconnects with back-off when the
 // connection is lost. Whoever creates it owns it; everything runs on its thread's event loop.
 //
+// Listeners run synchronously while the packet is handled: a listener may disconnect the
+// client, but must not destroy it (deleteLater is fine).
+//
 // Besides the server's events, listeners can hear these, each with the arguments shown:
 //   "connect"        []                        the namespace accepted the connection
-//   "connect_error"  [{"message", "data"?}]    an attempt failed; a refusal by the server
-//                                              (its middleware) stops reconnecting
+//   "connect_error"  [{"message", ...}]        an attempt failed: "timeout" or "websocket
+//                                              error" (with "description"), or the server's
+//                                              refusal with its message and "data", after
+//                                              which the client stops reconnecting
 //   "disconnect"     [reason]                  "io server disconnect", "io client disconnect",
 //                                              "ping timeout", "transport close",
 //                                              "transport error" or "parse error"
