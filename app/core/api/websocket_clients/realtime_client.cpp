@@ -1,4 +1,4 @@
-#include "core/api/websocket_clients/realtime_socket.h"
+#include "core/api/websocket_clients/realtime_client.h"
 
 #include "core/api/websocket_clients/web_socket_state_error.h"
 #include "core/wire/json_value.h"
@@ -21,11 +21,6 @@ const tk::Json &payloadOf(const tk::Json &arguments)
     return arguments.empty() ? none : arguments.front();
 }
 
-void print(const QString &line)
-{
-    qInfo().noquote() << line;
-}
-
 // The text form of the payload's key; none when the key is absent or null.
 std::optional<QString> keyText(const tk::Json &payload, const char *key)
 {
@@ -37,7 +32,7 @@ std::optional<QString> keyText(const tk::Json &payload, const char *key)
 
 } // namespace
 
-RealtimeSocket::RealtimeSocket(Setup setup, QString baseUrl, TokenSource token, tk::SocketIoOptions options,
+RealtimeClient::RealtimeClient(Setup setup, QString baseUrl, TokenSource token, tk::SocketIoOptions options,
                                QObject *parent)
     : QObject(parent)
     , m_setup(std::move(setup))
@@ -47,18 +42,18 @@ RealtimeSocket::RealtimeSocket(Setup setup, QString baseUrl, TokenSource token, 
 {
 }
 
-RealtimeSocket::~RealtimeSocket()
+RealtimeClient::~RealtimeClient()
 {
     m_disposed = true;
     dropSocket();
 }
 
-QCoro::Task<> RealtimeSocket::connect()
+QCoro::Task<> RealtimeClient::connect()
 {
     if (m_socket && m_socket->isConnected())
         co_return;
     updateStatus(ConnectionStatus::connecting);
-    const QPointer<RealtimeSocket> self(this);
+    const QPointer<RealtimeClient> self(this);
     try {
         if (!m_token) {
             const QString token = co_await m_tokenSource();
@@ -76,7 +71,7 @@ QCoro::Task<> RealtimeSocket::connect()
     }
 }
 
-void RealtimeSocket::openSocket()
+void RealtimeClient::openSocket()
 {
     // A socket left from an earlier attempt goes first: one connection per client.
     dropSocket();
@@ -87,7 +82,7 @@ void RealtimeSocket::openSocket()
     m_socket->connect();
 }
 
-void RealtimeSocket::dropSocket()
+void RealtimeClient::dropSocket()
 {
     if (!m_socket)
         return;
@@ -98,37 +93,37 @@ void RealtimeSocket::dropSocket()
     socket->deleteLater();
 }
 
-void RealtimeSocket::disconnect()
+void RealtimeClient::disconnect()
 {
     dropSocket();
     m_subscribed.clear();
     updateStatus(ConnectionStatus::disconnected);
 }
 
-void RealtimeSocket::dispose()
+void RealtimeClient::dispose()
 {
     disconnect();
     m_disposed = true;
 }
 
-void RealtimeSocket::ensureConnected() const
+void RealtimeClient::ensureConnected() const
 {
     if (!m_socket || !m_socket->isConnected())
         throw WebSocketStateError();
 }
 
-void RealtimeSocket::on(const QString &event, Handler handler)
+void RealtimeClient::on(const QString &event, Handler handler)
 {
     m_handlers.emplace_back(event, std::move(handler));
 }
 
-void RealtimeSocket::emitEvent(const QString &event, tk::Json arguments)
+void RealtimeClient::emitEvent(const QString &event, tk::Json arguments)
 {
     ensureConnected();
     m_socket->emitEvent(event, std::move(arguments));
 }
 
-void RealtimeSocket::subscribe(const tk::Json &id, const QString &event)
+void RealtimeClient::subscribe(const tk::Json &id, const QString &event)
 {
     ensureConnected();
     if (std::find(m_subscribed.begin(), m_subscribed.end(), id) == m_subscribed.end())
@@ -136,27 +131,35 @@ void RealtimeSocket::subscribe(const tk::Json &id, const QString &event)
     m_socket->emitEvent(event, tk::Json::array({id}));
 }
 
-void RealtimeSocket::unsubscribe(const tk::Json &id, const QString &event)
+void RealtimeClient::unsubscribe(const tk::Json &id, const QString &event)
 {
     ensureConnected();
     std::erase(m_subscribed, id);
     m_socket->emitEvent(event, tk::Json::array({id}));
 }
 
-void RealtimeSocket::publishError(const QString &text)
+std::vector<QString> RealtimeClient::subscribedTexts() const
+{
+    std::vector<QString> ids;
+    for (const tk::Json &id : m_subscribed)
+        ids.push_back(jsonTextForm(id));
+    return ids;
+}
+
+void RealtimeClient::publishError(const QString &text)
 {
     if (!m_disposed)
         emit errors(text);
 }
 
-void RealtimeSocket::updateStatus(ConnectionStatus status)
+void RealtimeClient::updateStatus(ConnectionStatus status)
 {
     m_status = status;
     if (!m_disposed)
         emit connectionStatus(status);
 }
 
-void RealtimeSocket::setupEventHandlers()
+void RealtimeClient::setupEventHandlers()
 {
     if (!m_socket)
         return;
@@ -185,7 +188,7 @@ void RealtimeSocket::setupEventHandlers()
     });
 }
 
-void RealtimeSocket::onConnected(const tk::Json &payload)
+void RealtimeClient::onConnected(const tk::Json &payload)
 {
     print(m_setup.connectedLine + jsonTextForm(payload));
     m_errorCount = 0;
@@ -196,7 +199,7 @@ void RealtimeSocket::onConnected(const tk::Json &payload)
     }
 }
 
-void RealtimeSocket::onConnectError(const tk::Json &error)
+void RealtimeClient::onConnectError(const tk::Json &error)
 {
     print(m_setup.connectErrorLine + jsonTextForm(error));
     ++m_errorCount;
@@ -208,7 +211,7 @@ void RealtimeSocket::onConnectError(const tk::Json &error)
     publishError(QStringLiteral("Failed to connect after %1 attempts").arg(kAttemptLimit));
 }
 
-void RealtimeSocket::onReconnect(const tk::Json &attempts)
+void RealtimeClient::onReconnect(const tk::Json &attempts)
 {
     print(m_setup.reconnectedLine + jsonTextForm(attempts) + QStringLiteral(" attempts"));
     m_errorCount = 0;
