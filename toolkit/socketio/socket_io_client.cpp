@@ -176,7 +176,7 @@ void SocketIoClient::onEngineMessage(const QByteArray &message)
         return;
     }
     if (packet.nsp == m_namespace)
-        onPacket(packet);
+        onPacket(std::move(packet));
 }
 
 void SocketIoClient::onEngineClosed(const QString &reason, const QString &description)
@@ -208,7 +208,7 @@ void SocketIoClient::afterFailedAttempt()
     m_reconnectTimer->start(m_backoff.nextDelay());
 }
 
-void SocketIoClient::onPacket(const SocketIoPacket &packet)
+void SocketIoClient::onPacket(SocketIoPacket packet)
 {
     using Type = SocketIoPacket::Type;
     switch (packet.type) {
@@ -225,7 +225,7 @@ void SocketIoClient::onPacket(const SocketIoPacket &packet)
         return;
     case Type::Event:
         if (m_state == State::Connected)
-            onEvent(packet);
+            onEvent(std::move(packet));
         return;
     case Type::Ack:
         onAck(packet);
@@ -249,9 +249,9 @@ void SocketIoClient::onConnectAccepted()
         dispatch(kReconnect, Json::array({attempts}));
 }
 
-void SocketIoClient::onEvent(const SocketIoPacket &packet)
+void SocketIoClient::onEvent(SocketIoPacket packet)
 {
-    Json arguments = packet.data;
+    Json arguments = std::move(packet.data);
     const QString event = QString::fromStdString(arguments.front().get<std::string>());
     arguments.erase(arguments.begin());
     Acknowledge acknowledge;

@@ -98,9 +98,9 @@ private:
     void onEngineOpened();
     void onEngineMessage(const QByteArray &message);
     void onEngineClosed(const QString &reason, const QString &description);
-    void onPacket(const SocketIoPacket &packet);
+    void onPacket(SocketIoPacket packet);
     void onConnectAccepted();
-    void onEvent(const SocketIoPacket &packet);
+    void onEvent(SocketIoPacket packet);
     void onAck(const SocketIoPacket &packet);
     void onServerEnded(const QString &event, Json argument);
     void afterFailedAttempt();

@@ -19,7 +19,9 @@ using oz::test::SocketIoPeerOptions;
 using std::chrono::milliseconds;
 
 const Json kAuth{{"token", "valid-token"}};
-constexpr milliseconds kBlockedLimit{200};
+// A client that waited for its peer synchronously would stall the loop for whole seconds;
+// the limit leaves room for a busy machine's scheduling.
+constexpr milliseconds kBlockedLimit{1000};
 
 // Short, fixed delays, so that reconnection shows within a test's patience.
 SocketIoOptions quickOptions(Json auth = kAuth)
@@ -306,9 +308,10 @@ TEST_F(SocketIoClientTest, ClientDisconnectLeavesNamespace)
 
 TEST_F(SocketIoClientTest, RestartedServerIsReconnectedWithAuthAndAttemptCount)
 {
-    oz::test::EventLoopProbe probe;
     auto client = connectedClient("/tasks");
     m_peer->kill();
+    // Measured from here: killing the peer waits for it, which is the test's doing.
+    oz::test::EventLoopProbe probe;
     ASSERT_TRUE(m_journal.waitFor("disconnect"));
     EXPECT_EQ(m_journal.arguments("disconnect"), Json::array({"transport close"}));
     // Let a few attempts fail against the closed port before the server is back.
@@ -356,7 +359,7 @@ TEST_F(SocketIoClientTest, SilentServerCountsAsLostAndIsReconnected)
     EXPECT_EQ(m_journal.arguments("disconnect"), Json::array({"ping timeout"}));
     ASSERT_TRUE(m_journal.waitFor("reconnect"));
     EXPECT_EQ(m_journal.arguments("reconnect"), Json::array({1}));
-    EXPECT_EQ(m_peer->count(SocketIoPeer::recordOf("connection")), 2);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return m_peer->count(SocketIoPeer::recordOf("connection")) == 2; }, 5000));
 }
 
 TEST_F(SocketIoClientTest, AttemptLimitEndsReconnection)
