@@ -1,0 +1,83 @@
+#include "toolkit/socketio/socket_io_packet.h"
+
+#include <gtest/gtest.h>
+
+namespace tk {
+namespace {
+
+using Type = SocketIoPacket::Type;
+
+struct WireCase {
+    const char *name;
+    std::string text;
+    SocketIoPacket packet;
+};
+
+class SocketIoPacketWire : public testing::TestWithParam<WireCase> {};
+
+TEST_P(SocketIoPacketWire, EncodesAndDecodes)
+{
+    EXPECT_EQ(GetParam().packet.encode(), GetParam().text);
+    EXPECT_EQ(SocketIoPacket::decode(GetParam().text), GetParam().packet);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SocketIoPacket, SocketIoPacketWire,
+    testing::Values(
+        WireCase{"connect_main_namespace_without_auth", "0", {.type = Type::Connect}},
+        WireCase{"connect_with_auth", R"(0/tasks,{"token":"t"})",
+                 {.type = Type::Connect, .nsp = "/tasks", .data = Json{{"token", "t"}}}},
+        WireCase{"connect_main_namespace_with_auth", R"(0{"token":"t"})",
+                 {.type = Type::Connect, .data = Json{{"token", "t"}}}},
+        WireCase{"disconnect_namespace", "1/tasks,", {.type = Type::Disconnect, .nsp = "/tasks"}},
+        WireCase{"event_main_namespace", R"(2["hello",1,null])",
+                 {.type = Type::Event, .data = Json::array({"hello", 1, nullptr})}},
+        WireCase{"event_with_ack_id", R"(2/tasks,12["tasks:list",{}])",
+                 {.type = Type::Event, .nsp = "/tasks", .id = 12, .data = Json::array({"tasks:list", Json::object()})}},
+        WireCase{"ack", R"(3/tasks,12[{"ok":true}])",
+                 {.type = Type::Ack, .nsp = "/tasks", .id = 12, .data = Json::array({Json{{"ok", true}}})}},
+        WireCase{"connect_error", R"(4/tasks,{"message":"Authentication error"})",
+                 {.type = Type::ConnectError, .nsp = "/tasks", .data = Json{{"message", "Authentication error"}}}},
+        WireCase{"unicode_text", "2[\"note\",\"caf\xc3\xa9 \xe2\x82\xac\"]",
+                 {.type = Type::Event, .data = Json::array({"note", "caf\xc3\xa9 \xe2\x82\xac"})}}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST(SocketIoPacket, DecodesBinaryHeaderWithAttachmentCount)
+{
+    const SocketIoPacket packet = SocketIoPacket::decode(R"(51-/files,["upload",{"_placeholder":true,"num":0}])");
+    EXPECT_EQ(packet.type, Type::BinaryEvent);
+    EXPECT_EQ(packet.nsp, "/files");
+}
+
+struct BadCase {
+    const char *name;
+    std::string text;
+};
+
+class SocketIoPacketRejects : public testing::TestWithParam<BadCase> {};
+
+TEST_P(SocketIoPacketRejects, ThrowsParseError)
+{
+    EXPECT_THROW((void)SocketIoPacket::decode(GetParam().text), SocketIoParseError);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SocketIoPacket, SocketIoPacketRejects,
+    testing::Values(BadCase{"empty", ""},
+                    BadCase{"unknown_type", "7[\"x\"]"},
+                    BadCase{"not_a_digit", "x"},
+                    BadCase{"payload_not_json", "2[\"x\""},
+                    BadCase{"event_without_payload", "2"},
+                    BadCase{"event_not_a_list", R"(2{"a":1})"},
+                    BadCase{"event_empty_list", "2[]"},
+                    BadCase{"event_name_not_text", "2[1,2]"},
+                    BadCase{"ack_without_id", "3[1]"},
+                    BadCase{"ack_not_a_list", "31{}"},
+                    BadCase{"connect_payload_a_list", "0[1]"},
+                    BadCase{"connect_error_without_payload", "4"},
+                    BadCase{"binary_without_count", R"(5["x"])"},
+                    BadCase{"id_too_long", R"(21234567890123456["x"])"}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace tk

@@ -1,0 +1,331 @@
+#include "toolkit/socketio/socket_io_client.h"
+
+#include "toolkit/socketio/engine_io_socket.h"
+#include "toolkit/socketio/socket_io_packet.h"
+#include "toolkit/socketio/socket_io_url.h"
+
+#include <QLoggingCategory>
+#include <QTimer>
+
+#include <algorithm>
+#include <array>
+#include <stdexcept>
+#include <utility>
+
+namespace tk {
+
+Q_LOGGING_CATEGORY(lcSocketIo, "ozmira.socketio")
+
+namespace {
+
+const QString kConnect = QStringLiteral("connect");
+const QString kConnectError = QStringLiteral("connect_error");
+const QString kDisconnect = QStringLiteral("disconnect");
+const QString kReconnect = QStringLiteral("reconnect");
+
+bool isReserved(const QString &event)
+{
+    const std::array reserved{&kConnect, &kConnectError, &kDisconnect, &kReconnect};
+    return std::any_of(reserved.begin(), reserved.end(), [&](const QString *name) { return *name == event; });
+}
+
+void requireList(const Json &arguments)
+{
+    if (!arguments.is_array())
+        throw std::invalid_argument("Socket.IO arguments must be a JSON list");
+}
+
+// What a failed attempt reports: "timeout" when the handshake never came, else the
+// transport's failure with the websocket's own words.
+Json attemptError(const QString &reason, const QString &description)
+{
+    Json error{{"message", reason == QLatin1String("timeout") ? "timeout" : "websocket error"}};
+    if (!description.isEmpty())
+        error["description"] = description.toStdString();
+    return error;
+}
+
+} // namespace
+
+SocketIoClient::SocketIoClient(const QUrl &url, SocketIoOptions options, QObject *parent)
+    : QObject(parent)
+    , m_namespace(socketIoNamespace(url))
+    , m_engineUrl(engineIoUrl(url, options.path))
+    , m_options(std::move(options))
+    , m_backoff(m_options.reconnectionDelay, m_options.reconnectionDelayMax, m_options.randomizationFactor,
+                m_options.random)
+    , m_reconnectTimer(new QTimer(this))
+{
+    m_reconnectTimer->setSingleShot(true);
+    QObject::connect(m_reconnectTimer, &QTimer::timeout, this, &SocketIoClient::openEngine);
+}
+
+SocketIoClient::~SocketIoClient()
+{
+    dropEngine();
+}
+
+void SocketIoClient::connect()
+{
+    if (m_active && m_state != State::Idle)
+        return;
+    m_active = true;
+    m_backoff.reset();
+    openEngine();
+}
+
+void SocketIoClient::disconnect()
+{
+    const bool wasConnected = m_state == State::Connected;
+    if (wasConnected)
+        sendPacket({.type = SocketIoPacket::Type::Disconnect, .nsp = m_namespace});
+    m_active = false;
+    m_reconnectTimer->stop();
+    dropEngine();
+    m_state = State::Idle;
+    m_backoff.reset();
+    m_sendBuffer.clear();
+    m_pendingAcks.clear();
+    if (wasConnected)
+        dispatch(kDisconnect, Json::array({"io client disconnect"}));
+}
+
+SocketIoClient::ListenerId SocketIoClient::on(const QString &event, Listener listener)
+{
+    const ListenerId id = m_nextListenerId++;
+    m_listeners.push_back({id, event, std::move(listener)});
+    return id;
+}
+
+void SocketIoClient::off(ListenerId id)
+{
+    std::erase_if(m_listeners, [id](const Entry &entry) { return entry.id == id; });
+}
+
+void SocketIoClient::off(const QString &event)
+{
+    std::erase_if(m_listeners, [&event](const Entry &entry) { return entry.event == event; });
+}
+
+void SocketIoClient::emitEvent(const QString &event, Json arguments)
+{
+    sendEvent(event, std::move(arguments), std::nullopt);
+}
+
+void SocketIoClient::emitWithAck(const QString &event, Json arguments, AckCallback callback)
+{
+    const qint64 id = m_nextAckId++;
+    sendEvent(event, std::move(arguments), id);
+    m_pendingAcks.emplace(id, std::move(callback));
+}
+
+void SocketIoClient::sendEvent(const QString &event, Json arguments, std::optional<qint64> ackId)
+{
+    requireList(arguments);
+    if (isReserved(event))
+        throw std::invalid_argument("reserved Socket.IO event name: " + event.toStdString());
+    arguments.insert(arguments.begin(), event.toStdString());
+    const SocketIoPacket packet{
+        .type = SocketIoPacket::Type::Event, .nsp = m_namespace, .id = ackId, .data = std::move(arguments)};
+    if (m_state == State::Connected)
+        sendPacket(packet);
+    else
+        m_sendBuffer.push_back({packet.encode(), ackId});
+}
+
+void SocketIoClient::sendPacket(const SocketIoPacket &packet)
+{
+    if (m_engine)
+        m_engine->send(packet.encode());
+}
+
+void SocketIoClient::openEngine()
+{
+    m_state = State::Opening;
+    auto *engine = new EngineIoSocket(m_engineUrl, m_options.timeout, this);
+    m_engine = engine;
+    QObject::connect(engine, &EngineIoSocket::opened, this, &SocketIoClient::onEngineOpened);
+    QObject::connect(engine, &EngineIoSocket::messageReceived, this, &SocketIoClient::onEngineMessage);
+    QObject::connect(engine, &EngineIoSocket::closed, this, &SocketIoClient::onEngineClosed);
+    engine->open();
+}
+
+void SocketIoClient::dropEngine()
+{
+    if (!m_engine)
+        return;
+    QObject::disconnect(m_engine, nullptr, this, nullptr);
+    m_engine->closeAndDelete();
+    m_engine = nullptr;
+}
+
+void SocketIoClient::onEngineOpened()
+{
+    m_state = State::Joining;
+    sendPacket({.type = SocketIoPacket::Type::Connect, .nsp = m_namespace, .data = m_options.auth});
+}
+
+void SocketIoClient::onEngineMessage(const QByteArray &message)
+{
+    SocketIoPacket packet;
+    try {
+        packet = SocketIoPacket::decode(std::string_view(message.constData(), std::size_t(message.size())));
+    } catch (const SocketIoParseError &error) {
+        qCWarning(lcSocketIo) << "closing after a malformed packet:" << error.what();
+        onEngineClosed(QStringLiteral("parse error"), QString::fromUtf8(error.what()));
+        return;
+    }
+    if (packet.nsp == m_namespace)
+        onPacket(std::move(packet));
+}
+
+void SocketIoClient::onEngineClosed(const QString &reason, const QString &description)
+{
+    dropEngine();
+    const State was = m_state;
+    m_state = State::Idle;
+    resetSession();
+    const bool alive = was == State::Connected
+        ? dispatch(kDisconnect, Json::array({reason.toStdString()}))
+        : dispatch(kConnectError, Json::array({attemptError(reason, description)}));
+    if (alive)
+        afterFailedAttempt();
+}
+
+void SocketIoClient::afterFailedAttempt()
+{
+    // A listener may have disconnected or connected again meanwhile.
+    if (!m_active || m_state != State::Idle)
+        return;
+    const bool attemptsLeft =
+        !m_options.reconnectionAttempts || m_backoff.attempts() < *m_options.reconnectionAttempts;
+    if (!m_options.reconnection || !attemptsLeft) {
+        m_active = false;
+        m_backoff.reset();
+        return;
+    }
+    m_state = State::Waiting;
+    m_reconnectTimer->start(m_backoff.nextDelay());
+}
+
+void SocketIoClient::onPacket(SocketIoPacket packet)
+{
+    using Type = SocketIoPacket::Type;
+    switch (packet.type) {
+    case Type::Connect:
+        if (m_state == State::Joining)
+            onConnectAccepted();
+        return;
+    case Type::ConnectError:
+        onServerEnded(kConnectError, packet.data.is_object() ? packet.data : Json{{"message", packet.data}});
+        return;
+    case Type::Disconnect:
+        if (m_state == State::Connected)
+            onServerEnded(kDisconnect, "io server disconnect");
+        return;
+    case Type::Event:
+        if (m_state == State::Connected)
+            onEvent(std::move(packet));
+        return;
+    case Type::Ack:
+        onAck(packet);
+        return;
+    case Type::BinaryEvent:
+    case Type::BinaryAck:
+        qCWarning(lcSocketIo) << "binary packet ignored: binary attachments are not supported";
+        return;
+    }
+}
+
+void SocketIoClient::onConnectAccepted()
+{
+    m_state = State::Connected;
+    ++m_session;
+    const int attempts = m_backoff.attempts();
+    m_backoff.reset();
+    for (const Buffered &buffered : std::exchange(m_sendBuffer, {}))
+        m_engine->send(buffered.packet);
+    if (dispatch(kConnect, Json::array()) && attempts > 0 && m_state == State::Connected)
+        dispatch(kReconnect, Json::array({attempts}));
+}
+
+void SocketIoClient::onEvent(SocketIoPacket packet)
+{
+    Json arguments = std::move(packet.data);
+    const QString event = QString::fromStdString(arguments.front().get<std::string>());
+    arguments.erase(arguments.begin());
+    Acknowledge acknowledge;
+    if (packet.id) {
+        acknowledge = [self = QPointer<SocketIoClient>(this), session = m_session, id = *packet.id](Json reply) {
+            requireList(reply);
+            if (!self || self->m_session != session || !self->isConnected())
+                return;
+            self->sendPacket({.type = SocketIoPacket::Type::Ack, .nsp = self->m_namespace, .id = id, .data = std::move(reply)});
+        };
+    }
+    dispatch(event, arguments, acknowledge);
+}
+
+void SocketIoClient::onAck(const SocketIoPacket &packet)
+{
+    const auto found = m_pendingAcks.find(*packet.id);
+    if (found == m_pendingAcks.end())
+        return;
+    const AckCallback callback = std::move(found->second);
+    m_pendingAcks.erase(found);
+    try {
+        callback(packet.data);
+    } catch (const std::exception &error) {
+        qCCritical(lcSocketIo) << "unhandled error in an acknowledgement callback:" << error.what();
+    }
+}
+
+void SocketIoClient::onServerEnded(const QString &event, Json argument)
+{
+    // The server has decided: refused or dismissed, the client does not retry by itself.
+    m_active = false;
+    m_reconnectTimer->stop();
+    dropEngine();
+    m_state = State::Idle;
+    m_backoff.reset();
+    resetSession();
+    dispatch(event, Json::array({std::move(argument)}));
+}
+
+void SocketIoClient::resetSession()
+{
+    // Acknowledgements of packets already sent can no longer come; those still in the send
+    // buffer keep their callbacks.
+    std::erase_if(m_pendingAcks, [this](const auto &pending) {
+        return std::none_of(m_sendBuffer.begin(), m_sendBuffer.end(),
+                            [&](const Buffered &buffered) { return buffered.ackId == pending.first; });
+    });
+}
+
+bool SocketIoClient::dispatch(const QString &event, const Json &arguments, const Acknowledge &acknowledge)
+{
+    const QPointer<SocketIoClient> self(this);
+    std::vector<ListenerId> ids;
+    for (const Entry &entry : m_listeners) {
+        if (entry.event == event)
+            ids.push_back(entry.id);
+    }
+    for (const ListenerId id : ids) {
+        const auto found = std::find_if(m_listeners.begin(), m_listeners.end(),
+                                        [id](const Entry &entry) { return entry.id == id; });
+        if (found == m_listeners.end())
+            continue;
+        // A copy: the listener may remove itself while it runs.
+        const Listener listener = found->listener;
+        try {
+            listener(arguments, acknowledge);
+        } catch (const std::exception &error) {
+            qCCritical(lcSocketIo) << "unhandled error in a listener of" << event << ":" << error.what();
+        }
+        if (!self)
+            return false;
+    }
+    return true;
+}
+
+} // namespace tk

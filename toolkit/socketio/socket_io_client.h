@@ -1,0 +1,131 @@
+#pragma once
+// A Socket.IO (protocol 5) client for one namespace over Engine.IO 4 and a websocket. It
+// sends the auth payload with every CONNECT, delivers the server's events to listeners by
+// name, sends events with or without acknowledgement, and reconnects with back-off when the
+// connection is lost. Whoever creates it owns it; everything runs on its thread's event loop.
+//
+// Listeners run synchronously while the packet is handled: a listener may disconnect the
+// client, but must not destroy it (deleteLater is fine).
+//
+// Besides the server's events, listeners can hear these, each with the arguments shown:
+//   "connect"        []                        the namespace accepted the connection
+//   "connect_error"  [{"message", ...}]        an attempt failed: "timeout" or "websocket
+//                                              error" (with "description"), or the server's
+//                                              refusal with its message and "data", after
+//                                              which the client stops reconnecting
+//   "disconnect"     [reason]                  "io server disconnect", "io client disconnect",
+//                                              "ping timeout", "transport close",
+//                                              "transport error" or "parse error"
+//   "reconnect"      [attempts]                right after "connect", when reconnection
+//                                              attempts led to it
+#include "toolkit/channels/json.h"
+#include "toolkit/socketio/reconnect_backoff.h"
+#include "toolkit/socketio/socket_io_options.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QUrl>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+class QTimer;
+
+namespace tk {
+
+class EngineIoSocket;
+struct SocketIoPacket;
+
+class SocketIoClient final : public QObject
+{
+    Q_OBJECT
+public:
+    // Sends the acknowledgement the server asked for; empty when it asked for none.
+    using Acknowledge = std::function<void(Json arguments)>;
+    // `arguments` is always a JSON list: the event's arguments after its name.
+    using Listener = std::function<void(const Json &arguments, const Acknowledge &acknowledge)>;
+    using AckCallback = std::function<void(const Json &arguments)>;
+    using ListenerId = quint64;
+
+    // The namespace is the path of `url` (http, https, ws or wss). Throws std::invalid_argument
+    // for another scheme. Does not connect yet.
+    explicit SocketIoClient(const QUrl &url, SocketIoOptions options = {}, QObject *parent = nullptr);
+    ~SocketIoClient() override;
+
+    // Starts connecting; nothing when already connected or on the way.
+    void connect();
+    // Leaves the namespace, closes the connection and stops reconnecting. "disconnect" with
+    // "io client disconnect" is delivered when the client was connected.
+    void disconnect();
+    [[nodiscard]] bool isConnected() const { return m_state == State::Connected; }
+    // True from connect() until disconnect(), a refusal, a server disconnect or the end of
+    // the reconnection attempts.
+    [[nodiscard]] bool isActive() const { return m_active; }
+
+    [[nodiscard]] QString socketNamespace() const { return m_namespace; }
+    [[nodiscard]] QUrl engineUrl() const { return m_engineUrl; }
+
+    // Listeners of one event are called in the order they were added.
+    ListenerId on(const QString &event, Listener listener);
+    void off(ListenerId id);
+    void off(const QString &event);
+
+    // `arguments` must be a JSON list. Sent at once when connected, otherwise kept and sent
+    // after the next "connect". The reserved names above cannot be sent (std::invalid_argument).
+    void emitEvent(const QString &event, Json arguments = Json::array());
+    // As emitEvent; `callback` gets the server's acknowledgement arguments. It is never called
+    // when the connection ends first.
+    void emitWithAck(const QString &event, Json arguments, AckCallback callback);
+
+private:
+    enum class State { Idle, Opening, Joining, Connected, Waiting };
+    struct Buffered {
+        std::string packet;
+        std::optional<qint64> ackId;
+    };
+    struct Entry {
+        ListenerId id;
+        QString event;
+        Listener listener;
+    };
+
+    void openEngine();
+    void dropEngine();
+    void onEngineOpened();
+    void onEngineMessage(const QByteArray &message);
+    void onEngineClosed(const QString &reason, const QString &description);
+    void onPacket(SocketIoPacket packet);
+    void onConnectAccepted();
+    void onEvent(SocketIoPacket packet);
+    void onAck(const SocketIoPacket &packet);
+    void onServerEnded(const QString &event, Json argument);
+    void afterFailedAttempt();
+    void sendEvent(const QString &event, Json arguments, std::optional<qint64> ackId);
+    void sendPacket(const SocketIoPacket &packet);
+    void resetSession();
+    // False when a listener destroyed the client.
+    bool dispatch(const QString &event, const Json &arguments, const Acknowledge &acknowledge = {});
+
+    QString m_namespace;
+    QUrl m_engineUrl;
+    SocketIoOptions m_options;
+    ReconnectBackoff m_backoff;
+    QTimer *m_reconnectTimer;
+    QPointer<EngineIoSocket> m_engine;
+    State m_state = State::Idle;
+    bool m_active = false;
+    // Counts connections, so that an acknowledgement owed to an earlier one is not sent on
+    // a later one.
+    quint64 m_session = 0;
+    std::vector<Entry> m_listeners;
+    ListenerId m_nextListenerId = 1;
+    std::unordered_map<qint64, AckCallback> m_pendingAcks;
+    qint64 m_nextAckId = 0;
+    std::vector<Buffered> m_sendBuffer;
+};
+
+} // namespace tk
