@@ -1,0 +1,87 @@
+#pragma once
+// Answers the host's channels inside a test process, the way the runner's plug-ins do in the
+// program: preferences in memory, folders inside a temporary directory, a window manager that
+// records every call, fixed package values and a URL launcher that records launches. One at a
+// time: it owns the channels' handlers from construction to destruction.
+#include "toolkit/channels/json.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+namespace tk {
+struct MethodCall;
+class MethodResult;
+} // namespace tk
+
+namespace oz::test {
+
+struct WindowCall {
+    QString method;
+    tk::Json arguments;
+    friend bool operator==(const WindowCall &, const WindowCall &) = default;
+};
+
+struct ScreenInfo {
+    int width = 1920;
+    int height = 1080;
+    double devicePixelRatio = 1.0;
+};
+
+class FakeHost final
+{
+public:
+    FakeHost();
+    ~FakeHost();
+    FakeHost(const FakeHost &) = delete;
+    FakeHost &operator=(const FakeHost &) = delete;
+
+    // Preferences: a JSON object of key to value, readable and writable by the test.
+    [[nodiscard]] tk::Json &preferences() { return m_preferences; }
+    [[nodiscard]] const tk::Json &preferences() const { return m_preferences; }
+
+    // Folders answered by the path provider; each exists inside the host's temporary directory.
+    [[nodiscard]] QString documentsPath() const;
+    [[nodiscard]] QString temporaryPath() const;
+    [[nodiscard]] QString supportPath() const;
+
+    // Window manager: every call in order, and the state its questions answer. setFullScreen,
+    // unmaximize and restore change that state as a window would.
+    [[nodiscard]] const QList<WindowCall> &windowCalls() const { return m_windowCalls; }
+    [[nodiscard]] QStringList windowMethods() const;
+    void clearWindowCalls() { m_windowCalls.clear(); }
+    void setFullScreen(bool value) { m_fullScreen = value; }
+    void setMaximized(bool value) { m_maximized = value; }
+    void setMinimized(bool value) { m_minimized = value; }
+
+    // Package info: getAll answers this object.
+    [[nodiscard]] tk::Json &packageInfo() { return m_packageInfo; }
+
+    // URL launcher: URLs launched, in order; canLaunch and launch answer `launchable`.
+    [[nodiscard]] const QStringList &launchedUrls() const { return m_launchedUrls; }
+    void setLaunchable(bool launchable) { m_launchable = launchable; }
+
+    [[nodiscard]] ScreenInfo &screen() { return m_screen; }
+
+private:
+    void onPreferences(const tk::MethodCall &call, const tk::MethodResult &result);
+    void onPathProvider(const tk::MethodCall &call, const tk::MethodResult &result) const;
+    void onWindowManager(const tk::MethodCall &call, const tk::MethodResult &result);
+    void onPackageInfo(const tk::MethodCall &call, const tk::MethodResult &result) const;
+    void onUrlLauncher(const tk::MethodCall &call, const tk::MethodResult &result);
+    void onScreen(const tk::MethodCall &call, const tk::MethodResult &result) const;
+
+    QTemporaryDir m_root;
+    tk::Json m_preferences = tk::Json::object();
+    QList<WindowCall> m_windowCalls;
+    bool m_fullScreen = false;
+    bool m_maximized = false;
+    bool m_minimized = false;
+    tk::Json m_packageInfo;
+    QStringList m_launchedUrls;
+    bool m_launchable = true;
+    ScreenInfo m_screen;
+};
+
+} // namespace oz::test

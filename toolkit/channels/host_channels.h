@@ -1,0 +1,20 @@
+#pragma once
+// The names of the channels the host's plug-ins answer, shared by the runner's plug-ins, the
+// application and the tests' fake host, and what the preferences channel accepts as a value.
+#include "toolkit/channels/json.h"
+
+#include <QString>
+
+namespace tk::host {
+
+inline const QString kWindowManager = QStringLiteral("ozmira/window_manager");
+inline const QString kPreferences = QStringLiteral("ozmira/preferences");
+inline const QString kPathProvider = QStringLiteral("ozmira/path_provider");
+inline const QString kPackageInfo = QStringLiteral("ozmira/package_info");
+inline const QString kUrlLauncher = QStringLiteral("ozmira/url_launcher");
+inline const QString kScreen = QStringLiteral("ozmira/screen");
+
+// A string, bool, integer, real or list of strings: what the preferences store keeps.
+[[nodiscard]] bool isPreferenceValue(const Json &value);
+
+} // namespace tk::host
