@@ -19,4 +19,11 @@ struct ScreenTheme {
     [[nodiscard]] QColor pick(QRgb light, QRgb darkValue) const { return QColor::fromRgba(dark() ? darkValue : light); }
 };
 
+// `colour` with its alpha multiplied by `opacity`.
+[[nodiscard]] inline QColor faded(QColor colour, qreal opacity)
+{
+    colour.setAlphaF(colour.alphaF() * opacity);
+    return colour;
+}
+
 } // namespace oz

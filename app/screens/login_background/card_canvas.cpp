@@ -53,12 +53,6 @@ QFont font(qreal pixelSize, int weight)
     return AppFonts::ui(pixelSize, weight);
 }
 
-QColor faded(QColor colour, qreal opacity)
-{
-    colour.setAlphaF(colour.alphaF() * opacity);
-    return colour;
-}
-
 QRectF labelPill(QPainter &painter, qreal x, qreal centreY, const QString &label, const QFont &font,
                  const QColor &textColour, const QColor &fill, bool fromRight)
 {

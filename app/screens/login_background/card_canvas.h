@@ -24,8 +24,6 @@ qreal text(QPainter &painter, const QRectF &box, const QString &line, const QFon
            Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter);
 [[nodiscard]] qreal textWidth(const QString &line, const QFont &font);
 [[nodiscard]] QFont font(qreal pixelSize, int weight = 400);
-// `colour` with its alpha multiplied by `opacity`.
-[[nodiscard]] QColor faded(QColor colour, qreal opacity);
 // A pill sized to `label` with its left edge at x, or its right edge at x when `fromRight`.
 QRectF labelPill(QPainter &painter, qreal x, qreal centreY, const QString &label, const QFont &font,
                  const QColor &textColour, const QColor &fill, bool fromRight);

@@ -101,7 +101,7 @@ void LoginBackground::paintBlobs(QPainter &painter, const LoginBackgroundScene &
 {
     painter.setPen(Qt::NoPen);
     for (const LoginBackgroundScene::Blob &blob : scene.blobs) {
-        const QColor centre = card_canvas::faded(m_theme(blob.colour), blob.opacity);
+        const QColor centre = faded(m_theme(blob.colour), blob.opacity);
         QColor edge = centre;
         edge.setAlpha(0);
         QRadialGradient gradient(blob.bounds.center(), blob.bounds.width() / 2);
@@ -139,7 +139,7 @@ void LoginBackground::paintDotGrid(QPainter &painter, const LoginBackgroundScene
                 const auto opacity = LoginBackgroundScene::dotOpacity({x, y}, scene.dotFocus, shortSide, dark);
                 if (!opacity)
                     continue;
-                grid.setBrush(card_canvas::faded(colour, *opacity));
+                grid.setBrush(faded(colour, *opacity));
                 grid.drawEllipse(QPointF(x, y), 1, 1);
             }
         }

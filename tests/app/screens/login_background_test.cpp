@@ -1,6 +1,6 @@
 #include "screens/login_background/login_background.h"
 
-#include "screen_png.h"
+#include "tests/support/snapshot.h"
 
 #include <QFileInfo>
 
@@ -116,7 +116,7 @@ TEST(LoginBackground, WritesSettledFrameToPng)
     background.resize(1280, 720);
     (void)background.scene(); // the first build starts the loops
     *now = 4000;
-    EXPECT_TRUE(QFileInfo(test::writeScreenPng(background, QStringLiteral("login_background_light"))).size() > 0);
+    EXPECT_TRUE(QFileInfo(test::snapshot(&background, QStringLiteral("app_screens/login_background_light"))).size() > 0);
 }
 
 } // namespace
