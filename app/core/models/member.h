@@ -1,0 +1,35 @@
+#pragma once
+// A member of the organization as the members directory and the task screens show it. Its
+// colour is drawn from the palette once, when the member is built.
+#include "core/wire/date_time.h"
+
+#include <toolkit/channels/json.h>
+
+#include <QtCore/QString>
+#include <QtGui/QColor>
+
+#include <vector>
+
+namespace oz {
+
+struct Member final {
+    [[nodiscard]] static Member fromJson(const tk::Json &json);
+    [[nodiscard]] tk::Json toJson() const;
+
+    // First letters of the first two name pieces, case kept; the first letter with one piece.
+    [[nodiscard]] QString initials() const;
+    // Same e-mail as the signed-in user, ignoring case; AssignOnceError when nobody is signed in.
+    [[nodiscard]] bool isCurrentUser() const;
+
+    QString id;
+    QString name;
+    QString email;
+    QString role;
+    DateTime createdAt;
+    std::vector<int> activeTaskIds;
+    QColor color;
+
+    friend bool operator==(const Member &, const Member &) = default;
+};
+
+} // namespace oz

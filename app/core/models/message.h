@@ -1,0 +1,34 @@
+#pragma once
+// One message of a task's discussion, from the message replies and the realtime message events.
+#include "core/wire/date_time.h"
+
+#include <toolkit/channels/json.h>
+
+#include <QtCore/QString>
+#include <QtGui/QColor>
+
+#include <optional>
+
+namespace oz {
+
+struct Message final {
+    // Needs a "user" object; its "id" wins over a top-level "userId", the "task" object's "id"
+    // over a top-level "taskId".
+    [[nodiscard]] static Message fromJson(const tk::Json &json);
+    // The sending body: "message", "taskId", "date".
+    [[nodiscard]] tk::Json toJson() const;
+
+    [[nodiscard]] QString authorInitials() const;
+
+    int id = 0;
+    QString message;
+    DateTime date;
+    QString userId;
+    int taskId = 0;
+    std::optional<QColor> userColor;
+    QString userName;
+
+    friend bool operator==(const Message &, const Message &) = default;
+};
+
+} // namespace oz

@@ -1,0 +1,12 @@
+#include "core/models/work_activity_log.h"
+
+#include "core/wire/json_reader.h"
+
+namespace oz {
+
+int WorkActivityLog::getIdFromJson(const tk::Json &json)
+{
+    return JsonReader(json, "WorkActivityLog").required<int>("id");
+}
+
+} // namespace oz

@@ -1,0 +1,12 @@
+#pragma once
+// A task's work activity logs travel as references; only their ids are kept on the task.
+#include <toolkit/channels/json.h>
+
+namespace oz {
+
+struct WorkActivityLog final {
+    // The entry's "id", a required integer.
+    [[nodiscard]] static int getIdFromJson(const tk::Json &json);
+};
+
+} // namespace oz

@@ -1,0 +1,200 @@
+#pragma once
+// Strict reading of one JSON object of a record. Every accessor names the key; a key that is
+// missing, or present with the wrong JSON kind, throws DecodeError naming the record path and the
+// key, so a record decodes whole or not at all. Keys the record does not ask for are ignored.
+//
+//   JsonReader r(json, "Task");
+//   int id = r.required<int>("id");                      // missing, null or 3.0: DecodeError
+//   std::optional<QString> ref = r.optional<QString>("ref"); // missing or null: none
+//   int runs = r.defaulted<int>("runs", 1);              // missing or null: 1
+//   r.check<DateTime>("dateStarted");                    // must read, nothing kept
+//   QString projectId = r.object("project").required<QString>("id");
+//   auto specs = r.list("printSpecs", &PrintSpec::fromJson);
+//
+// Keys and record names are string literals: the reader keeps views of them.
+#include "core/wire/decode_error.h"
+#include "core/wire/json_value.h"
+
+#include <toolkit/channels/json.h>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+namespace oz {
+
+class JsonReader final
+{
+public:
+    // Throws DecodeError unless `json` is an object.
+    JsonReader(const tk::Json &json, std::string_view record);
+
+    [[nodiscard]] const tk::Json &json() const { return m_json; }
+    [[nodiscard]] std::string path() const;
+
+    // The key's value as it is, null included; nullptr when the key is missing.
+    [[nodiscard]] const tk::Json *find(std::string_view key) const;
+    // The key is present and not null.
+    [[nodiscard]] bool has(std::string_view key) const
+    {
+        const tk::Json *value = find(key);
+        return value && !value->is_null();
+    }
+
+    template<class T>
+    [[nodiscard]] T required(std::string_view key) const
+    {
+        const tk::Json *value = find(key);
+        if (!value)
+            fail(key, "is missing");
+        return as<T>(key, *value);
+    }
+
+    template<class T>
+    [[nodiscard]] std::optional<T> optional(std::string_view key) const
+    {
+        const tk::Json *value = find(key);
+        if (!value || value->is_null())
+            return std::nullopt;
+        return as<T>(key, *value);
+    }
+
+    template<class T>
+    [[nodiscard]] T defaulted(std::string_view key, T fallback) const
+    {
+        const tk::Json *value = find(key);
+        if (!value || value->is_null())
+            return fallback;
+        return as<T>(key, *value);
+    }
+
+    // Validates a key whose value the record does not keep.
+    template<class T>
+    void check(std::string_view key) const
+    {
+        (void)required<T>(key);
+    }
+    template<class T>
+    void checkOptional(std::string_view key) const
+    {
+        (void)optional<T>(key);
+    }
+
+    // Converts a value already found under `key`, failing with this record's context.
+    template<class T>
+    [[nodiscard]] T as(std::string_view key, const tk::Json &value) const
+    {
+        if (value.is_null())
+            fail(key, "must not be null");
+        try {
+            return JsonValue<T>::read(value);
+        } catch (const WireProblem &problem) {
+            fail(key, problem.text);
+        }
+    }
+
+    // A nested object; `object` requires it, `optionalObject` gives none for missing or null.
+    [[nodiscard]] JsonReader object(std::string_view key) const;
+    [[nodiscard]] std::optional<JsonReader> optionalObject(std::string_view key) const;
+
+    // A list whose entries are decoded by `decode(const tk::Json &)`; a DecodeError of an entry
+    // is reported with the entry's position. `optionalList` gives an empty list for missing or null.
+    template<class Decode>
+    [[nodiscard]] auto list(std::string_view key, Decode &&decode) const
+    {
+        const tk::Json *value = find(key);
+        if (!value)
+            fail(key, "is missing");
+        return listOf(key, *value, decode);
+    }
+    template<class Decode>
+    [[nodiscard]] auto optionalList(std::string_view key, Decode &&decode) const
+    {
+        const tk::Json *value = find(key);
+        using Item = std::invoke_result_t<Decode &, const tk::Json &>;
+        if (!value || value->is_null())
+            return std::vector<Item>{};
+        return listOf(key, *value, decode);
+    }
+
+    // The value under a present key decoded by `decode(const tk::Json &)`, typically another
+    // record's fromJson; its DecodeError is reported under this record's path.
+    template<class Decode>
+    [[nodiscard]] auto decodeWith(std::string_view key, Decode &&decode) const
+    {
+        const tk::Json *value = find(key);
+        if (!value)
+            fail(key, "is missing");
+        try {
+            return std::invoke(decode, *value);
+        } catch (const DecodeError &error) {
+            throw error.within(path() + "." + std::string(key));
+        }
+    }
+
+    // Lists of plain values.
+    template<class T>
+    [[nodiscard]] std::vector<T> values(std::string_view key) const
+    {
+        return list(key, [](const tk::Json &entry) {
+            if (entry.is_null())
+                throw WireProblem{"must not be null"};
+            return JsonValue<T>::read(entry);
+        });
+    }
+
+    // The recurring list of references: every entry an object whose "id" is a required T.
+    template<class T>
+    [[nodiscard]] std::vector<T> ids(std::string_view key) const
+    {
+        return list(key, &JsonReader::idOf<T>);
+    }
+    template<class T>
+    [[nodiscard]] std::vector<T> optionalIds(std::string_view key) const
+    {
+        return optionalList(key, &JsonReader::idOf<T>);
+    }
+    template<class T>
+    [[nodiscard]] static T idOf(const tk::Json &entry)
+    {
+        return JsonReader(entry, "entry").required<T>("id");
+    }
+
+    [[noreturn]] void fail(std::string_view key, const std::string &problem) const;
+
+private:
+    JsonReader(const tk::Json &json, const JsonReader *parent, std::string_view name);
+
+    template<class Decode>
+    [[nodiscard]] auto listOf(std::string_view key, const tk::Json &value, Decode &decode) const
+    {
+        using Item = std::invoke_result_t<Decode &, const tk::Json &>;
+        if (!value.is_array())
+            fail(key, std::string("must be a list, got ") + jsonKindName(value));
+        std::vector<Item> items;
+        items.reserve(value.size());
+        std::size_t index = 0;
+        try {
+            for (const tk::Json &entry : value) {
+                items.push_back(std::invoke(decode, entry));
+                ++index;
+            }
+        } catch (const DecodeError &error) {
+            throw error.within(entryPath(key, index));
+        } catch (const WireProblem &problem) {
+            fail(std::string(key) + "[" + std::to_string(index) + "]", problem.text);
+        }
+        return items;
+    }
+
+    [[nodiscard]] std::string entryPath(std::string_view key, std::size_t index) const;
+
+    const tk::Json &m_json;
+    const JsonReader *m_parent = nullptr;
+    std::string_view m_name;
+};
+
+} // namespace oz
