@@ -6,12 +6,28 @@
 
 #include <cstdio>
 
+AppDelegate::AppDelegate(QObject *parent) : QObject(parent) {}
+
+AppDelegate::~AppDelegate() = default;
+
 int AppDelegate::run()
 {
-    QApplication::setQuitOnLastWindowClosed(true);
-    MainWindow window;
-    window.show();
-    std::fputs("🔥 App launched\n", stdout);
+    QApplication::setQuitOnLastWindowClosed(applicationShouldTerminateAfterLastWindowClosed());
+    m_launched = false;
+    m_window = std::make_unique<MainWindow>();
+    // Launching has finished once the loop runs: the window and every plug-in are in place.
+    QMetaObject::invokeMethod(this, &AppDelegate::applicationDidFinishLaunching, Qt::QueuedConnection);
+    const int status = QApplication::exec();
+    m_window.reset();
+    return status;
+}
+
+void AppDelegate::applicationDidFinishLaunching()
+{
+    if (m_launched)
+        return;
+    m_launched = true;
+    std::fputs(kLaunchLine, stdout);
     std::fflush(stdout);
-    return QApplication::exec();
+    emit launched();
 }

@@ -1,14 +1,36 @@
 #pragma once
-// The application delegate: quits when the last window closes and writes the launch line once
-// the main window and its plug-ins are in place.
+// The program's delegate: it creates the main window, announces the launch once the event loop
+// has started, and ends the loop when the last window closes.
 #include <QObject>
+
+#include <memory>
+
+class MainWindow;
 
 class AppDelegate final : public QObject
 {
     Q_OBJECT
 public:
-    using QObject::QObject;
+    static constexpr const char *kLaunchLine = "🔥 App launched\n";
 
-    // Shows the main window, announces the launch and runs the event loop; returns its status.
+    explicit AppDelegate(QObject *parent = nullptr);
+    ~AppDelegate() override;
+
+    // Creates the main window, runs the event loop and returns its exit status.
     int run();
+
+    [[nodiscard]] MainWindow *mainWindow() const { return m_window.get(); }
+
+    // Closing the last window ends the program.
+    [[nodiscard]] static bool applicationShouldTerminateAfterLastWindowClosed() { return true; }
+
+    // Writes the launch line to standard output; only the first call of a run writes it.
+    void applicationDidFinishLaunching();
+
+signals:
+    void launched();
+
+private:
+    std::unique_ptr<MainWindow> m_window;
+    bool m_launched = false;
 };

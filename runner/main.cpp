@@ -1,12 +1,14 @@
-// The program `ozmira`.
+// The program `ozmira`: the window, the engine view that runs the application library, and the
+// host's plug-ins. It ends with the event loop's exit status.
 #include "runner/app_delegate.h"
+#include "runner/application_identity.h"
 
 #include <QApplication>
 
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Ozmira"));
+    applyApplicationIdentity();
     AppDelegate delegate;
     return delegate.run();
 }

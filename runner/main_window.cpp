@@ -1,16 +1,18 @@
 #include "runner/main_window.h"
 
 #include "runner/generated_plugin_registrant.h"
-
-#include <toolkit/channels/engine_view.h>
+#include "toolkit/channels/engine_view.h"
 
 MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
 {
-    resize(1280, 720);
+    setObjectName(QStringLiteral("mainWindow"));
+    resize(kInitialSize);
     auto *view = new tk::EngineView;
     const QRect frame = geometry();
     setCentralWidget(view);
+    // Taking the view as content must not resize the window to the view's natural size.
     setGeometry(frame);
+    update();
     RegisterGeneratedPlugins(*view);
 }
 

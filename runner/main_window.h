@@ -1,6 +1,8 @@
 #pragma once
-// The main window: creates the engine view, makes it the content and keeps the frame the
-// window had, then registers the plug-ins.
+// The program's one window. Its constructor does what loading the interface does: it gives the
+// window its initial frame, creates the engine view (which starts the application), makes it
+// the content while keeping that frame, and registers the plug-ins. It neither shows nor titles
+// itself: the application does that through the window-manager plug-in.
 #include <QMainWindow>
 
 namespace tk {
@@ -11,6 +13,9 @@ class MainWindow final : public QMainWindow
 {
     Q_OBJECT
 public:
+    // The frame the window has before the application sizes it.
+    static constexpr QSize kInitialSize{1280, 720};
+
     explicit MainWindow(QWidget *parent = nullptr);
 
     [[nodiscard]] tk::EngineView *engineView() const;

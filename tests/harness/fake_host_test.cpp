@@ -1,5 +1,6 @@
 #include "tests/support/fake_host.h"
-#include "tests/support/wait_for.h"
+
+#include "tests/support/channel_call.h"
 #include "toolkit/channels/call_arguments.h"
 #include "toolkit/channels/host_channels.h"
 
@@ -10,24 +11,19 @@
 namespace oz::test {
 namespace {
 
-tk::Json call(const QString &channel, const QString &method, tk::Json arguments = nullptr)
-{
-    return waitForTask(tk::MethodChannel(channel).invokeMethod(method, std::move(arguments)));
-}
-
 TEST(FakeHost, PreferencesAreSeededReadAndWritten)
 {
     FakeHost host;
     host.preferences()["seeded"] = "yes";
-    EXPECT_EQ(call(tk::host::kPreferences, "get", {{"key", "seeded"}}), "yes");
-    EXPECT_EQ(call(tk::host::kPreferences, "get", {{"key", "absent"}}), nullptr);
+    EXPECT_EQ(callChannel(tk::host::kPreferences, "get", {{"key", "seeded"}}), "yes");
+    EXPECT_EQ(callChannel(tk::host::kPreferences, "get", {{"key", "absent"}}), nullptr);
 
-    call(tk::host::kPreferences, "set", {{"key", "count"}, {"value", 3}});
-    call(tk::host::kPreferences, "remove", {{"key", "seeded"}});
+    callChannel(tk::host::kPreferences, "set", {{"key", "count"}, {"value", 3}});
+    callChannel(tk::host::kPreferences, "remove", {{"key", "seeded"}});
     EXPECT_EQ(host.preferences(), tk::Json({{"count", 3}}));
-    EXPECT_EQ(call(tk::host::kPreferences, "getAll"), tk::Json({{"count", 3}}));
+    EXPECT_EQ(callChannel(tk::host::kPreferences, "getAll"), tk::Json({{"count", 3}}));
 
-    call(tk::host::kPreferences, "clear");
+    callChannel(tk::host::kPreferences, "clear");
     EXPECT_TRUE(host.preferences().empty());
 }
 
@@ -37,12 +33,9 @@ TEST(FakeHost, PreferencesRejectValuesTheStoreCannotKeep)
     const tk::Json rejected[] = {tk::Json::object(), tk::Json::array({1, 2}), nullptr};
     for (const tk::Json &value : rejected) {
         SCOPED_TRACE(value.dump());
-        try {
-            call(tk::host::kPreferences, "set", {{"key", "k"}, {"value", value}});
-            ADD_FAILURE() << "accepted";
-        } catch (const tk::PlatformException &failure) {
-            EXPECT_EQ(failure.code(), tk::kBadArguments);
-        }
+        const auto failure = channelFailure(tk::host::kPreferences, "set", {{"key", "k"}, {"value", value}});
+        ASSERT_TRUE(failure);
+        EXPECT_EQ(failure->code(), tk::kBadArguments);
     }
     EXPECT_TRUE(host.preferences().empty());
 }
@@ -50,9 +43,9 @@ TEST(FakeHost, PreferencesRejectValuesTheStoreCannotKeep)
 TEST(FakeHost, FoldersExistInsideItsTemporaryDirectory)
 {
     FakeHost host;
-    const QString documents = QString::fromStdString(call(tk::host::kPathProvider, "getApplicationDocumentsDirectory"));
-    const QString temporary = QString::fromStdString(call(tk::host::kPathProvider, "getTemporaryDirectory"));
-    const QString support = QString::fromStdString(call(tk::host::kPathProvider, "getApplicationSupportDirectory"));
+    const QString documents = QString::fromStdString(callChannel(tk::host::kPathProvider, "getApplicationDocumentsDirectory"));
+    const QString temporary = QString::fromStdString(callChannel(tk::host::kPathProvider, "getTemporaryDirectory"));
+    const QString support = QString::fromStdString(callChannel(tk::host::kPathProvider, "getApplicationSupportDirectory"));
     EXPECT_EQ(documents, host.documentsPath());
     EXPECT_EQ(temporary, host.temporaryPath());
     EXPECT_EQ(support, host.supportPath());
@@ -64,11 +57,11 @@ TEST(FakeHost, WindowManagerRecordsCallsAndAnswersScriptedState)
 {
     FakeHost host;
     host.setMaximized(true);
-    EXPECT_EQ(call(tk::host::kWindowManager, "isMaximized"), true);
-    call(tk::host::kWindowManager, "unmaximize");
-    EXPECT_EQ(call(tk::host::kWindowManager, "isMaximized"), false);
-    call(tk::host::kWindowManager, "setSize", {{"width", 1280}, {"height", 720}});
-    call(tk::host::kWindowManager, "show");
+    EXPECT_EQ(callChannel(tk::host::kWindowManager, "isMaximized"), true);
+    callChannel(tk::host::kWindowManager, "unmaximize");
+    EXPECT_EQ(callChannel(tk::host::kWindowManager, "isMaximized"), false);
+    callChannel(tk::host::kWindowManager, "setSize", {{"width", 1280}, {"height", 720}});
+    callChannel(tk::host::kWindowManager, "show");
 
     const QList<WindowCall> expected = {{"isMaximized", nullptr},
                                         {"unmaximize", nullptr},
@@ -81,10 +74,10 @@ TEST(FakeHost, WindowManagerRecordsCallsAndAnswersScriptedState)
 TEST(FakeHost, UrlLauncherRecordsLaunches)
 {
     FakeHost host;
-    EXPECT_EQ(call(tk::host::kUrlLauncher, "launch", {{"url", "https://example.com/a"}}), true);
+    EXPECT_EQ(callChannel(tk::host::kUrlLauncher, "launch", {{"url", "https://example.com/a"}}), true);
     host.setLaunchable(false);
-    EXPECT_EQ(call(tk::host::kUrlLauncher, "canLaunch", {{"url", "https://example.com/b"}}), false);
-    EXPECT_EQ(call(tk::host::kUrlLauncher, "launch", {{"url", "https://example.com/b"}}), false);
+    EXPECT_EQ(callChannel(tk::host::kUrlLauncher, "canLaunch", {{"url", "https://example.com/b"}}), false);
+    EXPECT_EQ(callChannel(tk::host::kUrlLauncher, "launch", {{"url", "https://example.com/b"}}), false);
     EXPECT_EQ(host.launchedUrls(), QStringList{"https://example.com/a"});
 }
 
@@ -92,7 +85,7 @@ TEST(FakeHost, PackageInfoAnswersFixedValues)
 {
     FakeHost host;
     host.packageInfo()["version"] = "2.3.4";
-    EXPECT_EQ(call(tk::host::kPackageInfo, "getAll")["version"], "2.3.4");
+    EXPECT_EQ(callChannel(tk::host::kPackageInfo, "getAll")["version"], "2.3.4");
 }
 
 TEST(FakeHost, ChannelsAreUnansweredAfterDestruction)
@@ -100,7 +93,7 @@ TEST(FakeHost, ChannelsAreUnansweredAfterDestruction)
     { FakeHost host; }
     for (const QString &channel : {tk::host::kPreferences, tk::host::kWindowManager, tk::host::kPathProvider}) {
         SCOPED_TRACE(channel.toStdString());
-        EXPECT_THROW(call(channel, "getAll"), tk::PlatformException);
+        EXPECT_THROW(callChannel(channel, "getAll"), tk::PlatformException);
     }
 }
 

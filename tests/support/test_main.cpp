@@ -17,6 +17,7 @@ int main(int argc, char **argv)
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
 
     QApplication app(argc, argv);
+    app.setOrganizationName(QStringLiteral("Ozmira"));
     app.setApplicationName(QStringLiteral("ozmira-tests"));
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

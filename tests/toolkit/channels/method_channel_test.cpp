@@ -114,16 +114,16 @@ class MethodChannelSecondAnswer : public MethodChannelTest, public testing::With
 
 TEST_P(MethodChannelSecondAnswer, IsIgnored)
 {
-    std::optional<MethodResult> kept;
+    std::vector<MethodResult> kept;
     m_channel.setMethodCallHandler([&](const MethodCall &, MethodResult result) {
         result.success("first");
-        kept = result;
+        kept.push_back(result);
     });
     EXPECT_EQ(invoke("ping"), "first");
-    ASSERT_TRUE(kept);
+    ASSERT_EQ(kept.size(), 1u);
     // The caller is gone by now: a late answer must neither reach it nor touch its frame.
-    GetParam().secondAnswer(*kept);
-    kept.reset();
+    GetParam().secondAnswer(kept.front());
+    kept.clear();
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -1,0 +1,51 @@
+#include "tests/app/core/testing/transport_fixture.h"
+
+#include "core/api/api_client.h"
+#include "core/api/local_http.h"
+#include "core/services/dot_env.h"
+
+#include "tests/app/core/testing/sync_wait.h"
+
+#include <QCoro/QCoroTask>
+#include <QFile>
+
+namespace oz::test {
+namespace {
+
+void useFreshStores(std::shared_ptr<SecureStore> store)
+{
+    LocalHttp::resetStores([store] { return store; });
+}
+
+} // namespace
+
+TransportFixture::TransportFixture()
+{
+    useFreshStores(store);
+    const QString envPath = m_assets.filePath(QStringLiteral(".env"));
+    QFile env(envPath);
+    env.open(QIODevice::WriteOnly);
+    env.write("API_URL=" + baseUrl().toUtf8() + "\n");
+    env.close();
+    DotEnv::load(envPath);
+    ApiClient::reset();
+}
+
+TransportFixture::~TransportFixture()
+{
+    ApiClient::reset();
+    useFreshStores(std::make_shared<MemorySecureStore>());
+}
+
+void TransportFixture::storeToken(const QString &token)
+{
+    syncWait(store->write(LocalHttp::kTokenKey, token));
+}
+
+std::optional<QString> TransportFixture::storedToken() const
+{
+    const auto found = store->entries().constFind(LocalHttp::kTokenKey);
+    return found == store->entries().cend() ? std::nullopt : std::optional<QString>(*found);
+}
+
+} // namespace oz::test

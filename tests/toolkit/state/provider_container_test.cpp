@@ -1,0 +1,228 @@
+#include "toolkit/state/notifier_provider.h"
+#include "toolkit/state/provider.h"
+#include "toolkit/state/state_notifier.h"
+
+#include <QCoreApplication>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using Log = std::vector<std::string>;
+
+// Each test builds its providers against its own log, so that tests stay independent.
+struct LoggedProviders {
+    Log log;
+    int baseValue = 1;
+    tk::Provider<int> base{[this](tk::Ref ref) {
+                               log.push_back("build base");
+                               ref.onDispose([this] { log.push_back("dispose base"); });
+                               return baseValue;
+                           },
+                           {.name = "base"}};
+    tk::Provider<int> middle{[this](tk::Ref ref) {
+                                 log.push_back("build middle");
+                                 ref.onDispose([this] { log.push_back("dispose middle"); });
+                                 return ref.watch(base) + 10;
+                             },
+                             {.name = "middle"}};
+    tk::Provider<int> top{[this](tk::Ref ref) {
+                              log.push_back("build top");
+                              ref.onDispose([this] { log.push_back("dispose top"); });
+                              return ref.watch(middle) + 100;
+                          },
+                          {.name = "top"}};
+};
+
+TEST(ProviderContainer, BuildsLazilyOnFirstReadAndOnlyOnce)
+{
+    LoggedProviders providers;
+    tk::ProviderContainer container;
+    EXPECT_TRUE(providers.log.empty());
+    EXPECT_EQ(container.read(providers.top), 111);
+    EXPECT_EQ(container.read(providers.top), 111);
+    EXPECT_EQ(providers.log, (Log{"build top", "build middle", "build base"}));
+}
+
+TEST(ProviderContainer, DisposesDependentsBeforeTheirDependenciesOnce)
+{
+    LoggedProviders providers;
+    {
+        tk::ProviderContainer container;
+        container.read(providers.base);
+        container.read(providers.top);
+        providers.log.clear();
+    }
+    EXPECT_EQ(providers.log, (Log{"dispose top", "dispose middle", "dispose base"}));
+}
+
+TEST(ProviderContainer, InvalidatedProviderRebuildsButAnEqualValueStopsThere)
+{
+    LoggedProviders providers;
+    tk::ProviderContainer container;
+    EXPECT_EQ(container.read(providers.top), 111);
+    providers.log.clear();
+    container.invalidate(providers.base);
+    EXPECT_EQ(container.read(providers.top), 111);
+    EXPECT_EQ(providers.log, (Log{"dispose base", "build base"}));
+}
+
+TEST(ProviderContainer, WatchingProvidersAreRebuiltInOrderWhenADependencyChanges)
+{
+    LoggedProviders providers;
+    tk::ProviderContainer container;
+    EXPECT_EQ(container.read(providers.top), 111);
+    providers.log.clear();
+    providers.baseValue = 2;
+    container.invalidate(providers.base);
+    EXPECT_EQ(container.read(providers.top), 112);
+    EXPECT_EQ(providers.log, (Log{"dispose base", "build base", "dispose middle", "build middle", "dispose top", "build top"}));
+}
+
+TEST(ProviderContainer, OverrideReplacesTheValueInThatContainerOnly)
+{
+    LoggedProviders providers;
+    tk::ProviderContainer overridden({providers.base.overrideWithValue(5)});
+    tk::ProviderContainer plain;
+    EXPECT_EQ(overridden.read(providers.top), 115);
+    EXPECT_EQ(plain.read(providers.top), 111);
+}
+
+TEST(ProviderContainer, RequiredProviderWithoutOverrideFailsWithItsMessage)
+{
+    const auto session = tk::Provider<std::string>::required("AccountingModule provides the session", {.name = "session"});
+    const tk::Provider<std::size_t> dependent{[&session](tk::Ref ref) { return ref.watch(session).size(); }};
+    tk::ProviderContainer container;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        SCOPED_TRACE(attempt);
+        try {
+            container.read(dependent);
+            ADD_FAILURE() << "expected UnimplementedError";
+        } catch (const tk::UnimplementedError &error) {
+            EXPECT_STREQ(error.what(), "AccountingModule provides the session");
+        }
+    }
+    tk::ProviderContainer provided({session.overrideWithValue("s-1")});
+    EXPECT_EQ(provided.read(dependent), 3u);
+}
+
+TEST(ProviderContainer, CircularDependencyFailsInsteadOfRecursing)
+{
+    struct Cycle {
+        tk::Provider<int> a{[this](tk::Ref ref) { return ref.watch(b); }, {.name = "a"}};
+        tk::Provider<int> b{[this](tk::Ref ref) { return ref.watch(a); }, {.name = "b"}};
+    } cycle;
+    tk::ProviderContainer container;
+    EXPECT_THROW(container.read(cycle.a), tk::StateError);
+}
+
+TEST(ProviderContainer, RefOfADisposedBuildRefusesToWork)
+{
+    std::optional<tk::Ref> kept;
+    const tk::Provider<int> keeper{[&kept](tk::Ref ref) {
+        kept = ref;
+        return 1;
+    }};
+    const tk::Provider<int> other{[](tk::Ref) { return 2; }};
+    {
+        tk::ProviderContainer container;
+        container.read(keeper);
+        EXPECT_TRUE(kept->isAlive());
+        EXPECT_EQ(kept->read(other), 2);
+    }
+    EXPECT_FALSE(kept->isAlive());
+    EXPECT_THROW(kept->read(other), tk::StateError);
+}
+
+TEST(ProviderContainer, AutoDisposeProviderGoesOnTheTurnAfterItsLastListener)
+{
+    int disposed = 0;
+    const tk::Provider<int> temporary{[&disposed](tk::Ref ref) {
+                                          ref.onDispose([&disposed] { ++disposed; });
+                                          return 7;
+                                      },
+                                      {.name = "temporary", .autoDispose = true}};
+    tk::ProviderContainer container;
+    auto view = std::make_unique<QObject>();
+    container.ref().watch(temporary, view.get(), [](int) {});
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(container.contains(temporary));
+    view.reset();
+    EXPECT_TRUE(container.contains(temporary)) << "disposal waits for the next event-loop turn";
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(container.contains(temporary));
+    EXPECT_EQ(disposed, 1);
+}
+
+struct CounterState {
+    int count = 0;
+    friend bool operator==(const CounterState &, const CounterState &) = default;
+};
+
+class CounterNotifier final : public tk::StateNotifier<CounterState>
+{
+public:
+    explicit CounterNotifier(int start, std::vector<int> *disposals = nullptr)
+        : StateNotifier(CounterState{start}), m_start(start), m_disposals(disposals)
+    {
+    }
+    ~CounterNotifier() override
+    {
+        if (m_disposals)
+            m_disposals->push_back(m_start);
+    }
+    void set(int count) { setState({count}); }
+
+private:
+    int m_start;
+    std::vector<int> *m_disposals;
+};
+
+TEST(NotifierProvider, PublishesOnlyChangedStatesToListeners)
+{
+    const tk::NotifierProvider<CounterNotifier> counter{[](tk::Ref) { return std::make_unique<CounterNotifier>(0); }};
+    tk::ProviderContainer container;
+    QObject view;
+    std::vector<std::pair<int, int>> changes;
+    container.ref().listen(counter, &view, [&changes](const CounterState &previous, const CounterState &next) {
+        changes.emplace_back(previous.count, next.count);
+    });
+    auto &holder = container.notifier(counter);
+    holder.set(1);
+    holder.set(1);
+    holder.set(2);
+    EXPECT_EQ(changes, (std::vector<std::pair<int, int>>{{0, 1}, {1, 2}}));
+    EXPECT_EQ(container.read(counter).count, 2);
+}
+
+TEST(NotifierProvider, HolderWatchingAnotherIsReplacedWhenItChanges)
+{
+    std::vector<int> disposals;
+    const tk::NotifierProvider<CounterNotifier> seed{[](tk::Ref) { return std::make_unique<CounterNotifier>(10); }};
+    const tk::NotifierProvider<CounterNotifier> derived{[&seed, &disposals](tk::Ref ref) {
+        return std::make_unique<CounterNotifier>(ref.watch(seed).count * 2, &disposals);
+    }};
+    tk::ProviderContainer container;
+    EXPECT_EQ(container.read(derived).count, 20);
+    container.notifier(seed).set(11);
+    EXPECT_EQ(container.read(derived).count, 22);
+    EXPECT_EQ(disposals, (std::vector<int>{20}));
+}
+
+TEST(NotifierProvider, ListenerOfADependentSeesTheRebuiltValueWithoutARead)
+{
+    const tk::NotifierProvider<CounterNotifier> seed{[](tk::Ref) { return std::make_unique<CounterNotifier>(1); }};
+    const tk::Provider<int> doubled{[&seed](tk::Ref ref) { return ref.watch(seed).count * 2; }};
+    tk::ProviderContainer container;
+    QObject view;
+    std::vector<int> seen;
+    container.ref().listen(doubled, &view, [&seen](int, int next) { seen.push_back(next); });
+    container.notifier(seed).set(2);
+    container.notifier(seed).set(3);
+    EXPECT_EQ(seen, (std::vector<int>{4, 6}));
+}
+
+} // namespace
