@@ -239,9 +239,7 @@ void Task::replaceWith(const Task &other)
 
 QString Task::statusName() const
 {
-    QString text = nameText(m_status);
-    text[0] = text[0].toUpper();
-    return text;
+    return capitalizedName(m_status);
 }
 
 bool Task::isInProgress() const

@@ -31,6 +31,16 @@ template<NamedEnum E>
     return QString::fromLatin1(name.data(), qsizetype(name.size()));
 }
 
+// The name with its first letter in upper case ("waitingApproval" is "WaitingApproval").
+template<NamedEnum E>
+[[nodiscard]] QString capitalizedName(E value)
+{
+    QString text = nameText(value);
+    if (!text.isEmpty())
+        text[0] = text[0].toUpper();
+    return text;
+}
+
 // The text form "TaskStatus.pending".
 template<NamedEnum E>
 [[nodiscard]] QString textForm(E value)

@@ -1,0 +1,31 @@
+#pragma once
+// One employee of the attendance desk with pay settings; missing settings take the desk's
+// defaults.
+#include "core/wire/date_time.h"
+
+#include <toolkit/channels/json.h>
+
+#include <QtCore/QString>
+
+#include <optional>
+
+namespace oz {
+
+struct EmployeeWithAttendance final {
+    [[nodiscard]] static EmployeeWithAttendance fromJson(const tk::Json &json);
+
+    QString id;
+    QString name;
+    QString email;
+    QString role;
+    QString department;
+    double hourlyRate = 0;
+    QString salaryType;
+    bool isActive = true;
+    std::optional<int> weeklyHoursThreshold;
+    DateTime createdAt;
+
+    friend bool operator==(const EmployeeWithAttendance &, const EmployeeWithAttendance &) = default;
+};
+
+} // namespace oz
