@@ -3,6 +3,7 @@
 #include "components/app_icon.h"
 #include "components/logo.h"
 #include "components/lottie_view.h"
+#include "components/plain_label.h"
 #include "components/soft_shadow.h"
 #include "core/assets/app_assets.h"
 #include "core/theme/app_fonts.h"
@@ -26,17 +27,6 @@ constexpr int kRadius = 20;
 QString css(const QColor &colour)
 {
     return colour.name(QColor::HexArgb);
-}
-
-QLabel *textLabel(const QString &objectName, const QFont &font, const QColor &colour)
-{
-    auto *label = new QLabel;
-    label->setObjectName(objectName);
-    label->setTextFormat(Qt::PlainText);
-    label->setFont(font);
-    label->setAlignment(Qt::AlignCenter);
-    label->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(css(colour)));
-    return label;
 }
 
 QFont tight(QFont font, qreal spacing)
@@ -112,17 +102,16 @@ QWidget *LoginFormCard::buildContent()
     brand->setSpacing(10);
     brand->addStretch();
     brand->addWidget(new Logo(34));
-    auto *brandWord = textLabel(QStringLiteral("brandWord"), tight(AppFonts::ui(22, 700), -0.4), m_theme(0xFF0F172A));
-    brandWord->setText(QStringLiteral("quenmar"));
-    brand->addWidget(brandWord);
+    brand->addWidget(plainLabel(QStringLiteral("brandWord"), QStringLiteral("quenmar"), tight(AppFonts::ui(22, 700), -0.4),
+                                m_theme(0xFF0F172A)));
     brand->addStretch();
     column->addLayout(brand);
     column->addWidget(gap(28));
 
-    m_title = textLabel(QStringLiteral("title"), tight(AppFonts::ui(24, 700), -0.4), m_theme(0xFF0F172A));
+    m_title = plainLabel(QStringLiteral("title"), QString(), tight(AppFonts::ui(24, 700), -0.4), m_theme(0xFF0F172A));
     column->addWidget(m_title);
     column->addWidget(gap(6));
-    m_subtitle = textLabel(QStringLiteral("subtitle"), AppFonts::ui(14, 400), m_theme(0xFF94A3B8));
+    m_subtitle = plainLabel(QStringLiteral("subtitle"), QString(), AppFonts::ui(14, 400), m_theme(0xFF94A3B8));
     column->addWidget(m_subtitle);
     column->addWidget(gap(32));
 
@@ -183,7 +172,7 @@ QWidget *LoginFormCard::buildContent()
     auto *modeRow = new QHBoxLayout;
     modeRow->setSpacing(4);
     modeRow->addStretch();
-    m_modeQuestion = textLabel(QStringLiteral("modeQuestion"), AppFonts::ui(13, 400), m_theme(0xFF64748B));
+    m_modeQuestion = plainLabel(QStringLiteral("modeQuestion"), QString(), AppFonts::ui(13, 400), m_theme(0xFF64748B));
     modeRow->addWidget(m_modeQuestion);
     m_modeSwitch = textButton(QStringLiteral("modeSwitchButton"), QString(), m_theme);
     connect(m_modeSwitch, &QPushButton::clicked, this, [this] { setSigningIn(!m_signingIn); });
