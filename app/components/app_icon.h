@@ -1,0 +1,22 @@
+#pragma once
+// The line icons of the sign-in, splash and onboarding screens: our own 24-point drawings,
+// stroked in any colour. Renderers are cached per icon and colour.
+#include <QColor>
+#include <QIcon>
+#include <QRectF>
+
+class QPainter;
+
+namespace oz {
+
+enum class AppIcon {
+    Person, Envelope, Lock, Eye, EyeOff, Laptop, Phone, Check, Cross,
+    Printer, Inventory, Receipt, Kanban,
+};
+
+// Paints `icon` scaled into `bounds` (kept square, centred).
+void paintAppIcon(QPainter &painter, AppIcon icon, const QRectF &bounds, const QColor &colour);
+// The icon as a QIcon of `side` logical pixels, for buttons and text fields.
+[[nodiscard]] QIcon appIcon(AppIcon icon, const QColor &colour, int side);
+
+} // namespace oz

@@ -1,0 +1,36 @@
+#include "components/screen_placeholder.h"
+
+#include "components/logo.h"
+#include "components/plain_label.h"
+
+#include <QLabel>
+#include "core/theme/app_fonts.h"
+
+#include <QPainter>
+#include <QVBoxLayout>
+
+namespace oz {
+
+ScreenPlaceholder::ScreenPlaceholder(QString title, ScreenTheme theme, QWidget *parent)
+    : QWidget(parent)
+    , m_title(std::move(title))
+    , m_theme(std::move(theme))
+{
+    setObjectName(QStringLiteral("screenPlaceholder"));
+    auto *column = new QVBoxLayout(this);
+    column->setSpacing(0);
+    column->addStretch();
+    column->addWidget(new Logo(40), 0, Qt::AlignHCenter);
+    column->addSpacing(20);
+    column->addWidget(plainLabel(QStringLiteral("title"), m_title, AppFonts::ui(22, 700), m_theme(0xFF0F172A)));
+    column->addSpacing(8);
+    column->addWidget(plainLabel(QStringLiteral("note"), kNote, AppFonts::ui(14, 400), m_theme(0xFF64748B)));
+    column->addStretch();
+}
+
+void ScreenPlaceholder::paintEvent(QPaintEvent *)
+{
+    QPainter(this).fillRect(rect(), m_theme(0xFFF8FAFC));
+}
+
+} // namespace oz

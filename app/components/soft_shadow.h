@@ -1,0 +1,23 @@
+#pragma once
+// Soft drop shadows for painted cards, the way a design tool specifies them: a colour, an
+// offset, a blur radius and a spread around a rounded rectangle. Blurred images are cached, so
+// a frame that repaints the same card again costs one image draw.
+#include <QColor>
+#include <QPointF>
+#include <QRectF>
+
+class QPainter;
+
+namespace oz {
+
+struct SoftShadow {
+    QColor colour;
+    QPointF offset;
+    qreal blur = 0;
+    qreal spread = 0;
+};
+
+// Paints `shadow` under the rounded rectangle `rect` (corner `radius`).
+void paintSoftShadow(QPainter &painter, const QRectF &rect, qreal radius, const SoftShadow &shadow);
+
+} // namespace oz

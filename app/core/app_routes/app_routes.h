@@ -1,0 +1,33 @@
+#pragma once
+// The application's one table of named routes. "/home" is first resolved by the signed-in
+// user's role; then the name picks the screen, which takes its inputs from an argument record
+// of exactly the type the route names. A wrong or missing record, or an unknown name, builds
+// nothing.
+#include "core/models/user.h"
+
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+#include <any>
+#include <memory>
+#include <optional>
+
+namespace oz {
+
+class AppRoutes final
+{
+public:
+    AppRoutes() = delete;
+
+    static inline const QString kHome = QStringLiteral("/home");
+
+    // The name "/home" stands for, given who is signed in; every other name is returned as it is.
+    [[nodiscard]] static QString resolve(const QString &name, const std::optional<User> &user);
+    // The page of `name` (already resolved) with `argument`, or nothing.
+    [[nodiscard]] static std::unique_ptr<QWidget> buildPage(const QString &name, const std::any &argument);
+    // Names the table knows and builds no page for, whatever the argument.
+    [[nodiscard]] static const QStringList &namesWithoutPage();
+};
+
+} // namespace oz

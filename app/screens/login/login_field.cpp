@@ -1,0 +1,48 @@
+#include "screens/login/login_field.h"
+
+#include "core/theme/app_fonts.h"
+
+#include <QAction>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace oz {
+
+LoginField::LoginField(const QString &objectName, const QString &hint, AppIcon icon, const ScreenTheme &theme,
+                       QWidget *parent)
+    : QLineEdit(parent)
+    , m_theme(theme)
+{
+    setObjectName(objectName);
+    setPlaceholderText(hint);
+    setFont(AppFonts::ui(14, 400));
+    setFrame(false);
+    setTextMargins(4, 14, 0, 14);
+    setAttribute(Qt::WA_MacShowFocusRect, false);
+    addAction(appIcon(icon, theme(0xFF94A3B8), 19), QLineEdit::LeadingPosition);
+    setStyleSheet(QStringLiteral("QLineEdit { background: transparent; border: none; padding: 0; color: %1;"
+                                 " selection-background-color: %2; }")
+                      .arg(theme(0xFF0F172A).name(QColor::HexArgb), theme(0xFFDBEAFE).name(QColor::HexArgb)));
+    QPalette hints = palette();
+    hints.setColor(QPalette::PlaceholderText, theme(0xFF94A3B8));
+    setPalette(hints);
+}
+
+void LoginField::paintEvent(QPaintEvent *event)
+{
+    QLineEdit::paintEvent(event);
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const bool focused = hasFocus() && isEnabled();
+    const qreal thickness = focused ? 1.5 : 1.0;
+    const QColor colour = !isEnabled() ? QColor::fromRgba(0xFFF1F5F9)
+                          : focused    ? m_theme(0xFF2563EB)
+                                       : QColor::fromRgba(0xFFE2E8F0);
+    // The underline's top corners are rounded at 4, so its ends taper softly.
+    QPainterPath underline;
+    underline.addRoundedRect(QRectF(0, height() - thickness, width(), thickness + 4), 4, 4);
+    painter.setClipRect(QRectF(0, height() - thickness, width(), thickness));
+    painter.fillPath(underline, colour);
+}
+
+} // namespace oz

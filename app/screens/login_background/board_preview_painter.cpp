@@ -1,0 +1,114 @@
+#include "screens/login_background/board_preview_painter.h"
+
+#include "components/app_icon.h"
+#include "screens/login_background/card_canvas.h"
+#include "screens/login_background/demo_content.h"
+
+#include <QPainterPath>
+
+namespace oz {
+
+namespace {
+
+using namespace card_canvas;
+
+constexpr qreal kHeaderHeight = 40;
+constexpr qreal kBodyPadding = 10;
+constexpr qreal kLaneGap = 8;
+constexpr qreal kLaneHeaderHeight = 30;
+constexpr qreal kCardHeight = 64;
+constexpr qreal kCardGap = 6;
+
+void paintSampleCard(QPainter &painter, const QRectF &rect, const demo::SampleTask &task, const ScreenTheme &theme)
+{
+    const demo::Priority &priority = demo::kPriorities[size_t(task.priority)];
+    const bool normal = task.priority == 0;
+    painter.save();
+    QPainterPath outline;
+    outline.addRoundedRect(rect, 8, 8);
+    painter.setClipPath(outline);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(theme(0xFFFFFFFF));
+    painter.drawRect(rect);
+    painter.setBrush(normal ? theme(0xFFE2E8F0) : theme(priority.colour));
+    painter.drawRect(QRectF(rect.left(), rect.top(), 3, rect.height()));
+    painter.restore();
+    painter.setPen(QPen(theme(0xFFE2E8F0), 1));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRoundedRect(rect.adjusted(0.5, 0.5, -0.5, -0.5), 8, 8);
+
+    const qreal left = rect.left() + 11;
+    const qreal width = rect.width() - 19;
+    text(painter, QRectF(left, rect.top() + 7, width, 15), task.title, font(10.5, 600), theme(0xFF0F172A));
+    dot(painter, QPointF(left + 2.5, rect.top() + 30), 5, QColor::fromRgba(task.dot));
+    text(painter, QRectF(left + 9, rect.top() + 23, width - 9, 14), task.label, font(9.5), theme(0xFF64748B));
+    const QColor fill = normal ? theme(0xFFF1F5F9) : faded(theme(priority.colour), 0.12);
+    labelPill(painter, left, rect.top() + 48, priority.label, font(9, 600), theme(priority.colour), fill, false);
+}
+
+void paintLane(QPainter &painter, const QRectF &rect, const demo::Lane &lane, int position, const ScreenTheme &theme)
+{
+    painter.setPen(QPen(faded(theme(0xFFE2E8F0), 0.7), 1));
+    painter.setBrush(theme(0xFFFFFFFF));
+    painter.drawRoundedRect(rect.adjusted(0.5, 0.5, -0.5, -0.5), 10, 10);
+
+    const QString count = QString::number(int(lane.tasks.size()) + 2 - position);
+    const QFont countFont = font(9.5, 600);
+    const qreal headerMid = rect.top() + kLaneHeaderHeight / 2 + 2;
+    dot(painter, QPointF(rect.left() + 13, headerMid), 6, theme(lane.stage));
+    const QRectF countPill =
+        labelPill(painter, rect.right() - 8, headerMid, count, countFont, theme(0xFF64748B), theme(0xFFF1F5F9), true);
+    text(painter, QRectF(rect.left() + 21, headerMid - 8, countPill.left() - rect.left() - 25, 16), lane.name,
+         font(10.5, 600), theme(0xFF1E293B));
+
+    qreal top = rect.top() + kLaneHeaderHeight + 4;
+    for (const demo::SampleTask &task : lane.tasks) {
+        paintSampleCard(painter, QRectF(rect.left() + 6, top, rect.width() - 12, kCardHeight), task, theme);
+        top += kCardHeight + kCardGap;
+    }
+}
+
+void paintHeader(QPainter &painter, const ScreenTheme &theme)
+{
+    const qreal mid = kHeaderHeight / 2;
+    const QFont crumb = font(11.5);
+    qreal x = 16;
+    x += text(painter, QRectF(x, 0, 120, kHeaderHeight), QStringLiteral("Workspace"), crumb, theme(0xFF94A3B8)) + 6;
+    x += text(painter, QRectF(x, 0, 20, kHeaderHeight), QStringLiteral("/"), crumb, theme(0xFFCBD5E1)) + 6;
+    text(painter, QRectF(x, 0, 120, kHeaderHeight), QStringLiteral("Tasks"), font(12, 700), theme(0xFF0F172A));
+
+    const QFont pillFont = font(10.5, 600);
+    const QString label = QStringLiteral("Board");
+    const qreal pillWidth = textWidth(label, pillFont) + 34;
+    const QRectF board(BoardPreviewPainter::kWidth - 14 - pillWidth, mid - 11, pillWidth, 22);
+    pill(painter, board, faded(theme(0xFF2563EB), 0.1));
+    paintAppIcon(painter, AppIcon::Kanban, QRectF(board.left() + 9, mid - 6, 12, 12), theme(0xFF2563EB));
+    text(painter, board.adjusted(25, 0, 0, 0), label, pillFont, theme(0xFF2563EB));
+
+    painter.setPen(QPen(theme(0xFFE2E8F0), 1));
+    painter.drawLine(QPointF(0, kHeaderHeight - 0.5), QPointF(BoardPreviewPainter::kWidth, kHeaderHeight - 0.5));
+}
+
+} // namespace
+
+void BoardPreviewPainter::paint(QPainter &painter, const ScreenTheme &theme)
+{
+    const QRectF bounds(0, 0, kWidth, kHeight);
+    painter.save();
+    surface(painter, bounds, theme, 16);
+    QPainterPath outline;
+    outline.addRoundedRect(bounds.adjusted(1, 1, -1, -1), 15, 15);
+    painter.setClipPath(outline);
+    painter.fillRect(QRectF(0, kHeaderHeight, kWidth, kHeight - kHeaderHeight), theme.pick(0xFFF7F9FB, 0xFF0B1120));
+    paintHeader(painter, theme);
+
+    const qreal laneWidth = (kWidth - 2 * kBodyPadding - 2 * kLaneGap) / 3;
+    const qreal laneHeight = kHeight - kHeaderHeight - 2 * kBodyPadding;
+    for (int i = 0; i < int(demo::kLanes.size()); ++i) {
+        const QRectF lane(kBodyPadding + i * (laneWidth + kLaneGap), kHeaderHeight + kBodyPadding, laneWidth, laneHeight);
+        paintLane(painter, lane, demo::kLanes[size_t(i)], i, theme);
+    }
+    painter.restore();
+}
+
+} // namespace oz

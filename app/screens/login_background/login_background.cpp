@@ -1,0 +1,194 @@
+#include "screens/login_background/login_background.h"
+
+#include "screens/login_background/board_preview_painter.h"
+#include "screens/login_background/card_canvas.h"
+#include "screens/login_background/status_cards_painter.h"
+
+#include <QElapsedTimer>
+#include <QFontMetricsF>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QRadialGradient>
+
+#include <cmath>
+
+namespace oz {
+
+namespace {
+
+constexpr qint64 kEntryMs = 1200;
+constexpr qint64 kTravelMs = 6000;
+constexpr qint64 kBreatheMs = 20000;
+constexpr double kDotSpacing = 22;
+constexpr double kFirstDot = 11;
+
+LoginBackground::Clock monotonicClock()
+{
+    auto timer = std::make_shared<QElapsedTimer>();
+    timer->start();
+    return [timer] { return timer->elapsed(); };
+}
+
+double cycle(qint64 elapsed, qint64 period)
+{
+    return double(elapsed % period) / double(period);
+}
+
+} // namespace
+
+LoginBackground::LoginBackground(ScreenTheme theme, Clock clock, QWidget *parent)
+    : QWidget(parent)
+    , m_theme(std::move(theme))
+    , m_clock(clock ? std::move(clock) : monotonicClock())
+    , m_createdAt(m_clock())
+{
+    setObjectName(QStringLiteral("loginBackground"));
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    m_ticker.setTimerType(Qt::PreciseTimer);
+    m_ticker.setInterval(16);
+    connect(&m_ticker, &QTimer::timeout, this, qOverload<>(&QWidget::update));
+}
+
+LoginBackgroundScene LoginBackground::scene() const
+{
+    const qint64 now = m_clock();
+    if (!m_loopsStartedAt)
+        m_loopsStartedAt = now;
+    const qint64 looping = std::max<qint64>(0, now - *m_loopsStartedAt);
+    const double entry = std::clamp(double(now - m_createdAt) / double(kEntryMs), 0.0, 1.0);
+    return LoginBackgroundScene::make(QSizeF(size()), cycle(looping, kBreatheMs), cycle(looping, kTravelMs), entry);
+}
+
+void LoginBackground::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    m_ticker.start();
+}
+
+void LoginBackground::hideEvent(QHideEvent *event)
+{
+    m_ticker.stop();
+    QWidget::hideEvent(event);
+}
+
+void LoginBackground::paintEvent(QPaintEvent *)
+{
+    const LoginBackgroundScene frame = scene();
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setClipRect(rect());
+    paintBase(painter);
+    paintBlobs(painter, frame);
+    paintDotGrid(painter, frame);
+    if (frame.wide) {
+        paintShowcase(painter, frame);
+        paintCaption(painter, frame);
+    }
+}
+
+void LoginBackground::paintBase(QPainter &painter) const
+{
+    QLinearGradient gradient(QPointF(0, 0), QPointF(width(), height()));
+    const bool dark = m_theme.dark();
+    gradient.setColorAt(0, QColor::fromRgba(dark ? 0xFF0D1424 : 0xFFF4F7FC));
+    gradient.setColorAt(0.55, QColor::fromRgba(dark ? 0xFF0B1120 : 0xFFF7F9FB));
+    gradient.setColorAt(1, QColor::fromRgba(dark ? 0xFF0F1830 : 0xFFF0F5FF));
+    painter.fillRect(rect(), gradient);
+}
+
+void LoginBackground::paintBlobs(QPainter &painter, const LoginBackgroundScene &scene) const
+{
+    painter.setPen(Qt::NoPen);
+    for (const LoginBackgroundScene::Blob &blob : scene.blobs) {
+        const QColor centre = faded(m_theme(blob.colour), blob.opacity);
+        QColor edge = centre;
+        edge.setAlpha(0);
+        QRadialGradient gradient(blob.bounds.center(), blob.bounds.width() / 2);
+        gradient.setColorAt(0, centre);
+        gradient.setColorAt(1, edge);
+        painter.setBrush(gradient);
+        painter.drawEllipse(blob.bounds);
+    }
+}
+
+// The grid only depends on the size, the focus and the dark flag, so it is drawn once into a
+// pixmap and reused by every animation frame.
+void LoginBackground::paintDotGrid(QPainter &painter, const LoginBackgroundScene &scene)
+{
+    const bool dark = m_theme.dark();
+    const QString key = QStringLiteral("%1x%2:%3,%4:%5:%6")
+                            .arg(width())
+                            .arg(height())
+                            .arg(scene.dotFocus.x())
+                            .arg(scene.dotFocus.y())
+                            .arg(dark)
+                            .arg(devicePixelRatioF());
+    if (key != m_dotGridKey) {
+        const qreal ratio = devicePixelRatioF();
+        m_dotGrid = QPixmap((QSizeF(size()) * ratio).toSize());
+        m_dotGrid.setDevicePixelRatio(ratio);
+        m_dotGrid.fill(Qt::transparent);
+        QPainter grid(&m_dotGrid);
+        grid.setRenderHint(QPainter::Antialiasing);
+        grid.setPen(Qt::NoPen);
+        const QColor colour = m_theme(0xFFCBD5E1);
+        const double shortSide = std::min(width(), height());
+        for (double x = kFirstDot; x < width(); x += kDotSpacing) {
+            for (double y = kFirstDot; y < height(); y += kDotSpacing) {
+                const auto opacity = LoginBackgroundScene::dotOpacity({x, y}, scene.dotFocus, shortSide, dark);
+                if (!opacity)
+                    continue;
+                grid.setBrush(faded(colour, *opacity));
+                grid.drawEllipse(QPointF(x, y), 1, 1);
+            }
+        }
+        m_dotGridKey = key;
+    }
+    painter.drawPixmap(0, 0, m_dotGrid);
+}
+
+void LoginBackground::paintShowcase(QPainter &painter, const LoginBackgroundScene &scene) const
+{
+    using Card = LoginBackgroundScene::Card;
+    const auto place = [&](Card card, const auto &paintCard) {
+        const LoginBackgroundScene::Float &f = scene.cards[size_t(card)];
+        if (f.opacity <= 0)
+            return;
+        painter.save();
+        painter.translate(scene.showcaseOrigin);
+        painter.scale(scene.showcaseScale, scene.showcaseScale);
+        painter.translate(f.topLeft + QPointF(0, f.drop));
+        painter.setOpacity(f.opacity);
+        paintCard();
+        painter.restore();
+    };
+    place(Card::BoardPreview, [&] { BoardPreviewPainter::paint(painter, m_theme); });
+    place(Card::PrinterCard, [&] {
+        StatusCardsPainter::paintPrinter(painter, m_theme, scene.printerProgress, scene.printerPulse);
+    });
+    place(Card::StockCard, [&] { StatusCardsPainter::paintStock(painter, m_theme); });
+    place(Card::QuoteCard, [&] { StatusCardsPainter::paintQuote(painter, m_theme); });
+}
+
+void LoginBackground::paintCaption(QPainter &painter, const LoginBackgroundScene &scene) const
+{
+    if (scene.captionOpacity <= 0)
+        return;
+    const QFont title = card_canvas::font(15, 700);
+    const QFont subtitle = card_canvas::font(11.5);
+    const qreal subtitleHeight = QFontMetricsF(subtitle).height();
+    const qreal titleHeight = QFontMetricsF(title).height();
+    const QRectF half = scene.rightHalf;
+    const QRectF lower(half.left(), scene.captionBottom - subtitleHeight, half.width(), subtitleHeight);
+    const QRectF upper(half.left(), lower.top() - 4 - titleHeight, half.width(), titleHeight);
+    painter.save();
+    painter.setOpacity(scene.captionOpacity);
+    card_canvas::text(painter, upper, QStringLiteral("Everything your print shop runs on"), title, m_theme(0xFF1E293B),
+                      Qt::AlignCenter);
+    card_canvas::text(painter, lower, QStringLiteral("Tasks, printers, stock and quotations in one place"), subtitle,
+                      m_theme(0xFF94A3B8), Qt::AlignCenter);
+    painter.restore();
+}
+
+} // namespace oz

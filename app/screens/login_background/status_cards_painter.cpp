@@ -1,0 +1,146 @@
+#include "screens/login_background/status_cards_painter.h"
+
+#include "components/app_icon.h"
+#include "components/soft_shadow.h"
+#include "screens/login_background/card_canvas.h"
+#include "screens/login_background/demo_content.h"
+
+#include <QLinearGradient>
+#include <QLocale>
+
+#include <cmath>
+
+namespace oz {
+
+namespace {
+
+using namespace card_canvas;
+
+constexpr qreal kPad = 14;
+constexpr qreal kPrinterHeight = 136;
+constexpr qreal kStockHeight = 128;
+constexpr qreal kQuoteHeight = 98;
+
+// The icon tile, title and subtitle that open the printer and stock cards.
+void paintCardHeader(QPainter &painter, const ScreenTheme &theme, AppIcon icon, const QColor &accent, qreal tileOpacity,
+                     const QString &title, const QString &subtitle, qreal textWidth)
+{
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(faded(accent, tileOpacity));
+    painter.drawRoundedRect(QRectF(kPad, kPad, 28, 28), 8, 8);
+    paintAppIcon(painter, icon, QRectF(kPad + 6, kPad + 6, 16, 16), accent);
+    text(painter, QRectF(kPad + 38, kPad - 1, textWidth, 16), title, font(12, 600), theme(0xFF0F172A));
+    text(painter, QRectF(kPad + 38, kPad + 15, textWidth, 14), subtitle, font(10), theme(0xFF94A3B8));
+}
+
+void paintBar(QPainter &painter, const QRectF &track, double fraction, const QBrush &fill, const ScreenTheme &theme)
+{
+    pill(painter, track, theme(0xFFF1F5F9));
+    QRectF filled = track;
+    filled.setWidth(track.width() * fraction);
+    painter.setBrush(fill);
+    painter.drawRoundedRect(filled, track.height() / 2, track.height() / 2);
+}
+
+QString oneDecimal(double value)
+{
+    return QString::number(value, 'f', 1);
+}
+
+} // namespace
+
+void StatusCardsPainter::paintPrinter(QPainter &painter, const ScreenTheme &theme, double progress, double pulse)
+{
+    const QColor blue = theme(0xFF2563EB);
+    const qreal width = kPrinterWidth;
+    surface(painter, QRectF(0, 0, width, kPrinterHeight), theme, 14, blue);
+
+    const QFont statusFont = font(10, 600);
+    const QString status = QStringLiteral("Printing");
+    const qreal statusWidth = textWidth(status, statusFont) + 26;
+    const QRectF statusPill(width - kPad - statusWidth, kPad + 3, statusWidth, 20);
+    paintCardHeader(painter, theme, AppIcon::Printer, blue, 0.1, demo::kPrinterModel,
+                    QStringLiteral("Large format · Bay 2"), statusPill.left() - kPad - 44);
+    pill(painter, statusPill, faded(blue, 0.1));
+    const QPointF dotCentre(statusPill.left() + 10, statusPill.center().y());
+    paintSoftShadow(painter, QRectF(dotCentre - QPointF(2.5, 2.5), QSizeF(5, 5)), 2.5,
+                    {faded(blue, 0.6 * pulse), QPointF(0, 0), 4, 1.5 * pulse});
+    dot(painter, dotCentre, 5, blue);
+    text(painter, statusPill.adjusted(17, 0, 0, 0), status, statusFont, blue);
+
+    const qreal inner = width - 2 * kPad;
+    text(painter, QRectF(kPad, 56, inner, 16), QStringLiteral("Window vinyl"), font(11.5, 600), theme(0xFF1E293B));
+    text(painter, QRectF(kPad, 72, inner, 14), QStringLiteral("Spring Campaign · Gloss vinyl 1.37 m"), font(10),
+         theme(0xFF64748B));
+
+    const QRectF track(kPad, 96, inner, 5);
+    QLinearGradient gradient(track.topLeft(), track.topRight());
+    gradient.setColorAt(0, theme(0xFF3B82F6));
+    gradient.setColorAt(1, blue);
+    paintBar(painter, track, progress, gradient, theme);
+
+    const QRectF figures(kPad, 106, inner, 16);
+    text(painter, figures, QString::number(std::lround(100 * progress)) + QStringLiteral("%"), font(10, 700),
+         theme(0xFF0F172A));
+    text(painter, figures, oneDecimal(5 * progress) + QStringLiteral(" of ") + oneDecimal(5) + QStringLiteral(" m²"),
+         font(10), theme(0xFF94A3B8), Qt::AlignRight | Qt::AlignVCenter);
+}
+
+void StatusCardsPainter::paintStock(QPainter &painter, const ScreenTheme &theme)
+{
+    const QColor amber = theme(0xFFF59E0B);
+    const qreal width = kStockWidth;
+    const qreal inner = width - 2 * kPad;
+    surface(painter, QRectF(0, 0, width, kStockHeight), theme, 14, amber);
+    paintCardHeader(painter, theme, AppIcon::Inventory, amber, 0.12, QStringLiteral("Frontlit banner 440 g"),
+                    QStringLiteral("Batch #B-118 · 3.2 m roll"), inner - 38);
+
+    const qreal baseline = 76;
+    const QFont levelFont = font(18, 800);
+    const QString level = QStringLiteral("38 m²");
+    painter.setFont(levelFont);
+    painter.setPen(theme(0xFF0F172A));
+    painter.drawText(QPointF(kPad, baseline), level);
+    painter.setFont(font(11));
+    painter.setPen(theme(0xFF64748B));
+    painter.drawText(QPointF(kPad + textWidth(level, levelFont) + 5, baseline), QStringLiteral("left"));
+    labelPill(painter, width - kPad, baseline - 6, QStringLiteral("Low stock"), font(9.5, 600), amber,
+              faded(amber, 0.12), true);
+
+    const QRectF track(kPad, 88, inner, 5);
+    paintBar(painter, track, 0.19, amber, theme);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(theme(0xFF94A3B8));
+    painter.drawRect(QRectF(track.left() + track.width() * 50 / 200 - 0.75, track.top() - 2, 1.5, 9));
+
+    text(painter, QRectF(kPad, 100, inner, 14), QStringLiteral("Reorder at ") + QString::number(50) + QStringLiteral(" m²"),
+         font(10), theme(0xFF94A3B8));
+}
+
+void StatusCardsPainter::paintQuote(QPainter &painter, const ScreenTheme &theme)
+{
+    const QColor emerald = theme(demo::kStages[3]);
+    const qreal width = kQuoteWidth;
+    const qreal inner = width - 2 * kPad;
+    surface(painter, QRectF(0, 0, width, kQuoteHeight), theme, 14, emerald);
+
+    const qreal rowMid = kPad + 9;
+    paintAppIcon(painter, AppIcon::Receipt, QRectF(kPad, rowMid - 7, 14, 14), theme(0xFF64748B));
+    const QRectF sent = labelPill(painter, width - kPad, rowMid, QStringLiteral("Sent"), font(9.5, 600), emerald,
+                                  faded(emerald, 0.12), true);
+    text(painter, QRectF(kPad + 20, rowMid - 8, sent.left() - kPad - 24, 16), QStringLiteral("Quotation QT-2041"),
+         font(11, 600), theme(0xFF1E293B));
+
+    const qreal baseline = 64;
+    painter.setFont(font(10, 600));
+    painter.setPen(theme(0xFF94A3B8));
+    painter.drawText(QPointF(kPad, baseline), QStringLiteral("SAR"));
+    painter.setFont(font(18, 800));
+    painter.setPen(theme(0xFF0F172A));
+    painter.drawText(QPointF(kPad + 28, baseline), QLocale(QLocale::English, QLocale::UnitedStates).toString(12450));
+
+    text(painter, QRectF(kPad, 72, inner, 14), demo::kBakery + QStringLiteral(" · built from 3 tasks"), font(10),
+         theme(0xFF64748B));
+}
+
+} // namespace oz

@@ -1,0 +1,125 @@
+#include "core/app_routes/app_routes.h"
+
+#include "components/screen_placeholder.h"
+#include "core/args/claim_organization_args.h"
+#include "core/args/create_join_organization_args.h"
+#include "core/args/printers_management_args.h"
+#include "core/args/project_args.h"
+#include "core/args/stock_entry_args.h"
+#include "core/args/task_args.h"
+#include "core/models/printer.h"
+#include "screens/login_screen.h"
+
+#include <gtest/gtest.h>
+
+namespace oz {
+namespace {
+
+Printer samplePrinter()
+{
+    return Printer::fromJson(tk::Json::parse(R"({"id": "pr1", "name": "Roll 1", "nickname": "R1",
+        "status": "active", "createdAt": "2026-01-05T08:00:00Z", "workMinutes": 0})"));
+}
+
+User userWithRole(const char *role)
+{
+    return User(std::nullopt, QStringLiteral("a@example.com"), QStringLiteral("Alex"), QString::fromLatin1(role),
+                QStringLiteral("u1"), QStringLiteral("org1"));
+}
+
+struct HomeCase {
+    const char *name;
+    std::optional<const char *> role; // nothing: nobody signed in
+    const char *route;
+};
+
+class HomeByRole : public testing::TestWithParam<HomeCase> {};
+
+TEST_P(HomeByRole, ResolvesToTheRolesHome)
+{
+    const HomeCase &row = GetParam();
+    const std::optional<User> user = row.role ? std::optional<User>(userWithRole(*row.role)) : std::nullopt;
+    EXPECT_EQ(AppRoutes::resolve(AppRoutes::kHome, user), QString::fromLatin1(row.route));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AppRoutes, HomeByRole,
+    testing::Values(HomeCase{"nobody_signed_in", std::nullopt, "/login"},
+                    HomeCase{"admin", "admin", "/desktop/admin-dashboard"},
+                    HomeCase{"admin_capitalised", "Admin", "/desktop/admin-dashboard"},
+                    HomeCase{"design", "design", "/desktop/admin-dashboard"},
+                    HomeCase{"design_in_capitals", "DESIGN", "/desktop/admin-dashboard"},
+                    HomeCase{"production", "production", "/materials/desktop-list"},
+                    HomeCase{"production_head", "production-head", "/materials/desktop-list"},
+                    HomeCase{"member", "member", "/mobile/viewer"}, HomeCase{"empty_role", "", "/mobile/viewer"}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST(AppRoutes, OtherNamesAreNotResolved)
+{
+    EXPECT_EQ(AppRoutes::resolve(QStringLiteral("/admin"), std::nullopt), QStringLiteral("/admin"));
+    EXPECT_EQ(AppRoutes::resolve(QStringLiteral("/home/x"), userWithRole("admin")), QStringLiteral("/home/x"));
+}
+
+struct BuildCase {
+    const char *name;
+    const char *route;
+    std::any argument;
+    std::optional<const char *> placeholderTitle; // nothing: no page
+};
+
+class RouteBuilding : public testing::TestWithParam<BuildCase> {};
+
+TEST_P(RouteBuilding, BuildsOnlyWithTheRecordTheRouteNeeds)
+{
+    const BuildCase &row = GetParam();
+    const std::unique_ptr<QWidget> page = AppRoutes::buildPage(QString::fromLatin1(row.route), row.argument);
+    ASSERT_EQ(page != nullptr, row.placeholderTitle.has_value());
+    if (row.placeholderTitle) {
+        auto *placeholder = dynamic_cast<ScreenPlaceholder *>(page.get());
+        ASSERT_NE(placeholder, nullptr);
+        EXPECT_EQ(placeholder->title(), QString::fromLatin1(*row.placeholderTitle));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AppRoutes, RouteBuilding,
+    testing::Values(
+        BuildCase{"project_with_project_args", "/projects/view", ProjectArgs{QStringLiteral("p1")}, "Project"},
+        BuildCase{"project_with_task_args", "/projects/view", TaskArgs{7}, std::nullopt},
+        BuildCase{"project_without_args", "/projects/view", std::any(), std::nullopt},
+        BuildCase{"task_with_task_args", "/task", TaskArgs{7}, "Task"},
+        BuildCase{"task_with_a_bare_integer", "/task", 7, std::nullopt},
+        BuildCase{"printers_on_all", "/printers", PrintersManagementArgs{std::nullopt}, "Printers"},
+        BuildCase{"claim_with_domain", "/claim-organization", ClaimOrganizationArgs{QStringLiteral("acme.com")},
+                  "Claim organization"},
+        BuildCase{"claim_with_bare_text", "/claim-organization", QStringLiteral("acme.com"), std::nullopt},
+        BuildCase{"argument_free_route_ignores_argument", "/admin", TaskArgs{1}, "Admin dashboard"},
+        BuildCase{"home_is_never_built_unresolved", "/home", std::any(), std::nullopt},
+        BuildCase{"unknown_name", "/nowhere", std::any(), std::nullopt},
+        BuildCase{"printer_details_with_a_printer", "/printers/details", samplePrinter(), "Printer"},
+        BuildCase{"printer_details_with_task_args", "/printers/details", TaskArgs{1}, std::nullopt},
+        BuildCase{"stock_in_without_material", "/stock-in-entry", StockEntryArgs{}, "Stock in"},
+        BuildCase{"stock_in_without_record", "/stock-in-entry", std::any(), std::nullopt},
+        BuildCase{"organization_choice_without_offer", "/create-join-organization", CreateJoinOrganizationArgs{},
+                  "Create or join an organization"},
+        BuildCase{"organization_choice_with_project_args", "/create-join-organization", ProjectArgs{}, std::nullopt},
+        BuildCase{"viewer_home_for_other_roles", "/mobile/viewer", std::any(), "Viewer home"}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST(AppRoutes, LoginRouteBuildsTheSignInScreen)
+{
+    EXPECT_NE(dynamic_cast<LoginScreen *>(AppRoutes::buildPage(QStringLiteral("/login"), std::any()).get()), nullptr);
+}
+
+TEST(AppRoutes, RecognisedNamesWithoutPageBuildNothing)
+{
+    ASSERT_EQ(AppRoutes::namesWithoutPage().size(), 11);
+    for (const QString &name : AppRoutes::namesWithoutPage()) {
+        SCOPED_TRACE(name.toStdString());
+        EXPECT_EQ(AppRoutes::buildPage(name, std::any()), nullptr);
+        EXPECT_EQ(AppRoutes::buildPage(name, TaskArgs{1}), nullptr);
+    }
+}
+
+} // namespace
+} // namespace oz

@@ -1,0 +1,48 @@
+#include "screens/login_screen.h"
+
+#include "screens/login/login_form_card.h"
+#include "tests/support/snapshot.h"
+
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace oz {
+namespace {
+
+struct BoxCase {
+    const char *name;
+    int width;
+    int boxWidth;
+};
+
+class LoginScreenBox : public testing::TestWithParam<BoxCase> {};
+
+TEST_P(LoginScreenBox, CentresTheCardInTheLeftHalfWhenWide)
+{
+    LoginScreen screen;
+    screen.resize(GetParam().width, 720);
+    EXPECT_EQ(screen.formBox(), QRect(0, 0, GetParam().boxWidth, 720));
+}
+
+INSTANTIATE_TEST_SUITE_P(LoginScreen, LoginScreenBox,
+                         testing::Values(BoxCase{"narrow_745", 745, 745}, BoxCase{"wide_746", 746, 373},
+                                         BoxCase{"window_1280", 1280, 640}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST(LoginScreen, WritesPngs)
+{
+    LoginScreen screen;
+    screen.resize(1280, 720);
+    screen.show();
+    QTest::qWait(1400);
+    EXPECT_FALSE(test::snapshot(&screen, QStringLiteral("app_screens/login_screen_light")).isEmpty());
+    screen.form()->setSigningIn(false);
+    EXPECT_FALSE(test::snapshot(&screen, QStringLiteral("app_screens/login_screen_register_light")).isEmpty());
+    screen.form()->setLoading(true);
+    QTest::qWait(500);
+    EXPECT_FALSE(test::snapshot(&screen, QStringLiteral("app_screens/login_screen_loading_light")).isEmpty());
+}
+
+} // namespace
+} // namespace oz
