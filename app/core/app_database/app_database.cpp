@@ -1,5 +1,7 @@
 #include "core/app_database/app_database.h"
 
+#include "core/app_database/invoice_watch.h"
+
 #include "toolkit/sql/session.h"
 #include "toolkit/sql/transaction.h"
 
@@ -45,6 +47,12 @@ QCoro::Task<std::vector<Invoice>> AppDatabase::selectInvoices(std::optional<tk::
 QCoro::Task<> AppDatabase::close() const
 {
     return m_connection->close();
+}
+
+tk::Stream<std::vector<Invoice>> AppDatabase::watchInvoices(std::optional<tk::sql::OrderingTerm> ordering) const
+{
+    // The watch is a child of the connection and deletes itself when its listener cancels.
+    return (new InvoiceWatch(*this, std::move(ordering)))->stream();
 }
 
 } // namespace oz

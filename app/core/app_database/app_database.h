@@ -7,6 +7,7 @@
 #include "core/app_database/invoice_line_items_table.h"
 #include "core/app_database/invoices_table.h"
 #include "core/app_database/payments_table.h"
+#include "toolkit/async/stream.h"
 #include "toolkit/sql/connection.h"
 #include "toolkit/sql/ordering_term.h"
 
@@ -35,6 +36,11 @@ public:
     // Every row of invoices, in the given order (or SQLite's own without one). A row that
     // breaks the record's rules fails the whole read.
     [[nodiscard]] QCoro::Task<std::vector<Invoice>> selectInvoices(
+        std::optional<tk::sql::OrderingTerm> ordering = std::nullopt) const;
+
+    // The same rows, emitted when listened to and again after every write to invoices made
+    // through this database. A failed read is delivered as the stream's error.
+    [[nodiscard]] tk::Stream<std::vector<Invoice>> watchInvoices(
         std::optional<tk::sql::OrderingTerm> ordering = std::nullopt) const;
 
     // No statement runs afterwards.

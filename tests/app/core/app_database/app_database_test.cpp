@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMutex>
+#include <QTest>
 #include <QThread>
 
 #include <gtest/gtest.h>
@@ -315,6 +316,23 @@ TEST_F(AppDatabaseTest, MissingDocumentsFolderFailsEveryRead)
     EXPECT_THROW(waitForTask(database.selectInvoices()), tk::PlatformException);
     EXPECT_THROW(waitForTask(database.selectInvoices()), tk::PlatformException);
     EXPECT_FALSE(QFileInfo::exists(file()));
+}
+
+TEST_F(AppDatabaseTest, WatchedInvoicesEmitOnListenAndAfterEveryWrite)
+{
+    AppDatabase database(openConnection());
+    QObject context;
+    std::vector<std::size_t> sizes;
+    const tk::StreamSubscription subscription = database.watchInvoices().listen(
+        &context, [&](const std::vector<Invoice> &rows) { sizes.push_back(rows.size()); });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sizes.size() == 1; }, 5000));
+    waitForTask(database.connection().execute(
+        {"INSERT INTO invoices (id, invoice_number, client_id, client_name, status, issue_date, due_date, "
+         "organization_id, created_by_id) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)",
+         {QStringLiteral("i1"), QStringLiteral("INV-1"), QStringLiteral("c1"), QStringLiteral("Acme"),
+          QStringLiteral("draft"), qint64(86400), qint64(172800), QStringLiteral("o1"), QStringLiteral("u1")}}));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sizes.size() == 2; }, 5000));
+    EXPECT_EQ(sizes, (std::vector<std::size_t>{0, 1}));
 }
 
 } // namespace
