@@ -1,13 +1,37 @@
 #include "app.h"
 
+#include "constants.h"
+#include "core/services/app_session.h"
 #include "core/theme/app_theme.h"
 
+#include <QVBoxLayout>
 
 namespace oz {
 
-App::App(tk::ProviderContainer &container, QWidget *parent) : QWidget(parent), m_container(container)
+namespace {
+
+QWidget *noPage(const QString &, const std::any &)
+{
+    return nullptr;
+}
+
+tk::RouteGenerator &routeGenerator()
+{
+    static tk::RouteGenerator generator = &noPage;
+    return generator;
+}
+
+} // namespace
+
+App::App(tk::ProviderContainer &container, QWidget *parent)
+    : QWidget(parent), m_container(container), m_messengerKey(kRootScaffoldMessengerKey),
+      m_navigator(new tk::Navigator(kNavigatorKey, routeGenerator(), this))
 {
     setObjectName(QStringLiteral("App"));
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_navigator);
+    m_navigator->pushNamed(AppSession::initialRoute());
     setAutoFillBackground(true);
     applyTheme();
     connect(&AppTheme::notifier(), &AppTheme::modeChanged, this, &App::applyTheme);
@@ -47,6 +71,11 @@ MaterialTheme App::lightTheme()
                          .padding = QMargins(12, 6, 12, 6),
                          .cornerRadius = 8},
     };
+}
+
+void App::setRouteGenerator(tk::RouteGenerator generator)
+{
+    routeGenerator() = generator ? std::move(generator) : &noPage;
 }
 
 void App::applyTheme()

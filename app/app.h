@@ -1,6 +1,12 @@
 #pragma once
-// The root view of one sign-in session: applies the light or the dark theme (never the
-// platform's own) and follows theme changes. Built by the session scope for every epoch.
+// The root view of one sign-in session: the root navigator, bound to the current
+// kNavigatorKey and opened on AppSession's start route, under the light or the dark theme
+// (never the platform's own), following theme changes. Built by the session scope for every
+// epoch, so every session reads the keys and the start route afresh.
+#include "core/services/scaffold_messenger_key.h"
+
+#include <toolkit/navigation/navigator.h>
+
 #include <QWidget>
 
 namespace tk {
@@ -18,10 +24,19 @@ public:
 
     [[nodiscard]] static MaterialTheme lightTheme();
 
+    // The route table of every root navigator built from now on. Until one is set (or after an
+    // empty one), no route builds a page.
+    static void setRouteGenerator(tk::RouteGenerator generator);
+
+    [[nodiscard]] tk::Navigator &navigator() const { return *m_navigator; }
+    [[nodiscard]] const ScaffoldMessengerKey &messengerKey() const { return m_messengerKey; }
+
 private:
     void applyTheme();
 
     tk::ProviderContainer &m_container;
+    ScaffoldMessengerKey m_messengerKey;
+    tk::Navigator *m_navigator;
 };
 
 } // namespace oz

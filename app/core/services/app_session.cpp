@@ -1,5 +1,7 @@
 #include "core/services/app_session.h"
 
+#include "components/app_toast.h"
+#include "constants.h"
 #include "core/models/current_user.h"
 #include "core/services/print_ref_history.h"
 
@@ -28,6 +30,10 @@ QCoro::Task<> AppSession::restart()
     AppSession &session = instance();
     session.m_initialRoute = QStringLiteral("/login");
     co_await RefHistoryStore::instance().clear();
+    // Fresh keys before the epoch moves: the next session's root view binds them while it is built.
+    kNavigatorKey = tk::NavigatorKey();
+    kRootScaffoldMessengerKey = ScaffoldMessengerKey();
+    AppToast::init(kNavigatorKey);
     ++session.m_epoch;
     emit session.epochChanged(session.m_epoch);
     QTimer::singleShot(0, &session, [] { CurrentUser::clear(); });

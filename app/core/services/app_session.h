@@ -18,7 +18,8 @@ public:
     [[nodiscard]] static const QString &initialRoute();
 
     // The sign-out reset, in this order: the start route becomes "/login", the print-reference
-    // history is cleared, the epoch moves on (the scope rebuilds), and after the next frame the
+    // history is cleared, the navigator and messenger keys are replaced and toasts are bound to
+    // the new navigator, the epoch moves on (the scope rebuilds), and after the next frame the
     // current user is cleared, so that the old session's views and providers can still read it
     // while they are disposed.
     [[nodiscard]] static QCoro::Task<> restart();

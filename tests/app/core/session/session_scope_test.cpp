@@ -1,5 +1,9 @@
 #include "core/services/session_scope.h"
 
+#include "app.h"
+#include "components/app_toast.h"
+#include "components/toast/toast_manager.h"
+#include "constants.h"
 #include "core/models/current_user.h"
 #include "core/services/app_session.h"
 #include "core/services/print_ref_history.h"
@@ -34,15 +38,21 @@ const tk::Provider<int> sessionStateProvider{[](tk::Ref ref) {
 
 QWidget *buildRoot(tk::ProviderContainer &container)
 {
-    auto *root = new QWidget;
+    auto *root = new App(container);
     root->setProperty("state", container.read(sessionStateProvider));
     return root;
+}
+
+App *appOf(const SessionScope &scope)
+{
+    return dynamic_cast<App *>(scope.root());
 }
 
 TEST(SessionScope, EverySignOutBuildsAFreshScopeAndDisposesTheOldOne)
 {
     FakeHost host;
     g_lifecycle = {};
+    App::setRouteGenerator([](const QString &, const std::any &) { return new QWidget; });
     SessionScope scope(buildRoot);
     const int first = AppSession::epoch();
     EXPECT_EQ(scope.epoch(), first);
@@ -53,6 +63,8 @@ TEST(SessionScope, EverySignOutBuildsAFreshScopeAndDisposesTheOldOne)
         CurrentUser::set(User(std::nullopt, "e@x", QStringLiteral("user%1").arg(signOut), "admin", QStringLiteral("u")));
         waitForTask(RefHistoryStore::instance().recordRef(QStringLiteral("REF-1")));
         const QWidget *before = scope.root();
+        const tk::NavigatorKey keyBefore = kNavigatorKey;
+        const ScaffoldMessengerKey messengerBefore = kRootScaffoldMessengerKey;
 
         waitForTask(AppSession::restart());
 
@@ -68,7 +80,22 @@ TEST(SessionScope, EverySignOutBuildsAFreshScopeAndDisposesTheOldOne)
         EXPECT_TRUE(CurrentUser::value());
         QCoreApplication::processEvents();
         EXPECT_FALSE(CurrentUser::value()) << "cleared after the frame";
+
+        ASSERT_TRUE(appOf(scope));
+        tk::Navigator &navigator = appOf(scope)->navigator();
+        EXPECT_FALSE(kNavigatorKey == keyBefore);
+        EXPECT_FALSE(kRootScaffoldMessengerKey == messengerBefore);
+        EXPECT_EQ(kNavigatorKey.navigator(), &navigator) << "the new application binds the new key";
+        EXPECT_EQ(appOf(scope)->messengerKey(), kRootScaffoldMessengerKey);
+        EXPECT_EQ(navigator.routeNames(), QStringList{"/login"});
+
+        AppToast::success(QStringLiteral("Signed out"));
+        ASSERT_TRUE(ToastManager::instance().entry());
+        EXPECT_TRUE(navigator.overlay()->contains(ToastManager::instance().entry()))
+            << "a toast after the sign-out is drawn in the new navigator";
+        ToastManager::instance().dismiss();
     }
+    App::setRouteGenerator({});
 }
 
 } // namespace

@@ -1,0 +1,155 @@
+#include "components/toast/toast_card.h"
+
+#include "components/toast/toast_manager.h"
+#include "components/toast/two_line_elide.h"
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <cstdlib>
+
+namespace oz {
+
+namespace {
+
+// The card is dark on both themes, so its colours are fixed rather than re-toned.
+const QColor kCardColor(0xFF0B1F33);
+constexpr int kEdge = 4;
+constexpr int kRadius = 4;
+constexpr int kIconSize = 17;
+constexpr qint64 kRestAfterMs = 100;
+
+QLabel *textLabel(const QString &text, int pixelSize, const QColor &color, QWidget *parent)
+{
+    auto *label = new QLabel(parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setText(text);
+    label->setWordWrap(true);
+    QFont font = label->font();
+    font.setPixelSize(pixelSize);
+    label->setFont(font);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, color);
+    label->setPalette(palette);
+    return label;
+}
+
+QColor iconTint(const QColor &color)
+{
+    return QColor((color.red() + 255) / 2, (color.green() + 255) / 2, (color.blue() + 255) / 2);
+}
+
+} // namespace
+
+ToastCard::ToastCard(const ToastData &toast, ToastManager &manager, QWidget *parent)
+    : QWidget(parent), m_toast(toast), m_manager(manager), m_iconBox(new QWidget(this))
+{
+    setObjectName(QStringLiteral("toastCard"));
+    setCursor(Qt::PointingHandCursor);
+    m_iconBox->setFixedSize(kIconSize, kIconSize);
+    m_iconBox->setAttribute(Qt::WA_TransparentForMouseEvents);
+
+    auto *row = new QHBoxLayout(this);
+    row->setContentsMargins(kEdge + 12, 12, 14, 12);
+    row->setSpacing(10);
+    auto *texts = new QVBoxLayout;
+    texts->setSpacing(2);
+    auto *message = textLabel(toast.message, 13, Qt::white, this);
+    message->setObjectName(QStringLiteral("toastMessage"));
+    texts->addWidget(message);
+    const bool withSubtitle = !toast.subtitle.isEmpty();
+    if (withSubtitle) {
+        QColor faded(Qt::white);
+        faded.setAlphaF(0.65F);
+        m_subtitle = textLabel(toast.subtitle, 12, faded, this);
+        m_subtitle->setObjectName(QStringLiteral("toastSubtitle"));
+        m_subtitle->setMaximumHeight(2 * m_subtitle->fontMetrics().lineSpacing());
+        texts->addWidget(m_subtitle);
+    }
+    row->addWidget(m_iconBox, 0, withSubtitle ? Qt::AlignTop : Qt::AlignVCenter);
+    row->addLayout(texts, 1);
+    for (QLabel *label : findChildren<QLabel *>())
+        label->setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void ToastCard::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QPainterPath shape;
+    shape.addRoundedRect(QRectF(rect()), kRadius, kRadius);
+    painter.fillPath(shape, kCardColor);
+    painter.setClipPath(shape);
+    painter.fillRect(QRect(0, 0, kEdge, height()), m_toast.color);
+    painter.setClipping(false);
+    paintToastIcon(painter, m_toast.icon, QRectF(m_iconBox->geometry()), iconTint(m_toast.color));
+}
+
+void ToastCard::enterEvent(QEnterEvent *event)
+{
+    QWidget::enterEvent(event);
+    m_manager.onHover(true);
+}
+
+void ToastCard::leaveEvent(QEvent *event)
+{
+    QWidget::leaveEvent(event);
+    m_manager.onHover(false);
+}
+
+void ToastCard::mousePressEvent(QMouseEvent *event)
+{
+    m_pressY = m_previousY = event->position().toPoint().y();
+    m_lastStep = 0;
+    m_dragging = false;
+}
+
+void ToastCard::mouseMoveEvent(QMouseEvent *event)
+{
+    track(event->position().toPoint().y());
+}
+
+void ToastCard::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton)
+        return;
+    track(event->position().toPoint().y());
+    if (!m_dragging) {
+        m_manager.dismiss();
+        return;
+    }
+    // The swipe's velocity at its end decides: only a flick downwards sends the toast away; a
+    // swipe that came to rest before the release has none.
+    const bool stillMoving = m_sinceLastStep.isValid() && m_sinceLastStep.elapsed() <= kRestAfterMs;
+    if (stillMoving && m_lastStep > 0)
+        m_manager.dismiss();
+}
+
+void ToastCard::track(int y)
+{
+    if (std::abs(y - m_pressY) >= QApplication::startDragDistance())
+        m_dragging = true;
+    if (y == m_previousY)
+        return;
+    m_lastStep = y - m_previousY;
+    m_previousY = y;
+    m_sinceLastStep.start();
+}
+
+void ToastCard::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    elideSubtitle();
+}
+
+void ToastCard::elideSubtitle()
+{
+    if (m_subtitle)
+        m_subtitle->setText(twoLineElide(m_toast.subtitle, m_subtitle->font(), m_subtitle->width()));
+}
+
+} // namespace oz

@@ -1,0 +1,63 @@
+#include "components/toast/toast_icon.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+namespace oz {
+
+namespace {
+
+// A short stroke and a dot below it: the exclamation mark, upright or (for "i") upside down.
+void paintMark(QPainter &painter, const QRectF &box, bool dotOnTop)
+{
+    const qreal x = box.center().x();
+    const qreal h = box.height();
+    const qreal dotY = dotOnTop ? box.top() + h * 0.30 : box.top() + h * 0.72;
+    const qreal from = dotOnTop ? box.top() + h * 0.45 : box.top() + h * 0.28;
+    const qreal to = dotOnTop ? box.top() + h * 0.74 : box.top() + h * 0.56;
+    painter.drawLine(QPointF(x, from), QPointF(x, to));
+    painter.drawPoint(QPointF(x, dotY));
+}
+
+} // namespace
+
+void paintToastIcon(QPainter &painter, ToastIcon icon, const QRectF &box, const QColor &color)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(color, qMax<qreal>(1.5, box.width() / 10), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setBrush(Qt::NoBrush);
+    const QRectF inner = box.adjusted(1, 1, -1, -1);
+    switch (icon) {
+    case ToastIcon::tickCircle: {
+        painter.drawEllipse(inner);
+        QPainterPath tick;
+        tick.moveTo(inner.left() + inner.width() * 0.28, inner.top() + inner.height() * 0.52);
+        tick.lineTo(inner.left() + inner.width() * 0.44, inner.top() + inner.height() * 0.68);
+        tick.lineTo(inner.left() + inner.width() * 0.72, inner.top() + inner.height() * 0.36);
+        painter.drawPath(tick);
+        break;
+    }
+    case ToastIcon::exclamationCircle:
+        painter.drawEllipse(inner);
+        paintMark(painter, inner, false);
+        break;
+    case ToastIcon::infoCircle:
+        painter.drawEllipse(inner);
+        paintMark(painter, inner, true);
+        break;
+    case ToastIcon::warningTriangle: {
+        QPainterPath triangle;
+        triangle.moveTo(inner.center().x(), inner.top());
+        triangle.lineTo(inner.right(), inner.bottom());
+        triangle.lineTo(inner.left(), inner.bottom());
+        triangle.closeSubpath();
+        painter.drawPath(triangle);
+        paintMark(painter, inner.adjusted(0, inner.height() * 0.12, 0, 0), false);
+        break;
+    }
+    }
+    painter.restore();
+}
+
+} // namespace oz

@@ -1,0 +1,14 @@
+#pragma once
+// The outlined icons a toast can carry, drawn with the painter so they scale with the card.
+#include <QColor>
+#include <QRectF>
+
+class QPainter;
+
+namespace oz {
+
+enum class ToastIcon { tickCircle, exclamationCircle, warningTriangle, infoCircle };
+
+void paintToastIcon(QPainter &painter, ToastIcon icon, const QRectF &box, const QColor &color);
+
+} // namespace oz

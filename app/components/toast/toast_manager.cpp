@@ -1,0 +1,94 @@
+#include "components/toast/toast_manager.h"
+
+#include "components/toast/toast_host.h"
+#include "components/toast/toast_placement.h"
+#include "constants.h"
+
+#include <toolkit/navigation/overlay.h>
+
+namespace oz {
+
+namespace {
+
+constexpr std::chrono::milliseconds kAfterHover{2000};
+
+} // namespace
+
+ToastManager &ToastManager::instance()
+{
+    static ToastManager *manager = new ToastManager; // process-wide, outlives every navigator
+    return *manager;
+}
+
+void ToastManager::init(tk::NavigatorKey navigatorKey)
+{
+    m_navigatorKey = std::move(navigatorKey);
+}
+
+void ToastManager::show(ToastData toast)
+{
+    const tk::NavigatorKey key = m_navigatorKey.value_or(kNavigatorKey);
+    tk::Overlay *overlay = key.overlay();
+    if (!overlay)
+        return;
+    cancelTimer();
+    const std::chrono::milliseconds duration = toast.duration;
+    m_current = std::move(toast);
+    emit currentChanged();
+    removeEntry();
+    auto *host = new ToastHost(*this);
+    m_entry = host;
+    overlay->insert(host, toastPlacement());
+    schedule(duration);
+}
+
+void ToastManager::schedule(std::chrono::milliseconds duration)
+{
+    cancelTimer();
+    m_timer = std::make_unique<tk::Timer>();
+    connect(m_timer.get(), &tk::Timer::timeout, this, &ToastManager::dismiss);
+    m_timer->start(duration);
+}
+
+void ToastManager::dismiss()
+{
+    cancelTimer();
+    if (!m_current)
+        return;
+    m_current.reset();
+    emit currentChanged();
+}
+
+void ToastManager::onHover(bool hovering)
+{
+    if (!m_current)
+        return;
+    if (hovering)
+        cancelTimer();
+    else
+        schedule(kAfterHover);
+}
+
+void ToastManager::removeIfIdle()
+{
+    if (m_current)
+        return;
+    removeEntry();
+}
+
+void ToastManager::cancelTimer()
+{
+    if (m_timer)
+        m_timer->stop();
+}
+
+void ToastManager::removeEntry()
+{
+    if (!m_entry)
+        return;
+    if (auto *overlay = dynamic_cast<tk::Overlay *>(m_entry->parentWidget()))
+        overlay->remove(m_entry);
+    m_entry = nullptr;
+}
+
+} // namespace oz

@@ -1,0 +1,56 @@
+#pragma once
+// The one toast on screen, process-wide: which navigator's overlay shows it, the overlay entry
+// hosting it, and the pending dismissal. A new toast replaces the shown one at once; a toast
+// asked for while no navigator with an overlay exists is dropped. GUI thread only.
+#include "components/toast/toast_data.h"
+
+#include <toolkit/async/timer.h>
+#include <toolkit/navigation/navigator_key.h>
+
+#include <QObject>
+#include <QPointer>
+
+#include <memory>
+#include <optional>
+
+namespace oz {
+
+class ToastManager final : public QObject
+{
+    Q_OBJECT
+public:
+    [[nodiscard]] static ToastManager &instance();
+
+    // Until this is called, toasts go to the navigator of kNavigatorKey.
+    void init(tk::NavigatorKey navigatorKey);
+
+    void show(ToastData toast);
+    // The card leaves; its entry goes once the host has seen it leave (removeIfIdle).
+    void dismiss();
+    // The pointer on the card holds the toast; leaving it gives it two more seconds.
+    void onHover(bool hovering);
+    // Does nothing while a toast is current, so a late check of an earlier toast cannot
+    // remove a newer toast's entry.
+    void removeIfIdle();
+
+    [[nodiscard]] const std::optional<ToastData> &current() const { return m_current; }
+    [[nodiscard]] QWidget *entry() const { return m_entry; }
+
+signals:
+    void currentChanged();
+
+private:
+    ToastManager() = default;
+
+    void schedule(std::chrono::milliseconds duration);
+    void cancelTimer();
+    void removeEntry();
+
+    std::optional<tk::NavigatorKey> m_navigatorKey;
+    QPointer<QWidget> m_entry;
+    // Made anew for each dismissal, on the clock current at that moment.
+    std::unique_ptr<tk::Timer> m_timer;
+    std::optional<ToastData> m_current;
+};
+
+} // namespace oz
