@@ -5,6 +5,7 @@
 #include "tests/app/core/api/websocket_clients/realtime_fixture.h"
 #include "tests/support/console_capture.h"
 #include "tests/support/event_loop_probe.h"
+#include "tests/support/wait_for.h"
 
 #include <QCoro/QCoroTask>
 
@@ -202,14 +203,13 @@ TEST_F(TaskWebSocketClientTest, FiveConnectErrorsTurnToErrorAndReconnectRestarts
     ASSERT_TRUE(QTest::qWaitFor([&] { return m_client->status() == ConnectionStatus::reconnecting; }, 5000));
 }
 
-// Known fault, left disabled until it is mended: when opening the socket throws, waiting for
-// connect() never returns, though status and error text are published.
-TEST_F(TaskWebSocketClientTest, DISABLED_FailureToOpenGivesErrorStatusTextAndFailedTask)
+TEST_F(TaskWebSocketClientTest, FailureToOpenGivesErrorStatusTextAndFailedTask)
 {
     TaskWebSocketClient client("ftp://127.0.0.1:1", &test::sessionToken);
     Published<ConnectionStatus> statuses(&client, &TaskWebSocketClient::connectionStatus);
     Published<QString> errors(&client, &TaskWebSocketClient::errors);
-    EXPECT_THROW(QCoro::waitFor(client.connect()), std::invalid_argument);
+    // QCoro::waitFor never returns from a task that throws; waitForTask hands the failure back.
+    EXPECT_THROW(test::waitForTask(client.connect()), std::invalid_argument);
     ASSERT_TRUE(errors.waitForCount(1));
     EXPECT_TRUE(errors.values()[0].startsWith("Connection failed: "));
     EXPECT_EQ(statuses.values(), (std::vector{ConnectionStatus::connecting, ConnectionStatus::error}));
