@@ -1,6 +1,7 @@
 #include "core/app_routes/app_routes.h"
 
 #include "core/app_routes/route_table.h"
+#include "core/models/current_user.h"
 
 namespace oz {
 
@@ -16,6 +17,11 @@ QString AppRoutes::resolve(const QString &name, const std::optional<User> &user)
     if (role == QLatin1String("production") || role == QLatin1String("production-head"))
         return QStringLiteral("/materials/desktop-list");
     return QStringLiteral("/mobile/viewer");
+}
+
+QWidget *AppRoutes::onGenerateRoute(const QString &name, const std::any &argument)
+{
+    return buildPage(resolve(name, CurrentUser::value()), argument).release();
 }
 
 std::unique_ptr<QWidget> AppRoutes::buildPage(const QString &name, const std::any &argument)

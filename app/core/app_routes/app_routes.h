@@ -26,6 +26,9 @@ public:
     [[nodiscard]] static QString resolve(const QString &name, const std::optional<User> &user);
     // The page of `name` (already resolved) with `argument`, or nothing.
     [[nodiscard]] static std::unique_ptr<QWidget> buildPage(const QString &name, const std::any &argument);
+    // The navigator's route generator: "/home" resolved for the current user, then built; the
+    // navigator owns the page. Nothing for an unknown name or arguments of the wrong type.
+    [[nodiscard]] static QWidget *onGenerateRoute(const QString &name, const std::any &argument);
     // Names the table knows and builds no page for, whatever the argument.
     [[nodiscard]] static const QStringList &namesWithoutPage();
 };

@@ -5,6 +5,7 @@
 #include "core/services/window_preparation.h"
 #include "core/theme/app_theme.h"
 #include "app.h"
+#include "core/app_routes/app_routes.h"
 
 #include <toolkit/channels/engine_view.h>
 #include <toolkit/channels/host_channels.h>
@@ -47,6 +48,7 @@ QCoro::Task<> startUp(tk::EngineView *view, QString assets)
     co_await AppTheme::load();
     co_await tk::MethodChannel(tk::host::kWindowManager).invokeMethod(QStringLiteral("ensureInitialized"));
     static_cast<void>(prepareWindowInBackground());
+    App::setRouteGenerator(&AppRoutes::onGenerateRoute);
     if (engine)
         engine->setRootWidget(new SessionScope(buildApp));
 }
