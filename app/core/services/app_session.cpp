@@ -3,6 +3,7 @@
 #include "components/app_toast.h"
 #include "constants.h"
 #include "core/models/current_user.h"
+#include "core/repositories/company_repo.h"
 #include "core/services/print_ref_history.h"
 
 #include <QTimer>
@@ -29,6 +30,7 @@ QCoro::Task<> AppSession::restart()
 {
     AppSession &session = instance();
     session.m_initialRoute = QStringLiteral("/login");
+    CompanyRepo::clear();
     co_await RefHistoryStore::instance().clear();
     // Fresh keys before the epoch moves: the next session's root view binds them while it is built.
     kNavigatorKey = tk::NavigatorKey();

@@ -17,8 +17,8 @@ public:
     [[nodiscard]] static int epoch();
     [[nodiscard]] static const QString &initialRoute();
 
-    // The sign-out reset, in this order: the start route becomes "/login", the print-reference
-    // history is cleared, the navigator and messenger keys are replaced and toasts are bound to
+    // The sign-out reset, in this order: the start route becomes "/login", the cached client
+    // companies are dropped, the print-reference history is cleared, the navigator and messenger keys are replaced and toasts are bound to
     // the new navigator, the epoch moves on (the scope rebuilds), and after the next frame the
     // current user is cleared, so that the old session's views and providers can still read it
     // while they are disposed.

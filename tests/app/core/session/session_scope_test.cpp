@@ -6,8 +6,9 @@
 #include "constants.h"
 #include "core/models/current_user.h"
 #include "core/services/app_session.h"
+#include "core/repositories/company_repo.h"
 #include "core/services/print_ref_history.h"
-#include "tests/support/fake_host.h"
+#include "tests/app/core/testing/transport_fixture.h"
 #include "tests/support/wait_for.h"
 
 #include <toolkit/state/provider.h>
@@ -50,7 +51,10 @@ App *appOf(const SessionScope &scope)
 
 TEST(SessionScope, EverySignOutBuildsAFreshScopeAndDisposesTheOldOne)
 {
-    FakeHost host;
+    TransportFixture fixture;
+    fixture.server.route("GET", QStringLiteral("/companies"),
+                         ScriptedReply::json(200, R"([{"id":"c1","name":"Acme","description":"",)"
+                                                  R"("createdAt":"2024-03-01T08:00:00.000Z"}])"));
     g_lifecycle = {};
     App::setRouteGenerator([](const QString &, const std::any &) { return new QWidget; });
     SessionScope scope(buildRoot);
@@ -62,6 +66,8 @@ TEST(SessionScope, EverySignOutBuildsAFreshScopeAndDisposesTheOldOne)
         SCOPED_TRACE(signOut);
         CurrentUser::set(User(std::nullopt, "e@x", QStringLiteral("user%1").arg(signOut), "admin", QStringLiteral("u")));
         waitForTask(RefHistoryStore::instance().recordRef(QStringLiteral("REF-1")));
+        waitForTask(CompanyRepo::fetchCompanies());
+        ASSERT_EQ(CompanyRepo::companies().size(), 1u);
         const QWidget *before = scope.root();
         const tk::NavigatorKey keyBefore = kNavigatorKey;
         const ScaffoldMessengerKey messengerBefore = kRootScaffoldMessengerKey;
@@ -77,6 +83,7 @@ TEST(SessionScope, EverySignOutBuildsAFreshScopeAndDisposesTheOldOne)
         EXPECT_EQ(g_lifecycle.userAtDisposal.last(), QStringLiteral("user%1").arg(signOut))
             << "the user is still readable while the old session goes";
         EXPECT_TRUE(waitForTask(RefHistoryStore::instance().getSuggestions(QString())).isEmpty());
+        EXPECT_TRUE(CompanyRepo::companies().empty());
         EXPECT_TRUE(CurrentUser::value());
         QCoreApplication::processEvents();
         EXPECT_FALSE(CurrentUser::value()) << "cleared after the frame";

@@ -1,0 +1,127 @@
+#include "core/repositories/company_repo.h"
+
+#include "core/api/api_client.h"
+#include "core/wire/decode_error.h"
+
+#include <QDebug>
+
+#include <stdexcept>
+
+namespace oz {
+namespace {
+
+const QString kCompaniesPath = QStringLiteral("/companies");
+
+std::vector<Company> &list()
+{
+    static std::vector<Company> companies;
+    return companies;
+}
+
+tk::Json parseBody(const HttpResponse &response)
+{
+    return tk::Json::parse(response.body.toStdString());
+}
+
+std::vector<Company> decodeList(const tk::Json &reply)
+{
+    if (!reply.is_array())
+        throw DecodeError("Company list", "body", "is not a list");
+    std::vector<Company> companies;
+    companies.reserve(reply.size());
+    for (const tk::Json &element : reply)
+        companies.push_back(Company::fromJson(element));
+    return companies;
+}
+
+DateTime creationTime(const tk::Json &reply)
+{
+    const auto createdAt = reply.find("createdAt");
+    if (createdAt == reply.end() || !createdAt->is_string())
+        throw DecodeError("Company", "createdAt", "is missing");
+    const std::optional<DateTime> parsed = DateTime::parse(createdAt->get<std::string>());
+    if (!parsed)
+        throw DecodeError("Company", "createdAt", "is not an ISO 8601 time");
+    return *parsed;
+}
+
+// Plain functions, so that no request options are built inside a co_await expression (g++ 12
+// destroys such temporaries twice).
+QCoro::Task<HttpResponse> postCompany(const Company &company)
+{
+    return ApiClient::http().post(kCompaniesPath, {.body = company.toJson()});
+}
+
+QCoro::Task<HttpResponse> putCompany(const Company &company)
+{
+    return ApiClient::http().put(kCompaniesPath + QLatin1Char('/') + company.id, company.toJson());
+}
+
+} // namespace
+
+const std::vector<Company> &CompanyRepo::companies()
+{
+    return list();
+}
+
+void CompanyRepo::clear()
+{
+    list().clear();
+}
+
+QCoro::Task<> CompanyRepo::fetchCompanies()
+{
+    try {
+        const HttpResponse response = co_await ApiClient::http().get(kCompaniesPath);
+        const tk::Json reply = parseBody(response);
+        if (response.statusCode != 200)
+            throw std::runtime_error("Failed to fetch companies: " + response.body.toStdString());
+        list() = decodeList(reply);
+    } catch (const std::exception &error) {
+        qDebug().noquote() << "Server Error getting companies" << error.what();
+    }
+}
+
+QCoro::Task<Company> CompanyRepo::createCompany(Company company)
+{
+    try {
+        const HttpResponse response = co_await postCompany(company);
+        const tk::Json reply = parseBody(response);
+        if (!reply.is_object())
+            throw DecodeError("Company", "body", "is not an object");
+        // 209 is the server's "created, here is its record" answer; the record built here is
+        // the one kept, with the server's creation time.
+        if (response.statusCode != 201 && response.statusCode != 209)
+            throw std::runtime_error("status " + std::to_string(response.statusCode));
+        company.setCreatedAt(creationTime(reply));
+        list().push_back(company);
+        co_return company;
+    } catch (const std::exception &error) {
+        qDebug().noquote() << "Error creating company profile,\nerror:" << error.what();
+    }
+    throw std::runtime_error(kCreateFailed);
+}
+
+QCoro::Task<std::optional<QString>> CompanyRepo::updateCompany(Company company)
+{
+    try {
+        const HttpResponse response = co_await putCompany(company);
+        const tk::Json reply = parseBody(response);
+        if (!reply.is_object())
+            throw DecodeError("Company", "body", "is not an object");
+        if (response.statusCode == 201 || response.statusCode == 209)
+            co_return std::nullopt;
+        const auto error = reply.find("error");
+        if (error == reply.end() || error->is_null())
+            co_return std::nullopt;
+        if (!error->is_string())
+            throw DecodeError("Company update", "error", "is not a text");
+        co_return QString::fromStdString(error->get<std::string>());
+    } catch (const std::exception &error) {
+        qDebug().noquote() << "Error updating company:" << error.what();
+    }
+    // No usable answer is not a saved company: the caller shows this as the failure.
+    co_return QString::fromLatin1(kCreateFailed);
+}
+
+} // namespace oz

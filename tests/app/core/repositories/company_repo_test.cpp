@@ -1,0 +1,150 @@
+#include "core/repositories/company_repo.h"
+
+#include "core/models/current_user.h"
+#include "tests/app/core/testing/transport_fixture.h"
+#include "tests/support/wait_for.h"
+
+#include <gtest/gtest.h>
+
+namespace oz::test {
+namespace {
+
+const QByteArray kTwoCompanies = R"([
+    {"id":"c1","name":"Acme","description":"Signs","createdAt":"2024-03-01T08:00:00.000Z"},
+    {"id":"c2","name":"Bolt","description":"Print","createdAt":"2024-03-02T08:00:00.000Z","kind":"supplier"}])";
+const QByteArray kCreated = R"({"createdAt":"2024-05-06T07:08:09.000Z"})";
+
+class CompanyRepoTest : public testing::Test
+{
+protected:
+    CompanyRepoTest()
+    {
+        CompanyRepo::clear();
+        CurrentUser::set(User::fromJson(tk::Json::parse(
+            R"({"id":"u1","name":"Ada","role":"admin","email":"ada@print.example","createdAt":"2024-01-02T03:04:05.000Z"})")));
+    }
+    ~CompanyRepoTest() override
+    {
+        CompanyRepo::clear();
+        CurrentUser::clear();
+    }
+
+    void loadTwoCompanies()
+    {
+        fixture.server.enqueue(ScriptedReply::json(200, kTwoCompanies));
+        waitForTask(CompanyRepo::fetchCompanies());
+        ASSERT_EQ(CompanyRepo::companies().size(), 2u);
+    }
+
+    static Company newCompany() { return Company::create({.name = QStringLiteral("Cobalt Signs")}); }
+
+    static std::string failureOf(QCoro::Task<Company> task)
+    {
+        try {
+            (void)waitForTask(std::move(task));
+        } catch (const std::runtime_error &error) {
+            return error.what();
+        }
+        return "no failure";
+    }
+
+    TransportFixture fixture;
+};
+
+TEST_F(CompanyRepoTest, FetchReplacesTheListWithTheServersAndSendsTheToken)
+{
+    fixture.storeToken(QStringLiteral("tok"));
+    loadTwoCompanies();
+    EXPECT_EQ(CompanyRepo::companies()[0].name, "Acme");
+    EXPECT_FALSE(CompanyRepo::companies()[1].isCustomer());
+    const RecordedRequest request = fixture.server.requests().constLast();
+    EXPECT_EQ(request.method, "GET");
+    EXPECT_EQ(request.path, "/companies");
+    EXPECT_EQ(request.header("Authorization"), "Bearer tok");
+}
+
+TEST_F(CompanyRepoTest, AFailedFetchKeepsTheEarlierList)
+{
+    loadTwoCompanies();
+    const std::vector<ScriptedReply> failures{
+        ScriptedReply::json(500, R"({"error":"down"})"),
+        ScriptedReply::json(200, R"({"not":"a list"})"),
+        ScriptedReply::json(200, R"([{"id":"c3"}])"),
+        ScriptedReply::json(200, "not json"),
+        ScriptedReply::dropped(),
+    };
+    for (const ScriptedReply &failure : failures) {
+        SCOPED_TRACE(failure.body.toStdString());
+        fixture.server.enqueue(failure);
+        EXPECT_NO_THROW(waitForTask(CompanyRepo::fetchCompanies()));
+        ASSERT_EQ(CompanyRepo::companies().size(), 2u);
+        EXPECT_EQ(CompanyRepo::companies()[1].id, "c2");
+    }
+}
+
+TEST_F(CompanyRepoTest, CreateAppendsTheCompanyWithTheServersCreationTime)
+{
+    for (const int status : {201, 209}) {
+        SCOPED_TRACE(status);
+        CompanyRepo::clear();
+        fixture.server.enqueue(ScriptedReply::json(status, kCreated));
+        const Company sent = newCompany();
+        const Company created = waitForTask(CompanyRepo::createCompany(sent));
+        EXPECT_EQ(created.id, sent.id);
+        EXPECT_EQ(created.createdAt(), *DateTime::parse("2024-05-06T07:08:09.000Z"));
+        ASSERT_EQ(CompanyRepo::companies().size(), 1u);
+        EXPECT_EQ(CompanyRepo::companies()[0].id, sent.id);
+        const RecordedRequest request = fixture.server.requests().constLast();
+        EXPECT_EQ(request.method, "POST");
+        EXPECT_EQ(tk::Json::parse(request.body.toStdString()), sent.toJson());
+    }
+}
+
+TEST_F(CompanyRepoTest, CreateFailsWithOneTextAndAddsNothing)
+{
+    const std::vector<ScriptedReply> failures{
+        ScriptedReply::json(400, R"({"error":"name taken"})"),
+        ScriptedReply::json(200, kCreated),
+        ScriptedReply::json(201, R"({"createdAt":"yesterday"})"),
+        ScriptedReply::json(201, R"([])"),
+        ScriptedReply::dropped(),
+    };
+    for (const ScriptedReply &failure : failures) {
+        SCOPED_TRACE(failure.body.toStdString());
+        fixture.server.enqueue(failure);
+        EXPECT_EQ(failureOf(CompanyRepo::createCompany(newCompany())), CompanyRepo::kCreateFailed);
+        EXPECT_TRUE(CompanyRepo::companies().empty());
+    }
+}
+
+TEST_F(CompanyRepoTest, UpdateReturnsTheServersErrorOrNothing)
+{
+    struct Row {
+        ScriptedReply reply;
+        std::optional<QString> result;
+    };
+    const std::vector<Row> rows{
+        {ScriptedReply::json(201, "{}"), std::nullopt},
+        {ScriptedReply::json(209, R"({"error":"ignored"})"), std::nullopt},
+        {ScriptedReply::json(200, "{}"), std::nullopt},
+        {ScriptedReply::json(400, R"({"error":"Name is required"})"), QStringLiteral("Name is required")},
+        {ScriptedReply::json(400, R"({"error":42})"), QString::fromLatin1(CompanyRepo::kCreateFailed)},
+        {ScriptedReply::json(502, "<html>Bad gateway</html>"), QString::fromLatin1(CompanyRepo::kCreateFailed)},
+        // Qt sends a PUT once more after a dropped connection; both attempts are dropped.
+        {ScriptedReply::dropped(), QString::fromLatin1(CompanyRepo::kCreateFailed)},
+    };
+    const Company company = newCompany();
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.reply.body.toStdString());
+        fixture.server.enqueue(row.reply);
+        if (row.reply.dropConnection)
+            fixture.server.enqueue(row.reply);
+        EXPECT_EQ(waitForTask(CompanyRepo::updateCompany(company)), row.result);
+    }
+    const RecordedRequest request = fixture.server.requests().constLast();
+    EXPECT_EQ(request.method, "PUT");
+    EXPECT_EQ(request.path, "/companies/" + company.id);
+}
+
+} // namespace
+} // namespace oz::test
