@@ -1,17 +1,23 @@
 #include "components/plain_label.h"
 
+#include "components/keep_toned.h"
+
 #include <QLabel>
 
 namespace oz {
 
-QLabel *plainLabel(const QString &objectName, const QString &text, const QFont &font, const QColor &colour)
+QLabel *plainLabel(const QString &objectName, const QString &text, const QFont &font, const ScreenTheme &theme,
+                   QRgb argb)
 {
     auto *label = new QLabel(text);
     label->setObjectName(objectName);
     label->setTextFormat(Qt::PlainText);
     label->setFont(font);
     label->setAlignment(Qt::AlignCenter);
-    label->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(colour.name(QColor::HexArgb)));
+    keepToned(label, [label, theme, argb] {
+        label->setStyleSheet(
+            QStringLiteral("color: %1; background: transparent;").arg(theme(argb).name(QColor::HexArgb)));
+    });
     return label;
 }
 

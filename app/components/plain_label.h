@@ -1,6 +1,8 @@
 #pragma once
-// A centred plain-text label in one font and colour on a transparent background: texts of
-// the user or the server are never read as rich text.
+// A centred plain-text label in one font and toned colour on a transparent background: texts
+// of the user or the server are never read as rich text.
+#include "components/screen_theme.h"
+
 #include <QColor>
 #include <QFont>
 #include <QString>
@@ -9,7 +11,8 @@ class QLabel;
 
 namespace oz {
 
+// The colour is `theme` of `argb`, applied again when the theme changes.
 [[nodiscard]] QLabel *plainLabel(const QString &objectName, const QString &text, const QFont &font,
-                                 const QColor &colour);
+                                 const ScreenTheme &theme, QRgb argb);
 
 } // namespace oz

@@ -22,9 +22,9 @@ ScreenPlaceholder::ScreenPlaceholder(QString title, ScreenTheme theme, QWidget *
     column->addStretch();
     column->addWidget(new Logo(40), 0, Qt::AlignHCenter);
     column->addSpacing(20);
-    column->addWidget(plainLabel(QStringLiteral("title"), m_title, AppFonts::ui(22, 700), m_theme(0xFF0F172A)));
+    column->addWidget(plainLabel(QStringLiteral("title"), m_title, AppFonts::ui(22, 700), m_theme, 0xFF0F172A));
     column->addSpacing(8);
-    column->addWidget(plainLabel(QStringLiteral("note"), kNote, AppFonts::ui(14, 400), m_theme(0xFF64748B)));
+    column->addWidget(plainLabel(QStringLiteral("note"), kNote, AppFonts::ui(14, 400), m_theme, 0xFF64748B));
     column->addStretch();
 }
 

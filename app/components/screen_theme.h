@@ -1,7 +1,8 @@
 #pragma once
 // What a painted view needs of the theme: the dark flag and the colour filter `tone`, both read
 // when the view paints, so a view repainted after a theme change picks up the new colours.
-// A default-constructed value is the light look: not dark, every colour unchanged.
+// A default-constructed value is the light look: not dark, every colour unchanged; current()
+// follows the application's theme.
 #include <QColor>
 
 #include <functional>
@@ -11,6 +12,9 @@ namespace oz {
 struct ScreenTheme {
     std::function<bool()> isDark = [] { return false; };
     std::function<QColor(const QColor &)> tone = [](const QColor &colour) { return colour; };
+
+    // The dark flag and colour filter of the running application.
+    [[nodiscard]] static ScreenTheme current();
 
     [[nodiscard]] bool dark() const { return isDark(); }
     // `tone` of an ARGB value such as 0xFF0F172A.

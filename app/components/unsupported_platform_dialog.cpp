@@ -1,10 +1,13 @@
 #include "components/unsupported_platform_dialog.h"
 
 #include "components/app_icon.h"
+#include "components/keep_toned.h"
 #include "components/soft_shadow.h"
 #include "components/stagger_part.h"
 #include "components/unsupported_platform/hero_strip.h"
 #include "core/theme/app_fonts.h"
+
+#include <toolkit/navigation/navigator.h>
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -14,6 +17,8 @@
 #include <QTimer>
 #include <QVariantAnimation>
 #include <QVBoxLayout>
+
+#include <stdexcept>
 
 namespace oz {
 
@@ -28,12 +33,14 @@ QString css(const QColor &colour)
     return colour.name(QColor::HexArgb);
 }
 
-QLabel *label(const QString &text, const QFont &font, const QColor &colour, QWidget *parent = nullptr)
+QLabel *label(const QString &text, const QFont &font, const ScreenTheme &theme, QRgb argb)
 {
-    auto *result = new QLabel(text, parent);
+    auto *result = new QLabel(text);
     result->setTextFormat(Qt::PlainText);
     result->setFont(font);
-    result->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(css(colour)));
+    keepToned(result, [result, theme, argb] {
+        result->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(css(theme(argb))));
+    });
     result->setWordWrap(true);
     return result;
 }
@@ -92,7 +99,7 @@ UnsupportedPlatformDialog::UnsupportedPlatformDialog(QString role, OzmiraPlatfor
 
     using Motion = StaggerPart::Motion;
     auto *hero = new HeroStrip(m_current, requiredPlatform(), m_theme);
-    auto *body = label(QString(), AppFonts::ui(14, 400), m_theme(0xFF64748B));
+    auto *body = label(QString(), AppFonts::ui(14, 400), m_theme, 0xFF64748B);
     body->setObjectName(QStringLiteral("bodyText"));
     body->setTextFormat(Qt::RichText);
     body->setText(QStringLiteral("<p style=\"line-height:22px\">%1</p>").arg(bodyText().toHtmlEscaped()));
@@ -155,6 +162,20 @@ QString UnsupportedPlatformDialog::instructionText() const
            required + QStringLiteral(" workspace.");
 }
 
+tk::Future<std::any> UnsupportedPlatformDialog::show(const QWidget *context, std::function<void()> onSignOut)
+{
+    tk::Navigator *navigator = tk::Navigator::of(context);
+    if (!navigator)
+        throw std::logic_error("the unsupported-platform dialog needs a view shown in a navigator");
+    auto *dialog = new UnsupportedPlatformDialog(QStringLiteral("design"), OzmiraPlatform::desktop, std::move(onSignOut),
+                                                 ScreenTheme::current());
+    QObject::connect(dialog, &UnsupportedPlatformDialog::closeRequested, navigator, [navigator] { navigator->pop(); });
+    return navigator->showDialog(dialog, {.name = QStringLiteral("unsupportedPlatformDialog"),
+                                          .barrier = {.color = QColor(0, 0, 0, 89),
+                                                      .dismissible = false,
+                                                      .accessibleName = QStringLiteral("Unsupported platform")}});
+}
+
 QSize UnsupportedPlatformDialog::sizeHint() const
 {
     const int width = kMaxCardWidth + 2 * kShadowMargin;
@@ -170,7 +191,7 @@ QWidget *UnsupportedPlatformDialog::buildHeader()
     column->addWidget(new RolePill(m_role, m_theme), 0, Qt::AlignLeft);
     QFont titleFont = AppFonts::ui(22, 700);
     titleFont.setLetterSpacing(QFont::AbsoluteSpacing, -0.4);
-    auto *titleLabel = label(title(), titleFont, m_theme(0xFF0F172A));
+    auto *titleLabel = label(title(), titleFont, m_theme, 0xFF0F172A);
     titleLabel->setObjectName(QStringLiteral("title"));
     column->addWidget(titleLabel);
     return header;
@@ -181,8 +202,10 @@ QWidget *UnsupportedPlatformDialog::buildInstructionCard()
     auto *card = new QWidget;
     card->setObjectName(QStringLiteral("instructionCard"));
     card->setAttribute(Qt::WA_StyledBackground);
-    card->setStyleSheet(QStringLiteral("#instructionCard { background: %1; border: 1px solid %2; border-radius: 12px; }")
-                            .arg(css(m_theme(0xFFF8FAFC)), css(m_theme(0xFFE2E8F0))));
+    keepToned(card, [card, theme = m_theme] {
+        card->setStyleSheet(QStringLiteral("#instructionCard { background: %1; border: 1px solid %2; border-radius: 12px; }")
+                                .arg(css(theme(0xFFF8FAFC)), css(theme(0xFFE2E8F0))));
+    });
     auto *row = new QHBoxLayout(card);
     row->setContentsMargins(12, 12, 14, 12);
     row->setSpacing(12);
@@ -190,17 +213,19 @@ QWidget *UnsupportedPlatformDialog::buildInstructionCard()
     auto *tile = new QLabel;
     tile->setFixedSize(36, 36);
     tile->setAlignment(Qt::AlignCenter);
-    tile->setPixmap(appIcon(AppIcon::Phone, m_theme(0xFF2563EB), 18).pixmap(18, 18));
-    tile->setStyleSheet(QStringLiteral("background: %1; border-radius: 10px;").arg(css(m_theme(0xFFDBEAFE))));
+    keepToned(tile, [tile, theme = m_theme] {
+        tile->setPixmap(appIcon(AppIcon::Phone, theme(0xFF2563EB), 18).pixmap(18, 18));
+        tile->setStyleSheet(QStringLiteral("background: %1; border-radius: 10px;").arg(css(theme(0xFFDBEAFE))));
+    });
     row->addWidget(tile, 0, Qt::AlignTop);
 
     auto *texts = new QVBoxLayout;
     texts->setSpacing(2);
-    auto *heading = label(QString(), AppFonts::ui(13, 500), m_theme(0xFF1E293B));
+    auto *heading = label(QString(), AppFonts::ui(13, 500), m_theme, 0xFF1E293B);
     heading->setTextFormat(Qt::RichText);
     heading->setText(QStringLiteral("Switch to <b>%1</b>").arg(platformLabel(requiredPlatform())));
     texts->addWidget(heading);
-    auto *instruction = label(instructionText(), AppFonts::ui(12, 400), m_theme(0xFF64748B));
+    auto *instruction = label(instructionText(), AppFonts::ui(12, 400), m_theme, 0xFF64748B);
     instruction->setObjectName(QStringLiteral("instructionText"));
     texts->addWidget(instruction);
     row->addLayout(texts, 1);
@@ -219,12 +244,13 @@ QWidget *UnsupportedPlatformDialog::buildButtons()
     signOut->setFont(AppFonts::ui(14, 600));
     signOut->setCursor(Qt::PointingHandCursor);
     signOut->setFixedHeight(44);
-    signOut->setStyleSheet(QStringLiteral("QPushButton { color: %1; background: %2; border: 1px solid %3; border-radius: 10px; }"
-                                          "QPushButton:hover { background: %4; }")
-                               .arg(css(m_theme(0xFF334155)), css(m_theme(0xFFFFFFFF)), css(m_theme(0xFFE2E8F0)),
-                                    css(m_theme(0xFFF8FAFC))));
+    keepToned(signOut, [signOut, theme = m_theme] {
+        signOut->setStyleSheet(
+            QStringLiteral("QPushButton { color: %1; background: %2; border: 1px solid %3; border-radius: 10px; }"
+                           "QPushButton:hover { background: %4; }")
+                .arg(css(theme(0xFF334155)), css(theme(0xFFFFFFFF)), css(theme(0xFFE2E8F0)), css(theme(0xFFF8FAFC))));
+    });
 
-    const QColor accent = m_theme(0xFF3B72E3);
     auto *open = new QPushButton(QStringLiteral("Open on ") + platformLabel(requiredPlatform()));
     open->setObjectName(QStringLiteral("openOnButton"));
     open->setFont(AppFonts::ui(14, 600));
@@ -232,9 +258,12 @@ QWidget *UnsupportedPlatformDialog::buildButtons()
     open->setFixedHeight(44);
     open->setIcon(appIcon(AppIcon::Phone, Qt::white, 16));
     open->setIconSize(QSize(16, 16));
-    open->setStyleSheet(QStringLiteral("QPushButton { color: white; background: %1; border: none; border-radius: 10px; }"
-                                       "QPushButton:hover { background: %2; }")
-                            .arg(css(accent), css(accent.darker(110))));
+    keepToned(open, [open, theme = m_theme] {
+        const QColor accent = theme(0xFF3B72E3);
+        open->setStyleSheet(QStringLiteral("QPushButton { color: white; background: %1; border: none; border-radius: 10px; }"
+                                           "QPushButton:hover { background: %2; }")
+                                .arg(css(accent), css(accent.darker(110))));
+    });
 
     for (QPushButton *button : {signOut, open})
         connect(button, &QPushButton::clicked, this, &UnsupportedPlatformDialog::onButtonPressed);

@@ -5,7 +5,11 @@
 #include "components/ozmira_platform.h"
 #include "components/screen_theme.h"
 
+#include <toolkit/async/future.h>
+
 #include <QWidget>
+
+#include <any>
 
 #include <array>
 #include <functional>
@@ -26,6 +30,10 @@ public:
 
     UnsupportedPlatformDialog(QString role, OzmiraPlatform current, std::function<void()> onSignOut,
                               ScreenTheme theme = {}, QWidget *parent = nullptr);
+
+    // Opens the dialog for a designer on this desktop application over the navigator that
+    // `context` is shown in; completes when the dialog has been closed.
+    static tk::Future<std::any> show(const QWidget *context, std::function<void()> onSignOut);
 
     [[nodiscard]] OzmiraPlatform requiredPlatform() const;
     [[nodiscard]] QString title() const;

@@ -30,7 +30,7 @@ FlashScreenView::FlashScreenView(ScreenTheme theme, QWidget *parent)
     row->addWidget(new Logo(60));
     QFont word = AppFonts::brand(40, 800);
     word.setLetterSpacing(QFont::AbsoluteSpacing, -1.5);
-    row->addWidget(plainLabel(QStringLiteral("brandWord"), QStringLiteral("quenmar"), word, m_theme(0xFF0F172A)));
+    row->addWidget(plainLabel(QStringLiteral("brandWord"), QStringLiteral("quenmar"), word, m_theme, 0xFF0F172A));
     row->addStretch();
 
     auto *column = new QVBoxLayout(this);
@@ -40,7 +40,7 @@ FlashScreenView::FlashScreenView(ScreenTheme theme, QWidget *parent)
     column->addWidget(brand, 0, Qt::AlignHCenter);
     column->addSpacing(13);
     column->addWidget(plainLabel(QStringLiteral("tagline"), QStringLiteral("Streamlining Large-Format Printing."),
-                                AppFonts::brand(15, 500), m_theme(0xFF64748B)),
+                                AppFonts::brand(15, 500), m_theme, 0xFF64748B),
                       0, Qt::AlignHCenter);
     column->addWidget(m_animation, 0, Qt::AlignHCenter);
     column->addStretch();

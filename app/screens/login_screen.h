@@ -1,10 +1,14 @@
 #pragma once
 // The sign-in page: the animated backdrop over the whole window and, above it, the sign-in
 // card centred in the left half of a window wider than 745 points (in the whole page
-// otherwise).
+// otherwise). Signs in or registers then signs in, loads the client companies and goes home,
+// or to the organization choice for a user without one.
 #include "components/screen_theme.h"
 
+#include <QCoro/QCoroTask>
 #include <QWidget>
+
+#include <chrono>
 
 namespace oz {
 
@@ -15,6 +19,9 @@ class LoginScreen final : public QWidget
 {
     Q_OBJECT
 public:
+    // The pause after the success toast before the screen moves on.
+    static inline std::chrono::milliseconds toastFeedbackDuration{3000};
+
     explicit LoginScreen(ScreenTheme theme = {}, QWidget *parent = nullptr);
 
     [[nodiscard]] LoginFormCard *form() const { return m_form; }
@@ -26,6 +33,9 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    // "Log in" or "Create account".
+    [[nodiscard]] QCoro::Task<> authenticate();
+
     ScreenTheme m_theme;
     LoginBackground *m_background;
     QWidget *m_box;

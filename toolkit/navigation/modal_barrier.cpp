@@ -9,6 +9,7 @@ ModalBarrier::ModalBarrier(BarrierOptions options, QWidget *parent) : QWidget(pa
 {
     setObjectName(QStringLiteral("modalBarrier"));
     setAttribute(Qt::WA_NoSystemBackground);
+    setAccessibleName(m_options.accessibleName);
 }
 
 void ModalBarrier::paintEvent(QPaintEvent *)

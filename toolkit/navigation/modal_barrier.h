@@ -9,6 +9,7 @@ namespace tk {
 struct BarrierOptions {
     QColor color = QColor(0, 0, 0, 138);
     bool dismissible = true;
+    QString accessibleName; // what a screen reader announces for the barrier
 };
 
 class ModalBarrier final : public QWidget

@@ -3,7 +3,20 @@
 #include "core/app_routes/route_table.h"
 #include "core/models/current_user.h"
 
+#include <stdexcept>
+
 namespace oz {
+namespace {
+
+tk::Navigator &navigatorOf(const QWidget *context)
+{
+    tk::Navigator *navigator = tk::Navigator::of(context);
+    if (!navigator)
+        throw std::logic_error("navigation from a view that is not shown in a navigator");
+    return *navigator;
+}
+
+} // namespace
 
 QString AppRoutes::resolve(const QString &name, const std::optional<User> &user)
 {
@@ -31,6 +44,17 @@ std::unique_ptr<QWidget> AppRoutes::buildPage(const QString &name, const std::an
             return entry.build(argument);
     }
     return nullptr;
+}
+
+tk::Future<std::any> AppRoutes::navigateTo(const QWidget *context, const QString &name, const std::any &arguments)
+{
+    return navigatorOf(context).pushNamed(name, arguments);
+}
+
+tk::Future<std::any> AppRoutes::navigateAndRemoveUntil(const QWidget *context, const QString &name,
+                                                       const std::any &arguments, const tk::RoutePredicate &keep)
+{
+    return navigatorOf(context).pushNamedAndRemoveUntil(name, keep, arguments);
 }
 
 const QStringList &AppRoutes::namesWithoutPage()

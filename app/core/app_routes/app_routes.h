@@ -5,6 +5,8 @@
 // nothing.
 #include "core/models/user.h"
 
+#include <toolkit/navigation/navigator.h>
+
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -31,6 +33,17 @@ public:
     [[nodiscard]] static QWidget *onGenerateRoute(const QString &name, const std::any &argument);
     // Names the table knows and builds no page for, whatever the argument.
     [[nodiscard]] static const QStringList &namesWithoutPage();
+
+    // Pushes `name` on the navigator `context` is shown in; completes with what the pushed
+    // screen closes with. Throws std::logic_error when `context` is in no navigator.
+    static tk::Future<std::any> navigateTo(const QWidget *context, const QString &name, const std::any &arguments = {});
+    // Pushes `name` and removes the routes below it until `keep` accepts one; by default every
+    // earlier route goes. The calling screen may be removed, so nothing of it runs afterwards.
+    static tk::Future<std::any> navigateAndRemoveUntil(const QWidget *context, const QString &name,
+                                                       const std::any &arguments = {},
+                                                       const tk::RoutePredicate &keep = keepNoRoute);
+
+    [[nodiscard]] static bool keepNoRoute(const QString &) { return false; }
 };
 
 } // namespace oz

@@ -11,6 +11,7 @@
 #include "core/args/stock_entry_args.h"
 #include "core/args/task_args.h"
 #include "core/models/printer.h"
+#include "screens/flash_screen.h"
 #include "screens/login_screen.h"
 
 namespace oz::routes {
@@ -36,7 +37,7 @@ PageBuilder with(std::function<std::unique_ptr<QWidget>(const Args &)> make)
 // Screens of subsystems still being built open this page under their own title.
 std::unique_ptr<QWidget> placeholder(const char *title)
 {
-    return std::make_unique<ScreenPlaceholder>(QString::fromLatin1(title));
+    return std::make_unique<ScreenPlaceholder>(QString::fromLatin1(title), ScreenTheme::current());
 }
 
 PageBuilder placeholderPage(const char *title)
@@ -53,9 +54,9 @@ PageBuilder placeholderPageWith(const char *title)
 std::vector<RouteEntry> makeTable()
 {
     return {
-        {QStringLiteral("/"), placeholderPage("Splash screen")},
+        {QStringLiteral("/"), plain([] { return std::make_unique<FlashScreen>(); })},
         {QStringLiteral("/claim-organization"), placeholderPageWith<ClaimOrganizationArgs>("Claim organization")},
-        {QStringLiteral("/login"), plain([] { return std::make_unique<LoginScreen>(); })},
+        {QStringLiteral("/login"), plain([] { return std::make_unique<LoginScreen>(ScreenTheme::current()); })},
         {QStringLiteral("/create-organization"), placeholderPage("Create organization")},
         {QStringLiteral("/join-organization"), placeholderPage("Join organization")},
         {QStringLiteral("/create-join-organization"),

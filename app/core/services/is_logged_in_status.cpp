@@ -12,4 +12,11 @@ IsLoggedInStatus::IsLoggedInStatus(LoginStatus loginStatus, std::optional<Organi
                                     "LoginStatus.noOrganization");
 }
 
+IsLoggedInStatus IsLoggedInStatus::serverUnreachable()
+{
+    IsLoggedInStatus status(LoginStatus::failed);
+    status.m_serverUnreachable = true;
+    return status;
+}
+
 } // namespace oz

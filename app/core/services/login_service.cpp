@@ -194,7 +194,9 @@ QCoro::Task<IsLoggedInStatus> LoginService::isLoggedIn()
 {
     const RequestFunction request = get;
     const std::optional<HttpResponse> response = co_await fetchWithTimeoutAndRetry(request, kMePath, std::nullopt, *delayTimer());
-    if (!response || response->statusCode != 200)
+    if (!response)
+        co_return IsLoggedInStatus::serverUnreachable();
+    if (response->statusCode != 200)
         co_return IsLoggedInStatus(LoginStatus::failed);
     const tk::Json reply = parseBody(*response);
     CurrentUser::set(User::fromJson(reply.at("user")));
@@ -213,7 +215,7 @@ QCoro::Task<LoginStatus> LoginService::relogin()
         co_return co_await storeRelogin(std::move(response));
     } catch (const NetworkError &) {
         // Not "no organization": the caller would send a member to create a second one.
-        throw std::runtime_error(kServerUnreachable);
+        throw NetworkError(QString::fromLatin1(kServerUnreachable));
     }
 }
 

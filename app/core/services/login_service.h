@@ -28,7 +28,9 @@ public:
     [[nodiscard]] static QCoro::Task<IsLoggedInStatus> login(QString email, QString password);
     // The sign-up: only 200 and 201 count as a registration. ("register" is a C++ keyword.)
     [[nodiscard]] static QCoro::Task<> registerUser(QString password, User user);
+    // Failed, and marked unreachable, when the server never answered.
     [[nodiscard]] static QCoro::Task<IsLoggedInStatus> isLoggedIn();
+    // Fails with kNoOrganization, or with a NetworkError of kServerUnreachable when no answer came.
     [[nodiscard]] static QCoro::Task<LoginStatus> relogin();
     [[nodiscard]] static QCoro::Task<> logout();
     [[nodiscard]] static bool can(UserPermission permission);

@@ -8,7 +8,7 @@
 
 namespace oz {
 
-LoadingCaption::LoadingCaption(const QColor &colour, QWidget *parent)
+LoadingCaption::LoadingCaption(QWidget *parent)
     : QLabel(parent)
     , m_effect(new QGraphicsOpacityEffect(this))
     , m_fade(new QPropertyAnimation(m_effect, "opacity", this))
@@ -20,7 +20,6 @@ LoadingCaption::LoadingCaption(const QColor &colour, QWidget *parent)
     setAlignment(Qt::AlignCenter);
     setFixedSize(250, 20);
     setFont(AppFonts::ui(14, 500));
-    setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(colour.name(QColor::HexArgb)));
     setGraphicsEffect(m_effect);
     m_fade->setDuration(kFadeMs);
     m_fade->setStartValue(0.0);
@@ -31,6 +30,11 @@ LoadingCaption::LoadingCaption(const QColor &colour, QWidget *parent)
         if (m_step + 1 < m_sequence.size())
             showStep(m_step + 1);
     });
+}
+
+void LoadingCaption::setColour(const QColor &colour)
+{
+    setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(colour.name(QColor::HexArgb)));
 }
 
 QStringList LoadingCaption::sequence()

@@ -18,7 +18,9 @@ public:
     static constexpr int kFadeMs = 400;
     static constexpr int kPauseMs = 2000;
 
-    explicit LoadingCaption(const QColor &colour, QWidget *parent = nullptr);
+    explicit LoadingCaption(QWidget *parent = nullptr);
+
+    void setColour(const QColor &colour);
 
     // The texts in the order shown: 60 of them.
     [[nodiscard]] static QStringList sequence();

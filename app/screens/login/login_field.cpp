@@ -1,5 +1,6 @@
 #include "screens/login/login_field.h"
 
+#include "components/keep_toned.h"
 #include "core/theme/app_fonts.h"
 
 #include <QAction>
@@ -19,13 +20,17 @@ LoginField::LoginField(const QString &objectName, const QString &hint, AppIcon i
     setFrame(false);
     setTextMargins(4, 14, 0, 14);
     setAttribute(Qt::WA_MacShowFocusRect, false);
-    addAction(appIcon(icon, theme(0xFF94A3B8), 19), QLineEdit::LeadingPosition);
-    setStyleSheet(QStringLiteral("QLineEdit { background: transparent; border: none; padding: 0; color: %1;"
-                                 " selection-background-color: %2; }")
-                      .arg(theme(0xFF0F172A).name(QColor::HexArgb), theme(0xFFDBEAFE).name(QColor::HexArgb)));
-    QPalette hints = palette();
-    hints.setColor(QPalette::PlaceholderText, theme(0xFF94A3B8));
-    setPalette(hints);
+    QAction *leading = addAction(QIcon(), QLineEdit::LeadingPosition);
+    keepToned(this, [this, leading, icon] {
+        leading->setIcon(appIcon(icon, m_theme(0xFF94A3B8), 19));
+        setStyleSheet(QStringLiteral("QLineEdit { background: transparent; border: none; padding: 0; color: %1;"
+                                     " selection-background-color: %2; }")
+                          .arg(m_theme(0xFF0F172A).name(QColor::HexArgb), m_theme(0xFFDBEAFE).name(QColor::HexArgb)));
+        // After the style sheet, which puts back the palette the field had before it.
+        QPalette hints = palette();
+        hints.setColor(QPalette::PlaceholderText, m_theme(0xFF94A3B8));
+        setPalette(hints);
+    });
 }
 
 void LoginField::paintEvent(QPaintEvent *event)

@@ -1,12 +1,14 @@
 #include "screens/login/login_form_card.h"
 
 #include "components/app_icon.h"
+#include "components/keep_toned.h"
 #include "components/logo.h"
 #include "components/lottie_view.h"
 #include "components/plain_label.h"
 #include "components/soft_shadow.h"
 #include "core/assets/app_assets.h"
 #include "core/theme/app_fonts.h"
+#include "core/theme/app_theme.h"
 #include "screens/login/loading_caption.h"
 #include "screens/login/login_field.h"
 
@@ -42,9 +44,12 @@ QPushButton *textButton(const QString &objectName, const QString &text, const Sc
     button->setFont(AppFonts::ui(13, 600));
     button->setCursor(Qt::PointingHandCursor);
     button->setFlat(true);
-    button->setStyleSheet(QStringLiteral("QPushButton { color: %1; background: transparent; border: none; padding: 4px 2px; }"
-                                         "QPushButton:hover { color: %2; } QPushButton:disabled { color: %3; }")
-                              .arg(css(theme(0xFF2563EB)), css(theme(0xFF1D4ED8)), css(theme(0xFFCBD5E1))));
+    keepToned(button, [button, theme] {
+        button->setStyleSheet(
+            QStringLiteral("QPushButton { color: %1; background: transparent; border: none; padding: 4px 2px; }"
+                           "QPushButton:hover { color: %2; } QPushButton:disabled { color: %3; }")
+                .arg(css(theme(0xFF2563EB)), css(theme(0xFF1D4ED8)), css(theme(0xFFCBD5E1))));
+    });
     return button;
 }
 
@@ -69,13 +74,15 @@ LoginFormCard::LoginFormCard(ScreenTheme theme, QWidget *parent)
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setStyleSheet(
-        QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"
-                       "QScrollBar:vertical { width: 10px; margin: 20px 4px 20px 0; background: transparent; }"
-                       "QScrollBar::handle:vertical { background: %1; border-radius: 3px; min-height: 32px; }"
-                       "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; }"
-                       "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: transparent; }")
-            .arg(css(m_theme(0xFFCBD5E1))));
+    keepToned(scroll, [scroll, theme = m_theme] {
+        scroll->setStyleSheet(
+            QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"
+                           "QScrollBar:vertical { width: 10px; margin: 20px 4px 20px 0; background: transparent; }"
+                           "QScrollBar::handle:vertical { background: %1; border-radius: 3px; min-height: 32px; }"
+                           "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; }"
+                           "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: transparent; }")
+                .arg(css(theme(0xFFCBD5E1))));
+    });
     m_content = buildContent();
     scroll->setWidget(m_content);
 
@@ -103,15 +110,15 @@ QWidget *LoginFormCard::buildContent()
     brand->addStretch();
     brand->addWidget(new Logo(34));
     brand->addWidget(plainLabel(QStringLiteral("brandWord"), QStringLiteral("quenmar"), tight(AppFonts::ui(22, 700), -0.4),
-                                m_theme(0xFF0F172A)));
+                                m_theme, 0xFF0F172A));
     brand->addStretch();
     column->addLayout(brand);
     column->addWidget(gap(28));
 
-    m_title = plainLabel(QStringLiteral("title"), QString(), tight(AppFonts::ui(24, 700), -0.4), m_theme(0xFF0F172A));
+    m_title = plainLabel(QStringLiteral("title"), QString(), tight(AppFonts::ui(24, 700), -0.4), m_theme, 0xFF0F172A);
     column->addWidget(m_title);
     column->addWidget(gap(6));
-    m_subtitle = plainLabel(QStringLiteral("subtitle"), QString(), AppFonts::ui(14, 400), m_theme(0xFF94A3B8));
+    m_subtitle = plainLabel(QStringLiteral("subtitle"), QString(), AppFonts::ui(14, 400), m_theme, 0xFF94A3B8);
     column->addWidget(m_subtitle);
     column->addWidget(gap(32));
 
@@ -149,10 +156,12 @@ QWidget *LoginFormCard::buildContent()
     m_submit->setFixedHeight(46);
     m_submit->setCursor(Qt::PointingHandCursor);
     m_submit->setFont(AppFonts::ui(14.5, 600));
-    const QColor blue = m_theme(0xFF2563EB);
-    m_submit->setStyleSheet(QStringLiteral("QPushButton { color: white; background: %1; border: none; border-radius: 10px; }"
-                                           "QPushButton:hover { background: %2; } QPushButton:pressed { background: %3; }")
-                                .arg(css(blue), css(blue.lighter(108)), css(blue.darker(112))));
+    keepToned(m_submit, [submit = m_submit, theme = m_theme] {
+        const QColor blue = theme(0xFF2563EB);
+        submit->setStyleSheet(QStringLiteral("QPushButton { color: white; background: %1; border: none; border-radius: 10px; }"
+                                             "QPushButton:hover { background: %2; } QPushButton:pressed { background: %3; }")
+                                  .arg(css(blue), css(blue.lighter(108)), css(blue.darker(112))));
+    });
     connect(m_submit, &QPushButton::clicked, this, &LoginFormCard::submitRequested);
     for (LoginField *field : {m_name, m_email, m_password, m_confirmation})
         connect(field, &QLineEdit::returnPressed, m_submit, &QPushButton::click);
@@ -163,7 +172,8 @@ QWidget *LoginFormCard::buildContent()
     loading->setContentsMargins(0, 0, 0, 0);
     loading->setSpacing(0);
     m_animation = new LottieView(AppAssets::file(QStringLiteral("assets/animations/loading.json")), QSize(150, 150));
-    m_caption = new LoadingCaption(m_theme(0xFF2563EB));
+    m_caption = new LoadingCaption;
+    keepToned(m_caption, [caption = m_caption, theme = m_theme] { caption->setColour(theme(0xFF2563EB)); });
     loading->addWidget(m_animation, 0, Qt::AlignHCenter);
     loading->addWidget(m_caption, 0, Qt::AlignHCenter);
     column->addWidget(m_loadingBox);
@@ -172,7 +182,7 @@ QWidget *LoginFormCard::buildContent()
     auto *modeRow = new QHBoxLayout;
     modeRow->setSpacing(4);
     modeRow->addStretch();
-    m_modeQuestion = plainLabel(QStringLiteral("modeQuestion"), QString(), AppFonts::ui(13, 400), m_theme(0xFF64748B));
+    m_modeQuestion = plainLabel(QStringLiteral("modeQuestion"), QString(), AppFonts::ui(13, 400), m_theme, 0xFF64748B);
     modeRow->addWidget(m_modeQuestion);
     m_modeSwitch = textButton(QStringLiteral("modeSwitchButton"), QString(), m_theme);
     connect(m_modeSwitch, &QPushButton::clicked, this, [this] { setSigningIn(!m_signingIn); });
@@ -242,11 +252,9 @@ void LoginFormCard::render()
     m_modeSwitch->setText(m_signingIn ? QStringLiteral("Sign up") : QStringLiteral("Log in"));
 
     const QLineEdit::EchoMode echo = m_passwordHidden ? QLineEdit::Password : QLineEdit::Normal;
-    const QIcon eye = appIcon(m_passwordHidden ? AppIcon::EyeOff : AppIcon::Eye, m_theme(0xFF94A3B8), 19);
     for (LoginField *field : {m_password, m_confirmation})
         field->setEchoMode(echo);
-    for (QAction *toggle : {m_passwordToggle, m_confirmationToggle})
-        toggle->setIcon(eye);
+    applyEyeIcon();
 
     for (QWidget *input : {static_cast<QWidget *>(m_name), static_cast<QWidget *>(m_email),
                            static_cast<QWidget *>(m_password), static_cast<QWidget *>(m_confirmation),
@@ -258,6 +266,20 @@ void LoginFormCard::render()
     m_loadingBox->setVisible(m_loading);
     m_content->layout()->invalidate();
     updateGeometry();
+}
+
+void LoginFormCard::applyEyeIcon()
+{
+    const QIcon eye = appIcon(m_passwordHidden ? AppIcon::EyeOff : AppIcon::Eye, m_theme(0xFF94A3B8), 19);
+    for (QAction *toggle : {m_passwordToggle, m_confirmationToggle})
+        toggle->setIcon(eye);
+}
+
+bool LoginFormCard::event(QEvent *event)
+{
+    if (event->type() == AppTheme::retoneEvent())
+        applyEyeIcon();
+    return QWidget::event(event);
 }
 
 void LoginFormCard::paintEvent(QPaintEvent *)

@@ -44,10 +44,12 @@ signals:
     void submitRequested();
 
 protected:
+    bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:
     QWidget *buildContent();
+    void applyEyeIcon();
     void render();
 
     ScreenTheme m_theme;

@@ -8,9 +8,13 @@
 #include "core/args/stock_entry_args.h"
 #include "core/args/task_args.h"
 #include "core/models/printer.h"
+#include "screens/flash_screen.h"
 #include "screens/login_screen.h"
+#include "tests/support/wait_for.h"
 
 #include <gtest/gtest.h>
+
+#include <stdexcept>
 
 namespace oz {
 namespace {
@@ -106,9 +110,33 @@ INSTANTIATE_TEST_SUITE_P(
         BuildCase{"viewer_home_for_other_roles", "/mobile/viewer", std::any(), "Viewer home"}),
     [](const auto &info) { return std::string(info.param.name); });
 
-TEST(AppRoutes, LoginRouteBuildsTheSignInScreen)
+TEST(AppRoutes, SplashAndLoginRoutesBuildTheirScreens)
 {
+    EXPECT_NE(dynamic_cast<FlashScreen *>(AppRoutes::buildPage(QStringLiteral("/"), std::any()).get()), nullptr);
     EXPECT_NE(dynamic_cast<LoginScreen *>(AppRoutes::buildPage(QStringLiteral("/login"), std::any()).get()), nullptr);
+}
+
+QCoro::Task<std::any> awaitPush(tk::Future<std::any> push)
+{
+    co_return co_await push;
+}
+
+TEST(AppRoutes, NavigationHelpersPushOnTheNavigatorOfTheView)
+{
+    tk::Navigator navigator(tk::NavigatorKey(), [](const QString &, const std::any &) { return new QWidget; });
+    navigator.pushNamed(QStringLiteral("/a"));
+    navigator.pushNamed(QStringLiteral("/b"));
+
+    tk::Future<std::any> pushed = AppRoutes::navigateTo(navigator.currentPage(), QStringLiteral("/c"), TaskArgs{3});
+    EXPECT_EQ(navigator.routeNames(), (QStringList{"/a", "/b", "/c"}));
+    navigator.pop(QStringLiteral("closed"));
+    EXPECT_EQ(std::any_cast<QString>(test::waitForTask(awaitPush(pushed))), "closed");
+
+    AppRoutes::navigateAndRemoveUntil(navigator.currentPage(), QStringLiteral("/d"));
+    EXPECT_EQ(navigator.routeNames(), QStringList{"/d"}) << "without a predicate only the pushed route is left";
+
+    QWidget outside;
+    EXPECT_THROW(AppRoutes::navigateTo(&outside, QStringLiteral("/a")), std::logic_error);
 }
 
 TEST(AppRoutes, RecognisedNamesWithoutPageBuildNothing)

@@ -183,6 +183,7 @@ TEST_F(LoginServiceTest, SessionCheck)
         ScriptedReply reply;
         LoginStatus status;
         bool offered;
+        bool unreachable = false;
     };
     const Row rows[] = {
         {"valid_session", ScriptedReply::json(200, R"({"user":)" + kUserWithOrganization + "}"), LoginStatus::success, false},
@@ -192,7 +193,7 @@ TEST_F(LoginServiceTest, SessionCheck)
         {"offer", ScriptedReply::json(200, R"({"user":)" + kUserWithoutOrganization + R"(,"autoInviteOrganization":)" + kOrganization + "}"),
          LoginStatus::noOrganization, true},
         {"expired", ScriptedReply::json(401, "{}"), LoginStatus::failed, false},
-        {"server_down", ScriptedReply::dropped(), LoginStatus::failed, false},
+        {"server_down", ScriptedReply::dropped(), LoginStatus::failed, false, true},
     };
     fixture.storeToken("tok-1");
     answer("GET", "/users/me");
@@ -202,6 +203,7 @@ TEST_F(LoginServiceTest, SessionCheck)
         const IsLoggedInStatus status = runFast(LoginService::isLoggedIn());
         EXPECT_EQ(status.loginStatus(), row.status);
         EXPECT_EQ(status.autoInviteOrganization().has_value(), row.offered);
+        EXPECT_EQ(status.isServerUnreachable(), row.unreachable);
         EXPECT_EQ(fixture.server.requests().last().header("Authorization"), QByteArray("Bearer tok-1"));
     }
     EXPECT_TRUE(fixture.host.preferences().empty());

@@ -111,7 +111,7 @@ TEST(LoadingCaption, FadesThroughThirtyTextsTwice)
 
 TEST(LoadingCaption, MovesOnAfterTheFadeAndTwoSecondPause)
 {
-    LoadingCaption caption(Qt::blue);
+    LoadingCaption caption;
     caption.restart();
     EXPECT_EQ(caption.step(), 0);
     QTest::qWait(LoadingCaption::kFadeMs + LoadingCaption::kPauseMs - 300);

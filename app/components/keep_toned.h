@@ -1,0 +1,13 @@
+#pragma once
+// For colours that a widget takes once (a style sheet, a label's text colour, an icon) rather
+// than on every paint: runs `apply` now and again each time the dark flag changes, for as long
+// as `widget` lives. Colours read in paintEvent need none of this; the change repaints them.
+#include <QWidget>
+
+#include <functional>
+
+namespace oz {
+
+void keepToned(QWidget *widget, std::function<void()> apply);
+
+} // namespace oz

@@ -1,0 +1,13 @@
+#include "components/screen_theme.h"
+
+#include "core/theme/app_theme.h"
+#include "core/theme/tone.h"
+
+namespace oz {
+
+ScreenTheme ScreenTheme::current()
+{
+    return {.isDark = &AppTheme::isDark, .tone = [](const QColor &colour) { return oz::tone(colour); }};
+}
+
+} // namespace oz
