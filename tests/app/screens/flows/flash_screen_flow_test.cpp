@@ -1,0 +1,146 @@
+#include "screens/flash_screen.h"
+
+#include "core/repositories/company_repo.h"
+#include "core/services/login_service.h"
+#include "screen_flow_fixture.h"
+
+#include <toolkit/navigation/modal_barrier.h>
+
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace oz::test {
+namespace {
+
+QByteArray user(const char *role, bool inOrganization)
+{
+    return QByteArray(R"({"id":"u1","name":"Ada","role":")") + role + R"(","email":"ada@print.example",)" +
+           (inOrganization ? R"("organization":{"id":"o1"},)" : "") + R"("createdAt":"2024-01-02T03:04:05.000Z"})";
+}
+
+QByteArray session(const char *role, bool inOrganization, bool offered = false)
+{
+    const QByteArray offer = R"(,"autoInviteOrganization":{"id":"o9","name":"Signs Ltd","createdBy":{"id":"u7"},)"
+                             R"("users":[],"projects":[],"createdAt":"2024-01-01T00:00:00.000Z",)"
+                             R"("updatedAt":"2024-01-01T00:00:00.000Z","isDomainOwner":false})";
+    return R"({"user":)" + user(role, inOrganization) + (offered ? offer : QByteArray()) + "}";
+}
+
+const QByteArray kCompanies =
+    R"([{"id":"c1","name":"Acme","description":"","createdAt":"2024-03-01T08:00:00.000Z"}])";
+
+class FlashScreenFlow : public testing::Test
+{
+protected:
+    FlashScreenFlow()
+    {
+        fixture.transport.storeToken(QStringLiteral("tok"));
+        fixture.transport.server.route("GET", "/companies", ScriptedReply::json(200, kCompanies));
+        fixture.transport.server.route("POST", "/logout", ScriptedReply::json(200, "{}"));
+    }
+
+    void start(ScriptedReply sessionReply, bool organizationStored)
+    {
+        fixture.transport.server.route("GET", "/users/me", std::move(sessionReply));
+        if (organizationStored)
+            fixture.transport.host.preferences()["organizationId"] = "o1";
+        fixture.navigator->pushNamed(QStringLiteral("/"));
+        ASSERT_TRUE(qobject_cast<FlashScreen *>(fixture.navigator->currentPage()));
+    }
+
+    [[nodiscard]] int requestsTo(const QString &path) const
+    {
+        int count = 0;
+        for (const RecordedRequest &request : fixture.transport.server.requests())
+            count += request.path == path;
+        return count;
+    }
+
+    ScreenFlowFixture fixture;
+};
+
+struct FlowCase {
+    const char *name;
+    QByteArray session;
+    int sessionStatus;
+    bool organizationStored;
+    std::optional<ScriptedReply> relogin; // nothing: re-login must not be asked
+    const char *title;                    // of the placeholder on top; nothing for the sign-in screen
+    const char *route;
+    const char *toast;
+};
+
+void PrintTo(const FlowCase &row, std::ostream *out)
+{
+    *out << row.name;
+}
+
+class FlashScreenDestination : public FlashScreenFlow, public testing::WithParamInterface<FlowCase> {};
+
+TEST_P(FlashScreenDestination, SendsTheUserOnAfterTheSessionCheck)
+{
+    const FlowCase &row = GetParam();
+    if (row.relogin)
+        fixture.transport.server.route("POST", "/users/me/re-login", *row.relogin);
+    start(ScriptedReply::json(row.sessionStatus, row.session), row.organizationStored);
+
+    ASSERT_TRUE(fixture.waitForRoutes({QString::fromLatin1(row.route)})) << fixture.navigator->routeNames().join(' ').toStdString();
+    if (row.title)
+        EXPECT_EQ(fixture.placeholderTitle(), row.title);
+    else
+        EXPECT_EQ(fixture.navigator->currentPage()->objectName(), "loginScreen");
+    EXPECT_EQ(fixture.toast(), row.toast);
+    // Qt sends a request once more after a dropped connection, so a dropped re-login shows twice.
+    EXPECT_EQ(requestsTo("/users/me/re-login") > 0, row.relogin.has_value());
+    EXPECT_EQ(CompanyRepo::companies().size(), 1u) << "the client companies are loaded whatever the check said";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Splash, FlashScreenDestination,
+    testing::Values(
+        FlowCase{"admin_with_stored_organization_goes_home", session("admin", true), 200, true, std::nullopt,
+                 "Admin desktop dashboard", "/home", ""},
+        FlowCase{"capitalised_design_goes_home", session("Design", true), 200, true, std::nullopt,
+                 "Admin desktop dashboard", "/home", ""},
+        FlowCase{"stored_organization_missing_relogs_in_and_goes_home", session("production", true), 200, false,
+                 ScriptedReply::json(200, R"({"token":"fresh"})"), "Materials list", "/home", ""},
+        FlowCase{"no_organization_opens_the_choice", session("member", false, true), 200, false,
+                 ScriptedReply::json(200, R"({"token":"fresh"})"), "Create or join an organization",
+                 "/create-join-organization", ""},
+        FlowCase{"rejected_token_signs_in_again", "{}", 401, false, std::nullopt, nullptr, "/home", ""},
+        FlowCase{"relogin_without_answer_signs_in_with_an_error", session("member", false), 200, false,
+                 ScriptedReply::dropped(), nullptr, "/login", LoginService::kServerUnreachable}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(FlashScreenFlow, ARelogInStoresTheOrganization)
+{
+    fixture.transport.server.route("POST", "/users/me/re-login", ScriptedReply::json(200, R"({"token":"fresh"})"));
+    start(ScriptedReply::json(200, session("admin", true)), false);
+    ASSERT_TRUE(fixture.waitForRoutes({QStringLiteral("/home")}));
+    EXPECT_EQ(fixture.transport.host.preferences()["organizationId"], "o1");
+    EXPECT_EQ(fixture.transport.storedToken(), QStringLiteral("fresh"));
+}
+
+TEST_F(FlashScreenFlow, ADesignerIsShownTheDialogThenSignsOutToTheSignInScreen)
+{
+    start(ScriptedReply::json(200, session("design", true)), true);
+    ASSERT_TRUE(fixture.waitForRoutes({QStringLiteral("/"), QStringLiteral("unsupportedPlatformDialog")}));
+    auto *barrier = fixture.navigator->overlay()->findChild<tk::ModalBarrier *>();
+    ASSERT_TRUE(barrier);
+    EXPECT_EQ(barrier->accessibleName(), "Unsupported platform");
+    QTest::mouseClick(barrier, Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::qWait(50);
+    EXPECT_EQ(fixture.navigator->routeNames().size(), 2) << "the barrier does not close the dialog";
+
+    auto *signOut = fixture.navigator->overlay()->findChild<QPushButton *>(QStringLiteral("signOutButton"));
+    ASSERT_TRUE(signOut);
+    signOut->click();
+    ASSERT_TRUE(fixture.waitForRoutes({QStringLiteral("/login")}));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return requestsTo("/logout") == 1; }));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !fixture.transport.storedToken(); }));
+}
+
+} // namespace
+} // namespace oz::test

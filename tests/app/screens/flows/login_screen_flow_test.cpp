@@ -1,0 +1,137 @@
+#include "screens/login_screen.h"
+
+#include "core/models/current_user.h"
+#include "core/repositories/company_repo.h"
+#include "screen_flow_fixture.h"
+#include "screens/login/login_form_card.h"
+
+#include <toolkit/async/fake_clock.h>
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace oz::test {
+namespace {
+
+using namespace std::chrono_literals;
+
+const QByteArray kSignedIn = R"({"token":"t1","user":{"id":"u1","name":"Ada","role":"admin","email":"user@example.com",)"
+                             R"("organization":{"id":"o1"},"createdAt":"2024-01-02T03:04:05.000Z"}})";
+const QByteArray kSignedInWithoutOrganization =
+    R"({"token":"t2","user":{"id":"u2","name":"Alice","role":"member","email":"alice@print.example",)"
+    R"("createdAt":"2024-01-02T03:04:05.000Z"}})";
+const QByteArray kRegistered = R"({"user":{"id":"u2","createdAt":"2024-01-02T03:04:05.000Z"}})";
+
+class LoginScreenFlow : public testing::Test
+{
+protected:
+    LoginScreenFlow()
+    {
+        fixture.transport.server.route("GET", "/companies", ScriptedReply::json(200, "[]"));
+        fixture.navigator->pushNamed(QStringLiteral("/login"));
+        screen = qobject_cast<LoginScreen *>(fixture.navigator->currentPage());
+    }
+    void type(const char *field, const QString &text) const
+    {
+        auto *edit = screen->form()->findChild<QLineEdit *>(QString::fromLatin1(field));
+        ASSERT_TRUE(edit);
+        edit->setText(text);
+    }
+
+    void submit() const { screen->form()->findChild<QPushButton *>(QStringLiteral("submitButton"))->click(); }
+
+    // Waits for the requests so far to be answered, then lets the success toast's pause pass.
+    void passFeedbackPause(int requests)
+    {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return fixture.transport.server.requests().size() >= requests; }));
+        QTest::qWait(50);
+        clock.advance(LoginScreen::toastFeedbackDuration);
+    }
+
+    [[nodiscard]] tk::Json sentBody(int index) const
+    {
+        return tk::Json::parse(fixture.transport.server.requests().value(index).body.toStdString());
+    }
+
+    tk::FakeClock clock{QDateTime(QDate(2026, 12, 15), QTime(9, 0))};
+    ScreenFlowFixture fixture;
+    LoginScreen *screen = nullptr;
+};
+
+TEST_F(LoginScreenFlow, SignsInWithTheAddressTidiedAndThePasswordAsTypedThenGoesHome)
+{
+    ASSERT_TRUE(screen);
+    fixture.transport.server.route("POST", "/login", ScriptedReply::json(200, kSignedIn));
+    type("emailField", QStringLiteral(" User@Example.COM "));
+    type("passwordField", QStringLiteral(" pass word "));
+    submit();
+    EXPECT_TRUE(screen->form()->isLoading());
+
+    ASSERT_TRUE(QTest::qWaitFor([this] { return ScreenFlowFixture::toast() == "Login successful"; }));
+    EXPECT_EQ(sentBody(0), tk::Json({{"email", "user@example.com"}, {"password", " pass word "}}));
+    QTest::qWait(50);
+    EXPECT_EQ(fixture.navigator->routeNames(), QStringList{"/login"}) << "the success toast is shown for a while first";
+    clock.advance(LoginScreen::toastFeedbackDuration);
+
+    ASSERT_TRUE(fixture.waitForRoutes({QStringLiteral("/home")}));
+    EXPECT_EQ(fixture.placeholderTitle(), "Admin desktop dashboard");
+    EXPECT_EQ(fixture.transport.server.requests().constLast().path, "/companies");
+}
+
+TEST_F(LoginScreenFlow, RegistersThenSignsInAndOffersTheOrganizationChoice)
+{
+    ASSERT_TRUE(screen);
+    fixture.transport.server.route("POST", "/register", ScriptedReply::json(201, kRegistered));
+    fixture.transport.server.route("POST", "/login", ScriptedReply::json(200, kSignedInWithoutOrganization));
+    screen->form()->setSigningIn(false);
+    type("nameField", QStringLiteral("  Alice  "));
+    type("emailField", QStringLiteral("alice@print.example"));
+    type("passwordField", QStringLiteral("secret"));
+    type("confirmationField", QStringLiteral("secret"));
+    submit();
+
+    ASSERT_TRUE(QTest::qWaitFor([this] { return ScreenFlowFixture::toast() == "Registration successful"; }));
+    EXPECT_EQ(fixture.transport.server.requests().value(0).path, "/register");
+    EXPECT_EQ(sentBody(0)["name"], "Alice");
+    EXPECT_EQ(sentBody(0)["role"], "member");
+    EXPECT_EQ(fixture.transport.server.requests().value(1).path, "/login");
+    passFeedbackPause(2);
+    ASSERT_TRUE(fixture.waitForRoutes({QStringLiteral("/create-join-organization")}));
+    EXPECT_EQ(fixture.placeholderTitle(), "Create or join an organization");
+}
+
+TEST_F(LoginScreenFlow, AFailedSignInShowsTheReasonAndGivesTheFormBack)
+{
+    ASSERT_TRUE(screen);
+    fixture.transport.server.route("POST", "/login", ScriptedReply::json(401, R"({"error":"bad"})"));
+    type("emailField", QStringLiteral("user@example.com"));
+    type("passwordField", QStringLiteral("wrong"));
+    submit();
+
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !screen->form()->isLoading(); }));
+    EXPECT_EQ(ScreenFlowFixture::toast(), "Invalid Credentials");
+    EXPECT_EQ(fixture.navigator->routeNames(), QStringList{"/login"});
+    EXPECT_TRUE(screen->form()->findChild<QLineEdit *>(QStringLiteral("emailField"))->isEnabled());
+    EXPECT_FALSE(CurrentUser::value());
+}
+
+TEST_F(LoginScreenFlow, LocalChecksNeverReachTheServer)
+{
+    ASSERT_TRUE(screen);
+    screen->form()->setSigningIn(false);
+    type("nameField", QStringLiteral("Bob"));
+    type("emailField", QStringLiteral("bob@print.example"));
+    type("passwordField", QStringLiteral("secret"));
+    type("confirmationField", QStringLiteral("secret"));
+    submit();
+    EXPECT_EQ(ScreenFlowFixture::toast(), "Please enter a display name of at least 4 characters");
+    EXPECT_FALSE(screen->form()->isLoading());
+    QTest::qWait(50);
+    EXPECT_TRUE(fixture.transport.server.requests().isEmpty());
+}
+
+} // namespace
+} // namespace oz::test

@@ -1,0 +1,58 @@
+#include "screen_flow_fixture.h"
+
+#include "components/app_toast.h"
+#include "components/screen_placeholder.h"
+#include "components/toast/toast_manager.h"
+#include "constants.h"
+#include "core/app_routes/app_routes.h"
+#include "core/models/current_user.h"
+#include "core/repositories/company_repo.h"
+
+#include <QLabel>
+#include <QTest>
+#include <QVBoxLayout>
+
+namespace oz::test {
+
+ScreenFlowFixture::ScreenFlowFixture()
+{
+    CurrentUser::clear();
+    CompanyRepo::clear();
+    kNavigatorKey = tk::NavigatorKey();
+    navigator = new tk::Navigator(kNavigatorKey, &AppRoutes::onGenerateRoute, &window);
+    AppToast::init(kNavigatorKey);
+    auto *layout = new QVBoxLayout(&window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(navigator);
+    window.resize(1280, 720);
+    window.show();
+}
+
+ScreenFlowFixture::~ScreenFlowFixture()
+{
+    ToastManager::instance().dismiss();
+    CurrentUser::clear();
+    CompanyRepo::clear();
+}
+
+bool ScreenFlowFixture::waitForRoutes(const QStringList &names, std::chrono::milliseconds timeout) const
+{
+    return QTest::qWaitFor([&] { return navigator->routeNames() == names; }, static_cast<int>(timeout.count()));
+}
+
+QString ScreenFlowFixture::toast()
+{
+    const std::optional<ToastData> &current = ToastManager::instance().current();
+    return current ? current->message : QString();
+}
+
+QString ScreenFlowFixture::placeholderTitle() const
+{
+    auto *placeholder = qobject_cast<ScreenPlaceholder *>(navigator->currentPage());
+    if (!placeholder)
+        return {};
+    const auto *title = placeholder->findChild<QLabel *>(QStringLiteral("title"));
+    return title ? title->text() : QString();
+}
+
+} // namespace oz::test

@@ -1,0 +1,35 @@
+#pragma once
+// A window with the application's root navigator on the real route table, toasts bound to it,
+// and the transport fixture's loopback server behind ApiClient::http(): what a test of a
+// screen's flow from request to navigation stands on.
+#include "tests/app/core/testing/transport_fixture.h"
+
+#include <toolkit/navigation/navigator.h>
+
+#include <QStringList>
+#include <QWidget>
+
+#include <chrono>
+
+namespace oz::test {
+
+class ScreenFlowFixture
+{
+public:
+    ScreenFlowFixture();
+    ~ScreenFlowFixture();
+
+    // Waits until the navigator holds exactly `names`; false when it does not in time.
+    [[nodiscard]] bool waitForRoutes(const QStringList &names,
+                                     std::chrono::milliseconds timeout = std::chrono::seconds(5)) const;
+    // The text of the toast on screen, empty when there is none.
+    [[nodiscard]] static QString toast();
+    // The title of the placeholder page on top, empty when the top page is no placeholder.
+    [[nodiscard]] QString placeholderTitle() const;
+
+    TransportFixture transport;
+    QWidget window;
+    tk::Navigator *navigator;
+};
+
+} // namespace oz::test
