@@ -73,7 +73,7 @@ TEST(StartUp, AWindowLeftFullScreenMaximisedAndMinimisedOpensNormal)
 
 TEST(StartUp, AMissingOrEmptyEnvironmentFileStopsBeforeAnyWindowIsPrepared)
 {
-    for (const std::optional<QByteArray> env : {std::optional<QByteArray>(), std::optional<QByteArray>("\n")}) {
+    for (const std::optional<QByteArray> &env : {std::optional<QByteArray>(), std::optional<QByteArray>("\n")}) {
         SCOPED_TRACE(env ? "empty" : "missing");
         FakeHost host;
         QTemporaryDir assets;
