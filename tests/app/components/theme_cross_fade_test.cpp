@@ -16,6 +16,11 @@ namespace {
 
 using namespace std::chrono_literals;
 
+// Qt's animation clock moves in frames and may count part of the time before a start, so a
+// fade can end a frame or more before its duration has passed on the wall clock; a fade that
+// did not restart would end about half a duration after the second change.
+constexpr qint64 kShortestFade = ThemeCrossFade::kDuration.count() * 3 / 4;
+
 const QColor kOldLook(0xFFF8FAFC);
 const QColor kNewLook(0xFF0B1120);
 
@@ -102,7 +107,7 @@ TEST(ThemeCrossFade, ThePictureOfTheOldLookCoversTheWidgetUntilTheFadeEnds)
     }
 
     static_cast<void>(page.waitUntilFaded());
-    EXPECT_GE(sinceChange.elapsed(), ThemeCrossFade::kDuration.count() - 10);
+    EXPECT_GE(sinceChange.elapsed(), kShortestFade);
     EXPECT_EQ(page.shownAtTheBottom(), kNewLook);
 }
 
@@ -134,7 +139,7 @@ TEST(ThemeCrossFade, AChangeDuringAFadeRestartsItWithOnePicture)
 
     EXPECT_EQ(page.pictures().size(), 1);
     static_cast<void>(page.waitUntilFaded());
-    EXPECT_GE(sinceSecondChange.elapsed(), ThemeCrossFade::kDuration.count() - 10) << "the fade began again";
+    EXPECT_GE(sinceSecondChange.elapsed(), kShortestFade) << "the fade began again";
     EXPECT_EQ(page.shownAtTheBottom(), kNewLook);
 }
 
