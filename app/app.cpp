@@ -1,8 +1,10 @@
 #include "app.h"
 
+#include "components/theme_cross_fade.h"
 #include "constants.h"
 #include "core/services/app_session.h"
 #include "core/theme/app_theme.h"
+#include "core/theme/platform_brightness_observer.h"
 
 #include <QVBoxLayout>
 
@@ -34,7 +36,11 @@ App::App(tk::ProviderContainer &container, QWidget *parent)
     m_navigator->pushNamed(AppSession::initialRoute());
     setAutoFillBackground(true);
     applyTheme();
+    auto *crossFade = new ThemeCrossFade(this);
+    new PlatformBrightnessObserver(this);
     connect(&AppTheme::notifier(), &AppTheme::modeChanged, this, &App::applyTheme);
+    // Only the dark flag changes the look; the picture of the old one is taken before it flips.
+    connect(&AppTheme::notifier(), &AppTheme::darkAboutToChange, crossFade, &ThemeCrossFade::start);
     connect(&AppTheme::notifier(), &AppTheme::darkChanged, this, &App::applyTheme);
 }
 

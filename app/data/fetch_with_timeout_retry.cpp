@@ -2,6 +2,8 @@
 
 #include "core/api/latch.h"
 
+#include <toolkit/async/clock.h>
+
 #include <QDebug>
 
 #include <exception>
@@ -34,14 +36,16 @@ QCoro::Task<> runAttempt(RequestFunction request, QString path, std::optional<tk
 } // namespace
 
 QCoro::Task<std::optional<HttpResponse>> fetchWithTimeoutAndRetry(RequestFunction request, QString path,
-                                                                  std::optional<tk::Json> body, DelayTimer &timer)
+                                                                  std::optional<tk::Json> body)
 {
+    tk::Clock &clock = tk::Clock::current();
     for (int number = 1; number <= kRetryAttempts; ++number) {
         const auto attempt = std::make_shared<Attempt>();
-        timer.start(kAttemptTimeLimit, [attempt] { attempt->settled.set(); });
+        const tk::Clock::TimerId timeLimit = clock.schedule(kAttemptTimeLimit, [attempt] { attempt->settled.set(); });
         // Left to run on its own: an attempt past its time limit is abandoned, not cancelled.
         static_cast<void>(runAttempt(request, path, body, attempt));
         co_await attempt->settled.wait();
+        clock.cancel(timeLimit);
 
         if (attempt->response) {
             if (attempt->response->statusCode != 200)
@@ -53,7 +57,7 @@ QCoro::Task<std::optional<HttpResponse>> fetchWithTimeoutAndRetry(RequestFunctio
         else
             qInfo().noquote() << QString::fromUtf8("Attempt %1: Request timed out").arg(number);
         if (number < kRetryAttempts)
-            co_await sleepFor(timer, kRetryPause);
+            co_await clock.sleep(kRetryPause);
     }
     qInfo().noquote() << "All 3 attempts failed.";
     co_return std::nullopt;

@@ -29,12 +29,6 @@ const QString kMePath = QStringLiteral("/users/me");
 const QString kReloginPath = QStringLiteral("/users/me/re-login");
 const QString kLogoutPath = QStringLiteral("/logout");
 
-DelayTimer *&delayTimer()
-{
-    static DelayTimer *timer = &DelayTimer::system();
-    return timer;
-}
-
 // Plain functions, not coroutines: g++ 12 destroys a temporary argument built inside a
 // co_await expression twice, so options are never made there.
 QCoro::Task<HttpResponse> post(QString path, std::optional<tk::Json> body)
@@ -132,16 +126,11 @@ QCoro::Task<LoginStatus> storeRelogin(HttpResponse response)
 
 } // namespace
 
-void LoginService::setDelayTimer(DelayTimer &timer)
-{
-    delayTimer() = &timer;
-}
-
 QCoro::Task<IsLoggedInStatus> LoginService::login(QString email, QString password)
 {
     const RequestFunction request = post;
     const std::optional<tk::Json> body = credentialsBody(email, password);
-    const std::optional<HttpResponse> response = co_await fetchWithTimeoutAndRetry(request, kLoginPath, body, *delayTimer());
+    const std::optional<HttpResponse> response = co_await fetchWithTimeoutAndRetry(request, kLoginPath, body);
     if (!response)
         throw std::runtime_error(kServerDownLogin);
     if (response->statusCode != 200)
@@ -172,7 +161,7 @@ QCoro::Task<> LoginService::registerUser(QString password, User user)
 {
     const RequestFunction request = post;
     const std::optional<tk::Json> body = registrationBody(user, password);
-    const std::optional<HttpResponse> response = co_await fetchWithTimeoutAndRetry(request, kRegisterPath, body, *delayTimer());
+    const std::optional<HttpResponse> response = co_await fetchWithTimeoutAndRetry(request, kRegisterPath, body);
     if (!response)
         throw std::runtime_error(kServerDownRegister);
     if (response->statusCode == 400)
@@ -193,7 +182,7 @@ QCoro::Task<> LoginService::registerUser(QString password, User user)
 QCoro::Task<IsLoggedInStatus> LoginService::isLoggedIn()
 {
     const RequestFunction request = get;
-    const std::optional<HttpResponse> response = co_await fetchWithTimeoutAndRetry(request, kMePath, std::nullopt, *delayTimer());
+    const std::optional<HttpResponse> response = co_await fetchWithTimeoutAndRetry(request, kMePath, std::nullopt);
     if (!response)
         co_return IsLoggedInStatus::serverUnreachable();
     if (response->statusCode != 200)

@@ -3,7 +3,6 @@
 // the credential store, the user's basic fields in the preferences and the user in
 // CurrentUser, and answers the role-based permission question. Stateless: every failure is a
 // std::runtime_error whose text the sign-in screen shows as it is.
-#include "core/api/delay_timer.h"
 #include "core/models/user.h"
 #include "core/services/is_logged_in_status.h"
 #include "enums/login_status.h"
@@ -34,9 +33,6 @@ public:
     [[nodiscard]] static QCoro::Task<LoginStatus> relogin();
     [[nodiscard]] static QCoro::Task<> logout();
     [[nodiscard]] static bool can(UserPermission permission);
-
-    // The timer of the sign-in attempts' time limits and pauses; tests move it by hand.
-    static void setDelayTimer(DelayTimer &timer);
 };
 
 } // namespace oz

@@ -96,6 +96,7 @@ void AppTheme::refresh()
     const bool dark = resolve();
     if (dark == state().dark)
         return;
+    emit notifier().darkAboutToChange(dark);
     state().dark = dark;
     emit notifier().darkChanged(dark);
     retoneEveryWidget();

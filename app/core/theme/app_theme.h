@@ -44,6 +44,9 @@ public:
 
 signals:
     void modeChanged(oz::ThemeMode mode);
+    // Just before the flag flips: every widget still paints with the old one, so the look
+    // that is about to go can be captured (the root view cross-fades from it).
+    void darkAboutToChange(bool dark);
     void darkChanged(bool dark);
 
 private:

@@ -1,9 +1,10 @@
 #include "data/fetch_with_timeout_retry.h"
 
 #include "core/api/local_http.h"
-#include "tests/app/core/testing/manual_timer.h"
-#include "tests/support/wait_for.h"
 #include "tests/app/core/testing/transport_fixture.h"
+#include "tests/support/wait_for.h"
+
+#include <toolkit/async/fake_clock.h>
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -15,6 +16,20 @@ namespace {
 
 using namespace std::chrono_literals;
 
+const QDateTime kStart(QDate(2026, 3, 1), QTime(9, 0));
+
+// One attempt's request, counting the attempts whose request failed, so that a test can tell
+// when the pause before the next attempt has begun.
+QCoro::Task<HttpResponse> postCountingFailures(LocalHttp &http, QString path, std::optional<tk::Json> body, int &failures)
+{
+    try {
+        co_return co_await http.post(path, {.body = std::move(body)});
+    } catch (...) {
+        ++failures;
+        throw;
+    }
+}
+
 class FetchWithTimeoutAndRetryTest : public testing::Test
 {
 protected:
@@ -25,12 +40,17 @@ protected:
 
     QCoro::Task<std::optional<HttpResponse>> signIn()
     {
-        return fetchWithTimeoutAndRetry(post(), QStringLiteral("/login"), tk::Json{{"email", "a@b.c"}}, timer);
+        return fetchWithTimeoutAndRetry(post(), QStringLiteral("/login"), tk::Json{{"email", "a@b.c"}});
+    }
+
+    [[nodiscard]] std::chrono::milliseconds elapsed() const
+    {
+        return std::chrono::milliseconds(kStart.msecsTo(clock.now()));
     }
 
     TransportFixture fixture;
     LocalHttp http{fixture.baseUrl()};
-    ManualTimer timer;
+    tk::FakeClock clock{kStart};
 };
 
 TEST_F(FetchWithTimeoutAndRetryTest, AnyReplyEndsTheAttemptsAtOnce)
@@ -44,6 +64,7 @@ TEST_F(FetchWithTimeoutAndRetryTest, AnyReplyEndsTheAttemptsAtOnce)
 
         EXPECT_EQ(response, (HttpResponse{status, R"({"token":"t"})"}));
         EXPECT_EQ(fixture.server.requestCount() - before, 1);
+        EXPECT_EQ(clock.pendingCount(), 0U) << "an answered attempt leaves no time limit behind";
     }
 }
 
@@ -56,18 +77,19 @@ TEST_F(FetchWithTimeoutAndRetryTest, ThreeSilentAttemptsReturnNothingAfterAbout1
         SCOPED_TRACE(attempt);
         ASSERT_TRUE(fixture.server.waitForRequests(attempt));
         EXPECT_FALSE(signingIn.isReady());
-        timer.advance(kAttemptTimeLimit);
+        clock.advance(kAttemptTimeLimit);
         if (attempt < 3) {
             EXPECT_FALSE(signingIn.isReady());
             EXPECT_EQ(fixture.server.requestCount(), attempt) << "the next attempt waits for the pause";
-            timer.advance(kRetryPause);
+            clock.advance(kRetryPause);
         }
     }
 
     EXPECT_TRUE(signingIn.isReady());
     EXPECT_EQ(waitForTask(std::move(signingIn)), std::nullopt);
-    EXPECT_EQ(timer.now(), 156s);
+    EXPECT_EQ(elapsed(), 156s);
     EXPECT_EQ(fixture.server.requestCount(), 3);
+    EXPECT_EQ(clock.pendingCount(), 0U) << "nothing left waiting on the clock";
 }
 
 TEST_F(FetchWithTimeoutAndRetryTest, AFailedAttemptIsRetriedAfterThePause)
@@ -78,20 +100,26 @@ TEST_F(FetchWithTimeoutAndRetryTest, AFailedAttemptIsRetriedAfterThePause)
     fixture.server.route("POST", "/login", [&answer](const RecordedRequest &) {
         return answer ? ScriptedReply::json(200, "{}") : ScriptedReply::dropped();
     });
-    QCoro::Task<std::optional<HttpResponse>> signingIn = signIn();
+    int failures = 0;
+    const RequestFunction post = [this, &failures](QString path, std::optional<tk::Json> body) {
+        return postCountingFailures(http, std::move(path), std::move(body), failures);
+    };
+    QCoro::Task<std::optional<HttpResponse>> signingIn = fetchWithTimeoutAndRetry(post, QStringLiteral("/login"));
 
     QElapsedTimer waited;
     waited.start();
-    while (timer.pending() < 2 && waited.elapsed() < 5000) // the time limit, and the pause once the attempt failed
+    while (failures == 0 && waited.elapsed() < 5000)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
-    ASSERT_EQ(timer.pending(), 2U);
+    ASSERT_EQ(failures, 1);
+    EXPECT_EQ(clock.pendingCount(), 1U) << "only the pause: the failed attempt's time limit is gone";
     answer = true;
     const int failedRequests = fixture.server.requestCount();
-    timer.advance(kRetryPause);
+    clock.advance(kRetryPause);
 
     EXPECT_EQ(waitForTask(std::move(signingIn)), (HttpResponse{200, "{}"}));
     EXPECT_EQ(fixture.server.requestCount(), failedRequests + 1);
-    EXPECT_EQ(timer.now(), kRetryPause);
+    EXPECT_EQ(failures, 1);
+    EXPECT_EQ(elapsed(), kRetryPause);
 }
 
 TEST_F(FetchWithTimeoutAndRetryTest, ARequestFunctionThatFailsCountsAsAFailedAttempt)
@@ -100,9 +128,11 @@ TEST_F(FetchWithTimeoutAndRetryTest, ARequestFunctionThatFailsCountsAsAFailedAtt
         return http.get(path, {.body = std::move(body)});
     };
     QCoro::Task<std::optional<HttpResponse>> checking =
-        fetchWithTimeoutAndRetry(get, QStringLiteral("/users/me"), tk::Json{{"refused", true}}, timer);
-    timer.advance(kRetryPause);
-    timer.advance(kRetryPause);
+        fetchWithTimeoutAndRetry(get, QStringLiteral("/users/me"), tk::Json{{"refused", true}});
+    for (int pause = 1; pause <= 2; ++pause) {
+        clock.advance(kRetryPause);
+        QCoreApplication::processEvents(); // a pause ends on the next turn of the event loop
+    }
 
     EXPECT_EQ(waitForTask(std::move(checking)), std::nullopt);
     EXPECT_EQ(fixture.server.requestCount(), 0);

@@ -3,9 +3,10 @@
 #include "components/permission_gate.h"
 #include "core/models/current_user.h"
 #include "core/services/app_session.h"
-#include "tests/app/core/testing/manual_timer.h"
 #include "tests/app/core/testing/transport_fixture.h"
 #include "tests/support/wait_for.h"
+
+#include <toolkit/async/fake_clock.h>
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -28,16 +29,8 @@ const QByteArray kOrganization =
 class LoginServiceTest : public testing::Test
 {
 protected:
-    LoginServiceTest()
-    {
-        LoginService::setDelayTimer(timer);
-        CurrentUser::clear();
-    }
-    ~LoginServiceTest() override
-    {
-        LoginService::setDelayTimer(DelayTimer::system());
-        CurrentUser::clear();
-    }
+    LoginServiceTest() { CurrentUser::clear(); }
+    ~LoginServiceTest() override { CurrentUser::clear(); }
 
     // Runs `task` with the sign-in clock running fifty times faster than real time, so that
     // pauses pass at once while a reply still comes well within an attempt's time limit.
@@ -49,7 +42,7 @@ protected:
         while (!task.isReady()) {
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
             if (real.elapsed() >= 20) {
-                timer.advance(1s);
+                clock.advance(1s);
                 real.restart();
             }
         }
@@ -80,7 +73,7 @@ protected:
     }
 
     TransportFixture fixture;
-    ManualTimer timer;
+    tk::FakeClock clock{QDateTime(QDate(2026, 3, 1), QTime(9, 0))};
     ScriptedReply reply;
 };
 

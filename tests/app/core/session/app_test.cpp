@@ -1,5 +1,6 @@
 #include "app.h"
 
+#include "components/theme_cross_fade.h"
 #include "constants.h"
 #include "core/services/app_session.h"
 #include "core/theme/app_theme.h"
@@ -9,8 +10,13 @@
 
 #include <toolkit/state/provider_container.h>
 
+#include <QApplication>
 #include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
 #include <QVBoxLayout>
+
+#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -66,6 +72,148 @@ TEST(App, BuildsItsNavigatorWithTheCurrentKeysOnTheStartRoute)
     EXPECT_EQ(app.navigator().routeNames(), QStringList{AppSession::initialRoute()});
     EXPECT_EQ(kNavigatorKey.navigator(), &app.navigator());
     EXPECT_EQ(app.messengerKey(), kRootScaffoldMessengerKey);
+}
+
+// Counts the application palette changes that reach the application object.
+class ApplicationPaletteChanges final : public QObject
+{
+public:
+    ApplicationPaletteChanges() { QCoreApplication::instance()->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::ApplicationPaletteChange && watched == QCoreApplication::instance())
+            ++count;
+        return false;
+    }
+};
+
+// An App on the buttons page with a platform whose brightness the test switches. A switch of
+// the platform changes the application palette as a platform theme change does; the palette
+// and the modes are put back afterwards.
+class AppThemeFollowingTest : public testing::Test
+{
+protected:
+    AppThemeFollowingTest() { AppTheme::setPlatformBrightness([this] { return platformDark; }); }
+    ~AppThemeFollowingTest() override
+    {
+        app.reset();
+        QApplication::setPalette(m_platformPalette);
+        waitForTask(AppTheme::setMode(ThemeMode::light));
+        AppTheme::setPlatformBrightness([] { return false; });
+    }
+
+    void buildApp()
+    {
+        App::setRouteGenerator(&buttonsPage);
+        app = std::make_unique<App>(container);
+        App::setRouteGenerator({});
+        app->resize(320, 160);
+    }
+
+    void switchPlatform(bool dark)
+    {
+        platformDark = dark;
+        QPalette palette = m_platformPalette;
+        palette.setColor(QPalette::Window, dark ? QColor(0xFF202020) : QColor(0xFFF0F0F0));
+        QApplication::setPalette(palette);
+    }
+
+    [[nodiscard]] QList<QWidget *> crossFadePictures() const
+    {
+        return app->findChildren<QWidget *>(ThemeCrossFade::kPictureName);
+    }
+
+    FakeHost host;
+    tk::ProviderContainer container;
+    bool platformDark = false;
+    std::unique_ptr<App> app;
+
+private:
+    QPalette m_platformPalette = QApplication::palette();
+};
+
+TEST_F(AppThemeFollowingTest, APlatformSwitchRetonesInSystemModeOnly)
+{
+    struct Row {
+        const char *name;
+        ThemeMode mode;
+        bool platformDarkBefore;
+        bool darkAfter;
+        int darkChanges;
+    };
+    const Row rows[] = {
+        {"system_light_to_dark", ThemeMode::system, false, true, 1},
+        {"system_dark_to_light", ThemeMode::system, true, false, 1},
+        {"light_stays_light", ThemeMode::light, false, false, 0},
+        {"dark_stays_dark", ThemeMode::dark, true, true, 0},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        switchPlatform(row.platformDarkBefore);
+        waitForTask(AppTheme::setMode(row.mode));
+        buildApp();
+        QSignalSpy darkChanges(&AppTheme::notifier(), &AppTheme::darkChanged);
+
+        switchPlatform(!row.platformDarkBefore);
+
+        EXPECT_EQ(darkChanges.count(), row.darkChanges);
+        EXPECT_EQ(AppTheme::isDark(), row.darkAfter);
+        EXPECT_EQ(app->palette().color(QPalette::Window), row.darkAfter ? QColor(0xFF0B1120) : QColor(0xFFF8FAFC));
+        app.reset();
+    }
+}
+
+TEST_F(AppThemeFollowingTest, NothingIsObservedOnceTheAppIsGone)
+{
+    waitForTask(AppTheme::setMode(ThemeMode::system));
+    buildApp();
+    app.reset();
+    QSignalSpy darkChanges(&AppTheme::notifier(), &AppTheme::darkChanged);
+
+    switchPlatform(true);
+
+    EXPECT_EQ(darkChanges.count(), 0);
+    EXPECT_FALSE(AppTheme::isDark());
+}
+
+TEST_F(AppThemeFollowingTest, ApplyingItsOwnThemeChangesNoApplicationPalette)
+{
+    waitForTask(AppTheme::setMode(ThemeMode::light));
+    buildApp();
+    app->show();
+    const ApplicationPaletteChanges paletteChanges;
+    QSignalSpy darkChanges(&AppTheme::notifier(), &AppTheme::darkChanged);
+
+    waitForTask(AppTheme::setMode(ThemeMode::dark));
+    QTest::qWait(50);
+
+    EXPECT_EQ(paletteChanges.count, 0) << "re-theming must not look like a platform change";
+    EXPECT_EQ(darkChanges.count(), 1);
+}
+
+TEST_F(AppThemeFollowingTest, AThemeChangeCrossFadesFromTheOldLook)
+{
+    waitForTask(AppTheme::setMode(ThemeMode::light));
+    buildApp();
+    app->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(app.get()));
+    EXPECT_FALSE(snapshot(app.get(), QStringLiteral("app/theme_change_before")).isEmpty());
+
+    waitForTask(AppTheme::setMode(ThemeMode::dark));
+    ASSERT_EQ(crossFadePictures().size(), 1) << "the old look lies over the new one";
+    EXPECT_EQ(app->palette().color(QPalette::Window), QColor(0xFF0B1120)) << "the new theme is applied underneath";
+    QTest::qWait(static_cast<int>(ThemeCrossFade::kDuration.count()) / 2);
+    EXPECT_FALSE(snapshot(app.get(), QStringLiteral("app/theme_change_during")).isEmpty());
+
+    waitForTask(AppTheme::setMode(ThemeMode::light)); // a change during the fade
+    waitForTask(AppTheme::setMode(ThemeMode::dark));
+    EXPECT_EQ(crossFadePictures().size(), 1);
+
+    EXPECT_TRUE(QTest::qWaitFor([this] { return crossFadePictures().isEmpty(); }, 3000));
+    EXPECT_FALSE(snapshot(app.get(), QStringLiteral("app/theme_change_after")).isEmpty());
 }
 
 } // namespace

@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 namespace oz::test {
 namespace {
 
@@ -107,6 +110,22 @@ TEST_F(AppThemeTest, InSystemModeAPlatformSwitchRetonesAndInFixedModesItDoesNot)
     AppTheme::refresh();
     EXPECT_TRUE(AppTheme::isDark());
     EXPECT_EQ(watcher.themeChanges, 1);
+}
+
+TEST_F(AppThemeTest, AFlipIsAnnouncedWhileTheOldFlagStillHolds)
+{
+    waitForTask(AppTheme::setMode(ThemeMode::light));
+    std::vector<std::pair<bool, bool>> announced; // (coming flag, flag at the time)
+    const QMetaObject::Connection connection = QObject::connect(
+        &AppTheme::notifier(), &AppTheme::darkAboutToChange,
+        [&announced](bool dark) { announced.emplace_back(dark, AppTheme::isDark()); });
+
+    waitForTask(AppTheme::setMode(ThemeMode::dark));
+    AppTheme::refresh(); // no flip: no announcement
+    waitForTask(AppTheme::setMode(ThemeMode::light));
+    QObject::disconnect(connection);
+
+    EXPECT_EQ(announced, (std::vector<std::pair<bool, bool>>{{true, false}, {false, true}}));
 }
 
 TEST(AppTheme, DarkMaterialTheme)
