@@ -4,7 +4,10 @@
 #include "core/services/login_service.h"
 #include "screen_flow_fixture.h"
 
+#include <toolkit/async/fake_clock.h>
 #include <toolkit/navigation/modal_barrier.h>
+
+#include <QElapsedTimer>
 
 #include <QPushButton>
 #include <QTest>
@@ -121,6 +124,31 @@ TEST_F(FlashScreenFlow, ARelogInStoresTheOrganization)
     ASSERT_TRUE(fixture.waitForRoutes({QStringLiteral("/home")}));
     EXPECT_EQ(fixture.transport.host.preferences()["organizationId"], "o1");
     EXPECT_EQ(fixture.transport.storedToken(), QStringLiteral("fresh"));
+}
+
+// The clock is made before the screens and toasts whose timers run on it, and goes after them.
+struct OnFakeClock {
+    tk::FakeClock clock{QDateTime(QDate(2026, 12, 15), QTime(9, 0))};
+};
+
+class FlashScreenFlowOnFakeClock : public OnFakeClock, public FlashScreenFlow {};
+
+TEST_F(FlashScreenFlowOnFakeClock, ASessionCheckWithoutAnswerSignsInWithAnErrorNotTheOrganizationChoice)
+{
+    using namespace std::chrono_literals;
+    start(ScriptedReply::dropped(), false);
+    // The check's attempts and pauses, about 156 s of them, pass on the fake clock: a second every
+    // 20 ms of real time, so that every attempt is answered well within its limit.
+    QElapsedTimer real;
+    real.start();
+    while (fixture.navigator->routeNames() != QStringList{"/login"} && real.elapsed() < 20000) {
+        QTest::qWait(20);
+        clock.advance(1s);
+    }
+    EXPECT_EQ(fixture.navigator->routeNames(), QStringList{"/login"});
+    EXPECT_EQ(fixture.toast(), LoginService::kServerUnreachable);
+    EXPECT_GE(requestsTo("/users/me"), 3);
+    EXPECT_EQ(requestsTo("/users/me/re-login"), 0);
 }
 
 TEST_F(FlashScreenFlow, ADesignerIsShownTheDialogThenSignsOutToTheSignInScreen)
