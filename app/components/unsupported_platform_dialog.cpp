@@ -2,6 +2,7 @@
 
 #include "components/app_icon.h"
 #include "components/keep_toned.h"
+#include "components/popup_entrance.h"
 #include "components/soft_shadow.h"
 #include "components/stagger_part.h"
 #include "components/unsupported_platform/hero_strip.h"
@@ -170,6 +171,7 @@ tk::Future<std::any> UnsupportedPlatformDialog::show(const QWidget *context, std
     auto *dialog = new UnsupportedPlatformDialog(QStringLiteral("design"), OzmiraPlatform::desktop, std::move(onSignOut),
                                                  ScreenTheme::current());
     QObject::connect(dialog, &UnsupportedPlatformDialog::closeRequested, navigator, [navigator] { navigator->pop(); });
+    PopupEntrance::play(dialog, std::chrono::milliseconds(320), 0.92);
     return navigator->showDialog(dialog, {.name = QStringLiteral("unsupportedPlatformDialog"),
                                           .barrier = {.color = QColor(0, 0, 0, 89),
                                                       .dismissible = false,

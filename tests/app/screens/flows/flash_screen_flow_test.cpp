@@ -1,5 +1,7 @@
 #include "screens/flash_screen.h"
 
+#include "components/popup_entrance.h"
+#include "components/unsupported_platform_dialog.h"
 #include "core/repositories/company_repo.h"
 #include "core/services/login_service.h"
 #include "screen_flow_fixture.h"
@@ -155,6 +157,10 @@ TEST_F(FlashScreenFlow, ADesignerIsShownTheDialogThenSignsOutToTheSignInScreen)
 {
     start(ScriptedReply::json(200, session("design", true)), true);
     ASSERT_TRUE(fixture.waitForRoutes({QStringLiteral("/"), QStringLiteral("unsupportedPlatformDialog")}));
+    auto *dialog = fixture.navigator->overlay()->findChild<UnsupportedPlatformDialog *>();
+    ASSERT_TRUE(dialog);
+    EXPECT_TRUE(dynamic_cast<PopupEntrance *>(dialog->graphicsEffect())) << "it fades in and grows";
+    EXPECT_TRUE(QTest::qWaitFor([dialog] { return !dialog->graphicsEffect(); }, 1000)) << "and then paints itself";
     auto *barrier = fixture.navigator->overlay()->findChild<tk::ModalBarrier *>();
     ASSERT_TRUE(barrier);
     EXPECT_EQ(barrier->accessibleName(), "Unsupported platform");

@@ -98,7 +98,9 @@ TEST_F(ScreenSnapshots, SplashScreenAndTheUnsupportedPlatformDialogInBothThemes)
         QTest::qWait(600);
         shoot("flash_screen", dark);
         (void)UnsupportedPlatformDialog::show(fixture.navigator->currentPage(), [] {});
-        QTest::qWait(900);
+        QTest::qWait(120);
+        shoot("unsupported_platform_dialog_entering", dark);
+        QTest::qWait(780);
         shoot("unsupported_platform_dialog_over_splash", dark);
         fixture.navigator->pop();
         fixture.navigator->pushNamedAndRemoveUntil(QStringLiteral("/login"), [](const QString &) { return false; });
