@@ -102,7 +102,13 @@ TEST_F(ScreenSnapshots, SplashScreenAndTheUnsupportedPlatformDialogInBothThemes)
         shoot("unsupported_platform_dialog_entering", dark);
         QTest::qWait(780);
         shoot("unsupported_platform_dialog_over_splash", dark);
+        fixture.window.resize(700, 720);
+        QTest::qWait(50);
+        shoot("unsupported_platform_dialog_over_splash_phone", dark);
         fixture.navigator->pop();
+        QTest::qWait(50);
+        shoot("flash_screen_phone", dark);
+        fixture.window.resize(1280, 720);
         fixture.navigator->pushNamedAndRemoveUntil(QStringLiteral("/login"), [](const QString &) { return false; });
     }
 }
