@@ -1,10 +1,16 @@
 #include "components/plain_label.h"
 
 #include "components/keep_toned.h"
+#include "core/theme/css_colour.h"
 
 #include <QLabel>
 
 namespace oz {
+
+QString plainTextStyle(const QColor &colour)
+{
+    return QStringLiteral("color: %1; background: transparent;").arg(cssColour(colour));
+}
 
 QLabel *plainLabel(const QString &objectName, const QString &text, const QFont &font, const ScreenTheme &theme,
                    QRgb argb)
@@ -14,10 +20,16 @@ QLabel *plainLabel(const QString &objectName, const QString &text, const QFont &
     label->setTextFormat(Qt::PlainText);
     label->setFont(font);
     label->setAlignment(Qt::AlignCenter);
-    keepToned(label, [label, theme, argb] {
-        label->setStyleSheet(
-            QStringLiteral("color: %1; background: transparent;").arg(theme(argb).name(QColor::HexArgb)));
-    });
+    keepToned(label, [label, theme, argb] { label->setStyleSheet(plainTextStyle(theme(argb))); });
+    return label;
+}
+
+QLabel *plainParagraph(const QString &objectName, const QString &text, const QFont &font, const ScreenTheme &theme,
+                       QRgb argb)
+{
+    QLabel *label = plainLabel(objectName, text, font, theme, argb);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    label->setWordWrap(true);
     return label;
 }
 

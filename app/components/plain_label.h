@@ -11,8 +11,14 @@ class QLabel;
 
 namespace oz {
 
+// The style sheet of such a label's text colour.
+[[nodiscard]] QString plainTextStyle(const QColor &colour);
+
 // The colour is `theme` of `argb`, applied again when the theme changes.
 [[nodiscard]] QLabel *plainLabel(const QString &objectName, const QString &text, const QFont &font,
                                  const ScreenTheme &theme, QRgb argb);
+// The same, left-aligned and wrapped at the label's width: for paragraphs.
+[[nodiscard]] QLabel *plainParagraph(const QString &objectName, const QString &text, const QFont &font,
+                                     const ScreenTheme &theme, QRgb argb);
 
 } // namespace oz

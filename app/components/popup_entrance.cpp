@@ -9,11 +9,9 @@
 
 namespace oz {
 
-PopupEntrance *PopupEntrance::play(QWidget *dialog, std::chrono::milliseconds duration, qreal startScale)
+void PopupEntrance::play(QWidget *dialog, std::chrono::milliseconds duration, qreal startScale)
 {
-    auto *entrance = new PopupEntrance(dialog, duration, startScale);
-    dialog->setGraphicsEffect(entrance); // the dialog owns it from here
-    return entrance;
+    dialog->setGraphicsEffect(new PopupEntrance(dialog, duration, startScale)); // the dialog owns it
 }
 
 PopupEntrance::PopupEntrance(QWidget *dialog, std::chrono::milliseconds duration, qreal startScale)

@@ -15,9 +15,7 @@ class PopupEntrance final : public QGraphicsEffect
 {
 public:
     // Installs itself on `dialog` and starts at once.
-    static PopupEntrance *play(QWidget *dialog, std::chrono::milliseconds duration, qreal startScale);
-
-    [[nodiscard]] qreal progress() const { return m_progress; }
+    static void play(QWidget *dialog, std::chrono::milliseconds duration, qreal startScale);
 
 protected:
     void draw(QPainter *painter) override;

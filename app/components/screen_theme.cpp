@@ -7,7 +7,7 @@ namespace oz {
 
 ScreenTheme ScreenTheme::current()
 {
-    return {.isDark = &AppTheme::isDark, .tone = [](const QColor &colour) { return oz::tone(colour); }};
+    return {.isDark = &AppTheme::isDark, .tone = &oz::tone};
 }
 
 } // namespace oz

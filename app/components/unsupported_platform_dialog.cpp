@@ -2,11 +2,13 @@
 
 #include "components/app_icon.h"
 #include "components/keep_toned.h"
+#include "components/plain_label.h"
 #include "components/popup_entrance.h"
 #include "components/soft_shadow.h"
 #include "components/stagger_part.h"
 #include "components/unsupported_platform/hero_strip.h"
 #include "core/theme/app_fonts.h"
+#include "core/theme/css_colour.h"
 
 #include <toolkit/navigation/navigator.h>
 
@@ -28,23 +30,6 @@ namespace {
 constexpr int kCardRadius = 20;
 constexpr int kStartDelayMs = 160;
 constexpr int kStaggerMs = 600;
-
-QString css(const QColor &colour)
-{
-    return colour.name(QColor::HexArgb);
-}
-
-QLabel *label(const QString &text, const QFont &font, const ScreenTheme &theme, QRgb argb)
-{
-    auto *result = new QLabel(text);
-    result->setTextFormat(Qt::PlainText);
-    result->setFont(font);
-    keepToned(result, [result, theme, argb] {
-        result->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(css(theme(argb))));
-    });
-    result->setWordWrap(true);
-    return result;
-}
 
 // The small pill with a dot and the role's name that opens the header.
 class RolePill final : public QWidget
@@ -100,8 +85,7 @@ UnsupportedPlatformDialog::UnsupportedPlatformDialog(QString role, OzmiraPlatfor
 
     using Motion = StaggerPart::Motion;
     auto *hero = new HeroStrip(m_current, requiredPlatform(), m_theme);
-    auto *body = label(QString(), AppFonts::ui(14, 400), m_theme, 0xFF64748B);
-    body->setObjectName(QStringLiteral("bodyText"));
+    auto *body = plainParagraph(QStringLiteral("bodyText"), QString(), AppFonts::ui(14, 400), m_theme, 0xFF64748B);
     body->setTextFormat(Qt::RichText);
     body->setText(QStringLiteral("<p style=\"line-height:22px\">%1</p>").arg(bodyText().toHtmlEscaped()));
     const auto headerPart = new StaggerPart(buildHeader(), 0.0, 0.5, Motion::FadeAndSlide);
@@ -193,9 +177,7 @@ QWidget *UnsupportedPlatformDialog::buildHeader()
     column->addWidget(new RolePill(m_role, m_theme), 0, Qt::AlignLeft);
     QFont titleFont = AppFonts::ui(22, 700);
     titleFont.setLetterSpacing(QFont::AbsoluteSpacing, -0.4);
-    auto *titleLabel = label(title(), titleFont, m_theme, 0xFF0F172A);
-    titleLabel->setObjectName(QStringLiteral("title"));
-    column->addWidget(titleLabel);
+    column->addWidget(plainParagraph(QStringLiteral("title"), title(), titleFont, m_theme, 0xFF0F172A));
     return header;
 }
 
@@ -206,7 +188,7 @@ QWidget *UnsupportedPlatformDialog::buildInstructionCard()
     card->setAttribute(Qt::WA_StyledBackground);
     keepToned(card, [card, theme = m_theme] {
         card->setStyleSheet(QStringLiteral("#instructionCard { background: %1; border: 1px solid %2; border-radius: 12px; }")
-                                .arg(css(theme(0xFFF8FAFC)), css(theme(0xFFE2E8F0))));
+                                .arg(cssColour(theme(0xFFF8FAFC)), cssColour(theme(0xFFE2E8F0))));
     });
     auto *row = new QHBoxLayout(card);
     row->setContentsMargins(12, 12, 14, 12);
@@ -217,19 +199,19 @@ QWidget *UnsupportedPlatformDialog::buildInstructionCard()
     tile->setAlignment(Qt::AlignCenter);
     keepToned(tile, [tile, theme = m_theme] {
         tile->setPixmap(appIcon(AppIcon::Phone, theme(0xFF2563EB), 18).pixmap(18, 18));
-        tile->setStyleSheet(QStringLiteral("background: %1; border-radius: 10px;").arg(css(theme(0xFFDBEAFE))));
+        tile->setStyleSheet(QStringLiteral("background: %1; border-radius: 10px;").arg(cssColour(theme(0xFFDBEAFE))));
     });
     row->addWidget(tile, 0, Qt::AlignTop);
 
     auto *texts = new QVBoxLayout;
     texts->setSpacing(2);
-    auto *heading = label(QString(), AppFonts::ui(13, 500), m_theme, 0xFF1E293B);
+    auto *heading = plainParagraph(QStringLiteral("instructionHeading"), QString(), AppFonts::ui(13, 500), m_theme,
+                                   0xFF1E293B);
     heading->setTextFormat(Qt::RichText);
     heading->setText(QStringLiteral("Switch to <b>%1</b>").arg(platformLabel(requiredPlatform())));
     texts->addWidget(heading);
-    auto *instruction = label(instructionText(), AppFonts::ui(12, 400), m_theme, 0xFF64748B);
-    instruction->setObjectName(QStringLiteral("instructionText"));
-    texts->addWidget(instruction);
+    texts->addWidget(
+        plainParagraph(QStringLiteral("instructionText"), instructionText(), AppFonts::ui(12, 400), m_theme, 0xFF64748B));
     row->addLayout(texts, 1);
     return card;
 }
@@ -250,7 +232,7 @@ QWidget *UnsupportedPlatformDialog::buildButtons()
         signOut->setStyleSheet(
             QStringLiteral("QPushButton { color: %1; background: %2; border: 1px solid %3; border-radius: 10px; }"
                            "QPushButton:hover { background: %4; }")
-                .arg(css(theme(0xFF334155)), css(theme(0xFFFFFFFF)), css(theme(0xFFE2E8F0)), css(theme(0xFFF8FAFC))));
+                .arg(cssColour(theme(0xFF334155)), cssColour(theme(0xFFFFFFFF)), cssColour(theme(0xFFE2E8F0)), cssColour(theme(0xFFF8FAFC))));
     });
 
     auto *open = new QPushButton(QStringLiteral("Open on ") + platformLabel(requiredPlatform()));
@@ -264,7 +246,7 @@ QWidget *UnsupportedPlatformDialog::buildButtons()
         const QColor accent = theme(0xFF3B72E3);
         open->setStyleSheet(QStringLiteral("QPushButton { color: white; background: %1; border: none; border-radius: 10px; }"
                                            "QPushButton:hover { background: %2; }")
-                                .arg(css(accent), css(accent.darker(110))));
+                                .arg(cssColour(accent), cssColour(accent.darker(110))));
     });
 
     for (QPushButton *button : {signOut, open})

@@ -72,7 +72,7 @@ QCoro::Task<> FlashScreen::checkSession()
         AppRoutes::navigateAndRemoveUntil(this, AppRoutes::kHome);
         break;
     case SplashStep::loginWithError:
-        goToSignInWithError(QString::fromLatin1(LoginService::kServerUnreachable));
+        goToSignInUnreachable();
         break;
     }
 }
@@ -96,7 +96,7 @@ QCoro::Task<> FlashScreen::reloginAndGo(CreateJoinOrganizationArgs organizationC
         AppRoutes::navigateAndRemoveUntil(this, QStringLiteral("/create-join-organization"), organizationChoice);
         break;
     case SplashDestination::loginWithError:
-        goToSignInWithError(QString::fromLatin1(LoginService::kServerUnreachable));
+        goToSignInUnreachable();
         break;
     }
 }
@@ -107,9 +107,9 @@ QCoro::Task<> FlashScreen::signOutDesigner()
     AppRoutes::navigateAndRemoveUntil(this, QStringLiteral("/login"));
 }
 
-void FlashScreen::goToSignInWithError(const QString &message)
+void FlashScreen::goToSignInUnreachable()
 {
-    AppToast::error(message);
+    AppToast::error(QString::fromLatin1(LoginService::kServerUnreachable));
     AppRoutes::navigateAndRemoveUntil(this, QStringLiteral("/login"));
 }
 

@@ -26,7 +26,8 @@ private:
     [[nodiscard]] QCoro::Task<> reloginAndGo(CreateJoinOrganizationArgs organizationChoice);
     // The dialog, then sign-in.
     [[nodiscard]] QCoro::Task<> signOutDesigner();
-    void goToSignInWithError(const QString &message);
+    // "/login", telling the user that the server could not be reached.
+    void goToSignInUnreachable();
 
     FlashScreenView *m_view;
 };

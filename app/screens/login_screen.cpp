@@ -64,14 +64,13 @@ QCoro::Task<> LoginScreen::authenticate()
     if (status.loginStatus() != LoginStatus::failed) {
         AppToast::success(registering ? QStringLiteral("Registration successful") : QStringLiteral("Login successful"));
         co_await tk::guarded(this, tk::Clock::current().sleep(toastFeedbackDuration));
-    }
-    if (status.loginStatus() == LoginStatus::success) {
         co_await tk::guarded(this, CompanyRepo::fetchCompanies());
-        AppRoutes::navigateAndRemoveUntil(this, AppRoutes::kHome);
-    } else if (status.loginStatus() == LoginStatus::noOrganization) {
-        co_await tk::guarded(this, CompanyRepo::fetchCompanies());
-        const CreateJoinOrganizationArgs choice{.autoInviteOrganization = status.autoInviteOrganization()};
-        AppRoutes::navigateAndRemoveUntil(this, QStringLiteral("/create-join-organization"), choice);
+        if (status.loginStatus() == LoginStatus::success) {
+            AppRoutes::navigateAndRemoveUntil(this, AppRoutes::kHome);
+        } else {
+            const CreateJoinOrganizationArgs choice{.autoInviteOrganization = status.autoInviteOrganization()};
+            AppRoutes::navigateAndRemoveUntil(this, QStringLiteral("/create-join-organization"), choice);
+        }
     }
     qInfo().noquote() << "login status:" << nameText(status.loginStatus());
     m_form->setLoading(false);

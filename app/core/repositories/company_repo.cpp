@@ -2,6 +2,7 @@
 
 #include "core/api/api_client.h"
 #include "core/wire/decode_error.h"
+#include "core/wire/json_reader.h"
 
 #include <QDebug>
 
@@ -18,11 +19,6 @@ std::vector<Company> &list()
     return companies;
 }
 
-tk::Json parseBody(const HttpResponse &response)
-{
-    return tk::Json::parse(response.body.toStdString());
-}
-
 std::vector<Company> decodeList(const tk::Json &reply)
 {
     if (!reply.is_array())
@@ -32,17 +28,6 @@ std::vector<Company> decodeList(const tk::Json &reply)
     for (const tk::Json &element : reply)
         companies.push_back(Company::fromJson(element));
     return companies;
-}
-
-DateTime creationTime(const tk::Json &reply)
-{
-    const auto createdAt = reply.find("createdAt");
-    if (createdAt == reply.end() || !createdAt->is_string())
-        throw DecodeError("Company", "createdAt", "is missing");
-    const std::optional<DateTime> parsed = DateTime::parse(createdAt->get<std::string>());
-    if (!parsed)
-        throw DecodeError("Company", "createdAt", "is not an ISO 8601 time");
-    return *parsed;
 }
 
 // Plain functions, so that no request options are built inside a co_await expression (g++ 12
@@ -73,7 +58,7 @@ QCoro::Task<> CompanyRepo::fetchCompanies()
 {
     try {
         const HttpResponse response = co_await ApiClient::http().get(kCompaniesPath);
-        const tk::Json reply = parseBody(response);
+        const tk::Json reply = response.json();
         if (response.statusCode != 200)
             throw std::runtime_error("Failed to fetch companies: " + response.body.toStdString());
         list() = decodeList(reply);
@@ -86,14 +71,14 @@ QCoro::Task<Company> CompanyRepo::createCompany(Company company)
 {
     try {
         const HttpResponse response = co_await postCompany(company);
-        const tk::Json reply = parseBody(response);
+        const tk::Json reply = response.json();
         if (!reply.is_object())
             throw DecodeError("Company", "body", "is not an object");
         // 209 is the server's "created, here is its record" answer; the record built here is
         // the one kept, with the server's creation time.
         if (response.statusCode != 201 && response.statusCode != 209)
             throw std::runtime_error("status " + std::to_string(response.statusCode));
-        company.setCreatedAt(creationTime(reply));
+        company.setCreatedAt(JsonReader(reply, "Company").required<DateTime>("createdAt"));
         list().push_back(company);
         co_return company;
     } catch (const std::exception &error) {
@@ -106,7 +91,7 @@ QCoro::Task<std::optional<QString>> CompanyRepo::updateCompany(Company company)
 {
     try {
         const HttpResponse response = co_await putCompany(company);
-        const tk::Json reply = parseBody(response);
+        const tk::Json reply = response.json();
         if (!reply.is_object())
             throw DecodeError("Company", "body", "is not an object");
         if (response.statusCode == 201 || response.statusCode == 209)

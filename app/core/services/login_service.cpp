@@ -41,11 +41,6 @@ QCoro::Task<HttpResponse> get(QString path, std::optional<tk::Json> body)
     return ApiClient::http().get(std::move(path), {.body = std::move(body)});
 }
 
-tk::Json parseBody(const HttpResponse &response)
-{
-    return tk::Json::parse(response.body.toStdString());
-}
-
 QString text(const tk::Json &json, const char *key)
 {
     return QString::fromStdString(json.at(key).get<std::string>());
@@ -111,7 +106,7 @@ QCoro::Task<LoginStatus> storeRelogin(HttpResponse response)
     try {
         const User &user = CurrentUser::require();
         const QString organizationId = user.organizationId();
-        const QString token = text(parseBody(response), "token");
+        const QString token = text(response.json(), "token");
         const Preferences prefs = co_await Preferences::getInstance();
         co_await prefs.setString(kOrganizationId, organizationId);
         const std::shared_ptr<Credentials> store = co_await credentials();
@@ -136,7 +131,7 @@ QCoro::Task<IsLoggedInStatus> LoginService::login(QString email, QString passwor
     if (response->statusCode != 200)
         throw std::runtime_error(kInvalidCredentials);
 
-    const tk::Json reply = parseBody(*response);
+    const tk::Json reply = response->json();
     const User user = User::fromJson(reply.at("user"));
     const QString token = text(reply, "token");
     CurrentUser::set(user);
@@ -170,7 +165,7 @@ QCoro::Task<> LoginService::registerUser(QString password, User user)
     if (response->statusCode != 200 && response->statusCode != 201)
         throw std::runtime_error(kSignUpRefused);
 
-    const tk::Json registered = parseBody(*response).at("user");
+    const tk::Json registered = response->json().at("user");
     const std::optional<DateTime> createdAt = DateTime::parse(text(registered, "createdAt"));
     if (!createdAt)
         throw DecodeError("User", "createdAt", "is not an ISO 8601 time");
@@ -187,7 +182,7 @@ QCoro::Task<IsLoggedInStatus> LoginService::isLoggedIn()
         co_return IsLoggedInStatus::serverUnreachable();
     if (response->statusCode != 200)
         co_return IsLoggedInStatus(LoginStatus::failed);
-    const tk::Json reply = parseBody(*response);
+    const tk::Json reply = response->json();
     CurrentUser::set(User::fromJson(reply.at("user")));
     qInfo().noquote() << "autoInviteOrganizationRaw:" << rawOffer(reply);
     std::optional<Organization> offered = offeredOrganization(reply);

@@ -1,22 +1,19 @@
 #include "core/theme/material_theme.h"
 
+#include "core/theme/css_colour.h"
+
 namespace oz {
 namespace {
-
-QString css(const QColor &color)
-{
-    return color.name(QColor::HexArgb);
-}
 
 QString buttonRule(const QString &selector, const ButtonStyle &style, bool outlined = false)
 {
     if (!style.foreground.isValid())
         return {};
-    QString rule = selector + QStringLiteral(" { color: %1;").arg(css(style.foreground));
+    QString rule = selector + QStringLiteral(" { color: %1;").arg(cssColour(style.foreground));
     if (style.background.isValid())
-        rule += QStringLiteral(" background-color: %1; border: none;").arg(css(style.background));
+        rule += QStringLiteral(" background-color: %1; border: none;").arg(cssColour(style.background));
     else if (outlined)
-        rule += QStringLiteral(" background-color: transparent; border: 1px solid %1;").arg(css(style.foreground));
+        rule += QStringLiteral(" background-color: transparent; border: 1px solid %1;").arg(cssColour(style.foreground));
     if (style.fontSize > 0)
         rule += QStringLiteral(" font-size: %1pt;").arg(style.fontSize);
     if (style.fontWeight > 0)
@@ -57,7 +54,7 @@ QString MaterialTheme::styleSheet() const
     return buttonRule(QStringLiteral("QPushButton[buttonRole=\"text\"]"), textButton)
         + buttonRule(QStringLiteral("QPushButton[buttonRole=\"outlined\"]"), outlinedButton, true)
         + buttonRule(QStringLiteral("QPushButton[buttonRole=\"filled\"]"), filledButton)
-        + QStringLiteral("QToolBar { background-color: %1; }\n").arg(css(appBarBackground));
+        + QStringLiteral("QToolBar { background-color: %1; }\n").arg(cssColour(appBarBackground));
 }
 
 } // namespace oz

@@ -1,5 +1,6 @@
 #include "screens/login/loading_caption.h"
 
+#include "components/plain_label.h"
 #include "core/theme/app_fonts.h"
 
 #include <QGraphicsOpacityEffect>
@@ -34,7 +35,7 @@ LoadingCaption::LoadingCaption(QWidget *parent)
 
 void LoadingCaption::setColour(const QColor &colour)
 {
-    setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(colour.name(QColor::HexArgb)));
+    setStyleSheet(plainTextStyle(colour));
 }
 
 QStringList LoadingCaption::sequence()

@@ -2,6 +2,7 @@
 
 #include "components/keep_toned.h"
 #include "core/theme/app_fonts.h"
+#include "core/theme/css_colour.h"
 
 #include <QAction>
 #include <QPainter>
@@ -25,7 +26,7 @@ LoginField::LoginField(const QString &objectName, const QString &hint, AppIcon i
         leading->setIcon(appIcon(icon, m_theme(0xFF94A3B8), 19));
         setStyleSheet(QStringLiteral("QLineEdit { background: transparent; border: none; padding: 0; color: %1;"
                                      " selection-background-color: %2; }")
-                          .arg(m_theme(0xFF0F172A).name(QColor::HexArgb), m_theme(0xFFDBEAFE).name(QColor::HexArgb)));
+                          .arg(cssColour(m_theme(0xFF0F172A)), cssColour(m_theme(0xFFDBEAFE))));
         // After the style sheet, which puts back the palette the field had before it.
         QPalette hints = palette();
         hints.setColor(QPalette::PlaceholderText, m_theme(0xFF94A3B8));

@@ -8,7 +8,7 @@
 #include "components/soft_shadow.h"
 #include "core/assets/app_assets.h"
 #include "core/theme/app_fonts.h"
-#include "core/theme/app_theme.h"
+#include "core/theme/css_colour.h"
 #include "screens/login/loading_caption.h"
 #include "screens/login/login_field.h"
 
@@ -25,11 +25,6 @@ namespace oz {
 namespace {
 
 constexpr int kRadius = 20;
-
-QString css(const QColor &colour)
-{
-    return colour.name(QColor::HexArgb);
-}
 
 QFont tight(QFont font, qreal spacing)
 {
@@ -48,7 +43,7 @@ QPushButton *textButton(const QString &objectName, const QString &text, const Sc
         button->setStyleSheet(
             QStringLiteral("QPushButton { color: %1; background: transparent; border: none; padding: 4px 2px; }"
                            "QPushButton:hover { color: %2; } QPushButton:disabled { color: %3; }")
-                .arg(css(theme(0xFF2563EB)), css(theme(0xFF1D4ED8)), css(theme(0xFFCBD5E1))));
+                .arg(cssColour(theme(0xFF2563EB)), cssColour(theme(0xFF1D4ED8)), cssColour(theme(0xFFCBD5E1))));
     });
     return button;
 }
@@ -81,10 +76,11 @@ LoginFormCard::LoginFormCard(ScreenTheme theme, QWidget *parent)
                            "QScrollBar::handle:vertical { background: %1; border-radius: 3px; min-height: 32px; }"
                            "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; }"
                            "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: transparent; }")
-                .arg(css(theme(0xFFCBD5E1))));
+                .arg(cssColour(theme(0xFFCBD5E1))));
     });
     m_content = buildContent();
     scroll->setWidget(m_content);
+    keepToned(this, [this] { applyEyeIcon(); });
 
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(kShadowMargin, kShadowMargin, kShadowMargin, kShadowMargin);
@@ -160,7 +156,7 @@ QWidget *LoginFormCard::buildContent()
         const QColor blue = theme(0xFF2563EB);
         submit->setStyleSheet(QStringLiteral("QPushButton { color: white; background: %1; border: none; border-radius: 10px; }"
                                              "QPushButton:hover { background: %2; } QPushButton:pressed { background: %3; }")
-                                  .arg(css(blue), css(blue.lighter(108)), css(blue.darker(112))));
+                                  .arg(cssColour(blue), cssColour(blue.lighter(108)), cssColour(blue.darker(112))));
     });
     connect(m_submit, &QPushButton::clicked, this, &LoginFormCard::submitRequested);
     for (LoginField *field : {m_name, m_email, m_password, m_confirmation})
@@ -273,13 +269,6 @@ void LoginFormCard::applyEyeIcon()
     const QIcon eye = appIcon(m_passwordHidden ? AppIcon::EyeOff : AppIcon::Eye, m_theme(0xFF94A3B8), 19);
     for (QAction *toggle : {m_passwordToggle, m_confirmationToggle})
         toggle->setIcon(eye);
-}
-
-bool LoginFormCard::event(QEvent *event)
-{
-    if (event->type() == AppTheme::retoneEvent())
-        applyEyeIcon();
-    return QWidget::event(event);
 }
 
 void LoginFormCard::paintEvent(QPaintEvent *)

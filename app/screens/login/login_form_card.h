@@ -44,7 +44,6 @@ signals:
     void submitRequested();
 
 protected:
-    bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:
