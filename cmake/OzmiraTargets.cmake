@@ -39,7 +39,10 @@ function(oz_test name)
   endforeach()
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ozmira_test_support ${ARG_LIBRARIES})
-  oz_precompile(${name})
+  # Each precompiled header is some 200 MB; one shared by every test program keeps a build
+  # directory small enough for a crowded disk. Nothing the header holds depends on what an area
+  # adds (its own defines and include folders), so the compiler accepts it everywhere.
+  target_precompile_headers(${name} REUSE_FROM ozmira_test_support)
   add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
   set_tests_properties(${name} PROPERTIES
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;OZ_BUILD_DIR=${CMAKE_BINARY_DIR};OZ_SOURCE_DIR=${CMAKE_SOURCE_DIR}"

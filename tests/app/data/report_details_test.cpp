@@ -118,7 +118,7 @@ TEST(ProjectReport, CountsDefaultToZeroAndMapsKeepServerOrder)
 
 TEST(ProjectReport, RefusesWhatBreaksItsTable)
 {
-    for (const std::string json : {std::string(R"({"period":"today",)") + kMaps + "}",
+    for (const std::string &json : {std::string(R"({"period":"today",)") + kMaps + "}",
                                    std::string(R"({)") + kMaps + "}",
                                    std::string(R"({"period":"thisWeek","projectGroups":{},"statusDistribution":{}})"),
                                    std::string(R"({"period":"thisWeek","projectGroups":{},"statusDistribution":{},"issues":{"a":2.5}})")}) {

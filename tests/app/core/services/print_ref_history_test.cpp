@@ -58,7 +58,7 @@ TEST_F(RefHistoryStoreTest, RecordsTrimmedAndCountsLaterSpellingsAsTheSameRef)
 
 TEST_F(RefHistoryStoreTest, ABlankRefChangesAndWritesNothing)
 {
-    for (const QString blank : {QString(), QStringLiteral("   ")}) {
+    for (const QString &blank : {QString(), QStringLiteral("   ")}) {
         waitForTask(store.recordRef(blank));
         EXPECT_FALSE(host.preferences().contains(RefHistoryStore::kPreferenceKey.toStdString()));
     }
