@@ -1,13 +1,22 @@
 # Helpers shared by every folder's CMakeLists.
 
-# The Qt headers nearly every file includes, precompiled once per target.
+# The Qt headers nearly every file includes, precompiled once for the whole build: each copy is
+# some 200 MB, too much to keep one per target on a crowded disk. The header is built by a target
+# of its own that has the fewest defines; GCC accepts it in every target whose defines add to
+# those but refuses it where one differs (watch for "not used because" warnings).
 set(OZ_PRECOMPILED_HEADERS
   <QtCore/QObject> <QtCore/QString> <QtCore/QList> <QtCore/QHash> <QtCore/QPointer>
   <QtCore/QDateTime> <QtCore/QTimer> <QtWidgets/QWidget> <nlohmann/json.hpp>
   <functional> <memory> <optional> <string> <vector>)
 
+set(OZ_PRECOMPILED_SOURCE ${CMAKE_BINARY_DIR}/precompiled_headers.cpp)
+file(CONFIGURE OUTPUT ${OZ_PRECOMPILED_SOURCE} CONTENT "// Only here so the shared header has a target to build it.\n")
+add_library(ozmira_precompiled_headers OBJECT ${OZ_PRECOMPILED_SOURCE})
+target_link_libraries(ozmira_precompiled_headers PRIVATE Qt6::Core Qt6::Widgets nlohmann_json::nlohmann_json)
+target_precompile_headers(ozmira_precompiled_headers PRIVATE ${OZ_PRECOMPILED_HEADERS})
+
 function(oz_precompile target)
-  target_precompile_headers(${target} PRIVATE ${OZ_PRECOMPILED_HEADERS})
+  target_precompile_headers(${target} REUSE_FROM ozmira_precompiled_headers)
 endfunction()
 
 # oz_sources(<var> <folder>...): every .cpp and .h below the folders, picked up again when
@@ -39,10 +48,7 @@ function(oz_test name)
   endforeach()
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ozmira_test_support ${ARG_LIBRARIES})
-  # Each precompiled header is some 200 MB; one shared by every test program keeps a build
-  # directory small enough for a crowded disk. Nothing the header holds depends on what an area
-  # adds (its own defines and include folders), so the compiler accepts it everywhere.
-  target_precompile_headers(${name} REUSE_FROM ozmira_test_support)
+  oz_precompile(${name})
   add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
   set_tests_properties(${name} PROPERTIES
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;OZ_BUILD_DIR=${CMAKE_BINARY_DIR};OZ_SOURCE_DIR=${CMAKE_SOURCE_DIR}"
