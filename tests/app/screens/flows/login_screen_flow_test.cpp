@@ -41,6 +41,16 @@ protected:
         edit->setText(text);
     }
 
+    // Fills the registration form, the confirmation matching the password.
+    void fillRegistration(const QString &name, const QString &email, const QString &password) const
+    {
+        screen->form()->setSigningIn(false);
+        type("nameField", name);
+        type("emailField", email);
+        type("passwordField", password);
+        type("confirmationField", password);
+    }
+
     void submit() const { screen->form()->findChild<QPushButton *>(QStringLiteral("submitButton"))->click(); }
 
     // Waits for the requests so far to be answered, then lets the success toast's pause pass.
@@ -86,11 +96,7 @@ TEST_F(LoginScreenFlow, RegistersThenSignsInAndOffersTheOrganizationChoice)
     ASSERT_TRUE(screen);
     fixture.transport.server.route("POST", "/register", ScriptedReply::json(201, kRegistered));
     fixture.transport.server.route("POST", "/login", ScriptedReply::json(200, kSignedInWithoutOrganization));
-    screen->form()->setSigningIn(false);
-    type("nameField", QStringLiteral("  Alice  "));
-    type("emailField", QStringLiteral("alice@print.example"));
-    type("passwordField", QStringLiteral("secret"));
-    type("confirmationField", QStringLiteral("secret"));
+    fillRegistration(QStringLiteral("  Alice  "), QStringLiteral("alice@print.example"), QStringLiteral("secret"));
     submit();
 
     ASSERT_TRUE(QTest::qWaitFor([this] { return ScreenFlowFixture::toast() == "Registration successful"; }));
@@ -121,11 +127,7 @@ TEST_F(LoginScreenFlow, AFailedSignInShowsTheReasonAndGivesTheFormBack)
 TEST_F(LoginScreenFlow, LocalChecksNeverReachTheServer)
 {
     ASSERT_TRUE(screen);
-    screen->form()->setSigningIn(false);
-    type("nameField", QStringLiteral("Bob"));
-    type("emailField", QStringLiteral("bob@print.example"));
-    type("passwordField", QStringLiteral("secret"));
-    type("confirmationField", QStringLiteral("secret"));
+    fillRegistration(QStringLiteral("Bob"), QStringLiteral("bob@print.example"), QStringLiteral("secret"));
     submit();
     EXPECT_EQ(ScreenFlowFixture::toast(), "Please enter a display name of at least 4 characters");
     EXPECT_FALSE(screen->form()->isLoading());
