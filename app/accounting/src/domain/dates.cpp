@@ -1,5 +1,7 @@
 #include "accounting/src/domain/dates.h"
 
+#include <toolkit/async/clock.h>
+
 #include <algorithm>
 
 namespace oz::accounting {
@@ -45,7 +47,7 @@ QDate fromDayKey(int key)
 
 QDate today()
 {
-    return QDate::currentDate();
+    return tk::Clock::current().now().toLocalTime().date();
 }
 
 QDate addMonths(QDate date, int months)

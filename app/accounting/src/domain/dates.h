@@ -20,6 +20,7 @@ namespace oz::accounting {
 // The same roll-over for a year, month and day given apart.
 [[nodiscard]] QDate calendarDate(int year, int month, int day);
 
+// Today on the local calendar, by the toolkit clock (a test moves it with tk::FakeClock).
 [[nodiscard]] QDate today();
 
 // The same day n months later (n may be negative), clamped to the target month's last day.

@@ -2,6 +2,8 @@
 
 #include "printers.h"
 
+#include <toolkit/async/fake_clock.h>
+
 #include <QTimeZone>
 
 #include <gtest/gtest.h>
@@ -65,6 +67,14 @@ TEST(Dates, TodayIsTheLocalCalendarDay)
     const QDate day = today();
     const QDate after = QDateTime::currentDateTime().date();
     EXPECT_TRUE(day == before || day == after);
+}
+
+TEST(Dates, TodayFollowsTheToolkitClockAcrossLocalMidnight)
+{
+    tk::FakeClock clock(QDateTime(QDate(2025, 3, 7), QTime(23, 59)));
+    EXPECT_EQ(today(), QDate(2025, 3, 7));
+    clock.advance(std::chrono::minutes(1));
+    EXPECT_EQ(today(), QDate(2025, 3, 8));
 }
 
 struct MonthsCase {

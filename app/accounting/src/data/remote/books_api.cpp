@@ -1,0 +1,234 @@
+#include "accounting/src/data/remote/books_api.h"
+
+#include "accounting/src/data/remote/accounting_exception.h"
+#include "accounting/src/data/remote/send_within.h"
+#include "accounting/src/domain/dates.h"
+#include "core/api/http_transport.h"
+#include "core/api/network_error.h"
+#include "core/wire/decode_error.h"
+
+#include <toolkit/socketio/socket_io_client.h>
+
+
+namespace oz::accounting {
+namespace {
+
+const QString kTooLong = QStringLiteral("The server took too long to answer. Check your connection and try again.");
+const QString kUnreachable = QStringLiteral("Can't reach the server. Check your internet connection and try again.");
+
+QString statusFailure(int status)
+{
+    return QStringLiteral("The server couldn't complete this (error %1).").arg(status);
+}
+
+// The body as JSON; none when it is not JSON at all.
+std::optional<tk::Json> parsedBody(const HttpResponse &response)
+{
+    try {
+        return response.json();
+    } catch (const tk::Json::exception &) {
+        return std::nullopt;
+    }
+}
+
+// The reply's "touched" tables; a reply without the key touched nothing.
+ChangeSet touchedTables(const tk::Json &body)
+{
+    const auto found = body.find("touched");
+    if (found == body.end() || found->is_null())
+        return {};
+    if (!found->is_array())
+        throw DecodeError("BooksReply", "touched", "must be a list of table names");
+    ChangeSet tables;
+    for (const tk::Json &table : *found) {
+        if (!table.is_string())
+            throw DecodeError("BooksReply", "touched", "must be a list of table names");
+        tables.insert(QString::fromStdString(table.get<std::string>()));
+    }
+    return tables;
+}
+
+// The server's own sentence for the user, when the failed reply carries one.
+std::optional<QString> serverMessage(const std::optional<tk::Json> &body)
+{
+    if (!body || !body->is_object())
+        return std::nullopt;
+    const auto found = body->find("message");
+    if (found == body->end() || !found->is_string() || found->get_ref<const std::string &>().empty())
+        return std::nullopt;
+    return QString::fromStdString(found->get<std::string>());
+}
+
+// The event's first argument; null when it came without one.
+const tk::Json &payloadOf(const tk::Json &arguments)
+{
+    static const tk::Json none;
+    return arguments.is_array() && !arguments.empty() ? arguments.front() : none;
+}
+
+} // namespace
+
+BooksApi::BooksApi(QString baseUrl, QString token, BooksApiOptions options, QObject *parent)
+    : QObject(parent)
+    , m_baseUrl(std::move(baseUrl))
+    , m_token(std::move(token))
+    , m_options(std::move(options))
+    , m_transport(std::make_unique<HttpTransport>())
+{
+}
+
+BooksApi::~BooksApi() = default;
+
+QCoro::Task<tk::Json> BooksApi::call(QString operation, tk::Json parameters)
+{
+    return post(QStringLiteral("rpc/") + operation, std::move(parameters), {});
+}
+
+QCoro::Task<tk::Json> BooksApi::scanBill(tk::Json files, bool relay)
+{
+    tk::Json body{{"files", std::move(files)}};
+    if (relay)
+        body["relay"] = true;
+    return post(QStringLiteral("scan-bill"), std::move(body), {.limit = kScanBillLimit, .wholeBody = relay});
+}
+
+QCoro::Task<tk::Json> BooksApi::restore(tk::Json backup)
+{
+    return post(QStringLiteral("restore"), tk::Json{{"backup", std::move(backup)}}, {.limit = kRestoreLimit});
+}
+
+QCoro::Task<tk::Json> BooksApi::erase(QString confirmName)
+{
+    return post(QStringLiteral("erase"), tk::Json{{"confirmName", confirmName.toStdString()}}, {});
+}
+
+QCoro::Task<tk::Json> BooksApi::clearContacts(QString inBooks, QString onProjects)
+{
+    tk::Json body{{"inBooks", inBooks.toStdString()}, {"onProjects", onProjects.toStdString()}, {"confirm", "DELETE"}};
+    return post(QStringLiteral("clear-contacts"), std::move(body), {});
+}
+
+QCoro::Task<tk::Json> BooksApi::post(QString path, tk::Json body, PostOptions options)
+{
+    if (!m_transport)
+        throw AccountingException(kUnreachable); // closed, as a closed HTTP client refuses
+    HttpRequest request{
+        .method = "POST",
+        .url = postUrl(path),
+        .headers = {{QStringLiteral("Authorization"), QStringLiteral("Bearer ") + m_token},
+                    {QStringLiteral("Content-Type"), QStringLiteral("application/json")},
+                    // Today as the user's calendar has it, afresh for every POST.
+                    {QStringLiteral("X-Local-Date"), QString::number(dayKey(today()))}},
+        .body = QByteArray::fromStdString(body.dump()),
+    };
+    std::optional<HttpResponse> response;
+    try {
+        auto sent = sendWithin(*m_transport, std::move(request), options.limit);
+        // Guarded: a client destroyed while its request is out must not be resumed.
+        auto guardedSend = tk::guarded(this, std::move(sent));
+        std::optional<HttpResponse> answered = co_await guardedSend;
+        response = std::move(answered);
+    } catch (const NetworkError &) {
+        throw AccountingException(kUnreachable);
+    }
+    if (!response)
+        throw AccountingException(kTooLong);
+    co_return outcomeOf(response->statusCode, parsedBody(*response), options.wholeBody);
+}
+
+QUrl BooksApi::postUrl(const QString &path) const
+{
+    return QUrl(m_baseUrl + QStringLiteral("/accounting/") + path);
+}
+
+tk::Json BooksApi::outcomeOf(int status, const std::optional<tk::Json> &body, bool wholeBody)
+{
+    if (status != 200 || !body || !body->is_object())
+        throw AccountingException(serverMessage(body).value_or(statusFailure(status)));
+    // Published before the caller sees the result, so that whatever it does next finds the
+    // reloads of the touched tables already on their way.
+    publishChanges(touchedTables(*body));
+    if (wholeBody)
+        return *body;
+    const auto result = body->find("result");
+    return result == body->end() ? tk::Json() : *result;
+}
+
+void BooksApi::publishChanges(ChangeSet tables)
+{
+    if (!tables.empty() && !m_closed)
+        m_changes.add(std::move(tables));
+}
+
+void BooksApi::connect()
+{
+    if (m_socket || m_closed)
+        return;
+    tk::SocketIoOptions options = m_options.socket;
+    options.reconnection = true;
+    options.auth = tk::Json{{"token", m_token.toStdString()}, {"device", "desktop"}};
+    if (m_options.scanInbox)
+        options.auth["scanInbox"] = true;
+    m_socket = new tk::SocketIoClient(QUrl(m_baseUrl + QStringLiteral("/accounting")), std::move(options), this);
+    m_socket->on(QStringLiteral("connect"), [this](const tk::Json &, const tk::SocketIoClient::Acknowledge &) {
+        onSocketConnected();
+    });
+    m_socket->on(QStringLiteral("books:changed"), [this](const tk::Json &arguments, const tk::SocketIoClient::Acknowledge &) {
+        onBooksChanged(payloadOf(arguments));
+    });
+    m_socket->on(QStringLiteral("scan:received"), [this](const tk::Json &arguments, const tk::SocketIoClient::Acknowledge &) {
+        onScanReceived(payloadOf(arguments));
+    });
+    m_socket->connect();
+}
+
+void BooksApi::onSocketConnected()
+{
+    // The first connection finds the books as loaded; after a reconnection anything may have
+    // changed while the socket was away.
+    if (m_connectedBefore)
+        publishChanges(fullTableSet());
+    m_connectedBefore = true;
+}
+
+void BooksApi::onBooksChanged(const tk::Json &payload)
+{
+    if (!payload.is_object())
+        return;
+    const auto tables = payload.find("tables");
+    if (tables == payload.end() || !tables->is_array())
+        return;
+    ChangeSet changed;
+    for (const tk::Json &table : *tables) {
+        if (table.is_string())
+            changed.insert(QString::fromStdString(table.get<std::string>()));
+    }
+    publishChanges(std::move(changed));
+}
+
+void BooksApi::onScanReceived(const tk::Json &payload)
+{
+    if (payload.is_object() && !m_closed)
+        m_scans.add(payload);
+}
+
+QCoro::Task<> BooksApi::close()
+{
+    m_closed = true;
+    if (tk::SocketIoClient *socket = m_socket) {
+        m_socket = nullptr;
+        socket->disconnect();
+        // One of its handlers may be running right now.
+        socket->deleteLater();
+    }
+    // The scan stream ends first, then the change stream; the futures outlive this object.
+    tk::Future<void> scansClosed = m_scans.close();
+    tk::Future<void> changesClosed = m_changes.close();
+    const QPointer<BooksApi> self(this);
+    co_await scansClosed;
+    co_await changesClosed;
+    if (self)
+        m_transport.reset();
+}
+
+} // namespace oz::accounting

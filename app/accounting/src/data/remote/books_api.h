@@ -1,0 +1,120 @@
+#pragma once
+// The books client: the only way the accounting module reaches an organization's books on the
+// server. It sends each action as one JSON POST and turns the reply into its "result" or an
+// AccountingException, publishes the tables a reply touched, keeps the "/accounting" socket
+// over which other clients' changes and relayed bill scans arrive, and makes live loads with
+// watch(). Books owns one (the scan inbox a second, with the scan-inbox flag); close() ends it.
+// The token is sent on every POST and in the socket's auth payload, and is never printed.
+#include "accounting/src/data/remote/change_set.h"
+#include "accounting/src/data/remote/live_load.h"
+
+#include <toolkit/async/stream_controller.h>
+#include <toolkit/channels/json.h>
+#include <toolkit/socketio/socket_io_options.h>
+
+#include <QCoro/QCoroTask>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QUrl>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace tk {
+class SocketIoClient;
+}
+
+namespace oz {
+class HttpTransport;
+}
+
+namespace oz::accounting {
+
+struct BooksApiOptions {
+    // Marks the socket as a scan inbox, the connection over which relayed bill scans arrive.
+    bool scanInbox = false;
+    // How the socket reconnects. Its URL, transport and auth payload are the client's own.
+    tk::SocketIoOptions socket;
+};
+
+class BooksApi final : public QObject
+{
+    Q_OBJECT
+public:
+    // Without a limit of its own, a POST may take this long to send and as long to answer.
+    static constexpr std::chrono::milliseconds kTransferLimit = std::chrono::seconds(180);
+    static constexpr std::chrono::milliseconds kScanBillLimit = std::chrono::seconds(360);
+    static constexpr std::chrono::milliseconds kRestoreLimit = std::chrono::seconds(600);
+
+    // `baseUrl` is used as it stands: no slash is added or removed. Opens no connection.
+    BooksApi(QString baseUrl, QString token, BooksApiOptions options = {}, QObject *parent = nullptr);
+    ~BooksApi() override;
+
+    [[nodiscard]] bool isScanInbox() const { return m_options.scanInbox; }
+
+    // One remote-procedure call, such as "documents.saveDraft" with its parameter object:
+    // the reply's "result", null when it has none.
+    [[nodiscard]] QCoro::Task<tk::Json> call(QString operation, tk::Json parameters = tk::Json::object());
+    // The bill scan of `files` (objects made by the bill scan service). With `relay` the scan
+    // goes to this organization's scan inboxes instead, and the whole reply comes back.
+    [[nodiscard]] QCoro::Task<tk::Json> scanBill(tk::Json files, bool relay = false);
+    // Replaces the books with a whole backup file, as read back.
+    [[nodiscard]] QCoro::Task<tk::Json> restore(tk::Json backup);
+    // Erases the books; `confirmName` is the name the user typed to confirm.
+    [[nodiscard]] QCoro::Task<tk::Json> erase(QString confirmName);
+    // Deletes the contacts; the two texts say what happens to contacts used in the books and to
+    // contacts on projects.
+    [[nodiscard]] QCoro::Task<tk::Json> clearContacts(QString inBooks, QString onProjects);
+
+    // Every change set, from this client's replies, from "books:changed" and from reconnections.
+    [[nodiscard]] tk::Stream<ChangeSet> changes() const { return m_changes.stream(); }
+    // The objects that came with "scan:received" (scan inboxes only).
+    [[nodiscard]] tk::Stream<tk::Json> relayedScans() const { return m_scans.stream(); }
+
+    // A single-subscription stream of `loader`'s values: loaded when listened to and again after
+    // every change set that names one of `tables` (see LiveLoad).
+    template<class T>
+    [[nodiscard]] tk::Stream<T> watch(ChangeSet tables, std::function<QCoro::Task<T>()> loader)
+    {
+        return (new LiveLoad<T>(changes(), std::move(tables), std::move(loader), this))->stream();
+    }
+
+    // Opens the "/accounting" socket once, in the background. Nothing after close().
+    void connect();
+    // Ends the client: the socket, both streams (their listeners get the end) and the HTTP
+    // client. Calls made afterwards fail with "Can't reach the server...".
+    [[nodiscard]] QCoro::Task<> close();
+    [[nodiscard]] bool isClosed() const { return m_closed; }
+
+    // Where a POST of `path` ("rpc/documents.saveDraft", "restore") goes: the base URL,
+    // "/accounting/" and the path, joined as they stand.
+    [[nodiscard]] QUrl postUrl(const QString &path) const;
+
+private:
+    struct PostOptions {
+        std::chrono::milliseconds limit = kTransferLimit;
+        bool wholeBody = false;
+    };
+
+    [[nodiscard]] QCoro::Task<tk::Json> post(QString path, tk::Json body, PostOptions options);
+    [[nodiscard]] tk::Json outcomeOf(int status, const std::optional<tk::Json> &body, bool wholeBody);
+    void publishChanges(ChangeSet tables);
+    void onSocketConnected();
+    void onBooksChanged(const tk::Json &payload);
+    void onScanReceived(const tk::Json &payload);
+
+    QString m_baseUrl;
+    QString m_token;
+    BooksApiOptions m_options;
+    std::unique_ptr<HttpTransport> m_transport;
+    tk::StreamController<ChangeSet> m_changes{tk::StreamKind::Broadcast};
+    tk::StreamController<tk::Json> m_scans{tk::StreamKind::Broadcast};
+    QPointer<tk::SocketIoClient> m_socket;
+    bool m_connectedBefore = false;
+    bool m_closed = false;
+};
+
+} // namespace oz::accounting

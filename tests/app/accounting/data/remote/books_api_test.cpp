@@ -1,0 +1,336 @@
+#include "accounting/src/data/remote/books_api.h"
+
+#include "accounting/src/data/remote/accounting_exception.h"
+#include "core/wire/decode_error.h"
+#include "tests/app/accounting/data/remote/books_api_fixture.h"
+#include "tests/support/console_capture.h"
+#include "tests/support/fake_server.h"
+#include "tests/support/wait_for.h"
+
+#include <toolkit/async/fake_clock.h>
+
+#include <QTcpServer>
+
+#include <gtest/gtest.h>
+
+namespace oz::accounting {
+namespace {
+
+using oz::test::FakeServer;
+using oz::test::RecordedRequest;
+using oz::test::ScriptedReply;
+using test::CallOutcome;
+using test::Recorded;
+
+const QString kTooLong = QStringLiteral("The server took too long to answer. Check your connection and try again.");
+const QString kUnreachable = QStringLiteral("Can't reach the server. Check your internet connection and try again.");
+
+// The headers this client sets, in the order they reached the wire.
+QList<QPair<QByteArray, QByteArray>> ownHeaders(const RecordedRequest &request)
+{
+    QList<QPair<QByteArray, QByteArray>> own;
+    for (const auto &header : request.headers) {
+        for (const QByteArray name : {"Authorization", "Content-Type", "X-Local-Date"}) {
+            if (header.first.compare(name, Qt::CaseInsensitive) == 0)
+                own.append(header);
+        }
+    }
+    return own;
+}
+
+class BooksApiTest : public testing::Test
+{
+protected:
+    [[nodiscard]] QString baseUrl() const { return server.baseUrl().toString(); }
+    [[nodiscard]] tk::Json bodyOf(int index) const { return tk::Json::parse(server.requests().value(index).body.toStdString()); }
+
+    FakeServer server;
+    BooksApi api{baseUrl(), QStringLiteral("t")};
+};
+
+TEST_F(BooksApiTest, CallPostsToTheRpcPathWithTokenJsonAndTodaysLocalDay)
+{
+    tk::FakeClock clock(QDateTime(QDate(2025, 3, 7), QTime(23, 59)));
+    server.setFallback([](const RecordedRequest &) { return ScriptedReply::json(200, R"({"result":{"id":"d1"}})"); });
+
+    const CallOutcome before = test::finished(api.call("documents.saveDraft", {{"kind", "invoice"}, {"contactId", nullptr}}));
+    clock.advance(std::chrono::minutes(1));
+    const CallOutcome after = test::finished(api.call("documents.saveDraft"));
+
+    EXPECT_EQ(before.result, (tk::Json{{"id", "d1"}}));
+    EXPECT_EQ(after.result, (tk::Json{{"id", "d1"}}));
+    ASSERT_EQ(server.requestCount(), 2);
+    const RecordedRequest first = server.requests()[0];
+    EXPECT_EQ(first.method, "POST");
+    EXPECT_EQ(first.path, "/accounting/rpc/documents.saveDraft");
+    EXPECT_EQ(ownHeaders(first), (QList<QPair<QByteArray, QByteArray>>{
+                                     {"Authorization", "Bearer t"}, {"Content-Type", "application/json"}, {"X-Local-Date", "20250307"}}));
+    EXPECT_EQ(first.body, R"({"kind":"invoice","contactId":null})");
+    EXPECT_EQ(server.requests()[1].header("X-Local-Date"), "20250308");
+    EXPECT_EQ(bodyOf(1), tk::Json::object());
+}
+
+TEST_F(BooksApiTest, BaseUrlEndingInSlashIsUsedAsItStands)
+{
+    BooksApi slashed(baseUrl() + "/", QStringLiteral("t"));
+    server.setFallback([](const RecordedRequest &) { return ScriptedReply::json(200, R"({"result":1})"); });
+
+    EXPECT_EQ(slashed.postUrl("rpc/ledger.entries").toString(), baseUrl() + "//accounting/rpc/ledger.entries");
+    EXPECT_EQ(test::finished(slashed.call("ledger.entries")).result, tk::Json(1));
+    ASSERT_EQ(server.requestCount(), 1);
+    // Qt's HTTP layer drops the empty path segment on the wire.
+    EXPECT_EQ(server.requests()[0].path.toStdString(), "/accounting/rpc/ledger.entries");
+}
+
+struct FurtherPostCase {
+    const char *name;
+    std::function<QCoro::Task<tk::Json>(BooksApi &)> send;
+    QString path;
+    tk::Json body;
+    tk::Json expected; // what the caller gets from the reply {"result":"done","touched":[]}
+};
+
+class BooksApiFurtherPosts : public BooksApiTest, public testing::WithParamInterface<FurtherPostCase>
+{
+};
+
+TEST_P(BooksApiFurtherPosts, SendTheirBodyToTheirPathAndGiveTheResult)
+{
+    server.setFallback([](const RecordedRequest &) { return ScriptedReply::json(200, R"({"result":"done","touched":[]})"); });
+
+    const CallOutcome outcome = test::finished(GetParam().send(api));
+
+    EXPECT_EQ(outcome.failure, QString());
+    EXPECT_EQ(outcome.result, GetParam().expected);
+    ASSERT_EQ(server.requestCount(), 1);
+    EXPECT_EQ(server.requests()[0].path, GetParam().path);
+    EXPECT_EQ(server.requests()[0].header("Authorization"), "Bearer t");
+    EXPECT_EQ(bodyOf(0).dump(), GetParam().body.dump());
+}
+
+const tk::Json kFiles = tk::Json::array({{{"name", "bill.pdf"}, {"data", "JVBERi0="}}});
+
+INSTANTIATE_TEST_SUITE_P(
+    BooksApi, BooksApiFurtherPosts,
+    testing::Values(
+        FurtherPostCase{"scan_bill", [](BooksApi &api) { return api.scanBill(kFiles); }, "/accounting/scan-bill",
+                        {{"files", kFiles}}, "done"},
+        FurtherPostCase{"scan_bill_relayed_gives_the_whole_reply", [](BooksApi &api) { return api.scanBill(kFiles, true); },
+                        "/accounting/scan-bill", {{"files", kFiles}, {"relay", true}},
+                        {{"result", "done"}, {"touched", tk::Json::array()}}},
+        FurtherPostCase{"restore", [](BooksApi &api) { return api.restore({{"format", "ozmira-books"}}); },
+                        "/accounting/restore", {{"backup", {{"format", "ozmira-books"}}}}, "done"},
+        FurtherPostCase{"erase", [](BooksApi &api) { return api.erase("Acme Signs"); }, "/accounting/erase",
+                        {{"confirmName", "Acme Signs"}}, "done"},
+        FurtherPostCase{"clear_contacts", [](BooksApi &api) { return api.clearContacts("archive", "keep"); },
+                        "/accounting/clear-contacts", {{"inBooks", "archive"}, {"onProjects", "keep"}, {"confirm", "DELETE"}},
+                        "done"}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(BooksApiTest, SuccessWithoutResultGivesNull)
+{
+    server.enqueue(ScriptedReply::json(200, R"({"touched":null})"));
+    const CallOutcome outcome = test::finished(api.call("audit.list"));
+    EXPECT_EQ(outcome.failure, QString());
+    EXPECT_EQ(outcome.result, tk::Json());
+}
+
+struct FailureCase {
+    const char *name;
+    ScriptedReply reply;
+    QString expected;
+};
+
+class BooksApiFailures : public BooksApiTest, public testing::WithParamInterface<FailureCase>
+{
+};
+
+TEST_P(BooksApiFailures, FailWithTheServersMessageOrTheStatus)
+{
+    server.enqueue(GetParam().reply);
+    EXPECT_EQ(test::finished(api.call("contacts.save")).failure, GetParam().expected);
+}
+
+ScriptedReply textReply(int status, QByteArray body)
+{
+    return {.status = status, .body = std::move(body), .headers = {{"Content-Type", "text/plain"}}};
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BooksApi, BooksApiFailures,
+    testing::Values(
+        FailureCase{"created_is_not_success", ScriptedReply::json(201, R"({"message":"Nope","result":1})"), "Nope"},
+        FailureCase{"bad_request_message", ScriptedReply::json(400, R"({"message":"The date is closed."})"),
+                    "The date is closed."},
+        FailureCase{"list_body", ScriptedReply::json(200, R"([{"result":1}])"), "The server couldn't complete this (error 200)."},
+        FailureCase{"text_body", textReply(200, "all good"), "The server couldn't complete this (error 200)."},
+        FailureCase{"empty_message", ScriptedReply::json(500, R"({"message":""})"), "The server couldn't complete this (error 500)."},
+        FailureCase{"message_not_text", ScriptedReply::json(422, R"({"message":7})"), "The server couldn't complete this (error 422)."},
+        FailureCase{"empty_body", textReply(502, ""), "The server couldn't complete this (error 502)."},
+        FailureCase{"list_body_with_message_inside", ScriptedReply::json(500, R"([{"message":"hidden"}])"),
+                    "The server couldn't complete this (error 500)."}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(BooksApiTest, RefusedConnectionCannotReachTheServer)
+{
+    QTcpServer closed;
+    ASSERT_TRUE(closed.listen(QHostAddress::LocalHost));
+    const QString url = QStringLiteral("http://127.0.0.1:%1").arg(closed.serverPort());
+    closed.close();
+    BooksApi unreachable(url, QStringLiteral("t"));
+
+    EXPECT_EQ(test::finished(unreachable.call("settings.get")).failure, kUnreachable);
+}
+
+TEST_F(BooksApiTest, DroppedConnectionCannotReachTheServer)
+{
+    server.setFallback([](const RecordedRequest &) { return ScriptedReply::dropped(); });
+    EXPECT_EQ(test::finished(api.call("settings.get")).failure, kUnreachable);
+}
+
+struct TimeLimitCase {
+    const char *name;
+    std::function<QCoro::Task<tk::Json>(BooksApi &)> send;
+    std::chrono::seconds limit;
+};
+
+class BooksApiTimeLimits : public BooksApiTest, public testing::WithParamInterface<TimeLimitCase>
+{
+};
+
+TEST_P(BooksApiTimeLimits, SilentServerTakesTooLongExactlyAtTheLimit)
+{
+    tk::FakeClock clock(QDateTime(QDate(2025, 3, 7), QTime(10, 0)));
+    server.setFallback([](const RecordedRequest &) { return ScriptedReply::silent(); });
+    const auto outcome = test::started(GetParam().send(api));
+    ASSERT_TRUE(server.waitForRequests(1));
+
+    clock.advance(GetParam().limit - std::chrono::seconds(1));
+    QTest::qWait(20);
+    EXPECT_FALSE(outcome->finished);
+    clock.advance(std::chrono::seconds(1));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return outcome->finished; }, 5000));
+    EXPECT_EQ(outcome->failure, kTooLong);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BooksApi, BooksApiTimeLimits,
+    testing::Values(TimeLimitCase{"rpc_call", [](BooksApi &api) { return api.call("reports.trialBalance"); }, std::chrono::seconds(180)},
+                    TimeLimitCase{"scan_bill", [](BooksApi &api) { return api.scanBill(kFiles); }, std::chrono::seconds(360)},
+                    TimeLimitCase{"restore", [](BooksApi &api) { return api.restore(tk::Json::object()); }, std::chrono::seconds(600)}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+// The order in which a listener of the changes and the caller, each a turn of the event loop
+// later, learn of one reply.
+QCoro::Task<> callThenNote(BooksApi &api, std::shared_ptr<QStringList> log)
+{
+    try {
+        tk::Json result = co_await api.call("directory.saveContact");
+        log->append(QStringLiteral("result ") + QString::fromStdString(result.dump()));
+    } catch (const AccountingException &error) {
+        log->append(QStringLiteral("failed ") + error.message());
+    }
+    QMetaObject::invokeMethod(qApp, [log] { log->append(QStringLiteral("caller's next turn")); }, Qt::QueuedConnection);
+}
+
+TEST_F(BooksApiTest, TouchedTablesArePublishedOnceAndBeforeTheCallerMovesOn)
+{
+    server.enqueue(ScriptedReply::json(200, R"({"result":"c1","touched":["contacts","contacts"]})"));
+    const auto log = std::make_shared<QStringList>();
+    QObject context;
+    api.changes().listen(&context, [log](const ChangeSet &tables) {
+        QStringList names(tables.begin(), tables.end());
+        log->append(QStringLiteral("changed ") + names.join(','));
+    });
+
+    callThenNote(api, log);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return log->size() >= 3; }, 5000));
+    QTest::qWait(20);
+
+    EXPECT_EQ(*log, (QStringList{R"(result "c1")", "changed contacts", "caller's next turn"}));
+}
+
+TEST_F(BooksApiTest, NothingIsPublishedForAnEmptyTouchedListOrAFailedReply)
+{
+    server.enqueue(ScriptedReply::json(200, R"({"result":1,"touched":[]})"));
+    server.enqueue(ScriptedReply::json(200, R"({"result":2})"));
+    server.enqueue(ScriptedReply::json(409, R"({"message":"Already posted","touched":["journal_entries"]})"));
+    server.enqueue(ScriptedReply::json(200, R"({"result":4,"touched":["payments"]})"));
+    Recorded<ChangeSet> changes(api.changes());
+
+    EXPECT_EQ(test::finished(api.call("a.one")).result, tk::Json(1));
+    EXPECT_EQ(test::finished(api.call("a.two")).result, tk::Json(2));
+    EXPECT_EQ(test::finished(api.call("a.three")).failure, "Already posted");
+    EXPECT_EQ(test::finished(api.call("a.four")).result, tk::Json(4));
+    ASSERT_TRUE(changes.waitForValues(1));
+    QTest::qWait(20);
+
+    // Delivery keeps the order of publishing: only the last reply's tables came through.
+    EXPECT_EQ(changes.values(), (std::vector<ChangeSet>{{"payments"}}));
+}
+
+QCoro::Task<QString> decodeFailureOf(BooksApi &api)
+{
+    try {
+        co_await api.call("a.one");
+    } catch (const DecodeError &error) {
+        co_return QString::fromStdString(error.key());
+    }
+    co_return QString();
+}
+
+TEST_F(BooksApiTest, TouchedThatIsNotAListOfNamesFailsTheCallAsADecodeError)
+{
+    server.enqueue(ScriptedReply::json(200, R"({"result":1,"touched":"contacts"})"));
+    server.enqueue(ScriptedReply::json(200, R"({"result":1,"touched":["contacts",3]})"));
+    EXPECT_EQ(oz::test::waitForTask(decodeFailureOf(api)), "touched");
+    EXPECT_EQ(oz::test::waitForTask(decodeFailureOf(api)), "touched");
+}
+
+TEST_F(BooksApiTest, CloseEndsTheStreamsAndLaterCallsCannotReachTheServer)
+{
+    server.setFallback([](const RecordedRequest &) { return ScriptedReply::json(200, R"({"result":1,"touched":["accounts"]})"); });
+    Recorded<ChangeSet> changes(api.changes());
+    Recorded<tk::Json> scans(api.relayedScans());
+
+    oz::test::waitForTask(api.close());
+
+    EXPECT_TRUE(changes.isDone());
+    EXPECT_TRUE(scans.isDone());
+    EXPECT_TRUE(api.isClosed());
+    EXPECT_EQ(test::finished(api.call("accounts.list")).failure, kUnreachable);
+    EXPECT_EQ(server.requestCount(), 0);
+}
+
+TEST_F(BooksApiTest, CallInFlightWhenClosedCannotReachTheServer)
+{
+    server.setFallback([](const RecordedRequest &) { return ScriptedReply::silent(); });
+    const auto outcome = test::started(api.call("reports.trialBalance"));
+    ASSERT_TRUE(server.waitForRequests(1));
+
+    oz::test::waitForTask(api.close());
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return outcome->finished; }, 5000));
+    EXPECT_EQ(outcome->failure, kUnreachable);
+}
+
+TEST_F(BooksApiTest, TheTokenIsNeverPrinted)
+{
+    const QString secret = QStringLiteral("s3cr3t-token-value");
+    oz::test::ConsoleCapture console;
+    {
+        BooksApi client(baseUrl(), secret);
+        server.enqueue(ScriptedReply::json(200, R"({"result":1,"touched":["accounts"]})"));
+        server.enqueue(ScriptedReply::json(401, R"({"message":"Your session has ended."})"));
+        server.setFallback([](const RecordedRequest &) { return ScriptedReply::dropped(); });
+        test::finished(client.call("accounts.list"));
+        test::finished(client.call("accounts.list"));
+        test::finished(client.call("accounts.list"));
+        oz::test::waitForTask(client.close());
+    }
+    for (const QString &line : console.lines())
+        EXPECT_FALSE(line.contains(secret)) << line.toStdString();
+}
+
+} // namespace
+} // namespace oz::accounting
