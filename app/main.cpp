@@ -1,24 +1,23 @@
 // The application's entry, called by the runner's engine view once the event loop runs.
+#include "core/assets/app_assets.h"
 #include "core/services/start_up.h"
 
 #include <toolkit/channels/engine_view.h>
 
-#include <QDebug>
+#include <QPointer>
 
 namespace {
 
-// Start-up stops at its first failure (a missing or empty ".env" among them) with the reason
-// on the console and to the engine view, before any window is prepared.
+// Start-up stops at its first failure (a missing or empty ".env" among them) before any window
+// is prepared, and hands the reason to the engine view: the host prints it and ends.
 QCoro::Task<> run(tk::EngineView *view)
 {
     QPointer<tk::EngineView> engine = view;
     try {
-        co_await oz::startUp(view, oz::assetsFolder());
+        co_await oz::startUp(view, oz::AppAssets::folder());
     } catch (const std::exception &error) {
-        const QString reason = QString::fromUtf8(error.what());
-        qCritical().noquote() << "Ozmira cannot start:" << reason;
         if (engine)
-            emit engine->applicationFailed(reason);
+            emit engine->applicationFailed(QString::fromUtf8(error.what()));
     }
 }
 

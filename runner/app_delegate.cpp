@@ -1,6 +1,7 @@
 #include "runner/app_delegate.h"
 
 #include "runner/main_window.h"
+#include "toolkit/channels/engine_view.h"
 
 #include <QApplication>
 
@@ -15,6 +16,7 @@ int AppDelegate::run()
     QApplication::setQuitOnLastWindowClosed(applicationShouldTerminateAfterLastWindowClosed());
     m_launched = false;
     m_window = std::make_unique<MainWindow>();
+    connect(m_window->engineView(), &tk::EngineView::applicationFailed, this, &AppDelegate::applicationDidFailToStart);
     // Launching has finished once the loop runs: the window and every plug-in are in place.
     QMetaObject::invokeMethod(this, &AppDelegate::applicationDidFinishLaunching, Qt::QueuedConnection);
     const int status = QApplication::exec();
@@ -30,4 +32,11 @@ void AppDelegate::applicationDidFinishLaunching()
     std::fputs(kLaunchLine, stdout);
     std::fflush(stdout);
     emit launched();
+}
+
+void AppDelegate::applicationDidFailToStart(const QString &reason)
+{
+    std::fprintf(stderr, "%s%s\n", kFailedStartPrefix, reason.toUtf8().constData());
+    std::fflush(stderr);
+    QCoreApplication::exit(kFailedStartStatus);
 }

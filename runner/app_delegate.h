@@ -1,6 +1,8 @@
 #pragma once
 // The program's delegate: it creates the main window, announces the launch once the event loop
-// has started, and ends the loop when the last window closes.
+// has started, and ends the loop when the last window closes, or with kFailedStartStatus and
+// the reason on standard error when the application could not start (the program does not go
+// on without a window).
 #include <QObject>
 
 #include <memory>
@@ -12,6 +14,8 @@ class AppDelegate final : public QObject
     Q_OBJECT
 public:
     static constexpr const char *kLaunchLine = "🔥 App launched\n";
+    static constexpr const char *kFailedStartPrefix = "Ozmira cannot start: ";
+    static constexpr int kFailedStartStatus = 1;
 
     explicit AppDelegate(QObject *parent = nullptr);
     ~AppDelegate() override;
@@ -26,6 +30,9 @@ public:
 
     // Writes the launch line to standard output; only the first call of a run writes it.
     void applicationDidFinishLaunching();
+
+    // Writes the reason to standard error and ends the loop with kFailedStartStatus.
+    void applicationDidFailToStart(const QString &reason);
 
 signals:
     void launched();

@@ -5,9 +5,14 @@
 #include "toolkit/channels/host_channels.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QTimer>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <optional>
 
 namespace {
 
@@ -19,25 +24,71 @@ QCoro::Task<> showThenClose()
     co_await tk::MethodChannel(tk::host::kWindowManager).invokeMethod(QStringLiteral("close"));
 }
 
-TEST(AppDelegate, ClosingTheLastWindowEndsTheLoopWithStatusZero)
+// Should the loop not end by itself, ends it with a status the test rejects.
+class LoopGuard final
 {
+public:
+    LoopGuard()
+    {
+        m_timer.setSingleShot(true);
+        QObject::connect(&m_timer, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+        m_timer.start(10000);
+    }
+
+private:
+    QTimer m_timer;
+};
+
+// Runs in the test program's own assets folder (the shared main's sandbox), whose ".env"
+// decides whether the application starts.
+class AppDelegateRun : public testing::Test
+{
+protected:
+    ~AppDelegateRun() override { QFile::remove(envFile()); }
+
+    static QString envFile() { return QDir(qEnvironmentVariable("OZMIRA_ASSETS")).filePath(".env"); }
+    static void writeEnv(const QByteArray &text)
+    {
+        QFile env(envFile());
+        ASSERT_TRUE(env.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        env.write(text);
+    }
+};
+
+TEST_F(AppDelegateRun, ClosingTheLastWindowEndsTheLoopWithStatusZero)
+{
+    writeEnv("API_URL=http://127.0.0.1:9\n");
     AppDelegate delegate;
     int launches = 0;
-    bool hiddenAtLaunch = false;
     QObject::connect(&delegate, &AppDelegate::launched, [&] {
         ++launches;
-        hiddenAtLaunch = !delegate.mainWindow()->isVisible();
         showThenClose();
     });
-    // Should closing fail to end the loop, end it with a status the test rejects.
-    QTimer guard;
-    guard.setSingleShot(true);
-    QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(99); });
-    guard.start(10000);
+    const LoopGuard guard;
 
     EXPECT_EQ(delegate.run(), 0);
     EXPECT_EQ(launches, 1);
-    EXPECT_TRUE(hiddenAtLaunch) << "the runner showed the window before the application did";
+}
+
+TEST_F(AppDelegateRun, AFailedStartPrintsTheReasonAndEndsTheLoopWithoutEverShowingTheWindow)
+{
+    QFile::remove(envFile());
+    AppDelegate delegate;
+    std::optional<bool> shownAtTheEnd;
+    const QMetaObject::Connection ending = QObject::connect(qApp, &QCoreApplication::aboutToQuit, [&] {
+        shownAtTheEnd = delegate.mainWindow()->isVisible();
+    });
+    const LoopGuard guard;
+
+    testing::internal::CaptureStderr();
+    const int status = delegate.run();
+    const std::string written = testing::internal::GetCapturedStderr();
+    QObject::disconnect(ending);
+
+    EXPECT_EQ(status, AppDelegate::kFailedStartStatus);
+    EXPECT_THAT(written, testing::HasSubstr(std::string(AppDelegate::kFailedStartPrefix) +
+                                            "The environment file was not found: " + envFile().toStdString()));
+    EXPECT_EQ(shownAtTheEnd, false) << "the runner showed the window";
 }
 
 TEST(AppDelegate, FinishLaunchingAnnouncesOnlyOnce)

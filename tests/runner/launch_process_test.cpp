@@ -1,12 +1,15 @@
 // The real program, started as a process offscreen, the way a user starts it.
 #include "runner/app_delegate.h"
 
+#include "tests/support/test_sandbox.h"
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QProcess>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 namespace {
 
@@ -24,23 +27,19 @@ QString programPath()
     return QDir(qEnvironmentVariable("OZ_BUILD_DIR")).filePath(QStringLiteral("bin/ozmira"));
 }
 
-// Starts the program with its own home, so that it neither reads nor writes the user's files,
-// and with the registrations logged on the same stream as the launch line, which keeps their
-// order.
+// Starts the program in a sandbox of its own: its own home and assets, so that it neither reads
+// nor writes the user's files and never sees the developer's ".env". Registrations are logged on
+// the same stream as the launch line, which keeps their order.
 class LaunchProcess : public testing::Test
 {
 protected:
-    void SetUp() override
+    void start()
     {
         ASSERT_TRUE(QFileInfo(programPath()).isExecutable()) << programPath().toStdString();
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        QProcessEnvironment environment = m_sandbox.environment(QProcessEnvironment::systemEnvironment());
         environment.insert("QT_QPA_PLATFORM", "offscreen");
         environment.insert("QT_LOGGING_RULES", "ozmira.plugins.debug=true");
         environment.insert("QT_MESSAGE_PATTERN", "%{category}: %{message}");
-        environment.insert("HOME", m_home.path());
-        environment.insert("XDG_CONFIG_HOME", m_home.filePath("config"));
-        environment.insert("XDG_DATA_HOME", m_home.filePath("data"));
-        environment.insert("XDG_RUNTIME_DIR", m_home.path());
         m_process.setProcessEnvironment(environment);
         m_process.setProcessChannelMode(QProcess::MergedChannels);
         m_process.start(programPath(), {});
@@ -72,12 +71,15 @@ protected:
         return QString::fromUtf8(output).split('\n', Qt::SkipEmptyParts);
     }
 
-    QTemporaryDir m_home;
+    oz::test::TestSandbox m_sandbox;
     QProcess m_process;
 };
 
 TEST_F(LaunchProcess, LaunchLineComesOnceAfterAllRegistrationsInOrder)
 {
+    // Nothing listens on the discard port: the program runs on without a server.
+    m_sandbox.writeEnv("API_URL=http://127.0.0.1:9\n");
+    start();
     const QStringList lines = linesUntilLaunchAnd(std::chrono::milliseconds(500));
 
     QStringList sequence;
@@ -89,6 +91,33 @@ TEST_F(LaunchProcess, LaunchLineComesOnceAfterAllRegistrationsInOrder)
     }
     EXPECT_EQ(sequence, kPluginOrder + QStringList{kLaunchLine}) << lines.join('\n').toStdString();
     EXPECT_EQ(m_process.state(), QProcess::Running) << "the program ended without its window being closed";
+}
+
+TEST_F(LaunchProcess, AFailedStartPrintsTheReasonAndEndsWithANonZeroStatus)
+{
+    const struct {
+        const char *name;
+        std::optional<QByteArray> env;
+        QString reason;
+    } cases[] = {
+        {"missing_env", std::nullopt, "The environment file was not found: "},
+        {"empty_env", QByteArray("\n"), "The environment file is empty: "},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.env)
+            m_sandbox.writeEnv(*c.env);
+        else
+            m_sandbox.removeEnv();
+        start();
+        ASSERT_TRUE(m_process.waitForFinished(10000)) << "the program kept running without a window";
+        const QString output = QString::fromUtf8(m_process.readAll());
+        EXPECT_EQ(m_process.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(m_process.exitCode(), AppDelegate::kFailedStartStatus);
+        const QString expected = QString::fromUtf8(AppDelegate::kFailedStartPrefix) + c.reason +
+                                 QDir(m_sandbox.assets()).filePath(".env");
+        EXPECT_TRUE(output.contains(expected)) << output.toStdString();
+    }
 }
 
 } // namespace

@@ -1,5 +1,8 @@
 // The main of every test program: an offscreen QApplication with a fixed locale and time
-// zone, so that formatting and date arithmetic read the same on every machine.
+// zone, so that formatting and date arithmetic read the same on every machine, in a sandbox of
+// its own, so that no test reads or writes the developer's home, keychain or ".env".
+#include "tests/support/test_sandbox.h"
+
 #include <QApplication>
 #include <QLocale>
 
@@ -17,6 +20,8 @@ int main(int argc, char **argv)
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
 
     QApplication app(argc, argv);
+    const oz::test::TestSandbox sandbox;
+    sandbox.enter();
     app.setOrganizationName(QStringLiteral("Ozmira"));
     app.setApplicationName(QStringLiteral("ozmira-tests"));
     testing::InitGoogleTest(&argc, argv);

@@ -6,8 +6,6 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include <cstdio>
-
 namespace tk {
 
 EngineView::EngineView(QWidget *parent, QString libraryName)
@@ -49,9 +47,7 @@ void EngineView::startApplication()
     }
     const auto entry = reinterpret_cast<AppEntry>(m_library->resolve(kAppEntrySymbol));
     if (!entry) {
-        const QString reason = QStringLiteral("Cannot start the application: %1").arg(m_library->errorString());
-        std::fprintf(stderr, "[EngineView] %s\n", qPrintable(reason));
-        emit applicationFailed(reason);
+        emit applicationFailed(QStringLiteral("Cannot start the application: %1").arg(m_library->errorString()));
         return;
     }
     entry(this);

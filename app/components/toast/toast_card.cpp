@@ -10,8 +10,6 @@
 #include <QPainter>
 #include <QPainterPath>
 
-#include <cstdlib>
-
 namespace oz {
 
 namespace {
@@ -103,21 +101,22 @@ void ToastCard::leaveEvent(QEvent *event)
 
 void ToastCard::mousePressEvent(QMouseEvent *event)
 {
-    m_pressY = m_previousY = event->position().toPoint().y();
+    m_press = event->position().toPoint();
+    m_previousY = m_press.y();
     m_lastStep = 0;
     m_dragging = false;
 }
 
 void ToastCard::mouseMoveEvent(QMouseEvent *event)
 {
-    track(event->position().toPoint().y());
+    track(event->position().toPoint());
 }
 
 void ToastCard::mouseReleaseEvent(QMouseEvent *event)
 {
     if (event->button() != Qt::LeftButton)
         return;
-    track(event->position().toPoint().y());
+    track(event->position().toPoint());
     if (!m_dragging) {
         m_manager.dismiss();
         return;
@@ -129,10 +128,12 @@ void ToastCard::mouseReleaseEvent(QMouseEvent *event)
         m_manager.dismiss();
 }
 
-void ToastCard::track(int y)
+void ToastCard::track(QPoint position)
 {
-    if (std::abs(y - m_pressY) >= QApplication::startDragDistance())
+    // A drag in any direction is not a click, though only its vertical part can dismiss.
+    if ((position - m_press).manhattanLength() >= QApplication::startDragDistance())
         m_dragging = true;
+    const int y = position.y();
     if (y == m_previousY)
         return;
     m_lastStep = y - m_previousY;

@@ -5,6 +5,7 @@
 #include "components/toast/toast_data.h"
 
 #include <QElapsedTimer>
+#include <QPoint>
 #include <QWidget>
 
 class QLabel;
@@ -28,14 +29,14 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    void track(int y);
+    void track(QPoint position);
     void elideSubtitle();
 
     ToastData m_toast;
     ToastManager &m_manager;
     QWidget *m_iconBox;
     QLabel *m_subtitle = nullptr;
-    int m_pressY = 0;
+    QPoint m_press;
     int m_previousY = 0;
     int m_lastStep = 0;
     QElapsedTimer m_sinceLastStep;

@@ -36,10 +36,12 @@ void ToastManager::show(ToastData toast)
     m_current = std::move(toast);
     emit currentChanged();
     removeEntry();
+    // The timer runs before the entry goes in: a pointer already resting where the card appears
+    // enters it during the insert, and that hold must not be undone afterwards.
+    schedule(duration);
     auto *host = new ToastHost(*this);
     m_entry = host;
     overlay->insert(host, toastPlacement());
-    schedule(duration);
 }
 
 void ToastManager::schedule(std::chrono::milliseconds duration)

@@ -25,7 +25,7 @@ StockTransaction StockTransaction::fromJson(const tk::Json &json)
     const QString type = r.required<QString>("type");
     const std::optional<TransactionType> known = transactionTypeFromWire(type.toStdString());
     if (!known)
-        throw DecodeError(r.path(), "type", "Unknown transaction type: " + type.toStdString());
+        throw DecodeError::worded(r.path(), "type", "Unknown transaction type: " + type.toStdString());
     transaction.type = *known;
     transaction.quantity = readAnyDecimal(r, "quantity").value_or(0.0);
     transaction.balanceAfter = readAnyDecimal(r, "balanceAfter").value_or(0.0);

@@ -67,10 +67,7 @@ tk::Json User::toJson() const
 {
     JsonWriter writer;
     writer.add("name", name).add("role", role).add("email", email).add("phone", phone);
-    if (departmentId)
-        writer.addReference("department", *departmentId);
-    else
-        writer.addWire("department", tk::Json());
+    writer.addReference("department", departmentId); // {"id": null} when the user has no department
     if (!m_id.isAssigned() || !m_organizationId.isAssigned())
         qDebug().noquote() << kIdWarning;
     if (m_id.isAssigned()) {

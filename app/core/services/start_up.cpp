@@ -11,9 +11,9 @@
 #include <toolkit/channels/host_channels.h>
 #include <toolkit/channels/method_channel.h>
 
-#include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
+#include <QLocale>
 #include <QPointer>
 
 namespace oz {
@@ -36,14 +36,12 @@ QWidget *buildApp(tk::ProviderContainer &container)
 
 } // namespace
 
-QString assetsFolder()
-{
-    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("assets"));
-}
-
 QCoro::Task<> startUp(tk::EngineView *view, QString assets)
 {
     QPointer<tk::EngineView> engine = view;
+    // The application speaks one locale whatever the system's: dates, times and numbers read
+    // the same on every machine.
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     DotEnv::load(QDir(assets).filePath(QStringLiteral(".env")));
     co_await AppTheme::load();
     co_await tk::MethodChannel(tk::host::kWindowManager).invokeMethod(QStringLiteral("ensureInitialized"));

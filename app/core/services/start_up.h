@@ -1,8 +1,9 @@
 #pragma once
-// The application's start-up, in order: the environment file ".env" from the assets folder
-// beside the program, the theme, the window manager, the window preparation (not awaited),
-// and the session scope as the root view. A missing or empty ".env" stops it before any
-// window is prepared, with the loader's message.
+// The application's start-up, in order: the process locale (English, United States), the
+// environment file ".env" from the given assets folder (AppAssets::folder() in the program),
+// the theme, the window manager, the window preparation (not awaited), and the session scope
+// as the root view. A missing or empty ".env" stops it before any window is prepared, with the
+// loader's message.
 #include <QCoro/QCoroTask>
 #include <QString>
 
@@ -11,9 +12,6 @@ class EngineView;
 }
 
 namespace oz {
-
-// The folder of packaged assets: "assets" beside the program.
-[[nodiscard]] QString assetsFolder();
 
 [[nodiscard]] QCoro::Task<> startUp(tk::EngineView *view, QString assets);
 

@@ -127,9 +127,8 @@ QWidget *LoginFormCard::buildContent()
         new LoginField(QStringLiteral("confirmationField"), QStringLiteral("Confirm password"), AppIcon::Lock, m_theme);
     m_passwordToggle = m_password->addAction(QIcon(), QLineEdit::TrailingPosition);
     m_passwordToggle->setObjectName(QStringLiteral("passwordVisibilityToggle"));
-    m_confirmationToggle = m_confirmation->addAction(QIcon(), QLineEdit::TrailingPosition);
-    for (QAction *toggle : {m_passwordToggle, m_confirmationToggle})
-        connect(toggle, &QAction::triggered, this, [this] { setPasswordHidden(!m_passwordHidden); });
+    // The confirmation has no eye of its own: the password field's eye reveals both.
+    connect(m_passwordToggle, &QAction::triggered, this, [this] { setPasswordHidden(!m_passwordHidden); });
 
     m_nameGap = gap(12);
     m_confirmationGap = gap(12);
@@ -256,8 +255,7 @@ void LoginFormCard::render()
                            static_cast<QWidget *>(m_password), static_cast<QWidget *>(m_confirmation),
                            static_cast<QWidget *>(m_forgotPassword), static_cast<QWidget *>(m_modeSwitch)})
         input->setEnabled(!m_loading);
-    for (QAction *toggle : {m_passwordToggle, m_confirmationToggle})
-        toggle->setEnabled(!m_loading);
+    m_passwordToggle->setEnabled(!m_loading);
     m_submit->setVisible(!m_loading);
     m_loadingBox->setVisible(m_loading);
     m_content->layout()->invalidate();
@@ -266,9 +264,7 @@ void LoginFormCard::render()
 
 void LoginFormCard::applyEyeIcon()
 {
-    const QIcon eye = appIcon(m_passwordHidden ? AppIcon::EyeOff : AppIcon::Eye, m_theme(0xFF94A3B8), 19);
-    for (QAction *toggle : {m_passwordToggle, m_confirmationToggle})
-        toggle->setIcon(eye);
+    m_passwordToggle->setIcon(appIcon(m_passwordHidden ? AppIcon::EyeOff : AppIcon::Eye, m_theme(0xFF94A3B8), 19));
 }
 
 void LoginFormCard::paintEvent(QPaintEvent *)

@@ -63,7 +63,6 @@ private:
     LoginField *m_password;
     LoginField *m_confirmation;
     QAction *m_passwordToggle;
-    QAction *m_confirmationToggle;
     QPushButton *m_forgotPassword;
     QPushButton *m_submit;
     QWidget *m_loadingBox;

@@ -137,7 +137,7 @@ void StatusCardsPainter::paintQuote(QPainter &painter, const ScreenTheme &theme)
     painter.drawText(QPointF(kPad, baseline), QStringLiteral("SAR"));
     painter.setFont(font(18, 800));
     painter.setPen(theme(0xFF0F172A));
-    painter.drawText(QPointF(kPad + 28, baseline), QLocale(QLocale::English, QLocale::UnitedStates).toString(12450));
+    painter.drawText(QPointF(kPad + 28, baseline), QLocale().toString(12450));
 
     text(painter, QRectF(kPad, 72, inner, 14), demo::kBakery + QStringLiteral(" · built from 3 tasks"), font(10),
          theme(0xFF64748B));

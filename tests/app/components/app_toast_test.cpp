@@ -2,6 +2,7 @@
 #include "toast_fixture.h"
 
 #include <QCoreApplication>
+#include <QCursor>
 #include <QEnterEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -164,6 +165,31 @@ INSTANTIATE_TEST_SUITE_P(Times, ToastHover,
                                          HoverCase{"lateSuccess", ToastTone::success, 2900ms}),
                          [](const testing::TestParamInfo<HoverCase> &info) { return std::string(info.param.name); });
 
+// The pointer is really on screen here, so the card's enter comes from the window system as
+// the card appears, not from the test.
+TEST_F(ToastFixture, AToastAppearingUnderARestingPointerIsHeld)
+{
+    AppToast::success(QStringLiteral("First"));
+    ASSERT_TRUE(card());
+    const QPoint onCard = card()->mapToGlobal(card()->rect().center());
+    QCursor::setPos(onCard);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(card()->underMouse()) << "the pointer rests on the first toast";
+
+    AppToast::success(QStringLiteral("Second"));
+    ASSERT_TRUE(card()->rect().contains(card()->mapFromGlobal(onCard)));
+    advance(10s);
+    EXPECT_TRUE(isShowing()) << "the toast under the resting pointer left";
+    EXPECT_EQ(manager().current()->message, QStringLiteral("Second"));
+
+    QCursor::setPos(navigator.mapToGlobal(QPoint(5, 5)));
+    QCoreApplication::processEvents();
+    advance(1999ms);
+    EXPECT_TRUE(isShowing());
+    advance(1ms);
+    EXPECT_FALSE(isShowing());
+}
+
 TEST_F(ToastFixture, HoverAfterADismissalChangesNothing)
 {
     AppToast::success(QStringLiteral("Saved"));
@@ -179,7 +205,7 @@ TEST_F(ToastFixture, HoverAfterADismissalChangesNothing)
     EXPECT_EQ(clock.pendingCount(), 0U);
 }
 
-TEST_F(ToastFixture, AClickOrADownwardSwipeDismissesAnUpwardSwipeDoesNot)
+TEST_F(ToastFixture, AClickOrADownwardSwipeDismissesAnUpwardOrSidewaysDragDoesNot)
 {
     const struct {
         const char *name;
@@ -190,6 +216,7 @@ TEST_F(ToastFixture, AClickOrADownwardSwipeDismissesAnUpwardSwipeDoesNot)
         {"swipeDown", {QPoint(40, 10), QPoint(40, 20), QPoint(40, 40), QPoint(40, 45)}, true},
         {"swipeUp", {QPoint(40, 40), QPoint(40, 30), QPoint(40, 10), QPoint(40, 5)}, false},
         {"downThenBackUp", {QPoint(40, 10), QPoint(40, 40), QPoint(40, 30)}, false},
+        {"sidewaysWithoutVerticalMovement", {QPoint(10, 20), QPoint(120, 20), QPoint(230, 20)}, false},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);

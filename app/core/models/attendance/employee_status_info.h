@@ -40,6 +40,8 @@ struct EmployeeStatusInfo {
     bool hasFlags = false;
 
     [[nodiscard]] static EmployeeStatusInfo fromJson(const tk::Json &json);
+
+    friend bool operator==(const EmployeeStatusInfo &, const EmployeeStatusInfo &) = default;
 };
 
 } // namespace oz

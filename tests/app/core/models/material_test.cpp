@@ -4,10 +4,13 @@
 #include "core/models/material_log.h"
 #include "core/models/stock_transaction.h"
 #include "core/wire/decode_error.h"
+#include "core/wire/json_reader.h"
 #include "extensions/stock_transaction_list_ext.h"
 #include "json_edit.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace oz {
 namespace {
@@ -142,11 +145,24 @@ TEST(StockTransaction, ReadsQuantitiesThroughTheirText)
         EXPECT_EQ(transaction.remaining(), row.quantity - row.consumed.value_or(0));
     }
     EXPECT_THROW((void)StockTransaction::fromJson(edited(baseTransaction(), {{"committed", kRemove}})), DecodeError);
-    try {
-        (void)StockTransaction::fromJson(edited(baseTransaction(), {{"type", "stockIn"}}));
-        ADD_FAILURE() << "the value name is not the wire name";
-    } catch (const DecodeError &error) {
-        EXPECT_EQ(error.problem(), "Unknown transaction type: stockIn");
+}
+
+TEST(StockTransaction, AnUnknownTypeFailsWithItsOwnTextAloneEvenInAList)
+{
+    const tk::Json unknown = edited(baseTransaction(), {{"type", "stockIn"}});
+    const tk::Json reply = {{"transactions", tk::Json::array({baseTransaction(), unknown})}};
+    const std::vector<std::function<void()>> decodes{
+        [&] { (void)StockTransaction::fromJson(unknown); },
+        [&] { (void)JsonReader(reply, "Reply").list("transactions", &StockTransaction::fromJson); },
+    };
+    for (const auto &decode : decodes) {
+        try {
+            decode();
+            ADD_FAILURE() << "the value name is not the wire name";
+        } catch (const DecodeError &error) {
+            EXPECT_STREQ(error.what(), "Unknown transaction type: stockIn");
+            EXPECT_EQ(error.key(), "type");
+        }
     }
 }
 

@@ -103,6 +103,17 @@ TEST(Project, WritesReferencesForClientsAndLogs)
     EXPECT_EQ(json["dueDate"], "2024-04-01T00:00:00.000");
 }
 
+TEST(Project, WritesEachManagerWithADepartmentReference)
+{
+    const tk::Json managers = tk::Json::parse(R"([
+        {"id": "u1", "name": "Ann", "role": "manager", "email": "ann@acme.test", "departmentId": "d1"},
+        {"id": "u2", "name": "Bo", "role": "manager", "email": "bo@acme.test"}])");
+    const tk::Json json = Project::fromJson(edited(baseProject(), {{"assignedManagers", managers}})).toJson();
+    ASSERT_EQ(json["assignedManagers"].size(), 2u);
+    EXPECT_EQ(json["assignedManagers"][0]["department"].dump(), R"({"id":"d1"})");
+    EXPECT_EQ(json["assignedManagers"][1]["department"].dump(), R"({"id":null})");
+}
+
 tk::Json baseLog()
 {
     return tk::Json::parse(R"({

@@ -52,6 +52,7 @@ TEST(User, WritesWhatIsAssigned)
     }
     const tk::Json json = User::fromJson(baseUser()).toJson();
     EXPECT_EQ(json["department"].dump(), R"({"id":"d1"})");
+    EXPECT_EQ(User::fromJson(edited(baseUser(), {{"departmentId", nullptr}})).toJson()["department"].dump(), R"({"id":null})");
     EXPECT_EQ(json["organization"].dump(), R"({"id":"o1"})");
     EXPECT_EQ(json["createdAt"], "2024-03-01T08:00:00.000Z");
 }

@@ -163,8 +163,9 @@ TEST_F(LoginServiceTest, RegistrationCountsOnlyCreatedOrOk)
         }
         const tk::Json body = tk::Json::parse(fixture.server.requests().last().body.toStdString());
         EXPECT_EQ(body["password"], "pw");
-        EXPECT_EQ(body["role"], "member");
-        EXPECT_FALSE(body.contains("id"));
+        EXPECT_EQ(body.dump(),
+                  R"({"name":"Cy","role":"member","email":"cy@print.example","phone":null,"department":{"id":null},)"
+                  R"("password":"pw"})");
     }
     EXPECT_TRUE(fixture.host.preferences().empty());
 }

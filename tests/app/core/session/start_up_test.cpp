@@ -4,6 +4,7 @@
 #include "core/services/dot_env.h"
 #include "core/services/session_scope.h"
 #include "core/theme/app_theme.h"
+#include "extensions/date_time_format.h"
 #include "tests/support/fake_host.h"
 #include "tests/support/wait_for.h"
 
@@ -12,6 +13,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QLocale>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -86,6 +88,25 @@ TEST(StartUp, AMissingOrEmptyEnvironmentFileStopsBeforeAnyWindowIsPrepared)
         EXPECT_TRUE(host.windowCalls().isEmpty());
         EXPECT_EQ(view.rootWidget(), nullptr);
     }
+}
+
+TEST(StartUp, SetsEnglishUnitedStatesWhateverTheSystemsLocale)
+{
+    FakeHost host;
+    QTemporaryDir assets;
+    writeEnv(assets, "API_URL=http://127.0.0.1:9\n");
+    tk::EngineView view(nullptr, QStringLiteral("no-such-library"));
+    // Stands for a German system: with no default set, the default is the system's locale.
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+
+    waitForTask(startUp(&view, assets.path()));
+    waitForWindowCall(host, QStringLiteral("focus"));
+    const QString locale = QLocale().name();
+    const std::optional<QString> date = CustomDateTimeFormatting::formatDisplay(DateTime::local({2021, 3, 5, 14, 30}));
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); // the other tests' own, whatever happened
+
+    EXPECT_EQ(locale, QStringLiteral("en_US"));
+    EXPECT_EQ(date, QStringLiteral("Mar 05, 02:30 PM"));
 }
 
 } // namespace

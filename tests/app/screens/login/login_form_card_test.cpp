@@ -52,12 +52,15 @@ TEST(LoginFormCard, SwitchesModesAndKeepsWhatWasTyped)
     EXPECT_EQ(card.email(), QStringLiteral("a@b.co"));
 }
 
-TEST(LoginFormCard, EyeButtonRevealsBothPasswordFields)
+TEST(LoginFormCard, ThePasswordFieldsEyeAloneRevealsBothPasswordFields)
 {
     LoginFormCard card;
     auto *password = child<QLineEdit>(card, "passwordField");
     auto *confirmation = child<QLineEdit>(card, "confirmationField");
     EXPECT_EQ(password->echoMode(), QLineEdit::Password);
+    // Each field has its lock; only the password field has the eye.
+    EXPECT_EQ(password->actions().size(), 2);
+    EXPECT_EQ(confirmation->actions().size(), 1);
     child<QAction>(card, "passwordVisibilityToggle")->trigger();
     EXPECT_FALSE(card.isPasswordHidden());
     EXPECT_EQ(password->echoMode(), QLineEdit::Normal);

@@ -1,0 +1,14 @@
+#include "core/models/attachment_confirm_response.h"
+
+#include "core/wire/json_reader.h"
+
+namespace oz {
+
+AttachmentConfirmResponse AttachmentConfirmResponse::fromJson(const tk::Json &json)
+{
+    const JsonReader r(json, "AttachmentConfirmResponse");
+    (void)r.optionalObject("changes");
+    return {.result = r.decodeWith("result", &TaskAttachment::fromJson)};
+}
+
+} // namespace oz

@@ -1,0 +1,14 @@
+#include "core/models/quote_option.h"
+
+#include "core/wire/json_reader.h"
+
+namespace oz {
+
+QuoteOption QuoteOption::fromJson(const tk::Json &json)
+{
+    const JsonReader r(json, "QuoteOption");
+    r.checkOptional<double>("rateMinor");
+    return {.code = r.required<QString>("code"), .label = r.required<QString>("label"), .isDefault = r.defaulted<bool>("isDefault", false)};
+}
+
+} // namespace oz

@@ -1,0 +1,19 @@
+#pragma once
+// A warehouse the task's materials can be taken from.
+#include <toolkit/channels/json.h>
+
+#include <QString>
+
+namespace oz {
+
+struct WarehouseOption final {
+    [[nodiscard]] static WarehouseOption fromJson(const tk::Json &json);
+
+    QString id;
+    QString name;
+    bool isDefault = false;
+
+    friend bool operator==(const WarehouseOption &, const WarehouseOption &) = default;
+};
+
+} // namespace oz

@@ -1,0 +1,57 @@
+#include "core/repositories/task_materials_repo.h"
+
+#include "core/api/api_client.h"
+#include "core/api/path_segment.h"
+#include "core/repositories/reply_text.h"
+
+#include <stdexcept>
+
+namespace oz {
+namespace {
+
+QString materialsPath(int taskId)
+{
+    return QStringLiteral("/tasks/%1/materials").arg(taskId);
+}
+
+[[noreturn]] void failWith(const HttpResponse &response, const char *fallback)
+{
+    throw std::runtime_error(messageOfBody(response.body, QString::fromLatin1(fallback)).toStdString());
+}
+
+QCoro::Task<HttpResponse> postMaterial(QString path, tk::Json body)
+{
+    return ApiClient::http().post(std::move(path), {.body = std::move(body)});
+}
+
+} // namespace
+
+QCoro::Task<TaskMaterials> TaskMaterialsRepo::load(int taskId) const
+{
+    const HttpResponse response = co_await ApiClient::http().get(materialsPath(taskId));
+    if (response.statusCode != 200)
+        failWith(response, kLoadFailed);
+    co_return TaskMaterials::fromJson(response.json());
+}
+
+QCoro::Task<> TaskMaterialsRepo::record(int taskId, QString productId, double quantity, QString warehouseId,
+                                        std::optional<QString> notes) const
+{
+    tk::Json body = tk::Json::object();
+    body["productId"] = productId.toStdString();
+    body["quantity"] = quantity;
+    body["warehouseId"] = warehouseId.toStdString();
+    body["notes"] = notes ? tk::Json(notes->toStdString()) : tk::Json(nullptr);
+    const HttpResponse response = co_await postMaterial(materialsPath(taskId), std::move(body));
+    if (response.statusCode != 201)
+        failWith(response, kRecordFailed);
+}
+
+QCoro::Task<> TaskMaterialsRepo::remove(int taskId, QString recordId) const
+{
+    const HttpResponse response = co_await ApiClient::http().deleteRequest(materialsPath(taskId) + QLatin1Char('/') + pathSegment(recordId));
+    if (response.statusCode != 200)
+        failWith(response, kRemoveFailed);
+}
+
+} // namespace oz

@@ -1,0 +1,157 @@
+#include "notifiers/message_notifier.h"
+
+#include "core/api/websocket_clients/message_web_socket_client.h"
+#include "core/models/current_user.h"
+#include "core/models/task.h"
+
+#include <toolkit/async/guarded.h>
+
+#include <QDebug>
+
+namespace oz {
+namespace {
+
+// The one place the message window asks who is signed in: a message of theirs is read.
+std::optional<QString> signedInUserId()
+{
+    const std::optional<User> &user = CurrentUser::value();
+    if (!user)
+        return std::nullopt;
+    return user->id();
+}
+
+QString textOf(const std::exception &error)
+{
+    return QString::fromUtf8(error.what());
+}
+
+} // namespace
+
+MessageNotifier::MessageNotifier(std::shared_ptr<const MessageRepo> repo, std::shared_ptr<MessageWebSocketClient> client)
+    : StateNotifier(MessageState{}), m_repo(std::move(repo)), m_client(std::move(client))
+{
+    if (!m_client)
+        return;
+    connect(m_client.get(), &MessageWebSocketClient::connectionStatus, this,
+            [this](ConnectionStatus status) { apply({.connectionStatus = status}); }, Qt::QueuedConnection);
+    connect(m_client.get(), &MessageWebSocketClient::messageChanges, this,
+            [this](const MessageChangeEvent &event) { onMessageChange(event); }, Qt::QueuedConnection);
+    connect(m_client.get(), &MessageWebSocketClient::errors, this,
+            [this](const QString &text) { apply({.error = text, .isLoading = false}); }, Qt::QueuedConnection);
+}
+
+QCoro::Task<int> MessageNotifier::getMessagesByTask(const Task &task)
+{
+    return catchUp(task.id(), task.lastMessageId);
+}
+
+QCoro::Task<int> MessageNotifier::catchUp(int taskId, std::optional<int> lastMessageId)
+{
+    setState(state().withFocusTask(taskId));
+    if (!lastMessageId || state().holds(*lastMessageId))
+        co_return 0;
+    if (const std::optional<Message> newest = state().lastMessageForTask(taskId)) {
+        qInfo().noquote() << QStringLiteral("[MESSAGE_NOTIFIER] task %1 last msg id: %2").arg(taskId).arg(*lastMessageId);
+        const std::vector<Message> newer = co_await getMessagesAfter(newest->id, taskId);
+        co_return int(newer.size());
+    }
+    qInfo().noquote() << QStringLiteral("[MESSAGE_NOTIFIER] getting recent messages for task %1").arg(taskId);
+    const std::vector<Message> recent = co_await getRecent(taskId);
+    co_return int(recent.size());
+}
+
+QCoro::Task<std::vector<Message>> MessageNotifier::getRecent(int taskId)
+{
+    // The repository's failures carry no server reply to read a text from.
+    return loadBatch(m_repo->getRecent(taskId), NewMessageState::messagesAfter, kSomethingWentWrong, "[get recent msgs] error:");
+}
+
+QCoro::Task<std::vector<Message>> MessageNotifier::getMessagesAfter(int messageId, int taskId)
+{
+    return loadBatch(m_repo->getMessagesAfter(messageId, taskId), NewMessageState::messagesAfter, kNewerFailed,
+                     "error loading message after:");
+}
+
+QCoro::Task<std::vector<Message>> MessageNotifier::getMessagesBefore(int messageId, int taskId)
+{
+    return loadBatch(m_repo->getMessagesBefore(messageId, taskId), NewMessageState::messagesBefore, kOlderFailed,
+                     "error loading message before:");
+}
+
+QCoro::Task<std::vector<Message>> MessageNotifier::loadBatch(QCoro::Task<std::vector<Message>> request, NewMessageState direction,
+                                                             const char *failure, const char *logPrefix)
+{
+    apply({.isLoading = true});
+    try {
+        std::vector<Message> batch = co_await tk::guarded(this, std::move(request));
+        apply({.isLoading = false, .newMessageState = direction, .newMessages = batch});
+        co_return batch;
+    } catch (const std::exception &error) {
+        qInfo().noquote() << logPrefix << textOf(error);
+    }
+    apply({.error = QString::fromLatin1(failure), .isLoading = false});
+    co_return {};
+}
+
+QCoro::Task<> MessageNotifier::getMessageById(int messageId)
+{
+    apply({.isLoading = true});
+    if (state().holds(messageId)) {
+        apply({.isLoading = false});
+        co_return;
+    }
+    try {
+        auto request = m_repo->getById(messageId);
+        const std::optional<Message> message = co_await tk::guarded(this, std::move(request));
+        if (!message) {
+            apply({.isLoading = false});
+            co_return;
+        }
+        apply({.isLoading = false, .newMessages = std::vector<Message>{*message}});
+        co_return;
+    } catch (const std::exception &) {
+    }
+    apply({.error = QString::fromLatin1(kSomethingWentWrong), .isLoading = false});
+}
+
+QCoro::Task<std::optional<Message>> MessageNotifier::createMessage(int taskId, QString text)
+{
+    apply({.isLoading = true});
+    try {
+        auto request = m_repo->create(std::move(text), taskId);
+        Message created = co_await tk::guarded(this, std::move(request));
+        apply({.isLoading = false});
+        co_return created;
+    } catch (const std::exception &) {
+    }
+    apply({.error = QString::fromLatin1(kSomethingWentWrong), .isLoading = false});
+    co_return std::nullopt;
+}
+
+void MessageNotifier::onMessageChange(const MessageChangeEvent &event)
+{
+    if (!mounted())
+        return;
+    switch (event.type) {
+    case MessageChangeType::deleted:
+        setState(state().remove(event.messageId));
+        return;
+    case MessageChangeType::updated:
+        if (event.message)
+            setState(state().update(*event.message));
+        return;
+    case MessageChangeType::created:
+        break;
+    }
+    if (!event.message || state().holds(event.messageId))
+        return;
+    const Message &message = *event.message;
+    apply({.isSendMessage = true, .newMessages = std::vector<Message>{message}});
+    const bool byMe = event.changedBy && event.changedBy == signedInUserId();
+    m_unreadCounts.add({.taskId = message.taskId,
+                        .messageId = event.messageId,
+                        .unreadCount = byMe ? std::optional<int>(0) : std::nullopt,
+                        .incrementUnreadCount = byMe ? 0 : 1});
+}
+
+} // namespace oz

@@ -1,0 +1,60 @@
+#pragma once
+// Holds the session's message window: loads a task's discussion newest first, pages in newer
+// and older messages, posts new ones and applies the live events of the message socket. A live
+// message also tells the task holder, through unreadCountChanges(), how its counters move.
+// Owned by messageNotifierProvider; loads never fail towards the caller, they set `error`.
+#include "core/api/websocket_clients/message_change_event.h"
+#include "core/repositories/message_repo.h"
+#include "states/message_state.h"
+#include "states/unread_count_update.h"
+
+#include <toolkit/async/stream.h>
+#include <toolkit/async/stream_controller.h>
+#include <toolkit/state/state_notifier.h>
+
+#include <QCoro/QCoroTask>
+
+#include <memory>
+
+namespace oz {
+
+class MessageWebSocketClient;
+class Task;
+
+class MessageNotifier final : public tk::StateNotifier<MessageState>
+{
+public:
+    static inline const char *kSomethingWentWrong = "Something went wrong";
+    static inline const char *kNewerFailed = "Failed to load newer messages";
+    static inline const char *kOlderFailed = "Failed to load older messages";
+
+    MessageNotifier(std::shared_ptr<const MessageRepo> repo, std::shared_ptr<MessageWebSocketClient> client);
+
+    // Brings the window up to date for the task the discussion sheet opens, and spares that
+    // task's messages when the window is full. Yields how many messages were fetched.
+    [[nodiscard]] QCoro::Task<int> getMessagesByTask(const Task &task);
+    [[nodiscard]] QCoro::Task<std::vector<Message>> getRecent(int taskId);
+    [[nodiscard]] QCoro::Task<std::vector<Message>> getMessagesAfter(int messageId, int taskId);
+    [[nodiscard]] QCoro::Task<std::vector<Message>> getMessagesBefore(int messageId, int taskId);
+    [[nodiscard]] QCoro::Task<> getMessageById(int messageId);
+    // The created message, or none with `error` set. It enters the window by the live event.
+    [[nodiscard]] QCoro::Task<std::optional<Message>> createMessage(int taskId, QString text);
+
+    // Later updates only, one per live message new to the window.
+    [[nodiscard]] tk::Stream<UnreadCountUpdate> unreadCountChanges() const { return m_unreadCounts.stream(); }
+
+private:
+    [[nodiscard]] QCoro::Task<int> catchUp(int taskId, std::optional<int> lastMessageId);
+    // Publishes loading, then the batch merged in `direction`, or `failure` as the error.
+    [[nodiscard]] QCoro::Task<std::vector<Message>> loadBatch(QCoro::Task<std::vector<Message>> request,
+                                                              NewMessageState direction, const char *failure,
+                                                              const char *logPrefix);
+    void onMessageChange(const MessageChangeEvent &event);
+    void apply(MessageStateChange change) { setState(state().copyWith(std::move(change))); }
+
+    std::shared_ptr<const MessageRepo> m_repo;
+    std::shared_ptr<MessageWebSocketClient> m_client;
+    tk::StreamController<UnreadCountUpdate> m_unreadCounts{tk::StreamKind::Broadcast};
+};
+
+} // namespace oz

@@ -1,0 +1,13 @@
+#include "providers/attachment_provider.h"
+
+#include "core/api/api_client.h"
+#include "core/api/session_token.h"
+
+namespace oz {
+
+std::shared_ptr<AttachmentRepository> buildAttachmentRepository(tk::Ref)
+{
+    return std::make_shared<AttachmentRepository>(ApiClient::http().baseUrl(), &storedSessionToken);
+}
+
+} // namespace oz

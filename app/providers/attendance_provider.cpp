@@ -1,0 +1,37 @@
+#include "providers/attendance_provider.h"
+
+#include "core/api/api_client.h"
+#include "providers/dio_provider.h"
+
+#include <stdexcept>
+
+namespace oz {
+
+std::shared_ptr<const AttendanceRepository> buildAttendanceRepository(tk::Ref ref)
+{
+    return std::make_shared<const AttendanceRepository>(ref.watch(dioProvider), ApiClient::http().baseUrl());
+}
+
+EmployeeStatuses allEmployeeStatusesOf(const AttendanceState &state)
+{
+    if (state.isLoaded())
+        return EmployeeStatuses::data(state.employeeStatuses);
+    if (const std::optional<QString> error = state.errorFor())
+        return EmployeeStatuses::error(std::make_exception_ptr(std::runtime_error(error->toStdString())));
+    return EmployeeStatuses::loading();
+}
+
+EmployeeStatuses buildAllEmployeeStatus(tk::Ref ref)
+{
+    return allEmployeeStatusesOf(ref.watch(attendanceNotifierProvider));
+}
+
+EmployeeStatuses buildFilteredStatus(tk::Ref ref, const StatusFilter &filter)
+{
+    const EmployeeStatuses &all = ref.watch(allEmployeeStatusProvider);
+    if (!all.value())
+        return all;
+    return EmployeeStatuses::data(filter.apply(*all.value()));
+}
+
+} // namespace oz

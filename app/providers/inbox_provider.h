@@ -1,0 +1,21 @@
+#pragma once
+// The session's inbox: the activity repository and the inbox holder, kept for the whole
+// sign-in session.
+#include "core/repositories/activity_repo.h"
+#include "notifiers/inbox_notifier.h"
+
+#include <toolkit/state/notifier_provider.h>
+#include <toolkit/state/provider.h>
+
+#include <memory>
+
+namespace oz {
+
+inline const tk::Provider<std::shared_ptr<const ActivityRepo>> activityRepoProvider{
+    [](tk::Ref) { return std::make_shared<const ActivityRepo>(); }, {.name = "activityRepoProvider"}};
+
+inline const tk::NotifierProvider<InboxNotifier> inboxNotifierProvider{
+    [](tk::Ref ref) { return std::make_unique<InboxNotifier>(ref.watch(activityRepoProvider)); },
+    {.name = "inboxNotifierProvider"}};
+
+} // namespace oz
