@@ -1,0 +1,220 @@
+#include "notifiers/task_notifier.h"
+
+#include "notifiers/task_event_feed.h"
+
+#include <toolkit/async/clock.h>
+#include <toolkit/async/guarded.h>
+
+#include <QDebug>
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace oz {
+namespace {
+
+[[noreturn]] void failWithText(const QString &text)
+{
+    throw std::runtime_error(text.toStdString());
+}
+
+} // namespace
+
+TaskNotifier::TaskNotifier(std::shared_ptr<const TaskRepo> repo, std::shared_ptr<TaskEventFeed> feed)
+    : StateNotifier(TaskState{}), m_repo(std::move(repo)), m_feed(std::move(feed))
+{
+    connect(m_feed.get(), &TaskEventFeed::connectionStatus, this,
+            [this](ConnectionStatus status) { setState(state().copyWith({.connectionStatus = status})); }, Qt::QueuedConnection);
+    connect(m_feed.get(), &TaskEventFeed::taskList, this, [this](const std::vector<Task> &tasks) {
+        std::vector<TaskRow> rows;
+        rows.reserve(tasks.size());
+        for (const Task &task : tasks)
+            rows.push_back(makeTaskRow(task));
+        setState(state().copyWith({.tasks = std::move(rows), .isLoading = false}));
+    }, Qt::QueuedConnection);
+    // The error text is the client's to show; the holder only stops waiting.
+    connect(m_feed.get(), &TaskEventFeed::errors, this,
+            [this](const QString &) { setState(state().copyWith({.isLoading = false})); }, Qt::QueuedConnection);
+}
+
+template<class Change>
+std::vector<TaskRow> TaskNotifier::withTaskChanged(int taskId, Change change) const
+{
+    std::vector<TaskRow> rows = state().tasks;
+    for (TaskRow &row : rows) {
+        if (row->id() != taskId)
+            continue;
+        Task task = *row;
+        change(task);
+        row = makeTaskRow(std::move(task));
+    }
+    return rows;
+}
+
+QCoro::Task<> TaskNotifier::loadAll()
+{
+    auto fetch = tk::guarded(this, m_repo->fetchAllTasks());
+    std::vector<TaskRow> rows = co_await fetch;
+    setState(state().copyWith({.tasks = std::move(rows)}));
+}
+
+QCoro::Task<TaskRow> TaskNotifier::getTaskById(int taskId)
+{
+    if (TaskRow held = state().taskById(taskId))
+        co_return held;
+    try {
+        auto fetch = tk::guarded(this, m_repo->getTaskById(taskId));
+        TaskRow row = co_await fetch;
+        if (!row)
+            co_return row;
+        std::vector<TaskRow> rows = state().tasks;
+        const auto held = std::ranges::find_if(rows, [taskId](const TaskRow &candidate) { return candidate->id() == taskId; });
+        if (held != rows.end())
+            *held = row;
+        else
+            rows.push_back(row);
+        setState(state().copyWith({.tasks = std::move(rows)}));
+        co_return row;
+    } catch (const std::exception &error) {
+        qInfo().noquote() << "Error loading task by ID: " + QString::fromUtf8(error.what());
+        throw;
+    }
+}
+
+void TaskNotifier::ensureStageable(int taskId, TaskStatus status) const
+{
+    const TaskRow task = state().taskById(taskId);
+    if (task && task->billingStatus == BillingStatus::cancelled && !task->canStageTo(status))
+        failWithText(task->stagingBlockedMessage());
+}
+
+QCoro::Task<> TaskNotifier::progressStage(TaskStatus status, int taskId)
+{
+    ensureStageable(taskId, status);
+    if (status == TaskStatus::printing)
+        failWithText(QString::fromLatin1(kPrinterRequired));
+    auto move = tk::guarded(this, m_repo->progressStage(taskId, status, true));
+    co_await move;
+    if (const TaskRow task = state().taskById(taskId); task && task->printerId) {
+        auto release = tk::guarded(this, unassignPrinter(status, taskId));
+        co_await release;
+    }
+    if (!state().taskById(taskId)) {
+        qInfo().noquote() << "Error updating task status in memory after progressing stage";
+        qInfo().noquote() << "Fetching task from database to update in-memory state";
+        auto fetch = tk::guarded(this, getTaskById(taskId));
+        (void)co_await fetch;
+        co_return;
+    }
+    setState(state().copyWith({.tasks = withTaskChanged(taskId, [status](Task &task) { task.setStatus(status); })}));
+}
+
+QCoro::Task<> TaskNotifier::unassignPrinter(TaskStatus status, int taskId)
+{
+    try {
+        auto release = tk::guarded(this, m_repo->unassignPrinter(taskId, status));
+        co_await release;
+    } catch (const std::exception &) {
+        co_return; // the stage move stands; the printer keeps the job until the next release
+    }
+    setState(state().copyWith({.tasks = withTaskChanged(taskId, [status](Task &task) {
+        task.printerId.reset();
+        task.setStatus(status);
+    })}));
+}
+
+QCoro::Task<> TaskNotifier::fetchProductionScheduleToday()
+{
+    auto fetch = tk::guarded(this, m_repo->getProductionScheduleToday());
+    std::vector<TaskRow> scheduled = co_await fetch;
+    std::vector<TaskRow> rows = state().tasks;
+    std::erase_if(rows, [&scheduled](const TaskRow &held) {
+        return std::ranges::any_of(scheduled, [&held](const TaskRow &row) { return row->id() == held->id(); });
+    });
+    rows.insert(rows.end(), scheduled.begin(), scheduled.end());
+    setState(state().copyWith({.tasks = std::move(rows)}));
+}
+
+void TaskNotifier::updateUnreadCount(const TaskState::UnreadChange &change)
+{
+    setState(state().updateUnreadCount(change));
+}
+
+QCoro::Task<> TaskNotifier::startPrint(QString printerId, int taskId)
+{
+    if (const TaskRow task = state().taskById(taskId); task && task->billingStatus == BillingStatus::cancelled)
+        failWithText(task->stagingBlockedMessage());
+    auto start = tk::guarded(this, m_repo->startPrint(printerId, taskId));
+    co_await start;
+    setState(state().copyWith({.tasks = withTaskChanged(taskId, [&printerId](Task &task) {
+        task.printerId = printerId;
+        task.setStatus(TaskStatus::printing);
+    })}));
+}
+
+QCoro::Task<> TaskNotifier::deleteTask(int taskId)
+{
+    setState(state().copyWith({.isLoading = true}));
+    try {
+        auto removal = tk::guarded(this, m_repo->deleteTask(taskId));
+        co_await removal;
+    } catch (const std::exception &) {
+        // The task is still there: the caller hears so, and nothing waits any more.
+        setState(state().copyWith({.isLoading = false}));
+        throw;
+    }
+    std::vector<TaskRow> rows = state().tasks;
+    std::erase_if(rows, [taskId](const TaskRow &row) { return row->id() == taskId; });
+    setState(state().copyWith({.tasks = std::move(rows), .isLoading = false}));
+}
+
+QCoro::Task<> TaskNotifier::update(TaskPriority priority, Task task)
+{
+    qInfo().noquote() << "[TaskNotifier] update called with - billingStatus: null, ref: null, quantity: null, size: null, "
+                         "name: null, date: null";
+    auto sending = m_repo->update(std::move(task), {.priority = priority});
+    co_await sending;
+}
+
+void TaskNotifier::loadTasks(const tk::Json &filter)
+{
+    setState(state().copyWith({.isLoading = true}));
+    try {
+        m_feed->listTasks(filter);
+    } catch (const std::exception &) {
+        setState(state().copyWith({.isLoading = false}));
+    }
+}
+
+void TaskNotifier::clearError()
+{
+    setState(state().copyWith({}));
+}
+
+std::vector<TaskRow> TaskNotifier::getTasks(const std::vector<int> &ids) const
+{
+    std::vector<TaskRow> designing;
+    for (const TaskRow &row : state().tasks) {
+        if (row->status() == TaskStatus::designing && std::ranges::find(ids, row->id()) != ids.end())
+            designing.push_back(row);
+    }
+    return designing;
+}
+
+std::vector<TaskRow> TaskNotifier::todaysProductionTasks() const
+{
+    const QDateTime now = tk::Clock::current().now().toLocalTime();
+    const qint64 midnight = QDateTime(now.date(), QTime(0, 0)).toMSecsSinceEpoch() * 1000;
+    const qint64 nextMidnight = midnight + qint64(24) * 60 * 60 * 1000 * 1000;
+    std::vector<TaskRow> today;
+    for (const TaskRow &row : state().tasks) {
+        if (!row->productionStartTime)
+            continue;
+        const qint64 start = row->productionStartTime->microsecondsSinceEpoch();
+        if (start > midnight && start < nextMidnight)
+            today.push_back(row);
+    }
+    return today;
+}
+
+} // namespace oz

@@ -1,0 +1,64 @@
+#pragma once
+// The un-paged task holder that dashboards, schedules and project screens read: every task it
+// loaded or was told about, kept through TaskRepo and the realtime task client. Owned by the
+// session's container (taskNotifierProvider).
+#include "core/repositories/task_repo.h"
+#include "states/task_state.h"
+
+#include <toolkit/channels/json.h>
+#include <toolkit/state/state_notifier.h>
+
+#include <QCoro/QCoroTask>
+
+#include <memory>
+#include <vector>
+
+namespace oz {
+
+class TaskEventFeed;
+
+class TaskNotifier final : public tk::StateNotifier<TaskState>
+{
+public:
+    static inline const char *kPrinterRequired = "Printer ID must be provided when progressing task to printing status";
+
+    TaskNotifier(std::shared_ptr<const TaskRepo> repo, std::shared_ptr<TaskEventFeed> feed);
+
+    // Replaces the held tasks by the server's; a failure goes to the caller.
+    [[nodiscard]] QCoro::Task<> loadAll();
+    // The held task, else the server's (none when it has none), which then joins the list or
+    // replaces a copy that arrived meanwhile. Failures are printed and go to the caller.
+    [[nodiscard]] QCoro::Task<TaskRow> getTaskById(int taskId);
+    // Moves the task forward to `status`, then takes it off its printer; refuses a cancelled
+    // task's move and a move to printing (that is a print start) before sending anything.
+    [[nodiscard]] QCoro::Task<> progressStage(TaskStatus status, int taskId);
+    // Today's production schedule: its tasks replace their held copies or join the list.
+    [[nodiscard]] QCoro::Task<> fetchProductionScheduleToday();
+    void updateUnreadCount(const TaskState::UnreadChange &change);
+
+    // Refuses a cancelled task; after the server accepted, the task is printing on the printer.
+    [[nodiscard]] QCoro::Task<> startPrint(QString printerId, int taskId);
+    // Removes the task once the server deleted it; a failure goes to the caller.
+    [[nodiscard]] QCoro::Task<> deleteTask(int taskId);
+    [[nodiscard]] QCoro::Task<> update(TaskPriority priority, Task task);
+    // Asks the realtime client for the tasks matching `filter`; they arrive on its list stream.
+    void loadTasks(const tk::Json &filter);
+    void clearError();
+
+    // The held designing tasks among `ids`.
+    [[nodiscard]] std::vector<TaskRow> getTasks(const std::vector<int> &ids) const;
+    // The held tasks whose production starts after today's local midnight and before the next.
+    [[nodiscard]] std::vector<TaskRow> todaysProductionTasks() const;
+
+private:
+    void ensureStageable(int taskId, TaskStatus status) const;
+    [[nodiscard]] QCoro::Task<> unassignPrinter(TaskStatus status, int taskId);
+    // The held list with every copy of the task changed by `change`.
+    template<class Change>
+    [[nodiscard]] std::vector<TaskRow> withTaskChanged(int taskId, Change change) const;
+
+    std::shared_ptr<const TaskRepo> m_repo;
+    std::shared_ptr<TaskEventFeed> m_feed;
+};
+
+} // namespace oz

@@ -1,0 +1,19 @@
+#pragma once
+// The paged task caches of one sign-in session, one holder per distinct TaskFilter: equal
+// filters share one cache. Holders live until the session scope is rebuilt.
+#include "notifiers/task_cache_notifier.h"
+#include "providers/task_provider.h"
+#include "states/task_filter.h"
+
+#include <toolkit/state/family.h>
+#include <toolkit/state/notifier_provider.h>
+
+namespace oz {
+
+inline const tk::Family<TaskFilter, tk::NotifierProvider<TaskCacheNotifier>> taskCacheProvider{
+    [](tk::Ref ref, const TaskFilter &filter) {
+        return std::make_unique<TaskCacheNotifier>(filter, ref.read(taskRepoProvider), ref.read(taskEventFeedProvider));
+    },
+    {.name = "taskCacheProvider"}};
+
+} // namespace oz

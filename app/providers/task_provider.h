@@ -1,0 +1,39 @@
+#pragma once
+// The task providers of one sign-in session: the shared TaskRepo, the realtime task feed (the
+// client, connected when first read and disposed with the scope), the un-paged task holder
+// and the look-ups of one task by id.
+#include "core/models/task_row.h"
+#include "core/repositories/task_repo.h"
+#include "notifiers/task_event_feed.h"
+#include "notifiers/task_notifier.h"
+
+#include <toolkit/state/family.h>
+#include <toolkit/state/future_provider.h>
+#include <toolkit/state/notifier_provider.h>
+#include <toolkit/state/provider.h>
+
+#include <memory>
+
+namespace oz {
+
+[[nodiscard]] std::shared_ptr<TaskEventFeed> buildTaskEventFeed(tk::Ref ref);
+[[nodiscard]] TaskRow heldTaskById(tk::Ref ref, int taskId);
+[[nodiscard]] QCoro::Task<TaskRow> fetchTaskById(tk::Ref ref, int taskId);
+
+inline const tk::Provider<std::shared_ptr<const TaskRepo>> taskRepoProvider{
+    [](tk::Ref) { return std::make_shared<const TaskRepo>(); }, {.name = "taskRepoProvider"}};
+
+inline const tk::Provider<std::shared_ptr<TaskEventFeed>> taskEventFeedProvider{&buildTaskEventFeed,
+                                                                                 {.name = "taskEventFeedProvider"}};
+
+inline const tk::NotifierProvider<TaskNotifier> taskNotifierProvider{
+    [](tk::Ref ref) { return std::make_unique<TaskNotifier>(ref.watch(taskRepoProvider), ref.watch(taskEventFeedProvider)); },
+    {.name = "taskNotifierProvider"}};
+
+// The held task with that id, or a null row; follows the holder's list.
+inline const tk::Family<int, tk::Provider<TaskRow>> taskByIdProviderSimple{&heldTaskById, {.name = "taskByIdProviderSimple"}};
+
+// TaskNotifier::getTaskById of the id: the held task, else the server's.
+inline const tk::Family<int, tk::FutureProvider<TaskRow>> taskByIdProvider{&fetchTaskById, {.name = "taskByIdProvider"}};
+
+} // namespace oz

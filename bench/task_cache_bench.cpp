@@ -1,0 +1,273 @@
+// One paged task cache holding 10,000 tasks in 18 lanes, loaded from a loopback server:
+// the cost of asking for a loaded position, of reading a lane for display, of publishing one
+// task's change, and how long a 10,000-task reply blocks the GUI thread. The reference figure
+// is the whole-state copy of a plain vector of 10,000 tasks.
+#include "core/api/api_client.h"
+#include "core/api/local_http.h"
+#include "core/services/dot_env.h"
+#include "core/services/memory_secure_store.h"
+#include "notifiers/task_cache_notifier.h"
+#include "notifiers/task_event_feed.h"
+#include "providers/task_cache_provider.h"
+
+#include "tests/support/fake_host.h"
+#include "tests/support/fake_server.h"
+#include "tests/support/wait_for.h"
+
+#include <toolkit/state/provider_container.h>
+
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QTimer>
+
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <new>
+
+namespace {
+
+std::atomic<long long> g_allocations{0};
+
+} // namespace
+
+void *operator new(std::size_t size)
+{
+    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void *memory = std::malloc(size ? size : 1))
+        return memory;
+    throw std::bad_alloc();
+}
+void operator delete(void *memory) noexcept { std::free(memory); }
+void operator delete(void *memory, std::size_t) noexcept { std::free(memory); }
+
+namespace {
+
+constexpr int kTasks = 10'000;
+constexpr int kStages = 18;
+constexpr int kPerLane = (kTasks + kStages - 1) / kStages;
+
+tk::Json benchTask(int id, std::string_view status)
+{
+    tk::Json specs = tk::Json::array();
+    for (int s = 0; s < 2; ++s)
+        specs.push_back({{"id", id * 10 + s}, {"ref", "Panel " + std::to_string(s)}, {"size", "120×80 cm"}, {"quantity", 2}, {"taskId", id}});
+    return {{"id", id},
+            {"name", "Window graphics " + std::to_string(id)},
+            {"description", "Printed vinyl, laminated, fitted on site by the install team"},
+            {"workActivityLogs", tk::Json::array()},
+            {"status", status},
+            {"assignees", {{{"id", "member-1"}, {"name", "Member"}}}},
+            {"project", {{"id", "project-" + std::to_string(id % 200)}}},
+            {"productionStartTime", "2026-03-01T08:30:00.000Z"},
+            {"dueDate", "2026-03-04T17:00:00.000Z"},
+            {"createdAt", "2026-02-20T09:00:00.000Z"},
+            {"printSpecs", specs}};
+}
+
+QByteArray laneReply(oz::TaskStatus stage, int first, int count)
+{
+    tk::Json tasks = tk::Json::array();
+    for (int id = first; id < first + count; ++id)
+        tasks.push_back(benchTask(id, oz::nameOf(stage)));
+    return QByteArray::fromStdString(tk::Json{{"tasks", tasks}}.dump());
+}
+
+// The loopback server, the host channels and the session's container, with a cache whose 18
+// lanes hold 10,000 tasks.
+struct LoadedCache {
+    LoadedCache()
+    {
+        oz::LocalHttp::resetStores([] { return std::make_shared<oz::MemorySecureStore>(); });
+        QFile env(assets.filePath(QStringLiteral(".env")));
+        env.open(QIODevice::WriteOnly);
+        env.write("API_URL=" + server.baseUrl().toString().toUtf8() + "\n");
+        env.close();
+        oz::DotEnv::load(env.fileName());
+        oz::ApiClient::reset();
+        server.route("GET", QStringLiteral("/tasks/v2/counts"), oz::test::ScriptedReply::json(200, "{}"));
+        server.route("GET", QStringLiteral("/tasks/v2/cached"), [this](const oz::test::RecordedRequest &request) {
+            const QString stageName = request.query.section(QStringLiteral("status="), 1);
+            const auto stage = oz::enumFromName<oz::TaskStatus>(stageName.toStdString()).value();
+            if (request.query.startsWith(QStringLiteral("projectId=whole")))
+                return oz::test::ScriptedReply::json(200, wholeReply);
+            const int first = 1 + int(stage) * kPerLane;
+            return oz::test::ScriptedReply::json(200, laneReply(stage, first, std::min(kPerLane, kTasks - int(stage) * kPerLane)));
+        });
+        // The server answers from a thread of its own, so that writing its replies does not
+        // count as the client's time on the GUI thread.
+        serverThread.start();
+        server.moveToThread(&serverThread);
+        for (oz::TaskStatus stage : oz::enumValues<oz::TaskStatus>())
+            oz::test::waitForTask(cache().loadPage(0, stage), std::chrono::seconds(60));
+    }
+    ~LoadedCache()
+    {
+        QMetaObject::invokeMethod(&server, [this] { server.moveToThread(QCoreApplication::instance()->thread()); },
+                                  Qt::BlockingQueuedConnection);
+        serverThread.quit();
+        serverThread.wait();
+    }
+
+    oz::TaskCacheNotifier &cache() { return container.notifier(oz::taskCacheProvider(oz::TaskFilter{})); }
+    const oz::FilteredTaskCacheState &state() { return container.read(oz::taskCacheProvider(oz::TaskFilter{})); }
+
+    QTemporaryDir assets;
+    QThread serverThread;
+    oz::test::FakeServer server;
+    oz::test::FakeHost host;
+    std::shared_ptr<oz::TaskEventFeed> feed = std::make_shared<oz::TaskEventFeed>();
+    tk::ProviderContainer container{{oz::taskEventFeedProvider.overrideWithValue(feed)}};
+    const QByteArray wholeReply = laneReply(oz::TaskStatus::revision, 100'000, kTasks);
+};
+
+// Made at the first benchmark and dropped before the application ends.
+std::unique_ptr<LoadedCache> g_loaded;
+
+LoadedCache &loaded()
+{
+    if (!g_loaded)
+        g_loaded = std::make_unique<LoadedCache>();
+    return *g_loaded;
+}
+
+void LoadPageOfALoadedPosition(benchmark::State &state)
+{
+    LoadedCache &bench = loaded();
+    const int requests = bench.server.requestCount();
+    for (auto _ : state) {
+        // A loaded lane answers before the coroutine first suspends.
+        QCoro::Task<> load = bench.cache().loadPage(60, oz::TaskStatus::printing);
+        benchmark::DoNotOptimize(load);
+    }
+    state.counters["requests"] = double(bench.server.requestCount() - requests);
+}
+
+void ReadALaneForDisplay(benchmark::State &state)
+{
+    LoadedCache &bench = loaded();
+    const oz::TaskLane &lane = *bench.state().cachedTasks.find(oz::TaskStatus::designing);
+    long long allocations = 0;
+    for (auto _ : state) {
+        const long long before = g_allocations.load();
+        qsizetype characters = 0;
+        for (const oz::TaskRow &row : lane.rows())
+            characters += row->name.size() + qsizetype(row->printSpecs.size());
+        allocations += g_allocations.load() - before;
+        benchmark::DoNotOptimize(characters);
+    }
+    state.counters["tasks"] = double(lane.size());
+    state.counters["allocations/task"] = double(allocations) / double(state.iterations()) / double(lane.size());
+}
+
+// What a one-task change costs a holder: copy the state, give one lane a newer row, compare,
+// publish to the container and its listeners.
+class PublishingCache final : public tk::StateNotifier<oz::FilteredTaskCacheState>
+{
+public:
+    explicit PublishingCache(oz::FilteredTaskCacheState state) : StateNotifier(std::move(state)) {}
+    void changeOneTask(oz::TaskStatus stage, std::size_t position)
+    {
+        oz::TaskLanes lanes = state().cachedTasks;
+        const oz::TaskLane *lane = lanes.find(stage);
+        oz::Task task = *lane->rows()[position];
+        task.unreadCount += 1;
+        lanes.set(stage, lane->withRowAt(position, oz::makeTaskRow(std::move(task))));
+        setState(state().copyWith({.cachedTasks = std::move(lanes)}));
+    }
+};
+
+void PublishOneTasksChange(benchmark::State &state)
+{
+    LoadedCache &bench = loaded();
+    const tk::NotifierProvider<PublishingCache> provider{
+        [&bench](tk::Ref) { return std::make_unique<PublishingCache>(bench.state()); }, {.name = "publishingCache"}};
+    tk::ProviderContainer container;
+    int published = 0;
+    (void)container.read(provider);
+    auto subscription = container.ref().listen(provider, QCoreApplication::instance(),
+                                               [&published](const auto &, const auto &) { ++published; });
+    std::size_t position = 0;
+    for (auto _ : state)
+        container.notifier(provider).changeOneTask(oz::TaskStatus::finishing, position++ % kPerLane);
+    state.counters["published"] = double(published) / double(state.iterations());
+}
+
+// The reference: the whole state as a plain vector of 10,000 tasks, copied for one change.
+void WholeStateCopyOfTenThousandTasks(benchmark::State &state)
+{
+    LoadedCache &bench = loaded();
+    std::vector<oz::Task> tasks;
+    for (const auto &entry : bench.state().cachedTasks.entries()) {
+        for (const oz::TaskRow &row : entry.lane->rows())
+            tasks.push_back(*row);
+    }
+    for (auto _ : state) {
+        std::vector<oz::Task> copy = tasks;
+        copy[5].unreadCount += 1;
+        benchmark::DoNotOptimize(copy.data());
+    }
+    state.counters["tasks"] = double(tasks.size());
+}
+
+// The GUI thread's own time: on a loaded machine it may wait for a core, which blocks nothing.
+qint64 guiThreadNanoseconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return qint64(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
+}
+
+// The longest the event loop worked without turning while a 10,000-task reply was fetched,
+// decoded and swapped in, each time into a fresh cache. A zero-interval timer ticks on every
+// loop turn; the gap between two ticks is measured in the GUI thread's own CPU time.
+void TenThousandTaskReplyBlocksTheGuiThread(benchmark::State &state)
+{
+    LoadedCache &bench = loaded();
+    qint64 longestNs = 0;
+    int run = 0;
+    std::size_t laneSize = 0;
+    for (auto _ : state) {
+        const oz::TaskFilter filter{.projectId = QStringLiteral("whole-") + QString::number(++run)};
+        oz::TaskCacheNotifier &cache = bench.container.notifier(oz::taskCacheProvider(filter));
+        qint64 lastTick = guiThreadNanoseconds();
+        qint64 longest = 0;
+        QTimer ticker;
+        ticker.setInterval(0);
+        QObject::connect(&ticker, &QTimer::timeout, [&] {
+            const qint64 now = guiThreadNanoseconds();
+            longest = std::max(longest, now - lastTick);
+            lastTick = now;
+        });
+        ticker.start();
+        oz::test::waitForTask(cache.loadPage(0, oz::TaskStatus::revision), std::chrono::seconds(60));
+        ticker.stop();
+        longestNs = std::max(longestNs, longest);
+        laneSize = bench.container.read(oz::taskCacheProvider(filter)).cachedTasks.find(oz::TaskStatus::revision)->size();
+    }
+    state.counters["lane tasks"] = double(laneSize);
+    state.counters["longest block ms"] = double(longestNs) / 1e6;
+}
+
+} // namespace
+
+BENCHMARK(LoadPageOfALoadedPosition)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ReadALaneForDisplay)->Unit(benchmark::kMicrosecond);
+BENCHMARK(PublishOneTasksChange)->Unit(benchmark::kMicrosecond);
+BENCHMARK(WholeStateCopyOfTenThousandTasks)->Unit(benchmark::kMillisecond);
+BENCHMARK(TenThousandTaskReplyBlocksTheGuiThread)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    g_loaded.reset();
+    return 0;
+}

@@ -1,0 +1,258 @@
+#include "notifiers/task_cache_notifier.h"
+
+#include "notifiers/task_event_feed.h"
+#include "providers/task_cache_provider.h"
+
+#include "tests/app/core/testing/task_json.h"
+#include "tests/app/core/testing/transport_fixture.h"
+#include "tests/support/wait_for.h"
+
+#include <toolkit/state/provider_container.h>
+
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace oz::test {
+namespace {
+
+const QString kLanePath = QStringLiteral("/tasks/v2/cached");
+const QString kCountsPath = QStringLiteral("/tasks/v2/counts");
+
+class TaskCacheNotifierTest : public testing::Test
+{
+protected:
+    TaskCacheNotifierTest()
+    {
+        fixture.server.route("GET", kCountsPath, [this](const RecordedRequest &) { return countsReply; });
+        fixture.server.route("GET", kLanePath, [this](const RecordedRequest &) { return laneReply; });
+    }
+
+    TaskCacheNotifier &cache(const TaskFilter &filter = {}) { return container.notifier(taskCacheProvider(filter)); }
+    const FilteredTaskCacheState &state(const TaskFilter &filter = {}) { return container.read(taskCacheProvider(filter)); }
+
+    // Builds the cache and waits for its first counts load.
+    TaskCacheNotifier &settledCache(const TaskFilter &filter = {})
+    {
+        TaskCacheNotifier &notifier = cache(filter);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !state(filter).isLoadingCounts; }, 5000));
+        return notifier;
+    }
+
+    [[nodiscard]] int requestsTo(const QString &path) const
+    {
+        return int(std::ranges::count_if(fixture.server.requests(), [&path](const RecordedRequest &request) { return request.path == path; }));
+    }
+
+    TransportFixture fixture;
+    ScriptedReply countsReply = ScriptedReply::json(200, R"({"pending":{"p1":2}})");
+    ScriptedReply laneReply = ScriptedReply::json(200, tasksReply(1, 0));
+    std::shared_ptr<TaskEventFeed> feed = std::make_shared<TaskEventFeed>();
+    tk::ProviderContainer container{{taskEventFeedProvider.overrideWithValue(feed)}};
+};
+
+TEST_F(TaskCacheNotifierTest, StartsLoadingItsCountsAndNothingElse)
+{
+    EXPECT_TRUE(state().isLoadingCounts);
+    EXPECT_TRUE(state().cachedTasks.empty());
+    settledCache();
+    EXPECT_EQ(*state().totalCounts, (TaskCounts{{TaskStatus::pending, {{"p1", 2}}}}));
+    EXPECT_EQ(requestsTo(kCountsPath), 1);
+    EXPECT_EQ(fixture.server.requestCount(), 1);
+}
+
+TEST_F(TaskCacheNotifierTest, APositionAsksForItsPageOnceForAnUnloadedLane)
+{
+    struct Case {
+        const char *name;
+        int index;
+        int firstPosition;
+        TaskStatus stage;
+    };
+    const std::vector<Case> cases{{"last_of_page_0", 49, 0, TaskStatus::pending},
+                                  {"first_of_page_0", 0, 0, TaskStatus::designing},
+                                  {"first_of_page_1", 50, 50, TaskStatus::printing}};
+    TaskCacheNotifier &notifier = settledCache();
+    for (const Case &row : cases) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(TaskCacheNotifier::firstPositionOfPage(row.index), row.firstPosition);
+        const int before = requestsTo(kLanePath);
+        waitForTask(notifier.loadPage(row.index, row.stage));
+        EXPECT_EQ(requestsTo(kLanePath), before + 1);
+        EXPECT_EQ(fixture.server.requests().constLast().query, "&status=" + nameText(row.stage));
+    }
+}
+
+TEST_F(TaskCacheNotifierTest, AReplyFillsTheLaneFromItsStartAndALoadedLaneIsNotFetchedAgain)
+{
+    struct Case {
+        const char *name;
+        int replySize;
+    };
+    for (const Case &row : {Case{"longer_than_a_page", 120}, Case{"shorter_than_a_page", 30}}) {
+        SCOPED_TRACE(row.name);
+        const TaskFilter filter{.projectId = QString::fromLatin1(row.name)};
+        TaskCacheNotifier &notifier = settledCache(filter);
+        laneReply = ScriptedReply::json(200, tasksReply(1, row.replySize));
+        waitForTask(notifier.loadPage(0, TaskStatus::pending));
+        const int requests = requestsTo(kLanePath);
+        waitForTask(notifier.loadPage(60, TaskStatus::pending));
+        EXPECT_EQ(requestsTo(kLanePath), requests);
+
+        const TaskLane *lane = state(filter).cachedTasks.find(TaskStatus::pending);
+        ASSERT_TRUE(lane);
+        ASSERT_EQ(lane->size(), std::size_t(row.replySize));
+        std::set<int> ids;
+        for (const TaskRow &task : lane->rows())
+            ids.insert(task->id());
+        EXPECT_EQ(ids.size(), std::size_t(row.replySize));
+        EXPECT_EQ(lane->rows().back()->id(), row.replySize);
+    }
+}
+
+TEST_F(TaskCacheNotifierTest, AFailedLaneLoadGoesToTheCallerAndChangesNothing)
+{
+    TaskCacheNotifier &notifier = settledCache();
+    laneReply = ScriptedReply::json(500, "down");
+    const FilteredTaskCacheState before = state();
+    EXPECT_THROW(waitForTask(notifier.loadPage(0, TaskStatus::pending)), std::runtime_error);
+    EXPECT_EQ(state(), before);
+}
+
+TEST_F(TaskCacheNotifierTest, CountsSkipUnknownStagesAndAFailureBecomesTheError)
+{
+    countsReply = ScriptedReply::json(200, R"({"archived":{"p1":4},"printing":{"p1":1,"p2":5}})");
+    TaskCacheNotifier &notifier = settledCache();
+    EXPECT_EQ(*state().totalCounts, (TaskCounts{{TaskStatus::printing, {{"p1", 1}, {"p2", 5}}}}));
+    EXPECT_EQ(state().countOf(TaskStatus::printing, QStringLiteral("p2")), 5);
+    EXPECT_EQ(state().error, std::nullopt);
+
+    countsReply = ScriptedReply::json(500, R"({"error":"Counts are down"})");
+    waitForTask(notifier.fetchMetadataCounts());
+    EXPECT_EQ(state().error, "Failed to load tasks: Counts are down");
+    EXPECT_FALSE(state().isLoadingCounts);
+}
+
+TEST_F(TaskCacheNotifierTest, ACountsReloadKeepsTheConnectionStatus)
+{
+    TaskCacheNotifier &notifier = settledCache();
+    emit feed->connectionStatus(ConnectionStatus::connected);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return notifier.connectionStatus() == ConnectionStatus::connected; }, 5000));
+    countsReply = ScriptedReply::json(200, R"({"pending":{"p1":7}})");
+    waitForTask(notifier.fetchMetadataCounts());
+    EXPECT_EQ(state().connectionStatus, ConnectionStatus::connected);
+    EXPECT_EQ(state().countOf(TaskStatus::pending, QStringLiteral("p1")), 7);
+}
+
+TEST_F(TaskCacheNotifierTest, AClientErrorBecomesTheErrorAndEndsTheCountsLoading)
+{
+    TaskCacheNotifier &notifier = settledCache();
+    // A counts load left waiting by the client's failure ends when the error arrives.
+    countsReply.delay = std::chrono::milliseconds(2000);
+    auto counts = notifier.fetchMetadataCounts();
+    ASSERT_TRUE(state().isLoadingCounts);
+    emit feed->errors(QStringLiteral("Connection failed: refused"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return state().error.has_value(); }, 5000));
+    EXPECT_EQ(state().error, "Connection failed: refused");
+    EXPECT_FALSE(state().isLoadingCounts);
+    waitForTask(std::move(counts));
+}
+
+TEST_F(TaskCacheNotifierTest, RealignEvictsOnlyTheLanesWhoseCountsChanged)
+{
+    countsReply = ScriptedReply::json(200, R"({"pending":{"p1":1},"printing":{"p1":1}})");
+    TaskCacheNotifier &notifier = settledCache();
+    laneReply = ScriptedReply::json(200, tasksReply(1, 1));
+    waitForTask(notifier.loadPage(0, TaskStatus::pending));
+    laneReply = ScriptedReply::json(200, tasksReply(2, 1, "printing"));
+    waitForTask(notifier.loadPage(0, TaskStatus::printing));
+
+    countsReply = ScriptedReply::json(200, R"({"pending":{"p1":2},"printing":{"p1":1}})");
+    waitForTask(notifier.realignCounts());
+    EXPECT_FALSE(state().cachedTasks.find(TaskStatus::pending)->isLoaded());
+    EXPECT_TRUE(state().cachedTasks.find(TaskStatus::printing)->isLoaded());
+    EXPECT_EQ(state().countOf(TaskStatus::pending, QStringLiteral("p1")), 2);
+
+    countsReply = ScriptedReply::json(500, R"({"error":"down"})");
+    const FilteredTaskCacheState before = state();
+    waitForTask(notifier.realignCounts());
+    EXPECT_EQ(state(), before);
+}
+
+TEST_F(TaskCacheNotifierTest, EqualFiltersShareOneCacheAndAnotherProjectHasItsOwn)
+{
+    const TaskFilter first{.projectId = QStringLiteral("p1")};
+    const TaskFilter second{.projectId = QStringLiteral("p1")};
+    const TaskFilter other{.projectId = QStringLiteral("p2")};
+    EXPECT_EQ(&cache(first), &cache(second));
+    EXPECT_NE(&cache(first), &cache(other));
+    settledCache(first);
+    laneReply = ScriptedReply::json(200, tasksReply(1, 3));
+    waitForTask(cache(first).loadPage(0, TaskStatus::pending));
+    EXPECT_EQ(fixture.server.requests().constLast().query, "projectId=p1&status=pending");
+    EXPECT_EQ(state(second).cachedTasks.find(TaskStatus::pending)->size(), 3u);
+    EXPECT_EQ(state(other).cachedTasks.find(TaskStatus::pending), nullptr);
+}
+
+TEST_F(TaskCacheNotifierTest, ATaskInNoLaneIsFetchedOnceAndJoinsNoLane)
+{
+    TaskCacheNotifier &notifier = settledCache();
+    fixture.server.route("GET", QStringLiteral("/tasks/7"), ScriptedReply::json(200, bodyOf(taskJson(7, "printing"))));
+    const FilteredTaskCacheState before = state();
+    const TaskRow task = waitForTask(notifier.getTaskById(7));
+    ASSERT_TRUE(task);
+    EXPECT_EQ(task->id(), 7);
+    EXPECT_EQ(requestsTo(QStringLiteral("/tasks/7")), 1);
+    EXPECT_EQ(state(), before);
+
+    fixture.server.route("GET", QStringLiteral("/tasks/8"), ScriptedReply::json(204, ""));
+    EXPECT_EQ(waitForTask(notifier.getTaskById(8)), nullptr);
+}
+
+TEST_F(TaskCacheNotifierTest, ACachedTaskIsAnsweredWithoutARequest)
+{
+    TaskCacheNotifier &notifier = settledCache();
+    laneReply = ScriptedReply::json(200, tasksReply(1, 3));
+    waitForTask(notifier.loadPage(0, TaskStatus::pending));
+    const int requests = fixture.server.requestCount();
+    const TaskRow task = waitForTask(notifier.getTaskById(2));
+    EXPECT_EQ(task, state().cachedTasks.find(TaskStatus::pending)->rows()[1]);
+    EXPECT_EQ(fixture.server.requestCount(), requests);
+}
+
+TEST_F(TaskCacheNotifierTest, ATaskThatCameIntoALaneMeanwhileIsReplacedOrEvictsBothStages)
+{
+    struct Case {
+        const char *name;
+        int taskId;
+        std::string fetchedStatus;
+        bool evicts;
+    };
+    for (const Case &row : {Case{"same_stage", 2, "pending", false}, Case{"other_stage", 3, "printing", true}}) {
+        SCOPED_TRACE(row.name);
+        const TaskFilter filter{.projectId = QString::fromLatin1(row.name)};
+        TaskCacheNotifier &notifier = settledCache(filter);
+        ScriptedReply slow = ScriptedReply::json(200, bodyOf(taskJson(row.taskId, row.fetchedStatus)));
+        slow.delay = std::chrono::milliseconds(300);
+        fixture.server.route("GET", QStringLiteral("/tasks/%1").arg(row.taskId), slow);
+        auto lookup = notifier.getTaskById(row.taskId);
+        laneReply = ScriptedReply::json(200, tasksReply(1, 3));
+        waitForTask(notifier.loadPage(0, TaskStatus::pending));
+        const TaskRow fetched = waitForTask(std::move(lookup));
+
+        const TaskLane *pending = state(filter).cachedTasks.find(TaskStatus::pending);
+        EXPECT_EQ(pending->isLoaded(), !row.evicts);
+        if (row.evicts) {
+            EXPECT_FALSE(state(filter).cachedTasks.find(TaskStatus::printing)->isLoaded());
+            EXPECT_TRUE(state(filter).totalCounts->at(TaskStatus::pending).empty());
+            EXPECT_TRUE(state(filter).totalCounts->at(TaskStatus::printing).empty());
+        } else {
+            EXPECT_EQ(pending->rows()[std::size_t(row.taskId - 1)], fetched);
+        }
+    }
+}
+
+} // namespace
+} // namespace oz::test

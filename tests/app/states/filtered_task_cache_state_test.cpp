@@ -1,0 +1,107 @@
+#include "states/filtered_task_cache_state.h"
+#include "states/task_state.h"
+
+#include <gtest/gtest.h>
+
+namespace oz {
+namespace {
+
+TaskRow row(int id)
+{
+    return makeTaskRow(Task::fromJson(tk::Json{{"id", id}, {"name", "T"}, {"description", ""}, {"workActivityLogs", tk::Json::array()},
+                                               {"status", "pending"}, {"assignees", tk::Json::array()}, {"project", {{"id", "p1"}}},
+                                               {"createdAt", "2024-03-05T10:00:00Z"}, {"printSpecs", tk::Json::array()}}));
+}
+
+TEST(FilteredTaskCacheState, CopyClearsTheErrorKeepsTheSelectionAndResetsTheFilter)
+{
+    FilteredTaskCacheState state = FilteredTaskCacheState::initial();
+    state.error = QStringLiteral("Failed to load tasks: down");
+    state.selectedTask = row(3);
+    state.filterApplied = TaskFilter{.projectId = QStringLiteral("p1")};
+    const FilteredTaskCacheState copy = state.copyWith({.isLoadingCounts = false});
+    EXPECT_EQ(copy.error, std::nullopt);
+    EXPECT_EQ(copy.selectedTask, state.selectedTask);
+    EXPECT_EQ(copy.filterApplied, TaskFilter{});
+    EXPECT_FALSE(copy.isLoadingCounts);
+    EXPECT_EQ(state.copyWith({.selectedTask = TaskRow()}).selectedTask, nullptr);
+}
+
+TEST(FilteredTaskCacheState, EditMarksAreSharedBySuccessiveStates)
+{
+    const FilteredTaskCacheState state = FilteredTaskCacheState::initial();
+    const FilteredTaskCacheState copy = state.copyWith({});
+    copy.edits->addCurrentlyDeletingSpec(12);
+    EXPECT_TRUE(state.edits->isCurrentlyDeletingSpec(12));
+}
+
+TEST(FilteredTaskCacheState, ANewerRowOfTheSameTaskIsAChange)
+{
+    FilteredTaskCacheState state = FilteredTaskCacheState::initial();
+    state.cachedTasks.set(TaskStatus::pending, TaskLane::loaded({row(1)}));
+    FilteredTaskCacheState changed = state;
+    EXPECT_EQ(changed, state);
+    changed.cachedTasks.set(TaskStatus::pending, state.cachedTasks.find(TaskStatus::pending)->withRowAt(0, row(1)));
+    EXPECT_NE(changed, state);
+}
+
+TEST(TaskState, UnreadCountFollowsANewMessage)
+{
+    TaskState state;
+    Task task = *row(5);
+    task.unreadCount = 3;
+    task.messageCount = 5;
+    state.tasks = {makeTaskRow(task), row(6)};
+    const TaskState counted = state.updateUnreadCount({.messageId = 40, .taskId = 5, .unreadCount = 0});
+    EXPECT_EQ(counted.tasks[0]->unreadCount, 0);
+    EXPECT_EQ(counted.tasks[0]->messageCount, 6);
+    EXPECT_EQ(counted.tasks[0]->lastMessageId, 40);
+    EXPECT_EQ(counted.tasks[0]->firstMessageId, std::nullopt);
+    EXPECT_EQ(counted.tasks[1], state.tasks[1]);
+    EXPECT_EQ(state.tasks[0]->unreadCount, 3);
+
+    const TaskState first = state.updateUnreadCount({.messageId = 41, .taskId = 6, .incrementUnreadCount = 2});
+    EXPECT_EQ(first.tasks[1]->unreadCount, 2);
+    EXPECT_EQ(first.tasks[1]->firstMessageId, 41);
+    EXPECT_EQ(state.updateUnreadCount({.messageId = 1, .taskId = 5}), state);
+    EXPECT_EQ(state.updateUnreadCount({.messageId = 1, .taskId = 99, .unreadCount = 1}), state);
+}
+
+TEST(TaskEditMarks, OneConfirmedDeletionPerCall)
+{
+    TaskEditMarks marks;
+    std::vector<PrintSpec> specs{PrintSpec::fromJson(tk::Json{{"id", 1}, {"taskId", 7}}), PrintSpec::fromJson(tk::Json{{"id", 2}, {"taskId", 7}}),
+                                 PrintSpec::fromJson(tk::Json{{"id", 3}, {"taskId", 7}})};
+    marks.addCurrentlyDeletingSpec(3);
+    marks.specDeleted(3);
+    marks.addCurrentlyDeletingSpec(2);
+    marks.specDeleted(2);
+    marks.addCurrentlyDeletingSpec(1);
+    std::vector<std::size_t> removed;
+    const auto onRemoved = [&removed](std::size_t position) { removed.push_back(position); };
+    marks.removeCurrentlyDeletingSpec(onRemoved, specs);
+    EXPECT_EQ(removed, std::vector<std::size_t>{2});
+    marks.removeCurrentlyDeletingSpec(onRemoved, specs);
+    marks.removeCurrentlyDeletingSpec(onRemoved, specs);
+    EXPECT_EQ(removed, (std::vector<std::size_t>{2, 1}));
+    ASSERT_EQ(specs.size(), 1u);
+    EXPECT_TRUE(marks.isCurrentlyDeletingSpec(1));
+    EXPECT_FALSE(marks.isCurrentlyDeletingSpec(3));
+}
+
+TEST(TaskEditMarks, CreatingSpecsGetTheirServerIds)
+{
+    TaskEditMarks marks;
+    marks.addCurrentlyCreatingSpecs(7, {-1, -2});
+    marks.initializeCurrentlyCreatingSpec(7, -1, 88);
+    EXPECT_TRUE(marks.isCurrentlyCreatingSpec(7, -2));
+    EXPECT_EQ(marks.currentlyCreatingSpecs().at(7),
+              (std::vector<CreatingPrintSpecID>{{-1, 88}, {-2, std::nullopt}}));
+    marks.removeCurrentlyCreatingSpec(7, 88);
+    EXPECT_FALSE(marks.isCurrentlyCreatingSpec(7, -1));
+    marks.initializeCurrentlyCreatingSpec(8, -1, 5);
+    EXPECT_TRUE(marks.currentlyCreatingSpecs().at(8).empty());
+}
+
+} // namespace
+} // namespace oz
