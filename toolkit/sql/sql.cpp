@@ -1,5 +1,7 @@
 #include "toolkit/sql/sql.h"
 
+#include <QLocale>
+
 namespace tk::sql {
 
 Sql Sql::identifier(QStringView name)
@@ -18,6 +20,26 @@ Sql Sql::join(const std::vector<Sql> &parts, const Sql &separator)
         joined += parts[i];
     }
     return joined;
+}
+
+Sql Sql::integer(qint64 value)
+{
+    return Sql(QString::number(value));
+}
+
+Sql Sql::real(double value)
+{
+    QString text = QString::number(value, 'g', QLocale::FloatingPointShortest);
+    if (!text.contains(QLatin1Char('.')) && !text.contains(QLatin1Char('e')))
+        text += QStringLiteral(".0");
+    return Sql(text);
+}
+
+Sql Sql::text(QStringView value)
+{
+    QString quoted = value.toString();
+    quoted.replace(QLatin1Char('\''), QLatin1String("''"));
+    return Sql(QLatin1Char('\'') + quoted + QLatin1Char('\''));
 }
 
 Sql Sql::currentUnixSeconds()

@@ -6,16 +6,27 @@
 
 namespace tk::sql {
 
+namespace {
+
+Sql columnList(const QStringList &names)
+{
+    std::vector<Sql> quoted;
+    for (const QString &name : names)
+        quoted.push_back(Sql::identifier(name));
+    return Sql("(") + Sql::join(quoted, ", ") + ")";
+}
+
+} // namespace
+
 Statement TableSchema::createStatement() const
 {
     std::vector<Sql> parts;
     for (const Column &declared : columns)
         parts.push_back(declared.declaration());
-    std::vector<Sql> key;
-    for (const QString &keyColumn : primaryKey)
-        key.push_back(Sql::identifier(keyColumn));
-    if (!key.empty())
-        parts.push_back(Sql("PRIMARY KEY (") + Sql::join(key, ", ") + ")");
+    if (!primaryKey.isEmpty())
+        parts.push_back(Sql("PRIMARY KEY ") + columnList(primaryKey));
+    for (const QStringList &unique : uniqueKeys)
+        parts.push_back(Sql("UNIQUE ") + columnList(unique));
     return {Sql("CREATE TABLE IF NOT EXISTS ") + Sql::identifier(name) + " (" + Sql::join(parts, ", ") + ");"};
 }
 

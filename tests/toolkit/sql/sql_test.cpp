@@ -22,5 +22,23 @@ TEST(Sql, QuotesIdentifiersAndJoinsParts)
     EXPECT_EQ(Sql::join({}, ", ").text(), "");
 }
 
+TEST(Sql, WritesConstantsForColumnDefaults)
+{
+    EXPECT_EQ(Sql::integer(0).text(), "0");
+    EXPECT_EQ(Sql::integer(-30).text(), "-30");
+    EXPECT_EQ(Sql::real(1.0).text(), "1.0");
+    EXPECT_EQ(Sql::real(0.0).text(), "0.0");
+    EXPECT_EQ(Sql::real(0.25).text(), "0.25");
+    EXPECT_EQ(Sql::text(u"pcs").text(), "'pcs'");
+    EXPECT_EQ(Sql::text(u"it's").text(), "'it''s'");
+}
+
+TEST(Sql, TakesLiteralsKeptInConstantTables)
+{
+    static constexpr SqlLiteral kConstraint = "UNIQUE";
+    EXPECT_EQ(Sql(kConstraint).text(), "UNIQUE");
+    static_assert(!std::is_constructible_v<SqlLiteral, const char *>);
+}
+
 } // namespace
 } // namespace tk::sql

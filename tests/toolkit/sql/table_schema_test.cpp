@@ -34,6 +34,23 @@ TEST(TableSchema, WritesTheCreationStatement)
               "PRIMARY KEY (\"id\"));");
 }
 
+TEST(TableSchema, WritesUniqueKeysAfterThePrimaryKeyAndNoKeyWhenAColumnHasItsOwn)
+{
+    const TableSchema prices{
+        QStringLiteral("prices"),
+        {
+            {QStringLiteral("id"), ColumnType::Integer, false, std::nullopt, Sql("PRIMARY KEY AUTOINCREMENT")},
+            {QStringLiteral("list_id"), ColumnType::Text},
+            {QStringLiteral("product_id"), ColumnType::Text},
+        },
+        {},
+        {{QStringLiteral("list_id"), QStringLiteral("product_id")}},
+    };
+    EXPECT_EQ(prices.createStatement().sql.text(),
+              "CREATE TABLE IF NOT EXISTS \"prices\" (\"id\" INTEGER NOT NULL PRIMARY KEY AUTOINCREMENT, "
+              "\"list_id\" TEXT NOT NULL, \"product_id\" TEXT NOT NULL, UNIQUE (\"list_id\", \"product_id\"));");
+}
+
 TEST(TableSchema, SelectsAllRowsInTheOrderAsked)
 {
     EXPECT_EQ(lines().selectAll().sql.text(), "SELECT * FROM \"lines\"");

@@ -2,14 +2,14 @@
 // The client's own line and total math, which the document editors show while the user types
 // (the server computes what it posts). Integer minor units; each step rounds once, halves away
 // from zero; sums are of rounded line figures and are never rounded again.
+#include "accounting/src/data/enums.h"
+#include "accounting/src/data/schema/tax_code.h"
 #include "accounting/src/domain/computed_document.h"
-#include "accounting/src/domain/document_kind.h"
 #include "accounting/src/domain/document_line_input.h"
 #include "accounting/src/domain/document_totals.h"
 #include "accounting/src/domain/line_amounts.h"
 #include "accounting/src/domain/line_input.h"
 #include "accounting/src/domain/line_options.h"
-#include "accounting/src/domain/tax_code.h"
 #include "accounting/src/domain/tax_regime.h"
 
 #include <QHash>

@@ -1,7 +1,7 @@
 #pragma once
 // What one line contributes to the line math: quantity, unit price in minor units, discount
 // in percent, and the rate and category of its tax code (no category: the line has no code).
-#include "accounting/src/domain/tax_category.h"
+#include "accounting/src/data/enums.h"
 
 #include <QtGlobal>
 

@@ -1,6 +1,6 @@
 #pragma once
 // A tax code that new books of a regime start with: short code, name, rate in percent, category.
-#include "accounting/src/domain/tax_category.h"
+#include "accounting/src/data/enums.h"
 
 #include <QString>
 

@@ -2,7 +2,7 @@
 // What the client knows about one jurisdiction's tax rules: authority, tax-number format,
 // usual currency and filing, document titles, starting tax codes, whether imports are
 // reverse-charged and invoices carry the ZATCA QR code. Rows of the built-in regime table.
-#include "accounting/src/domain/filing_frequency.h"
+#include "accounting/src/data/enums.h"
 #include "accounting/src/domain/return_format.h"
 #include "accounting/src/domain/tax_code_preset.h"
 

@@ -1,0 +1,34 @@
+#include "accounting/src/data/wire_args.h"
+
+#include "accounting/src/domain/dates.h"
+
+#include "core/wire/decode_error.h"
+#include "core/wire/json_value.h"
+
+namespace oz::accounting {
+
+tk::Json spanArg(const DateSpan &span)
+{
+    return {{"start", span.startKey()}, {"end", span.endKey()}};
+}
+
+tk::Json optDayArg(const std::optional<QDate> &day)
+{
+    return day ? tk::Json(dayKey(*day)) : tk::Json(nullptr);
+}
+
+DoubleMap doubleMapOf(const tk::Json &json)
+{
+    if (!json.is_object())
+        throw DecodeError("numbers", {}, std::string("must be an object, got ") + jsonKindName(json));
+    DoubleMap numbers;
+    numbers.reserve(json.size());
+    for (const auto &[key, value] : json.items()) {
+        if (!value.is_number())
+            throw DecodeError("numbers", key, std::string("must be a number, got ") + jsonKindName(value));
+        numbers.emplace_back(QString::fromStdString(key), value.get<double>());
+    }
+    return numbers;
+}
+
+} // namespace oz::accounting

@@ -1,0 +1,26 @@
+#pragma once
+// Parameters of books requests built by the wire rules, and the one reply shape of plain
+// numbers: a span goes as {"start", "end"} day keys (both days included), an optional day as
+// its day key or null, and an object of numbers (stock on hand by product or warehouse)
+// comes back as reals under the same keys in the same order.
+#include "accounting/src/domain/date_span.h"
+
+#include <toolkit/channels/json.h>
+
+#include <QDate>
+#include <QString>
+
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace oz::accounting {
+
+using DoubleMap = std::vector<std::pair<QString, double>>;
+
+[[nodiscard]] tk::Json spanArg(const DateSpan &span);
+[[nodiscard]] tk::Json optDayArg(const std::optional<QDate> &day);
+// Throws DecodeError unless the value is an object whose every value is a number.
+[[nodiscard]] DoubleMap doubleMapOf(const tk::Json &json);
+
+} // namespace oz::accounting

@@ -1,0 +1,42 @@
+#include "accounting/src/data/wire_serializer.h"
+
+#include "accounting/src/domain/dates.h"
+
+#include <cmath>
+#include <limits>
+
+namespace oz::accounting {
+
+qint64 WireSerializer::readInteger(const tk::Json &json) const
+{
+    if (!json.is_number_float())
+        return RowSerializer::readInteger(json);
+    const double truncated = std::trunc(json.get<double>());
+    // 2^63 itself is out of range; every double below it converts exactly.
+    if (!(truncated >= -9223372036854775808.0 && truncated < 9223372036854775808.0))
+        throw WireProblem{"is out of the integer range"};
+    return static_cast<qint64>(truncated);
+}
+
+QDateTime WireSerializer::readDateTime(const tk::Json &json) const
+{
+    if (!json.is_number_integer())
+        return localTimeOfText(json);
+    const qint64 key = RowSerializer::readInteger(json);
+    if (key < std::numeric_limits<int>::min() || key > std::numeric_limits<int>::max())
+        throw WireProblem{"is not a day key: " + json.dump()};
+    return QDateTime(fromDayKey(int(key)), QTime(0, 0), Qt::LocalTime);
+}
+
+tk::Json WireSerializer::writeDateTime(const QDateTime &dateTime) const
+{
+    return dateTime.toUTC().toString(Qt::ISODateWithMs).toStdString();
+}
+
+const WireSerializer &wireSerializer()
+{
+    static const WireSerializer serializer;
+    return serializer;
+}
+
+} // namespace oz::accounting
