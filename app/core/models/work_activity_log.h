@@ -7,6 +7,8 @@ namespace oz {
 struct WorkActivityLog final {
     // The entry's "id", a required integer.
     [[nodiscard]] static int getIdFromJson(const tk::Json &json);
+
+    friend bool operator==(const WorkActivityLog &, const WorkActivityLog &) = default;
 };
 
 } // namespace oz

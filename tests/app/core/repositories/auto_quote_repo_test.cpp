@@ -1,6 +1,7 @@
 #include "core/repositories/auto_quote_repo.h"
 
 #include "providers/auto_quote_provider.h"
+#include "tests/app/core/testing/failure_of.h"
 #include "tests/app/core/testing/transport_fixture.h"
 #include "tests/support/wait_for.h"
 
@@ -8,16 +9,6 @@
 
 namespace oz::test {
 namespace {
-
-std::string failureOf(QCoro::Task<QuoteCatalog> task)
-{
-    try {
-        (void)waitForTask(std::move(task));
-    } catch (const std::exception &error) {
-        return error.what();
-    }
-    return "no failure";
-}
 
 TEST(AutoQuoteRepo, LoadsTheCatalogWithThreeCallsAndSkipsInactiveProducts)
 {

@@ -1,5 +1,6 @@
 #include "core/repositories/task_materials_repo.h"
 
+#include "tests/app/core/testing/failure_of.h"
 #include "tests/app/core/testing/transport_fixture.h"
 #include "tests/support/wait_for.h"
 
@@ -7,20 +8,6 @@
 
 namespace oz::test {
 namespace {
-
-template<class T>
-std::string failureOf(QCoro::Task<T> task)
-{
-    try {
-        if constexpr (std::is_void_v<T>)
-            waitForTask(std::move(task));
-        else
-            (void)waitForTask(std::move(task));
-    } catch (const std::exception &error) {
-        return error.what();
-    }
-    return "no failure";
-}
 
 TEST(TaskMaterialsRepo, AnEmptySectionDecodesWithItsDefaults)
 {

@@ -1,17 +1,24 @@
 #pragma once
-// The text a coroutine failed with, or "no failure": for tables of failure texts.
+// The text a coroutine fails with, driven to its end from a test body; "no failure" when it
+// succeeds, so a test compares one value either way.
 #include "tests/support/wait_for.h"
+
+#include <QCoro/QCoroTask>
 
 #include <exception>
 #include <string>
+#include <type_traits>
 
 namespace oz::test {
 
 template<class T>
-std::string failureOf(QCoro::Task<T> task)
+[[nodiscard]] std::string failureOf(QCoro::Task<T> task)
 {
     try {
-        (void)waitForTask(std::move(task));
+        if constexpr (std::is_void_v<T>)
+            waitForTask(std::move(task));
+        else
+            (void)waitForTask(std::move(task));
     } catch (const std::exception &error) {
         return error.what();
     }

@@ -1,0 +1,34 @@
+#pragma once
+// The employee directory's requests over the second HTTP client: list, one employee, create and
+// update (PATCH). Every reply is an envelope whose "success" must be true, the payload under
+// "data". The field maps of create and update come from the employee form and go unchanged.
+#include "core/api/http_request.h"
+#include "core/models/employee_with_attendance.h"
+
+#include <QCoro/QCoroTask>
+
+#include <memory>
+#include <vector>
+
+namespace oz {
+
+class InterceptedHttpClient;
+
+class EmployeeRepository final
+{
+public:
+    EmployeeRepository(std::shared_ptr<InterceptedHttpClient> client, QString baseUrl);
+
+    [[nodiscard]] QCoro::Task<std::vector<EmployeeWithAttendance>> getEmployees() const;
+    [[nodiscard]] QCoro::Task<EmployeeWithAttendance> getEmployee(QString id) const;
+    [[nodiscard]] QCoro::Task<EmployeeWithAttendance> createEmployee(tk::Json fields) const;
+    [[nodiscard]] QCoro::Task<EmployeeWithAttendance> updateEmployee(QString id, tk::Json fields) const;
+
+private:
+    [[nodiscard]] QCoro::Task<tk::Json> dataOf(HttpRequest request, std::string failure) const;
+
+    std::shared_ptr<InterceptedHttpClient> m_client;
+    QString m_baseUrl;
+};
+
+} // namespace oz

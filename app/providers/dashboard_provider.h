@@ -1,0 +1,13 @@
+#pragma once
+// The role dashboard of the signed-in scope: loaded on first watch and kept, answer or failure,
+// until a screen invalidates it to refresh.
+#include "core/repositories/dashboard_repository.h"
+
+#include <toolkit/state/future_provider.h>
+
+namespace oz {
+
+inline const tk::FutureProvider<OverviewResponse> dashboardOverviewProvider{
+    [](tk::Ref) { return DashboardRepository::overview(); }, {.name = "dashboardOverviewProvider"}};
+
+} // namespace oz

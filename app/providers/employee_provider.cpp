@@ -1,0 +1,57 @@
+#include "providers/employee_provider.h"
+
+#include "core/api/api_client.h"
+#include "providers/dio_provider.h"
+
+#include <toolkit/state/provider_container.h>
+
+
+namespace oz {
+
+std::shared_ptr<const EmployeeRepository> buildEmployeeRepository(tk::Ref ref)
+{
+    return std::make_shared<const EmployeeRepository>(ref.watch(dioProvider), ApiClient::http().baseUrl());
+}
+
+QCoro::Task<Employees> loadEmployees(tk::Ref ref)
+{
+    const std::shared_ptr<const EmployeeRepository> repo = ref.watch(employeeRepositoryProvider);
+    co_return co_await repo->getEmployees();
+}
+
+tk::AsyncValue<Employees> buildFilteredEmployees(tk::Ref ref, const FilteredEmployeesParams &params)
+{
+    const tk::AsyncValue<Employees> &all = ref.watch(employeesProvider);
+    if (!all.value() || all.hasError())
+        return all;
+    return tk::AsyncValue<Employees>::data(params.apply(*all.value()));
+}
+
+QCoro::Task<EmployeeWithAttendance> loadEmployee(tk::Ref ref, const QString &id)
+{
+    const std::shared_ptr<const EmployeeRepository> repo = ref.watch(employeeRepositoryProvider);
+    co_return co_await repo->getEmployee(id);
+}
+
+QCoro::Task<EmployeeWithAttendance> createEmployeeWith(tk::Ref ref, const tk::Json &fields)
+{
+    const std::shared_ptr<const EmployeeRepository> repo = ref.read(employeeRepositoryProvider);
+    EmployeeWithAttendance created = co_await repo->createEmployee(fields);
+    if (ref.isAlive())
+        ref.container().invalidate(employeesProvider);
+    co_return created;
+}
+
+QCoro::Task<EmployeeWithAttendance> updateEmployeeWith(tk::Ref ref, const EmployeeUpdate &update)
+{
+    const std::shared_ptr<const EmployeeRepository> repo = ref.read(employeeRepositoryProvider);
+    const QString id = update.id;
+    EmployeeWithAttendance updated = co_await repo->updateEmployee(update.id, update.fields);
+    if (ref.isAlive()) {
+        ref.container().invalidate(employeesProvider);
+        ref.container().invalidate(employeeProvider(id));
+    }
+    co_return updated;
+}
+
+} // namespace oz
