@@ -2,11 +2,13 @@
 
 #include "screens/login_background/board_preview_painter.h"
 #include "screens/login_background/card_canvas.h"
+#include "screens/login_background/login_background_damage.h"
 #include "screens/login_background/status_cards_painter.h"
 
 #include <QElapsedTimer>
 #include <QFontMetricsF>
 #include <QLinearGradient>
+#include <QLoggingCategory>
 #include <QPainter>
 #include <QRadialGradient>
 
@@ -15,6 +17,9 @@
 namespace oz {
 
 namespace {
+
+// bench/startup.sh times the program up to this line.
+Q_LOGGING_CATEGORY(lcStartup, "ozmira.startup", QtWarningMsg)
 
 constexpr qint64 kEntryMs = 1200;
 constexpr qint64 kTravelMs = 6000;
@@ -45,9 +50,8 @@ LoginBackground::LoginBackground(ScreenTheme theme, Clock clock, QWidget *parent
     setObjectName(QStringLiteral("loginBackground"));
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    m_ticker.setTimerType(Qt::PreciseTimer);
-    m_ticker.setInterval(16);
-    connect(&m_ticker, &QTimer::timeout, this, qOverload<>(&QWidget::update));
+    m_ticker.setSingleShot(false);
+    connect(&m_ticker, &tk::Timer::timeout, this, &LoginBackground::onFrame);
 }
 
 LoginBackgroundScene LoginBackground::scene() const
@@ -57,13 +61,16 @@ LoginBackgroundScene LoginBackground::scene() const
         m_loopsStartedAt = now;
     const qint64 looping = std::max<qint64>(0, now - *m_loopsStartedAt);
     const double entry = std::clamp(double(now - m_createdAt) / double(kEntryMs), 0.0, 1.0);
-    return LoginBackgroundScene::make(QSizeF(size()), cycle(looping, kBreatheMs), cycle(looping, kTravelMs), entry);
+    return LoginBackgroundScene::make(QSizeF(size()), cycle(looping, kBreatheMs), cycle(looping, kTravelMs), entry)
+        .snapped();
 }
 
 void LoginBackground::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    m_ticker.start();
+    m_frame = scene();
+    m_ticker.start(m_frame.entry < 1 ? kEntranceFrame : kSteadyFrame);
+    update();
 }
 
 void LoginBackground::hideEvent(QHideEvent *event)
@@ -72,19 +79,64 @@ void LoginBackground::hideEvent(QHideEvent *event)
     QWidget::hideEvent(event);
 }
 
+void LoginBackground::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    m_frame = scene();
+}
+
+void LoginBackground::onFrame()
+{
+    LoginBackgroundScene next = scene();
+    const QRegion damage = damageBetween(m_frame, next);
+    m_frame = std::move(next);
+    if (!damage.isEmpty())
+        update(damage);
+    // Once the cards have risen, only slow motions remain: the glow is the quickest of them.
+    if (m_frame.entry >= 1 && m_ticker.interval() != kSteadyFrame)
+        m_ticker.start(kSteadyFrame);
+}
+
 void LoginBackground::paintEvent(QPaintEvent *)
 {
-    const LoginBackgroundScene frame = scene();
+    // Painting outside the animation (a grab of a hidden backdrop) shows the frame of the moment.
+    const LoginBackgroundScene frame = isAnimating() ? m_frame : scene();
+    if (!m_painted) {
+        m_painted = true;
+        qCDebug(lcStartup) << "first paint of the sign-in screen";
+    }
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setClipRect(rect());
-    paintBase(painter);
+    paintStaticLayer(painter, frame);
     paintBlobs(painter, frame);
-    paintDotGrid(painter, frame);
     if (frame.wide) {
         paintShowcase(painter, frame);
         paintCaption(painter, frame);
     }
+}
+
+// The base and the grid are drawn once into a pixmap, which every repaint copies from.
+void LoginBackground::paintStaticLayer(QPainter &painter, const LoginBackgroundScene &scene)
+{
+    const qreal ratio = devicePixelRatioF();
+    const QString key = QStringLiteral("%1x%2:%3,%4:%5:%6")
+                            .arg(width())
+                            .arg(height())
+                            .arg(scene.dotFocus.x())
+                            .arg(scene.dotFocus.y())
+                            .arg(m_theme.dark())
+                            .arg(ratio);
+    if (key != m_staticLayerKey) {
+        m_staticLayer = QPixmap((QSizeF(size()) * ratio).toSize());
+        m_staticLayer.setDevicePixelRatio(ratio);
+        QPainter layer(&m_staticLayer);
+        layer.setRenderHint(QPainter::Antialiasing);
+        paintBase(layer);
+        paintDotGrid(layer, scene);
+        m_staticLayerKey = key;
+    }
+    painter.drawPixmap(0, 0, m_staticLayer);
 }
 
 void LoginBackground::paintBase(QPainter &painter) const
@@ -112,40 +164,21 @@ void LoginBackground::paintBlobs(QPainter &painter, const LoginBackgroundScene &
     }
 }
 
-// The grid only depends on the size, the focus and the dark flag, so it is drawn once into a
-// pixmap and reused by every animation frame.
-void LoginBackground::paintDotGrid(QPainter &painter, const LoginBackgroundScene &scene)
+void LoginBackground::paintDotGrid(QPainter &painter, const LoginBackgroundScene &scene) const
 {
     const bool dark = m_theme.dark();
-    const QString key = QStringLiteral("%1x%2:%3,%4:%5:%6")
-                            .arg(width())
-                            .arg(height())
-                            .arg(scene.dotFocus.x())
-                            .arg(scene.dotFocus.y())
-                            .arg(dark)
-                            .arg(devicePixelRatioF());
-    if (key != m_dotGridKey) {
-        const qreal ratio = devicePixelRatioF();
-        m_dotGrid = QPixmap((QSizeF(size()) * ratio).toSize());
-        m_dotGrid.setDevicePixelRatio(ratio);
-        m_dotGrid.fill(Qt::transparent);
-        QPainter grid(&m_dotGrid);
-        grid.setRenderHint(QPainter::Antialiasing);
-        grid.setPen(Qt::NoPen);
-        const QColor colour = m_theme(0xFFCBD5E1);
-        const double shortSide = std::min(width(), height());
-        for (double x = kFirstDot; x < width(); x += kDotSpacing) {
-            for (double y = kFirstDot; y < height(); y += kDotSpacing) {
-                const auto opacity = LoginBackgroundScene::dotOpacity({x, y}, scene.dotFocus, shortSide, dark);
-                if (!opacity)
-                    continue;
-                grid.setBrush(faded(colour, *opacity));
-                grid.drawEllipse(QPointF(x, y), 1, 1);
-            }
+    painter.setPen(Qt::NoPen);
+    const QColor colour = m_theme(0xFFCBD5E1);
+    const double shortSide = std::min(width(), height());
+    for (double x = kFirstDot; x < width(); x += kDotSpacing) {
+        for (double y = kFirstDot; y < height(); y += kDotSpacing) {
+            const auto opacity = LoginBackgroundScene::dotOpacity({x, y}, scene.dotFocus, shortSide, dark);
+            if (!opacity)
+                continue;
+            painter.setBrush(faded(colour, *opacity));
+            painter.drawEllipse(QPointF(x, y), 1, 1);
         }
-        m_dotGridKey = key;
     }
-    painter.drawPixmap(0, 0, m_dotGrid);
 }
 
 void LoginBackground::paintShowcase(QPainter &painter, const LoginBackgroundScene &scene) const

@@ -25,6 +25,11 @@ LoginBackgroundScene::Float floating(QPointF topLeft, double width, double delay
     return {topLeft, width, e, (1 - e) * kEntryDrop};
 }
 
+double roundedTo(double value, double step)
+{
+    return std::round(value / step) * step;
+}
+
 } // namespace
 
 LoginBackgroundScene LoginBackgroundScene::make(QSizeF size, double breathe, double travel, double entryRaw)
@@ -68,6 +73,23 @@ LoginBackgroundScene LoginBackgroundScene::make(QSizeF size, double breathe, dou
     scene.printerProgress = 0.62 + 0.04 * s;
     scene.printerPulse = (scene.s3 + 1) / 2;
     return scene;
+}
+
+LoginBackgroundScene LoginBackgroundScene::snapped() const
+{
+    constexpr double kBlobStep = 8;
+    constexpr double kCardStep = 0.25;
+    LoginBackgroundScene frame = *this;
+    for (Blob &blob : frame.blobs)
+        blob.bounds.moveTopLeft({roundedTo(blob.bounds.left(), kBlobStep), roundedTo(blob.bounds.top(), kBlobStep)});
+    if (showcaseScale > 0) {
+        // The step is in view points, so it is divided by the scale of the showcase.
+        for (Float &card : frame.cards)
+            card.topLeft.setY(roundedTo(card.topLeft.y(), kCardStep / showcaseScale));
+    }
+    frame.printerProgress = roundedTo(printerProgress, 0.001);
+    frame.printerPulse = roundedTo(printerPulse, 1.0 / 40);
+    return frame;
 }
 
 std::optional<double> LoginBackgroundScene::dotOpacity(QPointF dot, QPointF focus, double shortSide, bool dark)

@@ -50,6 +50,11 @@ struct LoginBackgroundScene {
     double printerPulse = 0;
 
     [[nodiscard]] static LoginBackgroundScene make(QSizeF size, double breathe, double travel, double entryRaw);
+    // This frame with its slow motions rounded to steps too small to see: the blobs to 8
+    // points, the cards to a quarter point, the printer's progress to a thousandth and its glow
+    // to a fortieth. Frames a few milliseconds apart are then equal wherever nothing visibly
+    // moved, and repaint nothing there.
+    [[nodiscard]] LoginBackgroundScene snapped() const;
     // Opacity of the grid dot at `dot`, or nothing when it is too far from the focus to draw.
     [[nodiscard]] static std::optional<double> dotOpacity(QPointF dot, QPointF focus, double shortSide, bool dark);
 };

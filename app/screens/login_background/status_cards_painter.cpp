@@ -17,9 +17,6 @@ namespace {
 using namespace card_canvas;
 
 constexpr qreal kPad = 14;
-constexpr qreal kPrinterHeight = 136;
-constexpr qreal kStockHeight = 128;
-constexpr qreal kQuoteHeight = 98;
 
 // The icon tile, title and subtitle that open the printer and stock cards.
 void paintCardHeader(QPainter &painter, const ScreenTheme &theme, AppIcon icon, const QColor &accent, qreal tileOpacity,

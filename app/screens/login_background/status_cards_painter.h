@@ -4,6 +4,7 @@
 #include "components/screen_theme.h"
 
 #include <QPainter>
+#include <QRectF>
 
 namespace oz {
 
@@ -13,6 +14,13 @@ public:
     static constexpr qreal kPrinterWidth = 250;
     static constexpr qreal kStockWidth = 230;
     static constexpr qreal kQuoteWidth = 214;
+    static constexpr qreal kPrinterHeight = 136;
+    static constexpr qreal kStockHeight = 128;
+    static constexpr qreal kQuoteHeight = 98;
+    // Where, on the printer card, the figures that follow `progress` and the glow that follows
+    // `pulse` are painted.
+    static constexpr QRectF kPrinterFiguresArea{0, 88, kPrinterWidth, 40};
+    static constexpr QRectF kPrinterGlowArea{kPrinterWidth - 130, 0, 130, 56};
 
     // `progress` is the printed fraction, `pulse` 0..1 the status dot's glow.
     static void paintPrinter(QPainter &painter, const ScreenTheme &theme, double progress, double pulse);

@@ -2,11 +2,20 @@
 
 #include "tests/support/snapshot.h"
 
+#include <toolkit/async/fake_clock.h>
+
+#include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QPaintEvent>
+#include <QScreen>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 namespace oz {
 namespace {
@@ -117,6 +126,129 @@ TEST(LoginBackground, WritesSettledFrameToPng)
     (void)background.scene(); // the first build starts the loops
     *now = 4000;
     EXPECT_TRUE(QFileInfo(test::snapshot(&background, QStringLiteral("app_screens/login_background_light"))).size() > 0);
+}
+
+// A shown backdrop on a fake clock: time moves only when the test advances it, frame by frame,
+// and every repaint is recorded with its region.
+class LoginBackgroundOnScreen : public testing::Test, public QObject
+{
+protected:
+    LoginBackgroundOnScreen()
+    {
+        m_background.resize(1280, 720);
+        m_background.installEventFilter(this);
+        m_background.show();
+        QCoreApplication::processEvents();
+    }
+
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            m_painted.push_back(static_cast<QPaintEvent *>(event)->region());
+        return false;
+    }
+
+    // Runs the clock on in frame steps, letting every frame paint.
+    void play(std::chrono::milliseconds duration)
+    {
+        const std::chrono::milliseconds step = m_background.frameInterval();
+        for (std::chrono::milliseconds played{0}; played < duration; played += step) {
+            m_clock.advance(step);
+            QCoreApplication::processEvents();
+        }
+    }
+
+    [[nodiscard]] static qint64 area(const QRegion &region)
+    {
+        qint64 pixels = 0;
+        for (const QRect &rect : region)
+            pixels += qint64(rect.width()) * rect.height();
+        return pixels;
+    }
+
+    // What the window system has been given: the backing store, not a new paint.
+    [[nodiscard]] QImage onScreen() const
+    {
+        return QGuiApplication::primaryScreen()->grabWindow(m_background.winId()).toImage();
+    }
+
+    tk::FakeClock m_clock{QDateTime(QDate(2026, 3, 1), QTime(9, 0))};
+    const QDateTime m_start = m_clock.now();
+    LoginBackground m_background{{}, [this] { return m_start.msecsTo(m_clock.now()); }};
+    std::vector<QRegion> m_painted;
+};
+
+TEST_F(LoginBackgroundOnScreen, AfterTheEntranceItRepaintsOnlyWhatMovedAtTheSteadyRate)
+{
+    EXPECT_EQ(m_background.frameInterval(), LoginBackground::kEntranceFrame);
+    play(std::chrono::milliseconds(1300));
+    EXPECT_EQ(m_background.frameInterval(), LoginBackground::kSteadyFrame);
+
+    m_painted.clear();
+    const std::chrono::seconds steady(20);
+    play(steady);
+    const qint64 frames = steady / LoginBackground::kSteadyFrame;
+    qint64 painted = 0;
+    for (const QRegion &region : m_painted)
+        painted += area(region);
+    const double share = double(painted) / double(frames * 1280 * 720);
+    // A full repaint of every frame would be a share of 1 (and frames came 2.5 times as often).
+    EXPECT_LT(share, 0.15) << m_painted.size() << " repaints in " << frames << " frames";
+    EXPECT_GT(m_painted.size(), 0u) << "the backdrop stood still";
+}
+
+TEST_F(LoginBackgroundOnScreen, WhatItRepaintsInPartsLooksLikeAWholeFrame)
+{
+    play(std::chrono::milliseconds(7300));
+    const QImage shown = onScreen();
+    const QImage whole = m_background.grab().toImage();
+    ASSERT_EQ(shown.size(), whole.size());
+    const QImage a = shown.convertToFormat(QImage::Format_RGB32);
+    const QImage b = whole.convertToFormat(QImage::Format_RGB32);
+    int worst = 0;
+    int visible = 0; // pixels apart by more than rounding
+    QPoint where;
+    for (int y = 0; y < a.height(); ++y) {
+        const auto *left = reinterpret_cast<const QRgb *>(a.constScanLine(y));
+        const auto *right = reinterpret_cast<const QRgb *>(b.constScanLine(y));
+        for (int x = 0; x < a.width(); ++x) {
+            const int difference = std::max({std::abs(qRed(left[x]) - qRed(right[x])),
+                                             std::abs(qGreen(left[x]) - qGreen(right[x])),
+                                             std::abs(qBlue(left[x]) - qBlue(right[x]))});
+            visible += difference > 1 ? 1 : 0;
+            if (difference > worst) {
+                worst = difference;
+                where = {x, y};
+            }
+        }
+    }
+    const QDir folder(QDir(qEnvironmentVariable("OZ_BUILD_DIR")).filePath("snapshots/app_screens"));
+    QDir().mkpath(folder.path());
+    a.save(folder.filePath("login_background_repainted_in_parts.png"));
+    b.save(folder.filePath("login_background_whole_frame.png"));
+    // Painting through a clip and into another image format may round a blended edge apart by
+    // a level or two; a part left behind on screen would differ by far more, over many pixels.
+    EXPECT_LE(worst, 2) << "largest difference of a colour channel, at " << where.x() << "," << where.y();
+    EXPECT_LT(visible, 50) << "pixels apart by more than one level";
+}
+
+TEST_F(LoginBackgroundOnScreen, StopsWhenHiddenOrMinimisedAndGoesOnWhenShownAgain)
+{
+    EXPECT_TRUE(m_background.isAnimating());
+    m_background.setWindowState(Qt::WindowMinimized);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(m_background.isAnimating());
+    m_painted.clear();
+    m_clock.advance(std::chrono::seconds(5));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(m_painted.empty());
+
+    m_background.setWindowState(Qt::WindowNoState);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(m_background.isAnimating());
+    m_background.hide();
+    EXPECT_FALSE(m_background.isAnimating());
+    EXPECT_EQ(m_clock.pendingCount(), 0u) << "a frame is still due";
 }
 
 } // namespace

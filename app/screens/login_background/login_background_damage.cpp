@@ -1,0 +1,82 @@
+#include "screens/login_background/login_background_damage.h"
+
+#include "screens/login_background/board_preview_painter.h"
+#include "screens/login_background/status_cards_painter.h"
+
+#include <array>
+#include <vector>
+
+namespace oz {
+namespace {
+
+// How far a card's soft shadow reaches beyond it, in showcase points: the blur of 28 spreads 49
+// points, and the shadow sits 10 lower.
+constexpr double kShadowReach = 60;
+
+// One moving part: the view rectangle it paints into and the frame values its pixels follow.
+struct Part {
+    QRectF bounds;
+    std::array<double, 2> values{};
+    friend bool operator==(const Part &, const Part &) = default;
+};
+
+constexpr std::array<QSizeF, LoginBackgroundScene::CardCount> kCardSizes{{
+    {BoardPreviewPainter::kWidth, BoardPreviewPainter::kHeight},
+    {StatusCardsPainter::kPrinterWidth, StatusCardsPainter::kPrinterHeight},
+    {StatusCardsPainter::kStockWidth, StatusCardsPainter::kStockHeight},
+    {StatusCardsPainter::kQuoteWidth, StatusCardsPainter::kQuoteHeight},
+}};
+
+// A rectangle given in a card's own points, in view coordinates.
+QRectF onCard(const LoginBackgroundScene &scene, LoginBackgroundScene::Card card, const QRectF &local)
+{
+    const LoginBackgroundScene::Float &f = scene.cards[size_t(card)];
+    const QPointF topLeft = scene.showcaseOrigin + (f.topLeft + QPointF(0, f.drop) + local.topLeft()) * scene.showcaseScale;
+    return {topLeft, local.size() * scene.showcaseScale};
+}
+
+std::vector<Part> partsOf(const LoginBackgroundScene &scene)
+{
+    std::vector<Part> parts;
+    for (const LoginBackgroundScene::Blob &blob : scene.blobs)
+        parts.push_back({blob.bounds});
+    if (!scene.wide)
+        return parts;
+    for (int card = 0; card < LoginBackgroundScene::CardCount; ++card) {
+        const auto which = LoginBackgroundScene::Card(card);
+        const QRectF withShadow =
+            QRectF(QPointF(), kCardSizes[size_t(card)]).adjusted(-kShadowReach, -kShadowReach, kShadowReach, kShadowReach);
+        parts.push_back({onCard(scene, which, withShadow), {scene.cards[size_t(card)].opacity}});
+    }
+    using Card = LoginBackgroundScene::Card;
+    parts.push_back({onCard(scene, Card::PrinterCard, StatusCardsPainter::kPrinterFiguresArea), {scene.printerProgress}});
+    parts.push_back({onCard(scene, Card::PrinterCard, StatusCardsPainter::kPrinterGlowArea), {scene.printerPulse}});
+    const QRectF caption(scene.rightHalf.left(), scene.captionBottom - 64, scene.rightHalf.width(), 68);
+    parts.push_back({caption, {scene.captionOpacity}});
+    return parts;
+}
+
+// Antialiased edges reach into the next pixel.
+QRect covering(const QRectF &rect)
+{
+    return rect.toAlignedRect().adjusted(-1, -1, 1, 1);
+}
+
+} // namespace
+
+QRegion damageBetween(const LoginBackgroundScene &before, const LoginBackgroundScene &after)
+{
+    const QRect everything(QPoint(), after.size.toSize());
+    if (before.size != after.size || before.wide != after.wide)
+        return everything;
+    const std::vector<Part> old = partsOf(before);
+    const std::vector<Part> now = partsOf(after);
+    QRegion damage;
+    for (std::size_t i = 0; i < now.size(); ++i) {
+        if (old[i] != now[i])
+            damage += QRegion(covering(old[i].bounds)) + covering(now[i].bounds);
+    }
+    return damage & everything;
+}
+
+} // namespace oz
