@@ -1,11 +1,13 @@
 // One paged task cache holding 10,000 tasks in 18 lanes, loaded from a loopback server:
 // the cost of asking for a loaded position, of reading a lane for display, of publishing one
-// task's change, and how long a 10,000-task reply blocks the GUI thread. The reference figure
-// is the whole-state copy of a plain vector of 10,000 tasks.
+// task's change, how long a 10,000-task reply blocks the GUI thread, and the rate of realtime
+// events at 1,000 and 10,000 cached tasks. The reference figure is the whole-state copy of a
+// plain vector of 10,000 tasks.
 #include "core/api/api_client.h"
 #include "core/api/local_http.h"
 #include "core/services/dot_env.h"
 #include "core/services/memory_secure_store.h"
+#include "change_events/task_change_event.h"
 #include "notifiers/task_cache_notifier.h"
 #include "notifiers/task_event_feed.h"
 #include "providers/task_cache_provider.h"
@@ -20,6 +22,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QLoggingCategory>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
@@ -51,6 +54,22 @@ namespace {
 constexpr int kTasks = 10'000;
 constexpr int kStages = 18;
 constexpr int kPerLane = (kTasks + kStages - 1) / kStages;
+constexpr int kSmall = 1'000;
+constexpr int kEvents = 10'000;
+
+// How a cache of `tasks` tasks spreads them over the 18 lanes, with ids apart per cache size.
+int perLaneOf(int tasks)
+{
+    return (tasks + kStages - 1) / kStages;
+}
+int firstIdOf(oz::TaskStatus stage, int tasks)
+{
+    return tasks * 10 + int(stage) * perLaneOf(tasks);
+}
+int lengthOf(oz::TaskStatus stage, int tasks)
+{
+    return std::min(perLaneOf(tasks), tasks - int(stage) * perLaneOf(tasks));
+}
 
 tk::Json benchTask(int id, std::string_view status)
 {
@@ -96,8 +115,9 @@ struct LoadedCache {
             const auto stage = oz::enumFromName<oz::TaskStatus>(stageName.toStdString()).value();
             if (request.query.startsWith(QStringLiteral("projectId=whole")))
                 return oz::test::ScriptedReply::json(200, wholeReply);
-            const int first = 1 + int(stage) * kPerLane;
-            return oz::test::ScriptedReply::json(200, laneReply(stage, first, std::min(kPerLane, kTasks - int(stage) * kPerLane)));
+            if (request.query.startsWith(QStringLiteral("projectId=small")))
+                return oz::test::ScriptedReply::json(200, laneReply(stage, firstIdOf(stage, kSmall), lengthOf(stage, kSmall)));
+            return oz::test::ScriptedReply::json(200, laneReply(stage, firstIdOf(stage, kTasks), lengthOf(stage, kTasks)));
         });
         // The server answers from a thread of its own, so that writing its replies does not
         // count as the client's time on the GUI thread.
@@ -254,6 +274,35 @@ void TenThousandTaskReplyBlocksTheGuiThread(benchmark::State &state)
     state.counters["longest block ms"] = double(longestNs) / 1e6;
 }
 
+// Realtime events applied by a live cache of 1,000 or 10,000 tasks in 18 lanes: each is a newer
+// copy of one cached task in its own stage, the common event, applied and published.
+void ApplyRealtimeEvents(benchmark::State &state)
+{
+    LoadedCache &bench = loaded();
+    const int tasks = int(state.range(0));
+    const oz::TaskFilter filter = tasks == kTasks ? oz::TaskFilter{} : oz::TaskFilter{.projectId = QStringLiteral("small")};
+    oz::TaskCacheNotifier &cache = bench.container.notifier(oz::taskCacheProvider(filter));
+    for (oz::TaskStatus stage : oz::enumValues<oz::TaskStatus>())
+        oz::test::waitForTask(cache.loadPage(0, stage), std::chrono::seconds(60));
+    std::vector<oz::TaskChangeEvent> events;
+    events.reserve(kEvents);
+    for (int e = 0; e < kEvents; ++e) {
+        const auto stage = oz::TaskStatus(e % kStages);
+        const int id = firstIdOf(stage, tasks) + (e / kStages) % lengthOf(stage, tasks);
+        events.push_back(oz::TaskChangeEvent::fromJson({{"type", "updated"}, {"taskId", id}, {"task", benchTask(id, oz::nameOf(stage))},
+                                                        {"timestamp", "2026-03-01T09:00:00Z"}}));
+    }
+    for (auto _ : state) {
+        for (const oz::TaskChangeEvent &event : events)
+            cache.onTaskChange(event);
+    }
+    state.counters["events/s"] = benchmark::Counter(double(kEvents), benchmark::Counter::kIsIterationInvariantRate);
+    std::size_t cached = 0;
+    for (const auto &entry : bench.container.read(oz::taskCacheProvider(filter)).cachedTasks.entries())
+        cached += entry.lane->size();
+    state.counters["cached tasks"] = double(cached);
+}
+
 } // namespace
 
 BENCHMARK(LoadPageOfALoadedPosition)->Unit(benchmark::kMicrosecond);
@@ -261,10 +310,12 @@ BENCHMARK(ReadALaneForDisplay)->Unit(benchmark::kMicrosecond);
 BENCHMARK(PublishOneTasksChange)->Unit(benchmark::kMicrosecond);
 BENCHMARK(WholeStateCopyOfTenThousandTasks)->Unit(benchmark::kMillisecond);
 BENCHMARK(TenThousandTaskReplyBlocksTheGuiThread)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(ApplyRealtimeEvents)->Arg(kSmall)->Arg(kTasks)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
+    QLoggingCategory::setFilterRules(QStringLiteral("ozmira.taskcache.debug=false")); // one line per event otherwise
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -1,5 +1,6 @@
 #include "notifiers/task_cache_notifier.h"
 
+#include "notifiers/task_cache_change.h"
 #include "notifiers/task_event_feed.h"
 
 #include <toolkit/async/guarded.h>
@@ -48,6 +49,7 @@ TaskCacheNotifier::TaskCacheNotifier(TaskFilter filter, std::shared_ptr<const Ta
       m_feed(std::move(feed))
 {
     connect(m_feed.get(), &TaskEventFeed::connectionStatus, this, &TaskCacheNotifier::onConnectionStatus, Qt::QueuedConnection);
+    connect(m_feed.get(), &TaskEventFeed::taskChanges, this, &TaskCacheNotifier::onTaskChange, Qt::QueuedConnection);
     connect(m_feed.get(), &TaskEventFeed::errors, this, &TaskCacheNotifier::onError, Qt::QueuedConnection);
     QTimer::singleShot(0, this, [this] { tk::launch(this, fetchMetadataCounts()); });
 }
@@ -127,6 +129,15 @@ QCoro::Task<TaskRow> TaskCacheNotifier::getTaskById(int taskId)
         qInfo().noquote() << "Error loading task by ID: " + textOf(error);
         throw;
     }
+}
+
+void TaskCacheNotifier::onTaskChange(const TaskChangeEvent &event)
+{
+    TaskCacheChange change = TaskCacheChange::apply(state(), event);
+    if (change.next)
+        setState(std::move(*change.next));
+    if (change.realignCounts)
+        QTimer::singleShot(0, this, [this] { tk::launch(this, realignCounts()); });
 }
 
 void TaskCacheNotifier::onConnectionStatus(ConnectionStatus status)

@@ -1,7 +1,9 @@
 #pragma once
 // The holder of one paged task cache, one per TaskFilter (taskCacheProvider): loads a stage's
 // lane when a view asks for one of its positions, loads and realigns the counts, looks tasks
-// up, and follows the realtime client's status and errors. Owned by the session's container.
+// up, and applies the realtime client's task changes, status and errors to its lanes and
+// counts. Owned by the session's container.
+#include "change_events/task_change_event.h"
 #include "core/repositories/task_repo.h"
 #include "states/filtered_task_cache_state.h"
 #include "states/task_filter.h"
@@ -43,6 +45,10 @@ public:
 
     [[nodiscard]] const TaskFilter &filter() const { return m_filter; }
     [[nodiscard]] ConnectionStatus connectionStatus() const { return state().connectionStatus; }
+
+    // Applies one realtime task event (TaskCacheChange); a realign it asks for runs after the
+    // change is published.
+    void onTaskChange(const TaskChangeEvent &event);
 
 private:
     void onConnectionStatus(ConnectionStatus status);

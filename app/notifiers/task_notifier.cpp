@@ -18,6 +18,42 @@ namespace {
     throw std::runtime_error(text.toStdString());
 }
 
+// The "new" value of one key of a changes map, when it is there and not null.
+const tk::Json *newValue(const tk::Json &changes, const char *key)
+{
+    const auto entry = changes.find(key);
+    if (entry == changes.end() || !entry->is_object())
+        return nullptr;
+    const auto value = entry->find("new");
+    return value == entry->end() || value->is_null() ? nullptr : &*value;
+}
+
+std::optional<QString> textChange(const tk::Json &changes, const char *key)
+{
+    const tk::Json *value = newValue(changes, key);
+    return value && value->is_string() ? std::optional(QString::fromStdString(value->get<std::string>())) : std::nullopt;
+}
+
+std::optional<DateTime> dateChange(const tk::Json &changes, const char *key)
+{
+    const std::optional<QString> text = textChange(changes, key);
+    return text ? DateTime::parse(*text) : std::nullopt;
+}
+
+// The task with the six fields a status event may carry as {"key": {"new": value}}.
+Task withChanges(const Task &task, const tk::Json &changes)
+{
+    Task::Changes fields{.name = textChange(changes, "name"),
+                         .description = textChange(changes, "description"),
+                         .dueDate = dateChange(changes, "dueDate"),
+                         .dateCompleted = dateChange(changes, "completedAt")};
+    if (const std::optional<QString> status = textChange(changes, "status"))
+        fields.status = enumFromName<TaskStatus>(status->toStdString());
+    if (const tk::Json *priority = newValue(changes, "priority"); priority && priority->is_number_integer())
+        fields.priority = enumFromPosition<TaskPriority>(priority->get<long long>() - 1);
+    return task.copyWith(fields);
+}
+
 } // namespace
 
 TaskNotifier::TaskNotifier(std::shared_ptr<const TaskRepo> repo, std::shared_ptr<TaskEventFeed> feed)
@@ -32,6 +68,7 @@ TaskNotifier::TaskNotifier(std::shared_ptr<const TaskRepo> repo, std::shared_ptr
             rows.push_back(makeTaskRow(task));
         setState(state().copyWith({.tasks = std::move(rows), .isLoading = false}));
     }, Qt::QueuedConnection);
+    connect(m_feed.get(), &TaskEventFeed::taskChanges, this, &TaskNotifier::onTaskChange, Qt::QueuedConnection);
     // The error text is the client's to show; the holder only stops waiting.
     connect(m_feed.get(), &TaskEventFeed::errors, this,
             [this](const QString &) { setState(state().copyWith({.isLoading = false})); }, Qt::QueuedConnection);
@@ -183,6 +220,60 @@ void TaskNotifier::loadTasks(const tk::Json &filter)
         m_feed->listTasks(filter);
     } catch (const std::exception &) {
         setState(state().copyWith({.isLoading = false}));
+    }
+}
+
+void TaskNotifier::onTaskChange(const TaskChangeEvent &event)
+{
+    const int taskId = event.taskId.value_or(event.task ? event.task->id() : 0);
+    qDebug().noquote() << "[TaskNotifier] " + textForm(event.type) + " " + QString::number(taskId);
+    std::vector<TaskRow> rows = state().tasks;
+    const auto held = std::ranges::find_if(rows, [taskId](const TaskRow &row) { return row->id() == taskId; });
+    const TaskRow task = event.task ? makeTaskRow(*event.task) : TaskRow();
+    switch (event.type) {
+    case TaskChangeType::created:
+        if (task && held == rows.end()) {
+            rows.push_back(task);
+            setState(state().copyWith({.tasks = std::move(rows)}));
+        }
+        break;
+    case TaskChangeType::updated: {
+        if (task)
+            std::ranges::replace_if(rows, [taskId](const TaskRow &row) { return row->id() == taskId; }, task);
+        setState(state().copyWith({.tasks = std::move(rows)}));
+        const bool completion = task && event.changes && event.changes->contains("status") && task->status() == TaskStatus::completed;
+        if (!completion && event.changes && event.changes->contains("newPrintSpec")) {
+            const tk::Json &spec = event.changes->at("newPrintSpec");
+            if (spec.is_object() && spec.value("tempLocalId", tk::Json()).is_number_integer() && spec.value("id", tk::Json()).is_number_integer())
+                state().edits->initializeCurrentlyCreatingSpec(taskId, spec["tempLocalId"].get<int>(), spec["id"].get<int>());
+        }
+        break;
+    }
+    case TaskChangeType::deleted:
+        std::erase_if(rows, [taskId](const TaskRow &row) { return row->id() == taskId; });
+        setState(state().copyWith({.tasks = std::move(rows)}));
+        break;
+    case TaskChangeType::statusChanged:
+        if (held == rows.end()) {
+            qDebug().noquote() << "[TaskNotifier] Task " + QString::number(taskId) + " NOT FOUND in state (count: "
+                                      + QString::number(rows.size()) + ")";
+            break;
+        }
+        if (task)
+            *held = task;
+        else if (event.changes && event.changes->is_object())
+            *held = makeTaskRow(withChanges(**held, *event.changes));
+        setState(state().copyWith({.tasks = std::move(rows)}));
+        break;
+    case TaskChangeType::assigneeRemoved:
+    case TaskChangeType::nameUpdated:
+        if (task && held != rows.end()) {
+            *held = task;
+            setState(state().copyWith({.tasks = std::move(rows)}));
+        }
+        break;
+    default: // assignee additions change nothing here; project events are the project holder's
+        break;
     }
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 // The un-paged task holder that dashboards, schedules and project screens read: every task it
-// loaded or was told about, kept through TaskRepo and the realtime task client. Owned by the
+// loaded or was told about, kept through TaskRepo and the realtime task client, whose task
+// changes it applies (project events and counters are the project holder's). Owned by the
 // session's container (taskNotifierProvider).
+#include "change_events/task_change_event.h"
 #include "core/repositories/task_repo.h"
 #include "states/task_state.h"
 
@@ -49,6 +51,8 @@ public:
     [[nodiscard]] std::vector<TaskRow> getTasks(const std::vector<int> &ids) const;
     // The held tasks whose production starts after today's local midnight and before the next.
     [[nodiscard]] std::vector<TaskRow> todaysProductionTasks() const;
+
+    void onTaskChange(const TaskChangeEvent &event);
 
 private:
     void ensureStageable(int taskId, TaskStatus status) const;

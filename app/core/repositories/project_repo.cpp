@@ -1,0 +1,125 @@
+#include "core/repositories/project_repo.h"
+
+#include "core/api/api_client.h"
+#include "core/repositories/decode_off_thread.h"
+#include "core/repositories/general_error.h"
+#include "core/repositories/path_segment.h"
+#include "core/wire/decode_error.h"
+#include "core/wire/json_reader.h"
+#include "core/wire/json_writer.h"
+
+#include <QDebug>
+
+#include <stdexcept>
+
+namespace oz {
+namespace {
+
+QString projectPath(const QString &projectId, const char *suffix = "")
+{
+    return QStringLiteral("/projects/") + pathSegment(projectId) + QLatin1String(suffix);
+}
+
+[[noreturn]] void failWithText(const QString &text)
+{
+    throw std::runtime_error(text.toStdString());
+}
+
+std::vector<ProjectRow> projectRows(const tk::Json &json)
+{
+    if (!json.is_array())
+        throw DecodeError("Project list", "body", "is not a list");
+    std::vector<ProjectRow> rows;
+    rows.reserve(json.size());
+    for (const tk::Json &entry : json)
+        rows.push_back(makeProjectRow(Project::fromJson(entry)));
+    return rows;
+}
+
+QCoro::Task<HttpResponse> get(QString path)
+{
+    return ApiClient::http().get(std::move(path));
+}
+
+QCoro::Task<HttpResponse> post(QString path, tk::Json body)
+{
+    return ApiClient::http().post(std::move(path), {.body = std::move(body)});
+}
+
+} // namespace
+
+QCoro::Task<std::vector<ProjectRow>> ProjectRepo::fetchProjects() const
+{
+    auto request = get(QStringLiteral("/projects"));
+    const HttpResponse response = co_await request;
+    if (response.statusCode != 200) {
+        (void)response.json(); // a body that is not JSON fails with the reader's error, whatever its status
+        failWithText(QStringLiteral("Failed to fetch projects: ") + response.body);
+    }
+    auto decoding = decodeOffThread(response, &projectRows);
+    co_return co_await decoding;
+}
+
+QCoro::Task<Project> ProjectRepo::projectById(QString projectId) const
+{
+    auto request = get(projectPath(projectId));
+    const HttpResponse response = co_await request;
+    const tk::Json reply = response.json();
+    if (response.statusCode != 200)
+        failWithText(QStringLiteral("Failed to fetch projects: ") + response.body);
+    co_return Project::fromJson(reply);
+}
+
+QCoro::Task<QString> ProjectRepo::createProject(Project project) const
+{
+    auto request = post(QStringLiteral("/projects"), project.toJson());
+    const HttpResponse response = co_await request;
+    const tk::Json reply = response.json();
+    qInfo().noquote() << "create project response: " + QString::number(response.statusCode);
+    if (response.statusCode != 201)
+        failWithText(QStringLiteral("Failed to create project: ") + response.body + QStringLiteral("\nbody: ")
+                     + QString::fromStdString(reply.dump()));
+    co_return JsonReader(reply, "Created project").required<QString>("id");
+}
+
+QCoro::Task<int> ProjectRepo::createTask(QString projectId, Task task) const
+{
+    auto request = post(projectPath(projectId, "/tasks"), task.toCreateJson());
+    const HttpResponse response = co_await request;
+    qInfo().noquote() << "called create task status: " + QString::number(response.statusCode);
+    if (response.statusCode != 201)
+        failWithText(QStringLiteral("Failed to create Task, STATUS ") + QString::number(response.statusCode) + QStringLiteral(": ")
+                     + response.body);
+    const tk::Json reply = response.json();
+    co_return JsonReader(reply, "Created task").required<int>("taskId");
+}
+
+QCoro::Task<> ProjectRepo::deleteProject(QString projectId) const
+{
+    auto request = ApiClient::http().deleteRequest(projectPath(projectId));
+    const HttpResponse response = co_await request;
+    if (response.statusCode != 200)
+        throw GeneralError(QString::fromLatin1(kDeleteFailed));
+}
+
+QCoro::Task<Project> ProjectRepo::updateClients(QString projectId, std::vector<QString> clientIds) const
+{
+    auto request = ApiClient::http().put(projectPath(projectId, "/clients"), JsonWriter().add("clients", clientIds).take());
+    const HttpResponse response = co_await request;
+    if (response.statusCode != 200)
+        failWithText(QStringLiteral("Failed to update project clients: ") + response.body);
+    const tk::Json reply = response.json();
+    co_return Project::fromJson(reply);
+}
+
+QCoro::Task<ProjectReportDetails> ProjectRepo::fetchProductionReport(Period period) const
+{
+    auto request = get(QStringLiteral("/reports/projects?for=") + nameText(period));
+    const HttpResponse response = co_await request;
+    if (response.statusCode != 200)
+        throw GeneralError(QStringLiteral("Failed to fetch project report, body: ") + response.body);
+    const tk::Json reply = response.json();
+    co_return ProjectReportDetails::fromJson(reply);
+}
+
+} // namespace oz

@@ -1,0 +1,183 @@
+#include "notifiers/task_cache_change.h"
+
+#include <QLoggingCategory>
+
+#include <algorithm>
+
+namespace oz {
+namespace {
+
+// The per-event diagnostics; a run that applies many events turns them off with
+// "ozmira.taskcache.debug=false".
+Q_LOGGING_CATEGORY(lcTaskCache, "ozmira.taskcache")
+
+bool isDetail(TaskChangeType type)
+{
+    return type == TaskChangeType::statusChanged || type == TaskChangeType::assigneeAdded
+           || type == TaskChangeType::assigneeRemoved || type == TaskChangeType::nameUpdated;
+}
+
+bool hasChange(const TaskChangeEvent &event, const char *key)
+{
+    return event.changes && event.changes->is_object() && event.changes->contains(key);
+}
+
+std::optional<TaskStatus> previousStatus(const TaskChangeEvent &event)
+{
+    if (!hasChange(event, "previousStatus"))
+        return std::nullopt;
+    const tk::Json &name = event.changes->at("previousStatus");
+    return name.is_string() ? enumFromName<TaskStatus>(name.get<std::string>()) : std::nullopt;
+}
+
+std::optional<std::pair<int, int>> newPrintSpec(const TaskChangeEvent &event)
+{
+    if (!hasChange(event, "newPrintSpec"))
+        return std::nullopt;
+    const tk::Json &spec = event.changes->at("newPrintSpec");
+    if (!spec.is_object() || !spec.contains("tempLocalId") || !spec.contains("id") || !spec["tempLocalId"].is_number_integer()
+        || !spec["id"].is_number_integer())
+        return std::nullopt;
+    return std::pair{spec["tempLocalId"].get<int>(), spec["id"].get<int>()};
+}
+
+// The working copies of one event: lanes are copied as pointers, the counts only when one moves.
+class WorkingCopy
+{
+public:
+    explicit WorkingCopy(const FilteredTaskCacheState &state) : m_state(state), m_lanes(state.cachedTasks) {}
+
+    void modifyCount(TaskStatus stage, const QString &projectId, int delta)
+    {
+        if (!m_counts)
+            m_counts = std::make_shared<TaskCounts>(*m_state.totalCounts);
+        int &count = (*m_counts)[stage][projectId];
+        count = std::clamp(count + delta, 0, TaskCacheChange::kMaxCount);
+    }
+    void evict(TaskStatus stage) { m_lanes.evict(stage); }
+
+    // The task replaces its copy in its own stage's lane. False when that lane does not hold it;
+    // throws when the copy there is of another stage.
+    bool updateLocalTask(const TaskRow &task)
+    {
+        const TaskLane *lane = m_lanes.find(task->status());
+        const auto position = lane ? lane->positionOf(task->id()) : std::nullopt;
+        if (!position)
+            return false;
+        if (lane->rows()[*position]->status() != task->status())
+            throw std::logic_error("Task status mismatch: cannot update task with a different status. Use updateTaskStatus instead.");
+        m_lanes.set(task->status(), lane->withRowAt(*position, task));
+        return true;
+    }
+
+    [[nodiscard]] FilteredTaskCacheState publish(std::optional<TaskRow> selection)
+    {
+        FilteredTaskCacheState::Changes changes{.cachedTasks = std::move(m_lanes), .selectedTask = std::move(selection)};
+        if (m_counts)
+            changes.totalCounts = std::move(m_counts);
+        return m_state.copyWith(std::move(changes));
+    }
+
+private:
+    const FilteredTaskCacheState &m_state;
+    TaskLanes m_lanes;
+    std::shared_ptr<TaskCounts> m_counts;
+};
+
+} // namespace
+
+TaskCacheChange TaskCacheChange::apply(const FilteredTaskCacheState &state, const TaskChangeEvent &event)
+{
+    qCDebug(lcTaskCache).noquote() << "[TaskCacheNotifier] _handleTaskChange: " + textForm(event.type) + ", taskId: "
+                              + (event.taskId ? QString::number(*event.taskId) : QStringLiteral("null"));
+    const TaskChangeType type = event.type;
+    if (type == TaskChangeType::newProject || type == TaskChangeType::deleteProject || type == TaskChangeType::projectUpdated)
+        return {};
+    if (!event.task)
+        return {}; // a task event without its task cannot be applied
+    const TaskRow task = makeTaskRow(*event.task);
+    const TaskStatus stage = task->status();
+    const QString &projectId = task->projectId;
+    const int taskId = event.taskId.value_or(task->id());
+    const auto located = state.cachedTasks.locate(taskId);
+
+    WorkingCopy copy(state);
+    TaskCacheChange result;
+    bool changed = false;
+    try {
+        switch (type) {
+        case TaskChangeType::created:
+            if (!located) {
+                copy.modifyCount(stage, projectId, +1);
+                copy.evict(stage);
+                changed = true;
+            }
+            break;
+        case TaskChangeType::updated:
+            if (located && located->stage == stage) {
+                copy.updateLocalTask(task);
+                changed = true;
+            } else if (located) {
+                copy.modifyCount(located->stage, projectId, -1);
+                copy.modifyCount(stage, projectId, +1);
+                copy.evict(located->stage);
+                copy.evict(stage);
+                changed = true;
+            } else if (hasChange(event, "status")) {
+                const std::optional<TaskStatus> previous = previousStatus(event);
+                if (previous && *previous != stage) {
+                    copy.modifyCount(*previous, projectId, -1);
+                    copy.modifyCount(stage, projectId, +1);
+                    copy.evict(*previous);
+                } else {
+                    result.realignCounts = true;
+                }
+                copy.evict(stage);
+                changed = true;
+            }
+            break;
+        case TaskChangeType::deleted:
+            if (located) {
+                copy.modifyCount(located->stage, projectId, -1);
+                copy.evict(located->stage);
+                changed = true;
+            }
+            break;
+        default: // the four detail kinds
+            if (located)
+                changed = copy.updateLocalTask(task);
+            else
+                qCInfo(lcTaskCache).noquote() << "[TaskCacheNotifier] Task " + QString::number(taskId)
+                                         + " resides in an unrendered dead region. Discarding payload.";
+            break;
+        }
+
+        std::optional<TaskRow> selection;
+        if (type != TaskChangeType::created && state.selectedTask && state.selectedTask->id() == taskId) {
+            selection = type == TaskChangeType::deleted ? TaskRow() : task;
+            changed = true;
+        }
+
+        if (type == TaskChangeType::updated || isDetail(type)) {
+            // The first rule that matches: a completion is the project holder's to count.
+            const bool completion = hasChange(event, "status") && stage == TaskStatus::completed;
+            if (!completion) {
+                if (const auto spec = newPrintSpec(event)) {
+                    state.edits->initializeCurrentlyCreatingSpec(task->id(), spec->first, spec->second);
+                    changed = changed || isDetail(type);
+                } else if (hasChange(event, "deletePrintSpecId")) {
+                    (void)copy.updateLocalTask(task);
+                    changed = changed || isDetail(type);
+                }
+            }
+        }
+        if (changed)
+            result.next = copy.publish(std::move(selection));
+    } catch (const std::logic_error &refusal) {
+        qCInfo(lcTaskCache).noquote() << QString::fromUtf8(refusal.what());
+        return {};
+    }
+    return result;
+}
+
+} // namespace oz
