@@ -12,22 +12,29 @@ namespace oz {
 
 namespace {
 
-QWidget *noPage(const QString &, const std::any &)
+QWidget *noPage(tk::Ref, const QString &, const std::any &)
 {
     return nullptr;
 }
 
-tk::RouteGenerator &routeGenerator()
+App::PageFactory &pageFactory()
 {
-    static tk::RouteGenerator generator = &noPage;
-    return generator;
+    static App::PageFactory factory = &noPage;
+    return factory;
+}
+
+tk::RouteGenerator routesFor(tk::Ref ref)
+{
+    return [factory = pageFactory(), ref = std::move(ref)](const QString &name, const std::any &arguments) {
+        return factory(ref, name, arguments);
+    };
 }
 
 } // namespace
 
 App::App(tk::ProviderContainer &container, QWidget *parent)
-    : QWidget(parent), m_container(container), m_messengerKey(kRootScaffoldMessengerKey),
-      m_navigator(new tk::Navigator(kNavigatorKey, routeGenerator(), this))
+    : QWidget(parent), m_messengerKey(kRootScaffoldMessengerKey),
+      m_navigator(new tk::Navigator(kNavigatorKey, routesFor(container.ref()), this))
 {
     setObjectName(QStringLiteral("App"));
     auto *layout = new QVBoxLayout(this);
@@ -79,9 +86,9 @@ MaterialTheme App::lightTheme()
     };
 }
 
-void App::setRouteGenerator(tk::RouteGenerator generator)
+void App::setPageFactory(PageFactory factory)
 {
-    routeGenerator() = generator ? std::move(generator) : &noPage;
+    pageFactory() = factory ? std::move(factory) : &noPage;
 }
 
 void App::applyTheme()

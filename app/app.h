@@ -3,10 +3,12 @@
 // kNavigatorKey and opened on AppSession's start route, under the light or the dark theme
 // (never the platform's own). It follows theme changes, cross-fading from the old look over
 // 200 ms, and for its lifetime hands changes of the platform's brightness to AppTheme. Built by
-// the session scope for every epoch, so every session reads the keys and the start route afresh.
+// the session scope for every epoch, so every session reads the keys and the start route afresh;
+// its pages are built with the Ref of that session's provider container.
 #include "core/services/scaffold_messenger_key.h"
 
 #include <toolkit/navigation/navigator.h>
+#include <toolkit/state/ref.h>
 
 #include <QWidget>
 
@@ -21,13 +23,16 @@ struct MaterialTheme;
 class App final : public QWidget
 {
 public:
+    // Builds the page of a route for the session whose container `ref` belongs to.
+    using PageFactory = std::function<QWidget *(tk::Ref ref, const QString &name, const std::any &arguments)>;
+
     explicit App(tk::ProviderContainer &container, QWidget *parent = nullptr);
 
     [[nodiscard]] static MaterialTheme lightTheme();
 
-    // The route table of every root navigator built from now on. Until one is set (or after an
-    // empty one), no route builds a page.
-    static void setRouteGenerator(tk::RouteGenerator generator);
+    // The route table of every root navigator built from now on, given the Ref of the container
+    // the App was built with. Until one is set (or after an empty one), no route builds a page.
+    static void setPageFactory(PageFactory factory);
 
     [[nodiscard]] tk::Navigator &navigator() const { return *m_navigator; }
     [[nodiscard]] const ScaffoldMessengerKey &messengerKey() const { return m_messengerKey; }
@@ -35,7 +40,6 @@ public:
 private:
     void applyTheme();
 
-    tk::ProviderContainer &m_container;
     ScaffoldMessengerKey m_messengerKey;
     tk::Navigator *m_navigator;
 };

@@ -20,6 +20,10 @@ public:
     // Emits "tasks:list" with the filters; throws WebSocketStateError unless connected.
     void listTasks(const tk::Json &filters);
 
+    // The signals below as toolkit streams, a new one on every call.
+    [[nodiscard]] tk::Stream<TaskChangeEvent> taskChangeStream() { return tk::streamOf<TaskChangeEvent>(this, &TaskWebSocketClient::taskChanges); }
+    [[nodiscard]] tk::Stream<std::vector<Task>> taskListStream() { return tk::streamOf<std::vector<Task>>(this, &TaskWebSocketClient::taskList); }
+
 signals:
     void taskChanges(const oz::TaskChangeEvent &event);
     void taskList(const std::vector<oz::Task> &tasks);

@@ -2,6 +2,7 @@
 
 #include "components/logo.h"
 #include "components/plain_label.h"
+#include "core/theme/theme_tokens.h"
 
 #include <QLabel>
 #include "core/theme/app_fonts.h"
@@ -22,15 +23,15 @@ ScreenPlaceholder::ScreenPlaceholder(QString title, ScreenTheme theme, QWidget *
     column->addStretch();
     column->addWidget(new Logo(40), 0, Qt::AlignHCenter);
     column->addSpacing(20);
-    column->addWidget(plainLabel(QStringLiteral("title"), m_title, AppFonts::ui(22, 700), m_theme, 0xFF0F172A));
+    column->addWidget(plainLabel(QStringLiteral("title"), m_title, type::title(), m_theme, colours::kInk));
     column->addSpacing(8);
-    column->addWidget(plainLabel(QStringLiteral("note"), kNote, AppFonts::ui(14, 400), m_theme, 0xFF64748B));
+    column->addWidget(plainLabel(QStringLiteral("note"), kNote, type::body(), m_theme, colours::kInkMuted));
     column->addStretch();
 }
 
 void ScreenPlaceholder::paintEvent(QPaintEvent *)
 {
-    QPainter(this).fillRect(rect(), m_theme(0xFFF8FAFC));
+    QPainter(this).fillRect(rect(), m_theme(colours::kPage));
 }
 
 } // namespace oz

@@ -9,6 +9,7 @@
 #include "components/unsupported_platform/hero_strip.h"
 #include "core/theme/app_fonts.h"
 #include "core/theme/css_colour.h"
+#include "core/theme/theme_tokens.h"
 
 #include <toolkit/navigation/navigator.h>
 
@@ -42,17 +43,17 @@ public:
         setFixedSize(QFontMetrics(font()).horizontalAdvance(m_role) + 32, 24);
     }
 
-    QFont font() const { return AppFonts::ui(11, 700); }
+    QFont font() const { return type::badge(); }
 
 protected:
     void paintEvent(QPaintEvent *) override
     {
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
-        const QColor blue = m_theme(0xFF2563EB);
+        const QColor blue = m_theme(colours::kPrimary);
         const QRectF bounds = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
         painter.setPen(QPen(faded(blue, 0.18), 1));
-        painter.setBrush(m_theme(0xFFEFF6FF));
+        painter.setBrush(m_theme(colours::kPrimarySoft));
         painter.drawRoundedRect(bounds, bounds.height() / 2, bounds.height() / 2);
         painter.setPen(Qt::NoPen);
         painter.setBrush(blue);
@@ -85,7 +86,7 @@ UnsupportedPlatformDialog::UnsupportedPlatformDialog(QString role, OzmiraPlatfor
 
     using Motion = StaggerPart::Motion;
     auto *hero = new HeroStrip(m_current, requiredPlatform(), m_theme);
-    auto *body = plainParagraph(QStringLiteral("bodyText"), QString(), AppFonts::ui(14, 400), m_theme, 0xFF64748B);
+    auto *body = plainParagraph(QStringLiteral("bodyText"), QString(), type::body(), m_theme, colours::kInkMuted);
     body->setTextFormat(Qt::RichText);
     body->setText(QStringLiteral("<p style=\"line-height:22px\">%1</p>").arg(bodyText().toHtmlEscaped()));
     const auto headerPart = new StaggerPart(buildHeader(), 0.0, 0.5, Motion::FadeAndSlide);
@@ -175,9 +176,9 @@ QWidget *UnsupportedPlatformDialog::buildHeader()
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(12);
     column->addWidget(new RolePill(m_role, m_theme), 0, Qt::AlignLeft);
-    QFont titleFont = AppFonts::ui(22, 700);
+    QFont titleFont = type::title();
     titleFont.setLetterSpacing(QFont::AbsoluteSpacing, -0.4);
-    column->addWidget(plainParagraph(QStringLiteral("title"), title(), titleFont, m_theme, 0xFF0F172A));
+    column->addWidget(plainParagraph(QStringLiteral("title"), title(), titleFont, m_theme, colours::kInk));
     return header;
 }
 
@@ -188,7 +189,7 @@ QWidget *UnsupportedPlatformDialog::buildInstructionCard()
     card->setAttribute(Qt::WA_StyledBackground);
     keepToned(card, [card, theme = m_theme] {
         card->setStyleSheet(QStringLiteral("#instructionCard { background: %1; border: 1px solid %2; border-radius: 12px; }")
-                                .arg(cssColour(theme(0xFFF8FAFC)), cssColour(theme(0xFFE2E8F0))));
+                                .arg(cssColour(theme(colours::kPage)), cssColour(theme(colours::kBorder))));
     });
     auto *row = new QHBoxLayout(card);
     row->setContentsMargins(12, 12, 14, 12);
@@ -198,7 +199,7 @@ QWidget *UnsupportedPlatformDialog::buildInstructionCard()
     tile->setFixedSize(36, 36);
     tile->setAlignment(Qt::AlignCenter);
     keepToned(tile, [tile, theme = m_theme] {
-        tile->setPixmap(appIcon(AppIcon::Phone, theme(0xFF2563EB), 18).pixmap(18, 18));
+        tile->setPixmap(appIcon(AppIcon::Phone, theme(colours::kPrimary), 18).pixmap(18, 18));
         tile->setStyleSheet(QStringLiteral("background: %1; border-radius: 10px;").arg(cssColour(theme(0xFFDBEAFE))));
     });
     row->addWidget(tile, 0, Qt::AlignTop);
@@ -206,12 +207,12 @@ QWidget *UnsupportedPlatformDialog::buildInstructionCard()
     auto *texts = new QVBoxLayout;
     texts->setSpacing(2);
     auto *heading = plainParagraph(QStringLiteral("instructionHeading"), QString(), AppFonts::ui(13, 500), m_theme,
-                                   0xFF1E293B);
+                                   colours::kInkSoft);
     heading->setTextFormat(Qt::RichText);
     heading->setText(QStringLiteral("Switch to <b>%1</b>").arg(platformLabel(requiredPlatform())));
     texts->addWidget(heading);
     texts->addWidget(
-        plainParagraph(QStringLiteral("instructionText"), instructionText(), AppFonts::ui(12, 400), m_theme, 0xFF64748B));
+        plainParagraph(QStringLiteral("instructionText"), instructionText(), type::caption(), m_theme, colours::kInkMuted));
     row->addLayout(texts, 1);
     return card;
 }
@@ -225,19 +226,19 @@ QWidget *UnsupportedPlatformDialog::buildButtons()
 
     auto *signOut = new QPushButton(QStringLiteral("Sign out"));
     signOut->setObjectName(QStringLiteral("signOutButton"));
-    signOut->setFont(AppFonts::ui(14, 600));
+    signOut->setFont(type::button());
     signOut->setCursor(Qt::PointingHandCursor);
     signOut->setFixedHeight(44);
     keepToned(signOut, [signOut, theme = m_theme] {
         signOut->setStyleSheet(
             QStringLiteral("QPushButton { color: %1; background: %2; border: 1px solid %3; border-radius: 10px; }"
                            "QPushButton:hover { background: %4; }")
-                .arg(cssColour(theme(0xFF334155)), cssColour(theme(0xFFFFFFFF)), cssColour(theme(0xFFE2E8F0)), cssColour(theme(0xFFF8FAFC))));
+                .arg(cssColour(theme(0xFF334155)), cssColour(theme(colours::kSurface)), cssColour(theme(colours::kBorder)), cssColour(theme(colours::kPage))));
     });
 
     auto *open = new QPushButton(QStringLiteral("Open on ") + platformLabel(requiredPlatform()));
     open->setObjectName(QStringLiteral("openOnButton"));
-    open->setFont(AppFonts::ui(14, 600));
+    open->setFont(type::button());
     open->setCursor(Qt::PointingHandCursor);
     open->setFixedHeight(44);
     open->setIcon(appIcon(AppIcon::Phone, Qt::white, 16));
@@ -284,7 +285,7 @@ void UnsupportedPlatformDialog::paintEvent(QPaintEvent *)
     paintSoftShadow(painter, card, kCardRadius, {QColor(15, 23, 42, 46), QPointF(0, 24), 48, -8});
     paintSoftShadow(painter, card, kCardRadius, {QColor(15, 23, 42, 18), QPointF(0, 2), 8, 0});
     painter.setPen(Qt::NoPen);
-    painter.setBrush(m_theme(0xFFFFFFFF));
+    painter.setBrush(m_theme(colours::kSurface));
     painter.drawRoundedRect(card, kCardRadius, kCardRadius);
 }
 

@@ -1,8 +1,12 @@
 #pragma once
-// The first page of a process, "/": shows the brand while it checks whether the stored session
-// is still valid, then sends the user home, to the organization choice, or to sign-in. The
-// join flows put it back on an empty stack to check the session again.
-#include "core/args/create_join_organization_args.h"
+// The first page of a process, "/": shows the brand while the session's splash holder
+// (splashNotifierProvider) checks whether the stored session is still valid, then follows where
+// it sends the user: home, the organization choice, or sign-in; a designer sees the
+// unsupported-platform dialog first. The join flows put it back on an empty stack to check the
+// session again.
+#include "notifiers/splash_notifier.h"
+
+#include <toolkit/state/ref.h>
 
 #include <QCoro/QCoroTask>
 #include <QWidget>
@@ -16,19 +20,16 @@ class FlashScreen final : public QWidget
     Q_OBJECT
 public:
     // The check starts on the next event-loop turn, once the page is in its navigator.
-    explicit FlashScreen(QWidget *parent = nullptr);
+    explicit FlashScreen(tk::Ref ref, QWidget *parent = nullptr);
 
     [[nodiscard]] FlashScreenView *view() const { return m_view; }
 
 private:
-    [[nodiscard]] QCoro::Task<> checkSession();
-    // For a user who has just gained an organization, or has none.
-    [[nodiscard]] QCoro::Task<> reloginAndGo(CreateJoinOrganizationArgs organizationChoice);
-    // The dialog, then sign-in.
-    [[nodiscard]] QCoro::Task<> signOutDesigner();
-    // "/login", telling the user that the server could not be reached.
-    void goToSignInUnreachable();
+    void follow(const SplashState &state);
+    // The dialog, whose only way out is signing out, then `then`.
+    [[nodiscard]] QCoro::Task<> showUnsupportedPlatform(QString then);
 
+    tk::Ref m_ref;
     FlashScreenView *m_view;
 };
 

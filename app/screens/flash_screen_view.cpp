@@ -3,6 +3,7 @@
 #include "components/logo.h"
 #include "components/lottie_view.h"
 #include "components/plain_label.h"
+#include "core/theme/theme_tokens.h"
 
 #include <QLabel>
 #include "core/assets/app_assets.h"
@@ -30,7 +31,7 @@ FlashScreenView::FlashScreenView(ScreenTheme theme, QWidget *parent)
     row->addWidget(new Logo(60));
     QFont word = AppFonts::brand(40, 800);
     word.setLetterSpacing(QFont::AbsoluteSpacing, -1.5);
-    row->addWidget(plainLabel(QStringLiteral("brandWord"), QStringLiteral("quenmar"), word, m_theme, 0xFF0F172A));
+    row->addWidget(plainLabel(QStringLiteral("brandWord"), QStringLiteral("quenmar"), word, m_theme, colours::kInk));
     row->addStretch();
 
     auto *column = new QVBoxLayout(this);
@@ -40,7 +41,7 @@ FlashScreenView::FlashScreenView(ScreenTheme theme, QWidget *parent)
     column->addWidget(brand, 0, Qt::AlignHCenter);
     column->addSpacing(13);
     column->addWidget(plainLabel(QStringLiteral("tagline"), QStringLiteral("Streamlining Large-Format Printing."),
-                                AppFonts::brand(15, 500), m_theme, 0xFF64748B),
+                                AppFonts::brand(15, 500), m_theme, colours::kInkMuted),
                       0, Qt::AlignHCenter);
     column->addWidget(m_animation, 0, Qt::AlignHCenter);
     column->addStretch();
@@ -48,7 +49,7 @@ FlashScreenView::FlashScreenView(ScreenTheme theme, QWidget *parent)
 
 void FlashScreenView::paintEvent(QPaintEvent *)
 {
-    QPainter(this).fillRect(rect(), m_theme(0xFFF8FAFC));
+    QPainter(this).fillRect(rect(), m_theme(colours::kPage));
 }
 
 } // namespace oz

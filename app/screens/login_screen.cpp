@@ -2,27 +2,20 @@
 
 #include "components/app_toast.h"
 #include "core/app_routes/app_routes.h"
-#include "core/args/create_join_organization_args.h"
-#include "core/repositories/company_repo.h"
-#include "core/services/login_service.h"
-#include "core/wire/enum_names.h"
-#include "screens/login/login_credentials.h"
+#include "core/theme/theme_tokens.h"
+#include "providers/session_provider.h"
 #include "screens/login/login_form_card.h"
 #include "screens/login_background/login_background.h"
 #include "screens/login_background/login_background_scene.h"
 
-#include <toolkit/async/clock.h>
-#include <toolkit/async/guarded.h>
-#include <toolkit/async/launch.h>
-
-#include <QDebug>
 #include <QPainter>
 #include <QVBoxLayout>
 
 namespace oz {
 
-LoginScreen::LoginScreen(ScreenTheme theme, QWidget *parent)
+LoginScreen::LoginScreen(tk::Ref ref, ScreenTheme theme, QWidget *parent)
     : QWidget(parent)
+    , m_ref(std::move(ref))
     , m_theme(std::move(theme))
     , m_background(new LoginBackground(m_theme, {}, this))
     , m_box(new QWidget(this))
@@ -33,47 +26,46 @@ LoginScreen::LoginScreen(ScreenTheme theme, QWidget *parent)
     centre->setContentsMargins(0, 0, 0, 0);
     centre->addWidget(m_form, 0, Qt::AlignCenter);
     connect(m_form, &LoginFormCard::submitRequested, this, [this] {
-        if (!m_form->isLoading())
-            tk::launch(this, authenticate());
+        m_ref.notifier(signInNotifierProvider)
+            .submit({.registering = !m_form->isSigningIn(),
+                     .email = m_form->email(),
+                     .password = m_form->password(),
+                     .displayName = m_form->displayName(),
+                     .confirmation = m_form->confirmation()});
     });
+    // Listened, not watched: the form locks in the same turn as the request starts.
+    m_ref.listen(signInNotifierProvider, this,
+                 [this](const SignInState &, const SignInState &next) { render(next); });
+    m_form->setLoading(m_ref.read(signInNotifierProvider).isBusy());
 }
 
-QCoro::Task<> LoginScreen::authenticate()
+void LoginScreen::render(const SignInState &state)
 {
-    const bool registering = !m_form->isSigningIn();
-    const LoginCredentials credentials =
-        LoginCredentials::fromForm(m_form->email(), m_form->password(), m_form->displayName());
-    if (const std::optional<QString> error = loginValidationError(registering, credentials, m_form->confirmation())) {
-        AppToast::error(*error);
-        co_return;
+    m_form->setLoading(state.isBusy());
+    switch (state.phase) {
+    case SignInPhase::editing:
+    case SignInPhase::submitting:
+        break;
+    case SignInPhase::failed:
+        AppToast::error(state.message);
+        break;
+    case SignInPhase::signedIn:
+        AppToast::success(state.message);
+        break;
+    case SignInPhase::done:
+        // On the next turn: the move removes this screen, which must not go inside the holder's
+        // own publishing.
+        QMetaObject::invokeMethod(this, [this, state] { goOn(state); }, Qt::QueuedConnection);
+        break;
     }
+}
 
-    m_form->setLoading(true);
-    IsLoggedInStatus status(LoginStatus::failed);
-    try {
-        if (registering) {
-            const User user = User::forRegistration(credentials.displayName, credentials.email);
-            co_await tk::guarded(this, LoginService::registerUser(credentials.password, user));
-        }
-        status = co_await tk::guarded(this, LoginService::login(credentials.email, credentials.password));
-    } catch (const std::exception &error) {
-        qWarning().noquote() << error.what();
-        AppToast::error(QString::fromUtf8(error.what()));
-    }
-
-    if (status.loginStatus() != LoginStatus::failed) {
-        AppToast::success(registering ? QStringLiteral("Registration successful") : QStringLiteral("Login successful"));
-        co_await tk::guarded(this, tk::Clock::current().sleep(toastFeedbackDuration));
-        co_await tk::guarded(this, CompanyRepo::fetchCompanies());
-        if (status.loginStatus() == LoginStatus::success) {
-            AppRoutes::navigateAndRemoveUntil(this, AppRoutes::kHome);
-        } else {
-            const CreateJoinOrganizationArgs choice{.autoInviteOrganization = status.autoInviteOrganization()};
-            AppRoutes::navigateAndRemoveUntil(this, QStringLiteral("/create-join-organization"), choice);
-        }
-    }
-    qInfo().noquote() << "login status:" << nameText(status.loginStatus());
-    m_form->setLoading(false);
+void LoginScreen::goOn(const SignInState &state)
+{
+    if (state.destination == routes::kCreateJoinOrganization)
+        AppRoutes::navigateAndRemoveUntil(this, state.destination, state.organizationChoice);
+    else
+        AppRoutes::navigateAndRemoveUntil(this, state.destination);
 }
 
 QRect LoginScreen::formBox() const
@@ -84,7 +76,7 @@ QRect LoginScreen::formBox() const
 
 void LoginScreen::paintEvent(QPaintEvent *)
 {
-    QPainter(this).fillRect(rect(), m_theme.pick(0xFFF7F9FB, 0xFF0B1120));
+    QPainter(this).fillRect(rect(), m_theme.pick(colours::kSignInBackdropLight, colours::kSignInBackdropDark));
 }
 
 void LoginScreen::resizeEvent(QResizeEvent *event)

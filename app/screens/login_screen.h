@@ -1,11 +1,14 @@
 #pragma once
 // The sign-in page: the animated backdrop over the whole window and, above it, the sign-in
 // card centred in the left half of a window wider than 745 points (in the whole page
-// otherwise). Signs in or registers then signs in, loads the client companies and goes home,
-// or to the organization choice for a user without one.
+// otherwise). Renders the session's sign-in holder (signInNotifierProvider) and sends it the
+// form as an intent; when the holder is done, goes where it says: home, or the organization
+// choice for a user without one.
 #include "components/screen_theme.h"
+#include "notifiers/sign_in_notifier.h"
 
-#include <QCoro/QCoroTask>
+#include <toolkit/state/ref.h>
+
 #include <QWidget>
 
 #include <chrono>
@@ -20,9 +23,9 @@ class LoginScreen final : public QWidget
     Q_OBJECT
 public:
     // The pause after the success toast before the screen moves on.
-    static inline std::chrono::milliseconds toastFeedbackDuration{3000};
+    static inline const std::chrono::milliseconds &toastFeedbackDuration = SignInNotifier::feedbackPause;
 
-    explicit LoginScreen(ScreenTheme theme = {}, QWidget *parent = nullptr);
+    explicit LoginScreen(tk::Ref ref, ScreenTheme theme = {}, QWidget *parent = nullptr);
 
     [[nodiscard]] LoginFormCard *form() const { return m_form; }
     // Where the card is centred: the left half when wide, the whole page otherwise.
@@ -33,9 +36,10 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    // "Log in" or "Create account".
-    [[nodiscard]] QCoro::Task<> authenticate();
+    void render(const SignInState &state);
+    void goOn(const SignInState &state);
 
+    tk::Ref m_ref;
     ScreenTheme m_theme;
     LoginBackground *m_background;
     QWidget *m_box;

@@ -1,8 +1,10 @@
 #pragma once
-// Drives a coroutine from a test body until it finishes: returns its value or rethrows its
-// exception, and throws WaitTimeout when it has not finished in time, so that a test fails
-// instead of hanging. (QCoro::waitFor of this QCoro release never returns when the task
-// throws.)
+// Drives a coroutine (or waits for a tk::Future) from a test body until it finishes: returns its
+// value or rethrows its exception, and throws WaitTimeout when it has not finished in time, so
+// that a test fails instead of hanging. Tests wait only through these, never QCoro::waitFor,
+// which has no time limit and, in this QCoro release, never returns when the task throws.
+#include <toolkit/async/future.h>
+
 #include <QCoro/QCoroTask>
 #include <QEventLoop>
 #include <QTimer>
@@ -48,6 +50,12 @@ QCoro::Task<> driveToOutcome(QCoro::Task<T> task, std::shared_ptr<WaitOutcome<T>
         outcome->loop->quit();
 }
 
+template <typename T>
+QCoro::Task<T> awaitFuture(tk::Future<T> future)
+{
+    co_return co_await future;
+}
+
 } // namespace detail
 
 template <typename T>
@@ -69,6 +77,12 @@ T waitForTask(QCoro::Task<T> task, std::chrono::milliseconds timeout = std::chro
         std::rethrow_exception(outcome->error);
     if constexpr (!std::is_void_v<T>)
         return std::move(*outcome->value);
+}
+
+template <typename T>
+T waitForFuture(tk::Future<T> future, std::chrono::milliseconds timeout = std::chrono::seconds(5))
+{
+    return waitForTask(detail::awaitFuture(std::move(future)), timeout);
 }
 
 } // namespace oz::test

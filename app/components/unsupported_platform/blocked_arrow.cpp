@@ -1,6 +1,7 @@
 #include "components/unsupported_platform/blocked_arrow.h"
 
 #include "core/theme/app_fonts.h"
+#include "core/theme/theme_tokens.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -32,17 +33,17 @@ void BlockedArrow::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    paintArrow(painter, QSizeF(48, 20), m_theme(0xFFCBD5E1), m_theme(0xFF64748B));
+    paintArrow(painter, QSizeF(48, 20), m_theme(colours::kBorderStrong), m_theme(colours::kInkMuted));
 
     const QFont font = AppFonts::ui(8.5, 700);
     const QString word = QStringLiteral("blocked");
     const qreal chipWidth = QFontMetricsF(font).horizontalAdvance(word) + 10;
     const QRectF chip((width() - chipWidth) / 2, 24, chipWidth, 14);
     painter.setPen(QPen(m_theme(0xFFFECACA), 1));
-    painter.setBrush(m_theme(0xFFFEF2F2));
+    painter.setBrush(m_theme(colours::kDangerSoft));
     painter.drawRoundedRect(chip.adjusted(0.5, 0.5, -0.5, -0.5), 4, 4);
     painter.setFont(font);
-    painter.setPen(m_theme(0xFFEF4444));
+    painter.setPen(m_theme(colours::kDanger));
     painter.drawText(chip, Qt::AlignCenter, word);
 }
 

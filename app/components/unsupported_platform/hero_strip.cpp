@@ -3,6 +3,7 @@
 #include "components/stagger_part.h"
 #include "components/unsupported_platform/blocked_arrow.h"
 #include "components/unsupported_platform/platform_node.h"
+#include "core/theme/theme_tokens.h"
 
 #include <QHBoxLayout>
 #include <QLinearGradient>
@@ -59,7 +60,7 @@ void HeroStrip::paintEvent(QPaintEvent *)
     outline.addRoundedRect(QRectF(0, 0, width(), height() + kCardCorner), kCardCorner, kCardCorner);
     painter.setClipPath(outline);
     QLinearGradient gradient(QPointF(0, 0), QPointF(width(), height()));
-    gradient.setColorAt(0, m_theme(0xFFEFF6FF));
+    gradient.setColorAt(0, m_theme(colours::kPrimarySoft));
     gradient.setColorAt(1, m_theme(0xFFF5F3FF));
     painter.fillRect(rect(), gradient);
 
@@ -70,7 +71,7 @@ void HeroStrip::paintEvent(QPaintEvent *)
             painter.drawEllipse(QPointF(x, y), 1.2, 1.2);
 
     painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setPen(QPen(m_theme(0xFFE2E8F0), 1));
+    painter.setPen(QPen(m_theme(colours::kBorder), 1));
     painter.drawLine(0, height() - 1, width(), height() - 1);
 }
 

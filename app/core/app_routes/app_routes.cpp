@@ -1,7 +1,7 @@
 #include "core/app_routes/app_routes.h"
 
 #include "core/app_routes/route_table.h"
-#include "core/models/current_user.h"
+#include "providers/session_provider.h"
 
 #include <stdexcept>
 
@@ -20,28 +20,36 @@ tk::Navigator &navigatorOf(const QWidget *context)
 
 QString AppRoutes::resolve(const QString &name, const std::optional<User> &user)
 {
-    if (name != kHome)
+    if (name != routes::kHome)
         return name;
     if (!user)
-        return QStringLiteral("/login");
+        return routes::kLogin;
     const QString role = user->role.toLower();
     if (role == QLatin1String("admin") || role == QLatin1String("design"))
-        return QStringLiteral("/desktop/admin-dashboard");
+        return routes::kDesktopAdminDashboard;
     if (role == QLatin1String("production") || role == QLatin1String("production-head"))
-        return QStringLiteral("/materials/desktop-list");
-    return QStringLiteral("/mobile/viewer");
+        return routes::kMaterialsDesktopList;
+    return routes::kMobileViewer;
 }
 
-QWidget *AppRoutes::onGenerateRoute(const QString &name, const std::any &argument)
+QWidget *AppRoutes::onGenerateRoute(tk::Ref ref, const QString &name, const std::any &argument)
 {
-    return buildPage(resolve(name, CurrentUser::value()), argument).release();
+    const QString resolved = resolve(name, ref.read(currentUserProvider).user);
+    return buildPage(std::move(ref), resolved, argument).release();
 }
 
-std::unique_ptr<QWidget> AppRoutes::buildPage(const QString &name, const std::any &argument)
+tk::RouteGenerator AppRoutes::generatorFor(tk::Ref ref)
+{
+    return [ref = std::move(ref)](const QString &name, const std::any &argument) {
+        return onGenerateRoute(ref, name, argument);
+    };
+}
+
+std::unique_ptr<QWidget> AppRoutes::buildPage(tk::Ref ref, const QString &name, const std::any &argument)
 {
     for (const routes::RouteEntry &entry : routes::routeTable()) {
         if (entry.name == name)
-            return entry.build(argument);
+            return entry.build(std::move(ref), argument);
     }
     return nullptr;
 }
@@ -60,12 +68,12 @@ tk::Future<std::any> AppRoutes::navigateAndRemoveUntil(const QWidget *context, c
 const QStringList &AppRoutes::namesWithoutPage()
 {
     static const QStringList names = {
-        QStringLiteral("/materials/preview"), QStringLiteral("/materials/transactions"),
-        QStringLiteral("/stock-out-entry"),   QStringLiteral("/stock-checkout"),
-        QStringLiteral("/barcode/scan/out"),  QStringLiteral("/barcode/scan/draft"),
-        QStringLiteral("/projects/production"), QStringLiteral("/projects/timeline"),
-        QStringLiteral("/tasks/create"),      QStringLiteral("/tasks"),
-        QStringLiteral("/print-schedule/view"),
+        routes::kMaterialsPreview, routes::kMaterialsTransactions,
+        routes::kStockOutEntry,   routes::kStockCheckout,
+        routes::kBarcodeScanOut,  routes::kBarcodeScanDraft,
+        routes::kProjectsProduction, routes::kProjectsTimeline,
+        routes::kTasksCreate,      routes::kTasks,
+        routes::kPrintScheduleView,
     };
     return names;
 }

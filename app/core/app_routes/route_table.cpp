@@ -19,18 +19,18 @@ namespace oz::routes {
 namespace {
 
 // A route that takes no argument: whatever was pushed with it is ignored.
-PageBuilder plain(std::function<std::unique_ptr<QWidget>()> make)
+PageBuilder plain(std::function<std::unique_ptr<QWidget>(tk::Ref)> make)
 {
-    return [make = std::move(make)](const std::any &) { return make(); };
+    return [make = std::move(make)](tk::Ref ref, const std::any &) { return make(std::move(ref)); };
 }
 
 // A route that needs an argument record of exactly type `Args`.
 template <typename Args>
-PageBuilder with(std::function<std::unique_ptr<QWidget>(const Args &)> make)
+PageBuilder with(std::function<std::unique_ptr<QWidget>(tk::Ref, const Args &)> make)
 {
-    return [make = std::move(make)](const std::any &argument) -> std::unique_ptr<QWidget> {
+    return [make = std::move(make)](tk::Ref ref, const std::any &argument) -> std::unique_ptr<QWidget> {
         const Args *args = std::any_cast<Args>(&argument);
-        return args ? make(*args) : nullptr;
+        return args ? make(std::move(ref), *args) : nullptr;
     };
 }
 
@@ -42,57 +42,57 @@ std::unique_ptr<QWidget> placeholder(const char *title)
 
 PageBuilder placeholderPage(const char *title)
 {
-    return plain([title] { return placeholder(title); });
+    return plain([title](tk::Ref) { return placeholder(title); });
 }
 
 template <typename Args>
 PageBuilder placeholderPageWith(const char *title)
 {
-    return with<Args>([title](const Args &) { return placeholder(title); });
+    return with<Args>([title](tk::Ref, const Args &) { return placeholder(title); });
 }
 
 std::vector<RouteEntry> makeTable()
 {
     return {
-        {QStringLiteral("/"), plain([] { return std::make_unique<FlashScreen>(); })},
-        {QStringLiteral("/claim-organization"), placeholderPageWith<ClaimOrganizationArgs>("Claim organization")},
-        {QStringLiteral("/login"), plain([] { return std::make_unique<LoginScreen>(ScreenTheme::current()); })},
-        {QStringLiteral("/create-organization"), placeholderPage("Create organization")},
-        {QStringLiteral("/join-organization"), placeholderPage("Join organization")},
-        {QStringLiteral("/create-join-organization"),
+        {kSplash, plain([](tk::Ref ref) { return std::make_unique<FlashScreen>(std::move(ref)); })},
+        {kClaimOrganization, placeholderPageWith<ClaimOrganizationArgs>("Claim organization")},
+        {kLogin, plain([](tk::Ref ref) { return std::make_unique<LoginScreen>(std::move(ref), ScreenTheme::current()); })},
+        {kCreateOrganization, placeholderPage("Create organization")},
+        {kJoinOrganization, placeholderPage("Join organization")},
+        {kCreateJoinOrganization,
          placeholderPageWith<CreateJoinOrganizationArgs>("Create or join an organization")},
-        {QStringLiteral("/create-join-organization-help"), placeholderPage("Organization help")},
-        {QStringLiteral("/stock-in-entry"), placeholderPageWith<StockEntryArgs>("Stock in")},
-        {QStringLiteral("/barcode/scan/in"), placeholderPage("Barcode scan: stock in")},
-        {QStringLiteral("/barcode/export"), placeholderPageWith<ExportBarcodesArgs>("Export barcodes")},
-        {QStringLiteral("/projects/add-progress"), placeholderPageWith<AddProjectProgressArgs>("Add project progress")},
-        {QStringLiteral("/task"), placeholderPageWith<TaskArgs>("Task")},
-        {QStringLiteral("/admin"), placeholderPage("Admin dashboard")},
-        {QStringLiteral("/projects/add"), placeholderPage("Create a New Project")},
-        {QStringLiteral("/projects/view"), placeholderPageWith<ProjectArgs>("Project")},
-        {QStringLiteral("/invite-member"), placeholderPage("Invite member")},
-        {QStringLiteral("/printers/add"), placeholderPage("Add printer")},
-        {QStringLiteral("/admin/project-report"), placeholderPage("Project reports")},
-        {QStringLiteral("/production"), placeholderPage("Production dashboard")},
-        {QStringLiteral("/printers/details"), placeholderPageWith<Printer>("Printer")},
-        {QStringLiteral("/print-schedule"), placeholderPage("Schedule print job")},
-        {QStringLiteral("/print-schedule/stages"), placeholderPage("Schedule print job")},
-        {QStringLiteral("/project/progress"), placeholderPageWith<ProjectArgs>("Project progress log")},
-        {QStringLiteral("/projects/add-progress/view"), placeholderPageWith<AddProjectProgressArgs>("Progress log")},
-        {QStringLiteral("/admin/production-report"), placeholderPage("Production reports")},
-        {QStringLiteral("/materials"), placeholderPage("Materials and stock")},
-        {QStringLiteral("/desktop/design-dashboard"), placeholderPage("Design dashboard")},
-        {QStringLiteral("/desktop/design-task-details"), placeholderPageWith<TaskArgs>("Task details")},
-        {QStringLiteral("/desktop/design-project-details"), placeholderPageWith<ProjectArgs>("Project details")},
-        {QStringLiteral("/desktop/design-create-task"), placeholderPageWith<CreateTaskArgs>("Create task")},
-        {QStringLiteral("/printers"), placeholderPageWith<PrintersManagementArgs>("Printers")},
-        {QStringLiteral("/desktop/admin-dashboard"), placeholderPage("Admin desktop dashboard")},
-        {QStringLiteral("/materials/desktop-list"), placeholderPage("Materials list")},
-        {QStringLiteral("/delivery/dashboard"), placeholderPage("Delivery dashboard")},
-        {QStringLiteral("/desktop/viewer"), placeholderPage("Viewer home")},
-        {QStringLiteral("/mobile/viewer"), placeholderPage("Viewer home")},
-        {QStringLiteral("/desktop/accounts/dashboard"), placeholderPage("Accounts dashboard")},
-        {QStringLiteral("/desktop/production/manage"), placeholderPage("Printer management")},
+        {kCreateJoinOrganizationHelp, placeholderPage("Organization help")},
+        {kStockInEntry, placeholderPageWith<StockEntryArgs>("Stock in")},
+        {kBarcodeScanIn, placeholderPage("Barcode scan: stock in")},
+        {kBarcodeExport, placeholderPageWith<ExportBarcodesArgs>("Export barcodes")},
+        {kProjectsAddProgress, placeholderPageWith<AddProjectProgressArgs>("Add project progress")},
+        {kTask, placeholderPageWith<TaskArgs>("Task")},
+        {kAdmin, placeholderPage("Admin dashboard")},
+        {kProjectsAdd, placeholderPage("Create a New Project")},
+        {kProjectsView, placeholderPageWith<ProjectArgs>("Project")},
+        {kInviteMember, placeholderPage("Invite member")},
+        {kPrintersAdd, placeholderPage("Add printer")},
+        {kAdminProjectReport, placeholderPage("Project reports")},
+        {kProduction, placeholderPage("Production dashboard")},
+        {kPrintersDetails, placeholderPageWith<Printer>("Printer")},
+        {kPrintSchedule, placeholderPage("Schedule print job")},
+        {kPrintScheduleStages, placeholderPage("Schedule print job")},
+        {kProjectProgress, placeholderPageWith<ProjectArgs>("Project progress log")},
+        {kProjectsAddProgressView, placeholderPageWith<AddProjectProgressArgs>("Progress log")},
+        {kAdminProductionReport, placeholderPage("Production reports")},
+        {kMaterials, placeholderPage("Materials and stock")},
+        {kDesktopDesignDashboard, placeholderPage("Design dashboard")},
+        {kDesktopDesignTaskDetails, placeholderPageWith<TaskArgs>("Task details")},
+        {kDesktopDesignProjectDetails, placeholderPageWith<ProjectArgs>("Project details")},
+        {kDesktopDesignCreateTask, placeholderPageWith<CreateTaskArgs>("Create task")},
+        {kPrinters, placeholderPageWith<PrintersManagementArgs>("Printers")},
+        {kDesktopAdminDashboard, placeholderPage("Admin desktop dashboard")},
+        {kMaterialsDesktopList, placeholderPage("Materials list")},
+        {kDeliveryDashboard, placeholderPage("Delivery dashboard")},
+        {kDesktopViewer, placeholderPage("Viewer home")},
+        {kMobileViewer, placeholderPage("Viewer home")},
+        {kDesktopAccountsDashboard, placeholderPage("Accounts dashboard")},
+        {kDesktopProductionManage, placeholderPage("Printer management")},
     };
 }
 

@@ -1,5 +1,11 @@
 #pragma once
-// The entries of the route table: for each name, how its page is built from the argument.
+// The entries of the route table: for each name, how its page is built. A page is built with
+// the Ref of its session's provider container, so that it watches and reads state there, and
+// with the argument it was pushed with.
+#include "core/app_routes/route_names.h"
+
+#include <toolkit/state/ref.h>
+
 #include <QString>
 #include <QWidget>
 
@@ -11,7 +17,7 @@
 namespace oz::routes {
 
 // Builds the page, or nothing when the argument is not the record the route needs.
-using PageBuilder = std::function<std::unique_ptr<QWidget>(const std::any &argument)>;
+using PageBuilder = std::function<std::unique_ptr<QWidget>(tk::Ref ref, const std::any &argument)>;
 
 struct RouteEntry {
     QString name;

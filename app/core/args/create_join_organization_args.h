@@ -9,6 +9,8 @@ namespace oz {
 
 struct CreateJoinOrganizationArgs {
     std::optional<Organization> autoInviteOrganization;
+
+    friend bool operator==(const CreateJoinOrganizationArgs &, const CreateJoinOrganizationArgs &) = default;
 };
 
 } // namespace oz

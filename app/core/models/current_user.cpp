@@ -11,6 +11,12 @@ std::optional<User> &slot()
 
 } // namespace
 
+CurrentUserChanges &CurrentUser::changes()
+{
+    static auto *changes = new CurrentUserChanges; // process-wide, like the slot
+    return *changes;
+}
+
 const std::optional<User> &CurrentUser::value()
 {
     return slot();
@@ -19,11 +25,13 @@ const std::optional<User> &CurrentUser::value()
 void CurrentUser::set(User user)
 {
     slot() = std::move(user);
+    emit changes().changed();
 }
 
 void CurrentUser::clear()
 {
     slot().reset();
+    emit changes().changed();
 }
 
 const User &CurrentUser::require()

@@ -29,7 +29,7 @@ const QString &AppSession::initialRoute()
 QCoro::Task<> AppSession::restart()
 {
     AppSession &session = instance();
-    session.m_initialRoute = QStringLiteral("/login");
+    session.m_initialRoute = routes::kLogin;
     CompanyRepo::clear();
     co_await RefHistoryStore::instance().clear();
     // Fresh keys before the epoch moves: the next session's root view binds them while it is built.
@@ -38,7 +38,9 @@ QCoro::Task<> AppSession::restart()
     AppToast::init(kNavigatorKey);
     ++session.m_epoch;
     emit session.epochChanged(session.m_epoch);
-    QTimer::singleShot(0, &session, [] { CurrentUser::clear(); });
+    // The scope rebuilds on the next turn; the user goes on the turn after it, so that the old
+    // session's views and providers can still read it while they are disposed.
+    QTimer::singleShot(0, &session, [&session] { QTimer::singleShot(0, &session, [] { CurrentUser::clear(); }); });
 }
 
 } // namespace oz

@@ -2,6 +2,8 @@
 // The sign-in session's frame: the epoch (one value per sign-in session, watched by the
 // session scope, which builds a fresh provider container for each), the route the application
 // opens with, and the sign-out reset. GUI thread only.
+#include "core/app_routes/route_names.h"
+
 #include <QCoro/QCoroTask>
 #include <QObject>
 #include <QString>
@@ -18,10 +20,11 @@ public:
     [[nodiscard]] static const QString &initialRoute();
 
     // The sign-out reset, in this order: the start route becomes "/login", the cached client
-    // companies are dropped, the print-reference history is cleared, the navigator and messenger keys are replaced and toasts are bound to
-    // the new navigator, the epoch moves on (the scope rebuilds), and after the next frame the
-    // current user is cleared, so that the old session's views and providers can still read it
-    // while they are disposed.
+    // companies are dropped, the print-reference history is cleared, the navigator and messenger
+    // keys are replaced and toasts are bound to the new navigator, the epoch moves on (the scope
+    // rebuilds on the next event-loop turn, so a sign-out started by a page of the old session
+    // is safe), and after that turn the current user is cleared, so that the old session's views
+    // and providers can still read it while they are disposed.
     [[nodiscard]] static QCoro::Task<> restart();
 
 signals:
@@ -31,7 +34,7 @@ private:
     AppSession() = default;
 
     int m_epoch = 0;
-    QString m_initialRoute = QStringLiteral("/");
+    QString m_initialRoute = routes::kSplash;
 };
 
 } // namespace oz

@@ -11,7 +11,9 @@ SessionScope::SessionScope(Builder builder, QWidget *parent) : QWidget(parent), 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     rebuild(AppSession::epoch());
-    connect(&AppSession::instance(), &AppSession::epochChanged, this, &SessionScope::rebuild);
+    // Queued: the old session's views go on the next event-loop turn, never under the caller of
+    // the sign-out, which may be one of them (a page's coroutine still running).
+    connect(&AppSession::instance(), &AppSession::epochChanged, this, &SessionScope::rebuild, Qt::QueuedConnection);
 }
 
 SessionScope::~SessionScope()

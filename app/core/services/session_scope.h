@@ -1,8 +1,9 @@
 #pragma once
 // The frame of every sign-in session: one provider container per value of AppSession's epoch,
-// with the application's root view inside. When the epoch moves on, the old view and then the
-// old container go, which disposes every provider of the old session, and a fresh container
-// and root view take their place.
+// with the application's root view inside. When the epoch moves on, on the next event-loop turn
+// the old view and then the old container go, which disposes every provider of the old session,
+// and a fresh container and root view take their place. Sign-out thus replaces the container:
+// state kept in providers needs no reset of its own.
 #include <toolkit/state/provider_container.h>
 
 #include <QWidget>

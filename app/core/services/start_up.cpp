@@ -46,7 +46,7 @@ QCoro::Task<> startUp(tk::EngineView *view, QString assets)
     co_await AppTheme::load();
     co_await tk::MethodChannel(tk::host::kWindowManager).invokeMethod(QStringLiteral("ensureInitialized"));
     static_cast<void>(prepareWindowInBackground());
-    App::setRouteGenerator(&AppRoutes::onGenerateRoute);
+    App::setPageFactory(&AppRoutes::onGenerateRoute);
     if (engine)
         engine->setRootWidget(new SessionScope(buildApp));
 }

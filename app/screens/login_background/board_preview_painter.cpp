@@ -1,6 +1,7 @@
 #include "screens/login_background/board_preview_painter.h"
 
 #include "components/app_icon.h"
+#include "core/theme/theme_tokens.h"
 #include "screens/login_background/card_canvas.h"
 #include "screens/login_background/demo_content.h"
 
@@ -28,28 +29,28 @@ void paintSampleCard(QPainter &painter, const QRectF &rect, const demo::SampleTa
     outline.addRoundedRect(rect, 8, 8);
     painter.setClipPath(outline);
     painter.setPen(Qt::NoPen);
-    painter.setBrush(theme(0xFFFFFFFF));
+    painter.setBrush(theme(colours::kSurface));
     painter.drawRect(rect);
-    painter.setBrush(normal ? theme(0xFFE2E8F0) : theme(priority.colour));
+    painter.setBrush(normal ? theme(colours::kBorder) : theme(priority.colour));
     painter.drawRect(QRectF(rect.left(), rect.top(), 3, rect.height()));
     painter.restore();
-    painter.setPen(QPen(theme(0xFFE2E8F0), 1));
+    painter.setPen(QPen(theme(colours::kBorder), 1));
     painter.setBrush(Qt::NoBrush);
     painter.drawRoundedRect(rect.adjusted(0.5, 0.5, -0.5, -0.5), 8, 8);
 
     const qreal left = rect.left() + 11;
     const qreal width = rect.width() - 19;
-    text(painter, QRectF(left, rect.top() + 7, width, 15), task.title, font(10.5, 600), theme(0xFF0F172A));
+    text(painter, QRectF(left, rect.top() + 7, width, 15), task.title, font(10.5, 600), theme(colours::kInk));
     dot(painter, QPointF(left + 2.5, rect.top() + 30), 5, QColor::fromRgba(task.dot));
-    text(painter, QRectF(left + 9, rect.top() + 23, width - 9, 14), task.label, font(9.5), theme(0xFF64748B));
-    const QColor fill = normal ? theme(0xFFF1F5F9) : faded(theme(priority.colour), 0.12);
+    text(painter, QRectF(left + 9, rect.top() + 23, width - 9, 14), task.label, font(9.5), theme(colours::kInkMuted));
+    const QColor fill = normal ? theme(colours::kSurfaceMuted) : faded(theme(priority.colour), 0.12);
     labelPill(painter, left, rect.top() + 48, priority.label, font(9, 600), theme(priority.colour), fill, false);
 }
 
 void paintLane(QPainter &painter, const QRectF &rect, const demo::Lane &lane, int position, const ScreenTheme &theme)
 {
-    painter.setPen(QPen(faded(theme(0xFFE2E8F0), 0.7), 1));
-    painter.setBrush(theme(0xFFFFFFFF));
+    painter.setPen(QPen(faded(theme(colours::kBorder), 0.7), 1));
+    painter.setBrush(theme(colours::kSurface));
     painter.drawRoundedRect(rect.adjusted(0.5, 0.5, -0.5, -0.5), 10, 10);
 
     const QString count = QString::number(int(lane.tasks.size()) + 2 - position);
@@ -57,9 +58,9 @@ void paintLane(QPainter &painter, const QRectF &rect, const demo::Lane &lane, in
     const qreal headerMid = rect.top() + kLaneHeaderHeight / 2 + 2;
     dot(painter, QPointF(rect.left() + 13, headerMid), 6, theme(lane.stage));
     const QRectF countPill =
-        labelPill(painter, rect.right() - 8, headerMid, count, countFont, theme(0xFF64748B), theme(0xFFF1F5F9), true);
+        labelPill(painter, rect.right() - 8, headerMid, count, countFont, theme(colours::kInkMuted), theme(colours::kSurfaceMuted), true);
     text(painter, QRectF(rect.left() + 21, headerMid - 8, countPill.left() - rect.left() - 25, 16), lane.name,
-         font(10.5, 600), theme(0xFF1E293B));
+         font(10.5, 600), theme(colours::kInkSoft));
 
     qreal top = rect.top() + kLaneHeaderHeight + 4;
     for (const demo::SampleTask &task : lane.tasks) {
@@ -73,19 +74,19 @@ void paintHeader(QPainter &painter, const ScreenTheme &theme)
     const qreal mid = kHeaderHeight / 2;
     const QFont crumb = font(11.5);
     qreal x = 16;
-    x += text(painter, QRectF(x, 0, 120, kHeaderHeight), QStringLiteral("Workspace"), crumb, theme(0xFF94A3B8)) + 6;
-    x += text(painter, QRectF(x, 0, 20, kHeaderHeight), QStringLiteral("/"), crumb, theme(0xFFCBD5E1)) + 6;
-    text(painter, QRectF(x, 0, 120, kHeaderHeight), QStringLiteral("Tasks"), font(12, 700), theme(0xFF0F172A));
+    x += text(painter, QRectF(x, 0, 120, kHeaderHeight), QStringLiteral("Workspace"), crumb, theme(colours::kInkFaint)) + 6;
+    x += text(painter, QRectF(x, 0, 20, kHeaderHeight), QStringLiteral("/"), crumb, theme(colours::kBorderStrong)) + 6;
+    text(painter, QRectF(x, 0, 120, kHeaderHeight), QStringLiteral("Tasks"), font(12, 700), theme(colours::kInk));
 
     const QFont pillFont = font(10.5, 600);
     const QString label = QStringLiteral("Board");
     const qreal pillWidth = textWidth(label, pillFont) + 34;
     const QRectF board(BoardPreviewPainter::kWidth - 14 - pillWidth, mid - 11, pillWidth, 22);
-    pill(painter, board, faded(theme(0xFF2563EB), 0.1));
-    paintAppIcon(painter, AppIcon::Kanban, QRectF(board.left() + 9, mid - 6, 12, 12), theme(0xFF2563EB));
-    text(painter, board.adjusted(25, 0, 0, 0), label, pillFont, theme(0xFF2563EB));
+    pill(painter, board, faded(theme(colours::kPrimary), 0.1));
+    paintAppIcon(painter, AppIcon::Kanban, QRectF(board.left() + 9, mid - 6, 12, 12), theme(colours::kPrimary));
+    text(painter, board.adjusted(25, 0, 0, 0), label, pillFont, theme(colours::kPrimary));
 
-    painter.setPen(QPen(theme(0xFFE2E8F0), 1));
+    painter.setPen(QPen(theme(colours::kBorder), 1));
     painter.drawLine(QPointF(0, kHeaderHeight - 0.5), QPointF(BoardPreviewPainter::kWidth, kHeaderHeight - 0.5));
 }
 

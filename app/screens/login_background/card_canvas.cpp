@@ -2,6 +2,7 @@
 
 #include "components/soft_shadow.h"
 #include "core/theme/app_fonts.h"
+#include "core/theme/theme_tokens.h"
 
 #include <QFontMetricsF>
 
@@ -9,12 +10,12 @@ namespace oz::card_canvas {
 
 void surface(QPainter &painter, const QRectF &rect, const ScreenTheme &theme, qreal radius, std::optional<QColor> glow)
 {
-    const QColor shadow = faded(QColor::fromRgba(0xFF0F172A), theme.dark() ? 0.35 : 0.07);
+    const QColor shadow = faded(QColor::fromRgba(colours::kInk), theme.dark() ? 0.35 : 0.07);
     paintSoftShadow(painter, rect, radius, {shadow, QPointF(0, 10), 28, -6});
     if (glow)
         paintSoftShadow(painter, rect, radius, {faded(*glow, 0.1), QPointF(0, 6), 18, 0});
-    painter.setPen(QPen(theme(0xFFE2E8F0), 1));
-    painter.setBrush(theme(0xFFFFFFFF));
+    painter.setPen(QPen(theme(colours::kBorder), 1));
+    painter.setBrush(theme(colours::kSurface));
     painter.drawRoundedRect(rect.adjusted(0.5, 0.5, -0.5, -0.5), radius, radius);
 }
 

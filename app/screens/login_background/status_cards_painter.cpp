@@ -2,6 +2,7 @@
 
 #include "components/app_icon.h"
 #include "components/soft_shadow.h"
+#include "core/theme/theme_tokens.h"
 #include "screens/login_background/card_canvas.h"
 #include "screens/login_background/demo_content.h"
 
@@ -26,13 +27,13 @@ void paintCardHeader(QPainter &painter, const ScreenTheme &theme, AppIcon icon, 
     painter.setBrush(faded(accent, tileOpacity));
     painter.drawRoundedRect(QRectF(kPad, kPad, 28, 28), 8, 8);
     paintAppIcon(painter, icon, QRectF(kPad + 6, kPad + 6, 16, 16), accent);
-    text(painter, QRectF(kPad + 38, kPad - 1, textWidth, 16), title, font(12, 600), theme(0xFF0F172A));
-    text(painter, QRectF(kPad + 38, kPad + 15, textWidth, 14), subtitle, font(10), theme(0xFF94A3B8));
+    text(painter, QRectF(kPad + 38, kPad - 1, textWidth, 16), title, font(12, 600), theme(colours::kInk));
+    text(painter, QRectF(kPad + 38, kPad + 15, textWidth, 14), subtitle, font(10), theme(colours::kInkFaint));
 }
 
 void paintBar(QPainter &painter, const QRectF &track, double fraction, const QBrush &fill, const ScreenTheme &theme)
 {
-    pill(painter, track, theme(0xFFF1F5F9));
+    pill(painter, track, theme(colours::kSurfaceMuted));
     QRectF filled = track;
     filled.setWidth(track.width() * fraction);
     painter.setBrush(fill);
@@ -48,7 +49,7 @@ QString oneDecimal(double value)
 
 void StatusCardsPainter::paintPrinter(QPainter &painter, const ScreenTheme &theme, double progress, double pulse)
 {
-    const QColor blue = theme(0xFF2563EB);
+    const QColor blue = theme(colours::kPrimary);
     const qreal width = kPrinterWidth;
     surface(painter, QRectF(0, 0, width, kPrinterHeight), theme, 14, blue);
 
@@ -66,9 +67,9 @@ void StatusCardsPainter::paintPrinter(QPainter &painter, const ScreenTheme &them
     text(painter, statusPill.adjusted(17, 0, 0, 0), status, statusFont, blue);
 
     const qreal inner = width - 2 * kPad;
-    text(painter, QRectF(kPad, 56, inner, 16), QStringLiteral("Window vinyl"), font(11.5, 600), theme(0xFF1E293B));
+    text(painter, QRectF(kPad, 56, inner, 16), QStringLiteral("Window vinyl"), font(11.5, 600), theme(colours::kInkSoft));
     text(painter, QRectF(kPad, 72, inner, 14), QStringLiteral("Spring Campaign · Gloss vinyl 1.37 m"), font(10),
-         theme(0xFF64748B));
+         theme(colours::kInkMuted));
 
     const QRectF track(kPad, 96, inner, 5);
     QLinearGradient gradient(track.topLeft(), track.topRight());
@@ -78,14 +79,14 @@ void StatusCardsPainter::paintPrinter(QPainter &painter, const ScreenTheme &them
 
     const QRectF figures(kPad, 106, inner, 16);
     text(painter, figures, QString::number(std::lround(100 * progress)) + QStringLiteral("%"), font(10, 700),
-         theme(0xFF0F172A));
+         theme(colours::kInk));
     text(painter, figures, oneDecimal(5 * progress) + QStringLiteral(" of ") + oneDecimal(5) + QStringLiteral(" m²"),
-         font(10), theme(0xFF94A3B8), Qt::AlignRight | Qt::AlignVCenter);
+         font(10), theme(colours::kInkFaint), Qt::AlignRight | Qt::AlignVCenter);
 }
 
 void StatusCardsPainter::paintStock(QPainter &painter, const ScreenTheme &theme)
 {
-    const QColor amber = theme(0xFFF59E0B);
+    const QColor amber = theme(colours::kWarning);
     const qreal width = kStockWidth;
     const qreal inner = width - 2 * kPad;
     surface(painter, QRectF(0, 0, width, kStockHeight), theme, 14, amber);
@@ -96,10 +97,10 @@ void StatusCardsPainter::paintStock(QPainter &painter, const ScreenTheme &theme)
     const QFont levelFont = font(18, 800);
     const QString level = QStringLiteral("38 m²");
     painter.setFont(levelFont);
-    painter.setPen(theme(0xFF0F172A));
+    painter.setPen(theme(colours::kInk));
     painter.drawText(QPointF(kPad, baseline), level);
     painter.setFont(font(11));
-    painter.setPen(theme(0xFF64748B));
+    painter.setPen(theme(colours::kInkMuted));
     painter.drawText(QPointF(kPad + textWidth(level, levelFont) + 5, baseline), QStringLiteral("left"));
     labelPill(painter, width - kPad, baseline - 6, QStringLiteral("Low stock"), font(9.5, 600), amber,
               faded(amber, 0.12), true);
@@ -107,11 +108,11 @@ void StatusCardsPainter::paintStock(QPainter &painter, const ScreenTheme &theme)
     const QRectF track(kPad, 88, inner, 5);
     paintBar(painter, track, 0.19, amber, theme);
     painter.setPen(Qt::NoPen);
-    painter.setBrush(theme(0xFF94A3B8));
+    painter.setBrush(theme(colours::kInkFaint));
     painter.drawRect(QRectF(track.left() + track.width() * 50 / 200 - 0.75, track.top() - 2, 1.5, 9));
 
     text(painter, QRectF(kPad, 100, inner, 14), QStringLiteral("Reorder at ") + QString::number(50) + QStringLiteral(" m²"),
-         font(10), theme(0xFF94A3B8));
+         font(10), theme(colours::kInkFaint));
 }
 
 void StatusCardsPainter::paintQuote(QPainter &painter, const ScreenTheme &theme)
@@ -122,22 +123,22 @@ void StatusCardsPainter::paintQuote(QPainter &painter, const ScreenTheme &theme)
     surface(painter, QRectF(0, 0, width, kQuoteHeight), theme, 14, emerald);
 
     const qreal rowMid = kPad + 9;
-    paintAppIcon(painter, AppIcon::Receipt, QRectF(kPad, rowMid - 7, 14, 14), theme(0xFF64748B));
+    paintAppIcon(painter, AppIcon::Receipt, QRectF(kPad, rowMid - 7, 14, 14), theme(colours::kInkMuted));
     const QRectF sent = labelPill(painter, width - kPad, rowMid, QStringLiteral("Sent"), font(9.5, 600), emerald,
                                   faded(emerald, 0.12), true);
     text(painter, QRectF(kPad + 20, rowMid - 8, sent.left() - kPad - 24, 16), QStringLiteral("Quotation QT-2041"),
-         font(11, 600), theme(0xFF1E293B));
+         font(11, 600), theme(colours::kInkSoft));
 
     const qreal baseline = 64;
     painter.setFont(font(10, 600));
-    painter.setPen(theme(0xFF94A3B8));
+    painter.setPen(theme(colours::kInkFaint));
     painter.drawText(QPointF(kPad, baseline), QStringLiteral("SAR"));
     painter.setFont(font(18, 800));
-    painter.setPen(theme(0xFF0F172A));
+    painter.setPen(theme(colours::kInk));
     painter.drawText(QPointF(kPad + 28, baseline), QLocale().toString(12450));
 
     text(painter, QRectF(kPad, 72, inner, 14), demo::kBakery + QStringLiteral(" · built from 3 tasks"), font(10),
-         theme(0xFF64748B));
+         theme(colours::kInkMuted));
 }
 
 } // namespace oz

@@ -66,6 +66,11 @@ struct AbsentCase {
     bool taskId, task, changes, project;
 };
 
+void PrintTo(const AbsentCase &row, std::ostream *out)
+{
+    *out << row.name;
+}
+
 class TaskChangeEventAbsent : public testing::TestWithParam<AbsentCase> {};
 
 TEST_P(TaskChangeEventAbsent, DecodesWithoutOptionalKeys)
@@ -92,6 +97,11 @@ struct RejectCase {
     const char *name;
     tk::Json overrides;
 };
+
+void PrintTo(const RejectCase &row, std::ostream *out)
+{
+    *out << row.name;
+}
 
 class TaskChangeEventRejects : public testing::TestWithParam<RejectCase> {};
 

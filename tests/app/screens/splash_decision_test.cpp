@@ -13,6 +13,11 @@ struct StepCase {
     SplashStep step;
 };
 
+void PrintTo(const StepCase &row, std::ostream *out)
+{
+    *out << row.name;
+}
+
 class SplashStepAfterCheck : public testing::TestWithParam<StepCase> {};
 
 TEST_P(SplashStepAfterCheck, Decides)

@@ -28,6 +28,11 @@ struct KindCase {
     tk::StreamKind kind;
 };
 
+void PrintTo(const KindCase &row, std::ostream *out)
+{
+    *out << row.name;
+}
+
 class StreamKinds : public testing::TestWithParam<KindCase> {};
 
 TEST_P(StreamKinds, DeliversQueuedInOrderAndLosesWhatNobodyHeard)

@@ -1,6 +1,8 @@
 #include "toolkit/async/guarded.h"
 #include "toolkit/async/launch.h"
 #include "toolkit/navigation/navigator.h"
+#include "toolkit/navigation/typed_routes.h"
+#include "tests/support/wait_for.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -38,8 +40,7 @@ QString shownText(const tk::Navigator &navigator)
 // Waits for a push's result on the event loop.
 std::any resultOf(const tk::Future<std::any> &future)
 {
-    EXPECT_TRUE(QTest::qWaitFor([&future] { return future.isDone(); }, 1000));
-    return QCoro::waitFor(future);
+    return oz::test::waitForFuture(future, std::chrono::seconds(1));
 }
 
 std::optional<QString> textOf(const std::any &value)
@@ -72,6 +73,46 @@ TEST_F(NavigatorTest, PushCompletesWithThePoppedPagesResult)
     EXPECT_EQ(shownText(navigator), QStringLiteral("/home"));
     EXPECT_FALSE(navigator.canPop());
     EXPECT_FALSE(navigator.pop()) << "the last page stays";
+}
+
+struct TypedResultCase {
+    const char *name;
+    std::any poppedWith;
+    std::optional<QString> expected;
+};
+
+void PrintTo(const TypedResultCase &row, std::ostream *out)
+{
+    *out << row.name;
+}
+
+class NavigatorTypedResult : public NavigatorTest, public testing::WithParamInterface<TypedResultCase> {};
+
+TEST_P(NavigatorTypedResult, APushAndADialogGiveTheResultAsTheAwaitedType)
+{
+    tk::Future<std::optional<QString>> pushed = tk::pushNamed<QString>(navigator, QStringLiteral("/list"));
+    navigator.pop(GetParam().poppedWith);
+    EXPECT_EQ(oz::test::waitForFuture(pushed), GetParam().expected);
+
+    tk::Future<std::optional<QString>> dialog = tk::showDialog<QString>(navigator, new QLabel(QStringLiteral("ask")));
+    navigator.pop(GetParam().poppedWith);
+    EXPECT_EQ(oz::test::waitForFuture(dialog), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Navigator, NavigatorTypedResult,
+    testing::Values(TypedResultCase{"result_of_the_type", QStringLiteral("saved"), QStringLiteral("saved")},
+                    TypedResultCase{"no_result", std::any(), std::nullopt},
+                    TypedResultCase{"result_of_another_type", std::any(7), std::nullopt}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST(Navigator, ATypedPushOfADestroyedNavigatorEndsWithoutResult)
+{
+    auto *navigator = new tk::Navigator(tk::NavigatorKey(), &buildPage);
+    navigator->pushNamed(QStringLiteral("/home"));
+    tk::Future<std::optional<QString>> pushed = tk::pushNamed<QString>(*navigator, QStringLiteral("/list"));
+    delete navigator;
+    EXPECT_EQ(oz::test::waitForFuture(pushed), std::nullopt);
 }
 
 struct MissingRouteCase {

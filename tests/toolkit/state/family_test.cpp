@@ -31,6 +31,11 @@ struct FamilyCase {
     bool shared;
 };
 
+void PrintTo(const FamilyCase &row, std::ostream *out)
+{
+    *out << row.name;
+}
+
 class FamilyKeys : public testing::TestWithParam<FamilyCase> {};
 
 TEST_P(FamilyKeys, EqualKeysShareOneEntryAndOthersGetTheirOwn)

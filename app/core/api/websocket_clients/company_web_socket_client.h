@@ -23,6 +23,10 @@ public:
 
     [[nodiscard]] std::vector<QString> subscribedCompanyIds() const { return subscribedTexts(); }
 
+    // The signals below as toolkit streams, a new one on every call.
+    [[nodiscard]] tk::Stream<CompanyChangeEvent> companyChangeStream() { return tk::streamOf<CompanyChangeEvent>(this, &CompanyWebSocketClient::companyChanges); }
+    [[nodiscard]] tk::Stream<std::vector<Company>> companyListStream() { return tk::streamOf<std::vector<Company>>(this, &CompanyWebSocketClient::companyList); }
+
 signals:
     void companyChanges(const oz::CompanyChangeEvent &event);
     void companyList(const std::vector<oz::Company> &companies);

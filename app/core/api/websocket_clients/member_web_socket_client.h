@@ -23,6 +23,10 @@ public:
 
     [[nodiscard]] std::vector<QString> subscribedMemberIds() const { return subscribedTexts(); }
 
+    // The signals below as toolkit streams, a new one on every call.
+    [[nodiscard]] tk::Stream<MemberChangeEvent> memberChangeStream() { return tk::streamOf<MemberChangeEvent>(this, &MemberWebSocketClient::memberChanges); }
+    [[nodiscard]] tk::Stream<std::vector<Member>> memberListStream() { return tk::streamOf<std::vector<Member>>(this, &MemberWebSocketClient::memberList); }
+
 signals:
     void memberChanges(const oz::MemberChangeEvent &event);
     void memberList(const std::vector<oz::Member> &members);

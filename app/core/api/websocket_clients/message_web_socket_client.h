@@ -16,6 +16,9 @@ class MessageWebSocketClient final : public RealtimeClient
 public:
     MessageWebSocketClient(QString baseUrl, TokenSource token, tk::SocketIoOptions options = {}, QObject *parent = nullptr);
 
+    // The change signal below as a toolkit stream, a new one on every call.
+    [[nodiscard]] tk::Stream<MessageChangeEvent> messageChangeStream() { return tk::streamOf<MessageChangeEvent>(this, &MessageWebSocketClient::messageChanges); }
+
 signals:
     void messageChanges(const oz::MessageChangeEvent &event);
     // The lists of "messages:list" and "message:data"; nothing in the system reads them.

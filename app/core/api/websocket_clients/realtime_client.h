@@ -4,13 +4,15 @@
 // error and presence events, the set of subscribed ids sent again on every "connected", and
 // the decoding of the data events into the client's own streams.
 //
-// Signals are the streams: listeners connect with Qt::QueuedConnection, so that each gets
-// the events published while it listened, later, in order; nothing is replayed. Nothing is
-// published after dispose().
+// Each stream is published twice over, as a Qt signal and as a toolkit stream (tk::streamOf of
+// that signal), which state holders listen to like any other: each gets the events published
+// while it listened, later, in order; nothing is replayed. Nothing is published after
+// dispose(), and the toolkit streams end when the client is destroyed.
 #include "change_events/connection_status.h"
 #include "core/wire/json_reader.h"
 #include "core/wire/json_value.h"
 
+#include <toolkit/async/signal_stream.h>
 #include <toolkit/channels/json.h>
 #include <toolkit/socketio/socket_io_options.h>
 
@@ -66,6 +68,9 @@ public:
     // Throws WebSocketStateError when there is no socket or it is not connected.
     void ensureConnected() const;
     [[nodiscard]] ConnectionStatus status() const { return m_status; }
+    // A new stream of the connection statuses (and of the error texts) on every call.
+    [[nodiscard]] tk::Stream<ConnectionStatus> statusStream() { return tk::streamOf<ConnectionStatus>(this, &RealtimeClient::connectionStatus); }
+    [[nodiscard]] tk::Stream<QString> errorStream() { return tk::streamOf<QString>(this, &RealtimeClient::errors); }
     [[nodiscard]] int errorCount() const { return m_errorCount; }
 
 signals:

@@ -1,5 +1,7 @@
 #include "core/app_routes/app_routes.h"
 
+#include "core/app_routes/route_table.h"
+
 #include "components/screen_placeholder.h"
 #include "core/args/claim_organization_args.h"
 #include "core/args/create_join_organization_args.h"
@@ -11,6 +13,8 @@
 #include "screens/flash_screen.h"
 #include "screens/login_screen.h"
 #include "tests/support/wait_for.h"
+
+#include <toolkit/state/provider_container.h>
 
 #include <gtest/gtest.h>
 
@@ -36,6 +40,11 @@ struct HomeCase {
     std::optional<const char *> role; // nothing: nobody signed in
     const char *route;
 };
+
+void PrintTo(const HomeCase &row, std::ostream *out)
+{
+    *out << row.name;
+}
 
 class HomeByRole : public testing::TestWithParam<HomeCase> {};
 
@@ -71,12 +80,18 @@ struct BuildCase {
     std::optional<const char *> placeholderTitle; // nothing: no page
 };
 
+void PrintTo(const BuildCase &row, std::ostream *out)
+{
+    *out << row.name;
+}
+
 class RouteBuilding : public testing::TestWithParam<BuildCase> {};
 
 TEST_P(RouteBuilding, BuildsOnlyWithTheRecordTheRouteNeeds)
 {
     const BuildCase &row = GetParam();
-    const std::unique_ptr<QWidget> page = AppRoutes::buildPage(QString::fromLatin1(row.route), row.argument);
+    tk::ProviderContainer container;
+    const std::unique_ptr<QWidget> page = AppRoutes::buildPage(container.ref(), QString::fromLatin1(row.route), row.argument);
     ASSERT_EQ(page != nullptr, row.placeholderTitle.has_value());
     if (row.placeholderTitle) {
         auto *placeholder = dynamic_cast<ScreenPlaceholder *>(page.get());
@@ -112,13 +127,21 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(AppRoutes, SplashAndLoginRoutesBuildTheirScreens)
 {
-    EXPECT_NE(dynamic_cast<FlashScreen *>(AppRoutes::buildPage(QStringLiteral("/"), std::any()).get()), nullptr);
-    EXPECT_NE(dynamic_cast<LoginScreen *>(AppRoutes::buildPage(QStringLiteral("/login"), std::any()).get()), nullptr);
+    tk::ProviderContainer container;
+    EXPECT_NE(dynamic_cast<FlashScreen *>(AppRoutes::buildPage(container.ref(), routes::kSplash, std::any()).get()), nullptr);
+    EXPECT_NE(dynamic_cast<LoginScreen *>(AppRoutes::buildPage(container.ref(), routes::kLogin, std::any()).get()), nullptr);
 }
 
-QCoro::Task<std::any> awaitPush(tk::Future<std::any> push)
+TEST(AppRoutes, EveryNameOfTheTableIsAConstant)
 {
-    co_return co_await push;
+    const QStringList constants = {routes::kSplash, routes::kLogin, routes::kCreateJoinOrganization,
+                                   routes::kDesktopAdminDashboard, routes::kMaterialsDesktopList, routes::kMobileViewer};
+    QStringList tableNames;
+    for (const routes::RouteEntry &entry : routes::routeTable())
+        tableNames.append(entry.name);
+    for (const QString &name : constants)
+        EXPECT_TRUE(tableNames.contains(name)) << name.toStdString();
+    EXPECT_EQ(AppRoutes::kHome, routes::kHome);
 }
 
 TEST(AppRoutes, NavigationHelpersPushOnTheNavigatorOfTheView)
@@ -130,7 +153,11 @@ TEST(AppRoutes, NavigationHelpersPushOnTheNavigatorOfTheView)
     tk::Future<std::any> pushed = AppRoutes::navigateTo(navigator.currentPage(), QStringLiteral("/c"), TaskArgs{3});
     EXPECT_EQ(navigator.routeNames(), (QStringList{"/a", "/b", "/c"}));
     navigator.pop(QStringLiteral("closed"));
-    EXPECT_EQ(std::any_cast<QString>(test::waitForTask(awaitPush(pushed))), "closed");
+    EXPECT_EQ(std::any_cast<QString>(test::waitForFuture(pushed)), "closed");
+
+    tk::Future<std::optional<QString>> typed = AppRoutes::navigateTo<QString>(navigator.currentPage(), QStringLiteral("/c"));
+    navigator.pop(QStringLiteral("picked"));
+    EXPECT_EQ(test::waitForFuture(typed), QStringLiteral("picked")) << "a typed push gives the result as its type";
 
     AppRoutes::navigateAndRemoveUntil(navigator.currentPage(), QStringLiteral("/d"));
     EXPECT_EQ(navigator.routeNames(), QStringList{"/d"}) << "without a predicate only the pushed route is left";
@@ -142,10 +169,11 @@ TEST(AppRoutes, NavigationHelpersPushOnTheNavigatorOfTheView)
 TEST(AppRoutes, RecognisedNamesWithoutPageBuildNothing)
 {
     ASSERT_EQ(AppRoutes::namesWithoutPage().size(), 11);
+    tk::ProviderContainer container;
     for (const QString &name : AppRoutes::namesWithoutPage()) {
         SCOPED_TRACE(name.toStdString());
-        EXPECT_EQ(AppRoutes::buildPage(name, std::any()), nullptr);
-        EXPECT_EQ(AppRoutes::buildPage(name, TaskArgs{1}), nullptr);
+        EXPECT_EQ(AppRoutes::buildPage(container.ref(), name, std::any()), nullptr);
+        EXPECT_EQ(AppRoutes::buildPage(container.ref(), name, TaskArgs{1}), nullptr);
     }
 }
 

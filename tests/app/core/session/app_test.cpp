@@ -24,7 +24,7 @@ namespace oz::test {
 namespace {
 
 // Whatever the start route, a page with one button of each role.
-QWidget *buttonsPage(const QString &, const std::any &)
+QWidget *buttonsPage(tk::Ref, const QString &, const std::any &)
 {
     auto *page = new QWidget;
     auto *layout = new QVBoxLayout(page);
@@ -42,9 +42,9 @@ TEST(App, AppliesTheLightOrTheDarkThemeAndFollowsTheMode)
     FakeHost host;
     waitForTask(AppTheme::setMode(ThemeMode::light));
     tk::ProviderContainer container;
-    App::setRouteGenerator(&buttonsPage);
+    App::setPageFactory(&buttonsPage);
     App app(container);
-    App::setRouteGenerator({});
+    App::setPageFactory({});
     app.resize(320, 160);
 
     EXPECT_EQ(app.palette().color(QPalette::Window), QColor(0xFFF8FAFC));
@@ -61,14 +61,17 @@ TEST(App, BuildsItsNavigatorWithTheCurrentKeysOnTheStartRoute)
     FakeHost host;
     tk::ProviderContainer container;
     QStringList asked;
-    App::setRouteGenerator([&asked](const QString &name, const std::any &) -> QWidget * {
+    const tk::ProviderContainer *builtIn = nullptr;
+    App::setPageFactory([&asked, &builtIn](tk::Ref ref, const QString &name, const std::any &) -> QWidget * {
         asked.append(name);
+        builtIn = &ref.container();
         return new QWidget;
     });
     App app(container);
-    App::setRouteGenerator({});
+    App::setPageFactory({});
 
     EXPECT_EQ(asked, QStringList{AppSession::initialRoute()});
+    EXPECT_EQ(builtIn, &container) << "pages are built with the Ref of the App's container";
     EXPECT_EQ(app.navigator().routeNames(), QStringList{AppSession::initialRoute()});
     EXPECT_EQ(kNavigatorKey.navigator(), &app.navigator());
     EXPECT_EQ(app.messengerKey(), kRootScaffoldMessengerKey);
@@ -107,9 +110,9 @@ protected:
 
     void buildApp()
     {
-        App::setRouteGenerator(&buttonsPage);
+        App::setPageFactory(&buttonsPage);
         app = std::make_unique<App>(container);
-        App::setRouteGenerator({});
+        App::setPageFactory({});
         app->resize(320, 160);
     }
 

@@ -13,7 +13,11 @@
 
 #include <toolkit/state/provider.h>
 
+#include <toolkit/async/launch.h>
+
 #include <QCoreApplication>
+#include <QPointer>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -56,7 +60,7 @@ TEST(SessionScope, EverySignOutBuildsAFreshScopeAndDisposesTheOldOne)
                          ScriptedReply::json(200, R"([{"id":"c1","name":"Acme","description":"",)"
                                                   R"("createdAt":"2024-03-01T08:00:00.000Z"}])"));
     g_lifecycle = {};
-    App::setRouteGenerator([](const QString &, const std::any &) { return new QWidget; });
+    App::setPageFactory([](tk::Ref, const QString &, const std::any &) { return new QWidget; });
     SessionScope scope(buildRoot);
     const int first = AppSession::epoch();
     EXPECT_EQ(scope.epoch(), first);
@@ -73,6 +77,7 @@ TEST(SessionScope, EverySignOutBuildsAFreshScopeAndDisposesTheOldOne)
         const ScaffoldMessengerKey messengerBefore = kRootScaffoldMessengerKey;
 
         waitForTask(AppSession::restart());
+        QCoreApplication::processEvents(); // the turn on which the scope rebuilds
 
         EXPECT_EQ(AppSession::epoch(), first + signOut);
         EXPECT_EQ(scope.epoch(), first + signOut);
@@ -102,7 +107,51 @@ TEST(SessionScope, EverySignOutBuildsAFreshScopeAndDisposesTheOldOne)
             << "a toast after the sign-out is drawn in the new navigator";
         ToastManager::instance().dismiss();
     }
-    App::setRouteGenerator({});
+    App::setPageFactory({});
+}
+
+// A page of the session that signs out from its own coroutine and goes on using itself once the
+// sign-out has returned, as a settings page or the top bar does.
+struct SignOutTrace {
+    bool restartReturned = false;
+    bool aliveWhenItReturned = false;
+};
+SignOutTrace g_signOut;
+
+class SignOutPage final : public QWidget
+{
+public:
+    void signOut() { tk::launch(this, signOutAndCarryOn()); }
+
+private:
+    QCoro::Task<> signOutAndCarryOn()
+    {
+        const QPointer<SignOutPage> self(this);
+        co_await AppSession::restart();
+        g_signOut.aliveWhenItReturned = !self.isNull();
+        g_signOut.restartReturned = true;
+        if (self)
+            setProperty("signedOut", true); // touches the page: freed memory, had it been deleted
+    }
+};
+
+TEST(SessionScope, ASignOutStartedByAPageOfTheOldScopeTearsItDownOnlyAfterItReturned)
+{
+    TransportFixture fixture;
+    g_signOut = {};
+    App::setPageFactory([](tk::Ref, const QString &, const std::any &) -> QWidget * { return new SignOutPage; });
+    SessionScope scope([](tk::ProviderContainer &container) { return new App(container); });
+    QPointer<SignOutPage> page = dynamic_cast<SignOutPage *>(appOf(scope)->navigator().currentPage());
+    ASSERT_TRUE(page);
+    const int before = scope.epoch();
+
+    page->signOut();
+
+    ASSERT_TRUE(QTest::qWaitFor([] { return g_signOut.restartReturned; }));
+    EXPECT_TRUE(g_signOut.aliveWhenItReturned) << "the page outlives the sign-out it started";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return scope.epoch() == before + 1; }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return page.isNull(); })) << "and goes with its scope on a later turn";
+    App::setPageFactory({});
 }
 
 } // namespace

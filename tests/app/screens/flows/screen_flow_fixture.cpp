@@ -19,7 +19,7 @@ ScreenFlowFixture::ScreenFlowFixture()
     CurrentUser::clear();
     CompanyRepo::clear();
     kNavigatorKey = tk::NavigatorKey();
-    navigator = new tk::Navigator(kNavigatorKey, &AppRoutes::onGenerateRoute, &window);
+    navigator = new tk::Navigator(kNavigatorKey, AppRoutes::generatorFor(container.ref()), &window);
     AppToast::init(kNavigatorKey);
     auto *layout = new QVBoxLayout(&window);
     layout->setContentsMargins(0, 0, 0, 0);

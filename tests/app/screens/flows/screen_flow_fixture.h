@@ -1,10 +1,12 @@
 #pragma once
-// A window with the application's root navigator on the real route table, toasts bound to it,
+// A window with the application's root navigator on the real route table (pages built with the
+// fixture's provider container), toasts bound to it,
 // and the transport fixture's loopback server behind ApiClient::http(): what a test of a
 // screen's flow from request to navigation stands on.
 #include "tests/app/core/testing/transport_fixture.h"
 
 #include <toolkit/navigation/navigator.h>
+#include <toolkit/state/provider_container.h>
 
 #include <QStringList>
 #include <QWidget>
@@ -28,6 +30,8 @@ public:
     [[nodiscard]] QString placeholderTitle() const;
 
     TransportFixture transport;
+    // The session's container: the pages are built with its Ref, and go before it.
+    tk::ProviderContainer container;
     QWidget window;
     tk::Navigator *navigator;
 };

@@ -1,12 +1,18 @@
+#include "components/lottie_view.h"
+#include "core/app_routes/route_names.h"
 #include "components/unsupported_platform_dialog.h"
 #include "core/theme/app_theme.h"
 #include "screen_flow_fixture.h"
 #include "screens/flash_screen_view.h"
 #include "screens/login/login_form_card.h"
+#include "screens/login_background/login_background.h"
 #include "screens/login_screen.h"
 #include "tests/support/snapshot.h"
 
+#include <QImage>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -16,6 +22,12 @@ namespace {
 
 // The platform's brightness, switched by the test; the theme mode stays "system".
 bool g_platformDark = false;
+
+QString textOf(const QWidget *parent, const char *objectName)
+{
+    const auto *label = parent->findChild<QLabel *>(QString::fromLatin1(objectName));
+    return label ? label->text() : QString();
+}
 
 class ScreenSnapshots : public testing::Test
 {
@@ -36,13 +48,41 @@ protected:
     {
         g_platformDark = dark;
         AppTheme::refresh();
-        QTest::qWait(20);
+        QCoreApplication::processEvents(); // the repaint the refresh asked for
     }
 
-    void shoot(const char *name, bool dark)
+    void resizeWindow(int width)
+    {
+        fixture.window.resize(width, 720);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return fixture.navigator->width() == width; }));
+    }
+
+    // Writes the window and returns the picture, which shows the whole window.
+    QImage shoot(const char *name, bool dark)
     {
         const QString file = QStringLiteral("app_screens/%1_%2").arg(QString::fromLatin1(name), dark ? "dark" : "light");
-        EXPECT_FALSE(snapshot(&fixture.window, file).isEmpty());
+        const QString written = snapshot(&fixture.window, file);
+        EXPECT_FALSE(written.isEmpty()) << name;
+        const QImage picture(written);
+        EXPECT_EQ(picture.size(), fixture.window.size() * fixture.window.devicePixelRatio()) << name;
+        return picture;
+    }
+
+    // The sign-in screen once its backdrop's entrance has ended: what a user sees at rest.
+    LoginScreen *openSignIn()
+    {
+        fixture.navigator->pushNamedAndRemoveUntil(routes::kLogin, [](const QString &) { return false; });
+        auto *screen = qobject_cast<LoginScreen *>(fixture.navigator->currentPage());
+        EXPECT_TRUE(screen);
+        if (!screen)
+            return nullptr;
+        const auto *background = screen->findChild<LoginBackground *>();
+        EXPECT_TRUE(background);
+        EXPECT_TRUE(QTest::qWaitFor([background] {
+            const LoginBackgroundScene scene = background->scene();
+            return scene.entry >= 1.0 && (!scene.wide || scene.captionOpacity >= 1.0);
+        }, 5000)) << "the entrance ends";
+        return screen;
     }
 
     ScreenFlowFixture fixture;
@@ -50,33 +90,48 @@ protected:
 
 TEST_F(ScreenSnapshots, SignInScreenInBothThemesAndAtPhoneWidth)
 {
-    fixture.navigator->pushNamed(QStringLiteral("/login"));
-    auto *screen = qobject_cast<LoginScreen *>(fixture.navigator->currentPage());
-    ASSERT_TRUE(screen);
-    QTest::qWait(1400);
+    std::optional<QRgb> lightCorner;
     for (const bool dark : {false, true}) {
-        SCOPED_TRACE(dark);
+        SCOPED_TRACE(dark ? "dark" : "light");
         setPlatformDark(dark);
-        fixture.window.resize(1280, 720);
-        screen->form()->setSigningIn(true);
-        screen->form()->setLoading(false);
-        QTest::qWait(50);
-        shoot("login_screen", dark);
-        screen->form()->setSigningIn(false);
+        resizeWindow(1280);
+        LoginScreen *screen = openSignIn();
+        ASSERT_TRUE(screen);
+        LoginFormCard *form = screen->form();
+        form->setSigningIn(true);
+        form->setLoading(false);
+        const QImage signIn = shoot("login_screen", dark);
+        EXPECT_EQ(textOf(form, "title"), "Welcome back");
+        EXPECT_EQ(form->findChild<QPushButton *>(QStringLiteral("submitButton"))->text(), "Log in");
+        EXPECT_EQ(screen->formBox(), QRect(0, 0, 640, 720)) << "the card sits in the left half";
+        EXPECT_EQ(form->mapTo(screen, form->rect().center()).x(), screen->formBox().center().x());
+        const QRgb corner = signIn.pixel(1, 1);
+        if (lightCorner) {
+            EXPECT_NE(corner, *lightCorner) << "the dark backdrop differs from the light one";
+        }
+        lightCorner = corner;
+
+        form->setSigningIn(false);
         shoot("login_screen_register", dark);
-        screen->form()->setLoading(true);
-        QTest::qWait(500);
+        EXPECT_EQ(textOf(form, "title"), "Create your account");
+        EXPECT_TRUE(form->findChild<QLineEdit *>(QStringLiteral("nameField"))->isVisible());
+        EXPECT_TRUE(form->findChild<QLineEdit *>(QStringLiteral("confirmationField"))->isVisible());
+
+        form->setLoading(true);
         shoot("login_screen_loading", dark);
-        screen->form()->setLoading(false);
-        fixture.window.resize(700, 720);
-        QTest::qWait(50);
+        EXPECT_FALSE(form->findChild<QLineEdit *>(QStringLiteral("emailField"))->isEnabled()) << "the form is locked";
+        form->setLoading(false);
+
+        resizeWindow(700);
         shoot("login_screen_phone", dark);
+        EXPECT_EQ(screen->formBox(), QRect(0, 0, 700, 720)) << "the card takes the whole narrow page";
+        EXPECT_LE(form->width(), 700);
     }
 }
 
 TEST_F(ScreenSnapshots, ARunningScreenTakesTheNewColoursWhenThePlatformTurnsDark)
 {
-    fixture.navigator->pushNamed(QStringLiteral("/login"));
+    fixture.navigator->pushNamed(routes::kLogin);
     auto *screen = qobject_cast<LoginScreen *>(fixture.navigator->currentPage());
     ASSERT_TRUE(screen);
     const auto *title = screen->form()->findChild<QLabel *>(QStringLiteral("title"));
@@ -91,25 +146,38 @@ TEST_F(ScreenSnapshots, ARunningScreenTakesTheNewColoursWhenThePlatformTurnsDark
 TEST_F(ScreenSnapshots, SplashScreenAndTheUnsupportedPlatformDialogInBothThemes)
 {
     for (const bool dark : {false, true}) {
-        SCOPED_TRACE(dark);
+        SCOPED_TRACE(dark ? "dark" : "light");
         setPlatformDark(dark);
+        resizeWindow(1280);
         // The splash's face without its session check, which would move on by itself.
-        fixture.navigator->push(new FlashScreenView(ScreenTheme::current()), QStringLiteral("/"));
-        QTest::qWait(600);
+        auto *splash = new FlashScreenView(ScreenTheme::current());
+        fixture.navigator->push(splash, routes::kSplash);
+        ASSERT_TRUE(QTest::qWaitFor([splash] { return splash->animation()->isPlaying(); })) << "the loader runs";
         shoot("flash_screen", dark);
+        EXPECT_EQ(textOf(splash, "brandWord"), "quenmar");
+        EXPECT_EQ(textOf(splash, "tagline"), "Streamlining Large-Format Printing.");
+
         (void)UnsupportedPlatformDialog::show(fixture.navigator->currentPage(), [] {});
-        QTest::qWait(120);
+        // The last one: the dialog of the round before may still wait for its deletion.
+        const auto dialogs = fixture.navigator->overlay()->findChildren<UnsupportedPlatformDialog *>();
+        ASSERT_FALSE(dialogs.isEmpty());
+        UnsupportedPlatformDialog *dialog = dialogs.last();
+        ASSERT_TRUE(dialog->graphicsEffect()) << "it enters";
         shoot("unsupported_platform_dialog_entering", dark);
-        QTest::qWait(780);
+        ASSERT_TRUE(QTest::qWaitFor([dialog] { return !dialog->graphicsEffect() && dialog->entranceStarted(); }, 3000))
+            << "the entrance ends";
         shoot("unsupported_platform_dialog_over_splash", dark);
-        fixture.window.resize(700, 720);
-        QTest::qWait(50);
+        EXPECT_EQ(textOf(dialog, "title"), dialog->title());
+        EXPECT_TRUE(dialog->findChild<QPushButton *>(QStringLiteral("signOutButton"))->isVisible());
+        EXPECT_LE(dialog->width(), UnsupportedPlatformDialog::kMaxCardWidth + 2 * UnsupportedPlatformDialog::kShadowMargin);
+
+        resizeWindow(700);
         shoot("unsupported_platform_dialog_over_splash_phone", dark);
+        EXPECT_LE(dialog->width(), 700) << "the dialog fits a phone-wide window";
         fixture.navigator->pop();
-        QTest::qWait(50);
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !fixture.navigator->routeNames().contains("unsupportedPlatformDialog"); }));
         shoot("flash_screen_phone", dark);
-        fixture.window.resize(1280, 720);
-        fixture.navigator->pushNamedAndRemoveUntil(QStringLiteral("/login"), [](const QString &) { return false; });
+        fixture.navigator->pushNamedAndRemoveUntil(routes::kLogin, [](const QString &) { return false; });
     }
 }
 

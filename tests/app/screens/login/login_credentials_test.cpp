@@ -18,6 +18,11 @@ struct EmailCase {
     bool valid;
 };
 
+void PrintTo(const EmailCase &row, std::ostream *out)
+{
+    *out << row.name;
+}
+
 class EmailPattern : public testing::TestWithParam<EmailCase> {};
 
 TEST_P(EmailPattern, AcceptsOrRefuses)
@@ -50,6 +55,11 @@ struct ValidationCase {
     const char *displayName;
     std::optional<QString> error;
 };
+
+void PrintTo(const ValidationCase &row, std::ostream *out)
+{
+    *out << row.name;
+}
 
 class LoginValidation : public testing::TestWithParam<ValidationCase> {};
 

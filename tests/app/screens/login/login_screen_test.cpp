@@ -3,6 +3,8 @@
 #include "screens/login/login_form_card.h"
 #include "tests/support/snapshot.h"
 
+#include <toolkit/state/provider_container.h>
+
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -16,11 +18,17 @@ struct BoxCase {
     int boxWidth;
 };
 
+void PrintTo(const BoxCase &row, std::ostream *out)
+{
+    *out << row.name;
+}
+
 class LoginScreenBox : public testing::TestWithParam<BoxCase> {};
 
 TEST_P(LoginScreenBox, CentresTheCardInTheLeftHalfWhenWide)
 {
-    LoginScreen screen;
+    tk::ProviderContainer container;
+    LoginScreen screen(container.ref());
     screen.resize(GetParam().width, 720);
     EXPECT_EQ(screen.formBox(), QRect(0, 0, GetParam().boxWidth, 720));
 }
@@ -32,7 +40,8 @@ INSTANTIATE_TEST_SUITE_P(LoginScreen, LoginScreenBox,
 
 TEST(LoginScreen, WritesPngs)
 {
-    LoginScreen screen;
+    tk::ProviderContainer container;
+    LoginScreen screen(container.ref());
     screen.resize(1280, 720);
     screen.show();
     QTest::qWait(1400);

@@ -101,6 +101,11 @@ struct RejectCase {
     std::function<void(const tk::Json &)> decode;
 };
 
+void PrintTo(const RejectCase &row, std::ostream *out)
+{
+    *out << row.name;
+}
+
 class RealtimeChangeEventRejects : public testing::TestWithParam<RejectCase> {};
 
 TEST_P(RealtimeChangeEventRejects, FailsToDecode)

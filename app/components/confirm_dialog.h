@@ -1,0 +1,58 @@
+#pragma once
+// The kit's yes-or-no question: a small card with a title, a message and two buttons, shown as
+// a dialog over the navigator of the asking view. Every screen that must ask before acting
+// (delete, discard, sign out) asks through confirm() rather than building its own dialog.
+//
+//   QCoro::Task<> ProjectPage::deleteProject()
+//   {
+//       const bool sure = co_await tk::guarded(this, confirm(this, {.title = QStringLiteral("Delete project?"),
+//                                                                    .message = m_project.name,
+//                                                                    .confirmLabel = QStringLiteral("Delete"),
+//                                                                    .destructive = true}));
+//       if (sure)
+//           m_ref.notifier(projectNotifierProvider).deleteProject(m_project.id);
+//   }
+#include "components/screen_theme.h"
+
+#include <toolkit/async/future.h>
+
+#include <QString>
+#include <QWidget>
+
+namespace oz {
+
+struct ConfirmRequest {
+    QString title;
+    QString message;
+    QString confirmLabel = QStringLiteral("Confirm");
+    QString cancelLabel = QStringLiteral("Cancel");
+    // The confirm button in the danger colour, for what cannot be undone.
+    bool destructive = false;
+};
+
+class ConfirmDialog final : public QWidget
+{
+    Q_OBJECT
+public:
+    static constexpr int kWidth = 400;
+
+    explicit ConfirmDialog(ConfirmRequest request, ScreenTheme theme = {}, QWidget *parent = nullptr);
+
+signals:
+    // The user's answer: true for the confirm button, false for cancel.
+    void answered(bool confirmed);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    ScreenTheme m_theme;
+};
+
+// Asks over the navigator `context` is shown in. Completes with true when the user confirmed;
+// false when they cancelled, pressed Escape or clicked beside the card. Throws
+// std::logic_error when `context` is in no navigator.
+[[nodiscard]] tk::Future<bool> confirm(const QWidget *context, ConfirmRequest request);
+
+} // namespace oz

@@ -1,0 +1,53 @@
+#pragma once
+// The four realtime clients of a sign-in session, one of each per session scope: built on first
+// read with the transport's base URL and the session token from the credential store, told to
+// connect on the next event-loop turn (not awaited: a failure shows on the client's status and
+// error streams, which holders built in the same turn already listen to), and
+// disposed when the scope goes at sign-out. State holders watch a provider and listen to the
+// client's toolkit streams:
+//
+//   inline const tk::NotifierProvider<TaskNotifier> taskNotifierProvider{[](tk::Ref ref) {
+//       return std::make_unique<TaskNotifier>(ref.watch(taskWebSocketClientProvider));
+//   }};
+//   // in TaskNotifier's constructor
+//   client->taskChangeStream().listen(this, [this](const TaskChangeEvent &event) { apply(event); });
+#include "change_events/task_web_socket_client.h"
+#include "core/api/websocket_clients/company_web_socket_client.h"
+#include "core/api/websocket_clients/member_web_socket_client.h"
+#include "core/api/websocket_clients/message_web_socket_client.h"
+
+#include <toolkit/state/provider.h>
+
+#include <memory>
+
+namespace oz {
+
+// The session token as the credential store holds it now; fails when none is stored.
+[[nodiscard]] QCoro::Task<QString> storedSessionToken();
+
+// Reconnection options of every client the providers build; tests shorten the delays.
+[[nodiscard]] tk::SocketIoOptions &realtimeClientOptions();
+
+namespace detail {
+
+// Builds client T for the session of `ref`, connects it and disposes it with the session.
+template<typename T>
+std::shared_ptr<T> sessionClient(tk::Ref ref);
+
+extern template std::shared_ptr<TaskWebSocketClient> sessionClient(tk::Ref);
+extern template std::shared_ptr<CompanyWebSocketClient> sessionClient(tk::Ref);
+extern template std::shared_ptr<MemberWebSocketClient> sessionClient(tk::Ref);
+extern template std::shared_ptr<MessageWebSocketClient> sessionClient(tk::Ref);
+
+} // namespace detail
+
+inline const tk::Provider<std::shared_ptr<TaskWebSocketClient>> taskWebSocketClientProvider{
+    &detail::sessionClient<TaskWebSocketClient>, {.name = "taskWebSocketClientProvider"}};
+inline const tk::Provider<std::shared_ptr<CompanyWebSocketClient>> companyWebSocketClientProvider{
+    &detail::sessionClient<CompanyWebSocketClient>, {.name = "companyWebSocketClientProvider"}};
+inline const tk::Provider<std::shared_ptr<MemberWebSocketClient>> memberWebSocketClientProvider{
+    &detail::sessionClient<MemberWebSocketClient>, {.name = "memberWebSocketClientProvider"}};
+inline const tk::Provider<std::shared_ptr<MessageWebSocketClient>> messageWebSocketClientProvider{
+    &detail::sessionClient<MessageWebSocketClient>, {.name = "messageWebSocketClientProvider"}};
+
+} // namespace oz

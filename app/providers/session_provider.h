@@ -1,0 +1,34 @@
+#pragma once
+// The state of one sign-in session, on the session scope's container. Sign-out replaces the
+// container, so none of it is reset by hand: the next session builds it afresh.
+//
+// - currentUserProvider: the signed-in user (follows the process-wide slot; transitions
+//   signedIn / signedOut).
+// - sessionEpochProvider: the epoch this container was built for.
+// - signInNotifierProvider, splashNotifierProvider: the sign-in and the session check, one per
+//   screen that listens (disposed once it is gone, so a screen shown again starts afresh).
+#include "core/services/app_session.h"
+#include "notifiers/current_user_notifier.h"
+#include "notifiers/sign_in_notifier.h"
+#include "notifiers/splash_notifier.h"
+
+#include <toolkit/state/notifier_provider.h>
+#include <toolkit/state/provider.h>
+
+#include <memory>
+
+namespace oz {
+
+inline const tk::NotifierProvider<CurrentUserNotifier> currentUserProvider{
+    [](tk::Ref) { return std::make_unique<CurrentUserNotifier>(); }, {.name = "currentUserProvider"}};
+
+inline const tk::Provider<int> sessionEpochProvider{[](tk::Ref) { return AppSession::epoch(); },
+                                                    {.name = "sessionEpochProvider"}};
+
+inline const tk::NotifierProvider<SignInNotifier> signInNotifierProvider{
+    [](tk::Ref) { return std::make_unique<SignInNotifier>(); }, {.name = "signInNotifierProvider", .autoDispose = true}};
+
+inline const tk::NotifierProvider<SplashNotifier> splashNotifierProvider{
+    [](tk::Ref) { return std::make_unique<SplashNotifier>(); }, {.name = "splashNotifierProvider", .autoDispose = true}};
+
+} // namespace oz
