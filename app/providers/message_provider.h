@@ -1,10 +1,9 @@
 #pragma once
-// The session's message window: its repository, the realtime message client (connected when
-// first read, disposed with the session scope), the holder, and the window's messages of one
-// task for the discussion sheet.
-#include "core/api/websocket_clients/message_web_socket_client.h"
+// The session's message window: its repository, the holder (over the session's realtime message
+// client), and the window's messages of one task for the discussion sheet.
 #include "core/repositories/message_repo.h"
 #include "notifiers/message_notifier.h"
+#include "providers/realtime_client_providers.h"
 
 #include <toolkit/state/family.h>
 #include <toolkit/state/notifier_provider.h>
@@ -15,15 +14,11 @@
 
 namespace oz {
 
-[[nodiscard]] std::shared_ptr<MessageWebSocketClient> buildMessageWebSocketClient(tk::Ref ref);
 [[nodiscard]] std::unique_ptr<MessageNotifier> buildMessageNotifier(tk::Ref ref);
 [[nodiscard]] std::vector<Message> buildMessagesByTask(tk::Ref ref, const int &taskId);
 
 inline const tk::Provider<std::shared_ptr<const MessageRepo>> messageRepoProvider{
     [](tk::Ref) { return std::make_shared<const MessageRepo>(); }, {.name = "messageRepoProvider"}};
-
-inline const tk::Provider<std::shared_ptr<MessageWebSocketClient>> messageWebSocketClientProvider{
-    &buildMessageWebSocketClient, {.name = "messageWebSocketClientProvider"}};
 
 inline const tk::NotifierProvider<MessageNotifier> messageNotifierProvider{&buildMessageNotifier,
                                                                            {.name = "messageNotifierProvider"}};

@@ -6,19 +6,8 @@
 
 #include <QTimer>
 
-#include <stdexcept>
 
 namespace oz {
-
-QCoro::Task<QString> storedSessionToken()
-{
-    if (!LocalHttp::credentials())
-        co_await LocalHttp::getHeaders();
-    const std::optional<QString> token = LocalHttp::credentials()->read(LocalHttp::kTokenKey);
-    if (!token)
-        throw std::runtime_error("no session token is stored");
-    co_return *token;
-}
 
 tk::SocketIoOptions &realtimeClientOptions()
 {

@@ -15,15 +15,13 @@
 #include "core/api/websocket_clients/company_web_socket_client.h"
 #include "core/api/websocket_clients/member_web_socket_client.h"
 #include "core/api/websocket_clients/message_web_socket_client.h"
+#include "core/api/session_token.h"
 
 #include <toolkit/state/provider.h>
 
 #include <memory>
 
 namespace oz {
-
-// The session token as the credential store holds it now; fails when none is stored.
-[[nodiscard]] QCoro::Task<QString> storedSessionToken();
 
 // Reconnection options of every client the providers build; tests shorten the delays.
 [[nodiscard]] tk::SocketIoOptions &realtimeClientOptions();

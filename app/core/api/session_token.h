@@ -1,6 +1,6 @@
 #pragma once
 // The sign-in token as the REST client stores it, for the clients that send it themselves (the
-// realtime sockets, the attachment requests). Empty when none is stored.
+// realtime sockets, the attachment requests). Fails when none is stored.
 #include <QCoro/QCoroTask>
 #include <QString>
 
