@@ -58,7 +58,9 @@ QCoro::Task<> FlashScreen::checkSession()
     const Preferences prefs = co_await tk::guarded(this, Preferences::getInstance());
     const std::optional<QString> organizationId = co_await tk::guarded(this, prefs.getString(kOrganizationId));
 
-    const SessionCheck session{.status = check.loginStatus(), .serverUnreachable = check.isServerUnreachable()};
+    const SessionCheck session{.status = check.loginStatus(),
+                               .serverUnreachable = check.isServerUnreachable(),
+                               .unreadableReply = check.isUnreadableReply()};
     switch (stepAfterSessionCheck(session, organizationId.has_value(), signedInRole())) {
     case SplashStep::relogin: {
         CreateJoinOrganizationArgs organizationChoice{.autoInviteOrganization = check.autoInviteOrganization()};
@@ -73,6 +75,10 @@ QCoro::Task<> FlashScreen::checkSession()
         break;
     case SplashStep::loginWithError:
         goToSignInUnreachable();
+        break;
+    case SplashStep::loginUnreadable:
+        AppToast::error(QString::fromLatin1(LoginService::kUnreadableSession));
+        AppRoutes::navigateAndRemoveUntil(this, QStringLiteral("/login"));
         break;
     }
 }
