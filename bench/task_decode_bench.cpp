@@ -1,6 +1,18 @@
 // Decoding and encoding a "tasks" reply of 10,000 tasks with print specs and assignees.
-// Reports tasks per second and bytes per second (Google Benchmark prints the latter as B/s).
+// Reports tasks per second and bytes per second (Google Benchmark prints the latter as B/s),
+// beside the parse alone of the same bytes by the reader's parser and by tk::Json, and how long
+// the GUI thread is held when the reply comes over loopback HTTP and is decoded off it.
+#include "core/api/http_transport.h"
+#include "core/api/reply_decoding.h"
 #include "core/models/task.h"
+#include "tests/support/event_loop_probe.h"
+#include "tests/support/fake_server.h"
+
+#include <toolkit/json/json_document.h>
+
+#include <QCoro/QCoroTask>
+#include <QCoreApplication>
+#include <QTest>
 
 #include <benchmark/benchmark.h>
 
@@ -73,13 +85,19 @@ const std::string &replyText()
     return text;
 }
 
-std::vector<oz::Task> decode(const tk::Json &reply)
+std::vector<oz::Task> decode(const tk::JsonNode &reply)
 {
     std::vector<oz::Task> tasks;
     tasks.reserve(reply.size());
-    for (const tk::Json &entry : reply)
+    for (const tk::JsonNode entry : reply)
         tasks.push_back(oz::Task::fromJson(entry));
     return tasks;
+}
+
+const QByteArray &replyBytes()
+{
+    static const QByteArray bytes = QByteArray::fromStdString(replyText());
+    return bytes;
 }
 
 void setRates(benchmark::State &state, std::size_t bytes)
@@ -88,32 +106,79 @@ void setRates(benchmark::State &state, std::size_t bytes)
     state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(bytes));
 }
 
-// The whole path of a reply body: text to JSON tree to records.
+// The whole path of a reply body: bytes to parsed document to records.
 void DecodeTasksReply(benchmark::State &state)
 {
-    const std::string &text = replyText();
     for (auto _ : state) {
-        std::vector<oz::Task> tasks = decode(tk::Json::parse(text));
+        std::vector<oz::Task> tasks = oz::decodeBody(replyBytes(), "Task list", &decode);
         benchmark::DoNotOptimize(tasks.data());
     }
-    setRates(state, text.size());
+    setRates(state, replyText().size());
+}
+
+// The reader's parse alone of the same bytes: the yardstick for the whole path.
+void ParseReplyWithReader(benchmark::State &state)
+{
+    for (auto _ : state) {
+        const auto document = tk::JsonDocument::parse(replyText());
+        benchmark::DoNotOptimize(document.get());
+    }
+    setRates(state, replyText().size());
+}
+
+// tk::Json's parse alone of the same bytes: what the path cost at least when it built a tree.
+void ParseReplyToJsonTree(benchmark::State &state)
+{
+    for (auto _ : state) {
+        const tk::Json tree = tk::Json::parse(replyText());
+        benchmark::DoNotOptimize(tree.size());
+    }
+    setRates(state, replyText().size());
 }
 
 // The records alone, from an already parsed reply.
 void DecodeParsedTasks(benchmark::State &state)
 {
-    const tk::Json reply = tk::Json::parse(replyText());
+    const auto document = tk::JsonDocument::parse(replyText());
     for (auto _ : state) {
-        std::vector<oz::Task> tasks = decode(reply);
+        std::vector<oz::Task> tasks = decode(document->root());
         benchmark::DoNotOptimize(tasks.data());
     }
+    setRates(state, replyText().size());
+}
+
+QCoro::Task<> fetchAndDecode(oz::HttpTransport &transport, QUrl url, std::optional<std::size_t> *decoded)
+{
+    oz::HttpResponse response = co_await transport.send({.method = "GET", .url = url});
+    const std::vector<oz::Task> tasks = co_await oz::decodeReply(std::move(response.body), "Task list", &decode);
+    *decoded = tasks.size();
+}
+
+// A 10,000-task reply over loopback HTTP, decoded off the GUI thread: the longest the GUI
+// thread's event loop went without a turn is reported as "gui_block_ms" (the largest over all
+// iterations).
+void FetchTasksReplyOffGuiThread(benchmark::State &state)
+{
+    oz::test::FakeServer server;
+    server.route("GET", QStringLiteral("/tasks"), oz::test::ScriptedReply::json(200, replyBytes()));
+    oz::HttpTransport transport;
+    qint64 longest = 0;
+    for (auto _ : state) {
+        oz::test::EventLoopProbe probe;
+        std::optional<std::size_t> decoded;
+        QCoro::Task<> fetch = fetchAndDecode(transport, server.baseUrl().resolved(QUrl("/tasks")), &decoded);
+        if (!QTest::qWaitFor([&] { return decoded.has_value(); }, 30000))
+            state.SkipWithError("the reply did not arrive");
+        longest = std::max<qint64>(longest, probe.longestGap().count());
+    }
+    state.counters["gui_block_ms"] = double(longest);
     setRates(state, replyText().size());
 }
 
 // Records back to a request body's text.
 void EncodeTasks(benchmark::State &state)
 {
-    const std::vector<oz::Task> tasks = decode(tk::Json::parse(replyText()));
+    const std::vector<oz::Task> tasks = oz::decodeBody(replyBytes(), "Task list", &decode);
     std::size_t bytes = 0;
     for (auto _ : state) {
         tk::Json body = tk::Json::array();
@@ -129,6 +194,17 @@ void EncodeTasks(benchmark::State &state)
 } // namespace
 
 BENCHMARK(DecodeTasksReply)->Unit(benchmark::kMillisecond);
+BENCHMARK(ParseReplyWithReader)->Unit(benchmark::kMillisecond);
+BENCHMARK(ParseReplyToJsonTree)->Unit(benchmark::kMillisecond);
 BENCHMARK(DecodeParsedTasks)->Unit(benchmark::kMillisecond);
+BENCHMARK(FetchTasksReplyOffGuiThread)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(EncodeTasks)->Unit(benchmark::kMillisecond);
-BENCHMARK_MAIN();
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv); // the loopback server, the transport and the probe need an event loop
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

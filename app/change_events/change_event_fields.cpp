@@ -10,10 +10,12 @@ void ChangeEventFields::checkEnvelope(const JsonReader &reader)
 
 std::optional<tk::Json> ChangeEventFields::changes(const JsonReader &reader)
 {
-    std::optional<tk::Json> changes = reader.optional<tk::Json>("changes");
-    if (changes && !changes->is_object())
+    const std::optional<tk::JsonNode> changes = reader.find("changes");
+    if (!changes || changes->isNull())
+        return std::nullopt;
+    if (!changes->isObject())
         reader.fail("changes", std::string("must be an object, got ") + jsonKindName(*changes));
-    return changes;
+    return changes->toJson();
 }
 
 std::optional<QString> ChangeEventFields::changedBy(const JsonReader &reader)

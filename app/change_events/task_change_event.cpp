@@ -4,7 +4,7 @@
 
 namespace oz {
 
-TaskChangeEvent TaskChangeEvent::fromJson(const tk::Json &json)
+TaskChangeEvent TaskChangeEvent::fromJson(const tk::JsonNode &json)
 {
     const JsonReader r(json, "TaskChangeEvent");
     TaskChangeEvent event;

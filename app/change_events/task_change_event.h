@@ -7,6 +7,7 @@
 #include "core/models/task.h"
 
 #include <toolkit/channels/json.h>
+#include <toolkit/json/json_node.h>
 
 #include <optional>
 
@@ -14,7 +15,7 @@ namespace oz {
 
 struct TaskChangeEvent final {
     // Throws DecodeError on any key of the wrong kind or a task or project that fails.
-    [[nodiscard]] static TaskChangeEvent fromJson(const tk::Json &json);
+    [[nodiscard]] static TaskChangeEvent fromJson(const tk::JsonNode &json);
 
     TaskChangeType type = TaskChangeType::updated;
     std::optional<int> taskId;

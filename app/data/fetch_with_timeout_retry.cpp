@@ -1,5 +1,6 @@
 #include "data/fetch_with_timeout_retry.h"
 
+#include "core/api/http_transport.h"
 #include "core/api/latch.h"
 
 #include <toolkit/async/clock.h>
@@ -32,6 +33,11 @@ QCoro::Task<> runAttempt(RequestFunction request, QString path, std::optional<tk
     }
     attempt->settled.set();
 }
+
+// The transport aborts an attempt's reply once it has been silent as long as the attempt's
+// time limit, so an abandoned attempt gives its connection back instead of holding one of the
+// six Qt keeps per host.
+static_assert(HttpTransport::kSilenceLimit <= kAttemptTimeLimit);
 
 } // namespace
 

@@ -16,7 +16,7 @@ qint64 truncated(const JsonReader &r, std::string_view key)
 
 } // namespace
 
-OverviewData OverviewData::fromJson(const tk::Json &json)
+OverviewData OverviewData::fromJson(const tk::JsonNode &json)
 {
     const JsonReader r(json, "OverviewData");
     return {.totalPrinters = truncated(r, "totalPrinters"),
@@ -39,7 +39,7 @@ tk::Json OverviewData::toJson() const
         .take();
 }
 
-PrinterUtilizationData PrinterUtilizationData::fromJson(const tk::Json &json)
+PrinterUtilizationData PrinterUtilizationData::fromJson(const tk::JsonNode &json)
 {
     const JsonReader r(json, "PrinterUtilizationData");
     return {.printerId = r.required<QString>("printerId"),
@@ -62,7 +62,7 @@ tk::Json PrinterUtilizationData::toJson() const
         .take();
 }
 
-DowntimeData DowntimeData::fromJson(const tk::Json &json)
+DowntimeData DowntimeData::fromJson(const tk::JsonNode &json)
 {
     const JsonReader r(json, "DowntimeData");
     return {.totalMaintenanceMinutes = r.required<double>("totalMaintenanceMinutes"),
@@ -79,7 +79,7 @@ tk::Json DowntimeData::toJson() const
         .take();
 }
 
-PrintJobsOverview PrintJobsOverview::fromJson(const tk::Json &json)
+PrintJobsOverview PrintJobsOverview::fromJson(const tk::JsonNode &json)
 {
     const JsonReader r(json, "PrintJobsOverview");
     return {.printing = truncated(r, "printing"),
@@ -96,7 +96,7 @@ tk::Json PrintJobsOverview::toJson() const
         .take();
 }
 
-ProductionReportDetails ProductionReportDetails::fromJson(const tk::Json &json)
+ProductionReportDetails ProductionReportDetails::fromJson(const tk::JsonNode &json)
 {
     const JsonReader r(json, "ProductionReportDetails");
     return {.overview = requiredRecord<OverviewData>(r, "overview"),
@@ -145,7 +145,7 @@ std::vector<PrinterUtilizationData> ProductionReportDetails::getUnderutilizedPri
     return {};
 }
 
-ProductionReportResponse ProductionReportResponse::fromJson(const tk::Json &json)
+ProductionReportResponse ProductionReportResponse::fromJson(const tk::JsonNode &json)
 {
     const JsonReader r(json, "ProductionReportResponse");
     return {.success = r.required<bool>("success"),

@@ -5,6 +5,7 @@
 #include "core/wire/enum_names.h"
 
 #include <toolkit/channels/json.h>
+#include <toolkit/json/json_node.h>
 
 #include <QtCore/QString>
 
@@ -28,7 +29,7 @@ struct OverviewData {
     qint64 offlinePrinters = 0;
     double averageUtilization = 0;
 
-    [[nodiscard]] static OverviewData fromJson(const tk::Json &json);
+    [[nodiscard]] static OverviewData fromJson(const tk::JsonNode &json);
     [[nodiscard]] tk::Json toJson() const;
 };
 
@@ -40,7 +41,7 @@ struct PrinterUtilizationData {
     qint64 totalPrintJobs = 0;
     double utilizationPercentage = 0;
 
-    [[nodiscard]] static PrinterUtilizationData fromJson(const tk::Json &json);
+    [[nodiscard]] static PrinterUtilizationData fromJson(const tk::JsonNode &json);
     [[nodiscard]] tk::Json toJson() const;
 };
 
@@ -49,7 +50,7 @@ struct DowntimeData {
     double totalMaintenanceHours = 0;
     double averageMaintenancePerPrinter = 0;
 
-    [[nodiscard]] static DowntimeData fromJson(const tk::Json &json);
+    [[nodiscard]] static DowntimeData fromJson(const tk::JsonNode &json);
     [[nodiscard]] tk::Json toJson() const;
 };
 
@@ -58,7 +59,7 @@ struct PrintJobsOverview {
     qint64 pending = 0;
     qint64 completedToday = 0;
 
-    [[nodiscard]] static PrintJobsOverview fromJson(const tk::Json &json);
+    [[nodiscard]] static PrintJobsOverview fromJson(const tk::JsonNode &json);
     [[nodiscard]] tk::Json toJson() const;
 };
 
@@ -69,7 +70,7 @@ struct ProductionReportDetails {
     ReportPeriod period = ReportPeriod::thisWeek;
     PrintJobsOverview printJobsOverview;
 
-    [[nodiscard]] static ProductionReportDetails fromJson(const tk::Json &json);
+    [[nodiscard]] static ProductionReportDetails fromJson(const tk::JsonNode &json);
     [[nodiscard]] tk::Json toJson() const;
     // All zeros for this week, no printers.
     [[nodiscard]] static ProductionReportDetails sample();
@@ -86,7 +87,7 @@ struct ProductionReportResponse {
     QString generatedAt; // as received, not parsed
     ProductionReportDetails data;
 
-    [[nodiscard]] static ProductionReportResponse fromJson(const tk::Json &json);
+    [[nodiscard]] static ProductionReportResponse fromJson(const tk::JsonNode &json);
     [[nodiscard]] tk::Json toJson() const;
 };
 

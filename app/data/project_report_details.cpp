@@ -4,7 +4,7 @@
 
 namespace oz {
 
-ProjectReportDetails ProjectReportDetails::fromJson(const tk::Json &json)
+ProjectReportDetails ProjectReportDetails::fromJson(const tk::JsonNode &json)
 {
     const JsonReader r(json, "ProjectReportDetails");
     ProjectReportDetails report{.activeProjects = r.defaulted<TruncatedInteger>("activeProjects", {}).value,

@@ -13,7 +13,7 @@ struct ProjectReportDetails {
     CountMap statusDistribution;
     CountMap issues;
 
-    [[nodiscard]] static ProjectReportDetails fromJson(const tk::Json &json);
+    [[nodiscard]] static ProjectReportDetails fromJson(const tk::JsonNode &json);
     // The placeholder shown before an answer arrives: zero counts under the usual names.
     [[nodiscard]] static ProjectReportDetails sample();
     // Zero counts and no tables, as the project state starts.

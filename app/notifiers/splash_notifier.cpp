@@ -53,7 +53,9 @@ QCoro::Task<> SplashNotifier::checkSession()
     const Preferences prefs = co_await tk::guarded(this, Preferences::getInstance());
     const std::optional<QString> organizationId = co_await tk::guarded(this, prefs.getString(kOrganizationId));
 
-    const SessionCheck session{.status = check.loginStatus(), .serverUnreachable = check.isServerUnreachable()};
+    const SessionCheck session{.status = check.loginStatus(),
+                               .serverUnreachable = check.isServerUnreachable(),
+                               .unreadableReply = check.isUnreadableReply()};
     switch (stepAfterSessionCheck(session, organizationId.has_value(), signedInRole())) {
     case SplashStep::relogin: {
         CreateJoinOrganizationArgs organizationChoice{.autoInviteOrganization = check.autoInviteOrganization()};
@@ -68,6 +70,9 @@ QCoro::Task<> SplashNotifier::checkSession()
         break;
     case SplashStep::loginWithError:
         leave(routes::kLogin, {}, QString::fromLatin1(LoginService::kServerUnreachable));
+        break;
+    case SplashStep::loginUnreadable:
+        leave(routes::kLogin, {}, QString::fromLatin1(LoginService::kUnreadableSession));
         break;
     }
 }

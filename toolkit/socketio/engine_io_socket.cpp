@@ -1,5 +1,9 @@
 #include "toolkit/socketio/engine_io_socket.h"
 
+#include "toolkit/json/json_document.h"
+
+#include <limits>
+
 #include "toolkit/channels/json.h"
 
 #include <QLoggingCategory>
@@ -106,19 +110,47 @@ void EngineIoSocket::onTextMessage(const QString &text)
     fail(QStringLiteral("parse error"));
 }
 
+std::optional<std::chrono::milliseconds> EngineIoSocket::heartbeatLimitOf(const QByteArray &handshake)
+{
+    try {
+        const JsonNode root = JsonDocument::parse(std::string_view(handshake.constData(), std::size_t(handshake.size())))->root();
+        if (!root.isObject())
+            return std::nullopt;
+        const std::optional<JsonNode> interval = root.find("pingInterval");
+        const std::optional<JsonNode> timeout = root.find("pingTimeout");
+        const auto milliseconds = [](const std::optional<JsonNode> &node) -> std::optional<quint64> {
+            if (!node || !node->isInteger())
+                return std::nullopt;
+            if (node->kind() == JsonKind::unsignedInteger)
+                return node->unsignedValue();
+            if (node->integerValue() < 0)
+                return std::nullopt;
+            return quint64(node->integerValue());
+        };
+        const std::optional<quint64> every = milliseconds(interval);
+        const std::optional<quint64> allowed = milliseconds(timeout);
+        if (!every || !allowed)
+            return std::nullopt;
+        // The server pings every interval and allows the timeout for the answer; hearing nothing
+        // for both together means it is gone. Any sum the server sends is held to what the
+        // timer can count, rather than wrapping to a few milliseconds.
+        quint64 sum = 0;
+        if (__builtin_add_overflow(*every, *allowed, &sum) || sum > quint64(std::numeric_limits<int>::max()))
+            sum = quint64(std::numeric_limits<int>::max());
+        return std::chrono::milliseconds(qint64(sum));
+    } catch (const JsonParseError &) {
+        return std::nullopt;
+    }
+}
+
 void EngineIoSocket::onHandshake(const QByteArray &payload)
 {
-    const Json handshake = Json::parse(payload.begin(), payload.end(), nullptr, false);
-    const auto interval = handshake.is_object() ? handshake.find("pingInterval") : handshake.end();
-    const auto timeout = handshake.is_object() ? handshake.find("pingTimeout") : handshake.end();
-    if (m_open || interval == handshake.end() || timeout == handshake.end() || !interval->is_number_unsigned()
-        || !timeout->is_number_unsigned()) {
+    const std::optional<std::chrono::milliseconds> limit = heartbeatLimitOf(payload);
+    if (m_open || !limit) {
         fail(QStringLiteral("parse error"));
         return;
     }
-    // The server pings every interval and allows the timeout for the answer; hearing nothing
-    // for both together means it is gone.
-    m_heartbeatLimit = std::chrono::milliseconds(interval->get<qint64>() + timeout->get<qint64>());
+    m_heartbeatLimit = *limit;
     m_open = true;
     m_openTimer->stop();
     m_heartbeatTimer->start(m_heartbeatLimit);

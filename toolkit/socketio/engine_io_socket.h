@@ -8,6 +8,7 @@
 #include <QUrl>
 
 #include <chrono>
+#include <optional>
 #include <string>
 
 class QTimer;
@@ -30,6 +31,11 @@ public:
     void closeAndDelete();
 
     [[nodiscard]] bool isOpen() const { return m_open; }
+
+    // How long the server may stay silent, from the handshake's "pingInterval" and
+    // "pingTimeout" (whole milliseconds, not negative); none when the handshake is malformed.
+    // The sum is held to the timer's range.
+    [[nodiscard]] static std::optional<std::chrono::milliseconds> heartbeatLimitOf(const QByteArray &handshake);
 
 signals:
     void opened();

@@ -217,7 +217,9 @@ void SocketIoClient::onPacket(SocketIoPacket packet)
             onConnectAccepted();
         return;
     case Type::ConnectError:
-        onServerEnded(kConnectError, packet.data.is_object() ? packet.data : Json{{"message", packet.data}});
+        if (!packet.data.is_object())
+            packet.data = Json{{"message", std::move(packet.data)}};
+        onServerEnded(kConnectError, std::move(packet.data));
         return;
     case Type::Disconnect:
         if (m_state == State::Connected)

@@ -1,5 +1,9 @@
 #include "toolkit/socketio/socket_io_packet.h"
 
+#include "toolkit/json/json_document.h"
+
+#include <charconv>
+
 namespace tk {
 
 namespace {
@@ -21,6 +25,9 @@ void checkPayload(const SocketIoPacket &packet)
             throw SocketIoParseError("CONNECT payload must be an object");
         break;
     case Type::Disconnect:
+        // None, as the protocol has it; a number there would read back as an acknowledgement id.
+        if (!data.is_null())
+            throw SocketIoParseError("DISCONNECT carries no payload");
         break;
     case Type::ConnectError:
         if (!data.is_object() && !data.is_string())
@@ -46,6 +53,8 @@ void checkPayload(const SocketIoPacket &packet)
 std::string SocketIoPacket::encode() const
 {
     std::string text(1, char('0' + int(type)));
+    if (type == Type::BinaryEvent || type == Type::BinaryAck)
+        text += std::to_string(attachments) + '-';
     if (nsp != QLatin1String("/")) {
         text += nsp.toStdString();
         text += ',';
@@ -69,10 +78,9 @@ SocketIoPacket SocketIoPacket::decode(std::string_view text)
         const std::size_t dash = text.find('-', at);
         if (dash == std::string_view::npos || dash == at)
             throw SocketIoParseError("binary packet without an attachment count");
-        for (std::size_t i = at; i < dash; ++i) {
-            if (text[i] < '0' || text[i] > '9')
-                throw SocketIoParseError("bad attachment count");
-        }
+        const auto [end, error] = std::from_chars(text.data() + at, text.data() + dash, packet.attachments);
+        if (error != std::errc() || end != text.data() + dash || packet.attachments < 0)
+            throw SocketIoParseError("bad attachment count");
         at = dash + 1;
     }
 
@@ -93,9 +101,11 @@ SocketIoPacket SocketIoPacket::decode(std::string_view text)
     }
 
     if (at < text.size()) {
-        packet.data = Json::parse(text.substr(at), nullptr, false);
-        if (packet.data.is_discarded())
-            throw SocketIoParseError("payload is not JSON");
+        try {
+            packet.data = JsonDocument::parseToJson(text.substr(at));
+        } catch (const JsonParseError &error) {
+            throw SocketIoParseError(std::string("payload ") + error.what());
+        }
     }
     checkPayload(packet);
     return packet;

@@ -27,11 +27,13 @@ struct SocketIoPacket {
     QString nsp = QStringLiteral("/");
     std::optional<qint64> id;
     Json data; // null when the packet carries no payload
+    int attachments = 0; // binary packets only: how many binary frames follow
 
     // The wire text: type digit, "<nsp>," unless the namespace is "/", the id, the payload.
     [[nodiscard]] std::string encode() const;
     // Throws SocketIoParseError on text that is not a packet, or whose payload does not fit
-    // its type (an event must be a list starting with its name, an ack a list).
+    // its type (an event must be a list starting with its name, an ack a list), or is nested
+    // deeper than JsonDocument::kMaxDepth.
     [[nodiscard]] static SocketIoPacket decode(std::string_view text);
 
     friend bool operator==(const SocketIoPacket &, const SocketIoPacket &) = default;

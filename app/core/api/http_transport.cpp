@@ -3,6 +3,8 @@
 #include "core/api/latch.h"
 #include "core/api/network_error.h"
 
+#include <toolkit/async/clock.h>
+
 #include <QCoreApplication>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -44,6 +46,98 @@ QCoro::Task<> finishedOrGone(QNetworkReply *reply)
     co_await done->wait();
 }
 
+// One pending time limit on the clock. The clock may be a test's, destroyed while a reply it
+// timed is still running: the callback left on the clock tells, when it is destroyed without
+// having run or been cancelled, that its clock is gone and must not be touched again.
+struct TimeLimitSlot {
+    bool settled = false; // ran or was cancelled
+    bool clockGone = false;
+};
+
+struct TimeLimitMark {
+    explicit TimeLimitMark(std::shared_ptr<TimeLimitSlot> marked) : slot(std::move(marked)) {}
+    TimeLimitMark(const TimeLimitMark &) = delete;
+    TimeLimitMark &operator=(const TimeLimitMark &) = delete;
+    std::shared_ptr<TimeLimitSlot> slot;
+    ~TimeLimitMark()
+    {
+        if (!slot->settled)
+            slot->clockGone = true;
+    }
+};
+
+// Aborts a reply that stays silent too long or grows too large. The time runs on tk::Clock, so
+// that tests can move it.
+class ReplyWatch final
+{
+public:
+    explicit ReplyWatch(QNetworkReply *reply) : m_reply(reply), m_clock(tk::Clock::current())
+    {
+        restart();
+        const auto onProgress = [this](qint64 done, qint64 total) {
+            if (done > HttpTransport::kMaxReplyBytes || total > HttpTransport::kMaxReplyBytes)
+                stop(m_tooLarge);
+            else
+                restart();
+        };
+        m_download = QObject::connect(reply, &QNetworkReply::downloadProgress, reply, onProgress);
+        m_upload = QObject::connect(reply, &QNetworkReply::uploadProgress, reply, [this](qint64, qint64) { restart(); });
+    }
+    ~ReplyWatch()
+    {
+        QObject::disconnect(m_download);
+        QObject::disconnect(m_upload);
+        cancel();
+    }
+    ReplyWatch(const ReplyWatch &) = delete;
+    ReplyWatch &operator=(const ReplyWatch &) = delete;
+
+    // Why the reply was aborted, if it was.
+    [[nodiscard]] const char *abortReason() const
+    {
+        return m_tooLarge ? HttpTransport::kReplyTooLarge : m_silent ? HttpTransport::kSilentReply : nullptr;
+    }
+
+private:
+    void cancel()
+    {
+        if (!m_slot || m_slot->settled || m_slot->clockGone)
+            return;
+        m_slot->settled = true;
+        m_clock.cancel(m_timer);
+    }
+    void restart()
+    {
+        if (m_slot && m_slot->clockGone)
+            return;
+        cancel();
+        m_slot = std::make_shared<TimeLimitSlot>();
+        const auto mark = std::make_shared<TimeLimitMark>(m_slot);
+        m_timer = m_clock.schedule(HttpTransport::kSilenceLimit, [this, mark] {
+            mark->slot->settled = true;
+            stop(m_silent);
+        });
+    }
+    void stop(bool &reason)
+    {
+        if (m_silent || m_tooLarge)
+            return;
+        reason = true;
+        // Queued: aborting finishes the reply at once, which must not happen inside its own signal.
+        if (m_reply)
+            QMetaObject::invokeMethod(m_reply, &QNetworkReply::abort, Qt::QueuedConnection);
+    }
+
+    QPointer<QNetworkReply> m_reply;
+    tk::Clock &m_clock;
+    tk::Clock::TimerId m_timer = 0;
+    std::shared_ptr<TimeLimitSlot> m_slot;
+    QMetaObject::Connection m_download;
+    QMetaObject::Connection m_upload;
+    bool m_silent = false;
+    bool m_tooLarge = false;
+};
+
 } // namespace
 
 HttpTransport::HttpTransport() : m_network(new QNetworkAccessManager(QCoreApplication::instance())) {}
@@ -58,15 +152,18 @@ QCoro::Task<HttpResponse> HttpTransport::send(HttpRequest request)
     if (!m_network)
         throw NetworkError(QString::fromUtf8("The network is no longer available"));
     QPointer<QNetworkReply> reply = startReply(*m_network, request);
+    const auto watch = std::make_unique<ReplyWatch>(reply.data());
     co_await finishedOrGone(reply.data());
     if (!reply)
         throw NetworkError(QString::fromUtf8("The request was abandoned"));
     const std::unique_ptr<QNetworkReply, void (*)(QNetworkReply *)> owned(reply.data(),
                                                                           [](QNetworkReply *r) { r->deleteLater(); });
+    if (const char *reason = watch->abortReason())
+        throw NetworkError(QString::fromUtf8(reason));
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     if (!status.isValid())
         throw NetworkError(reply->errorString());
-    co_return HttpResponse{.statusCode = status.toInt(), .body = QString::fromUtf8(reply->readAll())};
+    co_return HttpResponse{.statusCode = status.toInt(), .body = reply->readAll()};
 }
 
 } // namespace oz

@@ -2,12 +2,16 @@
 // The one wrapper around QNetworkAccessManager that every HTTP client of the application goes
 // through. It sends exactly the method, headers and body it is given: no Content-Type of its
 // own, no redirects followed, and a reply of any status is handed back as a response. Only a
-// request that got no answer fails, with NetworkError.
+// request that got no answer fails, with NetworkError; so does a reply that stays silent for
+// kSilenceLimit (it is aborted, which frees its connection: Qt opens at most six per host) or
+// that grows past kMaxReplyBytes.
 #include "core/api/http_request.h"
 #include "core/api/http_response.h"
 
 #include <QCoro/QCoroTask>
 #include <QPointer>
+
+#include <chrono>
 
 class QNetworkAccessManager;
 
@@ -16,6 +20,11 @@ namespace oz {
 class HttpTransport final
 {
 public:
+    static constexpr std::chrono::milliseconds kSilenceLimit = std::chrono::seconds(50);
+    static constexpr qint64 kMaxReplyBytes = qint64(64) * 1024 * 1024;
+    static inline const char *kSilentReply = "The server stopped answering";
+    static inline const char *kReplyTooLarge = "The server's answer is larger than 64 MB";
+
     HttpTransport();
     ~HttpTransport();
     HttpTransport(const HttpTransport &) = delete;

@@ -31,7 +31,7 @@ std::optional<QColor> readCompanyColor(const std::optional<QString> &text)
 
 } // namespace
 
-Company Company::fromJson(const tk::Json &json)
+Company Company::fromJson(const tk::JsonNode &json)
 {
     const JsonReader r(json, "Company");
     Company company;
@@ -40,7 +40,7 @@ Company Company::fromJson(const tk::Json &json)
     company.description = r.required<QString>("description");
     company.isActive = r.defaulted<bool>("isActive", true);
     company.m_createdAt.assign(r.required<DateTime>("createdAt"));
-    if (const tk::Json *createdBy = r.find("createdBy"))
+    if (const std::optional<tk::JsonNode> createdBy = r.find("createdBy"))
         company.createdBy = User::getIdFromJson(*createdBy);
     company.kind = r.defaulted<QString>("kind", QStringLiteral("customer"));
     company.email = r.optional<QString>("email");
@@ -78,7 +78,7 @@ Company Company::sample()
     return company;
 }
 
-QString Company::getIdFromJson(const tk::Json &json)
+QString Company::getIdFromJson(const tk::JsonNode &json)
 {
     return JsonReader(json, "Company").required<QString>("id");
 }

@@ -6,6 +6,7 @@
 #include "core/wire/date_time.h"
 
 #include <toolkit/channels/json.h>
+#include <toolkit/json/json_node.h>
 
 #include <QtCore/QString>
 #include <QtGui/QColor>
@@ -26,12 +27,12 @@ public:
         std::optional<QString> phone;
     };
 
-    [[nodiscard]] static Company fromJson(const tk::Json &json);
+    [[nodiscard]] static Company fromJson(const tk::JsonNode &json);
     // A time-based id, the signed-in user as creator (one must be signed in), a palette colour.
     [[nodiscard]] static Company create(NewCompany company);
     // The placeholder entry the new-project form offers for creating a client.
     [[nodiscard]] static Company sample();
-    [[nodiscard]] static QString getIdFromJson(const tk::Json &json);
+    [[nodiscard]] static QString getIdFromJson(const tk::JsonNode &json);
     [[nodiscard]] tk::Json toJson() const;
 
     [[nodiscard]] const DateTime &createdAt() const { return m_createdAt.get(); }

@@ -5,7 +5,7 @@
 
 namespace oz {
 
-EmployeeWithAttendance EmployeeWithAttendance::fromJson(const tk::Json &json)
+EmployeeWithAttendance EmployeeWithAttendance::fromJson(const tk::JsonNode &json)
 {
     const JsonReader r(json, "EmployeeWithAttendance");
     EmployeeWithAttendance employee;

@@ -4,6 +4,7 @@
 #include "core/wire/date_time.h"
 
 #include <toolkit/channels/json.h>
+#include <toolkit/json/json_node.h>
 
 #include <QtCore/QString>
 
@@ -12,7 +13,7 @@
 namespace oz {
 
 struct EmployeeWithAttendance final {
-    [[nodiscard]] static EmployeeWithAttendance fromJson(const tk::Json &json);
+    [[nodiscard]] static EmployeeWithAttendance fromJson(const tk::JsonNode &json);
 
     QString id;
     QString name;

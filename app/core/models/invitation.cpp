@@ -9,7 +9,7 @@ namespace {
 // The name compared without regard to case; pending for anything else.
 InvitationStatus readStatus(const JsonReader &r)
 {
-    const tk::Json *status = r.find("status");
+    const std::optional<tk::JsonNode> status = r.find("status");
     if (!status)
         return InvitationStatus::pending;
     const QString text = jsonTextForm(*status).toLower();
@@ -29,7 +29,7 @@ std::optional<DateTime> readLenientDate(const JsonReader &r, std::string_view ke
 
 } // namespace
 
-Invitation Invitation::fromJson(const tk::Json &json)
+Invitation Invitation::fromJson(const tk::JsonNode &json)
 {
     const JsonReader r(json, "Invitation");
     const JsonReader organization = r.object("organization");

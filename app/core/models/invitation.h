@@ -4,6 +4,7 @@
 #include "enums/invitation_status.h"
 
 #include <toolkit/channels/json.h>
+#include <toolkit/json/json_node.h>
 
 #include <QtCore/QString>
 
@@ -12,7 +13,7 @@
 namespace oz {
 
 struct Invitation final {
-    [[nodiscard]] static Invitation fromJson(const tk::Json &json);
+    [[nodiscard]] static Invitation fromJson(const tk::JsonNode &json);
     [[nodiscard]] tk::Json toJson() const;
 
     QString id;

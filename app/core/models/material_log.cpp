@@ -7,7 +7,7 @@
 
 namespace oz {
 
-MaterialLog MaterialLog::fromJson(const tk::Json &json)
+MaterialLog MaterialLog::fromJson(const tk::JsonNode &json)
 {
     const JsonReader r(json, "MaterialLog");
     MaterialLog log;
@@ -16,7 +16,7 @@ MaterialLog MaterialLog::fromJson(const tk::Json &json)
     log.quantity = r.required<int>("quantity");
     log.width = r.required<double>("width");
     log.height = r.required<double>("height");
-    const tk::Json *loggedBy = r.find("loggedBy");
+    const std::optional<tk::JsonNode> loggedBy = r.find("loggedBy");
     const std::optional<QString> loggedById = loggedBy ? User::getIdFromJson(*loggedBy) : std::nullopt;
     if (!loggedById)
         r.fail("loggedBy", "must be an object with a text \"id\"");

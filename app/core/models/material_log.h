@@ -4,6 +4,7 @@
 #include "enums/material_log_type.h"
 
 #include <toolkit/channels/json.h>
+#include <toolkit/json/json_node.h>
 
 #include <QtCore/QString>
 
@@ -12,7 +13,7 @@
 namespace oz {
 
 struct MaterialLog final {
-    [[nodiscard]] static MaterialLog fromJson(const tk::Json &json);
+    [[nodiscard]] static MaterialLog fromJson(const tk::JsonNode &json);
     [[nodiscard]] tk::Json toJson() const;
 
     int id = 0;

@@ -28,12 +28,12 @@ MeasureType readMeasureType(const JsonReader &r)
 
 } // namespace
 
-MaterialModel MaterialModel::fromJson(const tk::Json &json)
+MaterialModel MaterialModel::fromJson(const tk::JsonNode &json)
 {
     const JsonReader r(json, "MaterialModel");
     MaterialModel material;
     material.id = r.required<QString>("id");
-    const tk::Json *name = r.find("name");
+    const std::optional<tk::JsonNode> name = r.find("name");
     material.m_name = (name ? jsonTextForm(*name) : QStringLiteral("null")).toLower();
     material.description = r.optional<QString>("description");
     material.measureType = readMeasureType(r);

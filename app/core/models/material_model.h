@@ -5,6 +5,7 @@
 #include "enums/measure_type.h"
 
 #include <toolkit/channels/json.h>
+#include <toolkit/json/json_node.h>
 
 #include <QtCore/QHashFunctions>
 #include <QtCore/QString>
@@ -23,7 +24,7 @@ public:
         double minStockLevel = 0;
     };
 
-    [[nodiscard]] static MaterialModel fromJson(const tk::Json &json);
+    [[nodiscard]] static MaterialModel fromJson(const tk::JsonNode &json);
     // A material the server does not know yet; the signed-in user (who must belong to an
     // organization) is its organization and creator. Only toCreateJson is sent of it.
     [[nodiscard]] static MaterialModel create(const QString &name, std::optional<QString> description,

@@ -9,7 +9,7 @@
 
 namespace oz {
 
-Member Member::fromJson(const tk::Json &json)
+Member Member::fromJson(const tk::JsonNode &json)
 {
     const JsonReader r(json, "Member");
     Member member;

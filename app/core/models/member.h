@@ -4,6 +4,7 @@
 #include "core/wire/date_time.h"
 
 #include <toolkit/channels/json.h>
+#include <toolkit/json/json_node.h>
 
 #include <QtCore/QString>
 #include <QtGui/QColor>
@@ -13,7 +14,7 @@
 namespace oz {
 
 struct Member final {
-    [[nodiscard]] static Member fromJson(const tk::Json &json);
+    [[nodiscard]] static Member fromJson(const tk::JsonNode &json);
     [[nodiscard]] tk::Json toJson() const;
 
     // First letters of the first two name pieces, case kept; the first letter with one piece.

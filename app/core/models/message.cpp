@@ -19,7 +19,7 @@ T nestedOr(const JsonReader &nested, const JsonReader &top, std::string_view key
 
 } // namespace
 
-Message Message::fromJson(const tk::Json &json)
+Message Message::fromJson(const tk::JsonNode &json)
 {
     const JsonReader r(json, "Message");
     const JsonReader user = r.object("user");
@@ -32,7 +32,7 @@ Message Message::fromJson(const tk::Json &json)
         message.taskId = nestedOr<int>(*task, r, "id", "taskId");
     else
         message.taskId = r.required<int>("taskId");
-    if (const tk::Json *color = user.find("color"); color && !color->is_null())
+    if (const std::optional<tk::JsonNode> color = user.find("color"); color && !color->isNull())
         message.userColor = HexColorExtension::toColor(jsonTextForm(*color));
     message.userName = user.defaulted<QString>("name", QStringLiteral("Unknown User"));
     return message;

@@ -3,6 +3,7 @@
 #include "core/wire/date_time.h"
 
 #include <toolkit/channels/json.h>
+#include <toolkit/json/json_node.h>
 
 #include <QtCore/QString>
 #include <QtGui/QColor>
@@ -14,7 +15,7 @@ namespace oz {
 struct Message final {
     // Needs a "user" object; its "id" wins over a top-level "userId", the "task" object's "id"
     // over a top-level "taskId".
-    [[nodiscard]] static Message fromJson(const tk::Json &json);
+    [[nodiscard]] static Message fromJson(const tk::JsonNode &json);
     // The sending body: "message", "taskId", "date".
     [[nodiscard]] tk::Json toJson() const;
 

@@ -6,14 +6,14 @@
 
 namespace oz {
 
-Organization Organization::fromJson(const tk::Json &json)
+Organization Organization::fromJson(const tk::JsonNode &json)
 {
     const JsonReader r(json, "Organization");
     Organization organization;
     organization.id = r.required<QString>("id");
     organization.name = r.required<QString>("name");
     organization.description = r.optional<QString>("description");
-    const tk::Json *createdBy = r.find("createdBy");
+    const std::optional<tk::JsonNode> createdBy = r.find("createdBy");
     const std::optional<QString> createdById = createdBy ? User::getIdFromJson(*createdBy) : std::nullopt;
     if (!createdById)
         r.fail("createdBy", "must be an object with a text \"id\"");

@@ -4,6 +4,7 @@
 #include "core/wire/date_time.h"
 
 #include <toolkit/channels/json.h>
+#include <toolkit/json/json_node.h>
 
 #include <QtCore/QString>
 
@@ -22,7 +23,7 @@ struct Organization final {
         bool clearProfileUrl = false;
     };
 
-    [[nodiscard]] static Organization fromJson(const tk::Json &json);
+    [[nodiscard]] static Organization fromJson(const tk::JsonNode &json);
     [[nodiscard]] tk::Json toJson() const;
     [[nodiscard]] Organization copyWith(const Changes &changes) const;
 

@@ -18,7 +18,7 @@ double numberOr0(const QString &text)
 
 } // namespace
 
-PrintSpec PrintSpec::fromJson(const tk::Json &json)
+PrintSpec PrintSpec::fromJson(const tk::JsonNode &json)
 {
     const JsonReader r(json, "PrintSpec");
     PrintSpec spec;

@@ -5,6 +5,7 @@
 #include "core/models/assign_once.h"
 
 #include <toolkit/channels/json.h>
+#include <toolkit/json/json_node.h>
 
 #include <QtCore/QString>
 
@@ -21,7 +22,7 @@ public:
         std::optional<int> quantity;
     };
 
-    [[nodiscard]] static PrintSpec fromJson(const tk::Json &json);
+    [[nodiscard]] static PrintSpec fromJson(const tk::JsonNode &json);
     // A local spec whose temporary id is minus a uniform draw from 0 to 1,999,999.
     [[nodiscard]] static PrintSpec create(std::optional<int> quantity, std::optional<QString> ref,
                                           std::optional<QString> size, std::optional<int> sourceSheetId = std::nullopt,

@@ -39,7 +39,7 @@ const Look &lookOf(const Printer &printer)
 
 } // namespace
 
-Printer Printer::fromJson(const tk::Json &json)
+Printer Printer::fromJson(const tk::JsonNode &json)
 {
     const JsonReader r(json, "Printer");
     Printer printer;
@@ -53,7 +53,7 @@ Printer Printer::fromJson(const tk::Json &json)
     printer.createdAt = r.required<DateTime>("createdAt");
     printer.m_currentJobId = r.optional<int>("currentTaskId");
     printer.workMinutes = r.required<int>("workMinutes");
-    printer.completedJobs = int(r.optionalList("tasks", [](const tk::Json &) { return 0; }).size());
+    printer.completedJobs = int(r.optionalList("tasks", [](const tk::JsonNode &) { return 0; }).size());
     printer.floorX = r.optional<double>("floorX");
     printer.floorY = r.optional<double>("floorY");
     return printer;

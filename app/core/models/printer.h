@@ -6,6 +6,7 @@
 #include "enums/printer_status.h"
 
 #include <toolkit/channels/json.h>
+#include <toolkit/json/json_node.h>
 
 #include <QtCore/QString>
 #include <QtGui/QColor>
@@ -17,7 +18,7 @@ namespace oz {
 class Printer final
 {
 public:
-    [[nodiscard]] static Printer fromJson(const tk::Json &json);
+    [[nodiscard]] static Printer fromJson(const tk::JsonNode &json);
     // Leaves out the current job, the work minutes and the job count.
     [[nodiscard]] tk::Json toJson() const;
 

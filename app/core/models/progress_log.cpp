@@ -8,7 +8,7 @@
 
 namespace oz {
 
-ProgressLog ProgressLog::fromJson(const tk::Json &json)
+ProgressLog ProgressLog::fromJson(const tk::JsonNode &json)
 {
     const JsonReader r(json, "ProgressLog");
     ProgressLog log;
@@ -18,8 +18,8 @@ ProgressLog ProgressLog::fromJson(const tk::Json &json)
     log.description = r.optional<QString>("description");
     log.dueDate = r.optional<DateTime>("dueDate");
     log.startDate = r.required<DateTime>("startDate");
-    if (const tk::Json *issue = r.find("issue"); issue && issue->is_string())
-        log.issue = enumFromName<ProgressIssue>(issue->get_ref<const std::string &>()).value_or(ProgressIssue::none);
+    if (const std::optional<tk::JsonNode> issue = r.find("issue"); issue && issue->isText())
+        log.issue = enumFromName<ProgressIssue>(issue->textValue()).value_or(ProgressIssue::none);
     log.isCompleted = r.required<bool>("isCompleted");
     log.completedAt = r.optional<DateTime>("completedAt");
     (void)r.list("tasks", &Task::getIdFromJson);

@@ -7,6 +7,7 @@
 #include "enums/status.h"
 
 #include <toolkit/channels/json.h>
+#include <toolkit/json/json_node.h>
 
 #include <QtCore/QString>
 
@@ -23,7 +24,7 @@ struct ProgressLog final {
         Status status = Status::planning;
     };
 
-    [[nodiscard]] static ProgressLog fromJson(const tk::Json &json);
+    [[nodiscard]] static ProgressLog fromJson(const tk::JsonNode &json);
     // A random (v4) id, started now, not completed.
     [[nodiscard]] static ProgressLog create(NewLog log);
     // The creation request's body.

@@ -13,23 +13,23 @@ namespace {
 // "clients" when it is a list, else the single "client" object, else none.
 std::vector<Company> readClients(const JsonReader &r)
 {
-    if (const tk::Json *clients = r.find("clients"); clients && clients->is_array())
+    if (const std::optional<tk::JsonNode> clients = r.find("clients"); clients && clients->isList())
         return r.list("clients", &Company::fromJson);
-    if (const tk::Json *client = r.find("client"); client && client->is_object())
+    if (const std::optional<tk::JsonNode> client = r.find("client"); client && client->isObject())
         return {r.decodeWith("client", &Company::fromJson)};
     return {};
 }
 
-QString anyIdText(const tk::Json &entry)
+QString anyIdText(const tk::JsonNode &entry)
 {
     const JsonReader r(entry, "entry");
-    const tk::Json *id = r.find("id");
+    const std::optional<tk::JsonNode> id = r.find("id");
     return id ? jsonTextForm(*id) : QStringLiteral("null");
 }
 
 } // namespace
 
-Project Project::fromJson(const tk::Json &json)
+Project Project::fromJson(const tk::JsonNode &json)
 {
     const JsonReader r(json, "Project");
     Project project;
@@ -75,7 +75,7 @@ Project Project::create(NewProject fields)
     return project;
 }
 
-QString Project::getIdFromJson(const tk::Json &json)
+QString Project::getIdFromJson(const tk::JsonNode &json)
 {
     return JsonReader(json, "Project").required<QString>("id");
 }

@@ -7,6 +7,7 @@
 #include "core/wire/date_time.h"
 
 #include <toolkit/channels/json.h>
+#include <toolkit/json/json_node.h>
 
 #include <QtCore/QHashFunctions>
 #include <QtCore/QString>
@@ -31,10 +32,10 @@ public:
         int priority = 0; // the PriorityLevel position
     };
 
-    [[nodiscard]] static Project fromJson(const tk::Json &json);
+    [[nodiscard]] static Project fromJson(const tk::JsonNode &json);
     // No id or creation time until the server answers; status "Pending".
     [[nodiscard]] static Project create(NewProject project);
-    [[nodiscard]] static QString getIdFromJson(const tk::Json &json);
+    [[nodiscard]] static QString getIdFromJson(const tk::JsonNode &json);
     // The creation request's body.
     [[nodiscard]] tk::Json toJson() const;
 

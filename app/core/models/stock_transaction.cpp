@@ -16,7 +16,7 @@ std::optional<double> readAnyDecimal(const JsonReader &r, std::string_view key)
 
 } // namespace
 
-StockTransaction StockTransaction::fromJson(const tk::Json &json)
+StockTransaction StockTransaction::fromJson(const tk::JsonNode &json)
 {
     const JsonReader r(json, "StockTransaction");
     StockTransaction transaction;

@@ -5,6 +5,7 @@
 #include "enums/transaction_type.h"
 
 #include <toolkit/channels/json.h>
+#include <toolkit/json/json_node.h>
 
 #include <QtCore/QHashFunctions>
 #include <QtCore/QString>
@@ -15,7 +16,7 @@ namespace oz {
 
 struct StockTransaction final {
     // An unknown "type" fails with "Unknown transaction type: " and the text.
-    [[nodiscard]] static StockTransaction fromJson(const tk::Json &json);
+    [[nodiscard]] static StockTransaction fromJson(const tk::JsonNode &json);
     [[nodiscard]] tk::Json toJson() const;
 
     // What is left of a stock-in batch: the quantity less what was consumed.

@@ -10,67 +10,68 @@
 namespace oz {
 namespace {
 
-// The 1-based number; anything unreadable is normal rather than a failure.
+// The 1-based number; anything unreadable, or out of range (INT64_MIN included), is normal
+// rather than a failure.
 TaskPriority readPriority(const JsonReader &r)
 {
-    const tk::Json *value = r.find("priority");
-    if (!value || !value->is_number_integer())
+    const std::optional<tk::JsonNode> value = r.find("priority");
+    if (!value || value->kind() != tk::JsonKind::integer || value->integerValue() < 1)
         return TaskPriority::normal;
-    return enumFromPosition<TaskPriority>(value->get<long long>() - 1).value_or(TaskPriority::normal);
+    return enumFromPosition<TaskPriority>(value->integerValue() - 1).value_or(TaskPriority::normal);
 }
 
 // The stock transaction's quantity wins over "productionQuantity"; either is decimal text.
 std::optional<double> readProductionQuantity(const JsonReader &r)
 {
     std::string_view key = "productionQuantity";
-    const tk::Json *source = r.find(key);
-    if (const tk::Json *stock = r.find("stockTransaction"); stock && stock->is_object()) {
+    std::optional<tk::JsonNode> source = r.find(key);
+    if (const std::optional<tk::JsonNode> stock = r.find("stockTransaction"); stock && stock->isObject()) {
         const JsonReader transaction(*stock, "Task.stockTransaction");
         if (transaction.has("quantity")) {
             key = "stockTransaction.quantity";
             source = transaction.find("quantity");
         }
     }
-    if (!source || source->is_null())
+    if (!source || source->isNull())
         return std::nullopt;
-    if (!source->is_string())
+    if (!source->isText())
         r.fail(key, std::string("must be a decimal text, got ") + jsonKindName(*source));
-    if (const std::optional<double> value = parseDecimal(std::string_view(source->get_ref<const std::string &>())))
+    if (const std::optional<double> value = parseDecimal(source->textValue()))
         return value;
-    r.fail(key, "is not a decimal number: \"" + source->get<std::string>() + "\"");
+    r.fail(key, "is not a decimal number: \"" + std::string(source->textValue()) + "\"");
 }
 
 std::optional<QString> readBarcode(const JsonReader &r)
 {
-    const tk::Json *stock = r.find("stockTransaction");
-    if (!stock || !stock->is_object())
+    const std::optional<tk::JsonNode> stock = r.find("stockTransaction");
+    if (!stock || !stock->isObject())
         return std::nullopt;
     return JsonReader(*stock, "Task.stockTransaction").optional<QString>("barcode");
 }
 
-QString progressLogId(const tk::Json &entry)
+QString progressLogId(const tk::JsonNode &entry)
 {
     const JsonReader r(entry, "progressLog");
-    const tk::Json *id = r.find("id");
+    const std::optional<tk::JsonNode> id = r.find("id");
     return id ? jsonTextForm(*id) : QStringLiteral("null");
 }
 
-std::optional<tk::Json> readObjectOf(const JsonReader &r, std::string_view key, bool (*valueAllowed)(const tk::Json &),
+std::optional<tk::Json> readObjectOf(const JsonReader &r, std::string_view key, bool (*valueAllowed)(const tk::JsonNode &),
                                      const char *expected)
 {
     const std::optional<JsonReader> object = r.optionalObject(key);
     if (!object)
         return std::nullopt;
-    for (const auto &[name, value] : object->json().items()) {
+    for (const auto &[name, value] : object->json().members()) {
         if (!valueAllowed(value))
             object->fail(name, std::string("must be ") + expected + ", got " + jsonKindName(value));
     }
-    return object->json();
+    return object->json().toJson();
 }
 
 } // namespace
 
-Task Task::fromJson(const tk::Json &json)
+Task Task::fromJson(const tk::JsonNode &json)
 {
     const JsonReader r(json, "Task");
     Task task;
@@ -109,9 +110,9 @@ Task Task::fromJson(const tk::Json &json)
     task.printSpecs = r.list("printSpecs", &PrintSpec::fromJson);
     task.saleProductId = r.optional<QString>("saleProductId");
     task.productOptions = readObjectOf(
-        r, "productOptions", [](const tk::Json &value) { return value.is_string(); }, "a text");
+        r, "productOptions", [](const tk::JsonNode &value) { return value.isText(); }, "a text");
     task.productParams = readObjectOf(
-        r, "productParams", [](const tk::Json &value) { return !value.is_null(); }, "a value");
+        r, "productParams", [](const tk::JsonNode &value) { return !value.isNull(); }, "a value");
     task.quoteGroup = r.optional<QString>("quoteGroup");
     task.isReprint = r.defaulted<bool>("isReprint", false);
     task.areaM2Override = r.optional<double>("areaM2Override");
@@ -139,7 +140,7 @@ Task Task::create(NewTask fields)
     return task;
 }
 
-int Task::getIdFromJson(const tk::Json &json)
+int Task::getIdFromJson(const tk::JsonNode &json)
 {
     return JsonReader(json, "Task").required<int>("id");
 }

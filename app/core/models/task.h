@@ -11,6 +11,7 @@
 #include "enums/task_status.h"
 
 #include <toolkit/channels/json.h>
+#include <toolkit/json/json_node.h>
 
 #include <QtCore/QHashFunctions>
 #include <QtCore/QString>
@@ -45,10 +46,10 @@ public:
         std::optional<TaskStatus> status;
     };
 
-    [[nodiscard]] static Task fromJson(const tk::Json &json);
+    [[nodiscard]] static Task fromJson(const tk::JsonNode &json);
     // A task made here before the server knows it: no id, pending, stamped now.
     [[nodiscard]] static Task create(NewTask task);
-    [[nodiscard]] static int getIdFromJson(const tk::Json &json);
+    [[nodiscard]] static int getIdFromJson(const tk::JsonNode &json);
 
     [[nodiscard]] tk::Json toJson() const;
     [[nodiscard]] tk::Json toCreateJson() const;

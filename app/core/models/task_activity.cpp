@@ -37,7 +37,7 @@ ActivityType readType(const JsonReader &r)
 
 } // namespace
 
-TaskActivity TaskActivity::fromJson(const tk::Json &json)
+TaskActivity TaskActivity::fromJson(const tk::JsonNode &json)
 {
     const JsonReader r(json, "TaskActivity");
     TaskActivity activity;
@@ -57,7 +57,7 @@ TaskActivity TaskActivity::fromJson(const tk::Json &json)
     activity.printerName = r.optional<QString>("printerName");
     activity.printerNickname = r.optional<QString>("printerNickname");
     if (const std::optional<JsonReader> metadata = r.optionalObject("metadata"))
-        activity.metadata = metadata->json();
+        activity.metadata = metadata->json().toJson();
     activity.updatedAt = r.required<DateTime>("updatedAt");
     activity.isSeen = r.defaulted<bool>("isSeen", false);
     return activity;

@@ -5,6 +5,7 @@
 #include "enums/activity_type.h"
 
 #include <toolkit/channels/json.h>
+#include <toolkit/json/json_node.h>
 
 #include <QtCore/QString>
 #include <QtGui/QColor>
@@ -14,7 +15,7 @@
 namespace oz {
 
 struct TaskActivity final {
-    [[nodiscard]] static TaskActivity fromJson(const tk::Json &json);
+    [[nodiscard]] static TaskActivity fromJson(const tk::JsonNode &json);
 
     [[nodiscard]] TaskActivity seen() const;
 

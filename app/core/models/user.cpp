@@ -42,23 +42,23 @@ User User::forRegistration(QString name, QString email, QString role)
     return user;
 }
 
-User User::fromJson(const tk::Json &json)
+User User::fromJson(const tk::JsonNode &json)
 {
     const JsonReader r(json, "User");
     std::optional<QString> organizationId;
-    if (const tk::Json *organization = r.find("organization"); organization && organization->is_object())
+    if (const std::optional<tk::JsonNode> organization = r.find("organization"); organization && organization->isObject())
         organizationId = r.object("organization").optional<QString>("id");
     return User(r.optional<DateTime>("createdAt"), r.required<QString>("email"), r.required<QString>("name"),
                 r.required<QString>("role"), r.optional<QString>("id"), organizationId,
                 Contact{r.optional<qint64>("phone"), r.optional<QString>("departmentId")});
 }
 
-std::optional<QString> User::getIdFromJson(const tk::Json &json)
+std::optional<QString> User::getIdFromJson(const tk::JsonNode &json)
 {
-    if (!json.is_object())
+    if (!json.isObject())
         return std::nullopt;
     const auto id = json.find("id");
-    if (id == json.end() || !id->is_string())
+    if (!id || !id->isText())
         return std::nullopt;
     return JsonValue<QString>::read(*id);
 }

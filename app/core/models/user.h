@@ -6,6 +6,7 @@
 #include "core/wire/date_time.h"
 
 #include <toolkit/channels/json.h>
+#include <toolkit/json/json_node.h>
 
 #include <QtCore/QHashFunctions>
 #include <QtCore/QString>
@@ -29,9 +30,9 @@ public:
     // The user the sign-up form sends: name, e-mail and role only, everything else unassigned.
     [[nodiscard]] static User forRegistration(QString name, QString email, QString role = QStringLiteral("member"));
 
-    [[nodiscard]] static User fromJson(const tk::Json &json);
+    [[nodiscard]] static User fromJson(const tk::JsonNode &json);
     // Never fails: the "id" of an object whose "id" is text; none for null or anything else.
-    [[nodiscard]] static std::optional<QString> getIdFromJson(const tk::Json &json);
+    [[nodiscard]] static std::optional<QString> getIdFromJson(const tk::JsonNode &json);
     // Never fails; leaves out what is unassigned, with a console warning.
     [[nodiscard]] tk::Json toJson() const;
 

@@ -4,7 +4,7 @@
 
 namespace oz {
 
-int WorkActivityLog::getIdFromJson(const tk::Json &json)
+int WorkActivityLog::getIdFromJson(const tk::JsonNode &json)
 {
     return JsonReader(json, "WorkActivityLog").required<int>("id");
 }

@@ -1,6 +1,7 @@
 #include "core/repositories/company_repo.h"
 
 #include "core/api/api_client.h"
+#include "core/api/reply_decoding.h"
 #include "core/wire/decode_error.h"
 #include "core/wire/json_reader.h"
 
@@ -19,15 +20,33 @@ std::vector<Company> &list()
     return companies;
 }
 
-std::vector<Company> decodeList(const tk::Json &reply)
+std::vector<Company> decodeList(const tk::JsonNode &reply)
 {
-    if (!reply.is_array())
+    if (!reply.isList())
         throw DecodeError("Company list", "body", "is not a list");
     std::vector<Company> companies;
     companies.reserve(reply.size());
-    for (const tk::Json &element : reply)
+    for (const tk::JsonNode element : reply)
         companies.push_back(Company::fromJson(element));
     return companies;
+}
+
+DateTime decodeCreatedAt(const tk::JsonNode &reply)
+{
+    if (!reply.isObject())
+        throw DecodeError("Company", "body", "is not an object");
+    return JsonReader(reply, "Company").required<DateTime>("createdAt");
+}
+
+// The server's "error" text of an update, or none.
+std::optional<QString> decodeUpdateError(const tk::JsonNode &reply)
+{
+    if (!reply.isObject())
+        throw DecodeError("Company", "body", "is not an object");
+    const JsonReader r(reply, "Company update");
+    if (const std::optional<tk::JsonNode> error = r.find("error"); error && !error->isNull() && !error->isText())
+        throw DecodeError("Company update", "error", "is not a text");
+    return r.optional<QString>("error");
 }
 
 // Plain functions, so that no request options are built inside a co_await expression (g++ 12
@@ -57,11 +76,11 @@ void CompanyRepo::clear()
 QCoro::Task<> CompanyRepo::fetchCompanies()
 {
     try {
-        const HttpResponse response = co_await ApiClient::http().get(kCompaniesPath);
-        const tk::Json reply = response.json();
+        HttpResponse response = co_await ApiClient::http().get(kCompaniesPath);
         if (response.statusCode != 200)
             throw std::runtime_error("Failed to fetch companies: " + response.body.toStdString());
-        list() = decodeList(reply);
+        std::vector<Company> companies = co_await decodeReply(std::move(response.body), "Company list", &decodeList);
+        list() = std::move(companies);
     } catch (const std::exception &error) {
         qDebug().noquote() << "Server Error getting companies" << error.what();
     }
@@ -70,15 +89,13 @@ QCoro::Task<> CompanyRepo::fetchCompanies()
 QCoro::Task<Company> CompanyRepo::createCompany(Company company)
 {
     try {
-        const HttpResponse response = co_await postCompany(company);
-        const tk::Json reply = response.json();
-        if (!reply.is_object())
-            throw DecodeError("Company", "body", "is not an object");
+        HttpResponse response = co_await postCompany(company);
         // 209 is the server's "created, here is its record" answer; the record built here is
         // the one kept, with the server's creation time.
         if (response.statusCode != 201 && response.statusCode != 209)
             throw std::runtime_error("status " + std::to_string(response.statusCode));
-        company.setCreatedAt(JsonReader(reply, "Company").required<DateTime>("createdAt"));
+        const DateTime createdAt = co_await decodeReply(std::move(response.body), "Company", &decodeCreatedAt);
+        company.setCreatedAt(createdAt);
         list().push_back(company);
         co_return company;
     } catch (const std::exception &error) {
@@ -90,18 +107,11 @@ QCoro::Task<Company> CompanyRepo::createCompany(Company company)
 QCoro::Task<std::optional<QString>> CompanyRepo::updateCompany(Company company)
 {
     try {
-        const HttpResponse response = co_await putCompany(company);
-        const tk::Json reply = response.json();
-        if (!reply.is_object())
-            throw DecodeError("Company", "body", "is not an object");
+        HttpResponse response = co_await putCompany(company);
+        std::optional<QString> refusal = co_await decodeReply(std::move(response.body), "Company update", &decodeUpdateError);
         if (response.statusCode == 201 || response.statusCode == 209)
             co_return std::nullopt;
-        const auto error = reply.find("error");
-        if (error == reply.end() || error->is_null())
-            co_return std::nullopt;
-        if (!error->is_string())
-            throw DecodeError("Company update", "error", "is not a text");
-        co_return QString::fromStdString(error->get<std::string>());
+        co_return refusal;
     } catch (const std::exception &error) {
         qDebug().noquote() << "Error updating company:" << error.what();
     }

@@ -19,4 +19,11 @@ IsLoggedInStatus IsLoggedInStatus::serverUnreachable()
     return status;
 }
 
+IsLoggedInStatus IsLoggedInStatus::unreadableReply()
+{
+    IsLoggedInStatus status(LoginStatus::failed);
+    status.m_unreadableReply = true;
+    return status;
+}
+
 } // namespace oz

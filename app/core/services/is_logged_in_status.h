@@ -18,15 +18,19 @@ public:
 
     // Failed, because no answer came from the server.
     [[nodiscard]] static IsLoggedInStatus serverUnreachable();
+    // Failed, because the server answered 200 with a body that does not hold a user.
+    [[nodiscard]] static IsLoggedInStatus unreadableReply();
 
     [[nodiscard]] LoginStatus loginStatus() const { return m_loginStatus; }
     [[nodiscard]] bool isServerUnreachable() const { return m_serverUnreachable; }
+    [[nodiscard]] bool isUnreadableReply() const { return m_unreadableReply; }
     [[nodiscard]] const std::optional<Organization> &autoInviteOrganization() const { return m_autoInviteOrganization; }
 
 private:
     LoginStatus m_loginStatus;
     std::optional<Organization> m_autoInviteOrganization;
     bool m_serverUnreachable = false;
+    bool m_unreadableReply = false;
 };
 
 } // namespace oz

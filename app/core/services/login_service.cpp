@@ -2,11 +2,13 @@
 
 #include "core/api/api_client.h"
 #include "core/api/network_error.h"
+#include "core/api/reply_decoding.h"
 #include "core/models/current_user.h"
 #include "core/services/app_session.h"
 #include "core/services/preferences.h"
 #include "core/wire/date_time.h"
 #include "core/wire/decode_error.h"
+#include "core/wire/json_reader.h"
 #include "data/fetch_with_timeout_retry.h"
 
 #include <QDebug>
@@ -41,9 +43,47 @@ QCoro::Task<HttpResponse> get(QString path, std::optional<tk::Json> body)
     return ApiClient::http().get(std::move(path), {.body = std::move(body)});
 }
 
-QString text(const tk::Json &json, const char *key)
+// What a sign-in or session reply holds; decoded off the GUI thread in one go.
+struct SessionReply {
+    User user;
+    std::optional<QString> token;     // required for a sign-in, not kept by the session check
+    std::optional<Organization> offered;
+    QString rawOffer;                 // "autoInviteOrganization" as it came, for the console
+};
+
+SessionReply decodeSessionReply(const tk::JsonNode &root, bool withToken)
 {
-    return QString::fromStdString(json.at(key).get<std::string>());
+    const JsonReader r(root, "Session reply");
+    const std::optional<tk::JsonNode> offer = r.find("autoInviteOrganization");
+    return {
+        .user = r.decodeWith("user", &User::fromJson),
+        .token = withToken ? std::optional<QString>(r.required<QString>("token")) : std::nullopt,
+        .offered = offer && !offer->isNull() ? std::optional<Organization>(r.decodeWith("autoInviteOrganization", &Organization::fromJson))
+                                             : std::nullopt,
+        .rawOffer = offer ? QString::fromStdString(offer->toJson().dump()) : QStringLiteral("null"),
+    };
+}
+
+SessionReply decodeSignInReply(const tk::JsonNode &root)
+{
+    return decodeSessionReply(root, true);
+}
+
+SessionReply decodeSessionCheckReply(const tk::JsonNode &root)
+{
+    return decodeSessionReply(root, false);
+}
+
+// The registered user's id and creation time, from "user".
+std::pair<QString, DateTime> decodeRegistration(const tk::JsonNode &root)
+{
+    const JsonReader user = JsonReader(root, "Registration reply").object("user");
+    return {user.required<QString>("id"), user.required<DateTime>("createdAt")};
+}
+
+QString decodeToken(const tk::JsonNode &root)
+{
+    return JsonReader(root, "Re-login reply").required<QString>("token");
 }
 
 tk::Json credentialsBody(const QString &email, const QString &password)
@@ -61,20 +101,6 @@ tk::Json registrationBody(const User &user, const QString &password)
 tk::Json reloginBody()
 {
     return {{"placeholder", "null"}};
-}
-
-std::optional<Organization> offeredOrganization(const tk::Json &reply)
-{
-    const auto offered = reply.find("autoInviteOrganization");
-    if (offered == reply.end() || offered->is_null())
-        return std::nullopt;
-    return Organization::fromJson(*offered);
-}
-
-QString rawOffer(const tk::Json &reply)
-{
-    const auto offered = reply.find("autoInviteOrganization");
-    return offered == reply.end() ? QStringLiteral("null") : QString::fromStdString(offered->dump());
 }
 
 // The credential store, obtained through a first request's headers when none was made yet.
@@ -106,7 +132,7 @@ QCoro::Task<LoginStatus> storeRelogin(HttpResponse response)
     try {
         const User &user = CurrentUser::require();
         const QString organizationId = user.organizationId();
-        const QString token = text(response.json(), "token");
+        const QString token = co_await decodeReply(std::move(response.body), "Re-login reply", &decodeToken);
         const Preferences prefs = co_await Preferences::getInstance();
         co_await prefs.setString(kOrganizationId, organizationId);
         const std::shared_ptr<Credentials> store = co_await credentials();
@@ -131,12 +157,11 @@ QCoro::Task<IsLoggedInStatus> LoginService::login(QString email, QString passwor
     if (response->statusCode != 200)
         throw std::runtime_error(kInvalidCredentials);
 
-    const tk::Json reply = response->json();
-    const User user = User::fromJson(reply.at("user"));
-    const QString token = text(reply, "token");
+    SessionReply reply = co_await decodeReply(std::move(response->body), "Session reply", &decodeSignInReply);
+    const User user = reply.user;
     CurrentUser::set(user);
     const std::shared_ptr<Credentials> store = co_await credentials();
-    co_await store->write(LocalHttp::kTokenKey, token);
+    co_await store->write(LocalHttp::kTokenKey, *reply.token);
     const Preferences prefs = co_await Preferences::getInstance();
     co_await prefs.setString(kUuid, user.id());
     co_await prefs.setString(kDisplayName, user.name);
@@ -149,7 +174,7 @@ QCoro::Task<IsLoggedInStatus> LoginService::login(QString email, QString passwor
         co_return IsLoggedInStatus(LoginStatus::success);
     }
     co_await prefs.remove(kOrganizationId);
-    co_return IsLoggedInStatus(LoginStatus::noOrganization, offeredOrganization(reply));
+    co_return IsLoggedInStatus(LoginStatus::noOrganization, std::move(reply.offered));
 }
 
 QCoro::Task<> LoginService::registerUser(QString password, User user)
@@ -165,11 +190,8 @@ QCoro::Task<> LoginService::registerUser(QString password, User user)
     if (response->statusCode != 200 && response->statusCode != 201)
         throw std::runtime_error(kSignUpRefused);
 
-    const tk::Json registered = response->json().at("user");
-    const std::optional<DateTime> createdAt = DateTime::parse(text(registered, "createdAt"));
-    if (!createdAt)
-        throw DecodeError("User", "createdAt", "is not an ISO 8601 time");
-    user.setId(text(registered, "id"));
+    const auto [id, createdAt] = co_await decodeReply(std::move(response->body), "Registration reply", &decodeRegistration);
+    user.setId(id);
     user.setCreatedAt(createdAt);
     CurrentUser::set(std::move(user));
 }
@@ -182,13 +204,19 @@ QCoro::Task<IsLoggedInStatus> LoginService::isLoggedIn()
         co_return IsLoggedInStatus::serverUnreachable();
     if (response->statusCode != 200)
         co_return IsLoggedInStatus(LoginStatus::failed);
-    const tk::Json reply = response->json();
-    CurrentUser::set(User::fromJson(reply.at("user")));
-    qInfo().noquote() << "autoInviteOrganizationRaw:" << rawOffer(reply);
-    std::optional<Organization> offered = offeredOrganization(reply);
-    if (!offered)
+    std::optional<SessionReply> reply;
+    try {
+        reply = co_await decodeReply(std::move(response->body), "Session reply", &decodeSessionCheckReply);
+    } catch (const DecodeError &error) {
+        // A captive portal's page, an empty list, a reply without "user": a failed check, not a hang.
+        qWarning().noquote() << "The session check's answer could not be read:" << error.what();
+        co_return IsLoggedInStatus::unreadableReply();
+    }
+    CurrentUser::set(reply->user);
+    qInfo().noquote() << "autoInviteOrganizationRaw:" << reply->rawOffer;
+    if (!reply->offered)
         co_return IsLoggedInStatus(LoginStatus::success);
-    co_return IsLoggedInStatus(LoginStatus::noOrganization, std::move(offered));
+    co_return IsLoggedInStatus(LoginStatus::noOrganization, std::move(reply->offered));
 }
 
 QCoro::Task<LoginStatus> LoginService::relogin()

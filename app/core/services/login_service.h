@@ -22,6 +22,7 @@ public:
     static inline const char *kSignUpRefused = "Failed to Sign up, the server did not accept the registration";
     static inline const char *kNoOrganization = "User is not part of any organization";
     static inline const char *kServerUnreachable = "Could not reach the server, check your connection and try again";
+    static inline const char *kUnreadableSession = "The server's answer could not be read, please sign in again";
     static inline const char *kNotLoggedIn = "Role checking can only be done if the user is logged in";
 
     [[nodiscard]] static QCoro::Task<IsLoggedInStatus> login(QString email, QString password);

@@ -2,13 +2,13 @@
 
 namespace oz {
 
-JsonReader::JsonReader(const tk::Json &json, std::string_view record) : JsonReader(json, nullptr, record) {}
+JsonReader::JsonReader(tk::JsonNode json, std::string_view record) : JsonReader(std::move(json), nullptr, record) {}
 
-JsonReader::JsonReader(const tk::Json &json, const JsonReader *parent, std::string_view name)
-    : m_json(json), m_parent(parent), m_name(name)
+JsonReader::JsonReader(tk::JsonNode json, const JsonReader *parent, std::string_view name)
+    : m_json(std::move(json)), m_parent(parent), m_name(name)
 {
-    if (!json.is_object())
-        throw DecodeError(path(), {}, std::string("must be an object, got ") + jsonKindName(json));
+    if (!m_json.isObject())
+        throw DecodeError(path(), {}, std::string("must be an object, got ") + jsonKindName(m_json));
 }
 
 std::string JsonReader::path() const
@@ -18,32 +18,22 @@ std::string JsonReader::path() const
     return m_parent->path() + "." + std::string(m_name);
 }
 
-const tk::Json *JsonReader::find(std::string_view key) const
-{
-    // A linear scan of the ordered object without building a key string: records are small.
-    for (const auto &[name, value] : m_json.get_ref<const tk::Json::object_t &>()) {
-        if (name == key)
-            return &value;
-    }
-    return nullptr;
-}
-
 JsonReader JsonReader::object(std::string_view key) const
 {
-    const tk::Json *value = find(key);
+    const std::optional<tk::JsonNode> value = find(key);
     if (!value)
         fail(key, "is missing");
-    if (!value->is_object())
+    if (!value->isObject())
         fail(key, std::string("must be an object, got ") + jsonKindName(*value));
     return {*value, this, key};
 }
 
 std::optional<JsonReader> JsonReader::optionalObject(std::string_view key) const
 {
-    const tk::Json *value = find(key);
-    if (!value || value->is_null())
+    const std::optional<tk::JsonNode> value = find(key);
+    if (!value || value->isNull())
         return std::nullopt;
-    if (!value->is_object())
+    if (!value->isObject())
         fail(key, std::string("must be an object, got ") + jsonKindName(*value));
     return JsonReader(*value, this, key);
 }

@@ -11,11 +11,13 @@
 //   QString projectId = r.object("project").required<QString>("id");
 //   auto specs = r.list("printSpecs", &PrintSpec::fromJson);
 //
-// Keys and record names are string literals: the reader keeps views of them.
+// The object is a node of a parsed text (tk::JsonNode; a tk::Json converts to one). Keys and
+// record names are string literals: the reader keeps views of them.
 #include "core/wire/decode_error.h"
 #include "core/wire/json_value.h"
 
 #include <toolkit/channels/json.h>
+#include <toolkit/json/json_node.h>
 
 #include <functional>
 #include <optional>
@@ -26,28 +28,42 @@
 
 namespace oz {
 
+// Decoders of entries and nested values take `const tk::JsonNode &`; one written for a
+// `const tk::Json &` is still accepted and is handed a copy of the value.
+template<class Decode>
+decltype(auto) invokeDecoder(Decode &decode, const tk::JsonNode &node)
+{
+    if constexpr (std::is_invocable_v<Decode &, const tk::JsonNode &>)
+        return std::invoke(decode, node);
+    else
+        return std::invoke(decode, node.toJson());
+}
+
+template<class Decode>
+using DecodedType = std::decay_t<decltype(invokeDecoder(std::declval<Decode &>(), std::declval<const tk::JsonNode &>()))>;
+
 class JsonReader final
 {
 public:
     // Throws DecodeError unless `json` is an object.
-    JsonReader(const tk::Json &json, std::string_view record);
+    JsonReader(tk::JsonNode json, std::string_view record);
 
-    [[nodiscard]] const tk::Json &json() const { return m_json; }
+    [[nodiscard]] const tk::JsonNode &json() const { return m_json; }
     [[nodiscard]] std::string path() const;
 
-    // The key's value as it is, null included; nullptr when the key is missing.
-    [[nodiscard]] const tk::Json *find(std::string_view key) const;
+    // The key's value as it is, null included; none when the key is missing.
+    [[nodiscard]] std::optional<tk::JsonNode> find(std::string_view key) const { return m_json.find(key); }
     // The key is present and not null.
     [[nodiscard]] bool has(std::string_view key) const
     {
-        const tk::Json *value = find(key);
-        return value && !value->is_null();
+        const std::optional<tk::JsonNode> value = find(key);
+        return value && !value->isNull();
     }
 
     template<class T>
     [[nodiscard]] T required(std::string_view key) const
     {
-        const tk::Json *value = find(key);
+        const std::optional<tk::JsonNode> value = find(key);
         if (!value)
             fail(key, "is missing");
         return as<T>(key, *value);
@@ -56,8 +72,8 @@ public:
     template<class T>
     [[nodiscard]] std::optional<T> optional(std::string_view key) const
     {
-        const tk::Json *value = find(key);
-        if (!value || value->is_null())
+        const std::optional<tk::JsonNode> value = find(key);
+        if (!value || value->isNull())
             return std::nullopt;
         return as<T>(key, *value);
     }
@@ -65,8 +81,8 @@ public:
     template<class T>
     [[nodiscard]] T defaulted(std::string_view key, T fallback) const
     {
-        const tk::Json *value = find(key);
-        if (!value || value->is_null())
+        const std::optional<tk::JsonNode> value = find(key);
+        if (!value || value->isNull())
             return fallback;
         return as<T>(key, *value);
     }
@@ -85,9 +101,9 @@ public:
 
     // Converts a value already found under `key`, failing with this record's context.
     template<class T>
-    [[nodiscard]] T as(std::string_view key, const tk::Json &value) const
+    [[nodiscard]] T as(std::string_view key, const tk::JsonNode &value) const
     {
-        if (value.is_null())
+        if (value.isNull())
             fail(key, "must not be null");
         try {
             return JsonValue<T>::read(value);
@@ -100,12 +116,12 @@ public:
     [[nodiscard]] JsonReader object(std::string_view key) const;
     [[nodiscard]] std::optional<JsonReader> optionalObject(std::string_view key) const;
 
-    // A list whose entries are decoded by `decode(const tk::Json &)`; a DecodeError of an entry
+    // A list whose entries are decoded by `decode(const tk::JsonNode &)`; a DecodeError of an entry
     // is reported with the entry's position. `optionalList` gives an empty list for missing or null.
     template<class Decode>
     [[nodiscard]] auto list(std::string_view key, Decode &&decode) const
     {
-        const tk::Json *value = find(key);
+        const std::optional<tk::JsonNode> value = find(key);
         if (!value)
             fail(key, "is missing");
         return listOf(key, *value, decode);
@@ -113,23 +129,23 @@ public:
     template<class Decode>
     [[nodiscard]] auto optionalList(std::string_view key, Decode &&decode) const
     {
-        const tk::Json *value = find(key);
-        using Item = std::invoke_result_t<Decode &, const tk::Json &>;
-        if (!value || value->is_null())
+        const std::optional<tk::JsonNode> value = find(key);
+        using Item = DecodedType<Decode>;
+        if (!value || value->isNull())
             return std::vector<Item>{};
         return listOf(key, *value, decode);
     }
 
-    // The value under a present key decoded by `decode(const tk::Json &)`, typically another
+    // The value under a present key decoded by `decode(const tk::JsonNode &)`, typically another
     // record's fromJson; its DecodeError is reported under this record's path.
     template<class Decode>
     [[nodiscard]] auto decodeWith(std::string_view key, Decode &&decode) const
     {
-        const tk::Json *value = find(key);
+        const std::optional<tk::JsonNode> value = find(key);
         if (!value)
             fail(key, "is missing");
         try {
-            return std::invoke(decode, *value);
+            return invokeDecoder(decode, *value);
         } catch (const DecodeError &error) {
             throw error.within(path() + "." + std::string(key));
         }
@@ -139,8 +155,8 @@ public:
     template<class T>
     [[nodiscard]] std::vector<T> values(std::string_view key) const
     {
-        return list(key, [](const tk::Json &entry) {
-            if (entry.is_null())
+        return list(key, [](const tk::JsonNode &entry) {
+            if (entry.isNull())
                 throw WireProblem{"must not be null"};
             return JsonValue<T>::read(entry);
         });
@@ -158,7 +174,7 @@ public:
         return optionalList(key, &JsonReader::idOf<T>);
     }
     template<class T>
-    [[nodiscard]] static T idOf(const tk::Json &entry)
+    [[nodiscard]] static T idOf(const tk::JsonNode &entry)
     {
         return JsonReader(entry, "entry").required<T>("id");
     }
@@ -166,20 +182,20 @@ public:
     [[noreturn]] void fail(std::string_view key, const std::string &problem) const;
 
 private:
-    JsonReader(const tk::Json &json, const JsonReader *parent, std::string_view name);
+    JsonReader(tk::JsonNode json, const JsonReader *parent, std::string_view name);
 
     template<class Decode>
-    [[nodiscard]] auto listOf(std::string_view key, const tk::Json &value, Decode &decode) const
+    [[nodiscard]] auto listOf(std::string_view key, const tk::JsonNode &value, Decode &decode) const
     {
-        using Item = std::invoke_result_t<Decode &, const tk::Json &>;
-        if (!value.is_array())
+        using Item = DecodedType<Decode>;
+        if (!value.isList())
             fail(key, std::string("must be a list, got ") + jsonKindName(value));
         std::vector<Item> items;
         items.reserve(value.size());
         std::size_t index = 0;
         try {
-            for (const tk::Json &entry : value) {
-                items.push_back(std::invoke(decode, entry));
+            for (const tk::JsonNode entry : value) {
+                items.push_back(invokeDecoder(decode, entry));
                 ++index;
             }
         } catch (const DecodeError &error) {
@@ -192,7 +208,7 @@ private:
 
     [[nodiscard]] std::string entryPath(std::string_view key, std::size_t index) const;
 
-    const tk::Json &m_json;
+    tk::JsonNode m_json;
     const JsonReader *m_parent = nullptr;
     std::string_view m_name;
 };

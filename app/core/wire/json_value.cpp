@@ -4,30 +4,37 @@
 
 namespace oz {
 
-const char *jsonKindName(const tk::Json &json)
+const char *jsonKindName(const tk::JsonNode &json)
 {
-    switch (json.type()) {
-    case tk::Json::value_t::null: return "null";
-    case tk::Json::value_t::boolean: return "a boolean";
-    case tk::Json::value_t::number_integer:
-    case tk::Json::value_t::number_unsigned: return "an integer";
-    case tk::Json::value_t::number_float: return "a real";
-    case tk::Json::value_t::string: return "a text";
-    case tk::Json::value_t::array: return "a list";
-    case tk::Json::value_t::object: return "an object";
-    default: return "an unknown value";
+    switch (json.kind()) {
+    case tk::JsonKind::null: return "null";
+    case tk::JsonKind::boolean: return "a boolean";
+    case tk::JsonKind::integer:
+    case tk::JsonKind::unsignedInteger: return "an integer";
+    case tk::JsonKind::real: return "a real";
+    case tk::JsonKind::text: return "a text";
+    case tk::JsonKind::list: return "a list";
+    case tk::JsonKind::object: return "an object";
     }
+    return "an unknown value";
 }
 
-void throwWrongKind(const char *expected, const tk::Json &got)
+void throwWrongKind(const char *expected, const tk::JsonNode &got)
 {
     throw WireProblem{std::string("must be ") + expected + ", got " + jsonKindName(got)};
+}
+
+QString jsonTextForm(const tk::JsonNode &json)
+{
+    if (json.isText())
+        return qStringOf(json.textValue());
+    return jsonTextForm(json.toJson());
 }
 
 QString jsonTextForm(const tk::Json &json)
 {
     if (json.is_string())
-        return JsonValue<QString>::read(json);
+        return QString::fromStdString(json.get_ref<const std::string &>());
     return QString::fromStdString(json.dump());
 }
 

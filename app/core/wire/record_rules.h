@@ -49,44 +49,50 @@ template<class Record>
 template<class Record>
 [[nodiscard]] std::vector<Record> recordList(const JsonReader &reader, std::string_view key)
 {
-    return reader.optionalList(key, [](const tk::Json &entry) { return Record::fromJson(entry); });
+    return reader.optionalList(key, [](const tk::JsonNode &entry) { return Record::fromJson(entry); });
 }
 
 // "An integer from a number": any JSON number, its fraction dropped toward zero (2.9 gives 2).
+// A real beyond the integer range stops at its end rather than being undefined.
 struct TruncatedInteger {
     qint64 value = 0;
 };
 
+[[nodiscard]] qint64 saturatingInteger(double value);
+
 template<>
 struct JsonValue<TruncatedInteger> {
-    static TruncatedInteger read(const tk::Json &json)
+    static TruncatedInteger read(const tk::JsonNode &json)
     {
-        if (json.is_number_integer())
-            return {json.get<qint64>()};
-        return {qint64(JsonValue<double>::read(json))};
+        if (json.kind() == tk::JsonKind::integer)
+            return {json.integerValue()};
+        return {saturatingInteger(JsonValue<double>::read(json))};
     }
 };
 
 // A duration object: {"inMinutes": <number>}, whole minutes; other keys are ignored.
 template<>
 struct JsonValue<std::chrono::minutes> {
-    static std::chrono::minutes read(const tk::Json &json)
+    static std::chrono::minutes read(const tk::JsonNode &json)
     {
-        if (!json.is_object())
+        if (!json.isObject())
             throwWrongKind("a duration object", json);
-        const auto minutes = json.find("inMinutes");
-        if (minutes == json.end() || !minutes->is_number())
+        const std::optional<tk::JsonNode> minutes = json.find("inMinutes");
+        if (!minutes || !minutes->isNumber())
             throw WireProblem{"must hold a number under \"inMinutes\""};
         return std::chrono::minutes(JsonValue<TruncatedInteger>::read(*minutes).value);
     }
 };
+
+// a + b, stopping at the ends of the range: counts the server sends may be anything.
+[[nodiscard]] qint64 saturatingAdd(qint64 a, qint64 b);
 
 // The sum of one integer field over rows: sumOf(tasks, &TaskSummary::unreadCount).
 template<class Row, class Field>
 [[nodiscard]] qint64 sumOf(const std::vector<Row> &rows, Field Row::*field)
 {
     return std::accumulate(rows.begin(), rows.end(), qint64(0),
-                           [field](qint64 sum, const Row &row) { return sum + qint64(row.*field); });
+                           [field](qint64 sum, const Row &row) { return saturatingAdd(sum, qint64(row.*field)); });
 }
 
 // A JSON object of counts, keys kept in the order received.

@@ -9,6 +9,8 @@ SplashStep stepAfterSessionCheck(const SessionCheck &check, bool organizationIdS
     // role's home would be a guess, so the user signs in again and is told why.
     if (check.serverUnreachable)
         return SplashStep::loginWithError;
+    if (check.unreadableReply)
+        return SplashStep::loginUnreadable;
     const bool accepted = check.status == LoginStatus::success || check.status == LoginStatus::noOrganization;
     if (accepted && !organizationIdStored)
         return SplashStep::relogin;

@@ -14,6 +14,7 @@ namespace oz {
 struct SessionCheck {
     LoginStatus status = LoginStatus::failed;
     bool serverUnreachable = false;
+    bool unreadableReply = false; // a 200 whose body holds no user
 };
 
 // How the re-login ended.
@@ -28,6 +29,7 @@ enum class SplashStep {
     unsupportedPlatform, // a designer on the desktop: the dialog, then sign-in
     home,                // "/home", which the route table resolves by role
     loginWithError,      // the server could not be reached: sign-in, with an error toast
+    loginUnreadable,     // the server's answer could not be read: sign-in, with an error toast
 };
 
 enum class SplashDestination {

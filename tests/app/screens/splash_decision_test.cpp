@@ -30,6 +30,7 @@ const SessionCheck kSuccess{LoginStatus::success};
 const SessionCheck kNoOrganization{LoginStatus::noOrganization};
 const SessionCheck kRejected{LoginStatus::failed};
 const SessionCheck kUnreachable{LoginStatus::failed, true};
+const SessionCheck kUnreadable{.status = LoginStatus::failed, .unreadableReply = true};
 
 INSTANTIATE_TEST_SUITE_P(
     Splash, SplashStepAfterCheck,
@@ -48,6 +49,8 @@ INSTANTIATE_TEST_SUITE_P(
         StepCase{"rejected_token_goes_home_to_sign_in", kRejected, false, std::nullopt, SplashStep::home},
         StepCase{"unreachable_server_signs_in_with_error", kUnreachable, false, std::nullopt,
                  SplashStep::loginWithError},
+        StepCase{"issue_17_unreadable_reply_signs_in_with_error", kUnreadable, true, std::nullopt,
+                 SplashStep::loginUnreadable},
         StepCase{"unreachable_server_with_stored_id", kUnreachable, true, std::nullopt, SplashStep::loginWithError}),
     [](const auto &info) { return std::string(info.param.name); });
 

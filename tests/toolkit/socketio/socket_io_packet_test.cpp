@@ -39,8 +39,21 @@ INSTANTIATE_TEST_SUITE_P(
         WireCase{"connect_error", R"(4/tasks,{"message":"Authentication error"})",
                  {.type = Type::ConnectError, .nsp = "/tasks", .data = Json{{"message", "Authentication error"}}}},
         WireCase{"unicode_text", "2[\"note\",\"caf\xc3\xa9 \xe2\x82\xac\"]",
-                 {.type = Type::Event, .data = Json::array({"note", "caf\xc3\xa9 \xe2\x82\xac"})}}),
+                 {.type = Type::Event, .data = Json::array({"note", "caf\xc3\xa9 \xe2\x82\xac"})}},
+        WireCase{"issue_17_binary_event_keeps_attachment_count", R"(52-/files,["upload",{"_placeholder":true,"num":0}])",
+                 {.type = Type::BinaryEvent, .nsp = "/files",
+                  .data = Json::array({"upload", Json{{"_placeholder", true}, {"num", 0}}}), .attachments = 2}},
+        WireCase{"issue_17_binary_ack_keeps_attachment_count", R"(61-7[{"_placeholder":true,"num":0}])",
+                 {.type = Type::BinaryAck, .id = 7, .data = Json::array({Json{{"_placeholder", true}, {"num", 0}}}),
+                  .attachments = 1}}),
     [](const auto &info) { return std::string(info.param.name); });
+
+TEST(SocketIoPacket, AcceptsNestingUpToTheLimit)
+{
+    // The list of the event is the first level, so 511 more fit.
+    const std::string text = "2[\"x\"," + std::string(511, '[') + std::string(511, ']') + "]";
+    EXPECT_NO_THROW((void)SocketIoPacket::decode(text));
+}
 
 TEST(SocketIoPacket, DecodesBinaryHeaderWithAttachmentCount)
 {
@@ -76,7 +89,14 @@ INSTANTIATE_TEST_SUITE_P(
                     BadCase{"connect_payload_a_list", "0[1]"},
                     BadCase{"connect_error_without_payload", "4"},
                     BadCase{"binary_without_count", R"(5["x"])"},
-                    BadCase{"id_too_long", R"(21234567890123456["x"])"}),
+                    BadCase{"id_too_long", R"(21234567890123456["x"])"},
+                    BadCase{"issue_17_connect_error_nested_60000_deep",
+                            "4/tasks," + std::string(60000, '[') + std::string(60000, ']')},
+                    BadCase{"issue_17_event_nested_past_the_limit",
+                            "2[\"x\"," + std::string(512, '[') + std::string(512, ']') + "]"},
+                    BadCase{"issue_17_payload_number_out_of_range", R"(2["x",1e400])"},
+                    BadCase{"issue_17_attachment_count_too_large", R"(599999999999-["x"])"},
+                    BadCase{"fuzz_disconnect_with_a_number_payload", "1-0"}),
     [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace

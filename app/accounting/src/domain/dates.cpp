@@ -3,29 +3,42 @@
 #include <toolkit/async/clock.h>
 
 #include <algorithm>
+#include <limits>
 
 namespace oz::accounting {
 
 namespace {
 
+constexpr int kKeyYearLimit = 214'747; // 214747 * 10000 + 1231 is the last key below INT_MAX
+
 // Division that rounds towards minus infinity, so that month counts before year 0 and
-// negative month offsets land in the right year.
-int floorDiv(int value, int divisor)
+// negative month offsets land in the right year. Month counts are 64-bit: twelve times a
+// year near the ends of int does not fit an int.
+qint64 floorDiv(qint64 value, qint64 divisor)
 {
-    const int quotient = value / divisor;
+    const qint64 quotient = value / divisor;
     return (value % divisor != 0 && value < 0) ? quotient - 1 : quotient;
 }
 
-int floorMod(int value, int divisor)
+qint64 floorMod(qint64 value, qint64 divisor)
 {
     return value - floorDiv(value, divisor) * divisor;
+}
+
+// The first day of the month `months` after January of year 0; invalid past int years.
+QDate firstOfMonth(qint64 months)
+{
+    const qint64 year = floorDiv(months, 12);
+    if (year < std::numeric_limits<int>::min() || year > std::numeric_limits<int>::max())
+        return {};
+    return QDate(int(year), int(floorMod(months, 12)) + 1, 1);
 }
 
 } // namespace
 
 int dayKey(QDate date)
 {
-    return date.year() * 10000 + date.month() * 100 + date.day();
+    return std::clamp(date.year(), -kKeyYearLimit, kKeyYearLimit) * 10000 + date.month() * 100 + date.day();
 }
 
 int dayKey(const QDateTime &dateTime)
@@ -35,14 +48,13 @@ int dayKey(const QDateTime &dateTime)
 
 QDate calendarDate(int year, int month, int day)
 {
-    const int months = month - 1;
-    const QDate first(year + floorDiv(months, 12), floorMod(months, 12) + 1, 1);
-    return first.addDays(day - 1);
+    const QDate first = firstOfMonth(qint64(year) * 12 + (qint64(month) - 1));
+    return first.isValid() ? first.addDays(qint64(day) - 1) : first;
 }
 
 QDate fromDayKey(int key)
 {
-    return calendarDate(key / 10000, floorMod(key / 100, 100), floorMod(key, 100));
+    return calendarDate(key / 10000, int(floorMod(key / 100, 100)), int(floorMod(key, 100)));
 }
 
 QDate today()
@@ -52,11 +64,10 @@ QDate today()
 
 QDate addMonths(QDate date, int months)
 {
-    const int count = date.year() * 12 + (date.month() - 1) + months;
-    const int year = floorDiv(count, 12);
-    const int month = floorMod(count, 12) + 1;
-    const int lastDay = QDate(year, month, 1).daysInMonth();
-    return QDate(year, month, std::min(lastDay, date.day()));
+    const QDate first = firstOfMonth(qint64(date.year()) * 12 + (date.month() - 1) + months);
+    if (!first.isValid())
+        return first;
+    return QDate(first.year(), first.month(), std::min(first.daysInMonth(), date.day()));
 }
 
 QDate endOfMonth(QDate date)

@@ -9,6 +9,7 @@
 
 namespace oz::accounting {
 
+// Years beyond ±214,747 are held there, because their keys would not fit an int.
 [[nodiscard]] int dayKey(QDate date);
 // The key of the date-time's own calendar day; the time of day is ignored.
 [[nodiscard]] int dayKey(const QDateTime &dateTime);
@@ -17,13 +18,14 @@ namespace oz::accounting {
 // the month before), as a calendar constructor does.
 [[nodiscard]] QDate fromDayKey(int key);
 
-// The same roll-over for a year, month and day given apart.
+// The same roll-over for a year, month and day given apart; an invalid date beyond QDate's range.
 [[nodiscard]] QDate calendarDate(int year, int month, int day);
 
 // Today on the local calendar, by the toolkit clock (a test moves it with tk::FakeClock).
 [[nodiscard]] QDate today();
 
-// The same day n months later (n may be negative), clamped to the target month's last day.
+// The same day n months later (n may be negative), clamped to the target month's last day; an
+// invalid date when the year would leave QDate's range.
 [[nodiscard]] QDate addMonths(QDate date, int months);
 
 [[nodiscard]] QDate endOfMonth(QDate date);

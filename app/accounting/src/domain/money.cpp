@@ -5,6 +5,7 @@
 #include <QLocale>
 
 #include <algorithm>
+#include <limits>
 
 namespace oz::accounting {
 
@@ -154,14 +155,20 @@ std::optional<qint64> Money::parse(const QString &text) const
 
     const bool roundsUp = fraction.size() > m_decimals && fraction.at(m_decimals) >= QLatin1Char('5');
     const QString kept = fraction.left(m_decimals).toString().leftJustified(m_decimals, QLatin1Char('0'));
-    qint64 magnitude = 0;
-    if (!appendDigits(magnitude, whole) || __builtin_mul_overflow(magnitude, m_scale, &magnitude))
-        return std::nullopt;
+    // Counted wide: the smallest amount's magnitude, 2^63, is one past the largest positive one.
+    Wide wholeUnits = 0;
+    for (const QChar digit : whole) {
+        wholeUnits = wholeUnits * 10 + Wide(digit.unicode() - u'0');
+        if (wholeUnits > Wide(std::numeric_limits<quint64>::max()))
+            return std::nullopt;
+    }
     qint64 fractionUnits = 0;
     appendDigits(fractionUnits, kept); // at most 18 digits: always fits
-    if (__builtin_add_overflow(magnitude, fractionUnits + (roundsUp ? 1 : 0), &magnitude))
+    const Wide magnitude = wholeUnits * Wide(quint64(m_scale)) + Wide(quint64(fractionUnits)) + (roundsUp ? 1 : 0);
+    const Wide limit = Wide(quint64(std::numeric_limits<qint64>::max())) + (negative ? 1 : 0);
+    if (magnitude > limit)
         return std::nullopt;
-    return negative ? -magnitude : magnitude;
+    return negative ? qint64(0 - quint64(magnitude)) : qint64(quint64(magnitude));
 }
 
 double Money::toMajor(qint64 minor) const

@@ -4,7 +4,7 @@
 
 namespace oz {
 
-CompanyChangeEvent CompanyChangeEvent::fromJson(const tk::Json &json)
+CompanyChangeEvent CompanyChangeEvent::fromJson(const tk::JsonNode &json)
 {
     const JsonReader r(json, "CompanyChangeEvent");
     CompanyChangeEvent event;

@@ -4,6 +4,7 @@
 #include "core/models/company.h"
 
 #include <toolkit/channels/json.h>
+#include <toolkit/json/json_node.h>
 
 #include <QtCore/QString>
 
@@ -13,7 +14,7 @@ namespace oz {
 
 struct CompanyChangeEvent final {
     // Throws DecodeError; "timestamp", "changes" and "changedBy" are checked, not kept.
-    [[nodiscard]] static CompanyChangeEvent fromJson(const tk::Json &json);
+    [[nodiscard]] static CompanyChangeEvent fromJson(const tk::JsonNode &json);
 
     CompanyChangeType type = CompanyChangeType::updated;
     QString companyId;

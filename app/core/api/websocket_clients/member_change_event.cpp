@@ -4,7 +4,7 @@
 
 namespace oz {
 
-MemberChangeEvent MemberChangeEvent::fromJson(const tk::Json &json)
+MemberChangeEvent MemberChangeEvent::fromJson(const tk::JsonNode &json)
 {
     const JsonReader r(json, "MemberChangeEvent");
     MemberChangeEvent event;

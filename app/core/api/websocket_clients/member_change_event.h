@@ -4,6 +4,7 @@
 #include "core/models/member.h"
 
 #include <toolkit/channels/json.h>
+#include <toolkit/json/json_node.h>
 
 #include <QtCore/QString>
 
@@ -13,7 +14,7 @@ namespace oz {
 
 struct MemberChangeEvent final {
     // Throws DecodeError; "timestamp", "changes" and "changedBy" are checked, not kept.
-    [[nodiscard]] static MemberChangeEvent fromJson(const tk::Json &json);
+    [[nodiscard]] static MemberChangeEvent fromJson(const tk::JsonNode &json);
 
     MemberChangeType type = MemberChangeType::updated;
     QString memberId;

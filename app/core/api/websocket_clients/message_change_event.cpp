@@ -4,7 +4,7 @@
 
 namespace oz {
 
-MessageChangeEvent MessageChangeEvent::fromJson(const tk::Json &json)
+MessageChangeEvent MessageChangeEvent::fromJson(const tk::JsonNode &json)
 {
     const JsonReader r(json, "MessageChangeEvent");
     MessageChangeEvent event;

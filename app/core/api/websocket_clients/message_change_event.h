@@ -5,6 +5,7 @@
 #include "core/models/message.h"
 
 #include <toolkit/channels/json.h>
+#include <toolkit/json/json_node.h>
 
 #include <QtCore/QString>
 
@@ -14,7 +15,7 @@ namespace oz {
 
 struct MessageChangeEvent final {
     // Throws DecodeError; "timestamp" and "changes" are checked, not kept.
-    [[nodiscard]] static MessageChangeEvent fromJson(const tk::Json &json);
+    [[nodiscard]] static MessageChangeEvent fromJson(const tk::JsonNode &json);
 
     MessageChangeType type = MessageChangeType::updated;
     int messageId = 0;

@@ -23,14 +23,14 @@ public:
     }
 
     // A null "data" never reaches the converter; the converter's failures are the decoding's.
-    [[nodiscard]] static AttendanceApiResponse fromJson(const tk::Json &json,
+    [[nodiscard]] static AttendanceApiResponse fromJson(const tk::JsonNode &json,
                                                         const std::function<Payload(const tk::Json &)> &convert)
     {
         const JsonReader r(json, "AttendanceApiResponse");
         const bool success = r.required<bool>("success");
         std::optional<Payload> data;
         if (r.has("data"))
-            data = convert(*r.find("data"));
+            data = convert(r.find("data")->toJson());
         auto error = r.optional<QString>("error");
         QStringList flags;
         if (r.has("flags")) {

@@ -18,7 +18,7 @@ qint64 truncated(const JsonReader &r, std::string_view key)
 
 } // namespace
 
-EmployeeStatusInfo EmployeeStatusInfo::fromJson(const tk::Json &json)
+EmployeeStatusInfo EmployeeStatusInfo::fromJson(const tk::JsonNode &json)
 {
     const JsonReader r(json, "EmployeeStatusInfo");
     EmployeeStatusInfo info{
@@ -46,8 +46,8 @@ EmployeeStatusInfo EmployeeStatusInfo::fromJson(const tk::Json &json)
     };
     // "alerts" must be a list; its entries are not tested, and one that is not text is kept
     // in its JSON form rather than dropped.
-    for (const tk::Json &alert : r.optionalList("alerts", [](const tk::Json &entry) { return entry; }))
-        info.alerts.append(QString::fromStdString(alert.is_string() ? alert.get<std::string>() : alert.dump()));
+    for (const tk::JsonNode &alert : r.optionalList("alerts", [](const tk::JsonNode &entry) { return entry; }))
+        info.alerts.append(jsonTextForm(alert));
     info.hasFlags = r.defaulted<bool>("hasFlags", false);
     return info;
 }

@@ -5,6 +5,7 @@
 #include "core/wire/date_time.h"
 
 #include <toolkit/channels/json.h>
+#include <toolkit/json/json_node.h>
 
 #include <QtCore/QString>
 #include <QtCore/QStringList>
@@ -39,7 +40,7 @@ struct EmployeeStatusInfo {
     QStringList alerts;
     bool hasFlags = false;
 
-    [[nodiscard]] static EmployeeStatusInfo fromJson(const tk::Json &json);
+    [[nodiscard]] static EmployeeStatusInfo fromJson(const tk::JsonNode &json);
 
     friend bool operator==(const EmployeeStatusInfo &, const EmployeeStatusInfo &) = default;
 };

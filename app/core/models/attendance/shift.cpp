@@ -17,10 +17,10 @@ qint64 requiredMinutes(const JsonReader &r, std::string_view key)
 // A status outside the four names is refused with the names that are supported.
 ShiftStatus readStatus(const JsonReader &r)
 {
-    const tk::Json *value = r.find("status");
-    if (!value || !value->is_string() || !enumFromName<ShiftStatus>(value->get<std::string>()))
+    const std::optional<tk::JsonNode> value = r.find("status");
+    if (!value || !value->isText() || !enumFromName<ShiftStatus>(value->textValue()))
         r.fail("status", "must be one of incomplete, completed, approved, flagged");
-    return *enumFromName<ShiftStatus>(value->get<std::string>());
+    return *enumFromName<ShiftStatus>(value->textValue());
 }
 
 QString describe(const std::optional<QString> &text)
@@ -45,7 +45,7 @@ size_t hashOf(const std::optional<DateTime> &moment, size_t seed)
 
 } // namespace
 
-Shift Shift::fromJson(const tk::Json &json)
+Shift Shift::fromJson(const tk::JsonNode &json)
 {
     const JsonReader r(json, "Shift");
     return {.id = r.required<QString>("id"),

@@ -5,6 +5,7 @@
 #include "core/wire/enum_names.h"
 
 #include <toolkit/channels/json.h>
+#include <toolkit/json/json_node.h>
 
 #include <QtCore/QString>
 
@@ -40,7 +41,7 @@ struct Shift {
     DateTime createdAt;
     DateTime updatedAt;
 
-    [[nodiscard]] static Shift fromJson(const tk::Json &json);
+    [[nodiscard]] static Shift fromJson(const tk::JsonNode &json);
     // All eighteen keys, in order; none as null.
     [[nodiscard]] tk::Json toJson() const;
     // "Shift(id: s1, employeeId: e1, date: 2024-03-05T00:00:00.000, ...)"

@@ -20,7 +20,7 @@ QString displayOf(const QString &value, std::initializer_list<std::pair<const ch
 
 } // namespace
 
-InvoiceStatusCount InvoiceStatusCount::fromJson(const tk::Json &json)
+InvoiceStatusCount InvoiceStatusCount::fromJson(const tk::JsonNode &json)
 {
     const JsonReader r(json, "InvoiceStatusCount");
     return {.status = r.required<QString>("status"),
@@ -38,7 +38,7 @@ QString InvoiceStatusCount::displayStatus() const
                               {u"cancelled", "Cancelled"}});
 }
 
-OverdueInvoice OverdueInvoice::fromJson(const tk::Json &json)
+OverdueInvoice OverdueInvoice::fromJson(const tk::JsonNode &json)
 {
     const JsonReader r(json, "OverdueInvoice");
     return {.id = r.required<QString>("id"),
@@ -48,7 +48,7 @@ OverdueInvoice OverdueInvoice::fromJson(const tk::Json &json)
             .daysOverdue = r.defaulted<qint64>("daysOverdue", 0)};
 }
 
-RecentInvoice RecentInvoice::fromJson(const tk::Json &json)
+RecentInvoice RecentInvoice::fromJson(const tk::JsonNode &json)
 {
     const JsonReader r(json, "RecentInvoice");
     RecentInvoice invoice{.id = r.required<QString>("id"),
@@ -59,7 +59,7 @@ RecentInvoice RecentInvoice::fromJson(const tk::Json &json)
     return invoice;
 }
 
-AccountsInvoices AccountsInvoices::fromJson(const tk::Json &json)
+AccountsInvoices AccountsInvoices::fromJson(const tk::JsonNode &json)
 {
     const JsonReader r(json, "AccountsInvoices");
     return {.statusCounts = recordList<InvoiceStatusCount>(r, "statusCounts"),
@@ -73,7 +73,7 @@ double AccountsInvoices::totalAmountDue() const
                            [](double sum, const OverdueInvoice &invoice) { return sum + invoice.amountDue; });
 }
 
-PaymentByMethod PaymentByMethod::fromJson(const tk::Json &json)
+PaymentByMethod PaymentByMethod::fromJson(const tk::JsonNode &json)
 {
     const JsonReader r(json, "PaymentByMethod");
     return {.method = r.required<QString>("method"), .total = r.defaulted<double>("total", 0)};
@@ -88,14 +88,14 @@ QString PaymentByMethod::displayMethod() const
                               {u"other", "Other"}});
 }
 
-AccountsPayments AccountsPayments::fromJson(const tk::Json &json)
+AccountsPayments AccountsPayments::fromJson(const tk::JsonNode &json)
 {
     const JsonReader r(json, "AccountsPayments");
     return {.thisMonthTotal = r.defaulted<double>("thisMonthTotal", 0),
             .byMethod = recordList<PaymentByMethod>(r, "byMethod")};
 }
 
-PendingQuotation PendingQuotation::fromJson(const tk::Json &json)
+PendingQuotation PendingQuotation::fromJson(const tk::JsonNode &json)
 {
     const JsonReader r(json, "PendingQuotation");
     return {.id = r.required<QString>("id"),
@@ -104,7 +104,7 @@ PendingQuotation PendingQuotation::fromJson(const tk::Json &json)
             .daysSinceSent = r.defaulted<qint64>("daysSinceSent", 0)};
 }
 
-AcceptedQuotation AcceptedQuotation::fromJson(const tk::Json &json)
+AcceptedQuotation AcceptedQuotation::fromJson(const tk::JsonNode &json)
 {
     const JsonReader r(json, "AcceptedQuotation");
     return {.id = r.required<QString>("id"),
@@ -113,14 +113,14 @@ AcceptedQuotation AcceptedQuotation::fromJson(const tk::Json &json)
             .total = r.defaulted<double>("total", 0)};
 }
 
-AccountsQuotations AccountsQuotations::fromJson(const tk::Json &json)
+AccountsQuotations AccountsQuotations::fromJson(const tk::JsonNode &json)
 {
     const JsonReader r(json, "AccountsQuotations");
     return {.pendingResponse = recordList<PendingQuotation>(r, "pendingResponse"),
             .recentlyAccepted = recordList<AcceptedQuotation>(r, "recentlyAccepted")};
 }
 
-ProjectFinancial ProjectFinancial::fromJson(const tk::Json &json)
+ProjectFinancial ProjectFinancial::fromJson(const tk::JsonNode &json)
 {
     const JsonReader r(json, "ProjectFinancial");
     r.check<QString>("projectId");
@@ -131,7 +131,7 @@ ProjectFinancial ProjectFinancial::fromJson(const tk::Json &json)
     return {};
 }
 
-AccountsOverview AccountsOverview::fromJson(const tk::Json &json)
+AccountsOverview AccountsOverview::fromJson(const tk::JsonNode &json)
 {
     const JsonReader r(json, "AccountsOverview");
     AccountsOverview overview{.invoices = requiredRecord<AccountsInvoices>(r, "invoices"),

@@ -3,6 +3,7 @@
 // this month's payments by method, and quotations awaiting or given an answer. Amounts are JSON
 // numbers in currency units.
 #include <toolkit/channels/json.h>
+#include <toolkit/json/json_node.h>
 
 #include <QtCore/QString>
 
@@ -15,7 +16,7 @@ struct InvoiceStatusCount {
     qint64 count = 0;
     double totalAmount = 0;
 
-    [[nodiscard]] static InvoiceStatusCount fromJson(const tk::Json &json);
+    [[nodiscard]] static InvoiceStatusCount fromJson(const tk::JsonNode &json);
     // "Partially Paid" for "partially_paid" and so on; an unknown status as it is.
     [[nodiscard]] QString displayStatus() const;
 };
@@ -27,7 +28,7 @@ struct OverdueInvoice {
     double amountDue = 0;
     qint64 daysOverdue = 0;
 
-    [[nodiscard]] static OverdueInvoice fromJson(const tk::Json &json);
+    [[nodiscard]] static OverdueInvoice fromJson(const tk::JsonNode &json);
 };
 
 struct RecentInvoice {
@@ -36,7 +37,7 @@ struct RecentInvoice {
     QString clientName;
     double totalAmount = 0;
 
-    [[nodiscard]] static RecentInvoice fromJson(const tk::Json &json);
+    [[nodiscard]] static RecentInvoice fromJson(const tk::JsonNode &json);
 };
 
 struct AccountsInvoices {
@@ -44,7 +45,7 @@ struct AccountsInvoices {
     std::vector<OverdueInvoice> overdue;
     std::vector<RecentInvoice> recentlyIssued;
 
-    [[nodiscard]] static AccountsInvoices fromJson(const tk::Json &json);
+    [[nodiscard]] static AccountsInvoices fromJson(const tk::JsonNode &json);
     // Due over the overdue invoices only.
     [[nodiscard]] double totalAmountDue() const;
 };
@@ -53,7 +54,7 @@ struct PaymentByMethod {
     QString method;
     double total = 0;
 
-    [[nodiscard]] static PaymentByMethod fromJson(const tk::Json &json);
+    [[nodiscard]] static PaymentByMethod fromJson(const tk::JsonNode &json);
     // "Bank Transfer" for "bank_transfer" and so on; an unknown method as it is.
     [[nodiscard]] QString displayMethod() const;
 };
@@ -62,7 +63,7 @@ struct AccountsPayments {
     double thisMonthTotal = 0;
     std::vector<PaymentByMethod> byMethod;
 
-    [[nodiscard]] static AccountsPayments fromJson(const tk::Json &json);
+    [[nodiscard]] static AccountsPayments fromJson(const tk::JsonNode &json);
 };
 
 struct PendingQuotation {
@@ -71,7 +72,7 @@ struct PendingQuotation {
     QString clientName;
     qint64 daysSinceSent = 0;
 
-    [[nodiscard]] static PendingQuotation fromJson(const tk::Json &json);
+    [[nodiscard]] static PendingQuotation fromJson(const tk::JsonNode &json);
 };
 
 struct AcceptedQuotation {
@@ -80,19 +81,19 @@ struct AcceptedQuotation {
     QString clientName;
     double total = 0;
 
-    [[nodiscard]] static AcceptedQuotation fromJson(const tk::Json &json);
+    [[nodiscard]] static AcceptedQuotation fromJson(const tk::JsonNode &json);
 };
 
 struct AccountsQuotations {
     std::vector<PendingQuotation> pendingResponse;
     std::vector<AcceptedQuotation> recentlyAccepted;
 
-    [[nodiscard]] static AccountsQuotations fromJson(const tk::Json &json);
+    [[nodiscard]] static AccountsQuotations fromJson(const tk::JsonNode &json);
 };
 
 // A row of "projectFinancials": decoded to check it, then dropped with its list.
 struct ProjectFinancial {
-    [[nodiscard]] static ProjectFinancial fromJson(const tk::Json &json);
+    [[nodiscard]] static ProjectFinancial fromJson(const tk::JsonNode &json);
 };
 
 struct AccountsOverview {
@@ -100,7 +101,7 @@ struct AccountsOverview {
     AccountsPayments payments;
     AccountsQuotations quotations;
 
-    [[nodiscard]] static AccountsOverview fromJson(const tk::Json &json);
+    [[nodiscard]] static AccountsOverview fromJson(const tk::JsonNode &json);
 };
 
 } // namespace oz

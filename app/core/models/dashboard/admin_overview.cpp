@@ -7,7 +7,7 @@
 
 namespace oz {
 
-PrinterSummary PrinterSummary::fromJson(const tk::Json &json)
+PrinterSummary PrinterSummary::fromJson(const tk::JsonNode &json)
 {
     const JsonReader r(json, "PrinterSummary");
     return {.id = r.required<QString>("id"),
@@ -34,13 +34,13 @@ QString PrinterSummary::statusLabel() const
     return QStringLiteral("Unknown");
 }
 
-TaskStatusCount TaskStatusCount::fromJson(const tk::Json &json)
+TaskStatusCount TaskStatusCount::fromJson(const tk::JsonNode &json)
 {
     const JsonReader r(json, "TaskStatusCount");
     return {.status = r.required<QString>("status"), .count = r.defaulted<qint64>("count", 0)};
 }
 
-AdminPipeline AdminPipeline::fromJson(const tk::Json &json)
+AdminPipeline AdminPipeline::fromJson(const tk::JsonNode &json)
 {
     const JsonReader r(json, "AdminPipeline");
     return {.statusCounts = recordList<TaskStatusCount>(r, "statusCounts"),
@@ -58,7 +58,7 @@ qint64 AdminPipeline::totalAttention() const
     return sumOf(attentionCounts, &TaskStatusCount::count);
 }
 
-ProjectRiskSummary ProjectRiskSummary::fromJson(const tk::Json &json)
+ProjectRiskSummary ProjectRiskSummary::fromJson(const tk::JsonNode &json)
 {
     const JsonReader r(json, "ProjectRiskSummary");
     return {.id = r.required<QString>("id"),
@@ -75,7 +75,7 @@ bool ProjectRiskSummary::isOverdue() const
     return dueDate && Clock::now().isAfter(*dueDate);
 }
 
-AdminPrinters AdminPrinters::fromJson(const tk::Json &json)
+AdminPrinters AdminPrinters::fromJson(const tk::JsonNode &json)
 {
     const JsonReader r(json, "AdminPrinters");
     return {.fleet = recordList<PrinterSummary>(r, "fleet"),
@@ -90,7 +90,7 @@ qint64 AdminPrinters::busyCount() const
     });
 }
 
-MaterialLowStockSummary MaterialLowStockSummary::fromJson(const tk::Json &json)
+MaterialLowStockSummary MaterialLowStockSummary::fromJson(const tk::JsonNode &json)
 {
     const JsonReader r(json, "MaterialLowStockSummary");
     MaterialLowStockSummary material{.id = r.required<QString>("id"),
@@ -102,7 +102,7 @@ MaterialLowStockSummary MaterialLowStockSummary::fromJson(const tk::Json &json)
     return material;
 }
 
-StockTransactionSummary StockTransactionSummary::fromJson(const tk::Json &json)
+StockTransactionSummary StockTransactionSummary::fromJson(const tk::JsonNode &json)
 {
     const JsonReader r(json, "StockTransactionSummary");
     auto id = r.required<QString>("id");
@@ -115,14 +115,14 @@ StockTransactionSummary StockTransactionSummary::fromJson(const tk::Json &json)
             .createdByName = r.required<QString>("createdByName")};
 }
 
-AdminMaterials AdminMaterials::fromJson(const tk::Json &json)
+AdminMaterials AdminMaterials::fromJson(const tk::JsonNode &json)
 {
     const JsonReader r(json, "AdminMaterials");
     return {.lowStock = recordList<MaterialLowStockSummary>(r, "lowStock"),
             .recentTransactions = recordList<StockTransactionSummary>(r, "recentTransactions")};
 }
 
-AssigneeWorkloadSummary AssigneeWorkloadSummary::fromJson(const tk::Json &json)
+AssigneeWorkloadSummary AssigneeWorkloadSummary::fromJson(const tk::JsonNode &json)
 {
     const JsonReader r(json, "AssigneeWorkloadSummary");
     r.check<QString>("userId");
@@ -131,7 +131,7 @@ AssigneeWorkloadSummary AssigneeWorkloadSummary::fromJson(const tk::Json &json)
             .openTaskCount = r.defaulted<qint64>("openTaskCount", 0)};
 }
 
-AdminTeam AdminTeam::fromJson(const tk::Json &json)
+AdminTeam AdminTeam::fromJson(const tk::JsonNode &json)
 {
     const JsonReader r(json, "AdminTeam");
     return {.workload = recordList<AssigneeWorkloadSummary>(r, "workload")};
@@ -142,7 +142,7 @@ qint64 AdminTeam::totalOpenTasks() const
     return sumOf(workload, &AssigneeWorkloadSummary::openTaskCount);
 }
 
-ClientSummary ClientSummary::fromJson(const tk::Json &json)
+ClientSummary ClientSummary::fromJson(const tk::JsonNode &json)
 {
     const JsonReader r(json, "ClientSummary");
     return {.id = r.required<QString>("id"),
@@ -150,7 +150,7 @@ ClientSummary ClientSummary::fromJson(const tk::Json &json)
             .activeProjectCount = r.defaulted<qint64>("activeProjectCount", 0)};
 }
 
-ActivityFeedItem ActivityFeedItem::fromJson(const tk::Json &json)
+ActivityFeedItem ActivityFeedItem::fromJson(const tk::JsonNode &json)
 {
     const JsonReader r(json, "ActivityFeedItem");
     const auto id = r.required<qint64>("id");
@@ -164,7 +164,7 @@ ActivityFeedItem ActivityFeedItem::fromJson(const tk::Json &json)
             .createdAt = r.required<DateTime>("createdAt")};
 }
 
-AdminOverview AdminOverview::fromJson(const tk::Json &json)
+AdminOverview AdminOverview::fromJson(const tk::JsonNode &json)
 {
     const JsonReader r(json, "AdminOverview");
     return {.pipeline = requiredRecord<AdminPipeline>(r, "pipeline"),

@@ -4,6 +4,7 @@
 #include "core/wire/date_time.h"
 
 #include <toolkit/channels/json.h>
+#include <toolkit/json/json_node.h>
 
 #include <QtCore/QString>
 
@@ -24,7 +25,7 @@ struct PrinterSummary {
     qint64 scheduledMinutes = 480;
     qint64 utilizationPct = 0;
 
-    [[nodiscard]] static PrinterSummary fromJson(const tk::Json &json);
+    [[nodiscard]] static PrinterSummary fromJson(const tk::JsonNode &json);
     // "Available", "Busy", "Maintenance", "Offline", "Error" or "Unknown"; the status is
     // compared exactly.
     [[nodiscard]] QString statusLabel() const;
@@ -34,7 +35,7 @@ struct TaskStatusCount {
     QString status;
     qint64 count = 0;
 
-    [[nodiscard]] static TaskStatusCount fromJson(const tk::Json &json);
+    [[nodiscard]] static TaskStatusCount fromJson(const tk::JsonNode &json);
 };
 
 struct AdminPipeline {
@@ -42,7 +43,7 @@ struct AdminPipeline {
     std::vector<TaskStatusCount> attentionCounts;
     qint64 overdueTaskCount = 0;
 
-    [[nodiscard]] static AdminPipeline fromJson(const tk::Json &json);
+    [[nodiscard]] static AdminPipeline fromJson(const tk::JsonNode &json);
     [[nodiscard]] qint64 totalTasks() const;
     [[nodiscard]] qint64 totalAttention() const;
 };
@@ -56,7 +57,7 @@ struct ProjectRiskSummary {
     qint64 completedTasks = 0;
     qint64 progressPct = 0;
 
-    [[nodiscard]] static ProjectRiskSummary fromJson(const tk::Json &json);
+    [[nodiscard]] static ProjectRiskSummary fromJson(const tk::JsonNode &json);
     // Strictly past the due moment, by the application clock; never without a due date.
     [[nodiscard]] bool isOverdue() const;
 };
@@ -66,7 +67,7 @@ struct AdminPrinters {
     qint64 activeCount = 0;
     qint64 offlineOrMaintenanceCount = 0;
 
-    [[nodiscard]] static AdminPrinters fromJson(const tk::Json &json);
+    [[nodiscard]] static AdminPrinters fromJson(const tk::JsonNode &json);
     // Printers running a task, whatever their status.
     [[nodiscard]] qint64 busyCount() const;
 };
@@ -78,7 +79,7 @@ struct MaterialLowStockSummary {
     double minStockLevel = 0;
     QString measureType;
 
-    [[nodiscard]] static MaterialLowStockSummary fromJson(const tk::Json &json);
+    [[nodiscard]] static MaterialLowStockSummary fromJson(const tk::JsonNode &json);
 };
 
 struct StockTransactionSummary {
@@ -89,14 +90,14 @@ struct StockTransactionSummary {
     DateTime createdAt;
     QString createdByName;
 
-    [[nodiscard]] static StockTransactionSummary fromJson(const tk::Json &json);
+    [[nodiscard]] static StockTransactionSummary fromJson(const tk::JsonNode &json);
 };
 
 struct AdminMaterials {
     std::vector<MaterialLowStockSummary> lowStock;
     std::vector<StockTransactionSummary> recentTransactions;
 
-    [[nodiscard]] static AdminMaterials fromJson(const tk::Json &json);
+    [[nodiscard]] static AdminMaterials fromJson(const tk::JsonNode &json);
 };
 
 struct AssigneeWorkloadSummary {
@@ -104,13 +105,13 @@ struct AssigneeWorkloadSummary {
     std::optional<QString> colorHex;
     qint64 openTaskCount = 0;
 
-    [[nodiscard]] static AssigneeWorkloadSummary fromJson(const tk::Json &json);
+    [[nodiscard]] static AssigneeWorkloadSummary fromJson(const tk::JsonNode &json);
 };
 
 struct AdminTeam {
     std::vector<AssigneeWorkloadSummary> workload;
 
-    [[nodiscard]] static AdminTeam fromJson(const tk::Json &json);
+    [[nodiscard]] static AdminTeam fromJson(const tk::JsonNode &json);
     [[nodiscard]] qint64 totalOpenTasks() const;
 };
 
@@ -119,7 +120,7 @@ struct ClientSummary {
     QString name;
     qint64 activeProjectCount = 0;
 
-    [[nodiscard]] static ClientSummary fromJson(const tk::Json &json);
+    [[nodiscard]] static ClientSummary fromJson(const tk::JsonNode &json);
 };
 
 struct ActivityFeedItem {
@@ -130,7 +131,7 @@ struct ActivityFeedItem {
     std::optional<QString> printerName;
     DateTime createdAt;
 
-    [[nodiscard]] static ActivityFeedItem fromJson(const tk::Json &json);
+    [[nodiscard]] static ActivityFeedItem fromJson(const tk::JsonNode &json);
 };
 
 struct AdminOverview {
@@ -142,7 +143,7 @@ struct AdminOverview {
     std::vector<ClientSummary> topClients;
     std::vector<ActivityFeedItem> recentActivity;
 
-    [[nodiscard]] static AdminOverview fromJson(const tk::Json &json);
+    [[nodiscard]] static AdminOverview fromJson(const tk::JsonNode &json);
 };
 
 } // namespace oz

@@ -6,7 +6,7 @@ namespace oz {
 
 std::vector<TaskStatusGroup> taskStatusGroups(const JsonReader &reader, std::string_view key)
 {
-    return reader.optionalList(key, [](const tk::Json &entry) {
+    return reader.optionalList(key, [](const tk::JsonNode &entry) {
         return TaskStatusGroup::fromJson(entry, &TaskSummary::fromJson);
     });
 }
@@ -19,14 +19,14 @@ qint64 taskCount(const std::vector<TaskStatusGroup> &groups)
     return count;
 }
 
-DesignQueue DesignQueue::fromJson(const tk::Json &json)
+DesignQueue DesignQueue::fromJson(const tk::JsonNode &json)
 {
     const JsonReader r(json, "DesignQueue");
     return {.statusGroups = taskStatusGroups(r, "statusGroups"),
             .revisionTasks = recordList<TaskSummary>(r, "revisionTasks")};
 }
 
-DesignHandoff DesignHandoff::fromJson(const tk::Json &json)
+DesignHandoff DesignHandoff::fromJson(const tk::JsonNode &json)
 {
     const JsonReader r(json, "DesignHandoff");
     return {.readyForPrintCount = r.defaulted<qint64>("readyForPrintCount", 0),
@@ -34,14 +34,14 @@ DesignHandoff DesignHandoff::fromJson(const tk::Json &json)
             .multiSpecTasks = recordList<TaskSummary>(r, "multiSpecTasks")};
 }
 
-DesignAttention DesignAttention::fromJson(const tk::Json &json)
+DesignAttention DesignAttention::fromJson(const tk::JsonNode &json)
 {
     const JsonReader r(json, "DesignAttention");
     return {.stalledApprovalTasks = recordList<TaskSummary>(r, "stalledApprovalTasks"),
             .blockedOrPausedTasks = recordList<TaskSummary>(r, "blockedOrPausedTasks")};
 }
 
-DesignMessages DesignMessages::fromJson(const tk::Json &json)
+DesignMessages DesignMessages::fromJson(const tk::JsonNode &json)
 {
     const JsonReader r(json, "DesignMessages");
     return {.unreadThreadTasks = recordList<TaskSummary>(r, "unreadThreadTasks")};
@@ -52,7 +52,7 @@ qint64 DesignMessages::totalUnreadCount() const
     return sumOf(unreadThreadTasks, &TaskSummary::unreadCount);
 }
 
-DesignOverview DesignOverview::fromJson(const tk::Json &json)
+DesignOverview DesignOverview::fromJson(const tk::JsonNode &json)
 {
     const JsonReader r(json, "DesignOverview");
     DesignOverview overview{.myQueue = requiredRecord<DesignQueue>(r, "myQueue"),

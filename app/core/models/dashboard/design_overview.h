@@ -13,7 +13,7 @@ struct StatusGroup {
     QString status; // a task status name such as "waitingPrinting"
     std::vector<Item> tasks;
 
-    [[nodiscard]] static StatusGroup fromJson(const tk::Json &json, const std::function<Item(const tk::Json &)> &decodeItem)
+    [[nodiscard]] static StatusGroup fromJson(const tk::JsonNode &json, const std::function<Item(const tk::JsonNode &)> &decodeItem)
     {
         const JsonReader r(json, "StatusGroup");
         auto status = r.required<QString>("status");
@@ -32,7 +32,7 @@ struct DesignQueue {
     std::vector<TaskStatusGroup> statusGroups;
     std::vector<TaskSummary> revisionTasks;
 
-    [[nodiscard]] static DesignQueue fromJson(const tk::Json &json);
+    [[nodiscard]] static DesignQueue fromJson(const tk::JsonNode &json);
     // Tasks over the status groups; revision tasks do not count.
     [[nodiscard]] qint64 allTasksCount() const { return taskCount(statusGroups); }
 };
@@ -42,7 +42,7 @@ struct DesignHandoff {
     std::vector<TaskSummary> missingSpecTasks;
     std::vector<TaskSummary> multiSpecTasks;
 
-    [[nodiscard]] static DesignHandoff fromJson(const tk::Json &json);
+    [[nodiscard]] static DesignHandoff fromJson(const tk::JsonNode &json);
     [[nodiscard]] bool hasPendingWork() const { return !missingSpecTasks.empty() || !multiSpecTasks.empty(); }
 };
 
@@ -50,14 +50,14 @@ struct DesignAttention {
     std::vector<TaskSummary> stalledApprovalTasks;
     std::vector<TaskSummary> blockedOrPausedTasks;
 
-    [[nodiscard]] static DesignAttention fromJson(const tk::Json &json);
+    [[nodiscard]] static DesignAttention fromJson(const tk::JsonNode &json);
     [[nodiscard]] bool hasIssues() const { return stalledApprovalTasks.size() + blockedOrPausedTasks.size() > 0; }
 };
 
 struct DesignMessages {
     std::vector<TaskSummary> unreadThreadTasks;
 
-    [[nodiscard]] static DesignMessages fromJson(const tk::Json &json);
+    [[nodiscard]] static DesignMessages fromJson(const tk::JsonNode &json);
     [[nodiscard]] qint64 totalUnreadCount() const;
 };
 
@@ -68,7 +68,7 @@ struct DesignOverview {
     DesignMessages messages;
     std::vector<TaskSummary> upcomingDeadlines;
 
-    [[nodiscard]] static DesignOverview fromJson(const tk::Json &json);
+    [[nodiscard]] static DesignOverview fromJson(const tk::JsonNode &json);
 };
 
 } // namespace oz

@@ -5,7 +5,7 @@
 
 namespace oz {
 
-AssigneeSummary AssigneeSummary::fromJson(const tk::Json &json)
+AssigneeSummary AssigneeSummary::fromJson(const tk::JsonNode &json)
 {
     const JsonReader r(json, "AssigneeSummary");
     AssigneeSummary assignee{.id = r.required<QString>("id"), .name = r.required<QString>("name")};
@@ -13,7 +13,7 @@ AssigneeSummary AssigneeSummary::fromJson(const tk::Json &json)
     return assignee;
 }
 
-TaskSummary TaskSummary::fromJson(const tk::Json &json)
+TaskSummary TaskSummary::fromJson(const tk::JsonNode &json)
 {
     const JsonReader r(json, "TaskSummary");
     const auto id = r.required<qint64>("id");
@@ -37,14 +37,14 @@ TaskSummary TaskSummary::fromJson(const tk::Json &json)
             .dueDate = dueDate, .printerName = std::move(printerName), .unreadCount = unreadCount, .runs = runs};
 }
 
-MinimalProject MinimalProject::fromJson(const tk::Json &json)
+MinimalProject MinimalProject::fromJson(const tk::JsonNode &json)
 {
     const JsonReader r(json, "MinimalProject");
     return {.id = r.required<QString>("id"), .name = r.required<QString>("name"),
             .status = r.required<QString>("status"), .progressPct = r.defaulted<qint64>("progressPct", 0)};
 }
 
-MinimalOverview MinimalOverview::fromJson(const tk::Json &json)
+MinimalOverview MinimalOverview::fromJson(const tk::JsonNode &json)
 {
     const JsonReader r(json, "MinimalOverview");
     return {.myTasks = recordList<TaskSummary>(r, "myTasks"),

@@ -4,6 +4,7 @@
 #include "core/wire/date_time.h"
 
 #include <toolkit/channels/json.h>
+#include <toolkit/json/json_node.h>
 
 #include <QtCore/QString>
 
@@ -16,7 +17,7 @@ struct AssigneeSummary {
     QString id;
     QString name;
 
-    [[nodiscard]] static AssigneeSummary fromJson(const tk::Json &json);
+    [[nodiscard]] static AssigneeSummary fromJson(const tk::JsonNode &json);
 };
 
 struct TaskSummary {
@@ -29,7 +30,7 @@ struct TaskSummary {
     qint64 unreadCount = 0;
     std::optional<qint64> runs;
 
-    [[nodiscard]] static TaskSummary fromJson(const tk::Json &json);
+    [[nodiscard]] static TaskSummary fromJson(const tk::JsonNode &json);
 };
 
 struct MinimalProject {
@@ -38,7 +39,7 @@ struct MinimalProject {
     QString status;
     qint64 progressPct = 0;
 
-    [[nodiscard]] static MinimalProject fromJson(const tk::Json &json);
+    [[nodiscard]] static MinimalProject fromJson(const tk::JsonNode &json);
 };
 
 struct MinimalOverview {
@@ -46,7 +47,7 @@ struct MinimalOverview {
     std::vector<TaskSummary> unreadThreadTasks;
     std::vector<MinimalProject> myProjects;
 
-    [[nodiscard]] static MinimalOverview fromJson(const tk::Json &json);
+    [[nodiscard]] static MinimalOverview fromJson(const tk::JsonNode &json);
     // Unread messages over the unread threads; the user's own tasks do not count.
     [[nodiscard]] qint64 totalUnreadMessages() const;
 };

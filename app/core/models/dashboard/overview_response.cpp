@@ -1,5 +1,6 @@
 #include "core/models/dashboard/overview_response.h"
 
+#include "core/api/reply_decoding.h"
 #include "core/wire/record_rules.h"
 
 namespace oz {
@@ -21,13 +22,8 @@ std::string_view sectionKeyFor(const QString &role)
 
 OverviewResponse OverviewResponse::fromJson(const QByteArray &body)
 {
-    tk::Json json;
-    try {
-        json = tk::Json::parse(body.constData(), body.constData() + body.size());
-    } catch (const tk::Json::parse_error &error) {
-        throw DecodeError("OverviewResponse", {}, std::string("is not JSON: ") + error.what());
-    }
-    const JsonReader r(json, "OverviewResponse");
+    const std::shared_ptr<const tk::JsonDocument> document = parseBody(body, "OverviewResponse");
+    const JsonReader r(document->root(), "OverviewResponse");
     OverviewResponse response{.role = r.defaulted<QString>("role", {}), .generatedAt = r.required<DateTime>("generatedAt")};
     const std::string_view section = sectionKeyFor(response.role);
     if (section == "admin")

@@ -17,7 +17,7 @@ qint64 firstGroupSize(const std::vector<TaskStatusGroup> &groups, QStringView st
 
 } // namespace
 
-ProductionPrinters ProductionPrinters::fromJson(const tk::Json &json)
+ProductionPrinters ProductionPrinters::fromJson(const tk::JsonNode &json)
 {
     const JsonReader r(json, "ProductionPrinters");
     return {.fleet = recordList<PrinterSummary>(r, "fleet"),
@@ -31,7 +31,7 @@ qint64 ProductionPrinters::availablePrinterCount() const
     });
 }
 
-ProductionQueue ProductionQueue::fromJson(const tk::Json &json)
+ProductionQueue ProductionQueue::fromJson(const tk::JsonNode &json)
 {
     const JsonReader r(json, "ProductionQueue");
     return {.statusGroups = taskStatusGroups(r, "statusGroups")};
@@ -47,20 +47,20 @@ qint64 ProductionQueue::printingCount() const
     return firstGroupSize(statusGroups, u"printing");
 }
 
-ProductionLogistics ProductionLogistics::fromJson(const tk::Json &json)
+ProductionLogistics ProductionLogistics::fromJson(const tk::JsonNode &json)
 {
     const JsonReader r(json, "ProductionLogistics");
     return {.delivery = taskStatusGroups(r, "delivery"), .installation = taskStatusGroups(r, "installation")};
 }
 
-ProductionAttention ProductionAttention::fromJson(const tk::Json &json)
+ProductionAttention ProductionAttention::fromJson(const tk::JsonNode &json)
 {
     const JsonReader r(json, "ProductionAttention");
     return {.overrunningTasks = recordList<TaskSummary>(r, "overrunningTasks"),
             .blockedOrPausedTasks = recordList<TaskSummary>(r, "blockedOrPausedTasks")};
 }
 
-ProductionOverview ProductionOverview::fromJson(const tk::Json &json)
+ProductionOverview ProductionOverview::fromJson(const tk::JsonNode &json)
 {
     const JsonReader r(json, "ProductionOverview");
     return {.printers = requiredRecord<ProductionPrinters>(r, "printers"),

@@ -10,7 +10,7 @@ struct ProductionPrinters {
     std::vector<PrinterSummary> fleet;
     std::vector<TaskSummary> todaysSchedule;
 
-    [[nodiscard]] static ProductionPrinters fromJson(const tk::Json &json);
+    [[nodiscard]] static ProductionPrinters fromJson(const tk::JsonNode &json);
     // Printers with no current task whose status is exactly "active".
     [[nodiscard]] qint64 availablePrinterCount() const;
 };
@@ -18,7 +18,7 @@ struct ProductionPrinters {
 struct ProductionQueue {
     std::vector<TaskStatusGroup> statusGroups;
 
-    [[nodiscard]] static ProductionQueue fromJson(const tk::Json &json);
+    [[nodiscard]] static ProductionQueue fromJson(const tk::JsonNode &json);
     // The size of the first group of that status; later groups of it are not added.
     [[nodiscard]] qint64 waitingForPrintCount() const;
     [[nodiscard]] qint64 printingCount() const;
@@ -28,7 +28,7 @@ struct ProductionLogistics {
     std::vector<TaskStatusGroup> delivery;
     std::vector<TaskStatusGroup> installation;
 
-    [[nodiscard]] static ProductionLogistics fromJson(const tk::Json &json);
+    [[nodiscard]] static ProductionLogistics fromJson(const tk::JsonNode &json);
     [[nodiscard]] qint64 deliveryTaskCount() const { return taskCount(delivery); }
     [[nodiscard]] qint64 installationTaskCount() const { return taskCount(installation); }
 };
@@ -37,7 +37,7 @@ struct ProductionAttention {
     std::vector<TaskSummary> overrunningTasks;
     std::vector<TaskSummary> blockedOrPausedTasks;
 
-    [[nodiscard]] static ProductionAttention fromJson(const tk::Json &json);
+    [[nodiscard]] static ProductionAttention fromJson(const tk::JsonNode &json);
 };
 
 struct ProductionOverview {
@@ -48,7 +48,7 @@ struct ProductionOverview {
     ProductionAttention attention;
     std::vector<TaskSummary> completedToday;
 
-    [[nodiscard]] static ProductionOverview fromJson(const tk::Json &json);
+    [[nodiscard]] static ProductionOverview fromJson(const tk::JsonNode &json);
 };
 
 } // namespace oz

@@ -160,5 +160,41 @@ TEST(Dates, FiscalYearBeginsOnTheFirstOfTheStartMonth)
     EXPECT_EQ(fiscalYear(2025, 4).endKey(), 20260331);
 }
 
+struct ExtremeCase {
+    const char *name;
+    QDate date;
+    int key;
+};
+
+class DayKeyOfExtremeYears : public testing::TestWithParam<ExtremeCase> {};
+
+TEST_P(DayKeyOfExtremeYears, IsHeldWhereItStillFits)
+{
+    EXPECT_EQ(dayKey(GetParam().date), GetParam().key);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Dates, DayKeyOfExtremeYears,
+    testing::Values(ExtremeCase{"last_year_that_fits", QDate(214747, 12, 31), 2147471231},
+                    ExtremeCase{"issue_17_year_past_the_key_range", QDate(300000, 6, 15), 2147470615},
+                    ExtremeCase{"issue_17_far_negative_year", QDate(-300000, 6, 15), -2147469385}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST(Dates, Issue17MonthArithmeticAtTheEndsOfTheCalendarIsDefined)
+{
+    // The first and last days QDate holds.
+    for (const QDate edge : {QDate::fromJulianDay(Q_INT64_C(784354017364)), QDate::fromJulianDay(Q_INT64_C(-784350574879))}) {
+        ASSERT_TRUE(edge.isValid());
+        SCOPED_TRACE(edge.toString(Qt::ISODate).toStdString());
+        const QDate later = addMonths(edge, 1200);
+        EXPECT_TRUE(!later.isValid() || later > edge);
+        const QDate earlier = addMonths(edge, -1200);
+        EXPECT_TRUE(!earlier.isValid() || earlier < edge);
+        (void)calendarDate(edge.year(), 13, 40);
+        (void)fromDayKey(dayKey(edge));
+    }
+    EXPECT_FALSE(calendarDate(std::numeric_limits<int>::max(), 13, 1).isValid());
+}
+
 } // namespace
 } // namespace oz::accounting

@@ -134,6 +134,8 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"leading_zeros", "000000000000000000000012.50", 1250},
         ParseCase{"largest_amount", "92233720368547758.07", std::numeric_limits<qint64>::max()},
         ParseCase{"largest_negative_amount", "-92233720368547758.07", -std::numeric_limits<qint64>::max()},
+        ParseCase{"issue_17_smallest_amount", "-92233720368547758.08", std::numeric_limits<qint64>::min()},
+        ParseCase{"issue_17_one_past_smallest", "-92233720368547758.09", std::nullopt},
         ParseCase{"empty", "", std::nullopt},
         ParseCase{"blank", "   ", std::nullopt},
         ParseCase{"code_alone", "AED", std::nullopt},
@@ -168,7 +170,7 @@ TEST(Money, EditableReadsBackExactly)
 {
     const std::vector<qint64> amounts{0,       1,       -1,      5,      99,         100,
                                       -100,    123450,  -123456, 999999, 1000000000, std::numeric_limits<qint64>::max(),
-                                      -std::numeric_limits<qint64>::max()};
+                                      -std::numeric_limits<qint64>::max(), std::numeric_limits<qint64>::min()};
     for (const int decimals : {0, 2, 3}) {
         const Money money(QStringLiteral("AED"), decimals);
         for (const qint64 minor : amounts) {

@@ -163,7 +163,7 @@ TEST_F(LocalHttpTest, ErrorStatusesAndRedirectsComeBackAsResponses)
         SCOPED_TRACE(row.name);
         fixture.server.enqueue(row.reply);
         const HttpResponse response = waitForTask(http.get(QStringLiteral("/users/me")));
-        EXPECT_EQ(response, (HttpResponse{row.reply.status, QString::fromUtf8(row.reply.body)}));
+        EXPECT_EQ(response, (HttpResponse{row.reply.status, row.reply.body}));
     }
     EXPECT_EQ(fixture.server.requestCount(), 3);
 }

@@ -116,7 +116,17 @@ INSTANTIATE_TEST_SUITE_P(
                  "/create-join-organization", ""},
         FlowCase{"rejected_token_signs_in_again", "{}", 401, false, std::nullopt, nullptr, "/home", ""},
         FlowCase{"relogin_without_answer_signs_in_with_an_error", session("member", false), 200, false,
-                 ScriptedReply::dropped(), nullptr, "/login", LoginService::kServerUnreachable}),
+                 ScriptedReply::dropped(), nullptr, "/login", LoginService::kServerUnreachable},
+        FlowCase{"issue_17_captive_portal_page_signs_in_with_an_error", "<html><body>Wi-Fi sign-in</body></html>", 200,
+                 true, std::nullopt, nullptr, "/login", LoginService::kUnreadableSession},
+        FlowCase{"issue_17_empty_list_signs_in_with_an_error", "[]", 200, true, std::nullopt, nullptr, "/login",
+                 LoginService::kUnreadableSession},
+        FlowCase{"issue_17_reply_without_user_signs_in_with_an_error", R"({"token":"t"})", 200, true, std::nullopt,
+                 nullptr, "/login", LoginService::kUnreadableSession},
+        FlowCase{"issue_17_number_out_of_range_signs_in_with_an_error", "1e400", 200, true, std::nullopt, nullptr,
+                 "/login", LoginService::kUnreadableSession},
+        FlowCase{"issue_17_nested_too_deep_signs_in_with_an_error", QByteArray(600, '[') + QByteArray(600, ']'), 200,
+                 true, std::nullopt, nullptr, "/login", LoginService::kUnreadableSession}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(FlashScreenFlow, ARelogInStoresTheOrganization)

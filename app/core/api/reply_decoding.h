@@ -1,0 +1,64 @@
+#pragma once
+// Turns a reply body into records. The body stays bytes until it is parsed, and the parse and
+// the decode run together on a worker thread, so the GUI thread only receives the finished
+// value. Every failure to read or decode, a body nested too deep included, is a DecodeError
+// naming `record`: a parser's or a library's own text never reaches a message for users.
+//
+//   const User user = co_await decodeReply(response.body, "User reply", [](const tk::JsonNode &root) {
+//       return User::fromJson(JsonReader(root, "User reply").required<tk::JsonNode>("user"));
+//   });
+#include "core/wire/decode_error.h"
+
+#include <toolkit/json/json_document.h>
+
+#include <QCoro/QCoroFuture>
+#include <QCoro/QCoroTask>
+#include <QtConcurrent/QtConcurrentRun>
+#include <QByteArray>
+
+#include <exception>
+#include <memory>
+#include <optional>
+#include <string>
+#include <type_traits>
+
+namespace oz {
+
+// The body parsed; throws DecodeError.
+[[nodiscard]] std::shared_ptr<const tk::JsonDocument> parseBody(const QByteArray &body, const std::string &record);
+
+// Parses and decodes on the calling thread; throws DecodeError.
+template<class Decode>
+[[nodiscard]] auto decodeBody(const QByteArray &body, const std::string &record, Decode &&decode)
+{
+    const std::shared_ptr<const tk::JsonDocument> document = parseBody(body, record);
+    return decode(document->root());
+}
+
+template<class Result>
+struct DecodedReply {
+    std::optional<Result> value;
+    std::exception_ptr error;
+};
+
+// Parses and decodes on a worker thread; throws DecodeError when awaited.
+template<class Decode, class Result = std::invoke_result_t<Decode &, const tk::JsonNode &>>
+[[nodiscard]] QCoro::Task<Result> decodeReply(QByteArray body, std::string record, Decode decode)
+{
+    // A shared outcome: the value moves out of it, rather than being copied on the GUI thread.
+    auto work = [body = std::move(body), record = std::move(record), decode = std::move(decode)]() mutable {
+        auto outcome = std::make_shared<DecodedReply<Result>>();
+        try {
+            outcome->value.emplace(decodeBody(body, record, decode));
+        } catch (...) {
+            outcome->error = std::current_exception();
+        }
+        return outcome;
+    };
+    const std::shared_ptr<DecodedReply<Result>> outcome = co_await QtConcurrent::run(std::move(work));
+    if (outcome->error)
+        std::rethrow_exception(outcome->error);
+    co_return std::move(*outcome->value);
+}
+
+} // namespace oz

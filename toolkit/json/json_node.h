@@ -1,0 +1,87 @@
+#pragma once
+// A read-only view of one value in a parsed JSON text (a tk::JsonDocument). Views are cheap to
+// copy and stay valid while their document lives; a node made from a tk::Json owns a document of
+// its own, so decoders take JsonNode and still accept a tk::Json built in code.
+//
+//   const auto document = tk::JsonDocument::parse(reply.body);   // throws tk::JsonParseError
+//   for (tk::JsonNode entry : document->root()) ...
+#include <toolkit/channels/json.h>
+
+#include <QtCore/QtGlobal>
+
+#include <cstddef>
+#include <memory>
+#include <optional>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace tk {
+
+class JsonDocument;
+
+enum class JsonKind { null, boolean, integer, unsignedInteger, real, text, list, object };
+
+class JsonNode final
+{
+public:
+    class ListIterator;
+
+    // Implicit on purpose: a decoder taking JsonNode accepts a value built in code or handed
+    // over by a channel. The value is written out and read again, so it follows the same rules.
+    JsonNode(const Json &json); // NOLINT(google-explicit-constructor)
+
+    [[nodiscard]] JsonKind kind() const;
+    [[nodiscard]] bool isNull() const { return kind() == JsonKind::null; }
+    [[nodiscard]] bool isBool() const { return kind() == JsonKind::boolean; }
+    [[nodiscard]] bool isText() const { return kind() == JsonKind::text; }
+    [[nodiscard]] bool isList() const { return kind() == JsonKind::list; }
+    [[nodiscard]] bool isObject() const { return kind() == JsonKind::object; }
+    // An integer of either sign; 3.0 is a real.
+    [[nodiscard]] bool isInteger() const;
+    [[nodiscard]] bool isNumber() const;
+
+    // The value of a node of that kind; anything else is a programming error (checked).
+    [[nodiscard]] bool boolValue() const;
+    [[nodiscard]] qint64 integerValue() const;          // kind integer
+    [[nodiscard]] quint64 unsignedValue() const;        // kind unsignedInteger (above INT64_MAX)
+    [[nodiscard]] double numberValue() const;           // any number
+    [[nodiscard]] std::string_view textValue() const;   // UTF-8, valid while the document lives
+
+    // The value under `key` of an object, or none. Where a key repeats, the last one counts.
+    [[nodiscard]] std::optional<JsonNode> find(std::string_view key) const;
+    // Entries of a list or members of an object.
+    [[nodiscard]] std::size_t size() const;
+    [[nodiscard]] ListIterator begin() const;
+    [[nodiscard]] ListIterator end() const;
+    [[nodiscard]] std::vector<std::pair<std::string_view, JsonNode>> members() const;
+
+    // A copy of the value as a tk::Json tree, keys in their order.
+    [[nodiscard]] Json toJson() const;
+
+private:
+    friend class JsonDocument;
+    friend class ListIterator;
+    JsonNode() = default;
+
+    // The parser's own view of the value, kept opaque so that its large header stays in two files.
+    alignas(void *) std::byte m_element[2 * sizeof(void *)] = {};
+    std::shared_ptr<const JsonDocument> m_owner; // set only on a node that owns its document
+};
+
+class JsonNode::ListIterator final
+{
+public:
+    using value_type = JsonNode;
+    using difference_type = std::ptrdiff_t;
+
+    [[nodiscard]] JsonNode operator*() const;
+    ListIterator &operator++();
+    [[nodiscard]] bool operator==(const ListIterator &other) const;
+
+private:
+    friend class JsonNode;
+    alignas(void *) std::byte m_position[2 * sizeof(void *)] = {};
+};
+
+} // namespace tk
