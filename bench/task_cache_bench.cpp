@@ -289,7 +289,7 @@ void ApplyRealtimeEvents(benchmark::State &state)
     for (int e = 0; e < kEvents; ++e) {
         const auto stage = oz::TaskStatus(e % kStages);
         const int id = firstIdOf(stage, tasks) + (e / kStages) % lengthOf(stage, tasks);
-        events.push_back(oz::TaskChangeEvent::fromJson({{"type", "updated"}, {"taskId", id}, {"task", benchTask(id, oz::nameOf(stage))},
+        events.push_back(oz::TaskChangeEvent::fromJson(tk::Json{{"type", "updated"}, {"taskId", id}, {"task", benchTask(id, oz::nameOf(stage))},
                                                         {"timestamp", "2026-03-01T09:00:00Z"}}));
     }
     for (auto _ : state) {

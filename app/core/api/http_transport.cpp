@@ -71,7 +71,8 @@ struct TimeLimitMark {
 class ReplyWatch final
 {
 public:
-    explicit ReplyWatch(QNetworkReply *reply) : m_reply(reply), m_clock(tk::Clock::current())
+    ReplyWatch(QNetworkReply *reply, std::chrono::milliseconds silenceLimit)
+        : m_reply(reply), m_clock(tk::Clock::current()), m_silenceLimit(silenceLimit)
     {
         restart();
         const auto onProgress = [this](qint64 done, qint64 total) {
@@ -113,7 +114,7 @@ private:
         cancel();
         m_slot = std::make_shared<TimeLimitSlot>();
         const auto mark = std::make_shared<TimeLimitMark>(m_slot);
-        m_timer = m_clock.schedule(HttpTransport::kSilenceLimit, [this, mark] {
+        m_timer = m_clock.schedule(m_silenceLimit, [this, mark] {
             mark->slot->settled = true;
             stop(m_silent);
         });
@@ -130,6 +131,7 @@ private:
 
     QPointer<QNetworkReply> m_reply;
     tk::Clock &m_clock;
+    std::chrono::milliseconds m_silenceLimit;
     tk::Clock::TimerId m_timer = 0;
     std::shared_ptr<TimeLimitSlot> m_slot;
     QMetaObject::Connection m_download;
@@ -140,7 +142,10 @@ private:
 
 } // namespace
 
-HttpTransport::HttpTransport() : m_network(new QNetworkAccessManager(QCoreApplication::instance())) {}
+HttpTransport::HttpTransport(std::chrono::milliseconds silenceLimit)
+    : m_network(new QNetworkAccessManager(QCoreApplication::instance())), m_silenceLimit(silenceLimit)
+{
+}
 
 HttpTransport::~HttpTransport()
 {
@@ -152,7 +157,7 @@ QCoro::Task<HttpResponse> HttpTransport::send(HttpRequest request)
     if (!m_network)
         throw NetworkError(QString::fromUtf8("The network is no longer available"));
     QPointer<QNetworkReply> reply = startReply(*m_network, request);
-    const auto watch = std::make_unique<ReplyWatch>(reply.data());
+    const auto watch = std::make_unique<ReplyWatch>(reply.data(), m_silenceLimit);
     co_await finishedOrGone(reply.data());
     if (!reply)
         throw NetworkError(QString::fromUtf8("The request was abandoned"));

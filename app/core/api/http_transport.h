@@ -3,7 +3,7 @@
 // through. It sends exactly the method, headers and body it is given: no Content-Type of its
 // own, no redirects followed, and a reply of any status is handed back as a response. Only a
 // request that got no answer fails, with NetworkError; so does a reply that stays silent for
-// kSilenceLimit (it is aborted, which frees its connection: Qt opens at most six per host) or
+// its silence limit (kSilenceLimit unless the client sets a longer one; it is aborted, which frees its connection: Qt opens at most six per host) or
 // that grows past kMaxReplyBytes.
 #include "core/api/http_request.h"
 #include "core/api/http_response.h"
@@ -25,7 +25,7 @@ public:
     static inline const char *kSilentReply = "The server stopped answering";
     static inline const char *kReplyTooLarge = "The server's answer is larger than 64 MB";
 
-    HttpTransport();
+    explicit HttpTransport(std::chrono::milliseconds silenceLimit = kSilenceLimit);
     ~HttpTransport();
     HttpTransport(const HttpTransport &) = delete;
     HttpTransport &operator=(const HttpTransport &) = delete;
@@ -36,6 +36,7 @@ private:
     // Owned by the application object as well, so that a transport kept for the whole process
     // never outlives the event loop's machinery.
     QPointer<QNetworkAccessManager> m_network;
+    std::chrono::milliseconds m_silenceLimit;
 };
 
 } // namespace oz

@@ -11,4 +11,9 @@ std::shared_ptr<const tk::JsonDocument> parseBody(const QByteArray &body, const 
     }
 }
 
+tk::Json replyJson(const QByteArray &body, const std::string &record)
+{
+    return parseBody(body, record)->root().toJson();
+}
+
 } // namespace oz

@@ -27,6 +27,9 @@ namespace oz {
 // The body parsed; throws DecodeError.
 [[nodiscard]] std::shared_ptr<const tk::JsonDocument> parseBody(const QByteArray &body, const std::string &record);
 
+// The body as a tk::Json tree, for small replies read in place; throws DecodeError.
+[[nodiscard]] tk::Json replyJson(const QByteArray &body, const std::string &record = "Reply");
+
 // Parses and decodes on the calling thread; throws DecodeError.
 template<class Decode>
 [[nodiscard]] auto decodeBody(const QByteArray &body, const std::string &record, Decode &&decode)

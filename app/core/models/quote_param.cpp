@@ -8,10 +8,10 @@ QuoteParam QuoteParam::fromJson(const tk::Json &json)
 {
     const JsonReader r(json, "QuoteParam");
     const QString code = r.required<QString>("code");
-    const tk::Json *type = r.find("type");
+    const std::optional<tk::JsonNode> type = r.find("type");
     return {.code = code,
             .label = r.defaulted<QString>("label", code),
-            .isNumeric = !(type && type->is_string() && type->get<std::string>() == "text"),
+            .isNumeric = !(type && type->isText() && type->textValue() == "text"),
             .required = r.defaulted<bool>("required", false)};
 }
 

@@ -1,5 +1,7 @@
 #include "core/repositories/account_repo.h"
 
+#include "core/api/reply_decoding.h"
+
 #include "core/api/api_client.h"
 #include "core/repositories/reply_text.h"
 #include "core/wire/json_reader.h"
@@ -14,10 +16,10 @@ QCoro::Task<tk::Json> AccountRepo::updateProfile(QString name, QString phone)
     body["name"] = name.toStdString();
     body["phone"] = phone.toStdString();
     const HttpResponse response = co_await ApiClient::http().put(QStringLiteral("/users/me"), std::move(body));
-    const tk::Json reply = response.json();
+    const tk::Json reply = replyJson(response.body);
     if (response.statusCode != 200)
         throw std::runtime_error(messageOf(reply, QString::fromLatin1(kProfileFailed)).toStdString());
-    co_return JsonReader(reply, "Profile").object("user").json();
+    co_return JsonReader(reply, "Profile").object("user").json().toJson();
 }
 
 QCoro::Task<> AccountRepo::changePassword(QString currentPassword, QString newPassword)

@@ -1,5 +1,7 @@
 #include "core/repositories/activity_repo.h"
 
+#include "core/api/reply_decoding.h"
+
 #include "core/api/api_client.h"
 
 #include <stdexcept>
@@ -24,7 +26,7 @@ QCoro::Task<InboxPage> loadPage(QString queries, QString failure)
     const HttpResponse response = co_await getInbox(std::move(queries));
     if (response.statusCode != 200)
         throw std::runtime_error("Exception: " + (failure + response.body).toStdString());
-    co_return InboxPage::fromJson(response.json());
+    co_return InboxPage::fromJson(replyJson(response.body));
 }
 
 QString pageQuery(const char *anchor, int id)

@@ -1,5 +1,7 @@
 #include "core/repositories/attachment_repo.h"
 
+#include "core/api/reply_decoding.h"
+
 #include "core/wire/decode_error.h"
 #include "core/wire/json_reader.h"
 
@@ -65,7 +67,7 @@ QCoro::Task<std::vector<TaskAttachment>> AttachmentRepository::list(int taskId)
     const HttpResponse response = co_await send("GET", taskPath(taskId, ""), std::nullopt);
     if (response.statusCode != 200)
         failWithStatus("Failed to load attachments", response.statusCode);
-    const tk::Json reply = response.json();
+    const tk::Json reply = replyJson(response.body);
     if (!reply.is_array())
         throw DecodeError("TaskAttachment list", "body", "is not a list");
     std::vector<TaskAttachment> attachments;
@@ -99,7 +101,7 @@ QCoro::Task<AttachmentRepository::UploadTarget> AttachmentRepository::presign(in
     const HttpResponse response = co_await send("POST", taskPath(taskId, "/presign"), std::move(request));
     if (response.statusCode != 200)
         failWithStatus("Failed to get upload URL", response.statusCode);
-    const tk::Json body = response.json();
+    const tk::Json body = replyJson(response.body);
     const JsonReader reply(body, "AttachmentPresign");
     co_return UploadTarget{.uploadUrl = reply.required<QString>("uploadUrl"), .objectKey = reply.required<QString>("objectKey")};
 }
@@ -129,7 +131,7 @@ QCoro::Task<AttachmentConfirmResponse> AttachmentRepository::confirmUpload(int t
     const HttpResponse response = co_await send("POST", taskPath(taskId, ""), std::move(body));
     if (response.statusCode != 201)
         failWithStatus("Failed to save attachment", response.statusCode);
-    co_return AttachmentConfirmResponse::fromJson(response.json());
+    co_return AttachmentConfirmResponse::fromJson(replyJson(response.body));
 }
 
 QCoro::Task<> AttachmentRepository::deleteAttachment(int taskId, int attachmentId)

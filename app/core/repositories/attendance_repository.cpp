@@ -1,5 +1,7 @@
 #include "core/repositories/attendance_repository.h"
 
+#include "core/api/reply_decoding.h"
+
 #include "core/api/intercepted_http_client.h"
 #include "core/api/path_segment.h"
 #include "core/api/response_status.h"
@@ -15,7 +17,7 @@ AttendanceRepository::AttendanceRepository(std::shared_ptr<InterceptedHttpClient
 QCoro::Task<tk::Json> AttendanceRepository::getData(QString path) const
 {
     const HttpResponse response = co_await m_client->get(QUrl(m_baseUrl + path));
-    const tk::Json reply = requireSuccessStatus(response).json();
+    const tk::Json reply = replyJson(requireSuccessStatus(response).body);
     const JsonReader r(reply, "AttendanceReply");
     co_return r.required<tk::Json>("data");
 }
@@ -54,7 +56,7 @@ QCoro::Task<Shift> AttendanceRepository::postShift(QString path, QString employe
     body["employeeId"] = employeeId.toStdString();
     body["timestamp"] = nullptr;
     const HttpResponse response = co_await m_client->post(QUrl(m_baseUrl + path), std::move(body));
-    const auto envelope = AttendanceApiResponse<Shift>::fromJson(requireSuccessStatus(response).json(), [](const tk::Json &data) {
+    const auto envelope = AttendanceApiResponse<Shift>::fromJson(replyJson(requireSuccessStatus(response).body), [](const tk::Json &data) {
         return JsonReader(data, "AttendanceShift").decodeWith("shift", &Shift::fromJson);
     });
     if (!envelope.success() || !envelope.data())

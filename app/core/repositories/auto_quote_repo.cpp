@@ -1,5 +1,7 @@
 #include "core/repositories/auto_quote_repo.h"
 
+#include "core/api/reply_decoding.h"
+
 #include "core/api/api_client.h"
 #include "core/repositories/reply_text.h"
 #include "core/wire/decode_error.h"
@@ -54,7 +56,7 @@ std::unordered_map<std::string, std::vector<QuoteOptionGroup>> groupsByProduct(c
 QCoro::Task<tk::Json> AutoQuoteRepo::rpc(QString operation, tk::Json body) const
 {
     const HttpResponse response = co_await postJson(QStringLiteral("/accounting/rpc/") + operation, std::move(body));
-    const tk::Json reply = response.json();
+    const tk::Json reply = replyJson(response.body);
     if (response.statusCode != 200)
         throw std::runtime_error(messageOf(reply, QString::fromLatin1(kCatalogFailed)).toStdString());
     if (!reply.is_object())
@@ -74,8 +76,8 @@ QCoro::Task<QuoteCatalog> AutoQuoteRepo::catalog() const
                          .currencyDecimals = int(currency.defaulted<TruncatedInteger>("currencyDecimals", {2}).value)};
     for (const tk::Json &product : listResult(products, "catalog.products")) {
         const JsonReader r(product, "QuoteProduct");
-        const tk::Json *active = r.find("isActive");
-        if (active && active->is_boolean() && !active->get<bool>())
+        const std::optional<tk::JsonNode> active = r.find("isActive");
+        if (active && active->isBool() && !active->boolValue())
             continue;
         const QString id = r.required<QString>("id");
         catalog.products.push_back(QuoteProduct::fromJson(product, std::move(byProduct[id.toStdString()])));

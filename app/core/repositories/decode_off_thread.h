@@ -6,6 +6,7 @@
 //
 //   std::vector<TaskRow> rows = co_await decodeOffThread(response, &decodeTaskRows);
 #include "core/api/http_response.h"
+#include "core/api/reply_decoding.h"
 
 #include <QCoro/QCoroFuture>
 #include <QCoro/QCoroTask>
@@ -27,16 +28,30 @@ struct DecodeOutcome {
     std::exception_ptr error;
 };
 
+// Decoders take the parsed node, or (older ones) a tk::Json copy of it.
+template<class Decode>
+[[nodiscard]] auto decodeParsed(Decode &decode, const tk::JsonNode &root)
+{
+    if constexpr (std::is_invocable_v<Decode &, const tk::JsonNode &>)
+        return decode(root);
+    else
+        return decode(root.toJson());
+}
+
+template<class Decode>
+using DecodedType = decltype(decodeParsed(std::declval<Decode &>(), std::declval<const tk::JsonNode &>()));
+
 } // namespace detail
 
-template<class Decode, class T = std::invoke_result_t<Decode &, const tk::Json &>>
+template<class Decode, class T = detail::DecodedType<Decode>>
 [[nodiscard]] QCoro::Task<T> decodeOffThread(HttpResponse response, Decode decode)
 {
     // QFuture keeps only QException failures, so the worker hands every failure back by value.
     QFuture<detail::DecodeOutcome<T>> future = QtConcurrent::run([response = std::move(response), decode]() {
         detail::DecodeOutcome<T> outcome;
         try {
-            outcome.value = std::make_shared<T>(decode(response.json()));
+            const auto document = parseBody(response.body, "Reply");
+            outcome.value = std::make_shared<T>(detail::decodeParsed(decode, document->root()));
         } catch (...) {
             outcome.error = std::current_exception();
         }

@@ -1,5 +1,7 @@
 #include "core/repositories/employee_repository.h"
 
+#include "core/api/reply_decoding.h"
+
 #include "core/api/intercepted_http_client.h"
 #include "core/api/path_segment.h"
 #include "core/api/response_status.h"
@@ -30,7 +32,7 @@ EmployeeRepository::EmployeeRepository(std::shared_ptr<InterceptedHttpClient> cl
 QCoro::Task<tk::Json> EmployeeRepository::dataOf(HttpRequest request, std::string failure) const
 {
     const HttpResponse response = co_await m_client->send(std::move(request));
-    const tk::Json reply = requireSuccessStatus(response).json();
+    const tk::Json reply = replyJson(requireSuccessStatus(response).body);
     const JsonReader envelope(reply, "EmployeeReply");
     if (!envelope.defaulted<bool>("success", false))
         throw std::runtime_error(failure);

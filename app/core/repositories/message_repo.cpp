@@ -1,5 +1,7 @@
 #include "core/repositories/message_repo.h"
 
+#include "core/api/reply_decoding.h"
+
 #include "core/api/api_client.h"
 #include "core/repositories/reply_text.h"
 #include "core/wire/decode_error.h"
@@ -41,7 +43,7 @@ QCoro::Task<std::vector<Message>> MessageRepo::getRecent(int taskId) const
 {
     const QString query = QStringLiteral("?taskId=%1&limit=%2").arg(taskId).arg(kPageSize);
     const HttpResponse response = co_await getMessages(QStringLiteral("/messages/recent"), query);
-    const tk::Json reply = response.json();
+    const tk::Json reply = replyJson(response.body);
     if (response.statusCode != 200)
         throw std::runtime_error(messageOf(reply, QString()).toStdString());
     co_return decodeMessages(reply);
@@ -52,7 +54,7 @@ QCoro::Task<std::vector<Message>> MessageRepo::getMessagesAfter(int messageId, i
     const HttpResponse response = co_await getMessages(QStringLiteral("/messages"), pageQuery("afterId", messageId, taskId));
     if (response.statusCode != 200)
         co_return {};
-    co_return decodeMessages(response.json());
+    co_return decodeMessages(replyJson(response.body));
 }
 
 QCoro::Task<std::vector<Message>> MessageRepo::getMessagesBefore(int messageId, int taskId) const
@@ -60,7 +62,7 @@ QCoro::Task<std::vector<Message>> MessageRepo::getMessagesBefore(int messageId, 
     const HttpResponse response = co_await getMessages(QStringLiteral("/messages"), pageQuery("beforeId", messageId, taskId));
     if (response.statusCode != 200)
         throw std::runtime_error(std::string(kOlderPageFailed) + " (" + std::to_string(response.statusCode) + ")");
-    co_return decodeMessages(response.json());
+    co_return decodeMessages(replyJson(response.body));
 }
 
 QCoro::Task<std::optional<Message>> MessageRepo::getById(int messageId) const
@@ -68,7 +70,7 @@ QCoro::Task<std::optional<Message>> MessageRepo::getById(int messageId) const
     const HttpResponse response = co_await getMessages(QStringLiteral("/messages/id/%1").arg(messageId), QString());
     if (response.statusCode != 200)
         co_return std::nullopt;
-    co_return Message::fromJson(response.json());
+    co_return Message::fromJson(replyJson(response.body));
 }
 
 QCoro::Task<Message> MessageRepo::create(QString text, int taskId) const
@@ -77,7 +79,7 @@ QCoro::Task<Message> MessageRepo::create(QString text, int taskId) const
     body["message"] = text.toStdString();
     body["taskId"] = taskId;
     const HttpResponse response = co_await postMessage(std::move(body));
-    const tk::Json reply = response.json();
+    const tk::Json reply = replyJson(response.body);
     if (response.statusCode != 201)
         throw std::runtime_error(messageOf(reply, QStringLiteral("Failed to send the message")).toStdString());
     co_return Message::fromJson(reply);

@@ -1,5 +1,7 @@
 #include "core/repositories/project_repo.h"
 
+#include "core/api/reply_decoding.h"
+
 #include "core/api/api_client.h"
 #include "core/repositories/decode_off_thread.h"
 #include "core/repositories/general_error.h"
@@ -53,7 +55,7 @@ QCoro::Task<std::vector<ProjectRow>> ProjectRepo::fetchProjects() const
     auto request = get(QStringLiteral("/projects"));
     const HttpResponse response = co_await request;
     if (response.statusCode != 200) {
-        (void)response.json(); // a body that is not JSON fails with the reader's error, whatever its status
+        (void)replyJson(response.body); // a body that is not JSON fails with the reader's error, whatever its status
         failWithText(QStringLiteral("Failed to fetch projects: ") + response.body);
     }
     auto decoding = decodeOffThread(response, &projectRows);
@@ -64,7 +66,7 @@ QCoro::Task<Project> ProjectRepo::projectById(QString projectId) const
 {
     auto request = get(projectPath(projectId));
     const HttpResponse response = co_await request;
-    const tk::Json reply = response.json();
+    const tk::Json reply = replyJson(response.body);
     if (response.statusCode != 200)
         failWithText(QStringLiteral("Failed to fetch projects: ") + response.body);
     co_return Project::fromJson(reply);
@@ -74,7 +76,7 @@ QCoro::Task<QString> ProjectRepo::createProject(Project project) const
 {
     auto request = post(QStringLiteral("/projects"), project.toJson());
     const HttpResponse response = co_await request;
-    const tk::Json reply = response.json();
+    const tk::Json reply = replyJson(response.body);
     qInfo().noquote() << "create project response: " + QString::number(response.statusCode);
     if (response.statusCode != 201)
         failWithText(QStringLiteral("Failed to create project: ") + response.body + QStringLiteral("\nbody: ")
@@ -90,7 +92,7 @@ QCoro::Task<int> ProjectRepo::createTask(QString projectId, Task task) const
     if (response.statusCode != 201)
         failWithText(QStringLiteral("Failed to create Task, STATUS ") + QString::number(response.statusCode) + QStringLiteral(": ")
                      + response.body);
-    const tk::Json reply = response.json();
+    const tk::Json reply = replyJson(response.body);
     co_return JsonReader(reply, "Created task").required<int>("taskId");
 }
 
@@ -108,7 +110,7 @@ QCoro::Task<Project> ProjectRepo::updateClients(QString projectId, std::vector<Q
     const HttpResponse response = co_await request;
     if (response.statusCode != 200)
         failWithText(QStringLiteral("Failed to update project clients: ") + response.body);
-    const tk::Json reply = response.json();
+    const tk::Json reply = replyJson(response.body);
     co_return Project::fromJson(reply);
 }
 
@@ -118,7 +120,7 @@ QCoro::Task<ProjectReportDetails> ProjectRepo::fetchProductionReport(Period peri
     const HttpResponse response = co_await request;
     if (response.statusCode != 200)
         throw GeneralError(QStringLiteral("Failed to fetch project report, body: ") + response.body);
-    const tk::Json reply = response.json();
+    const tk::Json reply = replyJson(response.body);
     co_return ProjectReportDetails::fromJson(reply);
 }
 

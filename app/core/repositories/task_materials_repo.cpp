@@ -1,5 +1,7 @@
 #include "core/repositories/task_materials_repo.h"
 
+#include "core/api/reply_decoding.h"
+
 #include "core/api/api_client.h"
 #include "core/api/path_segment.h"
 #include "core/repositories/reply_text.h"
@@ -31,7 +33,7 @@ QCoro::Task<TaskMaterials> TaskMaterialsRepo::load(int taskId) const
     const HttpResponse response = co_await ApiClient::http().get(materialsPath(taskId));
     if (response.statusCode != 200)
         failWith(response, kLoadFailed);
-    co_return TaskMaterials::fromJson(response.json());
+    co_return TaskMaterials::fromJson(replyJson(response.body));
 }
 
 QCoro::Task<> TaskMaterialsRepo::record(int taskId, QString productId, double quantity, QString warehouseId,

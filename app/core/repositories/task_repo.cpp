@@ -1,5 +1,7 @@
 #include "core/repositories/task_repo.h"
 
+#include "core/api/reply_decoding.h"
+
 #include "core/api/api_client.h"
 #include "core/repositories/decode_off_thread.h"
 #include "core/repositories/general_error.h"
@@ -146,7 +148,7 @@ QCoro::Task<> TaskRepo::updateMessageReadStatus(std::optional<int> lastSeenMessa
     const HttpResponse response = co_await request;
     if (response.statusCode == 200)
         co_return;
-    const tk::Json reply = response.json(); // a body that is not JSON fails with the reader's error
+    const tk::Json reply = replyJson(response.body); // a body that is not JSON fails with the reader's error
     const JsonReader reader(reply, "Read status reply");
     failWithText(reader.required<QString>("message"));
 }
@@ -175,11 +177,11 @@ QCoro::Task<TaskCounts> TaskRepo::getCounts() const
         auto decoding = decodeOffThread(response, &countsOf);
         co_return co_await decoding;
     }
-    const tk::Json reply = response.json(); // the body is read as JSON before its status counts
+    const tk::Json reply = replyJson(response.body); // the body is read as JSON before its status counts
     const JsonReader reader(reply, "Task counts");
-    const tk::Json *error = reader.find("error");
-    failWithText(error && error->is_string() ? QString::fromStdString(error->get<std::string>())
-                                             : QString::fromStdString(error ? error->dump() : std::string("null")));
+    const std::optional<tk::JsonNode> error = reader.find("error");
+    failWithText(error && error->isText() ? QString::fromStdString(std::string(error->textValue()))
+                                          : QString::fromStdString(error ? error->toJson().dump() : std::string("null")));
 }
 
 tk::Json TaskRepo::updateBody(const Update &fields)
@@ -230,7 +232,7 @@ QCoro::Task<bool> TaskRepo::setBillingStatus(int taskId, BillingStatus status, b
     const HttpResponse response = co_await request;
     if (response.statusCode != 200)
         failWithText(messageOf(response.body, QString::fromLatin1(kBillingFailed)));
-    const tk::Json reply = response.json();
+    const tk::Json reply = replyJson(response.body);
     const auto stopped = reply.is_object() ? reply.find("stoppedPrinting") : reply.end();
     co_return reply.is_object() && stopped != reply.end() && stopped->is_boolean() && stopped->get<bool>();
 }

@@ -89,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"name_updated_uncached", event("name_updated", 9, "pending"), 2, 1, {}, false},
         Case{"name_updated_uncached_with_new_print_spec",
              event("name_updated", 9, "pending", {{"newPrintSpec", {{"tempLocalId", -1}, {"id", 88}}}}), 2, 1, {}, true},
-        Case{"new_project", TaskChangeEvent::fromJson({{"type", "new_project"}, {"timestamp", "2026-03-01T09:00:00Z"}}), 2, 1, {}, false}),
+        Case{"new_project", TaskChangeEvent::fromJson(tk::Json{{"type", "new_project"}, {"timestamp", "2026-03-01T09:00:00Z"}}), 2, 1, {}, false}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(TaskCacheChange, ATaskThatStaysInItsStageIsReplacedWhereItSits)

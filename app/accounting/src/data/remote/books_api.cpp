@@ -1,5 +1,7 @@
 #include "accounting/src/data/remote/books_api.h"
 
+#include "core/api/reply_decoding.h"
+
 #include "accounting/src/data/remote/accounting_exception.h"
 #include "accounting/src/data/remote/send_within.h"
 #include "accounting/src/domain/dates.h"
@@ -25,8 +27,8 @@ QString statusFailure(int status)
 std::optional<tk::Json> parsedBody(const HttpResponse &response)
 {
     try {
-        return response.json();
-    } catch (const tk::Json::exception &) {
+        return replyJson(response.body);
+    } catch (const DecodeError &) {
         return std::nullopt;
     }
 }
@@ -73,7 +75,9 @@ BooksApi::BooksApi(QString baseUrl, QString token, BooksApiOptions options, QObj
     , m_baseUrl(std::move(baseUrl))
     , m_token(std::move(token))
     , m_options(std::move(options))
-    , m_transport(std::make_unique<HttpTransport>())
+    // Books operations keep their own, longer limits (sendWithin); the transport only frees a
+    // connection once the longest of them has passed.
+    , m_transport(std::make_unique<HttpTransport>(kRestoreLimit))
 {
 }
 
