@@ -9,6 +9,7 @@
 #include <QFontMetricsF>
 #include <QLinearGradient>
 #include <QLoggingCategory>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QRadialGradient>
 
@@ -97,7 +98,7 @@ void LoginBackground::onFrame()
         m_ticker.start(kSteadyFrame);
 }
 
-void LoginBackground::paintEvent(QPaintEvent *)
+void LoginBackground::paintEvent(QPaintEvent *event)
 {
     // Painting outside the animation (a grab of a hidden backdrop) shows the frame of the moment.
     const LoginBackgroundScene frame = isAnimating() ? m_frame : scene();
@@ -108,35 +109,59 @@ void LoginBackground::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setClipRect(rect());
-    paintStaticLayer(painter, frame);
-    paintBlobs(painter, frame);
+    paintBackdropLayer(painter, frame);
     if (frame.wide) {
-        paintShowcase(painter, frame);
-        paintCaption(painter, frame);
+        // Most repaints are a small part: what lies outside it is not even laid out.
+        paintShowcase(painter, frame, event->region());
+        if (event->region().intersects(captionArea(frame).toAlignedRect()))
+            paintCaption(painter, frame);
     }
 }
 
-// The base and the grid are drawn once into a pixmap, which every repaint copies from.
-void LoginBackground::paintStaticLayer(QPainter &painter, const LoginBackgroundScene &scene)
+// The base, the blobs and the grid are drawn into a pixmap only when one of them changes (a
+// blob moves a step every second or so), and every repaint copies from it. The grid, a couple
+// of thousand dots, has a pixmap of its own, which only the size, focus and theme change.
+void LoginBackground::paintBackdropLayer(QPainter &painter, const LoginBackgroundScene &scene)
 {
     const qreal ratio = devicePixelRatioF();
-    const QString key = QStringLiteral("%1x%2:%3,%4:%5:%6")
-                            .arg(width())
-                            .arg(height())
-                            .arg(scene.dotFocus.x())
-                            .arg(scene.dotFocus.y())
-                            .arg(m_theme.dark())
-                            .arg(ratio);
-    if (key != m_staticLayerKey) {
-        m_staticLayer = QPixmap((QSizeF(size()) * ratio).toSize());
-        m_staticLayer.setDevicePixelRatio(ratio);
-        QPainter layer(&m_staticLayer);
+    const QString gridKey = QStringLiteral("%1x%2:%3,%4:%5:%6")
+                                .arg(width())
+                                .arg(height())
+                                .arg(scene.dotFocus.x())
+                                .arg(scene.dotFocus.y())
+                                .arg(m_theme.dark())
+                                .arg(ratio);
+    if (gridKey != m_dotGridKey) {
+        m_dotGrid = layerPixmap(Qt::transparent);
+        QPainter grid(&m_dotGrid);
+        grid.setRenderHint(QPainter::Antialiasing);
+        paintDotGrid(grid, scene);
+        m_dotGridKey = gridKey;
+        m_backdropLayerKey.clear();
+    }
+    QString key;
+    for (const LoginBackgroundScene::Blob &blob : scene.blobs)
+        key += QStringLiteral("%1,%2:").arg(blob.bounds.left()).arg(blob.bounds.top());
+    if (key != m_backdropLayerKey) {
+        m_backdropLayer = layerPixmap(std::nullopt);
+        QPainter layer(&m_backdropLayer);
         layer.setRenderHint(QPainter::Antialiasing);
         paintBase(layer);
-        paintDotGrid(layer, scene);
-        m_staticLayerKey = key;
+        paintBlobs(layer, scene);
+        layer.drawPixmap(0, 0, m_dotGrid);
+        m_backdropLayerKey = key;
     }
-    painter.drawPixmap(0, 0, m_staticLayer);
+    painter.drawPixmap(0, 0, m_backdropLayer);
+}
+
+QPixmap LoginBackground::layerPixmap(std::optional<QColor> fill) const
+{
+    const qreal ratio = devicePixelRatioF();
+    QPixmap pixmap((QSizeF(size()) * ratio).toSize());
+    pixmap.setDevicePixelRatio(ratio);
+    if (fill)
+        pixmap.fill(*fill);
+    return pixmap;
 }
 
 void LoginBackground::paintBase(QPainter &painter) const
@@ -181,12 +206,12 @@ void LoginBackground::paintDotGrid(QPainter &painter, const LoginBackgroundScene
     }
 }
 
-void LoginBackground::paintShowcase(QPainter &painter, const LoginBackgroundScene &scene) const
+void LoginBackground::paintShowcase(QPainter &painter, const LoginBackgroundScene &scene, const QRegion &region) const
 {
     using Card = LoginBackgroundScene::Card;
     const auto place = [&](Card card, const auto &paintCard) {
         const LoginBackgroundScene::Float &f = scene.cards[size_t(card)];
-        if (f.opacity <= 0)
+        if (f.opacity <= 0 || !region.intersects(cardArea(scene, card).toAlignedRect()))
             return;
         painter.save();
         painter.translate(scene.showcaseOrigin);

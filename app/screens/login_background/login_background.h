@@ -44,11 +44,13 @@ protected:
 
 private:
     void onFrame();
-    void paintStaticLayer(QPainter &painter, const LoginBackgroundScene &scene);
+    void paintBackdropLayer(QPainter &painter, const LoginBackgroundScene &scene);
+    // A pixmap of the view's size in device pixels, filled when given a colour.
+    [[nodiscard]] QPixmap layerPixmap(std::optional<QColor> fill) const;
     void paintBase(QPainter &painter) const;
     void paintBlobs(QPainter &painter, const LoginBackgroundScene &scene) const;
     void paintDotGrid(QPainter &painter, const LoginBackgroundScene &scene) const;
-    void paintShowcase(QPainter &painter, const LoginBackgroundScene &scene) const;
+    void paintShowcase(QPainter &painter, const LoginBackgroundScene &scene, const QRegion &region) const;
     void paintCaption(QPainter &painter, const LoginBackgroundScene &scene) const;
 
     ScreenTheme m_theme;
@@ -59,9 +61,12 @@ private:
     // The frame on screen while animating: repaints draw this one, so that what a partial
     // repaint adds matches what is already there.
     LoginBackgroundScene m_frame;
-    // The base gradient and the dot grid, which change only with the size, theme and focus.
-    QPixmap m_staticLayer;
-    QString m_staticLayerKey;
+    // The base gradient, the blobs and the dot grid, which change with the size, the theme and
+    // a blob's step; the grid alone, which changes with the size, focus and theme.
+    QPixmap m_backdropLayer;
+    QString m_backdropLayerKey;
+    QPixmap m_dotGrid;
+    QString m_dotGridKey;
     bool m_painted = false;
 };
 

@@ -44,15 +44,12 @@ std::vector<Part> partsOf(const LoginBackgroundScene &scene)
         return parts;
     for (int card = 0; card < LoginBackgroundScene::CardCount; ++card) {
         const auto which = LoginBackgroundScene::Card(card);
-        const QRectF withShadow =
-            QRectF(QPointF(), kCardSizes[size_t(card)]).adjusted(-kShadowReach, -kShadowReach, kShadowReach, kShadowReach);
-        parts.push_back({onCard(scene, which, withShadow), {scene.cards[size_t(card)].opacity}});
+        parts.push_back({cardArea(scene, which), {scene.cards[size_t(card)].opacity}});
     }
     using Card = LoginBackgroundScene::Card;
     parts.push_back({onCard(scene, Card::PrinterCard, StatusCardsPainter::kPrinterFiguresArea), {scene.printerProgress}});
     parts.push_back({onCard(scene, Card::PrinterCard, StatusCardsPainter::kPrinterGlowArea), {scene.printerPulse}});
-    const QRectF caption(scene.rightHalf.left(), scene.captionBottom - 64, scene.rightHalf.width(), 68);
-    parts.push_back({caption, {scene.captionOpacity}});
+    parts.push_back({captionArea(scene), {scene.captionOpacity}});
     return parts;
 }
 
@@ -63,6 +60,18 @@ QRect covering(const QRectF &rect)
 }
 
 } // namespace
+
+QRectF cardArea(const LoginBackgroundScene &scene, LoginBackgroundScene::Card card)
+{
+    const QRectF withShadow =
+        QRectF(QPointF(), kCardSizes[size_t(card)]).adjusted(-kShadowReach, -kShadowReach, kShadowReach, kShadowReach);
+    return onCard(scene, card, withShadow);
+}
+
+QRectF captionArea(const LoginBackgroundScene &scene)
+{
+    return {scene.rightHalf.left(), scene.captionBottom - 64, scene.rightHalf.width(), 68};
+}
 
 QRegion damageBetween(const LoginBackgroundScene &before, const LoginBackgroundScene &after)
 {

@@ -1,7 +1,8 @@
 #pragma once
-// Where the sign-in backdrop must be repainted to go from one frame to the next: the old and new
-// rectangles of every moving part (blob, card, the printer's figures and glow, caption) whose
-// frame values differ. Frames of another size or layout differ everywhere.
+// Where the parts of the sign-in backdrop paint, and where the backdrop must be repainted to go
+// from one frame to the next: the old and new rectangles of every moving part (blob, card, the
+// printer's figures and glow, caption) whose frame values differ. Frames of another size or
+// layout differ everywhere.
 #include "screens/login_background/login_background_scene.h"
 
 #include <QRegion>
@@ -9,5 +10,9 @@
 namespace oz {
 
 [[nodiscard]] QRegion damageBetween(const LoginBackgroundScene &before, const LoginBackgroundScene &after);
+
+// The view rectangle a card paints into, its shadow included, and the caption's.
+[[nodiscard]] QRectF cardArea(const LoginBackgroundScene &scene, LoginBackgroundScene::Card card);
+[[nodiscard]] QRectF captionArea(const LoginBackgroundScene &scene);
 
 } // namespace oz

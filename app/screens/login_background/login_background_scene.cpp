@@ -78,7 +78,7 @@ LoginBackgroundScene LoginBackgroundScene::make(QSizeF size, double breathe, dou
 LoginBackgroundScene LoginBackgroundScene::snapped() const
 {
     constexpr double kBlobStep = 8;
-    constexpr double kCardStep = 0.25;
+    constexpr double kCardStep = 0.5;
     LoginBackgroundScene frame = *this;
     for (Blob &blob : frame.blobs)
         blob.bounds.moveTopLeft({roundedTo(blob.bounds.left(), kBlobStep), roundedTo(blob.bounds.top(), kBlobStep)});
@@ -87,8 +87,8 @@ LoginBackgroundScene LoginBackgroundScene::snapped() const
         for (Float &card : frame.cards)
             card.topLeft.setY(roundedTo(card.topLeft.y(), kCardStep / showcaseScale));
     }
-    frame.printerProgress = roundedTo(printerProgress, 0.001);
-    frame.printerPulse = roundedTo(printerPulse, 1.0 / 40);
+    frame.printerProgress = roundedTo(printerProgress, 0.002);
+    frame.printerPulse = roundedTo(printerPulse, 1.0 / 20);
     return frame;
 }
 

@@ -51,8 +51,8 @@ struct LoginBackgroundScene {
 
     [[nodiscard]] static LoginBackgroundScene make(QSizeF size, double breathe, double travel, double entryRaw);
     // This frame with its slow motions rounded to steps too small to see: the blobs to 8
-    // points, the cards to a quarter point, the printer's progress to a thousandth and its glow
-    // to a fortieth. Frames a few milliseconds apart are then equal wherever nothing visibly
+    // points, the cards to half a point, the printer's progress to 1/500 (under half a
+    // point of its bar) and its glow to a twentieth. Frames a few milliseconds apart are then equal wherever nothing visibly
     // moved, and repaint nothing there.
     [[nodiscard]] LoginBackgroundScene snapped() const;
     // Opacity of the grid dot at `dot`, or nothing when it is too far from the focus to draw.
