@@ -3,7 +3,8 @@
 // the books were opened with, and the whole-book operations (backup files, the safety copy
 // written before a destructive operation, restore, erase). The scope's booksProvider makes
 // one per opened accounting module and closes it with the scope; the scan inbox wraps its own
-// client in a second one.
+// client in a second one. Each service of the books is a ServiceSlot member with an accessor
+// of its name (documents(), payments() ...), made on first use with this client.
 #include "accounting/src/data/remote/books_api.h"
 #include "accounting/src/services/books_backup.h"
 #include "accounting/src/session/accounting_session.h"
