@@ -4,10 +4,10 @@
 #include "accounting/src/services/backup_file.h"
 
 #include <toolkit/async/clock.h>
+#include <toolkit/channels/host_folders.h>
 
 #include <QDir>
 #include <QFileInfo>
-#include <QStandardPaths>
 
 namespace oz::accounting {
 namespace {
@@ -59,7 +59,8 @@ QCoro::Task<> Books::backupTo(QString path) const
 
 QCoro::Task<QString> Books::safetyBackup(QString reason) const
 {
-    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    auto asking = tk::host::applicationDocumentsFolder();
+    const QString documents = co_await asking;
     const QString folder = QDir(documents).filePath(QString::fromUtf8(kSafetyFolder));
     if (!QDir().mkpath(folder))
         throw AccountingException(QStringLiteral("The folder %1 couldn't be created.").arg(QDir::toNativeSeparators(folder)));

@@ -1,6 +1,7 @@
 #include "accounting/src/services/books.h"
 
 #include "accounting/src/data/remote/accounting_exception.h"
+#include "tests/support/fake_host.h"
 #include "tests/support/fake_server.h"
 #include "tests/support/wait_for.h"
 
@@ -10,7 +11,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -77,11 +77,8 @@ protected:
         return paths;
     }
 
-    // The safety folder of the sandbox's documents folder, emptied for the test.
-    [[nodiscard]] static QDir safetyFolder()
-    {
-        return QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).filePath("Ozmira accounting backups");
-    }
+    // The safety folder of the host's documents folder.
+    [[nodiscard]] QDir safetyFolder() const { return QDir(host.documentsPath()).filePath("Ozmira accounting backups"); }
 
     [[nodiscard]] QString inFolder(const QString &name) const { return folder.filePath(name); }
 
@@ -93,6 +90,7 @@ protected:
         return waitForTask(BooksBackup::read(path, QStringLiteral("org-1")));
     }
 
+    oz::test::FakeHost host;
     tk::FakeClock clock{kMoment};
     FakeServer server;
     QTemporaryDir folder;
@@ -137,7 +135,6 @@ TEST_F(BooksTest, AFailedExportLeavesTheEarlierBackupWhole)
 
 TEST_F(BooksTest, SafetyCopiesOfTheSameMomentBothSurvive)
 {
-    safetyFolder().removeRecursively();
     const QString first = waitForTask(books.safetyBackup());
     const QString second = waitForTask(books.safetyBackup());
     const QString erase = waitForTask(books.safetyBackup(QStringLiteral("erase")));
