@@ -16,6 +16,12 @@ AccountingException writeFailure(const QString &error)
 
 } // namespace
 
+void makeFolder(const QString &folder)
+{
+    if (!QDir().mkpath(folder))
+        throw AccountingException(QStringLiteral("The folder %1 couldn't be created.").arg(QDir::toNativeSeparators(folder)));
+}
+
 void writeBackupFile(const QString &path, const QByteArray &bytes)
 {
     QSaveFile file(path);

@@ -6,6 +6,9 @@
 
 namespace oz::accounting {
 
+// Creates `folder` with every missing parent. Throws AccountingException.
+void makeFolder(const QString &folder);
+
 // Writes `bytes` to `path` through a temporary file that replaces the old one only once it is
 // complete, so a failure leaves any earlier file whole. Throws AccountingException.
 void writeBackupFile(const QString &path, const QByteArray &bytes);

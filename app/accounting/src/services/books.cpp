@@ -41,9 +41,7 @@ QCoro::Task<> Books::close() const
 
 QCoro::Task<> Books::backupTo(QString path) const
 {
-    const QString folder = QFileInfo(path).absolutePath();
-    if (!QDir().mkpath(folder))
-        throw AccountingException(QStringLiteral("The folder %1 couldn't be created.").arg(QDir::toNativeSeparators(folder)));
+    makeFolder(QFileInfo(path).absolutePath());
     auto exporting = m_api->call(QStringLiteral("transfer.export"));
     tk::Json tables = co_await exporting;
     tk::Json backup = tk::Json::object();
@@ -62,8 +60,7 @@ QCoro::Task<QString> Books::safetyBackup(QString reason) const
     auto asking = tk::host::applicationDocumentsFolder();
     const QString documents = co_await asking;
     const QString folder = QDir(documents).filePath(QString::fromUtf8(kSafetyFolder));
-    if (!QDir().mkpath(folder))
-        throw AccountingException(QStringLiteral("The folder %1 couldn't be created.").arg(QDir::toNativeSeparators(folder)));
+    makeFolder(folder);
     BackupReservation reservation(folder, QStringLiteral("books-before-") + reason + '-' + safetyTimeText());
     auto writing = backupTo(reservation.path());
     co_await writing;
