@@ -1,7 +1,6 @@
 #include "core/app_database/open_connection.h"
 
-#include "toolkit/channels/host_channels.h"
-#include "toolkit/channels/method_channel.h"
+#include "toolkit/channels/host_folders.h"
 
 #include <QDir>
 
@@ -11,14 +10,9 @@ namespace {
 
 QCoro::Task<QString> documentsDatabasePath()
 {
-    const tk::MethodChannel channel(tk::host::kPathProvider);
-    QCoro::Task<tk::Json> asked = channel.invokeMethod(QStringLiteral("getApplicationDocumentsDirectory"));
-    const tk::Json folder = co_await asked;
-    if (!folder.is_string() || folder.get<std::string>().empty())
-        throw tk::PlatformException(QStringLiteral("noDocumentsFolder"),
-                                    QStringLiteral("The documents folder could not be determined"));
-    co_return QDir::toNativeSeparators(
-        QDir(QString::fromStdString(folder.get<std::string>())).filePath(kAppDatabaseFileName));
+    QCoro::Task<QString> asked = tk::host::applicationDocumentsFolder();
+    const QString folder = co_await asked;
+    co_return QDir::toNativeSeparators(QDir(folder).filePath(kAppDatabaseFileName));
 }
 
 } // namespace

@@ -5,22 +5,21 @@
 namespace oz::accounting {
 namespace {
 
-// Keeps the client alive until it has shut down.
-QCoro::Task<> closeAndRelease(std::shared_ptr<BooksApi> api)
+// Keeps the books alive until their client has shut down.
+QCoro::Task<> closeAndRelease(std::shared_ptr<Books> books)
 {
-    auto closing = api->close();
+    auto closing = books->close();
     co_await closing;
 }
 
 } // namespace
 
-std::shared_ptr<BooksApi> openBooksApi(tk::Ref ref)
+std::shared_ptr<Books> openBooks(tk::Ref ref)
 {
-    const AccountingSession &session = ref.watch(sessionProvider);
-    auto api = std::make_shared<BooksApi>(session.baseUrl, session.token);
-    api->connect();
-    ref.onDispose([api] { tk::launch(nullptr, closeAndRelease(api)); });
-    return api;
+    auto books = Books::connect(ref.watch(sessionProvider));
+    books->api().connect();
+    ref.onDispose([books] { tk::launch(nullptr, closeAndRelease(books)); });
+    return books;
 }
 
 } // namespace oz::accounting

@@ -77,15 +77,17 @@ TEST_F(AccountingScopeTest, ScopeWithoutASessionFailsOnTheFirstRead)
 {
     tk::ProviderContainer scope;
     EXPECT_EQ(failureOfReading(scope, sessionProvider), "AccountingModule provides the session");
-    EXPECT_EQ(failureOfReading(scope, booksApiProvider), "AccountingModule provides the session");
+    EXPECT_EQ(failureOfReading(scope, booksProvider), "AccountingModule provides the session");
     EXPECT_EQ(failureOfReading(scope, taxCodesProvider), "AccountingModule provides the session");
 }
 
-TEST_F(AccountingScopeTest, OneClientPerScopeWhoseSocketClosesWithTheScope)
+TEST_F(AccountingScopeTest, OneBooksPerScopeWhoseSocketClosesWithTheScope)
 {
     auto scope = std::make_unique<tk::ProviderContainer>(std::vector{sessionProvider.overrideWithValue(session())});
-    const std::shared_ptr<BooksApi> api = scope->read(booksApiProvider);
-    EXPECT_EQ(scope->read(booksApiProvider), api);
+    const std::shared_ptr<Books> books = scope->read(booksProvider);
+    EXPECT_EQ(scope->read(booksProvider), books);
+    EXPECT_EQ(books->session(), session());
+    BooksApi *api = &books->api();
     EXPECT_FALSE(api->isScanInbox());
     ASSERT_TRUE(m_peer->waitFor(SocketIoPeer::recordOf("connection", {{"nsp", kNamespace}})));
 
@@ -94,20 +96,21 @@ TEST_F(AccountingScopeTest, OneClientPerScopeWhoseSocketClosesWithTheScope)
     EXPECT_TRUE(QTest::qWaitFor([&] { return api->isClosed(); }, 5000));
 
     tk::ProviderContainer reopened({sessionProvider.overrideWithValue(session())});
-    EXPECT_NE(reopened.read(booksApiProvider), api);
+    EXPECT_NE(reopened.read(booksProvider), books);
     EXPECT_TRUE(QTest::qWaitFor([&] { return records("connection") == 2; }, 5000));
     EXPECT_EQ(records("disconnect"), 1);
 }
 
-TEST_F(AccountingScopeTest, ScopeGivenItsOwnClientLeavesItOpen)
+TEST_F(AccountingScopeTest, ScopeGivenItsOwnBooksLeavesThemOpen)
 {
-    auto own = std::make_shared<BooksApi>(session().baseUrl, session().token, BooksApiOptions{.scanInbox = true});
+    auto ownApi = std::make_shared<BooksApi>(session().baseUrl, session().token, BooksApiOptions{.scanInbox = true});
+    auto own = std::make_shared<Books>(ownApi, session());
     {
-        tk::ProviderContainer scope({sessionProvider.overrideWithValue(session()), booksApiProvider.overrideWithValue(own)});
-        EXPECT_EQ(scope.read(booksApiProvider), own);
+        tk::ProviderContainer scope({sessionProvider.overrideWithValue(session()), booksProvider.overrideWithValue(own)});
+        EXPECT_EQ(scope.read(booksProvider), own);
     }
     QTest::qWait(50);
-    EXPECT_FALSE(own->isClosed());
+    EXPECT_FALSE(ownApi->isClosed());
 }
 
 TEST_F(AccountingScopeTest, TwoLiveProvidersOfOneTableEachReloadOnceForOneChange)

@@ -1,0 +1,95 @@
+#include "accounting/src/services/books.h"
+
+#include "accounting/src/data/remote/accounting_exception.h"
+#include "accounting/src/services/backup_file.h"
+
+#include <toolkit/async/clock.h>
+#include <toolkit/channels/host_folders.h>
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace oz::accounting {
+namespace {
+
+const QString kForeignBackupRefused =
+    QStringLiteral("This backup belongs to another organization, and restoring it here is not allowed.");
+
+// The local moment as file-name text: 2024-05-01T14-03-22-123. The milliseconds keep copies
+// made within one second apart.
+QString safetyTimeText()
+{
+    QString text = tk::Clock::current().now().toLocalTime().toString(Qt::ISODateWithMs);
+    text.replace(':', '-').replace('.', '-');
+    return text;
+}
+
+} // namespace
+
+Books::Books(std::shared_ptr<BooksApi> api, AccountingSession session) : m_api(std::move(api)), m_session(std::move(session)) {}
+
+std::shared_ptr<Books> Books::connect(const AccountingSession &session)
+{
+    return std::make_shared<Books>(std::make_shared<BooksApi>(session.baseUrl, session.token), session);
+}
+
+QCoro::Task<> Books::close() const
+{
+    auto closing = m_api->close();
+    co_await closing;
+}
+
+QCoro::Task<> Books::backupTo(QString path) const
+{
+    makeFolder(QFileInfo(path).absolutePath());
+    auto exporting = m_api->call(QStringLiteral("transfer.export"));
+    tk::Json tables = co_await exporting;
+    tk::Json backup = tk::Json::object();
+    backup["format"] = BooksBackup::kFormat;
+    backup["version"] = BooksBackup::kVersion;
+    backup["organizationId"] = m_session.organizationId.toStdString();
+    backup["exportedAt"] = tk::Clock::current().now().toUTC().toString(Qt::ISODateWithMs).toStdString();
+    backup["tables"] = std::move(tables);
+    writeBackupFile(path, QByteArray::fromStdString(backup.dump()));
+    auto recording = m_api->call(QStringLiteral("audit.backup"));
+    co_await recording;
+}
+
+QCoro::Task<QString> Books::safetyBackup(QString reason) const
+{
+    auto asking = tk::host::applicationDocumentsFolder();
+    const QString documents = co_await asking;
+    const QString folder = QDir(documents).filePath(QString::fromUtf8(kSafetyFolder));
+    makeFolder(folder);
+    BackupReservation reservation(folder, QStringLiteral("books-before-") + reason + '-' + safetyTimeText());
+    auto writing = backupTo(reservation.path());
+    co_await writing;
+    co_return reservation.keep();
+}
+
+QCoro::Task<> Books::restoreFrom(BooksBackup backup)
+{
+    if (backup.fromOtherOrganization() && !m_crossOrgRestoreAllowed)
+        throw AccountingException(kForeignBackupRefused);
+    auto restoring = m_api->restore(backup.json());
+    co_await restoring;
+}
+
+QCoro::Task<qint64> Books::eraseAll(QString confirmName) const
+{
+    auto erasing = m_api->erase(std::move(confirmName));
+    const tk::Json reply = co_await erasing;
+    if (reply.is_object() && reply.contains("projects") && reply["projects"].is_number_integer())
+        co_return reply["projects"].get<qint64>();
+    co_return 0;
+}
+
+QCoro::Task<bool> Books::allowsCrossOrgRestore()
+{
+    auto asking = m_api->call(QStringLiteral("transfer.allowsCrossOrgRestore"));
+    const tk::Json reply = co_await asking;
+    m_crossOrgRestoreAllowed = reply.is_boolean() && reply.get<bool>();
+    co_return m_crossOrgRestoreAllowed;
+}
+
+} // namespace oz::accounting

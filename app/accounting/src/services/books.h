@@ -1,0 +1,58 @@
+#pragma once
+// One organization's books as the accounting module sees them: the books client, the session
+// the books were opened with, and the whole-book operations (backup files, the safety copy
+// written before a destructive operation, restore, erase). The scope's booksProvider makes
+// one per opened accounting module and closes it with the scope; the scan inbox wraps its own
+// client in a second one. Each service of the books is a ServiceSlot member with an accessor
+// of its name (documents(), payments() ...), made on first use with this client.
+#include "accounting/src/data/remote/books_api.h"
+#include "accounting/src/services/books_backup.h"
+#include "accounting/src/session/accounting_session.h"
+
+#include <QCoro/QCoroTask>
+#include <QString>
+
+#include <memory>
+
+namespace oz::accounting {
+
+class Books final
+{
+public:
+    // The folder below the documents folder that holds the safety copies.
+    static constexpr const char *kSafetyFolder = "Ozmira accounting backups";
+
+    Books(std::shared_ptr<BooksApi> api, AccountingSession session);
+
+    // A Books around a new client made from the session, without the scan-inbox flag. Opens
+    // no socket: whoever owns it connects the client.
+    [[nodiscard]] static std::shared_ptr<Books> connect(const AccountingSession &session);
+
+    [[nodiscard]] BooksApi &api() const { return *m_api; }
+    [[nodiscard]] const AccountingSession &session() const { return m_session; }
+
+    // Closes the client: its socket, streams and HTTP client.
+    [[nodiscard]] QCoro::Task<> close() const;
+
+    // Writes the whole books to `path` ("transfer.export"), then has the server record the
+    // backup ("audit.backup"). The file is replaced only once the new one is whole.
+    [[nodiscard]] QCoro::Task<> backupTo(QString path) const;
+    // A backup into the safety folder of the documents folder, named after `reason` and the
+    // moment; it never replaces an earlier copy. Returns its path.
+    [[nodiscard]] QCoro::Task<QString> safetyBackup(QString reason = QStringLiteral("restore")) const;
+    // Replaces the books with `backup`. A backup of another organization is refused unless
+    // allowsCrossOrgRestore() answered true before, so no screen can skip that question.
+    [[nodiscard]] QCoro::Task<> restoreFrom(BooksBackup backup);
+    // Erases the books; `confirmName` is what the user typed. The number of projects kept
+    // (the reply's "projects"), else 0.
+    [[nodiscard]] QCoro::Task<qint64> eraseAll(QString confirmName) const;
+    // Whether the server lets this organization restore another organization's backup.
+    [[nodiscard]] QCoro::Task<bool> allowsCrossOrgRestore();
+
+private:
+    std::shared_ptr<BooksApi> m_api;
+    AccountingSession m_session;
+    bool m_crossOrgRestoreAllowed = false;
+};
+
+} // namespace oz::accounting

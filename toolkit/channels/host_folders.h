@@ -1,0 +1,12 @@
+#pragma once
+// The folders the host's path provider answers, as the application reaches them.
+#include <QCoro/QCoroTask>
+#include <QString>
+
+namespace tk::host {
+
+// The application's documents folder. Throws PlatformException "noDocumentsFolder" when the
+// platform names none.
+[[nodiscard]] QCoro::Task<QString> applicationDocumentsFolder();
+
+} // namespace tk::host
