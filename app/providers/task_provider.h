@@ -6,11 +6,13 @@
 #include "core/repositories/task_repo.h"
 #include "notifiers/task_event_feed.h"
 #include "notifiers/task_notifier.h"
+#include "providers/realtime_client_providers.h"
 
 #include <toolkit/state/family.h>
 #include <toolkit/state/future_provider.h>
 #include <toolkit/state/notifier_provider.h>
 #include <toolkit/state/provider.h>
+#include <toolkit/state/stream_provider.h>
 
 #include <memory>
 
@@ -29,6 +31,11 @@ inline const tk::Provider<std::shared_ptr<TaskEventFeed>> taskEventFeedProvider{
 inline const tk::NotifierProvider<TaskNotifier> taskNotifierProvider{
     [](tk::Ref ref) { return std::make_unique<TaskNotifier>(ref.watch(taskRepoProvider), ref.watch(taskEventFeedProvider)); },
     {.name = "taskNotifierProvider"}};
+
+// The realtime client's task changes, the latest one as the value.
+inline const tk::StreamProvider<TaskChangeEvent> taskChangesStreamProvider{
+    [](tk::Ref ref) { return ref.watch(taskWebSocketClientProvider)->taskChangeStream(); },
+    {.name = "taskChangesStreamProvider"}};
 
 // The held task with that id, or a null row; follows the holder's list.
 inline const tk::Family<int, tk::Provider<TaskRow>> taskByIdProviderSimple{&heldTaskById, {.name = "taskByIdProviderSimple"}};

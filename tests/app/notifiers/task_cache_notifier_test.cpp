@@ -7,7 +7,10 @@
 #include "tests/app/core/testing/transport_fixture.h"
 #include "tests/support/wait_for.h"
 
+#include <toolkit/async/fake_clock.h>
 #include <toolkit/state/provider_container.h>
+
+#include <QCoreApplication>
 
 #include <QTest>
 
@@ -144,6 +147,24 @@ TEST_F(TaskCacheNotifierTest, ACountsReloadKeepsTheConnectionStatus)
     waitForTask(notifier.fetchMetadataCounts());
     EXPECT_EQ(state().connectionStatus, ConnectionStatus::connected);
     EXPECT_EQ(state().countOf(TaskStatus::pending, QStringLiteral("p1")), 7);
+}
+
+TEST_F(TaskCacheNotifierTest, TheDefaultCachesStatusIsSampledEveryHalfSecond)
+{
+    // A scope of its own, so that the sampling timer goes before the clock it runs on.
+    tk::FakeClock clock(QDateTime(QDate(2026, 3, 1), QTime(9, 0)));
+    tk::ProviderContainer scope{{taskEventFeedProvider.overrideWithValue(feed)}};
+    TaskCacheNotifier &notifier = scope.notifier(taskCacheProvider(TaskFilter{}));
+    const auto sampled = [&scope] { return scope.read(taskCacheConnectionStatusProvider); };
+    EXPECT_TRUE(sampled().isLoading());
+    emit feed->connectionStatus(ConnectionStatus::connected);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return notifier.connectionStatus() == ConnectionStatus::connected; }, 5000));
+    clock.advance(std::chrono::milliseconds(499));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(sampled().hasValue());
+    clock.advance(std::chrono::milliseconds(1));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sampled().hasValue(); }, 5000));
+    EXPECT_EQ(*sampled().value(), ConnectionStatus::connected);
 }
 
 TEST_F(TaskCacheNotifierTest, AClientErrorBecomesTheErrorAndEndsTheCountsLoading)
