@@ -56,7 +56,8 @@ QCoro::Task<> OrganizationNotifier::joinOrganization(QString organizationId)
 
 QCoro::Task<> OrganizationNotifier::claimDomainOwnership()
 {
-    if (!co_await tk::guarded(this, m_repo->claimDomainOwnership()))
+    const bool granted = co_await tk::guarded(this, m_repo->claimDomainOwnership());
+    if (!granted)
         throw std::runtime_error("Failed to claim ownership. Perhaps, an organization already holds ownership of this domain");
 }
 
