@@ -1,6 +1,7 @@
 #include "core/repositories/company_repo.h"
 
 #include "core/api/api_client.h"
+#include "core/api/path_segment.h"
 #include "core/wire/decode_error.h"
 #include "core/wire/json_reader.h"
 
@@ -39,7 +40,7 @@ QCoro::Task<HttpResponse> postCompany(const Company &company)
 
 QCoro::Task<HttpResponse> putCompany(const Company &company)
 {
-    return ApiClient::http().put(kCompaniesPath + QLatin1Char('/') + company.id, company.toJson());
+    return ApiClient::http().put(kCompaniesPath + QLatin1Char('/') + pathSegment(company.id), company.toJson());
 }
 
 } // namespace
@@ -94,19 +95,19 @@ QCoro::Task<std::optional<QString>> CompanyRepo::updateCompany(Company company)
         const tk::Json reply = response.json();
         if (!reply.is_object())
             throw DecodeError("Company", "body", "is not an object");
-        if (response.statusCode == 201 || response.statusCode == 209)
-            co_return std::nullopt;
         const auto error = reply.find("error");
-        if (error == reply.end() || error->is_null())
+        const bool hasError = error != reply.end() && !error->is_null();
+        // Only a 2xx reply that names no error saved the company.
+        if (response.statusCode >= 200 && response.statusCode <= 299 && !hasError)
             co_return std::nullopt;
-        if (!error->is_string())
-            throw DecodeError("Company update", "error", "is not a text");
-        co_return QString::fromStdString(error->get<std::string>());
+        if (hasError && error->is_string())
+            co_return QString::fromStdString(error->get<std::string>());
+        qDebug().noquote() << "Error updating company: status" << response.statusCode << response.body;
     } catch (const std::exception &error) {
         qDebug().noquote() << "Error updating company:" << error.what();
     }
     // No usable answer is not a saved company: the caller shows this as the failure.
-    co_return QString::fromLatin1(kCreateFailed);
+    co_return QString::fromLatin1(kUpdateFailed);
 }
 
 } // namespace oz
