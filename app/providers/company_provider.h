@@ -1,0 +1,29 @@
+#pragma once
+// The clients directory's live company list: the realtime company client (connected when
+// first read, disposed with the session scope), the selected company, the holder, and the
+// client's change and connection-status streams as values.
+#include "core/api/websocket_clients/company_web_socket_client.h"
+#include "notifiers/company_list_notifier.h"
+
+#include <toolkit/state/notifier_provider.h>
+#include <toolkit/state/provider.h>
+
+#include <memory>
+
+namespace oz {
+
+[[nodiscard]] std::shared_ptr<CompanyWebSocketClient> buildCompanyWebSocketClient(tk::Ref ref);
+
+inline const tk::Provider<std::shared_ptr<CompanyWebSocketClient>> companyWebSocketClientProvider{
+    &buildCompanyWebSocketClient, {.name = "companyWebSocketClientProvider"}};
+
+inline const tk::NotifierProvider<SelectedCompanyNotifier> selectedCompanyProvider{
+    [](tk::Ref) { return std::make_unique<SelectedCompanyNotifier>(); }, {.name = "selectedCompanyProvider"}};
+
+inline const tk::NotifierProvider<CompanyListNotifier> companyListProvider{
+    [](tk::Ref ref) {
+        return std::make_unique<CompanyListNotifier>(ref.watch(companyWebSocketClientProvider), &ref.notifier(selectedCompanyProvider));
+    },
+    {.name = "companyListProvider"}};
+
+} // namespace oz
