@@ -4,6 +4,7 @@
 // client's change and connection-status streams as values.
 #include "core/api/websocket_clients/company_web_socket_client.h"
 #include "notifiers/company_list_notifier.h"
+#include "providers/session_realtime_client.h"
 
 #include <toolkit/state/notifier_provider.h>
 #include <toolkit/state/provider.h>
@@ -12,10 +13,8 @@
 
 namespace oz {
 
-[[nodiscard]] std::shared_ptr<CompanyWebSocketClient> buildCompanyWebSocketClient(tk::Ref ref);
-
 inline const tk::Provider<std::shared_ptr<CompanyWebSocketClient>> companyWebSocketClientProvider{
-    &buildCompanyWebSocketClient, {.name = "companyWebSocketClientProvider"}};
+    &sessionRealtimeClient<CompanyWebSocketClient>, {.name = "companyWebSocketClientProvider"}};
 
 inline const tk::NotifierProvider<SelectedCompanyNotifier> selectedCompanyProvider{
     [](tk::Ref) { return std::make_unique<SelectedCompanyNotifier>(); }, {.name = "selectedCompanyProvider"}};
