@@ -1,6 +1,7 @@
 #include "notifiers/company_list_notifier.h"
 
 #include "core/models/current_user.h"
+#include "tests/app/core/api/websocket_clients/realtime_fixture.h"
 #include "tests/app/core/testing/transport_fixture.h"
 
 #include <gtest/gtest.h>
@@ -85,6 +86,37 @@ TEST_F(CompanyListNotifierTest, ARemovalOfAnUnknownIdClearsAShownError)
     ASSERT_TRUE(notifier.state().error);
     change(CompanyChangeType::deleted, "nobody");
     EXPECT_EQ(notifier.state().error, std::nullopt);
+}
+
+// The holder over a real connection: the list is asked for and arrives from the server, and a
+// pushed change reaches the list.
+class CompanyListOverSocketTest : public RealtimeClientTest
+{
+};
+
+TEST_F(CompanyListOverSocketTest, TheServersListAndChangesReachTheHolder)
+{
+    auto client = std::make_shared<CompanyWebSocketClient>(baseUrl(), &sessionToken, quickReconnection());
+    SelectedCompanyNotifier selected;
+    CompanyListNotifier notifier(client, &selected);
+    QCoro::waitFor(client->connect());
+    serverSaysConnected(QStringLiteral("/companies"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return notifier.state().connectionStatus == ConnectionStatus::connected; }, 5000));
+
+    notifier.loadCompanies();
+    EXPECT_TRUE(notifier.state().isLoading);
+    ASSERT_TRUE(m_peer->waitFor(SocketIoPeer::recordOf("event", {{"event", "companies:list"}})));
+    const tk::Json acme = tk::Json::parse(R"({"id":"c1","name":"Acme","description":"","createdAt":"2024-03-01T08:00:00.000Z"})");
+    ASSERT_TRUE(m_peer->emitEvent("/companies", "companies:list", tk::Json::array({tk::Json{{"companies", tk::Json::array({acme})}}})));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !notifier.state().companies.empty(); }, 5000));
+    EXPECT_FALSE(notifier.state().isLoading);
+
+    tk::Json renamed = acme;
+    renamed["name"] = "Acme Signs";
+    const tk::Json change{{"type", "updated"}, {"companyId", "c1"}, {"company", renamed}, {"timestamp", "2024-03-05T10:00:00Z"}};
+    ASSERT_TRUE(m_peer->emitEvent("/companies", "company:changed", tk::Json::array({change})));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return notifier.state().companies.front().name == "Acme Signs"; }, 5000));
+    client->dispose();
 }
 
 } // namespace
