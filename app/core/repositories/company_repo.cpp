@@ -1,6 +1,7 @@
 #include "core/repositories/company_repo.h"
 
 #include "core/api/api_client.h"
+#include "core/api/path_segment.h"
 #include "core/api/reply_decoding.h"
 #include "core/wire/decode_error.h"
 #include "core/wire/json_reader.h"
@@ -38,17 +39,6 @@ DateTime decodeCreatedAt(const tk::JsonNode &reply)
     return JsonReader(reply, "Company").required<DateTime>("createdAt");
 }
 
-// The server's "error" text of an update, or none.
-std::optional<QString> decodeUpdateError(const tk::JsonNode &reply)
-{
-    if (!reply.isObject())
-        throw DecodeError("Company", "body", "is not an object");
-    const JsonReader r(reply, "Company update");
-    if (const std::optional<tk::JsonNode> error = r.find("error"); error && !error->isNull() && !error->isText())
-        throw DecodeError("Company update", "error", "is not a text");
-    return r.optional<QString>("error");
-}
-
 // Plain functions, so that no request options are built inside a co_await expression (g++ 12
 // destroys such temporaries twice).
 QCoro::Task<HttpResponse> postCompany(const Company &company)
@@ -58,7 +48,7 @@ QCoro::Task<HttpResponse> postCompany(const Company &company)
 
 QCoro::Task<HttpResponse> putCompany(const Company &company)
 {
-    return ApiClient::http().put(kCompaniesPath + QLatin1Char('/') + company.id, company.toJson());
+    return ApiClient::http().put(kCompaniesPath + QLatin1Char('/') + pathSegment(company.id), company.toJson());
 }
 
 } // namespace
@@ -107,16 +97,23 @@ QCoro::Task<Company> CompanyRepo::createCompany(Company company)
 QCoro::Task<std::optional<QString>> CompanyRepo::updateCompany(Company company)
 {
     try {
-        HttpResponse response = co_await putCompany(company);
-        std::optional<QString> refusal = co_await decodeReply(std::move(response.body), "Company update", &decodeUpdateError);
-        if (response.statusCode == 201 || response.statusCode == 209)
+        const HttpResponse response = co_await putCompany(company);
+        const tk::Json reply = replyJson(response.body, "Company update");
+        if (!reply.is_object())
+            throw DecodeError("Company", "body", "is not an object");
+        const auto error = reply.find("error");
+        const bool hasError = error != reply.end() && !error->is_null();
+        // Only a 2xx reply that names no error saved the company.
+        if (response.statusCode >= 200 && response.statusCode <= 299 && !hasError)
             co_return std::nullopt;
-        co_return refusal;
+        if (hasError && error->is_string())
+            co_return QString::fromStdString(error->get<std::string>());
+        qDebug().noquote() << "Error updating company: status" << response.statusCode << response.body;
     } catch (const std::exception &error) {
         qDebug().noquote() << "Error updating company:" << error.what();
     }
     // No usable answer is not a saved company: the caller shows this as the failure.
-    co_return QString::fromLatin1(kCreateFailed);
+    co_return QString::fromLatin1(kUpdateFailed);
 }
 
 } // namespace oz

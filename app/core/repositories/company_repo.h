@@ -15,6 +15,7 @@ class CompanyRepo final
 {
 public:
     static inline const char *kCreateFailed = "Error creating company profile";
+    static inline const char *kUpdateFailed = "Error updating company profile";
 
     CompanyRepo() = delete;
 
@@ -29,8 +30,9 @@ public:
     // POST "/companies": on 201 or 209 the company gets the server's creation time, is appended
     // to companies() and returned. Anything else fails with kCreateFailed.
     [[nodiscard]] static QCoro::Task<Company> createCompany(Company company);
-    // PUT "/companies/<id>": nothing on success (201, 209, or a reply without "error"), else
-    // the server's "error" text, or kCreateFailed when no usable answer came back.
+    // PUT "/companies/<id>": nothing when a 2xx reply names no "error"; else the server's
+    // "error" text, or kUpdateFailed when it gave none (a failed request, a reply that is not
+    // a JSON object, any other status).
     [[nodiscard]] static QCoro::Task<std::optional<QString>> updateCompany(Company company);
 };
 

@@ -125,13 +125,15 @@ TEST_F(CompanyRepoTest, UpdateReturnsTheServersErrorOrNothing)
     };
     const std::vector<Row> rows{
         {ScriptedReply::json(201, "{}"), std::nullopt},
-        {ScriptedReply::json(209, R"({"error":"ignored"})"), std::nullopt},
+        {ScriptedReply::json(209, R"({"error":null})"), std::nullopt},
         {ScriptedReply::json(200, "{}"), std::nullopt},
+        {ScriptedReply::json(209, R"({"error":"Name taken"})"), QStringLiteral("Name taken")},
         {ScriptedReply::json(400, R"({"error":"Name is required"})"), QStringLiteral("Name is required")},
-        {ScriptedReply::json(400, R"({"error":42})"), QString::fromLatin1(CompanyRepo::kCreateFailed)},
-        {ScriptedReply::json(502, "<html>Bad gateway</html>"), QString::fromLatin1(CompanyRepo::kCreateFailed)},
+        {ScriptedReply::json(400, "{}"), QString::fromLatin1(CompanyRepo::kUpdateFailed)},
+        {ScriptedReply::json(400, R"({"error":42})"), QString::fromLatin1(CompanyRepo::kUpdateFailed)},
+        {ScriptedReply::json(502, "<html>Bad gateway</html>"), QString::fromLatin1(CompanyRepo::kUpdateFailed)},
         // Qt sends a PUT once more after a dropped connection; both attempts are dropped.
-        {ScriptedReply::dropped(), QString::fromLatin1(CompanyRepo::kCreateFailed)},
+        {ScriptedReply::dropped(), QString::fromLatin1(CompanyRepo::kUpdateFailed)},
     };
     const Company company = newCompany();
     for (const Row &row : rows) {

@@ -1,0 +1,49 @@
+#include "core/api/answer_within.h"
+
+#include "core/api/latch.h"
+
+#include <toolkit/async/clock.h>
+
+#include <exception>
+#include <memory>
+
+namespace oz {
+namespace {
+
+// Settled by whichever comes first, the request's end or the time limit.
+struct Attempt {
+    Latch settled;
+    std::optional<HttpResponse> response;
+    std::exception_ptr failure;
+};
+
+QCoro::Task<> runAttempt(QCoro::Task<HttpResponse> request, std::shared_ptr<Attempt> attempt)
+{
+    try {
+        HttpResponse response = co_await std::move(request);
+        if (!attempt->settled.isSet())
+            attempt->response = std::move(response);
+    } catch (...) {
+        if (!attempt->settled.isSet())
+            attempt->failure = std::current_exception();
+    }
+    attempt->settled.set();
+}
+
+} // namespace
+
+QCoro::Task<std::optional<HttpResponse>> answerWithin(QCoro::Task<HttpResponse> request, std::chrono::milliseconds limit)
+{
+    tk::Clock &clock = tk::Clock::current();
+    const auto attempt = std::make_shared<Attempt>();
+    const tk::Clock::TimerId timeLimit = clock.schedule(limit, [attempt] { attempt->settled.set(); });
+    // Left to run on its own: past the time limit it is abandoned, not cancelled.
+    static_cast<void>(runAttempt(std::move(request), attempt));
+    co_await attempt->settled.wait();
+    clock.cancel(timeLimit);
+    if (attempt->failure)
+        std::rethrow_exception(attempt->failure);
+    co_return attempt->response;
+}
+
+} // namespace oz

@@ -1,0 +1,18 @@
+#pragma once
+// A request with a time limit on tk::Clock::current(): the response, or none when the limit
+// passes first. A request past its limit is abandoned, not cancelled: it may still reach the
+// server, and its late answer is dropped. A failure of the request itself is rethrown. The
+// clock must outlive the call.
+#include "core/api/http_response.h"
+
+#include <QCoro/QCoroTask>
+
+#include <chrono>
+#include <optional>
+
+namespace oz {
+
+[[nodiscard]] QCoro::Task<std::optional<HttpResponse>> answerWithin(QCoro::Task<HttpResponse> request,
+                                                                    std::chrono::milliseconds limit);
+
+} // namespace oz

@@ -1,0 +1,21 @@
+#pragma once
+// The answer to creating an organization: the organization and whether the creator's private
+// e-mail domain can be claimed for it.
+#include "core/models/organization.h"
+
+#include <toolkit/channels/json.h>
+
+#include <optional>
+
+namespace oz {
+
+struct CreateOrganizationResponse final {
+    // Fails when the domain is said to be available but none is named.
+    [[nodiscard]] static CreateOrganizationResponse fromJson(const tk::Json &json);
+
+    Organization organization;
+    bool privateDomainAvailable = false;
+    std::optional<QString> privateDomain;
+};
+
+} // namespace oz

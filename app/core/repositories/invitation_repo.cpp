@@ -1,0 +1,82 @@
+#include "core/repositories/invitation_repo.h"
+
+#include "core/api/reply_decoding.h"
+
+#include "core/api/api_client.h"
+#include "core/api/path_segment.h"
+#include "core/repositories/general_error.h"
+#include "core/repositories/placeholder_body.h"
+#include "core/repositories/reply_text.h"
+#include "core/wire/decode_error.h"
+#include "core/wire/json_reader.h"
+
+#include <QDebug>
+
+#include <stdexcept>
+
+namespace oz {
+namespace {
+
+const QString kInvitationsPath = QStringLiteral("/invitations");
+
+std::vector<Invitation> invitationsOf(const tk::Json &reply)
+{
+    const tk::Json data = JsonReader(reply, "InvitationList").required<tk::Json>("data");
+    if (!data.is_array())
+        throw DecodeError("InvitationList", "data", "is not a list");
+    std::vector<Invitation> invitations;
+    invitations.reserve(data.size());
+    for (const tk::Json &element : data)
+        invitations.push_back(Invitation::fromJson(element));
+    return invitations;
+}
+
+QCoro::Task<HttpResponse> postJson(QString path, tk::Json body)
+{
+    return ApiClient::http().post(std::move(path), {.body = std::move(body)});
+}
+
+} // namespace
+
+QCoro::Task<InvitationResponse> InvitationRepository::sendInvitation(QString email, QString role) const
+{
+    tk::Json body = tk::Json::object();
+    body["email"] = email.toStdString();
+    body["role"] = role.toStdString();
+    const HttpResponse response = co_await postJson(kInvitationsPath, std::move(body));
+    qDebug().noquote() << "response received:" << response.statusCode;
+    if (response.statusCode != 201 && response.statusCode != 208)
+        throw std::runtime_error("Error sending Invitations");
+    const tk::Json reply = replyJson(response.body);
+    co_return InvitationResponse{
+        .data = JsonReader(reply, "InvitationReply").decodeWith("data", &Invitation::fromJson),
+        .status = response.statusCode == 201 ? InvitationSendStatus::success : InvitationSendStatus::alreadyPending,
+    };
+}
+
+QCoro::Task<std::vector<Invitation>> InvitationRepository::getOrganizationInvitations() const
+{
+    const HttpResponse response = co_await ApiClient::http().get(kInvitationsPath + QStringLiteral("/organization"));
+    if (response.statusCode != 200)
+        throw GeneralError(QStringLiteral("Error getting invitations for organization"));
+    co_return invitationsOf(replyJson(response.body));
+}
+
+QCoro::Task<std::vector<Invitation>> InvitationRepository::getMyInvitations() const
+{
+    const HttpResponse response = co_await ApiClient::http().get(kInvitationsPath + QStringLiteral("/me"));
+    const tk::Json reply = replyJson(response.body);
+    if (response.statusCode != 200)
+        throw GeneralError(messageOf(reply, QStringLiteral("Error getting your invitations")));
+    co_return invitationsOf(reply);
+}
+
+QCoro::Task<> InvitationRepository::acceptInvitation(QString token) const
+{
+    const HttpResponse response =
+        co_await postJson(kInvitationsPath + QStringLiteral("/accept/") + pathSegment(token), placeholderBody());
+    if (response.statusCode != 200)
+        throw GeneralError(messageOfBody(response.body, QStringLiteral("Failed to accept invitation")));
+}
+
+} // namespace oz

@@ -1,0 +1,40 @@
+#pragma once
+// Holds the invitations: sends one, loads the organization's once, loads the signed-in user's
+// own at most every 20 s and accepts one. Failures land in the state's error; no operation
+// fails its caller. Owned by invitationNotifierProvider.
+#include "core/repositories/invitation_repo.h"
+#include "states/invitation_state.h"
+
+#include <toolkit/state/state_notifier.h>
+
+#include <QCoro/QCoroTask>
+
+#include <chrono>
+#include <memory>
+
+namespace oz {
+
+class InvitationNotifier final : public tk::StateNotifier<InvitationState>
+{
+public:
+    // How long an accept waits for another invitation operation before giving up.
+    static constexpr std::chrono::seconds kAcceptWaitLimit{30};
+    static inline const char *kStillBusy = "Another invitation task is still running. Please try again.";
+
+    explicit InvitationNotifier(std::shared_ptr<const InvitationRepository> repo);
+
+    [[nodiscard]] QCoro::Task<InvitationSendStatus> sendInvitation(QString email, QString role);
+    // Loads the organization's invitations the first time the list is empty; returns the held ones.
+    [[nodiscard]] QCoro::Task<std::vector<Invitation>> fetchInvitations();
+    // Does nothing while another operation runs or within 20 s of the last successful load.
+    [[nodiscard]] QCoro::Task<> fetchMyInvitations();
+    // Marks the invitation accepted, or cancelled when the server refuses it; on a failure
+    // without an answer it stays pending. The outcome is in `success` and `error`.
+    [[nodiscard]] QCoro::Task<> acceptInvitation(Invitation invitation);
+
+private:
+    std::shared_ptr<const InvitationRepository> m_repo;
+    bool m_organizationInvitationsLoaded = false;
+};
+
+} // namespace oz

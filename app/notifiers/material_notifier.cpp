@@ -1,0 +1,192 @@
+#include "notifiers/material_notifier.h"
+
+#include <toolkit/async/guarded.h>
+
+#include <QDebug>
+#include <QSet>
+
+#include <algorithm>
+
+namespace oz {
+namespace {
+
+const MaterialModel *findMaterial(const std::vector<MaterialModel> &materials, auto matches)
+{
+    const auto found = std::ranges::find_if(materials, matches);
+    return found == materials.end() ? nullptr : &*found;
+}
+
+} // namespace
+
+MaterialNotifier::MaterialNotifier(std::shared_ptr<const MaterialRepo> repo)
+    : StateNotifier(MaterialState{}), m_repo(std::move(repo))
+{
+}
+
+template<class T>
+QCoro::Task<T> MaterialNotifier::loading(QCoro::Task<T> request)
+{
+    setState(state().copyWith(true));
+    try {
+        co_return co_await tk::guarded(this, std::move(request));
+    } catch (const std::exception &) {
+        setState(state().copyWith(false));
+        throw;
+    }
+}
+
+QCoro::Task<> MaterialNotifier::fetchMaterials()
+{
+    try {
+        std::vector<MaterialModel> materials = co_await loading(m_repo->getMaterials());
+        setState(state().copyWith(false, {.materials = std::move(materials)}));
+    } catch (const std::exception &error) {
+        qDebug().noquote() << "[MaterialNotifier().fetchMaterials]" << error.what();
+    }
+}
+
+QCoro::Task<> MaterialNotifier::fetchTransactions()
+{
+    try {
+        std::vector<StockTransaction> transactions = co_await loading(m_repo->getTransactions());
+        MaterialState next = state().copyWith(false);
+        next.transactions = std::move(transactions);
+        setState(std::move(next));
+    } catch (const std::exception &error) {
+        qDebug().noquote() << "[MaterialNotifier().fetchTransactions]" << error.what();
+    }
+}
+
+QCoro::Task<std::vector<StockTransaction>> MaterialNotifier::fetchMaterialTransactions(QString materialId)
+{
+    try {
+        std::vector<StockTransaction> fetched = co_await loading(m_repo->getMaterialTransactions(materialId));
+        setState(state().copyWith(false, {.transactions = fetched}));
+        co_return fetched;
+    } catch (const std::exception &error) {
+        qDebug().noquote() << "[MaterialNotifier().fetchMaterialTransactions]" << error.what();
+    }
+    co_return {};
+}
+
+QCoro::Task<MaterialModel> MaterialNotifier::getMaterialById(QString materialId)
+{
+    return heldOrFetched([materialId](const MaterialModel &material) { return material.id == materialId; },
+                         [this, materialId] { return m_repo->getMaterialById(materialId); });
+}
+
+QCoro::Task<MaterialModel> MaterialNotifier::fetchMaterialByMaterialBarcode(QString scanned)
+{
+    return heldOrFetched([scanned](const MaterialModel &material) { return material.barcode == scanned; },
+                         [this, scanned] { return m_repo->getMaterialByMaterialBarcode(scanned); });
+}
+
+QCoro::Task<MaterialModel> MaterialNotifier::heldOrFetched(std::function<bool(const MaterialModel &)> matches,
+                                                           std::function<QCoro::Task<MaterialModel>()> fetch)
+{
+    if (const MaterialModel *held = findMaterial(state().materials, matches))
+        co_return *held;
+    MaterialModel material = co_await loading(fetch());
+    setState(state().copyWith(false, {.material = material}));
+    co_return material;
+}
+
+QCoro::Task<MaterialResponse> MaterialNotifier::fetchMaterialResponseByBarcode(QString scanned)
+{
+    const auto &held = state().transactions;
+    const auto batch = std::ranges::find_if(held, [&](const StockTransaction &transaction) { return transaction.barcode == scanned; });
+    if (batch != held.end()) {
+        const StockTransaction transaction = *batch;
+        try {
+            MaterialModel material = co_await getMaterialById(transaction.materialId);
+            co_return MaterialResponse{.material = std::move(material), .transaction = transaction};
+        } catch (const std::exception &) {
+            // The batch's material is gone or unreachable: the server's answer for the barcode decides.
+        }
+    }
+    MaterialResponse response = co_await loading(m_repo->getTransactionByBarcode(scanned));
+    setState(state().copyWith(false, {.material = response.material, .transaction = response.transaction}));
+    co_return response;
+}
+
+QCoro::Task<MaterialModel> MaterialNotifier::createMaterial(MaterialModel material)
+{
+    setState(state().copyWith(true));
+    const MaterialModel *sameName = findMaterial(state().materials, [&](const MaterialModel &held) {
+        return held.storedName().compare(material.storedName(), Qt::CaseInsensitive) == 0;
+    });
+    if (sameName) {
+        MaterialModel existing = *sameName;
+        setState(state().copyWith(false));
+        co_return existing;
+    }
+    MaterialModel created = co_await loading(m_repo->createMaterial(std::move(material)));
+    setState(state().copyWith(false, {.material = created}));
+    co_return created;
+}
+
+QCoro::Task<std::vector<MaterialModel>> MaterialNotifier::createMaterials(std::vector<MaterialModel> materials)
+{
+    if (materials.empty())
+        co_return {};
+    if (materials.size() == 1) {
+        MaterialModel created = co_await createMaterial(std::move(materials.front()));
+        std::vector<MaterialModel> one;
+        one.push_back(std::move(created));
+        co_return one;
+    }
+    std::vector<MaterialModel> merged = co_await loading(m_repo->createMaterials(std::move(materials)));
+    QSet<QString> createdIds;
+    for (const MaterialModel &created : merged)
+        createdIds.insert(created.id.value_or(QString()));
+    for (const MaterialModel &held : state().materials) {
+        if (!createdIds.contains(held.id.value_or(QString())))
+            merged.push_back(held);
+    }
+    setState(state().copyWith(false, {.materials = merged}));
+    co_return merged;
+}
+
+QCoro::Task<> MaterialNotifier::updateMaterial(QString materialId, tk::Json changes)
+{
+    // A failure reaches the caller, so that an edit screen never reports a change that was not saved.
+    MaterialModel updated = co_await loading(m_repo->updateMaterial(materialId, std::move(changes)));
+    qDebug().noquote() << "[MaterialNotifier().updateMaterial]" << QString::fromStdString(updated.toJson().dump());
+    MaterialState next = state().copyWith(false);
+    std::ranges::replace_if(next.materials, [&](const MaterialModel &held) { return held.id == materialId; }, updated);
+    setState(std::move(next));
+}
+
+QCoro::Task<> MaterialNotifier::deleteMaterial(QString materialId)
+{
+    // Only the server's 204 removes the material; any other answer fails to the caller.
+    co_await loading(m_repo->deleteMaterial(materialId));
+    MaterialState next = state().copyWith(false);
+    std::erase_if(next.materials, [&](const MaterialModel &held) { return held.id == materialId; });
+    setState(std::move(next));
+}
+
+QCoro::Task<StockTransaction> MaterialNotifier::stockIn(QString materialId, double quantity, std::optional<QString> notes)
+{
+    return recordStock(m_repo->stockIn(std::move(materialId), quantity, std::move(notes)), quantity);
+}
+
+QCoro::Task<StockTransaction> MaterialNotifier::stockOut(QString materialId, double quantity, std::optional<QString> notes)
+{
+    return recordStock(m_repo->stockOut(std::move(materialId), quantity, std::move(notes)), -quantity);
+}
+
+QCoro::Task<StockTransaction> MaterialNotifier::recordStock(QCoro::Task<StockTransaction> request, double signedQuantity)
+{
+    StockTransaction transaction = co_await loading(std::move(request));
+    // The new stock figure goes out in the same state as the transaction, so screens show both.
+    MaterialState next = state().copyWith(false, {.transaction = transaction});
+    for (MaterialModel &held : next.materials) {
+        if (held.id == transaction.materialId)
+            held.currentStock += signedQuantity;
+    }
+    setState(std::move(next));
+    co_return transaction;
+}
+
+} // namespace oz

@@ -1,0 +1,58 @@
+#pragma once
+// The one holder of stock materials and stock transactions: loads them, looks materials up by
+// id or barcode (held records first, then the server), creates them one by one or in a batch,
+// edits and deletes them and records stock taken in and out. Every operation sets the shared
+// loading flag before its request and clears it on every way out; failures reach the caller,
+// except those of the background loads, which only clear the flag.
+// Owned by materialNotifierProvider.
+#include "core/repositories/material_repo.h"
+#include "states/material_state.h"
+
+#include <toolkit/state/state_notifier.h>
+
+#include <QCoro/QCoroTask>
+
+#include <functional>
+#include <memory>
+
+namespace oz {
+
+class MaterialNotifier final : public tk::StateNotifier<MaterialState>
+{
+public:
+    explicit MaterialNotifier(std::shared_ptr<const MaterialRepo> repo);
+
+    [[nodiscard]] QCoro::Task<> fetchMaterials();
+    [[nodiscard]] QCoro::Task<> fetchTransactions();
+    // The latest transactions of one material, merged into the held ones; empty on a failure.
+    [[nodiscard]] QCoro::Task<std::vector<StockTransaction>> fetchMaterialTransactions(QString materialId);
+    [[nodiscard]] QCoro::Task<MaterialModel> getMaterialById(QString materialId);
+    [[nodiscard]] QCoro::Task<MaterialModel> fetchMaterialByMaterialBarcode(QString scanned);
+    // A scanned stock batch: its transaction and material.
+    [[nodiscard]] QCoro::Task<MaterialResponse> fetchMaterialResponseByBarcode(QString scanned);
+    // A held material of the same name, in any letter case, is returned and nothing is sent.
+    [[nodiscard]] QCoro::Task<MaterialModel> createMaterial(MaterialModel material);
+    // One row goes through createMaterial; two or more in one request, without the name check.
+    // Returns the whole new list: the created materials first, then those held before.
+    [[nodiscard]] QCoro::Task<std::vector<MaterialModel>> createMaterials(std::vector<MaterialModel> materials);
+    [[nodiscard]] QCoro::Task<> updateMaterial(QString materialId, tk::Json changes);
+    [[nodiscard]] QCoro::Task<> deleteMaterial(QString materialId);
+    // The returned transaction is published and its quantity added to (taken from) the held
+    // material's current stock.
+    [[nodiscard]] QCoro::Task<StockTransaction> stockIn(QString materialId, double quantity, std::optional<QString> notes = {});
+    [[nodiscard]] QCoro::Task<StockTransaction> stockOut(QString materialId, double quantity, std::optional<QString> notes = {});
+
+private:
+    // Publishes the loading flag, awaits `request` and, when it fails, clears the flag before
+    // the failure leaves. On success the caller publishes the result with the flag cleared.
+    template<class T>
+    [[nodiscard]] QCoro::Task<T> loading(QCoro::Task<T> request);
+    // A held material that `matches`, without touching the state; else the fetched one, published.
+    [[nodiscard]] QCoro::Task<MaterialModel> heldOrFetched(std::function<bool(const MaterialModel &)> matches,
+                                                           std::function<QCoro::Task<MaterialModel>()> fetch);
+    [[nodiscard]] QCoro::Task<StockTransaction> recordStock(QCoro::Task<StockTransaction> request, double signedQuantity);
+
+    std::shared_ptr<const MaterialRepo> m_repo;
+};
+
+} // namespace oz

@@ -1,0 +1,40 @@
+#pragma once
+// The live member list: asks the realtime member client for the list, applies the changes it
+// pushes (keeping the selected member in step) and shows its status and errors. Owned by
+// memberListProvider.
+#include "core/api/websocket_clients/member_web_socket_client.h"
+#include "notifiers/settable_notifier.h"
+#include "states/member_list_state.h"
+
+#include <toolkit/state/state_notifier.h>
+
+#include <QPointer>
+
+#include <memory>
+
+namespace oz {
+
+using SelectedMemberNotifier = SettableNotifier<std::optional<Member>>;
+
+class MemberListNotifier final : public tk::StateNotifier<MemberListState>
+{
+public:
+    MemberListNotifier(std::shared_ptr<MemberWebSocketClient> client, SelectedMemberNotifier *selected);
+
+    // The list arrives later from the client; a client that is not connected fails at once
+    // into the state's error. Never fails.
+    void loadMembers();
+    // Throw WebSocketStateError unless the client is connected.
+    void subscribeToMember(const QString &memberId);
+    void unsubscribeFromMember(const QString &memberId);
+    void clearError();
+
+    // One pushed change, as the client delivers it.
+    void applyChange(const MemberChangeEvent &event);
+
+private:
+    std::shared_ptr<MemberWebSocketClient> m_client;
+    QPointer<SelectedMemberNotifier> m_selected;
+};
+
+} // namespace oz

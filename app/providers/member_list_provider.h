@@ -1,0 +1,24 @@
+#pragma once
+// The members directory's live list: the selected member and the holder, over the
+// session's realtime member client.
+#include "core/api/websocket_clients/member_web_socket_client.h"
+#include "notifiers/member_list_notifier.h"
+#include "providers/realtime_client_providers.h"
+
+#include <toolkit/state/notifier_provider.h>
+#include <toolkit/state/provider.h>
+
+#include <memory>
+
+namespace oz {
+
+inline const tk::NotifierProvider<SelectedMemberNotifier> selectedMemberProvider{
+    [](tk::Ref) { return std::make_unique<SelectedMemberNotifier>(); }, {.name = "selectedMemberProvider"}};
+
+inline const tk::NotifierProvider<MemberListNotifier> memberListProvider{
+    [](tk::Ref ref) {
+        return std::make_unique<MemberListNotifier>(ref.watch(memberWebSocketClientProvider), &ref.notifier(selectedMemberProvider));
+    },
+    {.name = "memberListProvider"}};
+
+} // namespace oz

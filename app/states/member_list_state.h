@@ -1,0 +1,39 @@
+#pragma once
+// The live member list of the members directory, fed by the realtime member client. Every
+// copy replaces the error: a copy that names none clears a shown one.
+#include "change_events/connection_status.h"
+#include "core/models/member.h"
+
+#include <optional>
+#include <vector>
+
+namespace oz {
+
+struct MemberListState final {
+    struct Changes {
+        std::optional<std::vector<Member>> members;
+        std::optional<bool> isLoading;
+        std::optional<QString> error;
+        std::optional<ConnectionStatus> connectionStatus;
+    };
+
+    [[nodiscard]] MemberListState copyWith(Changes changes = {}) const
+    {
+        MemberListState next = *this;
+        if (changes.members)
+            next.members = std::move(*changes.members);
+        next.isLoading = changes.isLoading.value_or(isLoading);
+        next.error = std::move(changes.error);
+        next.connectionStatus = changes.connectionStatus.value_or(connectionStatus);
+        return next;
+    }
+
+    std::vector<Member> members;
+    bool isLoading = false;
+    std::optional<QString> error;
+    ConnectionStatus connectionStatus = ConnectionStatus::disconnected;
+
+    friend bool operator==(const MemberListState &, const MemberListState &) = default;
+};
+
+} // namespace oz

@@ -1,0 +1,38 @@
+#pragma once
+// The signed-in user's organization as its holder publishes it. Every copy replaces the error:
+// a copy that names none clears a shown one.
+#include "core/models/organization.h"
+
+#include <QDateTime>
+
+#include <optional>
+
+namespace oz {
+
+struct OrganizationState final {
+    struct Changes {
+        std::optional<bool> isLoading;
+        std::optional<QString> error;
+        std::optional<Organization> organization;
+        std::optional<QDateTime> projectsLastAdded;
+    };
+
+    [[nodiscard]] OrganizationState copyWith(Changes changes = {}) const
+    {
+        return OrganizationState{
+            .isLoading = changes.isLoading.value_or(isLoading),
+            .error = std::move(changes.error),
+            .organization = changes.organization ? std::move(changes.organization) : organization,
+            .projectsLastAdded = changes.projectsLastAdded ? changes.projectsLastAdded : projectsLastAdded,
+        };
+    }
+
+    bool isLoading = false;
+    std::optional<QString> error;
+    std::optional<Organization> organization;
+    std::optional<QDateTime> projectsLastAdded;
+
+    friend bool operator==(const OrganizationState &, const OrganizationState &) = default;
+};
+
+} // namespace oz
