@@ -155,6 +155,7 @@ TEST_F(TaskCacheNotifierTest, TheDefaultCachesStatusIsSampledEveryHalfSecond)
     tk::FakeClock clock(QDateTime(QDate(2026, 3, 1), QTime(9, 0)));
     tk::ProviderContainer scope{{taskEventFeedProvider.overrideWithValue(feed)}};
     TaskCacheNotifier &notifier = scope.notifier(taskCacheProvider(TaskFilter{}));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !scope.read(taskCacheProvider(TaskFilter{})).isLoadingCounts; }, 5000));
     const auto sampled = [&scope] { return scope.read(taskCacheConnectionStatusProvider); };
     EXPECT_TRUE(sampled().isLoading());
     emit feed->connectionStatus(ConnectionStatus::connected);
