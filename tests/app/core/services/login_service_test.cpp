@@ -11,6 +11,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -258,8 +259,8 @@ TEST_F(LoginServiceTest, SignOutWithTheServerUnreachableStillEndsTheSession)
     EXPECT_EQ(fixture.host.preferences(), (tk::Json{{"ozmira.theme_mode", "x"}}));
     EXPECT_EQ(AppSession::epoch(), epoch + 1);
     EXPECT_EQ(AppSession::initialRoute(), "/login");
-    QCoreApplication::processEvents(); // the user goes after the frame (the session scope test checks when)
-    EXPECT_FALSE(CurrentUser::value());
+    // The user goes two turns later (the session scope test checks exactly when).
+    EXPECT_TRUE(QTest::qWaitFor([] { return !CurrentUser::value(); }, 2000));
 }
 
 TEST_F(LoginServiceTest, PermissionsByExactRole)
