@@ -2,6 +2,7 @@
 
 #include "core/wire/decode_error.h"
 
+#include "tests/app/change_events/banner_task_json.h"
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -9,14 +10,12 @@
 namespace oz {
 namespace {
 
-const tk::Json kTask = tk::Json::parse(R"({"id":7,"name":"Banner","description":"","workActivityLogs":[],
-  "status":"printing","assignees":[],"project":{"id":"p1"},"createdAt":"2024-03-05T10:00:00Z","printSpecs":[]})");
 const tk::Json kProject = tk::Json::parse(R"({"id":"p1","name":"Shop front","status":"active","priority":1,
   "createdAt":"2024-03-01T09:00:00Z","color":"#2563EB","dateStarted":"2024-03-02T09:00:00Z"})");
 
 tk::Json change(tk::Json overrides)
 {
-    tk::Json json{{"type", "status_changed"}, {"taskId", 7}, {"task", kTask}, {"changes", {{"status", "printing"}}},
+    tk::Json json{{"type", "status_changed"}, {"taskId", 7}, {"task", test::kBannerTaskJson}, {"changes", {{"status", "printing"}}},
                   {"changedBy", "u1"}, {"timestamp", "2024-03-05T10:00:00.123456Z"}};
     for (auto &[key, value] : overrides.items()) {
         if (value.is_discarded())

@@ -2,6 +2,7 @@
 
 #include "core/api/websocket_clients/web_socket_state_error.h"
 
+#include "tests/app/change_events/banner_task_json.h"
 #include "tests/app/core/api/websocket_clients/realtime_fixture.h"
 #include "tests/support/console_capture.h"
 #include "tests/support/event_loop_probe.h"
@@ -17,8 +18,6 @@ namespace {
 using test::Published;
 using test::SocketIoPeer;
 
-const tk::Json kTask = tk::Json::parse(R"({"id":7,"name":"Banner","description":"","workActivityLogs":[],
-  "status":"printing","assignees":[],"project":{"id":"p1"},"createdAt":"2024-03-05T10:00:00Z","printSpecs":[]})");
 
 tk::Json changePayload(const char *type)
 {
@@ -89,7 +88,7 @@ TEST_F(TaskWebSocketClientTest, ChangeEventsArriveDecoded)
     push("task:changed", changePayload("status_changed"));
     push("task:updated", changePayload("archived"));
     tk::Json withTask = changePayload("created");
-    withTask["task"] = kTask;
+    withTask["task"] = test::kBannerTaskJson;
     withTask.erase("taskId");
     push("project:updated", withTask);
     ASSERT_TRUE(m_changes->waitForCount(3));
@@ -128,8 +127,8 @@ TEST_F(TaskWebSocketClientTest, UndecodableChangesAreDroppedWithTheirLines)
 TEST_F(TaskWebSocketClientTest, TaskListAndTaskDataShareTheListStream)
 {
     connectAndHearConnected();
-    push("tasks:list", {{"tasks", tk::Json::array({kTask, kTask})}});
-    push("task:data", {{"task", kTask}});
+    push("tasks:list", {{"tasks", tk::Json::array({test::kBannerTaskJson, test::kBannerTaskJson})}});
+    push("task:data", {{"task", test::kBannerTaskJson}});
     ASSERT_TRUE(m_lists->waitForCount(2));
     EXPECT_EQ(m_lists->values()[0].size(), 2u);
     ASSERT_EQ(m_lists->values()[1].size(), 1u);

@@ -9,11 +9,6 @@
 namespace oz::test {
 namespace {
 
-QCoro::Task<QString> noToken()
-{
-    co_return QString();
-}
-
 Company companyNamed(const char *id, const char *name)
 {
     return Company::fromJson(tk::Json::parse(

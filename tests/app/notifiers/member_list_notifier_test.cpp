@@ -1,15 +1,11 @@
 #include "notifiers/member_list_notifier.h"
 
+#include "tests/app/core/api/websocket_clients/realtime_fixture.h"
 
 #include <gtest/gtest.h>
 
 namespace oz::test {
 namespace {
-
-QCoro::Task<QString> noToken()
-{
-    co_return QString();
-}
 
 Member memberNamed(const char *id, const char *name)
 {

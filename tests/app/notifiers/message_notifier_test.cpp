@@ -3,6 +3,7 @@
 #include "core/api/websocket_clients/message_web_socket_client.h"
 #include "core/models/current_user.h"
 #include "core/models/task.h"
+#include "tests/app/core/api/websocket_clients/realtime_fixture.h"
 #include "tests/app/core/testing/transport_fixture.h"
 #include "tests/support/wait_for.h"
 
@@ -27,11 +28,6 @@ QByteArray messageListJson(int newest, int oldest, int taskId)
     for (int id = newest; id >= oldest; --id)
         list += messageJson(id, taskId) + (id > oldest ? "," : "");
     return list + "]";
-}
-
-QCoro::Task<QString> noToken()
-{
-    co_return QString();
 }
 
 class MessageNotifierTest : public testing::Test

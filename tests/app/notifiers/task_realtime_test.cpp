@@ -22,7 +22,7 @@
 namespace oz::test {
 namespace {
 
-const QString kCountsPath = QStringLiteral("/tasks/v2/counts");
+const QString kTaskCountsPath = QStringLiteral("/tasks/v2/counts");
 
 tk::Json projectJson(const std::string &id, int tasksCount)
 {
@@ -43,7 +43,7 @@ class TaskRealtimeTest : public testing::Test
 protected:
     TaskRealtimeTest()
     {
-        fixture.server.route("GET", kCountsPath, [this](const RecordedRequest &) { return countsReply; });
+        fixture.server.route("GET", kTaskCountsPath, [this](const RecordedRequest &) { return countsReply; });
         fixture.server.route("GET", QStringLiteral("/tasks/v2/cached"), [this](const RecordedRequest &) { return laneReply; });
         fixture.server.route("GET", QStringLiteral("/projects"),
                              ScriptedReply::json(200, bodyOf(tk::Json::array({projectJson("p1", 5), projectJson("p2", 1)}))));
@@ -94,24 +94,24 @@ TEST_F(TaskRealtimeTest, AnUncachedStageChangeWithoutItsPreviousStageEmptiesTheL
 {
     TaskCacheNotifier &cache = settledCache();
     waitForTask(cache.loadPage(0, TaskStatus::printing));
-    const int countRequests = requestsTo(kCountsPath);
+    const int countRequests = requestsTo(kTaskCountsPath);
     countsReply = ScriptedReply::json(200, R"({"pending":{"p1":2},"printing":{"p1":2}})");
     push(changeJson("updated", taskJson(9, "printing"), {{"status", {{"new", "printing"}}}}));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !cacheState().cachedTasks.find(TaskStatus::printing)->isLoaded(); }, 5000));
     ASSERT_TRUE(QTest::qWaitFor([&] { return cacheState().countOf(TaskStatus::printing, QStringLiteral("p1")) == 2; }, 5000));
     QTest::qWait(50);
-    EXPECT_EQ(requestsTo(kCountsPath), countRequests + 1);
+    EXPECT_EQ(requestsTo(kTaskCountsPath), countRequests + 1);
 }
 
 TEST_F(TaskRealtimeTest, AnUncachedStageChangeWithItsPreviousStageMovesOneCount)
 {
     settledCache();
-    const int countRequests = requestsTo(kCountsPath);
+    const int countRequests = requestsTo(kTaskCountsPath);
     push(changeJson("updated", taskJson(9, "printing"), {{"status", {{"new", "printing"}}}, {"previousStatus", "pending"}}));
     ASSERT_TRUE(QTest::qWaitFor([&] { return cacheState().countOf(TaskStatus::printing, QStringLiteral("p1")) == 2; }, 5000));
     EXPECT_EQ(cacheState().countOf(TaskStatus::pending, QStringLiteral("p1")), 1);
     QTest::qWait(50);
-    EXPECT_EQ(requestsTo(kCountsPath), countRequests);
+    EXPECT_EQ(requestsTo(kTaskCountsPath), countRequests);
 }
 
 TEST_F(TaskRealtimeTest, ProjectEventsReachTheProjectHolder)
@@ -188,7 +188,7 @@ protected:
 
 TEST_F(TaskRealtimeEndToEndTest, AnEventFromTheServerReachesTheCache)
 {
-    fixture.server.route("GET", kCountsPath, ScriptedReply::json(200, R"({"pending":{"p1":2}})"));
+    fixture.server.route("GET", kTaskCountsPath, ScriptedReply::json(200, R"({"pending":{"p1":2}})"));
     auto client = std::make_shared<TaskWebSocketClient>(baseUrl(), &sessionToken, quickReconnection());
     auto feed = std::make_shared<TaskEventFeed>(client);
     tk::ProviderContainer container{{taskEventFeedProvider.overrideWithValue(feed)}};

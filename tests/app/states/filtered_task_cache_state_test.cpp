@@ -1,23 +1,17 @@
 #include "states/filtered_task_cache_state.h"
 #include "states/task_state.h"
+#include "tests/app/states/sample_task_row.h"
 
 #include <gtest/gtest.h>
 
 namespace oz {
 namespace {
 
-TaskRow row(int id)
-{
-    return makeTaskRow(Task::fromJson(tk::Json{{"id", id}, {"name", "T"}, {"description", ""}, {"workActivityLogs", tk::Json::array()},
-                                               {"status", "pending"}, {"assignees", tk::Json::array()}, {"project", {{"id", "p1"}}},
-                                               {"createdAt", "2024-03-05T10:00:00Z"}, {"printSpecs", tk::Json::array()}}));
-}
-
 TEST(FilteredTaskCacheState, CopyClearsTheErrorKeepsTheSelectionAndResetsTheFilter)
 {
     FilteredTaskCacheState state = FilteredTaskCacheState::initial();
     state.error = QStringLiteral("Failed to load tasks: down");
-    state.selectedTask = row(3);
+    state.selectedTask = test::sampleTaskRow(3);
     state.filterApplied = TaskFilter{.projectId = QStringLiteral("p1")};
     const FilteredTaskCacheState copy = state.copyWith({.isLoadingCounts = false});
     EXPECT_EQ(copy.error, std::nullopt);
@@ -38,20 +32,20 @@ TEST(FilteredTaskCacheState, EditMarksAreSharedBySuccessiveStates)
 TEST(FilteredTaskCacheState, ANewerRowOfTheSameTaskIsAChange)
 {
     FilteredTaskCacheState state = FilteredTaskCacheState::initial();
-    state.cachedTasks.set(TaskStatus::pending, TaskLane::loaded({row(1)}));
+    state.cachedTasks.set(TaskStatus::pending, TaskLane::loaded({test::sampleTaskRow(1)}));
     FilteredTaskCacheState changed = state;
     EXPECT_EQ(changed, state);
-    changed.cachedTasks.set(TaskStatus::pending, state.cachedTasks.find(TaskStatus::pending)->withRowAt(0, row(1)));
+    changed.cachedTasks.set(TaskStatus::pending, state.cachedTasks.find(TaskStatus::pending)->withRowAt(0, test::sampleTaskRow(1)));
     EXPECT_NE(changed, state);
 }
 
 TEST(TaskState, UnreadCountFollowsANewMessage)
 {
     TaskState state;
-    Task task = *row(5);
+    Task task = *test::sampleTaskRow(5);
     task.unreadCount = 3;
     task.messageCount = 5;
-    state.tasks = {makeTaskRow(task), row(6)};
+    state.tasks = {makeTaskRow(task), test::sampleTaskRow(6)};
     const TaskState counted = state.updateUnreadCount({.messageId = 40, .taskId = 5, .unreadCount = 0});
     EXPECT_EQ(counted.tasks[0]->unreadCount, 0);
     EXPECT_EQ(counted.tasks[0]->messageCount, 6);

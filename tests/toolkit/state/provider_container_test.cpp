@@ -157,19 +157,19 @@ TEST(ProviderContainer, AutoDisposeProviderGoesOnTheTurnAfterItsLastListener)
     EXPECT_EQ(disposed, 1);
 }
 
-struct CounterState {
+struct TrackedCounterState {
     int count = 0;
-    friend bool operator==(const CounterState &, const CounterState &) = default;
+    friend bool operator==(const TrackedCounterState &, const TrackedCounterState &) = default;
 };
 
-class CounterNotifier final : public tk::StateNotifier<CounterState>
+class TrackedCounterNotifier final : public tk::StateNotifier<TrackedCounterState>
 {
 public:
-    explicit CounterNotifier(int start, std::vector<int> *disposals = nullptr)
-        : StateNotifier(CounterState{start}), m_start(start), m_disposals(disposals)
+    explicit TrackedCounterNotifier(int start, std::vector<int> *disposals = nullptr)
+        : StateNotifier(TrackedCounterState{start}), m_start(start), m_disposals(disposals)
     {
     }
-    ~CounterNotifier() override
+    ~TrackedCounterNotifier() override
     {
         if (m_disposals)
             m_disposals->push_back(m_start);
@@ -183,11 +183,11 @@ private:
 
 TEST(NotifierProvider, PublishesOnlyChangedStatesToListeners)
 {
-    const tk::NotifierProvider<CounterNotifier> counter{[](tk::Ref) { return std::make_unique<CounterNotifier>(0); }};
+    const tk::NotifierProvider<TrackedCounterNotifier> counter{[](tk::Ref) { return std::make_unique<TrackedCounterNotifier>(0); }};
     tk::ProviderContainer container;
     QObject view;
     std::vector<std::pair<int, int>> changes;
-    container.ref().listen(counter, &view, [&changes](const CounterState &previous, const CounterState &next) {
+    container.ref().listen(counter, &view, [&changes](const TrackedCounterState &previous, const TrackedCounterState &next) {
         changes.emplace_back(previous.count, next.count);
     });
     auto &holder = container.notifier(counter);
@@ -201,9 +201,9 @@ TEST(NotifierProvider, PublishesOnlyChangedStatesToListeners)
 TEST(NotifierProvider, HolderWatchingAnotherIsReplacedWhenItChanges)
 {
     std::vector<int> disposals;
-    const tk::NotifierProvider<CounterNotifier> seed{[](tk::Ref) { return std::make_unique<CounterNotifier>(10); }};
-    const tk::NotifierProvider<CounterNotifier> derived{[&seed, &disposals](tk::Ref ref) {
-        return std::make_unique<CounterNotifier>(ref.watch(seed).count * 2, &disposals);
+    const tk::NotifierProvider<TrackedCounterNotifier> seed{[](tk::Ref) { return std::make_unique<TrackedCounterNotifier>(10); }};
+    const tk::NotifierProvider<TrackedCounterNotifier> derived{[&seed, &disposals](tk::Ref ref) {
+        return std::make_unique<TrackedCounterNotifier>(ref.watch(seed).count * 2, &disposals);
     }};
     tk::ProviderContainer container;
     EXPECT_EQ(container.read(derived).count, 20);
@@ -214,7 +214,7 @@ TEST(NotifierProvider, HolderWatchingAnotherIsReplacedWhenItChanges)
 
 TEST(NotifierProvider, ListenerOfADependentSeesTheRebuiltValueWithoutARead)
 {
-    const tk::NotifierProvider<CounterNotifier> seed{[](tk::Ref) { return std::make_unique<CounterNotifier>(1); }};
+    const tk::NotifierProvider<TrackedCounterNotifier> seed{[](tk::Ref) { return std::make_unique<TrackedCounterNotifier>(1); }};
     const tk::Provider<int> doubled{[&seed](tk::Ref ref) { return ref.watch(seed).count * 2; }};
     tk::ProviderContainer container;
     QObject view;

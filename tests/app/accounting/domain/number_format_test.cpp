@@ -37,13 +37,13 @@ INSTANTIATE_TEST_SUITE_P(
                     RoundCase{"beyond_range", 1e300, std::numeric_limits<qint64>::max()}),
     [](const auto &info) { return std::string(info.param.name); });
 
-struct TextCase {
+struct QuantityTextCase {
     const char *name;
     double value;
     const char *expected;
 };
 
-class FormatQuantity : public testing::TestWithParam<TextCase> {};
+class FormatQuantity : public testing::TestWithParam<QuantityTextCase> {};
 
 TEST_P(FormatQuantity, WritesUpToThreeDecimals)
 {
@@ -52,16 +52,16 @@ TEST_P(FormatQuantity, WritesUpToThreeDecimals)
 
 INSTANTIATE_TEST_SUITE_P(
     NumberFormat, FormatQuantity,
-    testing::Values(TextCase{"whole", 3.0, "3"}, TextCase{"twelve", 12, "12"}, TextCase{"negative_whole", -3, "-3"},
-                    TextCase{"zero", 0, "0"}, TextCase{"negative_zero", -0.0, "0"},
-                    TextCase{"one_decimal", 3.1, "3.1"}, TextCase{"half", 2.5, "2.5"},
-                    TextCase{"three_decimals", 0.125, "0.125"}, TextCase{"fourth_decimal_dropped", 1.0004, "1"},
-                    TextCase{"exact_tie_rounds_away", 1.0625, "1.063"},
-                    TextCase{"tiny_negative_is_zero", -0.0004, "0"}, TextCase{"negative_fraction", -2.5, "-2.5"},
-                    TextCase{"no_grouping", 1234567.5, "1234567.5"}),
+    testing::Values(QuantityTextCase{"whole", 3.0, "3"}, QuantityTextCase{"twelve", 12, "12"}, QuantityTextCase{"negative_whole", -3, "-3"},
+                    QuantityTextCase{"zero", 0, "0"}, QuantityTextCase{"negative_zero", -0.0, "0"},
+                    QuantityTextCase{"one_decimal", 3.1, "3.1"}, QuantityTextCase{"half", 2.5, "2.5"},
+                    QuantityTextCase{"three_decimals", 0.125, "0.125"}, QuantityTextCase{"fourth_decimal_dropped", 1.0004, "1"},
+                    QuantityTextCase{"exact_tie_rounds_away", 1.0625, "1.063"},
+                    QuantityTextCase{"tiny_negative_is_zero", -0.0004, "0"}, QuantityTextCase{"negative_fraction", -2.5, "-2.5"},
+                    QuantityTextCase{"no_grouping", 1234567.5, "1234567.5"}),
     [](const auto &info) { return std::string(info.param.name); });
 
-class FormatPercent : public testing::TestWithParam<TextCase> {};
+class FormatPercent : public testing::TestWithParam<QuantityTextCase> {};
 
 TEST_P(FormatPercent, WritesUpToTwoDecimalsAndSign)
 {
@@ -70,12 +70,12 @@ TEST_P(FormatPercent, WritesUpToTwoDecimalsAndSign)
 
 INSTANTIATE_TEST_SUITE_P(
     NumberFormat, FormatPercent,
-    testing::Values(TextCase{"five", 5, "5%"}, TextCase{"zero", 0, "0%"}, TextCase{"fifteen", 15, "15%"},
-                    TextCase{"half", 0.5, "0.5%"}, TextCase{"seven_and_a_half", 7.5, "7.5%"},
-                    TextCase{"two_decimals", 2.25, "2.25%"}, TextCase{"third_decimal_rounds_down", 5.001, "5%"},
-                    TextCase{"third_decimal_rounds_up", 5.999, "6%"},
-                    TextCase{"exact_tie_rounds_away", 2.125, "2.13%"}, TextCase{"negative", -7.5, "-7.5%"},
-                    TextCase{"no_grouping", 12500, "12500%"}),
+    testing::Values(QuantityTextCase{"five", 5, "5%"}, QuantityTextCase{"zero", 0, "0%"}, QuantityTextCase{"fifteen", 15, "15%"},
+                    QuantityTextCase{"half", 0.5, "0.5%"}, QuantityTextCase{"seven_and_a_half", 7.5, "7.5%"},
+                    QuantityTextCase{"two_decimals", 2.25, "2.25%"}, QuantityTextCase{"third_decimal_rounds_down", 5.001, "5%"},
+                    QuantityTextCase{"third_decimal_rounds_up", 5.999, "6%"},
+                    QuantityTextCase{"exact_tie_rounds_away", 2.125, "2.13%"}, QuantityTextCase{"negative", -7.5, "-7.5%"},
+                    QuantityTextCase{"no_grouping", 12500, "12500%"}),
     [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace

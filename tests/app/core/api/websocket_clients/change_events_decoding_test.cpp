@@ -4,6 +4,7 @@
 
 #include "core/wire/decode_error.h"
 
+#include "tests/app/core/api/websocket_clients/acme_company_json.h"
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -11,7 +12,6 @@
 namespace oz {
 namespace {
 
-const tk::Json kCompany = tk::Json::parse(R"({"id":"c1","name":"Acme Signs","description":"","createdAt":"2024-01-02T03:04:05Z"})");
 const tk::Json kMember = tk::Json::parse(R"({"id":"m1","name":"Ada Park","createdAt":"2024-01-02T03:04:05Z"})");
 const tk::Json kMessage = tk::Json::parse(R"({"id":11,"message":"Proof ready","date":"2024-01-02T03:04:05Z","user":{"id":"u1"},"taskId":3})");
 const tk::Json kRemove = tk::Json(tk::Json::value_t::discarded);
@@ -29,7 +29,7 @@ tk::Json with(tk::Json base, const tk::Json &overrides)
 
 tk::Json companyChange(const tk::Json &overrides = tk::Json::object())
 {
-    return with({{"type", "activated"}, {"companyId", "c1"}, {"company", kCompany}, {"changes", nullptr},
+    return with({{"type", "activated"}, {"companyId", "c1"}, {"company", test::kAcmeCompanyJson}, {"changes", nullptr},
                  {"changedBy", "u1"}, {"timestamp", "2024-01-02T03:04:05Z"}}, overrides);
 }
 tk::Json memberChange(const tk::Json &overrides = tk::Json::object())

@@ -3,6 +3,7 @@
 #include "core/api/websocket_clients/message_web_socket_client.h"
 #include "core/api/websocket_clients/web_socket_state_error.h"
 
+#include "tests/app/core/api/websocket_clients/acme_company_json.h"
 #include "tests/app/core/api/websocket_clients/realtime_fixture.h"
 #include "tests/support/console_capture.h"
 
@@ -16,7 +17,6 @@ namespace {
 using test::Published;
 using test::SocketIoPeer;
 
-const tk::Json kCompany = tk::Json::parse(R"({"id":"c1","name":"Acme Signs","description":"","createdAt":"2024-01-02T03:04:05Z"})");
 
 class DirectoryClientTest : public test::RealtimeClientTest
 {
@@ -76,7 +76,7 @@ TEST_F(DirectoryClientTest, CompanyChangeWithoutIdIsDroppedWithOnlyTheDataLine)
     tk::Json good = noId;
     good["companyId"] = "c1";
     ASSERT_TRUE(m_peer->emitEvent("/companies", "company:changed", tk::Json::array({good})));
-    ASSERT_TRUE(m_peer->emitEvent("/companies", "company:data", tk::Json::array({{{"company", kCompany}}})));
+    ASSERT_TRUE(m_peer->emitEvent("/companies", "company:data", tk::Json::array({{{"company", test::kAcmeCompanyJson}}})));
     ASSERT_TRUE(changes.waitForCount(1));
     ASSERT_TRUE(lists.waitForCount(1));
     QTest::qWait(100);

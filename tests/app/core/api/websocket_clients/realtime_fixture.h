@@ -24,6 +24,12 @@ inline QCoro::Task<QString> sessionToken()
     co_return QStringLiteral("valid-token");
 }
 
+// For clients that are never connected.
+inline QCoro::Task<QString> noToken()
+{
+    co_return QString();
+}
+
 inline tk::SocketIoOptions quickReconnection()
 {
     using std::chrono::milliseconds;
