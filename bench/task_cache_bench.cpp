@@ -1,8 +1,9 @@
 // One paged task cache holding 10,000 tasks in 18 lanes, loaded from a loopback server:
 // the cost of asking for a loaded position, of reading a lane for display, of publishing one
-// task's change, how long a 10,000-task reply blocks the GUI thread, and the rate of realtime
-// events at 1,000 and 10,000 cached tasks. The reference figure is the whole-state copy of a
-// plain vector of 10,000 tasks.
+// task's change, how long a 10,000-task reply blocks the GUI thread, the rate of realtime
+// events at 1,000 and 10,000 cached tasks, and the rate of events into one lane of 100 tasks
+// while the other 17 lanes hold 1,000 or 10,000 (which should not change it). The reference
+// figure is the whole-state copy of a plain vector of 10,000 tasks.
 #include "core/api/api_client.h"
 #include "core/api/local_http.h"
 #include "core/services/dot_env.h"
@@ -56,6 +57,25 @@ constexpr int kStages = 18;
 constexpr int kPerLane = (kTasks + kStages - 1) / kStages;
 constexpr int kSmall = 1'000;
 constexpr int kEvents = 10'000;
+constexpr int kOneLane = 100;
+constexpr auto kEventLane = oz::TaskStatus::printing;
+
+// The caches of ApplyEventsToOneLane: kOneLane tasks in kEventLane, `others` tasks spread over
+// the other 17 lanes, ids apart from every other cache's.
+int oneLaneFirstId(oz::TaskStatus stage, int others)
+{
+    const int perOtherLane = (others + kStages - 2) / (kStages - 1);
+    const int slot = int(stage) < int(kEventLane) ? int(stage) : int(stage) - 1;
+    return 1'000'000 + others * 10 + (stage == kEventLane ? others : slot * perOtherLane);
+}
+int oneLaneLength(oz::TaskStatus stage, int others)
+{
+    if (stage == kEventLane)
+        return kOneLane;
+    const int perOtherLane = (others + kStages - 2) / (kStages - 1);
+    const int slot = int(stage) < int(kEventLane) ? int(stage) : int(stage) - 1;
+    return std::max(0, std::min(perOtherLane, others - slot * perOtherLane));
+}
 
 // How a cache of `tasks` tasks spreads them over the 18 lanes, with ids apart per cache size.
 int perLaneOf(int tasks)
@@ -115,6 +135,10 @@ struct LoadedCache {
             const auto stage = oz::enumFromName<oz::TaskStatus>(stageName.toStdString()).value();
             if (request.query.startsWith(QStringLiteral("projectId=whole")))
                 return oz::test::ScriptedReply::json(200, wholeReply);
+            if (request.query.startsWith(QStringLiteral("projectId=onelane-"))) {
+                const int others = request.query.section(QLatin1Char('-'), 1).section(QLatin1Char('&'), 0, 0).toInt();
+                return oz::test::ScriptedReply::json(200, laneReply(stage, oneLaneFirstId(stage, others), oneLaneLength(stage, others)));
+            }
             if (request.query.startsWith(QStringLiteral("projectId=small")))
                 return oz::test::ScriptedReply::json(200, laneReply(stage, firstIdOf(stage, kSmall), lengthOf(stage, kSmall)));
             return oz::test::ScriptedReply::json(200, laneReply(stage, firstIdOf(stage, kTasks), lengthOf(stage, kTasks)));
@@ -303,6 +327,34 @@ void ApplyRealtimeEvents(benchmark::State &state)
     state.counters["cached tasks"] = double(cached);
 }
 
+// Events that each replace one task of a 100-task lane, while the other lanes hold 1,000 or
+// 10,000 tasks: an event's cost depends on its own lane, not on the rest of the cache.
+void ApplyEventsToOneLane(benchmark::State &state)
+{
+    LoadedCache &bench = loaded();
+    const int others = int(state.range(0));
+    const oz::TaskFilter filter{.projectId = QStringLiteral("onelane-") + QString::number(others)};
+    oz::TaskCacheNotifier &cache = bench.container.notifier(oz::taskCacheProvider(filter));
+    for (oz::TaskStatus stage : oz::enumValues<oz::TaskStatus>())
+        oz::test::waitForTask(cache.loadPage(0, stage), std::chrono::seconds(60));
+    std::vector<oz::TaskChangeEvent> events;
+    events.reserve(kEvents);
+    for (int e = 0; e < kEvents; ++e) {
+        const int id = oneLaneFirstId(kEventLane, others) + e % kOneLane;
+        events.push_back(oz::TaskChangeEvent::fromJson(tk::Json{{"type", "updated"}, {"taskId", id}, {"task", benchTask(id, oz::nameOf(kEventLane))},
+                                                        {"timestamp", "2026-03-01T09:00:00Z"}}));
+    }
+    for (auto _ : state) {
+        for (const oz::TaskChangeEvent &event : events)
+            cache.onTaskChange(event);
+    }
+    state.counters["events/s"] = benchmark::Counter(double(kEvents), benchmark::Counter::kIsIterationInvariantRate);
+    std::size_t cached = 0;
+    for (const auto &entry : bench.container.read(oz::taskCacheProvider(filter)).cachedTasks.entries())
+        cached += entry.lane->size();
+    state.counters["cached tasks"] = double(cached);
+}
+
 } // namespace
 
 BENCHMARK(LoadPageOfALoadedPosition)->Unit(benchmark::kMicrosecond);
@@ -311,6 +363,7 @@ BENCHMARK(PublishOneTasksChange)->Unit(benchmark::kMicrosecond);
 BENCHMARK(WholeStateCopyOfTenThousandTasks)->Unit(benchmark::kMillisecond);
 BENCHMARK(TenThousandTaskReplyBlocksTheGuiThread)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(ApplyRealtimeEvents)->Arg(kSmall)->Arg(kTasks)->Unit(benchmark::kMillisecond);
+BENCHMARK(ApplyEventsToOneLane)->Arg(kSmall)->Arg(kTasks)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {

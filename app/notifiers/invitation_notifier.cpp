@@ -7,6 +7,8 @@
 
 #include <QDebug>
 
+#include <algorithm>
+
 namespace oz {
 namespace {
 
@@ -34,6 +36,26 @@ QCoro::Task<InvitationSendStatus> InvitationNotifier::sendInvitation(QString ema
         setState(state().copyWith(false, {.error = textOf(error)}));
     }
     co_return InvitationSendStatus::failed;
+}
+
+QCoro::Task<> InvitationNotifier::cancelInvitation(QString invitationId)
+{
+    setState(state().copyWith(true));
+    try {
+        auto cancel = tk::guarded(this, m_repo->cancelInvitation(invitationId));
+        co_await cancel;
+    } catch (const std::exception &error) {
+        setState(state().copyWith(false, {.error = textOf(error)}));
+        throw;
+    }
+    InvitationState::Changes cancelled{.success = true};
+    const auto held = std::ranges::find(state().invitations, invitationId, &Invitation::id);
+    // An invitation this holder never listed is cancelled on the server all the same.
+    if (held != state().invitations.end()) {
+        cancelled.invitation = *held;
+        cancelled.invitation->status = InvitationStatus::cancelled;
+    }
+    setState(state().copyWith(false, std::move(cancelled)));
 }
 
 QCoro::Task<std::vector<Invitation>> InvitationNotifier::fetchInvitations()

@@ -1,7 +1,7 @@
 #pragma once
-// Holds the invitations: sends one, loads the organization's once, loads the signed-in user's
-// own at most every 20 s and accepts one. Failures land in the state's error; no operation
-// fails its caller. Owned by invitationNotifierProvider.
+// Holds the invitations: sends and cancels one, loads the organization's once, loads the
+// signed-in user's own at most every 20 s and accepts one. Failures land in the state's error;
+// only a cancel also fails its caller. Owned by invitationNotifierProvider.
 #include "core/repositories/invitation_repo.h"
 #include "states/invitation_state.h"
 
@@ -24,6 +24,9 @@ public:
     explicit InvitationNotifier(std::shared_ptr<const InvitationRepository> repo);
 
     [[nodiscard]] QCoro::Task<InvitationSendStatus> sendInvitation(QString email, QString role);
+    // The held invitation with that id becomes cancelled and moves to the end of the list. A
+    // failure is shown in the state and goes to the caller.
+    [[nodiscard]] QCoro::Task<> cancelInvitation(QString invitationId);
     // Loads the organization's invitations the first time the list is empty; returns the held ones.
     [[nodiscard]] QCoro::Task<std::vector<Invitation>> fetchInvitations();
     // Does nothing while another operation runs or within 20 s of the last successful load.

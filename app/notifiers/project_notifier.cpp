@@ -128,7 +128,9 @@ QCoro::Task<ProjectReportDetails> ProjectNotifier::ensureReportLoaded(Period per
         auto fetch = tk::guarded(this, fetchReport(period));
         co_await fetch;
     }
-    co_return m_reports.at(period);
+    // A copy: QCoro moves from a non-const lvalue handed to co_return, which would empty the slot.
+    ProjectReportDetails loaded = m_reports.at(period);
+    co_return loaded;
 }
 
 QCoro::Task<> ProjectNotifier::fetchReport(Period period)
@@ -167,6 +169,14 @@ void ProjectNotifier::deleteProject(const QString &projectId)
 void ProjectNotifier::applyRemoteUpdate(const Project &project)
 {
     changeProject(project.id(), [&project](Project &held) { held.clients = project.clients; });
+}
+
+void ProjectNotifier::setProgressLogLastModifiedAt(const QString &projectId, const DateTime &modifiedAt)
+{
+    const ProjectRow held = state().projectById(projectId);
+    if (!held || held->progressLogLastModifiedAt == modifiedAt)
+        return;
+    changeProject(projectId, [&modifiedAt](Project &project) { project.progressLogLastModifiedAt = modifiedAt; });
 }
 
 void ProjectNotifier::onTaskChange(const TaskChangeEvent &event)

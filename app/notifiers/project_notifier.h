@@ -51,6 +51,8 @@ public:
     void deleteProject(const QString &projectId);
     // Takes over only the given project's clients.
     void applyRemoteUpdate(const Project &project);
+    // The time the server last changed the project's timeline, as a timeline load saw it.
+    void setProgressLogLastModifiedAt(const QString &projectId, const DateTime &modifiedAt);
     void onTaskChange(const TaskChangeEvent &event);
 
 private:

@@ -7,6 +7,7 @@
 
 #include <toolkit/state/notifier_provider.h>
 #include <toolkit/state/provider.h>
+#include <toolkit/state/stream_provider.h>
 
 #include <memory>
 
@@ -20,5 +21,13 @@ inline const tk::NotifierProvider<CompanyListNotifier> companyListProvider{
         return std::make_unique<CompanyListNotifier>(ref.watch(companyWebSocketClientProvider), &ref.notifier(selectedCompanyProvider));
     },
     {.name = "companyListProvider"}};
+
+// The company client's pushed changes and connection statuses, the latest one as the value.
+inline const tk::StreamProvider<CompanyChangeEvent> companyChangesStreamProvider{
+    [](tk::Ref ref) { return ref.watch(companyWebSocketClientProvider)->companyChangeStream(); },
+    {.name = "companyChangesStreamProvider"}};
+inline const tk::StreamProvider<ConnectionStatus> companyConnectionStatusProvider{
+    [](tk::Ref ref) { return ref.watch(companyWebSocketClientProvider)->statusStream(); },
+    {.name = "companyConnectionStatusProvider"}};
 
 } // namespace oz

@@ -54,6 +54,14 @@ QCoro::Task<InvitationResponse> InvitationRepository::sendInvitation(QString ema
     };
 }
 
+QCoro::Task<> InvitationRepository::cancelInvitation(QString invitationId) const
+{
+    const HttpResponse response = co_await ApiClient::http().deleteRequest(kInvitationsPath + QLatin1Char('/') + pathSegment(invitationId));
+    qDebug().noquote() << "cancel inv STATUS " + QString::number(response.statusCode) + QStringLiteral(",\n") + response.body;
+    if (response.statusCode != 200)
+        throw std::runtime_error("Error Cancelling Invitation");
+}
+
 QCoro::Task<std::vector<Invitation>> InvitationRepository::getOrganizationInvitations() const
 {
     const HttpResponse response = co_await ApiClient::http().get(kInvitationsPath + QStringLiteral("/organization"));

@@ -3,9 +3,9 @@
 #include "core/api/reply_decoding.h"
 
 #include "core/api/api_client.h"
+#include "core/api/path_segment.h"
 #include "core/repositories/decode_off_thread.h"
 #include "core/repositories/general_error.h"
-#include "core/repositories/path_segment.h"
 #include "core/wire/decode_error.h"
 #include "core/wire/json_reader.h"
 #include "core/wire/json_writer.h"

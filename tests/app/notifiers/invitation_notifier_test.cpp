@@ -1,5 +1,6 @@
 #include "notifiers/invitation_notifier.h"
 
+#include "tests/app/core/testing/failure_of.h"
 #include "tests/app/core/testing/transport_fixture.h"
 #include "tests/support/wait_for.h"
 
@@ -141,6 +142,29 @@ TEST_F(InvitationNotifierTest, SendingAddsTheInvitationOrReportsFailed)
     EXPECT_EQ(waitForTask(notifier.sendInvitation(QStringLiteral("x"), QStringLiteral("member"))), InvitationSendStatus::failed);
     EXPECT_EQ(notifier.state().error, "Error sending Invitations");
     EXPECT_FALSE(notifier.state().success);
+}
+
+TEST_F(InvitationNotifierTest, ACancelledInvitationMovesToTheEndAndAFailedCancelReachesTheCaller)
+{
+    fixture.server.enqueue(ScriptedReply::json(200, listOf(invitationJson("i/1", "ada@x", "t1") + "," + invitationJson("i2", "bo@x", "t2"))));
+    waitForTask(notifier.fetchMyInvitations());
+
+    fixture.server.enqueue(ScriptedReply::json(200, "{}"));
+    waitForTask(notifier.cancelInvitation(QStringLiteral("i/1")));
+    const RecordedRequest cancel = fixture.server.requests().constLast();
+    EXPECT_EQ(cancel.method, "DELETE");
+    EXPECT_EQ(cancel.path, "/invitations/i%2F1");
+    ASSERT_EQ(notifier.state().invitations.size(), 2u);
+    EXPECT_EQ(notifier.state().invitations.back().id, "i/1");
+    EXPECT_EQ(notifier.state().invitations.back().status, InvitationStatus::cancelled);
+    EXPECT_TRUE(notifier.state().success);
+    EXPECT_FALSE(notifier.state().isLoading);
+
+    fixture.server.enqueue(ScriptedReply::json(403, R"({"message":"Not yours"})"));
+    EXPECT_EQ(failureOf(notifier.cancelInvitation(QStringLiteral("i2"))), "Error Cancelling Invitation");
+    EXPECT_EQ(notifier.state().error, "Error Cancelling Invitation");
+    EXPECT_FALSE(notifier.state().isLoading);
+    EXPECT_EQ(notifier.state().invitations.front().status, InvitationStatus::pending);
 }
 
 } // namespace

@@ -204,5 +204,34 @@ TEST_F(TaskRealtimeEndToEndTest, AnEventFromTheServerReachesTheCache)
     client->dispose();
 }
 
+TEST_F(TaskRealtimeEndToEndTest, OneEventFromTheServerMovesAProjectsCounterOnceWithThreeCachesLive)
+{
+    fixture.server.route("GET", kCountsPath, ScriptedReply::json(200, R"({"pending":{"p1":2}})"));
+    fixture.server.route("GET", QStringLiteral("/projects"),
+                         ScriptedReply::json(200, bodyOf(tk::Json::array({projectJson("p1", 5), projectJson("p2", 1)}))));
+    auto client = std::make_shared<TaskWebSocketClient>(baseUrl(), &sessionToken, quickReconnection());
+    tk::ProviderContainer container{{taskEventFeedProvider.overrideWithValue(std::make_shared<TaskEventFeed>(client))}};
+    waitForTask(container.notifier(projectNotifierProvider).load());
+    const std::vector<TaskFilter> filters{{}, {.projectId = QStringLiteral("p1")}, {.projectId = QStringLiteral("p2")}};
+    for (const TaskFilter &filter : filters)
+        (void)container.notifier(taskCacheProvider(filter));
+    QCoro::waitFor(client->connect());
+    serverSaysConnected(QStringLiteral("/tasks"));
+    const auto p1 = [&] { return container.read(projectByIdProvider(QStringLiteral("p1"))); };
+    for (const TaskFilter &filter : filters)
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !container.read(taskCacheProvider(filter)).isLoadingCounts; }, 5000));
+
+    ASSERT_TRUE(m_peer->emitEvent("/tasks", "task:changed", tk::Json::array({changeJson("created", taskJson(9, "pending", "p1"))})));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return p1()->tasksCount != 5; }, 5000));
+    // A later event tells when every listener has had the first one.
+    ASSERT_TRUE(m_peer->emitEvent("/tasks", "task:changed",
+                                  tk::Json::array({changeJson("updated", taskJson(1, "completed", "p2"), {{"status", "completed"}})})));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return container.read(projectByIdProvider(QStringLiteral("p2")))->tasksCompletedCount == 1; }, 5000));
+    EXPECT_EQ(p1()->tasksCount, 6);
+    for (const TaskFilter &filter : filters)
+        EXPECT_EQ(container.read(taskCacheProvider(filter)).countOf(TaskStatus::pending, QStringLiteral("p1")), 3);
+    client->dispose();
+}
+
 } // namespace
 } // namespace oz::test

@@ -1,16 +1,11 @@
 #include "providers/realtime_client_providers.h"
 
-#include "core/api/api_client.h"
-#include "core/services/dot_env.h"
-#include "tests/app/core/testing/transport_fixture.h"
-#include "tests/support/socket_io_peer.h"
+#include "tests/app/providers/session_clients.h"
 #include "tests/support/wait_for.h"
 
 #include <toolkit/state/provider_container.h>
 #include <toolkit/state/stream_provider.h>
 
-#include <QFile>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -19,39 +14,6 @@
 
 namespace oz::test {
 namespace {
-
-const QString kSessionToken = QStringLiteral("session-token-7");
-
-// A signed-in session whose transport's base URL is the socket.io peer: the token a sign-in
-// stored is in the credential store, and "API_URL" names the peer.
-class SessionClients : public testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(peer.start()) << peer.error().toStdString();
-        transport.storeToken(kSessionToken);
-        const QString envPath = m_env.filePath(QStringLiteral(".env"));
-        QFile env(envPath);
-        ASSERT_TRUE(env.open(QIODevice::WriteOnly));
-        env.write("API_URL=" + peer.url().toString().toUtf8() + "\n");
-        env.close();
-        DotEnv::load(envPath);
-        ApiClient::reset();
-    }
-
-    [[nodiscard]] bool connectedTo(const char *nsp)
-    {
-        const auto connection = peer.waitFor(SocketIoPeer::recordOf("connection", {{"nsp", nsp}}));
-        return connection && connection->at("auth") == tk::Json{{"token", kSessionToken.toStdString()}};
-    }
-
-    TransportFixture transport;
-    SocketIoPeer peer{{.tokens = {kSessionToken}}};
-
-private:
-    QTemporaryDir m_env;
-};
 
 struct ClientCase {
     const char *name;
