@@ -110,7 +110,7 @@ TEST_F(LedgerServiceTest, EntryCountsNeedsAllFourCounts)
               (EntryCounts{.total = 120, .thisMonth = 7, .manual = 3, .reversed = 1}));
     EXPECT_EQ(sentBody("ledger.entryCounts"), R"({"monthStart":20250301})");
 
-    for (const QByteArray result : {QByteArray(R"({"total":120,"thisMonth":7,"manual":3})"), QByteArray("[]"),
+    for (const QByteArray &result : {QByteArray(R"({"total":120,"thisMonth":7,"manual":3})"), QByteArray("[]"),
                                     QByteArray(R"({"total":120,"thisMonth":7,"manual":3,"reversed":null})")}) {
         answer("ledger.entryCounts", result);
         EXPECT_EQ(outcomeOf(books.ledger().entryCounts(QDate(2025, 3, 1))), "DecodeError") << result.toStdString();

@@ -21,24 +21,29 @@ TEST_F(PaymentServiceTest, RecordSendsItsKeysInOrderWithTheDirectionAsGiven)
     struct Case {
         const char *name;
         std::vector<AllocationInput> allocations;
-        RecordPaymentOptions options;
+        const char *contactId;
+        qint64 onAccountMinor;
+        std::optional<bool> received;
         QByteArray body;
     };
-    const std::vector<Case> cases = {
-        {"direction not given, nothing allocated", {}, {.onAccountMinor = 50000},
+    const Case cases[] = {
+        {"direction not given, nothing allocated", {}, nullptr, 50000, std::nullopt,
          R"({"bankAccountId":"bank-1","date":20241231,"allocations":[],"onAccountMinor":50000,"contactId":null,)"
          R"("direction":null,"reference":"Cheque 114","notes":null})"},
-        {"received, allocated to two documents", allocations, {.contactId = "c1", .received = true},
+        {"received, allocated to two documents", allocations, "c1", 0, true,
          R"({"bankAccountId":"bank-1","date":20241231,"allocations":[{"documentId":"d1","amountMinor":30000},)"
          R"({"documentId":"d2","amountMinor":12000}],"onAccountMinor":0,"contactId":"c1","direction":"received",)"
          R"("reference":"Cheque 114","notes":null})"},
-        {"made", {}, {.contactId = "s1", .received = false},
+        {"made", {}, "s1", 0, false,
          R"({"bankAccountId":"bank-1","date":20241231,"allocations":[],"onAccountMinor":0,"contactId":"s1",)"
          R"("direction":"made","reference":"Cheque 114","notes":null})"},
     };
     for (const Case &c : cases) {
+        RecordPaymentOptions options{.onAccountMinor = c.onAccountMinor, .received = c.received};
+        if (c.contactId)
+            options.contactId = QString::fromLatin1(c.contactId);
         const Payment payment = waitForTask(
-            books.payments().record(c.allocations, "bank-1", QDate(2024, 12, 31), "Cheque 114", c.options));
+            books.payments().record(c.allocations, "bank-1", QDate(2024, 12, 31), "Cheque 114", options));
         EXPECT_EQ(payment.id, "pay1") << c.name;
         EXPECT_EQ(sentBody("payments.record"), c.body) << c.name;
     }
@@ -46,7 +51,7 @@ TEST_F(PaymentServiceTest, RecordSendsItsKeysInOrderWithTheDirectionAsGiven)
 
 TEST_F(PaymentServiceTest, ARecordResultThatIsNotAPaymentFails)
 {
-    for (const QByteArray result : {QByteArray(R"("pay1")"), QByteArray("null"), QByteArray(R"({"id":"pay1"})")}) {
+    for (const QByteArray &result : {QByteArray(R"("pay1")"), QByteArray("null"), QByteArray(R"({"id":"pay1"})")}) {
         answer("payments.record", result);
         EXPECT_EQ(outcomeOf(books.payments().record({}, "bank-1", QDate(2024, 12, 31), "")), "DecodeError")
             << result.toStdString();

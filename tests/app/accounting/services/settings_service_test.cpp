@@ -31,7 +31,7 @@ TEST_F(SettingsServiceTest, LoadAndSaveCarryTheWholeSettings)
     EXPECT_EQ(sent, settings.copyWith({.clearLockDate = true}).toJson());
     EXPECT_EQ(sent["lockDate"], nullptr);
 
-    for (const QByteArray result : {QByteArray("null"), QByteArray("[]"), QByteArray(R"({"email":false})")}) {
+    for (const QByteArray &result : {QByteArray("null"), QByteArray("[]"), QByteArray(R"({"email":false})")}) {
         answer("settings.load", result);
         EXPECT_EQ(outcomeOf(books.settings().load()), "DecodeError") << result.toStdString();
     }
@@ -65,7 +65,7 @@ TEST_F(SettingsServiceTest, TheLogoIsDecodedFromBase64OrIsNone)
     answer("settings.logo", "null");
     EXPECT_EQ(waitForTask(books.settings().logo()), std::nullopt);
 
-    for (const QByteArray result : {QByteArray(R"({"data":"not base64!","mimeType":"image/png","width":1,"height":1})"),
+    for (const QByteArray &result : {QByteArray(R"({"data":"not base64!","mimeType":"image/png","width":1,"height":1})"),
                                     QByteArray(R"({"data":"iVBORw0K","mimeType":"image/png","width":"1","height":1})"),
                                     QByteArray(R"({"mimeType":"image/png","width":1,"height":1})"),
                                     QByteArray(R"("iVBORw0K")")}) {
