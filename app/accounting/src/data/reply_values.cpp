@@ -52,12 +52,6 @@ qint64 wholeNumberResult(const tk::Json &result)
     }
 }
 
-void requireObject(const tk::Json &result, const char *what)
-{
-    if (!result.is_object())
-        throw DecodeError(what, {}, std::string("must be an object, got ") + jsonKindName(result));
-}
-
 qint64 wholeNumber(const JsonReader &reader, std::string_view key)
 {
     return truncated(reader, key, presentValue(reader, key));

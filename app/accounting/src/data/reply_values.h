@@ -1,16 +1,15 @@
 #pragma once
 // The plain values of books replies that no row type reads: an id or other text standing as a
-// whole result, and the numbers, days and texts of the services' own reply records. Numbers
+// whole result, and the numbers and days of the services' own reply records. Numbers
 // of minor units and counts take any JSON number, a real truncated toward zero; a day is a day
 // key or ISO-8601 text. A value of the wrong kind throws DecodeError.
 //
 //   QString id = textResult(result);                        // 42: DecodeError
 //   qint64 amount = wholeNumber(reader, "amountMinor");     // 1500.0 is 1500
-#include "core/wire/json_reader.h"
-
 #include "accounting/src/data/row_decoding.h"
 
 #include "core/wire/decode_error.h"
+#include "core/wire/json_reader.h"
 
 #include <toolkit/channels/json.h>
 
@@ -27,8 +26,6 @@ namespace oz::accounting {
 [[nodiscard]] QString textResult(const tk::Json &result);
 // The result itself must be a number.
 [[nodiscard]] qint64 wholeNumberResult(const tk::Json &result);
-// Throws DecodeError unless the result is an object; `what` names it in the failure.
-void requireObject(const tk::Json &result, const char *what);
 
 [[nodiscard]] qint64 wholeNumber(const JsonReader &reader, std::string_view key);
 // Missing or null: `fallback`.

@@ -15,7 +15,6 @@ tk::Json accountArg(const QString &accountId)
 
 UnreconciledLine unreconciledLineOf(const tk::Json &json)
 {
-    requireObject(json, "UnreconciledLine");
     const JsonReader reader(json, "UnreconciledLine");
     return {reader.decodeWith("line", [](const tk::Json &line) { return rowOf<JournalLine>(line); }),
             reader.decodeWith("entry", [](const tk::Json &entry) { return rowOf<JournalEntry>(entry); })};

@@ -79,7 +79,6 @@ const PrefixMap &BookSettings::defaultPrefixes()
 
 BookSettings BookSettings::fromJson(const tk::Json &json)
 {
-    requireObject(json, "BookSettings");
     const JsonReader reader(json, "BookSettings");
     const BookSettings defaults;
     const std::optional<QString> dateFormatName = reader.optional<QString>("dateFormat");

@@ -6,7 +6,6 @@ namespace oz::accounting {
 
 CompanyLogo CompanyLogo::fromJson(const tk::Json &json)
 {
-    requireObject(json, "CompanyLogo");
     const JsonReader reader(json, "CompanyLogo");
     const QByteArray data = reader.required<QString>("data").toLatin1();
     auto decoded = QByteArray::fromBase64Encoding(data, QByteArray::AbortOnBase64DecodingErrors);

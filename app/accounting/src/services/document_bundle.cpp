@@ -21,7 +21,6 @@ AllocationView AllocationView::fromJson(const tk::JsonNode &json)
 
 DocumentBundle DocumentBundle::fromJson(const tk::Json &json)
 {
-    requireObject(json, "DocumentBundle");
     const JsonReader reader(json, "DocumentBundle");
     DocumentBundle bundle{
         .document = rowOf<TradeDocument>(json.value("document", tk::Json())),

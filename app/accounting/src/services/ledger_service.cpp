@@ -44,7 +44,6 @@ tk::Json JournalLineDraft::toJson() const
 
 EntryCounts EntryCounts::fromJson(const tk::Json &json)
 {
-    requireObject(json, "EntryCounts");
     const JsonReader reader(json, "EntryCounts");
     return {
         .total = wholeNumber(reader, "total"),
