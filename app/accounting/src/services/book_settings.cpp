@@ -5,6 +5,7 @@
 #include "accounting/src/domain/dates.h"
 #include "accounting/src/domain/tax_regimes.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace oz::accounting {
