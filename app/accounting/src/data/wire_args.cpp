@@ -17,6 +17,11 @@ tk::Json optDayArg(const std::optional<QDate> &day)
     return day ? tk::Json(dayKey(*day)) : tk::Json(nullptr);
 }
 
+tk::Json optTextArg(const std::optional<QString> &text)
+{
+    return text ? tk::Json(text->toStdString()) : tk::Json(nullptr);
+}
+
 DoubleMap doubleMapOf(const tk::Json &json)
 {
     if (!json.is_object())

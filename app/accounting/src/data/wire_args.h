@@ -20,6 +20,8 @@ using DoubleMap = std::vector<std::pair<QString, double>>;
 
 [[nodiscard]] tk::Json spanArg(const DateSpan &span);
 [[nodiscard]] tk::Json optDayArg(const std::optional<QDate> &day);
+// A text or null.
+[[nodiscard]] tk::Json optTextArg(const std::optional<QString> &text);
 // Throws DecodeError unless the value is an object whose every value is a number.
 [[nodiscard]] DoubleMap doubleMapOf(const tk::Json &json);
 

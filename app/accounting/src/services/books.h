@@ -6,7 +6,15 @@
 // client in a second one. Each service of the books is a ServiceSlot member with an accessor
 // of its name (documents(), payments() ...), made on first use with this client.
 #include "accounting/src/data/remote/books_api.h"
+#include "accounting/src/services/audit_service.h"
+#include "accounting/src/services/banking_service.h"
 #include "accounting/src/services/books_backup.h"
+#include "accounting/src/services/chart_service.h"
+#include "accounting/src/services/document_service.h"
+#include "accounting/src/services/ledger_service.h"
+#include "accounting/src/services/payment_service.h"
+#include "accounting/src/services/service_slot.h"
+#include "accounting/src/services/settings_service.h"
 #include "accounting/src/session/accounting_session.h"
 
 #include <QCoro/QCoroTask>
@@ -31,6 +39,14 @@ public:
     [[nodiscard]] BooksApi &api() const { return *m_api; }
     [[nodiscard]] const AccountingSession &session() const { return m_session; }
 
+    [[nodiscard]] DocumentService &documents() { return m_documents.get(*m_api); }
+    [[nodiscard]] PaymentService &payments() { return m_payments.get(*m_api); }
+    [[nodiscard]] LedgerService &ledger() { return m_ledger.get(*m_api); }
+    [[nodiscard]] SettingsService &settings() { return m_settings.get(*m_api); }
+    [[nodiscard]] BankingService &banking() { return m_banking.get(*m_api); }
+    [[nodiscard]] ChartService &chart() { return m_chart.get(*m_api); }
+    [[nodiscard]] AuditService &audit() { return m_audit.get(*m_api); }
+
     // Closes the client: its socket, streams and HTTP client.
     [[nodiscard]] QCoro::Task<> close() const;
 
@@ -53,6 +69,13 @@ private:
     std::shared_ptr<BooksApi> m_api;
     AccountingSession m_session;
     bool m_crossOrgRestoreAllowed = false;
+    ServiceSlot<DocumentService> m_documents;
+    ServiceSlot<PaymentService> m_payments;
+    ServiceSlot<LedgerService> m_ledger;
+    ServiceSlot<SettingsService> m_settings;
+    ServiceSlot<BankingService> m_banking;
+    ServiceSlot<ChartService> m_chart;
+    ServiceSlot<AuditService> m_audit;
 };
 
 } // namespace oz::accounting

@@ -20,6 +20,10 @@
 
 namespace oz::accounting {
 
+// Qt's qHash of plain values must stay visible here even where a qHash of a books type (such as
+// DateSpan's) was declared in this namespace first, which would hide them.
+using ::qHash;
+
 template <class T>
 struct RowValue;
 

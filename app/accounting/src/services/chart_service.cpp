@@ -1,0 +1,57 @@
+#include "accounting/src/services/chart_service.h"
+
+#include "accounting/src/data/remote/books_api.h"
+#include "accounting/src/data/reply_values.h"
+#include "accounting/src/data/row_decoding.h"
+#include "accounting/src/data/wire_args.h"
+
+namespace oz::accounting {
+
+QCoro::Task<std::vector<Account>> ChartService::accounts() const
+{
+    auto calling = m_api.call(QStringLiteral("chart.accounts"));
+    co_return rowsOf<Account>(co_await calling);
+}
+
+QCoro::Task<std::vector<TaxCode>> ChartService::taxCodes() const
+{
+    auto calling = m_api.call(QStringLiteral("chart.taxCodes"));
+    co_return rowsOf<TaxCode>(co_await calling);
+}
+
+QCoro::Task<QString> ChartService::saveAccount(AccountInput account) const
+{
+    tk::Json parameters = {
+        {"id", optTextArg(account.id)},
+        {"code", account.code.toStdString()},
+        {"name", account.name.toStdString()},
+        {"subtype", std::string(nameOf(account.subtype))},
+        {"description", optTextArg(account.description)},
+        {"defaultTaxCodeId", optTextArg(account.defaultTaxCodeId)},
+        {"isActive", account.isActive},
+    };
+    auto calling = m_api.call(QStringLiteral("chart.saveAccount"), std::move(parameters));
+    co_return textResult(co_await calling);
+}
+
+QCoro::Task<> ChartService::deleteAccount(QString id) const
+{
+    auto calling = m_api.call(QStringLiteral("chart.deleteAccount"), {{"id", id.toStdString()}});
+    co_await calling;
+}
+
+QCoro::Task<QString> ChartService::saveTaxCode(TaxCodeInput taxCode) const
+{
+    tk::Json parameters = {
+        {"id", optTextArg(taxCode.id)},
+        {"code", taxCode.code.toStdString()},
+        {"name", taxCode.name.toStdString()},
+        {"rate", taxCode.rate},
+        {"category", std::string(nameOf(taxCode.category))},
+        {"isActive", taxCode.isActive},
+    };
+    auto calling = m_api.call(QStringLiteral("chart.saveTaxCode"), std::move(parameters));
+    co_return textResult(co_await calling);
+}
+
+} // namespace oz::accounting

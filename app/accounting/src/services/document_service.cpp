@@ -1,0 +1,65 @@
+#include "accounting/src/services/document_service.h"
+
+#include "accounting/src/data/remote/books_api.h"
+#include "accounting/src/data/reply_values.h"
+#include "accounting/src/data/row_decoding.h"
+
+namespace oz::accounting {
+namespace {
+
+tk::Json idArg(const QString &id)
+{
+    return {{"id", id.toStdString()}};
+}
+
+} // namespace
+
+QCoro::Task<std::vector<TradeDocument>> DocumentService::list(bool sales) const
+{
+    auto calling = m_api.call(QStringLiteral("documents.list"), {{"sales", sales}});
+    co_return rowsOf<TradeDocument>(co_await calling);
+}
+
+QCoro::Task<DocumentBundle> DocumentService::load(QString id) const
+{
+    auto calling = m_api.call(QStringLiteral("documents.load"), idArg(id));
+    co_return DocumentBundle::fromJson(co_await calling);
+}
+
+QCoro::Task<QString> DocumentService::saveDraft(DocumentInput document) const
+{
+    auto calling = m_api.call(QStringLiteral("documents.saveDraft"), {{"document", document.toJson()}});
+    co_return textResult(co_await calling);
+}
+
+QCoro::Task<TradeDocument> DocumentService::saveAndPost(DocumentInput document) const
+{
+    auto calling = m_api.call(QStringLiteral("documents.saveAndPost"), {{"document", document.toJson()}});
+    co_return rowOf<TradeDocument>(co_await calling);
+}
+
+QCoro::Task<TradeDocument> DocumentService::post(QString id) const
+{
+    auto calling = m_api.call(QStringLiteral("documents.post"), idArg(id));
+    co_return rowOf<TradeDocument>(co_await calling);
+}
+
+QCoro::Task<> DocumentService::voidDocument(QString id) const
+{
+    auto calling = m_api.call(QStringLiteral("documents.voidDocument"), idArg(id));
+    co_await calling;
+}
+
+QCoro::Task<QString> DocumentService::duplicate(QString id) const
+{
+    auto calling = m_api.call(QStringLiteral("documents.duplicate"), idArg(id));
+    co_return textResult(co_await calling);
+}
+
+QCoro::Task<> DocumentService::deleteDraft(QString id) const
+{
+    auto calling = m_api.call(QStringLiteral("documents.deleteDraft"), idArg(id));
+    co_await calling;
+}
+
+} // namespace oz::accounting
