@@ -36,7 +36,7 @@ struct RowValue<QString> {
     [[nodiscard]] static tk::Json write(const QString &value, const RowSerializer &serializer);
     [[nodiscard]] static QString text(const QString &value) { return value; }
     [[nodiscard]] static bool equal(const QString &left, const QString &right) { return left == right; }
-    [[nodiscard]] static std::size_t hash(const QString &value, std::size_t seed) { return ::qHash(value, seed); }
+    [[nodiscard]] static std::size_t hash(const QString &value, std::size_t seed) { return qHash(value, seed); }
 };
 
 template <>
@@ -48,7 +48,7 @@ struct RowValue<qint64> {
     [[nodiscard]] static tk::Json write(qint64 value, const RowSerializer &) { return value; }
     [[nodiscard]] static QString text(qint64 value) { return QString::number(value); }
     [[nodiscard]] static bool equal(qint64 left, qint64 right) { return left == right; }
-    [[nodiscard]] static std::size_t hash(qint64 value, std::size_t seed) { return ::qHash(value, seed); }
+    [[nodiscard]] static std::size_t hash(qint64 value, std::size_t seed) { return qHash(value, seed); }
 };
 
 template <>
@@ -62,7 +62,7 @@ struct RowValue<double> {
     [[nodiscard]] static bool equal(double left, double right) { return left == right; }
     [[nodiscard]] static std::size_t hash(double value, std::size_t seed)
     {
-        return ::qHash(value == 0.0 ? 0.0 : value, seed);
+        return qHash(value == 0.0 ? 0.0 : value, seed);
     }
 };
 
@@ -75,7 +75,7 @@ struct RowValue<bool> {
     [[nodiscard]] static tk::Json write(bool value, const RowSerializer &) { return value; }
     [[nodiscard]] static QString text(bool value) { return value ? QStringLiteral("true") : QStringLiteral("false"); }
     [[nodiscard]] static bool equal(bool left, bool right) { return left == right; }
-    [[nodiscard]] static std::size_t hash(bool value, std::size_t seed) { return ::qHash(value, seed); }
+    [[nodiscard]] static std::size_t hash(bool value, std::size_t seed) { return qHash(value, seed); }
 };
 
 template <>
@@ -110,7 +110,7 @@ struct RowValue<E> {
     [[nodiscard]] static tk::Json write(E value, const RowSerializer &) { return std::string(nameOf(value)); }
     [[nodiscard]] static QString text(E value) { return textForm(value); }
     [[nodiscard]] static bool equal(E left, E right) { return left == right; }
-    [[nodiscard]] static std::size_t hash(E value, std::size_t seed) { return ::qHash(int(value), seed); }
+    [[nodiscard]] static std::size_t hash(E value, std::size_t seed) { return qHash(int(value), seed); }
 };
 
 template <class T>
@@ -129,7 +129,7 @@ struct RowValue<std::optional<T>> {
     }
     [[nodiscard]] static std::size_t hash(const std::optional<T> &value, std::size_t seed)
     {
-        return value ? RowValue<T>::hash(*value, seed) : ::qHash(nullptr, seed);
+        return value ? RowValue<T>::hash(*value, seed) : qHash(nullptr, seed);
     }
 };
 
