@@ -1,0 +1,77 @@
+#include "self_update/update_card.h"
+
+#include "components/keep_toned.h"
+#include "components/plain_label.h"
+#include "components/soft_shadow.h"
+#include "core/theme/app_fonts.h"
+#include "core/theme/css_colour.h"
+
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+
+namespace oz {
+
+using namespace update_palette;
+
+UpdateCard::UpdateCard(ScreenTheme theme, QWidget *parent) : QWidget(parent), m_theme(std::move(theme))
+{
+    setAttribute(Qt::WA_TranslucentBackground);
+}
+
+void UpdateCard::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF card = QRectF(rect()).adjusted(kShadowMargin, kShadowMargin, -kShadowMargin, -kShadowMargin);
+    paintSoftShadow(painter, card, kRadius, {QColor(0, 0, 0, 56), QPointF(0, 18), 40, -6});
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(m_theme.pick(kSurfaceLight, kSurfaceDark));
+    painter.drawRoundedRect(card, kRadius, kRadius);
+}
+
+QLabel *updateLabel(const QString &objectName, const QString &text, const QFont &font, const ScreenTheme &theme,
+                    QRgb light, QRgb dark, Qt::Alignment alignment)
+{
+    auto *label = new QLabel(text);
+    label->setObjectName(objectName);
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    label->setFont(font);
+    label->setAlignment(alignment);
+    keepToned(label, [label, theme, light, dark] { label->setStyleSheet(plainTextStyle(theme.pick(light, dark))); });
+    return label;
+}
+
+namespace {
+
+QPushButton *button(const QString &objectName, const QString &text, const ScreenTheme &theme, bool primary)
+{
+    auto *pushButton = new QPushButton(text);
+    pushButton->setObjectName(objectName);
+    pushButton->setFont(AppFonts::ui(14, 600));
+    pushButton->setCursor(Qt::PointingHandCursor);
+    pushButton->setFixedHeight(42);
+    keepToned(pushButton, [pushButton, theme, primary] {
+        const QColor background = primary ? QColor::fromRgba(kPrimary) : theme.pick(kSecondaryButtonLight, kSecondaryButtonDark);
+        const QColor ink = primary ? QColor::fromRgba(kWhite) : theme.pick(kInkLight, kInkDark);
+        pushButton->setStyleSheet(QStringLiteral("QPushButton { color: %1; background: %2; border: none; border-radius: 10px; padding: 0 16px; }"
+                                                 "QPushButton:hover { background: %3; }")
+                                      .arg(cssColour(ink), cssColour(background), cssColour(background.darker(108))));
+    });
+    return pushButton;
+}
+
+} // namespace
+
+QPushButton *primaryButton(const QString &objectName, const QString &text, const ScreenTheme &theme)
+{
+    return button(objectName, text, theme, true);
+}
+
+QPushButton *secondaryButton(const QString &objectName, const QString &text, const ScreenTheme &theme)
+{
+    return button(objectName, text, theme, false);
+}
+
+} // namespace oz
