@@ -34,7 +34,8 @@ using namespace update_palette;
 namespace {
 
 constexpr int kWidth = 520;
-constexpr int kVideoWidth = kWidth - 2 * 28;
+constexpr int kScrollBarRoom = 12;
+constexpr int kVideoWidth = kWidth - 2 * 28 - kScrollBarRoom;
 constexpr int kVideoHeight = kVideoWidth * 9 / 16;
 constexpr int kVideoRadius = 14;
 
@@ -192,7 +193,6 @@ AfterUpdateDialogContent::AfterUpdateDialogContent(QString version, QList<Releas
     const ScreenTheme &look = this->theme();
 
     auto *content = new QWidget;
-    content->setAttribute(Qt::WA_TranslucentBackground);
     auto *column = new QVBoxLayout(content);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
@@ -211,16 +211,9 @@ AfterUpdateDialogContent::AfterUpdateDialogContent(QString version, QList<Releas
     column->addWidget(m_notesSection);
     column->addStretch(1);
 
-    m_scroll = new QScrollArea;
-    m_scroll->setObjectName(QStringLiteral("afterUpdateScroll"));
-    m_scroll->setWidget(content);
-    m_scroll->setWidgetResizable(true);
-    m_scroll->setFrameShape(QFrame::NoFrame);
-    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_scroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
-    m_scroll->viewport()->setAutoFillBackground(false);
-    m_scroll->setMinimumHeight(kVideoHeight + 160);
-    m_scroll->setMaximumHeight(kVideoHeight + 300);
+    m_scroll = updateScrollArea(QStringLiteral("afterUpdateScroll"), content, look);
+    // Tall enough for the whole video phase; the notes scroll in below it.
+    m_scroll->setFixedHeight(kVideoHeight + 210);
 
     auto *inner = new QWidget;
     auto *card = new QVBoxLayout(inner);

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QScrollArea>
 
 namespace oz {
 
@@ -41,6 +42,30 @@ QLabel *updateLabel(const QString &objectName, const QString &text, const QFont 
     label->setAlignment(alignment);
     keepToned(label, [label, theme, light, dark] { label->setStyleSheet(plainTextStyle(theme.pick(light, dark))); });
     return label;
+}
+
+QScrollArea *updateScrollArea(const QString &objectName, QWidget *content, const ScreenTheme &theme)
+{
+    auto *scroll = new QScrollArea;
+    scroll->setObjectName(objectName);
+    scroll->setWidget(content);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    content->setObjectName(objectName + QStringLiteral("Content"));
+    content->setAttribute(Qt::WA_StyledBackground);
+    keepToned(scroll, [scroll, content, theme] {
+        const QString surface = cssColour(theme.pick(kSurfaceLight, kSurfaceDark));
+        scroll->setStyleSheet(QStringLiteral("QScrollArea { background: %1; border: none; }"
+                                             "QScrollBar:vertical { width: 6px; background: transparent; margin: 0; }"
+                                             "QScrollBar::handle:vertical { background: %2; border-radius: 3px; min-height: 24px; }"
+                                             "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; }"
+                                             "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: transparent; }")
+                                  .arg(surface, cssColour(theme.pick(kBufferedLight, kBufferedDark))));
+        scroll->viewport()->setStyleSheet(QStringLiteral("background: %1;").arg(surface));
+        content->setStyleSheet(QStringLiteral("#%1 { background: %2; }").arg(content->objectName(), surface));
+    });
+    return scroll;
 }
 
 namespace {

@@ -8,6 +8,7 @@
 
 class QLabel;
 class QPushButton;
+class QScrollArea;
 
 namespace oz::update_palette {
 
@@ -61,6 +62,8 @@ private:
 // A plain-text label in `font` and the light or dark colour.
 [[nodiscard]] QLabel *updateLabel(const QString &objectName, const QString &text, const QFont &font,
                                   const ScreenTheme &theme, QRgb light, QRgb dark, Qt::Alignment alignment = Qt::AlignLeft);
+// A frameless vertical scroll area over `content`, painted in the card's surface colour.
+[[nodiscard]] QScrollArea *updateScrollArea(const QString &objectName, QWidget *content, const ScreenTheme &theme);
 [[nodiscard]] QPushButton *primaryButton(const QString &objectName, const QString &text, const ScreenTheme &theme);
 [[nodiscard]] QPushButton *secondaryButton(const QString &objectName, const QString &text, const ScreenTheme &theme);
 

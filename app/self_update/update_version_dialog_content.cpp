@@ -73,8 +73,6 @@ UpdateVersionDialogContent::UpdateVersionDialogContent(UpdateOffer offer, QList<
     };
 
     auto *content = new QWidget;
-    content->setObjectName(QStringLiteral("updateContent"));
-    content->setAttribute(Qt::WA_TranslucentBackground);
     auto *column = new QVBoxLayout(content);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
@@ -99,14 +97,7 @@ UpdateVersionDialogContent::UpdateVersionDialogContent(UpdateOffer offer, QList<
         column->addSpacing(40);
     column->addStretch(1);
 
-    auto *scroll = new QScrollArea;
-    scroll->setObjectName(QStringLiteral("updateScroll"));
-    scroll->setWidget(content);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
-    scroll->viewport()->setAutoFillBackground(false);
+    QScrollArea *scroll = updateScrollArea(QStringLiteral("updateScroll"), content, look);
     scroll->setMaximumHeight(kMaxContentHeight);
     content->setMinimumWidth(kWidth - 56);
 
