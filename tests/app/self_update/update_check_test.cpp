@@ -165,3 +165,23 @@ TEST_F(UpdateCheckFlow, WithoutAServerAddressNothingIsAsked)
 
 } // namespace
 } // namespace oz::test
+
+namespace oz::test {
+namespace {
+
+TEST(UpdateOfferSheet, WithoutNotesShowsTheHeadingAndButtonsInTheDarkLook)
+{
+    UpdateFixture fixture;
+    const ScreenTheme dark{.isDark = [] { return true; }};
+    auto *sheet = new UpdateVersionDialogContent({.currentVersion = QStringLiteral("1.0.0"), .newVersion = QStringLiteral("1.1.0")}, {},
+                                                 {}, dark);
+    (void)fixture.navigator->showDialog(sheet);
+    QTest::qWait(int(UpdateVersionDialogContent::kEntrance.count()) + 100);
+    EXPECT_TRUE(sheet->findChild<QLabel *>(QStringLiteral("notesHeading"))->isVisible());
+    EXPECT_TRUE(sheet->findChildren<QWidget *>(QStringLiteral("releaseNote")).isEmpty());
+    EXPECT_TRUE(sheet->findChild<QPushButton *>(QStringLiteral("downloadButton"))->isVisible());
+    snapshot(&fixture.window, QStringLiteral("self_update/offer_sheet_dark_without_notes"));
+}
+
+} // namespace
+} // namespace oz::test
