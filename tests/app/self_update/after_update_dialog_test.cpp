@@ -96,3 +96,25 @@ TEST_F(AfterUpdate, SkipRevealsReplayReturnsAndSkipInTheFooterCloses)
 
 } // namespace
 } // namespace oz::test
+
+namespace oz::test {
+namespace {
+
+TEST(AfterUpdateVideo, AVideoThatCannotLoadKeepsTheSpinnerAndTheSkipsWork)
+{
+    UpdateFixture fixture;
+    fixture.transport.server.route("GET", "/whats-new.mp4", ScriptedReply::json(404, "{}"));
+    auto *dialog = new AfterUpdateDialogContent(QStringLiteral("1.4.0"), UpdateCheck::builtInNotes(),
+                                                QUrl(fixture.transport.baseUrl() + QStringLiteral("/whats-new.mp4")), {});
+    (void)fixture.navigator->showDialog(dialog);
+    ASSERT_TRUE(dialog->player());
+    QTest::qWait(300);
+    EXPECT_FALSE(dialog->isVideoReady());
+    EXPECT_TRUE(dialog->findChild<QWidget *>(QStringLiteral("videoPlaceholder"))->isVisible());
+    dialog->skipVideo();
+    EXPECT_TRUE(dialog->isVideoFinished());
+    EXPECT_NE(dialog->phase(), AfterUpdateDialogContent::Phase::video);
+}
+
+} // namespace
+} // namespace oz::test
