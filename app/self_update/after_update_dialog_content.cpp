@@ -500,8 +500,13 @@ void AfterUpdateDialogContent::replayVideo()
 
 void AfterUpdateDialogContent::setPhase(Phase phase)
 {
+    const bool videoChanged = (phase == Phase::video) != (m_phase == Phase::video);
     m_phase = phase;
     render();
+    if (!videoChanged)
+        return;
+    fadeIn(m_subtitle, kSubtitleFade);
+    fadeIn(phase == Phase::video ? m_videoFooter : m_notesFooter, kFooterFade);
 }
 
 void AfterUpdateDialogContent::render()

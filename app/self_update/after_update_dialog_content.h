@@ -36,6 +36,8 @@ public:
     static constexpr std::chrono::milliseconds kNotesReveal{600};
     static constexpr std::chrono::milliseconds kScrollDelay{250};
     static constexpr std::chrono::milliseconds kScrollDuration{700};
+    static constexpr std::chrono::milliseconds kSubtitleFade{400};
+    static constexpr std::chrono::milliseconds kFooterFade{350};
 
     AfterUpdateDialogContent(QString version, QList<ReleaseNote> notes, QUrl videoUrl, std::function<void()> onClose,
                              ScreenTheme theme = {}, QWidget *parent = nullptr);

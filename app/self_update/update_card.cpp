@@ -6,7 +6,9 @@
 #include "core/theme/app_fonts.h"
 #include "core/theme/css_colour.h"
 
+#include <QGraphicsOpacityEffect>
 #include <QLabel>
+#include <QPropertyAnimation>
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
@@ -66,6 +68,23 @@ QScrollArea *updateScrollArea(const QString &objectName, QWidget *content, const
         content->setStyleSheet(QStringLiteral("#%1 { background: %2; }").arg(content->objectName(), surface));
     });
     return scroll;
+}
+
+void fadeIn(QWidget *widget, std::chrono::milliseconds duration)
+{
+    auto *effect = new QGraphicsOpacityEffect(widget);
+    effect->setOpacity(0.0);
+    widget->setGraphicsEffect(effect);
+    auto *fade = new QPropertyAnimation(effect, "opacity", effect);
+    fade->setDuration(int(duration.count()));
+    fade->setStartValue(0.0);
+    fade->setEndValue(1.0);
+    // The settled widget paints without the effect.
+    QObject::connect(fade, &QPropertyAnimation::finished, widget, [widget, effect] {
+        if (widget->graphicsEffect() == effect)
+            widget->setGraphicsEffect(nullptr);
+    });
+    fade->start();
 }
 
 namespace {

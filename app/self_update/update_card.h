@@ -6,6 +6,8 @@
 
 #include <QWidget>
 
+#include <chrono>
+
 class QLabel;
 class QPushButton;
 class QScrollArea;
@@ -64,6 +66,8 @@ private:
                                   const ScreenTheme &theme, QRgb light, QRgb dark, Qt::Alignment alignment = Qt::AlignLeft);
 // A frameless vertical scroll area over `content`, painted in the card's surface colour.
 [[nodiscard]] QScrollArea *updateScrollArea(const QString &objectName, QWidget *content, const ScreenTheme &theme);
+// Fades `widget` in from transparent over `duration`: the new side of a cross-fade.
+void fadeIn(QWidget *widget, std::chrono::milliseconds duration);
 [[nodiscard]] QPushButton *primaryButton(const QString &objectName, const QString &text, const ScreenTheme &theme);
 [[nodiscard]] QPushButton *secondaryButton(const QString &objectName, const QString &text, const ScreenTheme &theme);
 

@@ -126,6 +126,9 @@ private:
 
 QCoro::Task<> downloadFile(QUrl url, QString destination, DownloadProgress onProgress, QObject *owner)
 {
+    // The feed names the address: it may not reach into local files or other schemes.
+    if (url.scheme() != QLatin1String("https") && url.scheme() != QLatin1String("http"))
+        throw std::runtime_error(QStringLiteral("The update address is not a web address: %1").arg(url.toString()).toStdString());
     auto file = std::make_unique<QFile>(destination);
     if (!file->open(QIODevice::WriteOnly | QIODevice::Truncate))
         throw std::runtime_error(QStringLiteral("Cannot write the update: %1").arg(file->errorString()).toStdString());

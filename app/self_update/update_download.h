@@ -14,9 +14,9 @@ using DownloadProgress = std::function<void(double fraction)>;
 
 // Streams the body at `url` into `destination` (truncated first), calling `onProgress` with
 // received ÷ declared length per chunk; without a declared length nothing is reported. Only a
-// 200 reply counts: any other status, a transport failure, a failed write or a failing
-// callback throws std::runtime_error. Redirects are not followed. Destroying `owner` aborts
-// the transfer.
+// 200 reply from an http or https address counts: another scheme, any other status, a
+// transport failure, a failed write or a failing callback throws std::runtime_error.
+// Redirects are not followed. Destroying `owner` aborts the transfer.
 [[nodiscard]] QCoro::Task<> downloadFile(QUrl url, QString destination, DownloadProgress onProgress, QObject *owner);
 
 // Unpacks the zip archive into `folder` with "/usr/bin/unzip -o", its output going to the

@@ -40,13 +40,13 @@ class DownloadDialog : public testing::Test
 {
 protected:
     // Opens the dialog for the archive at "/update.zip", signed over `signedFiles`.
-    DownloadUpdateDialogContent *open(const BundleFiles &signedFiles = kBundle)
+    DownloadUpdateDialogContent *open(const BundleFiles &signedFiles = kBundle, std::optional<QUrl> archive = std::nullopt)
     {
         QTemporaryDir signedCopy;
         writeBundle(signedCopy.path(), signedFiles);
         UpdateOffer offer{.currentVersion = QStringLiteral("1.0.0"),
                           .newVersion = QStringLiteral("2.0.0"),
-                          .archiveUrl = QUrl(fixture.transport.baseUrl() + QStringLiteral("/update.zip")),
+                          .archiveUrl = archive.value_or(QUrl(fixture.transport.baseUrl() + QStringLiteral("/update.zip"))),
                           .signature = fixture.signer.sign(UpdateSignature::manifestOf(signedCopy.path())),
                           .publicKey = fixture.signer.publicKey()};
         auto *dialog = new DownloadUpdateDialogContent(std::move(offer));
@@ -160,6 +160,15 @@ INSTANTIATE_TEST_SUITE_P(
                                    "Unzip failed with code"},
                     FailedDownload{"droppedConnection", ScriptedReply::dropped(), ""}),
     [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(DownloadDialog, AnAddressOutsideTheWebIsRefused)
+{
+    QPointer<DownloadUpdateDialogContent> dialog = open(kBundle, QUrl(QStringLiteral("file:///etc/hostname")));
+    ASSERT_TRUE(runToEnd(dialog));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return isClosed(); }));
+    EXPECT_EQ(result(), DownloadUpdateDialogContent::kDownloadFailed +
+                            QStringLiteral("The update address is not a web address: file:///etc/hostname"));
+}
 
 TEST_F(DownloadDialog, ATamperedBundleIsRefusedAndNothingIsInstalled)
 {
