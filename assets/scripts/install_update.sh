@@ -4,15 +4,34 @@
 #   install_update.sh <version> <unpacked update> <program folder> <program pid>
 # The unpacked update is the program's folder as the release packs it (with "ozmira" at its
 # top, or inside one folder of its own). The old folder is kept beside the new one until the
-# new one is in place, and is put back when the move fails.
+# new one is in place; when anything fails, the old program is started again. What it did is
+# written to "install.log" beside the unpacked update.
 set -euo pipefail
 
 version=$1
 bundle=$2
 target=${3:-}
 pid=${4:-}
+workspace=$(dirname "$bundle")
 
+exec 2>>"$workspace/install.log"
 log() { printf '%s install_update: %s\n' "$(date '+%F %T')" "$*" >&2; }
+
+start_program() {
+  [[ -x $target/ozmira ]] || return 0
+  (cd "$target" && setsid ./ozmira >/dev/null 2>&1 < /dev/null &)
+}
+
+# Whatever fails, the user gets a program back: the old one when the update did not go in.
+installed=false
+finish() {
+  local status=$?
+  if [[ $installed != true ]]; then
+    log "update to $version failed (status $status); starting the installed program again"
+    start_program
+  fi
+}
+trap finish EXIT
 
 if [[ -z $target || ! -d $target ]]; then
   log "no program folder to update"
@@ -45,14 +64,14 @@ cp -a "$source" "$staged"
 mv "$target" "$previous"
 if ! mv "$staged" "$target"; then
   mv "$previous" "$target"
+  rm -rf "$staged"
   log "the new version could not be put in place"
   exit 4
 fi
+installed=true
 rm -rf "$previous"
-# The download's private folder (archive, unpacked update, this script) is no longer needed.
-workspace=$(dirname "$bundle")
-[[ $(basename "$workspace") == ozmira-update-* ]] && rm -rf "$workspace"
-
 log "updated to $version"
-cd "$target"
-setsid ./ozmira >/dev/null 2>&1 < /dev/null &
+start_program
+# The download's private folder (archive, unpacked update, this script) is no longer needed.
+[[ $(basename "$workspace") == ozmira-update-* ]] && rm -rf "$workspace"
+exit 0

@@ -63,19 +63,26 @@ TEST(InstallScript, ReplacesTheProgramFolderAndStartsTheNewProgram)
               (QStringList{QStringLiteral("ozmira-app"), QStringLiteral("started")}));
 }
 
-TEST(InstallScript, AnUpdateWithoutAProgramChangesNothing)
+TEST(InstallScript, AnUpdateWithoutAProgramChangesNothingAndStartsTheOldProgramAgain)
 {
     QTemporaryDir root;
     const QString target = root.filePath(QStringLiteral("ozmira-app"));
-    writeBundle(target, {{QStringLiteral("ozmira"), "old"}});
-    const QString bundle = root.filePath(QStringLiteral("ozmira-update-x/update_extracted"));
+    writeBundle(target, {{QStringLiteral("ozmira"), kNewProgram}});
+    makeExecutable(QDir(target).filePath(QStringLiteral("ozmira")));
+    const QString workspace = root.filePath(QStringLiteral("ozmira-update-x"));
+    const QString bundle = QDir(workspace).filePath(QStringLiteral("update_extracted"));
     writeBundle(bundle, {{QStringLiteral("readme.txt"), "no program here"}});
+    const QString marker = root.filePath(QStringLiteral("started"));
 
-    const ScriptRun run = runScript({QStringLiteral("2.0.0"), bundle, target, QString()}, root.filePath(QStringLiteral("started")));
-    EXPECT_NE(run.exitCode, 0);
+    const ScriptRun run = runScript({QStringLiteral("2.0.0"), bundle, target, QString()}, marker);
+    EXPECT_EQ(run.exitCode, 3);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(marker); }, 5000)) << "the old program was not started again";
     QFile old(QDir(target).filePath(QStringLiteral("ozmira")));
     ASSERT_TRUE(old.open(QIODevice::ReadOnly));
-    EXPECT_EQ(old.readAll(), "old");
+    EXPECT_EQ(old.readAll(), kNewProgram) << "the installed program is untouched";
+    QFile log(QDir(workspace).filePath(QStringLiteral("install.log")));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(log.readAll().contains("the update holds no program"));
 }
 
 } // namespace
