@@ -475,7 +475,6 @@ void AfterUpdateDialogContent::triggerNotesReveal()
     setPhase(Phase::revealingNotes);
     m_notesCtrl->setDirection(QAbstractAnimation::Forward);
     m_notesCtrl->start();
-    QPointer<AfterUpdateDialogContent> self(this);
     QTimer::singleShot(kScrollDelay, this, [this] {
         QScrollBar *bar = m_scroll->verticalScrollBar();
         auto *scroll = new QPropertyAnimation(bar, "value", bar);

@@ -5,6 +5,8 @@
 #include "self_update/update_version_dialog_content.h"
 #include "update_fixture.h"
 
+#include "components/toast/toast_manager.h"
+#include "components/toast/toast_tone.h"
 #include "core/services/dot_env.h"
 #include "tests/support/console_capture.h"
 #include "tests/support/snapshot.h"
@@ -82,6 +84,18 @@ TEST_F(UpdateCheckFlow, ANewerReleaseOpensTheOfferWithTheFeedsNotes)
     EXPECT_EQ(titles, (QStringList{"Faster boards", "Stock alerts"}));
     QTest::qWait(int(UpdateVersionDialogContent::kEntrance.count()) + 100);
     snapshot(&fixture.window, QStringLiteral("self_update/offer_sheet"));
+
+    // A cancelled download comes back as a warning; the sheet stays.
+    sheet->findChild<QPushButton *>(QStringLiteral("downloadButton"))->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return popups() == QStringList{"updateVersionDialog", "downloadUpdateDialog"}; }));
+    auto *download = fixture.window.findChild<DownloadUpdateDialogContent *>();
+    ASSERT_TRUE(download);
+    download->findChild<QPushButton *>(QStringLiteral("cancelButton"))->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return popups() == QStringList{"updateVersionDialog"}; }));
+    ASSERT_TRUE(QTest::qWaitFor([] { return ToastManager::instance().current().has_value(); }));
+    EXPECT_EQ(ToastManager::instance().current()->message, "Update cancelled by user");
+    EXPECT_EQ(ToastManager::instance().current()->color, toastColor(ToastTone::warning));
+    EXPECT_EQ(ToastManager::instance().current()->icon, ToastIcon::infoCircle);
 
     sheet->findChild<QPushButton *>(QStringLiteral("notNowButton"))->click();
     ASSERT_TRUE(QTest::qWaitFor([&] { return popups().isEmpty(); }));
