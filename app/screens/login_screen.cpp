@@ -7,6 +7,9 @@
 #include "screens/login/login_form_card.h"
 #include "screens/login_background/login_background.h"
 #include "screens/login_background/login_background_scene.h"
+#include "self_update/update_check.h"
+
+#include <toolkit/async/launch.h>
 
 #include <QPainter>
 #include <QVBoxLayout>
@@ -37,6 +40,8 @@ LoginScreen::LoginScreen(tk::Ref ref, ScreenTheme theme, QWidget *parent)
     m_ref.listen(signInNotifierProvider, this,
                  [this](const SignInState &, const SignInState &next) { render(next); });
     m_form->setLoading(m_ref.read(signInNotifierProvider).isBusy());
+    // Not waited for: the check reports only on the console unless it has something to offer.
+    tk::launch(this, UpdateCheck::checkForUpdate(this));
 }
 
 void LoginScreen::render(const SignInState &state)

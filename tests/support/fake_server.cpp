@@ -173,6 +173,12 @@ void FakeServer::answer(QTcpSocket *socket, const RecordedRequest &request)
         QByteArray out = "HTTP/1.1 " + QByteArray::number(reply.status) + ' ' + reasonPhrase(reply.status) + "\r\n";
         for (const auto &[name, value] : reply.headers)
             out += name + ": " + value + "\r\n";
+        if (reply.undeclaredLength) {
+            out += "Connection: close\r\n\r\n" + reply.body;
+            guard->write(out);
+            guard->disconnectFromHost();
+            return;
+        }
         out += "Content-Length: " + QByteArray::number(reply.body.size()) + "\r\n\r\n" + reply.body;
         guard->write(out);
         guard->flush();

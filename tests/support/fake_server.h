@@ -38,6 +38,7 @@ struct ScriptedReply {
     std::chrono::milliseconds delay{0};
     bool dropConnection = false; // close the socket instead of answering
     bool neverAnswer = false;    // keep the connection open and silent
+    bool undeclaredLength = false; // no Content-Length: the body ends when the connection closes
 
     static ScriptedReply json(int status, QByteArray body) { return {.status = status, .body = std::move(body)}; }
     static ScriptedReply dropped() { return {.dropConnection = true}; }

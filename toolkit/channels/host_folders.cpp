@@ -6,14 +6,30 @@
 
 namespace tk::host {
 
-QCoro::Task<QString> applicationDocumentsFolder()
+namespace {
+
+QCoro::Task<QString> folderOf(QString method, QString failureCode, QString failureText)
 {
     const MethodChannel channel(kPathProvider);
-    QCoro::Task<Json> asked = channel.invokeMethod(QStringLiteral("getApplicationDocumentsDirectory"));
+    QCoro::Task<Json> asked = channel.invokeMethod(method);
     const Json folder = co_await asked;
     if (!folder.is_string() || folder.get<std::string>().empty())
-        throw PlatformException(QStringLiteral("noDocumentsFolder"), QStringLiteral("The documents folder could not be determined"));
+        throw PlatformException(failureCode, failureText);
     co_return QString::fromStdString(folder.get<std::string>());
+}
+
+} // namespace
+
+QCoro::Task<QString> applicationDocumentsFolder()
+{
+    return folderOf(QStringLiteral("getApplicationDocumentsDirectory"), QStringLiteral("noDocumentsFolder"),
+                    QStringLiteral("The documents folder could not be determined"));
+}
+
+QCoro::Task<QString> temporaryFolder()
+{
+    return folderOf(QStringLiteral("getTemporaryDirectory"), QStringLiteral("noTemporaryFolder"),
+                    QStringLiteral("The temporary folder could not be determined"));
 }
 
 } // namespace tk::host

@@ -9,4 +9,8 @@ namespace tk::host {
 // platform names none.
 [[nodiscard]] QCoro::Task<QString> applicationDocumentsFolder();
 
+// The platform's temporary folder. Throws PlatformException "noTemporaryFolder" when the
+// platform names none.
+[[nodiscard]] QCoro::Task<QString> temporaryFolder();
+
 } // namespace tk::host

@@ -23,6 +23,7 @@ const QByteArray kSignedIn = R"({"token":"t1","user":{"id":"u1","name":"Ada","ro
 const QByteArray kSignedInWithoutOrganization =
     R"({"token":"t2","user":{"id":"u2","name":"Alice","role":"member","email":"alice@print.example",)"
     R"("createdAt":"2024-01-02T03:04:05.000Z"}})";
+const QString kFeedPath = QStringLiteral("/updates/appcast.xml");
 const QByteArray kRegistered = R"({"user":{"id":"u2","createdAt":"2024-01-02T03:04:05.000Z"}})";
 
 class LoginScreenFlow : public testing::Test
@@ -31,8 +32,20 @@ protected:
     LoginScreenFlow()
     {
         fixture.transport.server.route("GET", "/companies", ScriptedReply::json(200, "[]"));
+        // The screen checks for an update as it opens; this server has none to offer.
+        fixture.transport.server.route("GET", kFeedPath, [this](const RecordedRequest &) { return feed; });
         fixture.navigator->pushNamed(QStringLiteral("/login"));
         screen = qobject_cast<LoginScreen *>(fixture.navigator->currentPage());
+    }
+
+    // The requests of the sign-in itself, without the update check's.
+    [[nodiscard]] QList<RecordedRequest> signInRequests() const
+    {
+        QList<RecordedRequest> requests;
+        for (const RecordedRequest &request : fixture.transport.server.requests())
+            if (request.path != kFeedPath)
+                requests.append(request);
+        return requests;
     }
     void type(const char *field, const QString &text) const
     {
@@ -56,17 +69,18 @@ protected:
     // Waits for the requests so far to be answered, then lets the success toast's pause pass.
     void passFeedbackPause(int requests)
     {
-        ASSERT_TRUE(QTest::qWaitFor([&] { return fixture.transport.server.requests().size() >= requests; }));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return signInRequests().size() >= requests; }));
         QTest::qWait(50);
         clock.advance(LoginScreen::toastFeedbackDuration);
     }
 
     [[nodiscard]] tk::Json sentBody(int index) const
     {
-        return tk::Json::parse(fixture.transport.server.requests().value(index).body.toStdString());
+        return tk::Json::parse(signInRequests().value(index).body.toStdString());
     }
 
     tk::FakeClock clock{QDateTime(QDate(2026, 12, 15), QTime(9, 0))};
+    ScriptedReply feed = ScriptedReply::json(404, "{}");
     ScreenFlowFixture fixture;
     LoginScreen *screen = nullptr;
 };
@@ -88,7 +102,7 @@ TEST_F(LoginScreenFlow, SignsInWithTheAddressTidiedAndThePasswordAsTypedThenGoes
 
     ASSERT_TRUE(fixture.waitForRoutes({QStringLiteral("/home")}));
     EXPECT_EQ(fixture.placeholderTitle(), "Admin desktop dashboard");
-    EXPECT_EQ(fixture.transport.server.requests().constLast().path, "/companies");
+    EXPECT_EQ(signInRequests().constLast().path, "/companies");
 }
 
 TEST_F(LoginScreenFlow, RegistersThenSignsInAndOffersTheOrganizationChoice)
@@ -100,10 +114,10 @@ TEST_F(LoginScreenFlow, RegistersThenSignsInAndOffersTheOrganizationChoice)
     submit();
 
     ASSERT_TRUE(QTest::qWaitFor([this] { return ScreenFlowFixture::toast() == "Registration successful"; }));
-    EXPECT_EQ(fixture.transport.server.requests().value(0).path, "/register");
+    EXPECT_EQ(signInRequests().value(0).path, "/register");
     EXPECT_EQ(sentBody(0)["name"], "Alice");
     EXPECT_EQ(sentBody(0)["role"], "member");
-    EXPECT_EQ(fixture.transport.server.requests().value(1).path, "/login");
+    EXPECT_EQ(signInRequests().value(1).path, "/login");
     passFeedbackPause(2);
     ASSERT_TRUE(fixture.waitForRoutes({QStringLiteral("/create-join-organization")}));
     EXPECT_EQ(fixture.placeholderTitle(), "Create or join an organization");
@@ -132,7 +146,30 @@ TEST_F(LoginScreenFlow, LocalChecksNeverReachTheServer)
     EXPECT_EQ(ScreenFlowFixture::toast(), "Please enter a display name of at least 4 characters");
     EXPECT_FALSE(screen->form()->isLoading());
     QTest::qWait(50);
-    EXPECT_TRUE(fixture.transport.server.requests().isEmpty());
+    EXPECT_TRUE(signInRequests().isEmpty());
+}
+
+TEST_F(LoginScreenFlow, OpeningTheScreenOffersANewerRelease)
+{
+    ASSERT_TRUE(screen);
+    QList<RecordedRequest> feedRequests;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        feedRequests.clear();
+        for (const RecordedRequest &request : fixture.transport.server.requests())
+            if (request.path == kFeedPath)
+                feedRequests.append(request);
+        return !feedRequests.isEmpty();
+    }));
+    EXPECT_EQ(feedRequests.size(), 1);
+    EXPECT_FALSE(feedRequests.constFirst().hasHeader("Authorization"));
+
+    feed = ScriptedReply{.status = 200,
+                      .body = "<rss><channel><item><sparkle:shortVersionString>9.0.0</sparkle:shortVersionString>"
+                              "<description><![CDATA[<ul><li><b>New</b> things</li></ul>]]></description>"
+                              "<enclosure sparkle:os=\"linux\" url=\"http://127.0.0.1:1/u.zip\"/></item></channel></rss>",
+                      .headers = {{"Content-Type", "application/xml"}}};
+    fixture.navigator->pushNamed(QStringLiteral("/login"));
+    EXPECT_TRUE(fixture.waitForRoutes({QStringLiteral("/login"), QStringLiteral("/login"), QStringLiteral("updateVersionDialog")}));
 }
 
 } // namespace

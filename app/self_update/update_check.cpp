@@ -1,0 +1,128 @@
+#include "self_update/update_check.h"
+
+#include "core/api/http_transport.h"
+#include "core/services/dot_env.h"
+#include "core/services/preferences.h"
+#include "self_update/after_update_dialog_content.h"
+#include "self_update/update_feed.h"
+#include "self_update/update_signature.h"
+#include "self_update/update_version_dialog_content.h"
+#include "self_update/version_compare.h"
+
+#include <toolkit/async/unhandled_error.h>
+#include <toolkit/channels/host_package.h>
+
+#include <QDebug>
+#include <QPointer>
+
+#ifndef OZ_WHATS_NEW_VIDEO_URL
+#define OZ_WHATS_NEW_VIDEO_URL ""
+#endif
+
+namespace oz {
+namespace {
+
+// The one version whose after-update dialog shows only on a run that finds nothing stored.
+const QString kQuietVersion = QStringLiteral("1.0.9");
+
+HttpRequest feedRequest(const QString &url)
+{
+    return {.method = "GET", .url = QUrl(url), .headers = {}, .body = std::nullopt};
+}
+
+QCoro::Task<> runCheck(QPointer<QWidget> context, QString feedUrl, UpdateCheckOptions options)
+{
+    static HttpTransport transport;
+    QCoro::Task<HttpResponse> sent = transport.send(feedRequest(feedUrl));
+    const HttpResponse response = co_await sent;
+    if (response.statusCode != 200) {
+        qInfo().noquote() << QStringLiteral("Failed to download appcast: ") + QString::number(response.statusCode);
+        co_return;
+    }
+    const FeedRelease release = UpdateFeed::releaseIn(response.body);
+    if (!release.version || !release.archiveUrl) {
+        qInfo().noquote() << "Invalid appcast entry";
+        co_return;
+    }
+    QCoro::Task<QString> askedVersion = tk::host::packageVersion();
+    const QString running = co_await askedVersion;
+    qInfo().noquote() << QStringLiteral("current version: ") + running;
+    QCoro::Task<Preferences> opened = Preferences::getInstance();
+    const Preferences preferences = co_await opened;
+    QCoro::Task<std::optional<QString>> read = preferences.getString(UpdateCheck::kShownKey);
+    const std::optional<QString> stored = co_await read;
+
+    if (isNewerVersion(running, *release.version)) {
+        qInfo().noquote() << "Update available!";
+        if (!release.description)
+            throw std::runtime_error("The release has no description");
+        QList<ReleaseNote> notes = releaseNotesFromHtml(*release.description);
+        if (stored && isNewerVersion(running, *stored)) {
+            QCoro::Task<> written = preferences.setString(UpdateCheck::kShownKey, running);
+            co_await written;
+        }
+        if (!context)
+            co_return;
+        UpdateOffer offer{.currentVersion = running, .newVersion = *release.version, .archiveUrl = QUrl(*release.archiveUrl),
+                          .signature = release.signature.value_or(QString()), .publicKey = options.publicKey};
+        (void)UpdateVersionDialogContent::show(context, std::move(offer), std::move(notes));
+        co_return;
+    }
+    qInfo().noquote() << "App is up to date";
+    qInfo().noquote() << QStringLiteral("lastVersionReleaseNotesShown: ") + stored.value_or(QStringLiteral("null")) +
+                             QStringLiteral(", currentVersion: ") + running;
+    if (!UpdateCheck::afterUpdateDue(stored, running))
+        co_return;
+    QCoro::Task<> written = preferences.setString(UpdateCheck::kShownKey, running);
+    co_await written;
+    if (context)
+        UpdateCheck::showAfterUpdateReleaseNotes(context, running, options.whatsNewVideo);
+}
+
+} // namespace
+
+UpdateCheckOptions UpdateCheckOptions::ofBuild()
+{
+    return {.publicKey = UpdateSignature::builtInPublicKey(), .whatsNewVideo = QUrl(QStringLiteral(OZ_WHATS_NEW_VIDEO_URL))};
+}
+
+QCoro::Task<> UpdateCheck::checkForUpdate(QWidget *context, UpdateCheckOptions options)
+{
+    const std::optional<QString> base = DotEnv::value(QStringLiteral("API_URL"));
+    if (!base)
+        co_return;
+    try {
+        QCoro::Task<> check = runCheck(QPointer<QWidget>(context), *base + UpdateFeed::kPath, std::move(options));
+        co_await check;
+    } catch (...) {
+        qInfo().noquote() << QStringLiteral("Error checking update: ") + tk::describeError(std::current_exception());
+    }
+}
+
+bool UpdateCheck::afterUpdateDue(const std::optional<QString> &stored, const QString &running)
+{
+    if (!stored)
+        return true;
+    return running != kQuietVersion && isNewerVersion(*stored, running);
+}
+
+QList<ReleaseNote> UpdateCheck::builtInNotes()
+{
+    return {
+        {.icon = ReleaseNoteIcon::trendingUp,
+         .title = QStringLiteral("Improved some Jounral Entries Functionalities"),
+         .subtitle = QStringLiteral("Added some quick actions to journal entry lines, smart auto suggestions and improved the "
+                                    "overall user experience for managing journal entries.")},
+        {.icon = ReleaseNoteIcon::bugReport,
+         .title = QStringLiteral("Edit, Clone & Clone Reversed Entries"),
+         .subtitle = QStringLiteral("Added the ability to edit, clone, and clone reversed journal entries, providing users with "
+                                    "more flexibility in managing their financial records.")},
+    };
+}
+
+void UpdateCheck::showAfterUpdateReleaseNotes(QWidget *context, const QString &version, const QUrl &video)
+{
+    (void)AfterUpdateDialogContent::show(context, version, builtInNotes(), video);
+}
+
+} // namespace oz

@@ -1,0 +1,208 @@
+#include "self_update/update_version_dialog_content.h"
+
+#include "components/app_toast.h"
+#include "components/logo.h"
+#include "components/stagger_part.h"
+#include "core/theme/app_fonts.h"
+#include "core/theme/css_colour.h"
+
+#include <toolkit/async/guarded.h>
+#include <toolkit/async/launch.h>
+#include <toolkit/navigation/navigator.h>
+#include <toolkit/navigation/typed_routes.h>
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVariantAnimation>
+#include <QVBoxLayout>
+
+#include <stdexcept>
+
+namespace oz {
+
+using namespace update_palette;
+
+namespace {
+
+constexpr int kWidth = 460;
+constexpr int kMaxContentHeight = 420;
+constexpr double kEntranceShare = 0.6;
+
+class NoteDot final : public QWidget
+{
+public:
+    NoteDot() { setFixedSize(8, 8); }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor::fromRgba(kDot));
+        painter.drawEllipse(rect());
+    }
+};
+
+QString lineHeight(const QString &text, double factor)
+{
+    return QStringLiteral("<p style=\"line-height:%1%\">%2</p>").arg(int(factor * 100)).arg(text.toHtmlEscaped());
+}
+
+} // namespace
+
+UpdateVersionDialogContent::UpdateVersionDialogContent(UpdateOffer offer, QList<ReleaseNote> notes,
+                                                       std::function<void()> onClose, ScreenTheme theme, QWidget *parent)
+    : UpdateCard(std::move(theme), parent)
+    , m_offer(std::move(offer))
+    , m_notes(std::move(notes))
+    , m_onClose(std::move(onClose))
+    , m_entrance(new QVariantAnimation(this))
+{
+    setObjectName(QStringLiteral("updateVersionDialog"));
+    setAccessibleName(QStringLiteral("Update available"));
+    const ScreenTheme &look = this->theme();
+    using Motion = StaggerPart::Motion;
+    const auto part = [this](QWidget *content) {
+        auto *entering = new StaggerPart(content, 0.0, kEntranceShare, Motion::FadeAndSlide);
+        m_parts.append(entering);
+        return entering;
+    };
+
+    auto *content = new QWidget;
+    auto *column = new QVBoxLayout(content);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(part(new Logo(70)), 0, Qt::AlignHCenter);
+    column->addSpacing(16);
+    column->addWidget(part(updateLabel(QStringLiteral("title"), QStringLiteral("What's New in Ozmira ") + m_offer.newVersion,
+                                       AppFonts::ui(28, 700), look, kInkLight, kInkDark, Qt::AlignCenter)));
+    column->addSpacing(6);
+    column->addWidget(part(updateLabel(QStringLiteral("subtitle"),
+                                       QStringLiteral("Update from ") + m_offer.currentVersion + QStringLiteral(" to ") + m_offer.newVersion,
+                                       AppFonts::ui(13, 400), look, kSecondaryLight, kSecondaryDark, Qt::AlignCenter)));
+    column->addSpacing(24);
+    column->addWidget(part(updateLabel(QStringLiteral("notesHeading"), QStringLiteral("Release Notes"), AppFonts::ui(16, 600),
+                                       look, kInkLight, kInkDark)));
+    column->addSpacing(12);
+    for (qsizetype i = 0; i < m_notes.size(); ++i) {
+        if (i > 0)
+            column->addSpacing(10);
+        column->addWidget(part(buildNoteRow(m_notes[i])));
+    }
+    if (!m_notes.isEmpty())
+        column->addSpacing(40);
+    column->addStretch(1);
+
+    QScrollArea *scroll = updateScrollArea(QStringLiteral("updateScroll"), content, look);
+    scroll->setMaximumHeight(kMaxContentHeight);
+    content->setMinimumWidth(kWidth - 56);
+
+    auto *notNow = secondaryButton(QStringLiteral("notNowButton"), QStringLiteral("Not Now"), look);
+    auto *download = primaryButton(QStringLiteral("downloadButton"), QStringLiteral("Download Update"), look);
+    connect(notNow, &QPushButton::clicked, this, [this] {
+        if (m_onClose)
+            m_onClose();
+    });
+    connect(download, &QPushButton::clicked, this, &UpdateVersionDialogContent::showDownloadDialog);
+    auto *buttons = new QWidget;
+    auto *row = new QHBoxLayout(buttons);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(12);
+    row->addWidget(notNow, 1);
+    row->addWidget(download, 1);
+
+    auto *card = new QVBoxLayout(this);
+    card->setContentsMargins(kShadowMargin + 28, kShadowMargin + 28, kShadowMargin + 28, kShadowMargin + 24);
+    card->setSpacing(16);
+    card->addWidget(scroll, 1);
+    card->addWidget(part(buttons));
+
+    m_entrance->setDuration(int(kEntrance.count()));
+    m_entrance->setStartValue(0.0);
+    m_entrance->setEndValue(1.0);
+    connect(m_entrance, &QVariantAnimation::valueChanged, this, [this](const QVariant &value) {
+        for (StaggerPart *entering : m_parts)
+            entering->setProgress(value.toDouble());
+    });
+    for (StaggerPart *entering : m_parts)
+        entering->setProgress(0.0);
+    m_entrance->start();
+}
+
+QWidget *UpdateVersionDialogContent::buildNoteRow(const ReleaseNote &note) const
+{
+    const ScreenTheme &look = theme();
+    auto *row = new QWidget;
+    row->setObjectName(QStringLiteral("releaseNote"));
+    auto *line = new QHBoxLayout(row);
+    line->setContentsMargins(0, 0, 0, 0);
+    line->setSpacing(12);
+    auto *dotBox = new QVBoxLayout;
+    dotBox->setContentsMargins(0, 6, 0, 0);
+    dotBox->addWidget(new NoteDot);
+    dotBox->addStretch(1);
+    line->addLayout(dotBox);
+    auto *texts = new QVBoxLayout;
+    texts->setSpacing(3);
+    texts->addWidget(updateLabel(QStringLiteral("noteTitle"), note.title, AppFonts::ui(15, 500), look, kInkLight, kNoteTitleDark));
+    QLabel *subtitle = updateLabel(QStringLiteral("noteSubtitle"), QString(), AppFonts::ui(13, 400), look, kSecondaryLight, kSecondaryDark);
+    subtitle->setTextFormat(Qt::RichText);
+    subtitle->setText(lineHeight(note.subtitle, 1.4));
+    subtitle->setProperty("plainText", note.subtitle);
+    texts->addWidget(subtitle);
+    line->addLayout(texts, 1);
+    return row;
+}
+
+tk::Future<std::any> UpdateVersionDialogContent::show(const QWidget *context, UpdateOffer offer, QList<ReleaseNote> notes)
+{
+    tk::Navigator *navigator = tk::Navigator::of(context);
+    if (!navigator)
+        throw std::logic_error("the update offer needs a view shown in a navigator");
+    QPointer<tk::Navigator> target(navigator);
+    auto *sheet = new UpdateVersionDialogContent(std::move(offer), std::move(notes), [target] {
+        if (target)
+            target->pop();
+    }, ScreenTheme::current());
+    return navigator->showDialog(sheet, {.name = QStringLiteral("updateVersionDialog"),
+                                         .barrier = {.color = QColor(0, 0, 0, 89),
+                                                     .dismissible = false,
+                                                     .accessibleName = QStringLiteral("Update available")}});
+}
+
+void UpdateVersionDialogContent::showDownloadDialog()
+{
+    tk::launch(this, runDownloadDialog());
+}
+
+QCoro::Task<> UpdateVersionDialogContent::runDownloadDialog()
+{
+    tk::Navigator *navigator = tk::Navigator::of(this);
+    if (!navigator)
+        co_return;
+    auto *dialog = new DownloadUpdateDialogContent(m_offer, theme());
+    QPointer<tk::Navigator> target(navigator);
+    connect(dialog, &DownloadUpdateDialogContent::closeRequested, navigator, [target](const QString &result) {
+        if (target)
+            target->pop(result);
+    });
+    tk::Future<std::optional<QString>> closed = tk::showDialog<QString>(
+        *navigator, dialog,
+        {.name = QStringLiteral("downloadUpdateDialog"),
+         .barrier = {.color = QColor(0, 0, 0, 89), .dismissible = false, .accessibleName = QStringLiteral("Downloading Update")}});
+    const std::optional<QString> result = co_await tk::guarded(this, std::move(closed));
+    if (result)
+        AppToast::show(*result, ToastTone::warning, {.icon = ToastIcon::infoCircle});
+}
+
+QSize UpdateVersionDialogContent::sizeHint() const
+{
+    const int width = kWidth + 2 * kShadowMargin;
+    return {width, heightForWidth(width) > 0 ? heightForWidth(width) : QWidget::sizeHint().height()};
+}
+
+} // namespace oz
