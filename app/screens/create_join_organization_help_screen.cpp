@@ -78,6 +78,7 @@ CreateJoinOrganizationHelpScreen::CreateJoinOrganizationHelpScreen(ScreenTheme t
     : QWidget(parent)
     , m_theme(std::move(theme))
     , m_scroll(new QScrollArea(this))
+    , m_content(new QWidget)
     , m_topGap(new QWidget)
     , m_bottomGap(new QWidget)
 {
@@ -87,9 +88,7 @@ CreateJoinOrganizationHelpScreen::CreateJoinOrganizationHelpScreen(ScreenTheme t
     m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_scroll->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
 
-    auto *content = new QWidget;
-    content->setMaximumWidth(kMaxTextWidth);
-    auto *column = new QVBoxLayout(content);
+    auto *column = new QVBoxLayout(m_content);
     column->setContentsMargins(kSidePadding, 0, kSidePadding, kSidePadding);
     column->setSpacing(kBlockGap);
     column->addWidget(m_topGap);
@@ -106,7 +105,7 @@ CreateJoinOrganizationHelpScreen::CreateJoinOrganizationHelpScreen(ScreenTheme t
 
     auto *centre = new QWidget;
     using namespace tk::layout;
-    Column{noMargin, Row{stretch, content, stretch}, stretch}.attachTo(centre);
+    Column{noMargin, Row{stretch, m_content, stretch}, stretch}.attachTo(centre);
     m_scroll->setWidget(centre);
 }
 
@@ -122,6 +121,7 @@ void CreateJoinOrganizationHelpScreen::resizeEvent(QResizeEvent *event)
     // The layout's spacing already stands between blocks; the gaps add what the window's height asks.
     m_topGap->setFixedHeight(qMax(0, height() / 30 - kBlockGap));
     m_bottomGap->setFixedHeight(qMax(0, height() / 12 - kBlockGap));
+    m_content->setFixedWidth(qMin(kMaxTextWidth, width()));
 }
 
 } // namespace oz

@@ -21,6 +21,7 @@ protected:
 private:
     ScreenTheme m_theme;
     QScrollArea *m_scroll;
+    QWidget *m_content;
     QWidget *m_topGap;
     QWidget *m_bottomGap;
 };

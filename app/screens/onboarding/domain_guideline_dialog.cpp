@@ -3,7 +3,6 @@
 #include "components/keep_toned.h"
 #include "components/logo.h"
 #include "components/plain_label.h"
-#include "core/theme/css_colour.h"
 #include "core/theme/theme_tokens.h"
 #include "screens/onboarding/onboarding_buttons.h"
 
@@ -42,9 +41,13 @@ DomainGuidelineDialog::DomainGuidelineDialog(bool agreed, ScreenTheme theme, QWi
     m_agree->setObjectName(QStringLiteral("agreeCheckBox"));
     m_agree->setFont(type::body());
     m_agree->setCursor(Qt::PointingHandCursor);
+    // Through the palette, not a style sheet, so the platform still draws the box and its tick.
     keepToned(m_agree, [box = m_agree, theme = m_theme] {
-        box->setStyleSheet(QStringLiteral("QCheckBox { color: %1; background: transparent; spacing: 8px; }")
-                               .arg(cssColour(theme(colours::kInk))));
+        QPalette palette = box->palette();
+        palette.setColor(QPalette::WindowText, theme(colours::kInk));
+        palette.setColor(QPalette::Base, theme(colours::kSurface));
+        palette.setColor(QPalette::Text, theme(colours::kInk));
+        box->setPalette(palette);
     });
 
     using namespace tk::layout;

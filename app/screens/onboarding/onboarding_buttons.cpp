@@ -4,6 +4,8 @@
 #include "core/theme/css_colour.h"
 #include "core/theme/theme_tokens.h"
 
+#include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
 
 namespace oz {
@@ -12,6 +14,14 @@ namespace {
 
 constexpr int kChoiceHeight = 58;
 constexpr int kActionHeight = 48;
+constexpr int kIconSide = 28;
+constexpr int kIconGap = 12;
+
+// Text on the accent stays white in both looks: the accent itself is what tone changes.
+QColor onPrimary()
+{
+    return QColor::fromRgba(colours::kOnPrimary);
+}
 
 QString sheet(const ScreenTheme &theme, ButtonFill fill, const QString &alignment)
 {
@@ -20,7 +30,7 @@ QString sheet(const ScreenTheme &theme, ButtonFill fill, const QString &alignmen
         return QStringLiteral("QPushButton { color: %1; background: %2; border: none; border-radius: 12px; %5 }"
                               "QPushButton:hover { background: %3; } QPushButton:pressed { background: %4; }"
                               "QPushButton:disabled { background: %6; color: %7; }")
-            .arg(cssColour(theme(colours::kOnPrimary)), cssColour(blue), cssColour(blue.lighter(108)),
+            .arg(cssColour(onPrimary()), cssColour(blue), cssColour(blue.lighter(108)),
                  cssColour(blue.darker(112)), alignment, cssColour(theme(colours::kBorder)),
                  cssColour(theme(colours::kInkFaint)));
     }
@@ -32,9 +42,26 @@ QString sheet(const ScreenTheme &theme, ButtonFill fill, const QString &alignmen
              cssColour(theme(colours::kInkFaint)), cssColour(theme(colours::kBorder)));
 }
 
+// The icon with room after it: a button puts its text right against its icon.
+QIcon iconWithGap(AppIcon icon, const QColor &colour)
+{
+    QIcon result;
+    for (const qreal ratio : {1.0, 2.0}) {
+        QPixmap pixmap(QSize(kIconSide + kIconGap, kIconSide) * ratio);
+        pixmap.setDevicePixelRatio(ratio);
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        paintAppIcon(painter, icon, QRectF(0, 0, kIconSide, kIconSide), colour);
+        painter.end();
+        result.addPixmap(pixmap);
+    }
+    return result;
+}
+
 QPushButton *button(const QString &objectName, const QString &text)
 {
-    auto *result = new QPushButton(text);
+    // A single "&" would mark a shortcut letter: the text is shown as it stands.
+    auto *result = new QPushButton(QString(text).replace(u'&', QStringLiteral("&&")));
     result->setObjectName(objectName);
     result->setCursor(Qt::PointingHandCursor);
     result->setFont(type::button());
@@ -48,12 +75,12 @@ QPushButton *choiceButton(const QString &objectName, const QString &text, AppIco
 {
     QPushButton *result = button(objectName, text);
     result->setFixedHeight(kChoiceHeight);
-    result->setIconSize(QSize(28, 28));
+    result->setIconSize(QSize(kIconSide + kIconGap, kIconSide));
     result->setFont(AppFonts::ui(15, 600));
     keepToned(result, [result, icon, theme, fill] {
-        const QRgb ink = fill == ButtonFill::filled ? colours::kOnPrimary : colours::kInkSoft;
-        QIcon toned = appIcon(icon, theme(ink), 28);
-        toned.addPixmap(appIcon(icon, theme(colours::kInkFaint), 28).pixmap(28, 28), QIcon::Disabled);
+        QIcon toned = iconWithGap(icon, fill == ButtonFill::filled ? onPrimary() : theme(colours::kInkSoft));
+        toned.addPixmap(iconWithGap(icon, theme(colours::kInkFaint)).pixmap(QSize(kIconSide + kIconGap, kIconSide)),
+                        QIcon::Disabled);
         result->setIcon(toned);
         result->setStyleSheet(sheet(theme, fill, QStringLiteral("text-align: left; padding-left: 25px;")));
     });

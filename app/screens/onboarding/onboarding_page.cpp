@@ -64,8 +64,7 @@ OnboardingPage::OnboardingPage(ScreenTheme theme, Back back, QWidget *parent)
     auto *centre = new QWidget;
     using namespace tk::layout;
     Column{noMargin, stretch, Row{stretch, m_card, stretch}, stretch}.attachTo(centre);
-    m_card->setMaximumWidth(kMaxCardWidth);
-    m_card->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Maximum);
+    m_card->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Maximum);
     m_column->setSpacing(0);
     m_scroll->setWidget(centre);
 
@@ -101,6 +100,7 @@ void OnboardingPage::resizeEvent(QResizeEvent *event)
     m_scroll->setGeometry(rect());
     m_scroll->widget()->layout()->setContentsMargins(inset, inset / 2, inset, inset / 2);
     m_column->setContentsMargins(inset, inset / 2, inset, inset / 2);
+    m_card->setFixedWidth(qMin(kMaxCardWidth, width() - 2 * inset));
     if (m_back) {
         m_back->move(16, 16);
         m_back->raise();

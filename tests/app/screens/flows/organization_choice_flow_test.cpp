@@ -30,7 +30,7 @@ protected:
         for (const char *name : {"createOrganizationButton", "joinOrganizationButton", "decideLaterButton",
                                  "joinOfferedOrganizationButton"})
             if (const QPushButton *button = find(QString::fromLatin1(name)))
-                texts << button->text();
+                texts << button->text().replace(QStringLiteral("&&"), QStringLiteral("&")); // shown without a shortcut
         return texts;
     }
     [[nodiscard]] bool waitForTop(const QString &name) const
