@@ -2,6 +2,7 @@
 
 #include "components/app_icon.h"
 #include "components/app_toast.h"
+#include "components/icon_view.h"
 #include "components/keep_toned.h"
 #include "components/plain_label.h"
 #include "core/app_routes/app_routes.h"
@@ -87,22 +88,6 @@ QFont weighted(qreal size, int weight)
     return AppFonts::ui(size, weight);
 }
 
-class IconMark final : public QWidget
-{
-public:
-    explicit IconMark(ScreenTheme theme) : m_theme(std::move(theme)) { setFixedSize(65, 65); }
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter painter(this);
-        paintAppIcon(painter, AppIcon::Building, rect(), m_theme(colours::kPrimary));
-    }
-
-private:
-    ScreenTheme m_theme;
-};
-
 } // namespace
 
 WelcomeToOrganizationDialog::WelcomeToOrganizationDialog(tk::Ref ref, Organization organization, ScreenTheme theme,
@@ -147,7 +132,7 @@ WelcomeToOrganizationDialog::WelcomeToOrganizationDialog(tk::Ref ref, Organizati
     });
 
     using namespace tk::layout;
-    auto *icon = new IconMark(m_theme);
+    auto *icon = new IconView(AppIcon::Building, 65, colours::kPrimary, m_theme);
     Column{Spacing{0}, Row{stretch, icon, stretch}, Space{18}, greeting, Space{14}, introduction, Space{26},
            m_continue, Space{6}, m_cancel}
         .attachTo(m_card);
@@ -196,18 +181,20 @@ void WelcomeToOrganizationDialog::close()
         navigator->pop();
 }
 
+int WelcomeToOrganizationDialog::cardHeight() const
+{
+    const int wrapped = m_card->heightForWidth(kCardWidth);
+    return wrapped > 0 ? wrapped : m_card->sizeHint().height();
+}
+
 QRect WelcomeToOrganizationDialog::cardRect() const
 {
-    const int cardHeight = m_card->heightForWidth(kCardWidth) > 0 ? m_card->heightForWidth(kCardWidth)
-                                                                   : m_card->sizeHint().height();
-    return {(width() - kCardWidth) / 2, height() - kBottomMargin - cardHeight, kCardWidth, cardHeight};
+    return {(width() - kCardWidth) / 2, height() - kBottomMargin - cardHeight(), kCardWidth, cardHeight()};
 }
 
 QSize WelcomeToOrganizationDialog::sizeHint() const
 {
-    const int cardHeight = m_card->heightForWidth(kCardWidth) > 0 ? m_card->heightForWidth(kCardWidth)
-                                                                   : m_card->sizeHint().height();
-    return {kCardWidth, cardHeight + 2 * kBottomMargin};
+    return {kCardWidth, cardHeight() + 2 * kBottomMargin};
 }
 
 void WelcomeToOrganizationDialog::resizeEvent(QResizeEvent *event)

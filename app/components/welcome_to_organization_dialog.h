@@ -41,6 +41,7 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    [[nodiscard]] int cardHeight() const;
     [[nodiscard]] QCoro::Task<> join();
     void close();
 

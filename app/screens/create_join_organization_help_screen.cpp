@@ -1,6 +1,6 @@
 #include "screens/create_join_organization_help_screen.h"
 
-#include "components/app_icon.h"
+#include "components/icon_view.h"
 #include "components/plain_label.h"
 #include "core/theme/theme_tokens.h"
 #include "screens/onboarding/onboarding_buttons.h"
@@ -40,23 +40,6 @@ constexpr Explanation kExplanations[] = {
      "Explore the app with a sample company. You can still join or create your own organization later."},
 };
 
-class IconBox final : public QWidget
-{
-public:
-    IconBox(AppIcon icon, ScreenTheme theme) : m_icon(icon), m_theme(std::move(theme)) { setFixedSize(kIconSide, kIconSide); }
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter painter(this);
-        paintAppIcon(painter, m_icon, rect(), m_theme(colours::kPrimary));
-    }
-
-private:
-    AppIcon m_icon;
-    ScreenTheme m_theme;
-};
-
 QWidget *explanationRow(const Explanation &explanation, const ScreenTheme &theme)
 {
     auto *row = new QWidget;
@@ -66,7 +49,7 @@ QWidget *explanationRow(const Explanation &explanation, const ScreenTheme &theme
     QLabel *description = plainParagraph(QStringLiteral("description"), QString::fromLatin1(explanation.description),
                                          type::body(), theme, colours::kInkMuted);
     using namespace tk::layout;
-    Row{noMargin, Spacing{18}, Column{new IconBox(explanation.icon, theme), stretch},
+    Row{noMargin, Spacing{18}, Column{new IconView(explanation.icon, kIconSide, colours::kPrimary, theme), stretch},
         Column{noMargin, Spacing{6}, title, description}}
         .attachTo(row);
     return row;

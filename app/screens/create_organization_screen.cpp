@@ -3,6 +3,7 @@
 #include "components/app_icon.h"
 #include "components/app_toast.h"
 #include "components/busy_overlay.h"
+#include "components/icon_view.h"
 #include "components/keep_toned.h"
 #include "components/plain_label.h"
 #include "core/app_routes/app_routes.h"
@@ -25,14 +26,6 @@ namespace oz {
 namespace {
 
 constexpr int kDescriptionLines = 3;
-
-QWidget *iconBox(AppIcon icon, const ScreenTheme &theme)
-{
-    auto *label = new QLabel;
-    label->setFixedSize(20, 20);
-    keepToned(label, [label, icon, theme] { label->setPixmap(appIcon(icon, theme(colours::kInkMuted), 20).pixmap(20, 20)); });
-    return label;
-}
 
 QPlainTextEdit *descriptionField(const ScreenTheme &theme)
 {
@@ -69,7 +62,7 @@ CreateOrganizationScreen::CreateOrganizationScreen(tk::Ref ref, ScreenTheme them
     const ScreenTheme &look = this->theme();
     auto *descriptionLabel = new QWidget;
     using namespace tk::layout;
-    Row{noMargin, Spacing{8}, iconBox(AppIcon::Description, look),
+    Row{noMargin, Spacing{8}, new IconView(AppIcon::Description, 20, colours::kInkMuted, look),
         plainLabel(QStringLiteral("descriptionLabel"), QStringLiteral("Description"), type::heading(), look, colours::kInkMuted),
         stretch}
         .attachTo(descriptionLabel);

@@ -2,6 +2,7 @@
 
 #include "components/app_icon.h"
 #include "components/app_toast.h"
+#include "components/icon_view.h"
 #include "components/keep_toned.h"
 #include "components/loading_placeholder.h"
 #include "components/plain_label.h"
@@ -29,14 +30,6 @@ namespace oz {
 namespace {
 
 constexpr int kRowHeight = 60;
-
-QLabel *iconLabel(AppIcon icon, const ScreenTheme &theme, QRgb colour)
-{
-    auto *label = new QLabel;
-    label->setFixedSize(24, 24);
-    keepToned(label, [label, icon, theme, colour] { label->setPixmap(appIcon(icon, theme(colour), 24).pixmap(24, 24)); });
-    return label;
-}
 
 // The organization's name on at most two lines; a longer one ends with an ellipsis.
 QLabel *organizationName(const QString &name, const ScreenTheme &theme)
@@ -156,7 +149,7 @@ void JoinOrganizationScreen::render(const InvitationState &state)
         empty->setObjectName(QStringLiteral("noInvitations"));
         empty->setFixedHeight(kRowHeight);
         using namespace tk::layout;
-        Row{noMargin, Spacing{12}, iconLabel(AppIcon::MailRead, look, colours::kInkFaint),
+        Row{noMargin, Spacing{12}, new IconView(AppIcon::MailRead, 24, colours::kInkFaint, look),
             plainLabel(QStringLiteral("noInvitationsText"), QStringLiteral("No Invitations"), type::body(), look,
                        colours::kInkMuted),
             stretch}
@@ -175,7 +168,7 @@ QWidget *JoinOrganizationScreen::invitationRow(const Invitation &invitation)
     row->setMinimumHeight(kRowHeight);
     QPushButton *button = rowButton(invitation, look);
     using namespace tk::layout;
-    Row{noMargin, Spacing{12}, iconLabel(AppIcon::Building, look, colours::kInkMuted),
+    Row{noMargin, Spacing{12}, new IconView(AppIcon::Building, 24, colours::kInkMuted, look),
         organizationName(invitation.organizationName, look), stretch, button}
         .attachTo(row);
     connect(button, &QPushButton::clicked, this, [this, invitation] { tk::launch(this, accept(invitation)); });
