@@ -46,6 +46,28 @@ const char *drawing(AppIcon icon)
     case AppIcon::Kanban:
         return R"(<rect x="3.5" y="4" width="4.5" height="13" rx="1"/><rect x="9.75" y="4" width="4.5" height="8.5" rx="1"/>)"
                R"(<rect x="16" y="4" width="4.5" height="16" rx="1"/>)";
+    case AppIcon::AddCircle:
+        return R"(<circle cx="12" cy="12" r="9"/><path d="M12 8v8M8 12h8"/>)";
+    case AppIcon::People:
+        return R"(<circle cx="9" cy="8" r="3.5"/><path d="M2.5 20c0-3.6 2.9-6 6.5-6s6.5 2.4 6.5 6"/>)"
+               R"(<path d="M15.5 4.7a3.5 3.5 0 0 1 0 6.6M18 14.4c2.1.8 3.5 2.8 3.5 5.6"/>)";
+    case AppIcon::Compass:
+        return R"(<circle cx="12" cy="12" r="9"/><path d="M15.5 8.5l-2 5-5 2 2-5z"/>)";
+    case AppIcon::Building:
+        return R"(<path d="M4 21V5.5A1.5 1.5 0 0 1 5.5 4h7A1.5 1.5 0 0 1 14 5.5V21"/><path d="M14 10h4.5A1.5 1.5 0 0 1 20 11.5V21"/>)"
+               R"(<path d="M2.5 21h19M7.5 8h3M7.5 12h3M7.5 16h3M16.5 14h1M16.5 17.5h1"/>)";
+    case AppIcon::Description:
+        return R"(<path d="M6 2.5h8l4.5 4.5v13a1.5 1.5 0 0 1-1.5 1.5H6A1.5 1.5 0 0 1 4.5 20V4A1.5 1.5 0 0 1 6 2.5z"/>)"
+               R"(<path d="M13.5 2.5V7.5h5M8 12.5h8M8 16.5h8"/>)";
+    case AppIcon::MailRead:
+        return R"(<path d="M3 10l9-6.5 9 6.5v9.5a1.5 1.5 0 0 1-1.5 1.5h-15A1.5 1.5 0 0 1 3 19.5z"/>)"
+               R"(<path d="M3.5 10.5l8.5 6 8.5-6"/>)";
+    case AppIcon::Refresh:
+        return R"(<path d="M19.5 12a7.5 7.5 0 1 1-2.2-5.3"/><path d="M19.5 4v4h-4"/>)";
+    case AppIcon::ArrowBack:
+        return R"(<path d="M19.5 12h-15M10.5 6l-6 6 6 6"/>)";
+    case AppIcon::ArrowForward:
+        return R"(<path d="M4.5 12h15M13.5 6l6 6-6 6"/>)";
     }
     return "";
 }

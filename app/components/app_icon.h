@@ -12,6 +12,7 @@ namespace oz {
 enum class AppIcon {
     Person, Envelope, Lock, Eye, EyeOff, Laptop, Phone, Check, Cross,
     Printer, Inventory, Receipt, Kanban,
+    AddCircle, People, Compass, Building, Description, MailRead, Refresh, ArrowBack, ArrowForward,
 };
 
 // Paints `icon` scaled into `bounds` (kept square, centred).

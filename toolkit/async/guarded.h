@@ -105,7 +105,9 @@ template<typename T>
         throw ContextDestroyed{};
     detail::GuardAwaiter<T> awaiter{state, context};
     co_await awaiter;
-    if (state->contextGone)
+    // The task may end in the very turn its context goes, before the queued notice of that:
+    // the context is checked itself, not only the notice.
+    if (state->contextGone || !guard)
         throw ContextDestroyed{};
     if (state->error)
         std::rethrow_exception(state->error);

@@ -11,7 +11,12 @@
 #include "core/args/stock_entry_args.h"
 #include "core/args/task_args.h"
 #include "core/models/printer.h"
+#include "screens/claim_organization_screen.h"
+#include "screens/create_join_organization_help_screen.h"
+#include "screens/create_join_organization_screen.h"
+#include "screens/create_organization_screen.h"
 #include "screens/flash_screen.h"
+#include "screens/join_organization_screen.h"
 #include "screens/login_screen.h"
 
 namespace oz::routes {
@@ -55,13 +60,18 @@ std::vector<RouteEntry> makeTable()
 {
     return {
         {kSplash, plain([](tk::Ref ref) { return std::make_unique<FlashScreen>(std::move(ref)); })},
-        {kClaimOrganization, placeholderPageWith<ClaimOrganizationArgs>("Claim organization")},
+        // The onboarding after the choice keeps its light look whatever the theme.
+        {kClaimOrganization, with<ClaimOrganizationArgs>([](tk::Ref ref, const ClaimOrganizationArgs &args) {
+             return std::make_unique<ClaimOrganizationScreen>(std::move(ref), args);
+         })},
         {kLogin, plain([](tk::Ref ref) { return std::make_unique<LoginScreen>(std::move(ref), ScreenTheme::current()); })},
-        {kCreateOrganization, placeholderPage("Create organization")},
-        {kJoinOrganization, placeholderPage("Join organization")},
-        {kCreateJoinOrganization,
-         placeholderPageWith<CreateJoinOrganizationArgs>("Create or join an organization")},
-        {kCreateJoinOrganizationHelp, placeholderPage("Organization help")},
+        {kCreateOrganization, plain([](tk::Ref ref) { return std::make_unique<CreateOrganizationScreen>(std::move(ref)); })},
+        {kJoinOrganization, plain([](tk::Ref ref) { return std::make_unique<JoinOrganizationScreen>(std::move(ref)); })},
+        {kCreateJoinOrganization, with<CreateJoinOrganizationArgs>([](tk::Ref ref, const CreateJoinOrganizationArgs &args) {
+             return std::make_unique<CreateJoinOrganizationScreen>(std::move(ref), args, ScreenTheme::current());
+         })},
+        {kCreateJoinOrganizationHelp,
+         plain([](tk::Ref) { return std::make_unique<CreateJoinOrganizationHelpScreen>(ScreenTheme::current()); })},
         {kStockInEntry, placeholderPageWith<StockEntryArgs>("Stock in")},
         {kBarcodeScanIn, placeholderPage("Barcode scan: stock in")},
         {kBarcodeExport, placeholderPageWith<ExportBarcodesArgs>("Export barcodes")},

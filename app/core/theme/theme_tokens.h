@@ -33,6 +33,9 @@ inline constexpr QRgb kSuccess = 0xFF10B981;
 inline constexpr QRgb kWarning = 0xFFF59E0B;
 inline constexpr QRgb kDanger = 0xFFEF4444;
 inline constexpr QRgb kDangerSoft = 0xFFFEF2F2;
+// Modal progress: the layer that dims everything beneath and its spinner, the same in both looks.
+inline constexpr QRgb kScrim = 0x80000000;
+inline constexpr QRgb kOnScrim = 0xFFFFFFFF;
 // The sign-in page's own backdrop, exempt from tone: its light and dark values (ScreenTheme::pick).
 inline constexpr QRgb kSignInBackdropLight = 0xFFF7F9FB;
 inline constexpr QRgb kSignInBackdropDark = 0xFF0B1120;

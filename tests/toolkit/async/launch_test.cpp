@@ -24,6 +24,23 @@ struct UnwindMarker {
     ~UnwindMarker() { progress->unwound = true; }
 };
 
+// An await that its test resumes by hand, at once: a task that ends inside a call. The await
+// itself may be copied on its way in, so it only points at the gate.
+struct Gate {
+    struct Wait {
+        std::coroutine_handle<> *slot;
+
+        bool await_ready() const noexcept { return false; }
+        void await_suspend(std::coroutine_handle<> handle) const { *slot = handle; }
+        void await_resume() const noexcept {}
+    };
+
+    std::coroutine_handle<> waiter;
+
+    [[nodiscard]] Wait wait() { return {&waiter}; }
+    void open() { std::exchange(waiter, {}).resume(); }
+};
+
 class Page final : public QObject
 {
 public:
@@ -41,7 +58,26 @@ public:
         m_progress->resumed = true;
     }
 
+    // The same wait on a task that ends inside the call that opens `gate`.
+    QCoro::Task<> waitForGate(Gate *gate)
+    {
+        UnwindMarker marker{m_progress};
+        try {
+            const int value = co_await tk::guarded(this, throughGate(gate));
+            m_value = value;
+        } catch (const std::exception &) {
+            m_progress->caughtAsStdException = true;
+        }
+        m_progress->resumed = true;
+    }
+
 private:
+    static QCoro::Task<int> throughGate(Gate *gate)
+    {
+        co_await gate->wait();
+        co_return 7;
+    }
+
     Progress *m_progress;
     int m_value = 0;
 };
@@ -55,6 +91,21 @@ TEST(Guarded, ObjectDestroyedMidAwaitIsNeverResumedIntoAndTheFrameUnwinds)
     page.reset();
     QCoreApplication::processEvents();
     answer.complete(7);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(progress.resumed);
+    EXPECT_FALSE(progress.caughtAsStdException);
+    EXPECT_TRUE(progress.unwound);
+}
+
+TEST(Guarded, ObjectDestroyedInTheTurnItsTaskEndsIsNeverResumedInto)
+{
+    Progress progress;
+    Gate gate;
+    auto page = std::make_unique<Page>(&progress);
+    tk::launch(page.get(), page->waitForGate(&gate));
+    page.reset();
+    // The task ends here, before the notice of the page's end has been delivered.
+    gate.open();
     QCoreApplication::processEvents();
     EXPECT_FALSE(progress.resumed);
     EXPECT_FALSE(progress.caughtAsStdException);

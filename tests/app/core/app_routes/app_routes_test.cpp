@@ -77,7 +77,8 @@ struct BuildCase {
     const char *name;
     const char *route;
     std::any argument;
-    std::optional<const char *> placeholderTitle; // nothing: no page
+    // The placeholder's title, or the object name of a built screen; nothing: no page.
+    std::optional<const char *> page;
 };
 
 void PrintTo(const BuildCase &row, std::ostream *out)
@@ -92,11 +93,10 @@ TEST_P(RouteBuilding, BuildsOnlyWithTheRecordTheRouteNeeds)
     const BuildCase &row = GetParam();
     tk::ProviderContainer container;
     const std::unique_ptr<QWidget> page = AppRoutes::buildPage(container.ref(), QString::fromLatin1(row.route), row.argument);
-    ASSERT_EQ(page != nullptr, row.placeholderTitle.has_value());
-    if (row.placeholderTitle) {
+    ASSERT_EQ(page != nullptr, row.page.has_value());
+    if (row.page) {
         auto *placeholder = dynamic_cast<ScreenPlaceholder *>(page.get());
-        ASSERT_NE(placeholder, nullptr);
-        EXPECT_EQ(placeholder->title(), QString::fromLatin1(*row.placeholderTitle));
+        EXPECT_EQ(placeholder ? placeholder->title() : page->objectName(), QString::fromLatin1(*row.page));
     }
 }
 
@@ -110,7 +110,7 @@ INSTANTIATE_TEST_SUITE_P(
         BuildCase{"task_with_a_bare_integer", "/task", 7, std::nullopt},
         BuildCase{"printers_on_all", "/printers", PrintersManagementArgs{std::nullopt}, "Printers"},
         BuildCase{"claim_with_domain", "/claim-organization", ClaimOrganizationArgs{QStringLiteral("acme.com")},
-                  "Claim organization"},
+                  "claimOrganizationScreen"},
         BuildCase{"claim_with_bare_text", "/claim-organization", QStringLiteral("acme.com"), std::nullopt},
         BuildCase{"argument_free_route_ignores_argument", "/admin", TaskArgs{1}, "Admin dashboard"},
         BuildCase{"home_is_never_built_unresolved", "/home", std::any(), std::nullopt},
@@ -120,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(
         BuildCase{"stock_in_without_material", "/stock-in-entry", StockEntryArgs{}, "Stock in"},
         BuildCase{"stock_in_without_record", "/stock-in-entry", std::any(), std::nullopt},
         BuildCase{"organization_choice_without_offer", "/create-join-organization", CreateJoinOrganizationArgs{},
-                  "Create or join an organization"},
+                  "createJoinOrganizationScreen"},
         BuildCase{"organization_choice_with_project_args", "/create-join-organization", ProjectArgs{}, std::nullopt},
         BuildCase{"viewer_home_for_other_roles", "/mobile/viewer", std::any(), "Viewer home"}),
     [](const auto &info) { return std::string(info.param.name); });

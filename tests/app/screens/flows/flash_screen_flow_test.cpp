@@ -72,7 +72,7 @@ struct FlowCase {
     int sessionStatus;
     bool organizationStored;
     std::optional<ScriptedReply> relogin; // nothing: re-login must not be asked
-    const char *title;                    // of the placeholder on top; nothing for the sign-in screen
+    const char *title;                    // of the placeholder on top, or the screen's object name; nothing for the sign-in screen
     const char *route;
     const char *toast;
 };
@@ -93,7 +93,8 @@ TEST_P(FlashScreenDestination, SendsTheUserOnAfterTheSessionCheck)
 
     ASSERT_TRUE(fixture.waitForRoutes({QString::fromLatin1(row.route)})) << fixture.navigator->routeNames().join(' ').toStdString();
     if (row.title)
-        EXPECT_EQ(fixture.placeholderTitle(), row.title);
+        EXPECT_EQ(fixture.placeholderTitle().isEmpty() ? fixture.navigator->currentPage()->objectName() : fixture.placeholderTitle(),
+                  row.title);
     else
         EXPECT_EQ(fixture.navigator->currentPage()->objectName(), "loginScreen");
     EXPECT_EQ(fixture.toast(), row.toast);
@@ -112,7 +113,7 @@ INSTANTIATE_TEST_SUITE_P(
         FlowCase{"stored_organization_missing_relogs_in_and_goes_home", session("production", true), 200, false,
                  ScriptedReply::json(200, R"({"token":"fresh"})"), "Materials list", "/home", ""},
         FlowCase{"no_organization_opens_the_choice", session("member", false, true), 200, false,
-                 ScriptedReply::json(200, R"({"token":"fresh"})"), "Create or join an organization",
+                 ScriptedReply::json(200, R"({"token":"fresh"})"), "createJoinOrganizationScreen",
                  "/create-join-organization", ""},
         FlowCase{"rejected_token_signs_in_again", "{}", 401, false, std::nullopt, nullptr, "/home", ""},
         FlowCase{"relogin_without_answer_signs_in_with_an_error", session("member", false), 200, false,

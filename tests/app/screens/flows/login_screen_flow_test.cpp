@@ -120,7 +120,7 @@ TEST_F(LoginScreenFlow, RegistersThenSignsInAndOffersTheOrganizationChoice)
     EXPECT_EQ(signInRequests().value(1).path, "/login");
     passFeedbackPause(2);
     ASSERT_TRUE(fixture.waitForRoutes({QStringLiteral("/create-join-organization")}));
-    EXPECT_EQ(fixture.placeholderTitle(), "Create or join an organization");
+    EXPECT_EQ(fixture.navigator->currentPage()->objectName(), "createJoinOrganizationScreen");
 }
 
 TEST_F(LoginScreenFlow, AFailedSignInShowsTheReasonAndGivesTheFormBack)

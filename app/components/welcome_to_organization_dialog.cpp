@@ -1,0 +1,222 @@
+#include "components/welcome_to_organization_dialog.h"
+
+#include "components/app_icon.h"
+#include "components/app_toast.h"
+#include "components/icon_view.h"
+#include "components/keep_toned.h"
+#include "components/plain_label.h"
+#include "core/app_routes/app_routes.h"
+#include "core/theme/css_colour.h"
+#include "core/theme/theme_tokens.h"
+#include "providers/organization_provider.h"
+
+#include <toolkit/async/guarded.h>
+#include <toolkit/async/launch.h>
+#include <toolkit/layout/layout.h>
+#include <toolkit/navigation/navigator.h>
+
+#include <QGraphicsEffect>
+#include <QLabel>
+#include <QLayout>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QVariantAnimation>
+
+namespace oz {
+
+namespace {
+
+constexpr int kRadius = 16;
+constexpr int kSidePadding = 24;
+constexpr int kEndPadding = 28;
+constexpr int kSlideMs = 300;
+
+const QString kIntroduction = QStringLiteral(
+    "Connect with your team by joining your organization.\n\nOnce you're in, you'll be able to collaborate on print "
+    "jobs, manage materials, and track production together.");
+
+// Draws the popup moved down by what is left of its way up, so it rises from the bottom edge.
+class SlideUp final : public QGraphicsEffect
+{
+public:
+    explicit SlideUp(QWidget *popup) : QGraphicsEffect(popup), m_animation(new QVariantAnimation(this))
+    {
+        m_animation->setStartValue(0.0);
+        m_animation->setEndValue(1.0);
+        m_animation->setDuration(kSlideMs);
+        m_animation->setEasingCurve(QEasingCurve::OutCubic);
+        connect(m_animation, &QVariantAnimation::valueChanged, this, [this](const QVariant &value) {
+            m_progress = value.toReal();
+            update();
+        });
+        connect(m_animation, &QVariantAnimation::finished, popup, [popup] { popup->setGraphicsEffect(nullptr); });
+        popup->setGraphicsEffect(this);
+        m_animation->start();
+    }
+
+protected:
+    void draw(QPainter *painter) override
+    {
+        QPoint offset;
+        const QPixmap picture = sourcePixmap(Qt::LogicalCoordinates, &offset);
+        const qreal rise = (1.0 - m_progress) * boundingRect().height();
+        painter->drawPixmap(QPointF(offset) + QPointF(0, rise), picture);
+    }
+
+private:
+    QVariantAnimation *m_animation;
+    qreal m_progress = 0;
+};
+
+QLabel *paragraph(const QString &objectName, const QString &text, const QFont &font, qreal lineHeight,
+                  const ScreenTheme &theme, QRgb colour)
+{
+    QLabel *label = plainLabel(objectName, QString(), font, theme, colour);
+    // Line height as the design gives it: rich text of our own, the server's name escaped.
+    label->setTextFormat(Qt::RichText);
+    label->setText(QStringLiteral("<div style=\"line-height:%1%;\">%2</div>")
+                       .arg(qRound(lineHeight * 100))
+                       .arg(text.toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br>"))));
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    return label;
+}
+
+QFont weighted(qreal size, int weight)
+{
+    return AppFonts::ui(size, weight);
+}
+
+} // namespace
+
+WelcomeToOrganizationDialog::WelcomeToOrganizationDialog(tk::Ref ref, Organization organization, ScreenTheme theme,
+                                                         QWidget *parent)
+    : QWidget(parent)
+    , m_ref(std::move(ref))
+    , m_organization(std::move(organization))
+    , m_theme(std::move(theme))
+    , m_card(new QWidget(this))
+    , m_continue(new QPushButton(QStringLiteral("Continue")))
+    , m_cancel(new QPushButton(QStringLiteral("Cancel")))
+{
+    setObjectName(QStringLiteral("welcomeToOrganizationDialog"));
+    setAttribute(Qt::WA_TranslucentBackground);
+    m_card->setObjectName(QStringLiteral("welcomeCard"));
+
+    QLabel *greeting = paragraph(QStringLiteral("greeting"), QStringLiteral("Welcome to\n") + m_organization.name + u'!',
+                                 weighted(27, 700), 1.3, m_theme, colours::kInk);
+    QLabel *introduction =
+        paragraph(QStringLiteral("introduction"), kIntroduction, weighted(15, 400), 1.4, m_theme, colours::kInkMuted);
+
+    m_continue->setObjectName(QStringLiteral("continueButton"));
+    m_continue->setCursor(Qt::PointingHandCursor);
+    m_continue->setFixedHeight(48);
+    m_continue->setFont(weighted(16, 600));
+    m_continue->setLayoutDirection(Qt::RightToLeft); // the arrow after the text
+    m_cancel->setObjectName(QStringLiteral("cancelButton"));
+    m_cancel->setCursor(Qt::PointingHandCursor);
+    m_cancel->setFont(weighted(15, 400));
+    m_cancel->setFlat(true);
+    keepToned(this, [this] {
+        const QColor blue = m_theme(colours::kPrimary);
+        m_continue->setIcon(appIcon(AppIcon::ArrowForward, m_theme(colours::kOnPrimary), 20));
+        m_continue->setStyleSheet(
+            QStringLiteral("QPushButton { color: %1; background: %2; border: none; border-radius: 12px; }"
+                           "QPushButton:hover { background: %3; } QPushButton:disabled { background: %4; }")
+                .arg(cssColour(m_theme(colours::kOnPrimary)), cssColour(blue), cssColour(blue.lighter(108)),
+                     cssColour(m_theme(colours::kBorderStrong))));
+        m_cancel->setStyleSheet(QStringLiteral("QPushButton { color: %1; background: transparent; border: none; padding: 8px; }"
+                                               "QPushButton:hover { color: %2; }")
+                                    .arg(cssColour(m_theme(colours::kInkMuted)), cssColour(m_theme(colours::kInk))));
+    });
+
+    using namespace tk::layout;
+    auto *icon = new IconView(AppIcon::Building, 65, colours::kPrimary, m_theme);
+    Column{Spacing{0}, Row{stretch, icon, stretch}, Space{18}, greeting, Space{14}, introduction, Space{26},
+           m_continue, Space{6}, m_cancel}
+        .attachTo(m_card);
+    m_card->layout()->setContentsMargins(kSidePadding, kEndPadding, kSidePadding, kEndPadding);
+    m_card->setFixedWidth(kCardWidth);
+
+    connect(m_continue, &QPushButton::clicked, this, [this] { tk::launch(this, join()); });
+    connect(m_cancel, &QPushButton::clicked, this, &WelcomeToOrganizationDialog::close);
+}
+
+tk::Future<std::any> WelcomeToOrganizationDialog::show(const QWidget *context, tk::Ref ref, Organization organization)
+{
+    tk::Navigator *navigator = tk::Navigator::of(context);
+    if (!navigator)
+        throw std::logic_error("the welcome dialog needs a view shown in a navigator");
+    auto *dialog = new WelcomeToOrganizationDialog(std::move(ref), std::move(organization));
+    new SlideUp(dialog);
+    return navigator->showBottomSheet(dialog, {.name = QStringLiteral("welcomeToOrganizationDialog"),
+                                               .barrier = {.accessibleName = QStringLiteral("Close")}});
+}
+
+QCoro::Task<> WelcomeToOrganizationDialog::join()
+{
+    m_continue->setEnabled(false);
+    const QString organizationId = m_organization.id;
+    QString failure;
+    try {
+        co_await tk::guarded(this, m_ref.notifier(organizationNotifierProvider).joinOrganization(organizationId));
+        if (const std::optional<QString> &error = m_ref.read(organizationNotifierProvider).error)
+            failure = *error;
+    } catch (const std::exception &error) {
+        failure = QString::fromUtf8(error.what());
+    }
+    if (failure.isEmpty()) {
+        // The splash screen's session check finds the new organization and takes the user home.
+        AppRoutes::navigateAndRemoveUntil(this, routes::kSplash);
+        co_return;
+    }
+    AppToast::error(failure);
+    m_continue->setEnabled(true);
+}
+
+void WelcomeToOrganizationDialog::close()
+{
+    if (tk::Navigator *navigator = tk::Navigator::of(this))
+        navigator->pop();
+}
+
+int WelcomeToOrganizationDialog::cardHeight() const
+{
+    const int wrapped = m_card->heightForWidth(kCardWidth);
+    return wrapped > 0 ? wrapped : m_card->sizeHint().height();
+}
+
+QRect WelcomeToOrganizationDialog::cardRect() const
+{
+    return {(width() - kCardWidth) / 2, height() - kBottomMargin - cardHeight(), kCardWidth, cardHeight()};
+}
+
+QSize WelcomeToOrganizationDialog::sizeHint() const
+{
+    return {kCardWidth, cardHeight() + 2 * kBottomMargin};
+}
+
+void WelcomeToOrganizationDialog::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    m_card->setGeometry(cardRect());
+}
+
+void WelcomeToOrganizationDialog::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(m_theme(colours::kSurface));
+    painter.drawRoundedRect(QRectF(cardRect()), kRadius, kRadius);
+}
+
+void WelcomeToOrganizationDialog::mousePressEvent(QMouseEvent *event)
+{
+    // Beside the card the popup is part of the barrier: a click there closes it too.
+    if (!cardRect().contains(event->position().toPoint()))
+        close();
+}
+
+} // namespace oz

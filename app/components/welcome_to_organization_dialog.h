@@ -1,0 +1,56 @@
+#pragma once
+// Greets a user without an organization with the organization the server offered them and
+// joins it in one step, as a member. Shown by the organization choice screen as a popup that
+// slides up from the bottom edge; Continue ends onboarding on the splash screen, Cancel or a
+// click beside the card closes it.
+#include "components/screen_theme.h"
+#include "core/models/organization.h"
+
+#include <toolkit/async/future.h>
+#include <toolkit/state/ref.h>
+
+#include <QCoro/QCoroTask>
+#include <QWidget>
+
+#include <any>
+
+class QPushButton;
+
+namespace oz {
+
+class WelcomeToOrganizationDialog final : public QWidget
+{
+    Q_OBJECT
+public:
+    static constexpr int kCardWidth = 340;
+    // Between the card and the window's bottom edge.
+    static constexpr int kBottomMargin = 28;
+
+    WelcomeToOrganizationDialog(tk::Ref ref, Organization organization, ScreenTheme theme = {},
+                                QWidget *parent = nullptr);
+
+    // Over the navigator `context` is shown in; completes when the popup has closed.
+    static tk::Future<std::any> show(const QWidget *context, tk::Ref ref, Organization organization);
+
+    [[nodiscard]] QRect cardRect() const;
+    [[nodiscard]] QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    [[nodiscard]] int cardHeight() const;
+    [[nodiscard]] QCoro::Task<> join();
+    void close();
+
+    tk::Ref m_ref;
+    Organization m_organization;
+    ScreenTheme m_theme;
+    QWidget *m_card;
+    QPushButton *m_continue;
+    QPushButton *m_cancel;
+};
+
+} // namespace oz

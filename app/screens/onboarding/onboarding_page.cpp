@@ -1,0 +1,123 @@
+#include "screens/onboarding/onboarding_page.h"
+
+#include "components/app_icon.h"
+#include "components/keep_toned.h"
+#include "components/logo.h"
+#include "components/plain_label.h"
+#include "core/theme/css_colour.h"
+#include "core/theme/theme_tokens.h"
+
+#include <toolkit/layout/layout.h>
+#include <toolkit/navigation/navigator.h>
+
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace oz {
+
+namespace {
+
+constexpr int kRadius = 20;
+
+// The card itself: a white rounded surface with a hairline border.
+class CardSurface final : public QWidget
+{
+public:
+    explicit CardSurface(ScreenTheme theme) : m_theme(std::move(theme)) { setObjectName(QStringLiteral("onboardingCard")); }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(m_theme(colours::kBorder), 1));
+        painter.setBrush(m_theme(colours::kSurface));
+        painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), kRadius, kRadius);
+    }
+
+private:
+    ScreenTheme m_theme;
+};
+
+} // namespace
+
+OnboardingPage::OnboardingPage(ScreenTheme theme, Back back, QWidget *parent)
+    : QWidget(parent)
+    , m_theme(std::move(theme))
+    , m_scroll(new QScrollArea(this))
+    , m_card(new CardSurface(m_theme))
+    , m_column(new QVBoxLayout(m_card))
+{
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->setWidgetResizable(true);
+    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    keepToned(m_scroll, [scroll = m_scroll, theme = m_theme] {
+        scroll->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"
+                                             "QScrollBar:vertical { width: 10px; background: transparent; }"
+                                             "QScrollBar::handle:vertical { background: %1; border-radius: 3px; }"
+                                             "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; }")
+                                  .arg(cssColour(theme(colours::kBorderStrong))));
+    });
+    auto *centre = new QWidget;
+    using namespace tk::layout;
+    Column{noMargin, stretch, Row{stretch, m_card, stretch}, stretch}.attachTo(centre);
+    m_card->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Maximum);
+    m_column->setSpacing(0);
+    m_scroll->setWidget(centre);
+
+    if (back == Back::arrow) {
+        m_back = new QPushButton(this);
+        m_back->setObjectName(QStringLiteral("backButton"));
+        m_back->setAccessibleName(QStringLiteral("Back"));
+        m_back->setCursor(Qt::PointingHandCursor);
+        m_back->setFixedSize(40, 40);
+        m_back->setIconSize(QSize(24, 24));
+        keepToned(m_back, [button = m_back, theme = m_theme] {
+            button->setIcon(appIcon(AppIcon::ArrowBack, theme(colours::kInk), 24));
+            button->setStyleSheet(QStringLiteral("QPushButton { background: transparent; border: none; border-radius: 20px; }"
+                                                 "QPushButton:hover { background: %1; }")
+                                      .arg(cssColour(theme(colours::kSurfaceMuted))));
+        });
+        connect(m_back, &QPushButton::clicked, this, [this] {
+            if (tk::Navigator *navigator = tk::Navigator::of(this))
+                navigator->pop();
+        });
+    }
+}
+
+void OnboardingPage::paintEvent(QPaintEvent *)
+{
+    QPainter(this).fillRect(rect(), m_theme(colours::kPage));
+}
+
+void OnboardingPage::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    const int inset = qRound(width() / kInsetDivisor);
+    m_scroll->setGeometry(rect());
+    m_scroll->widget()->layout()->setContentsMargins(inset, inset / 2, inset, inset / 2);
+    m_column->setContentsMargins(inset, inset / 2, inset, inset / 2);
+    m_card->setFixedWidth(qMin(kMaxCardWidth, width() - 2 * inset));
+    if (m_back) {
+        m_back->move(16, 16);
+        m_back->raise();
+    }
+}
+
+QWidget *brandHeader(const ScreenTheme &theme, int logoSide)
+{
+    auto *header = new QWidget;
+    header->setObjectName(QStringLiteral("brandHeader"));
+    QFont word = type::title();
+    word.setLetterSpacing(QFont::AbsoluteSpacing, -0.4);
+    using namespace tk::layout;
+    Row{noMargin, Spacing{10}, stretch, new Logo(logoSide),
+        plainLabel(QStringLiteral("brandWord"), QStringLiteral("quenmar"), word, theme, colours::kInk), stretch}
+        .attachTo(header);
+    return header;
+}
+
+} // namespace oz
