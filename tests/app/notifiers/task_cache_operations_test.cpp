@@ -1,6 +1,8 @@
 #include "notifiers/task_cache_notifier.h"
 
+#include "core/api/websocket_clients/message_web_socket_client.h"
 #include "notifiers/task_event_feed.h"
+#include "providers/message_provider.h"
 #include "providers/printer_provider.h"
 #include "providers/task_cache_provider.h"
 
@@ -33,6 +35,11 @@ tk::Json withFields(tk::Json task, const tk::Json &fields)
 TaskRow rowOf(const tk::Json &json)
 {
     return makeTaskRow(Task::fromJson(json));
+}
+
+QCoro::Task<QString> noToken()
+{
+    co_return QString();
 }
 
 QByteArray laneOf(const tk::Json &tasks)
@@ -88,7 +95,10 @@ protected:
     TransportFixture fixture;
     ScriptedRoutes routes{fixture.server};
     std::shared_ptr<TaskEventFeed> feed = std::make_shared<TaskEventFeed>();
-    tk::ProviderContainer container{{taskEventFeedProvider.overrideWithValue(feed)}};
+    // Never connected: the message window is filled over REST.
+    std::shared_ptr<MessageWebSocketClient> messages = std::make_shared<MessageWebSocketClient>(fixture.baseUrl(), &noToken);
+    tk::ProviderContainer container{
+        {taskEventFeedProvider.overrideWithValue(feed), messageWebSocketClientProvider.overrideWithValue(messages)}};
 };
 
 TEST_F(TaskCacheOperationsTest, ACancelledBillingRefusesTheMovesItBlocksWithoutARequest)
@@ -254,6 +264,32 @@ TEST_F(TaskCacheOperationsTest, ABillingChangeThatStoppedPrintingLeavesTheTaskWa
     EXPECT_FALSE(waitForTask(cache().setBillingStatus(BillingStatus::invoiced, false, state().getLocalTask(5))));
     EXPECT_EQ(state().getLocalTask(5)->billingStatus, BillingStatus::invoiced);
     EXPECT_EQ(state().getLocalTask(5)->status(), TaskStatus::printing);
+}
+
+TEST_F(TaskCacheOperationsTest, ReadingADiscussionMarksItUpToTheNewestHeldMessage)
+{
+    loadLane(TaskStatus::pending, tk::Json::array({withFields(taskJson(4), {{"unreadCount", 3}}), withFields(taskJson(5), {{"unreadCount", 2}})}));
+    const auto message = [](int id) {
+        return tk::Json{{"id", id}, {"message", "m"}, {"date", "2024-03-01T08:00:00.000Z"}, {"user", {{"id", "u9"}, {"name", "Bo"}}},
+                        {"taskId", 4}};
+    };
+    routes.set("GET", QStringLiteral("/messages/recent"), ScriptedReply::json(200, bodyOf(tk::Json::array({message(31), message(30)}))));
+    (void)waitForTask(container.notifier(messageNotifierProvider).getRecent(4));
+
+    routes.set("PATCH", QStringLiteral("/tasks/4/read"), ScriptedReply::json(200, "{}"));
+    waitForTask(cache().updateMessageReadStatus(4));
+    EXPECT_EQ(state().getLocalTask(4)->unreadCount, 0);
+    EXPECT_EQ(lastBody(), (tk::Json{{"lastSeenMessageId", 31}}));
+
+    // Without a held message of its discussion, or without the task, nothing happens; a
+    // refused mark is not the caller's concern.
+    const int marks = requestsOf("PATCH");
+    waitForTask(cache().updateMessageReadStatus(5));
+    waitForTask(cache().updateMessageReadStatus(9));
+    EXPECT_EQ(requestsOf("PATCH"), marks);
+    EXPECT_EQ(state().getLocalTask(5)->unreadCount, 2);
+    routes.set("PATCH", QStringLiteral("/tasks/4/read"), ScriptedReply::json(500, R"({"message":"down"})"));
+    EXPECT_EQ(failureOf(cache().updateMessageReadStatus(4)), "no failure");
 }
 
 TEST_F(TaskCacheOperationsTest, TheUnPagedEntryPointFollowsThePrinterOnlyAfterTheServer)
