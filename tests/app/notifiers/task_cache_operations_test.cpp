@@ -164,6 +164,17 @@ TEST_F(TaskCacheOperationsTest, AFailedEditTakesBackItsNameChangeAndDeletionMark
     EXPECT_EQ(state().edits->currentlyDeletingSpecs(), (std::vector<std::pair<int, bool>>{{5, true}}));
 }
 
+TEST_F(TaskCacheOperationsTest, NewSpecsAreMarkedAsBeingCreatedUntilTheServersEcho)
+{
+    loadLane(TaskStatus::pending, tk::Json::array({taskJson(1)}));
+    const PrintSpec spec = PrintSpec::create(2, QStringLiteral("Front"), QStringLiteral("100x50 cm"));
+    routes.set("PUT", QStringLiteral("/tasks/1"), ScriptedReply::json(200, "{}"));
+    waitForTask(cache().update(state().getLocalTask(1), {.newPrintSpecs = std::vector<PrintSpec>{spec}}));
+    EXPECT_TRUE(state().edits->isCurrentlyCreatingSpec(1, spec.id()));
+    EXPECT_EQ(lastBody()["newPrintSpecs"][0]["tempLocalId"], spec.id());
+    EXPECT_EQ(lastBody()["priority"], nullptr);
+}
+
 TEST_F(TaskCacheOperationsTest, ATaskTheServerNoLongerHasIsRefusedBeforeAnyChange)
 {
     loadPrinters(std::nullopt);
