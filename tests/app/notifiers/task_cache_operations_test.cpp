@@ -179,7 +179,7 @@ TEST_F(TaskCacheOperationsTest, ATaskTheServerNoLongerHasIsRefusedBeforeAnyChang
 {
     loadPrinters(std::nullopt);
     routes.set("GET", QStringLiteral("/tasks/7"), ScriptedReply::json(204, ""));
-    for (const std::optional<QString> printer : {std::optional<QString>(), std::optional(QStringLiteral("a"))}) {
+    for (const std::optional<QString> &printer : {std::optional<QString>(), std::optional(QStringLiteral("a"))}) {
         SCOPED_TRACE(printer.value_or(QStringLiteral("no printer")).toStdString());
         const TaskStatus target = printer ? TaskStatus::printing : TaskStatus::finishing;
         EXPECT_EQ(failureOf(TaskCacheProvider::setTaskState(container.ref(), 7, target, printer)), "This task no longer exists");
