@@ -31,6 +31,8 @@ struct OverviewData {
 
     [[nodiscard]] static OverviewData fromJson(const tk::JsonNode &json);
     [[nodiscard]] tk::Json toJson() const;
+
+    friend bool operator==(const OverviewData &, const OverviewData &) = default;
 };
 
 struct PrinterUtilizationData {
@@ -43,6 +45,8 @@ struct PrinterUtilizationData {
 
     [[nodiscard]] static PrinterUtilizationData fromJson(const tk::JsonNode &json);
     [[nodiscard]] tk::Json toJson() const;
+
+    friend bool operator==(const PrinterUtilizationData &, const PrinterUtilizationData &) = default;
 };
 
 struct DowntimeData {
@@ -52,6 +56,8 @@ struct DowntimeData {
 
     [[nodiscard]] static DowntimeData fromJson(const tk::JsonNode &json);
     [[nodiscard]] tk::Json toJson() const;
+
+    friend bool operator==(const DowntimeData &, const DowntimeData &) = default;
 };
 
 struct PrintJobsOverview {
@@ -61,6 +67,8 @@ struct PrintJobsOverview {
 
     [[nodiscard]] static PrintJobsOverview fromJson(const tk::JsonNode &json);
     [[nodiscard]] tk::Json toJson() const;
+
+    friend bool operator==(const PrintJobsOverview &, const PrintJobsOverview &) = default;
 };
 
 struct ProductionReportDetails {
@@ -79,6 +87,8 @@ struct ProductionReportDetails {
     [[nodiscard]] std::vector<PrinterUtilizationData> getTopPerformers() const;
     // The least utilised row (the last of equals) when it is below 80 percent; at most one row.
     [[nodiscard]] std::vector<PrinterUtilizationData> getUnderutilizedPrinters() const;
+
+    friend bool operator==(const ProductionReportDetails &, const ProductionReportDetails &) = default;
 };
 
 struct ProductionReportResponse {

@@ -38,10 +38,11 @@ QCoro::Task<T> MaterialNotifier::loading(QCoro::Task<T> request)
 QCoro::Task<> MaterialNotifier::fetchMaterials()
 {
     try {
-        std::vector<MaterialModel> materials = co_await loading(m_repo->getMaterials());
+        std::vector<MaterialModel> materials = co_await loading(m_repo->getAllMaterials());
         setState(state().copyWith(false, {.materials = std::move(materials)}));
     } catch (const std::exception &error) {
         qDebug().noquote() << "[MaterialNotifier().fetchMaterials]" << error.what();
+        setState(state().copyWith(false, {.error = QString::fromUtf8(error.what())}));
     }
 }
 
@@ -49,11 +50,10 @@ QCoro::Task<> MaterialNotifier::fetchTransactions()
 {
     try {
         std::vector<StockTransaction> transactions = co_await loading(m_repo->getTransactions());
-        MaterialState next = state().copyWith(false);
-        next.transactions = std::move(transactions);
-        setState(std::move(next));
+        setState(state().copyWith(false, {.transactions = std::move(transactions)}));
     } catch (const std::exception &error) {
         qDebug().noquote() << "[MaterialNotifier().fetchTransactions]" << error.what();
+        setState(state().copyWith(false, {.error = QString::fromUtf8(error.what())}));
     }
 }
 

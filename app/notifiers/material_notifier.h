@@ -3,7 +3,7 @@
 // id or barcode (held records first, then the server), creates them one by one or in a batch,
 // edits and deletes them and records stock taken in and out. Every operation sets the shared
 // loading flag before its request and clears it on every way out; failures reach the caller,
-// except those of the background loads, which only clear the flag.
+// except those of the background loads, which become the state's error.
 // Owned by materialNotifierProvider.
 #include "core/repositories/material_repo.h"
 #include "states/material_state.h"
@@ -22,7 +22,9 @@ class MaterialNotifier final : public tk::StateNotifier<MaterialState>
 public:
     explicit MaterialNotifier(std::shared_ptr<const MaterialRepo> repo);
 
+    // All materials in place of the held ones; a failure keeps them and sets the error.
     [[nodiscard]] QCoro::Task<> fetchMaterials();
+    // All transactions merged into the held ones; a failure keeps them and sets the error.
     [[nodiscard]] QCoro::Task<> fetchTransactions();
     // The latest transactions of one material, merged into the held ones; empty on a failure.
     [[nodiscard]] QCoro::Task<std::vector<StockTransaction>> fetchMaterialTransactions(QString materialId);

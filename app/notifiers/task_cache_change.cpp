@@ -56,19 +56,7 @@ public:
     }
     void evict(TaskStatus stage) { m_lanes.evict(stage); }
 
-    // The task replaces its copy in its own stage's lane. False when that lane does not hold it;
-    // throws when the copy there is of another stage.
-    bool updateLocalTask(const TaskRow &task)
-    {
-        const TaskLane *lane = m_lanes.find(task->status());
-        const auto position = lane ? lane->positionOf(task->id()) : std::nullopt;
-        if (!position)
-            return false;
-        if (lane->rows()[*position]->status() != task->status())
-            throw std::logic_error("Task status mismatch: cannot update task with a different status. Use updateTaskStatus instead.");
-        m_lanes.set(task->status(), lane->withRowAt(*position, task));
-        return true;
-    }
+    bool updateLocalTask(const TaskRow &task) { return m_lanes.updateLocalTask(task); }
 
     [[nodiscard]] FilteredTaskCacheState publish(std::optional<TaskRow> selection)
     {

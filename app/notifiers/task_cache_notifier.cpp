@@ -2,6 +2,7 @@
 
 #include "notifiers/task_cache_change.h"
 #include "notifiers/task_event_feed.h"
+#include "notifiers/task_notifier.h"
 
 #include <toolkit/async/guarded.h>
 #include <toolkit/async/launch.h>
@@ -10,6 +11,8 @@
 #include <QDebug>
 #include <QtConcurrent/QtConcurrentRun>
 #include <QTimer>
+
+#include <stdexcept>
 
 namespace oz {
 namespace {
@@ -22,6 +25,16 @@ QCoro::Task<TaskLane::Ptr> awaitLane(QFuture<TaskLane::Ptr> future)
 QString textOf(const std::exception &error)
 {
     return QString::fromUtf8(error.what());
+}
+
+[[noreturn]] void failWithText(const QString &text)
+{
+    throw std::runtime_error(text.toStdString());
+}
+
+bool isEmpty(const TaskCacheNotifier::Edit &edit)
+{
+    return !edit.name && !edit.date && !edit.newPrintSpecs && !edit.updatedPrintSpecs && !edit.deletePrintSpecId;
 }
 
 // The stages whose per-project counts differ between the two, a missing stage counting as
@@ -44,9 +57,9 @@ std::vector<TaskStatus> stagesWithChangedCounts(const TaskCounts &before, const 
 } // namespace
 
 TaskCacheNotifier::TaskCacheNotifier(TaskFilter filter, std::shared_ptr<const TaskRepo> repo,
-                                     std::shared_ptr<TaskEventFeed> feed)
+                                     std::shared_ptr<TaskEventFeed> feed, LastMessageLookup lastMessageOf)
     : StateNotifier(FilteredTaskCacheState::initial()), m_filter(std::move(filter)), m_repo(std::move(repo)),
-      m_feed(std::move(feed))
+      m_feed(std::move(feed)), m_lastMessageOf(std::move(lastMessageOf))
 {
     connect(m_feed.get(), &TaskEventFeed::connectionStatus, this, &TaskCacheNotifier::onConnectionStatus, Qt::QueuedConnection);
     connect(m_feed.get(), &TaskEventFeed::taskChanges, this, &TaskCacheNotifier::onTaskChange, Qt::QueuedConnection);
@@ -129,6 +142,143 @@ QCoro::Task<TaskRow> TaskCacheNotifier::getTaskById(int taskId)
         qInfo().noquote() << "Error loading task by ID: " + textOf(error);
         throw;
     }
+}
+
+QCoro::Task<> TaskCacheNotifier::update(TaskRow task, Edit edit)
+{
+    const std::shared_ptr<TaskEditMarks> marks = state().edits;
+    std::optional<int> nameChange;
+    if (edit.name) {
+        if (state().canUpdateName(*edit.name, task->id()))
+            nameChange = marks->newNameChangeEvent();
+        else
+            edit.name.reset(); // two cached tasks of one name would be told apart by nothing
+    }
+    qInfo().noquote() << "[TaskCacheNotifier] update, name: " + edit.name.value_or(QStringLiteral("null"))
+                             + ", date: " + (edit.date ? edit.date->toIso8601String() : QStringLiteral("null"));
+    if (isEmpty(edit))
+        co_return;
+    if (edit.newPrintSpecs) {
+        std::vector<int> tempLocalIds;
+        for (const PrintSpec &spec : *edit.newPrintSpecs)
+            tempLocalIds.push_back(spec.id());
+        marks->addCurrentlyCreatingSpecs(task->id(), tempLocalIds);
+    }
+    if (edit.deletePrintSpecId)
+        marks->addCurrentlyDeletingSpec(*edit.deletePrintSpecId);
+    try {
+        auto sending = tk::guarded(this, m_repo->update(*task, {.date = edit.date,
+                                                                .deletePrintSpecId = edit.deletePrintSpecId,
+                                                                .name = edit.name,
+                                                                .newPrintSpecs = edit.newPrintSpecs,
+                                                                .updatedPrintSpecs = edit.updatedPrintSpecs}));
+        co_await sending;
+    } catch (...) {
+        // Nothing is under way any more: a mark left behind would show a spec as deleting, or
+        // hold back the name's echo, for good.
+        if (nameChange)
+            marks->removeTaskNameChangeEvent(*nameChange);
+        if (edit.deletePrintSpecId)
+            marks->forgetDeletingSpec(*edit.deletePrintSpecId);
+        throw;
+    }
+    if (nameChange)
+        marks->removeTaskNameChangeEvent(*nameChange);
+    if (edit.deletePrintSpecId)
+        marks->specDeleted(*edit.deletePrintSpecId);
+}
+
+QCoro::Task<> TaskCacheNotifier::progressStage(TaskStatus status, TaskRow task, bool isStageForward)
+{
+    if (!task->canStageTo(status))
+        failWithText(task->stagingBlockedMessage());
+    if (status == TaskStatus::printing)
+        failWithText(QString::fromLatin1(TaskNotifier::kPrinterRequired));
+    auto move = tk::guarded(this, m_repo->progressStage(task->id(), status, isStageForward));
+    co_await move;
+    if (!task->printerId)
+        co_return;
+    try {
+        auto release = tk::guarded(this, unassignPrinter(status, task));
+        co_await release;
+        qInfo().noquote() << "Progressed task " + QString::number(task->id()) + " to " + nameText(status)
+                                 + " status and unassigned printer";
+    } catch (const std::exception &) {
+        // The stage move stands; the printer keeps the job until its next release.
+    }
+}
+
+QCoro::Task<> TaskCacheNotifier::unassignPrinter(TaskStatus status, TaskRow task)
+{
+    auto release = tk::guarded(this, m_repo->unassignPrinter(task->id(), status));
+    co_await release;
+    // A task no lane holds has no copy here to change.
+    if (!state().getLocalTask(task->id()))
+        co_return;
+    publishTaskChange(task->id(), [status](Task &cached) {
+        cached.printerId.reset();
+        cached.setStatus(status);
+    });
+}
+
+QCoro::Task<> TaskCacheNotifier::startPrint(QString printerId, TaskRow task)
+{
+    if (task->billingStatus == BillingStatus::cancelled)
+        failWithText(task->stagingBlockedMessage());
+    auto start = tk::guarded(this, m_repo->startPrint(printerId, task->id()));
+    co_await start;
+    publishTaskChange(task->id(), [&printerId](Task &printing) {
+        printing.printerId = printerId;
+        printing.setStatus(TaskStatus::printing);
+    });
+}
+
+QCoro::Task<bool> TaskCacheNotifier::setBillingStatus(BillingStatus status, bool stopPrinting, TaskRow task)
+{
+    auto sending = tk::guarded(this, m_repo->setBillingStatus(task->id(), status, stopPrinting));
+    const bool stopped = co_await sending;
+    publishTaskChange(task->id(), [status, stopped](Task &billed) {
+        billed.billingStatus = status;
+        if (stopped) {
+            billed.printerId.reset();
+            billed.setStatus(TaskStatus::waitingPrinting);
+        }
+    });
+    co_return stopped;
+}
+
+QCoro::Task<> TaskCacheNotifier::updateMessageReadStatus(int taskId)
+{
+    try {
+        if (!state().getLocalTask(taskId) || !m_lastMessageOf)
+            co_return;
+        const std::optional<Message> last = m_lastMessageOf(taskId);
+        if (!last)
+            co_return;
+        publishTaskChange(taskId, [](Task &read) { read.unreadCount = 0; });
+        auto sending = tk::guarded(this, m_repo->updateMessageReadStatus(last->id, taskId));
+        co_await sending;
+    } catch (const std::exception &) {
+        // Marking read is a courtesy to the discussion; nothing waits on it.
+    }
+}
+
+void TaskCacheNotifier::publishTaskChange(int taskId, const std::function<void(Task &)> &change)
+{
+    const TaskRow cached = state().getLocalTask(taskId);
+    TaskLanes lanes = state().cachedTasks;
+    const TaskRow changed = lanes.changeTask(taskId, change);
+    TaskRow selection = state().selectedTask;
+    if (selection && selection->id() == taskId) {
+        if (selection == cached) {
+            selection = changed;
+        } else {
+            Task selected = *selection;
+            change(selected);
+            selection = makeTaskRow(std::move(selected));
+        }
+    }
+    setState(state().copyWith({.cachedTasks = std::move(lanes), .selectedTask = std::move(selection)}));
 }
 
 void TaskCacheNotifier::onTaskChange(const TaskChangeEvent &event)

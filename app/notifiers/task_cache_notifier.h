@@ -1,9 +1,12 @@
 #pragma once
 // The holder of one paged task cache, one per TaskFilter (taskCacheProvider): loads a stage's
 // lane when a view asks for one of its positions, loads and realigns the counts, looks tasks
-// up, and applies the realtime client's task changes, status and errors to its lanes and
-// counts. Owned by the session's container.
+// up, sends the edits, stage moves, print starts and billing changes made through it and keeps
+// its copies of those tasks in step, and applies the realtime client's task changes, status
+// and errors to its lanes and counts. A change moving a task between lanes waits for the
+// realtime event that follows it. Owned by the session's container.
 #include "change_events/task_change_event.h"
+#include "core/models/message.h"
 #include "core/repositories/task_repo.h"
 #include "states/filtered_task_cache_state.h"
 #include "states/task_filter.h"
@@ -12,7 +15,10 @@
 
 #include <QCoro/QCoroTask>
 
+#include <functional>
 #include <memory>
+#include <optional>
+#include <vector>
 
 namespace oz {
 
@@ -23,8 +29,21 @@ class TaskCacheNotifier final : public tk::StateNotifier<FilteredTaskCacheState>
 public:
     static constexpr int kPageSize = 50;
 
+    // The newest message of a task's discussion that the message window holds, if any.
+    using LastMessageLookup = std::function<std::optional<Message>(int taskId)>;
+
+    // What an edit changes; a field not given is left as it is.
+    struct Edit {
+        std::optional<QString> name;
+        std::optional<DateTime> date;
+        std::optional<std::vector<PrintSpec>> newPrintSpecs;
+        std::optional<std::vector<PrintSpec>> updatedPrintSpecs;
+        std::optional<int> deletePrintSpecId;
+    };
+
     // Subscribes to the feed and queues the first counts load.
-    TaskCacheNotifier(TaskFilter filter, std::shared_ptr<const TaskRepo> repo, std::shared_ptr<TaskEventFeed> feed);
+    TaskCacheNotifier(TaskFilter filter, std::shared_ptr<const TaskRepo> repo, std::shared_ptr<TaskEventFeed> feed,
+                      LastMessageLookup lastMessageOf = {});
 
     // The first position of the page that holds `index`; views ask for lanes page by page.
     [[nodiscard]] static constexpr int firstPositionOfPage(int index) { return index / kPageSize * kPageSize; }
@@ -43,6 +62,23 @@ public:
     // lanes and clears their counts. Failures are printed and go to the caller.
     [[nodiscard]] QCoro::Task<TaskRow> getTaskById(int taskId);
 
+    // Sends the edit. A name another cached task has is dropped from it, and an edit left with
+    // nothing is not sent. The edit marks (name change, specs being created and deleted) are
+    // kept in place while it is out; a failure takes its name change and deletion marks back
+    // and goes to the caller.
+    [[nodiscard]] QCoro::Task<> update(TaskRow task, Edit edit);
+    // Refuses a move a cancelled billing blocks and a move to printing (that is startPrint),
+    // then moves the task on the server and takes a printer off it; a failed release does not
+    // fail the move.
+    [[nodiscard]] QCoro::Task<> progressStage(TaskStatus status, TaskRow task, bool isStageForward = true);
+    // Refuses a cancelled task; once the server started the print, the task is printing there.
+    [[nodiscard]] QCoro::Task<> startPrint(QString printerId, TaskRow task);
+    // Whether the server stopped printing, in which case the task waits for print again
+    // without a printer.
+    [[nodiscard]] QCoro::Task<bool> setBillingStatus(BillingStatus status, bool stopPrinting, TaskRow task);
+    // Marks the task's discussion read up to the newest message held; never fails.
+    [[nodiscard]] QCoro::Task<> updateMessageReadStatus(int taskId);
+
     [[nodiscard]] const TaskFilter &filter() const { return m_filter; }
     [[nodiscard]] ConnectionStatus connectionStatus() const { return state().connectionStatus; }
 
@@ -51,12 +87,17 @@ public:
     void onTaskChange(const TaskChangeEvent &event);
 
 private:
+    [[nodiscard]] QCoro::Task<> unassignPrinter(TaskStatus status, TaskRow task);
+    // Publishes the task changed by `change` in its lane, and as the selection when it is the
+    // selected task; a task that is neither stays as it is.
+    void publishTaskChange(int taskId, const std::function<void(Task &)> &change);
     void onConnectionStatus(ConnectionStatus status);
     void onError(const QString &text);
 
     TaskFilter m_filter;
     std::shared_ptr<const TaskRepo> m_repo;
     std::shared_ptr<TaskEventFeed> m_feed;
+    LastMessageLookup m_lastMessageOf;
 };
 
 } // namespace oz

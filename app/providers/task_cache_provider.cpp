@@ -1,12 +1,47 @@
 #include "providers/task_cache_provider.h"
 
+#include "providers/message_provider.h"
+#include "providers/printer_provider.h"
+
+#include <toolkit/async/guarded.h>
 #include <toolkit/async/stream_controller.h>
 #include <toolkit/async/timer.h>
 
 #include <chrono>
 #include <memory>
+#include <stdexcept>
 
 namespace oz {
+
+std::unique_ptr<TaskCacheNotifier> buildTaskCache(tk::Ref ref, const TaskFilter &filter)
+{
+    // The message window is read only when a discussion is marked read, so a cache alone
+    // opens no message socket.
+    auto lastMessageOf = [ref](int taskId) { return ref.read(messageNotifierProvider).lastMessageForTask(taskId); };
+    return std::make_unique<TaskCacheNotifier>(filter, ref.read(taskRepoProvider), ref.read(taskEventFeedProvider),
+                                               std::move(lastMessageOf));
+}
+
+QCoro::Task<> TaskCacheProvider::setTaskState(tk::Ref ref, int taskId, TaskStatus status, std::optional<QString> printerId,
+                                              bool isStageForward)
+{
+    if (!printerId && status == TaskStatus::printing)
+        throw std::runtime_error(TaskNotifier::kPrinterRequired);
+    TaskCacheNotifier &cache = ref.notifier(taskCacheProvider(TaskFilter{}));
+    auto lookup = tk::guarded(&cache, cache.getTaskById(taskId));
+    const TaskRow task = co_await lookup;
+    if (!task)
+        throw std::runtime_error(kTaskGone);
+    if (!printerId) {
+        auto move = tk::guarded(&cache, cache.progressStage(status, task, isStageForward));
+        co_await move;
+        ref.notifier(printerNotifierProvider).unassignTask(taskId);
+    } else {
+        auto start = tk::guarded(&cache, cache.startPrint(*printerId, task));
+        co_await start;
+        ref.notifier(printerNotifierProvider).takeStartedJob(*printerId, taskId);
+    }
+}
 
 tk::Stream<ConnectionStatus> defaultCacheConnectionStatus(tk::Ref ref)
 {

@@ -1,7 +1,8 @@
 #pragma once
 // The paged task caches of one sign-in session, one holder per distinct TaskFilter: equal
 // filters share one cache. Holders live until the session scope is rebuilt. Beside them, the
-// connection status of the default filter's cache, sampled every half second for the shell.
+// connection status of the default filter's cache, sampled every half second for the shell, and
+// the stage and print entry point of the screens.
 #include "notifiers/task_cache_notifier.h"
 #include "providers/task_provider.h"
 #include "states/task_filter.h"
@@ -12,11 +13,21 @@
 
 namespace oz {
 
-inline const tk::Family<TaskFilter, tk::NotifierProvider<TaskCacheNotifier>> taskCacheProvider{
-    [](tk::Ref ref, const TaskFilter &filter) {
-        return std::make_unique<TaskCacheNotifier>(filter, ref.read(taskRepoProvider), ref.read(taskEventFeedProvider));
-    },
-    {.name = "taskCacheProvider"}};
+[[nodiscard]] std::unique_ptr<TaskCacheNotifier> buildTaskCache(tk::Ref ref, const TaskFilter &filter);
+
+inline const tk::Family<TaskFilter, tk::NotifierProvider<TaskCacheNotifier>> taskCacheProvider{&buildTaskCache,
+                                                                                              {.name = "taskCacheProvider"}};
+
+// The screens' stage moves and print starts, on the default filter's cache.
+struct TaskCacheProvider final {
+    static inline const char *kTaskGone = "This task no longer exists";
+
+    // Moves the task to `status` and takes it off its printer, or, with a printer, starts its
+    // print there; the printer holder follows only once the server accepted. A task the server
+    // no longer has fails with kTaskGone before anything that changes data is sent.
+    [[nodiscard]] static QCoro::Task<> setTaskState(tk::Ref ref, int taskId, TaskStatus status,
+                                                    std::optional<QString> printerId = {}, bool isStageForward = true);
+};
 
 [[nodiscard]] tk::Stream<ConnectionStatus> defaultCacheConnectionStatus(tk::Ref ref);
 

@@ -2,7 +2,10 @@
 
 #include "providers/realtime_client_providers.h"
 
+#include <toolkit/async/guarded.h>
 #include <toolkit/async/launch.h>
+
+#include <stdexcept>
 
 namespace oz {
 
@@ -20,6 +23,22 @@ QCoro::Task<TaskRow> fetchTaskById(tk::Ref ref, int taskId)
 {
     auto lookup = ref.notifier(taskNotifierProvider).getTaskById(taskId);
     co_return co_await lookup;
+}
+
+QCoro::Task<> TaskProvider::setTaskState(tk::Ref ref, int taskId, TaskStatus status, std::optional<QString> printerId)
+{
+    if (!printerId && status == TaskStatus::printing)
+        throw std::runtime_error(TaskNotifier::kPrinterRequired);
+    TaskNotifier &tasks = ref.notifier(taskNotifierProvider);
+    if (!printerId) {
+        auto move = tk::guarded(&tasks, tasks.progressStage(status, taskId));
+        co_await move;
+        ref.notifier(printerNotifierProvider).unassignTask(taskId);
+    } else {
+        auto start = tk::guarded(&tasks, tasks.startPrint(*printerId, taskId));
+        co_await start;
+        ref.notifier(printerNotifierProvider).takeStartedJob(*printerId, taskId);
+    }
 }
 
 } // namespace oz

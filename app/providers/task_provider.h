@@ -1,11 +1,12 @@
 #pragma once
 // The task providers of one sign-in session: the shared TaskRepo, the realtime task feed (the
 // client, connected when first read and disposed with the scope), the un-paged task holder
-// and the look-ups of one task by id.
+// the look-ups of one task by id, and the stage and print entry point over the un-paged holder.
 #include "core/models/task_row.h"
 #include "core/repositories/task_repo.h"
 #include "notifiers/task_event_feed.h"
 #include "notifiers/task_notifier.h"
+#include "providers/printer_provider.h"
 #include "providers/realtime_client_providers.h"
 
 #include <toolkit/state/family.h>
@@ -42,5 +43,13 @@ inline const tk::Family<int, tk::Provider<TaskRow>> taskByIdProviderSimple{&held
 
 // TaskNotifier::getTaskById of the id: the held task, else the server's.
 inline const tk::Family<int, tk::FutureProvider<TaskRow>> taskByIdProvider{&fetchTaskById, {.name = "taskByIdProvider"}};
+
+// The stage moves and print starts of the screens over the un-paged task holder.
+struct TaskProvider final {
+    // Moves the task to `status` and takes it off its printer, or, with a printer, starts its
+    // print there; the printer holder follows only once the server accepted.
+    [[nodiscard]] static QCoro::Task<> setTaskState(tk::Ref ref, int taskId, TaskStatus status,
+                                                    std::optional<QString> printerId = {});
+};
 
 } // namespace oz

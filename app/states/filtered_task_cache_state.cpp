@@ -1,5 +1,7 @@
 #include "states/filtered_task_cache_state.h"
 
+#include <stdexcept>
+
 namespace oz {
 
 FilteredTaskCacheState FilteredTaskCacheState::initial()
@@ -20,6 +22,25 @@ FilteredTaskCacheState FilteredTaskCacheState::copyWith(Changes changes) const
     next.connectionStatus = changes.connectionStatus.value_or(connectionStatus);
     next.selectedTask = changes.selectedTask ? std::move(*changes.selectedTask) : selectedTask;
     return next;
+}
+
+TaskStatus FilteredTaskCacheState::getLocalTaskStatus(int taskId) const
+{
+    const TaskRow task = getLocalTask(taskId);
+    if (!task)
+        throw std::runtime_error("Task with ID " + std::to_string(taskId) + " not found in memory");
+    return task->status();
+}
+
+bool FilteredTaskCacheState::canUpdateName(const QString &name, int taskId) const
+{
+    for (const TaskLanes::Entry &entry : cachedTasks.entries()) {
+        for (const TaskRow &task : entry.lane->rows()) {
+            if (task->id() != taskId && task->name == name)
+                return false;
+        }
+    }
+    return true;
 }
 
 int FilteredTaskCacheState::countOf(TaskStatus stage, const QString &projectId) const

@@ -37,6 +37,11 @@ struct FilteredTaskCacheState final {
     [[nodiscard]] FilteredTaskCacheState copyWith(Changes changes) const;
 
     [[nodiscard]] TaskRow getLocalTask(int taskId) const { return cachedTasks.task(taskId); }
+    // The stage of the cached task; std::runtime_error "Task with ID <id> not found in memory"
+    // when no lane holds it.
+    [[nodiscard]] TaskStatus getLocalTaskStatus(int taskId) const;
+    // No cached task but the one with `taskId` has exactly that name.
+    [[nodiscard]] bool canUpdateName(const QString &name, int taskId) const;
     // The count of one stage in one project, 0 when none was counted.
     [[nodiscard]] int countOf(TaskStatus stage, const QString &projectId) const;
 

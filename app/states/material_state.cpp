@@ -1,6 +1,6 @@
 #include "states/material_state.h"
 
-#include <QSet>
+#include <QHash>
 
 #include <algorithm>
 
@@ -20,17 +20,21 @@ MaterialState MaterialState::copyWith(bool loading, Changes changes) const
 {
     MaterialState next = *this;
     next.isLoading = loading;
+    next.error = std::move(changes.error);
     if (changes.materials)
         next.materials = std::move(*changes.materials);
     if (changes.material)
         replaceAtEnd(next.materials, std::move(*changes.material));
     if (changes.transactions) {
-        QSet<QString> seen;
-        for (const StockTransaction &held : next.transactions)
-            seen.insert(held.id);
+        QHash<QString, std::size_t> positions;
+        for (std::size_t position = 0; position < next.transactions.size(); ++position)
+            positions.insert(next.transactions[position].id, position);
         for (StockTransaction &added : *changes.transactions) {
-            if (!seen.contains(added.id)) {
-                seen.insert(added.id);
+            // The server's newer copy (a batch's balance after a later movement) wins.
+            if (const auto held = positions.constFind(added.id); held != positions.constEnd()) {
+                next.transactions[*held] = std::move(added);
+            } else {
+                positions.insert(added.id, next.transactions.size());
                 next.transactions.push_back(std::move(added));
             }
         }

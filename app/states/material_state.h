@@ -1,10 +1,13 @@
 #pragma once
-// The materials holder's state: every material, every stock transaction known to it and one
-// loading flag shared by all operations. Failures never reach it; they go to the caller.
-// Materials and transactions compare by id, so a published state differs from the last in its
-// flag, its lists' ids or their order; every operation that changes a record changes the flag too.
+// The materials holder's state: every material, every stock transaction known to it, one
+// loading flag shared by all operations and the failure of the last background load (the
+// other operations' failures go to their callers). Materials and transactions compare by id,
+// so a published state differs from the last in its flag, its error, its lists' ids or their
+// order; every operation that changes a record changes the flag too.
 #include "core/models/material_model.h"
 #include "core/models/stock_transaction.h"
+
+#include <QString>
 
 #include <optional>
 #include <vector>
@@ -15,8 +18,9 @@ struct MaterialState final {
     struct Changes {
         std::optional<std::vector<MaterialModel>> materials;     // replaces the list
         std::optional<MaterialModel> material;                   // replaces the held one with its id, at the end
-        std::optional<std::vector<StockTransaction>> transactions; // appended; the earlier of one id wins
+        std::optional<std::vector<StockTransaction>> transactions; // a newer copy replaces a held one in place; new ids are appended
         std::optional<StockTransaction> transaction;             // replaces the held one with its id, at the end
+        std::optional<QString> error;                            // none clears the error
     };
 
     [[nodiscard]] MaterialState copyWith(bool loading, Changes changes = {}) const;
@@ -26,6 +30,7 @@ struct MaterialState final {
     std::vector<MaterialModel> materials;
     bool isLoading = false;
     std::vector<StockTransaction> transactions;
+    std::optional<QString> error;
 
     friend bool operator==(const MaterialState &, const MaterialState &) = default;
 };

@@ -1,5 +1,7 @@
 #include "states/task_lanes.h"
 
+#include <stdexcept>
+
 namespace oz {
 
 const TaskLane *TaskLanes::find(TaskStatus stage) const
@@ -35,6 +37,18 @@ TaskRow TaskLanes::task(int taskId) const
 {
     const auto location = locate(taskId);
     return location ? find(location->stage)->rows()[location->position] : TaskRow();
+}
+
+bool TaskLanes::updateLocalTask(const TaskRow &task)
+{
+    const TaskLane *lane = find(task->status());
+    const auto position = lane ? lane->positionOf(task->id()) : std::nullopt;
+    if (!position)
+        return false;
+    if (lane->rows()[*position]->status() != task->status())
+        throw std::logic_error("Task status mismatch: cannot update task with a different status. Use updateTaskStatus instead.");
+    set(task->status(), lane->withRowAt(*position, task));
+    return true;
 }
 
 } // namespace oz

@@ -35,6 +35,14 @@ public:
     // The first lane, in stage order of addition, that holds the task.
     [[nodiscard]] std::optional<Location> locate(int taskId) const;
     [[nodiscard]] TaskRow task(int taskId) const;
+    // `task` replaces its copy in the lane of its own stage. False when that lane does not hold
+    // it; std::logic_error when the copy there is of another stage (a stage change is not an
+    // update in place).
+    bool updateLocalTask(const TaskRow &task);
+    // The first copy of the task, changed by `change`, replaces it where it sits, whatever its
+    // lane; the changed row, or a null row when no lane holds the task.
+    template<class Change>
+    TaskRow changeTask(int taskId, Change change);
     [[nodiscard]] const std::vector<Entry> &entries() const { return m_entries; }
     [[nodiscard]] bool empty() const { return m_entries.empty(); }
 
@@ -43,5 +51,19 @@ public:
 private:
     std::vector<Entry> m_entries;
 };
+
+template<class Change>
+TaskRow TaskLanes::changeTask(int taskId, Change change)
+{
+    const auto location = locate(taskId);
+    if (!location)
+        return {};
+    const TaskLane *lane = find(location->stage);
+    Task changed = *lane->rows()[location->position];
+    change(changed);
+    TaskRow row = makeTaskRow(std::move(changed));
+    set(location->stage, lane->withRowAt(location->position, row));
+    return row;
+}
 
 } // namespace oz

@@ -7,6 +7,8 @@
 #include "core/wire/decode_error.h"
 #include "core/wire/json_reader.h"
 
+#include <QDebug>
+
 #include <stdexcept>
 
 namespace oz {
@@ -62,10 +64,13 @@ QCoro::Task<HttpResponse> postPath(QString path, tk::Json body)
 
 } // namespace
 
-QCoro::Task<std::vector<MaterialModel>> MaterialRepo::getMaterials() const
+QCoro::Task<std::vector<MaterialModel>> MaterialRepo::getAllMaterials() const
 {
     const HttpResponse response = co_await getPath(kMaterialsPath);
-    co_return decodeList<MaterialModel>(replyJson(requireStatus(response, 200, "Failed to fetch materials: ").body), "Material list");
+    if (response.statusCode != 200)
+        qWarning().noquote() << "ERROR fetching materials STATUS " + QString::number(response.statusCode) + ", body: "
+                                    + QString::fromUtf8(response.body);
+    co_return decodeList<MaterialModel>(replyJson(requireStatus(response, 200, "Failed to load materials: ").body), "Material list");
 }
 
 QCoro::Task<std::vector<StockTransaction>> MaterialRepo::getTransactions() const

@@ -20,7 +20,7 @@ class MaterialRepo final
 public:
     static constexpr int kTransactionPageSize = 50;
 
-    [[nodiscard]] QCoro::Task<std::vector<MaterialModel>> getMaterials() const;
+    [[nodiscard]] QCoro::Task<std::vector<MaterialModel>> getAllMaterials() const;
     [[nodiscard]] QCoro::Task<std::vector<StockTransaction>> getTransactions() const;
     // The latest 50 transactions of one material.
     [[nodiscard]] QCoro::Task<std::vector<StockTransaction>> getMaterialTransactions(QString materialId) const;

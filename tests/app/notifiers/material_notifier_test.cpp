@@ -159,6 +159,55 @@ TEST_F(MaterialNotifierTest, FetchingTransactionsTwiceKeepsEachIdOnce)
     EXPECT_FALSE(notifier.state().isLoading);
 }
 
+TEST_F(MaterialNotifierTest, ANewerCopyOfATransactionReplacesTheHeldOneWhereItStands)
+{
+    const auto listOf = [](const QByteArray &notes) {
+        return "[" + transactionJson("t1", "m1", "B1", R"(,"notes":")" + notes + R"(")") + "," +
+               transactionJson("t2", "m1", "B2") + "]";
+    };
+    fixture.server.enqueue(ScriptedReply::json(200, listOf("first")));
+    waitForTask(notifier.fetchTransactions());
+    fixture.server.enqueue(ScriptedReply::json(200, "[" + transactionJson("t3", "m2", "B3") + "]"));
+    waitForTask(notifier.fetchTransactions());
+    fixture.server.enqueue(ScriptedReply::json(200, listOf("corrected")));
+    waitForTask(notifier.fetchTransactions());
+
+    std::vector<QString> ids;
+    for (const StockTransaction &transaction : notifier.state().transactions)
+        ids.push_back(transaction.id);
+    EXPECT_EQ(ids, (std::vector<QString>{"t1", "t2", "t3"}));
+    EXPECT_EQ(notifier.state().transactions[0].notes, "corrected");
+}
+
+TEST_F(MaterialNotifierTest, AFailedBackgroundLoadKeepsTheListsAndSetsTheError)
+{
+    struct Case {
+        const char *name;
+        std::function<QCoro::Task<>(MaterialNotifier &)> load;
+        std::string expected;
+    };
+    loadTwoMaterials();
+    fixture.server.enqueue(ScriptedReply::json(200, "[" + transactionJson("t1", "m1", "B1") + "]"));
+    waitForTask(notifier.fetchTransactions());
+    const std::vector<Case> cases{
+        {"materials", [](MaterialNotifier &n) { return n.fetchMaterials(); }, "Failed to load materials: down"},
+        {"transactions", [](MaterialNotifier &n) { return n.fetchTransactions(); }, "Failed to fetch transactions: down"},
+    };
+    for (const Case &row : cases) {
+        SCOPED_TRACE(row.name);
+        fixture.server.enqueue(ScriptedReply::json(503, "down"));
+        waitForTask(row.load(notifier));
+        EXPECT_EQ(notifier.state().error, QString::fromStdString(row.expected));
+        EXPECT_FALSE(notifier.state().isLoading);
+        EXPECT_EQ(materialIds(), (std::vector<QString>{"m1", "m2"}));
+        EXPECT_EQ(notifier.state().transactions.size(), 1u);
+    }
+    // The next load that succeeds clears it.
+    fixture.server.enqueue(ScriptedReply::json(200, "[" + materialJson("m1", "Vinyl", "MAT-1") + "]"));
+    waitForTask(notifier.fetchMaterials());
+    EXPECT_EQ(notifier.state().error, std::nullopt);
+}
+
 TEST_F(MaterialNotifierTest, OnlyA204DeletesAndOtherAnswersFailToTheCaller)
 {
     loadTwoMaterials();

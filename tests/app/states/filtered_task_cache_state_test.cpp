@@ -39,6 +39,59 @@ TEST(FilteredTaskCacheState, ANewerRowOfTheSameTaskIsAChange)
     EXPECT_NE(changed, state);
 }
 
+TaskRow named(int id, const char *name, TaskStatus stage = TaskStatus::pending)
+{
+    Task task = *row(id);
+    task.name = QString::fromLatin1(name);
+    task.setStatus(stage);
+    return makeTaskRow(std::move(task));
+}
+
+TEST(FilteredTaskCacheState, ANameIsFreeUnlessAnotherCachedTaskHasItExactly)
+{
+    FilteredTaskCacheState state = FilteredTaskCacheState::initial();
+    state.cachedTasks.set(TaskStatus::pending, TaskLane::loaded({named(1, "Banner")}));
+    state.cachedTasks.set(TaskStatus::printing, TaskLane::loaded({named(2, "Flag", TaskStatus::printing)}));
+    struct Case {
+        const char *name;
+        const char *taskName;
+        int taskId;
+        bool free;
+    };
+    for (const Case &row : {Case{"its_own_name", "Banner", 1, true}, Case{"another_lanes_name", "Flag", 1, false},
+                            Case{"other_case", "flag", 1, true}, Case{"new_name", "Poster", 2, true}}) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(state.canUpdateName(QString::fromLatin1(row.taskName), row.taskId), row.free);
+    }
+    EXPECT_EQ(state.getLocalTaskStatus(2), TaskStatus::printing);
+    try {
+        (void)state.getLocalTaskStatus(9);
+        ADD_FAILURE() << "an uncached task has a stage";
+    } catch (const std::runtime_error &error) {
+        EXPECT_STREQ(error.what(), "Task with ID 9 not found in memory");
+    }
+}
+
+TEST(FilteredTaskCacheState, AChangedTaskReplacesItsRowWhereItSits)
+{
+    TaskLanes lanes;
+    lanes.set(TaskStatus::printing, TaskLane::loaded({named(1, "A", TaskStatus::printing), named(2, "B", TaskStatus::printing)}));
+    const TaskLanes before = lanes;
+    const TaskRow changed = lanes.changeTask(2, [](Task &task) { task.setStatus(TaskStatus::waitingPrinting); });
+    ASSERT_TRUE(changed);
+    // Still in the lane it was loaded in: moving it between lanes is the realtime event's.
+    EXPECT_EQ(lanes.find(TaskStatus::printing)->rows()[1], changed);
+    EXPECT_EQ(lanes.find(TaskStatus::printing)->rows()[0], before.find(TaskStatus::printing)->rows()[0]);
+    EXPECT_EQ(before.task(2)->status(), TaskStatus::printing);
+    EXPECT_EQ(lanes.changeTask(7, [](Task &) {}), nullptr);
+
+    // An update in place needs the copy to be of the task's own stage.
+    EXPECT_THROW(lanes.updateLocalTask(named(2, "B", TaskStatus::printing)), std::logic_error);
+    EXPECT_FALSE(lanes.updateLocalTask(named(5, "E")));
+    EXPECT_TRUE(lanes.updateLocalTask(named(1, "A2", TaskStatus::printing)));
+    EXPECT_EQ(lanes.task(1)->name, "A2");
+}
+
 TEST(TaskState, UnreadCountFollowsANewMessage)
 {
     TaskState state;

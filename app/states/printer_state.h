@@ -1,0 +1,41 @@
+#pragma once
+// The printer holder's state: every printer of the organization, the active ones as the server
+// counted them with the total, one loading flag, the last failure and the production report
+// of each period loaded so far.
+#include "core/models/printer.h"
+#include "data/production_report_details.h"
+
+#include <QString>
+
+#include <map>
+#include <optional>
+#include <vector>
+
+namespace oz {
+
+struct PrinterState final {
+    using Reports = std::map<ReportPeriod, ProductionReportDetails>;
+
+    struct Changes {
+        std::optional<std::vector<Printer>> activePrinters;
+        std::optional<QString> error; // none clears the error
+        std::optional<bool> loading;
+        std::optional<std::vector<Printer>> printers;
+        std::optional<Reports> report;
+        std::optional<int> totalPrintersCount;
+    };
+
+    // Keeps every field not given, except the error, which only a given one survives.
+    [[nodiscard]] PrinterState copyWith(Changes changes) const;
+
+    std::vector<Printer> printers;
+    std::vector<Printer> activePrinters;
+    bool loading = false;
+    std::optional<QString> error;
+    int totalPrintersCount = 0;
+    Reports report;
+
+    friend bool operator==(const PrinterState &, const PrinterState &) = default;
+};
+
+} // namespace oz
