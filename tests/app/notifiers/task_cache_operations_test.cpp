@@ -6,6 +6,7 @@
 #include "providers/printer_provider.h"
 #include "providers/task_cache_provider.h"
 
+#include "tests/app/core/api/websocket_clients/realtime_fixture.h"
 #include "tests/app/core/testing/failure_of.h"
 #include "tests/app/core/testing/printer_json.h"
 #include "tests/app/core/testing/scripted_routes.h"
@@ -25,21 +26,9 @@ namespace {
 const char *kCancelledWhilePrinting = "This task is cancelled. Its print job can only be stopped or finished.";
 const char *kCancelled = "This task is cancelled. Change its billing status to move it between stages.";
 
-tk::Json withFields(tk::Json task, const tk::Json &fields)
-{
-    for (const auto &item : fields.items())
-        task[item.key()] = item.value();
-    return task;
-}
-
 TaskRow rowOf(const tk::Json &json)
 {
     return makeTaskRow(Task::fromJson(json));
-}
-
-QCoro::Task<QString> noToken()
-{
-    co_return QString();
 }
 
 QByteArray laneOf(const tk::Json &tasks)

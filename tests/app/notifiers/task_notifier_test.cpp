@@ -16,13 +16,6 @@
 namespace oz::test {
 namespace {
 
-tk::Json withFields(tk::Json task, const tk::Json &fields)
-{
-    for (const auto &item : fields.items())
-        task[item.key()] = item.value();
-    return task;
-}
-
 class TaskNotifierTest : public testing::Test
 {
 protected:

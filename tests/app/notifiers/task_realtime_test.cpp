@@ -206,7 +206,7 @@ TEST_F(TaskRealtimeEndToEndTest, AnEventFromTheServerReachesTheCache)
 
 TEST_F(TaskRealtimeEndToEndTest, OneEventFromTheServerMovesAProjectsCounterOnceWithThreeCachesLive)
 {
-    fixture.server.route("GET", kCountsPath, ScriptedReply::json(200, R"({"pending":{"p1":2}})"));
+    fixture.server.route("GET", kTaskCountsPath, ScriptedReply::json(200, R"({"pending":{"p1":2}})"));
     fixture.server.route("GET", QStringLiteral("/projects"),
                          ScriptedReply::json(200, bodyOf(tk::Json::array({projectJson("p1", 5), projectJson("p2", 1)}))));
     auto client = std::make_shared<TaskWebSocketClient>(baseUrl(), &sessionToken, quickReconnection());

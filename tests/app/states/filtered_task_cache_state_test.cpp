@@ -41,7 +41,7 @@ TEST(FilteredTaskCacheState, ANewerRowOfTheSameTaskIsAChange)
 
 TaskRow named(int id, const char *name, TaskStatus stage = TaskStatus::pending)
 {
-    Task task = *row(id);
+    Task task = *test::sampleTaskRow(id);
     task.name = QString::fromLatin1(name);
     task.setStatus(stage);
     return makeTaskRow(std::move(task));

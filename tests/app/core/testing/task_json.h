@@ -31,6 +31,14 @@ inline QByteArray tasksReply(int first, int count, const std::string &status = "
     return QByteArray::fromStdString(tk::Json{{"tasks", tasks}}.dump());
 }
 
+// The task with some of its fields replaced.
+inline tk::Json withFields(tk::Json task, const tk::Json &fields)
+{
+    for (const auto &item : fields.items())
+        task[item.key()] = item.value();
+    return task;
+}
+
 inline QByteArray bodyOf(const tk::Json &json)
 {
     return QByteArray::fromStdString(json.dump());
