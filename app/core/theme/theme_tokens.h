@@ -33,6 +33,19 @@ inline constexpr QRgb kSuccess = 0xFF10B981;
 inline constexpr QRgb kWarning = 0xFFF59E0B;
 inline constexpr QRgb kDanger = 0xFFEF4444;
 inline constexpr QRgb kDangerSoft = 0xFFFEF2F2;
+// Tints of the accents: stage pills and chips
+inline constexpr QRgb kViolet = 0xFF8B5CF6;
+inline constexpr QRgb kVioletSoft = 0xFFF3E8FF;
+inline constexpr QRgb kPrimaryTint = 0xFFDBEAFE;
+inline constexpr QRgb kSuccessSoft = 0xFFECFDF5;
+inline constexpr QRgb kWarningSoft = 0xFFFEF3C7;
+inline constexpr QRgb kDangerTint = 0xFFFEE2E2;
+// The admin shell's navy sidebar, the same in both looks apart from its depth (ScreenTheme::pick),
+// and what is drawn on it: white at fixed opacities.
+inline constexpr QRgb kSidebarLight = 0xFF0F172A;
+inline constexpr QRgb kSidebarDark = 0xFF080D19;
+inline constexpr QRgb kSidebarEdgeDark = 0xFF1C2638;
+inline constexpr QRgb kOnSidebar = 0xFFFFFFFF;
 // The sign-in page's own backdrop, exempt from tone: its light and dark values (ScreenTheme::pick).
 inline constexpr QRgb kSignInBackdropLight = 0xFFF7F9FB;
 inline constexpr QRgb kSignInBackdropDark = 0xFF0B1120;
