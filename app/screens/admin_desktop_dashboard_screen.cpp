@@ -217,15 +217,21 @@ void AdminDesktopDashboardScreen::resolveSelectedTask()
             view->setTask(local);
         return;
     }
-    // A failed fetch leaves the placeholder until the selection changes.
-    tk::launch(this, fetchSelectedTask(taskId, filter), [](std::exception_ptr) {});
+    tk::launch(this, fetchSelectedTask(taskId, filter));
 }
 
 QCoro::Task<> AdminDesktopDashboardScreen::fetchSelectedTask(int taskId, TaskFilter filter)
 {
-    TaskCacheNotifier &cache = m_ref.notifier(taskCacheProvider(filter));
-    auto fetching = cache.getTaskById(taskId);
-    const TaskRow fetched = co_await tk::guarded(this, std::move(fetching));
+    TaskRow fetched;
+    try {
+        TaskCacheNotifier &cache = m_ref.notifier(taskCacheProvider(filter));
+        auto fetching = cache.getTaskById(taskId);
+        fetched = co_await tk::guarded(this, std::move(fetching));
+    } catch (const tk::ContextDestroyed &) {
+        throw;
+    } catch (...) {
+        co_return; // the cache printed it; the placeholder stays until the selection changes
+    }
     SelectedTaskView *view = m_panel->taskView();
     if (view && view->taskId() == taskId)
         view->setTask(fetched);
