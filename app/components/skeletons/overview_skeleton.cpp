@@ -1,6 +1,7 @@
 #include "components/skeletons/overview_skeleton.h"
 
 #include "components/skeletons/skeleton_cards.h"
+#include "components/slim_scroll_area.h"
 
 #include <toolkit/layout/layout.h>
 
@@ -29,9 +30,8 @@ OverviewSkeleton::OverviewSkeleton(ScreenTheme theme, QWidget *parent) : QScroll
     setFrameShape(QFrame::NoFrame);
     setWidgetResizable(true);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    viewport()->setAutoFillBackground(false);
+    keepSlimScrollBar(this, theme, QMargins(0, 8, 4, 8));
     auto *content = new QWidget;
-    content->setAutoFillBackground(false);
     auto *kpis = new QHBoxLayout;
     kpis->setContentsMargins(0, 0, 0, 0);
     kpis->setSpacing(12);

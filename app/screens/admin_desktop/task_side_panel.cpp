@@ -2,8 +2,10 @@
 
 #include "components/motion_curves.h"
 #include "components/screen_placeholder.h"
+#include "core/theme/theme_tokens.h"
 #include "screens/admin_desktop/selected_task_view.h"
 
+#include <QPainter>
 #include <QVariantAnimation>
 
 namespace oz {
@@ -67,8 +69,16 @@ void TaskSidePanel::show(QWidget *content)
     if (!content)
         return;
     content->setParent(this);
+    content->setAttribute(Qt::WA_TranslucentBackground);
     content->setGeometry(0, 0, kOpenWidth, height());
     content->show();
+}
+
+void TaskSidePanel::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), m_theme(colours::kSurface));
+    painter.fillRect(QRect(0, 0, 1, height()), m_theme(colours::kBorder));
 }
 
 void TaskSidePanel::resizeEvent(QResizeEvent *event)

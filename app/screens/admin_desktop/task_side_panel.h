@@ -40,6 +40,7 @@ public:
     [[nodiscard]] int renders() const { return m_renders; }
 
 protected:
+    void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:

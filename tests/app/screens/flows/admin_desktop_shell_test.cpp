@@ -453,6 +453,8 @@ TEST_F(AdminShellTest, SnapshotsAtTwoSizesInBothThemes)
         projectsReply = ScriptedReply::json(200, bodyOf(tk::Json::array({projectJson("p1", "Shop front")})));
         shell = open();
         ASSERT_TRUE(shell);
+        if (shot.width == 1920) // the task at hand here; the other shots keep the detail placeholder
+            server().route("GET", QStringLiteral("/tasks/1"), ScriptedReply::json(200, bodyOf(taskJson(1, "printing"))));
         shell->onProjectSelected(QStringLiteral("p1"));
         shell->selectTask(1, QStringLiteral("p1"));
         ASSERT_TRUE(QTest::qWaitFor([shell] { return shell->sidePanel()->width() == TaskSidePanel::kOpenWidth; }));
