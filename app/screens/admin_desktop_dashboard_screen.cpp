@@ -12,10 +12,10 @@
 #include "providers/project_provider.h"
 #include "providers/task_cache_provider.h"
 #include "screens/admin_desktop/accounting_module_opener.h"
-#include "screens/admin_desktop/admin_sidebar_slot.h"
 #include "screens/admin_desktop/admin_top_bar_slot.h"
 #include "screens/admin_desktop/pinned_projects.h"
 #include "screens/admin_desktop/selected_task_view.h"
+#include "screens/admin_desktop/sidebar/admin_sidebar.h"
 #include "screens/admin_desktop/task_side_panel.h"
 #include "screens/admin_desktop/workspace_switcher.h"
 
@@ -66,7 +66,13 @@ AdminDesktopDashboardScreen::AdminDesktopDashboardScreen(tk::Ref ref, ScreenThem
     , m_theme(std::move(theme))
     , m_desktop(new QWidget(this))
     , m_phone(new ScreenPlaceholder(QStringLiteral("Phone layout"), m_theme, this))
-    , m_sidebar(new AdminSidebarSlot(m_theme))
+    , m_sidebar(new AdminSidebar(m_ref,
+                                 {.chooseView = [this](AdminView view) { onViewChanged(view); },
+                                  .chooseProject = [this](std::optional<QString> id) { onProjectSelected(std::move(id)); },
+                                  .togglePin = [this](const QString &id) { togglePinProject(id); },
+                                  .pinsLoaded = [this](QStringList ids) { setPinnedProjectIds(std::move(ids)); },
+                                  .toggleCollapsed = [this] { toggleSidebarCollapsed(); }},
+                                 m_theme))
     , m_topBar(new AdminTopBarSlot(m_theme))
     , m_workspace(new WorkspaceSwitcher(m_theme))
     , m_panel(new TaskSidePanel(m_theme))
@@ -143,6 +149,13 @@ void AdminDesktopDashboardScreen::toggleSidebarCollapsed()
 {
     AdminShellState next = m_state;
     next.sidebarCollapsed = !next.sidebarCollapsed;
+    setState(std::move(next));
+}
+
+void AdminDesktopDashboardScreen::setPinnedProjectIds(QStringList ids)
+{
+    AdminShellState next = m_state;
+    next.pinnedProjectIds = std::move(ids);
     setState(std::move(next));
 }
 
@@ -273,9 +286,7 @@ QCoro::Task<> AdminDesktopDashboardScreen::restorePins()
     try {
         auto reading = loadPinnedProjectIds();
         const QStringList ids = co_await tk::guarded(this, std::move(reading));
-        AdminShellState next = m_state;
-        next.pinnedProjectIds = ids;
-        setState(std::move(next));
+        setPinnedProjectIds(ids);
     } catch (const tk::ContextDestroyed &) {
         throw;
     } catch (...) {
@@ -289,9 +300,7 @@ QCoro::Task<> AdminDesktopDashboardScreen::storePin(QString projectId)
         auto storing = storePinToggle(projectId, !isPhoneLayout());
         const PinToggle toggled = co_await tk::guarded(this, std::move(storing));
         AppToast::show(toggled.message, toggled.tone);
-        AdminShellState next = m_state;
-        next.pinnedProjectIds = toggled.ids;
-        setState(std::move(next));
+        setPinnedProjectIds(toggled.ids);
     } catch (const tk::ContextDestroyed &) {
         throw;
     } catch (...) {

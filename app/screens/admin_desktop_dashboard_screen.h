@@ -23,7 +23,7 @@ class QKeyEvent;
 
 namespace oz {
 
-class AdminSidebarSlot;
+class AdminSidebar;
 class AdminTopBarSlot;
 class TaskSidePanel;
 class WorkspaceSwitcher;
@@ -51,11 +51,12 @@ public:
     void showCreatePanel();
     void hideCreatePanel();
     void togglePinProject(const QString &projectId);
+    void setPinnedProjectIds(QStringList ids);
     void toggleSidebarCollapsed();
     // The desktop layout's keys: Escape closes the selected task. True when the key was used.
     bool handleKey(const QKeyEvent &event);
 
-    [[nodiscard]] AdminSidebarSlot *sidebar() const { return m_sidebar; }
+    [[nodiscard]] AdminSidebar *sidebar() const { return m_sidebar; }
     [[nodiscard]] AdminTopBarSlot *topBar() const { return m_topBar; }
     [[nodiscard]] WorkspaceSwitcher *workspace() const { return m_workspace; }
     [[nodiscard]] TaskSidePanel *sidePanel() const { return m_panel; }
@@ -87,7 +88,7 @@ private:
     std::optional<accounting::AccountingSession> m_accountingSession;
     QWidget *m_desktop;
     QWidget *m_phone;
-    AdminSidebarSlot *m_sidebar;
+    AdminSidebar *m_sidebar;
     AdminTopBarSlot *m_topBar;
     WorkspaceSwitcher *m_workspace;
     TaskSidePanel *m_panel;

@@ -11,11 +11,12 @@
 
 namespace oz {
 
-PulseBox::PulseBox(qreal from, qreal to, ScreenTheme theme, QWidget *parent)
+PulseBox::PulseBox(qreal from, qreal to, ScreenTheme theme, QWidget *parent, std::chrono::milliseconds halfPeriod)
     : QWidget(parent)
     , m_theme(std::move(theme))
     , m_from(from)
     , m_to(to)
+    , m_halfPeriod(halfPeriod)
     , m_started(tk::Clock::current().now())
     , m_tick(new tk::Timer(this))
 {
@@ -30,10 +31,10 @@ PulseBox::~PulseBox() = default;
 
 qreal PulseBox::progress() const
 {
-    const qint64 period = 2 * kHalfPeriod.count();
+    const qint64 period = 2 * m_halfPeriod.count();
     const qint64 at = m_started.msecsTo(tk::Clock::current().now()) % period;
-    const qint64 fromTurn = at <= kHalfPeriod.count() ? at : period - at;
-    return qreal(fromTurn) / qreal(kHalfPeriod.count());
+    const qint64 fromTurn = at <= m_halfPeriod.count() ? at : period - at;
+    return qreal(fromTurn) / qreal(m_halfPeriod.count());
 }
 
 qreal PulseBox::opacity() const

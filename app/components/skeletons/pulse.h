@@ -24,7 +24,7 @@ class PulseBox : public QWidget
 {
     Q_OBJECT
 public:
-    static constexpr std::chrono::milliseconds kHalfPeriod{1100};
+    static constexpr std::chrono::milliseconds kHalfPeriod{1100}; // of the dashboard's boxes
     static constexpr std::chrono::milliseconds kTick{16};
 
     // The opacity now, between the box's two bounds.
@@ -33,7 +33,7 @@ public:
     [[nodiscard]] qreal progress() const;
 
 protected:
-    PulseBox(qreal from, qreal to, ScreenTheme theme, QWidget *parent);
+    PulseBox(qreal from, qreal to, ScreenTheme theme, QWidget *parent, std::chrono::milliseconds halfPeriod = kHalfPeriod);
     ~PulseBox() override;
 
     const ScreenTheme m_theme;
@@ -41,6 +41,7 @@ protected:
 private:
     qreal m_from;
     qreal m_to;
+    std::chrono::milliseconds m_halfPeriod;
     QDateTime m_started;
     tk::Timer *m_tick;
 };
