@@ -296,10 +296,11 @@ void AdminSidebar::renderPinnedArea()
     if (mode == m_pinnedMode) {
         if (mode == 3)
             m_pinnedArea->findChild<DottedPinButton *>()->setProjects(unpinnedProjects());
-        if (mode != 2 || rows == m_pinnedShown)
+        if (mode != 2 || (rows == m_pinnedShown && in.collapsed == m_pinnedCollapsed))
             return;
     }
     m_pinnedMode = mode;
+    m_pinnedCollapsed = in.collapsed;
     m_pinnedShown = rows;
     QLayout *area = m_pinnedArea->layout();
     while (QLayoutItem *old = area->takeAt(0)) {

@@ -112,6 +112,7 @@ private:
     // What the pinned area shows now, so that it is rebuilt only when that changes.
     std::optional<std::vector<std::tuple<QString, QString, QRgb, int, bool>>> m_pinnedShown;
     int m_pinnedMode = -1;
+    bool m_pinnedCollapsed = false;
 };
 
 } // namespace oz
