@@ -86,6 +86,8 @@ const char *drawing(AppIcon icon)
     case AppIcon::Settings:
         return R"(<circle cx="12" cy="12" r="3"/><path d="M12 2.5v3M12 18.5v3M2.5 12h3M18.5 12h3M5.3 5.3l2.1 2.1M16.6 16.6l2.1 2.1)"
                R"(M5.3 18.7l2.1-2.1M16.6 7.4l2.1-2.1"/>)";
+    case AppIcon::Calendar:
+        return R"(<rect x="4" y="5.5" width="16" height="15" rx="2"/><path d="M4 10h16M8.5 3.5v4M15.5 3.5v4"/>)";
     }
     return "";
 }

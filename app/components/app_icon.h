@@ -13,7 +13,7 @@ enum class AppIcon {
     Person, Envelope, Lock, Eye, EyeOff, Laptop, Phone, Check, Cross,
     Printer, Inventory, Receipt, Kanban,
     BarChart, FolderOpen, Assignment, Bank, Menu, MenuOpen, Pin, PinOff, Plus, Fullscreen,
-    AdminPanel, ChevronDown, People, Checklist, PeopleOutline, Supervisor, Settings,
+    AdminPanel, ChevronDown, People, Checklist, PeopleOutline, Supervisor, Settings, Calendar,
 };
 
 // Paints `icon` scaled into `bounds` (kept square, centred).

@@ -12,7 +12,7 @@
 #include "providers/project_provider.h"
 #include "providers/task_cache_provider.h"
 #include "screens/admin_desktop/accounting_module_opener.h"
-#include "screens/admin_desktop/admin_top_bar_slot.h"
+#include "screens/admin_desktop/admin_top_bar.h"
 #include "screens/admin_desktop/pinned_projects.h"
 #include "screens/admin_desktop/selected_task_view.h"
 #include "screens/admin_desktop/sidebar/admin_sidebar.h"
@@ -73,7 +73,7 @@ AdminDesktopDashboardScreen::AdminDesktopDashboardScreen(tk::Ref ref, ScreenThem
                                   .pinsLoaded = [this](QStringList ids) { setPinnedProjectIds(std::move(ids)); },
                                   .toggleCollapsed = [this] { toggleSidebarCollapsed(); }},
                                  m_theme))
-    , m_topBar(new AdminTopBarSlot(m_theme))
+    , m_topBar(new AdminTopBar([this] { showCreatePanel(); }, m_theme))
     , m_workspace(new WorkspaceSwitcher(m_theme))
     , m_panel(new TaskSidePanel(m_theme))
     , m_mount(new QVariantAnimation(this))

@@ -24,7 +24,7 @@ class QKeyEvent;
 namespace oz {
 
 class AdminSidebar;
-class AdminTopBarSlot;
+class AdminTopBar;
 class TaskSidePanel;
 class WorkspaceSwitcher;
 
@@ -57,7 +57,7 @@ public:
     bool handleKey(const QKeyEvent &event);
 
     [[nodiscard]] AdminSidebar *sidebar() const { return m_sidebar; }
-    [[nodiscard]] AdminTopBarSlot *topBar() const { return m_topBar; }
+    [[nodiscard]] AdminTopBar *topBar() const { return m_topBar; }
     [[nodiscard]] WorkspaceSwitcher *workspace() const { return m_workspace; }
     [[nodiscard]] TaskSidePanel *sidePanel() const { return m_panel; }
     [[nodiscard]] QWidget *desktopLayout() const { return m_desktop; }
@@ -89,7 +89,7 @@ private:
     QWidget *m_desktop;
     QWidget *m_phone;
     AdminSidebar *m_sidebar;
-    AdminTopBarSlot *m_topBar;
+    AdminTopBar *m_topBar;
     WorkspaceSwitcher *m_workspace;
     TaskSidePanel *m_panel;
     QVariantAnimation *m_mount;

@@ -28,6 +28,7 @@ inline constexpr QRgb kInkFaint = 0xFF94A3B8; // hints, placeholders, disabled
 // Accents
 inline constexpr QRgb kPrimary = 0xFF2563EB;
 inline constexpr QRgb kPrimarySoft = 0xFFEFF6FF; // a primary-tinted surface
+inline constexpr QRgb kPrimaryHover = 0xFF1D4ED8; // a primary button under the pointer
 inline constexpr QRgb kOnPrimary = 0xFFFFFFFF;
 inline constexpr QRgb kSuccess = 0xFF10B981;
 inline constexpr QRgb kWarning = 0xFFF59E0B;

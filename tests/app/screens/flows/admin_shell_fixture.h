@@ -16,7 +16,7 @@
 #include "tests/app/screens/flows/screen_flow_fixture.h"
 #include "screens/admin_desktop/accounting_module_opener.h"
 #include "screens/admin_desktop/sidebar/admin_sidebar.h"
-#include "screens/admin_desktop/admin_top_bar_slot.h"
+#include "screens/admin_desktop/admin_top_bar.h"
 #include "screens/admin_desktop/selected_task_view.h"
 #include "screens/admin_desktop/task_side_panel.h"
 #include "screens/admin_desktop/workspace_switcher.h"
