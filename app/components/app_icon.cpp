@@ -88,6 +88,10 @@ const char *drawing(AppIcon icon)
                R"(M5.3 18.7l2.1-2.1M16.6 7.4l2.1-2.1"/>)";
     case AppIcon::Calendar:
         return R"(<rect x="4" y="5.5" width="16" height="15" rx="2"/><path d="M4 10h16M8.5 3.5v4M15.5 3.5v4"/>)";
+    case AppIcon::Keyboard:
+        return R"(<rect x="2.5" y="6" width="19" height="12" rx="2"/><path d="M6 10h1M9.5 10h1M13 10h1M16.5 10h1M7.5 14h9"/>)";
+    case AppIcon::SignOut:
+        return R"(<path d="M14 4.5H6.5a2 2 0 0 0-2 2v11a2 2 0 0 0 2 2H14"/><path d="M10.5 12h10M17 8.5l3.5 3.5-3.5 3.5"/>)";
     }
     return "";
 }

@@ -14,6 +14,7 @@ enum class AppIcon {
     Printer, Inventory, Receipt, Kanban,
     BarChart, FolderOpen, Assignment, Bank, Menu, MenuOpen, Pin, PinOff, Plus, Fullscreen,
     AdminPanel, ChevronDown, People, Checklist, PeopleOutline, Supervisor, Settings, Calendar,
+    Keyboard, SignOut,
 };
 
 // Paints `icon` scaled into `bounds` (kept square, centred).

@@ -3,8 +3,10 @@
 #include "components/app_icon.h"
 #include "components/keep_toned.h"
 #include "components/plain_label.h"
+#include "components/user_menu_chip.h"
 #include "core/app_routes/app_routes.h"
 #include "core/models/current_user.h"
+#include "core/services/login_service.h"
 #include "core/theme/app_fonts.h"
 #include "core/theme/css_colour.h"
 #include "core/theme/theme_tokens.h"
@@ -14,6 +16,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
+#include <QPointer>
 #include <QPushButton>
 
 #include <array>
@@ -133,6 +136,10 @@ AdminTopBar::AdminTopBar(std::function<void()> newTask, ScreenTheme theme, QWidg
     row->addStretch();
     row->addWidget(newProject);
     row->addWidget(newTaskButton);
+    if (CurrentUser::value()) {
+        row->addSpacing(4);
+        row->addWidget(new UserMenuChip([this] { return signOut(); }, m_theme));
+    }
     render(m_view);
     m_renders = 0;
 }
@@ -155,6 +162,14 @@ void AdminTopBar::render(AdminView currentView)
     m_section->setVisible(!section.isEmpty());
     m_separator->setVisible(!section.isEmpty());
     m_title->setText(title);
+}
+
+QCoro::Task<> AdminTopBar::signOut()
+{
+    const QPointer<AdminTopBar> alive(this);
+    co_await LoginService::logout();
+    if (alive)
+        AppRoutes::navigateAndRemoveUntil(alive, routes::kLogin);
 }
 
 QString AdminTopBar::leftText() const

@@ -1,10 +1,12 @@
 #pragma once
 // The 60-point bar above the admin shell's workspace: on the overview a greeting with today's
 // date, elsewhere where the user is ("Management" / "Projects"); then "New Project" and
-// "New Task". The greeting and the date are read on the toolkit clock when the bar is rendered.
+// "New Task", and the signed-in user's menu. The greeting and the date are read on the
+// toolkit clock when the bar is rendered.
 #include "components/screen_theme.h"
 #include "screens/admin_desktop/admin_view.h"
 
+#include <QCoro/QCoroTask>
 #include <QDateTime>
 #include <QWidget>
 
@@ -42,6 +44,9 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    // Signs out; the sign-in screen then takes the whole navigation stack.
+    QCoro::Task<> signOut();
+
     std::function<void()> m_newTask;
     ScreenTheme m_theme;
     AdminView m_view = AdminView::overview;
