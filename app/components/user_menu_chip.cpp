@@ -357,6 +357,7 @@ UserMenuCard::UserMenuCard(User user, std::function<void()> close, UserMenuChip:
 
     auto *header = new QWidget;
     header->setObjectName(QStringLiteral("userMenuHeader"));
+    header->setAttribute(Qt::WA_StyledBackground);
     header->setStyleSheet(QStringLiteral("#userMenuHeader { background: %1; border-top-left-radius: 16px; border-top-right-radius: 16px;"
                                          " border-bottom: 1px solid %2; }")
                               .arg(cssColour(pick(m_theme, m::kSurfaceSubtle)), cssColour(pick(m_theme, m::kDivider))));
@@ -380,6 +381,7 @@ UserMenuCard::UserMenuCard(User user, std::function<void()> close, UserMenuChip:
     status->setContentsMargins(14, 10, 14, 6);
     auto *badge = new QWidget;
     badge->setObjectName(QStringLiteral("roleBadgeBox"));
+    badge->setAttribute(Qt::WA_StyledBackground);
     badge->setStyleSheet(QStringLiteral("#roleBadgeBox { background: %2; border: 1px solid %1; border-radius: 9px; }")
                              .arg(cssColour(amber), cssColour(pick(m_theme, m::kBadgeSurface))));
     auto *badgeRow = new QHBoxLayout(badge);
@@ -407,6 +409,7 @@ UserMenuCard::UserMenuCard(User user, std::function<void()> close, UserMenuChip:
 
     m_confirmRow = new QWidget;
     m_confirmRow->setObjectName(QStringLiteral("logoutConfirmRow"));
+    m_confirmRow->setAttribute(Qt::WA_StyledBackground);
     const QColor red = QColor::fromRgba(m::kDanger);
     m_confirmRow->setStyleSheet(QStringLiteral("#logoutConfirmRow { background: %1; border: 1px solid %2; border-radius: 8px; }")
                                     .arg(cssColour(pick(m_theme, m::kDangerSurface)), cssColour(faded(red, 0.2))));

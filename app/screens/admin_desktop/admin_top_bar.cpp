@@ -114,7 +114,8 @@ AdminTopBar::AdminTopBar(std::function<void()> newTask, ScreenTheme theme, QWidg
     greeting->addWidget(m_word);
     greeting->addWidget(m_name);
     greeting->addSpacing(12);
-    greeting->addWidget(m_date);
+    m_date->setFixedHeight(26);
+    greeting->addWidget(m_date, 0, Qt::AlignVCenter);
     auto *crumbs = new QHBoxLayout(m_breadcrumb);
     crumbs->setContentsMargins(0, 0, 0, 0);
     crumbs->setSpacing(8);

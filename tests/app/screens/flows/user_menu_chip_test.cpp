@@ -120,6 +120,11 @@ TEST_F(UserMenuChipTest, SnapshotsOfTheOpenCardInBothThemes)
         chip->show();
         QTest::qWait(UserMenuChip::kAnimationMs + 50);
         EXPECT_FALSE(snapshot(&fixture.window, QStringLiteral("app_screens/user_menu_open_%1").arg(dark ? "dark" : "light")).isEmpty());
+        for (QWidget *item : chip->card()->findChildren<QWidget *>(QStringLiteral("userMenuItem")))
+            if (item->accessibleName() == "Sign out")
+                QTest::mouseClick(item, Qt::LeftButton);
+        QTest::qWait(50);
+        EXPECT_FALSE(snapshot(&fixture.window, QStringLiteral("app_screens/user_menu_confirm_%1").arg(dark ? "dark" : "light")).isEmpty());
         chip->close();
         QTest::qWait(UserMenuChip::kAnimationMs + 50);
     }
