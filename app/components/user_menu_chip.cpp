@@ -448,9 +448,7 @@ void UserMenuCard::setConfirming(bool confirming)
     m_confirming = confirming;
     m_signOutItem->setVisible(!confirming);
     m_confirmRow->setVisible(confirming);
-    adjustSize();
-    if (auto *overlay = dynamic_cast<tk::Overlay *>(parentWidget()))
-        overlay->resize(overlay->size()); // places the taller card again
+    adjustSize(); // the overlay places the resized card again
     if (confirming)
         m_confirmRow->findChild<QPushButton *>(QStringLiteral("cancelSignOut"))->setFocus();
     else

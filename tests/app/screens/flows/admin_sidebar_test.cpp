@@ -119,6 +119,35 @@ TEST_F(AdminSidebarTest, WithoutAShownPinTheDottedButtonOffersTheOthers)
     EXPECT_EQ(menuTexts(menu.get()), QStringList{"No other projects to pin (off)"});
 }
 
+TEST_F(AdminSidebarTest, ThePointerOnAPinnedRowOffersToUnpinIt)
+{
+    AdminDesktopDashboardScreen *shell = openSettled(tk::Json::array({"A", "C"}));
+    ASSERT_TRUE(shell);
+    AdminSidebar *sidebar = shell->sidebar();
+    auto rows = sidebar->findChildren<PinnedProjectRow *>();
+    ASSERT_EQ(rows.size(), 2);
+    PinnedProjectRow *alpha = rows.first();
+    QTest::mouseMove(alpha, alpha->rect().center());
+    ASSERT_TRUE(QTest::qWaitFor([alpha] { return alpha->isHovered(); }));
+    QTest::mouseClick(alpha, Qt::LeftButton, {}, alpha->unpinControl().center());
+    ASSERT_TRUE(QTest::qWaitFor([shell] { return shell->state().pinnedProjectIds == QStringList{"C"}; }));
+    EXPECT_EQ(ScreenFlowFixture::toast(), "Project removed from pins");
+    EXPECT_EQ(shell->state().currentView, AdminView::overview) << "the control does not open the project";
+    EXPECT_TRUE(QTest::qWaitFor([sidebar] { return pinnedNames(sidebar) == QStringList{"Charlie"}; }));
+}
+
+TEST_F(AdminSidebarTest, AnUnreadablePinStoreIsReportedOnceBySidebarAndShowsTheDottedButton)
+{
+    tk::MethodChannel(QStringLiteral("ozmira/preferences")).setMethodCallHandler([](const tk::MethodCall &, tk::MethodResult) {
+        throw tk::PlatformException(QStringLiteral("storageFailed"), QStringLiteral("unreadable"));
+    });
+    AdminDesktopDashboardScreen *shell = open();
+    ASSERT_TRUE(shell);
+    EXPECT_TRUE(QTest::qWaitFor([shell] { return shell->sidebar()->findChild<DottedPinButton *>() != nullptr; }));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return reports().contains("Failed to load pinned projects from shared preferences"); }));
+    EXPECT_EQ(reports().count("Failed to load pinned projects from shared preferences"), 1);
+}
+
 TEST_F(AdminSidebarTest, AccountsIsForAdministratorsOnly)
 {
     for (const auto &[role, shown] : {std::pair{"admin", true}, std::pair{"design", false}}) {
