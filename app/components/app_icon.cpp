@@ -48,9 +48,6 @@ const char *drawing(AppIcon icon)
                R"(<rect x="16" y="4" width="4.5" height="16" rx="1"/>)";
     case AppIcon::AddCircle:
         return R"(<circle cx="12" cy="12" r="9"/><path d="M12 8v8M8 12h8"/>)";
-    case AppIcon::People:
-        return R"(<circle cx="9" cy="8" r="3.5"/><path d="M2.5 20c0-3.6 2.9-6 6.5-6s6.5 2.4 6.5 6"/>)"
-               R"(<path d="M15.5 4.7a3.5 3.5 0 0 1 0 6.6M18 14.4c2.1.8 3.5 2.8 3.5 5.6"/>)";
     case AppIcon::Compass:
         return R"(<circle cx="12" cy="12" r="9"/><path d="M15.5 8.5l-2 5-5 2 2-5z"/>)";
     case AppIcon::Building:
@@ -68,6 +65,52 @@ const char *drawing(AppIcon icon)
         return R"(<path d="M19.5 12h-15M10.5 6l-6 6 6 6"/>)";
     case AppIcon::ArrowForward:
         return R"(<path d="M4.5 12h15M13.5 6l6 6-6 6"/>)";
+    case AppIcon::BarChart:
+        return R"(<path d="M4 20h16"/><path d="M7 16.5v-5M12 16.5V6.5M17 16.5v-8"/>)";
+    case AppIcon::FolderOpen:
+        return R"(<path d="M3.5 18.5V6a1.5 1.5 0 0 1 1.5-1.5h4l2 2h7A1.5 1.5 0 0 1 19.5 8v1.5"/>)"
+               R"(<path d="M3.5 18.5l2.6-7.2A1.5 1.5 0 0 1 7.5 10.3h13l-2.8 8.2z"/>)";
+    case AppIcon::Assignment:
+        return R"(<rect x="5" y="4" width="14" height="17" rx="2"/><path d="M9 4V3h6v1"/><path d="M8.5 10.5h7M8.5 14h7M8.5 17.5h4"/>)";
+    case AppIcon::Bank:
+        return R"(<path d="M3 9.5L12 4l9 5.5z"/><path d="M5.5 10v7M10 10v7M14 10v7M18.5 10v7"/><path d="M3.5 20h17"/>)";
+    case AppIcon::Menu:
+        return R"(<path d="M4 7h16M4 12h16M4 17h16"/>)";
+    case AppIcon::MenuOpen:
+        return R"(<path d="M4 7h11M4 12h8M4 17h11"/><path d="M20 8.5L16.5 12l3.5 3.5"/>)";
+    case AppIcon::Pin:
+        return R"(<path d="M9 3.5h6l-1 6 3 3v1.5H7V12.5l3-3z"/><path d="M12 15v5.5"/>)";
+    case AppIcon::PinOff:
+        return R"(<path d="M9 3.5h6l-1 6 3 3v1.5H7V12.5l3-3z"/><path d="M12 15v5.5"/><path d="M4 4l16 16"/>)";
+    case AppIcon::Plus:
+        return R"(<path d="M12 5v14M5 12h14"/>)";
+    case AppIcon::Fullscreen:
+        return R"(<path d="M4 9V4h5M15 4h5v5M20 15v5h-5M9 20H4v-5"/>)";
+    case AppIcon::AdminPanel:
+        return R"(<path d="M12 3l7.5 3v5.5c0 4.6-3.2 8.2-7.5 9.5-4.3-1.3-7.5-4.9-7.5-9.5V6z"/><circle cx="12" cy="10.5" r="2.2"/>)"
+               R"(<path d="M8.5 16c.8-1.6 2-2.4 3.5-2.4s2.7.8 3.5 2.4"/>)";
+    case AppIcon::ChevronDown:
+        return R"(<path d="M6.5 9.5l5.5 5.5 5.5-5.5"/>)";
+    case AppIcon::People:
+        return R"(<circle cx="9" cy="8.5" r="3.2"/><path d="M3 19.5c0-3.3 2.7-5.5 6-5.5s6 2.2 6 5.5"/>)"
+               R"(<circle cx="16.5" cy="9" r="2.6"/><path d="M16.5 14c2.6 0 4.5 1.9 4.5 4.5"/>)";
+    case AppIcon::Checklist:
+        return R"(<path d="M4 6.5l1.5 1.5L8.5 5M4 12.5l1.5 1.5 3-3M4 18.5l1.5 1.5 3-3"/><path d="M11.5 7h8.5M11.5 13h8.5M11.5 19h8.5"/>)";
+    case AppIcon::PeopleOutline:
+        return R"(<circle cx="9" cy="8.5" r="3.2"/><path d="M3 19.5c0-3.3 2.7-5.5 6-5.5s6 2.2 6 5.5z"/>)"
+               R"(<path d="M15.5 5.6a3 3 0 0 1 0 5.8M17.5 14.3c2 .6 3.5 2.5 3.5 5.2"/>)";
+    case AppIcon::Supervisor:
+        return R"(<circle cx="8.5" cy="9" r="3"/><circle cx="16.5" cy="8" r="2.5"/><path d="M2.5 19.5c0-3 2.7-5 6-5s6 2 6 5"/>)"
+               R"(<path d="M14.5 13.7c.6-.2 1.3-.3 2-.3 2.8 0 5 1.7 5 4.6"/>)";
+    case AppIcon::Settings:
+        return R"(<circle cx="12" cy="12" r="3"/><path d="M12 2.5v3M12 18.5v3M2.5 12h3M18.5 12h3M5.3 5.3l2.1 2.1M16.6 16.6l2.1 2.1)"
+               R"(M5.3 18.7l2.1-2.1M16.6 7.4l2.1-2.1"/>)";
+    case AppIcon::Calendar:
+        return R"(<rect x="4" y="5.5" width="16" height="15" rx="2"/><path d="M4 10h16M8.5 3.5v4M15.5 3.5v4"/>)";
+    case AppIcon::Keyboard:
+        return R"(<rect x="2.5" y="6" width="19" height="12" rx="2"/><path d="M6 10h1M9.5 10h1M13 10h1M16.5 10h1M7.5 14h9"/>)";
+    case AppIcon::SignOut:
+        return R"(<path d="M14 4.5H6.5a2 2 0 0 0-2 2v11a2 2 0 0 0 2 2H14"/><path d="M10.5 12h10M17 8.5l3.5 3.5-3.5 3.5"/>)";
     }
     return "";
 }

@@ -1,5 +1,5 @@
 #pragma once
-// The line icons of the sign-in, splash and onboarding screens: our own 24-point drawings,
+// The line icons of the sign-in, splash, onboarding and shell screens: our own 24-point drawings,
 // stroked in any colour. Renderers are cached per icon and colour.
 #include <QColor>
 #include <QIcon>
@@ -12,7 +12,10 @@ namespace oz {
 enum class AppIcon {
     Person, Envelope, Lock, Eye, EyeOff, Laptop, Phone, Check, Cross,
     Printer, Inventory, Receipt, Kanban,
-    AddCircle, People, Compass, Building, Description, MailRead, Refresh, ArrowBack, ArrowForward,
+    AddCircle, Compass, Building, Description, MailRead, Refresh, ArrowBack, ArrowForward,
+    BarChart, FolderOpen, Assignment, Bank, Menu, MenuOpen, Pin, PinOff, Plus, Fullscreen,
+    AdminPanel, ChevronDown, People, Checklist, PeopleOutline, Supervisor, Settings, Calendar,
+    Keyboard, SignOut,
 };
 
 // Paints `icon` scaled into `bounds` (kept square, centred).

@@ -34,6 +34,18 @@ double easeOutCubic(double t)
     return curve.valueForProgress(clamp01(t));
 }
 
+double easeInOut(double t)
+{
+    static const QEasingCurve curve = bezier(0.42, 0, 0.58, 1);
+    return curve.valueForProgress(clamp01(t));
+}
+
+double easeInOutCubic(double t)
+{
+    static const QEasingCurve curve = bezier(0.645, 0.045, 0.355, 1);
+    return curve.valueForProgress(clamp01(t));
+}
+
 double interval(double t, double begin, double end)
 {
     return clamp01((t - begin) / (end - begin));

@@ -11,6 +11,7 @@
 #include "core/args/stock_entry_args.h"
 #include "core/args/task_args.h"
 #include "core/models/printer.h"
+#include "screens/admin_desktop_dashboard_screen.h"
 #include "screens/claim_organization_screen.h"
 #include "screens/create_join_organization_help_screen.h"
 #include "screens/create_join_organization_screen.h"
@@ -96,7 +97,9 @@ std::vector<RouteEntry> makeTable()
         {kDesktopDesignProjectDetails, placeholderPageWith<ProjectArgs>("Project details")},
         {kDesktopDesignCreateTask, placeholderPageWith<CreateTaskArgs>("Create task")},
         {kPrinters, placeholderPageWith<PrintersManagementArgs>("Printers")},
-        {kDesktopAdminDashboard, placeholderPage("Admin desktop dashboard")},
+        {kDesktopAdminDashboard, plain([](tk::Ref ref) {
+             return std::make_unique<AdminDesktopDashboardScreen>(std::move(ref), ScreenTheme::current());
+         })},
         {kMaterialsDesktopList, placeholderPage("Materials list")},
         {kDeliveryDashboard, placeholderPage("Delivery dashboard")},
         {kDesktopViewer, placeholderPage("Viewer home")},

@@ -24,6 +24,14 @@ tk::Json keyValueArguments(const QString &key, const QString &value)
     return {{"key", key.toStdString()}, {"value", value.toStdString()}};
 }
 
+tk::Json keyListArguments(const QString &key, const QStringList &values)
+{
+    tk::Json list = tk::Json::array();
+    for (const QString &value : values)
+        list.push_back(value.toStdString());
+    return {{"key", key.toStdString()}, {"value", std::move(list)}};
+}
+
 const QString kGet = QStringLiteral("get");
 const QString kSet = QStringLiteral("set");
 const QString kRemove = QStringLiteral("remove");
@@ -46,6 +54,25 @@ QCoro::Task<std::optional<QString>> Preferences::getString(QString key) const
 QCoro::Task<> Preferences::setString(QString key, QString value) const
 {
     co_await channel().invokeMethod(kSet, keyValueArguments(key, value));
+}
+
+QCoro::Task<std::optional<QStringList>> Preferences::getStringList(QString key) const
+{
+    const tk::Json value = co_await channel().invokeMethod(kGet, keyArguments(key));
+    if (!value.is_array())
+        co_return std::nullopt;
+    QStringList values;
+    for (const tk::Json &item : value) {
+        if (!item.is_string())
+            co_return std::nullopt;
+        values.append(QString::fromStdString(item.get<std::string>()));
+    }
+    co_return values;
+}
+
+QCoro::Task<> Preferences::setStringList(QString key, QStringList values) const
+{
+    co_await channel().invokeMethod(kSet, keyListArguments(key, values));
 }
 
 QCoro::Task<> Preferences::remove(QString key) const

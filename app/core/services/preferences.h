@@ -5,6 +5,7 @@
 
 #include <QCoro/QCoroTask>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -19,6 +20,9 @@ public:
     // The text stored under `key`; nothing when the key is missing or holds another kind.
     [[nodiscard]] QCoro::Task<std::optional<QString>> getString(QString key) const;
     [[nodiscard]] QCoro::Task<> setString(QString key, QString value) const;
+    // The list of texts stored under `key`; nothing when the key is missing or holds another kind.
+    [[nodiscard]] QCoro::Task<std::optional<QStringList>> getStringList(QString key) const;
+    [[nodiscard]] QCoro::Task<> setStringList(QString key, QStringList values) const;
     [[nodiscard]] QCoro::Task<> remove(QString key) const;
 
 private:

@@ -28,6 +28,7 @@ inline constexpr QRgb kInkFaint = 0xFF94A3B8; // hints, placeholders, disabled
 // Accents
 inline constexpr QRgb kPrimary = 0xFF2563EB;
 inline constexpr QRgb kPrimarySoft = 0xFFEFF6FF; // a primary-tinted surface
+inline constexpr QRgb kPrimaryHover = 0xFF1D4ED8; // a primary button under the pointer
 inline constexpr QRgb kOnPrimary = 0xFFFFFFFF;
 inline constexpr QRgb kSuccess = 0xFF10B981;
 inline constexpr QRgb kWarning = 0xFFF59E0B;
@@ -36,6 +37,36 @@ inline constexpr QRgb kDangerSoft = 0xFFFEF2F2;
 // Modal progress: the layer that dims everything beneath and its spinner, the same in both looks.
 inline constexpr QRgb kScrim = 0x80000000;
 inline constexpr QRgb kOnScrim = 0xFFFFFFFF;
+// Tints of the accents: stage pills and chips
+inline constexpr QRgb kViolet = 0xFF8B5CF6;
+inline constexpr QRgb kVioletSoft = 0xFFF3E8FF;
+inline constexpr QRgb kPrimaryTint = 0xFFDBEAFE;
+inline constexpr QRgb kSuccessSoft = 0xFFECFDF5;
+inline constexpr QRgb kWarningSoft = 0xFFFEF3C7;
+inline constexpr QRgb kDangerTint = 0xFFFEE2E2;
+// The admin shell's navy sidebar, the same in both looks apart from its depth (ScreenTheme::pick),
+// and what is drawn on it: white at fixed opacities.
+inline constexpr QRgb kSidebarLight = 0xFF0F172A;
+inline constexpr QRgb kSidebarDark = 0xFF080D19;
+inline constexpr QRgb kSidebarEdgeDark = 0xFF1C2638;
+inline constexpr QRgb kOnSidebar = 0xFFFFFFFF;
+// The user menu's own palette, exempt from tone: a light and a dark value each (ScreenTheme::pick).
+namespace userMenu {
+inline constexpr QRgb kSurface[2] = {0xFFFFFFFF, 0xFF111827};
+inline constexpr QRgb kSurfaceSubtle[2] = {0xFFF8FAFC, 0xFF1E293B};
+inline constexpr QRgb kSurfaceElevated[2] = {0xFFFFFFFF, 0xFF1F2937};
+inline constexpr QRgb kHover[2] = {0xFFF8FAFC, 0xFF293548};
+inline constexpr QRgb kBorder[2] = {0xFFE2E8F0, 0xFF334155};
+inline constexpr QRgb kDivider[2] = {0xFFF1F5F9, 0xFF293548};
+inline constexpr QRgb kTextPrimary[2] = {0xFF0F172A, 0xFFF1F5F9};
+inline constexpr QRgb kTextSecondary[2] = {0xFF64748B, 0xFFCBD5E1};
+inline constexpr QRgb kTextMuted[2] = {0xFF94A3B8, 0xFF94A3B8};
+inline constexpr QRgb kBadgeSurface[2] = {0xFFFEF3C7, 0xFF3A3020};
+inline constexpr QRgb kDangerSurface[2] = {0xFFFEE2E2, 0xFF3B2028};
+inline constexpr QRgb kAmber = 0xFFF59E0B;
+inline constexpr QRgb kOnline = 0xFF10B981;
+inline constexpr QRgb kDanger = 0xFFEF4444;
+} // namespace userMenu
 // The sign-in page's own backdrop, exempt from tone: its light and dark values (ScreenTheme::pick).
 inline constexpr QRgb kSignInBackdropLight = 0xFFF7F9FB;
 inline constexpr QRgb kSignInBackdropDark = 0xFF0B1120;

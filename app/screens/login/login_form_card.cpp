@@ -5,6 +5,7 @@
 #include "components/logo.h"
 #include "components/lottie_view.h"
 #include "components/plain_label.h"
+#include "components/slim_scroll_area.h"
 #include "components/soft_shadow.h"
 #include "core/assets/app_assets.h"
 #include "core/theme/app_fonts.h"
@@ -69,15 +70,7 @@ LoginFormCard::LoginFormCard(ScreenTheme theme, QWidget *parent)
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    keepToned(scroll, [scroll, theme = m_theme] {
-        scroll->setStyleSheet(
-            QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"
-                           "QScrollBar:vertical { width: 10px; margin: 20px 4px 20px 0; background: transparent; }"
-                           "QScrollBar::handle:vertical { background: %1; border-radius: 3px; min-height: 32px; }"
-                           "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; }"
-                           "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: transparent; }")
-                .arg(cssColour(theme(0xFFCBD5E1))));
-    });
+    keepSlimScrollBar(scroll, m_theme, QMargins(0, 20, 4, 20));
     m_content = buildContent();
     scroll->setWidget(m_content);
     keepToned(this, [this] { applyEyeIcon(); });

@@ -72,7 +72,7 @@ struct FlowCase {
     int sessionStatus;
     bool organizationStored;
     std::optional<ScriptedReply> relogin; // nothing: re-login must not be asked
-    const char *title;                    // of the placeholder on top, or the screen's object name; nothing for the sign-in screen
+    const char *title; // of the placeholder on top, or the object name of a built screen; nothing for the sign-in screen
     const char *route;
     const char *toast;
 };
@@ -92,11 +92,9 @@ TEST_P(FlashScreenDestination, SendsTheUserOnAfterTheSessionCheck)
     start(ScriptedReply::json(row.sessionStatus, row.session), row.organizationStored);
 
     ASSERT_TRUE(fixture.waitForRoutes({QString::fromLatin1(row.route)})) << fixture.navigator->routeNames().join(' ').toStdString();
-    if (row.title)
-        EXPECT_EQ(fixture.placeholderTitle().isEmpty() ? fixture.navigator->currentPage()->objectName() : fixture.placeholderTitle(),
-                  row.title);
-    else
-        EXPECT_EQ(fixture.navigator->currentPage()->objectName(), "loginScreen");
+    const QString placeholder = fixture.placeholderTitle();
+    EXPECT_EQ(placeholder.isEmpty() ? fixture.navigator->currentPage()->objectName() : placeholder,
+              row.title ? row.title : "loginScreen");
     EXPECT_EQ(fixture.toast(), row.toast);
     // Qt sends a request once more after a dropped connection, so a dropped re-login shows twice.
     EXPECT_EQ(requestsTo("/users/me/re-login") > 0, row.relogin.has_value());
@@ -107,9 +105,9 @@ INSTANTIATE_TEST_SUITE_P(
     Splash, FlashScreenDestination,
     testing::Values(
         FlowCase{"admin_with_stored_organization_goes_home", session("admin", true), 200, true, std::nullopt,
-                 "Admin desktop dashboard", "/home", ""},
+                 "adminDesktopShell", "/home", ""},
         FlowCase{"capitalised_design_goes_home", session("Design", true), 200, true, std::nullopt,
-                 "Admin desktop dashboard", "/home", ""},
+                 "adminDesktopShell", "/home", ""},
         FlowCase{"stored_organization_missing_relogs_in_and_goes_home", session("production", true), 200, false,
                  ScriptedReply::json(200, R"({"token":"fresh"})"), "Materials list", "/home", ""},
         FlowCase{"no_organization_opens_the_choice", session("member", false, true), 200, false,

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace oz::test {
 namespace {
 
@@ -101,8 +103,9 @@ TEST_F(LoginScreenFlow, SignsInWithTheAddressTidiedAndThePasswordAsTypedThenGoes
     clock.advance(LoginScreen::toastFeedbackDuration);
 
     ASSERT_TRUE(fixture.waitForRoutes({QStringLiteral("/home")}));
-    EXPECT_EQ(fixture.placeholderTitle(), "Admin desktop dashboard");
-    EXPECT_EQ(signInRequests().constLast().path, "/companies");
+    EXPECT_EQ(fixture.navigator->currentPage()->objectName(), "adminDesktopShell");
+    EXPECT_TRUE(std::ranges::any_of(fixture.transport.server.requests(),
+                                    [](const RecordedRequest &request) { return request.path == "/companies"; }));
 }
 
 TEST_F(LoginScreenFlow, RegistersThenSignsInAndOffersTheOrganizationChoice)

@@ -14,7 +14,7 @@
 
 namespace oz::test {
 
-ScreenFlowFixture::ScreenFlowFixture()
+ScreenFlowFixture::ScreenFlowFixture(std::vector<tk::Override> overrides) : container(std::move(overrides))
 {
     CurrentUser::clear();
     CompanyRepo::clear();

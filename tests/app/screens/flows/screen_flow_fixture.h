@@ -12,13 +12,15 @@
 #include <QWidget>
 
 #include <chrono>
+#include <vector>
 
 namespace oz::test {
 
 class ScreenFlowFixture
 {
 public:
-    ScreenFlowFixture();
+    // `overrides` replace providers of the session's container (a realtime client, a feed).
+    explicit ScreenFlowFixture(std::vector<tk::Override> overrides = {});
     ~ScreenFlowFixture();
 
     // Waits until the navigator holds exactly `names`; false when it does not in time.

@@ -1,0 +1,56 @@
+#pragma once
+// The shell's right-hand panel: the task creation panel, or the selected task, or nothing. Its
+// width moves between 0 and 535 points over 220 ms; its content is always laid out 535 points
+// wide and clipped meanwhile. The task's view is built afresh when the selected task changes.
+#include "components/screen_theme.h"
+
+#include <QWidget>
+
+#include <optional>
+
+class QVariantAnimation;
+
+namespace oz {
+
+class SelectedTaskView;
+
+class TaskSidePanel final : public QWidget
+{
+    Q_OBJECT
+public:
+    static constexpr int kOpenWidth = 535;
+    static constexpr int kSlideMs = 220;
+
+    struct Inputs {
+        bool createPanelShown = false;
+        std::optional<QString> createProjectId; // the project the creation panel preselects
+        std::optional<int> taskId;
+        friend bool operator==(const Inputs &, const Inputs &) = default;
+    };
+
+    explicit TaskSidePanel(ScreenTheme theme = ScreenTheme::current(), QWidget *parent = nullptr);
+
+    void render(const Inputs &inputs);
+    [[nodiscard]] const Inputs &inputs() const { return m_inputs; }
+    [[nodiscard]] bool isOpen() const { return m_inputs.createPanelShown || m_inputs.taskId.has_value(); }
+    // The creation panel while it is shown, else null.
+    [[nodiscard]] QWidget *createPanel() const;
+    // The selected task's view while it is shown, else null.
+    [[nodiscard]] SelectedTaskView *taskView() const;
+    [[nodiscard]] int renders() const { return m_renders; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void show(QWidget *content);
+
+    ScreenTheme m_theme;
+    Inputs m_inputs;
+    int m_renders = 0;
+    QWidget *m_content = nullptr;
+    QVariantAnimation *m_slide;
+};
+
+} // namespace oz

@@ -1,0 +1,274 @@
+#include "screens/admin_desktop/sidebar/admin_sidebar.h"
+#include "screens/admin_desktop/sidebar/dotted_pin_button.h"
+#include "screens/admin_desktop/sidebar/manage_menu.h"
+#include "screens/admin_desktop/sidebar/sidebar_row.h"
+#include "tests/app/screens/flows/admin_shell_fixture.h"
+
+#include <QMenu>
+#include <QToolButton>
+
+namespace oz::test {
+namespace {
+
+QStringList pinnedNames(const AdminSidebar *sidebar)
+{
+    QStringList names;
+    for (const PinnedProjectRow *row : sidebar->findChildren<PinnedProjectRow *>())
+        if (row->isVisibleTo(sidebar))
+            names.append(row->look().name);
+    return names;
+}
+
+QStringList menuTexts(const QMenu *menu)
+{
+    QStringList texts;
+    for (const QAction *action : menu->actions())
+        texts.append(action->isSeparator() ? QStringLiteral("---") : action->text() + (action->isEnabled() ? "" : " (off)"));
+    return texts;
+}
+
+class AdminSidebarTest : public AdminShellTest
+{
+protected:
+    AdminSidebarTest()
+    {
+        projectsReply = ScriptedReply::json(
+            200, bodyOf(tk::Json::array({projectJson("A", "Alpha"), projectJson("B", "Bravo"), projectJson("C", "Charlie")})));
+    }
+
+    // The shell, with the sidebar settled: loads done, pins read, counts in.
+    AdminDesktopDashboardScreen *openSettled(const tk::Json &pins)
+    {
+        fixture.transport.host.preferences()["pinned_project_ids"] = pins;
+        AdminDesktopDashboardScreen *shell = open();
+        if (shell)
+            EXPECT_TRUE(QTest::qWaitFor([shell] {
+                return !shell->sidebar()->findChild<QWidget *>(QStringLiteral("sidebarProjectsSkeleton"));
+            }));
+        QCoreApplication::processEvents();
+        return shell;
+    }
+
+    static void clickRow(QWidget *row) { QTest::mouseClick(row, Qt::LeftButton, {}, QPoint(row->width() / 3, row->height() / 2)); }
+};
+
+TEST_F(AdminSidebarTest, CountsComeFromTheDefaultCacheWithoutCompletedTasksForTheActiveOnes)
+{
+    countsReply = ScriptedReply::json(200, R"({"printing":{"A":2},"completed":{"A":3}})");
+    AdminDesktopDashboardScreen *shell = openSettled(tk::Json::array({"A", "B"}));
+    ASSERT_TRUE(shell);
+    AdminSidebar *sidebar = shell->sidebar();
+    ASSERT_TRUE(QTest::qWaitFor([sidebar] { return sidebar->item("Active Tasks") && sidebar->item("Active Tasks")->look().badge == "2"; }));
+    EXPECT_EQ(sidebar->item("Projects")->look().badge, "3");
+    std::map<QString, int> counts;
+    for (const PinnedProjectRow *row : sidebar->findChildren<PinnedProjectRow *>())
+        counts[row->look().name] = row->look().taskCount;
+    EXPECT_EQ(counts, (std::map<QString, int>{{"Alpha", 5}, {"Bravo", 0}})) << "a pinned project counts every stage; none is 0";
+}
+
+TEST_F(AdminSidebarTest, PinnedProjectsFollowTheListOrderAndIgnoreUnknownIds)
+{
+    AdminDesktopDashboardScreen *shell = openSettled(tk::Json::array({"C", "Z", "A"}));
+    ASSERT_TRUE(shell);
+    AdminSidebar *sidebar = shell->sidebar();
+    EXPECT_EQ(pinnedNames(sidebar), (QStringList{"Alpha", "Charlie"}));
+    EXPECT_FALSE(sidebar->findChild<DottedPinButton *>());
+    EXPECT_TRUE(sidebar->findChild<QWidget *>(QStringLiteral("pinAnotherButton"))->isVisibleTo(sidebar));
+    std::unique_ptr<QMenu> another(sidebar->buildPinAnotherMenu(nullptr));
+    EXPECT_EQ(menuTexts(another.get()), QStringList{"Bravo"});
+
+    shell->setPinnedProjectIds({"A", "B", "C"});
+    another.reset(sidebar->buildPinAnotherMenu(nullptr));
+    EXPECT_EQ(menuTexts(another.get()), QStringList{"All projects pinned (off)"});
+
+    // Choosing a pinned project opens the list on it, and only then is the row highlighted.
+    auto rows = sidebar->findChildren<PinnedProjectRow *>();
+    ASSERT_FALSE(rows.isEmpty());
+    clickRow(rows.first());
+    ASSERT_TRUE(QTest::qWaitFor([shell] { return shell->state().currentView == AdminView::list; }));
+    EXPECT_EQ(shell->state().selectedProjectId, "A");
+    EXPECT_TRUE(sidebar->findChildren<PinnedProjectRow *>().first()->look().selected);
+    EXPECT_FALSE(sidebar->item("Active Tasks")->look().selected);
+}
+
+TEST_F(AdminSidebarTest, WithoutAShownPinTheDottedButtonOffersTheOthers)
+{
+    AdminDesktopDashboardScreen *shell = openSettled(tk::Json::array({"Z"}));
+    ASSERT_TRUE(shell);
+    AdminSidebar *sidebar = shell->sidebar();
+    auto *dotted = sidebar->findChild<DottedPinButton *>();
+    ASSERT_TRUE(dotted) << "no pinned id resolves";
+    EXPECT_FALSE(sidebar->findChild<QWidget *>(QStringLiteral("pinAnotherButton"))->isVisibleTo(sidebar));
+    std::unique_ptr<QMenu> menu(dotted->buildMenu(nullptr));
+    EXPECT_EQ(menuTexts(menu.get()),
+              (QStringList{"SELECT A PROJECT TO PIN (off)", "Alpha", "Bravo", "Charlie", "---", "Open Projects Page..."}));
+
+    menu->actions().last()->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([shell] { return shell->state().currentView == AdminView::projects; }));
+    EXPECT_FALSE(shell->state().selectedProjectId);
+
+    menu.reset(dotted->buildMenu(nullptr));
+    menu->actions().at(2)->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([shell] { return shell->state().pinnedProjectIds.contains("B"); }));
+    EXPECT_TRUE(QTest::qWaitFor([sidebar] { return pinnedNames(sidebar) == QStringList{"Bravo"}; }));
+
+    projectsReply = ScriptedReply::json(200, "[]");
+    waitForTask(fixture.container.notifier(projectNotifierProvider).load());
+    QCoreApplication::processEvents();
+    menu.reset(sidebar->findChild<DottedPinButton *>()->buildMenu(nullptr));
+    EXPECT_EQ(menuTexts(menu.get()), QStringList{"No other projects to pin (off)"});
+}
+
+TEST_F(AdminSidebarTest, ThePointerOnAPinnedRowOffersToUnpinIt)
+{
+    AdminDesktopDashboardScreen *shell = openSettled(tk::Json::array({"A", "C"}));
+    ASSERT_TRUE(shell);
+    AdminSidebar *sidebar = shell->sidebar();
+    auto rows = sidebar->findChildren<PinnedProjectRow *>();
+    ASSERT_EQ(rows.size(), 2);
+    PinnedProjectRow *alpha = rows.first();
+    QTest::mouseMove(alpha, alpha->rect().center());
+    ASSERT_TRUE(QTest::qWaitFor([alpha] { return alpha->isHovered(); }));
+    QTest::mouseClick(alpha, Qt::LeftButton, {}, alpha->unpinControl().center());
+    ASSERT_TRUE(QTest::qWaitFor([shell] { return shell->state().pinnedProjectIds == QStringList{"C"}; }));
+    EXPECT_EQ(ScreenFlowFixture::toast(), "Project removed from pins");
+    EXPECT_EQ(shell->state().currentView, AdminView::overview) << "the control does not open the project";
+    EXPECT_TRUE(QTest::qWaitFor([sidebar] { return pinnedNames(sidebar) == QStringList{"Charlie"}; }));
+}
+
+TEST_F(AdminSidebarTest, AnUnreadablePinStoreIsReportedOnceBySidebarAndShowsTheDottedButton)
+{
+    tk::MethodChannel(QStringLiteral("ozmira/preferences")).setMethodCallHandler([](const tk::MethodCall &, tk::MethodResult) {
+        throw tk::PlatformException(QStringLiteral("storageFailed"), QStringLiteral("unreadable"));
+    });
+    AdminDesktopDashboardScreen *shell = open();
+    ASSERT_TRUE(shell);
+    EXPECT_TRUE(QTest::qWaitFor([shell] { return shell->sidebar()->findChild<DottedPinButton *>() != nullptr; }));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return reports().contains("Failed to load pinned projects from shared preferences"); }));
+    EXPECT_EQ(reports().count("Failed to load pinned projects from shared preferences"), 1);
+}
+
+TEST_F(AdminSidebarTest, AccountsIsForAdministratorsOnly)
+{
+    for (const auto &[role, shown] : {std::pair{"admin", true}, std::pair{"design", false}}) {
+        SCOPED_TRACE(role);
+        signIn(role);
+        AdminDesktopDashboardScreen *shell = openSettled(tk::Json::array());
+        ASSERT_TRUE(shell);
+        EXPECT_EQ(shell->sidebar()->item("Accounts") != nullptr, shown);
+        EXPECT_TRUE(shell->sidebar()->item("Printers"));
+    }
+}
+
+TEST_F(AdminSidebarTest, TheFlyoutOpensBesideTheRowAndClosesEveryWay)
+{
+    AdminDesktopDashboardScreen *shell = openSettled(tk::Json::array());
+    ASSERT_TRUE(shell);
+    auto *manage = shell->sidebar()->findChild<ManageMenu *>();
+    ASSERT_TRUE(manage);
+    EXPECT_EQ(manage->text(), "Manage");
+    EXPECT_FALSE(manage->isActive());
+    const auto closed = [manage] { return QTest::qWaitFor([manage] { return !manage->isOpen(); }, 2000); };
+
+    clickRow(manage);
+    ASSERT_TRUE(manage->isOpen());
+    ManageFlyoutPanel *flyout = manage->flyout();
+    EXPECT_EQ(flyout->mapTo(&fixture.window, QPoint(0, flyout->height())),
+              manage->mapTo(&fixture.window, QPoint(manage->width() + ManageMenu::kGap, manage->height())))
+        << "its bottom-left corner beside the row's bottom-right";
+    QTest::keyClick(flyout, Qt::Key_Escape);
+    EXPECT_TRUE(closed()) << "Escape";
+
+    clickRow(manage);
+    QTest::mouseClick(manage->flyout()->findChild<QToolButton *>(QStringLiteral("closeButton")), Qt::LeftButton);
+    EXPECT_TRUE(closed()) << "the close button";
+
+    clickRow(manage);
+    QWidget *attendance = nullptr;
+    for (QWidget *row : manage->flyout()->findChildren<QWidget *>(QStringLiteral("manageFlyoutRow")))
+        if (row->accessibleName() == "Attendance")
+            attendance = row;
+    ASSERT_TRUE(attendance);
+    clickRow(attendance);
+    EXPECT_TRUE(closed()) << "a choice";
+    EXPECT_EQ(shell->state().currentView, AdminView::receptionist);
+    EXPECT_EQ(manage->text(), "Manage  ·  Attendance");
+    EXPECT_TRUE(manage->isActive());
+
+    clickRow(manage);
+    ASSERT_TRUE(manage->isOpen());
+    clickRow(shell->sidebar()->item("Printers"));
+    EXPECT_TRUE(closed()) << "a click beside it";
+    ASSERT_TRUE(QTest::qWaitFor([shell] { return shell->state().currentView == AdminView::printers; })) << "and the click still counts";
+    EXPECT_EQ(manage->text(), "Manage");
+}
+
+TEST_F(AdminSidebarTest, TheMenusWorkFromTheKeyboard)
+{
+    AdminDesktopDashboardScreen *shell = openSettled(tk::Json::array());
+    ASSERT_TRUE(shell);
+    auto *manage = shell->sidebar()->findChild<ManageMenu *>();
+    manage->setFocus();
+    QTest::keyClick(manage, Qt::Key_Return);
+    ASSERT_TRUE(manage->isOpen());
+    ManageFlyoutPanel *flyout = manage->flyout();
+    ASSERT_TRUE(QTest::qWaitFor([flyout] { return flyout->hasFocus() || flyout->isAncestorOf(QApplication::focusWidget()); }));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down); // the close button
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down); // "Employees"
+    ASSERT_TRUE(QApplication::focusWidget());
+    EXPECT_EQ(QApplication::focusWidget()->accessibleName(), "Employees");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_TRUE(QTest::qWaitFor([manage] { return !manage->isOpen(); }, 2000));
+    EXPECT_EQ(shell->state().currentView, AdminView::employees);
+
+    SidebarNavItem *overview = shell->sidebar()->item("Overview");
+    overview->setFocus();
+    QTest::keyClick(overview, Qt::Key_Space);
+    EXPECT_TRUE(QTest::qWaitFor([shell] { return shell->state().currentView == AdminView::overview; }));
+}
+
+TEST_F(AdminSidebarTest, CollapsedTheRowsKeepOnlyTheirIconsAndTooltips)
+{
+    AdminDesktopDashboardScreen *shell = openSettled(tk::Json::array({"A"}));
+    ASSERT_TRUE(shell);
+    AdminSidebar *sidebar = shell->sidebar();
+    QTest::mouseClick(sidebar->findChild<QToolButton *>(QStringLiteral("collapseToggle")), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([shell] { return shell->state().sidebarCollapsed; }));
+    EXPECT_TRUE(QTest::qWaitFor([sidebar] { return sidebar->width() == AdminSidebar::kCollapsedWidth; }));
+    EXPECT_TRUE(sidebar->item("Overview")->look().collapsed);
+    const auto alphaDot = [sidebar] {
+        for (const SidebarNavItem *row : sidebar->findChildren<SidebarNavItem *>())
+            if (row->isVisibleTo(sidebar) && row->look().dot && row->accessibleName() == "Alpha")
+                return true;
+        return false;
+    };
+    EXPECT_TRUE(QTest::qWaitFor(alphaDot)) << "pins become icon rows";
+    EXPECT_TRUE(pinnedNames(sidebar).isEmpty());
+    EXPECT_FALSE(sidebar->findChild<QWidget *>(QStringLiteral("pinAnotherButton"))->isVisibleTo(sidebar));
+}
+
+TEST_F(AdminSidebarTest, SnapshotsExpandedCollapsedAndWithTheFlyoutInBothThemes)
+{
+    countsReply = ScriptedReply::json(200, R"({"printing":{"A":2},"completed":{"A":3}})");
+    for (const bool dark : {false, true}) {
+        SCOPED_TRACE(dark ? "dark" : "light");
+        setPlatformDark(dark);
+        AdminDesktopDashboardScreen *shell = openSettled(tk::Json::array({"A", "C"}));
+        ASSERT_TRUE(shell);
+        shell->onProjectSelected(QStringLiteral("A"));
+        QTest::qWait(AdminDesktopDashboardScreen::kMountMs);
+        const QString suffix = dark ? QStringLiteral("dark") : QStringLiteral("light");
+        EXPECT_FALSE(snapshot(&fixture.window, "app_screens/admin_sidebar_expanded_" + suffix).isEmpty());
+        auto *manage = shell->sidebar()->findChild<ManageMenu *>();
+        manage->show();
+        QTest::qWait(ManageMenu::kAnimationMs + 50);
+        EXPECT_FALSE(snapshot(&fixture.window, "app_screens/admin_sidebar_flyout_" + suffix).isEmpty());
+        manage->close();
+        shell->toggleSidebarCollapsed();
+        QTest::qWait(AdminSidebar::kResizeMs + 50);
+        EXPECT_FALSE(snapshot(&fixture.window, "app_screens/admin_sidebar_collapsed_" + suffix).isEmpty());
+    }
+}
+
+} // namespace
+} // namespace oz::test
