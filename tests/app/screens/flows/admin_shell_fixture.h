@@ -64,7 +64,7 @@ struct KeyWitness : QObject {
     }
 };
 
-inline bool g_platformDark = false;
+inline bool g_shellPlatformDark = false;
 
 // How often each part of the shell rendered, and how many workspace screens were built.
 struct Renders {
@@ -92,7 +92,7 @@ protected:
     }
     ~AdminShellTest() override
     {
-        if (g_platformDark)
+        if (g_shellPlatformDark)
             setPlatformDark(false);
     }
 
@@ -119,8 +119,8 @@ protected:
 
     static void setPlatformDark(bool dark)
     {
-        g_platformDark = dark;
-        AppTheme::setPlatformBrightness([] { return g_platformDark; });
+        g_shellPlatformDark = dark;
+        AppTheme::setPlatformBrightness([] { return g_shellPlatformDark; });
         AppTheme::refresh();
         QCoreApplication::processEvents();
     }

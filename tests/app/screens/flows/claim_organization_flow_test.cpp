@@ -7,6 +7,8 @@
 
 #include <QCheckBox>
 
+#include <algorithm>
+
 namespace oz::test {
 namespace {
 
@@ -94,7 +96,9 @@ TEST_F(ClaimOrganization, DecliningGoesHomeWithoutARequest)
     ASSERT_TRUE(click(QStringLiteral("declineButton")));
     ASSERT_TRUE(fixture.waitForRoutes({routes::kHome}));
     QTest::qWait(30);
-    EXPECT_TRUE(fixture.transport.server.requests().isEmpty());
+    // The shell at "/home" loads its own data; no claim goes out.
+    EXPECT_FALSE(std::ranges::any_of(fixture.transport.server.requests(),
+                                     [](const RecordedRequest &request) { return request.path.contains("claim"); }));
 }
 
 } // namespace

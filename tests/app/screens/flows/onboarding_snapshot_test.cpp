@@ -19,23 +19,23 @@ namespace {
 
 using namespace std::chrono_literals;
 
-bool g_platformDark = false;
+bool g_onboardingPlatformDark = false;
 
 // Every onboarding screen written to app_screens/onboarding_<name>_<look>.png, to be looked at.
 class OnboardingSnapshots : public OnboardingFlow
 {
 protected:
-    OnboardingSnapshots() { AppTheme::setPlatformBrightness([] { return g_platformDark; }); }
+    OnboardingSnapshots() { AppTheme::setPlatformBrightness([] { return g_onboardingPlatformDark; }); }
     ~OnboardingSnapshots() override
     {
-        g_platformDark = false;
+        g_onboardingPlatformDark = false;
         AppTheme::setPlatformBrightness([] { return QGuiApplication::palette().color(QPalette::Window).lightness() < 128; });
         AppTheme::refresh();
     }
 
     void look(bool dark, int width)
     {
-        g_platformDark = dark;
+        g_onboardingPlatformDark = dark;
         AppTheme::refresh();
         fixture.window.resize(width, 720);
         ASSERT_TRUE(QTest::qWaitFor([&] { return fixture.navigator->width() == width; }));
