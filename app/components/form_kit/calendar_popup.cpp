@@ -3,6 +3,7 @@
 #include "components/form_kit/calendar_dates.h"
 #include "components/form_kit/colour_transition.h"
 #include "components/form_kit/icon_button.h"
+#include "components/form_kit/kit_overlay.h"
 #include "components/form_kit/month_grid.h"
 #include "components/keep_toned.h"
 #include "components/plain_label.h"
@@ -12,7 +13,6 @@
 
 #include <toolkit/async/clock.h>
 #include <toolkit/layout/layout.h>
-#include <toolkit/navigation/navigator.h>
 #include <toolkit/navigation/overlay.h>
 
 #include <QAbstractButton>
@@ -128,20 +128,6 @@ QDate firstOfMonth(const QDate &day)
     return QDate(day.year(), day.month(), 1);
 }
 
-tk::Overlay *overlayFor(QWidget *anchor)
-{
-    if (tk::Navigator *navigator = tk::Navigator::of(anchor))
-        return navigator->overlay();
-    // A control outside every navigator (a bare window) gets an overlay on its window.
-    QWidget *window = anchor->window();
-    auto *overlay = window->findChild<tk::Overlay *>(QStringLiteral("formKitOverlay"), Qt::FindDirectChildrenOnly);
-    if (!overlay) {
-        overlay = new tk::Overlay(window);
-        overlay->setObjectName(QStringLiteral("formKitOverlay"));
-    }
-    return overlay;
-}
-
 } // namespace
 
 CalendarPopup::CalendarPopup(QWidget *anchor, CalendarPopupParams params, ScreenTheme theme, QWidget *parent)
@@ -150,7 +136,8 @@ CalendarPopup::CalendarPopup(QWidget *anchor, CalendarPopupParams params, Screen
     , m_params(std::move(params))
     , m_theme(std::move(theme))
     , m_title(plainLabel(QStringLiteral("monthTitle"), {}, AppFonts::ui(14, 700), m_theme, colours::kInk))
-    , m_grid(new QGridLayout)
+    , m_days(new QWidget)
+    , m_grid(new QGridLayout(m_days))
 {
     setObjectName(QStringLiteral("calendarPopup"));
     setAttribute(Qt::WA_TranslucentBackground);
@@ -168,12 +155,16 @@ CalendarPopup::CalendarPopup(QWidget *anchor, CalendarPopupParams params, Screen
         weekdays->addWidget(name, 0, column);
         weekdays->setColumnStretch(column, 1);
     }
+    // The days live in a widget of their own: cells added to a nested layout later would not
+    // join the popup.
+    m_days->setObjectName(QStringLiteral("days"));
+    m_grid->setContentsMargins(0, 0, 0, 0);
     m_grid->setHorizontalSpacing(0);
     m_grid->setVerticalSpacing(kRowGap);
 
     using namespace tk::layout;
     auto *panel = new QWidget(this);
-    Column{Spacing{0}, Row{previous, stretch, m_title, stretch, next}, Space{12}, weekdays, Space{4}, m_grid}.attachTo(panel);
+    Column{Spacing{0}, Row{previous, stretch, m_title, stretch, next}, Space{12}, weekdays, Space{4}, m_days}.attachTo(panel);
     panel->layout()->setContentsMargins(kPadding, kPadding, kPadding, kPadding);
     Column{noMargin, panel}.attachTo(this);
     layout()->setContentsMargins(kShadowMargin, kShadowMargin, kShadowMargin, kShadowMargin);
@@ -223,12 +214,12 @@ void CalendarPopup::rebuildGrid()
         const int day = grid.dayAt(cell);
         QWidget *widget = nullptr;
         if (day == 0) {
-            widget = new QWidget;
+            widget = new QWidget(m_days);
             widget->setObjectName(QStringLiteral("blank"));
             widget->setFixedHeight(kCellHeight + 2 * int(kCellMargin));
         } else {
             const QDate date = m_month.addDays(day - 1);
-            auto *dayCell = new DayCell(day, date == today, m_params.selected == date, m_theme, nullptr);
+            auto *dayCell = new DayCell(day, date == today, m_params.selected == date, m_theme, m_days);
             dayCell->setMarked(date == m_marked);
             connect(dayCell, &QAbstractButton::clicked, this, [this, date] {
                 if (m_params.onPicked)
@@ -301,9 +292,9 @@ void CalendarPopup::paintEvent(QPaintEvent *)
 
 bool CalendarPopup::eventFilter(QObject *watched, QEvent *event)
 {
-    // The press still goes on to whatever lies under it: this only notices it, once, as it
-    // reaches the window (widgets see it again as it travels up to their parents).
-    if (event->type() == QEvent::MouseButtonPress && watched->isWindowType()) {
+    // The press still goes on to whatever lies under it: this only notices it (maybe more than
+    // once, as it travels up to parents; closing twice does nothing).
+    if (event->type() == QEvent::MouseButtonPress && (watched->isWidgetType() || watched->isWindowType())) {
         const QPoint global = static_cast<QMouseEvent *>(event)->globalPosition().toPoint();
         const bool inPanel = QRect(mapToGlobal(panelRect().topLeft()), panelRect().size()).contains(global);
         const bool inAnchor = m_anchor && QRect(m_anchor->mapToGlobal(QPoint(0, 0)), m_anchor->size()).contains(global);
@@ -325,12 +316,13 @@ CalendarPopup *showCalendarPopup(QWidget *anchor, CalendarPopupParams params, Sc
     params.openUpward = calendarOpensUpward(anchor);
     auto *popup = new CalendarPopup(anchor, std::move(params), std::move(theme));
     const bool upward = popup->opensUpward();
-    tk::Overlay *overlay = overlayFor(anchor);
+    tk::Overlay *overlay = kitOverlayFor(anchor);
     overlay->insert(popup, [anchor = QPointer<QWidget>(anchor), upward](const QWidget &layer, const QWidget &entry) {
         if (!anchor)
             return entry.geometry();
         const QRect target(layer.mapFromGlobal(anchor->mapToGlobal(QPoint(0, 0))), anchor->size());
-        const QSize size = entry.sizeHint();
+        // A fixed width bounds the hint, which the layout alone would make wider.
+        const QSize size = entry.sizeHint().boundedTo(entry.maximumSize()).expandedTo(entry.minimumSize());
         const int m = CalendarPopup::kShadowMargin;
         const int left = target.right() + 1 + m - size.width();
         const int top = upward ? target.top() - CalendarPopup::kGap + m - size.height()

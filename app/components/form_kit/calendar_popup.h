@@ -72,6 +72,7 @@ private:
     QDate m_month;
     QDate m_marked;
     QLabel *m_title;
+    QWidget *m_days;
     QGridLayout *m_grid;
 };
 

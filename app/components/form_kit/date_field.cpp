@@ -76,6 +76,10 @@ DateField::DateField(DateFieldParams params, ScreenTheme theme, QWidget *parent)
     m_typed->setFont(AppFonts::ui(13, 500));
     m_typed->setAttribute(Qt::WA_MacShowFocusRect, false);
     m_typed->installEventFilter(this);
+    // A click on the row's buttons keeps the focus in the input instead of handing it to the
+    // field, which would end typed entry.
+    m_typingRow->setFocusPolicy(Qt::ClickFocus);
+    m_typingRow->setFocusProxy(m_typed);
     m_typed->setText(typedTextOf(m_params.value));
     keepToned(m_typingRow, [this, pen, chip] {
         pen->setPixmap(formIcon(FormIcon::CalendarEdit, m_theme(colours::kPrimary), kIconSide).pixmap(kIconSide));
@@ -93,7 +97,6 @@ DateField::DateField(DateFieldParams params, ScreenTheme theme, QWidget *parent)
     Row{Spacing{6}, m_display, m_typingRow, fieldDivider(m_theme), m_action}.attachTo(this);
     layout()->setContentsMargins(kSideMargin, 0, 7, 0);
 
-    connect(m_typed, &QLineEdit::returnPressed, this, &DateField::commitTyped);
     connect(commit, &QAbstractButton::clicked, this, &DateField::commitTyped);
     connect(calendarButton, &QAbstractButton::clicked, this, &DateField::toggleCalendar);
     connect(m_action, &QAbstractButton::clicked, this, [this] {
@@ -293,11 +296,18 @@ bool DateField::eventFilter(QObject *watched, QEvent *event)
     }
     if (watched == m_typed && event->type() == QEvent::FocusOut && m_typing)
         commitTyped();
-    if (watched == m_typed && event->type() == QEvent::KeyPress
-        && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape && m_typing) {
-        m_typed->setText(typedTextOf(m_params.value));
-        leaveTypedEntry();
-        return true;
+    if (watched == m_typed && event->type() == QEvent::KeyPress && m_typing) {
+        // Enter and Escape end typed entry here, so neither goes on to a dialog around the field.
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            commitTyped();
+            return true;
+        }
+        if (key == Qt::Key_Escape) {
+            m_typed->setText(typedTextOf(m_params.value));
+            leaveTypedEntry();
+            return true;
+        }
     }
     return QWidget::eventFilter(watched, event);
 }

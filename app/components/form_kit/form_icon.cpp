@@ -1,6 +1,5 @@
 #include "components/form_kit/form_icon.h"
 
-#include "components/app_icon.h"
 
 namespace oz {
 namespace {
@@ -47,6 +46,14 @@ void paintFormIcon(QPainter &painter, FormIcon icon, const QRectF &bounds, const
 QIcon formIcon(FormIcon icon, const QColor &colour, int side)
 {
     return lineDrawingIcon(drawing(icon), colour, side);
+}
+
+void paintKitIcon(QPainter &painter, const KitIcon &icon, const QRectF &bounds, const QColor &colour)
+{
+    if (const auto *own = std::get_if<FormIcon>(&icon))
+        paintFormIcon(painter, *own, bounds, colour);
+    else
+        paintAppIcon(painter, std::get<AppIcon>(icon), bounds, colour);
 }
 
 } // namespace oz

@@ -61,7 +61,6 @@ GhostTextField::GhostTextField(GhostTextFieldParams params, ScreenTheme theme, Q
                                                  .noLineBreaks = oneLineRules},
                                                 m_line));
         connect(m_line, &QLineEdit::textEdited, this, &GhostTextField::onEdited);
-        connect(m_line, &QLineEdit::returnPressed, this, [this] { submit(m_line->text()); });
         edit = m_line;
     } else {
         m_plain = new QPlainTextEdit(this);
@@ -255,7 +254,8 @@ bool GhostTextField::eventFilter(QObject *watched, QEvent *event)
         case QEvent::KeyPress: {
             const auto *key = static_cast<QKeyEvent *>(event);
             const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
-            if (m_plain && enter && m_params.mode == GhostFieldMode::label) {
+            // Enter ends the edit here and goes no further, so a dialog around does not act on it.
+            if (enter && m_params.mode != GhostFieldMode::multiline) {
                 submit(text());
                 return true;
             }
@@ -272,11 +272,17 @@ bool GhostTextField::eventFilter(QObject *watched, QEvent *event)
         default:
             break;
         }
-    } else if (event->type() == QEvent::MouseButtonRelease && watched->isWindowType() && focused()) {
-        // Seen as it reaches the window, so once per release whatever widget takes it.
-        const QPoint global = static_cast<QMouseEvent *>(event)->globalPosition().toPoint();
-        if (!QRect(mapToGlobal(QPoint(0, 0)), size()).contains(global) && m_params.onSubmit)
-            m_params.onSubmit(text());
+    } else if (event->type() == QEvent::MouseButtonRelease && focused()
+               && (watched->isWidgetType() || watched->isWindowType())) {
+        // One release reaches the window and then widget after widget up to a parent that takes
+        // it, always with the same time stamp: it is reported once.
+        const auto *release = static_cast<QMouseEvent *>(event);
+        const QPoint global = release->globalPosition().toPoint();
+        if (release->timestamp() != m_lastOutsideRelease && !QRect(mapToGlobal(QPoint(0, 0)), size()).contains(global)) {
+            m_lastOutsideRelease = release->timestamp();
+            if (m_params.onSubmit)
+                m_params.onSubmit(text());
+        }
     }
     return QWidget::eventFilter(watched, event);
 }

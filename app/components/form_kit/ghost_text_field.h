@@ -79,6 +79,7 @@ private:
     QPlainTextEdit *m_plain = nullptr;
     QString m_lastSubmitted;
     QString m_acceptedPlainText;
+    quint64 m_lastOutsideRelease = 0;
     bool m_filtering = false;
     bool m_hovered = false;
     ColourTransition m_fill;
