@@ -51,6 +51,7 @@ DateField::DateField(DateFieldParams params, ScreenTheme theme, QWidget *parent)
     , m_display(new QWidget(this))
     , m_typingRow(new QWidget(this))
     , m_typed(new QLineEdit(m_typingRow))
+    , m_actionDivider(fieldDivider(m_theme))
     , m_action(fieldButton(QStringLiteral("fieldAction"), FormIcon::Calendar, colours::kInkFaint, m_theme, this))
 {
     setObjectName(QStringLiteral("dateField"));
@@ -68,6 +69,7 @@ DateField::DateField(DateFieldParams params, ScreenTheme theme, QWidget *parent)
     auto *chip = new QLabel(QStringLiteral("Mon DD, YYYY"), m_typingRow);
     chip->setObjectName(QStringLiteral("formatChip"));
     chip->setFont(AppFonts::ui(10, 600));
+    chip->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     auto *calendarButton = fieldButton(QStringLiteral("typingCalendar"), FormIcon::Calendar, colours::kInkMuted, m_theme, m_typingRow);
     auto *commit = fieldButton(QStringLiteral("commitTyped"), FormIcon::Check, colours::kSuccess, m_theme, m_typingRow);
     m_typed->setObjectName(QStringLiteral("typedDate"));
@@ -94,7 +96,7 @@ DateField::DateField(DateFieldParams params, ScreenTheme theme, QWidget *parent)
 
     using namespace tk::layout;
     Row{noMargin, Spacing{8}, pen, m_typed, chip, fieldDivider(m_theme), calendarButton, commit}.attachTo(m_typingRow);
-    Row{Spacing{6}, m_display, m_typingRow, fieldDivider(m_theme), m_action}.attachTo(this);
+    Row{Spacing{6}, m_display, m_typingRow, m_actionDivider, m_action}.attachTo(this);
     layout()->setContentsMargins(kSideMargin, 0, 7, 0);
 
     connect(commit, &QAbstractButton::clicked, this, &DateField::commitTyped);
@@ -200,6 +202,7 @@ void DateField::refreshParts()
     m_display->setVisible(!m_typing);
     m_typingRow->setVisible(m_typing);
     m_action->setVisible(!m_typing);
+    m_actionDivider->setVisible(!m_typing);
     if (m_params.value)
         m_action->setIcon(FormIcon::Close, colours::kInkFaint);
     else if (m_calendar.isOpen())

@@ -86,6 +86,7 @@ private:
     QWidget *m_display;
     QWidget *m_typingRow;
     QLineEdit *m_typed;
+    QWidget *m_actionDivider;
     IconButton *m_action;
 };
 

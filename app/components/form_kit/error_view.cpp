@@ -22,8 +22,9 @@ ErrorView::ErrorView(const QString &message, std::function<void()> onRetry, QWid
     icon->setObjectName(QStringLiteral("errorIcon"));
     icon->setPixmap(formIcon(FormIcon::Error, QColor::fromRgba(colours::kDanger), 48).pixmap(48));
     icon->setAlignment(Qt::AlignCenter);
-    QLabel *title = plainLabel(QStringLiteral("errorTitle"), QStringLiteral("Error"), AppFonts::ui(18, 600), fixed,
-                               colours::kInk);
+    // The headline takes the theme's text colour, as headlines do; the rest stays as it is.
+    QLabel *title = plainLabel(QStringLiteral("errorTitle"), QStringLiteral("Error"), AppFonts::ui(18, 600),
+                               ScreenTheme::current(), colours::kInk);
     QLabel *text = plainParagraph(QStringLiteral("errorMessage"), message, type::body(), fixed, colours::kInkMuted);
     text->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     auto *retry = new PrimaryButton(QStringLiteral("retryButton"), QStringLiteral("Retry"), FormIcon::Refresh, fixed);

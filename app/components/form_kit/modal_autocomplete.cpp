@@ -15,6 +15,7 @@
 #include <QPainter>
 #include <QStandardItemModel>
 #include <QStyledItemDelegate>
+#include <QVBoxLayout>
 
 namespace oz {
 namespace {
@@ -70,41 +71,48 @@ private:
     ScreenTheme m_theme;
 };
 
-// The list's panel: white, a light border, rounded corners and a small shadow.
-class EntryList final : public QListView
+// The list's panel: white, a light border, rounded corners and a small shadow around a
+// transparent list.
+class EntryPanel final : public QWidget
 {
 public:
-    EntryList(ScreenTheme theme) : m_theme(std::move(theme))
+    explicit EntryPanel(ScreenTheme theme) : m_theme(std::move(theme)), m_list(new QListView(this))
     {
-        setObjectName(QStringLiteral("autocompleteList"));
-        setFocusPolicy(Qt::NoFocus);
-        setMouseTracking(true);
-        setFrameShape(QFrame::NoFrame);
-        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        setUniformItemSizes(true);
-        setAutoFillBackground(false);
-        setAttribute(Qt::WA_TranslucentBackground);
-        viewport()->setAutoFillBackground(false);
-        setViewportMargins(1, 4, 1, 4);
-        setFixedHeight(ModalAutocompleteBase::kListHeight);
+        setObjectName(QStringLiteral("autocompletePanel"));
+        m_list->setObjectName(QStringLiteral("autocompleteList"));
+        m_list->setFocusPolicy(Qt::NoFocus);
+        m_list->setMouseTracking(true);
+        m_list->setFrameShape(QFrame::NoFrame);
+        m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        m_list->setUniformItemSizes(true);
+        m_list->viewport()->setAutoFillBackground(false);
+        m_list->setStyleSheet(QStringLiteral("QListView { background: transparent; border: none; }"));
+        auto *column = new QVBoxLayout(this);
+        column->setContentsMargins(1 + kShadow, 4 + kShadow, 1 + kShadow, 4 + kShadow);
+        column->addWidget(m_list);
+        setFixedHeight(ModalAutocompleteBase::kListHeight + 2 * kShadow);
     }
 
+    static constexpr int kShadow = 6;
+
+    [[nodiscard]] QListView *list() const { return m_list; }
+
 protected:
-    void paintEvent(QPaintEvent *event) override
+    void paintEvent(QPaintEvent *) override
     {
-        {
-            QPainter painter(this);
-            painter.setRenderHint(QPainter::Antialiasing);
-            const QRectF panel = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-            painter.setPen(QPen(m_theme(colours::kBorder), 1));
-            painter.setBrush(m_theme(colours::kSurface));
-            painter.drawRoundedRect(panel, 8, 8);
-        }
-        QListView::paintEvent(event);
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const QRectF panel = QRectF(rect()).adjusted(kShadow + 0.5, kShadow + 0.5, -kShadow - 0.5, -kShadow - 0.5);
+        paintSoftShadow(painter, panel, 8, {faded(QColor::fromRgba(colours::kShadow), m_theme.dark() ? 0.35 : 0.08),
+                                            QPointF(0, 2), 8, 0});
+        painter.setPen(QPen(m_theme(colours::kBorder), 1));
+        painter.setBrush(m_theme(colours::kSurface));
+        painter.drawRoundedRect(panel, 8, 8);
     }
 
 private:
     ScreenTheme m_theme;
+    QListView *m_list;
 };
 
 } // namespace
@@ -129,7 +137,7 @@ ModalAutocompleteBase::~ModalAutocompleteBase()
 
 bool ModalAutocompleteBase::isListOpen() const
 {
-    return m_list && m_list->isVisible();
+    return m_panel && m_panel->isVisible();
 }
 
 void ModalAutocompleteBase::refreshEntries()
@@ -154,13 +162,22 @@ void ModalAutocompleteBase::fillList()
         item->setEditable(false);
         m_model->appendRow(item);
     }
-    if (!m_list) {
-        auto *list = new EntryList(m_theme);
+    if (!m_panel) {
+        auto *panel = new EntryPanel(m_theme);
+        QListView *list = panel->list();
         list->setModel(m_model);
         list->setItemDelegate(new EntryDelegate(m_theme, list));
         connect(list, &QListView::clicked, this, [this](const QModelIndex &index) { chooseEntry(index.row()); });
-        list->setFixedWidth(width());
-        kitOverlayFor(this)->insert(list, tk::placement::anchoredTo(this, 4));
+        panel->setFixedWidth(width() + 2 * EntryPanel::kShadow);
+        // The panel's shadow margin sits around the input's edges.
+        kitOverlayFor(this)->insert(panel, [anchor = QPointer<QWidget>(this)](const QWidget &layer, const QWidget &entry) {
+            if (!anchor)
+                return entry.geometry();
+            const QPoint origin = layer.mapFromGlobal(anchor->mapToGlobal(QPoint(0, anchor->height() + 4)));
+            return QRect(origin - QPoint(EntryPanel::kShadow, EntryPanel::kShadow),
+                         QSize(entry.width(), entry.sizeHint().boundedTo(entry.maximumSize()).height()));
+        });
+        m_panel = panel;
         m_list = list;
     }
     m_list->setCurrentIndex({});
@@ -168,12 +185,13 @@ void ModalAutocompleteBase::fillList()
 
 void ModalAutocompleteBase::closeList()
 {
-    if (!m_list)
+    if (!m_panel)
         return;
-    if (auto *overlay = dynamic_cast<tk::Overlay *>(m_list->parentWidget()); overlay && overlay->contains(m_list))
-        overlay->remove(m_list);
+    if (auto *overlay = dynamic_cast<tk::Overlay *>(m_panel->parentWidget()); overlay && overlay->contains(m_panel))
+        overlay->remove(m_panel);
     else
-        m_list->deleteLater();
+        m_panel->deleteLater();
+    m_panel = nullptr;
     m_list = nullptr;
 }
 
@@ -235,8 +253,8 @@ void ModalAutocompleteBase::keyPressEvent(QKeyEvent *event)
 void ModalAutocompleteBase::resizeEvent(QResizeEvent *event)
 {
     QLineEdit::resizeEvent(event);
-    if (m_list)
-        m_list->setFixedWidth(width());
+    if (m_panel)
+        m_panel->setFixedWidth(width() + 2 * EntryPanel::kShadow);
 }
 
 void ModalAutocompleteBase::paintEvent(QPaintEvent *event)

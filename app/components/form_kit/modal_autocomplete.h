@@ -69,6 +69,7 @@ private:
     ScreenTheme m_theme;
     std::vector<AutocompleteEntry> m_entries;
     QStandardItemModel *m_model;
+    QPointer<QWidget> m_panel;
     QPointer<QListView> m_list;
 };
 

@@ -116,7 +116,7 @@ ModalShell::ModalShell(ModalShellParams params, ScreenTheme theme, QWidget *pare
 
     Column{Spacing{0}, header, bodyFrame, new Hairline(m_theme), m_footer}.attachTo(this);
     layout()->setContentsMargins(kShadowMargin, kShadowMargin, kShadowMargin, kShadowMargin);
-    layout()->setSizeConstraint(QLayout::SetMinimumSize);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 
     // Tab goes from the fields to Cancel and submit, and from there to the close button.
     setTabOrder(cancel, m_submit);
