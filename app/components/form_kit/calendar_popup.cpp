@@ -2,6 +2,7 @@
 
 #include "components/form_kit/calendar_dates.h"
 #include "components/form_kit/colour_transition.h"
+#include "components/form_kit/hover_flag.h"
 #include "components/form_kit/icon_button.h"
 #include "components/form_kit/kit_overlay.h"
 #include "components/form_kit/month_grid.h"
@@ -64,7 +65,7 @@ protected:
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
         const QRectF cell = QRectF(rect()).adjusted(kCellMargin, kCellMargin, -kCellMargin, -kCellMargin);
-        const bool lit = m_hovered || m_marked;
+        const bool lit = m_hover.isOn() || m_marked;
         QColor fill = faded(m_theme(colours::kSurface), 0);
         QColor ink = m_theme(colours::kInkSlate);
         int weight = 500;
@@ -93,25 +94,13 @@ protected:
         painter.setFont(AppFonts::ui(13, weight));
         painter.drawText(cell, Qt::AlignCenter, text());
     }
-    void enterEvent(QEnterEvent *event) override
-    {
-        m_hovered = true;
-        update();
-        QAbstractButton::enterEvent(event);
-    }
-    void leaveEvent(QEvent *event) override
-    {
-        m_hovered = false;
-        update();
-        QAbstractButton::leaveEvent(event);
-    }
 
 private:
     bool m_isToday;
     bool m_isSelected;
-    bool m_hovered = false;
     bool m_marked = false;
     ScreenTheme m_theme;
+    HoverFlag m_hover{this};
     ColourTransition m_fill;
 };
 

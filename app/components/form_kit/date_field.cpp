@@ -45,6 +45,7 @@ DateField::DateField(DateFieldParams params, ScreenTheme theme, QWidget *parent)
     : QWidget(parent)
     , m_params(std::move(params))
     , m_theme(std::move(theme))
+    , m_hover(this)
     , m_calendar(this, m_theme, [this] { refreshParts(); })
     , m_border(this, std::chrono::milliseconds(150))
     , m_fill(this, std::chrono::milliseconds(150))
@@ -227,7 +228,7 @@ void DateField::paintEvent(QPaintEvent *)
                           : hasDay ? faded(m_theme(colours::kPrimary), 0.45)
                                    : m_theme(colours::kBorder);
     const qreal width = hasDay || active() ? 1.5 : 1.0;
-    const bool muted = !hasDay && !m_hovered && !active() && m_params.mutedWhenEmpty;
+    const bool muted = !hasDay && !m_hover.isOn() && !active() && m_params.mutedWhenEmpty;
     const QColor fill = m_theme(muted ? colours::kPage : colours::kSurface);
     painter.setPen(QPen(m_border.follow(border), width));
     painter.setBrush(m_fill.follow(fill));
@@ -273,20 +274,6 @@ void DateField::keyPressEvent(QKeyEvent *event)
         return;
     }
     QWidget::keyPressEvent(event);
-}
-
-void DateField::enterEvent(QEnterEvent *event)
-{
-    m_hovered = true;
-    update();
-    QWidget::enterEvent(event);
-}
-
-void DateField::leaveEvent(QEvent *event)
-{
-    m_hovered = false;
-    update();
-    QWidget::leaveEvent(event);
 }
 
 bool DateField::eventFilter(QObject *watched, QEvent *event)

@@ -14,6 +14,7 @@
 //   due->setValue(draft.dueDate);   // after each change of the draft
 #include "components/form_kit/calendar_anchor.h"
 #include "components/form_kit/colour_transition.h"
+#include "components/form_kit/hover_flag.h"
 #include "components/screen_theme.h"
 
 #include <QDate>
@@ -65,8 +66,6 @@ public:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
-    void enterEvent(QEnterEvent *event) override;
-    void leaveEvent(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -78,7 +77,7 @@ private:
 
     DateFieldParams m_params;
     ScreenTheme m_theme;
-    bool m_hovered = false;
+    HoverFlag m_hover;
     bool m_typing = false;
     CalendarAnchor m_calendar;
     ColourTransition m_border;

@@ -19,6 +19,7 @@ DialogGhostButton::DialogGhostButton(const QString &label, std::function<void()>
                                      QWidget *parent)
     : QAbstractButton(parent)
     , m_theme(std::move(theme))
+    , m_hover(this)
     , m_fill(this, std::chrono::milliseconds(120))
 {
     setObjectName(QStringLiteral("dialogGhostButton"));
@@ -45,25 +46,11 @@ void DialogGhostButton::paintEvent(QPaintEvent *)
     const QRectF frame = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
     const QColor hover = m_theme(colours::kSurfaceMuted);
     painter.setPen(QPen(hasFocus() ? m_theme(colours::kPrimary) : m_theme(colours::kBorder), hasFocus() ? 1.5 : 1));
-    painter.setBrush(m_fill.follow(m_hovered || isDown() ? hover : faded(hover, 0)));
+    painter.setBrush(m_fill.follow(m_hover.isOn() || isDown() ? hover : faded(hover, 0)));
     painter.drawRoundedRect(frame, 8, 8);
     painter.setFont(labelFont());
     painter.setPen(m_theme(colours::kInkMuted));
     painter.drawText(rect(), Qt::AlignCenter, text());
-}
-
-void DialogGhostButton::enterEvent(QEnterEvent *event)
-{
-    m_hovered = true;
-    update();
-    QAbstractButton::enterEvent(event);
-}
-
-void DialogGhostButton::leaveEvent(QEvent *event)
-{
-    m_hovered = false;
-    update();
-    QAbstractButton::leaveEvent(event);
 }
 
 } // namespace oz

@@ -3,6 +3,7 @@
 // lightly while hovered. It takes the width its row gives it. The materials dialogs use it
 // with its colours as they are; a toned theme makes it follow dark mode.
 #include "components/form_kit/colour_transition.h"
+#include "components/form_kit/hover_flag.h"
 #include "components/screen_theme.h"
 
 #include <QAbstractButton>
@@ -22,12 +23,10 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
-    void enterEvent(QEnterEvent *event) override;
-    void leaveEvent(QEvent *event) override;
 
 private:
     ScreenTheme m_theme;
-    bool m_hovered = false;
+    HoverFlag m_hover;
     ColourTransition m_fill;
 };
 

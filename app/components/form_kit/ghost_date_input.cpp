@@ -27,6 +27,7 @@ GhostDateInput::GhostDateInput(GhostDateInputParams params, ScreenTheme theme, Q
     : QWidget(parent)
     , m_params(std::move(params))
     , m_theme(std::move(theme))
+    , m_hover(this)
     , m_calendar(this, m_theme, [this] { update(); })
 {
     setObjectName(QStringLiteral("ghostDateInput"));
@@ -75,7 +76,7 @@ void GhostDateInput::paintEvent(QPaintEvent *)
     painter.setRenderHint(QPainter::Antialiasing);
     const bool open = m_calendar.isOpen();
     const QColor ink = m_theme(colours::kInk);
-    if (open || m_hovered) {
+    if (open || m_hover.isOn()) {
         painter.setPen(Qt::NoPen);
         painter.setBrush(faded(ink, open ? 0.08 : 0.05));
         painter.drawRoundedRect(QRectF(rect()), 6, 6);
@@ -85,7 +86,7 @@ void GhostDateInput::paintEvent(QPaintEvent *)
         painter.setBrush(Qt::NoBrush);
         painter.drawRoundedRect(QRectF(rect()).adjusted(0.75, 0.75, -0.75, -0.75), 6, 6);
     }
-    const bool strongIcon = m_hovered || open || !m_params.value;
+    const bool strongIcon = m_hover.isOn() || open || !m_params.value;
     const QRectF icon(kPadding, (height() - kIconSide) / 2.0, kIconSide, kIconSide);
     paintFormIcon(painter, FormIcon::Calendar, icon, faded(ink, strongIcon ? 0.6 : 0.3));
     painter.setFont(displayFont());
@@ -110,20 +111,6 @@ void GhostDateInput::keyPressEvent(QKeyEvent *event)
         return;
     }
     QWidget::keyPressEvent(event);
-}
-
-void GhostDateInput::enterEvent(QEnterEvent *event)
-{
-    m_hovered = true;
-    update();
-    QWidget::enterEvent(event);
-}
-
-void GhostDateInput::leaveEvent(QEvent *event)
-{
-    m_hovered = false;
-    update();
-    QWidget::leaveEvent(event);
 }
 
 } // namespace oz

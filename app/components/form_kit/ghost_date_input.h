@@ -4,6 +4,7 @@
 // new one passed with setValue(), so a change made elsewhere replaces what it shows; a picked
 // day is only reported. It cannot remove a day. Keyboard: Space or Enter open the calendar.
 #include "components/form_kit/calendar_anchor.h"
+#include "components/form_kit/hover_flag.h"
 #include "components/screen_theme.h"
 
 #include <QDate>
@@ -38,13 +39,11 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
-    void enterEvent(QEnterEvent *event) override;
-    void leaveEvent(QEvent *event) override;
 
 private:
     GhostDateInputParams m_params;
     ScreenTheme m_theme;
-    bool m_hovered = false;
+    HoverFlag m_hover;
     CalendarAnchor m_calendar;
 };
 

@@ -43,6 +43,7 @@ GhostTextField::GhostTextField(GhostTextFieldParams params, ScreenTheme theme, Q
     , m_params(std::move(params))
     , m_theme(std::move(theme))
     , m_font(m_params.style.value_or(AppFonts::ui(14, 400)))
+    , m_hover(this)
     , m_fill(this, std::chrono::milliseconds(140), QEasingCurve::OutCubic)
     , m_border(this, std::chrono::milliseconds(140), QEasingCurve::OutCubic)
 {
@@ -215,7 +216,7 @@ void GhostTextField::paintEvent(QPaintEvent *)
         painter.setPen(Qt::NoPen);
         painter.setBrush(faded(QColor::fromRgba(colours::kShadow), 0.04));
         painter.drawRoundedRect(frame.translated(0, 1), 6, 6);
-    } else if (m_hovered) {
+    } else if (m_hover.isOn()) {
         fill = dark ? QColor::fromRgba(colours::kGhostHoverFillDark) : QColor::fromRgba(colours::kSurfaceMuted);
         border = dark ? QColor::fromRgba(colours::kGhostHoverBorderDark) : QColor::fromRgba(colours::kBorder);
     }
@@ -224,20 +225,6 @@ void GhostTextField::paintEvent(QPaintEvent *)
     painter.setPen(QPen(m_border.follow(border), 1));
     painter.setBrush(m_fill.follow(fill));
     painter.drawRoundedRect(frame, 6, 6);
-}
-
-void GhostTextField::enterEvent(QEnterEvent *event)
-{
-    m_hovered = true;
-    update();
-    QWidget::enterEvent(event);
-}
-
-void GhostTextField::leaveEvent(QEvent *event)
-{
-    m_hovered = false;
-    update();
-    QWidget::leaveEvent(event);
 }
 
 bool GhostTextField::eventFilter(QObject *watched, QEvent *event)

@@ -10,6 +10,7 @@
 //   auto *name = new GhostTextField({.initialText = task.name, .style = type::heading(),
 //                                    .onSubmit = [this](const QString &text) { rename(text); }});
 #include "components/form_kit/colour_transition.h"
+#include "components/form_kit/hover_flag.h"
 #include "components/screen_theme.h"
 
 #include <QFont>
@@ -59,8 +60,6 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
-    void enterEvent(QEnterEvent *event) override;
-    void leaveEvent(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -81,7 +80,7 @@ private:
     QString m_acceptedPlainText;
     quint64 m_lastOutsideRelease = 0;
     bool m_filtering = false;
-    bool m_hovered = false;
+    HoverFlag m_hover;
     ColourTransition m_fill;
     ColourTransition m_border;
 };

@@ -12,6 +12,7 @@ IconButton::IconButton(const QString &objectName, FormIcon icon, IconButtonStyle
     , m_icon(icon)
     , m_style(style)
     , m_theme(std::move(theme))
+    , m_hover(this)
     , m_fill(this, style.duration)
     , m_ink(this, style.duration)
 {
@@ -37,7 +38,7 @@ void IconButton::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    const bool lit = m_hovered || hasFocus();
+    const bool lit = m_hover.isOn() || hasFocus();
     const QRectF square = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
     painter.setPen(m_style.border ? QPen(m_theme(*m_style.border), 1) : Qt::NoPen);
     painter.setBrush(m_fill.follow(lit ? m_theme(m_style.hoverFill) : faded(m_theme(m_style.hoverFill), 0)));
@@ -50,20 +51,6 @@ void IconButton::paintEvent(QPaintEvent *)
     const QRgb ink = lit && m_style.hoverIconColour ? *m_style.hoverIconColour : m_style.iconColour;
     const QRectF iconBox(QPointF(0, 0), QSizeF(m_style.iconSide, m_style.iconSide));
     paintFormIcon(painter, m_icon, iconBox.translated(QRectF(rect()).center() - iconBox.center()), m_ink.follow(m_theme(ink)));
-}
-
-void IconButton::enterEvent(QEnterEvent *event)
-{
-    m_hovered = true;
-    update();
-    QAbstractButton::enterEvent(event);
-}
-
-void IconButton::leaveEvent(QEvent *event)
-{
-    m_hovered = false;
-    update();
-    QAbstractButton::leaveEvent(event);
 }
 
 } // namespace oz

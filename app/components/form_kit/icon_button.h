@@ -4,6 +4,7 @@
 // fills the square and may darken the icon, eased over the style's time.
 #include "components/form_kit/colour_transition.h"
 #include "components/form_kit/form_icon.h"
+#include "components/form_kit/hover_flag.h"
 #include "components/screen_theme.h"
 
 #include <QAbstractButton>
@@ -37,14 +38,12 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
-    void enterEvent(QEnterEvent *event) override;
-    void leaveEvent(QEvent *event) override;
 
 private:
     FormIcon m_icon;
     IconButtonStyle m_style;
     ScreenTheme m_theme;
-    bool m_hovered = false;
+    HoverFlag m_hover;
     ColourTransition m_fill;
     ColourTransition m_ink;
 };

@@ -33,9 +33,13 @@ TEST_P(NumFieldTyping, KeepsOnlyDigitsAndPoints)
     NumField field({.label = QStringLiteral("Quantity"), .onChanged = [&reported](const QString &text) { reported.push_back(text); }});
     QTest::keyClicks(field.input(), GetParam().typed);
     EXPECT_EQ(field.text(), GetParam().kept);
-    ASSERT_FALSE(reported.empty() && !GetParam().kept.isEmpty());
-    if (!reported.empty())
+    // Every accepted edit is reported with the text it left.
+    if (GetParam().kept.isEmpty()) {
+        EXPECT_TRUE(reported.empty() || reported.back().isEmpty());
+    } else {
+        ASSERT_FALSE(reported.empty());
         EXPECT_EQ(reported.back(), GetParam().kept);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(NumField, NumFieldTyping,
