@@ -281,6 +281,15 @@ void CalendarPopup::paintEvent(QPaintEvent *)
 
 bool CalendarPopup::eventFilter(QObject *watched, QEvent *event)
 {
+    // The control or a view around it moved (a scroll, a resized panel): the overlay places the
+    // popup again, beside the control where it now is.
+    if (event->type() == QEvent::Move && m_anchor && watched->isWidgetType()) {
+        const auto *moved = static_cast<const QWidget *>(watched);
+        if (moved == m_anchor || moved->isAncestorOf(m_anchor)) {
+            QEvent relayout(QEvent::LayoutRequest);
+            QCoreApplication::sendEvent(this, &relayout);
+        }
+    }
     // The press still goes on to whatever lies under it: this only notices it (maybe more than
     // once, as it travels up to parents; closing twice does nothing).
     if (event->type() == QEvent::MouseButtonPress && (watched->isWidgetType() || watched->isWindowType())) {

@@ -131,6 +131,22 @@ TEST_F(DateFieldTest, APressOutsideClosesTheCalendarAndStillReachesItsTarget)
     EXPECT_EQ(otherClicks, 1);
 }
 
+TEST_F(DateFieldTest, TheCalendarFollowsItsFieldWhenAViewAroundItMoves)
+{
+    build({});
+    auto *panel = new QWidget(&window);
+    panel->setGeometry(0, 0, 600, 300);
+    field->setParent(panel);
+    field->setGeometry(300, 40, 260, DateField::kHeight);
+    panel->show();
+    field->show();
+    clickDisplay();
+    ASSERT_TRUE(field->calendar());
+    const QPoint before = field->calendar()->pos();
+    panel->move(0, 25);
+    EXPECT_EQ(field->calendar()->pos(), before + QPoint(0, 25));
+}
+
 TEST_F(DateFieldTest, MonthArrowsCarryTheYear)
 {
     build({.value = QDate(2025, 1, 10)});
