@@ -10,6 +10,7 @@
 
 #include <toolkit/layout/layout.h>
 
+#include <QAbstractButton>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
@@ -151,8 +152,13 @@ void ModalShell::keyPressEvent(QKeyEvent *event)
         return;
     case Qt::Key_Return:
     case Qt::Key_Enter: {
-        // Multi-line inputs keep Enter for their line breaks; they never pass it up.
-        const QWidget *focused = focusWidget();
+        // A focused button is what Enter presses; multi-line inputs keep Enter for their line
+        // breaks and never pass it up.
+        QWidget *focused = focusWidget();
+        if (auto *button = qobject_cast<QAbstractButton *>(focused)) {
+            button->click();
+            return;
+        }
         const bool multiLine = qobject_cast<const QPlainTextEdit *>(focused) || qobject_cast<const QTextEdit *>(focused);
         if (!multiLine && m_params.onSubmit) {
             m_params.onSubmit();

@@ -100,7 +100,7 @@ TEST_F(ModalShellTest, CancelCloseAndEscapeCallOnClose)
     EXPECT_EQ(submits, 0);
 }
 
-TEST_F(ModalShellTest, EnterSubmitsExceptInTheNotes)
+TEST_F(ModalShellTest, EnterSubmitsExceptInTheNotesAndPressesAFocusedButton)
 {
     build(true);
     name->setFocus();
@@ -113,6 +113,12 @@ TEST_F(ModalShellTest, EnterSubmitsExceptInTheNotes)
     QTest::keyClicks(notes, "second");
     EXPECT_EQ(submits, 1);
     EXPECT_EQ(notes->toPlainText(), "first\nsecond");
+
+    // On a focused button Enter presses that button.
+    button("cancelButton")->setFocus();
+    QTest::keyClick(button("cancelButton"), Qt::Key_Return);
+    EXPECT_EQ(closes, 1);
+    EXPECT_EQ(submits, 1);
 }
 
 TEST_F(ModalShellTest, TabWalksTheFieldsThenTheButtons)
