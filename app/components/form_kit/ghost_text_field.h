@@ -1,6 +1,6 @@
 #pragma once
 // A text edited in place that reads as plain text until the pointer is over it: the task name
-// in a header, the cells of a print specification. It reports the text when editing ends:
+// in a header, the cells of a print spec row. It reports the text when editing ends:
 // Enter (except in multiline mode) or the loss of focus report it when it differs from the text
 // reported last (which starts empty, so the first blur reports an unchanged text once), and a
 // pointer released outside the focused field reports it at once, without that comparison.
