@@ -232,8 +232,11 @@ void CalendarPopup::mark(QDate day)
         return;
     }
     m_marked = day;
-    for (DayCell *cell : findChildren<DayCell *>())
-        cell->setMarked(cell->text().toInt() == day.day());
+    // DayCell has no meta-object of its own, so findChildren would take any button for one.
+    for (QObject *child : m_days->children()) {
+        if (auto *cell = dynamic_cast<DayCell *>(child))
+            cell->setMarked(cell->text().toInt() == day.day());
+    }
 }
 
 bool CalendarPopup::handleKey(int key)

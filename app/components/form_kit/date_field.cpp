@@ -284,8 +284,12 @@ bool DateField::eventFilter(QObject *watched, QEvent *event)
         onDisplayTapped();
         return true;
     }
-    if (watched == m_typed && event->type() == QEvent::FocusOut && m_typing)
-        commitTyped();
+    if (watched == m_typed && event->type() == QEvent::FocusOut && m_typing) {
+        // Focus that leaves only with the window comes back with it: typing goes on.
+        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+            commitTyped();
+    }
     if (watched == m_typed && event->type() == QEvent::KeyPress && m_typing) {
         // Enter and Escape end typed entry here, so neither goes on to a dialog around the field.
         const int key = static_cast<QKeyEvent *>(event)->key();

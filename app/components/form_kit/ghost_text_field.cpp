@@ -25,6 +25,11 @@ constexpr int kLeftPadding = 6;
 constexpr int kRightPadding = 5;
 constexpr int kCaretRoom = 2;
 
+bool leftWithTheWindow(Qt::FocusReason reason)
+{
+    return reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
+}
+
 bool usesLineEdit(GhostFieldMode mode)
 {
     return mode == GhostFieldMode::singleLine || mode == GhostFieldMode::inlineText;
@@ -236,7 +241,10 @@ bool GhostTextField::eventFilter(QObject *watched, QEvent *event)
             break;
         case QEvent::FocusOut:
             update();
-            submit(text());
+            // Focus that only leaves with the window (another window active, the window closing)
+            // comes back with it: editing has not ended.
+            if (!leftWithTheWindow(static_cast<QFocusEvent *>(event)->reason()))
+                submit(text());
             break;
         case QEvent::KeyPress: {
             const auto *key = static_cast<QKeyEvent *>(event);

@@ -51,10 +51,11 @@ protected:
 
     // A fixed today, so the calendar opens on a known month without a day.
     tk::FakeClock clock{QDateTime(QDate(2025, 3, 12), QTime(9, 0))};
-    QWidget window;
-    DateField *field = nullptr;
+    // Before the window, so they outlive the field that reports into them.
     std::vector<std::optional<QDate>> changes;
     int clears = 0;
+    QWidget window;
+    DateField *field = nullptr;
 };
 
 TEST_F(DateFieldTest, ShowsTheDefaultHintOrThePlaceholderWithoutADay)

@@ -5,6 +5,8 @@
 #include <toolkit/async/fake_clock.h>
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -37,11 +39,12 @@ public:
         return field;
     }
 
+    // Declared before the window, so they outlive the fields that report into them.
+    std::vector<QString> submitted;
+    std::vector<QString> changed;
     QWidget window;
     QLineEdit *elsewhere = nullptr;
     QLabel *plainText = nullptr;
-    std::vector<QString> submitted;
-    std::vector<QString> changed;
 };
 
 struct ReportCase {
@@ -89,6 +92,12 @@ INSTANTIATE_TEST_SUITE_P(
                        test.elsewhere->setFocus();
                    },
                    {"Banner", "Banner"}},
+        ReportCase{"focus_leaving_with_the_window_reports_nothing", "Banner",
+                   [](GhostTextField &field, GhostFieldTest &) {
+                       QFocusEvent out(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+                       QApplication::sendEvent(field.editor(), &out);
+                   },
+                   {}},
         ReportCase{"a_click_inside_reports_nothing", "Banner",
                    [](GhostTextField &field, GhostFieldTest &) { QTest::mouseClick(field.editor(), Qt::LeftButton); },
                    {}},
@@ -178,9 +187,9 @@ protected:
     }
 
     tk::FakeClock clock{QDateTime(QDate(2025, 3, 12), QTime(9, 0))};
+    std::vector<QDate> picked;
     QWidget window;
     GhostDateInput *input;
-    std::vector<QDate> picked;
 };
 
 TEST_F(GhostDateInputTest, ShowsTheDayFirstOrSetDate)

@@ -191,11 +191,11 @@ protected:
 
     [[nodiscard]] std::vector<AutocompleteEntry> offered() const { return input->entries(); }
 
-    QWidget window;
-    ModalAutocomplete<Customer> *input;
     tk::Completer<std::optional<Customer>> creation;
     std::vector<Customer> selected;
     std::vector<QString> created;
+    QWidget window;
+    ModalAutocomplete<Customer> *input;
 };
 
 TEST_F(ModalAutocompleteTest, OpensOnFocusWithEveryOptionAndFiltersAsTheUserTypes)
