@@ -115,10 +115,10 @@ const char *drawing(AppIcon icon)
     return "";
 }
 
-QSvgRenderer &renderer(AppIcon icon, const QColor &colour)
+QSvgRenderer &renderer(const char *lines, const QColor &colour)
 {
     static QHash<QString, std::shared_ptr<QSvgRenderer>> cache;
-    const QString key = QStringLiteral("%1:%2").arg(int(icon)).arg(colour.rgba(), 8, 16);
+    const QString key = QStringLiteral("%1:%2").arg(QString::fromLatin1(lines)).arg(colour.rgba(), 8, 16);
     auto found = cache.find(key);
     if (found == cache.end()) {
         const QString svg = QStringLiteral(
@@ -127,7 +127,7 @@ QSvgRenderer &renderer(AppIcon icon, const QColor &colour)
                                 R"(stroke-linecap="round" stroke-linejoin="round">%3</g></svg>)")
                                 .arg(colour.name(QColor::HexRgb))
                                 .arg(colour.alphaF())
-                                .arg(QString::fromLatin1(drawing(icon)));
+                                .arg(QString::fromLatin1(lines));
         found = cache.insert(key, std::make_shared<QSvgRenderer>(svg.toUtf8()));
     }
     return **found;
@@ -137,15 +137,25 @@ QSvgRenderer &renderer(AppIcon icon, const QColor &colour)
 
 void paintAppIcon(QPainter &painter, AppIcon icon, const QRectF &bounds, const QColor &colour)
 {
+    paintLineDrawing(painter, drawing(icon), bounds, colour);
+}
+
+void paintLineDrawing(QPainter &painter, const char *lines, const QRectF &bounds, const QColor &colour)
+{
     const qreal side = qMin(bounds.width(), bounds.height());
     const QRectF square(bounds.center() - QPointF(side / 2, side / 2), QSizeF(side, side));
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    renderer(icon, colour).render(&painter, square);
+    renderer(lines, colour).render(&painter, square);
     painter.restore();
 }
 
 QIcon appIcon(AppIcon icon, const QColor &colour, int side)
+{
+    return lineDrawingIcon(drawing(icon), colour, side);
+}
+
+QIcon lineDrawingIcon(const char *lines, const QColor &colour, int side)
 {
     QIcon result;
     for (const qreal ratio : {1.0, 2.0}) {
@@ -153,7 +163,7 @@ QIcon appIcon(AppIcon icon, const QColor &colour, int side)
         pixmap.setDevicePixelRatio(ratio);
         pixmap.fill(Qt::transparent);
         QPainter painter(&pixmap);
-        paintAppIcon(painter, icon, QRectF(0, 0, side, side), colour);
+        paintLineDrawing(painter, lines, QRectF(0, 0, side, side), colour);
         painter.end();
         result.addPixmap(pixmap);
     }

@@ -20,7 +20,11 @@ enum class AppIcon {
 
 // Paints `icon` scaled into `bounds` (kept square, centred).
 void paintAppIcon(QPainter &painter, AppIcon icon, const QRectF &bounds, const QColor &colour);
+// Paints SVG stroke elements drawn on the same 24-point grid (`<path d="..."/>`): other icon
+// sets of the kit draw through this, so every line icon has one stroke and one cache.
+void paintLineDrawing(QPainter &painter, const char *lines, const QRectF &bounds, const QColor &colour);
 // The icon as a QIcon of `side` logical pixels, for buttons and text fields.
 [[nodiscard]] QIcon appIcon(AppIcon icon, const QColor &colour, int side);
+[[nodiscard]] QIcon lineDrawingIcon(const char *lines, const QColor &colour, int side);
 
 } // namespace oz

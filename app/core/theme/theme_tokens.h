@@ -67,6 +67,13 @@ inline constexpr QRgb kAmber = 0xFFF59E0B;
 inline constexpr QRgb kOnline = 0xFF10B981;
 inline constexpr QRgb kDanger = 0xFFEF4444;
 } // namespace userMenu
+// Form controls
+inline constexpr QRgb kInkSlate = 0xFF334155; // field captions, day numbers
+inline constexpr QRgb kShadow = 0xFF000000;   // drop shadows, always at a low opacity
+// The ghost field's frame in the dark look, exempt from tone (ScreenTheme::pick).
+inline constexpr QRgb kGhostFocusBorderDark = 0xFF475569;
+inline constexpr QRgb kGhostHoverFillDark = 0xFF1E293B;
+inline constexpr QRgb kGhostHoverBorderDark = 0xFF334155;
 // The sign-in page's own backdrop, exempt from tone: its light and dark values (ScreenTheme::pick).
 inline constexpr QRgb kSignInBackdropLight = 0xFFF7F9FB;
 inline constexpr QRgb kSignInBackdropDark = 0xFF0B1120;

@@ -1,0 +1,28 @@
+#pragma once
+// One labelled row of a modal form: the label (a red " *" after it when required) and, 6 below,
+// the input it wraps.
+#include "components/screen_theme.h"
+
+#include <QWidget>
+
+namespace oz {
+
+struct ModalFieldParams {
+    QString label;
+    bool required = false;
+    QWidget *child = nullptr; // taken over
+};
+
+class ModalField final : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit ModalField(ModalFieldParams params, ScreenTheme theme = ScreenTheme::current(), QWidget *parent = nullptr);
+
+    [[nodiscard]] QWidget *child() const { return m_child; }
+
+private:
+    QWidget *m_child;
+};
+
+} // namespace oz

@@ -1,0 +1,20 @@
+#include "components/form_kit/modal_textarea.h"
+
+#include "components/form_kit/modal_input_look.h"
+
+namespace oz {
+
+ModalTextarea::ModalTextarea(const QString &hint, ScreenTheme theme, QWidget *parent)
+    : QPlainTextEdit(parent)
+{
+    setObjectName(QStringLiteral("modalTextarea"));
+    setPlaceholderText(hint);
+    setTabChangesFocus(true);
+    applyModalInputLook(this, "QPlainTextEdit", theme);
+    document()->setDocumentMargin(0);
+    const int lines = fontMetrics().lineSpacing() * kLines;
+    // The border and padding of the look, top and bottom.
+    setFixedHeight(lines + 2 * (9 + 1) + 4);
+}
+
+} // namespace oz
