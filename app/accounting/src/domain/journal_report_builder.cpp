@@ -10,6 +10,9 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
+#include <string_view>
+#include <unordered_map>
 
 namespace oz::accounting {
 namespace {
@@ -62,25 +65,35 @@ ReportCell cell(JournalColumn column, const JournalReportLine &line)
     return {};
 }
 
-// The item of `key` in `items`, appended when the key is new; items keep the order of their keys' first use.
-template<class Item>
-Item &slot(std::vector<Item> &items, QHash<QString, std::size_t> &positions, const QString &key)
-{
-    auto found = positions.find(key);
-    if (found == positions.end()) {
-        found = positions.insert(key, items.size());
-        items.emplace_back();
+// Ids are hashed a few hundred thousand times per report: a plain byte hash of the UTF-16 text
+// is several times cheaper than QHash's seeded one.
+struct TextHash {
+    std::size_t operator()(QStringView text) const noexcept
+    {
+        return std::hash<std::u16string_view>{}(std::u16string_view(text.utf16(), std::size_t(text.size())));
     }
-    return items[*found];
+};
+
+// Positions of items by a text of the data; the views point into lines that outlive the map.
+using Positions = std::unordered_map<QStringView, std::size_t, TextHash>;
+
+constexpr std::size_t kNone = std::size_t(-1);
+
+// The item of `key` in `items`, appended when the key is new; items keep the order of their keys' first use.
+template<class Item, class Map>
+Item &slot(std::vector<Item> &items, Map &positions, const typename Map::key_type &key)
+{
+    const auto [found, added] = positions.try_emplace(key, items.size());
+    if (added)
+        items.emplace_back();
+    return items[found->second];
 }
 
-// One entry: its lines in the data's order, and the ones the filters kept.
+// One entry that passed the filters: its first line and the lines the filters kept.
 struct Entry {
-    Lines lines;
-    Lines kept;
+    Line first = nullptr;
+    std::span<const Line> kept;
     int dayKey = 0;
-
-    [[nodiscard]] const JournalReportLine &first() const { return *lines.front(); }
 };
 
 class Builder
@@ -89,6 +102,9 @@ public:
     Builder(const JournalReportData &data, const JournalReportSpec &spec)
         : m_data(data), m_spec(spec), m_columns(spec.shownColumns()), m_needle(spec.search.trimmed().toLower())
     {
+        const auto at = std::find(m_columns.begin(), m_columns.end(), balance);
+        if (at != m_columns.end() && spec.kind == JournalReportKind::generalLedger)
+            m_balanceColumn = std::size_t(at - m_columns.begin());
     }
 
     JournalReport build()
@@ -106,6 +122,7 @@ public:
         case JournalReportKind::generalLedger: ledgerRows(); break;
         case JournalReportKind::accountActivity: activityRows(); break;
         }
+        fillDataRows();
         return {.spec = m_spec,
                 .columns = m_columns,
                 .rows = std::move(m_rows),
@@ -116,22 +133,48 @@ public:
 private:
     void collectEntries()
     {
-        std::vector<Entry> entries;
-        QHash<QString, std::size_t> positions;
-        positions.reserve(qsizetype(m_data.lines.size()));
-        for (const JournalReportLine &line : m_data.lines)
-            slot(entries, positions, line.entryId).lines.push_back(&line);
-        for (Entry &entry : entries) {
-            if (!entryPasses(entry.first()))
-                continue;
-            for (Line line : entry.lines) {
-                if (linePasses(*line))
-                    entry.kept.push_back(line);
+        // Lines by entry, entries in the order of their first line: the entry of each line,
+        // then one pass that places every line in its entry's range.
+        std::vector<std::size_t> entryOfLine(m_data.lines.size());
+        std::vector<std::size_t> sizes;
+        Positions positions;
+        for (std::size_t at = 0; at < m_data.lines.size(); ++at) {
+            const JournalReportLine &line = m_data.lines[at];
+            // The lines of one entry usually arrive together.
+            if (at > 0 && m_data.lines[at - 1].entryId == line.entryId) {
+                entryOfLine[at] = entryOfLine[at - 1];
+            } else {
+                const auto [found, added] = positions.try_emplace(line.entryId, sizes.size());
+                if (added)
+                    sizes.push_back(0);
+                entryOfLine[at] = found->second;
             }
-            if (entry.kept.empty())
+            ++sizes[entryOfLine[at]];
+        }
+        std::vector<std::size_t> next(sizes.size());
+        for (std::size_t entry = 1; entry < sizes.size(); ++entry)
+            next[entry] = next[entry - 1] + sizes[entry - 1];
+        Lines byEntry(m_data.lines.size());
+        for (std::size_t at = 0; at < m_data.lines.size(); ++at)
+            byEntry[next[entryOfLine[at]]++] = &m_data.lines[at];
+
+        m_kept.reserve(byEntry.size()); // never grows, so the entries' spans stay valid
+        std::size_t begin = 0;
+        for (const std::size_t size : sizes) {
+            const std::span<const Line> lines(byEntry.data() + begin, size);
+            begin += size;
+            if (!entryPasses(*lines.front()))
                 continue;
-            entry.dayKey = dayKey(entry.first().date);
-            m_entries.push_back(std::move(entry));
+            const std::size_t keptBegin = m_kept.size();
+            for (Line line : lines) {
+                if (linePasses(*line))
+                    m_kept.push_back(line);
+            }
+            if (m_kept.size() == keptBegin)
+                continue;
+            m_entries.push_back({.first = lines.front(),
+                                 .kept = std::span<const Line>(m_kept.data() + keptBegin, m_kept.size() - keptBegin),
+                                 .dayKey = dayKey(lines.front()->date)});
         }
     }
 
@@ -169,7 +212,7 @@ private:
             break;
         case JournalSort::number:
             std::stable_sort(m_entries.begin(), m_entries.end(),
-                             [](const Entry &a, const Entry &b) { return a.first().number < b.first().number; });
+                             [](const Entry &a, const Entry &b) { return a.first->number < b.first->number; });
             break;
         }
     }
@@ -214,16 +257,34 @@ private:
         return cells;
     }
 
+    // The row of one line, holding only its balance for now: fillDataRows() writes the rest.
     void dataRow(const JournalReportLine &line, std::optional<qint64> balanceAfter = std::nullopt)
     {
-        std::vector<ReportCell> cells;
-        cells.reserve(m_columns.size());
-        for (JournalColumn column : m_columns)
-            cells.push_back(column == balance && balanceAfter ? ReportCell(*balanceAfter) : cell(column, line));
-        m_rows.push_back({.kind = ReportRowKind::data,
-                          .cells = std::move(cells),
-                          .dimmed = line.isReversed || line.isReversal,
-                          .entryId = line.entryId});
+        ReportRow row{.kind = ReportRowKind::data, .cells = std::vector<ReportCell>(m_columns.size())};
+        if (balanceAfter && m_balanceColumn != kNone)
+            row.cells[m_balanceColumn] = *balanceAfter;
+        if (m_rowOfLine.empty())
+            m_rowOfLine.assign(m_data.lines.size(), kNone);
+        m_rowOfLine[std::size_t(&line - m_data.lines.data())] = m_rows.size();
+        m_rows.push_back(std::move(row));
+    }
+
+    // Copies the lines' texts into their rows in the order the lines lie in memory: rows run in
+    // report order, which jumps all over the data, and every text copied touches its line.
+    void fillDataRows()
+    {
+        for (std::size_t at = 0; at < m_rowOfLine.size(); ++at) {
+            if (m_rowOfLine[at] == kNone)
+                continue;
+            const JournalReportLine &line = m_data.lines[at];
+            ReportRow &row = m_rows[m_rowOfLine[at]];
+            for (std::size_t column = 0; column < m_columns.size(); ++column) {
+                if (column != m_balanceColumn)
+                    row.cells[column] = cell(m_columns[column], line);
+            }
+            row.dimmed = line.isReversed || line.isReversal;
+            row.entryId = line.entryId;
+        }
     }
 
     void labelRow(ReportRowKind kind, QString text, std::vector<ReportCell> cells = {})
@@ -274,7 +335,7 @@ private:
     void groupedRows()
     {
         std::vector<Group> groups;
-        QHash<QString, std::size_t> positions;
+        std::unordered_map<QString, std::size_t, TextHash> positions;
         for (Line line : m_lines) {
             QString key = groupKey(*line);
             Group &group = slot(groups, positions, key);
@@ -284,6 +345,7 @@ private:
             }
             group.lines.push_back(line);
         }
+        m_rows.reserve(m_lines.size() + 2 * groups.size() + 1);
         if (m_spec.grouping == DetailGrouping::account)
             std::stable_sort(groups.begin(), groups.end(), [](const Group &a, const Group &b) { return a.key < b.key; });
         for (const Group &group : groups) {
@@ -349,14 +411,37 @@ private:
         return natural(type, position.debit, position.credit);
     }
 
+    // Numbers the accounts of the data's lines in the order of first use, in one pass over the
+    // lines as they lie in memory, so that the reports find a line's account without hashing.
+    void indexAccounts()
+    {
+        m_accountOfLine.resize(m_data.lines.size());
+        for (std::size_t at = 0; at < m_data.lines.size(); ++at) {
+            const auto [found, added] = m_accountPositions.try_emplace(m_data.lines[at].accountId, m_accountCount);
+            if (added)
+                ++m_accountCount;
+            m_accountOfLine[at] = found->second;
+        }
+    }
+
+    [[nodiscard]] std::size_t accountOf(Line line) const { return m_accountOfLine[std::size_t(line - m_data.lines.data())]; }
+
     void ledgerRows()
     {
+        indexAccounts();
         std::vector<Lines> groups;
-        QHash<QString, std::size_t> positions;
-        for (Line line : m_lines)
-            slot(groups, positions, line->accountId).push_back(line);
+        std::vector<std::size_t> groupOfAccount(m_accountCount, kNone);
+        for (Line line : m_lines) {
+            std::size_t &group = groupOfAccount[accountOf(line)];
+            if (group == kNone) {
+                group = groups.size();
+                groups.emplace_back();
+            }
+            groups[group].push_back(line);
+        }
         std::stable_sort(groups.begin(), groups.end(),
                          [](const Lines &a, const Lines &b) { return a.front()->accountCode < b.front()->accountCode; });
+        m_rows.reserve(m_lines.size() + 3 * groups.size() + 1);
         const QHash<QString, DebitCredit> openings = openingsById();
         std::vector<qint64> balances;
         for (const Lines &group : groups) {
@@ -388,14 +473,14 @@ private:
             qint64 debits = 0;
             qint64 credits = 0;
         };
-        std::vector<Activity> accounts;
-        QHash<QString, std::size_t> positions;
+        indexAccounts();
+        std::vector<Activity> accounts(m_accountCount);
         for (const JournalReportLine &line : m_data.lines)
-            slot(accounts, positions, line.accountId).info = &line;
+            accounts[accountOf(&line)].info = &line;
         // Positions in `accounts`: those with kept lines first, then the others asked for.
         std::vector<std::size_t> listed;
         for (Line line : m_lines) {
-            const std::size_t at = positions.value(line->accountId);
+            const std::size_t at = accountOf(line);
             Activity &activity = accounts[at];
             if (!activity.listed) {
                 activity.listed = true;
@@ -405,10 +490,10 @@ private:
             activity.credits += line->credit;
         }
         const auto addKnown = [&](const QString &accountId) {
-            const auto known = positions.constFind(accountId);
-            if (known != positions.constEnd() && !accounts[*known].listed) {
-                accounts[*known].listed = true;
-                listed.push_back(*known);
+            const auto known = m_accountPositions.find(accountId);
+            if (known != m_accountPositions.end() && !accounts[known->second].listed) {
+                accounts[known->second].listed = true;
+                listed.push_back(known->second);
             }
         };
         if (m_spec.accountIds.empty()) {
@@ -458,6 +543,14 @@ private:
     const JournalReportSpec &m_spec;
     const std::vector<JournalColumn> m_columns;
     const QString m_needle;
+    // Where the general ledger's balance cell sits, if it is shown.
+    std::size_t m_balanceColumn = kNone;
+    // The data row of each line, kNone for lines without one.
+    std::vector<std::size_t> m_rowOfLine;
+    Positions m_accountPositions;
+    std::vector<std::size_t> m_accountOfLine;
+    std::size_t m_accountCount = 0;
+    Lines m_kept;
     std::vector<Entry> m_entries;
     Lines m_lines;
     std::vector<ReportRow> m_rows;
