@@ -7,6 +7,8 @@
 // of its name (documents(), payments() ...), made on first use with this client.
 #include "accounting/src/data/remote/books_api.h"
 #include "accounting/src/services/books_backup.h"
+#include "accounting/src/services/report_service.h"
+#include "accounting/src/services/service_slot.h"
 #include "accounting/src/session/accounting_session.h"
 
 #include <QCoro/QCoroTask>
@@ -31,6 +33,8 @@ public:
     [[nodiscard]] BooksApi &api() const { return *m_api; }
     [[nodiscard]] const AccountingSession &session() const { return m_session; }
 
+    [[nodiscard]] ReportService &reports() { return m_reports.get(*m_api); }
+
     // Closes the client: its socket, streams and HTTP client.
     [[nodiscard]] QCoro::Task<> close() const;
 
@@ -53,6 +57,7 @@ private:
     std::shared_ptr<BooksApi> m_api;
     AccountingSession m_session;
     bool m_crossOrgRestoreAllowed = false;
+    ServiceSlot<ReportService> m_reports;
 };
 
 } // namespace oz::accounting
