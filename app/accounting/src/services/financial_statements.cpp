@@ -191,8 +191,7 @@ CashForecastWeek CashForecastWeek::fromJson(const tk::Json &json)
 MonthSales MonthSales::fromJson(const tk::Json &json)
 {
     ReportObject object(json, "MonthSales");
-    const QDate start = object.date("start");
-    MonthSales month{.span = DateSpan(start, object.date("end"))};
+    MonthSales month{.span = object.startToEnd()};
     month.revenue = object.integer("revenue");
     month.costOfSales = object.integer("costOfSales");
     month.expenses = object.integer("expenses");

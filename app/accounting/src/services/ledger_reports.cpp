@@ -102,12 +102,10 @@ MonthTotals MonthTotals::fromJson(const tk::Json &json)
 {
     MonthTotals month{PeriodTotals::fromJson(json)};
     ReportObject object(json, "MonthTotals");
-    const QDate start = object.date("start");
-    month.span = DateSpan(start, object.date("end"));
+    month.span = object.startToEnd();
     month.partial = object.optionalBoolean("partial").value_or(false);
     month.projects = object.integer("projects");
-    if (object.optionalValue("yearEarlier"))
-        month.yearEarlier = object.nested("yearEarlier", &PeriodTotals::fromJson);
+    month.yearEarlier = object.optionalNested("yearEarlier", &PeriodTotals::fromJson);
     return month;
 }
 
@@ -126,8 +124,7 @@ MonthlyComparison MonthlyComparison::fromJson(const tk::Json &json)
     MonthlyComparison comparison{.fiscalYearStartMonth = int(object.integer("fiscalYearStartMonth")),
                                  .span = fiscalYearOf(first, first.month())};
     comparison.years = object.list("years", [](const tk::Json &day) { return reportDate(day, "MonthlyComparison.years"); });
-    if (object.optionalValue("monthBefore"))
-        comparison.monthBefore = object.nested("monthBefore", &PeriodTotals::fromJson);
+    comparison.monthBefore = object.optionalNested("monthBefore", &PeriodTotals::fromJson);
     comparison.months = object.list("months", &MonthTotals::fromJson);
     return comparison;
 }
@@ -135,8 +132,7 @@ MonthlyComparison MonthlyComparison::fromJson(const tk::Json &json)
 YearTotals YearTotals::fromJson(const tk::Json &json)
 {
     ReportObject object(json, "YearTotals");
-    const QDate start = object.date("start");
-    YearTotals year{.span = DateSpan(start, object.date("end"))};
+    YearTotals year{.span = object.startToEnd()};
     year.revenue = object.integer("revenue");
     year.costOfSales = object.integer("costOfSales");
     year.expenses = object.integer("expenses");

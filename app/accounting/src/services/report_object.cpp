@@ -25,6 +25,14 @@ qint64 integerOf(const tk::Json &json)
 
 ReportObject::ReportObject(const tk::Json &json, const char *record) : m_object(json, record), m_record(record) {}
 
+template<class T>
+std::optional<T> ReportObject::ifPresent(std::string_view key, T (ReportObject::*read)(std::string_view))
+{
+    if (!optionalValue(key))
+        return std::nullopt;
+    return (this->*read)(key);
+}
+
 template<class Read>
 auto ReportObject::read(std::string_view key, Read &&convert)
 {
@@ -59,9 +67,7 @@ qint64 ReportObject::integer(std::string_view key)
 
 std::optional<qint64> ReportObject::optionalInteger(std::string_view key)
 {
-    if (!optionalValue(key))
-        return std::nullopt;
-    return integer(key);
+    return ifPresent(key, &ReportObject::integer);
 }
 
 double ReportObject::real(std::string_view key)
@@ -84,9 +90,7 @@ QString ReportObject::text(std::string_view key)
 
 std::optional<QString> ReportObject::optionalText(std::string_view key)
 {
-    if (!optionalValue(key))
-        return std::nullopt;
-    return text(key);
+    return ifPresent(key, &ReportObject::text);
 }
 
 bool ReportObject::boolean(std::string_view key)
@@ -100,9 +104,7 @@ bool ReportObject::boolean(std::string_view key)
 
 std::optional<bool> ReportObject::optionalBoolean(std::string_view key)
 {
-    if (!optionalValue(key))
-        return std::nullopt;
-    return boolean(key);
+    return ifPresent(key, &ReportObject::boolean);
 }
 
 QDate ReportObject::date(std::string_view key)
@@ -112,18 +114,18 @@ QDate ReportObject::date(std::string_view key)
 
 DateSpan ReportObject::span(std::string_view key)
 {
-    return nested(key, [](const tk::Json &json) {
-        ReportObject span(json, "span");
-        const QDate start = span.date("start");
-        return DateSpan(start, span.date("end"));
-    });
+    return nested(key, [](const tk::Json &json) { return ReportObject(json, "span").startToEnd(); });
+}
+
+DateSpan ReportObject::startToEnd()
+{
+    const QDate start = date("start");
+    return DateSpan(start, date("end"));
 }
 
 std::optional<DateSpan> ReportObject::optionalSpan(std::string_view key)
 {
-    if (!optionalValue(key))
-        return std::nullopt;
-    return span(key);
+    return ifPresent(key, &ReportObject::span);
 }
 
 void ReportObject::fail(std::string_view key, const std::string &problem) const

@@ -45,6 +45,8 @@ public:
     [[nodiscard]] QDate date(std::string_view key);
     [[nodiscard]] DateSpan span(std::string_view key);
     [[nodiscard]] std::optional<DateSpan> optionalSpan(std::string_view key);
+    // The span of this object's own "start" and "end" dates.
+    [[nodiscard]] DateSpan startToEnd();
 
     // An enumeration value by its exact name.
     template<NamedEnum E>
@@ -87,6 +89,15 @@ public:
         }
     }
 
+    // The same, or none when the key is missing or null.
+    template<class Decode>
+    [[nodiscard]] auto optionalNested(std::string_view key, Decode &&decode) -> std::optional<decltype(decode(tk::Json()))>
+    {
+        if (!optionalValue(key))
+            return std::nullopt;
+        return nested(key, decode);
+    }
+
     // The list under the key, each entry read by `decode(const tk::Json &)`.
     template<class Decode>
     [[nodiscard]] auto list(std::string_view key, Decode &&decode)
@@ -114,6 +125,9 @@ public:
     }
 
 private:
+    // `read` of the key, or none when it is missing or null.
+    template<class T>
+    [[nodiscard]] std::optional<T> ifPresent(std::string_view key, T (ReportObject::*read)(std::string_view));
     template<class Read>
     [[nodiscard]] auto read(std::string_view key, Read &&convert);
 

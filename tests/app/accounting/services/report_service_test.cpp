@@ -249,6 +249,21 @@ TEST_F(ReportServiceTest, StatementsAddTheirTotals)
               (std::vector<CashForecastWeek>{{QDate(2025, 3, 3), 10, 4, 106}}));
 }
 
+TEST_F(ReportServiceTest, EmptyStatementsTotalZero)
+{
+    answer("reports.trialBalance", R"({"asOf":20250331,"rows":[]})");
+    const TrialBalance trial = run(reports().trialBalance(QDate(2025, 3, 31)));
+    EXPECT_EQ(trial.totalDebit(), 0);
+    EXPECT_EQ(trial.totalCredit(), 0);
+
+    answer("reports.cashFlow", R"({"span":{"start":20250301,"end":20250331},"openingCash":500,"closingCash":900,)"
+                               R"("operating":[],"investing":[],"financing":[]})");
+    const CashFlowStatement flow = run(reports().cashFlow(kMarch));
+    EXPECT_EQ((std::vector<qint64>{flow.netOperating(), flow.netInvesting(), flow.netFinancing(), flow.netChange()}),
+              (std::vector<qint64>{0, 0, 0, 0}));
+    EXPECT_EQ(flow.closingCash, 900);
+}
+
 TEST(PerSales, ExpressesAnAmountPerSliceOfSales)
 {
     const struct {
