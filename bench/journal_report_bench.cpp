@@ -2,7 +2,9 @@
 // journal lines over 500 accounts, with default columns and sort. Reports the time per report
 // and lines per second; the growth from 20k to 200k lines should be linear, or n log n where
 // entries are sorted (aim: under 200 ms for 200,000 lines).
-#include "accounting/src/domain/journal_report.h"
+// Before anything that declares oz::accounting::qHash(DateSpan): row_value.h's hashes of plain
+// values call qHash unqualified, and that declaration would hide Qt's.
+#include "accounting/src/services/ledger_reports.h"
 
 #include <benchmark/benchmark.h>
 
@@ -80,8 +82,56 @@ void AccountActivity(benchmark::State &state)
     buildReport(state, JournalReportKind::accountActivity);
 }
 
+// The reply of "reports.journalLines" for the same lines, as the server writes it.
+tk::Json replyOf(const JournalReportData &data)
+{
+    tk::Json lines = tk::Json::array();
+    for (const JournalReportLine &line : data.lines) {
+        lines.push_back({{"entryId", line.entryId.toStdString()},
+                         {"number", line.number.toStdString()},
+                         {"date", line.date.year() * 10000 + line.date.month() * 100 + line.date.day()},
+                         {"memo", line.memo.toStdString()},
+                         {"source", std::string(oz::nameOf(line.source))},
+                         {"status", "posted"},
+                         {"reversalOfId", nullptr},
+                         {"createdBy", line.createdBy->toStdString()},
+                         {"lineId", line.lineId.toStdString()},
+                         {"accountId", line.accountId.toStdString()},
+                         {"accountCode", line.accountCode.toStdString()},
+                         {"accountName", line.accountName.toStdString()},
+                         {"accountType", std::string(oz::nameOf(line.accountType))},
+                         {"description", line.description ? tk::Json(line.description->toStdString()) : tk::Json()},
+                         {"debitMinor", line.debit},
+                         {"creditMinor", line.credit},
+                         {"taxMinor", line.tax},
+                         {"contactId", nullptr},
+                         {"contactName", line.contactName ? tk::Json(line.contactName->toStdString()) : tk::Json()},
+                         {"projectId", nullptr},
+                         {"projectCode", nullptr},
+                         {"projectName", nullptr},
+                         {"taxCode", nullptr}});
+    }
+    tk::Json openings = tk::Json::object();
+    for (const auto &[accountId, position] : data.openings)
+        openings[accountId.toStdString()] = {{"debit", position.debit}, {"credit", position.credit}};
+    return {{"span", {{"start", 20250101}, {"end", 20251231}}}, {"lines", std::move(lines)}, {"openings", std::move(openings)}};
+}
+
+// Decoding the parsed reply into the builder's data, the step before every report.
+void DecodeJournalLines(benchmark::State &state)
+{
+    const tk::Json reply = replyOf(dataOf(int(state.range(0))));
+    for (auto _ : state) {
+        JournalReportData data = journalReportDataOf(reply);
+        benchmark::DoNotOptimize(data.lines.data());
+    }
+    state.SetComplexityN(state.range(0));
+    state.counters["lines/s"] = benchmark::Counter(double(state.range(0)), benchmark::Counter::kIsIterationInvariantRate);
+}
+
 } // namespace
 
+BENCHMARK(DecodeJournalLines)->Arg(20'000)->Arg(200'000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 BENCHMARK(GeneralLedger)->Arg(20'000)->Arg(200'000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oNLogN);
 BENCHMARK(AccountActivity)->Arg(20'000)->Arg(200'000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oNLogN);
 

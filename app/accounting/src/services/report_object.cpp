@@ -1,6 +1,7 @@
 #include "accounting/src/services/report_object.h"
 
 #include "accounting/src/data/wire_serializer.h"
+#include "accounting/src/domain/dates.h"
 
 #include "core/wire/json_value.h"
 
@@ -19,6 +20,19 @@ qint64 integerOf(const tk::Json &json)
     if (json.is_number_float())
         return wireSerializer().readInteger(json);
     throw WireProblem{std::string("must be a number, got ") + jsonKindName(json)};
+}
+
+// A day key or ISO-8601 text, as the wire serializer reads it. A day key is turned into its day
+// directly: the serializer's way through a local date-time asks the time zone on every value,
+// which a reply of many thousand lines feels.
+QDate dayOf(const tk::Json &json)
+{
+    if (json.is_number_integer()) {
+        const qint64 key = integerOf(json);
+        if (key >= std::numeric_limits<int>::min() && key <= std::numeric_limits<int>::max())
+            return fromDayKey(int(key));
+    }
+    return wireSerializer().readDateTime(json).date();
 }
 
 } // namespace
@@ -109,7 +123,7 @@ std::optional<bool> ReportObject::optionalBoolean(std::string_view key)
 
 QDate ReportObject::date(std::string_view key)
 {
-    return read(key, [](const tk::Json &json) { return wireSerializer().readDateTime(json).date(); });
+    return read(key, dayOf);
 }
 
 DateSpan ReportObject::span(std::string_view key)
@@ -138,7 +152,7 @@ QDate reportDate(const tk::Json &json, const char *what)
     try {
         if (json.is_null())
             throw WireProblem{"must not be null"};
-        return wireSerializer().readDateTime(json).date();
+        return dayOf(json);
     } catch (const WireProblem &problem) {
         throw DecodeError(what, {}, problem.text);
     }

@@ -6,6 +6,13 @@
 #include "accounting/src/domain/dates.h"
 #include "accounting/src/services/report_object.h"
 
+#include "core/api/reply_decoding.h"
+
+#include <QCoro/QCoroFuture>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <memory>
+
 namespace oz::accounting {
 namespace {
 
@@ -17,6 +24,30 @@ QCoro::Task<Result> fetch(BooksApi &api, QString operation, tk::Json parameters,
     auto calling = api.call(std::move(operation), std::move(parameters));
     const tk::Json result = co_await calling;
     co_return decode(result);
+}
+
+// The same for replies that can run to many thousand lines: the decode runs on a worker thread,
+// so the GUI thread only receives the finished value. `decode` touches nothing but its argument.
+template<class Result, class Decode>
+QCoro::Task<Result> fetchLarge(BooksApi &api, QString operation, tk::Json parameters, Decode decode)
+{
+    auto calling = api.call(std::move(operation), std::move(parameters));
+    tk::Json result = co_await calling;
+    // QFuture keeps only QException failures, so the worker hands every failure back by value.
+    auto work = [result = std::move(result), decode]() {
+        auto outcome = std::make_shared<DecodedReply<Result>>();
+        try {
+            outcome->value.emplace(decode(result));
+        } catch (...) {
+            outcome->error = std::current_exception();
+        }
+        return outcome;
+    };
+    QFuture<std::shared_ptr<DecodedReply<Result>>> decoding = QtConcurrent::run(std::move(work));
+    const std::shared_ptr<DecodedReply<Result>> outcome = co_await decoding;
+    if (outcome->error)
+        std::rethrow_exception(outcome->error);
+    co_return std::move(*outcome->value);
 }
 
 template<class Record>
@@ -126,14 +157,14 @@ QCoro::Task<AccountLedger> ReportService::accountLedger(QString accountId, DateS
     tk::Json parameters = tk::Json::object();
     parameters["accountId"] = accountId.toStdString();
     parameters["span"] = spanArg(span);
-    return fetch<AccountLedger>(m_api, QStringLiteral("reports.accountLedger"), std::move(parameters),
-                                recordOf<AccountLedger>);
+    return fetchLarge<AccountLedger>(m_api, QStringLiteral("reports.accountLedger"), std::move(parameters),
+                                     recordOf<AccountLedger>);
 }
 
 QCoro::Task<JournalReportData> ReportService::journalLines(DateSpan span) const
 {
-    return fetch<JournalReportData>(m_api, QStringLiteral("reports.journalLines"), spanParameters(span),
-                                    journalReportDataOf);
+    return fetchLarge<JournalReportData>(m_api, QStringLiteral("reports.journalLines"), spanParameters(span),
+                                         journalReportDataOf);
 }
 
 QCoro::Task<std::vector<ProjectLedgerRow>> ReportService::projectLedger(QString projectId) const

@@ -2,8 +2,9 @@
 // The reports area of the books: statements, ledgers, ageing, comparisons and the journal lines
 // of the journal report. The server computes every figure; each operation sends one request
 // with its parameters (keys in a fixed order, every listed key sent, null included) and decodes
-// the reply into the report records. Books makes one, holding nothing but the client; a
-// failed call is the client's AccountingException, a reply of the wrong shape a DecodeError.
+// the reply into the report records (the journal lines and the account ledger, which grow with
+// the books, on a worker thread). Books makes one, holding nothing but the client; a failed
+// call is the client's AccountingException, a reply of the wrong shape a DecodeError.
 #include "accounting/src/data/schema/account.h"
 #include "accounting/src/domain/date_span.h"
 #include "accounting/src/domain/journal_report.h"
