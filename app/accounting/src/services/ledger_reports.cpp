@@ -131,12 +131,9 @@ MonthlyComparison MonthlyComparison::fromJson(const tk::Json &json)
 
 YearTotals YearTotals::fromJson(const tk::Json &json)
 {
+    YearTotals year{PeriodTotals::fromJson(json)};
     ReportObject object(json, "YearTotals");
-    YearTotals year{.span = object.startToEnd()};
-    year.revenue = object.integer("revenue");
-    year.costOfSales = object.integer("costOfSales");
-    year.expenses = object.integer("expenses");
-    year.net = object.integer("net");
+    year.span = object.startToEnd();
     year.projects = object.integer("projects");
     return year;
 }

@@ -131,12 +131,9 @@ struct MonthlyComparison {
     friend bool operator==(const MonthlyComparison &, const MonthlyComparison &) = default;
 };
 
-struct YearTotals {
+// One fiscal year of the yearly comparison: its totals under the keys of PeriodTotals.
+struct YearTotals : PeriodTotals {
     DateSpan span{QDate(), QDate()};
-    qint64 revenue = 0;
-    qint64 costOfSales = 0;
-    qint64 expenses = 0;
-    qint64 net = 0;
     qint64 projects = 0;
 
     [[nodiscard]] static YearTotals fromJson(const tk::Json &json);

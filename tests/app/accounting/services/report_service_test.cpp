@@ -169,7 +169,9 @@ TEST_F(ReportServiceTest, EveryOperationSendsItsParametersInOrder)
          R"({"projectsOnly":false,"fiscalYear":null})",
          R"({"fiscalYear":20240401,"fiscalYearStartMonth":4,"years":[],"monthBefore":null,"months":[]})"},
         {"reports.yearlyComparison", [](ReportService &s) { return discarded(s.yearlyComparison(false, true)); },
-         R"({"projectsOnly":false,"samePeriod":true})", R"({"fiscalYearStartMonth":1,"years":[]})"},
+         R"({"projectsOnly":false,"samePeriod":true})",
+         R"({"fiscalYearStartMonth":1,"years":[{"start":20240101,"end":20241231,"revenue":5,"costOfSales":1,)"
+         R"("expenses":1,"net":3,"projects":2}]})"},
     };
     for (const auto &row : cases) {
         SCOPED_TRACE(std::string(row.operation) + " " + row.body);
@@ -290,8 +292,9 @@ TEST(FiscalYearLabel, NamesTheStartYearAndTheNext)
         const MonthlyComparison comparison{.fiscalYearStartMonth = row.startMonth};
         EXPECT_EQ(comparison.yearLabel(QDate(row.year, row.startMonth, 1)), row.expected);
         const YearlyComparison years{.fiscalYearStartMonth = row.startMonth};
-        EXPECT_EQ(years.labelOf({.span = DateSpan(QDate(row.year, row.startMonth, 1), QDate(row.year + 1, 1, 1))}),
-                  row.expected);
+        YearTotals year;
+        year.span = DateSpan(QDate(row.year, row.startMonth, 1), QDate(row.year + 1, 1, 1));
+        EXPECT_EQ(years.labelOf(year), row.expected);
     }
 }
 
@@ -390,6 +393,16 @@ TEST_F(ReportServiceTest, LedgersAndComparisonsDecode)
     EXPECT_TRUE(months.months[1].partial);
     EXPECT_EQ(months.months[1].yearEarlier, (PeriodTotals{8, 1, 1, 6}));
     EXPECT_EQ(months.yearLabel(months.years[1]), "2024/25");
+
+    answer("reports.yearlyComparison",
+           R"({"fiscalYearStartMonth":7,"years":[{"start":20230701,"end":"2024-06-30","revenue":5.5,"costOfSales":1,)"
+           R"("expenses":1,"net":3,"projects":2}]})");
+    const YearlyComparison years = run(reports().yearlyComparison());
+    YearTotals year{{5, 1, 1, 3}};
+    year.span = DateSpan(QDate(2023, 7, 1), QDate(2024, 6, 30));
+    year.projects = 2;
+    EXPECT_EQ(years.years, std::vector<YearTotals>{year});
+    EXPECT_EQ(years.labelOf(years.years.at(0)), "2023/24");
 
     answer("reports.projectLedger", R"([{"date":20250301,"number":"JE-3","memo":"Vinyl","description":null,"account":)"
                                         + kAccount + R"(,"amount":-400}])");
