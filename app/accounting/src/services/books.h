@@ -13,6 +13,7 @@
 #include "accounting/src/services/document_service.h"
 #include "accounting/src/services/ledger_service.h"
 #include "accounting/src/services/payment_service.h"
+#include "accounting/src/services/report_service.h"
 #include "accounting/src/services/service_slot.h"
 #include "accounting/src/services/settings_service.h"
 #include "accounting/src/session/accounting_session.h"
@@ -46,6 +47,7 @@ public:
     [[nodiscard]] BankingService &banking() { return m_banking.get(*m_api); }
     [[nodiscard]] ChartService &chart() { return m_chart.get(*m_api); }
     [[nodiscard]] AuditService &audit() { return m_audit.get(*m_api); }
+    [[nodiscard]] ReportService &reports() { return m_reports.get(*m_api); }
 
     // Closes the client: its socket, streams and HTTP client.
     [[nodiscard]] QCoro::Task<> close() const;
@@ -76,6 +78,7 @@ private:
     ServiceSlot<BankingService> m_banking;
     ServiceSlot<ChartService> m_chart;
     ServiceSlot<AuditService> m_audit;
+    ServiceSlot<ReportService> m_reports;
 };
 
 } // namespace oz::accounting

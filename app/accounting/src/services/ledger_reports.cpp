@@ -1,0 +1,214 @@
+#include "accounting/src/services/ledger_reports.h"
+
+#include "accounting/src/domain/dates.h"
+#include "accounting/src/services/report_object.h"
+
+namespace oz::accounting {
+namespace {
+
+// An object whose every value is read by `decode`, keys in the reply's order.
+template<class Decode>
+auto keyedOf(const tk::Json &json, const char *what, Decode &&decode)
+{
+    if (!json.is_object())
+        throw DecodeError(what, {}, std::string("must be an object, got ") + jsonKindName(json));
+    KeyedValues<decltype(decode(json))> values;
+    values.reserve(json.size());
+    for (const auto &[key, value] : json.items()) {
+        try {
+            values.emplace_back(QString::fromStdString(key), decode(value));
+        } catch (const DecodeError &error) {
+            throw error.within(std::string(what) + "." + key);
+        }
+    }
+    return values;
+}
+
+Movement movementOf(const tk::Json &json)
+{
+    ReportObject object(json, "Movement");
+    const qint64 debit = object.integer("debit");
+    return {debit, object.integer("credit")};
+}
+
+} // namespace
+
+LedgerRow LedgerRow::fromJson(const tk::Json &json)
+{
+    ReportObject object(json, "LedgerRow");
+    LedgerRow row{.entryId = object.text("entryId")};
+    row.lineId = object.text("lineId");
+    row.date = object.date("date");
+    row.number = object.text("number");
+    row.memo = object.text("memo");
+    row.description = object.optionalText("description");
+    row.source = object.enumValue<JournalSource>("source");
+    row.sourceId = object.optionalText("sourceId");
+    row.contactName = object.optionalText("contactName");
+    row.debit = object.integer("debit");
+    row.credit = object.integer("credit");
+    row.balance = object.integer("balance");
+    row.reconciled = object.boolean("reconciled");
+    row.voided = object.boolean("voided");
+    return row;
+}
+
+AccountLedger AccountLedger::fromJson(const tk::Json &json)
+{
+    ReportObject object(json, "AccountLedger");
+    AccountLedger ledger{.account = object.row<Account>("account")};
+    (void)object.span("span");
+    ledger.opening = object.integer("opening");
+    ledger.rows = object.list("rows", &LedgerRow::fromJson);
+    return ledger;
+}
+
+ProjectLedgerRow ProjectLedgerRow::fromJson(const tk::Json &json)
+{
+    ReportObject object(json, "ProjectLedgerRow");
+    ProjectLedgerRow row{.date = object.date("date")};
+    row.number = object.text("number");
+    row.memo = object.text("memo");
+    (void)object.optionalText("description");
+    row.account = object.row<Account>("account");
+    row.amount = object.integer("amount");
+    return row;
+}
+
+AgedRow AgedRow::fromJson(const tk::Json &json)
+{
+    ReportObject object(json, "AgedRow");
+    AgedRow row{.contactId = object.text("contactId")};
+    row.contactName = object.text("contactName");
+    const tk::Json &buckets = object.value("buckets");
+    if (!buckets.is_array() || buckets.size() < kBucketCount)
+        object.fail("buckets", "must be a list of at least five numbers");
+    for (std::size_t at = 0; at < kBucketCount; ++at)
+        row.buckets[at] = truncatedInteger(buckets[at], "AgedRow.buckets");
+    return row;
+}
+
+PeriodTotals PeriodTotals::fromJson(const tk::Json &json)
+{
+    ReportObject object(json, "PeriodTotals");
+    PeriodTotals totals{.revenue = object.integer("revenue")};
+    totals.costOfSales = object.integer("costOfSales");
+    totals.expenses = object.integer("expenses");
+    totals.net = object.integer("net");
+    return totals;
+}
+
+MonthTotals MonthTotals::fromJson(const tk::Json &json)
+{
+    MonthTotals month{PeriodTotals::fromJson(json)};
+    ReportObject object(json, "MonthTotals");
+    month.span = object.startToEnd();
+    month.partial = object.optionalBoolean("partial").value_or(false);
+    month.projects = object.integer("projects");
+    month.yearEarlier = object.optionalNested("yearEarlier", &PeriodTotals::fromJson);
+    return month;
+}
+
+QString fiscalYearLabel(QDate firstDay, int fiscalYearStartMonth)
+{
+    const int year = firstDay.year();
+    if (fiscalYearStartMonth == 1)
+        return QString::number(year);
+    return QString::number(year) + QLatin1Char('/') + QStringLiteral("%1").arg((year + 1) % 100, 2, 10, QLatin1Char('0'));
+}
+
+MonthlyComparison MonthlyComparison::fromJson(const tk::Json &json)
+{
+    ReportObject object(json, "MonthlyComparison");
+    const QDate first = object.date("fiscalYear");
+    MonthlyComparison comparison{.fiscalYearStartMonth = int(object.integer("fiscalYearStartMonth")),
+                                 .span = fiscalYearOf(first, first.month())};
+    comparison.years = object.list("years", [](const tk::Json &day) { return reportDate(day, "MonthlyComparison.years"); });
+    comparison.monthBefore = object.optionalNested("monthBefore", &PeriodTotals::fromJson);
+    comparison.months = object.list("months", &MonthTotals::fromJson);
+    return comparison;
+}
+
+YearTotals YearTotals::fromJson(const tk::Json &json)
+{
+    YearTotals year{PeriodTotals::fromJson(json)};
+    ReportObject object(json, "YearTotals");
+    year.span = object.startToEnd();
+    year.projects = object.integer("projects");
+    return year;
+}
+
+YearlyComparison YearlyComparison::fromJson(const tk::Json &json)
+{
+    ReportObject object(json, "YearlyComparison");
+    YearlyComparison comparison{.fiscalYearStartMonth = int(object.integer("fiscalYearStartMonth"))};
+    comparison.years = object.list("years", &YearTotals::fromJson);
+    return comparison;
+}
+
+std::optional<double> ProjectFinancials::margin() const
+{
+    if (revenue == 0)
+        return std::nullopt;
+    return double(profit()) / double(revenue) * 100.0;
+}
+
+ProjectFinancials ProjectFinancials::fromJson(const tk::Json &json)
+{
+    ReportObject object(json, "ProjectFinancials");
+    ProjectFinancials financials{.project = object.row<Project>("project")};
+    financials.revenue = object.integer("revenue");
+    financials.costOfSales = object.integer("costOfSales");
+    financials.expenses = object.integer("expenses");
+    return financials;
+}
+
+KeyedValues<Movement> movementsOf(const tk::Json &json)
+{
+    return keyedOf(json, "movements", movementOf);
+}
+
+KeyedValues<ProjectFinancials> projectFinancialsOf(const tk::Json &json)
+{
+    return keyedOf(json, "projectFinancials", &ProjectFinancials::fromJson);
+}
+
+JournalReportLine journalReportLineOf(const tk::Json &json)
+{
+    ReportObject object(json, "JournalReportLine");
+    JournalReportLine line{.entryId = object.text("entryId")};
+    line.number = object.text("number");
+    line.date = object.date("date");
+    line.memo = object.text("memo");
+    line.source = object.enumValue<JournalSource>("source");
+    line.isReversed = object.text("status") == QLatin1String("voided");
+    line.isReversal = object.optionalText("reversalOfId").has_value();
+    line.createdBy = object.optionalText("createdBy");
+    line.lineId = object.text("lineId");
+    line.accountId = object.text("accountId");
+    line.accountCode = object.text("accountCode");
+    line.accountName = object.text("accountName");
+    line.accountType = object.enumValue<AccountType>("accountType");
+    line.description = object.optionalText("description");
+    line.debit = object.integer("debitMinor");
+    line.credit = object.integer("creditMinor");
+    line.tax = object.integer("taxMinor");
+    line.contactId = object.optionalText("contactId");
+    line.contactName = object.optionalText("contactName");
+    line.projectId = object.optionalText("projectId");
+    line.projectCode = object.optionalText("projectCode");
+    line.projectName = object.optionalText("projectName");
+    line.taxCode = object.optionalText("taxCode");
+    return line;
+}
+
+JournalReportData journalReportDataOf(const tk::Json &json)
+{
+    ReportObject object(json, "JournalReportData");
+    (void)object.span("span");
+    JournalReportData data{.lines = object.list("lines", journalReportLineOf)};
+    data.openings = object.nested("openings", [](const tk::Json &openings) { return keyedOf(openings, "openings", movementOf); });
+    return data;
+}
+
+} // namespace oz::accounting
