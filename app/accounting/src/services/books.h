@@ -7,6 +7,12 @@
 // of its name (documents(), payments() ...), made on first use with this client.
 #include "accounting/src/data/remote/books_api.h"
 #include "accounting/src/services/books_backup.h"
+#include "accounting/src/services/catalog_service.h"
+#include "accounting/src/services/inventory_service.h"
+#include "accounting/src/services/pricing_service.h"
+#include "accounting/src/services/purchasing_service.h"
+#include "accounting/src/services/quote_service.h"
+#include "accounting/src/services/service_slot.h"
 #include "accounting/src/session/accounting_session.h"
 
 #include <QCoro/QCoroTask>
@@ -31,6 +37,12 @@ public:
     [[nodiscard]] BooksApi &api() const { return *m_api; }
     [[nodiscard]] const AccountingSession &session() const { return m_session; }
 
+    [[nodiscard]] InventoryService &inventory() { return m_inventory.get(*m_api); }
+    [[nodiscard]] PurchasingService &purchasing() { return m_purchasing.get(*m_api); }
+    [[nodiscard]] QuoteService &quotes() { return m_quotes.get(*m_api); }
+    [[nodiscard]] CatalogService &catalog() { return m_catalog.get(*m_api); }
+    [[nodiscard]] PricingService &pricing() { return m_pricing.get(*m_api); }
+
     // Closes the client: its socket, streams and HTTP client.
     [[nodiscard]] QCoro::Task<> close() const;
 
@@ -53,6 +65,11 @@ private:
     std::shared_ptr<BooksApi> m_api;
     AccountingSession m_session;
     bool m_crossOrgRestoreAllowed = false;
+    ServiceSlot<InventoryService> m_inventory;
+    ServiceSlot<PurchasingService> m_purchasing;
+    ServiceSlot<QuoteService> m_quotes;
+    ServiceSlot<CatalogService> m_catalog;
+    ServiceSlot<PricingService> m_pricing;
 };
 
 } // namespace oz::accounting
