@@ -6,6 +6,7 @@
 #include "accounting/src/data/schema/contact_price.h"
 #include "accounting/src/data/schema/price_list.h"
 #include "accounting/src/data/schema/price_list_item.h"
+#include "accounting/src/services/price_list_input.h"
 #include "accounting/src/services/price_quote.h"
 
 #include <QCoro/QCoroTask>
@@ -17,18 +18,6 @@
 namespace oz::accounting {
 
 class BooksApi;
-
-// A price list as its dialog saves it. A new list has no id and is active; an existing one
-// keeps the isActive it was loaded with, so editing an inactive list does not reactivate it.
-struct PriceListInput {
-    std::optional<QString> id;
-    QString name;
-    std::optional<QString> description;
-    double adjustmentPercent{}; // 0 for none
-    bool isActive = true;
-
-    friend bool operator==(const PriceListInput &, const PriceListInput &) = default;
-};
 
 class PricingService final
 {
