@@ -1,7 +1,6 @@
 #include "accounting/src/services/quote_service.h"
 
-#include "accounting/src/data/remote/books_api.h"
-#include "accounting/src/data/wire_records.h"
+#include "accounting/src/services/books_call.h"
 
 #include "core/wire/json_writer.h"
 
@@ -9,49 +8,38 @@ namespace oz::accounting {
 
 QCoro::Task<std::vector<Quote>> QuoteService::list() const
 {
-    auto calling = m_api.call(QStringLiteral("quotes.list"));
-    const tk::Json result = co_await calling;
-    co_return recordsOf<Quote>(result, "quotes");
+    return callFor(m_api, QStringLiteral("quotes.list"), tk::Json::object(),
+                   [](const tk::Json &result) { return recordsOf<Quote>(result, "quotes"); });
 }
 
 QCoro::Task<QuoteBundle> QuoteService::load(QString id) const
 {
-    auto calling = m_api.call(QStringLiteral("quotes.load"), idArg(id));
-    const tk::Json result = co_await calling;
-    co_return QuoteBundle::fromJson(result);
+    return callFor(m_api, QStringLiteral("quotes.load"), idArg(id), &QuoteBundle::fromJson);
 }
 
 QCoro::Task<QString> QuoteService::save(QuoteInput quote) const
 {
-    auto calling = m_api.call(QStringLiteral("quotes.save"), JsonWriter().add("quote", quote).take());
-    const tk::Json result = co_await calling;
-    co_return savedIdOf(result, "quotes.save");
+    return callForId(m_api, QStringLiteral("quotes.save"), JsonWriter().add("quote", quote).take());
 }
 
 QCoro::Task<> QuoteService::deleteQuote(QString id) const
 {
-    auto calling = m_api.call(QStringLiteral("quotes.delete"), idArg(id));
-    co_await calling;
+    return callForNothing(m_api, QStringLiteral("quotes.delete"), idArg(id));
 }
 
 QCoro::Task<> QuoteService::setStatus(QString id, QuoteStatus status) const
 {
-    auto calling = m_api.call(QStringLiteral("quotes.setStatus"), JsonWriter().add("id", id).add("status", status).take());
-    co_await calling;
+    return callForNothing(m_api, QStringLiteral("quotes.setStatus"), JsonWriter().add("id", id).add("status", status).take());
 }
 
 QCoro::Task<QString> QuoteService::duplicate(QString id) const
 {
-    auto calling = m_api.call(QStringLiteral("quotes.duplicate"), idArg(id));
-    const tk::Json result = co_await calling;
-    co_return savedIdOf(result, "quotes.duplicate");
+    return callForId(m_api, QStringLiteral("quotes.duplicate"), idArg(id));
 }
 
 QCoro::Task<QString> QuoteService::createInvoice(QString id) const
 {
-    auto calling = m_api.call(QStringLiteral("quotes.createInvoice"), idArg(id));
-    const tk::Json result = co_await calling;
-    co_return savedIdOf(result, "quotes.createInvoice");
+    return callForId(m_api, QStringLiteral("quotes.createInvoice"), idArg(id));
 }
 
 } // namespace oz::accounting
