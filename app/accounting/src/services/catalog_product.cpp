@@ -23,7 +23,7 @@ tk::Json CatalogParam::toJson() const
 CatalogProduct CatalogProduct::fromJson(const tk::JsonNode &json)
 {
     const JsonReader r(json, "CatalogProduct");
-    // Carried for the product screens; checked so that a reply of another shape is noticed.
+    // Sent with every product but not kept here; checked so that a reply of another shape fails.
     r.check<QString>("code");
     r.checkOptional<QString>("unit");
     r.checkOptional<bool>("isActive");

@@ -25,29 +25,29 @@ std::optional<QuoteKind> quoteKindOf(const std::optional<tk::JsonNode> &wire)
 Quote Quote::fromJson(const tk::JsonNode &json)
 {
     const JsonReader r(json, "Quote");
-    // Carried for the server's own use; checked so that a reply of another shape is noticed.
+    // Sent with every quote but not kept here; checked so that a reply of another shape fails.
     r.checkOptional<QString>("workspaceProjectId");
     r.checkOptional<QString>("supersedesId");
     r.checkOptional<double>("discountPercent");
     return Quote{.id = r.required<QString>("id"),
-                .number = r.required<QString>("number"),
-                .contactId = r.optional<QString>("contactId"),
-                .date = r.required<WireDateTime>("date").value,
-                .expiryDate = optionalDateTimeAt(r, "expiryDate"),
-                .status = r.required<QuoteStatus>("status"),
-                .projectId = r.optional<QString>("projectId"),
-                .reference = r.optional<QString>("reference"),
-                .notes = r.optional<QString>("notes"),
-                .terms = r.optional<QString>("terms"),
-                .subtotalMinor = r.required<TruncatedInteger>("subtotalMinor").value,
-                .taxMinor = r.required<TruncatedInteger>("taxMinor").value,
-                .totalMinor = r.required<TruncatedInteger>("totalMinor").value,
-                .invoiceDocumentId = r.optional<QString>("invoiceDocumentId"),
-                .createdBy = r.optional<QString>("createdBy"),
-                .createdAt = r.required<WireDateTime>("createdAt").value,
-                .kind = quoteKindOf(r.find("kind")),
-                .revision = r.defaulted<TruncatedInteger>("revision", {}).value,
-                .supersededById = r.optional<QString>("supersededById")};
+                 .number = r.required<QString>("number"),
+                 .contactId = r.optional<QString>("contactId"),
+                 .date = r.required<WireDateTime>("date").value,
+                 .expiryDate = optionalDateTimeAt(r, "expiryDate"),
+                 .status = r.required<QuoteStatus>("status"),
+                 .projectId = r.optional<QString>("projectId"),
+                 .reference = r.optional<QString>("reference"),
+                 .notes = r.optional<QString>("notes"),
+                 .terms = r.optional<QString>("terms"),
+                 .subtotalMinor = r.required<TruncatedInteger>("subtotalMinor").value,
+                 .taxMinor = r.required<TruncatedInteger>("taxMinor").value,
+                 .totalMinor = r.required<TruncatedInteger>("totalMinor").value,
+                 .invoiceDocumentId = r.optional<QString>("invoiceDocumentId"),
+                 .createdBy = r.optional<QString>("createdBy"),
+                 .createdAt = r.required<WireDateTime>("createdAt").value,
+                 .kind = quoteKindOf(r.find("kind")),
+                 .revision = r.defaulted<TruncatedInteger>("revision", {}).value,
+                 .supersededById = r.optional<QString>("supersededById")};
 }
 
 bool Quote::isExpired() const
