@@ -9,10 +9,15 @@
 #include "accounting/src/services/audit_service.h"
 #include "accounting/src/services/banking_service.h"
 #include "accounting/src/services/books_backup.h"
+#include "accounting/src/services/catalog_service.h"
 #include "accounting/src/services/chart_service.h"
 #include "accounting/src/services/document_service.h"
+#include "accounting/src/services/inventory_service.h"
 #include "accounting/src/services/ledger_service.h"
 #include "accounting/src/services/payment_service.h"
+#include "accounting/src/services/pricing_service.h"
+#include "accounting/src/services/purchasing_service.h"
+#include "accounting/src/services/quote_service.h"
 #include "accounting/src/services/report_service.h"
 #include "accounting/src/services/service_slot.h"
 #include "accounting/src/services/settings_service.h"
@@ -48,6 +53,11 @@ public:
     [[nodiscard]] ChartService &chart() { return m_chart.get(*m_api); }
     [[nodiscard]] AuditService &audit() { return m_audit.get(*m_api); }
     [[nodiscard]] ReportService &reports() { return m_reports.get(*m_api); }
+    [[nodiscard]] InventoryService &inventory() { return m_inventory.get(*m_api); }
+    [[nodiscard]] PurchasingService &purchasing() { return m_purchasing.get(*m_api); }
+    [[nodiscard]] QuoteService &quotes() { return m_quotes.get(*m_api); }
+    [[nodiscard]] CatalogService &catalog() { return m_catalog.get(*m_api); }
+    [[nodiscard]] PricingService &pricing() { return m_pricing.get(*m_api); }
 
     // Closes the client: its socket, streams and HTTP client.
     [[nodiscard]] QCoro::Task<> close() const;
@@ -79,6 +89,11 @@ private:
     ServiceSlot<ChartService> m_chart;
     ServiceSlot<AuditService> m_audit;
     ServiceSlot<ReportService> m_reports;
+    ServiceSlot<InventoryService> m_inventory;
+    ServiceSlot<PurchasingService> m_purchasing;
+    ServiceSlot<QuoteService> m_quotes;
+    ServiceSlot<CatalogService> m_catalog;
+    ServiceSlot<PricingService> m_pricing;
 };
 
 } // namespace oz::accounting

@@ -1,0 +1,49 @@
+#include "accounting/src/services/purchasing_service.h"
+
+#include "accounting/src/services/books_call.h"
+
+#include "core/wire/json_writer.h"
+
+namespace oz::accounting {
+
+QCoro::Task<std::vector<PurchaseOrder>> PurchasingService::list() const
+{
+    return callFor(m_api, QStringLiteral("purchasing.list"), tk::Json::object(),
+                   [](const tk::Json &result) { return recordsOf<PurchaseOrder>(result, "orders"); });
+}
+
+QCoro::Task<PurchaseOrderBundle> PurchasingService::load(QString id) const
+{
+    return callFor(m_api, QStringLiteral("purchasing.load"), idArg(id), &PurchaseOrderBundle::fromJson);
+}
+
+QCoro::Task<QString> PurchasingService::save(PurchaseOrderInput order) const
+{
+    return callForId(m_api, QStringLiteral("purchasing.save"), JsonWriter().add("order", order).take());
+}
+
+QCoro::Task<> PurchasingService::deleteOrder(QString id) const
+{
+    return callForNothing(m_api, QStringLiteral("purchasing.delete"), idArg(id));
+}
+
+QCoro::Task<> PurchasingService::voidOrder(QString id) const
+{
+    return callForNothing(m_api, QStringLiteral("purchasing.voidOrder"), idArg(id));
+}
+
+QCoro::Task<> PurchasingService::receive(QString id, ReceivedQuantities received) const
+{
+    tk::Json lines = tk::Json::array();
+    for (const auto &[lineId, quantity] : received)
+        lines.push_back(JsonWriter().add("lineId", lineId).add("quantity", quantity).take());
+    return callForNothing(m_api, QStringLiteral("purchasing.receive"),
+                          JsonWriter().add("id", id).addWire("received", std::move(lines)).take());
+}
+
+QCoro::Task<QString> PurchasingService::createBill(QString id) const
+{
+    return callForId(m_api, QStringLiteral("purchasing.createBill"), idArg(id));
+}
+
+} // namespace oz::accounting
