@@ -57,11 +57,13 @@ std::optional<int> ScanCheck::lineIndex() const
 {
     if (!field.startsWith(kLinePrefix))
         return std::nullopt;
-    const QStringView digits = QStringView(field).mid(kLinePrefix.size());
+    // Only an integer as written, without blanks or a plus sign, names a line.
+    const QStringView rest = QStringView(field).mid(kLinePrefix.size());
+    const QStringView digits = rest.startsWith(QLatin1Char('-')) ? rest.mid(1) : rest;
     if (digits.isEmpty() || !std::all_of(digits.begin(), digits.end(), [](QChar c) { return c.isDigit(); }))
         return std::nullopt;
     bool ok = false;
-    const int position = digits.toInt(&ok);
+    const int position = rest.toInt(&ok);
     return ok ? std::optional(position) : std::nullopt;
 }
 
