@@ -58,7 +58,8 @@ BillScan BillScanService::fromRelay(const tk::Json &payload)
 {
     const JsonReader reader(payload, "relayed scan");
     std::vector<ScanUpload> pages = reader.optionalList("files", &relayedUploadOf);
-    return reader.decodeWith("result", [&pages](const tk::Json &result) { return BillScan::fromJson(result, std::move(pages)); });
+    return reader.decodeWith("result",
+                             [&pages](const tk::Json &result) { return BillScan::fromJson(result, std::move(pages)); });
 }
 
 } // namespace oz::accounting

@@ -89,7 +89,8 @@ QCoro::Task<QString> BudgetService::create(QString name, int fiscalYear) const
 
 QCoro::Task<> BudgetService::rename(QString id, QString name) const
 {
-    auto calling = m_api.call(QStringLiteral("budgets.rename"), {{"id", id.toStdString()}, {"name", name.toStdString()}});
+    tk::Json parameters = {{"id", id.toStdString()}, {"name", name.toStdString()}};
+    auto calling = m_api.call(QStringLiteral("budgets.rename"), std::move(parameters));
     co_await calling;
 }
 

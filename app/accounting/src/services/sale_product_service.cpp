@@ -8,7 +8,8 @@ namespace oz::accounting {
 QCoro::Task<std::vector<SaleProduct>> SaleProductService::list() const
 {
     auto calling = m_api.call(QStringLiteral("saleProducts.list"));
-    co_return recordsOf(co_await calling, "sale products", [](const tk::Json &entry) { return SaleProduct::fromJson(entry); });
+    co_return recordsOf(co_await calling, "sale products",
+                        [](const tk::Json &entry) { return SaleProduct::fromJson(entry); });
 }
 
 QCoro::Task<QString> SaleProductService::nextCode() const

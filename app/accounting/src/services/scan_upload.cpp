@@ -27,7 +27,8 @@ ScanUpload ScanUpload::fromFile(const QString &path)
     const std::optional<QString> mimeType = mimeTypeFor(name);
     if (!mimeType)
         throw AccountingException(name + QStringLiteral(" is not a PDF or image."));
-    const QString tooLarge = name + QStringLiteral(" is larger than %1 MB and can't be scanned.").arg(kMaxFileBytes >> 20);
+    const QString tooLarge =
+        name + QStringLiteral(" is larger than %1 MB and can't be scanned.").arg(kMaxFileBytes / (1024 * 1024));
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw AccountingException(name + QStringLiteral(" couldn't be read."));

@@ -83,7 +83,8 @@ VatReturnResult VatReturnResult::fromJson(const tk::Json &json)
 QCoro::Task<std::vector<TaxPeriod>> TaxService::periods(int back) const
 {
     auto calling = m_api.call(QStringLiteral("tax.periods"), {{"back", back}});
-    co_return recordsOf(co_await calling, "tax periods", [](const tk::Json &entry) { return TaxPeriod::fromJson(entry); });
+    co_return recordsOf(co_await calling, "tax periods",
+                        [](const tk::Json &entry) { return TaxPeriod::fromJson(entry); });
 }
 
 QCoro::Task<std::vector<TaxTransaction>> TaxService::transactions(DateSpan span) const

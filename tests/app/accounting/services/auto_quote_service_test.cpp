@@ -26,7 +26,10 @@ TEST_F(AutoQuoteServiceTest, GenerateSendsItsKeysInOrderWithBlanksAsNull)
          R"({"workspaceProjectId":"wp-1","taskIds":[12],"transportPreset":null,"reference":null,)"
          R"("discountPercent":0.0,"contactId":null})"},
         {"a preset, a reference to trim and a discount",
-         {.workspaceProjectId = "wp-2", .taskIds = {}, .transportPreset = "van", .reference = " PO-4411 ",
+         {.workspaceProjectId = "wp-2",
+          .taskIds = {},
+          .transportPreset = "van",
+          .reference = " PO-4411 ",
           .discountPercent = 7.5},
          R"({"workspaceProjectId":"wp-2","taskIds":[],"transportPreset":"van","reference":"PO-4411",)"
          R"("discountPercent":7.5,"contactId":null})"},
@@ -54,9 +57,13 @@ TEST_F(AutoQuoteServiceTest, GenerateResultsReadWhatWasQuotedAndWhatWasSkipped)
          {.quoteId = "q2", .kind = "add_on", .skipped = {{.name = "Window decal", .reason = "No product"}}}},
         {"no skipped list", R"({"quoteId":"q3","kind":"main"})", "DecodeError", {}},
         {"a skipped task id that is text",
-         R"({"quoteId":null,"kind":null,"skipped":[{"taskId":"31","name":"n","reason":"r"}]})", "DecodeError", {}},
+         R"({"quoteId":null,"kind":null,"skipped":[{"taskId":"31","name":"n","reason":"r"}]})",
+         "DecodeError",
+         {}},
         {"a skipped task without its reason",
-         R"({"quoteId":null,"kind":null,"skipped":[{"taskId":31,"name":"n"}]})", "DecodeError", {}},
+         R"({"quoteId":null,"kind":null,"skipped":[{"taskId":31,"name":"n"}]})",
+         "DecodeError",
+         {}},
         {"a list in place of the map", "[]", "DecodeError", {}},
     };
     const GenerateRequest request{.workspaceProjectId = "wp-1", .taskIds = {31}};
@@ -82,8 +89,8 @@ TEST_F(AutoQuoteServiceTest, LineTasksAreKeyedByLineWithTheLaterEntryWinning)
 
     answer("autoQuotes.lineTasks", "[]");
     EXPECT_TRUE(waitForTask(autoQuotes.lineTasks("q1")).isEmpty());
-    for (const char *bad : {R"([{"lineId":"l1","taskIds":["1"],"changed":true}])", R"([{"lineId":"l1","changed":true}])",
-                            R"([{"lineId":7,"taskIds":[],"changed":true}])"}) {
+    for (const char *bad : {R"([{"lineId":"l1","taskIds":["1"],"changed":true}])",
+                            R"([{"lineId":"l1","changed":true}])", R"([{"lineId":7,"taskIds":[],"changed":true}])"}) {
         answer("autoQuotes.lineTasks", bad);
         EXPECT_EQ(outcomeOf(autoQuotes.lineTasks("q1")), "DecodeError") << bad;
     }
@@ -102,7 +109,8 @@ TEST_F(AutoQuoteServiceTest, ListsReadPresetsProjectsAndUncoveredTasks)
     const std::vector<QuotableProject> projects = waitForTask(books.autoQuotes().projects());
     const std::vector<UncoveredTask> tasks = waitForTask(books.autoQuotes().uncovered("wp-1"));
 
-    EXPECT_EQ(presets, (std::vector<TransportPreset>{{"van", "Van delivery", 15000}, {"quote", "Quoted on request", {}}}));
+    EXPECT_EQ(presets,
+              (std::vector<TransportPreset>{{"van", "Van delivery", 15000}, {"quote", "Quoted on request", {}}}));
     EXPECT_EQ(projects, (std::vector<QuotableProject>{{"wp-1", "Mall signage", "c1", "Mall Co", 4, 1}}));
     EXPECT_EQ(tasks, (std::vector<UncoveredTask>{{12, "Banner", true, {}}, {15, "Totem", false, "No size"}}));
     EXPECT_EQ(sentBody("autoQuotes.transportPresets"), "{}");

@@ -44,9 +44,9 @@ protected:
 TEST(ScanUploadMimeType, FollowsTheLastExtensionInAnyCase)
 {
     const std::vector<std::pair<const char *, std::optional<QString>>> cases = {
-        {"x.PDF", "application/pdf"}, {"x.jpeg", "image/jpeg"}, {"x.JPG", "image/jpeg"}, {"a.b.png", "image/png"},
-        {"scan.webp", "image/webp"},  {"x.heic", std::nullopt},  {"pdf", "application/pdf"}, {"x.png.txt", std::nullopt},
-        {"x.", std::nullopt},
+        {"x.PDF", "application/pdf"}, {"x.jpeg", "image/jpeg"},    {"x.JPG", "image/jpeg"},
+        {"a.b.png", "image/png"},     {"scan.webp", "image/webp"}, {"x.heic", std::nullopt},
+        {"pdf", "application/pdf"},   {"x.png.txt", std::nullopt}, {"x.", std::nullopt},
     };
     for (const auto &[name, mimeType] : cases)
         EXPECT_EQ(ScanUpload::mimeTypeFor(name), mimeType) << name;
@@ -55,8 +55,16 @@ TEST(ScanUploadMimeType, FollowsTheLastExtensionInAnyCase)
 TEST(ScanCheckLineIndex, ReadsOnlyAWholeNumberAfterTheLinePrefix)
 {
     const std::vector<std::pair<const char *, std::optional<int>>> cases = {
-        {"line:3", 3},           {"line:0", 0},           {"line:abc", std::nullopt}, {"line:", std::nullopt},
-        {"line:3a", std::nullopt}, {"line: 3", std::nullopt}, {"line:+3", std::nullopt}, {"line:-1", -1}, {"total", std::nullopt},  {"Line:3", std::nullopt},
+        {"line:3", 3},
+        {"line:0", 0},
+        {"line:abc", std::nullopt},
+        {"line:", std::nullopt},
+        {"line:3a", std::nullopt},
+        {"line: 3", std::nullopt},
+        {"line:+3", std::nullopt},
+        {"line:-1", -1},
+        {"total", std::nullopt},
+        {"Line:3", std::nullopt},
     };
     for (const auto &[field, index] : cases)
         EXPECT_EQ((ScanCheck{.field = field, .level = ScanCheckLevel::info}.lineIndex()), index) << field;
@@ -105,9 +113,15 @@ TEST_F(BillScanServiceTest, ScanSendsTypesAndDataOnlyAndReadsTheReading)
         .contactId = "c7",
         .issueDate = QDate(2025, 3, 5),
         .reference = "B-991",
-        .lines = {{.description = "Vinyl", .quantity = 2, .unitPriceMinor = 1500, .accountId = "a-stock",
+        .lines = {{.description = "Vinyl",
+                   .quantity = 2,
+                   .unitPriceMinor = 1500,
+                   .accountId = "a-stock",
                    .taxCodeId = "t-sr"},
-                  {.description = "Delivery", .quantity = 1, .unitPriceMinor = 500, .discountPercent = 10,
+                  {.description = "Delivery",
+                   .quantity = 1,
+                   .unitPriceMinor = 500,
+                   .discountPercent = 10,
                    .accountId = "a-freight"}},
         .supplier = {.name = "Roll Supplies", .email = "ap@rolls.example"},
         .checks = {{"line:1", ScanCheckLevel::warning, "Discount not on the bill"},
@@ -124,8 +138,8 @@ TEST_F(BillScanServiceTest, ScanSendsTypesAndDataOnlyAndReadsTheReading)
 
 TEST_F(BillScanServiceTest, ScanAndSendRelaysNamedFilesAndCountsTheComputersReached)
 {
-    for (const auto &[delivered, count] : std::vector<std::pair<const char *, qint64>>{
-             {R"("delivered":2,)", 2}, {R"("delivered":null,)", 0}, {"", 0}}) {
+    for (const auto &[delivered, count] :
+         std::vector<std::pair<const char *, qint64>>{{R"("delivered":2,)", 2}, {R"("delivered":null,)", 0}, {"", 0}}) {
         scanReply = QByteArray("{") + delivered + R"("result":)" + kReading + "}";
 
         const SentScan sent = waitForTask(books.billScan().scanAndSend(uploads));
@@ -151,7 +165,8 @@ TEST_F(BillScanServiceTest, ARelayedPayloadRebuildsItsPages)
         {"null files", R"("files":null,)", std::vector<ScanUpload>{}},
         {"a file without a name",
          R"("files":[{"mimeType":"image/png","data":"iVBO"},{"name":"p2.jpg","mimeType":"image/jpeg","data":"/9g="}],)",
-         std::vector<ScanUpload>{{"Page", "image/png", QByteArray::fromBase64("iVBO")}, {"p2.jpg", "image/jpeg", "\xff\xd8"}}},
+         std::vector<ScanUpload>{{"Page", "image/png", QByteArray::fromBase64("iVBO")},
+                                 {"p2.jpg", "image/jpeg", "\xff\xd8"}}},
         {"bad Base64", R"("files":[{"mimeType":"image/png","data":"%%%"}],)", std::nullopt},
         {"a file without its type", R"("files":[{"name":"p","data":"iVBO"}],)", std::nullopt},
         {"files that are a map", R"("files":{},)", std::nullopt},

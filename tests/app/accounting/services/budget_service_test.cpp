@@ -31,7 +31,8 @@ TEST_F(BudgetServiceTest, SetAmountsNeedsExactlyTwelveMonthsBeforeAnythingIsSent
     EXPECT_EQ(server.requestCount(), 0);
 
     EXPECT_EQ(outcomeOf(books.budgets().setAmounts("b1", "a1", std::vector<qint64>(12, 0))), "ok");
-    EXPECT_EQ(sentBody("budgets.setAmounts"), R"({"budgetId":"b1","accountId":"a1","months":[0,0,0,0,0,0,0,0,0,0,0,0]})");
+    EXPECT_EQ(sentBody("budgets.setAmounts"),
+              R"({"budgetId":"b1","accountId":"a1","months":[0,0,0,0,0,0,0,0,0,0,0,0]})");
 }
 
 TEST(BudgetVariance, FavoursMoreIncomeAndLessSpendingAgainstTheBudgetsSize)
@@ -63,9 +64,9 @@ TEST(BudgetVariance, FavoursMoreIncomeAndLessSpendingAgainstTheBudgetsSize)
 
 TEST_F(BudgetServiceTest, VersusActualSendsTheMonthRangeAndReadsRowsInOrder)
 {
-    answer("budgets.versusActual", "[{\"account\":" + budgetAccountJson("income", "revenue") +
-                                       R"(,"budget":99.7,"actual":120}, {"account":)" +
-                                       budgetAccountJson("expense", "operatingExpense") + R"(,"budget":50,"actual":-0.5}])");
+    answer("budgets.versusActual",
+           "[{\"account\":" + budgetAccountJson("income", "revenue") + R"(,"budget":99.7,"actual":120}, {"account":)" +
+               budgetAccountJson("expense", "operatingExpense") + R"(,"budget":50,"actual":-0.5}])");
 
     const std::vector<BudgetVsActualRow> rows = waitForTask(books.budgets().versusActual("b1", 4, 4));
 
@@ -85,8 +86,7 @@ TEST_F(BudgetServiceTest, AmountsKeepTheServersOrderAndTruncateEveryMonth)
     const BudgetAmounts amounts = waitForTask(books.budgets().amounts("b1"));
 
     EXPECT_EQ(sentBody("budgets.amounts"), R"({"budgetId":"b1"})");
-    const BudgetAmounts expected = {
-        {"a9", {12, -3, 0}}, {"a1", {}}, {"a5", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}}};
+    const BudgetAmounts expected = {{"a9", {12, -3, 0}}, {"a1", {}}, {"a5", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}}};
     EXPECT_EQ(amounts, expected);
 }
 
@@ -128,7 +128,8 @@ TEST_F(BudgetServiceTest, RepliesOfAnotherShapeFailTheirCall)
     const auto versus = [](Books &b) { return outcomeOf(b.budgets().versusActual("b1", 0, 11)); };
     const QByteArray account = budgetAccountJson("income", "revenue");
     const std::vector<Case> cases = {
-        {"a new id that is a number", "budgets.create", "5", [](Books &b) { return outcomeOf(b.budgets().create("B", 2025)); }},
+        {"a new id that is a number", "budgets.create", "5",
+         [](Books &b) { return outcomeOf(b.budgets().create("B", 2025)); }},
         {"budgets that are a map", "budgets.list", "{}", [](Books &b) { return outcomeOf(b.budgets().list()); }},
         {"amounts that are a list", "budgets.amounts", "[[1]]", amounts},
         {"months that are a map", "budgets.amounts", R"({"a1":{"0":1}})", amounts},

@@ -8,11 +8,12 @@
 namespace oz::accounting::test {
 namespace {
 
-const char *const kClearPreview = R"({"total":10,)"
-                                  R"("free":[{"id":"c1","name":"Old Co","isActive":true,"projects":0},{"id":"c2","name":"Gone Ltd"}],)"
-                                  R"("inBooks":[{"id":"c3","name":"Mall Co","isActive":null},{"id":"c4","name":"Print Hub"},)"
-                                  R"({"id":"c5","name":"Sign World"}],)"
-                                  R"("onProjects":[{"id":"c6","name":"City Council","projects":2.0}]})";
+const char *const kClearPreview =
+    R"({"total":10,)"
+    R"("free":[{"id":"c1","name":"Old Co","isActive":true,"projects":0},{"id":"c2","name":"Gone Ltd"}],)"
+    R"("inBooks":[{"id":"c3","name":"Mall Co","isActive":null},{"id":"c4","name":"Print Hub"},)"
+    R"({"id":"c5","name":"Sign World"}],)"
+    R"("onProjects":[{"id":"c6","name":"City Council","projects":2.0}]})";
 
 class DirectoryServiceTest : public BooksServiceTest
 {
@@ -21,8 +22,9 @@ protected:
     {
         answer("transfer.export", R"({"contacts":[]})");
         answer("audit.backup", "null");
-        server.route("POST", "/accounting/clear-contacts",
-                     ScriptedReply::json(200, R"({"result":{"deleted":3,"archived":3,"kept":4,"unlinkedProjects":null}})"));
+        server.route(
+            "POST", "/accounting/clear-contacts",
+            ScriptedReply::json(200, R"({"result":{"deleted":3,"archived":3,"kept":4,"unlinkedProjects":null}})"));
     }
 
     [[nodiscard]] QStringList paths() const
@@ -34,8 +36,8 @@ protected:
     }
 
     oz::test::FakeHost host;
-    std::shared_ptr<Books> sharedBooks = std::make_shared<Books>(std::make_shared<BooksApi>(session.baseUrl, session.token),
-                                                                 session);
+    std::shared_ptr<Books> sharedBooks =
+        std::make_shared<Books>(std::make_shared<BooksApi>(session.baseUrl, session.token), session);
 };
 
 TEST_F(DirectoryServiceTest, SaveContactSendsEveryKeyInOrderAndNoPriceListForASupplier)
@@ -51,13 +53,22 @@ TEST_F(DirectoryServiceTest, SaveContactSendsEveryKeyInOrderAndNoPriceListForASu
          R"({"id":null,"kind":"customer","name":"Mall Co","email":"","phone":"","address":"","taxNumber":"",)"
          R"("paymentTermsDays":30,"priceListId":"pl-1","notes":"","isActive":true})"},
         {"a supplier that had a price list before its kind changed",
-         {.id = "c9", .kind = ContactKind::supplier, .name = "Roll Supplies", .email = "ap@rolls.example",
-          .phone = "+971 4 000", .address = "Dubai", .taxNumber = "100200300", .paymentTermsDays = 45,
-          .priceListId = "pl-1", .notes = "Net 45", .isActive = false},
+         {.id = "c9",
+          .kind = ContactKind::supplier,
+          .name = "Roll Supplies",
+          .email = "ap@rolls.example",
+          .phone = "+971 4 000",
+          .address = "Dubai",
+          .taxNumber = "100200300",
+          .paymentTermsDays = 45,
+          .priceListId = "pl-1",
+          .notes = "Net 45",
+          .isActive = false},
          R"({"id":"c9","kind":"supplier","name":"Roll Supplies","email":"ap@rolls.example","phone":"+971 4 000",)"
          R"("address":"Dubai","taxNumber":"100200300","paymentTermsDays":45,"priceListId":null,"notes":"Net 45",)"
          R"("isActive":false})"},
-        {"a contact that is both", {.kind = ContactKind::both, .name = "Partner", .priceListId = "pl-2"},
+        {"a contact that is both",
+         {.kind = ContactKind::both, .name = "Partner", .priceListId = "pl-2"},
          R"({"id":null,"kind":"both","name":"Partner","email":"","phone":"","address":"","taxNumber":"",)"
          R"("paymentTermsDays":30,"priceListId":"pl-2","notes":"","isActive":true})"},
     };
@@ -81,9 +92,17 @@ TEST_F(DirectoryServiceTest, SaveProjectSendsDatesAsDayKeysAndBlankTextsAsNull)
          R"({"id":null,"code":"PRJ-1","name":"Mall signage","contactIds":[],"status":"active","startDate":null,)"
          R"("endDate":null,"budgetRevenueMinor":0,"budgetCostMinor":0,"description":null,"reference":null})"},
         {"an edited project with everything",
-         {.id = "p1", .code = "PRJ-1", .name = "Mall signage", .contactIds = {"c1", "c2"}, .status = ProjectStatus::onHold,
-          .startDate = QDate(2025, 3, 1), .endDate = QDate(2025, 6, 30), .budgetRevenueMinor = 900000,
-          .budgetCostMinor = 400000, .description = " Phase 2 ", .reference = "PO-77"},
+         {.id = "p1",
+          .code = "PRJ-1",
+          .name = "Mall signage",
+          .contactIds = {"c1", "c2"},
+          .status = ProjectStatus::onHold,
+          .startDate = QDate(2025, 3, 1),
+          .endDate = QDate(2025, 6, 30),
+          .budgetRevenueMinor = 900000,
+          .budgetCostMinor = 400000,
+          .description = " Phase 2 ",
+          .reference = "PO-77"},
          R"({"id":"p1","code":"PRJ-1","name":"Mall signage","contactIds":["c1","c2"],"status":"onHold",)"
          R"("startDate":20250301,"endDate":20250630,"budgetRevenueMinor":900000,"budgetCostMinor":400000,)"
          R"("description":"Phase 2","reference":"PO-77"})"},
@@ -121,11 +140,14 @@ TEST_F(DirectoryServiceTest, TheExpectedOutcomeFollowsTheTwoChoices)
     }
 
     answer("directory.clearPreview", R"({"total":0,"free":[],"inBooks":[],"onProjects":[]})");
-    EXPECT_EQ(waitForTask(books.directory().clearPreview()).expectedOutcome(ContactsInBooks::archive, ContactsOnProjects::keep),
+    EXPECT_EQ(waitForTask(books.directory().clearPreview())
+                  .expectedOutcome(ContactsInBooks::archive, ContactsOnProjects::keep),
               ContactClearResult{});
-    for (const char *bad : {R"({"total":0,"free":[],"inBooks":[]})", R"({"total":0,"free":[{"id":1,"name":"x"}],"inBooks":[],"onProjects":[]})",
-                            R"({"total":0,"free":[{"id":"c1","name":"x","isActive":"yes"}],"inBooks":[],"onProjects":[]})",
-                            R"({"total":0,"free":[],"inBooks":[{"id":"c1","name":"x","projects":"2"}],"onProjects":[]})"}) {
+    for (const char *bad :
+         {R"({"total":0,"free":[],"inBooks":[]})",
+          R"({"total":0,"free":[{"id":1,"name":"x"}],"inBooks":[],"onProjects":[]})",
+          R"({"total":0,"free":[{"id":"c1","name":"x","isActive":"yes"}],"inBooks":[],"onProjects":[]})",
+          R"({"total":0,"free":[],"inBooks":[{"id":"c1","name":"x","projects":"2"}],"onProjects":[]})"}) {
         answer("directory.clearPreview", bad);
         EXPECT_EQ(outcomeOf(books.directory().clearPreview()), "DecodeError") << bad;
     }
@@ -172,8 +194,9 @@ TEST_F(DirectoryServiceTest, ListsReadRowsMembersAndProjectContacts)
                                  R"("isActive":true,"createdAt":20250101}])");
     answer("directory.projects", R"([{"id":"p1","code":"PRJ-1","name":"Mall signage","status":"active",)"
                                  R"("budgetRevenueMinor":0,"budgetCostMinor":0,"createdAt":20250101}])");
-    answer("directory.members", R"([{"id":"u1","name":"Dana Reyes","role":"admin","email":"dana@acme.example","color":"#336699"},)"
-                                R"({"id":"u2","name":"Sam","role":"production","email":"sam@acme.example"}])");
+    answer("directory.members",
+           R"([{"id":"u1","name":"Dana Reyes","role":"admin","email":"dana@acme.example","color":"#336699"},)"
+           R"({"id":"u2","name":"Sam","role":"production","email":"sam@acme.example"}])");
     answer("directory.projectContacts", R"({"p1":["c1","c2"]})");
     answer("directory.deleteContact", "null");
     answer("directory.deleteProject", "null");

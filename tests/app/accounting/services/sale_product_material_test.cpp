@@ -27,8 +27,15 @@ TEST_F(SaleProductMaterialTest, SavingSendsTheProductInItsKeyOrderAndReturnsCode
          R"({"product":{"id":null,"code":null,"name":"Banner","description":null,"unit":"m2","salePriceMinor":4500,)"
          R"("salesAccountId":null,"salesTaxCodeId":null,"isActive":true,"materials":[]}})"},
         {"an edited product with its bill of materials",
-         {.id = "sp1", .code = "  BAN-01 ", .name = "Banner", .description = "  Frontlit  ", .unit = "m2",
-          .salePriceMinor = 4500, .salesAccountId = "a-sales", .salesTaxCodeId = "t-sr", .isActive = false,
+         {.id = "sp1",
+          .code = "  BAN-01 ",
+          .name = "Banner",
+          .description = "  Frontlit  ",
+          .unit = "m2",
+          .salePriceMinor = 4500,
+          .salesAccountId = "a-sales",
+          .salesTaxCodeId = "t-sr",
+          .isActive = false,
           .materials = {{.productId = "p1", .quantity = 1.1}, {.productId = "p2", .quantity = 2}}},
          R"({"product":{"id":"sp1","code":"BAN-01","name":"Banner","description":"Frontlit","unit":"m2",)"
          R"("salePriceMinor":4500,"salesAccountId":"a-sales","salesTaxCodeId":"t-sr","isActive":false,)"
@@ -67,18 +74,26 @@ TEST_F(SaleProductMaterialTest, SaleProductsAndTheirMaterialsAreRead)
 
 TEST_F(SaleProductMaterialTest, UsageAsksForEveryTaskUpToTwoHundredAndReadsItsRecords)
 {
-    answer("materials.usage", QByteArray("[") + kUsageRow +
-                                  R"(,{"id":"u2","taskId":null,"taskName":"Deleted task","productId":"p2","sku":"INK",)"
-                                  R"("name":"Ink","unit":"ml","quantity":30,"createdAt":"2025-03-07T10:00:00+04:00"}])");
+    answer("materials.usage",
+           QByteArray("[") + kUsageRow +
+               R"(,{"id":"u2","taskId":null,"taskName":"Deleted task","productId":"p2","sku":"INK",)"
+               R"("name":"Ink","unit":"ml","quantity":30,"createdAt":"2025-03-07T10:00:00+04:00"}])");
 
     const std::vector<MaterialUsage> usage = waitForTask(books.materials().usage());
 
     EXPECT_EQ(sentBody("materials.usage"), R"({"taskId":null,"limit":200})");
     ASSERT_EQ(usage.size(), 2u);
-    EXPECT_EQ(usage[0], (MaterialUsage{.id = "u1", .taskId = 12, .taskName = "Banner", .sku = "VIN-01",
-                                       .name = "Vinyl roll", .unit = "m2", .quantity = 4.5, .costMinor = 2250,
-                                       .recordedBy = "Sam",
-                                       .createdAt = QDateTime(QDate(2025, 3, 7), QTime(9, 30), Qt::UTC).toLocalTime()}));
+    EXPECT_EQ(usage[0],
+              (MaterialUsage{.id = "u1",
+                             .taskId = 12,
+                             .taskName = "Banner",
+                             .sku = "VIN-01",
+                             .name = "Vinyl roll",
+                             .unit = "m2",
+                             .quantity = 4.5,
+                             .costMinor = 2250,
+                             .recordedBy = "Sam",
+                             .createdAt = QDateTime(QDate(2025, 3, 7), QTime(9, 30), Qt::UTC).toLocalTime()}));
     EXPECT_EQ(usage[0].createdAt.timeSpec(), Qt::LocalTime);
     EXPECT_EQ(usage[1].taskId, std::nullopt);
     EXPECT_EQ(usage[1].taskName, "Deleted task");
@@ -108,7 +123,8 @@ TEST_F(SaleProductMaterialTest, RecordsOfAnotherShapeFailTheirCall)
         {"usage notes that are a number", "materials.usage",
          "[" + QByteArray(usageRow).replace(R"("notes":null)", R"("notes":5)") + "]", usage},
         {"a sale product without its creation date", "saleProducts.list", "[" + productRow + "}]", products},
-        {"a sale product created on a boolean", "saleProducts.list", "[" + productRow + R"(,"createdAt":true}])", products},
+        {"a sale product created on a boolean", "saleProducts.list", "[" + productRow + R"(,"createdAt":true}])",
+         products},
         {"a material line without its order", "saleProducts.materials",
          R"([{"id":"m1","saleProductId":"sp1","productId":"p1","quantity":1}])",
          [](Books &b) { return outcomeOf(b.saleProducts().materials()); }},

@@ -51,7 +51,8 @@ TEST_F(TaxServiceTest, APeriodEndsAfterItsLastDayAndIsOverdueOnlyUnfiledAfterIts
 TEST_F(TaxServiceTest, PeriodsAskForSevenBackUnlessToldAndReadFiledReturns)
 {
     answer("tax.periods", QByteArray(R"([{"span":{"start":20250101,"end":"2025-03-31"},"dueDate":20250428,"filed":)") +
-                              kFiledReturnRow + R"(},{"span":{"start":20250401,"end":20250630},"dueDate":20250728,"filed":null}])");
+                              kFiledReturnRow +
+                              R"(},{"span":{"start":20250401,"end":20250630},"dueDate":20250728,"filed":null}])");
 
     const std::vector<TaxPeriod> periods = waitForTask(books.tax().periods());
     EXPECT_EQ(sentBody("tax.periods"), R"({"back":7})");
@@ -82,12 +83,13 @@ TEST_F(TaxServiceTest, AFiledReturnKeepsBoxesThatAreNotJsonThroughARoundTrip)
 
 TEST_F(TaxServiceTest, APreparedReturnReadsItsBoxesInOrder)
 {
-    answer("tax.prepare", R"({"lines":[)"
-                          R"({"box":"1a","label":"Standard rated supplies","net":30000,"tax":1500.0,"section":"Sales"},)"
-                          R"({"box":"note","label":"Figures in dirhams"},)"
-                          R"({"box":"8","label":"Totals","net":null,"tax":1500,"isTotal":true,"wholeUnits":null},)"
-                          R"({"box":"13","label":"Net due","tax":1100.9,"isTotal":false,"wholeUnits":true}],)"
-                          R"("outputTax":1500.0,"inputTax":400})");
+    answer("tax.prepare",
+           R"({"lines":[)"
+           R"({"box":"1a","label":"Standard rated supplies","net":30000,"tax":1500.0,"section":"Sales"},)"
+           R"({"box":"note","label":"Figures in dirhams"},)"
+           R"({"box":"8","label":"Totals","net":null,"tax":1500,"isTotal":true,"wholeUnits":null},)"
+           R"({"box":"13","label":"Net due","tax":1100.9,"isTotal":false,"wholeUnits":true}],)"
+           R"("outputTax":1500.0,"inputTax":400})");
 
     const VatReturnResult prepared = waitForTask(books.tax().prepare(firstQuarter));
 
@@ -112,8 +114,12 @@ TEST_F(TaxServiceTest, TransactionsAndPaymentsTravelByTheirKeys)
     const std::vector<TaxTransaction> transactions = waitForTask(books.tax().transactions(firstQuarter));
     EXPECT_EQ(outcomeOf(books.tax().recordPayment("tr1", "bank-1", QDate(2025, 4, 20))), "ok");
 
-    const std::vector<TaxTransaction> expected = {{.date = QDate(2025, 3, 5), .number = "INV-0001", .memo = "Banner",
-                                                   .taxCode = "SR", .direction = TaxDirection::sales, .net = 10000,
+    const std::vector<TaxTransaction> expected = {{.date = QDate(2025, 3, 5),
+                                                   .number = "INV-0001",
+                                                   .memo = "Banner",
+                                                   .taxCode = "SR",
+                                                   .direction = TaxDirection::sales,
+                                                   .net = 10000,
                                                    .tax = 500}};
     EXPECT_EQ(transactions, expected);
     EXPECT_EQ(sentBody("tax.transactions"), R"({"span":{"start":20250101,"end":20250331}})");
