@@ -59,8 +59,13 @@ qint64 wholeNumber(const JsonReader &reader, std::string_view key)
 
 qint64 wholeNumberOr(const JsonReader &reader, std::string_view key, qint64 fallback)
 {
+    return optionalWholeNumber(reader, key).value_or(fallback);
+}
+
+std::optional<qint64> optionalWholeNumber(const JsonReader &reader, std::string_view key)
+{
     if (!reader.has(key))
-        return fallback;
+        return std::nullopt;
     return wholeNumber(reader, key);
 }
 
@@ -72,6 +77,36 @@ QDate wireDay(const JsonReader &reader, std::string_view key)
     } catch (const WireProblem &problem) {
         reader.fail(key, problem.text);
     }
+}
+
+QByteArray base64Bytes(const JsonReader &reader, std::string_view key)
+{
+    const QByteArray text = reader.required<QString>(key).toLatin1();
+    auto decoded = QByteArray::fromBase64Encoding(text, QByteArray::AbortOnBase64DecodingErrors);
+    if (!decoded)
+        reader.fail(key, "is not valid Base64");
+    return std::move(*decoded);
+}
+
+TextListMap textListMapOf(const tk::Json &result, const char *what)
+{
+    if (!result.is_object())
+        throw DecodeError(what, {}, std::string("must be an object, got ") + jsonKindName(result));
+    TextListMap map;
+    map.reserve(qsizetype(result.size()));
+    for (const auto &[key, value] : result.items()) {
+        if (!value.is_array())
+            throw DecodeError(what, key, std::string("must be a list, got ") + jsonKindName(value));
+        QStringList ids;
+        ids.reserve(qsizetype(value.size()));
+        for (const tk::Json &id : value) {
+            if (!id.is_string())
+                throw DecodeError(what, key, std::string("must hold texts only, got ") + jsonKindName(id));
+            ids.append(QString::fromStdString(id.get<std::string>()));
+        }
+        map.insert(QString::fromStdString(key), std::move(ids));
+    }
+    return map;
 }
 
 } // namespace oz::accounting

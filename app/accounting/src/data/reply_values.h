@@ -13,9 +13,13 @@
 
 #include <toolkit/channels/json.h>
 
+#include <QByteArray>
 #include <QDate>
+#include <QHash>
 #include <QString>
+#include <QStringList>
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -31,7 +35,16 @@ namespace oz::accounting {
 [[nodiscard]] qint64 wholeNumber(const JsonReader &reader, std::string_view key);
 // Missing or null: `fallback`.
 [[nodiscard]] qint64 wholeNumberOr(const JsonReader &reader, std::string_view key, qint64 fallback);
+// Missing or null: none.
+[[nodiscard]] std::optional<qint64> optionalWholeNumber(const JsonReader &reader, std::string_view key);
 [[nodiscard]] QDate wireDay(const JsonReader &reader, std::string_view key);
+// Bytes sent as standard Base64 text with padding; other text fails.
+[[nodiscard]] QByteArray base64Bytes(const JsonReader &reader, std::string_view key);
+
+// Ids grouped under an id, such as the groups of each product: an object whose every value is a
+// list of texts. A key the reply leaves out has no ids.
+using TextListMap = QHash<QString, QStringList>;
+[[nodiscard]] TextListMap textListMapOf(const tk::Json &result, const char *what);
 
 // A result that must be a list, each entry read by `decode`; a failing entry reports its
 // position under `what`.

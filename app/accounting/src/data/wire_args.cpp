@@ -22,6 +22,20 @@ tk::Json optTextArg(const std::optional<QString> &text)
     return text ? tk::Json(text->toStdString()) : tk::Json(nullptr);
 }
 
+tk::Json textListArg(const QStringList &texts)
+{
+    tk::Json list = tk::Json::array();
+    for (const QString &text : texts)
+        list.push_back(text.toStdString());
+    return list;
+}
+
+tk::Json trimmedTextArg(const QString &text)
+{
+    const QString trimmed = text.trimmed();
+    return trimmed.isEmpty() ? tk::Json(nullptr) : tk::Json(trimmed.toStdString());
+}
+
 DoubleMap doubleMapOf(const tk::Json &json)
 {
     if (!json.is_object())

@@ -9,6 +9,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 #include <utility>
@@ -22,6 +23,10 @@ using DoubleMap = std::vector<std::pair<QString, double>>;
 [[nodiscard]] tk::Json optDayArg(const std::optional<QDate> &day);
 // A text or null.
 [[nodiscard]] tk::Json optTextArg(const std::optional<QString> &text);
+// A list of texts (ids), in order.
+[[nodiscard]] tk::Json textListArg(const QStringList &texts);
+// A text as typed, trimmed; null when nothing is left.
+[[nodiscard]] tk::Json trimmedTextArg(const QString &text);
 // Throws DecodeError unless the value is an object whose every value is a number.
 [[nodiscard]] DoubleMap doubleMapOf(const tk::Json &json);
 

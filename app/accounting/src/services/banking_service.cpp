@@ -3,6 +3,7 @@
 #include "accounting/src/data/remote/books_api.h"
 #include "accounting/src/data/reply_values.h"
 #include "accounting/src/data/row_decoding.h"
+#include "accounting/src/data/wire_args.h"
 #include "accounting/src/domain/dates.h"
 
 namespace oz::accounting {
@@ -55,14 +56,11 @@ QCoro::Task<JournalEntry> BankingService::transfer(QString fromAccountId, QStrin
 QCoro::Task<QString> BankingService::reconcile(QString accountId, QDate statementDate, qint64 statementBalanceMinor,
                                                QStringList lineIds) const
 {
-    tk::Json ids = tk::Json::array();
-    for (const QString &id : lineIds)
-        ids.push_back(id.toStdString());
     tk::Json parameters = {
         {"accountId", accountId.toStdString()},
         {"statementDate", dayKey(statementDate)},
         {"statementBalanceMinor", statementBalanceMinor},
-        {"lineIds", std::move(ids)},
+        {"lineIds", textListArg(lineIds)},
     };
     auto calling = m_api.call(QStringLiteral("banking.reconcile"), std::move(parameters));
     co_return textResult(co_await calling);

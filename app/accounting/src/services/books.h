@@ -7,20 +7,27 @@
 // of its name (documents(), payments() ...), made on first use with this client.
 #include "accounting/src/data/remote/books_api.h"
 #include "accounting/src/services/audit_service.h"
+#include "accounting/src/services/auto_quote_service.h"
 #include "accounting/src/services/banking_service.h"
+#include "accounting/src/services/bill_scan_service.h"
 #include "accounting/src/services/books_backup.h"
+#include "accounting/src/services/budget_service.h"
 #include "accounting/src/services/catalog_service.h"
 #include "accounting/src/services/chart_service.h"
+#include "accounting/src/services/directory_service.h"
 #include "accounting/src/services/document_service.h"
 #include "accounting/src/services/inventory_service.h"
 #include "accounting/src/services/ledger_service.h"
+#include "accounting/src/services/material_service.h"
 #include "accounting/src/services/payment_service.h"
 #include "accounting/src/services/pricing_service.h"
 #include "accounting/src/services/purchasing_service.h"
 #include "accounting/src/services/quote_service.h"
 #include "accounting/src/services/report_service.h"
+#include "accounting/src/services/sale_product_service.h"
 #include "accounting/src/services/service_slot.h"
 #include "accounting/src/services/settings_service.h"
+#include "accounting/src/services/tax_service.h"
 #include "accounting/src/session/accounting_session.h"
 
 #include <QCoro/QCoroTask>
@@ -58,6 +65,13 @@ public:
     [[nodiscard]] QuoteService &quotes() { return m_quotes.get(*m_api); }
     [[nodiscard]] CatalogService &catalog() { return m_catalog.get(*m_api); }
     [[nodiscard]] PricingService &pricing() { return m_pricing.get(*m_api); }
+    [[nodiscard]] TaxService &tax() { return m_tax.get(*m_api); }
+    [[nodiscard]] AutoQuoteService &autoQuotes() { return m_autoQuotes.get(*m_api); }
+    [[nodiscard]] SaleProductService &saleProducts() { return m_saleProducts.get(*m_api); }
+    [[nodiscard]] MaterialService &materials() { return m_materials.get(*m_api); }
+    [[nodiscard]] BillScanService &billScan() { return m_billScan.get(*m_api); }
+    [[nodiscard]] DirectoryService &directory() { return m_directory.get(*m_api); }
+    [[nodiscard]] BudgetService &budgets() { return m_budgets.get(*m_api); }
 
     // Closes the client: its socket, streams and HTTP client.
     [[nodiscard]] QCoro::Task<> close() const;
@@ -94,6 +108,13 @@ private:
     ServiceSlot<QuoteService> m_quotes;
     ServiceSlot<CatalogService> m_catalog;
     ServiceSlot<PricingService> m_pricing;
+    ServiceSlot<TaxService> m_tax;
+    ServiceSlot<AutoQuoteService> m_autoQuotes;
+    ServiceSlot<SaleProductService> m_saleProducts;
+    ServiceSlot<MaterialService> m_materials;
+    ServiceSlot<BillScanService> m_billScan;
+    ServiceSlot<DirectoryService> m_directory;
+    ServiceSlot<BudgetService> m_budgets;
 };
 
 } // namespace oz::accounting

@@ -7,12 +7,8 @@ namespace oz::accounting {
 CompanyLogo CompanyLogo::fromJson(const tk::Json &json)
 {
     const JsonReader reader(json, "CompanyLogo");
-    const QByteArray data = reader.required<QString>("data").toLatin1();
-    auto decoded = QByteArray::fromBase64Encoding(data, QByteArray::AbortOnBase64DecodingErrors);
-    if (!decoded)
-        reader.fail("data", "is not valid Base64");
     return {
-        .bytes = std::move(*decoded),
+        .bytes = base64Bytes(reader, "data"),
         .mimeType = reader.required<QString>("mimeType"),
         .width = reader.required<double>("width"),
         .height = reader.required<double>("height"),

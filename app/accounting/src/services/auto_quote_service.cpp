@@ -1,0 +1,141 @@
+#include "accounting/src/services/auto_quote_service.h"
+
+#include "accounting/src/data/remote/books_api.h"
+#include "accounting/src/data/reply_values.h"
+#include "accounting/src/data/wire_args.h"
+
+namespace oz::accounting {
+namespace {
+
+tk::Json quoteLineArgs(const QString &quoteId, const QString &lineId)
+{
+    return {{"quoteId", quoteId.toStdString()}, {"lineId", lineId.toStdString()}};
+}
+
+} // namespace
+
+TransportPreset TransportPreset::fromJson(const tk::Json &json)
+{
+    const JsonReader reader(json, "TransportPreset");
+    return {
+        .code = reader.required<QString>("code"),
+        .label = reader.required<QString>("label"),
+        .amountMinor = optionalWholeNumber(reader, "amountMinor"),
+    };
+}
+
+QuotableProject QuotableProject::fromJson(const tk::Json &json)
+{
+    const JsonReader reader(json, "QuotableProject");
+    return {
+        .id = reader.required<QString>("id"),
+        .name = reader.required<QString>("name"),
+        .clientId = reader.optional<QString>("clientId"),
+        .clientName = reader.optional<QString>("clientName"),
+        .uncovered = wholeNumber(reader, "uncovered"),
+        .withoutProduct = wholeNumber(reader, "withoutProduct"),
+    };
+}
+
+UncoveredTask UncoveredTask::fromJson(const tk::Json &json)
+{
+    const JsonReader reader(json, "UncoveredTask");
+    return {
+        .taskId = wholeNumber(reader, "taskId"),
+        .name = reader.required<QString>("name"),
+        .ready = reader.required<bool>("ready"),
+        .reason = reader.optional<QString>("reason"),
+    };
+}
+
+SkippedTask SkippedTask::fromJson(const tk::Json &json)
+{
+    const JsonReader reader(json, "SkippedTask");
+    (void)wholeNumber(reader, "taskId");
+    return {.name = reader.required<QString>("name"), .reason = reader.required<QString>("reason")};
+}
+
+GenerateResult GenerateResult::fromJson(const tk::Json &json)
+{
+    const JsonReader reader(json, "GenerateResult");
+    return {
+        .quoteId = reader.optional<QString>("quoteId"),
+        .kind = reader.optional<QString>("kind"),
+        .skipped = reader.list("skipped", [](const tk::Json &entry) { return SkippedTask::fromJson(entry); }),
+    };
+}
+
+tk::Json GenerateRequest::toJson() const
+{
+    return {
+        {"workspaceProjectId", workspaceProjectId.toStdString()},
+        {"taskIds", taskIds},
+        {"transportPreset", optTextArg(transportPreset)},
+        {"reference", trimmedTextArg(reference)},
+        {"discountPercent", discountPercent},
+        // Generated quotes take the project's client; the key is part of the operation all the same.
+        {"contactId", nullptr},
+    };
+}
+
+QCoro::Task<std::vector<TransportPreset>> AutoQuoteService::transportPresets() const
+{
+    auto calling = m_api.call(QStringLiteral("autoQuotes.transportPresets"));
+    co_return recordsOf(co_await calling, "transport presets",
+                        [](const tk::Json &entry) { return TransportPreset::fromJson(entry); });
+}
+
+QCoro::Task<std::vector<QuotableProject>> AutoQuoteService::projects() const
+{
+    auto calling = m_api.call(QStringLiteral("autoQuotes.projects"));
+    co_return recordsOf(co_await calling, "quotable projects",
+                        [](const tk::Json &entry) { return QuotableProject::fromJson(entry); });
+}
+
+QCoro::Task<std::vector<UncoveredTask>> AutoQuoteService::uncovered(QString workspaceProjectId) const
+{
+    auto calling = m_api.call(QStringLiteral("autoQuotes.uncovered"),
+                              {{"workspaceProjectId", workspaceProjectId.toStdString()}});
+    co_return recordsOf(co_await calling, "uncovered tasks",
+                        [](const tk::Json &entry) { return UncoveredTask::fromJson(entry); });
+}
+
+QCoro::Task<GenerateResult> AutoQuoteService::generate(GenerateRequest request) const
+{
+    auto calling = m_api.call(QStringLiteral("autoQuotes.generate"), request.toJson());
+    co_return GenerateResult::fromJson(co_await calling);
+}
+
+QCoro::Task<QHash<QString, LineTasks>> AutoQuoteService::lineTasks(QString quoteId) const
+{
+    auto calling = m_api.call(QStringLiteral("autoQuotes.lineTasks"), {{"quoteId", quoteId.toStdString()}});
+    const auto entries = recordsOf(co_await calling, "line tasks", [](const tk::Json &entry) {
+        const JsonReader reader(entry, "LineTasks");
+        (void)reader.values<double>("taskIds");
+        return std::pair(reader.required<QString>("lineId"), LineTasks{.changed = reader.required<bool>("changed")});
+    });
+    QHash<QString, LineTasks> byLine;
+    for (const auto &[lineId, tasks] : entries)
+        byLine.insert(lineId, tasks);
+    co_return byLine;
+}
+
+QCoro::Task<> AutoQuoteService::markReviewed(QString quoteId, QString lineId) const
+{
+    auto calling = m_api.call(QStringLiteral("autoQuotes.markReviewed"), quoteLineArgs(quoteId, lineId));
+    co_await calling;
+}
+
+QCoro::Task<> AutoQuoteService::refreshLine(QString quoteId, QString lineId) const
+{
+    auto calling = m_api.call(QStringLiteral("autoQuotes.refreshLine"), quoteLineArgs(quoteId, lineId));
+    co_await calling;
+}
+
+QCoro::Task<QString> AutoQuoteService::newRevision(QString quoteId) const
+{
+    auto calling = m_api.call(QStringLiteral("autoQuotes.newRevision"), {{"quoteId", quoteId.toStdString()}});
+    co_return textResult(co_await calling);
+}
+
+} // namespace oz::accounting

@@ -1,0 +1,116 @@
+#include "accounting/src/services/directory_service.h"
+
+#include "accounting/src/data/remote/books_api.h"
+#include "accounting/src/data/row_decoding.h"
+#include "accounting/src/data/wire_args.h"
+
+namespace oz::accounting {
+
+Member Member::fromJson(const tk::Json &json)
+{
+    const JsonReader reader(json, "Member");
+    return {
+        .id = reader.required<QString>("id"),
+        .name = reader.required<QString>("name"),
+        .role = reader.required<QString>("role"),
+        .email = reader.required<QString>("email"),
+        .color = reader.optional<QString>("color"),
+    };
+}
+
+tk::Json ContactInput::toJson() const
+{
+    return {
+        {"id", optTextArg(id)},
+        {"kind", std::string(nameOf(kind))},
+        {"name", name.toStdString()},
+        {"email", email.toStdString()},
+        {"phone", phone.toStdString()},
+        {"address", address.toStdString()},
+        {"taxNumber", taxNumber.toStdString()},
+        {"paymentTermsDays", paymentTermsDays},
+        {"priceListId", kind == ContactKind::supplier ? tk::Json(nullptr) : optTextArg(priceListId)},
+        {"notes", notes.toStdString()},
+        {"isActive", isActive},
+    };
+}
+
+tk::Json ProjectInput::toJson() const
+{
+    return {
+        {"id", optTextArg(id)},
+        {"code", code.toStdString()},
+        {"name", name.toStdString()},
+        {"contactIds", textListArg(contactIds)},
+        {"status", std::string(nameOf(status))},
+        {"startDate", optDayArg(startDate)},
+        {"endDate", optDayArg(endDate)},
+        {"budgetRevenueMinor", budgetRevenueMinor},
+        {"budgetCostMinor", budgetCostMinor},
+        {"description", trimmedTextArg(description)},
+        {"reference", trimmedTextArg(reference)},
+    };
+}
+
+QCoro::Task<std::vector<Contact>> DirectoryService::contacts() const
+{
+    auto calling = m_api.call(QStringLiteral("directory.contacts"));
+    co_return rowsOf<Contact>(co_await calling);
+}
+
+QCoro::Task<std::vector<Project>> DirectoryService::projects() const
+{
+    auto calling = m_api.call(QStringLiteral("directory.projects"));
+    co_return rowsOf<Project>(co_await calling);
+}
+
+QCoro::Task<TextListMap> DirectoryService::projectContacts() const
+{
+    auto calling = m_api.call(QStringLiteral("directory.projectContacts"));
+    co_return textListMapOf(co_await calling, "project contacts");
+}
+
+QCoro::Task<std::vector<Member>> DirectoryService::members() const
+{
+    auto calling = m_api.call(QStringLiteral("directory.members"));
+    co_return recordsOf(co_await calling, "members", [](const tk::Json &entry) { return Member::fromJson(entry); });
+}
+
+QCoro::Task<QString> DirectoryService::saveContact(ContactInput contact) const
+{
+    auto calling = m_api.call(QStringLiteral("directory.saveContact"), contact.toJson());
+    co_return textResult(co_await calling);
+}
+
+QCoro::Task<> DirectoryService::deleteContact(QString id) const
+{
+    auto calling = m_api.call(QStringLiteral("directory.deleteContact"), {{"id", id.toStdString()}});
+    co_await calling;
+}
+
+QCoro::Task<QString> DirectoryService::saveProject(ProjectInput project) const
+{
+    auto calling = m_api.call(QStringLiteral("directory.saveProject"), project.toJson());
+    co_return textResult(co_await calling);
+}
+
+QCoro::Task<> DirectoryService::deleteProject(QString id) const
+{
+    auto calling = m_api.call(QStringLiteral("directory.deleteProject"), {{"id", id.toStdString()}});
+    co_await calling;
+}
+
+QCoro::Task<ContactClearPreview> DirectoryService::clearPreview() const
+{
+    auto calling = m_api.call(QStringLiteral("directory.clearPreview"));
+    co_return ContactClearPreview::fromJson(co_await calling);
+}
+
+QCoro::Task<ContactClearResult> DirectoryService::clearContacts(ContactsInBooks inBooks,
+                                                                ContactsOnProjects onProjects) const
+{
+    auto clearing = m_api.clearContacts(nameText(inBooks), nameText(onProjects));
+    co_return ContactClearResult::fromJson(co_await clearing);
+}
+
+} // namespace oz::accounting

@@ -1,0 +1,103 @@
+#pragma once
+// The books' people and parties: contacts (customers and suppliers, the workspace's companies),
+// accounting projects with their clients, and the workspace's members. The server creates a
+// contact or project saved without an id and updates it otherwise.
+#include "accounting/src/data/enums.h"
+#include "accounting/src/data/reply_values.h"
+#include "accounting/src/data/schema/contact.h"
+#include "accounting/src/data/schema/project.h"
+#include "accounting/src/services/contact_clear.h"
+
+#include <toolkit/channels/json.h>
+
+#include <QCoro/QCoroTask>
+#include <QDate>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <vector>
+
+namespace oz::accounting {
+
+class BooksApi;
+
+// A member of the workspace as the accounting module sees it.
+struct Member {
+    QString id;
+    QString name;
+    QString role;
+    QString email;
+    std::optional<QString> color; // as stored on the server
+
+    [[nodiscard]] static Member fromJson(const tk::Json &json);
+
+    friend bool operator==(const Member &, const Member &) = default;
+};
+
+// A contact as the contact dialog sends it: texts as typed, possibly empty.
+struct ContactInput {
+    std::optional<QString> id; // none for a new contact
+    ContactKind kind{};
+    QString name;
+    QString email;
+    QString phone;
+    QString address;
+    QString taxNumber;
+    qint64 paymentTermsDays = 30;
+    // Sent only for customers: a supplier buys from no price list, even one chosen before its
+    // kind changed.
+    std::optional<QString> priceListId;
+    QString notes;
+    bool isActive = true;
+
+    [[nodiscard]] tk::Json toJson() const;
+
+    friend bool operator==(const ContactInput &, const ContactInput &) = default;
+};
+
+struct ProjectInput {
+    std::optional<QString> id; // none for a new project
+    QString code;
+    QString name;
+    QStringList contactIds;
+    ProjectStatus status{};
+    std::optional<QDate> startDate;
+    std::optional<QDate> endDate;
+    qint64 budgetRevenueMinor = 0;
+    qint64 budgetCostMinor = 0;
+    QString description; // sent trimmed; blank is none
+    QString reference;   // the same
+
+    [[nodiscard]] tk::Json toJson() const;
+
+    friend bool operator==(const ProjectInput &, const ProjectInput &) = default;
+};
+
+class DirectoryService final
+{
+public:
+    explicit DirectoryService(BooksApi &api) : m_api(api) {}
+
+    [[nodiscard]] QCoro::Task<std::vector<Contact>> contacts() const;
+    [[nodiscard]] QCoro::Task<std::vector<Project>> projects() const;
+    // The contact ids of each project; a project left out has none.
+    [[nodiscard]] QCoro::Task<TextListMap> projectContacts() const;
+    [[nodiscard]] QCoro::Task<std::vector<Member>> members() const;
+    // The contact's id.
+    [[nodiscard]] QCoro::Task<QString> saveContact(ContactInput contact) const;
+    [[nodiscard]] QCoro::Task<> deleteContact(QString id) const;
+    // The project's id.
+    [[nodiscard]] QCoro::Task<QString> saveProject(ProjectInput project) const;
+    [[nodiscard]] QCoro::Task<> deleteProject(QString id) const;
+    [[nodiscard]] QCoro::Task<ContactClearPreview> clearPreview() const;
+    // Deletes, archives or keeps every customer and supplier as the choices say. Screens call
+    // clearContactsAfterSafetyCopy, which writes the books' safety copy first.
+    [[nodiscard]] QCoro::Task<ContactClearResult> clearContacts(ContactsInBooks inBooks,
+                                                                ContactsOnProjects onProjects) const;
+
+private:
+    BooksApi &m_api;
+};
+
+} // namespace oz::accounting

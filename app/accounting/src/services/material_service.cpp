@@ -1,0 +1,91 @@
+#include "accounting/src/services/material_service.h"
+
+#include "accounting/src/data/remote/books_api.h"
+#include "accounting/src/data/wire_args.h"
+
+#include "core/wire/date_time.h"
+
+namespace oz::accounting {
+MaterialGroup MaterialGroup::fromJson(const tk::Json &json)
+{
+    const JsonReader reader(json, "MaterialGroup");
+    const std::vector<QString> productIds = reader.values<QString>("productIds");
+    return {
+        .id = reader.required<QString>("id"),
+        .name = reader.required<QString>("name"),
+        .productIds = QStringList(productIds.begin(), productIds.end()),
+    };
+}
+
+MaterialUsage MaterialUsage::fromJson(const tk::Json &json)
+{
+    const JsonReader reader(json, "MaterialUsage");
+    reader.check<QString>("productId");
+    reader.checkOptional<QString>("notes");
+    return {
+        .id = reader.required<QString>("id"),
+        .taskId = optionalWholeNumber(reader, "taskId"),
+        .taskName = reader.optional<QString>("taskName"),
+        .sku = reader.required<QString>("sku"),
+        .name = reader.required<QString>("name"),
+        .unit = reader.required<QString>("unit"),
+        .quantity = reader.required<double>("quantity"),
+        .costMinor = optionalWholeNumber(reader, "costMinor"),
+        .recordedBy = reader.optional<QString>("recordedBy"),
+        .createdAt = reader.required<DateTime>("createdAt").toQDateTime().toLocalTime(),
+    };
+}
+
+QCoro::Task<std::vector<MaterialGroup>> MaterialService::groups() const
+{
+    auto calling = m_api.call(QStringLiteral("materials.groups"));
+    co_return recordsOf(co_await calling, "material groups",
+                        [](const tk::Json &entry) { return MaterialGroup::fromJson(entry); });
+}
+
+QCoro::Task<QString> MaterialService::saveGroup(std::optional<QString> id, QString name, QStringList productIds) const
+{
+    tk::Json parameters = {
+        {"id", optTextArg(id)},
+        {"name", name.toStdString()},
+        {"productIds", textListArg(productIds)},
+    };
+    auto calling = m_api.call(QStringLiteral("materials.saveGroup"), std::move(parameters));
+    co_return textResult(co_await calling);
+}
+
+QCoro::Task<> MaterialService::deleteGroup(QString id) const
+{
+    auto calling = m_api.call(QStringLiteral("materials.deleteGroup"), {{"id", id.toStdString()}});
+    co_await calling;
+}
+
+QCoro::Task<TextListMap> MaterialService::productGroups() const
+{
+    auto calling = m_api.call(QStringLiteral("materials.productGroups"));
+    co_return textListMapOf(co_await calling, "product groups");
+}
+
+QCoro::Task<> MaterialService::setProductGroups(QString saleProductId, QStringList groupIds) const
+{
+    tk::Json parameters = {{"saleProductId", saleProductId.toStdString()}, {"groupIds", textListArg(groupIds)}};
+    auto calling = m_api.call(QStringLiteral("materials.setProductGroups"), std::move(parameters));
+    co_await calling;
+}
+
+QCoro::Task<std::vector<MaterialUsage>> MaterialService::usage() const
+{
+    // No task named: the records of every task.
+    tk::Json parameters = {{"taskId", nullptr}, {"limit", kUsageLimit}};
+    auto calling = m_api.call(QStringLiteral("materials.usage"), std::move(parameters));
+    co_return recordsOf(co_await calling, "material usage",
+                        [](const tk::Json &entry) { return MaterialUsage::fromJson(entry); });
+}
+
+QCoro::Task<> MaterialService::removeUsage(QString id) const
+{
+    auto calling = m_api.call(QStringLiteral("materials.removeUsage"), {{"id", id.toStdString()}});
+    co_await calling;
+}
+
+} // namespace oz::accounting

@@ -1,0 +1,42 @@
+#include "accounting/src/services/sale_product_service.h"
+
+#include "accounting/src/data/remote/books_api.h"
+#include "accounting/src/data/reply_values.h"
+
+namespace oz::accounting {
+
+QCoro::Task<std::vector<SaleProduct>> SaleProductService::list() const
+{
+    auto calling = m_api.call(QStringLiteral("saleProducts.list"));
+    co_return recordsOf(co_await calling, "sale products",
+                        [](const tk::Json &entry) { return SaleProduct::fromJson(entry); });
+}
+
+QCoro::Task<QString> SaleProductService::nextCode() const
+{
+    auto calling = m_api.call(QStringLiteral("saleProducts.nextCode"));
+    co_return textResult(co_await calling);
+}
+
+QCoro::Task<SavedSaleProduct> SaleProductService::save(SaleProductInput product) const
+{
+    auto calling = m_api.call(QStringLiteral("saleProducts.save"), {{"product", product.toJson()}});
+    const tk::Json result = co_await calling;
+    const JsonReader reader(result, "SavedSaleProduct");
+    co_return SavedSaleProduct{.code = reader.required<QString>("code"), .id = reader.required<QString>("id")};
+}
+
+QCoro::Task<> SaleProductService::deleteProduct(QString id) const
+{
+    auto calling = m_api.call(QStringLiteral("saleProducts.delete"), {{"id", id.toStdString()}});
+    co_await calling;
+}
+
+QCoro::Task<std::vector<SaleProductMaterial>> SaleProductService::materials() const
+{
+    auto calling = m_api.call(QStringLiteral("saleProducts.materials"));
+    co_return recordsOf(co_await calling, "sale product materials",
+                        [](const tk::Json &entry) { return SaleProductMaterial::fromJson(entry); });
+}
+
+} // namespace oz::accounting

@@ -1,0 +1,121 @@
+#include "accounting/src/services/tax_service.h"
+
+#include "accounting/src/data/remote/books_api.h"
+#include "accounting/src/data/reply_values.h"
+#include "accounting/src/data/row_decoding.h"
+#include "accounting/src/data/wire_args.h"
+#include "accounting/src/domain/dates.h"
+
+namespace oz::accounting {
+namespace {
+
+tk::Json spanParameters(const DateSpan &span)
+{
+    return {{"span", spanArg(span)}};
+}
+
+} // namespace
+
+TaxPeriod TaxPeriod::fromJson(const tk::Json &json)
+{
+    const JsonReader reader(json, "TaxPeriod");
+    const JsonReader span = reader.object("span");
+    const std::optional<tk::JsonNode> filed = reader.find("filed");
+    std::optional<TaxReturn> filedReturn;
+    if (filed && !filed->isNull())
+        filedReturn = reader.decodeWith("filed", [](const tk::Json &row) { return rowOf<TaxReturn>(row); });
+    return {
+        .span = DateSpan(wireDay(span, "start"), wireDay(span, "end")),
+        .dueDate = wireDay(reader, "dueDate"),
+        .filed = std::move(filedReturn),
+    };
+}
+
+bool TaxPeriod::hasEnded() const
+{
+    return span.endKey() < dayKey(today());
+}
+
+bool TaxPeriod::isOverdue() const
+{
+    return !filed && dayKey(dueDate) < dayKey(today());
+}
+
+TaxTransaction TaxTransaction::fromJson(const tk::Json &json)
+{
+    const JsonReader reader(json, "TaxTransaction");
+    return {
+        .date = wireDay(reader, "date"),
+        .number = reader.required<QString>("number"),
+        .memo = reader.required<QString>("memo"),
+        .contactName = reader.optional<QString>("contactName"),
+        .taxCode = reader.required<QString>("taxCode"),
+        .direction = reader.required<TaxDirection>("direction"),
+        .net = wholeNumber(reader, "net"),
+        .tax = wholeNumber(reader, "tax"),
+    };
+}
+
+ReturnLine ReturnLine::fromJson(const tk::Json &json)
+{
+    const JsonReader reader(json, "ReturnLine");
+    return {
+        .box = reader.required<QString>("box"),
+        .label = reader.required<QString>("label"),
+        .net = optionalWholeNumber(reader, "net"),
+        .tax = optionalWholeNumber(reader, "tax"),
+        .isTotal = reader.defaulted<bool>("isTotal", false),
+        .wholeUnits = reader.defaulted<bool>("wholeUnits", false),
+        .section = reader.optional<QString>("section"),
+    };
+}
+
+VatReturnResult VatReturnResult::fromJson(const tk::Json &json)
+{
+    const JsonReader reader(json, "VatReturnResult");
+    return {
+        .lines = reader.list("lines", [](const tk::Json &line) { return ReturnLine::fromJson(line); }),
+        .outputTax = wholeNumber(reader, "outputTax"),
+        .inputTax = wholeNumber(reader, "inputTax"),
+    };
+}
+
+QCoro::Task<std::vector<TaxPeriod>> TaxService::periods(int back) const
+{
+    auto calling = m_api.call(QStringLiteral("tax.periods"), {{"back", back}});
+    co_return recordsOf(co_await calling, "tax periods",
+                        [](const tk::Json &entry) { return TaxPeriod::fromJson(entry); });
+}
+
+QCoro::Task<std::vector<TaxTransaction>> TaxService::transactions(DateSpan span) const
+{
+    auto calling = m_api.call(QStringLiteral("tax.transactions"), spanParameters(span));
+    co_return recordsOf(co_await calling, "tax transactions",
+                        [](const tk::Json &entry) { return TaxTransaction::fromJson(entry); });
+}
+
+QCoro::Task<VatReturnResult> TaxService::prepare(DateSpan span) const
+{
+    auto calling = m_api.call(QStringLiteral("tax.prepare"), spanParameters(span));
+    co_return VatReturnResult::fromJson(co_await calling);
+}
+
+QCoro::Task<TaxReturn> TaxService::file(DateSpan span, QString reference) const
+{
+    tk::Json parameters = {{"span", spanArg(span)}, {"reference", reference.toStdString()}};
+    auto calling = m_api.call(QStringLiteral("tax.file"), std::move(parameters));
+    co_return rowOf<TaxReturn>(co_await calling);
+}
+
+QCoro::Task<> TaxService::recordPayment(QString returnId, QString bankAccountId, QDate date) const
+{
+    tk::Json parameters = {
+        {"returnId", returnId.toStdString()},
+        {"bankAccountId", bankAccountId.toStdString()},
+        {"date", dayKey(date)},
+    };
+    auto calling = m_api.call(QStringLiteral("tax.recordPayment"), std::move(parameters));
+    co_await calling;
+}
+
+} // namespace oz::accounting
