@@ -34,7 +34,8 @@ inline void PrintTo(const ReportRow &row, std::ostream *out)
         *out << " entry " << row.entryId->toStdString();
 }
 
-namespace {
+// Named rather than anonymous: its using-directive must not reach the neighbours it is batched with.
+namespace journal_report_cases {
 
 using enum JournalColumn;
 using Cells = std::vector<ReportCell>;
@@ -467,5 +468,5 @@ TEST(JournalReportSpecTest, ColumnAttributesAgreeWithTheirCells)
     EXPECT_EQ(title(JournalReportKind::accountActivity), "Account activity");
 }
 
-} // namespace
+} // namespace journal_report_cases
 } // namespace oz::accounting
