@@ -1,5 +1,7 @@
 #include "components/user_menu_chip.h"
 
+#include "components/menu_entry.h"
+
 #include "components/app_icon.h"
 #include "core/models/current_user.h"
 #include "core/theme/app_fonts.h"
@@ -54,57 +56,30 @@ private:
 };
 
 // One entry of the card: icon, label, an optional key badge; red when it signs out.
-class MenuItem final : public QWidget
+class MenuItem final : public MenuEntry
 {
 public:
     MenuItem(AppIcon icon, QString label, bool danger, QString key, std::function<void()> tap, ScreenTheme theme)
-        : m_icon(icon)
+        : MenuEntry(std::move(tap), 36)
+        , m_icon(icon)
         , m_label(std::move(label))
         , m_danger(danger)
         , m_key(std::move(key))
-        , m_tap(std::move(tap))
         , m_theme(std::move(theme))
     {
         setObjectName(QStringLiteral("userMenuItem"));
         setAccessibleName(m_label);
-        setCursor(Qt::PointingHandCursor);
-        setFocusPolicy(Qt::StrongFocus);
-        setAttribute(Qt::WA_Hover);
-        setFixedHeight(36);
-    }
-    void setBusy(bool busy)
-    {
-        m_busy = busy;
-        setCursor(busy ? Qt::ArrowCursor : Qt::PointingHandCursor);
-        update();
     }
 
 protected:
-    bool event(QEvent *event) override
-    {
-        if (event->type() == QEvent::HoverEnter || event->type() == QEvent::HoverLeave)
-            update();
-        return QWidget::event(event);
-    }
-    void mouseReleaseEvent(QMouseEvent *event) override
-    {
-        if (!m_busy && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-            m_tap();
-    }
-    void keyPressEvent(QKeyEvent *event) override
-    {
-        if (!m_busy && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || event->key() == Qt::Key_Space))
-            m_tap();
-        else
-            QWidget::keyPressEvent(event);
-    }
     void paintEvent(QPaintEvent *) override
     {
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
-        const bool lit = !m_busy && (underMouse() || hasFocus());
+        const bool lit = isLit();
+        const bool busy = isBusy();
         QColor ink = pick(m_theme, m::kTextSecondary);
-        if (m_danger && (lit || m_busy)) {
+        if (m_danger && (lit || busy)) {
             ink = QColor::fromRgba(m::kDanger);
             painter.setPen(Qt::NoPen);
             painter.setBrush(pick(m_theme, m::kDangerSurface));
@@ -115,13 +90,13 @@ protected:
             painter.setBrush(pick(m_theme, m::kHover));
             painter.drawRoundedRect(QRectF(rect()).adjusted(6, 0, -6, 0), 8, 8);
         }
-        if (m_busy)
+        if (busy)
             ink = faded(ink, 0.6);
         paintAppIcon(painter, m_icon, QRectF(16, (height() - 15) / 2.0, 15, 15), ink);
         painter.setFont(AppFonts::ui(13, 500));
         painter.setPen(ink);
         painter.drawText(QRect(42, 0, width() - 90, height()), Qt::AlignVCenter | Qt::AlignLeft, m_label);
-        if (!m_key.isEmpty() && !m_busy) {
+        if (!m_key.isEmpty() && !busy) {
             const QRectF badge(width() - 16 - 20, (height() - 20) / 2.0, 20, 20);
             painter.setPen(QPen(pick(m_theme, m::kBorder), 1));
             painter.setBrush(pick(m_theme, m::kSurfaceSubtle));
@@ -140,9 +115,7 @@ private:
     QString m_label;
     bool m_danger;
     QString m_key;
-    std::function<void()> m_tap;
     ScreenTheme m_theme;
-    bool m_busy = false;
 };
 
 QLabel *label(const QString &objectName, const QString &text, const QFont &font, const QColor &colour)
@@ -341,9 +314,8 @@ void UserMenuChip::paintEvent(QPaintEvent *)
 }
 
 UserMenuCard::UserMenuCard(User user, std::function<void()> close, UserMenuChip::SignOut signOut, ScreenTheme theme, QWidget *parent)
-    : QWidget(parent)
+    : MenuPanel(std::move(close), parent)
     , m_user(std::move(user))
-    , m_close(std::move(close))
     , m_signOut(std::move(signOut))
     , m_theme(std::move(theme))
 {
@@ -398,7 +370,7 @@ UserMenuCard::UserMenuCard(User user, std::function<void()> close, UserMenuChip:
     status->addWidget(label(QStringLiteral("online"), QStringLiteral("● Online"), AppFonts::ui(11, 600), QColor::fromRgba(m::kOnline)));
     column->addLayout(status);
     column->addWidget(divider(m_theme));
-    const auto closeOnly = [this] { m_close(); };
+    const auto closeOnly = [this] { closeMenu(); };
     column->addWidget(new MenuItem(AppIcon::Person, QStringLiteral("Profile"), false, {}, closeOnly, m_theme));
     column->addWidget(new MenuItem(AppIcon::Settings, QStringLiteral("Settings"), false, {}, closeOnly, m_theme));
     column->addWidget(new MenuItem(AppIcon::Keyboard, QStringLiteral("Keyboard shortcuts"), false, QStringLiteral("?"), closeOnly, m_theme));
@@ -458,28 +430,11 @@ void UserMenuCard::setConfirming(bool confirming)
 QCoro::Task<> UserMenuCard::signOut()
 {
     m_signingOut = true;
-    static_cast<MenuItem *>(m_signOutItem)->setBusy(true);
+    static_cast<MenuEntry *>(m_signOutItem)->setBusy(true);
     auto running = m_signOut();
     co_await tk::guarded(this, std::move(running));
     m_signingOut = false;
-    static_cast<MenuItem *>(m_signOutItem)->setBusy(false);
-}
-
-void UserMenuCard::keyPressEvent(QKeyEvent *event)
-{
-    switch (event->key()) {
-    case Qt::Key_Escape:
-        m_close();
-        return;
-    case Qt::Key_Down:
-        focusNextChild();
-        return;
-    case Qt::Key_Up:
-        focusPreviousChild();
-        return;
-    default:
-        QWidget::keyPressEvent(event);
-    }
+    static_cast<MenuEntry *>(m_signOutItem)->setBusy(false);
 }
 
 void UserMenuCard::paintEvent(QPaintEvent *)

@@ -3,6 +3,7 @@
 // A click (or Enter) drops down a card with the user's name, e-mail and role, three entries and
 // "Sign out", which asks first and then runs the sign-out action the top bar gives. A click
 // outside the card, or Escape, closes it; the click outside reaches nothing else.
+#include "components/menu_panel.h"
 #include "components/screen_theme.h"
 #include "core/models/user.h"
 
@@ -59,7 +60,7 @@ private:
 };
 
 // The dropped-down card.
-class UserMenuCard final : public QWidget
+class UserMenuCard final : public MenuPanel
 {
     Q_OBJECT
 public:
@@ -73,14 +74,12 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void setConfirming(bool confirming);
     QCoro::Task<> signOut();
 
     User m_user;
-    std::function<void()> m_close;
     UserMenuChip::SignOut m_signOut;
     ScreenTheme m_theme;
     bool m_confirming = false;

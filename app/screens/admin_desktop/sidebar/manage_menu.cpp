@@ -1,5 +1,6 @@
 #include "screens/admin_desktop/sidebar/manage_menu.h"
 
+#include "components/menu_entry.h"
 #include "components/motion_curves.h"
 #include "components/screen_theme.h"
 #include "core/theme/app_fonts.h"
@@ -23,50 +24,27 @@ namespace oz {
 namespace {
 
 // One entry of the flyout: icon tile, label over description, a check when it is shown.
-class ManageFlyoutRow final : public QWidget
+class ManageFlyoutRow final : public MenuEntry
 {
 public:
     ManageFlyoutRow(ManageItem item, bool selected, std::function<void()> choose, ScreenTheme theme, QWidget *parent = nullptr)
-        : QWidget(parent)
+        : MenuEntry(std::move(choose), 44, parent)
         , m_item(std::move(item))
         , m_selected(selected)
-        , m_choose(std::move(choose))
         , m_theme(std::move(theme))
     {
         setObjectName(QStringLiteral("manageFlyoutRow"));
         setAccessibleName(m_item.label);
-        setCursor(Qt::PointingHandCursor);
-        setFocusPolicy(Qt::StrongFocus);
-        setAttribute(Qt::WA_Hover);
-        setFixedHeight(44);
     }
     [[nodiscard]] const ManageItem &item() const { return m_item; }
     [[nodiscard]] bool isSelected() const { return m_selected; }
 
 protected:
-    bool event(QEvent *event) override
-    {
-        if (event->type() == QEvent::HoverEnter || event->type() == QEvent::HoverLeave)
-            update();
-        return QWidget::event(event);
-    }
-    void mouseReleaseEvent(QMouseEvent *event) override
-    {
-        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-            m_choose();
-    }
-    void keyPressEvent(QKeyEvent *event) override
-    {
-        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || event->key() == Qt::Key_Space)
-            m_choose();
-        else
-            QWidget::keyPressEvent(event);
-    }
     void paintEvent(QPaintEvent *) override
     {
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
-        const bool lit = underMouse() || hasFocus();
+        const bool lit = isLit();
         const QColor blue = m_theme(colours::kPrimary);
         painter.setPen(Qt::NoPen);
         painter.setBrush(m_selected ? m_theme(colours::kPrimarySoft) : lit ? m_theme(colours::kSurfaceMuted) : m_theme(colours::kSurface));
@@ -91,7 +69,6 @@ protected:
 private:
     ManageItem m_item;
     bool m_selected;
-    std::function<void()> m_choose;
     ScreenTheme m_theme;
 };
 
@@ -268,8 +245,7 @@ void ManageMenu::paintEvent(QPaintEvent *)
 
 ManageFlyoutPanel::ManageFlyoutPanel(AdminView currentView, std::function<void(AdminView)> select, std::function<void()> close,
                                      QWidget *parent)
-    : QWidget(parent)
-    , m_close(std::move(close))
+    : MenuPanel(std::move(close), parent)
 {
     setObjectName(QStringLiteral("manageFlyout"));
     setFocusPolicy(Qt::StrongFocus);
@@ -289,7 +265,7 @@ ManageFlyoutPanel::ManageFlyoutPanel(AdminView currentView, std::function<void(A
     closeButton->setCursor(Qt::PointingHandCursor);
     closeButton->setFixedSize(22, 22);
     closeButton->setIcon(appIcon(AppIcon::Cross, theme(colours::kInkMuted), 14));
-    connect(closeButton, &QToolButton::clicked, this, [this] { m_close(); });
+    connect(closeButton, &QToolButton::clicked, this, [this] { closeMenu(); });
     header->addWidget(title, 1);
     header->addWidget(closeButton);
     column->addLayout(header);
@@ -316,23 +292,6 @@ void ManageFlyoutPanel::setProgress(qreal progress)
     if (auto *fade = qobject_cast<QGraphicsOpacityEffect *>(graphicsEffect()))
         fade->setOpacity(motion::easeOut(progress));
     update();
-}
-
-void ManageFlyoutPanel::keyPressEvent(QKeyEvent *event)
-{
-    switch (event->key()) {
-    case Qt::Key_Escape:
-        m_close();
-        return;
-    case Qt::Key_Down:
-        focusNextChild();
-        return;
-    case Qt::Key_Up:
-        focusPreviousChild();
-        return;
-    default:
-        QWidget::keyPressEvent(event);
-    }
 }
 
 void ManageFlyoutPanel::paintEvent(QPaintEvent *)

@@ -3,6 +3,7 @@
 // team, clients, settings) behind one flyout that opens beside the sidebar, and tells which of
 // them is shown. The flyout closes on its close button, Escape, a choice, or a click anywhere
 // else, which still reaches what was clicked.
+#include "components/menu_panel.h"
 #include "components/app_icon.h"
 #include "screens/admin_desktop/admin_view.h"
 #include "screens/admin_desktop/sidebar/sidebar_row.h"
@@ -73,7 +74,7 @@ private:
 };
 
 // The flyout's card: the groups and their rows, the shown view checked.
-class ManageFlyoutPanel final : public QWidget
+class ManageFlyoutPanel final : public MenuPanel
 {
     Q_OBJECT
 public:
@@ -87,10 +88,8 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
 
 private:
-    std::function<void()> m_close;
     qreal m_progress = 0;
 };
 
