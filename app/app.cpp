@@ -1,5 +1,6 @@
 #include "app.h"
 
+#include "components/app_toast.h"
 #include "components/theme_cross_fade.h"
 #include "constants.h"
 #include "core/services/app_session.h"
@@ -46,6 +47,8 @@ App::App(tk::ProviderContainer &container, QWidget *parent)
     auto *crossFade = new ThemeCrossFade(this);
     new PlatformBrightnessObserver(this);
     connect(&AppTheme::notifier(), &AppTheme::modeChanged, this, &App::applyTheme);
+    // Toasts follow the root navigator: the next session's keys are bound before its view is built.
+    connect(&AppSession::instance(), &AppSession::keysReplaced, this, [] { AppToast::init(kNavigatorKey); });
     // Only the dark flag changes the look; the picture of the old one is taken before it flips.
     connect(&AppTheme::notifier(), &AppTheme::darkAboutToChange, crossFade, &ThemeCrossFade::start);
     connect(&AppTheme::notifier(), &AppTheme::darkChanged, this, &App::applyTheme);

@@ -1,6 +1,6 @@
 // The application's entry, called by the runner's engine view once the event loop runs.
+#include "app_start.h"
 #include "core/assets/app_assets.h"
-#include "core/services/start_up.h"
 
 #include <toolkit/channels/engine_view.h>
 
@@ -14,7 +14,7 @@ QCoro::Task<> run(tk::EngineView *view)
 {
     QPointer<tk::EngineView> engine = view;
     try {
-        co_await oz::startUp(view, oz::AppAssets::folder());
+        co_await oz::startApp(view, oz::AppAssets::folder());
     } catch (const std::exception &error) {
         if (engine)
             emit engine->applicationFailed(QString::fromUtf8(error.what()));

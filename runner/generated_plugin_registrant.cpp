@@ -1,50 +1,49 @@
 #include "runner/generated_plugin_registrant.h"
 
-#include "runner/plugins/barcode_scanner_plugin.h"
-#include "runner/plugins/file_picker_plugin.h"
-#include "runner/plugins/file_selector_plugin.h"
-#include "runner/plugins/native_controls_plugin.h"
 #include "runner/plugins/package_info_plugin.h"
 #include "runner/plugins/path_provider_plugin.h"
 #include "runner/plugins/preferences_plugin.h"
-#include "runner/plugins/printing_plugin.h"
 #include "runner/plugins/screen_plugin.h"
 #include "runner/plugins/self_updater_plugin.h"
-#include "runner/plugins/system_colors_plugin.h"
-#include "runner/plugins/text_recognition_plugin.h"
+#include "runner/plugins/unimplemented_plugin.h"
 #include "runner/plugins/url_launcher_plugin.h"
-#include "runner/plugins/video_player_plugin.h"
 #include "runner/plugins/window_manager_plugin.h"
-#include "runner/plugins/window_utils_plugin.h"
 #include "toolkit/channels/plugin_registry.h"
+
+#include <functional>
 
 namespace {
 
-using Registration = void (*)(const tk::Registrar &);
+using Registration = std::function<void(const tk::Registrar &)>;
 
 struct GeneratedPlugin {
     QString key;
-    Registration registerWith; // null: the registrar is asked for and released unused
+    Registration registerWith; // empty: the registrar is asked for and released unused
 };
+
+Registration unimplemented(QString channel)
+{
+    return [channel = std::move(channel)](const tk::Registrar &registrar) { new UnimplementedPlugin(registrar, channel); };
+}
 
 // SQLite is linked into the program itself, so its entry has nothing to register.
 const QList<GeneratedPlugin> kPlugins = {
-    {QStringLiteral("SystemColorsPlugin"), &SystemColorsPlugin::registerWith},
+    {QStringLiteral("SystemColorsPlugin"), unimplemented(QStringLiteral("ozmira/system_colors"))},
     {QStringLiteral("SelfUpdaterPlugin"), &SelfUpdaterPlugin::registerWith},
-    {QStringLiteral("FilePickerPlugin"), &FilePickerPlugin::registerWith},
-    {QStringLiteral("FileSelectorPlugin"), &FileSelectorPlugin::registerWith},
-    {QStringLiteral("TextRecognitionPlugin"), &TextRecognitionPlugin::registerWith},
-    {QStringLiteral("NativeControlsPlugin"), &NativeControlsPlugin::registerWith},
-    {QStringLiteral("WindowUtilsPlugin"), &WindowUtilsPlugin::registerWith},
-    {QStringLiteral("BarcodeScannerPlugin"), &BarcodeScannerPlugin::registerWith},
+    {QStringLiteral("FilePickerPlugin"), unimplemented(QStringLiteral("ozmira/file_picker"))},
+    {QStringLiteral("FileSelectorPlugin"), unimplemented(QStringLiteral("ozmira/file_selector"))},
+    {QStringLiteral("TextRecognitionPlugin"), unimplemented(QStringLiteral("ozmira/text_recognition"))},
+    {QStringLiteral("NativeControlsPlugin"), unimplemented(QStringLiteral("ozmira/native_controls"))},
+    {QStringLiteral("WindowUtilsPlugin"), unimplemented(QStringLiteral("ozmira/window_utils"))},
+    {QStringLiteral("BarcodeScannerPlugin"), unimplemented(QStringLiteral("ozmira/barcode_scanner"))},
     {QStringLiteral("PackageInfoPlugin"), &PackageInfoPlugin::registerWith},
     {QStringLiteral("PathProviderPlugin"), &PathProviderPlugin::registerWith},
-    {QStringLiteral("PrintingPlugin"), &PrintingPlugin::registerWith},
+    {QStringLiteral("PrintingPlugin"), unimplemented(QStringLiteral("ozmira/printing"))},
     {QStringLiteral("ScreenPlugin"), &ScreenPlugin::registerWith},
     {QStringLiteral("PreferencesPlugin"), &PreferencesPlugin::registerWith},
     {QStringLiteral("SqliteLibrariesPlugin"), nullptr},
     {QStringLiteral("UrlLauncherPlugin"), &UrlLauncherPlugin::registerWith},
-    {QStringLiteral("VideoPlayerPlugin"), &VideoPlayerPlugin::registerWith},
+    {QStringLiteral("VideoPlayerPlugin"), unimplemented(QStringLiteral("ozmira/video_player"))},
     {QStringLiteral("WindowManagerPlugin"), &WindowManagerPlugin::registerWith},
 };
 

@@ -1,6 +1,6 @@
 #include "components/permission_gate.h"
 
-#include "core/services/login_service.h"
+#include "data/login_service.h"
 
 #include <QVBoxLayout>
 

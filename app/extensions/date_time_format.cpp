@@ -1,6 +1,7 @@
 #include "extensions/date_time_format.h"
 
-#include "core/wire/clock.h"
+#include "core/wire/date_time.h"
+
 
 #include <QtCore/QDate>
 #include <QtCore/QLocale>
@@ -30,7 +31,7 @@ std::optional<QString> CustomDateTimeFormatting::formatDisplay(const std::option
 {
     if (!dateTime)
         return std::nullopt;
-    const DateTime today = localMidnightOf(Clock::now().fields());
+    const DateTime today = localMidnightOf(DateTime::now().fields());
     const DateTime tomorrow = today + std::chrono::hours(24);
     // The calendar fields are read on the value's own clock, as they are shown.
     const DateTime::Fields fields = dateTime->fields();
@@ -47,7 +48,7 @@ std::optional<QString> CustomDateTimeFormatting::formatDisplay(const std::option
 
 QString EventAgo::eventAgo(const DateTime &dateTime)
 {
-    const auto difference = Clock::now() - dateTime;
+    const auto difference = DateTime::now() - dateTime;
     if (difference.count() < 0) {
         const auto minutes = std::chrono::duration_cast<std::chrono::minutes>(-difference).count();
         return minutes < 5 ? QStringLiteral("Happening soon")

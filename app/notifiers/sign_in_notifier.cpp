@@ -2,7 +2,7 @@
 
 #include "core/app_routes/route_names.h"
 #include "core/repositories/company_repo.h"
-#include "core/services/login_service.h"
+#include "data/login_service.h"
 #include "core/wire/enum_names.h"
 #include "screens/login/login_credentials.h"
 

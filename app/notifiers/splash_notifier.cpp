@@ -5,7 +5,7 @@
 #include "core/models/current_user.h"
 #include "core/repositories/company_repo.h"
 #include "core/services/app_session.h"
-#include "core/services/login_service.h"
+#include "data/login_service.h"
 #include "core/services/preferences.h"
 #include "screens/flash/splash_decision.h"
 

@@ -1,6 +1,6 @@
 #include "notifiers/task_event_feed.h"
 
-#include "change_events/task_web_socket_client.h"
+#include "core/api/websocket_clients/task_web_socket_client.h"
 #include "core/api/websocket_clients/web_socket_state_error.h"
 
 namespace oz {

@@ -11,7 +11,7 @@
 //   }};
 //   // in TaskNotifier's constructor
 //   client->taskChangeStream().listen(this, [this](const TaskChangeEvent &event) { apply(event); });
-#include "change_events/task_web_socket_client.h"
+#include "core/api/websocket_clients/task_web_socket_client.h"
 #include "core/api/websocket_clients/company_web_socket_client.h"
 #include "core/api/websocket_clients/member_web_socket_client.h"
 #include "core/api/websocket_clients/message_web_socket_client.h"

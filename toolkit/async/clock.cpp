@@ -1,7 +1,5 @@
 #include "toolkit/async/clock.h"
 
-#include "toolkit/async/completer.h"
-
 #include <QObject>
 #include <QTimer>
 
@@ -58,20 +56,7 @@ Clock *&installedClock()
     return clock;
 }
 
-QCoro::Task<> awaitDelay(Future<void> delay)
-{
-    co_await delay;
-}
-
 } // namespace
-
-QCoro::Task<> Clock::sleep(std::chrono::milliseconds delay)
-{
-    auto completer = std::make_shared<Completer<void>>();
-    Future<void> done = completer->future();
-    schedule(delay, [completer] { completer->complete(); });
-    return awaitDelay(std::move(done));
-}
 
 Clock &Clock::current()
 {

@@ -15,7 +15,7 @@ public:
 
     [[nodiscard]] const QString &key() const { return m_key; }
     // The engine view; plug-in objects are parented to it and live as long as it does.
-    [[nodiscard]] QWidget *view() const { return m_view; }
+    [[nodiscard]] QWidget *view() const;
 
 private:
     QString m_key;

@@ -1,8 +1,7 @@
 #include "core/api/answer_within.h"
 
-#include "core/api/latch.h"
-
 #include <toolkit/async/clock.h>
+#include <toolkit/async/completer.h>
 
 #include <exception>
 #include <memory>
@@ -12,7 +11,7 @@ namespace {
 
 // Settled by whichever comes first, the request's end or the time limit.
 struct Attempt {
-    Latch settled;
+    tk::Completer<void> settled;
     std::optional<HttpResponse> response;
     std::exception_ptr failure;
 };
@@ -21,13 +20,13 @@ QCoro::Task<> runAttempt(QCoro::Task<HttpResponse> request, std::shared_ptr<Atte
 {
     try {
         HttpResponse response = co_await std::move(request);
-        if (!attempt->settled.isSet())
+        if (!attempt->settled.isCompleted())
             attempt->response = std::move(response);
     } catch (...) {
-        if (!attempt->settled.isSet())
+        if (!attempt->settled.isCompleted())
             attempt->failure = std::current_exception();
     }
-    attempt->settled.set();
+    attempt->settled.complete();
 }
 
 } // namespace
@@ -36,10 +35,11 @@ QCoro::Task<std::optional<HttpResponse>> answerWithin(QCoro::Task<HttpResponse> 
 {
     tk::Clock &clock = tk::Clock::current();
     const auto attempt = std::make_shared<Attempt>();
-    const tk::Clock::TimerId timeLimit = clock.schedule(limit, [attempt] { attempt->settled.set(); });
+    const tk::Clock::TimerId timeLimit = clock.schedule(limit, [attempt] { attempt->settled.complete(); });
     // Left to run on its own: past the time limit it is abandoned, not cancelled.
     static_cast<void>(runAttempt(std::move(request), attempt));
-    co_await attempt->settled.wait();
+    const tk::Future<void> settled = attempt->settled.future();
+    co_await settled;
     clock.cancel(timeLimit);
     if (attempt->failure)
         std::rethrow_exception(attempt->failure);

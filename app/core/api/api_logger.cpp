@@ -2,7 +2,6 @@
 
 #include "core/api/api_client.h"
 #include "core/api/http_transport.h"
-#include "core/wire/clock.h"
 
 #include <toolkit/channels/host_channels.h>
 #include <toolkit/channels/method_channel.h>

@@ -1,9 +1,9 @@
 #include "core/api/http_transport.h"
 
-#include "core/api/latch.h"
 #include "core/api/network_error.h"
 
 #include <toolkit/async/clock.h>
+#include <toolkit/async/completer.h>
 
 #include <QCoreApplication>
 #include <QNetworkAccessManager>
@@ -40,10 +40,11 @@ QNetworkReply *startReply(QNetworkAccessManager &network, const HttpRequest &req
 // coroutine is always resumed.
 QCoro::Task<> finishedOrGone(QNetworkReply *reply)
 {
-    auto done = std::make_shared<Latch>();
-    QObject::connect(reply, &QNetworkReply::finished, [done] { done->set(); });
-    QObject::connect(reply, &QObject::destroyed, [done] { done->set(); });
-    co_await done->wait();
+    auto done = std::make_shared<tk::Completer<void>>();
+    QObject::connect(reply, &QNetworkReply::finished, [done] { done->complete(); });
+    QObject::connect(reply, &QObject::destroyed, [done] { done->complete(); });
+    const tk::Future<void> finished = done->future();
+    co_await finished;
 }
 
 // One pending time limit on the clock. The clock may be a test's, destroyed while a reply it
@@ -109,7 +110,8 @@ private:
     }
     void restart()
     {
-        if (m_slot && m_slot->clockGone)
+        // An aborted reply may still report progress while it finishes: it needs no new limit.
+        if (m_silent || m_tooLarge || (m_slot && m_slot->clockGone))
             return;
         cancel();
         m_slot = std::make_shared<TimeLimitSlot>();

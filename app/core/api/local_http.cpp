@@ -1,7 +1,8 @@
 #include "core/api/local_http.h"
 
-#include "core/api/latch.h"
 #include "core/services/keychain_secure_store.h"
+
+#include <toolkit/async/completer.h>
 
 #include <stdexcept>
 
@@ -33,7 +34,7 @@ HttpRequest requestFor(const QByteArray &method, const QString &url, const HttpH
 struct Stores {
     std::optional<Preferences> prefs;
     std::shared_ptr<Credentials> credentials;
-    std::shared_ptr<Latch> opening; // set while the first caller obtains the stores
+    std::optional<tk::Future<void>> opening; // while the first caller obtains the stores
     LocalHttp::SecureStoreFactory factory = [] { return std::make_shared<KeychainSecureStore>(QStringLiteral("ozmira")); };
 };
 
@@ -70,12 +71,12 @@ QCoro::Task<> openStores()
 {
     Stores &current = stores();
     if (current.opening) {
-        const std::shared_ptr<Latch> opening = current.opening;
-        co_await opening->wait();
+        const tk::Future<void> opening = *current.opening;
+        co_await opening;
         co_return;
     }
-    const auto opening = std::make_shared<Latch>();
-    current.opening = opening;
+    tk::Completer<void> opened;
+    current.opening = opened.future();
     try {
         const Preferences prefs = co_await Preferences::getInstance();
         std::shared_ptr<Credentials> credentials = co_await Credentials::open(current.factory(), storedKeys());
@@ -84,11 +85,11 @@ QCoro::Task<> openStores()
         current.credentials = std::move(credentials);
     } catch (...) {
         current.opening.reset();
-        opening->set();
+        opened.complete();
         throw;
     }
     current.opening.reset();
-    opening->set();
+    opened.complete();
 }
 
 } // namespace

@@ -2,15 +2,6 @@
 
 namespace oz {
 
-std::shared_ptr<const tk::JsonDocument> parseBody(const QByteArray &body, const std::string &record)
-{
-    try {
-        return tk::JsonDocument::parse(std::string_view(body.constData(), std::size_t(body.size())));
-    } catch (const tk::JsonParseError &error) {
-        throw DecodeError(record, {}, error.what());
-    }
-}
-
 tk::Json replyJson(const QByteArray &body, const std::string &record)
 {
     return parseBody(body, record)->root().toJson();

@@ -8,6 +8,7 @@
 //       return User::fromJson(JsonReader(root, "User reply").required<tk::JsonNode>("user"));
 //   });
 #include "core/wire/decode_error.h"
+#include "core/wire/parse_body.h"
 
 #include <toolkit/json/json_document.h>
 
@@ -23,9 +24,6 @@
 #include <type_traits>
 
 namespace oz {
-
-// The body parsed; throws DecodeError.
-[[nodiscard]] std::shared_ptr<const tk::JsonDocument> parseBody(const QByteArray &body, const std::string &record);
 
 // The body as a tk::Json tree, for small replies read in place; throws DecodeError.
 [[nodiscard]] tk::Json replyJson(const QByteArray &body, const std::string &record = "Reply");

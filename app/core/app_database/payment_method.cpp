@@ -1,34 +1,20 @@
 #include "core/app_database/payment_method.h"
 
-#include "core/app_database/enum_names.h"
-
 namespace oz {
-
-namespace {
-
-constexpr EnumNames<PaymentMethod, 5> kNames({{
-    {PaymentMethod::bankTransfer, "bankTransfer"},
-    {PaymentMethod::card, "card"},
-    {PaymentMethod::cash, "cash"},
-    {PaymentMethod::cheque, "cheque"},
-    {PaymentMethod::other, "other"},
-}});
-
-} // namespace
 
 QString name(PaymentMethod method)
 {
-    return kNames.nameOf(method);
+    return nameText(method);
 }
 
 QString toString(PaymentMethod method)
 {
-    return QStringLiteral("PaymentMethod.") + name(method);
+    return textForm(method);
 }
 
 std::optional<PaymentMethod> paymentMethodFromName(QStringView text)
 {
-    return kNames.fromName(text);
+    return enumFromName<PaymentMethod>(text.toString().toStdString());
 }
 
 } // namespace oz

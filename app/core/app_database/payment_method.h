@@ -1,5 +1,7 @@
 #pragma once
 // How a payment against a local invoice was made, stored in the payments table by name.
+#include "core/wire/enum_names.h"
+
 #include <QString>
 #include <QStringView>
 
@@ -8,6 +10,12 @@
 namespace oz {
 
 enum class PaymentMethod { bankTransfer, card, cash, cheque, other };
+
+template<>
+struct EnumNames<PaymentMethod> {
+    static constexpr std::string_view kType = "PaymentMethod";
+    static constexpr std::array<std::string_view, 5> kNames{"bankTransfer", "card", "cash", "cheque", "other"};
+};
 
 // "bankTransfer"
 [[nodiscard]] QString name(PaymentMethod method);

@@ -2,7 +2,7 @@
 
 #include "core/models/current_user.h"
 #include "core/models/record_palette.h"
-#include "core/wire/clock.h"
+#include "core/wire/date_time.h"
 #include "core/wire/json_reader.h"
 #include "core/wire/json_writer.h"
 #include "core/wire/uuid.h"
@@ -72,7 +72,7 @@ Company Company::sample()
     company.id = QStringLiteral("sample-company-id");
     company.name = QStringLiteral("Sample Company");
     company.description = QStringLiteral("This is a sample company for demo/testing purposes.");
-    company.m_createdAt.assign(Clock::now());
+    company.m_createdAt.assign(DateTime::now());
     company.createdBy = QStringLiteral("SAMPLE");
     company.isSample = true;
     return company;

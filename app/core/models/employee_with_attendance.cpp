@@ -1,6 +1,6 @@
 #include "core/models/employee_with_attendance.h"
 
-#include "core/wire/clock.h"
+#include "core/wire/date_time.h"
 #include "core/wire/json_reader.h"
 
 namespace oz {
@@ -19,7 +19,7 @@ EmployeeWithAttendance EmployeeWithAttendance::fromJson(const tk::JsonNode &json
     employee.salaryType = r.defaulted<QString>("salaryType", QStringLiteral("hourly"));
     employee.isActive = r.defaulted<bool>("isActive", true);
     employee.weeklyHoursThreshold = r.optional<int>("weeklyHoursThreshold");
-    employee.createdAt = r.defaulted<DateTime>("createdAt", Clock::now());
+    employee.createdAt = r.defaulted<DateTime>("createdAt", DateTime::now());
     return employee;
 }
 

@@ -1,7 +1,7 @@
 #include "core/models/progress_log.h"
 
 #include "core/models/task.h"
-#include "core/wire/clock.h"
+#include "core/wire/date_time.h"
 #include "core/wire/json_reader.h"
 #include "core/wire/json_writer.h"
 #include "core/wire/uuid.h"
@@ -34,7 +34,7 @@ ProgressLog ProgressLog::create(NewLog fields)
     log.status = fields.status;
     log.description = std::move(fields.description);
     log.dueDate = fields.dueDate;
-    log.startDate = Clock::now();
+    log.startDate = DateTime::now();
     log.issue = fields.issue;
     return log;
 }

@@ -1,6 +1,6 @@
 #include "core/models/project.h"
 
-#include "core/wire/clock.h"
+#include "core/wire/date_time.h"
 #include "core/wire/json_reader.h"
 #include "core/wire/json_writer.h"
 #include "extensions/color_hex.h"
@@ -46,7 +46,7 @@ Project Project::fromJson(const tk::JsonNode &json)
     project.priority = r.required<int>("priority");
     project.progressLogs = r.optionalList("progressLogs", &anyIdText);
     project.m_createdAt.assign(r.required<DateTime>("createdAt"));
-    project.progressLogLastModifiedAt = r.optional<DateTime>("progressLogLastModifiedAt").value_or(Clock::now());
+    project.progressLogLastModifiedAt = r.optional<DateTime>("progressLogLastModifiedAt").value_or(DateTime::now());
     project.tasksCompletedCount = r.defaulted<int>("tasksCompletedCount", 0);
     project.tasksCount = r.defaulted<int>("tasksCount", 0);
     const QString color = r.required<QString>("color");
@@ -71,7 +71,7 @@ Project Project::create(NewProject fields)
     project.name = std::move(fields.name);
     project.priority = fields.priority;
     project.status = QStringLiteral("Pending");
-    project.progressLogLastModifiedAt = Clock::now();
+    project.progressLogLastModifiedAt = DateTime::now();
     return project;
 }
 

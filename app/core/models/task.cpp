@@ -2,7 +2,7 @@
 
 #include "core/models/material_log.h"
 #include "core/models/work_activity_log.h"
-#include "core/wire/clock.h"
+#include "core/wire/date_time.h"
 #include "core/wire/json_reader.h"
 #include "core/wire/json_writer.h"
 #include "helpers/task_component_helper.h"
@@ -125,7 +125,7 @@ Task Task::fromJson(const tk::JsonNode &json)
 Task Task::create(NewTask fields)
 {
     Task task;
-    const DateTime now = Clock::now();
+    const DateTime now = DateTime::now();
     task.assignees = std::move(fields.assignees);
     task.created = fields.created ? fields.created : now;
     task.name = std::move(fields.name);
@@ -190,9 +190,9 @@ void Task::setStatus(TaskStatus status)
 {
     m_status = status;
     if (status == TaskStatus::printing)
-        actualProductionStartTime = Clock::now();
+        actualProductionStartTime = DateTime::now();
     else if (status == TaskStatus::completed)
-        actualProductionEndTime = Clock::now();
+        actualProductionEndTime = DateTime::now();
 }
 
 Task Task::copyWith(const Changes &changes) const

@@ -1,6 +1,5 @@
 #include "core/services/app_session.h"
 
-#include "components/app_toast.h"
 #include "constants.h"
 #include "core/models/current_user.h"
 #include "core/repositories/company_repo.h"
@@ -35,7 +34,7 @@ QCoro::Task<> AppSession::restart()
     // Fresh keys before the epoch moves: the next session's root view binds them while it is built.
     kNavigatorKey = tk::NavigatorKey();
     kRootScaffoldMessengerKey = ScaffoldMessengerKey();
-    AppToast::init(kNavigatorKey);
+    emit session.keysReplaced();
     ++session.m_epoch;
     emit session.epochChanged(session.m_epoch);
     // The scope rebuilds on the next turn; the user goes on the turn after it, so that the old

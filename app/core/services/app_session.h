@@ -21,13 +21,16 @@ public:
 
     // The sign-out reset, in this order: the start route becomes "/login", the cached client
     // companies are dropped, the print-reference history is cleared, the navigator and messenger
-    // keys are replaced and toasts are bound to the new navigator, the epoch moves on (the scope
+    // keys are replaced (keysReplaced: the root view binds toasts to the new navigator), the
+    // epoch moves on (the scope
     // rebuilds on the next event-loop turn, so a sign-out started by a page of the old session
     // is safe), and after that turn the current user is cleared, so that the old session's views
     // and providers can still read it while they are disposed.
     [[nodiscard]] static QCoro::Task<> restart();
 
 signals:
+    // Sent while the old session's views still stand, before the epoch moves.
+    void keysReplaced();
     void epochChanged(int epoch);
 
 private:

@@ -1,7 +1,7 @@
 #include "core/services/print_ref_history.h"
 
 #include "core/services/preferences.h"
-#include "core/wire/clock.h"
+#include "core/wire/date_time.h"
 
 #include <toolkit/channels/json.h>
 
@@ -12,7 +12,7 @@ namespace {
 
 qint64 nowMillis()
 {
-    return Clock::nowUtc().millisecondsSinceEpoch();
+    return DateTime::nowUtc().millisecondsSinceEpoch();
 }
 
 bool isIntegerOrAbsent(const tk::Json &entry, const char *key)

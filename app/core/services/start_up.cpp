@@ -1,11 +1,8 @@
 #include "core/services/start_up.h"
 
 #include "core/services/dot_env.h"
-#include "core/services/session_scope.h"
 #include "core/services/window_preparation.h"
 #include "core/theme/app_theme.h"
-#include "app.h"
-#include "core/app_routes/app_routes.h"
 
 #include <toolkit/channels/engine_view.h>
 #include <toolkit/channels/host_channels.h>
@@ -29,14 +26,9 @@ QCoro::Task<> prepareWindowInBackground()
     }
 }
 
-QWidget *buildApp(tk::ProviderContainer &container)
-{
-    return new App(container);
-}
-
 } // namespace
 
-QCoro::Task<> startUp(tk::EngineView *view, QString assets)
+QCoro::Task<> startUp(tk::EngineView *view, QString assets, SessionScope::Builder buildRoot)
 {
     QPointer<tk::EngineView> engine = view;
     // The application speaks one locale whatever the system's: dates, times and numbers read
@@ -46,9 +38,8 @@ QCoro::Task<> startUp(tk::EngineView *view, QString assets)
     co_await AppTheme::load();
     co_await tk::MethodChannel(tk::host::kWindowManager).invokeMethod(QStringLiteral("ensureInitialized"));
     static_cast<void>(prepareWindowInBackground());
-    App::setPageFactory(&AppRoutes::onGenerateRoute);
     if (engine)
-        engine->setRootWidget(new SessionScope(buildApp));
+        engine->setRootWidget(new SessionScope(std::move(buildRoot)));
 }
 
 } // namespace oz

@@ -1,5 +1,7 @@
 #include "core/wire/date_time.h"
 
+#include "toolkit/async/clock.h"
+
 #include <QtCore/QDateTime>
 
 #include <array>
@@ -148,6 +150,16 @@ bool readZone(Scanner &scanner, std::optional<int> &offsetSeconds)
 }
 
 } // namespace
+
+DateTime DateTime::now()
+{
+    return fromMicrosecondsSinceEpoch(tk::Clock::current().now().toMSecsSinceEpoch() * 1000, Kind::Local);
+}
+
+DateTime DateTime::nowUtc()
+{
+    return now().toUtc();
+}
 
 DateTime DateTime::fromMicrosecondsSinceEpoch(qint64 microseconds, Kind kind)
 {

@@ -35,6 +35,10 @@ public:
 
     DateTime() = default; // the epoch, UTC
 
+    // "Now" as tk::Clock::current() tells it, so that a test's tk::FakeClock fixes it.
+    [[nodiscard]] static DateTime now();    // local
+    [[nodiscard]] static DateTime nowUtc();
+
     [[nodiscard]] static DateTime fromMicrosecondsSinceEpoch(qint64 microseconds, Kind kind);
     [[nodiscard]] static DateTime local(const Fields &fields);
     [[nodiscard]] static DateTime utc(const Fields &fields);

@@ -1,6 +1,6 @@
 #include "core/wire/uuid.h"
 
-#include "core/wire/clock.h"
+#include "core/wire/date_time.h"
 #include "core/wire/random_source.h"
 
 #include <array>
@@ -41,7 +41,7 @@ quint64 nextTimestamp()
 {
     static std::mutex mutex;
     static quint64 last = 0;
-    const quint64 now = quint64(Clock::nowUtc().microsecondsSinceEpoch()) * 10 + kGregorianOffset;
+    const quint64 now = quint64(DateTime::nowUtc().microsecondsSinceEpoch()) * 10 + kGregorianOffset;
     const std::lock_guard lock(mutex);
     last = now > last ? now : last + 1;
     return last;

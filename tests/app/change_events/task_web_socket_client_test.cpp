@@ -1,4 +1,4 @@
-#include "change_events/task_web_socket_client.h"
+#include "core/api/websocket_clients/task_web_socket_client.h"
 
 #include "core/api/websocket_clients/web_socket_state_error.h"
 
@@ -39,7 +39,7 @@ protected:
 
     void connectAndHearConnected()
     {
-        QCoro::waitFor(m_client->connect());
+        oz::test::waitForTask(m_client->connect());
         serverSaysConnected("/tasks");
         ASSERT_TRUE(QTest::qWaitFor([&] {
             return !m_statuses->values().empty() && m_statuses->values().back() == ConnectionStatus::connected;
@@ -58,7 +58,7 @@ protected:
 TEST_F(TaskWebSocketClientTest, ConnectsWithTokenAndCountsAsUpOnServerConnected)
 {
     test::EventLoopProbe probe;
-    QCoro::waitFor(m_client->connect());
+    oz::test::waitForTask(m_client->connect());
     const auto connection = m_peer->waitFor(SocketIoPeer::recordOf("connection", {{"nsp", "/tasks"}}));
     ASSERT_TRUE(connection);
     EXPECT_EQ(connection->at("auth"), (tk::Json{{"token", "valid-token"}}));
@@ -76,7 +76,7 @@ TEST_F(TaskWebSocketClientTest, ConnectWhenConnectedPublishesNothingAndOpensNoSe
 {
     connectAndHearConnected();
     const std::size_t published = m_statuses->values().size();
-    QCoro::waitFor(m_client->connect());
+    oz::test::waitForTask(m_client->connect());
     QTest::qWait(200);
     EXPECT_EQ(m_statuses->values().size(), published);
     EXPECT_EQ(m_peer->count(SocketIoPeer::recordOf("connection")), 1);
@@ -164,7 +164,7 @@ TEST_F(TaskWebSocketClientTest, ListTasksNeedsConnectedSocketOnly)
     } catch (const WebSocketStateError &error) {
         EXPECT_STREQ(error.what(), "WebSocket is not connected. Call connect() first.");
     }
-    QCoro::waitFor(m_client->connect());
+    oz::test::waitForTask(m_client->connect());
     // Connected socket, but the server has not said "connected" yet.
     ASSERT_TRUE(m_peer->waitFor(SocketIoPeer::recordOf("connection", {{"nsp", "/tasks"}})));
     ASSERT_TRUE(QTest::qWaitFor([&] {

@@ -4,8 +4,8 @@
 #include "extensions/email.h"
 #include "extensions/list_extension.h"
 #include "extensions/username_essentials.h"
+#include "toolkit/async/fake_clock.h"
 
-#include "core/wire/clock.h"
 
 #include <gtest/gtest.h>
 
@@ -35,8 +35,8 @@ TEST(HexColorExtension, ReadsSixOrEightDigits)
 
 TEST(EventAgo, RoundsToTheUsualSteps)
 {
-    const FixedClock clock(DateTime::utc({2024, 3, 5, 12}));
-    const DateTime now = Clock::now();
+    const tk::FakeClock clock(DateTime::utc({2024, 3, 5, 12}).toQDateTime());
+    const DateTime now = DateTime::now();
     struct Row {
         const char *name;
         std::chrono::seconds ago;
@@ -74,7 +74,7 @@ TEST(CustomDurationFormatting, KeepsBothBlanks)
 
 TEST(CustomDateTimeFormatting, NamesTodayAndTomorrow)
 {
-    const FixedClock clock(DateTime::local({2024, 3, 5, 9}));
+    const tk::FakeClock clock(DateTime::local({2024, 3, 5, 9}).toQDateTime());
     EXPECT_EQ(CustomDateTimeFormatting::formatDisplay(std::nullopt), std::nullopt);
     EXPECT_EQ(CustomDateTimeFormatting::formatDisplay(DateTime::local({2024, 3, 5, 14, 30})), QString("Today 02:30 PM"));
     EXPECT_EQ(CustomDateTimeFormatting::formatDisplay(DateTime::local({2024, 3, 6, 9, 5})), QString("Tomorrow 09:05 AM"));

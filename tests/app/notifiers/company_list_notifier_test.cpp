@@ -3,6 +3,7 @@
 #include "core/models/current_user.h"
 #include "tests/app/core/api/websocket_clients/realtime_fixture.h"
 #include "tests/app/core/testing/transport_fixture.h"
+#include "tests/support/wait_for.h"
 
 #include <gtest/gtest.h>
 
@@ -94,7 +95,7 @@ TEST_F(CompanyListOverSocketTest, TheServersListAndChangesReachTheHolder)
     auto client = std::make_shared<CompanyWebSocketClient>(baseUrl(), &sessionToken, quickReconnection());
     SelectedCompanyNotifier selected;
     CompanyListNotifier notifier(client, &selected);
-    QCoro::waitFor(client->connect());
+    oz::test::waitForTask(client->connect());
     serverSaysConnected(QStringLiteral("/companies"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return notifier.state().connectionStatus == ConnectionStatus::connected; }, 5000));
 

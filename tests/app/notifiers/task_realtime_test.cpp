@@ -4,7 +4,7 @@
 #include "providers/project_provider.h"
 #include "providers/task_cache_provider.h"
 
-#include "change_events/task_web_socket_client.h"
+#include "core/api/websocket_clients/task_web_socket_client.h"
 
 #include "tests/app/core/api/websocket_clients/realtime_fixture.h"
 #include "tests/app/core/testing/failure_of.h"
@@ -193,7 +193,7 @@ TEST_F(TaskRealtimeEndToEndTest, AnEventFromTheServerReachesTheCache)
     auto feed = std::make_shared<TaskEventFeed>(client);
     tk::ProviderContainer container{{taskEventFeedProvider.overrideWithValue(feed)}};
     (void)container.notifier(taskCacheProvider(TaskFilter{}));
-    QCoro::waitFor(client->connect());
+    oz::test::waitForTask(client->connect());
     serverSaysConnected(QStringLiteral("/tasks"));
     const auto &state = [&]() -> const FilteredTaskCacheState & { return container.read(taskCacheProvider(TaskFilter{})); };
     ASSERT_TRUE(QTest::qWaitFor([&] { return state().connectionStatus == ConnectionStatus::connected; }, 5000));
@@ -215,7 +215,7 @@ TEST_F(TaskRealtimeEndToEndTest, OneEventFromTheServerMovesAProjectsCounterOnceW
     const std::vector<TaskFilter> filters{{}, {.projectId = QStringLiteral("p1")}, {.projectId = QStringLiteral("p2")}};
     for (const TaskFilter &filter : filters)
         (void)container.notifier(taskCacheProvider(filter));
-    QCoro::waitFor(client->connect());
+    oz::test::waitForTask(client->connect());
     serverSaysConnected(QStringLiteral("/tasks"));
     const auto p1 = [&] { return container.read(projectByIdProvider(QStringLiteral("p1"))); };
     for (const TaskFilter &filter : filters)

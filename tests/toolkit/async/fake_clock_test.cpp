@@ -1,5 +1,6 @@
 #include "toolkit/async/fake_clock.h"
 #include "toolkit/async/timer.h"
+#include "tests/support/wait_for.h"
 
 #include <QCoreApplication>
 
@@ -81,7 +82,7 @@ TEST(Clock, SleepOnAFakeClockEndsWhenTimeIsAdvanced)
     QCoreApplication::processEvents();
     EXPECT_FALSE(woke);
     clock.advance(1s);
-    QCoro::waitFor(task);
+    oz::test::waitForTask(std::move(task));
     EXPECT_TRUE(woke);
 }
 

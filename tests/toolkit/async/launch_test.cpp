@@ -1,6 +1,7 @@
 #include "toolkit/async/completer.h"
 #include "toolkit/async/guarded.h"
 #include "toolkit/async/launch.h"
+#include "tests/support/wait_for.h"
 
 #include <QCoro/QCoroTimer>
 #include <QCoreApplication>
@@ -169,18 +170,7 @@ TEST(Completer, FutureGivesItsValueToEveryAwait)
     tk::Completer<int> completer;
     completer.complete(21);
     completer.complete(99);
-    EXPECT_EQ(QCoro::waitFor(awaitTwice(completer.future())), 42);
-}
-
-// QCoro::waitFor never returns when the awaited task throws, so the error is caught inside.
-QCoro::Task<bool> breaksItsPromise(QCoro::Task<int> task)
-{
-    try {
-        co_await task;
-    } catch (const tk::BrokenPromise &) {
-        co_return true;
-    }
-    co_return false;
+    EXPECT_EQ(oz::test::waitForTask(awaitTwice(completer.future())), 42);
 }
 
 TEST(Completer, DroppedCompleterBreaksItsPromise)
@@ -190,7 +180,7 @@ TEST(Completer, DroppedCompleterBreaksItsPromise)
         tk::Completer<int> completer;
         future = completer.future();
     }
-    EXPECT_TRUE(QCoro::waitFor(breaksItsPromise(awaitTwice(*future))));
+    EXPECT_THROW(oz::test::waitForTask(awaitTwice(*future)), tk::BrokenPromise);
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "toolkit/async/stream_controller.h"
+#include "tests/support/wait_for.h"
 
 #include <QCoro/QCoroTimer>
 #include <QCoreApplication>
@@ -122,7 +123,7 @@ TEST(StreamController, CancelCompletesAfterTheControllersCancelStep)
     controller.setOnCancel([&log] { return slowCancelStep(&log); });
     QObject view;
     tk::StreamSubscription subscription = controller.stream().listen(&view, [](const int &) {});
-    QCoro::waitFor(cancelAndNote(subscription, &log));
+    oz::test::waitForTask(cancelAndNote(subscription, &log));
     EXPECT_EQ(log, (Log{"listened", "cancel started", "cancel finished", "cancel awaited"}));
 }
 

@@ -1,6 +1,6 @@
 #include "core/models/dashboard/admin_overview.h"
 
-#include "core/wire/clock.h"
+#include "core/wire/date_time.h"
 #include "core/wire/record_rules.h"
 
 #include <algorithm>
@@ -72,7 +72,7 @@ ProjectRiskSummary ProjectRiskSummary::fromJson(const tk::JsonNode &json)
 
 bool ProjectRiskSummary::isOverdue() const
 {
-    return dueDate && Clock::now().isAfter(*dueDate);
+    return dueDate && DateTime::now().isAfter(*dueDate);
 }
 
 AdminPrinters AdminPrinters::fromJson(const tk::JsonNode &json)

@@ -1,6 +1,6 @@
 #include "core/models/dashboard/overview_response.h"
 
-#include "core/api/reply_decoding.h"
+#include "core/wire/parse_body.h"
 #include "core/wire/record_rules.h"
 
 namespace oz {

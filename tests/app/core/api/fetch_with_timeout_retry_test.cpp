@@ -78,6 +78,7 @@ TEST_F(FetchWithTimeoutAndRetryTest, ThreeSilentAttemptsReturnNothingAfterAbout1
         ASSERT_TRUE(fixture.server.waitForRequests(attempt));
         EXPECT_FALSE(signingIn.isReady());
         clock.advance(kAttemptTimeLimit);
+        QCoreApplication::processEvents(); // the passed time limit reaches the coroutine on the next turn
         if (attempt < 3) {
             EXPECT_FALSE(signingIn.isReady());
             EXPECT_EQ(fixture.server.requestCount(), attempt) << "the next attempt waits for the pause";

@@ -3,10 +3,10 @@
 #include "core/models/current_user.h"
 #include "core/models/invitation.h"
 #include "core/models/organization.h"
-#include "core/wire/clock.h"
 #include "core/wire/decode_error.h"
 #include "core/wire/random_source.h"
 #include "json_edit.h"
+#include "toolkit/async/fake_clock.h"
 
 #include <gtest/gtest.h>
 
@@ -89,12 +89,12 @@ TEST(Company, CreateNeedsASignedInUserAndUsesTimeBasedIds)
 
 TEST(Company, SampleIsThePlaceholderClient)
 {
-    const FixedClock clock(DateTime::utc({2024, 3, 5}));
+    const tk::FakeClock clock(DateTime::utc({2024, 3, 5}).toQDateTime());
     const Company sample = Company::sample();
     EXPECT_EQ(sample.id, "sample-company-id");
     EXPECT_TRUE(sample.isSample);
     EXPECT_EQ(sample.createdBy, QString("SAMPLE"));
-    EXPECT_EQ(sample.createdAt(), Clock::now());
+    EXPECT_EQ(sample.createdAt(), DateTime::now());
     EXPECT_EQ(sample.color, std::nullopt);
 }
 

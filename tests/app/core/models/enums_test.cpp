@@ -4,7 +4,7 @@
 #include "helpers/task_component_helper.h"
 
 #include "core/models/task.h"
-#include "core/wire/clock.h"
+#include "toolkit/async/fake_clock.h"
 
 #include <gtest/gtest.h>
 
@@ -58,9 +58,9 @@ TEST(TaskComponentHelper, EveryStatusHasItsOwnRow)
 
 TEST(TaskComponentHelper, TimesShowDurationOrAge)
 {
-    FixedClock clock(DateTime::utc({2024, 3, 5, 12}));
+    tk::FakeClock clock(DateTime::utc({2024, 3, 5, 12}).toQDateTime());
     TaskComponentHelper helper = TaskComponentHelper::get(TaskStatus::printing);
-    helper.startTime = Clock::now() - std::chrono::minutes(80);
+    helper.startTime = DateTime::now() - std::chrono::minutes(80);
     EXPECT_EQ(helper.timeDisplay(), "1hr 15mins ago");
     clock.advance(std::chrono::minutes(40));
     EXPECT_EQ(helper.timeDisplay(), "2hrs ago");

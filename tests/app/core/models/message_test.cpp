@@ -2,10 +2,10 @@
 
 #include "core/models/employee_with_attendance.h"
 #include "core/models/task_activity.h"
-#include "core/wire/clock.h"
 #include "core/wire/decode_error.h"
 #include "data/inbox_item.h"
 #include "json_edit.h"
+#include "toolkit/async/fake_clock.h"
 
 #include <gtest/gtest.h>
 
@@ -124,7 +124,7 @@ TEST(InboxItem, FollowsItsActivity)
 
 TEST(EmployeeWithAttendance, TakesTheDeskDefaults)
 {
-    const FixedClock clock(DateTime::utc({2024, 3, 5, 12}));
+    const tk::FakeClock clock(DateTime::utc({2024, 3, 5, 12}).toQDateTime());
     const tk::Json bare = tk::Json::parse(R"({"id": "e1", "name": "Ann", "email": "a@b.test"})");
     EmployeeWithAttendance expected;
     expected.id = "e1";
@@ -133,7 +133,7 @@ TEST(EmployeeWithAttendance, TakesTheDeskDefaults)
     expected.role = "General Staff";
     expected.department = "Operations";
     expected.salaryType = "hourly";
-    expected.createdAt = Clock::now();
+    expected.createdAt = DateTime::now();
     EXPECT_EQ(EmployeeWithAttendance::fromJson(bare), expected);
     for (const tk::Json &rate : {tk::Json("12.75"), tk::Json(12.75)}) {
         SCOPED_TRACE(rate.dump());

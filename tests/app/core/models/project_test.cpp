@@ -1,9 +1,9 @@
 #include "core/models/project.h"
 
 #include "core/models/progress_log.h"
-#include "core/wire/clock.h"
 #include "core/wire/decode_error.h"
 #include "json_edit.h"
+#include "toolkit/async/fake_clock.h"
 
 #include <gtest/gtest.h>
 
@@ -67,11 +67,11 @@ TEST(Project, ReadsClientsFromTheListOrTheSingleObject)
 
 TEST(Project, ColoursAndFallbacks)
 {
-    const FixedClock clock(DateTime::utc({2024, 3, 5, 12}));
+    const tk::FakeClock clock(DateTime::utc({2024, 3, 5, 12}).toQDateTime());
     const Project project = Project::fromJson(edited(baseProject(), {{"color", "#3B82F680"}}));
     EXPECT_EQ(project.color.rgba(), 0x3B82F680u);
     EXPECT_EQ(Project::fromJson(baseProject()).color.rgba(), 0xFF3B82F6u);
-    EXPECT_EQ(project.progressLogLastModifiedAt, Clock::now());
+    EXPECT_EQ(project.progressLogLastModifiedAt, DateTime::now());
     EXPECT_EQ(project.tasks, (std::vector<int>{1, 2}));
     EXPECT_EQ(project.progressLogs, (std::vector<QString>{"10", "l2"}));
     EXPECT_EQ(project.tasksCount, 0);
@@ -166,11 +166,11 @@ TEST(ProgressLog, StatusShownPrefersCompletion)
 
 TEST(ProgressLog, CreatedLogWritesTheCreationBody)
 {
-    const FixedClock clock(DateTime::utc({2024, 3, 5, 12}));
+    const tk::FakeClock clock(DateTime::utc({2024, 3, 5, 12}).toQDateTime());
     const ProgressLog log = ProgressLog::create({.projectId = "p1", .status = Status::production});
     EXPECT_EQ(log.id.size(), 36);
     EXPECT_EQ(log.id[14], QLatin1Char('4'));
-    EXPECT_EQ(log.startDate, Clock::now());
+    EXPECT_EQ(log.startDate, DateTime::now());
     const tk::Json json = log.toJson();
     EXPECT_EQ(test::keysOf(json), (std::vector<std::string>{"id", "project", "status", "description", "issue", "dueDate",
                                                             "isCompleted", "completedAt"}));

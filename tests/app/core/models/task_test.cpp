@@ -1,9 +1,9 @@
 #include "core/models/task.h"
 
-#include "core/wire/clock.h"
 #include "core/wire/decode_error.h"
 #include "helpers/task_component_helper.h"
 #include "json_edit.h"
+#include "toolkit/async/fake_clock.h"
 
 #include <gtest/gtest.h>
 
@@ -204,7 +204,7 @@ TEST(Task, DecodedTaskRoundTripsThroughItsOwnJson)
 
 TEST(Task, CreatedTaskHasNoIdUntilAssignedOnce)
 {
-    const FixedClock clock(DateTime::utc({2024, 3, 5, 12}));
+    const tk::FakeClock clock(DateTime::utc({2024, 3, 5, 12}).toQDateTime());
     Task task = Task::create({.assignees = {"u1"}, .name = "Poster", .projectId = "p1"});
     EXPECT_FALSE(task.hasId());
     EXPECT_THROW((void)task.id(), AssignOnceError);
@@ -216,7 +216,7 @@ TEST(Task, CreatedTaskHasNoIdUntilAssignedOnce)
     EXPECT_EQ(body["created"], "2024-03-05T07:00:00.000"); // local time in New York
     EXPECT_TRUE(body["runs"].is_null());
     EXPECT_TRUE(body["materialId"].is_null());
-    EXPECT_EQ(task.createdAt, Clock::now());
+    EXPECT_EQ(task.createdAt, DateTime::now());
     task.setId(42);
     EXPECT_EQ(test::keysOf(task.toJson()).front(), "id");
     EXPECT_THROW(task.setId(43), AssignOnceError);
@@ -225,18 +225,18 @@ TEST(Task, CreatedTaskHasNoIdUntilAssignedOnce)
 
 TEST(Task, StatusSetterStampsEveryTime)
 {
-    FixedClock clock(DateTime::utc({2024, 3, 5, 12}));
+    tk::FakeClock clock(DateTime::utc({2024, 3, 5, 12}).toQDateTime());
     Task task = Task::fromJson(baseTask());
     task.setStatus(TaskStatus::printing);
-    const DateTime first = Clock::now();
+    const DateTime first = DateTime::now();
     EXPECT_EQ(task.actualProductionStartTime, first);
     clock.advance(std::chrono::minutes(5));
     task.setStatus(TaskStatus::printing);
-    EXPECT_EQ(task.actualProductionStartTime, Clock::now());
+    EXPECT_EQ(task.actualProductionStartTime, DateTime::now());
     EXPECT_EQ(task.actualProductionEndTime, std::nullopt);
     clock.advance(std::chrono::minutes(5));
     task.setStatus(TaskStatus::completed);
-    EXPECT_EQ(task.actualProductionEndTime, Clock::now());
+    EXPECT_EQ(task.actualProductionEndTime, DateTime::now());
     EXPECT_EQ(task.actualProductionStartTime, first + std::chrono::minutes(5));
 }
 
@@ -304,11 +304,11 @@ TEST(Task, ReplaceWithTakesTheFreshFieldsAndKeepsTheRest)
 
 TEST(Task, ComponentHelperStampsOnlyTheCopy)
 {
-    const FixedClock clock(DateTime::utc({2024, 3, 5, 12}));
+    const tk::FakeClock clock(DateTime::utc({2024, 3, 5, 12}).toQDateTime());
     const Task task = Task::fromJson(baseTask());
     const TaskComponentHelper helper = task.componentHelper(TaskStatus::printing);
     EXPECT_EQ(helper.label, "Printing");
-    EXPECT_EQ(helper.startTime, Clock::now());
+    EXPECT_EQ(helper.startTime, DateTime::now());
     EXPECT_EQ(helper.timeDisplay(), "Just now");
     EXPECT_EQ(task.actualProductionStartTime, std::nullopt);
     EXPECT_EQ(task.componentHelper().status, TaskStatus::designing);

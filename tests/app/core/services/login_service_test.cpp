@@ -1,4 +1,4 @@
-#include "core/services/login_service.h"
+#include "data/login_service.h"
 
 #include "components/permission_gate.h"
 #include "core/models/current_user.h"

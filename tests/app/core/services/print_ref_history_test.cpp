@@ -1,8 +1,8 @@
 #include "core/services/print_ref_history.h"
 
-#include "core/wire/clock.h"
 #include "tests/support/fake_host.h"
 #include "tests/support/wait_for.h"
+#include "toolkit/async/fake_clock.h"
 
 #include <gtest/gtest.h>
 
@@ -34,15 +34,14 @@ protected:
 
     void record(const QString &ref, qint64 timesAgoDays = 0)
     {
-        clock.set(kToday - std::chrono::milliseconds(timesAgoDays * kDayMillis));
+        const tk::FakeClock then((kToday - std::chrono::milliseconds(timesAgoDays * kDayMillis)).toQDateTime());
         waitForTask(store.recordRef(ref));
-        clock.set(kToday);
     }
 
     [[nodiscard]] QStringList suggestions(const QString &typed) { return waitForTask(store.getSuggestions(typed)); }
 
     FakeHost host;
-    FixedClock clock{kToday};
+    tk::FakeClock clock{kToday.toQDateTime()};
     RefHistoryStore &store = RefHistoryStore::instance();
 };
 

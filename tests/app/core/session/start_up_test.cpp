@@ -1,6 +1,7 @@
 #include "core/services/start_up.h"
 
 #include "app.h"
+#include "app_start.h"
 #include "core/services/dot_env.h"
 #include "core/services/session_scope.h"
 #include "core/theme/app_theme.h"
@@ -47,7 +48,7 @@ TEST(StartUp, AWindowLeftFullScreenMaximisedAndMinimisedOpensNormal)
     writeEnv(assets, "API_URL=http://127.0.0.1:9\n");
     tk::EngineView view(nullptr, QStringLiteral("no-such-library"));
 
-    waitForTask(startUp(&view, assets.path()));
+    waitForTask(startApp(&view, assets.path()));
     waitForWindowCall(host, QStringLiteral("focus"));
 
     EXPECT_EQ(DotEnv::value(QStringLiteral("API_URL")), QStringLiteral("http://127.0.0.1:9"));
@@ -83,7 +84,7 @@ TEST(StartUp, AMissingOrEmptyEnvironmentFileStopsBeforeAnyWindowIsPrepared)
             writeEnv(assets, *env);
         tk::EngineView view(nullptr, QStringLiteral("no-such-library"));
 
-        EXPECT_THROW(waitForTask(startUp(&view, assets.path())), std::runtime_error);
+        EXPECT_THROW(waitForTask(startApp(&view, assets.path())), std::runtime_error);
         QCoreApplication::processEvents();
         EXPECT_TRUE(host.windowCalls().isEmpty());
         EXPECT_EQ(view.rootWidget(), nullptr);
@@ -99,7 +100,7 @@ TEST(StartUp, SetsEnglishUnitedStatesWhateverTheSystemsLocale)
     // Stands for a German system: with no default set, the default is the system's locale.
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
 
-    waitForTask(startUp(&view, assets.path()));
+    waitForTask(startApp(&view, assets.path()));
     waitForWindowCall(host, QStringLiteral("focus"));
     const QString locale = QLocale().name();
     const std::optional<QString> date = CustomDateTimeFormatting::formatDisplay(DateTime::local({2021, 3, 5, 14, 30}));

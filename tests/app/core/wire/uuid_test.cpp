@@ -1,7 +1,7 @@
 #include "core/wire/uuid.h"
 
-#include "core/wire/clock.h"
 #include "core/wire/random_source.h"
+#include "toolkit/async/fake_clock.h"
 
 #include <gtest/gtest.h>
 
@@ -32,7 +32,7 @@ TEST(Uuid, TimeBasedIdsCarryTheClockAndNeverRepeat)
 {
     // Ahead of any real clock, since the generator never goes back in time within the process.
     const DateTime at = DateTime::utc({2040, 3, 5, 12});
-    const FixedClock clock(at);
+    const tk::FakeClock clock(at.toQDateTime());
     const QString first = Uuid::v1();
     const QString second = Uuid::v1();
     EXPECT_NE(first, second);
@@ -70,17 +70,17 @@ TEST(RandomSource, BetweenStaysInsideBothBounds)
     EXPECT_TRUE(sawLow && sawHigh);
 }
 
-TEST(Clock, FixedClockMovesOnlyWhenTold)
+TEST(DateTimeNow, ReadsTheToolkitClock)
 {
     const DateTime start = DateTime::utc({2024, 3, 5, 12});
     {
-        FixedClock clock(start);
-        EXPECT_EQ(Clock::nowUtc(), start);
-        EXPECT_EQ(Clock::now(), start.toLocal());
+        tk::FakeClock clock(start.toQDateTime());
+        EXPECT_EQ(DateTime::nowUtc(), start);
+        EXPECT_EQ(DateTime::now(), start.toLocal());
         clock.advance(std::chrono::seconds(20));
-        EXPECT_EQ(Clock::nowUtc() - start, std::chrono::seconds(20));
+        EXPECT_EQ(DateTime::nowUtc() - start, std::chrono::seconds(20));
     }
-    EXPECT_TRUE(Clock::nowUtc().isAfter(DateTime::utc({2025, 1, 1})));
+    EXPECT_TRUE(DateTime::nowUtc().isAfter(DateTime::utc({2025, 1, 1})));
 }
 
 } // namespace

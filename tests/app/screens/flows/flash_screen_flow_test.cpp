@@ -3,7 +3,7 @@
 #include "components/popup_entrance.h"
 #include "components/unsupported_platform_dialog.h"
 #include "core/repositories/company_repo.h"
-#include "core/services/login_service.h"
+#include "data/login_service.h"
 #include "screen_flow_fixture.h"
 
 #include <toolkit/async/fake_clock.h>

@@ -6,6 +6,7 @@
 #include "tests/app/core/api/websocket_clients/acme_company_json.h"
 #include "tests/app/core/api/websocket_clients/realtime_fixture.h"
 #include "tests/support/console_capture.h"
+#include "tests/support/wait_for.h"
 
 #include <QCoro/QCoroTask>
 
@@ -24,7 +25,7 @@ protected:
     template<class Client>
     void bringUp(Client &client, const QString &nsp)
     {
-        QCoro::waitFor(client.connect());
+        oz::test::waitForTask(client.connect());
         serverSaysConnected(nsp);
         ASSERT_TRUE(QTest::qWaitFor([&] { return client.status() == ConnectionStatus::connected; }, 5000));
     }

@@ -1,7 +1,7 @@
 #include "core/models/dashboard/overview_response.h"
 
-#include "core/wire/clock.h"
 #include "core/wire/decode_error.h"
+#include "toolkit/async/fake_clock.h"
 
 #include <gtest/gtest.h>
 
@@ -177,9 +177,9 @@ TEST(OverviewAdmin, ProjectIsOverdueOnlyStrictlyAfterItsDueMoment)
 {
     const DateTime due = *DateTime::parse("2024-03-05T12:00:00Z");
     const ProjectRiskSummary project{.id = "p", .name = "P", .dueDate = due, .clientName = "C"};
-    FixedClock clock(due);
+    tk::FakeClock clock(due.toQDateTime());
     EXPECT_FALSE(project.isOverdue());
-    clock.advance(std::chrono::microseconds(1));
+    clock.advance(std::chrono::milliseconds(1));
     EXPECT_TRUE(project.isOverdue());
 }
 

@@ -1,4 +1,4 @@
-#include "core/services/login_service.h"
+#include "data/login_service.h"
 
 #include "core/api/api_client.h"
 #include "core/api/network_error.h"

@@ -1,4 +1,4 @@
-#include "change_events/task_web_socket_client.h"
+#include "core/api/websocket_clients/task_web_socket_client.h"
 
 namespace oz {
 
