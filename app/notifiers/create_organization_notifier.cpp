@@ -2,7 +2,7 @@
 
 #include "core/app_routes/route_names.h"
 #include "core/models/current_user.h"
-#include "core/services/login_service.h"
+#include "data/login_service.h"
 #include "core/services/preferences.h"
 #include "notifiers/organization_notifier.h"
 

@@ -6,7 +6,7 @@
 #include "components/user_menu_chip.h"
 #include "core/app_routes/app_routes.h"
 #include "core/models/current_user.h"
-#include "core/services/login_service.h"
+#include "data/login_service.h"
 #include "core/theme/app_fonts.h"
 #include "core/theme/css_colour.h"
 #include "core/theme/theme_tokens.h"

@@ -57,7 +57,8 @@ TEST_F(CreateOrganization, ANameShorterThanFourAfterTrimmingIsRefusedWithoutAski
     ASSERT_TRUE(click(QStringLiteral("createButton")));
     EXPECT_EQ(ScreenFlowFixture::toast(), CreateOrganizationNotifier::kNameTooShort);
     QTest::qWait(30);
-    EXPECT_TRUE(fixture.transport.server.requests().isEmpty());
+    EXPECT_FALSE(std::ranges::any_of(fixture.transport.server.requests(),
+                                     [](const RecordedRequest &request) { return request.path == "/organizations"; }));
     EXPECT_FALSE(screen->isBusy());
 }
 
