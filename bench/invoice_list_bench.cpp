@@ -1,7 +1,8 @@
 // The accounts dashboard's invoice list on a local database of 100,000 invoices: a full read
-// through AppDatabase (what every watch emission costs) against raw sqlite3 stepping of the
-// same query, every column read by index and nothing built. Reports rows per second; the
-// ratio of the two is the figure to watch.
+// through AppDatabase (what every watch emission costs) against two floors on the same query:
+// raw sqlite3 stepping, every column read by index and nothing built, and raw stepping that
+// builds the same Invoice values by hand (the texts, the four local date-times). Reports rows
+// per second; the ratios of AppDatabase to each floor are the figures to watch.
 #include "core/app_database/app_database.h"
 #include "tests/support/wait_for.h"
 
@@ -12,6 +13,8 @@
 #include <QTemporaryDir>
 
 #include <memory>
+#include <optional>
+#include <vector>
 
 namespace {
 
@@ -79,6 +82,68 @@ void BM_RawSqliteStep(benchmark::State &state)
     state.counters["us/row"] = benchmark::Counter(double(rows), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
+std::optional<QString> optionalText(sqlite3_stmt *statement, int column)
+{
+    if (sqlite3_column_type(statement, column) == SQLITE_NULL)
+        return std::nullopt;
+    return QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(statement, column)),
+                             sqlite3_column_bytes(statement, column));
+}
+
+QString text(sqlite3_stmt *statement, int column)
+{
+    return *optionalText(statement, column);
+}
+
+QDateTime localTime(sqlite3_stmt *statement, int column)
+{
+    return QDateTime::fromSecsSinceEpoch(sqlite3_column_int64(statement, column), Qt::LocalTime);
+}
+
+void BM_RawSqliteBuildingInvoices(benchmark::State &state)
+{
+    sqlite3 *db = nullptr;
+    sqlite3_open_v2(fixture().file.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+    std::int64_t rows = 0;
+    for (auto _ : state) {
+        sqlite3_stmt *statement = nullptr;
+        sqlite3_prepare_v2(db, kNewestFirst, -1, &statement, nullptr);
+        std::vector<oz::Invoice> invoices;
+        while (sqlite3_step(statement) == SQLITE_ROW) {
+            invoices.push_back(oz::Invoice{
+                .id = text(statement, 0),
+                .invoiceNumber = text(statement, 1),
+                .clientId = text(statement, 2),
+                .clientName = text(statement, 3),
+                .clientEmail = optionalText(statement, 4),
+                .clientAddress = optionalText(statement, 5),
+                .clientTrn = optionalText(statement, 6),
+                .status = oz::invoiceStatusFromName(text(statement, 7)).value_or(oz::InvoiceStatus::draft),
+                .issueDate = localTime(statement, 8),
+                .dueDate = localTime(statement, 9),
+                .subtotal = sqlite3_column_double(statement, 10),
+                .taxRate = sqlite3_column_double(statement, 11),
+                .taxAmount = sqlite3_column_double(statement, 12),
+                .discountAmount = sqlite3_column_double(statement, 13),
+                .totalAmount = sqlite3_column_double(statement, 14),
+                .amountPaid = sqlite3_column_double(statement, 15),
+                .amountDue = sqlite3_column_double(statement, 16),
+                .notes = optionalText(statement, 17),
+                .terms = optionalText(statement, 18),
+                .organizationId = text(statement, 19),
+                .createdById = text(statement, 20),
+                .createdAt = localTime(statement, 21),
+                .updatedAt = localTime(statement, 22),
+            });
+        }
+        sqlite3_finalize(statement);
+        rows += std::int64_t(invoices.size());
+    }
+    sqlite3_close(db);
+    state.counters["rows/s"] = benchmark::Counter(double(rows), benchmark::Counter::kIsRate);
+    state.counters["us/row"] = benchmark::Counter(double(rows), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
 void BM_AppDatabaseFullRead(benchmark::State &state)
 {
     const tk::sql::OrderingTerm newestFirst{QStringLiteral("created_at"), tk::sql::OrderingTerm::Mode::Descending};
@@ -93,6 +158,7 @@ void BM_AppDatabaseFullRead(benchmark::State &state)
 }
 
 BENCHMARK(BM_RawSqliteStep)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_RawSqliteBuildingInvoices)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_AppDatabaseFullRead)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace

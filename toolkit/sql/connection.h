@@ -63,6 +63,11 @@ public:
     template <class Reader>
     [[nodiscard]] auto select(Statement statement, Reader reader)
         -> QCoro::Task<std::vector<std::invoke_result_t<Reader &, const Row &>>>;
+    // The same without a Row per row: RowReader is made from the first row's cursor (where it
+    // resolves its columns once) and then reads every row in place, by index.
+    template <class RowReader>
+    [[nodiscard]] auto read(Statement statement)
+        -> QCoro::Task<std::vector<std::invoke_result_t<RowReader &, const Cursor &>>>;
     [[nodiscard]] QCoro::Task<int> userVersion();
     [[nodiscard]] QCoro::Task<> setUserVersion(int version);
 
@@ -126,6 +131,21 @@ auto Connection::select(Statement statement, Reader reader)
         std::vector<std::invoke_result_t<Reader &, const Row &>> records;
         for (const Row &row : session.select(statement))
             records.push_back(reader(row));
+        return records;
+    });
+}
+
+template <class RowReader>
+auto Connection::read(Statement statement) -> QCoro::Task<std::vector<std::invoke_result_t<RowReader &, const Cursor &>>>
+{
+    return run([statement = std::move(statement)](Session &session) {
+        std::vector<std::invoke_result_t<RowReader &, const Cursor &>> records;
+        std::optional<RowReader> reader;
+        session.step(statement, [&](const Cursor &cursor) {
+            if (!reader)
+                reader.emplace(cursor);
+            records.push_back((*reader)(cursor));
+        });
         return records;
     });
 }

@@ -10,11 +10,6 @@ namespace tk::sql {
 
 namespace {
 
-struct StatementDeleter {
-    void operator()(sqlite3_stmt *statement) const { sqlite3_finalize(statement); }
-};
-using PreparedStatement = std::unique_ptr<sqlite3_stmt, StatementDeleter>;
-
 [[noreturn]] void fail(sqlite3 *db, int code)
 {
     throw SqlError(code, QString::fromUtf8(db ? sqlite3_errmsg(db) : sqlite3_errstr(code)));
@@ -57,23 +52,27 @@ void bind(sqlite3 *db, sqlite3_stmt *statement, int index, const Value &value)
         fail(db, code);
 }
 
-Value readCell(sqlite3_stmt *statement, int column)
+// Puts a kept statement back to its start when the stepping ends, however it ends, so that it
+// holds no read lock between uses and binds afresh.
+class ResetOnExit
 {
-    switch (sqlite3_column_type(statement, column)) {
-    case SQLITE_INTEGER:
-        return static_cast<qint64>(sqlite3_column_int64(statement, column));
-    case SQLITE_FLOAT:
-        return sqlite3_column_double(statement, column);
-    case SQLITE_TEXT:
-        return QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(statement, column)),
-                                 sqlite3_column_bytes(statement, column));
-    case SQLITE_BLOB:
-        return QByteArray(static_cast<const char *>(sqlite3_column_blob(statement, column)),
-                          sqlite3_column_bytes(statement, column));
-    default:
-        return nullptr;
+public:
+    explicit ResetOnExit(sqlite3_stmt *statement) : m_statement(statement) {}
+    ~ResetOnExit()
+    {
+        sqlite3_reset(m_statement);
+        sqlite3_clear_bindings(m_statement);
     }
-}
+    ResetOnExit(const ResetOnExit &) = delete;
+    ResetOnExit &operator=(const ResetOnExit &) = delete;
+
+private:
+    sqlite3_stmt *m_statement;
+};
+
+// A session keeps no more prepared statements than this; texts made with values in them
+// would otherwise pile up.
+constexpr std::size_t kKeptStatements = 64;
 
 } // namespace
 
@@ -93,7 +92,14 @@ Session::Session(const QString &path, StatementObserver observer) : m_observer(s
 
 Session::~Session()
 {
+    // A kept statement would keep the file open.
+    m_prepared.clear();
     sqlite3_close(m_db);
+}
+
+void Session::StatementDeleter::operator()(sqlite3_stmt *statement) const
+{
+    sqlite3_finalize(statement);
 }
 
 void Session::execute(const Statement &statement)
@@ -122,41 +128,73 @@ QSet<QString> Session::takeChangedTables()
     return std::exchange(m_changedTables, {});
 }
 
+void Session::step(const Statement &statement, const std::function<void(const Cursor &)> &visit)
+{
+    stepAll(prepared(statement.sql.text(), statement.arguments), visit);
+}
+
 std::vector<Row> Session::run(const QString &sql, const std::vector<Value> &arguments)
 {
+    std::vector<Row> rows;
+    std::shared_ptr<QStringList> columns;
+    stepAll(prepared(sql, arguments), [&](const Cursor &cursor) {
+        if (!columns)
+            columns = std::make_shared<QStringList>(cursor.columns());
+        std::vector<Value> values;
+        values.reserve(static_cast<std::size_t>(columns->size()));
+        for (int i = 0; i < columns->size(); ++i)
+            values.push_back(cursor.value(i));
+        rows.emplace_back(columns, std::move(values));
+    });
+    return rows;
+}
+
+sqlite3_stmt *Session::prepared(const QString &sql, const std::vector<Value> &arguments)
+{
     const QByteArray utf8 = sql.toUtf8();
-    sqlite3_stmt *raw = nullptr;
-    const char *tail = nullptr;
-    int code = sqlite3_prepare_v2(m_db, utf8.constData(), static_cast<int>(utf8.size()) + 1, &raw, &tail);
-    PreparedStatement statement(raw);
-    if (code != SQLITE_OK)
-        fail(m_db, code);
-    if (!statement || !QByteArray(tail).trimmed().isEmpty())
-        throw SqlError(SqlError::kMisuse, QStringLiteral("Not exactly one statement: %1").arg(sql));
-    const int placeholders = sqlite3_bind_parameter_count(statement.get());
+    std::string key(utf8.constData(), static_cast<std::size_t>(utf8.size()));
+    auto kept = m_prepared.find(key);
+    if (kept == m_prepared.end()) {
+        sqlite3_stmt *raw = nullptr;
+        const char *tail = nullptr;
+        const int code = sqlite3_prepare_v2(m_db, utf8.constData(), static_cast<int>(utf8.size()) + 1, &raw, &tail);
+        PreparedStatement statement(raw);
+        if (code != SQLITE_OK)
+            fail(m_db, code);
+        if (!statement || !QByteArray(tail).trimmed().isEmpty())
+            throw SqlError(SqlError::kMisuse, QStringLiteral("Not exactly one statement: %1").arg(sql));
+        if (m_prepared.size() >= kKeptStatements)
+            m_prepared.clear();
+        kept = m_prepared.emplace(std::move(key), std::move(statement)).first;
+    }
+    sqlite3_stmt *statement = kept->second.get();
+    if (sqlite3_stmt_busy(statement))
+        throw SqlError(SqlError::kMisuse, QStringLiteral("The statement is still being stepped: %1").arg(sql));
+    const int placeholders = sqlite3_bind_parameter_count(statement);
     if (placeholders != static_cast<int>(arguments.size()))
         throw SqlError(SqlError::kMisuse, QStringLiteral("The statement takes %1 arguments, %2 given: %3")
                                               .arg(placeholders)
                                               .arg(arguments.size())
                                               .arg(sql));
     for (int i = 0; i < placeholders; ++i)
-        bind(m_db, statement.get(), i + 1, arguments[static_cast<std::size_t>(i)]);
+        bind(m_db, statement, i + 1, arguments[static_cast<std::size_t>(i)]);
+    return statement;
+}
 
-    const int columnCount = sqlite3_column_count(statement.get());
-    auto columns = std::make_shared<QStringList>();
+void Session::stepAll(sqlite3_stmt *statement, const std::function<void(const Cursor &)> &visit)
+{
+    const ResetOnExit reset(statement);
+    const int columnCount = sqlite3_column_count(statement);
+    QStringList columns;
+    columns.reserve(columnCount);
     for (int i = 0; i < columnCount; ++i)
-        columns->append(QString::fromUtf8(sqlite3_column_name(statement.get(), i)));
-    std::vector<Row> rows;
-    while ((code = sqlite3_step(statement.get())) == SQLITE_ROW) {
-        std::vector<Value> values;
-        values.reserve(static_cast<std::size_t>(columnCount));
-        for (int i = 0; i < columnCount; ++i)
-            values.push_back(readCell(statement.get(), i));
-        rows.emplace_back(columns, std::move(values));
-    }
+        columns.append(QString::fromUtf8(sqlite3_column_name(statement, i)));
+    const Cursor cursor(statement, columns);
+    int code = SQLITE_OK;
+    while ((code = sqlite3_step(statement)) == SQLITE_ROW)
+        visit(cursor);
     if (code != SQLITE_DONE)
         fail(m_db, code);
-    return rows;
 }
 
 } // namespace tk::sql

@@ -2,6 +2,7 @@
 // The open SQLite connection as the worker thread sees it. Work handed to
 // Connection::run receives it; it is never reachable from the event loop, so no statement
 // can run on the UI thread.
+#include "toolkit/sql/cursor.h"
 #include "toolkit/sql/row.h"
 #include "toolkit/sql/statement.h"
 
@@ -9,9 +10,13 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace tk::sql {
 
@@ -32,6 +37,10 @@ public:
     // differs from the statement's placeholders.
     void execute(const Statement &statement);
     [[nodiscard]] std::vector<Row> select(const Statement &statement);
+    // Steps the statement and hands each result row to visit, read in place; nothing is
+    // copied but what visit reads. A throw from visit ends the stepping and goes to the caller;
+    // visit may run other statements, but not this one again.
+    void step(const Statement &statement, const std::function<void(const Cursor &)> &visit);
 
     // SQLite's user_version of the file (0 in a new file).
     [[nodiscard]] int userVersion();
@@ -41,9 +50,18 @@ public:
     [[nodiscard]] QSet<QString> takeChangedTables();
 
 private:
+    struct StatementDeleter {
+        void operator()(sqlite3_stmt *statement) const;
+    };
+    using PreparedStatement = std::unique_ptr<sqlite3_stmt, StatementDeleter>;
+
     [[nodiscard]] std::vector<Row> run(const QString &sql, const std::vector<Value> &arguments);
+    // The statement prepared once per text and kept, with the arguments bound.
+    [[nodiscard]] sqlite3_stmt *prepared(const QString &sql, const std::vector<Value> &arguments);
+    void stepAll(sqlite3_stmt *statement, const std::function<void(const Cursor &)> &visit);
 
     sqlite3 *m_db = nullptr;
+    std::unordered_map<std::string, PreparedStatement> m_prepared;
     StatementObserver m_observer;
     QSet<QString> m_changedTables;
 };

@@ -27,11 +27,6 @@ void prepareSchema(tk::sql::Session &session)
     transaction.commit();
 }
 
-Invoice readInvoice(const tk::sql::Row &row)
-{
-    return InvoicesTable::map(row);
-}
-
 } // namespace
 
 AppDatabase::AppDatabase(std::unique_ptr<tk::sql::Connection> connection) : m_connection(std::move(connection))
@@ -41,7 +36,7 @@ AppDatabase::AppDatabase(std::unique_ptr<tk::sql::Connection> connection) : m_co
 
 QCoro::Task<std::vector<Invoice>> AppDatabase::selectInvoices(std::optional<tk::sql::OrderingTerm> ordering) const
 {
-    return m_connection->select(InvoicesTable::schema().selectAll(ordering), &readInvoice);
+    return m_connection->read<InvoicesTable::Reader>(InvoicesTable::schema().selectAll(ordering));
 }
 
 QCoro::Task<> AppDatabase::close() const

@@ -3,40 +3,88 @@
 #include "core/app_database/column_kinds.h"
 #include "toolkit/sql/sql_error.h"
 
+#include <algorithm>
+
 namespace oz {
 
 namespace {
 
-// Reads the columns of one row, each under the table prefix when there is one.
-class ColumnReader
+// The columns an Invoice is read from, in the order of its fields.
+enum Field : int {
+    Id, InvoiceNumber, ClientId, ClientName, ClientEmail, ClientAddress, ClientTrn, Status, IssueDate, DueDate,
+    Subtotal, TaxRate, TaxAmount, DiscountAmount, TotalAmount, AmountPaid, AmountDue, Notes, Terms, OrganizationId,
+    CreatedById, CreatedAt, UpdatedAt, FieldCount
+};
+
+constexpr const char *kColumnNames[FieldCount] = {
+    "id", "invoice_number", "client_id", "client_name", "client_email", "client_address", "client_trn", "status",
+    "issue_date", "due_date", "subtotal", "tax_rate", "tax_amount", "discount_amount", "total_amount", "amount_paid",
+    "amount_due", "notes", "terms", "organization_id", "created_by_id", "created_at", "updated_at"};
+
+// Whole seconds since the Unix epoch, as local time.
+QDateTime localTime(qint64 seconds)
+{
+    return QDateTime::fromSecsSinceEpoch(seconds, Qt::LocalTime);
+}
+
+InvoiceStatus statusOf(const QString &column, const QString &stored)
+{
+    if (const auto status = invoiceStatusFromName(stored))
+        return *status;
+    throw tk::sql::SqlError(tk::sql::SqlError::kMisuse,
+                            QStringLiteral("Column \"%1\" holds the unknown status \"%2\"").arg(column, stored));
+}
+
+// The one list of fields both readers fill; Read gives each column's cell by Field.
+template <class Read>
+Invoice readFields(const Read &read)
+{
+    return Invoice{
+        .id = read.text(Id),
+        .invoiceNumber = read.text(InvoiceNumber),
+        .clientId = read.text(ClientId),
+        .clientName = read.text(ClientName),
+        .clientEmail = read.optionalText(ClientEmail),
+        .clientAddress = read.optionalText(ClientAddress),
+        .clientTrn = read.optionalText(ClientTrn),
+        .status = read.status(Status),
+        .issueDate = read.dateTime(IssueDate),
+        .dueDate = read.dateTime(DueDate),
+        .subtotal = read.real(Subtotal),
+        .taxRate = read.real(TaxRate),
+        .taxAmount = read.real(TaxAmount),
+        .discountAmount = read.real(DiscountAmount),
+        .totalAmount = read.real(TotalAmount),
+        .amountPaid = read.real(AmountPaid),
+        .amountDue = read.real(AmountDue),
+        .notes = read.optionalText(Notes),
+        .terms = read.optionalText(Terms),
+        .organizationId = read.text(OrganizationId),
+        .createdById = read.text(CreatedById),
+        .createdAt = read.dateTime(CreatedAt),
+        .updatedAt = read.dateTime(UpdatedAt),
+    };
+}
+
+// Reads the columns of one Row by name, each under the table prefix when there is one.
+class RowFields
 {
 public:
-    ColumnReader(const tk::sql::Row &row, const std::optional<QString> &prefix) : m_row(row), m_prefix(prefix) {}
+    RowFields(const tk::sql::Row &row, const std::optional<QString> &prefix) : m_row(row), m_prefix(prefix) {}
 
-    [[nodiscard]] QString text(const char *column) const { return m_row.get<QString>(key(column)); }
-    [[nodiscard]] std::optional<QString> optionalText(const char *column) const
+    [[nodiscard]] QString text(Field field) const { return m_row.get<QString>(key(field)); }
+    [[nodiscard]] std::optional<QString> optionalText(Field field) const
     {
-        return m_row.getOptional<QString>(key(column));
+        return m_row.getOptional<QString>(key(field));
     }
-    [[nodiscard]] double real(const char *column) const { return m_row.get<double>(key(column)); }
-    // Whole seconds since the Unix epoch, as local time.
-    [[nodiscard]] QDateTime dateTime(const char *column) const
-    {
-        return QDateTime::fromSecsSinceEpoch(m_row.get<qint64>(key(column)), Qt::LocalTime);
-    }
-    [[nodiscard]] InvoiceStatus status(const char *column) const
-    {
-        const QString stored = text(column);
-        if (const auto status = invoiceStatusFromName(stored))
-            return *status;
-        throw tk::sql::SqlError(tk::sql::SqlError::kMisuse,
-                                QStringLiteral("Column \"%1\" holds the unknown status \"%2\"").arg(key(column), stored));
-    }
+    [[nodiscard]] double real(Field field) const { return m_row.get<double>(key(field)); }
+    [[nodiscard]] QDateTime dateTime(Field field) const { return localTime(m_row.get<qint64>(key(field))); }
+    [[nodiscard]] InvoiceStatus status(Field field) const { return statusOf(key(field), text(field)); }
 
 private:
-    [[nodiscard]] QString key(const char *column) const
+    [[nodiscard]] QString key(Field field) const
     {
-        const QString name = QString::fromLatin1(column);
+        const QString name = QString::fromLatin1(kColumnNames[field]);
         return m_prefix ? *m_prefix + QLatin1Char('.') + name : name;
     }
 
@@ -44,7 +92,61 @@ private:
     const std::optional<QString> &m_prefix;
 };
 
+// Reads the current row of a cursor by the indices the reader resolved.
+class CursorFields
+{
+public:
+    CursorFields(const tk::sql::Cursor &cursor, const std::array<int, FieldCount> &index, InvoicesTable::Reader::Times &times)
+        : m_cursor(cursor), m_index(index), m_times(times)
+    {
+    }
+
+    [[nodiscard]] QString text(Field field) const { return m_cursor.get<QString>(m_index[field]); }
+    [[nodiscard]] std::optional<QString> optionalText(Field field) const
+    {
+        return m_cursor.getOptional<QString>(m_index[field]);
+    }
+    [[nodiscard]] double real(Field field) const { return m_cursor.get<double>(m_index[field]); }
+    [[nodiscard]] QDateTime dateTime(Field field) const { return m_times.at(m_cursor.get<qint64>(m_index[field])); }
+    [[nodiscard]] InvoiceStatus status(Field field) const
+    {
+        return statusOf(m_cursor.columns()[m_index[field]], text(field));
+    }
+
+private:
+    const tk::sql::Cursor &m_cursor;
+    const std::array<int, FieldCount> &m_index;
+    InvoicesTable::Reader::Times &m_times;
+};
+
 } // namespace
+
+QDateTime InvoicesTable::Reader::Times::at(qint64 seconds)
+{
+    // Rows often repeat a moment (an issue date that is also the creation time, a batch
+    // of invoices issued together): those are converted to local time once.
+    for (std::size_t i = 0; i < m_filled; ++i) {
+        if (m_recent[i].first == seconds)
+            return m_recent[i].second;
+    }
+    QDateTime converted = localTime(seconds);
+    m_recent[m_next] = {seconds, converted};
+    m_next = (m_next + 1) % m_recent.size();
+    m_filled = std::max(m_filled, m_next == 0 ? m_recent.size() : m_next);
+    return converted;
+}
+
+InvoicesTable::Reader::Reader(const tk::sql::Cursor &cursor)
+{
+    static_assert(std::tuple_size_v<decltype(m_index)> == FieldCount);
+    for (int field = 0; field < FieldCount; ++field)
+        m_index[field] = cursor.indexOf(QString::fromLatin1(kColumnNames[field]));
+}
+
+Invoice InvoicesTable::Reader::operator()(const tk::sql::Cursor &cursor)
+{
+    return readFields(CursorFields(cursor, m_index, m_times));
+}
 
 const tk::sql::TableSchema &InvoicesTable::schema()
 {
@@ -83,32 +185,7 @@ const tk::sql::TableSchema &InvoicesTable::schema()
 
 Invoice InvoicesTable::map(const tk::sql::Row &row, const std::optional<QString> &tablePrefix)
 {
-    const ColumnReader read(row, tablePrefix);
-    return Invoice{
-        .id = read.text("id"),
-        .invoiceNumber = read.text("invoice_number"),
-        .clientId = read.text("client_id"),
-        .clientName = read.text("client_name"),
-        .clientEmail = read.optionalText("client_email"),
-        .clientAddress = read.optionalText("client_address"),
-        .clientTrn = read.optionalText("client_trn"),
-        .status = read.status("status"),
-        .issueDate = read.dateTime("issue_date"),
-        .dueDate = read.dateTime("due_date"),
-        .subtotal = read.real("subtotal"),
-        .taxRate = read.real("tax_rate"),
-        .taxAmount = read.real("tax_amount"),
-        .discountAmount = read.real("discount_amount"),
-        .totalAmount = read.real("total_amount"),
-        .amountPaid = read.real("amount_paid"),
-        .amountDue = read.real("amount_due"),
-        .notes = read.optionalText("notes"),
-        .terms = read.optionalText("terms"),
-        .organizationId = read.text("organization_id"),
-        .createdById = read.text("created_by_id"),
-        .createdAt = read.dateTime("created_at"),
-        .updatedAt = read.dateTime("updated_at"),
-    };
+    return readFields(RowFields(row, tablePrefix));
 }
 
 } // namespace oz

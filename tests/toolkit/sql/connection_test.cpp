@@ -156,6 +156,54 @@ TEST_F(ConnectionTest, ReaderTurnsRowsIntoRecordsOrFailsTheWholeSelect)
     EXPECT_THROW(oz::test::waitForTask(connection->select({"SELECT * FROM notes ORDER BY id"}, &readNote)), SqlError);
 }
 
+// Finds its columns once, on the first row, and then reads by index.
+class NoteReader
+{
+public:
+    explicit NoteReader(const Cursor &cursor)
+        : m_id(cursor.indexOf(QStringLiteral("id"))), m_pages(cursor.indexOf(QStringLiteral("pages")))
+    {
+    }
+    Note operator()(const Cursor &cursor) const { return {cursor.get<QString>(m_id), cursor.get<qint64>(m_pages)}; }
+
+private:
+    int m_id;
+    int m_pages;
+};
+
+TEST_F(ConnectionTest, CursorReaderReadsByIndexOrFailsTheWholeRead)
+{
+    auto connection = makeConnection();
+    createNotes(*connection);
+    oz::test::waitForTask(connection->execute({"INSERT INTO notes VALUES (?, ?), (?, ?)",
+                                               {QStringLiteral("a"), qint64(3), QStringLiteral("b"), qint64(5)}}));
+    const Statement byId{"SELECT * FROM notes WHERE id >= ? ORDER BY id", {QStringLiteral("a")}};
+    EXPECT_EQ(oz::test::waitForTask(connection->read<NoteReader>(byId)), (std::vector<Note>{{"a", 3}, {"b", 5}}));
+    // The kept statement binds afresh.
+    EXPECT_EQ(oz::test::waitForTask(connection->read<NoteReader>({byId.sql, {QStringLiteral("b")}})),
+              (std::vector<Note>{{"b", 5}}));
+
+    struct Case {
+        const char *name;
+        Statement statement;
+    };
+    const std::vector<Case> failing{
+        {"missing_column", {"SELECT id FROM notes"}},
+        {"text_for_integer", {"SELECT id, 'many' AS pages FROM notes"}},
+        {"null_for_integer", {"SELECT id, NULL AS pages FROM notes"}},
+        {"integer_for_text", {"SELECT 1 AS id, pages FROM notes"}},
+    };
+    for (const Case &row : failing) {
+        SCOPED_TRACE(row.name);
+        EXPECT_THROW(oz::test::waitForTask(connection->read<NoteReader>(row.statement)), SqlError);
+    }
+    // A read that failed half way left its statement ready, and holds no lock on the file.
+    oz::test::waitForTask(connection->execute({"INSERT INTO notes VALUES ('c', 'many')"}));
+    EXPECT_THROW(oz::test::waitForTask(connection->read<NoteReader>(byId)), SqlError);
+    oz::test::waitForTask(connection->execute({"DELETE FROM notes WHERE id = 'c'"}));
+    EXPECT_EQ(oz::test::waitForTask(connection->read<NoteReader>(byId)).size(), 2u);
+}
+
 TEST_F(ConnectionTest, UserVersionIsStoredInTheFile)
 {
     auto connection = makeConnection();

@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 namespace oz {
 namespace {
 
@@ -280,6 +282,32 @@ TEST_F(AppDatabaseTest, ReadsInTheOrderAsked)
     const tk::sql::OrderingTerm newestFirst{QStringLiteral("created_at"), tk::sql::OrderingTerm::Mode::Descending};
     EXPECT_EQ(ids(waitForTask(database.selectInvoices(newestFirst))), QStringList({"new", "mid", "old"}));
     EXPECT_EQ(ids(waitForTask(database.selectInvoices())), QStringList({"old", "new", "mid"}));
+}
+
+TEST_F(AppDatabaseTest, ListReadGivesWhatTheRowReaderGives)
+{
+    // Moments that repeat within a row and across rows, the epoch itself among them, and
+    // more distinct ones than the reader keeps converted.
+    AppDatabase database(openConnection());
+    const std::vector<std::array<qint64, 4>> moments{
+        {0, 0, 0, 0}, {0, 86'400, 0, 1}, {1'700'000'000, 1'700'000'000, 5, 1'700'000'000}, {7, 8, 9, 10}, {11, 7, 12, 0}};
+    for (std::size_t i = 0; i < moments.size(); ++i) {
+        const auto &[issued, due, created, updated] = moments[i];
+        waitForTask(database.connection().execute(
+            {"INSERT INTO invoices (id, invoice_number, client_id, client_name, client_email, status, issue_date, "
+             "due_date, organization_id, created_by_id, created_at, updated_at, amount_due) "
+             "VALUES (?, 'N', 'c', 'C', ?, 'sent', ?, ?, 'o', 'u', ?, ?, ?)",
+             {QStringLiteral("inv-%1").arg(i), i % 2 ? Value(QStringLiteral("a@b.example")) : Value(nullptr), issued,
+              due, created, updated, qint64(i)}}));
+    }
+    const auto byRows = waitForTask(
+        database.connection().select(InvoicesTable::schema().selectAll(std::nullopt), [](const Row &row) {
+            return InvoicesTable::map(row);
+        }));
+    ASSERT_EQ(byRows.size(), moments.size());
+    EXPECT_EQ(waitForTask(database.selectInvoices()), byRows);
+    // The same list again, from the statement the first read kept.
+    EXPECT_EQ(waitForTask(database.selectInvoices()), byRows);
 }
 
 TEST_F(AppDatabaseTest, NoStatementRunsOnTheUiThread)
