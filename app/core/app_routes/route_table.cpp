@@ -11,6 +11,7 @@
 #include "core/args/stock_entry_args.h"
 #include "core/args/task_args.h"
 #include "core/models/printer.h"
+#include "screens/accounts/accounts_dashboard_screen.h"
 #include "screens/admin_desktop_dashboard_screen.h"
 #include "screens/claim_organization_screen.h"
 #include "screens/create_join_organization_help_screen.h"
@@ -104,7 +105,9 @@ std::vector<RouteEntry> makeTable()
         {kDeliveryDashboard, placeholderPage("Delivery dashboard")},
         {kDesktopViewer, placeholderPage("Viewer home")},
         {kMobileViewer, placeholderPage("Viewer home")},
-        {kDesktopAccountsDashboard, placeholderPage("Accounts dashboard")},
+        {kDesktopAccountsDashboard, plain([](tk::Ref ref) {
+             return std::make_unique<AccountsDashboardScreen>(std::move(ref), ScreenTheme::current());
+         })},
         {kDesktopProductionManage, placeholderPage("Printer management")},
     };
 }
