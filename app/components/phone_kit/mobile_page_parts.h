@@ -3,6 +3,8 @@
 // page's bar, the rows of a grouped list and the tabs of the tab shell. Callers build them; the
 // phone kit draws them. Icons are glyphs: the Apple-style one is used on macOS, the other one
 // elsewhere.
+#include "components/app_icon.h"
+
 #include <QColor>
 #include <QString>
 #include <QWidget>
@@ -33,7 +35,7 @@ struct MobileBarIcon {
 };
 
 struct MobileListItem {
-    QString icon;
+    AppIcon icon;
     std::optional<QColor> tint; // blue when absent
     QString label;
     std::function<void()> onTap;
@@ -48,10 +50,10 @@ struct MobileListSection {
 
 struct MobileTab {
     QString label;
-    QString appleIcon;
-    QString appleActiveIcon;
-    QString materialIcon;
-    QString materialSelectedIcon;
+    AppIcon appleIcon;
+    AppIcon appleActiveIcon;
+    AppIcon materialIcon;
+    AppIcon materialSelectedIcon;
     // Builds the tab's page the first time the tab is shown; the shell owns it.
     std::function<QWidget *()> buildPage;
 };

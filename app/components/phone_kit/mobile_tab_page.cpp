@@ -1,5 +1,6 @@
 #include "components/phone_kit/mobile_tab_page.h"
 
+#include "components/keep_toned.h"
 #include "core/theme/app_fonts.h"
 
 #include <toolkit/navigation/navigator.h>
@@ -20,7 +21,7 @@ MobileTabPage::MobileTabPage(const QString &title, std::vector<MobileBarIcon> ac
     m_title->setObjectName(QStringLiteral("mobilePageTitle"));
     m_title->setTextFormat(Qt::PlainText);
     m_title->setFont(AppFonts::ui(30, 700));
-    m_title->setStyleSheet(QStringLiteral("color:%1;").arg(m_theme(0xFF0F172A).name()));
+    keepToned(m_title, [this] { m_title->setStyleSheet(QStringLiteral("color:%1;").arg(m_theme(0xFF0F172A).name())); });
     new QHBoxLayout(m_actions);
     m_actions->layout()->setContentsMargins(0, 0, 0, 0);
     m_back->setVisible(false);
@@ -106,19 +107,20 @@ QWidget *mobileListSections(const std::vector<MobileListSection> &sections, cons
             caption->setObjectName(QStringLiteral("mobileSectionTitle"));
             caption->setTextFormat(Qt::PlainText);
             caption->setFont(AppFonts::ui(12, 500));
-            caption->setStyleSheet(QStringLiteral("color:%1;padding:10px 0 0 12px;").arg(theme(0xFF8E8E93).name()));
+            keepToned(caption, [caption, theme] {
+                caption->setStyleSheet(QStringLiteral("color:%1;padding:10px 0 0 12px;").arg(theme(0xFF8E8E93).name()));
+            });
             column->addWidget(caption);
         }
         auto *group = new QWidget;
         group->setObjectName(QStringLiteral("mobileListGroup"));
-        group->setStyleSheet(QStringLiteral("#mobileListGroup{background:%1;border-radius:10px;}").arg(theme(0xFFFFFFFF).name()));
+        keepToned(group, [group, theme] {
+            group->setStyleSheet(QStringLiteral("#mobileListGroup{background:%1;border-radius:10px;}").arg(theme(0xFFFFFFFF).name()));
+        });
         auto *rows = new QVBoxLayout(group);
         rows->setContentsMargins(0, 0, 0, 0);
         rows->setSpacing(0);
         for (const MobileListItem &item : section.items) {
-            const QColor ink = item.destructive ? theme(0xFFEF4444) : theme(0xFF0F172A);
-            const QColor tint = item.destructive ? theme(0xFFEF4444) : item.tint.value_or(theme(0xFF2563EB));
-            QString text = item.label;
             auto *button = new QPushButton;
             button->setObjectName(QStringLiteral("mobileListItem"));
             button->setProperty("itemLabel", item.label);
@@ -126,22 +128,26 @@ QWidget *mobileListSections(const std::vector<MobileListSection> &sections, cons
             button->setMinimumHeight(44);
             auto *line = new QHBoxLayout(button);
             line->setContentsMargins(14, 0, 14, 0);
-            auto *icon = new QLabel(item.icon);
+            auto *icon = new QLabel;
             icon->setFixedWidth(24);
-            icon->setStyleSheet(QStringLiteral("color:%1;background:transparent;").arg(tint.name()));
-            auto *label = new QLabel(text);
+            auto *label = new QLabel(item.label);
             label->setTextFormat(Qt::PlainText);
             label->setFont(AppFonts::ui(16, 400));
-            label->setStyleSheet(QStringLiteral("color:%1;background:transparent;").arg(ink.name()));
             line->addWidget(icon);
             line->addWidget(label, 1);
-            if (item.chevron) {
-                auto *chevron = new QLabel(QStringLiteral("›"));
-                chevron->setStyleSheet(QStringLiteral("color:%1;background:transparent;").arg(theme(0xFFC7C7CC).name()));
+            QLabel *chevron = item.chevron ? new QLabel(QStringLiteral("›")) : nullptr;
+            if (chevron)
                 line->addWidget(chevron);
-            }
-            button->setStyleSheet(QStringLiteral("QPushButton{background:transparent;border:none;}QPushButton:hover{background:%1;}")
-                                      .arg(theme(0xFFF2F2F7).name()));
+            keepToned(button, [=, glyph = item.icon, tintGiven = item.tint, destructive = item.destructive] {
+                const QColor ink = destructive ? theme(0xFFEF4444) : theme(0xFF0F172A);
+                const QColor tint = destructive ? theme(0xFFEF4444) : tintGiven ? theme.tone(*tintGiven) : theme(0xFF2563EB);
+                icon->setPixmap(appIcon(glyph, tint, 20).pixmap(20, 20));
+                label->setStyleSheet(QStringLiteral("color:%1;background:transparent;").arg(ink.name()));
+                if (chevron)
+                    chevron->setStyleSheet(QStringLiteral("color:%1;background:transparent;").arg(theme(0xFFC7C7CC).name()));
+                button->setStyleSheet(QStringLiteral("QPushButton{background:transparent;border:none;}QPushButton:hover{background:%1;}")
+                                          .arg(theme(0xFFF2F2F7).name()));
+            });
             QObject::connect(button, &QPushButton::clicked, button, [tap = item.onTap] {
                 if (tap)
                     tap();

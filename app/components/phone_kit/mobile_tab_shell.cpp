@@ -1,10 +1,11 @@
 #include "components/phone_kit/mobile_tab_shell.h"
 
+#include "components/keep_toned.h"
 #include "core/theme/app_fonts.h"
 
 #include <QHBoxLayout>
 #include <QPainter>
-#include <QPushButton>
+#include <QToolButton>
 #include <QStackedLayout>
 #include <QVBoxLayout>
 
@@ -36,16 +37,18 @@ MobileTabShell::MobileTabShell(std::vector<MobileTab> tabs, int index, std::func
         slotLayout->setContentsMargins(0, 0, 0, 0);
         m_slots.push_back(slot);
         m_stack->addWidget(slot);
-        auto *button = new QPushButton;
+        auto *button = new QToolButton;
         button->setObjectName(QStringLiteral("mobileTab"));
-        button->setFlat(true);
+        button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+        button->setIconSize(QSize(26, 26));
+        button->setAutoRaise(true);
         button->setCursor(Qt::PointingHandCursor);
         button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-        connect(button, &QPushButton::clicked, this, [this, i] { choose(static_cast<int>(i)); });
+        connect(button, &QToolButton::clicked, this, [this, i] { choose(static_cast<int>(i)); });
         m_buttons.push_back(button);
         row->addWidget(button);
     }
-    render();
+    keepToned(this, [this] { render(); });
 }
 
 void MobileTabShell::setIndex(int index)
@@ -93,9 +96,10 @@ void MobileTabShell::render()
     for (std::size_t i = 0; i < m_buttons.size(); ++i) {
         const bool on = i == selected;
         const MobileTab &tab = m_tabs[i];
-        m_buttons[i]->setText((on ? tab.appleActiveIcon : tab.appleIcon) + QStringLiteral("\n") + tab.label);
+        m_buttons[i]->setText(tab.label);
+        m_buttons[i]->setIcon(appIcon(on ? tab.appleActiveIcon : tab.appleIcon, on ? active : inactive, 26));
         m_buttons[i]->setFont(AppFonts::ui(11, on ? 600 : 500));
-        m_buttons[i]->setStyleSheet(QStringLiteral("QPushButton{color:%1;background:transparent;border:none;}")
+        m_buttons[i]->setStyleSheet(QStringLiteral("QToolButton{color:%1;background:transparent;border:none;}")
                                         .arg((on ? active : inactive).name()));
     }
 }

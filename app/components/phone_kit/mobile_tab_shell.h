@@ -13,7 +13,7 @@
 #include <vector>
 
 class QStackedLayout;
-class QPushButton;
+class QToolButton;
 
 namespace oz {
 
@@ -48,7 +48,7 @@ private:
     std::set<int> m_visited;
     std::vector<QWidget *> m_slots;
     std::vector<QWidget *> m_pages;
-    std::vector<QPushButton *> m_buttons;
+    std::vector<QToolButton *> m_buttons;
     QStackedLayout *m_stack;
 };
 

@@ -102,7 +102,7 @@ TEST(PhoneKitTabShell, PagesAreBuiltOnFirstShowAndKeptAndBackGoesToTheFirstTab)
     std::vector<int> built;
     std::vector<MobileTab> tabs;
     for (int i = 0; i < 4; ++i)
-        tabs.push_back({.label = QStringLiteral("Tab %1").arg(i), .buildPage = [&built, i] {
+        tabs.push_back({.label = QStringLiteral("Tab %1").arg(i), .appleIcon = AppIcon::Menu, .appleActiveIcon = AppIcon::Menu, .materialIcon = AppIcon::Menu, .materialSelectedIcon = AppIcon::Menu, .buildPage = [&built, i] {
                             built.push_back(i);
                             return new QLabel(QStringLiteral("page %1").arg(i));
                         }});
