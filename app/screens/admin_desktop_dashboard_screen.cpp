@@ -2,7 +2,6 @@
 
 #include "components/app_toast.h"
 #include "components/motion_curves.h"
-#include "components/screen_placeholder.h"
 #include "constants.h"
 #include "core/api/api_logger.h"
 #include "core/theme/theme_tokens.h"
@@ -65,7 +64,10 @@ AdminDesktopDashboardScreen::AdminDesktopDashboardScreen(tk::Ref ref, ScreenThem
     , m_ref(std::move(ref))
     , m_theme(std::move(theme))
     , m_desktop(new QWidget(this))
-    , m_phone(new ScreenPlaceholder(QStringLiteral("Phone layout"), m_theme, this))
+    , m_phone(new AdminPhoneLayout(m_ref,
+                                   {.selectTab = [this](int index) { selectPhoneTab(index); },
+                                    .chooseProject = [this](std::optional<QString> id) { onProjectSelected(std::move(id)); }},
+                                   m_theme, this))
     , m_sidebar(new AdminSidebar(m_ref,
                                  {.chooseView = [this](AdminView view) { onViewChanged(view); },
                                   .chooseProject = [this](std::optional<QString> id) { onProjectSelected(std::move(id)); },
@@ -81,7 +83,6 @@ AdminDesktopDashboardScreen::AdminDesktopDashboardScreen(tk::Ref ref, ScreenThem
     using namespace tk::layout;
     setObjectName(QStringLiteral("adminDesktopShell"));
     m_desktop->setObjectName(QStringLiteral("desktopLayout"));
-    m_phone->setObjectName(QStringLiteral("phoneLayout"));
     auto *main = new QWidget;
     Row{noMargin, Spacing{0}, m_workspace, m_panel}.attachTo(main);
     auto *column = new QWidget;
@@ -114,6 +115,13 @@ AdminDesktopDashboardScreen::AdminDesktopDashboardScreen(tk::Ref ref, ScreenThem
 }
 
 AdminDesktopDashboardScreen::~AdminDesktopDashboardScreen() = default;
+
+void AdminDesktopDashboardScreen::selectPhoneTab(int index)
+{
+    AdminShellState next = m_state;
+    next.phoneTab = index;
+    setState(std::move(next));
+}
 
 void AdminDesktopDashboardScreen::onViewChanged(AdminView view)
 {
@@ -213,6 +221,7 @@ void AdminDesktopDashboardScreen::render()
                          .selectedProjectId = list ? s.selectedProjectId : std::nullopt,
                          .selectedTaskId = list ? s.selectedTaskId : std::nullopt,
                          .panelOpen = list && s.panelOpen()});
+    m_phone->render(s, m_projects);
     m_panel->render({.createPanelShown = s.createPanelShown,
                      .createProjectId = s.createPanelShown ? s.createPanelProjectId() : std::nullopt,
                      .taskId = s.selectedTaskId});

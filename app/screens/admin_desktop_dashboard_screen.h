@@ -8,6 +8,7 @@
 #include "accounting/src/session/accounting_session.h"
 #include "components/screen_theme.h"
 #include "core/models/project_row.h"
+#include "screens/admin_desktop/admin_phone_layout.h"
 #include "screens/admin_desktop/admin_shell_state.h"
 
 #include <toolkit/state/ref.h>
@@ -45,6 +46,8 @@ public:
 
     // What the sidebar, the top bar, the projects view and the task list ask of the shell.
     void onViewChanged(AdminView view);
+    // The phone layout's tab, as its tab shell reports it.
+    void selectPhoneTab(int index);
     void onProjectSelected(std::optional<QString> projectId);
     void selectTask(int taskId, std::optional<QString> projectId);
     void closeDetail();
@@ -61,7 +64,7 @@ public:
     [[nodiscard]] WorkspaceSwitcher *workspace() const { return m_workspace; }
     [[nodiscard]] TaskSidePanel *sidePanel() const { return m_panel; }
     [[nodiscard]] QWidget *desktopLayout() const { return m_desktop; }
-    [[nodiscard]] QWidget *phoneLayout() const { return m_phone; }
+    [[nodiscard]] AdminPhoneLayout *phoneLayout() const { return m_phone; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -87,7 +90,7 @@ private:
     std::vector<ProjectRow> m_projects;
     std::optional<accounting::AccountingSession> m_accountingSession;
     QWidget *m_desktop;
-    QWidget *m_phone;
+    AdminPhoneLayout *m_phone;
     AdminSidebar *m_sidebar;
     AdminTopBar *m_topBar;
     WorkspaceSwitcher *m_workspace;

@@ -11,6 +11,7 @@
 #include "core/args/stock_entry_args.h"
 #include "core/args/task_args.h"
 #include "core/models/printer.h"
+#include "screens/accounts/accounts_dashboard_screen.h"
 #include "screens/admin_desktop_dashboard_screen.h"
 #include "screens/claim_organization_screen.h"
 #include "screens/create_join_organization_help_screen.h"
@@ -19,6 +20,7 @@
 #include "screens/flash_screen.h"
 #include "screens/join_organization_screen.h"
 #include "screens/login_screen.h"
+#include "screens/viewer/viewer_home_screen.h"
 
 namespace oz::routes {
 
@@ -102,9 +104,11 @@ std::vector<RouteEntry> makeTable()
          })},
         {kMaterialsDesktopList, placeholderPage("Materials list")},
         {kDeliveryDashboard, placeholderPage("Delivery dashboard")},
-        {kDesktopViewer, placeholderPage("Viewer home")},
+        {kDesktopViewer, plain([](tk::Ref ref) { return std::make_unique<ViewerHomeScreen>(std::move(ref), ScreenTheme::current()); })},
         {kMobileViewer, placeholderPage("Viewer home")},
-        {kDesktopAccountsDashboard, placeholderPage("Accounts dashboard")},
+        {kDesktopAccountsDashboard, plain([](tk::Ref ref) {
+             return std::make_unique<AccountsDashboardScreen>(std::move(ref), ScreenTheme::current());
+         })},
         {kDesktopProductionManage, placeholderPage("Printer management")},
     };
 }

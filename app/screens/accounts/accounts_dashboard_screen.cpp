@@ -1,0 +1,254 @@
+#include "screens/accounts/accounts_dashboard_screen.h"
+
+#include "components/plain_label.h"
+#include "core/theme/app_fonts.h"
+#include "providers/invoice_provider.h"
+#include "screens/accounts/accounts_dashboard_format.h"
+
+#include <toolkit/async/clock.h>
+#include <toolkit/layout/layout.h>
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace oz {
+namespace {
+
+QString boxStyle(const ScreenTheme &theme, QRgb background, QRgb border, int radius)
+{
+    return QStringLiteral("background:%1;border:1px solid %2;border-radius:%3px;")
+        .arg(theme(background).name(QColor::HexArgb), theme(border).name(QColor::HexArgb))
+        .arg(radius);
+}
+
+QLabel *textLabel(const QString &name, const QString &text, qreal size, int weight, const ScreenTheme &theme, QRgb colour)
+{
+    auto *label = new QLabel(text);
+    label->setObjectName(name);
+    label->setTextFormat(Qt::PlainText);
+    label->setFont(AppFonts::ui(size, weight));
+    label->setStyleSheet(plainTextStyle(theme(colour)) + QStringLiteral("background:transparent;border:none;"));
+    return label;
+}
+
+// A glyph on a coloured square stands in for the icon.
+QLabel *iconSquare(const QString &glyph, QRgb colour, QRgb background, const ScreenTheme &theme)
+{
+    auto *icon = textLabel(QString(), glyph, 16, 700, theme, colour);
+    icon->setAlignment(Qt::AlignCenter);
+    icon->setFixedSize(36, 36);
+    icon->setStyleSheet(icon->styleSheet() + QStringLiteral("background:%1;border-radius:8px;").arg(theme(background).name()));
+    return icon;
+}
+
+QWidget *kpiCard(const QString &label, const QString &value, const QString &glyph, QRgb iconColour, QRgb iconBackground,
+                 QRgb valueColour, const ScreenTheme &theme)
+{
+    auto *card = new QFrame;
+    card->setObjectName(QStringLiteral("kpiCard"));
+    card->setStyleSheet(QStringLiteral("#kpiCard{") + boxStyle(theme, 0xFFFFFFFF, 0xFFE2E8F0, 12) + QStringLiteral("}"));
+    auto *valueLabel = textLabel(QStringLiteral("kpiValue"), value, 17, 700, theme, valueColour);
+    valueLabel->setProperty("kpiLabel", label);
+    using namespace tk::layout;
+    Column{iconSquare(glyph, iconColour, iconBackground, theme), Space{10},
+           textLabel(QStringLiteral("kpiLabel"), label, 12, 400, theme, 0xFF64748B), valueLabel}
+        .attachTo(card);
+    card->layout()->setContentsMargins(14, 14, 14, 14);
+    return card;
+}
+
+QWidget *quickAction(const QString &glyph, const QString &label, QRgb colour, const ScreenTheme &theme)
+{
+    auto *tile = new QFrame;
+    tile->setObjectName(QStringLiteral("quickAction"));
+    tile->setStyleSheet(QStringLiteral("#quickAction{") + boxStyle(theme, 0xFFFFFFFF, 0xFFE2E8F0, 10) + QStringLiteral("}"));
+    using namespace tk::layout;
+    Row{textLabel(QString(), glyph, 16, 700, theme, colour), Space{8}, textLabel(QStringLiteral("quickActionLabel"), label, 13, 600, theme, colour),
+        stretch}
+        .attachTo(tile);
+    tile->layout()->setContentsMargins(14, 12, 14, 12);
+    return tile;
+}
+
+QWidget *statusBadge(InvoiceStatus status, const ScreenTheme &theme)
+{
+    const InvoiceBadgeLook look = invoiceBadgeLook(status);
+    auto *badge = new QFrame;
+    badge->setObjectName(QStringLiteral("statusBadge"));
+    badge->setStyleSheet(QStringLiteral("#statusBadge{background:%1;border-radius:10px;}").arg(theme(look.background).name()));
+    auto *dot = new QFrame;
+    dot->setFixedSize(6, 6);
+    dot->setStyleSheet(QStringLiteral("background:%1;border-radius:3px;").arg(theme(look.dot).name()));
+    using namespace tk::layout;
+    Row{dot, Space{5}, textLabel(QStringLiteral("statusLabel"), look.label, 11, 600, theme, look.text)}.attachTo(badge);
+    badge->layout()->setContentsMargins(8, 3, 8, 3);
+    return badge;
+}
+
+void clearLayout(QWidget *host)
+{
+    delete host->layout();
+    for (QWidget *child : host->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        delete child;
+}
+
+} // namespace
+
+AccountsDashboardScreen::AccountsDashboardScreen(tk::Ref ref, ScreenTheme theme, QWidget *parent)
+    : QWidget(parent), m_ref(std::move(ref)), m_theme(std::move(theme)), m_figures(new QWidget), m_recent(new QWidget)
+{
+    setObjectName(QStringLiteral("accountsDashboard"));
+    auto *scroll = new QScrollArea(this);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setStyleSheet(QStringLiteral("background:transparent;"));
+    auto *content = new QWidget;
+    content->setObjectName(QStringLiteral("accountsContent"));
+    content->setStyleSheet(QStringLiteral("#accountsContent{background:transparent;}"));
+
+    auto *quick = new QWidget;
+    auto *quickGrid = new QGridLayout(quick);
+    quickGrid->setContentsMargins(0, 0, 0, 0);
+    quickGrid->setSpacing(12);
+    quickGrid->addWidget(quickAction(QStringLiteral("⊕"), QStringLiteral("New Invoice"), 0xFF2563EB, m_theme), 0, 0);
+    quickGrid->addWidget(quickAction(QStringLiteral("¤"), QStringLiteral("Record Payment"), 0xFF10B981, m_theme), 0, 1);
+    quickGrid->addWidget(quickAction(QStringLiteral("☰"), QStringLiteral("View All Invoices"), 0xFF8B5CF6, m_theme), 0, 2);
+
+    using namespace tk::layout;
+    Column{textLabel(QStringLiteral("accountsTitle"), QStringLiteral("Accounts Dashboard"), 22, 700, m_theme, 0xFF0F172A),
+           textLabel(QStringLiteral("accountsDate"), headerDateText(tk::Clock::current().now().date()), 13, 400, m_theme, 0xFF64748B),
+           Space{20},
+           m_figures,
+           Space{24},
+           textLabel(QString(), QStringLiteral("Quick Actions"), 15, 600, m_theme, 0xFF0F172A),
+           Space{10},
+           quick,
+           Space{24},
+           Row{textLabel(QString(), QStringLiteral("Recent Invoices"), 15, 600, m_theme, 0xFF0F172A), stretch,
+               textLabel(QStringLiteral("viewAllLink"), QStringLiteral("View all →"), 13, 600, m_theme, 0xFF2563EB)},
+           Space{10},
+           m_recent,
+           stretch}
+        .attachTo(content);
+    content->layout()->setContentsMargins(24, 24, 24, 24);
+    scroll->setWidget(content);
+    Column{noMargin, scroll}.attachTo(this);
+
+    m_ref.watch(dashboardStatsProvider, this, [this](const auto &) { renderFigures(); });
+    m_ref.watch(invoicesStreamProvider, this, [this](const auto &) { renderRecent(); });
+}
+
+void AccountsDashboardScreen::renderFigures()
+{
+    const auto &stats = m_ref.read(dashboardStatsProvider);
+    clearLayout(m_figures);
+    auto *row = new QHBoxLayout(m_figures);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(12);
+    if (stats.hasError()) {
+        row->addWidget(textLabel(QStringLiteral("figuresError"), QStringLiteral("Error: ") + stats.errorMessage(), 13, 400, m_theme,
+                                 0xFFEF4444));
+        return;
+    }
+    const InvoiceDashboardStats *figures = stats.value();
+    if (!figures) {
+        for (int i = 0; i < 2; ++i) {
+            auto *skeleton = new QFrame;
+            skeleton->setObjectName(QStringLiteral("kpiSkeleton"));
+            skeleton->setFixedHeight(90);
+            skeleton->setStyleSheet(QStringLiteral("background:%1;border-radius:12px;").arg(m_theme(0xFFF1F5F9).name()));
+            row->addWidget(skeleton, 1);
+        }
+        return;
+    }
+    row->addWidget(kpiCard(QStringLiteral("Outstanding"), aedText(figures->totalOutstanding), QStringLiteral("▤"), 0xFF2563EB,
+                           0xFFDBEAFE, 0xFF0F172A, m_theme),
+                   1);
+    row->addWidget(kpiCard(QStringLiteral("Overdue"), aedText(figures->totalOverdue), QStringLiteral("⚠"), 0xFFEF4444, 0xFFFEE2E2,
+                           0xFFEF4444, m_theme),
+                   1);
+    row->addWidget(kpiCard(QStringLiteral("Paid This Month"), aedText(figures->totalPaidThisMonth), QStringLiteral("✓"), 0xFF10B981,
+                           0xFFECFDF5, 0xFF10B981, m_theme),
+                   1);
+    row->addWidget(kpiCard(QStringLiteral("Drafts"), QString::number(figures->draftCount), QStringLiteral("✎"), 0xFFF59E0B,
+                           0xFFFEF3C7, 0xFF0F172A, m_theme),
+                   1);
+}
+
+void AccountsDashboardScreen::renderRecent()
+{
+    const InvoiceList &list = m_ref.read(invoicesStreamProvider);
+    clearLayout(m_recent);
+    auto *column = new QVBoxLayout(m_recent);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    if (list.hasError()) {
+        column->addWidget(textLabel(QStringLiteral("recentError"), QStringLiteral("Error: ") + list.errorMessage(), 13, 400, m_theme,
+                                    0xFFEF4444));
+        return;
+    }
+    if (!list.value()) {
+        column->addWidget(textLabel(QStringLiteral("recentLoading"), QStringLiteral("Loading…"), 13, 400, m_theme, 0xFF94A3B8), 0,
+                          Qt::AlignCenter);
+        return;
+    }
+    auto *panel = new QFrame;
+    panel->setObjectName(QStringLiteral("recentPanel"));
+    panel->setStyleSheet(QStringLiteral("#recentPanel{") + boxStyle(m_theme, 0xFFFFFFFF, 0xFFE2E8F0, 12) + QStringLiteral("}"));
+    column->addWidget(panel);
+    const std::vector<Invoice> &invoices = *list.value();
+    if (invoices.empty()) {
+        using namespace tk::layout;
+        auto *icon = textLabel(QString(), QStringLiteral("🧾"), 28, 400, m_theme, 0xFF94A3B8);
+        Column{icon, Space{8}, textLabel(QStringLiteral("emptyText"), QStringLiteral("No invoices yet"), 14, 600, m_theme, 0xFF0F172A),
+               Space{4},
+               textLabel(QStringLiteral("createFirstLink"), QStringLiteral("Create your first invoice"), 13, 600, m_theme, 0xFF2563EB)}
+            .attachTo(panel);
+        panel->layout()->setAlignment(Qt::AlignCenter);
+        panel->layout()->setContentsMargins(24, 32, 24, 32);
+        for (int i = 0; i < panel->layout()->count(); ++i)
+            panel->layout()->itemAt(i)->setAlignment(Qt::AlignHCenter);
+        return;
+    }
+    auto *grid = new QGridLayout(panel);
+    grid->setContentsMargins(16, 12, 16, 12);
+    grid->setHorizontalSpacing(12);
+    grid->setVerticalSpacing(0);
+    grid->setRowMinimumHeight(0, 28);
+    const int ratios[] = {2, 3, 2, 2, 2};
+    const char *headers[] = {"Invoice #", "Client", "Due Date", "Amount", "Status"};
+    for (int c = 0; c < 5; ++c) {
+        grid->setColumnStretch(c, ratios[c]);
+        grid->addWidget(textLabel(QStringLiteral("headerCell"), QString::fromLatin1(headers[c]), 11, 600, m_theme, 0xFF94A3B8), 0, c);
+    }
+    const auto rule = [this] {
+        auto *line = new QFrame;
+        line->setFixedHeight(1);
+        line->setStyleSheet(QStringLiteral("background:%1;border:none;").arg(m_theme(0xFFE2E8F0).name()));
+        return line;
+    };
+    int gridRow = 1;
+    const std::size_t shown = std::min<std::size_t>(invoices.size(), kRecentRows);
+    for (std::size_t i = 0; i < shown; ++i) {
+        const Invoice &invoice = invoices[i];
+        grid->addWidget(rule(), gridRow++, 0, 1, 5);
+        grid->setRowMinimumHeight(gridRow, 40);
+        grid->addWidget(textLabel(QStringLiteral("invoiceNumber"), invoice.invoiceNumber, 13, 600, m_theme, 0xFF2563EB), gridRow, 0);
+        grid->addWidget(textLabel(QStringLiteral("clientName"), invoice.clientName, 13, 400, m_theme, 0xFF0F172A), gridRow, 1);
+        grid->addWidget(textLabel(QStringLiteral("dueDate"), dueDateText(invoice.dueDate), 13, 400, m_theme, 0xFF64748B), gridRow, 2);
+        grid->addWidget(textLabel(QStringLiteral("amount"), aedText(invoice.totalAmount), 13, 500, m_theme, 0xFF0F172A), gridRow, 3);
+        grid->addWidget(statusBadge(invoice.status, m_theme), gridRow, 4, Qt::AlignLeft | Qt::AlignVCenter);
+        ++gridRow;
+    }
+}
+
+void AccountsDashboardScreen::paintEvent(QPaintEvent *)
+{
+    QPainter(this).fillRect(rect(), m_theme(0xFFF8FAFC));
+}
+
+} // namespace oz

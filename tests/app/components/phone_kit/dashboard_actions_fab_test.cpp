@@ -1,0 +1,64 @@
+#include "components/dashboard_fab/dashboard_actions_fab.h"
+
+#include "core/models/current_user.h"
+
+#include <QPushButton>
+#include <QTest>
+#include <QVariantAnimation>
+
+#include <gtest/gtest.h>
+
+namespace oz::test {
+namespace {
+
+void signInAsRole(const char *role)
+{
+    CurrentUser::set(User(std::nullopt, QStringLiteral("ada@print.example"), QStringLiteral("Ada"), QString::fromLatin1(role),
+                          QStringLiteral("u1"), QStringLiteral("org1")));
+}
+
+TEST(DashboardActionsFabTest, ShortcutsFollowTheRole)
+{
+    struct Case {
+        const char *role;
+        QStringList labels;
+    };
+    for (const Case &row : {Case{"admin", {"New Project", "Schedule Print", "Add Printer"}},
+                            Case{"production-head", {"Schedule Print", "Add Printer"}}, Case{"production", {"Schedule Print"}},
+                            Case{"design", {}}}) {
+        SCOPED_TRACE(row.role);
+        signInAsRole(row.role);
+        DashboardActionsFabHelper helper;
+        DashboardActionsFab fab(&helper, ScreenTheme{});
+        EXPECT_EQ(fab.shortcutLabels(), row.labels);
+        EXPECT_NE(fab.findChild<QPushButton *>(QStringLiteral("fabMain")), nullptr) << "every role has the main button";
+    }
+    CurrentUser::clear();
+}
+
+TEST(DashboardActionsFabTest, TheHelperFailsBeforeAButtonInitialisedItAndClosedRowsDoNothing)
+{
+    DashboardActionsFabHelper unused;
+    try {
+        (void)unused.fabCtrl();
+        ADD_FAILURE() << "no error";
+    } catch (const std::logic_error &error) {
+        EXPECT_STREQ(error.what(), "AnimationController not initialized");
+    }
+
+    signInAsRole("production");
+    DashboardActionsFabHelper helper;
+    DashboardActionsFab fab(&helper, ScreenTheme{});
+    fab.findChild<QPushButton *>(QStringLiteral("fabShortcut"))->click();
+    EXPECT_FALSE(helper.isOpen()) << "an invisible shortcut opens nothing";
+    fab.findChild<QPushButton *>(QStringLiteral("fabMain"))->click();
+    EXPECT_TRUE(helper.isOpen());
+    EXPECT_EQ(helper.fabCtrl().direction(), QAbstractAnimation::Forward);
+    helper.closeFromBackground();
+    EXPECT_FALSE(helper.isOpen());
+    EXPECT_EQ(helper.fabCtrl().direction(), QAbstractAnimation::Backward);
+    CurrentUser::clear();
+}
+
+} // namespace
+} // namespace oz::test

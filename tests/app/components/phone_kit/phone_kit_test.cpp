@@ -1,0 +1,134 @@
+#include "components/phone_kit/adaptive_options.h"
+#include "components/phone_kit/mobile_tab_shell.h"
+#include "components/phone_kit/overlap_padding.h"
+
+#include "tests/support/wait_for.h"
+
+#include <toolkit/navigation/modal_barrier.h>
+#include <toolkit/navigation/navigator.h>
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace oz::test {
+namespace {
+
+TEST(PhoneKitOverlap, TheBodyStartsBelowTheHeaderAndShrinksByItsOverlap)
+{
+    struct Case {
+        const char *name;
+        int overlap, minHeight, maxHeight;
+        OverlapFit expected;
+    };
+    for (const Case &row : {Case{"overlap_40_of_600", 40, 0, 600, {40, 0, 560}}, Case{"overlap_40_of_30", 40, 0, 30, {40, 0, 0}},
+                            Case{"min_shrinks_too", 40, 100, 600, {40, 60, 560}},
+                            Case{"unbounded_stays_unbounded", 40, 0, QWIDGETSIZE_MAX, {40, 0, QWIDGETSIZE_MAX}},
+                            Case{"no_handle_yet", 0, 0, 600, {0, 0, 600}}}) {
+        SCOPED_TRACE(row.name);
+        const OverlapFit fit = overlapFit(row.overlap, row.minHeight, row.maxHeight);
+        EXPECT_EQ(fit.top, row.expected.top);
+        EXPECT_EQ(fit.minHeight, row.expected.minHeight);
+        EXPECT_EQ(fit.maxHeight, row.expected.maxHeight);
+    }
+
+    auto *body = new QLabel(QStringLiteral("body"));
+    OverlapPadding padding(body);
+    padding.resize(390, 600);
+    padding.setOverlap(40);
+    EXPECT_EQ(body->geometry(), QRect(0, 40, 390, 560)) << "a changed overlap moves the body at once";
+}
+
+class PhoneKitSheetFixture : public testing::Test
+{
+protected:
+    PhoneKitSheetFixture() : navigator(key, [](const QString &, const std::any &) -> QWidget * { return new QLabel; })
+    {
+        navigator.resize(390, 844);
+        navigator.pushNamed(QStringLiteral("/"));
+        navigator.show();
+    }
+
+    tk::Future<std::optional<QString>> open()
+    {
+        std::vector<SheetOption<QString>> options{{.value = QStringLiteral("__all__"), .label = QStringLiteral("All projects"), .selected = true},
+                                                  {.value = QStringLiteral("p1"), .label = QStringLiteral("Shopfront"),
+                                                   .colour = QColor(0xFF10B981), .icon = QStringLiteral("▣")}};
+        return showAdaptiveOptions(navigator.currentPage(), std::move(options), QStringLiteral("Show tasks from"));
+    }
+
+    QPushButton *action(const char *label) const
+    {
+        for (QPushButton *button : navigator.findChildren<QPushButton *>(QStringLiteral("optionAction")))
+            if (button->property("optionLabel").toString() == QLatin1String(label))
+                return button;
+        return nullptr;
+    }
+
+    tk::NavigatorKey key;
+    tk::Navigator navigator;
+};
+
+TEST_F(PhoneKitSheetFixture, AChoiceAnswersItsValueAndCancelOrOutsideAnswersNothing)
+{
+    auto chosen = open();
+    QPushButton *shop = action("Shopfront");
+    ASSERT_NE(shop, nullptr);
+    EXPECT_FALSE(shop->text().contains(QStringLiteral("▣"))) << "a colour dot replaces the icon";
+    EXPECT_TRUE(action("All projects")->text().endsWith(QStringLiteral("✓")));
+    shop->click();
+    EXPECT_EQ(waitForFuture(std::move(chosen)), std::optional<QString>(QStringLiteral("p1")));
+
+    auto again = open();
+    action("All projects")->click();
+    EXPECT_EQ(waitForFuture(std::move(again)), std::optional<QString>(QStringLiteral("__all__"))) << "the current choice answers too";
+
+    auto cancelled = open();
+    navigator.findChild<QPushButton *>(QStringLiteral("optionsCancel"))->click();
+    EXPECT_EQ(waitForFuture(std::move(cancelled)), std::nullopt);
+
+    auto outside = open();
+    auto *barrier = navigator.overlay()->findChild<tk::ModalBarrier *>();
+    ASSERT_NE(barrier, nullptr);
+    QTest::mouseClick(barrier, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(waitForFuture(std::move(outside)), std::nullopt);
+    EXPECT_EQ(navigator.depth(), 1);
+}
+
+TEST(PhoneKitTabShell, PagesAreBuiltOnFirstShowAndKeptAndBackGoesToTheFirstTab)
+{
+    std::vector<int> built;
+    std::vector<MobileTab> tabs;
+    for (int i = 0; i < 4; ++i)
+        tabs.push_back({.label = QStringLiteral("Tab %1").arg(i), .appleIcon = AppIcon::Menu, .appleActiveIcon = AppIcon::Menu, .materialIcon = AppIcon::Menu, .materialSelectedIcon = AppIcon::Menu, .buildPage = [&built, i] {
+                            built.push_back(i);
+                            return new QLabel(QStringLiteral("page %1").arg(i));
+                        }});
+    std::vector<int> reported;
+    MobileTabShell shell(std::move(tabs), 2, [&reported](int index) { reported.push_back(index); });
+    EXPECT_EQ(built, std::vector<int>{2});
+    EXPECT_EQ(shell.page(0), nullptr);
+    QWidget *second = shell.page(2);
+
+    shell.choose(2);
+    EXPECT_TRUE(reported.empty()) << "the shown tab again does nothing";
+    shell.choose(3);
+    EXPECT_EQ(reported, std::vector<int>{3});
+    EXPECT_EQ(shell.index(), 2) << "the owner decides";
+    shell.setIndex(3);
+    shell.setIndex(2);
+    EXPECT_EQ(built, (std::vector<int>{2, 3}));
+    EXPECT_EQ(shell.page(2), second) << "a revisited page keeps its state";
+
+    shell.setIndex(3);
+    reported.clear();
+    EXPECT_FALSE(shell.requestBack());
+    EXPECT_EQ(reported, std::vector<int>{0});
+    shell.setIndex(0);
+    EXPECT_TRUE(shell.requestBack()) << "on the first tab a back request leaves";
+}
+
+} // namespace
+} // namespace oz::test

@@ -1,0 +1,130 @@
+#include "screens/accounts/accounts_dashboard_screen.h"
+
+#include "providers/invoice_provider.h"
+#include "screens/accounts/accounts_dashboard_format.h"
+#include "tests/support/dark_theme_scope.h"
+#include "tests/support/fake_host.h"
+#include "tests/support/snapshot.h"
+#include "tests/support/wait_for.h"
+
+#include <toolkit/async/fake_clock.h>
+#include <toolkit/state/provider_container.h>
+
+#include <QLabel>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace oz::test {
+namespace {
+
+const QDateTime kAccountsNow(QDate(2026, 6, 15), QTime(12, 0));
+
+class AccountsDashboardFixture : public testing::Test
+{
+protected:
+    void insertInvoice(int n, const QString &client, const char *status, QDate due, double total)
+    {
+        const QDateTime created = kAccountsNow.addSecs(-3600 * (100 - n));
+        waitForTask(database->connection().execute(
+            {"INSERT INTO invoices (id, invoice_number, client_id, client_name, status, issue_date, due_date, organization_id, "
+             "created_by_id, total_amount, amount_due, created_at, updated_at) VALUES (?, ?, 'c', ?, ?, 0, ?, 'o', 'u', ?, ?, ?, ?)",
+             {QString::number(n), QStringLiteral("INV-%1").arg(n, 3, 10, QLatin1Char('0')), client, QString::fromLatin1(status),
+              QDateTime(due, QTime(12, 0)).toSecsSinceEpoch(), total, total, created.toSecsSinceEpoch(),
+              created.toSecsSinceEpoch()}}));
+    }
+
+    // Texts of the labels named `name`, in layout order.
+    QStringList texts(const QString &name)
+    {
+        QStringList found;
+        for (QLabel *label : screen->findChildren<QLabel *>(name))
+            found << label->text();
+        return found;
+    }
+
+    void show()
+    {
+        screen = std::make_unique<AccountsDashboardScreen>(container.ref(), ScreenTheme::current());
+        screen->resize(1100, 760);
+        screen->show();
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !screen->findChildren<QLabel *>(QStringLiteral("kpiValue")).isEmpty(); }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor(
+            [this] {
+                return !screen->findChildren<QLabel *>(QStringLiteral("emptyText")).isEmpty()
+                    || !screen->findChildren<QLabel *>(QStringLiteral("invoiceNumber")).isEmpty();
+            },
+            5000));
+        settleLayout();
+    }
+
+    // Rows added to a shown page are shown and laid out on the next turns of the loop.
+    static void settleLayout()
+    {
+        for (int turn = 0; turn < 3; ++turn)
+            QCoreApplication::processEvents();
+    }
+
+    tk::FakeClock clock{kAccountsNow};
+    FakeHost host;
+    tk::ProviderContainer container;
+    std::shared_ptr<AppDatabase> database = container.read(appDatabaseProvider);
+    std::unique_ptr<AccountsDashboardScreen> screen;
+};
+
+TEST(AccountsDashboardFormat, MoneyDatesAndBadges)
+{
+    EXPECT_EQ(aedText(0.0), "AED 0.00");
+    EXPECT_EQ(aedText(std::nullopt), "AED 0.00");
+    EXPECT_EQ(aedText(1234567.5), "AED 1234567.50") << "no grouping of thousands";
+    EXPECT_EQ(dueDateText(QDateTime(QDate(2025, 3, 5), QTime(9, 0))), "05/03/2025");
+    EXPECT_EQ(headerDateText(QDate(2025, 3, 5)), "Mar 5, 2025");
+    EXPECT_EQ(headerDateText(QDate(2026, 12, 31)), "Dec 31, 2026");
+    EXPECT_EQ(invoiceBadgeLook(InvoiceStatus::partiallyPaid).label, "Partial");
+    EXPECT_EQ(invoiceBadgeLook(InvoiceStatus::cancelled).label, "Cancelled");
+}
+
+TEST_F(AccountsDashboardFixture, AnEmptyDatabaseShowsZerosAndTheEmptyPanel)
+{
+    show();
+    EXPECT_EQ(texts(QStringLiteral("kpiValue")), (QStringList{"AED 0.00", "AED 0.00", "AED 0.00", "0"}));
+    EXPECT_EQ(texts(QStringLiteral("kpiLabel")), (QStringList{"Outstanding", "Overdue", "Paid This Month", "Drafts"}));
+    EXPECT_EQ(texts(QStringLiteral("emptyText")), QStringList{"No invoices yet"});
+    EXPECT_EQ(texts(QStringLiteral("accountsDate")), QStringList{"Jun 15, 2026"});
+    snapshot(screen.get(), QStringLiteral("accounts/dashboard_empty"));
+}
+
+TEST_F(AccountsDashboardFixture, TheSixNewestInvoicesNewestFirst)
+{
+    for (int n = 1; n <= 7; ++n)
+        insertInvoice(n, n == 7 ? QStringLiteral("ACME Ltd") : QStringLiteral("Client %1").arg(n), n % 2 ? "sent" : "draft",
+                      QDate(2026, 7, n), 100.0 * n);
+    show();
+    EXPECT_EQ(texts(QStringLiteral("invoiceNumber")),
+              (QStringList{"INV-007", "INV-006", "INV-005", "INV-004", "INV-003", "INV-002"}));
+    EXPECT_EQ(texts(QStringLiteral("dueDate")).front(), "07/07/2026");
+    EXPECT_EQ(texts(QStringLiteral("amount")).front(), "AED 700.00");
+    EXPECT_EQ(texts(QStringLiteral("statusLabel")).front(), "Sent");
+    EXPECT_EQ(texts(QStringLiteral("kpiValue")).back(), "3") << "drafts";
+    snapshot(screen.get(), QStringLiteral("accounts/dashboard_light"));
+    screen.reset();
+
+    {
+        const DarkThemeScope dark;
+        show();
+        snapshot(screen.get(), QStringLiteral("accounts/dashboard_dark"));
+        screen->resize(390, 844);
+        settleLayout();
+        snapshot(screen.get(), QStringLiteral("accounts/dashboard_phone_dark"));
+        screen.reset();
+    }
+
+    container.notifier(invoiceSearchProvider).set(QStringLiteral("acme"));
+    const auto &found = container.read(invoicesStreamProvider);
+    ASSERT_TRUE(found.value());
+    ASSERT_EQ(found.value()->size(), 1u);
+    EXPECT_EQ(found.value()->front().clientName, "ACME Ltd");
+}
+
+} // namespace
+} // namespace oz::test

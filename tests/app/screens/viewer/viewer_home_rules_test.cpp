@@ -1,0 +1,57 @@
+#include "screens/viewer/role_update_check.h"
+#include "screens/viewer/viewer_project_figures.h"
+
+#include <toolkit/async/fake_clock.h>
+
+#include <gtest/gtest.h>
+
+namespace oz::test {
+namespace {
+
+using enum TaskStatus;
+
+TEST(ViewerProjectFiguresTest, NineDoneOfTenShowNinetyPercent)
+{
+    std::vector<TaskStatus> statuses(9, completed);
+    statuses.push_back(pending);
+    const ViewerProjectFigures figures = ViewerProjectFigures::of(statuses);
+    EXPECT_DOUBLE_EQ(figures.progress, 0.9);
+    EXPECT_EQ(figures.percentText(), "90%");
+    EXPECT_EQ(figures.total, 10);
+    EXPECT_EQ(figures.done, 9);
+    EXPECT_EQ(figures.previewed, std::vector<std::size_t>{9});
+    EXPECT_EQ(figures.moreText(), "");
+}
+
+TEST(ViewerProjectFiguresTest, TheDominantStatusWinsByCountThenByFirstOccurrence)
+{
+    const ViewerProjectFigures tied = ViewerProjectFigures::of({pending, printing, designing, printing, designing});
+    EXPECT_EQ(tied.dominant, std::optional<std::size_t>(1)) << "printing occurs first among the tied";
+    EXPECT_EQ(tied.active, 4);
+    EXPECT_EQ(tied.previewed, (std::vector<std::size_t>{0, 1, 2}));
+    EXPECT_EQ(tied.moreText(), "+ 2 more tasks");
+
+    EXPECT_EQ(ViewerProjectFigures::of({completed, completed}).dominant, std::optional<std::size_t>(0)) << "all done: the first";
+    EXPECT_EQ(ViewerProjectFigures::of({}).dominant, std::nullopt);
+    EXPECT_EQ(ViewerProjectFigures::of({}).percentText(), "0%");
+    EXPECT_EQ(ViewerProjectFigures::of({waitingApproval, clientApproved, completed}).waiting, 2);
+}
+
+TEST(RoleUpdateCheckTest, ASecondClickIsIgnoredAndTheCheckEndsAfter1400Ms)
+{
+    tk::FakeClock clock(QDateTime(QDate(2026, 6, 1), QTime(9, 0)));
+    int changes = 0;
+    RoleUpdateCheck check([&changes] { ++changes; });
+    EXPECT_TRUE(check.start());
+    EXPECT_TRUE(check.isRefreshing());
+    EXPECT_FALSE(check.start());
+    EXPECT_EQ(changes, 1);
+    clock.advance(std::chrono::milliseconds(1399));
+    EXPECT_TRUE(check.isRefreshing());
+    clock.advance(std::chrono::milliseconds(1));
+    EXPECT_FALSE(check.isRefreshing());
+    EXPECT_EQ(changes, 2);
+}
+
+} // namespace
+} // namespace oz::test
