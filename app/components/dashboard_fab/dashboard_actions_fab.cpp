@@ -3,7 +3,7 @@
 #include "components/keep_toned.h"
 #include "core/app_routes/app_routes.h"
 #include "core/app_routes/route_names.h"
-#include "core/services/login_service.h"
+#include "data/login_service.h"
 #include "core/theme/app_fonts.h"
 
 #include <toolkit/async/guarded.h>

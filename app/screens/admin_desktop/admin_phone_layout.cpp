@@ -8,7 +8,7 @@
 #include "core/app_routes/route_names.h"
 #include "core/args/create_task_args.h"
 #include "core/models/current_user.h"
-#include "core/services/login_service.h"
+#include "data/login_service.h"
 #include "screens/admin_desktop/accounting_module_opener.h"
 #include "screens/admin_desktop/sidebar/manage_menu.h"
 #include "screens/admin_desktop/workspace_switcher.h"

@@ -4,7 +4,7 @@
 #include "core/app_routes/app_routes.h"
 #include "core/app_routes/route_names.h"
 #include "core/models/current_user.h"
-#include "core/services/login_service.h"
+#include "data/login_service.h"
 #include "core/theme/app_fonts.h"
 #include "providers/organization_provider.h"
 
