@@ -71,18 +71,18 @@ void OverviewPage::render(const tk::AsyncValue<OverviewResponse> &value)
     // A request started by retry keeps the overview or the error on screen until it ends.
     if (value.isLoading()) {
         if (m_shown == Shown::nothing)
-            show(new OverviewLoading(m_theme), Shown::loading);
+            showBody(new OverviewLoading(m_theme), Shown::loading);
         return;
     }
     if (value.hasError()) {
-        show(new DashErrorState(value.errorMessage(), [this] { retry(); }, m_theme), Shown::error);
+        showBody(new DashErrorState(value.errorMessage(), [this] { retry(); }, m_theme), Shown::error);
         return;
     }
     if (const OverviewResponse *response = value.value())
-        show(buildContent(*response), Shown::content);
+        showBody(buildContent(*response), Shown::content);
 }
 
-void OverviewPage::show(QWidget *body, Shown shown)
+void OverviewPage::showBody(QWidget *body, Shown shown)
 {
     delete m_body;
     m_body = body;

@@ -34,7 +34,7 @@ public:
 
 private:
     void render(const tk::AsyncValue<OverviewResponse> &value);
-    void show(QWidget *body, Shown shown);
+    void showBody(QWidget *body, Shown shown);
     [[nodiscard]] QWidget *buildContent(const OverviewResponse &response) const;
     [[nodiscard]] QWidget *buildRoleView(const OverviewResponse &response) const;
 
