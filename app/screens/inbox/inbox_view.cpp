@@ -16,6 +16,7 @@
 #include <toolkit/async/guarded.h>
 #include <toolkit/async/launch.h>
 
+#include <QCursor>
 #include <QDebug>
 #include <QListView>
 #include <QMouseEvent>
@@ -88,16 +89,7 @@ InboxView::InboxView(tk::Ref ref, ScreenTheme theme, QWidget *parent)
     connect(m_list->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { onScroll(); });
     connect(m_list->verticalScrollBar(), &QScrollBar::rangeChanged, this, [this] { checkEdgeRows(); });
     m_ref.watch(inboxNotifierProvider, this, [this](const InboxState &state) { render(state); });
-    QTimer::singleShot(0, this, [this] {
-        QPointer<InboxView> alive(this);
-        tk::launch(this, [](QPointer<InboxView> view) -> QCoro::Task<> {
-            co_await view->initializeInbox();
-            if (view) {
-                view->m_initialFill = false;
-                view->refreshChrome();
-            }
-        }(alive));
-    });
+    QTimer::singleShot(0, this, [this] { tk::launch(this, openFeed()); });
 }
 
 bool InboxView::showsEmptyState() const { return m_feed->currentWidget() == m_empty; }
@@ -127,6 +119,13 @@ void InboxView::refreshChrome()
     }
 }
 
+QCoro::Task<> InboxView::openFeed()
+{
+    co_await initializeInbox();
+    m_initialFill = false;
+    refreshChrome();
+}
+
 QCoro::Task<> InboxView::initializeInbox()
 {
     const int extent = m_list->verticalScrollBar()->maximum();
@@ -139,7 +138,11 @@ QCoro::Task<> InboxView::initializeInbox()
     // one. One fill is enough: reloading the recent page again would bring the same rows back
     // for ever when they do not fill the feed, and older rows come with the last row's paging.
     const bool neverLoaded = held.newItems.empty() && !held.lastInboxMessageId && !held.firstInboxMessageId;
-    const int added = co_await tk::guarded(this, neverLoaded ? inbox.getRecent() : inbox.getInboxItems());
+    int added = 0;
+    if (neverLoaded)
+        added = co_await tk::guarded(this, inbox.getRecent());
+    else
+        added = co_await tk::guarded(this, inbox.getInboxItems());
     qInfo().noquote() << "[inbox view] initial fetch got" << added << "items";
 }
 
@@ -317,9 +320,19 @@ void InboxView::setHoveredRow(int row)
     }
 }
 
+QModelIndex InboxView::rowAt(const QPoint &point) const
+{
+    // The open row's new height may not have reached the list's hit-testing yet; its visual
+    // rectangle already has it.
+    const QModelIndex hovered = m_model->index(m_delegate->look().hoveredRow);
+    if (hovered.isValid() && m_list->visualRect(hovered).contains(point))
+        return hovered;
+    return m_list->indexAt(point);
+}
+
 void InboxView::clickAt(const QPoint &point)
 {
-    const QModelIndex index = m_list->indexAt(point);
+    const QModelIndex index = rowAt(point);
     const InboxItem *item = m_model->itemAt(index.row());
     if (!item)
         return;
@@ -340,19 +353,25 @@ bool InboxView::eventFilter(QObject *watched, QEvent *event)
     if (watched == m_list->viewport()) {
         switch (event->type()) {
         case QEvent::MouseMove: {
-            const QModelIndex index = m_list->indexAt(static_cast<QMouseEvent *>(event)->position().toPoint());
+            const QModelIndex index = rowAt(static_cast<QMouseEvent *>(event)->position().toPoint());
             setHoveredRow(m_model->itemAt(index.row()) ? index.row() : -1);
             break;
         }
         case QEvent::Leave:
-            setHoveredRow(-1);
+            // A popup or a click can send a leave while the pointer is still over the feed.
+            if (!m_list->viewport()->rect().contains(m_list->viewport()->mapFromGlobal(QCursor::pos())))
+                setHoveredRow(-1);
             break;
         case QEvent::MouseButtonRelease: {
             auto *mouse = static_cast<QMouseEvent *>(event);
             if (mouse->button() == Qt::LeftButton)
                 clickAt(mouse->position().toPoint());
-            break;
+            return true;
         }
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+            // The feed has no current item: a press must not move or scroll the list.
+            return true;
         default:
             break;
         }

@@ -13,6 +13,7 @@
 
 #include <QCoro/QCoroTask>
 
+#include <QModelIndex>
 #include <QWidget>
 
 #include <optional>
@@ -70,9 +71,11 @@ private:
     void checkEdgeRows();
     [[nodiscard]] qreal visibleShare(int row) const;
     void clickAt(const QPoint &point);
+    [[nodiscard]] QModelIndex rowAt(const QPoint &point) const;
     void showDetail();
     [[nodiscard]] static bool startedRecently(const std::optional<DateTime> &start);
 
+    QCoro::Task<> openFeed();
     QCoro::Task<> initializeInbox();
     QCoro::Task<> runOlder(int id);
     QCoro::Task<> runNewer(int id);
