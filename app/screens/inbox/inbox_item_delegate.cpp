@@ -114,7 +114,7 @@ void paintCommentPreview(QPainter &painter, const QRectF &box, const QColor &col
     painter.setFont(AppFonts::ui(12, 700));
     painter.setPen(ib(colours::kInk));
     const QFontMetrics bold(painter.font());
-    const qreal nameWidth = std::min<qreal>(bold.horizontalAdvance(name), box.width() - 140);
+    const qreal nameWidth = std::min<qreal>(bold.horizontalAdvance(name) + 2, box.width() - 140);
     painter.drawText(QRectF(circle.right() + 8, circle.top(), nameWidth, 18), Qt::AlignVCenter | Qt::AlignLeft,
                      bold.elidedText(name, Qt::ElideRight, int(nameWidth)));
     const qreal dotX = circle.right() + 8 + nameWidth + 7;
@@ -241,7 +241,7 @@ void InboxItemDelegate::paintCard(QPainter &painter, const InboxRowLayout &layou
     const QString actor = inboxActorName(activity, m_look.userId);
     painter.setFont(AppFonts::ui(13, 700));
     const QFontMetrics bold(painter.font());
-    const qreal actorWidth = std::min<qreal>(bold.horizontalAdvance(actor), layout.headerText.width());
+    const qreal actorWidth = std::min<qreal>(bold.horizontalAdvance(actor) + 2, layout.headerText.width());
     painter.setPen(ib(colours::kInk));
     painter.drawText(QRectF(layout.headerText.left(), layout.headerText.top(), actorWidth, 18), Qt::AlignLeft | Qt::AlignVCenter,
                      bold.elidedText(actor, Qt::ElideRight, int(actorWidth)));

@@ -340,6 +340,7 @@ TEST_P(InboxSnapshots, TheFeedInLightAndDark)
     list->setModel(&model);
     list->setItemDelegate(&delegate);
     list->setFrameShape(QFrame::NoFrame);
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     QPalette page = list->palette();
     page.setColor(QPalette::Base, QColor(0xF8FAFC));
     list->setPalette(page);
