@@ -76,7 +76,7 @@ AdminDesktopDashboardScreen::AdminDesktopDashboardScreen(tk::Ref ref, ScreenThem
                                   .toggleCollapsed = [this] { toggleSidebarCollapsed(); }},
                                  m_theme))
     , m_topBar(new AdminTopBar([this] { showCreatePanel(); }, m_theme))
-    , m_workspace(new WorkspaceSwitcher(m_theme))
+    , m_workspace(new WorkspaceSwitcher(m_ref, m_theme))
     , m_panel(new TaskSidePanel(m_theme))
     , m_mount(new QVariantAnimation(this))
 {

@@ -3,14 +3,17 @@
 #include "components/motion_curves.h"
 #include "components/screen_placeholder.h"
 #include "components/skeletons/overview_skeleton.h"
+#include "screens/inbox/inbox_view.h"
+#include "screens/overview/overview_page.h"
 
 #include <QGraphicsOpacityEffect>
 #include <QVariantAnimation>
 
 namespace oz {
 
-WorkspaceSwitcher::WorkspaceSwitcher(ScreenTheme theme, QWidget *parent)
+WorkspaceSwitcher::WorkspaceSwitcher(tk::Ref ref, ScreenTheme theme, QWidget *parent)
     : QWidget(parent)
+    , m_ref(std::move(ref))
     , m_theme(std::move(theme))
     , m_fade(new QVariantAnimation(this))
 {
@@ -67,6 +70,10 @@ QWidget *WorkspaceSwitcher::buildScreen(const Inputs &inputs) const
 {
     if (inputs.view == AdminView::overview && inputs.loading)
         return new OverviewSkeleton(m_theme);
+    if (inputs.view == AdminView::overview)
+        return new OverviewPage(m_ref, m_theme);
+    if (inputs.view == AdminView::inbox)
+        return new InboxView(m_ref, m_theme);
     return new ScreenPlaceholder(screenTitle(inputs.view), m_theme);
 }
 

@@ -7,6 +7,8 @@
 #include "core/models/project_row.h"
 #include "screens/admin_desktop/admin_view.h"
 
+#include <toolkit/state/ref.h>
+
 #include <QPointer>
 #include <QWidget>
 
@@ -34,7 +36,8 @@ public:
         friend bool operator==(const Inputs &, const Inputs &) = default;
     };
 
-    explicit WorkspaceSwitcher(ScreenTheme theme = ScreenTheme::current(), QWidget *parent = nullptr);
+    // The screens are built with `ref`, the session's container.
+    explicit WorkspaceSwitcher(tk::Ref ref, ScreenTheme theme = ScreenTheme::current(), QWidget *parent = nullptr);
 
     void render(const Inputs &inputs);
     [[nodiscard]] const Inputs &inputs() const { return m_inputs; }
@@ -56,6 +59,7 @@ private:
     void crossFadeTo(QWidget *incoming);
     void placeFrames(qreal progress);
 
+    tk::Ref m_ref;
     ScreenTheme m_theme;
     Inputs m_inputs;
     int m_renders = 0;

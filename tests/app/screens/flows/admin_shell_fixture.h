@@ -21,6 +21,8 @@
 #include "screens/admin_desktop/task_side_panel.h"
 #include "screens/admin_desktop/workspace_switcher.h"
 #include "screens/admin_desktop_dashboard_screen.h"
+#include "screens/inbox/inbox_view.h"
+#include "screens/overview/overview_page.h"
 
 #include "tests/app/core/testing/task_json.h"
 #include "tests/support/snapshot.h"
@@ -161,6 +163,10 @@ protected:
 
     static QString titleOf(const QWidget *screen)
     {
+        if (qobject_cast<const OverviewPage *>(screen))
+            return QStringLiteral("Overview");
+        if (qobject_cast<const InboxView *>(screen))
+            return QStringLiteral("Inbox");
         const auto *title = screen ? screen->findChild<QLabel *>(QStringLiteral("title")) : nullptr;
         return title ? title->text() : QString();
     }

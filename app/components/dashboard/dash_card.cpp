@@ -1,0 +1,34 @@
+#include "components/dashboard/dash_card.h"
+
+#include "core/theme/theme_tokens.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QVBoxLayout>
+
+namespace oz {
+
+DashCard::DashCard(QWidget *child, int padding, ScreenTheme theme, QWidget *parent)
+    : QWidget(parent), m_theme(std::move(theme))
+{
+    setObjectName(QStringLiteral("dashCard"));
+    auto *column = new QVBoxLayout(this);
+    // One point more at the foot for the shadow.
+    column->setContentsMargins(padding + 1, padding + 1, padding + 1, padding + 2);
+    column->addWidget(child);
+}
+
+void DashCard::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF card = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -1.5);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(faded(QColor::fromRgba(colours::kShadow), 0.02));
+    painter.drawRoundedRect(card.translated(0, 1), 12, 12);
+    painter.setBrush(m_theme(colours::kSurface));
+    painter.setPen(QPen(m_theme(colours::kBorder), 1));
+    painter.drawRoundedRect(card, 12, 12);
+}
+
+} // namespace oz

@@ -1,0 +1,27 @@
+#pragma once
+// Line drawings on the 24-point grid of paintLineDrawing for the dashboards and the inbox.
+namespace oz::dashIcons {
+
+inline constexpr const char *kDashboardCustomize =
+    R"(<path d="M4 4h7v7H4z"/><path d="M13 4h7v7h-7z"/><path d="M4 13h7v7H4z"/><path d="M16.5 13v7"/><path d="M13 16.5h7"/>)";
+inline constexpr const char *kError = R"(<path d="M12 3a9 9 0 1 0 0 18a9 9 0 1 0 0-18z"/><path d="M12 7.5v5.5"/><path d="M12 16.2v.3"/>)";
+inline constexpr const char *kRefresh = R"(<path d="M20 11a8 8 0 1 0-2.3 5.7"/><path d="M20 4v7h-7"/>)";
+inline constexpr const char *kInbox = R"(<path d="M4 13l2.5-8h11l2.5 8v6H4z"/><path d="M4 13h5l1 2h4l1-2h5"/>)";
+inline constexpr const char *kBell =
+    R"(<path d="M6 17V11a6 6 0 0 1 12 0v6l1.5 1.5h-15z"/><path d="M10 20.5a2 2 0 0 0 4 0"/>)";
+inline constexpr const char *kDoneAll = R"(<path d="M2 12.5l4.5 4.5L17 6.5"/><path d="M11.5 16.5l.5.5L22 6.5"/>)";
+inline constexpr const char *kArrowUp = R"(<path d="M12 19V5"/><path d="M6 11l6-6l6 6"/>)";
+inline constexpr const char *kArrowDown = R"(<path d="M12 5v14"/><path d="M6 13l6 6l6-6"/>)";
+inline constexpr const char *kArrowForward = R"(<path d="M5 12h14"/><path d="M13 6l6 6l-6 6"/>)";
+inline constexpr const char *kArrowBack = R"(<path d="M19 12H5"/><path d="M11 6l-6 6l6 6"/>)";
+inline constexpr const char *kOpenInNew = R"(<path d="M14 4h6v6"/><path d="M20 4l-9 9"/><path d="M18 14v6H4V6h6"/>)";
+inline constexpr const char *kReply = R"(<path d="M10 8L4 13l6 5"/><path d="M4 13h10a6 6 0 0 1 6 6"/>)";
+inline constexpr const char *kPrinter = R"(<path d="M7 9V3h10v6"/><path d="M7 17H4v-8h16v8h-3"/><path d="M7 14h10v7H7z"/>)";
+inline constexpr const char *kTrendingUp = R"(<path d="M3 17l6-6l4 4l8-8"/><path d="M15 7h6v6"/>)";
+inline constexpr const char *kTrendingDown = R"(<path d="M3 7l6 6l4-4l8 8"/><path d="M15 17h6v-6"/>)";
+inline constexpr const char *kCheckCircle = R"(<path d="M12 3a9 9 0 1 0 0 18a9 9 0 1 0 0-18z"/><path d="M8 12l3 3l5-6"/>)";
+inline constexpr const char *kPersonAdd = R"(<path d="M9 4a4 4 0 1 0 0 8a4 4 0 1 0 0-8z"/><path d="M2 20a7 7 0 0 1 14 0"/><path d="M19 8v6"/><path d="M16 11h6"/>)";
+inline constexpr const char *kFlag = R"(<path d="M5 21V4"/><path d="M5 4h12l-2 4l2 4H5"/>)";
+inline constexpr const char *kChatBubble = R"(<path d="M4 5h16v11H9l-5 4z"/>)";
+
+} // namespace oz::dashIcons

@@ -1,0 +1,30 @@
+#pragma once
+// What an inbox row says about its activity: which content it shows (a stage move, a comment
+// or both), the header's verb, the names and initials it draws and the accent of its type.
+#include "core/models/task_activity.h"
+
+#include <QColor>
+#include <QString>
+
+namespace oz {
+
+enum class InboxScenario { stageOnly, stageAndMessage, messageOnly };
+
+[[nodiscard]] bool inboxHasStageChange(const TaskActivity &activity);
+[[nodiscard]] bool inboxHasMessage(const TaskActivity &activity);
+[[nodiscard]] InboxScenario inboxScenario(const TaskActivity &activity);
+// The first letters of the first and last word of "authorName", upper-cased; "?" without one.
+[[nodiscard]] QString authorInitials(const TaskActivity &activity);
+// "You" for the signed-in user's own message, else "authorName" or "Someone".
+[[nodiscard]] QString authorDisplayName(const TaskActivity &activity, const QString &userId);
+// "You" when the signed-in user acted, else the actor's name.
+[[nodiscard]] QString inboxActorName(const TaskActivity &activity, const QString &userId);
+// "advanced the task", "moved back & commented", "commented"...
+[[nodiscard]] QString inboxHeaderVerb(const TaskActivity &activity);
+[[nodiscard]] QString inboxStageVerb(ActivityType type);
+[[nodiscard]] QString inboxStageVerbShort(ActivityType type);
+[[nodiscard]] QColor inboxAccent(ActivityType type);
+// The desktop label of a status name; a name that is no status is shown as it came.
+[[nodiscard]] QString inboxStageLabel(const QString &statusName);
+
+} // namespace oz

@@ -1,0 +1,174 @@
+#include "screens/overview/overview_page.h"
+
+#include "components/dashboard/dash_empty_state.h"
+#include "components/dashboard/dash_error_state.h"
+#include "components/screen_placeholder.h"
+#include "core/theme/app_theme.h"
+#include "core/wire/clock.h"
+#include "screens/overview/overview_header.h"
+#include "screens/overview/overview_header_text.h"
+#include "screens/overview/overview_loading.h"
+#include "tests/app/core/testing/transport_fixture.h"
+#include "tests/support/snapshot.h"
+
+#include <toolkit/state/provider_container.h>
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace oz::test {
+namespace {
+
+class OverviewPageTest : public testing::Test
+{
+protected:
+    std::unique_ptr<OverviewPage> openPage()
+    {
+        auto page = std::make_unique<OverviewPage>(container.ref(), ScreenTheme{});
+        page->resize(1100, 700);
+        page->show();
+        return page;
+    }
+
+    static bool settles(const OverviewPage &page, OverviewPage::Shown shown)
+    {
+        return QTest::qWaitFor([&page, shown] { return page.shown() == shown; }, 5000);
+    }
+
+    TransportFixture fixture;
+    tk::ProviderContainer container;
+};
+
+TEST_F(OverviewPageTest, ARoleWithoutItsSectionHasNoDashboard)
+{
+    fixture.server.route("GET", "/dashboard/overview",
+                         ScriptedReply::json(200, R"({"role":"admin","generatedAt":"2026-06-10T13:05:00.000Z"})"));
+    auto page = openPage();
+    EXPECT_EQ(page->shown(), OverviewPage::Shown::loading);
+    EXPECT_TRUE(page->findChild<OverviewLoading *>());
+    ASSERT_TRUE(settles(*page, OverviewPage::Shown::content));
+    const auto *empty = page->findChild<DashEmptyState *>();
+    ASSERT_TRUE(empty);
+    EXPECT_EQ(empty->title(), "No dashboard configured");
+    EXPECT_EQ(empty->message(), "This role doesn't have an overview set up yet");
+    EXPECT_EQ(fixture.server.requests().constFirst().path, "/dashboard/overview");
+}
+
+TEST_F(OverviewPageTest, TheSectionOfTheReplyIsShownUnderTheHeader)
+{
+    fixture.server.route("GET", "/dashboard/overview",
+                         ScriptedReply::json(200, R"({"role":"reception","generatedAt":"2026-06-10T13:05:00.000Z",)"
+                                                  R"("minimal":{"myTasks":[],"unreadThreadTasks":[],"myProjects":[]}})"));
+    auto page = openPage();
+    ASSERT_TRUE(settles(*page, OverviewPage::Shown::content));
+    EXPECT_FALSE(page->findChild<DashEmptyState *>());
+    EXPECT_TRUE(page->findChild<ScreenPlaceholder *>());
+    const auto *header = page->findChild<OverviewHeader *>();
+    ASSERT_TRUE(header);
+    EXPECT_TRUE(header->title().endsWith(" · Overview")) << header->title().toStdString();
+    EXPECT_EQ(header->subtitle(), "Updated 9:05 AM") << "13:05 UTC in the test zone";
+}
+
+TEST_F(OverviewPageTest, RetryKeepsTheErrorUntilTheNewAnswerArrives)
+{
+    fixture.server.enqueue(ScriptedReply::json(500, "{}"));
+    auto page = openPage();
+    ASSERT_TRUE(settles(*page, OverviewPage::Shown::error));
+    auto *error = page->findChild<DashErrorState *>();
+    ASSERT_TRUE(error);
+    EXPECT_TRUE(error->message().startsWith("Dashboard overview error: ")) << error->message().toStdString();
+
+    ScriptedReply slow = ScriptedReply::json(200, R"({"role":"admin","generatedAt":"2026-06-10T13:05:00.000Z"})");
+    slow.delay = std::chrono::milliseconds(300);
+    fixture.server.enqueue(slow);
+    QTest::mouseClick(error->retryButton(), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return fixture.server.requestCount() == 2; }, 5000));
+    EXPECT_EQ(page->shown(), OverviewPage::Shown::error) << "the error stays while the new request runs";
+    EXPECT_TRUE(page->findChild<DashErrorState *>());
+    ASSERT_TRUE(settles(*page, OverviewPage::Shown::content));
+    EXPECT_FALSE(page->findChild<DashErrorState *>());
+}
+
+TEST_F(OverviewPageTest, ComingBackShowsTheKeptOverviewWithoutARequest)
+{
+    fixture.server.route("GET", "/dashboard/overview",
+                         ScriptedReply::json(200, R"({"role":"admin","generatedAt":"2026-06-10T13:05:00.000Z"})"));
+    {
+        auto first = openPage();
+        ASSERT_TRUE(settles(*first, OverviewPage::Shown::content));
+    }
+    auto again = openPage();
+    EXPECT_EQ(again->shown(), OverviewPage::Shown::content) << "at once, from the kept answer";
+    QTest::qWait(50);
+    EXPECT_EQ(fixture.server.requestCount(), 1);
+}
+
+TEST(OverviewHeaderText, GreetsByTheHourAndNamesTheRole)
+{
+    struct Row {
+        int hour;
+        const char *greeting;
+    };
+    for (const Row &row : {Row{0, "Good morning"}, Row{11, "Good morning"}, Row{12, "Good afternoon"}, Row{16, "Good afternoon"},
+                           Row{17, "Good evening"}}) {
+        FixedClock clock(DateTime::local({.year = 2026, .month = 6, .day = 10, .hour = row.hour}));
+        EXPECT_EQ(overviewGreeting(), row.greeting) << row.hour;
+    }
+    EXPECT_EQ(overviewRoleLabel(QStringLiteral("Production")), "Production Floor");
+    EXPECT_EQ(overviewRoleLabel(QStringLiteral("design")), "Design Queue");
+    EXPECT_EQ(overviewRoleLabel(QStringLiteral("viewer")), "Overview");
+    EXPECT_EQ(overviewTime(DateTime::local({.year = 2026, .month = 6, .day = 10, .hour = 0, .minute = 7})), "12:07 AM");
+    EXPECT_EQ(overviewTime(DateTime::local({.year = 2026, .month = 6, .day = 10, .hour = 12, .minute = 30})), "12:30 PM");
+    FixedClock clock(DateTime::local({.year = 2026, .month = 6, .day = 10, .hour = 9}));
+    const DateTime at = DateTime::local({.year = 2026, .month = 6, .day = 10, .hour = 15, .minute = 4});
+    EXPECT_EQ(overviewNarrowLine(QStringLiteral("admin"), at), "Good morning · Updated 3:04 PM");
+    EXPECT_EQ(overviewNarrowLine(QStringLiteral("design"), at), "Good morning · Design Queue · Updated 3:04 PM");
+}
+
+class OverviewSnapshots : public testing::TestWithParam<bool>
+{
+protected:
+    static inline bool s_overviewDark = false;
+    OverviewSnapshots()
+    {
+        s_overviewDark = GetParam();
+        AppTheme::setPlatformBrightness([] { return s_overviewDark; });
+        AppTheme::refresh();
+    }
+    ~OverviewSnapshots() override
+    {
+        s_overviewDark = false;
+        AppTheme::refresh();
+        AppTheme::setPlatformBrightness([] { return QGuiApplication::palette().color(QPalette::Window).lightness() < 128; });
+    }
+    TransportFixture fixture;
+    tk::ProviderContainer container;
+};
+
+TEST_P(OverviewSnapshots, TheEmptyAndFailedOverviewInLightAndDark)
+{
+    FixedClock clock(DateTime::local({.year = 2026, .month = 6, .day = 10, .hour = 9}));
+    fixture.server.enqueue(ScriptedReply::json(500, "{}"));
+    fixture.server.enqueue(ScriptedReply::json(200, R"({"role":"admin","generatedAt":"2026-06-10T13:05:00.000Z"})"));
+    OverviewPage page(container.ref(), ScreenTheme::current());
+    page.resize(1000, 520);
+    page.show();
+    const char *look = GetParam() ? "dark" : "light";
+    ASSERT_TRUE(QTest::qWaitFor([&page] { return page.shown() == OverviewPage::Shown::error; }, 5000));
+    QApplication::processEvents();
+    EXPECT_FALSE(snapshot(&page, QStringLiteral("overview/error-%1").arg(look)).isEmpty());
+    page.retry();
+    ASSERT_TRUE(QTest::qWaitFor([&page] { return page.shown() == OverviewPage::Shown::content; }, 5000));
+    QApplication::processEvents();
+    EXPECT_FALSE(snapshot(&page, QStringLiteral("overview/no-dashboard-%1").arg(look)).isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Looks, OverviewSnapshots, testing::Bool());
+
+} // namespace
+} // namespace oz::test
