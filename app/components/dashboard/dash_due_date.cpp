@@ -1,6 +1,6 @@
 #include "components/dashboard/dash_due_date.h"
 
-#include "core/wire/clock.h"
+#include "core/wire/date_time.h"
 
 #include <QDate>
 
@@ -10,7 +10,7 @@ QString formatDueDate(const DateTime &due)
 {
     // Calendar days, not 24-hour spans: a day of a daylight-saving change is still one day.
     const QDate dueDay = due.toLocal().date();
-    const qint64 days = Clock::now().date().daysTo(dueDay);
+    const qint64 days = DateTime::now().date().daysTo(dueDay);
     if (days == 0)
         return QStringLiteral("Today");
     if (days == 1)
@@ -26,7 +26,7 @@ QString formatDueDate(const DateTime &due)
 
 bool isDueOverdue(const DateTime &due, const QString &status)
 {
-    return Clock::now().isAfter(due) && status != QLatin1String("completed");
+    return DateTime::now().isAfter(due) && status != QLatin1String("completed");
 }
 
 } // namespace oz

@@ -4,7 +4,7 @@
 #include "components/dashboard/dash_icons.h"
 #include "core/models/current_user.h"
 #include "core/theme/theme_tokens.h"
-#include "core/wire/clock.h"
+#include "core/wire/date_time.h"
 #include "providers/inbox_provider.h"
 #include "providers/task_provider.h"
 #include "screens/admin_desktop/selected_task_view.h"
@@ -148,14 +148,14 @@ QCoro::Task<> InboxView::initializeInbox()
 
 bool InboxView::startedRecently(const std::optional<DateTime> &start)
 {
-    return start && (Clock::now() - *start) < std::chrono::milliseconds(kPagingGapMs);
+    return start && (DateTime::now() - *start) < std::chrono::milliseconds(kPagingGapMs);
 }
 
 void InboxView::loadOlder(const InboxItem &item)
 {
     if (m_loadingOlder || startedRecently(m_lastOlderStart))
         return;
-    m_lastOlderStart = Clock::now();
+    m_lastOlderStart = DateTime::now();
     m_loadingOlder = true;
     refreshChrome();
     tk::launch(this, runOlder(item.id()));
@@ -183,7 +183,7 @@ void InboxView::loadNewer(const InboxItem &item)
 {
     if (m_loadingNewer || startedRecently(m_lastNewerStart))
         return;
-    m_lastNewerStart = Clock::now();
+    m_lastNewerStart = DateTime::now();
     m_loadingNewer = true;
     refreshChrome();
     tk::launch(this, runNewer(item.id()));

@@ -1,12 +1,12 @@
 #include "screens/overview/overview_header_text.h"
 
-#include "core/wire/clock.h"
+#include "core/wire/date_time.h"
 
 namespace oz {
 
 QString overviewGreeting()
 {
-    const int hour = Clock::now().fields().hour;
+    const int hour = DateTime::now().fields().hour;
     if (hour < 12)
         return QStringLiteral("Good morning");
     if (hour > 16)

@@ -6,7 +6,9 @@
 #include "components/dashboard/pipeline_legend.h"
 #include "components/dashboard/pipeline_strip.h"
 #include "core/theme/app_theme.h"
-#include "core/wire/clock.h"
+#include "core/wire/date_time.h"
+
+#include <toolkit/async/fake_clock.h>
 #include "tests/support/snapshot.h"
 
 #include <QApplication>
@@ -85,7 +87,7 @@ DateTime dashLocal(int year, int month, int day, int hour = 0)
 
 TEST(DashDueDate, CountsCalendarDaysFromToday)
 {
-    FixedClock clock(dashLocal(2026, 6, 10, 12));
+    tk::FakeClock clock(dashLocal(2026, 6, 10, 12).toQDateTime());
     struct Row {
         const char *name;
         DateTime due;
@@ -115,13 +117,17 @@ TEST(DashDueDate, CountsCalendarDaysFromToday)
 TEST(DashDueDate, ADaylightSavingChangeIsStillOneDay)
 {
     // The test zone moves to summer time on 8 March 2026: its midnights then lie 23 hours apart.
-    FixedClock clock(dashLocal(2026, 3, 7, 0));
-    EXPECT_EQ(formatDueDate(dashLocal(2026, 3, 8)), "Tomorrow");
-    EXPECT_EQ(formatDueDate(dashLocal(2026, 3, 8).toUtc()), "Tomorrow") << "a UTC instant is read on the local calendar";
-    clock.set(dashLocal(2026, 3, 8, 23));
-    EXPECT_EQ(formatDueDate(dashLocal(2026, 3, 7)), "Yesterday");
+    {
+        tk::FakeClock clock(dashLocal(2026, 3, 7, 0).toQDateTime());
+        EXPECT_EQ(formatDueDate(dashLocal(2026, 3, 8)), "Tomorrow");
+        EXPECT_EQ(formatDueDate(dashLocal(2026, 3, 8).toUtc()), "Tomorrow") << "a UTC instant is read on the local calendar";
+    }
+    {
+        tk::FakeClock clock(dashLocal(2026, 3, 8, 23).toQDateTime());
+        EXPECT_EQ(formatDueDate(dashLocal(2026, 3, 7)), "Yesterday");
+    }
     // And back to winter time, a 25-hour day.
-    clock.set(dashLocal(2026, 10, 31, 23));
+    tk::FakeClock clock(dashLocal(2026, 10, 31, 23).toQDateTime());
     EXPECT_EQ(formatDueDate(dashLocal(2026, 11, 2)), "In 2d");
 }
 
@@ -174,7 +180,7 @@ protected:
 
 TEST_P(DashSnapshots, TheComponentsInLightAndDark)
 {
-    FixedClock clock(dashLocal(2026, 6, 10, 12));
+    tk::FakeClock clock(dashLocal(2026, 6, 10, 12).toQDateTime());
     const ScreenTheme theme = ScreenTheme::current();
     QWidget window;
     window.resize(760, 620);

@@ -2,7 +2,9 @@
 
 #include "core/models/current_user.h"
 #include "core/theme/app_theme.h"
-#include "core/wire/clock.h"
+#include "core/wire/date_time.h"
+
+#include <toolkit/async/fake_clock.h>
 #include "screens/inbox/inbox_activity_text.h"
 #include "screens/inbox/inbox_header.h"
 #include "screens/inbox/inbox_item_delegate.h"
@@ -157,7 +159,7 @@ protected:
     [[nodiscard]] int olderRequests() const { return requestsWith("GET", "/activities/inbox", "beforeId="); }
     [[nodiscard]] int markSeenRequests() const { return requestsWith("POST", "/activities/mark-seen", {}); }
 
-    FixedClock clock{DateTime::local({.year = 2026, .month = 6, .day = 10, .hour = 12})};
+    tk::FakeClock clock{DateTime::local({.year = 2026, .month = 6, .day = 10, .hour = 12}).toQDateTime()};
     TransportFixture fixture;
     tk::ProviderContainer container;
     int recentCount = 61;
@@ -318,7 +320,7 @@ protected:
 
 TEST_P(InboxSnapshots, TheFeedInLightAndDark)
 {
-    FixedClock clock(DateTime::local({.year = 2026, .month = 6, .day = 10, .hour = 12}));
+    tk::FakeClock clock((DateTime::local({.year = 2026, .month = 6, .day = 10, .hour = 12})).toQDateTime());
     std::vector<InboxItem> items{
         InboxItem::fromActivity(inboxActivity(6, ActivityType::stageForward, R"({"fromStage":"waitingApproval","toStage":"clientApproved"})")),
         InboxItem::fromActivity(inboxActivity(5, ActivityType::stageBackward,

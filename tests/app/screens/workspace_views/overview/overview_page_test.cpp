@@ -4,7 +4,9 @@
 #include "components/dashboard/dash_error_state.h"
 #include "components/screen_placeholder.h"
 #include "core/theme/app_theme.h"
-#include "core/wire/clock.h"
+#include "core/wire/date_time.h"
+
+#include <toolkit/async/fake_clock.h>
 #include "screens/overview/overview_header.h"
 #include "screens/overview/overview_header_text.h"
 #include "screens/overview/overview_loading.h"
@@ -116,7 +118,7 @@ TEST(OverviewHeaderText, GreetsByTheHourAndNamesTheRole)
     };
     for (const Row &row : {Row{0, "Good morning"}, Row{11, "Good morning"}, Row{12, "Good afternoon"}, Row{16, "Good afternoon"},
                            Row{17, "Good evening"}}) {
-        FixedClock clock(DateTime::local({.year = 2026, .month = 6, .day = 10, .hour = row.hour}));
+        tk::FakeClock clock(DateTime::local({.year = 2026, .month = 6, .day = 10, .hour = row.hour}).toQDateTime());
         EXPECT_EQ(overviewGreeting(), row.greeting) << row.hour;
     }
     EXPECT_EQ(overviewRoleLabel(QStringLiteral("Production")), "Production Floor");
@@ -124,7 +126,7 @@ TEST(OverviewHeaderText, GreetsByTheHourAndNamesTheRole)
     EXPECT_EQ(overviewRoleLabel(QStringLiteral("viewer")), "Overview");
     EXPECT_EQ(overviewTime(DateTime::local({.year = 2026, .month = 6, .day = 10, .hour = 0, .minute = 7})), "12:07 AM");
     EXPECT_EQ(overviewTime(DateTime::local({.year = 2026, .month = 6, .day = 10, .hour = 12, .minute = 30})), "12:30 PM");
-    FixedClock clock(DateTime::local({.year = 2026, .month = 6, .day = 10, .hour = 9}));
+    tk::FakeClock clock(DateTime::local({.year = 2026, .month = 6, .day = 10, .hour = 9}).toQDateTime());
     const DateTime at = DateTime::local({.year = 2026, .month = 6, .day = 10, .hour = 15, .minute = 4});
     EXPECT_EQ(overviewNarrowLine(QStringLiteral("admin"), at), "Good morning · Updated 3:04 PM");
     EXPECT_EQ(overviewNarrowLine(QStringLiteral("design"), at), "Good morning · Design Queue · Updated 3:04 PM");
@@ -152,7 +154,7 @@ protected:
 
 TEST_P(OverviewSnapshots, TheEmptyAndFailedOverviewInLightAndDark)
 {
-    FixedClock clock(DateTime::local({.year = 2026, .month = 6, .day = 10, .hour = 9}));
+    tk::FakeClock clock(DateTime::local({.year = 2026, .month = 6, .day = 10, .hour = 9}).toQDateTime());
     fixture.server.enqueue(ScriptedReply::json(500, "{}"));
     fixture.server.enqueue(ScriptedReply::json(200, R"({"role":"admin","generatedAt":"2026-06-10T13:05:00.000Z"})"));
     OverviewPage page(container.ref(), ScreenTheme::current());
