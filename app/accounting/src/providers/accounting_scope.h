@@ -38,12 +38,14 @@ template<class T>
     return ref.watch(booksProvider)->api().watch<T>(std::move(tables), std::move(loader), LiveErrors::always);
 }
 
-// live() with a loader that reads the scope's books: `load(books)` gives one value. The books
-// stay alive for as long as the stream can load.
+// live() with a loader that reads the scope's books: `load(books)` gives one value. The loader
+// holds the books by address: the stream's state belongs to the books' own client, so it
+// cannot load once they are gone, and holding them by reference from inside their client
+// would make a cycle that destroys the client from within its own child.
 template<class T, class Load>
 [[nodiscard]] tk::Stream<T> liveBooks(tk::Ref ref, ChangeSet tables, Load load)
 {
-    std::shared_ptr<Books> books = ref.watch(booksProvider);
+    Books *books = ref.watch(booksProvider).get();
     return live<T>(std::move(ref), std::move(tables), [books, load = std::move(load)]() -> QCoro::Task<T> { return load(*books); });
 }
 
