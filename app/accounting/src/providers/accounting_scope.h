@@ -29,11 +29,24 @@ inline const auto sessionProvider =
 // provider with them and closes them itself.
 inline const tk::Provider<std::shared_ptr<Books>> booksProvider{&openBooks, {.name = "booksProvider"}};
 
-// A live stream of `loader`'s values on the scope's books client (BooksApi::watch).
+// A live stream of `loader`'s values on the scope's books client (BooksApi::watch). Every
+// failed load reaches the provider: after a value it keeps that value beside the error, so a
+// screen can tell that what it shows may be stale.
 template<class T>
 [[nodiscard]] tk::Stream<T> live(tk::Ref ref, ChangeSet tables, std::function<QCoro::Task<T>()> loader)
 {
-    return ref.watch(booksProvider)->api().watch<T>(std::move(tables), std::move(loader));
+    return ref.watch(booksProvider)->api().watch<T>(std::move(tables), std::move(loader), LiveErrors::always);
+}
+
+// live() with a loader that reads the scope's books: `load(books)` gives one value. The loader
+// holds the books by address: the stream's state belongs to the books' own client, so it
+// cannot load once they are gone, and holding them by reference from inside their client
+// would make a cycle that destroys the client from within its own child.
+template<class T, class Load>
+[[nodiscard]] tk::Stream<T> liveBooks(tk::Ref ref, ChangeSet tables, Load load)
+{
+    Books *books = ref.watch(booksProvider).get();
+    return live<T>(std::move(ref), std::move(tables), [books, load = std::move(load)]() -> QCoro::Task<T> { return load(*books); });
 }
 
 } // namespace oz::accounting

@@ -77,9 +77,10 @@ public:
     // A single-subscription stream of `loader`'s values: loaded when listened to and again after
     // every change set that names one of `tables` (see LiveLoad).
     template<class T>
-    [[nodiscard]] tk::Stream<T> watch(ChangeSet tables, std::function<QCoro::Task<T>()> loader)
+    [[nodiscard]] tk::Stream<T> watch(ChangeSet tables, std::function<QCoro::Task<T>()> loader,
+                                      LiveErrors errors = LiveErrors::untilFirstValue)
     {
-        return (new LiveLoad<T>(changes(), std::move(tables), std::move(loader), this))->stream();
+        return (new LiveLoad<T>(changes(), std::move(tables), std::move(loader), errors, this))->stream();
     }
 
     // Opens the "/accounting" socket once, in the background. Nothing after close().

@@ -1,9 +1,10 @@
 #pragma once
 // The state of one stream made by BooksApi::watch: it loads when listened to and again after
 // every change set that meets its tables, one load at a time, with one further load for any
-// number of change sets that arrive during a load. An error reaches the stream only before
-// its first value; after that a failed reload keeps the last value and says nothing. It lives
-// until its listener cancels (or its client is destroyed), and the client never ends it.
+// number of change sets that arrive during a load. By default an error reaches the stream only
+// before its first value, and after that a failed reload keeps the last value and says
+// nothing; with LiveErrors::always every failed load reaches it. It lives until its listener
+// cancels (or its client is destroyed), and the client never ends it.
 #include "accounting/src/data/remote/change_set.h"
 
 #include <toolkit/async/context_destroyed.h>
@@ -18,6 +19,9 @@
 
 namespace oz::accounting {
 
+// Which failed loads a live stream passes on.
+enum class LiveErrors { untilFirstValue, always };
+
 template<class T>
 class LiveLoad final : public QObject
 {
@@ -25,8 +29,9 @@ public:
     using Loader = std::function<QCoro::Task<T>()>;
 
     // `parent` (the client) owns it until its listener cancels.
-    LiveLoad(tk::Stream<ChangeSet> changes, ChangeSet tables, Loader loader, QObject *parent)
-        : QObject(parent), m_changes(std::move(changes)), m_tables(std::move(tables)), m_loader(std::move(loader))
+    LiveLoad(tk::Stream<ChangeSet> changes, ChangeSet tables, Loader loader, LiveErrors errors, QObject *parent)
+        : QObject(parent), m_changes(std::move(changes)), m_tables(std::move(tables)), m_loader(std::move(loader)),
+          m_errors(errors)
     {
         m_values.setOnListen([this] { onListen(); });
         m_values.setOnCancel([this] { return onCancel(); });
@@ -87,7 +92,7 @@ private:
             } catch (const tk::ContextDestroyed &) {
                 throw; // this object is gone: touch nothing
             } catch (...) {
-                if (!m_cancelled && !m_emitted)
+                if (!m_cancelled && (!m_emitted || m_errors == LiveErrors::always))
                     m_values.addError(std::current_exception());
             }
         } while (m_dirty && !m_cancelled);
@@ -97,6 +102,7 @@ private:
     tk::Stream<ChangeSet> m_changes;
     ChangeSet m_tables;
     Loader m_loader;
+    LiveErrors m_errors;
     tk::StreamController<T> m_values{tk::StreamKind::SingleSubscription};
     tk::StreamSubscription m_changeSubscription;
     bool m_running = false;

@@ -1,0 +1,29 @@
+#pragma once
+// The book settings, the money they format amounts with, and the books file that an earlier
+// version kept on this computer.
+#include "accounting/src/data/local_books/local_books.h"
+#include "accounting/src/domain/money.h"
+#include "accounting/src/providers/accounting_scope.h"
+#include "accounting/src/services/book_settings.h"
+
+#include <toolkit/state/future_provider.h>
+#include <toolkit/state/provider.h>
+#include <toolkit/state/stream_provider.h>
+
+#include <optional>
+
+namespace oz::accounting {
+
+// Each value sets the process-wide day format before it is passed on, so typed dates are read
+// by the latest loaded settings in every scope.
+[[nodiscard]] tk::Stream<BookSettings> watchSettings(tk::Ref ref);
+inline const tk::StreamProvider<BookSettings> settingsProvider{&watchSettings, {.name = "settingsProvider"}};
+
+// The settings' money; "AED" with 2 decimals while they load or when they failed.
+[[nodiscard]] Money moneyOf(tk::Ref ref);
+inline const tk::Provider<Money> moneyProvider{&moneyOf, {.name = "moneyProvider"}};
+
+[[nodiscard]] QCoro::Task<std::optional<LocalBooks>> findLocalBooks(tk::Ref ref);
+inline const tk::FutureProvider<std::optional<LocalBooks>> localBooksProvider{&findLocalBooks, {.name = "localBooksProvider"}};
+
+} // namespace oz::accounting
