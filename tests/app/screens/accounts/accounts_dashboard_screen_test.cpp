@@ -2,7 +2,7 @@
 
 #include "providers/invoice_provider.h"
 #include "screens/accounts/accounts_dashboard_format.h"
-#include "tests/support/dark_theme_scope.h"
+#include "tests/app/core/testing/dark_theme_scope.h"
 #include "tests/support/fake_host.h"
 #include "tests/support/snapshot.h"
 #include "tests/support/wait_for.h"

@@ -4,7 +4,7 @@
 #include "core/models/current_user.h"
 #include "tests/app/screens/flows/onboarding_flow.h"
 #include "tests/app/screens/flows/screen_flow_fixture.h"
-#include "tests/support/dark_theme_scope.h"
+#include "tests/app/core/testing/dark_theme_scope.h"
 #include "tests/support/snapshot.h"
 
 #include <QLabel>
