@@ -5,7 +5,7 @@
 #include "core/wire/enum_names.h"
 #include "core/wire/json_reader.h"
 
-#include <toolkit/channels/json.h>
+#include <toolkit/json/json.h>
 
 #include <QtCore/QString>
 

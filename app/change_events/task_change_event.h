@@ -6,7 +6,7 @@
 #include "core/models/project.h"
 #include "core/models/task.h"
 
-#include <toolkit/channels/json.h>
+#include <toolkit/json/json.h>
 #include <toolkit/json/json_node.h>
 
 #include <optional>

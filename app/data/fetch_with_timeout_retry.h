@@ -6,7 +6,7 @@
 // on tk::Clock::current(), so that a test can move the time by hand with a tk::FakeClock.
 #include "core/api/http_response.h"
 
-#include <toolkit/channels/json.h>
+#include <toolkit/json/json.h>
 
 #include <QCoro/QCoroTask>
 #include <QString>

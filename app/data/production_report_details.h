@@ -4,7 +4,7 @@
 // shown until an answer arrives.
 #include "core/wire/enum_names.h"
 
-#include <toolkit/channels/json.h>
+#include <toolkit/json/json.h>
 #include <toolkit/json/json_node.h>
 
 #include <QtCore/QString>

@@ -8,7 +8,7 @@
 #include "change_events/task_change_event.h"
 #include "core/models/task.h"
 
-#include <toolkit/channels/json.h>
+#include <toolkit/json/json.h>
 
 #include <QObject>
 #include <QString>

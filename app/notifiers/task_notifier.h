@@ -7,7 +7,7 @@
 #include "core/repositories/task_repo.h"
 #include "states/task_state.h"
 
-#include <toolkit/channels/json.h>
+#include <toolkit/json/json.h>
 #include <toolkit/state/state_notifier.h>
 
 #include <QCoro/QCoroTask>

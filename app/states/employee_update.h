@@ -1,7 +1,7 @@
 #pragma once
 // The key of one employee save: the employee's id and the field map sent, compared by value,
 // so a repeated save of the same fields shares one entry instead of piling up a new one.
-#include <toolkit/channels/json.h>
+#include <toolkit/json/json.h>
 
 #include <QHashFunctions>
 #include <QString>

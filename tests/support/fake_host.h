@@ -3,7 +3,7 @@
 // program: preferences in memory, folders inside a temporary directory, a window manager that
 // records every call, fixed package values and a URL launcher that records launches. One at a
 // time: it owns the channels' handlers from construction to destruction.
-#include "toolkit/channels/json.h"
+#include "toolkit/json/json.h"
 
 #include <QList>
 #include <QString>

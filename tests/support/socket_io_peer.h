@@ -2,7 +2,7 @@
 // The real socket.io server of tests/peers/socketio, run as a child process on 127.0.0.1 and
 // a free port. The test drives it with commands (emit, disconnect, silence, tokens, burst) and
 // reads what it saw (connections, refusals, events, disconnects, acks) as JSON records.
-#include "toolkit/channels/json.h"
+#include "toolkit/json/json.h"
 
 #include <QObject>
 #include <QString>

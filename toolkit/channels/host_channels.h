@@ -1,7 +1,7 @@
 #pragma once
 // The names of the channels the host's plug-ins answer, shared by the runner's plug-ins, the
 // application and the tests' fake host, and what the preferences channel accepts as a value.
-#include "toolkit/channels/json.h"
+#include "toolkit/json/json.h"
 
 #include <QString>
 

@@ -7,7 +7,7 @@
 //       result.success(call.arguments);
 //   });
 //   tk::Json value = co_await channel.invokeMethod(QStringLiteral("getString"), {{"key", "a"}});
-#include "toolkit/channels/json.h"
+#include "toolkit/json/json.h"
 #include "toolkit/channels/platform_exception.h"
 
 #include <QCoro/QCoroTask>

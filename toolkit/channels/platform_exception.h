@@ -1,7 +1,7 @@
 #pragma once
 // The failure of a method-channel call: a code, an English message and optional details, as
 // the answering plug-in gave them. Awaiting MethodChannel::invokeMethod throws it.
-#include "toolkit/channels/json.h"
+#include "toolkit/json/json.h"
 
 #include <QString>
 

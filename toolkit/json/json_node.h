@@ -5,7 +5,7 @@
 //
 //   const auto document = tk::JsonDocument::parse(reply.body);   // throws tk::JsonParseError
 //   for (tk::JsonNode entry : document->root()) ...
-#include <toolkit/channels/json.h>
+#include <toolkit/json/json.h>
 
 #include <QtCore/QtGlobal>
 

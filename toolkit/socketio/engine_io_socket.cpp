@@ -4,7 +4,7 @@
 
 #include <limits>
 
-#include "toolkit/channels/json.h"
+#include "toolkit/json/json.h"
 
 #include <QLoggingCategory>
 #include <QTimer>

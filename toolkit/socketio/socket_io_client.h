@@ -18,7 +18,7 @@
 //                                              "transport error" or "parse error"
 //   "reconnect"      [attempts]                right after "connect", when reconnection
 //                                              attempts led to it
-#include "toolkit/channels/json.h"
+#include "toolkit/json/json.h"
 #include "toolkit/socketio/reconnect_backoff.h"
 #include "toolkit/socketio/socket_io_options.h"
 

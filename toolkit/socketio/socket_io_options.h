@@ -1,7 +1,7 @@
 #pragma once
 // How a SocketIoClient connects and reconnects. The defaults are the usual ones of Socket.IO
 // clients; tests shorten the delays.
-#include "toolkit/channels/json.h"
+#include "toolkit/json/json.h"
 
 #include <QString>
 

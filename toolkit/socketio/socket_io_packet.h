@@ -2,7 +2,7 @@
 // One Socket.IO (protocol 5) packet as it travels inside an Engine.IO message: a type, the
 // namespace, an optional acknowledgement id and a JSON payload. Pure value; the client owns
 // the rules about which packet may come when.
-#include "toolkit/channels/json.h"
+#include "toolkit/json/json.h"
 
 #include <QString>
 

@@ -8,7 +8,7 @@
 #include "core/api/http_transport.h"
 #include "core/api/request_interceptor.h"
 
-#include <toolkit/channels/json.h>
+#include <toolkit/json/json.h>
 
 #include <QCoro/QCoroTask>
 

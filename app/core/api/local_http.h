@@ -10,7 +10,7 @@
 #include "core/api/http_transport.h"
 #include "core/services/preferences.h"
 
-#include <toolkit/channels/json.h>
+#include <toolkit/json/json.h>
 
 #include <QCoro/QCoroTask>
 #include <QString>

@@ -3,7 +3,7 @@
 // field is given when it is made; read from the database by InvoicesTable::map.
 #include "core/app_database/invoice_status.h"
 #include "core/app_database/value_serializer.h"
-#include "toolkit/channels/json.h"
+#include "toolkit/json/json.h"
 
 #include <QDateTime>
 #include <QString>

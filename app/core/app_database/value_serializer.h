@@ -1,7 +1,7 @@
 #pragma once
 // How a row record writes its texts and date-times into JSON. The default writes texts as
 // they are and date-times as integer milliseconds since the Unix epoch.
-#include "toolkit/channels/json.h"
+#include "toolkit/json/json.h"
 
 #include <QDateTime>
 #include <QString>

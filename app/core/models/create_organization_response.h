@@ -3,7 +3,7 @@
 // e-mail domain can be claimed for it.
 #include "core/models/organization.h"
 
-#include <toolkit/channels/json.h>
+#include <toolkit/json/json.h>
 
 #include <optional>
 

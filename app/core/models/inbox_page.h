@@ -3,7 +3,7 @@
 // inbox ids it knows, and, on the recent page, the unseen and total counts.
 #include "data/inbox_item.h"
 
-#include <toolkit/channels/json.h>
+#include <toolkit/json/json.h>
 
 #include <optional>
 #include <vector>

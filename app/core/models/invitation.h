@@ -3,7 +3,7 @@
 #include "core/wire/date_time.h"
 #include "enums/invitation_status.h"
 
-#include <toolkit/channels/json.h>
+#include <toolkit/json/json.h>
 #include <toolkit/json/json_node.h>
 
 #include <QtCore/QString>

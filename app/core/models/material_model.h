@@ -4,7 +4,7 @@
 #include "core/wire/date_time.h"
 #include "enums/measure_type.h"
 
-#include <toolkit/channels/json.h>
+#include <toolkit/json/json.h>
 #include <toolkit/json/json_node.h>
 
 #include <QtCore/QHashFunctions>

@@ -3,7 +3,7 @@
 // currency and only present for users who may see costs.
 #include "core/wire/date_time.h"
 
-#include <toolkit/channels/json.h>
+#include <toolkit/json/json.h>
 
 #include <QString>
 

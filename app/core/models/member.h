@@ -3,7 +3,7 @@
 // colour is drawn from the palette once, when the member is built.
 #include "core/wire/date_time.h"
 
-#include <toolkit/channels/json.h>
+#include <toolkit/json/json.h>
 #include <toolkit/json/json_node.h>
 
 #include <QtCore/QString>

@@ -2,7 +2,7 @@
 // One message of a task's discussion, from the message replies and the realtime message events.
 #include "core/wire/date_time.h"
 
-#include <toolkit/channels/json.h>
+#include <toolkit/json/json.h>
 #include <toolkit/json/json_node.h>
 
 #include <QtCore/QString>

@@ -4,7 +4,7 @@
 // until the server answers, and is sent with it so the reply can be matched back.
 #include "core/models/assign_once.h"
 
-#include <toolkit/channels/json.h>
+#include <toolkit/json/json.h>
 #include <toolkit/json/json_node.h>
 
 #include <QtCore/QString>

@@ -5,7 +5,7 @@
 #include "core/wire/date_time.h"
 #include "enums/printer_status.h"
 
-#include <toolkit/channels/json.h>
+#include <toolkit/json/json.h>
 #include <toolkit/json/json_node.h>
 
 #include <QtCore/QString>

@@ -6,7 +6,7 @@
 #include "enums/progress_status.h"
 #include "enums/status.h"
 
-#include <toolkit/channels/json.h>
+#include <toolkit/json/json.h>
 #include <toolkit/json/json_node.h>
 
 #include <QtCore/QString>

@@ -1,6 +1,6 @@
 #pragma once
 // One choice inside a product's option group of the quotation catalog.
-#include <toolkit/channels/json.h>
+#include <toolkit/json/json.h>
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #pragma once
 // A free input a sale product asks for (a number unless its type is "text").
-#include <toolkit/channels/json.h>
+#include <toolkit/json/json.h>
 
 #include <QString>
 

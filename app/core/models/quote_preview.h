@@ -1,7 +1,7 @@
 #pragma once
 // The server's price of one printed piece: unit price and amount in minor units (when it could
 // price it), the description it wrote, and whether a person should review the price.
-#include <toolkit/channels/json.h>
+#include <toolkit/json/json.h>
 
 #include <QString>
 

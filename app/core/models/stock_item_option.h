@@ -1,6 +1,6 @@
 #pragma once
 // A stock item the task's materials section can record use of, with its quantity on hand.
-#include <toolkit/channels/json.h>
+#include <toolkit/json/json.h>
 
 #include <QString>
 

@@ -10,7 +10,7 @@
 #include "enums/task_priority.h"
 #include "enums/task_status.h"
 
-#include <toolkit/channels/json.h>
+#include <toolkit/json/json.h>
 #include <toolkit/json/json_node.h>
 
 #include <QtCore/QHashFunctions>

@@ -3,7 +3,7 @@
 // plus the local upload progress and failure flag of an upload this client runs.
 #include "core/wire/date_time.h"
 
-#include <toolkit/channels/json.h>
+#include <toolkit/json/json.h>
 
 #include <QString>
 

@@ -5,7 +5,7 @@
 #include "core/models/assign_once.h"
 #include "core/wire/date_time.h"
 
-#include <toolkit/channels/json.h>
+#include <toolkit/json/json.h>
 #include <toolkit/json/json_node.h>
 
 #include <QtCore/QHashFunctions>

@@ -1,6 +1,6 @@
 #pragma once
 // A warehouse the task's materials can be taken from.
-#include <toolkit/channels/json.h>
+#include <toolkit/json/json.h>
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #pragma once
 // A task's work activity logs travel as references; only their ids are kept on the task.
-#include <toolkit/channels/json.h>
+#include <toolkit/json/json.h>
 #include <toolkit/json/json_node.h>
 
 namespace oz {

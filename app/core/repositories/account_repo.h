@@ -1,7 +1,7 @@
 #pragma once
 // The signed-in user's own account for the settings page: profile and password. No instances:
 // every operation is static. Failures carry the server's "message" or a fallback text.
-#include <toolkit/channels/json.h>
+#include <toolkit/json/json.h>
 
 #include <QCoro/QCoroTask>
 #include <QString>

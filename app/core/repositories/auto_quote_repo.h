@@ -6,7 +6,7 @@
 #include "core/models/quote_catalog.h"
 #include "core/models/quote_preview.h"
 
-#include <toolkit/channels/json.h>
+#include <toolkit/json/json.h>
 
 #include <QCoro/QCoroTask>
 

@@ -6,7 +6,7 @@
 #include "core/models/material_response.h"
 #include "core/models/stock_transaction.h"
 
-#include <toolkit/channels/json.h>
+#include <toolkit/json/json.h>
 
 #include <QCoro/QCoroTask>
 

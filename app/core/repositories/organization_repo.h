@@ -5,7 +5,7 @@
 #include "core/models/create_organization_response.h"
 #include "core/models/organization.h"
 
-#include <toolkit/channels/json.h>
+#include <toolkit/json/json.h>
 
 #include <QCoro/QCoroTask>
 

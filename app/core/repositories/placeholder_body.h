@@ -2,7 +2,7 @@
 // {"placeholder": null}: the body the server expects of requests that carry nothing (claiming a
 // domain, accepting an invitation). Built outside the co_await expression, where g++ 12 cannot
 // take a braced JSON initializer.
-#include <toolkit/channels/json.h>
+#include <toolkit/json/json.h>
 
 namespace oz {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The failure texts the repositories take from a server's reply: the text member "message" of
 // a reply object, or the caller's fallback when the reply has none to give.
-#include <toolkit/channels/json.h>
+#include <toolkit/json/json.h>
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 #pragma once
 // The platform's preference store, reached over the "ozmira/preferences" channel. A cheap
 // handle: every copy talks to the same store, and values are read afresh on every call.
-#include <toolkit/channels/json.h>
+#include <toolkit/json/json.h>
 
 #include <QCoro/QCoroTask>
 #include <QString>

@@ -3,7 +3,7 @@
 #include "core/services/preferences.h"
 #include "core/wire/date_time.h"
 
-#include <toolkit/channels/json.h>
+#include <toolkit/json/json.h>
 
 #include <algorithm>
 

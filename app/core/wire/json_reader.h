@@ -16,7 +16,7 @@
 #include "core/wire/decode_error.h"
 #include "core/wire/json_value.h"
 
-#include <toolkit/channels/json.h>
+#include <toolkit/json/json.h>
 #include <toolkit/json/json_node.h>
 
 #include <functional>

@@ -5,7 +5,7 @@
 //   return JsonWriter().add("id", id).add("name", name).addUnlessNone("saleProductId", saleProductId).take();
 #include "core/wire/json_value.h"
 
-#include <toolkit/channels/json.h>
+#include <toolkit/json/json.h>
 
 #include <optional>
 #include <string_view>

@@ -1,6 +1,6 @@
 #pragma once
 // The task the change-event tests push and decode.
-#include <toolkit/channels/json.h>
+#include <toolkit/json/json.h>
 
 namespace oz::test {
 

@@ -5,7 +5,7 @@
 // self-updater on the host channel that records the install it was asked to start.
 #include "tests/app/core/testing/transport_fixture.h"
 
-#include <toolkit/channels/json.h>
+#include <toolkit/json/json.h>
 #include <toolkit/navigation/navigator.h>
 
 #include <QByteArray>

@@ -11,7 +11,7 @@
 #include "core/wire/decode_error.h"
 #include "core/wire/json_reader.h"
 
-#include <toolkit/channels/json.h>
+#include <toolkit/json/json.h>
 
 #include <QByteArray>
 #include <QDate>

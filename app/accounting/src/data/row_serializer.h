@@ -10,7 +10,7 @@
 // the row type and the key.
 #include "core/wire/json_value.h"
 
-#include <toolkit/channels/json.h>
+#include <toolkit/json/json.h>
 
 #include <QDateTime>
 #include <QString>

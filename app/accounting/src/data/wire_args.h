@@ -5,7 +5,7 @@
 // comes back as reals under the same keys in the same order.
 #include "accounting/src/domain/date_span.h"
 
-#include <toolkit/channels/json.h>
+#include <toolkit/json/json.h>
 
 #include <QDate>
 #include <QString>

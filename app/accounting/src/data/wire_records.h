@@ -12,7 +12,7 @@
 
 #include "core/wire/json_reader.h"
 
-#include <toolkit/channels/json.h>
+#include <toolkit/json/json.h>
 
 #include <QDateTime>
 #include <QString>

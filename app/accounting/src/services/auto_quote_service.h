@@ -3,7 +3,7 @@
 // (the production side's project, not an accounting Project) into a draft quote, or an add-on
 // quote for a project that has one, keeps generated lines linked to their tasks, re-prices a
 // line whose tasks changed and copies a quote into a revision that supersedes it.
-#include <toolkit/channels/json.h>
+#include <toolkit/json/json.h>
 
 #include <QCoro/QCoroTask>
 #include <QHash>

@@ -8,7 +8,7 @@
 
 #include "core/wire/enum_names.h"
 
-#include <toolkit/channels/json.h>
+#include <toolkit/json/json.h>
 
 #include <QDate>
 #include <QString>

@@ -5,7 +5,7 @@
 #include "accounting/src/services/bill_scan.h"
 #include "accounting/src/services/scan_upload.h"
 
-#include <toolkit/channels/json.h>
+#include <toolkit/json/json.h>
 
 #include <QCoro/QCoroTask>
 

@@ -9,7 +9,7 @@
 #include "accounting/src/domain/money.h"
 #include "accounting/src/domain/tax_regime.h"
 
-#include <toolkit/channels/json.h>
+#include <toolkit/json/json.h>
 
 #include <QDate>
 #include <QString>

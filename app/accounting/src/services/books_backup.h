@@ -1,7 +1,7 @@
 #pragma once
 // A books backup file read back and checked: the whole decoded object, ready to be shown
 // (row counts, company name, when it was made) and restored.
-#include <toolkit/channels/json.h>
+#include <toolkit/json/json.h>
 
 #include <QCoro/QCoroTask>
 #include <QDateTime>

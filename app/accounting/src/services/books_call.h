@@ -7,7 +7,7 @@
 #include "accounting/src/data/remote/books_api.h"
 #include "accounting/src/data/wire_records.h"
 
-#include <toolkit/channels/json.h>
+#include <toolkit/json/json.h>
 
 #include <QCoro/QCoroTask>
 #include <QString>

@@ -4,7 +4,7 @@
 // options carry rates of their own. Missing flags and lists take the catalog's defaults.
 #include "accounting/src/services/pricing_method.h"
 
-#include <toolkit/channels/json.h>
+#include <toolkit/json/json.h>
 #include <toolkit/json/json_node.h>
 
 #include <QString>

@@ -7,7 +7,7 @@
 #include "accounting/src/services/pricing_settings.h"
 #include "accounting/src/services/product_pricing.h"
 
-#include <toolkit/channels/json.h>
+#include <toolkit/json/json.h>
 
 #include <QCoro/QCoroTask>
 #include <QString>

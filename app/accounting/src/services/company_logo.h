@@ -1,7 +1,7 @@
 #pragma once
 // The company's logo as the books keep it: the image bytes, their type, and the size at which
 // documents print it, in PDF points (1/72 inch). On the wire the bytes are standard Base64.
-#include <toolkit/channels/json.h>
+#include <toolkit/json/json.h>
 
 #include <QByteArray>
 #include <QString>

@@ -4,7 +4,7 @@
 // choices lead to, and the clear itself, which writes a safety copy of the books first.
 #include "core/wire/enum_names.h"
 
-#include <toolkit/channels/json.h>
+#include <toolkit/json/json.h>
 
 #include <QCoro/QCoroTask>
 #include <QString>

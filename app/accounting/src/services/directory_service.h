@@ -8,7 +8,7 @@
 #include "accounting/src/data/schema/project.h"
 #include "accounting/src/services/contact_clear.h"
 
-#include <toolkit/channels/json.h>
+#include <toolkit/json/json.h>
 
 #include <QCoro/QCoroTask>
 #include <QDate>

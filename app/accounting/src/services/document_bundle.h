@@ -5,7 +5,7 @@
 #include "accounting/src/data/schema/document_line.h"
 #include "accounting/src/data/schema/trade_document.h"
 
-#include <toolkit/channels/json.h>
+#include <toolkit/json/json.h>
 
 #include <QDate>
 #include <QString>

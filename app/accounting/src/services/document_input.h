@@ -6,7 +6,7 @@
 #include "accounting/src/data/enums.h"
 #include "accounting/src/domain/document_line_input.h"
 
-#include <toolkit/channels/json.h>
+#include <toolkit/json/json.h>
 
 #include <QDate>
 #include <QString>

@@ -8,7 +8,7 @@
 #include "accounting/src/data/schema/product.h"
 #include "accounting/src/domain/date_span.h"
 
-#include <toolkit/channels/json.h>
+#include <toolkit/json/json.h>
 
 #include <QDate>
 #include <QString>

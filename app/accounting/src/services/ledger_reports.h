@@ -9,7 +9,7 @@
 #include "accounting/src/domain/date_span.h"
 #include "accounting/src/domain/journal_report.h"
 
-#include <toolkit/channels/json.h>
+#include <toolkit/json/json.h>
 
 #include <QDate>
 #include <QString>

@@ -6,7 +6,7 @@
 #include "accounting/src/data/schema/journal_entry.h"
 #include "accounting/src/data/schema/journal_line.h"
 
-#include <toolkit/channels/json.h>
+#include <toolkit/json/json.h>
 
 #include <QCoro/QCoroTask>
 #include <QDate>

@@ -4,7 +4,7 @@
 // record puts its stock back; deleting a group leaves its products and recorded usage alone.
 #include "accounting/src/data/reply_values.h"
 
-#include <toolkit/channels/json.h>
+#include <toolkit/json/json.h>
 
 #include <QCoro/QCoroTask>
 #include <QDateTime>

@@ -5,7 +5,7 @@
 // without money moving. The server posts the entries and keeps documents' paid amounts.
 #include "accounting/src/data/schema/payment.h"
 
-#include <toolkit/channels/json.h>
+#include <toolkit/json/json.h>
 
 #include <QCoro/QCoroTask>
 #include <QDate>

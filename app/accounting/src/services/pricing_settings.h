@@ -2,7 +2,7 @@
 // The book-wide quotation pricing settings: the small-area table (pieces under 1 m² cost more
 // per m²), how the server reads between its rows, and the rounding of unit prices. Rows keep
 // the order they were stored in; the client never sorts them.
-#include <toolkit/channels/json.h>
+#include <toolkit/json/json.h>
 #include <toolkit/json/json_node.h>
 
 #include <QString>

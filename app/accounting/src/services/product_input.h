@@ -4,7 +4,7 @@
 // nulls included.
 #include "accounting/src/data/enums.h"
 
-#include <toolkit/channels/json.h>
+#include <toolkit/json/json.h>
 
 #include <QString>
 

@@ -6,7 +6,7 @@
 #include "accounting/src/services/catalog_product.h"
 #include "accounting/src/services/pricing_method.h"
 
-#include <toolkit/channels/json.h>
+#include <toolkit/json/json.h>
 
 #include <QString>
 

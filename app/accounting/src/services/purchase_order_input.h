@@ -2,7 +2,7 @@
 // A purchase order as the order editor sends it with "purchasing.save": every key is written,
 // nulls included, in the order the server reads them. Lines carry no ids: a save replaces the
 // whole set of lines.
-#include <toolkit/channels/json.h>
+#include <toolkit/json/json.h>
 
 #include <QDate>
 #include <QString>

@@ -2,7 +2,7 @@
 // A quote as the quote editor sends it with "quotes.save": every key is written, nulls
 // included, in the order the server reads them. Lines keep the editor's order; a line without
 // an id is new.
-#include <toolkit/channels/json.h>
+#include <toolkit/json/json.h>
 
 #include <QDate>
 #include <QString>

@@ -3,7 +3,7 @@
 // and the server's breakdown of that price (area, rate, multiplier, rounding, minimum charge).
 #include "core/wire/enum_names.h"
 
-#include <toolkit/channels/json.h>
+#include <toolkit/json/json.h>
 #include <toolkit/json/json_node.h>
 
 #include <QString>

@@ -15,7 +15,7 @@
 #include "core/wire/decode_error.h"
 #include "core/wire/enum_names.h"
 
-#include <toolkit/channels/json.h>
+#include <toolkit/json/json.h>
 
 #include <QDate>
 #include <QString>

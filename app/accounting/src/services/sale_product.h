@@ -2,7 +2,7 @@
 // What the organization sells and quotes (a banner per m², an installation): code, unit, sale
 // price, where its sales are booked, and its bill of materials, the stock products one unit
 // consumes. Read as the server lists them; saved as the product dialog sends them.
-#include <toolkit/channels/json.h>
+#include <toolkit/json/json.h>
 
 #include <QString>
 

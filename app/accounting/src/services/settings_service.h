@@ -6,7 +6,7 @@
 #include "accounting/src/services/company_logo.h"
 
 #include <toolkit/async/stream.h>
-#include <toolkit/channels/json.h>
+#include <toolkit/json/json.h>
 
 #include <QByteArray>
 #include <QCoro/QCoroTask>

@@ -7,7 +7,7 @@
 #include "accounting/src/data/schema/tax_return.h"
 #include "accounting/src/domain/date_span.h"
 
-#include <toolkit/channels/json.h>
+#include <toolkit/json/json.h>
 
 #include <QCoro/QCoroTask>
 #include <QDate>

@@ -3,7 +3,7 @@
 #include "core/api/websocket_clients/company_change_type.h"
 #include "core/models/company.h"
 
-#include <toolkit/channels/json.h>
+#include <toolkit/json/json.h>
 #include <toolkit/json/json_node.h>
 
 #include <QtCore/QString>

@@ -3,7 +3,7 @@
 #include "core/api/websocket_clients/member_change_type.h"
 #include "core/models/member.h"
 
-#include <toolkit/channels/json.h>
+#include <toolkit/json/json.h>
 #include <toolkit/json/json_node.h>
 
 #include <QtCore/QString>

@@ -4,7 +4,7 @@
 #include "core/api/websocket_clients/message_change_type.h"
 #include "core/models/message.h"
 
-#include <toolkit/channels/json.h>
+#include <toolkit/json/json.h>
 #include <toolkit/json/json_node.h>
 
 #include <QtCore/QString>

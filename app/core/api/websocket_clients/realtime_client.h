@@ -13,7 +13,7 @@
 #include "core/wire/json_value.h"
 
 #include <toolkit/async/signal_stream.h>
-#include <toolkit/channels/json.h>
+#include <toolkit/json/json.h>
 #include <toolkit/socketio/socket_io_options.h>
 
 #include <QCoro/QCoroTask>

@@ -4,7 +4,7 @@
 // fall back to empty or zero.
 #include "core/wire/date_time.h"
 
-#include <toolkit/channels/json.h>
+#include <toolkit/json/json.h>
 #include <toolkit/json/json_node.h>
 
 #include <QtCore/QString>

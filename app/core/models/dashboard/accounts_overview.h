@@ -2,7 +2,7 @@
 // The accounts dashboard section: invoices by status, overdue and recently issued invoices,
 // this month's payments by method, and quotations awaiting or given an answer. Amounts are JSON
 // numbers in currency units.
-#include <toolkit/channels/json.h>
+#include <toolkit/json/json.h>
 #include <toolkit/json/json_node.h>
 
 #include <QtCore/QString>

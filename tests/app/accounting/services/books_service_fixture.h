@@ -9,7 +9,7 @@
 
 #include "core/wire/decode_error.h"
 
-#include <toolkit/channels/json.h>
+#include <toolkit/json/json.h>
 
 #include <QByteArray>
 #include <QHash>

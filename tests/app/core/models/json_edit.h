@@ -2,7 +2,7 @@
 // Builds the JSON rows of the record tables: a valid base record with some keys set or removed.
 #include "core/wire/decode_error.h"
 
-#include <toolkit/channels/json.h>
+#include <toolkit/json/json.h>
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 // repository and holder.
 #include "data/production_report_details.h"
 
-#include <toolkit/channels/json.h>
+#include <toolkit/json/json.h>
 
 #include <QByteArray>
 

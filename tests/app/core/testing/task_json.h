@@ -1,6 +1,6 @@
 #pragma once
 // Task records as the server sends them, for the tests of the task repository and holders.
-#include <toolkit/channels/json.h>
+#include <toolkit/json/json.h>
 
 #include <QByteArray>
 

@@ -4,7 +4,7 @@
 #include "screen_flow_fixture.h"
 
 #include <toolkit/async/fake_clock.h>
-#include <toolkit/channels/json.h>
+#include <toolkit/json/json.h>
 
 #include <QPushButton>
 #include <QTest>

@@ -9,7 +9,7 @@
 #include "accounting/src/data/remote/live_load.h"
 
 #include <toolkit/async/stream_controller.h>
-#include <toolkit/channels/json.h>
+#include <toolkit/json/json.h>
 #include <toolkit/socketio/socket_io_options.h>
 
 #include <QCoro/QCoroTask>

@@ -14,7 +14,7 @@
 
 #include "core/wire/decode_error.h"
 
-#include <toolkit/channels/json.h>
+#include <toolkit/json/json.h>
 
 #include <QLatin1String>
 #include <QString>

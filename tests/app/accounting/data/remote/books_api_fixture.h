@@ -6,7 +6,7 @@
 
 #include <toolkit/async/stream.h>
 #include <toolkit/async/unhandled_error.h>
-#include <toolkit/channels/json.h>
+#include <toolkit/json/json.h>
 
 #include <QCoro/QCoroTask>
 #include <QObject>

@@ -1,6 +1,6 @@
 #pragma once
 // The company the directory clients' tests push and decode.
-#include <toolkit/channels/json.h>
+#include <toolkit/json/json.h>
 
 namespace oz::test {
 
