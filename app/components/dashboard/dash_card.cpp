@@ -18,17 +18,24 @@ DashCard::DashCard(QWidget *child, int padding, ScreenTheme theme, QWidget *pare
     column->addWidget(child);
 }
 
-void DashCard::paintEvent(QPaintEvent *)
+void DashCard::paintSurface(QPainter &painter, const QRectF &bounds, const ScreenTheme &theme)
 {
-    QPainter painter(this);
+    painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF card = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -1.5);
+    const QRectF card = bounds.adjusted(0.5, 0.5, -0.5, -1.5);
     painter.setPen(Qt::NoPen);
     painter.setBrush(faded(QColor::fromRgba(colours::kShadow), 0.02));
     painter.drawRoundedRect(card.translated(0, 1), 12, 12);
-    painter.setBrush(m_theme(colours::kSurface));
-    painter.setPen(QPen(m_theme(colours::kBorder), 1));
+    painter.setBrush(theme(colours::kSurface));
+    painter.setPen(QPen(theme(colours::kBorder), 1));
     painter.drawRoundedRect(card, 12, 12);
+    painter.restore();
+}
+
+void DashCard::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    paintSurface(painter, QRectF(rect()), m_theme);
 }
 
 } // namespace oz

@@ -5,6 +5,8 @@
 
 #include <QWidget>
 
+class QPainter;
+
 namespace oz {
 
 class DashCard final : public QWidget
@@ -12,6 +14,9 @@ class DashCard final : public QWidget
     Q_OBJECT
 public:
     DashCard(QWidget *child, int padding, ScreenTheme theme = {}, QWidget *parent = nullptr);
+
+    // The card's surface over the whole of `bounds` (a widget's rect), for the painted cards.
+    static void paintSurface(QPainter &painter, const QRectF &bounds, const ScreenTheme &theme);
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -20,11 +20,12 @@ DashCounterPill::DashCounterPill(qint64 count, std::optional<QColor> colour, Scr
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }
 
-QSize DashCounterPill::sizeHint() const
+int DashCounterPill::widthFor(qint64 count)
 {
-    const int text = QFontMetrics(dashPillFont()).horizontalAdvance(QString::number(m_count));
-    return {std::max(22, text + 16), 20};
+    return std::max(22, QFontMetrics(dashPillFont()).horizontalAdvance(QString::number(count)) + 16);
 }
+
+QSize DashCounterPill::sizeHint() const { return {widthFor(m_count), 20}; }
 
 void DashCounterPill::paintPill(QPainter &painter, const QRectF &box, const QString &text, const QColor &ink, const QColor &fill)
 {
@@ -39,12 +40,18 @@ void DashCounterPill::paintPill(QPainter &painter, const QRectF &box, const QStr
     painter.restore();
 }
 
+void DashCounterPill::paintCount(QPainter &painter, const QRectF &box, qint64 count, const std::optional<QColor> &colour,
+                                 const ScreenTheme &theme)
+{
+    const QColor ink = colour ? *colour : theme(colours::kInkMuted);
+    const QColor fill = colour ? DashTheme::accentSoft(*colour) : theme(colours::kBorder);
+    paintPill(painter, box, QString::number(count), ink, fill);
+}
+
 void DashCounterPill::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    const QColor ink = m_colour ? *m_colour : m_theme(colours::kInkMuted);
-    const QColor fill = m_colour ? DashTheme::accentSoft(*m_colour) : m_theme(colours::kBorder);
-    paintPill(painter, QRectF(rect()), QString::number(m_count), ink, fill);
+    paintCount(painter, QRectF(rect()), m_count, m_colour, m_theme);
 }
 
 } // namespace oz

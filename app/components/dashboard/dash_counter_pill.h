@@ -17,6 +17,10 @@ public:
     [[nodiscard]] qint64 count() const { return m_count; }
     [[nodiscard]] QSize sizeHint() const override;
 
+    [[nodiscard]] static int widthFor(qint64 count);
+    // Paints the pill of `count` in `box` as the widget does, for the painted headers.
+    static void paintCount(QPainter &painter, const QRectF &box, qint64 count, const std::optional<QColor> &colour,
+                           const ScreenTheme &theme);
     // Paints a pill of `count` whose text is `ink` on `fill`, centred in `box`.
     static void paintPill(QPainter &painter, const QRectF &box, const QString &text, const QColor &ink, const QColor &fill);
 

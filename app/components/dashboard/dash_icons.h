@@ -23,5 +23,6 @@ inline constexpr const char *kCheckCircle = R"(<path d="M12 3a9 9 0 1 0 0 18a9 9
 inline constexpr const char *kPersonAdd = R"(<path d="M9 4a4 4 0 1 0 0 8a4 4 0 1 0 0-8z"/><path d="M2 20a7 7 0 0 1 14 0"/><path d="M19 8v6"/><path d="M16 11h6"/>)";
 inline constexpr const char *kFlag = R"(<path d="M5 21V4"/><path d="M5 4h12l-2 4l2 4H5"/>)";
 inline constexpr const char *kChatBubble = R"(<path d="M4 5h16v11H9l-5 4z"/>)";
+inline constexpr const char *kChevronDown = R"(<path d="M6 9l6 6l6-6"/>)";
 
 } // namespace oz::dashIcons

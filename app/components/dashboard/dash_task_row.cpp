@@ -5,6 +5,7 @@
 #include "components/dashboard/dash_due_date.h"
 #include "components/dashboard/dash_icons.h"
 #include "components/dashboard/dash_theme.h"
+#include "components/form_kit/colour_transition.h"
 #include "core/theme/app_fonts.h"
 #include "core/theme/theme_tokens.h"
 
@@ -20,15 +21,18 @@ constexpr int kDashNarrowWindow = 700;
 } // namespace
 
 DashTaskRow::DashTaskRow(TaskSummary task, bool showPrinter, ScreenTheme theme, QWidget *parent)
-    : QWidget(parent), m_task(std::move(task)), m_showPrinter(showPrinter), m_theme(std::move(theme))
+    : QWidget(parent), m_task(std::move(task)), m_showPrinter(showPrinter), m_theme(std::move(theme)),
+      m_hoverFill(new ColourTransition(this, std::chrono::milliseconds(kHoverMs)))
 {
     setObjectName(QStringLiteral("dashTaskRow"));
     setAttribute(Qt::WA_Hover);
 }
 
-bool DashTaskRow::narrow() const { return window()->width() <= kDashNarrowWindow; }
+bool DashTaskRow::narrowWindow(const QWidget *inside) { return inside->window()->width() <= kDashNarrowWindow; }
 
-QSize DashTaskRow::sizeHint() const { return {320, narrow() ? 52 : 46}; }
+QSize DashTaskRow::sizeHint() const { return {320, heightFor(narrowWindow(this))}; }
+
+QColor DashTaskRow::hoverFill(bool hovered, const ScreenTheme &theme) { return faded(theme(kDashRowHover), hovered ? 1.0 : 0.0); }
 
 QString DashTaskRow::dueText() const { return m_task.dueDate ? formatDueDate(*m_task.dueDate) : QString(); }
 
@@ -51,57 +55,68 @@ void DashTaskRow::leaveEvent(QEvent *event)
 void DashTaskRow::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
+    paintRow(painter, QRectF(rect()), m_task, m_showPrinter, narrowWindow(this), m_hoverFill->follow(hoverFill(m_hovered, m_theme)), m_theme);
+}
+
+void DashTaskRow::paintRow(QPainter &painter, const QRectF &box, const TaskSummary &task, bool showPrinter, bool narrow,
+                           const QColor &hoverFill, const ScreenTheme &theme)
+{
+    painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    if (m_hovered)
-        painter.fillRect(rect(), m_theme(kDashRowHover));
-    painter.fillRect(QRectF(0, height() - 1, width(), 1), m_theme(kDashRowHairline));
-    const qreal mid = height() / 2.0;
+    painter.translate(box.topLeft());
+    const qreal width = box.width();
+    const qreal height = box.height();
+    if (hoverFill.alpha() > 0)
+        painter.fillRect(QRectF(0, 0, width, height), hoverFill);
+    painter.fillRect(QRectF(0, height - 1, width, 1), theme(kDashRowHairline));
+    const qreal mid = height / 2.0;
     painter.setPen(Qt::NoPen);
-    painter.setBrush(taskStatusColor(m_task.status, m_theme));
+    painter.setBrush(taskStatusColor(task.status, theme));
     painter.drawEllipse(QPointF(10, mid), 3, 3);
 
     // Trailing parts are laid out from the right edge inwards.
-    qreal right = width() - 8;
-    const QString due = dueText();
+    qreal right = width - 8;
+    const QString due = task.dueDate ? formatDueDate(*task.dueDate) : QString();
     if (!due.isEmpty()) {
-        const bool overdue = dueOverdue();
+        const bool overdue = isDueOverdue(*task.dueDate, task.status);
         painter.setFont(AppFonts::ui(11, 600));
         const qreal w = QFontMetrics(painter.font()).horizontalAdvance(due) + 14;
         const QRectF chip(right - w, mid - 10, w, 20);
-        painter.setPen(overdue ? QPen(faded(m_theme(colours::kDanger), 0.3), 1) : Qt::NoPen);
-        painter.setBrush(overdue ? m_theme(colours::kDangerTint) : m_theme(colours::kSurfaceMuted));
+        painter.setPen(overdue ? QPen(faded(theme(colours::kDanger), 0.3), 1) : Qt::NoPen);
+        painter.setBrush(overdue ? theme(colours::kDangerTint) : theme(colours::kSurfaceMuted));
         painter.drawRoundedRect(chip.adjusted(0.5, 0.5, -0.5, -0.5), 6, 6);
-        painter.setPen(overdue ? m_theme(colours::kDanger) : m_theme(colours::kInkMuted));
+        painter.setPen(overdue ? theme(colours::kDanger) : theme(colours::kInkMuted));
         painter.drawText(chip, Qt::AlignCenter, due);
         right = chip.left() - 8;
     }
-    if (m_task.unreadCount > 0) {
-        const QString count = QString::number(m_task.unreadCount);
+    if (task.unreadCount > 0) {
+        const QString count = QString::number(task.unreadCount);
         const qreal w = std::max<qreal>(20, QFontMetrics(AppFonts::ui(11, 700)).horizontalAdvance(count) + 12);
-        DashCounterPill::paintPill(painter, QRectF(right - w, mid - 9, w, 18), count, m_theme(colours::kOnPrimary), m_theme(colours::kPrimary));
+        DashCounterPill::paintPill(painter, QRectF(right - w, mid - 9, w, 18), count, theme(colours::kOnPrimary), theme(colours::kPrimary));
         right -= w + 8;
     }
-    if (m_showPrinter && m_task.printerName) {
-        if (!narrow()) {
+    if (showPrinter && task.printerName) {
+        if (!narrow) {
             painter.setFont(AppFonts::ui(11, 500));
-            const qreal w = std::min<qreal>(120, QFontMetrics(painter.font()).horizontalAdvance(*m_task.printerName));
-            painter.setPen(m_theme(colours::kInkMuted));
-            painter.drawText(QRectF(right - w, 0, w, height()), Qt::AlignVCenter | Qt::AlignRight,
-                             QFontMetrics(painter.font()).elidedText(*m_task.printerName, Qt::ElideRight, int(w)));
+            const qreal w = std::min<qreal>(120, QFontMetrics(painter.font()).horizontalAdvance(*task.printerName));
+            painter.setPen(theme(colours::kInkMuted));
+            painter.drawText(QRectF(right - w, 0, w, height), Qt::AlignVCenter | Qt::AlignRight,
+                             QFontMetrics(painter.font()).elidedText(*task.printerName, Qt::ElideRight, int(w)));
             right -= w + 4;
         }
-        paintLineDrawing(painter, dashIcons::kPrinter, QRectF(right - 14, mid - 7, 14, 14), m_theme(colours::kInkMuted));
+        paintLineDrawing(painter, dashIcons::kPrinter, QRectF(right - 14, mid - 7, 14, 14), theme(colours::kInkMuted));
         right -= 22;
     }
     const qreal textWidth = std::max<qreal>(0, right - 24);
     painter.setFont(AppFonts::ui(13, 600));
-    painter.setPen(m_theme(colours::kInk));
+    painter.setPen(theme(colours::kInk));
     painter.drawText(QRectF(22, mid - 18, textWidth, 18), Qt::AlignLeft | Qt::AlignBottom,
-                     QFontMetrics(painter.font()).elidedText(m_task.name, Qt::ElideRight, int(textWidth)));
+                     QFontMetrics(painter.font()).elidedText(task.name, Qt::ElideRight, int(textWidth)));
     painter.setFont(AppFonts::ui(11, 400));
-    painter.setPen(m_theme(colours::kInkMuted));
+    painter.setPen(theme(colours::kInkMuted));
     painter.drawText(QRectF(22, mid + 1, textWidth, 16), Qt::AlignLeft | Qt::AlignTop,
-                     QFontMetrics(painter.font()).elidedText(m_task.projectName, Qt::ElideRight, int(textWidth)));
+                     QFontMetrics(painter.font()).elidedText(task.projectName, Qt::ElideRight, int(textWidth)));
+    painter.restore();
 }
 
 } // namespace oz

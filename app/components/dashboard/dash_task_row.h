@@ -6,7 +6,11 @@
 
 #include <QWidget>
 
+class QPainter;
+
 namespace oz {
+
+class ColourTransition;
 
 class DashTaskRow final : public QWidget
 {
@@ -20,18 +24,28 @@ public:
     [[nodiscard]] bool dueOverdue() const;
     [[nodiscard]] QSize sizeHint() const override;
 
+    // The row's height in the narrow layout (a window at most 700 points wide) or the wide one.
+    [[nodiscard]] static int heightFor(bool narrow) { return narrow ? 52 : 46; }
+    [[nodiscard]] static bool narrowWindow(const QWidget *inside);
+    // Paints `task` as a row into `box` over `hoverFill` (transparent when not hovered); the
+    // status group sections paint their rows with it.
+    static void paintRow(QPainter &painter, const QRectF &box, const TaskSummary &task, bool showPrinter, bool narrow,
+                         const QColor &hoverFill, const ScreenTheme &theme);
+    // The faint grey under the pointer, or the same grey fully transparent, eased between.
+    [[nodiscard]] static QColor hoverFill(bool hovered, const ScreenTheme &theme);
+    static constexpr int kHoverMs = 120;
+
 protected:
     void paintEvent(QPaintEvent *event) override;
     void enterEvent(QEnterEvent *event) override;
     void leaveEvent(QEvent *event) override;
 
 private:
-    [[nodiscard]] bool narrow() const;
-
     TaskSummary m_task;
     bool m_showPrinter;
     ScreenTheme m_theme;
     bool m_hovered = false;
+    ColourTransition *m_hoverFill;
 };
 
 } // namespace oz
