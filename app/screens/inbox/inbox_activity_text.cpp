@@ -114,6 +114,51 @@ QColor inboxAccent(ActivityType type)
     }
 }
 
+InboxGenericPreview inboxGenericPreview(const TaskActivity &activity)
+{
+    using Kind = InboxGenericPreview::Kind;
+    switch (activity.type) {
+    case ActivityType::printerAssigned:
+        return {.kind = Kind::printer, .text = activity.printerNickname.value_or(activity.printerName.value_or(QString()))};
+    case ActivityType::assigneeAdded:
+        return {.kind = Kind::assignee, .text = QStringLiteral("Assigned to ") + activity.addedUserName()};
+    case ActivityType::priorityChanged:
+        // A side the server left out reads as high.
+        return {.kind = Kind::priority,
+                .fromPriority = inboxPriorityOf(activity.fromPriority().value_or(2)),
+                .toPriority = inboxPriorityOf(activity.toPriority().value_or(2))};
+    default:
+        return {.kind = Kind::description, .text = activity.taskDescription.value_or(QString())};
+    }
+}
+
+TaskPriority inboxPriorityOf(int number)
+{
+    switch (number) {
+    case 2:
+        return TaskPriority::high;
+    case 3:
+        return TaskPriority::urgent;
+    default:
+        return TaskPriority::normal;
+    }
+}
+
+QString inboxPriorityLabel(TaskPriority priority) { return nameText(priority).toUpper(); }
+
+QColor inboxPriorityColour(TaskPriority priority)
+{
+    switch (priority) {
+    case TaskPriority::high:
+        return QColor::fromRgb(0xF59E0B);
+    case TaskPriority::urgent:
+        return QColor::fromRgb(0xEF4444);
+    case TaskPriority::normal:
+        break;
+    }
+    return QColor::fromRgb(0x64748B);
+}
+
 QString inboxStageLabel(const QString &statusName)
 {
     const std::optional<TaskStatus> status = enumFromName<TaskStatus>(statusName.toStdString());

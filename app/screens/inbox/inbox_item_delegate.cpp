@@ -94,6 +94,36 @@ qreal paintMiniPill(QPainter &painter, const QPointF &at, const QString &text, c
     return w;
 }
 
+// `text` on at most two lines of 16 points from the top of `box`, the second cut with an ellipsis.
+void paintTwoLines(QPainter &painter, const QRectF &box, const QString &text)
+{
+    const QFontMetrics metrics(painter.font());
+    const QString flat = QString(text).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    int cut = flat.size();
+    while (cut > 0 && metrics.horizontalAdvance(flat.left(cut)) > box.width())
+        cut = flat.lastIndexOf(QLatin1Char(' '), cut - 1) > 0 ? flat.lastIndexOf(QLatin1Char(' '), cut - 1) : cut - 1;
+    const QString second = metrics.elidedText(flat.mid(cut).trimmed(), Qt::ElideRight, int(box.width()));
+    painter.drawText(QRectF(box.left(), box.top(), box.width(), 16), Qt::AlignLeft | Qt::AlignVCenter, flat.left(cut));
+    if (!second.isEmpty())
+        painter.drawText(QRectF(box.left(), box.top() + 16, box.width(), 16), Qt::AlignLeft | Qt::AlignVCenter, second);
+}
+
+// A priority's name in capitals in its colour on the same colour at 10 %.
+qreal paintPriorityChip(QPainter &painter, const QPointF &at, TaskPriority priority)
+{
+    const QString label = inboxPriorityLabel(priority);
+    const QColor colour = inboxPriorityColour(priority);
+    painter.setFont(AppFonts::ui(10, 700));
+    const qreal w = QFontMetrics(painter.font()).horizontalAdvance(label) + 14;
+    const QRectF chip(at.x(), at.y(), w, 22);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(faded(colour, 0.10));
+    painter.drawRoundedRect(chip, 6, 6);
+    painter.setPen(colour);
+    painter.drawText(chip, Qt::AlignCenter, label);
+    return w;
+}
+
 void paintCommentPreview(QPainter &painter, const QRectF &box, const QColor &colour, const QString &initials, const QString &name,
                          const QString &message)
 {
@@ -127,20 +157,47 @@ void paintCommentPreview(QPainter &painter, const QRectF &box, const QColor &col
     painter.fillRect(QRectF(box.left(), box.top() + 33, box.width(), 1), ib(colours::kSurfaceMuted));
     painter.setPen(ib(colours::kInkSoft));
     painter.setFont(AppFonts::ui(12, 400));
-    const QRectF text(box.left() + 10, box.top() + 40, box.width() - 20, box.height() - 46);
-    // Two lines at most, the second cut with an ellipsis.
-    const QFontMetrics metrics(painter.font());
-    const QString flat = QString(message).replace(QLatin1Char('\n'), QLatin1Char(' '));
-    QString first = flat;
-    int cut = flat.size();
-    while (cut > 0 && metrics.horizontalAdvance(flat.left(cut)) > text.width())
-        cut = flat.lastIndexOf(QLatin1Char(' '), cut - 1) > 0 ? flat.lastIndexOf(QLatin1Char(' '), cut - 1) : cut - 1;
-    first = flat.left(cut);
-    const QString second = metrics.elidedText(flat.mid(cut).trimmed(), Qt::ElideRight, int(text.width()));
-    painter.drawText(QRectF(text.left(), text.top(), text.width(), 16), Qt::AlignLeft | Qt::AlignVCenter, first);
-    if (!second.isEmpty())
-        painter.drawText(QRectF(text.left(), text.top() + 16, text.width(), 16), Qt::AlignLeft | Qt::AlignVCenter, second);
+    paintTwoLines(painter, QRectF(box.left() + 10, box.top() + 40, box.width() - 20, 32), message);
     painter.restore();
+}
+
+// The quiet lines of an activity that neither moved a stage nor carries a message.
+void paintGenericPreview(QPainter &painter, const QRectF &box, const TaskActivity &activity)
+{
+    using Kind = InboxGenericPreview::Kind;
+    const InboxGenericPreview preview = inboxGenericPreview(activity);
+    switch (preview.kind) {
+    case Kind::printer: {
+        painter.setFont(AppFonts::ui(11, 600));
+        const qreal w = QFontMetrics(painter.font()).horizontalAdvance(preview.text) + (preview.text.isEmpty() ? 22 : 30);
+        const QRectF chip(box.left(), box.top(), std::min(w, box.width()), 22);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(ib(colours::kPrimarySoft));
+        painter.drawRoundedRect(chip, 6, 6);
+        paintLineDrawing(painter, dashIcons::kPrinter, QRectF(chip.left() + 6, chip.top() + 4, 14, 14), ib(colours::kPrimary));
+        painter.setPen(ib(colours::kPrimary));
+        painter.drawText(chip.adjusted(24, 0, -6, 0), Qt::AlignLeft | Qt::AlignVCenter, preview.text);
+        return;
+    }
+    case Kind::assignee:
+        paintLineDrawing(painter, dashIcons::kPersonAdd, QRectF(box.left(), box.top() + 3, 16, 16), inboxAccent(activity.type));
+        painter.setFont(AppFonts::ui(12, 500));
+        painter.setPen(ib(colours::kInkSoft));
+        painter.drawText(QRectF(box.left() + 22, box.top(), box.width() - 22, 22), Qt::AlignLeft | Qt::AlignVCenter,
+                         QFontMetrics(painter.font()).elidedText(preview.text, Qt::ElideRight, int(box.width() - 22)));
+        return;
+    case Kind::priority: {
+        const qreal from = paintPriorityChip(painter, box.topLeft(), preview.fromPriority);
+        paintLineDrawing(painter, dashIcons::kArrowForward, QRectF(box.left() + from + 6, box.top() + 4.5, 13, 13), ib(kIbArrow));
+        paintPriorityChip(painter, {box.left() + from + 25, box.top()}, preview.toPriority);
+        return;
+    }
+    case Kind::description:
+        painter.setFont(AppFonts::ui(12, 400));
+        painter.setPen(ib(colours::kInkFaint));
+        paintTwoLines(painter, box, preview.text);
+        return;
+    }
 }
 
 } // namespace
@@ -291,11 +348,7 @@ void InboxItemDelegate::paintCard(QPainter &painter, const InboxRowLayout &layou
         paintCommentPreview(painter, QRectF(layout.content.left(), y, layout.content.width(), 74), activity.actorColor.value_or(ib(kIbSlate)),
                             initials, actor, *activity.message());
     } else if (scenario == InboxScenario::messageOnly) {
-        painter.setFont(AppFonts::ui(12, 400));
-        painter.setPen(ib(colours::kInkFaint));
-        painter.drawText(layout.content, Qt::AlignLeft | Qt::AlignVCenter,
-                         QFontMetrics(painter.font()).elidedText(activity.taskDescription.value_or(QString()), Qt::ElideRight,
-                                                                 int(layout.content.width())));
+        paintGenericPreview(painter, layout.content, activity);
     }
 
     // Quick actions, opening with the pointer.

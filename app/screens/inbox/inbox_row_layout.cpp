@@ -13,7 +13,8 @@ constexpr qreal kInboxHeader = 36;
 constexpr qreal kInboxTaskName = 20;
 constexpr qreal kInboxPills = 22;
 constexpr qreal kInboxPreview = 74;
-constexpr qreal kInboxGeneric = 20;
+constexpr qreal kInboxGenericLine = 22;
+constexpr qreal kInboxGenericText = 32;
 constexpr qreal kInboxActions = 10 + 1 + 8 + 26;
 
 qreal inboxContentHeight(const InboxItem &item)
@@ -24,9 +25,11 @@ qreal inboxContentHeight(const InboxItem &item)
     case InboxScenario::stageAndMessage:
         return kInboxPills + 10 + kInboxPreview;
     case InboxScenario::messageOnly:
-        return inboxHasMessage(item.activity) ? kInboxPreview : kInboxGeneric;
+        if (inboxHasMessage(item.activity))
+            return kInboxPreview;
+        return inboxGenericPreview(item.activity).kind == InboxGenericPreview::Kind::description ? kInboxGenericText : kInboxGenericLine;
     }
-    return kInboxGeneric;
+    return kInboxGenericLine;
 }
 } // namespace
 

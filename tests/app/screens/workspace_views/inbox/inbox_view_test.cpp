@@ -96,6 +96,48 @@ TEST(InboxActivityText, AuthorInitialsAndNames)
     EXPECT_EQ(authorInitials(inboxActivity(1, ActivityType::stageForward)), "?") << "no metadata at all";
 }
 
+TEST(InboxActivityText, APreviewByTypeForActivitiesWithoutMoveOrMessage)
+{
+    using Kind = InboxGenericPreview::Kind;
+    const auto withPrinter = [](TaskActivity activity, std::optional<QString> nickname, std::optional<QString> name) {
+        activity.printerNickname = std::move(nickname);
+        activity.printerName = std::move(name);
+        return activity;
+    };
+    TaskActivity described = inboxActivity(8, ActivityType::dueDateChanged);
+    described.taskDescription = QStringLiteral("Two A0 posters, matte");
+    struct Row {
+        const char *name;
+        TaskActivity activity;
+        InboxGenericPreview preview;
+    };
+    const std::vector<Row> rows{
+        {"a printer by nickname", withPrinter(inboxActivity(1, ActivityType::printerAssigned), "Big Bertha", "Roland VG3"), {Kind::printer, "Big Bertha"}},
+        {"a printer by model name", withPrinter(inboxActivity(2, ActivityType::printerAssigned), std::nullopt, "Roland VG3"), {Kind::printer, "Roland VG3"}},
+        {"a printer without a name", inboxActivity(3, ActivityType::printerAssigned), {Kind::printer, ""}},
+        {"an assignee", inboxActivity(4, ActivityType::assigneeAdded, R"({"addedUserName":"Li Wei"})"), {Kind::assignee, "Assigned to Li Wei"}},
+        {"an assignee without a name", inboxActivity(5, ActivityType::assigneeAdded), {Kind::assignee, "Assigned to "}},
+        {"a priority raised", inboxActivity(6, ActivityType::priorityChanged, R"({"fromPriority":1,"toPriority":3})"),
+         {Kind::priority, "", TaskPriority::normal, TaskPriority::urgent}},
+        {"a priority without its sides", inboxActivity(7, ActivityType::priorityChanged), {Kind::priority, "", TaskPriority::high, TaskPriority::high}},
+        {"a priority out of range", inboxActivity(9, ActivityType::priorityChanged, R"({"fromPriority":0,"toPriority":7})"),
+         {Kind::priority, "", TaskPriority::normal, TaskPriority::normal}},
+        {"any other type shows the description", described, {Kind::description, "Two A0 posters, matte"}},
+        {"without a description", inboxActivity(10, ActivityType::taskCompleted), {Kind::description, ""}},
+        {"a move missing its stages", inboxActivity(11, ActivityType::stageForward), {Kind::description, ""}},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        const InboxGenericPreview preview = inboxGenericPreview(row.activity);
+        EXPECT_EQ(preview.kind, row.preview.kind);
+        EXPECT_EQ(preview.text, row.preview.text);
+        EXPECT_EQ(preview.fromPriority, row.preview.fromPriority);
+        EXPECT_EQ(preview.toPriority, row.preview.toPriority);
+    }
+    EXPECT_EQ(inboxPriorityLabel(TaskPriority::urgent), "URGENT");
+    EXPECT_EQ(inboxPriorityColour(TaskPriority::high), QColor(0xF59E0B));
+}
+
 QByteArray inboxWireActivity(int id, bool seen)
 {
     return QStringLiteral(R"({"id":%1,"type":"stage_forward","taskId":3,"taskName":"Banner %1","taskPriority":1,)"
@@ -350,6 +392,39 @@ TEST_P(InboxSnapshots, TheFeedInLightAndDark)
     frame.show();
     QApplication::processEvents();
     EXPECT_FALSE(snapshot(&frame, QStringLiteral("inbox/feed-%1").arg(GetParam() ? "dark" : "light")).isEmpty());
+}
+
+TEST_P(InboxSnapshots, ThePreviewsOfOtherActivities)
+{
+    tk::FakeClock clock((DateTime::local({.year = 2026, .month = 6, .day = 10, .hour = 12})).toQDateTime());
+    TaskActivity printer = inboxActivity(5, ActivityType::printerAssigned);
+    printer.printerNickname = QStringLiteral("Big Bertha");
+    TaskActivity completed = inboxActivity(2, ActivityType::taskCompleted);
+    completed.taskDescription = QStringLiteral("Six aluminium composite panels for the harbour cafe front, 3 mm, with routed lettering and a "
+                                               "clear anti-graffiti laminate on every panel.");
+    std::vector<InboxItem> items{
+        InboxItem::fromActivity(printer),
+        InboxItem::fromActivity(inboxActivity(4, ActivityType::assigneeAdded, R"({"addedUserName":"Li Wei Chen"})")),
+        InboxItem::fromActivity(inboxActivity(3, ActivityType::priorityChanged, R"({"fromPriority":1,"toPriority":3})")),
+        InboxItem::fromActivity(completed),
+    };
+    for (InboxItem &item : items)
+        item.isSeen = true;
+    InboxListModel model;
+    model.setItems(items);
+    QListView list;
+    InboxItemDelegate delegate;
+    delegate.setLook({.userId = QStringLiteral("u-other")});
+    list.setModel(&model);
+    list.setItemDelegate(&delegate);
+    list.setFrameShape(QFrame::NoFrame);
+    QPalette page = list.palette();
+    page.setColor(QPalette::Base, QColor(0xF8FAFC));
+    list.setPalette(page);
+    list.resize(620, 560);
+    list.show();
+    QApplication::processEvents();
+    EXPECT_FALSE(snapshot(&list, QStringLiteral("inbox/previews-%1").arg(GetParam() ? "dark" : "light")).isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Looks, InboxSnapshots, testing::Bool());
