@@ -2,17 +2,46 @@
 
 #include "components/app_icon.h"
 #include "components/dashboard/dash_icons.h"
+#include "components/motion_curves.h"
 #include "core/theme/app_fonts.h"
 #include "core/theme/theme_tokens.h"
 
 #include <QPainter>
+#include <QVariantAnimation>
 
 namespace oz {
 
-InboxBanner::InboxBanner(Kind kind, QWidget *parent) : QWidget(parent), m_kind(kind)
+InboxBanner::InboxBanner(Kind kind, QWidget *parent) : QWidget(parent), m_kind(kind), m_animation(new QVariantAnimation(this))
 {
     setObjectName(kind == Kind::checking ? QStringLiteral("inboxCheckingBanner") : QStringLiteral("inboxNewerBanner"));
-    setFixedHeight(kind == Kind::checking ? 36 : 44);
+    m_animation->setDuration(kRevealMs);
+    connect(m_animation, &QVariantAnimation::valueChanged, this, [this](const QVariant &value) { applyReveal(value.toReal()); });
+    applyReveal(0);
+}
+
+int InboxBanner::fullHeight() const { return m_kind == Kind::checking ? 36 : 44; }
+
+void InboxBanner::setRevealed(bool revealed)
+{
+    if (revealed == m_revealed)
+        return;
+    m_revealed = revealed;
+    m_animation->stop();
+    // A banner called back half-way turns round from where it is.
+    m_animation->setDuration(qMax(1, qRound(kRevealMs * (revealed ? 1 - m_reveal : m_reveal))));
+    m_animation->setStartValue(m_reveal);
+    m_animation->setEndValue(revealed ? 1.0 : 0.0);
+    if (revealed)
+        show();
+    m_animation->start();
+}
+
+void InboxBanner::applyReveal(qreal reveal)
+{
+    m_reveal = reveal;
+    setFixedHeight(qRound(fullHeight() * motion::easeOut(reveal)));
+    setVisible(reveal > 0);
+    update();
 }
 
 QString InboxBanner::text() const
@@ -24,9 +53,12 @@ void InboxBanner::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
+    painter.setOpacity(motion::easeOut(m_reveal));
+    // Grown from the top edge: the strip keeps its full size and shows as much as there is room.
+    painter.setClipRect(rect());
     const QColor soft = QColor::fromRgba(colours::kPrimarySoft);
     const QColor blue = QColor::fromRgba(colours::kPrimary);
-    QRectF strip(rect());
+    QRectF strip(0, 0, width(), fullHeight());
     if (m_kind == Kind::checking) {
         painter.fillRect(strip, soft);
     } else {

@@ -5,10 +5,10 @@
 #include "components/dashboard/dash_icons.h"
 #include "core/theme/app_fonts.h"
 #include "core/theme/theme_tokens.h"
+#include "screens/inbox/inbox_header_button.h"
 
 #include <QEnterEvent>
 #include <QPainter>
-#include <QToolButton>
 
 namespace oz {
 
@@ -16,20 +16,13 @@ namespace {
 QColor ibh(QRgb rgb) { return QColor::fromRgba(rgb); }
 } // namespace
 
-InboxHeader::InboxHeader(std::function<void()> onRefresh, QWidget *parent) : QWidget(parent), m_refresh(new QToolButton(this))
+InboxHeader::InboxHeader(std::function<void()> onRefresh, QWidget *parent)
+    : QWidget(parent), m_refresh(new InboxHeaderButton(dashIcons::kRefresh, QStringLiteral("Check for new"), this))
 {
     setObjectName(QStringLiteral("inboxHeader"));
     setFixedHeight(60);
     m_refresh->setObjectName(QStringLiteral("inboxCheckForNew"));
-    m_refresh->setToolTip(QStringLiteral("Check for new"));
-    m_refresh->setCursor(Qt::PointingHandCursor);
-    m_refresh->setAutoRaise(true);
-    m_refresh->setFixedSize(30, 30);
-    m_refresh->setIcon(lineDrawingIcon(dashIcons::kRefresh, ibh(colours::kInkFaint), 16));
-    m_refresh->setStyleSheet(QStringLiteral("QToolButton{border:none;border-radius:8px;background:transparent;}"
-                                            "QToolButton:hover{background:%1;}")
-                                 .arg(ibh(colours::kSurfaceMuted).name()));
-    connect(m_refresh, &QToolButton::clicked, this, [onRefresh = std::move(onRefresh)] {
+    connect(m_refresh, &QAbstractButton::clicked, this, [onRefresh = std::move(onRefresh)] {
         if (onRefresh)
             onRefresh();
     });

@@ -5,9 +5,9 @@
 
 #include <functional>
 
-class QToolButton;
-
 namespace oz {
+
+class InboxHeaderButton;
 
 class InboxHeader final : public QWidget
 {
@@ -17,14 +17,14 @@ public:
 
     void setUnseenCount(int count);
     [[nodiscard]] int unseenCount() const { return m_unseen; }
-    [[nodiscard]] QToolButton *refreshButton() const { return m_refresh; }
+    [[nodiscard]] InboxHeaderButton *refreshButton() const { return m_refresh; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    QToolButton *m_refresh;
+    InboxHeaderButton *m_refresh;
     int m_unseen = 0;
 };
 

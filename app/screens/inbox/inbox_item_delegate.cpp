@@ -2,6 +2,7 @@
 
 #include "components/app_icon.h"
 #include "components/dashboard/dash_icons.h"
+#include "components/form_kit/colour_transition.h"
 #include "components/screen_theme.h"
 #include "core/theme/app_fonts.h"
 #include "core/theme/theme_tokens.h"
@@ -78,6 +79,45 @@ QColor inboxChipSoft(InboxChip chip)
         return ib(colours::kSurfaceMuted);
     }
     return ib(colours::kPrimarySoft);
+}
+
+struct InboxCardLook {
+    QColor background;
+    QColor border;
+    qreal borderWidth;
+    QColor bar;
+    QColor shadow;
+};
+
+// Selected wins over unseen and unseen over hovered, except that the left bar is the full
+// accent for a selected or hovered card before an unseen one.
+InboxCardLook inboxCardLook(const QColor &accent, bool selected, bool unseen, bool hovered)
+{
+    InboxCardLook look{ib(colours::kSurface), faded(ib(colours::kBorder), 0.7), 1, ib(colours::kBorder),
+                       QColor::fromRgba(hovered ? 0x0F0F172A : 0x080F172A)};
+    if (selected) {
+        look.background = faded(accent, 0.06);
+        look.border = faded(accent, 0.35);
+        look.borderWidth = 1.5;
+        look.shadow = faded(accent, 0.08);
+    } else if (unseen) {
+        look.background = faded(ib(colours::kPrimarySoft), 0.6);
+        look.border = faded(ib(colours::kPrimaryTint), 0.6);
+    } else if (hovered) {
+        look.border = ib(colours::kBorder);
+    }
+    if (selected || hovered)
+        look.bar = accent;
+    else if (unseen)
+        look.bar = faded(accent, 0.5);
+    return look;
+}
+
+InboxCardLook mixedLook(const InboxCardLook &from, const InboxCardLook &to, qreal amount)
+{
+    return {mixedColour(from.background, to.background, amount), mixedColour(from.border, to.border, amount),
+            from.borderWidth + (to.borderWidth - from.borderWidth) * amount, mixedColour(from.bar, to.bar, amount),
+            mixedColour(from.shadow, to.shadow, amount)};
 }
 
 // A small rounded pill with bold text and a border of the text colour at 20 %.
@@ -223,15 +263,14 @@ void InboxItemDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opt
     const auto *model = qobject_cast<const InboxListModel *>(index.model());
     const InboxItem *item = model ? model->itemAt(index.row()) : nullptr;
     if (item) {
-        const bool hovered = index.row() == m_look.hoveredRow;
-        paintCard(*painter, InboxRowLayout::of(QRectF(option.rect), *item, openFor(index.row())), *item, hovered);
+        paintCard(*painter, InboxRowLayout::of(QRectF(option.rect), *item, openFor(index.row())), *item, index.row());
     } else {
         paintFooter(*painter, option.rect, index.data(InboxListModel::FooterRole).toInt());
     }
     painter->restore();
 }
 
-void InboxItemDelegate::paintCard(QPainter &painter, const InboxRowLayout &layout, const InboxItem &item, bool hovered) const
+void InboxItemDelegate::paintCard(QPainter &painter, const InboxRowLayout &layout, const InboxItem &item, int row) const
 {
     const TaskActivity &activity = item.activity;
     const QColor accent = inboxAccent(activity.type);
@@ -239,23 +278,14 @@ void InboxItemDelegate::paintCard(QPainter &painter, const InboxRowLayout &layou
     const bool unseen = !item.isSeen;
     const InboxScenario scenario = inboxScenario(activity);
 
-    QColor background = ib(colours::kSurface);
-    QPen border(faded(ib(colours::kBorder), 0.7), 1);
-    QColor bar = ib(colours::kBorder);
-    if (selected) {
-        background = faded(accent, 0.06);
-        border = QPen(faded(accent, 0.35), 1.5);
-    } else if (unseen) {
-        background = faded(ib(colours::kPrimarySoft), 0.6);
-        border = QPen(faded(ib(colours::kPrimaryTint), 0.6), 1);
-    } else if (hovered) {
-        border = QPen(ib(colours::kBorder), 1);
-    }
-    if (selected || hovered)
-        bar = accent;
-    else if (unseen)
-        bar = faded(accent, 0.5);
-    const QColor shadow = selected ? faded(accent, 0.08) : QColor::fromRgba(hovered ? 0x0F0F172A : 0x080F172A);
+    // The card eases between its resting and its hovered look.
+    const qreal hover = m_look.motion.hoverFor(row);
+    const InboxCardLook rest = inboxCardLook(accent, selected, unseen, false);
+    const InboxCardLook look = hover > 0 ? mixedLook(rest, inboxCardLook(accent, selected, unseen, true), hover) : rest;
+    const QColor background = look.background;
+    const QPen border(look.border, look.borderWidth);
+    const QColor bar = look.bar;
+    const QColor shadow = look.shadow;
 
     const QRectF card = layout.card;
     painter.setPen(Qt::NoPen);
@@ -360,11 +390,13 @@ void InboxItemDelegate::paintCard(QPainter &painter, const InboxRowLayout &layou
     painter.setFont(AppFonts::ui(12, 600));
     for (const auto &[chip, rect] : layout.chips) {
         const QColor colour = inboxChipColour(chip);
-        painter.setPen(QPen(faded(colour, 0.2), 1));
-        painter.setBrush(inboxChipSoft(chip));
+        const qreal chipHover = m_look.motion.chipHoverFor(row, chip);
+        const QColor ink = mixedColour(faded(colour, 0.8), colour, chipHover);
+        painter.setPen(QPen(mixedColour(faded(colour, 0.2), faded(colour, 0.75), chipHover), 1));
+        painter.setBrush(mixedColour(inboxChipSoft(chip), faded(colour, 0.10), chipHover));
         painter.drawRoundedRect(rect.adjusted(0.5, 0.5, -0.5, -0.5), 8, 8);
-        paintLineDrawing(painter, inboxChipIcon(chip), QRectF(rect.left() + 12, rect.top() + 6, 14, 14), faded(colour, 0.8));
-        painter.setPen(faded(colour, 0.8));
+        paintLineDrawing(painter, inboxChipIcon(chip), QRectF(rect.left() + 12, rect.top() + 6, 14, 14), ink);
+        painter.setPen(ink);
         painter.drawText(rect.adjusted(32, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, InboxRowLayout::chipLabel(chip));
     }
     painter.restore();

@@ -4,6 +4,7 @@
 // delegate paints every row, so thousands of activities cost no widgets. The inbox keeps its
 // colours in both looks.
 #include "screens/inbox/inbox_row_layout.h"
+#include "screens/inbox/inbox_row_motion.h"
 
 #include <QStyledItemDelegate>
 
@@ -16,8 +17,7 @@ public:
     struct Look {
         QString userId;           // the signed-in user, for "You"
         std::optional<int> selectedId;
-        int hoveredRow = -1;
-        qreal actionsOpen = 0;    // how far the hovered row's quick actions are open
+        InboxMotionFrame motion;  // the rows under and just left by the pointer
     };
 
     explicit InboxItemDelegate(QObject *parent = nullptr);
@@ -26,13 +26,13 @@ public:
     [[nodiscard]] const Look &look() const { return m_look; }
     // Rows painted since creation (the feed's cost is what is on screen, not what is held).
     [[nodiscard]] int paints() const { return m_paints; }
-    [[nodiscard]] qreal openFor(int row) const { return row == m_look.hoveredRow ? m_look.actionsOpen : 0.0; }
+    [[nodiscard]] qreal openFor(int row) const { return m_look.motion.openFor(row); }
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
     [[nodiscard]] QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
 
 private:
-    void paintCard(QPainter &painter, const InboxRowLayout &layout, const InboxItem &item, bool hovered) const;
+    void paintCard(QPainter &painter, const InboxRowLayout &layout, const InboxItem &item, int row) const;
     void paintFooter(QPainter &painter, const QRect &rect, int footer) const;
 
     Look m_look;

@@ -12,6 +12,7 @@
 #include "screens/inbox/inbox_header.h"
 #include "screens/inbox/inbox_item_delegate.h"
 #include "screens/inbox/inbox_list_model.h"
+#include "screens/inbox/inbox_row_motion.h"
 
 #include <toolkit/async/guarded.h>
 #include <toolkit/async/launch.h>
@@ -23,6 +24,7 @@
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <QTimer>
+#include <QVariantAnimation>
 #include <QVBoxLayout>
 
 namespace oz {
@@ -37,11 +39,11 @@ QString inboxSignedInUserId()
 
 InboxView::InboxView(tk::Ref ref, ScreenTheme theme, QWidget *parent)
     : QWidget(parent), m_ref(std::move(ref)), m_theme(std::move(theme)), m_model(new InboxListModel(this)),
-      m_delegate(new InboxItemDelegate(this)), m_header(new InboxHeader([this] { checkForNewItems(); })),
+      m_delegate(new InboxItemDelegate(this)), m_motion(new InboxRowMotion(this)), m_header(new InboxHeader([this] { checkForNewItems(); })),
       m_checkBanner(new InboxBanner(InboxBanner::Kind::checking)), m_newerBanner(new InboxBanner(InboxBanner::Kind::loadingNewer)),
       m_list(new QListView), m_empty(new DashEmptyState(QStringLiteral("No updates yet"), QStringLiteral("Task activity will appear here"),
                                                          dashIcons::kBell, QColor::fromRgba(colours::kPrimary))),
-      m_feed(new QStackedWidget), m_detailArea(new QWidget)
+      m_feed(new QStackedWidget), m_detailArea(new QWidget), m_detailSlide(new QVariantAnimation(this))
 {
     setObjectName(QStringLiteral("inboxView"));
     m_list->setObjectName(QStringLiteral("inboxList"));
@@ -65,10 +67,17 @@ InboxView::InboxView(tk::Ref ref, ScreenTheme theme, QWidget *parent)
 
     m_feed->addWidget(m_list);
     m_feed->addWidget(m_empty);
-    m_checkBanner->hide();
-    m_newerBanner->hide();
     m_detailArea->setObjectName(QStringLiteral("inboxDetailArea"));
     m_detailArea->setFixedWidth(0);
+    connect(m_detailSlide, &QVariantAnimation::valueChanged, m_detailArea,
+            [this](const QVariant &value) { m_detailArea->setFixedWidth(value.toInt()); });
+    connect(m_detailSlide, &QVariantAnimation::finished, this, [this] {
+        // The panel's content leaves once the area has closed over it.
+        if (m_detailArea->minimumWidth() == 0) {
+            delete m_detailView;
+            m_detailView = nullptr;
+        }
+    });
     auto *detailLayout = new QVBoxLayout(m_detailArea);
     detailLayout->setContentsMargins(0, 0, 0, 0);
 
@@ -86,6 +95,7 @@ InboxView::InboxView(tk::Ref ref, ScreenTheme theme, QWidget *parent)
     row->addWidget(m_detailArea);
 
     m_delegate->setLook({.userId = inboxSignedInUserId()});
+    connect(m_motion, &InboxRowMotion::rowChanged, this, &InboxView::applyMotion);
     connect(m_list->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { onScroll(); });
     connect(m_list->verticalScrollBar(), &QScrollBar::rangeChanged, this, [this] { checkEdgeRows(); });
     m_ref.watch(inboxNotifierProvider, this, [this](const InboxState &state) { render(state); });
@@ -107,8 +117,8 @@ void InboxView::render(const InboxState &state)
 void InboxView::refreshChrome()
 {
     m_header->setUnseenCount(m_state.unseenCount);
-    m_checkBanner->setVisible(m_checking);
-    m_newerBanner->setVisible(m_loadingNewer);
+    m_checkBanner->setRevealed(m_checking);
+    m_newerBanner->setRevealed(m_loadingNewer);
     m_model->setFooter(m_loadingOlder ? InboxFooter::loadingOlder : m_state.hasMore ? InboxFooter::nothing : InboxFooter::endOfInbox);
     m_feed->setCurrentWidget(!m_state.newItems.empty() || m_initialFill ? static_cast<QWidget *>(m_list) : m_empty);
     InboxItemDelegate::Look look = m_delegate->look();
@@ -252,17 +262,32 @@ void InboxView::markRead(const InboxItem &item)
 
 void InboxView::showDetail()
 {
-    delete m_detailView;
-    m_detailView = nullptr;
     const TaskRow task = m_selected ? m_ref.read(taskByIdProviderSimple(m_selected->activity.taskId)) : nullptr;
     if (!task) {
-        m_detailArea->setFixedWidth(0);
+        slideDetailTo(0);
         return;
     }
+    delete m_detailView;
     m_detailView = new SelectedTaskView(task->id(), m_theme);
     m_detailView->setTask(task);
     m_detailArea->layout()->addWidget(m_detailView);
-    m_detailArea->setFixedWidth(kDetailWidth);
+    slideDetailTo(kDetailWidth);
+}
+
+int InboxView::detailWidth() const { return m_detailArea->minimumWidth(); }
+
+void InboxView::slideDetailTo(int width)
+{
+    const int from = m_detailSlide->state() == QAbstractAnimation::Running ? m_detailSlide->currentValue().toInt() : m_detailArea->minimumWidth();
+    if (m_detailSlide->state() == QAbstractAnimation::Running && m_detailSlide->endValue().toInt() == width)
+        return;
+    m_detailSlide->stop();
+    if (from == width)
+        return;
+    m_detailSlide->setDuration(qMax(1, kDetailSlideMs * std::abs(width - from) / kDetailWidth));
+    m_detailSlide->setStartValue(from);
+    m_detailSlide->setEndValue(width);
+    m_detailSlide->start();
 }
 
 void InboxView::closeDetail()
@@ -304,27 +329,36 @@ void InboxView::checkEdgeRows()
     m_lastShare = last;
 }
 
-void InboxView::setHoveredRow(int row)
+void InboxView::hoverAt(const QPoint &point)
+{
+    const QModelIndex index = rowAt(point);
+    const InboxItem *item = m_model->itemAt(index.row());
+    m_motion->hover(item ? index.row() : -1);
+    if (!item)
+        return;
+    const InboxRowLayout layout = InboxRowLayout::of(QRectF(m_list->visualRect(index)), *item, m_delegate->openFor(index.row()));
+    m_motion->hoverChip(layout.chipAt(point));
+}
+
+void InboxView::applyMotion(int row, bool resized)
 {
     InboxItemDelegate::Look look = m_delegate->look();
-    if (look.hoveredRow == row)
-        return;
-    const int before = look.hoveredRow;
-    look.hoveredRow = row;
-    look.actionsOpen = row >= 0 ? 1.0 : 0.0;
+    look.motion = m_motion->frame();
     m_delegate->setLook(look);
-    // The opened or closed row changes height.
-    for (int changed : {before, row}) {
-        if (changed >= 0 && changed < m_model->footerRow())
-            emit m_delegate->sizeHintChanged(m_model->index(changed));
-    }
+    if (row < 0 || row >= m_model->footerRow())
+        return;
+    // A row whose quick actions open or close changes height; the list lays the rows out again.
+    if (resized)
+        emit m_delegate->sizeHintChanged(m_model->index(row));
+    else
+        m_list->viewport()->update(m_list->visualRect(m_model->index(row)));
 }
 
 QModelIndex InboxView::rowAt(const QPoint &point) const
 {
     // The open row's new height may not have reached the list's hit-testing yet; its visual
     // rectangle already has it.
-    const QModelIndex hovered = m_model->index(m_delegate->look().hoveredRow);
+    const QModelIndex hovered = m_model->index(m_motion->hoveredRow());
     if (hovered.isValid() && m_list->visualRect(hovered).contains(point))
         return hovered;
     return m_list->indexAt(point);
@@ -352,15 +386,13 @@ bool InboxView::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_list->viewport()) {
         switch (event->type()) {
-        case QEvent::MouseMove: {
-            const QModelIndex index = rowAt(static_cast<QMouseEvent *>(event)->position().toPoint());
-            setHoveredRow(m_model->itemAt(index.row()) ? index.row() : -1);
+        case QEvent::MouseMove:
+            hoverAt(static_cast<QMouseEvent *>(event)->position().toPoint());
             break;
-        }
         case QEvent::Leave:
             // A popup or a click can send a leave while the pointer is still over the feed.
             if (!m_list->viewport()->rect().contains(m_list->viewport()->mapFromGlobal(QCursor::pos())))
-                setHoveredRow(-1);
+                m_motion->hover(-1);
             break;
         case QEvent::MouseButtonRelease: {
             auto *mouse = static_cast<QMouseEvent *>(event);

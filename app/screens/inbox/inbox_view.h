@@ -20,7 +20,7 @@
 
 class QListView;
 class QStackedWidget;
-class QToolButton;
+class QVariantAnimation;
 
 namespace oz {
 
@@ -28,6 +28,7 @@ class InboxHeader;
 class InboxItemDelegate;
 class InboxListModel;
 class InboxBanner;
+class InboxRowMotion;
 class SelectedTaskView;
 
 class InboxView final : public QWidget
@@ -37,6 +38,7 @@ public:
     static constexpr int kPagingGapMs = 800;
     static constexpr int kNearEnd = 200;
     static constexpr int kDetailWidth = 450;
+    static constexpr int kDetailSlideMs = 130;
 
     explicit InboxView(tk::Ref ref, ScreenTheme theme = ScreenTheme::current(), QWidget *parent = nullptr);
 
@@ -54,6 +56,7 @@ public:
     [[nodiscard]] bool showsEmptyState() const;
     [[nodiscard]] std::optional<int> selectedId() const;
     [[nodiscard]] SelectedTaskView *detail() const { return m_detailView; }
+    [[nodiscard]] int detailWidth() const;
     [[nodiscard]] bool isInitialFill() const { return m_initialFill; }
     [[nodiscard]] bool isChecking() const { return m_checking; }
     [[nodiscard]] bool isLoadingNewer() const { return m_loadingNewer; }
@@ -65,7 +68,8 @@ protected:
 private:
     void render(const InboxState &state);
     void refreshChrome();
-    void setHoveredRow(int row);
+    void hoverAt(const QPoint &point);
+    void applyMotion(int row, bool resized);
     void onScroll();
     // The visible share of the first and last item rows drives paging newer and older.
     void checkEdgeRows();
@@ -73,6 +77,7 @@ private:
     void clickAt(const QPoint &point);
     [[nodiscard]] QModelIndex rowAt(const QPoint &point) const;
     void showDetail();
+    void slideDetailTo(int width);
     [[nodiscard]] static bool startedRecently(const std::optional<DateTime> &start);
 
     QCoro::Task<> openFeed();
@@ -85,6 +90,7 @@ private:
     ScreenTheme m_theme;
     InboxListModel *m_model;
     InboxItemDelegate *m_delegate;
+    InboxRowMotion *m_motion;
     InboxHeader *m_header;
     InboxBanner *m_checkBanner;
     InboxBanner *m_newerBanner;
@@ -93,6 +99,7 @@ private:
     QStackedWidget *m_feed;
     QWidget *m_detailArea;
     SelectedTaskView *m_detailView = nullptr;
+    QVariantAnimation *m_detailSlide;
 
     InboxState m_state;
     std::optional<InboxItem> m_selected;

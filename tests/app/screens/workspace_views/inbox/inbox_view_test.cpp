@@ -7,10 +7,16 @@
 #include <toolkit/async/fake_clock.h>
 #include "screens/inbox/inbox_activity_text.h"
 #include "screens/inbox/inbox_header.h"
+#include "screens/inbox/inbox_header_button.h"
 #include "screens/inbox/inbox_item_delegate.h"
 #include "screens/inbox/inbox_list_model.h"
+#include "tests/app/core/testing/task_json.h"
 #include "tests/app/core/testing/transport_fixture.h"
+#include "tests/support/wait_for.h"
 #include "tests/support/snapshot.h"
+
+#include "providers/task_provider.h"
+#include "screens/inbox/inbox_banner.h"
 
 #include <toolkit/state/provider_container.h>
 
@@ -18,7 +24,7 @@
 #include <QListView>
 #include <QScrollBar>
 #include <QTest>
-#include <QToolButton>
+#include <QAbstractButton>
 
 #include <gtest/gtest.h>
 
@@ -306,13 +312,65 @@ TEST_F(InboxViewTest, CheckForNewTwiceWhileRunningSendsOneRequest)
     auto view = openInbox();
     ASSERT_EQ(recentRequests(), 1);
     recentDelay = std::chrono::milliseconds(300);
-    QToolButton *check = view->findChild<InboxHeader *>()->refreshButton();
+    QAbstractButton *check = view->findChild<InboxHeader *>()->refreshButton();
     EXPECT_EQ(check->toolTip(), "Check for new");
     QTest::mouseClick(check, Qt::LeftButton);
     QTest::mouseClick(check, Qt::LeftButton);
     EXPECT_TRUE(view->isChecking());
     ASSERT_TRUE(QTest::qWaitFor([&view] { return !view->isChecking(); }, 5000));
     EXPECT_EQ(recentRequests(), 2);
+}
+
+TEST_F(InboxViewTest, TheCheckingBannerGrowsInAndShrinksAway)
+{
+    auto view = openInbox();
+    auto *banner = view->findChild<InboxBanner *>(QStringLiteral("inboxCheckingBanner"));
+    ASSERT_TRUE(banner);
+    EXPECT_FALSE(banner->isVisible());
+    recentDelay = std::chrono::milliseconds(400);
+    view->checkForNewItems();
+    EXPECT_TRUE(banner->isRevealed());
+    ASSERT_TRUE(QTest::qWaitFor([banner] { return banner->reveal() == 1.0; }, 2000));
+    EXPECT_EQ(banner->height(), 36) << "fully grown while the request runs";
+    EXPECT_TRUE(banner->isVisible());
+    ASSERT_TRUE(QTest::qWaitFor([&view] { return !view->isChecking(); }, 5000));
+    EXPECT_FALSE(banner->isRevealed());
+    ASSERT_TRUE(QTest::qWaitFor([banner] { return banner->reveal() == 0.0; }, 2000));
+    EXPECT_EQ(banner->height(), 0);
+    EXPECT_FALSE(banner->isVisible());
+}
+
+TEST_F(InboxViewTest, QuickActionsSlideOpenUnderThePointerAndShutWhenItLeaves)
+{
+    auto view = openInbox();
+    const QRect first = view->list()->visualRect(view->model()->index(0));
+    const int closed = first.height();
+    QTest::mouseMove(view->list()->viewport(), QPoint(first.center().x(), first.top() + 20));
+    ASSERT_TRUE(QTest::qWaitFor([&view] { return view->delegate()->openFor(0) == 1.0; }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view->list()->visualRect(view->model()->index(0)).height() > closed; }, 2000));
+
+    // On to the second row: the first shuts while the second opens.
+    const QRect second = view->list()->visualRect(view->model()->index(1));
+    QTest::mouseMove(view->list()->viewport(), QPoint(second.center().x(), second.top() + 20));
+    ASSERT_TRUE(QTest::qWaitFor([&view] { return view->delegate()->openFor(1) == 1.0 && view->delegate()->openFor(0) == 0.0; }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return view->list()->visualRect(view->model()->index(0)).height() == closed; }, 2000));
+    EXPECT_EQ(view->delegate()->look().motion.hoverFor(1), 1.0) << "the hover colours have settled too";
+    EXPECT_EQ(view->delegate()->look().motion.hoverFor(0), 0.0);
+}
+
+TEST_F(InboxViewTest, TheDetailPanelSlidesOpenForAHeldTaskAndShutOnClose)
+{
+    fixture.server.route("GET", "/tasks/3", ScriptedReply::json(200, bodyOf(taskJson(3, "designing"))));
+    (void)waitForTask(container.notifier(taskNotifierProvider).getTaskById(3));
+    auto view = openInbox();
+    view->onItemTap(view->model()->items().front()); // the wire activities all belong to task 3
+    ASSERT_TRUE(view->detail());
+    ASSERT_TRUE(QTest::qWaitFor([&view] { return view->detailWidth() == InboxView::kDetailWidth; }, 2000));
+
+    view->closeDetail();
+    EXPECT_FALSE(view->selectedId());
+    ASSERT_TRUE(QTest::qWaitFor([&view] { return view->detailWidth() == 0 && !view->detail(); }, 2000))
+        << "the area shrinks to nothing and then lets its panel go";
 }
 
 TEST(InboxFeedCost, FiveThousandActivitiesPaintOnlyWhatIsOnScreen)
@@ -380,7 +438,7 @@ TEST_P(InboxSnapshots, TheFeedInLightAndDark)
     model.setFooter(InboxFooter::endOfInbox);
     auto *list = new QListView(&frame);
     InboxItemDelegate delegate;
-    delegate.setLook({.userId = QStringLiteral("u-ada"), .selectedId = 5, .hoveredRow = 0, .actionsOpen = 1.0});
+    delegate.setLook({.userId = QStringLiteral("u-ada"), .selectedId = 5, .motion = {.entering = {.row = 0, .open = 1.0, .hover = 1.0}}});
     list->setModel(&model);
     list->setItemDelegate(&delegate);
     list->setFrameShape(QFrame::NoFrame);
