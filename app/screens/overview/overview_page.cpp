@@ -3,6 +3,7 @@
 #include "components/dashboard/dash_empty_state.h"
 #include "components/dashboard/dash_error_state.h"
 #include "components/dashboard/dash_icons.h"
+#include "components/pull_to_refresh.h"
 #include "components/screen_placeholder.h"
 #include "core/theme/theme_tokens.h"
 #include "providers/dashboard_provider.h"
@@ -90,7 +91,7 @@ void OverviewPage::showBody(QWidget *body, Shown shown)
     m_frame->addWidget(body);
 }
 
-QWidget *OverviewPage::buildContent(const OverviewResponse &response) const
+QWidget *OverviewPage::buildContent(const OverviewResponse &response)
 {
     const bool narrow = window()->width() <= kOverviewNarrowWindow;
     auto *column = new QWidget;
@@ -115,6 +116,9 @@ QWidget *OverviewPage::buildContent(const OverviewResponse &response) const
     scroll->setWidget(holder);
     scroll->viewport()->setAutoFillBackground(false);
     holder->setAutoFillBackground(false);
+    // Pulling asks for a new overview; the one on screen stays until it has come.
+    if (!narrow)
+        new PullToRefresh(scroll, [this] { retry(); }, m_theme(colours::kPrimary), m_theme);
     return scroll;
 }
 

@@ -35,7 +35,7 @@ public:
 private:
     void render(const tk::AsyncValue<OverviewResponse> &value);
     void showBody(QWidget *body, Shown shown);
-    [[nodiscard]] QWidget *buildContent(const OverviewResponse &response) const;
+    [[nodiscard]] QWidget *buildContent(const OverviewResponse &response);
     [[nodiscard]] QWidget *buildRoleView(const OverviewResponse &response) const;
 
     tk::Ref m_ref;

@@ -2,6 +2,7 @@
 
 #include "components/dashboard/dash_empty_state.h"
 #include "components/dashboard/dash_error_state.h"
+#include "components/pull_to_refresh.h"
 #include "components/screen_placeholder.h"
 #include "core/theme/app_theme.h"
 #include "core/wire/date_time.h"
@@ -15,7 +16,11 @@
 
 #include <toolkit/state/provider_container.h>
 
+#include <QAbstractScrollArea>
 #include <QApplication>
+#include <QKeySequence>
+#include <QMouseEvent>
+#include <QWheelEvent>
 #include <QPushButton>
 #include <QTest>
 
@@ -108,6 +113,92 @@ TEST_F(OverviewPageTest, ComingBackShowsTheKeptOverviewWithoutARequest)
     EXPECT_EQ(again->shown(), OverviewPage::Shown::content) << "at once, from the kept answer";
     QTest::qWait(50);
     EXPECT_EQ(fixture.server.requestCount(), 1);
+}
+
+void overviewWheel(QWidget *viewport, int eighths)
+{
+    const QPointF at(200, 40);
+    QWheelEvent wheel(at, viewport->mapToGlobal(at), QPoint(), QPoint(0, eighths), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(viewport, &wheel);
+}
+
+void overviewMouse(QWidget *viewport, QEvent::Type type, qreal y)
+{
+    const QPointF at(200, y);
+    QMouseEvent mouse(type, at, viewport->mapToGlobal(at), type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
+                      type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(viewport, &mouse);
+}
+
+TEST_F(OverviewPageTest, PullingAtTheTopAsksAgainAndKeepsTheOverviewMeanwhile)
+{
+    tk::FakeClock clock(DateTime::local({.year = 2026, .month = 6, .day = 10, .hour = 9}).toQDateTime());
+    ScriptedReply reply = ScriptedReply::json(200, R"({"role":"admin","generatedAt":"2026-06-10T13:05:00.000Z"})");
+    reply.delay = std::chrono::milliseconds(200);
+    fixture.server.route("GET", "/dashboard/overview", reply);
+    auto page = openPage();
+    ASSERT_TRUE(settles(*page, OverviewPage::Shown::content));
+    // Each new overview builds its content afresh, scroll area and all.
+    QAbstractScrollArea *scroll = nullptr;
+    PullToRefresh *pull = nullptr;
+    QWidget *viewport = nullptr;
+    const auto findArea = [&] {
+        scroll = page->findChild<QAbstractScrollArea *>(QStringLiteral("overviewScroll"));
+        pull = page->findChild<PullToRefresh *>();
+        viewport = scroll ? scroll->viewport() : nullptr;
+        return scroll && pull && scroll->isVisible();
+    };
+    const auto refreshedOnce = [&](int requests, QWidget *before) {
+        return QTest::qWaitFor([&] { return fixture.server.requestCount() == requests && page->body() != before && findArea(); }, 5000);
+    };
+    ASSERT_TRUE(QTest::qWaitFor(findArea, 5000));
+
+    overviewWheel(viewport, 120);
+    EXPECT_EQ(pull->pull(), PullToRefresh::kPullPerNotch) << "the content fits, yet it can be pulled";
+    EXPECT_FALSE(snapshot(page.get(), QStringLiteral("overview/pulling-light")).isEmpty());
+    clock.advance(std::chrono::milliseconds(PullToRefresh::kSettleMs + 50));
+    EXPECT_EQ(pull->pull(), 0) << "a resting wheel springs back";
+    overviewWheel(viewport, -120);
+    overviewWheel(viewport, 120);
+    EXPECT_EQ(fixture.server.requestCount(), 1) << "half a pull asks for nothing";
+
+    QWidget *before = page->body();
+    overviewWheel(viewport, 120);
+    EXPECT_EQ(pull->pull(), 0) << "the indicator closes at once";
+    ASSERT_TRUE(QTest::qWaitFor([this] { return fixture.server.requestCount() == 2; }, 5000));
+    EXPECT_EQ(page->body(), before) << "the overview stays while the new one comes";
+    ASSERT_TRUE(refreshedOnce(2, before));
+
+    // A drag of the page: short of the trigger it springs back, far enough it refreshes.
+    overviewMouse(viewport, QEvent::MouseButtonPress, 20);
+    overviewMouse(viewport, QEvent::MouseMove, 20 + PullToRefresh::kTrigger);
+    EXPECT_EQ(pull->pull(), PullToRefresh::kTrigger / 2) << "the pull follows the pointer against a spring";
+    overviewMouse(viewport, QEvent::MouseButtonRelease, 20 + PullToRefresh::kTrigger);
+    EXPECT_EQ(pull->pull(), 0);
+    before = page->body();
+    overviewMouse(viewport, QEvent::MouseButtonPress, 20);
+    overviewMouse(viewport, QEvent::MouseMove, 20 + 2 * PullToRefresh::kTrigger + 10);
+    overviewMouse(viewport, QEvent::MouseButtonRelease, 20 + 2 * PullToRefresh::kTrigger + 10);
+    ASSERT_TRUE(refreshedOnce(3, before));
+
+    const QList<QKeySequence> keys = QKeySequence::keyBindings(QKeySequence::Refresh);
+    ASSERT_FALSE(keys.isEmpty());
+    page->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(page.get()));
+    before = page->body();
+    QTest::keyClick(scroll, keys.front()[0].key(), keys.front()[0].keyboardModifiers());
+    ASSERT_TRUE(refreshedOnce(4, before)) << "the Refresh key";
+}
+
+TEST_F(OverviewPageTest, TheNarrowLayoutCannotBePulled)
+{
+    fixture.server.route("GET", "/dashboard/overview",
+                         ScriptedReply::json(200, R"({"role":"admin","generatedAt":"2026-06-10T13:05:00.000Z"})"));
+    auto page = std::make_unique<OverviewPage>(container.ref(), ScreenTheme{});
+    page->resize(700, 700);
+    page->show();
+    ASSERT_TRUE(settles(*page, OverviewPage::Shown::content));
+    EXPECT_FALSE(page->findChild<PullToRefresh *>());
 }
 
 TEST(OverviewHeaderText, GreetsByTheHourAndNamesTheRole)

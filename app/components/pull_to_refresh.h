@@ -1,0 +1,55 @@
+#pragma once
+// Pull-to-refresh for a desktop scroll area: at the top of the area, scrolling further up with
+// the wheel or dragging the page down pulls an indicator in; a pull of kTrigger points starts
+// the refresh, and the indicator closes at once while the caller shows the answer when it
+// comes. A pull let go short of that, or a wheel that rests for kSettleMs, springs back.
+// The standard Refresh key (F5) refreshes at once while the area is shown in the active window. The area can always be pulled, even when
+// its content fits.
+#include "components/screen_theme.h"
+
+#include <toolkit/async/timer.h>
+
+#include <QColor>
+#include <QWidget>
+
+#include <functional>
+
+class QAbstractScrollArea;
+
+namespace oz {
+
+class PullToRefresh final : public QWidget
+{
+    Q_OBJECT
+public:
+    static constexpr int kTrigger = 80;
+    static constexpr int kSettleMs = 300;
+    // Points of pull per wheel notch (a notch is 120 eighths of a degree).
+    static constexpr int kPullPerNotch = 40;
+
+    // Lives on `area` and watches its viewport; `colour` paints the indicator's arc.
+    PullToRefresh(QAbstractScrollArea *area, std::function<void()> onRefresh, QColor colour, ScreenTheme theme = {});
+
+    [[nodiscard]] qreal pull() const { return m_pull; }
+    // Runs the refresh and closes the indicator.
+    void refresh();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    [[nodiscard]] bool atTop() const;
+    void setPull(qreal pull);
+    void release();
+
+    QAbstractScrollArea *m_area;
+    std::function<void()> m_onRefresh;
+    QColor m_colour;
+    ScreenTheme m_theme;
+    qreal m_pull = 0;
+    std::optional<qreal> m_dragStart;
+    tk::Timer m_settle;
+};
+
+} // namespace oz
