@@ -280,8 +280,14 @@ void InboxItemDelegate::paintCard(QPainter &painter, const InboxRowLayout &layou
 
     // The card eases between its resting and its hovered look.
     const qreal hover = m_look.motion.hoverFor(row);
-    const InboxCardLook rest = inboxCardLook(accent, selected, unseen, false);
-    const InboxCardLook look = hover > 0 ? mixedLook(rest, inboxCardLook(accent, selected, unseen, true), hover) : rest;
+    const auto lookOf = [&](bool isSelected, bool isUnseen) {
+        const InboxCardLook rest = inboxCardLook(accent, isSelected, isUnseen, false);
+        return hover > 0 ? mixedLook(rest, inboxCardLook(accent, isSelected, isUnseen, true), hover) : rest;
+    };
+    InboxCardLook look = lookOf(selected, unseen);
+    // A card just selected, let go or marked seen eases from its earlier tint.
+    if (const InboxMotionFrame::Tint *tint = m_look.motion.tintFor(item.id()))
+        look = mixedLook(lookOf(tint->wasSelected, tint->wasUnseen), look, tint->progress);
     const QColor background = look.background;
     const QPen border(look.border, look.borderWidth);
     const QColor bar = look.bar;

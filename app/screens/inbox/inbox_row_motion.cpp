@@ -30,6 +30,12 @@ qreal InboxMotionFrame::chipHoverFor(int row, InboxChip hovered) const
     return row >= 0 && row == entering.row && chip == hovered ? chipHover : 0.0;
 }
 
+const InboxMotionFrame::Tint *InboxMotionFrame::tintFor(int id) const
+{
+    const auto found = std::find_if(tints.begin(), tints.end(), [id](const Tint &tint) { return tint.id == id; });
+    return found == tints.end() ? nullptr : &*found;
+}
+
 InboxRowMotion::InboxRowMotion(QObject *parent) : QObject(parent), m_chipAnimation(new QVariantAnimation(this))
 {
     for (Track *track : {&m_entering, &m_leaving}) {
@@ -97,6 +103,35 @@ void InboxRowMotion::hoverChip(std::optional<InboxChip> chip)
     emit rowChanged(m_entering.row, false);
 }
 
+void InboxRowMotion::retint(int id, bool wasSelected, bool wasUnseen)
+{
+    // A card changed again mid-way starts over from its earlier look.
+    std::erase_if(m_tints, [id](const Tint &tint) { return tint.id == id; });
+    delete m_tintAnimations.take(id);
+    m_tints.push_back({id, wasSelected, wasUnseen, 0});
+    auto *animation = new QVariantAnimation(this);
+    m_tintAnimations.insert(id, animation);
+    animation->setDuration(kTintMs);
+    animation->setStartValue(0.0);
+    animation->setEndValue(1.0);
+    connect(animation, &QVariantAnimation::valueChanged, this, [this, id](const QVariant &value) {
+        for (Tint &tint : m_tints) {
+            if (tint.id == id)
+                tint.progress = value.toReal();
+        }
+        emit tintsChanged();
+    });
+    connect(animation, &QVariantAnimation::finished, this, [this, id, animation] {
+        if (m_tintAnimations.value(id) != animation)
+            return;
+        std::erase_if(m_tints, [id](const Tint &tint) { return tint.id == id; });
+        m_tintAnimations.remove(id);
+        animation->deleteLater();
+        emit tintsChanged();
+    });
+    animation->start();
+}
+
 InboxMotionFrame InboxRowMotion::frame() const
 {
     InboxMotionFrame frame;
@@ -104,6 +139,7 @@ InboxMotionFrame InboxRowMotion::frame() const
     frame.leaving = {m_leaving.row, motion::easeOut(m_leaving.time), std::max(0.0, 1.0 - (1.0 - m_leaving.time) * kHoverShare)};
     frame.chip = m_chip;
     frame.chipHover = m_chipHover;
+    frame.tints = m_tints;
     return frame;
 }
 

@@ -22,6 +22,7 @@
 #include <QListView>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QSet>
 #include <QStackedWidget>
 #include <QTimer>
 #include <QVariantAnimation>
@@ -96,6 +97,7 @@ InboxView::InboxView(tk::Ref ref, ScreenTheme theme, QWidget *parent)
 
     m_delegate->setLook({.userId = inboxSignedInUserId()});
     connect(m_motion, &InboxRowMotion::rowChanged, this, &InboxView::applyMotion);
+    connect(m_motion, &InboxRowMotion::tintsChanged, this, [this] { applyMotion(-1, false); });
     connect(m_list->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { onScroll(); });
     connect(m_list->verticalScrollBar(), &QScrollBar::rangeChanged, this, [this] { checkEdgeRows(); });
     m_ref.watch(inboxNotifierProvider, this, [this](const InboxState &state) { render(state); });
@@ -108,6 +110,16 @@ std::optional<int> InboxView::selectedId() const { return m_selected ? std::opti
 
 void InboxView::render(const InboxState &state)
 {
+    // Cards that have just been marked seen ease out of their unseen tint.
+    QSet<int> unseenBefore;
+    for (const InboxItem &item : m_state.newItems) {
+        if (!item.isSeen)
+            unseenBefore.insert(item.id());
+    }
+    for (const InboxItem &item : state.newItems) {
+        if (item.isSeen && unseenBefore.contains(item.id()))
+            m_motion->retint(item.id(), selectedId() == item.id(), true);
+    }
     m_state = state;
     m_model->setItems(state.newItems);
     refreshChrome();
@@ -246,6 +258,11 @@ QCoro::Task<> InboxView::runCheck()
 
 void InboxView::onItemTap(const InboxItem &item)
 {
+    if (selectedId() != item.id()) {
+        if (m_selected)
+            m_motion->retint(m_selected->id(), true, isUnseen(m_selected->id()));
+        m_motion->retint(item.id(), false, !item.isSeen);
+    }
     m_selected = item;
     refreshChrome();
     showDetail();
@@ -290,8 +307,16 @@ void InboxView::slideDetailTo(int width)
     m_detailSlide->start();
 }
 
+bool InboxView::isUnseen(int id) const
+{
+    const auto found = std::find_if(m_state.newItems.begin(), m_state.newItems.end(), [id](const InboxItem &item) { return item.id() == id; });
+    return found != m_state.newItems.end() && !found->isSeen;
+}
+
 void InboxView::closeDetail()
 {
+    if (m_selected)
+        m_motion->retint(m_selected->id(), true, isUnseen(m_selected->id()));
     m_selected.reset();
     showDetail();
     refreshChrome();
@@ -345,8 +370,10 @@ void InboxView::applyMotion(int row, bool resized)
     InboxItemDelegate::Look look = m_delegate->look();
     look.motion = m_motion->frame();
     m_delegate->setLook(look);
-    if (row < 0 || row >= m_model->footerRow())
+    if (row < 0 || row >= m_model->footerRow()) {
+        m_list->viewport()->update();
         return;
+    }
     // A row whose quick actions open or close changes height; the list lays the rows out again.
     if (resized)
         emit m_delegate->sizeHintChanged(m_model->index(row));

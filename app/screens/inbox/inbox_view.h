@@ -77,6 +77,7 @@ private:
     void clickAt(const QPoint &point);
     [[nodiscard]] QModelIndex rowAt(const QPoint &point) const;
     void showDetail();
+    [[nodiscard]] bool isUnseen(int id) const;
     void slideDetailTo(int width);
     [[nodiscard]] static bool startedRecently(const std::optional<DateTime> &start);
 

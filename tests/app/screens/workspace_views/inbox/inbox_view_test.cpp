@@ -277,6 +277,8 @@ TEST_F(InboxViewTest, TappingAnUnseenRowSelectsItAndMarksItSeenOnce)
     QTest::mouseClick(view->list()->viewport(), Qt::LeftButton, {}, QPoint(rect.center().x(), rect.top() + 20));
     EXPECT_EQ(view->selectedId(), id);
     ASSERT_TRUE(QTest::qWaitFor([this] { return markSeenRequests() == 1; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&view, id] { return !view->delegate()->look().motion.tintFor(id); }, 2000))
+        << "the card has eased into its selected, seen tint";
     EXPECT_EQ(tk::Json::parse(fixture.server.requests().constLast().body.toStdString()), tk::Json::parse(QStringLiteral(R"({"activityIds":[%1]})").arg(id).toStdString()));
     ASSERT_TRUE(QTest::qWaitFor([&view, row] { return view->model()->itemAt(row)->isSeen; }, 5000));
 
