@@ -35,6 +35,16 @@ ActivityType readType(const JsonReader &r)
     return activityTypeFromWire(r.required<QString>("type").toStdString()).value_or(ActivityType::stageForward);
 }
 
+// The metadata accessors are read while rows paint, where a DecodeError cannot be handled: every
+// key they read is checked here, so a wrong kind fails the activity's decoding instead.
+void checkMetadata(const JsonReader &metadata)
+{
+    for (const std::string_view key : {"message", "authorName", "authorId", "toStage", "fromStage", "addedUserName"})
+        metadata.checkOptional<QString>(key);
+    for (const std::string_view key : {"toPriority", "fromPriority"})
+        metadata.checkOptional<int>(key);
+}
+
 } // namespace
 
 TaskActivity TaskActivity::fromJson(const tk::JsonNode &json)
@@ -56,8 +66,10 @@ TaskActivity TaskActivity::fromJson(const tk::JsonNode &json)
     activity.printerId = r.optional<QString>("printerId");
     activity.printerName = r.optional<QString>("printerName");
     activity.printerNickname = r.optional<QString>("printerNickname");
-    if (const std::optional<JsonReader> metadata = r.optionalObject("metadata"))
+    if (const std::optional<JsonReader> metadata = r.optionalObject("metadata")) {
+        checkMetadata(*metadata);
         activity.metadata = metadata->json().toJson();
+    }
     activity.updatedAt = r.required<DateTime>("updatedAt");
     activity.isSeen = r.defaulted<bool>("isSeen", false);
     return activity;

@@ -102,12 +102,13 @@ TEST(TaskActivity, DecodesWithFallbacks)
              {"colour_number", {{"actorColor", 5}}},
              {"task_priority_missing", {{"taskPriority", kRemove}}},
              {"metadata_list", {{"metadata", tk::Json::array()}}},
+             // Metadata is read while rows paint, so a wrong kind must fail here and not there.
+             {"metadata_stage_number", {{"metadata", {{"toStage", 1}}}}},
+             {"metadata_priority_text", {{"metadata", {{"fromPriority", "2"}}}}},
              {"seen_text", {{"isSeen", "no"}}}}) {
         SCOPED_TRACE(name);
         EXPECT_THROW((void)TaskActivity::fromJson(edited(baseActivity(), edits)), DecodeError);
     }
-    const TaskActivity wrongKind = TaskActivity::fromJson(edited(baseActivity(), {{"metadata", {{"toStage", 1}}}}));
-    EXPECT_THROW((void)wrongKind.toStage(), DecodeError);
 }
 
 TEST(InboxItem, FollowsItsActivity)
