@@ -42,9 +42,13 @@ DesktopViewerHomeScreen::DesktopViewerHomeScreen(tk::Ref ref, ScreenTheme theme,
     column->setStretchFactor(m_spinner, 1);
     column->setStretchFactor(m_body, 1);
 
-    m_ref.watch(projectNotifierProvider, this, [this](const ProjectState &) { render(); });
-    m_ref.watch(taskNotifierProvider, this, [this](const TaskState &) { render(); });
-    QTimer::singleShot(0, this, [this] { tk::launch(this, load()); });
+    m_body->hide();
+    // The holders are first asked for once the page is on screen, in a turn of its own.
+    QTimer::singleShot(0, this, [this] {
+        m_ref.watch(projectNotifierProvider, this, [this](const ProjectState &) { render(); });
+        m_ref.watch(taskNotifierProvider, this, [this](const TaskState &) { render(); });
+        tk::launch(this, load());
+    });
 }
 
 void DesktopViewerHomeScreen::selectProject(std::optional<QString> projectId)
