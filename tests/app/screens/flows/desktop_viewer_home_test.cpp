@@ -131,7 +131,11 @@ TEST_F(MemberHomeFixture, ShowsTheProjectsWithOpenWorkAndNarrowsToTheChosenOne)
         const DarkThemeScope dark;
         QCoreApplication::processEvents();
         EXPECT_FALSE(snapshot(&fixture.window, QStringLiteral("viewer/member_home_dark")).isEmpty());
+        fixture.window.resize(390, 844);
+        ASSERT_TRUE(QTest::qWaitFor([screen] { return screen->width() == 390; }));
+        EXPECT_FALSE(snapshot(&fixture.window, QStringLiteral("viewer/member_home_phone_dark")).isEmpty());
     }
+    EXPECT_FALSE(snapshot(&fixture.window, QStringLiteral("viewer/member_home_phone_light")).isEmpty());
 }
 
 TEST_F(MemberHomeFixture, WithoutOpenWorkTheBodyShowsItsEmptyState)
