@@ -132,10 +132,12 @@ TEST_F(MemberHomeFixture, ShowsTheProjectsWithOpenWorkAndNarrowsToTheChosenOne)
         QCoreApplication::processEvents();
         EXPECT_FALSE(snapshot(&fixture.window, QStringLiteral("viewer/member_home_dark")).isEmpty());
         fixture.window.resize(390, 844);
-        ASSERT_TRUE(QTest::qWaitFor([screen] { return screen->width() == 390; }));
-        EXPECT_FALSE(snapshot(&fixture.window, QStringLiteral("viewer/member_home_phone_dark")).isEmpty());
+        // A desktop page: the window keeps its narrowest, the sidebar and the top bar side by side.
+        QCoreApplication::processEvents();
+        EXPECT_EQ(fixture.navigator->width(), std::max(390, screen->minimumSizeHint().width()));
+        EXPECT_FALSE(snapshot(&fixture.window, QStringLiteral("viewer/member_home_narrow_dark")).isEmpty());
     }
-    EXPECT_FALSE(snapshot(&fixture.window, QStringLiteral("viewer/member_home_phone_light")).isEmpty());
+    EXPECT_FALSE(snapshot(&fixture.window, QStringLiteral("viewer/member_home_narrow_light")).isEmpty());
 }
 
 TEST_F(MemberHomeFixture, WithoutOpenWorkTheBodyShowsItsEmptyState)
