@@ -165,6 +165,8 @@ TEST_F(AdminShellTest, PhoneTabsShowTheOverviewTheTasksByStageAndTheProjects)
     EXPECT_EQ(shell->state().selectedProjectId, std::optional<QString>(QStringLiteral("p2")));
     EXPECT_EQ(shell->state().phoneTab, 1);
     EXPECT_EQ(static_cast<MobileTabPage *>(phone->tabShell()->page(1))->title(), "Fleet wraps");
+    const QWidget *empty = tasks->findChild<QWidget *>(QStringLiteral("phoneTasksEmpty"));
+    EXPECT_TRUE(QTest::qWaitFor([empty, tasks] { return empty->isVisibleTo(tasks); }, 2000)) << "the project has no tasks by the counts";
 
     {
         const DarkThemeScope dark;
