@@ -30,6 +30,10 @@ void StaggerPart::setProgress(double progress)
         m_effect->setOpacity(motion::easeOut(t));
         m_slide = 0.06 * (1 - motion::easeOutCubic(t));
         break;
+    case Motion::FadeAndSlideEaseOutCubic:
+        m_effect->setOpacity(motion::easeOutCubic(t));
+        m_slide = 0.06 * (1 - motion::easeOutCubic(t));
+        break;
     case Motion::FadeEaseOut:
         m_effect->setOpacity(motion::easeOut(t));
         break;
@@ -47,14 +51,15 @@ double StaggerPart::opacity() const
     return m_effect->opacity();
 }
 
+// The content's own minimum size counts too: a layout would have granted it.
 QSize StaggerPart::sizeHint() const
 {
-    return m_content->sizeHint();
+    return m_content->sizeHint().expandedTo(m_content->minimumSize());
 }
 
 QSize StaggerPart::minimumSizeHint() const
 {
-    return m_content->minimumSizeHint();
+    return m_content->minimumSizeHint().expandedTo(m_content->minimumSize());
 }
 
 bool StaggerPart::hasHeightForWidth() const

@@ -12,7 +12,8 @@ class StaggerPart final : public QWidget
 {
     Q_OBJECT
 public:
-    enum class Motion { FadeAndSlide, FadeEaseOut, FadeEaseOutCubic };
+    // FadeAndSlideEaseOutCubic fades and slides on one ease-out cubic curve.
+    enum class Motion { FadeAndSlide, FadeAndSlideEaseOutCubic, FadeEaseOut, FadeEaseOutCubic };
 
     StaggerPart(QWidget *content, double begin, double end, Motion motion, QWidget *parent = nullptr);
 

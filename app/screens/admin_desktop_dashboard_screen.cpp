@@ -66,7 +66,10 @@ AdminDesktopDashboardScreen::AdminDesktopDashboardScreen(tk::Ref ref, ScreenThem
     , m_desktop(new QWidget(this))
     , m_phone(new AdminPhoneLayout(m_ref,
                                    {.selectTab = [this](int index) { selectPhoneTab(index); },
-                                    .chooseProject = [this](std::optional<QString> id) { onProjectSelected(std::move(id)); }},
+                                    .chooseProject = [this](std::optional<QString> id) { onProjectSelected(std::move(id)); },
+                                    .openTask = [this](int taskId, std::optional<QString> projectId) { selectTask(taskId, std::move(projectId)); },
+                                    .closeTask = [this] { closeDetail(); },
+                                    .togglePin = [this](const QString &id) { togglePinProject(id); }},
                                    m_theme, this))
     , m_sidebar(new AdminSidebar(m_ref,
                                  {.chooseView = [this](AdminView view) { onViewChanged(view); },

@@ -20,6 +20,7 @@
 #include "screens/flash_screen.h"
 #include "screens/join_organization_screen.h"
 #include "screens/login_screen.h"
+#include "screens/viewer/desktop_viewer_home_screen.h"
 #include "screens/viewer/viewer_home_screen.h"
 
 namespace oz::routes {
@@ -105,7 +106,9 @@ std::vector<RouteEntry> makeTable()
         {kMaterialsDesktopList, placeholderPage("Materials list")},
         {kDeliveryDashboard, placeholderPage("Delivery dashboard")},
         {kDesktopViewer, plain([](tk::Ref ref) { return std::make_unique<ViewerHomeScreen>(std::move(ref), ScreenTheme::current()); })},
-        {kMobileViewer, placeholderPage("Viewer home")},
+        {kMobileViewer, plain([](tk::Ref ref) {
+             return std::make_unique<DesktopViewerHomeScreen>(std::move(ref), ScreenTheme::current());
+         })},
         {kDesktopAccountsDashboard, plain([](tk::Ref ref) {
              return std::make_unique<AccountsDashboardScreen>(std::move(ref), ScreenTheme::current());
          })},

@@ -99,7 +99,8 @@ void clearLayout(QWidget *host)
 } // namespace
 
 AccountsDashboardScreen::AccountsDashboardScreen(tk::Ref ref, ScreenTheme theme, QWidget *parent)
-    : QWidget(parent), m_ref(std::move(ref)), m_theme(std::move(theme)), m_figures(new QWidget), m_recent(new QWidget)
+    : QWidget(parent), m_ref(std::move(ref)), m_theme(std::move(theme)), m_figures(new QWidget), m_quick(new QWidget),
+      m_recent(new QWidget)
 {
     setObjectName(QStringLiteral("accountsDashboard"));
     auto *scroll = new QScrollArea(this);
@@ -110,14 +111,6 @@ AccountsDashboardScreen::AccountsDashboardScreen(tk::Ref ref, ScreenTheme theme,
     content->setObjectName(QStringLiteral("accountsContent"));
     content->setStyleSheet(QStringLiteral("#accountsContent{background:transparent;}"));
 
-    auto *quick = new QWidget;
-    auto *quickGrid = new QGridLayout(quick);
-    quickGrid->setContentsMargins(0, 0, 0, 0);
-    quickGrid->setSpacing(12);
-    quickGrid->addWidget(quickAction(QStringLiteral("⊕"), QStringLiteral("New Invoice"), 0xFF2563EB, m_theme), 0, 0);
-    quickGrid->addWidget(quickAction(QStringLiteral("¤"), QStringLiteral("Record Payment"), 0xFF10B981, m_theme), 0, 1);
-    quickGrid->addWidget(quickAction(QStringLiteral("☰"), QStringLiteral("View All Invoices"), 0xFF8B5CF6, m_theme), 0, 2);
-
     using namespace tk::layout;
     Column{textLabel(QStringLiteral("accountsTitle"), QStringLiteral("Accounts Dashboard"), 22, 700, m_theme, 0xFF0F172A),
            textLabel(QStringLiteral("accountsDate"), headerDateText(tk::Clock::current().now().date()), 13, 400, m_theme, 0xFF64748B),
@@ -126,7 +119,7 @@ AccountsDashboardScreen::AccountsDashboardScreen(tk::Ref ref, ScreenTheme theme,
            Space{24},
            textLabel(QString(), QStringLiteral("Quick Actions"), 15, 600, m_theme, 0xFF0F172A),
            Space{10},
-           quick,
+           m_quick,
            Space{24},
            Row{textLabel(QString(), QStringLiteral("Recent Invoices"), 15, 600, m_theme, 0xFF0F172A), stretch,
                textLabel(QStringLiteral("viewAllLink"), QStringLiteral("View all →"), 13, 600, m_theme, 0xFF2563EB)},
@@ -136,7 +129,9 @@ AccountsDashboardScreen::AccountsDashboardScreen(tk::Ref ref, ScreenTheme theme,
         .attachTo(content);
     content->layout()->setContentsMargins(24, 24, 24, 24);
     scroll->setWidget(content);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Column{noMargin, scroll}.attachTo(this);
+    renderQuickActions();
 
     m_ref.watch(dashboardStatsProvider, this, [this](const auto &) { renderFigures(); });
     m_ref.watch(invoicesStreamProvider, this, [this](const auto &) { renderRecent(); });
@@ -146,7 +141,7 @@ void AccountsDashboardScreen::renderFigures()
 {
     const auto &stats = m_ref.read(dashboardStatsProvider);
     clearLayout(m_figures);
-    auto *row = new QHBoxLayout(m_figures);
+    auto *row = new QGridLayout(m_figures);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(12);
     if (stats.hasError()) {
@@ -161,22 +156,42 @@ void AccountsDashboardScreen::renderFigures()
             skeleton->setObjectName(QStringLiteral("kpiSkeleton"));
             skeleton->setFixedHeight(90);
             skeleton->setStyleSheet(QStringLiteral("background:%1;border-radius:12px;").arg(m_theme(0xFFF1F5F9).name()));
-            row->addWidget(skeleton, 1);
+            row->addWidget(skeleton, 0, i);
+            row->setColumnStretch(i, 1);
         }
         return;
     }
-    row->addWidget(kpiCard(QStringLiteral("Outstanding"), aedText(figures->totalOutstanding), QStringLiteral("▤"), 0xFF2563EB,
-                           0xFFDBEAFE, 0xFF0F172A, m_theme),
-                   1);
-    row->addWidget(kpiCard(QStringLiteral("Overdue"), aedText(figures->totalOverdue), QStringLiteral("⚠"), 0xFFEF4444, 0xFFFEE2E2,
-                           0xFFEF4444, m_theme),
-                   1);
-    row->addWidget(kpiCard(QStringLiteral("Paid This Month"), aedText(figures->totalPaidThisMonth), QStringLiteral("✓"), 0xFF10B981,
-                           0xFFECFDF5, 0xFF10B981, m_theme),
-                   1);
-    row->addWidget(kpiCard(QStringLiteral("Drafts"), QString::number(figures->draftCount), QStringLiteral("✎"), 0xFFF59E0B,
-                           0xFFFEF3C7, 0xFF0F172A, m_theme),
-                   1);
+    // Side by side, or two by two at phone width.
+    const int perRow = m_narrow ? 2 : 4;
+    int placed = 0;
+    const auto place = [&](QWidget *card) {
+        row->addWidget(card, placed / perRow, placed % perRow);
+        row->setColumnStretch(placed % perRow, 1);
+        ++placed;
+    };
+    place(kpiCard(QStringLiteral("Outstanding"), aedText(figures->totalOutstanding), QStringLiteral("▤"), 0xFF2563EB,
+                           0xFFDBEAFE, 0xFF0F172A, m_theme));
+    place(kpiCard(QStringLiteral("Overdue"), aedText(figures->totalOverdue), QStringLiteral("⚠"), 0xFFEF4444, 0xFFFEE2E2,
+                           0xFFEF4444, m_theme));
+    place(kpiCard(QStringLiteral("Paid This Month"), aedText(figures->totalPaidThisMonth), QStringLiteral("✓"), 0xFF10B981,
+                           0xFFECFDF5, 0xFF10B981, m_theme));
+    place(kpiCard(QStringLiteral("Drafts"), QString::number(figures->draftCount), QStringLiteral("✎"), 0xFFF59E0B,
+                           0xFFFEF3C7, 0xFF0F172A, m_theme));
+}
+
+void AccountsDashboardScreen::renderQuickActions()
+{
+    clearLayout(m_quick);
+    auto *grid = new QGridLayout(m_quick);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setSpacing(12);
+    const std::pair<QWidget *, int> tiles[] = {
+        {quickAction(QStringLiteral("⊕"), QStringLiteral("New Invoice"), 0xFF2563EB, m_theme), 0},
+        {quickAction(QStringLiteral("¤"), QStringLiteral("Record Payment"), 0xFF10B981, m_theme), 1},
+        {quickAction(QStringLiteral("☰"), QStringLiteral("View All Invoices"), 0xFF8B5CF6, m_theme), 2},
+    };
+    for (const auto &[tile, index] : tiles)
+        grid->addWidget(tile, m_narrow ? index : 0, m_narrow ? 0 : index);
 }
 
 void AccountsDashboardScreen::renderRecent()
@@ -214,6 +229,22 @@ void AccountsDashboardScreen::renderRecent()
             panel->layout()->itemAt(i)->setAlignment(Qt::AlignHCenter);
         return;
     }
+    if (m_narrow)
+        addRecentEntries(panel, invoices);
+    else
+        addRecentTable(panel, invoices);
+}
+
+QFrame *AccountsDashboardScreen::rule() const
+{
+    auto *line = new QFrame;
+    line->setFixedHeight(1);
+    line->setStyleSheet(QStringLiteral("background:%1;border:none;").arg(m_theme(0xFFE2E8F0).name()));
+    return line;
+}
+
+void AccountsDashboardScreen::addRecentTable(QWidget *panel, const std::vector<Invoice> &invoices)
+{
     auto *grid = new QGridLayout(panel);
     grid->setContentsMargins(16, 12, 16, 12);
     grid->setHorizontalSpacing(12);
@@ -225,12 +256,6 @@ void AccountsDashboardScreen::renderRecent()
         grid->setColumnStretch(c, ratios[c]);
         grid->addWidget(textLabel(QStringLiteral("headerCell"), QString::fromLatin1(headers[c]), 11, 600, m_theme, 0xFF94A3B8), 0, c);
     }
-    const auto rule = [this] {
-        auto *line = new QFrame;
-        line->setFixedHeight(1);
-        line->setStyleSheet(QStringLiteral("background:%1;border:none;").arg(m_theme(0xFFE2E8F0).name()));
-        return line;
-    };
     int gridRow = 1;
     const std::size_t shown = std::min<std::size_t>(invoices.size(), kRecentRows);
     for (std::size_t i = 0; i < shown; ++i) {
@@ -244,6 +269,48 @@ void AccountsDashboardScreen::renderRecent()
         grid->addWidget(statusBadge(invoice.status, m_theme), gridRow, 4, Qt::AlignLeft | Qt::AlignVCenter);
         ++gridRow;
     }
+}
+
+// One entry per invoice at phone width: number and amount, then client with due date and the
+// badge; rules between entries, none after the last.
+void AccountsDashboardScreen::addRecentEntries(QWidget *panel, const std::vector<Invoice> &invoices)
+{
+    auto *column = new QVBoxLayout(panel);
+    column->setContentsMargins(14, 4, 14, 4);
+    column->setSpacing(0);
+    const std::size_t shown = std::min<std::size_t>(invoices.size(), kRecentRows);
+    for (std::size_t i = 0; i < shown; ++i) {
+        const Invoice &invoice = invoices[i];
+        if (i > 0)
+            column->addWidget(rule());
+        auto *client = textLabel(QStringLiteral("clientName"), invoice.clientName, 13, 400, m_theme, 0xFF0F172A);
+        client->setMinimumWidth(0);
+        client->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        auto *entry = new QWidget;
+        entry->setObjectName(QStringLiteral("invoiceEntry"));
+        using namespace tk::layout;
+        Column{noMargin,
+               Row{textLabel(QStringLiteral("invoiceNumber"), invoice.invoiceNumber, 13, 600, m_theme, 0xFF2563EB), stretch,
+                   textLabel(QStringLiteral("amount"), aedText(invoice.totalAmount), 13, 500, m_theme, 0xFF0F172A)},
+               Space{4},
+               Row{client, Space{8}, textLabel(QStringLiteral("dueDate"), dueDateText(invoice.dueDate), 12, 400, m_theme, 0xFF64748B),
+                   Space{8}, statusBadge(invoice.status, m_theme)}}
+            .attachTo(entry);
+        entry->layout()->setContentsMargins(0, 10, 0, 10);
+        column->addWidget(entry);
+    }
+}
+
+void AccountsDashboardScreen::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    const bool narrow = width() <= kNarrowMaxWidth;
+    if (narrow == m_narrow)
+        return;
+    m_narrow = narrow;
+    renderFigures();
+    renderQuickActions();
+    renderRecent();
 }
 
 void AccountsDashboardScreen::paintEvent(QPaintEvent *)

@@ -4,14 +4,20 @@
 #include "components/phone_kit/adaptive_options.h"
 #include "components/phone_kit/mobile_tab_page.h"
 #include "components/phone_kit/mobile_tab_shell.h"
+#include "components/phone_kit/mobile_task_detail_page.h"
+#include "components/skeletons/overview_skeleton.h"
 #include "components/screen_placeholder.h"
 #include "core/app_routes/route_names.h"
 #include "core/args/create_task_args.h"
 #include "core/models/current_user.h"
 #include "data/login_service.h"
+#include "providers/task_cache_provider.h"
 #include "screens/admin_desktop/accounting_module_opener.h"
+#include "screens/admin_desktop/phone/phone_project_list.h"
+#include "screens/admin_desktop/phone/phone_task_list.h"
 #include "screens/admin_desktop/sidebar/manage_menu.h"
 #include "screens/admin_desktop/workspace_switcher.h"
+#include "screens/overview/overview_page.h"
 
 #include <toolkit/async/guarded.h>
 #include <toolkit/async/launch.h>
@@ -83,23 +89,50 @@ AdminPhoneLayout::AdminPhoneLayout(tk::Ref ref, Actions actions, ScreenTheme the
     : QWidget(parent), m_ref(std::move(ref)), m_actions(std::move(actions)), m_theme(std::move(theme))
 {
     setObjectName(QStringLiteral("phoneLayout"));
-    const auto placeholder = [this](AdminView view) { return new ScreenPlaceholder(WorkspaceSwitcher::screenTitle(view), m_theme); };
     const MobileBarIcon newTask{QStringLiteral("⊕"), QStringLiteral("+"), [this] { openCreateTask(); },
                                 QStringLiteral("New task"), true};
     std::vector<MobileTab> tabs{
         {QStringLiteral("Overview"), AppIcon::BarChart, AppIcon::BarChart, AppIcon::BarChart, AppIcon::BarChart,
-         [this, placeholder, newTask] {
-             return new MobileTabPage(QStringLiteral("Overview"), {newTask}, placeholder(AdminView::overview), m_theme);
+         [this, newTask] {
+             m_overviewHost = new QWidget;
+             m_overviewHost->setObjectName(QStringLiteral("phoneOverview"));
+             (new QVBoxLayout(m_overviewHost))->setContentsMargins(0, 0, 0, 0);
+             m_overviewShowsPage = false;
+             renderOverview();
+             return new MobileTabPage(QStringLiteral("Overview"), {newTask}, m_overviewHost, m_theme);
          }},
         {QStringLiteral("Tasks"), AppIcon::Checklist, AppIcon::Checklist, AppIcon::Assignment, AppIcon::Assignment,
-         [this, placeholder] {
-             m_tasksPage = new MobileTabPage(tasksTitle(), tasksActions(), placeholder(AdminView::list), m_theme);
+         [this] {
+             m_taskList = new PhoneTaskList(m_ref, [this](int taskId, const QString &projectId) { openTask(taskId, projectId); }, m_theme);
+             m_taskList->setProject(m_state.selectedProjectId);
+             m_tasksPage = new MobileTabPage(tasksTitle(), tasksActions(), m_taskList, m_theme);
              return m_tasksPage;
          }},
         {QStringLiteral("Projects"), AppIcon::FolderOpen, AppIcon::FolderOpen, AppIcon::FolderOpen, AppIcon::FolderOpen,
-         [this, placeholder] {
-             const MobileBarIcon newProject{QStringLiteral("📁+"), QStringLiteral("📁+"), [] {}, QStringLiteral("New project"), false};
-             return new MobileTabPage(QStringLiteral("Projects"), {newProject}, placeholder(AdminView::projects), m_theme);
+         [this] {
+             const MobileBarIcon newProject{QStringLiteral("⊞"), QStringLiteral("⊞"),
+                                            [this] {
+                                                if (tk::Navigator *navigator = tk::Navigator::of(this))
+                                                    (void)navigator->pushNamed(routes::kProjectsAdd);
+                                            },
+                                            QStringLiteral("New project"), false};
+             m_projectList = new PhoneProjectList(
+                 {.open =
+                      [this](const QString &projectId) {
+                          // Opening a project shows its tasks.
+                          if (m_actions.chooseProject)
+                              m_actions.chooseProject(projectId);
+                          if (m_actions.selectTab)
+                              m_actions.selectTab(1);
+                      },
+                  .togglePin =
+                      [this](const QString &projectId) {
+                          if (m_actions.togglePin)
+                              m_actions.togglePin(projectId);
+                      }},
+                 m_theme);
+             m_projectList->render(m_projects, m_state.pinnedProjectIds);
+             return new MobileTabPage(QStringLiteral("Projects"), {newProject}, m_projectList, m_theme);
          }},
         {QStringLiteral("More"), AppIcon::Menu, AppIcon::MenuOpen, AppIcon::Menu, AppIcon::MenuOpen,
          [this] { return morePage(); }},
@@ -121,7 +154,50 @@ void AdminPhoneLayout::render(const AdminShellState &state, const std::vector<Pr
     if (m_tasksPage) {
         m_tasksPage->setTitle(tasksTitle());
         m_tasksPage->setActions(tasksActions());
+        m_taskList->setProject(state.selectedProjectId);
     }
+    if (m_projectList)
+        m_projectList->render(m_projects, state.pinnedProjectIds);
+    if (m_overviewHost)
+        renderOverview();
+}
+
+void AdminPhoneLayout::renderOverview()
+{
+    if (m_overviewShowsPage || (m_overviewHost->layout()->count() > 0 && m_state.loading))
+        return;
+    while (QLayoutItem *item = m_overviewHost->layout()->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
+    m_overviewShowsPage = !m_state.loading;
+    m_overviewHost->layout()->addWidget(m_overviewShowsPage ? static_cast<QWidget *>(new OverviewPage(m_ref, m_theme))
+                                                            : new OverviewSkeleton(m_theme));
+}
+
+void AdminPhoneLayout::openTask(int taskId, const QString &projectId)
+{
+    tk::launch(this, openTaskFlow(taskId, projectId));
+}
+
+QCoro::Task<> AdminPhoneLayout::openTaskFlow(int taskId, QString projectId)
+{
+    tk::Navigator *navigator = tk::Navigator::of(this);
+    if (!navigator)
+        co_return;
+    if (m_actions.openTask)
+        m_actions.openTask(taskId, projectId.isEmpty() ? std::nullopt : std::optional<QString>(projectId));
+    // The cache the desktop reads: the selected project's, or the organization's.
+    const TaskFilter filter = m_state.selectedProjectId ? TaskFilter{.projectId = projectId} : TaskFilter{};
+    tk::Ref ref = m_ref;
+    auto *page = new MobileTaskDetailPage([ref, filter, taskId] { return ref.read(taskCacheProvider(filter)).getLocalTask(taskId); },
+                                          [ref, filter, taskId] { return ref.notifier(taskCacheProvider(filter)).getTaskById(taskId); },
+                                          [this] { update(); }, m_theme);
+    auto *frame = new MobileTabPage(QString(), {}, page, m_theme);
+    frame->setBackLabel(tasksTitle());
+    co_await tk::guarded(this, navigator->push(frame, QStringLiteral("/phone/task")));
+    if (m_actions.closeTask)
+        m_actions.closeTask();
 }
 
 QString AdminPhoneLayout::tasksTitle() const

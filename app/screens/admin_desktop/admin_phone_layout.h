@@ -20,6 +20,8 @@ namespace oz {
 
 class MobileTabPage;
 class MobileTabShell;
+class PhoneProjectList;
+class PhoneTaskList;
 
 // The options of "Show tasks from": all projects, then the pinned ones, then the others, each
 // in the order of the project list.
@@ -45,6 +47,10 @@ public:
     struct Actions {
         std::function<void(int)> selectTab;
         std::function<void(std::optional<QString>)> chooseProject;
+        // The task opened on its page, and that page closed.
+        std::function<void(int taskId, std::optional<QString> projectId)> openTask;
+        std::function<void()> closeTask;
+        std::function<void(const QString &projectId)> togglePin;
     };
 
     AdminPhoneLayout(tk::Ref ref, Actions actions, ScreenTheme theme = ScreenTheme::current(), QWidget *parent = nullptr);
@@ -56,9 +62,16 @@ public:
     void pickProject();
     // "New task": the task creation page, full screen, for the selected project.
     void openCreateTask();
+    // Pushes the task's page over the cache of the selected project's filter.
+    void openTask(int taskId, const QString &projectId);
+    [[nodiscard]] PhoneTaskList *taskList() const { return m_taskList; }
+    [[nodiscard]] PhoneProjectList *projectList() const { return m_projectList; }
 
 private:
     QCoro::Task<> pickProjectFlow();
+    QCoro::Task<> openTaskFlow(int taskId, QString projectId);
+    // The overview's placeholder while the shell loads, then the page.
+    void renderOverview();
     [[nodiscard]] std::vector<MobileBarIcon> tasksActions();
     [[nodiscard]] QWidget *morePage();
     void pushPage(const QString &title, QWidget *content, const QString &previousPageTitle = QStringLiteral("More"));
@@ -70,6 +83,10 @@ private:
     std::vector<ProjectRow> m_projects;
     MobileTabShell *m_tabs;
     MobileTabPage *m_tasksPage = nullptr;
+    QWidget *m_overviewHost = nullptr;
+    bool m_overviewShowsPage = false;
+    PhoneTaskList *m_taskList = nullptr;
+    PhoneProjectList *m_projectList = nullptr;
 };
 
 } // namespace oz

@@ -1,6 +1,9 @@
 #include "screens/viewer/viewer_home_screen.h"
 
+#include "components/app_icon.h"
 #include "components/keep_toned.h"
+#include "components/soft_shadow.h"
+#include "components/stagger_part.h"
 #include "core/app_routes/app_routes.h"
 #include "core/app_routes/route_names.h"
 #include "core/models/current_user.h"
@@ -8,19 +11,93 @@
 #include "core/theme/app_fonts.h"
 #include "providers/organization_provider.h"
 
+#include <toolkit/async/clock.h>
 #include <toolkit/async/guarded.h>
 #include <toolkit/async/launch.h>
 
 #include <QDebug>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTimer>
+#include <QTransform>
 #include <QVBoxLayout>
 
 namespace oz {
 namespace {
+
+constexpr std::chrono::milliseconds kFrame{16};
+
+// A box painted by its owner's function, so that it follows the page's animations.
+class MotionBox final : public QWidget
+{
+public:
+    using Paint = std::function<void(QPainter &, const QRectF &)>;
+    MotionBox(QSize size, Paint paint) : m_paint(std::move(paint))
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        if (size.width() > 0)
+            setFixedWidth(size.width());
+        setFixedHeight(size.height());
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        m_paint(painter, QRectF(rect()));
+    }
+
+private:
+    Paint m_paint;
+};
+
+QColor mixed(const QColor &from, const QColor &to, double t)
+{
+    return QColor::fromRgbF(float(from.redF() + (to.redF() - from.redF()) * t), float(from.greenF() + (to.greenF() - from.greenF()) * t),
+                            float(from.blueF() + (to.blueF() - from.blueF()) * t));
+}
+
+// The amber dot of the welcome card and the active onboarding step, pulsing with v: brighter
+// and with a wider glow as v nears 1.
+void paintPulsingDot(QPainter &painter, const QRectF &area, double v, const ScreenTheme &theme)
+{
+    const QColor amber = theme(0xFFF59E0B);
+    const QRectF dot(area.center() - QPointF(4, 4), QSizeF(8, 8));
+    paintSoftShadow(painter, dot, 4, {faded(amber, 0.2 + 0.3 * v), {0, 0}, 6 + 4 * v, 1});
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(faded(amber, 0.5 + 0.5 * v));
+    painter.drawEllipse(dot);
+}
+
+// The check button's refresh icon turned about its centre by `turn` of a full turn.
+QIcon turnedRefreshIcon(double turn, qreal pixelRatio)
+{
+    constexpr qreal kSide = 18;
+    QPixmap canvas(QSize(int(kSide * pixelRatio), int(kSide * pixelRatio)));
+    canvas.setDevicePixelRatio(pixelRatio);
+    canvas.fill(Qt::transparent);
+    QPainter painter(&canvas);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.translate(kSide / 2, kSide / 2);
+    painter.rotate(turn * 360);
+    painter.translate(-kSide / 2, -kSide / 2);
+    paintAppIcon(painter, AppIcon::Refresh, QRectF(0, 0, kSide, kSide), Qt::white);
+    painter.end();
+    return QIcon(canvas);
+}
+
+// Puts `dot` at the top right corner of `card`.
+void pinDot(QLabel *card, QWidget *dot)
+{
+    auto *corner = new QHBoxLayout(card);
+    corner->setContentsMargins(0, 14, 14, 0);
+    corner->addStretch();
+    corner->addWidget(dot, 0, Qt::AlignTop);
+}
 
 QLabel *viewerCard(const QString &name, const QString &text, const ScreenTheme &theme, int minHeight = 0)
 {
@@ -30,9 +107,10 @@ QLabel *viewerCard(const QString &name, const QString &text, const ScreenTheme &
     card->setWordWrap(true);
     card->setFont(AppFonts::ui(14, 400));
     card->setMinimumHeight(minHeight);
-    keepToned(card, [card, theme] {
-        card->setStyleSheet(QStringLiteral("background:%1;color:%2;border:1px solid %3;border-radius:16px;padding:18px;")
-                                .arg(theme(0xFFFFFFFF).name(), theme(0xFF0F172A).name(), theme(0xFFE2E8F0).name()));
+    keepToned(card, [card, theme, name] {
+        // Named, so that the pulsing dot inside keeps its own transparent ground.
+        card->setStyleSheet(QStringLiteral("#%4{background:%1;color:%2;border:1px solid %3;border-radius:16px;padding:18px;}")
+                                .arg(theme(0xFFFFFFFF).name(), theme(0xFF0F172A).name(), theme(0xFFE2E8F0).name(), name));
     });
     return card;
 }
@@ -40,7 +118,8 @@ QLabel *viewerCard(const QString &name, const QString &text, const ScreenTheme &
 } // namespace
 
 ViewerHomeScreen::ViewerHomeScreen(tk::Ref ref, ScreenTheme theme, QWidget *parent)
-    : QWidget(parent), m_ref(std::move(ref)), m_theme(std::move(theme)), m_check([this] { rebuild(); }, this),
+    : QWidget(parent), m_ref(std::move(ref)), m_theme(std::move(theme)), m_motion(tk::Clock::current().now()),
+      m_check([this] { checkChanged(); }, this),
       m_placeholders(new QWidget), m_cards(new QWidget), m_topbar(new QLabel), m_orgCard(nullptr), m_checkButton(nullptr)
 {
     setObjectName(QStringLiteral("viewerHome"));
@@ -56,38 +135,40 @@ ViewerHomeScreen::ViewerHomeScreen(tk::Ref ref, ScreenTheme theme, QWidget *pare
     placeholderColumn->setContentsMargins(0, 0, 0, 0);
     placeholderColumn->setSpacing(16);
     for (const int height : {180, 280, 200, 100}) {
-        auto *box = new QWidget;
+        auto *box = new MotionBox({0, height}, [this](QPainter &painter, const QRectF &area) {
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(mixed(m_theme(0xFFE5E5E5), m_theme(0xFFF0F0F0), m_motion.placeholder(tk::Clock::current().now())));
+            painter.drawRoundedRect(area, 16, 16);
+        });
         box->setObjectName(QStringLiteral("viewerPlaceholder"));
-        box->setFixedHeight(height);
-        keepToned(box, [box, this] { box->setStyleSheet(QStringLiteral("background:%1;border-radius:16px;").arg(m_theme(0xFFE5E5E5).name())); });
         placeholderColumn->addWidget(box);
     }
 
     const QString userName = CurrentUser::value() ? CurrentUser::value()->name : QString();
-    auto *cardColumn = new QVBoxLayout(m_cards);
-    cardColumn->setContentsMargins(0, 0, 0, 0);
-    cardColumn->setSpacing(16);
-    cardColumn->addWidget(viewerCard(QStringLiteral("welcomeCard"),
-                                     QStringLiteral("Welcome, %1\nYou have joined the organization. An administrator will assign your role.")
-                                         .arg(userName),
-                                     m_theme, 120));
-    cardColumn->addWidget(viewerCard(QStringLiteral("progressTrack"),
-                                     QStringLiteral("✓ Account created\n✓ Joined the organization\n● Waiting for a role"), m_theme));
-    cardColumn->addWidget(viewerCard(QStringLiteral("whatNextCard"),
-                                     QStringLiteral("What happens next\nOnce your role is assigned, your workspace opens here."), m_theme));
+    const auto pulsingDot = [this] {
+        return new MotionBox({24, 24}, [this](QPainter &painter, const QRectF &area) {
+            paintPulsingDot(painter, area, m_motion.pulse(tk::Clock::current().now()), m_theme);
+        });
+    };
+    QLabel *welcome = viewerCard(QStringLiteral("welcomeCard"),
+                                 QStringLiteral("Welcome, %1\nYou have joined the organization. An administrator will assign your role.")
+                                     .arg(userName),
+                                 m_theme, 120);
+    pinDot(welcome, pulsingDot());
+    QLabel *track = viewerCard(QStringLiteral("progressTrack"),
+                               QStringLiteral("✓ Account created\n✓ Joined the organization\n● Waiting for a role"), m_theme);
+    pinDot(track, pulsingDot());
     m_orgCard = viewerCard(QStringLiteral("orgCard"), QString(), m_theme);
-    cardColumn->addWidget(m_orgCard);
-    cardColumn->addSpacing(12);
     m_checkButton = new QPushButton;
     m_checkButton->setObjectName(QStringLiteral("checkRoleButton"));
     m_checkButton->setCursor(Qt::PointingHandCursor);
     m_checkButton->setMinimumHeight(48);
     m_checkButton->setFont(AppFonts::ui(15, 600));
+    m_checkButton->setIconSize(QSize(18, 18));
     keepToned(m_checkButton, [this] {
         m_checkButton->setStyleSheet(QStringLiteral("QPushButton{background:%1;color:white;border:none;border-radius:12px;}").arg(m_theme(0xFF2563EB).name()));
     });
     connect(m_checkButton, &QPushButton::clicked, this, [this] { m_check.start(); });
-    cardColumn->addWidget(m_checkButton);
     auto *signOutButton = new QPushButton(QStringLiteral("Sign out"));
     signOutButton->setObjectName(QStringLiteral("viewerSignOut"));
     signOutButton->setFlat(true);
@@ -97,7 +178,27 @@ ViewerHomeScreen::ViewerHomeScreen(tk::Ref ref, ScreenTheme theme, QWidget *pare
         signOutButton->setStyleSheet(QStringLiteral("QPushButton{color:%1;border:none;background:transparent;}").arg(m_theme(0xFF94A3B8).name()));
     });
     connect(signOutButton, &QPushButton::clicked, this, [this] { tk::launch(this, signOut()); });
-    cardColumn->addWidget(signOutButton, 0, Qt::AlignHCenter);
+    auto *signOutRow = new QWidget;
+    auto *signOutLine = new QHBoxLayout(signOutRow);
+    signOutLine->setContentsMargins(0, 0, 0, 0);
+    signOutLine->addWidget(signOutButton, 0, Qt::AlignHCenter);
+
+    // Each part enters over its own share of the entrance, after its space.
+    const struct {
+        QWidget *view;
+        int spaceBefore;
+        double begin, end;
+    } entering[] = {{welcome, 0, 0.00, 0.50},      {track, 16, 0.12, 0.60},         {viewerCard(QStringLiteral("whatNextCard"), QStringLiteral("What happens next\nOnce your role is assigned, your workspace opens here."), m_theme), 16, 0.24, 0.72},
+                    {m_orgCard, 16, 0.34, 0.82},  {m_checkButton, 28, 0.44, 0.92}, {signOutRow, 12, 0.50, 1.00}};
+    auto *cardColumn = new QVBoxLayout(m_cards);
+    cardColumn->setContentsMargins(0, 0, 0, 0);
+    cardColumn->setSpacing(0);
+    for (const auto &part : entering) {
+        cardColumn->addSpacing(part.spaceBefore);
+        auto *stagger = new StaggerPart(part.view, part.begin, part.end, StaggerPart::Motion::FadeAndSlideEaseOutCubic);
+        m_parts.push_back(stagger);
+        cardColumn->addWidget(stagger);
+    }
 
     auto *content = new QWidget;
     content->setObjectName(QStringLiteral("viewerContent"));
@@ -123,7 +224,51 @@ ViewerHomeScreen::ViewerHomeScreen(tk::Ref ref, ScreenTheme theme, QWidget *pare
             m_organizationName = state.organization->name;
         render();
     });
+    m_ticker.setSingleShot(false);
+    m_ticker.setInterval(kFrame);
+    connect(&m_ticker, &tk::Timer::timeout, this, &ViewerHomeScreen::onFrame);
+    onFrame();
     QTimer::singleShot(0, this, [this] { rebuild(); });
+}
+
+void ViewerHomeScreen::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    m_ticker.start();
+    onFrame();
+}
+
+void ViewerHomeScreen::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    m_ticker.stop();
+}
+
+void ViewerHomeScreen::checkChanged()
+{
+    if (m_check.isRefreshing())
+        m_motion.startSpin(tk::Clock::current().now());
+    else
+        m_motion.stopSpin();
+    onFrame();
+    rebuild();
+}
+
+void ViewerHomeScreen::onFrame()
+{
+    // The pulse runs for as long as the page is shown, so the ticker runs as long.
+    const QDateTime now = tk::Clock::current().now();
+    const double entry = m_motion.entry(now);
+    for (StaggerPart *part : m_parts)
+        part->setProgress(entry);
+    const double turn = m_motion.spin(now);
+    if (turn != m_iconTurn || m_checkButton->icon().isNull()) {
+        m_iconTurn = turn;
+        m_checkButton->setIcon(turnedRefreshIcon(turn, devicePixelRatioF()));
+    }
+    for (QWidget *box : findChildren<MotionBox *>())
+        if (box->isVisible())
+            box->update();
 }
 
 void ViewerHomeScreen::rebuild()

@@ -122,7 +122,7 @@ INSTANTIATE_TEST_SUITE_P(
         BuildCase{"organization_choice_without_offer", "/create-join-organization", CreateJoinOrganizationArgs{},
                   "createJoinOrganizationScreen"},
         BuildCase{"organization_choice_with_project_args", "/create-join-organization", ProjectArgs{}, std::nullopt},
-        BuildCase{"viewer_home_for_other_roles", "/mobile/viewer", std::any(), "Viewer home"}),
+        BuildCase{"viewer_home_for_other_roles", "/mobile/viewer", std::any(), "memberHome"}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(AppRoutes, SplashAndLoginRoutesBuildTheirScreens)

@@ -43,10 +43,10 @@ protected:
         return found;
     }
 
-    void show()
+    void show(QSize size = {1100, 760})
     {
         screen = std::make_unique<AccountsDashboardScreen>(container.ref(), ScreenTheme::current());
-        screen->resize(1100, 760);
+        screen->resize(size);
         screen->show();
         ASSERT_TRUE(QTest::qWaitFor([this] { return !screen->findChildren<QLabel *>(QStringLiteral("kpiValue")).isEmpty(); }, 5000));
         ASSERT_TRUE(QTest::qWaitFor(
@@ -113,9 +113,6 @@ TEST_F(AccountsDashboardFixture, TheSixNewestInvoicesNewestFirst)
         const DarkThemeScope dark;
         show();
         snapshot(screen.get(), QStringLiteral("accounts/dashboard_dark"));
-        screen->resize(390, 844);
-        settleLayout();
-        snapshot(screen.get(), QStringLiteral("accounts/dashboard_phone_dark"));
         screen.reset();
     }
 
@@ -124,6 +121,34 @@ TEST_F(AccountsDashboardFixture, TheSixNewestInvoicesNewestFirst)
     ASSERT_TRUE(found.value());
     ASSERT_EQ(found.value()->size(), 1u);
     EXPECT_EQ(found.value()->front().clientName, "ACME Ltd");
+}
+
+TEST_F(AccountsDashboardFixture, AtPhoneWidthEverythingFitsTheWindow)
+{
+    for (int n = 1; n <= 7; ++n)
+        insertInvoice(n, QStringLiteral("Very Long Client Name Trading LLC %1").arg(n), n % 2 ? "partiallyPaid" : "cancelled",
+                      QDate(2026, 7, n), 123456.78 * n);
+    for (const bool dark : {false, true}) {
+        SCOPED_TRACE(dark ? "dark" : "light");
+        std::optional<DarkThemeScope> scope;
+        if (dark)
+            scope.emplace();
+        show({390, 844});
+        EXPECT_EQ(texts(QStringLiteral("invoiceNumber")).size(), 6u);
+        for (const QWidget *child : screen->findChildren<QWidget *>()) {
+            if (!child->isVisibleTo(screen.get()))
+                continue;
+            const QRect placed(child->mapTo(screen.get(), QPoint(0, 0)), child->size());
+            EXPECT_LE(placed.right(), screen->width() - 1) << child->metaObject()->className() << " " << child->objectName().toStdString();
+        }
+        snapshot(screen.get(), dark ? QStringLiteral("accounts/dashboard_phone_dark") : QStringLiteral("accounts/dashboard_phone_light"));
+
+        screen->resize(1100, 760);
+        settleLayout();
+        EXPECT_TRUE(screen->findChildren<QWidget *>(QStringLiteral("invoiceEntry")).isEmpty()) << "back to the table";
+        EXPECT_EQ(texts(QStringLiteral("headerCell")).size(), 5);
+        screen.reset();
+    }
 }
 
 } // namespace

@@ -2,6 +2,12 @@
 
 #include "components/phone_kit/mobile_tab_page.h"
 #include "components/phone_kit/mobile_tab_shell.h"
+#include "components/phone_kit/mobile_task_detail_page.h"
+#include "screens/admin_desktop/phone/phone_list_view.h"
+#include "screens/admin_desktop/phone/phone_project_list.h"
+#include "screens/admin_desktop/phone/phone_task_list.h"
+#include "screens/admin_desktop/phone/phone_task_list_model.h"
+#include "tests/app/core/testing/dark_theme_scope.h"
 #include "tests/app/screens/flows/admin_shell_fixture.h"
 #include "tests/support/snapshot.h"
 
@@ -97,6 +103,114 @@ TEST_F(AdminShellTest, AtPhoneWidthTheShellShowsFourTabsOverItsState)
     setPlatformDark(true);
     shell->selectPhoneTab(3);
     EXPECT_FALSE(snapshot(&fixture.window, QStringLiteral("phone/more_dark")).isEmpty());
+}
+
+// The rows of the phone task list: "# label count" for a stage heading, the name for a task.
+QStringList phoneTaskRows(const PhoneTaskList &list)
+{
+    QStringList rows;
+    const PhoneTaskListModel *model = list.model();
+    for (int row = 0; row < model->rowCount(); ++row) {
+        const QModelIndex index = model->index(row, 0);
+        rows << (index.data(PhoneTaskListModel::HeadingRole).toBool()
+                     ? QStringLiteral("# %1 %2").arg(index.data().toString()).arg(index.data(PhoneTaskListModel::CountRole).toInt())
+                     : index.data().toString());
+    }
+    return rows;
+}
+
+TEST_F(AdminShellTest, PhoneTabsShowTheOverviewTheTasksByStageAndTheProjects)
+{
+    server().route("GET", QStringLiteral("/dashboard/overview"),
+                   ScriptedReply::json(200, R"({"role":"admin","generatedAt":"2026-06-10T13:05:00.000Z"})"));
+    AdminDesktopDashboardScreen *shell = open();
+    ASSERT_TRUE(shell);
+    resizeWindow(390, 844);
+    AdminPhoneLayout *phone = shell->phoneLayout();
+    ASSERT_TRUE(QTest::qWaitFor([phone] { return phone->findChild<OverviewPage *>() != nullptr; }, 2000)) << "the page once loaded";
+
+    shell->selectPhoneTab(1);
+    PhoneTaskList *tasks = phone->taskList();
+    ASSERT_TRUE(tasks);
+    ASSERT_TRUE(QTest::qWaitFor([tasks] { return phoneTaskRows(*tasks).size() == 4; }, 3000)) << phoneTaskRows(*tasks).join(", ").toStdString();
+    EXPECT_EQ(phoneTaskRows(*tasks), (QStringList{"# " + stageInfo(TaskStatus::pending).label + " 3", "Task 1", "Task 2", "Task 3"}))
+        << "the counts named the stage, and its lane was loaded";
+    EXPECT_FALSE(snapshot(&fixture.window, QStringLiteral("phone/tasks_light")).isEmpty());
+
+    // A task opens on its own page, shown from the cache at once; closing it clears the selection.
+    PhoneListView *taskView = tasks->view();
+    QTest::mouseClick(taskView->viewport(), Qt::LeftButton, {}, taskView->visualRect(tasks->model()->index(1, 0)).center());
+    ASSERT_TRUE(QTest::qWaitFor([this] { return fixture.navigator->findChild<MobileTaskDetailPage *>() != nullptr; }, 2000));
+    auto *page = fixture.navigator->findChild<MobileTaskDetailPage *>();
+    ASSERT_TRUE(page->task());
+    EXPECT_EQ(page->task()->id(), 1);
+    EXPECT_EQ(shell->state().selectedTaskId, std::optional<int>(1));
+    EXPECT_FALSE(snapshot(&fixture.window, QStringLiteral("phone/task_page_light")).isEmpty());
+    {
+        const DarkThemeScope dark;
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(snapshot(&fixture.window, QStringLiteral("phone/task_page_dark")).isEmpty());
+    }
+    fixture.navigator->pop();
+    EXPECT_TRUE(QTest::qWaitFor([shell] { return !shell->state().selectedTaskId.has_value(); }, 2000));
+
+    // Opening a project selects it and shows its tasks.
+    shell->selectPhoneTab(2);
+    PhoneProjectList *projects = phone->projectList();
+    ASSERT_TRUE(projects);
+    ASSERT_EQ(projects->model()->rowCount(), 2);
+    EXPECT_FALSE(snapshot(&fixture.window, QStringLiteral("phone/projects_light")).isEmpty());
+    PhoneListView *projectView = projects->view();
+    QTest::mouseClick(projectView->viewport(), Qt::LeftButton, {}, projectView->visualRect(projects->model()->index(1, 0)).center());
+    EXPECT_EQ(shell->state().selectedProjectId, std::optional<QString>(QStringLiteral("p2")));
+    EXPECT_EQ(shell->state().phoneTab, 1);
+    EXPECT_EQ(static_cast<MobileTabPage *>(phone->tabShell()->page(1))->title(), "Fleet wraps");
+    const QWidget *empty = tasks->findChild<QWidget *>(QStringLiteral("phoneTasksEmpty"));
+    EXPECT_TRUE(QTest::qWaitFor([empty, tasks] { return empty->isVisibleTo(tasks); }, 2000)) << "the project has no tasks by the counts";
+
+    {
+        const DarkThemeScope dark;
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(snapshot(&fixture.window, QStringLiteral("phone/tasks_dark")).isEmpty());
+        shell->selectPhoneTab(2);
+        EXPECT_FALSE(snapshot(&fixture.window, QStringLiteral("phone/projects_dark")).isEmpty());
+        shell->selectPhoneTab(1);
+        phone->pickProject();
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !fixture.navigator->findChildren<QPushButton *>(QStringLiteral("optionAction")).isEmpty(); }, 2000));
+        EXPECT_FALSE(snapshot(&fixture.window, QStringLiteral("phone/project_picker_dark")).isEmpty());
+        fixture.navigator->findChild<QPushButton *>(QStringLiteral("optionsCancel"))->click();
+    }
+}
+
+TEST_F(AdminShellTest, ThePhoneOverviewOpenedInTheDark)
+{
+    server().route("GET", QStringLiteral("/dashboard/overview"),
+                   ScriptedReply::json(200, R"({"role":"admin","generatedAt":"2026-06-10T13:05:00.000Z"})"));
+    setPlatformDark(true);
+    resizeWindow(390, 844);
+    AdminDesktopDashboardScreen *shell = open();
+    ASSERT_TRUE(shell);
+    AdminPhoneLayout *phone = shell->phoneLayout();
+    ASSERT_TRUE(QTest::qWaitFor([phone] { return phone->findChild<OverviewPage *>() != nullptr; }, 2000));
+    QTest::qWait(50); // the page's answer
+    EXPECT_FALSE(snapshot(&fixture.window, QStringLiteral("phone/overview_dark")).isEmpty());
+}
+
+TEST_F(AdminShellTest, APinTapOnAProjectRowPinsItWithoutOpeningIt)
+{
+    AdminDesktopDashboardScreen *shell = open();
+    ASSERT_TRUE(shell);
+    resizeWindow(390, 844);
+    shell->selectPhoneTab(2);
+    PhoneProjectList *projects = shell->phoneLayout()->projectList();
+    ASSERT_TRUE(projects);
+    PhoneListView *view = projects->view();
+    const QRect row = view->visualRect(projects->model()->index(0, 0));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, QPoint(row.right() - 16 - PhoneProjectList::kPinWidth / 2, row.center().y()));
+    EXPECT_TRUE(QTest::qWaitFor([shell] { return shell->state().pinnedProjectIds.contains(QStringLiteral("p1")); }, 3000));
+    EXPECT_FALSE(shell->state().selectedProjectId.has_value());
+    EXPECT_EQ(shell->state().phoneTab, 2);
+    EXPECT_TRUE(projects->model()->index(0, 0).data(PhoneProjectListModel::PinnedRole).toBool());
 }
 
 } // namespace

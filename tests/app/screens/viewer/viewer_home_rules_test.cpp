@@ -1,5 +1,6 @@
 #include "screens/viewer/role_update_check.h"
 #include "screens/viewer/viewer_project_figures.h"
+#include "screens/viewer/waiting_motion.h"
 
 #include <toolkit/async/fake_clock.h>
 
@@ -51,6 +52,32 @@ TEST(RoleUpdateCheckTest, ASecondClickIsIgnoredAndTheCheckEndsAfter1400Ms)
     clock.advance(std::chrono::milliseconds(1));
     EXPECT_FALSE(check.isRefreshing());
     EXPECT_EQ(changes, 2);
+}
+
+TEST(WaitingMotionTest, TheAnimationsFollowTheClock)
+{
+    const QDateTime opened(QDate(2026, 6, 1), QTime(9, 0));
+    const auto at = [&opened](int ms) { return opened.addMSecs(ms); };
+    WaitingMotion motion(opened);
+    EXPECT_DOUBLE_EQ(motion.entry(at(0)), 0.0);
+    EXPECT_DOUBLE_EQ(motion.entry(at(450)), 0.5);
+    EXPECT_DOUBLE_EQ(motion.entry(at(5000)), 1.0) << "played once";
+
+    EXPECT_DOUBLE_EQ(motion.pulse(at(700)), 0.5);
+    EXPECT_DOUBLE_EQ(motion.pulse(at(1400)), 1.0);
+    EXPECT_DOUBLE_EQ(motion.pulse(at(2100)), 0.5) << "and back";
+    EXPECT_DOUBLE_EQ(motion.pulse(at(2800)), 0.0);
+
+    EXPECT_DOUBLE_EQ(motion.placeholder(at(750)), 1.0) << "750 ms to the second grey";
+    EXPECT_DOUBLE_EQ(motion.placeholder(at(1200)), 0.0) << "450 ms back";
+    EXPECT_NEAR(motion.placeholder(at(375)), 0.5, 1e-9) << "the sine's middle";
+
+    EXPECT_DOUBLE_EQ(motion.spin(at(100)), 0.0) << "idle until a check runs";
+    motion.startSpin(at(1000));
+    EXPECT_DOUBLE_EQ(motion.spin(at(1450)), 0.5);
+    EXPECT_DOUBLE_EQ(motion.spin(at(1900)), 0.0) << "one turn per 900 ms";
+    motion.stopSpin();
+    EXPECT_DOUBLE_EQ(motion.spin(at(2200)), 0.0) << "back at its start";
 }
 
 } // namespace

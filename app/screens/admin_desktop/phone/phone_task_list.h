@@ -1,0 +1,52 @@
+#pragma once
+// The phone Tasks tab's body: the tasks of the selected project (or of all projects) by stage,
+// painted rows over the paged task cache of that project's filter. Lanes that hold tasks are
+// loaded as the counts name them; a tap on a task opens it.
+#include "components/screen_theme.h"
+
+#include <toolkit/state/ref.h>
+
+#include <QPointer>
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+#include <set>
+
+class QLabel;
+
+namespace oz {
+
+class PhoneListView;
+class PhoneTaskListModel;
+enum class TaskStatus;
+
+class PhoneTaskList final : public QWidget
+{
+    Q_OBJECT
+public:
+    using Open = std::function<void(int taskId, QString projectId)>;
+
+    PhoneTaskList(tk::Ref ref, Open open, ScreenTheme theme = ScreenTheme::current(), QWidget *parent = nullptr);
+
+    // Follows the cache of that project's filter; none for all projects.
+    void setProject(std::optional<QString> projectId);
+    [[nodiscard]] PhoneTaskListModel *model() const { return m_model; }
+    [[nodiscard]] PhoneListView *view() const { return m_view; }
+
+private:
+    void follow();
+
+    tk::Ref m_ref;
+    Open m_open;
+    ScreenTheme m_theme;
+    std::optional<QString> m_projectId;
+    bool m_following = false;
+    QPointer<QObject> m_subscription; // the watch of the current filter ends with it
+    std::set<TaskStatus> m_requested;
+    PhoneTaskListModel *m_model;
+    PhoneListView *m_view;
+    QLabel *m_empty;
+};
+
+} // namespace oz
