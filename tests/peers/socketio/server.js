@@ -2,7 +2,7 @@
 // 127.0.0.1, driven by its parent process. Every namespace is served, behind a middleware that
 // accepts only the tokens given with --token. The parent writes one JSON command per line on
 // stdin; the peer writes one JSON record per line on stdout (listening, connection, refused,
-// event, disconnect, ack, done). With --forward-http, every plain HTTP request (anything but
+// event, disconnect, heartbeat, ack, done). With --forward-http, every plain HTTP request (anything but
 // Socket.IO's own) goes on to that port on 127.0.0.1, so that one base URL serves a client's
 // socket and its POSTs.
 //
@@ -84,6 +84,10 @@ function onConnection(socket) {
     if (acknowledge) acknowledge(...args);
   });
   socket.on("disconnect", (reason) => record({ type: "disconnect", nsp, id: socket.id, reason }));
+  // Each answered ping, so that a test can wait for heartbeats to pass instead of sleeping.
+  const onHeartbeat = () => record({ type: "heartbeat", nsp, id: socket.id });
+  socket.conn.on("heartbeat", onHeartbeat);
+  socket.on("disconnect", () => socket.conn.off("heartbeat", onHeartbeat));
 }
 
 for (const namespace of [io.of("/"), io.of(/^\/.+$/)]) {
