@@ -1,7 +1,7 @@
 #include "tests/support/socket_io_peer.h"
 
-#include <QAbstractEventDispatcher>
-#include <QDeadlineTimer>
+#include "tests/support/wait_for.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
@@ -123,16 +123,9 @@ bool SocketIoPeer::dropConnections(const QString &nsp)
 
 bool SocketIoPeer::roundTrip(const QString &nsp)
 {
-    if (!run({{"cmd", "roundTrip"}, {"nsp", nsp.toStdString()}}))
-        return false;
     // What the frames caused may be handed on through chains of queued calls (stream
-    // deliveries): the loop turns until it finds nothing left to do.
-    QDeadlineTimer limit(std::chrono::seconds(2));
-    while (QAbstractEventDispatcher::instance()->processEvents(QEventLoop::AllEvents)) {
-        if (limit.hasExpired())
-            return false;
-    }
-    return true;
+    // deliveries): they run before the round trip counts as done.
+    return run({{"cmd", "roundTrip"}, {"nsp", nsp.toStdString()}}) && runUntilIdle();
 }
 
 bool SocketIoPeer::silence()
