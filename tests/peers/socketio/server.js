@@ -121,20 +121,18 @@ function roundTrip(command, done) {
   for (const conn of waiting) {
     // A heartbeat ping still unanswered is answered first, and may have gone before the frames.
     let owed = conn.pingTimeoutTimer ? 2 : 1;
-    const onPacket = (packet) => {
-      if (packet.type !== "pong" || --owed > 0) return;
-      conn.off("packet", onPacket);
-      conn.off("close", onClose);
+    const finish = () => {
+      conn.off("heartbeat", onAnswer);
+      conn.off("close", finish);
       waiting.delete(conn);
       if (waiting.size === 0) done();
     };
-    // Nothing more can reach a closed connection.
-    const onClose = () => {
-      owed = 1;
-      onPacket({ type: "pong" });
+    const onAnswer = () => {
+      if (--owed === 0) finish();
     };
-    conn.on("packet", onPacket);
-    conn.on("close", onClose);
+    conn.on("heartbeat", onAnswer);
+    // Nothing more can reach a closed connection.
+    conn.on("close", finish);
     conn.sendPacket("ping");
   }
 }

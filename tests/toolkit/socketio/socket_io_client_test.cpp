@@ -223,16 +223,25 @@ TEST_F(SocketIoClientTest, OtherNamespaceEventsDoNotArrive)
     EXPECT_EQ(tasksHeard, 0);
 }
 
-// What the other tests rely on to show that nothing arrived: after the round trip, everything
-// sent before it has been heard, with no waiting.
-TEST_F(SocketIoClientTest, RoundTripReturnsOnceEveryEarlierEventWasHeard)
+// What the other tests rely on to show that nothing arrived: the round trip is done only once
+// the client has answered a ping sent after everything before it, which it has then heard.
+TEST_F(SocketIoClientTest, RoundTripEndsOnTheClientsAnswerToALaterPing)
 {
     auto client = connectedClient("/tasks");
     int heard = 0;
     client->on("tick", [&](const Json &, const SocketIoClient::Acknowledge &) { ++heard; });
     ASSERT_TRUE(m_peer->run({{"cmd", "burst"}, {"nsp", "/tasks"}, {"event", "tick"}, {"count", 2000}}));
+    const std::size_t sent = m_peer->records().size();
     ASSERT_TRUE(m_peer->roundTrip("/tasks"));
     EXPECT_EQ(heard, 2000);
+
+    const std::vector<Json> &records = m_peer->records();
+    const auto answered = std::find_if(records.begin() + std::ptrdiff_t(sent), records.end(),
+                                       SocketIoPeer::recordOf("heartbeat", {{"nsp", "/tasks"}}));
+    const auto done = std::find_if(records.begin() + std::ptrdiff_t(sent), records.end(),
+                                   SocketIoPeer::recordOf("done", {{"cmd", "roundTrip"}}));
+    ASSERT_NE(done, records.end());
+    EXPECT_LT(answered, done) << "the round trip ended before the client answered";
 }
 
 TEST_F(SocketIoClientTest, ServerAcknowledgesClientEvent)
