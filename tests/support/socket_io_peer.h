@@ -1,8 +1,8 @@
 #pragma once
 // The real socket.io server of tests/peers/socketio, run as a child process on 127.0.0.1 and
 // a free port. The test drives it with commands (emit, disconnect, drop, round trip, silence,
-// tokens, burst) and reads what it saw (connections, refusals, events, disconnects, acks) as
-// JSON records.
+// tokens, burst) and reads what it saw (connections, refusals, events, disconnects,
+// heartbeats, acks) as JSON records.
 #include "toolkit/json/json.h"
 
 #include <QObject>

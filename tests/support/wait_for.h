@@ -3,14 +3,16 @@
 // value or rethrows its exception, and throws WaitTimeout when it has not finished in time, so
 // that a test fails instead of hanging. Tests wait only through these, never QCoro::waitFor,
 // which has no time limit and, in this QCoro release, never returns when the task throws.
+// Besides, the waits that stand in for sleeps: until the event loop is idle, until animations end.
 #include <toolkit/async/future.h>
 
+#include <QAbstractAnimation>
 #include <QAbstractEventDispatcher>
 #include <QCoro/QCoroTask>
 #include <QDeadlineTimer>
 #include <QEventLoop>
+#include <QObject>
 #include <QTimer>
-#include <QVariantAnimation>
 #include <QtCore/qtestsupport_core.h>
 
 #include <algorithm>

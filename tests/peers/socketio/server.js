@@ -2,11 +2,12 @@
 // 127.0.0.1, driven by its parent process. Every namespace is served, behind a middleware that
 // accepts only the tokens given with --token. The parent writes one JSON command per line on
 // stdin; the peer writes one JSON record per line on stdout (listening, connection, refused,
-// event, disconnect, heartbeat, ack, done). With --forward-http, every plain HTTP request (anything but
-// Socket.IO's own) goes on to that port on 127.0.0.1, so that one base URL serves a client's
+// event, disconnect, heartbeat, ack, done). With --forward-http, every plain HTTP request (all
+// but Socket.IO's own) goes on to that port on 127.0.0.1, so that one base URL serves a client's
 // socket and its POSTs.
 //
-//   node server.js [--port N] [--ping-interval MS] [--ping-timeout MS] [--token T]... [--forward-http PORT]
+//   node server.js [--port N] [--ping-interval MS] [--ping-timeout MS] [--token T]...
+//                  [--forward-http PORT]
 "use strict";
 
 const http = require("http");
