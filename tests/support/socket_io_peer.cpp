@@ -1,5 +1,7 @@
 #include "tests/support/socket_io_peer.h"
 
+#include "tests/support/wait_for.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
@@ -46,6 +48,8 @@ bool SocketIoPeer::start()
                           QStringLiteral("--ping-timeout"), QString::number(m_options.pingTimeout.count())};
     for (const QString &token : m_options.tokens)
         arguments << QStringLiteral("--token") << token;
+    if (m_options.forwardHttpTo != 0)
+        arguments << QStringLiteral("--forward-http") << QString::number(m_options.forwardHttpTo);
 
     m_records.clear();
     m_process = new QProcess(this);
@@ -110,6 +114,18 @@ bool SocketIoPeer::emitWithAck(const QString &nsp, const QString &event, tk::Jso
 bool SocketIoPeer::disconnectClients(const QString &nsp)
 {
     return run({{"cmd", "disconnect"}, {"nsp", nsp.toStdString()}});
+}
+
+bool SocketIoPeer::dropConnections(const QString &nsp)
+{
+    return run({{"cmd", "drop"}, {"nsp", nsp.toStdString()}});
+}
+
+bool SocketIoPeer::roundTrip(const QString &nsp)
+{
+    // What the frames caused may be handed on through chains of queued calls (stream
+    // deliveries): they run before the round trip counts as done.
+    return run({{"cmd", "roundTrip"}, {"nsp", nsp.toStdString()}}) && runUntilIdle();
 }
 
 bool SocketIoPeer::silence()

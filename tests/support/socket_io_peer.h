@@ -1,7 +1,8 @@
 #pragma once
 // The real socket.io server of tests/peers/socketio, run as a child process on 127.0.0.1 and
-// a free port. The test drives it with commands (emit, disconnect, silence, tokens, burst) and
-// reads what it saw (connections, refusals, events, disconnects, acks) as JSON records.
+// a free port. The test drives it with commands (emit, disconnect, drop, round trip, silence,
+// tokens, burst) and reads what it saw (connections, refusals, events, disconnects,
+// heartbeats, acks) as JSON records.
 #include "toolkit/json/json.h"
 
 #include <QObject>
@@ -22,6 +23,9 @@ struct SocketIoPeerOptions {
     QStringList tokens = {QStringLiteral("valid-token")}; // auth tokens the middleware accepts
     std::chrono::milliseconds pingInterval{25000};
     std::chrono::milliseconds pingTimeout{20000};
+    // When set, plain HTTP requests (all but Socket.IO's) go on to this port on 127.0.0.1, such
+    // as a FakeServer's: a client whose socket and POSTs share one base URL then reaches both.
+    quint16 forwardHttpTo = 0;
 };
 
 class SocketIoPeer final : public QObject
@@ -49,7 +53,15 @@ public:
     bool emitEvent(const QString &nsp, const QString &event, tk::Json arguments);
     // The client's acknowledgement comes back as a record {"type":"ack","ack":<ackTag>,...}.
     bool emitWithAck(const QString &nsp, const QString &event, tk::Json arguments, int ackTag);
+    // Dismisses the namespace's clients: Socket.IO clients take that as final and stay away.
     bool disconnectClients(const QString &nsp);
+    // Closes the connections under the namespace's clients without a word, as a network failure
+    // would: the clients reconnect by themselves.
+    bool dropConnections(const QString &nsp);
+    // Pings every client of the namespace and waits for their answers. Frames reach a client in
+    // the order they were sent, so after the round trip each has read all that went before, and
+    // the queued calls those frames caused have run: what has not arrived by then never will.
+    bool roundTrip(const QString &nsp);
     // The server stops its heartbeat: connected clients hear nothing more.
     bool silence();
     bool setTokens(const QStringList &tokens);

@@ -3,12 +3,19 @@
 // value or rethrows its exception, and throws WaitTimeout when it has not finished in time, so
 // that a test fails instead of hanging. Tests wait only through these, never QCoro::waitFor,
 // which has no time limit and, in this QCoro release, never returns when the task throws.
+// Besides, the waits that stand in for sleeps: until the event loop is idle, until animations end.
 #include <toolkit/async/future.h>
 
+#include <QAbstractAnimation>
+#include <QAbstractEventDispatcher>
 #include <QCoro/QCoroTask>
+#include <QDeadlineTimer>
 #include <QEventLoop>
+#include <QObject>
 #include <QTimer>
+#include <QtCore/qtestsupport_core.h>
 
+#include <algorithm>
 #include <chrono>
 #include <exception>
 #include <memory>
@@ -83,6 +90,33 @@ template <typename T>
 T waitForFuture(tk::Future<T> future, std::chrono::milliseconds timeout = std::chrono::seconds(5))
 {
     return waitForTask(detail::awaitFuture(std::move(future)), timeout);
+}
+
+// Turns the event loop until it finds nothing left to do: every queued call (stream deliveries,
+// queued signals) has run, including those queued by the calls before them. False when work
+// kept coming past the time limit. What has not happened by then waits on a timer or on
+// another process, never on this one's queue.
+inline bool runUntilIdle(std::chrono::milliseconds limit = std::chrono::seconds(2))
+{
+    const QDeadlineTimer deadline(limit);
+    while (QAbstractEventDispatcher::instance()->processEvents(QEventLoop::AllEvents)) {
+        if (deadline.hasExpired())
+            return false;
+    }
+    return true;
+}
+
+// Waits until every animation under `root` that ends has ended; endless ones (spinners) go on.
+inline bool waitForAnimationsToEnd(const QObject &root, std::chrono::milliseconds limit = std::chrono::seconds(5))
+{
+    return QTest::qWaitFor(
+        [&root] {
+            const auto animations = root.findChildren<QAbstractAnimation *>();
+            return std::none_of(animations.begin(), animations.end(), [](const QAbstractAnimation *animation) {
+                return animation->state() == QAbstractAnimation::Running && animation->loopCount() != -1;
+            });
+        },
+        int(limit.count()));
 }
 
 } // namespace oz::test

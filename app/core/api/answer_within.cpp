@@ -2,6 +2,7 @@
 
 #include <toolkit/async/clock.h>
 #include <toolkit/async/completer.h>
+#include <toolkit/async/scheduled_call.h>
 
 #include <exception>
 #include <memory>
@@ -33,14 +34,14 @@ QCoro::Task<> runAttempt(QCoro::Task<HttpResponse> request, std::shared_ptr<Atte
 
 QCoro::Task<std::optional<HttpResponse>> answerWithin(QCoro::Task<HttpResponse> request, std::chrono::milliseconds limit)
 {
-    tk::Clock &clock = tk::Clock::current();
     const auto attempt = std::make_shared<Attempt>();
-    const tk::Clock::TimerId timeLimit = clock.schedule(limit, [attempt] { attempt->settled.complete(); });
+    // A test's clock may go away while the request is out: the request then runs to its end.
+    tk::ScheduledCall timeLimit(tk::Clock::current(), limit, [attempt] { attempt->settled.complete(); });
     // Left to run on its own: past the time limit it is abandoned, not cancelled.
     static_cast<void>(runAttempt(std::move(request), attempt));
     const tk::Future<void> settled = attempt->settled.future();
     co_await settled;
-    clock.cancel(timeLimit);
+    timeLimit.cancel();
     if (attempt->failure)
         std::rethrow_exception(attempt->failure);
     co_return attempt->response;

@@ -1,8 +1,8 @@
 #pragma once
 // A request with a time limit on tk::Clock::current(): the response, or none when the limit
 // passes first. A request past its limit is abandoned, not cancelled: it may still reach the
-// server, and its late answer is dropped. A failure of the request itself is rethrown. The
-// clock must outlive the call.
+// server, and its late answer is dropped. A failure of the request itself is rethrown. When
+// the clock goes first (a test's), the request runs to its own end.
 #include "core/api/http_response.h"
 
 #include <QCoro/QCoroTask>

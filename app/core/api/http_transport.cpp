@@ -4,6 +4,7 @@
 
 #include <toolkit/async/clock.h>
 #include <toolkit/async/completer.h>
+#include <toolkit/async/scheduled_call.h>
 
 #include <QCoreApplication>
 #include <QNetworkAccessManager>
@@ -47,26 +48,6 @@ QCoro::Task<> finishedOrGone(QNetworkReply *reply)
     co_await finished;
 }
 
-// One pending time limit on the clock. The clock may be a test's, destroyed while a reply it
-// timed is still running: the callback left on the clock tells, when it is destroyed without
-// having run or been cancelled, that its clock is gone and must not be touched again.
-struct TimeLimitSlot {
-    bool settled = false; // ran or was cancelled
-    bool clockGone = false;
-};
-
-struct TimeLimitMark {
-    explicit TimeLimitMark(std::shared_ptr<TimeLimitSlot> marked) : slot(std::move(marked)) {}
-    TimeLimitMark(const TimeLimitMark &) = delete;
-    TimeLimitMark &operator=(const TimeLimitMark &) = delete;
-    std::shared_ptr<TimeLimitSlot> slot;
-    ~TimeLimitMark()
-    {
-        if (!slot->settled)
-            slot->clockGone = true;
-    }
-};
-
 // Aborts a reply that stays silent too long or grows too large. The time runs on tk::Clock, so
 // that tests can move it.
 class ReplyWatch final
@@ -89,7 +70,6 @@ public:
     {
         QObject::disconnect(m_download);
         QObject::disconnect(m_upload);
-        cancel();
     }
     ReplyWatch(const ReplyWatch &) = delete;
     ReplyWatch &operator=(const ReplyWatch &) = delete;
@@ -101,25 +81,13 @@ public:
     }
 
 private:
-    void cancel()
-    {
-        if (!m_slot || m_slot->settled || m_slot->clockGone)
-            return;
-        m_slot->settled = true;
-        m_clock.cancel(m_timer);
-    }
     void restart()
     {
-        // An aborted reply may still report progress while it finishes: it needs no new limit.
-        if (m_silent || m_tooLarge || (m_slot && m_slot->clockGone))
+        // An aborted reply may still report progress while it finishes: it needs no new limit;
+        // nor does one whose clock (a test's) is gone.
+        if (m_silent || m_tooLarge || m_limit.isClockGone())
             return;
-        cancel();
-        m_slot = std::make_shared<TimeLimitSlot>();
-        const auto mark = std::make_shared<TimeLimitMark>(m_slot);
-        m_timer = m_clock.schedule(m_silenceLimit, [this, mark] {
-            mark->slot->settled = true;
-            stop(m_silent);
-        });
+        m_limit = tk::ScheduledCall(m_clock, m_silenceLimit, [this] { stop(m_silent); });
     }
     void stop(bool &reason)
     {
@@ -134,8 +102,7 @@ private:
     QPointer<QNetworkReply> m_reply;
     tk::Clock &m_clock;
     std::chrono::milliseconds m_silenceLimit;
-    tk::Clock::TimerId m_timer = 0;
-    std::shared_ptr<TimeLimitSlot> m_slot;
+    tk::ScheduledCall m_limit;
     QMetaObject::Connection m_download;
     QMetaObject::Connection m_upload;
     bool m_silent = false;

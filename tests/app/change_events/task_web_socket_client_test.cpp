@@ -62,7 +62,7 @@ TEST_F(TaskWebSocketClientTest, ConnectsWithTokenAndCountsAsUpOnServerConnected)
     const auto connection = m_peer->waitFor(SocketIoPeer::recordOf("connection", {{"nsp", "/tasks"}}));
     ASSERT_TRUE(connection);
     EXPECT_EQ(connection->at("auth"), (tk::Json{{"token", "valid-token"}}));
-    QTest::qWait(100);
+    ASSERT_TRUE(m_peer->roundTrip("/tasks"));
     // The socket's own connect is not listened to.
     EXPECT_EQ(m_client->status(), ConnectionStatus::connecting);
 
@@ -75,9 +75,16 @@ TEST_F(TaskWebSocketClientTest, ConnectsWithTokenAndCountsAsUpOnServerConnected)
 TEST_F(TaskWebSocketClientTest, ConnectWhenConnectedPublishesNothingAndOpensNoSecondSocket)
 {
     connectAndHearConnected();
+    const auto first = m_peer->waitFor(SocketIoPeer::recordOf("connection"));
+    ASSERT_TRUE(first);
     const std::size_t published = m_statuses->values().size();
     oz::test::waitForTask(m_client->connect());
-    QTest::qWait(200);
+    // Goes out on whichever socket the client holds now.
+    m_client->listTasks(tk::Json::object());
+    const auto request = m_peer->waitFor(SocketIoPeer::recordOf("event", {{"event", "tasks:list"}}));
+    ASSERT_TRUE(request);
+    EXPECT_EQ(request->at("id"), first->at("id"));
+    ASSERT_TRUE(m_peer->roundTrip("/tasks"));
     EXPECT_EQ(m_statuses->values().size(), published);
     EXPECT_EQ(m_peer->count(SocketIoPeer::recordOf("connection")), 1);
 }
@@ -114,7 +121,7 @@ TEST_F(TaskWebSocketClientTest, UndecodableChangesAreDroppedWithTheirLines)
     push("project:updated", noTimestamp);
     push("task:changed", changePayload("deleted"));
     ASSERT_TRUE(m_changes->waitForCount(1));
-    QTest::qWait(100);
+    ASSERT_TRUE(m_peer->roundTrip("/tasks"));
     EXPECT_EQ(m_changes->values().size(), 1u);
     EXPECT_EQ(m_changes->values()[0].type, TaskChangeType::deleted);
     EXPECT_EQ(console.linesStartingWith("Error parsing task:updated event: ").size(), 1);
@@ -187,8 +194,7 @@ TEST_F(TaskWebSocketClientTest, FiveConnectErrorsTurnToErrorAndReconnectRestarts
     ASSERT_TRUE(m_errors->waitForCount(2, 10000));
     EXPECT_EQ(m_errors->values()[0], "Failed to connect after 5 attempts");
     ASSERT_TRUE(m_peer->start());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return m_client->status() == ConnectionStatus::connected; }, 5000));
-    QTest::qWait(50);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_statuses->values().back() == ConnectionStatus::connected; }, 5000));
 
     std::vector<ConnectionStatus> afterLoss(m_statuses->values().begin() + 2, m_statuses->values().end());
     ASSERT_GE(afterLoss.size(), 8u);
@@ -218,11 +224,12 @@ TEST_F(TaskWebSocketClientTest, DisposeClosesTheStreams)
 {
     connectAndHearConnected();
     m_client->dispose();
-    QTest::qWait(50);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_statuses->values().back() == ConnectionStatus::disconnected; }, 5000));
     const std::size_t published = m_statuses->values().size();
-    EXPECT_EQ(m_statuses->values().back(), ConnectionStatus::disconnected);
     EXPECT_THROW(m_client->listTasks(tk::Json::object()), WebSocketStateError);
-    QTest::qWait(100);
+    // The client has left, and what it had queued has run.
+    ASSERT_TRUE(m_peer->waitFor(SocketIoPeer::recordOf("disconnect", {{"nsp", "/tasks"}})));
+    ASSERT_TRUE(m_peer->roundTrip("/tasks"));
     EXPECT_EQ(m_statuses->values().size(), published);
 }
 

@@ -82,7 +82,7 @@ TEST_F(TaskRealtimeTest, ThreeLiveCachesCountAProjectsNewTaskOnce)
 
     push(changeJson("created", taskJson(9, "pending", "p1")));
     ASSERT_TRUE(QTest::qWaitFor([&] { return projectState().projectById(QStringLiteral("p1"))->tasksCount != 5; }, 5000));
-    QTest::qWait(50);
+    ASSERT_TRUE(runUntilIdle());
     EXPECT_EQ(projectState().projectById(QStringLiteral("p1"))->tasksCount, 6);
     EXPECT_EQ(container.read(projectByIdProvider(QStringLiteral("p2")))->tasksCount, 1);
     for (const TaskFilter &filter : filters)
@@ -99,7 +99,7 @@ TEST_F(TaskRealtimeTest, AnUncachedStageChangeWithoutItsPreviousStageEmptiesTheL
     push(changeJson("updated", taskJson(9, "printing"), {{"status", {{"new", "printing"}}}}));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !cacheState().cachedTasks.find(TaskStatus::printing)->isLoaded(); }, 5000));
     ASSERT_TRUE(QTest::qWaitFor([&] { return cacheState().countOf(TaskStatus::printing, QStringLiteral("p1")) == 2; }, 5000));
-    QTest::qWait(50);
+    ASSERT_TRUE(runUntilIdle());
     EXPECT_EQ(requestsTo(kTaskCountsPath), countRequests + 1);
 }
 
@@ -110,7 +110,7 @@ TEST_F(TaskRealtimeTest, AnUncachedStageChangeWithItsPreviousStageMovesOneCount)
     push(changeJson("updated", taskJson(9, "printing"), {{"status", {{"new", "printing"}}}, {"previousStatus", "pending"}}));
     ASSERT_TRUE(QTest::qWaitFor([&] { return cacheState().countOf(TaskStatus::printing, QStringLiteral("p1")) == 2; }, 5000));
     EXPECT_EQ(cacheState().countOf(TaskStatus::pending, QStringLiteral("p1")), 1);
-    QTest::qWait(50);
+    ASSERT_TRUE(runUntilIdle());
     EXPECT_EQ(requestsTo(kTaskCountsPath), countRequests);
 }
 

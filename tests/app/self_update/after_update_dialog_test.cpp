@@ -4,8 +4,10 @@
 #include "update_fixture.h"
 
 #include "tests/support/snapshot.h"
+#include "tests/support/wait_for.h"
 
 #include <QLabel>
+#include <QMediaPlayer>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -46,7 +48,7 @@ TEST_F(AfterUpdate, OpensOnTheVideoWithItsSkips)
     EXPECT_TRUE(visible("skipToNotes"));
     EXPECT_TRUE(visible("skipButton"));
     EXPECT_FALSE(visible("notesSection"));
-    QTest::qWait(int(AfterUpdateDialogContent::kEntrance.count()) + 100);
+    ASSERT_TRUE(waitForAnimationsToEnd(*dialog));
     snapshot(&fixture.window, QStringLiteral("self_update/after_update_video"));
 }
 
@@ -108,7 +110,8 @@ TEST(AfterUpdateVideo, AVideoThatCannotLoadKeepsTheSpinnerAndTheSkipsWork)
                                                 QUrl(fixture.transport.baseUrl() + QStringLiteral("/whats-new.mp4")), {});
     (void)fixture.navigator->showDialog(dialog);
     ASSERT_TRUE(dialog->player());
-    QTest::qWait(300);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dialog->player()->mediaStatus() == QMediaPlayer::InvalidMedia; }, 5000))
+        << "the player never gave up on the missing video";
     EXPECT_FALSE(dialog->isVideoReady());
     EXPECT_TRUE(dialog->findChild<QWidget *>(QStringLiteral("videoPlaceholder"))->isVisible());
     dialog->skipVideo();

@@ -7,6 +7,7 @@
 
 #include "core/assets/app_assets.h"
 #include "tests/support/snapshot.h"
+#include "tests/support/wait_for.h"
 
 #include <toolkit/async/fake_clock.h>
 #include <toolkit/async/launch.h>
@@ -85,9 +86,9 @@ TEST_F(DownloadDialog, StartsAfterOneSecondAndWithoutALengthStaysAtZeroYetFinish
                                                                        .headers = {{"Content-Type", "application/zip"}},
                                                                        .undeclaredLength = true});
     QPointer<DownloadUpdateDialogContent> dialog = open();
-    QTest::qWait(50);
+    ASSERT_TRUE(runUntilIdle());
     clock.advance(999ms);
-    QTest::qWait(50);
+    ASSERT_TRUE(runUntilIdle());
     EXPECT_FALSE(dialog->hasStarted());
     EXPECT_EQ(fixture.transport.server.requestCount(), 0);
     snapshot(&fixture.window, QStringLiteral("self_update/download_dialog_downloading"));
@@ -124,7 +125,7 @@ TEST_F(DownloadDialog, CancelClosesWithTheUsersChoiceAndStopsTheStart)
     ASSERT_TRUE(QTest::qWaitFor([&] { return isClosed(); }));
     EXPECT_EQ(result(), "Update cancelled by user");
     clock.advance(2s);
-    QTest::qWait(50);
+    ASSERT_TRUE(runUntilIdle());
     EXPECT_EQ(fixture.transport.server.requestCount(), 0);
     EXPECT_TRUE(fixture.installs().isEmpty());
 }
@@ -217,7 +218,7 @@ TEST_F(DownloadDialog, AGoodBundleGoesToTheInstallScriptWithTheOfferedVersion)
     ASSERT_TRUE(asset.open(QIODevice::ReadOnly));
     EXPECT_EQ(script.readAll(), asset.readAll());
     EXPECT_TRUE(QFile::permissions(install.script) & QFile::ExeOwner);
-    QTest::qWait(50);
+    ASSERT_TRUE(runUntilIdle());
     EXPECT_FALSE(isClosed()) << "the host ends the program; the dialog does not close";
     delete dialog.data();
     EXPECT_TRUE(QDir(workspace).exists()) << "the script works on the folder after the program has ended";
@@ -233,7 +234,7 @@ TEST_F(DownloadDialog, AHostThatCannotStartTheScriptLeavesTheDialogOpen)
     ASSERT_TRUE(dialog);
     click(dialog, "relaunchButton");
     ASSERT_TRUE(QTest::qWaitFor([&] { return !fixture.installs().isEmpty(); }));
-    QTest::qWait(50);
+    ASSERT_TRUE(runUntilIdle());
     EXPECT_FALSE(isClosed());
     auto *relaunch = dialog->findChild<QPushButton *>(QStringLiteral("relaunchButton"));
     EXPECT_TRUE(relaunch->isVisible() && relaunch->isEnabled());

@@ -48,7 +48,7 @@ protected:
     {
         fixture.transport.host.packageInfo()["version"] = running;
         waitForTask(UpdateCheck::checkForUpdate(fixture.navigator->currentPage(), {.publicKey = fixture.signer.publicKey()}));
-        QTest::qWait(20);
+        ASSERT_TRUE(runUntilIdle());
     }
     [[nodiscard]] tk::Json stored() const
     {
@@ -82,7 +82,7 @@ TEST_F(UpdateCheckFlow, ANewerReleaseOpensTheOfferWithTheFeedsNotes)
     for (const QLabel *title : sheet->findChildren<QLabel *>(QStringLiteral("noteTitle")))
         titles.append(title->text());
     EXPECT_EQ(titles, (QStringList{"Faster boards", "Stock alerts"}));
-    QTest::qWait(int(UpdateVersionDialogContent::kEntrance.count()) + 100);
+    ASSERT_TRUE(waitForAnimationsToEnd(*sheet));
     snapshot(&fixture.window, QStringLiteral("self_update/offer_sheet"));
 
     // A cancelled download comes back as a warning; the sheet stays.
@@ -190,7 +190,7 @@ TEST(UpdateOfferSheet, WithoutNotesShowsTheHeadingAndButtonsInTheDarkLook)
     auto *sheet = new UpdateVersionDialogContent({.currentVersion = QStringLiteral("1.0.0"), .newVersion = QStringLiteral("1.1.0")}, {},
                                                  {}, dark);
     (void)fixture.navigator->showDialog(sheet);
-    QTest::qWait(int(UpdateVersionDialogContent::kEntrance.count()) + 100);
+    ASSERT_TRUE(waitForAnimationsToEnd(*sheet));
     EXPECT_TRUE(sheet->findChild<QLabel *>(QStringLiteral("notesHeading"))->isVisible());
     EXPECT_TRUE(sheet->findChildren<QWidget *>(QStringLiteral("releaseNote")).isEmpty());
     EXPECT_TRUE(sheet->findChild<QPushButton *>(QStringLiteral("downloadButton"))->isVisible());

@@ -2,9 +2,12 @@
 // 127.0.0.1, driven by its parent process. Every namespace is served, behind a middleware that
 // accepts only the tokens given with --token. The parent writes one JSON command per line on
 // stdin; the peer writes one JSON record per line on stdout (listening, connection, refused,
-// event, disconnect, ack, done).
+// event, disconnect, heartbeat, ack, done). With --forward-http, every plain HTTP request (all
+// but Socket.IO's own) goes on to that port on 127.0.0.1, so that one base URL serves a client's
+// socket and its POSTs.
 //
 //   node server.js [--port N] [--ping-interval MS] [--ping-timeout MS] [--token T]...
+//                  [--forward-http PORT]
 "use strict";
 
 const http = require("http");
@@ -12,7 +15,7 @@ const readline = require("readline");
 const { Server } = require("socket.io");
 
 function parseArguments(argv) {
-  const options = { port: 0, pingInterval: 25000, pingTimeout: 20000, tokens: new Set() };
+  const options = { port: 0, pingInterval: 25000, pingTimeout: 20000, tokens: new Set(), forwardHttp: 0 };
   for (let i = 0; i < argv.length; i += 2) {
     const value = argv[i + 1];
     switch (argv[i]) {
@@ -20,6 +23,7 @@ function parseArguments(argv) {
       case "--ping-interval": options.pingInterval = Number(value); break;
       case "--ping-timeout": options.pingTimeout = Number(value); break;
       case "--token": options.tokens.add(value); break;
+      case "--forward-http": options.forwardHttp = Number(value); break;
       default: throw new Error(`unknown argument ${argv[i]}`);
     }
   }
@@ -36,7 +40,22 @@ function nowMicros() {
   return Math.round((performance.timeOrigin + performance.now()) * 1000);
 }
 
-const httpServer = http.createServer();
+function forward(request, response) {
+  if (!options.forwardHttp) {
+    response.writeHead(404).end();
+    return;
+  }
+  const onward = http.request(
+    { host: "127.0.0.1", port: options.forwardHttp, method: request.method, path: request.url, headers: request.headers },
+    (answer) => {
+      response.writeHead(answer.statusCode, answer.headers);
+      answer.pipe(response);
+    });
+  onward.on("error", () => response.destroy());
+  request.pipe(onward);
+}
+
+const httpServer = http.createServer(forward);
 const io = new Server(httpServer, {
   pingInterval: options.pingInterval,
   pingTimeout: options.pingTimeout,
@@ -66,6 +85,10 @@ function onConnection(socket) {
     if (acknowledge) acknowledge(...args);
   });
   socket.on("disconnect", (reason) => record({ type: "disconnect", nsp, id: socket.id, reason }));
+  // Each answered ping, so that a test can wait for heartbeats to pass instead of sleeping.
+  const onHeartbeat = () => record({ type: "heartbeat", nsp, id: socket.id });
+  socket.conn.on("heartbeat", onHeartbeat);
+  socket.on("disconnect", () => socket.conn.off("heartbeat", onHeartbeat));
 }
 
 for (const namespace of [io.of("/"), io.of(/^\/.+$/)]) {
@@ -88,6 +111,30 @@ function silence() {
     client.pingTimeoutTimer = null;
     client.schedulePing = () => {};
     client.resetPingTimeout = () => {};
+  }
+}
+
+// Pings the connection under each socket and waits for every pong. Frames reach a client in the
+// order they were sent, so once it has answered, it has read everything sent before the ping.
+function roundTrip(command, done) {
+  const waiting = new Set(socketsOf(command.nsp).map((socket) => socket.conn));
+  if (waiting.size === 0) return done();
+  for (const conn of waiting) {
+    // A heartbeat ping still unanswered is answered first, and may have gone before the frames.
+    let owed = conn.pingTimeoutTimer ? 2 : 1;
+    const finish = () => {
+      conn.off("heartbeat", onAnswer);
+      conn.off("close", finish);
+      waiting.delete(conn);
+      if (waiting.size === 0) done();
+    };
+    const onAnswer = () => {
+      if (--owed === 0) finish();
+    };
+    conn.on("heartbeat", onAnswer);
+    // Nothing more can reach a closed connection.
+    conn.on("close", finish);
+    conn.sendPacket("ping");
   }
 }
 
@@ -133,6 +180,13 @@ function run(command) {
     case "disconnect":
       for (const socket of socketsOf(command.nsp)) socket.disconnect();
       return done();
+    case "drop":
+      // Closes the connection under the namespace's sockets without a word, as a network
+      // failure would: unlike a disconnect, this leaves the clients to reconnect.
+      for (const socket of socketsOf(command.nsp)) socket.conn.close();
+      return done();
+    case "roundTrip":
+      return roundTrip(command, done);
     case "silence":
       silence();
       return done();

@@ -4,6 +4,7 @@
 #include "tests/support/socket_io_peer.h"
 
 #include <QTcpServer>
+#include <QTimer>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -76,6 +77,14 @@ private:
 
 const QStringList kLifecycle{"connect", "connect_error", "disconnect", "reconnect"};
 
+// Whether the client has a reconnection attempt waiting: its own timer (those of its connection
+// belong to the connection) runs only then. A client that has none makes no attempt later.
+bool reconnectionPending(const SocketIoClient &client)
+{
+    const QList<QTimer *> timers = client.findChildren<QTimer *>(Qt::FindDirectChildrenOnly);
+    return std::any_of(timers.begin(), timers.end(), [](const QTimer *timer) { return timer->isActive(); });
+}
+
 class SocketIoClientTest : public testing::Test
 {
 protected:
@@ -133,8 +142,14 @@ TEST_F(SocketIoClientTest, HandshakeSendsAuthToNamespaceAndConnects)
 TEST_F(SocketIoClientTest, ConnectWhileConnectedOpensNoSecondConnection)
 {
     auto client = connectedClient("/tasks");
+    const auto first = m_peer->waitFor(SocketIoPeer::recordOf("connection"));
+    ASSERT_TRUE(first);
     client->connect();
-    QTest::qWait(200);
+    // A second connection would carry this event, kept until it had joined.
+    client->emitEvent("after", Json::array());
+    const auto after = m_peer->waitFor(SocketIoPeer::recordOf("event", {{"event", "after"}}));
+    ASSERT_TRUE(after);
+    EXPECT_EQ(after->at("id"), first->at("id"));
     EXPECT_EQ(m_peer->count(SocketIoPeer::recordOf("connection")), 1);
     EXPECT_EQ(m_journal.count("connect"), 1);
 }
@@ -149,7 +164,7 @@ TEST_F(SocketIoClientTest, RefusalByMiddlewareIsConnectErrorWithServerMessageAnd
               Json::array({Json{{"message", "Authentication error"}, {"data", {{"reason", "invalid token"}}}}}));
     EXPECT_FALSE(client->isConnected());
     EXPECT_FALSE(client->isActive());
-    QTest::qWait(400);
+    EXPECT_FALSE(reconnectionPending(*client));
     EXPECT_EQ(m_peer->count(SocketIoPeer::recordOf("refused")), 1);
     EXPECT_EQ(m_journal.events(), QStringList{"connect_error"});
 }
@@ -204,8 +219,29 @@ TEST_F(SocketIoClientTest, OtherNamespaceEventsDoNotArrive)
     members->on("ping:all", [&](const Json &, const SocketIoClient::Acknowledge &) { ++membersHeard; });
     ASSERT_TRUE(m_peer->emitEvent("/members", "ping:all", Json::array()));
     ASSERT_TRUE(QTest::qWaitFor([&] { return membersHeard == 1; }, 5000));
-    QTest::qWait(100);
+    ASSERT_TRUE(m_peer->roundTrip("/tasks"));
     EXPECT_EQ(tasksHeard, 0);
+}
+
+// What the other tests rely on to show that nothing arrived: the round trip is done only once
+// the client has answered a ping sent after everything before it, which it has then heard.
+TEST_F(SocketIoClientTest, RoundTripEndsOnTheClientsAnswerToALaterPing)
+{
+    auto client = connectedClient("/tasks");
+    int heard = 0;
+    client->on("tick", [&](const Json &, const SocketIoClient::Acknowledge &) { ++heard; });
+    ASSERT_TRUE(m_peer->run({{"cmd", "burst"}, {"nsp", "/tasks"}, {"event", "tick"}, {"count", 2000}}));
+    const std::size_t sent = m_peer->records().size();
+    ASSERT_TRUE(m_peer->roundTrip("/tasks"));
+    EXPECT_EQ(heard, 2000);
+
+    const std::vector<Json> &records = m_peer->records();
+    const auto answered = std::find_if(records.begin() + std::ptrdiff_t(sent), records.end(),
+                                       SocketIoPeer::recordOf("heartbeat", {{"nsp", "/tasks"}}));
+    const auto done = std::find_if(records.begin() + std::ptrdiff_t(sent), records.end(),
+                                   SocketIoPeer::recordOf("done", {{"cmd", "roundTrip"}}));
+    ASSERT_NE(done, records.end());
+    EXPECT_LT(answered, done) << "the round trip ended before the client answered";
 }
 
 TEST_F(SocketIoClientTest, ServerAcknowledgesClientEvent)
@@ -274,7 +310,7 @@ TEST_F(SocketIoClientTest, ListenersRunInOrderAndOffRemovesThem)
     ASSERT_TRUE(QTest::qWaitFor([&] { return calls.size() == 3; }, 5000));
     client->off("tick");
     ASSERT_TRUE(m_peer->emitEvent("/tasks", "tick", Json::array()));
-    QTest::qWait(150);
+    ASSERT_TRUE(m_peer->roundTrip("/tasks"));
     EXPECT_EQ(calls, (QStringList{"first", "second", "second"}));
 }
 
@@ -287,7 +323,7 @@ TEST_F(SocketIoClientTest, ServerDisconnectIsReportedAndNotRetried)
     EXPECT_EQ(m_journal.arguments("disconnect"), Json::array({"io server disconnect"}));
     EXPECT_FALSE(client->isConnected());
     EXPECT_FALSE(client->isActive());
-    QTest::qWait(400);
+    EXPECT_FALSE(reconnectionPending(*client));
     EXPECT_EQ(m_peer->count(SocketIoPeer::recordOf("connection")), 1);
 
     client->connect();
@@ -350,7 +386,7 @@ TEST_F(SocketIoClientTest, SilentServerCountsAsLostAndIsReconnected)
     startPeer({.pingInterval = milliseconds(150), .pingTimeout = milliseconds(150)});
     auto client = connectedClient("/tasks");
     // Several heartbeats pass while the server still speaks.
-    QTest::qWait(500);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_peer->count(SocketIoPeer::recordOf("heartbeat")) >= 3; }, 5000));
     EXPECT_TRUE(client->isConnected());
     EXPECT_EQ(m_journal.count("disconnect"), 0);
 
@@ -370,9 +406,9 @@ TEST_F(SocketIoClientTest, AttemptLimitEndsReconnection)
     auto client = makeClient("/tasks", std::move(options));
     client->connect();
     ASSERT_TRUE(m_journal.waitFor("connect_error", 3));
-    QTest::qWait(500);
-    EXPECT_EQ(m_journal.count("connect_error"), 3);
     EXPECT_FALSE(client->isActive());
+    EXPECT_FALSE(reconnectionPending(*client));
+    EXPECT_EQ(m_journal.count("connect_error"), 3);
 }
 
 TEST_F(SocketIoClientTest, DisconnectStopsPendingReconnection)
@@ -381,10 +417,10 @@ TEST_F(SocketIoClientTest, DisconnectStopsPendingReconnection)
     auto client = makeClient("/tasks");
     client->connect();
     ASSERT_TRUE(m_journal.waitFor("connect_error"));
+    ASSERT_TRUE(reconnectionPending(*client));
     client->disconnect();
-    const int failures = m_journal.count("connect_error");
-    QTest::qWait(500);
-    EXPECT_EQ(m_journal.count("connect_error"), failures);
+    EXPECT_FALSE(reconnectionPending(*client));
+    EXPECT_FALSE(client->isActive());
     EXPECT_EQ(m_journal.count("disconnect"), 0);
 }
 

@@ -38,12 +38,15 @@ QCoro::Task<QString> failingPath()
     co_return QString();
 }
 
-QCoro::Task<QString> slowPath(QString path)
+// `handedOver`, when given, is set as the path is handed over.
+QCoro::Task<QString> slowPath(QString path, bool *handedOver = nullptr)
 {
     QTimer timer;
     timer.setSingleShot(true);
     timer.start(std::chrono::milliseconds(20));
     co_await timer;
+    if (handedOver)
+        *handedOver = true;
     co_return path;
 }
 
@@ -298,7 +301,8 @@ TEST_F(ConnectionTest, WorkHandedOverBeforeDestructionStillAnswers)
     auto connection = makeConnection();
     createNotes(*connection);
     auto insert = connection->execute({"INSERT INTO notes VALUES ('a', 1)"});
-    auto stillAsking = std::make_unique<Connection>([path = file()] { return slowPath(path); });
+    bool handedOver = false;
+    auto stillAsking = std::make_unique<Connection>([path = file(), &handedOver] { return slowPath(path, &handedOver); });
     auto neverOpened = stillAsking->select({"SELECT 1"});
     connection.reset();
     stillAsking.reset();
@@ -306,7 +310,8 @@ TEST_F(ConnectionTest, WorkHandedOverBeforeDestructionStillAnswers)
     oz::test::waitForTask(std::move(insert));
     EXPECT_THROW(oz::test::waitForTask(std::move(neverOpened)), SqlError);
     // The path arrives after the connection is gone and opens nothing.
-    QTest::qWait(60);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return handedOver; }, 5000));
+    ASSERT_TRUE(oz::test::runUntilIdle());
     auto reopened = makeConnection();
     EXPECT_EQ(oz::test::waitForTask(reopened->select({"SELECT * FROM notes"}, &readNote)), (std::vector<Note>{{"a", 1}}));
 }

@@ -15,6 +15,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
+#include <QVariantAnimation>
 
 #include <memory>
 
@@ -191,7 +192,7 @@ TEST_F(AppThemeFollowingTest, ApplyingItsOwnThemeChangesNoApplicationPalette)
     QSignalSpy darkChanges(&AppTheme::notifier(), &AppTheme::darkChanged);
 
     waitForTask(AppTheme::setMode(ThemeMode::dark));
-    QTest::qWait(50);
+    ASSERT_TRUE(runUntilIdle());
 
     EXPECT_EQ(paletteChanges.count, 0) << "re-theming must not look like a platform change";
     EXPECT_EQ(darkChanges.count(), 1);
@@ -208,7 +209,12 @@ TEST_F(AppThemeFollowingTest, AThemeChangeCrossFadesFromTheOldLook)
     waitForTask(AppTheme::setMode(ThemeMode::dark));
     ASSERT_EQ(crossFadePictures().size(), 1) << "the old look lies over the new one";
     EXPECT_EQ(app->palette().color(QPalette::Window), QColor(0xFF0B1120)) << "the new theme is applied underneath";
-    QTest::qWait(static_cast<int>(ThemeCrossFade::kDuration.count()) / 2);
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        const auto fades = app->findChildren<QVariantAnimation *>();
+        return std::any_of(fades.begin(), fades.end(), [](const QVariantAnimation *fade) {
+            return fade->duration() == int(ThemeCrossFade::kDuration.count()) && fade->currentTime() >= fade->duration() / 2;
+        });
+    }, 5000)) << "the fade reaches its middle";
     EXPECT_FALSE(snapshot(app.get(), QStringLiteral("app/theme_change_during")).isEmpty());
 
     waitForTask(AppTheme::setMode(ThemeMode::light)); // a change during the fade

@@ -74,10 +74,15 @@ TEST_F(BooksApiSocketTest, ScanInboxAddsItsFlagToTheAuth)
 TEST_F(BooksApiSocketTest, ConnectTwiceOpensOneSocket)
 {
     BooksApi api(baseUrl(), kToken, quickReconnection());
+    Recorded<ChangeSet> changes(api.changes());
     api.connect();
     api.connect();
     ASSERT_TRUE(m_peer->waitFor(SocketIoPeer::recordOf("connection", {{"nsp", kNamespace}})));
-    QTest::qWait(200);
+    // A second socket would publish what the server sends a second time.
+    ASSERT_TRUE(serverSends("books:changed", {{"tables", tk::Json::array({"accounts"})}}));
+    ASSERT_TRUE(changes.waitForValues(1));
+    ASSERT_TRUE(m_peer->roundTrip(QString::fromUtf8(kNamespace)));
+    EXPECT_EQ(changes.values().size(), 1u);
     EXPECT_EQ(connections(), 1);
 }
 
@@ -96,7 +101,7 @@ TEST_F(BooksApiSocketTest, BooksChangedPublishesItsTextTablesAndIgnoresOtherShap
     ASSERT_TRUE(serverSends("books:changed", {{"tables", tk::Json::array({"payments", 7})}}));
     ASSERT_TRUE(serverSends("books:changed", {{"tables", tk::Json::array({"accounts", "tax_codes", "accounts"})}}));
     ASSERT_TRUE(changes.waitForValues(2));
-    QTest::qWait(50);
+    ASSERT_TRUE(m_peer->roundTrip(QString::fromUtf8(kNamespace)));
 
     // Nothing came before the first valid event: neither the first connection nor the others.
     EXPECT_EQ(changes.values(), (std::vector<ChangeSet>{{"payments"}, {"accounts", "tax_codes"}}));
@@ -117,7 +122,7 @@ TEST_F(BooksApiSocketTest, EveryReconnectionPublishesTheFullTableSetOnce)
     }
     ASSERT_TRUE(serverSends("books:changed", {{"tables", tk::Json::array({"quotes"})}}));
     ASSERT_TRUE(changes.waitForValues(3));
-    QTest::qWait(50);
+    ASSERT_TRUE(m_peer->roundTrip(QString::fromUtf8(kNamespace)));
 
     EXPECT_EQ(fullTableSet().size(), 29u);
     EXPECT_EQ(changes.values(), (std::vector<ChangeSet>{fullTableSet(), fullTableSet(), {"quotes"}}));
@@ -135,7 +140,7 @@ TEST_F(BooksApiSocketTest, ScanReceivedRelaysMapsOnly)
     ASSERT_TRUE(serverSends("scan:received", tk::Json::array({scan})));
     ASSERT_TRUE(serverSends("scan:received", scan));
     ASSERT_TRUE(scans.waitForValues(1));
-    QTest::qWait(50);
+    ASSERT_TRUE(m_peer->roundTrip(QString::fromUtf8(kNamespace)));
 
     EXPECT_EQ(scans.values(), std::vector<tk::Json>{scan});
 }
@@ -151,7 +156,7 @@ TEST_F(BooksApiSocketTest, CloseLeavesTheNamespaceAndConnectAfterCloseOpensNothi
     ASSERT_TRUE(m_peer->waitFor(SocketIoPeer::recordOf("disconnect", {{"nsp", kNamespace}})));
     api.connect();
     ASSERT_TRUE(serverSends("books:changed", {{"tables", tk::Json::array({"accounts"})}}));
-    QTest::qWait(200);
+    ASSERT_TRUE(m_peer->roundTrip(QString::fromUtf8(kNamespace)));
 
     EXPECT_EQ(connections(), 1);
     EXPECT_TRUE(changes.isDone());
@@ -163,7 +168,7 @@ TEST_F(BooksApiSocketTest, ConnectAfterCloseCreatesNoSocket)
     BooksApi api(baseUrl(), kToken, quickReconnection());
     oz::test::waitForTask(api.close());
     api.connect();
-    QTest::qWait(200);
+    ASSERT_TRUE(oz::test::runUntilIdle());
     EXPECT_EQ(connections(), 0);
 }
 
@@ -174,7 +179,7 @@ TEST_F(BooksApiSocketTest, RefusedSocketPrintsNoToken)
         BooksApi api(baseUrl(), QStringLiteral("refused-secret"), quickReconnection());
         api.connect();
         ASSERT_TRUE(m_peer->waitFor(SocketIoPeer::recordOf("refused", {{"nsp", kNamespace}})));
-        QTest::qWait(100);
+        ASSERT_TRUE(oz::test::runUntilIdle());
         oz::test::waitForTask(api.close());
     }
     for (const QString &line : console.lines())

@@ -206,7 +206,7 @@ TEST_P(BooksApiTimeLimits, SilentServerTakesTooLongExactlyAtTheLimit)
     ASSERT_TRUE(server.waitForRequests(1));
 
     clock.advance(GetParam().limit - std::chrono::seconds(1));
-    QTest::qWait(20);
+    ASSERT_TRUE(oz::test::runUntilIdle());
     EXPECT_FALSE(outcome->finished);
     clock.advance(std::chrono::seconds(1));
     ASSERT_TRUE(QTest::qWaitFor([&] { return outcome->finished; }, 5000));
@@ -245,7 +245,7 @@ TEST_F(BooksApiTest, TouchedTablesArePublishedOnceAndBeforeTheCallerMovesOn)
 
     callThenNote(api, log);
     ASSERT_TRUE(QTest::qWaitFor([&] { return log->size() >= 3; }, 5000));
-    QTest::qWait(20);
+    ASSERT_TRUE(oz::test::runUntilIdle());
 
     EXPECT_EQ(*log, (QStringList{R"(result "c1")", "changed contacts", "caller's next turn"}));
 }
@@ -263,7 +263,7 @@ TEST_F(BooksApiTest, NothingIsPublishedForAnEmptyTouchedListOrAFailedReply)
     EXPECT_EQ(test::finished(api.call("a.three")).failure, "Already posted");
     EXPECT_EQ(test::finished(api.call("a.four")).result, tk::Json(4));
     ASSERT_TRUE(changes.waitForValues(1));
-    QTest::qWait(20);
+    ASSERT_TRUE(oz::test::runUntilIdle());
 
     // Delivery keeps the order of publishing: only the last reply's tables came through.
     EXPECT_EQ(changes.values(), (std::vector<ChangeSet>{{"payments"}}));

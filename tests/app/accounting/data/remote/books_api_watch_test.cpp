@@ -64,8 +64,8 @@ protected:
 
     void touch(const QString &table) { EXPECT_EQ(test::finished(api.call("touch." + table)).failure, QString()); }
 
-    // Lets the event loop deliver whatever is on its way.
-    static void settle() { QTest::qWait(30); }
+    // Lets the event loop deliver whatever it has queued.
+    static void settle() { ASSERT_TRUE(oz::test::runUntilIdle()); }
 
     oz::test::FakeServer server;
     BooksApi api{server.baseUrl().toString(), QStringLiteral("t")};

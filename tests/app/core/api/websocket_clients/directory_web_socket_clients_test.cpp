@@ -80,7 +80,7 @@ TEST_F(DirectoryClientTest, CompanyChangeWithoutIdIsDroppedWithOnlyTheDataLine)
     ASSERT_TRUE(m_peer->emitEvent("/companies", "company:data", tk::Json::array({{{"company", test::kAcmeCompanyJson}}})));
     ASSERT_TRUE(changes.waitForCount(1));
     ASSERT_TRUE(lists.waitForCount(1));
-    QTest::qWait(100);
+    ASSERT_TRUE(m_peer->roundTrip("/companies"));
     EXPECT_EQ(changes.values().size(), 1u);
     EXPECT_EQ(changes.values()[0].companyId, "c1");
     EXPECT_EQ(lists.values()[0].size(), 1u);
@@ -124,7 +124,7 @@ TEST_F(DirectoryClientTest, MessageChangesNeedIntegerIdAndTimestamp)
     for (const tk::Json &payload : {textId, noTimestamp, good})
         ASSERT_TRUE(m_peer->emitEvent("/messages", "message:changed", tk::Json::array({payload})));
     ASSERT_TRUE(changes.waitForCount(1));
-    QTest::qWait(100);
+    ASSERT_TRUE(m_peer->roundTrip("/messages"));
     ASSERT_EQ(changes.values().size(), 1u);
     EXPECT_EQ(changes.values()[0].messageId, 12);
     EXPECT_EQ(changes.values()[0].changedBy, "u2");
