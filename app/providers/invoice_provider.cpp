@@ -4,12 +4,13 @@ namespace oz {
 
 InvoiceList buildInvoicesStream(tk::Ref ref)
 {
-    const InvoiceList &rows = ref.watch(invoiceRowsProvider);
+    const tk::AsyncValue<InvoiceListChange> &rows = ref.watch(invoiceRowsProvider);
     const QString &search = ref.watch(invoiceSearchProvider);
     const std::optional<InvoiceStatus> &status = ref.watch(invoiceFilterProvider);
-    if (!rows.value() || rows.hasError())
-        return rows;
-    return InvoiceList::data(InvoiceRepository::filter(*rows.value(), search, status));
+    if (!rows.value())
+        return rows.hasError() ? InvoiceList::error(rows.error()) : InvoiceList::loading();
+    InvoiceList list = InvoiceList::data(InvoiceRepository::filter(*rows.value()->rows, search, status));
+    return rows.hasError() ? list.failed(rows.error()) : list;
 }
 
 QCoro::Task<InvoiceDashboardStats> loadDashboardStats(tk::Ref ref)

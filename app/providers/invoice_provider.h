@@ -35,7 +35,7 @@ inline const tk::NotifierProvider<SettableNotifier<std::optional<InvoiceStatus>>
 
 // Every row, live; the filtered list below is derived from it, so a new search does not
 // start another watch of the table.
-inline const tk::StreamProvider<std::vector<Invoice>> invoiceRowsProvider{
+inline const tk::StreamProvider<InvoiceListChange> invoiceRowsProvider{
     [](tk::Ref ref) { return ref.watch(invoiceRepositoryProvider)->watchInvoices(); }, {.name = "invoiceRowsProvider"}};
 
 inline const tk::Provider<InvoiceList> invoicesStreamProvider{&buildInvoicesStream, {.name = "invoicesStreamProvider"}};

@@ -138,16 +138,7 @@ auto Connection::select(Statement statement, Reader reader)
 template <class RowReader>
 auto Connection::read(Statement statement) -> QCoro::Task<std::vector<std::invoke_result_t<RowReader &, const Cursor &>>>
 {
-    return run([statement = std::move(statement)](Session &session) {
-        std::vector<std::invoke_result_t<RowReader &, const Cursor &>> records;
-        std::optional<RowReader> reader;
-        session.step(statement, [&](const Cursor &cursor) {
-            if (!reader)
-                reader.emplace(cursor);
-            records.push_back((*reader)(cursor));
-        });
-        return records;
-    });
+    return run([statement = std::move(statement)](Session &session) { return session.read<RowReader>(statement); });
 }
 
 } // namespace tk::sql

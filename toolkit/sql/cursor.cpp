@@ -34,6 +34,13 @@ Value Cursor::value(int index) const
     }
 }
 
+QByteArrayView Cursor::utf8(int index) const
+{
+    if (sqlite3_column_type(m_statement, index) != SQLITE_TEXT)
+        return {};
+    return {reinterpret_cast<const char *>(sqlite3_column_text(m_statement, index)), sqlite3_column_bytes(m_statement, index)};
+}
+
 template <class T>
 std::optional<T> Cursor::getOptional(int index) const
 {

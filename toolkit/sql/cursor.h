@@ -5,6 +5,7 @@
 // another storage class throws SqlError. Valid only inside the visit it is handed to.
 #include "toolkit/sql/value.h"
 
+#include <QByteArrayView>
 #include <QStringList>
 
 #include <optional>
@@ -28,6 +29,9 @@ public:
     [[nodiscard]] T get(int index) const;
     template <class T>
     [[nodiscard]] std::optional<T> getOptional(int index) const;
+    // The UTF-8 of a TEXT cell in place, valid until the cursor moves; a null view for a cell
+    // of another storage class. Lets a reader see that a text repeats before it builds one.
+    [[nodiscard]] QByteArrayView utf8(int index) const;
 
 private:
     sqlite3_stmt *m_statement;

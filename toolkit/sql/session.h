@@ -11,7 +11,9 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <type_traits>
 #include <unordered_map>
 #include <vector>
 
@@ -41,6 +43,10 @@ public:
     // copied but what visit reads. A throw from visit ends the stepping and goes to the caller;
     // visit may run other statements, but not this one again.
     void step(const Statement &statement, const std::function<void(const Cursor &)> &visit);
+    // Every row as a record: RowReader is made from the first row's cursor (where it resolves
+    // its columns once) and then reads every row in place.
+    template <class RowReader>
+    [[nodiscard]] auto read(const Statement &statement) -> std::vector<std::invoke_result_t<RowReader &, const Cursor &>>;
 
     // SQLite's user_version of the file (0 in a new file).
     [[nodiscard]] int userVersion();
@@ -65,5 +71,18 @@ private:
     StatementObserver m_observer;
     QSet<QString> m_changedTables;
 };
+
+template <class RowReader>
+auto Session::read(const Statement &statement) -> std::vector<std::invoke_result_t<RowReader &, const Cursor &>>
+{
+    std::vector<std::invoke_result_t<RowReader &, const Cursor &>> records;
+    std::optional<RowReader> reader;
+    step(statement, [&](const Cursor &cursor) {
+        if (!reader)
+            reader.emplace(cursor);
+        records.push_back((*reader)(cursor));
+    });
+    return records;
+}
 
 } // namespace tk::sql

@@ -44,7 +44,7 @@ QCoro::Task<> AppDatabase::close() const
     return m_connection->close();
 }
 
-tk::Stream<std::vector<Invoice>> AppDatabase::watchInvoices(std::optional<tk::sql::OrderingTerm> ordering) const
+tk::Stream<InvoiceListChange> AppDatabase::watchInvoices(std::optional<tk::sql::OrderingTerm> ordering) const
 {
     // The watch is a child of the connection and deletes itself when its listener cancels.
     return (new InvoiceWatch(*this, std::move(ordering)))->stream();

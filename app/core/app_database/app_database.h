@@ -5,6 +5,7 @@
 // The application only reads it.
 #include "core/app_database/invoice.h"
 #include "core/app_database/invoice_line_items_table.h"
+#include "core/app_database/invoice_list_change.h"
 #include "core/app_database/invoices_table.h"
 #include "core/app_database/payments_table.h"
 #include "toolkit/async/stream.h"
@@ -39,8 +40,9 @@ public:
         std::optional<tk::sql::OrderingTerm> ordering = std::nullopt) const;
 
     // The same rows, emitted when listened to and again after every write to invoices made
-    // through this database. A failed read is delivered as the stream's error.
-    [[nodiscard]] tk::Stream<std::vector<Invoice>> watchInvoices(
+    // through this database, each with what changed since the last. A failed read is
+    // delivered as the stream's error.
+    [[nodiscard]] tk::Stream<InvoiceListChange> watchInvoices(
         std::optional<tk::sql::OrderingTerm> ordering = std::nullopt) const;
 
     // No statement runs afterwards.

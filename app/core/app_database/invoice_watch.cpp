@@ -4,14 +4,17 @@
 #include "core/app_database/invoices_table.h"
 #include "toolkit/async/guarded.h"
 #include "toolkit/async/launch.h"
+#include "toolkit/sql/session.h"
 #include "toolkit/sql/sql_error.h"
+
+#include <utility>
 
 namespace oz {
 
 InvoiceWatch::InvoiceWatch(const AppDatabase &database, std::optional<tk::sql::OrderingTerm> ordering)
     : QObject(&database.connection()), m_database(database), m_ordering(std::move(ordering))
 {
-    m_rows.setOnListen([this] { tk::launch(this, emitRows()); });
+    m_rows.setOnListen([this] { read(); });
     m_rows.setOnCancel([this]() -> QCoro::Task<> {
         deleteLater();
         co_return;
@@ -22,20 +25,43 @@ InvoiceWatch::InvoiceWatch(const AppDatabase &database, std::optional<tk::sql::O
 void InvoiceWatch::onTablesChanged(const QStringList &tables)
 {
     if (m_rows.hasListener() && tables.contains(m_database.invoices().name()))
-        tk::launch(this, emitRows());
+        read();
+}
+
+void InvoiceWatch::read()
+{
+    if (m_reading) {
+        m_readAgain = true;
+        return;
+    }
+    m_reading = true;
+    tk::launch(this, emitRows());
 }
 
 QCoro::Task<> InvoiceWatch::emitRows()
 {
     try {
-        auto read = m_database.selectInvoices(m_ordering);
-        std::vector<Invoice> rows = co_await tk::guarded(this, std::move(read));
+        auto reading = m_database.connection().run(
+            [before = m_emitted, statement = InvoicesTable::schema().selectAll(m_ordering)](tk::sql::Session &session) {
+                auto rows = std::make_shared<const std::vector<Invoice>>(session.read<InvoicesTable::Reader>(statement));
+                return InvoiceListChange::between(before, std::move(rows));
+            });
+        InvoiceListChange change = co_await tk::guarded(this, std::move(reading));
+        m_emitted = change.rows;
         if (!m_rows.isClosed())
-            m_rows.add(std::move(rows));
+            m_rows.add(std::move(change));
+    } catch (const tk::ContextDestroyed &) {
+        throw;
     } catch (const tk::sql::SqlError &) {
         if (!m_rows.isClosed())
             m_rows.addError(std::current_exception());
+    } catch (...) {
+        m_reading = false;
+        throw;
     }
+    m_reading = false;
+    if (std::exchange(m_readAgain, false))
+        read();
 }
 
 } // namespace oz

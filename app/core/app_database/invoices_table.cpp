@@ -3,8 +3,6 @@
 #include "core/app_database/column_kinds.h"
 #include "toolkit/sql/sql_error.h"
 
-#include <algorithm>
-
 namespace oz {
 
 namespace {
@@ -92,19 +90,31 @@ private:
     const std::optional<QString> &m_prefix;
 };
 
+// Texts that most rows share with the row before: one organization, a few authors, the
+// usual notes and terms.
+constexpr bool repeatsAcrossRows(Field field)
+{
+    return field == OrganizationId || field == CreatedById || field == Notes || field == Terms;
+}
+
 // Reads the current row of a cursor by the indices the reader resolved.
 class CursorFields
 {
 public:
-    CursorFields(const tk::sql::Cursor &cursor, const std::array<int, FieldCount> &index, InvoicesTable::Reader::Times &times)
-        : m_cursor(cursor), m_index(index), m_times(times)
+    CursorFields(const tk::sql::Cursor &cursor, const std::array<int, FieldCount> &index, LocalTimeSpans &times,
+                 std::array<tk::sql::RepeatedText, FieldCount> &texts)
+        : m_cursor(cursor), m_index(index), m_times(times), m_texts(texts)
     {
     }
 
-    [[nodiscard]] QString text(Field field) const { return m_cursor.get<QString>(m_index[field]); }
+    [[nodiscard]] QString text(Field field) const
+    {
+        return repeatsAcrossRows(field) ? m_texts[field].get(m_cursor, m_index[field]) : m_cursor.get<QString>(m_index[field]);
+    }
     [[nodiscard]] std::optional<QString> optionalText(Field field) const
     {
-        return m_cursor.getOptional<QString>(m_index[field]);
+        return repeatsAcrossRows(field) ? m_texts[field].getOptional(m_cursor, m_index[field])
+                                        : m_cursor.getOptional<QString>(m_index[field]);
     }
     [[nodiscard]] double real(Field field) const { return m_cursor.get<double>(m_index[field]); }
     [[nodiscard]] QDateTime dateTime(Field field) const { return m_times.at(m_cursor.get<qint64>(m_index[field])); }
@@ -116,25 +126,11 @@ public:
 private:
     const tk::sql::Cursor &m_cursor;
     const std::array<int, FieldCount> &m_index;
-    InvoicesTable::Reader::Times &m_times;
+    LocalTimeSpans &m_times;
+    std::array<tk::sql::RepeatedText, FieldCount> &m_texts;
 };
 
 } // namespace
-
-QDateTime InvoicesTable::Reader::Times::at(qint64 seconds)
-{
-    // Rows often repeat a moment (an issue date that is also the creation time, a batch
-    // of invoices issued together): those are converted to local time once.
-    for (std::size_t i = 0; i < m_filled; ++i) {
-        if (m_recent[i].first == seconds)
-            return m_recent[i].second;
-    }
-    QDateTime converted = localTime(seconds);
-    m_recent[m_next] = {seconds, converted};
-    m_next = (m_next + 1) % m_recent.size();
-    m_filled = std::max(m_filled, m_next == 0 ? m_recent.size() : m_next);
-    return converted;
-}
 
 InvoicesTable::Reader::Reader(const tk::sql::Cursor &cursor)
 {
@@ -145,7 +141,7 @@ InvoicesTable::Reader::Reader(const tk::sql::Cursor &cursor)
 
 Invoice InvoicesTable::Reader::operator()(const tk::sql::Cursor &cursor)
 {
-    return readFields(CursorFields(cursor, m_index, m_times));
+    return readFields(CursorFields(cursor, m_index, m_times, m_texts));
 }
 
 const tk::sql::TableSchema &InvoicesTable::schema()

@@ -2,7 +2,9 @@
 // The invoices table of the local invoices database: its schema (23 columns, key id) and
 // the reader that turns one result row into an Invoice. Owned by AppDatabase.
 #include "core/app_database/invoice.h"
+#include "core/app_database/local_time_spans.h"
 #include "toolkit/sql/cursor.h"
+#include "toolkit/sql/repeated_text.h"
 #include "toolkit/sql/row.h"
 #include "toolkit/sql/table_schema.h"
 
@@ -10,7 +12,6 @@
 
 #include <array>
 #include <optional>
-#include <utility>
 
 namespace oz {
 
@@ -33,21 +34,10 @@ public:
         explicit Reader(const tk::sql::Cursor &cursor);
         [[nodiscard]] Invoice operator()(const tk::sql::Cursor &cursor);
 
-        // The last few moments converted to local time, for the rows that repeat them.
-        class Times
-        {
-        public:
-            [[nodiscard]] QDateTime at(qint64 seconds);
-
-        private:
-            std::array<std::pair<qint64, QDateTime>, 4> m_recent;
-            std::size_t m_next = 0;
-            std::size_t m_filled = 0;
-        };
-
     private:
         std::array<int, 23> m_index{};
-        Times m_times;
+        LocalTimeSpans m_times;
+        std::array<tk::sql::RepeatedText, 23> m_texts;
     };
 
     friend bool operator==(const InvoicesTable &, const InvoicesTable &) = default;

@@ -16,7 +16,7 @@ tk::sql::OrderingTerm newestFirst()
 
 InvoiceRepository::InvoiceRepository(std::shared_ptr<AppDatabase> database) : m_database(std::move(database)) {}
 
-tk::Stream<std::vector<Invoice>> InvoiceRepository::watchInvoices() const
+tk::Stream<InvoiceListChange> InvoiceRepository::watchInvoices() const
 {
     return m_database->watchInvoices(newestFirst());
 }

@@ -17,7 +17,7 @@ public:
     explicit InvoiceRepository(std::shared_ptr<AppDatabase> database);
 
     // Every row by creation, newest first: now, and again after each change of the table.
-    [[nodiscard]] tk::Stream<std::vector<Invoice>> watchInvoices() const;
+    [[nodiscard]] tk::Stream<InvoiceListChange> watchInvoices() const;
     // Figures at the toolkit clock's current time.
     [[nodiscard]] QCoro::Task<InvoiceDashboardStats> getDashboardStats() const;
 

@@ -352,7 +352,7 @@ TEST_F(AppDatabaseTest, WatchedInvoicesEmitOnListenAndAfterEveryWrite)
     QObject context;
     std::vector<std::size_t> sizes;
     const tk::StreamSubscription subscription = database.watchInvoices().listen(
-        &context, [&](const std::vector<Invoice> &rows) { sizes.push_back(rows.size()); });
+        &context, [&](const InvoiceListChange &change) { sizes.push_back(change.rows->size()); });
     ASSERT_TRUE(QTest::qWaitFor([&] { return sizes.size() == 1; }, 5000));
     waitForTask(database.connection().execute(
         {"INSERT INTO invoices (id, invoice_number, client_id, client_name, status, issue_date, due_date, "
