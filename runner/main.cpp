@@ -3,10 +3,14 @@
 #include "runner/app_delegate.h"
 #include "runner/application_identity.h"
 
+#include <toolkit/async/local_time_zone.h>
+
 #include <QApplication>
 
 int main(int argc, char **argv)
 {
+    // Before QApplication, while this is the only thread.
+    tk::pinLocalTimeZone();
     QApplication app(argc, argv);
     applyApplicationIdentity();
     AppDelegate delegate;

@@ -3,6 +3,8 @@
 #include "core/app_database/column_kinds.h"
 #include "toolkit/sql/sql_error.h"
 
+#include <algorithm>
+
 namespace oz {
 
 namespace {
@@ -101,7 +103,7 @@ constexpr bool repeatsAcrossRows(Field field)
 class CursorFields
 {
 public:
-    CursorFields(const tk::sql::Cursor &cursor, const std::array<int, FieldCount> &index, LocalTimeSpans &times,
+    CursorFields(const tk::sql::Cursor &cursor, const std::array<int, FieldCount> &index, InvoicesTable::Reader::Times &times,
                  std::array<tk::sql::RepeatedText, FieldCount> &texts)
         : m_cursor(cursor), m_index(index), m_times(times), m_texts(texts)
     {
@@ -126,11 +128,26 @@ public:
 private:
     const tk::sql::Cursor &m_cursor;
     const std::array<int, FieldCount> &m_index;
-    LocalTimeSpans &m_times;
+    InvoicesTable::Reader::Times &m_times;
     std::array<tk::sql::RepeatedText, FieldCount> &m_texts;
 };
 
 } // namespace
+
+QDateTime InvoicesTable::Reader::Times::at(qint64 seconds)
+{
+    // Rows often repeat a moment (an issue date that is also the creation time, a batch
+    // of invoices issued together): those are converted to local time once.
+    for (std::size_t i = 0; i < m_filled; ++i) {
+        if (m_recent[i].first == seconds)
+            return m_recent[i].second;
+    }
+    QDateTime converted = localTime(seconds);
+    m_recent[m_next] = {seconds, converted};
+    m_next = (m_next + 1) % m_recent.size();
+    m_filled = std::max(m_filled, m_next == 0 ? m_recent.size() : m_next);
+    return converted;
+}
 
 InvoicesTable::Reader::Reader(const tk::sql::Cursor &cursor)
 {

@@ -2,7 +2,6 @@
 // The invoices table of the local invoices database: its schema (23 columns, key id) and
 // the reader that turns one result row into an Invoice. Owned by AppDatabase.
 #include "core/app_database/invoice.h"
-#include "core/app_database/local_time_spans.h"
 #include "toolkit/sql/cursor.h"
 #include "toolkit/sql/repeated_text.h"
 #include "toolkit/sql/row.h"
@@ -12,6 +11,7 @@
 
 #include <array>
 #include <optional>
+#include <utility>
 
 namespace oz {
 
@@ -34,9 +34,21 @@ public:
         explicit Reader(const tk::sql::Cursor &cursor);
         [[nodiscard]] Invoice operator()(const tk::sql::Cursor &cursor);
 
+        // The last few moments converted to local time, for the rows that repeat them.
+        class Times
+        {
+        public:
+            [[nodiscard]] QDateTime at(qint64 seconds);
+
+        private:
+            std::array<std::pair<qint64, QDateTime>, 4> m_recent;
+            std::size_t m_next = 0;
+            std::size_t m_filled = 0;
+        };
+
     private:
         std::array<int, 23> m_index{};
-        LocalTimeSpans m_times;
+        Times m_times;
         std::array<tk::sql::RepeatedText, 23> m_texts;
     };
 
