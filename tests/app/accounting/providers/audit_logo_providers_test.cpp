@@ -12,21 +12,12 @@ const QByteArray kAuditEvent =
     R"({"id":7,"at":"2025-03-07T09:00:00Z","action":"post","entityType":"document","summary":"Posted INV-0001"})";
 const QByteArray kStoredLogo = R"({"data":"iVBORw0K","mimeType":"image/png","width":120,"height":40.5})";
 
-class AuditLogoProviderLoads : public LiveLoadCheck
-{
-};
-
-TEST_P(AuditLogoProviderLoads, LoadsAndReloadsOnItsTablesAlone)
-{
-    checkLiveLoad();
-}
-
 INSTANTIATE_TEST_SUITE_P(
-    AuditLogoProviders, AuditLogoProviderLoads,
-    testing::Values(LiveLoadCase{"AuditTrail", watching(auditProvider), "audit.list", R"({"limit":500})", {"audit_events"},
-                                 "[" + kAuditEvent + "]"},
+    AuditLogoProviders, LiveLoadCheck,
+    testing::Values(LiveLoadCase{"AuditTrail", watching(auditProvider), "audit.list", R"({"limit":500})",
+                                 {"audit_events"}, Unwatched::kept, "[" + kAuditEvent + "]"},
                     LiveLoadCase{"CompanyLogo", watching(companyLogoProvider), "settings.logo", "{}", {"company_logo"},
-                                 kStoredLogo}),
+                                 Unwatched::kept, kStoredLogo}),
     liveLoadCaseName);
 
 class AuditLogoProvidersTest : public DataProvidersFixture

@@ -18,25 +18,17 @@ QByteArray budgetRowJson(const char *accountType, const char *subtype, int budge
         .toUtf8();
 }
 
-class BudgetProviderLoads : public LiveLoadCheck
-{
-};
-
-TEST_P(BudgetProviderLoads, LoadsAndReloadsOnItsTablesAlone)
-{
-    checkLiveLoad();
-}
-
 INSTANTIATE_TEST_SUITE_P(
-    BudgetProviders, BudgetProviderLoads,
+    BudgetProviders, LiveLoadCheck,
     testing::Values(LiveLoadCase{"Budgets", watching(budgetsProvider), "budgets.list", "{}", {"budgets"}},
                     LiveLoadCase{"AmountsOfOneBudget", watching(budgetAmountsProvider("b1")), "budgets.amounts",
-                                 R"({"budgetId":"b1"})", {"budget_lines"}, R"({"a1":[100,200]})"},
+                                 R"({"budgetId":"b1"})", {"budget_lines"}, Unwatched::dropped, R"({"a1":[100,200]})"},
                     LiveLoadCase{"BudgetVersusActual",
-                                 watching(budgetVsActualProvider(BudgetPeriodKey{.budgetId = "b1", .firstMonth = 3, .lastMonth = 5})),
+                                 watching(budgetVsActualProvider(
+                                     BudgetPeriodKey{.budgetId = "b1", .firstMonth = 3, .lastMonth = 5})),
                                  "budgets.versusActual", R"({"budgetId":"b1","fromMonth":3,"toMonth":5})",
                                  {"journal_entries", "journal_lines", "accounts", "budget_lines", "budgets", "settings"},
-                                 "[" + budgetRowJson("income", "revenue", 1000, 1200) + "]"}),
+                                 Unwatched::dropped, "[" + budgetRowJson("income", "revenue", 1000, 1200) + "]"}),
     liveLoadCaseName);
 
 class BudgetProvidersTest : public DataProvidersFixture

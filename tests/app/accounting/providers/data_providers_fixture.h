@@ -8,6 +8,7 @@
 #include "tests/support/fake_server.h"
 #include "tests/support/wait_for.h"
 
+#include <toolkit/async/stream_subscription.h>
 #include <toolkit/json/json.h>
 #include <toolkit/state/provider_container.h>
 
@@ -104,34 +105,43 @@ public:
         return QTest::qWaitFor([&] { return sentCount(operation) >= count; }, 5000);
     }
 
-    // Keeps `provider` watched for the scope's life; returns the latest value seen.
+    // Keeps `provider` watched while `screen` lives (the scope's life by default); returns the
+    // latest value seen.
     template<class P>
-    std::shared_ptr<typename P::Value> keepWatching(const P &provider)
+    std::shared_ptr<typename P::Value> keepWatching(const P &provider, QObject *screen = nullptr)
     {
         auto latest = std::make_shared<typename P::Value>(scope.read(provider));
-        scope.ref().watch(provider, &view, [latest](const typename P::Value &value) { *latest = value; });
+        scope.ref().watch(provider, screen ? screen : &view, [latest](const typename P::Value &value) { *latest = value; });
         return latest;
     }
 
     // Touches every books table outside `tables`, then `touched` (one of them), and counts the
-    // requests of `operation` that reached the server between the two touches. A reload that
-    // the first touch started is on its way before the second touch is sent, so it is counted.
+    // requests of `operation` that reached the server between the two touches. The second touch
+    // waits until the first change set has reached every live load (they listen before this
+    // test's listener does), so a reload it started is on its way first and is counted.
     [[nodiscard]] int sentBetweenTouches(const QString &operation, const ChangeSet &tables, const QString &touched)
     {
-        QStringList others{QStringLiteral("quote_line_tasks"), QStringLiteral("sale_products")};
-        for (const QString &table : fullTableSet()) {
+        ChangeSet every = fullTableSet();
+        every.insert({QStringLiteral("quote_line_tasks"), QStringLiteral("sale_products")});
+        QStringList others;
+        for (const QString &table : every) {
             if (!tables.contains(table))
                 others.append(table);
         }
+        int changesSeen = 0;
+        tk::StreamSubscription seeing = books->api().changes().listen(&view, [&](const ChangeSet &) { ++changesSeen; });
+        const qsizetype firstTouch = server.requests().size();
         touch(others);
-        const qsizetype firstTouchEnd = server.requests().size();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return changesSeen == 1; }, 5000));
         touch({touched});
+        (void)seeing.cancel();
+        const QString post = kProvidersRpc + QStringLiteral("documents.post");
+        int posts = 0;
         int between = 0;
-        for (qsizetype index = firstTouchEnd; index < server.requests().size(); ++index) {
-            const oz::test::RecordedRequest &request = server.requests().at(index);
-            if (request.path == kProvidersRpc + QStringLiteral("documents.post"))
-                break;
-            between += request.path == kProvidersRpc + operation ? 1 : 0;
+        for (qsizetype index = firstTouch; index < server.requests().size() && posts < 2; ++index) {
+            const QString &path = server.requests().at(index).path;
+            posts += path == post ? 1 : 0;
+            between += posts == 1 && path == kProvidersRpc + operation ? 1 : 0;
         }
         return between;
     }
@@ -154,30 +164,42 @@ struct SeenState {
     QString error;
 };
 
-// Starts watching a provider in the fixture's scope and gives a way to read its state later.
-using WatchProvider = std::function<std::function<SeenState()>(DataProvidersFixture &)>;
+// A provider a test watches from one screen, whatever its value type: its state, and whether
+// the scope still holds it.
+struct WatchedProvider {
+    std::function<SeenState()> seen;
+    std::function<bool()> held;
+};
+using WatchProvider = std::function<WatchedProvider(DataProvidersFixture &, QObject *screen)>;
 
 template<class P>
 WatchProvider watching(P provider)
 {
-    return [provider](DataProvidersFixture &fixture) {
-        auto latest = fixture.keepWatching(provider);
-        return std::function<SeenState()>([latest] {
-            return SeenState{.hasValue = latest->value() != nullptr,
-                             .hasError = latest->hasError(),
-                             .error = latest->hasError() ? latest->errorMessage() : QString()};
-        });
+    return [provider](DataProvidersFixture &fixture, QObject *screen) {
+        auto latest = fixture.keepWatching(provider, screen);
+        return WatchedProvider{.seen =
+                                   [latest] {
+                                       return SeenState{.hasValue = latest->value() != nullptr,
+                                                        .hasError = latest->hasError(),
+                                                        .error = latest->hasError() ? latest->errorMessage() : QString()};
+                                   },
+                               .held = [&fixture, provider] { return fixture.scope.contains(provider); }};
     };
 }
 
+// What becomes of a provider once no screen watches it.
+enum class Unwatched { kept, dropped };
+
 // One live provider: the operation it loads with and the body it sends, the tables that reload
-// it, and the result the server gives (other operations the load needs answer `alsoAnswered`).
+// it, whether it is dropped once no screen watches it, and the result the server gives (other
+// operations the load needs answer `alsoAnswered`).
 struct LiveLoadCase {
     const char *name;
     WatchProvider watch;
     QString operation;
     QByteArray body;
     ChangeSet tables;
+    Unwatched unwatched = Unwatched::kept;
     QByteArray result = "[]";
     std::vector<std::pair<QString, QByteArray>> alsoAnswered = {};
 };
@@ -192,38 +214,9 @@ inline std::string liveLoadCaseName(const testing::TestParamInfo<LiveLoadCase> &
     return info.param.name;
 }
 
-// Loads once with the expected body, reloads for each of its tables, not for any other, and
-// after a failed reload keeps its value beside the server's message.
+// The check every family of providers runs on its table of cases (live_load_check_test.cpp).
 class LiveLoadCheck : public DataProvidersFixture, public testing::WithParamInterface<LiveLoadCase>
 {
-protected:
-    void checkLiveLoad()
-    {
-        const LiveLoadCase &c = GetParam();
-        answer(c.operation, c.result);
-        for (const auto &[operation, result] : c.alsoAnswered)
-            answer(operation, result);
-        const std::function<SeenState()> seen = c.watch(*this);
-        ASSERT_TRUE(waitForSent(c.operation, 1));
-        EXPECT_EQ(lastBody(c.operation), c.body);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return seen().hasValue || seen().hasError; }, 5000));
-        ASSERT_TRUE(seen().hasValue) << seen().error.toStdString();
-
-        int loads = 1;
-        for (const QString &table : c.tables) {
-            touch({table});
-            ASSERT_TRUE(waitForSent(c.operation, ++loads)) << table.toStdString();
-        }
-
-        EXPECT_EQ(sentBetweenTouches(c.operation, c.tables, *c.tables.begin()), 0);
-        ASSERT_TRUE(waitForSent(c.operation, ++loads));
-
-        fail(c.operation);
-        touch({*c.tables.begin()});
-        ASSERT_TRUE(QTest::qWaitFor([&] { return seen().hasError; }, 5000));
-        EXPECT_EQ(seen().error, "Books are busy.");
-        EXPECT_TRUE(seen().hasValue);
-    }
 };
 
 } // namespace oz::accounting::test

@@ -11,24 +11,15 @@ namespace {
 const QByteArray kStepPricing =
     R"({"smallAreaTable":[{"areaM2":0.5,"multiplier":1.4},{"areaM2":0.25,"multiplier":1.8}],"mode":"step","roundToMinor":50})";
 
-class PricingProviderLoads : public LiveLoadCheck
-{
-};
-
-TEST_P(PricingProviderLoads, LoadsAndReloadsOnItsTablesAlone)
-{
-    checkLiveLoad();
-}
-
 INSTANTIATE_TEST_SUITE_P(
-    PricingProviders, PricingProviderLoads,
+    PricingProviders, LiveLoadCheck,
     testing::Values(LiveLoadCase{"PriceLists", watching(priceListsProvider), "pricing.priceLists", "{}", {"price_lists"}},
                     LiveLoadCase{"ItemsOfOnePriceList", watching(priceListItemsProvider("pl1")), "pricing.priceListItems",
-                                 R"({"priceListId":"pl1"})", {"price_list_items"}},
+                                 R"({"priceListId":"pl1"})", {"price_list_items"}, Unwatched::dropped},
                     LiveLoadCase{"PricesOfOneContact", watching(contactPricesProvider("c1")), "pricing.contactPrices",
-                                 R"({"contactId":"c1"})", {"contact_prices"}},
+                                 R"({"contactId":"c1"})", {"contact_prices"}, Unwatched::dropped},
                     LiveLoadCase{"CatalogPricingSettings", watching(pricingSettingsProvider), "catalog.pricingSettings", "{}",
-                                 {"settings"}, kStepPricing}),
+                                 {"settings"}, Unwatched::kept, kStepPricing}),
     liveLoadCaseName);
 
 class PricingProvidersTest : public DataProvidersFixture

@@ -12,21 +12,13 @@ const QByteArray kOrderRow =
     R"("createdBy":null,"createdAt":"2025-03-01T09:00:00Z"})";
 const QByteArray kOrderBundle = R"({"order":)" + kOrderRow + R"(,"lines":[],"contact":null,"bill":null})";
 
-class PurchaseOrderProviderLoads : public LiveLoadCheck
-{
-};
-
-TEST_P(PurchaseOrderProviderLoads, LoadsAndReloadsOnItsTablesAlone)
-{
-    checkLiveLoad();
-}
-
 INSTANTIATE_TEST_SUITE_P(
-    PurchaseOrderProviders, PurchaseOrderProviderLoads,
-    testing::Values(LiveLoadCase{"Orders", watching(purchaseOrdersProvider), "purchasing.list", "{}", {"purchase_orders"},
-                                 "[" + kOrderRow + "]"},
+    PurchaseOrderProviders, LiveLoadCheck,
+    testing::Values(LiveLoadCase{"Orders", watching(purchaseOrdersProvider), "purchasing.list", "{}",
+                                 {"purchase_orders"}, Unwatched::kept, "[" + kOrderRow + "]"},
                     LiveLoadCase{"OneOrder", watching(purchaseOrderProvider("po1")), "purchasing.load", R"({"id":"po1"})",
-                                 {"purchase_orders", "purchase_order_lines", "trade_documents", "contacts"}, kOrderBundle}),
+                                 {"purchase_orders", "purchase_order_lines", "trade_documents", "contacts"},
+                                 Unwatched::dropped, kOrderBundle}),
     liveLoadCaseName);
 
 } // namespace

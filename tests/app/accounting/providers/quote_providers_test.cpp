@@ -15,22 +15,13 @@ const QByteArray kQuoteRow =
     R"("workspaceProjectId":null,"supersedesId":null,"discountPercent":null})";
 const QByteArray kQuoteBundle = R"({"quote":)" + kQuoteRow + R"(,"lines":[],"contact":null,"invoice":null})";
 
-class QuoteProviderLoads : public LiveLoadCheck
-{
-};
-
-TEST_P(QuoteProviderLoads, LoadsAndReloadsOnItsTablesAlone)
-{
-    checkLiveLoad();
-}
-
 INSTANTIATE_TEST_SUITE_P(
-    QuoteProviders, QuoteProviderLoads,
+    QuoteProviders, LiveLoadCheck,
     testing::Values(LiveLoadCase{"Quotes", watching(quotesProvider), "quotes.list", "{}", {"quotes"}},
                     LiveLoadCase{"OneQuote", watching(quoteProvider("q1")), "quotes.load", R"({"id":"q1"})",
-                                 {"quotes", "quote_lines", "trade_documents", "contacts"}, kQuoteBundle},
+                                 {"quotes", "quote_lines", "trade_documents", "contacts"}, Unwatched::dropped, kQuoteBundle},
                     LiveLoadCase{"TasksOfTheLines", watching(quoteLineTasksProvider("q1")), "autoQuotes.lineTasks",
-                                 R"({"quoteId":"q1"})", {"quote_lines", "quote_line_tasks"}}),
+                                 R"({"quoteId":"q1"})", {"quote_lines", "quote_line_tasks"}, Unwatched::dropped}),
     liveLoadCaseName);
 
 class QuoteProvidersTest : public DataProvidersFixture

@@ -10,28 +10,19 @@
 namespace oz::accounting::test {
 namespace {
 
-class StockProviderLoads : public LiveLoadCheck
-{
-};
-
-TEST_P(StockProviderLoads, LoadsAndReloadsOnItsTablesAlone)
-{
-    checkLiveLoad();
-}
-
 INSTANTIATE_TEST_SUITE_P(
-    StockProviders, StockProviderLoads,
+    StockProviders, LiveLoadCheck,
     testing::Values(
         LiveLoadCase{"Products", watching(productsProvider), "inventory.products", "{}", {"products"}},
         LiveLoadCase{"Warehouses", watching(warehousesProvider), "inventory.warehouses", "{}", {"warehouses"}},
         LiveLoadCase{"OnHandOverEveryWarehouse", watching(onHandProvider), "inventory.onHandByProduct",
-                     R"({"warehouseId":null})", {"stock_movements"}, R"({"p1":12})"},
+                     R"({"warehouseId":null})", {"stock_movements"}, Unwatched::kept, R"({"p1":12})"},
         LiveLoadCase{"OneProductPerWarehouse", watching(productStockProvider("p1")), "inventory.onHandByWarehouse",
-                     R"({"productId":"p1"})", {"stock_movements"}, R"({"w1":2.5})"},
+                     R"({"productId":"p1"})", {"stock_movements"}, Unwatched::dropped, R"({"w1":2.5})"},
         LiveLoadCase{"MovementsOfOneProduct", watching(stockMovementsProvider(QString("p1"))), "inventory.movements",
-                     R"({"productId":"p1","limit":500})", {"stock_movements"}},
+                     R"({"productId":"p1","limit":500})", {"stock_movements"}, Unwatched::dropped},
         LiveLoadCase{"MovementsOfEveryProduct", watching(stockMovementsProvider(std::nullopt)), "inventory.movements",
-                     R"({"productId":null,"limit":500})", {"stock_movements"}}),
+                     R"({"productId":null,"limit":500})", {"stock_movements"}, Unwatched::dropped}),
     liveLoadCaseName);
 
 class StockProvidersTest : public DataProvidersFixture

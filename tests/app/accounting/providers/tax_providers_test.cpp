@@ -16,24 +16,14 @@ const QByteArray kQuarterTransactions =
     R"([{"date":20250305,"number":"INV-0001","memo":"Banner","contactName":null,"taxCode":"SR","direction":"sales",)"
     R"("net":30000,"tax":1500}])";
 
-class TaxProviderLoads : public LiveLoadCheck
-{
-};
-
-TEST_P(TaxProviderLoads, LoadsAndReloadsOnItsTablesAlone)
-{
-    checkLiveLoad();
-}
-
 INSTANTIATE_TEST_SUITE_P(
-    TaxProviders, TaxProviderLoads,
+    TaxProviders, LiveLoadCheck,
     testing::Values(LiveLoadCase{"PeriodsSevenBack", watching(taxPeriodsProvider), "tax.periods", R"({"back":7})",
-                                 {"tax_returns", "settings", "journal_entries"}},
+                                 {"tax_returns", "settings", "journal_entries"}, Unwatched::dropped},
                     LiveLoadCase{"ReturnOfASpan", watching(taxReturnProvider(kFirstQuarter)), "tax.transactions",
                                  R"({"span":{"start":20250101,"end":20250331}})",
                                  {"journal_entries", "journal_lines", "accounts", "tax_codes", "tax_returns"},
-                                 kQuarterTransactions,
-                                 {{"tax.prepare", kPreparedReturn}}}),
+                                 Unwatched::dropped, kQuarterTransactions, {{"tax.prepare", kPreparedReturn}}}),
     liveLoadCaseName);
 
 class TaxProvidersTest : public DataProvidersFixture
