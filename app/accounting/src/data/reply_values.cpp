@@ -109,4 +109,16 @@ TextListMap textListMapOf(const tk::Json &result, const char *what)
     return map;
 }
 
+tk::Json idArg(const QString &id)
+{
+    return {{"id", id.toStdString()}};
+}
+
+QString savedIdOf(const tk::Json &result, const char *operation)
+{
+    if (!result.is_string())
+        throw DecodeError(operation, {}, std::string("must answer with a text id, got ") + jsonKindName(result));
+    return QString::fromStdString(result.get<std::string>());
+}
+
 } // namespace oz::accounting

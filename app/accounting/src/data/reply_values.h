@@ -1,12 +1,18 @@
 #pragma once
-// The plain values of books replies that no row type reads: an id or other text standing as a
-// whole result, and the numbers and days of the services' own reply records. Numbers
-// of minor units and counts take any JSON number, a real truncated toward zero; a day is a day
-// key or ISO-8601 text. A value of the wrong kind throws DecodeError.
+// Reading books replies that are not table rows: an id or other text standing as a whole
+// result, the numbers and days of the services' own reply records, and lists of such records,
+// by the same wire rules as the rows. Numbers of minor units and counts take any JSON number, a
+// real truncated toward zero; a day or date-time is a day key or ISO-8601 text (WireDateTime); a
+// list of records reports the position of the one that failed; a saved record's id must come
+// back as text; an operation on one record sends {"id": id}. A value of the wrong kind throws
+// DecodeError.
 //
 //   QString id = textResult(result);                        // 42: DecodeError
 //   qint64 amount = wholeNumber(reader, "amountMinor");     // 1500.0 is 1500
+//   const QDateTime date = r.required<WireDateTime>("date").value;
+//   std::vector<Quote> quotes = recordsOf(result, "quotes", &Quote::fromJson);
 #include "accounting/src/data/row_decoding.h"
+#include "accounting/src/data/wire_serializer.h"
 
 #include "core/wire/decode_error.h"
 #include "core/wire/json_reader.h"
@@ -15,6 +21,7 @@
 
 #include <QByteArray>
 #include <QDate>
+#include <QDateTime>
 #include <QHash>
 #include <QString>
 #include <QStringList>
@@ -24,6 +31,26 @@
 #include <string_view>
 #include <type_traits>
 #include <vector>
+
+namespace oz::accounting {
+
+struct WireDateTime {
+    QDateTime value;
+};
+
+} // namespace oz::accounting
+
+namespace oz {
+
+template<>
+struct JsonValue<accounting::WireDateTime> {
+    static accounting::WireDateTime read(const tk::JsonNode &json)
+    {
+        return {accounting::wireSerializer().readDateTime(json.toJson())};
+    }
+};
+
+} // namespace oz
 
 namespace oz::accounting {
 
@@ -46,8 +73,8 @@ namespace oz::accounting {
 using TextListMap = QHash<QString, QStringList>;
 [[nodiscard]] TextListMap textListMapOf(const tk::Json &result, const char *what);
 
-// A result that must be a list, each entry read by `decode`; a failing entry reports its
-// position under `what`.
+// A result that must be a list, each entry read by `decode` (taking a tk::Json or a
+// tk::JsonNode, such as a record's fromJson); a failing entry reports its position under `what`.
 template <class Decode>
 [[nodiscard]] auto recordsOf(const tk::Json &result, const char *what, Decode decode)
 {
@@ -64,5 +91,32 @@ template <class Decode>
     }
     return records;
 }
+
+// A date-time under `key` that may be missing or null.
+[[nodiscard]] inline std::optional<QDateTime> optionalDateTimeAt(const JsonReader &reader, std::string_view key)
+{
+    const std::optional<WireDateTime> value = reader.optional<WireDateTime>(key);
+    return value ? std::optional(value->value) : std::nullopt;
+}
+
+// A table row nested under `key` of a record; missing or null gives none.
+template<class Row>
+[[nodiscard]] std::optional<Row> optionalRowAt(const JsonReader &reader, std::string_view key)
+{
+    const std::optional<tk::Json> json = reader.optional<tk::Json>(key);
+    if (!json)
+        return std::nullopt;
+    try {
+        return rowOf<Row>(*json);
+    } catch (const DecodeError &error) {
+        throw error.within(reader.path() + "." + std::string(key));
+    }
+}
+
+// The parameters of an operation on one record: {"id": id}.
+[[nodiscard]] tk::Json idArg(const QString &id);
+
+// The id a save operation answers with; any other kind of result fails.
+[[nodiscard]] QString savedIdOf(const tk::Json &result, const char *operation);
 
 } // namespace oz::accounting

@@ -82,10 +82,19 @@ struct TaxReturnView {
 inline const tk::Family<DateSpan, tk::StreamProvider<TaxReturnView>> taxReturnProvider{
     &watchTaxReturn, {.name = "taxReturnProvider", .autoDispose = true}};
 
+// The audit trail and the logo load on the same tables as their services' own watches, but
+// through live() so that a failed reload is not silent either.
 inline const tk::StreamProvider<std::vector<AuditEvent>> auditProvider{
-    [](tk::Ref ref) { return ref.watch(booksProvider)->audit().watch(); }, {.name = "auditProvider"}};
+    [](tk::Ref ref) {
+        return liveBooks<std::vector<AuditEvent>>(ref, {"audit_events"}, [](Books &books) { return books.audit().list(); });
+    },
+    {.name = "auditProvider"}};
 
 inline const tk::StreamProvider<std::optional<CompanyLogo>> companyLogoProvider{
-    [](tk::Ref ref) { return ref.watch(booksProvider)->settings().watchLogo(); }, {.name = "companyLogoProvider"}};
+    [](tk::Ref ref) {
+        return liveBooks<std::optional<CompanyLogo>>(ref, {"company_logo"},
+                                                     [](Books &books) { return books.settings().logo(); });
+    },
+    {.name = "companyLogoProvider"}};
 
 } // namespace oz::accounting

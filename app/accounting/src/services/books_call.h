@@ -5,7 +5,7 @@
 //
 //   return callFor(m_api, QStringLiteral("quotes.load"), idArg(id), &QuoteBundle::fromJson);
 #include "accounting/src/data/remote/books_api.h"
-#include "accounting/src/data/wire_records.h"
+#include "accounting/src/data/reply_values.h"
 
 #include <toolkit/json/json.h>
 

@@ -20,13 +20,13 @@ CatalogImportCounts importCountsOf(const tk::JsonNode &json)
 QCoro::Task<std::vector<CatalogProduct>> CatalogService::products() const
 {
     return callFor(m_api, QStringLiteral("catalog.products"), tk::Json::object(),
-                   [](const tk::Json &result) { return recordsOf<CatalogProduct>(result, "products"); });
+                   [](const tk::Json &result) { return recordsOf(result, "products", &CatalogProduct::fromJson); });
 }
 
 QCoro::Task<std::vector<OptionGroup>> CatalogService::optionGroups() const
 {
     return callFor(m_api, QStringLiteral("catalog.optionGroups"), tk::Json::object(),
-                   [](const tk::Json &result) { return recordsOf<OptionGroup>(result, "optionGroups"); });
+                   [](const tk::Json &result) { return recordsOf(result, "optionGroups", &OptionGroup::fromJson); });
 }
 
 QCoro::Task<PricingSettings> CatalogService::pricingSettings() const

@@ -5,14 +5,6 @@
 #include "accounting/src/data/row_decoding.h"
 
 namespace oz::accounting {
-namespace {
-
-tk::Json idArg(const QString &id)
-{
-    return {{"id", id.toStdString()}};
-}
-
-} // namespace
 
 QCoro::Task<std::vector<TradeDocument>> DocumentService::list(bool sales) const
 {

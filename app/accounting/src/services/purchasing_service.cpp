@@ -9,7 +9,7 @@ namespace oz::accounting {
 QCoro::Task<std::vector<PurchaseOrder>> PurchasingService::list() const
 {
     return callFor(m_api, QStringLiteral("purchasing.list"), tk::Json::object(),
-                   [](const tk::Json &result) { return recordsOf<PurchaseOrder>(result, "orders"); });
+                   [](const tk::Json &result) { return recordsOf(result, "orders", &PurchaseOrder::fromJson); });
 }
 
 QCoro::Task<PurchaseOrderBundle> PurchasingService::load(QString id) const

@@ -1,6 +1,6 @@
 #include "accounting/src/services/quote.h"
 
-#include "accounting/src/data/wire_records.h"
+#include "accounting/src/data/reply_values.h"
 #include "accounting/src/domain/dates.h"
 
 #include "core/wire/record_rules.h"

@@ -9,7 +9,7 @@ namespace oz::accounting {
 QCoro::Task<std::vector<Quote>> QuoteService::list() const
 {
     return callFor(m_api, QStringLiteral("quotes.list"), tk::Json::object(),
-                   [](const tk::Json &result) { return recordsOf<Quote>(result, "quotes"); });
+                   [](const tk::Json &result) { return recordsOf(result, "quotes", &Quote::fromJson); });
 }
 
 QCoro::Task<QuoteBundle> QuoteService::load(QString id) const

@@ -5,8 +5,7 @@
 #include "accounting/src/providers/report_providers.h"
 #include "accounting/src/providers/settings_providers.h"
 #include "accounting/src/providers/trade_providers.h"
-#include "tests/support/fake_server.h"
-#include "tests/support/wait_for.h"
+#include "tests/app/accounting/providers/data_providers_fixture.h"
 
 #include <toolkit/async/fake_clock.h>
 #include <toolkit/state/provider_container.h>
@@ -21,89 +20,7 @@
 namespace oz::accounting {
 namespace {
 
-using oz::test::RecordedRequest;
-using oz::test::ScriptedReply;
-
-const QString kRpc = QStringLiteral("/accounting/rpc/");
-
-// A books server on loopback that answers each operation with a scripted reply (a 404 for one
-// it was not given), chosen by the request's body first where one was scripted for that body,
-// and records every request; and an accounting scope whose books talk to it.
-class DataProvidersFixture : public testing::Test
-{
-protected:
-    DataProvidersFixture()
-    {
-        server.setFallback([this](const RecordedRequest &request) {
-            const QString operation = request.path.mid(kRpc.size());
-            const QString withBody = operation + ' ' + QString::fromUtf8(request.body);
-            if (m_replies.contains(withBody))
-                return m_replies.value(withBody);
-            return m_replies.value(operation, ScriptedReply::json(404, R"({"message":"No such operation."})"));
-        });
-    }
-
-    ~DataProvidersFixture() override { setCurrentDayFormat(DayFormat::dmy); }
-
-    // `operation` answers {"result": `result`} from now on; with `body`, only requests of that body.
-    void answer(const QString &operation, const QByteArray &result, const QString &body = {})
-    {
-        m_replies.insert(body.isEmpty() ? operation : operation + ' ' + body,
-                         ScriptedReply::json(200, "{\"result\":" + result + "}"));
-    }
-    void fail(const QString &operation) { m_replies.insert(operation, ScriptedReply::json(500, R"({"message":"Books are busy."})")); }
-
-    // A reply of this client that names `tables` as touched, as after a save.
-    void touch(const QStringList &tables)
-    {
-        tk::Json names = tk::Json::array();
-        for (const QString &table : tables)
-            names.push_back(table.toStdString());
-        m_replies.insert(QStringLiteral("documents.post"),
-                         ScriptedReply::json(200, QByteArray::fromStdString(tk::Json{{"result", nullptr}, {"touched", names}}.dump())));
-        oz::test::waitForTask(books->api().call(QStringLiteral("documents.post")));
-    }
-
-    [[nodiscard]] int sentCount(const QString &operation) const
-    {
-        int count = 0;
-        for (const RecordedRequest &request : server.requests())
-            count += request.path == kRpc + operation ? 1 : 0;
-        return count;
-    }
-    [[nodiscard]] QByteArray lastBody(const QString &operation) const
-    {
-        QByteArray body = "<not sent>";
-        for (const RecordedRequest &request : server.requests()) {
-            if (request.path == kRpc + operation)
-                body = request.body;
-        }
-        return body;
-    }
-    [[nodiscard]] bool waitForSent(const QString &operation, int count)
-    {
-        return QTest::qWaitFor([&] { return sentCount(operation) >= count; }, 5000);
-    }
-
-    // Keeps `provider` watched for the scope's life; returns the latest value seen.
-    template<class P>
-    std::shared_ptr<typename P::Value> keepWatching(const P &provider)
-    {
-        auto latest = std::make_shared<typename P::Value>(scope.read(provider));
-        scope.ref().watch(provider, &view, [latest](const typename P::Value &value) { *latest = value; });
-        return latest;
-    }
-
-    oz::test::FakeServer server;
-    AccountingSession session{.organizationId = "org-1", .organizationName = "Acme Signs", .userName = "Dana Reyes",
-                              .isAdmin = true, .baseUrl = server.baseUrl().toString(), .token = "t"};
-    std::shared_ptr<Books> books = std::make_shared<Books>(std::make_shared<BooksApi>(session.baseUrl, session.token), session);
-    tk::ProviderContainer scope{{sessionProvider.overrideWithValue(session), booksProvider.overrideWithValue(books)}};
-    QObject view;
-
-private:
-    QHash<QString, ScriptedReply> m_replies;
-};
+using test::DataProvidersFixture;
 
 QByteArray documentJson(const char *id, const char *kind, const char *status, const char *contactId, int total, int paid)
 {
