@@ -6,7 +6,7 @@
 #include "core/wire/json_reader.h"
 #include "core/wire/json_writer.h"
 #include "core/wire/uuid.h"
-#include "extensions/color_hex.h"
+#include "core/models/color_hex.h"
 
 namespace oz {
 namespace {

@@ -3,7 +3,7 @@
 #include "core/wire/date_time.h"
 #include "core/wire/json_reader.h"
 #include "core/wire/json_writer.h"
-#include "extensions/color_hex.h"
+#include "core/models/color_hex.h"
 
 #include <QtCore/QStringList>
 

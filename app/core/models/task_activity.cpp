@@ -1,7 +1,7 @@
 #include "core/models/task_activity.h"
 
 #include "core/wire/json_reader.h"
-#include "extensions/color_hex.h"
+#include "core/models/color_hex.h"
 
 namespace oz {
 namespace {

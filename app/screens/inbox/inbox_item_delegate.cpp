@@ -5,7 +5,7 @@
 #include "components/screen_theme.h"
 #include "core/theme/app_fonts.h"
 #include "core/theme/theme_tokens.h"
-#include "extensions/date_time_format.h"
+#include "core/wire/date_time_format.h"
 #include "screens/inbox/inbox_list_model.h"
 
 #include <QFontMetrics>

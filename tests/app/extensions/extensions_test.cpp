@@ -1,9 +1,9 @@
-#include "extensions/color_hex.h"
-#include "extensions/date_time_format.h"
-#include "extensions/duration_format.h"
+#include "core/models/color_hex.h"
+#include "core/wire/date_time_format.h"
+#include "core/wire/duration_format.h"
 #include "extensions/email.h"
 #include "extensions/list_extension.h"
-#include "extensions/username_essentials.h"
+#include "core/models/username_essentials.h"
 #include "toolkit/async/fake_clock.h"
 
 

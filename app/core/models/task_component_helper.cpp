@@ -1,8 +1,8 @@
-#include "helpers/task_component_helper.h"
+#include "core/models/task_component_helper.h"
 
 #include "core/models/task.h"
-#include "extensions/date_time_format.h"
-#include "extensions/duration_format.h"
+#include "core/wire/date_time_format.h"
+#include "core/wire/duration_format.h"
 
 #include <array>
 

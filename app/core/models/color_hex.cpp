@@ -1,4 +1,4 @@
-#include "extensions/color_hex.h"
+#include "core/models/color_hex.h"
 
 namespace oz {
 
