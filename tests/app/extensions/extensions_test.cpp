@@ -26,11 +26,11 @@ TEST(HexColorExtension, ReadsSixOrEightDigits)
                            Row{"#FFF", std::nullopt}, Row{"zzzzzz", std::nullopt}, Row{"", std::nullopt},
                            Row{"##10B981", std::nullopt}}) {
         SCOPED_TRACE(row.text);
-        const std::optional<QColor> color = HexColorExtension::toColor(row.text);
+        const std::optional<RecordColor> color = HexColorExtension::toColor(row.text);
         EXPECT_EQ(color ? std::optional<QRgb>(color->rgba()) : std::nullopt, row.expected);
     }
-    EXPECT_EQ(ColorHexExtension::toHex(QColor(16, 185, 129)), "#10B981");
-    EXPECT_EQ(ColorHexExtension::toHex(QColor::fromRgba(0x00000102)), "#000102");
+    EXPECT_EQ(ColorHexExtension::toHex(RecordColor::fromRgb(16, 185, 129)), "#10B981");
+    EXPECT_EQ(ColorHexExtension::toHex(RecordColor(0x00000102)), "#000102");
 }
 
 TEST(EventAgo, RoundsToTheUsualSteps)
