@@ -5,7 +5,7 @@
 // 200 ms, and for its lifetime hands changes of the platform's brightness to AppTheme. Built by
 // the session scope for every epoch, so every session reads the keys and the start route afresh;
 // its pages are built with the Ref of that session's provider container.
-#include "core/services/scaffold_messenger_key.h"
+#include "scaffold_messenger_key.h"
 
 #include <toolkit/navigation/navigator.h>
 #include <toolkit/state/ref.h>

@@ -2,7 +2,7 @@
 
 #include "app.h"
 #include "core/app_routes/app_routes.h"
-#include "core/services/start_up.h"
+#include "start_up.h"
 
 namespace oz {
 namespace {

@@ -7,7 +7,7 @@
 #include "core/theme/app_fonts.h"
 #include "core/theme/css_colour.h"
 #include "core/theme/theme_tokens.h"
-#include "extensions/username_essentials.h"
+#include "core/models/username_essentials.h"
 
 #include <toolkit/async/guarded.h>
 #include <toolkit/async/launch.h>

@@ -4,7 +4,7 @@
 #include "core/repositories/company_repo.h"
 #include "data/login_service.h"
 #include "core/wire/enum_names.h"
-#include "screens/login/login_credentials.h"
+#include "notifiers/login_credentials.h"
 
 #include <toolkit/async/clock.h>
 #include <toolkit/async/guarded.h>

@@ -7,7 +7,7 @@
 #include "core/services/app_session.h"
 #include "data/login_service.h"
 #include "core/services/preferences.h"
-#include "screens/flash/splash_decision.h"
+#include "notifiers/splash_decision.h"
 
 #include <toolkit/async/guarded.h>
 #include <toolkit/async/launch.h>

@@ -2,7 +2,7 @@
 // The inbox window: the organization's task activities, newest (highest id) first, at most 40
 // held at a time, with the server's unseen and total counts and the newest and oldest inbox
 // ids it reported. An immutable value held by InboxNotifier.
-#include "data/inbox_item.h"
+#include "core/models/inbox_item.h"
 #include "states/new_message_state.h"
 
 #include <QString>

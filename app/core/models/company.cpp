@@ -6,14 +6,14 @@
 #include "core/wire/json_reader.h"
 #include "core/wire/json_writer.h"
 #include "core/wire/uuid.h"
-#include "extensions/color_hex.h"
+#include "core/models/color_hex.h"
 
 namespace oz {
 namespace {
 
 // Companies keep their own colour text rules: six hex digits (with or without "#") are opaque,
 // and other lengths are read as a plain number, so "#FFF" is a transparent colour.
-std::optional<QColor> readCompanyColor(const std::optional<QString> &text)
+std::optional<RecordColor> readCompanyColor(const std::optional<QString> &text)
 {
     if (!text)
         return std::nullopt;
@@ -26,7 +26,7 @@ std::optional<QColor> readCompanyColor(const std::optional<QString> &text)
     const std::optional<quint64> argb = parseHexDigits(digits);
     if (!argb)
         return std::nullopt;
-    return QColor::fromRgba(QRgb(*argb & 0xFFFFFFFF));
+    return RecordColor(quint32(*argb & 0xFFFFFFFF));
 }
 
 } // namespace
@@ -95,7 +95,7 @@ tk::Json Company::toJson() const
         .add("phone", phone)
         .add("industry", industry)
         .add("contactName", contactName)
-        .add("color", ColorHexExtension::toHex(color.value_or(QColor::fromRgb(0x9E, 0x9E, 0x9E))))
+        .add("color", ColorHexExtension::toHex(color.value_or(RecordColor::fromRgb(0x9E, 0x9E, 0x9E))))
         .take();
 }
 

@@ -3,13 +3,13 @@
 // clients directory and carried by the company realtime events. Its creation time is assigned
 // by the server's answer to creating it.
 #include "core/models/assign_once.h"
+#include "core/models/record_color.h"
 #include "core/wire/date_time.h"
 
 #include <toolkit/json/json.h>
 #include <toolkit/json/json_node.h>
 
 #include <QtCore/QString>
-#include <QtGui/QColor>
 
 #include <optional>
 
@@ -50,7 +50,7 @@ public:
     std::optional<QString> industry;
     std::optional<QString> phone;
     std::optional<QString> contactName;
-    std::optional<QColor> color;
+    std::optional<RecordColor> color;
 
     friend bool operator==(const Company &, const Company &) = default;
 

@@ -1,7 +1,7 @@
 #pragma once
 // One page of the inbox as the server sends it: activities newest first, the newest and oldest
 // inbox ids it knows, and, on the recent page, the unseen and total counts.
-#include "data/inbox_item.h"
+#include "core/models/inbox_item.h"
 
 #include <toolkit/json/json.h>
 

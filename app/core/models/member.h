@@ -1,13 +1,13 @@
 #pragma once
 // A member of the organization as the members directory and the task screens show it. Its
 // colour is drawn from the palette once, when the member is built.
+#include "core/models/record_color.h"
 #include "core/wire/date_time.h"
 
 #include <toolkit/json/json.h>
 #include <toolkit/json/json_node.h>
 
 #include <QtCore/QString>
-#include <QtGui/QColor>
 
 #include <vector>
 
@@ -28,7 +28,7 @@ struct Member final {
     QString role;
     DateTime createdAt;
     std::vector<int> activeTaskIds;
-    QColor color;
+    RecordColor color;
 
     friend bool operator==(const Member &, const Member &) = default;
 };

@@ -2,8 +2,8 @@
 
 #include "core/wire/json_reader.h"
 #include "core/wire/json_writer.h"
-#include "extensions/color_hex.h"
-#include "extensions/username_essentials.h"
+#include "core/models/color_hex.h"
+#include "core/models/username_essentials.h"
 
 namespace oz {
 namespace {

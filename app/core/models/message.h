@@ -1,12 +1,12 @@
 #pragma once
 // One message of a task's discussion, from the message replies and the realtime message events.
+#include "core/models/record_color.h"
 #include "core/wire/date_time.h"
 
 #include <toolkit/json/json.h>
 #include <toolkit/json/json_node.h>
 
 #include <QtCore/QString>
-#include <QtGui/QColor>
 
 #include <optional>
 
@@ -26,7 +26,7 @@ struct Message final {
     DateTime date;
     QString userId;
     int taskId = 0;
-    std::optional<QColor> userColor;
+    std::optional<RecordColor> userColor;
     QString userName;
 
     friend bool operator==(const Message &, const Message &) = default;

@@ -11,8 +11,8 @@ namespace {
 
 struct Look {
     const char *label;
-    QRgb color;
-    QRgb background;
+    quint32 color;
+    quint32 background;
     const char *icon;
 };
 
@@ -105,14 +105,14 @@ QString Printer::statusLabel() const
     return QString::fromLatin1(lookOf(*this).label);
 }
 
-QColor Printer::statusColor() const
+RecordColor Printer::statusColor() const
 {
-    return QColor::fromRgba(lookOf(*this).color);
+    return RecordColor(lookOf(*this).color);
 }
 
-QColor Printer::statusBackgroundColor() const
+RecordColor Printer::statusBackgroundColor() const
 {
-    return QColor::fromRgba(lookOf(*this).background);
+    return RecordColor(lookOf(*this).background);
 }
 
 QString Printer::statusIcon() const

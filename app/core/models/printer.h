@@ -2,6 +2,7 @@
 // One print machine of the organization: status, the task it prints, work time, finished jobs
 // and its place on the floor plan. The status getters give every screen the same label, colours
 // and icon. The state holder changes the current job and the floor position in place.
+#include "core/models/record_color.h"
 #include "core/wire/date_time.h"
 #include "enums/printer_status.h"
 
@@ -9,7 +10,6 @@
 #include <toolkit/json/json_node.h>
 
 #include <QtCore/QString>
-#include <QtGui/QColor>
 
 #include <optional>
 
@@ -34,8 +34,8 @@ public:
     [[nodiscard]] bool isAvailable() const { return isActive() && !isBusy(); }
     [[nodiscard]] QString statusName() const;
     [[nodiscard]] QString statusLabel() const;
-    [[nodiscard]] QColor statusColor() const;
-    [[nodiscard]] QColor statusBackgroundColor() const;
+    [[nodiscard]] RecordColor statusColor() const;
+    [[nodiscard]] RecordColor statusBackgroundColor() const;
     [[nodiscard]] QString statusIcon() const; // a material icon name
 
     QString id;

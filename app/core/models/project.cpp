@@ -3,7 +3,7 @@
 #include "core/wire/date_time.h"
 #include "core/wire/json_reader.h"
 #include "core/wire/json_writer.h"
-#include "extensions/color_hex.h"
+#include "core/models/color_hex.h"
 
 #include <QtCore/QStringList>
 
@@ -50,7 +50,7 @@ Project Project::fromJson(const tk::JsonNode &json)
     project.tasksCompletedCount = r.defaulted<int>("tasksCompletedCount", 0);
     project.tasksCount = r.defaulted<int>("tasksCount", 0);
     const QString color = r.required<QString>("color");
-    const std::optional<QColor> parsed = HexColorExtension::toColor(color);
+    const std::optional<RecordColor> parsed = HexColorExtension::toColor(color);
     if (!parsed)
         r.fail("color", "is not a colour: \"" + color.toStdString() + "\"");
     project.color = *parsed;

@@ -3,6 +3,7 @@
 // companies, priority, colour and the counters the project lists show. Identity is the id.
 #include "core/models/assign_once.h"
 #include "core/models/company.h"
+#include "core/models/record_color.h"
 #include "core/models/user.h"
 #include "core/wire/date_time.h"
 
@@ -11,7 +12,6 @@
 
 #include <QtCore/QHashFunctions>
 #include <QtCore/QString>
-#include <QtGui/QColor>
 
 #include <optional>
 #include <vector>
@@ -24,7 +24,7 @@ public:
     struct NewProject {
         std::vector<User> assignedManagers;
         std::vector<Company> clients;
-        QColor color;
+        RecordColor color;
         std::optional<QString> description;
         std::optional<DateTime> dueDate;
         std::optional<DateTime> estimatedProductionStart;
@@ -59,7 +59,7 @@ public:
     DateTime progressLogLastModifiedAt;
     int tasksCompletedCount = 0;
     int tasksCount = 0;
-    QColor color;
+    RecordColor color;
 
     // Both throw AssignOnceError for a project without an id.
     friend bool operator==(const Project &a, const Project &b) { return a.id() == b.id(); }

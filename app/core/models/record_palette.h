@@ -1,11 +1,11 @@
 #pragma once
 // The colours new local companies and members draw from, uniformly at random.
-#include <QtGui/QColor>
+#include "core/models/record_color.h"
 
 namespace oz {
 
 struct RecordPalette final {
-    [[nodiscard]] static QColor pick();
+    [[nodiscard]] static RecordColor pick();
 };
 
 } // namespace oz

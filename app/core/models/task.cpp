@@ -5,7 +5,7 @@
 #include "core/wire/date_time.h"
 #include "core/wire/json_reader.h"
 #include "core/wire/json_writer.h"
-#include "helpers/task_component_helper.h"
+#include "core/models/task_component_helper.h"
 
 namespace oz {
 namespace {

@@ -1,13 +1,13 @@
 #include "core/models/task_activity.h"
 
 #include "core/wire/json_reader.h"
-#include "extensions/color_hex.h"
+#include "core/models/color_hex.h"
 
 namespace oz {
 namespace {
 
 // "#10B981" reads as 0xFF10B981 (opaque); a text without "#" as a decimal number.
-std::optional<QColor> readActorColor(const JsonReader &r)
+std::optional<RecordColor> readActorColor(const JsonReader &r)
 {
     const std::optional<QString> text = r.optional<QString>("actorColor");
     if (!text)
@@ -27,7 +27,7 @@ std::optional<QColor> readActorColor(const JsonReader &r)
     }
     if (!value)
         r.fail("actorColor", "is not a colour: \"" + text->toStdString() + "\"");
-    return QColor::fromRgba(QRgb(*value & 0xFFFFFFFF));
+    return RecordColor(quint32(*value & 0xFFFFFFFF));
 }
 
 ActivityType readType(const JsonReader &r)

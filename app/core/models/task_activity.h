@@ -1,6 +1,7 @@
 #pragma once
 // One entry of the user's inbox: something that happened to a task, who did it, and the
 // details the server keeps in its metadata. Immutable; marking it seen builds a new one.
+#include "core/models/record_color.h"
 #include "core/wire/date_time.h"
 #include "enums/activity_type.h"
 
@@ -8,7 +9,6 @@
 #include <toolkit/json/json_node.h>
 
 #include <QtCore/QString>
-#include <QtGui/QColor>
 
 #include <optional>
 
@@ -41,7 +41,7 @@ struct TaskActivity final {
     QString actorId;
     QString actorName;
     QString actorInitials;
-    std::optional<QColor> actorColor;
+    std::optional<RecordColor> actorColor;
     std::optional<QString> printerId;
     std::optional<QString> printerName;
     std::optional<QString> printerNickname;

@@ -2,7 +2,7 @@
 
 #include "core/wire/json_reader.h"
 #include "core/wire/json_writer.h"
-#include "extensions/username_essentials.h"
+#include "core/models/username_essentials.h"
 
 #include <QtCore/QDebug>
 #include <QtCore/QStringList>

@@ -10,6 +10,7 @@
 #include "core/app_routes/route_names.h"
 #include "core/args/create_task_args.h"
 #include "core/models/current_user.h"
+#include "core/theme/record_colors.h"
 #include "data/login_service.h"
 #include "providers/task_cache_provider.h"
 #include "screens/admin_desktop/accounting_module_opener.h"
@@ -32,7 +33,7 @@ namespace {
 
 SheetOption<QString> projectOption(const Project &project, const std::optional<QString> &selectedId)
 {
-    return {.value = project.id(), .label = project.name, .colour = project.color, .selected = selectedId == project.id()};
+    return {.value = project.id(), .label = project.name, .colour = toQColor(project.color), .selected = selectedId == project.id()};
 }
 
 } // namespace

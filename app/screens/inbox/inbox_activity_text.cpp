@@ -1,7 +1,7 @@
 #include "screens/inbox/inbox_activity_text.h"
 
 #include "enums/task_status.h"
-#include "helpers/task_component_helper.h"
+#include "core/models/task_component_helper.h"
 
 #include <QRegularExpression>
 

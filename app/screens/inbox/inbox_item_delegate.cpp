@@ -5,8 +5,9 @@
 #include "components/form_kit/colour_transition.h"
 #include "components/screen_theme.h"
 #include "core/theme/app_fonts.h"
+#include "core/theme/record_colors.h"
 #include "core/theme/theme_tokens.h"
-#include "extensions/date_time_format.h"
+#include "core/wire/date_time_format.h"
 #include "screens/inbox/inbox_list_model.h"
 
 #include <QFontMetrics>
@@ -314,7 +315,7 @@ void InboxItemDelegate::paintCard(QPainter &painter, const InboxRowLayout &layou
     // Avatar with its type badge, and the violet dot of a move that also carries a comment.
     const QRectF face(layout.avatar.left(), layout.avatar.top(), 34, 34);
     painter.setPen(Qt::NoPen);
-    painter.setBrush(activity.actorColor.value_or(ib(kIbSlate)));
+    painter.setBrush(activity.actorColor ? toQColor(*activity.actorColor) : ib(kIbSlate));
     painter.drawEllipse(face);
     painter.setPen(ib(colours::kOnPrimary));
     painter.setFont(AppFonts::ui(12, 700));
@@ -381,7 +382,7 @@ void InboxItemDelegate::paintCard(QPainter &painter, const InboxRowLayout &layou
                             authorInitials(activity), authorDisplayName(activity, m_look.userId), activity.message().value_or(QString()));
     } else if (scenario == InboxScenario::messageOnly && inboxHasMessage(activity)) {
         const QString initials = activity.actorInitials.isEmpty() ? QStringLiteral("?") : activity.actorInitials;
-        paintCommentPreview(painter, QRectF(layout.content.left(), y, layout.content.width(), 74), activity.actorColor.value_or(ib(kIbSlate)),
+        paintCommentPreview(painter, QRectF(layout.content.left(), y, layout.content.width(), 74), activity.actorColor ? toQColor(*activity.actorColor) : ib(kIbSlate),
                             initials, actor, *activity.message());
     } else if (scenario == InboxScenario::messageOnly) {
         paintGenericPreview(painter, layout.content, activity);

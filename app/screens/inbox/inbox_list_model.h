@@ -3,7 +3,7 @@
 // footer row (loading older, nothing, or the end of the inbox). A change that keeps the same
 // activities in the same order only repaints the rows that changed, so the reader's place and
 // the pointer's row survive a mark-seen.
-#include "data/inbox_item.h"
+#include "core/models/inbox_item.h"
 
 #include <QAbstractListModel>
 

@@ -1,7 +1,7 @@
 #pragma once
 // Where the parts of one inbox card sit for a given row rectangle: the delegate paints from it
 // and the view hit-tests its quick-action chips with it, so both agree on every point.
-#include "data/inbox_item.h"
+#include "core/models/inbox_item.h"
 #include "screens/inbox/inbox_activity_text.h"
 
 #include <QRectF>

@@ -6,7 +6,7 @@
 // and which activity's task the panel at its right shows.
 #include "components/screen_theme.h"
 #include "core/wire/date_time.h"
-#include "data/inbox_item.h"
+#include "core/models/inbox_item.h"
 #include "states/inbox_state.h"
 
 #include <toolkit/state/ref.h>

@@ -1,9 +1,9 @@
-#include "extensions/color_hex.h"
-#include "extensions/date_time_format.h"
-#include "extensions/duration_format.h"
+#include "core/models/color_hex.h"
+#include "core/wire/date_time_format.h"
+#include "core/wire/duration_format.h"
 #include "extensions/email.h"
 #include "extensions/list_extension.h"
-#include "extensions/username_essentials.h"
+#include "core/models/username_essentials.h"
 #include "toolkit/async/fake_clock.h"
 
 
@@ -26,11 +26,11 @@ TEST(HexColorExtension, ReadsSixOrEightDigits)
                            Row{"#FFF", std::nullopt}, Row{"zzzzzz", std::nullopt}, Row{"", std::nullopt},
                            Row{"##10B981", std::nullopt}}) {
         SCOPED_TRACE(row.text);
-        const std::optional<QColor> color = HexColorExtension::toColor(row.text);
+        const std::optional<RecordColor> color = HexColorExtension::toColor(row.text);
         EXPECT_EQ(color ? std::optional<QRgb>(color->rgba()) : std::nullopt, row.expected);
     }
-    EXPECT_EQ(ColorHexExtension::toHex(QColor(16, 185, 129)), "#10B981");
-    EXPECT_EQ(ColorHexExtension::toHex(QColor::fromRgba(0x00000102)), "#000102");
+    EXPECT_EQ(ColorHexExtension::toHex(RecordColor::fromRgb(16, 185, 129)), "#10B981");
+    EXPECT_EQ(ColorHexExtension::toHex(RecordColor(0x00000102)), "#000102");
 }
 
 TEST(EventAgo, RoundsToTheUsualSteps)

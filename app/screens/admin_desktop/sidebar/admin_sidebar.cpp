@@ -7,6 +7,7 @@
 #include "core/api/api_logger.h"
 #include "core/models/current_user.h"
 #include "core/theme/app_fonts.h"
+#include "core/theme/record_colors.h"
 #include "core/theme/theme_tokens.h"
 #include "providers/task_cache_provider.h"
 #include "screens/admin_desktop/accounting_module_opener.h"
@@ -337,13 +338,13 @@ void AdminSidebar::renderPinnedArea()
             const bool selected = in.currentView == AdminView::list && in.selectedProjectId == id;
             SidebarRow *row = nullptr;
             if (in.collapsed) {
-                auto *item = new SidebarNavItem({.label = QString(), .selected = selected, .collapsed = true, .dot = project->color});
+                auto *item = new SidebarNavItem({.label = QString(), .selected = selected, .collapsed = true, .dot = toQColor(project->color)});
                 item->setSideTooltip(project->name);
                 item->setAccessibleName(project->name);
                 row = item;
             } else {
                 auto *pinnedRow = new PinnedProjectRow(
-                    {.projectId = id, .name = project->name, .colour = project->color, .taskCount = projectTaskCounts(m_counts, id), .selected = selected});
+                    {.projectId = id, .name = project->name, .colour = toQColor(project->color), .taskCount = projectTaskCounts(m_counts, id), .selected = selected});
                 connect(pinnedRow, &PinnedProjectRow::unpinRequested, this, [this](const QString &projectId) {
                     QTimer::singleShot(0, this, [this, projectId] { m_actions.togglePin(projectId); });
                 });
@@ -374,7 +375,7 @@ QMenu *AdminSidebar::buildPinAnotherMenu(QWidget *parent)
     if (unpinned.empty())
         menu->addAction(QStringLiteral("All projects pinned"))->setEnabled(false);
     for (const ProjectRow &project : unpinned) {
-        QAction *entry = menu->addAction(colourDot(project->color, 6), project->name);
+        QAction *entry = menu->addAction(colourDot(toQColor(project->color), 6), project->name);
         const QString id = project->id();
         connect(entry, &QAction::triggered, this, [this, id] { m_actions.togglePin(id); });
     }

@@ -1,6 +1,7 @@
 #include "screens/admin_desktop/sidebar/dotted_pin_button.h"
 
 #include "core/theme/app_fonts.h"
+#include "core/theme/record_colors.h"
 #include "core/theme/theme_tokens.h"
 
 #include <QMenu>
@@ -48,7 +49,7 @@ QMenu *DottedPinButton::buildMenu(QWidget *parent)
     }
     menu->addAction(QStringLiteral("SELECT A PROJECT TO PIN"))->setEnabled(false);
     for (const ProjectRow &project : m_unpinned) {
-        QAction *entry = menu->addAction(colourDot(project->color, 8), project->name);
+        QAction *entry = menu->addAction(colourDot(toQColor(project->color), 8), project->name);
         entry->setData(project->id());
     }
     menu->addSeparator();

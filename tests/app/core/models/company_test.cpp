@@ -66,7 +66,7 @@ TEST(Company, WritesTheRequestBody)
     EXPECT_EQ(test::keysOf(json), (std::vector<std::string>{"id", "name", "description", "isActive", "createdBy", "email",
                                                             "phone", "industry", "contactName", "color"}));
     EXPECT_EQ(json["color"], "#9E9E9E");
-    company.color = QColor::fromRgba(0x8010B981);
+    company.color = RecordColor(0x8010B981);
     EXPECT_EQ(company.toJson()["color"], "#10B981");
 }
 

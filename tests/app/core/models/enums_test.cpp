@@ -1,7 +1,7 @@
 #include "enums/project_stage.h"
 #include "enums/task_status.h"
 #include "enums/transaction_type.h"
-#include "helpers/task_component_helper.h"
+#include "core/models/task_component_helper.h"
 
 #include "core/models/task.h"
 #include "toolkit/async/fake_clock.h"

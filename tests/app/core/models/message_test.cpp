@@ -3,7 +3,7 @@
 #include "core/models/employee_with_attendance.h"
 #include "core/models/task_activity.h"
 #include "core/wire/decode_error.h"
-#include "data/inbox_item.h"
+#include "core/models/inbox_item.h"
 #include "json_edit.h"
 #include "toolkit/async/fake_clock.h"
 

@@ -80,7 +80,7 @@ TEST(Project, ColoursAndFallbacks)
 
 TEST(Project, CreatedProjectWritesTheCreationBody)
 {
-    const Project project = Project::create({.color = QColor(0x10, 0xB9, 0x81), .name = "New", .priority = 2});
+    const Project project = Project::create({.color = RecordColor::fromRgb(0x10, 0xB9, 0x81), .name = "New", .priority = 2});
     const tk::Json json = project.toJson();
     EXPECT_EQ(test::keysOf(json),
               (std::vector<std::string>{"name", "description", "status", "dueDate", "estimatedProductionStart",

@@ -1,7 +1,7 @@
 #include "core/models/task.h"
 
 #include "core/wire/decode_error.h"
-#include "helpers/task_component_helper.h"
+#include "core/models/task_component_helper.h"
 #include "json_edit.h"
 #include "toolkit/async/fake_clock.h"
 

@@ -1,11 +1,11 @@
-#include "core/services/start_up.h"
+#include "start_up.h"
 
 #include "app.h"
 #include "app_start.h"
 #include "core/services/dot_env.h"
 #include "core/services/session_scope.h"
 #include "core/theme/app_theme.h"
-#include "extensions/date_time_format.h"
+#include "core/wire/date_time_format.h"
 #include "tests/support/fake_host.h"
 #include "tests/support/wait_for.h"
 

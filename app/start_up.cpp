@@ -1,4 +1,4 @@
-#include "core/services/start_up.h"
+#include "start_up.h"
 
 #include "core/services/dot_env.h"
 #include "core/services/window_preparation.h"

@@ -1,10 +1,10 @@
-#include "extensions/color_hex.h"
+#include "core/models/color_hex.h"
 
 namespace oz {
 
-QString ColorHexExtension::toHex(const QColor &color)
+QString ColorHexExtension::toHex(RecordColor color)
 {
-    const QRgb rgb = color.rgb() & 0xFFFFFF;
+    const quint32 rgb = color.rgba() & 0xFFFFFF;
     return QLatin1Char('#') + QString::number(rgb, 16).rightJustified(6, QLatin1Char('0')).toUpper();
 }
 
@@ -26,7 +26,7 @@ std::optional<quint64> parseHexDigits(QStringView digits)
     return value;
 }
 
-std::optional<QColor> HexColorExtension::toColor(const QString &text)
+std::optional<RecordColor> HexColorExtension::toColor(const QString &text)
 {
     QString digits = text;
     const qsizetype hash = digits.indexOf(QLatin1Char('#'));
@@ -39,7 +39,7 @@ std::optional<QColor> HexColorExtension::toColor(const QString &text)
     const std::optional<quint64> argb = parseHexDigits(digits);
     if (!argb)
         return std::nullopt;
-    return QColor::fromRgba(QRgb(*argb));
+    return RecordColor(quint32(*argb));
 }
 
 } // namespace oz

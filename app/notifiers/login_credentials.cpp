@@ -1,4 +1,4 @@
-#include "screens/login/login_credentials.h"
+#include "notifiers/login_credentials.h"
 
 #include <QRegularExpression>
 

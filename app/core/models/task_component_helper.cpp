@@ -1,8 +1,8 @@
-#include "helpers/task_component_helper.h"
+#include "core/models/task_component_helper.h"
 
 #include "core/models/task.h"
-#include "extensions/date_time_format.h"
-#include "extensions/duration_format.h"
+#include "core/wire/date_time_format.h"
+#include "core/wire/duration_format.h"
 
 #include <array>
 
@@ -12,13 +12,13 @@ namespace {
 struct StatusLook {
     const char *label;
     const char *icon;
-    QRgb color;
+    quint32 color;
 };
 
-constexpr QRgb kAmber = 0xFFF59E0B;
-constexpr QRgb kBlue = 0xFF3B82F6;
-constexpr QRgb kViolet = 0xFF8B5CF6;
-constexpr QRgb kGreen = 0xFF10B981;
+constexpr quint32 kAmber = 0xFFF59E0B;
+constexpr quint32 kBlue = 0xFF3B82F6;
+constexpr quint32 kViolet = 0xFF8B5CF6;
+constexpr quint32 kGreen = 0xFF10B981;
 
 // In the order of TaskStatus.
 constexpr std::array<StatusLook, 18> kLooks{{
@@ -47,7 +47,7 @@ constexpr std::array<StatusLook, 18> kLooks{{
 TaskComponentHelper TaskComponentHelper::get(TaskStatus status)
 {
     const StatusLook &look = kLooks[std::size_t(status)];
-    return {status, QString::fromLatin1(look.label), QString::fromLatin1(look.icon), QColor::fromRgba(look.color), {}, {}};
+    return {status, QString::fromLatin1(look.label), QString::fromLatin1(look.icon), RecordColor(look.color), {}, {}};
 }
 
 TaskComponentHelper TaskComponentHelper::get(TaskStatus status, const Task &task)

@@ -1,4 +1,4 @@
-#include "extensions/username_essentials.h"
+#include "core/models/username_essentials.h"
 
 #include <QtCore/QStringList>
 

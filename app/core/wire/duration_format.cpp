@@ -1,4 +1,4 @@
-#include "extensions/duration_format.h"
+#include "core/wire/duration_format.h"
 
 namespace oz {
 

@@ -1,4 +1,4 @@
-#include "extensions/date_time_format.h"
+#include "core/wire/date_time_format.h"
 
 #include "core/wire/date_time.h"
 

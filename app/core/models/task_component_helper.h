@@ -1,11 +1,11 @@
 #pragma once
 // What screens show for a task's production status: label, icon and colour, and with a task its
 // actual production start and end. Built through Task::componentHelper or get().
+#include "core/models/record_color.h"
 #include "core/wire/date_time.h"
 #include "enums/task_status.h"
 
 #include <QtCore/QString>
-#include <QtGui/QColor>
 
 #include <optional>
 
@@ -17,7 +17,7 @@ struct TaskComponentHelper final {
     TaskStatus status = TaskStatus::pending;
     QString label;
     QString icon; // a rounded material icon name, such as "schedule"
-    QColor color;
+    RecordColor color;
     std::optional<DateTime> startTime;
     std::optional<DateTime> endTime;
 

@@ -1,4 +1,4 @@
-#include "screens/flash/splash_decision.h"
+#include "notifiers/splash_decision.h"
 
 namespace oz {
 

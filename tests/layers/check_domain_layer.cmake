@@ -1,0 +1,30 @@
+# cmake -DLIBRARY=<libozmira_domain.so> -DSETTINGS=<its include paths and defines> -P check_domain_layer.cmake
+set(forbidden "Qt6?(Gui|Widgets|Network|WebSockets|Svg|PrintSupport|Multimedia)|QT_(GUI|WIDGETS|NETWORK)_LIB")
+set(faults)
+
+file(READ ${SETTINGS} settings)
+foreach(setting IN LISTS settings)
+  if(setting MATCHES "${forbidden}")
+    list(APPEND faults "is built with ${setting}")
+  endif()
+endforeach()
+
+get_filename_component(library_folder ${LIBRARY} DIRECTORY)
+file(GET_RUNTIME_DEPENDENCIES LIBRARIES ${LIBRARY} DIRECTORIES ${library_folder}
+  RESOLVED_DEPENDENCIES_VAR loaded UNRESOLVED_DEPENDENCIES_VAR missing)
+foreach(name IN LISTS missing)
+  list(APPEND faults "needs ${name}, which cannot be found")
+endforeach()
+foreach(dependency IN LISTS loaded)
+  get_filename_component(name ${dependency} NAME)
+  if(name MATCHES "${forbidden}")
+    list(APPEND faults "loads ${name}")
+  endif()
+endforeach()
+
+if(faults)
+  list(JOIN faults "\n  " text)
+  message(FATAL_ERROR "${LIBRARY}:\n  ${text}")
+endif()
+list(LENGTH loaded count)
+message(STATUS "${LIBRARY} loads ${count} libraries, none of Qt's GUI or network modules")
