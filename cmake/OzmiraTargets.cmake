@@ -57,3 +57,20 @@ function(oz_test name)
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;OZ_BUILD_DIR=${CMAKE_BINARY_DIR};OZ_SOURCE_DIR=${CMAKE_SOURCE_DIR}"
     TIMEOUT 600)
 endfunction()
+
+# oz_loadable_library(<target>): the runner loads <target>'s code at run time as lib<target>.so,
+# a module linked from the same objects that exports only the entry point, while tests and
+# benchmarks link the library itself, renamed lib<target>_linked.so, which exports everything.
+# Tests reach into nearly every class, so exporting only what they use would mean annotating
+# most of them; a static library instead would copy hundreds of megabytes of code and debug
+# information into each of some forty test programs and slow every link. Loading a module that
+# exports one symbol binds a handful of names at start, not thousands.
+function(oz_loadable_library target)
+  set_target_properties(${target} PROPERTIES OUTPUT_NAME ${target}_linked)
+  set(exports ${CMAKE_CURRENT_BINARY_DIR}/${target}_module.map)
+  file(CONFIGURE OUTPUT ${exports} CONTENT "{ global: ${target}_main; local: *; };\n")
+  add_library(${target}_module MODULE $<TARGET_OBJECTS:${target}>)
+  set_target_properties(${target}_module PROPERTIES OUTPUT_NAME ${target} LINK_DEPENDS ${exports} AUTOMOC OFF)
+  target_link_libraries(${target}_module PRIVATE $<TARGET_PROPERTY:${target},LINK_LIBRARIES>)
+  target_link_options(${target}_module PRIVATE -Wl,--version-script=${exports})
+endfunction()
