@@ -2,6 +2,7 @@
 
 #include "components/logo.h"
 #include "components/plain_label.h"
+#include "core/theme/record_colors.h"
 #include "core/theme/theme_tokens.h"
 #include "screens/viewer/member_home_projects.h"
 
@@ -172,7 +173,7 @@ void MemberSidebar::render(const std::vector<ProjectRow> &active, const std::vec
         return;
     m_model->appendRow(projectItem(QString(), QStringLiteral("All Projects"), QColor(0xFF94A3B8), int(active.size()), !selectedId));
     for (const ProjectRow &project : active)
-        m_model->appendRow(projectItem(project->id(), project->name, project->color, int(tasksOfProject(tasks, project->id()).size()),
+        m_model->appendRow(projectItem(project->id(), project->name, toQColor(project->color), int(tasksOfProject(tasks, project->id()).size()),
                                        selectedId == project->id()));
 }
 

@@ -1,6 +1,7 @@
 #include "screens/viewer/viewer_project_card.h"
 
 #include "components/soft_shadow.h"
+#include "core/theme/record_colors.h"
 #include "core/theme/theme_tokens.h"
 #include "screens/desktop/stage_table.h"
 
@@ -133,7 +134,7 @@ void ViewerProjectCard::paintEvent(QPaintEvent *)
 void ViewerProjectCard::paintHeader(QPainter &painter, const QRectF &area) const
 {
     painter.setPen(Qt::NoPen);
-    painter.setBrush(m_project->color.isValid() ? m_project->color : m_theme(colours::kPrimary));
+    painter.setBrush(toQColor(m_project->color));
     painter.drawEllipse(QRectF(area.left(), area.center().y() - 5, 10, 10));
     qreal right = area.right();
     const QString chip = chipText();
@@ -165,7 +166,7 @@ void ViewerProjectCard::paintProgress(QPainter &painter, const QRectF &area) con
     painter.setBrush(m_theme(colours::kSurfaceMuted));
     painter.drawRoundedRect(track, 2, 2);
     if (m_figures.progress > 0) {
-        painter.setBrush(m_project->color.isValid() ? m_project->color : m_theme(colours::kPrimary));
+        painter.setBrush(toQColor(m_project->color));
         painter.drawRoundedRect(QRectF(track.topLeft(), QSizeF(track.width() * m_figures.progress, 4)), 2, 2);
     }
     painter.setPen(m_theme(colours::kInkMuted));

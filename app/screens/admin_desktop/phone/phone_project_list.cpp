@@ -2,6 +2,7 @@
 
 #include "components/app_icon.h"
 #include "components/plain_label.h"
+#include "core/theme/record_colors.h"
 #include "core/theme/theme_tokens.h"
 #include "screens/admin_desktop/phone/phone_list_view.h"
 
@@ -97,7 +98,7 @@ QVariant PhoneProjectListModel::data(const QModelIndex &index, int role) const
     case ProjectIdRole:
         return project.id();
     case ColourRole:
-        return project.color;
+        return toQColor(project.color);
     case DoneRole:
         return project.tasksCompletedCount;
     case TotalRole:
