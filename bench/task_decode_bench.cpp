@@ -149,7 +149,9 @@ void DecodeParsedTasks(benchmark::State &state)
 
 QCoro::Task<> fetchAndDecode(oz::HttpTransport &transport, QUrl url, std::optional<std::size_t> *decoded)
 {
-    oz::HttpResponse response = co_await transport.send({.method = "GET", .url = url});
+    // Named: GCC 12 destroys a braced-list argument of a co_await expression twice.
+    oz::HttpRequest request{.method = "GET", .url = std::move(url)};
+    oz::HttpResponse response = co_await transport.send(std::move(request));
     const std::vector<oz::Task> tasks = co_await oz::decodeReply(std::move(response.body), "Task list", &decode);
     *decoded = tasks.size();
 }
