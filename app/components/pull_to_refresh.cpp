@@ -18,13 +18,13 @@ constexpr qreal kDragResistance = 0.5;
 } // namespace
 
 PullToRefresh::PullToRefresh(QAbstractScrollArea *area, std::function<void()> onRefresh, QColor colour, ScreenTheme theme)
-    : QWidget(area), m_area(area), m_onRefresh(std::move(onRefresh)), m_colour(std::move(colour)), m_theme(std::move(theme))
+    : QWidget(area), m_area(area), m_viewport(area->viewport()), m_onRefresh(std::move(onRefresh)), m_colour(std::move(colour)), m_theme(std::move(theme))
 {
     setObjectName(QStringLiteral("pullToRefresh"));
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFixedSize(kIndicatorSide + 8, kIndicatorSide + 8);
     hide();
-    area->viewport()->installEventFilter(this);
+    m_viewport->installEventFilter(this);
     auto *key = new QShortcut(QKeySequence::Refresh, area, [this] { refresh(); }, Qt::WindowShortcut);
     key->setObjectName(QStringLiteral("pullToRefreshKey"));
     m_settle.setSingleShot(true);
@@ -69,7 +69,7 @@ void PullToRefresh::release()
 
 bool PullToRefresh::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched != m_area->viewport())
+    if (watched != m_viewport)
         return QWidget::eventFilter(watched, event);
     switch (event->type()) {
     case QEvent::Wheel: {

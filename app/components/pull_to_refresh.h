@@ -44,6 +44,9 @@ private:
     void release();
 
     QAbstractScrollArea *m_area;
+    // Kept apart from the area: while the area is destroyed its viewport still sends events
+    // here, and the area can no longer be asked for it.
+    QWidget *m_viewport;
     std::function<void()> m_onRefresh;
     QColor m_colour;
     ScreenTheme m_theme;
