@@ -225,7 +225,9 @@ TEST_F(AdminShellTest, TenThousandCachedTasksAreNotRenderedAgainWhenProjectsSwit
         tasks.push_back(taskJson(id, "pending", id % 2 ? "p1" : "p2"));
     laneReply = ScriptedReply::json(200, bodyOf(tk::Json{{"tasks", tasks}}));
     TaskCacheNotifier &cache = fixture.container.notifier(taskCacheProvider(TaskFilter{}));
-    waitForTask(cache.loadPage(0, TaskStatus::pending));
+    // Serving and decoding 10,000 tasks takes seconds in the sanitizer build; this test is about
+    // renders, not speed.
+    waitForTask(cache.loadPage(0, TaskStatus::pending), std::chrono::seconds(60));
     ASSERT_TRUE(fixture.container.read(taskCacheProvider(TaskFilter{})).getLocalTask(9999));
 
     AdminDesktopDashboardScreen *shell = open();
