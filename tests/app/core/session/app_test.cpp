@@ -1,9 +1,9 @@
 #include "app.h"
 
 #include "components/theme_cross_fade.h"
-#include "constants.h"
 #include "core/services/app_session.h"
 #include "core/theme/app_theme.h"
+#include "providers/root_key_providers.h"
 #include "tests/support/fake_host.h"
 #include "tests/support/snapshot.h"
 #include "tests/support/wait_for.h"
@@ -74,8 +74,8 @@ TEST(App, BuildsItsNavigatorWithTheCurrentKeysOnTheStartRoute)
     EXPECT_EQ(asked, QStringList{AppSession::initialRoute()});
     EXPECT_EQ(builtIn, &container) << "pages are built with the Ref of the App's container";
     EXPECT_EQ(app.navigator().routeNames(), QStringList{AppSession::initialRoute()});
-    EXPECT_EQ(kNavigatorKey.navigator(), &app.navigator());
-    EXPECT_EQ(app.messengerKey(), kRootScaffoldMessengerKey);
+    EXPECT_EQ(container.read(navigatorKeyProvider).navigator(), &app.navigator());
+    EXPECT_EQ(app.messengerKey(), container.read(rootScaffoldMessengerKeyProvider));
 }
 
 // Counts the application palette changes that reach the application object.
