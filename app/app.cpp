@@ -2,10 +2,10 @@
 
 #include "components/app_toast.h"
 #include "components/theme_cross_fade.h"
-#include "constants.h"
 #include "core/services/app_session.h"
 #include "core/theme/app_theme.h"
 #include "core/theme/platform_brightness_observer.h"
+#include "providers/root_key_providers.h"
 
 #include <QVBoxLayout>
 
@@ -34,10 +34,13 @@ tk::RouteGenerator routesFor(tk::Ref ref)
 } // namespace
 
 App::App(tk::ProviderContainer &container, QWidget *parent)
-    : QWidget(parent), m_messengerKey(kRootScaffoldMessengerKey),
-      m_navigator(new tk::Navigator(kNavigatorKey, routesFor(container.ref()), this))
+    : QWidget(parent), m_messengerKey(container.read(rootScaffoldMessengerKeyProvider)),
+      m_navigator(new tk::Navigator(container.read(navigatorKeyProvider), routesFor(container.ref()), this))
 {
     setObjectName(QStringLiteral("App"));
+    // Toasts go to this session's root navigator; once it is gone they are dropped until the
+    // next session's App binds its own.
+    AppToast::init(container.read(navigatorKeyProvider));
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_navigator);
@@ -47,8 +50,6 @@ App::App(tk::ProviderContainer &container, QWidget *parent)
     auto *crossFade = new ThemeCrossFade(this);
     new PlatformBrightnessObserver(this);
     connect(&AppTheme::notifier(), &AppTheme::modeChanged, this, &App::applyTheme);
-    // Toasts follow the root navigator: the next session's keys are bound before its view is built.
-    connect(&AppSession::instance(), &AppSession::keysReplaced, this, [] { AppToast::init(kNavigatorKey); });
     // Only the dark flag changes the look; the picture of the old one is taken before it flips.
     connect(&AppTheme::notifier(), &AppTheme::darkAboutToChange, crossFade, &ThemeCrossFade::start);
     connect(&AppTheme::notifier(), &AppTheme::darkChanged, this, &App::applyTheme);

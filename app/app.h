@@ -1,10 +1,10 @@
 #pragma once
-// The root view of one sign-in session: the root navigator, bound to the current
-// kNavigatorKey and opened on AppSession's start route, under the light or the dark theme
-// (never the platform's own). It follows theme changes, cross-fading from the old look over
-// 200 ms, and for its lifetime hands changes of the platform's brightness to AppTheme. Built by
-// the session scope for every epoch, so every session reads the keys and the start route afresh;
-// its pages are built with the Ref of that session's provider container.
+// The root view of one sign-in session: the root navigator, bound to the navigator key of the
+// session's container (toasts are bound to it too) and opened on AppSession's start route, under
+// the light or the dark theme (never the platform's own). It follows theme changes, cross-fading
+// from the old look over 200 ms, and for its lifetime hands changes of the platform's brightness
+// to AppTheme. Built by the session scope for every epoch, so every session reads its
+// container's keys and the start route; its pages are built with the Ref of that container.
 #include "scaffold_messenger_key.h"
 
 #include <toolkit/navigation/navigator.h>

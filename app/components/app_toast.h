@@ -39,7 +39,8 @@ public:
     static void warning(const QString &message, const ToastSubtitle &extra = {});
     static void info(const QString &message, const ToastSubtitle &extra = {});
 
-    // Binds toasts to that navigator's overlay: the desktop shell and the sign-out reset call it.
+    // Binds toasts to that navigator's overlay: each session's App and the desktop shell call it
+    // with the navigator key of their session's container.
     static void init(tk::NavigatorKey navigatorKey);
 };
 

@@ -1,7 +1,6 @@
 #include "notifiers/sign_in_notifier.h"
 
 #include "core/app_routes/route_names.h"
-#include "core/repositories/company_repo.h"
 #include "data/login_service.h"
 #include "core/wire/enum_names.h"
 #include "notifiers/login_credentials.h"
@@ -55,7 +54,7 @@ QCoro::Task<> SignInNotifier::signIn(SignInRequest request)
               .message = request.registering ? QStringLiteral("Registration successful") : QStringLiteral("Login successful"),
               .attempt = attempt});
     co_await tk::guarded(this, tk::Clock::current().sleep(feedbackPause));
-    co_await tk::guarded(this, CompanyRepo::fetchCompanies());
+    co_await tk::guarded(this, m_companies.load());
     const bool inOrganization = status.loginStatus() == LoginStatus::success;
     setState({.phase = SignInPhase::done,
               .destination = inOrganization ? routes::kHome : routes::kCreateJoinOrganization,

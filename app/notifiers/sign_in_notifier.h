@@ -8,6 +8,7 @@
 //   editing -> submitting -> failed    (the server refused, or could not be reached)
 //   editing -> submitting -> signedIn -> done (route, organization choice)
 #include "core/args/create_join_organization_args.h"
+#include "notifiers/client_companies_notifier.h"
 
 #include <toolkit/state/state_notifier.h>
 
@@ -49,7 +50,11 @@ public:
     // The pause after the success toast before the user is sent on.
     static inline std::chrono::milliseconds feedbackPause{3000};
 
-    SignInNotifier() : StateNotifier(SignInState{}) {}
+    // `companies`, the session's client companies, outlives this holder.
+    explicit SignInNotifier(ClientCompaniesNotifier &companies)
+        : StateNotifier(SignInState{}), m_companies(companies)
+    {
+    }
 
     // Ignored while an attempt is busy.
     void submit(SignInRequest request);
@@ -57,6 +62,8 @@ public:
 private:
     [[nodiscard]] QCoro::Task<> signIn(SignInRequest request);
     void fail(QString message);
+
+    ClientCompaniesNotifier &m_companies;
 };
 
 } // namespace oz

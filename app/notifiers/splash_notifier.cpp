@@ -3,7 +3,6 @@
 #include "core/api/network_error.h"
 #include "core/app_routes/route_names.h"
 #include "core/models/current_user.h"
-#include "core/repositories/company_repo.h"
 #include "core/services/app_session.h"
 #include "data/login_service.h"
 #include "core/services/preferences.h"
@@ -49,7 +48,7 @@ void SplashNotifier::leave(QString route, CreateJoinOrganizationArgs organizatio
 QCoro::Task<> SplashNotifier::checkSession()
 {
     const IsLoggedInStatus check = co_await tk::guarded(this, LoginService::isLoggedIn());
-    co_await tk::guarded(this, CompanyRepo::fetchCompanies());
+    co_await tk::guarded(this, m_companies.load());
     const Preferences prefs = co_await tk::guarded(this, Preferences::getInstance());
     const std::optional<QString> organizationId = co_await tk::guarded(this, prefs.getString(kOrganizationId));
 

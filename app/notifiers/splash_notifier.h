@@ -7,6 +7,7 @@
 //   checking -> leaving (route, organization choice, error toast)
 //   checking -> unsupportedPlatform   (the dialog; then the screen goes to sign-in)
 #include "core/args/create_join_organization_args.h"
+#include "notifiers/client_companies_notifier.h"
 
 #include <toolkit/state/state_notifier.h>
 
@@ -31,7 +32,11 @@ struct SplashState {
 class SplashNotifier final : public tk::StateNotifier<SplashState>
 {
 public:
-    SplashNotifier() : StateNotifier(SplashState{}) {}
+    // `companies`, the session's client companies, outlives this holder.
+    explicit SplashNotifier(ClientCompaniesNotifier &companies)
+        : StateNotifier(SplashState{}), m_companies(companies)
+    {
+    }
 
     // Starts the check again from `checking`.
     void check();
@@ -43,6 +48,8 @@ private:
     [[nodiscard]] QCoro::Task<> checkSession();
     [[nodiscard]] QCoro::Task<> reloginAndLeave(CreateJoinOrganizationArgs organizationChoice);
     void leave(QString route, CreateJoinOrganizationArgs organizationChoice = {}, QString error = {});
+
+    ClientCompaniesNotifier &m_companies;
 };
 
 } // namespace oz

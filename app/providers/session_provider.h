@@ -6,11 +6,13 @@
 //   signedIn / signedOut).
 // - sessionEpochProvider: the epoch this container was built for.
 // - signInNotifierProvider, splashNotifierProvider: the sign-in and the session check, one per
-//   screen that listens (disposed once it is gone, so a screen shown again starts afresh).
+//   screen that listens (disposed once it is gone, so a screen shown again starts afresh); both
+//   load the session's client companies (clientCompaniesProvider).
 #include "core/services/app_session.h"
 #include "notifiers/current_user_notifier.h"
 #include "notifiers/sign_in_notifier.h"
 #include "notifiers/splash_notifier.h"
+#include "providers/client_companies_provider.h"
 
 #include <toolkit/state/notifier_provider.h>
 #include <toolkit/state/provider.h>
@@ -26,9 +28,11 @@ inline const tk::Provider<int> sessionEpochProvider{[](tk::Ref) { return AppSess
                                                     {.name = "sessionEpochProvider"}};
 
 inline const tk::NotifierProvider<SignInNotifier> signInNotifierProvider{
-    [](tk::Ref) { return std::make_unique<SignInNotifier>(); }, {.name = "signInNotifierProvider", .autoDispose = true}};
+    [](tk::Ref ref) { return std::make_unique<SignInNotifier>(ref.notifier(clientCompaniesProvider)); },
+    {.name = "signInNotifierProvider", .autoDispose = true}};
 
 inline const tk::NotifierProvider<SplashNotifier> splashNotifierProvider{
-    [](tk::Ref) { return std::make_unique<SplashNotifier>(); }, {.name = "splashNotifierProvider", .autoDispose = true}};
+    [](tk::Ref ref) { return std::make_unique<SplashNotifier>(ref.notifier(clientCompaniesProvider)); },
+    {.name = "splashNotifierProvider", .autoDispose = true}};
 
 } // namespace oz

@@ -2,13 +2,13 @@
 
 #include "components/app_toast.h"
 #include "components/motion_curves.h"
-#include "constants.h"
 #include "core/api/api_logger.h"
 #include "core/theme/theme_tokens.h"
 #include "providers/material_provider.h"
 #include "providers/member_provider.h"
 #include "providers/message_provider.h"
 #include "providers/project_provider.h"
+#include "providers/root_key_providers.h"
 #include "providers/task_cache_provider.h"
 #include "screens/admin_desktop/accounting_module_opener.h"
 #include "screens/admin_desktop/admin_top_bar.h"
@@ -94,7 +94,7 @@ AdminDesktopDashboardScreen::AdminDesktopDashboardScreen(tk::Ref ref, ScreenThem
     m_desktop->setFocusPolicy(Qt::StrongFocus);
     m_desktop->installEventFilter(this);
 
-    AppToast::init(kNavigatorKey);
+    AppToast::init(m_ref.read(navigatorKeyProvider));
     tk::launch(this, prepareAccountingSession());
     // The top bar fades in over the first 55 % of the mount.
     auto *fade = new QGraphicsOpacityEffect(m_topBar);

@@ -2,7 +2,6 @@
 
 #include "components/toast/toast_host.h"
 #include "components/toast/toast_placement.h"
-#include "constants.h"
 
 #include <toolkit/navigation/overlay.h>
 
@@ -27,8 +26,7 @@ void ToastManager::init(tk::NavigatorKey navigatorKey)
 
 void ToastManager::show(ToastData toast)
 {
-    const tk::NavigatorKey key = m_navigatorKey.value_or(kNavigatorKey);
-    tk::Overlay *overlay = key.overlay();
+    tk::Overlay *overlay = m_navigatorKey ? m_navigatorKey->overlay() : nullptr;
     if (!overlay)
         return;
     cancelTimer();

@@ -22,7 +22,7 @@ class ToastManager final : public QObject
 public:
     [[nodiscard]] static ToastManager &instance();
 
-    // Until this is called, toasts go to the navigator of kNavigatorKey.
+    // Until this is called, and while that navigator does not stand, toasts are dropped.
     void init(tk::NavigatorKey navigatorKey);
 
     void show(ToastData toast);

@@ -15,12 +15,6 @@ namespace {
 
 const QString kCompaniesPath = QStringLiteral("/companies");
 
-std::vector<Company> &list()
-{
-    static std::vector<Company> companies;
-    return companies;
-}
-
 std::vector<Company> decodeList(const tk::JsonNode &reply)
 {
     if (!reply.isList())
@@ -53,27 +47,18 @@ QCoro::Task<HttpResponse> putCompany(const Company &company)
 
 } // namespace
 
-const std::vector<Company> &CompanyRepo::companies()
-{
-    return list();
-}
-
-void CompanyRepo::clear()
-{
-    list().clear();
-}
-
-QCoro::Task<> CompanyRepo::fetchCompanies()
+QCoro::Task<std::optional<std::vector<Company>>> CompanyRepo::fetchCompanies()
 {
     try {
         HttpResponse response = co_await ApiClient::http().get(kCompaniesPath);
         if (response.statusCode != 200)
             throw std::runtime_error("Failed to fetch companies: " + response.body.toStdString());
         std::vector<Company> companies = co_await decodeReply(std::move(response.body), "Company list", &decodeList);
-        list() = std::move(companies);
+        co_return companies;
     } catch (const std::exception &error) {
         qDebug().noquote() << "Server Error getting companies" << error.what();
     }
+    co_return std::nullopt;
 }
 
 QCoro::Task<Company> CompanyRepo::createCompany(Company company)
@@ -86,7 +71,6 @@ QCoro::Task<Company> CompanyRepo::createCompany(Company company)
             throw std::runtime_error("status " + std::to_string(response.statusCode));
         const DateTime createdAt = co_await decodeReply(std::move(response.body), "Company", &decodeCreatedAt);
         company.setCreatedAt(createdAt);
-        list().push_back(company);
         co_return company;
     } catch (const std::exception &error) {
         qDebug().noquote() << "Error creating company profile,\nerror:" << error.what();

@@ -1,8 +1,6 @@
 #include "core/services/app_session.h"
 
-#include "constants.h"
 #include "core/models/current_user.h"
-#include "core/repositories/company_repo.h"
 #include "core/services/print_ref_history.h"
 
 #include <QTimer>
@@ -29,12 +27,7 @@ QCoro::Task<> AppSession::restart()
 {
     AppSession &session = instance();
     session.m_initialRoute = routes::kLogin;
-    CompanyRepo::clear();
     co_await RefHistoryStore::instance().clear();
-    // Fresh keys before the epoch moves: the next session's root view binds them while it is built.
-    kNavigatorKey = tk::NavigatorKey();
-    kRootScaffoldMessengerKey = ScaffoldMessengerKey();
-    emit session.keysReplaced();
     ++session.m_epoch;
     emit session.epochChanged(session.m_epoch);
     // The scope rebuilds on the next turn; the user goes on the turn after it, so that the old

@@ -19,18 +19,17 @@ public:
     [[nodiscard]] static int epoch();
     [[nodiscard]] static const QString &initialRoute();
 
-    // The sign-out reset, in this order: the start route becomes "/login", the cached client
-    // companies are dropped, the print-reference history is cleared, the navigator and messenger
-    // keys are replaced (keysReplaced: the root view binds toasts to the new navigator), the
-    // epoch moves on (the scope
-    // rebuilds on the next event-loop turn, so a sign-out started by a page of the old session
-    // is safe), and after that turn the current user is cleared, so that the old session's views
-    // and providers can still read it while they are disposed.
+    // The sign-out reset, in this order: the start route becomes "/login", the print-reference
+    // history is cleared, the epoch moves on (the scope rebuilds on the next event-loop turn, so
+    // a sign-out started by a page of the old session is safe), and after that turn the current
+    // user is cleared, so that the old session's views and providers can still read it while
+    // they are disposed. Only what outlives a container is reset here: the start route, which
+    // the next session's App reads while it is built, and the print references, which the
+    // preference store keeps across runs of the process. The rest of the session (the root
+    // keys, the client companies) lives on the session's container and goes with it.
     [[nodiscard]] static QCoro::Task<> restart();
 
 signals:
-    // Sent while the old session's views still stand, before the epoch moves.
-    void keysReplaced();
     void epochChanged(int epoch);
 
 private:

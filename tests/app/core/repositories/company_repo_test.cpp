@@ -1,8 +1,11 @@
 #include "core/repositories/company_repo.h"
 
 #include "core/models/current_user.h"
+#include "providers/client_companies_provider.h"
 #include "tests/app/core/testing/transport_fixture.h"
 #include "tests/support/wait_for.h"
+
+#include <toolkit/state/provider_container.h>
 
 #include <gtest/gtest.h>
 
@@ -19,21 +22,21 @@ class CompanyRepoTest : public testing::Test
 protected:
     CompanyRepoTest()
     {
-        CompanyRepo::clear();
         CurrentUser::set(User::fromJson(tk::Json::parse(
             R"({"id":"u1","name":"Ada","role":"admin","email":"ada@print.example","createdAt":"2024-01-02T03:04:05.000Z"})")));
     }
-    ~CompanyRepoTest() override
-    {
-        CompanyRepo::clear();
-        CurrentUser::clear();
-    }
+    ~CompanyRepoTest() override { CurrentUser::clear(); }
+
+    // The session's list, held on a container of the test's own.
+    ClientCompaniesNotifier &holder() { return sessionContainer->notifier(clientCompaniesProvider); }
+    const std::vector<Company> &companies() { return sessionContainer->read(clientCompaniesProvider); }
+    void newSession() { sessionContainer = std::make_unique<tk::ProviderContainer>(); }
 
     void loadTwoCompanies()
     {
         fixture.server.enqueue(ScriptedReply::json(200, kTwoCompanies));
-        waitForTask(CompanyRepo::fetchCompanies());
-        ASSERT_EQ(CompanyRepo::companies().size(), 2u);
+        waitForTask(holder().load());
+        ASSERT_EQ(companies().size(), 2u);
     }
 
     static Company newCompany() { return Company::create({.name = QStringLiteral("Cobalt Signs")}); }
@@ -49,14 +52,15 @@ protected:
     }
 
     TransportFixture fixture;
+    std::unique_ptr<tk::ProviderContainer> sessionContainer = std::make_unique<tk::ProviderContainer>();
 };
 
 TEST_F(CompanyRepoTest, FetchReplacesTheListWithTheServersAndSendsTheToken)
 {
     fixture.storeToken(QStringLiteral("tok"));
     loadTwoCompanies();
-    EXPECT_EQ(CompanyRepo::companies()[0].name, "Acme");
-    EXPECT_FALSE(CompanyRepo::companies()[1].isCustomer());
+    EXPECT_EQ(companies()[0].name, "Acme");
+    EXPECT_FALSE(companies()[1].isCustomer());
     const RecordedRequest request = fixture.server.requests().constLast();
     EXPECT_EQ(request.method, "GET");
     EXPECT_EQ(request.path, "/companies");
@@ -76,9 +80,9 @@ TEST_F(CompanyRepoTest, AFailedFetchKeepsTheEarlierList)
     for (const ScriptedReply &failure : failures) {
         SCOPED_TRACE(failure.body.toStdString());
         fixture.server.enqueue(failure);
-        EXPECT_NO_THROW(waitForTask(CompanyRepo::fetchCompanies()));
-        ASSERT_EQ(CompanyRepo::companies().size(), 2u);
-        EXPECT_EQ(CompanyRepo::companies()[1].id, "c2");
+        EXPECT_NO_THROW(waitForTask(holder().load()));
+        ASSERT_EQ(companies().size(), 2u);
+        EXPECT_EQ(companies()[1].id, "c2");
     }
 }
 
@@ -86,14 +90,14 @@ TEST_F(CompanyRepoTest, CreateAppendsTheCompanyWithTheServersCreationTime)
 {
     for (const int status : {201, 209}) {
         SCOPED_TRACE(status);
-        CompanyRepo::clear();
+        newSession();
         fixture.server.enqueue(ScriptedReply::json(status, kCreated));
         const Company sent = newCompany();
-        const Company created = waitForTask(CompanyRepo::createCompany(sent));
+        const Company created = waitForTask(holder().create(sent));
         EXPECT_EQ(created.id, sent.id);
         EXPECT_EQ(created.createdAt(), *DateTime::parse("2024-05-06T07:08:09.000Z"));
-        ASSERT_EQ(CompanyRepo::companies().size(), 1u);
-        EXPECT_EQ(CompanyRepo::companies()[0].id, sent.id);
+        ASSERT_EQ(companies().size(), 1u);
+        EXPECT_EQ(companies()[0].id, sent.id);
         const RecordedRequest request = fixture.server.requests().constLast();
         EXPECT_EQ(request.method, "POST");
         EXPECT_EQ(tk::Json::parse(request.body.toStdString()), sent.toJson());
@@ -112,8 +116,8 @@ TEST_F(CompanyRepoTest, CreateFailsWithOneTextAndAddsNothing)
     for (const ScriptedReply &failure : failures) {
         SCOPED_TRACE(failure.body.toStdString());
         fixture.server.enqueue(failure);
-        EXPECT_EQ(failureOf(CompanyRepo::createCompany(newCompany())), CompanyRepo::kCreateFailed);
-        EXPECT_TRUE(CompanyRepo::companies().empty());
+        EXPECT_EQ(failureOf(holder().create(newCompany())), CompanyRepo::kCreateFailed);
+        EXPECT_TRUE(companies().empty());
     }
 }
 

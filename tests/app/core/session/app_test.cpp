@@ -1,9 +1,11 @@
 #include "app.h"
 
+#include "components/app_toast.h"
 #include "components/theme_cross_fade.h"
-#include "constants.h"
+#include "components/toast/toast_manager.h"
 #include "core/services/app_session.h"
 #include "core/theme/app_theme.h"
+#include "providers/root_key_providers.h"
 #include "tests/support/fake_host.h"
 #include "tests/support/snapshot.h"
 #include "tests/support/wait_for.h"
@@ -74,8 +76,26 @@ TEST(App, BuildsItsNavigatorWithTheCurrentKeysOnTheStartRoute)
     EXPECT_EQ(asked, QStringList{AppSession::initialRoute()});
     EXPECT_EQ(builtIn, &container) << "pages are built with the Ref of the App's container";
     EXPECT_EQ(app.navigator().routeNames(), QStringList{AppSession::initialRoute()});
-    EXPECT_EQ(kNavigatorKey.navigator(), &app.navigator());
-    EXPECT_EQ(app.messengerKey(), kRootScaffoldMessengerKey);
+    EXPECT_EQ(container.read(navigatorKeyProvider).navigator(), &app.navigator());
+    EXPECT_EQ(app.messengerKey(), container.read(rootScaffoldMessengerKeyProvider));
+}
+
+TEST(App, BindsToastsToItsOwnNavigator)
+{
+    FakeHost host;
+    tk::ProviderContainer container;
+    App::setPageFactory([](tk::Ref, const QString &, const std::any &) { return new QWidget; });
+    auto app = std::make_unique<App>(container);
+    App::setPageFactory({});
+
+    AppToast::info(QStringLiteral("Saved"));
+    ASSERT_TRUE(ToastManager::instance().entry());
+    EXPECT_TRUE(app->navigator().overlay()->contains(ToastManager::instance().entry()));
+    ToastManager::instance().dismiss();
+
+    app.reset();
+    AppToast::info(QStringLiteral("After the session"));
+    EXPECT_FALSE(ToastManager::instance().current()) << "no other navigator takes the toasts of a session that ended";
 }
 
 // Counts the application palette changes that reach the application object.

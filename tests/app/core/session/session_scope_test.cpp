@@ -3,11 +3,11 @@
 #include "app.h"
 #include "components/app_toast.h"
 #include "components/toast/toast_manager.h"
-#include "constants.h"
 #include "core/models/current_user.h"
 #include "core/services/app_session.h"
-#include "core/repositories/company_repo.h"
 #include "core/services/print_ref_history.h"
+#include "providers/client_companies_provider.h"
+#include "providers/root_key_providers.h"
 #include "tests/app/core/testing/transport_fixture.h"
 #include "tests/support/wait_for.h"
 
@@ -70,11 +70,11 @@ TEST(SessionScope, EverySignOutBuildsAFreshScopeAndDisposesTheOldOne)
         SCOPED_TRACE(signOut);
         CurrentUser::set(User(std::nullopt, "e@x", QStringLiteral("user%1").arg(signOut), "admin", QStringLiteral("u")));
         waitForTask(RefHistoryStore::instance().recordRef(QStringLiteral("REF-1")));
-        waitForTask(CompanyRepo::fetchCompanies());
-        ASSERT_EQ(CompanyRepo::companies().size(), 1u);
+        waitForTask(scope.container().notifier(clientCompaniesProvider).load());
+        ASSERT_EQ(scope.container().read(clientCompaniesProvider).size(), 1u);
         const QWidget *before = scope.root();
-        const tk::NavigatorKey keyBefore = kNavigatorKey;
-        const ScaffoldMessengerKey messengerBefore = kRootScaffoldMessengerKey;
+        const tk::NavigatorKey keyBefore = scope.container().read(navigatorKeyProvider);
+        const ScaffoldMessengerKey messengerBefore = scope.container().read(rootScaffoldMessengerKeyProvider);
 
         waitForTask(AppSession::restart());
         QCoreApplication::processEvents(); // the turn on which the scope rebuilds
@@ -88,17 +88,19 @@ TEST(SessionScope, EverySignOutBuildsAFreshScopeAndDisposesTheOldOne)
         EXPECT_EQ(g_lifecycle.userAtDisposal.last(), QStringLiteral("user%1").arg(signOut))
             << "the user is still readable while the old session goes";
         EXPECT_TRUE(waitForTask(RefHistoryStore::instance().getSuggestions(QString())).isEmpty());
-        EXPECT_TRUE(CompanyRepo::companies().empty());
+        EXPECT_TRUE(scope.container().read(clientCompaniesProvider).empty());
         EXPECT_TRUE(CurrentUser::value());
         QCoreApplication::processEvents();
         EXPECT_FALSE(CurrentUser::value()) << "cleared after the frame";
 
         ASSERT_TRUE(appOf(scope));
         tk::Navigator &navigator = appOf(scope)->navigator();
-        EXPECT_FALSE(kNavigatorKey == keyBefore);
-        EXPECT_FALSE(kRootScaffoldMessengerKey == messengerBefore);
-        EXPECT_EQ(kNavigatorKey.navigator(), &navigator) << "the new application binds the new key";
-        EXPECT_EQ(appOf(scope)->messengerKey(), kRootScaffoldMessengerKey);
+        const tk::NavigatorKey keyAfter = scope.container().read(navigatorKeyProvider);
+        const ScaffoldMessengerKey messengerAfter = scope.container().read(rootScaffoldMessengerKeyProvider);
+        EXPECT_FALSE(keyAfter == keyBefore);
+        EXPECT_FALSE(messengerAfter == messengerBefore);
+        EXPECT_EQ(keyAfter.navigator(), &navigator) << "the new application binds the new key";
+        EXPECT_EQ(appOf(scope)->messengerKey(), messengerAfter);
         EXPECT_EQ(navigator.routeNames(), QStringList{"/login"});
 
         AppToast::success(QStringLiteral("Signed out"));

@@ -2,8 +2,8 @@
 
 #include "components/popup_entrance.h"
 #include "components/unsupported_platform_dialog.h"
-#include "core/repositories/company_repo.h"
 #include "data/login_service.h"
+#include "providers/client_companies_provider.h"
 #include "screen_flow_fixture.h"
 
 #include <toolkit/async/fake_clock.h>
@@ -98,7 +98,7 @@ TEST_P(FlashScreenDestination, SendsTheUserOnAfterTheSessionCheck)
     EXPECT_EQ(fixture.toast(), row.toast);
     // Qt sends a request once more after a dropped connection, so a dropped re-login shows twice.
     EXPECT_EQ(requestsTo("/users/me/re-login") > 0, row.relogin.has_value());
-    EXPECT_EQ(CompanyRepo::companies().size(), 1u) << "the client companies are loaded whatever the check said";
+    EXPECT_EQ(fixture.container.read(clientCompaniesProvider).size(), 1u) << "the client companies are loaded whatever the check said";
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -3,10 +3,9 @@
 #include "components/app_toast.h"
 #include "components/screen_placeholder.h"
 #include "components/toast/toast_manager.h"
-#include "constants.h"
 #include "core/app_routes/app_routes.h"
 #include "core/models/current_user.h"
-#include "core/repositories/company_repo.h"
+#include "providers/root_key_providers.h"
 
 #include <QLabel>
 #include <QTest>
@@ -17,10 +16,8 @@ namespace oz::test {
 ScreenFlowFixture::ScreenFlowFixture(std::vector<tk::Override> overrides) : container(std::move(overrides))
 {
     CurrentUser::clear();
-    CompanyRepo::clear();
-    kNavigatorKey = tk::NavigatorKey();
-    navigator = new tk::Navigator(kNavigatorKey, AppRoutes::generatorFor(container.ref()), &window);
-    AppToast::init(kNavigatorKey);
+    navigator = new tk::Navigator(container.read(navigatorKeyProvider), AppRoutes::generatorFor(container.ref()), &window);
+    AppToast::init(container.read(navigatorKeyProvider));
     auto *layout = new QVBoxLayout(&window);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(navigator);
@@ -32,7 +29,6 @@ ScreenFlowFixture::~ScreenFlowFixture()
 {
     ToastManager::instance().dismiss();
     CurrentUser::clear();
-    CompanyRepo::clear();
 }
 
 bool ScreenFlowFixture::waitForRoutes(const QStringList &names, std::chrono::milliseconds timeout) const

@@ -1,0 +1,28 @@
+#pragma once
+// The session's client companies: loaded over REST when the session is checked and at sign-in,
+// extended by company creation, read by the project screens to name a project's clients and to
+// offer clients when a project is added. Lives on the session's container
+// (clientCompaniesProvider), so a sign-out leaves the next session an empty list.
+#include "core/models/company.h"
+
+#include <toolkit/state/state_notifier.h>
+
+#include <QCoro/QCoroTask>
+
+#include <vector>
+
+namespace oz {
+
+class ClientCompaniesNotifier final : public tk::StateNotifier<std::vector<Company>>
+{
+public:
+    ClientCompaniesNotifier() : StateNotifier(std::vector<Company>{}) {}
+
+    // The server's list replaces the held one; a failed request leaves it as it was. Never fails.
+    [[nodiscard]] QCoro::Task<> load();
+    // The created company, with the server's creation time, is appended and returned; a failure
+    // (CompanyRepo::kCreateFailed) adds nothing.
+    [[nodiscard]] QCoro::Task<Company> create(Company company);
+};
+
+} // namespace oz
