@@ -1,5 +1,6 @@
 #include "self_update/after_update_dialog_content.h"
 
+#include "components/blocking_barrier.h"
 #include "components/keep_toned.h"
 #include "components/logo.h"
 #include "components/stagger_part.h"
@@ -262,14 +263,13 @@ tk::Future<std::any> AfterUpdateDialogContent::show(const QWidget *context, QStr
     if (!navigator)
         throw std::logic_error("the after-update dialog needs a view shown in a navigator");
     QPointer<tk::Navigator> target(navigator);
+    const ScreenTheme theme = ScreenTheme::current();
     auto *dialog = new AfterUpdateDialogContent(std::move(version), std::move(notes), std::move(videoUrl), [target] {
         if (target)
             target->pop();
-    }, ScreenTheme::current());
+    }, theme);
     return navigator->showDialog(dialog, {.name = QStringLiteral("afterUpdateDialog"),
-                                          .barrier = {.color = QColor(0, 0, 0, 89),
-                                                      .dismissible = false,
-                                                      .accessibleName = QStringLiteral("What's new")}});
+                                          .barrier = blockingBarrier(theme, QStringLiteral("What's new"))});
 }
 
 QWidget *AfterUpdateDialogContent::buildVideoSection()

@@ -1,6 +1,7 @@
 #include "self_update/update_version_dialog_content.h"
 
 #include "components/app_toast.h"
+#include "components/blocking_barrier.h"
 #include "components/logo.h"
 #include "components/stagger_part.h"
 #include "core/theme/app_fonts.h"
@@ -164,14 +165,13 @@ tk::Future<std::any> UpdateVersionDialogContent::show(const QWidget *context, Up
     if (!navigator)
         throw std::logic_error("the update offer needs a view shown in a navigator");
     QPointer<tk::Navigator> target(navigator);
+    const ScreenTheme theme = ScreenTheme::current();
     auto *sheet = new UpdateVersionDialogContent(std::move(offer), std::move(notes), [target] {
         if (target)
             target->pop();
-    }, ScreenTheme::current());
+    }, theme);
     return navigator->showDialog(sheet, {.name = QStringLiteral("updateVersionDialog"),
-                                         .barrier = {.color = QColor(0, 0, 0, 89),
-                                                     .dismissible = false,
-                                                     .accessibleName = QStringLiteral("Update available")}});
+                                         .barrier = blockingBarrier(theme, QStringLiteral("Update available"))});
 }
 
 void UpdateVersionDialogContent::showDownloadDialog()
@@ -192,8 +192,7 @@ QCoro::Task<> UpdateVersionDialogContent::runDownloadDialog()
     });
     tk::Future<std::optional<QString>> closed = tk::showDialog<QString>(
         *navigator, dialog,
-        {.name = QStringLiteral("downloadUpdateDialog"),
-         .barrier = {.color = QColor(0, 0, 0, 89), .dismissible = false, .accessibleName = QStringLiteral("Downloading Update")}});
+        {.name = QStringLiteral("downloadUpdateDialog"), .barrier = blockingBarrier(theme(), QStringLiteral("Downloading Update"))});
     const std::optional<QString> result = co_await tk::guarded(this, std::move(closed));
     if (result)
         AppToast::show(*result, ToastTone::warning, {.icon = ToastIcon::infoCircle});

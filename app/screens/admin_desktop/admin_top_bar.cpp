@@ -34,9 +34,10 @@ QPushButton *actionButton(const QString &objectName, const QString &text, AppIco
     keepToned(button, [button, icon, primary, theme] {
         if (primary) {
             button->setIcon(appIcon(icon, QColor::fromRgba(colours::kOnPrimary), 15));
-            button->setStyleSheet(QStringLiteral("QPushButton { color: white; background: %1; border: none; border-radius: 8px; padding: 0 14px; }"
+            button->setStyleSheet(QStringLiteral("QPushButton { color: %3; background: %1; border: none; border-radius: 8px; padding: 0 14px; }"
                                                  "QPushButton:hover, QPushButton:focus { background: %2; }")
-                                      .arg(cssColour(theme(colours::kPrimary)), cssColour(theme(colours::kPrimaryHover))));
+                                      .arg(cssColour(theme(colours::kPrimary)), cssColour(theme(colours::kPrimaryHover)),
+                                           cssColour(QColor::fromRgba(colours::kOnPrimary))));
         } else {
             button->setIcon(appIcon(icon, theme(colours::kInkMuted), 14));
             button->setStyleSheet(

@@ -10,6 +10,7 @@
 #include "core/assets/app_assets.h"
 #include "core/theme/app_fonts.h"
 #include "core/theme/css_colour.h"
+#include "core/theme/theme_tokens.h"
 #include "screens/login/loading_caption.h"
 #include "screens/login/login_field.h"
 
@@ -145,10 +146,11 @@ QWidget *LoginFormCard::buildContent()
     m_submit->setCursor(Qt::PointingHandCursor);
     m_submit->setFont(AppFonts::ui(14.5, 600));
     keepToned(m_submit, [submit = m_submit, theme = m_theme] {
-        const QColor blue = theme(0xFF2563EB);
-        submit->setStyleSheet(QStringLiteral("QPushButton { color: white; background: %1; border: none; border-radius: 10px; }"
+        const QColor blue = theme(colours::kPrimary);
+        submit->setStyleSheet(QStringLiteral("QPushButton { color: %4; background: %1; border: none; border-radius: 10px; }"
                                              "QPushButton:hover { background: %2; } QPushButton:pressed { background: %3; }")
-                                  .arg(cssColour(blue), cssColour(blue.lighter(108)), cssColour(blue.darker(112))));
+                                  .arg(cssColour(blue), cssColour(blue.lighter(108)), cssColour(blue.darker(112)),
+                                       cssColour(QColor::fromRgba(colours::kOnPrimary))));
     });
     connect(m_submit, &QPushButton::clicked, this, &LoginFormCard::submitRequested);
     for (LoginField *field : {m_name, m_email, m_password, m_confirmation})
@@ -265,9 +267,7 @@ void LoginFormCard::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF card = QRectF(rect()).adjusted(kShadowMargin, kShadowMargin, -kShadowMargin, -kShadowMargin);
-    const bool dark = m_theme.dark();
-    const QColor shadow = dark ? QColor(0, 0, 0, 64) : QColor(15, 23, 42, 15);
-    paintSoftShadow(painter, card, kRadius, {shadow, QPointF(0, 12), 32, -8});
+    paintSoftShadow(painter, card, kRadius, {m_theme.pick(colours::elevation::kShadowResting), QPointF(0, 12), 32, -8});
     painter.setPen(QPen(m_theme(0xFFE2E8F0), 1));
     painter.setBrush(m_theme(0xFFFFFFFF));
     painter.drawRoundedRect(card.adjusted(0.5, 0.5, -0.5, -0.5), kRadius, kRadius);
