@@ -94,7 +94,7 @@ QPushButton *button(const QString &objectName, const QString &text, const Screen
 {
     auto *pushButton = new QPushButton(text);
     pushButton->setObjectName(objectName);
-    pushButton->setFont(AppFonts::ui(14, 600));
+    pushButton->setFont(type::button());
     pushButton->setCursor(Qt::PointingHandCursor);
     pushButton->setFixedHeight(42);
     keepToned(pushButton, [pushButton, theme, primary] {

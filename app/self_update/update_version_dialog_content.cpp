@@ -5,6 +5,7 @@
 #include "components/logo.h"
 #include "components/stagger_part.h"
 #include "core/theme/app_fonts.h"
+#include "core/theme/theme_tokens.h"
 #include "core/theme/css_colour.h"
 
 #include <toolkit/async/guarded.h>
@@ -84,7 +85,7 @@ UpdateVersionDialogContent::UpdateVersionDialogContent(UpdateOffer offer, QList<
     column->addSpacing(6);
     column->addWidget(part(updateLabel(QStringLiteral("subtitle"),
                                        QStringLiteral("Update from ") + m_offer.currentVersion + QStringLiteral(" to ") + m_offer.newVersion,
-                                       AppFonts::ui(13, 400), look, kSecondaryLight, kSecondaryDark, Qt::AlignCenter)));
+                                       type::bodySmall(), look, kSecondaryLight, kSecondaryDark, Qt::AlignCenter)));
     column->addSpacing(24);
     column->addWidget(part(updateLabel(QStringLiteral("notesHeading"), QStringLiteral("Release Notes"), AppFonts::ui(16, 600),
                                        look, kInkLight, kInkDark)));
@@ -150,7 +151,7 @@ QWidget *UpdateVersionDialogContent::buildNoteRow(const ReleaseNote &note) const
     auto *texts = new QVBoxLayout;
     texts->setSpacing(3);
     texts->addWidget(updateLabel(QStringLiteral("noteTitle"), note.title, AppFonts::ui(15, 500), look, kInkLight, kNoteTitleDark));
-    QLabel *subtitle = updateLabel(QStringLiteral("noteSubtitle"), QString(), AppFonts::ui(13, 400), look, kSecondaryLight, kSecondaryDark);
+    QLabel *subtitle = updateLabel(QStringLiteral("noteSubtitle"), QString(), type::bodySmall(), look, kSecondaryLight, kSecondaryDark);
     subtitle->setTextFormat(Qt::RichText);
     subtitle->setText(lineHeight(note.subtitle, 1.4));
     subtitle->setProperty("plainText", note.subtitle);

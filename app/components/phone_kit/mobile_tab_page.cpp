@@ -2,6 +2,7 @@
 
 #include "components/keep_toned.h"
 #include "core/theme/app_fonts.h"
+#include "core/theme/theme_tokens.h"
 
 #include <toolkit/navigation/navigator.h>
 
@@ -86,7 +87,7 @@ void MobileTabPage::setBackLabel(const QString &previousPageTitle)
     row->addWidget(back);
     row->addStretch();
     m_back->setVisible(true);
-    m_title->setFont(AppFonts::ui(22, 700));
+    m_title->setFont(type::title());
 }
 
 void MobileTabPage::paintEvent(QPaintEvent *)
@@ -106,7 +107,7 @@ QWidget *mobileListSections(const std::vector<MobileListSection> &sections, cons
             auto *caption = new QLabel(section.title->toUpper());
             caption->setObjectName(QStringLiteral("mobileSectionTitle"));
             caption->setTextFormat(Qt::PlainText);
-            caption->setFont(AppFonts::ui(12, 500));
+            caption->setFont(type::label());
             keepToned(caption, [caption, theme] {
                 caption->setStyleSheet(QStringLiteral("color:%1;padding:10px 0 0 12px;").arg(theme(0xFF8E8E93).name()));
             });

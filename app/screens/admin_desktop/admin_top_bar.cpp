@@ -96,10 +96,10 @@ AdminTopBar::AdminTopBar(std::function<void()> newTask, ScreenTheme theme, QWidg
     , m_greeting(new QWidget)
     , m_word(plainLabel(QStringLiteral("greetingWord"), QString(), AppFonts::ui(16, 500), m_theme, colours::kInkMuted))
     , m_name(plainLabel(QStringLiteral("greetingName"), QString(), AppFonts::ui(16, 700), m_theme, colours::kInk))
-    , m_date(plainLabel(QStringLiteral("dateChip"), QString(), AppFonts::ui(12, 500), m_theme, colours::kInkMuted))
+    , m_date(plainLabel(QStringLiteral("dateChip"), QString(), type::label(), m_theme, colours::kInkMuted))
     , m_breadcrumb(new QWidget)
     , m_section(plainLabel(QStringLiteral("breadcrumbSection"), QString(), AppFonts::ui(14, 500), m_theme, colours::kInkMuted))
-    , m_separator(plainLabel(QStringLiteral("breadcrumbSeparator"), QStringLiteral("/"), AppFonts::ui(14, 400), m_theme, colours::kInkFaint))
+    , m_separator(plainLabel(QStringLiteral("breadcrumbSeparator"), QStringLiteral("/"), type::body(), m_theme, colours::kInkFaint))
     , m_title(plainLabel(QStringLiteral("breadcrumbTitle"), QString(), AppFonts::ui(14, 700), m_theme, colours::kInk))
 {
     setObjectName(QStringLiteral("adminTopBar"));

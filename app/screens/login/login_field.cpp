@@ -1,7 +1,7 @@
 #include "screens/login/login_field.h"
 
 #include "components/keep_toned.h"
-#include "core/theme/app_fonts.h"
+#include "core/theme/theme_tokens.h"
 #include "core/theme/css_colour.h"
 
 #include <QAction>
@@ -17,7 +17,7 @@ LoginField::LoginField(const QString &objectName, const QString &hint, AppIcon i
 {
     setObjectName(objectName);
     setPlaceholderText(hint);
-    setFont(AppFonts::ui(14, 400));
+    setFont(type::body());
     setFrame(false);
     setTextMargins(4, 14, 0, 14);
     setAttribute(Qt::WA_MacShowFocusRect, false);

@@ -38,7 +38,7 @@ QPushButton *textButton(const QString &objectName, const QString &text, const Sc
 {
     auto *button = new QPushButton(text);
     button->setObjectName(objectName);
-    button->setFont(AppFonts::ui(13, 600));
+    button->setFont(type::buttonSmall());
     button->setCursor(Qt::PointingHandCursor);
     button->setFlat(true);
     keepToned(button, [button, theme] {
@@ -105,10 +105,10 @@ QWidget *LoginFormCard::buildContent()
     column->addLayout(brand);
     column->addWidget(gap(28));
 
-    m_title = plainLabel(QStringLiteral("title"), QString(), tight(AppFonts::ui(24, 700), -0.4), m_theme, 0xFF0F172A);
+    m_title = plainLabel(QStringLiteral("title"), QString(), tight(type::display(), -0.4), m_theme, 0xFF0F172A);
     column->addWidget(m_title);
     column->addWidget(gap(6));
-    m_subtitle = plainLabel(QStringLiteral("subtitle"), QString(), AppFonts::ui(14, 400), m_theme, 0xFF94A3B8);
+    m_subtitle = plainLabel(QStringLiteral("subtitle"), QString(), type::body(), m_theme, 0xFF94A3B8);
     column->addWidget(m_subtitle);
     column->addWidget(gap(32));
 
@@ -172,7 +172,7 @@ QWidget *LoginFormCard::buildContent()
     auto *modeRow = new QHBoxLayout;
     modeRow->setSpacing(4);
     modeRow->addStretch();
-    m_modeQuestion = plainLabel(QStringLiteral("modeQuestion"), QString(), AppFonts::ui(13, 400), m_theme, 0xFF64748B);
+    m_modeQuestion = plainLabel(QStringLiteral("modeQuestion"), QString(), type::bodySmall(), m_theme, 0xFF64748B);
     modeRow->addWidget(m_modeQuestion);
     m_modeSwitch = textButton(QStringLiteral("modeSwitchButton"), QString(), m_theme);
     connect(m_modeSwitch, &QPushButton::clicked, this, [this] { setSigningIn(!m_signingIn); });

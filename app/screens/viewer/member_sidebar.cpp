@@ -94,7 +94,7 @@ MemberSidebar::MemberSidebar(Select select, ScreenTheme theme, QWidget *parent)
     , m_theme(std::move(theme))
     , m_model(new QStandardItemModel(this))
     , m_list(new QListView)
-    , m_empty(sidebarLabel(QStringLiteral("noActiveProjects"), QStringLiteral("No active projects"), AppFonts::ui(12, 400), onSidebar(0.25)))
+    , m_empty(sidebarLabel(QStringLiteral("noActiveProjects"), QStringLiteral("No active projects"), type::caption(), onSidebar(0.25)))
 {
     setObjectName(QStringLiteral("memberSidebar"));
     setFixedWidth(kWidth);
