@@ -80,6 +80,13 @@ inline constexpr QRgb kAmber = 0xFFF59E0B;
 inline constexpr QRgb kOnline = 0xFF10B981;
 inline constexpr QRgb kDanger = 0xFFEF4444;
 } // namespace userMenu
+// The phone kit's grouped lists and tab bar (the phone platform's own greys)
+namespace phone {
+inline constexpr QRgb kGroupedPage = 0xFFF2F2F7;   // behind grouped lists, pressed rows
+inline constexpr QRgb kSecondaryInk = 0xFF8E8E93;  // section captions, inactive tabs
+inline constexpr QRgb kSeparator = 0xFFE5E5EA;     // between the rows of a group
+inline constexpr QRgb kChevron = 0xFFC7C7CC;       // a row's disclosure mark
+} // namespace phone
 // Form controls
 inline constexpr QRgb kInkSlate = 0xFF334155; // field captions, day numbers
 inline constexpr QRgb kShadow = 0xFF000000;   // drop shadows, always at a low opacity

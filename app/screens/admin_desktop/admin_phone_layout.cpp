@@ -260,7 +260,7 @@ QWidget *AdminPhoneLayout::morePage()
     card->setTextFormat(Qt::PlainText);
     keepToned(card, [this, card] {
         card->setStyleSheet(QStringLiteral("background:%1;color:%2;border-radius:10px;padding:14px;margin:0 16px;")
-                                .arg(m_theme(0xFFFFFFFF).name(), m_theme(0xFF0F172A).name()));
+                                .arg(m_theme(colours::kSurface).name(), m_theme(colours::kInk).name()));
     });
     column->addWidget(card);
     column->addWidget(mobileListSections(sections, m_theme), 1);
