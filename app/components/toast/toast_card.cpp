@@ -1,7 +1,7 @@
 #include "components/toast/toast_card.h"
 
-#include "components/toast/toast_manager.h"
 #include "components/screen_theme.h"
+#include "components/toast/toast_manager.h"
 #include "components/toast/two_line_elide.h"
 #include "core/theme/theme_tokens.h"
 
