@@ -4,9 +4,9 @@
 
 namespace oz {
 
-tk::BarrierOptions blockingBarrier(const ScreenTheme &theme, const QString &accessibleName)
+tk::BarrierOptions blockingBarrier(const QString &accessibleName)
 {
-    return {.color = theme.pick(colours::elevation::kBarrier), .dismissible = false, .accessibleName = accessibleName};
+    return {.color = QColor::fromRgba(colours::elevation::kBarrier), .dismissible = false, .accessibleName = accessibleName};
 }
 
 } // namespace oz

@@ -154,12 +154,12 @@ tk::Future<std::any> UnsupportedPlatformDialog::show(const QWidget *context, std
     tk::Navigator *navigator = tk::Navigator::of(context);
     if (!navigator)
         throw std::logic_error("the unsupported-platform dialog needs a view shown in a navigator");
-    const ScreenTheme theme = ScreenTheme::current();
-    auto *dialog = new UnsupportedPlatformDialog(QStringLiteral("design"), OzmiraPlatform::desktop, std::move(onSignOut), theme);
+    auto *dialog = new UnsupportedPlatformDialog(QStringLiteral("design"), OzmiraPlatform::desktop, std::move(onSignOut),
+                                                 ScreenTheme::current());
     QObject::connect(dialog, &UnsupportedPlatformDialog::closeRequested, navigator, [navigator] { navigator->pop(); });
     PopupEntrance::play(dialog, std::chrono::milliseconds(320), 0.92);
     return navigator->showDialog(dialog, {.name = QStringLiteral("unsupportedPlatformDialog"),
-                                          .barrier = blockingBarrier(theme, QStringLiteral("Unsupported platform"))});
+                                          .barrier = blockingBarrier(QStringLiteral("Unsupported platform"))});
 }
 
 QSize UnsupportedPlatformDialog::sizeHint() const

@@ -264,13 +264,12 @@ tk::Future<std::any> AfterUpdateDialogContent::show(const QWidget *context, QStr
     if (!navigator)
         throw std::logic_error("the after-update dialog needs a view shown in a navigator");
     QPointer<tk::Navigator> target(navigator);
-    const ScreenTheme theme = ScreenTheme::current();
     auto *dialog = new AfterUpdateDialogContent(std::move(version), std::move(notes), std::move(videoUrl), [target] {
         if (target)
             target->pop();
-    }, theme);
+    }, ScreenTheme::current());
     return navigator->showDialog(dialog, {.name = QStringLiteral("afterUpdateDialog"),
-                                          .barrier = blockingBarrier(theme, QStringLiteral("What's new"))});
+                                          .barrier = blockingBarrier(QStringLiteral("What's new"))});
 }
 
 QWidget *AfterUpdateDialogContent::buildVideoSection()

@@ -166,13 +166,12 @@ tk::Future<std::any> UpdateVersionDialogContent::show(const QWidget *context, Up
     if (!navigator)
         throw std::logic_error("the update offer needs a view shown in a navigator");
     QPointer<tk::Navigator> target(navigator);
-    const ScreenTheme theme = ScreenTheme::current();
     auto *sheet = new UpdateVersionDialogContent(std::move(offer), std::move(notes), [target] {
         if (target)
             target->pop();
-    }, theme);
+    }, ScreenTheme::current());
     return navigator->showDialog(sheet, {.name = QStringLiteral("updateVersionDialog"),
-                                         .barrier = blockingBarrier(theme, QStringLiteral("Update available"))});
+                                         .barrier = blockingBarrier(QStringLiteral("Update available"))});
 }
 
 void UpdateVersionDialogContent::showDownloadDialog()
@@ -193,7 +192,7 @@ QCoro::Task<> UpdateVersionDialogContent::runDownloadDialog()
     });
     tk::Future<std::optional<QString>> closed = tk::showDialog<QString>(
         *navigator, dialog,
-        {.name = QStringLiteral("downloadUpdateDialog"), .barrier = blockingBarrier(theme(), QStringLiteral("Downloading Update"))});
+        {.name = QStringLiteral("downloadUpdateDialog"), .barrier = blockingBarrier(QStringLiteral("Downloading Update"))});
     const std::optional<QString> result = co_await tk::guarded(this, std::move(closed));
     if (result)
         AppToast::show(*result, ToastTone::warning, {.icon = ToastIcon::infoCircle});

@@ -40,11 +40,11 @@ inline constexpr QRgb kOnScrim = 0xFFFFFFFF;
 // The toast card, dark in both looks, and what is written on it; exempt from tone.
 inline constexpr QRgb kToastSurface = 0xFF0B1F33;
 inline constexpr QRgb kOnToast = 0xFFFFFFFF;
-// What dims and shades the page under a raised card, exempt from tone (a toned black turns pale):
-// a light and a dark value each (ScreenTheme::pick). A dark page swallows a faint shadow, so the
-// dark look dims and shades more.
+// What dims and shades the page under a raised card, exempt from tone (a toned black turns pale).
+// The barrier behind a dialog that must be answered is the same in both looks; the shadows are a
+// light and a dark value each (ScreenTheme::pick): a dark page swallows a faint shadow.
 namespace elevation {
-inline constexpr QRgb kBarrier[2] = {0x59000000, 0x8C000000};       // behind a dialog that must be answered
+inline constexpr QRgb kBarrier = 0x59000000;
 inline constexpr QRgb kShadowKey[2] = {0x2E0F172A, 0x73000000};     // a dialog card's wide, offset shadow
 inline constexpr QRgb kShadowAmbient[2] = {0x120F172A, 0x40000000}; // the tight one along its edge
 inline constexpr QRgb kShadowSheet[2] = {0x38000000, 0x66000000};   // the update sheets' card

@@ -128,7 +128,7 @@ protected:
     }
 };
 
-TEST_P(UnsupportedPlatformInNavigator, DimsThePageWithTheBarrierOfTheLook)
+TEST_P(UnsupportedPlatformInNavigator, DimsThePageOfEitherLookBehindItsBarrier)
 {
     tk::NavigatorKey key;
     tk::Navigator navigator(key, &UnsupportedPlatformInNavigator::themedPage);
@@ -144,7 +144,7 @@ TEST_P(UnsupportedPlatformInNavigator, DimsThePageWithTheBarrierOfTheLook)
 
     const auto *barrier = navigator.findChild<tk::ModalBarrier *>();
     ASSERT_TRUE(barrier);
-    EXPECT_EQ(barrier->options().color, QColor::fromRgba(colours::elevation::kBarrier[GetParam() ? 1 : 0]));
+    EXPECT_EQ(barrier->options().color, QColor(0, 0, 0, 89)) << "black at 35 % in both looks";
     EXPECT_FALSE(barrier->options().dismissible);
     EXPECT_EQ(barrier->options().accessibleName, QStringLiteral("Unsupported platform"));
     // A corner far from the card shows the page under the barrier: the two blended.
