@@ -4,6 +4,7 @@
 #include "components/theme_cross_fade.h"
 #include "core/services/app_session.h"
 #include "core/theme/app_theme.h"
+#include "core/theme/material_themes.h"
 #include "core/theme/platform_brightness_observer.h"
 #include "providers/root_key_providers.h"
 
@@ -55,41 +56,6 @@ App::App(tk::ProviderContainer &container, QWidget *parent)
     connect(&AppTheme::notifier(), &AppTheme::darkChanged, this, &App::applyTheme);
 }
 
-MaterialTheme App::lightTheme()
-{
-    return {
-        .dark = false,
-        .scaffoldBackground = QColor(0xFFF8FAFC),
-        .canvas = QColor(Qt::white),
-        .card = QColor(Qt::white),
-        .divider = QColor(0xFFF0F2FE),
-        .primary = QColor(0xFF2563EB),
-        .onPrimary = QColor(Qt::white),
-        .secondary = QColor(0xFF00BCD4),
-        .onSecondary = QColor(Qt::black),
-        .error = QColor(0xFFF44336),
-        .onError = QColor(Qt::white),
-        .surface = QColor(Qt::white),
-        .onSurface = QColor(Qt::black),
-        .background = QColor(0xFFFAFAFA),
-        .onBackground = QColor(Qt::black),
-        .appBarBackground = QColor(Qt::white),
-        .appBarSurfaceTint = QColor(Qt::white),
-        .textButton = {.foreground = QColor(0xFF2563EB)},
-        .outlinedButton = {.foreground = QColor(0xFF616161),
-                           .fontSize = 17,
-                           .fontWeight = 700,
-                           .padding = QMargins(18, 18, 18, 18),
-                           .cornerRadius = 8},
-        .filledButton = {.foreground = QColor(Qt::white),
-                         .background = QColor(0xFF2563EB),
-                         .fontSize = 14,
-                         .fontWeight = 700,
-                         .padding = QMargins(12, 6, 12, 6),
-                         .cornerRadius = 8},
-    };
-}
-
 void App::setPageFactory(PageFactory factory)
 {
     pageFactory() = factory ? std::move(factory) : &noPage;
@@ -97,7 +63,7 @@ void App::setPageFactory(PageFactory factory)
 
 void App::applyTheme()
 {
-    const MaterialTheme theme = AppTheme::isDark() ? AppTheme::darkMaterialTheme() : lightTheme();
+    const MaterialTheme theme = AppTheme::isDark() ? darkMaterialTheme() : lightMaterialTheme();
     // The style sheet first: setting one makes the widget take back the palette it had before.
     setStyleSheet(theme.styleSheet());
     setPalette(theme.palette());

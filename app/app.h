@@ -18,8 +18,6 @@ class ProviderContainer;
 
 namespace oz {
 
-struct MaterialTheme;
-
 class App final : public QWidget
 {
 public:
@@ -27,8 +25,6 @@ public:
     using PageFactory = std::function<QWidget *(tk::Ref ref, const QString &name, const std::any &arguments)>;
 
     explicit App(tk::ProviderContainer &container, QWidget *parent = nullptr);
-
-    [[nodiscard]] static MaterialTheme lightTheme();
 
     // The route table of every root navigator built from now on, given the Ref of the container
     // the App was built with. Until one is set (or after an empty one), no route builds a page.

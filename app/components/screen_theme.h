@@ -21,6 +21,8 @@ struct ScreenTheme {
     [[nodiscard]] QColor operator()(QRgb argb) const { return tone(QColor::fromRgba(argb)); }
     // The light or the dark value, untoned (for the colours that are exempt from `tone`).
     [[nodiscard]] QColor pick(QRgb light, QRgb darkValue) const { return QColor::fromRgba(dark() ? darkValue : light); }
+    // The same for a token written as its {light, dark} pair.
+    [[nodiscard]] QColor pick(const QRgb (&pair)[2]) const { return pick(pair[0], pair[1]); }
 };
 
 // `colour` with its alpha multiplied by `opacity`.

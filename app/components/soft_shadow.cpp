@@ -62,7 +62,7 @@ QImage blurredShape(QSize shape, qreal radius, qreal blur, QColor colour)
         QPainter painter(&mask);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setPen(Qt::NoPen);
-        painter.setBrush(Qt::black);
+        painter.setBrush(Qt::color1); // a mask: only coverage is kept, so any opaque brush serves
         painter.drawRoundedRect(QRectF(margin, margin, shape.width(), shape.height()), radius, radius);
     }
     std::vector<float> alpha(size_t(width * height));

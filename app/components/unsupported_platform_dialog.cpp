@@ -1,6 +1,7 @@
 #include "components/unsupported_platform_dialog.h"
 
 #include "components/app_icon.h"
+#include "components/blocking_barrier.h"
 #include "components/keep_toned.h"
 #include "components/plain_label.h"
 #include "components/popup_entrance.h"
@@ -158,9 +159,7 @@ tk::Future<std::any> UnsupportedPlatformDialog::show(const QWidget *context, std
     QObject::connect(dialog, &UnsupportedPlatformDialog::closeRequested, navigator, [navigator] { navigator->pop(); });
     PopupEntrance::play(dialog, std::chrono::milliseconds(320), 0.92);
     return navigator->showDialog(dialog, {.name = QStringLiteral("unsupportedPlatformDialog"),
-                                          .barrier = {.color = QColor(0, 0, 0, 89),
-                                                      .dismissible = false,
-                                                      .accessibleName = QStringLiteral("Unsupported platform")}});
+                                          .barrier = blockingBarrier(QStringLiteral("Unsupported platform"))});
 }
 
 QSize UnsupportedPlatformDialog::sizeHint() const
@@ -200,7 +199,7 @@ QWidget *UnsupportedPlatformDialog::buildInstructionCard()
     tile->setAlignment(Qt::AlignCenter);
     keepToned(tile, [tile, theme = m_theme] {
         tile->setPixmap(appIcon(AppIcon::Phone, theme(colours::kPrimary), 18).pixmap(18, 18));
-        tile->setStyleSheet(QStringLiteral("background: %1; border-radius: 10px;").arg(cssColour(theme(0xFFDBEAFE))));
+        tile->setStyleSheet(QStringLiteral("background: %1; border-radius: 10px;").arg(cssColour(theme(colours::kPrimaryTint))));
     });
     row->addWidget(tile, 0, Qt::AlignTop);
 
@@ -233,7 +232,7 @@ QWidget *UnsupportedPlatformDialog::buildButtons()
         signOut->setStyleSheet(
             QStringLiteral("QPushButton { color: %1; background: %2; border: 1px solid %3; border-radius: 10px; }"
                            "QPushButton:hover { background: %4; }")
-                .arg(cssColour(theme(0xFF334155)), cssColour(theme(colours::kSurface)), cssColour(theme(colours::kBorder)), cssColour(theme(colours::kPage))));
+                .arg(cssColour(theme(colours::kInkSlate)), cssColour(theme(colours::kSurface)), cssColour(theme(colours::kBorder)), cssColour(theme(colours::kPage))));
     });
 
     auto *open = new QPushButton(QStringLiteral("Open on ") + platformLabel(requiredPlatform()));
@@ -241,13 +240,13 @@ QWidget *UnsupportedPlatformDialog::buildButtons()
     open->setFont(type::button());
     open->setCursor(Qt::PointingHandCursor);
     open->setFixedHeight(44);
-    open->setIcon(appIcon(AppIcon::Phone, Qt::white, 16));
+    open->setIcon(appIcon(AppIcon::Phone, QColor::fromRgba(colours::kOnPrimary), 16));
     open->setIconSize(QSize(16, 16));
     keepToned(open, [open, theme = m_theme] {
         const QColor accent = theme(0xFF3B72E3);
-        open->setStyleSheet(QStringLiteral("QPushButton { color: white; background: %1; border: none; border-radius: 10px; }"
-                                           "QPushButton:hover { background: %2; }")
-                                .arg(cssColour(accent), cssColour(accent.darker(110))));
+        open->setStyleSheet(QStringLiteral("QPushButton { color: %1; background: %2; border: none; border-radius: 10px; }"
+                                           "QPushButton:hover { background: %3; }")
+                                .arg(cssColour(QColor::fromRgba(colours::kOnPrimary)), cssColour(accent), cssColour(accent.darker(110))));
     });
 
     for (QPushButton *button : {signOut, open})
@@ -282,8 +281,8 @@ void UnsupportedPlatformDialog::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF card = QRectF(rect()).adjusted(kShadowMargin, kShadowMargin, -kShadowMargin, -kShadowMargin);
-    paintSoftShadow(painter, card, kCardRadius, {QColor(15, 23, 42, 46), QPointF(0, 24), 48, -8});
-    paintSoftShadow(painter, card, kCardRadius, {QColor(15, 23, 42, 18), QPointF(0, 2), 8, 0});
+    paintSoftShadow(painter, card, kCardRadius, {m_theme.pick(colours::elevation::kShadowKey), QPointF(0, 24), 48, -8});
+    paintSoftShadow(painter, card, kCardRadius, {m_theme.pick(colours::elevation::kShadowAmbient), QPointF(0, 2), 8, 0});
     painter.setPen(Qt::NoPen);
     painter.setBrush(m_theme(colours::kSurface));
     painter.drawRoundedRect(card, kCardRadius, kCardRadius);

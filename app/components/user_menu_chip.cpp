@@ -29,11 +29,6 @@ namespace {
 
 namespace m = colours::userMenu;
 
-QColor pick(const ScreenTheme &theme, const QRgb (&pair)[2])
-{
-    return theme.pick(pair[0], pair[1]);
-}
-
 // Swallows a click anywhere beside the card and closes it.
 class ClickCatcher final : public QWidget
 {
@@ -78,16 +73,16 @@ protected:
         painter.setRenderHint(QPainter::Antialiasing);
         const bool lit = isLit();
         const bool busy = isBusy();
-        QColor ink = pick(m_theme, m::kTextSecondary);
+        QColor ink = m_theme.pick(m::kTextSecondary);
         if (m_danger && (lit || busy)) {
             ink = QColor::fromRgba(m::kDanger);
             painter.setPen(Qt::NoPen);
-            painter.setBrush(pick(m_theme, m::kDangerSurface));
+            painter.setBrush(m_theme.pick(m::kDangerSurface));
             painter.drawRoundedRect(QRectF(rect()).adjusted(6, 0, -6, 0), 8, 8);
         } else if (lit) {
-            ink = pick(m_theme, m::kTextPrimary);
+            ink = m_theme.pick(m::kTextPrimary);
             painter.setPen(Qt::NoPen);
-            painter.setBrush(pick(m_theme, m::kHover));
+            painter.setBrush(m_theme.pick(m::kHover));
             painter.drawRoundedRect(QRectF(rect()).adjusted(6, 0, -6, 0), 8, 8);
         }
         if (busy)
@@ -98,14 +93,14 @@ protected:
         painter.drawText(QRect(42, 0, width() - 90, height()), Qt::AlignVCenter | Qt::AlignLeft, m_label);
         if (!m_key.isEmpty() && !busy) {
             const QRectF badge(width() - 16 - 20, (height() - 20) / 2.0, 20, 20);
-            painter.setPen(QPen(pick(m_theme, m::kBorder), 1));
-            painter.setBrush(pick(m_theme, m::kSurfaceSubtle));
+            painter.setPen(QPen(m_theme.pick(m::kBorder), 1));
+            painter.setBrush(m_theme.pick(m::kSurfaceSubtle));
             painter.drawRoundedRect(badge, 4, 4);
             QFont mono = AppFonts::ui(11, 600);
             mono.setStyleHint(QFont::Monospace);
             mono.setFamily(QStringLiteral("monospace"));
             painter.setFont(mono);
-            painter.setPen(pick(m_theme, m::kTextSecondary));
+            painter.setPen(m_theme.pick(m::kTextSecondary));
             painter.drawText(badge, Qt::AlignCenter, m_key);
         }
     }
@@ -137,13 +132,14 @@ QPushButton *smallButton(const QString &objectName, const QString &text, bool da
     button->setFixedHeight(28);
     const QColor red = QColor::fromRgba(m::kDanger);
     button->setStyleSheet(
-        danger ? QStringLiteral("QPushButton { color: white; background: %1; border: 1px solid %2; border-radius: 6px; }"
+        danger ? QStringLiteral("QPushButton { color: %4; background: %1; border: 1px solid %2; border-radius: 6px; }"
                                 "QPushButton:hover, QPushButton:focus { background: %3; }")
-                     .arg(cssColour(faded(red, 0.85)), cssColour(faded(red, 0.5)), cssColour(red))
+                     .arg(cssColour(faded(red, 0.85)), cssColour(faded(red, 0.5)), cssColour(red),
+                          cssColour(QColor::fromRgba(colours::kOnPrimary)))
                : QStringLiteral("QPushButton { color: %1; background: %2; border: 1px solid %3; border-radius: 6px; }"
                                 "QPushButton:hover, QPushButton:focus { background: %4; }")
-                     .arg(cssColour(pick(theme, m::kTextSecondary)), cssColour(pick(theme, m::kSurfaceElevated)),
-                          cssColour(pick(theme, m::kBorder)), cssColour(pick(theme, m::kHover))));
+                     .arg(cssColour(theme.pick(m::kTextSecondary)), cssColour(theme.pick(m::kSurfaceElevated)),
+                          cssColour(theme.pick(m::kBorder)), cssColour(theme.pick(m::kHover))));
     return button;
 }
 
@@ -153,7 +149,7 @@ QWidget *divider(const ScreenTheme &theme)
     rule->setFixedHeight(9);
     auto *line = new QWidget(rule);
     line->setGeometry(0, 4, UserMenuCard::kWidth, 1);
-    line->setStyleSheet(QStringLiteral("background: %1;").arg(cssColour(pick(theme, m::kDivider))));
+    line->setStyleSheet(QStringLiteral("background: %1;").arg(cssColour(theme.pick(m::kDivider))));
     return rule;
 }
 
@@ -290,8 +286,8 @@ void UserMenuChip::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(pick(m_theme, m::kBorder), 1));
-    painter.setBrush(isOpen() || hasFocus() ? pick(m_theme, m::kHover) : pick(m_theme, m::kSurfaceElevated));
+    painter.setPen(QPen(m_theme.pick(m::kBorder), 1));
+    painter.setBrush(isOpen() || hasFocus() ? m_theme.pick(m::kHover) : m_theme.pick(m::kSurfaceElevated));
     const QRectF pill = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
     painter.drawRoundedRect(pill, pill.height() / 2, pill.height() / 2);
     const QColor amber = QColor::fromRgba(m::kAmber);
@@ -303,13 +299,13 @@ void UserMenuChip::paintEvent(QPaintEvent *)
     painter.setPen(amber);
     painter.drawText(avatar, Qt::AlignCenter, avatarLetters(m_user.name, 1));
     painter.setFont(AppFonts::ui(12.5, 600));
-    painter.setPen(pick(m_theme, m::kTextPrimary));
+    painter.setPen(m_theme.pick(m::kTextPrimary));
     const int textLeft = 5 + 24 + 8;
     painter.drawText(QRect(textLeft, 0, width() - textLeft - 28, height()), Qt::AlignVCenter | Qt::AlignLeft, m_user.nameShort());
     painter.save();
     painter.translate(width() - 18, height() / 2.0);
     painter.rotate(180 * m_animation->currentValue().toDouble() * (isOpen() ? 1 : 0));
-    paintAppIcon(painter, AppIcon::ChevronDown, QRectF(-7, -7, 14, 14), pick(m_theme, m::kTextMuted));
+    paintAppIcon(painter, AppIcon::ChevronDown, QRectF(-7, -7, 14, 14), m_theme.pick(m::kTextMuted));
     painter.restore();
 }
 
@@ -332,7 +328,7 @@ UserMenuCard::UserMenuCard(User user, std::function<void()> close, UserMenuChip:
     header->setAttribute(Qt::WA_StyledBackground);
     header->setStyleSheet(QStringLiteral("#userMenuHeader { background: %1; border-top-left-radius: 16px; border-top-right-radius: 16px;"
                                          " border-bottom: 1px solid %2; }")
-                              .arg(cssColour(pick(m_theme, m::kSurfaceSubtle)), cssColour(pick(m_theme, m::kDivider))));
+                              .arg(cssColour(m_theme.pick(m::kSurfaceSubtle)), cssColour(m_theme.pick(m::kDivider))));
     auto *headerRow = new QHBoxLayout(header);
     headerRow->setContentsMargins(14, 14, 14, 14);
     headerRow->setSpacing(10);
@@ -343,8 +339,8 @@ UserMenuCard::UserMenuCard(User user, std::function<void()> close, UserMenuChip:
                               .arg(cssColour(amber), cssColour(faded(amber, 0.15)), cssColour(faded(amber, 0.3))));
     auto *who = new QVBoxLayout;
     who->setSpacing(2);
-    who->addWidget(label(QStringLiteral("cardName"), m_user.name, AppFonts::ui(13, 700), pick(m_theme, m::kTextPrimary)));
-    who->addWidget(label(QStringLiteral("cardEmail"), m_user.email, AppFonts::ui(11, 400), pick(m_theme, m::kTextMuted)));
+    who->addWidget(label(QStringLiteral("cardName"), m_user.name, AppFonts::ui(13, 700), m_theme.pick(m::kTextPrimary)));
+    who->addWidget(label(QStringLiteral("cardEmail"), m_user.email, AppFonts::ui(11, 400), m_theme.pick(m::kTextMuted)));
     headerRow->addWidget(avatar);
     headerRow->addLayout(who, 1);
     column->addWidget(header);
@@ -355,7 +351,7 @@ UserMenuCard::UserMenuCard(User user, std::function<void()> close, UserMenuChip:
     badge->setObjectName(QStringLiteral("roleBadgeBox"));
     badge->setAttribute(Qt::WA_StyledBackground);
     badge->setStyleSheet(QStringLiteral("#roleBadgeBox { background: %2; border: 1px solid %1; border-radius: 9px; }")
-                             .arg(cssColour(amber), cssColour(pick(m_theme, m::kBadgeSurface))));
+                             .arg(cssColour(amber), cssColour(m_theme.pick(m::kBadgeSurface))));
     auto *badgeRow = new QHBoxLayout(badge);
     badgeRow->setContentsMargins(8, 2, 8, 2);
     badgeRow->setSpacing(4);
@@ -384,13 +380,13 @@ UserMenuCard::UserMenuCard(User user, std::function<void()> close, UserMenuChip:
     m_confirmRow->setAttribute(Qt::WA_StyledBackground);
     const QColor red = QColor::fromRgba(m::kDanger);
     m_confirmRow->setStyleSheet(QStringLiteral("#logoutConfirmRow { background: %1; border: 1px solid %2; border-radius: 8px; }")
-                                    .arg(cssColour(pick(m_theme, m::kDangerSurface)), cssColour(faded(red, 0.2))));
+                                    .arg(cssColour(m_theme.pick(m::kDangerSurface)), cssColour(faded(red, 0.2))));
     auto *confirm = new QVBoxLayout(m_confirmRow);
     confirm->setContentsMargins(10, 10, 10, 10);
     confirm->setSpacing(6);
     confirm->addWidget(label(QStringLiteral("confirmTitle"), QStringLiteral("Sign out?"), AppFonts::ui(12.5, 700), red));
     QLabel *note = label(QStringLiteral("confirmNote"), QStringLiteral("You'll need to sign in again to access your workspace."),
-                         AppFonts::ui(11, 400), pick(m_theme, m::kTextSecondary));
+                         AppFonts::ui(11, 400), m_theme.pick(m::kTextSecondary));
     note->setWordWrap(true);
     confirm->addWidget(note);
     auto *buttons = new QHBoxLayout;
@@ -441,8 +437,8 @@ void UserMenuCard::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(pick(m_theme, m::kBorder), 1));
-    painter.setBrush(pick(m_theme, m::kSurface));
+    painter.setPen(QPen(m_theme.pick(m::kBorder), 1));
+    painter.setBrush(m_theme.pick(m::kSurface));
     painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 16, 16);
 }
 

@@ -47,7 +47,7 @@ QPushButton *rowButton(const Invitation &invitation, const ScreenTheme &theme)
     button->setObjectName(QStringLiteral("acceptButton"));
     button->setEnabled(pending);
     button->setCursor(Qt::PointingHandCursor);
-    button->setFont(AppFonts::ui(13, 600));
+    button->setFont(type::buttonSmall());
     button->setFixedHeight(32);
     keepToned(button, [button, theme] {
         const QColor blue = theme(colours::kPrimary);

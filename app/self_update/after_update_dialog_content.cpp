@@ -1,9 +1,11 @@
 #include "self_update/after_update_dialog_content.h"
 
+#include "components/blocking_barrier.h"
 #include "components/keep_toned.h"
 #include "components/logo.h"
 #include "components/stagger_part.h"
 #include "core/theme/app_fonts.h"
+#include "core/theme/theme_tokens.h"
 #include "core/theme/css_colour.h"
 
 #include <toolkit/navigation/navigator.h>
@@ -163,7 +165,7 @@ protected:
         painter.drawEllipse(button);
         paintReplayGlyph(painter, button.adjusted(14, 14, -14, -14), QColor::fromRgba(kAccentLight));
         painter.setPen(QColor::fromRgba(kWhite));
-        painter.setFont(AppFonts::ui(13, 600));
+        painter.setFont(type::buttonSmall());
         painter.drawText(QRectF(0, button.bottom() + 8, width(), 20), Qt::AlignHCenter | Qt::AlignTop, QStringLiteral("Replay"));
     }
     void mouseReleaseEvent(QMouseEvent *) override
@@ -201,7 +203,7 @@ AfterUpdateDialogContent::AfterUpdateDialogContent(QString version, QList<Releas
     column->addWidget(updateLabel(QStringLiteral("title"), QStringLiteral("Updated to ") + m_version, AppFonts::ui(26, 700), look,
                                   kInkLight, kInkDark, Qt::AlignCenter));
     column->addSpacing(6);
-    m_subtitle = updateLabel(QStringLiteral("subtitle"), QString(), AppFonts::ui(13, 400), look, kSecondaryLight, kSecondaryDark,
+    m_subtitle = updateLabel(QStringLiteral("subtitle"), QString(), type::bodySmall(), look, kSecondaryLight, kSecondaryDark,
                              Qt::AlignCenter);
     column->addWidget(m_subtitle);
     column->addSpacing(18);
@@ -267,9 +269,7 @@ tk::Future<std::any> AfterUpdateDialogContent::show(const QWidget *context, QStr
             target->pop();
     }, ScreenTheme::current());
     return navigator->showDialog(dialog, {.name = QStringLiteral("afterUpdateDialog"),
-                                          .barrier = {.color = QColor(0, 0, 0, 89),
-                                                      .dismissible = false,
-                                                      .accessibleName = QStringLiteral("What's new")}});
+                                          .barrier = blockingBarrier(QStringLiteral("What's new"))});
 }
 
 QWidget *AfterUpdateDialogContent::buildVideoSection()
@@ -315,7 +315,7 @@ QWidget *AfterUpdateDialogContent::buildVideoSection()
     m_skipLink->setObjectName(QStringLiteral("skipToNotes"));
     m_skipLink->setCursor(Qt::PointingHandCursor);
     m_skipLink->setFlat(true);
-    QFont linkFont = AppFonts::ui(12, 400);
+    QFont linkFont = type::caption();
     linkFont.setUnderline(true);
     m_skipLink->setFont(linkFont);
     keepToned(m_skipLink, [link = m_skipLink, look] {
@@ -367,7 +367,7 @@ QWidget *AfterUpdateDialogContent::buildNotesSection()
         auto *texts = new QVBoxLayout;
         texts->setSpacing(3);
         texts->addWidget(updateLabel(QStringLiteral("noteTitle"), note.title, AppFonts::ui(15, 500), look, kInkLight, kInkDark));
-        QLabel *subtitle = updateLabel(QStringLiteral("noteSubtitle"), QString(), AppFonts::ui(13, 400), look, kSecondaryLight, kSecondaryDark);
+        QLabel *subtitle = updateLabel(QStringLiteral("noteSubtitle"), QString(), type::bodySmall(), look, kSecondaryLight, kSecondaryDark);
         subtitle->setTextFormat(Qt::RichText);
         subtitle->setText(QStringLiteral("<p style=\"line-height:140%\">%1</p>").arg(note.subtitle.toHtmlEscaped()));
         texts->addWidget(subtitle);

@@ -2,6 +2,7 @@
 
 #include "components/logo.h"
 #include "core/theme/app_fonts.h"
+#include "core/theme/theme_tokens.h"
 #include "core/theme/css_colour.h"
 #include "components/keep_toned.h"
 #include "self_update/update_download.h"
@@ -54,7 +55,7 @@ DownloadUpdateDialogContent::DownloadUpdateDialogContent(UpdateOffer offer, Scre
                                           "QProgressBar::chunk { background: %2; border-radius: 3px; }")
                                .arg(cssColour(look.pick(kTrackLight, kTrackDark)), cssColour(QColor::fromRgba(kPrimary))));
     });
-    m_percent = updateLabel(QStringLiteral("percent"), percentText(), AppFonts::ui(12, 500), look, kSecondaryLight,
+    m_percent = updateLabel(QStringLiteral("percent"), percentText(), type::label(), look, kSecondaryLight,
                             kSecondaryDark, Qt::AlignCenter);
     m_cancel = secondaryButton(QStringLiteral("cancelButton"), QStringLiteral("Cancel"), look);
     m_relaunch = primaryButton(QStringLiteral("relaunchButton"), QStringLiteral("Relaunch app"), look);

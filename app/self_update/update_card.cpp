@@ -5,6 +5,7 @@
 #include "components/soft_shadow.h"
 #include "core/theme/app_fonts.h"
 #include "core/theme/css_colour.h"
+#include "core/theme/theme_tokens.h"
 
 #include <QGraphicsOpacityEffect>
 #include <QLabel>
@@ -27,7 +28,7 @@ void UpdateCard::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF card = QRectF(rect()).adjusted(kShadowMargin, kShadowMargin, -kShadowMargin, -kShadowMargin);
-    paintSoftShadow(painter, card, kRadius, {QColor(0, 0, 0, 56), QPointF(0, 18), 40, -6});
+    paintSoftShadow(painter, card, kRadius, {m_theme.pick(colours::elevation::kShadowSheet), QPointF(0, 18), 40, -6});
     painter.setPen(Qt::NoPen);
     painter.setBrush(m_theme.pick(kSurfaceLight, kSurfaceDark));
     painter.drawRoundedRect(card, kRadius, kRadius);
@@ -93,7 +94,7 @@ QPushButton *button(const QString &objectName, const QString &text, const Screen
 {
     auto *pushButton = new QPushButton(text);
     pushButton->setObjectName(objectName);
-    pushButton->setFont(AppFonts::ui(14, 600));
+    pushButton->setFont(type::button());
     pushButton->setCursor(Qt::PointingHandCursor);
     pushButton->setFixedHeight(42);
     keepToned(pushButton, [pushButton, theme, primary] {

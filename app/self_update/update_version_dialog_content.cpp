@@ -1,9 +1,11 @@
 #include "self_update/update_version_dialog_content.h"
 
 #include "components/app_toast.h"
+#include "components/blocking_barrier.h"
 #include "components/logo.h"
 #include "components/stagger_part.h"
 #include "core/theme/app_fonts.h"
+#include "core/theme/theme_tokens.h"
 #include "core/theme/css_colour.h"
 
 #include <toolkit/async/guarded.h>
@@ -83,7 +85,7 @@ UpdateVersionDialogContent::UpdateVersionDialogContent(UpdateOffer offer, QList<
     column->addSpacing(6);
     column->addWidget(part(updateLabel(QStringLiteral("subtitle"),
                                        QStringLiteral("Update from ") + m_offer.currentVersion + QStringLiteral(" to ") + m_offer.newVersion,
-                                       AppFonts::ui(13, 400), look, kSecondaryLight, kSecondaryDark, Qt::AlignCenter)));
+                                       type::bodySmall(), look, kSecondaryLight, kSecondaryDark, Qt::AlignCenter)));
     column->addSpacing(24);
     column->addWidget(part(updateLabel(QStringLiteral("notesHeading"), QStringLiteral("Release Notes"), AppFonts::ui(16, 600),
                                        look, kInkLight, kInkDark)));
@@ -149,7 +151,7 @@ QWidget *UpdateVersionDialogContent::buildNoteRow(const ReleaseNote &note) const
     auto *texts = new QVBoxLayout;
     texts->setSpacing(3);
     texts->addWidget(updateLabel(QStringLiteral("noteTitle"), note.title, AppFonts::ui(15, 500), look, kInkLight, kNoteTitleDark));
-    QLabel *subtitle = updateLabel(QStringLiteral("noteSubtitle"), QString(), AppFonts::ui(13, 400), look, kSecondaryLight, kSecondaryDark);
+    QLabel *subtitle = updateLabel(QStringLiteral("noteSubtitle"), QString(), type::bodySmall(), look, kSecondaryLight, kSecondaryDark);
     subtitle->setTextFormat(Qt::RichText);
     subtitle->setText(lineHeight(note.subtitle, 1.4));
     subtitle->setProperty("plainText", note.subtitle);
@@ -169,9 +171,7 @@ tk::Future<std::any> UpdateVersionDialogContent::show(const QWidget *context, Up
             target->pop();
     }, ScreenTheme::current());
     return navigator->showDialog(sheet, {.name = QStringLiteral("updateVersionDialog"),
-                                         .barrier = {.color = QColor(0, 0, 0, 89),
-                                                     .dismissible = false,
-                                                     .accessibleName = QStringLiteral("Update available")}});
+                                         .barrier = blockingBarrier(QStringLiteral("Update available"))});
 }
 
 void UpdateVersionDialogContent::showDownloadDialog()
@@ -192,8 +192,7 @@ QCoro::Task<> UpdateVersionDialogContent::runDownloadDialog()
     });
     tk::Future<std::optional<QString>> closed = tk::showDialog<QString>(
         *navigator, dialog,
-        {.name = QStringLiteral("downloadUpdateDialog"),
-         .barrier = {.color = QColor(0, 0, 0, 89), .dismissible = false, .accessibleName = QStringLiteral("Downloading Update")}});
+        {.name = QStringLiteral("downloadUpdateDialog"), .barrier = blockingBarrier(QStringLiteral("Downloading Update"))});
     const std::optional<QString> result = co_await tk::guarded(this, std::move(closed));
     if (result)
         AppToast::show(*result, ToastTone::warning, {.icon = ToastIcon::infoCircle});

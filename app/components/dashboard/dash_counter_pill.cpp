@@ -10,7 +10,7 @@
 namespace oz {
 
 namespace {
-QFont dashPillFont() { return AppFonts::ui(11, 700); }
+QFont dashPillFont() { return type::badge(); }
 } // namespace
 
 DashCounterPill::DashCounterPill(qint64 count, std::optional<QColor> colour, ScreenTheme theme, QWidget *parent)

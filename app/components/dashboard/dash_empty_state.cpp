@@ -34,7 +34,7 @@ void DashEmptyState::paintEvent(QPaintEvent *)
     painter.setFont(AppFonts::ui(14, 700));
     painter.drawText(QRectF(8, tile.bottom() + 12, width() - 16, 22), Qt::AlignCenter, m_title);
     painter.setPen(m_theme(colours::kInkMuted));
-    painter.setFont(AppFonts::ui(12, 400));
+    painter.setFont(type::caption());
     painter.drawText(QRectF(8, tile.bottom() + 36, width() - 16, 36), Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, m_message);
 }
 

@@ -21,7 +21,7 @@ DashErrorState::DashErrorState(QString message, std::function<void()> onRetry, S
     m_retry->setObjectName(QStringLiteral("dashRetry"));
     m_retry->setCursor(Qt::PointingHandCursor);
     m_retry->setIcon(lineDrawingIcon(dashIcons::kRefresh, m_theme(colours::kOnPrimary), 16));
-    m_retry->setFont(AppFonts::ui(13, 600));
+    m_retry->setFont(type::buttonSmall());
     m_retry->setStyleSheet(QStringLiteral("QPushButton{background:%1;color:%2;border:none;border-radius:8px;padding:8px 16px;}")
                                .arg(m_theme(colours::kPrimary).name(), m_theme(colours::kOnPrimary).name()));
     connect(m_retry, &QPushButton::clicked, this, [onRetry = std::move(onRetry)] {
@@ -52,7 +52,7 @@ void DashErrorState::paintEvent(QPaintEvent *)
     painter.setFont(AppFonts::ui(15, 700));
     painter.drawText(QRectF(8, tile.bottom() + 14, width() - 16, 22), Qt::AlignCenter, kTitle);
     painter.setPen(m_theme(colours::kInkMuted));
-    painter.setFont(AppFonts::ui(12, 400));
+    painter.setFont(type::caption());
     painter.drawText(QRectF(24, tile.bottom() + 40, width() - 48, 50), Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, m_message);
 }
 

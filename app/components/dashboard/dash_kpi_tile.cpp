@@ -47,7 +47,7 @@ void DashKpiTile::paintEvent(QPaintEvent *)
     painter.setPen(m_theme(colours::kInk));
     painter.drawText(QRectF(kKpiPad, box.bottom() + 8, textWidth, 36), Qt::AlignLeft | Qt::AlignVCenter,
                      QFontMetrics(painter.font()).elidedText(m_params.value, Qt::ElideRight, int(textWidth)));
-    painter.setFont(AppFonts::ui(12, 500));
+    painter.setFont(type::label());
     painter.setPen(m_theme(colours::kInkMuted));
     painter.drawText(QRectF(kKpiPad, box.bottom() + 46, textWidth, 18), Qt::AlignLeft | Qt::AlignVCenter,
                      QFontMetrics(painter.font()).elidedText(m_params.label, Qt::ElideRight, int(textWidth)));

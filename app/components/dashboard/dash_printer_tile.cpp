@@ -49,7 +49,7 @@ void DashPrinterTile::paintEvent(QPaintEvent *)
     const qreal room = width() - 2 * kPrinterTilePad;
     // The status chip.
     const QString label = m_printer.statusLabel();
-    painter.setFont(AppFonts::ui(11, 700));
+    painter.setFont(type::badge());
     const qreal chipWidth = std::min(room, QFontMetrics(painter.font()).horizontalAdvance(label) + 27.0);
     const QRectF chip(left, kPrinterTilePad, chipWidth, 22);
     painter.setPen(QPen(DashTheme::accentBorder(status), 1));
@@ -66,7 +66,7 @@ void DashPrinterTile::paintEvent(QPaintEvent *)
     painter.setPen(m_theme(colours::kInk));
     painter.drawText(QRectF(left, chip.bottom() + 10, room, 20), Qt::AlignLeft | Qt::AlignVCenter,
                      QFontMetrics(painter.font()).elidedText(m_printer.nickname, Qt::ElideRight, int(room)));
-    painter.setFont(AppFonts::ui(12, 400));
+    painter.setFont(type::caption());
     painter.setPen(m_theme(colours::kInkMuted));
     painter.drawText(QRectF(left, chip.bottom() + 30, room, 18), Qt::AlignLeft | Qt::AlignVCenter,
                      QFontMetrics(painter.font()).elidedText(m_printer.name, Qt::ElideRight, int(room)));
@@ -76,7 +76,7 @@ void DashPrinterTile::paintEvent(QPaintEvent *)
         painter.setFont(AppFonts::ui(10, 800));
         painter.setPen(m_theme(colours::kPrimary));
         painter.drawText(QRectF(left, bottom - 34, room, 14), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("RUNNING"));
-        painter.setFont(AppFonts::ui(12, 500));
+        painter.setFont(type::label());
         painter.setPen(m_theme(colours::kInkSoft));
         painter.drawText(QRectF(left, bottom - 18, room, 18), Qt::AlignLeft | Qt::AlignVCenter,
                          QFontMetrics(painter.font()).elidedText(*m_printer.currentTaskName, Qt::ElideRight, int(room)));

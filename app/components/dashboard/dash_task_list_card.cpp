@@ -43,7 +43,7 @@ DashTaskListCard::DashTaskListCard(Params params, ScreenTheme theme, QWidget *pa
         if (params.tasks.size() > shown) {
             auto *more = new QLabel(QStringLiteral("+ %1 more").arg(params.tasks.size() - shown));
             more->setObjectName(QStringLiteral("dashTaskListMore"));
-            more->setFont(AppFonts::ui(12, 500));
+            more->setFont(type::label());
             column->addSpacing(8);
             column->addWidget(more);
             keepToned(more, [more, theme] { more->setStyleSheet(QStringLiteral("color:%1;").arg(theme(colours::kInkMuted).name())); });

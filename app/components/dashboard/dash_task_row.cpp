@@ -91,7 +91,7 @@ void DashTaskRow::paintRow(QPainter &painter, const QRectF &box, const TaskSumma
     }
     if (task.unreadCount > 0) {
         const QString count = QString::number(task.unreadCount);
-        const qreal w = std::max<qreal>(20, QFontMetrics(AppFonts::ui(11, 700)).horizontalAdvance(count) + 12);
+        const qreal w = std::max<qreal>(20, QFontMetrics(type::badge()).horizontalAdvance(count) + 12);
         DashCounterPill::paintPill(painter, QRectF(right - w, mid - 9, w, 18), count, theme(colours::kOnPrimary), theme(colours::kPrimary));
         right -= w + 8;
     }

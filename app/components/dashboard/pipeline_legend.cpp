@@ -36,7 +36,7 @@ int PipelineLegend::layOut(int width, QPainter *painter) const
 {
     if (m_entries.isEmpty())
         return 0;
-    const QFontMetrics metrics(AppFonts::ui(12, 500));
+    const QFontMetrics metrics(type::label());
     qreal x = 0;
     qreal y = 0;
     for (qsizetype i = 0; i < m_entries.size(); ++i) {
@@ -61,7 +61,7 @@ void PipelineLegend::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setFont(AppFonts::ui(12, 500));
+    painter.setFont(type::label());
     layOut(width(), &painter);
 }
 

@@ -67,7 +67,7 @@ void PipelineStrip::paintEvent(QPaintEvent *)
     if (m_segments.empty()) {
         painter.fillPath(clip, m_theme(colours::kSurfaceMuted));
         painter.setPen(m_theme(colours::kInkMuted));
-        painter.setFont(AppFonts::ui(12, 500));
+        painter.setFont(type::label());
         painter.drawText(rect(), Qt::AlignCenter, kEmptyText);
         return;
     }

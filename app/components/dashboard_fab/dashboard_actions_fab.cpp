@@ -5,6 +5,7 @@
 #include "core/app_routes/route_names.h"
 #include "data/login_service.h"
 #include "core/theme/app_fonts.h"
+#include "core/theme/theme_tokens.h"
 
 #include <toolkit/async/guarded.h>
 #include <toolkit/async/launch.h>
@@ -97,11 +98,11 @@ DashboardActionsFab::DashboardActionsFab(DashboardActionsFabHelper *helper, Scre
         auto *row = new QPushButton(shortcut.label + QStringLiteral("   ●"));
         row->setObjectName(QStringLiteral("fabShortcut"));
         row->setCursor(Qt::PointingHandCursor);
-        row->setFont(AppFonts::ui(13, 600));
+        row->setFont(type::buttonSmall());
         keepToned(row, [this, row, colour = shortcut.colour] {
             row->setStyleSheet(QStringLiteral("QPushButton{background:%1;color:%2;border:1px solid %3;border-radius:8px;padding:6px 10px;}"
                                               "QPushButton::menu-indicator{image:none;}")
-                                   .arg(m_theme(0xFFFFFFFF).name(), m_theme(0xFF0F172A).name(), m_theme(0xFFE2E8F0).name()) +
+                                   .arg(m_theme(colours::kSurface).name(), m_theme(colours::kInk).name(), m_theme(colours::kBorder).name()) +
                                QStringLiteral("QPushButton{border-right:6px solid %1;}").arg(QColor::fromRgba(colour).name()));
         });
         auto *fade = new QGraphicsOpacityEffect(row);
@@ -115,7 +116,10 @@ DashboardActionsFab::DashboardActionsFab(DashboardActionsFabHelper *helper, Scre
     m_main->setFixedSize(56, 56);
     m_main->setCursor(Qt::PointingHandCursor);
     m_main->setFont(AppFonts::ui(28, 500));
-    m_main->setStyleSheet(QStringLiteral("QPushButton{background:#2563EB;color:white;border:none;border-radius:28px;}"));
+    keepToned(m_main, [this] {
+        m_main->setStyleSheet(QStringLiteral("QPushButton{background:%1;color:%2;border:none;border-radius:28px;}")
+                                  .arg(m_theme(colours::kPrimary).name(), QColor::fromRgba(colours::kOnPrimary).name()));
+    });
     connect(m_main, &QPushButton::clicked, this, [this] { toggle(); });
     column->addWidget(m_main, 0, Qt::AlignRight);
     connect(&m_helper->fabCtrl(), &QVariantAnimation::valueChanged, this, [this](const QVariant &v) { follow(v.toDouble()); });

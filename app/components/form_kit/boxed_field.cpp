@@ -61,7 +61,7 @@ BoxedField::BoxedField(const BoxedFieldParams &params, KitIcon icon, const QStri
     m_input->setObjectName(QStringLiteral("fieldInput"));
     m_input->setFrame(false);
     m_input->setPlaceholderText(params.hint);
-    m_input->setFont(AppFonts::ui(13, 500));
+    m_input->setFont(type::field());
     m_input->setAttribute(Qt::WA_MacShowFocusRect, false);
     m_input->setStyleSheet(QStringLiteral("QLineEdit { background: transparent; border: none; padding: 0; color: %1; }")
                                .arg(cssColour(QColor::fromRgba(colours::kInk))));

@@ -76,7 +76,7 @@ DateField::DateField(DateFieldParams params, ScreenTheme theme, QWidget *parent)
     m_typed->setObjectName(QStringLiteral("typedDate"));
     m_typed->setPlaceholderText(QStringLiteral("e.g. Jan 15, 2025"));
     m_typed->setFrame(false);
-    m_typed->setFont(AppFonts::ui(13, 500));
+    m_typed->setFont(type::field());
     m_typed->setAttribute(Qt::WA_MacShowFocusRect, false);
     m_typed->installEventFilter(this);
     // A click on the row's buttons keeps the focus in the input instead of handing it to the

@@ -18,7 +18,7 @@ constexpr int kPadding = 6;
 
 QFont displayFont()
 {
-    return AppFonts::ui(13, 500);
+    return type::field();
 }
 
 } // namespace

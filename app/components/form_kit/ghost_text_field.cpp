@@ -47,7 +47,7 @@ GhostTextField::GhostTextField(GhostTextFieldParams params, ScreenTheme theme, Q
     : QWidget(parent)
     , m_params(std::move(params))
     , m_theme(std::move(theme))
-    , m_font(m_params.style.value_or(AppFonts::ui(14, 400)))
+    , m_font(m_params.style.value_or(type::body()))
     , m_hover(this)
     , m_fill(this, std::chrono::milliseconds(140), QEasingCurve::OutCubic)
     , m_border(this, std::chrono::milliseconds(140), QEasingCurve::OutCubic)

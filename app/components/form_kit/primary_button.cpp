@@ -12,7 +12,7 @@ constexpr int kIconSide = 16;
 
 QFont labelFont()
 {
-    return AppFonts::ui(13, 600);
+    return type::buttonSmall();
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "components/confirm_dialog.h"
 #include "core/theme/app_fonts.h"
+#include "core/theme/theme_tokens.h"
 
 #include <toolkit/layout/layout.h>
 #include <toolkit/navigation/navigator.h>
@@ -27,7 +28,7 @@ public:
         setObjectName(QStringLiteral("optionsSheet"));
         auto *group = new QWidget;
         group->setObjectName(QStringLiteral("optionsGroup"));
-        group->setStyleSheet(QStringLiteral("#optionsGroup{background:%1;border-radius:14px;}").arg(m_theme(0xFFFFFFFF).name()));
+        group->setStyleSheet(QStringLiteral("#optionsGroup{background:%1;border-radius:14px;}").arg(m_theme(colours::kSurface).name()));
         auto *column = new QVBoxLayout(group);
         column->setContentsMargins(0, 12, 0, 0);
         column->setSpacing(0);
@@ -36,7 +37,7 @@ public:
         heading->setTextFormat(Qt::PlainText);
         heading->setAlignment(Qt::AlignCenter);
         heading->setFont(AppFonts::ui(13, 600));
-        heading->setStyleSheet(QStringLiteral("color:%1;padding-bottom:10px;").arg(m_theme(0xFF8E8E93).name()));
+        heading->setStyleSheet(QStringLiteral("color:%1;padding-bottom:10px;").arg(m_theme(colours::phone::kSecondaryInk).name()));
         column->addWidget(heading);
         for (std::size_t i = 0; i < rows.size(); ++i)
             column->addWidget(actionButton(rows[i], static_cast<int>(i)));
@@ -47,7 +48,7 @@ public:
         cancel->setCursor(Qt::PointingHandCursor);
         cancel->setMinimumHeight(56);
         cancel->setStyleSheet(QStringLiteral("QPushButton{background:%1;color:%2;border:none;border-radius:14px;}")
-                                  .arg(m_theme(0xFFFFFFFF).name(), m_theme(0xFF2563EB).name()));
+                                  .arg(m_theme(colours::kSurface).name(), m_theme(colours::kPrimary).name()));
         connect(cancel, &QPushButton::clicked, this, [this] { finish({}); });
         using namespace tk::layout;
         Column{group, Space{8}, cancel}.attachTo(this);
@@ -78,10 +79,10 @@ private:
         button->setFont(AppFonts::ui(17, row.selected ? 600 : 400));
         button->setCursor(Qt::PointingHandCursor);
         button->setMinimumHeight(52);
-        const QColor ink = row.colour ? *row.colour : m_theme(0xFF2563EB);
+        const QColor ink = row.colour ? *row.colour : m_theme(colours::kPrimary);
         button->setStyleSheet(QStringLiteral("QPushButton{background:transparent;color:%1;border:none;border-top:1px solid %2;}"
                                              "QPushButton:hover{background:%3;}")
-                                  .arg(ink.name(), m_theme(0xFFE5E5EA).name(), m_theme(0xFFF2F2F7).name()));
+                                  .arg(ink.name(), m_theme(colours::phone::kSeparator).name(), m_theme(colours::phone::kGroupedPage).name()));
         connect(button, &QPushButton::clicked, this, [this, index] { finish(index); });
         return button;
     }
@@ -120,7 +121,7 @@ tk::Future<bool> showAdaptiveConfirm(const QWidget *context, const QString &titl
 
 QColor mobileDetailBackground(const ScreenTheme &theme)
 {
-    return theme(0xFFF2F2F7);
+    return theme(colours::phone::kGroupedPage);
 }
 
 } // namespace oz

@@ -2,6 +2,7 @@
 
 #include "components/keep_toned.h"
 #include "core/theme/app_fonts.h"
+#include "core/theme/theme_tokens.h"
 
 #include <toolkit/navigation/navigator.h>
 
@@ -21,7 +22,7 @@ MobileTabPage::MobileTabPage(const QString &title, std::vector<MobileBarIcon> ac
     m_title->setObjectName(QStringLiteral("mobilePageTitle"));
     m_title->setTextFormat(Qt::PlainText);
     m_title->setFont(AppFonts::ui(30, 700));
-    keepToned(m_title, [this] { m_title->setStyleSheet(QStringLiteral("color:%1;").arg(m_theme(0xFF0F172A).name())); });
+    keepToned(m_title, [this] { m_title->setStyleSheet(QStringLiteral("color:%1;").arg(m_theme(colours::kInk).name())); });
     new QHBoxLayout(m_actions);
     m_actions->layout()->setContentsMargins(0, 0, 0, 0);
     m_back->setVisible(false);
@@ -60,7 +61,7 @@ void MobileTabPage::setActions(std::vector<MobileBarIcon> actions)
         button->setCursor(Qt::PointingHandCursor);
         button->setFixedSize(36, 36);
         button->setFont(AppFonts::ui(action.prominent ? 22 : 18, 600));
-        button->setStyleSheet(QStringLiteral("QPushButton{color:%1;background:transparent;border:none;}").arg(m_theme(0xFF2563EB).name()));
+        button->setStyleSheet(QStringLiteral("QPushButton{color:%1;background:transparent;border:none;}").arg(m_theme(colours::kPrimary).name()));
         connect(button, &QPushButton::clicked, this, [press = std::move(action.onPressed)] {
             if (press)
                 press();
@@ -78,7 +79,7 @@ void MobileTabPage::setBackLabel(const QString &previousPageTitle)
     back->setObjectName(QStringLiteral("mobileBack"));
     back->setCursor(Qt::PointingHandCursor);
     back->setFont(AppFonts::ui(16, 500));
-    back->setStyleSheet(QStringLiteral("QPushButton{color:%1;background:transparent;border:none;}").arg(m_theme(0xFF2563EB).name()));
+    back->setStyleSheet(QStringLiteral("QPushButton{color:%1;background:transparent;border:none;}").arg(m_theme(colours::kPrimary).name()));
     connect(back, &QPushButton::clicked, this, [this] {
         if (tk::Navigator *navigator = tk::Navigator::of(this))
             navigator->pop();
@@ -86,12 +87,12 @@ void MobileTabPage::setBackLabel(const QString &previousPageTitle)
     row->addWidget(back);
     row->addStretch();
     m_back->setVisible(true);
-    m_title->setFont(AppFonts::ui(22, 700));
+    m_title->setFont(type::title());
 }
 
 void MobileTabPage::paintEvent(QPaintEvent *)
 {
-    QPainter(this).fillRect(rect(), m_theme(0xFFF8FAFC));
+    QPainter(this).fillRect(rect(), m_theme(colours::kPage));
 }
 
 QWidget *mobileListSections(const std::vector<MobileListSection> &sections, const ScreenTheme &theme)
@@ -106,16 +107,16 @@ QWidget *mobileListSections(const std::vector<MobileListSection> &sections, cons
             auto *caption = new QLabel(section.title->toUpper());
             caption->setObjectName(QStringLiteral("mobileSectionTitle"));
             caption->setTextFormat(Qt::PlainText);
-            caption->setFont(AppFonts::ui(12, 500));
+            caption->setFont(type::label());
             keepToned(caption, [caption, theme] {
-                caption->setStyleSheet(QStringLiteral("color:%1;padding:10px 0 0 12px;").arg(theme(0xFF8E8E93).name()));
+                caption->setStyleSheet(QStringLiteral("color:%1;padding:10px 0 0 12px;").arg(theme(colours::phone::kSecondaryInk).name()));
             });
             column->addWidget(caption);
         }
         auto *group = new QWidget;
         group->setObjectName(QStringLiteral("mobileListGroup"));
         keepToned(group, [group, theme] {
-            group->setStyleSheet(QStringLiteral("#mobileListGroup{background:%1;border-radius:10px;}").arg(theme(0xFFFFFFFF).name()));
+            group->setStyleSheet(QStringLiteral("#mobileListGroup{background:%1;border-radius:10px;}").arg(theme(colours::kSurface).name()));
         });
         auto *rows = new QVBoxLayout(group);
         rows->setContentsMargins(0, 0, 0, 0);
@@ -139,14 +140,14 @@ QWidget *mobileListSections(const std::vector<MobileListSection> &sections, cons
             if (chevron)
                 line->addWidget(chevron);
             keepToned(button, [=, glyph = item.icon, tintGiven = item.tint, destructive = item.destructive] {
-                const QColor ink = destructive ? theme(0xFFEF4444) : theme(0xFF0F172A);
-                const QColor tint = destructive ? theme(0xFFEF4444) : tintGiven ? theme.tone(*tintGiven) : theme(0xFF2563EB);
+                const QColor ink = destructive ? theme(colours::kDanger) : theme(colours::kInk);
+                const QColor tint = destructive ? theme(colours::kDanger) : tintGiven ? theme.tone(*tintGiven) : theme(colours::kPrimary);
                 icon->setPixmap(appIcon(glyph, tint, 20).pixmap(20, 20));
                 label->setStyleSheet(QStringLiteral("color:%1;background:transparent;").arg(ink.name()));
                 if (chevron)
-                    chevron->setStyleSheet(QStringLiteral("color:%1;background:transparent;").arg(theme(0xFFC7C7CC).name()));
+                    chevron->setStyleSheet(QStringLiteral("color:%1;background:transparent;").arg(theme(colours::phone::kChevron).name()));
                 button->setStyleSheet(QStringLiteral("QPushButton{background:transparent;border:none;}QPushButton:hover{background:%1;}")
-                                          .arg(theme(0xFFF2F2F7).name()));
+                                          .arg(theme(colours::phone::kGroupedPage).name()));
             });
             QObject::connect(button, &QPushButton::clicked, button, [tap = item.onTap] {
                 if (tap)

@@ -2,6 +2,7 @@
 
 #include "components/keep_toned.h"
 #include "core/theme/app_fonts.h"
+#include "core/theme/theme_tokens.h"
 
 #include <QHBoxLayout>
 #include <QPainter>
@@ -91,8 +92,8 @@ void MobileTabShell::render()
         m_slots[selected]->layout()->addWidget(m_pages[selected]);
     }
     m_stack->setCurrentIndex(m_index);
-    const QColor active = m_theme(0xFF2563EB);
-    const QColor inactive = m_theme(0xFF8E8E93);
+    const QColor active = m_theme(colours::kPrimary);
+    const QColor inactive = m_theme(colours::phone::kSecondaryInk);
     for (std::size_t i = 0; i < m_buttons.size(); ++i) {
         const bool on = i == selected;
         const MobileTab &tab = m_tabs[i];
@@ -107,10 +108,10 @@ void MobileTabShell::render()
 void MobileTabShell::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), m_theme(0xFFF8FAFC));
+    painter.fillRect(rect(), m_theme(colours::kPage));
     const QRect bar(0, height() - kBarHeight, width(), kBarHeight);
-    painter.fillRect(bar, faded(m_theme(0xFFFFFFFF), 0.94));
-    painter.fillRect(QRect(0, bar.top(), width(), 1), m_theme(0xFFE2E8F0));
+    painter.fillRect(bar, faded(m_theme(colours::kSurface), 0.94));
+    painter.fillRect(QRect(0, bar.top(), width(), 1), m_theme(colours::kBorder));
 }
 
 } // namespace oz

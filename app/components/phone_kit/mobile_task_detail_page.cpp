@@ -48,7 +48,7 @@ QWidget *taskPanel(const Task &task, const ScreenTheme &theme)
         task.dueDate ? QStringLiteral("Due ") + QLocale::c().toString(task.dueDate->toQDateTime().toLocalTime().date(), QStringLiteral("d MMM yyyy"))
                      : QStringLiteral("No due date");
     auto *dueLine = plainParagraph(QStringLiteral("taskDue"), due, AppFonts::ui(13, 500), theme, colours::kInkMuted);
-    auto *description = plainParagraph(QStringLiteral("taskDescription"), task.description, AppFonts::ui(14, 400), theme, colours::kInkSoft);
+    auto *description = plainParagraph(QStringLiteral("taskDescription"), task.description, type::body(), theme, colours::kInkSoft);
     description->setVisible(!task.description.isEmpty());
     using namespace tk::layout;
     Column{name, Space{10}, pill, Space{14}, dueLine, Space{16}, description, stretch}.attachTo(panel);

@@ -1,7 +1,9 @@
 #include "components/toast/toast_card.h"
 
+#include "components/screen_theme.h"
 #include "components/toast/toast_manager.h"
 #include "components/toast/two_line_elide.h"
+#include "core/theme/theme_tokens.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -14,21 +16,17 @@ namespace oz {
 
 namespace {
 
-// The card is dark on both themes, so its colours are fixed rather than re-toned.
-const QColor kCardColor(0xFF0B1F33);
 constexpr int kEdge = 4;
 constexpr int kRadius = 4;
 constexpr int kIconSize = 17;
 constexpr qint64 kRestAfterMs = 100;
 
-QLabel *textLabel(const QString &text, int pixelSize, const QColor &color, QWidget *parent)
+QLabel *textLabel(const QString &text, const QFont &font, const QColor &color, QWidget *parent)
 {
     auto *label = new QLabel(parent);
     label->setTextFormat(Qt::PlainText);
     label->setText(text);
     label->setWordWrap(true);
-    QFont font = label->font();
-    font.setPixelSize(pixelSize);
     label->setFont(font);
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, color);
@@ -56,14 +54,14 @@ ToastCard::ToastCard(const ToastData &toast, ToastManager &manager, QWidget *par
     row->setSpacing(10);
     auto *texts = new QVBoxLayout;
     texts->setSpacing(2);
-    auto *message = textLabel(toast.message, 13, Qt::white, this);
+    // The card is dark in both looks, so its colours are read untoned.
+    const QColor ink = QColor::fromRgba(colours::kOnToast);
+    auto *message = textLabel(toast.message, type::bodySmall(), ink, this);
     message->setObjectName(QStringLiteral("toastMessage"));
     texts->addWidget(message);
     const bool withSubtitle = !toast.subtitle.isEmpty();
     if (withSubtitle) {
-        QColor faded(Qt::white);
-        faded.setAlphaF(0.65F);
-        m_subtitle = textLabel(toast.subtitle, 12, faded, this);
+        m_subtitle = textLabel(toast.subtitle, type::caption(), faded(ink, 0.65), this);
         m_subtitle->setObjectName(QStringLiteral("toastSubtitle"));
         m_subtitle->setMaximumHeight(2 * m_subtitle->fontMetrics().lineSpacing());
         texts->addWidget(m_subtitle);
@@ -80,7 +78,7 @@ void ToastCard::paintEvent(QPaintEvent *)
     painter.setRenderHint(QPainter::Antialiasing);
     QPainterPath shape;
     shape.addRoundedRect(QRectF(rect()), kRadius, kRadius);
-    painter.fillPath(shape, kCardColor);
+    painter.fillPath(shape, QColor::fromRgba(colours::kToastSurface));
     painter.setClipPath(shape);
     painter.fillRect(QRect(0, 0, kEdge, height()), m_toast.color);
     painter.setClipping(false);

@@ -61,7 +61,8 @@ void PlatformNode::paintEvent(QPaintEvent *)
     painter.setPen(QPen(m_theme(colours::kSurface), 2));
     painter.setBrush(blocked ? red : blue);
     painter.drawEllipse(badge);
-    paintAppIcon(painter, blocked ? AppIcon::Cross : AppIcon::Check, badge.adjusted(4, 4, -4, -4), Qt::white);
+    paintAppIcon(painter, blocked ? AppIcon::Cross : AppIcon::Check, badge.adjusted(4, 4, -4, -4),
+                 QColor::fromRgba(colours::kOnPrimary));
 
     const QColor captionColour = blocked ? red : faded(blue, 0.7);
     painter.setFont(AppFonts::ui(12, 700));

@@ -113,33 +113,4 @@ QEvent::Type AppTheme::retoneEvent()
     return type;
 }
 
-MaterialTheme AppTheme::darkMaterialTheme()
-{
-    return {
-        .dark = true,
-        .scaffoldBackground = QColor(0xFF0B1120),
-        .canvas = QColor(0xFF151E2E),
-        .card = QColor(0xFF151E2E),
-        .divider = QColor(0xFF263247),
-        .primary = QColor(0xFF3B82F6),
-        .onPrimary = QColor(Qt::white),
-        .secondary = QColor(0xFF22D3EE),
-        .onSecondary = QColor(Qt::black),
-        .error = QColor(0xFFF87171),
-        .onError = QColor(Qt::black),
-        .surface = QColor(0xFF151E2E),
-        .onSurface = QColor(0xFFF1F5F9),
-        .background = QColor(0xFF121212),
-        .onBackground = QColor(Qt::white),
-        .appBarBackground = QColor(0xFF151E2E),
-        .appBarSurfaceTint = QColor(Qt::transparent),
-        .textButton = {.foreground = QColor(0xFF60A5FA)},
-        .outlinedButton = {},
-        .filledButton = {.foreground = QColor(Qt::white),
-                         .background = QColor(0xFF3B82F6),
-                         .padding = QMargins(12, 6, 12, 6),
-                         .cornerRadius = 8},
-    };
-}
-
 } // namespace oz

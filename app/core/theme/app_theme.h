@@ -2,8 +2,7 @@
 // The user's theme mode, kept in the preference "ozmira.theme_mode", and the process-wide dark
 // flag it resolves to. Production views pass every colour through tone(), so a change of the
 // flag re-tones everything: refresh() then sends every widget a retoneEvent() and repaints it.
-// (Not Qt's own ThemeChange: that makes a style sheet put back the palette it first saw.) Also supplies the dark theme of the root view. GUI thread only.
-#include "core/theme/material_theme.h"
+// (Not Qt's own ThemeChange: that makes a style sheet put back the palette it first saw.) GUI thread only.
 #include "core/theme/theme_mode.h"
 
 #include <QCoro/QCoroTask>
@@ -32,8 +31,6 @@ public:
     [[nodiscard]] static QCoro::Task<> setMode(ThemeMode mode);
     // Resolves the flag again; when it changed, every widget is told and repainted.
     static void refresh();
-
-    [[nodiscard]] static MaterialTheme darkMaterialTheme();
 
     // The event type every widget receives when the dark flag changed.
     [[nodiscard]] static QEvent::Type retoneEvent();

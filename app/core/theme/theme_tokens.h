@@ -29,7 +29,7 @@ inline constexpr QRgb kInkFaint = 0xFF94A3B8; // hints, placeholders, disabled
 inline constexpr QRgb kPrimary = 0xFF2563EB;
 inline constexpr QRgb kPrimarySoft = 0xFFEFF6FF; // a primary-tinted surface
 inline constexpr QRgb kPrimaryHover = 0xFF1D4ED8; // a primary button under the pointer
-inline constexpr QRgb kOnPrimary = 0xFFFFFFFF;
+inline constexpr QRgb kOnPrimary = 0xFFFFFFFF; // text and icons on a primary fill; white in both looks when read untoned
 inline constexpr QRgb kSuccess = 0xFF10B981;
 inline constexpr QRgb kWarning = 0xFFF59E0B;
 inline constexpr QRgb kDanger = 0xFFEF4444;
@@ -37,6 +37,19 @@ inline constexpr QRgb kDangerSoft = 0xFFFEF2F2;
 // Modal progress: the layer that dims everything beneath and its spinner, the same in both looks.
 inline constexpr QRgb kScrim = 0x80000000;
 inline constexpr QRgb kOnScrim = 0xFFFFFFFF;
+// The toast card, dark in both looks, and what is written on it; exempt from tone.
+inline constexpr QRgb kToastSurface = 0xFF0B1F33;
+inline constexpr QRgb kOnToast = 0xFFFFFFFF;
+// What dims and shades the page under a raised card, exempt from tone (a toned black turns pale).
+// The barrier behind a dialog that must be answered is the same in both looks; the shadows are a
+// light and a dark value each (ScreenTheme::pick): a dark page swallows a faint shadow.
+namespace elevation {
+inline constexpr QRgb kBarrier = 0x59000000;
+inline constexpr QRgb kShadowKey[2] = {0x2E0F172A, 0x73000000};     // a dialog card's wide, offset shadow
+inline constexpr QRgb kShadowAmbient[2] = {0x120F172A, 0x40000000}; // the tight one along its edge
+inline constexpr QRgb kShadowSheet[2] = {0x38000000, 0x66000000};   // the update sheets' card
+inline constexpr QRgb kShadowResting[2] = {0x0F0F172A, 0x40000000}; // a card resting on the page
+} // namespace elevation
 // Tints of the accents: stage pills and chips
 inline constexpr QRgb kViolet = 0xFF8B5CF6;
 inline constexpr QRgb kVioletSoft = 0xFFF3E8FF;
@@ -67,6 +80,13 @@ inline constexpr QRgb kAmber = 0xFFF59E0B;
 inline constexpr QRgb kOnline = 0xFF10B981;
 inline constexpr QRgb kDanger = 0xFFEF4444;
 } // namespace userMenu
+// The phone kit's grouped lists and tab bar (the phone platform's own greys)
+namespace phone {
+inline constexpr QRgb kGroupedPage = 0xFFF2F2F7;   // behind grouped lists, pressed rows
+inline constexpr QRgb kSecondaryInk = 0xFF8E8E93;  // section captions, inactive tabs
+inline constexpr QRgb kSeparator = 0xFFE5E5EA;     // between the rows of a group
+inline constexpr QRgb kChevron = 0xFFC7C7CC;       // a row's disclosure mark
+} // namespace phone
 // Form controls
 inline constexpr QRgb kInkSlate = 0xFF334155; // field captions, day numbers
 inline constexpr QRgb kShadow = 0xFF000000;   // drop shadows, always at a low opacity
@@ -86,7 +106,11 @@ namespace type {
 [[nodiscard]] inline QFont title() { return AppFonts::ui(22, 700); }   // dialog and section titles
 [[nodiscard]] inline QFont heading() { return AppFonts::ui(14, 600); } // card headings, strong labels
 [[nodiscard]] inline QFont body() { return AppFonts::ui(14, 400); }
+[[nodiscard]] inline QFont bodySmall() { return AppFonts::ui(13, 400); } // secondary paragraphs, toasts
 [[nodiscard]] inline QFont button() { return AppFonts::ui(14, 600); }
+[[nodiscard]] inline QFont buttonSmall() { return AppFonts::ui(13, 600); } // buttons of forms, cards and menus
+[[nodiscard]] inline QFont field() { return AppFonts::ui(13, 500); }       // what is typed or picked in a form field
+[[nodiscard]] inline QFont label() { return AppFonts::ui(12, 500); }       // short labels beside data: legends, tiles, row details
 [[nodiscard]] inline QFont caption() { return AppFonts::ui(12, 400); }
 [[nodiscard]] inline QFont badge() { return AppFonts::ui(11, 700); }
 

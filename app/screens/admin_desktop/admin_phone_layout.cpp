@@ -11,6 +11,7 @@
 #include "core/args/create_task_args.h"
 #include "core/models/current_user.h"
 #include "core/theme/record_colors.h"
+#include "core/theme/theme_tokens.h"
 #include "data/login_service.h"
 #include "providers/task_cache_provider.h"
 #include "screens/admin_desktop/accounting_module_opener.h"
@@ -65,17 +66,17 @@ std::vector<MobileListSection> phoneMoreSections(bool isAdmin, const PhoneMoreAc
 {
     std::vector<MobileListSection> sections{
         {QStringLiteral("Operations"),
-         {{.icon = AppIcon::Printer, .tint = QColor(0xFF2563EB), .label = QStringLiteral("Printers"), .onTap = actions.openPrinters},
-          {.icon = AppIcon::Inventory, .tint = QColor(0xFFF59E0B), .label = QStringLiteral("Materials"), .onTap = actions.openMaterials}}}};
+         {{.icon = AppIcon::Printer, .tint = QColor::fromRgba(colours::kPrimary), .label = QStringLiteral("Printers"), .onTap = actions.openPrinters},
+          {.icon = AppIcon::Inventory, .tint = QColor::fromRgba(colours::kWarning), .label = QStringLiteral("Materials"), .onTap = actions.openMaterials}}}};
     if (isAdmin)
         sections.push_back({QStringLiteral("Finance"),
-                            {{.icon = AppIcon::Receipt, .tint = QColor(0xFF10B981), .label = QStringLiteral("Accounts"),
+                            {{.icon = AppIcon::Receipt, .tint = QColor::fromRgba(colours::kSuccess), .label = QStringLiteral("Accounts"),
                               .onTap = actions.openAccounts}}});
     for (const ManageGroup &group : manageGroups()) {
         MobileListSection section{group.title, {}};
         for (const ManageItem &item : group.items)
             section.items.push_back({.icon = item.icon,
-                                     .tint = QColor(0xFF64748B),
+                                     .tint = QColor::fromRgba(colours::kInkMuted),
                                      .label = item.label,
                                      .onTap = [open = actions.openManaged, label = item.label, view = item.view] {
                                          if (open)
@@ -259,7 +260,7 @@ QWidget *AdminPhoneLayout::morePage()
     card->setTextFormat(Qt::PlainText);
     keepToned(card, [this, card] {
         card->setStyleSheet(QStringLiteral("background:%1;color:%2;border-radius:10px;padding:14px;margin:0 16px;")
-                                .arg(m_theme(0xFFFFFFFF).name(), m_theme(0xFF0F172A).name()));
+                                .arg(m_theme(colours::kSurface).name(), m_theme(colours::kInk).name()));
     });
     column->addWidget(card);
     column->addWidget(mobileListSections(sections, m_theme), 1);

@@ -34,9 +34,10 @@ QPushButton *actionButton(const QString &objectName, const QString &text, AppIco
     keepToned(button, [button, icon, primary, theme] {
         if (primary) {
             button->setIcon(appIcon(icon, QColor::fromRgba(colours::kOnPrimary), 15));
-            button->setStyleSheet(QStringLiteral("QPushButton { color: white; background: %1; border: none; border-radius: 8px; padding: 0 14px; }"
+            button->setStyleSheet(QStringLiteral("QPushButton { color: %3; background: %1; border: none; border-radius: 8px; padding: 0 14px; }"
                                                  "QPushButton:hover, QPushButton:focus { background: %2; }")
-                                      .arg(cssColour(theme(colours::kPrimary)), cssColour(theme(colours::kPrimaryHover))));
+                                      .arg(cssColour(theme(colours::kPrimary)), cssColour(theme(colours::kPrimaryHover)),
+                                           cssColour(QColor::fromRgba(colours::kOnPrimary))));
         } else {
             button->setIcon(appIcon(icon, theme(colours::kInkMuted), 14));
             button->setStyleSheet(
@@ -95,10 +96,10 @@ AdminTopBar::AdminTopBar(std::function<void()> newTask, ScreenTheme theme, QWidg
     , m_greeting(new QWidget)
     , m_word(plainLabel(QStringLiteral("greetingWord"), QString(), AppFonts::ui(16, 500), m_theme, colours::kInkMuted))
     , m_name(plainLabel(QStringLiteral("greetingName"), QString(), AppFonts::ui(16, 700), m_theme, colours::kInk))
-    , m_date(plainLabel(QStringLiteral("dateChip"), QString(), AppFonts::ui(12, 500), m_theme, colours::kInkMuted))
+    , m_date(plainLabel(QStringLiteral("dateChip"), QString(), type::label(), m_theme, colours::kInkMuted))
     , m_breadcrumb(new QWidget)
     , m_section(plainLabel(QStringLiteral("breadcrumbSection"), QString(), AppFonts::ui(14, 500), m_theme, colours::kInkMuted))
-    , m_separator(plainLabel(QStringLiteral("breadcrumbSeparator"), QStringLiteral("/"), AppFonts::ui(14, 400), m_theme, colours::kInkFaint))
+    , m_separator(plainLabel(QStringLiteral("breadcrumbSeparator"), QStringLiteral("/"), type::body(), m_theme, colours::kInkFaint))
     , m_title(plainLabel(QStringLiteral("breadcrumbTitle"), QString(), AppFonts::ui(14, 700), m_theme, colours::kInk))
 {
     setObjectName(QStringLiteral("adminTopBar"));

@@ -67,7 +67,7 @@ void InboxBanner::paintEvent(QPaintEvent *)
         painter.setBrush(soft);
         painter.drawRoundedRect(strip, 8, 8);
     }
-    painter.setFont(AppFonts::ui(12, 500));
+    painter.setFont(type::label());
     const qreal textWidth = QFontMetrics(painter.font()).horizontalAdvance(text());
     const qreal extra = m_kind == Kind::loadingNewer ? 18 : 0;
     qreal x = strip.center().x() - (20 + extra + textWidth) / 2;

@@ -56,7 +56,7 @@ void InboxHeader::paintEvent(QPaintEvent *)
     painter.drawText(QRectF(tile.right() + 12, 0, titleWidth + 2, height()), Qt::AlignLeft | Qt::AlignVCenter, title);
     if (m_unseen > 0) {
         const QString count = QString::number(m_unseen);
-        const qreal w = std::max<qreal>(22, QFontMetrics(AppFonts::ui(11, 700)).horizontalAdvance(count) + 14);
+        const qreal w = std::max<qreal>(22, QFontMetrics(type::badge()).horizontalAdvance(count) + 14);
         DashCounterPill::paintPill(painter, QRectF(tile.right() + 12 + titleWidth + 10, 20, w, 20), count, ibh(colours::kOnPrimary),
                                    ibh(colours::kPrimary));
     }

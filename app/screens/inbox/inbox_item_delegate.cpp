@@ -124,7 +124,7 @@ InboxCardLook mixedLook(const InboxCardLook &from, const InboxCardLook &to, qrea
 // A small rounded pill with bold text and a border of the text colour at 20 %.
 qreal paintMiniPill(QPainter &painter, const QPointF &at, const QString &text, const QColor &ink, const QColor &fill)
 {
-    painter.setFont(AppFonts::ui(11, 700));
+    painter.setFont(type::badge());
     const qreal w = QFontMetrics(painter.font()).horizontalAdvance(text) + 16;
     const QRectF pill(at.x(), at.y(), w, 22);
     painter.setPen(QPen(faded(ink, 0.2), 1));
@@ -193,11 +193,11 @@ void paintCommentPreview(QPainter &painter, const QRectF &box, const QColor &col
     painter.setBrush(ib(colours::kInkFaint));
     painter.drawEllipse(QPointF(dotX, circle.center().y()), 1.5, 1.5);
     painter.setPen(ib(colours::kInkMuted));
-    painter.setFont(AppFonts::ui(12, 400));
+    painter.setFont(type::caption());
     painter.drawText(QRectF(dotX + 7, circle.top(), 90, 18), Qt::AlignVCenter | Qt::AlignLeft, QStringLiteral("commented"));
     painter.fillRect(QRectF(box.left(), box.top() + 33, box.width(), 1), ib(colours::kSurfaceMuted));
     painter.setPen(ib(colours::kInkSoft));
-    painter.setFont(AppFonts::ui(12, 400));
+    painter.setFont(type::caption());
     paintTwoLines(painter, QRectF(box.left() + 10, box.top() + 40, box.width() - 20, 32), message);
     painter.restore();
 }
@@ -222,7 +222,7 @@ void paintGenericPreview(QPainter &painter, const QRectF &box, const TaskActivit
     }
     case Kind::assignee:
         paintLineDrawing(painter, dashIcons::kPersonAdd, QRectF(box.left(), box.top() + 3, 16, 16), inboxAccent(activity.type));
-        painter.setFont(AppFonts::ui(12, 500));
+        painter.setFont(type::label());
         painter.setPen(ib(colours::kInkSoft));
         painter.drawText(QRectF(box.left() + 22, box.top(), box.width() - 22, 22), Qt::AlignLeft | Qt::AlignVCenter,
                          QFontMetrics(painter.font()).elidedText(preview.text, Qt::ElideRight, int(box.width() - 22)));
@@ -234,7 +234,7 @@ void paintGenericPreview(QPainter &painter, const QRectF &box, const TaskActivit
         return;
     }
     case Kind::description:
-        painter.setFont(AppFonts::ui(12, 400));
+        painter.setFont(type::caption());
         painter.setPen(ib(colours::kInkFaint));
         paintTwoLines(painter, box, preview.text);
         return;
@@ -339,7 +339,7 @@ void InboxItemDelegate::paintCard(QPainter &painter, const InboxRowLayout &layou
     painter.setPen(ib(colours::kInk));
     painter.drawText(QRectF(layout.headerText.left(), layout.headerText.top(), actorWidth, 18), Qt::AlignLeft | Qt::AlignVCenter,
                      bold.elidedText(actor, Qt::ElideRight, int(actorWidth)));
-    painter.setFont(AppFonts::ui(13, 400));
+    painter.setFont(type::bodySmall());
     painter.setPen(ib(colours::kInkMuted));
     const qreal verbLeft = layout.headerText.left() + actorWidth;
     const qreal verbWidth = std::max<qreal>(0, layout.headerText.right() - verbLeft);
@@ -412,7 +412,7 @@ void InboxItemDelegate::paintCard(QPainter &painter, const InboxRowLayout &layou
 void InboxItemDelegate::paintFooter(QPainter &painter, const QRect &rect, int footer) const
 {
     if (InboxFooter(footer) == InboxFooter::loadingOlder) {
-        painter.setFont(AppFonts::ui(12, 500));
+        painter.setFont(type::label());
         painter.setPen(QPen(ib(colours::kWarning), 2, Qt::SolidLine, Qt::RoundCap));
         const QString text = QStringLiteral("Loading older activity…");
         const qreal w = QFontMetrics(painter.font()).horizontalAdvance(text) + 44;

@@ -10,6 +10,7 @@
 #include "core/assets/app_assets.h"
 #include "core/theme/app_fonts.h"
 #include "core/theme/css_colour.h"
+#include "core/theme/theme_tokens.h"
 #include "screens/login/loading_caption.h"
 #include "screens/login/login_field.h"
 
@@ -37,14 +38,14 @@ QPushButton *textButton(const QString &objectName, const QString &text, const Sc
 {
     auto *button = new QPushButton(text);
     button->setObjectName(objectName);
-    button->setFont(AppFonts::ui(13, 600));
+    button->setFont(type::buttonSmall());
     button->setCursor(Qt::PointingHandCursor);
     button->setFlat(true);
     keepToned(button, [button, theme] {
         button->setStyleSheet(
             QStringLiteral("QPushButton { color: %1; background: transparent; border: none; padding: 4px 2px; }"
                            "QPushButton:hover { color: %2; } QPushButton:disabled { color: %3; }")
-                .arg(cssColour(theme(0xFF2563EB)), cssColour(theme(0xFF1D4ED8)), cssColour(theme(0xFFCBD5E1))));
+                .arg(cssColour(theme(colours::kPrimary)), cssColour(theme(colours::kPrimaryHover)), cssColour(theme(colours::kBorderStrong))));
     });
     return button;
 }
@@ -99,15 +100,15 @@ QWidget *LoginFormCard::buildContent()
     brand->addStretch();
     brand->addWidget(new Logo(34));
     brand->addWidget(plainLabel(QStringLiteral("brandWord"), QStringLiteral("quenmar"), tight(AppFonts::ui(22, 700), -0.4),
-                                m_theme, 0xFF0F172A));
+                                m_theme, colours::kInk));
     brand->addStretch();
     column->addLayout(brand);
     column->addWidget(gap(28));
 
-    m_title = plainLabel(QStringLiteral("title"), QString(), tight(AppFonts::ui(24, 700), -0.4), m_theme, 0xFF0F172A);
+    m_title = plainLabel(QStringLiteral("title"), QString(), tight(type::display(), -0.4), m_theme, colours::kInk);
     column->addWidget(m_title);
     column->addWidget(gap(6));
-    m_subtitle = plainLabel(QStringLiteral("subtitle"), QString(), AppFonts::ui(14, 400), m_theme, 0xFF94A3B8);
+    m_subtitle = plainLabel(QStringLiteral("subtitle"), QString(), type::body(), m_theme, colours::kInkFaint);
     column->addWidget(m_subtitle);
     column->addWidget(gap(32));
 
@@ -145,10 +146,11 @@ QWidget *LoginFormCard::buildContent()
     m_submit->setCursor(Qt::PointingHandCursor);
     m_submit->setFont(AppFonts::ui(14.5, 600));
     keepToned(m_submit, [submit = m_submit, theme = m_theme] {
-        const QColor blue = theme(0xFF2563EB);
-        submit->setStyleSheet(QStringLiteral("QPushButton { color: white; background: %1; border: none; border-radius: 10px; }"
+        const QColor blue = theme(colours::kPrimary);
+        submit->setStyleSheet(QStringLiteral("QPushButton { color: %4; background: %1; border: none; border-radius: 10px; }"
                                              "QPushButton:hover { background: %2; } QPushButton:pressed { background: %3; }")
-                                  .arg(cssColour(blue), cssColour(blue.lighter(108)), cssColour(blue.darker(112))));
+                                  .arg(cssColour(blue), cssColour(blue.lighter(108)), cssColour(blue.darker(112)),
+                                       cssColour(QColor::fromRgba(colours::kOnPrimary))));
     });
     connect(m_submit, &QPushButton::clicked, this, &LoginFormCard::submitRequested);
     for (LoginField *field : {m_name, m_email, m_password, m_confirmation})
@@ -161,7 +163,7 @@ QWidget *LoginFormCard::buildContent()
     loading->setSpacing(0);
     m_animation = new LottieView(AppAssets::file(QStringLiteral("assets/animations/loading.json")), QSize(150, 150));
     m_caption = new LoadingCaption;
-    keepToned(m_caption, [caption = m_caption, theme = m_theme] { caption->setColour(theme(0xFF2563EB)); });
+    keepToned(m_caption, [caption = m_caption, theme = m_theme] { caption->setColour(theme(colours::kPrimary)); });
     loading->addWidget(m_animation, 0, Qt::AlignHCenter);
     loading->addWidget(m_caption, 0, Qt::AlignHCenter);
     column->addWidget(m_loadingBox);
@@ -170,7 +172,7 @@ QWidget *LoginFormCard::buildContent()
     auto *modeRow = new QHBoxLayout;
     modeRow->setSpacing(4);
     modeRow->addStretch();
-    m_modeQuestion = plainLabel(QStringLiteral("modeQuestion"), QString(), AppFonts::ui(13, 400), m_theme, 0xFF64748B);
+    m_modeQuestion = plainLabel(QStringLiteral("modeQuestion"), QString(), type::bodySmall(), m_theme, colours::kInkMuted);
     modeRow->addWidget(m_modeQuestion);
     m_modeSwitch = textButton(QStringLiteral("modeSwitchButton"), QString(), m_theme);
     connect(m_modeSwitch, &QPushButton::clicked, this, [this] { setSigningIn(!m_signingIn); });
@@ -257,7 +259,7 @@ void LoginFormCard::render()
 
 void LoginFormCard::applyEyeIcon()
 {
-    m_passwordToggle->setIcon(appIcon(m_passwordHidden ? AppIcon::EyeOff : AppIcon::Eye, m_theme(0xFF94A3B8), 19));
+    m_passwordToggle->setIcon(appIcon(m_passwordHidden ? AppIcon::EyeOff : AppIcon::Eye, m_theme(colours::kInkFaint), 19));
 }
 
 void LoginFormCard::paintEvent(QPaintEvent *)
@@ -265,11 +267,9 @@ void LoginFormCard::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF card = QRectF(rect()).adjusted(kShadowMargin, kShadowMargin, -kShadowMargin, -kShadowMargin);
-    const bool dark = m_theme.dark();
-    const QColor shadow = dark ? QColor(0, 0, 0, 64) : QColor(15, 23, 42, 15);
-    paintSoftShadow(painter, card, kRadius, {shadow, QPointF(0, 12), 32, -8});
-    painter.setPen(QPen(m_theme(0xFFE2E8F0), 1));
-    painter.setBrush(m_theme(0xFFFFFFFF));
+    paintSoftShadow(painter, card, kRadius, {m_theme.pick(colours::elevation::kShadowResting), QPointF(0, 12), 32, -8});
+    painter.setPen(QPen(m_theme(colours::kBorder), 1));
+    painter.setBrush(m_theme(colours::kSurface));
     painter.drawRoundedRect(card.adjusted(0.5, 0.5, -0.5, -0.5), kRadius, kRadius);
 }
 

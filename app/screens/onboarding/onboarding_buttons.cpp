@@ -99,7 +99,7 @@ QPushButton *linkButton(const QString &objectName, const QString &text, const Sc
 {
     QPushButton *result = button(objectName, text);
     result->setFlat(true);
-    result->setFont(AppFonts::ui(13, 600));
+    result->setFont(type::buttonSmall());
     keepToned(result, [result, theme, colour] {
         result->setStyleSheet(QStringLiteral("QPushButton { color: %1; background: transparent; border: none; padding: 4px 2px; }"
                                              "QPushButton:hover { color: %2; }")

@@ -40,7 +40,7 @@ void OverviewHeader::paintEvent(QPaintEvent *)
     painter.setFont(AppFonts::ui(20, 800));
     painter.drawText(QRectF(16, 0, width() - 16, 26), Qt::AlignLeft | Qt::AlignVCenter, m_title);
     painter.setPen(m_theme(colours::kInkMuted));
-    painter.setFont(AppFonts::ui(12, 400));
+    painter.setFont(type::caption());
     painter.drawText(QRectF(16, 27, width() - 16, 17), Qt::AlignLeft | Qt::AlignVCenter, m_subtitle);
 }
 

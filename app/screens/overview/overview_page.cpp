@@ -10,6 +10,7 @@
 #include "screens/overview/overview_header.h"
 #include "screens/overview/overview_loading.h"
 
+#include <QPainter>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -57,15 +58,17 @@ OverviewPage::OverviewPage(tk::Ref ref, ScreenTheme theme, QWidget *parent)
     : QWidget(parent), m_ref(std::move(ref)), m_theme(std::move(theme)), m_frame(new QVBoxLayout(this))
 {
     setObjectName(QStringLiteral("overviewPage"));
-    setAutoFillBackground(true);
-    QPalette page = palette();
-    page.setColor(QPalette::Window, m_theme(colours::kPage));
-    setPalette(page);
     m_frame->setContentsMargins(0, 0, 0, 0);
     m_ref.watch(dashboardOverviewProvider, this, [this](const tk::AsyncValue<OverviewResponse> &value) { render(value); });
 }
 
 void OverviewPage::retry() { m_ref.invalidate(dashboardOverviewProvider); }
+
+void OverviewPage::paintEvent(QPaintEvent *)
+{
+    // Painted, not a palette set once, so that a change of look repaints it in the new one.
+    QPainter(this).fillRect(rect(), m_theme(colours::kPage));
+}
 
 void OverviewPage::render(const tk::AsyncValue<OverviewResponse> &value)
 {

@@ -32,6 +32,9 @@ public:
     // Starts a new request; what is on screen stays until it has finished.
     void retry();
 
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
 private:
     void render(const tk::AsyncValue<OverviewResponse> &value);
     void showBody(QWidget *body, Shown shown);

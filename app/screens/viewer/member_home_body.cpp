@@ -64,7 +64,7 @@ QWidget *pendingRoleBanner(const ScreenTheme &theme)
                                                "administrator will assign you shortly – you can review active projects below in the "
                                                "meantime."),
                                 AppFonts::ui(12.5, 400), theme, colours::kInkMuted);
-    QLabel *pill = filledLabel(QStringLiteral("pendingPill"), QStringLiteral("● Pending"), AppFonts::ui(11, 700), theme, colours::kWarning,
+    QLabel *pill = filledLabel(QStringLiteral("pendingPill"), QStringLiteral("● Pending"), type::badge(), theme, colours::kWarning,
                                colours::kWarningSoft, QStringLiteral("border:1px solid %1;border-radius:10px;padding:3px 9px;"));
     using namespace tk::layout;
     Row{bar, Space{14}, tile(QStringLiteral("⋯"), colours::kWarning, colours::kWarningSoft, 38, theme), Space{14},
@@ -86,7 +86,7 @@ QWidget *emptyState(const ScreenTheme &theme)
     Column{tile(QStringLiteral("▱"), colours::kInkFaint, colours::kSurfaceMuted, 44, theme), Space{12},
            plainLabel(QStringLiteral("emptyTitle"), QStringLiteral("No active projects"), AppFonts::ui(14, 700), theme, colours::kInk),
            Space{4},
-           plainLabel(QStringLiteral("emptyText"), QStringLiteral("There are no projects in progress right now."), AppFonts::ui(13, 400),
+           plainLabel(QStringLiteral("emptyText"), QStringLiteral("There are no projects in progress right now."), type::bodySmall(),
                       theme, colours::kInkMuted)}
         .attachTo(frame);
     frame->layout()->setContentsMargins(24, 36, 24, 36);
@@ -116,7 +116,7 @@ MemberHomeBody::MemberHomeBody(ScreenTheme theme, QWidget *parent)
                Space{8}, m_count, stretch},
            Space{4},
            plainParagraph(QStringLiteral("activeLine"), QStringLiteral("Here's what's currently in progress across the workspace."),
-                          AppFonts::ui(13, 400), m_theme, colours::kInkMuted),
+                          type::bodySmall(), m_theme, colours::kInkMuted),
            Space{16},
            m_grid,
            m_empty,

@@ -94,7 +94,7 @@ MemberSidebar::MemberSidebar(Select select, ScreenTheme theme, QWidget *parent)
     , m_theme(std::move(theme))
     , m_model(new QStandardItemModel(this))
     , m_list(new QListView)
-    , m_empty(sidebarLabel(QStringLiteral("noActiveProjects"), QStringLiteral("No active projects"), AppFonts::ui(12, 400), onSidebar(0.25)))
+    , m_empty(sidebarLabel(QStringLiteral("noActiveProjects"), QStringLiteral("No active projects"), type::caption(), onSidebar(0.25)))
 {
     setObjectName(QStringLiteral("memberSidebar"));
     setFixedWidth(kWidth);
@@ -107,7 +107,7 @@ MemberSidebar::MemberSidebar(Select select, ScreenTheme theme, QWidget *parent)
         return font;
     }(), onSidebar(0.55));
     badge->setStyleSheet(badge->styleSheet()
-                         + QStringLiteral("background:%1;border-radius:4px;padding:2px 6px;").arg(faded(QColor(0xFF64748B), 0.35).name(QColor::HexArgb)));
+                         + QStringLiteral("background:%1;border-radius:4px;padding:2px 6px;").arg(faded(QColor::fromRgba(colours::kInkMuted), 0.35).name(QColor::HexArgb)));
     badge->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     QFont brandFont = AppFonts::ui(15, 800);
     brandFont.setLetterSpacing(QFont::AbsoluteSpacing, -0.6);
@@ -171,7 +171,7 @@ void MemberSidebar::render(const std::vector<ProjectRow> &active, const std::vec
     m_empty->setVisible(active.empty());
     if (active.empty())
         return;
-    m_model->appendRow(projectItem(QString(), QStringLiteral("All Projects"), QColor(0xFF94A3B8), int(active.size()), !selectedId));
+    m_model->appendRow(projectItem(QString(), QStringLiteral("All Projects"), QColor::fromRgba(colours::kInkFaint), int(active.size()), !selectedId));
     for (const ProjectRow &project : active)
         m_model->appendRow(projectItem(project->id(), project->name, toQColor(project->color), int(tasksOfProject(tasks, project->id()).size()),
                                        selectedId == project->id()));

@@ -9,6 +9,7 @@
 #include "core/models/current_user.h"
 #include "data/login_service.h"
 #include "core/theme/app_fonts.h"
+#include "core/theme/theme_tokens.h"
 #include "providers/organization_provider.h"
 
 #include <toolkit/async/clock.h>
@@ -65,7 +66,7 @@ QColor mixed(const QColor &from, const QColor &to, double t)
 // and with a wider glow as v nears 1.
 void paintPulsingDot(QPainter &painter, const QRectF &area, double v, const ScreenTheme &theme)
 {
-    const QColor amber = theme(0xFFF59E0B);
+    const QColor amber = theme(colours::kWarning);
     const QRectF dot(area.center() - QPointF(4, 4), QSizeF(8, 8));
     paintSoftShadow(painter, dot, 4, {faded(amber, 0.2 + 0.3 * v), {0, 0}, 6 + 4 * v, 1});
     painter.setPen(Qt::NoPen);
@@ -85,7 +86,7 @@ QIcon turnedRefreshIcon(double turn, qreal pixelRatio)
     painter.translate(kSide / 2, kSide / 2);
     painter.rotate(turn * 360);
     painter.translate(-kSide / 2, -kSide / 2);
-    paintAppIcon(painter, AppIcon::Refresh, QRectF(0, 0, kSide, kSide), Qt::white);
+    paintAppIcon(painter, AppIcon::Refresh, QRectF(0, 0, kSide, kSide), QColor::fromRgba(colours::kOnPrimary));
     painter.end();
     return QIcon(canvas);
 }
@@ -105,12 +106,12 @@ QLabel *viewerCard(const QString &name, const QString &text, const ScreenTheme &
     card->setObjectName(name);
     card->setTextFormat(Qt::PlainText);
     card->setWordWrap(true);
-    card->setFont(AppFonts::ui(14, 400));
+    card->setFont(type::body());
     card->setMinimumHeight(minHeight);
     keepToned(card, [card, theme, name] {
         // Named, so that the pulsing dot inside keeps its own transparent ground.
         card->setStyleSheet(QStringLiteral("#%4{background:%1;color:%2;border:1px solid %3;border-radius:16px;padding:18px;}")
-                                .arg(theme(0xFFFFFFFF).name(), theme(0xFF0F172A).name(), theme(0xFFE2E8F0).name(), name));
+                                .arg(theme(colours::kSurface).name(), theme(colours::kInk).name(), theme(colours::kBorder).name(), name));
     });
     return card;
 }
@@ -128,7 +129,7 @@ ViewerHomeScreen::ViewerHomeScreen(tk::Ref ref, ScreenTheme theme, QWidget *pare
     m_topbar->setFont(AppFonts::ui(15, 600));
     m_topbar->setFixedHeight(56);
     keepToned(m_topbar, [this] {
-        m_topbar->setStyleSheet(QStringLiteral("background:%1;color:%2;padding:0 20px;").arg(m_theme(0xFFFFFFFF).name(), m_theme(0xFF0F172A).name()));
+        m_topbar->setStyleSheet(QStringLiteral("background:%1;color:%2;padding:0 20px;").arg(m_theme(colours::kSurface).name(), m_theme(colours::kInk).name()));
     });
 
     auto *placeholderColumn = new QVBoxLayout(m_placeholders);
@@ -166,7 +167,8 @@ ViewerHomeScreen::ViewerHomeScreen(tk::Ref ref, ScreenTheme theme, QWidget *pare
     m_checkButton->setFont(AppFonts::ui(15, 600));
     m_checkButton->setIconSize(QSize(18, 18));
     keepToned(m_checkButton, [this] {
-        m_checkButton->setStyleSheet(QStringLiteral("QPushButton{background:%1;color:white;border:none;border-radius:12px;}").arg(m_theme(0xFF2563EB).name()));
+        m_checkButton->setStyleSheet(QStringLiteral("QPushButton{background:%1;color:%2;border:none;border-radius:12px;}")
+                                         .arg(m_theme(colours::kPrimary).name(), QColor::fromRgba(colours::kOnPrimary).name()));
     });
     connect(m_checkButton, &QPushButton::clicked, this, [this] { m_check.start(); });
     auto *signOutButton = new QPushButton(QStringLiteral("Sign out"));
@@ -175,7 +177,7 @@ ViewerHomeScreen::ViewerHomeScreen(tk::Ref ref, ScreenTheme theme, QWidget *pare
     signOutButton->setCursor(Qt::PointingHandCursor);
     signOutButton->setFont(AppFonts::ui(13.5, 500));
     keepToned(signOutButton, [signOutButton, this] {
-        signOutButton->setStyleSheet(QStringLiteral("QPushButton{color:%1;border:none;background:transparent;}").arg(m_theme(0xFF94A3B8).name()));
+        signOutButton->setStyleSheet(QStringLiteral("QPushButton{color:%1;border:none;background:transparent;}").arg(m_theme(colours::kInkFaint).name()));
     });
     connect(signOutButton, &QPushButton::clicked, this, [this] { tk::launch(this, signOut()); });
     auto *signOutRow = new QWidget;
@@ -320,7 +322,7 @@ QCoro::Task<> ViewerHomeScreen::signOut()
 
 void ViewerHomeScreen::paintEvent(QPaintEvent *)
 {
-    QPainter(this).fillRect(rect(), m_theme(0xFFF8FAFC));
+    QPainter(this).fillRect(rect(), m_theme(colours::kPage));
 }
 
 } // namespace oz

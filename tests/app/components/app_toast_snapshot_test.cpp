@@ -1,6 +1,5 @@
-#include "app.h"
 #include "components/app_toast.h"
-#include "core/theme/app_theme.h"
+#include "core/theme/material_themes.h"
 #include "tests/support/snapshot.h"
 #include "toast_fixture.h"
 
@@ -18,8 +17,8 @@ TEST_F(ToastFixture, SnapshotOnTheLightAndTheDarkPage)
         const char *message;
         const char *subtitle;
     } cases[] = {
-        {"toast_light", App::lightTheme(), ToastTone::success, "Task saved", ""},
-        {"toast_dark", AppTheme::darkMaterialTheme(), ToastTone::error, "Failed to load tasks",
+        {"toast_light", lightMaterialTheme(), ToastTone::success, "Task saved", ""},
+        {"toast_dark", darkMaterialTheme(), ToastTone::error, "Failed to load tasks",
          "The server did not answer in time. Check the connection and try again; the list is kept as it was."},
     };
     navigator.resize(800, 260);

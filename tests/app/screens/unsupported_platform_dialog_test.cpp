@@ -1,7 +1,13 @@
 #include "components/unsupported_platform_dialog.h"
 
 #include "components/stagger_part.h"
+#include "core/theme/app_theme.h"
+#include "core/theme/theme_tokens.h"
 #include "tests/support/snapshot.h"
+#include "tests/support/wait_for.h"
+
+#include <toolkit/navigation/modal_barrier.h>
+#include <toolkit/navigation/navigator.h>
 
 #include <QLabel>
 #include <QPushButton>
@@ -93,6 +99,70 @@ TEST(UnsupportedPlatformDialog, WritesPng)
     QTest::qWait(900);
     EXPECT_FALSE(test::snapshot(&page, QStringLiteral("app_screens/unsupported_platform_dialog_light")).isEmpty());
 }
+
+// The dialog as the application shows it: over a page of the current look, behind its barrier.
+class UnsupportedPlatformInNavigator : public testing::TestWithParam<bool>
+{
+protected:
+    static inline bool s_unsupportedDark = false;
+    UnsupportedPlatformInNavigator()
+    {
+        s_unsupportedDark = GetParam();
+        AppTheme::setPlatformBrightness([] { return s_unsupportedDark; });
+        AppTheme::refresh();
+    }
+    ~UnsupportedPlatformInNavigator() override
+    {
+        s_unsupportedDark = false;
+        AppTheme::refresh();
+        AppTheme::setPlatformBrightness([] { return QGuiApplication::palette().color(QPalette::Window).lightness() < 128; });
+    }
+    static QWidget *themedPage(const QString &, const std::any &)
+    {
+        auto *page = new QWidget;
+        QPalette ground = page->palette();
+        ground.setColor(QPalette::Window, ScreenTheme::current()(colours::kPage));
+        page->setPalette(ground);
+        page->setAutoFillBackground(true);
+        return page;
+    }
+};
+
+TEST_P(UnsupportedPlatformInNavigator, DimsThePageOfEitherLookBehindItsBarrier)
+{
+    tk::NavigatorKey key;
+    tk::Navigator navigator(key, &UnsupportedPlatformInNavigator::themedPage);
+    navigator.resize(1280, 720);
+    navigator.show();
+    navigator.pushNamed(QStringLiteral("/"));
+    QCoreApplication::processEvents();
+    (void)UnsupportedPlatformDialog::show(navigator.currentPage(), [] {});
+    auto *dialog = navigator.findChild<UnsupportedPlatformDialog *>();
+    ASSERT_TRUE(dialog);
+    ASSERT_TRUE(QTest::qWaitFor([dialog] { return dialog->entranceStarted(); }, 3000));
+    ASSERT_TRUE(test::waitForAnimationsToEnd(navigator));
+
+    const auto *barrier = navigator.findChild<tk::ModalBarrier *>();
+    ASSERT_TRUE(barrier);
+    EXPECT_EQ(barrier->options().color, QColor(0, 0, 0, 89)) << "black at 35 % in both looks";
+    EXPECT_FALSE(barrier->options().dismissible);
+    EXPECT_EQ(barrier->options().accessibleName, QStringLiteral("Unsupported platform"));
+    // A corner far from the card shows the page under the barrier: the two blended.
+    const QColor page = ScreenTheme::current()(colours::kPage);
+    const QColor veil = barrier->options().color;
+    const auto blended = [&](int pageChannel, int veilChannel) {
+        return qRound(veil.alphaF() * veilChannel + (1 - veil.alphaF()) * pageChannel);
+    };
+    const QColor corner = navigator.grab().toImage().pixelColor(4, 4);
+    EXPECT_NEAR(corner.red(), blended(page.red(), veil.red()), 2);
+    EXPECT_NEAR(corner.green(), blended(page.green(), veil.green()), 2);
+    EXPECT_NEAR(corner.blue(), blended(page.blue(), veil.blue()), 2);
+    EXPECT_FALSE(test::snapshot(&navigator, QStringLiteral("app_screens/unsupported_platform_dialog_shown_%1")
+                                                .arg(GetParam() ? "dark" : "light"))
+                     .isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Looks, UnsupportedPlatformInNavigator, testing::Bool());
 
 } // namespace
 } // namespace oz

@@ -52,7 +52,7 @@ public:
                           painter->fontMetrics().elidedText(index.data().toString(), Qt::ElideRight, int(textWidth)));
         const int done = index.data(PhoneProjectListModel::DoneRole).toInt();
         const int total = index.data(PhoneProjectListModel::TotalRole).toInt();
-        painter->setFont(AppFonts::ui(12, 500));
+        painter->setFont(type::label());
         painter->setPen(m_theme(colours::kInkMuted));
         const QString summary = QStringLiteral("%1 of %2 tasks done").arg(done).arg(total);
         painter->drawText(QRectF(textLeft, inner.top() + 24, textWidth, 18), Qt::AlignVCenter | Qt::AlignLeft, summary);

@@ -79,7 +79,7 @@ public:
             details << project;
         if (const QString due = index.data(PhoneTaskListModel::DueRole).toString(); !due.isEmpty())
             details << QStringLiteral("Due ") + due;
-        painter->setFont(AppFonts::ui(12, 500));
+        painter->setFont(type::label());
         painter->setPen(m_theme(colours::kInkMuted));
         painter->drawText(QRectF(inner.left(), inner.top() + 24, textWidth, 18), Qt::AlignVCenter | Qt::AlignLeft,
                           painter->fontMetrics().elidedText(details.join(QStringLiteral(" · ")), Qt::ElideRight, int(textWidth)));

@@ -1,6 +1,10 @@
 #include "components/dashboard_fab/dashboard_actions_fab.h"
 
 #include "core/models/current_user.h"
+#include "core/theme/app_theme.h"
+
+#include <QGuiApplication>
+#include <QPalette>
 
 #include <QPushButton>
 #include <QTest>
@@ -57,6 +61,37 @@ TEST(DashboardActionsFabTest, TheHelperFailsBeforeAButtonInitialisedItAndClosedR
     helper.closeFromBackground();
     EXPECT_FALSE(helper.isOpen());
     EXPECT_EQ(helper.fabCtrl().direction(), QAbstractAnimation::Backward);
+    CurrentUser::clear();
+}
+
+// Puts the application in the dark look for its lifetime.
+struct FabDarkLook {
+    FabDarkLook()
+    {
+        AppTheme::setPlatformBrightness([] { return true; });
+        AppTheme::refresh();
+    }
+    ~FabDarkLook()
+    {
+        AppTheme::setPlatformBrightness([] { return false; });
+        AppTheme::refresh();
+        AppTheme::setPlatformBrightness([] { return QGuiApplication::palette().color(QPalette::Window).lightness() < 128; });
+    }
+};
+
+TEST(DashboardActionsFabTest, TheMainButtonFollowsALiveSwitchOfLook)
+{
+    signInAsRole("admin");
+    DashboardActionsFabHelper helper;
+    DashboardActionsFab fab(&helper, ScreenTheme::current());
+    const auto *main = fab.findChild<QPushButton *>(QStringLiteral("fabMain"));
+    ASSERT_TRUE(main);
+    EXPECT_TRUE(main->styleSheet().contains("background:#2563eb;color:#ffffff;")) << main->styleSheet().toStdString();
+    {
+        const FabDarkLook dark;
+        EXPECT_TRUE(main->styleSheet().contains("background:#3b82f6;color:#ffffff;")) << "white stays on the primary fill";
+    }
+    EXPECT_TRUE(main->styleSheet().contains("background:#2563eb;")) << main->styleSheet().toStdString();
     CurrentUser::clear();
 }
 

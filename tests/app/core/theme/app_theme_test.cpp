@@ -128,24 +128,5 @@ TEST_F(AppThemeTest, AFlipIsAnnouncedWhileTheOldFlagStillHolds)
     EXPECT_EQ(announced, (std::vector<std::pair<bool, bool>>{{true, false}, {false, true}}));
 }
 
-TEST(AppTheme, DarkMaterialTheme)
-{
-    const MaterialTheme dark = AppTheme::darkMaterialTheme();
-    EXPECT_TRUE(dark.dark);
-    EXPECT_EQ(dark.scaffoldBackground, QColor(0xFF0B1120));
-    EXPECT_EQ(dark.card, QColor(0xFF151E2E));
-    EXPECT_EQ(dark.divider, QColor(0xFF263247));
-    EXPECT_EQ(dark.primary, QColor(0xFF3B82F6));
-    EXPECT_EQ(dark.secondary, QColor(0xFF22D3EE));
-    EXPECT_EQ(dark.error, QColor(0xFFF87171));
-    EXPECT_EQ(dark.onSurface, QColor(0xFFF1F5F9));
-    EXPECT_EQ(dark.background, QColor(0xFF121212));
-    EXPECT_EQ(dark.textButton.foreground, QColor(0xFF60A5FA));
-    EXPECT_EQ(dark.filledButton.padding, QMargins(12, 6, 12, 6));
-    EXPECT_EQ(dark.palette().color(QPalette::Window), QColor(0xFF0B1120));
-    EXPECT_TRUE(dark.styleSheet().contains("background-color: #ff3b82f6"));
-    EXPECT_EQ(dark, AppTheme::darkMaterialTheme()) << "a new, equal theme on each read";
-}
-
 } // namespace
 } // namespace oz::test

@@ -5,6 +5,7 @@
 #include "components/pull_to_refresh.h"
 #include "components/screen_placeholder.h"
 #include "core/theme/app_theme.h"
+#include "core/theme/theme_tokens.h"
 #include "core/wire/date_time.h"
 
 #include <toolkit/async/fake_clock.h>
@@ -259,6 +260,30 @@ TEST_P(OverviewSnapshots, TheEmptyAndFailedOverviewInLightAndDark)
     ASSERT_TRUE(QTest::qWaitFor([&page] { return page.shown() == OverviewPage::Shown::content; }, 5000));
     QApplication::processEvents();
     EXPECT_FALSE(snapshot(&page, QStringLiteral("overview/no-dashboard-%1").arg(look)).isEmpty());
+}
+
+TEST_P(OverviewSnapshots, ALiveSwitchOfLookRepaintsThePage)
+{
+    tk::FakeClock clock(DateTime::local({.year = 2026, .month = 6, .day = 10, .hour = 9}).toQDateTime());
+    fixture.server.route("GET", "/dashboard/overview",
+                         ScriptedReply::json(200, R"({"role":"admin","generatedAt":"2026-06-10T13:05:00.000Z"})"));
+    OverviewPage page(container.ref(), ScreenTheme::current());
+    page.resize(1000, 520);
+    page.show();
+    ASSERT_TRUE(QTest::qWaitFor([&page] { return page.shown() == OverviewPage::Shown::content; }, 5000));
+    QApplication::processEvents();
+    const auto *header = page.findChild<OverviewHeader *>();
+    ASSERT_TRUE(header && header->isVisible());
+    const QPoint margin(4, 4); // beside the header, where only the page itself paints
+    const QColor before = page.grab().toImage().pixelColor(margin);
+    EXPECT_EQ(before, ScreenTheme::current()(colours::kPage));
+
+    s_overviewDark = !GetParam();
+    AppTheme::refresh();
+    const QImage after = page.grab().toImage();
+    EXPECT_EQ(after.pixelColor(margin), ScreenTheme::current()(colours::kPage)) << "the page follows the new look";
+    EXPECT_NE(after.pixelColor(margin), before);
+    EXPECT_FALSE(snapshot(&page, QStringLiteral("overview/switched-to-%1").arg(s_overviewDark ? "dark" : "light")).isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Looks, OverviewSnapshots, testing::Bool());

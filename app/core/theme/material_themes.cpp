@@ -1,0 +1,78 @@
+#include "core/theme/material_themes.h"
+
+#include "core/theme/theme_tokens.h"
+
+namespace oz {
+
+MaterialTheme lightMaterialTheme()
+{
+    const QColor white = QColor::fromRgba(colours::kSurface);
+    const QColor black = QColor::fromRgba(0xFF000000);
+    const QColor primary = QColor::fromRgba(colours::kPrimary);
+    return {
+        .dark = false,
+        .scaffoldBackground = QColor::fromRgba(colours::kPage),
+        .canvas = white,
+        .card = white,
+        .divider = QColor(0xFFF0F2FE),
+        .primary = primary,
+        .onPrimary = QColor::fromRgba(colours::kOnPrimary),
+        .secondary = QColor(0xFF00BCD4),
+        .onSecondary = black,
+        .error = QColor(0xFFF44336),
+        .onError = white,
+        .surface = white,
+        .onSurface = black,
+        .background = QColor(0xFFFAFAFA),
+        .onBackground = black,
+        .appBarBackground = white,
+        .appBarSurfaceTint = white,
+        .textButton = {.foreground = primary},
+        .outlinedButton = {.foreground = QColor(0xFF616161),
+                           .fontSize = 17,
+                           .fontWeight = 700,
+                           .padding = QMargins(18, 18, 18, 18),
+                           .cornerRadius = 8},
+        .filledButton = {.foreground = QColor::fromRgba(colours::kOnPrimary),
+                         .background = primary,
+                         .fontSize = 14,
+                         .fontWeight = 700,
+                         .padding = QMargins(12, 6, 12, 6),
+                         .cornerRadius = 8},
+    };
+}
+
+MaterialTheme darkMaterialTheme()
+{
+    const QColor white = QColor::fromRgba(0xFFFFFFFF);
+    const QColor black = QColor::fromRgba(0xFF000000);
+    const QColor panel = QColor(0xFF151E2E);
+    const QColor primary = QColor(0xFF3B82F6);
+    return {
+        .dark = true,
+        .scaffoldBackground = QColor(0xFF0B1120),
+        .canvas = panel,
+        .card = panel,
+        .divider = QColor(0xFF263247),
+        .primary = primary,
+        .onPrimary = white,
+        .secondary = QColor(0xFF22D3EE),
+        .onSecondary = black,
+        .error = QColor(0xFFF87171),
+        .onError = black,
+        .surface = panel,
+        .onSurface = QColor(0xFFF1F5F9),
+        .background = QColor(0xFF121212),
+        .onBackground = white,
+        .appBarBackground = panel,
+        .appBarSurfaceTint = QColor(Qt::transparent),
+        .textButton = {.foreground = QColor(0xFF60A5FA)},
+        .outlinedButton = {},
+        .filledButton = {.foreground = white,
+                         .background = primary,
+                         .padding = QMargins(12, 6, 12, 6),
+                         .cornerRadius = 8},
+    };
+}
+
+} // namespace oz
