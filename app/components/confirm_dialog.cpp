@@ -50,7 +50,7 @@ ConfirmDialog::ConfirmDialog(ConfirmRequest request, ScreenTheme theme, QWidget 
     if (request.destructive) {
         keepToned(accept, [accept, theme = m_theme] {
             accept->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; }")
-                                      .arg(cssColour(theme(colours::kDanger)), cssColour(theme(colours::kOnPrimary))));
+                                      .arg(cssColour(theme(colours::kDanger)), cssColour(QColor::fromRgba(colours::kOnPrimary))));
         });
     }
     accept->setDefault(true);

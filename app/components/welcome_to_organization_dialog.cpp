@@ -120,11 +120,11 @@ WelcomeToOrganizationDialog::WelcomeToOrganizationDialog(tk::Ref ref, Organizati
     m_cancel->setFlat(true);
     keepToned(this, [this] {
         const QColor blue = m_theme(colours::kPrimary);
-        m_continue->setIcon(appIcon(AppIcon::ArrowForward, m_theme(colours::kOnPrimary), 20));
+        m_continue->setIcon(appIcon(AppIcon::ArrowForward, QColor::fromRgba(colours::kOnPrimary), 20));
         m_continue->setStyleSheet(
             QStringLiteral("QPushButton { color: %1; background: %2; border: none; border-radius: 12px; }"
                            "QPushButton:hover { background: %3; } QPushButton:disabled { background: %4; }")
-                .arg(cssColour(m_theme(colours::kOnPrimary)), cssColour(blue), cssColour(blue.lighter(108)),
+                .arg(cssColour(QColor::fromRgba(colours::kOnPrimary)), cssColour(blue), cssColour(blue.lighter(108)),
                      cssColour(m_theme(colours::kBorderStrong))));
         m_cancel->setStyleSheet(QStringLiteral("QPushButton { color: %1; background: transparent; border: none; padding: 8px; }"
                                                "QPushButton:hover { color: %2; }")

@@ -54,7 +54,7 @@ QPushButton *rowButton(const Invitation &invitation, const ScreenTheme &theme)
         button->setStyleSheet(QStringLiteral("QPushButton { color: %1; background: %2; border: none; border-radius: 8px; padding: 0 14px; }"
                                              "QPushButton:hover { background: %3; }"
                                              "QPushButton:disabled { color: %4; background: %5; }")
-                                  .arg(cssColour(theme(colours::kOnPrimary)), cssColour(blue), cssColour(blue.lighter(108)),
+                                  .arg(cssColour(QColor::fromRgba(colours::kOnPrimary)), cssColour(blue), cssColour(blue.lighter(108)),
                                        cssColour(theme(colours::kInkMuted)), cssColour(theme(colours::kSurfaceMuted))));
     });
     return button;
@@ -80,7 +80,7 @@ JoinOrganizationScreen::JoinOrganizationScreen(tk::Ref ref, ScreenTheme theme, Q
     m_refresh->setFixedSize(30, 30);
     m_refresh->setIconSize(QSize(18, 18));
     keepToned(m_refresh, [button = m_refresh, look] {
-        button->setIcon(appIcon(AppIcon::Refresh, look(colours::kOnPrimary), 18));
+        button->setIcon(appIcon(AppIcon::Refresh, QColor::fromRgba(colours::kOnPrimary), 18));
         button->setStyleSheet(QStringLiteral("QPushButton { background: %1; border: none; border-radius: 15px; }"
                                              "QPushButton:hover { background: %2; }")
                                   .arg(cssColour(look(colours::kPrimary)), cssColour(look(colours::kPrimary).lighter(108))));

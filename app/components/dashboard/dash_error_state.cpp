@@ -20,10 +20,10 @@ DashErrorState::DashErrorState(QString message, std::function<void()> onRetry, S
     setObjectName(QStringLiteral("dashErrorState"));
     m_retry->setObjectName(QStringLiteral("dashRetry"));
     m_retry->setCursor(Qt::PointingHandCursor);
-    m_retry->setIcon(lineDrawingIcon(dashIcons::kRefresh, m_theme(colours::kOnPrimary), 16));
+    m_retry->setIcon(lineDrawingIcon(dashIcons::kRefresh, QColor::fromRgba(colours::kOnPrimary), 16));
     m_retry->setFont(type::buttonSmall());
     m_retry->setStyleSheet(QStringLiteral("QPushButton{background:%1;color:%2;border:none;border-radius:8px;padding:8px 16px;}")
-                               .arg(m_theme(colours::kPrimary).name(), m_theme(colours::kOnPrimary).name()));
+                               .arg(m_theme(colours::kPrimary).name(), QColor::fromRgba(colours::kOnPrimary).name()));
     connect(m_retry, &QPushButton::clicked, this, [onRetry = std::move(onRetry)] {
         if (onRetry)
             onRetry();

@@ -92,7 +92,7 @@ void DashTaskRow::paintRow(QPainter &painter, const QRectF &box, const TaskSumma
     if (task.unreadCount > 0) {
         const QString count = QString::number(task.unreadCount);
         const qreal w = std::max<qreal>(20, QFontMetrics(type::badge()).horizontalAdvance(count) + 12);
-        DashCounterPill::paintPill(painter, QRectF(right - w, mid - 9, w, 18), count, theme(colours::kOnPrimary), theme(colours::kPrimary));
+        DashCounterPill::paintPill(painter, QRectF(right - w, mid - 9, w, 18), count, QColor::fromRgba(colours::kOnPrimary), theme(colours::kPrimary));
         right -= w + 8;
     }
     if (showPrinter && task.printerName) {

@@ -72,7 +72,7 @@ protected:
         QPen border = Qt::NoPen;
         if (m_isSelected) {
             fill = m_theme(colours::kPrimary);
-            ink = m_theme(colours::kOnPrimary);
+            ink = QColor::fromRgba(colours::kOnPrimary);
             weight = 700;
         } else if (lit) {
             fill = m_theme(colours::kSurfaceMuted);

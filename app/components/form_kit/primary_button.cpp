@@ -73,7 +73,7 @@ void PrimaryButton::paintEvent(QPaintEvent *)
     const QFontMetrics metrics(labelFont());
     const int content = metrics.horizontalAdvance(text()) + (m_icon ? kIconSide + 8 : 0);
     qreal x = (width() - content) / 2.0;
-    const QColor ink = m_theme(colours::kOnPrimary);
+    const QColor ink = QColor::fromRgba(colours::kOnPrimary);
     if (m_icon) {
         paintFormIcon(painter, *m_icon, QRectF(x, (height() - kIconSide) / 2.0, kIconSide, kIconSide), ink);
         x += kIconSide + 8;

@@ -57,7 +57,7 @@ void InboxHeader::paintEvent(QPaintEvent *)
     if (m_unseen > 0) {
         const QString count = QString::number(m_unseen);
         const qreal w = std::max<qreal>(22, QFontMetrics(type::badge()).horizontalAdvance(count) + 14);
-        DashCounterPill::paintPill(painter, QRectF(tile.right() + 12 + titleWidth + 10, 20, w, 20), count, ibh(colours::kOnPrimary),
+        DashCounterPill::paintPill(painter, QRectF(tile.right() + 12 + titleWidth + 10, 20, w, 20), count, QColor::fromRgba(colours::kOnPrimary),
                                    ibh(colours::kPrimary));
     }
 }

@@ -317,14 +317,14 @@ void InboxItemDelegate::paintCard(QPainter &painter, const InboxRowLayout &layou
     painter.setPen(Qt::NoPen);
     painter.setBrush(activity.actorColor ? toQColor(*activity.actorColor) : ib(kIbSlate));
     painter.drawEllipse(face);
-    painter.setPen(ib(colours::kOnPrimary));
+    painter.setPen(QColor::fromRgba(colours::kOnPrimary));
     painter.setFont(AppFonts::ui(12, 700));
     painter.drawText(face, Qt::AlignCenter, activity.actorInitials);
     const QRectF badge(layout.avatar.right() - 15, layout.avatar.bottom() - 15, 15, 15);
     painter.setPen(QPen(ib(colours::kSurface), 1.5));
     painter.setBrush(accent);
     painter.drawEllipse(badge);
-    paintLineDrawing(painter, inboxBadgeIcon(activity.type), badge.adjusted(3, 3, -3, -3), ib(colours::kOnPrimary));
+    paintLineDrawing(painter, inboxBadgeIcon(activity.type), badge.adjusted(3, 3, -3, -3), QColor::fromRgba(colours::kOnPrimary));
     if (scenario == InboxScenario::stageAndMessage) {
         painter.setPen(QPen(ib(colours::kSurface), 1.5));
         painter.setBrush(ib(colours::kViolet));
