@@ -83,8 +83,7 @@ public:
                          m_theme(colours::kPrimary));
             textLeft += kIconSide + kTextLeftGap;
         }
-        const bool heading = kind == Kind::heading;
-        painter->setFont(heading ? headingFont() : entryFont());
+        painter->setFont(kind == Kind::heading ? headingFont() : entryFont());
         painter->setPen(m_theme(kind == Kind::heading || kind == Kind::empty ? colours::kInkFaint : colours::kInk));
         const QRect text(textLeft, row.top(), row.right() - kSideMargin - textLeft, row.height());
         painter->drawText(text, Qt::AlignVCenter | Qt::AlignLeft,
@@ -291,7 +290,7 @@ PinMenu::PinMenu(PinMenuLook look, std::vector<ProjectRow> projects, QWidget *pa
     m_model = new PinMenuModel(std::move(look), std::move(projects), this);
     m_view->setModel(m_model);
     m_view->setItemDelegate(new PinMenuDelegate(m_model->look(), theme, m_view));
-    keepSlimScrollBar(m_view, theme);
+    keepSlimScrollBar(m_view, theme, QMargins(0, 2, 0, 2));
     using namespace tk::layout;
     Column{noMargin, m_view}.attachTo(this);
     setContentsMargins(kPadding, kPadding, kPadding, kPadding);
@@ -329,19 +328,6 @@ void PinMenu::popup(const QPoint &globalTopLeft)
     }
     move(placed.topLeft());
     show();
-}
-
-QStringList PinMenu::texts() const
-{
-    QStringList texts;
-    for (int row = 0, rows = m_model->rowCount(); row < rows; ++row) {
-        const QModelIndex index = m_model->index(row);
-        if (m_model->kindAt(row) == Kind::divider)
-            texts.append(QStringLiteral("---"));
-        else
-            texts.append(index.data().toString() + (index.flags().testFlag(Qt::ItemIsEnabled) ? QString() : QStringLiteral(" (off)")));
-    }
-    return texts;
 }
 
 void PinMenu::choose(const QModelIndex &index)

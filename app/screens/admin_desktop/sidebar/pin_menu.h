@@ -77,8 +77,6 @@ public:
 
     [[nodiscard]] QListView *view() const { return m_view; }
     [[nodiscard]] PinMenuModel *model() const { return m_model; }
-    // The entries as they read, a disabled one marked " (off)" and the divider "---".
-    [[nodiscard]] QStringList texts() const;
 
 signals:
     // A project's id, or the footer's value; the menu has closed.
