@@ -4,11 +4,11 @@
 #include "core/theme/css_colour.h"
 #include "core/theme/theme_tokens.h"
 
-#include <QScrollArea>
+#include <QAbstractScrollArea>
 
 namespace oz {
 
-void keepSlimScrollBar(QScrollArea *scroll, ScreenTheme theme, QMargins barMargins)
+void keepSlimScrollBar(QAbstractScrollArea *scroll, ScreenTheme theme, QMargins barMargins)
 {
     keepToned(scroll, [scroll, theme = std::move(theme), barMargins] {
         scroll->setStyleSheet(

@@ -1,18 +1,16 @@
 #include "toolkit/async/timer.h"
 
-#include <QPointer>
-
 namespace tk {
 
 Timer::Timer(QObject *parent) : QObject(parent), m_clock(Clock::current()) {}
 
-Timer::~Timer()
-{
-    stop();
-}
+Timer::~Timer() = default; // m_call cancels a pending timeout, unless its clock is gone
 
 void Timer::start()
 {
+    // The clock that would drive the timer is gone: nothing can make it fire again.
+    if (m_call.isClockGone())
+        return;
     stop();
     m_active = true;
     arm();
@@ -26,15 +24,13 @@ void Timer::start(std::chrono::milliseconds interval)
 
 void Timer::stop()
 {
-    if (!m_active)
-        return;
     m_active = false;
-    m_clock.cancel(m_id);
+    m_call.cancel();
 }
 
 std::chrono::milliseconds Timer::remainingTime() const
 {
-    if (!m_active)
+    if (!isActive())
         return std::chrono::milliseconds(0);
     return std::chrono::milliseconds(std::max<qint64>(0, m_clock.now().msecsTo(m_dueAt)));
 }
@@ -42,15 +38,13 @@ std::chrono::milliseconds Timer::remainingTime() const
 void Timer::arm()
 {
     m_dueAt = m_clock.now().addMSecs(m_interval.count());
-    QPointer<Timer> self(this);
-    m_id = m_clock.schedule(m_interval, [self] {
-        if (!self)
-            return;
-        if (self->m_singleShot)
-            self->m_active = false;
+    // Destroying the timer cancels the call, so the call never outlives it.
+    m_call = ScheduledCall(m_clock, m_interval, [this] {
+        if (m_singleShot)
+            m_active = false;
         else
-            self->arm();
-        emit self->timeout();
+            arm();
+        emit timeout();
     });
 }
 

@@ -2,7 +2,10 @@
 // A QTimer-like timer on a tk::Clock (the current clock when it is made), so that tests drive
 // it with a FakeClock: single-shot or repeating, restartable (debounce), and able to tell the
 // time left (a toast pauses while hovered by stopping and restarting with what remains).
+// A timer may outlive a test's FakeClock: once its pending timeout went with the clock, it is
+// inactive for good, and stopping, restarting or destroying it leaves the gone clock alone.
 #include "toolkit/async/clock.h"
+#include "toolkit/async/scheduled_call.h"
 
 #include <QObject>
 
@@ -26,7 +29,7 @@ public:
     void start();
     void start(std::chrono::milliseconds interval);
     void stop();
-    [[nodiscard]] bool isActive() const { return m_active; }
+    [[nodiscard]] bool isActive() const { return m_active && !m_call.isClockGone(); }
     // Zero when inactive.
     [[nodiscard]] std::chrono::milliseconds remainingTime() const;
 
@@ -40,7 +43,7 @@ private:
     std::chrono::milliseconds m_interval{0};
     bool m_singleShot = true;
     bool m_active = false;
-    Clock::TimerId m_id = 0;
+    ScheduledCall m_call;
     QDateTime m_dueAt;
 };
 

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 namespace {
@@ -65,6 +66,33 @@ TEST(Timer, RepeatingTimerFiresEveryIntervalUntilStopped)
     clock.advance(5s);
     EXPECT_EQ(timeouts, 3);
     EXPECT_EQ(clock.pendingCount(), 0u);
+}
+
+TEST(Timer, OutlivesItsClockWithoutTouchingIt)
+{
+    int timeouts = 0;
+    auto clock = std::make_unique<tk::FakeClock>(kStart);
+    auto once = std::make_unique<tk::Timer>();
+    auto polling = std::make_unique<tk::Timer>();
+    polling->setSingleShot(false);
+    for (tk::Timer *timer : {once.get(), polling.get()})
+        QObject::connect(timer, &tk::Timer::timeout, [&timeouts] { ++timeouts; });
+    once->start(2s);
+    polling->start(1s);
+    clock->advance(1500ms);
+    ASSERT_EQ(timeouts, 1);
+    clock.reset();
+
+    for (tk::Timer *timer : {once.get(), polling.get()}) {
+        EXPECT_FALSE(timer->isActive()) << "nothing is left to fire it";
+        EXPECT_EQ(timer->remainingTime(), 0ms);
+        timer->start();
+        EXPECT_FALSE(timer->isActive()) << "nor to start it again";
+        timer->stop();
+    }
+    once.reset();
+    polling.reset();
+    EXPECT_EQ(timeouts, 1);
 }
 
 QCoro::Task<> sleepThenMark(tk::Clock *clock, bool *woke)

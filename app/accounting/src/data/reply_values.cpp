@@ -34,10 +34,10 @@ qint64 truncated(const JsonReader &reader, std::string_view key, const tk::Json 
 
 } // namespace
 
-QString textResult(const tk::Json &result)
+QString textResult(const tk::Json &result, std::string_view operation)
 {
     if (!result.is_string())
-        failResult("a text", result);
+        throw DecodeError(std::string(operation), {}, std::string("must answer with a text, got ") + jsonKindName(result));
     return QString::fromStdString(result.get<std::string>());
 }
 
@@ -112,13 +112,6 @@ TextListMap textListMapOf(const tk::Json &result, const char *what)
 tk::Json idArg(const QString &id)
 {
     return {{"id", id.toStdString()}};
-}
-
-QString savedIdOf(const tk::Json &result, const char *operation)
-{
-    if (!result.is_string())
-        throw DecodeError(operation, {}, std::string("must answer with a text id, got ") + jsonKindName(result));
-    return QString::fromStdString(result.get<std::string>());
 }
 
 } // namespace oz::accounting

@@ -3,11 +3,11 @@
 // result, the numbers and days of the services' own reply records, and lists of such records,
 // by the same wire rules as the rows. Numbers of minor units and counts take any JSON number, a
 // real truncated toward zero; a day or date-time is a day key or ISO-8601 text (WireDateTime); a
-// list of records reports the position of the one that failed; a saved record's id must come
-// back as text; an operation on one record sends {"id": id}. A value of the wrong kind throws
-// DecodeError.
+// list of records reports the position of the one that failed; a text result (a saved record's
+// id) fails naming its operation; an operation on one record sends {"id": id}. A value of the
+// wrong kind throws DecodeError.
 //
-//   QString id = textResult(result);                        // 42: DecodeError
+//   QString id = textResult(result, "quotes.save");         // 42: DecodeError
 //   qint64 amount = wholeNumber(reader, "amountMinor");     // 1500.0 is 1500
 //   const QDateTime date = r.required<WireDateTime>("date").value;
 //   std::vector<Quote> quotes = recordsOf(result, "quotes", &Quote::fromJson);
@@ -54,8 +54,8 @@ struct JsonValue<accounting::WireDateTime> {
 
 namespace oz::accounting {
 
-// The result itself must be a text.
-[[nodiscard]] QString textResult(const tk::Json &result);
+// The result itself must be a text, such as the id a save answers with.
+[[nodiscard]] QString textResult(const tk::Json &result, std::string_view operation);
 // The result itself must be a number.
 [[nodiscard]] qint64 wholeNumberResult(const tk::Json &result);
 
@@ -115,8 +115,5 @@ template<class Row>
 
 // The parameters of an operation on one record: {"id": id}.
 [[nodiscard]] tk::Json idArg(const QString &id);
-
-// The id a save operation answers with; any other kind of result fails.
-[[nodiscard]] QString savedIdOf(const tk::Json &result, const char *operation);
 
 } // namespace oz::accounting

@@ -3,6 +3,7 @@
 #include "accounting/src/data/remote/books_api.h"
 #include "accounting/src/data/reply_values.h"
 #include "accounting/src/data/wire_args.h"
+#include "accounting/src/services/books_call.h"
 
 namespace oz::accounting {
 namespace {
@@ -134,8 +135,7 @@ QCoro::Task<> AutoQuoteService::refreshLine(QString quoteId, QString lineId) con
 
 QCoro::Task<QString> AutoQuoteService::newRevision(QString quoteId) const
 {
-    auto calling = m_api.call(QStringLiteral("autoQuotes.newRevision"), {{"quoteId", quoteId.toStdString()}});
-    co_return textResult(co_await calling);
+    return callForText(m_api, QStringLiteral("autoQuotes.newRevision"), {{"quoteId", quoteId.toStdString()}});
 }
 
 } // namespace oz::accounting

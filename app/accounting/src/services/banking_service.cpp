@@ -5,6 +5,7 @@
 #include "accounting/src/data/row_decoding.h"
 #include "accounting/src/data/wire_args.h"
 #include "accounting/src/domain/dates.h"
+#include "accounting/src/services/books_call.h"
 
 namespace oz::accounting {
 namespace {
@@ -35,8 +36,7 @@ QCoro::Task<QString> BankingService::createAccount(QString code, QString name, A
         {"openingBalanceMinor", openingBalanceMinor},
         {"openingDate", dayKey(openingDate)},
     };
-    auto calling = m_api.call(QStringLiteral("banking.createAccount"), std::move(parameters));
-    co_return textResult(co_await calling);
+    return callForText(m_api, QStringLiteral("banking.createAccount"), std::move(parameters));
 }
 
 QCoro::Task<JournalEntry> BankingService::transfer(QString fromAccountId, QString toAccountId, qint64 amountMinor,
@@ -62,8 +62,7 @@ QCoro::Task<QString> BankingService::reconcile(QString accountId, QDate statemen
         {"statementBalanceMinor", statementBalanceMinor},
         {"lineIds", textListArg(lineIds)},
     };
-    auto calling = m_api.call(QStringLiteral("banking.reconcile"), std::move(parameters));
-    co_return textResult(co_await calling);
+    return callForText(m_api, QStringLiteral("banking.reconcile"), std::move(parameters));
 }
 
 QCoro::Task<> BankingService::undoReconciliation(QString reconciliationId) const

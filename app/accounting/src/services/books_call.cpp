@@ -2,12 +2,12 @@
 
 namespace oz::accounting {
 
-QCoro::Task<QString> callForId(BooksApi &api, QString operation, tk::Json parameters)
+QCoro::Task<QString> callForText(BooksApi &api, QString operation, tk::Json parameters)
 {
     const std::string name = operation.toStdString();
     auto calling = api.call(std::move(operation), std::move(parameters));
     const tk::Json result = co_await calling;
-    co_return savedIdOf(result, name.c_str());
+    co_return textResult(result, name);
 }
 
 QCoro::Task<> callForNothing(BooksApi &api, QString operation, tk::Json parameters)

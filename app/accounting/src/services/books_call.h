@@ -1,7 +1,7 @@
 #pragma once
 // The three shapes of a books service operation: one call whose result is decoded, one whose
-// result is the saved record's id (text, else a DecodeError), and one whose result nobody
-// reads. Services return these tasks; the parameters are taken by value and kept in the task.
+// result is a text (a saved record's id, a code; anything else is a DecodeError naming the
+// operation), and one whose result nobody reads. Services return these tasks; the parameters are taken by value and kept in the task.
 //
 //   return callFor(m_api, QStringLiteral("quotes.load"), idArg(id), &QuoteBundle::fromJson);
 #include "accounting/src/data/remote/books_api.h"
@@ -26,7 +26,7 @@ template<class Decode>
     co_return decode(result);
 }
 
-[[nodiscard]] QCoro::Task<QString> callForId(BooksApi &api, QString operation, tk::Json parameters);
+[[nodiscard]] QCoro::Task<QString> callForText(BooksApi &api, QString operation, tk::Json parameters);
 
 [[nodiscard]] QCoro::Task<> callForNothing(BooksApi &api, QString operation, tk::Json parameters);
 

@@ -4,6 +4,7 @@
 #include "accounting/src/data/reply_values.h"
 #include "accounting/src/data/row_decoding.h"
 #include "accounting/src/data/wire_serializer.h"
+#include "accounting/src/services/books_call.h"
 
 #include "core/wire/json_value.h"
 
@@ -83,8 +84,7 @@ QCoro::Task<QString> BudgetService::create(QString name, int fiscalYear) const
 {
     // The create dialog takes no notes; the key is part of the operation all the same.
     tk::Json parameters = {{"name", name.toStdString()}, {"fiscalYear", fiscalYear}, {"notes", nullptr}};
-    auto calling = m_api.call(QStringLiteral("budgets.create"), std::move(parameters));
-    co_return textResult(co_await calling);
+    return callForText(m_api, QStringLiteral("budgets.create"), std::move(parameters));
 }
 
 QCoro::Task<> BudgetService::rename(QString id, QString name) const

@@ -4,6 +4,7 @@
 #include "accounting/src/data/reply_values.h"
 #include "accounting/src/data/row_decoding.h"
 #include "accounting/src/data/wire_args.h"
+#include "accounting/src/services/books_call.h"
 
 namespace oz::accounting {
 
@@ -30,8 +31,7 @@ QCoro::Task<QString> ChartService::saveAccount(AccountInput account) const
         {"defaultTaxCodeId", optTextArg(account.defaultTaxCodeId)},
         {"isActive", account.isActive},
     };
-    auto calling = m_api.call(QStringLiteral("chart.saveAccount"), std::move(parameters));
-    co_return textResult(co_await calling);
+    return callForText(m_api, QStringLiteral("chart.saveAccount"), std::move(parameters));
 }
 
 QCoro::Task<> ChartService::deleteAccount(QString id) const
@@ -50,8 +50,7 @@ QCoro::Task<QString> ChartService::saveTaxCode(TaxCodeInput taxCode) const
         {"category", std::string(nameOf(taxCode.category))},
         {"isActive", taxCode.isActive},
     };
-    auto calling = m_api.call(QStringLiteral("chart.saveTaxCode"), std::move(parameters));
-    co_return textResult(co_await calling);
+    return callForText(m_api, QStringLiteral("chart.saveTaxCode"), std::move(parameters));
 }
 
 } // namespace oz::accounting

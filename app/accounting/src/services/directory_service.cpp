@@ -3,6 +3,7 @@
 #include "accounting/src/data/remote/books_api.h"
 #include "accounting/src/data/row_decoding.h"
 #include "accounting/src/data/wire_args.h"
+#include "accounting/src/services/books_call.h"
 
 namespace oz::accounting {
 
@@ -78,8 +79,7 @@ QCoro::Task<std::vector<Member>> DirectoryService::members() const
 
 QCoro::Task<QString> DirectoryService::saveContact(ContactInput contact) const
 {
-    auto calling = m_api.call(QStringLiteral("directory.saveContact"), contact.toJson());
-    co_return textResult(co_await calling);
+    return callForText(m_api, QStringLiteral("directory.saveContact"), contact.toJson());
 }
 
 QCoro::Task<> DirectoryService::deleteContact(QString id) const
@@ -90,8 +90,7 @@ QCoro::Task<> DirectoryService::deleteContact(QString id) const
 
 QCoro::Task<QString> DirectoryService::saveProject(ProjectInput project) const
 {
-    auto calling = m_api.call(QStringLiteral("directory.saveProject"), project.toJson());
-    co_return textResult(co_await calling);
+    return callForText(m_api, QStringLiteral("directory.saveProject"), project.toJson());
 }
 
 QCoro::Task<> DirectoryService::deleteProject(QString id) const

@@ -3,6 +3,7 @@
 #include "accounting/src/data/remote/books_api.h"
 #include "accounting/src/data/reply_values.h"
 #include "accounting/src/data/row_decoding.h"
+#include "accounting/src/services/books_call.h"
 
 namespace oz::accounting {
 
@@ -20,8 +21,7 @@ QCoro::Task<DocumentBundle> DocumentService::load(QString id) const
 
 QCoro::Task<QString> DocumentService::saveDraft(DocumentInput document) const
 {
-    auto calling = m_api.call(QStringLiteral("documents.saveDraft"), {{"document", document.toJson()}});
-    co_return textResult(co_await calling);
+    return callForText(m_api, QStringLiteral("documents.saveDraft"), {{"document", document.toJson()}});
 }
 
 QCoro::Task<TradeDocument> DocumentService::saveAndPost(DocumentInput document) const
@@ -44,8 +44,7 @@ QCoro::Task<> DocumentService::voidDocument(QString id) const
 
 QCoro::Task<QString> DocumentService::duplicate(QString id) const
 {
-    auto calling = m_api.call(QStringLiteral("documents.duplicate"), idArg(id));
-    co_return textResult(co_await calling);
+    return callForText(m_api, QStringLiteral("documents.duplicate"), idArg(id));
 }
 
 QCoro::Task<> DocumentService::deleteDraft(QString id) const

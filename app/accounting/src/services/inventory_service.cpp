@@ -20,14 +20,14 @@ QCoro::Task<std::vector<Warehouse>> InventoryService::warehouses() const
 QCoro::Task<QString> InventoryService::saveProduct(ProductInput product, OpeningStock opening) const
 {
     // Opening stock names no warehouse or day of its own: the server chooses them.
-    return callForId(m_api, QStringLiteral("inventory.saveProduct"),
-                     JsonWriter()
-                         .add("product", product)
-                         .add("openingQuantity", opening.quantity)
-                         .add("openingUnitCostMinor", opening.unitCostMinor)
-                         .addWire("openingWarehouseId", nullptr)
-                         .addWire("openingDate", nullptr)
-                         .take());
+    return callForText(m_api, QStringLiteral("inventory.saveProduct"),
+                       JsonWriter()
+                           .add("product", product)
+                           .add("openingQuantity", opening.quantity)
+                           .add("openingUnitCostMinor", opening.unitCostMinor)
+                           .addWire("openingWarehouseId", nullptr)
+                           .addWire("openingDate", nullptr)
+                           .take());
 }
 
 QCoro::Task<> InventoryService::deleteProduct(QString id) const
@@ -37,15 +37,15 @@ QCoro::Task<> InventoryService::deleteProduct(QString id) const
 
 QCoro::Task<QString> InventoryService::saveWarehouse(WarehouseInput warehouse) const
 {
-    return callForId(m_api, QStringLiteral("inventory.saveWarehouse"),
-                     JsonWriter()
-                         .add("id", warehouse.id)
-                         .add("code", warehouse.code)
-                         .add("name", warehouse.name)
-                         .add("address", warehouse.address)
-                         .add("isDefault", warehouse.isDefault)
-                         .add("isActive", warehouse.isActive)
-                         .take());
+    return callForText(m_api, QStringLiteral("inventory.saveWarehouse"),
+                       JsonWriter()
+                           .add("id", warehouse.id)
+                           .add("code", warehouse.code)
+                           .add("name", warehouse.name)
+                           .add("address", warehouse.address)
+                           .add("isDefault", warehouse.isDefault)
+                           .add("isActive", warehouse.isActive)
+                           .take());
 }
 
 QCoro::Task<DoubleMap> InventoryService::onHandByProduct() const

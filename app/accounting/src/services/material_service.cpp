@@ -2,6 +2,7 @@
 
 #include "accounting/src/data/remote/books_api.h"
 #include "accounting/src/data/wire_args.h"
+#include "accounting/src/services/books_call.h"
 
 #include "core/wire/date_time.h"
 
@@ -50,8 +51,7 @@ QCoro::Task<QString> MaterialService::saveGroup(std::optional<QString> id, QStri
         {"name", name.toStdString()},
         {"productIds", textListArg(productIds)},
     };
-    auto calling = m_api.call(QStringLiteral("materials.saveGroup"), std::move(parameters));
-    co_return textResult(co_await calling);
+    return callForText(m_api, QStringLiteral("materials.saveGroup"), std::move(parameters));
 }
 
 QCoro::Task<> MaterialService::deleteGroup(QString id) const

@@ -26,14 +26,14 @@ QCoro::Task<std::vector<PriceList>> PricingService::priceLists() const
 
 QCoro::Task<QString> PricingService::savePriceList(PriceListInput list) const
 {
-    return callForId(m_api, QStringLiteral("pricing.savePriceList"),
-                     JsonWriter()
-                         .add("id", list.id)
-                         .add("name", list.name)
-                         .add("description", list.description)
-                         .add("adjustmentPercent", list.adjustmentPercent)
-                         .add("isActive", list.isActive)
-                         .take());
+    return callForText(m_api, QStringLiteral("pricing.savePriceList"),
+                       JsonWriter()
+                           .add("id", list.id)
+                           .add("name", list.name)
+                           .add("description", list.description)
+                           .add("adjustmentPercent", list.adjustmentPercent)
+                           .add("isActive", list.isActive)
+                           .take());
 }
 
 QCoro::Task<> PricingService::deletePriceList(QString id) const

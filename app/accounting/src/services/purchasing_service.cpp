@@ -19,7 +19,7 @@ QCoro::Task<PurchaseOrderBundle> PurchasingService::load(QString id) const
 
 QCoro::Task<QString> PurchasingService::save(PurchaseOrderInput order) const
 {
-    return callForId(m_api, QStringLiteral("purchasing.save"), JsonWriter().add("order", order).take());
+    return callForText(m_api, QStringLiteral("purchasing.save"), JsonWriter().add("order", order).take());
 }
 
 QCoro::Task<> PurchasingService::deleteOrder(QString id) const
@@ -43,7 +43,7 @@ QCoro::Task<> PurchasingService::receive(QString id, ReceivedQuantities received
 
 QCoro::Task<QString> PurchasingService::createBill(QString id) const
 {
-    return callForId(m_api, QStringLiteral("purchasing.createBill"), idArg(id));
+    return callForText(m_api, QStringLiteral("purchasing.createBill"), idArg(id));
 }
 
 } // namespace oz::accounting

@@ -19,7 +19,7 @@ QCoro::Task<QuoteBundle> QuoteService::load(QString id) const
 
 QCoro::Task<QString> QuoteService::save(QuoteInput quote) const
 {
-    return callForId(m_api, QStringLiteral("quotes.save"), JsonWriter().add("quote", quote).take());
+    return callForText(m_api, QStringLiteral("quotes.save"), JsonWriter().add("quote", quote).take());
 }
 
 QCoro::Task<> QuoteService::deleteQuote(QString id) const
@@ -34,12 +34,12 @@ QCoro::Task<> QuoteService::setStatus(QString id, QuoteStatus status) const
 
 QCoro::Task<QString> QuoteService::duplicate(QString id) const
 {
-    return callForId(m_api, QStringLiteral("quotes.duplicate"), idArg(id));
+    return callForText(m_api, QStringLiteral("quotes.duplicate"), idArg(id));
 }
 
 QCoro::Task<QString> QuoteService::createInvoice(QString id) const
 {
-    return callForId(m_api, QStringLiteral("quotes.createInvoice"), idArg(id));
+    return callForText(m_api, QStringLiteral("quotes.createInvoice"), idArg(id));
 }
 
 } // namespace oz::accounting

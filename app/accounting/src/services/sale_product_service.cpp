@@ -2,6 +2,7 @@
 
 #include "accounting/src/data/remote/books_api.h"
 #include "accounting/src/data/reply_values.h"
+#include "accounting/src/services/books_call.h"
 
 namespace oz::accounting {
 
@@ -14,8 +15,7 @@ QCoro::Task<std::vector<SaleProduct>> SaleProductService::list() const
 
 QCoro::Task<QString> SaleProductService::nextCode() const
 {
-    auto calling = m_api.call(QStringLiteral("saleProducts.nextCode"));
-    co_return textResult(co_await calling);
+    return callForText(m_api, QStringLiteral("saleProducts.nextCode"), tk::Json::object());
 }
 
 QCoro::Task<SavedSaleProduct> SaleProductService::save(SaleProductInput product) const

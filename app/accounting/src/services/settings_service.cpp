@@ -2,6 +2,7 @@
 
 #include "accounting/src/data/remote/books_api.h"
 #include "accounting/src/data/reply_values.h"
+#include "accounting/src/services/books_call.h"
 
 namespace oz::accounting {
 
@@ -73,8 +74,7 @@ QCoro::Task<> SettingsService::removeLogo() const
 
 QCoro::Task<QString> SettingsService::accountIdFor(SystemAccountRole role) const
 {
-    auto calling = m_api.call(QStringLiteral("settings.accountIdFor"), {{"role", std::string(nameOf(role))}});
-    co_return textResult(co_await calling);
+    return callForText(m_api, QStringLiteral("settings.accountIdFor"), {{"role", std::string(nameOf(role))}});
 }
 
 QCoro::Task<> SettingsService::completeSetup(SetupInput input) const

@@ -14,6 +14,7 @@
 #include "screens/admin_desktop/pinned_projects.h"
 #include "screens/admin_desktop/sidebar/dotted_pin_button.h"
 #include "screens/admin_desktop/sidebar/manage_menu.h"
+#include "screens/admin_desktop/sidebar/pin_menu.h"
 #include "screens/admin_desktop/sidebar/sidebar_counts.h"
 #include "screens/admin_desktop/sidebar/sidebar_row.h"
 #include "screens/admin_desktop/sidebar/sidebar_row_skeleton.h"
@@ -27,7 +28,6 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMenu>
 #include <QPainter>
 #include <QScrollArea>
 #include <QTimer>
@@ -366,27 +366,20 @@ void AdminSidebar::renderPinnedArea()
         static_cast<QVBoxLayout *>(area)->addStretch();
 }
 
-QMenu *AdminSidebar::buildPinAnotherMenu(QWidget *parent)
+PinMenu *AdminSidebar::buildPinAnotherMenu(QWidget *parent)
 {
-    auto *menu = new QMenu(parent);
-    menu->setObjectName(QStringLiteral("pinAnotherMenu"));
-    menu->setMaximumSize(220, 300);
-    const std::vector<ProjectRow> unpinned = unpinnedProjects();
-    if (unpinned.empty())
-        menu->addAction(QStringLiteral("All projects pinned"))->setEnabled(false);
-    for (const ProjectRow &project : unpinned) {
-        QAction *entry = menu->addAction(colourDot(toQColor(project->color), 6), project->name);
-        const QString id = project->id();
-        connect(entry, &QAction::triggered, this, [this, id] { m_actions.togglePin(id); });
-    }
+    auto *menu = new PinMenu({.objectName = QStringLiteral("pinAnotherMenu"),
+                              .emptyText = QStringLiteral("All projects pinned"),
+                              .dotDiameter = 6,
+                              .maximumSize = QSize(220, 300)},
+                             unpinnedProjects(), parent);
+    connect(menu, &PinMenu::chosen, this, [this](const QString &id) { m_actions.togglePin(id); });
     return menu;
 }
 
 void AdminSidebar::openPinAnotherMenu()
 {
-    QMenu *menu = buildPinAnotherMenu(this);
-    menu->setAttribute(Qt::WA_DeleteOnClose);
-    menu->popup(m_plusButton->mapToGlobal(QPoint(0, 12)));
+    buildPinAnotherMenu(this)->popup(m_plusButton->mapToGlobal(QPoint(0, 12)));
 }
 
 void AdminSidebar::animateWidth(int target)

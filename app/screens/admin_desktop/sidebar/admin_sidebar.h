@@ -19,7 +19,6 @@
 #include <optional>
 #include <vector>
 
-class QMenu;
 class QVariantAnimation;
 class QVBoxLayout;
 
@@ -27,6 +26,7 @@ namespace oz {
 
 class DottedPinButton;
 class ManageMenu;
+class PinMenu;
 class SidebarLabel;
 class SidebarNavItem;
 
@@ -70,8 +70,8 @@ public:
     [[nodiscard]] std::vector<ProjectRow> unpinnedProjects() const;
     // The navigation row labelled `label`, or null.
     [[nodiscard]] SidebarNavItem *item(const QString &label) const;
-    // The menu of the plus button, as it would open now.
-    [[nodiscard]] QMenu *buildPinAnotherMenu(QWidget *parent);
+    // The menu of the plus button, as it would open now (not shown).
+    [[nodiscard]] PinMenu *buildPinAnotherMenu(QWidget *parent);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

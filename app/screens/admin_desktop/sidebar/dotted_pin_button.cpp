@@ -1,28 +1,13 @@
 #include "screens/admin_desktop/sidebar/dotted_pin_button.h"
 
 #include "core/theme/app_fonts.h"
-#include "core/theme/record_colors.h"
 #include "core/theme/theme_tokens.h"
+#include "screens/admin_desktop/sidebar/pin_menu.h"
 
-#include <QMenu>
 #include <QPainter>
 #include <QPainterPath>
-#include <QPixmap>
 
 namespace oz {
-
-QIcon colourDot(const QColor &colour, int diameter)
-{
-    QPixmap dot(diameter * 2, diameter * 2);
-    dot.setDevicePixelRatio(2);
-    dot.fill(Qt::transparent);
-    QPainter painter(&dot);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(colour);
-    painter.drawEllipse(QRectF(0, 0, diameter, diameter));
-    return QIcon(dot);
-}
 
 DottedPinButton::DottedPinButton(QWidget *parent) : SidebarRow(parent)
 {
@@ -38,29 +23,19 @@ void DottedPinButton::setProjects(std::vector<ProjectRow> unpinned)
     m_unpinned = std::move(unpinned);
 }
 
-QMenu *DottedPinButton::buildMenu(QWidget *parent)
+PinMenu *DottedPinButton::buildMenu(QWidget *parent)
 {
-    auto *menu = new QMenu(parent);
-    menu->setObjectName(QStringLiteral("quickPinMenu"));
-    menu->setMaximumSize(230, 280);
-    if (m_unpinned.empty()) {
-        menu->addAction(QStringLiteral("No other projects to pin"))->setEnabled(false);
-        return menu;
-    }
-    menu->addAction(QStringLiteral("SELECT A PROJECT TO PIN"))->setEnabled(false);
-    for (const ProjectRow &project : m_unpinned) {
-        QAction *entry = menu->addAction(colourDot(toQColor(project->color), 8), project->name);
-        entry->setData(project->id());
-    }
-    menu->addSeparator();
-    QAction *all = menu->addAction(appIcon(AppIcon::Fullscreen, QColor::fromRgba(colours::kPrimary), 16),
-                                   QStringLiteral("Open Projects Page..."));
-    all->setData(kViewAll);
-    connect(menu, &QMenu::triggered, this, [this](QAction *chosen) {
-        const QString value = chosen->data().toString();
+    auto *menu = new PinMenu({.objectName = QStringLiteral("quickPinMenu"),
+                              .heading = QStringLiteral("SELECT A PROJECT TO PIN"),
+                              .emptyText = QStringLiteral("No other projects to pin"),
+                              .dotDiameter = 8,
+                              .maximumSize = QSize(230, 280),
+                              .footer = PinMenuFooter{.text = QStringLiteral("Open Projects Page..."), .icon = AppIcon::Fullscreen, .value = kViewAll}},
+                             m_unpinned, parent);
+    connect(menu, &PinMenu::chosen, this, [this](const QString &value) {
         if (value == kViewAll)
             emit projectsPageRequested();
-        else if (!value.isEmpty())
+        else
             emit pinRequested(value);
     });
     return menu;
@@ -68,9 +43,7 @@ QMenu *DottedPinButton::buildMenu(QWidget *parent)
 
 void DottedPinButton::openMenu()
 {
-    QMenu *menu = buildMenu(this);
-    menu->setAttribute(Qt::WA_DeleteOnClose);
-    menu->popup(mapToGlobal(QPoint(0, 42)));
+    buildMenu(this)->popup(mapToGlobal(QPoint(0, 42)));
 }
 
 void DottedPinButton::paintEvent(QPaintEvent *)

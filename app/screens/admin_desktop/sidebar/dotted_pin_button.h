@@ -8,9 +8,9 @@
 
 #include <vector>
 
-class QMenu;
-
 namespace oz {
+
+class PinMenu;
 
 class DottedPinButton final : public SidebarRow
 {
@@ -23,8 +23,8 @@ public:
 
     // The projects the menu offers: those not pinned, in the list's order.
     void setProjects(std::vector<ProjectRow> unpinned);
-    // The menu as it opens: built from the projects now.
-    [[nodiscard]] QMenu *buildMenu(QWidget *parent);
+    // The menu as it opens, built from the projects now (not shown).
+    [[nodiscard]] PinMenu *buildMenu(QWidget *parent);
 
 signals:
     void pinRequested(const QString &projectId);
@@ -38,8 +38,5 @@ private:
 
     std::vector<ProjectRow> m_unpinned;
 };
-
-// A menu entry's dot: a filled circle of `diameter` points in `colour`.
-[[nodiscard]] QIcon colourDot(const QColor &colour, int diameter);
 
 } // namespace oz

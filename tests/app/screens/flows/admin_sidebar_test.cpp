@@ -3,8 +3,11 @@
 #include "screens/admin_desktop/sidebar/manage_menu.h"
 #include "screens/admin_desktop/sidebar/sidebar_row.h"
 #include "tests/app/screens/flows/admin_shell_fixture.h"
+#include "tests/app/screens/flows/pin_menu_probe.h"
 
-#include <QMenu>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QPainter>
 #include <QToolButton>
 
 namespace oz::test {
@@ -17,14 +20,6 @@ QStringList pinnedNames(const AdminSidebar *sidebar)
         if (row->isVisibleTo(sidebar))
             names.append(row->look().name);
     return names;
-}
-
-QStringList menuTexts(const QMenu *menu)
-{
-    QStringList texts;
-    for (const QAction *action : menu->actions())
-        texts.append(action->isSeparator() ? QStringLiteral("---") : action->text() + (action->isEnabled() ? "" : " (off)"));
-    return texts;
 }
 
 class AdminSidebarTest : public AdminShellTest
@@ -74,12 +69,12 @@ TEST_F(AdminSidebarTest, PinnedProjectsFollowTheListOrderAndIgnoreUnknownIds)
     EXPECT_EQ(pinnedNames(sidebar), (QStringList{"Alpha", "Charlie"}));
     EXPECT_FALSE(sidebar->findChild<DottedPinButton *>());
     EXPECT_TRUE(sidebar->findChild<QWidget *>(QStringLiteral("pinAnotherButton"))->isVisibleTo(sidebar));
-    std::unique_ptr<QMenu> another(sidebar->buildPinAnotherMenu(nullptr));
-    EXPECT_EQ(menuTexts(another.get()), QStringList{"Bravo"});
+    std::unique_ptr<PinMenu> another(sidebar->buildPinAnotherMenu(nullptr));
+    EXPECT_EQ(pinMenuTexts(*another), QStringList{"Bravo"});
 
     shell->setPinnedProjectIds({"A", "B", "C"});
     another.reset(sidebar->buildPinAnotherMenu(nullptr));
-    EXPECT_EQ(menuTexts(another.get()), QStringList{"All projects pinned (off)"});
+    EXPECT_EQ(pinMenuTexts(*another), QStringList{"All projects pinned (off)"});
 
     // Choosing a pinned project opens the list on it, and only then is the row highlighted.
     auto rows = sidebar->findChildren<PinnedProjectRow *>();
@@ -99,24 +94,116 @@ TEST_F(AdminSidebarTest, WithoutAShownPinTheDottedButtonOffersTheOthers)
     auto *dotted = sidebar->findChild<DottedPinButton *>();
     ASSERT_TRUE(dotted) << "no pinned id resolves";
     EXPECT_FALSE(sidebar->findChild<QWidget *>(QStringLiteral("pinAnotherButton"))->isVisibleTo(sidebar));
-    std::unique_ptr<QMenu> menu(dotted->buildMenu(nullptr));
-    EXPECT_EQ(menuTexts(menu.get()),
+    std::unique_ptr<PinMenu> built(dotted->buildMenu(nullptr));
+    EXPECT_EQ(pinMenuTexts(*built),
               (QStringList{"SELECT A PROJECT TO PIN (off)", "Alpha", "Bravo", "Charlie", "---", "Open Projects Page..."}));
+    built.reset();
 
-    menu->actions().last()->trigger();
+    // Up from nothing wraps past the divider to the last entry.
+    clickRow(dotted);
+    PinMenu *menu = openedPinMenu();
+    ASSERT_TRUE(menu);
+    EXPECT_EQ(menu->pos(), dotted->mapToGlobal(QPoint(0, 42)));
+    pressOnPinMenu(*menu, Qt::Key_Up);
+    EXPECT_EQ(litPinMenuEntry(*menu), "Open Projects Page...");
+    pressOnPinMenu(*menu, Qt::Key_Return);
     ASSERT_TRUE(QTest::qWaitFor([shell] { return shell->state().currentView == AdminView::projects; }));
     EXPECT_FALSE(shell->state().selectedProjectId);
+    EXPECT_FALSE(QApplication::activePopupWidget()) << "a choice closes the menu";
 
-    menu.reset(dotted->buildMenu(nullptr));
-    menu->actions().at(2)->trigger();
+    clickRow(dotted);
+    menu = openedPinMenu();
+    ASSERT_TRUE(menu);
+    clickPinMenuEntry(*menu, "Bravo");
     ASSERT_TRUE(QTest::qWaitFor([shell] { return shell->state().pinnedProjectIds.contains("B"); }));
     EXPECT_TRUE(QTest::qWaitFor([sidebar] { return pinnedNames(sidebar) == QStringList{"Bravo"}; }));
 
     projectsReply = ScriptedReply::json(200, "[]");
     waitForTask(fixture.container.notifier(projectNotifierProvider).load());
     QCoreApplication::processEvents();
-    menu.reset(sidebar->findChild<DottedPinButton *>()->buildMenu(nullptr));
-    EXPECT_EQ(menuTexts(menu.get()), QStringList{"No other projects to pin (off)"});
+    built.reset(sidebar->findChild<DottedPinButton *>()->buildMenu(nullptr));
+    EXPECT_EQ(pinMenuTexts(*built), QStringList{"No other projects to pin (off)"});
+}
+
+TEST_F(AdminSidebarTest, ThePlusMenuOpensBelowItsButtonAndPinsTheProjectChosenFromTheKeyboard)
+{
+    AdminDesktopDashboardScreen *shell = openSettled(tk::Json::array({"A"}));
+    ASSERT_TRUE(shell);
+    AdminSidebar *sidebar = shell->sidebar();
+    auto *plus = sidebar->findChild<QToolButton *>(QStringLiteral("pinAnotherButton"));
+    QTest::mouseClick(plus, Qt::LeftButton);
+    PinMenu *menu = openedPinMenu();
+    ASSERT_TRUE(menu);
+    EXPECT_EQ(menu->pos(), plus->mapToGlobal(QPoint(0, 12)));
+    EXPECT_LE(menu->width(), 220);
+    EXPECT_EQ(menu->height(), 2 * PinMenu::kRowHeight + 2 * PinMenu::kPadding) << "as tall as its entries";
+    EXPECT_EQ(pinMenuTexts(*menu), (QStringList{"Bravo", "Charlie"}));
+    EXPECT_EQ(menu->focusWidget(), menu->view()) << "the list takes the keys";
+
+    EXPECT_EQ(litPinMenuEntry(*menu), "") << "nothing is lit before a key or the pointer";
+    for (const auto &[key, lit] : {std::pair{Qt::Key_Down, "Bravo"}, std::pair{Qt::Key_Down, "Charlie"}, std::pair{Qt::Key_Down, "Bravo"},
+                                   std::pair{Qt::Key_Up, "Charlie"}, std::pair{Qt::Key_Home, "Bravo"}, std::pair{Qt::Key_End, "Charlie"}}) {
+        pressOnPinMenu(*menu, key);
+        EXPECT_EQ(litPinMenuEntry(*menu), lit) << "after " << QKeySequence(key).toString().toStdString();
+    }
+    pressOnPinMenu(*menu, Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([shell] { return shell->state().pinnedProjectIds == QStringList{"A", "C"}; }));
+    EXPECT_FALSE(QApplication::activePopupWidget());
+    EXPECT_TRUE(QTest::qWaitFor([sidebar] { return pinnedNames(sidebar) == QStringList{"Alpha", "Charlie"}; }));
+}
+
+TEST_F(AdminSidebarTest, APinMenuClosesOnEscapeAndOnAPressOutsideWithoutPinning)
+{
+    AdminDesktopDashboardScreen *shell = openSettled(tk::Json::array({"A"}));
+    ASSERT_TRUE(shell);
+    auto *plus = shell->sidebar()->findChild<QToolButton *>(QStringLiteral("pinAnotherButton"));
+    const auto closed = [] { return QTest::qWaitFor([] { return !QApplication::activePopupWidget(); }); };
+
+    QTest::mouseClick(plus, Qt::LeftButton);
+    QPointer<PinMenu> menu = openedPinMenu();
+    ASSERT_TRUE(menu);
+    pressOnPinMenu(*menu, Qt::Key_Down);
+    pressOnPinMenu(*menu, Qt::Key_Escape);
+    EXPECT_TRUE(closed()) << "Escape";
+    EXPECT_TRUE(QTest::qWaitFor([&menu] { return !menu; })) << "a closed menu is deleted";
+
+    QTest::mouseClick(plus, Qt::LeftButton);
+    menu = openedPinMenu();
+    ASSERT_TRUE(menu);
+    // Through the window system, as a real press: the open menu is handed it and closes.
+    const QPoint beside = fixture.window.mapFromGlobal(menu->geometry().bottomRight() + QPoint(40, 40));
+    QTest::mouseClick(fixture.window.windowHandle(), Qt::LeftButton, {}, beside);
+    EXPECT_TRUE(closed()) << "a press outside";
+    EXPECT_EQ(shell->state().pinnedProjectIds, QStringList{"A"});
+}
+
+TEST_F(AdminSidebarTest, FiveThousandProjectsOpenThePinMenuAtOnceAsOneList)
+{
+    constexpr int kProjects = 5000;
+    tk::Json projects = tk::Json::array();
+    for (int i = 0; i < kProjects; ++i)
+        projects.push_back(projectJson("p" + std::to_string(i), "Project " + std::to_string(i)));
+    projectsReply = ScriptedReply::json(200, bodyOf(projects));
+    AdminDesktopDashboardScreen *shell = openSettled(tk::Json::array({"p0"}));
+    ASSERT_TRUE(shell);
+    ASSERT_TRUE(QTest::qWaitFor([shell] { return pinnedNames(shell->sidebar()) == QStringList{"Project 0"}; }));
+
+    QElapsedTimer opening;
+    opening.start();
+    QTest::mouseClick(shell->sidebar()->findChild<QToolButton *>(QStringLiteral("pinAnotherButton")), Qt::LeftButton);
+    PinMenu *menu = openedPinMenu();
+    ASSERT_TRUE(menu);
+    EXPECT_LT(opening.elapsed(), 1500) << "milliseconds to open";
+    EXPECT_EQ(menu->model()->rowCount(), kProjects - 1);
+    EXPECT_LT(menu->findChildren<QWidget *>().size(), 10) << "no widget per project";
+    EXPECT_EQ(menu->size(), QSize(menu->width(), 300)) << "held at its limit; the list scrolls";
+
+    pressOnPinMenu(*menu, Qt::Key_End);
+    EXPECT_EQ(litPinMenuEntry(*menu), "Project 4999");
+    const QRect lastRow = menu->view()->visualRect(menu->view()->currentIndex());
+    EXPECT_TRUE(menu->view()->viewport()->rect().contains(lastRow)) << "scrolled to the lit entry";
+    pressOnPinMenu(*menu, Qt::Key_Return);
+    EXPECT_TRUE(QTest::qWaitFor([shell] { return shell->state().pinnedProjectIds == QStringList{"p0", "p4999"}; }));
 }
 
 TEST_F(AdminSidebarTest, ThePointerOnAPinnedRowOffersToUnpinIt)
@@ -267,6 +354,56 @@ TEST_F(AdminSidebarTest, SnapshotsExpandedCollapsedAndWithTheFlyoutInBothThemes)
         shell->toggleSidebarCollapsed();
         QTest::qWait(AdminSidebar::kResizeMs + 50);
         EXPECT_FALSE(snapshot(&fixture.window, "app_screens/admin_sidebar_collapsed_" + suffix).isEmpty());
+    }
+}
+
+// The window with the open menu drawn where it stands on screen. The menu is pressed Escape on
+// once both are grabbed: showing the picture as a window of its own would close it.
+QString snapshotClosingPinMenu(QWidget *window, PinMenu *menu, const QString &path)
+{
+    QPixmap composed = window->grab();
+    QPainter(&composed).drawPixmap(window->mapFromGlobal(menu->pos()), menu->grab());
+    pressOnPinMenu(*menu, Qt::Key_Escape);
+    EXPECT_TRUE(QTest::qWaitFor([] { return !QApplication::activePopupWidget(); }));
+    QLabel shown;
+    shown.setPixmap(composed);
+    shown.resize(composed.size() / composed.devicePixelRatio());
+    return snapshot(&shown, path);
+}
+
+TEST_F(AdminSidebarTest, SnapshotsOfBothPinMenusOpenInBothThemes)
+{
+    const char *colours[] = {"#2563EB", "#10B981", "#F59E0B", "#EF4444", "#8B5CF6", "#EC4899", "#14B8A6"};
+    tk::Json projects = tk::Json::array();
+    for (int i = 0; i < 14; ++i) {
+        tk::Json project = projectJson("p" + std::to_string(i), i == 3 ? "A project with a name far too long for the menu" : "Project " + std::to_string(i));
+        project["color"] = colours[i % 7];
+        projects.push_back(project);
+    }
+    projectsReply = ScriptedReply::json(200, bodyOf(projects));
+    for (const bool dark : {false, true}) {
+        SCOPED_TRACE(dark ? "dark" : "light");
+        const QString suffix = dark ? QStringLiteral("dark") : QStringLiteral("light");
+        setPlatformDark(dark);
+
+        AdminDesktopDashboardScreen *shell = openSettled(tk::Json::array({"p0"}));
+        ASSERT_TRUE(shell);
+        QTest::mouseClick(shell->sidebar()->findChild<QToolButton *>(QStringLiteral("pinAnotherButton")), Qt::LeftButton);
+        PinMenu *menu = openedPinMenu();
+        ASSERT_TRUE(menu);
+        pressOnPinMenu(*menu, Qt::Key_Down);
+        pressOnPinMenu(*menu, Qt::Key_Down);
+        EXPECT_FALSE(snapshotClosingPinMenu(&fixture.window, menu, "app_screens/admin_sidebar_pin_another_menu_" + suffix).isEmpty());
+
+        shell = openSettled(tk::Json::array());
+        ASSERT_TRUE(shell);
+        auto *dotted = shell->sidebar()->findChild<DottedPinButton *>();
+        ASSERT_TRUE(dotted);
+        clickRow(dotted);
+        menu = openedPinMenu();
+        ASSERT_TRUE(menu);
+        pressOnPinMenu(*menu, Qt::Key_Down);
+        EXPECT_FALSE(snapshotClosingPinMenu(&fixture.window, menu, "app_screens/admin_sidebar_quick_pin_menu_" + suffix).isEmpty());
     }
 }
 
