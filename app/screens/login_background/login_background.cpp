@@ -118,50 +118,35 @@ void LoginBackground::paintEvent(QPaintEvent *event)
     }
 }
 
-// The base, the blobs and the grid are drawn into a pixmap only when one of them changes (a
-// blob moves a step every second or so), and every repaint copies from it. The grid, a couple
-// of thousand dots, has a pixmap of its own, which only the size, focus and theme change.
+// The base, the blobs and the grid are drawn into one pixmap of the view's size only when one of
+// them changes (a blob moves a step every second or so), and every repaint copies from it. The
+// pixmap is painted over in place: the base covers all of it, and a window-sized image made anew
+// at every step would leave the old ones to the heap.
 void LoginBackground::paintBackdropLayer(QPainter &painter, const LoginBackgroundScene &scene)
 {
     const qreal ratio = devicePixelRatioF();
-    const QString gridKey = QStringLiteral("%1x%2:%3,%4:%5:%6")
-                                .arg(width())
-                                .arg(height())
-                                .arg(scene.dotFocus.x())
-                                .arg(scene.dotFocus.y())
-                                .arg(m_theme.dark())
-                                .arg(ratio);
-    if (gridKey != m_dotGridKey) {
-        m_dotGrid = layerPixmap(Qt::transparent);
-        QPainter grid(&m_dotGrid);
-        grid.setRenderHint(QPainter::Antialiasing);
-        paintDotGrid(grid, scene);
-        m_dotGridKey = gridKey;
-        m_backdropLayerKey.clear();
-    }
-    QString key;
+    QString key = QStringLiteral("%1x%2:%3,%4:%5:%6:")
+                      .arg(width())
+                      .arg(height())
+                      .arg(scene.dotFocus.x())
+                      .arg(scene.dotFocus.y())
+                      .arg(m_theme.dark())
+                      .arg(ratio);
     for (const LoginBackgroundScene::Blob &blob : scene.blobs)
         key += QStringLiteral("%1,%2:").arg(blob.bounds.left()).arg(blob.bounds.top());
     if (key != m_backdropLayerKey) {
-        m_backdropLayer = layerPixmap(std::nullopt);
+        const QSize pixels = (QSizeF(size()) * ratio).toSize();
+        if (m_backdropLayer.size() != pixels)
+            m_backdropLayer = QPixmap(pixels);
+        m_backdropLayer.setDevicePixelRatio(ratio);
         QPainter layer(&m_backdropLayer);
         layer.setRenderHint(QPainter::Antialiasing);
         paintBase(layer);
         paintBlobs(layer, scene);
-        layer.drawPixmap(0, 0, m_dotGrid);
+        paintDotGrid(layer, scene);
         m_backdropLayerKey = key;
     }
     painter.drawPixmap(0, 0, m_backdropLayer);
-}
-
-QPixmap LoginBackground::layerPixmap(std::optional<QColor> fill) const
-{
-    const qreal ratio = devicePixelRatioF();
-    QPixmap pixmap((QSizeF(size()) * ratio).toSize());
-    pixmap.setDevicePixelRatio(ratio);
-    if (fill)
-        pixmap.fill(*fill);
-    return pixmap;
 }
 
 void LoginBackground::paintBase(QPainter &painter) const
