@@ -7,6 +7,7 @@
 
 #include <QElapsedTimer>
 #include <QFontMetricsF>
+#include <QImage>
 #include <QLinearGradient>
 #include <QLoggingCategory>
 #include <QPaintEvent>
@@ -33,6 +34,25 @@ LoginBackground::Clock monotonicClock()
     auto timer = std::make_shared<QElapsedTimer>();
     timer->start();
     return [timer] { return timer->elapsed(); };
+}
+
+// One grid dot, drawn once and copied to each place: a thousand small antialiased circles would
+// cost some milliseconds at every step of a blob. Its centre sits where a dot's does on the
+// grid, on a whole point.
+constexpr double kDotImageSide = 4;
+
+QImage dotImage(const QColor &colour, qreal ratio)
+{
+    const int side = int(std::ceil(kDotImageSide * ratio));
+    QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(colour);
+    painter.drawEllipse(QPointF(kDotImageSide / 2, kDotImageSide / 2), 1, 1);
+    return image;
 }
 
 double cycle(qint64 elapsed, qint64 period)
@@ -177,18 +197,19 @@ void LoginBackground::paintBlobs(QPainter &painter, const LoginBackgroundScene &
 void LoginBackground::paintDotGrid(QPainter &painter, const LoginBackgroundScene &scene) const
 {
     const bool dark = m_theme.dark();
-    painter.setPen(Qt::NoPen);
-    const QColor colour = m_theme(0xFFCBD5E1);
+    const QImage dot = dotImage(m_theme(0xFFCBD5E1), painter.device()->devicePixelRatioF());
+    const QPointF toCorner(kDotImageSide / 2, kDotImageSide / 2);
     const double shortSide = std::min(width(), height());
     for (double x = kFirstDot; x < width(); x += kDotSpacing) {
         for (double y = kFirstDot; y < height(); y += kDotSpacing) {
             const auto opacity = LoginBackgroundScene::dotOpacity({x, y}, scene.dotFocus, shortSide, dark);
             if (!opacity)
                 continue;
-            painter.setBrush(faded(colour, *opacity));
-            painter.drawEllipse(QPointF(x, y), 1, 1);
+            painter.setOpacity(*opacity);
+            painter.drawImage(QPointF(x, y) - toCorner, dot);
         }
     }
+    painter.setOpacity(1);
 }
 
 void LoginBackground::paintShowcase(QPainter &painter, const LoginBackgroundScene &scene, const QRegion &region) const
