@@ -15,10 +15,13 @@ int AppDelegate::run()
 {
     QApplication::setQuitOnLastWindowClosed(applicationShouldTerminateAfterLastWindowClosed());
     m_launched = false;
+    // Launching has finished once the loop runs: the window and every plug-in are in place by
+    // then. Queued before the window exists, the notice comes ahead of the engine view's first
+    // turn, which loads and starts the application: its start-up runs in the launched loop and
+    // does not hold back the launch line.
+    QMetaObject::invokeMethod(this, &AppDelegate::applicationDidFinishLaunching, Qt::QueuedConnection);
     m_window = std::make_unique<MainWindow>();
     connect(m_window->engineView(), &tk::EngineView::applicationFailed, this, &AppDelegate::applicationDidFailToStart);
-    // Launching has finished once the loop runs: the window and every plug-in are in place.
-    QMetaObject::invokeMethod(this, &AppDelegate::applicationDidFinishLaunching, Qt::QueuedConnection);
     const int status = QApplication::exec();
     m_window.reset();
     return status;

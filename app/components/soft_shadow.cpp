@@ -5,6 +5,7 @@
 #include <QPainterPath>
 #include <QPixmapCache>
 
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -85,6 +86,30 @@ QImage blurredShape(QSize shape, qreal radius, qreal blur, QColor colour)
     return image;
 }
 
+// The cached shape's side: its own when short, else just long enough that the line through its
+// middle sees neither corner through the blur. Past its corners a blurred rounded rectangle is
+// the same all along each side, so that line, stretched, draws the rest.
+int cachedSide(int side, qreal radius, int margin)
+{
+    return std::min(side, 2 * (int(std::ceil(radius)) + margin) + 1);
+}
+
+// Where the cached image's pixels go along one axis, in pixels from the image's start: the
+// part before its middle line, the middle line stretched by `extra`, and the part after it.
+struct Slices {
+    int count = 1;
+    std::array<int, 4> source{};
+    std::array<int, 4> target{};
+};
+
+Slices slicesFor(int length, int extra)
+{
+    if (extra <= 0)
+        return {1, {0, length}, {0, length}};
+    const int middle = length / 2;
+    return {3, {0, middle, middle + 1, length}, {0, middle, middle + 1 + extra, length + extra}};
+}
+
 } // namespace
 
 void paintSoftShadow(QPainter &painter, const QRectF &rect, qreal radius, const SoftShadow &shadow)
@@ -96,21 +121,37 @@ void paintSoftShadow(QPainter &painter, const QRectF &rect, qreal radius, const 
     const QSize pixels = (shape.size() * scale).toSize();
     const qreal pixelBlur = shadow.blur * scale;
     const qreal pixelRadius = std::max(0.0, radius + shadow.spread) * scale;
+    const int margin = marginFor(pixelBlur);
+    const QSize cached(cachedSide(pixels.width(), pixelRadius, margin), cachedSide(pixels.height(), pixelRadius, margin));
     const QString key = QStringLiteral("oz-shadow:%1x%2:%3:%4:%5")
-                            .arg(pixels.width())
-                            .arg(pixels.height())
+                            .arg(cached.width())
+                            .arg(cached.height())
                             .arg(pixelRadius, 0, 'f', 1)
                             .arg(pixelBlur, 0, 'f', 1)
                             .arg(shadow.colour.rgba(), 8, 16);
     QPixmap pixmap;
     if (!QPixmapCache::find(key, &pixmap)) {
-        pixmap = QPixmap::fromImage(blurredShape(pixels, pixelRadius, pixelBlur, shadow.colour));
+        pixmap = QPixmap::fromImage(blurredShape(cached, pixelRadius, pixelBlur, shadow.colour));
         QPixmapCache::insert(key, pixmap);
     }
-    const qreal margin = marginFor(pixelBlur) / scale;
-    const QRectF target(shape.topLeft() + shadow.offset - QPointF(margin, margin),
-                        QSizeF(pixmap.width() / scale, pixmap.height() / scale));
-    painter.drawPixmap(target, pixmap, QRectF(pixmap.rect()));
+    const QPointF origin = shape.topLeft() + shadow.offset - QPointF(margin, margin) / scale;
+    const Slices across = slicesFor(pixmap.width(), pixels.width() - cached.width());
+    const Slices down = slicesFor(pixmap.height(), pixels.height() - cached.height());
+    // Pixel for pixel, so the pieces meet without a seam: no smoothing, no soft edges (the
+    // image's own edges are transparent).
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    for (int row = 0; row < down.count; ++row) {
+        for (int column = 0; column < across.count; ++column) {
+            const QRectF source(QPointF(across.source[size_t(column)], down.source[size_t(row)]),
+                                QPointF(across.source[size_t(column) + 1], down.source[size_t(row) + 1]));
+            const QRectF target(origin + QPointF(across.target[size_t(column)], down.target[size_t(row)]) / scale,
+                                origin + QPointF(across.target[size_t(column) + 1], down.target[size_t(row) + 1]) / scale);
+            painter.drawPixmap(target, pixmap, source);
+        }
+    }
+    painter.restore();
 }
 
 } // namespace oz

@@ -16,11 +16,9 @@
 
 namespace {
 
-// What the application does at start and what the user does at the end: show the window
-// through the window manager, then close it.
-QCoro::Task<> showThenClose()
+// What the user does at the end: close the window, through the window manager.
+QCoro::Task<> closeWindow()
 {
-    co_await tk::MethodChannel(tk::host::kWindowManager).invokeMethod(QStringLiteral("show"));
     co_await tk::MethodChannel(tk::host::kWindowManager).invokeMethod(QStringLiteral("close"));
 }
 
@@ -60,10 +58,17 @@ TEST_F(AppDelegateRun, ClosingTheLastWindowEndsTheLoopWithStatusZero)
     writeEnv("API_URL=http://127.0.0.1:9\n");
     AppDelegate delegate;
     int launches = 0;
-    QObject::connect(&delegate, &AppDelegate::launched, [&] {
-        ++launches;
-        showThenClose();
+    QObject::connect(&delegate, &AppDelegate::launched, [&] { ++launches; });
+    // The application starts after the launch and shows the window itself; the user closes it
+    // once it is there.
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (!delegate.mainWindow() || !delegate.mainWindow()->isVisible())
+            return;
+        watch.stop();
+        closeWindow();
     });
+    watch.start(10);
     const LoopGuard guard;
 
     EXPECT_EQ(delegate.run(), 0);

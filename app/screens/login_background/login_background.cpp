@@ -7,6 +7,7 @@
 
 #include <QElapsedTimer>
 #include <QFontMetricsF>
+#include <QImage>
 #include <QLinearGradient>
 #include <QLoggingCategory>
 #include <QPaintEvent>
@@ -33,6 +34,25 @@ LoginBackground::Clock monotonicClock()
     auto timer = std::make_shared<QElapsedTimer>();
     timer->start();
     return [timer] { return timer->elapsed(); };
+}
+
+// One grid dot, drawn once and copied to each place: a thousand small antialiased circles would
+// cost some milliseconds at every step of a blob. Its centre sits where a dot's does on the
+// grid, on a whole point.
+constexpr double kDotImageSide = 4;
+
+QImage dotImage(const QColor &colour, qreal ratio)
+{
+    const int side = int(std::ceil(kDotImageSide * ratio));
+    QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(colour);
+    painter.drawEllipse(QPointF(kDotImageSide / 2, kDotImageSide / 2), 1, 1);
+    return image;
 }
 
 double cycle(qint64 elapsed, qint64 period)
@@ -118,50 +138,35 @@ void LoginBackground::paintEvent(QPaintEvent *event)
     }
 }
 
-// The base, the blobs and the grid are drawn into a pixmap only when one of them changes (a
-// blob moves a step every second or so), and every repaint copies from it. The grid, a couple
-// of thousand dots, has a pixmap of its own, which only the size, focus and theme change.
+// The base, the blobs and the grid are drawn into one pixmap of the view's size only when one of
+// them changes (a blob moves a step every second or so), and every repaint copies from it. The
+// pixmap is painted over in place: the base covers all of it, and a window-sized image made anew
+// at every step would leave the old ones to the heap.
 void LoginBackground::paintBackdropLayer(QPainter &painter, const LoginBackgroundScene &scene)
 {
     const qreal ratio = devicePixelRatioF();
-    const QString gridKey = QStringLiteral("%1x%2:%3,%4:%5:%6")
-                                .arg(width())
-                                .arg(height())
-                                .arg(scene.dotFocus.x())
-                                .arg(scene.dotFocus.y())
-                                .arg(m_theme.dark())
-                                .arg(ratio);
-    if (gridKey != m_dotGridKey) {
-        m_dotGrid = layerPixmap(Qt::transparent);
-        QPainter grid(&m_dotGrid);
-        grid.setRenderHint(QPainter::Antialiasing);
-        paintDotGrid(grid, scene);
-        m_dotGridKey = gridKey;
-        m_backdropLayerKey.clear();
-    }
-    QString key;
+    QString key = QStringLiteral("%1x%2:%3,%4:%5:%6:")
+                      .arg(width())
+                      .arg(height())
+                      .arg(scene.dotFocus.x())
+                      .arg(scene.dotFocus.y())
+                      .arg(m_theme.dark())
+                      .arg(ratio);
     for (const LoginBackgroundScene::Blob &blob : scene.blobs)
         key += QStringLiteral("%1,%2:").arg(blob.bounds.left()).arg(blob.bounds.top());
     if (key != m_backdropLayerKey) {
-        m_backdropLayer = layerPixmap(std::nullopt);
+        const QSize pixels = (QSizeF(size()) * ratio).toSize();
+        if (m_backdropLayer.size() != pixels)
+            m_backdropLayer = QPixmap(pixels);
+        m_backdropLayer.setDevicePixelRatio(ratio);
         QPainter layer(&m_backdropLayer);
         layer.setRenderHint(QPainter::Antialiasing);
         paintBase(layer);
         paintBlobs(layer, scene);
-        layer.drawPixmap(0, 0, m_dotGrid);
+        paintDotGrid(layer, scene);
         m_backdropLayerKey = key;
     }
     painter.drawPixmap(0, 0, m_backdropLayer);
-}
-
-QPixmap LoginBackground::layerPixmap(std::optional<QColor> fill) const
-{
-    const qreal ratio = devicePixelRatioF();
-    QPixmap pixmap((QSizeF(size()) * ratio).toSize());
-    pixmap.setDevicePixelRatio(ratio);
-    if (fill)
-        pixmap.fill(*fill);
-    return pixmap;
 }
 
 void LoginBackground::paintBase(QPainter &painter) const
@@ -192,18 +197,19 @@ void LoginBackground::paintBlobs(QPainter &painter, const LoginBackgroundScene &
 void LoginBackground::paintDotGrid(QPainter &painter, const LoginBackgroundScene &scene) const
 {
     const bool dark = m_theme.dark();
-    painter.setPen(Qt::NoPen);
-    const QColor colour = m_theme(0xFFCBD5E1);
+    const QImage dot = dotImage(m_theme(0xFFCBD5E1), painter.device()->devicePixelRatioF());
+    const QPointF toCorner(kDotImageSide / 2, kDotImageSide / 2);
     const double shortSide = std::min(width(), height());
     for (double x = kFirstDot; x < width(); x += kDotSpacing) {
         for (double y = kFirstDot; y < height(); y += kDotSpacing) {
             const auto opacity = LoginBackgroundScene::dotOpacity({x, y}, scene.dotFocus, shortSide, dark);
             if (!opacity)
                 continue;
-            painter.setBrush(faded(colour, *opacity));
-            painter.drawEllipse(QPointF(x, y), 1, 1);
+            painter.setOpacity(*opacity);
+            painter.drawImage(QPointF(x, y) - toCorner, dot);
         }
     }
+    painter.setOpacity(1);
 }
 
 void LoginBackground::paintShowcase(QPainter &painter, const LoginBackgroundScene &scene, const QRegion &region) const

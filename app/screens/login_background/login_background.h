@@ -45,8 +45,6 @@ protected:
 private:
     void onFrame();
     void paintBackdropLayer(QPainter &painter, const LoginBackgroundScene &scene);
-    // A pixmap of the view's size in device pixels, filled when given a colour.
-    [[nodiscard]] QPixmap layerPixmap(std::optional<QColor> fill) const;
     void paintBase(QPainter &painter) const;
     void paintBlobs(QPainter &painter, const LoginBackgroundScene &scene) const;
     void paintDotGrid(QPainter &painter, const LoginBackgroundScene &scene) const;
@@ -62,11 +60,9 @@ private:
     // repaint adds matches what is already there.
     LoginBackgroundScene m_frame;
     // The base gradient, the blobs and the dot grid, which change with the size, the theme and
-    // a blob's step; the grid alone, which changes with the size, focus and theme.
+    // a blob's step.
     QPixmap m_backdropLayer;
     QString m_backdropLayerKey;
-    QPixmap m_dotGrid;
-    QString m_dotGridKey;
     bool m_painted = false;
 };
 
