@@ -1,4 +1,5 @@
 #include "components/theme_cross_fade.h"
+
 #include "tests/support/wait_for.h"
 
 #include <QApplication>
