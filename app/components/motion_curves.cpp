@@ -1,6 +1,7 @@
 #include "components/motion_curves.h"
 
 #include <QEasingCurve>
+#include <QPointF>
 
 #include <algorithm>
 
