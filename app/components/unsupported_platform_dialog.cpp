@@ -12,6 +12,7 @@
 #include "core/theme/css_colour.h"
 #include "core/theme/theme_tokens.h"
 
+#include <toolkit/async/timer.h>
 #include <toolkit/navigation/navigator.h>
 
 #include <QHBoxLayout>
@@ -19,10 +20,10 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
-#include <QTimer>
 #include <QVariantAnimation>
 #include <QVBoxLayout>
 
+#include <chrono>
 #include <stdexcept>
 
 namespace oz {
@@ -30,7 +31,7 @@ namespace oz {
 namespace {
 
 constexpr int kCardRadius = 20;
-constexpr int kStartDelayMs = 160;
+constexpr std::chrono::milliseconds kStartDelay{160};
 constexpr int kStaggerMs = 600;
 
 // The small pill with a dot and the role's name that opens the header.
@@ -121,7 +122,10 @@ UnsupportedPlatformDialog::UnsupportedPlatformDialog(QString role, OzmiraPlatfor
         for (StaggerPart *part : m_parts)
             part->setProgress(value.toDouble());
     });
-    QTimer::singleShot(kStartDelayMs, this, &UnsupportedPlatformDialog::startEntrance);
+    // On the toolkit's clock, so that a test can step through the delay.
+    auto *startDelay = new tk::Timer(this);
+    connect(startDelay, &tk::Timer::timeout, this, &UnsupportedPlatformDialog::startEntrance);
+    startDelay->start(kStartDelay);
 }
 
 OzmiraPlatform UnsupportedPlatformDialog::requiredPlatform() const

@@ -136,8 +136,10 @@ void FakeServer::onReadyRead(QTcpSocket *socket)
 {
     QByteArray buffer = socket->property("ozBuffer").toByteArray() + socket->readAll();
     while (auto request = takeRequest(buffer)) {
-        m_requests.append(*request);
-        emit requestReceived(*request);
+        if (request->path != kRoundTripPath) {
+            m_requests.append(*request);
+            emit requestReceived(*request);
+        }
         answer(socket, *request);
     }
     socket->setProperty("ozBuffer", buffer);
@@ -145,6 +147,8 @@ void FakeServer::onReadyRead(QTcpSocket *socket)
 
 ScriptedReply FakeServer::replyFor(const RecordedRequest &request)
 {
+    if (request.path == kRoundTripPath)
+        return ScriptedReply::json(200, "{}");
     const QByteArray key = request.method + ' ' + request.path.toUtf8();
     for (const auto &[routeKey, handler] : m_routes) {
         if (routeKey == key)

@@ -51,6 +51,10 @@ class FakeServer final : public QObject
 public:
     using Handler = std::function<ScriptedReply(const RecordedRequest &)>;
 
+    // A request to this path is answered at once and left off the record: a test sends one
+    // after what it watches, and once it is answered, whatever was sent before it has arrived.
+    static inline const QString kRoundTripPath = QStringLiteral("/.round-trip");
+
     explicit FakeServer(QObject *parent = nullptr);
     ~FakeServer() override;
 

@@ -6,6 +6,7 @@
 #include <toolkit/channels/host_channels.h>
 #include <toolkit/channels/method_channel.h>
 
+#include <QDateTime>
 #include <QDebug>
 #include <QLocale>
 

@@ -3,9 +3,12 @@
 #include "components/plain_label.h"
 #include "core/theme/app_fonts.h"
 
+#include <toolkit/async/timer.h>
+
 #include <QGraphicsOpacityEffect>
 #include <QPropertyAnimation>
-#include <QTimer>
+
+#include <chrono>
 
 namespace oz {
 
@@ -13,7 +16,7 @@ LoadingCaption::LoadingCaption(QWidget *parent)
     : QLabel(parent)
     , m_effect(new QGraphicsOpacityEffect(this))
     , m_fade(new QPropertyAnimation(m_effect, "opacity", this))
-    , m_next(new QTimer(this))
+    , m_next(new tk::Timer(this))
     , m_sequence(sequence())
 {
     setObjectName(QStringLiteral("loadingCaption"));
@@ -26,8 +29,8 @@ LoadingCaption::LoadingCaption(QWidget *parent)
     m_fade->setStartValue(0.0);
     m_fade->setEndValue(1.0);
     m_next->setSingleShot(true);
-    m_next->setInterval(kFadeMs + kPauseMs);
-    connect(m_next, &QTimer::timeout, this, [this] {
+    m_next->setInterval(std::chrono::milliseconds(kFadeMs + kPauseMs));
+    connect(m_next, &tk::Timer::timeout, this, [this] {
         if (m_step + 1 < m_sequence.size())
             showStep(m_step + 1);
     });

@@ -7,7 +7,10 @@
 
 class QGraphicsOpacityEffect;
 class QPropertyAnimation;
-class QTimer;
+
+namespace tk {
+class Timer;
+}
 
 namespace oz {
 
@@ -34,7 +37,8 @@ private:
 
     QGraphicsOpacityEffect *m_effect;
     QPropertyAnimation *m_fade;
-    QTimer *m_next;
+    // On the toolkit's clock, so that a test can step through the pauses.
+    tk::Timer *m_next;
     QStringList m_sequence;
     int m_step = 0;
 };

@@ -1,10 +1,14 @@
 #include "components/theme_cross_fade.h"
 
+#include "tests/support/wait_for.h"
+
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QVariantAnimation>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
@@ -130,7 +134,7 @@ TEST(ThemeCrossFade, AChangeDuringAFadeRestartsItWithOnePicture)
 {
     CrossFadePage page;
     page.changeLook(kNewLook);
-    QTest::qWait(100);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return page.shownAtTheBottom() != kOldLook; }, 1000)) << "the first fade is under way";
 
     QElapsedTimer sinceSecondChange;
     sinceSecondChange.start();
@@ -176,8 +180,18 @@ TEST(ThemeCrossFade, EndsCleanlyWhenTheFadeOrTheWidgetGoesFirst)
         SCOPED_TRACE("the widget goes first");
         CrossFadePage page;
         page.changeLook(kNewLook);
+        const QPointer<QVariantAnimation> animation = page.fade->findChild<QVariantAnimation *>();
+        ASSERT_FALSE(animation.isNull());
+        // A fade as long as the widget's, started with it, marks when the widget's would have ended.
+        QObject witnessOwner;
+        auto *witness = new QVariantAnimation(&witnessOwner);
+        witness->setDuration(static_cast<int>(ThemeCrossFade::kDuration.count()));
+        witness->setStartValue(0.0);
+        witness->setEndValue(1.0);
+        witness->start();
         page.destroy();
-        QTest::qWait(static_cast<int>(ThemeCrossFade::kDuration.count()) + 50); // the fade's timer is gone too
+        EXPECT_TRUE(animation.isNull()) << "the fade's animation went with the widget";
+        EXPECT_TRUE(waitForAnimationsToEnd(witnessOwner)) << "past the fade's end, nothing of it ran";
     }
 }
 

@@ -30,8 +30,7 @@ TEST(FlashScreenView, ShowsBrandInTheShippedTypefaceAndPlaysTheAnimation)
     ASSERT_TRUE(view.animation()->isLoaded());
     EXPECT_TRUE(view.animation()->isPlaying());
     const int first = view.animation()->currentFrame();
-    QTest::qWait(250);
-    EXPECT_NE(view.animation()->currentFrame(), first);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return view.animation()->currentFrame() != first; }, 2000)) << "the animation moves on";
     EXPECT_FALSE(test::snapshot(&view, QStringLiteral("app_screens/flash_screen_light")).isEmpty());
 }
 

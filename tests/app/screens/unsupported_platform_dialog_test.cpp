@@ -6,6 +6,7 @@
 #include "tests/support/snapshot.h"
 #include "tests/support/wait_for.h"
 
+#include <toolkit/async/fake_clock.h>
 #include <toolkit/navigation/modal_barrier.h>
 #include <toolkit/navigation/navigator.h>
 
@@ -19,6 +20,13 @@
 
 namespace oz {
 namespace {
+
+using namespace std::chrono_literals;
+
+QDateTime dialogClockStart()
+{
+    return QDateTime(QDate(2026, 12, 16), QTime(9, 0));
+}
 
 TEST(UnsupportedPlatformDialog, NamesTheRequiredPlatformAndTheRole)
 {
@@ -61,15 +69,19 @@ INSTANTIATE_TEST_SUITE_P(UnsupportedPlatformDialog, UnsupportedPlatformButtons,
 
 TEST(UnsupportedPlatformDialog, EntranceStartsAfter160msAndRevealsEveryPart)
 {
+    tk::FakeClock clock(dialogClockStart());
     UnsupportedPlatformDialog dialog(QStringLiteral("design"), OzmiraPlatform::desktop, [] {});
     const QList<StaggerPart *> parts = dialog.findChildren<StaggerPart *>();
     ASSERT_EQ(parts.size(), 7);
     for (StaggerPart *part : parts)
         EXPECT_DOUBLE_EQ(part->opacity(), 0);
-    QTest::qWait(100);
+    clock.advance(100ms);
     EXPECT_FALSE(dialog.entranceStarted());
-    QTest::qWait(900);
+    clock.advance(59ms);
+    EXPECT_FALSE(dialog.entranceStarted());
+    clock.advance(1ms);
     EXPECT_TRUE(dialog.entranceStarted());
+    EXPECT_TRUE(test::waitForAnimationsToEnd(dialog));
     for (StaggerPart *part : parts) {
         EXPECT_DOUBLE_EQ(part->opacity(), 1);
         EXPECT_DOUBLE_EQ(part->slide(), 0);
@@ -78,14 +90,16 @@ TEST(UnsupportedPlatformDialog, EntranceStartsAfter160msAndRevealsEveryPart)
 
 TEST(UnsupportedPlatformDialog, ClosedWithinTheDelayNeverStartsTheEntrance)
 {
+    tk::FakeClock clock(dialogClockStart());
     UnsupportedPlatformDialog dialog(QStringLiteral("design"), OzmiraPlatform::desktop, [] {});
     dialog.findChild<QPushButton *>(QStringLiteral("signOutButton"))->click();
-    QTest::qWait(300);
+    clock.advance(300ms);
     EXPECT_FALSE(dialog.entranceStarted());
 }
 
 TEST(UnsupportedPlatformDialog, WritesPng)
 {
+    tk::FakeClock clock(dialogClockStart());
     QWidget page;
     page.resize(1280, 720);
     QPalette dimmed = page.palette();
@@ -96,7 +110,14 @@ TEST(UnsupportedPlatformDialog, WritesPng)
     auto *layout = new QVBoxLayout(&page);
     layout->addWidget(dialog, 0, Qt::AlignCenter);
     page.show();
-    QTest::qWait(900);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+    clock.advance(160ms);
+    ASSERT_TRUE(dialog->entranceStarted());
+    ASSERT_TRUE(test::waitForAnimationsToEnd(page));
+    for (StaggerPart *part : dialog->findChildren<StaggerPart *>())
+        EXPECT_DOUBLE_EQ(part->opacity(), 1) << "the picture shows every part entered";
+    EXPECT_EQ(dialog->findChild<QLabel *>(QStringLiteral("title"))->text(), QStringLiteral("Mobile access required"));
+    EXPECT_TRUE(dialog->findChild<QPushButton *>(QStringLiteral("signOutButton"))->isVisible());
     EXPECT_FALSE(test::snapshot(&page, QStringLiteral("app_screens/unsupported_platform_dialog_light")).isEmpty());
 }
 

@@ -257,7 +257,8 @@ TEST_F(NavigatorTest, PageDestroyedWhileAwaitingADialogIsNotResumed)
     delete page;
     EXPECT_EQ(navigator.depth(), 2) << "the destroyed page's route is gone, the dialog stays";
     EXPECT_TRUE(navigator.pop(QStringLiteral("yes")));
-    QTest::qWait(10);
+    // The dialog's answer is delivered on a later turn: every queued call has run by idle.
+    EXPECT_TRUE(oz::test::runUntilIdle());
     EXPECT_FALSE(answered);
     EXPECT_FALSE(resultOf(pushed).has_value());
     EXPECT_EQ(navigator.routeNames(), QStringList{QStringLiteral("/home")});

@@ -1,5 +1,6 @@
 #include "toolkit/state/future_provider.h"
 #include "toolkit/state/provider.h"
+#include "tests/support/wait_for.h"
 
 #include <QCoro/QCoroTimer>
 #include <QTest>
@@ -64,8 +65,8 @@ TEST(FutureProvider, AnswerOfADisposedContainerIsDropped)
         tk::ProviderContainer container;
         EXPECT_TRUE(container.read(number).isLoading());
     }
-    QTest::qWait(30);
-    EXPECT_EQ(source.next, 2) << "the load finished, and its answer touched nothing freed";
+    EXPECT_TRUE(QTest::qWaitFor([&source] { return source.next == 2; }, 2000)) << "the load finished";
+    EXPECT_TRUE(oz::test::runUntilIdle()) << "its answer, delivered late, touched nothing freed";
 }
 
 } // namespace

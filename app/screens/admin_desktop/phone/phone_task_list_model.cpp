@@ -1,5 +1,6 @@
 #include "screens/admin_desktop/phone/phone_task_list_model.h"
 
+#include <QDateTime>
 #include <QLocale>
 
 namespace oz {

@@ -105,11 +105,16 @@ TEST_F(AccountingScopeTest, ScopeGivenItsOwnBooksLeavesThemOpen)
 {
     auto ownApi = std::make_shared<BooksApi>(session().baseUrl, session().token, BooksApiOptions{.scanInbox = true});
     auto own = std::make_shared<Books>(ownApi, session());
+    // As a scan inbox does, the owner connects its books itself.
+    ownApi->connect();
+    ASSERT_TRUE(m_peer->waitFor(SocketIoPeer::recordOf("connection", {{"nsp", kNamespace}})));
     {
         tk::ProviderContainer scope({sessionProvider.overrideWithValue(session()), booksProvider.overrideWithValue(own)});
         EXPECT_EQ(scope.read(booksProvider), own);
     }
-    QTest::qWait(50);
+    // A close would have sent the socket's disconnection ahead of the round trip's answer.
+    ASSERT_TRUE(m_peer->roundTrip(kNamespace));
+    EXPECT_EQ(records("disconnect"), 0);
     EXPECT_FALSE(ownApi->isClosed());
 }
 
@@ -132,7 +137,8 @@ TEST_F(AccountingScopeTest, TwoLiveProvidersOfOneTableEachReloadOnceForOneChange
 
     ASSERT_TRUE(m_peer->emitEvent(kNamespace, "books:changed", tk::Json::array({{{"tables", tk::Json::array({"tax_codes"})}}})));
     ASSERT_TRUE(QTest::qWaitFor([&] { return first.size() == 2 && second.size() == 2; }, 5000));
-    QTest::qWait(50);
+    // Any further reload would have come from a frame that the round trip's answer follows.
+    ASSERT_TRUE(m_peer->roundTrip(kNamespace));
 
     EXPECT_EQ(first, (std::vector<int>{1, 2}));
     EXPECT_EQ(second, (std::vector<int>{1, 2}));

@@ -105,6 +105,18 @@ public:
         return QTest::qWaitFor([&] { return sentCount(operation) >= count; }, 5000);
     }
 
+    // Proves that no more requests are on their way: every queued call (change deliveries, the
+    // reloads they start) has run, then a later request makes the round trip to the server, so
+    // that what it has not recorded by then was never sent.
+    void settle()
+    {
+        EXPECT_TRUE(oz::test::runUntilIdle());
+        const QString roundTrip = QStringLiteral("test.roundTrip");
+        m_replies.insert(roundTrip, oz::test::ScriptedReply::json(200, R"({"result":null})"));
+        oz::test::waitForTask(books->api().call(roundTrip));
+        EXPECT_TRUE(oz::test::runUntilIdle());
+    }
+
     // Keeps `provider` watched while `screen` lives (the scope's life by default); returns the
     // latest value seen.
     template<class P>

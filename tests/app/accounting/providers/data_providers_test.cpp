@@ -74,7 +74,7 @@ TEST_F(DataProvidersFixture, PaymentsChangeReloadsOnlyWhatReadsPayments)
     touch({"payments"});
     ASSERT_TRUE(QTest::qWaitFor([&] { return balances->value("c1") == 350; }, 5000));
     ASSERT_TRUE(waitForSent("documents.load", 2));
-    QTest::qWait(50);
+    settle();
     EXPECT_EQ(sentCount("payments.onAccount"), 2);
     EXPECT_EQ(sentCount("documents.load"), 2);
     EXPECT_EQ(sentCount("documents.list"), 2); // sales and purchases, once each
@@ -109,7 +109,7 @@ TEST_F(DataProvidersFixture, TheFullTableSetReloadsAllButTheCatalogAndMaterials)
         everyTable.append(table);
     touch(everyTable);
     ASSERT_TRUE(waitForSent("autoQuotes.lineTasks", 2));
-    QTest::qWait(50);
+    settle();
     for (const auto &[operation, reloaded] : reloads)
         EXPECT_EQ(sentCount(operation), reloaded ? 2 : 1) << operation.toStdString();
 }
@@ -137,7 +137,8 @@ TEST_P(ContactBalanceCases, NetOpenAmountPerContact)
     ASSERT_TRUE(QTest::qWaitFor([&] { return scope.read(onAccountProvider).hasValue() &&
                                              scope.read(documentsProvider(true)).hasValue() &&
                                              scope.read(documentsProvider(false)).hasValue(); }, 5000));
-    QTest::qWait(20);
+    // The balances are worked out from the three on a later turn.
+    EXPECT_TRUE(oz::test::runUntilIdle());
     EXPECT_EQ(*balances, c.expected);
 }
 
@@ -183,7 +184,7 @@ TEST_F(DataProvidersFixture, EqualFamilyKeysShareOneStream)
     keepWatching(expensePerSalesProvider(march));
     keepWatching(expensePerSalesProvider(ExpensePerSalesKey{.start = 20250301, .end = 20250331, .projectsOnly = true}));
     ASSERT_TRUE(waitForSent("reports.expensePerSales", 1));
-    QTest::qWait(50);
+    settle();
     EXPECT_EQ(sentCount("reports.expensePerSales"), 1);
     EXPECT_EQ(lastBody("reports.expensePerSales"), R"({"span":{"start":20250301,"end":20250331},"projectsOnly":true})");
 

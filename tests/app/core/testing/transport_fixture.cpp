@@ -9,6 +9,8 @@
 #include <QCoro/QCoroTask>
 #include <QFile>
 
+#include <exception>
+
 namespace oz::test {
 namespace {
 
@@ -40,6 +42,20 @@ TransportFixture::~TransportFixture()
 void TransportFixture::storeToken(const QString &token)
 {
     waitForTask(store->write(LocalHttp::kTokenKey, token));
+}
+
+bool TransportFixture::roundTrip()
+{
+    if (!runUntilIdle())
+        return false;
+    try {
+        if (waitForTask(ApiClient::http().get(FakeServer::kRoundTripPath)).statusCode != 200)
+            return false;
+    } catch (const std::exception &) {
+        return false;
+    }
+    // The answers that came with it are handed on through queued calls.
+    return runUntilIdle();
 }
 
 std::optional<QString> TransportFixture::storedToken() const

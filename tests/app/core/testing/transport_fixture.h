@@ -24,6 +24,11 @@ public:
 
     [[nodiscard]] QString baseUrl() const { return server.baseUrl().toString(); }
 
+    // Proves that the application has sent nothing more: once every queued call has run, a
+    // request through its own client (ApiClient::http()) makes the round trip to the server, so
+    // that what the server has not recorded by then was never sent. False when it got no answer.
+    [[nodiscard]] bool roundTrip();
+
     FakeServer server;
     FakeHost host;
     std::shared_ptr<MemorySecureStore> store = std::make_shared<MemorySecureStore>();

@@ -281,7 +281,8 @@ TEST_F(AdminShellTest, SnapshotsAtTwoSizesInBothThemes)
         projectsReply = ScriptedReply::silent();
         AdminDesktopDashboardScreen *shell = open(false);
         ASSERT_TRUE(shell);
-        QTest::qWait(AdminDesktopDashboardScreen::kMountMs + 50); // the top bar's entrance
+        ASSERT_TRUE(waitForAnimationsToEnd(fixture.window)) << "the top bar's entrance";
+        EXPECT_FALSE(shell->topBar()->graphicsEffect()) << "the top bar has faded in";
         EXPECT_FALSE(snapshot(&fixture.window, QStringLiteral("app_screens/%1_loading").arg(QString::fromLatin1(shot.name))).isEmpty());
 
         projectsReply = ScriptedReply::json(200, bodyOf(tk::Json::array({projectJson("p1", "Shop front")})));
@@ -292,7 +293,7 @@ TEST_F(AdminShellTest, SnapshotsAtTwoSizesInBothThemes)
         shell->onProjectSelected(QStringLiteral("p1"));
         shell->selectTask(1, QStringLiteral("p1"));
         ASSERT_TRUE(QTest::qWaitFor([shell] { return shell->sidePanel()->width() == TaskSidePanel::kOpenWidth; }));
-        QTest::qWait(WorkspaceSwitcher::kFadeMs + 50);
+        ASSERT_TRUE(waitForAnimationsToEnd(fixture.window)) << "the workspace's fade";
         EXPECT_FALSE(snapshot(&fixture.window, QStringLiteral("app_screens/%1_task").arg(QString::fromLatin1(shot.name))).isEmpty());
     }
 }

@@ -1,5 +1,6 @@
 #include "screens/admin_desktop/admin_phone_layout.h"
 
+#include "components/dashboard/dash_empty_state.h"
 #include "components/phone_kit/mobile_tab_page.h"
 #include "components/phone_kit/mobile_tab_shell.h"
 #include "components/phone_kit/mobile_task_detail_page.h"
@@ -192,7 +193,12 @@ TEST_F(AdminShellTest, ThePhoneOverviewOpenedInTheDark)
     ASSERT_TRUE(shell);
     AdminPhoneLayout *phone = shell->phoneLayout();
     ASSERT_TRUE(QTest::qWaitFor([phone] { return phone->findChild<OverviewPage *>() != nullptr; }, 2000));
-    QTest::qWait(50); // the page's answer
+    ASSERT_TRUE(QTest::qWaitFor([phone] { return phone->findChild<OverviewPage *>()->shown() == OverviewPage::Shown::content; }))
+        << "the page's answer";
+    const auto *empty = phone->findChild<DashEmptyState *>();
+    ASSERT_TRUE(empty);
+    EXPECT_EQ(empty->title(), "No dashboard configured");
+    ASSERT_TRUE(waitForAnimationsToEnd(fixture.window));
     EXPECT_FALSE(snapshot(&fixture.window, QStringLiteral("phone/overview_dark")).isEmpty());
 }
 

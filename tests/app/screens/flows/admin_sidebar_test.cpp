@@ -343,16 +343,20 @@ TEST_F(AdminSidebarTest, SnapshotsExpandedCollapsedAndWithTheFlyoutInBothThemes)
         AdminDesktopDashboardScreen *shell = openSettled(tk::Json::array({"A", "C"}));
         ASSERT_TRUE(shell);
         shell->onProjectSelected(QStringLiteral("A"));
-        QTest::qWait(AdminDesktopDashboardScreen::kMountMs);
+        ASSERT_TRUE(waitForAnimationsToEnd(fixture.window)) << "the shell's entrance";
+        EXPECT_EQ(shell->sidebar()->width(), AdminSidebar::kWidth);
         const QString suffix = dark ? QStringLiteral("dark") : QStringLiteral("light");
         EXPECT_FALSE(snapshot(&fixture.window, "app_screens/admin_sidebar_expanded_" + suffix).isEmpty());
         auto *manage = shell->sidebar()->findChild<ManageMenu *>();
         manage->show();
-        QTest::qWait(ManageMenu::kAnimationMs + 50);
+        ASSERT_TRUE(manage->isOpen());
+        ASSERT_TRUE(waitForAnimationsToEnd(fixture.window)) << "the flyout's opening";
         EXPECT_FALSE(snapshot(&fixture.window, "app_screens/admin_sidebar_flyout_" + suffix).isEmpty());
         manage->close();
         shell->toggleSidebarCollapsed();
-        QTest::qWait(AdminSidebar::kResizeMs + 50);
+        ASSERT_TRUE(waitForAnimationsToEnd(fixture.window)) << "the sidebar's resize";
+        EXPECT_FALSE(manage->isOpen());
+        EXPECT_EQ(shell->sidebar()->width(), AdminSidebar::kCollapsedWidth);
         EXPECT_FALSE(snapshot(&fixture.window, "app_screens/admin_sidebar_collapsed_" + suffix).isEmpty());
     }
 }

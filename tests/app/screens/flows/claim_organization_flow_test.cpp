@@ -95,7 +95,7 @@ TEST_F(ClaimOrganization, DecliningGoesHomeWithoutARequest)
     ASSERT_TRUE(screen);
     ASSERT_TRUE(click(QStringLiteral("declineButton")));
     ASSERT_TRUE(fixture.waitForRoutes({routes::kHome}));
-    QTest::qWait(30);
+    ASSERT_TRUE(fixture.transport.roundTrip());
     // The shell at "/home" loads its own data; no claim goes out.
     EXPECT_FALSE(std::ranges::any_of(fixture.transport.server.requests(),
                                      [](const RecordedRequest &request) { return request.path.contains("claim"); }));

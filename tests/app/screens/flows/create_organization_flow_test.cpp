@@ -56,7 +56,7 @@ TEST_F(CreateOrganization, ANameShorterThanFourAfterTrimmingIsRefusedWithoutAski
     fill(QStringLiteral(" abc "));
     ASSERT_TRUE(click(QStringLiteral("createButton")));
     EXPECT_EQ(ScreenFlowFixture::toast(), CreateOrganizationNotifier::kNameTooShort);
-    QTest::qWait(30);
+    ASSERT_TRUE(fixture.transport.roundTrip());
     EXPECT_FALSE(std::ranges::any_of(fixture.transport.server.requests(),
                                      [](const RecordedRequest &request) { return request.path == "/organizations"; }));
     EXPECT_FALSE(screen->isBusy());

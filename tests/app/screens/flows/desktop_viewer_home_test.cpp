@@ -12,6 +12,8 @@
 #include "tests/app/screens/flows/screen_flow_fixture.h"
 #include "tests/support/snapshot.h"
 
+#include <toolkit/async/unhandled_error.h>
+
 #include <QListView>
 #include <QStandardItemModel>
 #include <QTest>
@@ -153,6 +155,10 @@ TEST_F(MemberHomeFixture, WithoutOpenWorkTheBodyShowsItsEmptyState)
 
 TEST_F(MemberHomeFixture, AFailedLoadKeepsTheSpinner)
 {
+    // Nobody handles the failure of the screen's load, so that it ends up here.
+    int loadsFailed = 0;
+    const tk::UnhandledErrorHandler previous =
+        tk::setUnhandledErrorHandler([&loadsFailed](std::exception_ptr, const QString &) { ++loadsFailed; });
     tasksReply = ScriptedReply::json(500, R"({"message":"down"})");
     fixture.window.resize(1280, 720);
     fixture.navigator->pushNamedAndRemoveUntil(routes::kHome, [](const QString &) { return false; });
@@ -164,7 +170,8 @@ TEST_F(MemberHomeFixture, AFailedLoadKeepsTheSpinner)
             return std::ranges::any_of(requests, [](const RecordedRequest &r) { return r.path == "/tasks"; });
         },
         5000));
-    QTest::qWait(50); // the failed reply reaches the screen
+    EXPECT_TRUE(QTest::qWaitFor([&loadsFailed] { return loadsFailed > 0; }, 5000)) << "the failed reply reaches the screen";
+    tk::setUnhandledErrorHandler(previous);
     EXPECT_TRUE(screen->isLoading());
     EXPECT_TRUE(screen->findChild<QWidget *>(QStringLiteral("progressRing"))->isVisibleTo(screen));
 }

@@ -5,6 +5,7 @@
 #include "data/login_service.h"
 #include "providers/client_companies_provider.h"
 #include "screen_flow_fixture.h"
+#include "tests/support/wait_for.h"
 
 #include <toolkit/async/fake_clock.h>
 #include <toolkit/navigation/modal_barrier.h>
@@ -148,12 +149,12 @@ TEST_F(FlashScreenFlowOnFakeClock, ASessionCheckWithoutAnswerSignsInWithAnErrorN
 {
     using namespace std::chrono_literals;
     start(ScriptedReply::dropped(), false);
-    // The check's attempts and pauses, about 156 s of them, pass on the fake clock: a second every
-    // 20 ms of real time, so that every attempt is answered well within its limit.
+    // The check's attempts and pauses, about 156 s of them, pass on the fake clock: a second after
+    // each round trip to the server, so that every attempt is answered well within its limit.
     QElapsedTimer real;
     real.start();
     while (fixture.navigator->routeNames() != QStringList{"/login"} && real.elapsed() < 20000) {
-        QTest::qWait(20);
+        ASSERT_TRUE(fixture.transport.roundTrip());
         clock.advance(1s);
     }
     EXPECT_EQ(fixture.navigator->routeNames(), QStringList{"/login"});
@@ -174,7 +175,9 @@ TEST_F(FlashScreenFlow, ADesignerIsShownTheDialogThenSignsOutToTheSignInScreen)
     ASSERT_TRUE(barrier);
     EXPECT_EQ(barrier->accessibleName(), "Unsupported platform");
     QTest::mouseClick(barrier, Qt::LeftButton, {}, QPoint(5, 5));
-    QTest::qWait(50);
+    // A closing dialog would be fading out by now, and popped once it has.
+    EXPECT_TRUE(waitForAnimationsToEnd(fixture.window));
+    EXPECT_TRUE(runUntilIdle());
     EXPECT_EQ(fixture.navigator->routeNames().size(), 2) << "the barrier does not close the dialog";
 
     auto *signOut = fixture.navigator->overlay()->findChild<QPushButton *>(QStringLiteral("signOutButton"));

@@ -78,7 +78,7 @@ TEST_F(JoinOrganization, WithoutInvitationsSaysSoAndARefreshWithinTwentySecondsO
     clock.advance(20s);
     ASSERT_TRUE(click(QStringLiteral("refreshButton")));
     EXPECT_EQ(ScreenFlowFixture::toast(), JoinOrganizationScreen::kRefreshLater);
-    QTest::qWait(30);
+    ASSERT_TRUE(fixture.transport.roundTrip());
     EXPECT_EQ(requestsTo("GET", "/invitations/me"), 1);
 }
 
@@ -132,7 +132,7 @@ TEST_F(JoinOrganization, ComingBackWithinTwentySecondsShowsTheHeldListWithoutAsk
     clock.advance(10s);
     fixture.navigator->pushNamed(routes::kJoinOrganization);
     ASSERT_TRUE(QTest::qWaitFor([this] { return rows() == QStringList{"Acme: Accept"}; }));
-    QTest::qWait(30);
+    ASSERT_TRUE(fixture.transport.roundTrip());
     EXPECT_EQ(requestsTo("GET", "/invitations/me"), 1);
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/models/current_user.h"
 #include "core/repositories/company_repo.h"
+#include "providers/session_provider.h"
 #include "screen_flow_fixture.h"
 #include "screens/login/login_form_card.h"
 
@@ -68,12 +69,19 @@ protected:
 
     void submit() const { screen->form()->findChild<QPushButton *>(QStringLiteral("submitButton"))->click(); }
 
-    // Waits for the requests so far to be answered, then lets the success toast's pause pass.
+    // Waits for the requests so far to be answered and the success to be shown, then lets the
+    // success toast's pause pass.
     void passFeedbackPause(int requests)
     {
         ASSERT_TRUE(QTest::qWaitFor([&] { return signInRequests().size() >= requests; }));
-        QTest::qWait(50);
+        ASSERT_TRUE(QTest::qWaitFor([this] { return fixture.container.read(signInNotifierProvider).phase == SignInPhase::signedIn; }));
         clock.advance(LoginScreen::toastFeedbackDuration);
+    }
+
+    [[nodiscard]] int requestsTo(const QString &path) const
+    {
+        return int(std::ranges::count_if(fixture.transport.server.requests(),
+                                         [&path](const RecordedRequest &request) { return request.path == path; }));
     }
 
     [[nodiscard]] tk::Json sentBody(int index) const
@@ -98,14 +106,14 @@ TEST_F(LoginScreenFlow, SignsInWithTheAddressTidiedAndThePasswordAsTypedThenGoes
 
     ASSERT_TRUE(QTest::qWaitFor([this] { return ScreenFlowFixture::toast() == "Login successful"; }));
     EXPECT_EQ(sentBody(0), tk::Json({{"email", "user@example.com"}, {"password", " pass word "}}));
-    QTest::qWait(50);
+    ASSERT_TRUE(fixture.transport.roundTrip());
+    EXPECT_EQ(requestsTo("/companies"), 0) << "the companies are asked for after the pause";
     EXPECT_EQ(fixture.navigator->routeNames(), QStringList{"/login"}) << "the success toast is shown for a while first";
     clock.advance(LoginScreen::toastFeedbackDuration);
 
     ASSERT_TRUE(fixture.waitForRoutes({QStringLiteral("/home")}));
     EXPECT_EQ(fixture.navigator->currentPage()->objectName(), "adminDesktopShell");
-    EXPECT_TRUE(std::ranges::any_of(fixture.transport.server.requests(),
-                                    [](const RecordedRequest &request) { return request.path == "/companies"; }));
+    EXPECT_GE(requestsTo("/companies"), 1);
 }
 
 TEST_F(LoginScreenFlow, RegistersThenSignsInAndOffersTheOrganizationChoice)
@@ -148,7 +156,7 @@ TEST_F(LoginScreenFlow, LocalChecksNeverReachTheServer)
     submit();
     EXPECT_EQ(ScreenFlowFixture::toast(), "Please enter a display name of at least 4 characters");
     EXPECT_FALSE(screen->form()->isLoading());
-    QTest::qWait(50);
+    ASSERT_TRUE(fixture.transport.roundTrip());
     EXPECT_TRUE(signInRequests().isEmpty());
 }
 

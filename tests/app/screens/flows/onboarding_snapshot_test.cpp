@@ -8,6 +8,7 @@
 #include "screens/claim_organization_screen.h"
 #include "screens/create_organization_screen.h"
 #include "tests/support/snapshot.h"
+#include "tests/support/wait_for.h"
 
 #include <QCheckBox>
 #include <QGuiApplication>
@@ -43,11 +44,15 @@ protected:
 
     QImage shoot(const QString &name, bool dark)
     {
-        QTest::qWait(20); // the layouts and shows queued by the last change
+        // The layouts and shows queued by the last change, and the entrances they start.
+        EXPECT_TRUE(runUntilIdle()) << name.toStdString();
+        EXPECT_TRUE(waitForAnimationsToEnd(fixture.window)) << name.toStdString();
         const QString written =
             snapshot(&fixture.window, QStringLiteral("app_screens/onboarding_%1_%2").arg(name, dark ? "dark" : "light"));
         EXPECT_FALSE(written.isEmpty()) << name.toStdString();
-        return QImage(written);
+        QImage picture(written);
+        EXPECT_EQ(picture.size(), fixture.window.size() * fixture.window.devicePixelRatio()) << name.toStdString();
+        return picture;
     }
 
     void openAlone(const QString &route, const std::any &args = {})
@@ -105,7 +110,7 @@ TEST_F(OnboardingSnapshots, EveryScreenInBothLooks)
         shoot("create", dark);
         ASSERT_TRUE(click(QStringLiteral("createButton")));
         ASSERT_TRUE(fixture.transport.server.waitForRequests(1));
-        QTest::qWait(250); // the layer's fade
+        ASSERT_TRUE(find<BusyOverlay>(QStringLiteral("busyOverlay"))) << "the busy layer covers the screen";
         shoot("create_busy", dark);
 
         openAlone(routes::kCreateJoinOrganization, CreateJoinOrganizationArgs{});

@@ -95,7 +95,7 @@ TEST_F(OrganizationChoice, TheWelcomeDialogGreetsWithTheNameAndCancelSendsNothin
     EXPECT_TRUE(greeting->text().contains("Welcome to<br>Acme!")) << greeting->text().toStdString();
     ASSERT_TRUE(click(QStringLiteral("cancelButton")));
     ASSERT_TRUE(fixture.waitForRoutes({routes::kCreateJoinOrganization}));
-    QTest::qWait(30);
+    ASSERT_TRUE(fixture.transport.roundTrip());
     EXPECT_TRUE(fixture.transport.server.requests().isEmpty());
 }
 

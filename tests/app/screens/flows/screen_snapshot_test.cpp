@@ -1,4 +1,5 @@
 #include "components/lottie_view.h"
+#include "components/stagger_part.h"
 #include "core/app_routes/route_names.h"
 #include "components/unsupported_platform_dialog.h"
 #include "core/theme/app_theme.h"
@@ -6,8 +7,10 @@
 #include "screens/flash_screen_view.h"
 #include "screens/login/login_form_card.h"
 #include "screens/login_background/login_background.h"
+#include "screens/login/loading_caption.h"
 #include "screens/login_screen.h"
 #include "tests/support/snapshot.h"
+#include "tests/support/wait_for.h"
 
 #include <QImage>
 #include <QLabel>
@@ -118,6 +121,15 @@ TEST_F(ScreenSnapshots, SignInScreenInBothThemesAndAtPhoneWidth)
         EXPECT_TRUE(form->findChild<QLineEdit *>(QStringLiteral("confirmationField"))->isVisible());
 
         form->setLoading(true);
+        // The loader takes the button's place once the card is laid out again; its caption fades in.
+        ASSERT_TRUE(runUntilIdle());
+        ASSERT_TRUE(waitForAnimationsToEnd(*form));
+        const auto *caption = form->findChild<LoadingCaption *>();
+        ASSERT_TRUE(caption);
+        EXPECT_TRUE(caption->isVisible());
+        EXPECT_EQ(caption->text(), "Please wait");
+        EXPECT_TRUE(form->findChild<LottieView *>()->isPlaying());
+        EXPECT_FALSE(form->findChild<QPushButton *>(QStringLiteral("submitButton"))->isVisible());
         shoot("login_screen_loading", dark);
         EXPECT_FALSE(form->findChild<QLineEdit *>(QStringLiteral("emailField"))->isEnabled()) << "the form is locked";
         form->setLoading(false);
@@ -166,6 +178,9 @@ TEST_F(ScreenSnapshots, SplashScreenAndTheUnsupportedPlatformDialogInBothThemes)
         shoot("unsupported_platform_dialog_entering", dark);
         ASSERT_TRUE(QTest::qWaitFor([dialog] { return !dialog->graphicsEffect() && dialog->entranceStarted(); }, 3000))
             << "the entrance ends";
+        ASSERT_TRUE(waitForAnimationsToEnd(*dialog)) << "every part has entered";
+        for (const StaggerPart *part : dialog->findChildren<StaggerPart *>())
+            EXPECT_DOUBLE_EQ(part->opacity(), 1);
         shoot("unsupported_platform_dialog_over_splash", dark);
         EXPECT_EQ(textOf(dialog, "title"), dialog->title());
         EXPECT_TRUE(dialog->findChild<QPushButton *>(QStringLiteral("signOutButton"))->isVisible());

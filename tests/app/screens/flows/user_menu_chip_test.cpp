@@ -116,17 +116,23 @@ TEST_F(UserMenuChipTest, SnapshotsOfTheOpenCardInBothThemes)
         AdminDesktopDashboardScreen *shell = open();
         UserMenuChip *chip = chipOf(shell);
         ASSERT_TRUE(chip);
-        QTest::qWait(AdminDesktopDashboardScreen::kMountMs);
+        ASSERT_TRUE(waitForAnimationsToEnd(fixture.window)) << "the shell's entrance";
         chip->show();
-        QTest::qWait(UserMenuChip::kAnimationMs + 50);
+        ASSERT_TRUE(chip->isOpen());
+        ASSERT_TRUE(waitForAnimationsToEnd(fixture.window)) << "the card's opening";
         EXPECT_FALSE(snapshot(&fixture.window, QStringLiteral("app_screens/user_menu_open_%1").arg(dark ? "dark" : "light")).isEmpty());
         for (QWidget *item : chip->card()->findChildren<QWidget *>(QStringLiteral("userMenuItem")))
             if (item->accessibleName() == "Sign out")
                 QTest::mouseClick(item, Qt::LeftButton);
-        QTest::qWait(50);
+        ASSERT_TRUE(chip->card()->isConfirming());
+        ASSERT_TRUE(QTest::qWaitFor([chip] {
+            const auto *row = chip->card()->findChild<QWidget *>(QStringLiteral("logoutConfirmRow"));
+            return row && row->isVisible();
+        })) << "the sign-out asks first";
+        ASSERT_TRUE(runUntilIdle()) << "the card's layout takes the row in";
         EXPECT_FALSE(snapshot(&fixture.window, QStringLiteral("app_screens/user_menu_confirm_%1").arg(dark ? "dark" : "light")).isEmpty());
         chip->close();
-        QTest::qWait(UserMenuChip::kAnimationMs + 50);
+        EXPECT_TRUE(QTest::qWaitFor([chip] { return !chip->isOpen(); }, 2000)) << "the card's closing";
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include "screens/login/loading_caption.h"
 
+#include <toolkit/async/fake_clock.h>
+
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
@@ -114,16 +116,22 @@ TEST(LoadingCaption, FadesThroughThirtyTextsTwice)
 
 TEST(LoadingCaption, MovesOnAfterTheFadeAndTwoSecondPause)
 {
+    using namespace std::chrono_literals;
+    tk::FakeClock clock(QDateTime(QDate(2026, 12, 16), QTime(9, 0)));
     LoadingCaption caption;
     caption.restart();
     EXPECT_EQ(caption.step(), 0);
-    QTest::qWait(LoadingCaption::kFadeMs + LoadingCaption::kPauseMs - 300);
+    const std::chrono::milliseconds shown(LoadingCaption::kFadeMs + LoadingCaption::kPauseMs);
+    clock.advance(shown - 1ms);
     EXPECT_EQ(caption.step(), 0);
-    QTest::qWait(600);
+    clock.advance(1ms);
     EXPECT_EQ(caption.step(), 1);
+    EXPECT_EQ(caption.text(), QStringLiteral("Please wait"));
+    clock.advance(shown);
+    EXPECT_EQ(caption.step(), 2);
     caption.stop();
-    QTest::qWait(LoadingCaption::kFadeMs + LoadingCaption::kPauseMs + 200);
-    EXPECT_EQ(caption.step(), 1);
+    clock.advance(shown * 3);
+    EXPECT_EQ(caption.step(), 2);
 }
 
 } // namespace

@@ -1,7 +1,10 @@
 #include "screens/login_screen.h"
 
+#include "screens/login/loading_caption.h"
 #include "screens/login/login_form_card.h"
+#include "screens/login_background/login_background.h"
 #include "tests/support/snapshot.h"
+#include "tests/support/wait_for.h"
 
 #include <toolkit/state/provider_container.h>
 
@@ -44,12 +47,23 @@ TEST(LoginScreen, WritesPngs)
     LoginScreen screen(container.ref());
     screen.resize(1280, 720);
     screen.show();
-    QTest::qWait(1400);
+    const auto *background = screen.findChild<LoginBackground *>();
+    ASSERT_TRUE(background);
+    // Once the cards have risen the backdrop slows to its steady frames.
+    ASSERT_TRUE(QTest::qWaitFor([background] { return background->frameInterval() == LoginBackground::kSteadyFrame; }, 5000))
+        << "the backdrop's entrance";
+    EXPECT_DOUBLE_EQ(background->scene().entry, 1.0);
+    const QRect card(screen.form()->mapTo(&screen, QPoint(0, 0)), screen.form()->size());
+    EXPECT_TRUE(screen.formBox().contains(card)) << "the card sits in its box";
     EXPECT_FALSE(test::snapshot(&screen, QStringLiteral("app_screens/login_screen_light")).isEmpty());
     screen.form()->setSigningIn(false);
     EXPECT_FALSE(test::snapshot(&screen, QStringLiteral("app_screens/login_screen_register_light")).isEmpty());
     screen.form()->setLoading(true);
-    QTest::qWait(500);
+    ASSERT_TRUE(test::waitForAnimationsToEnd(screen)) << "the caption's fade";
+    const auto *caption = screen.findChild<LoadingCaption *>();
+    ASSERT_TRUE(caption);
+    EXPECT_TRUE(caption->isVisible());
+    EXPECT_EQ(caption->text(), QStringLiteral("Please wait"));
     EXPECT_FALSE(test::snapshot(&screen, QStringLiteral("app_screens/login_screen_loading_light")).isEmpty());
 }
 

@@ -112,7 +112,7 @@ TEST_F(OverviewPageTest, ComingBackShowsTheKeptOverviewWithoutARequest)
     }
     auto again = openPage();
     EXPECT_EQ(again->shown(), OverviewPage::Shown::content) << "at once, from the kept answer";
-    QTest::qWait(50);
+    ASSERT_TRUE(fixture.roundTrip());
     EXPECT_EQ(fixture.server.requestCount(), 1);
 }
 
