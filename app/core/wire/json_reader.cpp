@@ -1,6 +1,14 @@
 #include "core/wire/json_reader.h"
 
 namespace oz {
+namespace {
+
+// Below this many members a walk over the object is as quick as building the index.
+constexpr std::size_t kIndexedFrom = 8;
+constexpr std::uint8_t kIndexOnLookup = 2;
+constexpr std::uint8_t kNeverIndexed = 0xFF;
+
+} // namespace
 
 JsonReader::JsonReader(tk::JsonNode json, std::string_view record) : JsonReader(std::move(json), nullptr, record) {}
 
@@ -9,6 +17,18 @@ JsonReader::JsonReader(tk::JsonNode json, const JsonReader *parent, std::string_
 {
     if (!m_json.isObject())
         throw DecodeError(path(), {}, std::string("must be an object, got ") + jsonKindName(m_json));
+}
+
+std::optional<tk::JsonNode> JsonReader::find(std::string_view key) const
+{
+    if (m_index)
+        return m_index->find(key);
+    if (m_lookups != kNeverIndexed && ++m_lookups == kIndexOnLookup) {
+        if (m_json.size() >= kIndexedFrom)
+            return m_index.emplace(m_json).find(key);
+        m_lookups = kNeverIndexed;
+    }
+    return m_json.find(key);
 }
 
 std::string JsonReader::path() const

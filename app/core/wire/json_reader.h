@@ -18,7 +18,9 @@
 
 #include <toolkit/json/json.h>
 #include <toolkit/json/json_node.h>
+#include <toolkit/json/json_object_index.h>
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -52,7 +54,7 @@ public:
     [[nodiscard]] std::string path() const;
 
     // The key's value as it is, null included; none when the key is missing.
-    [[nodiscard]] std::optional<tk::JsonNode> find(std::string_view key) const { return m_json.find(key); }
+    [[nodiscard]] std::optional<tk::JsonNode> find(std::string_view key) const;
     // The key is present and not null.
     [[nodiscard]] bool has(std::string_view key) const
     {
@@ -211,6 +213,9 @@ private:
     tk::JsonNode m_json;
     const JsonReader *m_parent = nullptr;
     std::string_view m_name;
+    // Built on the second look-up into a large object: records ask for most of their keys.
+    mutable std::optional<tk::JsonObjectIndex> m_index;
+    mutable std::uint8_t m_lookups = 0;
 };
 
 } // namespace oz
