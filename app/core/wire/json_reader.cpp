@@ -3,10 +3,8 @@
 namespace oz {
 namespace {
 
-// Below this many members a walk over the object is as quick as building the index.
-constexpr std::size_t kIndexedFrom = 8;
-constexpr std::uint8_t kIndexOnLookup = 2;
-constexpr std::uint8_t kNeverIndexed = 0xFF;
+// Below this many members a walk over the object is as quick as laying out the index.
+constexpr std::size_t kIndexedFrom = 3;
 
 } // namespace
 
@@ -23,11 +21,9 @@ std::optional<tk::JsonNode> JsonReader::find(std::string_view key) const
 {
     if (m_index)
         return m_index->find(key);
-    if (m_lookups != kNeverIndexed && ++m_lookups == kIndexOnLookup) {
-        if (m_json.size() >= kIndexedFrom)
-            return m_index.emplace(m_json).find(key);
-        m_lookups = kNeverIndexed;
-    }
+    if (!m_walked && m_json.size() >= kIndexedFrom)
+        return m_index.emplace(m_json).find(key);
+    m_walked = true;
     return m_json.find(key);
 }
 

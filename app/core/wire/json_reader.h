@@ -20,7 +20,6 @@
 #include <toolkit/json/json_node.h>
 #include <toolkit/json/json_object_index.h>
 
-#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -213,9 +212,10 @@ private:
     tk::JsonNode m_json;
     const JsonReader *m_parent = nullptr;
     std::string_view m_name;
-    // Built on the second look-up into a large object: records ask for most of their keys.
+    // Laid out on the first look-up: records ask for most of their keys. A small object is
+    // walked instead.
     mutable std::optional<tk::JsonObjectIndex> m_index;
-    mutable std::uint8_t m_lookups = 0;
+    mutable bool m_walked = false;
 };
 
 } // namespace oz

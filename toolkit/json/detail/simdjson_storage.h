@@ -46,9 +46,14 @@ struct NodeAccess {
     [[nodiscard]] static JsonNode node(const simdjson::dom::element &element,
                                        std::shared_ptr<const JsonDocument> owner = nullptr)
     {
+        return node(element, kindOf(element), std::move(owner));
+    }
+    [[nodiscard]] static JsonNode node(const simdjson::dom::element &element, JsonKind kind,
+                                       std::shared_ptr<const JsonDocument> owner = nullptr)
+    {
         JsonNode made;
         pack(made.m_element, element);
-        made.m_kind = kindOf(element);
+        made.m_kind = kind;
         made.m_owner = std::move(owner);
         return made;
     }
