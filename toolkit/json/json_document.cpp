@@ -59,10 +59,7 @@ Json JsonDocument::parseToJson(std::string_view text)
 
 JsonNode JsonDocument::root() const
 {
-    JsonNode node;
-    detail::pack(node.m_element, m_storage->root);
-    node.m_owner = shared_from_this();
-    return node;
+    return detail::NodeAccess::node(m_storage->root, shared_from_this());
 }
 
 } // namespace tk

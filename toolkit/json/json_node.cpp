@@ -9,7 +9,7 @@ namespace tk {
 namespace {
 
 using Element = simdjson::dom::element;
-using Position = simdjson::dom::array::iterator;
+using detail::NodeAccess;
 
 // The object or list the element is; callers check its kind first.
 simdjson::dom::object objectOf(const Element &element)
@@ -41,57 +41,41 @@ JsonNode::JsonNode(const Json &json)
     *this = JsonDocument::parse(text)->root();
 }
 
-JsonKind JsonNode::kind() const
-{
-    switch (detail::unpack<Element>(m_element).type()) {
-    case simdjson::dom::element_type::ARRAY: return JsonKind::list;
-    case simdjson::dom::element_type::OBJECT: return JsonKind::object;
-    case simdjson::dom::element_type::INT64: return JsonKind::integer;
-    case simdjson::dom::element_type::UINT64: return JsonKind::unsignedInteger;
-    case simdjson::dom::element_type::DOUBLE: return JsonKind::real;
-    case simdjson::dom::element_type::STRING: return JsonKind::text;
-    case simdjson::dom::element_type::BOOL: return JsonKind::boolean;
-    case simdjson::dom::element_type::NULL_VALUE: return JsonKind::null;
-    }
-    return JsonKind::null;
-}
-
 bool JsonNode::isInteger() const
 {
-    const JsonKind own = kind();
-    return own == JsonKind::integer || own == JsonKind::unsignedInteger;
+    return m_kind == JsonKind::integer || m_kind == JsonKind::unsignedInteger;
 }
 
 bool JsonNode::isNumber() const
 {
-    return isInteger() || kind() == JsonKind::real;
+    return isInteger() || m_kind == JsonKind::real;
 }
 
 bool JsonNode::boolValue() const
 {
-    return detail::unpack<Element>(m_element).get_bool().value_unsafe();
+    return NodeAccess::element(*this).get_bool().value_unsafe();
 }
 
 qint64 JsonNode::integerValue() const
 {
     assert(kind() == JsonKind::integer);
-    return detail::unpack<Element>(m_element).get_int64().value_unsafe();
+    return NodeAccess::element(*this).get_int64().value_unsafe();
 }
 
 quint64 JsonNode::unsignedValue() const
 {
     assert(kind() == JsonKind::unsignedInteger);
-    return detail::unpack<Element>(m_element).get_uint64().value_unsafe();
+    return NodeAccess::element(*this).get_uint64().value_unsafe();
 }
 
 double JsonNode::numberValue() const
 {
-    return detail::unpack<Element>(m_element).get_double().value_unsafe();
+    return NodeAccess::element(*this).get_double().value_unsafe();
 }
 
 std::string_view JsonNode::textValue() const
 {
-    return detail::unpack<Element>(m_element).get_string().value_unsafe();
+    return NodeAccess::element(*this).get_string().value_unsafe();
 }
 
 std::optional<JsonNode> JsonNode::find(std::string_view key) const
@@ -99,22 +83,19 @@ std::optional<JsonNode> JsonNode::find(std::string_view key) const
     std::optional<JsonNode> found;
     if (!isObject())
         return found;
-    for (const simdjson::dom::key_value_pair member : objectOf(detail::unpack<Element>(m_element))) {
-        if (member.key == key) {
-            found.emplace(JsonNode());
-            detail::pack(found->m_element, member.value);
-        }
+    for (const simdjson::dom::key_value_pair member : objectOf(NodeAccess::element(*this))) {
+        if (member.key == key)
+            found = NodeAccess::node(member.value);
     }
     return found;
 }
 
 std::size_t JsonNode::size() const
 {
-    const Element element = detail::unpack<Element>(m_element);
-    if (element.type() == simdjson::dom::element_type::ARRAY)
-        return listOf(element).size();
-    if (element.type() == simdjson::dom::element_type::OBJECT)
-        return objectOf(element).size();
+    if (m_kind == JsonKind::list)
+        return listOf(NodeAccess::element(*this)).size();
+    if (m_kind == JsonKind::object)
+        return objectOf(NodeAccess::element(*this)).size();
     return 0;
 }
 
@@ -122,7 +103,7 @@ JsonNode::ListIterator JsonNode::begin() const
 {
     ListIterator iterator;
     if (isList()) // anything else has no entries: begin() == end()
-        detail::pack(iterator.m_position, listOf(detail::unpack<Element>(m_element)).begin());
+        NodeAccess::setPosition(iterator, listOf(NodeAccess::element(*this)).begin());
     return iterator;
 }
 
@@ -130,7 +111,7 @@ JsonNode::ListIterator JsonNode::end() const
 {
     ListIterator iterator;
     if (isList())
-        detail::pack(iterator.m_position, listOf(detail::unpack<Element>(m_element)).end());
+        NodeAccess::setPosition(iterator, listOf(NodeAccess::element(*this)).end());
     return iterator;
 }
 
@@ -139,11 +120,10 @@ std::vector<std::pair<std::string_view, JsonNode>> JsonNode::members() const
     std::vector<std::pair<std::string_view, JsonNode>> result;
     if (!isObject())
         return result;
-    for (const simdjson::dom::key_value_pair member : objectOf(detail::unpack<Element>(m_element))) {
-        JsonNode value;
-        detail::pack(value.m_element, member.value);
-        result.emplace_back(member.key, value);
-    }
+    const simdjson::dom::object object = objectOf(NodeAccess::element(*this));
+    result.reserve(object.size());
+    for (const simdjson::dom::key_value_pair member : object)
+        result.emplace_back(member.key, NodeAccess::node(member.value));
     return result;
 }
 
@@ -163,14 +143,17 @@ Json JsonNode::toJson() const
     case JsonKind::text: return std::string(textValue());
     case JsonKind::list: {
         Json list = Json::array();
+        list.get_ref<Json::array_t &>().reserve(size());
         for (const JsonNode entry : *this)
             list.push_back(entry.toJson());
         return list;
     }
     case JsonKind::object: {
         Json object = Json::object();
-        for (const auto &[key, value] : members())
-            object[std::string(key)] = value.toJson(); // a repeated key keeps its first place, last value
+        const simdjson::dom::object members = objectOf(NodeAccess::element(*this));
+        object.get_ref<Json::object_t &>().reserve(members.size());
+        for (const simdjson::dom::key_value_pair member : members) // a repeated key keeps its first place, last value
+            object[std::string(member.key)] = NodeAccess::node(member.value).toJson();
         return object;
     }
     }
@@ -179,22 +162,20 @@ Json JsonNode::toJson() const
 
 JsonNode JsonNode::ListIterator::operator*() const
 {
-    JsonNode node;
-    detail::pack(node.m_element, *detail::unpack<Position>(m_position));
-    return node;
+    return NodeAccess::node(*NodeAccess::position(*this));
 }
 
 JsonNode::ListIterator &JsonNode::ListIterator::operator++()
 {
-    Position position = detail::unpack<Position>(m_position);
+    simdjson::dom::array::iterator position = NodeAccess::position(*this);
     ++position;
-    detail::pack(m_position, position);
+    NodeAccess::setPosition(*this, position);
     return *this;
 }
 
 bool JsonNode::ListIterator::operator==(const ListIterator &other) const
 {
-    return detail::unpack<Position>(m_position) == detail::unpack<Position>(other.m_position);
+    return NodeAccess::position(*this) == NodeAccess::position(other);
 }
 
 } // namespace tk

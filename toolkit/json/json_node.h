@@ -19,6 +19,10 @@
 namespace tk {
 
 class JsonDocument;
+class JsonObjectIndex;
+namespace detail {
+struct NodeAccess;
+}
 
 enum class JsonKind { null, boolean, integer, unsignedInteger, real, text, list, object };
 
@@ -31,7 +35,7 @@ public:
     // over by a channel. The value is written out and read again, so it follows the same rules.
     JsonNode(const Json &json); // NOLINT(google-explicit-constructor)
 
-    [[nodiscard]] JsonKind kind() const;
+    [[nodiscard]] JsonKind kind() const { return m_kind; }
     [[nodiscard]] bool isNull() const { return kind() == JsonKind::null; }
     [[nodiscard]] bool isBool() const { return kind() == JsonKind::boolean; }
     [[nodiscard]] bool isText() const { return kind() == JsonKind::text; }
@@ -60,12 +64,14 @@ public:
     [[nodiscard]] Json toJson() const;
 
 private:
-    friend class JsonDocument;
-    friend class ListIterator;
+    friend struct detail::NodeAccess;
     JsonNode() = default;
 
-    // The parser's own view of the value, kept opaque so that its large header stays in two files.
+    // The parser's own view of the value, kept opaque so that its large header stays in
+    // toolkit/json's .cpp files. The kind is read once, when the node is made: decoders ask it of
+    // nearly every value, some more than once.
     alignas(void *) std::byte m_element[2 * sizeof(void *)] = {};
+    JsonKind m_kind = JsonKind::null;
     std::shared_ptr<const JsonDocument> m_owner; // set only on a node that owns its document
 };
 
@@ -80,7 +86,7 @@ public:
     [[nodiscard]] bool operator==(const ListIterator &other) const;
 
 private:
-    friend class JsonNode;
+    friend struct detail::NodeAccess;
     alignas(void *) std::byte m_position[2 * sizeof(void *)] = {};
 };
 

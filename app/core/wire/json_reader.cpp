@@ -1,6 +1,12 @@
 #include "core/wire/json_reader.h"
 
 namespace oz {
+namespace {
+
+// Below this many members a walk over the object is as quick as laying out the index.
+constexpr std::size_t kIndexedFrom = 3;
+
+} // namespace
 
 JsonReader::JsonReader(tk::JsonNode json, std::string_view record) : JsonReader(std::move(json), nullptr, record) {}
 
@@ -9,6 +15,16 @@ JsonReader::JsonReader(tk::JsonNode json, const JsonReader *parent, std::string_
 {
     if (!m_json.isObject())
         throw DecodeError(path(), {}, std::string("must be an object, got ") + jsonKindName(m_json));
+}
+
+std::optional<tk::JsonNode> JsonReader::find(std::string_view key) const
+{
+    if (m_index)
+        return m_index->find(key);
+    if (!m_walked && m_json.size() >= kIndexedFrom)
+        return m_index.emplace(m_json).find(key);
+    m_walked = true;
+    return m_json.find(key);
 }
 
 std::string JsonReader::path() const

@@ -18,6 +18,7 @@
 
 #include <toolkit/json/json.h>
 #include <toolkit/json/json_node.h>
+#include <toolkit/json/json_object_index.h>
 
 #include <functional>
 #include <optional>
@@ -52,7 +53,7 @@ public:
     [[nodiscard]] std::string path() const;
 
     // The key's value as it is, null included; none when the key is missing.
-    [[nodiscard]] std::optional<tk::JsonNode> find(std::string_view key) const { return m_json.find(key); }
+    [[nodiscard]] std::optional<tk::JsonNode> find(std::string_view key) const;
     // The key is present and not null.
     [[nodiscard]] bool has(std::string_view key) const
     {
@@ -211,6 +212,10 @@ private:
     tk::JsonNode m_json;
     const JsonReader *m_parent = nullptr;
     std::string_view m_name;
+    // Laid out on the first look-up: records ask for most of their keys. A small object is
+    // walked instead.
+    mutable std::optional<tk::JsonObjectIndex> m_index;
+    mutable bool m_walked = false;
 };
 
 } // namespace oz

@@ -26,9 +26,12 @@ void throwWrongKind(const char *expected, const tk::JsonNode &got)
 
 QString jsonTextForm(const tk::JsonNode &json)
 {
-    if (json.isText())
-        return qStringOf(json.textValue());
-    return jsonTextForm(json.toJson());
+    switch (json.kind()) {
+    case tk::JsonKind::text: return qStringOf(json.textValue());
+    case tk::JsonKind::integer: return QString::number(json.integerValue()); // as tk::Json writes them
+    case tk::JsonKind::unsignedInteger: return QString::number(json.unsignedValue());
+    default: return jsonTextForm(json.toJson());
+    }
 }
 
 QString jsonTextForm(const tk::Json &json)

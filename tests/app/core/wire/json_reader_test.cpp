@@ -1,5 +1,7 @@
 #include "core/wire/json_reader.h"
 
+#include <toolkit/json/json_document.h>
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -145,6 +147,26 @@ TEST(JsonReader, NestedRecordErrorsKeepTheirOwnKey)
         EXPECT_EQ(error.record(), "Order.items[1]: Item");
         EXPECT_EQ(error.key(), "id");
         EXPECT_EQ(error.problem(), "is missing");
+    }
+}
+
+TEST(JsonReader, ALargeRecordReadsAsASmallOne)
+{
+    // Past a few members keys are looked up through an index: the same values, repeated keys
+    // and errors as a walk over the object.
+    const auto document = tk::JsonDocument::parse(
+        R"({"a":1,"b":2,"c":3,"d":4,"e":5,"f":6,"g":7,"h":8,"n":"x","a":9,"o":null,"p":{"q":true}})");
+    const JsonReader r(document->root(), "Thing");
+    EXPECT_EQ(r.required<int>("b"), 2);
+    EXPECT_EQ(r.required<int>("a"), 9);
+    EXPECT_EQ(r.optional<int>("o"), std::nullopt);
+    EXPECT_FALSE(r.has("missing"));
+    EXPECT_TRUE(r.object("p").required<bool>("q"));
+    try {
+        (void)r.required<int>("n");
+        ADD_FAILURE() << "no DecodeError";
+    } catch (const DecodeError &error) {
+        EXPECT_STREQ(error.what(), "Thing: key \"n\" must be an integer, got a text");
     }
 }
 

@@ -1,0 +1,68 @@
+#include "toolkit/json/json_object_index.h"
+
+#include "toolkit/json/json_document.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace tk {
+namespace {
+
+// An object of `count` keys that share long heads and tails, so that the index's table holds
+// collisions, followed by `extra` (",\"k\":v" pairs written out).
+std::string crowdedObject(int count, const std::string &extra = {})
+{
+    std::string text = "{";
+    for (int i = 0; i < count; ++i)
+        text += (i ? "," : "") + std::string("\"productionStart") + std::to_string(i) + "Time\":" + std::to_string(i);
+    return text + extra + "}";
+}
+
+void expectSameAsFind(const JsonNode &object, const std::string &key)
+{
+    const std::optional<JsonNode> walked = object.find(key);
+    const std::optional<JsonNode> indexed = JsonObjectIndex(object).find(key);
+    ASSERT_EQ(indexed.has_value(), walked.has_value()) << key;
+    if (walked)
+        EXPECT_EQ(indexed->toJson(), walked->toJson()) << key;
+}
+
+struct IndexCase {
+    const char *name;
+    std::string object;
+    std::vector<std::string> keys;
+};
+
+class JsonObjectIndexFind : public testing::TestWithParam<IndexCase> {};
+
+TEST_P(JsonObjectIndexFind, AnswersAsAWalkOverTheObject)
+{
+    const JsonNode object = JsonDocument::parse(GetParam().object)->root();
+    for (const std::string &key : GetParam().keys)
+        expectSameAsFind(object, key);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    JsonObjectIndex, JsonObjectIndexFind,
+    testing::Values(
+        IndexCase{"empty_object", "{}", {"a", ""}},
+        IndexCase{"short_and_empty_keys", R"({"":1,"a":2,"ab":[3],"abcdefg":null,"abcdefgh":{"x":1}})",
+                  {"", "a", "ab", "abc", "abcdefg", "abcdefgh", "abcdefghi", "b"}},
+        IndexCase{"repeated_key_last_counts", R"({"id":1,"name":"x","id":2,"id":3})", {"id", "name"}},
+        IndexCase{"crowded_keys", crowdedObject(300), {"productionStart0Time", "productionStart299Time",
+                                                       "productionStart300Time", "productionStartTime"}},
+        IndexCase{"crowded_repeat_at_the_end", crowdedObject(40, R"(,"productionStart7Time":"again")"),
+                  {"productionStart7Time", "productionStart8Time"}},
+        IndexCase{"utf8_keys", R"({"caf\u00e9":1,"cafe":2,"\u00e9t\u00e9 longer key":3})",
+                  {"caf\xc3\xa9", "cafe", "\xc3\xa9t\xc3\xa9 longer key", "caf"}}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST(JsonObjectIndex, ANodeOfAnotherKindHasNoMembers)
+{
+    for (const char *text : {"[1,2]", "\"id\"", "null", "7"})
+        EXPECT_FALSE(JsonObjectIndex(JsonDocument::parse(text)->root()).find("id")) << text;
+}
+
+} // namespace
+} // namespace tk
