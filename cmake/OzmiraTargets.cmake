@@ -19,6 +19,17 @@ function(oz_precompile target)
   target_precompile_headers(${target} REUSE_FROM ozmira_precompiled_headers)
 endfunction()
 
+# oz_unity(<target>): with OZ_UNITY, <target>'s files compile in batches of OZ_UNITY_BATCH_SIZE,
+# so the headers they share are parsed once per batch instead of once per file. GCC takes every
+# file of a batch for a header and warns of each coroutine frame holding a type of the file's
+# anonymous namespace, which is only a fault in a header that several files include.
+function(oz_unity target)
+  if(OZ_UNITY)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${OZ_UNITY_BATCH_SIZE})
+    target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+  endif()
+endfunction()
+
 # oz_sources(<var> <folder>...): every .cpp and .h below the folders, picked up again when
 # files are added, so that parallel work never fights over source lists.
 function(oz_sources out)

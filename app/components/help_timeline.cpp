@@ -14,7 +14,7 @@
 namespace oz {
 namespace {
 
-constexpr int kIconSide = 60;
+constexpr int kInfoMarkSide = 60;
 constexpr int kPictureWidth = 225;
 constexpr int kSpacing = 20;
 constexpr QRgb kHelpInk = 0xFF212121; // fixed: the help reads the same in both looks
@@ -22,7 +22,7 @@ constexpr QRgb kHelpInk = 0xFF212121; // fixed: the help reads the same in both 
 class InfoMark final : public QWidget
 {
 public:
-    InfoMark() { setFixedSize(kIconSide, kIconSide); }
+    InfoMark() { setFixedSize(kInfoMarkSide, kInfoMarkSide); }
 
 protected:
     void paintEvent(QPaintEvent *) override

@@ -1,6 +1,7 @@
 #include "notifiers/invitation_notifier.h"
 
 #include "core/repositories/general_error.h"
+#include "utils/exception_text.h"
 
 #include <toolkit/async/clock.h>
 #include <toolkit/async/guarded.h>
@@ -10,15 +11,6 @@
 #include <algorithm>
 
 namespace oz {
-namespace {
-
-QString textOf(const std::exception &error)
-{
-    return QString::fromUtf8(error.what());
-}
-
-} // namespace
-
 InvitationNotifier::InvitationNotifier(std::shared_ptr<const InvitationRepository> repo)
     : StateNotifier(InvitationState{}), m_repo(std::move(repo))
 {

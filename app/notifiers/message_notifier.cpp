@@ -3,6 +3,7 @@
 #include "core/api/websocket_clients/message_web_socket_client.h"
 #include "core/models/current_user.h"
 #include "core/models/task.h"
+#include "utils/exception_text.h"
 
 #include <toolkit/async/guarded.h>
 
@@ -18,11 +19,6 @@ std::optional<QString> signedInUserId()
     if (!user)
         return std::nullopt;
     return user->id();
-}
-
-QString textOf(const std::exception &error)
-{
-    return QString::fromUtf8(error.what());
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "notifiers/printer_notifier.h"
 
+#include "utils/exception_text.h"
+
 #include <toolkit/async/guarded.h>
 
 #include <algorithm>
@@ -7,11 +9,6 @@
 
 namespace oz {
 namespace {
-
-QString textOf(const std::exception &error)
-{
-    return QString::fromUtf8(error.what());
-}
 
 bool holdsBusy(const std::vector<Printer> &printers, const QString &id)
 {

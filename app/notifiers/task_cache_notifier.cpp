@@ -3,6 +3,7 @@
 #include "notifiers/task_cache_change.h"
 #include "notifiers/task_event_feed.h"
 #include "notifiers/task_notifier.h"
+#include "utils/exception_text.h"
 
 #include <toolkit/async/guarded.h>
 #include <toolkit/async/launch.h>
@@ -20,16 +21,6 @@ namespace {
 QCoro::Task<TaskLane::Ptr> awaitLane(QFuture<TaskLane::Ptr> future)
 {
     co_return co_await future;
-}
-
-QString textOf(const std::exception &error)
-{
-    return QString::fromUtf8(error.what());
-}
-
-[[noreturn]] void failWithText(const QString &text)
-{
-    throw std::runtime_error(text.toStdString());
 }
 
 bool isEmpty(const TaskCacheNotifier::Edit &edit)

@@ -1,6 +1,7 @@
 #include "notifiers/task_notifier.h"
 
 #include "notifiers/task_event_feed.h"
+#include "utils/exception_text.h"
 
 #include <toolkit/async/clock.h>
 #include <toolkit/async/guarded.h>
@@ -12,11 +13,6 @@
 
 namespace oz {
 namespace {
-
-[[noreturn]] void failWithText(const QString &text)
-{
-    throw std::runtime_error(text.toStdString());
-}
 
 // The "new" value of one key of a changes map, when it is there and not null.
 const tk::Json *newValue(const tk::Json &changes, const char *key)

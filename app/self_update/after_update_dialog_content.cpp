@@ -35,9 +35,9 @@ using namespace update_palette;
 
 namespace {
 
-constexpr int kWidth = 520;
+constexpr int kAfterUpdateWidth = 520;
 constexpr int kScrollBarRoom = 12;
-constexpr int kVideoWidth = kWidth - 2 * 28 - kScrollBarRoom;
+constexpr int kVideoWidth = kAfterUpdateWidth - 2 * 28 - kScrollBarRoom;
 constexpr int kVideoHeight = kVideoWidth * 9 / 16;
 constexpr int kVideoRadius = 14;
 
@@ -523,7 +523,7 @@ void AfterUpdateDialogContent::render()
 
 QSize AfterUpdateDialogContent::sizeHint() const
 {
-    const int width = kWidth + 2 * kShadowMargin;
+    const int width = kAfterUpdateWidth + 2 * kShadowMargin;
     return {width, QWidget::sizeHint().height()};
 }
 

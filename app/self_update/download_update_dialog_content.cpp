@@ -28,7 +28,7 @@ using namespace update_palette;
 
 namespace {
 
-constexpr int kWidth = 380;
+constexpr int kDownloadDialogWidth = 380;
 
 } // namespace
 
@@ -101,7 +101,7 @@ QString DownloadUpdateDialogContent::percentText() const
 
 QSize DownloadUpdateDialogContent::sizeHint() const
 {
-    const int width = kWidth + 2 * kShadowMargin;
+    const int width = kDownloadDialogWidth + 2 * kShadowMargin;
     return {width, heightForWidth(width)};
 }
 

@@ -29,7 +29,7 @@ using namespace update_palette;
 
 namespace {
 
-constexpr int kWidth = 460;
+constexpr int kUpdateVersionWidth = 460;
 constexpr int kMaxContentHeight = 420;
 constexpr double kEntranceShare = 0.6;
 
@@ -101,7 +101,7 @@ UpdateVersionDialogContent::UpdateVersionDialogContent(UpdateOffer offer, QList<
 
     QScrollArea *scroll = updateScrollArea(QStringLiteral("updateScroll"), content, look);
     scroll->setMaximumHeight(kMaxContentHeight);
-    content->setMinimumWidth(kWidth - 56);
+    content->setMinimumWidth(kUpdateVersionWidth - 56);
 
     auto *notNow = secondaryButton(QStringLiteral("notNowButton"), QStringLiteral("Not Now"), look);
     auto *download = primaryButton(QStringLiteral("downloadButton"), QStringLiteral("Download Update"), look);
@@ -200,7 +200,7 @@ QCoro::Task<> UpdateVersionDialogContent::runDownloadDialog()
 
 QSize UpdateVersionDialogContent::sizeHint() const
 {
-    const int width = kWidth + 2 * kShadowMargin;
+    const int width = kUpdateVersionWidth + 2 * kShadowMargin;
     return {width, heightForWidth(width) > 0 ? heightForWidth(width) : QWidget::sizeHint().height()};
 }
 

@@ -12,7 +12,7 @@
 namespace oz {
 namespace {
 
-constexpr int kIconSide = 14;
+constexpr int kCalendarIconSide = 14;
 constexpr int kIconGap = 6;
 constexpr int kPadding = 6;
 
@@ -67,7 +67,7 @@ QSize GhostDateInput::sizeHint() const
     // Wide enough for any day, so the control keeps its size as the day changes.
     const QFontMetrics metrics(displayFont());
     const int text = std::max(metrics.horizontalAdvance(displayText()), metrics.horizontalAdvance(QStringLiteral("28 Sep 2000")));
-    return {kPadding + kIconSide + kIconGap + text + kPadding, std::max(kIconSide, metrics.height()) + 8};
+    return {kPadding + kCalendarIconSide + kIconGap + text + kPadding, std::max(kCalendarIconSide, metrics.height()) + 8};
 }
 
 void GhostDateInput::paintEvent(QPaintEvent *)
@@ -87,7 +87,7 @@ void GhostDateInput::paintEvent(QPaintEvent *)
         painter.drawRoundedRect(QRectF(rect()).adjusted(0.75, 0.75, -0.75, -0.75), 6, 6);
     }
     const bool strongIcon = m_hover.isOn() || open || !m_params.value;
-    const QRectF icon(kPadding, (height() - kIconSide) / 2.0, kIconSide, kIconSide);
+    const QRectF icon(kPadding, (height() - kCalendarIconSide) / 2.0, kCalendarIconSide, kCalendarIconSide);
     paintFormIcon(painter, FormIcon::Calendar, icon, faded(ink, strongIcon ? 0.6 : 0.3));
     painter.setFont(displayFont());
     painter.setPen(m_theme(colours::kInkSoft));

@@ -3,6 +3,7 @@
 #include "core/api/reply_decoding.h"
 
 #include "core/api/api_client.h"
+#include "core/api/api_requests.h"
 #include "core/repositories/reply_text.h"
 #include "core/wire/decode_error.h"
 #include "core/wire/json_reader.h"
@@ -13,11 +14,6 @@
 
 namespace oz {
 namespace {
-
-QCoro::Task<HttpResponse> postJson(QString path, tk::Json body)
-{
-    return ApiClient::http().post(std::move(path), {.body = std::move(body)});
-}
 
 const tk::Json &listResult(const tk::Json &result, const char *operation)
 {
@@ -55,7 +51,7 @@ std::unordered_map<std::string, std::vector<QuoteOptionGroup>> groupsByProduct(c
 
 QCoro::Task<tk::Json> AutoQuoteRepo::rpc(QString operation, tk::Json body) const
 {
-    const HttpResponse response = co_await postJson(QStringLiteral("/accounting/rpc/") + operation, std::move(body));
+    const HttpResponse response = co_await apiPost(QStringLiteral("/accounting/rpc/") + operation, std::move(body));
     const tk::Json reply = replyJson(response.body);
     if (response.statusCode != 200)
         throw std::runtime_error(messageOf(reply, QString::fromLatin1(kCatalogFailed)).toStdString());

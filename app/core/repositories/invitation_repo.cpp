@@ -4,6 +4,7 @@
 
 #include "core/api/api_client.h"
 #include "core/api/path_segment.h"
+#include "core/api/api_requests.h"
 #include "core/repositories/general_error.h"
 #include "core/repositories/placeholder_body.h"
 #include "core/repositories/reply_text.h"
@@ -31,11 +32,6 @@ std::vector<Invitation> invitationsOf(const tk::Json &reply)
     return invitations;
 }
 
-QCoro::Task<HttpResponse> postJson(QString path, tk::Json body)
-{
-    return ApiClient::http().post(std::move(path), {.body = std::move(body)});
-}
-
 } // namespace
 
 QCoro::Task<InvitationResponse> InvitationRepository::sendInvitation(QString email, QString role) const
@@ -43,7 +39,7 @@ QCoro::Task<InvitationResponse> InvitationRepository::sendInvitation(QString ema
     tk::Json body = tk::Json::object();
     body["email"] = email.toStdString();
     body["role"] = role.toStdString();
-    const HttpResponse response = co_await postJson(kInvitationsPath, std::move(body));
+    const HttpResponse response = co_await apiPost(kInvitationsPath, std::move(body));
     qDebug().noquote() << "response received:" << response.statusCode;
     if (response.statusCode != 201 && response.statusCode != 208)
         throw std::runtime_error("Error sending Invitations");
@@ -82,7 +78,7 @@ QCoro::Task<std::vector<Invitation>> InvitationRepository::getMyInvitations() co
 QCoro::Task<> InvitationRepository::acceptInvitation(QString token) const
 {
     const HttpResponse response =
-        co_await postJson(kInvitationsPath + QStringLiteral("/accept/") + pathSegment(token), placeholderBody());
+        co_await apiPost(kInvitationsPath + QStringLiteral("/accept/") + pathSegment(token), placeholderBody());
     if (response.statusCode != 200)
         throw GeneralError(messageOfBody(response.body, QStringLiteral("Failed to accept invitation")));
 }

@@ -4,6 +4,7 @@
 
 #include "core/api/api_client.h"
 #include "core/api/path_segment.h"
+#include "core/api/api_requests.h"
 #include "core/wire/decode_error.h"
 #include "core/wire/json_reader.h"
 
@@ -50,23 +51,11 @@ tk::Json stockBody(double quantity, const std::optional<QString> &notes)
     return body;
 }
 
-// Plain functions, so that no request options are built inside a co_await expression (g++ 12
-// destroys such temporaries twice).
-QCoro::Task<HttpResponse> getPath(QString path)
-{
-    return ApiClient::http().get(std::move(path));
-}
-
-QCoro::Task<HttpResponse> postPath(QString path, tk::Json body)
-{
-    return ApiClient::http().post(std::move(path), {.body = std::move(body)});
-}
-
 } // namespace
 
 QCoro::Task<std::vector<MaterialModel>> MaterialRepo::getAllMaterials() const
 {
-    const HttpResponse response = co_await getPath(kMaterialsPath);
+    const HttpResponse response = co_await apiGet(kMaterialsPath);
     if (response.statusCode != 200)
         qWarning().noquote() << "ERROR fetching materials STATUS " + QString::number(response.statusCode) + ", body: "
                                     + QString::fromUtf8(response.body);
@@ -75,7 +64,7 @@ QCoro::Task<std::vector<MaterialModel>> MaterialRepo::getAllMaterials() const
 
 QCoro::Task<std::vector<StockTransaction>> MaterialRepo::getTransactions() const
 {
-    const HttpResponse response = co_await getPath(kTransactionsPath);
+    const HttpResponse response = co_await apiGet(kTransactionsPath);
     co_return decodeList<StockTransaction>(replyJson(requireStatus(response, 200, "Failed to fetch transactions: ").body),
                                            "Transaction list");
 }
@@ -83,27 +72,27 @@ QCoro::Task<std::vector<StockTransaction>> MaterialRepo::getTransactions() const
 QCoro::Task<std::vector<StockTransaction>> MaterialRepo::getMaterialTransactions(QString materialId) const
 {
     const HttpResponse response =
-        co_await getPath(materialPath(materialId) + QStringLiteral("/transactions?limit=%1").arg(kTransactionPageSize));
+        co_await apiGet(materialPath(materialId) + QStringLiteral("/transactions?limit=%1").arg(kTransactionPageSize));
     co_return decodeList<StockTransaction>(replyJson(requireStatus(response, 200, "Failed to fetch transactions: ").body),
                                            "Transaction list");
 }
 
 QCoro::Task<MaterialModel> MaterialRepo::getMaterialById(QString materialId) const
 {
-    const HttpResponse response = co_await getPath(materialPath(materialId));
+    const HttpResponse response = co_await apiGet(materialPath(materialId));
     co_return MaterialModel::fromJson(replyJson(requireStatus(response, 200, "Material not found: ").body));
 }
 
 QCoro::Task<MaterialModel> MaterialRepo::getMaterialByMaterialBarcode(QString barcode) const
 {
-    const HttpResponse response = co_await getPath(kMaterialsPath + QStringLiteral("/barcode/") + pathSegment(barcode));
+    const HttpResponse response = co_await apiGet(kMaterialsPath + QStringLiteral("/barcode/") + pathSegment(barcode));
     const tk::Json reply = replyJson(requireStatus(response, 200, "Material not found: ").body);
     co_return JsonReader(reply, "MaterialByBarcode").decodeWith("material", &MaterialModel::fromJson);
 }
 
 QCoro::Task<MaterialResponse> MaterialRepo::getTransactionByBarcode(QString barcode) const
 {
-    const HttpResponse response = co_await getPath(kTransactionsPath + QStringLiteral("/barcode/") + pathSegment(barcode));
+    const HttpResponse response = co_await apiGet(kTransactionsPath + QStringLiteral("/barcode/") + pathSegment(barcode));
     const tk::Json reply = replyJson(requireStatus(response, 200, "Transaction not found: ").body);
     MaterialModel material = JsonReader(reply, "TransactionByBarcode").decodeWith("material", &MaterialModel::fromJson);
     co_return MaterialResponse{.material = std::move(material), .transaction = StockTransaction::fromJson(reply)};
@@ -111,7 +100,7 @@ QCoro::Task<MaterialResponse> MaterialRepo::getTransactionByBarcode(QString barc
 
 QCoro::Task<MaterialModel> MaterialRepo::createMaterial(MaterialModel material) const
 {
-    const HttpResponse response = co_await postPath(kMaterialsPath, material.toCreateJson());
+    const HttpResponse response = co_await apiPost(kMaterialsPath, material.toCreateJson());
     co_return MaterialModel::fromJson(replyJson(requireStatus(response, 201, "Failed to create material: ").body));
 }
 
@@ -120,7 +109,7 @@ QCoro::Task<std::vector<MaterialModel>> MaterialRepo::createMaterials(std::vecto
     tk::Json bodies = tk::Json::array();
     for (const MaterialModel &material : materials)
         bodies.push_back(material.toCreateJson());
-    const HttpResponse response = co_await postPath(kMaterialsPath, std::move(bodies));
+    const HttpResponse response = co_await apiPost(kMaterialsPath, std::move(bodies));
     co_return decodeList<MaterialModel>(replyJson(requireStatus(response, 201, "Failed to create materials: ").body),
                                         "Material list");
 }
@@ -139,7 +128,7 @@ QCoro::Task<> MaterialRepo::deleteMaterial(QString materialId) const
 
 QCoro::Task<StockTransaction> MaterialRepo::stockIn(QString materialId, double quantity, std::optional<QString> notes) const
 {
-    const HttpResponse response = co_await postPath(materialPath(materialId) + QStringLiteral("/stock-in"), stockBody(quantity, notes));
+    const HttpResponse response = co_await apiPost(materialPath(materialId) + QStringLiteral("/stock-in"), stockBody(quantity, notes));
     co_return StockTransaction::fromJson(replyJson(requireStatus(response, 201, "Stock in failed: ").body));
 }
 
@@ -147,7 +136,7 @@ QCoro::Task<StockTransaction> MaterialRepo::stockOut(QString materialId, double 
 {
     tk::Json body = stockBody(quantity, notes);
     body["projectId"] = nullptr;
-    const HttpResponse response = co_await postPath(materialPath(materialId) + QStringLiteral("/stock-out"), std::move(body));
+    const HttpResponse response = co_await apiPost(materialPath(materialId) + QStringLiteral("/stock-out"), std::move(body));
     co_return StockTransaction::fromJson(replyJson(requireStatus(response, 201, "Stock out failed: ").body));
 }
 

@@ -6,6 +6,7 @@
 #include "core/api/api_client.h"
 #include "core/api/intercepted_http_client.h"
 #include "core/api/response_status.h"
+#include "core/api/api_requests.h"
 #include "core/repositories/general_error.h"
 #include "core/repositories/placeholder_body.h"
 #include "core/repositories/reply_text.h"
@@ -32,11 +33,6 @@ tk::Json requireJsonStatus(const HttpResponse &response, int accepted, const cha
 Organization organizationOf(const tk::Json &reply)
 {
     return JsonReader(reply, "OrganizationReply").decodeWith("organization", &Organization::fromJson);
-}
-
-QCoro::Task<HttpResponse> postJson(QString path, tk::Json body)
-{
-    return ApiClient::http().post(std::move(path), {.body = std::move(body)});
 }
 
 // A file name as a quoted form-data parameter: quotes and line breaks would end the header.
@@ -89,7 +85,7 @@ QCoro::Task<CreateOrganizationResponse> OrganizationRepo::createOrganization(QSt
     tk::Json body = tk::Json::object();
     body["name"] = name.toStdString();
     body["description"] = nullptr;
-    const HttpResponse response = co_await postJson(kOrganizationsPath, std::move(body));
+    const HttpResponse response = co_await apiPost(kOrganizationsPath, std::move(body));
     co_return CreateOrganizationResponse::fromJson(requireJsonStatus(response, 201, "Failed to create organization"));
 }
 
@@ -98,7 +94,7 @@ QCoro::Task<Organization> OrganizationRepo::joinOrganization(QString organizatio
     tk::Json body = tk::Json::object();
     body["organizationId"] = organizationId.toStdString();
     body["role"] = "member";
-    const HttpResponse response = co_await postJson(kOrganizationsPath + QStringLiteral("/join"), std::move(body));
+    const HttpResponse response = co_await apiPost(kOrganizationsPath + QStringLiteral("/join"), std::move(body));
     co_return organizationOf(requireJsonStatus(response, 200, "Failed to join organization"));
 }
 

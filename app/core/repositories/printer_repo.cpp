@@ -3,6 +3,7 @@
 #include "core/api/api_client.h"
 #include "core/api/path_segment.h"
 #include "core/api/reply_decoding.h"
+#include "core/api/api_requests.h"
 #include "core/repositories/general_error.h"
 #include "core/repositories/production_report_exception.h"
 #include "core/repositories/reply_text.h"
@@ -45,28 +46,6 @@ Printer printerOf(const tk::JsonNode &json)
     return Printer::fromJson(json);
 }
 
-// Plain functions, so that no request argument is built inside a co_await expression (g++ 12
-// destroys such temporaries twice).
-QCoro::Task<HttpResponse> get(QString path)
-{
-    return ApiClient::http().get(std::move(path));
-}
-
-QCoro::Task<HttpResponse> post(QString path, tk::Json body)
-{
-    return ApiClient::http().post(std::move(path), {.body = std::move(body)});
-}
-
-QCoro::Task<HttpResponse> put(QString path, tk::Json body)
-{
-    return ApiClient::http().put(std::move(path), std::move(body));
-}
-
-QCoro::Task<HttpResponse> remove(QString path)
-{
-    return ApiClient::http().deleteRequest(std::move(path));
-}
-
 ProductionReportException reportFailure(const HttpResponse &response)
 {
     switch (response.statusCode) {
@@ -83,7 +62,7 @@ ProductionReportException reportFailure(const HttpResponse &response)
 
 QCoro::Task<ProductionReportResponse> requestReport(ReportPeriod period)
 {
-    auto request = get(QStringLiteral("/reports/production?for=") + nameText(period));
+    auto request = apiGet(QStringLiteral("/reports/production?for=") + nameText(period));
     const HttpResponse response = co_await request;
     if (response.statusCode != 200)
         throw reportFailure(response);
@@ -95,7 +74,7 @@ QCoro::Task<ProductionReportResponse> requestReport(ReportPeriod period)
 
 QCoro::Task<std::vector<Printer>> PrinterRepo::getPrinters() const
 {
-    auto request = get(kPrintersPath);
+    auto request = apiGet(kPrintersPath);
     const HttpResponse response = co_await request;
     auto decoding = decodeReply(response.body, "Printer list", &printersOf);
     co_return co_await decoding;
@@ -103,7 +82,7 @@ QCoro::Task<std::vector<Printer>> PrinterRepo::getPrinters() const
 
 QCoro::Task<PrinterRepo::ActivePrinters> PrinterRepo::getActivePrinters() const
 {
-    auto request = get(kPrintersPath + QStringLiteral("/active"));
+    auto request = apiGet(kPrintersPath + QStringLiteral("/active"));
     const HttpResponse response = co_await request;
     if (response.statusCode != 200)
         throw GeneralError(QStringLiteral("Failed to fetch active printers: ") + QString::fromUtf8(response.body));
@@ -120,7 +99,7 @@ QCoro::Task<Printer> PrinterRepo::createPrinter(NewPrinter printer) const
                         .add("maxWidth", printer.maxWidth)
                         .add("printSpeed", printer.printSpeed)
                         .take();
-    auto request = post(kPrintersPath, std::move(body));
+    auto request = apiPost(kPrintersPath, std::move(body));
     const HttpResponse response = co_await request;
     qInfo().noquote() << "create printer endpoint- status code: " + QString::number(response.statusCode) + ", body: "
                              + QString::fromUtf8(response.body);
@@ -144,7 +123,7 @@ tk::Json PrinterRepo::updateBody(const PrinterChanges &changes)
 
 QCoro::Task<Printer> PrinterRepo::updatePrinter(QString id, PrinterChanges changes) const
 {
-    auto request = put(printerPath(id), updateBody(changes));
+    auto request = apiPut(printerPath(id), updateBody(changes));
     const HttpResponse response = co_await request;
     if (response.statusCode != 200)
         throw GeneralError(QStringLiteral("Failed to update printer (%1)").arg(response.statusCode));
@@ -154,7 +133,7 @@ QCoro::Task<Printer> PrinterRepo::updatePrinter(QString id, PrinterChanges chang
 
 QCoro::Task<> PrinterRepo::deletePrinter(QString id) const
 {
-    auto request = remove(printerPath(id));
+    auto request = apiDelete(printerPath(id));
     const HttpResponse response = co_await request;
     if (response.statusCode != 200 && response.statusCode != 204)
         throw GeneralError(QStringLiteral("Failed to delete printer (%1)").arg(response.statusCode));

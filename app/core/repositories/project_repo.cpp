@@ -4,11 +4,13 @@
 
 #include "core/api/api_client.h"
 #include "core/api/path_segment.h"
+#include "core/api/api_requests.h"
 #include "core/repositories/decode_off_thread.h"
 #include "core/repositories/general_error.h"
 #include "core/wire/decode_error.h"
 #include "core/wire/json_reader.h"
 #include "core/wire/json_writer.h"
+#include "utils/exception_text.h"
 
 #include <QDebug>
 
@@ -22,11 +24,6 @@ QString projectPath(const QString &projectId, const char *suffix = "")
     return QStringLiteral("/projects/") + pathSegment(projectId) + QLatin1String(suffix);
 }
 
-[[noreturn]] void failWithText(const QString &text)
-{
-    throw std::runtime_error(text.toStdString());
-}
-
 std::vector<ProjectRow> projectRows(const tk::Json &json)
 {
     if (!json.is_array())
@@ -38,21 +35,11 @@ std::vector<ProjectRow> projectRows(const tk::Json &json)
     return rows;
 }
 
-QCoro::Task<HttpResponse> get(QString path)
-{
-    return ApiClient::http().get(std::move(path));
-}
-
-QCoro::Task<HttpResponse> post(QString path, tk::Json body)
-{
-    return ApiClient::http().post(std::move(path), {.body = std::move(body)});
-}
-
 } // namespace
 
 QCoro::Task<std::vector<ProjectRow>> ProjectRepo::fetchProjects() const
 {
-    auto request = get(QStringLiteral("/projects"));
+    auto request = apiGet(QStringLiteral("/projects"));
     const HttpResponse response = co_await request;
     if (response.statusCode != 200) {
         (void)replyJson(response.body); // a body that is not JSON fails with the reader's error, whatever its status
@@ -64,7 +51,7 @@ QCoro::Task<std::vector<ProjectRow>> ProjectRepo::fetchProjects() const
 
 QCoro::Task<Project> ProjectRepo::projectById(QString projectId) const
 {
-    auto request = get(projectPath(projectId));
+    auto request = apiGet(projectPath(projectId));
     const HttpResponse response = co_await request;
     const tk::Json reply = replyJson(response.body);
     if (response.statusCode != 200)
@@ -74,7 +61,7 @@ QCoro::Task<Project> ProjectRepo::projectById(QString projectId) const
 
 QCoro::Task<QString> ProjectRepo::createProject(Project project) const
 {
-    auto request = post(QStringLiteral("/projects"), project.toJson());
+    auto request = apiPost(QStringLiteral("/projects"), project.toJson());
     const HttpResponse response = co_await request;
     const tk::Json reply = replyJson(response.body);
     qInfo().noquote() << "create project response: " + QString::number(response.statusCode);
@@ -86,7 +73,7 @@ QCoro::Task<QString> ProjectRepo::createProject(Project project) const
 
 QCoro::Task<int> ProjectRepo::createTask(QString projectId, Task task) const
 {
-    auto request = post(projectPath(projectId, "/tasks"), task.toCreateJson());
+    auto request = apiPost(projectPath(projectId, "/tasks"), task.toCreateJson());
     const HttpResponse response = co_await request;
     qInfo().noquote() << "called create task status: " + QString::number(response.statusCode);
     if (response.statusCode != 201)
@@ -116,7 +103,7 @@ QCoro::Task<Project> ProjectRepo::updateClients(QString projectId, std::vector<Q
 
 QCoro::Task<ProjectReportDetails> ProjectRepo::fetchProductionReport(Period period) const
 {
-    auto request = get(QStringLiteral("/reports/projects?for=") + nameText(period));
+    auto request = apiGet(QStringLiteral("/reports/projects?for=") + nameText(period));
     const HttpResponse response = co_await request;
     if (response.statusCode != 200)
         throw GeneralError(QStringLiteral("Failed to fetch project report, body: ") + response.body);

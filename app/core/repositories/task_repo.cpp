@@ -4,10 +4,12 @@
 
 #include "core/api/api_client.h"
 #include "core/api/path_segment.h"
+#include "core/api/api_requests.h"
 #include "core/repositories/decode_off_thread.h"
 #include "core/repositories/general_error.h"
 #include "core/wire/json_reader.h"
 #include "core/wire/json_writer.h"
+#include "utils/exception_text.h"
 
 #include <QDebug>
 
@@ -19,11 +21,6 @@ namespace {
 QString taskPath(int taskId, const char *suffix = "")
 {
     return QStringLiteral("/tasks/") + QString::number(taskId) + QLatin1String(suffix);
-}
-
-[[noreturn]] void failWithText(const QString &text)
-{
-    throw std::runtime_error(text.toStdString());
 }
 
 TaskRow rowFromJson(const tk::Json &json)
@@ -75,22 +72,10 @@ TaskCounts countsOf(const tk::Json &json)
     return counts;
 }
 
-// Plain functions, so that no request argument is built inside a co_await expression (g++ 12
-// destroys such temporaries twice).
-QCoro::Task<HttpResponse> get(QString path)
-{
-    return ApiClient::http().get(std::move(path));
-}
-
-QCoro::Task<HttpResponse> put(QString path, tk::Json body)
-{
-    return ApiClient::http().put(std::move(path), std::move(body));
-}
-
 // A GET whose 200 reply is a list of tasks; any other status fails with `failure` and the body.
 QCoro::Task<std::vector<TaskRow>> fetchRows(QString path, QString failure, std::vector<TaskRow> (*decode)(const tk::Json &))
 {
-    auto request = get(std::move(path));
+    auto request = apiGet(std::move(path));
     const HttpResponse response = co_await request;
     if (response.statusCode != 200)
         throw GeneralError(failure + response.body);
@@ -102,7 +87,7 @@ QCoro::Task<std::vector<TaskRow>> fetchRows(QString path, QString failure, std::
 
 QCoro::Task<TaskRow> TaskRepo::getTaskById(int taskId) const
 {
-    auto request = get(taskPath(taskId));
+    auto request = apiGet(taskPath(taskId));
     const HttpResponse response = co_await request;
     if (response.statusCode == 204)
         co_return TaskRow();
@@ -126,7 +111,7 @@ QCoro::Task<std::vector<TaskRow>> TaskRepo::getProductionScheduleToday() const
 QCoro::Task<> TaskRepo::progressStage(int taskId, TaskStatus newStatus, bool isStageForward) const
 {
     tk::Json body = JsonWriter().add("newStatus", nameText(newStatus)).add("isStageForward", isStageForward).take();
-    auto request = put(taskPath(taskId, "/progress-stage"), std::move(body));
+    auto request = apiPut(taskPath(taskId, "/progress-stage"), std::move(body));
     const HttpResponse response = co_await request;
     if (response.statusCode != 200)
         failWithText(messageOf(response.body, QString::fromLatin1(kMoveFailed)));
@@ -135,7 +120,7 @@ QCoro::Task<> TaskRepo::progressStage(int taskId, TaskStatus newStatus, bool isS
 QCoro::Task<> TaskRepo::unassignPrinter(int taskId, TaskStatus status) const
 {
     tk::Json body = JsonWriter().add("status", nameText(status)).take();
-    auto request = put(taskPath(taskId, "/unassign-printer"), std::move(body));
+    auto request = apiPut(taskPath(taskId, "/unassign-printer"), std::move(body));
     const HttpResponse response = co_await request;
     if (response.statusCode != 200)
         failWithText(messageOf(response.body, QString::fromLatin1(kUnassignFailed)));
@@ -159,7 +144,7 @@ QCoro::Task<std::vector<TaskRow>> TaskRepo::fetchV2(std::optional<QString> proje
     if (projectId)
         path += QStringLiteral("projectId=") + pathSegment(*projectId);
     path += QStringLiteral("&status=") + nameText(status);
-    auto request = get(std::move(path));
+    auto request = apiGet(std::move(path));
     const HttpResponse response = co_await request;
     if (response.statusCode != 200) {
         qInfo().noquote() << "status code: " + QString::number(response.statusCode);
@@ -171,7 +156,7 @@ QCoro::Task<std::vector<TaskRow>> TaskRepo::fetchV2(std::optional<QString> proje
 
 QCoro::Task<TaskCounts> TaskRepo::getCounts() const
 {
-    auto request = get(QStringLiteral("/tasks/v2/counts"));
+    auto request = apiGet(QStringLiteral("/tasks/v2/counts"));
     const HttpResponse response = co_await request;
     if (response.statusCode == 200) {
         auto decoding = decodeOffThread(response, &countsOf);
@@ -219,7 +204,7 @@ QCoro::Task<> TaskRepo::update(Task task, Update fields) const
     qInfo().noquote() << "[task repo] update endpoint, date: "
                              + (fields.date ? fields.date->toLocal().toIso8601String() : QStringLiteral("null"));
     tk::Json body = updateBody(fields);
-    auto request = put(taskPath(task.id()), std::move(body));
+    auto request = apiPut(taskPath(task.id()), std::move(body));
     const HttpResponse response = co_await request;
     if (response.statusCode != 200)
         failWithText(messageOf(response.body, QString::fromLatin1(kUpdateFailed)));
@@ -228,7 +213,7 @@ QCoro::Task<> TaskRepo::update(Task task, Update fields) const
 QCoro::Task<bool> TaskRepo::setBillingStatus(int taskId, BillingStatus status, bool stopPrinting) const
 {
     tk::Json body = JsonWriter().add("billingStatus", nameText(status)).add("stopPrinting", stopPrinting).take();
-    auto request = put(taskPath(taskId, "/billing-status"), std::move(body));
+    auto request = apiPut(taskPath(taskId, "/billing-status"), std::move(body));
     const HttpResponse response = co_await request;
     if (response.statusCode != 200)
         failWithText(messageOf(response.body, QString::fromLatin1(kBillingFailed)));

@@ -18,7 +18,7 @@ namespace oz {
 
 namespace {
 
-constexpr int kRadius = 18;
+constexpr int kDialogRadius = 18;
 constexpr int kPadding = 28;
 
 QLabel *centredParagraph(const QString &objectName, const QString &text, const ScreenTheme &theme)
@@ -92,7 +92,7 @@ void DomainGuidelineDialog::paintEvent(QPaintEvent *)
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
     painter.setBrush(m_theme(colours::kSurface));
-    painter.drawRoundedRect(QRectF(rect()), kRadius, kRadius);
+    painter.drawRoundedRect(QRectF(rect()), kDialogRadius, kDialogRadius);
 }
 
 } // namespace oz

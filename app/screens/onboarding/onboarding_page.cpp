@@ -20,7 +20,7 @@ namespace oz {
 
 namespace {
 
-constexpr int kRadius = 20;
+constexpr int kCardRadius = 20;
 
 // The card itself: a white rounded surface with a hairline border.
 class CardSurface final : public QWidget
@@ -35,7 +35,7 @@ protected:
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setPen(QPen(m_theme(colours::kBorder), 1));
         painter.setBrush(m_theme(colours::kSurface));
-        painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), kRadius, kRadius);
+        painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), kCardRadius, kCardRadius);
     }
 
 private:

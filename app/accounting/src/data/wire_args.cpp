@@ -12,6 +12,13 @@ tk::Json spanArg(const DateSpan &span)
     return {{"start", span.startKey()}, {"end", span.endKey()}};
 }
 
+tk::Json spanParameters(const DateSpan &span)
+{
+    tk::Json parameters = tk::Json::object();
+    parameters["span"] = spanArg(span);
+    return parameters;
+}
+
 tk::Json optDayArg(const std::optional<QDate> &day)
 {
     return day ? tk::Json(dayKey(*day)) : tk::Json(nullptr);

@@ -20,6 +20,8 @@ namespace oz::accounting {
 using DoubleMap = std::vector<std::pair<QString, double>>;
 
 [[nodiscard]] tk::Json spanArg(const DateSpan &span);
+// The parameters of a request that takes only a span: {"span": spanArg(span)}.
+[[nodiscard]] tk::Json spanParameters(const DateSpan &span);
 [[nodiscard]] tk::Json optDayArg(const std::optional<QDate> &day);
 // A text or null.
 [[nodiscard]] tk::Json optTextArg(const std::optional<QString> &text);

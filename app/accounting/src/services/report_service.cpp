@@ -57,16 +57,9 @@ Record recordOf(const tk::Json &json)
 }
 
 template<class Record>
-std::vector<Record> recordsOf(const tk::Json &json)
+std::vector<Record> resultListOf(const tk::Json &json)
 {
     return ReportObject::listOf(json, "result", &Record::fromJson);
-}
-
-tk::Json spanParameters(const DateSpan &span)
-{
-    tk::Json parameters = tk::Json::object();
-    parameters["span"] = spanArg(span);
-    return parameters;
 }
 
 tk::Json dayParameters(const char *key, QDate day)
@@ -110,7 +103,7 @@ QCoro::Task<std::vector<CashForecastWeek>> ReportService::cashForecast(int weeks
     tk::Json parameters = tk::Json::object();
     parameters["weeks"] = weeks;
     return fetch<std::vector<CashForecastWeek>>(m_api, QStringLiteral("reports.cashForecast"), std::move(parameters),
-                                                recordsOf<CashForecastWeek>);
+                                                resultListOf<CashForecastWeek>);
 }
 
 QCoro::Task<ExpensePerSales> ReportService::expensePerSales(DateSpan span, bool projectsOnly) const
@@ -126,13 +119,13 @@ QCoro::Task<std::vector<MonthlyTotals>> ReportService::monthlyIncomeExpense(QDat
     tk::Json parameters = dayParameters("from", from);
     parameters["months"] = 6;
     return fetch<std::vector<MonthlyTotals>>(m_api, QStringLiteral("reports.monthlyIncomeExpense"),
-                                             std::move(parameters), recordsOf<MonthlyTotals>);
+                                             std::move(parameters), resultListOf<MonthlyTotals>);
 }
 
 QCoro::Task<std::vector<StockValuationRow>> ReportService::stockValuation() const
 {
     return fetch<std::vector<StockValuationRow>>(m_api, QStringLiteral("reports.stockValuation"), tk::Json::object(),
-                                                 recordsOf<StockValuationRow>);
+                                                 resultListOf<StockValuationRow>);
 }
 
 QCoro::Task<qint64> ReportService::inventoryLedgerBalance() const
@@ -172,7 +165,7 @@ QCoro::Task<std::vector<ProjectLedgerRow>> ReportService::projectLedger(QString 
     tk::Json parameters = tk::Json::object();
     parameters["projectId"] = projectId.toStdString();
     return fetch<std::vector<ProjectLedgerRow>>(m_api, QStringLiteral("reports.projectLedger"), std::move(parameters),
-                                                recordsOf<ProjectLedgerRow>);
+                                                resultListOf<ProjectLedgerRow>);
 }
 
 QCoro::Task<std::vector<AccountAmount>> ReportService::projectCostBreakdown(QString projectId) const
@@ -197,7 +190,7 @@ QCoro::Task<std::vector<AgedRow>> ReportService::aged(bool receivables, std::opt
     tk::Json parameters = tk::Json::object();
     parameters["receivables"] = receivables;
     parameters["asOf"] = optDayArg(asOf);
-    return fetch<std::vector<AgedRow>>(m_api, QStringLiteral("reports.aged"), std::move(parameters), recordsOf<AgedRow>);
+    return fetch<std::vector<AgedRow>>(m_api, QStringLiteral("reports.aged"), std::move(parameters), resultListOf<AgedRow>);
 }
 
 QCoro::Task<MonthlyComparison> ReportService::monthlyComparison(bool projectsOnly, std::optional<int> fiscalYear) const

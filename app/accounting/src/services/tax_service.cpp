@@ -7,15 +7,6 @@
 #include "accounting/src/domain/dates.h"
 
 namespace oz::accounting {
-namespace {
-
-tk::Json spanParameters(const DateSpan &span)
-{
-    return {{"span", spanArg(span)}};
-}
-
-} // namespace
-
 TaxPeriod TaxPeriod::fromJson(const tk::Json &json)
 {
     const JsonReader reader(json, "TaxPeriod");
