@@ -3,7 +3,7 @@
 #include "components/plain_label.h"
 #include "components/skeletons/pulse.h"
 #include "core/theme/theme_tokens.h"
-#include "screens/desktop/stage_table.h"
+#include "components/stage_table.h"
 
 #include <toolkit/async/guarded.h>
 #include <toolkit/async/launch.h>

@@ -3,7 +3,7 @@
 #include "components/soft_shadow.h"
 #include "core/theme/record_colors.h"
 #include "core/theme/theme_tokens.h"
-#include "screens/desktop/stage_table.h"
+#include "components/stage_table.h"
 
 #include <QPainter>
 #include <QPainterPath>

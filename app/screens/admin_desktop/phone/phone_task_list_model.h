@@ -2,7 +2,7 @@
 // The phone Tasks tab's rows over one paged task cache: for each stage the user sees, in table
 // order, a heading with the stage's count and then the tasks of its lane once loaded. Stages
 // that hold nothing are left out. The list is rebuilt from each state the cache publishes.
-#include "screens/desktop/stage_table.h"
+#include "components/stage_table.h"
 #include "states/filtered_task_cache_state.h"
 
 #include <QAbstractListModel>

@@ -36,10 +36,11 @@ protected:
     {
         fixture.transport.host.preferences()["pinned_project_ids"] = pins;
         AdminDesktopDashboardScreen *shell = open();
-        if (shell)
+        if (shell) {
             EXPECT_TRUE(QTest::qWaitFor([shell] {
                 return !shell->sidebar()->findChild<QWidget *>(QStringLiteral("sidebarProjectsSkeleton"));
             }));
+        }
         QCoreApplication::processEvents();
         return shell;
     }

@@ -1,4 +1,4 @@
-#include "screens/desktop/stage_table.h"
+#include "components/stage_table.h"
 
 #include "core/models/current_user.h"
 #include "core/theme/theme_tokens.h"
