@@ -1,5 +1,7 @@
 #include "screens/accounts/accounts_dashboard_format.h"
 
+#include "core/theme/theme_tokens.h"
+
 namespace oz {
 
 QString aedText(std::optional<double> amount)
@@ -23,19 +25,19 @@ InvoiceBadgeLook invoiceBadgeLook(InvoiceStatus status)
 {
     switch (status) {
     case InvoiceStatus::draft:
-        return {QStringLiteral("Draft"), 0xFFF1F5F9, 0xFF94A3B8, 0xFF64748B};
+        return {QStringLiteral("Draft"), colours::kSurfaceMuted, colours::kInkFaint, colours::kInkMuted};
     case InvoiceStatus::sent:
-        return {QStringLiteral("Sent"), 0xFFDBEAFE, 0xFF2563EB, 0xFF2563EB};
+        return {QStringLiteral("Sent"), colours::kPrimaryTint, colours::kPrimary, colours::kPrimary};
     case InvoiceStatus::paid:
-        return {QStringLiteral("Paid"), 0xFFECFDF5, 0xFF10B981, 0xFF10B981};
+        return {QStringLiteral("Paid"), colours::kSuccessSoft, colours::kSuccess, colours::kSuccess};
     case InvoiceStatus::partiallyPaid:
-        return {QStringLiteral("Partial"), 0xFFF3E8FF, 0xFF8B5CF6, 0xFF8B5CF6};
+        return {QStringLiteral("Partial"), colours::kVioletSoft, colours::kViolet, colours::kViolet};
     case InvoiceStatus::overdue:
-        return {QStringLiteral("Overdue"), 0xFFFEE2E2, 0xFFEF4444, 0xFFEF4444};
+        return {QStringLiteral("Overdue"), colours::kDangerTint, colours::kDanger, colours::kDanger};
     case InvoiceStatus::cancelled:
         break;
     }
-    return {QStringLiteral("Cancelled"), 0xFFF1F5F9, 0xFFCBD5E1, 0xFF94A3B8};
+    return {QStringLiteral("Cancelled"), colours::kSurfaceMuted, colours::kBorderStrong, colours::kInkFaint};
 }
 
 } // namespace oz

@@ -2,6 +2,7 @@
 
 #include "components/plain_label.h"
 #include "core/theme/app_fonts.h"
+#include "core/theme/theme_tokens.h"
 #include "providers/invoice_provider.h"
 #include "screens/accounts/accounts_dashboard_format.h"
 
@@ -50,12 +51,12 @@ QWidget *kpiCard(const QString &label, const QString &value, const QString &glyp
 {
     auto *card = new QFrame;
     card->setObjectName(QStringLiteral("kpiCard"));
-    card->setStyleSheet(QStringLiteral("#kpiCard{") + boxStyle(theme, 0xFFFFFFFF, 0xFFE2E8F0, 12) + QStringLiteral("}"));
+    card->setStyleSheet(QStringLiteral("#kpiCard{") + boxStyle(theme, colours::kSurface, colours::kBorder, 12) + QStringLiteral("}"));
     auto *valueLabel = textLabel(QStringLiteral("kpiValue"), value, 17, 700, theme, valueColour);
     valueLabel->setProperty("kpiLabel", label);
     using namespace tk::layout;
     Column{iconSquare(glyph, iconColour, iconBackground, theme), Space{10},
-           textLabel(QStringLiteral("kpiLabel"), label, 12, 400, theme, 0xFF64748B), valueLabel}
+           textLabel(QStringLiteral("kpiLabel"), label, 12, 400, theme, colours::kInkMuted), valueLabel}
         .attachTo(card);
     card->layout()->setContentsMargins(14, 14, 14, 14);
     return card;
@@ -65,7 +66,7 @@ QWidget *quickAction(const QString &glyph, const QString &label, QRgb colour, co
 {
     auto *tile = new QFrame;
     tile->setObjectName(QStringLiteral("quickAction"));
-    tile->setStyleSheet(QStringLiteral("#quickAction{") + boxStyle(theme, 0xFFFFFFFF, 0xFFE2E8F0, 10) + QStringLiteral("}"));
+    tile->setStyleSheet(QStringLiteral("#quickAction{") + boxStyle(theme, colours::kSurface, colours::kBorder, 10) + QStringLiteral("}"));
     using namespace tk::layout;
     Row{textLabel(QString(), glyph, 16, 700, theme, colour), Space{8}, textLabel(QStringLiteral("quickActionLabel"), label, 13, 600, theme, colour),
         stretch}
@@ -112,17 +113,17 @@ AccountsDashboardScreen::AccountsDashboardScreen(tk::Ref ref, ScreenTheme theme,
     content->setStyleSheet(QStringLiteral("#accountsContent{background:transparent;}"));
 
     using namespace tk::layout;
-    Column{textLabel(QStringLiteral("accountsTitle"), QStringLiteral("Accounts Dashboard"), 22, 700, m_theme, 0xFF0F172A),
-           textLabel(QStringLiteral("accountsDate"), headerDateText(tk::Clock::current().now().date()), 13, 400, m_theme, 0xFF64748B),
+    Column{textLabel(QStringLiteral("accountsTitle"), QStringLiteral("Accounts Dashboard"), 22, 700, m_theme, colours::kInk),
+           textLabel(QStringLiteral("accountsDate"), headerDateText(tk::Clock::current().now().date()), 13, 400, m_theme, colours::kInkMuted),
            Space{20},
            m_figures,
            Space{24},
-           textLabel(QString(), QStringLiteral("Quick Actions"), 15, 600, m_theme, 0xFF0F172A),
+           textLabel(QString(), QStringLiteral("Quick Actions"), 15, 600, m_theme, colours::kInk),
            Space{10},
            m_quick,
            Space{24},
-           Row{textLabel(QString(), QStringLiteral("Recent Invoices"), 15, 600, m_theme, 0xFF0F172A), stretch,
-               textLabel(QStringLiteral("viewAllLink"), QStringLiteral("View all →"), 13, 600, m_theme, 0xFF2563EB)},
+           Row{textLabel(QString(), QStringLiteral("Recent Invoices"), 15, 600, m_theme, colours::kInk), stretch,
+               textLabel(QStringLiteral("viewAllLink"), QStringLiteral("View all →"), 13, 600, m_theme, colours::kPrimary)},
            Space{10},
            m_recent,
            stretch}
@@ -146,7 +147,7 @@ void AccountsDashboardScreen::renderFigures()
     row->setSpacing(12);
     if (stats.hasError()) {
         row->addWidget(textLabel(QStringLiteral("figuresError"), QStringLiteral("Error: ") + stats.errorMessage(), 13, 400, m_theme,
-                                 0xFFEF4444));
+                                 colours::kDanger));
         return;
     }
     const InvoiceDashboardStats *figures = stats.value();
@@ -155,7 +156,7 @@ void AccountsDashboardScreen::renderFigures()
             auto *skeleton = new QFrame;
             skeleton->setObjectName(QStringLiteral("kpiSkeleton"));
             skeleton->setFixedHeight(90);
-            skeleton->setStyleSheet(QStringLiteral("background:%1;border-radius:12px;").arg(m_theme(0xFFF1F5F9).name()));
+            skeleton->setStyleSheet(QStringLiteral("background:%1;border-radius:12px;").arg(m_theme(colours::kSurfaceMuted).name()));
             row->addWidget(skeleton, 0, i);
             row->setColumnStretch(i, 1);
         }
@@ -169,14 +170,14 @@ void AccountsDashboardScreen::renderFigures()
         row->setColumnStretch(placed % perRow, 1);
         ++placed;
     };
-    place(kpiCard(QStringLiteral("Outstanding"), aedText(figures->totalOutstanding), QStringLiteral("▤"), 0xFF2563EB,
-                           0xFFDBEAFE, 0xFF0F172A, m_theme));
-    place(kpiCard(QStringLiteral("Overdue"), aedText(figures->totalOverdue), QStringLiteral("⚠"), 0xFFEF4444, 0xFFFEE2E2,
-                           0xFFEF4444, m_theme));
-    place(kpiCard(QStringLiteral("Paid This Month"), aedText(figures->totalPaidThisMonth), QStringLiteral("✓"), 0xFF10B981,
-                           0xFFECFDF5, 0xFF10B981, m_theme));
-    place(kpiCard(QStringLiteral("Drafts"), QString::number(figures->draftCount), QStringLiteral("✎"), 0xFFF59E0B,
-                           0xFFFEF3C7, 0xFF0F172A, m_theme));
+    place(kpiCard(QStringLiteral("Outstanding"), aedText(figures->totalOutstanding), QStringLiteral("▤"), colours::kPrimary,
+                           colours::kPrimaryTint, colours::kInk, m_theme));
+    place(kpiCard(QStringLiteral("Overdue"), aedText(figures->totalOverdue), QStringLiteral("⚠"), colours::kDanger, colours::kDangerTint,
+                           colours::kDanger, m_theme));
+    place(kpiCard(QStringLiteral("Paid This Month"), aedText(figures->totalPaidThisMonth), QStringLiteral("✓"), colours::kSuccess,
+                           colours::kSuccessSoft, colours::kSuccess, m_theme));
+    place(kpiCard(QStringLiteral("Drafts"), QString::number(figures->draftCount), QStringLiteral("✎"), colours::kWarning,
+                           colours::kWarningSoft, colours::kInk, m_theme));
 }
 
 void AccountsDashboardScreen::renderQuickActions()
@@ -186,9 +187,9 @@ void AccountsDashboardScreen::renderQuickActions()
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setSpacing(12);
     const std::pair<QWidget *, int> tiles[] = {
-        {quickAction(QStringLiteral("⊕"), QStringLiteral("New Invoice"), 0xFF2563EB, m_theme), 0},
-        {quickAction(QStringLiteral("¤"), QStringLiteral("Record Payment"), 0xFF10B981, m_theme), 1},
-        {quickAction(QStringLiteral("☰"), QStringLiteral("View All Invoices"), 0xFF8B5CF6, m_theme), 2},
+        {quickAction(QStringLiteral("⊕"), QStringLiteral("New Invoice"), colours::kPrimary, m_theme), 0},
+        {quickAction(QStringLiteral("¤"), QStringLiteral("Record Payment"), colours::kSuccess, m_theme), 1},
+        {quickAction(QStringLiteral("☰"), QStringLiteral("View All Invoices"), colours::kViolet, m_theme), 2},
     };
     for (const auto &[tile, index] : tiles)
         grid->addWidget(tile, m_narrow ? index : 0, m_narrow ? 0 : index);
@@ -203,25 +204,25 @@ void AccountsDashboardScreen::renderRecent()
     column->setSpacing(0);
     if (list.hasError()) {
         column->addWidget(textLabel(QStringLiteral("recentError"), QStringLiteral("Error: ") + list.errorMessage(), 13, 400, m_theme,
-                                    0xFFEF4444));
+                                    colours::kDanger));
         return;
     }
     if (!list.value()) {
-        column->addWidget(textLabel(QStringLiteral("recentLoading"), QStringLiteral("Loading…"), 13, 400, m_theme, 0xFF94A3B8), 0,
+        column->addWidget(textLabel(QStringLiteral("recentLoading"), QStringLiteral("Loading…"), 13, 400, m_theme, colours::kInkFaint), 0,
                           Qt::AlignCenter);
         return;
     }
     auto *panel = new QFrame;
     panel->setObjectName(QStringLiteral("recentPanel"));
-    panel->setStyleSheet(QStringLiteral("#recentPanel{") + boxStyle(m_theme, 0xFFFFFFFF, 0xFFE2E8F0, 12) + QStringLiteral("}"));
+    panel->setStyleSheet(QStringLiteral("#recentPanel{") + boxStyle(m_theme, colours::kSurface, colours::kBorder, 12) + QStringLiteral("}"));
     column->addWidget(panel);
     const std::vector<Invoice> &invoices = *list.value();
     if (invoices.empty()) {
         using namespace tk::layout;
-        auto *icon = textLabel(QString(), QStringLiteral("🧾"), 28, 400, m_theme, 0xFF94A3B8);
-        Column{icon, Space{8}, textLabel(QStringLiteral("emptyText"), QStringLiteral("No invoices yet"), 14, 600, m_theme, 0xFF0F172A),
+        auto *icon = textLabel(QString(), QStringLiteral("🧾"), 28, 400, m_theme, colours::kInkFaint);
+        Column{icon, Space{8}, textLabel(QStringLiteral("emptyText"), QStringLiteral("No invoices yet"), 14, 600, m_theme, colours::kInk),
                Space{4},
-               textLabel(QStringLiteral("createFirstLink"), QStringLiteral("Create your first invoice"), 13, 600, m_theme, 0xFF2563EB)}
+               textLabel(QStringLiteral("createFirstLink"), QStringLiteral("Create your first invoice"), 13, 600, m_theme, colours::kPrimary)}
             .attachTo(panel);
         panel->layout()->setAlignment(Qt::AlignCenter);
         panel->layout()->setContentsMargins(24, 32, 24, 32);
@@ -239,7 +240,7 @@ QFrame *AccountsDashboardScreen::rule() const
 {
     auto *line = new QFrame;
     line->setFixedHeight(1);
-    line->setStyleSheet(QStringLiteral("background:%1;border:none;").arg(m_theme(0xFFE2E8F0).name()));
+    line->setStyleSheet(QStringLiteral("background:%1;border:none;").arg(m_theme(colours::kBorder).name()));
     return line;
 }
 
@@ -254,7 +255,7 @@ void AccountsDashboardScreen::addRecentTable(QWidget *panel, const std::vector<I
     const char *headers[] = {"Invoice #", "Client", "Due Date", "Amount", "Status"};
     for (int c = 0; c < 5; ++c) {
         grid->setColumnStretch(c, ratios[c]);
-        grid->addWidget(textLabel(QStringLiteral("headerCell"), QString::fromLatin1(headers[c]), 11, 600, m_theme, 0xFF94A3B8), 0, c);
+        grid->addWidget(textLabel(QStringLiteral("headerCell"), QString::fromLatin1(headers[c]), 11, 600, m_theme, colours::kInkFaint), 0, c);
     }
     int gridRow = 1;
     const std::size_t shown = std::min<std::size_t>(invoices.size(), kRecentRows);
@@ -262,10 +263,10 @@ void AccountsDashboardScreen::addRecentTable(QWidget *panel, const std::vector<I
         const Invoice &invoice = invoices[i];
         grid->addWidget(rule(), gridRow++, 0, 1, 5);
         grid->setRowMinimumHeight(gridRow, 40);
-        grid->addWidget(textLabel(QStringLiteral("invoiceNumber"), invoice.invoiceNumber, 13, 600, m_theme, 0xFF2563EB), gridRow, 0);
-        grid->addWidget(textLabel(QStringLiteral("clientName"), invoice.clientName, 13, 400, m_theme, 0xFF0F172A), gridRow, 1);
-        grid->addWidget(textLabel(QStringLiteral("dueDate"), dueDateText(invoice.dueDate), 13, 400, m_theme, 0xFF64748B), gridRow, 2);
-        grid->addWidget(textLabel(QStringLiteral("amount"), aedText(invoice.totalAmount), 13, 500, m_theme, 0xFF0F172A), gridRow, 3);
+        grid->addWidget(textLabel(QStringLiteral("invoiceNumber"), invoice.invoiceNumber, 13, 600, m_theme, colours::kPrimary), gridRow, 0);
+        grid->addWidget(textLabel(QStringLiteral("clientName"), invoice.clientName, 13, 400, m_theme, colours::kInk), gridRow, 1);
+        grid->addWidget(textLabel(QStringLiteral("dueDate"), dueDateText(invoice.dueDate), 13, 400, m_theme, colours::kInkMuted), gridRow, 2);
+        grid->addWidget(textLabel(QStringLiteral("amount"), aedText(invoice.totalAmount), 13, 500, m_theme, colours::kInk), gridRow, 3);
         grid->addWidget(statusBadge(invoice.status, m_theme), gridRow, 4, Qt::AlignLeft | Qt::AlignVCenter);
         ++gridRow;
     }
@@ -283,17 +284,17 @@ void AccountsDashboardScreen::addRecentEntries(QWidget *panel, const std::vector
         const Invoice &invoice = invoices[i];
         if (i > 0)
             column->addWidget(rule());
-        auto *client = textLabel(QStringLiteral("clientName"), invoice.clientName, 13, 400, m_theme, 0xFF0F172A);
+        auto *client = textLabel(QStringLiteral("clientName"), invoice.clientName, 13, 400, m_theme, colours::kInk);
         client->setMinimumWidth(0);
         client->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         auto *entry = new QWidget;
         entry->setObjectName(QStringLiteral("invoiceEntry"));
         using namespace tk::layout;
         Column{noMargin,
-               Row{textLabel(QStringLiteral("invoiceNumber"), invoice.invoiceNumber, 13, 600, m_theme, 0xFF2563EB), stretch,
-                   textLabel(QStringLiteral("amount"), aedText(invoice.totalAmount), 13, 500, m_theme, 0xFF0F172A)},
+               Row{textLabel(QStringLiteral("invoiceNumber"), invoice.invoiceNumber, 13, 600, m_theme, colours::kPrimary), stretch,
+                   textLabel(QStringLiteral("amount"), aedText(invoice.totalAmount), 13, 500, m_theme, colours::kInk)},
                Space{4},
-               Row{client, Space{8}, textLabel(QStringLiteral("dueDate"), dueDateText(invoice.dueDate), 12, 400, m_theme, 0xFF64748B),
+               Row{client, Space{8}, textLabel(QStringLiteral("dueDate"), dueDateText(invoice.dueDate), 12, 400, m_theme, colours::kInkMuted),
                    Space{8}, statusBadge(invoice.status, m_theme)}}
             .attachTo(entry);
         entry->layout()->setContentsMargins(0, 10, 0, 10);
@@ -315,7 +316,7 @@ void AccountsDashboardScreen::resizeEvent(QResizeEvent *event)
 
 void AccountsDashboardScreen::paintEvent(QPaintEvent *)
 {
-    QPainter(this).fillRect(rect(), m_theme(0xFFF8FAFC));
+    QPainter(this).fillRect(rect(), m_theme(colours::kPage));
 }
 
 } // namespace oz
