@@ -24,8 +24,9 @@ void expectSameAsFind(const JsonNode &object, const std::string &key)
     const std::optional<JsonNode> walked = object.find(key);
     const std::optional<JsonNode> indexed = JsonObjectIndex(object).find(key);
     ASSERT_EQ(indexed.has_value(), walked.has_value()) << key;
-    if (walked)
+    if (walked) {
         EXPECT_EQ(indexed->toJson(), walked->toJson()) << key;
+    }
 }
 
 struct IndexCase {

@@ -26,7 +26,7 @@ using Kind = PinMenuModel::Kind;
 
 constexpr int kTextLeftGap = 10; // from the dot or icon to the text
 constexpr int kSideMargin = 12;
-constexpr int kIconSide = 16;
+constexpr int kFooterIconSide = 16;
 constexpr int kScrollBarRoom = 10;
 
 QFont entryFont()
@@ -79,9 +79,9 @@ public:
             painter->drawEllipse(QRectF(textLeft, row.center().y() + 0.5 - m_dotDiameter / 2.0, m_dotDiameter, m_dotDiameter));
             textLeft += m_dotDiameter + kTextLeftGap;
         } else if (kind == Kind::footer) {
-            paintAppIcon(*painter, m_icon, QRectF(textLeft, row.center().y() + 0.5 - kIconSide / 2.0, kIconSide, kIconSide),
+            paintAppIcon(*painter, m_icon, QRectF(textLeft, row.center().y() + 0.5 - kFooterIconSide / 2.0, kFooterIconSide, kFooterIconSide),
                          m_theme(colours::kPrimary));
-            textLeft += kIconSide + kTextLeftGap;
+            textLeft += kFooterIconSide + kTextLeftGap;
         }
         painter->setFont(kind == Kind::heading ? headingFont() : entryFont());
         painter->setPen(m_theme(kind == Kind::heading || kind == Kind::empty ? colours::kInkFaint : colours::kInk));
@@ -308,7 +308,7 @@ PinMenu::PinMenu(PinMenuLook look, std::vector<ProjectRow> projects, QWidget *pa
         const Kind kind = m_model->kindAt(row);
         contentHeight += kind == Kind::divider ? kDividerHeight : kRowHeight;
         const QString text = m_model->index(row).data().toString();
-        const int lead = kind == Kind::project ? m_model->look().dotDiameter + kTextLeftGap : kind == Kind::footer ? kIconSide + kTextLeftGap : 0;
+        const int lead = kind == Kind::project ? m_model->look().dotDiameter + kTextLeftGap : kind == Kind::footer ? kFooterIconSide + kTextLeftGap : 0;
         widest = std::max(widest, lead + (kind == Kind::heading ? heading : entry).horizontalAdvance(text));
     }
     const int frame = 2 * kPadding;
