@@ -113,8 +113,9 @@ TEST_F(ProvidersReconnectTest, ADroppedSocketReconnectsAndReloadsAllButTheCatalo
     ASSERT_TRUE(m_peer->dropConnections(kBooksNamespace));
     ASSERT_TRUE(QTest::qWaitFor([&] { return connections() == 2; }, 5000)) << "the books' socket did not reconnect";
     for (const auto &[operation, reloaded] : reloads) {
-        if (reloaded)
+        if (reloaded) {
             ASSERT_TRUE(waitForSent(operation, 2)) << operation.toStdString() << " did not reload";
+        }
     }
     // Every reload starts on the one change set of the reconnection, before this call is made:
     // once its answer is back, a reload that was to come has come.

@@ -70,8 +70,9 @@ TEST_F(AutoQuoteServiceTest, GenerateResultsReadWhatWasQuotedAndWhatWasSkipped)
     for (const Case &c : cases) {
         answer("autoQuotes.generate", c.result);
         EXPECT_EQ(outcomeOf(books.autoQuotes().generate(request)), c.outcome) << c.name;
-        if (c.outcome == "ok")
+        if (c.outcome == "ok") {
             EXPECT_EQ(waitForTask(books.autoQuotes().generate(request)), c.expected) << c.name;
+        }
     }
 }
 

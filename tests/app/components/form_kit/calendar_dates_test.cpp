@@ -27,10 +27,12 @@ TEST_P(MonthGridCases, StartsOnMondayAndFillsTheLastWeek)
     EXPECT_EQ(grid.rows(), row.rows);
     EXPECT_EQ(grid.dayAt(row.leadingBlanks), 1);
     EXPECT_EQ(grid.dayAt(row.leadingBlanks + row.days - 1), row.days);
-    if (row.leadingBlanks > 0)
+    if (row.leadingBlanks > 0) {
         EXPECT_EQ(grid.dayAt(row.leadingBlanks - 1), 0);
-    if (row.trailingBlanks > 0)
+    }
+    if (row.trailingBlanks > 0) {
         EXPECT_EQ(grid.dayAt(row.leadingBlanks + row.days), 0);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
