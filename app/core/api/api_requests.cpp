@@ -9,6 +9,11 @@ QCoro::Task<HttpResponse> apiGet(QString path)
     return ApiClient::http().get(std::move(path));
 }
 
+QCoro::Task<HttpResponse> apiGet(QString path, QString queries)
+{
+    return ApiClient::http().get(std::move(path), {.queries = std::move(queries)});
+}
+
 QCoro::Task<HttpResponse> apiPost(QString path, tk::Json body)
 {
     return ApiClient::http().post(std::move(path), {.body = std::move(body)});

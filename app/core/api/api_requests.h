@@ -12,6 +12,8 @@
 namespace oz {
 
 [[nodiscard]] QCoro::Task<HttpResponse> apiGet(QString path);
+// `queries` is the query string as written, without its "?".
+[[nodiscard]] QCoro::Task<HttpResponse> apiGet(QString path, QString queries);
 [[nodiscard]] QCoro::Task<HttpResponse> apiPost(QString path, tk::Json body);
 [[nodiscard]] QCoro::Task<HttpResponse> apiPut(QString path, tk::Json body);
 [[nodiscard]] QCoro::Task<HttpResponse> apiDelete(QString path);

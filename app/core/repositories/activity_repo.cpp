@@ -1,8 +1,7 @@
 #include "core/repositories/activity_repo.h"
 
+#include "core/api/api_requests.h"
 #include "core/api/reply_decoding.h"
-
-#include "core/api/api_client.h"
 
 #include <stdexcept>
 
@@ -11,19 +10,9 @@ namespace {
 
 const QString kInboxPath = QStringLiteral("/activities/inbox");
 
-QCoro::Task<HttpResponse> getInbox(QString queries)
-{
-    return ApiClient::http().get(kInboxPath, {.queries = std::move(queries)});
-}
-
-QCoro::Task<HttpResponse> postMarkSeen(tk::Json body)
-{
-    return ApiClient::http().post(QStringLiteral("/activities/mark-seen"), {.body = std::move(body)});
-}
-
 QCoro::Task<InboxPage> loadPage(QString queries, QString failure)
 {
-    const HttpResponse response = co_await getInbox(std::move(queries));
+    const HttpResponse response = co_await apiGet(kInboxPath, std::move(queries));
     if (response.statusCode != 200)
         throw std::runtime_error("Exception: " + (failure + response.body).toStdString());
     co_return InboxPage::fromJson(replyJson(response.body));
@@ -55,7 +44,7 @@ QCoro::Task<> ActivityRepo::markSeen(int activityId) const
 {
     tk::Json body = tk::Json::object();
     body["activityIds"] = tk::Json::array({activityId});
-    const HttpResponse response = co_await postMarkSeen(std::move(body));
+    const HttpResponse response = co_await apiPost(QStringLiteral("/activities/mark-seen"), std::move(body));
     if (response.statusCode != 200)
         throw std::runtime_error(std::string("Exception: ") + kMarkSeenFailed);
 }

@@ -1,6 +1,6 @@
 #include "core/repositories/company_repo.h"
 
-#include "core/api/api_client.h"
+#include "core/api/api_requests.h"
 #include "core/api/path_segment.h"
 #include "core/api/reply_decoding.h"
 #include "core/wire/decode_error.h"
@@ -33,24 +33,12 @@ DateTime decodeCreatedAt(const tk::JsonNode &reply)
     return JsonReader(reply, "Company").required<DateTime>("createdAt");
 }
 
-// Plain functions, so that no request options are built inside a co_await expression (g++ 12
-// destroys such temporaries twice).
-QCoro::Task<HttpResponse> postCompany(const Company &company)
-{
-    return ApiClient::http().post(kCompaniesPath, {.body = company.toJson()});
-}
-
-QCoro::Task<HttpResponse> putCompany(const Company &company)
-{
-    return ApiClient::http().put(kCompaniesPath + QLatin1Char('/') + pathSegment(company.id), company.toJson());
-}
-
 } // namespace
 
 QCoro::Task<std::optional<std::vector<Company>>> CompanyRepo::fetchCompanies()
 {
     try {
-        HttpResponse response = co_await ApiClient::http().get(kCompaniesPath);
+        HttpResponse response = co_await apiGet(kCompaniesPath);
         if (response.statusCode != 200)
             throw std::runtime_error("Failed to fetch companies: " + response.body.toStdString());
         std::vector<Company> companies = co_await decodeReply(std::move(response.body), "Company list", &decodeList);
@@ -64,7 +52,7 @@ QCoro::Task<std::optional<std::vector<Company>>> CompanyRepo::fetchCompanies()
 QCoro::Task<Company> CompanyRepo::createCompany(Company company)
 {
     try {
-        HttpResponse response = co_await postCompany(company);
+        HttpResponse response = co_await apiPost(kCompaniesPath, company.toJson());
         // 209 is the server's "created, here is its record" answer; the record built here is
         // the one kept, with the server's creation time.
         if (response.statusCode != 201 && response.statusCode != 209)
@@ -81,7 +69,7 @@ QCoro::Task<Company> CompanyRepo::createCompany(Company company)
 QCoro::Task<std::optional<QString>> CompanyRepo::updateCompany(Company company)
 {
     try {
-        const HttpResponse response = co_await putCompany(company);
+        const HttpResponse response = co_await apiPut(kCompaniesPath + QLatin1Char('/') + pathSegment(company.id), company.toJson());
         const tk::Json reply = replyJson(response.body, "Company update");
         if (!reply.is_object())
             throw DecodeError("Company", "body", "is not an object");

@@ -1,8 +1,7 @@
 #include "core/repositories/message_repo.h"
 
+#include "core/api/api_requests.h"
 #include "core/api/reply_decoding.h"
-
-#include "core/api/api_client.h"
 #include "core/repositories/reply_text.h"
 #include "core/wire/decode_error.h"
 
@@ -22,16 +21,6 @@ std::vector<Message> decodeMessages(const tk::Json &reply)
     return messages;
 }
 
-QCoro::Task<HttpResponse> getMessages(QString path, QString queries)
-{
-    return ApiClient::http().get(std::move(path), {.queries = std::move(queries)});
-}
-
-QCoro::Task<HttpResponse> postMessage(tk::Json body)
-{
-    return ApiClient::http().post(QStringLiteral("/messages"), {.body = std::move(body)});
-}
-
 QString pageQuery(const char *anchor, int messageId, int taskId)
 {
     return QStringLiteral("?%1=%2&taskId=%3&limit=%4").arg(QLatin1String(anchor)).arg(messageId).arg(taskId).arg(MessageRepo::kPageSize);
@@ -42,7 +31,7 @@ QString pageQuery(const char *anchor, int messageId, int taskId)
 QCoro::Task<std::vector<Message>> MessageRepo::getRecent(int taskId) const
 {
     const QString query = QStringLiteral("?taskId=%1&limit=%2").arg(taskId).arg(kPageSize);
-    const HttpResponse response = co_await getMessages(QStringLiteral("/messages/recent"), query);
+    const HttpResponse response = co_await apiGet(QStringLiteral("/messages/recent"), query);
     const tk::Json reply = replyJson(response.body);
     if (response.statusCode != 200)
         throw std::runtime_error(messageOf(reply, QString()).toStdString());
@@ -51,7 +40,7 @@ QCoro::Task<std::vector<Message>> MessageRepo::getRecent(int taskId) const
 
 QCoro::Task<std::vector<Message>> MessageRepo::getMessagesAfter(int messageId, int taskId) const
 {
-    const HttpResponse response = co_await getMessages(QStringLiteral("/messages"), pageQuery("afterId", messageId, taskId));
+    const HttpResponse response = co_await apiGet(QStringLiteral("/messages"), pageQuery("afterId", messageId, taskId));
     if (response.statusCode != 200)
         co_return {};
     co_return decodeMessages(replyJson(response.body));
@@ -59,7 +48,7 @@ QCoro::Task<std::vector<Message>> MessageRepo::getMessagesAfter(int messageId, i
 
 QCoro::Task<std::vector<Message>> MessageRepo::getMessagesBefore(int messageId, int taskId) const
 {
-    const HttpResponse response = co_await getMessages(QStringLiteral("/messages"), pageQuery("beforeId", messageId, taskId));
+    const HttpResponse response = co_await apiGet(QStringLiteral("/messages"), pageQuery("beforeId", messageId, taskId));
     if (response.statusCode != 200)
         throw std::runtime_error(std::string(kOlderPageFailed) + " (" + std::to_string(response.statusCode) + ")");
     co_return decodeMessages(replyJson(response.body));
@@ -67,7 +56,7 @@ QCoro::Task<std::vector<Message>> MessageRepo::getMessagesBefore(int messageId, 
 
 QCoro::Task<std::optional<Message>> MessageRepo::getById(int messageId) const
 {
-    const HttpResponse response = co_await getMessages(QStringLiteral("/messages/id/%1").arg(messageId), QString());
+    const HttpResponse response = co_await apiGet(QStringLiteral("/messages/id/%1").arg(messageId), QString());
     if (response.statusCode != 200)
         co_return std::nullopt;
     co_return Message::fromJson(replyJson(response.body));
@@ -78,7 +67,7 @@ QCoro::Task<Message> MessageRepo::create(QString text, int taskId) const
     tk::Json body = tk::Json::object();
     body["message"] = text.toStdString();
     body["taskId"] = taskId;
-    const HttpResponse response = co_await postMessage(std::move(body));
+    const HttpResponse response = co_await apiPost(QStringLiteral("/messages"), std::move(body));
     const tk::Json reply = replyJson(response.body);
     if (response.statusCode != 201)
         throw std::runtime_error(messageOf(reply, QStringLiteral("Failed to send the message")).toStdString());

@@ -1,9 +1,8 @@
 #include "core/repositories/task_materials_repo.h"
 
-#include "core/api/reply_decoding.h"
-
-#include "core/api/api_client.h"
+#include "core/api/api_requests.h"
 #include "core/api/path_segment.h"
+#include "core/api/reply_decoding.h"
 #include "core/repositories/reply_text.h"
 
 #include <stdexcept>
@@ -21,16 +20,11 @@ QString materialsPath(int taskId)
     throw std::runtime_error(messageOfBody(response.body, QString::fromLatin1(fallback)).toStdString());
 }
 
-QCoro::Task<HttpResponse> postMaterial(QString path, tk::Json body)
-{
-    return ApiClient::http().post(std::move(path), {.body = std::move(body)});
-}
-
 } // namespace
 
 QCoro::Task<TaskMaterials> TaskMaterialsRepo::load(int taskId) const
 {
-    const HttpResponse response = co_await ApiClient::http().get(materialsPath(taskId));
+    const HttpResponse response = co_await apiGet(materialsPath(taskId));
     if (response.statusCode != 200)
         failWith(response, kLoadFailed);
     co_return TaskMaterials::fromJson(replyJson(response.body));
@@ -44,14 +38,14 @@ QCoro::Task<> TaskMaterialsRepo::record(int taskId, QString productId, double qu
     body["quantity"] = quantity;
     body["warehouseId"] = warehouseId.toStdString();
     body["notes"] = notes ? tk::Json(notes->toStdString()) : tk::Json(nullptr);
-    const HttpResponse response = co_await postMaterial(materialsPath(taskId), std::move(body));
+    const HttpResponse response = co_await apiPost(materialsPath(taskId), std::move(body));
     if (response.statusCode != 201)
         failWith(response, kRecordFailed);
 }
 
 QCoro::Task<> TaskMaterialsRepo::remove(int taskId, QString recordId) const
 {
-    const HttpResponse response = co_await ApiClient::http().deleteRequest(materialsPath(taskId) + QLatin1Char('/') + pathSegment(recordId));
+    const HttpResponse response = co_await apiDelete(materialsPath(taskId) + QLatin1Char('/') + pathSegment(recordId));
     if (response.statusCode != 200)
         failWith(response, kRemoveFailed);
 }
