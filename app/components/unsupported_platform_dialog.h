@@ -25,8 +25,9 @@ class UnsupportedPlatformDialog final : public QWidget
     Q_OBJECT
 public:
     static constexpr int kMaxCardWidth = 420;
-    // Room around the card for its shadow.
-    static constexpr int kShadowMargin = 40;
+    // Room around the card for its shadow: the wide one falls 24 below the card and fades out
+    // about 80 below it in the dark look. The same room on every side keeps the card centred.
+    static constexpr int kShadowMargin = 84;
 
     UnsupportedPlatformDialog(QString role, OzmiraPlatform current, std::function<void()> onSignOut,
                               ScreenTheme theme = {}, QWidget *parent = nullptr);

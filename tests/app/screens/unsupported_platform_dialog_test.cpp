@@ -121,6 +121,34 @@ TEST(UnsupportedPlatformDialog, WritesPng)
     EXPECT_FALSE(test::snapshot(&page, QStringLiteral("app_screens/unsupported_platform_dialog_light")).isEmpty());
 }
 
+// The card's soft shadow, painted alone on a clear picture, in the light and the dark look.
+class UnsupportedPlatformShadow : public testing::TestWithParam<bool> {};
+
+TEST_P(UnsupportedPlatformShadow, FadesOutInsideTheDialogsEdges)
+{
+    const bool dark = GetParam();
+    UnsupportedPlatformDialog dialog(QStringLiteral("design"), OzmiraPlatform::desktop, [] {}, {.isDark = [dark] { return dark; }});
+    dialog.resize(dialog.sizeHint());
+    QImage picture(dialog.size(), QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
+    dialog.render(&picture);
+    // A shadow cut off by the widget's edge ends in a hard line there instead of fading out.
+    const auto strongest = [&picture](QRect line) {
+        int alpha = 0;
+        for (int y = line.top(); y <= line.bottom(); ++y)
+            for (int x = line.left(); x <= line.right(); ++x)
+                alpha = std::max(alpha, qAlpha(picture.pixel(x, y)));
+        return alpha;
+    };
+    const QRect all = picture.rect();
+    EXPECT_EQ(strongest(QRect(all.left(), all.top(), all.width(), 1)), 0) << "top edge";
+    EXPECT_EQ(strongest(QRect(all.left(), all.bottom(), all.width(), 1)), 0) << "bottom edge";
+    EXPECT_EQ(strongest(QRect(all.left(), all.top(), 1, all.height())), 0) << "left edge";
+    EXPECT_EQ(strongest(QRect(all.right(), all.top(), 1, all.height())), 0) << "right edge";
+}
+
+INSTANTIATE_TEST_SUITE_P(Looks, UnsupportedPlatformShadow, testing::Bool());
+
 // The dialog as the application shows it: over a page of the current look, behind its barrier.
 class UnsupportedPlatformInNavigator : public testing::TestWithParam<bool>
 {
