@@ -1,5 +1,6 @@
 #include "components/unsupported_platform_dialog.h"
 
+#include "components/blocking_barrier.h"
 #include "components/stagger_part.h"
 #include "core/theme/app_theme.h"
 #include "core/theme/theme_tokens.h"
@@ -11,6 +12,7 @@
 #include <toolkit/navigation/navigator.h>
 
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -166,14 +168,41 @@ protected:
         AppTheme::refresh();
         AppTheme::setPlatformBrightness([] { return QGuiApplication::palette().color(QPalette::Window).lightness() < 128; });
     }
-    static QWidget *themedPage(const QString &, const std::any &)
+    // A page painted in the current look, so that it follows a live switch as screens do.
+    class LookPage final : public QWidget
     {
-        auto *page = new QWidget;
-        QPalette ground = page->palette();
-        ground.setColor(QPalette::Window, ScreenTheme::current()(colours::kPage));
-        page->setPalette(ground);
-        page->setAutoFillBackground(true);
-        return page;
+    protected:
+        void paintEvent(QPaintEvent *) override { QPainter(this).fillRect(rect(), ScreenTheme::current()(colours::kPage)); }
+    };
+    static QWidget *themedPage(const QString &, const std::any &) { return new LookPage; }
+
+    // Opens the dialog over a page of the current look and waits until it has entered.
+    static void openOver(tk::Navigator &navigator)
+    {
+        navigator.resize(1280, 720);
+        navigator.show();
+        navigator.pushNamed(QStringLiteral("/"));
+        QCoreApplication::processEvents();
+        (void)UnsupportedPlatformDialog::show(navigator.currentPage(), [] {});
+        auto *dialog = navigator.findChild<UnsupportedPlatformDialog *>();
+        ASSERT_TRUE(dialog);
+        ASSERT_TRUE(QTest::qWaitFor([dialog] { return dialog->entranceStarted(); }, 3000));
+        ASSERT_TRUE(test::waitForAnimationsToEnd(navigator));
+    }
+
+    // A corner far from the card shows the page of the current look under the barrier colour the
+    // theme gives now, not the one of the look the dialog opened in: the two blended.
+    static void expectDimmedPageInTheCorner(tk::Navigator &navigator)
+    {
+        const QColor page = ScreenTheme::current()(colours::kPage);
+        const QColor veil = blockingBarrier(QStringLiteral("Unsupported platform")).color;
+        const auto blended = [&](int pageChannel, int veilChannel) {
+            return qRound(veil.alphaF() * veilChannel + (1 - veil.alphaF()) * pageChannel);
+        };
+        const QColor corner = navigator.grab().toImage().pixelColor(4, 4);
+        EXPECT_NEAR(corner.red(), blended(page.red(), veil.red()), 2);
+        EXPECT_NEAR(corner.green(), blended(page.green(), veil.green()), 2);
+        EXPECT_NEAR(corner.blue(), blended(page.blue(), veil.blue()), 2);
     }
 };
 
@@ -181,34 +210,33 @@ TEST_P(UnsupportedPlatformInNavigator, DimsThePageOfEitherLookBehindItsBarrier)
 {
     tk::NavigatorKey key;
     tk::Navigator navigator(key, &UnsupportedPlatformInNavigator::themedPage);
-    navigator.resize(1280, 720);
-    navigator.show();
-    navigator.pushNamed(QStringLiteral("/"));
-    QCoreApplication::processEvents();
-    (void)UnsupportedPlatformDialog::show(navigator.currentPage(), [] {});
-    auto *dialog = navigator.findChild<UnsupportedPlatformDialog *>();
-    ASSERT_TRUE(dialog);
-    ASSERT_TRUE(QTest::qWaitFor([dialog] { return dialog->entranceStarted(); }, 3000));
-    ASSERT_TRUE(test::waitForAnimationsToEnd(navigator));
+    openOver(navigator);
 
     const auto *barrier = navigator.findChild<tk::ModalBarrier *>();
     ASSERT_TRUE(barrier);
     EXPECT_EQ(barrier->options().color, QColor(0, 0, 0, 89)) << "black at 35 % in both looks";
     EXPECT_FALSE(barrier->options().dismissible);
     EXPECT_EQ(barrier->options().accessibleName, QStringLiteral("Unsupported platform"));
-    // A corner far from the card shows the page under the barrier: the two blended.
-    const QColor page = ScreenTheme::current()(colours::kPage);
-    const QColor veil = barrier->options().color;
-    const auto blended = [&](int pageChannel, int veilChannel) {
-        return qRound(veil.alphaF() * veilChannel + (1 - veil.alphaF()) * pageChannel);
-    };
-    const QColor corner = navigator.grab().toImage().pixelColor(4, 4);
-    EXPECT_NEAR(corner.red(), blended(page.red(), veil.red()), 2);
-    EXPECT_NEAR(corner.green(), blended(page.green(), veil.green()), 2);
-    EXPECT_NEAR(corner.blue(), blended(page.blue(), veil.blue()), 2);
+    expectDimmedPageInTheCorner(navigator);
     EXPECT_FALSE(test::snapshot(&navigator, QStringLiteral("app_screens/unsupported_platform_dialog_shown_%1")
                                                 .arg(GetParam() ? "dark" : "light"))
                      .isEmpty());
+}
+
+TEST_P(UnsupportedPlatformInNavigator, ALiveSwitchOfLookDimsTheNewLookBothWays)
+{
+    tk::NavigatorKey key;
+    tk::Navigator navigator(key, &UnsupportedPlatformInNavigator::themedPage);
+    openOver(navigator);
+    for (const bool dark : {!GetParam(), GetParam()}) {
+        SCOPED_TRACE(dark ? "switched to dark" : "switched to light");
+        s_unsupportedDark = dark;
+        AppTheme::refresh();
+        expectDimmedPageInTheCorner(navigator);
+        EXPECT_FALSE(test::snapshot(&navigator, QStringLiteral("app_screens/unsupported_platform_dialog_switched_to_%1")
+                                                    .arg(dark ? "dark" : "light"))
+                         .isEmpty());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Looks, UnsupportedPlatformInNavigator, testing::Bool());
