@@ -2,6 +2,7 @@
 
 #include "components/popup_entrance.h"
 #include "components/unsupported_platform_dialog.h"
+#include "core/models/current_user.h"
 #include "data/login_service.h"
 #include "providers/client_companies_provider.h"
 #include "screen_flow_fixture.h"
@@ -186,6 +187,7 @@ TEST_F(FlashScreenFlow, ADesignerIsShownTheDialogThenSignsOutToTheSignInScreen)
     ASSERT_TRUE(fixture.waitForRoutes({QStringLiteral("/login")}));
     EXPECT_TRUE(QTest::qWaitFor([this] { return requestsTo("/logout") == 1; }));
     EXPECT_TRUE(QTest::qWaitFor([this] { return !fixture.transport.storedToken(); }));
+    EXPECT_TRUE(QTest::qWaitFor([] { return !CurrentUser::value(); })) << "the user is forgotten";
 }
 
 } // namespace

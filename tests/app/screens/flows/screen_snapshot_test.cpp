@@ -114,10 +114,15 @@ TEST_F(ScreenSnapshots, SignInScreenInBothThemesAndAtPhoneWidth)
         }
         lightCorner = corner;
 
+        const int fieldHeight = form->findChild<QLineEdit *>(QStringLiteral("emailField"))->height();
         form->setSigningIn(false);
+        // The card is laid out again for its four fields before it is pictured.
+        ASSERT_TRUE(runUntilIdle());
         shoot("login_screen_register", dark);
         EXPECT_EQ(textOf(form, "title"), "Create your account");
         EXPECT_TRUE(form->findChild<QLineEdit *>(QStringLiteral("nameField"))->isVisible());
+        EXPECT_EQ(form->findChild<QLineEdit *>(QStringLiteral("nameField"))->height(), fieldHeight)
+            << "the added fields take the room the others have, none squeezed";
         EXPECT_TRUE(form->findChild<QLineEdit *>(QStringLiteral("confirmationField"))->isVisible());
 
         form->setLoading(true);

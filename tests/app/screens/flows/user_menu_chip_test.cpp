@@ -65,6 +65,8 @@ TEST_F(UserMenuChipTest, SignOutAsksFirstThenLandsOnTheSignInScreenAlone)
     QTest::mouseClick(card->findChild<QPushButton *>(QStringLiteral("confirmSignOut")), Qt::LeftButton);
     ASSERT_TRUE(fixture.waitForRoutes({routes::kLogin})) << fixture.navigator->routeNames().join(' ').toStdString();
     EXPECT_FALSE(fixture.transport.storedToken()) << "the token is gone";
+    // Waited for, too, so that no test after this one has its user forgotten under it.
+    EXPECT_TRUE(QTest::qWaitFor([] { return !CurrentUser::value(); })) << "the user is forgotten";
 }
 
 TEST_F(UserMenuChipTest, AClickBesideTheCardClosesItAndReachesNothingElse)

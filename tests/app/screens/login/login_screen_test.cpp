@@ -57,6 +57,8 @@ TEST(LoginScreen, WritesPngs)
     EXPECT_TRUE(screen.formBox().contains(card)) << "the card sits in its box";
     EXPECT_FALSE(test::snapshot(&screen, QStringLiteral("app_screens/login_screen_light")).isEmpty());
     screen.form()->setSigningIn(false);
+    // The card is laid out again for its four fields before it is pictured.
+    ASSERT_TRUE(test::runUntilIdle());
     EXPECT_FALSE(test::snapshot(&screen, QStringLiteral("app_screens/login_screen_register_light")).isEmpty());
     screen.form()->setLoading(true);
     ASSERT_TRUE(test::waitForAnimationsToEnd(screen)) << "the caption's fade";
