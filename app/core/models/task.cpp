@@ -57,15 +57,15 @@ QString progressLogId(const tk::JsonNode &entry)
     return id ? jsonTextForm(*id) : QStringLiteral("null");
 }
 
-std::optional<tk::Json> readObjectOf(const JsonReader &r, std::string_view key, bool (*valueAllowed)(const tk::JsonNode &),
-                                     const char *expected)
+// An object of values of any kind but null.
+std::optional<tk::Json> readParams(const JsonReader &r, std::string_view key)
 {
     const std::optional<JsonReader> object = r.optionalObject(key);
     if (!object)
         return std::nullopt;
     for (const auto &[name, value] : object->json().members()) {
-        if (!valueAllowed(value))
-            object->fail(name, std::string("must be ") + expected + ", got " + jsonKindName(value));
+        if (value.isNull())
+            object->fail(name, "must be a value, got null");
     }
     return object->json().toJson();
 }
@@ -110,10 +110,8 @@ Task Task::fromJson(const tk::JsonNode &json)
     task.unreadCount = r.defaulted<int>("unreadCount", 0);
     task.printSpecs = r.list("printSpecs", &PrintSpec::fromJson);
     task.saleProductId = r.optional<RepeatedText>("saleProductId");
-    task.productOptions = readObjectOf(
-        r, "productOptions", [](const tk::JsonNode &value) { return value.isText(); }, "a text");
-    task.productParams = readObjectOf(
-        r, "productParams", [](const tk::JsonNode &value) { return !value.isNull(); }, "a value");
+    task.productOptions = TextMap::optionalFrom(r, "productOptions");
+    task.productParams = readParams(r, "productParams");
     task.quoteGroup = r.optional<RepeatedText>("quoteGroup");
     task.isReprint = r.defaulted<bool>("isReprint", false);
     task.areaM2Override = r.optional<double>("areaM2Override");
