@@ -12,10 +12,10 @@
 
 #include <QtCore/QString>
 
-#include <functional>
+#include <cstdint>
 #include <string>
 #include <string_view>
-#include <unordered_map>
+#include <vector>
 
 namespace oz {
 
@@ -33,14 +33,22 @@ public:
     [[nodiscard]] static QString text(std::string_view utf8);
 
 private:
-    struct BytesHash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view bytes) const { return std::hash<std::string_view>()(bytes); }
+    struct Entry {
+        std::size_t hash;
+        std::uint32_t offset; // of its bytes in m_bytes
+        std::uint32_t length;
+        QString text;
     };
 
-    // Keys own their bytes: a decoder may read a value built in code, whose document is gone
+    [[nodiscard]] QString find(std::string_view utf8);
+    void grow();
+
+    // Open addressing over positions + 1 in m_entries, a power of two at most half full. Keys
+    // are copied into m_bytes: a decoder may read a value built in code, whose document is gone
     // before the table closes.
-    std::unordered_map<std::string, QString, BytesHash, std::equal_to<>> m_texts;
+    std::vector<Entry> m_entries;
+    std::vector<std::uint32_t> m_slots;
+    std::string m_bytes;
     RepeatedTexts *m_outer = nullptr;
 };
 
