@@ -5,6 +5,7 @@
 #include "core/api/http_transport.h"
 #include "core/api/reply_decoding.h"
 #include "core/models/task.h"
+#include "core/wire/repeated_texts.h"
 #include "tests/support/event_loop_probe.h"
 #include "tests/support/fake_server.h"
 
@@ -136,11 +137,12 @@ void ParseReplyToJsonTree(benchmark::State &state)
     setRates(state, replyText().size());
 }
 
-// The records alone, from an already parsed reply.
+// The records alone, from an already parsed reply, repeated texts shared as decodeBody does.
 void DecodeParsedTasks(benchmark::State &state)
 {
     const auto document = tk::JsonDocument::parse(replyText());
     for (auto _ : state) {
+        const oz::RepeatedTexts repeatedTexts;
         std::vector<oz::Task> tasks = decode(document->root());
         benchmark::DoNotOptimize(tasks.data());
     }

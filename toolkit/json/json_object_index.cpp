@@ -2,6 +2,7 @@
 
 #include "toolkit/json/detail/simdjson_storage.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 
@@ -39,12 +40,34 @@ std::size_t hashOf(const char *key, std::size_t length)
     return std::size_t(hash);
 }
 
-} // namespace
-
-inline bool JsonObjectIndex::matches(const Member &member, std::string_view key) const
+// Keys are short: comparing them in place is quicker than a call to memcmp.
+bool sameKey(const char *a, const char *b, std::size_t length)
 {
-    return member.length == key.size() && std::memcmp(member.key, key.data(), key.size()) == 0;
+    for (; length >= 8; a += 8, b += 8, length -= 8) {
+        if (load<std::uint64_t>(a) != load<std::uint64_t>(b))
+            return false;
+    }
+    for (; length > 0; ++a, ++b, --length) {
+        if (*a != *b)
+            return false;
+    }
+    return true;
 }
+
+// Templates over the private member type rather than members, so that they inline into find.
+template<class Member>
+bool matches(const Member &member, std::string_view key)
+{
+    return member.length == key.size() && sameKey(member.key, key.data(), key.size());
+}
+
+template<class Member>
+JsonNode nodeOf(const Member &member)
+{
+    return detail::NodeAccess::node(detail::unpack<simdjson::dom::element>(member.element), member.kind);
+}
+
+} // namespace
 
 JsonObjectIndex::JsonObjectIndex(const JsonNode &object)
 {
@@ -65,35 +88,38 @@ JsonObjectIndex::JsonObjectIndex(const JsonNode &object)
     }
     if (m_count <= kScannedMembers)
         return;
-    m_slots.assign(std::bit_ceil(2 * m_count + 1), kEmpty);
-    m_mask = m_slots.size() - 1;
+    const std::size_t slotCount = std::bit_ceil(2 * m_count + 1);
+    std::uint32_t *table = m_inlineSlots.data();
+    if (slotCount > kInlineSlots) {
+        m_heapSlots.assign(slotCount, kEmpty);
+        table = m_heapSlots.data();
+    } else {
+        std::fill_n(table, slotCount, kEmpty);
+    }
+    m_mask = slotCount - 1;
     for (std::size_t position = 0; position < m_count; ++position) {
         const Member &member = laid[position];
         std::size_t slot = hashOf(member.key, member.length) & m_mask;
         // A repeated key takes the slot of the earlier one: the last value counts.
-        while (m_slots[slot] != kEmpty && !matches(laid[m_slots[slot] - 1], {member.key, member.length}))
+        while (table[slot] != kEmpty && !matches(laid[table[slot] - 1], {member.key, member.length}))
             slot = (slot + 1) & m_mask;
-        m_slots[slot] = std::uint32_t(position + 1);
+        table[slot] = std::uint32_t(position + 1);
     }
-}
-
-JsonNode JsonObjectIndex::nodeOf(const Member &member) const
-{
-    return detail::NodeAccess::node(detail::unpack<simdjson::dom::element>(member.element), member.kind);
 }
 
 std::optional<JsonNode> JsonObjectIndex::find(std::string_view key) const
 {
     const Member *const laid = members();
-    if (m_slots.empty()) {
+    if (m_count <= kScannedMembers) {
         for (std::size_t position = m_count; position-- > 0;) { // from the end: the last of a repeated key counts
             if (matches(laid[position], key))
                 return nodeOf(laid[position]);
         }
         return std::nullopt;
     }
-    for (std::size_t slot = hashOf(key.data(), key.size()) & m_mask; m_slots[slot] != kEmpty; slot = (slot + 1) & m_mask) {
-        const Member &member = laid[m_slots[slot] - 1];
+    const std::uint32_t *const table = slotTable();
+    for (std::size_t slot = hashOf(key.data(), key.size()) & m_mask; table[slot] != kEmpty; slot = (slot + 1) & m_mask) {
+        const Member &member = laid[table[slot] - 1];
         if (matches(member, key))
             return nodeOf(member);
     }

@@ -32,22 +32,23 @@ private:
         JsonKind kind;
         alignas(void *) std::byte element[2 * sizeof(void *)];
     };
-    // Members up to this many are kept in place; a record rarely has more.
+    // Members up to this many, and their slots, are kept in place; a record rarely has more.
     static constexpr std::size_t kInlineMembers = 40;
+    static constexpr std::size_t kInlineSlots = 128; // a power of two above 2 * kInlineMembers
     // Up to this many members a scan of the lengths is quicker than hashing the key.
     static constexpr std::size_t kScannedMembers = 8;
 
     [[nodiscard]] const Member *members() const { return m_heapMembers.empty() ? m_inline.data() : m_heapMembers.data(); }
     [[nodiscard]] Member *members() { return m_heapMembers.empty() ? m_inline.data() : m_heapMembers.data(); }
-    [[nodiscard]] bool matches(const Member &member, std::string_view key) const;
-    [[nodiscard]] JsonNode nodeOf(const Member &member) const;
+    [[nodiscard]] const std::uint32_t *slotTable() const { return m_heapSlots.empty() ? m_inlineSlots.data() : m_heapSlots.data(); }
 
     std::size_t m_count = 0;
     std::array<Member, kInlineMembers> m_inline;
     std::vector<Member> m_heapMembers;
-    // Open addressing over positions + 1 in members(), a power of two at most half full; empty
+    // Open addressing over positions + 1 in members(), a power of two at most half full; unused
     // for an object of kScannedMembers or fewer.
-    std::vector<std::uint32_t> m_slots;
+    std::array<std::uint32_t, kInlineSlots> m_inlineSlots;
+    std::vector<std::uint32_t> m_heapSlots;
     std::size_t m_mask = 0;
 };
 

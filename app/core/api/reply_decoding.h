@@ -8,7 +8,9 @@
 //       return User::fromJson(JsonReader(root, "User reply").required<tk::JsonNode>("user"));
 //   });
 #include "core/wire/decode_error.h"
+#include "core/wire/json_reader.h"
 #include "core/wire/parse_body.h"
+#include "core/wire/repeated_texts.h"
 
 #include <toolkit/json/json_document.h>
 
@@ -21,19 +23,20 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <type_traits>
 
 namespace oz {
 
 // The body as a tk::Json tree, for small replies read in place; throws DecodeError.
 [[nodiscard]] tk::Json replyJson(const QByteArray &body, const std::string &record = "Reply");
 
-// Parses and decodes on the calling thread; throws DecodeError.
+// Parses and decodes on the calling thread; throws DecodeError. Texts read as RepeatedText are
+// shared across the records of this one body.
 template<class Decode>
 [[nodiscard]] auto decodeBody(const QByteArray &body, const std::string &record, Decode &&decode)
 {
     const std::shared_ptr<const tk::JsonDocument> document = parseBody(body, record);
-    return decode(document->root());
+    const RepeatedTexts repeatedTexts;
+    return invokeDecoder(decode, document->root());
 }
 
 template<class Result>
@@ -43,7 +46,7 @@ struct DecodedReply {
 };
 
 // Parses and decodes on a worker thread; throws DecodeError when awaited.
-template<class Decode, class Result = std::invoke_result_t<Decode &, const tk::JsonNode &>>
+template<class Decode, class Result = DecodedType<Decode>>
 [[nodiscard]] QCoro::Task<Result> decodeReply(QByteArray body, std::string record, Decode decode)
 {
     // A shared outcome: the value moves out of it, rather than being copied on the GUI thread.

@@ -3,6 +3,7 @@
 #include "core/wire/json_reader.h"
 #include "core/wire/json_writer.h"
 #include "core/wire/random_source.h"
+#include "core/wire/repeated_texts.h"
 
 #include <QtCore/QStringList>
 
@@ -24,7 +25,7 @@ PrintSpec PrintSpec::fromJson(const tk::JsonNode &json)
     PrintSpec spec;
     spec.m_serverId.assign(r.required<int>("id"));
     spec.ref = r.optional<QString>("ref");
-    spec.size = r.optional<QString>("size");
+    spec.size = r.optional<RepeatedText>("size");
     spec.quantity = r.optional<int>("quantity");
     spec.sourceSheetId = r.optional<int>("attachmentId");
     spec.taskId = r.required<int>("taskId");

@@ -5,6 +5,7 @@
 #include "core/wire/date_time.h"
 #include "core/wire/json_reader.h"
 #include "core/wire/json_writer.h"
+#include "core/wire/repeated_texts.h"
 #include "core/models/task_component_helper.h"
 
 namespace oz {
@@ -56,15 +57,15 @@ QString progressLogId(const tk::JsonNode &entry)
     return id ? jsonTextForm(*id) : QStringLiteral("null");
 }
 
-std::optional<tk::Json> readObjectOf(const JsonReader &r, std::string_view key, bool (*valueAllowed)(const tk::JsonNode &),
-                                     const char *expected)
+// An object of values of any kind but null.
+std::optional<tk::Json> readParams(const JsonReader &r, std::string_view key)
 {
     const std::optional<JsonReader> object = r.optionalObject(key);
     if (!object)
         return std::nullopt;
     for (const auto &[name, value] : object->json().members()) {
-        if (!valueAllowed(value))
-            object->fail(name, std::string("must be ") + expected + ", got " + jsonKindName(value));
+        if (value.isNull())
+            object->fail(name, "must be a value, got null");
     }
     return object->json().toJson();
 }
@@ -80,8 +81,8 @@ Task Task::fromJson(const tk::JsonNode &json)
     task.description = r.required<QString>("description");
     task.dueDate = r.optional<DateTime>("dueDate");
     task.productionDuration = r.optional<int>("productionDuration");
-    task.printerId = r.optional<QString>("printerId");
-    task.materialId = r.defaulted<QString>("materialId", QString());
+    task.printerId = r.optional<RepeatedText>("printerId");
+    task.materialId = r.defaulted<RepeatedText>("materialId", QString());
     task.productionStartTime = r.optional<DateTime>("productionStartTime");
     task.workActivityLogs = r.list("workActivityLogs", &WorkActivityLog::getIdFromJson);
     task.runs = r.defaulted<int>("runs", 1);
@@ -92,8 +93,8 @@ Task Task::fromJson(const tk::JsonNode &json)
     task.actualProductionStartTime = r.optional<DateTime>("actualProductionStartTime");
     task.actualProductionEndTime = r.optional<DateTime>("actualProductionEndTime");
     task.m_status = r.required<TaskStatus>("status");
-    task.assignees = r.ids<QString>("assignees");
-    task.projectId = r.object("project").required<QString>("id");
+    task.assignees = r.ids<RepeatedText>("assignees");
+    task.projectId = r.object("project").required<RepeatedText>("id");
     task.dateCompleted = r.optional<DateTime>("dateCompleted");
     task.progressLogs = r.optionalList("progressLogs", &progressLogId);
     task.updatedAt = r.optional<DateTime>("updatedAt");
@@ -108,12 +109,10 @@ Task Task::fromJson(const tk::JsonNode &json)
     task.firstMessageId = r.optional<int>("firstMessageId");
     task.unreadCount = r.defaulted<int>("unreadCount", 0);
     task.printSpecs = r.list("printSpecs", &PrintSpec::fromJson);
-    task.saleProductId = r.optional<QString>("saleProductId");
-    task.productOptions = readObjectOf(
-        r, "productOptions", [](const tk::JsonNode &value) { return value.isText(); }, "a text");
-    task.productParams = readObjectOf(
-        r, "productParams", [](const tk::JsonNode &value) { return !value.isNull(); }, "a value");
-    task.quoteGroup = r.optional<QString>("quoteGroup");
+    task.saleProductId = r.optional<RepeatedText>("saleProductId");
+    task.productOptions = TextMap::optionalFrom(r, "productOptions");
+    task.productParams = readParams(r, "productParams");
+    task.quoteGroup = r.optional<RepeatedText>("quoteGroup");
     task.isReprint = r.defaulted<bool>("isReprint", false);
     task.areaM2Override = r.optional<double>("areaM2Override");
     // Material logs are validated with the task but kept by the materials screens, not here.

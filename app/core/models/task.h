@@ -6,6 +6,7 @@
 #include "core/models/assign_once.h"
 #include "core/models/print_spec.h"
 #include "core/wire/date_time.h"
+#include "core/wire/text_map.h"
 #include "enums/billing_status.h"
 #include "enums/task_priority.h"
 #include "enums/task_status.h"
@@ -107,7 +108,7 @@ public:
     int unreadCount = 0;
     std::vector<PrintSpec> printSpecs;
     std::optional<QString> saleProductId;
-    std::optional<tk::Json> productOptions; // an object of texts
+    std::optional<TextMap> productOptions;
     std::optional<tk::Json> productParams;  // an object of non-null values
     std::optional<QString> quoteGroup;
     bool isReprint = false;

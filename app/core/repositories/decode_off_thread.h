@@ -14,7 +14,6 @@
 
 #include <exception>
 #include <memory>
-#include <type_traits>
 
 namespace oz {
 
@@ -28,30 +27,16 @@ struct DecodeOutcome {
     std::exception_ptr error;
 };
 
-// Decoders take the parsed node, or (older ones) a tk::Json copy of it.
-template<class Decode>
-[[nodiscard]] auto decodeParsed(Decode &decode, const tk::JsonNode &root)
-{
-    if constexpr (std::is_invocable_v<Decode &, const tk::JsonNode &>)
-        return decode(root);
-    else
-        return decode(root.toJson());
-}
-
-template<class Decode>
-using DecodedType = decltype(decodeParsed(std::declval<Decode &>(), std::declval<const tk::JsonNode &>()));
-
 } // namespace detail
 
-template<class Decode, class T = detail::DecodedType<Decode>>
+template<class Decode, class T = DecodedType<Decode>>
 [[nodiscard]] QCoro::Task<T> decodeOffThread(HttpResponse response, Decode decode)
 {
     // QFuture keeps only QException failures, so the worker hands every failure back by value.
     QFuture<detail::DecodeOutcome<T>> future = QtConcurrent::run([response = std::move(response), decode]() {
         detail::DecodeOutcome<T> outcome;
         try {
-            const auto document = parseBody(response.body, "Reply");
-            outcome.value = std::make_shared<T>(detail::decodeParsed(decode, document->root()));
+            outcome.value = std::make_shared<T>(decodeBody(response.body, "Reply", decode));
         } catch (...) {
             outcome.error = std::current_exception();
         }

@@ -43,6 +43,11 @@ decltype(auto) invokeDecoder(Decode &decode, const tk::JsonNode &node)
 template<class Decode>
 using DecodedType = std::decay_t<decltype(invokeDecoder(std::declval<Decode &>(), std::declval<const tk::JsonNode &>()))>;
 
+// What a key read as T gives: T itself, except for tags such as RepeatedText that read as
+// another type.
+template<class T>
+using ReadType = decltype(JsonValue<T>::read(std::declval<const tk::JsonNode &>()));
+
 class JsonReader final
 {
 public:
@@ -62,7 +67,7 @@ public:
     }
 
     template<class T>
-    [[nodiscard]] T required(std::string_view key) const
+    [[nodiscard]] ReadType<T> required(std::string_view key) const
     {
         const std::optional<tk::JsonNode> value = find(key);
         if (!value)
@@ -71,7 +76,7 @@ public:
     }
 
     template<class T>
-    [[nodiscard]] std::optional<T> optional(std::string_view key) const
+    [[nodiscard]] std::optional<ReadType<T>> optional(std::string_view key) const
     {
         const std::optional<tk::JsonNode> value = find(key);
         if (!value || value->isNull())
@@ -80,7 +85,7 @@ public:
     }
 
     template<class T>
-    [[nodiscard]] T defaulted(std::string_view key, T fallback) const
+    [[nodiscard]] ReadType<T> defaulted(std::string_view key, ReadType<T> fallback) const
     {
         const std::optional<tk::JsonNode> value = find(key);
         if (!value || value->isNull())
@@ -102,7 +107,7 @@ public:
 
     // Converts a value already found under `key`, failing with this record's context.
     template<class T>
-    [[nodiscard]] T as(std::string_view key, const tk::JsonNode &value) const
+    [[nodiscard]] ReadType<T> as(std::string_view key, const tk::JsonNode &value) const
     {
         if (value.isNull())
             fail(key, "must not be null");
@@ -154,7 +159,7 @@ public:
 
     // Lists of plain values.
     template<class T>
-    [[nodiscard]] std::vector<T> values(std::string_view key) const
+    [[nodiscard]] std::vector<ReadType<T>> values(std::string_view key) const
     {
         return list(key, [](const tk::JsonNode &entry) {
             if (entry.isNull())
@@ -165,17 +170,17 @@ public:
 
     // The recurring list of references: every entry an object whose "id" is a required T.
     template<class T>
-    [[nodiscard]] std::vector<T> ids(std::string_view key) const
+    [[nodiscard]] std::vector<ReadType<T>> ids(std::string_view key) const
     {
         return list(key, &JsonReader::idOf<T>);
     }
     template<class T>
-    [[nodiscard]] std::vector<T> optionalIds(std::string_view key) const
+    [[nodiscard]] std::vector<ReadType<T>> optionalIds(std::string_view key) const
     {
         return optionalList(key, &JsonReader::idOf<T>);
     }
     template<class T>
-    [[nodiscard]] static T idOf(const tk::JsonNode &entry)
+    [[nodiscard]] static ReadType<T> idOf(const tk::JsonNode &entry)
     {
         return JsonReader(entry, "entry").required<T>("id");
     }

@@ -55,6 +55,10 @@ INSTANTIATE_TEST_SUITE_P(
                                                        "productionStart300Time", "productionStartTime"}},
         IndexCase{"crowded_repeat_at_the_end", crowdedObject(40, R"(,"productionStart7Time":"again")"),
                   {"productionStart7Time", "productionStart8Time"}},
+        IndexCase{"largest_kept_in_place", crowdedObject(39, R"(,"productionStart7Time":"again")"),
+                  {"productionStart7Time", "productionStart38Time", "productionStart39Time", "productionStart3Tim"}},
+        IndexCase{"smallest_hashed", crowdedObject(8, R"(,"productionStart2Time":"again")"),
+                  {"productionStart2Time", "productionStart7Time", "productionStart8Time"}},
         IndexCase{"utf8_keys", R"({"caf\u00e9":1,"cafe":2,"\u00e9t\u00e9 longer key":3})",
                   {"caf\xc3\xa9", "cafe", "\xc3\xa9t\xc3\xa9 longer key", "caf"}}),
     [](const auto &info) { return std::string(info.param.name); });

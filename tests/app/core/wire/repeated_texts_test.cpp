@@ -1,0 +1,89 @@
+#include "core/wire/repeated_texts.h"
+
+#include "core/api/reply_decoding.h"
+#include "core/wire/decode_error.h"
+#include "core/wire/json_reader.h"
+
+#include <gtest/gtest.h>
+
+namespace oz {
+namespace {
+
+// Each read from a node built in code, whose own document is gone when the read returns: the
+// table must not keep views of it.
+QString readProjectId(const char *id)
+{
+    return JsonReader(tk::Json{{"project", id}}, "Row").required<RepeatedText>("project");
+}
+
+TEST(RepeatedTexts, ShareOneTextPerDistinctValueWhileOpen)
+{
+    const RepeatedTexts texts;
+    const QString first = readProjectId("project-1");
+    const QString again = readProjectId("project-1");
+    const QString other = readProjectId("project-2");
+    EXPECT_EQ(first, "project-1");
+    EXPECT_TRUE(again.isSharedWith(first));
+    EXPECT_EQ(other, "project-2");
+    EXPECT_FALSE(other.isSharedWith(first));
+}
+
+TEST(RepeatedTexts, KeepNothingBeyondTheirScope)
+{
+    QString outerText;
+    {
+        const RepeatedTexts outer;
+        outerText = readProjectId("p");
+        {
+            const RepeatedTexts inner; // hides the outer table
+            EXPECT_FALSE(readProjectId("p").isSharedWith(outerText));
+        }
+        EXPECT_TRUE(readProjectId("p").isSharedWith(outerText));
+    }
+    EXPECT_FALSE(readProjectId("p").isSharedWith(outerText));
+    const RepeatedTexts nextReply;
+    EXPECT_FALSE(readProjectId("p").isSharedWith(outerText));
+}
+
+TEST(RepeatedTexts, ReadAndRefuseAsPlainTexts)
+{
+    const RepeatedTexts texts;
+    const JsonReader r(tk::Json{{"size", "120×80 cm"}, {"count", 3}, {"none", nullptr}}, "Spec");
+    EXPECT_EQ(r.required<RepeatedText>("size"), r.required<QString>("size"));
+    EXPECT_EQ(r.optional<RepeatedText>("none"), std::nullopt);
+    EXPECT_EQ(r.defaulted<RepeatedText>("missing", "x"), "x");
+    for (const char *key : {"count", "none", "missing"}) {
+        SCOPED_TRACE(key);
+        std::string plainError;
+        try {
+            (void)r.required<QString>(key);
+        } catch (const DecodeError &error) {
+            plainError = error.what();
+        }
+        try {
+            (void)r.required<RepeatedText>(key);
+            ADD_FAILURE() << "decoded";
+        } catch (const DecodeError &error) {
+            EXPECT_EQ(error.what(), plainError);
+        }
+    }
+}
+
+TEST(RepeatedTexts, AreSharedAcrossTheRecordsOfOneReplyBody)
+{
+    const QByteArray body = R"([{"id": "m1"}, {"id": "m1"}, {"id": "m2"}])";
+    const auto decode = [](const tk::JsonNode &root) {
+        std::vector<QString> ids;
+        for (const tk::JsonNode entry : root)
+            ids.push_back(JsonReader::idOf<RepeatedText>(entry));
+        return ids;
+    };
+    const std::vector<QString> ids = decodeBody(body, "Members", decode);
+    ASSERT_EQ(ids, (std::vector<QString>{"m1", "m1", "m2"}));
+    EXPECT_TRUE(ids[1].isSharedWith(ids[0]));
+    const std::vector<QString> nextReply = decodeBody(body, "Members", decode);
+    EXPECT_FALSE(nextReply[0].isSharedWith(ids[0]));
+}
+
+} // namespace
+} // namespace oz
