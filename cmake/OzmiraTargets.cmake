@@ -69,6 +69,22 @@ function(oz_test name)
     TIMEOUT 600)
 endfunction()
 
+# oz_lean_link(<target>...): link flags for the program and our own shared libraries, which the
+# runner loads at every start. Packed relative relocations (DT_RELR, glibc 2.36) keep the table
+# of an address-sized fix-up per vtable slot and string pointer in a few kilobytes instead of 24
+# bytes each, pages the loader would otherwise read at start; unused sections (the template code
+# and inline functions nothing calls) are dropped; calls within a library bind to the library's
+# own functions at link time instead of through a look-up at first call.
+function(oz_lean_link)
+  foreach(target IN LISTS ARGN)
+    target_link_options(${target} PRIVATE LINKER:-O1 LINKER:-z,pack-relative-relocs LINKER:--gc-sections)
+    get_target_property(type ${target} TYPE)
+    if(type STREQUAL "SHARED_LIBRARY" OR type STREQUAL "MODULE_LIBRARY")
+      target_link_options(${target} PRIVATE LINKER:-Bsymbolic-functions)
+    endif()
+  endforeach()
+endfunction()
+
 # oz_loadable_library(<target>): the runner loads <target>'s code at run time as lib<target>.so,
 # a module linked from the same objects that exports only the entry point, while tests and
 # benchmarks link the library itself, renamed lib<target>_linked.so, which exports everything.
@@ -84,4 +100,5 @@ function(oz_loadable_library target)
   set_target_properties(${target}_module PROPERTIES OUTPUT_NAME ${target} LINK_DEPENDS ${exports} AUTOMOC OFF)
   target_link_libraries(${target}_module PRIVATE $<TARGET_PROPERTY:${target},LINK_LIBRARIES>)
   target_link_options(${target}_module PRIVATE -Wl,--version-script=${exports})
+  oz_lean_link(${target} ${target}_module)
 endfunction()
