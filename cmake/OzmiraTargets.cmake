@@ -94,11 +94,18 @@ endfunction()
 # exports one symbol binds a handful of names at start, not thousands.
 function(oz_loadable_library target)
   set_target_properties(${target} PROPERTIES OUTPUT_NAME ${target}_linked)
-  set(exports ${CMAKE_CURRENT_BINARY_DIR}/${target}_module.map)
-  file(CONFIGURE OUTPUT ${exports} CONTENT "{ global: ${target}_main; local: *; };\n")
   add_library(${target}_module MODULE $<TARGET_OBJECTS:${target}>)
-  set_target_properties(${target}_module PROPERTIES OUTPUT_NAME ${target} LINK_DEPENDS ${exports} AUTOMOC OFF)
+  set_target_properties(${target}_module PROPERTIES OUTPUT_NAME ${target} AUTOMOC OFF)
   target_link_libraries(${target}_module PRIVATE $<TARGET_PROPERTY:${target},LINK_LIBRARIES>)
-  target_link_options(${target}_module PRIVATE -Wl,--version-script=${exports})
+  oz_export_only(${target}_module ${target}_main)
   oz_lean_link(${target} ${target}_module)
+endfunction()
+
+# oz_export_only(<target> <symbol>): <target>, a module loaded at run time, exports <symbol> alone
+# (with C linkage), so loading it binds no other name.
+function(oz_export_only target symbol)
+  set(exports ${CMAKE_CURRENT_BINARY_DIR}/${target}.map)
+  file(CONFIGURE OUTPUT ${exports} CONTENT "{ global: ${symbol}; local: *; };\n")
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${exports})
+  target_link_options(${target} PRIVATE -Wl,--version-script=${exports})
 endfunction()
