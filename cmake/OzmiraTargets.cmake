@@ -69,6 +69,22 @@ function(oz_test name)
     TIMEOUT 600)
 endfunction()
 
+# oz_lean_link(<target>...): link flags for the program and our own shared libraries, which the
+# runner loads at every start. Packed relative relocations (DT_RELR, glibc 2.36) keep the table
+# of an address-sized fix-up per vtable slot and string pointer in a few kilobytes instead of 24
+# bytes each, pages the loader would otherwise read at start; unused sections (the template code
+# and inline functions nothing calls) are dropped; calls within a library bind to the library's
+# own functions at link time instead of through a look-up at first call.
+function(oz_lean_link)
+  foreach(target IN LISTS ARGN)
+    target_link_options(${target} PRIVATE LINKER:-O1 LINKER:-z,pack-relative-relocs LINKER:--gc-sections)
+    get_target_property(type ${target} TYPE)
+    if(type STREQUAL "SHARED_LIBRARY" OR type STREQUAL "MODULE_LIBRARY")
+      target_link_options(${target} PRIVATE LINKER:-Bsymbolic-functions)
+    endif()
+  endforeach()
+endfunction()
+
 # oz_loadable_library(<target>): the runner loads <target>'s code at run time as lib<target>.so,
 # a module linked from the same objects that exports only the entry point, while tests and
 # benchmarks link the library itself, renamed lib<target>_linked.so, which exports everything.
@@ -78,10 +94,18 @@ endfunction()
 # exports one symbol binds a handful of names at start, not thousands.
 function(oz_loadable_library target)
   set_target_properties(${target} PROPERTIES OUTPUT_NAME ${target}_linked)
-  set(exports ${CMAKE_CURRENT_BINARY_DIR}/${target}_module.map)
-  file(CONFIGURE OUTPUT ${exports} CONTENT "{ global: ${target}_main; local: *; };\n")
   add_library(${target}_module MODULE $<TARGET_OBJECTS:${target}>)
-  set_target_properties(${target}_module PROPERTIES OUTPUT_NAME ${target} LINK_DEPENDS ${exports} AUTOMOC OFF)
+  set_target_properties(${target}_module PROPERTIES OUTPUT_NAME ${target} AUTOMOC OFF)
   target_link_libraries(${target}_module PRIVATE $<TARGET_PROPERTY:${target},LINK_LIBRARIES>)
-  target_link_options(${target}_module PRIVATE -Wl,--version-script=${exports})
+  oz_export_only(${target}_module ${target}_main)
+  oz_lean_link(${target} ${target}_module)
+endfunction()
+
+# oz_export_only(<target> <symbol>): <target>, a module loaded at run time, exports <symbol> alone
+# (with C linkage), so loading it binds no other name.
+function(oz_export_only target symbol)
+  set(exports ${CMAKE_CURRENT_BINARY_DIR}/${target}.map)
+  file(CONFIGURE OUTPUT ${exports} CONTENT "{ global: ${symbol}; local: *; };\n")
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${exports})
+  target_link_options(${target} PRIVATE -Wl,--version-script=${exports})
 endfunction()

@@ -26,7 +26,7 @@ Registration unimplemented(QString channel)
     return [channel = std::move(channel)](const tk::Registrar &registrar) { new UnimplementedPlugin(registrar, channel); };
 }
 
-// SQLite is linked into the program itself, so its entry has nothing to register.
+// SQLite comes with the application library, so its entry has nothing to register.
 const QList<GeneratedPlugin> kPlugins = {
     {QStringLiteral("SystemColorsPlugin"), unimplemented(QStringLiteral("ozmira/system_colors"))},
     {QStringLiteral("SelfUpdaterPlugin"), &SelfUpdaterPlugin::registerWith},

@@ -7,13 +7,12 @@
 #include "core/theme/app_fonts.h"
 #include "core/theme/theme_tokens.h"
 #include "core/theme/css_colour.h"
+#include "self_update/video_player_module.h"
 
 #include <toolkit/navigation/navigator.h>
 
-#include <QAudioOutput>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMediaPlayer>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPropertyAnimation>
@@ -25,7 +24,6 @@
 #include <QTimer>
 #include <QVariantAnimation>
 #include <QVBoxLayout>
-#include <QVideoWidget>
 
 #include <stdexcept>
 
@@ -250,13 +248,8 @@ AfterUpdateDialogContent::AfterUpdateDialogContent(QString version, QList<Releas
     initVideo();
 }
 
-AfterUpdateDialogContent::~AfterUpdateDialogContent()
-{
-    if (m_player) {
-        disconnect(m_player, nullptr, this, nullptr);
-        m_player->stop();
-    }
-}
+// The player goes before the widgets: its view is one of them.
+AfterUpdateDialogContent::~AfterUpdateDialogContent() = default;
 
 tk::Future<std::any> AfterUpdateDialogContent::show(const QWidget *context, QString version, QList<ReleaseNote> notes, QUrl videoUrl)
 {
@@ -286,9 +279,6 @@ QWidget *AfterUpdateDialogContent::buildVideoSection()
     m_videoStack = new QStackedWidget(panel);
     m_videoStack->setGeometry(0, 0, kVideoWidth, kVideoHeight);
     m_videoStack->addWidget(new VideoPlaceholder(look));
-    m_videoView = new QVideoWidget;
-    m_videoView->setObjectName(QStringLiteral("videoView"));
-    m_videoStack->addWidget(m_videoView);
     m_replayVeil = new ReplayVeil([this] { replayVideo(); }, panel);
     m_replayVeil->setGeometry(0, 0, kVideoWidth, kVideoHeight);
     m_replayVeil->hide();
@@ -421,27 +411,32 @@ void AfterUpdateDialogContent::initVideo()
 {
     if (m_videoUrl.isEmpty())
         return;
-    m_player = new QMediaPlayer(this);
-    auto *audio = new QAudioOutput(m_player);
-    audio->setVolume(1.0);
-    m_player->setAudioOutput(audio);
-    m_player->setVideoOutput(m_videoView);
-    m_player->setLoops(1);
-    connect(m_player, &QMediaPlayer::mediaStatusChanged, this, [this](QMediaPlayer::MediaStatus status) {
-        if (!m_videoReady && (status == QMediaPlayer::LoadedMedia || status == QMediaPlayer::BufferedMedia)) {
-            setVideoReady();
-            m_player->setPosition(0);
-            m_player->play();
-        }
-        if (status == QMediaPlayer::EndOfMedia)
-            onVideoTick(m_player->duration(), m_player->duration());
+    m_player = createVideoPlayer({
+        .statusChanged = [this](VideoStatus status) { onVideoStatus(status); },
+        .positionChanged = [this](qint64 position) { onVideoTick(position, m_player->duration()); },
+        .durationChanged =
+            [this](qint64 duration) {
+                m_seekLine->setRange(0, int(duration));
+                onVideoTick(m_player->position(), duration);
+            },
     });
-    connect(m_player, &QMediaPlayer::positionChanged, this, [this](qint64 position) { onVideoTick(position, m_player->duration()); });
-    connect(m_player, &QMediaPlayer::durationChanged, this, [this](qint64 duration) {
-        m_seekLine->setRange(0, int(duration));
-        onVideoTick(m_player->position(), duration);
-    });
+    if (!m_player)
+        return;
+    QWidget *view = m_player->view();
+    view->setObjectName(QStringLiteral("videoView"));
+    m_videoStack->addWidget(view);
     m_player->setSource(m_videoUrl);
+}
+
+void AfterUpdateDialogContent::onVideoStatus(VideoStatus status)
+{
+    if (!m_videoReady && status == VideoStatus::ready) {
+        setVideoReady();
+        m_player->setPosition(0);
+        m_player->play();
+    }
+    if (status == VideoStatus::ended)
+        onVideoTick(m_player->duration(), m_player->duration());
 }
 
 void AfterUpdateDialogContent::setVideoReady()

@@ -1,10 +1,12 @@
 #pragma once
 // The after-update dialog: greets the user with the running version, plays the demo video once
 // and, when it ends or is skipped, reveals the release notes built into this version. The
-// video is played with Qt Multimedia; without an address, or while it cannot be loaded, the
-// panel shows its spinner and both skips still work.
+// video is played by the video player's module, loaded when there is a video to play; without
+// an address, without the module, or while the video cannot be loaded, the panel shows its
+// spinner and both skips still work.
 #include "self_update/release_note.h"
 #include "self_update/update_card.h"
+#include "self_update/video_player.h"
 
 #include <toolkit/async/future.h>
 
@@ -12,15 +14,14 @@
 
 #include <any>
 #include <functional>
+#include <memory>
 
 class QLabel;
-class QMediaPlayer;
 class QPushButton;
 class QScrollArea;
 class QSlider;
 class QStackedWidget;
 class QVariantAnimation;
-class QVideoWidget;
 
 namespace oz {
 
@@ -54,11 +55,12 @@ public:
     [[nodiscard]] Phase phase() const { return m_phase; }
     [[nodiscard]] bool isVideoReady() const { return m_videoReady; }
     [[nodiscard]] bool isVideoFinished() const { return m_videoFinished; }
-    [[nodiscard]] QMediaPlayer *player() const { return m_player; }
+    [[nodiscard]] VideoPlayer *player() const { return m_player.get(); }
     [[nodiscard]] QSize sizeHint() const override;
 
 private:
     void initVideo();
+    void onVideoStatus(VideoStatus status);
     void setVideoReady();
     void triggerNotesReveal();
     void setPhase(Phase phase);
@@ -74,8 +76,7 @@ private:
     Phase m_phase = Phase::video;
     bool m_videoReady = false;
     bool m_videoFinished = false;
-    QMediaPlayer *m_player = nullptr;
-    QVideoWidget *m_videoView = nullptr;
+    std::unique_ptr<VideoPlayer> m_player;
     QStackedWidget *m_videoStack = nullptr;
     QWidget *m_replayVeil = nullptr;
     QSlider *m_seekLine = nullptr;

@@ -1,11 +1,14 @@
 // The real program, started as a process offscreen, the way a user starts it.
 #include "runner/app_delegate.h"
 
+#include "tests/support/fake_server.h"
 #include "tests/support/test_sandbox.h"
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QProcess>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -33,12 +36,12 @@ QString programPath()
 class LaunchProcess : public testing::Test
 {
 protected:
-    void start()
+    void start(const QString &loggingRules = QStringLiteral("ozmira.plugins.debug=true"))
     {
         ASSERT_TRUE(QFileInfo(programPath()).isExecutable()) << programPath().toStdString();
         QProcessEnvironment environment = m_sandbox.environment(QProcessEnvironment::systemEnvironment());
         environment.insert("QT_QPA_PLATFORM", "offscreen");
-        environment.insert("QT_LOGGING_RULES", "ozmira.plugins.debug=true");
+        environment.insert("QT_LOGGING_RULES", loggingRules);
         environment.insert("QT_MESSAGE_PATTERN", "%{category}: %{message}");
         m_process.setProcessEnvironment(environment);
         m_process.setProcessChannelMode(QProcess::MergedChannels);
@@ -118,6 +121,33 @@ TEST_F(LaunchProcess, AFailedStartPrintsTheReasonAndEndsWithANonZeroStatus)
                                  QDir(m_sandbox.assets()).filePath(".env");
         EXPECT_TRUE(output.contains(expected)) << output.toStdString();
     }
+}
+
+TEST_F(LaunchProcess, TheSignInScreenMapsNeitherTheVideoPlayerNorMultimedia)
+{
+    // A server with no session for this client, as at a first start: the program goes on to
+    // its sign-in screen.
+    oz::test::FakeServer server;
+    server.setFallback([](const oz::test::RecordedRequest &request) {
+        return request.path == QStringLiteral("/users/me") ? oz::test::ScriptedReply::json(401, R"({"message":"Unauthorized"})")
+                                                          : oz::test::ScriptedReply::json(200, "[]");
+    });
+    m_sandbox.writeEnv("API_URL=" + server.baseUrl().toString().toUtf8() + "\n");
+    start(QStringLiteral("ozmira.startup.debug=true"));
+    QByteArray output;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            output += m_process.readAll();
+            return output.contains("first paint of the sign-in screen");
+        },
+        10000))
+        << output.toStdString();
+
+    QFile maps(QStringLiteral("/proc/%1/maps").arg(m_process.processId()));
+    ASSERT_TRUE(maps.open(QIODevice::ReadOnly));
+    const QByteArray mapped = maps.readAll();
+    for (const char *library : {"libozmira_video", "libQt6Multimedia", "libpulse"})
+        EXPECT_FALSE(mapped.contains(library)) << library << " is mapped at the sign-in screen";
 }
 
 } // namespace

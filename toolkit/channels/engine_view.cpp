@@ -1,7 +1,7 @@
 #include "toolkit/channels/engine_view.h"
 
-#include <QCoreApplication>
-#include <QDir>
+#include "toolkit/channels/program_library.h"
+
 #include <QLibrary>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -39,12 +39,7 @@ QSize EngineView::sizeHint() const
 
 void EngineView::startApplication()
 {
-    const QString besideProgram = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("lib") + m_libraryName);
-    m_library = new QLibrary(besideProgram, this);
-    if (!m_library->load()) {
-        m_library->setFileName(m_libraryName);
-        m_library->load();
-    }
+    m_library = loadProgramLibrary(m_libraryName, this);
     const auto entry = reinterpret_cast<AppEntry>(m_library->resolve(kAppEntrySymbol));
     if (!entry) {
         emit applicationFailed(QStringLiteral("Cannot start the application: %1").arg(m_library->errorString()));

@@ -7,7 +7,6 @@
 #include "tests/support/wait_for.h"
 
 #include <QLabel>
-#include <QMediaPlayer>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -109,8 +108,8 @@ TEST(AfterUpdateVideo, AVideoThatCannotLoadKeepsTheSpinnerAndTheSkipsWork)
     auto *dialog = new AfterUpdateDialogContent(QStringLiteral("1.4.0"), UpdateCheck::builtInNotes(),
                                                 QUrl(fixture.transport.baseUrl() + QStringLiteral("/whats-new.mp4")), {});
     (void)fixture.navigator->showDialog(dialog);
-    ASSERT_TRUE(dialog->player());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return dialog->player()->mediaStatus() == QMediaPlayer::InvalidMedia; }, 5000))
+    ASSERT_TRUE(dialog->player()) << "the video player's module did not load";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dialog->player()->status() == VideoStatus::invalid; }, 5000))
         << "the player never gave up on the missing video";
     EXPECT_FALSE(dialog->isVideoReady());
     EXPECT_TRUE(dialog->findChild<QWidget *>(QStringLiteral("videoPlaceholder"))->isVisible());

@@ -1,13 +1,17 @@
-# cmake -DLIBRARY=<libozmira_domain.so> -DSETTINGS=<its include paths and defines> -P check_domain_layer.cmake
-set(forbidden "Qt6?(Gui|Widgets|Network|WebSockets|Svg|PrintSupport|Multimedia)|QT_(GUI|WIDGETS|NETWORK)_LIB")
+# cmake -DLIBRARY=<a library or program> -DFORBIDDEN=<regex> [-DSETTINGS=<its include paths and
+#       defines>] -P check_layer.cmake
+# Fails when a library it loads (its own and theirs), or one of its settings, matches FORBIDDEN.
+set(forbidden "${FORBIDDEN}")
 set(faults)
 
-file(READ ${SETTINGS} settings)
-foreach(setting IN LISTS settings)
-  if(setting MATCHES "${forbidden}")
-    list(APPEND faults "is built with ${setting}")
-  endif()
-endforeach()
+if(SETTINGS)
+  file(READ ${SETTINGS} settings)
+  foreach(setting IN LISTS settings)
+    if(setting MATCHES "${forbidden}")
+      list(APPEND faults "is built with ${setting}")
+    endif()
+  endforeach()
+endif()
 
 get_filename_component(library_folder ${LIBRARY} DIRECTORY)
 file(GET_RUNTIME_DEPENDENCIES LIBRARIES ${LIBRARY} DIRECTORIES ${library_folder}
@@ -27,4 +31,4 @@ if(faults)
   message(FATAL_ERROR "${LIBRARY}:\n  ${text}")
 endif()
 list(LENGTH loaded count)
-message(STATUS "${LIBRARY} loads ${count} libraries, none of Qt's GUI or network modules")
+message(STATUS "${LIBRARY} loads ${count} libraries, none matching ${forbidden}")
