@@ -8,6 +8,11 @@
 
 namespace oz::card_canvas {
 
+bool reaches(const QPainter &painter, const QRegion &region, const QRectF &local)
+{
+    return region.intersects(painter.transform().mapRect(local).toAlignedRect().adjusted(-1, -1, 1, 1));
+}
+
 void surface(QPainter &painter, const QRectF &rect, const ScreenTheme &theme, qreal radius, std::optional<QColor> glow)
 {
     const QColor shadow = faded(QColor::fromRgba(colours::kInk), theme.dark() ? 0.35 : 0.07);

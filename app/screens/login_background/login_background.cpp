@@ -210,12 +210,12 @@ void LoginBackground::paintShowcase(QPainter &painter, const LoginBackgroundScen
         paintCard();
         painter.restore();
     };
-    place(Card::BoardPreview, [&] { BoardPreviewPainter::paint(painter, m_theme); });
+    place(Card::BoardPreview, [&] { BoardPreviewPainter::paint(painter, m_theme, region); });
     place(Card::PrinterCard, [&] {
-        StatusCardsPainter::paintPrinter(painter, m_theme, scene.printerProgress, scene.printerPulse);
+        StatusCardsPainter::paintPrinter(painter, m_theme, scene.printerProgress, scene.printerPulse, region);
     });
-    place(Card::StockCard, [&] { StatusCardsPainter::paintStock(painter, m_theme); });
-    place(Card::QuoteCard, [&] { StatusCardsPainter::paintQuote(painter, m_theme); });
+    place(Card::StockCard, [&] { StatusCardsPainter::paintStock(painter, m_theme, region); });
+    place(Card::QuoteCard, [&] { StatusCardsPainter::paintQuote(painter, m_theme, region); });
 }
 
 void LoginBackground::paintCaption(QPainter &painter, const LoginBackgroundScene &scene) const

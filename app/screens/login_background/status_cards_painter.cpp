@@ -47,12 +47,30 @@ QString oneDecimal(double value)
 
 } // namespace
 
-void StatusCardsPainter::paintPrinter(QPainter &painter, const ScreenTheme &theme, double progress, double pulse)
+void StatusCardsPainter::paintPrinter(QPainter &painter, const ScreenTheme &theme, double progress, double pulse,
+                                      const QRegion &region)
 {
     const QColor blue = theme(colours::kPrimary);
     const qreal width = kPrinterWidth;
     surface(painter, QRectF(0, 0, width, kPrinterHeight), theme, 14, blue);
+    // The card's rows, each painted only when the repaint reaches it: the glow and the figures
+    // change several times a second, the rest of the card not at all.
+    if (reaches(painter, region, QRectF(0, 0, width, kPrinterGlowArea.bottom())))
+        paintPrinterHeader(painter, theme, pulse);
+    const qreal inner = width - 2 * kPad;
+    if (reaches(painter, region, QRectF(0, kPrinterGlowArea.bottom(), width, kPrinterFiguresArea.top() - kPrinterGlowArea.bottom()))) {
+        text(painter, QRectF(kPad, 56, inner, 16), QStringLiteral("Window vinyl"), font(11.5, 600), theme(colours::kInkSoft));
+        text(painter, QRectF(kPad, 72, inner, 14), QStringLiteral("Spring Campaign · Gloss vinyl 1.37 m"), font(10),
+             theme(colours::kInkMuted));
+    }
+    if (reaches(painter, region, kPrinterFiguresArea))
+        paintPrinterProgress(painter, theme, progress);
+}
 
+void StatusCardsPainter::paintPrinterHeader(QPainter &painter, const ScreenTheme &theme, double pulse)
+{
+    const QColor blue = theme(colours::kPrimary);
+    const qreal width = kPrinterWidth;
     const QFont statusFont = font(10, 600);
     const QString status = QStringLiteral("Printing");
     const qreal statusWidth = textWidth(status, statusFont) + 26;
@@ -65,12 +83,12 @@ void StatusCardsPainter::paintPrinter(QPainter &painter, const ScreenTheme &them
                     {faded(blue, 0.6 * pulse), QPointF(0, 0), 4, 1.5 * pulse});
     dot(painter, dotCentre, 5, blue);
     text(painter, statusPill.adjusted(17, 0, 0, 0), status, statusFont, blue);
+}
 
-    const qreal inner = width - 2 * kPad;
-    text(painter, QRectF(kPad, 56, inner, 16), QStringLiteral("Window vinyl"), font(11.5, 600), theme(colours::kInkSoft));
-    text(painter, QRectF(kPad, 72, inner, 14), QStringLiteral("Spring Campaign · Gloss vinyl 1.37 m"), font(10),
-         theme(colours::kInkMuted));
-
+void StatusCardsPainter::paintPrinterProgress(QPainter &painter, const ScreenTheme &theme, double progress)
+{
+    const QColor blue = theme(colours::kPrimary);
+    const qreal inner = kPrinterWidth - 2 * kPad;
     const QRectF track(kPad, 96, inner, 5);
     QLinearGradient gradient(track.topLeft(), track.topRight());
     gradient.setColorAt(0, theme(0xFF3B82F6));
@@ -84,12 +102,15 @@ void StatusCardsPainter::paintPrinter(QPainter &painter, const ScreenTheme &them
          font(10), theme(colours::kInkFaint), Qt::AlignRight | Qt::AlignVCenter);
 }
 
-void StatusCardsPainter::paintStock(QPainter &painter, const ScreenTheme &theme)
+void StatusCardsPainter::paintStock(QPainter &painter, const ScreenTheme &theme, const QRegion &region)
 {
     const QColor amber = theme(colours::kWarning);
     const qreal width = kStockWidth;
     const qreal inner = width - 2 * kPad;
-    surface(painter, QRectF(0, 0, width, kStockHeight), theme, 14, amber);
+    const QRectF bounds(0, 0, width, kStockHeight);
+    surface(painter, bounds, theme, 14, amber);
+    if (!reaches(painter, region, bounds))
+        return;
     paintCardHeader(painter, theme, AppIcon::Inventory, amber, 0.12, QStringLiteral("Frontlit banner 440 g"),
                     QStringLiteral("Batch #B-118 · 3.2 m roll"), inner - 38);
 
@@ -115,12 +136,15 @@ void StatusCardsPainter::paintStock(QPainter &painter, const ScreenTheme &theme)
          font(10), theme(colours::kInkFaint));
 }
 
-void StatusCardsPainter::paintQuote(QPainter &painter, const ScreenTheme &theme)
+void StatusCardsPainter::paintQuote(QPainter &painter, const ScreenTheme &theme, const QRegion &region)
 {
     const QColor emerald = theme(demo::kStages[3]);
     const qreal width = kQuoteWidth;
     const qreal inner = width - 2 * kPad;
-    surface(painter, QRectF(0, 0, width, kQuoteHeight), theme, 14, emerald);
+    const QRectF bounds(0, 0, width, kQuoteHeight);
+    surface(painter, bounds, theme, 14, emerald);
+    if (!reaches(painter, region, bounds))
+        return;
 
     const qreal rowMid = kPad + 9;
     paintAppIcon(painter, AppIcon::Receipt, QRectF(kPad, rowMid - 7, 14, 14), theme(colours::kInkMuted));

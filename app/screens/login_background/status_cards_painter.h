@@ -1,10 +1,12 @@
 #pragma once
 // Paints the three small demo cards that float around the board: the printer at work, the
-// low stock warning and a sent quotation. Each paints with its top-left at the painter's origin.
+// low stock warning and a sent quotation. Each paints with its top-left at the painter's origin,
+// as far as it reaches into `region` (in the view's coordinates).
 #include "components/screen_theme.h"
 
 #include <QPainter>
 #include <QRectF>
+#include <QRegion>
 
 namespace oz {
 
@@ -23,9 +25,14 @@ public:
     static constexpr QRectF kPrinterGlowArea{kPrinterWidth - 130, 0, 130, 56};
 
     // `progress` is the printed fraction, `pulse` 0..1 the status dot's glow.
-    static void paintPrinter(QPainter &painter, const ScreenTheme &theme, double progress, double pulse);
-    static void paintStock(QPainter &painter, const ScreenTheme &theme);
-    static void paintQuote(QPainter &painter, const ScreenTheme &theme);
+    static void paintPrinter(QPainter &painter, const ScreenTheme &theme, double progress, double pulse,
+                             const QRegion &region);
+    static void paintStock(QPainter &painter, const ScreenTheme &theme, const QRegion &region);
+    static void paintQuote(QPainter &painter, const ScreenTheme &theme, const QRegion &region);
+
+private:
+    static void paintPrinterHeader(QPainter &painter, const ScreenTheme &theme, double pulse);
+    static void paintPrinterProgress(QPainter &painter, const ScreenTheme &theme, double progress);
 };
 
 } // namespace oz
