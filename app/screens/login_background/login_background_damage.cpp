@@ -51,7 +51,7 @@ std::vector<Part> partsOf(const LoginBackgroundScene &scene)
     }
     using Card = LoginBackgroundScene::Card;
     parts.push_back({onCard(scene, Card::PrinterCard, StatusCardsPainter::kPrinterFiguresArea), {scene.printerProgress}});
-    parts.push_back({onCard(scene, Card::PrinterCard, StatusCardsPainter::kPrinterGlowArea), {scene.printerPulse}});
+    parts.push_back({onCard(scene, Card::PrinterCard, StatusCardsPainter::printerGlowArea()), {scene.printerPulse}});
     parts.push_back({captionArea(scene), {scene.captionOpacity}});
     return parts;
 }

@@ -19,10 +19,10 @@ public:
     static constexpr qreal kPrinterHeight = 136;
     static constexpr qreal kStockHeight = 128;
     static constexpr qreal kQuoteHeight = 98;
-    // Where, on the printer card, the figures that follow `progress` and the glow that follows
-    // `pulse` are painted.
+    // Where, on the printer card, the figures that follow `progress` and the status dot's glow
+    // that follows `pulse` are painted.
     static constexpr QRectF kPrinterFiguresArea{0, 88, kPrinterWidth, 40};
-    static constexpr QRectF kPrinterGlowArea{kPrinterWidth - 130, 0, 130, 56};
+    [[nodiscard]] static QRectF printerGlowArea();
 
     // `progress` is the printed fraction, `pulse` 0..1 the status dot's glow.
     static void paintPrinter(QPainter &painter, const ScreenTheme &theme, double progress, double pulse,
@@ -31,7 +31,8 @@ public:
     static void paintQuote(QPainter &painter, const ScreenTheme &theme, const QRegion &region);
 
 private:
-    static void paintPrinterHeader(QPainter &painter, const ScreenTheme &theme, double pulse);
+    static QRectF printerStatusPill();
+    static void paintPrinterStatus(QPainter &painter, const ScreenTheme &theme, double pulse);
     static void paintPrinterProgress(QPainter &painter, const ScreenTheme &theme, double progress);
 };
 
