@@ -47,24 +47,29 @@ void paintSampleCard(QPainter &painter, const QRectF &rect, const demo::SampleTa
     labelPill(painter, left, rect.top() + 48, priority.label, font(9, 600), theme(priority.colour), fill, false);
 }
 
-void paintLane(QPainter &painter, const QRectF &rect, const demo::Lane &lane, int position, const ScreenTheme &theme)
+void paintLane(QPainter &painter, const QRectF &rect, const demo::Lane &lane, int position, const ScreenTheme &theme,
+               const QRegion &region)
 {
     painter.setPen(QPen(faded(theme(colours::kBorder), 0.7), 1));
     painter.setBrush(theme(colours::kSurface));
     painter.drawRoundedRect(rect.adjusted(0.5, 0.5, -0.5, -0.5), 10, 10);
 
-    const QString count = QString::number(int(lane.tasks.size()) + 2 - position);
-    const QFont countFont = font(9.5, 600);
-    const qreal headerMid = rect.top() + kLaneHeaderHeight / 2 + 2;
-    dot(painter, QPointF(rect.left() + 13, headerMid), 6, theme(lane.stage));
-    const QRectF countPill =
-        labelPill(painter, rect.right() - 8, headerMid, count, countFont, theme(colours::kInkMuted), theme(colours::kSurfaceMuted), true);
-    text(painter, QRectF(rect.left() + 21, headerMid - 8, countPill.left() - rect.left() - 25, 16), lane.name,
-         font(10.5, 600), theme(colours::kInkSoft));
+    if (reaches(painter, region, QRectF(rect.topLeft(), QSizeF(rect.width(), kLaneHeaderHeight + 4)))) {
+        const QString count = QString::number(int(lane.tasks.size()) + 2 - position);
+        const QFont countFont = font(9.5, 600);
+        const qreal headerMid = rect.top() + kLaneHeaderHeight / 2 + 2;
+        dot(painter, QPointF(rect.left() + 13, headerMid), 6, theme(lane.stage));
+        const QRectF countPill = labelPill(painter, rect.right() - 8, headerMid, count, countFont, theme(colours::kInkMuted),
+                                           theme(colours::kSurfaceMuted), true);
+        text(painter, QRectF(rect.left() + 21, headerMid - 8, countPill.left() - rect.left() - 25, 16), lane.name,
+             font(10.5, 600), theme(colours::kInkSoft));
+    }
 
     qreal top = rect.top() + kLaneHeaderHeight + 4;
     for (const demo::SampleTask &task : lane.tasks) {
-        paintSampleCard(painter, QRectF(rect.left() + 6, top, rect.width() - 12, kCardHeight), task, theme);
+        const QRectF card(rect.left() + 6, top, rect.width() - 12, kCardHeight);
+        if (reaches(painter, region, card))
+            paintSampleCard(painter, card, task, theme);
         top += kCardHeight + kCardGap;
     }
 }
@@ -92,22 +97,29 @@ void paintHeader(QPainter &painter, const ScreenTheme &theme)
 
 } // namespace
 
-void BoardPreviewPainter::paint(QPainter &painter, const ScreenTheme &theme)
+void BoardPreviewPainter::paint(QPainter &painter, const ScreenTheme &theme, const QRegion &region)
 {
     const QRectF bounds(0, 0, kWidth, kHeight);
     painter.save();
     surface(painter, bounds, theme, 16);
+    // A repaint of the shadow alone leaves the board itself out.
+    if (!reaches(painter, region, bounds)) {
+        painter.restore();
+        return;
+    }
     QPainterPath outline;
     outline.addRoundedRect(bounds.adjusted(1, 1, -1, -1), 15, 15);
     painter.setClipPath(outline);
     painter.fillRect(QRectF(0, kHeaderHeight, kWidth, kHeight - kHeaderHeight), theme.pick(0xFFF7F9FB, 0xFF0B1120));
-    paintHeader(painter, theme);
+    if (reaches(painter, region, QRectF(0, 0, kWidth, kHeaderHeight)))
+        paintHeader(painter, theme);
 
     const qreal laneWidth = (kWidth - 2 * kBodyPadding - 2 * kLaneGap) / 3;
     const qreal laneHeight = kHeight - kHeaderHeight - 2 * kBodyPadding;
     for (int i = 0; i < int(demo::kLanes.size()); ++i) {
         const QRectF lane(kBodyPadding + i * (laneWidth + kLaneGap), kHeaderHeight + kBodyPadding, laneWidth, laneHeight);
-        paintLane(painter, lane, demo::kLanes[size_t(i)], i, theme);
+        if (reaches(painter, region, lane))
+            paintLane(painter, lane, demo::kLanes[size_t(i)], i, theme, region);
     }
     painter.restore();
 }

@@ -12,8 +12,9 @@ public:
     static constexpr qreal kWidth = 470;
     static constexpr qreal kHeight = 236;
 
-    // Paints the board with its top-left corner at the painter's origin.
-    static void paint(QPainter &painter, const ScreenTheme &theme);
+    // Paints the board with its top-left corner at the painter's origin, as far as it reaches
+    // into `region` (in the view's coordinates).
+    static void paint(QPainter &painter, const ScreenTheme &theme, const QRegion &region);
 };
 
 } // namespace oz

@@ -5,8 +5,46 @@
 #include "core/theme/theme_tokens.h"
 
 #include <QFontMetricsF>
+#include <QHash>
 
 namespace oz::card_canvas {
+
+namespace {
+
+struct FittedLine {
+    QString shown;
+    qreal width = 0;
+};
+
+// A line as shown in a box of `width` (cut with an ellipsis when too long; whole without a box)
+// and the width it then takes, kept: the backdrop repaints the same few dozen lines many times a
+// minute, and each measure shapes the whole line again.
+const FittedLine &fitted(const QString &line, const QFont &font, std::optional<qreal> width)
+{
+    // The lines are the demo's own (its figures included), so the cache stays small; the bound
+    // only guards against a caller with endless different lines.
+    constexpr qsizetype kMostLines = 512;
+    static QHash<QString, FittedLine> lines;
+    const QString key = font.key() + QLatin1Char('|') + (width ? QString::number(*width, 'g', 17) : QString()) +
+                        QLatin1Char('|') + line;
+    auto found = lines.constFind(key);
+    if (found == lines.constEnd()) {
+        if (lines.size() >= kMostLines)
+            lines.clear();
+        const QFontMetricsF metrics(font);
+        QString shown = width ? metrics.elidedText(line, Qt::ElideRight, *width) : line;
+        const qreal shownWidth = metrics.horizontalAdvance(shown);
+        found = lines.insert(key, {std::move(shown), shownWidth});
+    }
+    return *found;
+}
+
+} // namespace
+
+bool reaches(const QPainter &painter, const QRegion &region, const QRectF &local)
+{
+    return region.intersects(painter.transform().mapRect(local).toAlignedRect().adjusted(-1, -1, 1, 1));
+}
 
 void surface(QPainter &painter, const QRectF &rect, const ScreenTheme &theme, qreal radius, std::optional<QColor> glow)
 {
@@ -36,17 +74,16 @@ void dot(QPainter &painter, QPointF centre, qreal diameter, const QColor &colour
 qreal text(QPainter &painter, const QRectF &box, const QString &line, const QFont &font, const QColor &colour,
            Qt::Alignment alignment)
 {
-    const QFontMetricsF metrics(font);
-    const QString shown = metrics.elidedText(line, Qt::ElideRight, box.width());
+    const FittedLine &shown = fitted(line, font, box.width());
     painter.setFont(font);
     painter.setPen(colour);
-    painter.drawText(box, int(alignment) | Qt::TextSingleLine, shown);
-    return metrics.horizontalAdvance(shown);
+    painter.drawText(box, int(alignment) | Qt::TextSingleLine, shown.shown);
+    return shown.width;
 }
 
 qreal textWidth(const QString &line, const QFont &font)
 {
-    return QFontMetricsF(font).horizontalAdvance(line);
+    return fitted(line, font, std::nullopt).width;
 }
 
 QFont font(qreal pixelSize, int weight)

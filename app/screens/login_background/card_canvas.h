@@ -7,12 +7,17 @@
 #include <QFont>
 #include <QPainter>
 #include <QRectF>
+#include <QRegion>
 #include <QString>
 
 #include <optional>
 
 namespace oz::card_canvas {
 
+// Whether `local`, in the painter's current coordinates, reaches into `region`, given in the
+// view's coordinates. Most repaints of the backdrop are a small part of a card: what lies wholly
+// outside them is not even laid out. A pixel of margin keeps antialiased edges.
+[[nodiscard]] bool reaches(const QPainter &painter, const QRegion &region, const QRectF &local);
 // White card, one-point border, a soft shadow and, when given, a glow of that colour.
 void surface(QPainter &painter, const QRectF &rect, const ScreenTheme &theme, qreal radius = 14,
              std::optional<QColor> glow = std::nullopt);

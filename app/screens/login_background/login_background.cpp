@@ -126,47 +126,22 @@ void LoginBackground::paintEvent(QPaintEvent *event)
         m_painted = true;
         qCDebug(lcStartup) << "first paint of the sign-in screen";
     }
+    // The backdrop is painted straight into the window's backing store, only within the region
+    // asked for: a layer of the view's size kept to copy from would hold as much memory as the
+    // backing store itself, and most repaints cover a small part.
+    const QRegion &region = event->region();
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setClipRect(rect());
-    paintBackdropLayer(painter, frame);
+    paintBase(painter);
+    paintBlobs(painter, frame, region);
+    paintDotGrid(painter, frame, region);
     if (frame.wide) {
         // Most repaints are a small part: what lies outside it is not even laid out.
-        paintShowcase(painter, frame, event->region());
-        if (event->region().intersects(captionArea(frame).toAlignedRect()))
+        paintShowcase(painter, frame, region);
+        if (region.intersects(captionArea(frame).toAlignedRect()))
             paintCaption(painter, frame);
     }
-}
-
-// The base, the blobs and the grid are drawn into one pixmap of the view's size only when one of
-// them changes (a blob moves a step every second or so), and every repaint copies from it. The
-// pixmap is painted over in place: the base covers all of it, and a window-sized image made anew
-// at every step would leave the old ones to the heap.
-void LoginBackground::paintBackdropLayer(QPainter &painter, const LoginBackgroundScene &scene)
-{
-    const qreal ratio = devicePixelRatioF();
-    QString key = QStringLiteral("%1x%2:%3,%4:%5:%6:")
-                      .arg(width())
-                      .arg(height())
-                      .arg(scene.dotFocus.x())
-                      .arg(scene.dotFocus.y())
-                      .arg(m_theme.dark())
-                      .arg(ratio);
-    for (const LoginBackgroundScene::Blob &blob : scene.blobs)
-        key += QStringLiteral("%1,%2:").arg(blob.bounds.left()).arg(blob.bounds.top());
-    if (key != m_backdropLayerKey) {
-        const QSize pixels = (QSizeF(size()) * ratio).toSize();
-        if (m_backdropLayer.size() != pixels)
-            m_backdropLayer = QPixmap(pixels);
-        m_backdropLayer.setDevicePixelRatio(ratio);
-        QPainter layer(&m_backdropLayer);
-        layer.setRenderHint(QPainter::Antialiasing);
-        paintBase(layer);
-        paintBlobs(layer, scene);
-        paintDotGrid(layer, scene);
-        m_backdropLayerKey = key;
-    }
-    painter.drawPixmap(0, 0, m_backdropLayer);
 }
 
 void LoginBackground::paintBase(QPainter &painter) const
@@ -179,10 +154,12 @@ void LoginBackground::paintBase(QPainter &painter) const
     painter.fillRect(rect(), gradient);
 }
 
-void LoginBackground::paintBlobs(QPainter &painter, const LoginBackgroundScene &scene) const
+void LoginBackground::paintBlobs(QPainter &painter, const LoginBackgroundScene &scene, const QRegion &region) const
 {
     painter.setPen(Qt::NoPen);
     for (const LoginBackgroundScene::Blob &blob : scene.blobs) {
+        if (!region.intersects(blob.bounds.toAlignedRect()))
+            continue;
         const QColor centre = faded(m_theme(blob.colour), blob.opacity);
         QColor edge = centre;
         edge.setAlpha(0);
@@ -194,14 +171,20 @@ void LoginBackground::paintBlobs(QPainter &painter, const LoginBackgroundScene &
     }
 }
 
-void LoginBackground::paintDotGrid(QPainter &painter, const LoginBackgroundScene &scene) const
+void LoginBackground::paintDotGrid(QPainter &painter, const LoginBackgroundScene &scene, const QRegion &region) const
 {
     const bool dark = m_theme.dark();
     const QImage dot = dotImage(m_theme(0xFFCBD5E1), painter.device()->devicePixelRatioF());
     const QPointF toCorner(kDotImageSide / 2, kDotImageSide / 2);
     const double shortSide = std::min(width(), height());
-    for (double x = kFirstDot; x < width(); x += kDotSpacing) {
-        for (double y = kFirstDot; y < height(); y += kDotSpacing) {
+    // Only the dots whose image reaches into the region: from the first column and row at or
+    // past its edge less a dot's width.
+    const QRect within = region.boundingRect() & rect();
+    const auto firstAt = [](int edge) {
+        return kFirstDot + kDotSpacing * std::max(0.0, std::ceil((edge - kDotImageSide - kFirstDot) / kDotSpacing));
+    };
+    for (double x = firstAt(within.left()); x <= within.right() + kDotImageSide && x < width(); x += kDotSpacing) {
+        for (double y = firstAt(within.top()); y <= within.bottom() + kDotImageSide && y < height(); y += kDotSpacing) {
             const auto opacity = LoginBackgroundScene::dotOpacity({x, y}, scene.dotFocus, shortSide, dark);
             if (!opacity)
                 continue;
@@ -227,12 +210,12 @@ void LoginBackground::paintShowcase(QPainter &painter, const LoginBackgroundScen
         paintCard();
         painter.restore();
     };
-    place(Card::BoardPreview, [&] { BoardPreviewPainter::paint(painter, m_theme); });
+    place(Card::BoardPreview, [&] { BoardPreviewPainter::paint(painter, m_theme, region); });
     place(Card::PrinterCard, [&] {
-        StatusCardsPainter::paintPrinter(painter, m_theme, scene.printerProgress, scene.printerPulse);
+        StatusCardsPainter::paintPrinter(painter, m_theme, scene.printerProgress, scene.printerPulse, region);
     });
-    place(Card::StockCard, [&] { StatusCardsPainter::paintStock(painter, m_theme); });
-    place(Card::QuoteCard, [&] { StatusCardsPainter::paintQuote(painter, m_theme); });
+    place(Card::StockCard, [&] { StatusCardsPainter::paintStock(painter, m_theme, region); });
+    place(Card::QuoteCard, [&] { StatusCardsPainter::paintQuote(painter, m_theme, region); });
 }
 
 void LoginBackground::paintCaption(QPainter &painter, const LoginBackgroundScene &scene) const

@@ -9,7 +9,6 @@
 
 #include <toolkit/async/timer.h>
 
-#include <QPixmap>
 #include <QWidget>
 
 #include <chrono>
@@ -44,10 +43,9 @@ protected:
 
 private:
     void onFrame();
-    void paintBackdropLayer(QPainter &painter, const LoginBackgroundScene &scene);
     void paintBase(QPainter &painter) const;
-    void paintBlobs(QPainter &painter, const LoginBackgroundScene &scene) const;
-    void paintDotGrid(QPainter &painter, const LoginBackgroundScene &scene) const;
+    void paintBlobs(QPainter &painter, const LoginBackgroundScene &scene, const QRegion &region) const;
+    void paintDotGrid(QPainter &painter, const LoginBackgroundScene &scene, const QRegion &region) const;
     void paintShowcase(QPainter &painter, const LoginBackgroundScene &scene, const QRegion &region) const;
     void paintCaption(QPainter &painter, const LoginBackgroundScene &scene) const;
 
@@ -59,10 +57,6 @@ private:
     // The frame on screen while animating: repaints draw this one, so that what a partial
     // repaint adds matches what is already there.
     LoginBackgroundScene m_frame;
-    // The base gradient, the blobs and the dot grid, which change with the size, the theme and
-    // a blob's step.
-    QPixmap m_backdropLayer;
-    QString m_backdropLayerKey;
     bool m_painted = false;
 };
 

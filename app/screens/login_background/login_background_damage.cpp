@@ -9,9 +9,12 @@
 namespace oz {
 namespace {
 
-// How far a card's soft shadow reaches beyond it, in showcase points: the blur of 28 spreads 49
-// points, and the shadow sits 10 lower.
-constexpr double kShadowReach = 60;
+// How far a card's soft shadows reach beyond it, in showcase points: the deeper one's blur of 28
+// spreads some 50 points, less its spread of 6, and it sits 10 lower; the glow's reach less.
+// Three points are spare for how the blur rounds at other scales.
+constexpr double kShadowReachSide = 47;
+constexpr double kShadowReachAbove = 37;
+constexpr double kShadowReachBelow = 57;
 
 // One moving part: the view rectangle it paints into and the frame values its pixels follow.
 struct Part {
@@ -48,7 +51,7 @@ std::vector<Part> partsOf(const LoginBackgroundScene &scene)
     }
     using Card = LoginBackgroundScene::Card;
     parts.push_back({onCard(scene, Card::PrinterCard, StatusCardsPainter::kPrinterFiguresArea), {scene.printerProgress}});
-    parts.push_back({onCard(scene, Card::PrinterCard, StatusCardsPainter::kPrinterGlowArea), {scene.printerPulse}});
+    parts.push_back({onCard(scene, Card::PrinterCard, StatusCardsPainter::printerGlowArea()), {scene.printerPulse}});
     parts.push_back({captionArea(scene), {scene.captionOpacity}});
     return parts;
 }
@@ -64,7 +67,8 @@ QRect covering(const QRectF &rect)
 QRectF cardArea(const LoginBackgroundScene &scene, LoginBackgroundScene::Card card)
 {
     const QRectF withShadow =
-        QRectF(QPointF(), kCardSizes[size_t(card)]).adjusted(-kShadowReach, -kShadowReach, kShadowReach, kShadowReach);
+        QRectF(QPointF(), kCardSizes[size_t(card)])
+            .adjusted(-kShadowReachSide, -kShadowReachAbove, kShadowReachSide, kShadowReachBelow);
     return onCard(scene, card, withShadow);
 }
 

@@ -77,7 +77,9 @@ LoginBackgroundScene LoginBackgroundScene::make(QSizeF size, double breathe, dou
 
 LoginBackgroundScene LoginBackgroundScene::snapped() const
 {
-    constexpr double kBlobStep = 8;
+    // A blob is a gradient from a few percent of opacity to none across hundreds of points: a step
+    // of 16 changes no pixel by a whole level of colour, and each step repaints half the window.
+    constexpr double kBlobStep = 16;
     constexpr double kCardStep = 0.5;
     LoginBackgroundScene frame = *this;
     for (Blob &blob : frame.blobs)

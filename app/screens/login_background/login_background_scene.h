@@ -50,7 +50,7 @@ struct LoginBackgroundScene {
     double printerPulse = 0;
 
     [[nodiscard]] static LoginBackgroundScene make(QSizeF size, double breathe, double travel, double entryRaw);
-    // This frame with its slow motions rounded to steps too small to see: the blobs to 8
+    // This frame with its slow motions rounded to steps too small to see: the blobs to 16
     // points, the cards to half a point, the printer's progress to 1/500 (under half a
     // point of its bar) and its glow to a twentieth. Frames a few milliseconds apart are then equal wherever nothing visibly
     // moved, and repaint nothing there.

@@ -9,6 +9,7 @@
 #include <QLinearGradient>
 #include <QLocale>
 
+#include <algorithm>
 #include <cmath>
 
 namespace oz {
@@ -19,6 +20,19 @@ using namespace card_canvas;
 
 constexpr qreal kPad = 14;
 
+constexpr qreal kHeaderTextLeft = kPad + 38;
+constexpr qreal kHeaderBottom = kPad + 29;
+
+QFont headerTitleFont()
+{
+    return font(12, 600);
+}
+
+QFont headerSubtitleFont()
+{
+    return font(10);
+}
+
 // The icon tile, title and subtitle that open the printer and stock cards.
 void paintCardHeader(QPainter &painter, const ScreenTheme &theme, AppIcon icon, const QColor &accent, qreal tileOpacity,
                      const QString &title, const QString &subtitle, qreal textWidth)
@@ -27,9 +41,33 @@ void paintCardHeader(QPainter &painter, const ScreenTheme &theme, AppIcon icon, 
     painter.setBrush(faded(accent, tileOpacity));
     painter.drawRoundedRect(QRectF(kPad, kPad, 28, 28), 8, 8);
     paintAppIcon(painter, icon, QRectF(kPad + 6, kPad + 6, 16, 16), accent);
-    text(painter, QRectF(kPad + 38, kPad - 1, textWidth, 16), title, font(12, 600), theme(colours::kInk));
-    text(painter, QRectF(kPad + 38, kPad + 15, textWidth, 14), subtitle, font(10), theme(colours::kInkFaint));
+    text(painter, QRectF(kHeaderTextLeft, kPad - 1, textWidth, 16), title, headerTitleFont(), theme(colours::kInk));
+    text(painter, QRectF(kHeaderTextLeft, kPad + 15, textWidth, 14), subtitle, headerSubtitleFont(),
+         theme(colours::kInkFaint));
 }
+
+// Where the header's tile and lines are painted: up to the end of the longer line.
+QRectF cardHeaderArea(const QString &title, const QString &subtitle, qreal textWidth)
+{
+    const qreal longer = std::max(card_canvas::textWidth(title, headerTitleFont()),
+                                  card_canvas::textWidth(subtitle, headerSubtitleFont()));
+    return {0, 0, kHeaderTextLeft + std::min(textWidth, longer), kHeaderBottom};
+}
+
+const QString &statusLabel()
+{
+    static const QString label = QStringLiteral("Printing");
+    return label;
+}
+
+QFont statusFont()
+{
+    return font(10, 600);
+}
+
+// How far the status dot's glow reaches from the dot's centre: the dot, the glow's spread and
+// its blur of 4, which rounds to some 11 points at the smallest scale the showcase takes.
+constexpr qreal kGlowReach = 16;
 
 void paintBar(QPainter &painter, const QRectF &track, double fraction, const QBrush &fill, const ScreenTheme &theme)
 {
@@ -47,30 +85,61 @@ QString oneDecimal(double value)
 
 } // namespace
 
-void StatusCardsPainter::paintPrinter(QPainter &painter, const ScreenTheme &theme, double progress, double pulse)
+void StatusCardsPainter::paintPrinter(QPainter &painter, const ScreenTheme &theme, double progress, double pulse,
+                                      const QRegion &region)
 {
     const QColor blue = theme(colours::kPrimary);
     const qreal width = kPrinterWidth;
     surface(painter, QRectF(0, 0, width, kPrinterHeight), theme, 14, blue);
+    // The card's parts, each painted only when the repaint reaches it: the glow and the figures
+    // change several times a second, the rest of the card not at all.
+    const QRectF statusPill = printerStatusPill();
+    const QString subtitle = QStringLiteral("Large format · Bay 2");
+    const qreal headerTextWidth = statusPill.left() - kPad - 44;
+    if (reaches(painter, region, cardHeaderArea(demo::kPrinterModel, subtitle, headerTextWidth)))
+        paintCardHeader(painter, theme, AppIcon::Printer, blue, 0.1, demo::kPrinterModel, subtitle, headerTextWidth);
+    if (reaches(painter, region, statusPill.united(printerGlowArea())))
+        paintPrinterStatus(painter, theme, pulse);
+    const qreal inner = width - 2 * kPad;
+    constexpr qreal kJobTop = 56;
+    if (reaches(painter, region, QRectF(0, kJobTop, width, kPrinterFiguresArea.top() - kJobTop))) {
+        text(painter, QRectF(kPad, 56, inner, 16), QStringLiteral("Window vinyl"), font(11.5, 600), theme(colours::kInkSoft));
+        text(painter, QRectF(kPad, 72, inner, 14), QStringLiteral("Spring Campaign · Gloss vinyl 1.37 m"), font(10),
+             theme(colours::kInkMuted));
+    }
+    if (reaches(painter, region, kPrinterFiguresArea))
+        paintPrinterProgress(painter, theme, progress);
+}
 
-    const QFont statusFont = font(10, 600);
-    const QString status = QStringLiteral("Printing");
-    const qreal statusWidth = textWidth(status, statusFont) + 26;
-    const QRectF statusPill(width - kPad - statusWidth, kPad + 3, statusWidth, 20);
-    paintCardHeader(painter, theme, AppIcon::Printer, blue, 0.1, demo::kPrinterModel,
-                    QStringLiteral("Large format · Bay 2"), statusPill.left() - kPad - 44);
+QRectF StatusCardsPainter::printerStatusPill()
+{
+    const qreal statusWidth = textWidth(statusLabel(), statusFont()) + 26;
+    return {kPrinterWidth - kPad - statusWidth, kPad + 3, statusWidth, 20};
+}
+
+QRectF StatusCardsPainter::printerGlowArea()
+{
+    const QRectF statusPill = printerStatusPill();
+    const QPointF dotCentre(statusPill.left() + 10, statusPill.center().y());
+    return {dotCentre - QPointF(kGlowReach, kGlowReach), QSizeF(2 * kGlowReach, 2 * kGlowReach)};
+}
+
+void StatusCardsPainter::paintPrinterStatus(QPainter &painter, const ScreenTheme &theme, double pulse)
+{
+    const QColor blue = theme(colours::kPrimary);
+    const QRectF statusPill = printerStatusPill();
     pill(painter, statusPill, faded(blue, 0.1));
     const QPointF dotCentre(statusPill.left() + 10, statusPill.center().y());
     paintSoftShadow(painter, QRectF(dotCentre - QPointF(2.5, 2.5), QSizeF(5, 5)), 2.5,
                     {faded(blue, 0.6 * pulse), QPointF(0, 0), 4, 1.5 * pulse});
     dot(painter, dotCentre, 5, blue);
-    text(painter, statusPill.adjusted(17, 0, 0, 0), status, statusFont, blue);
+    text(painter, statusPill.adjusted(17, 0, 0, 0), statusLabel(), statusFont(), blue);
+}
 
-    const qreal inner = width - 2 * kPad;
-    text(painter, QRectF(kPad, 56, inner, 16), QStringLiteral("Window vinyl"), font(11.5, 600), theme(colours::kInkSoft));
-    text(painter, QRectF(kPad, 72, inner, 14), QStringLiteral("Spring Campaign · Gloss vinyl 1.37 m"), font(10),
-         theme(colours::kInkMuted));
-
+void StatusCardsPainter::paintPrinterProgress(QPainter &painter, const ScreenTheme &theme, double progress)
+{
+    const QColor blue = theme(colours::kPrimary);
+    const qreal inner = kPrinterWidth - 2 * kPad;
     const QRectF track(kPad, 96, inner, 5);
     QLinearGradient gradient(track.topLeft(), track.topRight());
     gradient.setColorAt(0, theme(0xFF3B82F6));
@@ -84,12 +153,15 @@ void StatusCardsPainter::paintPrinter(QPainter &painter, const ScreenTheme &them
          font(10), theme(colours::kInkFaint), Qt::AlignRight | Qt::AlignVCenter);
 }
 
-void StatusCardsPainter::paintStock(QPainter &painter, const ScreenTheme &theme)
+void StatusCardsPainter::paintStock(QPainter &painter, const ScreenTheme &theme, const QRegion &region)
 {
     const QColor amber = theme(colours::kWarning);
     const qreal width = kStockWidth;
     const qreal inner = width - 2 * kPad;
-    surface(painter, QRectF(0, 0, width, kStockHeight), theme, 14, amber);
+    const QRectF bounds(0, 0, width, kStockHeight);
+    surface(painter, bounds, theme, 14, amber);
+    if (!reaches(painter, region, bounds))
+        return;
     paintCardHeader(painter, theme, AppIcon::Inventory, amber, 0.12, QStringLiteral("Frontlit banner 440 g"),
                     QStringLiteral("Batch #B-118 · 3.2 m roll"), inner - 38);
 
@@ -115,12 +187,15 @@ void StatusCardsPainter::paintStock(QPainter &painter, const ScreenTheme &theme)
          font(10), theme(colours::kInkFaint));
 }
 
-void StatusCardsPainter::paintQuote(QPainter &painter, const ScreenTheme &theme)
+void StatusCardsPainter::paintQuote(QPainter &painter, const ScreenTheme &theme, const QRegion &region)
 {
     const QColor emerald = theme(demo::kStages[3]);
     const qreal width = kQuoteWidth;
     const qreal inner = width - 2 * kPad;
-    surface(painter, QRectF(0, 0, width, kQuoteHeight), theme, 14, emerald);
+    const QRectF bounds(0, 0, width, kQuoteHeight);
+    surface(painter, bounds, theme, 14, emerald);
+    if (!reaches(painter, region, bounds))
+        return;
 
     const qreal rowMid = kPad + 9;
     paintAppIcon(painter, AppIcon::Receipt, QRectF(kPad, rowMid - 7, 14, 14), theme(colours::kInkMuted));

@@ -1,10 +1,12 @@
 #pragma once
 // Paints the three small demo cards that float around the board: the printer at work, the
-// low stock warning and a sent quotation. Each paints with its top-left at the painter's origin.
+// low stock warning and a sent quotation. Each paints with its top-left at the painter's origin,
+// as far as it reaches into `region` (in the view's coordinates).
 #include "components/screen_theme.h"
 
 #include <QPainter>
 #include <QRectF>
+#include <QRegion>
 
 namespace oz {
 
@@ -17,15 +19,21 @@ public:
     static constexpr qreal kPrinterHeight = 136;
     static constexpr qreal kStockHeight = 128;
     static constexpr qreal kQuoteHeight = 98;
-    // Where, on the printer card, the figures that follow `progress` and the glow that follows
-    // `pulse` are painted.
+    // Where, on the printer card, the figures that follow `progress` and the status dot's glow
+    // that follows `pulse` are painted.
     static constexpr QRectF kPrinterFiguresArea{0, 88, kPrinterWidth, 40};
-    static constexpr QRectF kPrinterGlowArea{kPrinterWidth - 130, 0, 130, 56};
+    [[nodiscard]] static QRectF printerGlowArea();
 
     // `progress` is the printed fraction, `pulse` 0..1 the status dot's glow.
-    static void paintPrinter(QPainter &painter, const ScreenTheme &theme, double progress, double pulse);
-    static void paintStock(QPainter &painter, const ScreenTheme &theme);
-    static void paintQuote(QPainter &painter, const ScreenTheme &theme);
+    static void paintPrinter(QPainter &painter, const ScreenTheme &theme, double progress, double pulse,
+                             const QRegion &region);
+    static void paintStock(QPainter &painter, const ScreenTheme &theme, const QRegion &region);
+    static void paintQuote(QPainter &painter, const ScreenTheme &theme, const QRegion &region);
+
+private:
+    static QRectF printerStatusPill();
+    static void paintPrinterStatus(QPainter &painter, const ScreenTheme &theme, double pulse);
+    static void paintPrinterProgress(QPainter &painter, const ScreenTheme &theme, double progress);
 };
 
 } // namespace oz

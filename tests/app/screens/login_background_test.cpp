@@ -1,5 +1,7 @@
 #include "screens/login_background/login_background.h"
 
+#include "screens/login_background/card_canvas.h"
+
 #include "tests/support/snapshot.h"
 
 #include <toolkit/async/fake_clock.h>
@@ -7,8 +9,11 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QFontMetricsF>
 #include <QGuiApplication>
+#include <QImage>
 #include <QPaintEvent>
+#include <QPainter>
 #include <QScreen>
 
 #include <gtest/gtest.h>
@@ -117,6 +122,25 @@ INSTANTIATE_TEST_SUITE_P(LoginBackground, DotGridOpacity,
                                          DotCase{"exactly_the_rim", 0.85, false, std::nullopt},
                                          DotCase{"beyond_the_rim", 1.0, true, std::nullopt}),
                          [](const auto &info) { return std::string(info.param.name); });
+
+// The card lines keep their elision and width from one repaint to the next: what is kept must be
+// what the font says, whether the line fits its box, is cut, or is measured without a box.
+TEST(LoginBackgroundCardCanvas, KeptLinesCutAndMeasureAsTheFontDoes)
+{
+    const QFont font = card_canvas::font(12, 600);
+    const QFontMetricsF metrics(font);
+    const QString line = QStringLiteral("Spring Campaign · Gloss vinyl 1.37 m");
+    QImage image(400, 40, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&image);
+    for (const qreal box : {400.0, 80.0, 80.0, 400.0}) {
+        SCOPED_TRACE(box);
+        const qreal drawn = card_canvas::text(painter, QRectF(0, 0, box, 20), line, font, Qt::black);
+        EXPECT_DOUBLE_EQ(drawn, metrics.horizontalAdvance(metrics.elidedText(line, Qt::ElideRight, box)));
+    }
+    EXPECT_LT(card_canvas::text(painter, QRectF(0, 0, 80, 20), line, font, Qt::black), 80);
+    EXPECT_DOUBLE_EQ(card_canvas::textWidth(line, font), metrics.horizontalAdvance(line));
+    EXPECT_GT(card_canvas::textWidth(line, font), 80) << "a measure without a box is never cut";
+}
 
 TEST(LoginBackground, WritesSettledFrameToPng)
 {
