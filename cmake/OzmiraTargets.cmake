@@ -59,8 +59,10 @@ function(oz_test name)
   endforeach()
   add_executable(${name} ${sources})
   # Test files compile in batches: most of a test file's time is spent in the headers it shares
-  # with its neighbours, and CI's two cores build every program twice.
-  set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+  # with its neighbours, and CI's two cores build every program twice. A batch costs some 10 s
+  # of its own (headers, and the gtest and Qt templates every file instantiates), so batches of
+  # 16 put most programs in one.
+  set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 16)
   target_link_libraries(${name} PRIVATE ozmira_test_support ${ARG_LIBRARIES})
   oz_precompile(${name})
   add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
