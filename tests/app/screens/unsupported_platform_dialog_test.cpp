@@ -4,6 +4,7 @@
 #include "components/stagger_part.h"
 #include "core/theme/app_theme.h"
 #include "core/theme/theme_tokens.h"
+#include "tests/app/core/testing/platform_look_scope.h"
 #include "tests/support/snapshot.h"
 #include "tests/support/wait_for.h"
 
@@ -155,19 +156,7 @@ INSTANTIATE_TEST_SUITE_P(Looks, UnsupportedPlatformShadow, testing::Bool());
 class UnsupportedPlatformInNavigator : public testing::TestWithParam<bool>
 {
 protected:
-    static inline bool s_unsupportedDark = false;
-    UnsupportedPlatformInNavigator()
-    {
-        s_unsupportedDark = GetParam();
-        AppTheme::setPlatformBrightness([] { return s_unsupportedDark; });
-        AppTheme::refresh();
-    }
-    ~UnsupportedPlatformInNavigator() override
-    {
-        s_unsupportedDark = false;
-        AppTheme::refresh();
-        AppTheme::setPlatformBrightness([] { return QGuiApplication::palette().color(QPalette::Window).lightness() < 128; });
-    }
+    test::PlatformLookScope look{GetParam()};
     // A page painted in the current look, so that it follows a live switch as screens do.
     class LookPage final : public QWidget
     {
@@ -230,8 +219,7 @@ TEST_P(UnsupportedPlatformInNavigator, ALiveSwitchOfLookDimsTheNewLookBothWays)
     openOver(navigator);
     for (const bool dark : {!GetParam(), GetParam()}) {
         SCOPED_TRACE(dark ? "switched to dark" : "switched to light");
-        s_unsupportedDark = dark;
-        AppTheme::refresh();
+        look.set(dark);
         expectDimmedPageInTheCorner(navigator);
         EXPECT_FALSE(test::snapshot(&navigator, QStringLiteral("app_screens/unsupported_platform_dialog_switched_to_%1")
                                                     .arg(dark ? "dark" : "light"))

@@ -9,6 +9,7 @@
 #include "core/wire/date_time.h"
 
 #include <toolkit/async/fake_clock.h>
+#include "tests/app/core/testing/platform_look_scope.h"
 #include "tests/support/snapshot.h"
 
 #include <QApplication>
@@ -163,19 +164,7 @@ TEST(DashTaskListCard, ShowsTheRowLimitAndCountsTheRest)
 class DashSnapshots : public testing::TestWithParam<bool>
 {
 protected:
-    static inline bool s_dashDark = false;
-    DashSnapshots()
-    {
-        s_dashDark = GetParam();
-        AppTheme::setPlatformBrightness([] { return s_dashDark; });
-        AppTheme::refresh();
-    }
-    ~DashSnapshots() override
-    {
-        s_dashDark = false;
-        AppTheme::refresh();
-        AppTheme::setPlatformBrightness([] { return QGuiApplication::palette().color(QPalette::Window).lightness() < 128; });
-    }
+    PlatformLookScope look{GetParam()};
 };
 
 TEST_P(DashSnapshots, TheComponentsInLightAndDark)

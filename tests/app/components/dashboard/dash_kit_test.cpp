@@ -10,7 +10,7 @@
 #include "core/wire/date_time.h"
 
 #include <toolkit/async/fake_clock.h>
-#include "tests/app/core/testing/dark_theme_scope.h"
+#include "tests/app/core/testing/platform_look_scope.h"
 #include "tests/support/snapshot.h"
 
 #include <QApplication>
@@ -199,7 +199,7 @@ void dashKitLook(const QString &name)
 TEST(DashKitLooks, LightAndDark)
 {
     dashKitLook(QStringLiteral("dashboard/kit-light"));
-    const DarkThemeScope dark;
+    const PlatformLookScope dark(true);
     dashKitLook(QStringLiteral("dashboard/kit-dark"));
 }
 

@@ -2,7 +2,7 @@
 
 #include "providers/invoice_provider.h"
 #include "screens/accounts/accounts_dashboard_format.h"
-#include "tests/app/core/testing/dark_theme_scope.h"
+#include "tests/app/core/testing/platform_look_scope.h"
 #include "tests/support/fake_host.h"
 #include "tests/support/snapshot.h"
 #include "tests/support/wait_for.h"
@@ -110,7 +110,7 @@ TEST_F(AccountsDashboardFixture, TheSixNewestInvoicesNewestFirst)
     screen.reset();
 
     {
-        const DarkThemeScope dark;
+        const PlatformLookScope dark(true);
         show();
         snapshot(screen.get(), QStringLiteral("accounts/dashboard_dark"));
         screen.reset();
@@ -130,9 +130,7 @@ TEST_F(AccountsDashboardFixture, AtPhoneWidthEverythingFitsTheWindow)
                       QDate(2026, 7, n), 123456.78 * n);
     for (const bool dark : {false, true}) {
         SCOPED_TRACE(dark ? "dark" : "light");
-        std::optional<DarkThemeScope> scope;
-        if (dark)
-            scope.emplace();
+        const PlatformLookScope look(dark);
         show({390, 844});
         EXPECT_EQ(texts(QStringLiteral("invoiceNumber")).size(), 6u);
         for (const QWidget *child : screen->findChildren<QWidget *>()) {

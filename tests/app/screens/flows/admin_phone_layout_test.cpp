@@ -8,7 +8,7 @@
 #include "screens/admin_desktop/phone/phone_project_list.h"
 #include "screens/admin_desktop/phone/phone_task_list.h"
 #include "screens/admin_desktop/phone/phone_task_list_model.h"
-#include "tests/app/core/testing/dark_theme_scope.h"
+#include "tests/app/core/testing/platform_look_scope.h"
 #include "tests/app/screens/flows/admin_shell_fixture.h"
 #include "tests/support/snapshot.h"
 
@@ -148,7 +148,7 @@ TEST_F(AdminShellTest, PhoneTabsShowTheOverviewTheTasksByStageAndTheProjects)
     EXPECT_EQ(shell->state().selectedTaskId, std::optional<int>(1));
     EXPECT_FALSE(snapshot(&fixture.window, QStringLiteral("phone/task_page_light")).isEmpty());
     {
-        const DarkThemeScope dark;
+        const PlatformLookScope dark(true);
         QCoreApplication::processEvents();
         EXPECT_FALSE(snapshot(&fixture.window, QStringLiteral("phone/task_page_dark")).isEmpty());
     }
@@ -170,7 +170,7 @@ TEST_F(AdminShellTest, PhoneTabsShowTheOverviewTheTasksByStageAndTheProjects)
     EXPECT_TRUE(QTest::qWaitFor([empty, tasks] { return empty->isVisibleTo(tasks); }, 2000)) << "the project has no tasks by the counts";
 
     {
-        const DarkThemeScope dark;
+        const PlatformLookScope dark(true);
         QCoreApplication::processEvents();
         EXPECT_FALSE(snapshot(&fixture.window, QStringLiteral("phone/tasks_dark")).isEmpty());
         shell->selectPhoneTab(2);

@@ -7,7 +7,7 @@
 #include "screens/viewer/member_sidebar.h"
 #include "screens/viewer/viewer_project_card.h"
 #include "screens/viewer/viewer_project_grid.h"
-#include "tests/app/core/testing/dark_theme_scope.h"
+#include "tests/app/core/testing/platform_look_scope.h"
 #include "tests/app/core/testing/task_json.h"
 #include "tests/app/screens/flows/screen_flow_fixture.h"
 #include "tests/support/snapshot.h"
@@ -130,7 +130,7 @@ TEST_F(MemberHomeFixture, ShowsTheProjectsWithOpenWorkAndNarrowsToTheChosenOne)
     EXPECT_EQ(cardNames(*screen).size(), 2);
 
     {
-        const DarkThemeScope dark;
+        const PlatformLookScope dark(true);
         QCoreApplication::processEvents();
         EXPECT_FALSE(snapshot(&fixture.window, QStringLiteral("viewer/member_home_dark")).isEmpty());
         fixture.window.resize(390, 844);

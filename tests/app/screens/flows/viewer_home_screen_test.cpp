@@ -6,7 +6,7 @@
 #include "core/models/current_user.h"
 #include "tests/app/screens/flows/onboarding_flow.h"
 #include "tests/app/screens/flows/screen_flow_fixture.h"
-#include "tests/app/core/testing/dark_theme_scope.h"
+#include "tests/app/core/testing/platform_look_scope.h"
 #include "tests/support/snapshot.h"
 
 #include <toolkit/async/fake_clock.h>
@@ -61,7 +61,7 @@ TEST_F(ViewerHomeFixture, TheOrganizationReplacesThePlaceholdersAndASecondCheckI
     screen->checkButton()->click();
     EXPECT_TRUE(screen->roleCheck().isRefreshing()) << "the second click changes nothing";
 
-    const DarkThemeScope dark;
+    const PlatformLookScope dark(true);
     fixture.window.resize(1280, 800);
     QCoreApplication::processEvents();
     EXPECT_FALSE(snapshot(&fixture.window, QStringLiteral("viewer/waiting_desktop_dark")).isEmpty());
@@ -99,7 +99,7 @@ TEST_F(ViewerHomeFixture, TheCardsEnterInTurnAndTheCheckTurnsItsIconFor1400Ms)
     EXPECT_DOUBLE_EQ(screen->iconTurn(), 0.0) << "the icon is back upright";
     EXPECT_EQ(screen->checkButton()->text(), "Check for role update");
 
-    const DarkThemeScope dark;
+    const PlatformLookScope dark(true);
     fixture.window.resize(1280, 720);
     QCoreApplication::processEvents();
     EXPECT_FALSE(snapshot(&fixture.window, QStringLiteral("viewer/waiting_desktop_dark_entered")).isEmpty());

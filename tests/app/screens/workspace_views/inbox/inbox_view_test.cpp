@@ -10,6 +10,7 @@
 #include "screens/inbox/inbox_header_button.h"
 #include "screens/inbox/inbox_item_delegate.h"
 #include "screens/inbox/inbox_list_model.h"
+#include "tests/app/core/testing/platform_look_scope.h"
 #include "tests/app/core/testing/task_json.h"
 #include "tests/app/core/testing/transport_fixture.h"
 #include "tests/support/wait_for.h"
@@ -405,19 +406,7 @@ TEST(InboxFeedCost, FiveThousandActivitiesPaintOnlyWhatIsOnScreen)
 class InboxSnapshots : public testing::TestWithParam<bool>
 {
 protected:
-    static inline bool s_inboxDark = false;
-    InboxSnapshots()
-    {
-        s_inboxDark = GetParam();
-        AppTheme::setPlatformBrightness([] { return s_inboxDark; });
-        AppTheme::refresh();
-    }
-    ~InboxSnapshots() override
-    {
-        s_inboxDark = false;
-        AppTheme::refresh();
-        AppTheme::setPlatformBrightness([] { return QGuiApplication::palette().color(QPalette::Window).lightness() < 128; });
-    }
+    PlatformLookScope look{GetParam()};
 };
 
 TEST_P(InboxSnapshots, TheFeedInLightAndDark)

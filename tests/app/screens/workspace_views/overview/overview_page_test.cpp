@@ -12,6 +12,7 @@
 #include "screens/overview/overview_header.h"
 #include "screens/overview/overview_header_text.h"
 #include "screens/overview/overview_loading.h"
+#include "tests/app/core/testing/platform_look_scope.h"
 #include "tests/app/core/testing/transport_fixture.h"
 #include "tests/support/snapshot.h"
 
@@ -227,19 +228,7 @@ TEST(OverviewHeaderText, GreetsByTheHourAndNamesTheRole)
 class OverviewSnapshots : public testing::TestWithParam<bool>
 {
 protected:
-    static inline bool s_overviewDark = false;
-    OverviewSnapshots()
-    {
-        s_overviewDark = GetParam();
-        AppTheme::setPlatformBrightness([] { return s_overviewDark; });
-        AppTheme::refresh();
-    }
-    ~OverviewSnapshots() override
-    {
-        s_overviewDark = false;
-        AppTheme::refresh();
-        AppTheme::setPlatformBrightness([] { return QGuiApplication::palette().color(QPalette::Window).lightness() < 128; });
-    }
+    PlatformLookScope look{GetParam()};
     TransportFixture fixture;
     tk::ProviderContainer container;
 };
@@ -278,12 +267,11 @@ TEST_P(OverviewSnapshots, ALiveSwitchOfLookRepaintsThePage)
     const QColor before = page.grab().toImage().pixelColor(margin);
     EXPECT_EQ(before, ScreenTheme::current()(colours::kPage));
 
-    s_overviewDark = !GetParam();
-    AppTheme::refresh();
+    look.set(!GetParam());
     const QImage after = page.grab().toImage();
     EXPECT_EQ(after.pixelColor(margin), ScreenTheme::current()(colours::kPage)) << "the page follows the new look";
     EXPECT_NE(after.pixelColor(margin), before);
-    EXPECT_FALSE(snapshot(&page, QStringLiteral("overview/switched-to-%1").arg(s_overviewDark ? "dark" : "light")).isEmpty());
+    EXPECT_FALSE(snapshot(&page, QStringLiteral("overview/switched-to-%1").arg(look.dark() ? "dark" : "light")).isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Looks, OverviewSnapshots, testing::Bool());
