@@ -12,7 +12,12 @@ namespace {
 
 QSize boundedHint(const QWidget &entry, const QSize &room)
 {
-    return entry.sizeHint().expandedTo(entry.minimumSizeHint()).boundedTo(room).expandedTo(QSize(0, 0));
+    const QSize hint = entry.sizeHint().expandedTo(entry.minimumSizeHint());
+    QSize size = hint.boundedTo(room).expandedTo(QSize(0, 0));
+    // Narrower than it asked for, wrapped text takes more lines: its height at the width it gets.
+    if (size.width() < hint.width() && entry.hasHeightForWidth())
+        size.setHeight(std::clamp(entry.heightForWidth(size.width()), 0, std::max(0, room.height())));
+    return size;
 }
 
 // Moves rect inside area as far as it fits.

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
@@ -77,6 +78,26 @@ TEST_F(OverlayTest, EntriesStackInInsertionOrderAboveLaterPages)
     EXPECT_EQ(navigator.childAt(QPoint(310, 30)), barrier) << "a new page does not rise above modal progress";
     delete progress;
     EXPECT_EQ(navigator.overlay()->entries(), QList<QWidget *>{barrier}) << "an entry deleted by its owner leaves the overlay";
+}
+
+TEST_F(OverlayTest, ADialogNarrowerThanItAskedForIsAsTallAsItsWrappedTextNeeds)
+{
+    auto *dialog = new QWidget;
+    auto *column = new QVBoxLayout(dialog);
+    auto *text = new QLabel(QStringLiteral("A long explanation that wraps onto more lines as the dialog narrows. ").repeated(4));
+    text->setWordWrap(true);
+    column->addWidget(text);
+    dialog->setMinimumWidth(0);
+    navigator.overlay()->insert(dialog, tk::placement::centered());
+    const int wide = dialog->height();
+
+    navigator.resize(240, 600);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(dialog->width(), 240 - 48);
+    EXPECT_EQ(dialog->height(), dialog->heightForWidth(240 - 48));
+    EXPECT_GT(dialog->height(), wide) << "the text wraps onto more lines";
+    navigator.overlay()->remove(dialog);
+    delete dialog;
 }
 
 } // namespace
