@@ -85,6 +85,11 @@ Future<std::any> Navigator::showDialog(QWidget *content, PopupOptions options)
     return showPopup(content, std::move(options), placement::centered());
 }
 
+Future<std::any> Navigator::showDialog(QWidget *content, PopupOptions options, QMargins insets)
+{
+    return showPopup(content, std::move(options), placement::centered(insets));
+}
+
 Future<std::any> Navigator::showBottomSheet(QWidget *content, PopupOptions options)
 {
     return showPopup(content, std::move(options), placement::bottomSheet());

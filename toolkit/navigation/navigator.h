@@ -22,6 +22,7 @@
 #include "toolkit/navigation/navigator_key.h"
 #include "toolkit/navigation/overlay.h"
 
+#include <QMargins>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
@@ -61,6 +62,9 @@ public:
     // Shows content centred (a dialog) or along the bottom (a sheet) above a barrier; a
     // dismissible barrier's click pops it without a result.
     Future<std::any> showDialog(QWidget *content, PopupOptions options = {});
+    // A dialog kept `insets` from the overlay's edges. Negative insets let a transparent margin of
+    // the content, such as the room for its shadow, reach past where the dialog itself stops.
+    Future<std::any> showDialog(QWidget *content, PopupOptions options, QMargins insets);
     Future<std::any> showBottomSheet(QWidget *content, PopupOptions options = {});
 
     // Closes the top route with `result`. The last page is never popped: returns false then.

@@ -194,6 +194,15 @@ TEST_F(ScreenSnapshots, SplashScreenAndTheUnsupportedPlatformDialogInBothThemes)
         resizeWindow(700);
         shoot("unsupported_platform_dialog_over_splash_phone", dark);
         EXPECT_LE(dialog->width(), 700) << "the dialog fits a phone-wide window";
+        resizeWindow(390);
+        ASSERT_TRUE(runUntilIdle());
+        shoot("unsupported_platform_dialog_over_splash_narrow", dark);
+        const QRect card = dialog->geometry().marginsRemoved(
+            QMargins(UnsupportedPlatformDialog::kShadowMargin, UnsupportedPlatformDialog::kShadowMargin,
+                     UnsupportedPlatformDialog::kShadowMargin, UnsupportedPlatformDialog::kShadowMargin));
+        EXPECT_EQ(card.left(), 24) << "the card keeps 24 points from the window's sides, its shadow room past them";
+        EXPECT_EQ(card.right(), 390 - 24 - 1);
+        resizeWindow(700);
         fixture.navigator->pop();
         ASSERT_TRUE(QTest::qWaitFor([this] { return !fixture.navigator->routeNames().contains("unsupportedPlatformDialog"); }));
         shoot("flash_screen_phone", dark);
