@@ -262,7 +262,8 @@ tk::Future<std::any> AfterUpdateDialogContent::show(const QWidget *context, QStr
             target->pop();
     }, ScreenTheme::current());
     return navigator->showDialog(dialog, {.name = QStringLiteral("afterUpdateDialog"),
-                                          .barrier = blockingBarrier(QStringLiteral("What's new"))});
+                                          .barrier = blockingBarrier(QStringLiteral("What's new"))},
+                                 dialogInsets());
 }
 
 QWidget *AfterUpdateDialogContent::buildVideoSection()

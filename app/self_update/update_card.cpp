@@ -23,6 +23,13 @@ UpdateCard::UpdateCard(ScreenTheme theme, QWidget *parent) : QWidget(parent), m_
     setAttribute(Qt::WA_TranslucentBackground);
 }
 
+QMargins UpdateCard::dialogInsets()
+{
+    constexpr int kCardInset = 56;
+    const int inset = kCardInset - kShadowMargin;
+    return {inset, inset, inset, inset};
+}
+
 void UpdateCard::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);

@@ -4,6 +4,7 @@
 // follow a change of the dark flag.
 #include "components/screen_theme.h"
 
+#include <QMargins>
 #include <QWidget>
 
 #include <chrono>
@@ -47,8 +48,14 @@ class UpdateCard : public QWidget
 {
     Q_OBJECT
 public:
-    static constexpr int kShadowMargin = 32;
+    // Room around the card for its shadow: in the dark look it falls 12 below the card and fades
+    // out some 60 further down. The same room on every side keeps the card centred.
+    static constexpr int kShadowMargin = 76;
     static constexpr int kRadius = 16;
+
+    // Where a dialog on this card is placed in the window: the card keeps 56 points from the
+    // window's edges, and the room for its shadow reaches past them rather than narrowing it.
+    [[nodiscard]] static QMargins dialogInsets();
 
     explicit UpdateCard(ScreenTheme theme, QWidget *parent = nullptr);
 

@@ -171,7 +171,8 @@ tk::Future<std::any> UpdateVersionDialogContent::show(const QWidget *context, Up
             target->pop();
     }, ScreenTheme::current());
     return navigator->showDialog(sheet, {.name = QStringLiteral("updateVersionDialog"),
-                                         .barrier = blockingBarrier(QStringLiteral("Update available"))});
+                                         .barrier = blockingBarrier(QStringLiteral("Update available"))},
+                                 dialogInsets());
 }
 
 void UpdateVersionDialogContent::showDownloadDialog()
@@ -192,7 +193,8 @@ QCoro::Task<> UpdateVersionDialogContent::runDownloadDialog()
     });
     tk::Future<std::optional<QString>> closed = tk::showDialog<QString>(
         *navigator, dialog,
-        {.name = QStringLiteral("downloadUpdateDialog"), .barrier = blockingBarrier(QStringLiteral("Downloading Update"))});
+        {.name = QStringLiteral("downloadUpdateDialog"), .barrier = blockingBarrier(QStringLiteral("Downloading Update"))},
+        dialogInsets());
     const std::optional<QString> result = co_await tk::guarded(this, std::move(closed));
     if (result)
         AppToast::show(*result, ToastTone::warning, {.icon = ToastIcon::infoCircle});

@@ -40,4 +40,12 @@ template<typename T>
     return typedResult<T>(navigator.showDialog(content, std::move(options)));
 }
 
+// As above, kept `insets` from the overlay's edges (see Navigator::showDialog).
+template<typename T>
+[[nodiscard]] Future<std::optional<T>> showDialog(Navigator &navigator, QWidget *content, PopupOptions options,
+                                                  QMargins insets)
+{
+    return typedResult<T>(navigator.showDialog(content, std::move(options), insets));
+}
+
 } // namespace tk

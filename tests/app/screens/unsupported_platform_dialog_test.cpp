@@ -4,6 +4,7 @@
 #include "components/stagger_part.h"
 #include "core/theme/app_theme.h"
 #include "core/theme/theme_tokens.h"
+#include "tests/app/core/testing/painted_edges.h"
 #include "tests/app/core/testing/platform_look_scope.h"
 #include "tests/support/snapshot.h"
 #include "tests/support/wait_for.h"
@@ -132,22 +133,11 @@ TEST_P(UnsupportedPlatformShadow, FadesOutInsideTheDialogsEdges)
     const bool dark = GetParam();
     UnsupportedPlatformDialog dialog(QStringLiteral("design"), OzmiraPlatform::desktop, [] {}, {.isDark = [dark] { return dark; }});
     dialog.resize(dialog.sizeHint());
-    QImage picture(dialog.size(), QImage::Format_ARGB32_Premultiplied);
-    picture.fill(Qt::transparent);
-    dialog.render(&picture);
-    // A shadow cut off by the widget's edge ends in a hard line there instead of fading out.
-    const auto strongest = [&picture](QRect line) {
-        int alpha = 0;
-        for (int y = line.top(); y <= line.bottom(); ++y)
-            for (int x = line.left(); x <= line.right(); ++x)
-                alpha = std::max(alpha, qAlpha(picture.pixel(x, y)));
-        return alpha;
-    };
-    const QRect all = picture.rect();
-    EXPECT_EQ(strongest(QRect(all.left(), all.top(), all.width(), 1)), 0) << "top edge";
-    EXPECT_EQ(strongest(QRect(all.left(), all.bottom(), all.width(), 1)), 0) << "bottom edge";
-    EXPECT_EQ(strongest(QRect(all.left(), all.top(), 1, all.height())), 0) << "left edge";
-    EXPECT_EQ(strongest(QRect(all.right(), all.top(), 1, all.height())), 0) << "right edge";
+    const test::EdgeAlpha edges = test::paintedEdgeAlpha(dialog);
+    EXPECT_EQ(edges.top, 0) << "top edge";
+    EXPECT_EQ(edges.bottom, 0) << "bottom edge";
+    EXPECT_EQ(edges.left, 0) << "left edge";
+    EXPECT_EQ(edges.right, 0) << "right edge";
 }
 
 INSTANTIATE_TEST_SUITE_P(Looks, UnsupportedPlatformShadow, testing::Bool());
