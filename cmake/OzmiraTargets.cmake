@@ -78,11 +78,63 @@ endfunction()
 # and inline functions nothing calls) are dropped; calls within a library bind to the library's
 # own functions at link time instead of through a look-up at first call.
 function(oz_lean_link)
+  oz_startup_order(${ARGN})
   foreach(target IN LISTS ARGN)
     target_link_options(${target} PRIVATE LINKER:-O1 LINKER:-z,pack-relative-relocs LINKER:--gc-sections)
     get_target_property(type ${target} TYPE)
     if(type STREQUAL "SHARED_LIBRARY" OR type STREQUAL "MODULE_LIBRARY")
       target_link_options(${target} PRIVATE LINKER:-Bsymbolic-functions)
+    endif()
+  endforeach()
+endfunction()
+
+# The functions that run from launch to the sign-in screen (cmake/startup_order.txt, written by
+# scripts/startup-order), as a linker script that places their sections, and every static
+# initialiser, together ahead of the rest of the code. The kernel maps a library's cached pages
+# around each fault in 64 kB blocks, and start-up, which runs some 360 kB of the application
+# module's code, touched nearly every block of its 6 MB. A name the code no longer has matches
+# no section and is passed over. Off, the code links in the compiler's order, all of it in
+# `.text`, which the profile needs: valgrind names no function in a section of another name.
+option(OZ_STARTUP_ORDER "Link the start-up functions together, in the order of cmake/startup_order.txt" ON)
+set(OZ_STARTUP_ORDER_FILE ${CMAKE_CURRENT_LIST_DIR}/startup_order.txt)
+set(OZ_STARTUP_ORDER_SCRIPT ${CMAKE_BINARY_DIR}/startup_order.ld)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${OZ_STARTUP_ORDER_FILE})
+file(STRINGS ${OZ_STARTUP_ORDER_FILE} oz_startup_names REGEX "^[^#]")
+set(oz_startup_functions)
+foreach(name IN LISTS oz_startup_names)
+  # A constructor or destructor that runs under its complete-object name (C1, D1) shares the
+  # section of its base-object twin (C2, D2) where the two are one function; a function's cold
+  # part (an error path that start-up takes) lies in the unlikely section of its function.
+  set(sections ".text.${name} .text.hot.${name}")
+  string(REGEX REPLACE "([CD])1([EI])" "\\12\\2" twin "${name}")
+  if(NOT twin STREQUAL name)
+    string(APPEND sections " .text.${twin}")
+  endif()
+  if(name MATCHES "^(.+)\\.cold$")
+    string(APPEND sections " .text.unlikely.${CMAKE_MATCH_1}")
+  endif()
+  string(APPEND oz_startup_functions "    *(${sections})\n")
+endforeach()
+file(CONFIGURE OUTPUT ${OZ_STARTUP_ORDER_SCRIPT} CONTENT "/* Generated from ${OZ_STARTUP_ORDER_FILE}. */
+SECTIONS
+{
+  .text.startup_order :
+  {
+    *(.text.startup .text.startup.*)
+${oz_startup_functions}  }
+}
+INSERT BEFORE .text;
+")
+
+# oz_startup_order(<target>...): <target>'s functions each in a section of their own, linked in
+# start-up order. A static library's objects are ordered where they are linked.
+function(oz_startup_order)
+  foreach(target IN LISTS ARGN)
+    target_compile_options(${target} PRIVATE -ffunction-sections)
+    get_target_property(type ${target} TYPE)
+    if(OZ_STARTUP_ORDER AND NOT type STREQUAL "STATIC_LIBRARY")
+      target_link_options(${target} PRIVATE LINKER:-T,${OZ_STARTUP_ORDER_SCRIPT})
+      set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${OZ_STARTUP_ORDER_SCRIPT})
     endif()
   endforeach()
 endfunction()
