@@ -74,7 +74,7 @@ TEST(JsonDocument, EachDocumentKeepsItsOwnValuesWhileBuffersPassBetweenThem)
     // smaller one, a refused one, and two documents alive at once must each read as their own.
     std::string large = "[";
     for (int i = 0; i < 2000; ++i)
-        large += (i ? "," : "") + std::string(R"({"n":)") + std::to_string(i) + R"(,"s":"text )" + std::to_string(i) + ""}";
+        large += (i ? "," : "") + std::string(R"({"n":)") + std::to_string(i) + R"(,"s":"text )" + std::to_string(i) + "\"}";
     large += "]";
     {
         const JsonNode root = JsonDocument::parse(large)->root();
