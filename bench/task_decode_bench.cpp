@@ -17,6 +17,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -149,6 +150,23 @@ void DecodeParsedTasks(benchmark::State &state)
     setRates(state, replyText().size());
 }
 
+// The freeing alone of one reply's records, which every round above includes.
+void FreeDecodedTasks(benchmark::State &state)
+{
+    const auto document = tk::JsonDocument::parse(replyText());
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::optional<std::vector<oz::Task>> tasks;
+        {
+            const oz::RepeatedTexts repeatedTexts;
+            tasks.emplace(decode(document->root()));
+        }
+        state.ResumeTiming();
+        tasks.reset();
+    }
+    setRates(state, replyText().size());
+}
+
 QCoro::Task<> fetchAndDecode(oz::HttpTransport &transport, QUrl url, std::optional<std::size_t> *decoded)
 {
     // Named: GCC 12 destroys a braced-list argument of a co_await expression twice.
@@ -201,6 +219,7 @@ BENCHMARK(DecodeTasksReply)->Unit(benchmark::kMillisecond);
 BENCHMARK(ParseReplyWithReader)->Unit(benchmark::kMillisecond);
 BENCHMARK(ParseReplyToJsonTree)->Unit(benchmark::kMillisecond);
 BENCHMARK(DecodeParsedTasks)->Unit(benchmark::kMillisecond);
+BENCHMARK(FreeDecodedTasks)->Unit(benchmark::kMillisecond);
 BENCHMARK(FetchTasksReplyOffGuiThread)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(EncodeTasks)->Unit(benchmark::kMillisecond);
 

@@ -31,6 +31,60 @@ simdjson::dom::parser &threadParser()
     return parser;
 }
 
+// A parsed text's buffers, its tape (eight bytes a value) and its strings, are as large as the
+// text or more. Fresh ones for every parse fault in each page they touch, and hand them back to the
+// kernel when the document goes: for a reply of megabytes that was a third of its parse. So the
+// last document to go on a thread lends its buffers to that thread's next parse, and they go with
+// the thread, as its parser's own buffers do. The spare is kept through plain thread-locals, which
+// are never destroyed: a document that goes after its thread's spare (a static one, at exit) frees
+// its buffers instead.
+constinit thread_local simdjson::dom::document *spareDocument = nullptr;
+constinit thread_local bool spareClosed = false;
+
+struct SpareDocumentKeeper {
+    SpareDocumentKeeper() = default;
+    SpareDocumentKeeper(const SpareDocumentKeeper &) = delete;
+    SpareDocumentKeeper &operator=(const SpareDocumentKeeper &) = delete;
+    ~SpareDocumentKeeper()
+    {
+        delete spareDocument;
+        spareDocument = nullptr;
+        spareClosed = true;
+    }
+};
+
+// Registers the spare's release at the thread's end; false once that has run.
+bool spareOpen()
+{
+    if (spareClosed)
+        return false;
+    thread_local SpareDocumentKeeper keeper;
+    (void)keeper;
+    return true;
+}
+
+void keepAsSpare(simdjson::dom::document &document)
+{
+    if (!spareOpen())
+        return;
+    if (spareDocument)
+        *spareDocument = std::move(document);
+    else
+        spareDocument = new simdjson::dom::document(std::move(document));
+}
+
+// The spare's buffers, or none.
+simdjson::dom::document takeSpare()
+{
+    simdjson::dom::document taken;
+    if (spareDocument) {
+        taken = std::move(*spareDocument);
+        delete spareDocument;
+        spareDocument = nullptr;
+    }
+    return taken;
+}
+
 } // namespace
 
 struct JsonDocument::Storage {
@@ -40,15 +94,21 @@ struct JsonDocument::Storage {
 
 JsonDocument::JsonDocument(std::unique_ptr<Storage> storage) : m_storage(std::move(storage)) {}
 
-JsonDocument::~JsonDocument() = default;
+JsonDocument::~JsonDocument()
+{
+    keepAsSpare(m_storage->document);
+}
 
 std::shared_ptr<const JsonDocument> JsonDocument::parse(std::string_view text)
 {
     auto storage = std::make_unique<Storage>();
+    storage->document = takeSpare();
     const simdjson::error_code error =
         threadParser().parse_into_document(storage->document, text.data(), text.size()).get(storage->root);
-    if (error)
+    if (error) {
+        keepAsSpare(storage->document);
         throw JsonParseError(describe(error));
+    }
     return std::shared_ptr<const JsonDocument>(new JsonDocument(std::move(storage)));
 }
 

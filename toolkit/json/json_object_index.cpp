@@ -40,13 +40,20 @@ std::size_t hashOf(const char *key, std::size_t length)
     return std::size_t(hash);
 }
 
-// Keys are short: comparing them in place is quicker than a call to memcmp.
+// Keys are short: comparing them in place is quicker than a call to memcmp. The last word of a
+// key is compared as one load that overlaps the word before, rather than byte by byte.
 bool sameKey(const char *a, const char *b, std::size_t length)
 {
-    for (; length >= 8; a += 8, b += 8, length -= 8) {
-        if (load<std::uint64_t>(a) != load<std::uint64_t>(b))
-            return false;
+    if (length >= 8) {
+        for (std::size_t at = 0; at + 8 < length; at += 8) {
+            if (load<std::uint64_t>(a + at) != load<std::uint64_t>(b + at))
+                return false;
+        }
+        return load<std::uint64_t>(a + length - 8) == load<std::uint64_t>(b + length - 8);
     }
+    if (length >= 4)
+        return load<std::uint32_t>(a) == load<std::uint32_t>(b)
+               && load<std::uint32_t>(a + length - 4) == load<std::uint32_t>(b + length - 4);
     for (; length > 0; ++a, ++b, --length) {
         if (*a != *b)
             return false;
@@ -69,7 +76,7 @@ JsonNode nodeOf(const Member &member)
 
 } // namespace
 
-JsonObjectIndex::JsonObjectIndex(const JsonNode &object)
+JsonObjectIndex::JsonObjectIndex(const JsonNode &object, JsonKeyOrder *order)
 {
     simdjson::dom::object entries;
     if (!object.isObject() || detail::NodeAccess::element(object).get_object().get(entries) != simdjson::SUCCESS)
@@ -86,8 +93,59 @@ JsonObjectIndex::JsonObjectIndex(const JsonNode &object)
         member.kind = detail::kindOf(value);
         detail::pack(member.element, value);
     }
-    if (m_count <= kScannedMembers)
-        return;
+    if (order && m_count <= kInlineMembers)
+        m_distinct = followsOrder(*order);
+    else if (m_count > kScannedMembers)
+        (void)laySlots();
+}
+
+bool JsonObjectIndex::followsOrder(JsonKeyOrder &order)
+{
+    const Member *const laid = members();
+    bool same = order.m_lengths.size() == m_count;
+    for (std::size_t position = 0, offset = 0; same && position < m_count; ++position) {
+        const Member &member = laid[position];
+        same = order.m_lengths[position] == member.length && sameKey(member.key, order.m_bytes.data() + offset, member.length);
+        offset += member.length;
+    }
+    if (same) {
+        // The same keys in the same places hash to the same slots.
+        std::copy(order.m_slots.begin(), order.m_slots.end(), m_inlineSlots.begin());
+        m_mask = order.m_slots.empty() ? 0 : order.m_slots.size() - 1;
+        return !order.m_repeats;
+    }
+    order.m_bytes.clear();
+    order.m_lengths.clear();
+    for (std::size_t position = 0; position < m_count; ++position) {
+        order.m_bytes.append(laid[position].key, laid[position].length);
+        order.m_lengths.push_back(laid[position].length);
+    }
+    if (m_count > kScannedMembers) {
+        order.m_repeats = laySlots();
+        order.m_slots.assign(m_inlineSlots.begin(), m_inlineSlots.begin() + std::ptrdiff_t(m_mask + 1));
+    } else {
+        order.m_repeats = hasRepeatedKey();
+        order.m_slots.clear();
+    }
+    return !order.m_repeats;
+}
+
+bool JsonObjectIndex::hasRepeatedKey() const
+{
+    // Quadratic, but only for the few members of an object that is scanned rather than hashed.
+    const Member *const laid = members();
+    for (std::size_t later = 1; later < m_count; ++later) {
+        for (std::size_t earlier = 0; earlier < later; ++earlier) {
+            if (matches(laid[earlier], {laid[later].key, laid[later].length}))
+                return true;
+        }
+    }
+    return false;
+}
+
+bool JsonObjectIndex::laySlots()
+{
+    const Member *const laid = members();
     const std::size_t slotCount = std::bit_ceil(2 * m_count + 1);
     std::uint32_t *table = m_inlineSlots.data();
     if (slotCount > kInlineSlots) {
@@ -97,33 +155,51 @@ JsonObjectIndex::JsonObjectIndex(const JsonNode &object)
         std::fill_n(table, slotCount, kEmpty);
     }
     m_mask = slotCount - 1;
+    bool repeats = false;
     for (std::size_t position = 0; position < m_count; ++position) {
         const Member &member = laid[position];
         std::size_t slot = hashOf(member.key, member.length) & m_mask;
-        // A repeated key takes the slot of the earlier one: the last value counts.
-        while (table[slot] != kEmpty && !matches(laid[table[slot] - 1], {member.key, member.length}))
-            slot = (slot + 1) & m_mask;
+        for (; table[slot] != kEmpty; slot = (slot + 1) & m_mask) {
+            // A repeated key takes the slot of the earlier one: the last value counts.
+            if (matches(laid[table[slot] - 1], {member.key, member.length})) {
+                repeats = true;
+                break;
+            }
+        }
         table[slot] = std::uint32_t(position + 1);
     }
+    return repeats;
 }
 
-std::optional<JsonNode> JsonObjectIndex::find(std::string_view key) const
+std::size_t JsonObjectIndex::positionOf(std::string_view key) const
 {
     const Member *const laid = members();
     if (m_count <= kScannedMembers) {
         for (std::size_t position = m_count; position-- > 0;) { // from the end: the last of a repeated key counts
             if (matches(laid[position], key))
-                return nodeOf(laid[position]);
+                return position;
         }
-        return std::nullopt;
+        return m_count;
     }
     const std::uint32_t *const table = slotTable();
     for (std::size_t slot = hashOf(key.data(), key.size()) & m_mask; table[slot] != kEmpty; slot = (slot + 1) & m_mask) {
-        const Member &member = laid[table[slot] - 1];
-        if (matches(member, key))
-            return nodeOf(member);
+        if (matches(laid[table[slot] - 1], key))
+            return table[slot] - 1;
     }
-    return std::nullopt;
+    return m_count;
+}
+
+std::optional<JsonNode> JsonObjectIndex::find(std::string_view key) const
+{
+    const Member *const laid = members();
+    // With distinct keys the member after the last one found is the only one it can be.
+    if (m_distinct && m_next < m_count && matches(laid[m_next], key))
+        return nodeOf(laid[m_next++]);
+    const std::size_t position = positionOf(key);
+    if (position == m_count)
+        return std::nullopt;
+    m_next = position + 1;
+    return nodeOf(laid[position]);
 }
 
 } // namespace tk

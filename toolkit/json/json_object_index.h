@@ -3,9 +3,12 @@
 // for most of its keys: JsonNode::find walks the parser's tape each time, and cannot stop at the
 // first match (where a key repeats, the last one counts). Answers as JsonNode::find does. A
 // record's members are kept in place, without an allocation; a larger object's go to the heap.
+// Given the key order of the previous object of its kind, an object with the same keys skips the
+// hashing (see JsonKeyOrder).
 //
 //   const tk::JsonObjectIndex index(task);
 //   std::optional<tk::JsonNode> name = index.find("name");
+#include <toolkit/json/json_key_order.h>
 #include <toolkit/json/json_node.h>
 
 #include <array>
@@ -20,7 +23,9 @@ class JsonObjectIndex final
 {
 public:
     // Anything but an object has no members: every look-up finds nothing.
-    explicit JsonObjectIndex(const JsonNode &object);
+    // With `order`, the object is checked against it, and where they differ the object's keys
+    // become the new guess.
+    explicit JsonObjectIndex(const JsonNode &object, JsonKeyOrder *order = nullptr);
 
     [[nodiscard]] std::optional<JsonNode> find(std::string_view key) const;
 
@@ -41,6 +46,14 @@ private:
     [[nodiscard]] const Member *members() const { return m_heapMembers.empty() ? m_inline.data() : m_heapMembers.data(); }
     [[nodiscard]] Member *members() { return m_heapMembers.empty() ? m_inline.data() : m_heapMembers.data(); }
     [[nodiscard]] const std::uint32_t *slotTable() const { return m_heapSlots.empty() ? m_inlineSlots.data() : m_heapSlots.data(); }
+    // Compares the members with `order` and, where they differ, makes them the guess; true when
+    // the members are known to have no repeated key.
+    [[nodiscard]] bool followsOrder(JsonKeyOrder &order);
+    [[nodiscard]] bool hasRepeatedKey() const;
+    // True when a key repeats.
+    bool laySlots();
+    // Where the last member of that key lies; m_count when there is none.
+    [[nodiscard]] std::size_t positionOf(std::string_view key) const;
 
     std::size_t m_count = 0;
     std::array<Member, kInlineMembers> m_inline;
@@ -50,6 +63,10 @@ private:
     std::array<std::uint32_t, kInlineSlots> m_inlineSlots;
     std::vector<std::uint32_t> m_heapSlots;
     std::size_t m_mask = 0;
+    // Keys known to be distinct: a look-up first tries the member after the previous match, as
+    // records are read mostly in the order their keys came, and takes it if its key matches.
+    bool m_distinct = false;
+    mutable std::size_t m_next = 0;
 };
 
 } // namespace tk

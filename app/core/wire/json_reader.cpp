@@ -1,10 +1,33 @@
 #include "core/wire/json_reader.h"
 
+#include <toolkit/json/json_key_order.h>
+
+#include <array>
+#include <cstdint>
+
 namespace oz {
 namespace {
 
 // Below this many members a walk over the object is as quick as laying out the index.
 constexpr std::size_t kIndexedFrom = 3;
+
+// The key order of the last record of each kind read on this thread, the kind told by where its
+// name's literal lies. Kinds that share a place take turns; that costs speed, never an answer.
+tk::JsonKeyOrder &keyOrderOf(std::string_view record)
+{
+    struct Place {
+        const char *name = nullptr;
+        std::size_t length = 0;
+        tk::JsonKeyOrder order;
+    };
+    thread_local std::array<Place, 64> places;
+    Place &place = places[(std::uintptr_t(record.data()) >> 3) % places.size()];
+    if (place.name != record.data() || place.length != record.size()) {
+        place.name = record.data();
+        place.length = record.size();
+    }
+    return place.order;
+}
 
 } // namespace
 
@@ -22,7 +45,7 @@ std::optional<tk::JsonNode> JsonReader::find(std::string_view key) const
     if (m_index)
         return m_index->find(key);
     if (!m_walked && m_json.size() >= kIndexedFrom)
-        return m_index.emplace(m_json).find(key);
+        return m_index.emplace(m_json, &keyOrderOf(m_name)).find(key);
     m_walked = true;
     return m_json.find(key);
 }

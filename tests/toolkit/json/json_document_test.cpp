@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 
 namespace tk {
 namespace {
@@ -65,6 +66,30 @@ TEST(JsonDocument, ARepeatedKeyReadsAsItsLastValue)
     const JsonNode root = JsonDocument::parse(R"({"id":1,"id":2})")->root();
     EXPECT_EQ(root.find("id")->integerValue(), 2);
     EXPECT_EQ(root.toJson(), (Json{{"id", 2}}));
+}
+
+TEST(JsonDocument, EachDocumentKeepsItsOwnValuesWhileBuffersPassBetweenThem)
+{
+    // A document that goes lends its buffers to the next parse on the thread: a larger text, a
+    // smaller one, a refused one, and two documents alive at once must each read as their own.
+    std::string large = "[";
+    for (int i = 0; i < 2000; ++i)
+        large += (i ? "," : "") + std::string(R"({"n":)") + std::to_string(i) + R"(,"s":"text )" + std::to_string(i) + "\"}";
+    large += "]";
+    {
+        const JsonNode root = JsonDocument::parse(large)->root();
+        EXPECT_EQ(root.size(), 2000u);
+    }
+    const std::shared_ptr<const JsonDocument> small = JsonDocument::parse(R"({"s":"small"})");
+    EXPECT_THROW((void)JsonDocument::parse(R"({"s":)"), JsonParseError);
+    const std::shared_ptr<const JsonDocument> second = JsonDocument::parse(R"({"s":"second"})");
+    EXPECT_EQ(small->root().find("s")->textValue(), "small");
+    EXPECT_EQ(second->root().find("s")->textValue(), "second");
+    const std::shared_ptr<const JsonDocument> again = JsonDocument::parse(large);
+    std::string_view last;
+    for (const JsonNode entry : again->root())
+        last = entry.find("s")->textValue();
+    EXPECT_EQ(last, "text 1999");
 }
 
 TEST(JsonNode, AValueBuiltInCodeIsReadTheSameWay)

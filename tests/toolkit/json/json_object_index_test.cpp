@@ -63,6 +63,56 @@ INSTANTIATE_TEST_SUITE_P(
                   {"caf\xc3\xa9", "cafe", "\xc3\xa9t\xc3\xa9 longer key", "caf"}}),
     [](const auto &info) { return std::string(info.param.name); });
 
+struct OrderCase {
+    const char *name;
+    std::vector<std::string> objects; // read one after another with one key order
+    std::vector<std::string> keys;    // asked of each, in this order
+};
+
+class JsonObjectIndexKeyOrder : public testing::TestWithParam<OrderCase> {};
+
+TEST_P(JsonObjectIndexKeyOrder, AnswersAsAWalkWhateverTheObjectBefore)
+{
+    JsonKeyOrder order;
+    for (const std::string &text : GetParam().objects) {
+        const JsonNode object = JsonDocument::parse(text)->root();
+        const JsonObjectIndex index(object, &order);
+        for (const std::string &key : GetParam().keys) {
+            const std::optional<JsonNode> walked = object.find(key);
+            const std::optional<JsonNode> indexed = index.find(key);
+            ASSERT_EQ(indexed.has_value(), walked.has_value()) << text << " " << key;
+            if (walked) {
+                EXPECT_EQ(indexed->toJson(), walked->toJson()) << text << " " << key;
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    JsonObjectIndex, JsonObjectIndexKeyOrder,
+    testing::Values(
+        OrderCase{"same_keys_asked_out_of_order",
+                  {R"({"id":1,"name":"a","size":2})", R"({"id":3,"name":"b","size":4})", R"({"id":5,"name":"c","size":6})"},
+                  {"size", "id", "missing", "name", "name", "id"}},
+        OrderCase{"a_key_repeated_where_the_guess_had_another",
+                  {R"({"id":1,"name":"a","size":2})", R"({"id":1,"name":"a","id":2})", R"({"id":1,"name":"a","size":2})"},
+                  {"id", "name", "size"}},
+        OrderCase{"a_repeat_in_the_guess_itself",
+                  {R"({"id":1,"name":"a","id":2})", R"({"id":3,"name":"b","id":4})"}, {"id", "name"}},
+        OrderCase{"same_lengths_other_keys",
+                  {R"({"abcd":1,"efgh":2,"ijkl":3})", R"({"abcd":1,"efgh":2,"abcd":3})", R"({"abcd":1,"wxyz":2,"ijkl":3})"},
+                  {"abcd", "efgh", "ijkl", "wxyz"}},
+        OrderCase{"keys_moved_or_dropped",
+                  {R"({"a":1,"b":2,"c":3,"d":4})", R"({"b":2,"a":1,"c":3,"d":4})", R"({"a":1,"b":2,"c":3})", "{}"},
+                  {"a", "b", "c", "d"}},
+        OrderCase{"hashed_objects_after_a_guess",
+                  {crowdedObject(12), crowdedObject(12), crowdedObject(12, R"(,"productionStart3Time":"again")"),
+                   crowdedObject(12)},
+                  {"productionStart3Time", "productionStart11Time", "productionStart12Time"}},
+        OrderCase{"larger_than_kept_in_place", {crowdedObject(60), crowdedObject(60, R"(,"productionStart7Time":0)")},
+                  {"productionStart7Time", "productionStart59Time"}}),
+    [](const auto &info) { return std::string(info.param.name); });
+
 TEST(JsonObjectIndex, ANodeOfAnotherKindHasNoMembers)
 {
     for (const char *text : {"[1,2]", "\"id\"", "null", "7"})
