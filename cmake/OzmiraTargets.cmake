@@ -15,8 +15,41 @@ add_library(ozmira_precompiled_headers OBJECT ${OZ_PRECOMPILED_SOURCE})
 target_link_libraries(ozmira_precompiled_headers PRIVATE Qt6::Core Qt6::Widgets nlohmann_json::nlohmann_json)
 target_precompile_headers(ozmira_precompiled_headers PRIVATE ${OZ_PRECOMPILED_HEADERS})
 
+# In a sanitizer build the instrumented targets compile with other flags, which GCC refuses the
+# shared header for: they share one of their own, made with theirs.
+if(OZ_SANITIZE)
+  add_library(ozmira_instrumented_precompiled_headers OBJECT ${OZ_PRECOMPILED_SOURCE})
+  target_link_libraries(ozmira_instrumented_precompiled_headers PRIVATE Qt6::Core Qt6::Widgets nlohmann_json::nlohmann_json)
+  target_precompile_headers(ozmira_instrumented_precompiled_headers PRIVATE ${OZ_PRECOMPILED_HEADERS})
+  target_compile_options(ozmira_instrumented_precompiled_headers PRIVATE ${OZ_INSTRUMENT_OPTIONS})
+endif()
+
+# oz_precompile(<target>): <target> uses the shared precompiled header; a target of the product
+# (oz_product, called first) the instrumented one in a sanitizer build.
 function(oz_precompile target)
-  target_precompile_headers(${target} REUSE_FROM ozmira_precompiled_headers)
+  get_target_property(product ${target} OZ_PRODUCT)
+  if(OZ_SANITIZE AND product)
+    target_precompile_headers(${target} REUSE_FROM ozmira_instrumented_precompiled_headers)
+  else()
+    target_precompile_headers(${target} REUSE_FROM ozmira_precompiled_headers)
+  endif()
+endfunction()
+
+# oz_product(<target>...): the targets are the product's own code, which the tests are written
+# against; in a sanitizer build (OZ_SANITIZE) they alone are instrumented. Test programs, their
+# harness and the benchmarks are callers and compile as in any other build, so that a sanitizer
+# build takes them from ccache. Called before oz_precompile, which picks the header to match.
+function(oz_product)
+  foreach(target IN LISTS ARGN)
+    get_target_property(reused ${target} PRECOMPILE_HEADERS_REUSE_FROM)
+    if(reused)
+      message(FATAL_ERROR "oz_product(${target}) comes before its precompiled header is chosen")
+    endif()
+    set_property(TARGET ${target} PROPERTY OZ_PRODUCT ON)
+    if(OZ_SANITIZE)
+      target_compile_options(${target} PRIVATE ${OZ_INSTRUMENT_OPTIONS})
+    endif()
+  endforeach()
 endfunction()
 
 # oz_unity(<target>): with OZ_UNITY, <target>'s files compile in batches of OZ_UNITY_BATCH_SIZE,
