@@ -4,6 +4,7 @@
 // line of each side are cached, so a frame that repaints the same card again costs a few image
 // draws, and a large card's shadow keeps no more memory than a small one's.
 #include <QColor>
+#include <QMargins>
 #include <QPointF>
 #include <QRectF>
 
@@ -20,5 +21,13 @@ struct SoftShadow {
 
 // Paints `shadow` under the rounded rectangle `rect` (corner `radius`).
 void paintSoftShadow(QPainter &painter, const QRectF &rect, qreal radius, const SoftShadow &shadow);
+
+// Where to place a dialog whose card lies `shadowMargin` inside its edges (the room for the
+// card's shadow) so that the card keeps `cardInsets` from the window's edges: the shadow's room
+// reaches past them, up to the window's edge, rather than narrowing the card.
+[[nodiscard]] inline QMargins insetsForShadowedCard(QMargins cardInsets, int shadowMargin)
+{
+    return cardInsets - QMargins(shadowMargin, shadowMargin, shadowMargin, shadowMargin);
+}
 
 } // namespace oz

@@ -162,17 +162,11 @@ tk::Future<std::any> UnsupportedPlatformDialog::show(const QWidget *context, std
                                                  ScreenTheme::current());
     QObject::connect(dialog, &UnsupportedPlatformDialog::closeRequested, navigator, [navigator] { navigator->pop(); });
     PopupEntrance::play(dialog, std::chrono::milliseconds(320), 0.92);
-    // The card keeps 24 points from the window's sides and 32 from its top and bottom; the room
-    // around it for its shadow reaches past those, up to the window's edge, so that it never
-    // narrows the card.
-    constexpr int kSideInset = 24;
-    constexpr int kEndInset = 32;
-    const QMargins cardInsets(kSideInset - kShadowMargin, kEndInset - kShadowMargin, kSideInset - kShadowMargin,
-                              kEndInset - kShadowMargin);
+    // The card keeps 24 points from the window's sides and 32 from its top and bottom.
     return navigator->showDialog(dialog,
                                  {.name = QStringLiteral("unsupportedPlatformDialog"),
                                   .barrier = blockingBarrier(QStringLiteral("Unsupported platform"))},
-                                 cardInsets);
+                                 insetsForShadowedCard(QMargins(24, 32, 24, 32), kShadowMargin));
 }
 
 QSize UnsupportedPlatformDialog::sizeHint() const

@@ -25,9 +25,7 @@ UpdateCard::UpdateCard(ScreenTheme theme, QWidget *parent) : QWidget(parent), m_
 
 QMargins UpdateCard::dialogInsets()
 {
-    constexpr int kCardInset = 56;
-    const int inset = kCardInset - kShadowMargin;
-    return {inset, inset, inset, inset};
+    return insetsForShadowedCard(QMargins(56, 56, 56, 56), kShadowMargin);
 }
 
 void UpdateCard::paintEvent(QPaintEvent *)
