@@ -27,10 +27,13 @@
 #include <toolkit/navigation/overlay.h>
 #include <toolkit/state/provider_container.h>
 
+#include <QAbstractAnimation>
 #include <QAbstractButton>
 #include <QLabel>
 #include <QListView>
+#include <QPointer>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -124,6 +127,9 @@ QWidget *openAfterUpdateNotes(NarrowStage &stage)
 {
     AfterUpdateDialogContent *dialog = openAfterUpdateDialog(stage);
     dialog->skipVideo();
+    // The notes shown as the user sees them: scrolled to, which starts a moment after the skip.
+    const QScrollBar *bar = dialog->findChild<QScrollArea *>()->verticalScrollBar();
+    EXPECT_TRUE(QTest::qWaitFor([bar] { return bar->findChild<QAbstractAnimation *>() != nullptr; }, 2000));
     return dialog;
 }
 
@@ -259,6 +265,32 @@ const QScrollArea *scrolledIn(const QWidget &widget, const QWidget &dialog)
     return nullptr;
 }
 
+// Runs every animation under `root` that ends to its end at once, and those their ends start
+// in turn: the settled dialog without waiting through its entrance. Endless ones go on.
+// A root that goes with its animations (an entrance effect) ends the run.
+bool finishAnimations(const QObject &root)
+{
+    const QPointer<const QObject> alive(&root);
+    for (int round = 0; round < 20 && alive; ++round) {
+        bool running = false;
+        // Reaching its end may delete an animation, or others.
+        QList<QPointer<QAbstractAnimation>> animations;
+        for (QAbstractAnimation *animation : root.findChildren<QAbstractAnimation *>())
+            animations.append(animation);
+        for (const QPointer<QAbstractAnimation> &animation : animations) {
+            if (!animation || animation->state() != QAbstractAnimation::Running || animation->loopCount() == -1)
+                continue;
+            running = true;
+            animation->setCurrentTime(animation->direction() == QAbstractAnimation::Forward ? animation->totalDuration() : 0);
+        }
+        if (!runUntilIdle())
+            return false;
+        if (!running)
+            return true;
+    }
+    return !alive;
+}
+
 struct WindowLook {
     QSize size;
     bool dark;
@@ -287,10 +319,11 @@ TEST_P(NarrowWindowDialogs, CardFitsTheWindowAndItsContentFitsTheCard)
     NarrowStage stage{navigator, navigator.currentPage(), providers, clock};
     QWidget *dialog = row.open(stage);
     ASSERT_NE(dialog, nullptr);
-    ASSERT_TRUE(waitForAnimationsToEnd(navigator));
+    ASSERT_TRUE(finishAnimations(navigator));
     // A popup's entrance runs in an effect of its own, which it drops when done.
-    ASSERT_TRUE(QTest::qWaitFor([dialog] { return !dynamic_cast<PopupEntrance *>(dialog->graphicsEffect()); }, 2000));
-    ASSERT_TRUE(runUntilIdle());
+    if (auto *entrance = dynamic_cast<PopupEntrance *>(dialog->graphicsEffect()))
+        ASSERT_TRUE(finishAnimations(*entrance));
+    ASSERT_EQ(dynamic_cast<PopupEntrance *>(dialog->graphicsEffect()), nullptr);
 
     const QRect card = row.card(*dialog);
     const QRect cardInWindow(dialog->mapTo(&navigator, card.topLeft()), card.size());
