@@ -58,6 +58,8 @@ struct NarrowDialogCase {
     std::function<QWidget *(NarrowStage &)> open;
     // Where the dialog paints its card, in the dialog's own coordinates.
     std::function<QRect(const QWidget &)> card;
+    // Centred across the window; popups anchored to a field are not.
+    bool centred = true;
 };
 
 void PrintTo(const NarrowDialogCase &row, std::ostream *out)
@@ -247,8 +249,8 @@ const NarrowDialogCase kNarrowDialogs[] = {
     {"ModalShell", openModalShell, [](const QWidget &dialog) { return shadowedCard(dialog, ModalShell::kShadowMargin); }},
     {"AutocompleteList", openAutocompleteList,
      [](const QWidget &dialog) { return shadowedCard(dialog, ModalShell::kShadowMargin); }},
-    {"CalendarUnderRightField", openCalendarUnderRightField, kCalendarPanel},
-    {"CalendarUnderLeftField", openCalendarUnderLeftField, kCalendarPanel},
+    {"CalendarUnderRightField", openCalendarUnderRightField, kCalendarPanel, false},
+    {"CalendarUnderLeftField", openCalendarUnderLeftField, kCalendarPanel, false},
     {"UnsupportedPlatform", openUnsupportedPlatformDialog,
      [](const QWidget &dialog) { return shadowedCard(dialog, UnsupportedPlatformDialog::kShadowMargin); }},
     {"DomainGuideline", openDomainGuideline, wholeWidget},
@@ -329,6 +331,8 @@ TEST_P(NarrowWindowDialogs, CardFitsTheWindowAndItsContentFitsTheCard)
     const QRect cardInWindow(dialog->mapTo(&navigator, card.topLeft()), card.size());
     EXPECT_TRUE(navigator.rect().contains(cardInWindow)) << "card " << cardInWindow.x() << "," << cardInWindow.y() << " "
                                                          << cardInWindow.width() << "×" << cardInWindow.height();
+    if (row.centred)
+        EXPECT_NEAR(cardInWindow.center().x(), navigator.rect().center().x(), 1) << "the card is off the window's middle";
     for (const QWidget *part : dialog->findChildren<QWidget *>()) {
         if (!part->isVisibleTo(dialog) || part->isWindow())
             continue;
