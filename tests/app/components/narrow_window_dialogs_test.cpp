@@ -11,7 +11,9 @@
 #include "components/phone_kit/adaptive_options.h"
 #include "components/popup_entrance.h"
 #include "components/unsupported_platform_dialog.h"
+#include "components/user_menu_chip.h"
 #include "components/welcome_to_organization_dialog.h"
+#include "core/models/current_user.h"
 #include "core/theme/theme_tokens.h"
 #include "screens/onboarding/domain_guideline_dialog.h"
 #include "self_update/after_update_dialog_content.h"
@@ -225,6 +227,20 @@ QWidget *openDomainGuideline(NarrowStage &stage)
     return dialog;
 }
 
+// The chip at the right of a top bar, as the member screens have it, with its card open.
+QWidget *openUserMenu(NarrowStage &stage)
+{
+    CurrentUser::set(User(std::nullopt, QStringLiteral("ada@print.example"), QStringLiteral("Ada Lovelace"),
+                          QStringLiteral("viewer"), QStringLiteral("u1"), QStringLiteral("org1")));
+    auto *chip = new UserMenuChip([]() -> QCoro::Task<> { co_return; }, ScreenTheme::current(), stage.page);
+    CurrentUser::clear(); // the chip keeps the user it was made with
+    chip->adjustSize();
+    chip->move(stage.page->width() - 20 - chip->width(), 16);
+    chip->QWidget::show();
+    chip->show();
+    return openedIn<UserMenuCard>(stage);
+}
+
 QWidget *openOptionsSheet(NarrowStage &stage)
 {
     (void)showOptionsSheet(stage.page, QStringLiteral("Move to stage"),
@@ -254,6 +270,7 @@ const NarrowDialogCase kNarrowDialogs[] = {
     {"UnsupportedPlatform", openUnsupportedPlatformDialog,
      [](const QWidget &dialog) { return shadowedCard(dialog, UnsupportedPlatformDialog::kShadowMargin); }},
     {"DomainGuideline", openDomainGuideline, wholeWidget},
+    {"UserMenu", openUserMenu, wholeWidget, false},
     {"OptionsSheet", openOptionsSheet, wholeWidget},
 };
 
