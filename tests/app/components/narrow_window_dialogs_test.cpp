@@ -1,7 +1,8 @@
 // Every dialog and sheet that can open in a phone-wide window (390 points), in the light and the
 // dark look: its card stays inside the window, everything on the card stays inside the card, and
 // no text or button is narrower than it needs. Each is also written to a PNG under the build
-// folder, at phone width and at 1280 × 720 for the desktop look.
+// folder, at phone width and at 1280 × 720 for the desktop look; and each opened at 1280 × 720
+// still fits once the user narrows the window to phone width.
 #include "components/confirm_dialog.h"
 #include "components/form_kit/calendar_popup.h"
 #include "components/form_kit/modal_autocomplete.h"
@@ -40,6 +41,7 @@
 #include <QVBoxLayout>
 
 #include <functional>
+#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -313,6 +315,8 @@ bool finishAnimations(const QObject &root)
 struct WindowLook {
     QSize size;
     bool dark;
+    // The size the window had when the dialog opened, when the user narrowed it since.
+    std::optional<QSize> openedAt;
 };
 
 class NarrowWindowDialogs : public testing::TestWithParam<std::tuple<NarrowDialogCase, WindowLook>>
@@ -320,7 +324,8 @@ class NarrowWindowDialogs : public testing::TestWithParam<std::tuple<NarrowDialo
 protected:
     NarrowWindowDialogs() : look(std::get<1>(GetParam()).dark)
     {
-        navigator.resize(std::get<1>(GetParam()).size);
+        const WindowLook &window = std::get<1>(GetParam());
+        navigator.resize(window.openedAt.value_or(window.size));
         navigator.show();
         navigator.pushNamed(QStringLiteral("/page"));
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&navigator));
@@ -335,6 +340,8 @@ protected:
 TEST_P(NarrowWindowDialogs, CardFitsTheWindowAndItsContentFitsTheCard)
 {
     const auto &[row, window] = GetParam();
+    if (window.openedAt && !row.centred)
+        GTEST_SKIP() << "the page here does not lay out the field a popup hangs from";
     NarrowStage stage{navigator, navigator.currentPage(), providers, clock};
     QWidget *dialog = row.open(stage);
     ASSERT_NE(dialog, nullptr);
@@ -343,6 +350,10 @@ TEST_P(NarrowWindowDialogs, CardFitsTheWindowAndItsContentFitsTheCard)
     if (auto *entrance = dynamic_cast<PopupEntrance *>(dialog->graphicsEffect()))
         ASSERT_TRUE(finishAnimations(*entrance));
     ASSERT_EQ(dynamic_cast<PopupEntrance *>(dialog->graphicsEffect()), nullptr);
+    if (window.openedAt) {
+        navigator.resize(window.size);
+        ASSERT_TRUE(runUntilIdle());
+    }
 
     const QRect card = row.card(*dialog);
     const QRect cardInWindow(dialog->mapTo(&navigator, card.topLeft()), card.size());
@@ -378,23 +389,27 @@ TEST_P(NarrowWindowDialogs, CardFitsTheWindowAndItsContentFitsTheCard)
         const QRect box(list->mapTo(&navigator, QPoint(0, 0)), list->size());
         EXPECT_TRUE(navigator.rect().contains(box)) << "a dropped-down list runs past the window";
     }
-    snapshot(&navigator, QStringLiteral("narrow_dialogs/%1_%2x%3_%4")
+    snapshot(&navigator, QStringLiteral("narrow_dialogs/%1_%2x%3%4_%5")
                              .arg(QString::fromLatin1(row.name))
                              .arg(window.size.width())
                              .arg(window.size.height())
+                             .arg(window.openedAt ? "_narrowed" : "")
                              .arg(window.dark ? "dark" : "light"));
 }
 
 std::string narrowCaseName(const testing::TestParamInfo<std::tuple<NarrowDialogCase, WindowLook>> &info)
 {
     const auto &[row, window] = info.param;
-    return std::string(row.name) + "_" + std::to_string(window.size.width()) + (window.dark ? "_dark" : "_light");
+    return std::string(row.name) + "_" + std::to_string(window.size.width()) + (window.openedAt ? "_narrowed" : "")
+           + (window.dark ? "_dark" : "_light");
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, NarrowWindowDialogs,
                          testing::Combine(testing::ValuesIn(kNarrowDialogs),
                                           testing::Values(WindowLook{{390, 800}, false}, WindowLook{{390, 800}, true},
-                                                          WindowLook{{1280, 720}, false}, WindowLook{{1280, 720}, true})),
+                                                          WindowLook{{1280, 720}, false}, WindowLook{{1280, 720}, true},
+                                                          WindowLook{{390, 800}, false, QSize(1280, 720)},
+                                                          WindowLook{{390, 800}, true, QSize(1280, 720)})),
                          narrowCaseName);
 
 } // namespace
