@@ -1,6 +1,7 @@
 #include "components/stacking_row.h"
 
 #include <QBoxLayout>
+#include <QEvent>
 
 #include <algorithm>
 
@@ -33,7 +34,18 @@ void StackingRow::addWidget(QWidget *widget, int share)
 {
     m_entries.append({widget, share});
     m_box->addWidget(widget, share);
+    widget->installEventFilter(this);
     updateGeometry();
+}
+
+bool StackingRow::eventFilter(QObject *watched, QEvent *event)
+{
+    // A widget shown or hidden changes the width the others need side by side.
+    if (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent) {
+        updateGeometry();
+        arrange();
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 QList<StackingRow::Entry> StackingRow::shown() const
@@ -95,6 +107,11 @@ int StackingRow::heightForWidth(int width) const
 void StackingRow::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
+    arrange();
+}
+
+void StackingRow::arrange()
+{
     m_box->setDirection(isStacked() ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
     m_body->setGeometry(rect());
 }

@@ -27,6 +27,7 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     struct Entry {
@@ -34,6 +35,8 @@ private:
         int share;
     };
 
+    // Lays the widgets out side by side or stacked, as the row's width allows.
+    void arrange();
     // The width below which the widgets no longer fit side by side.
     [[nodiscard]] int sideBySideWidth() const;
     [[nodiscard]] QList<Entry> shown() const;

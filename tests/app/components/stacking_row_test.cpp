@@ -2,6 +2,8 @@
 // switches, for equal and unequal shares, and what it asks of its parent's layout.
 #include "components/stacking_row.h"
 
+#include "tests/support/wait_for.h"
+
 #include <QPushButton>
 
 #include <gtest/gtest.h>
@@ -61,16 +63,34 @@ INSTANTIATE_TEST_SUITE_P(Shares, StackingRowShares,
                          testing::Values(StackingCase{"Equal", 1, 1}, StackingCase{"SecondTwiceAsWide", 1, 2}),
                          [](const testing::TestParamInfo<StackingCase> &info) { return std::string(info.param.name); });
 
-TEST(StackingRow, AHiddenWidgetTakesNoRoom)
+TEST(StackingRow, AHiddenWidgetTakesNoRoomAndShownAgainStacksTheRow)
 {
     StackingRow row(12);
     QPushButton *cancel = fixedButton(QStringLiteral("Cancel"), 150);
+    QPushButton *relaunch = fixedButton(QStringLiteral("Relaunch app"), 150);
     row.addWidget(cancel);
-    row.addWidget(fixedButton(QStringLiteral("Relaunch app"), 150));
+    row.addWidget(relaunch);
+    row.resize(200, 92);
+    row.show();
+    ASSERT_TRUE(row.isStacked());
+    EXPECT_EQ(relaunch->geometry().top(), 52);
+
+    // The row's parent takes its new height for its width.
+    const auto settle = [&row] {
+        row.resize(200, row.heightForWidth(200));
+        return runUntilIdle();
+    };
     cancel->hide();
     EXPECT_EQ(row.sizeHint().width(), 150);
-    EXPECT_FALSE(row.stacksAt(150));
-    EXPECT_EQ(row.heightForWidth(150), 40);
+    EXPECT_FALSE(row.isStacked());
+    EXPECT_EQ(row.heightForWidth(200), 40);
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(relaunch->geometry().top(), 0) << "alone in the row";
+
+    cancel->show();
+    EXPECT_TRUE(row.isStacked());
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(relaunch->geometry().top(), 52);
 }
 
 } // namespace
