@@ -347,8 +347,9 @@ TEST_P(NarrowWindowDialogs, CardFitsTheWindowAndItsContentFitsTheCard)
     ASSERT_NE(dialog, nullptr);
     ASSERT_TRUE(finishAnimations(navigator));
     // A popup's entrance runs in an effect of its own, which it drops when done.
-    if (auto *entrance = dynamic_cast<PopupEntrance *>(dialog->graphicsEffect()))
+    if (auto *entrance = dynamic_cast<PopupEntrance *>(dialog->graphicsEffect())) {
         ASSERT_TRUE(finishAnimations(*entrance));
+    }
     ASSERT_EQ(dynamic_cast<PopupEntrance *>(dialog->graphicsEffect()), nullptr);
     if (window.openedAt) {
         navigator.resize(window.size);
@@ -359,8 +360,9 @@ TEST_P(NarrowWindowDialogs, CardFitsTheWindowAndItsContentFitsTheCard)
     const QRect cardInWindow(dialog->mapTo(&navigator, card.topLeft()), card.size());
     EXPECT_TRUE(navigator.rect().contains(cardInWindow)) << "card " << cardInWindow.x() << "," << cardInWindow.y() << " "
                                                          << cardInWindow.width() << "×" << cardInWindow.height();
-    if (row.centred)
+    if (row.centred) {
         EXPECT_NEAR(cardInWindow.center().x(), navigator.rect().center().x(), 1) << "the card is off the window's middle";
+    }
     for (const QWidget *part : dialog->findChildren<QWidget *>()) {
         if (!part->isVisibleTo(dialog) || part->isWindow())
             continue;
@@ -376,11 +378,13 @@ TEST_P(NarrowWindowDialogs, CardFitsTheWindowAndItsContentFitsTheCard)
         }
         if (auto *label = qobject_cast<const QLabel *>(part); label && !label->text().isEmpty()) {
             EXPECT_GE(label->width(), label->minimumSizeHint().width()) << name << " is narrower than its text";
-            if (label->wordWrap())
+            if (label->wordWrap()) {
                 EXPECT_GE(label->height(), label->heightForWidth(label->width())) << name << " cuts its last lines";
+            }
         }
-        if (auto *button = qobject_cast<const QAbstractButton *>(part); button && !button->text().isEmpty())
+        if (auto *button = qobject_cast<const QAbstractButton *>(part); button && !button->text().isEmpty()) {
             EXPECT_GE(button->width(), button->minimumSizeHint().width()) << name << " cuts its label";
+        }
     }
     // Lists that drop down from a field float in the window, outside the card.
     for (const QListView *list : navigator.overlay()->findChildren<QListView *>()) {
