@@ -41,7 +41,8 @@ ConfirmDialog::ConfirmDialog(ConfirmRequest request, ScreenTheme theme, QWidget 
     , m_theme(std::move(theme))
 {
     setObjectName(QStringLiteral("confirmDialog"));
-    setFixedWidth(kWidth);
+    // At most kWidth, narrower in a narrow window: the texts wrap and the card stays inside it.
+    setMaximumWidth(kWidth);
     setFocusPolicy(Qt::StrongFocus);
     QLabel *title = plainParagraph(QStringLiteral("title"), request.title, type::title(), m_theme, colours::kInk);
     QLabel *message = plainParagraph(QStringLiteral("message"), request.message, type::body(), m_theme, colours::kInkMuted);
@@ -60,6 +61,11 @@ ConfirmDialog::ConfirmDialog(ConfirmRequest request, ScreenTheme theme, QWidget 
     using namespace tk::layout;
     Column{Spacing{12}, title, message, Space{8}, Row{stretch, cancel, accept}}.attachTo(this);
     layout()->setContentsMargins(kPadding, kPadding, kPadding, kPadding);
+}
+
+QSize ConfirmDialog::sizeHint() const
+{
+    return {kWidth, heightForWidth(kWidth) > 0 ? heightForWidth(kWidth) : QWidget::sizeHint().height()};
 }
 
 void ConfirmDialog::paintEvent(QPaintEvent *)

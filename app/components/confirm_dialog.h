@@ -38,6 +38,8 @@ public:
 
     explicit ConfirmDialog(ConfirmRequest request, ScreenTheme theme = {}, QWidget *parent = nullptr);
 
+    [[nodiscard]] QSize sizeHint() const override;
+
 signals:
     // The user's answer: true for the confirm button, false for cancel.
     void answered(bool confirmed);

@@ -3,6 +3,7 @@
 #include "components/blocking_barrier.h"
 #include "components/keep_toned.h"
 #include "components/logo.h"
+#include "components/stacking_row.h"
 #include "components/stagger_part.h"
 #include "core/theme/app_fonts.h"
 #include "core/theme/theme_tokens.h"
@@ -25,6 +26,7 @@
 #include <QVariantAnimation>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace oz {
@@ -38,6 +40,15 @@ constexpr int kScrollBarRoom = 12;
 constexpr int kVideoWidth = kAfterUpdateWidth - 2 * 28 - kScrollBarRoom;
 constexpr int kVideoHeight = kVideoWidth * 9 / 16;
 constexpr int kVideoRadius = 14;
+// What the video phase needs of the scroll area beside the video panel.
+constexpr int kVideoPhaseRoom = 210;
+
+// The video panel's width in a dialog `dialogWidth` wide: its desktop width, or what a narrower
+// card leaves beside the card's padding and the scroll bar.
+int videoWidthFor(int dialogWidth)
+{
+    return std::clamp(dialogWidth - 2 * UpdateCard::kShadowMargin - 2 * 28 - kScrollBarRoom, 0, kVideoWidth);
+}
 
 void paintReplayGlyph(QPainter &painter, const QRectF &box, const QColor &colour)
 {
@@ -213,7 +224,7 @@ AfterUpdateDialogContent::AfterUpdateDialogContent(QString version, QList<Releas
 
     m_scroll = updateScrollArea(QStringLiteral("afterUpdateScroll"), content, look);
     // Tall enough for the whole video phase; the notes scroll in below it.
-    m_scroll->setFixedHeight(kVideoHeight + 210);
+    m_scroll->setFixedHeight(kVideoHeight + kVideoPhaseRoom);
 
     auto *inner = new QWidget;
     auto *card = new QVBoxLayout(inner);
@@ -275,15 +286,15 @@ QWidget *AfterUpdateDialogContent::buildVideoSection()
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(8);
 
-    auto *panel = new QWidget;
-    panel->setFixedSize(kVideoWidth, kVideoHeight);
-    m_videoStack = new QStackedWidget(panel);
+    m_videoPanel = new QWidget;
+    m_videoPanel->setFixedSize(kVideoWidth, kVideoHeight);
+    m_videoStack = new QStackedWidget(m_videoPanel);
     m_videoStack->setGeometry(0, 0, kVideoWidth, kVideoHeight);
     m_videoStack->addWidget(new VideoPlaceholder(look));
-    m_replayVeil = new ReplayVeil([this] { replayVideo(); }, panel);
+    m_replayVeil = new ReplayVeil([this] { replayVideo(); }, m_videoPanel);
     m_replayVeil->setGeometry(0, 0, kVideoWidth, kVideoHeight);
     m_replayVeil->hide();
-    column->addWidget(panel, 0, Qt::AlignHCenter);
+    column->addWidget(m_videoPanel, 0, Qt::AlignHCenter);
 
     m_seekLine = new QSlider(Qt::Horizontal);
     m_seekLine->setObjectName(QStringLiteral("videoProgress"));
@@ -389,10 +400,8 @@ QWidget *AfterUpdateDialogContent::buildFooter()
     });
     videoRow->addWidget(skip);
 
-    m_notesFooter = new QWidget;
-    auto *notesRow = new QHBoxLayout(m_notesFooter);
-    notesRow->setContentsMargins(0, 0, 0, 0);
-    notesRow->setSpacing(12);
+    auto *notesRow = new StackingRow(12);
+    m_notesFooter = notesRow;
     auto *replay = secondaryButton(QStringLiteral("replayButton"), QStringLiteral("Replay"), look);
     connect(replay, &QPushButton::clicked, this, &AfterUpdateDialogContent::replayVideo);
     auto *getStarted = primaryButton(QStringLiteral("getStartedButton"), QStringLiteral("Get Started"), look);
@@ -515,6 +524,21 @@ void AfterUpdateDialogContent::render()
     m_notesSection->setVisible(!video && !m_notes.isEmpty());
     m_videoFooter->setVisible(video);
     m_notesFooter->setVisible(!video);
+}
+
+void AfterUpdateDialogContent::resizeEvent(QResizeEvent *event)
+{
+    UpdateCard::resizeEvent(event);
+    // A narrow card shrinks the video at its aspect ratio, and the video phase's room with it.
+    const QSize video(videoWidthFor(width()), videoWidthFor(width()) * 9 / 16);
+    if (video == m_videoPanel->size() || video.isEmpty())
+        return;
+    m_videoPanel->setFixedSize(video);
+    m_videoStack->setGeometry(QRect(QPoint(0, 0), video));
+    m_replayVeil->setGeometry(QRect(QPoint(0, 0), video));
+    m_scroll->setFixedHeight(video.height() + kVideoPhaseRoom);
+    // The entrance's holder lays its content out by hand: the new height must reach the dialog.
+    m_whole->updateGeometry();
 }
 
 QSize AfterUpdateDialogContent::sizeHint() const

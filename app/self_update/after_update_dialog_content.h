@@ -58,6 +58,9 @@ public:
     [[nodiscard]] VideoPlayer *player() const { return m_player.get(); }
     [[nodiscard]] QSize sizeHint() const override;
 
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
 private:
     void initVideo();
     void onVideoStatus(VideoStatus status);
@@ -77,6 +80,7 @@ private:
     bool m_videoReady = false;
     bool m_videoFinished = false;
     std::unique_ptr<VideoPlayer> m_player;
+    QWidget *m_videoPanel = nullptr;
     QStackedWidget *m_videoStack = nullptr;
     QWidget *m_replayVeil = nullptr;
     QSlider *m_seekLine = nullptr;

@@ -3,6 +3,7 @@
 #include "components/app_toast.h"
 #include "components/blocking_barrier.h"
 #include "components/logo.h"
+#include "components/stacking_row.h"
 #include "components/stagger_part.h"
 #include "core/theme/app_fonts.h"
 #include "core/theme/theme_tokens.h"
@@ -99,9 +100,9 @@ UpdateVersionDialogContent::UpdateVersionDialogContent(UpdateOffer offer, QList<
         column->addSpacing(40);
     column->addStretch(1);
 
-    QScrollArea *scroll = updateScrollArea(QStringLiteral("updateScroll"), content, look);
-    scroll->setMaximumHeight(kMaxContentHeight);
-    content->setMinimumWidth(kUpdateVersionWidth - 56);
+    m_content = content;
+    m_scroll = updateScrollArea(QStringLiteral("updateScroll"), content, look);
+    m_scroll->setMaximumHeight(kMaxContentHeight);
 
     auto *notNow = secondaryButton(QStringLiteral("notNowButton"), QStringLiteral("Not Now"), look);
     auto *download = primaryButton(QStringLiteral("downloadButton"), QStringLiteral("Download Update"), look);
@@ -110,17 +111,14 @@ UpdateVersionDialogContent::UpdateVersionDialogContent(UpdateOffer offer, QList<
             m_onClose();
     });
     connect(download, &QPushButton::clicked, this, &UpdateVersionDialogContent::showDownloadDialog);
-    auto *buttons = new QWidget;
-    auto *row = new QHBoxLayout(buttons);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(12);
-    row->addWidget(notNow, 1);
-    row->addWidget(download, 1);
+    auto *buttons = new StackingRow(12);
+    buttons->addWidget(notNow);
+    buttons->addWidget(download);
 
     auto *card = new QVBoxLayout(this);
     card->setContentsMargins(kShadowMargin + 28, kShadowMargin + 28, kShadowMargin + 28, kShadowMargin + 24);
     card->setSpacing(16);
-    card->addWidget(scroll, 1);
+    card->addWidget(m_scroll, 1);
     card->addWidget(part(buttons));
 
     m_entrance->setDuration(int(kEntrance.count()));
@@ -198,6 +196,14 @@ QCoro::Task<> UpdateVersionDialogContent::runDownloadDialog()
     const std::optional<QString> result = co_await tk::guarded(this, std::move(closed));
     if (result)
         AppToast::show(*result, ToastTone::warning, {.icon = ToastIcon::infoCircle});
+}
+
+void UpdateVersionDialogContent::resizeEvent(QResizeEvent *event)
+{
+    UpdateCard::resizeEvent(event);
+    // The texts wrap at the scroll area's whole width, the scroll bar standing in the margin at
+    // their right, so that showing the scroll bar does not move them.
+    m_content->setMinimumWidth(m_scroll->width());
 }
 
 QSize UpdateVersionDialogContent::sizeHint() const

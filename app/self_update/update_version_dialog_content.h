@@ -10,6 +10,7 @@
 #include <any>
 #include <functional>
 
+class QScrollArea;
 class QVariantAnimation;
 
 namespace oz {
@@ -34,6 +35,9 @@ public:
     [[nodiscard]] const UpdateOffer &offer() const { return m_offer; }
     [[nodiscard]] QSize sizeHint() const override;
 
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
 private:
     QCoro::Task<> runDownloadDialog();
     [[nodiscard]] QWidget *buildNoteRow(const ReleaseNote &note) const;
@@ -41,6 +45,8 @@ private:
     UpdateOffer m_offer;
     QList<ReleaseNote> m_notes;
     std::function<void()> m_onClose;
+    QWidget *m_content = nullptr;
+    QScrollArea *m_scroll = nullptr;
     QVariantAnimation *m_entrance;
     QList<StaggerPart *> m_parts;
 };

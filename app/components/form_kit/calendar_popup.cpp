@@ -23,6 +23,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <algorithm>
 #include <array>
 
 namespace oz {
@@ -325,7 +326,14 @@ CalendarPopup *showCalendarPopup(QWidget *anchor, CalendarPopupParams params, Sc
         // A fixed width bounds the hint, which the layout alone would make wider.
         const QSize size = entry.sizeHint().boundedTo(entry.maximumSize()).expandedTo(entry.minimumSize());
         const int m = CalendarPopup::kShadowMargin;
-        const int left = target.right() + 1 + m - size.width();
+        const int card = size.width() - 2 * m;
+        // Right-aligned with the control; left-aligned with it where the window's left side would
+        // cut the card (a narrow control near that side), and kept inside the window.
+        int cardLeft = target.right() + 1 - card;
+        if (cardLeft < 0)
+            cardLeft = target.left();
+        cardLeft = std::clamp(cardLeft, 0, std::max(0, layer.width() - card));
+        const int left = cardLeft - m;
         const int top = upward ? target.top() - CalendarPopup::kGap + m - size.height()
                                : target.bottom() + 1 + CalendarPopup::kGap - m;
         return QRect(QPoint(left, top), size);

@@ -79,7 +79,8 @@ ModalShell::ModalShell(ModalShellParams params, ScreenTheme theme, QWidget *pare
 {
     setObjectName(QStringLiteral("modalShell"));
     setAttribute(Qt::WA_TranslucentBackground);
-    setFixedWidth(kWidth + 2 * kShadowMargin);
+    // At most kWidth, narrower in a narrow window: the fields shrink and the card stays inside it.
+    setMaximumWidth(kWidth + 2 * kShadowMargin);
 
     QFont titleFont = AppFonts::brand(16, 800);
     titleFont.setLetterSpacing(QFont::AbsoluteSpacing, -0.4);
@@ -117,7 +118,7 @@ ModalShell::ModalShell(ModalShellParams params, ScreenTheme theme, QWidget *pare
 
     Column{Spacing{0}, header, bodyFrame, new Hairline(m_theme), m_footer}.attachTo(this);
     layout()->setContentsMargins(kShadowMargin, kShadowMargin, kShadowMargin, kShadowMargin);
-    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
 
     // Tab goes from the fields to Cancel and submit, and from there to the close button.
     setTabOrder(cancel, m_submit);
@@ -129,6 +130,12 @@ void ModalShell::setOnSubmit(std::function<void()> onSubmit)
 {
     m_params.onSubmit = std::move(onSubmit);
     m_submit->setAction(m_params.onSubmit);
+}
+
+QSize ModalShell::sizeHint() const
+{
+    const int width = kWidth + 2 * kShadowMargin;
+    return {width, heightForWidth(width) > 0 ? heightForWidth(width) : QWidget::sizeHint().height()};
 }
 
 void ModalShell::paintEvent(QPaintEvent *)

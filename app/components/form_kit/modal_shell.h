@@ -44,6 +44,7 @@ public:
 
     void setOnSubmit(std::function<void()> onSubmit);
     [[nodiscard]] PrimaryButton *submitButton() const { return m_submit; }
+    [[nodiscard]] QSize sizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent *event) override;

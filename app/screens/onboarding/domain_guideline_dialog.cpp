@@ -21,9 +21,11 @@ namespace {
 constexpr int kDialogRadius = 18;
 constexpr int kPadding = 28;
 
-QLabel *centredParagraph(const QString &objectName, const QString &text, const ScreenTheme &theme)
+// Wrapped, so that the title too stays whole in a narrow window.
+QLabel *centredParagraph(const QString &objectName, const QString &text, const QFont &font, QRgb colour,
+                         const ScreenTheme &theme)
 {
-    QLabel *label = plainParagraph(objectName, text, type::body(), theme, colours::kInkMuted);
+    QLabel *label = plainParagraph(objectName, text, font, theme, colour);
     label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     return label;
 }
@@ -52,19 +54,20 @@ DomainGuidelineDialog::DomainGuidelineDialog(bool agreed, ScreenTheme theme, QWi
 
     using namespace tk::layout;
     Column{Spacing{0}, Row{stretch, new Logo(42), stretch}, Space{14},
-           plainLabel(QStringLiteral("title"), QStringLiteral("Domain Ownership Guideline"), type::title(), m_theme, colours::kInk),
+           centredParagraph(QStringLiteral("title"), QStringLiteral("Domain Ownership Guideline"), type::title(), colours::kInk,
+                            m_theme),
            Space{14},
            centredParagraph(QStringLiteral("terms"),
                             QStringLiteral("By accepting ownership of this company domain, you agree that if an authorized "
                                            "representative or official owner of this domain submits a verified claim, our "
                                            "team will review and transfer domain ownership accordingly."),
-                            m_theme),
+                            type::body(), colours::kInkMuted, m_theme),
            Space{10},
            centredParagraph(QStringLiteral("consequence"),
                             QStringLiteral("In such a case, your organization will no longer be registered under this private "
                                            "domain, and automatic onboarding for new members into this organization will be "
                                            "disabled."),
-                            m_theme),
+                            type::body(), colours::kInkMuted, m_theme),
            Space{18}, m_agree, Space{16}, m_accept}
         .attachTo(this);
     layout()->setContentsMargins(kPadding, kPadding, kPadding, kPadding);
