@@ -52,6 +52,13 @@ int marginFor(qreal blur)
     return 3 * passRadiusFor(blur) + 1;
 }
 
+// The pixels from the start of a side up to its middle line, which the cached quarter keeps.
+int quarterSide(int side)
+{
+    return side / 2 + 1;
+}
+
+// The top left quarter (see quarterSide) of the blurred shape.
 QImage blurredShape(QSize shape, qreal radius, qreal blur, QColor colour)
 {
     const int margin = marginFor(blur);
@@ -74,11 +81,13 @@ QImage blurredShape(QSize shape, qreal radius, qreal blur, QColor colour)
     for (int i = 0; i < 3; ++i)
         boxBlurAlpha(alpha, width, height, passRadius);
 
-    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+    // Only the top left quarter, its middle lines included: the blur of a rounded rectangle is
+    // the same mirrored across either middle line, so the rest is drawn from it mirrored.
+    QImage image(quarterSide(width), quarterSide(height), QImage::Format_ARGB32_Premultiplied);
     const QRgb rgb = colour.rgba();
-    for (int y = 0; y < height; ++y) {
+    for (int y = 0; y < image.height(); ++y) {
         auto *row = reinterpret_cast<QRgb *>(image.scanLine(y));
-        for (int x = 0; x < width; ++x) {
+        for (int x = 0; x < image.width(); ++x) {
             const int a = std::clamp(int(alpha[size_t(y * width + x)] * float(qAlpha(rgb)) / 255.0f), 0, 255);
             row[x] = qPremultiply(qRgba(qRed(rgb), qGreen(rgb), qBlue(rgb), a));
         }
@@ -94,20 +103,22 @@ int cachedSide(int side, qreal radius, int margin)
     return std::min(side, 2 * (int(std::ceil(radius)) + margin) + 1);
 }
 
-// Where the cached image's pixels go along one axis, in pixels from the image's start: the
-// part before its middle line, the middle line stretched by `extra`, and the part after it.
-struct Slices {
-    int count = 1;
-    std::array<int, 4> source{};
-    std::array<int, 4> target{};
+// Where the whole blurred shape's pixels go along one axis, in pixels from its start, and where
+// in the cached quarter they come from: the part before the middle line as it is, the middle
+// line stretched by `extra`, and the part after it, which is the part before it mirrored.
+struct Slice {
+    int source = 0;
+    int sourceEnd = 0;
+    int target = 0;
+    int targetEnd = 0;
+    bool mirrored = false;
 };
 
-Slices slicesFor(int length, int extra)
+std::array<Slice, 3> slicesFor(int length, int extra)
 {
-    if (extra <= 0)
-        return {1, {0, length}, {0, length}};
     const int middle = length / 2;
-    return {3, {0, middle, middle + 1, length}, {0, middle, middle + 1 + extra, length + extra}};
+    return {Slice{0, middle, 0, middle, false}, Slice{middle, middle + 1, middle, middle + 1 + extra, false},
+            Slice{0, length - middle - 1, middle + 1 + extra, length + extra, true}};
 }
 
 } // namespace
@@ -135,19 +146,26 @@ void paintSoftShadow(QPainter &painter, const QRectF &rect, qreal radius, const 
         QPixmapCache::insert(key, pixmap);
     }
     const QPointF origin = shape.topLeft() + shadow.offset - QPointF(margin, margin) / scale;
-    const Slices across = slicesFor(pixmap.width(), pixels.width() - cached.width());
-    const Slices down = slicesFor(pixmap.height(), pixels.height() - cached.height());
+    const std::array<Slice, 3> across = slicesFor(cached.width() + 2 * margin, pixels.width() - cached.width());
+    const std::array<Slice, 3> down = slicesFor(cached.height() + 2 * margin, pixels.height() - cached.height());
     // Pixel for pixel, so the pieces meet without a seam: no smoothing, no soft edges (the
     // image's own edges are transparent).
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    for (int row = 0; row < down.count; ++row) {
-        for (int column = 0; column < across.count; ++column) {
-            const QRectF source(QPointF(across.source[size_t(column)], down.source[size_t(row)]),
-                                QPointF(across.source[size_t(column) + 1], down.source[size_t(row) + 1]));
-            const QRectF target(origin + QPointF(across.target[size_t(column)], down.target[size_t(row)]) / scale,
-                                origin + QPointF(across.target[size_t(column) + 1], down.target[size_t(row) + 1]) / scale);
+    const QTransform placed = painter.worldTransform();
+    for (const Slice &row : down) {
+        for (const Slice &column : across) {
+            if (row.sourceEnd <= row.source || column.sourceEnd <= column.source)
+                continue;
+            const QRectF source(QPointF(column.source, row.source), QPointF(column.sourceEnd, row.sourceEnd));
+            const QRectF target(origin + QPointF(column.target, row.target) / scale,
+                                origin + QPointF(column.targetEnd, row.targetEnd) / scale);
+            // A mirrored piece is drawn through a reflection across its own middle.
+            QTransform mirror;
+            mirror.translate(column.mirrored ? target.left() + target.right() : 0, row.mirrored ? target.top() + target.bottom() : 0);
+            mirror.scale(column.mirrored ? -1 : 1, row.mirrored ? -1 : 1);
+            painter.setWorldTransform(mirror * placed);
             painter.drawPixmap(target, pixmap, source);
         }
     }

@@ -1,7 +1,8 @@
 #pragma once
 // Soft drop shadows for painted cards, the way a design tool specifies them: a colour, an
-// offset, a blur radius and a spread around a rounded rectangle. The blurred corners and one
-// line of each side are cached, so a frame that repaints the same card again costs a few image
+// offset, a blur radius and a spread around a rounded rectangle. One blurred corner and the
+// half lines of its two sides are cached, drawn again mirrored for the other corners and
+// stretched along the sides, so a frame that repaints the same card again costs a few image
 // draws, and a large card's shadow keeps no more memory than a small one's.
 #include <QColor>
 #include <QMargins>

@@ -14,8 +14,12 @@ namespace {
 bool registerShippedFonts()
 {
     const QDir folder(AppAssets::file(QStringLiteral("assets/fonts")));
-    const QStringList files = folder.entryList({QStringLiteral("*.ttf"), QStringLiteral("*.otf")}, QDir::Files);
+    // By suffix rather than name filters: QDir turns wildcards into regular expressions, and
+    // compiling those was all the start-up asked of PCRE, half a megabyte of its pages.
+    const QStringList files = folder.entryList(QDir::Files);
     for (const QString &file : files) {
+        if (!file.endsWith(QLatin1String(".ttf"), Qt::CaseInsensitive) && !file.endsWith(QLatin1String(".otf"), Qt::CaseInsensitive))
+            continue;
         if (QFontDatabase::addApplicationFont(folder.filePath(file)) < 0)
             qWarning("Could not load the typeface %s", qPrintable(folder.filePath(file)));
     }

@@ -143,6 +143,11 @@ TEST_F(ScreenSnapshots, SignInScreenInBothThemesAndAtPhoneWidth)
         shoot("login_screen_phone", dark);
         EXPECT_EQ(screen->formBox(), QRect(0, 0, 700, 720)) << "the card takes the whole narrow page";
         EXPECT_LE(form->width(), 700);
+
+        resizeWindow(390);
+        shoot("login_screen_narrow", dark);
+        EXPECT_EQ(screen->formBox(), QRect(0, 0, 390, 720)) << "a phone's width";
+        EXPECT_LE(form->width(), 390);
     }
 }
 
