@@ -149,6 +149,37 @@ bool readZone(Scanner &scanner, std::optional<int> &offsetSeconds)
     return true;
 }
 
+// The form servers send for nearly every stamp, "2024-03-05T14:30:00.000Z" (no fraction, or three
+// or six digits of it), read at fixed places into the fields the general reader would give. False
+// for any other text, which the general reader then takes: this only spares its scanning.
+bool readUtcStamp(std::string_view text, DateTime::Fields &f)
+{
+    const std::size_t size = text.size();
+    if ((size != 20 && size != 24 && size != 27) || text[size - 1] != 'Z')
+        return false;
+    const char *const c = text.data();
+    if (c[4] != '-' || c[7] != '-' || c[10] != 'T' || c[13] != ':' || c[16] != ':' || (size > 20 && c[19] != '.'))
+        return false;
+    const auto number = [c](std::size_t from, std::size_t count, int &value) {
+        value = 0;
+        for (std::size_t at = from; at < from + count; ++at) {
+            const unsigned digit = unsigned(static_cast<unsigned char>(c[at])) - unsigned('0');
+            if (digit > 9)
+                return false;
+            value = value * 10 + int(digit);
+        }
+        return true;
+    };
+    int fraction = 0;
+    if (!number(0, 4, f.year) || !number(5, 2, f.month) || !number(8, 2, f.day) || !number(11, 2, f.hour)
+        || !number(14, 2, f.minute) || !number(17, 2, f.second) || (size > 20 && !number(20, size - 21, fraction)))
+        return false;
+    const int microseconds = size == 24 ? fraction * 1000 : fraction;
+    f.millisecond = microseconds / 1000;
+    f.microsecond = microseconds % 1000;
+    return true;
+}
+
 } // namespace
 
 DateTime DateTime::now()
@@ -184,8 +215,13 @@ DateTime DateTime::fromQDateTime(const QDateTime &dateTime)
 
 std::optional<DateTime> DateTime::parse(std::string_view text)
 {
-    Scanner scanner(text);
     Fields f;
+    if (readUtcStamp(text, f)) {
+        if (!validFields(f))
+            return std::nullopt;
+        return DateTime(utcMicroseconds(f), Kind::Utc);
+    }
+    Scanner scanner(text);
     if (!scanner.digits(4, f.year) || !scanner.take('-') || !scanner.digits(2, f.month) || !scanner.take('-')
         || !scanner.digits(2, f.day))
         return std::nullopt;

@@ -40,10 +40,8 @@ JsonReader::JsonReader(tk::JsonNode json, const JsonReader *parent, std::string_
         throw DecodeError(path(), {}, std::string("must be an object, got ") + jsonKindName(m_json));
 }
 
-std::optional<tk::JsonNode> JsonReader::find(std::string_view key) const
+std::optional<tk::JsonNode> JsonReader::findBeforeIndex(std::string_view key) const
 {
-    if (m_index)
-        return m_index->find(key);
     if (!m_walked && m_json.size() >= kIndexedFrom)
         return m_index.emplace(m_json, &keyOrderOf(m_name)).find(key);
     m_walked = true;

@@ -57,8 +57,14 @@ public:
     [[nodiscard]] const tk::JsonNode &json() const { return m_json; }
     [[nodiscard]] std::string path() const;
 
-    // The key's value as it is, null included; none when the key is missing.
-    [[nodiscard]] std::optional<tk::JsonNode> find(std::string_view key) const;
+    // The key's value as it is, null included; none when the key is missing. Inline for the
+    // laid-out index, which answers nearly every look-up of a record.
+    [[nodiscard]] std::optional<tk::JsonNode> find(std::string_view key) const
+    {
+        if (m_index)
+            return m_index->find(key);
+        return findBeforeIndex(key);
+    }
     // The key is present and not null.
     [[nodiscard]] bool has(std::string_view key) const
     {
@@ -213,6 +219,8 @@ private:
     }
 
     [[nodiscard]] std::string entryPath(std::string_view key, std::size_t index) const;
+    // The first look-up lays out the index, or walks a small object.
+    [[nodiscard]] std::optional<tk::JsonNode> findBeforeIndex(std::string_view key) const;
 
     tk::JsonNode m_json;
     const JsonReader *m_parent = nullptr;

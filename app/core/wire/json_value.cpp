@@ -1,5 +1,7 @@
 #include "core/wire/json_value.h"
 
+#include "core/wire/text_words.h"
+
 #include <charconv>
 
 namespace oz {
@@ -22,6 +24,15 @@ const char *jsonKindName(const tk::JsonNode &json)
 void throwWrongKind(const char *expected, const tk::JsonNode &got)
 {
     throw WireProblem{std::string("must be ") + expected + ", got " + jsonKindName(got)};
+}
+
+QString qStringOf(std::string_view utf8)
+{
+    // Nearly every text on the wire is ASCII, whose UTF-16 is its bytes widened: the Latin-1 path
+    // does that without the decoder's work. An empty text keeps the UTF-8 path's own result.
+    if (!utf8.empty() && isAscii(utf8))
+        return QString::fromLatin1(utf8.data(), qsizetype(utf8.size()));
+    return QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
 }
 
 QString jsonTextForm(const tk::JsonNode &json)

@@ -31,7 +31,8 @@ struct WireProblem {
 [[nodiscard]] QString jsonTextForm(const tk::JsonNode &json);
 [[nodiscard]] QString jsonTextForm(const tk::Json &json);
 
-[[nodiscard]] inline QString qStringOf(std::string_view utf8) { return QString::fromUtf8(utf8.data(), qsizetype(utf8.size())); }
+// The text of UTF-8 bytes (valid, as the parser leaves them).
+[[nodiscard]] QString qStringOf(std::string_view utf8);
 
 // A decimal number in text ("12.5", " -3 ", "1e3"); blanks around it are allowed, nothing else.
 [[nodiscard]] std::optional<double> parseDecimal(std::string_view text);

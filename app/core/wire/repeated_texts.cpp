@@ -1,7 +1,8 @@
 #include "core/wire/repeated_texts.h"
 
+#include "core/wire/text_words.h"
+
 #include <cstring>
-#include <functional>
 
 namespace oz {
 namespace {
@@ -33,7 +34,7 @@ QString RepeatedTexts::find(std::string_view utf8)
 {
     if (m_slots.empty())
         m_slots.assign(kFirstSlots, kEmpty);
-    const std::size_t hash = std::hash<std::string_view>()(utf8);
+    const std::size_t hash = hashOfText(utf8);
     const std::size_t mask = m_slots.size() - 1;
     std::size_t slot = hash & mask;
     for (; m_slots[slot] != kEmpty; slot = (slot + 1) & mask) {

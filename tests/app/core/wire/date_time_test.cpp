@@ -56,6 +56,47 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"empty", "", std::nullopt}),
     [](const auto &info) { return std::string(info.param.name); });
 
+// The usual stamps "YYYY-MM-DDTHH:MM:SS[.fff|.ffffff]Z" are read on a quicker path of their own:
+// each must read as the same text with "+00:00" for its zone, which the general reader takes,
+// and each refusal must stand where one character is off.
+class DateTimeUsualStamp : public testing::TestWithParam<const char *> {};
+
+TEST_P(DateTimeUsualStamp, ReadsAsTheGeneralFormOfTheSameInstant)
+{
+    const std::string stamp = GetParam();
+    std::string general = stamp;
+    general.replace(general.size() - 1, 1, "+00:00");
+    const std::optional<DateTime> read = DateTime::parse(stamp);
+    EXPECT_EQ(read, DateTime::parse(general)) << general;
+    if (read)
+        EXPECT_TRUE(read->isUtc());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    DateTime, DateTimeUsualStamp,
+    testing::Values("2024-03-05T14:30:15Z", "2024-03-05T14:30:15.250Z", "2024-03-05T14:30:15.123456Z",
+                    "2024-03-05T23:59:59.999999Z", "0000-01-01T00:00:00.000Z", "9999-12-31T23:59:59.999Z",
+                    "2024-02-29T12:00:00.000Z", "2023-02-29T12:00:00.000Z", "2024-04-31T12:00:00.000Z",
+                    "2024-00-10T12:00:00.000Z", "2024-03-00T12:00:00.000Z", "2024-13-10T12:00:00.000Z",
+                    "2024-03-05T24:00:00.000Z", "2024-03-05T23:60:00.000Z", "2024-03-05T23:59:60.000Z",
+                    "2O24-03-05T14:30:15.250Z", "2024-03-05T14:3a:15.250Z", "2024-03-05T14:30:15.25xZ",
+                    "2024-03-05T14:30:15.12345xZ", "2024-03-05t14:30:15.250Z", "2024-03-05T14:30:15,250Z",
+                    "2024-03-05T14-30:15.250Z", "2024-03-05T14:30:15.2500Z", "2024-03-05T14:30:15.25Z",
+                    "+024-03-05T14:30:15.250Z", "2024-03-05T14:30:15 250Z"));
+
+TEST(DateTime, UsualStampRefusalsMatchTheGeneralReader)
+{
+    // Forms the general reader alone takes, and texts of the stamp's length it refuses.
+    EXPECT_EQ(DateTime::parse("2024-03-05T14:30:15.250z"), utc({2024, 3, 5, 14, 30, 15, 250}));
+    EXPECT_EQ(DateTime::parse("2024-03-05 14:30:15.250Z"), utc({2024, 3, 5, 14, 30, 15, 250}));
+    EXPECT_EQ(DateTime::parse("2024-03-05T14:30:15,250Z"), utc({2024, 3, 5, 14, 30, 15, 250}));
+    EXPECT_EQ(DateTime::parse("2024-03-05T14:30:15.2500Z"), utc({2024, 3, 5, 14, 30, 15, 250}));
+    EXPECT_EQ(DateTime::parse("2024-03-05T14:30:15.250"), local({2024, 3, 5, 14, 30, 15, 250}));
+    EXPECT_EQ(DateTime::parse("2024-03-05T14:30:15.25xZ"), std::nullopt);
+    EXPECT_EQ(DateTime::parse("2024-02-30T14:30:15.250Z"), std::nullopt);
+    EXPECT_EQ(DateTime::parse("2024-03-05T14:30:15.250ZZ"), std::nullopt);
+}
+
 struct WriteCase {
     const char *name;
     DateTime value;

@@ -45,6 +45,33 @@ TEST(RepeatedTexts, KeepNothingBeyondTheirScope)
     EXPECT_FALSE(readProjectId("p").isSharedWith(outerText));
 }
 
+// Texts that differ in one byte anywhere, or only in length, are told apart, and each is shared
+// with itself only, through the table's growth.
+TEST(RepeatedTexts, TellApartTextsThatDifferInOneByteOrInLength)
+{
+    const RepeatedTexts texts;
+    std::vector<std::string> values;
+    for (std::size_t length = 0; length <= 20; ++length) {
+        values.push_back(std::string(length, 'a'));
+        for (std::size_t at = 0; at < length; ++at) {
+            std::string changed(length, 'a');
+            changed[at] = 'b';
+            values.push_back(changed);
+        }
+    }
+    for (int id = 0; id < 300; ++id)
+        values.push_back("project-" + std::to_string(id));
+    std::vector<QString> first;
+    for (const std::string &value : values)
+        first.push_back(readProjectId(value.c_str()));
+    for (std::size_t index = 0; index < values.size(); ++index) {
+        SCOPED_TRACE(values[index]);
+        const QString again = readProjectId(values[index].c_str());
+        EXPECT_EQ(again, QString::fromStdString(values[index]));
+        EXPECT_TRUE(again.isSharedWith(first[index]) || values[index].empty());
+    }
+}
+
 TEST(RepeatedTexts, ReadAndRefuseAsPlainTexts)
 {
     const RepeatedTexts texts;
