@@ -52,6 +52,15 @@ function(oz_product)
   endforeach()
 endfunction()
 
+# oz_test_code(<target>): <target> is test code (a test program, the harness), which compiles at
+# OZ_TEST_OPTIMIZE where one is set. It is not instrumented in a sanitizer build, so both builds
+# give it the same command lines and the second takes it from the first's cache.
+function(oz_test_code target)
+  if(OZ_TEST_OPTIMIZE)
+    target_compile_options(${target} PRIVATE ${OZ_TEST_OPTIMIZE})
+  endif()
+endfunction()
+
 # oz_unity(<target>): with OZ_UNITY, <target>'s files compile in batches of OZ_UNITY_BATCH_SIZE,
 # so the headers they share are parsed once per batch instead of once per file. GCC takes every
 # file of a batch for a header and warns of each coroutine frame holding a type of the file's
@@ -97,6 +106,7 @@ function(oz_test name)
   # 16 put most programs in one.
   set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 16)
   target_link_libraries(${name} PRIVATE ozmira_test_support ${ARG_LIBRARIES})
+  oz_test_code(${name})
   oz_precompile(${name})
   add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
   set_tests_properties(${name} PROPERTIES
