@@ -52,6 +52,15 @@ function(oz_product)
   endforeach()
 endfunction()
 
+# oz_test_code(<target>): <target> is test code (a test program, the harness), which compiles at
+# OZ_TEST_OPTIMIZE where one is set. It is not instrumented in a sanitizer build, so both builds
+# give it the same command lines and the second takes it from the first's cache.
+function(oz_test_code target)
+  if(OZ_TEST_OPTIMIZE)
+    target_compile_options(${target} PRIVATE ${OZ_TEST_OPTIMIZE})
+  endif()
+endfunction()
+
 # oz_unity(<target>): with OZ_UNITY, <target>'s files compile in batches of OZ_UNITY_BATCH_SIZE,
 # so the headers they share are parsed once per batch instead of once per file. GCC takes every
 # file of a batch for a header and warns of each coroutine frame holding a type of the file's
@@ -74,11 +83,14 @@ function(oz_sources out)
   set(${out} ${found} PARENT_SCOPE)
 endfunction()
 
-# oz_test(<name> FOLDERS <folder>... [LIBRARIES <lib>...]): one test program for an area,
-# built from every .cpp and .h below the folders, with the shared test main, registered with
-# ctest. A subfolder with a CMakeLists.txt of its own is another area and is left out here.
+# oz_test(<name> FOLDERS <folder>... [LIBRARIES <lib>...] [SHARDS <n>]): one test program for
+# an area, built from every .cpp and .h below the folders, with the shared test main, registered
+# with ctest. A subfolder with a CMakeLists.txt of its own is another area and is left out here.
+# SHARDS splits a program whose run is long into that many ctest tests, each running its share
+# of the program's tests (gtest's sharding): every test still runs once, and the shares run side
+# by side, so the program no longer ends the suite's run alone.
 function(oz_test name)
-  cmake_parse_arguments(ARG "" "" "FOLDERS;LIBRARIES" ${ARGN})
+  cmake_parse_arguments(ARG "" "SHARDS" "FOLDERS;LIBRARIES" ${ARGN})
   set(sources)
   foreach(folder IN LISTS ARG_FOLDERS)
     get_filename_component(folder ${folder} ABSOLUTE)
@@ -97,11 +109,20 @@ function(oz_test name)
   # 16 put most programs in one.
   set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 16)
   target_link_libraries(${name} PRIVATE ozmira_test_support ${ARG_LIBRARIES})
+  oz_test_code(${name})
   oz_precompile(${name})
-  add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
-  set_tests_properties(${name} PROPERTIES
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;OZ_BUILD_DIR=${CMAKE_BINARY_DIR};OZ_SOURCE_DIR=${CMAKE_SOURCE_DIR}"
-    TIMEOUT 600)
+  set(environment "QT_QPA_PLATFORM=offscreen;OZ_BUILD_DIR=${CMAKE_BINARY_DIR};OZ_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
+  if(NOT ARG_SHARDS)
+    add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "${environment}" TIMEOUT 600)
+    return()
+  endif()
+  math(EXPR last "${ARG_SHARDS} - 1")
+  foreach(shard RANGE ${last})
+    add_test(NAME ${name}_${shard} COMMAND ${name} --gtest_brief=1)
+    set_tests_properties(${name}_${shard} PROPERTIES TIMEOUT 600
+      ENVIRONMENT "${environment};GTEST_TOTAL_SHARDS=${ARG_SHARDS};GTEST_SHARD_INDEX=${shard}")
+  endforeach()
 endfunction()
 
 # oz_lean_link(<target>...): link flags for the program and our own shared libraries, which the
