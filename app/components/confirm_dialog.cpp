@@ -1,5 +1,6 @@
 #include "components/confirm_dialog.h"
 
+#include "components/desktop_width_hint.h"
 #include "components/keep_toned.h"
 #include "components/plain_label.h"
 #include "core/theme/css_colour.h"
@@ -65,7 +66,7 @@ ConfirmDialog::ConfirmDialog(ConfirmRequest request, ScreenTheme theme, QWidget 
 
 QSize ConfirmDialog::sizeHint() const
 {
-    return {kWidth, heightForWidth(kWidth) > 0 ? heightForWidth(kWidth) : QWidget::sizeHint().height()};
+    return sizeHintAtWidth(*this, kWidth);
 }
 
 void ConfirmDialog::paintEvent(QPaintEvent *)

@@ -1,5 +1,6 @@
 #include "self_update/download_update_dialog_content.h"
 
+#include "components/desktop_width_hint.h"
 #include "components/logo.h"
 #include "core/theme/app_fonts.h"
 #include "core/theme/theme_tokens.h"
@@ -101,8 +102,7 @@ QString DownloadUpdateDialogContent::percentText() const
 
 QSize DownloadUpdateDialogContent::sizeHint() const
 {
-    const int width = kDownloadDialogWidth + 2 * kShadowMargin;
-    return {width, heightForWidth(width)};
+    return sizeHintAtWidth(*this, kDownloadDialogWidth + 2 * kShadowMargin);
 }
 
 QCoro::Task<> DownloadUpdateDialogContent::startDownload()

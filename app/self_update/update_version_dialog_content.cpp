@@ -2,6 +2,7 @@
 
 #include "components/app_toast.h"
 #include "components/blocking_barrier.h"
+#include "components/desktop_width_hint.h"
 #include "components/logo.h"
 #include "components/stacking_row.h"
 #include "components/stagger_part.h"
@@ -208,8 +209,7 @@ void UpdateVersionDialogContent::resizeEvent(QResizeEvent *event)
 
 QSize UpdateVersionDialogContent::sizeHint() const
 {
-    const int width = kUpdateVersionWidth + 2 * kShadowMargin;
-    return {width, heightForWidth(width) > 0 ? heightForWidth(width) : QWidget::sizeHint().height()};
+    return sizeHintAtWidth(*this, kUpdateVersionWidth + 2 * kShadowMargin);
 }
 
 } // namespace oz

@@ -1,5 +1,6 @@
 #include "components/form_kit/modal_shell.h"
 
+#include "components/desktop_width_hint.h"
 #include "components/form_kit/dialog_close_button.h"
 #include "components/form_kit/dialog_ghost_button.h"
 #include "components/form_kit/primary_button.h"
@@ -134,8 +135,7 @@ void ModalShell::setOnSubmit(std::function<void()> onSubmit)
 
 QSize ModalShell::sizeHint() const
 {
-    const int width = kWidth + 2 * kShadowMargin;
-    return {width, heightForWidth(width) > 0 ? heightForWidth(width) : QWidget::sizeHint().height()};
+    return sizeHintAtWidth(*this, kWidth + 2 * kShadowMargin);
 }
 
 void ModalShell::paintEvent(QPaintEvent *)
