@@ -78,9 +78,14 @@ MaterialTheme darkMaterialTheme()
     };
 }
 
+MaterialTheme currentMaterialTheme()
+{
+    return AppTheme::isDark() ? darkMaterialTheme() : lightMaterialTheme();
+}
+
 void applyMaterialTheme(QWidget &root)
 {
-    const MaterialTheme theme = AppTheme::isDark() ? darkMaterialTheme() : lightMaterialTheme();
+    const MaterialTheme theme = currentMaterialTheme();
     // The style sheet first: setting one makes the widget take back the palette it had before.
     root.setStyleSheet(theme.styleSheet());
     root.setPalette(theme.palette());

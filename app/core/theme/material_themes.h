@@ -10,7 +10,9 @@ namespace oz {
 [[nodiscard]] MaterialTheme lightMaterialTheme();
 [[nodiscard]] MaterialTheme darkMaterialTheme();
 
-// The one of the two that AppTheme's dark flag picks, as `root`'s style sheet and palette.
+// The one of the two that AppTheme's dark flag picks.
+[[nodiscard]] MaterialTheme currentMaterialTheme();
+// The current one as `root`'s style sheet and palette.
 void applyMaterialTheme(QWidget &root);
 
 } // namespace oz

@@ -1,5 +1,4 @@
 #include "components/confirm_dialog.h"
-#include "core/theme/app_theme.h"
 #include "core/theme/material_themes.h"
 
 #include "tests/app/core/testing/app_look.h"
@@ -97,10 +96,11 @@ TEST_F(ConfirmDialogTest, ShowsTheQuestionAndBothChoices)
     EXPECT_EQ(dialog()->findChild<QPushButton *>(QStringLiteral("confirmButton"))->text(), "Sign out");
     EXPECT_EQ(dialog()->findChild<QPushButton *>(QStringLiteral("cancelButton"))->text(), "Cancel");
     EXPECT_EQ(dialog()->width(), ConfirmDialog::kWidth);
-    // The buttons take their looks from the application's style sheet, by their roles.
+    // The confirm button is filled as the theme fills its buttons, and both stand equally high.
     auto *accept = dialog()->findChild<QPushButton *>(QStringLiteral("confirmButton"));
-    const MaterialTheme theme = AppTheme::isDark() ? darkMaterialTheme() : lightMaterialTheme();
-    EXPECT_EQ(accept->grab().toImage().pixelColor(4, accept->height() / 2), theme.filledButton.background);
+    auto *cancel = dialog()->findChild<QPushButton *>(QStringLiteral("cancelButton"));
+    EXPECT_EQ(accept->grab().toImage().pixelColor(4, accept->height() / 2), currentMaterialTheme().filledButton.background);
+    EXPECT_EQ(cancel->height(), accept->height());
     EXPECT_FALSE(snapshot(&navigator, QStringLiteral("components/confirm_dialog")).isEmpty());
     navigator.pop();
     EXPECT_FALSE(waitForFuture(answer));
