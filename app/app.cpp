@@ -63,10 +63,7 @@ void App::setPageFactory(PageFactory factory)
 
 void App::applyTheme()
 {
-    const MaterialTheme theme = AppTheme::isDark() ? darkMaterialTheme() : lightMaterialTheme();
-    // The style sheet first: setting one makes the widget take back the palette it had before.
-    setStyleSheet(theme.styleSheet());
-    setPalette(theme.palette());
+    applyMaterialTheme(*this);
 }
 
 } // namespace oz

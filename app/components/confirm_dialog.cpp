@@ -4,6 +4,7 @@
 #include "components/keep_toned.h"
 #include "components/plain_label.h"
 #include "core/theme/css_colour.h"
+#include "core/theme/material_themes.h"
 #include "core/theme/theme_tokens.h"
 
 #include <toolkit/layout/layout.h>
@@ -25,11 +26,10 @@ namespace {
 constexpr int kRadius = 16;
 constexpr int kPadding = 24;
 
-QPushButton *button(const QString &objectName, const QString &text, const char *role)
+QPushButton *button(const QString &objectName, const QString &text)
 {
     auto *pushButton = new QPushButton(text);
     pushButton->setObjectName(objectName);
-    pushButton->setProperty("buttonRole", role);
     pushButton->setFont(type::button());
     pushButton->setCursor(Qt::PointingHandCursor);
     return pushButton;
@@ -47,20 +47,27 @@ ConfirmDialog::ConfirmDialog(ConfirmRequest request, ScreenTheme theme, QWidget 
     setFocusPolicy(Qt::StrongFocus);
     QLabel *title = plainParagraph(QStringLiteral("title"), request.title, type::title(), m_theme, colours::kInk);
     QLabel *message = plainParagraph(QStringLiteral("message"), request.message, type::body(), m_theme, colours::kInkMuted);
-    QPushButton *cancel = button(QStringLiteral("cancelButton"), request.cancelLabel, "outlined");
-    QPushButton *accept = button(QStringLiteral("confirmButton"), request.confirmLabel, "filled");
-    if (request.destructive) {
-        keepToned(accept, [accept, theme = m_theme] {
-            accept->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; }")
-                                      .arg(cssColour(theme(colours::kDanger)), cssColour(QColor::fromRgba(colours::kOnPrimary))));
-        });
-    }
+    QPushButton *cancel = button(QStringLiteral("cancelButton"), request.cancelLabel);
+    QPushButton *accept = button(QStringLiteral("confirmButton"), request.confirmLabel);
+    // The two buttons are styled here, in one size: the theme's outlined role is the large
+    // full-width choice button of the onboarding pages (the dark theme has none), and its filled
+    // role sets a larger type in the light look only. One pixel of Cancel's padding goes to its
+    // outline so that both stand equally high.
+    keepToned(this, [cancel, accept, destructive = request.destructive, theme = m_theme] {
+        const QColor acceptColour = destructive ? theme(colours::kDanger) : currentMaterialTheme().filledButton.background;
+        cancel->setStyleSheet(QStringLiteral("QPushButton { background: transparent; color: %1; border: 1px solid %2;"
+                                             " padding: 5px 11px; border-radius: 8px; }")
+                                  .arg(cssColour(theme(colours::kInkMuted)), cssColour(theme(colours::kBorder))));
+        accept->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; border: none;"
+                                             " padding: 6px 12px; border-radius: 8px; }")
+                                  .arg(cssColour(acceptColour), cssColour(QColor::fromRgba(colours::kOnPrimary))));
+    });
     accept->setDefault(true);
     connect(cancel, &QPushButton::clicked, this, [this] { emit answered(false); });
     connect(accept, &QPushButton::clicked, this, [this] { emit answered(true); });
 
     using namespace tk::layout;
-    Column{Spacing{12}, title, message, Space{8}, Row{stretch, cancel, accept}}.attachTo(this);
+    Column{Spacing{12}, title, message, Space{8}, Row{Spacing{8}, stretch, cancel, accept}}.attachTo(this);
     layout()->setContentsMargins(kPadding, kPadding, kPadding, kPadding);
 }
 

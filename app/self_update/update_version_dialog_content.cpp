@@ -33,6 +33,9 @@ namespace {
 
 constexpr int kUpdateVersionWidth = 460;
 constexpr int kMaxContentHeight = 420;
+// The scroll area reaches this far into the card's right margin: room for its 6-point bar and
+// a gap, beside the texts rather than over them.
+constexpr int kScrollBarRoom = 14;
 constexpr double kEntranceShare = 0.6;
 
 class NoteDot final : public QWidget
@@ -117,10 +120,13 @@ UpdateVersionDialogContent::UpdateVersionDialogContent(UpdateOffer offer, QList<
     buttons->addWidget(download);
 
     auto *card = new QVBoxLayout(this);
-    card->setContentsMargins(kShadowMargin + 28, kShadowMargin + 28, kShadowMargin + 28, kShadowMargin + 24);
+    card->setContentsMargins(kShadowMargin + 28, kShadowMargin + 28, kShadowMargin + 28 - kScrollBarRoom, kShadowMargin + 24);
     card->setSpacing(16);
     card->addWidget(m_scroll, 1);
-    card->addWidget(part(buttons));
+    auto *buttonColumn = new QHBoxLayout;
+    buttonColumn->setContentsMargins(0, 0, kScrollBarRoom, 0);
+    buttonColumn->addWidget(part(buttons));
+    card->addLayout(buttonColumn);
 
     m_entrance->setDuration(int(kEntrance.count()));
     m_entrance->setStartValue(0.0);
@@ -202,9 +208,9 @@ QCoro::Task<> UpdateVersionDialogContent::runDownloadDialog()
 void UpdateVersionDialogContent::resizeEvent(QResizeEvent *event)
 {
     UpdateCard::resizeEvent(event);
-    // The texts wrap at the scroll area's whole width, the scroll bar standing in the margin at
-    // their right, so that showing the scroll bar does not move them.
-    m_content->setMinimumWidth(m_scroll->width());
+    // The texts wrap at the same width whether the scroll bar shows or not; it stands in the
+    // card's margin at their right.
+    m_content->setFixedWidth(m_scroll->width() - kScrollBarRoom);
 }
 
 QSize UpdateVersionDialogContent::sizeHint() const

@@ -1,6 +1,9 @@
 #include "core/theme/material_themes.h"
 
+#include "core/theme/app_theme.h"
 #include "core/theme/theme_tokens.h"
+
+#include <QWidget>
 
 namespace oz {
 
@@ -73,6 +76,19 @@ MaterialTheme darkMaterialTheme()
                          .padding = QMargins(12, 6, 12, 6),
                          .cornerRadius = 8},
     };
+}
+
+MaterialTheme currentMaterialTheme()
+{
+    return AppTheme::isDark() ? darkMaterialTheme() : lightMaterialTheme();
+}
+
+void applyMaterialTheme(QWidget &root)
+{
+    const MaterialTheme theme = currentMaterialTheme();
+    // The style sheet first: setting one makes the widget take back the palette it had before.
+    root.setStyleSheet(theme.styleSheet());
+    root.setPalette(theme.palette());
 }
 
 } // namespace oz

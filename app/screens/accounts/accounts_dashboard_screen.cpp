@@ -1,5 +1,6 @@
 #include "screens/accounts/accounts_dashboard_screen.h"
 
+#include "components/elided_label.h"
 #include "components/plain_label.h"
 #include "core/theme/app_fonts.h"
 #include "core/theme/theme_tokens.h"
@@ -26,14 +27,18 @@ QString boxStyle(const ScreenTheme &theme, QRgb background, QRgb border, int rad
         .arg(radius);
 }
 
-QLabel *textLabel(const QString &name, const QString &text, qreal size, int weight, const ScreenTheme &theme, QRgb colour)
+QLabel *styled(QLabel *label, const QString &name, qreal size, int weight, const ScreenTheme &theme, QRgb colour)
 {
-    auto *label = new QLabel(text);
     label->setObjectName(name);
     label->setTextFormat(Qt::PlainText);
     label->setFont(AppFonts::ui(size, weight));
     label->setStyleSheet(plainTextStyle(theme(colour)) + QStringLiteral("background:transparent;border:none;"));
     return label;
+}
+
+QLabel *textLabel(const QString &name, const QString &text, qreal size, int weight, const ScreenTheme &theme, QRgb colour)
+{
+    return styled(new QLabel(text), name, size, weight, theme, colour);
 }
 
 // A glyph on a coloured square stands in for the icon.
@@ -284,8 +289,8 @@ void AccountsDashboardScreen::addRecentEntries(QWidget *panel, const std::vector
         const Invoice &invoice = invoices[i];
         if (i > 0)
             column->addWidget(rule());
-        auto *client = textLabel(QStringLiteral("clientName"), invoice.clientName, 13, 400, m_theme, colours::kInk);
-        client->setMinimumWidth(0);
+        // The client takes the room the due date and the badge leave; a longer name is cut.
+        QLabel *client = styled(new ElidedLabel(invoice.clientName), QStringLiteral("clientName"), 13, 400, m_theme, colours::kInk);
         client->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         auto *entry = new QWidget;
         entry->setObjectName(QStringLiteral("invoiceEntry"));

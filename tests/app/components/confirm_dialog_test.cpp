@@ -1,11 +1,14 @@
 #include "components/confirm_dialog.h"
+#include "core/theme/material_themes.h"
 
+#include "tests/app/core/testing/app_look.h"
 #include "tests/support/snapshot.h"
 #include "tests/support/wait_for.h"
 
 #include <toolkit/navigation/modal_barrier.h>
 #include <toolkit/navigation/navigator.h>
 
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -22,6 +25,7 @@ class ConfirmDialogTest : public testing::Test
 protected:
     ConfirmDialogTest()
     {
+        wearAppLook(navigator);
         navigator.resize(800, 600);
         navigator.show();
         navigator.pushNamed(QStringLiteral("/page"));
@@ -92,6 +96,11 @@ TEST_F(ConfirmDialogTest, ShowsTheQuestionAndBothChoices)
     EXPECT_EQ(dialog()->findChild<QPushButton *>(QStringLiteral("confirmButton"))->text(), "Sign out");
     EXPECT_EQ(dialog()->findChild<QPushButton *>(QStringLiteral("cancelButton"))->text(), "Cancel");
     EXPECT_EQ(dialog()->width(), ConfirmDialog::kWidth);
+    // The confirm button is filled as the theme fills its buttons, and both stand equally high.
+    auto *accept = dialog()->findChild<QPushButton *>(QStringLiteral("confirmButton"));
+    auto *cancel = dialog()->findChild<QPushButton *>(QStringLiteral("cancelButton"));
+    EXPECT_EQ(accept->grab().toImage().pixelColor(4, accept->height() / 2), currentMaterialTheme().filledButton.background);
+    EXPECT_EQ(cancel->height(), accept->height());
     EXPECT_FALSE(snapshot(&navigator, QStringLiteral("components/confirm_dialog")).isEmpty());
     navigator.pop();
     EXPECT_FALSE(waitForFuture(answer));

@@ -21,6 +21,7 @@
 #include "self_update/update_check.h"
 #include "self_update/update_version_dialog_content.h"
 
+#include "tests/app/core/testing/app_look.h"
 #include "tests/app/core/testing/platform_look_scope.h"
 #include "tests/support/snapshot.h"
 #include "tests/support/wait_for.h"
@@ -277,7 +278,7 @@ const NarrowDialogCase kNarrowDialogs[] = {
 };
 
 // The scroll area `widget` is shown in, if any: there it may run past the area downwards and
-// upwards, where it scrolls, and under the area's own scroll bar, never past its sides.
+// upwards, where it scrolls, never past its sides, and a text never under the area's scroll bar.
 const QScrollArea *scrolledIn(const QWidget &widget, const QWidget &dialog)
 {
     for (QWidget *parent = widget.parentWidget(); parent && parent != &dialog; parent = parent->parentWidget())
@@ -325,6 +326,7 @@ protected:
     NarrowWindowDialogs() : look(std::get<1>(GetParam()).dark)
     {
         const WindowLook &window = std::get<1>(GetParam());
+        wearAppLook(navigator);
         navigator.resize(window.openedAt.value_or(window.size));
         navigator.show();
         navigator.pushNamed(QStringLiteral("/page"));
@@ -373,6 +375,11 @@ TEST_P(NarrowWindowDialogs, CardFitsTheWindowAndItsContentFitsTheCard)
             const QRect seen(scroll->mapTo(dialog, QPoint(0, 0)), scroll->size());
             EXPECT_GE(box.left(), seen.left()) << name << " runs past its scroll area's left side";
             EXPECT_LE(box.right(), seen.right()) << name << " runs past its scroll area's right side";
+            const QScrollBar *bar = scroll->verticalScrollBar();
+            const bool text = qobject_cast<const QLabel *>(part) || qobject_cast<const QAbstractButton *>(part);
+            if (text && bar->isVisible()) {
+                EXPECT_LT(box.right(), bar->mapTo(dialog, QPoint(0, 0)).x()) << name << " runs under its scroll area's scroll bar";
+            }
         } else {
             EXPECT_TRUE(card.contains(box)) << name << " lies outside the card";
         }

@@ -4,6 +4,7 @@
 #include "components/stagger_part.h"
 #include "core/theme/app_theme.h"
 #include "core/theme/theme_tokens.h"
+#include "tests/app/core/testing/app_look.h"
 #include "tests/app/core/testing/painted_edges.h"
 #include "tests/app/core/testing/platform_look_scope.h"
 #include "tests/support/snapshot.h"
@@ -158,6 +159,7 @@ protected:
     // Opens the dialog over a page of the current look and waits until it has entered.
     static void openOver(tk::Navigator &navigator)
     {
+        test::wearAppLook(navigator);
         navigator.resize(1280, 720);
         navigator.show();
         navigator.pushNamed(QStringLiteral("/"));

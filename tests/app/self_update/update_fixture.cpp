@@ -2,6 +2,8 @@
 
 #include "components/app_toast.h"
 
+#include "tests/app/core/testing/app_look.h"
+
 #include <toolkit/channels/call_arguments.h>
 #include <toolkit/channels/method_channel.h>
 
@@ -95,6 +97,7 @@ UpdateFixture::UpdateFixture() : navigator(nullptr)
     auto *layout = new QVBoxLayout(&window);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(navigator);
+    wearAppLook(window);
     window.resize(1100, 800);
     navigator->pushNamed(QStringLiteral("/"));
     AppToast::init(key);

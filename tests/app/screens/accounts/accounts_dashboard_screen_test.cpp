@@ -1,5 +1,6 @@
 #include "screens/accounts/accounts_dashboard_screen.h"
 
+#include "components/elided_label.h"
 #include "providers/invoice_provider.h"
 #include "screens/accounts/accounts_dashboard_format.h"
 #include "tests/app/core/testing/platform_look_scope.h"
@@ -138,6 +139,13 @@ TEST_F(AccountsDashboardFixture, AtPhoneWidthEverythingFitsTheWindow)
                 continue;
             const QRect placed(child->mapTo(screen.get(), QPoint(0, 0)), child->size());
             EXPECT_LE(placed.right(), screen->width() - 1) << child->metaObject()->className() << " " << child->objectName().toStdString();
+        }
+        const QList<ElidedLabel *> clients = screen->findChildren<ElidedLabel *>(QStringLiteral("clientName"));
+        EXPECT_EQ(clients.size(), 6);
+        for (const ElidedLabel *client : clients) {
+            EXPECT_TRUE(client->text().startsWith("Very Long Client Name Trading LLC")) << "the whole name is kept";
+            EXPECT_TRUE(client->shownText().endsWith(QChar(0x2026))) << client->shownText().toStdString();
+            EXPECT_LE(client->fontMetrics().horizontalAdvance(client->shownText()), client->contentsRect().width());
         }
         snapshot(screen.get(), dark ? QStringLiteral("accounts/dashboard_phone_dark") : QStringLiteral("accounts/dashboard_phone_light"));
 
