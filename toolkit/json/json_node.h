@@ -10,6 +10,7 @@
 #include <QtCore/QtGlobal>
 
 #include <cstddef>
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -68,7 +69,12 @@ public:
 
 private:
     friend struct detail::NodeAccess;
+    friend class JsonObjectIndex; // makes the nodes it finds in its header, without the parser's
     JsonNode() = default;
+    JsonNode(const std::byte (&element)[2 * sizeof(void *)], JsonKind kind) : m_kind(kind)
+    {
+        std::memcpy(m_element, element, sizeof m_element);
+    }
 
     // The parser's own view of the value, kept opaque so that its large header stays in
     // toolkit/json's .cpp files. The kind is read once, when the node is made: decoders ask it of
