@@ -8,23 +8,29 @@
 
 namespace tk {
 
+namespace detail {
+
+template<class Word>
+[[nodiscard]] inline Word loadAt(const char *at)
+{
+    Word word;
+    std::memcpy(&word, at, sizeof word);
+    return word;
+}
+
+} // namespace detail
+
 // The bytes from `at`, `count` of them (at most eight), as one word: the same bytes give the same
 // word. From four bytes on it is two loads that may overlap; below, the word's other bytes are 0.
 [[nodiscard]] inline std::uint64_t wordAt(const char *at, std::size_t count)
 {
+    if (count == 8)
+        return detail::loadAt<std::uint64_t>(at);
+    if (count >= 4)
+        return std::uint64_t(detail::loadAt<std::uint32_t>(at)) | std::uint64_t(detail::loadAt<std::uint32_t>(at + count - 4)) << 32;
     std::uint64_t word = 0;
-    if (count == 8) {
-        std::memcpy(&word, at, 8);
-    } else if (count >= 4) {
-        std::uint32_t head = 0;
-        std::uint32_t tail = 0;
-        std::memcpy(&head, at, 4);
-        std::memcpy(&tail, at + count - 4, 4);
-        word = std::uint64_t(head) | std::uint64_t(tail) << 32;
-    } else {
-        for (std::size_t index = 0; index < count; ++index)
-            word |= std::uint64_t(static_cast<unsigned char>(at[index])) << (8 * index);
-    }
+    for (std::size_t index = 0; index < count; ++index)
+        word |= std::uint64_t(static_cast<unsigned char>(at[index])) << (8 * index);
     return word;
 }
 
@@ -40,17 +46,26 @@ void forEachWord(std::string_view text, Take &&take)
         take(wordAt(at, left));
 }
 
-// The `length` bytes at `a` and at `b` are the same. From eight bytes on, the last word is one
-// load that overlaps the word before.
+// The `length` bytes at `a` and at `b` are the same. The last word, or the last half below eight
+// bytes, is one load that overlaps the one before; each pair of loads is compared as it is read,
+// as most keys compared differ early or not at all.
 [[nodiscard]] inline bool sameBytes(const char *a, const char *b, std::size_t length)
 {
-    if (length < 8)
-        return wordAt(a, length) == wordAt(b, length);
-    for (std::size_t at = 0; at + 8 < length; at += 8) {
-        if (wordAt(a + at, 8) != wordAt(b + at, 8))
+    if (length >= 8) {
+        for (std::size_t at = 0; at + 8 < length; at += 8) {
+            if (detail::loadAt<std::uint64_t>(a + at) != detail::loadAt<std::uint64_t>(b + at))
+                return false;
+        }
+        return detail::loadAt<std::uint64_t>(a + length - 8) == detail::loadAt<std::uint64_t>(b + length - 8);
+    }
+    if (length >= 4)
+        return detail::loadAt<std::uint32_t>(a) == detail::loadAt<std::uint32_t>(b)
+               && detail::loadAt<std::uint32_t>(a + length - 4) == detail::loadAt<std::uint32_t>(b + length - 4);
+    for (; length > 0; ++a, ++b, --length) {
+        if (*a != *b)
             return false;
     }
-    return wordAt(a + length - 8, 8) == wordAt(b + length - 8, 8);
+    return true;
 }
 
 [[nodiscard]] inline bool isAscii(std::string_view text)
