@@ -115,16 +115,16 @@ JsonNode::ListIterator JsonNode::end() const
     return iterator;
 }
 
-std::vector<std::pair<std::string_view, JsonNode>> JsonNode::members() const
+JsonNode::Members JsonNode::members() const
 {
-    std::vector<std::pair<std::string_view, JsonNode>> result;
+    Members members;
     if (!isObject())
-        return result;
+        return members;
     const simdjson::dom::object object = objectOf(NodeAccess::element(*this));
-    result.reserve(object.size());
-    for (const simdjson::dom::key_value_pair member : object)
-        result.emplace_back(member.key, NodeAccess::node(member.value));
-    return result;
+    NodeAccess::setPosition(members.m_begin, object.begin());
+    NodeAccess::setPosition(members.m_end, object.end());
+    members.m_size = object.size();
+    return members;
 }
 
 Json JsonNode::toJson() const
@@ -174,6 +174,25 @@ JsonNode::ListIterator &JsonNode::ListIterator::operator++()
 }
 
 bool JsonNode::ListIterator::operator==(const ListIterator &other) const
+{
+    return NodeAccess::position(*this) == NodeAccess::position(other);
+}
+
+std::pair<std::string_view, JsonNode> JsonNode::MemberIterator::operator*() const
+{
+    const simdjson::dom::object::iterator position = NodeAccess::position(*this);
+    return {position.key(), NodeAccess::node(position.value())};
+}
+
+JsonNode::MemberIterator &JsonNode::MemberIterator::operator++()
+{
+    simdjson::dom::object::iterator position = NodeAccess::position(*this);
+    ++position;
+    NodeAccess::setPosition(*this, position);
+    return *this;
+}
+
+bool JsonNode::MemberIterator::operator==(const MemberIterator &other) const
 {
     return NodeAccess::position(*this) == NodeAccess::position(other);
 }

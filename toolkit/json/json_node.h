@@ -10,11 +10,11 @@
 #include <QtCore/QtGlobal>
 
 #include <cstddef>
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <string_view>
 #include <utility>
-#include <vector>
 
 namespace tk {
 
@@ -30,6 +30,8 @@ class JsonNode final
 {
 public:
     class ListIterator;
+    class MemberIterator;
+    class Members;
 
     // Implicit on purpose: a decoder taking JsonNode accepts a value built in code or handed
     // over by a channel. The value is written out and read again, so it follows the same rules.
@@ -58,14 +60,21 @@ public:
     [[nodiscard]] std::size_t size() const;
     [[nodiscard]] ListIterator begin() const;
     [[nodiscard]] ListIterator end() const;
-    [[nodiscard]] std::vector<std::pair<std::string_view, JsonNode>> members() const;
+    // The members of an object in their order, a repeated key each time it comes; none for
+    // anything else. Read in place, valid while the document lives.
+    [[nodiscard]] Members members() const;
 
     // A copy of the value as a tk::Json tree, keys in their order.
     [[nodiscard]] Json toJson() const;
 
 private:
     friend struct detail::NodeAccess;
+    friend class JsonObjectIndex; // makes the nodes it finds in its header, without the parser's
     JsonNode() = default;
+    JsonNode(const std::byte (&element)[2 * sizeof(void *)], JsonKind kind) : m_kind(kind)
+    {
+        std::memcpy(m_element, element, sizeof m_element);
+    }
 
     // The parser's own view of the value, kept opaque so that its large header stays in
     // toolkit/json's .cpp files. The kind is read once, when the node is made: decoders ask it of
@@ -88,6 +97,36 @@ public:
 private:
     friend struct detail::NodeAccess;
     alignas(void *) std::byte m_position[2 * sizeof(void *)] = {};
+};
+
+class JsonNode::MemberIterator final
+{
+public:
+    using value_type = std::pair<std::string_view, JsonNode>;
+    using difference_type = std::ptrdiff_t;
+
+    [[nodiscard]] value_type operator*() const;
+    MemberIterator &operator++();
+    [[nodiscard]] bool operator==(const MemberIterator &other) const;
+
+private:
+    friend struct detail::NodeAccess;
+    alignas(void *) std::byte m_position[2 * sizeof(void *)] = {};
+};
+
+class JsonNode::Members final
+{
+public:
+    [[nodiscard]] MemberIterator begin() const { return m_begin; }
+    [[nodiscard]] MemberIterator end() const { return m_end; }
+    [[nodiscard]] std::size_t size() const { return m_size; }
+    [[nodiscard]] bool empty() const { return m_size == 0; }
+
+private:
+    friend class JsonNode;
+    MemberIterator m_begin;
+    MemberIterator m_end;
+    std::size_t m_size = 0;
 };
 
 } // namespace tk

@@ -4,74 +4,28 @@
 
 #include <algorithm>
 #include <bit>
-#include <cstring>
 
 namespace tk {
 namespace {
 
 constexpr std::uint32_t kEmpty = 0;
 
-template<class Word>
-std::uint64_t load(const char *bytes)
-{
-    Word value;
-    std::memcpy(&value, bytes, sizeof value);
-    return value;
-}
-
 // Keys are short names: their length and their first and last bytes tell them apart well
 // enough, and a collision only costs one comparison more.
 std::size_t hashOf(const char *key, std::size_t length)
 {
-    std::uint64_t head = 0;
-    std::uint64_t tail = 0;
-    if (length >= 8) {
-        head = load<std::uint64_t>(key);
-        tail = load<std::uint64_t>(key + length - 8);
-    } else if (length >= 4) {
-        head = load<std::uint32_t>(key);
-        tail = load<std::uint32_t>(key + length - 4);
-    } else if (length > 0) {
-        head = std::uint64_t(std::uint8_t(key[0])) << 16 | std::uint64_t(std::uint8_t(key[length / 2])) << 8
-               | std::uint8_t(key[length - 1]);
-    }
+    const std::uint64_t head = wordAt(key, std::min<std::size_t>(length, 8));
+    const std::uint64_t tail = length > 8 ? wordAt(key + length - 8, 8) : 0;
     std::uint64_t hash = (head ^ std::rotl(tail, 29) ^ length) * 0x9E3779B97F4A7C15ULL;
     hash ^= hash >> 31;
     return std::size_t(hash);
 }
 
-// Keys are short: comparing them in place is quicker than a call to memcmp. The last word of a
-// key is compared as one load that overlaps the word before, rather than byte by byte.
-bool sameKey(const char *a, const char *b, std::size_t length)
-{
-    if (length >= 8) {
-        for (std::size_t at = 0; at + 8 < length; at += 8) {
-            if (load<std::uint64_t>(a + at) != load<std::uint64_t>(b + at))
-                return false;
-        }
-        return load<std::uint64_t>(a + length - 8) == load<std::uint64_t>(b + length - 8);
-    }
-    if (length >= 4)
-        return load<std::uint32_t>(a) == load<std::uint32_t>(b)
-               && load<std::uint32_t>(a + length - 4) == load<std::uint32_t>(b + length - 4);
-    for (; length > 0; ++a, ++b, --length) {
-        if (*a != *b)
-            return false;
-    }
-    return true;
-}
-
-// Templates over the private member type rather than members, so that they inline into find.
+// A template over the private member type rather than a member, so that it inlines into the look-ups.
 template<class Member>
 bool matches(const Member &member, std::string_view key)
 {
-    return member.length == key.size() && sameKey(member.key, key.data(), key.size());
-}
-
-template<class Member>
-JsonNode nodeOf(const Member &member)
-{
-    return detail::NodeAccess::node(detail::unpack<simdjson::dom::element>(member.element), member.kind);
+    return member.length == key.size() && sameBytes(member.key, key.data(), key.size());
 }
 
 } // namespace
@@ -105,7 +59,7 @@ bool JsonObjectIndex::followsOrder(JsonKeyOrder &order)
     bool same = order.m_lengths.size() == m_count;
     for (std::size_t position = 0, offset = 0; same && position < m_count; ++position) {
         const Member &member = laid[position];
-        same = order.m_lengths[position] == member.length && sameKey(member.key, order.m_bytes.data() + offset, member.length);
+        same = order.m_lengths[position] == member.length && sameBytes(member.key, order.m_bytes.data() + offset, member.length);
         offset += member.length;
     }
     if (same) {
@@ -189,17 +143,13 @@ std::size_t JsonObjectIndex::positionOf(std::string_view key) const
     return m_count;
 }
 
-std::optional<JsonNode> JsonObjectIndex::find(std::string_view key) const
+std::optional<JsonNode> JsonObjectIndex::findByKey(std::string_view key) const
 {
-    const Member *const laid = members();
-    // With distinct keys the member after the last one found is the only one it can be.
-    if (m_distinct && m_next < m_count && matches(laid[m_next], key))
-        return nodeOf(laid[m_next++]);
     const std::size_t position = positionOf(key);
     if (position == m_count)
         return std::nullopt;
     m_next = position + 1;
-    return nodeOf(laid[position]);
+    return nodeOf(members()[position]);
 }
 
 } // namespace tk

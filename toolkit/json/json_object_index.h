@@ -10,6 +10,7 @@
 //   std::optional<tk::JsonNode> name = index.find("name");
 #include <toolkit/json/json_key_order.h>
 #include <toolkit/json/json_node.h>
+#include <toolkit/json/text_words.h>
 
 #include <array>
 #include <cstdint>
@@ -27,7 +28,20 @@ public:
     // become the new guess.
     explicit JsonObjectIndex(const JsonNode &object, JsonKeyOrder *order = nullptr);
 
-    [[nodiscard]] std::optional<JsonNode> find(std::string_view key) const;
+    [[nodiscard]] std::optional<JsonNode> find(std::string_view key) const
+    {
+        // With distinct keys the member after the last one found is the only one it can be. Inline:
+        // it answers nearly every look-up of a record read in its keys' order, and such an
+        // object's members are kept in place.
+        if (m_distinct && m_next < m_count) {
+            const Member &member = m_inline[m_next];
+            if (member.length == key.size() && sameBytes(member.key, key.data(), key.size())) {
+                ++m_next;
+                return nodeOf(member);
+            }
+        }
+        return findByKey(key);
+    }
 
 private:
     // Left uninitialised until laid: an index is made for every record read.
@@ -43,6 +57,7 @@ private:
     // Up to this many members a scan of the lengths is quicker than hashing the key.
     static constexpr std::size_t kScannedMembers = 8;
 
+    [[nodiscard]] static JsonNode nodeOf(const Member &member) { return JsonNode(member.element, member.kind); }
     [[nodiscard]] const Member *members() const { return m_heapMembers.empty() ? m_inline.data() : m_heapMembers.data(); }
     [[nodiscard]] Member *members() { return m_heapMembers.empty() ? m_inline.data() : m_heapMembers.data(); }
     [[nodiscard]] const std::uint32_t *slotTable() const { return m_heapSlots.empty() ? m_inlineSlots.data() : m_heapSlots.data(); }
@@ -54,6 +69,7 @@ private:
     bool laySlots();
     // Where the last member of that key lies; m_count when there is none.
     [[nodiscard]] std::size_t positionOf(std::string_view key) const;
+    [[nodiscard]] std::optional<JsonNode> findByKey(std::string_view key) const;
 
     std::size_t m_count = 0;
     std::array<Member, kInlineMembers> m_inline;

@@ -1,6 +1,6 @@
 #include "core/wire/json_value.h"
 
-#include "core/wire/text_words.h"
+#include <toolkit/json/text_words.h>
 
 #include <charconv>
 
@@ -30,7 +30,7 @@ QString qStringOf(std::string_view utf8)
 {
     // Nearly every text on the wire is ASCII, whose UTF-16 is its bytes widened: the Latin-1 path
     // does that without the decoder's work. An empty text keeps the UTF-8 path's own result.
-    if (!utf8.empty() && isAscii(utf8))
+    if (!utf8.empty() && tk::isAscii(utf8))
         return QString::fromLatin1(utf8.data(), qsizetype(utf8.size()));
     return QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
 }

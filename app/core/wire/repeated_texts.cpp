@@ -1,8 +1,6 @@
 #include "core/wire/repeated_texts.h"
 
-#include "core/wire/text_words.h"
-
-#include <cstring>
+#include <toolkit/json/text_words.h>
 
 namespace oz {
 namespace {
@@ -34,13 +32,13 @@ QString RepeatedTexts::find(std::string_view utf8)
 {
     if (m_slots.empty())
         m_slots.assign(kFirstSlots, kEmpty);
-    const std::size_t hash = hashOfText(utf8);
+    const std::size_t hash = tk::hashOfText(utf8);
     const std::size_t mask = m_slots.size() - 1;
     std::size_t slot = hash & mask;
     for (; m_slots[slot] != kEmpty; slot = (slot + 1) & mask) {
         const Entry &entry = m_entries[m_slots[slot] - 1];
         if (entry.hash == hash && entry.length == utf8.size()
-            && std::memcmp(m_bytes.data() + entry.offset, utf8.data(), utf8.size()) == 0)
+            && tk::sameBytes(m_bytes.data() + entry.offset, utf8.data(), utf8.size()))
             return entry.text;
     }
     m_entries.push_back({hash, std::uint32_t(m_bytes.size()), std::uint32_t(utf8.size()), qStringOf(utf8)});

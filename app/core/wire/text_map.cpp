@@ -12,7 +12,7 @@ std::optional<TextMap> TextMap::optionalFrom(const JsonReader &reader, std::stri
     if (!object)
         return std::nullopt;
     TextMap map;
-    const std::vector<std::pair<std::string_view, tk::JsonNode>> members = object->json().members();
+    const tk::JsonNode::Members members = object->json().members();
     map.entries.reserve(members.size());
     for (const auto &[name, value] : members) {
         if (!value.isText())

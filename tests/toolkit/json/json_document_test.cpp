@@ -4,6 +4,8 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace tk {
 namespace {
@@ -100,6 +102,18 @@ TEST(JsonNode, AValueBuiltInCodeIsReadTheSameWay)
     EXPECT_EQ(node.find("r")->kind(), JsonKind::real);
     EXPECT_EQ(node.find("list")->size(), 2u);
     EXPECT_FALSE(node.find("missing"));
+}
+
+TEST(JsonNode, GivesAnObjectsMembersInTheirOrderARepeatedKeyEachTime)
+{
+    const auto document = JsonDocument::parse(R"({"b":1,"a":[2],"b":"x","":null})");
+    const JsonNode::Members members = document->root().members();
+    std::vector<std::pair<std::string, Json>> read;
+    for (const auto &[key, value] : members)
+        read.emplace_back(key, value.toJson());
+    const std::vector<std::pair<std::string, Json>> expected{{"b", 1}, {"a", Json::array({2})}, {"b", "x"}, {"", nullptr}};
+    EXPECT_EQ(members.size(), 4u);
+    EXPECT_EQ(read, expected);
 }
 
 TEST(JsonNode, WalkingAValueOfAnotherKindFindsNothing)

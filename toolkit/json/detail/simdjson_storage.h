@@ -69,6 +69,14 @@ struct NodeAccess {
     {
         return unpack<simdjson::dom::array::iterator>(iterator.m_position);
     }
+    static void setPosition(JsonNode::MemberIterator &iterator, const simdjson::dom::object::iterator &position)
+    {
+        pack(iterator.m_position, position);
+    }
+    [[nodiscard]] static simdjson::dom::object::iterator position(const JsonNode::MemberIterator &iterator)
+    {
+        return unpack<simdjson::dom::object::iterator>(iterator.m_position);
+    }
 };
 
 } // namespace tk::detail
