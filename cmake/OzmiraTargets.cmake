@@ -61,15 +61,71 @@ function(oz_test_code target)
   endif()
 endfunction()
 
-# oz_unity(<target>): with OZ_UNITY, <target>'s files compile in batches of OZ_UNITY_BATCH_SIZE,
-# so the headers they share are parsed once per batch instead of once per file. GCC takes every
-# file of a batch for a header and warns of each coroutine frame holding a type of the file's
-# anonymous namespace, which is only a fault in a header that several files include.
+# oz_unity(<target> [HEAVY <folder>...]): with OZ_UNITY, <target>'s files compile in batches of
+# OZ_UNITY_BATCH_SIZE, so the headers they share are parsed once per batch instead of once per
+# file. GCC takes every file of a batch for a header and warns of each coroutine frame holding a
+# type of the file's anonymous namespace, which is only a fault in a header that several files
+# include. Files below a HEAVY folder (relative to the target's folder), whose own code costs far
+# more than the headers a batch shares, are split off their batch into batches of
+# OZ_UNITY_HEAVY_BATCH_SIZE: otherwise one batch holding them takes several times as long as
+# the rest, and a build on two cores ends on it alone (ninja starts a target's ready batches in
+# the order CMake writes them, which is not the order of their files).
 function(oz_unity target)
   if(OZ_UNITY)
-    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${OZ_UNITY_BATCH_SIZE})
+    cmake_parse_arguments(ARG "" "" "HEAVY" ${ARGN})
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
     target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+    # A deferred call reads its arguments when it runs, so they go in now; it runs once the
+    # folder's CMakeLists has set every source's own properties.
+    cmake_language(EVAL CODE "cmake_language(DEFER CALL oz_unity_batches [[${target}]] [[${CMAKE_CURRENT_SOURCE_DIR}]] [[${ARG_HEAVY}]])")
   endif()
+endfunction()
+
+# oz_unity_batches(<target> <folder> <heavy folders>): numbers <target>'s C++ files into groups of
+# OZ_UNITY_BATCH_SIZE in the order of its sources, as CMake's own batches would (so a group
+# holds the files one of those did, and no two files meet in a batch that did not before),
+# leaving out those CMake keeps out of a batch: files marked SKIP_UNITY_BUILD_INCLUSION and files
+# with flags or includes of their own. A heavy file goes into a part of its group of its own;
+# the parts are subsets of a batch that compiled, so they compile too.
+function(oz_unity_batches target folder heavy_folders)
+  get_target_property(sources ${target} SOURCES)
+  set(index 0)
+  set(heavy_in_batch 0)
+  set(previous_batch -1)
+  foreach(source IN LISTS sources)
+    if(NOT source MATCHES "\\.cpp$")
+      continue()
+    endif()
+    set(own_settings)
+    foreach(property SKIP_UNITY_BUILD_INCLUSION COMPILE_OPTIONS COMPILE_DEFINITIONS COMPILE_FLAGS INCLUDE_DIRECTORIES)
+      get_source_file_property(value ${source} TARGET_DIRECTORY ${target} ${property})
+      if(value)
+        set(own_settings ON)
+      endif()
+    endforeach()
+    if(own_settings)
+      continue()
+    endif()
+    math(EXPR batch "${index} / ${OZ_UNITY_BATCH_SIZE}")
+    if(NOT batch EQUAL previous_batch)
+      set(heavy_in_batch 0)
+      set(previous_batch ${batch})
+    endif()
+    set(group ${batch})
+    cmake_path(ABSOLUTE_PATH source BASE_DIRECTORY ${folder} NORMALIZE OUTPUT_VARIABLE path)
+    foreach(heavy IN LISTS heavy_folders)
+      cmake_path(ABSOLUTE_PATH heavy BASE_DIRECTORY ${folder} NORMALIZE OUTPUT_VARIABLE heavy_path)
+      cmake_path(IS_PREFIX heavy_path "${path}" NORMALIZE is_heavy)
+      if(is_heavy)
+        math(EXPR part "${heavy_in_batch} / ${OZ_UNITY_HEAVY_BATCH_SIZE}")
+        set(group ${batch}_heavy_${part})
+        math(EXPR heavy_in_batch "${heavy_in_batch} + 1")
+        break()
+      endif()
+    endforeach()
+    set_property(SOURCE ${source} TARGET_DIRECTORY ${target} PROPERTY UNITY_GROUP ${group})
+    math(EXPR index "${index} + 1")
+  endforeach()
 endfunction()
 
 # oz_sources(<var> <folder>...): every .cpp and .h below the folders, picked up again when
