@@ -35,7 +35,7 @@ constexpr int kUpdateVersionWidth = 460;
 constexpr int kMaxContentHeight = 420;
 // The scroll area reaches this far into the card's right margin: room for its 6-point bar and
 // a gap, beside the texts rather than over them.
-constexpr int kScrollBarRoom = 14;
+constexpr int kScrollBarMargin = 14;
 constexpr double kEntranceShare = 0.6;
 
 class NoteDot final : public QWidget
@@ -120,11 +120,11 @@ UpdateVersionDialogContent::UpdateVersionDialogContent(UpdateOffer offer, QList<
     buttons->addWidget(download);
 
     auto *card = new QVBoxLayout(this);
-    card->setContentsMargins(kShadowMargin + 28, kShadowMargin + 28, kShadowMargin + 28 - kScrollBarRoom, kShadowMargin + 24);
+    card->setContentsMargins(kShadowMargin + 28, kShadowMargin + 28, kShadowMargin + 28 - kScrollBarMargin, kShadowMargin + 24);
     card->setSpacing(16);
     card->addWidget(m_scroll, 1);
     auto *buttonColumn = new QHBoxLayout;
-    buttonColumn->setContentsMargins(0, 0, kScrollBarRoom, 0);
+    buttonColumn->setContentsMargins(0, 0, kScrollBarMargin, 0);
     buttonColumn->addWidget(part(buttons));
     card->addLayout(buttonColumn);
 
@@ -210,7 +210,7 @@ void UpdateVersionDialogContent::resizeEvent(QResizeEvent *event)
     UpdateCard::resizeEvent(event);
     // The texts wrap at the same width whether the scroll bar shows or not; it stands in the
     // card's margin at their right.
-    m_content->setFixedWidth(m_scroll->width() - kScrollBarRoom);
+    m_content->setFixedWidth(m_scroll->width() - kScrollBarMargin);
 }
 
 QSize UpdateVersionDialogContent::sizeHint() const
