@@ -49,9 +49,9 @@ ConfirmDialog::ConfirmDialog(ConfirmRequest request, ScreenTheme theme, QWidget 
     QLabel *message = plainParagraph(QStringLiteral("message"), request.message, type::body(), m_theme, colours::kInkMuted);
     QPushButton *cancel = button(QStringLiteral("cancelButton"), request.cancelLabel);
     QPushButton *accept = button(QStringLiteral("confirmButton"), request.confirmLabel);
-    // The two buttons are styled here, in one size: the theme's outlined role is the large
-    // full-width choice button of the onboarding pages (the dark theme has none), and its filled
-    // role sets a larger type in the light look only. One pixel of Cancel's padding goes to its
+    // The two buttons are styled here, in one size: the theme's button roles do not make a
+    // dialog's pair (its outlined role is a large full-width choice button, which the dark theme
+    // lacks, and its filled role sets a larger type in the light look only). One pixel of Cancel's padding goes to its
     // outline so that both stand equally high.
     keepToned(this, [cancel, accept, destructive = request.destructive, theme = m_theme] {
         const QColor acceptColour = destructive ? theme(colours::kDanger) : currentMaterialTheme().filledButton.background;

@@ -28,6 +28,22 @@ simdjson::dom::array listOf(const Element &element)
     return list;
 }
 
+// A list's and an object's iterators keep the parser's position in their opaque bytes.
+template<class Iterator>
+Iterator &stepped(Iterator &iterator)
+{
+    auto position = NodeAccess::position(iterator);
+    ++position;
+    NodeAccess::setPosition(iterator, position);
+    return iterator;
+}
+
+template<class Iterator>
+bool samePosition(const Iterator &a, const Iterator &b)
+{
+    return NodeAccess::position(a) == NodeAccess::position(b);
+}
+
 } // namespace
 
 JsonNode::JsonNode(const Json &json)
@@ -167,15 +183,12 @@ JsonNode JsonNode::ListIterator::operator*() const
 
 JsonNode::ListIterator &JsonNode::ListIterator::operator++()
 {
-    simdjson::dom::array::iterator position = NodeAccess::position(*this);
-    ++position;
-    NodeAccess::setPosition(*this, position);
-    return *this;
+    return stepped(*this);
 }
 
 bool JsonNode::ListIterator::operator==(const ListIterator &other) const
 {
-    return NodeAccess::position(*this) == NodeAccess::position(other);
+    return samePosition(*this, other);
 }
 
 std::pair<std::string_view, JsonNode> JsonNode::MemberIterator::operator*() const
@@ -186,15 +199,12 @@ std::pair<std::string_view, JsonNode> JsonNode::MemberIterator::operator*() cons
 
 JsonNode::MemberIterator &JsonNode::MemberIterator::operator++()
 {
-    simdjson::dom::object::iterator position = NodeAccess::position(*this);
-    ++position;
-    NodeAccess::setPosition(*this, position);
-    return *this;
+    return stepped(*this);
 }
 
 bool JsonNode::MemberIterator::operator==(const MemberIterator &other) const
 {
-    return NodeAccess::position(*this) == NodeAccess::position(other);
+    return samePosition(*this, other);
 }
 
 } // namespace tk

@@ -1,7 +1,6 @@
 #pragma once
 // For a test window that stands in for the application's root view: gives it the style sheet
-// and palette the root view gives every page (the buttons' roles are styled there), following
-// the dark flag for as long as the window lives, so that what a test shows is what the user sees.
+// and palette the root view gives every page, following the dark flag for as long as the window lives, so that what a test shows is what the user sees.
 #include "components/keep_toned.h"
 #include "core/theme/material_themes.h"
 
