@@ -111,8 +111,11 @@ void setRates(benchmark::State &state, std::size_t bytes)
 // The whole path of a reply body: bytes to parsed document to records.
 void DecodeTasksReply(benchmark::State &state)
 {
+    // Made before the timing starts: a first round that includes it is so long that the
+    // library would time one round per repetition, a cold one.
+    const QByteArray &bytes = replyBytes();
     for (auto _ : state) {
-        std::vector<oz::Task> tasks = oz::decodeBody(replyBytes(), "Task list", &decode);
+        std::vector<oz::Task> tasks = oz::decodeBody(bytes, "Task list", &decode);
         benchmark::DoNotOptimize(tasks.data());
     }
     setRates(state, replyText().size());
@@ -121,8 +124,9 @@ void DecodeTasksReply(benchmark::State &state)
 // The reader's parse alone of the same bytes: the yardstick for the whole path.
 void ParseReplyWithReader(benchmark::State &state)
 {
+    const std::string &text = replyText();
     for (auto _ : state) {
-        const auto document = tk::JsonDocument::parse(replyText());
+        const auto document = tk::JsonDocument::parse(text);
         benchmark::DoNotOptimize(document.get());
     }
     setRates(state, replyText().size());
@@ -131,8 +135,9 @@ void ParseReplyWithReader(benchmark::State &state)
 // tk::Json's parse alone of the same bytes: what the path cost at least when it built a tree.
 void ParseReplyToJsonTree(benchmark::State &state)
 {
+    const std::string &text = replyText();
     for (auto _ : state) {
-        const tk::Json tree = tk::Json::parse(replyText());
+        const tk::Json tree = tk::Json::parse(text);
         benchmark::DoNotOptimize(tree.size());
     }
     setRates(state, replyText().size());
