@@ -1,7 +1,8 @@
 // Decoding and encoding a "tasks" reply of 10,000 tasks with print specs and assignees.
-// Reports tasks per second and bytes per second (Google Benchmark prints the latter as B/s),
-// beside the parse alone of the same bytes by the reader's parser and by tk::Json, and how long
-// the GUI thread is held when the reply comes over loopback HTTP and is decoded off it.
+// Reports tasks per second and bytes per second (Google Benchmark prints the latter as B/s), on
+// the calling thread and as the program does it, on the worker pool, beside the parse alone of
+// the same bytes by the reader's parser and by tk::Json, and how long the GUI thread is held
+// when the reply comes over loopback HTTP and is decoded off it.
 #include "core/api/http_transport.h"
 #include "core/api/reply_decoding.h"
 #include "core/models/task.h"
@@ -9,6 +10,7 @@
 #include "tests/support/event_loop_probe.h"
 #include "tests/support/fake_server.h"
 
+#include <toolkit/async/allocator_tuning.h>
 #include <toolkit/json/json_document.h>
 
 #include <QCoro/QCoroTask>
@@ -121,6 +123,19 @@ void DecodeTasksReply(benchmark::State &state)
     setRates(state, replyText().size());
 }
 
+// The whole path as the program takes it: parsed and decoded on the worker pool, whose threads
+// allocate from arenas of their own, and the records freed on this thread, as the GUI thread
+// frees them. Wall time: the work is another thread's.
+void DecodeTasksReplyOnWorker(benchmark::State &state)
+{
+    const QByteArray &bytes = replyBytes();
+    for (auto _ : state) {
+        std::vector<oz::Task> tasks = QCoro::waitFor(oz::decodeReply(bytes, "Task list", &decode));
+        benchmark::DoNotOptimize(tasks.data());
+    }
+    setRates(state, replyText().size());
+}
+
 // The reader's parse alone of the same bytes: the yardstick for the whole path.
 void ParseReplyWithReader(benchmark::State &state)
 {
@@ -221,6 +236,7 @@ void EncodeTasks(benchmark::State &state)
 } // namespace
 
 BENCHMARK(DecodeTasksReply)->Unit(benchmark::kMillisecond);
+BENCHMARK(DecodeTasksReplyOnWorker)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(ParseReplyWithReader)->Unit(benchmark::kMillisecond);
 BENCHMARK(ParseReplyToJsonTree)->Unit(benchmark::kMillisecond);
 BENCHMARK(DecodeParsedTasks)->Unit(benchmark::kMillisecond);
@@ -230,6 +246,7 @@ BENCHMARK(EncodeTasks)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
+    tk::tuneAllocator(); // as the program starts, so the records are made and freed at its cost
     QCoreApplication app(argc, argv); // the loopback server, the transport and the probe need an event loop
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

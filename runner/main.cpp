@@ -3,6 +3,7 @@
 #include "runner/app_delegate.h"
 #include "runner/application_identity.h"
 
+#include <toolkit/async/allocator_tuning.h>
 #include <toolkit/async/local_time_zone.h>
 
 #include <QApplication>
@@ -10,6 +11,7 @@
 int main(int argc, char **argv)
 {
     // Before QApplication, while this is the only thread.
+    tk::tuneAllocator();
     tk::pinLocalTimeZone();
     QApplication app(argc, argv);
     applyApplicationIdentity();

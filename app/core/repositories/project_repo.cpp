@@ -24,13 +24,15 @@ QString projectPath(const QString &projectId, const char *suffix = "")
     return QStringLiteral("/projects/") + pathSegment(projectId) + QLatin1String(suffix);
 }
 
-std::vector<ProjectRow> projectRows(const tk::Json &json)
+// Reads the parsed reply in place: a decoder taking a tk::Json would be handed the whole reply
+// copied into a tree, and each project written out and read again from it.
+std::vector<ProjectRow> projectRows(const tk::JsonNode &json)
 {
-    if (!json.is_array())
+    if (!json.isList())
         throw DecodeError("Project list", "body", "is not a list");
     std::vector<ProjectRow> rows;
     rows.reserve(json.size());
-    for (const tk::Json &entry : json)
+    for (const tk::JsonNode entry : json)
         rows.push_back(makeProjectRow(Project::fromJson(entry)));
     return rows;
 }

@@ -23,20 +23,22 @@ QString taskPath(int taskId, const char *suffix = "")
     return QStringLiteral("/tasks/") + QString::number(taskId) + QLatin1String(suffix);
 }
 
-TaskRow rowFromJson(const tk::Json &json)
+// The decoders read the parsed reply in place: one taking a tk::Json would be handed the whole
+// reply copied into a tree, and each task written out and read again from it.
+TaskRow rowFromJson(const tk::JsonNode &json)
 {
     return makeTaskRow(Task::fromJson(json));
 }
 
-std::vector<TaskRow> rowsOfArray(const tk::Json &json)
+std::vector<TaskRow> rowsOfArray(const tk::JsonNode &json)
 {
-    if (!json.is_array())
+    if (!json.isList())
         throw DecodeError("Task list", "body", "is not a list");
     std::vector<TaskRow> rows;
     rows.reserve(json.size());
     std::size_t index = 0;
     try {
-        for (const tk::Json &entry : json) {
+        for (const tk::JsonNode entry : json) {
             rows.push_back(rowFromJson(entry));
             ++index;
         }
@@ -46,7 +48,7 @@ std::vector<TaskRow> rowsOfArray(const tk::Json &json)
     return rows;
 }
 
-std::vector<TaskRow> rowsOfTasksKey(const tk::Json &json)
+std::vector<TaskRow> rowsOfTasksKey(const tk::JsonNode &json)
 {
     return JsonReader(json, "Task list").list("tasks", &rowFromJson);
 }
@@ -73,7 +75,7 @@ TaskCounts countsOf(const tk::Json &json)
 }
 
 // A GET whose 200 reply is a list of tasks; any other status fails with `failure` and the body.
-QCoro::Task<std::vector<TaskRow>> fetchRows(QString path, QString failure, std::vector<TaskRow> (*decode)(const tk::Json &))
+QCoro::Task<std::vector<TaskRow>> fetchRows(QString path, QString failure, std::vector<TaskRow> (*decode)(const tk::JsonNode &))
 {
     auto request = apiGet(std::move(path));
     const HttpResponse response = co_await request;

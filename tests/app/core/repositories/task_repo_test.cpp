@@ -106,6 +106,32 @@ TEST_F(TaskRepoTest, NoContentIsNoTaskAndATaskDecodes)
     EXPECT_EQ(lastRequest().path, "/tasks/7");
 }
 
+TEST_F(TaskRepoTest, AllTasksDecodeOrNameWhatFailed)
+{
+    fixture.server.enqueue(ScriptedReply::json(200, bodyOf(tk::Json::array({taskJson(1), taskJson(2, "printing")}))));
+    const std::vector<TaskRow> rows = waitForTask(repo.fetchAllTasks());
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[1]->id(), 2);
+    EXPECT_EQ(rows[1]->status(), TaskStatus::printing);
+    EXPECT_EQ(lastRequest().path, "/tasks");
+
+    struct Case {
+        const char *name;
+        tk::Json body;
+        std::string expected;
+    };
+    const std::vector<Case> cases{
+        {"not_a_list", tk::Json::object({{"tasks", tk::Json::array()}}), "Task list: key \"body\" is not a list"},
+        {"entry_without_status", tk::Json::array({taskJson(1), withFields(taskJson(2), {{"status", nullptr}})}),
+         "Task list[1]: Task: key \"status\" must not be null"},
+    };
+    for (const Case &row : cases) {
+        SCOPED_TRACE(row.name);
+        fixture.server.enqueue(ScriptedReply::json(200, bodyOf(row.body)));
+        EXPECT_EQ(failureOf(repo.fetchAllTasks()), row.expected);
+    }
+}
+
 TEST_F(TaskRepoTest, ScheduleWithoutTasksFails)
 {
     fixture.server.enqueue(ScriptedReply::json(200, R"({"tasks":[]})"));
