@@ -3,6 +3,7 @@
 #include "components/elided_label.h"
 #include "providers/invoice_provider.h"
 #include "screens/accounts/accounts_dashboard_format.h"
+#include "tests/app/core/testing/app_look.h"
 #include "tests/app/core/testing/platform_look_scope.h"
 #include "tests/support/fake_host.h"
 #include "tests/support/snapshot.h"
@@ -47,6 +48,7 @@ protected:
     void show(QSize size = {1100, 760})
     {
         screen = std::make_unique<AccountsDashboardScreen>(container.ref(), ScreenTheme::current());
+        wearAppLook(*screen);
         screen->resize(size);
         screen->show();
         ASSERT_TRUE(QTest::qWaitFor([this] { return !screen->findChildren<QLabel *>(QStringLiteral("kpiValue")).isEmpty(); }, 5000));
