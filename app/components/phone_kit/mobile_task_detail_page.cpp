@@ -1,5 +1,6 @@
 #include "components/phone_kit/mobile_task_detail_page.h"
 
+#include "components/keep_toned.h"
 #include "components/plain_label.h"
 #include "components/skeletons/pulse.h"
 #include "core/theme/theme_tokens.h"
@@ -36,13 +37,16 @@ QWidget *taskPanel(const Task &task, const ScreenTheme &theme)
 {
     auto *panel = new QWidget;
     panel->setObjectName(QStringLiteral("taskDetailPanel"));
-    const DesignStageInfo stage = stageInfo(task.status(), theme);
-    auto *pill = new QLabel(stage.label);
+    auto *pill = new QLabel(stageInfo(task.status(), theme).label);
     pill->setObjectName(QStringLiteral("taskStage"));
     pill->setFont(AppFonts::ui(12, 600));
     pill->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    pill->setStyleSheet(QStringLiteral("color:%1;background:%2;border-radius:10px;padding:3px 10px;")
-                            .arg(stage.color.name(), stage.backgroundColor.name(QColor::HexArgb)));
+    // The pill's colours are a style sheet, taken once: a change of look must set them again.
+    keepToned(pill, [pill, status = task.status(), theme] {
+        const DesignStageInfo stage = stageInfo(status, theme);
+        pill->setStyleSheet(QStringLiteral("color:%1;background:%2;border-radius:10px;padding:3px 10px;")
+                                .arg(stage.color.name(), stage.backgroundColor.name(QColor::HexArgb)));
+    });
     auto *name = plainParagraph(QStringLiteral("taskName"), task.name, AppFonts::ui(20, 700), theme, colours::kInk);
     const QString due =
         task.dueDate ? QStringLiteral("Due ") + QLocale::c().toString(task.dueDate->toQDateTime().toLocalTime().date(), QStringLiteral("d MMM yyyy"))

@@ -1,6 +1,7 @@
 #include "core/theme/material_theme.h"
 
 #include "core/theme/css_colour.h"
+#include "core/theme/scroll_bar_rules.h"
 
 namespace oz {
 namespace {
@@ -54,7 +55,8 @@ QString MaterialTheme::styleSheet() const
     return buttonRule(QStringLiteral("QPushButton[buttonRole=\"text\"]"), textButton)
         + buttonRule(QStringLiteral("QPushButton[buttonRole=\"outlined\"]"), outlinedButton, true)
         + buttonRule(QStringLiteral("QPushButton[buttonRole=\"filled\"]"), filledButton)
-        + QStringLiteral("QToolBar { background-color: %1; }\n").arg(cssColour(appBarBackground));
+        + QStringLiteral("QToolBar { background-color: %1; }\n").arg(cssColour(appBarBackground))
+        + scrollBarRules(scrollBarHandle);
 }
 
 } // namespace oz

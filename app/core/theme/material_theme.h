@@ -36,6 +36,7 @@ struct MaterialTheme {
     QColor onBackground;
     QColor appBarBackground;
     QColor appBarSurfaceTint; // transparent: none
+    QColor scrollBarHandle;   // every scroll area's bar: this handle on no track
     ButtonStyle textButton;
     ButtonStyle outlinedButton; // foreground invalid: the default outlined button
     ButtonStyle filledButton;

@@ -30,6 +30,7 @@ MaterialTheme lightMaterialTheme()
         .onBackground = black,
         .appBarBackground = white,
         .appBarSurfaceTint = white,
+        .scrollBarHandle = QColor::fromRgba(colours::kBorderStrong),
         .textButton = {.foreground = primary},
         .outlinedButton = {.foreground = QColor(0xFF616161),
                            .fontSize = 17,
@@ -69,6 +70,7 @@ MaterialTheme darkMaterialTheme()
         .onBackground = white,
         .appBarBackground = panel,
         .appBarSurfaceTint = QColor(Qt::transparent),
+        .scrollBarHandle = QColor(0xFF3A475F), // the dark value of kBorderStrong, as tone() gives it
         .textButton = {.foreground = QColor(0xFF60A5FA)},
         .outlinedButton = {},
         .filledButton = {.foreground = white,

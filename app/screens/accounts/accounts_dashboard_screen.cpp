@@ -1,6 +1,7 @@
 #include "screens/accounts/accounts_dashboard_screen.h"
 
 #include "components/elided_label.h"
+#include "components/keep_toned.h"
 #include "components/plain_label.h"
 #include "core/theme/app_fonts.h"
 #include "core/theme/theme_tokens.h"
@@ -17,6 +18,8 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include <functional>
+
 namespace oz {
 namespace {
 
@@ -27,12 +30,20 @@ QString boxStyle(const ScreenTheme &theme, QRgb background, QRgb border, int rad
         .arg(radius);
 }
 
-QLabel *styled(QLabel *label, const QString &name, qreal size, int weight, const ScreenTheme &theme, QRgb colour)
+// The page is not built again when the look changes: every style sheet it sets is set again then.
+void keepSheet(QWidget *widget, std::function<QString()> sheet)
+{
+    keepToned(widget, [widget, sheet = std::move(sheet)] { widget->setStyleSheet(sheet()); });
+}
+
+// `ground` is the style sheet's tail after the text colour: what the label stands on.
+QLabel *styled(QLabel *label, const QString &name, qreal size, int weight, const ScreenTheme &theme, QRgb colour,
+               std::function<QString()> ground = [] { return QStringLiteral("background:transparent;border:none;"); })
 {
     label->setObjectName(name);
     label->setTextFormat(Qt::PlainText);
     label->setFont(AppFonts::ui(size, weight));
-    label->setStyleSheet(plainTextStyle(theme(colour)) + QStringLiteral("background:transparent;border:none;"));
+    keepSheet(label, [theme, colour, ground = std::move(ground)] { return plainTextStyle(theme(colour)) + ground(); });
     return label;
 }
 
@@ -44,10 +55,11 @@ QLabel *textLabel(const QString &name, const QString &text, qreal size, int weig
 // A glyph on a coloured square stands in for the icon.
 QLabel *iconSquare(const QString &glyph, QRgb colour, QRgb background, const ScreenTheme &theme)
 {
-    auto *icon = textLabel(QString(), glyph, 16, 700, theme, colour);
+    QLabel *icon = styled(new QLabel(glyph), QString(), 16, 700, theme, colour, [theme, background] {
+        return QStringLiteral("border:none;background:%1;border-radius:8px;").arg(theme(background).name());
+    });
     icon->setAlignment(Qt::AlignCenter);
     icon->setFixedSize(36, 36);
-    icon->setStyleSheet(icon->styleSheet() + QStringLiteral("background:%1;border-radius:8px;").arg(theme(background).name()));
     return icon;
 }
 
@@ -56,7 +68,7 @@ QWidget *kpiCard(const QString &label, const QString &value, const QString &glyp
 {
     auto *card = new QFrame;
     card->setObjectName(QStringLiteral("kpiCard"));
-    card->setStyleSheet(QStringLiteral("#kpiCard{") + boxStyle(theme, colours::kSurface, colours::kBorder, 12) + QStringLiteral("}"));
+    keepSheet(card, [theme] { return QStringLiteral("#kpiCard{") + boxStyle(theme, colours::kSurface, colours::kBorder, 12) + QStringLiteral("}"); });
     auto *valueLabel = textLabel(QStringLiteral("kpiValue"), value, 17, 700, theme, valueColour);
     valueLabel->setProperty("kpiLabel", label);
     using namespace tk::layout;
@@ -71,7 +83,7 @@ QWidget *quickAction(const QString &glyph, const QString &label, QRgb colour, co
 {
     auto *tile = new QFrame;
     tile->setObjectName(QStringLiteral("quickAction"));
-    tile->setStyleSheet(QStringLiteral("#quickAction{") + boxStyle(theme, colours::kSurface, colours::kBorder, 10) + QStringLiteral("}"));
+    keepSheet(tile, [theme] { return QStringLiteral("#quickAction{") + boxStyle(theme, colours::kSurface, colours::kBorder, 10) + QStringLiteral("}"); });
     using namespace tk::layout;
     Row{textLabel(QString(), glyph, 16, 700, theme, colour), Space{8}, textLabel(QStringLiteral("quickActionLabel"), label, 13, 600, theme, colour),
         stretch}
@@ -85,10 +97,10 @@ QWidget *statusBadge(InvoiceStatus status, const ScreenTheme &theme)
     const InvoiceBadgeLook look = invoiceBadgeLook(status);
     auto *badge = new QFrame;
     badge->setObjectName(QStringLiteral("statusBadge"));
-    badge->setStyleSheet(QStringLiteral("#statusBadge{background:%1;border-radius:10px;}").arg(theme(look.background).name()));
+    keepSheet(badge, [theme, ground = look.background] { return QStringLiteral("#statusBadge{background:%1;border-radius:10px;}").arg(theme(ground).name()); });
     auto *dot = new QFrame;
     dot->setFixedSize(6, 6);
-    dot->setStyleSheet(QStringLiteral("background:%1;border-radius:3px;").arg(theme(look.dot).name()));
+    keepSheet(dot, [theme, colour = look.dot] { return QStringLiteral("background:%1;border-radius:3px;").arg(theme(colour).name()); });
     using namespace tk::layout;
     Row{dot, Space{5}, textLabel(QStringLiteral("statusLabel"), look.label, 11, 600, theme, look.text)}.attachTo(badge);
     badge->layout()->setContentsMargins(8, 3, 8, 3);
@@ -161,7 +173,7 @@ void AccountsDashboardScreen::renderFigures()
             auto *skeleton = new QFrame;
             skeleton->setObjectName(QStringLiteral("kpiSkeleton"));
             skeleton->setFixedHeight(90);
-            skeleton->setStyleSheet(QStringLiteral("background:%1;border-radius:12px;").arg(m_theme(colours::kSurfaceMuted).name()));
+            keepSheet(skeleton, [theme = m_theme] { return QStringLiteral("background:%1;border-radius:12px;").arg(theme(colours::kSurfaceMuted).name()); });
             row->addWidget(skeleton, 0, i);
             row->setColumnStretch(i, 1);
         }
@@ -219,7 +231,7 @@ void AccountsDashboardScreen::renderRecent()
     }
     auto *panel = new QFrame;
     panel->setObjectName(QStringLiteral("recentPanel"));
-    panel->setStyleSheet(QStringLiteral("#recentPanel{") + boxStyle(m_theme, colours::kSurface, colours::kBorder, 12) + QStringLiteral("}"));
+    keepSheet(panel, [theme = m_theme] { return QStringLiteral("#recentPanel{") + boxStyle(theme, colours::kSurface, colours::kBorder, 12) + QStringLiteral("}"); });
     column->addWidget(panel);
     const std::vector<Invoice> &invoices = *list.value();
     if (invoices.empty()) {
@@ -245,7 +257,7 @@ QFrame *AccountsDashboardScreen::rule() const
 {
     auto *line = new QFrame;
     line->setFixedHeight(1);
-    line->setStyleSheet(QStringLiteral("background:%1;border:none;").arg(m_theme(colours::kBorder).name()));
+    keepSheet(line, [theme = m_theme] { return QStringLiteral("background:%1;border:none;").arg(theme(colours::kBorder).name()); });
     return line;
 }
 

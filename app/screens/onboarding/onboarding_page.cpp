@@ -4,6 +4,7 @@
 #include "components/keep_toned.h"
 #include "components/logo.h"
 #include "components/plain_label.h"
+#include "components/slim_scroll_area.h"
 #include "core/theme/css_colour.h"
 #include "core/theme/theme_tokens.h"
 
@@ -54,13 +55,7 @@ OnboardingPage::OnboardingPage(ScreenTheme theme, Back back, QWidget *parent)
     m_scroll->setFrameShape(QFrame::NoFrame);
     m_scroll->setWidgetResizable(true);
     m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    keepToned(m_scroll, [scroll = m_scroll, theme = m_theme] {
-        scroll->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"
-                                             "QScrollBar:vertical { width: 10px; background: transparent; }"
-                                             "QScrollBar::handle:vertical { background: %1; border-radius: 3px; }"
-                                             "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; }")
-                                  .arg(cssColour(theme(colours::kBorderStrong))));
-    });
+    keepSlimScrollBar(m_scroll, m_theme);
     auto *centre = new QWidget;
     using namespace tk::layout;
     Column{noMargin, stretch, Row{stretch, m_card, stretch}, stretch}.attachTo(centre);

@@ -12,6 +12,7 @@
 #include <QBoxLayout>
 #include <QLabel>
 #include <QScrollArea>
+#include <QScrollBar>
 
 namespace oz {
 namespace {
@@ -100,6 +101,7 @@ QWidget *emptyState(const ScreenTheme &theme)
 MemberHomeBody::MemberHomeBody(ScreenTheme theme, QWidget *parent)
     : QWidget(parent)
     , m_theme(std::move(theme))
+    , m_scroll(new QScrollArea)
     , m_count(filledLabel(QStringLiteral("activeCount"), QString(), AppFonts::ui(11.5, 700), m_theme, colours::kInkMuted,
                           colours::kSurfaceMuted, QStringLiteral("border-radius:9px;padding:1px 8px;")))
     , m_grid(new ViewerProjectGrid)
@@ -123,14 +125,21 @@ MemberHomeBody::MemberHomeBody(ScreenTheme theme, QWidget *parent)
            stretch}
         .attachTo(content);
     content->layout()->setContentsMargins(24, 24, 24, 32);
-    auto *scroll = new QScrollArea;
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setStyleSheet(QStringLiteral("QScrollArea{background:transparent;}"));
-    scroll->viewport()->setAutoFillBackground(false);
-    scroll->setWidget(content);
-    Column{noMargin, scroll}.attachTo(this);
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->setWidgetResizable(true);
+    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_scroll->setStyleSheet(QStringLiteral("QScrollArea{background:transparent;}"));
+    m_scroll->viewport()->setAutoFillBackground(false);
+    m_scroll->setWidget(content);
+    Column{noMargin, m_scroll}.attachTo(this);
+}
+
+QSize MemberHomeBody::minimumSizeHint() const
+{
+    // With no bar across, a body narrower than its content would cut the banner's pill and the
+    // right-hand cards off at its edge; the page keeps this width at the least instead.
+    const int content = m_scroll->widget()->minimumSizeHint().width();
+    return {content + m_scroll->verticalScrollBar()->sizeHint().width(), QWidget::minimumSizeHint().height()};
 }
 
 void MemberHomeBody::render(const std::vector<ProjectRow> &shown, const std::vector<TaskRow> &tasks)

@@ -11,6 +11,7 @@
 #include <vector>
 
 class QLabel;
+class QScrollArea;
 
 namespace oz {
 
@@ -24,9 +25,12 @@ public:
 
     void render(const std::vector<ProjectRow> &shown, const std::vector<TaskRow> &tasks);
     [[nodiscard]] ViewerProjectGrid *grid() const { return m_grid; }
+    // As wide as the content's narrowest and its bar: the body scrolls only up and down.
+    [[nodiscard]] QSize minimumSizeHint() const override;
 
 private:
     ScreenTheme m_theme;
+    QScrollArea *m_scroll;
     QLabel *m_count;
     ViewerProjectGrid *m_grid;
     QWidget *m_empty;

@@ -5,6 +5,7 @@
 #include "core/theme/theme_tokens.h"
 #include "components/stage_table.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
 #include <QVariantAnimation>
@@ -197,9 +198,12 @@ void ViewerProjectCard::paintStats(QPainter &painter, const QRectF &area) const
         painter.setFont(value);
         painter.setPen(m_theme(cells[i].colour));
         painter.drawText(QRectF(x, area.top(), cellWidth, 22), Qt::AlignCenter, QString::number(cells[i].value));
-        painter.setFont(AppFonts::ui(10.5, 500));
+        const QFont label = AppFonts::ui(10.5, 500);
+        painter.setFont(label);
         painter.setPen(m_theme(colours::kInkFaint));
-        painter.drawText(QRectF(x, area.top() + 24, cellWidth, 16), Qt::AlignCenter, QString::fromLatin1(cells[i].label));
+        // Two narrow cards side by side leave a cell less room than "In Progress" takes.
+        painter.drawText(QRectF(x, area.top() + 24, cellWidth, 16), Qt::AlignCenter,
+                         QFontMetricsF(label).elidedText(QString::fromLatin1(cells[i].label), Qt::ElideRight, cellWidth));
         x += cellWidth;
     }
 }

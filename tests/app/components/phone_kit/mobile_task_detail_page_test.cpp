@@ -1,10 +1,13 @@
 #include "components/phone_kit/mobile_task_detail_page.h"
 
+#include "core/theme/theme_tokens.h"
+#include "tests/app/core/testing/platform_look_scope.h"
 #include "tests/app/core/testing/task_json.h"
 #include "tests/support/snapshot.h"
 
 #include <toolkit/async/completer.h>
 
+#include <QLabel>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -63,6 +66,21 @@ TEST(MobileTaskDetailPageTest, WithoutAHeldTaskAFailedLoadKeepsThePlaceholder)
     EXPECT_TRUE(nothing.showsPlaceholder()) << "a load that answers nothing";
     nothing.resize(390, 844);
     snapshot(&nothing, QStringLiteral("phone/task_page_placeholder"));
+}
+
+TEST(MobileTaskDetailPageTest, TheStagePillFollowsASwitchOfLook)
+{
+    PlatformLookScope look(false);
+    MobileTaskDetailPage page([] { return detailPageTask(7, "pending"); }, []() -> QCoro::Task<TaskRow> { co_return TaskRow(); }, {});
+    page.resize(390, 844);
+    static_cast<QWidget &>(page).show();
+    QCoreApplication::processEvents();
+    auto *pill = page.findChild<QLabel *>(QStringLiteral("taskStage"));
+    ASSERT_TRUE(pill);
+    const auto fill = [pill] { return pill->grab().toImage().pixelColor(5, pill->height() / 2); };
+    EXPECT_EQ(fill(), QColor::fromRgba(colours::kSurfaceMuted));
+    look.set(true);
+    EXPECT_EQ(fill(), ScreenTheme::current()(colours::kSurfaceMuted)) << "no light pill left on the dark page";
 }
 
 TEST(MobileTaskDetailPageTest, AReloadKeepsTheTaskShownAndThenTellsTheOpener)

@@ -1,8 +1,10 @@
 #include "screens/accounts/accounts_dashboard_screen.h"
 
 #include "components/elided_label.h"
+#include "core/theme/theme_tokens.h"
 #include "providers/invoice_provider.h"
 #include "screens/accounts/accounts_dashboard_format.h"
+#include "tests/app/core/testing/app_look.h"
 #include "tests/app/core/testing/platform_look_scope.h"
 #include "tests/support/fake_host.h"
 #include "tests/support/snapshot.h"
@@ -15,6 +17,8 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace oz::test {
 namespace {
@@ -47,6 +51,7 @@ protected:
     void show(QSize size = {1100, 760})
     {
         screen = std::make_unique<AccountsDashboardScreen>(container.ref(), ScreenTheme::current());
+        wearAppLook(*screen);
         screen->resize(size);
         screen->show();
         ASSERT_TRUE(QTest::qWaitFor([this] { return !screen->findChildren<QLabel *>(QStringLiteral("kpiValue")).isEmpty(); }, 5000));
@@ -122,6 +127,35 @@ TEST_F(AccountsDashboardFixture, TheSixNewestInvoicesNewestFirst)
     ASSERT_TRUE(found.value());
     ASSERT_EQ(found.value()->size(), 1u);
     EXPECT_EQ(found.value()->front().clientName, "ACME Ltd");
+}
+
+// Shown in the light look and switched to the dark one: the cards and the texts set their colours
+// again, so that no white card or dark ink stays on the dark page.
+TEST_F(AccountsDashboardFixture, ASwitchOfLookTonesTheCardsAndTheTexts)
+{
+    insertInvoice(1, QStringLiteral("ACME Ltd"), "sent", QDate(2026, 7, 1), 100.0);
+    PlatformLookScope look(false);
+    show();
+    look.set(true);
+    settleLayout();
+    const ScreenTheme dark = ScreenTheme::current();
+    const QImage page = screen->grab().toImage();
+    const auto placed = [this](const char *name) {
+        const QWidget *widget = screen->findChild<QWidget *>(QString::fromLatin1(name));
+        return QRect(widget->mapTo(screen.get(), QPoint(0, 0)), widget->size());
+    };
+    for (const char *card : {"kpiCard", "quickAction", "recentPanel"}) {
+        SCOPED_TRACE(card);
+        const QRect box = placed(card);
+        EXPECT_EQ(page.pixelColor(box.center().x(), box.top() + 4), dark(colours::kSurface));
+    }
+    int lightestInk = 0;
+    const QRect title = placed("accountsTitle");
+    for (int y = title.top(); y <= title.bottom(); ++y)
+        for (int x = title.left(); x <= title.right(); ++x)
+            lightestInk = std::max(lightestInk, page.pixelColor(x, y).lightness());
+    EXPECT_GT(lightestInk, 200) << "the title is written in the dark look's ink";
+    snapshot(screen.get(), QStringLiteral("accounts/dashboard_switched_to_dark"));
 }
 
 TEST_F(AccountsDashboardFixture, AtPhoneWidthEverythingFitsTheWindow)

@@ -1,5 +1,8 @@
 #include "tests/app/screens/flows/admin_shell_fixture.h"
 
+#include "components/screen_theme.h"
+#include "core/theme/theme_tokens.h"
+
 namespace oz::test {
 namespace {
 
@@ -284,6 +287,14 @@ TEST_F(AdminShellTest, SnapshotsAtTwoSizesInBothThemes)
         ASSERT_TRUE(waitForAnimationsToEnd(fixture.window)) << "the top bar's entrance";
         EXPECT_FALSE(shell->topBar()->graphicsEffect()) << "the top bar has faded in";
         EXPECT_FALSE(snapshot(&fixture.window, QStringLiteral("app_screens/%1_loading").arg(QString::fromLatin1(shot.name))).isEmpty());
+        if (shot.width == 1280 && !shot.dark) {
+            // The look switched while the shell is shown: the date chip keeps its fill.
+            setPlatformDark(true);
+            QLabel *date = shell->topBar()->findChild<QLabel *>(QStringLiteral("dateChip"));
+            EXPECT_EQ(date->grab().toImage().pixelColor(4, date->height() / 2), ScreenTheme::current()(colours::kSurfaceMuted));
+            EXPECT_FALSE(snapshot(&fixture.window, QStringLiteral("app_screens/admin_shell_1280x720_switched_to_dark")).isEmpty());
+            setPlatformDark(false);
+        }
 
         projectsReply = ScriptedReply::json(200, bodyOf(tk::Json::array({projectJson("p1", "Shop front")})));
         shell = open();

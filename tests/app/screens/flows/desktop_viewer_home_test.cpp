@@ -137,6 +137,14 @@ TEST_F(MemberHomeFixture, ShowsTheProjectsWithOpenWorkAndNarrowsToTheChosenOne)
         // A desktop page: the window keeps its narrowest, the sidebar and the top bar side by side.
         QCoreApplication::processEvents();
         EXPECT_EQ(fixture.navigator->width(), std::max(390, screen->minimumSizeHint().width()));
+        MemberHomeBody *body = screen->body();
+        for (const QWidget *child : body->findChildren<QWidget *>()) {
+            if (!child->isVisibleTo(body) || child->width() == 0)
+                continue;
+            const QRect placed(child->mapTo(body, QPoint(0, 0)), child->size());
+            EXPECT_LE(placed.right(), body->width() - 1)
+                << "cut at the body's edge: " << child->metaObject()->className() << " " << child->objectName().toStdString();
+        }
         EXPECT_FALSE(snapshot(&fixture.window, QStringLiteral("viewer/member_home_narrow_dark")).isEmpty());
     }
     EXPECT_FALSE(snapshot(&fixture.window, QStringLiteral("viewer/member_home_narrow_light")).isEmpty());

@@ -6,6 +6,7 @@
 #include "core/app_routes/app_routes.h"
 #include "core/models/current_user.h"
 #include "providers/root_key_providers.h"
+#include "tests/app/core/testing/app_look.h"
 
 #include <QLabel>
 #include <QTest>
@@ -21,6 +22,7 @@ ScreenFlowFixture::ScreenFlowFixture(std::vector<tk::Override> overrides) : cont
     auto *layout = new QVBoxLayout(&window);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(navigator);
+    wearAppLook(window);
     window.resize(1280, 720);
     window.show();
 }

@@ -1,6 +1,6 @@
 #pragma once
-// A window with the application's root navigator on the real route table (pages built with the
-// fixture's provider container), toasts bound to it,
+// A window in the root view's look with the application's root navigator on the real route table
+// (pages built with the fixture's provider container), toasts bound to it,
 // and the transport fixture's loopback server behind ApiClient::http(): what a test of a
 // screen's flow from request to navigation stands on.
 #include "tests/app/core/testing/transport_fixture.h"
