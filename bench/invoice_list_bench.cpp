@@ -4,7 +4,7 @@
 // builds the same Invoice values by hand (the texts, the four local date-times). Reports rows
 // per second; the ratios of AppDatabase to each floor are the figures to watch.
 #include "core/app_database/app_database.h"
-#include "toolkit/async/local_time_zone.h"
+#include "toolkit/async/process_setup.h"
 #include "tests/support/wait_for.h"
 
 #include <benchmark/benchmark.h>
@@ -166,8 +166,9 @@ BENCHMARK(BM_AppDatabaseFullRead)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char **argv)
 {
-    // As the program does at its start, so rows are converted to local time at the program's cost.
-    tk::pinLocalTimeZone();
+    // As the program does at its start, so rows are made, converted to local time and freed at
+    // the program's cost.
+    tk::setUpProcess();
     // The database's worker hands its results back through the event loop.
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);

@@ -3,6 +3,8 @@
 #include "accounting/src/data/row_decoding.h"
 #include "accounting/src/data/schema/journal_line.h"
 
+#include "bench/run_as_the_program.h"
+
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -76,4 +78,7 @@ void DecodeParsedJournalLines(benchmark::State &state)
 
 BENCHMARK(DecodeJournalLinesReply)->Unit(benchmark::kMillisecond);
 BENCHMARK(DecodeParsedJournalLines)->Unit(benchmark::kMillisecond);
-BENCHMARK_MAIN();
+int main(int argc, char **argv)
+{
+    return runBenchmarksAsTheProgram(argc, argv);
+}

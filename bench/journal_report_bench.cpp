@@ -6,6 +6,8 @@
 // values call qHash unqualified, and that declaration would hide Qt's.
 #include "accounting/src/services/ledger_reports.h"
 
+#include "bench/run_as_the_program.h"
+
 #include <benchmark/benchmark.h>
 
 #include <map>
@@ -135,4 +137,7 @@ BENCHMARK(DecodeJournalLines)->Arg(20'000)->Arg(200'000)->Unit(benchmark::kMilli
 BENCHMARK(GeneralLedger)->Arg(20'000)->Arg(200'000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oNLogN);
 BENCHMARK(AccountActivity)->Arg(20'000)->Arg(200'000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oNLogN);
 
-BENCHMARK_MAIN();
+int main(int argc, char **argv)
+{
+    return runBenchmarksAsTheProgram(argc, argv);
+}

@@ -17,6 +17,7 @@
 #include "tests/support/fake_server.h"
 #include "tests/support/wait_for.h"
 
+#include <toolkit/async/process_setup.h>
 #include <toolkit/state/provider_container.h>
 
 #include <benchmark/benchmark.h>
@@ -367,6 +368,7 @@ BENCHMARK(ApplyEventsToOneLane)->Arg(kSmall)->Arg(kTasks)->Unit(benchmark::kMill
 
 int main(int argc, char **argv)
 {
+    tk::setUpProcess(); // as the program starts, so the tasks are made and freed at its cost
     QCoreApplication app(argc, argv);
     QLoggingCategory::setFilterRules(QStringLiteral("ozmira.taskcache.debug=false")); // one line per event otherwise
     benchmark::Initialize(&argc, argv);

@@ -10,7 +10,7 @@
 #include "tests/support/event_loop_probe.h"
 #include "tests/support/fake_server.h"
 
-#include <toolkit/async/allocator_tuning.h>
+#include <toolkit/async/process_setup.h>
 #include <toolkit/json/json_document.h>
 
 #include <QCoro/QCoroTask>
@@ -246,7 +246,7 @@ BENCHMARK(EncodeTasks)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    tk::tuneAllocator(); // as the program starts, so the records are made and freed at its cost
+    tk::setUpProcess(); // as the program starts, so the records are made and freed at its cost
     QCoreApplication app(argc, argv); // the loopback server, the transport and the probe need an event loop
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

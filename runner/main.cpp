@@ -3,16 +3,13 @@
 #include "runner/app_delegate.h"
 #include "runner/application_identity.h"
 
-#include <toolkit/async/allocator_tuning.h>
-#include <toolkit/async/local_time_zone.h>
+#include <toolkit/async/process_setup.h>
 
 #include <QApplication>
 
 int main(int argc, char **argv)
 {
-    // Before QApplication, while this is the only thread.
-    tk::tuneAllocator();
-    tk::pinLocalTimeZone();
+    tk::setUpProcess(); // before QApplication, while this is the only thread
     QApplication app(argc, argv);
     applyApplicationIdentity();
     AppDelegate delegate;
