@@ -4,9 +4,9 @@
 
 namespace oz::accounting {
 
-void requireList(const tk::Json &json, const char *what)
+void requireList(const tk::JsonNode &json, const char *what)
 {
-    if (!json.is_array())
+    if (!json.isList())
         throw DecodeError(what, {}, std::string("must be a list, got ") + jsonKindName(json));
 }
 

@@ -9,7 +9,7 @@
 
 #include "core/wire/decode_error.h"
 
-#include <toolkit/json/json.h>
+#include <toolkit/json/json_node.h>
 
 #include <optional>
 #include <string>
@@ -18,29 +18,29 @@
 namespace oz::accounting {
 
 // Throws DecodeError naming `what` unless the value is a JSON list.
-void requireList(const tk::Json &json, const char *what);
+void requireList(const tk::JsonNode &json, const char *what);
 
 template <class Row>
-[[nodiscard]] Row rowOf(const tk::Json &json)
+[[nodiscard]] Row rowOf(const tk::JsonNode &json)
 {
     return Row::fromJson(json, wireSerializer());
 }
 
 template <class Row>
-[[nodiscard]] std::optional<Row> optRowOf(const tk::Json &json)
+[[nodiscard]] std::optional<Row> optRowOf(const tk::JsonNode &json)
 {
-    if (json.is_null())
+    if (json.isNull())
         return std::nullopt;
     return rowOf<Row>(json);
 }
 
 template <class Row>
-[[nodiscard]] std::vector<Row> rowsOf(const tk::Json &json)
+[[nodiscard]] std::vector<Row> rowsOf(const tk::JsonNode &json)
 {
     requireList(json, "rows");
     std::vector<Row> rows;
     rows.reserve(json.size());
-    for (const tk::Json &entry : json) {
+    for (const tk::JsonNode entry : json) {
         try {
             rows.push_back(rowOf<Row>(entry));
         } catch (const DecodeError &error) {

@@ -4,29 +4,29 @@
 
 namespace oz::accounting {
 
-QString RowSerializer::readText(const tk::Json &json) const
+QString RowSerializer::readText(const tk::JsonNode &json) const
 {
     return JsonValue<QString>::read(json);
 }
 
-qint64 RowSerializer::readInteger(const tk::Json &json) const
+qint64 RowSerializer::readInteger(const tk::JsonNode &json) const
 {
     return JsonValue<qint64>::read(json);
 }
 
-double RowSerializer::readReal(const tk::Json &json) const
+double RowSerializer::readReal(const tk::JsonNode &json) const
 {
     return JsonValue<double>::read(json);
 }
 
-bool RowSerializer::readBool(const tk::Json &json) const
+bool RowSerializer::readBool(const tk::JsonNode &json) const
 {
     return JsonValue<bool>::read(json);
 }
 
-QDateTime RowSerializer::readDateTime(const tk::Json &json) const
+QDateTime RowSerializer::readDateTime(const tk::JsonNode &json) const
 {
-    if (json.is_number_integer())
+    if (json.isInteger())
         return QDateTime::fromMSecsSinceEpoch(JsonValue<qint64>::read(json), Qt::LocalTime);
     return localTimeOfText(json);
 }
@@ -42,7 +42,7 @@ const RowSerializer &RowSerializer::defaults()
     return serializer;
 }
 
-QDateTime RowSerializer::localTimeOfText(const tk::Json &json)
+QDateTime RowSerializer::localTimeOfText(const tk::JsonNode &json)
 {
     const DateTime moment = JsonValue<DateTime>::read(json);
     // Whole milliseconds toward the past, as the moment's own clock would show them.

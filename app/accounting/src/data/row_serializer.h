@@ -25,11 +25,11 @@ public:
     RowSerializer &operator=(const RowSerializer &) = delete;
     virtual ~RowSerializer() = default;
 
-    [[nodiscard]] virtual QString readText(const tk::Json &json) const;
-    [[nodiscard]] virtual qint64 readInteger(const tk::Json &json) const;
-    [[nodiscard]] virtual double readReal(const tk::Json &json) const;
-    [[nodiscard]] virtual bool readBool(const tk::Json &json) const;
-    [[nodiscard]] virtual QDateTime readDateTime(const tk::Json &json) const;
+    [[nodiscard]] virtual QString readText(const tk::JsonNode &json) const;
+    [[nodiscard]] virtual qint64 readInteger(const tk::JsonNode &json) const;
+    [[nodiscard]] virtual double readReal(const tk::JsonNode &json) const;
+    [[nodiscard]] virtual bool readBool(const tk::JsonNode &json) const;
+    [[nodiscard]] virtual QDateTime readDateTime(const tk::JsonNode &json) const;
 
     // Every other value is written as it is; only a date-time has a choice of forms.
     [[nodiscard]] virtual tk::Json writeDateTime(const QDateTime &dateTime) const;
@@ -39,7 +39,7 @@ public:
 
 protected:
     // ISO-8601 text converted to local time; text without a zone is local time already.
-    [[nodiscard]] static QDateTime localTimeOfText(const tk::Json &json);
+    [[nodiscard]] static QDateTime localTimeOfText(const tk::JsonNode &json);
 };
 
 } // namespace oz::accounting

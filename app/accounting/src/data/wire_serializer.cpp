@@ -7,24 +7,24 @@
 
 namespace oz::accounting {
 
-qint64 WireSerializer::readInteger(const tk::Json &json) const
+qint64 WireSerializer::readInteger(const tk::JsonNode &json) const
 {
-    if (!json.is_number_float())
+    if (json.kind() != tk::JsonKind::real)
         return RowSerializer::readInteger(json);
-    const double truncated = std::trunc(json.get<double>());
+    const double truncated = std::trunc(json.numberValue());
     // 2^63 itself is out of range; every double below it converts exactly.
     if (!(truncated >= -9223372036854775808.0 && truncated < 9223372036854775808.0))
         throw WireProblem{"is out of the integer range"};
     return static_cast<qint64>(truncated);
 }
 
-QDateTime WireSerializer::readDateTime(const tk::Json &json) const
+QDateTime WireSerializer::readDateTime(const tk::JsonNode &json) const
 {
-    if (!json.is_number_integer())
+    if (!json.isInteger())
         return localTimeOfText(json);
     const qint64 key = RowSerializer::readInteger(json);
     if (key < std::numeric_limits<int>::min() || key > std::numeric_limits<int>::max())
-        throw WireProblem{"is not a day key: " + json.dump()};
+        throw WireProblem{"is not a day key: " + jsonTextForm(json).toStdString()};
     return QDateTime(fromDayKey(int(key)), QTime(0, 0), Qt::LocalTime);
 }
 

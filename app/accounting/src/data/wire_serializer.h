@@ -11,8 +11,8 @@ namespace oz::accounting {
 class WireSerializer final : public RowSerializer
 {
 public:
-    [[nodiscard]] qint64 readInteger(const tk::Json &json) const override;
-    [[nodiscard]] QDateTime readDateTime(const tk::Json &json) const override;
+    [[nodiscard]] qint64 readInteger(const tk::JsonNode &json) const override;
+    [[nodiscard]] QDateTime readDateTime(const tk::JsonNode &json) const override;
     [[nodiscard]] tk::Json writeDateTime(const QDateTime &dateTime) const override;
 };
 

@@ -35,9 +35,31 @@ QDate dayOf(const tk::Json &json)
     return wireSerializer().readDateTime(json).date();
 }
 
+const tk::Json::object_t &objectOf(const tk::Json &json, const char *record)
+{
+    if (!json.is_object())
+        throw DecodeError(record, {}, std::string("must be an object, got ") + jsonKindName(json));
+    return json.get_ref<const tk::Json::object_t &>();
+}
+
 } // namespace
 
-ReportObject::ReportObject(const tk::Json &json, const char *record) : m_object(json, record), m_record(record) {}
+ReportObject::ReportObject(const tk::Json &json, const char *record) : m_members(objectOf(json, record)), m_record(record) {}
+
+const tk::Json *ReportObject::find(std::string_view key)
+{
+    const std::size_t size = m_members.size();
+    for (std::size_t step = 0; step < size; ++step) {
+        const std::size_t at = (m_next + step) % size;
+        // Not m_members[at]: the map's own operator[] takes a key and hides the vector's.
+        const auto &[name, value] = *(m_members.begin() + std::ptrdiff_t(at));
+        if (name == key) {
+            m_next = at + 1;
+            return &value;
+        }
+    }
+    return nullptr;
+}
 
 template<class T>
 std::optional<T> ReportObject::ifPresent(std::string_view key, T (ReportObject::*read)(std::string_view))
@@ -60,7 +82,7 @@ auto ReportObject::read(std::string_view key, Read &&convert)
 
 const tk::Json &ReportObject::value(std::string_view key)
 {
-    const tk::Json *found = m_object.find(key);
+    const tk::Json *found = find(key);
     if (!found)
         fail(key, "is missing");
     if (found->is_null())
@@ -70,7 +92,7 @@ const tk::Json &ReportObject::value(std::string_view key)
 
 const tk::Json *ReportObject::optionalValue(std::string_view key)
 {
-    const tk::Json *found = m_object.find(key);
+    const tk::Json *found = find(key);
     return found && !found->is_null() ? found : nullptr;
 }
 
@@ -144,7 +166,7 @@ std::optional<DateSpan> ReportObject::optionalSpan(std::string_view key)
 
 void ReportObject::fail(std::string_view key, const std::string &problem) const
 {
-    m_object.fail(key, problem);
+    throw DecodeError(m_record, std::string(key), problem);
 }
 
 QDate reportDate(const tk::Json &json, const char *what)

@@ -131,8 +131,12 @@ private:
     template<class Read>
     [[nodiscard]] auto read(std::string_view key, Read &&convert);
 
-    RowObject m_object;
+    // The value under the key, looked for first after the last one found; null when missing.
+    [[nodiscard]] const tk::Json *find(std::string_view key);
+
+    const tk::Json::object_t &m_members;
     const char *m_record;
+    std::size_t m_next = 0;
 };
 
 // A date from a day key or ISO-8601 text; DecodeError naming `what` for anything else.

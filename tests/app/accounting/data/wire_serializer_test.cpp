@@ -59,15 +59,15 @@ TEST(WireSerializer, ReadsAnyNumberAsAnIntegerTruncatedTowardZero)
 TEST(WireSerializer, ReadsADayKeyOrIsoTextAsALocalDateTime)
 {
     const WireSerializer &wire = wireSerializer();
-    EXPECT_EQ(wire.readDateTime(20240229), localMidnight(2024, 2, 29));
-    EXPECT_EQ(wire.readDateTime("2024-02-29"), localMidnight(2024, 2, 29));
-    EXPECT_EQ(wire.readDateTime(20240229).timeSpec(), Qt::LocalTime);
+    EXPECT_EQ(wire.readDateTime(tk::Json(20240229)), localMidnight(2024, 2, 29));
+    EXPECT_EQ(wire.readDateTime(tk::Json("2024-02-29")), localMidnight(2024, 2, 29));
+    EXPECT_EQ(wire.readDateTime(tk::Json(20240229)).timeSpec(), Qt::LocalTime);
 
-    const QDateTime fromUtc = wire.readDateTime("2024-02-29T17:30:00Z");
+    const QDateTime fromUtc = wire.readDateTime(tk::Json("2024-02-29T17:30:00Z"));
     EXPECT_EQ(fromUtc, QDateTime(QDate(2024, 2, 29), QTime(17, 30), Qt::UTC));
     EXPECT_EQ(fromUtc.timeSpec(), Qt::LocalTime);
     EXPECT_EQ(fromUtc.time(), QTime(12, 30)); // New York, where the tests run
-    EXPECT_EQ(wire.readDateTime("2024-02-29T12:30:00+02:00"), QDateTime(QDate(2024, 2, 29), QTime(10, 30), Qt::UTC));
+    EXPECT_EQ(wire.readDateTime(tk::Json("2024-02-29T12:30:00+02:00")), QDateTime(QDate(2024, 2, 29), QTime(10, 30), Qt::UTC));
 
     for (const char *json : {"20240229.0", "{}", "\"29/02/2024\"", "true"}) {
         SCOPED_TRACE(json);
@@ -78,13 +78,13 @@ TEST(WireSerializer, ReadsADayKeyOrIsoTextAsALocalDateTime)
 TEST(WireSerializer, TakesTextsBooleansAndRealsOnlyAsThemselves)
 {
     const WireSerializer &wire = wireSerializer();
-    EXPECT_EQ(wire.readReal(5), 5.0);
-    EXPECT_EQ(wire.readReal(0.5), 0.5);
-    EXPECT_EQ(wire.readBool(true), true);
-    EXPECT_EQ(wire.readText("a"), "a");
-    EXPECT_EQ(problemOf([&] { return wire.readBool(1); }), "must be a boolean, got an integer");
-    EXPECT_TRUE(problemOf([&] { return wire.readText(5); }));
-    EXPECT_TRUE(problemOf([&] { return wire.readReal("5"); }));
+    EXPECT_EQ(wire.readReal(tk::Json(5)), 5.0);
+    EXPECT_EQ(wire.readReal(tk::Json(0.5)), 0.5);
+    EXPECT_EQ(wire.readBool(tk::Json(true)), true);
+    EXPECT_EQ(wire.readText(tk::Json("a")), "a");
+    EXPECT_EQ(problemOf([&] { return wire.readBool(tk::Json(1)); }), "must be a boolean, got an integer");
+    EXPECT_TRUE(problemOf([&] { return wire.readText(tk::Json(5)); }));
+    EXPECT_TRUE(problemOf([&] { return wire.readReal(tk::Json("5")); }));
 }
 
 TEST(WireSerializer, WritesDateTimesAsUtcIsoText)
@@ -99,11 +99,11 @@ TEST(RowSerializer, DefaultsToMillisecondsAndExactIntegers)
     const RowSerializer &plain = RowSerializer::defaults();
     const QDateTime moment = QDateTime(QDate(2024, 2, 29), QTime(5, 0), Qt::UTC);
     EXPECT_EQ(plain.writeDateTime(moment), moment.toMSecsSinceEpoch());
-    EXPECT_EQ(plain.readDateTime(moment.toMSecsSinceEpoch()), moment);
-    EXPECT_EQ(plain.readDateTime(moment.toMSecsSinceEpoch()).timeSpec(), Qt::LocalTime);
-    EXPECT_EQ(plain.readDateTime("2024-02-29T05:00:00Z"), moment);
-    EXPECT_TRUE(problemOf([&] { return plain.readInteger(12.9); }));
-    EXPECT_EQ(plain.readReal(5), 5.0);
+    EXPECT_EQ(plain.readDateTime(tk::Json(moment.toMSecsSinceEpoch())), moment);
+    EXPECT_EQ(plain.readDateTime(tk::Json(moment.toMSecsSinceEpoch())).timeSpec(), Qt::LocalTime);
+    EXPECT_EQ(plain.readDateTime(tk::Json("2024-02-29T05:00:00Z")), moment);
+    EXPECT_TRUE(problemOf([&] { return plain.readInteger(tk::Json(12.9)); }));
+    EXPECT_EQ(plain.readReal(tk::Json(5)), 5.0);
 }
 
 tk::Json documentWithIssueDate(tk::Json issueDate)
@@ -129,9 +129,9 @@ TEST(RowDecoding, DecodesListsObjectsAndNulls)
     const tk::Json document = documentWithIssueDate(20240131);
     EXPECT_TRUE(rowsOf<TradeDocument>(tk::Json::array()).empty());
     EXPECT_EQ(rowsOf<TradeDocument>(tk::Json::array({document, document})).size(), 2u);
-    EXPECT_THROW((void)rowsOf<TradeDocument>(nullptr), DecodeError);
+    EXPECT_THROW((void)rowsOf<TradeDocument>(tk::Json(nullptr)), DecodeError);
     EXPECT_THROW((void)rowsOf<TradeDocument>(document), DecodeError);
-    EXPECT_EQ(optRowOf<TradeDocument>(nullptr), std::nullopt);
+    EXPECT_EQ(optRowOf<TradeDocument>(tk::Json(nullptr)), std::nullopt);
     EXPECT_EQ(optRowOf<TradeDocument>(document), rowOf<TradeDocument>(document));
     EXPECT_THROW((void)rowOf<TradeDocument>(tk::Json::array()), DecodeError);
 }

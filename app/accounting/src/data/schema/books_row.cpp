@@ -4,33 +4,33 @@ namespace oz::accounting {
 
 namespace {
 
-const tk::Json::object_t &objectOf(const tk::Json &json, const char *rowTypeName)
+const tk::JsonNode &objectOf(const tk::JsonNode &json, const char *rowTypeName)
 {
-    if (!json.is_object())
+    if (!json.isObject())
         throw DecodeError(rowTypeName, {}, std::string("must be an object, got ") + jsonKindName(json));
-    return json.get_ref<const tk::Json::object_t &>();
+    return json;
 }
 
 } // namespace
 
-RowObject::RowObject(const tk::Json &json, const char *rowTypeName)
-    : m_object(objectOf(json, rowTypeName)), m_rowTypeName(rowTypeName)
+RowObject::RowObject(const tk::JsonNode &json, const char *rowTypeName)
+    : m_members(objectOf(json, rowTypeName).members()), m_rowTypeName(rowTypeName), m_next(m_members.begin())
 {
 }
 
-const tk::Json *RowObject::find(std::string_view key)
+std::optional<tk::JsonNode> RowObject::find(std::string_view key)
 {
-    const std::size_t size = m_object.size();
-    for (std::size_t step = 0; step < size; ++step) {
-        const std::size_t at = (m_next + step) % size;
-        // Not m_object[at]: the map's own operator[] takes a key and hides the vector's.
-        const auto &[name, value] = *(m_object.begin() + std::ptrdiff_t(at));
-        if (name == key) {
-            m_next = at + 1;
-            return &value;
+    // From the member after the last one found to the end, then from the start up to it.
+    for (const auto &[from, to] : {std::pair{m_next, m_members.end()}, std::pair{m_members.begin(), m_next}}) {
+        for (tk::JsonNode::MemberIterator at = from; at != to; ++at) {
+            const auto [name, value] = *at;
+            if (name == key) {
+                m_next = ++at;
+                return value;
+            }
         }
     }
-    return nullptr;
+    return std::nullopt;
 }
 
 void RowObject::fail(std::string_view key, const std::string &problem) const

@@ -15,6 +15,7 @@
 #include "core/wire/decode_error.h"
 
 #include <toolkit/json/json.h>
+#include <toolkit/json/json_node.h>
 
 #include <QLatin1String>
 #include <QString>
@@ -22,27 +23,29 @@
 #include <concepts>
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <tuple>
 
 namespace oz::accounting {
 
-// The JSON object of one row while it is read. Keys are looked for first where the previous
-// one was found, so a reply that lists them in column order is read in one pass.
+// The JSON object of one row while it is read, its members in the order they came. Keys are
+// looked for first where the previous one was found, so a reply that lists them in column order
+// is read in one pass.
 class RowObject final
 {
 public:
-    // Throws DecodeError unless `json` is an object.
-    RowObject(const tk::Json &json, const char *rowTypeName);
+    // Throws DecodeError unless `json` is an object; valid while the document of `json` lives.
+    RowObject(const tk::JsonNode &json, const char *rowTypeName);
 
-    [[nodiscard]] const tk::Json *find(std::string_view key);
+    [[nodiscard]] std::optional<tk::JsonNode> find(std::string_view key);
     [[noreturn]] void fail(std::string_view key, const std::string &problem) const;
 
 private:
-    const tk::Json::object_t &m_object;
+    tk::JsonNode::Members m_members;
     const char *m_rowTypeName;
-    std::size_t m_next = 0;
+    tk::JsonNode::MemberIterator m_next;
 };
 
 template <class Row, class TableClass>
@@ -51,7 +54,7 @@ struct BooksRow {
 
     // Reads every column's key; a key that is missing or null is no value, which fails the
     // whole row unless the field is optional. Other keys are ignored.
-    [[nodiscard]] static Row fromJson(const tk::Json &json, const RowSerializer &serializer = RowSerializer::defaults())
+    [[nodiscard]] static Row fromJson(const tk::JsonNode &json, const RowSerializer &serializer = RowSerializer::defaults())
     {
         RowObject object(json, Table::kDescription.rowTypeName);
         Row row{};
@@ -100,8 +103,8 @@ private:
                            Row &row)
     {
         const std::string_view key = column.spec.jsonKey.view();
-        const tk::Json *json = object.find(key);
-        if (!json || json->is_null()) {
+        const std::optional<tk::JsonNode> json = object.find(key);
+        if (!json || json->isNull()) {
             if constexpr (kIsOptional<Value>)
                 return;
             else

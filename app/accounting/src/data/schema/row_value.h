@@ -29,7 +29,7 @@ struct RowValue;
 
 template <>
 struct RowValue<QString> {
-    [[nodiscard]] static QString read(const tk::Json &json, const RowSerializer &serializer)
+    [[nodiscard]] static QString read(const tk::JsonNode &json, const RowSerializer &serializer)
     {
         return serializer.readText(json);
     }
@@ -41,7 +41,7 @@ struct RowValue<QString> {
 
 template <>
 struct RowValue<qint64> {
-    [[nodiscard]] static qint64 read(const tk::Json &json, const RowSerializer &serializer)
+    [[nodiscard]] static qint64 read(const tk::JsonNode &json, const RowSerializer &serializer)
     {
         return serializer.readInteger(json);
     }
@@ -53,7 +53,7 @@ struct RowValue<qint64> {
 
 template <>
 struct RowValue<double> {
-    [[nodiscard]] static double read(const tk::Json &json, const RowSerializer &serializer)
+    [[nodiscard]] static double read(const tk::JsonNode &json, const RowSerializer &serializer)
     {
         return serializer.readReal(json);
     }
@@ -68,7 +68,7 @@ struct RowValue<double> {
 
 template <>
 struct RowValue<bool> {
-    [[nodiscard]] static bool read(const tk::Json &json, const RowSerializer &serializer)
+    [[nodiscard]] static bool read(const tk::JsonNode &json, const RowSerializer &serializer)
     {
         return serializer.readBool(json);
     }
@@ -80,7 +80,7 @@ struct RowValue<bool> {
 
 template <>
 struct RowValue<QDateTime> {
-    [[nodiscard]] static QDateTime read(const tk::Json &json, const RowSerializer &serializer)
+    [[nodiscard]] static QDateTime read(const tk::JsonNode &json, const RowSerializer &serializer)
     {
         return serializer.readDateTime(json);
     }
@@ -99,11 +99,11 @@ struct RowValue<QDateTime> {
 template <NamedEnum E>
 struct RowValue<E> {
     // Names are compared exactly, byte for byte, as the server wrote them.
-    [[nodiscard]] static E read(const tk::Json &json, const RowSerializer &)
+    [[nodiscard]] static E read(const tk::JsonNode &json, const RowSerializer &)
     {
-        if (!json.is_string())
+        if (!json.isText())
             throwWrongKind("a text", json);
-        if (const std::optional<E> value = enumFromName<E>(json.get_ref<const std::string &>()))
+        if (const std::optional<E> value = enumFromName<E>(json.textValue()))
             return *value;
         failEnumName();
     }
