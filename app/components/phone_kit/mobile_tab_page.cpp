@@ -13,6 +13,18 @@
 #include <QVBoxLayout>
 
 namespace oz {
+namespace {
+
+// The bar's buttons are text in the accent colour on no fill, a style sheet taken once: a change
+// of look sets it again.
+void keepLinkInk(QPushButton *button, const ScreenTheme &theme)
+{
+    keepToned(button, [button, theme] {
+        button->setStyleSheet(QStringLiteral("QPushButton{color:%1;background:transparent;border:none;}").arg(theme(colours::kPrimary).name()));
+    });
+}
+
+} // namespace
 
 MobileTabPage::MobileTabPage(const QString &title, std::vector<MobileBarIcon> actions, QWidget *body, ScreenTheme theme,
                              QWidget *parent)
@@ -61,7 +73,7 @@ void MobileTabPage::setActions(std::vector<MobileBarIcon> actions)
         button->setCursor(Qt::PointingHandCursor);
         button->setFixedSize(36, 36);
         button->setFont(AppFonts::ui(action.prominent ? 22 : 18, 600));
-        button->setStyleSheet(QStringLiteral("QPushButton{color:%1;background:transparent;border:none;}").arg(m_theme(colours::kPrimary).name()));
+        keepLinkInk(button, m_theme);
         connect(button, &QPushButton::clicked, this, [press = std::move(action.onPressed)] {
             if (press)
                 press();
@@ -79,7 +91,7 @@ void MobileTabPage::setBackLabel(const QString &previousPageTitle)
     back->setObjectName(QStringLiteral("mobileBack"));
     back->setCursor(Qt::PointingHandCursor);
     back->setFont(AppFonts::ui(16, 500));
-    back->setStyleSheet(QStringLiteral("QPushButton{color:%1;background:transparent;border:none;}").arg(m_theme(colours::kPrimary).name()));
+    keepLinkInk(back, m_theme);
     connect(back, &QPushButton::clicked, this, [this] {
         if (tk::Navigator *navigator = tk::Navigator::of(this))
             navigator->pop();

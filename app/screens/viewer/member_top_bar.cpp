@@ -1,5 +1,6 @@
 #include "screens/viewer/member_top_bar.h"
 
+#include "components/keep_toned.h"
 #include "components/plain_label.h"
 #include "core/models/current_user.h"
 #include "core/theme/theme_tokens.h"
@@ -31,8 +32,11 @@ MemberTopBar::MemberTopBar(UserMenuChip::SignOut signOut, ScreenTheme theme, QWi
     if (user)
         greeting += QStringLiteral(", ") + user->nameShort();
     auto *dot = new QWidget;
+    dot->setObjectName(QStringLiteral("memberDateDot"));
     dot->setFixedSize(4, 4);
-    dot->setStyleSheet(QStringLiteral("background:%1;border-radius:2px;").arg(m_theme(colours::kBorderStrong).name()));
+    keepToned(dot, [this, dot] {
+        dot->setStyleSheet(QStringLiteral("background:%1;border-radius:2px;").arg(m_theme(colours::kBorderStrong).name()));
+    });
     using namespace tk::layout;
     Row{plainLabel(QStringLiteral("memberGreeting"), greeting, type::heading(), m_theme, colours::kInk), Space{10}, dot, Space{10},
         plainLabel(QStringLiteral("memberDate"), memberDateText(now.date()), AppFonts::ui(12.5, 500), m_theme, colours::kInkMuted),

@@ -1,5 +1,6 @@
 #include "screens/admin_desktop/sidebar/manage_menu.h"
 
+#include "components/keep_toned.h"
 #include "components/menu_entry.h"
 #include "components/motion_curves.h"
 #include "components/screen_theme.h"
@@ -257,24 +258,29 @@ ManageFlyoutPanel::ManageFlyoutPanel(AdminView currentView, std::function<void(A
     auto *title = new QLabel(QStringLiteral("Manage"));
     title->setObjectName(QStringLiteral("title"));
     title->setFont(AppFonts::ui(13, 700));
-    title->setStyleSheet(QStringLiteral("color: %1;").arg(theme(colours::kInk).name()));
+    // The flyout stays open through a change of the platform's look: what it takes once (the
+    // texts' style sheets, the close icon) is set again then.
+    keepToned(title, [title, theme] { title->setStyleSheet(QStringLiteral("color: %1;").arg(theme(colours::kInk).name())); });
     auto *closeButton = new QToolButton;
     closeButton->setObjectName(QStringLiteral("closeButton"));
     closeButton->setAccessibleName(QStringLiteral("Close"));
     closeButton->setAutoRaise(true);
     closeButton->setCursor(Qt::PointingHandCursor);
     closeButton->setFixedSize(22, 22);
-    closeButton->setIcon(appIcon(AppIcon::Cross, theme(colours::kInkMuted), 14));
+    keepToned(closeButton, [closeButton, theme] { closeButton->setIcon(appIcon(AppIcon::Cross, theme(colours::kInkMuted), 14)); });
     connect(closeButton, &QToolButton::clicked, this, [this] { closeMenu(); });
     header->addWidget(title, 1);
     header->addWidget(closeButton);
     column->addLayout(header);
     for (const ManageGroup &group : manageGroups()) {
         auto *heading = new QLabel(group.title.toUpper());
+        heading->setObjectName(QStringLiteral("manageGroupHeading"));
         QFont font = AppFonts::ui(9.5, 700);
         font.setLetterSpacing(QFont::AbsoluteSpacing, 0.8);
         heading->setFont(font);
-        heading->setStyleSheet(QStringLiteral("color: %1; padding-top: 8px;").arg(theme(colours::kInkFaint).name()));
+        keepToned(heading, [heading, theme] {
+            heading->setStyleSheet(QStringLiteral("color: %1; padding-top: 8px;").arg(theme(colours::kInkFaint).name()));
+        });
         column->addWidget(heading);
         for (const ManageItem &item : group.items) {
             const AdminView view = item.view;

@@ -4,6 +4,8 @@
 #include "components/phone_kit/mobile_tab_page.h"
 #include "components/phone_kit/mobile_tab_shell.h"
 #include "components/phone_kit/mobile_task_detail_page.h"
+#include "components/screen_theme.h"
+#include "core/theme/theme_tokens.h"
 #include "screens/admin_desktop/phone/phone_list_view.h"
 #include "screens/admin_desktop/phone/phone_project_list.h"
 #include "screens/admin_desktop/phone/phone_task_list.h"
@@ -150,6 +152,14 @@ TEST_F(AdminShellTest, PhoneTabsShowTheOverviewTheTasksByStageAndTheProjects)
     {
         const PlatformLookScope dark(true);
         QCoreApplication::processEvents();
+        // Switched while shown: the pushed page's back button and the tab page's actions below
+        // it, style sheets taken once, are set again.
+        for (const char *name : {"mobileBack", "mobileBarAction"}) {
+            const QList<QPushButton *> buttons = fixture.navigator->findChildren<QPushButton *>(QString::fromLatin1(name));
+            EXPECT_FALSE(buttons.isEmpty()) << name;
+            for (const QPushButton *button : buttons)
+                EXPECT_EQ(button->palette().color(button->foregroundRole()), ScreenTheme::current()(colours::kPrimary)) << name;
+        }
         EXPECT_FALSE(snapshot(&fixture.window, QStringLiteral("phone/task_page_dark")).isEmpty());
     }
     fixture.navigator->pop();

@@ -1,4 +1,7 @@
 #include "screens/admin_desktop/sidebar/admin_sidebar.h"
+
+#include "components/screen_theme.h"
+#include "core/theme/theme_tokens.h"
 #include "screens/admin_desktop/sidebar/dotted_pin_button.h"
 #include "screens/admin_desktop/sidebar/manage_menu.h"
 #include "screens/admin_desktop/sidebar/sidebar_row.h"
@@ -289,6 +292,36 @@ TEST_F(AdminSidebarTest, TheFlyoutOpensBesideTheRowAndClosesEveryWay)
     EXPECT_TRUE(closed()) << "a click beside it";
     ASSERT_TRUE(QTest::qWaitFor([shell] { return shell->state().currentView == AdminView::printers; })) << "and the click still counts";
     EXPECT_EQ(manage->text(), "Manage");
+}
+
+// The platform may change its look while the flyout is open: its texts and its close icon,
+// colours it takes once, follow.
+TEST_F(AdminSidebarTest, TheOpenFlyoutFollowsASwitchOfLook)
+{
+    AdminDesktopDashboardScreen *shell = openSettled(tk::Json::array());
+    ASSERT_TRUE(shell);
+    auto *manage = shell->sidebar()->findChild<ManageMenu *>();
+    manage->show();
+    ASSERT_TRUE(waitForAnimationsToEnd(fixture.window)) << "the flyout's opening";
+    setPlatformDark(true);
+    ASSERT_TRUE(manage->isOpen());
+    const ScreenTheme dark = ScreenTheme::current();
+    ManageFlyoutPanel *flyout = manage->flyout();
+    const auto ink = [](const QWidget *widget) { return widget->palette().color(widget->foregroundRole()); };
+    EXPECT_EQ(ink(flyout->findChild<QLabel *>(QStringLiteral("title"))), dark(colours::kInk));
+    const QList<QLabel *> headings = flyout->findChildren<QLabel *>(QStringLiteral("manageGroupHeading"));
+    ASSERT_EQ(headings.size(), qsizetype(manageGroups().size()));
+    for (const QLabel *heading : headings)
+        EXPECT_EQ(ink(heading), dark(colours::kInkFaint)) << heading->text().toStdString();
+    // The cross's most opaque pixel carries its colour whole.
+    const QImage cross = flyout->findChild<QToolButton *>(QStringLiteral("closeButton"))->icon().pixmap(14, 14).toImage();
+    QColor drawn(Qt::transparent);
+    for (int y = 0; y < cross.height(); ++y)
+        for (int x = 0; x < cross.width(); ++x)
+            if (cross.pixelColor(x, y).alpha() > drawn.alpha())
+                drawn = cross.pixelColor(x, y);
+    EXPECT_EQ(drawn.rgb(), dark(colours::kInkMuted).rgb());
+    EXPECT_FALSE(snapshot(&fixture.window, QStringLiteral("app_screens/admin_sidebar_flyout_switched_to_dark")).isEmpty());
 }
 
 TEST_F(AdminSidebarTest, TheMenusWorkFromTheKeyboard)

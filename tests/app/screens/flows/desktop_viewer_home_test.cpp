@@ -1,7 +1,9 @@
 #include "screens/viewer/desktop_viewer_home_screen.h"
 
+#include "components/screen_theme.h"
 #include "core/app_routes/route_names.h"
 #include "core/models/current_user.h"
+#include "core/theme/theme_tokens.h"
 #include "screens/viewer/member_home_body.h"
 #include "screens/viewer/member_home_projects.h"
 #include "screens/viewer/member_sidebar.h"
@@ -133,6 +135,10 @@ TEST_F(MemberHomeFixture, ShowsTheProjectsWithOpenWorkAndNarrowsToTheChosenOne)
         const PlatformLookScope dark(true);
         QCoreApplication::processEvents();
         EXPECT_FALSE(snapshot(&fixture.window, QStringLiteral("viewer/member_home_dark")).isEmpty());
+        // Switched while shown: the top bar's dot, a style sheet taken once, is set again.
+        QWidget *dot = screen->findChild<QWidget *>(QStringLiteral("memberDateDot"));
+        ASSERT_TRUE(dot);
+        EXPECT_EQ(dot->grab().toImage().pixelColor(2, 2), ScreenTheme::current()(colours::kBorderStrong));
         fixture.window.resize(390, 844);
         // A desktop page: the window keeps its narrowest, the sidebar and the top bar side by side.
         QCoreApplication::processEvents();
