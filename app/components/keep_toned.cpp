@@ -50,4 +50,9 @@ void keepToned(QWidget *widget, std::function<void()> apply)
     RetoneFilter::of(widget).add(std::move(apply));
 }
 
+void keepStyleSheet(QWidget *widget, std::function<QString()> sheet)
+{
+    keepToned(widget, [widget, sheet = std::move(sheet)] { widget->setStyleSheet(sheet()); });
+}
+
 } // namespace oz

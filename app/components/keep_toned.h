@@ -11,4 +11,7 @@ namespace oz {
 
 void keepToned(QWidget *widget, std::function<void()> apply);
 
+// The same for a style sheet: `sheet` gives it in the look of the moment.
+void keepStyleSheet(QWidget *widget, std::function<QString()> sheet);
+
 } // namespace oz

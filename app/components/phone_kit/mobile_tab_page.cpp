@@ -19,8 +19,8 @@ namespace {
 // of look sets it again.
 void keepLinkInk(QPushButton *button, const ScreenTheme &theme)
 {
-    keepToned(button, [button, theme] {
-        button->setStyleSheet(QStringLiteral("QPushButton{color:%1;background:transparent;border:none;}").arg(theme(colours::kPrimary).name()));
+    keepStyleSheet(button, [theme] {
+        return QStringLiteral("QPushButton{color:%1;background:transparent;border:none;}").arg(theme(colours::kPrimary).name());
     });
 }
 

@@ -42,10 +42,10 @@ QWidget *taskPanel(const Task &task, const ScreenTheme &theme)
     pill->setFont(AppFonts::ui(12, 600));
     pill->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     // The pill's colours are a style sheet, taken once: a change of look must set them again.
-    keepToned(pill, [pill, status = task.status(), theme] {
+    keepStyleSheet(pill, [status = task.status(), theme] {
         const DesignStageInfo stage = stageInfo(status, theme);
-        pill->setStyleSheet(QStringLiteral("color:%1;background:%2;border-radius:10px;padding:3px 10px;")
-                                .arg(stage.color.name(), stage.backgroundColor.name(QColor::HexArgb)));
+        return QStringLiteral("color:%1;background:%2;border-radius:10px;padding:3px 10px;")
+            .arg(stage.color.name(), stage.backgroundColor.name(QColor::HexArgb));
     });
     auto *name = plainParagraph(QStringLiteral("taskName"), task.name, AppFonts::ui(20, 700), theme, colours::kInk);
     const QString due =

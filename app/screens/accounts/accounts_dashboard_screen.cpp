@@ -30,12 +30,6 @@ QString boxStyle(const ScreenTheme &theme, QRgb background, QRgb border, int rad
         .arg(radius);
 }
 
-// The page is not built again when the look changes: every style sheet it sets is set again then.
-void keepSheet(QWidget *widget, std::function<QString()> sheet)
-{
-    keepToned(widget, [widget, sheet = std::move(sheet)] { widget->setStyleSheet(sheet()); });
-}
-
 // `ground` is the style sheet's tail after the text colour: what the label stands on.
 QLabel *styled(QLabel *label, const QString &name, qreal size, int weight, const ScreenTheme &theme, QRgb colour,
                std::function<QString()> ground = [] { return QStringLiteral("background:transparent;border:none;"); })
@@ -43,7 +37,7 @@ QLabel *styled(QLabel *label, const QString &name, qreal size, int weight, const
     label->setObjectName(name);
     label->setTextFormat(Qt::PlainText);
     label->setFont(AppFonts::ui(size, weight));
-    keepSheet(label, [theme, colour, ground = std::move(ground)] { return plainTextStyle(theme(colour)) + ground(); });
+    keepStyleSheet(label, [theme, colour, ground = std::move(ground)] { return plainTextStyle(theme(colour)) + ground(); });
     return label;
 }
 
@@ -68,7 +62,7 @@ QWidget *kpiCard(const QString &label, const QString &value, const QString &glyp
 {
     auto *card = new QFrame;
     card->setObjectName(QStringLiteral("kpiCard"));
-    keepSheet(card, [theme] { return QStringLiteral("#kpiCard{") + boxStyle(theme, colours::kSurface, colours::kBorder, 12) + QStringLiteral("}"); });
+    keepStyleSheet(card, [theme] { return QStringLiteral("#kpiCard{") + boxStyle(theme, colours::kSurface, colours::kBorder, 12) + QStringLiteral("}"); });
     auto *valueLabel = textLabel(QStringLiteral("kpiValue"), value, 17, 700, theme, valueColour);
     valueLabel->setProperty("kpiLabel", label);
     using namespace tk::layout;
@@ -83,7 +77,7 @@ QWidget *quickAction(const QString &glyph, const QString &label, QRgb colour, co
 {
     auto *tile = new QFrame;
     tile->setObjectName(QStringLiteral("quickAction"));
-    keepSheet(tile, [theme] { return QStringLiteral("#quickAction{") + boxStyle(theme, colours::kSurface, colours::kBorder, 10) + QStringLiteral("}"); });
+    keepStyleSheet(tile, [theme] { return QStringLiteral("#quickAction{") + boxStyle(theme, colours::kSurface, colours::kBorder, 10) + QStringLiteral("}"); });
     using namespace tk::layout;
     Row{textLabel(QString(), glyph, 16, 700, theme, colour), Space{8}, textLabel(QStringLiteral("quickActionLabel"), label, 13, 600, theme, colour),
         stretch}
@@ -97,10 +91,10 @@ QWidget *statusBadge(InvoiceStatus status, const ScreenTheme &theme)
     const InvoiceBadgeLook look = invoiceBadgeLook(status);
     auto *badge = new QFrame;
     badge->setObjectName(QStringLiteral("statusBadge"));
-    keepSheet(badge, [theme, ground = look.background] { return QStringLiteral("#statusBadge{background:%1;border-radius:10px;}").arg(theme(ground).name()); });
+    keepStyleSheet(badge, [theme, ground = look.background] { return QStringLiteral("#statusBadge{background:%1;border-radius:10px;}").arg(theme(ground).name()); });
     auto *dot = new QFrame;
     dot->setFixedSize(6, 6);
-    keepSheet(dot, [theme, colour = look.dot] { return QStringLiteral("background:%1;border-radius:3px;").arg(theme(colour).name()); });
+    keepStyleSheet(dot, [theme, colour = look.dot] { return QStringLiteral("background:%1;border-radius:3px;").arg(theme(colour).name()); });
     using namespace tk::layout;
     Row{dot, Space{5}, textLabel(QStringLiteral("statusLabel"), look.label, 11, 600, theme, look.text)}.attachTo(badge);
     badge->layout()->setContentsMargins(8, 3, 8, 3);
@@ -173,7 +167,7 @@ void AccountsDashboardScreen::renderFigures()
             auto *skeleton = new QFrame;
             skeleton->setObjectName(QStringLiteral("kpiSkeleton"));
             skeleton->setFixedHeight(90);
-            keepSheet(skeleton, [theme = m_theme] { return QStringLiteral("background:%1;border-radius:12px;").arg(theme(colours::kSurfaceMuted).name()); });
+            keepStyleSheet(skeleton, [theme = m_theme] { return QStringLiteral("background:%1;border-radius:12px;").arg(theme(colours::kSurfaceMuted).name()); });
             row->addWidget(skeleton, 0, i);
             row->setColumnStretch(i, 1);
         }
@@ -231,7 +225,7 @@ void AccountsDashboardScreen::renderRecent()
     }
     auto *panel = new QFrame;
     panel->setObjectName(QStringLiteral("recentPanel"));
-    keepSheet(panel, [theme = m_theme] { return QStringLiteral("#recentPanel{") + boxStyle(theme, colours::kSurface, colours::kBorder, 12) + QStringLiteral("}"); });
+    keepStyleSheet(panel, [theme = m_theme] { return QStringLiteral("#recentPanel{") + boxStyle(theme, colours::kSurface, colours::kBorder, 12) + QStringLiteral("}"); });
     column->addWidget(panel);
     const std::vector<Invoice> &invoices = *list.value();
     if (invoices.empty()) {
@@ -257,7 +251,7 @@ QFrame *AccountsDashboardScreen::rule() const
 {
     auto *line = new QFrame;
     line->setFixedHeight(1);
-    keepSheet(line, [theme = m_theme] { return QStringLiteral("background:%1;border:none;").arg(theme(colours::kBorder).name()); });
+    keepStyleSheet(line, [theme = m_theme] { return QStringLiteral("background:%1;border:none;").arg(theme(colours::kBorder).name()); });
     return line;
 }
 

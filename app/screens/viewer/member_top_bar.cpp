@@ -34,9 +34,7 @@ MemberTopBar::MemberTopBar(UserMenuChip::SignOut signOut, ScreenTheme theme, QWi
     auto *dot = new QWidget;
     dot->setObjectName(QStringLiteral("memberDateDot"));
     dot->setFixedSize(4, 4);
-    keepToned(dot, [this, dot] {
-        dot->setStyleSheet(QStringLiteral("background:%1;border-radius:2px;").arg(m_theme(colours::kBorderStrong).name()));
-    });
+    keepStyleSheet(dot, [this] { return QStringLiteral("background:%1;border-radius:2px;").arg(m_theme(colours::kBorderStrong).name()); });
     using namespace tk::layout;
     Row{plainLabel(QStringLiteral("memberGreeting"), greeting, type::heading(), m_theme, colours::kInk), Space{10}, dot, Space{10},
         plainLabel(QStringLiteral("memberDate"), memberDateText(now.date()), AppFonts::ui(12.5, 500), m_theme, colours::kInkMuted),

@@ -260,7 +260,7 @@ ManageFlyoutPanel::ManageFlyoutPanel(AdminView currentView, std::function<void(A
     title->setFont(AppFonts::ui(13, 700));
     // The flyout stays open through a change of the platform's look: what it takes once (the
     // texts' style sheets, the close icon) is set again then.
-    keepToned(title, [title, theme] { title->setStyleSheet(QStringLiteral("color: %1;").arg(theme(colours::kInk).name())); });
+    keepStyleSheet(title, [theme] { return QStringLiteral("color: %1;").arg(theme(colours::kInk).name()); });
     auto *closeButton = new QToolButton;
     closeButton->setObjectName(QStringLiteral("closeButton"));
     closeButton->setAccessibleName(QStringLiteral("Close"));
@@ -278,9 +278,7 @@ ManageFlyoutPanel::ManageFlyoutPanel(AdminView currentView, std::function<void(A
         QFont font = AppFonts::ui(9.5, 700);
         font.setLetterSpacing(QFont::AbsoluteSpacing, 0.8);
         heading->setFont(font);
-        keepToned(heading, [heading, theme] {
-            heading->setStyleSheet(QStringLiteral("color: %1; padding-top: 8px;").arg(theme(colours::kInkFaint).name()));
-        });
+        keepStyleSheet(heading, [theme] { return QStringLiteral("color: %1; padding-top: 8px;").arg(theme(colours::kInkFaint).name()); });
         column->addWidget(heading);
         for (const ManageItem &item : group.items) {
             const AdminView view = item.view;
