@@ -141,7 +141,8 @@ endfunction()
 
 # oz_test(<name> FOLDERS <folder>... [LIBRARIES <lib>...] [SHARDS <n>]): one test program for
 # an area, built from every .cpp and .h below the folders, with the shared test main, registered
-# with ctest. A subfolder with a CMakeLists.txt of its own is another area and is left out here.
+# with ctest; a program that links ozmira_app also takes its snapshots in the root view's look.
+# A subfolder with a CMakeLists.txt of its own is another area and is left out here.
 # SHARDS splits a program whose run is long into that many ctest tests, each running its share
 # of the program's tests (gtest's sharding): every test still runs once, and the shares run side
 # by side, so the program no longer ends the suite's run alone.
@@ -165,6 +166,9 @@ function(oz_test name)
   # 16 put most programs in one.
   set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 16)
   target_link_libraries(${name} PRIVATE ozmira_test_support ${ARG_LIBRARIES})
+  if("ozmira_app" IN_LIST ARG_LIBRARIES)
+    target_link_libraries(${name} PRIVATE ozmira_app_snapshot_look)
+  endif()
   oz_test_code(${name})
   oz_precompile(${name})
   set(environment "QT_QPA_PLATFORM=offscreen;OZ_BUILD_DIR=${CMAKE_BINARY_DIR};OZ_SOURCE_DIR=${CMAKE_SOURCE_DIR}")

@@ -50,9 +50,9 @@ ConfirmDialog::ConfirmDialog(ConfirmRequest request, ScreenTheme theme, QWidget 
     QPushButton *cancel = button(QStringLiteral("cancelButton"), request.cancelLabel);
     QPushButton *accept = button(QStringLiteral("confirmButton"), request.confirmLabel);
     // The two buttons are styled here, in one size: the theme's button roles do not make a
-    // dialog's pair (its outlined role is a large full-width choice button, which the dark theme
-    // lacks, and its filled role sets a larger type in the light look only). One pixel of Cancel's padding goes to its
-    // outline so that both stand equally high.
+    // dialog's pair (its outlined role is a large full-width choice button, and its filled role
+    // sets a bold type of its own). One pixel of Cancel's padding goes to its outline so that
+    // both stand equally high.
     keepToned(this, [cancel, accept, destructive = request.destructive, theme = m_theme] {
         const QColor acceptColour = destructive ? theme(colours::kDanger) : currentMaterialTheme().filledButton.background;
         cancel->setStyleSheet(QStringLiteral("QPushButton { background: transparent; color: %1; border: 1px solid %2;"

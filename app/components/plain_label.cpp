@@ -20,7 +20,7 @@ QLabel *plainLabel(const QString &objectName, const QString &text, const QFont &
     label->setTextFormat(Qt::PlainText);
     label->setFont(font);
     label->setAlignment(Qt::AlignCenter);
-    keepToned(label, [label, theme, argb] { label->setStyleSheet(plainTextStyle(theme(argb))); });
+    keepStyleSheet(label, [theme, argb] { return plainTextStyle(theme(argb)); });
     return label;
 }
 

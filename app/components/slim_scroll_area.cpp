@@ -10,9 +10,9 @@ namespace oz {
 
 void keepSlimScrollBar(QAbstractScrollArea *scroll, ScreenTheme theme, QMargins barMargins)
 {
-    keepToned(scroll, [scroll, theme = std::move(theme), barMargins] {
-        scroll->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }\n")
-                              + scrollBarRules(theme(colours::kBorderStrong), barMargins));
+    keepStyleSheet(scroll, [theme = std::move(theme), barMargins] {
+        return QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }\n")
+               + scrollBarRules(theme(colours::kBorderStrong), barMargins);
     });
 }
 

@@ -193,9 +193,9 @@ QWidget *UnsupportedPlatformDialog::buildInstructionCard()
     auto *card = new QWidget;
     card->setObjectName(QStringLiteral("instructionCard"));
     card->setAttribute(Qt::WA_StyledBackground);
-    keepToned(card, [card, theme = m_theme] {
-        card->setStyleSheet(QStringLiteral("#instructionCard { background: %1; border: 1px solid %2; border-radius: 12px; }")
-                                .arg(cssColour(theme(colours::kPage)), cssColour(theme(colours::kBorder))));
+    keepStyleSheet(card, [theme = m_theme] {
+        return QStringLiteral("#instructionCard { background: %1; border: 1px solid %2; border-radius: 12px; }")
+                   .arg(cssColour(theme(colours::kPage)), cssColour(theme(colours::kBorder)));
     });
     auto *row = new QHBoxLayout(card);
     row->setContentsMargins(12, 12, 14, 12);
@@ -235,11 +235,10 @@ QWidget *UnsupportedPlatformDialog::buildButtons()
     signOut->setFont(type::button());
     signOut->setCursor(Qt::PointingHandCursor);
     signOut->setFixedHeight(44);
-    keepToned(signOut, [signOut, theme = m_theme] {
-        signOut->setStyleSheet(
-            QStringLiteral("QPushButton { color: %1; background: %2; border: 1px solid %3; border-radius: 10px; }"
-                           "QPushButton:hover { background: %4; }")
-                .arg(cssColour(theme(colours::kInkSlate)), cssColour(theme(colours::kSurface)), cssColour(theme(colours::kBorder)), cssColour(theme(colours::kPage))));
+    keepStyleSheet(signOut, [theme = m_theme] {
+        return QStringLiteral("QPushButton { color: %1; background: %2; border: 1px solid %3; border-radius: 10px; }"
+                              "QPushButton:hover { background: %4; }")
+                   .arg(cssColour(theme(colours::kInkSlate)), cssColour(theme(colours::kSurface)), cssColour(theme(colours::kBorder)), cssColour(theme(colours::kPage)));
     });
 
     auto *open = new QPushButton(QStringLiteral("Open on ") + platformLabel(requiredPlatform()));
@@ -249,11 +248,11 @@ QWidget *UnsupportedPlatformDialog::buildButtons()
     open->setFixedHeight(44);
     open->setIcon(appIcon(AppIcon::Phone, QColor::fromRgba(colours::kOnPrimary), 16));
     open->setIconSize(QSize(16, 16));
-    keepToned(open, [open, theme = m_theme] {
+    keepStyleSheet(open, [theme = m_theme] {
         const QColor accent = theme(0xFF3B72E3);
-        open->setStyleSheet(QStringLiteral("QPushButton { color: %1; background: %2; border: none; border-radius: 10px; }"
-                                           "QPushButton:hover { background: %3; }")
-                                .arg(cssColour(QColor::fromRgba(colours::kOnPrimary)), cssColour(accent), cssColour(accent.darker(110))));
+        return QStringLiteral("QPushButton { color: %1; background: %2; border: none; border-radius: 10px; }"
+                              "QPushButton:hover { background: %3; }")
+                   .arg(cssColour(QColor::fromRgba(colours::kOnPrimary)), cssColour(accent), cssColour(accent.darker(110)));
     });
 
     for (QPushButton *button : {signOut, open})

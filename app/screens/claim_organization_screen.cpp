@@ -52,9 +52,9 @@ QLabel *pill(const QString &text, const ScreenTheme &theme)
     label->setObjectName(QStringLiteral("unclaimedPill"));
     label->setFont(type::caption());
     label->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    keepToned(label, [label, theme] {
-        label->setStyleSheet(QStringLiteral("QLabel { color: %1; background: %2; border-radius: 11px; padding: 3px 12px; }")
-                                 .arg(cssColour(theme(colours::kInkMuted)), cssColour(theme(colours::kSurfaceMuted))));
+    keepStyleSheet(label, [theme] {
+        return QStringLiteral("QLabel { color: %1; background: %2; border-radius: 11px; padding: 3px 12px; }")
+                   .arg(cssColour(theme(colours::kInkMuted)), cssColour(theme(colours::kSurfaceMuted)));
     });
     return label;
 }

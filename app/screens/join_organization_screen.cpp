@@ -49,13 +49,13 @@ QPushButton *rowButton(const Invitation &invitation, const ScreenTheme &theme)
     button->setCursor(Qt::PointingHandCursor);
     button->setFont(type::buttonSmall());
     button->setFixedHeight(32);
-    keepToned(button, [button, theme] {
+    keepStyleSheet(button, [theme] {
         const QColor blue = theme(colours::kPrimary);
-        button->setStyleSheet(QStringLiteral("QPushButton { color: %1; background: %2; border: none; border-radius: 8px; padding: 0 14px; }"
-                                             "QPushButton:hover { background: %3; }"
-                                             "QPushButton:disabled { color: %4; background: %5; }")
-                                  .arg(cssColour(QColor::fromRgba(colours::kOnPrimary)), cssColour(blue), cssColour(blue.lighter(108)),
-                                       cssColour(theme(colours::kInkMuted)), cssColour(theme(colours::kSurfaceMuted))));
+        return QStringLiteral("QPushButton { color: %1; background: %2; border: none; border-radius: 8px; padding: 0 14px; }"
+                              "QPushButton:hover { background: %3; }"
+                              "QPushButton:disabled { color: %4; background: %5; }")
+                   .arg(cssColour(QColor::fromRgba(colours::kOnPrimary)), cssColour(blue), cssColour(blue.lighter(108)),
+                        cssColour(theme(colours::kInkMuted)), cssColour(theme(colours::kSurfaceMuted)));
     });
     return button;
 }

@@ -299,13 +299,13 @@ QWidget *AfterUpdateDialogContent::buildVideoSection()
     m_seekLine = new QSlider(Qt::Horizontal);
     m_seekLine->setObjectName(QStringLiteral("videoProgress"));
     m_seekLine->setRange(0, 0);
-    keepToned(m_seekLine, [line = m_seekLine, look] {
-        line->setStyleSheet(QStringLiteral("QSlider::groove:horizontal { height: 4px; background: %1; border-radius: 2px; }"
-                                           "QSlider::sub-page:horizontal { background: %2; border-radius: 2px; }"
-                                           "QSlider::add-page:horizontal { background: %3; border-radius: 2px; }"
-                                           "QSlider::handle:horizontal { width: 10px; margin: -3px 0; border-radius: 5px; background: %2; }")
-                                .arg(cssColour(look.pick(kTrackLight, kTrackDark)), cssColour(look.pick(kAccentLight, kAccentDark)),
-                                     cssColour(look.pick(kBufferedLight, kBufferedDark))));
+    keepStyleSheet(m_seekLine, [look] {
+        return QStringLiteral("QSlider::groove:horizontal { height: 4px; background: %1; border-radius: 2px; }"
+                              "QSlider::sub-page:horizontal { background: %2; border-radius: 2px; }"
+                              "QSlider::add-page:horizontal { background: %3; border-radius: 2px; }"
+                              "QSlider::handle:horizontal { width: 10px; margin: -3px 0; border-radius: 5px; background: %2; }")
+                   .arg(cssColour(look.pick(kTrackLight, kTrackDark)), cssColour(look.pick(kAccentLight, kAccentDark)),
+                        cssColour(look.pick(kBufferedLight, kBufferedDark)));
     });
     connect(m_seekLine, &QSlider::sliderMoved, this, [this](int position) {
         if (m_player)
@@ -320,9 +320,9 @@ QWidget *AfterUpdateDialogContent::buildVideoSection()
     QFont linkFont = type::caption();
     linkFont.setUnderline(true);
     m_skipLink->setFont(linkFont);
-    keepToned(m_skipLink, [link = m_skipLink, look] {
-        link->setStyleSheet(QStringLiteral("QPushButton { color: %1; background: transparent; border: none; }")
-                                .arg(cssColour(look.pick(kSkipLinkLight, kSkipLinkDark))));
+    keepStyleSheet(m_skipLink, [look] {
+        return QStringLiteral("QPushButton { color: %1; background: transparent; border: none; }")
+                   .arg(cssColour(look.pick(kSkipLinkLight, kSkipLinkDark)));
     });
     connect(m_skipLink, &QPushButton::clicked, this, &AfterUpdateDialogContent::skipVideo);
     column->addWidget(m_skipLink, 0, Qt::AlignHCenter);
@@ -346,8 +346,8 @@ QWidget *AfterUpdateDialogContent::buildNotesSection()
         auto *stroke = new QWidget;
         stroke->setFixedHeight(1);
         stroke->setAttribute(Qt::WA_StyledBackground);
-        keepToned(stroke, [stroke, look] {
-            stroke->setStyleSheet(QStringLiteral("background: %1;").arg(cssColour(look.pick(kTrackLight, kTrackDark))));
+        keepStyleSheet(stroke, [look] {
+            return QStringLiteral("background: %1;").arg(cssColour(look.pick(kTrackLight, kTrackDark)));
         });
         return stroke;
     };

@@ -51,10 +51,10 @@ DownloadUpdateDialogContent::DownloadUpdateDialogContent(UpdateOffer offer, Scre
     m_bar->setValue(0);
     m_bar->setTextVisible(false);
     m_bar->setFixedHeight(6);
-    keepToned(m_bar, [bar = m_bar, look] {
-        bar->setStyleSheet(QStringLiteral("QProgressBar { background: %1; border: none; border-radius: 3px; }"
-                                          "QProgressBar::chunk { background: %2; border-radius: 3px; }")
-                               .arg(cssColour(look.pick(kTrackLight, kTrackDark)), cssColour(QColor::fromRgba(kPrimary))));
+    keepStyleSheet(m_bar, [look] {
+        return QStringLiteral("QProgressBar { background: %1; border: none; border-radius: 3px; }"
+                              "QProgressBar::chunk { background: %2; border-radius: 3px; }")
+                   .arg(cssColour(look.pick(kTrackLight, kTrackDark)), cssColour(QColor::fromRgba(kPrimary)));
     });
     m_percent = updateLabel(QStringLiteral("percent"), percentText(), type::label(), look, kSecondaryLight,
                             kSecondaryDark, Qt::AlignCenter);

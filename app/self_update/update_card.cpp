@@ -48,7 +48,7 @@ QLabel *updateLabel(const QString &objectName, const QString &text, const QFont 
     label->setWordWrap(true);
     label->setFont(font);
     label->setAlignment(alignment);
-    keepToned(label, [label, theme, light, dark] { label->setStyleSheet(plainTextStyle(theme.pick(light, dark))); });
+    keepStyleSheet(label, [theme, light, dark] { return plainTextStyle(theme.pick(light, dark)); });
     return label;
 }
 
@@ -102,12 +102,12 @@ QPushButton *button(const QString &objectName, const QString &text, const Screen
     pushButton->setFont(type::button());
     pushButton->setCursor(Qt::PointingHandCursor);
     pushButton->setFixedHeight(42);
-    keepToned(pushButton, [pushButton, theme, primary] {
+    keepStyleSheet(pushButton, [theme, primary] {
         const QColor background = primary ? QColor::fromRgba(kPrimary) : theme.pick(kSecondaryButtonLight, kSecondaryButtonDark);
         const QColor ink = primary ? QColor::fromRgba(kWhite) : theme.pick(kInkLight, kInkDark);
-        pushButton->setStyleSheet(QStringLiteral("QPushButton { color: %1; background: %2; border: none; border-radius: 10px; padding: 0 16px; }"
-                                                 "QPushButton:hover { background: %3; }")
-                                      .arg(cssColour(ink), cssColour(background), cssColour(background.darker(108))));
+        return QStringLiteral("QPushButton { color: %1; background: %2; border: none; border-radius: 10px; padding: 0 16px; }"
+                              "QPushButton:hover { background: %3; }")
+                   .arg(cssColour(ink), cssColour(background), cssColour(background.darker(108)));
     });
     return pushButton;
 }

@@ -5,11 +5,59 @@
 #include <QFileInfo>
 #include <QLayout>
 #include <QPixmap>
+#include <QPointer>
 #include <QWidget>
+
+#include <optional>
 
 namespace oz::test {
 
 namespace {
+
+std::function<SnapshotLook()> &givenLook()
+{
+    static std::function<SnapshotLook()> look;
+    return look;
+}
+
+// The look on the picture for as long as this lives, as the root view gives it: its style sheet
+// on the whole application, which a page inherits below its own and its parents' as it would
+// inherit the root view's, and its palette on the window grabbed, below the roles the window
+// sets itself. The palette stays off the application: an application palette is what the
+// platform's brightness is read from, and a change of it reaches hidden windows late.
+class LookDuringGrab final
+{
+public:
+    LookDuringGrab(const SnapshotLook &look, QWidget *window)
+        : m_window(window)
+        , m_styleSheet(qApp->styleSheet())
+        , m_ownPalette(window->testAttribute(Qt::WA_SetPalette) ? std::optional(window->palette()) : std::nullopt)
+    {
+        wear(look.styleSheet, m_ownPalette ? m_ownPalette->resolve(look.palette) : look.palette);
+    }
+    ~LookDuringGrab()
+    {
+        if (m_window)
+            wear(m_styleSheet, m_ownPalette.value_or(QPalette())); // an empty palette: the window's own is unset
+    }
+    LookDuringGrab(const LookDuringGrab &) = delete;
+    LookDuringGrab &operator=(const LookDuringGrab &) = delete;
+
+private:
+    void wear(const QString &styleSheet, const QPalette &palette)
+    {
+        // The style sheet first: setting one makes widgets take back the palette they had.
+        qApp->setStyleSheet(styleSheet);
+        m_window->setPalette(palette);
+        // A new look changes sizes (a slimmer scroll bar, a button's padding): the layouts
+        // take them before the grab, and take the old ones back after it.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    }
+
+    QPointer<QWidget> m_window;
+    QString m_styleSheet;
+    std::optional<QPalette> m_ownPalette;
+};
 
 QString snapshotFolder()
 {
@@ -33,6 +81,11 @@ void settle(QWidget *widget)
 
 } // namespace
 
+void setSnapshotLook(std::function<SnapshotLook()> look)
+{
+    givenLook() = std::move(look);
+}
+
 QString snapshot(QWidget *widget, const QString &path)
 {
     if (!widget)
@@ -43,6 +96,9 @@ QString snapshot(QWidget *widget, const QString &path)
     if (!QDir().mkpath(QFileInfo(target).absolutePath()))
         return {};
 
+    std::optional<LookDuringGrab> look;
+    if (givenLook())
+        look.emplace(givenLook()(), widget->window());
     const bool wasHidden = widget->isWindow() && !widget->isVisible();
     settle(widget);
     if (wasHidden) {

@@ -46,10 +46,10 @@ DashTaskListCard::DashTaskListCard(Params params, ScreenTheme theme, QWidget *pa
             more->setFont(type::label());
             column->addSpacing(8);
             column->addWidget(more);
-            keepToned(more, [more, theme] { more->setStyleSheet(QStringLiteral("color:%1;").arg(theme(colours::kInkMuted).name())); });
+            keepStyleSheet(more, [theme] { return QStringLiteral("color:%1;").arg(theme(colours::kInkMuted).name()); });
         }
     }
-    keepToned(title, [title, theme] { title->setStyleSheet(QStringLiteral("color:%1;").arg(theme(colours::kInk).name())); });
+    keepStyleSheet(title, [theme] { return QStringLiteral("color:%1;").arg(theme(colours::kInk).name()); });
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->addWidget(new DashCard(content, 16, theme));

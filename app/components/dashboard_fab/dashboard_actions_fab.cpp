@@ -99,11 +99,11 @@ DashboardActionsFab::DashboardActionsFab(DashboardActionsFabHelper *helper, Scre
         row->setObjectName(QStringLiteral("fabShortcut"));
         row->setCursor(Qt::PointingHandCursor);
         row->setFont(type::buttonSmall());
-        keepToned(row, [this, row, colour = shortcut.colour] {
-            row->setStyleSheet(QStringLiteral("QPushButton{background:%1;color:%2;border:1px solid %3;border-radius:8px;padding:6px 10px;}"
-                                              "QPushButton::menu-indicator{image:none;}")
-                                   .arg(m_theme(colours::kSurface).name(), m_theme(colours::kInk).name(), m_theme(colours::kBorder).name()) +
-                               QStringLiteral("QPushButton{border-right:6px solid %1;}").arg(QColor::fromRgba(colour).name()));
+        keepStyleSheet(row, [this, colour = shortcut.colour] {
+            return QStringLiteral("QPushButton{background:%1;color:%2;border:1px solid %3;border-radius:8px;padding:6px 10px;}"
+                                  "QPushButton::menu-indicator{image:none;}")
+                       .arg(m_theme(colours::kSurface).name(), m_theme(colours::kInk).name(), m_theme(colours::kBorder).name()) +
+                   QStringLiteral("QPushButton{border-right:6px solid %1;}").arg(QColor::fromRgba(colour).name());
         });
         auto *fade = new QGraphicsOpacityEffect(row);
         row->setGraphicsEffect(fade);
@@ -116,9 +116,9 @@ DashboardActionsFab::DashboardActionsFab(DashboardActionsFabHelper *helper, Scre
     m_main->setFixedSize(56, 56);
     m_main->setCursor(Qt::PointingHandCursor);
     m_main->setFont(AppFonts::ui(28, 500));
-    keepToned(m_main, [this] {
-        m_main->setStyleSheet(QStringLiteral("QPushButton{background:%1;color:%2;border:none;border-radius:28px;}")
-                                  .arg(m_theme(colours::kPrimary).name(), QColor::fromRgba(colours::kOnPrimary).name()));
+    keepStyleSheet(m_main, [this] {
+        return QStringLiteral("QPushButton{background:%1;color:%2;border:none;border-radius:28px;}")
+                   .arg(m_theme(colours::kPrimary).name(), QColor::fromRgba(colours::kOnPrimary).name());
     });
     connect(m_main, &QPushButton::clicked, this, [this] { toggle(); });
     column->addWidget(m_main, 0, Qt::AlignRight);

@@ -22,12 +22,12 @@ ModalDropdownBase::ModalDropdownBase(ScreenTheme theme, QWidget *parent)
     applyModalInputLook(this, "QComboBox", theme,
                         QStringLiteral(" QComboBox::drop-down { border: none; width: 24px; }"
                                        " QComboBox::down-arrow { image: none; }"));
-    keepToned(view(), [this, theme] {
-        view()->setStyleSheet(QStringLiteral("QAbstractItemView { background: %1; color: %2; border: 1px solid %3;"
-                                             " border-radius: 8px; padding: 4px; outline: none;"
-                                             " selection-background-color: %4; selection-color: %2; }")
-                                  .arg(cssColour(theme(colours::kSurface)), cssColour(theme(colours::kInk)),
-                                       cssColour(theme(colours::kBorder)), cssColour(theme(colours::kSurfaceMuted))));
+    keepStyleSheet(view(), [theme] {
+        return QStringLiteral("QAbstractItemView { background: %1; color: %2; border: 1px solid %3;"
+                              " border-radius: 8px; padding: 4px; outline: none;"
+                              " selection-background-color: %4; selection-color: %2; }")
+                   .arg(cssColour(theme(colours::kSurface)), cssColour(theme(colours::kInk)),
+                        cssColour(theme(colours::kBorder)), cssColour(theme(colours::kSurfaceMuted)));
     });
 }
 

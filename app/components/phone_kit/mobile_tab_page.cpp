@@ -34,7 +34,7 @@ MobileTabPage::MobileTabPage(const QString &title, std::vector<MobileBarIcon> ac
     m_title->setObjectName(QStringLiteral("mobilePageTitle"));
     m_title->setTextFormat(Qt::PlainText);
     m_title->setFont(AppFonts::ui(30, 700));
-    keepToned(m_title, [this] { m_title->setStyleSheet(QStringLiteral("color:%1;").arg(m_theme(colours::kInk).name())); });
+    keepStyleSheet(m_title, [this] { return QStringLiteral("color:%1;").arg(m_theme(colours::kInk).name()); });
     new QHBoxLayout(m_actions);
     m_actions->layout()->setContentsMargins(0, 0, 0, 0);
     m_back->setVisible(false);
@@ -120,15 +120,15 @@ QWidget *mobileListSections(const std::vector<MobileListSection> &sections, cons
             caption->setObjectName(QStringLiteral("mobileSectionTitle"));
             caption->setTextFormat(Qt::PlainText);
             caption->setFont(type::label());
-            keepToned(caption, [caption, theme] {
-                caption->setStyleSheet(QStringLiteral("color:%1;padding:10px 0 0 12px;").arg(theme(colours::phone::kSecondaryInk).name()));
+            keepStyleSheet(caption, [theme] {
+                return QStringLiteral("color:%1;padding:10px 0 0 12px;").arg(theme(colours::phone::kSecondaryInk).name());
             });
             column->addWidget(caption);
         }
         auto *group = new QWidget;
         group->setObjectName(QStringLiteral("mobileListGroup"));
-        keepToned(group, [group, theme] {
-            group->setStyleSheet(QStringLiteral("#mobileListGroup{background:%1;border-radius:10px;}").arg(theme(colours::kSurface).name()));
+        keepStyleSheet(group, [theme] {
+            return QStringLiteral("#mobileListGroup{background:%1;border-radius:10px;}").arg(theme(colours::kSurface).name());
         });
         auto *rows = new QVBoxLayout(group);
         rows->setContentsMargins(0, 0, 0, 0);

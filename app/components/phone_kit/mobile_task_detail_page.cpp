@@ -123,7 +123,9 @@ void MobileTaskDetailPage::show(TaskRow task)
 
 void MobileTaskDetailPage::paintEvent(QPaintEvent *)
 {
-    QPainter(this).fillRect(rect(), m_theme(colours::kSurface));
+    // The ground of the tab page it is shown in: the page's header above and the panel are one
+    // strip, which a card's white would split in the dark look.
+    QPainter(this).fillRect(rect(), m_theme(colours::kPage));
 }
 
 } // namespace oz

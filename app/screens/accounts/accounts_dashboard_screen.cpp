@@ -23,6 +23,8 @@
 namespace oz {
 namespace {
 
+constexpr int kQuickActionGlyphWidth = 20;
+
 QString boxStyle(const ScreenTheme &theme, QRgb background, QRgb border, int radius)
 {
     return QStringLiteral("background:%1;border:1px solid %2;border-radius:%3px;")
@@ -78,10 +80,13 @@ QWidget *quickAction(const QString &glyph, const QString &label, QRgb colour, co
     auto *tile = new QFrame;
     tile->setObjectName(QStringLiteral("quickAction"));
     keepStyleSheet(tile, [theme] { return QStringLiteral("#quickAction{") + boxStyle(theme, colours::kSurface, colours::kBorder, 10) + QStringLiteral("}"); });
+    // The glyphs differ in width: a column of one width for each keeps the labels of the tiles,
+    // stacked at phone width, starting in one line.
+    QLabel *mark = textLabel(QStringLiteral("quickActionGlyph"), glyph, 16, 700, theme, colour);
+    mark->setFixedWidth(kQuickActionGlyphWidth);
+    mark->setAlignment(Qt::AlignCenter);
     using namespace tk::layout;
-    Row{textLabel(QString(), glyph, 16, 700, theme, colour), Space{8}, textLabel(QStringLiteral("quickActionLabel"), label, 13, 600, theme, colour),
-        stretch}
-        .attachTo(tile);
+    Row{mark, Space{8}, textLabel(QStringLiteral("quickActionLabel"), label, 13, 600, theme, colour), stretch}.attachTo(tile);
     tile->layout()->setContentsMargins(14, 12, 14, 12);
     return tile;
 }

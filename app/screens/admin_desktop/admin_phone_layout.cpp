@@ -258,9 +258,9 @@ QWidget *AdminPhoneLayout::morePage()
     auto *card = new QLabel(user ? user->name + QStringLiteral("\n") + user->email : QString());
     card->setObjectName(QStringLiteral("moreUserCard"));
     card->setTextFormat(Qt::PlainText);
-    keepToned(card, [this, card] {
-        card->setStyleSheet(QStringLiteral("background:%1;color:%2;border-radius:10px;padding:14px;margin:0 16px;")
-                                .arg(m_theme(colours::kSurface).name(), m_theme(colours::kInk).name()));
+    keepStyleSheet(card, [this] {
+        return QStringLiteral("background:%1;color:%2;border-radius:10px;padding:14px;margin:0 16px;")
+                   .arg(m_theme(colours::kSurface).name(), m_theme(colours::kInk).name());
     });
     column->addWidget(card);
     column->addWidget(mobileListSections(sections, m_theme), 1);

@@ -104,9 +104,9 @@ AdminTopBar::AdminTopBar(std::function<void()> newTask, ScreenTheme theme, QWidg
 {
     setObjectName(QStringLiteral("adminTopBar"));
     setFixedHeight(kHeight);
-    keepToned(m_date, [date = m_date, theme = m_theme] {
-        date->setStyleSheet(QStringLiteral("color: %1; background: %2; border-radius: 8px; padding: 4px 10px;")
-                                .arg(cssColour(theme(colours::kInkMuted)), cssColour(theme(colours::kSurfaceMuted))));
+    keepStyleSheet(m_date, [theme = m_theme] {
+        return QStringLiteral("color: %1; background: %2; border-radius: 8px; padding: 4px 10px;")
+                   .arg(cssColour(theme(colours::kInkMuted)), cssColour(theme(colours::kSurfaceMuted)));
     });
 
     auto *greeting = new QHBoxLayout(m_greeting);

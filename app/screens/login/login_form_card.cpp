@@ -41,11 +41,10 @@ QPushButton *textButton(const QString &objectName, const QString &text, const Sc
     button->setFont(type::buttonSmall());
     button->setCursor(Qt::PointingHandCursor);
     button->setFlat(true);
-    keepToned(button, [button, theme] {
-        button->setStyleSheet(
-            QStringLiteral("QPushButton { color: %1; background: transparent; border: none; padding: 4px 2px; }"
-                           "QPushButton:hover { color: %2; } QPushButton:disabled { color: %3; }")
-                .arg(cssColour(theme(colours::kPrimary)), cssColour(theme(colours::kPrimaryHover)), cssColour(theme(colours::kBorderStrong))));
+    keepStyleSheet(button, [theme] {
+        return QStringLiteral("QPushButton { color: %1; background: transparent; border: none; padding: 4px 2px; }"
+                              "QPushButton:hover { color: %2; } QPushButton:disabled { color: %3; }")
+                   .arg(cssColour(theme(colours::kPrimary)), cssColour(theme(colours::kPrimaryHover)), cssColour(theme(colours::kBorderStrong)));
     });
     return button;
 }
@@ -145,12 +144,12 @@ QWidget *LoginFormCard::buildContent()
     m_submit->setFixedHeight(46);
     m_submit->setCursor(Qt::PointingHandCursor);
     m_submit->setFont(AppFonts::ui(14.5, 600));
-    keepToned(m_submit, [submit = m_submit, theme = m_theme] {
+    keepStyleSheet(m_submit, [theme = m_theme] {
         const QColor blue = theme(colours::kPrimary);
-        submit->setStyleSheet(QStringLiteral("QPushButton { color: %4; background: %1; border: none; border-radius: 10px; }"
-                                             "QPushButton:hover { background: %2; } QPushButton:pressed { background: %3; }")
-                                  .arg(cssColour(blue), cssColour(blue.lighter(108)), cssColour(blue.darker(112)),
-                                       cssColour(QColor::fromRgba(colours::kOnPrimary))));
+        return QStringLiteral("QPushButton { color: %4; background: %1; border: none; border-radius: 10px; }"
+                              "QPushButton:hover { background: %2; } QPushButton:pressed { background: %3; }")
+                   .arg(cssColour(blue), cssColour(blue.lighter(108)), cssColour(blue.darker(112)),
+                        cssColour(QColor::fromRgba(colours::kOnPrimary)));
     });
     connect(m_submit, &QPushButton::clicked, this, &LoginFormCard::submitRequested);
     for (LoginField *field : {m_name, m_email, m_password, m_confirmation})

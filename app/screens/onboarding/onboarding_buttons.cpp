@@ -91,7 +91,7 @@ QPushButton *actionButton(const QString &objectName, const QString &text, const 
 {
     QPushButton *result = button(objectName, text);
     result->setFixedHeight(kActionHeight);
-    keepToned(result, [result, theme, fill] { result->setStyleSheet(sheet(theme, fill, QString())); });
+    keepStyleSheet(result, [theme, fill] { return sheet(theme, fill, QString()); });
     return result;
 }
 
@@ -100,10 +100,10 @@ QPushButton *linkButton(const QString &objectName, const QString &text, const Sc
     QPushButton *result = button(objectName, text);
     result->setFlat(true);
     result->setFont(type::buttonSmall());
-    keepToned(result, [result, theme, colour] {
-        result->setStyleSheet(QStringLiteral("QPushButton { color: %1; background: transparent; border: none; padding: 4px 2px; }"
-                                             "QPushButton:hover { color: %2; }")
-                                  .arg(cssColour(theme(colour)), cssColour(theme(colour).darker(115))));
+    keepStyleSheet(result, [theme, colour] {
+        return QStringLiteral("QPushButton { color: %1; background: transparent; border: none; padding: 4px 2px; }"
+                              "QPushButton:hover { color: %2; }")
+                   .arg(cssColour(theme(colour)), cssColour(theme(colour).darker(115)));
     });
     return result;
 }

@@ -21,9 +21,9 @@ QFrame *card(const QString &name, const ScreenTheme &theme)
 {
     auto *frame = new QFrame;
     frame->setObjectName(name);
-    keepToned(frame, [frame, name, theme] {
-        frame->setStyleSheet(QStringLiteral("#%1{background:%2;border:1px solid %3;border-radius:12px;}")
-                                 .arg(name, theme(colours::kSurface).name(), theme(colours::kBorder).name()));
+    keepStyleSheet(frame, [name, theme] {
+        return QStringLiteral("#%1{background:%2;border:1px solid %3;border-radius:12px;}")
+                   .arg(name, theme(colours::kSurface).name(), theme(colours::kBorder).name());
     });
     return frame;
 }
@@ -39,9 +39,9 @@ QLabel *filledLabel(const QString &name, const QString &text, const QFont &font,
     label->setFont(font);
     label->setAlignment(Qt::AlignCenter);
     label->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    keepToned(label, [label, colour, background, frame, theme] {
-        label->setStyleSheet(plainTextStyle(theme(colour)) + QStringLiteral("background:%1;").arg(theme(background).name())
-                             + (frame.contains(QLatin1String("%1")) ? frame.arg(faded(theme(colour), 0.35).name(QColor::HexArgb)) : frame));
+    keepStyleSheet(label, [colour, background, frame, theme] {
+        return plainTextStyle(theme(colour)) + QStringLiteral("background:%1;").arg(theme(background).name())
+               + (frame.contains(QLatin1String("%1")) ? frame.arg(faded(theme(colour), 0.35).name(QColor::HexArgb)) : frame);
     });
     return label;
 }

@@ -108,10 +108,10 @@ QLabel *viewerCard(const QString &name, const QString &text, const ScreenTheme &
     card->setWordWrap(true);
     card->setFont(type::body());
     card->setMinimumHeight(minHeight);
-    keepToned(card, [card, theme, name] {
+    keepStyleSheet(card, [theme, name] {
         // Named, so that the pulsing dot inside keeps its own transparent ground.
-        card->setStyleSheet(QStringLiteral("#%4{background:%1;color:%2;border:1px solid %3;border-radius:16px;padding:18px;}")
-                                .arg(theme(colours::kSurface).name(), theme(colours::kInk).name(), theme(colours::kBorder).name(), name));
+        return QStringLiteral("#%4{background:%1;color:%2;border:1px solid %3;border-radius:16px;padding:18px;}")
+                   .arg(theme(colours::kSurface).name(), theme(colours::kInk).name(), theme(colours::kBorder).name(), name);
     });
     return card;
 }
@@ -128,8 +128,8 @@ ViewerHomeScreen::ViewerHomeScreen(tk::Ref ref, ScreenTheme theme, QWidget *pare
     m_topbar->setTextFormat(Qt::PlainText);
     m_topbar->setFont(AppFonts::ui(15, 600));
     m_topbar->setFixedHeight(56);
-    keepToned(m_topbar, [this] {
-        m_topbar->setStyleSheet(QStringLiteral("background:%1;color:%2;padding:0 20px;").arg(m_theme(colours::kSurface).name(), m_theme(colours::kInk).name()));
+    keepStyleSheet(m_topbar, [this] {
+        return QStringLiteral("background:%1;color:%2;padding:0 20px;").arg(m_theme(colours::kSurface).name(), m_theme(colours::kInk).name());
     });
 
     auto *placeholderColumn = new QVBoxLayout(m_placeholders);
@@ -166,9 +166,9 @@ ViewerHomeScreen::ViewerHomeScreen(tk::Ref ref, ScreenTheme theme, QWidget *pare
     m_checkButton->setMinimumHeight(48);
     m_checkButton->setFont(AppFonts::ui(15, 600));
     m_checkButton->setIconSize(QSize(18, 18));
-    keepToned(m_checkButton, [this] {
-        m_checkButton->setStyleSheet(QStringLiteral("QPushButton{background:%1;color:%2;border:none;border-radius:12px;}")
-                                         .arg(m_theme(colours::kPrimary).name(), QColor::fromRgba(colours::kOnPrimary).name()));
+    keepStyleSheet(m_checkButton, [this] {
+        return QStringLiteral("QPushButton{background:%1;color:%2;border:none;border-radius:12px;}")
+                   .arg(m_theme(colours::kPrimary).name(), QColor::fromRgba(colours::kOnPrimary).name());
     });
     connect(m_checkButton, &QPushButton::clicked, this, [this] { m_check.start(); });
     auto *signOutButton = new QPushButton(QStringLiteral("Sign out"));
@@ -176,8 +176,8 @@ ViewerHomeScreen::ViewerHomeScreen(tk::Ref ref, ScreenTheme theme, QWidget *pare
     signOutButton->setFlat(true);
     signOutButton->setCursor(Qt::PointingHandCursor);
     signOutButton->setFont(AppFonts::ui(13.5, 500));
-    keepToned(signOutButton, [signOutButton, this] {
-        signOutButton->setStyleSheet(QStringLiteral("QPushButton{color:%1;border:none;background:transparent;}").arg(m_theme(colours::kInkFaint).name()));
+    keepStyleSheet(signOutButton, [this] {
+        return QStringLiteral("QPushButton{color:%1;border:none;background:transparent;}").arg(m_theme(colours::kInkFaint).name());
     });
     connect(signOutButton, &QPushButton::clicked, this, [this] { tk::launch(this, signOut()); });
     auto *signOutRow = new QWidget;

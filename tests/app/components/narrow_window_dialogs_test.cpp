@@ -223,9 +223,11 @@ QWidget *openUnsupportedPlatformDialog(NarrowStage &stage)
     return openedIn<UnsupportedPlatformDialog>(stage);
 }
 
+// In the light look whatever the theme, as the claim screen opens it: the onboarding after the
+// choice of organization keeps its light look.
 QWidget *openDomainGuideline(NarrowStage &stage)
 {
-    auto *dialog = new DomainGuidelineDialog(false, ScreenTheme::current());
+    auto *dialog = new DomainGuidelineDialog(false, ScreenTheme{});
     (void)stage.navigator.showDialog(dialog, {.name = QStringLiteral("domainGuidelineDialog")});
     return dialog;
 }

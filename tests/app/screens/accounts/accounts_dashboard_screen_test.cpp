@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 
 namespace oz::test {
 namespace {
@@ -181,6 +182,10 @@ TEST_F(AccountsDashboardFixture, AtPhoneWidthEverythingFitsTheWindow)
             EXPECT_TRUE(client->shownText().endsWith(QChar(0x2026))) << client->shownText().toStdString();
             EXPECT_LE(client->fontMetrics().horizontalAdvance(client->shownText()), client->contentsRect().width());
         }
+        std::set<int> labelStarts;
+        for (const QLabel *label : screen->findChildren<QLabel *>(QStringLiteral("quickActionLabel")))
+            labelStarts.insert(label->mapTo(screen.get(), QPoint(0, 0)).x());
+        EXPECT_EQ(labelStarts.size(), 1u) << "the stacked quick actions' labels start in one line";
         snapshot(screen.get(), dark ? QStringLiteral("accounts/dashboard_phone_dark") : QStringLiteral("accounts/dashboard_phone_light"));
 
         screen->resize(1100, 760);

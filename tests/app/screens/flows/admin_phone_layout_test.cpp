@@ -14,6 +14,7 @@
 #include "tests/app/screens/flows/admin_shell_fixture.h"
 #include "tests/support/snapshot.h"
 
+#include <QImage>
 #include <QPushButton>
 #include <QToolButton>
 
@@ -160,6 +161,10 @@ TEST_F(AdminShellTest, PhoneTabsShowTheOverviewTheTasksByStageAndTheProjects)
             for (const QPushButton *button : buttons)
                 EXPECT_EQ(button->palette().color(button->foregroundRole()), ScreenTheme::current()(colours::kPrimary)) << name;
         }
+        // The pushed page's header strip and the task's panel under it are one ground.
+        QWidget *frame = page->parentWidget();
+        const QImage framed = frame->grab().toImage();
+        EXPECT_EQ(framed.pixelColor(frame->width() - 4, 4), framed.pixelColor(page->mapTo(frame, QPoint(page->width() - 4, page->height() - 4))));
         EXPECT_FALSE(snapshot(&fixture.window, QStringLiteral("phone/task_page_dark")).isEmpty());
     }
     fixture.navigator->pop();
