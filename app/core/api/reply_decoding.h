@@ -26,7 +26,9 @@
 
 namespace oz {
 
-// The body as a tk::Json tree, for small replies read in place; throws DecodeError.
+// The body as a tk::Json tree, for a small reply that is kept or read as a tree; throws
+// DecodeError. A reply decoded into records goes through decodeReply instead: a tree parsed on
+// the GUI thread and handed to decoders of nodes would be written out and parsed again.
 [[nodiscard]] tk::Json replyJson(const QByteArray &body, const std::string &record = "Reply");
 
 // Parses and decodes on the calling thread; throws DecodeError. Texts read as RepeatedText are

@@ -4,7 +4,7 @@
 
 namespace oz {
 
-AttachmentConfirmResponse AttachmentConfirmResponse::fromJson(const tk::Json &json)
+AttachmentConfirmResponse AttachmentConfirmResponse::fromJson(const tk::JsonNode &json)
 {
     const JsonReader r(json, "AttachmentConfirmResponse");
     (void)r.optionalObject("changes");

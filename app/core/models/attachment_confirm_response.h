@@ -6,7 +6,7 @@
 namespace oz {
 
 struct AttachmentConfirmResponse final {
-    [[nodiscard]] static AttachmentConfirmResponse fromJson(const tk::Json &json);
+    [[nodiscard]] static AttachmentConfirmResponse fromJson(const tk::JsonNode &json);
 
     TaskAttachment result;
 

@@ -6,7 +6,7 @@
 
 namespace oz {
 
-CreateOrganizationResponse CreateOrganizationResponse::fromJson(const tk::Json &json)
+CreateOrganizationResponse CreateOrganizationResponse::fromJson(const tk::JsonNode &json)
 {
     const JsonReader r(json, "CreateOrganizationResponse");
     CreateOrganizationResponse response{

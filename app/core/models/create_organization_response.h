@@ -3,7 +3,7 @@
 // e-mail domain can be claimed for it.
 #include "core/models/organization.h"
 
-#include <toolkit/json/json.h>
+#include <toolkit/json/json_node.h>
 
 #include <optional>
 
@@ -11,7 +11,7 @@ namespace oz {
 
 struct CreateOrganizationResponse final {
     // Fails when the domain is said to be available but none is named.
-    [[nodiscard]] static CreateOrganizationResponse fromJson(const tk::Json &json);
+    [[nodiscard]] static CreateOrganizationResponse fromJson(const tk::JsonNode &json);
 
     Organization organization;
     bool privateDomainAvailable = false;

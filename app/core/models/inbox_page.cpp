@@ -4,10 +4,11 @@
 
 namespace oz {
 
-InboxPage InboxPage::fromJson(const tk::Json &json)
+InboxPage InboxPage::fromJson(const tk::JsonNode &json)
 {
     const JsonReader reader(json, "InboxPage");
-    return {.items = reader.list("result", [](const tk::Json &entry) { return InboxItem::fromActivity(TaskActivity::fromJson(entry)); }),
+    const auto itemOf = [](const tk::JsonNode &entry) { return InboxItem::fromActivity(TaskActivity::fromJson(entry)); };
+    return {.items = reader.list("result", itemOf),
             .lastInboxId = reader.optional<int>("lastInboxId"),
             .firstInboxId = reader.optional<int>("firstInboxId"),
             .unseenCount = reader.optional<int>("unseenCount"),

@@ -3,7 +3,7 @@
 // inbox ids it knows, and, on the recent page, the unseen and total counts.
 #include "core/models/inbox_item.h"
 
-#include <toolkit/json/json.h>
+#include <toolkit/json/json_node.h>
 
 #include <optional>
 #include <vector>
@@ -12,7 +12,7 @@ namespace oz {
 
 struct InboxPage final {
     // Throws DecodeError; "result" is required, the ids and counts may be missing or null.
-    [[nodiscard]] static InboxPage fromJson(const tk::Json &json);
+    [[nodiscard]] static InboxPage fromJson(const tk::JsonNode &json);
 
     std::vector<InboxItem> items;
     std::optional<int> lastInboxId;

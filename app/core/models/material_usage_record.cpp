@@ -4,7 +4,7 @@
 
 namespace oz {
 
-MaterialUsageRecord MaterialUsageRecord::fromJson(const tk::Json &json)
+MaterialUsageRecord MaterialUsageRecord::fromJson(const tk::JsonNode &json)
 {
     const JsonReader r(json, "MaterialUsageRecord");
     r.check<QString>("productId");

@@ -3,7 +3,7 @@
 // currency and only present for users who may see costs.
 #include "core/wire/date_time.h"
 
-#include <toolkit/json/json.h>
+#include <toolkit/json/json_node.h>
 
 #include <QString>
 
@@ -13,7 +13,7 @@ namespace oz {
 
 struct MaterialUsageRecord final {
     // Throws DecodeError; "productId" must be a text and is not kept.
-    [[nodiscard]] static MaterialUsageRecord fromJson(const tk::Json &json);
+    [[nodiscard]] static MaterialUsageRecord fromJson(const tk::JsonNode &json);
 
     QString id;
     QString name;

@@ -4,7 +4,7 @@
 
 namespace oz {
 
-QuoteOption QuoteOption::fromJson(const tk::Json &json)
+QuoteOption QuoteOption::fromJson(const tk::JsonNode &json)
 {
     const JsonReader r(json, "QuoteOption");
     r.checkOptional<double>("rateMinor");

@@ -1,6 +1,6 @@
 #pragma once
 // One choice inside a product's option group of the quotation catalog.
-#include <toolkit/json/json.h>
+#include <toolkit/json/json_node.h>
 
 #include <QString>
 
@@ -8,7 +8,7 @@ namespace oz {
 
 struct QuoteOption final {
     // Throws DecodeError; a "rateMinor" must be a number and is not kept (the server prices).
-    [[nodiscard]] static QuoteOption fromJson(const tk::Json &json);
+    [[nodiscard]] static QuoteOption fromJson(const tk::JsonNode &json);
 
     QString code;
     QString label;

@@ -4,7 +4,7 @@
 
 namespace oz {
 
-QuoteOptionGroup QuoteOptionGroup::fromJson(const tk::Json &json)
+QuoteOptionGroup QuoteOptionGroup::fromJson(const tk::JsonNode &json)
 {
     const JsonReader r(json, "QuoteOptionGroup");
     return {.code = r.required<QString>("code"),

@@ -7,7 +7,7 @@
 namespace oz {
 
 struct QuoteOptionGroup final {
-    [[nodiscard]] static QuoteOptionGroup fromJson(const tk::Json &json);
+    [[nodiscard]] static QuoteOptionGroup fromJson(const tk::JsonNode &json);
 
     QString code;
     QString label;

@@ -4,7 +4,7 @@
 
 namespace oz {
 
-QuoteParam QuoteParam::fromJson(const tk::Json &json)
+QuoteParam QuoteParam::fromJson(const tk::JsonNode &json)
 {
     const JsonReader r(json, "QuoteParam");
     const QString code = r.required<QString>("code");

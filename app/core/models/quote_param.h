@@ -1,6 +1,6 @@
 #pragma once
 // A free input a sale product asks for (a number unless its type is "text").
-#include <toolkit/json/json.h>
+#include <toolkit/json/json_node.h>
 
 #include <QString>
 
@@ -8,7 +8,7 @@ namespace oz {
 
 struct QuoteParam final {
     // The label falls back to the code; a missing type counts as numeric.
-    [[nodiscard]] static QuoteParam fromJson(const tk::Json &json);
+    [[nodiscard]] static QuoteParam fromJson(const tk::JsonNode &json);
 
     QString code;
     QString label;

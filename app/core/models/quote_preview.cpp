@@ -13,7 +13,7 @@ std::optional<qint64> minorUnits(const JsonReader &r, std::string_view key)
 
 } // namespace
 
-QuotePreview QuotePreview::fromJson(const tk::Json &json)
+QuotePreview QuotePreview::fromJson(const tk::JsonNode &json)
 {
     const JsonReader r(json, "QuotePreview");
     bool needsReview = false;

@@ -4,7 +4,7 @@
 
 namespace oz {
 
-QuoteProduct QuoteProduct::fromJson(const tk::Json &json, std::vector<QuoteOptionGroup> optionGroups)
+QuoteProduct QuoteProduct::fromJson(const tk::JsonNode &json, std::vector<QuoteOptionGroup> optionGroups)
 {
     const JsonReader r(json, "QuoteProduct");
     r.checkOptional<QString>("pricingMethod");

@@ -11,7 +11,7 @@ namespace oz {
 struct QuoteProduct final {
     // The option groups come from their own reply and are given here. Throws DecodeError;
     // "pricingMethod", "sizeRequired" and "needsReview" are checked for type, not kept.
-    [[nodiscard]] static QuoteProduct fromJson(const tk::Json &json, std::vector<QuoteOptionGroup> optionGroups);
+    [[nodiscard]] static QuoteProduct fromJson(const tk::JsonNode &json, std::vector<QuoteOptionGroup> optionGroups);
 
     QString id;
     QString code;

@@ -4,7 +4,7 @@
 
 namespace oz {
 
-StockItemOption StockItemOption::fromJson(const tk::Json &json)
+StockItemOption StockItemOption::fromJson(const tk::JsonNode &json)
 {
     const JsonReader r(json, "StockItemOption");
     return {.id = r.required<QString>("id"),

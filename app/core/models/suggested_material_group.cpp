@@ -4,7 +4,7 @@
 
 namespace oz {
 
-SuggestedMaterialGroup SuggestedMaterialGroup::fromJson(const tk::Json &json)
+SuggestedMaterialGroup SuggestedMaterialGroup::fromJson(const tk::JsonNode &json)
 {
     const JsonReader r(json, "SuggestedMaterialGroup");
     return {.name = r.required<QString>("name"), .items = r.list("items", &StockItemOption::fromJson)};

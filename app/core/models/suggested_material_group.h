@@ -7,7 +7,7 @@
 namespace oz {
 
 struct SuggestedMaterialGroup final {
-    [[nodiscard]] static SuggestedMaterialGroup fromJson(const tk::Json &json);
+    [[nodiscard]] static SuggestedMaterialGroup fromJson(const tk::JsonNode &json);
 
     QString name;
     std::vector<StockItemOption> items;

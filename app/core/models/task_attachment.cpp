@@ -4,7 +4,7 @@
 
 namespace oz {
 
-TaskAttachment TaskAttachment::fromJson(const tk::Json &json)
+TaskAttachment TaskAttachment::fromJson(const tk::JsonNode &json)
 {
     const JsonReader r(json, "TaskAttachment");
     return {.id = r.required<int>("id"),

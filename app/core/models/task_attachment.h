@@ -3,7 +3,7 @@
 // plus the local upload progress and failure flag of an upload this client runs.
 #include "core/wire/date_time.h"
 
-#include <toolkit/json/json.h>
+#include <toolkit/json/json_node.h>
 
 #include <QString>
 
@@ -13,7 +13,7 @@ namespace oz {
 
 struct TaskAttachment final {
     // Throws DecodeError; "uploadedByName" may be missing ("") and "printSpecs" too (0).
-    [[nodiscard]] static TaskAttachment fromJson(const tk::Json &json);
+    [[nodiscard]] static TaskAttachment fromJson(const tk::JsonNode &json);
     // The same stored attachment marked as a failed upload, without upload progress.
     [[nodiscard]] TaskAttachment copyWith() const;
 

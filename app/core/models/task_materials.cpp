@@ -5,7 +5,7 @@
 
 namespace oz {
 
-TaskMaterials TaskMaterials::fromJson(const tk::Json &json)
+TaskMaterials TaskMaterials::fromJson(const tk::JsonNode &json)
 {
     const JsonReader r(json, "TaskMaterials");
     return {.suggested = r.list("suggested", &SuggestedMaterialGroup::fromJson),

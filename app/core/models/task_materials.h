@@ -12,7 +12,7 @@ namespace oz {
 
 struct TaskMaterials final {
     // Throws DecodeError; the four lists are required.
-    [[nodiscard]] static TaskMaterials fromJson(const tk::Json &json);
+    [[nodiscard]] static TaskMaterials fromJson(const tk::JsonNode &json);
     // "AED 1234567.89": the code and the amount with the currency's decimals, ungrouped.
     [[nodiscard]] QString money(qint64 minor) const;
 

@@ -4,7 +4,7 @@
 
 namespace oz {
 
-WarehouseOption WarehouseOption::fromJson(const tk::Json &json)
+WarehouseOption WarehouseOption::fromJson(const tk::JsonNode &json)
 {
     const JsonReader r(json, "WarehouseOption");
     return {.id = r.required<QString>("id"), .name = r.required<QString>("name"), .isDefault = r.defaulted<bool>("isDefault", false)};

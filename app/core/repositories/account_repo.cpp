@@ -16,10 +16,13 @@ QCoro::Task<tk::Json> AccountRepo::updateProfile(QString name, QString phone)
     body["name"] = name.toStdString();
     body["phone"] = phone.toStdString();
     const HttpResponse response = co_await ApiClient::http().put(QStringLiteral("/users/me"), std::move(body));
-    const tk::Json reply = replyJson(response.body);
     if (response.statusCode != 200)
-        throw std::runtime_error(messageOf(reply, QString::fromLatin1(kProfileFailed)).toStdString());
-    co_return JsonReader(reply, "Profile").object("user").json().toJson();
+        throw std::runtime_error(messageOfReply(response.body, QString::fromLatin1(kProfileFailed)).toStdString());
+    // The operation gives the user object as a tree, as it came.
+    auto decoding = decodeReply(response.body, "Reply", [](const tk::JsonNode &reply) {
+        return JsonReader(reply, "Profile").object("user").json().toJson();
+    });
+    co_return co_await decoding;
 }
 
 QCoro::Task<> AccountRepo::changePassword(QString currentPassword, QString newPassword)

@@ -15,7 +15,8 @@ QCoro::Task<InboxPage> loadPage(QString queries, QString failure)
     const HttpResponse response = co_await apiGet(kInboxPath, std::move(queries));
     if (response.statusCode != 200)
         throw std::runtime_error("Exception: " + (failure + response.body).toStdString());
-    co_return InboxPage::fromJson(replyJson(response.body));
+    auto decoding = decodeReply(response.body, "Reply", &InboxPage::fromJson);
+    co_return co_await decoding;
 }
 
 QString pageQuery(const char *anchor, int id)

@@ -2,7 +2,7 @@
 
 #include "core/api/reply_decoding.h"
 
-#include "core/wire/decode_error.h"
+#include "core/wire/decode_list_of.h"
 #include "core/wire/json_reader.h"
 
 #include <QFile>
@@ -37,6 +37,11 @@ tk::Json printSpecsBody(const std::vector<PrintSpec> &printSpecs)
     return specs;
 }
 
+std::vector<TaskAttachment> attachmentsOf(const tk::JsonNode &reply)
+{
+    return decodeListOf(reply, "TaskAttachment list", &TaskAttachment::fromJson);
+}
+
 } // namespace
 
 AttachmentRepository::AttachmentRepository(QString baseUrl, TokenSource token)
@@ -67,14 +72,8 @@ QCoro::Task<std::vector<TaskAttachment>> AttachmentRepository::list(int taskId)
     const HttpResponse response = co_await send("GET", taskPath(taskId, ""), std::nullopt);
     if (response.statusCode != 200)
         failWithStatus("Failed to load attachments", response.statusCode);
-    const tk::Json reply = replyJson(response.body);
-    if (!reply.is_array())
-        throw DecodeError("TaskAttachment list", "body", "is not a list");
-    std::vector<TaskAttachment> attachments;
-    attachments.reserve(reply.size());
-    for (const tk::Json &element : reply)
-        attachments.push_back(TaskAttachment::fromJson(element));
-    co_return attachments;
+    auto decoding = decodeReply(response.body, "Reply", &attachmentsOf);
+    co_return co_await decoding;
 }
 
 QCoro::Task<AttachmentConfirmResponse> AttachmentRepository::uploadFile(int taskId, QString filePath, bool isSpecSheet,
@@ -101,9 +100,11 @@ QCoro::Task<AttachmentRepository::UploadTarget> AttachmentRepository::presign(in
     const HttpResponse response = co_await send("POST", taskPath(taskId, "/presign"), std::move(request));
     if (response.statusCode != 200)
         failWithStatus("Failed to get upload URL", response.statusCode);
-    const tk::Json body = replyJson(response.body);
-    const JsonReader reply(body, "AttachmentPresign");
-    co_return UploadTarget{.uploadUrl = reply.required<QString>("uploadUrl"), .objectKey = reply.required<QString>("objectKey")};
+    auto decoding = decodeReply(response.body, "Reply", [](const tk::JsonNode &body) {
+        const JsonReader reply(body, "AttachmentPresign");
+        return UploadTarget{.uploadUrl = reply.required<QString>("uploadUrl"), .objectKey = reply.required<QString>("objectKey")};
+    });
+    co_return co_await decoding;
 }
 
 QCoro::Task<> AttachmentRepository::putToStorage(QString uploadUrl, QString mimeType, QByteArray bytes)
@@ -131,7 +132,8 @@ QCoro::Task<AttachmentConfirmResponse> AttachmentRepository::confirmUpload(int t
     const HttpResponse response = co_await send("POST", taskPath(taskId, ""), std::move(body));
     if (response.statusCode != 201)
         failWithStatus("Failed to save attachment", response.statusCode);
-    co_return AttachmentConfirmResponse::fromJson(replyJson(response.body));
+    auto decoding = decodeReply(response.body, "Reply", &AttachmentConfirmResponse::fromJson);
+    co_return co_await decoding;
 }
 
 QCoro::Task<> AttachmentRepository::deleteAttachment(int taskId, int attachmentId)

@@ -2,6 +2,7 @@
 // The attendance desk's requests over the second HTTP client (which adds the signed-in user's
 // headers): every employee's status, one employee's status, check-in and check-out. The server
 // stamps the time of a check-in or check-out. Held by attendanceRepositoryProvider.
+#include "core/api/http_response.h"
 #include "core/models/attendance/employee_status_info.h"
 #include "core/models/attendance/shift.h"
 
@@ -26,7 +27,8 @@ public:
     [[nodiscard]] QCoro::Task<Shift> checkOut(QString employeeId) const;
 
 private:
-    [[nodiscard]] QCoro::Task<tk::Json> getData(QString path) const;
+    // The reply of a GET; a status outside 200 to 299 fails before the body is read.
+    [[nodiscard]] QCoro::Task<HttpResponse> get(QString path) const;
     [[nodiscard]] QCoro::Task<Shift> postShift(QString path, QString employeeId, const char *failure) const;
 
     std::shared_ptr<InterceptedHttpClient> m_client;

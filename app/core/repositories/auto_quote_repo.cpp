@@ -15,11 +15,32 @@
 namespace oz {
 namespace {
 
-const tk::Json &listResult(const tk::Json &result, const char *operation)
+tk::JsonNode listResult(const tk::JsonNode &result, const char *operation)
 {
-    if (!result.is_array())
+    if (!result.isList())
         throw DecodeError(operation, "result", "is not a list");
     return result;
+}
+
+// The reply's "result", null when it has none.
+tk::JsonNode resultOf(const tk::JsonNode &reply)
+{
+    if (!reply.isObject())
+        throw DecodeError("AutoQuote reply", "body", "is not an object");
+    return reply.find("result").value_or(tk::JsonNode(tk::Json(nullptr)));
+}
+
+// POST "/accounting/rpc/<operation>"; on 200 the reply's "result" decoded by `decode`, off the
+// GUI thread, as soon as the reply comes; otherwise fails with the server's "message" or
+// kCatalogFailed.
+template<class Decode>
+QCoro::Task<DecodedType<Decode>> rpc(QString operation, tk::Json body, Decode decode)
+{
+    const HttpResponse response = co_await apiPost(QStringLiteral("/accounting/rpc/") + operation, std::move(body));
+    if (response.statusCode != 200)
+        throw std::runtime_error(messageOfReply(response.body, QString::fromLatin1(AutoQuoteRepo::kCatalogFailed)).toStdString());
+    auto decoding = decodeReply(response.body, "Reply", [decode](const tk::JsonNode &reply) { return decode(resultOf(reply)); });
+    co_return co_await decoding;
 }
 
 tk::Json textMap(const std::map<QString, QString> &values)
@@ -37,47 +58,53 @@ tk::Json orNull(const std::optional<T> &value)
 }
 
 // Groups by sale product id, each list in the order of the reply.
-std::unordered_map<std::string, std::vector<QuoteOptionGroup>> groupsByProduct(const tk::Json &groups)
+std::unordered_map<std::string, std::vector<QuoteOptionGroup>> groupsByProduct(const tk::JsonNode &result)
 {
     std::unordered_map<std::string, std::vector<QuoteOptionGroup>> byProduct;
-    for (const tk::Json &group : groups) {
+    for (const tk::JsonNode group : listResult(result, "catalog.optionGroups")) {
         const QString productId = JsonReader(group, "QuoteOptionGroup").required<QString>("saleProductId");
         byProduct[productId.toStdString()].push_back(QuoteOptionGroup::fromJson(group));
     }
     return byProduct;
 }
 
-} // namespace
-
-QCoro::Task<tk::Json> AutoQuoteRepo::rpc(QString operation, tk::Json body) const
+// The products that are not retired, in the order of the reply; their option groups come in a
+// reply of their own.
+std::vector<QuoteProduct> activeProductsOf(const tk::JsonNode &result)
 {
-    const HttpResponse response = co_await apiPost(QStringLiteral("/accounting/rpc/") + operation, std::move(body));
-    const tk::Json reply = replyJson(response.body);
-    if (response.statusCode != 200)
-        throw std::runtime_error(messageOf(reply, QString::fromLatin1(kCatalogFailed)).toStdString());
-    if (!reply.is_object())
-        throw DecodeError("AutoQuote reply", "body", "is not an object");
-    const auto result = reply.find("result");
-    co_return result == reply.end() ? tk::Json(nullptr) : *result;
-}
-
-QCoro::Task<QuoteCatalog> AutoQuoteRepo::catalog() const
-{
-    const tk::Json products = co_await rpc(QStringLiteral("catalog.products"), tk::Json::object());
-    const tk::Json groups = co_await rpc(QStringLiteral("catalog.optionGroups"), tk::Json::object());
-    const tk::Json settings = co_await rpc(QStringLiteral("settings.load"), tk::Json::object());
-    auto byProduct = groupsByProduct(listResult(groups, "catalog.optionGroups"));
-    const JsonReader currency(settings, "settings.load");
-    QuoteCatalog catalog{.currencyCode = currency.defaulted<QString>("currencyCode", QString()),
-                         .currencyDecimals = int(currency.defaulted<TruncatedInteger>("currencyDecimals", {2}).value)};
-    for (const tk::Json &product : listResult(products, "catalog.products")) {
+    std::vector<QuoteProduct> products;
+    for (const tk::JsonNode product : listResult(result, "catalog.products")) {
         const JsonReader r(product, "QuoteProduct");
         const std::optional<tk::JsonNode> active = r.find("isActive");
         if (active && active->isBool() && !active->boolValue())
             continue;
-        const QString id = r.required<QString>("id");
-        catalog.products.push_back(QuoteProduct::fromJson(product, std::move(byProduct[id.toStdString()])));
+        r.check<QString>("id");
+        products.push_back(QuoteProduct::fromJson(product, {}));
     }
+    return products;
+}
+
+// The books' currency; the catalog's lists stay empty.
+QuoteCatalog currencyOf(const tk::JsonNode &settings)
+{
+    const JsonReader currency(settings, "settings.load");
+    return {.currencyCode = currency.defaulted<QString>("currencyCode", QString()),
+            .currencyDecimals = int(currency.defaulted<TruncatedInteger>("currencyDecimals", {2}).value)};
+}
+
+} // namespace
+
+QCoro::Task<QuoteCatalog> AutoQuoteRepo::catalog() const
+{
+    auto productsCall = rpc(QStringLiteral("catalog.products"), tk::Json::object(), &activeProductsOf);
+    std::vector<QuoteProduct> products = co_await productsCall;
+    auto groupsCall = rpc(QStringLiteral("catalog.optionGroups"), tk::Json::object(), &groupsByProduct);
+    auto byProduct = co_await groupsCall;
+    auto settingsCall = rpc(QStringLiteral("settings.load"), tk::Json::object(), &currencyOf);
+    QuoteCatalog catalog = co_await settingsCall;
+    for (QuoteProduct &product : products)
+        product.optionGroups = std::move(byProduct[product.id.toStdString()]);
+    catalog.products = std::move(products);
     co_return catalog;
 }
 
@@ -98,8 +125,8 @@ QCoro::Task<QuotePreview> AutoQuoteRepo::preview(QuotePreviewRequest request) co
     inner["isReprint"] = orNull(request.isReprint);
     tk::Json body = tk::Json::object();
     body["request"] = std::move(inner);
-    const tk::Json result = co_await rpc(QStringLiteral("catalog.preview"), std::move(body));
-    co_return QuotePreview::fromJson(result);
+    auto previewCall = rpc(QStringLiteral("catalog.preview"), std::move(body), &QuotePreview::fromJson);
+    co_return co_await previewCall;
 }
 
 QCoro::Task<> AutoQuoteRepo::save(int taskId, QuoteChoice choice) const

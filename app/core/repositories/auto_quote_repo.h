@@ -48,11 +48,6 @@ public:
     [[nodiscard]] QCoro::Task<QuotePreview> preview(QuotePreviewRequest request) const;
     // PUT "/tasks/<id>" with the quote fields; only 200 is success.
     [[nodiscard]] QCoro::Task<> save(int taskId, QuoteChoice choice) const;
-
-private:
-    // POST "/accounting/rpc/<operation>"; the reply's "result" on 200, otherwise fails with the
-    // server's "message" or kCatalogFailed.
-    [[nodiscard]] QCoro::Task<tk::Json> rpc(QString operation, tk::Json body) const;
 };
 
 } // namespace oz

@@ -4,6 +4,7 @@
 #include "core/api/path_segment.h"
 #include "core/api/reply_decoding.h"
 #include "core/wire/decode_error.h"
+#include "core/wire/decode_list_of.h"
 #include "core/wire/json_reader.h"
 
 #include <QDebug>
@@ -15,15 +16,9 @@ namespace {
 
 const QString kCompaniesPath = QStringLiteral("/companies");
 
-std::vector<Company> decodeList(const tk::JsonNode &reply)
+std::vector<Company> companiesOf(const tk::JsonNode &reply)
 {
-    if (!reply.isList())
-        throw DecodeError("Company list", "body", "is not a list");
-    std::vector<Company> companies;
-    companies.reserve(reply.size());
-    for (const tk::JsonNode element : reply)
-        companies.push_back(Company::fromJson(element));
-    return companies;
+    return decodeListOf(reply, "Company list", &Company::fromJson);
 }
 
 DateTime decodeCreatedAt(const tk::JsonNode &reply)
@@ -31,6 +26,23 @@ DateTime decodeCreatedAt(const tk::JsonNode &reply)
     if (!reply.isObject())
         throw DecodeError("Company", "body", "is not an object");
     return JsonReader(reply, "Company").required<DateTime>("createdAt");
+}
+
+// The "error" member of an update's answer: whether the answer names one (null names none), and
+// its text when it is a text.
+struct UpdateError {
+    bool named = false;
+    std::optional<QString> text;
+};
+
+UpdateError updateErrorOf(const tk::JsonNode &reply)
+{
+    if (!reply.isObject())
+        throw DecodeError("Company", "body", "is not an object");
+    const std::optional<tk::JsonNode> error = reply.find("error");
+    if (!error || error->isNull())
+        return {};
+    return {.named = true, .text = error->isText() ? std::optional(qStringOf(error->textValue())) : std::nullopt};
 }
 
 } // namespace
@@ -41,7 +53,7 @@ QCoro::Task<std::optional<std::vector<Company>>> CompanyRepo::fetchCompanies()
         HttpResponse response = co_await apiGet(kCompaniesPath);
         if (response.statusCode != 200)
             throw std::runtime_error("Failed to fetch companies: " + response.body.toStdString());
-        std::vector<Company> companies = co_await decodeReply(std::move(response.body), "Company list", &decodeList);
+        std::vector<Company> companies = co_await decodeReply(std::move(response.body), "Company list", &companiesOf);
         co_return companies;
     } catch (const std::exception &error) {
         qDebug().noquote() << "Server Error getting companies" << error.what();
@@ -70,16 +82,13 @@ QCoro::Task<std::optional<QString>> CompanyRepo::updateCompany(Company company)
 {
     try {
         const HttpResponse response = co_await apiPut(kCompaniesPath + QLatin1Char('/') + pathSegment(company.id), company.toJson());
-        const tk::Json reply = replyJson(response.body, "Company update");
-        if (!reply.is_object())
-            throw DecodeError("Company", "body", "is not an object");
-        const auto error = reply.find("error");
-        const bool hasError = error != reply.end() && !error->is_null();
+        auto decoding = decodeReply(response.body, "Company update", &updateErrorOf);
+        const UpdateError error = co_await decoding;
         // Only a 2xx reply that names no error saved the company.
-        if (response.statusCode >= 200 && response.statusCode <= 299 && !hasError)
+        if (response.statusCode >= 200 && response.statusCode <= 299 && !error.named)
             co_return std::nullopt;
-        if (hasError && error->is_string())
-            co_return QString::fromStdString(error->get<std::string>());
+        if (error.text)
+            co_return *error.text;
         qDebug().noquote() << "Error updating company: status" << response.statusCode << response.body;
     } catch (const std::exception &error) {
         qDebug().noquote() << "Error updating company:" << error.what();

@@ -5,6 +5,7 @@
 #include "core/api/intercepted_http_client.h"
 #include "core/api/path_segment.h"
 #include "core/api/response_status.h"
+#include "core/wire/decode_list_of.h"
 #include "core/wire/json_reader.h"
 
 #include <stdexcept>
@@ -22,6 +23,24 @@ HttpRequest jsonRequest(QByteArray method, QUrl url, const std::optional<tk::Jso
     return request;
 }
 
+// A decoder of the envelope: it fails with `failure` unless the envelope says success, and
+// reads the payload under "data" with `decode`.
+template<class Decode>
+auto dataOf(std::string failure, Decode decode)
+{
+    return [failure = std::move(failure), decode](const tk::JsonNode &reply) {
+        const JsonReader envelope(reply, "EmployeeReply");
+        if (!envelope.defaulted<bool>("success", false))
+            throw std::runtime_error(failure);
+        return decode(envelope.required<tk::JsonNode>("data"));
+    };
+}
+
+std::vector<EmployeeWithAttendance> employeesOf(const tk::JsonNode &data)
+{
+    return decodeListOf(data, "EmployeeReply", "data", &EmployeeWithAttendance::fromJson);
+}
+
 } // namespace
 
 EmployeeRepository::EmployeeRepository(std::shared_ptr<InterceptedHttpClient> client, QString baseUrl)
@@ -29,27 +48,26 @@ EmployeeRepository::EmployeeRepository(std::shared_ptr<InterceptedHttpClient> cl
 {
 }
 
-QCoro::Task<tk::Json> EmployeeRepository::dataOf(HttpRequest request, std::string failure) const
+QCoro::Task<HttpResponse> EmployeeRepository::send(HttpRequest request) const
 {
-    const HttpResponse response = co_await m_client->send(std::move(request));
-    const tk::Json reply = replyJson(requireSuccessStatus(response).body);
-    const JsonReader envelope(reply, "EmployeeReply");
-    if (!envelope.defaulted<bool>("success", false))
-        throw std::runtime_error(failure);
-    co_return envelope.required<tk::Json>("data");
+    HttpResponse response = co_await m_client->send(std::move(request));
+    requireSuccessStatus(response);
+    co_return response;
+}
+
+QCoro::Task<EmployeeWithAttendance> EmployeeRepository::employeeOf(HttpRequest request, std::string failure) const
+{
+    const HttpResponse response = co_await send(std::move(request));
+    auto decoding = decodeReply(response.body, "Reply", dataOf(std::move(failure), &EmployeeWithAttendance::fromJson));
+    co_return co_await decoding;
 }
 
 QCoro::Task<std::vector<EmployeeWithAttendance>> EmployeeRepository::getEmployees() const
 {
     HttpRequest request = jsonRequest("GET", QUrl(m_baseUrl + QStringLiteral("/api/employees")), std::nullopt);
-    const tk::Json data = co_await dataOf(std::move(request), "Failed to fetch employees");
-    if (!data.is_array())
-        throw DecodeError("EmployeeReply", "data", "is not a list");
-    std::vector<EmployeeWithAttendance> employees;
-    employees.reserve(data.size());
-    for (const tk::Json &entry : data)
-        employees.push_back(EmployeeWithAttendance::fromJson(entry));
-    co_return employees;
+    const HttpResponse response = co_await send(std::move(request));
+    auto decoding = decodeReply(response.body, "Reply", dataOf("Failed to fetch employees", &employeesOf));
+    co_return co_await decoding;
 }
 
 QCoro::Task<EmployeeWithAttendance> EmployeeRepository::getEmployee(QString id) const
@@ -57,16 +75,16 @@ QCoro::Task<EmployeeWithAttendance> EmployeeRepository::getEmployee(QString id) 
     const QUrl url(m_baseUrl + QStringLiteral("/api/employees/") + pathSegment(id));
     HttpRequest request = jsonRequest("GET", url, std::nullopt);
     std::string failure = "Failed to fetch employee with ID " + id.toStdString();
-    const tk::Json data = co_await dataOf(std::move(request), std::move(failure));
-    co_return EmployeeWithAttendance::fromJson(data);
+    auto employee = employeeOf(std::move(request), std::move(failure));
+    co_return co_await employee;
 }
 
 QCoro::Task<EmployeeWithAttendance> EmployeeRepository::createEmployee(tk::Json fields) const
 {
     const QUrl url(m_baseUrl + QStringLiteral("/api/employees"));
     HttpRequest request = jsonRequest("POST", url, fields);
-    const tk::Json data = co_await dataOf(std::move(request), "Failed to create employee");
-    co_return EmployeeWithAttendance::fromJson(data);
+    auto employee = employeeOf(std::move(request), "Failed to create employee");
+    co_return co_await employee;
 }
 
 QCoro::Task<EmployeeWithAttendance> EmployeeRepository::updateEmployee(QString id, tk::Json fields) const
@@ -74,8 +92,8 @@ QCoro::Task<EmployeeWithAttendance> EmployeeRepository::updateEmployee(QString i
     const QUrl url(m_baseUrl + QStringLiteral("/api/employees/") + pathSegment(id));
     HttpRequest request = jsonRequest("PATCH", url, fields);
     std::string failure = "Failed to update employee " + id.toStdString();
-    const tk::Json data = co_await dataOf(std::move(request), std::move(failure));
-    co_return EmployeeWithAttendance::fromJson(data);
+    auto employee = employeeOf(std::move(request), std::move(failure));
+    co_return co_await employee;
 }
 
 } // namespace oz

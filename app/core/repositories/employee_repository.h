@@ -3,6 +3,7 @@
 // update (PATCH). Every reply is an envelope whose "success" must be true, the payload under
 // "data". The field maps of create and update come from the employee form and go unchanged.
 #include "core/api/http_request.h"
+#include "core/api/http_response.h"
 #include "core/models/employee_with_attendance.h"
 
 #include <QCoro/QCoroTask>
@@ -25,7 +26,10 @@ public:
     [[nodiscard]] QCoro::Task<EmployeeWithAttendance> updateEmployee(QString id, tk::Json fields) const;
 
 private:
-    [[nodiscard]] QCoro::Task<tk::Json> dataOf(HttpRequest request, std::string failure) const;
+    // The reply to `request`; a status outside 200 to 299 fails before the body is read.
+    [[nodiscard]] QCoro::Task<HttpResponse> send(HttpRequest request) const;
+    // The one employee the reply to `request` carries; fails with `failure` unless it says success.
+    [[nodiscard]] QCoro::Task<EmployeeWithAttendance> employeeOf(HttpRequest request, std::string failure) const;
 
     std::shared_ptr<InterceptedHttpClient> m_client;
     QString m_baseUrl;

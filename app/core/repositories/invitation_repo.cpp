@@ -8,7 +8,7 @@
 #include "core/repositories/general_error.h"
 #include "core/repositories/placeholder_body.h"
 #include "core/repositories/reply_text.h"
-#include "core/wire/decode_error.h"
+#include "core/wire/decode_list_of.h"
 #include "core/wire/json_reader.h"
 
 #include <QDebug>
@@ -20,16 +20,15 @@ namespace {
 
 const QString kInvitationsPath = QStringLiteral("/invitations");
 
-std::vector<Invitation> invitationsOf(const tk::Json &reply)
+std::vector<Invitation> invitationsOf(const tk::JsonNode &reply)
 {
-    const tk::Json data = JsonReader(reply, "InvitationList").required<tk::Json>("data");
-    if (!data.is_array())
-        throw DecodeError("InvitationList", "data", "is not a list");
-    std::vector<Invitation> invitations;
-    invitations.reserve(data.size());
-    for (const tk::Json &element : data)
-        invitations.push_back(Invitation::fromJson(element));
-    return invitations;
+    const tk::JsonNode data = JsonReader(reply, "InvitationList").required<tk::JsonNode>("data");
+    return decodeListOf(data, "InvitationList", "data", &Invitation::fromJson);
+}
+
+Invitation invitationOf(const tk::JsonNode &reply)
+{
+    return JsonReader(reply, "InvitationReply").decodeWith("data", &Invitation::fromJson);
 }
 
 } // namespace
@@ -43,9 +42,10 @@ QCoro::Task<InvitationResponse> InvitationRepository::sendInvitation(QString ema
     qDebug().noquote() << "response received:" << response.statusCode;
     if (response.statusCode != 201 && response.statusCode != 208)
         throw std::runtime_error("Error sending Invitations");
-    const tk::Json reply = replyJson(response.body);
+    auto decoding = decodeReply(response.body, "Reply", &invitationOf);
+    Invitation invitation = co_await decoding;
     co_return InvitationResponse{
-        .data = JsonReader(reply, "InvitationReply").decodeWith("data", &Invitation::fromJson),
+        .data = std::move(invitation),
         .status = response.statusCode == 201 ? InvitationSendStatus::success : InvitationSendStatus::alreadyPending,
     };
 }
@@ -63,16 +63,17 @@ QCoro::Task<std::vector<Invitation>> InvitationRepository::getOrganizationInvita
     const HttpResponse response = co_await ApiClient::http().get(kInvitationsPath + QStringLiteral("/organization"));
     if (response.statusCode != 200)
         throw GeneralError(QStringLiteral("Error getting invitations for organization"));
-    co_return invitationsOf(replyJson(response.body));
+    auto decoding = decodeReply(response.body, "Reply", &invitationsOf);
+    co_return co_await decoding;
 }
 
 QCoro::Task<std::vector<Invitation>> InvitationRepository::getMyInvitations() const
 {
     const HttpResponse response = co_await ApiClient::http().get(kInvitationsPath + QStringLiteral("/me"));
-    const tk::Json reply = replyJson(response.body);
     if (response.statusCode != 200)
-        throw GeneralError(messageOf(reply, QStringLiteral("Error getting your invitations")));
-    co_return invitationsOf(reply);
+        throw GeneralError(messageOfReply(response.body, QStringLiteral("Error getting your invitations")));
+    auto decoding = decodeReply(response.body, "Reply", &invitationsOf);
+    co_return co_await decoding;
 }
 
 QCoro::Task<> InvitationRepository::acceptInvitation(QString token) const

@@ -5,7 +5,7 @@
 #include "core/api/api_client.h"
 #include "core/api/path_segment.h"
 #include "core/api/api_requests.h"
-#include "core/wire/decode_error.h"
+#include "core/wire/decode_list_of.h"
 #include "core/wire/json_reader.h"
 
 #include <QDebug>
@@ -31,16 +31,20 @@ const HttpResponse &requireStatus(const HttpResponse &response, int accepted, co
     return response;
 }
 
-template<class T>
-std::vector<T> decodeList(const tk::Json &reply, const char *record)
+std::vector<MaterialModel> materialsOf(const tk::JsonNode &reply)
 {
-    if (!reply.is_array())
-        throw DecodeError(record, "body", "is not a list");
-    std::vector<T> items;
-    items.reserve(reply.size());
-    for (const tk::Json &element : reply)
-        items.push_back(T::fromJson(element));
-    return items;
+    return decodeListOf(reply, "Material list", &MaterialModel::fromJson);
+}
+
+std::vector<StockTransaction> transactionsOf(const tk::JsonNode &reply)
+{
+    return decodeListOf(reply, "Transaction list", &StockTransaction::fromJson);
+}
+
+MaterialResponse materialAndTransactionOf(const tk::JsonNode &reply)
+{
+    MaterialModel material = JsonReader(reply, "TransactionByBarcode").decodeWith("material", &MaterialModel::fromJson);
+    return {.material = std::move(material), .transaction = StockTransaction::fromJson(reply)};
 }
 
 tk::Json stockBody(double quantity, const std::optional<QString> &notes)
@@ -59,49 +63,53 @@ QCoro::Task<std::vector<MaterialModel>> MaterialRepo::getAllMaterials() const
     if (response.statusCode != 200)
         qWarning().noquote() << "ERROR fetching materials STATUS " + QString::number(response.statusCode) + ", body: "
                                     + QString::fromUtf8(response.body);
-    co_return decodeList<MaterialModel>(replyJson(requireStatus(response, 200, "Failed to load materials: ").body), "Material list");
+    auto decoding = decodeReply(requireStatus(response, 200, "Failed to load materials: ").body, "Reply", &materialsOf);
+    co_return co_await decoding;
 }
 
 QCoro::Task<std::vector<StockTransaction>> MaterialRepo::getTransactions() const
 {
     const HttpResponse response = co_await apiGet(kTransactionsPath);
-    co_return decodeList<StockTransaction>(replyJson(requireStatus(response, 200, "Failed to fetch transactions: ").body),
-                                           "Transaction list");
+    auto decoding = decodeReply(requireStatus(response, 200, "Failed to fetch transactions: ").body, "Reply", &transactionsOf);
+    co_return co_await decoding;
 }
 
 QCoro::Task<std::vector<StockTransaction>> MaterialRepo::getMaterialTransactions(QString materialId) const
 {
     const HttpResponse response =
         co_await apiGet(materialPath(materialId) + QStringLiteral("/transactions?limit=%1").arg(kTransactionPageSize));
-    co_return decodeList<StockTransaction>(replyJson(requireStatus(response, 200, "Failed to fetch transactions: ").body),
-                                           "Transaction list");
+    auto decoding = decodeReply(requireStatus(response, 200, "Failed to fetch transactions: ").body, "Reply", &transactionsOf);
+    co_return co_await decoding;
 }
 
 QCoro::Task<MaterialModel> MaterialRepo::getMaterialById(QString materialId) const
 {
     const HttpResponse response = co_await apiGet(materialPath(materialId));
-    co_return MaterialModel::fromJson(replyJson(requireStatus(response, 200, "Material not found: ").body));
+    auto decoding = decodeReply(requireStatus(response, 200, "Material not found: ").body, "Reply", &MaterialModel::fromJson);
+    co_return co_await decoding;
 }
 
 QCoro::Task<MaterialModel> MaterialRepo::getMaterialByMaterialBarcode(QString barcode) const
 {
     const HttpResponse response = co_await apiGet(kMaterialsPath + QStringLiteral("/barcode/") + pathSegment(barcode));
-    const tk::Json reply = replyJson(requireStatus(response, 200, "Material not found: ").body);
-    co_return JsonReader(reply, "MaterialByBarcode").decodeWith("material", &MaterialModel::fromJson);
+    auto decoding = decodeReply(requireStatus(response, 200, "Material not found: ").body, "Reply", [](const tk::JsonNode &reply) {
+        return JsonReader(reply, "MaterialByBarcode").decodeWith("material", &MaterialModel::fromJson);
+    });
+    co_return co_await decoding;
 }
 
 QCoro::Task<MaterialResponse> MaterialRepo::getTransactionByBarcode(QString barcode) const
 {
     const HttpResponse response = co_await apiGet(kTransactionsPath + QStringLiteral("/barcode/") + pathSegment(barcode));
-    const tk::Json reply = replyJson(requireStatus(response, 200, "Transaction not found: ").body);
-    MaterialModel material = JsonReader(reply, "TransactionByBarcode").decodeWith("material", &MaterialModel::fromJson);
-    co_return MaterialResponse{.material = std::move(material), .transaction = StockTransaction::fromJson(reply)};
+    auto decoding = decodeReply(requireStatus(response, 200, "Transaction not found: ").body, "Reply", &materialAndTransactionOf);
+    co_return co_await decoding;
 }
 
 QCoro::Task<MaterialModel> MaterialRepo::createMaterial(MaterialModel material) const
 {
     const HttpResponse response = co_await apiPost(kMaterialsPath, material.toCreateJson());
-    co_return MaterialModel::fromJson(replyJson(requireStatus(response, 201, "Failed to create material: ").body));
+    auto decoding = decodeReply(requireStatus(response, 201, "Failed to create material: ").body, "Reply", &MaterialModel::fromJson);
+    co_return co_await decoding;
 }
 
 QCoro::Task<std::vector<MaterialModel>> MaterialRepo::createMaterials(std::vector<MaterialModel> materials) const
@@ -110,14 +118,15 @@ QCoro::Task<std::vector<MaterialModel>> MaterialRepo::createMaterials(std::vecto
     for (const MaterialModel &material : materials)
         bodies.push_back(material.toCreateJson());
     const HttpResponse response = co_await apiPost(kMaterialsPath, std::move(bodies));
-    co_return decodeList<MaterialModel>(replyJson(requireStatus(response, 201, "Failed to create materials: ").body),
-                                        "Material list");
+    auto decoding = decodeReply(requireStatus(response, 201, "Failed to create materials: ").body, "Reply", &materialsOf);
+    co_return co_await decoding;
 }
 
 QCoro::Task<MaterialModel> MaterialRepo::updateMaterial(QString materialId, tk::Json changes) const
 {
     const HttpResponse response = co_await ApiClient::http().put(materialPath(materialId), std::move(changes));
-    co_return MaterialModel::fromJson(replyJson(requireStatus(response, 200, "Failed to update material: ").body));
+    auto decoding = decodeReply(requireStatus(response, 200, "Failed to update material: ").body, "Reply", &MaterialModel::fromJson);
+    co_return co_await decoding;
 }
 
 QCoro::Task<> MaterialRepo::deleteMaterial(QString materialId) const
@@ -129,7 +138,8 @@ QCoro::Task<> MaterialRepo::deleteMaterial(QString materialId) const
 QCoro::Task<StockTransaction> MaterialRepo::stockIn(QString materialId, double quantity, std::optional<QString> notes) const
 {
     const HttpResponse response = co_await apiPost(materialPath(materialId) + QStringLiteral("/stock-in"), stockBody(quantity, notes));
-    co_return StockTransaction::fromJson(replyJson(requireStatus(response, 201, "Stock in failed: ").body));
+    auto decoding = decodeReply(requireStatus(response, 201, "Stock in failed: ").body, "Reply", &StockTransaction::fromJson);
+    co_return co_await decoding;
 }
 
 QCoro::Task<StockTransaction> MaterialRepo::stockOut(QString materialId, double quantity, std::optional<QString> notes) const
@@ -137,7 +147,8 @@ QCoro::Task<StockTransaction> MaterialRepo::stockOut(QString materialId, double 
     tk::Json body = stockBody(quantity, notes);
     body["projectId"] = nullptr;
     const HttpResponse response = co_await apiPost(materialPath(materialId) + QStringLiteral("/stock-out"), std::move(body));
-    co_return StockTransaction::fromJson(replyJson(requireStatus(response, 201, "Stock out failed: ").body));
+    auto decoding = decodeReply(requireStatus(response, 201, "Stock out failed: ").body, "Reply", &StockTransaction::fromJson);
+    co_return co_await decoding;
 }
 
 } // namespace oz

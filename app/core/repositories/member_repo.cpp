@@ -6,7 +6,7 @@
 #include "core/api/path_segment.h"
 #include "core/repositories/general_error.h"
 #include "core/repositories/reply_text.h"
-#include "core/wire/decode_error.h"
+#include "core/wire/decode_list_of.h"
 #include "core/wire/json_reader.h"
 
 namespace oz {
@@ -20,13 +20,24 @@ QString memberPath(const QString &memberId)
 }
 
 // The reply of a member read; any status but 200 fails.
-tk::Json requireMembersReply(const HttpResponse &response)
+const HttpResponse &requireMembersReply(const HttpResponse &response)
 {
     if (response.statusCode == 401)
         throw GeneralError(QStringLiteral("Organization context required"));
     if (response.statusCode != 200)
         throw GeneralError(QStringLiteral("Failed to fetch organization members: %1").arg(response.statusCode));
-    return replyJson(response.body);
+    return response;
+}
+
+std::vector<Member> membersOf(const tk::JsonNode &reply)
+{
+    const tk::JsonNode members = JsonReader(reply, "MemberList").required<tk::JsonNode>("members");
+    return decodeListOf(members, "MemberList", "members", &Member::fromJson);
+}
+
+Member memberOf(const tk::JsonNode &reply)
+{
+    return JsonReader(reply, "MemberReply").decodeWith("member", &Member::fromJson);
 }
 
 } // namespace
@@ -34,20 +45,15 @@ tk::Json requireMembersReply(const HttpResponse &response)
 QCoro::Task<std::vector<Member>> MemberRepo::getOrganizationMembers() const
 {
     const HttpResponse response = co_await ApiClient::http().get(kMembersPath);
-    const tk::Json members = JsonReader(requireMembersReply(response), "MemberList").required<tk::Json>("members");
-    if (!members.is_array())
-        throw DecodeError("MemberList", "members", "is not a list");
-    std::vector<Member> list;
-    list.reserve(members.size());
-    for (const tk::Json &element : members)
-        list.push_back(Member::fromJson(element));
-    co_return list;
+    auto decoding = decodeReply(requireMembersReply(response).body, "Reply", &membersOf);
+    co_return co_await decoding;
 }
 
 QCoro::Task<Member> MemberRepo::getMemberById(QString memberId) const
 {
     const HttpResponse response = co_await ApiClient::http().get(memberPath(memberId));
-    co_return JsonReader(requireMembersReply(response), "MemberReply").decodeWith("member", &Member::fromJson);
+    auto decoding = decodeReply(requireMembersReply(response).body, "Reply", &memberOf);
+    co_return co_await decoding;
 }
 
 QCoro::Task<> MemberRepo::updateMemberRole(QString memberId, QString role) const

@@ -20,19 +20,25 @@ namespace {
 const QString kOrganizationsPath = QStringLiteral("/organizations");
 const QString kProfileImagePath = QStringLiteral("/organizations/profile-image");
 
-// The reply read as JSON before its status is looked at: a reply that is not JSON fails with
-// the reader's error whatever its status.
-tk::Json requireJsonStatus(const HttpResponse &response, int accepted, const char *fallback)
+// Fails with the reply's message unless the server answered `accepted`. The reply is read as
+// JSON before its status counts: a reply that is not JSON fails with the reader's error
+// whatever its status.
+const HttpResponse &requireJsonStatus(const HttpResponse &response, int accepted, const char *fallback)
 {
-    tk::Json reply = replyJson(response.body);
     if (response.statusCode != accepted)
-        throw GeneralError(messageOf(reply, QString::fromLatin1(fallback)));
-    return reply;
+        throw GeneralError(messageOfReply(response.body, QString::fromLatin1(fallback)));
+    return response;
 }
 
-Organization organizationOf(const tk::Json &reply)
+Organization organizationOf(const tk::JsonNode &reply)
 {
     return JsonReader(reply, "OrganizationReply").decodeWith("organization", &Organization::fromJson);
+}
+
+// Handed on as a tree: the caller merges it into the organization it shows.
+tk::Json organizationTreeOf(const tk::JsonNode &reply)
+{
+    return JsonReader(reply, "OrganizationReply").required<tk::Json>("organization");
 }
 
 // A file name as a quoted form-data parameter: quotes and line breaks would end the header.
@@ -69,10 +75,12 @@ QCoro::Task<Organization> OrganizationRepo::getCurrentOrganization() const
 {
     const HttpResponse response = co_await ApiClient::http().get(kOrganizationsPath + QStringLiteral("/current"));
     switch (response.statusCode) {
-    case 200:
-        co_return Organization::fromJson(replyJson(response.body));
+    case 200: {
+        auto decoding = decodeReply(response.body, "Reply", &Organization::fromJson);
+        co_return co_await decoding;
+    }
     case 404:
-        throw GeneralError(messageOf(replyJson(response.body), QStringLiteral("You are not part of any organization")));
+        throw GeneralError(messageOfReply(response.body, QStringLiteral("You are not part of any organization")));
     case 401:
         throw GeneralError(QStringLiteral("Authentication required"));
     default:
@@ -86,7 +94,9 @@ QCoro::Task<CreateOrganizationResponse> OrganizationRepo::createOrganization(QSt
     body["name"] = name.toStdString();
     body["description"] = nullptr;
     const HttpResponse response = co_await apiPost(kOrganizationsPath, std::move(body));
-    co_return CreateOrganizationResponse::fromJson(requireJsonStatus(response, 201, "Failed to create organization"));
+    auto decoding = decodeReply(requireJsonStatus(response, 201, "Failed to create organization").body, "Reply",
+                                &CreateOrganizationResponse::fromJson);
+    co_return co_await decoding;
 }
 
 QCoro::Task<Organization> OrganizationRepo::joinOrganization(QString organizationId) const
@@ -95,7 +105,8 @@ QCoro::Task<Organization> OrganizationRepo::joinOrganization(QString organizatio
     body["organizationId"] = organizationId.toStdString();
     body["role"] = "member";
     const HttpResponse response = co_await apiPost(kOrganizationsPath + QStringLiteral("/join"), std::move(body));
-    co_return organizationOf(requireJsonStatus(response, 200, "Failed to join organization"));
+    auto decoding = decodeReply(requireJsonStatus(response, 200, "Failed to join organization").body, "Reply", &organizationOf);
+    co_return co_await decoding;
 }
 
 QCoro::Task<bool> OrganizationRepo::claimDomainOwnership() const
@@ -115,8 +126,8 @@ QCoro::Task<tk::Json> OrganizationRepo::updateOrganization(Details details) cons
     if (details.companyAddress)
         body["companyAddress"] = details.companyAddress->toStdString();
     const HttpResponse response = co_await ApiClient::http().put(kOrganizationsPath, std::move(body));
-    const tk::Json reply = requireJsonStatus(response, 200, "Failed to update organization");
-    co_return JsonReader(reply, "OrganizationReply").required<tk::Json>("organization");
+    auto decoding = decodeReply(requireJsonStatus(response, 200, "Failed to update organization").body, "Reply", &organizationTreeOf);
+    co_return co_await decoding;
 }
 
 QCoro::Task<> OrganizationRepo::removeProfileImage() const
@@ -136,7 +147,8 @@ QCoro::Task<Organization> OrganizationRepo::updateProfileImage(QString fileName,
         throw GeneralError(QStringLiteral("Failed to update profile image: no answer within %1 s").arg(kUploadTimeLimit.count()));
     if (response->statusCode < 200 || response->statusCode > 299)
         throw GeneralError(QStringLiteral("Failed to update profile image: %1").arg(response->statusCode));
-    co_return organizationOf(replyJson(response->body));
+    auto decoding = decodeReply(response->body, "Reply", &organizationOf);
+    co_return co_await decoding;
 }
 
 } // namespace oz

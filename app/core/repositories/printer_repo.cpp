@@ -7,6 +7,7 @@
 #include "core/repositories/general_error.h"
 #include "core/repositories/production_report_exception.h"
 #include "core/repositories/reply_text.h"
+#include "core/wire/decode_list_of.h"
 #include "core/wire/json_reader.h"
 #include "core/wire/json_writer.h"
 #include "core/wire/record_rules.h"
@@ -25,13 +26,7 @@ QString printerPath(const QString &id)
 
 std::vector<Printer> printersOf(const tk::JsonNode &json)
 {
-    if (!json.isList())
-        throw DecodeError("Printer list", "body", "is not a list");
-    std::vector<Printer> printers;
-    printers.reserve(json.size());
-    for (const tk::JsonNode entry : json)
-        printers.push_back(Printer::fromJson(entry));
-    return printers;
+    return decodeListOf(json, "Printer list", &Printer::fromJson);
 }
 
 PrinterRepo::ActivePrinters activePrintersOf(const tk::JsonNode &json)

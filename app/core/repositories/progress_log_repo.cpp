@@ -3,8 +3,7 @@
 #include "core/api/api_client.h"
 #include "core/api/path_segment.h"
 #include "core/api/reply_decoding.h"
-#include "core/repositories/decode_off_thread.h"
-#include "core/wire/decode_error.h"
+#include "core/wire/decode_list_of.h"
 #include "core/wire/json_reader.h"
 
 #include <QDebug>
@@ -26,13 +25,15 @@ QString progressLogsPath(const QString &projectId, const char *suffix = "")
 
 std::vector<ProgressLog> progressLogsOf(const tk::JsonNode &json)
 {
-    if (!json.isList())
-        throw DecodeError("ProgressLog list", "body", "is not a list");
-    std::vector<ProgressLog> logs;
-    logs.reserve(json.size());
-    for (const tk::JsonNode entry : json)
-        logs.push_back(ProgressLog::fromJson(entry));
-    return logs;
+    return decodeListOf(json, "ProgressLog list", &ProgressLog::fromJson);
+}
+
+std::optional<DateTime> lastModifiedOf(const tk::JsonNode &reply)
+{
+    const JsonReader reader(reply, "Progress log last modified");
+    const std::optional<tk::JsonNode> value = reader.find("lastModifiedAt");
+    qDebug().noquote() << "progressLogLastModifiedAt: " + (value ? QString::fromStdString(value->toJson().dump()) : QStringLiteral("null"));
+    return reader.optional<DateTime>("lastModifiedAt");
 }
 
 } // namespace
@@ -52,7 +53,7 @@ QCoro::Task<std::vector<ProgressLog>> ProgressLogRepo::getProgressLogByProject(Q
     const HttpResponse response = co_await request;
     if (response.statusCode != 200)
         failWith(QStringLiteral("Failed to get progress logs, STATUS "), response);
-    auto decoding = decodeOffThread(response, &progressLogsOf);
+    auto decoding = decodeReply(response.body, "Reply", &progressLogsOf);
     co_return co_await decoding;
 }
 
@@ -62,11 +63,8 @@ QCoro::Task<std::optional<DateTime>> ProgressLogRepo::getProjectProgressLogLastM
     const HttpResponse response = co_await request;
     if (response.statusCode != 200)
         throw std::runtime_error(kLastModifiedFailed);
-    const tk::Json reply = replyJson(response.body, "Progress log last modified");
-    const JsonReader reader(reply, "Progress log last modified");
-    const std::optional<tk::JsonNode> value = reader.find("lastModifiedAt");
-    qDebug().noquote() << "progressLogLastModifiedAt: " + (value ? QString::fromStdString(value->toJson().dump()) : QStringLiteral("null"));
-    co_return reader.optional<DateTime>("lastModifiedAt");
+    auto decoding = decodeReply(response.body, "Progress log last modified", &lastModifiedOf);
+    co_return co_await decoding;
 }
 
 } // namespace oz

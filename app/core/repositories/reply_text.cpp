@@ -1,21 +1,38 @@
 #include "core/repositories/reply_text.h"
 
+#include "core/wire/json_value.h"
+#include "core/wire/parse_body.h"
+
+#include <toolkit/json/json.h>
+
 namespace oz {
 
-QString messageOf(const tk::Json &reply, const QString &fallback)
+QString messageOf(const tk::JsonNode &reply, const QString &fallback)
 {
-    if (!reply.is_object())
+    if (!reply.isObject())
+        return fallback;
+    const std::optional<tk::JsonNode> message = reply.find("message");
+    if (!message || !message->isText())
+        return fallback;
+    return qStringOf(message->textValue());
+}
+
+QString messageOfReply(const QByteArray &body, const QString &fallback)
+{
+    return messageOf(parseBody(body, "Reply")->root(), fallback);
+}
+
+QString messageOfBody(const QString &body, const QString &fallback)
+{
+    // Read by tk::Json's own lenient parse, not the reply reader: whatever that parse accepts
+    // may give its message, and nothing here may throw.
+    const tk::Json reply = tk::Json::parse(body.toStdString(), nullptr, false);
+    if (reply.is_discarded() || !reply.is_object())
         return fallback;
     const auto message = reply.find("message");
     if (message == reply.end() || !message->is_string())
         return fallback;
     return QString::fromStdString(message->get<std::string>());
-}
-
-QString messageOfBody(const QString &body, const QString &fallback)
-{
-    const tk::Json reply = tk::Json::parse(body.toStdString(), nullptr, false);
-    return reply.is_discarded() ? fallback : messageOf(reply, fallback);
 }
 
 } // namespace oz

@@ -27,7 +27,8 @@ QCoro::Task<TaskMaterials> TaskMaterialsRepo::load(int taskId) const
     const HttpResponse response = co_await apiGet(materialsPath(taskId));
     if (response.statusCode != 200)
         failWith(response, kLoadFailed);
-    co_return TaskMaterials::fromJson(replyJson(response.body));
+    auto decoding = decodeReply(response.body, "Reply", &TaskMaterials::fromJson);
+    co_return co_await decoding;
 }
 
 QCoro::Task<> TaskMaterialsRepo::record(int taskId, QString productId, double quantity, QString warehouseId,

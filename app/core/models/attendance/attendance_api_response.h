@@ -23,14 +23,15 @@ public:
     }
 
     // A null "data" never reaches the converter; the converter's failures are the decoding's.
-    [[nodiscard]] static AttendanceApiResponse fromJson(const tk::JsonNode &json,
-                                                        const std::function<Payload(const tk::Json &)> &convert)
+    // The converter reads the payload in place (`const tk::JsonNode &`) or as a tree.
+    template<class Convert>
+    [[nodiscard]] static AttendanceApiResponse fromJson(const tk::JsonNode &json, Convert &&convert)
     {
         const JsonReader r(json, "AttendanceApiResponse");
         const bool success = r.required<bool>("success");
         std::optional<Payload> data;
         if (r.has("data"))
-            data = convert(r.find("data")->toJson());
+            data = invokeDecoder(convert, *r.find("data"));
         auto error = r.optional<QString>("error");
         QStringList flags;
         if (r.has("flags")) {

@@ -22,8 +22,12 @@ std::string_view sectionKeyFor(const QString &role)
 
 OverviewResponse OverviewResponse::fromJson(const QByteArray &body)
 {
-    const std::shared_ptr<const tk::JsonDocument> document = parseBody(body, "OverviewResponse");
-    const JsonReader r(document->root(), "OverviewResponse");
+    return fromJson(parseBody(body, "OverviewResponse")->root());
+}
+
+OverviewResponse OverviewResponse::fromJson(const tk::JsonNode &json)
+{
+    const JsonReader r(json, "OverviewResponse");
     OverviewResponse response{.role = r.defaulted<QString>("role", {}), .generatedAt = r.required<DateTime>("generatedAt")};
     const std::string_view section = sectionKeyFor(response.role);
     if (section == "admin")

@@ -24,6 +24,8 @@ struct OverviewResponse {
 
     // Takes the reply body as text. Throws DecodeError.
     [[nodiscard]] static OverviewResponse fromJson(const QByteArray &body);
+    // Takes the parsed reply. Throws DecodeError.
+    [[nodiscard]] static OverviewResponse fromJson(const tk::JsonNode &json);
 };
 
 } // namespace oz
