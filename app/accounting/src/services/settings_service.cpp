@@ -24,8 +24,7 @@ tk::Json SetupInput::toJson() const
 
 QCoro::Task<BookSettings> SettingsService::load() const
 {
-    auto calling = m_api.call(QStringLiteral("settings.load"));
-    co_return BookSettings::fromJson(co_await calling);
+    return m_api.call(QStringLiteral("settings.load"), tk::Json::object(), &BookSettings::fromJson);
 }
 
 tk::Stream<BookSettings> SettingsService::watch() const
