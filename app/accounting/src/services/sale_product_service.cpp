@@ -20,10 +20,12 @@ QCoro::Task<QString> SaleProductService::nextCode() const
 
 QCoro::Task<SavedSaleProduct> SaleProductService::save(SaleProductInput product) const
 {
-    auto calling = m_api.call(QStringLiteral("saleProducts.save"), {{"product", product.toJson()}});
-    const tk::Json result = co_await calling;
-    const JsonReader reader(result, "SavedSaleProduct");
-    co_return SavedSaleProduct{.code = reader.required<QString>("code"), .id = reader.required<QString>("id")};
+    return m_api.call(QStringLiteral("saleProducts.save"), {{"product", product.toJson()}},
+                      [](const tk::JsonNode &result) {
+                          const JsonReader reader(result, "SavedSaleProduct");
+                          return SavedSaleProduct{.code = reader.required<QString>("code"),
+                                                  .id = reader.required<QString>("id")};
+                      });
 }
 
 QCoro::Task<> SaleProductService::deleteProduct(QString id) const
