@@ -1,11 +1,25 @@
-// Decoding a books reply of 100,000 journal lines into JournalLine rows with the wire
-// serializer. Reports rows per second (aim: above 200,000 on one core) and bytes per second.
+// A books reply of 100,000 journal lines: decoding it into JournalLine rows from the reply's
+// bytes, as the books client does on its worker thread (rows per second, aim: above 200,000 on
+// one core; and bytes per second), and how long the GUI thread is blocked while a loopback
+// server's reply of that size comes through BooksApi into the ledger service's rows (aim: at
+// most 8 ms).
+#include "accounting/src/data/remote/books_api.h"
+#include "accounting/src/data/remote/books_reply.h"
 #include "accounting/src/data/row_decoding.h"
 #include "accounting/src/data/schema/journal_line.h"
+#include "accounting/src/services/ledger_service.h"
 
-#include "bench/run_as_the_program.h"
+#include "tests/support/fake_server.h"
+#include "tests/support/wait_for.h"
+
+#include "bench/longest_gui_block.h"
+
+#include <toolkit/async/process_setup.h>
 
 #include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QThread>
 
 #include <string>
 #include <vector>
@@ -34,51 +48,90 @@ tk::Json makeLine(int i)
             {"reconciliationId", i % 11 == 0 ? tk::Json("rc-" + std::to_string(i % 50)) : tk::Json()}};
 }
 
-const std::string &replyText()
+const QByteArray &replyBody()
 {
-    static const std::string text = [] {
+    static const QByteArray body = [] {
         tk::Json lines = tk::Json::array();
         for (int i = 0; i < kLineCount; ++i)
             lines.push_back(makeLine(i));
-        return tk::Json{{"result", std::move(lines)}, {"touched", tk::Json::array()}}.dump();
+        return QByteArray::fromStdString(tk::Json{{"result", std::move(lines)}, {"touched", tk::Json::array()}}.dump());
     }();
-    return text;
+    return body;
 }
 
-void setRates(benchmark::State &state)
+// The rows of a reply body, by the books client's own path.
+std::vector<JournalLine> rowsOfBody(const QByteArray &body)
 {
-    state.counters["rows/s"] = benchmark::Counter(kLineCount, benchmark::Counter::kIsIterationInvariantRate);
-    state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(replyText().size()));
+    auto decode = &oz::accounting::rowsOf<JournalLine>;
+    return std::move(*oz::accounting::decodeBooksReply(200, body, false, decode).value);
 }
 
-// The whole path of a reply body: text to JSON tree to rows.
 void DecodeJournalLinesReply(benchmark::State &state)
 {
-    const std::string &text = replyText();
+    const QByteArray &body = replyBody();
     for (auto _ : state) {
-        const tk::Json reply = tk::Json::parse(text);
-        std::vector<JournalLine> lines = oz::accounting::rowsOf<JournalLine>(reply["result"]);
+        std::vector<JournalLine> lines = rowsOfBody(body);
         benchmark::DoNotOptimize(lines.data());
     }
-    setRates(state);
+    state.counters["rows/s"] = benchmark::Counter(kLineCount, benchmark::Counter::kIsIterationInvariantRate);
+    state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(body.size()));
 }
 
-// The rows alone, from an already parsed reply.
-void DecodeParsedJournalLines(benchmark::State &state)
-{
-    const tk::Json reply = tk::Json::parse(replyText());
-    for (auto _ : state) {
-        std::vector<JournalLine> lines = oz::accounting::rowsOf<JournalLine>(reply["result"]);
-        benchmark::DoNotOptimize(lines.data());
+// The loopback server answers from a thread of its own, so that writing its replies does not
+// count as the client's time on the GUI thread.
+struct LoopbackBooks {
+    LoopbackBooks()
+    {
+        server.route("POST", QStringLiteral("/accounting/rpc/ledger.linesOf"),
+                     oz::test::ScriptedReply::json(200, replyBody()));
+        serverThread.start();
+        server.moveToThread(&serverThread);
     }
-    setRates(state);
+    ~LoopbackBooks()
+    {
+        QMetaObject::invokeMethod(
+            &server, [this] { server.moveToThread(QCoreApplication::instance()->thread()); },
+            Qt::BlockingQueuedConnection);
+        serverThread.quit();
+        serverThread.wait();
+    }
+
+    QThread serverThread;
+    oz::test::FakeServer server;
+    oz::accounting::BooksApi api{server.baseUrl().toString(), QStringLiteral("t")};
+    oz::accounting::LedgerService ledger{api};
+};
+
+void JournalLinesReplyBlocksTheGuiThread(benchmark::State &state)
+{
+    LoopbackBooks books;
+    qint64 longestNs = 0;
+    std::size_t rows = 0;
+    for (auto _ : state) {
+        // Kept past the measure, as a screen keeps its rows: freeing them is not the reply's cost.
+        std::vector<JournalLine> lines;
+        const qint64 longest = longestGuiBlockNs([&] {
+            auto loading = books.ledger.linesOf(QStringLiteral("je-1"));
+            lines = oz::test::waitForTask(std::move(loading), std::chrono::seconds(60));
+        });
+        longestNs = std::max(longestNs, longest);
+        rows = lines.size();
+    }
+    state.counters["rows"] = double(rows);
+    state.counters["longest block ms"] = double(longestNs) / 1e6;
 }
 
 } // namespace
 
 BENCHMARK(DecodeJournalLinesReply)->Unit(benchmark::kMillisecond);
-BENCHMARK(DecodeParsedJournalLines)->Unit(benchmark::kMillisecond);
+BENCHMARK(JournalLinesReplyBlocksTheGuiThread)->Unit(benchmark::kMillisecond)->Iterations(5);
+
 int main(int argc, char **argv)
 {
-    return runBenchmarksAsTheProgram(argc, argv);
+    tk::setUpProcess(); // as the program starts, so the rows are made and freed at its cost
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
 }

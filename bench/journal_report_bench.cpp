@@ -8,6 +8,8 @@
 
 #include "bench/run_as_the_program.h"
 
+#include <toolkit/json/json_document.h>
+
 #include <benchmark/benchmark.h>
 
 #include <map>
@@ -122,9 +124,9 @@ tk::Json replyOf(const JournalReportData &data)
 // Decoding the parsed reply into the builder's data, the step before every report.
 void DecodeJournalLines(benchmark::State &state)
 {
-    const tk::Json reply = replyOf(dataOf(int(state.range(0))));
+    const auto reply = tk::JsonDocument::parse(replyOf(dataOf(int(state.range(0)))).dump());
     for (auto _ : state) {
-        JournalReportData data = journalReportDataOf(reply);
+        JournalReportData data = journalReportDataOf(reply->root());
         benchmark::DoNotOptimize(data.lines.data());
     }
     state.SetComplexityN(state.range(0));

@@ -17,6 +17,8 @@
 #include "tests/support/fake_server.h"
 #include "tests/support/wait_for.h"
 
+#include "bench/longest_gui_block.h"
+
 #include <toolkit/async/process_setup.h>
 #include <toolkit/state/provider_container.h>
 
@@ -27,12 +29,10 @@
 #include <QLoggingCategory>
 #include <QTemporaryDir>
 #include <QThread>
-#include <QTimer>
 
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
 #include <new>
 
 namespace {
@@ -260,17 +260,8 @@ void WholeStateCopyOfTenThousandTasks(benchmark::State &state)
     state.counters["tasks"] = double(tasks.size());
 }
 
-// The GUI thread's own time: on a loaded machine it may wait for a core, which blocks nothing.
-qint64 guiThreadNanoseconds()
-{
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return qint64(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
-}
-
 // The longest the event loop worked without turning while a 10,000-task reply was fetched,
-// decoded and swapped in, each time into a fresh cache. A zero-interval timer ticks on every
-// loop turn; the gap between two ticks is measured in the GUI thread's own CPU time.
+// decoded and swapped in, each time into a fresh cache.
 void TenThousandTaskReplyBlocksTheGuiThread(benchmark::State &state)
 {
     LoadedCache &bench = loaded();
@@ -280,18 +271,9 @@ void TenThousandTaskReplyBlocksTheGuiThread(benchmark::State &state)
     for (auto _ : state) {
         const oz::TaskFilter filter{.projectId = QStringLiteral("whole-") + QString::number(++run)};
         oz::TaskCacheNotifier &cache = bench.container.notifier(oz::taskCacheProvider(filter));
-        qint64 lastTick = guiThreadNanoseconds();
-        qint64 longest = 0;
-        QTimer ticker;
-        ticker.setInterval(0);
-        QObject::connect(&ticker, &QTimer::timeout, [&] {
-            const qint64 now = guiThreadNanoseconds();
-            longest = std::max(longest, now - lastTick);
-            lastTick = now;
+        const qint64 longest = longestGuiBlockNs([&] {
+            oz::test::waitForTask(cache.loadPage(0, oz::TaskStatus::revision), std::chrono::seconds(60));
         });
-        ticker.start();
-        oz::test::waitForTask(cache.loadPage(0, oz::TaskStatus::revision), std::chrono::seconds(60));
-        ticker.stop();
         longestNs = std::max(longestNs, longest);
         laneSize = bench.container.read(oz::taskCacheProvider(filter)).cachedTasks.find(oz::TaskStatus::revision)->size();
     }

@@ -23,6 +23,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <type_traits>
 
 namespace oz {
 
@@ -41,30 +42,41 @@ template<class Decode>
     return invokeDecoder(decode, document->root());
 }
 
+// What a worker hands back: QFuture keeps only QException failures, so every failure comes back
+// by value, and the value moves out of a shared outcome rather than being copied on the GUI thread.
 template<class Result>
-struct DecodedReply {
+struct WorkerOutcome {
     std::optional<Result> value;
     std::exception_ptr error;
 };
 
-// Parses and decodes on a worker thread; throws DecodeError when awaited.
-template<class Decode, class Result = DecodedType<Decode>>
-[[nodiscard]] QCoro::Task<Result> decodeReply(QByteArray body, std::string record, Decode decode)
+// Runs `work` on a worker thread (QtConcurrent); the awaiting coroutine resumes on its own thread
+// with the value, or with the failure rethrown there. `work` touches nothing but what it holds.
+template<class Work, class Result = std::invoke_result_t<Work &>>
+[[nodiscard]] QCoro::Task<Result> onWorkerThread(Work work)
 {
-    // A shared outcome: the value moves out of it, rather than being copied on the GUI thread.
-    auto work = [body = std::move(body), record = std::move(record), decode = std::move(decode)]() mutable {
-        auto outcome = std::make_shared<DecodedReply<Result>>();
+    auto run = [work = std::move(work)]() mutable {
+        auto outcome = std::make_shared<WorkerOutcome<Result>>();
         try {
-            outcome->value.emplace(decodeBody(body, record, decode));
+            outcome->value.emplace(work());
         } catch (...) {
             outcome->error = std::current_exception();
         }
         return outcome;
     };
-    const std::shared_ptr<DecodedReply<Result>> outcome = co_await QtConcurrent::run(std::move(work));
+    const std::shared_ptr<WorkerOutcome<Result>> outcome = co_await QtConcurrent::run(std::move(run));
     if (outcome->error)
         std::rethrow_exception(outcome->error);
     co_return std::move(*outcome->value);
+}
+
+// Parses and decodes on a worker thread; throws DecodeError when awaited.
+template<class Decode, class Result = DecodedType<Decode>>
+[[nodiscard]] QCoro::Task<Result> decodeReply(QByteArray body, std::string record, Decode decode)
+{
+    return onWorkerThread([body = std::move(body), record = std::move(record), decode = std::move(decode)]() mutable {
+        return decodeBody(body, record, decode);
+    });
 }
 
 } // namespace oz

@@ -1,16 +1,14 @@
 #pragma once
 // Reading books replies that are not table rows: an id or other text standing as a whole
-// result, the numbers and days of the services' own reply records, and lists of such records,
-// by the same wire rules as the rows. Numbers of minor units and counts take any JSON number, a
-// real truncated toward zero; a day or date-time is a day key or ISO-8601 text (WireDateTime); a
-// list of records reports the position of the one that failed; a text result (a saved record's
-// id) fails naming its operation; an operation on one record sends {"id": id}. A value of the
-// wrong kind throws DecodeError.
+// result and the numbers and days of the services' own reply records (lists of them are read by
+// recordsOf, row_decoding.h), by the same wire rules as the rows. Numbers of minor units and
+// counts take any JSON number, a real truncated toward zero; a day or date-time is a day key or
+// ISO-8601 text (WireDateTime); a text result (a saved record's id) fails naming its operation;
+// an operation on one record sends {"id": id}. A value of the wrong kind throws DecodeError.
 //
 //   QString id = textResult(result, "quotes.save");         // 42: DecodeError
 //   qint64 amount = wholeNumber(reader, "amountMinor");     // 1500.0 is 1500
 //   const QDateTime date = r.required<WireDateTime>("date").value;
-//   std::vector<Quote> quotes = recordsOf(result, "quotes", &Quote::fromJson);
 #include "accounting/src/data/row_decoding.h"
 #include "accounting/src/data/wire_serializer.h"
 
@@ -73,25 +71,6 @@ namespace oz::accounting {
 using TextListMap = QHash<QString, QStringList>;
 [[nodiscard]] TextListMap textListMapOf(const tk::Json &result, const char *what);
 
-// A result that must be a list, each entry read by `decode` (taking a tk::Json or a
-// tk::JsonNode, such as a record's fromJson); a failing entry reports its position under `what`.
-template <class Decode>
-[[nodiscard]] auto recordsOf(const tk::Json &result, const char *what, Decode decode)
-{
-    using Record = std::decay_t<decltype(decode(result))>;
-    requireList(result, what);
-    std::vector<Record> records;
-    records.reserve(result.size());
-    for (const tk::Json &entry : result) {
-        try {
-            records.push_back(decode(entry));
-        } catch (const DecodeError &error) {
-            throw error.within(std::string(what) + "[" + std::to_string(records.size()) + "]");
-        }
-    }
-    return records;
-}
-
 // A date-time under `key` that may be missing or null.
 [[nodiscard]] inline std::optional<QDateTime> optionalDateTimeAt(const JsonReader &reader, std::string_view key)
 {
@@ -103,8 +82,8 @@ template <class Decode>
 template<class Row>
 [[nodiscard]] std::optional<Row> optionalRowAt(const JsonReader &reader, std::string_view key)
 {
-    const std::optional<tk::Json> json = reader.optional<tk::Json>(key);
-    if (!json)
+    const std::optional<tk::JsonNode> json = reader.find(key);
+    if (!json || json->isNull())
         return std::nullopt;
     try {
         return rowOf<Row>(*json);

@@ -7,8 +7,7 @@ namespace oz::accounting {
 
 QCoro::Task<std::vector<AuditEvent>> AuditService::list() const
 {
-    auto calling = m_api.call(QStringLiteral("audit.list"), {{"limit", kListLimit}});
-    co_return rowsOf<AuditEvent>(co_await calling);
+    return m_api.call(QStringLiteral("audit.list"), {{"limit", kListLimit}}, &rowsOf<AuditEvent>);
 }
 
 tk::Stream<std::vector<AuditEvent>> AuditService::watch() const

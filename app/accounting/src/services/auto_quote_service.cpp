@@ -13,6 +13,20 @@ tk::Json quoteLineArgs(const QString &quoteId, const QString &lineId)
     return {{"quoteId", quoteId.toStdString()}, {"lineId", lineId.toStdString()}};
 }
 
+// The tasks behind each generated line of a quote, by line id.
+QHash<QString, LineTasks> lineTasksOf(const tk::JsonNode &result)
+{
+    const auto entries = recordsOf(result, "line tasks", [](const tk::JsonNode &entry) {
+        const JsonReader reader(entry, "LineTasks");
+        (void)reader.values<double>("taskIds");
+        return std::pair(reader.required<QString>("lineId"), LineTasks{.changed = reader.required<bool>("changed")});
+    });
+    QHash<QString, LineTasks> byLine;
+    for (const auto &[lineId, tasks] : entries)
+        byLine.insert(lineId, tasks);
+    return byLine;
+}
+
 } // namespace
 
 TransportPreset TransportPreset::fromJson(const tk::Json &json)
@@ -62,7 +76,7 @@ GenerateResult GenerateResult::fromJson(const tk::Json &json)
     return {
         .quoteId = reader.optional<QString>("quoteId"),
         .kind = reader.optional<QString>("kind"),
-        .skipped = reader.list("skipped", [](const tk::Json &entry) { return SkippedTask::fromJson(entry); }),
+        .skipped = reader.list("skipped", &SkippedTask::fromJson),
     };
 }
 
@@ -81,44 +95,33 @@ tk::Json GenerateRequest::toJson() const
 
 QCoro::Task<std::vector<TransportPreset>> AutoQuoteService::transportPresets() const
 {
-    auto calling = m_api.call(QStringLiteral("autoQuotes.transportPresets"));
-    co_return recordsOf(co_await calling, "transport presets",
-                        [](const tk::Json &entry) { return TransportPreset::fromJson(entry); });
+    return m_api.call(
+        QStringLiteral("autoQuotes.transportPresets"), tk::Json::object(),
+        [](const tk::JsonNode &result) { return recordsOf(result, "transport presets", &TransportPreset::fromJson); });
 }
 
 QCoro::Task<std::vector<QuotableProject>> AutoQuoteService::projects() const
 {
-    auto calling = m_api.call(QStringLiteral("autoQuotes.projects"));
-    co_return recordsOf(co_await calling, "quotable projects",
-                        [](const tk::Json &entry) { return QuotableProject::fromJson(entry); });
+    return m_api.call(QStringLiteral("autoQuotes.projects"), tk::Json::object(), [](const tk::JsonNode &result) {
+        return recordsOf(result, "quotable projects", &QuotableProject::fromJson);
+    });
 }
 
 QCoro::Task<std::vector<UncoveredTask>> AutoQuoteService::uncovered(QString workspaceProjectId) const
 {
-    auto calling = m_api.call(QStringLiteral("autoQuotes.uncovered"),
-                              {{"workspaceProjectId", workspaceProjectId.toStdString()}});
-    co_return recordsOf(co_await calling, "uncovered tasks",
-                        [](const tk::Json &entry) { return UncoveredTask::fromJson(entry); });
+    return m_api.call(
+        QStringLiteral("autoQuotes.uncovered"), {{"workspaceProjectId", workspaceProjectId.toStdString()}},
+        [](const tk::JsonNode &result) { return recordsOf(result, "uncovered tasks", &UncoveredTask::fromJson); });
 }
 
 QCoro::Task<GenerateResult> AutoQuoteService::generate(GenerateRequest request) const
 {
-    auto calling = m_api.call(QStringLiteral("autoQuotes.generate"), request.toJson());
-    co_return GenerateResult::fromJson(co_await calling);
+    return m_api.call(QStringLiteral("autoQuotes.generate"), request.toJson(), &GenerateResult::fromJson);
 }
 
 QCoro::Task<QHash<QString, LineTasks>> AutoQuoteService::lineTasks(QString quoteId) const
 {
-    auto calling = m_api.call(QStringLiteral("autoQuotes.lineTasks"), {{"quoteId", quoteId.toStdString()}});
-    const auto entries = recordsOf(co_await calling, "line tasks", [](const tk::Json &entry) {
-        const JsonReader reader(entry, "LineTasks");
-        (void)reader.values<double>("taskIds");
-        return std::pair(reader.required<QString>("lineId"), LineTasks{.changed = reader.required<bool>("changed")});
-    });
-    QHash<QString, LineTasks> byLine;
-    for (const auto &[lineId, tasks] : entries)
-        byLine.insert(lineId, tasks);
-    co_return byLine;
+    return m_api.call(QStringLiteral("autoQuotes.lineTasks"), {{"quoteId", quoteId.toStdString()}}, &lineTasksOf);
 }
 
 QCoro::Task<> AutoQuoteService::markReviewed(QString quoteId, QString lineId) const

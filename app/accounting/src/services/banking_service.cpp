@@ -18,8 +18,7 @@ tk::Json accountArg(const QString &accountId)
 UnreconciledLine unreconciledLineOf(const tk::Json &json)
 {
     const JsonReader reader(json, "UnreconciledLine");
-    return {reader.decodeWith("line", [](const tk::Json &line) { return rowOf<JournalLine>(line); }),
-            reader.decodeWith("entry", [](const tk::Json &entry) { return rowOf<JournalEntry>(entry); })};
+    return {reader.decodeWith("line", &rowOf<JournalLine>), reader.decodeWith("entry", &rowOf<JournalEntry>)};
 }
 
 } // namespace
@@ -49,8 +48,7 @@ QCoro::Task<JournalEntry> BankingService::transfer(QString fromAccountId, QStrin
         {"date", dayKey(date)},
         {"memo", memo.toStdString()},
     };
-    auto calling = m_api.call(QStringLiteral("banking.transfer"), std::move(parameters));
-    co_return rowOf<JournalEntry>(co_await calling);
+    return m_api.call(QStringLiteral("banking.transfer"), std::move(parameters), &rowOf<JournalEntry>);
 }
 
 QCoro::Task<QString> BankingService::reconcile(QString accountId, QDate statementDate, qint64 statementBalanceMinor,
@@ -74,21 +72,20 @@ QCoro::Task<> BankingService::undoReconciliation(QString reconciliationId) const
 
 QCoro::Task<std::vector<Reconciliation>> BankingService::reconciliations(QString accountId) const
 {
-    auto calling = m_api.call(QStringLiteral("banking.reconciliations"), accountArg(accountId));
-    co_return rowsOf<Reconciliation>(co_await calling);
+    return m_api.call(QStringLiteral("banking.reconciliations"), accountArg(accountId), &rowsOf<Reconciliation>);
 }
 
 QCoro::Task<qint64> BankingService::reconciledBalance(QString accountId) const
 {
-    auto calling = m_api.call(QStringLiteral("banking.reconciledBalance"), accountArg(accountId));
-    co_return wholeNumberResult(co_await calling);
+    return m_api.call(QStringLiteral("banking.reconciledBalance"), accountArg(accountId), &wholeNumberResult);
 }
 
 QCoro::Task<std::vector<UnreconciledLine>> BankingService::unreconciledLines(QString accountId, QDate upTo) const
 {
     tk::Json parameters = {{"accountId", accountId.toStdString()}, {"upTo", dayKey(upTo)}};
-    auto calling = m_api.call(QStringLiteral("banking.unreconciledLines"), std::move(parameters));
-    co_return recordsOf(co_await calling, "unreconciled lines", &unreconciledLineOf);
+    return m_api.call(
+        QStringLiteral("banking.unreconciledLines"), std::move(parameters),
+        [](const tk::JsonNode &result) { return recordsOf(result, "unreconciled lines", &unreconciledLineOf); });
 }
 
 tk::Stream<std::vector<Reconciliation>> BankingService::watchReconciliations(QString accountId) const

@@ -4,10 +4,9 @@ namespace oz::accounting {
 
 QCoro::Task<QString> callForText(BooksApi &api, QString operation, tk::Json parameters)
 {
-    const std::string name = operation.toStdString();
-    auto calling = api.call(std::move(operation), std::move(parameters));
-    const tk::Json result = co_await calling;
-    co_return textResult(result, name);
+    std::string name = operation.toStdString();
+    return api.call(std::move(operation), std::move(parameters),
+                    [name = std::move(name)](const tk::Json &result) { return textResult(result, name); });
 }
 
 QCoro::Task<> callForNothing(BooksApi &api, QString operation, tk::Json parameters)

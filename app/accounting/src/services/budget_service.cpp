@@ -56,7 +56,7 @@ BudgetVsActualRow BudgetVsActualRow::fromJson(const tk::Json &json)
 {
     const JsonReader reader(json, "BudgetVsActualRow");
     return {
-        .account = reader.decodeWith("account", [](const tk::Json &account) { return rowOf<Account>(account); }),
+        .account = reader.decodeWith("account", &rowOf<Account>),
         .budget = wholeNumber(reader, "budget"),
         .actual = wholeNumber(reader, "actual"),
     };
@@ -76,8 +76,7 @@ std::optional<double> BudgetVsActualRow::variancePercent() const
 
 QCoro::Task<std::vector<Budget>> BudgetService::list() const
 {
-    auto calling = m_api.call(QStringLiteral("budgets.list"));
-    co_return rowsOf<Budget>(co_await calling);
+    return m_api.call(QStringLiteral("budgets.list"), tk::Json::object(), &rowsOf<Budget>);
 }
 
 QCoro::Task<QString> BudgetService::create(QString name, int fiscalYear) const
@@ -126,17 +125,16 @@ QCoro::Task<> BudgetService::fillFromActuals(QString budgetId, int sourceFiscalY
 
 QCoro::Task<BudgetAmounts> BudgetService::amounts(QString budgetId) const
 {
-    auto calling = m_api.call(QStringLiteral("budgets.amounts"), budgetArg(budgetId));
-    co_return amountsOf(co_await calling);
+    return m_api.call(QStringLiteral("budgets.amounts"), budgetArg(budgetId), &amountsOf);
 }
 
 QCoro::Task<std::vector<BudgetVsActualRow>> BudgetService::versusActual(QString budgetId, int fromMonth,
                                                                         int toMonth) const
 {
     tk::Json parameters = {{"budgetId", budgetId.toStdString()}, {"fromMonth", fromMonth}, {"toMonth", toMonth}};
-    auto calling = m_api.call(QStringLiteral("budgets.versusActual"), std::move(parameters));
-    co_return recordsOf(co_await calling, "budget versus actual",
-                        [](const tk::Json &entry) { return BudgetVsActualRow::fromJson(entry); });
+    return m_api.call(QStringLiteral("budgets.versusActual"), std::move(parameters), [](const tk::JsonNode &result) {
+        return recordsOf(result, "budget versus actual", &BudgetVsActualRow::fromJson);
+    });
 }
 
 } // namespace oz::accounting

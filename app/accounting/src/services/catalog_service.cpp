@@ -19,19 +19,21 @@ CatalogImportCounts importCountsOf(const tk::JsonNode &json)
 
 QCoro::Task<std::vector<CatalogProduct>> CatalogService::products() const
 {
-    return callFor(m_api, QStringLiteral("catalog.products"), tk::Json::object(),
-                   [](const tk::Json &result) { return recordsOf(result, "products", &CatalogProduct::fromJson); });
+    return m_api.call(QStringLiteral("catalog.products"), tk::Json::object(), [](const tk::JsonNode &result) {
+        return recordsOf(result, "products", &CatalogProduct::fromJson);
+    });
 }
 
 QCoro::Task<std::vector<OptionGroup>> CatalogService::optionGroups() const
 {
-    return callFor(m_api, QStringLiteral("catalog.optionGroups"), tk::Json::object(),
-                   [](const tk::Json &result) { return recordsOf(result, "optionGroups", &OptionGroup::fromJson); });
+    return m_api.call(QStringLiteral("catalog.optionGroups"), tk::Json::object(), [](const tk::JsonNode &result) {
+        return recordsOf(result, "optionGroups", &OptionGroup::fromJson);
+    });
 }
 
 QCoro::Task<PricingSettings> CatalogService::pricingSettings() const
 {
-    return callFor(m_api, QStringLiteral("catalog.pricingSettings"), tk::Json::object(), &PricingSettings::fromJson);
+    return m_api.call(QStringLiteral("catalog.pricingSettings"), tk::Json::object(), &PricingSettings::fromJson);
 }
 
 QCoro::Task<> CatalogService::savePricingSettings(PricingSettings settings) const
@@ -46,8 +48,8 @@ QCoro::Task<> CatalogService::savePricing(QString id, ProductPricing pricing) co
 
 QCoro::Task<CatalogImportCounts> CatalogService::importCatalog(tk::Json catalog, bool allowCurrencyMismatch) const
 {
-    return callFor(
-        m_api, QStringLiteral("catalog.import"),
+    return m_api.call(
+        QStringLiteral("catalog.import"),
         JsonWriter().addWire("catalog", std::move(catalog)).add("allowCurrencyMismatch", allowCurrencyMismatch).take(),
         &importCountsOf);
 }

@@ -10,14 +10,12 @@ namespace oz::accounting {
 
 QCoro::Task<std::vector<Account>> ChartService::accounts() const
 {
-    auto calling = m_api.call(QStringLiteral("chart.accounts"));
-    co_return rowsOf<Account>(co_await calling);
+    return m_api.call(QStringLiteral("chart.accounts"), tk::Json::object(), &rowsOf<Account>);
 }
 
 QCoro::Task<std::vector<TaxCode>> ChartService::taxCodes() const
 {
-    auto calling = m_api.call(QStringLiteral("chart.taxCodes"));
-    co_return rowsOf<TaxCode>(co_await calling);
+    return m_api.call(QStringLiteral("chart.taxCodes"), tk::Json::object(), &rowsOf<TaxCode>);
 }
 
 QCoro::Task<QString> ChartService::saveAccount(AccountInput account) const

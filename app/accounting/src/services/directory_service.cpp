@@ -55,26 +55,24 @@ tk::Json ProjectInput::toJson() const
 
 QCoro::Task<std::vector<Contact>> DirectoryService::contacts() const
 {
-    auto calling = m_api.call(QStringLiteral("directory.contacts"));
-    co_return rowsOf<Contact>(co_await calling);
+    return m_api.call(QStringLiteral("directory.contacts"), tk::Json::object(), &rowsOf<Contact>);
 }
 
 QCoro::Task<std::vector<Project>> DirectoryService::projects() const
 {
-    auto calling = m_api.call(QStringLiteral("directory.projects"));
-    co_return rowsOf<Project>(co_await calling);
+    return m_api.call(QStringLiteral("directory.projects"), tk::Json::object(), &rowsOf<Project>);
 }
 
 QCoro::Task<TextListMap> DirectoryService::projectContacts() const
 {
-    auto calling = m_api.call(QStringLiteral("directory.projectContacts"));
-    co_return textListMapOf(co_await calling, "project contacts");
+    return m_api.call(QStringLiteral("directory.projectContacts"), tk::Json::object(),
+                      [](const tk::Json &result) { return textListMapOf(result, "project contacts"); });
 }
 
 QCoro::Task<std::vector<Member>> DirectoryService::members() const
 {
-    auto calling = m_api.call(QStringLiteral("directory.members"));
-    co_return recordsOf(co_await calling, "members", [](const tk::Json &entry) { return Member::fromJson(entry); });
+    return m_api.call(QStringLiteral("directory.members"), tk::Json::object(),
+                      [](const tk::JsonNode &result) { return recordsOf(result, "members", &Member::fromJson); });
 }
 
 QCoro::Task<QString> DirectoryService::saveContact(ContactInput contact) const
@@ -101,8 +99,7 @@ QCoro::Task<> DirectoryService::deleteProject(QString id) const
 
 QCoro::Task<ContactClearPreview> DirectoryService::clearPreview() const
 {
-    auto calling = m_api.call(QStringLiteral("directory.clearPreview"));
-    co_return ContactClearPreview::fromJson(co_await calling);
+    return m_api.call(QStringLiteral("directory.clearPreview"), tk::Json::object(), &ContactClearPreview::fromJson);
 }
 
 QCoro::Task<ContactClearResult> DirectoryService::clearContacts(ContactsInBooks inBooks,

@@ -19,13 +19,15 @@ AllocationView AllocationView::fromJson(const tk::JsonNode &json)
     };
 }
 
-DocumentBundle DocumentBundle::fromJson(const tk::Json &json)
+DocumentBundle DocumentBundle::fromJson(const tk::JsonNode &json)
 {
     const JsonReader reader(json, "DocumentBundle");
+    // A part left out reads as null, which only the contact may be.
+    const tk::JsonNode none(tk::Json(nullptr));
     DocumentBundle bundle{
-        .document = rowOf<TradeDocument>(json.value("document", tk::Json())),
-        .lines = rowsOf<DocumentLine>(json.value("lines", tk::Json())),
-        .contact = optRowOf<Contact>(json.value("contact", tk::Json())),
+        .document = rowOf<TradeDocument>(reader.find("document").value_or(none)),
+        .lines = rowsOf<DocumentLine>(reader.find("lines").value_or(none)),
+        .contact = optRowOf<Contact>(reader.find("contact").value_or(none)),
     };
     bundle.allocations = reader.list("allocations", &AllocationView::fromJson);
     return bundle;

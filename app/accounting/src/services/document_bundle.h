@@ -5,7 +5,7 @@
 #include "accounting/src/data/schema/document_line.h"
 #include "accounting/src/data/schema/trade_document.h"
 
-#include <toolkit/json/json.h>
+#include <toolkit/json/json_node.h>
 
 #include <QDate>
 #include <QString>
@@ -39,7 +39,7 @@ struct DocumentBundle {
     std::vector<AllocationView> allocations;
 
     // Throws DecodeError unless every part decodes; one bad allocation fails the whole bundle.
-    [[nodiscard]] static DocumentBundle fromJson(const tk::Json &json);
+    [[nodiscard]] static DocumentBundle fromJson(const tk::JsonNode &json);
 };
 
 } // namespace oz::accounting

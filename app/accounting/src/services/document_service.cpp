@@ -9,14 +9,12 @@ namespace oz::accounting {
 
 QCoro::Task<std::vector<TradeDocument>> DocumentService::list(bool sales) const
 {
-    auto calling = m_api.call(QStringLiteral("documents.list"), {{"sales", sales}});
-    co_return rowsOf<TradeDocument>(co_await calling);
+    return m_api.call(QStringLiteral("documents.list"), {{"sales", sales}}, &rowsOf<TradeDocument>);
 }
 
 QCoro::Task<DocumentBundle> DocumentService::load(QString id) const
 {
-    auto calling = m_api.call(QStringLiteral("documents.load"), idArg(id));
-    co_return DocumentBundle::fromJson(co_await calling);
+    return m_api.call(QStringLiteral("documents.load"), idArg(id), &DocumentBundle::fromJson);
 }
 
 QCoro::Task<QString> DocumentService::saveDraft(DocumentInput document) const
@@ -26,14 +24,13 @@ QCoro::Task<QString> DocumentService::saveDraft(DocumentInput document) const
 
 QCoro::Task<TradeDocument> DocumentService::saveAndPost(DocumentInput document) const
 {
-    auto calling = m_api.call(QStringLiteral("documents.saveAndPost"), {{"document", document.toJson()}});
-    co_return rowOf<TradeDocument>(co_await calling);
+    return m_api.call(QStringLiteral("documents.saveAndPost"), {{"document", document.toJson()}},
+                      &rowOf<TradeDocument>);
 }
 
 QCoro::Task<TradeDocument> DocumentService::post(QString id) const
 {
-    auto calling = m_api.call(QStringLiteral("documents.post"), idArg(id));
-    co_return rowOf<TradeDocument>(co_await calling);
+    return m_api.call(QStringLiteral("documents.post"), idArg(id), &rowOf<TradeDocument>);
 }
 
 QCoro::Task<> DocumentService::voidDocument(QString id) const

@@ -11,12 +11,12 @@ namespace {
 template<class Record>
 std::vector<Record> recordsUnder(ReportObject &object, std::string_view key)
 {
-    return object.list(key, [](const tk::Json &json) { return Record::fromJson(json); });
+    return object.list(key, [](const tk::JsonNode &json) { return Record::fromJson(json); });
 }
 
 ReportSection sectionUnder(ReportObject &object, std::string_view key)
 {
-    return object.nested(key, [](const tk::Json &json) { return ReportSection::fromJson(json); });
+    return object.nested(key, [](const tk::JsonNode &json) { return ReportSection::fromJson(json); });
 }
 
 qint64 sumOf(const std::vector<CashFlowLine> &lines)
@@ -32,7 +32,7 @@ qint64 compareTotalOf(const ReportSection &section)
 
 } // namespace
 
-TrialBalanceRow TrialBalanceRow::fromJson(const tk::Json &json)
+TrialBalanceRow TrialBalanceRow::fromJson(const tk::JsonNode &json)
 {
     ReportObject object(json, "TrialBalanceRow");
     Account account = object.row<Account>("account");
@@ -53,14 +53,14 @@ qint64 TrialBalance::totalCredit() const
                            [](qint64 sum, const TrialBalanceRow &row) { return sum + row.credit; });
 }
 
-TrialBalance TrialBalance::fromJson(const tk::Json &json)
+TrialBalance TrialBalance::fromJson(const tk::JsonNode &json)
 {
     ReportObject object(json, "TrialBalance");
     (void)object.date("asOf");
     return {recordsUnder<TrialBalanceRow>(object, "rows")};
 }
 
-ReportLine ReportLine::fromJson(const tk::Json &json)
+ReportLine ReportLine::fromJson(const tk::JsonNode &json)
 {
     ReportObject object(json, "ReportLine");
     ReportLine line{.label = object.text("label"), .amount = object.integer("amount")};
@@ -70,7 +70,7 @@ ReportLine ReportLine::fromJson(const tk::Json &json)
     return line;
 }
 
-ReportSection ReportSection::fromJson(const tk::Json &json)
+ReportSection ReportSection::fromJson(const tk::JsonNode &json)
 {
     ReportObject object(json, "ReportSection");
     ReportSection section{.title = object.text("title")};
@@ -90,7 +90,7 @@ bool BalanceSheet::balances() const
     return netAssets() == equity.total;
 }
 
-BalanceSheet BalanceSheet::fromJson(const tk::Json &json)
+BalanceSheet BalanceSheet::fromJson(const tk::JsonNode &json)
 {
     ReportObject object(json, "BalanceSheet");
     BalanceSheet sheet{.asOf = object.date("asOf")};
@@ -126,7 +126,7 @@ std::optional<qint64> ProfitAndLoss::compareNetProfit() const
     return *compareOperatingProfit() + compareTotalOf(otherIncome) - compareTotalOf(otherExpenses);
 }
 
-ProfitAndLoss ProfitAndLoss::fromJson(const tk::Json &json)
+ProfitAndLoss ProfitAndLoss::fromJson(const tk::JsonNode &json)
 {
     ReportObject object(json, "ProfitAndLoss");
     ProfitAndLoss statement{.span = object.span("span")};
@@ -139,7 +139,7 @@ ProfitAndLoss ProfitAndLoss::fromJson(const tk::Json &json)
     return statement;
 }
 
-CashFlowLine CashFlowLine::fromJson(const tk::Json &json)
+CashFlowLine CashFlowLine::fromJson(const tk::JsonNode &json)
 {
     ReportObject object(json, "CashFlowLine");
     QString label = object.text("label");
@@ -166,7 +166,7 @@ qint64 CashFlowStatement::netChange() const
     return netOperating() + netInvesting() + netFinancing();
 }
 
-CashFlowStatement CashFlowStatement::fromJson(const tk::Json &json)
+CashFlowStatement CashFlowStatement::fromJson(const tk::JsonNode &json)
 {
     ReportObject object(json, "CashFlowStatement");
     CashFlowStatement statement{.span = object.span("span")};
@@ -178,7 +178,7 @@ CashFlowStatement CashFlowStatement::fromJson(const tk::Json &json)
     return statement;
 }
 
-CashForecastWeek CashForecastWeek::fromJson(const tk::Json &json)
+CashForecastWeek CashForecastWeek::fromJson(const tk::JsonNode &json)
 {
     ReportObject object(json, "CashForecastWeek");
     CashForecastWeek week{.weekStart = object.date("weekStart")};
@@ -188,7 +188,7 @@ CashForecastWeek CashForecastWeek::fromJson(const tk::Json &json)
     return week;
 }
 
-MonthSales MonthSales::fromJson(const tk::Json &json)
+MonthSales MonthSales::fromJson(const tk::JsonNode &json)
 {
     ReportObject object(json, "MonthSales");
     MonthSales month{.span = object.startToEnd()};
@@ -198,7 +198,7 @@ MonthSales MonthSales::fromJson(const tk::Json &json)
     return month;
 }
 
-ExpensePerSales ExpensePerSales::fromJson(const tk::Json &json)
+ExpensePerSales ExpensePerSales::fromJson(const tk::JsonNode &json)
 {
     ReportObject object(json, "ExpensePerSales");
     ExpensePerSales report{.revenue = object.integer("revenue")};
@@ -216,7 +216,7 @@ std::optional<qint64> perSales(qint64 amount, qint64 sales, qint64 per)
     return roundMinor(double(amount) * double(per) / double(sales));
 }
 
-MonthlyTotals MonthlyTotals::fromJson(const tk::Json &json)
+MonthlyTotals MonthlyTotals::fromJson(const tk::JsonNode &json)
 {
     ReportObject object(json, "MonthlyTotals");
     MonthlyTotals totals{.month = object.date("month")};
@@ -225,14 +225,14 @@ MonthlyTotals MonthlyTotals::fromJson(const tk::Json &json)
     return totals;
 }
 
-StockValuationRow StockValuationRow::fromJson(const tk::Json &json)
+StockValuationRow StockValuationRow::fromJson(const tk::JsonNode &json)
 {
     ReportObject object(json, "StockValuationRow");
     Product product = object.row<Product>("product");
     return {std::move(product), object.real("onHand")};
 }
 
-AccountAmount accountAmountOf(const tk::Json &json)
+AccountAmount accountAmountOf(const tk::JsonNode &json)
 {
     ReportObject object(json, "AccountAmount");
     Account account = object.row<Account>("account");

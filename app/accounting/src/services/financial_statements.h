@@ -8,7 +8,7 @@
 #include "accounting/src/data/schema/product.h"
 #include "accounting/src/domain/date_span.h"
 
-#include <toolkit/json/json.h>
+#include <toolkit/json/json_node.h>
 
 #include <QDate>
 #include <QString>
@@ -28,7 +28,7 @@ struct TrialBalanceRow {
     qint64 credit = 0;
     std::optional<QString> note;
 
-    [[nodiscard]] static TrialBalanceRow fromJson(const tk::Json &json);
+    [[nodiscard]] static TrialBalanceRow fromJson(const tk::JsonNode &json);
     friend bool operator==(const TrialBalanceRow &, const TrialBalanceRow &) = default;
 };
 
@@ -39,7 +39,7 @@ struct TrialBalance {
     [[nodiscard]] qint64 totalCredit() const;
 
     // The reply {"asOf", "rows"}; "asOf" must be a date and is not kept.
-    [[nodiscard]] static TrialBalance fromJson(const tk::Json &json);
+    [[nodiscard]] static TrialBalance fromJson(const tk::JsonNode &json);
     friend bool operator==(const TrialBalance &, const TrialBalance &) = default;
 };
 
@@ -50,7 +50,7 @@ struct ReportLine {
     std::optional<qint64> compare;
     std::optional<Account> account;
 
-    [[nodiscard]] static ReportLine fromJson(const tk::Json &json);
+    [[nodiscard]] static ReportLine fromJson(const tk::JsonNode &json);
     friend bool operator==(const ReportLine &, const ReportLine &) = default;
 };
 
@@ -60,7 +60,7 @@ struct ReportSection {
     qint64 total = 0;
     std::optional<qint64> compareTotal;
 
-    [[nodiscard]] static ReportSection fromJson(const tk::Json &json);
+    [[nodiscard]] static ReportSection fromJson(const tk::JsonNode &json);
     friend bool operator==(const ReportSection &, const ReportSection &) = default;
 };
 
@@ -77,7 +77,7 @@ struct BalanceSheet {
     // Net assets equal equity exactly.
     [[nodiscard]] bool balances() const;
 
-    [[nodiscard]] static BalanceSheet fromJson(const tk::Json &json);
+    [[nodiscard]] static BalanceSheet fromJson(const tk::JsonNode &json);
     friend bool operator==(const BalanceSheet &, const BalanceSheet &) = default;
 };
 
@@ -97,7 +97,7 @@ struct ProfitAndLoss {
     [[nodiscard]] std::optional<qint64> compareOperatingProfit() const;
     [[nodiscard]] std::optional<qint64> compareNetProfit() const;
 
-    [[nodiscard]] static ProfitAndLoss fromJson(const tk::Json &json);
+    [[nodiscard]] static ProfitAndLoss fromJson(const tk::JsonNode &json);
     friend bool operator==(const ProfitAndLoss &, const ProfitAndLoss &) = default;
 };
 
@@ -105,7 +105,7 @@ struct CashFlowLine {
     QString label;
     qint64 amount = 0;
 
-    [[nodiscard]] static CashFlowLine fromJson(const tk::Json &json);
+    [[nodiscard]] static CashFlowLine fromJson(const tk::JsonNode &json);
     friend bool operator==(const CashFlowLine &, const CashFlowLine &) = default;
 };
 
@@ -122,7 +122,7 @@ struct CashFlowStatement {
     [[nodiscard]] qint64 netFinancing() const;
     [[nodiscard]] qint64 netChange() const;
 
-    [[nodiscard]] static CashFlowStatement fromJson(const tk::Json &json);
+    [[nodiscard]] static CashFlowStatement fromJson(const tk::JsonNode &json);
     friend bool operator==(const CashFlowStatement &, const CashFlowStatement &) = default;
 };
 
@@ -133,7 +133,7 @@ struct CashForecastWeek {
     // Cash expected at the end of the week.
     qint64 closing = 0;
 
-    [[nodiscard]] static CashForecastWeek fromJson(const tk::Json &json);
+    [[nodiscard]] static CashForecastWeek fromJson(const tk::JsonNode &json);
     friend bool operator==(const CashForecastWeek &, const CashForecastWeek &) = default;
 };
 
@@ -143,7 +143,7 @@ struct MonthSales {
     qint64 costOfSales = 0;
     qint64 expenses = 0;
 
-    [[nodiscard]] static MonthSales fromJson(const tk::Json &json);
+    [[nodiscard]] static MonthSales fromJson(const tk::JsonNode &json);
     friend bool operator==(const MonthSales &, const MonthSales &) = default;
 };
 
@@ -156,7 +156,7 @@ struct ExpensePerSales {
 
     [[nodiscard]] qint64 net() const { return revenue - costOfSales - expenses; }
 
-    [[nodiscard]] static ExpensePerSales fromJson(const tk::Json &json);
+    [[nodiscard]] static ExpensePerSales fromJson(const tk::JsonNode &json);
     friend bool operator==(const ExpensePerSales &, const ExpensePerSales &) = default;
 };
 
@@ -169,7 +169,7 @@ struct MonthlyTotals {
     qint64 income = 0;
     qint64 expenses = 0;
 
-    [[nodiscard]] static MonthlyTotals fromJson(const tk::Json &json);
+    [[nodiscard]] static MonthlyTotals fromJson(const tk::JsonNode &json);
     friend bool operator==(const MonthlyTotals &, const MonthlyTotals &) = default;
 };
 
@@ -178,11 +178,11 @@ struct StockValuationRow {
     Product product;
     double onHand = 0;
 
-    [[nodiscard]] static StockValuationRow fromJson(const tk::Json &json);
+    [[nodiscard]] static StockValuationRow fromJson(const tk::JsonNode &json);
     friend bool operator==(const StockValuationRow &, const StockValuationRow &) = default;
 };
 
 // {"account", "amount"}.
-[[nodiscard]] AccountAmount accountAmountOf(const tk::Json &json);
+[[nodiscard]] AccountAmount accountAmountOf(const tk::JsonNode &json);
 
 } // namespace oz::accounting

@@ -9,12 +9,12 @@ namespace oz::accounting {
 
 QCoro::Task<std::vector<Product>> InventoryService::products() const
 {
-    return callFor(m_api, QStringLiteral("inventory.products"), tk::Json::object(), &rowsOf<Product>);
+    return m_api.call(QStringLiteral("inventory.products"), tk::Json::object(), &rowsOf<Product>);
 }
 
 QCoro::Task<std::vector<Warehouse>> InventoryService::warehouses() const
 {
-    return callFor(m_api, QStringLiteral("inventory.warehouses"), tk::Json::object(), &rowsOf<Warehouse>);
+    return m_api.call(QStringLiteral("inventory.warehouses"), tk::Json::object(), &rowsOf<Warehouse>);
 }
 
 QCoro::Task<QString> InventoryService::saveProduct(ProductInput product, OpeningStock opening) const
@@ -51,20 +51,21 @@ QCoro::Task<QString> InventoryService::saveWarehouse(WarehouseInput warehouse) c
 QCoro::Task<DoubleMap> InventoryService::onHandByProduct() const
 {
     // No warehouse filter: totals across all warehouses.
-    return callFor(m_api, QStringLiteral("inventory.onHandByProduct"), JsonWriter().addWire("warehouseId", nullptr).take(),
-                   &doubleMapOf);
+    return m_api.call(QStringLiteral("inventory.onHandByProduct"), JsonWriter().addWire("warehouseId", nullptr).take(),
+                      &doubleMapOf);
 }
 
 QCoro::Task<DoubleMap> InventoryService::onHandByWarehouse(QString productId) const
 {
-    return callFor(m_api, QStringLiteral("inventory.onHandByWarehouse"), JsonWriter().add("productId", productId).take(),
-                   &doubleMapOf);
+    return m_api.call(QStringLiteral("inventory.onHandByWarehouse"), JsonWriter().add("productId", productId).take(),
+                      &doubleMapOf);
 }
 
 QCoro::Task<std::vector<StockMovement>> InventoryService::movements(std::optional<QString> productId) const
 {
-    return callFor(m_api, QStringLiteral("inventory.movements"),
-                   JsonWriter().add("productId", productId).add("limit", kMovementLimit).take(), &rowsOf<StockMovement>);
+    return m_api.call(QStringLiteral("inventory.movements"),
+                      JsonWriter().add("productId", productId).add("limit", kMovementLimit).take(),
+                      &rowsOf<StockMovement>);
 }
 
 QCoro::Task<> InventoryService::issueToProject(QString productId, QString warehouseId, QString projectId,

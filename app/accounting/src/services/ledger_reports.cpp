@@ -3,28 +3,30 @@
 #include "accounting/src/domain/dates.h"
 #include "accounting/src/services/report_object.h"
 
+#include "core/wire/json_value.h"
+
 namespace oz::accounting {
 namespace {
 
 // An object whose every value is read by `decode`, keys in the reply's order.
 template<class Decode>
-auto keyedOf(const tk::Json &json, const char *what, Decode &&decode)
+auto keyedOf(const tk::JsonNode &json, const char *what, Decode &&decode)
 {
-    if (!json.is_object())
+    if (!json.isObject())
         throw DecodeError(what, {}, std::string("must be an object, got ") + jsonKindName(json));
-    KeyedValues<decltype(decode(json))> values;
+    KeyedValues<DecodedType<Decode>> values;
     values.reserve(json.size());
-    for (const auto &[key, value] : json.items()) {
+    for (const auto [key, value] : json.members()) {
         try {
-            values.emplace_back(QString::fromStdString(key), decode(value));
+            values.emplace_back(qStringOf(key), invokeDecoder(decode, value));
         } catch (const DecodeError &error) {
-            throw error.within(std::string(what) + "." + key);
+            throw error.within(std::string(what) + "." + std::string(key));
         }
     }
     return values;
 }
 
-Movement movementOf(const tk::Json &json)
+Movement movementOf(const tk::JsonNode &json)
 {
     ReportObject object(json, "Movement");
     const qint64 debit = object.integer("debit");
@@ -33,7 +35,7 @@ Movement movementOf(const tk::Json &json)
 
 } // namespace
 
-LedgerRow LedgerRow::fromJson(const tk::Json &json)
+LedgerRow LedgerRow::fromJson(const tk::JsonNode &json)
 {
     ReportObject object(json, "LedgerRow");
     LedgerRow row{.entryId = object.text("entryId")};
@@ -53,7 +55,7 @@ LedgerRow LedgerRow::fromJson(const tk::Json &json)
     return row;
 }
 
-AccountLedger AccountLedger::fromJson(const tk::Json &json)
+AccountLedger AccountLedger::fromJson(const tk::JsonNode &json)
 {
     ReportObject object(json, "AccountLedger");
     AccountLedger ledger{.account = object.row<Account>("account")};
@@ -63,7 +65,7 @@ AccountLedger AccountLedger::fromJson(const tk::Json &json)
     return ledger;
 }
 
-ProjectLedgerRow ProjectLedgerRow::fromJson(const tk::Json &json)
+ProjectLedgerRow ProjectLedgerRow::fromJson(const tk::JsonNode &json)
 {
     ReportObject object(json, "ProjectLedgerRow");
     ProjectLedgerRow row{.date = object.date("date")};
@@ -75,20 +77,24 @@ ProjectLedgerRow ProjectLedgerRow::fromJson(const tk::Json &json)
     return row;
 }
 
-AgedRow AgedRow::fromJson(const tk::Json &json)
+AgedRow AgedRow::fromJson(const tk::JsonNode &json)
 {
     ReportObject object(json, "AgedRow");
     AgedRow row{.contactId = object.text("contactId")};
     row.contactName = object.text("contactName");
-    const tk::Json &buckets = object.value("buckets");
-    if (!buckets.is_array() || buckets.size() < kBucketCount)
+    const tk::JsonNode buckets = object.value("buckets");
+    if (!buckets.isList() || buckets.size() < kBucketCount)
         object.fail("buckets", "must be a list of at least five numbers");
-    for (std::size_t at = 0; at < kBucketCount; ++at)
-        row.buckets[at] = truncatedInteger(buckets[at], "AgedRow.buckets");
+    std::size_t at = 0;
+    for (const tk::JsonNode bucket : buckets) {
+        if (at == kBucketCount)
+            break;
+        row.buckets[at++] = truncatedInteger(bucket, "AgedRow.buckets");
+    }
     return row;
 }
 
-PeriodTotals PeriodTotals::fromJson(const tk::Json &json)
+PeriodTotals PeriodTotals::fromJson(const tk::JsonNode &json)
 {
     ReportObject object(json, "PeriodTotals");
     PeriodTotals totals{.revenue = object.integer("revenue")};
@@ -98,7 +104,7 @@ PeriodTotals PeriodTotals::fromJson(const tk::Json &json)
     return totals;
 }
 
-MonthTotals MonthTotals::fromJson(const tk::Json &json)
+MonthTotals MonthTotals::fromJson(const tk::JsonNode &json)
 {
     MonthTotals month{PeriodTotals::fromJson(json)};
     ReportObject object(json, "MonthTotals");
@@ -117,19 +123,20 @@ QString fiscalYearLabel(QDate firstDay, int fiscalYearStartMonth)
     return QString::number(year) + QLatin1Char('/') + QStringLiteral("%1").arg((year + 1) % 100, 2, 10, QLatin1Char('0'));
 }
 
-MonthlyComparison MonthlyComparison::fromJson(const tk::Json &json)
+MonthlyComparison MonthlyComparison::fromJson(const tk::JsonNode &json)
 {
     ReportObject object(json, "MonthlyComparison");
     const QDate first = object.date("fiscalYear");
     MonthlyComparison comparison{.fiscalYearStartMonth = int(object.integer("fiscalYearStartMonth")),
                                  .span = fiscalYearOf(first, first.month())};
-    comparison.years = object.list("years", [](const tk::Json &day) { return reportDate(day, "MonthlyComparison.years"); });
+    comparison.years =
+        object.list("years", [](const tk::JsonNode &day) { return reportDate(day, "MonthlyComparison.years"); });
     comparison.monthBefore = object.optionalNested("monthBefore", &PeriodTotals::fromJson);
     comparison.months = object.list("months", &MonthTotals::fromJson);
     return comparison;
 }
 
-YearTotals YearTotals::fromJson(const tk::Json &json)
+YearTotals YearTotals::fromJson(const tk::JsonNode &json)
 {
     YearTotals year{PeriodTotals::fromJson(json)};
     ReportObject object(json, "YearTotals");
@@ -138,7 +145,7 @@ YearTotals YearTotals::fromJson(const tk::Json &json)
     return year;
 }
 
-YearlyComparison YearlyComparison::fromJson(const tk::Json &json)
+YearlyComparison YearlyComparison::fromJson(const tk::JsonNode &json)
 {
     ReportObject object(json, "YearlyComparison");
     YearlyComparison comparison{.fiscalYearStartMonth = int(object.integer("fiscalYearStartMonth"))};
@@ -153,7 +160,7 @@ std::optional<double> ProjectFinancials::margin() const
     return double(profit()) / double(revenue) * 100.0;
 }
 
-ProjectFinancials ProjectFinancials::fromJson(const tk::Json &json)
+ProjectFinancials ProjectFinancials::fromJson(const tk::JsonNode &json)
 {
     ReportObject object(json, "ProjectFinancials");
     ProjectFinancials financials{.project = object.row<Project>("project")};
@@ -163,17 +170,17 @@ ProjectFinancials ProjectFinancials::fromJson(const tk::Json &json)
     return financials;
 }
 
-KeyedValues<Movement> movementsOf(const tk::Json &json)
+KeyedValues<Movement> movementsOf(const tk::JsonNode &json)
 {
     return keyedOf(json, "movements", movementOf);
 }
 
-KeyedValues<ProjectFinancials> projectFinancialsOf(const tk::Json &json)
+KeyedValues<ProjectFinancials> projectFinancialsOf(const tk::JsonNode &json)
 {
     return keyedOf(json, "projectFinancials", &ProjectFinancials::fromJson);
 }
 
-JournalReportLine journalReportLineOf(const tk::Json &json)
+JournalReportLine journalReportLineOf(const tk::JsonNode &json)
 {
     ReportObject object(json, "JournalReportLine");
     JournalReportLine line{.entryId = object.text("entryId")};
@@ -202,12 +209,13 @@ JournalReportLine journalReportLineOf(const tk::Json &json)
     return line;
 }
 
-JournalReportData journalReportDataOf(const tk::Json &json)
+JournalReportData journalReportDataOf(const tk::JsonNode &json)
 {
     ReportObject object(json, "JournalReportData");
     (void)object.span("span");
     JournalReportData data{.lines = object.list("lines", journalReportLineOf)};
-    data.openings = object.nested("openings", [](const tk::Json &openings) { return keyedOf(openings, "openings", movementOf); });
+    data.openings = object.nested(
+        "openings", [](const tk::JsonNode &openings) { return keyedOf(openings, "openings", movementOf); });
     return data;
 }
 

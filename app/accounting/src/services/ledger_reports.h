@@ -9,7 +9,7 @@
 #include "accounting/src/domain/date_span.h"
 #include "accounting/src/domain/journal_report.h"
 
-#include <toolkit/json/json.h>
+#include <toolkit/json/json_node.h>
 
 #include <QDate>
 #include <QString>
@@ -48,7 +48,7 @@ struct LedgerRow {
     // The line's entry was reversed.
     bool voided = false;
 
-    [[nodiscard]] static LedgerRow fromJson(const tk::Json &json);
+    [[nodiscard]] static LedgerRow fromJson(const tk::JsonNode &json);
     friend bool operator==(const LedgerRow &, const LedgerRow &) = default;
 };
 
@@ -61,7 +61,7 @@ struct AccountLedger {
     // The last row's balance, or the opening balance without rows.
     [[nodiscard]] qint64 closing() const { return rows.empty() ? opening : rows.back().balance; }
 
-    [[nodiscard]] static AccountLedger fromJson(const tk::Json &json);
+    [[nodiscard]] static AccountLedger fromJson(const tk::JsonNode &json);
     friend bool operator==(const AccountLedger &, const AccountLedger &) = default;
 };
 
@@ -72,7 +72,7 @@ struct ProjectLedgerRow {
     Account account;
     qint64 amount = 0;
 
-    [[nodiscard]] static ProjectLedgerRow fromJson(const tk::Json &json);
+    [[nodiscard]] static ProjectLedgerRow fromJson(const tk::JsonNode &json);
     friend bool operator==(const ProjectLedgerRow &, const ProjectLedgerRow &) = default;
 };
 
@@ -86,7 +86,7 @@ struct AgedRow {
     std::array<qint64, kBucketCount> buckets{};
 
     // The first five numbers of "buckets" are kept; fewer fail.
-    [[nodiscard]] static AgedRow fromJson(const tk::Json &json);
+    [[nodiscard]] static AgedRow fromJson(const tk::JsonNode &json);
     friend bool operator==(const AgedRow &, const AgedRow &) = default;
 };
 
@@ -96,7 +96,7 @@ struct PeriodTotals {
     qint64 expenses = 0;
     qint64 net = 0;
 
-    [[nodiscard]] static PeriodTotals fromJson(const tk::Json &json);
+    [[nodiscard]] static PeriodTotals fromJson(const tk::JsonNode &json);
     friend bool operator==(const PeriodTotals &, const PeriodTotals &) = default;
 };
 
@@ -108,7 +108,7 @@ struct MonthTotals : PeriodTotals {
     // The same month a year earlier, when the server sent it.
     std::optional<PeriodTotals> yearEarlier;
 
-    [[nodiscard]] static MonthTotals fromJson(const tk::Json &json);
+    [[nodiscard]] static MonthTotals fromJson(const tk::JsonNode &json);
     friend bool operator==(const MonthTotals &, const MonthTotals &) = default;
 };
 
@@ -127,7 +127,7 @@ struct MonthlyComparison {
 
     [[nodiscard]] QString yearLabel(QDate firstDay) const { return fiscalYearLabel(firstDay, fiscalYearStartMonth); }
 
-    [[nodiscard]] static MonthlyComparison fromJson(const tk::Json &json);
+    [[nodiscard]] static MonthlyComparison fromJson(const tk::JsonNode &json);
     friend bool operator==(const MonthlyComparison &, const MonthlyComparison &) = default;
 };
 
@@ -136,7 +136,7 @@ struct YearTotals : PeriodTotals {
     DateSpan span{QDate(), QDate()};
     qint64 projects = 0;
 
-    [[nodiscard]] static YearTotals fromJson(const tk::Json &json);
+    [[nodiscard]] static YearTotals fromJson(const tk::JsonNode &json);
     friend bool operator==(const YearTotals &, const YearTotals &) = default;
 };
 
@@ -149,7 +149,7 @@ struct YearlyComparison {
         return fiscalYearLabel(year.span.start(), fiscalYearStartMonth);
     }
 
-    [[nodiscard]] static YearlyComparison fromJson(const tk::Json &json);
+    [[nodiscard]] static YearlyComparison fromJson(const tk::JsonNode &json);
     friend bool operator==(const YearlyComparison &, const YearlyComparison &) = default;
 };
 
@@ -164,17 +164,17 @@ struct ProjectFinancials {
     // Profit as a percentage of revenue; none without revenue.
     [[nodiscard]] std::optional<double> margin() const;
 
-    [[nodiscard]] static ProjectFinancials fromJson(const tk::Json &json);
+    [[nodiscard]] static ProjectFinancials fromJson(const tk::JsonNode &json);
     friend bool operator==(const ProjectFinancials &, const ProjectFinancials &) = default;
 };
 
 // An object of {"debit", "credit"} objects by account id.
-[[nodiscard]] KeyedValues<Movement> movementsOf(const tk::Json &json);
+[[nodiscard]] KeyedValues<Movement> movementsOf(const tk::JsonNode &json);
 // An object of ProjectFinancials objects by project id.
-[[nodiscard]] KeyedValues<ProjectFinancials> projectFinancialsOf(const tk::Json &json);
+[[nodiscard]] KeyedValues<ProjectFinancials> projectFinancialsOf(const tk::JsonNode &json);
 // One line of "reports.journalLines".
-[[nodiscard]] JournalReportLine journalReportLineOf(const tk::Json &json);
+[[nodiscard]] JournalReportLine journalReportLineOf(const tk::JsonNode &json);
 // The reply {"span", "lines", "openings"}; "span" must be a span and is not kept.
-[[nodiscard]] JournalReportData journalReportDataOf(const tk::Json &json);
+[[nodiscard]] JournalReportData journalReportDataOf(const tk::JsonNode &json);
 
 } // namespace oz::accounting

@@ -17,7 +17,7 @@ tk::Json lineList(const std::vector<JournalLineDraft> &lines)
     return list;
 }
 
-RecentEntry recentEntryOf(const tk::Json &json)
+RecentEntry recentEntryOf(const tk::JsonNode &json)
 {
     JournalEntry entry = rowOf<JournalEntry>(json);
     const qint64 total = wholeNumberOr(JsonReader(json, "JournalEntry"), "totalMinor", 0);
@@ -55,27 +55,25 @@ EntryCounts EntryCounts::fromJson(const tk::Json &json)
 
 QCoro::Task<std::vector<RecentEntry>> LedgerService::recentEntries() const
 {
-    auto calling = m_api.call(QStringLiteral("ledger.recentEntries"), {{"limit", kRecentLimit}});
-    co_return recordsOf(co_await calling, "recent entries", &recentEntryOf);
+    return m_api.call(QStringLiteral("ledger.recentEntries"), {{"limit", kRecentLimit}},
+                      [](const tk::JsonNode &result) { return recordsOf(result, "recent entries", &recentEntryOf); });
 }
 
 QCoro::Task<std::vector<JournalLine>> LedgerService::linesOf(QString entryId) const
 {
-    auto calling = m_api.call(QStringLiteral("ledger.linesOf"), {{"entryId", entryId.toStdString()}});
-    co_return rowsOf<JournalLine>(co_await calling);
+    return m_api.call(QStringLiteral("ledger.linesOf"), {{"entryId", entryId.toStdString()}}, &rowsOf<JournalLine>);
 }
 
 QCoro::Task<EntryCounts> LedgerService::entryCounts(QDate monthStart) const
 {
-    auto calling = m_api.call(QStringLiteral("ledger.entryCounts"), {{"monthStart", dayKey(monthStart)}});
-    co_return EntryCounts::fromJson(co_await calling);
+    return m_api.call(QStringLiteral("ledger.entryCounts"), {{"monthStart", dayKey(monthStart)}},
+                      &EntryCounts::fromJson);
 }
 
 QCoro::Task<JournalEntry> LedgerService::postManual(QDate date, std::vector<JournalLineDraft> lines, QString memo) const
 {
     tk::Json parameters = {{"date", dayKey(date)}, {"memo", memo.toStdString()}, {"lines", lineList(lines)}};
-    auto calling = m_api.call(QStringLiteral("ledger.postManual"), std::move(parameters));
-    co_return rowOf<JournalEntry>(co_await calling);
+    return m_api.call(QStringLiteral("ledger.postManual"), std::move(parameters), &rowOf<JournalEntry>);
 }
 
 QCoro::Task<JournalEntry> LedgerService::amendManual(QString entryId, QDate date, std::vector<JournalLineDraft> lines,
@@ -85,14 +83,13 @@ QCoro::Task<JournalEntry> LedgerService::amendManual(QString entryId, QDate date
                            {"date", dayKey(date)},
                            {"memo", memo.toStdString()},
                            {"lines", lineList(lines)}};
-    auto calling = m_api.call(QStringLiteral("ledger.amendManual"), std::move(parameters));
-    co_return rowOf<JournalEntry>(co_await calling);
+    return m_api.call(QStringLiteral("ledger.amendManual"), std::move(parameters), &rowOf<JournalEntry>);
 }
 
 QCoro::Task<JournalEntry> LedgerService::reverseManual(QString entryId) const
 {
-    auto calling = m_api.call(QStringLiteral("ledger.reverseManual"), {{"entryId", entryId.toStdString()}});
-    co_return rowOf<JournalEntry>(co_await calling);
+    return m_api.call(QStringLiteral("ledger.reverseManual"), {{"entryId", entryId.toStdString()}},
+                      &rowOf<JournalEntry>);
 }
 
 } // namespace oz::accounting

@@ -39,9 +39,9 @@ MaterialUsage MaterialUsage::fromJson(const tk::Json &json)
 
 QCoro::Task<std::vector<MaterialGroup>> MaterialService::groups() const
 {
-    auto calling = m_api.call(QStringLiteral("materials.groups"));
-    co_return recordsOf(co_await calling, "material groups",
-                        [](const tk::Json &entry) { return MaterialGroup::fromJson(entry); });
+    return m_api.call(QStringLiteral("materials.groups"), tk::Json::object(), [](const tk::JsonNode &result) {
+        return recordsOf(result, "material groups", &MaterialGroup::fromJson);
+    });
 }
 
 QCoro::Task<QString> MaterialService::saveGroup(std::optional<QString> id, QString name, QStringList productIds) const
@@ -62,8 +62,8 @@ QCoro::Task<> MaterialService::deleteGroup(QString id) const
 
 QCoro::Task<TextListMap> MaterialService::productGroups() const
 {
-    auto calling = m_api.call(QStringLiteral("materials.productGroups"));
-    co_return textListMapOf(co_await calling, "product groups");
+    return m_api.call(QStringLiteral("materials.productGroups"), tk::Json::object(),
+                      [](const tk::Json &result) { return textListMapOf(result, "product groups"); });
 }
 
 QCoro::Task<> MaterialService::setProductGroups(QString saleProductId, QStringList groupIds) const
@@ -77,9 +77,9 @@ QCoro::Task<std::vector<MaterialUsage>> MaterialService::usage() const
 {
     // No task named: the records of every task.
     tk::Json parameters = {{"taskId", nullptr}, {"limit", kUsageLimit}};
-    auto calling = m_api.call(QStringLiteral("materials.usage"), std::move(parameters));
-    co_return recordsOf(co_await calling, "material usage",
-                        [](const tk::Json &entry) { return MaterialUsage::fromJson(entry); });
+    return m_api.call(QStringLiteral("materials.usage"), std::move(parameters), [](const tk::JsonNode &result) {
+        return recordsOf(result, "material usage", &MaterialUsage::fromJson);
+    });
 }
 
 QCoro::Task<> MaterialService::removeUsage(QString id) const

@@ -62,8 +62,7 @@ QCoro::Task<Payment> PaymentService::record(std::vector<AllocationInput> allocat
         // The dialogs take no notes; the key is part of the operation all the same.
         {"notes", nullptr},
     };
-    auto calling = m_api.call(QStringLiteral("payments.record"), std::move(parameters));
-    co_return rowOf<Payment>(co_await calling);
+    return m_api.call(QStringLiteral("payments.record"), std::move(parameters), &rowOf<Payment>);
 }
 
 QCoro::Task<> PaymentService::allocate(std::vector<AllocationInput> allocations, QDate date, QString paymentId) const
@@ -92,9 +91,10 @@ QCoro::Task<> PaymentService::applyCredit(qint64 amountMinor, QString creditDocu
 
 QCoro::Task<std::vector<OnAccountPayment>> PaymentService::onAccount(std::optional<QString> contactId) const
 {
-    auto calling = m_api.call(QStringLiteral("payments.onAccount"), {{"contactId", optTextArg(contactId)}});
-    co_return recordsOf(co_await calling, "on-account payments",
-                        [](const tk::Json &entry) { return OnAccountPayment::fromJson(entry); });
+    return m_api.call(QStringLiteral("payments.onAccount"), {{"contactId", optTextArg(contactId)}},
+                      [](const tk::JsonNode &result) {
+                          return recordsOf(result, "on-account payments", &OnAccountPayment::fromJson);
+                      });
 }
 
 QCoro::Task<> PaymentService::voidPayment(QString paymentId) const

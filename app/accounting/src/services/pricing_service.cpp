@@ -9,19 +9,19 @@ namespace oz::accounting {
 QCoro::Task<PriceQuote> PricingService::quote(QString productId, std::optional<QString> contactId, double quantity,
                                               bool purchase) const
 {
-    return callFor(m_api, QStringLiteral("pricing.quote"),
-                   JsonWriter()
-                       .add("productId", productId)
-                       .add("contactId", contactId)
-                       .add("quantity", quantity)
-                       .add("purchase", purchase)
-                       .take(),
-                   &PriceQuote::fromJson);
+    return m_api.call(QStringLiteral("pricing.quote"),
+                      JsonWriter()
+                          .add("productId", productId)
+                          .add("contactId", contactId)
+                          .add("quantity", quantity)
+                          .add("purchase", purchase)
+                          .take(),
+                      &PriceQuote::fromJson);
 }
 
 QCoro::Task<std::vector<PriceList>> PricingService::priceLists() const
 {
-    return callFor(m_api, QStringLiteral("pricing.priceLists"), tk::Json::object(), &rowsOf<PriceList>);
+    return m_api.call(QStringLiteral("pricing.priceLists"), tk::Json::object(), &rowsOf<PriceList>);
 }
 
 QCoro::Task<QString> PricingService::savePriceList(PriceListInput list) const
@@ -43,8 +43,8 @@ QCoro::Task<> PricingService::deletePriceList(QString id) const
 
 QCoro::Task<std::vector<PriceListItem>> PricingService::priceListItems(QString priceListId) const
 {
-    return callFor(m_api, QStringLiteral("pricing.priceListItems"), JsonWriter().add("priceListId", priceListId).take(),
-                   &rowsOf<PriceListItem>);
+    return m_api.call(QStringLiteral("pricing.priceListItems"), JsonWriter().add("priceListId", priceListId).take(),
+                      &rowsOf<PriceListItem>);
 }
 
 QCoro::Task<> PricingService::setPriceListItem(QString priceListId, QString productId, double minQuantity,
@@ -66,8 +66,8 @@ QCoro::Task<> PricingService::removePriceListItem(QString id) const
 
 QCoro::Task<std::vector<ContactPrice>> PricingService::contactPrices(QString contactId) const
 {
-    return callFor(m_api, QStringLiteral("pricing.contactPrices"), JsonWriter().add("contactId", contactId).take(),
-                   &rowsOf<ContactPrice>);
+    return m_api.call(QStringLiteral("pricing.contactPrices"), JsonWriter().add("contactId", contactId).take(),
+                      &rowsOf<ContactPrice>);
 }
 
 QCoro::Task<> PricingService::setContactPrice(QString contactId, QString productId, qint64 priceMinor) const

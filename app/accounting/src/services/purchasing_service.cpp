@@ -8,13 +8,13 @@ namespace oz::accounting {
 
 QCoro::Task<std::vector<PurchaseOrder>> PurchasingService::list() const
 {
-    return callFor(m_api, QStringLiteral("purchasing.list"), tk::Json::object(),
-                   [](const tk::Json &result) { return recordsOf(result, "orders", &PurchaseOrder::fromJson); });
+    return m_api.call(QStringLiteral("purchasing.list"), tk::Json::object(),
+                      [](const tk::JsonNode &result) { return recordsOf(result, "orders", &PurchaseOrder::fromJson); });
 }
 
 QCoro::Task<PurchaseOrderBundle> PurchasingService::load(QString id) const
 {
-    return callFor(m_api, QStringLiteral("purchasing.load"), idArg(id), &PurchaseOrderBundle::fromJson);
+    return m_api.call(QStringLiteral("purchasing.load"), idArg(id), &PurchaseOrderBundle::fromJson);
 }
 
 QCoro::Task<QString> PurchasingService::save(PurchaseOrderInput order) const

@@ -8,13 +8,13 @@ namespace oz::accounting {
 
 QCoro::Task<std::vector<Quote>> QuoteService::list() const
 {
-    return callFor(m_api, QStringLiteral("quotes.list"), tk::Json::object(),
-                   [](const tk::Json &result) { return recordsOf(result, "quotes", &Quote::fromJson); });
+    return m_api.call(QStringLiteral("quotes.list"), tk::Json::object(),
+                      [](const tk::JsonNode &result) { return recordsOf(result, "quotes", &Quote::fromJson); });
 }
 
 QCoro::Task<QuoteBundle> QuoteService::load(QString id) const
 {
-    return callFor(m_api, QStringLiteral("quotes.load"), idArg(id), &QuoteBundle::fromJson);
+    return m_api.call(QStringLiteral("quotes.load"), idArg(id), &QuoteBundle::fromJson);
 }
 
 QCoro::Task<QString> QuoteService::save(QuoteInput quote) const

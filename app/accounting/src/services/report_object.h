@@ -3,8 +3,8 @@
 // number (truncated toward zero), dates as day keys or ISO-8601 text, spans as {"start", "end"},
 // texts and booleans exactly so, nested rows through their fromJson. A missing or ill-typed
 // value throws DecodeError naming the record and the key, so a report decodes whole or not at
-// all. Keys are looked for first after the previous one, so a reply in the expected order is
-// read in one pass.
+// all. The object is a node of the parsed reply, read in place through a JsonReader: where a key
+// repeats the last one counts, and a reply in the expected key order is read in one pass.
 //
 //   ReportObject object(json, "TrialBalanceRow");
 //   TrialBalanceRow row{.account = object.row<Account>("account"), .debit = object.integer("debit"), ...};
@@ -14,8 +14,9 @@
 
 #include "core/wire/decode_error.h"
 #include "core/wire/enum_names.h"
+#include "core/wire/json_reader.h"
 
-#include <toolkit/json/json.h>
+#include <toolkit/json/json_node.h>
 
 #include <QDate>
 #include <QString>
@@ -23,7 +24,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace oz::accounting {
 
@@ -32,7 +32,7 @@ class ReportObject final
 public:
     // Throws DecodeError unless `json` is an object. `record` names it in failures; it is a
     // string literal, kept as it is.
-    ReportObject(const tk::Json &json, const char *record);
+    ReportObject(const tk::JsonNode &json, const char *record);
 
     [[nodiscard]] qint64 integer(std::string_view key);
     // None when missing or null.
@@ -59,15 +59,15 @@ public:
     }
 
     // The value under the key, present and not null.
-    [[nodiscard]] const tk::Json &value(std::string_view key);
-    // The value under the key, or null when it is missing or null.
-    [[nodiscard]] const tk::Json *optionalValue(std::string_view key);
+    [[nodiscard]] tk::JsonNode value(std::string_view key);
+    // The value under the key, or none when it is missing or null.
+    [[nodiscard]] std::optional<tk::JsonNode> optionalValue(std::string_view key);
 
     // A books row under the key, read by the row's fromJson with the wire serializer.
     template<class Row>
     [[nodiscard]] Row row(std::string_view key)
     {
-        return nested(key, [](const tk::Json &json) { return rowOf<Row>(json); });
+        return nested(key, &rowOf<Row>);
     }
     template<class Row>
     [[nodiscard]] std::optional<Row> optionalRow(std::string_view key)
@@ -77,13 +77,13 @@ public:
         return row<Row>(key);
     }
 
-    // A record of the reports under the key, read by `decode(const tk::Json &)`.
+    // A record of the reports under the key, read by `decode(const tk::JsonNode &)`.
     template<class Decode>
     [[nodiscard]] auto nested(std::string_view key, Decode &&decode)
     {
-        const tk::Json &json = value(key);
+        const tk::JsonNode json = value(key);
         try {
-            return decode(json);
+            return invokeDecoder(decode, json);
         } catch (const DecodeError &error) {
             throw error.within(std::string(m_record) + "." + std::string(key));
         }
@@ -91,38 +91,21 @@ public:
 
     // The same, or none when the key is missing or null.
     template<class Decode>
-    [[nodiscard]] auto optionalNested(std::string_view key, Decode &&decode) -> std::optional<decltype(decode(tk::Json()))>
+    [[nodiscard]] auto optionalNested(std::string_view key, Decode &&decode) -> std::optional<DecodedType<Decode>>
     {
         if (!optionalValue(key))
             return std::nullopt;
         return nested(key, decode);
     }
 
-    // The list under the key, each entry read by `decode(const tk::Json &)`.
+    // The list under the key, each entry read by `decode(const tk::JsonNode &)`.
     template<class Decode>
     [[nodiscard]] auto list(std::string_view key, Decode &&decode)
     {
-        return listOf(value(key), std::string(m_record) + "." + std::string(key), decode);
+        return recordsOf(value(key), std::string(m_record) + "." + std::string(key), decode);
     }
 
-    [[noreturn]] void fail(std::string_view key, const std::string &problem) const;
-
-    // A list whose entries are read by `decode`; a failing entry reports its position.
-    template<class Decode>
-    [[nodiscard]] static auto listOf(const tk::Json &json, const std::string &what, Decode &&decode)
-    {
-        requireList(json, what.c_str());
-        std::vector<decltype(decode(json))> items;
-        items.reserve(json.size());
-        for (const tk::Json &entry : json) {
-            try {
-                items.push_back(decode(entry));
-            } catch (const DecodeError &error) {
-                throw error.within(what + "[" + std::to_string(items.size()) + "]");
-            }
-        }
-        return items;
-    }
+    [[noreturn]] void fail(std::string_view key, const std::string &problem) const { m_reader.fail(key, problem); }
 
 private:
     // `read` of the key, or none when it is missing or null.
@@ -131,18 +114,14 @@ private:
     template<class Read>
     [[nodiscard]] auto read(std::string_view key, Read &&convert);
 
-    // The value under the key, looked for first after the last one found; null when missing.
-    [[nodiscard]] const tk::Json *find(std::string_view key);
-
-    const tk::Json::object_t &m_members;
+    JsonReader m_reader;
     const char *m_record;
-    std::size_t m_next = 0;
 };
 
 // A date from a day key or ISO-8601 text; DecodeError naming `what` for anything else.
-[[nodiscard]] QDate reportDate(const tk::Json &json, const char *what);
+[[nodiscard]] QDate reportDate(const tk::JsonNode &json, const char *what);
 
 // Integers from any JSON number, truncated toward zero; DecodeError for anything else.
-[[nodiscard]] qint64 truncatedInteger(const tk::Json &json, const char *what);
+[[nodiscard]] qint64 truncatedInteger(const tk::JsonNode &json, const char *what);
 
 } // namespace oz::accounting

@@ -8,9 +8,9 @@ namespace oz::accounting {
 
 QCoro::Task<std::vector<SaleProduct>> SaleProductService::list() const
 {
-    auto calling = m_api.call(QStringLiteral("saleProducts.list"));
-    co_return recordsOf(co_await calling, "sale products",
-                        [](const tk::Json &entry) { return SaleProduct::fromJson(entry); });
+    return m_api.call(QStringLiteral("saleProducts.list"), tk::Json::object(), [](const tk::JsonNode &result) {
+        return recordsOf(result, "sale products", &SaleProduct::fromJson);
+    });
 }
 
 QCoro::Task<QString> SaleProductService::nextCode() const
@@ -20,10 +20,12 @@ QCoro::Task<QString> SaleProductService::nextCode() const
 
 QCoro::Task<SavedSaleProduct> SaleProductService::save(SaleProductInput product) const
 {
-    auto calling = m_api.call(QStringLiteral("saleProducts.save"), {{"product", product.toJson()}});
-    const tk::Json result = co_await calling;
-    const JsonReader reader(result, "SavedSaleProduct");
-    co_return SavedSaleProduct{.code = reader.required<QString>("code"), .id = reader.required<QString>("id")};
+    return m_api.call(QStringLiteral("saleProducts.save"), {{"product", product.toJson()}},
+                      [](const tk::JsonNode &result) {
+                          const JsonReader reader(result, "SavedSaleProduct");
+                          return SavedSaleProduct{.code = reader.required<QString>("code"),
+                                                  .id = reader.required<QString>("id")};
+                      });
 }
 
 QCoro::Task<> SaleProductService::deleteProduct(QString id) const
@@ -34,9 +36,9 @@ QCoro::Task<> SaleProductService::deleteProduct(QString id) const
 
 QCoro::Task<std::vector<SaleProductMaterial>> SaleProductService::materials() const
 {
-    auto calling = m_api.call(QStringLiteral("saleProducts.materials"));
-    co_return recordsOf(co_await calling, "sale product materials",
-                        [](const tk::Json &entry) { return SaleProductMaterial::fromJson(entry); });
+    return m_api.call(QStringLiteral("saleProducts.materials"), tk::Json::object(), [](const tk::JsonNode &result) {
+        return recordsOf(result, "sale product materials", &SaleProductMaterial::fromJson);
+    });
 }
 
 } // namespace oz::accounting

@@ -24,8 +24,7 @@ tk::Json SetupInput::toJson() const
 
 QCoro::Task<BookSettings> SettingsService::load() const
 {
-    auto calling = m_api.call(QStringLiteral("settings.load"));
-    co_return BookSettings::fromJson(co_await calling);
+    return m_api.call(QStringLiteral("settings.load"), tk::Json::object(), &BookSettings::fromJson);
 }
 
 tk::Stream<BookSettings> SettingsService::watch() const
@@ -41,11 +40,12 @@ QCoro::Task<> SettingsService::save(BookSettings settings) const
 
 QCoro::Task<std::optional<CompanyLogo>> SettingsService::logo() const
 {
-    auto calling = m_api.call(QStringLiteral("settings.logo"));
-    const tk::Json result = co_await calling;
-    if (result.is_null())
-        co_return std::nullopt;
-    co_return CompanyLogo::fromJson(result);
+    return m_api.call(QStringLiteral("settings.logo"), tk::Json::object(),
+                      [](const tk::Json &result) -> std::optional<CompanyLogo> {
+                          if (result.is_null())
+                              return std::nullopt;
+                          return CompanyLogo::fromJson(result);
+                      });
 }
 
 tk::Stream<std::optional<CompanyLogo>> SettingsService::watchLogo() const

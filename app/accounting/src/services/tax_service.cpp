@@ -14,7 +14,7 @@ TaxPeriod TaxPeriod::fromJson(const tk::Json &json)
     const std::optional<tk::JsonNode> filed = reader.find("filed");
     std::optional<TaxReturn> filedReturn;
     if (filed && !filed->isNull())
-        filedReturn = reader.decodeWith("filed", [](const tk::Json &row) { return rowOf<TaxReturn>(row); });
+        filedReturn = reader.decodeWith("filed", &rowOf<TaxReturn>);
     return {
         .span = DateSpan(wireDay(span, "start"), wireDay(span, "end")),
         .dueDate = wireDay(reader, "dueDate"),
@@ -73,29 +73,27 @@ VatReturnResult VatReturnResult::fromJson(const tk::Json &json)
 
 QCoro::Task<std::vector<TaxPeriod>> TaxService::periods(int back) const
 {
-    auto calling = m_api.call(QStringLiteral("tax.periods"), {{"back", back}});
-    co_return recordsOf(co_await calling, "tax periods",
-                        [](const tk::Json &entry) { return TaxPeriod::fromJson(entry); });
+    return m_api.call(QStringLiteral("tax.periods"), {{"back", back}}, [](const tk::JsonNode &result) {
+        return recordsOf(result, "tax periods", &TaxPeriod::fromJson);
+    });
 }
 
 QCoro::Task<std::vector<TaxTransaction>> TaxService::transactions(DateSpan span) const
 {
-    auto calling = m_api.call(QStringLiteral("tax.transactions"), spanParameters(span));
-    co_return recordsOf(co_await calling, "tax transactions",
-                        [](const tk::Json &entry) { return TaxTransaction::fromJson(entry); });
+    return m_api.call(QStringLiteral("tax.transactions"), spanParameters(span), [](const tk::JsonNode &result) {
+        return recordsOf(result, "tax transactions", &TaxTransaction::fromJson);
+    });
 }
 
 QCoro::Task<VatReturnResult> TaxService::prepare(DateSpan span) const
 {
-    auto calling = m_api.call(QStringLiteral("tax.prepare"), spanParameters(span));
-    co_return VatReturnResult::fromJson(co_await calling);
+    return m_api.call(QStringLiteral("tax.prepare"), spanParameters(span), &VatReturnResult::fromJson);
 }
 
 QCoro::Task<TaxReturn> TaxService::file(DateSpan span, QString reference) const
 {
     tk::Json parameters = {{"span", spanArg(span)}, {"reference", reference.toStdString()}};
-    auto calling = m_api.call(QStringLiteral("tax.file"), std::move(parameters));
-    co_return rowOf<TaxReturn>(co_await calling);
+    return m_api.call(QStringLiteral("tax.file"), std::move(parameters), &rowOf<TaxReturn>);
 }
 
 QCoro::Task<> TaxService::recordPayment(QString returnId, QString bankAccountId, QDate date) const

@@ -1,7 +1,5 @@
 #include "accounting/src/data/remote/books_api.h"
 
-#include "core/api/reply_decoding.h"
-
 #include "accounting/src/data/remote/accounting_exception.h"
 #include "accounting/src/data/remote/send_within.h"
 #include "accounting/src/domain/dates.h"
@@ -18,48 +16,8 @@ namespace {
 const QString kTooLong = QStringLiteral("The server took too long to answer. Check your connection and try again.");
 const QString kUnreachable = QStringLiteral("Can't reach the server. Check your internet connection and try again.");
 
-QString statusFailure(int status)
-{
-    return QStringLiteral("The server couldn't complete this (error %1).").arg(status);
-}
-
-// The body as JSON; none when it is not JSON at all.
-std::optional<tk::Json> parsedBody(const HttpResponse &response)
-{
-    try {
-        return replyJson(response.body);
-    } catch (const DecodeError &) {
-        return std::nullopt;
-    }
-}
-
-// The reply's "touched" tables; a reply without the key touched nothing.
-ChangeSet touchedTables(const tk::Json &body)
-{
-    const auto found = body.find("touched");
-    if (found == body.end() || found->is_null())
-        return {};
-    if (!found->is_array())
-        throw DecodeError("BooksReply", "touched", "must be a list of table names");
-    ChangeSet tables;
-    for (const tk::Json &table : *found) {
-        if (!table.is_string())
-            throw DecodeError("BooksReply", "touched", "must be a list of table names");
-        tables.insert(QString::fromStdString(table.get<std::string>()));
-    }
-    return tables;
-}
-
-// The server's own sentence for the user, when the failed reply carries one.
-std::optional<QString> serverMessage(const std::optional<tk::Json> &body)
-{
-    if (!body || !body->is_object())
-        return std::nullopt;
-    const auto found = body->find("message");
-    if (found == body->end() || !found->is_string() || found->get_ref<const std::string &>().empty())
-        return std::nullopt;
-    return QString::fromStdString(found->get<std::string>());
-}
+// The result as a tk::Json tree, for the replies their callers read in place.
+constexpr auto kAsTree = &tk::JsonNode::toJson;
 
 // The event's first argument; null when it came without one.
 const tk::Json &payloadOf(const tk::Json &arguments)
@@ -85,7 +43,7 @@ BooksApi::~BooksApi() = default;
 
 QCoro::Task<tk::Json> BooksApi::call(QString operation, tk::Json parameters)
 {
-    return post(QStringLiteral("rpc/") + operation, std::move(parameters), {});
+    return call(std::move(operation), std::move(parameters), kAsTree);
 }
 
 QCoro::Task<tk::Json> BooksApi::scanBill(tk::Json files, bool relay)
@@ -93,26 +51,26 @@ QCoro::Task<tk::Json> BooksApi::scanBill(tk::Json files, bool relay)
     tk::Json body{{"files", std::move(files)}};
     if (relay)
         body["relay"] = true;
-    return post(QStringLiteral("scan-bill"), std::move(body), {.limit = kScanBillLimit, .wholeBody = relay});
+    return post(QStringLiteral("scan-bill"), std::move(body), {.limit = kScanBillLimit, .wholeBody = relay}, kAsTree);
 }
 
 QCoro::Task<tk::Json> BooksApi::restore(tk::Json backup)
 {
-    return post(QStringLiteral("restore"), tk::Json{{"backup", std::move(backup)}}, {.limit = kRestoreLimit});
+    return post(QStringLiteral("restore"), tk::Json{{"backup", std::move(backup)}}, {.limit = kRestoreLimit}, kAsTree);
 }
 
 QCoro::Task<tk::Json> BooksApi::erase(QString confirmName)
 {
-    return post(QStringLiteral("erase"), tk::Json{{"confirmName", confirmName.toStdString()}}, {});
+    return post(QStringLiteral("erase"), tk::Json{{"confirmName", confirmName.toStdString()}}, {}, kAsTree);
 }
 
 QCoro::Task<tk::Json> BooksApi::clearContacts(QString inBooks, QString onProjects)
 {
     tk::Json body{{"inBooks", inBooks.toStdString()}, {"onProjects", onProjects.toStdString()}, {"confirm", "DELETE"}};
-    return post(QStringLiteral("clear-contacts"), std::move(body), {});
+    return post(QStringLiteral("clear-contacts"), std::move(body), {}, kAsTree);
 }
 
-QCoro::Task<tk::Json> BooksApi::post(QString path, tk::Json body, PostOptions options)
+QCoro::Task<HttpResponse> BooksApi::send(QString path, tk::Json body, std::chrono::milliseconds limit)
 {
     if (!m_transport)
         throw AccountingException(kUnreachable); // closed, as a closed HTTP client refuses
@@ -127,7 +85,7 @@ QCoro::Task<tk::Json> BooksApi::post(QString path, tk::Json body, PostOptions op
     };
     std::optional<HttpResponse> response;
     try {
-        auto sent = sendWithin(*m_transport, std::move(request), options.limit);
+        auto sent = sendWithin(*m_transport, std::move(request), limit);
         // Guarded: a client destroyed while its request is out must not be resumed.
         auto guardedSend = tk::guarded(this, std::move(sent));
         std::optional<HttpResponse> answered = co_await guardedSend;
@@ -137,25 +95,12 @@ QCoro::Task<tk::Json> BooksApi::post(QString path, tk::Json body, PostOptions op
     }
     if (!response)
         throw AccountingException(kTooLong);
-    co_return outcomeOf(response->statusCode, parsedBody(*response), options.wholeBody);
+    co_return std::move(*response);
 }
 
 QUrl BooksApi::postUrl(const QString &path) const
 {
     return QUrl(m_baseUrl + QStringLiteral("/accounting/") + path);
-}
-
-tk::Json BooksApi::outcomeOf(int status, const std::optional<tk::Json> &body, bool wholeBody)
-{
-    if (status != 200 || !body || !body->is_object())
-        throw AccountingException(serverMessage(body).value_or(statusFailure(status)));
-    // Published before the caller sees the result, so that whatever it does next finds the
-    // reloads of the touched tables already on their way.
-    publishChanges(touchedTables(*body));
-    if (wholeBody)
-        return *body;
-    const auto result = body->find("result");
-    return result == body->end() ? tk::Json() : *result;
 }
 
 void BooksApi::publishChanges(ChangeSet tables)

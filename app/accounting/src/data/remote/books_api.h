@@ -1,13 +1,19 @@
 #pragma once
 // The books client: the only way the accounting module reaches an organization's books on the
-// server. It sends each action as one JSON POST and turns the reply into its "result" or an
-// AccountingException, publishes the tables a reply touched, keeps the "/accounting" socket
-// over which other clients' changes and relayed bill scans arrive, and makes live loads with
-// watch(). Books owns one (the scan inbox a second, with the scan-inbox flag); close() ends it.
+// server. It sends each action as one JSON POST and turns the reply into its decoded "result" or
+// an AccountingException (reading and decoding on a worker thread), publishes the tables a reply
+// touched, keeps the "/accounting" socket over which other clients' changes and relayed bill
+// scans arrive, and makes live loads with watch(). Books owns one (the scan inbox a second, with
+// the scan-inbox flag); close() ends it.
 // The token is sent on every POST and in the socket's auth payload, and is never printed.
+#include "accounting/src/data/remote/books_reply.h"
 #include "accounting/src/data/remote/change_set.h"
 #include "accounting/src/data/remote/live_load.h"
 
+#include "core/api/http_response.h"
+#include "core/api/reply_decoding.h"
+
+#include <toolkit/async/guarded.h>
 #include <toolkit/async/stream_controller.h>
 #include <toolkit/json/json.h>
 #include <toolkit/socketio/socket_io_options.h>
@@ -55,8 +61,18 @@ public:
 
     [[nodiscard]] bool isScanInbox() const { return m_options.scanInbox; }
 
-    // One remote-procedure call, such as "documents.saveDraft" with its parameter object:
-    // the reply's "result", null when it has none.
+    // One remote-procedure call, such as "documents.saveDraft" with its parameter object: the
+    // reply's "result" (null when it has none) read by `decode(const tk::JsonNode &)`, or by a
+    // decoder written for a `const tk::Json &`. The reply is parsed and decoded on a worker
+    // thread, so `decode` touches nothing but its argument; the caller resumes on its own thread
+    // with the value once the tables the reply touched are published, and a failure of the
+    // decoder is thrown there as the call's other failures are.
+    template<class Decode>
+    [[nodiscard]] QCoro::Task<DecodedType<Decode>> call(QString operation, tk::Json parameters, Decode decode)
+    {
+        return post(QStringLiteral("rpc/") + operation, std::move(parameters), {}, std::move(decode));
+    }
+    // The same, with the result as a tk::Json tree: for the small replies that are read in place.
     [[nodiscard]] QCoro::Task<tk::Json> call(QString operation, tk::Json parameters = tk::Json::object());
     // The bill scan of `files` (objects made by the bill scan service). With `relay` the scan
     // goes to this organization's scan inboxes instead, and the whole reply comes back.
@@ -100,8 +116,27 @@ private:
         bool wholeBody = false;
     };
 
-    [[nodiscard]] QCoro::Task<tk::Json> post(QString path, tk::Json body, PostOptions options);
-    [[nodiscard]] tk::Json outcomeOf(int status, const std::optional<tk::Json> &body, bool wholeBody);
+    template<class Decode, class Result = DecodedType<Decode>>
+    [[nodiscard]] QCoro::Task<Result> post(QString path, tk::Json body, PostOptions options, Decode decode)
+    {
+        auto sending = send(std::move(path), std::move(body), options.limit);
+        HttpResponse response = co_await sending;
+        auto work = [status = response.statusCode, replyBody = std::move(response.body), wholeBody = options.wholeBody,
+                     decode = std::move(decode)]() mutable {
+            return decodeBooksReply(status, replyBody, wholeBody, decode);
+        };
+        // Guarded: a client destroyed while its reply is decoded must not be resumed.
+        auto reading = tk::guarded(this, onWorkerThread(std::move(work)));
+        DecodedBooksReply<Result> decoded = co_await reading;
+        // Published before the caller sees the result, so that whatever it does next finds the
+        // reloads of the touched tables already on their way.
+        publishChanges(std::move(decoded.touched));
+        if (decoded.error)
+            std::rethrow_exception(decoded.error);
+        co_return std::move(*decoded.value);
+    }
+    // The reply as it came; throws AccountingException when none came in time.
+    [[nodiscard]] QCoro::Task<HttpResponse> send(QString path, tk::Json body, std::chrono::milliseconds limit);
     void publishChanges(ChangeSet tables);
     void onSocketConnected();
     void onBooksChanged(const tk::Json &payload);

@@ -1,6 +1,8 @@
 #include "accounting/src/data/remote/books_api.h"
 
 #include "accounting/src/data/remote/accounting_exception.h"
+#include "accounting/src/data/row_decoding.h"
+#include "accounting/src/data/schema/journal_line.h"
 #include "core/wire/decode_error.h"
 #include "tests/app/accounting/data/remote/books_api_fixture.h"
 #include "tests/support/console_capture.h"
@@ -10,6 +12,7 @@
 #include <toolkit/async/fake_clock.h>
 
 #include <QTcpServer>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -285,6 +288,65 @@ TEST_F(BooksApiTest, TouchedThatIsNotAListOfNamesFailsTheCallAsADecodeError)
     server.enqueue(ScriptedReply::json(200, R"({"result":1,"touched":["contacts",3]})"));
     EXPECT_EQ(oz::test::waitForTask(decodeFailureOf(api)), "touched");
     EXPECT_EQ(oz::test::waitForTask(decodeFailureOf(api)), "touched");
+}
+
+// The journal lines of one entry as the server writes them; line `broken` carries a debit of text.
+QByteArray journalLinesReply(int count, std::optional<int> broken = std::nullopt)
+{
+    tk::Json lines = tk::Json::array();
+    for (int i = 0; i < count; ++i) {
+        lines.push_back({{"id", "jl-" + std::to_string(i)}, {"entryId", i == broken ? tk::Json() : tk::Json("je-1")},
+                         {"accountId", "acc-1000"}, {"debitMinor", 1250}, {"creditMinor", 0}, {"description", nullptr},
+                         {"contactId", nullptr}, {"projectId", nullptr}, {"taxCodeId", nullptr}, {"taxMinor", 0},
+                         {"taxDirection", nullptr}, {"lineOrder", i}, {"reconciliationId", nullptr}});
+    }
+    return QByteArray::fromStdString(tk::Json{{"result", std::move(lines)}, {"touched", {"journal_lines"}}}.dump());
+}
+
+// Reads the rows and notes the thread it ran on.
+struct LinesOnAThread {
+    std::shared_ptr<QThread *> thread = std::make_shared<QThread *>(nullptr);
+    std::vector<JournalLine> operator()(const tk::JsonNode &result) const
+    {
+        *thread = QThread::currentThread();
+        return rowsOf<JournalLine>(result);
+    }
+};
+
+QCoro::Task<std::string> rowsFailureOf(BooksApi &api, LinesOnAThread decode)
+{
+    try {
+        co_await api.call("ledger.linesOf", tk::Json::object(), decode);
+    } catch (const DecodeError &error) {
+        co_return error.what();
+    }
+    co_return "no failure";
+}
+
+TEST_F(BooksApiTest, ALargeReplyIsDecodedOffTheGuiThreadAndAMalformedRowFailsWhenAwaited)
+{
+    constexpr int kLines = 20'000;
+    server.enqueue(ScriptedReply::json(200, journalLinesReply(kLines)));
+    server.enqueue(ScriptedReply::json(200, journalLinesReply(kLines, 15'000)));
+    Recorded<ChangeSet> changes(api.changes());
+    const LinesOnAThread decode;
+
+    const std::vector<JournalLine> lines =
+        oz::test::waitForTask(api.call("ledger.linesOf", tk::Json::object(), decode));
+
+    ASSERT_NE(*decode.thread, nullptr);
+    EXPECT_NE(*decode.thread, QThread::currentThread());
+    ASSERT_EQ(lines.size(), std::size_t(kLines));
+    EXPECT_EQ(lines.back(), (JournalLine{.id = "jl-19999", .entryId = "je-1", .accountId = "acc-1000", .debitMinor = 1250,
+                                         .lineOrder = 19'999}));
+
+    *decode.thread = nullptr;
+    EXPECT_EQ(oz::test::waitForTask(rowsFailureOf(api, decode)),
+              R"(rows[15000]: JournalLine: key "entryId" must not be null)");
+    EXPECT_NE(*decode.thread, QThread::currentThread());
+    // The tables a reply touched are published whether or not its result decodes.
+    ASSERT_TRUE(changes.waitForValues(2));
+    EXPECT_EQ(changes.values(), (std::vector<ChangeSet>{{"journal_lines"}, {"journal_lines"}}));
 }
 
 TEST_F(BooksApiTest, CloseEndsTheStreamsAndLaterCallsCannotReachTheServer)

@@ -1,0 +1,75 @@
+#include "accounting/src/data/remote/books_reply.h"
+
+#include "accounting/src/data/remote/accounting_exception.h"
+#include "core/wire/decode_error.h"
+#include "core/wire/parse_body.h"
+
+#include <QString>
+
+#include <optional>
+#include <string>
+
+namespace oz::accounting {
+namespace {
+
+// The body parsed; none when it is not JSON at all.
+std::shared_ptr<const tk::JsonDocument> parsedBody(const QByteArray &body)
+{
+    try {
+        return parseBody(body, "BooksReply");
+    } catch (const DecodeError &) {
+        return nullptr;
+    }
+}
+
+QString statusFailure(int status)
+{
+    return QStringLiteral("The server couldn't complete this (error %1).").arg(status);
+}
+
+// The server's own sentence for the user, when the failed reply is an object that carries one.
+std::optional<QString> serverMessage(const tk::JsonDocument *document)
+{
+    if (!document)
+        return std::nullopt;
+    const std::optional<tk::JsonNode> message = document->root().find("message");
+    if (!message || !message->isText() || message->textValue().empty())
+        return std::nullopt;
+    const std::string_view text = message->textValue();
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+// The reply's "touched" tables; a reply without the key touched nothing.
+ChangeSet touchedTables(const tk::JsonNode &body)
+{
+    const std::optional<tk::JsonNode> found = body.find("touched");
+    if (!found || found->isNull())
+        return {};
+    if (!found->isList())
+        throw DecodeError("BooksReply", "touched", "must be a list of table names");
+    ChangeSet tables;
+    for (const tk::JsonNode table : *found) {
+        if (!table.isText())
+            throw DecodeError("BooksReply", "touched", "must be a list of table names");
+        const std::string_view name = table.textValue();
+        tables.insert(QString::fromUtf8(name.data(), qsizetype(name.size())));
+    }
+    return tables;
+}
+
+} // namespace
+
+BooksReply BooksReply::read(int status, const QByteArray &body, bool wholeBody)
+{
+    std::shared_ptr<const tk::JsonDocument> document = parsedBody(body);
+    if (status != 200 || !document || !document->root().isObject())
+        throw AccountingException(serverMessage(document.get()).value_or(statusFailure(status)));
+    const tk::JsonNode root = document->root();
+    ChangeSet touched = touchedTables(root);
+    std::optional<tk::JsonNode> result = wholeBody ? root : root.find("result");
+    return {.document = std::move(document),
+            .result = result ? *result : tk::JsonNode(tk::Json()),
+            .touched = std::move(touched)};
+}
+
+} // namespace oz::accounting
