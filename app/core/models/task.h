@@ -6,6 +6,7 @@
 #include "core/models/assign_once.h"
 #include "core/models/print_spec.h"
 #include "core/wire/date_time.h"
+#include "core/wire/inline_list.h"
 #include "core/wire/text_map.h"
 #include "enums/billing_status.h"
 #include "enums/task_priority.h"
@@ -27,11 +28,18 @@ struct TaskComponentHelper;
 class Task final
 {
 public:
+    // A task's lists hold a few entries each; as many as they usually hold are kept inside the
+    // task, so a reply of thousands of tasks spares a block, and its freeing, per list.
+    using Assignees = InlineList<QString, 2>;
+    using PrintSpecs = InlineList<PrintSpec, 2>;
+    using LogIds = InlineList<int, 2>;
+    using RecordIds = InlineList<QString, 1>;
+
     struct NewTask {
-        std::vector<QString> assignees;
+        Assignees assignees;
         std::optional<DateTime> created;
         QString name;
-        std::vector<PrintSpec> printSpecs;
+        PrintSpecs printSpecs;
         TaskPriority priority = TaskPriority::normal;
         std::optional<tk::Json> productParams;
         QString projectId;
@@ -83,18 +91,18 @@ public:
     std::optional<QString> printerId;
     std::optional<QString> materialId;
     std::optional<DateTime> productionStartTime;
-    std::vector<int> workActivityLogs;
+    LogIds workActivityLogs;
     std::optional<int> runs;
     std::optional<double> productionQuantity;
     TaskPriority priority = TaskPriority::normal;
     std::optional<QString> barcode;
-    std::vector<QString> stockTransactions;
+    RecordIds stockTransactions;
     std::optional<DateTime> actualProductionStartTime;
     std::optional<DateTime> actualProductionEndTime;
-    std::vector<QString> assignees;
+    Assignees assignees;
     QString projectId;
     std::optional<DateTime> dateCompleted;
-    std::vector<QString> progressLogs;
+    RecordIds progressLogs;
     std::optional<DateTime> updatedAt;
     DateTime createdAt;
     std::optional<DateTime> created;
@@ -106,7 +114,7 @@ public:
     std::optional<int> lastMessageId;
     std::optional<int> firstMessageId;
     int unreadCount = 0;
-    std::vector<PrintSpec> printSpecs;
+    PrintSpecs printSpecs;
     std::optional<QString> saleProductId;
     std::optional<TextMap> productOptions;
     std::optional<tk::Json> productParams;  // an object of non-null values

@@ -13,14 +13,38 @@ constexpr std::size_t kIndexedFrom = 3;
 
 // The key order of the last record of each kind read on this thread, the kind told by where its
 // name's literal lies. Kinds that share a place take turns; that costs speed, never an answer.
+struct Place {
+    const char *name = nullptr;
+    std::size_t length = 0;
+    tk::JsonKeyOrder order;
+};
+using Places = std::array<Place, 64>;
+
+// The table is reached through a plain pointer, which needs no guard: a thread-local with a
+// destructor is checked for its first use at every access, and each check is a look-up of the
+// thread's block (a call, the library being loaded at run time). The owner, which frees the table
+// at the thread's end, is reached once a thread.
+constinit thread_local Places *threadPlaces = nullptr;
+
+struct PlacesOwner {
+    Places places;
+    PlacesOwner() { threadPlaces = &places; }
+    PlacesOwner(const PlacesOwner &) = delete;
+    PlacesOwner &operator=(const PlacesOwner &) = delete;
+    ~PlacesOwner() { threadPlaces = nullptr; }
+};
+
+Places &placesOfThisThread()
+{
+    if (Places *const places = threadPlaces)
+        return *places;
+    thread_local PlacesOwner owner;
+    return owner.places;
+}
+
 tk::JsonKeyOrder &keyOrderOf(std::string_view record)
 {
-    struct Place {
-        const char *name = nullptr;
-        std::size_t length = 0;
-        tk::JsonKeyOrder order;
-    };
-    thread_local std::array<Place, 64> places;
+    Places &places = placesOfThisThread();
     Place &place = places[(std::uintptr_t(record.data()) >> 3) % places.size()];
     if (place.name != record.data() || place.length != record.size()) {
         place.name = record.data();

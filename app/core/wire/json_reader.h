@@ -130,22 +130,23 @@ public:
 
     // A list whose entries are decoded by `decode(const tk::JsonNode &)`; a DecodeError of an entry
     // is reported with the entry's position. `optionalList` gives an empty list for missing or null.
-    template<class Decode>
+    // The list is a std::vector of the entries unless another container is named first
+    // (`r.list<InlineList<PrintSpec, 2>>("printSpecs", &PrintSpec::fromJson)`).
+    template<class List = void, class Decode>
     [[nodiscard]] auto list(std::string_view key, Decode &&decode) const
     {
         const std::optional<tk::JsonNode> value = find(key);
         if (!value)
             fail(key, "is missing");
-        return listOf(key, *value, decode);
+        return listOf<ListType<List, Decode>>(key, *value, decode);
     }
-    template<class Decode>
+    template<class List = void, class Decode>
     [[nodiscard]] auto optionalList(std::string_view key, Decode &&decode) const
     {
         const std::optional<tk::JsonNode> value = find(key);
-        using Item = DecodedType<Decode>;
         if (!value || value->isNull())
-            return std::vector<Item>{};
-        return listOf(key, *value, decode);
+            return ListType<List, Decode>{};
+        return listOf<ListType<List, Decode>>(key, *value, decode);
     }
 
     // The value under a present key decoded by `decode(const tk::JsonNode &)`, typically another
@@ -175,15 +176,15 @@ public:
     }
 
     // The recurring list of references: every entry an object whose "id" is a required T.
-    template<class T>
-    [[nodiscard]] std::vector<ReadType<T>> ids(std::string_view key) const
+    template<class T, class List = std::vector<ReadType<T>>>
+    [[nodiscard]] List ids(std::string_view key) const
     {
-        return list(key, &JsonReader::idOf<T>);
+        return list<List>(key, &JsonReader::idOf<T>);
     }
-    template<class T>
-    [[nodiscard]] std::vector<ReadType<T>> optionalIds(std::string_view key) const
+    template<class T, class List = std::vector<ReadType<T>>>
+    [[nodiscard]] List optionalIds(std::string_view key) const
     {
-        return optionalList(key, &JsonReader::idOf<T>);
+        return optionalList<List>(key, &JsonReader::idOf<T>);
     }
     template<class T>
     [[nodiscard]] static ReadType<T> idOf(const tk::JsonNode &entry)
@@ -196,13 +197,15 @@ public:
 private:
     JsonReader(tk::JsonNode json, const JsonReader *parent, std::string_view name);
 
-    template<class Decode>
-    [[nodiscard]] auto listOf(std::string_view key, const tk::JsonNode &value, Decode &decode) const
+    template<class List, class Decode>
+    using ListType = std::conditional_t<std::is_void_v<List>, std::vector<DecodedType<Decode>>, List>;
+
+    template<class List, class Decode>
+    [[nodiscard]] List listOf(std::string_view key, const tk::JsonNode &value, Decode &decode) const
     {
-        using Item = DecodedType<Decode>;
         if (!value.isList())
             fail(key, std::string("must be a list, got ") + jsonKindName(value));
-        std::vector<Item> items;
+        List items;
         items.reserve(value.size());
         std::size_t index = 0;
         try {

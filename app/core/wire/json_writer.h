@@ -3,6 +3,7 @@
 // expects). A none is written as null by `add`; `addUnlessNone` and `addIf` leave the key out.
 //
 //   return JsonWriter().add("id", id).add("name", name).addUnlessNone("saleProductId", saleProductId).take();
+#include "core/wire/inline_list.h"
 #include "core/wire/json_value.h"
 
 #include <toolkit/json/json.h>
@@ -19,9 +20,11 @@ struct IsOptional : std::false_type {};
 template<class T>
 struct IsOptional<std::optional<T>> : std::true_type {};
 template<class T>
-struct IsVector : std::false_type {};
+struct IsList : std::false_type {};
 template<class T>
-struct IsVector<std::vector<T>> : std::true_type {};
+struct IsList<std::vector<T>> : std::true_type {};
+template<class T, std::size_t N>
+struct IsList<InlineList<T, N>> : std::true_type {};
 
 // One value in its wire form: none as null, a list as an array of its entries, a record by its
 // own toJson.
@@ -30,7 +33,7 @@ template<class T>
 {
     if constexpr (IsOptional<T>::value) {
         return value ? toWire(*value) : tk::Json();
-    } else if constexpr (IsVector<T>::value) {
+    } else if constexpr (IsList<T>::value) {
         tk::Json array = tk::Json::array();
         array.get_ref<tk::Json::array_t &>().reserve(value.size());
         for (const auto &entry : value)

@@ -147,9 +147,9 @@ TEST(Task, FallbacksOfOptionalKeys)
     EXPECT_EQ(task.unreadCount, 0);
     EXPECT_FALSE(task.isReprint);
     EXPECT_TRUE(task.stockTransactions.empty());
-    EXPECT_EQ(task.progressLogs, (std::vector<QString>{"5", "x", "null"}));
-    EXPECT_EQ(task.assignees, (std::vector<QString>{"u1", "u2"}));
-    EXPECT_EQ(task.workActivityLogs, std::vector<int>{3});
+    EXPECT_EQ(task.progressLogs, (Task::RecordIds{"5", "x", "null"}));
+    EXPECT_EQ(task.assignees, (Task::Assignees{"u1", "u2"}));
+    EXPECT_EQ(task.workActivityLogs, Task::LogIds{3});
     EXPECT_EQ(task.projectId, "p1");
 }
 
