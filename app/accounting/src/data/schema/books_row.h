@@ -13,6 +13,7 @@
 #include "accounting/src/data/schema/row_value.h"
 
 #include "core/wire/decode_error.h"
+#include "core/wire/json_reader.h"
 
 #include <toolkit/json/json.h>
 #include <toolkit/json/json_node.h>
@@ -30,24 +31,6 @@
 
 namespace oz::accounting {
 
-// The JSON object of one row while it is read, its members in the order they came. Keys are
-// looked for first where the previous one was found, so a reply that lists them in column order
-// is read in one pass.
-class RowObject final
-{
-public:
-    // Throws DecodeError unless `json` is an object; valid while the document of `json` lives.
-    RowObject(const tk::JsonNode &json, const char *rowTypeName);
-
-    [[nodiscard]] std::optional<tk::JsonNode> find(std::string_view key);
-    [[noreturn]] void fail(std::string_view key, const std::string &problem) const;
-
-private:
-    tk::JsonNode::Members m_members;
-    const char *m_rowTypeName;
-    tk::JsonNode::MemberIterator m_next;
-};
-
 template <class Row, class TableClass>
 struct BooksRow {
     using Table = TableClass;
@@ -56,7 +39,9 @@ struct BooksRow {
     // whole row unless the field is optional. Other keys are ignored.
     [[nodiscard]] static Row fromJson(const tk::JsonNode &json, const RowSerializer &serializer = RowSerializer::defaults())
     {
-        RowObject object(json, Table::kDescription.rowTypeName);
+        // The reader's index answers where a key repeats with the last one, as every reply is
+        // read, and a row's keys in column order with one comparison each.
+        const JsonReader object(json, Table::kDescription.rowTypeName);
         Row row{};
         std::apply([&](const auto &...column) { (readColumn(object, serializer, column, row), ...); },
                    Table::kDescription.columns);
@@ -99,7 +84,7 @@ private:
     [[nodiscard]] const Row &self() const { return static_cast<const Row &>(*this); }
 
     template <class Value>
-    static void readColumn(RowObject &object, const RowSerializer &serializer, const BooksColumn<Row, Value> &column,
+    static void readColumn(const JsonReader &object, const RowSerializer &serializer, const BooksColumn<Row, Value> &column,
                            Row &row)
     {
         const std::string_view key = column.spec.jsonKey.view();

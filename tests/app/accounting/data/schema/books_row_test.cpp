@@ -2,6 +2,8 @@
 
 #include "accounting/src/data/row_decoding.h"
 
+#include <toolkit/json/json_document.h>
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -102,6 +104,25 @@ TEST(BooksRow, ReadsKeysInAnyOrder)
     for (auto key = keys.rbegin(); key != keys.rend(); ++key)
         reversed[*key] = inOrder[*key];
     EXPECT_EQ(rowOf<JournalLine>(reversed), line());
+}
+
+// A reply can only carry a repeated key as text. The last one counts, as for every reply, also
+// between rows read in the usual key order, whose order the reader keeps from row to row.
+TEST(BooksRow, TakesTheLastOfARepeatedKey)
+{
+    const std::string plain = line().toJson(wireSerializer()).dump();
+    std::string repeated = plain;
+    repeated.insert(repeated.size() - 1, R"(,"debitMinor":7)");
+    const std::string text = "[" + plain + "," + repeated + "," + plain + "]";
+    const auto reply = tk::JsonDocument::parse(text);
+
+    const std::vector<JournalLine> lines = rowsOf<JournalLine>(reply->root());
+
+    ASSERT_EQ(lines.size(), 3U);
+    EXPECT_EQ(lines[0], line());
+    EXPECT_EQ(lines[1].debitMinor, 7);
+    EXPECT_EQ(lines[1].accountId, line().accountId);
+    EXPECT_EQ(lines[2], line());
 }
 
 } // namespace
