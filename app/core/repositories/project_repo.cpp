@@ -5,7 +5,6 @@
 #include "core/api/api_client.h"
 #include "core/api/path_segment.h"
 #include "core/api/api_requests.h"
-#include "core/repositories/decode_off_thread.h"
 #include "core/repositories/general_error.h"
 #include "core/wire/decode_error.h"
 #include "core/wire/json_reader.h"
@@ -47,7 +46,7 @@ QCoro::Task<std::vector<ProjectRow>> ProjectRepo::fetchProjects() const
         (void)replyJson(response.body); // a body that is not JSON fails with the reader's error, whatever its status
         failWithText(QStringLiteral("Failed to fetch projects: ") + response.body);
     }
-    auto decoding = decodeOffThread(response, &projectRows);
+    auto decoding = decodeReply(response.body, "Reply", &projectRows);
     co_return co_await decoding;
 }
 

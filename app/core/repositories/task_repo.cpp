@@ -5,7 +5,6 @@
 #include "core/api/api_client.h"
 #include "core/api/path_segment.h"
 #include "core/api/api_requests.h"
-#include "core/repositories/decode_off_thread.h"
 #include "core/repositories/general_error.h"
 #include "core/wire/json_reader.h"
 #include "core/wire/json_writer.h"
@@ -81,7 +80,7 @@ QCoro::Task<std::vector<TaskRow>> fetchRows(QString path, QString failure, std::
     const HttpResponse response = co_await request;
     if (response.statusCode != 200)
         throw GeneralError(failure + response.body);
-    auto decoding = decodeOffThread(response, decode);
+    auto decoding = decodeReply(response.body, "Reply", decode);
     co_return co_await decoding;
 }
 
@@ -95,7 +94,7 @@ QCoro::Task<TaskRow> TaskRepo::getTaskById(int taskId) const
         co_return TaskRow();
     if (response.statusCode != 200)
         throw GeneralError(QStringLiteral("Failed to fetch task: ") + response.body);
-    auto decoding = decodeOffThread(response, &rowFromJson);
+    auto decoding = decodeReply(response.body, "Reply", &rowFromJson);
     co_return co_await decoding;
 }
 
@@ -152,7 +151,7 @@ QCoro::Task<std::vector<TaskRow>> TaskRepo::fetchV2(std::optional<QString> proje
         qInfo().noquote() << "status code: " + QString::number(response.statusCode);
         throw GeneralError(QStringLiteral("Failed to load tasks: ") + response.body);
     }
-    auto decoding = decodeOffThread(response, &rowsOfTasksKey);
+    auto decoding = decodeReply(response.body, "Reply", &rowsOfTasksKey);
     co_return co_await decoding;
 }
 
@@ -161,7 +160,7 @@ QCoro::Task<TaskCounts> TaskRepo::getCounts() const
     auto request = apiGet(QStringLiteral("/tasks/v2/counts"));
     const HttpResponse response = co_await request;
     if (response.statusCode == 200) {
-        auto decoding = decodeOffThread(response, &countsOf);
+        auto decoding = decodeReply(response.body, "Reply", &countsOf);
         co_return co_await decoding;
     }
     const tk::Json reply = replyJson(response.body); // the body is read as JSON before its status counts
