@@ -32,21 +32,19 @@ bool matches(const Member &member, std::string_view key)
 
 JsonObjectIndex::JsonObjectIndex(const JsonNode &object, JsonKeyOrder *order)
 {
-    simdjson::dom::object entries;
-    if (!object.isObject() || detail::NodeAccess::element(object).get_object().get(entries) != simdjson::SUCCESS)
+    if (!object.isObject())
         return;
-    const std::size_t count = entries.size();
-    if (count > kInlineMembers)
+    const simdjson::internal::tape_ref start = detail::tapeOf(detail::NodeAccess::element(object));
+    if (const std::size_t count = start.scope_count(); count > kInlineMembers)
         m_heapMembers.resize(count);
     Member *const laid = members();
-    for (auto position = entries.begin(); position != entries.end(); ++position) {
+    detail::forEachMember(start, [&](std::string_view key, const simdjson::internal::tape_ref &value, JsonKind kind) {
         Member &member = laid[m_count++];
-        member.key = position.key_c_str();
-        member.length = position.key_length();
-        const simdjson::dom::element value = position.value();
-        member.kind = detail::kindOf(value);
+        member.key = key.data();
+        member.length = std::uint32_t(key.size());
+        member.kind = kind;
         detail::pack(member.element, value);
-    }
+    });
     if (order && m_count <= kInlineMembers)
         m_distinct = followsOrder(*order);
     else if (m_count > kScannedMembers)

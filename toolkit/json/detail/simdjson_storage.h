@@ -5,7 +5,9 @@
 
 #include <simdjson.h>
 
+#include <cstdint>
 #include <cstring>
+#include <string_view>
 #include <type_traits>
 
 namespace tk::detail {
@@ -39,6 +41,64 @@ void pack(std::byte (&bytes)[Size], const Value &value)
     case simdjson::dom::element_type::NULL_VALUE: return JsonKind::null;
     }
     return JsonKind::null;
+}
+
+// The parser's place of an element, its document and its position on the tape, for the walks
+// that read the tape directly: an element is that place and nothing else.
+[[nodiscard]] inline simdjson::internal::tape_ref tapeOf(const simdjson::dom::element &element)
+{
+    static_assert(sizeof(simdjson::dom::element) == sizeof(simdjson::internal::tape_ref)
+                  && std::is_trivially_copyable_v<simdjson::dom::element>);
+    simdjson::internal::tape_ref tape;
+    std::memcpy(static_cast<void *>(&tape), &element, sizeof tape);
+    return tape;
+}
+
+// The kind of the value whose tape word has this type, as kindOf gives it for its element.
+[[nodiscard]] constexpr JsonKind kindOfTapeType(std::uint8_t type)
+{
+    switch (simdjson::internal::tape_type(type)) {
+    case simdjson::internal::tape_type::START_ARRAY: return JsonKind::list;
+    case simdjson::internal::tape_type::START_OBJECT: return JsonKind::object;
+    case simdjson::internal::tape_type::INT64: return JsonKind::integer;
+    case simdjson::internal::tape_type::UINT64: return JsonKind::unsignedInteger;
+    case simdjson::internal::tape_type::DOUBLE: return JsonKind::real;
+    case simdjson::internal::tape_type::STRING: return JsonKind::text;
+    case simdjson::internal::tape_type::TRUE_VALUE:
+    case simdjson::internal::tape_type::FALSE_VALUE: return JsonKind::boolean;
+    default: return JsonKind::null;
+    }
+}
+
+// Calls `visit(key, value, kind)` for each member of the object at `object`, in order, with the
+// key's text and the value's place on the tape. Read off the tape in one loop, its arrays at
+// hand, where the parser's iterator fetches them again through the document for each key, value
+// and step. An object's tape: its start, whose word holds the member count and the position past
+// its end; then each key (an offset into the strings, where the length comes first) and its
+// value, two words for a number, and for a list or an object up to the position its start names.
+template<class Visit>
+void forEachMember(const simdjson::internal::tape_ref &object, Visit &&visit)
+{
+    const std::uint64_t *const tape = object.doc->tape.get();
+    const std::uint8_t *const strings = object.doc->string_buf.get();
+    const std::size_t end = object.matching_brace_index() - 1;
+    for (std::size_t at = object.json_index + 1; at < end;) {
+        const std::uint8_t *const key = strings + (tape[at] & simdjson::internal::JSON_VALUE_MASK);
+        std::uint32_t length;
+        std::memcpy(&length, key, sizeof length);
+        const std::uint64_t word = tape[at + 1];
+        const JsonKind kind = kindOfTapeType(std::uint8_t(word >> 56));
+        visit(std::string_view(reinterpret_cast<const char *>(key + sizeof length), length),
+              simdjson::internal::tape_ref(object.doc, at + 1), kind);
+        switch (kind) {
+        case JsonKind::list:
+        case JsonKind::object: at = std::uint32_t(word); break;
+        case JsonKind::integer:
+        case JsonKind::unsignedInteger:
+        case JsonKind::real: at += 3; break;
+        default: at += 2; break;
+        }
+    }
 }
 
 // The one way in and out of a node's opaque bytes for the toolkit's JSON files.
