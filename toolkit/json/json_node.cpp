@@ -2,6 +2,7 @@
 
 #include "toolkit/json/detail/simdjson_storage.h"
 #include "toolkit/json/json_document.h"
+#include "toolkit/json/text_words.h"
 
 #include <cassert>
 
@@ -96,14 +97,21 @@ std::string_view JsonNode::textValue() const
 
 std::optional<JsonNode> JsonNode::find(std::string_view key) const
 {
-    std::optional<JsonNode> found;
     if (!isObject())
-        return found;
-    for (const simdjson::dom::key_value_pair member : objectOf(NodeAccess::element(*this))) {
-        if (member.key == key)
-            found = NodeAccess::node(member.value);
-    }
-    return found;
+        return std::nullopt;
+    // The last member of that key counts, so the walk goes to the end.
+    simdjson::internal::tape_ref found;
+    JsonKind foundKind = JsonKind::null;
+    const simdjson::internal::tape_ref object = detail::tapeOf(NodeAccess::element(*this));
+    detail::forEachMember(object, [&](std::string_view name, const simdjson::internal::tape_ref &value, JsonKind kind) {
+        if (name.size() == key.size() && sameBytes(name.data(), key.data(), key.size())) {
+            found = value;
+            foundKind = kind;
+        }
+    });
+    if (!found.doc)
+        return std::nullopt;
+    return NodeAccess::nodeAt(found, foundKind);
 }
 
 std::size_t JsonNode::size() const

@@ -117,6 +117,14 @@ struct NodeAccess {
         made.m_owner = std::move(owner);
         return made;
     }
+    // The value at that place on the tape, of that kind (forEachMember's).
+    [[nodiscard]] static JsonNode nodeAt(const simdjson::internal::tape_ref &place, JsonKind kind)
+    {
+        JsonNode made;
+        pack(made.m_element, place);
+        made.m_kind = kind;
+        return made;
+    }
     [[nodiscard]] static simdjson::dom::element element(const JsonNode &node)
     {
         return unpack<simdjson::dom::element>(node.m_element);
