@@ -116,10 +116,9 @@ std::optional<JsonNode> JsonNode::find(std::string_view key) const
 
 std::size_t JsonNode::size() const
 {
-    if (m_kind == JsonKind::list)
-        return listOf(NodeAccess::element(*this)).size();
-    if (m_kind == JsonKind::object)
-        return objectOf(NodeAccess::element(*this)).size();
+    // The count the parser keeps in the start of a list or an object, as their size() gives it.
+    if (m_kind == JsonKind::list || m_kind == JsonKind::object)
+        return detail::tapeOf(NodeAccess::element(*this)).scope_count();
     return 0;
 }
 

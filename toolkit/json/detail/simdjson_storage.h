@@ -28,21 +28,6 @@ void pack(std::byte (&bytes)[Size], const Value &value)
     std::memcpy(bytes, static_cast<const void *>(&value), Size);
 }
 
-[[nodiscard]] inline JsonKind kindOf(const simdjson::dom::element &element)
-{
-    switch (element.type()) {
-    case simdjson::dom::element_type::ARRAY: return JsonKind::list;
-    case simdjson::dom::element_type::OBJECT: return JsonKind::object;
-    case simdjson::dom::element_type::INT64: return JsonKind::integer;
-    case simdjson::dom::element_type::UINT64: return JsonKind::unsignedInteger;
-    case simdjson::dom::element_type::DOUBLE: return JsonKind::real;
-    case simdjson::dom::element_type::STRING: return JsonKind::text;
-    case simdjson::dom::element_type::BOOL: return JsonKind::boolean;
-    case simdjson::dom::element_type::NULL_VALUE: return JsonKind::null;
-    }
-    return JsonKind::null;
-}
-
 // The parser's place of an element, its document and its position on the tape, for the walks
 // that read the tape directly: an element is that place and nothing else.
 [[nodiscard]] inline simdjson::internal::tape_ref tapeOf(const simdjson::dom::element &element)
@@ -68,6 +53,11 @@ void pack(std::byte (&bytes)[Size], const Value &value)
     case simdjson::internal::tape_type::FALSE_VALUE: return JsonKind::boolean;
     default: return JsonKind::null;
     }
+}
+
+[[nodiscard]] inline JsonKind kindOf(const simdjson::dom::element &element)
+{
+    return kindOfTapeType(std::uint8_t(tapeOf(element).tape_ref_type()));
 }
 
 // Calls `visit(key, value, kind)` for each member of the object at `object`, in order, with the
