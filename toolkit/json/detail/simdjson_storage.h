@@ -5,6 +5,7 @@
 
 #include <simdjson.h>
 
+#include <array>
 #include <cstdint>
 #include <cstring>
 #include <string_view>
@@ -39,20 +40,25 @@ void pack(std::byte (&bytes)[Size], const Value &value)
     return tape;
 }
 
-// The kind of the value whose tape word has this type, as kindOf gives it for its element.
+// The kind of the value whose tape word has each type, as kindOf gives it for its element: a
+// table, read for every member laid out, where a switch is a chain of comparisons.
+inline constexpr std::array<JsonKind, 256> kKindOfTapeType = [] {
+    using simdjson::internal::tape_type;
+    std::array<JsonKind, 256> kinds{}; // anything else: null
+    kinds[std::uint8_t(tape_type::START_ARRAY)] = JsonKind::list;
+    kinds[std::uint8_t(tape_type::START_OBJECT)] = JsonKind::object;
+    kinds[std::uint8_t(tape_type::INT64)] = JsonKind::integer;
+    kinds[std::uint8_t(tape_type::UINT64)] = JsonKind::unsignedInteger;
+    kinds[std::uint8_t(tape_type::DOUBLE)] = JsonKind::real;
+    kinds[std::uint8_t(tape_type::STRING)] = JsonKind::text;
+    kinds[std::uint8_t(tape_type::TRUE_VALUE)] = JsonKind::boolean;
+    kinds[std::uint8_t(tape_type::FALSE_VALUE)] = JsonKind::boolean;
+    return kinds;
+}();
+
 [[nodiscard]] constexpr JsonKind kindOfTapeType(std::uint8_t type)
 {
-    switch (simdjson::internal::tape_type(type)) {
-    case simdjson::internal::tape_type::START_ARRAY: return JsonKind::list;
-    case simdjson::internal::tape_type::START_OBJECT: return JsonKind::object;
-    case simdjson::internal::tape_type::INT64: return JsonKind::integer;
-    case simdjson::internal::tape_type::UINT64: return JsonKind::unsignedInteger;
-    case simdjson::internal::tape_type::DOUBLE: return JsonKind::real;
-    case simdjson::internal::tape_type::STRING: return JsonKind::text;
-    case simdjson::internal::tape_type::TRUE_VALUE:
-    case simdjson::internal::tape_type::FALSE_VALUE: return JsonKind::boolean;
-    default: return JsonKind::null;
-    }
+    return kKindOfTapeType[type];
 }
 
 [[nodiscard]] inline JsonKind kindOf(const simdjson::dom::element &element)
