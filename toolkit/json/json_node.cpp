@@ -116,9 +116,8 @@ std::optional<JsonNode> JsonNode::find(std::string_view key) const
 
 std::size_t JsonNode::size() const
 {
-    // The count the parser keeps in the start of a list or an object, as their size() gives it.
     if (m_kind == JsonKind::list || m_kind == JsonKind::object)
-        return detail::tapeOf(NodeAccess::element(*this)).scope_count();
+        return detail::countOf(detail::tapeOf(NodeAccess::element(*this)));
     return 0;
 }
 

@@ -35,7 +35,7 @@ JsonObjectIndex::JsonObjectIndex(const JsonNode &object, JsonKeyOrder *order)
     if (!object.isObject())
         return;
     const simdjson::internal::tape_ref start = detail::tapeOf(detail::NodeAccess::element(object));
-    if (const std::size_t count = start.scope_count(); count > kInlineMembers)
+    if (const std::size_t count = detail::countOf(start); count > kInlineMembers)
         m_heapMembers.resize(count);
     Member *const laid = members();
     detail::forEachMember(start, [&](std::string_view key, const simdjson::internal::tape_ref &value, JsonKind kind) {

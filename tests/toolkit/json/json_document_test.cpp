@@ -94,6 +94,22 @@ TEST(JsonDocument, EachDocumentKeepsItsOwnValuesWhileBuffersPassBetweenThem)
     EXPECT_EQ(last, "text 1999");
 }
 
+TEST(JsonNode, CountsAListPastWhatTheParserKeepsCount)
+{
+    // The parser stops counting a list's entries at 2^24 - 1; whatever sizes storage by the count
+    // needs the real one. Values of every width on the tape come first, then small numbers.
+    constexpr std::size_t kZeros = (std::size_t(1) << 24) + 1;
+    std::string text = R"([{"a":[1,2],"b":{}},1.5,"x",true,null)";
+    text.reserve(text.size() + 2 * kZeros + 1);
+    for (std::size_t i = 0; i < kZeros; ++i)
+        text += ",0";
+    text += "]";
+    const std::shared_ptr<const JsonDocument> document = JsonDocument::parse(text);
+    text = {};
+    EXPECT_EQ(document->root().size(), kZeros + 5);
+    EXPECT_EQ((*document->root().begin()).size(), 2u); // the first entry, an object, counted as kept
+}
+
 TEST(JsonNode, AValueBuiltInCodeIsReadTheSameWay)
 {
     const JsonNode node = Json{{"name", "caf\xc3\xa9"}, {"n", 7}, {"r", 7.0}, {"list", {1, 2}}};

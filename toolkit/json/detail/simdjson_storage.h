@@ -72,6 +72,20 @@ inline constexpr std::array<JsonKind, 256> kKindOfTapeType = [] {
 // and step. An object's tape: its start, whose word holds the member count and the position past
 // its end; then each key (an offset into the strings, where the length comes first) and its
 // value, two words for a number, and for a list or an object up to the position its start names.
+// The tape position past the value whose word, of that kind, is at `at`: a list or an object
+// ends where its start names, a number takes two words, anything else one.
+[[nodiscard]] inline std::size_t pastValue(std::size_t at, std::uint64_t word, JsonKind kind)
+{
+    switch (kind) {
+    case JsonKind::list:
+    case JsonKind::object: return std::uint32_t(word);
+    case JsonKind::integer:
+    case JsonKind::unsignedInteger:
+    case JsonKind::real: return at + 2;
+    default: return at + 1;
+    }
+}
+
 template<class Visit>
 void forEachMember(const simdjson::internal::tape_ref &object, Visit &&visit)
 {
@@ -86,15 +100,28 @@ void forEachMember(const simdjson::internal::tape_ref &object, Visit &&visit)
         const JsonKind kind = kindOfTapeType(std::uint8_t(word >> 56));
         visit(std::string_view(reinterpret_cast<const char *>(key + sizeof length), length),
               simdjson::internal::tape_ref(object.doc, at + 1), kind);
-        switch (kind) {
-        case JsonKind::list:
-        case JsonKind::object: at = std::uint32_t(word); break;
-        case JsonKind::integer:
-        case JsonKind::unsignedInteger:
-        case JsonKind::real: at += 3; break;
-        default: at += 2; break;
-        }
+        at = pastValue(at + 1, word, kind);
     }
+}
+
+// How many entries the list, or members the object, at `start` holds. The parser keeps the
+// count in the start's word but stops counting at 2^24 - 1, so a larger one is counted here:
+// whatever sizes storage by it must not come up short.
+[[nodiscard]] inline std::size_t countOf(const simdjson::internal::tape_ref &start)
+{
+    if (const std::uint32_t kept = start.scope_count(); kept < simdjson::internal::JSON_COUNT_MASK)
+        return kept;
+    const std::uint64_t *const tape = start.doc->tape.get();
+    const bool members = start.tape_ref_type() == simdjson::internal::tape_type::START_OBJECT;
+    const std::size_t end = start.matching_brace_index() - 1;
+    std::size_t count = 0;
+    for (std::size_t at = start.json_index + 1; at < end; ++count) {
+        if (members)
+            ++at; // past the key
+        const std::uint64_t word = tape[at];
+        at = pastValue(at, word, kindOfTapeType(std::uint8_t(word >> 56)));
+    }
+    return count;
 }
 
 // The one way in and out of a node's opaque bytes for the toolkit's JSON files.
