@@ -104,7 +104,7 @@ std::optional<JsonNode> JsonNode::find(std::string_view key) const
     JsonKind foundKind = JsonKind::null;
     const simdjson::internal::tape_ref object = detail::tapeOf(NodeAccess::element(*this));
     detail::forEachMember(object, [&](std::string_view name, const simdjson::internal::tape_ref &value, JsonKind kind) {
-        if (name.size() == key.size() && sameBytes(name.data(), key.data(), key.size())) {
+        if (sameText(name, key)) {
             found = value;
             foundKind = kind;
         }

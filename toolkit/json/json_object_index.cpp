@@ -25,7 +25,7 @@ std::size_t hashOf(const char *key, std::size_t length)
 template<class Member>
 bool matches(const Member &member, std::string_view key)
 {
-    return member.length == key.size() && sameBytes(member.key, key.data(), key.size());
+    return sameText({member.key, member.length}, key);
 }
 
 } // namespace

@@ -35,7 +35,7 @@ public:
         // object's members are kept in place.
         if (m_distinct && m_next < m_count) {
             const Member &member = m_inline[m_next];
-            if (member.length == key.size() && sameBytes(member.key, key.data(), key.size())) {
+            if (sameText({member.key, member.length}, key)) {
                 ++m_next;
                 return nodeOf(member);
             }

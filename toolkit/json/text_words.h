@@ -68,6 +68,12 @@ void forEachWord(std::string_view text, Take &&take)
     return true;
 }
 
+// The two texts are the same: their lengths first, then their bytes as sameBytes compares them.
+[[nodiscard]] inline bool sameText(std::string_view a, std::string_view b)
+{
+    return a.size() == b.size() && sameBytes(a.data(), b.data(), a.size());
+}
+
 [[nodiscard]] inline bool isAscii(std::string_view text)
 {
     std::uint64_t high = 0;

@@ -66,12 +66,6 @@ inline constexpr std::array<JsonKind, 256> kKindOfTapeType = [] {
     return kindOfTapeType(std::uint8_t(tapeOf(element).tape_ref_type()));
 }
 
-// Calls `visit(key, value, kind)` for each member of the object at `object`, in order, with the
-// key's text and the value's place on the tape. Read off the tape in one loop, its arrays at
-// hand, where the parser's iterator fetches them again through the document for each key, value
-// and step. An object's tape: its start, whose word holds the member count and the position past
-// its end; then each key (an offset into the strings, where the length comes first) and its
-// value, two words for a number, and for a list or an object up to the position its start names.
 // The tape position past the value whose word, of that kind, is at `at`: a list or an object
 // ends where its start names, a number takes two words, anything else one.
 [[nodiscard]] inline std::size_t pastValue(std::size_t at, std::uint64_t word, JsonKind kind)
@@ -86,6 +80,12 @@ inline constexpr std::array<JsonKind, 256> kKindOfTapeType = [] {
     }
 }
 
+// Calls `visit(key, value, kind)` for each member of the object at `object`, in order, with the
+// key's text and the value's place on the tape. Read off the tape in one loop, its arrays at
+// hand, where the parser's iterator fetches them again through the document for each key, value
+// and step. An object's tape: its start, whose word holds the member count and the position past
+// its end; then each key (an offset into the strings, where the length comes first) and its
+// value, two words for a number, and for a list or an object up to the position its start names.
 template<class Visit>
 void forEachMember(const simdjson::internal::tape_ref &object, Visit &&visit)
 {
