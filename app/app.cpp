@@ -1,12 +1,12 @@
 #include "app.h"
 
-#include "components/app_toast.h"
 #include "components/theme_cross_fade.h"
+#include "components/toast/app_toast.h"
+#include "core/app_routes/root_key_providers.h"
 #include "core/services/app_session.h"
 #include "core/theme/app_theme.h"
 #include "core/theme/material_themes.h"
 #include "core/theme/platform_brightness_observer.h"
-#include "providers/root_key_providers.h"
 
 #include <QVBoxLayout>
 

@@ -5,7 +5,7 @@
 // from the old look over 200 ms, and for its lifetime hands changes of the platform's brightness
 // to AppTheme. Built by the session scope for every epoch, so every session reads its
 // container's keys and the start route; its pages are built with the Ref of that container.
-#include "scaffold_messenger_key.h"
+#include "core/app_routes/scaffold_messenger_key.h"
 
 #include <toolkit/navigation/navigator.h>
 #include <toolkit/state/ref.h>

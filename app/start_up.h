@@ -5,7 +5,7 @@
 // as the root view, each session's view made by `buildRoot` (the application layer's own, see
 // app_start.h). A missing or empty ".env" stops it before any window is prepared, with the
 // loader's message.
-#include "core/services/session_scope.h"
+#include "core/app_routes/session_scope.h"
 
 #include <QCoro/QCoroTask>
 #include <QString>

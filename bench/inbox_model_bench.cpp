@@ -1,7 +1,7 @@
 // The inbox feed's cost per row: what the list view asks of the model for 5,000 held
 // activities, and what painting one screenful costs, independent of how many are held.
-#include "screens/inbox/inbox_item_delegate.h"
-#include "screens/inbox/inbox_list_model.h"
+#include "screens/shell/inbox/inbox_item_delegate.h"
+#include "screens/shell/inbox/inbox_list_model.h"
 
 #include <benchmark/benchmark.h>
 

@@ -277,3 +277,79 @@ function(oz_export_only target symbol)
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${exports})
   target_link_options(${target} PRIVATE -Wl,--version-script=${exports})
 endfunction()
+
+# oz_feature(<name> FOLDER <folder> [DEPENDS <unit>...] [HEAVY <folder>...]): the files below
+# <folder> (relative to app/) as the OBJECT library ozmira_<name>, linked into libozmira_app. A
+# feature is compiled in unity batches of its own, so adding a file to it re-batches only it,
+# and it includes no other unit's folder unless DEPENDS names it: before it compiles, every
+# include of its files is checked against the folders of the units it does not name (a unit is
+# a feature or a library made here with oz_feature or oz_unit). Nothing is made for a folder
+# with no files yet.
+set(OZ_APP_FOLDER ${PROJECT_SOURCE_DIR}/app)
+set_property(GLOBAL PROPERTY OZ_UNITS "")
+
+# oz_unit(<name> <folder>...): records that <folder>s belong to the unit <name>, so that the
+# include check of a feature that does not depend on it refuses them.
+function(oz_unit name)
+  set_property(GLOBAL APPEND PROPERTY OZ_UNITS ${name})
+  set_property(GLOBAL PROPERTY OZ_UNIT_FOLDERS_${name} ${ARGN})
+endfunction()
+
+function(oz_feature name)
+  cmake_parse_arguments(ARG "" "FOLDER" "DEPENDS;HEAVY" ${ARGN})
+  oz_unit(${name} ${ARG_FOLDER})
+  oz_sources(sources ${OZ_APP_FOLDER}/${ARG_FOLDER})
+  if(NOT sources)
+    return()
+  endif()
+  set(target ozmira_${name})
+  add_library(${target} OBJECT ${sources})
+  oz_product(${target})
+  target_link_libraries(${target} PUBLIC ozmira_ui_libraries)
+  foreach(dependency IN LISTS ARG_DEPENDS)
+    if(TARGET ozmira_${dependency})
+      target_link_libraries(${target} PUBLIC ozmira_${dependency})
+    endif()
+  endforeach()
+  # The whole library is linked with the start-up order and its unused sections dropped: every
+  # function in a section of its own, as in the library's own files.
+  target_compile_options(${target} PRIVATE -ffunction-sections)
+  oz_precompile(${target})
+  oz_unity(${target} HEAVY ${ARG_HEAVY})
+  # Which folders it must not include is known only once every unit is declared.
+  cmake_language(EVAL CODE "cmake_language(DEFER DIRECTORY [[${CMAKE_SOURCE_DIR}]] CALL oz_feature_include_check [[${name}]] [[${ARG_FOLDER}]] [[${ARG_DEPENDS}]])")
+  set_property(GLOBAL APPEND PROPERTY OZ_FEATURE_TARGETS ${target})
+endfunction()
+
+# oz_feature_include_check(<name> <folder> <depends>): the check oz_feature describes, run by the
+# build before the feature compiles and again whenever one of its files changes.
+function(oz_feature_include_check name folder depends)
+  get_property(units GLOBAL PROPERTY OZ_UNITS)
+  set(forbidden)
+  foreach(unit IN LISTS units)
+    if(unit STREQUAL name OR unit IN_LIST depends)
+      continue()
+    endif()
+    get_property(folders GLOBAL PROPERTY OZ_UNIT_FOLDERS_${unit})
+    foreach(other IN LISTS folders)
+      # A unit inside this feature's folder is part of it; this feature inside another's is not.
+      cmake_path(IS_PREFIX folder "${other}" NORMALIZE inside)
+      if(NOT inside)
+        list(APPEND forbidden ${other})
+      endif()
+    endforeach()
+  endforeach()
+  set(target ozmira_${name})
+  get_target_property(sources ${target} SOURCES)
+  set(stamp ${CMAKE_BINARY_DIR}/feature_checks/${name}.stamp)
+  set(list_file ${CMAKE_BINARY_DIR}/feature_checks/${name}.sources)
+  string(JOIN "\n" source_lines ${sources})
+  file(CONFIGURE OUTPUT ${list_file} CONTENT "${source_lines}\n")
+  add_custom_command(OUTPUT ${stamp}
+    COMMAND ${CMAKE_COMMAND} -DFEATURE=${name} -DSOURCES=${list_file} "-DFORBIDDEN=${forbidden}"
+            -DSTAMP=${stamp} -P ${PROJECT_SOURCE_DIR}/cmake/check_feature_includes.cmake
+    DEPENDS ${sources} ${list_file} ${PROJECT_SOURCE_DIR}/cmake/check_feature_includes.cmake
+    COMMENT "Checking what ${name} includes" VERBATIM)
+  add_custom_target(${target}_includes DEPENDS ${stamp})
+  add_dependencies(${target} ${target}_includes)
+endfunction()

@@ -1,10 +1,10 @@
 #include "components/welcome_to_organization_dialog.h"
 
 #include "components/app_icon.h"
-#include "components/app_toast.h"
 #include "components/icon_view.h"
 #include "components/keep_toned.h"
 #include "components/plain_label.h"
+#include "components/toast/app_toast.h"
 #include "core/app_routes/app_routes.h"
 #include "core/theme/css_colour.h"
 #include "core/theme/theme_tokens.h"

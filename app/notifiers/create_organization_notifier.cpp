@@ -1,9 +1,9 @@
 #include "notifiers/create_organization_notifier.h"
 
-#include "core/app_routes/route_names.h"
+#include "core/args/route_names.h"
 #include "core/models/current_user.h"
-#include "data/login_service.h"
 #include "core/services/preferences.h"
+#include "data/login_service.h"
 #include "notifiers/organization_notifier.h"
 
 #include <toolkit/async/guarded.h>

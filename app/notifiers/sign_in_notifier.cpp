@@ -1,8 +1,8 @@
 #include "notifiers/sign_in_notifier.h"
 
-#include "core/app_routes/route_names.h"
-#include "data/login_service.h"
+#include "core/args/route_names.h"
 #include "core/wire/enum_names.h"
+#include "data/login_service.h"
 #include "notifiers/login_credentials.h"
 
 #include <toolkit/async/clock.h>

@@ -1,11 +1,11 @@
 #include "notifiers/splash_notifier.h"
 
 #include "core/api/network_error.h"
-#include "core/app_routes/route_names.h"
+#include "core/args/route_names.h"
 #include "core/models/current_user.h"
 #include "core/services/app_session.h"
-#include "data/login_service.h"
 #include "core/services/preferences.h"
+#include "data/login_service.h"
 #include "notifiers/splash_decision.h"
 
 #include <toolkit/async/guarded.h>

@@ -1,14 +1,14 @@
 #include "self_update/update_version_dialog_content.h"
 
-#include "components/app_toast.h"
 #include "components/blocking_barrier.h"
 #include "components/desktop_width_hint.h"
 #include "components/logo.h"
 #include "components/stacking_row.h"
 #include "components/stagger_part.h"
+#include "components/toast/app_toast.h"
 #include "core/theme/app_fonts.h"
-#include "core/theme/theme_tokens.h"
 #include "core/theme/css_colour.h"
+#include "core/theme/theme_tokens.h"
 
 #include <toolkit/async/guarded.h>
 #include <toolkit/async/launch.h>

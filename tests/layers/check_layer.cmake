@@ -1,6 +1,7 @@
-# cmake -DLIBRARY=<a library or program> -DFORBIDDEN=<regex> [-DSETTINGS=<its include paths and
-#       defines>] -P check_layer.cmake
+# cmake [-DLIBRARY=<a library or program>] -DFORBIDDEN=<regex> [-DSETTINGS=<its include paths,
+#       defines and libraries>] -P check_layer.cmake
 # Fails when a library it loads (its own and theirs), or one of its settings, matches FORBIDDEN.
+# An OBJECT library has no file of its own: its settings alone are checked.
 set(forbidden "${FORBIDDEN}")
 set(faults)
 
@@ -11,6 +12,15 @@ if(SETTINGS)
       list(APPEND faults "is built with ${setting}")
     endif()
   endforeach()
+endif()
+
+if(NOT LIBRARY)
+  if(faults)
+    list(JOIN faults "\n  " text)
+    message(FATAL_ERROR "${SETTINGS}:\n  ${text}")
+  endif()
+  message(STATUS "${SETTINGS}: no setting matches ${forbidden}")
+  return()
 endif()
 
 get_filename_component(library_folder ${LIBRARY} DIRECTORY)

@@ -2,10 +2,10 @@
 
 #include "components/keep_toned.h"
 #include "core/app_routes/app_routes.h"
-#include "core/app_routes/route_names.h"
-#include "data/login_service.h"
+#include "core/args/route_names.h"
 #include "core/theme/app_fonts.h"
 #include "core/theme/theme_tokens.h"
+#include "data/login_service.h"
 
 #include <toolkit/async/guarded.h>
 #include <toolkit/async/launch.h>

@@ -7,7 +7,7 @@
 //   // a push that awaits what the pushed page closes with
 //   const std::optional<Company> picked =
 //       co_await tk::guarded(this, AppRoutes::navigateTo<Company>(this, routes::kCompanyPicker));
-#include "core/app_routes/route_names.h"
+#include "core/args/route_names.h"
 #include "core/models/user.h"
 
 #include <toolkit/navigation/navigator.h>

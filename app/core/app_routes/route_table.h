@@ -3,7 +3,7 @@
 // the Ref of its session's provider container, so that it watches and reads state there, and
 // with the argument it was pushed with. The table itself is the application's (app/route_table.cpp):
 // it names every screen, which this folder, included by the screens, must not.
-#include "core/app_routes/route_names.h"
+#include "core/args/route_names.h"
 
 #include <toolkit/state/ref.h>
 

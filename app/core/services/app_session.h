@@ -2,7 +2,7 @@
 // The sign-in session's frame: the epoch (one value per sign-in session, watched by the
 // session scope, which builds a fresh provider container for each), the route the application
 // opens with, and the sign-out reset. GUI thread only.
-#include "core/app_routes/route_names.h"
+#include "core/args/route_names.h"
 
 #include <QCoro/QCoroTask>
 #include <QObject>

@@ -2,7 +2,7 @@
 
 #include "components/progress_ring.h"
 #include "core/app_routes/app_routes.h"
-#include "core/app_routes/route_names.h"
+#include "core/args/route_names.h"
 #include "core/theme/theme_tokens.h"
 #include "data/login_service.h"
 #include "providers/project_provider.h"

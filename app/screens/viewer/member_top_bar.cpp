@@ -1,10 +1,10 @@
 #include "screens/viewer/member_top_bar.h"
 
+#include "components/greeting_text.h"
 #include "components/keep_toned.h"
 #include "components/plain_label.h"
 #include "core/models/current_user.h"
 #include "core/theme/theme_tokens.h"
-#include "screens/admin_desktop/admin_top_bar.h"
 
 #include <toolkit/async/clock.h>
 #include <toolkit/layout/layout.h>

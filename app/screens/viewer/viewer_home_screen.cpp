@@ -5,11 +5,11 @@
 #include "components/soft_shadow.h"
 #include "components/stagger_part.h"
 #include "core/app_routes/app_routes.h"
-#include "core/app_routes/route_names.h"
+#include "core/args/route_names.h"
 #include "core/models/current_user.h"
-#include "data/login_service.h"
 #include "core/theme/app_fonts.h"
 #include "core/theme/theme_tokens.h"
+#include "data/login_service.h"
 #include "providers/organization_provider.h"
 
 #include <toolkit/async/clock.h>

@@ -1,4 +1,4 @@
-#include "components/app_toast.h"
+#include "components/toast/app_toast.h"
 #include "core/theme/material_themes.h"
 #include "tests/support/snapshot.h"
 #include "toast_fixture.h"

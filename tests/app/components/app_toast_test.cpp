@@ -1,4 +1,4 @@
-#include "components/app_toast.h"
+#include "components/toast/app_toast.h"
 #include "toast_fixture.h"
 
 #include <QCoreApplication>

@@ -11,7 +11,7 @@
 #include "components/form_kit/modal_shell.h"
 #include "components/phone_kit/adaptive_options.h"
 #include "components/popup_entrance.h"
-#include "components/unsupported_platform_dialog.h"
+#include "components/unsupported_platform/unsupported_platform_dialog.h"
 #include "components/user_menu_chip.h"
 #include "components/welcome_to_organization_dialog.h"
 #include "core/models/current_user.h"

@@ -1,6 +1,6 @@
 #include "toast_fixture.h"
 
-#include "components/app_toast.h"
+#include "components/toast/app_toast.h"
 
 #include <QCoreApplication>
 

@@ -1,8 +1,8 @@
 #include "providers/session_provider.h"
 
 #include "app.h"
+#include "core/app_routes/session_scope.h"
 #include "core/models/current_user.h"
-#include "core/services/session_scope.h"
 #include "tests/app/core/testing/transport_fixture.h"
 #include "tests/support/wait_for.h"
 

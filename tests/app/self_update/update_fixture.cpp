@@ -1,6 +1,6 @@
 #include "update_fixture.h"
 
-#include "components/app_toast.h"
+#include "components/toast/app_toast.h"
 
 #include "tests/app/core/testing/app_look.h"
 

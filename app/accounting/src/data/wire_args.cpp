@@ -1,6 +1,6 @@
 #include "accounting/src/data/wire_args.h"
 
-#include "accounting/src/domain/dates.h"
+#include "accounting/src/data/dates.h"
 
 #include "core/wire/decode_error.h"
 #include "core/wire/json_value.h"

@@ -3,7 +3,7 @@
 // numbers: a span goes as {"start", "end"} day keys (both days included), an optional day as
 // its day key or null, and an object of numbers (stock on hand by product or warehouse)
 // comes back as reals under the same keys in the same order.
-#include "accounting/src/domain/date_span.h"
+#include "accounting/src/data/date_span.h"
 
 #include <toolkit/json/json.h>
 

@@ -1,6 +1,6 @@
 #include "accounting/src/data/wire_serializer.h"
 
-#include "accounting/src/domain/dates.h"
+#include "accounting/src/data/dates.h"
 
 #include <cmath>
 #include <limits>

@@ -1,6 +1,6 @@
 #include "accounting/src/domain/day_text.h"
 
-#include "accounting/src/domain/dates.h"
+#include "accounting/src/data/dates.h"
 
 #include <array>
 #include <atomic>

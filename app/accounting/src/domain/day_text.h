@@ -2,7 +2,7 @@
 // The one day format that every accounting screen, report and PDF writes days in, and the
 // texts of day ranges and whole-month periods built on it. The settings provider sets the
 // format whenever the book settings load; until then days are written day first.
-#include "accounting/src/domain/date_span.h"
+#include "accounting/src/data/date_span.h"
 #include "accounting/src/domain/day_format.h"
 
 #include <QDate>

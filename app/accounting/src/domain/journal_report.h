@@ -4,8 +4,8 @@
 // (sources, reversed entries, accounts, contact, project, who posted, search text, columns,
 // grouping, sort order, hidden accounts) is applied here by buildJournalReport, a pure
 // function the accounting screens call to show, print and export a report.
+#include "accounting/src/data/date_span.h"
 #include "accounting/src/data/enums.h"
-#include "accounting/src/domain/date_span.h"
 
 #include <QDate>
 #include <QString>

@@ -3,7 +3,7 @@
 // passes over its lines and one sort of its entries.
 #include "accounting/src/domain/journal_report.h"
 
-#include "accounting/src/domain/dates.h"
+#include "accounting/src/data/dates.h"
 #include "accounting/src/domain/day_text.h"
 
 #include <QHash>

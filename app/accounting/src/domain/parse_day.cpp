@@ -1,6 +1,6 @@
 #include "accounting/src/domain/parse_day.h"
 
-#include "accounting/src/domain/dates.h"
+#include "accounting/src/data/dates.h"
 
 #include <QList>
 #include <QStringView>

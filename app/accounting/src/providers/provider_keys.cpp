@@ -1,6 +1,6 @@
 #include "accounting/src/providers/provider_keys.h"
 
-#include "accounting/src/domain/dates.h"
+#include "accounting/src/data/dates.h"
 
 namespace oz::accounting {
 

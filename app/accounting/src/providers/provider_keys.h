@@ -1,7 +1,7 @@
 #pragma once
 // The keys of the accounting provider families that take more than one value. Equal keys
 // share one provider, so each key compares and hashes all of its fields.
-#include "accounting/src/domain/date_span.h"
+#include "accounting/src/data/date_span.h"
 
 #include <QDate>
 #include <QHashFunctions>

@@ -1,6 +1,6 @@
 #pragma once
 // The reports of the books: balances, statements, comparisons, ageing, stock and projects.
-#include "accounting/src/domain/date_span.h"
+#include "accounting/src/data/date_span.h"
 #include "accounting/src/providers/accounting_scope.h"
 #include "accounting/src/providers/provider_keys.h"
 

@@ -1,8 +1,8 @@
 #include "accounting/src/services/book_settings.h"
 
+#include "accounting/src/data/dates.h"
 #include "accounting/src/data/reply_values.h"
 #include "accounting/src/data/wire_args.h"
-#include "accounting/src/domain/dates.h"
 #include "accounting/src/domain/tax_regimes.h"
 
 #include <algorithm>

@@ -3,8 +3,8 @@
 // currency, fiscal and tax periods, lock date, stock rule, document defaults, date format and
 // the number prefix of each kind of numbered record. A partial settings object still reads:
 // every missing or null key takes its default, so books made by older servers open.
+#include "accounting/src/data/date_span.h"
 #include "accounting/src/data/enums.h"
-#include "accounting/src/domain/date_span.h"
 #include "accounting/src/domain/day_format.h"
 #include "accounting/src/domain/money.h"
 #include "accounting/src/domain/tax_regime.h"

@@ -1,7 +1,7 @@
 #include "accounting/src/services/document_input.h"
 
+#include "accounting/src/data/dates.h"
 #include "accounting/src/data/wire_args.h"
-#include "accounting/src/domain/dates.h"
 
 namespace oz::accounting {
 

@@ -4,9 +4,9 @@
 // income and expense trend and the stock valuation. Immutable values; each adds the few
 // figures derived from the server's (totals, profit lines, whether the sheet balances).
 // Money values are integers of minor units of the books' currency.
+#include "accounting/src/data/date_span.h"
 #include "accounting/src/data/schema/account.h"
 #include "accounting/src/data/schema/product.h"
-#include "accounting/src/domain/date_span.h"
 
 #include <toolkit/json/json_node.h>
 

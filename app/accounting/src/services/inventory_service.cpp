@@ -1,6 +1,6 @@
 #include "accounting/src/services/inventory_service.h"
 
-#include "accounting/src/domain/dates.h"
+#include "accounting/src/data/dates.h"
 #include "accounting/src/services/books_call.h"
 
 #include "core/wire/json_writer.h"

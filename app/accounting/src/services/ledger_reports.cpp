@@ -1,6 +1,6 @@
 #include "accounting/src/services/ledger_reports.h"
 
-#include "accounting/src/domain/dates.h"
+#include "accounting/src/data/dates.h"
 #include "accounting/src/services/report_object.h"
 
 #include "core/wire/json_value.h"

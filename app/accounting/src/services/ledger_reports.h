@@ -4,9 +4,9 @@
 // project ledger and financials, aged receivables and payables, the month-by-month and
 // year-by-year comparisons, and the journal lines behind the journal report builder.
 // Immutable values; money in minor units.
+#include "accounting/src/data/date_span.h"
 #include "accounting/src/data/schema/account.h"
 #include "accounting/src/data/schema/project.h"
-#include "accounting/src/domain/date_span.h"
 #include "accounting/src/domain/journal_report.h"
 
 #include <toolkit/json/json_node.h>

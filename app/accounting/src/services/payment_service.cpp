@@ -1,10 +1,10 @@
 #include "accounting/src/services/payment_service.h"
 
+#include "accounting/src/data/dates.h"
 #include "accounting/src/data/remote/books_api.h"
 #include "accounting/src/data/reply_values.h"
 #include "accounting/src/data/row_decoding.h"
 #include "accounting/src/data/wire_args.h"
-#include "accounting/src/domain/dates.h"
 
 namespace oz::accounting {
 namespace {

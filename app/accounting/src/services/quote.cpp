@@ -1,7 +1,7 @@
 #include "accounting/src/services/quote.h"
 
+#include "accounting/src/data/dates.h"
 #include "accounting/src/data/reply_values.h"
-#include "accounting/src/domain/dates.h"
 
 #include "core/wire/record_rules.h"
 

@@ -1,7 +1,7 @@
 #include "accounting/src/services/report_object.h"
 
+#include "accounting/src/data/dates.h"
 #include "accounting/src/data/wire_serializer.h"
-#include "accounting/src/domain/dates.h"
 
 #include "core/wire/json_value.h"
 

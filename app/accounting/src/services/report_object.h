@@ -8,9 +8,9 @@
 //
 //   ReportObject object(json, "TrialBalanceRow");
 //   TrialBalanceRow row{.account = object.row<Account>("account"), .debit = object.integer("debit"), ...};
+#include "accounting/src/data/date_span.h"
 #include "accounting/src/data/row_decoding.h"
 #include "accounting/src/data/schema/books_row.h"
-#include "accounting/src/domain/date_span.h"
 
 #include "core/wire/decode_error.h"
 #include "core/wire/enum_names.h"

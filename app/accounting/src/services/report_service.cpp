@@ -1,9 +1,9 @@
 #include "accounting/src/services/report_service.h"
 
+#include "accounting/src/data/dates.h"
 #include "accounting/src/data/remote/books_api.h"
 #include "accounting/src/data/row_decoding.h"
 #include "accounting/src/data/wire_args.h"
-#include "accounting/src/domain/dates.h"
 #include "accounting/src/services/report_object.h"
 
 namespace oz::accounting {

@@ -5,8 +5,8 @@
 // the reply into the report records (the journal lines and the account ledger, which grow with
 // the books, on a worker thread). Books makes one, holding nothing but the client; a failed
 // call is the client's AccountingException, a reply of the wrong shape a DecodeError.
+#include "accounting/src/data/date_span.h"
 #include "accounting/src/data/schema/account.h"
-#include "accounting/src/domain/date_span.h"
 #include "accounting/src/domain/journal_report.h"
 #include "accounting/src/services/financial_statements.h"
 #include "accounting/src/services/ledger_reports.h"

@@ -3,9 +3,9 @@
 // postings of a period, the return the server prepares for the book's regime, filing it and
 // recording its payment. The server works out periods and boxes and posts the filing; nothing
 // is computed here but whether a period has ended or is overdue.
+#include "accounting/src/data/date_span.h"
 #include "accounting/src/data/enums.h"
 #include "accounting/src/data/schema/tax_return.h"
-#include "accounting/src/domain/date_span.h"
 
 #include <toolkit/json/json.h>
 

@@ -1,9 +1,9 @@
 #pragma once
 // Readable failure output for the Qt values the accounting rule tables compare.
+#include "accounting/src/data/date_span.h"
 #include "accounting/src/domain/day_parse.h"
-#include "accounting/src/domain/date_span.h"
-#include "accounting/src/domain/line_amounts.h"
 #include "accounting/src/domain/document_totals.h"
+#include "accounting/src/domain/line_amounts.h"
 
 #include <QDate>
 #include <QString>

@@ -1,6 +1,6 @@
 #include "accounting/src/services/book_settings.h"
 
-#include "accounting/src/domain/dates.h"
+#include "accounting/src/data/dates.h"
 
 #include "core/wire/decode_error.h"
 

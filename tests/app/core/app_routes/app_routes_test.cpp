@@ -10,8 +10,8 @@
 #include "core/args/stock_entry_args.h"
 #include "core/args/task_args.h"
 #include "core/models/printer.h"
-#include "screens/flash_screen.h"
-#include "screens/login_screen.h"
+#include "screens/sign_in/flash_screen.h"
+#include "screens/sign_in/login_screen.h"
 #include "tests/support/wait_for.h"
 
 #include <toolkit/state/provider_container.h>

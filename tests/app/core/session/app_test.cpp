@@ -1,11 +1,11 @@
 #include "app.h"
 
-#include "components/app_toast.h"
 #include "components/theme_cross_fade.h"
+#include "components/toast/app_toast.h"
 #include "components/toast/toast_manager.h"
+#include "core/app_routes/root_key_providers.h"
 #include "core/services/app_session.h"
 #include "core/theme/app_theme.h"
-#include "providers/root_key_providers.h"
 #include "tests/support/fake_host.h"
 #include "tests/support/snapshot.h"
 #include "tests/support/wait_for.h"

@@ -1,13 +1,13 @@
-#include "core/services/session_scope.h"
+#include "core/app_routes/session_scope.h"
 
 #include "app.h"
-#include "components/app_toast.h"
+#include "components/toast/app_toast.h"
 #include "components/toast/toast_manager.h"
+#include "core/app_routes/root_key_providers.h"
 #include "core/models/current_user.h"
 #include "core/services/app_session.h"
 #include "core/services/print_ref_history.h"
 #include "providers/client_companies_provider.h"
-#include "providers/root_key_providers.h"
 #include "tests/app/core/testing/transport_fixture.h"
 #include "tests/support/wait_for.h"
 

@@ -2,8 +2,8 @@
 
 #include "app.h"
 #include "app_start.h"
+#include "core/app_routes/session_scope.h"
 #include "core/services/dot_env.h"
-#include "core/services/session_scope.h"
 #include "core/theme/app_theme.h"
 #include "core/wire/date_time_format.h"
 #include "tests/support/fake_host.h"

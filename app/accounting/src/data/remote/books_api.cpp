@@ -1,8 +1,8 @@
 #include "accounting/src/data/remote/books_api.h"
 
+#include "accounting/src/data/dates.h"
 #include "accounting/src/data/remote/accounting_exception.h"
 #include "accounting/src/data/remote/send_within.h"
-#include "accounting/src/domain/dates.h"
 #include "core/api/http_transport.h"
 #include "core/api/network_error.h"
 #include "core/wire/decode_error.h"

@@ -1,0 +1,81 @@
+#include "screens/onboarding/create_join_organization_screen.h"
+
+#include "components/plain_label.h"
+#include "components/welcome_to_organization_dialog.h"
+#include "core/app_routes/app_routes.h"
+#include "core/theme/theme_tokens.h"
+#include "screens/onboarding/onboarding_buttons.h"
+
+#include <toolkit/layout/layout.h>
+
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace oz {
+
+namespace {
+
+// The gap above the help line: taller without the fourth button, so the card keeps its height.
+constexpr int kHelpGap = 36;
+constexpr int kHelpGapWithoutOffer = kHelpGap + 58 + 14;
+
+} // namespace
+
+CreateJoinOrganizationScreen::CreateJoinOrganizationScreen(tk::Ref ref, CreateJoinOrganizationArgs args,
+                                                           ScreenTheme theme, QWidget *parent)
+    : OnboardingPage(std::move(theme), Back::none, parent)
+    , m_ref(std::move(ref))
+    , m_args(std::move(args))
+{
+    setObjectName(QStringLiteral("createJoinOrganizationScreen"));
+    const ScreenTheme &look = this->theme();
+    QPushButton *create = choiceButton(QStringLiteral("createOrganizationButton"), QStringLiteral("Create Organization"),
+                                       AppIcon::AddCircle, look);
+    QPushButton *join = choiceButton(QStringLiteral("joinOrganizationButton"), QStringLiteral("Join Organization"),
+                                     AppIcon::People, look);
+    QPushButton *later =
+        choiceButton(QStringLiteral("decideLaterButton"), QStringLiteral("Decide later"), AppIcon::Compass, look);
+    // No sample-company mode exists for it to open.
+    later->setEnabled(false);
+    QPushButton *learnMore = linkButton(QStringLiteral("learnMoreButton"), QStringLiteral("Learn More"), look, colours::kPrimary);
+
+    QVBoxLayout *c = column();
+    c->addWidget(brandHeader(look));
+    c->addSpacing(24);
+    c->addWidget(plainLabel(QStringLiteral("title"), QStringLiteral("Create or Join"), type::display(), look, colours::kInk));
+    c->addSpacing(28);
+    c->addWidget(create);
+    c->addSpacing(14);
+    c->addWidget(join);
+    c->addSpacing(14);
+    c->addWidget(later);
+    if (m_args.autoInviteOrganization) {
+        QPushButton *offer = choiceButton(QStringLiteral("joinOfferedOrganizationButton"),
+                                          QStringLiteral("Join ") + m_args.autoInviteOrganization->name,
+                                          AppIcon::Building, look, ButtonFill::filled);
+        c->addSpacing(14);
+        c->addWidget(offer);
+        connect(offer, &QPushButton::clicked, this, &CreateJoinOrganizationScreen::openWelcome);
+    }
+    c->addSpacing(m_args.autoInviteOrganization ? kHelpGap : kHelpGapWithoutOffer);
+    auto *help = new QWidget;
+    using namespace tk::layout;
+    Row{noMargin, Spacing{4}, stretch,
+        plainLabel(QStringLiteral("helpQuestion"), QStringLiteral("Need help with this?"), type::body(), look, colours::kInkMuted),
+        learnMore, stretch}
+        .attachTo(help);
+    c->addWidget(help);
+
+    connect(create, &QPushButton::clicked, this, [this] { AppRoutes::navigateTo(this, routes::kCreateOrganization); });
+    connect(join, &QPushButton::clicked, this, [this] { AppRoutes::navigateTo(this, routes::kJoinOrganization); });
+    connect(learnMore, &QPushButton::clicked, this,
+            [this] { AppRoutes::navigateTo(this, routes::kCreateJoinOrganizationHelp); });
+}
+
+void CreateJoinOrganizationScreen::openWelcome()
+{
+    WelcomeToOrganizationDialog::show(this, m_ref, *m_args.autoInviteOrganization);
+}
+
+} // namespace oz

@@ -1,0 +1,346 @@
+#include "screens/shell/admin_desktop_dashboard_screen.h"
+
+#include "components/motion_curves.h"
+#include "components/toast/app_toast.h"
+#include "core/api/api_logger.h"
+#include "core/app_routes/root_key_providers.h"
+#include "core/theme/theme_tokens.h"
+#include "providers/material_provider.h"
+#include "providers/member_provider.h"
+#include "providers/message_provider.h"
+#include "providers/project_provider.h"
+#include "providers/task_cache_provider.h"
+#include "screens/shell/accounting_module_opener.h"
+#include "screens/shell/admin_top_bar.h"
+#include "screens/shell/pinned_projects.h"
+#include "screens/shell/selected_task_view.h"
+#include "screens/shell/sidebar/admin_sidebar.h"
+#include "screens/shell/task_side_panel.h"
+#include "screens/shell/workspace_switcher.h"
+
+#include <toolkit/async/context_destroyed.h>
+#include <toolkit/async/guarded.h>
+#include <toolkit/async/launch.h>
+#include <toolkit/async/unhandled_error.h>
+#include <toolkit/layout/layout.h>
+
+#include <QApplication>
+#include <QGraphicsOpacityEffect>
+#include <QKeyEvent>
+#include <QLayout>
+#include <QPainter>
+#include <QTimer>
+#include <QVariantAnimation>
+
+namespace oz {
+namespace {
+
+// Sends the failure to the server's error log; the report outlives whoever failed.
+void report(const QString &text, std::exception_ptr failure)
+{
+    tk::launch(QCoreApplication::instance(), AppLogger::logError(text, tk::describeError(failure)));
+}
+
+// Awaits `task` and reports its failure under `text` instead of passing it on.
+template<typename T>
+QCoro::Task<> reportingFailure(QCoro::Task<T> task, QString text)
+{
+    try {
+        co_await std::move(task);
+    } catch (...) {
+        report(text, std::current_exception());
+    }
+}
+
+QCoro::Task<> membersLoad(MemberNotifier &members)
+{
+    (void)co_await members.members();
+}
+
+} // namespace
+
+AdminDesktopDashboardScreen::AdminDesktopDashboardScreen(tk::Ref ref, ScreenTheme theme, QWidget *parent)
+    : QWidget(parent)
+    , m_ref(std::move(ref))
+    , m_theme(std::move(theme))
+    , m_desktop(new QWidget(this))
+    , m_phone(new AdminPhoneLayout(m_ref,
+                                   {.selectTab = [this](int index) { selectPhoneTab(index); },
+                                    .chooseProject = [this](std::optional<QString> id) { onProjectSelected(std::move(id)); },
+                                    .openTask = [this](int taskId, std::optional<QString> projectId) { selectTask(taskId, std::move(projectId)); },
+                                    .closeTask = [this] { closeDetail(); },
+                                    .togglePin = [this](const QString &id) { togglePinProject(id); }},
+                                   m_theme, this))
+    , m_sidebar(new AdminSidebar(m_ref,
+                                 {.chooseView = [this](AdminView view) { onViewChanged(view); },
+                                  .chooseProject = [this](std::optional<QString> id) { onProjectSelected(std::move(id)); },
+                                  .togglePin = [this](const QString &id) { togglePinProject(id); },
+                                  .pinsLoaded = [this](QStringList ids) { setPinnedProjectIds(std::move(ids)); },
+                                  .toggleCollapsed = [this] { toggleSidebarCollapsed(); }},
+                                 m_theme))
+    , m_topBar(new AdminTopBar([this] { showCreatePanel(); }, m_theme))
+    , m_workspace(new WorkspaceSwitcher(m_ref, m_theme))
+    , m_panel(new TaskSidePanel(m_theme))
+    , m_mount(new QVariantAnimation(this))
+{
+    using namespace tk::layout;
+    setObjectName(QStringLiteral("adminDesktopShell"));
+    m_desktop->setObjectName(QStringLiteral("desktopLayout"));
+    auto *main = new QWidget;
+    Row{noMargin, Spacing{0}, m_workspace, m_panel}.attachTo(main);
+    auto *column = new QWidget;
+    Column{noMargin, Spacing{0}, m_topBar, main}.attachTo(column);
+    Row{noMargin, Spacing{0}, m_sidebar, column}.attachTo(m_desktop);
+    m_desktop->setFocusPolicy(Qt::StrongFocus);
+    m_desktop->installEventFilter(this);
+
+    AppToast::init(m_ref.read(navigatorKeyProvider));
+    tk::launch(this, prepareAccountingSession());
+    // The top bar fades in over the first 55 % of the mount.
+    auto *fade = new QGraphicsOpacityEffect(m_topBar);
+    fade->setOpacity(0.0);
+    m_topBar->setGraphicsEffect(fade);
+    m_mount->setDuration(kMountMs);
+    m_mount->setStartValue(0.0);
+    m_mount->setEndValue(1.0);
+    connect(m_mount, &QVariantAnimation::valueChanged, this, [fade](const QVariant &value) {
+        fade->setOpacity(motion::easeOut(motion::interval(value.toDouble(), 0.0, 0.55)));
+    });
+    connect(m_mount, &QVariantAnimation::finished, this, [this] { m_topBar->setGraphicsEffect(nullptr); });
+    m_mount->start();
+    QTimer::singleShot(0, this, [this] { tk::launch(this, startUpLoads()); });
+    tk::launch(this, restorePins());
+
+    m_ref.watch(projectNotifierProvider, this, [this](const ProjectState &projects) {
+        m_projects = projects.projects;
+        render();
+    });
+}
+
+AdminDesktopDashboardScreen::~AdminDesktopDashboardScreen() = default;
+
+void AdminDesktopDashboardScreen::selectPhoneTab(int index)
+{
+    AdminShellState next = m_state;
+    next.phoneTab = index;
+    setState(std::move(next));
+}
+
+void AdminDesktopDashboardScreen::onViewChanged(AdminView view)
+{
+    setState(m_state.withView(view));
+}
+
+void AdminDesktopDashboardScreen::onProjectSelected(std::optional<QString> projectId)
+{
+    setState(m_state.withProject(std::move(projectId)));
+}
+
+void AdminDesktopDashboardScreen::selectTask(int taskId, std::optional<QString> projectId)
+{
+    setState(m_state.withTask(taskId, std::move(projectId)));
+}
+
+void AdminDesktopDashboardScreen::closeDetail()
+{
+    setState(m_state.withoutTask());
+}
+
+void AdminDesktopDashboardScreen::showCreatePanel()
+{
+    setState(m_state.withCreatePanel(true));
+}
+
+void AdminDesktopDashboardScreen::hideCreatePanel()
+{
+    setState(m_state.withCreatePanel(false));
+}
+
+void AdminDesktopDashboardScreen::toggleSidebarCollapsed()
+{
+    AdminShellState next = m_state;
+    next.sidebarCollapsed = !next.sidebarCollapsed;
+    setState(std::move(next));
+}
+
+void AdminDesktopDashboardScreen::setPinnedProjectIds(QStringList ids)
+{
+    AdminShellState next = m_state;
+    next.pinnedProjectIds = std::move(ids);
+    setState(std::move(next));
+}
+
+void AdminDesktopDashboardScreen::togglePinProject(const QString &projectId)
+{
+    tk::launch(this, storePin(projectId));
+}
+
+bool AdminDesktopDashboardScreen::handleKey(const QKeyEvent &event)
+{
+    if (event.type() != QEvent::KeyPress || event.key() != Qt::Key_Escape)
+        return false;
+    std::optional<AdminShellState> next = m_state.afterEscape();
+    if (!next)
+        return false;
+    setState(std::move(*next));
+    return true;
+}
+
+bool AdminDesktopDashboardScreen::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_desktop && event->type() == QEvent::KeyPress)
+        return handleKey(static_cast<const QKeyEvent &>(*event));
+    return QWidget::eventFilter(watched, event);
+}
+
+void AdminDesktopDashboardScreen::setState(AdminShellState next)
+{
+    if (next == m_state)
+        return;
+    const bool taskLookupChanged =
+        next.selectedTaskId != m_state.selectedTaskId || next.selectedTaskFilter() != m_state.selectedTaskFilter();
+    m_state = std::move(next);
+    render();
+    if (taskLookupChanged)
+        resolveSelectedTask();
+}
+
+void AdminDesktopDashboardScreen::render()
+{
+    const AdminShellState &s = m_state;
+    m_sidebar->render({.currentView = s.currentView,
+                       .selectedProjectId = s.selectedProjectId,
+                       .projects = m_projects,
+                       .loading = s.loading,
+                       .pinnedProjectIds = s.pinnedProjectIds,
+                       .collapsed = s.sidebarCollapsed});
+    m_topBar->render(s.currentView);
+    // Only the screens that are handed the projects and the selection see them change.
+    const bool list = s.currentView == AdminView::list;
+    const bool takesProjects = list || s.currentView == AdminView::projects;
+    m_workspace->render({.view = s.currentView,
+                         .loading = s.loading,
+                         .projects = takesProjects ? m_projects : std::vector<ProjectRow>{},
+                         .selectedProjectId = list ? s.selectedProjectId : std::nullopt,
+                         .selectedTaskId = list ? s.selectedTaskId : std::nullopt,
+                         .panelOpen = list && s.panelOpen()});
+    m_phone->render(s, m_projects);
+    m_panel->render({.createPanelShown = s.createPanelShown,
+                     .createProjectId = s.createPanelShown ? s.createPanelProjectId() : std::nullopt,
+                     .taskId = s.selectedTaskId});
+}
+
+void AdminDesktopDashboardScreen::resolveSelectedTask()
+{
+    if (!m_state.selectedTaskId)
+        return;
+    const int taskId = *m_state.selectedTaskId;
+    const TaskFilter filter = m_state.selectedTaskFilter();
+    const TaskRow local = m_ref.read(taskCacheProvider(filter)).getLocalTask(taskId);
+    if (local) {
+        if (SelectedTaskView *view = m_panel->taskView())
+            view->setTask(local);
+        return;
+    }
+    tk::launch(this, fetchSelectedTask(taskId, filter));
+}
+
+QCoro::Task<> AdminDesktopDashboardScreen::fetchSelectedTask(int taskId, TaskFilter filter)
+{
+    TaskRow fetched;
+    try {
+        TaskCacheNotifier &cache = m_ref.notifier(taskCacheProvider(filter));
+        auto fetching = cache.getTaskById(taskId);
+        fetched = co_await tk::guarded(this, std::move(fetching));
+    } catch (const tk::ContextDestroyed &) {
+        throw;
+    } catch (...) {
+        co_return; // the cache printed it; the placeholder stays until the selection changes
+    }
+    SelectedTaskView *view = m_panel->taskView();
+    if (view && view->taskId() == taskId)
+        view->setTask(fetched);
+}
+
+QCoro::Task<> AdminDesktopDashboardScreen::startUpLoads()
+{
+    try {
+        // The message holder follows the realtime messages from now on, for the whole sign-in.
+        (void)m_ref.read(messageNotifierProvider);
+        // Both start at once; each reports its own failure.
+        auto projects = reportingFailure(m_ref.notifier(projectNotifierProvider).load(), QStringLiteral("Failed to load projects"));
+        auto members = reportingFailure(membersLoad(m_ref.notifier(memberNotifierProvider)), QStringLiteral("Failed to load members"));
+        co_await tk::guarded(this, std::move(projects));
+        co_await tk::guarded(this, std::move(members));
+        MaterialNotifier &materials = m_ref.notifier(materialNotifierProvider);
+        tk::launch(&materials, reportingFailure(materials.fetchMaterials(), QStringLiteral("Failed to fetch materials")));
+        tk::launch(&materials, reportingFailure(materials.fetchTransactions(), QStringLiteral("Failed to fetch transactions")));
+        AdminShellState next = m_state;
+        next.loading = false;
+        setState(std::move(next));
+    } catch (const tk::ContextDestroyed &) {
+        throw;
+    } catch (...) {
+        report(QStringLiteral("Unexpected init failure"), std::current_exception());
+    }
+}
+
+QCoro::Task<> AdminDesktopDashboardScreen::prepareAccountingSession()
+{
+    auto lookup = accountingSessionFor(m_ref);
+    const std::optional<accounting::AccountingSession> session = co_await tk::guarded(this, std::move(lookup));
+    if (session)
+        m_accountingSession = session;
+}
+
+QCoro::Task<> AdminDesktopDashboardScreen::restorePins()
+{
+    try {
+        auto reading = loadPinnedProjectIds();
+        const QStringList ids = co_await tk::guarded(this, std::move(reading));
+        setPinnedProjectIds(ids);
+    } catch (const tk::ContextDestroyed &) {
+        throw;
+    } catch (...) {
+        // Pins that cannot be read stay empty, without a word.
+    }
+}
+
+QCoro::Task<> AdminDesktopDashboardScreen::storePin(QString projectId)
+{
+    try {
+        auto storing = storePinToggle(projectId, !isPhoneLayout());
+        const PinToggle toggled = co_await tk::guarded(this, std::move(storing));
+        AppToast::show(toggled.message, toggled.tone);
+        setPinnedProjectIds(toggled.ids);
+    } catch (const tk::ContextDestroyed &) {
+        throw;
+    } catch (...) {
+        report(QStringLiteral("Failed to update pinned projects state in shared preferences"), std::current_exception());
+        AppToast::error(QStringLiteral("Error saving pin configurations"));
+    }
+}
+
+void AdminDesktopDashboardScreen::applyLayoutByWidth()
+{
+    const bool phone = isPhoneLayout();
+    m_phone->setVisible(phone);
+    m_desktop->setVisible(!phone);
+    if (!phone && !m_desktop->hasFocus() && !m_desktop->isAncestorOf(QApplication::focusWidget()))
+        m_desktop->setFocus();
+}
+
+void AdminDesktopDashboardScreen::paintEvent(QPaintEvent *)
+{
+    QPainter(this).fillRect(rect(), m_theme(colours::kPage));
+}
+
+void AdminDesktopDashboardScreen::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    m_desktop->setGeometry(rect());
+    m_phone->setGeometry(rect());
+    applyLayoutByWidth();
+}
+
+} // namespace oz

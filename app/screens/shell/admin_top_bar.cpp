@@ -1,0 +1,173 @@
+#include "screens/shell/admin_top_bar.h"
+
+#include "components/app_icon.h"
+#include "components/greeting_text.h"
+#include "components/keep_toned.h"
+#include "components/plain_label.h"
+#include "components/user_menu_chip.h"
+#include "core/app_routes/app_routes.h"
+#include "core/models/current_user.h"
+#include "core/theme/app_fonts.h"
+#include "core/theme/css_colour.h"
+#include "core/theme/theme_tokens.h"
+#include "data/login_service.h"
+
+#include <toolkit/async/clock.h>
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPointer>
+#include <QPushButton>
+
+#include <array>
+
+namespace oz {
+namespace {
+
+QPushButton *actionButton(const QString &objectName, const QString &text, AppIcon icon, bool primary, const ScreenTheme &theme)
+{
+    auto *button = new QPushButton(text);
+    button->setObjectName(objectName);
+    button->setCursor(Qt::PointingHandCursor);
+    button->setFont(primary ? AppFonts::ui(13, 700) : AppFonts::ui(12.5, 600));
+    button->setFixedHeight(36);
+    keepToned(button, [button, icon, primary, theme] {
+        if (primary) {
+            button->setIcon(appIcon(icon, QColor::fromRgba(colours::kOnPrimary), 15));
+            button->setStyleSheet(QStringLiteral("QPushButton { color: %3; background: %1; border: none; border-radius: 8px; padding: 0 14px; }"
+                                                 "QPushButton:hover, QPushButton:focus { background: %2; }")
+                                      .arg(cssColour(theme(colours::kPrimary)), cssColour(theme(colours::kPrimaryHover)),
+                                           cssColour(QColor::fromRgba(colours::kOnPrimary))));
+        } else {
+            button->setIcon(appIcon(icon, theme(colours::kInkMuted), 14));
+            button->setStyleSheet(
+                QStringLiteral("QPushButton { color: %1; background: %2; border: 1px solid %3; border-radius: 8px; padding: 0 12px; }"
+                               "QPushButton:hover, QPushButton:focus { background: %4; border-color: %5; }")
+                    .arg(cssColour(theme(colours::kInkSoft)), cssColour(theme(colours::kSurface)), cssColour(theme(colours::kBorder)),
+                         cssColour(theme(colours::kSurfaceMuted)), cssColour(theme(colours::kBorderStrong))));
+        }
+    });
+    return button;
+}
+
+} // namespace
+
+std::pair<QString, QString> sectionMeta(AdminView view)
+{
+    switch (view) {
+    case AdminView::overview:
+        return {};
+    case AdminView::inbox:
+        return {QStringLiteral("Workspace"), QStringLiteral("Inbox")};
+    case AdminView::list:
+        return {QStringLiteral("Workspace"), QStringLiteral("Tasks")};
+    case AdminView::printers:
+        return {QStringLiteral("Operations"), QStringLiteral("Printers")};
+    default: {
+        const QString name = adminViewName(view);
+        return {QStringLiteral("Management"), name.left(1).toUpper() + name.mid(1)};
+    }
+    }
+}
+
+AdminTopBar::AdminTopBar(std::function<void()> newTask, ScreenTheme theme, QWidget *parent)
+    : QWidget(parent)
+    , m_newTask(std::move(newTask))
+    , m_theme(std::move(theme))
+    , m_greeting(new QWidget)
+    , m_word(plainLabel(QStringLiteral("greetingWord"), QString(), AppFonts::ui(16, 500), m_theme, colours::kInkMuted))
+    , m_name(plainLabel(QStringLiteral("greetingName"), QString(), AppFonts::ui(16, 700), m_theme, colours::kInk))
+    , m_date(plainLabel(QStringLiteral("dateChip"), QString(), type::label(), m_theme, colours::kInkMuted))
+    , m_breadcrumb(new QWidget)
+    , m_section(plainLabel(QStringLiteral("breadcrumbSection"), QString(), AppFonts::ui(14, 500), m_theme, colours::kInkMuted))
+    , m_separator(plainLabel(QStringLiteral("breadcrumbSeparator"), QStringLiteral("/"), type::body(), m_theme, colours::kInkFaint))
+    , m_title(plainLabel(QStringLiteral("breadcrumbTitle"), QString(), AppFonts::ui(14, 700), m_theme, colours::kInk))
+{
+    setObjectName(QStringLiteral("adminTopBar"));
+    setFixedHeight(kHeight);
+    keepStyleSheet(m_date, [theme = m_theme] {
+        return QStringLiteral("color: %1; background: %2; border-radius: 8px; padding: 4px 10px;")
+                   .arg(cssColour(theme(colours::kInkMuted)), cssColour(theme(colours::kSurfaceMuted)));
+    });
+
+    auto *greeting = new QHBoxLayout(m_greeting);
+    greeting->setContentsMargins(0, 0, 0, 0);
+    greeting->setSpacing(0);
+    greeting->addWidget(m_word);
+    greeting->addWidget(m_name);
+    greeting->addSpacing(12);
+    m_date->setFixedHeight(26);
+    greeting->addWidget(m_date, 0, Qt::AlignVCenter);
+    auto *crumbs = new QHBoxLayout(m_breadcrumb);
+    crumbs->setContentsMargins(0, 0, 0, 0);
+    crumbs->setSpacing(8);
+    crumbs->addWidget(m_section);
+    crumbs->addWidget(m_separator);
+    crumbs->addWidget(m_title);
+
+    QPushButton *newProject = actionButton(QStringLiteral("newProjectButton"), QStringLiteral("New Project"), AppIcon::FolderOpen, false, m_theme);
+    QPushButton *newTaskButton = actionButton(QStringLiteral("newTaskButton"), QStringLiteral("New Task"), AppIcon::Plus, true, m_theme);
+    // The new-project dialog's own screen stands in until it is built.
+    connect(newProject, &QPushButton::clicked, this, [this] { AppRoutes::navigateTo(this, routes::kProjectsAdd); });
+    connect(newTaskButton, &QPushButton::clicked, this, [this] { m_newTask(); });
+
+    auto *row = new QHBoxLayout(this);
+    row->setContentsMargins(24, 0, 24, 1);
+    row->setSpacing(10);
+    row->addWidget(m_greeting);
+    row->addWidget(m_breadcrumb);
+    row->addStretch();
+    row->addWidget(newProject);
+    row->addWidget(newTaskButton);
+    if (CurrentUser::value()) {
+        row->addSpacing(4);
+        row->addWidget(new UserMenuChip([this] { return signOut(); }, m_theme));
+    }
+    render(m_view);
+    m_renders = 0;
+}
+
+void AdminTopBar::render(AdminView currentView)
+{
+    if (m_renders == 0 || currentView != m_view)
+        ++m_renders;
+    m_view = currentView;
+    const bool overview = currentView == AdminView::overview;
+    m_greeting->setVisible(overview);
+    m_breadcrumb->setVisible(!overview);
+    const QDateTime now = tk::Clock::current().now().toLocalTime();
+    m_word->setText(greetingWord(now.time()) + QStringLiteral(", "));
+    const QString name = CurrentUser::value() ? CurrentUser::value()->name : QString();
+    m_name->setText(name + QStringLiteral("."));
+    m_date->setText(greetingDate(now.date()));
+    const auto [section, title] = sectionMeta(currentView);
+    m_section->setText(section);
+    m_section->setVisible(!section.isEmpty());
+    m_separator->setVisible(!section.isEmpty());
+    m_title->setText(title);
+}
+
+QCoro::Task<> AdminTopBar::signOut()
+{
+    const QPointer<AdminTopBar> alive(this);
+    co_await LoginService::logout();
+    if (alive)
+        AppRoutes::navigateAndRemoveUntil(alive, routes::kLogin);
+}
+
+QString AdminTopBar::leftText() const
+{
+    if (m_view == AdminView::overview)
+        return m_word->text() + m_name->text();
+    return m_section->text().isEmpty() ? m_title->text() : m_section->text() + QStringLiteral(" / ") + m_title->text();
+}
+
+void AdminTopBar::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), m_theme(colours::kSurface));
+    painter.fillRect(QRect(0, height() - 1, width(), 1), m_theme(colours::kBorder));
+}
+
+} // namespace oz

@@ -1,0 +1,349 @@
+#include "screens/shell/sidebar/pin_menu.h"
+
+#include "components/screen_theme.h"
+#include "components/slim_scroll_area.h"
+#include "core/theme/app_fonts.h"
+#include "core/theme/record_colors.h"
+#include "core/theme/theme_tokens.h"
+
+#include <toolkit/layout/layout.h>
+
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QListView>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QStyledItemDelegate>
+
+#include <algorithm>
+#include <functional>
+
+namespace oz {
+namespace {
+
+using Kind = PinMenuModel::Kind;
+
+constexpr int kTextLeftGap = 10; // from the dot or icon to the text
+constexpr int kSideMargin = 12;
+constexpr int kFooterIconSide = 16;
+constexpr int kScrollBarRoom = 10;
+
+QFont entryFont()
+{
+    return AppFonts::ui(12.5, 500);
+}
+
+QFont headingFont()
+{
+    QFont font = AppFonts::ui(10, 700);
+    font.setLetterSpacing(QFont::AbsoluteSpacing, 0.6);
+    return font;
+}
+
+class PinMenuDelegate final : public QStyledItemDelegate
+{
+public:
+    PinMenuDelegate(const PinMenuLook &look, ScreenTheme theme, QObject *parent)
+        : QStyledItemDelegate(parent), m_dotDiameter(look.dotDiameter), m_icon(look.footer ? look.footer->icon : AppIcon::Fullscreen), m_theme(std::move(theme))
+    {
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        const bool divider = Kind(index.data(PinMenuModel::KindRole).toInt()) == Kind::divider;
+        return {option.rect.width(), divider ? PinMenu::kDividerHeight : PinMenu::kRowHeight};
+    }
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing);
+        const QRect row = option.rect;
+        const auto kind = Kind(index.data(PinMenuModel::KindRole).toInt());
+        if (kind == Kind::divider) {
+            painter->fillRect(QRect(row.left(), row.center().y(), row.width(), 1), m_theme(colours::kBorder));
+            painter->restore();
+            return;
+        }
+        if (option.state.testFlag(QStyle::State_Selected)) {
+            painter->setPen(Qt::NoPen);
+            painter->setBrush(m_theme(colours::kSurfaceMuted));
+            painter->drawRoundedRect(QRectF(row).adjusted(0, 1, 0, -1), 6, 6);
+        }
+        int textLeft = row.left() + kSideMargin;
+        if (kind == Kind::project) {
+            const QColor colour = index.data(PinMenuModel::ColourRole).value<QColor>();
+            painter->setPen(Qt::NoPen);
+            painter->setBrush(colour);
+            painter->drawEllipse(QRectF(textLeft, row.center().y() + 0.5 - m_dotDiameter / 2.0, m_dotDiameter, m_dotDiameter));
+            textLeft += m_dotDiameter + kTextLeftGap;
+        } else if (kind == Kind::footer) {
+            paintAppIcon(*painter, m_icon, QRectF(textLeft, row.center().y() + 0.5 - kFooterIconSide / 2.0, kFooterIconSide, kFooterIconSide),
+                         m_theme(colours::kPrimary));
+            textLeft += kFooterIconSide + kTextLeftGap;
+        }
+        painter->setFont(kind == Kind::heading ? headingFont() : entryFont());
+        painter->setPen(m_theme(kind == Kind::heading || kind == Kind::empty ? colours::kInkFaint : colours::kInk));
+        const QRect text(textLeft, row.top(), row.right() - kSideMargin - textLeft, row.height());
+        painter->drawText(text, Qt::AlignVCenter | Qt::AlignLeft,
+                          painter->fontMetrics().elidedText(index.data().toString(), Qt::ElideRight, text.width()));
+        painter->restore();
+    }
+
+private:
+    int m_dotDiameter;
+    AppIcon m_icon;
+    ScreenTheme m_theme;
+};
+
+// The menu's list: the current entry follows the pointer, the arrows skip what cannot be chosen
+// and wrap around, a release or Enter over an entry chooses it.
+class PinMenuView final : public QListView
+{
+public:
+    PinMenuView(std::function<void(const QModelIndex &)> choose, QWidget *parent = nullptr) : QListView(parent), m_choose(std::move(choose))
+    {
+        setObjectName(QStringLiteral("pinMenuList"));
+        setFrameShape(QFrame::NoFrame);
+        setSelectionMode(QAbstractItemView::SingleSelection);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+        setMouseTracking(true);
+        setUniformItemSizes(false);
+        viewport()->setAutoFillBackground(false);
+    }
+
+protected:
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers) override
+    {
+        const int rows = model()->rowCount();
+        const int current = currentIndex().isValid() ? currentIndex().row() : -1;
+        const int page = std::max(1, viewport()->height() / PinMenu::kRowHeight);
+        switch (action) {
+        case MoveDown:
+        case MoveNext:
+            return current < 0 ? choosable(0, 1) : orElse(choosable(current + 1, 1), [&] { return choosable(0, 1); });
+        case MoveUp:
+        case MovePrevious:
+            return current < 0 ? choosable(rows - 1, -1) : orElse(choosable(current - 1, -1), [&] { return choosable(rows - 1, -1); });
+        case MoveHome:
+            return choosable(0, 1);
+        case MoveEnd:
+            return choosable(rows - 1, -1);
+        case MovePageDown:
+            return orElse(choosable(std::min(rows - 1, current + page), 1), [&] { return choosable(rows - 1, -1); });
+        case MovePageUp:
+            return orElse(choosable(std::max(0, current - page), -1), [&] { return choosable(0, 1); });
+        default:
+            return currentIndex();
+        }
+    }
+
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || event->key() == Qt::Key_Space) {
+            if (isChoosable(currentIndex()))
+                m_choose(currentIndex());
+            return;
+        }
+        if (event->key() == Qt::Key_Escape) {
+            window()->close();
+            return;
+        }
+        QListView::keyPressEvent(event);
+    }
+
+    void focusInEvent(QFocusEvent *event) override
+    {
+        // A list makes its first entry current on focus; a menu opens with none lit.
+        const bool hadCurrent = currentIndex().isValid();
+        QListView::focusInEvent(event);
+        if (!hadCurrent)
+            setCurrentIndex({});
+    }
+
+    void mouseMoveEvent(QMouseEvent *event) override
+    {
+        const QModelIndex under = indexAt(event->position().toPoint());
+        if (isChoosable(under) && under != currentIndex())
+            setCurrentIndex(under);
+        QListView::mouseMoveEvent(event);
+    }
+
+    void leaveEvent(QEvent *event) override
+    {
+        // As a menu does: with the pointer gone, nothing is lit.
+        setCurrentIndex({});
+        QListView::leaveEvent(event);
+    }
+
+    void mouseReleaseEvent(QMouseEvent *event) override
+    {
+        const QModelIndex under = indexAt(event->position().toPoint());
+        if (event->button() == Qt::LeftButton && isChoosable(under)) {
+            m_choose(under);
+            return;
+        }
+        QListView::mouseReleaseEvent(event);
+    }
+
+private:
+    [[nodiscard]] bool isChoosable(const QModelIndex &index) const
+    {
+        return index.isValid() && index.flags().testFlag(Qt::ItemIsEnabled);
+    }
+
+    // The first choosable entry from `row` on, stepping by `step`.
+    [[nodiscard]] QModelIndex choosable(int row, int step) const
+    {
+        for (const int rows = model()->rowCount(); row >= 0 && row < rows; row += step)
+            if (const QModelIndex index = model()->index(row, 0); isChoosable(index))
+                return index;
+        return {};
+    }
+
+    static QModelIndex orElse(const QModelIndex &index, const std::function<QModelIndex()> &fallback)
+    {
+        return index.isValid() ? index : fallback();
+    }
+
+    std::function<void(const QModelIndex &)> m_choose;
+};
+
+} // namespace
+
+PinMenuModel::PinMenuModel(PinMenuLook look, std::vector<ProjectRow> projects, QObject *parent)
+    : QAbstractListModel(parent), m_look(std::move(look)), m_projects(std::move(projects))
+{
+}
+
+int PinMenuModel::rowCount(const QModelIndex &parent) const
+{
+    if (parent.isValid())
+        return 0;
+    if (m_projects.empty())
+        return 1;
+    return firstProjectRow() + int(m_projects.size()) + (m_look.footer ? 2 : 0);
+}
+
+PinMenuModel::Kind PinMenuModel::kindAt(int row) const
+{
+    if (m_projects.empty())
+        return Kind::empty;
+    if (row < firstProjectRow())
+        return Kind::heading;
+    const int afterProjects = row - firstProjectRow() - int(m_projects.size());
+    return afterProjects < 0 ? Kind::project : afterProjects == 0 ? Kind::divider : Kind::footer;
+}
+
+QVariant PinMenuModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || index.row() >= rowCount())
+        return {};
+    const Kind kind = kindAt(index.row());
+    if (role == KindRole)
+        return int(kind);
+    const Project *project = kind == Kind::project ? m_projects[std::size_t(index.row() - firstProjectRow())].get() : nullptr;
+    switch (role) {
+    case Qt::DisplayRole:
+        switch (kind) {
+        case Kind::heading:
+            return m_look.heading;
+        case Kind::project:
+            return project->name;
+        case Kind::footer:
+            return m_look.footer->text;
+        case Kind::empty:
+            return m_look.emptyText;
+        case Kind::divider:
+            return {};
+        }
+        return {};
+    case ValueRole:
+        return project ? QVariant(project->id()) : kind == Kind::footer ? QVariant(m_look.footer->value) : QVariant();
+    case ColourRole:
+        return project ? QVariant(toQColor(project->color)) : QVariant();
+    default:
+        return {};
+    }
+}
+
+Qt::ItemFlags PinMenuModel::flags(const QModelIndex &index) const
+{
+    if (!index.isValid())
+        return Qt::NoItemFlags;
+    const Kind kind = kindAt(index.row());
+    if (kind == Kind::project || kind == Kind::footer)
+        return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemNeverHasChildren;
+    return Qt::ItemNeverHasChildren;
+}
+
+PinMenu::PinMenu(PinMenuLook look, std::vector<ProjectRow> projects, QWidget *parent)
+    : QFrame(parent, Qt::Popup | Qt::FramelessWindowHint)
+    , m_model(nullptr)
+    , m_view(new PinMenuView([this](const QModelIndex &index) { choose(index); }))
+{
+    setObjectName(look.objectName);
+    const ScreenTheme theme = ScreenTheme::current();
+    const QSize limit = look.maximumSize;
+    m_model = new PinMenuModel(std::move(look), std::move(projects), this);
+    m_view->setModel(m_model);
+    m_view->setItemDelegate(new PinMenuDelegate(m_model->look(), theme, m_view));
+    keepSlimScrollBar(m_view, theme, QMargins(0, 2, 0, 2));
+    using namespace tk::layout;
+    Column{noMargin, m_view}.attachTo(this);
+    setContentsMargins(kPadding, kPadding, kPadding, kPadding);
+    // The popup's keys go to its focus widget.
+    setFocusProxy(m_view);
+    m_view->setFocus();
+
+    // As wide as the widest entry and as tall as all of them, within the limit; the list
+    // scrolls past it.
+    int contentHeight = 0;
+    int widest = 0;
+    const QFontMetrics entry(entryFont());
+    const QFontMetrics heading(headingFont());
+    for (int row = 0, rows = m_model->rowCount(); row < rows; ++row) {
+        const Kind kind = m_model->kindAt(row);
+        contentHeight += kind == Kind::divider ? kDividerHeight : kRowHeight;
+        const QString text = m_model->index(row).data().toString();
+        const int lead = kind == Kind::project ? m_model->look().dotDiameter + kTextLeftGap : kind == Kind::footer ? kFooterIconSide + kTextLeftGap : 0;
+        widest = std::max(widest, lead + (kind == Kind::heading ? heading : entry).horizontalAdvance(text));
+    }
+    const int frame = 2 * kPadding;
+    const bool scrolls = contentHeight + frame > limit.height();
+    setFixedSize(std::min(limit.width(), widest + 2 * kSideMargin + frame + (scrolls ? kScrollBarRoom : 0)),
+                 std::min(limit.height(), contentHeight + frame));
+}
+
+void PinMenu::popup(const QPoint &globalTopLeft)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    QRect placed(globalTopLeft, size());
+    if (const QScreen *screen = QGuiApplication::screenAt(globalTopLeft)) {
+        const QRect room = screen->availableGeometry();
+        placed.moveLeft(std::clamp(placed.left(), room.left(), std::max(room.left(), room.right() + 1 - placed.width())));
+        placed.moveTop(std::clamp(placed.top(), room.top(), std::max(room.top(), room.bottom() + 1 - placed.height())));
+    }
+    move(placed.topLeft());
+    show();
+}
+
+void PinMenu::choose(const QModelIndex &index)
+{
+    const QString value = index.data(PinMenuModel::ValueRole).toString();
+    close();
+    emit chosen(value);
+}
+
+void PinMenu::paintEvent(QPaintEvent *)
+{
+    const ScreenTheme theme = ScreenTheme::current();
+    QPainter painter(this);
+    painter.fillRect(rect(), theme(colours::kSurface));
+    painter.setPen(theme(colours::kBorder));
+    painter.drawRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
+}
+
+} // namespace oz

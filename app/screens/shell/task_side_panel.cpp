@@ -1,0 +1,91 @@
+#include "screens/shell/task_side_panel.h"
+
+#include "components/motion_curves.h"
+#include "components/screen_placeholder.h"
+#include "core/theme/theme_tokens.h"
+#include "screens/shell/selected_task_view.h"
+
+#include <QPainter>
+#include <QVariantAnimation>
+
+namespace oz {
+
+TaskSidePanel::TaskSidePanel(ScreenTheme theme, QWidget *parent)
+    : QWidget(parent)
+    , m_theme(std::move(theme))
+    , m_slide(new QVariantAnimation(this))
+{
+    setObjectName(QStringLiteral("taskSidePanel"));
+    setFixedWidth(0);
+    m_slide->setDuration(kSlideMs);
+    QEasingCurve curve;
+    curve.setCustomType([](qreal t) { return qreal(motion::easeInOut(t)); });
+    m_slide->setEasingCurve(curve);
+    connect(m_slide, &QVariantAnimation::valueChanged, this,
+            [this](const QVariant &value) { setFixedWidth(qRound(value.toDouble())); });
+}
+
+QWidget *TaskSidePanel::createPanel() const
+{
+    return m_inputs.createPanelShown ? m_content : nullptr;
+}
+
+SelectedTaskView *TaskSidePanel::taskView() const
+{
+    return m_inputs.createPanelShown ? nullptr : qobject_cast<SelectedTaskView *>(m_content);
+}
+
+void TaskSidePanel::render(const Inputs &inputs)
+{
+    if (m_renders > 0 && inputs == m_inputs)
+        return;
+    ++m_renders;
+    const Inputs previous = std::exchange(m_inputs, inputs);
+    const bool wasOpen = previous.createPanelShown || previous.taskId;
+    if (inputs.createPanelShown) {
+        if (!previous.createPanelShown || previous.createProjectId != inputs.createProjectId) {
+            auto *creation = new ScreenPlaceholder(QStringLiteral("Create task"), m_theme);
+            creation->setObjectName(QStringLiteral("createTaskPanel"));
+            show(creation);
+        }
+    } else if (inputs.taskId) {
+        if (previous.createPanelShown || previous.taskId != inputs.taskId)
+            show(new SelectedTaskView(*inputs.taskId, m_theme));
+    } else {
+        show(nullptr);
+    }
+    if (wasOpen != isOpen()) {
+        m_slide->stop();
+        m_slide->setStartValue(double(width()));
+        m_slide->setEndValue(double(isOpen() ? kOpenWidth : 0));
+        m_slide->start();
+    }
+}
+
+void TaskSidePanel::show(QWidget *content)
+{
+    delete m_content;
+    m_content = content;
+    if (!content)
+        return;
+    content->setParent(this);
+    content->setAttribute(Qt::WA_TranslucentBackground);
+    content->setGeometry(0, 0, kOpenWidth, height());
+    content->show();
+}
+
+void TaskSidePanel::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), m_theme(colours::kSurface));
+    painter.fillRect(QRect(0, 0, 1, height()), m_theme(colours::kBorder));
+}
+
+void TaskSidePanel::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    if (m_content)
+        m_content->setGeometry(0, 0, kOpenWidth, height());
+}
+
+} // namespace oz

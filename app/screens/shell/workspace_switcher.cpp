@@ -1,0 +1,139 @@
+#include "screens/shell/workspace_switcher.h"
+
+#include "components/motion_curves.h"
+#include "components/screen_placeholder.h"
+#include "components/skeletons/overview_skeleton.h"
+#include "screens/shell/inbox/inbox_view.h"
+#include "screens/shell/overview/overview_page.h"
+
+#include <QGraphicsOpacityEffect>
+#include <QVariantAnimation>
+
+namespace oz {
+
+WorkspaceSwitcher::WorkspaceSwitcher(tk::Ref ref, ScreenTheme theme, QWidget *parent)
+    : QWidget(parent)
+    , m_ref(std::move(ref))
+    , m_theme(std::move(theme))
+    , m_fade(new QVariantAnimation(this))
+{
+    setObjectName(QStringLiteral("workspace"));
+    m_fade->setStartValue(0.0);
+    m_fade->setEndValue(1.0);
+    m_fade->setDuration(kFadeMs);
+    connect(m_fade, &QVariantAnimation::valueChanged, this,
+            [this](const QVariant &value) { placeFrames(motion::easeInOutCubic(value.toDouble())); });
+    connect(m_fade, &QVariantAnimation::finished, this, [this] {
+        delete m_leaving;
+        if (m_current)
+            m_current->setGraphicsEffect(nullptr);
+        placeFrames(1.0);
+    });
+}
+
+QString WorkspaceSwitcher::screenTitle(AdminView view)
+{
+    switch (view) {
+    case AdminView::overview:
+        return QStringLiteral("Overview");
+    case AdminView::inbox:
+        return QStringLiteral("Inbox");
+    case AdminView::list:
+        return QStringLiteral("Tasks");
+    case AdminView::projects:
+        return QStringLiteral("Projects");
+    case AdminView::printers:
+        return QStringLiteral("Printers");
+    case AdminView::employees:
+        return QStringLiteral("Employees");
+    case AdminView::receptionist:
+        return QStringLiteral("Attendance");
+    case AdminView::team:
+        return QStringLiteral("Team");
+    case AdminView::clients:
+        return QStringLiteral("Clients");
+    case AdminView::settings:
+        return QStringLiteral("Settings");
+    }
+    return {};
+}
+
+bool WorkspaceSwitcher::needsNewScreen(const Inputs &inputs) const
+{
+    if (!m_current || inputs.view != m_inputs.view)
+        return true;
+    // The overview's placeholder gives way to the page once the shell has loaded.
+    return inputs.view == AdminView::overview && inputs.loading != m_inputs.loading;
+}
+
+QWidget *WorkspaceSwitcher::buildScreen(const Inputs &inputs) const
+{
+    if (inputs.view == AdminView::overview && inputs.loading)
+        return new OverviewSkeleton(m_theme);
+    if (inputs.view == AdminView::overview)
+        return new OverviewPage(m_ref, m_theme);
+    if (inputs.view == AdminView::inbox)
+        return new InboxView(m_ref, m_theme);
+    return new ScreenPlaceholder(screenTitle(inputs.view), m_theme);
+}
+
+void WorkspaceSwitcher::render(const Inputs &inputs)
+{
+    if (m_renders > 0 && inputs == m_inputs)
+        return;
+    ++m_renders;
+    const bool rebuild = needsNewScreen(inputs);
+    const bool animate = m_current && inputs.view != m_inputs.view;
+    m_inputs = inputs;
+    if (!rebuild)
+        return;
+    ++m_built;
+    QWidget *incoming = buildScreen(inputs);
+    incoming->setParent(this);
+    if (animate) {
+        crossFadeTo(incoming);
+        return;
+    }
+    delete m_current;
+    m_current = incoming;
+    placeFrames(1.0);
+    incoming->show();
+}
+
+void WorkspaceSwitcher::crossFadeTo(QWidget *incoming)
+{
+    m_fade->stop();
+    delete m_leaving; // a fade still running ends at once
+    m_leaving = m_current;
+    m_current = incoming;
+    for (QWidget *frame : {m_leaving.data(), m_current.data()})
+        if (frame)
+            frame->setGraphicsEffect(new QGraphicsOpacityEffect(frame));
+    placeFrames(0.0);
+    incoming->show();
+    incoming->raise();
+    m_fade->start();
+}
+
+void WorkspaceSwitcher::placeFrames(qreal progress)
+{
+    if (m_current) {
+        const int slide = qRound(width() * 0.01 * (1.0 - progress));
+        m_current->setGeometry(rect().translated(slide, 0));
+        if (auto *effect = qobject_cast<QGraphicsOpacityEffect *>(m_current->graphicsEffect()))
+            effect->setOpacity(progress);
+    }
+    if (m_leaving) {
+        m_leaving->setGeometry(rect());
+        if (auto *effect = qobject_cast<QGraphicsOpacityEffect *>(m_leaving->graphicsEffect()))
+            effect->setOpacity(1.0 - progress);
+    }
+}
+
+void WorkspaceSwitcher::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    placeFrames(m_fade->state() == QAbstractAnimation::Running ? motion::easeInOutCubic(m_fade->currentValue().toDouble()) : 1.0);
+}
+
+} // namespace oz

@@ -1,0 +1,72 @@
+#pragma once
+// The centre of the admin shell: the current view's screen. A change of view cross-fades the
+// screens over 250 ms, the incoming one sliding in from 1 % of its width to the right; a change
+// of what the shown screen is handed (the task list's project or task) reaches that screen
+// without building it again.
+#include "components/screen_theme.h"
+#include "core/models/project_row.h"
+#include "screens/shell/admin_view.h"
+
+#include <toolkit/state/ref.h>
+
+#include <QPointer>
+#include <QWidget>
+
+#include <optional>
+#include <vector>
+
+class QVariantAnimation;
+
+namespace oz {
+
+class WorkspaceSwitcher final : public QWidget
+{
+    Q_OBJECT
+public:
+    static constexpr int kFadeMs = 250;
+
+    struct Inputs {
+        AdminView view = AdminView::overview;
+        bool loading = true; // the overview shows its placeholder meanwhile
+        // What the task list and the projects view are handed.
+        std::vector<ProjectRow> projects;
+        std::optional<QString> selectedProjectId;
+        std::optional<int> selectedTaskId;
+        bool panelOpen = false;
+        friend bool operator==(const Inputs &, const Inputs &) = default;
+    };
+
+    // The screens are built with `ref`, the session's container.
+    explicit WorkspaceSwitcher(tk::Ref ref, ScreenTheme theme = ScreenTheme::current(), QWidget *parent = nullptr);
+
+    void render(const Inputs &inputs);
+    [[nodiscard]] const Inputs &inputs() const { return m_inputs; }
+    [[nodiscard]] QWidget *currentScreen() const { return m_current; }
+    // Inputs that reached the shown screen, and screens built.
+    [[nodiscard]] int renders() const { return m_renders; }
+    [[nodiscard]] int screensBuilt() const { return m_built; }
+
+    // The screen each view shows (its placeholder while its subsystem is being built).
+    [[nodiscard]] static QString screenTitle(AdminView view);
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    // Whether the inputs ask for another screen than the one shown.
+    [[nodiscard]] bool needsNewScreen(const Inputs &inputs) const;
+    [[nodiscard]] QWidget *buildScreen(const Inputs &inputs) const;
+    void crossFadeTo(QWidget *incoming);
+    void placeFrames(qreal progress);
+
+    tk::Ref m_ref;
+    ScreenTheme m_theme;
+    Inputs m_inputs;
+    int m_renders = 0;
+    int m_built = 0;
+    QPointer<QWidget> m_current;
+    QPointer<QWidget> m_leaving;
+    QVariantAnimation *m_fade;
+};
+
+} // namespace oz

@@ -1,0 +1,313 @@
+#include "tests/app/screens/shell/admin_shell_fixture.h"
+
+#include "components/screen_theme.h"
+#include "core/theme/theme_tokens.h"
+
+namespace oz::test {
+namespace {
+
+TEST_F(AdminShellTest, HomeOpensTheShellForAdministratorsAndDesignersAndLoadsTheSharedLists)
+{
+    for (const char *role : {"admin", "design"}) {
+        SCOPED_TRACE(role);
+        signIn(role);
+        AdminDesktopDashboardScreen *shell = open(false);
+        ASSERT_TRUE(shell);
+        EXPECT_TRUE(shell->state().loading);
+        EXPECT_TRUE(qobject_cast<OverviewSkeleton *>(shell->workspace()->currentScreen())) << "the overview's placeholder first";
+        EXPECT_TRUE(shell->sidebar()->findChild<QWidget *>(QStringLiteral("sidebarProjectsSkeleton")));
+        ASSERT_TRUE(QTest::qWaitFor([shell] { return !shell->state().loading; }, 5000));
+        EXPECT_TRUE(QTest::qWaitFor([shell] { return shell->sidebar()->inputs().projects.size() == 2; })) << "the projects reach the sidebar";
+        EXPECT_FALSE(shell->sidebar()->findChild<QWidget *>(QStringLiteral("sidebarProjectsSkeleton")));
+        EXPECT_TRUE(QTest::qWaitFor([shell] { return titleOf(shell->workspace()->currentScreen()) == "Overview"; }));
+        EXPECT_GE(requestsTo(QStringLiteral("/organizations/members")), 1);
+    }
+}
+
+TEST_F(AdminShellTest, FailedLoadsAreReportedAndTheShellStillOpens)
+{
+    projectsReply = ScriptedReply::json(500, "{}");
+    AdminDesktopDashboardScreen *shell = open();
+    ASSERT_TRUE(shell);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return reports().contains("Failed to load projects"); }, 5000)) << reports().join(", ").toStdString();
+    EXPECT_FALSE(shell->state().loading) << "the overview replaces its placeholder";
+    EXPECT_TRUE(shell->sidebar()->inputs().projects.empty());
+}
+
+TEST_F(AdminShellTest, ThePhoneLayoutTakesOverAt700PointsWithoutLosingTheSelection)
+{
+    AdminDesktopDashboardScreen *shell = open();
+    ASSERT_TRUE(shell);
+    shell->onProjectSelected(QStringLiteral("p1"));
+    shell->selectTask(2, QStringLiteral("p1"));
+    for (const int width : {700, 701, 700, 1280}) {
+        SCOPED_TRACE(width);
+        resizeWindow(width);
+        const bool phone = width <= 700;
+        EXPECT_EQ(shell->isPhoneLayout(), phone);
+        EXPECT_EQ(shell->phoneLayout()->isVisible(), phone);
+        EXPECT_EQ(shell->desktopLayout()->isVisible(), !phone);
+        EXPECT_EQ(shell->state().selectedProjectId, "p1");
+        EXPECT_EQ(shell->state().selectedTaskId, 2);
+        EXPECT_EQ(shell->state().currentView, AdminView::list);
+    }
+    EXPECT_TRUE(shell->sidePanel()->taskView()) << "the task panel is still there";
+}
+
+TEST_F(AdminShellTest, EscapeClosesTheTaskOnlyAndPassesOnWhenThereIsNone)
+{
+    AdminDesktopDashboardScreen *shell = open();
+    ASSERT_TRUE(shell);
+    KeyWitness witness;
+    fixture.window.installEventFilter(&witness);
+    QTest::keyClick(shell->desktopLayout(), Qt::Key_Escape);
+    EXPECT_EQ(witness.escapes, 1) << "nothing to close: the key goes on";
+
+    shell->selectTask(2, QStringLiteral("p1"));
+    shell->showCreatePanel();
+    QTest::keyClick(shell->desktopLayout(), Qt::Key_Escape);
+    EXPECT_EQ(witness.escapes, 1) << "consumed";
+    EXPECT_FALSE(shell->state().selectedTaskId);
+    EXPECT_TRUE(shell->state().createPanelShown);
+    EXPECT_TRUE(shell->sidePanel()->createPanel());
+    fixture.window.removeEventFilter(&witness);
+}
+
+TEST_F(AdminShellTest, PinsAreRestoredToggledAndStoredWithTheirToasts)
+{
+    fixture.transport.host.preferences()["pinned_project_ids"] = tk::Json::array({"p1"});
+    AdminDesktopDashboardScreen *shell = open();
+    ASSERT_TRUE(shell);
+    ASSERT_TRUE(QTest::qWaitFor([shell] { return shell->state().pinnedProjectIds == QStringList{"p1"}; }));
+    EXPECT_EQ(shell->sidebar()->inputs().pinnedProjectIds, QStringList{"p1"});
+
+    struct Step {
+        const char *project;
+        int width;
+        const char *toast;
+        QStringList pins;
+    };
+    for (const Step &step : {Step{"p2", 1280, "Project pinned to sidebar", {"p1", "p2"}}, Step{"p1", 1280, "Project removed from pins", {"p2"}},
+                             Step{"p1", 700, "Project pinned", {"p2", "p1"}}, Step{"p1", 700, "Project removed from pins", {"p2"}}}) {
+        SCOPED_TRACE(step.toast);
+        resizeWindow(step.width);
+        shell->togglePinProject(QString::fromLatin1(step.project));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return shell->state().pinnedProjectIds == step.pins; }));
+        EXPECT_EQ(ScreenFlowFixture::toast(), step.toast);
+        tk::Json stored = tk::Json::array();
+        for (const QString &id : step.pins)
+            stored.push_back(id.toStdString());
+        EXPECT_EQ(fixture.transport.host.preferences()["pinned_project_ids"], stored);
+    }
+
+    // A store that refuses: the pins stay and the user is told.
+    tk::MethodChannel(QStringLiteral("ozmira/preferences")).setMethodCallHandler([](const tk::MethodCall &, tk::MethodResult) {
+        throw tk::PlatformException(QStringLiteral("storageFailed"), QStringLiteral("disk full"));
+    });
+    shell->togglePinProject(QStringLiteral("p1"));
+    ASSERT_TRUE(QTest::qWaitFor([] { return ScreenFlowFixture::toast() == "Error saving pin configurations"; }));
+    EXPECT_EQ(shell->state().pinnedProjectIds, QStringList{"p2"});
+    EXPECT_TRUE(QTest::qWaitFor([this] { return reports().contains("Failed to update pinned projects state in shared preferences"); }));
+}
+
+TEST_F(AdminShellTest, UnreadablePinsLeaveThePinsEmptyWithoutAWord)
+{
+    tk::MethodChannel(QStringLiteral("ozmira/preferences")).setMethodCallHandler([](const tk::MethodCall &, tk::MethodResult) {
+        throw tk::PlatformException(QStringLiteral("storageFailed"), QStringLiteral("unreadable"));
+    });
+    AdminDesktopDashboardScreen *shell = open();
+    ASSERT_TRUE(shell);
+    EXPECT_TRUE(shell->state().pinnedProjectIds.isEmpty());
+    EXPECT_TRUE(ScreenFlowFixture::toast().isEmpty());
+}
+
+TEST_F(AdminShellTest, AHeldTaskShowsAtOnceAndAnotherAfterItsFetch)
+{
+    AdminDesktopDashboardScreen *shell = open();
+    ASSERT_TRUE(shell);
+    waitForTask(fixture.container.notifier(taskCacheProvider(TaskFilter{})).loadPage(0, TaskStatus::pending));
+    const int before = requestsTo(QStringLiteral("/tasks/2"));
+    shell->selectTask(2, QStringLiteral("p1"));
+    ASSERT_TRUE(shell->sidePanel()->taskView());
+    EXPECT_FALSE(shell->sidePanel()->taskView()->isWaiting()) << "the cache's copy, at once";
+    EXPECT_EQ(requestsTo(QStringLiteral("/tasks/2")), before) << "no fetch for a held task";
+
+    server().route("GET", QStringLiteral("/tasks/42"),
+                   ScriptedReply{.status = 200, .body = bodyOf(taskJson(42, "printing")), .delay = std::chrono::milliseconds(100)});
+    shell->selectTask(42, QStringLiteral("p1"));
+    SelectedTaskView *view = shell->sidePanel()->taskView();
+    ASSERT_TRUE(view);
+    EXPECT_TRUE(view->isWaiting()) << "the placeholder until fetched";
+    EXPECT_TRUE(view->findChild<QWidget *>(QStringLiteral("detailPanelSkeleton")));
+    ASSERT_TRUE(QTest::qWaitFor([view] { return !view->isWaiting(); }, 5000));
+    EXPECT_EQ(view->task()->id(), 42);
+    EXPECT_EQ(view->task()->status(), TaskStatus::printing);
+}
+
+TEST_F(AdminShellTest, ViewsOpenTheirScreensAndTheProjectWaitsForTheList)
+{
+    AdminDesktopDashboardScreen *shell = open();
+    ASSERT_TRUE(shell);
+    struct Case {
+        AdminView view;
+        const char *title;
+    };
+    for (const Case &row : {Case{AdminView::inbox, "Inbox"}, Case{AdminView::projects, "Projects"}, Case{AdminView::printers, "Printers"},
+                            Case{AdminView::employees, "Employees"}, Case{AdminView::receptionist, "Attendance"},
+                            Case{AdminView::team, "Team"}, Case{AdminView::clients, "Clients"}, Case{AdminView::settings, "Settings"}}) {
+        SCOPED_TRACE(row.title);
+        shell->selectTask(2, std::nullopt);
+        shell->onViewChanged(row.view);
+        EXPECT_EQ(titleOf(shell->workspace()->currentScreen()), row.title);
+        EXPECT_FALSE(shell->sidePanel()->isOpen()) << "a view change closes the panel";
+        EXPECT_EQ(shell->topBar()->currentView(), row.view);
+    }
+    shell->onViewChanged(AdminView::printers);
+    shell->onProjectSelected(QStringLiteral("p2"));
+    EXPECT_EQ(shell->state().currentView, AdminView::printers) << "the selection waits for the list";
+    EXPECT_FALSE(shell->workspace()->inputs().selectedProjectId) << "the printers get no project";
+    shell->onViewChanged(AdminView::list);
+    EXPECT_EQ(shell->workspace()->inputs().selectedProjectId, "p2");
+}
+
+TEST_F(AdminShellTest, TheAccountingSessionIsAnAdministratorsWithATokenAndAnOrganization)
+{
+    struct Case {
+        const char *name;
+        const char *role;
+        std::optional<QString> organizationId;
+        bool token;
+        bool session;
+    };
+    for (const Case &row : {Case{"admin", "admin", QStringLiteral("org1"), true, true},
+                            Case{"Admin in another case", "ADMIN", QStringLiteral("org1"), true, true},
+                            Case{"design", "design", QStringLiteral("org1"), true, false},
+                            Case{"no token", "admin", QStringLiteral("org1"), false, false},
+                            Case{"no organization", "admin", std::nullopt, true, false}}) {
+        SCOPED_TRACE(row.name);
+        signIn(row.role, row.organizationId);
+        setStoredToken(row.token);
+        const auto session = waitForTask(accountingSessionFor(fixture.container.ref()));
+        ASSERT_EQ(session.has_value(), row.session);
+        if (!session)
+            continue;
+        EXPECT_EQ(*session, (accounting::AccountingSession{.organizationId = "org1",
+                                                           .organizationName = "",
+                                                           .userName = "Ada Lovelace",
+                                                           .isAdmin = true,
+                                                           .baseUrl = fixture.transport.baseUrl(),
+                                                           .token = "token-1"}))
+            << "no organization loaded yet: an empty name";
+    }
+}
+
+TEST_F(AdminShellTest, TheAccountingModuleOpensWithTheSessionAndTheShellKeepsIt)
+{
+    AdminDesktopDashboardScreen *shell = open();
+    ASSERT_TRUE(shell);
+    ASSERT_TRUE(QTest::qWaitFor([shell] { return shell->accountingSession().has_value(); }));
+    const QStringList shellOnly = fixture.navigator->routeNames();
+    waitForTask(openAccountingModule(shell, fixture.container.ref()));
+    ASSERT_TRUE(fixture.waitForRoutes(shellOnly + QStringList{AccountingModulePlaceholder::kRouteName}));
+    const auto *module = qobject_cast<AccountingModulePlaceholder *>(fixture.navigator->currentPage());
+    ASSERT_TRUE(module);
+    EXPECT_EQ(module->session(), *shell->accountingSession());
+    EXPECT_EQ(module->session().token, "token-1");
+
+    fixture.navigator->pop();
+    signIn("design");
+    waitForTask(openAccountingModule(shell, fixture.container.ref()));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(fixture.navigator->routeNames(), shellOnly) << "a designer opens nothing";
+}
+
+TEST_F(AdminShellTest, TenThousandCachedTasksAreNotRenderedAgainWhenProjectsSwitch)
+{
+    tk::Json tasks = tk::Json::array();
+    for (int id = 1; id <= 10000; ++id)
+        tasks.push_back(taskJson(id, "pending", id % 2 ? "p1" : "p2"));
+    laneReply = ScriptedReply::json(200, bodyOf(tk::Json{{"tasks", tasks}}));
+    TaskCacheNotifier &cache = fixture.container.notifier(taskCacheProvider(TaskFilter{}));
+    // Serving and decoding 10,000 tasks takes seconds in the sanitizer build; this test is about
+    // renders, not speed.
+    waitForTask(cache.loadPage(0, TaskStatus::pending), std::chrono::seconds(60));
+    ASSERT_TRUE(fixture.container.read(taskCacheProvider(TaskFilter{})).getLocalTask(9999));
+
+    AdminDesktopDashboardScreen *shell = open();
+    ASSERT_TRUE(shell);
+    const auto renders = [shell] {
+        return Renders{shell->sidebar()->renders(), shell->topBar()->renders(), shell->workspace()->renders(),
+                       shell->workspace()->screensBuilt(), shell->sidePanel()->renders()};
+    };
+    // Opening: the first render, the projects and the end of loading; the top bar and the
+    // panel once.
+    const Renders opened = renders();
+    EXPECT_LE(opened.sidebar, 3);
+    EXPECT_EQ(opened.topBar, 1);
+    EXPECT_EQ(opened.screens, 2) << "the overview's placeholder, then the overview";
+    EXPECT_EQ(opened.panel, 1);
+
+    // A new state of the big cache reaches no part of the shell.
+    waitForTask(cache.fetchMetadataCounts());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(renders(), opened);
+
+    shell->selectTask(9999, QStringLiteral("p1"));
+    EXPECT_FALSE(shell->sidePanel()->taskView()->isWaiting()) << "held among the 10,000";
+    const Renders selected = renders();
+    EXPECT_EQ(selected, (Renders{opened.sidebar, opened.topBar, opened.workspace, opened.screens, opened.panel + 1}));
+
+    shell->onProjectSelected(QStringLiteral("p1"));
+    const Renders listed = renders();
+    EXPECT_EQ(listed, (Renders{selected.sidebar + 1, selected.topBar + 1, selected.workspace + 1, selected.screens + 1, selected.panel}))
+        << "the overview gives way to the list";
+
+    shell->onProjectSelected(QStringLiteral("p2"));
+    EXPECT_EQ(renders(), (Renders{listed.sidebar + 1, listed.topBar, listed.workspace + 1, listed.screens, listed.panel}))
+        << "the list's project changes; no screen is built, the top bar and the task panel stay";
+    shell->onProjectSelected(QStringLiteral("p2"));
+    EXPECT_EQ(renders().workspace, listed.workspace + 1) << "the same project again changes nothing";
+}
+
+TEST_F(AdminShellTest, SnapshotsAtTwoSizesInBothThemes)
+{
+    struct Shot {
+        const char *name;
+        int width, height;
+        bool dark;
+    };
+    for (const Shot &shot : {Shot{"admin_shell_1280x720_light", 1280, 720, false}, Shot{"admin_shell_1280x720_dark", 1280, 720, true},
+                             Shot{"admin_shell_1920x1080_light", 1920, 1080, false}}) {
+        SCOPED_TRACE(shot.name);
+        setPlatformDark(shot.dark);
+        resizeWindow(shot.width, shot.height);
+        projectsReply = ScriptedReply::silent();
+        AdminDesktopDashboardScreen *shell = open(false);
+        ASSERT_TRUE(shell);
+        ASSERT_TRUE(waitForAnimationsToEnd(fixture.window)) << "the top bar's entrance";
+        EXPECT_FALSE(shell->topBar()->graphicsEffect()) << "the top bar has faded in";
+        EXPECT_FALSE(snapshot(&fixture.window, QStringLiteral("app_screens/%1_loading").arg(QString::fromLatin1(shot.name))).isEmpty());
+        if (shot.width == 1280 && !shot.dark) {
+            // The look switched while the shell is shown: the date chip keeps its fill.
+            setPlatformDark(true);
+            QLabel *date = shell->topBar()->findChild<QLabel *>(QStringLiteral("dateChip"));
+            EXPECT_EQ(date->grab().toImage().pixelColor(4, date->height() / 2), ScreenTheme::current()(colours::kSurfaceMuted));
+            EXPECT_FALSE(snapshot(&fixture.window, QStringLiteral("app_screens/admin_shell_1280x720_switched_to_dark")).isEmpty());
+            setPlatformDark(false);
+        }
+
+        projectsReply = ScriptedReply::json(200, bodyOf(tk::Json::array({projectJson("p1", "Shop front")})));
+        shell = open();
+        ASSERT_TRUE(shell);
+        if (shot.width == 1920) // the task at hand here; the other shots keep the detail placeholder
+            server().route("GET", QStringLiteral("/tasks/1"), ScriptedReply::json(200, bodyOf(taskJson(1, "printing"))));
+        shell->onProjectSelected(QStringLiteral("p1"));
+        shell->selectTask(1, QStringLiteral("p1"));
+        ASSERT_TRUE(QTest::qWaitFor([shell] { return shell->sidePanel()->width() == TaskSidePanel::kOpenWidth; }));
+        ASSERT_TRUE(waitForAnimationsToEnd(fixture.window)) << "the workspace's fade";
+        EXPECT_FALSE(snapshot(&fixture.window, QStringLiteral("app_screens/%1_task").arg(QString::fromLatin1(shot.name))).isEmpty());
+    }
+}
+
+} // namespace
+} // namespace oz::test

@@ -1,0 +1,238 @@
+#include "screens/shell/admin_phone_layout.h"
+
+#include "components/dashboard/dash_empty_state.h"
+#include "components/phone_kit/mobile_tab_page.h"
+#include "components/phone_kit/mobile_tab_shell.h"
+#include "components/phone_kit/mobile_task_detail_page.h"
+#include "components/screen_theme.h"
+#include "core/theme/theme_tokens.h"
+#include "screens/shell/phone/phone_list_view.h"
+#include "screens/shell/phone/phone_project_list.h"
+#include "screens/shell/phone/phone_task_list.h"
+#include "screens/shell/phone/phone_task_list_model.h"
+#include "tests/app/core/testing/platform_look_scope.h"
+#include "tests/app/screens/shell/admin_shell_fixture.h"
+#include "tests/support/snapshot.h"
+
+#include <QImage>
+#include <QPushButton>
+#include <QToolButton>
+
+namespace oz::test {
+namespace {
+
+QStringList phoneTabLabels(const MobileTabShell &shell)
+{
+    QStringList labels;
+    for (const QToolButton *tab : shell.findChildren<QToolButton *>(QStringLiteral("mobileTab")))
+        labels << tab->text();
+    return labels;
+}
+
+std::vector<ProjectRow> phoneLayoutProjects()
+{
+    std::vector<ProjectRow> rows;
+    for (const auto &[id, name] : {std::pair{"p1", "Shop front"}, std::pair{"p2", "Fleet wraps"}, std::pair{"p3", "Menu boards"}})
+        rows.push_back(makeProjectRow(Project::fromJson(projectJson(id, name))));
+    return rows;
+}
+
+TEST(AdminPhoneLayoutRules, ThePickerListsAllThenPinnedThenTheRest)
+{
+    const std::vector<SheetOption<QString>> options =
+        phoneProjectOptions(phoneLayoutProjects(), QStringList{QStringLiteral("p3")}, QStringLiteral("p2"));
+    QStringList order;
+    for (const SheetOption<QString> &option : options)
+        order << option.value + (option.selected ? QStringLiteral("*") : QString());
+    EXPECT_EQ(order, (QStringList{"__all__", "p3", "p1", "p2*"}));
+    EXPECT_TRUE(phoneProjectOptions({}, {}, std::nullopt).front().selected) << "all projects is marked when none is selected";
+
+    EXPECT_EQ(phoneTasksTitle(phoneLayoutProjects(), QStringLiteral("p2")), "Fleet wraps");
+    EXPECT_EQ(phoneTasksTitle(phoneLayoutProjects(), QStringLiteral("gone")), "Tasks");
+    EXPECT_EQ(phoneTasksTitle(phoneLayoutProjects(), std::nullopt), "Tasks");
+}
+
+TEST(AdminPhoneLayoutRules, TheMorePageHasFinanceForAdministratorsOnly)
+{
+    const auto titles = [](bool admin) {
+        QStringList found;
+        for (const MobileListSection &section : phoneMoreSections(admin, {})) {
+            QStringList items;
+            for (const MobileListItem &item : section.items)
+                items << item.label;
+            found << section.title.value_or(QString()) + QStringLiteral(": ") + items.join(QStringLiteral(", "));
+        }
+        return found;
+    };
+    EXPECT_EQ(titles(true), (QStringList{"Operations: Printers, Materials", "Finance: Accounts", "People: Employees, Attendance, Team",
+                                         "Business: Clients", "Workspace: Settings"}));
+    EXPECT_EQ(titles(false), (QStringList{"Operations: Printers, Materials", "People: Employees, Attendance, Team", "Business: Clients",
+                                          "Workspace: Settings"}));
+}
+
+TEST_F(AdminShellTest, AtPhoneWidthTheShellShowsFourTabsOverItsState)
+{
+    AdminDesktopDashboardScreen *shell = open();
+    ASSERT_TRUE(shell);
+    resizeWindow(390, 844);
+    MobileTabShell *tabs = shell->phoneLayout()->tabShell();
+    EXPECT_EQ(phoneTabLabels(*tabs), (QStringList{"Overview", "Tasks", "Projects", "More"}));
+    EXPECT_FALSE(snapshot(&fixture.window, QStringLiteral("phone/overview_light")).isEmpty());
+
+    shell->selectPhoneTab(1);
+    EXPECT_EQ(tabs->index(), 1);
+    EXPECT_EQ(shell->phoneLayout()->tasksTitle(), "Tasks");
+    shell->onProjectSelected(QStringLiteral("p2"));
+    EXPECT_EQ(static_cast<MobileTabPage *>(tabs->page(1))->title(), "Fleet wraps");
+
+    shell->phoneLayout()->pickProject();
+    const auto labels = [this] {
+        QStringList found;
+        for (const QPushButton *button : fixture.navigator->findChildren<QPushButton *>(QStringLiteral("optionAction")))
+            found << button->property("optionLabel").toString();
+        return found;
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !labels().isEmpty(); }, 2000));
+    EXPECT_EQ(labels(), (QStringList{"All projects", "Shop front", "Fleet wraps"}));
+    EXPECT_FALSE(snapshot(&fixture.window, QStringLiteral("phone/project_picker_light")).isEmpty());
+    fixture.navigator->findChildren<QPushButton *>(QStringLiteral("optionAction")).front()->click();
+    EXPECT_TRUE(QTest::qWaitFor([shell] { return !shell->state().selectedProjectId.has_value(); }, 2000)) << "all projects";
+    EXPECT_EQ(static_cast<MobileTabPage *>(tabs->page(1))->title(), "Tasks");
+
+    shell->selectPhoneTab(3);
+    EXPECT_FALSE(snapshot(&fixture.window, QStringLiteral("phone/more_light")).isEmpty());
+    EXPECT_FALSE(tabs->requestBack());
+    EXPECT_EQ(shell->state().phoneTab, 0) << "back on another tab shows the first";
+
+    setPlatformDark(true);
+    shell->selectPhoneTab(3);
+    EXPECT_FALSE(snapshot(&fixture.window, QStringLiteral("phone/more_dark")).isEmpty());
+}
+
+// The rows of the phone task list: "# label count" for a stage heading, the name for a task.
+QStringList phoneTaskRows(const PhoneTaskList &list)
+{
+    QStringList rows;
+    const PhoneTaskListModel *model = list.model();
+    for (int row = 0; row < model->rowCount(); ++row) {
+        const QModelIndex index = model->index(row, 0);
+        rows << (index.data(PhoneTaskListModel::HeadingRole).toBool()
+                     ? QStringLiteral("# %1 %2").arg(index.data().toString()).arg(index.data(PhoneTaskListModel::CountRole).toInt())
+                     : index.data().toString());
+    }
+    return rows;
+}
+
+TEST_F(AdminShellTest, PhoneTabsShowTheOverviewTheTasksByStageAndTheProjects)
+{
+    server().route("GET", QStringLiteral("/dashboard/overview"),
+                   ScriptedReply::json(200, R"({"role":"admin","generatedAt":"2026-06-10T13:05:00.000Z"})"));
+    AdminDesktopDashboardScreen *shell = open();
+    ASSERT_TRUE(shell);
+    resizeWindow(390, 844);
+    AdminPhoneLayout *phone = shell->phoneLayout();
+    ASSERT_TRUE(QTest::qWaitFor([phone] { return phone->findChild<OverviewPage *>() != nullptr; }, 2000)) << "the page once loaded";
+
+    shell->selectPhoneTab(1);
+    PhoneTaskList *tasks = phone->taskList();
+    ASSERT_TRUE(tasks);
+    ASSERT_TRUE(QTest::qWaitFor([tasks] { return phoneTaskRows(*tasks).size() == 4; }, 3000)) << phoneTaskRows(*tasks).join(", ").toStdString();
+    EXPECT_EQ(phoneTaskRows(*tasks), (QStringList{"# " + stageInfo(TaskStatus::pending).label + " 3", "Task 1", "Task 2", "Task 3"}))
+        << "the counts named the stage, and its lane was loaded";
+    EXPECT_FALSE(snapshot(&fixture.window, QStringLiteral("phone/tasks_light")).isEmpty());
+
+    // A task opens on its own page, shown from the cache at once; closing it clears the selection.
+    PhoneListView *taskView = tasks->view();
+    QTest::mouseClick(taskView->viewport(), Qt::LeftButton, {}, taskView->visualRect(tasks->model()->index(1, 0)).center());
+    ASSERT_TRUE(QTest::qWaitFor([this] { return fixture.navigator->findChild<MobileTaskDetailPage *>() != nullptr; }, 2000));
+    auto *page = fixture.navigator->findChild<MobileTaskDetailPage *>();
+    ASSERT_TRUE(page->task());
+    EXPECT_EQ(page->task()->id(), 1);
+    EXPECT_EQ(shell->state().selectedTaskId, std::optional<int>(1));
+    EXPECT_FALSE(snapshot(&fixture.window, QStringLiteral("phone/task_page_light")).isEmpty());
+    {
+        const PlatformLookScope dark(true);
+        QCoreApplication::processEvents();
+        // Switched while shown: the pushed page's back button and the tab page's actions below
+        // it, style sheets taken once, are set again.
+        for (const char *name : {"mobileBack", "mobileBarAction"}) {
+            const QList<QPushButton *> buttons = fixture.navigator->findChildren<QPushButton *>(QString::fromLatin1(name));
+            EXPECT_FALSE(buttons.isEmpty()) << name;
+            for (const QPushButton *button : buttons)
+                EXPECT_EQ(button->palette().color(button->foregroundRole()), ScreenTheme::current()(colours::kPrimary)) << name;
+        }
+        // The pushed page's header strip and the task's panel under it are one ground.
+        QWidget *frame = page->parentWidget();
+        const QImage framed = frame->grab().toImage();
+        EXPECT_EQ(framed.pixelColor(frame->width() - 4, 4), framed.pixelColor(page->mapTo(frame, QPoint(page->width() - 4, page->height() - 4))));
+        EXPECT_FALSE(snapshot(&fixture.window, QStringLiteral("phone/task_page_dark")).isEmpty());
+    }
+    fixture.navigator->pop();
+    EXPECT_TRUE(QTest::qWaitFor([shell] { return !shell->state().selectedTaskId.has_value(); }, 2000));
+
+    // Opening a project selects it and shows its tasks.
+    shell->selectPhoneTab(2);
+    PhoneProjectList *projects = phone->projectList();
+    ASSERT_TRUE(projects);
+    ASSERT_EQ(projects->model()->rowCount(), 2);
+    EXPECT_FALSE(snapshot(&fixture.window, QStringLiteral("phone/projects_light")).isEmpty());
+    PhoneListView *projectView = projects->view();
+    QTest::mouseClick(projectView->viewport(), Qt::LeftButton, {}, projectView->visualRect(projects->model()->index(1, 0)).center());
+    EXPECT_EQ(shell->state().selectedProjectId, std::optional<QString>(QStringLiteral("p2")));
+    EXPECT_EQ(shell->state().phoneTab, 1);
+    EXPECT_EQ(static_cast<MobileTabPage *>(phone->tabShell()->page(1))->title(), "Fleet wraps");
+    const QWidget *empty = tasks->findChild<QWidget *>(QStringLiteral("phoneTasksEmpty"));
+    EXPECT_TRUE(QTest::qWaitFor([empty, tasks] { return empty->isVisibleTo(tasks); }, 2000)) << "the project has no tasks by the counts";
+
+    {
+        const PlatformLookScope dark(true);
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(snapshot(&fixture.window, QStringLiteral("phone/tasks_dark")).isEmpty());
+        shell->selectPhoneTab(2);
+        EXPECT_FALSE(snapshot(&fixture.window, QStringLiteral("phone/projects_dark")).isEmpty());
+        shell->selectPhoneTab(1);
+        phone->pickProject();
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !fixture.navigator->findChildren<QPushButton *>(QStringLiteral("optionAction")).isEmpty(); }, 2000));
+        EXPECT_FALSE(snapshot(&fixture.window, QStringLiteral("phone/project_picker_dark")).isEmpty());
+        fixture.navigator->findChild<QPushButton *>(QStringLiteral("optionsCancel"))->click();
+    }
+}
+
+TEST_F(AdminShellTest, ThePhoneOverviewOpenedInTheDark)
+{
+    server().route("GET", QStringLiteral("/dashboard/overview"),
+                   ScriptedReply::json(200, R"({"role":"admin","generatedAt":"2026-06-10T13:05:00.000Z"})"));
+    setPlatformDark(true);
+    resizeWindow(390, 844);
+    AdminDesktopDashboardScreen *shell = open();
+    ASSERT_TRUE(shell);
+    AdminPhoneLayout *phone = shell->phoneLayout();
+    ASSERT_TRUE(QTest::qWaitFor([phone] { return phone->findChild<OverviewPage *>() != nullptr; }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([phone] { return phone->findChild<OverviewPage *>()->shown() == OverviewPage::Shown::content; }))
+        << "the page's answer";
+    const auto *empty = phone->findChild<DashEmptyState *>();
+    ASSERT_TRUE(empty);
+    EXPECT_EQ(empty->title(), "No dashboard configured");
+    ASSERT_TRUE(waitForAnimationsToEnd(fixture.window));
+    EXPECT_FALSE(snapshot(&fixture.window, QStringLiteral("phone/overview_dark")).isEmpty());
+}
+
+TEST_F(AdminShellTest, APinTapOnAProjectRowPinsItWithoutOpeningIt)
+{
+    AdminDesktopDashboardScreen *shell = open();
+    ASSERT_TRUE(shell);
+    resizeWindow(390, 844);
+    shell->selectPhoneTab(2);
+    PhoneProjectList *projects = shell->phoneLayout()->projectList();
+    ASSERT_TRUE(projects);
+    PhoneListView *view = projects->view();
+    const QRect row = view->visualRect(projects->model()->index(0, 0));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, QPoint(row.right() - 16 - PhoneProjectList::kPinWidth / 2, row.center().y()));
+    EXPECT_TRUE(QTest::qWaitFor([shell] { return shell->state().pinnedProjectIds.contains(QStringLiteral("p1")); }, 3000));
+    EXPECT_FALSE(shell->state().selectedProjectId.has_value());
+    EXPECT_EQ(shell->state().phoneTab, 2);
+    EXPECT_TRUE(projects->model()->index(0, 0).data(PhoneProjectListModel::PinnedRole).toBool());
+}
+
+} // namespace
+} // namespace oz::test

@@ -1,0 +1,85 @@
+#include "screens/shell/admin_shell_state.h"
+#include "screens/shell/pinned_projects.h"
+
+#include <gtest/gtest.h>
+
+namespace oz {
+namespace {
+
+TEST(AdminShellStateTest, EscapeClosesOnlyTheTaskAndIsLeftAloneWithoutOne)
+{
+    const AdminShellState idle;
+    EXPECT_FALSE(idle.afterEscape()) << "not consumed: nothing to close";
+    EXPECT_FALSE(idle.withCreatePanel(true).afterEscape()) << "Escape never hides the create panel";
+
+    const AdminShellState both = idle.withTask(7, QStringLiteral("p1")).withCreatePanel(true);
+    const std::optional<AdminShellState> after = both.afterEscape();
+    ASSERT_TRUE(after);
+    EXPECT_FALSE(after->selectedTaskId);
+    EXPECT_FALSE(after->selectedTaskProjectId);
+    EXPECT_TRUE(after->createPanelShown);
+}
+
+TEST(AdminShellStateTest, TheCreatePanelAndTheTaskShareThePanel)
+{
+    const AdminShellState task = AdminShellState{}.withTask(7, QStringLiteral("p1"));
+    EXPECT_TRUE(task.panelOpen());
+    const AdminShellState creating = task.withCreatePanel(true);
+    EXPECT_EQ(creating.selectedTaskId, 7) << "the task stays underneath";
+    EXPECT_EQ(creating.withCreatePanel(false).selectedTaskId, 7) << "and comes back";
+    EXPECT_FALSE(creating.withTask(8, std::nullopt).createPanelShown) << "choosing a task hides the create panel";
+    const AdminShellState moved = creating.withView(AdminView::printers);
+    EXPECT_FALSE(moved.panelOpen()) << "a new view closes both";
+}
+
+TEST(AdminShellStateTest, AProjectOpensTheListOnlyFromTheOverview)
+{
+    struct Case {
+        const char *name;
+        AdminView from;
+        AdminView to;
+    };
+    for (const Case &row : {Case{"overview", AdminView::overview, AdminView::list}, Case{"projects", AdminView::projects, AdminView::projects},
+                            Case{"printers", AdminView::printers, AdminView::printers}, Case{"list", AdminView::list, AdminView::list}}) {
+        SCOPED_TRACE(row.name);
+        const AdminShellState next = AdminShellState{}.withView(row.from).withTask(3, std::nullopt).withProject(QStringLiteral("p2"));
+        EXPECT_EQ(next.currentView, row.to);
+        EXPECT_EQ(next.selectedProjectId, "p2");
+        EXPECT_EQ(next.selectedTaskId, 3) << "the task is untouched";
+    }
+    EXPECT_EQ(AdminShellState{}.withProject(QStringLiteral("p2")).withView(AdminView::inbox).selectedProjectId, "p2")
+        << "a view change keeps the project";
+}
+
+TEST(AdminShellStateTest, TheSelectedTaskIsLookedUpInTheCacheOfItsProjectWhileAProjectIsSelected)
+{
+    const AdminShellState none = AdminShellState{}.withTask(7, QStringLiteral("p1"));
+    EXPECT_EQ(none.selectedTaskFilter(), TaskFilter{}) << "no project selected: the default cache";
+    const AdminShellState selected = none.withProject(QStringLiteral("p2"));
+    EXPECT_EQ(selected.selectedTaskFilter(), TaskFilter{.projectId = QStringLiteral("p1")});
+    EXPECT_EQ(selected.createPanelProjectId(), "p2");
+    EXPECT_EQ(none.createPanelProjectId(), "p1") << "without a project, the task's";
+}
+
+TEST(PinnedProjectsTest, PinningAppendsUnpinningRemovesInPlace)
+{
+    struct Case {
+        const char *name;
+        QStringList ids;
+        bool wide;
+        PinToggle expected;
+    };
+    const QString p2 = QStringLiteral("p2");
+    for (const Case &row : {
+             Case{"pin, wide", {"p1"}, true, {{"p1", "p2"}, "Project pinned to sidebar", ToastTone::success}},
+             Case{"pin, phone", {"p1"}, false, {{"p1", "p2"}, "Project pinned", ToastTone::success}},
+             Case{"unpin, wide", {"p1", "p2", "p3"}, true, {{"p1", "p3"}, "Project removed from pins", ToastTone::info}},
+             Case{"unpin, phone", {"p2"}, false, {{}, "Project removed from pins", ToastTone::info}},
+         }) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(togglePin(row.ids, p2, row.wide), row.expected);
+    }
+}
+
+} // namespace
+} // namespace oz

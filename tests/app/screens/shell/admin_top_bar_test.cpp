@@ -1,0 +1,67 @@
+#include "screens/shell/admin_top_bar.h"
+
+#include "core/models/current_user.h"
+
+#include <toolkit/async/fake_clock.h>
+
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace oz {
+namespace {
+
+TEST(AdminTopBarTest, TheGreetingTurnsAtNoonAndAtFive)
+{
+    struct Case {
+        QTime time;
+        const char *word;
+    };
+    for (const Case &row : {Case{{0, 0}, "Good morning"}, Case{{11, 59}, "Good morning"}, Case{{12, 0}, "Good afternoon"},
+                            Case{{16, 59}, "Good afternoon"}, Case{{17, 0}, "Good evening"}, Case{{23, 59}, "Good evening"}}) {
+        SCOPED_TRACE(row.time.toString().toStdString());
+        EXPECT_EQ(greetingWord(row.time), row.word);
+    }
+    EXPECT_EQ(greetingDate(QDate(2025, 1, 6)), "Monday, Jan 6");
+    EXPECT_EQ(greetingDate(QDate(2026, 11, 29)), "Sunday, Nov 29");
+}
+
+TEST(AdminTopBarTest, TheBreadcrumbNamesTheSectionAndTheView)
+{
+    struct Case {
+        AdminView view;
+        const char *section;
+        const char *title;
+    };
+    for (const Case &row : {Case{AdminView::inbox, "Workspace", "Inbox"}, Case{AdminView::list, "Workspace", "Tasks"},
+                            Case{AdminView::printers, "Operations", "Printers"}, Case{AdminView::projects, "Management", "Projects"},
+                            Case{AdminView::employees, "Management", "Employees"},
+                            Case{AdminView::receptionist, "Management", "Receptionist"}, Case{AdminView::team, "Management", "Team"},
+                            Case{AdminView::clients, "Management", "Clients"}, Case{AdminView::settings, "Management", "Settings"}}) {
+        SCOPED_TRACE(row.title);
+        EXPECT_EQ(sectionMeta(row.view), std::pair(QString::fromLatin1(row.section), QString::fromLatin1(row.title)));
+    }
+}
+
+TEST(AdminTopBarTest, TheWordChangesWhenTheBarIsDrawnAgainOnTheClock)
+{
+    CurrentUser::set(User(std::nullopt, QStringLiteral("ada@print.example"), QStringLiteral("Ada Lovelace"), QStringLiteral("admin"),
+                          QStringLiteral("u1"), QStringLiteral("org1")));
+    tk::FakeClock clock(QDateTime(QDate(2026, 3, 2), QTime(11, 59)));
+    int newTasks = 0;
+    AdminTopBar bar([&newTasks] { ++newTasks; }, ScreenTheme{});
+    EXPECT_EQ(bar.leftText(), "Good morning, Ada Lovelace.");
+    clock.advance(std::chrono::minutes(1));
+    EXPECT_EQ(bar.leftText(), "Good morning, Ada Lovelace.") << "until it is drawn again";
+    bar.render(AdminView::overview);
+    EXPECT_EQ(bar.leftText(), "Good afternoon, Ada Lovelace.");
+    bar.render(AdminView::list);
+    EXPECT_EQ(bar.leftText(), "Workspace / Tasks") << "a project filter changes nothing here";
+    QTest::mouseClick(bar.findChild<QPushButton *>(QStringLiteral("newTaskButton")), Qt::LeftButton);
+    EXPECT_EQ(newTasks, 1);
+    CurrentUser::clear();
+}
+
+} // namespace
+} // namespace oz

@@ -1,0 +1,142 @@
+#include "components/user_menu_chip.h"
+#include "screens/shell/sidebar/admin_sidebar.h"
+#include "screens/shell/sidebar/sidebar_row.h"
+#include "tests/app/screens/shell/admin_shell_fixture.h"
+
+#include <QPushButton>
+
+namespace oz::test {
+namespace {
+
+class UserMenuChipTest : public AdminShellTest
+{
+protected:
+    UserMenuChip *chipOf(AdminDesktopDashboardScreen *shell) { return shell ? shell->topBar()->findChild<UserMenuChip *>() : nullptr; }
+    static QString textOf(const QWidget *parent, const char *name)
+    {
+        const auto *shown = parent ? parent->findChild<QLabel *>(QString::fromLatin1(name)) : nullptr;
+        return shown ? shown->text() : QString();
+    }
+};
+
+TEST_F(UserMenuChipTest, NamesAndInitialsOfTheChipAndTheCard)
+{
+    struct Case {
+        const char *name;
+        const char *shortName;
+        const char *chip;
+        const char *card;
+    };
+    for (const Case &row : {Case{"Jane Doe", "Jane D.", "J", "JD"}, Case{"Jane", "Jane", "J", "J"}, Case{"", "", "A", "A"}}) {
+        SCOPED_TRACE(row.name);
+        CurrentUser::set(User(std::nullopt, QStringLiteral("jane@print.example"), QString::fromLatin1(row.name),
+                              QStringLiteral("production-head"), QStringLiteral("u1"), QStringLiteral("org1")));
+        const UserMenuChip chip([]() -> QCoro::Task<> { co_return; }, ScreenTheme{});
+        EXPECT_EQ(chip.shortName(), row.shortName);
+        EXPECT_EQ(avatarLetters(QString::fromLatin1(row.name), 1), row.chip);
+        const UserMenuCard card(*CurrentUser::value(), [] {}, []() -> QCoro::Task<> { co_return; }, ScreenTheme{});
+        EXPECT_EQ(textOf(&card, "cardAvatar"), row.card);
+        EXPECT_EQ(textOf(&card, "roleBadge"), "PRODUCTION-HEAD") << "the role in capitals, hyphen kept";
+    }
+}
+
+TEST_F(UserMenuChipTest, SignOutAsksFirstThenLandsOnTheSignInScreenAlone)
+{
+    signIn("admin");
+    AdminDesktopDashboardScreen *shell = open();
+    UserMenuChip *chip = chipOf(shell);
+    ASSERT_TRUE(chip);
+    QTest::mouseClick(chip, Qt::LeftButton);
+    ASSERT_TRUE(chip->isOpen());
+    UserMenuCard *card = chip->card();
+    QWidget *signOut = nullptr;
+    for (QWidget *item : card->findChildren<QWidget *>(QStringLiteral("userMenuItem")))
+        if (item->accessibleName() == "Sign out")
+            signOut = item;
+    ASSERT_TRUE(signOut);
+    QTest::mouseClick(signOut, Qt::LeftButton);
+    EXPECT_TRUE(card->isConfirming());
+    QTest::mouseClick(card->findChild<QPushButton *>(QStringLiteral("cancelSignOut")), Qt::LeftButton);
+    EXPECT_FALSE(card->isConfirming());
+    EXPECT_TRUE(chip->isOpen()) << "Cancel keeps the menu";
+    EXPECT_TRUE(CurrentUser::value());
+
+    QTest::mouseClick(signOut, Qt::LeftButton);
+    QTest::mouseClick(card->findChild<QPushButton *>(QStringLiteral("confirmSignOut")), Qt::LeftButton);
+    ASSERT_TRUE(fixture.waitForRoutes({routes::kLogin})) << fixture.navigator->routeNames().join(' ').toStdString();
+    EXPECT_FALSE(fixture.transport.storedToken()) << "the token is gone";
+    // Waited for, too, so that no test after this one has its user forgotten under it.
+    EXPECT_TRUE(QTest::qWaitFor([] { return !CurrentUser::value(); })) << "the user is forgotten";
+}
+
+TEST_F(UserMenuChipTest, AClickBesideTheCardClosesItAndReachesNothingElse)
+{
+    AdminDesktopDashboardScreen *shell = open();
+    UserMenuChip *chip = chipOf(shell);
+    ASSERT_TRUE(chip);
+    QTest::mouseClick(chip, Qt::LeftButton);
+    ASSERT_TRUE(chip->isOpen());
+    QWidget *printers = shell->sidebar()->item("Printers");
+    QWidget *barrier = fixture.navigator->overlay()->findChild<QWidget *>(QStringLiteral("userMenuBarrier"));
+    ASSERT_TRUE(barrier);
+    QTest::mouseClick(barrier, Qt::LeftButton, {}, barrier->mapFromGlobal(printers->mapToGlobal(printers->rect().center())));
+    EXPECT_TRUE(QTest::qWaitFor([chip] { return !chip->isOpen(); }, 2000));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(shell->state().currentView, AdminView::overview) << "the row beneath was not clicked";
+
+    QTest::mouseClick(chip, Qt::LeftButton);
+    QWidget *profile = nullptr;
+    for (QWidget *item : chip->card()->findChildren<QWidget *>(QStringLiteral("userMenuItem")))
+        if (item->accessibleName() == "Profile")
+            profile = item;
+    ASSERT_TRUE(profile);
+    QTest::mouseClick(profile, Qt::LeftButton);
+    EXPECT_TRUE(QTest::qWaitFor([chip] { return !chip->isOpen(); }, 2000)) << "an entry only closes the menu";
+}
+
+TEST_F(UserMenuChipTest, TheMenuOpensMovesAndClosesFromTheKeyboard)
+{
+    AdminDesktopDashboardScreen *shell = open();
+    UserMenuChip *chip = chipOf(shell);
+    ASSERT_TRUE(chip);
+    chip->setFocus();
+    QTest::keyClick(chip, Qt::Key_Return);
+    ASSERT_TRUE(chip->isOpen());
+    ASSERT_TRUE(QTest::qWaitFor([chip] { return chip->card()->hasFocus(); }));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    ASSERT_TRUE(QApplication::focusWidget());
+    EXPECT_EQ(QApplication::focusWidget()->accessibleName(), "Profile");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_TRUE(QTest::qWaitFor([chip] { return !chip->isOpen(); }, 2000));
+}
+
+TEST_F(UserMenuChipTest, SnapshotsOfTheOpenCardInBothThemes)
+{
+    for (const bool dark : {false, true}) {
+        SCOPED_TRACE(dark ? "dark" : "light");
+        setPlatformDark(dark);
+        AdminDesktopDashboardScreen *shell = open();
+        UserMenuChip *chip = chipOf(shell);
+        ASSERT_TRUE(chip);
+        ASSERT_TRUE(waitForAnimationsToEnd(fixture.window)) << "the shell's entrance";
+        chip->show();
+        ASSERT_TRUE(chip->isOpen());
+        ASSERT_TRUE(waitForAnimationsToEnd(fixture.window)) << "the card's opening";
+        EXPECT_FALSE(snapshot(&fixture.window, QStringLiteral("app_screens/user_menu_open_%1").arg(dark ? "dark" : "light")).isEmpty());
+        for (QWidget *item : chip->card()->findChildren<QWidget *>(QStringLiteral("userMenuItem")))
+            if (item->accessibleName() == "Sign out")
+                QTest::mouseClick(item, Qt::LeftButton);
+        ASSERT_TRUE(chip->card()->isConfirming());
+        ASSERT_TRUE(QTest::qWaitFor([chip] {
+            const auto *row = chip->card()->findChild<QWidget *>(QStringLiteral("logoutConfirmRow"));
+            return row && row->isVisible();
+        })) << "the sign-out asks first";
+        ASSERT_TRUE(runUntilIdle()) << "the card's layout takes the row in";
+        EXPECT_FALSE(snapshot(&fixture.window, QStringLiteral("app_screens/user_menu_confirm_%1").arg(dark ? "dark" : "light")).isEmpty());
+        chip->close();
+        EXPECT_TRUE(QTest::qWaitFor([chip] { return !chip->isOpen(); }, 2000)) << "the card's closing";
+    }
+}
+
+} // namespace
+} // namespace oz::test

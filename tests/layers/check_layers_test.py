@@ -1,0 +1,74 @@
+#!/usr/bin/env python3
+"""scripts/check-layers on small trees of its own: a loop through three folders, closed by one
+include, is named with that include and no other; a screen including a repository is named; a
+tree whose folders only include downwards passes.
+
+    check_layers_test.py <check-layers> <work folder>
+"""
+import shutil
+import subprocess
+import sys
+from pathlib import Path
+
+
+def write(root, files):
+    shutil.rmtree(root, ignore_errors=True)
+    for name, includes in files.items():
+        path = root / name
+        path.parent.mkdir(parents=True, exist_ok=True)
+        path.write_text("".join(f'#include "{included}"\n' for included in includes))
+
+
+def run(script, root):
+    done = subprocess.run([sys.executable, script, str(root)], capture_output=True, text=True)
+    return done.returncode, done.stdout
+
+
+def main():
+    script, work = sys.argv[1], Path(sys.argv[2])
+    failures = []
+
+    layered = {
+        "core/wire/json_reader.h": [],
+        "core/models/task.h": ["core/wire/json_reader.h"],
+        "core/models/project.h": ["core/wire/json_reader.h"],
+        "core/repositories/task_repo.h": ["core/models/task.h"],
+        "core/repositories/project_repo.h": ["core/models/project.h", "core/models/task.h"],
+        "notifiers/task_notifier.h": ["core/repositories/task_repo.h", "core/models/task.h"],
+        "notifiers/project_notifier.h": ["core/repositories/project_repo.h"],
+        "providers/task_provider.h": ["notifiers/task_notifier.h", "notifiers/project_notifier.h"],
+        "components/kit/card.h": ["core/models/task.h"],
+        "components/card_row.h": ["components/kit/card.h"],
+        "screens/tasks/task_board.cpp": ["providers/task_provider.h", "components/card_row.h"],
+    }
+    write(work / "layered", layered)
+    code, out = run(script, work / "layered")
+    if code != 0:
+        failures.append(f"a layered tree failed:\n{out}")
+
+    looped = dict(layered)
+    # A model reaches up into the providers: models > repositories > notifiers > providers > models,
+    # with every include but that one pointing down.
+    looped["core/models/project.h"] = ["core/wire/json_reader.h", "providers/task_provider.h"]
+    write(work / "looped", looped)
+    code, out = run(script, work / "looped")
+    closing = "core/models/project.h -> providers/task_provider.h"
+    if code == 0 or "folders in a loop" not in out or closing not in out:
+        failures.append(f"a loop of four folders was not named with {closing}:\n{out}")
+    elif out.count(" -> ") != 1:
+        failures.append(f"includes that close no loop were named as closing it:\n{out}")
+
+    reaching = dict(layered)
+    reaching["screens/tasks/task_board.cpp"] = ["core/repositories/task_repo.h"]
+    write(work / "reaching", reaching)
+    code, out = run(script, work / "reaching")
+    if code == 0 or "screens/tasks/task_board.cpp includes core/repositories/task_repo.h" not in out:
+        failures.append(f"a screen including a repository passed:\n{out}")
+
+    for failure in failures:
+        print(failure)
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
