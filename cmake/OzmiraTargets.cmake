@@ -278,8 +278,9 @@ function(oz_export_only target symbol)
   target_link_options(${target} PRIVATE -Wl,--version-script=${exports})
 endfunction()
 
-# oz_feature(<name> FOLDER <folder> [DEPENDS <unit>...] [HEAVY <folder>...]): the files below
-# <folder> (relative to app/) as the OBJECT library ozmira_<name>, linked into libozmira_app. A
+# oz_feature(<name> FOLDER <folder> [DEPENDS <unit>...] [EXCLUDE <folder>...] [HEAVY <folder>...]):
+# the files below <folder> (relative to app/), less those below an EXCLUDE folder (relative to
+# <folder>), as the OBJECT library ozmira_<name>, linked into libozmira_app. A
 # feature is compiled in unity batches of its own, so adding a file to it re-batches only it,
 # and it includes no other unit's folder unless DEPENDS names it: before it compiles, every
 # include of its files is checked against the folders of the units it does not name (a unit is
@@ -296,9 +297,12 @@ function(oz_unit name)
 endfunction()
 
 function(oz_feature name)
-  cmake_parse_arguments(ARG "" "FOLDER" "DEPENDS;HEAVY" ${ARGN})
+  cmake_parse_arguments(ARG "" "FOLDER" "DEPENDS;EXCLUDE;HEAVY" ${ARGN})
   oz_unit(${name} ${ARG_FOLDER})
   oz_sources(sources ${OZ_APP_FOLDER}/${ARG_FOLDER})
+  foreach(excluded IN LISTS ARG_EXCLUDE)
+    list(FILTER sources EXCLUDE REGEX "^${OZ_APP_FOLDER}/${ARG_FOLDER}/${excluded}/")
+  endforeach()
   if(NOT sources)
     return()
   endif()
