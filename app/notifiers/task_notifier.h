@@ -57,7 +57,6 @@ public:
     void onTaskChange(const TaskChangeEvent &event);
 
 private:
-    void ensureStageable(int taskId, TaskStatus status) const;
     [[nodiscard]] QCoro::Task<> unassignPrinter(TaskStatus status, int taskId);
     // The held list with every copy of the task changed by `change`.
     template<class Change>
