@@ -2,7 +2,7 @@
 
 #include "notifiers/task_cache_change.h"
 #include "notifiers/task_event_feed.h"
-#include "notifiers/task_notifier.h"
+#include "states/stage_move_rules.h"
 #include "utils/exception_text.h"
 
 #include <toolkit/async/guarded.h>
@@ -181,10 +181,8 @@ QCoro::Task<> TaskCacheNotifier::update(TaskRow task, Edit edit)
 
 QCoro::Task<> TaskCacheNotifier::progressStage(TaskStatus status, TaskRow task, bool isStageForward)
 {
-    if (!task->canStageTo(status))
-        failWithText(task->stagingBlockedMessage());
-    if (status == TaskStatus::printing)
-        failWithText(QString::fromLatin1(TaskNotifier::kPrinterRequired));
+    if (const std::optional<QString> refusal = stageMoveRefusal(task.get(), status))
+        failWithText(*refusal);
     auto move = tk::guarded(this, m_repo->progressStage(task->id(), status, isStageForward));
     co_await move;
     if (!task->printerId)
@@ -214,8 +212,8 @@ QCoro::Task<> TaskCacheNotifier::unassignPrinter(TaskStatus status, TaskRow task
 
 QCoro::Task<> TaskCacheNotifier::startPrint(QString printerId, TaskRow task)
 {
-    if (task->billingStatus == BillingStatus::cancelled)
-        failWithText(task->stagingBlockedMessage());
+    if (const std::optional<QString> refusal = printStartRefusal(task.get()))
+        failWithText(*refusal);
     auto start = tk::guarded(this, m_repo->startPrint(printerId, task->id()));
     co_await start;
     publishTaskChange(task->id(), [&printerId](Task &printing) {

@@ -114,18 +114,10 @@ QCoro::Task<TaskRow> TaskNotifier::getTaskById(int taskId)
     }
 }
 
-void TaskNotifier::ensureStageable(int taskId, TaskStatus status) const
-{
-    const TaskRow task = state().taskById(taskId);
-    if (task && task->billingStatus == BillingStatus::cancelled && !task->canStageTo(status))
-        failWithText(task->stagingBlockedMessage());
-}
-
 QCoro::Task<> TaskNotifier::progressStage(TaskStatus status, int taskId)
 {
-    ensureStageable(taskId, status);
-    if (status == TaskStatus::printing)
-        failWithText(QString::fromLatin1(kPrinterRequired));
+    if (const std::optional<QString> refusal = stageMoveRefusal(state().taskById(taskId).get(), status))
+        failWithText(*refusal);
     auto move = tk::guarded(this, m_repo->progressStage(taskId, status, true));
     co_await move;
     if (const TaskRow task = state().taskById(taskId); task && task->printerId) {
@@ -175,8 +167,8 @@ void TaskNotifier::updateUnreadCount(const TaskState::UnreadChange &change)
 
 QCoro::Task<> TaskNotifier::startPrint(QString printerId, int taskId)
 {
-    if (const TaskRow task = state().taskById(taskId); task && task->billingStatus == BillingStatus::cancelled)
-        failWithText(task->stagingBlockedMessage());
+    if (const std::optional<QString> refusal = printStartRefusal(state().taskById(taskId).get()))
+        failWithText(*refusal);
     auto start = tk::guarded(this, m_repo->startPrint(printerId, taskId));
     co_await start;
     setState(state().copyWith({.tasks = withTaskChanged(taskId, [&printerId](Task &task) {

@@ -5,6 +5,7 @@
 // session's container (taskNotifierProvider).
 #include "change_events/task_change_event.h"
 #include "core/repositories/task_repo.h"
+#include "states/stage_move_rules.h"
 #include "states/task_state.h"
 
 #include <toolkit/json/json.h>
@@ -22,7 +23,8 @@ class TaskEventFeed;
 class TaskNotifier final : public tk::StateNotifier<TaskState>
 {
 public:
-    static inline const char *kPrinterRequired = "Printer ID must be provided when progressing task to printing status";
+    // The refusal of a move to printing, which the task providers also give before asking.
+    static constexpr const char *kPrinterRequired = oz::kPrinterRequired;
 
     TaskNotifier(std::shared_ptr<const TaskRepo> repo, std::shared_ptr<TaskEventFeed> feed);
 
@@ -55,7 +57,6 @@ public:
     void onTaskChange(const TaskChangeEvent &event);
 
 private:
-    void ensureStageable(int taskId, TaskStatus status) const;
     [[nodiscard]] QCoro::Task<> unassignPrinter(TaskStatus status, int taskId);
     // The held list with every copy of the task changed by `change`.
     template<class Change>
