@@ -2,6 +2,7 @@
 
 #include "app.h"
 #include "core/models/current_user.h"
+#include "core/services/app_session.h"
 #include "core/services/session_scope.h"
 #include "tests/app/core/testing/transport_fixture.h"
 #include "tests/support/wait_for.h"
