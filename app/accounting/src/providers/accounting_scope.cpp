@@ -29,9 +29,9 @@ const tk::Provider<AccountingSession> sessionProvider =
 
 const tk::Provider<std::shared_ptr<Books>> booksProvider{&openBooks, {.name = "booksProvider"}};
 
-BooksApi &watchBooksApi(const tk::Ref &ref)
+BooksApi &apiOf(const Books &books)
 {
-    return ref.watch(booksProvider)->api();
+    return books.api();
 }
 
 } // namespace oz::accounting

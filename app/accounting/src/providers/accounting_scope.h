@@ -29,8 +29,9 @@ extern const tk::Provider<AccountingSession> sessionProvider;
 // provider with them and closes them itself.
 extern const tk::Provider<std::shared_ptr<Books>> booksProvider;
 
-// The client of the scope's books; the calling build is rebuilt when booksProvider is.
-[[nodiscard]] BooksApi &watchBooksApi(const tk::Ref &ref);
+// The client of `books`, for code that needs it and no more of the facade (live() below), so
+// that this header need not include books.h and its 22 services.
+[[nodiscard]] BooksApi &apiOf(const Books &books);
 
 // A live stream of `loader`'s values on the scope's books client (BooksApi::watch). Every
 // failed load reaches the provider: after a value it keeps that value beside the error, so a
@@ -38,7 +39,7 @@ extern const tk::Provider<std::shared_ptr<Books>> booksProvider;
 template<class T>
 [[nodiscard]] tk::Stream<T> live(tk::Ref ref, ChangeSet tables, std::function<QCoro::Task<T>()> loader)
 {
-    return watchBooksApi(ref).watch<T>(std::move(tables), std::move(loader), LiveErrors::always);
+    return apiOf(*ref.watch(booksProvider)).watch<T>(std::move(tables), std::move(loader), LiveErrors::always);
 }
 
 // live() with a loader that reads the scope's books: `load(books)` gives one value. The loader
