@@ -12,6 +12,7 @@
 #include "notifiers/task_cache_notifier.h"
 #include "notifiers/task_event_feed.h"
 #include "providers/task_cache_provider.h"
+#include "providers/task_provider.h"
 
 #include "tests/support/fake_host.h"
 #include "tests/support/fake_server.h"

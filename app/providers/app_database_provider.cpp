@@ -3,6 +3,7 @@
 #include "core/app_database/open_connection.h"
 
 namespace oz {
+namespace {
 
 std::shared_ptr<AppDatabase> buildAppDatabase(tk::Ref ref)
 {
@@ -14,5 +15,9 @@ std::shared_ptr<AppDatabase> buildAppDatabase(tk::Ref ref)
     });
     return database;
 }
+
+} // namespace
+
+const tk::Provider<std::shared_ptr<AppDatabase>> appDatabaseProvider{&buildAppDatabase, {.name = "appDatabaseProvider"}};
 
 } // namespace oz

@@ -9,9 +9,6 @@
 
 namespace oz {
 
-[[nodiscard]] std::shared_ptr<AppDatabase> buildAppDatabase(tk::Ref ref);
-
-inline const tk::Provider<std::shared_ptr<AppDatabase>> appDatabaseProvider{&buildAppDatabase,
-                                                                             {.name = "appDatabaseProvider"}};
+extern const tk::Provider<std::shared_ptr<AppDatabase>> appDatabaseProvider;
 
 } // namespace oz

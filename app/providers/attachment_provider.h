@@ -9,9 +9,6 @@
 
 namespace oz {
 
-[[nodiscard]] std::shared_ptr<AttachmentRepository> buildAttachmentRepository(tk::Ref ref);
-
-inline const tk::Provider<std::shared_ptr<AttachmentRepository>> attachmentRepositoryProvider{
-    &buildAttachmentRepository, {.name = "attachmentRepositoryProvider"}};
+extern const tk::Provider<std::shared_ptr<AttachmentRepository>> attachmentRepositoryProvider;
 
 } // namespace oz

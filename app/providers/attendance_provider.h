@@ -18,29 +18,13 @@ namespace oz {
 
 using EmployeeStatuses = tk::AsyncValue<std::vector<EmployeeStatusInfo>>;
 
-[[nodiscard]] std::shared_ptr<const AttendanceRepository> buildAttendanceRepository(tk::Ref ref);
 // Data once the full list has loaded; before that loading, or the recorded failure.
 [[nodiscard]] EmployeeStatuses allEmployeeStatusesOf(const AttendanceState &state);
-[[nodiscard]] EmployeeStatuses buildAllEmployeeStatus(tk::Ref ref);
-[[nodiscard]] EmployeeStatuses buildFilteredStatus(tk::Ref ref, const StatusFilter &filter);
 
-inline const tk::Provider<std::shared_ptr<const AttendanceRepository>> attendanceRepositoryProvider{
-    &buildAttendanceRepository, {.name = "attendanceRepositoryProvider"}};
-
-inline const tk::NotifierProvider<AttendanceNotifier> attendanceNotifierProvider{
-    [](tk::Ref ref) { return std::make_unique<AttendanceNotifier>(ref.watch(attendanceRepositoryProvider)); },
-    {.name = "attendanceNotifierProvider"}};
-
-inline const tk::Family<QString, tk::Provider<bool>> attendancePendingProvider{
-    [](tk::Ref ref, const QString &key) {
-        return ref.select(attendanceNotifierProvider, [key](const AttendanceState &state) { return state.isPending(key); });
-    },
-    {.name = "attendancePendingProvider"}};
-
-inline const tk::Provider<EmployeeStatuses> allEmployeeStatusProvider{&buildAllEmployeeStatus,
-                                                                       {.name = "allEmployeeStatusProvider"}};
-
-inline const tk::Family<StatusFilter, tk::Provider<EmployeeStatuses>> filteredStatusProvider{
-    &buildFilteredStatus, {.name = "filteredStatusProvider", .autoDispose = true}};
+extern const tk::Provider<std::shared_ptr<const AttendanceRepository>> attendanceRepositoryProvider;
+extern const tk::NotifierProvider<AttendanceNotifier> attendanceNotifierProvider;
+extern const tk::Family<QString, tk::Provider<bool>> attendancePendingProvider;
+extern const tk::Provider<EmployeeStatuses> allEmployeeStatusProvider;
+extern const tk::Family<StatusFilter, tk::Provider<EmployeeStatuses>> filteredStatusProvider;
 
 } // namespace oz

@@ -3,6 +3,15 @@
 #include <QRegularExpression>
 
 namespace oz {
+namespace {
+
+QCoro::Task<QuoteCatalog> loadQuoteCatalog(tk::Ref ref)
+{
+    const std::shared_ptr<const AutoQuoteRepo> repo = ref.watch(autoQuoteRepoProvider);
+    co_return co_await repo->catalog();
+}
+
+} // namespace
 
 std::optional<SizeCm> parseSizeCm(const std::optional<QString> &text)
 {
@@ -21,10 +30,9 @@ std::optional<SizeCm> parseSizeCm(const std::optional<QString> &text)
     return size;
 }
 
-QCoro::Task<QuoteCatalog> loadQuoteCatalog(tk::Ref ref)
-{
-    const std::shared_ptr<const AutoQuoteRepo> repo = ref.watch(autoQuoteRepoProvider);
-    co_return co_await repo->catalog();
-}
+const tk::Provider<std::shared_ptr<const AutoQuoteRepo>> autoQuoteRepoProvider{
+    [](tk::Ref) { return std::make_shared<const AutoQuoteRepo>(); }, {.name = "autoQuoteRepoProvider"}};
+
+const tk::FutureProvider<QuoteCatalog> quoteCatalogProvider{&loadQuoteCatalog, {.name = "quoteCatalogProvider"}};
 
 } // namespace oz

@@ -7,9 +7,10 @@
 #include <toolkit/state/future_provider.h>
 #include <toolkit/state/provider.h>
 
+#include <QString>
+
 #include <memory>
 #include <optional>
-#include <utility>
 
 namespace oz {
 
@@ -23,11 +24,7 @@ struct SizeCm {
 // or a side that is not above zero.
 [[nodiscard]] std::optional<SizeCm> parseSizeCm(const std::optional<QString> &text);
 
-[[nodiscard]] QCoro::Task<QuoteCatalog> loadQuoteCatalog(tk::Ref ref);
-
-inline const tk::Provider<std::shared_ptr<const AutoQuoteRepo>> autoQuoteRepoProvider{
-    [](tk::Ref) { return std::make_shared<const AutoQuoteRepo>(); }, {.name = "autoQuoteRepoProvider"}};
-
-inline const tk::FutureProvider<QuoteCatalog> quoteCatalogProvider{&loadQuoteCatalog, {.name = "quoteCatalogProvider"}};
+extern const tk::Provider<std::shared_ptr<const AutoQuoteRepo>> autoQuoteRepoProvider;
+extern const tk::FutureProvider<QuoteCatalog> quoteCatalogProvider;
 
 } // namespace oz

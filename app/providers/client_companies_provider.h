@@ -5,11 +5,8 @@
 
 #include <toolkit/state/notifier_provider.h>
 
-#include <memory>
-
 namespace oz {
 
-inline const tk::NotifierProvider<ClientCompaniesNotifier> clientCompaniesProvider{
-    [](tk::Ref) { return std::make_unique<ClientCompaniesNotifier>(); }, {.name = "clientCompaniesProvider"}};
+extern const tk::NotifierProvider<ClientCompaniesNotifier> clientCompaniesProvider;
 
 } // namespace oz

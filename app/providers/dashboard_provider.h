@@ -7,7 +7,6 @@
 
 namespace oz {
 
-inline const tk::FutureProvider<OverviewResponse> dashboardOverviewProvider{
-    [](tk::Ref) { return DashboardRepository::overview(); }, {.name = "dashboardOverviewProvider"}};
+extern const tk::FutureProvider<OverviewResponse> dashboardOverviewProvider;
 
 } // namespace oz

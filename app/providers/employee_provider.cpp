@@ -5,8 +5,8 @@
 
 #include <toolkit/state/provider_container.h>
 
-
 namespace oz {
+namespace {
 
 std::shared_ptr<const EmployeeRepository> buildEmployeeRepository(tk::Ref ref)
 {
@@ -53,5 +53,24 @@ QCoro::Task<EmployeeWithAttendance> updateEmployeeWith(tk::Ref ref, const Employ
     }
     co_return updated;
 }
+
+} // namespace
+
+const tk::Provider<std::shared_ptr<const EmployeeRepository>> employeeRepositoryProvider{
+    &buildEmployeeRepository, {.name = "employeeRepositoryProvider"}};
+
+const tk::FutureProvider<Employees> employeesProvider{&loadEmployees, {.name = "employeesProvider"}};
+
+const tk::Family<FilteredEmployeesParams, tk::Provider<tk::AsyncValue<Employees>>> filteredEmployeesProvider{
+    &buildFilteredEmployees, {.name = "filteredEmployeesProvider"}};
+
+const tk::Family<QString, tk::FutureProvider<EmployeeWithAttendance>> employeeProvider{&loadEmployee,
+                                                                                       {.name = "employeeProvider"}};
+
+const tk::Family<tk::Json, tk::FutureProvider<EmployeeWithAttendance>> createEmployeeProvider{
+    &createEmployeeWith, {.name = "createEmployeeProvider"}};
+
+const tk::Family<EmployeeUpdate, tk::FutureProvider<EmployeeWithAttendance>> updateEmployeeProvider{
+    &updateEmployeeWith, {.name = "updateEmployeeProvider"}};
 
 } // namespace oz

@@ -7,9 +7,13 @@
 #include "states/employee_update.h"
 #include "states/filtered_employees_params.h"
 
+#include <toolkit/json/json.h>
+#include <toolkit/state/async_value.h>
 #include <toolkit/state/family.h>
 #include <toolkit/state/future_provider.h>
 #include <toolkit/state/provider.h>
+
+#include <QString>
 
 #include <memory>
 #include <vector>
@@ -18,29 +22,12 @@ namespace oz {
 
 using Employees = std::vector<EmployeeWithAttendance>;
 
-[[nodiscard]] std::shared_ptr<const EmployeeRepository> buildEmployeeRepository(tk::Ref ref);
-[[nodiscard]] QCoro::Task<Employees> loadEmployees(tk::Ref ref);
+extern const tk::Provider<std::shared_ptr<const EmployeeRepository>> employeeRepositoryProvider;
+extern const tk::FutureProvider<Employees> employeesProvider;
 // Loading and failure of the full list pass through; its data is filtered.
-[[nodiscard]] tk::AsyncValue<Employees> buildFilteredEmployees(tk::Ref ref, const FilteredEmployeesParams &params);
-[[nodiscard]] QCoro::Task<EmployeeWithAttendance> loadEmployee(tk::Ref ref, const QString &id);
-[[nodiscard]] QCoro::Task<EmployeeWithAttendance> createEmployeeWith(tk::Ref ref, const tk::Json &fields);
-[[nodiscard]] QCoro::Task<EmployeeWithAttendance> updateEmployeeWith(tk::Ref ref, const EmployeeUpdate &update);
-
-inline const tk::Provider<std::shared_ptr<const EmployeeRepository>> employeeRepositoryProvider{
-    &buildEmployeeRepository, {.name = "employeeRepositoryProvider"}};
-
-inline const tk::FutureProvider<Employees> employeesProvider{&loadEmployees, {.name = "employeesProvider"}};
-
-inline const tk::Family<FilteredEmployeesParams, tk::Provider<tk::AsyncValue<Employees>>> filteredEmployeesProvider{
-    &buildFilteredEmployees, {.name = "filteredEmployeesProvider"}};
-
-inline const tk::Family<QString, tk::FutureProvider<EmployeeWithAttendance>> employeeProvider{
-    &loadEmployee, {.name = "employeeProvider"}};
-
-inline const tk::Family<tk::Json, tk::FutureProvider<EmployeeWithAttendance>> createEmployeeProvider{
-    &createEmployeeWith, {.name = "createEmployeeProvider"}};
-
-inline const tk::Family<EmployeeUpdate, tk::FutureProvider<EmployeeWithAttendance>> updateEmployeeProvider{
-    &updateEmployeeWith, {.name = "updateEmployeeProvider"}};
+extern const tk::Family<FilteredEmployeesParams, tk::Provider<tk::AsyncValue<Employees>>> filteredEmployeesProvider;
+extern const tk::Family<QString, tk::FutureProvider<EmployeeWithAttendance>> employeeProvider;
+extern const tk::Family<tk::Json, tk::FutureProvider<EmployeeWithAttendance>> createEmployeeProvider;
+extern const tk::Family<EmployeeUpdate, tk::FutureProvider<EmployeeWithAttendance>> updateEmployeeProvider;
 
 } // namespace oz

@@ -11,11 +11,7 @@
 
 namespace oz {
 
-inline const tk::Provider<std::shared_ptr<const ActivityRepo>> activityRepoProvider{
-    [](tk::Ref) { return std::make_shared<const ActivityRepo>(); }, {.name = "activityRepoProvider"}};
-
-inline const tk::NotifierProvider<InboxNotifier> inboxNotifierProvider{
-    [](tk::Ref ref) { return std::make_unique<InboxNotifier>(ref.watch(activityRepoProvider)); },
-    {.name = "inboxNotifierProvider"}};
+extern const tk::Provider<std::shared_ptr<const ActivityRepo>> activityRepoProvider;
+extern const tk::NotifierProvider<InboxNotifier> inboxNotifierProvider;
 
 } // namespace oz

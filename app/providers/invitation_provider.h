@@ -10,11 +10,7 @@
 
 namespace oz {
 
-inline const tk::Provider<std::shared_ptr<const InvitationRepository>> invitationRepositoryProvider{
-    [](tk::Ref) { return std::make_shared<const InvitationRepository>(); }, {.name = "invitationRepositoryProvider"}};
-
-inline const tk::NotifierProvider<InvitationNotifier> invitationNotifierProvider{
-    [](tk::Ref ref) { return std::make_unique<InvitationNotifier>(ref.watch(invitationRepositoryProvider)); },
-    {.name = "invitationNotifierProvider"}};
+extern const tk::Provider<std::shared_ptr<const InvitationRepository>> invitationRepositoryProvider;
+extern const tk::NotifierProvider<InvitationNotifier> invitationNotifierProvider;
 
 } // namespace oz

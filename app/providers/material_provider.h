@@ -10,11 +10,7 @@
 
 namespace oz {
 
-inline const tk::Provider<std::shared_ptr<const MaterialRepo>> materialRepoProvider{
-    [](tk::Ref) { return std::make_shared<const MaterialRepo>(); }, {.name = "materialRepoProvider"}};
-
-inline const tk::NotifierProvider<MaterialNotifier> materialNotifierProvider{
-    [](tk::Ref ref) { return std::make_unique<MaterialNotifier>(ref.read(materialRepoProvider)); },
-    {.name = "materialNotifierProvider"}};
+extern const tk::Provider<std::shared_ptr<const MaterialRepo>> materialRepoProvider;
+extern const tk::NotifierProvider<MaterialNotifier> materialNotifierProvider;
 
 } // namespace oz

@@ -10,10 +10,7 @@
 
 namespace oz {
 
-inline const tk::Provider<std::shared_ptr<const MemberRepo>> memberRepoProvider{
-    [](tk::Ref) { return std::make_shared<const MemberRepo>(); }, {.name = "memberRepoProvider"}};
-
-inline const tk::NotifierProvider<MemberNotifier> memberNotifierProvider{
-    [](tk::Ref ref) { return std::make_unique<MemberNotifier>(ref.read(memberRepoProvider)); }, {.name = "memberNotifierProvider"}};
+extern const tk::Provider<std::shared_ptr<const MemberRepo>> memberRepoProvider;
+extern const tk::NotifierProvider<MemberNotifier> memberNotifierProvider;
 
 } // namespace oz

@@ -10,11 +10,7 @@
 
 namespace oz {
 
-inline const tk::Provider<std::shared_ptr<const OrganizationRepo>> organizationRepoProvider{
-    [](tk::Ref) { return std::make_shared<const OrganizationRepo>(); }, {.name = "organizationRepoProvider"}};
-
-inline const tk::NotifierProvider<OrganizationNotifier> organizationNotifierProvider{
-    [](tk::Ref ref) { return std::make_unique<OrganizationNotifier>(ref.read(organizationRepoProvider)); },
-    {.name = "organizationNotifierProvider"}};
+extern const tk::Provider<std::shared_ptr<const OrganizationRepo>> organizationRepoProvider;
+extern const tk::NotifierProvider<OrganizationNotifier> organizationNotifierProvider;
 
 } // namespace oz

@@ -10,11 +10,7 @@
 
 namespace oz {
 
-inline const tk::Provider<std::shared_ptr<const PrinterRepo>> printerRepoProvider{
-    [](tk::Ref) { return std::make_shared<const PrinterRepo>(); }, {.name = "printerRepoProvider"}};
-
-inline const tk::NotifierProvider<PrinterNotifier> printerNotifierProvider{
-    [](tk::Ref ref) { return std::make_unique<PrinterNotifier>(ref.read(printerRepoProvider)); },
-    {.name = "printerNotifierProvider"}};
+extern const tk::Provider<std::shared_ptr<const PrinterRepo>> printerRepoProvider;
+extern const tk::NotifierProvider<PrinterNotifier> printerNotifierProvider;
 
 } // namespace oz

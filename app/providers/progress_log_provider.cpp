@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 namespace oz {
+namespace {
 
 std::vector<ProgressLog> heldProgressLogsOfProject(tk::Ref ref, const QString &projectId)
 {
@@ -31,5 +32,20 @@ QCoro::Task<ProgressLogsResponse> loadProgressLogsOfProject(tk::Ref ref, Progres
         projects.setProgressLogLastModifiedAt(args.projectId, *response.lastModifiedAt);
     co_return response;
 }
+
+} // namespace
+
+const tk::Provider<std::shared_ptr<const ProgressLogRepo>> progressLogRepoProvider{
+    [](tk::Ref) { return std::make_shared<const ProgressLogRepo>(); }, {.name = "progressLogRepoProvider"}};
+
+const tk::NotifierProvider<ProgressLogNotifier> progressLogNotifierProvider{
+    [](tk::Ref ref) { return std::make_unique<ProgressLogNotifier>(ref.read(progressLogRepoProvider)); },
+    {.name = "progressLogNotifierProvider"}};
+
+const tk::Family<QString, tk::Provider<std::vector<ProgressLog>>> progressLogsByProjectProviderSimple{
+    &heldProgressLogsOfProject, {.name = "progressLogsByProjectProviderSimple"}};
+
+const tk::Family<ProgressLogsByProviderArgs, tk::FutureProvider<ProgressLogsResponse>> progressLogsByProjectProvider{
+    &loadProgressLogsOfProject, {.name = "progressLogsByProjectProvider"}};
 
 } // namespace oz

@@ -1,6 +1,7 @@
 #pragma once
 // The progress-log providers of one sign-in session: the shared ProgressLogRepo, the timeline
 // holder, the held logs of a project and one timeline load per key record.
+#include "core/models/progress_log.h"
 #include "core/repositories/progress_log_repo.h"
 #include "notifiers/progress_log_notifier.h"
 #include "states/progress_logs_by_provider_args.h"
@@ -11,29 +12,22 @@
 #include <toolkit/state/notifier_provider.h>
 #include <toolkit/state/provider.h>
 
+#include <QString>
+
 #include <memory>
 #include <vector>
 
 namespace oz {
 
-[[nodiscard]] std::vector<ProgressLog> heldProgressLogsOfProject(tk::Ref ref, const QString &projectId);
-[[nodiscard]] QCoro::Task<ProgressLogsResponse> loadProgressLogsOfProject(tk::Ref ref, ProgressLogsByProviderArgs args);
-
-inline const tk::Provider<std::shared_ptr<const ProgressLogRepo>> progressLogRepoProvider{
-    [](tk::Ref) { return std::make_shared<const ProgressLogRepo>(); }, {.name = "progressLogRepoProvider"}};
-
-inline const tk::NotifierProvider<ProgressLogNotifier> progressLogNotifierProvider{
-    [](tk::Ref ref) { return std::make_unique<ProgressLogNotifier>(ref.read(progressLogRepoProvider)); },
-    {.name = "progressLogNotifierProvider"}};
+extern const tk::Provider<std::shared_ptr<const ProgressLogRepo>> progressLogRepoProvider;
+extern const tk::NotifierProvider<ProgressLogNotifier> progressLogNotifierProvider;
 
 // The held logs whose project has that id, in list order; follows the holder's list.
-inline const tk::Family<QString, tk::Provider<std::vector<ProgressLog>>> progressLogsByProjectProviderSimple{
-    &heldProgressLogsOfProject, {.name = "progressLogsByProjectProviderSimple"}};
+extern const tk::Family<QString, tk::Provider<std::vector<ProgressLog>>> progressLogsByProjectProviderSimple;
 
 // The project's timeline as ProgressLogNotifier::getLogsByProject answers it; fails while the
 // project is not held. The server's last change time is written into the held project, so
 // that the next load fetches the timeline only when it changed again.
-inline const tk::Family<ProgressLogsByProviderArgs, tk::FutureProvider<ProgressLogsResponse>> progressLogsByProjectProvider{
-    &loadProgressLogsOfProject, {.name = "progressLogsByProjectProvider"}};
+extern const tk::Family<ProgressLogsByProviderArgs, tk::FutureProvider<ProgressLogsResponse>> progressLogsByProjectProvider;
 
 } // namespace oz

@@ -1,6 +1,9 @@
 #include "providers/project_provider.h"
 
+#include "providers/task_provider.h"
+
 namespace oz {
+namespace {
 
 ProjectRow heldProjectById(tk::Ref ref, const QString &projectId)
 {
@@ -18,5 +21,19 @@ QCoro::Task<ProjectRow> heldOrFetchedProject(tk::Ref ref, QString projectId)
     Project project = co_await fetch;
     co_return makeProjectRow(std::move(project));
 }
+
+} // namespace
+
+const tk::Provider<std::shared_ptr<const ProjectRepo>> projectRepoProvider{
+    [](tk::Ref) { return std::make_shared<const ProjectRepo>(); }, {.name = "projectRepoProvider"}};
+
+const tk::NotifierProvider<ProjectNotifier> projectNotifierProvider{
+    [](tk::Ref ref) { return std::make_unique<ProjectNotifier>(ref.read(projectRepoProvider), ref.read(taskEventFeedProvider)); },
+    {.name = "projectNotifierProvider"}};
+
+const tk::Family<QString, tk::Provider<ProjectRow>> projectByIdProvider{&heldProjectById, {.name = "projectByIdProvider"}};
+
+const tk::Family<QString, tk::FutureProvider<ProjectRow>> projectByIdFutureProvider{&heldOrFetchedProject,
+                                                                                    {.name = "projectByIdFutureProvider"}};
 
 } // namespace oz

@@ -1,22 +1,16 @@
 #include "providers/realtime_client_providers.h"
 
 #include "core/api/api_client.h"
+#include "core/api/session_token.h"
 
 #include <toolkit/async/launch.h>
 
 #include <QTimer>
 
-
 namespace oz {
+namespace {
 
-tk::SocketIoOptions &realtimeClientOptions()
-{
-    static tk::SocketIoOptions options;
-    return options;
-}
-
-namespace detail {
-
+// Builds client T for the session of `ref`, connects it and disposes it with the session.
 template<typename T>
 std::shared_ptr<T> sessionClient(tk::Ref ref)
 {
@@ -30,11 +24,21 @@ std::shared_ptr<T> sessionClient(tk::Ref ref)
     return client;
 }
 
-template std::shared_ptr<TaskWebSocketClient> sessionClient(tk::Ref);
-template std::shared_ptr<CompanyWebSocketClient> sessionClient(tk::Ref);
-template std::shared_ptr<MemberWebSocketClient> sessionClient(tk::Ref);
-template std::shared_ptr<MessageWebSocketClient> sessionClient(tk::Ref);
+} // namespace
 
-} // namespace detail
+tk::SocketIoOptions &realtimeClientOptions()
+{
+    static tk::SocketIoOptions options;
+    return options;
+}
+
+const tk::Provider<std::shared_ptr<TaskWebSocketClient>> taskWebSocketClientProvider{
+    &sessionClient<TaskWebSocketClient>, {.name = "taskWebSocketClientProvider"}};
+const tk::Provider<std::shared_ptr<CompanyWebSocketClient>> companyWebSocketClientProvider{
+    &sessionClient<CompanyWebSocketClient>, {.name = "companyWebSocketClientProvider"}};
+const tk::Provider<std::shared_ptr<MemberWebSocketClient>> memberWebSocketClientProvider{
+    &sessionClient<MemberWebSocketClient>, {.name = "memberWebSocketClientProvider"}};
+const tk::Provider<std::shared_ptr<MessageWebSocketClient>> messageWebSocketClientProvider{
+    &sessionClient<MessageWebSocketClient>, {.name = "messageWebSocketClientProvider"}};
 
 } // namespace oz

@@ -6,17 +6,17 @@
 // disposed when the scope goes at sign-out. State holders watch a provider and listen to the
 // client's toolkit streams:
 //
-//   inline const tk::NotifierProvider<TaskNotifier> taskNotifierProvider{[](tk::Ref ref) {
+//   const tk::NotifierProvider<TaskNotifier> taskNotifierProvider{[](tk::Ref ref) {
 //       return std::make_unique<TaskNotifier>(ref.watch(taskWebSocketClientProvider));
 //   }};
 //   // in TaskNotifier's constructor
 //   client->taskChangeStream().listen(this, [this](const TaskChangeEvent &event) { apply(event); });
-#include "core/api/websocket_clients/task_web_socket_client.h"
 #include "core/api/websocket_clients/company_web_socket_client.h"
 #include "core/api/websocket_clients/member_web_socket_client.h"
 #include "core/api/websocket_clients/message_web_socket_client.h"
-#include "core/api/session_token.h"
+#include "core/api/websocket_clients/task_web_socket_client.h"
 
+#include <toolkit/socketio/socket_io_options.h>
 #include <toolkit/state/provider.h>
 
 #include <memory>
@@ -26,26 +26,9 @@ namespace oz {
 // Reconnection options of every client the providers build; tests shorten the delays.
 [[nodiscard]] tk::SocketIoOptions &realtimeClientOptions();
 
-namespace detail {
-
-// Builds client T for the session of `ref`, connects it and disposes it with the session.
-template<typename T>
-std::shared_ptr<T> sessionClient(tk::Ref ref);
-
-extern template std::shared_ptr<TaskWebSocketClient> sessionClient(tk::Ref);
-extern template std::shared_ptr<CompanyWebSocketClient> sessionClient(tk::Ref);
-extern template std::shared_ptr<MemberWebSocketClient> sessionClient(tk::Ref);
-extern template std::shared_ptr<MessageWebSocketClient> sessionClient(tk::Ref);
-
-} // namespace detail
-
-inline const tk::Provider<std::shared_ptr<TaskWebSocketClient>> taskWebSocketClientProvider{
-    &detail::sessionClient<TaskWebSocketClient>, {.name = "taskWebSocketClientProvider"}};
-inline const tk::Provider<std::shared_ptr<CompanyWebSocketClient>> companyWebSocketClientProvider{
-    &detail::sessionClient<CompanyWebSocketClient>, {.name = "companyWebSocketClientProvider"}};
-inline const tk::Provider<std::shared_ptr<MemberWebSocketClient>> memberWebSocketClientProvider{
-    &detail::sessionClient<MemberWebSocketClient>, {.name = "memberWebSocketClientProvider"}};
-inline const tk::Provider<std::shared_ptr<MessageWebSocketClient>> messageWebSocketClientProvider{
-    &detail::sessionClient<MessageWebSocketClient>, {.name = "messageWebSocketClientProvider"}};
+extern const tk::Provider<std::shared_ptr<TaskWebSocketClient>> taskWebSocketClientProvider;
+extern const tk::Provider<std::shared_ptr<CompanyWebSocketClient>> companyWebSocketClientProvider;
+extern const tk::Provider<std::shared_ptr<MemberWebSocketClient>> memberWebSocketClientProvider;
+extern const tk::Provider<std::shared_ptr<MessageWebSocketClient>> messageWebSocketClientProvider;
 
 } // namespace oz

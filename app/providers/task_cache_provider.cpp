@@ -2,6 +2,7 @@
 
 #include "providers/message_provider.h"
 #include "providers/printer_provider.h"
+#include "providers/task_provider.h"
 
 #include <toolkit/async/guarded.h>
 #include <toolkit/async/stream_controller.h>
@@ -12,6 +13,7 @@
 #include <stdexcept>
 
 namespace oz {
+namespace {
 
 std::unique_ptr<TaskCacheNotifier> buildTaskCache(tk::Ref ref, const TaskFilter &filter)
 {
@@ -21,6 +23,28 @@ std::unique_ptr<TaskCacheNotifier> buildTaskCache(tk::Ref ref, const TaskFilter 
     return std::make_unique<TaskCacheNotifier>(filter, ref.read(taskRepoProvider), ref.read(taskEventFeedProvider),
                                                std::move(lastMessageOf));
 }
+
+tk::Stream<ConnectionStatus> defaultCacheConnectionStatus(tk::Ref ref)
+{
+    using namespace std::chrono_literals;
+    TaskCacheNotifier *cache = &ref.notifier(taskCacheProvider(TaskFilter{}));
+    auto status = std::make_shared<tk::StreamController<ConnectionStatus>>(tk::StreamKind::Broadcast);
+    // Owned by the build's scope, so sampling stops when the provider is disposed; the
+    // controller lives as long as the timer that feeds it.
+    auto *sampler = new tk::Timer(ref.context());
+    sampler->setSingleShot(false);
+    QObject::connect(sampler, &tk::Timer::timeout, sampler, [status, cache] { status->add(cache->connectionStatus()); });
+    sampler->start(500ms);
+    return status->stream();
+}
+
+} // namespace
+
+const tk::Family<TaskFilter, tk::NotifierProvider<TaskCacheNotifier>> taskCacheProvider{&buildTaskCache,
+                                                                                       {.name = "taskCacheProvider"}};
+
+const tk::StreamProvider<ConnectionStatus> taskCacheConnectionStatusProvider{&defaultCacheConnectionStatus,
+                                                                             {.name = "taskCacheConnectionStatusProvider"}};
 
 QCoro::Task<> TaskCacheProvider::setTaskState(tk::Ref ref, int taskId, TaskStatus status, std::optional<QString> printerId,
                                               bool isStageForward)
@@ -41,20 +65,6 @@ QCoro::Task<> TaskCacheProvider::setTaskState(tk::Ref ref, int taskId, TaskStatu
         co_await start;
         ref.notifier(printerNotifierProvider).takeStartedJob(*printerId, taskId);
     }
-}
-
-tk::Stream<ConnectionStatus> defaultCacheConnectionStatus(tk::Ref ref)
-{
-    using namespace std::chrono_literals;
-    TaskCacheNotifier *cache = &ref.notifier(taskCacheProvider(TaskFilter{}));
-    auto status = std::make_shared<tk::StreamController<ConnectionStatus>>(tk::StreamKind::Broadcast);
-    // Owned by the build's scope, so sampling stops when the provider is disposed; the
-    // controller lives as long as the timer that feeds it.
-    auto *sampler = new tk::Timer(ref.context());
-    sampler->setSingleShot(false);
-    QObject::connect(sampler, &tk::Timer::timeout, sampler, [status, cache] { status->add(cache->connectionStatus()); });
-    sampler->start(500ms);
-    return status->stream();
 }
 
 } // namespace oz

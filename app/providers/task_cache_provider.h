@@ -3,20 +3,23 @@
 // filters share one cache. Holders live until the session scope is rebuilt. Beside them, the
 // connection status of the default filter's cache, sampled every half second for the shell, and
 // the stage and print entry point of the screens.
+#include "change_events/connection_status.h"
+#include "enums/task_status.h"
 #include "notifiers/task_cache_notifier.h"
-#include "providers/task_provider.h"
 #include "states/task_filter.h"
 
 #include <toolkit/state/family.h>
 #include <toolkit/state/notifier_provider.h>
 #include <toolkit/state/stream_provider.h>
 
+#include <QCoro/QCoroTask>
+#include <QString>
+
+#include <optional>
+
 namespace oz {
 
-[[nodiscard]] std::unique_ptr<TaskCacheNotifier> buildTaskCache(tk::Ref ref, const TaskFilter &filter);
-
-inline const tk::Family<TaskFilter, tk::NotifierProvider<TaskCacheNotifier>> taskCacheProvider{&buildTaskCache,
-                                                                                              {.name = "taskCacheProvider"}};
+extern const tk::Family<TaskFilter, tk::NotifierProvider<TaskCacheNotifier>> taskCacheProvider;
 
 // The screens' stage moves and print starts, on the default filter's cache.
 struct TaskCacheProvider final {
@@ -29,9 +32,6 @@ struct TaskCacheProvider final {
                                                     std::optional<QString> printerId = {}, bool isStageForward = true);
 };
 
-[[nodiscard]] tk::Stream<ConnectionStatus> defaultCacheConnectionStatus(tk::Ref ref);
-
-inline const tk::StreamProvider<ConnectionStatus> taskCacheConnectionStatusProvider{
-    &defaultCacheConnectionStatus, {.name = "taskCacheConnectionStatusProvider"}};
+extern const tk::StreamProvider<ConnectionStatus> taskCacheConnectionStatusProvider;
 
 } // namespace oz

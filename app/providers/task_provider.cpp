@@ -1,13 +1,14 @@
 #include "providers/task_provider.h"
 
+#include "providers/printer_provider.h"
 #include "providers/realtime_client_providers.h"
 
 #include <toolkit/async/guarded.h>
-#include <toolkit/async/launch.h>
 
 #include <stdexcept>
 
 namespace oz {
+namespace {
 
 std::shared_ptr<TaskEventFeed> buildTaskEventFeed(tk::Ref ref)
 {
@@ -24,6 +25,24 @@ QCoro::Task<TaskRow> fetchTaskById(tk::Ref ref, int taskId)
     auto lookup = ref.notifier(taskNotifierProvider).getTaskById(taskId);
     co_return co_await lookup;
 }
+
+} // namespace
+
+const tk::Provider<std::shared_ptr<const TaskRepo>> taskRepoProvider{[](tk::Ref) { return std::make_shared<const TaskRepo>(); },
+                                                                     {.name = "taskRepoProvider"}};
+
+const tk::Provider<std::shared_ptr<TaskEventFeed>> taskEventFeedProvider{&buildTaskEventFeed, {.name = "taskEventFeedProvider"}};
+
+const tk::NotifierProvider<TaskNotifier> taskNotifierProvider{
+    [](tk::Ref ref) { return std::make_unique<TaskNotifier>(ref.watch(taskRepoProvider), ref.watch(taskEventFeedProvider)); },
+    {.name = "taskNotifierProvider"}};
+
+const tk::StreamProvider<TaskChangeEvent> taskChangesStreamProvider{
+    [](tk::Ref ref) { return ref.watch(taskWebSocketClientProvider)->taskChangeStream(); }, {.name = "taskChangesStreamProvider"}};
+
+const tk::Family<int, tk::Provider<TaskRow>> taskByIdProviderSimple{&heldTaskById, {.name = "taskByIdProviderSimple"}};
+
+const tk::Family<int, tk::FutureProvider<TaskRow>> taskByIdProvider{&fetchTaskById, {.name = "taskByIdProvider"}};
 
 QCoro::Task<> TaskProvider::setTaskState(tk::Ref ref, int taskId, TaskStatus status, std::optional<QString> printerId)
 {

@@ -10,10 +10,7 @@
 
 namespace oz {
 
-inline const tk::Provider<tk::NavigatorKey> navigatorKeyProvider{[](tk::Ref) { return tk::NavigatorKey(); },
-                                                                 {.name = "navigatorKeyProvider"}};
-
-inline const tk::Provider<ScaffoldMessengerKey> rootScaffoldMessengerKeyProvider{
-    [](tk::Ref) { return ScaffoldMessengerKey(); }, {.name = "rootScaffoldMessengerKeyProvider"}};
+extern const tk::Provider<tk::NavigatorKey> navigatorKeyProvider;
+extern const tk::Provider<ScaffoldMessengerKey> rootScaffoldMessengerKeyProvider;
 
 } // namespace oz

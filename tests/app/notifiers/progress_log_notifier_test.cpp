@@ -2,6 +2,7 @@
 #include "notifiers/task_event_feed.h"
 #include "providers/progress_log_provider.h"
 #include "providers/project_provider.h"
+#include "providers/task_provider.h"
 
 #include "tests/app/core/testing/failure_of.h"
 #include "tests/app/core/testing/task_json.h"

@@ -2,6 +2,7 @@
 
 #include "notifiers/task_event_feed.h"
 #include "providers/task_cache_provider.h"
+#include "providers/task_provider.h"
 
 #include "tests/app/core/testing/task_json.h"
 #include "tests/app/core/testing/transport_fixture.h"

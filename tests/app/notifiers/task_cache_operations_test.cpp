@@ -4,7 +4,9 @@
 #include "notifiers/task_event_feed.h"
 #include "providers/message_provider.h"
 #include "providers/printer_provider.h"
+#include "providers/realtime_client_providers.h"
 #include "providers/task_cache_provider.h"
+#include "providers/task_provider.h"
 
 #include "tests/app/core/api/websocket_clients/realtime_fixture.h"
 #include "tests/app/core/testing/failure_of.h"

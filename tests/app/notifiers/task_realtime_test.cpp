@@ -3,6 +3,7 @@
 #include "notifiers/task_event_feed.h"
 #include "providers/project_provider.h"
 #include "providers/task_cache_provider.h"
+#include "providers/task_provider.h"
 
 #include "core/api/websocket_clients/task_web_socket_client.h"
 

@@ -1,5 +1,6 @@
 #include "providers/invoice_provider.h"
 
+#include "providers/app_database_provider.h"
 #include "tests/app/providers/provider_settle.h"
 #include "tests/support/fake_host.h"
 #include "tests/support/wait_for.h"

@@ -3,6 +3,7 @@
 #include "app.h"
 #include "core/app_routes/session_scope.h"
 #include "core/models/current_user.h"
+#include "core/services/app_session.h"
 #include "tests/app/core/testing/transport_fixture.h"
 #include "tests/support/wait_for.h"
 

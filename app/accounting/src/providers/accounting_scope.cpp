@@ -1,5 +1,7 @@
 #include "accounting/src/providers/accounting_scope.h"
 
+#include "accounting/src/services/books.h"
+
 #include <toolkit/async/launch.h>
 
 namespace oz::accounting {
@@ -12,14 +14,24 @@ QCoro::Task<> closeAndRelease(std::shared_ptr<Books> books)
     co_await closing;
 }
 
-} // namespace
-
 std::shared_ptr<Books> openBooks(tk::Ref ref)
 {
     auto books = Books::connect(ref.watch(sessionProvider));
     books->api().connect();
     ref.onDispose([books] { tk::launch(nullptr, closeAndRelease(books)); });
     return books;
+}
+
+} // namespace
+
+const tk::Provider<AccountingSession> sessionProvider =
+    tk::Provider<AccountingSession>::required("AccountingModule provides the session", {.name = "sessionProvider"});
+
+const tk::Provider<std::shared_ptr<Books>> booksProvider{&openBooks, {.name = "booksProvider"}};
+
+BooksApi &apiOf(const Books &books)
+{
+    return books.api();
 }
 
 } // namespace oz::accounting

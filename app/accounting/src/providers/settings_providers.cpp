@@ -1,6 +1,8 @@
 #include "accounting/src/providers/settings_providers.h"
 
 #include "accounting/src/domain/day_text.h"
+#include "accounting/src/providers/accounting_scope.h"
+#include "accounting/src/services/books.h"
 
 namespace oz::accounting {
 namespace {
@@ -12,8 +14,6 @@ QCoro::Task<BookSettings> loadSettingsSettingDayFormat(Books &books)
     setCurrentDayFormat(settings.dateFormat);
     co_return settings;
 }
-
-} // namespace
 
 tk::Stream<BookSettings> watchSettings(tk::Ref ref)
 {
@@ -34,5 +34,13 @@ QCoro::Task<std::optional<LocalBooks>> findLocalBooks(tk::Ref ref)
     auto finding = LocalBooks::find(organizationId);
     co_return co_await finding;
 }
+
+} // namespace
+
+const tk::StreamProvider<BookSettings> settingsProvider{&watchSettings, {.name = "settingsProvider"}};
+
+const tk::Provider<Money> moneyProvider{&moneyOf, {.name = "moneyProvider"}};
+
+const tk::FutureProvider<std::optional<LocalBooks>> localBooksProvider{&findLocalBooks, {.name = "localBooksProvider"}};
 
 } // namespace oz::accounting

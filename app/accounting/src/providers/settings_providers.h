@@ -3,7 +3,6 @@
 // version kept on this computer.
 #include "accounting/src/data/local_books/local_books.h"
 #include "accounting/src/domain/money.h"
-#include "accounting/src/providers/accounting_scope.h"
 #include "accounting/src/services/book_settings.h"
 
 #include <toolkit/state/future_provider.h>
@@ -16,14 +15,11 @@ namespace oz::accounting {
 
 // Each value sets the process-wide day format before it is passed on, so typed dates are read
 // by the latest loaded settings in every scope.
-[[nodiscard]] tk::Stream<BookSettings> watchSettings(tk::Ref ref);
-inline const tk::StreamProvider<BookSettings> settingsProvider{&watchSettings, {.name = "settingsProvider"}};
+extern const tk::StreamProvider<BookSettings> settingsProvider;
 
 // The settings' money; "AED" with 2 decimals while they load or when they failed.
-[[nodiscard]] Money moneyOf(tk::Ref ref);
-inline const tk::Provider<Money> moneyProvider{&moneyOf, {.name = "moneyProvider"}};
+extern const tk::Provider<Money> moneyProvider;
 
-[[nodiscard]] QCoro::Task<std::optional<LocalBooks>> findLocalBooks(tk::Ref ref);
-inline const tk::FutureProvider<std::optional<LocalBooks>> localBooksProvider{&findLocalBooks, {.name = "localBooksProvider"}};
+extern const tk::FutureProvider<std::optional<LocalBooks>> localBooksProvider;
 
 } // namespace oz::accounting

@@ -1,5 +1,6 @@
 #include "accounting/src/providers/accounting_scope.h"
 
+#include "accounting/src/services/books.h"
 #include "tests/support/socket_io_peer.h"
 
 #include <toolkit/state/provider_container.h>

@@ -5,6 +5,7 @@
 // on its own tables alone.
 #include "accounting/src/domain/day_text.h"
 #include "accounting/src/providers/accounting_scope.h"
+#include "accounting/src/services/books.h"
 #include "tests/support/fake_server.h"
 #include "tests/support/wait_for.h"
 

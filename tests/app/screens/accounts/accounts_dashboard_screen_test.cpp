@@ -2,6 +2,7 @@
 
 #include "components/elided_label.h"
 #include "core/theme/theme_tokens.h"
+#include "providers/app_database_provider.h"
 #include "providers/invoice_provider.h"
 #include "screens/accounts/accounts_dashboard_format.h"
 #include "tests/app/core/testing/app_look.h"

@@ -1,5 +1,6 @@
 #include "screens/accounts/invoice_list_model.h"
 
+#include "providers/app_database_provider.h"
 #include "providers/invoice_provider.h"
 #include "tests/support/fake_host.h"
 #include "tests/support/wait_for.h"
