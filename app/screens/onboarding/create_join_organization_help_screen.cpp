@@ -21,7 +21,7 @@ namespace {
 
 constexpr int kSidePadding = 40;
 constexpr int kBlockGap = 30;
-constexpr int kIconSide = 42;
+constexpr int kHelpIconSide = 42;
 constexpr int kMaxTextWidth = 720;
 
 struct Explanation {
@@ -49,7 +49,7 @@ QWidget *explanationRow(const Explanation &explanation, const ScreenTheme &theme
     QLabel *description = plainParagraph(QStringLiteral("description"), QString::fromLatin1(explanation.description),
                                          type::body(), theme, colours::kInkMuted);
     using namespace tk::layout;
-    Row{noMargin, Spacing{18}, Column{new IconView(explanation.icon, kIconSide, colours::kPrimary, theme), stretch},
+    Row{noMargin, Spacing{18}, Column{new IconView(explanation.icon, kHelpIconSide, colours::kPrimary, theme), stretch},
         Column{noMargin, Spacing{6}, title, description}}
         .attachTo(row);
     return row;
@@ -75,7 +75,7 @@ CreateJoinOrganizationHelpScreen::CreateJoinOrganizationHelpScreen(ScreenTheme t
     column->setContentsMargins(kSidePadding, 0, kSidePadding, kSidePadding);
     column->setSpacing(kBlockGap);
     column->addWidget(m_topGap);
-    column->addWidget(brandHeader(m_theme, kIconSide));
+    column->addWidget(brandHeader(m_theme, kHelpIconSide));
     for (const Explanation &explanation : kExplanations)
         column->addWidget(explanationRow(explanation, m_theme));
     column->addWidget(m_bottomGap);

@@ -1,5 +1,6 @@
 #include "screens/shell/admin_top_bar.h"
 
+#include "components/greeting_text.h"
 #include "core/models/current_user.h"
 
 #include <toolkit/async/fake_clock.h>
