@@ -1,6 +1,6 @@
 #include "accounting/src/data/date_span.h"
 
-#include "printers.h"
+#include "tests/app/accounting/domain/printers.h"
 
 #include <QHash>
 #include <QSet>

@@ -1,6 +1,6 @@
 #include "accounting/src/data/dates.h"
 
-#include "printers.h"
+#include "tests/app/accounting/domain/printers.h"
 
 #include <toolkit/async/fake_clock.h>
 
