@@ -8,9 +8,11 @@
 // - signInNotifierProvider, splashNotifierProvider: the sign-in and the session check, one per
 //   screen that listens (disposed once it is gone, so a screen shown again starts afresh); both
 //   load the session's client companies (clientCompaniesProvider).
+// - signOutNotifierProvider: the one sign-out every page's sign-out button sends.
 #include "core/services/app_session.h"
 #include "notifiers/current_user_notifier.h"
 #include "notifiers/sign_in_notifier.h"
+#include "notifiers/sign_out_notifier.h"
 #include "notifiers/splash_notifier.h"
 #include "providers/client_companies_provider.h"
 
@@ -34,5 +36,8 @@ inline const tk::NotifierProvider<SignInNotifier> signInNotifierProvider{
 inline const tk::NotifierProvider<SplashNotifier> splashNotifierProvider{
     [](tk::Ref ref) { return std::make_unique<SplashNotifier>(ref.notifier(clientCompaniesProvider)); },
     {.name = "splashNotifierProvider", .autoDispose = true}};
+
+inline const tk::NotifierProvider<SignOutNotifier> signOutNotifierProvider{
+    [](tk::Ref) { return std::make_unique<SignOutNotifier>(); }, {.name = "signOutNotifierProvider"}};
 
 } // namespace oz
