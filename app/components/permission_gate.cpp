@@ -1,18 +1,18 @@
 #include "components/permission_gate.h"
 
-#include "data/login_service.h"
+#include "core/models/user_permissions.h"
 
 #include <QVBoxLayout>
 
 namespace oz {
 
-PermissionGate::PermissionGate(UserPermission permission, QWidget *child, QWidget *parent)
+PermissionGate::PermissionGate(UserPermission permission, const std::optional<User> &user, QWidget *child, QWidget *parent)
     : QWidget(parent), m_permission(permission), m_child(child)
 {
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_child);
-    decide();
+    setUser(user);
 }
 
 QSize PermissionGate::sizeHint() const
@@ -20,15 +20,9 @@ QSize PermissionGate::sizeHint() const
     return m_child->isVisibleTo(this) ? m_child->sizeHint() : QSize(0, 0);
 }
 
-void PermissionGate::showEvent(QShowEvent *event)
+void PermissionGate::setUser(const std::optional<User> &user)
 {
-    decide();
-    QWidget::showEvent(event);
-}
-
-void PermissionGate::decide()
-{
-    const bool allowed = LoginService::can(m_permission);
+    const bool allowed = can(user, m_permission);
     m_child->setVisible(allowed);
     setSizePolicy(allowed ? QSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred)
                           : QSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed));

@@ -1,6 +1,5 @@
 #include "components/stage_table.h"
 
-#include "core/models/current_user.h"
 #include "core/theme/theme_tokens.h"
 
 #include <algorithm>
@@ -64,11 +63,6 @@ std::vector<DesignStageInfo> stagesFor(bool isAdmin, const ScreenTheme &theme)
         if (isAdmin || isDesignStage(row.status))
             rows.push_back(infoOf(row, theme));
     return rows;
-}
-
-std::vector<DesignStageInfo> kStages(const ScreenTheme &theme)
-{
-    return stagesFor(CurrentUser::require().isAdmin(), theme);
 }
 
 DesignStageInfo stageInfo(TaskStatus status, const ScreenTheme &theme)

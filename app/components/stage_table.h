@@ -1,8 +1,8 @@
 #pragma once
 // The label and colour pair under which the desktop screens show each task status (task rows,
 // board lanes, the detail panel, the design dashboard). Administrators see every stage; other
-// users the design side's first seven. Colours are toned when read, so a read after a theme
-// change gives the new look.
+// users the design side's first seven: the page that watched the user says which. Colours are
+// toned when read, so a read after a theme change gives the new look.
 //
 //   const DesignStageInfo info = stageInfo(task.status);
 //   painter.setPen(info.color);
@@ -30,10 +30,8 @@ enum class ViewMode { list, board };
 
 // The rows an administrator (all) or another user (the first seven stages) sees, in table order.
 [[nodiscard]] std::vector<DesignStageInfo> stagesFor(bool isAdmin, const ScreenTheme &theme = ScreenTheme::current());
-// The rows of the signed-in user; throws AssignOnceError when nobody is signed in.
-[[nodiscard]] std::vector<DesignStageInfo> kStages(const ScreenTheme &theme = ScreenTheme::current());
-// The row of `status` among the signed-in user's rows. A status outside them still gets its row of
-// the whole table, since callers show whatever status a task has: it never fails.
+// The row of `status` in the whole table, which holds every user's rows: callers show whatever
+// status a task has, whoever is signed in. It never fails.
 [[nodiscard]] DesignStageInfo stageInfo(TaskStatus status, const ScreenTheme &theme = ScreenTheme::current());
 
 } // namespace oz

@@ -3,7 +3,6 @@
 #include "components/menu_entry.h"
 
 #include "components/app_icon.h"
-#include "core/models/current_user.h"
 #include "core/theme/app_fonts.h"
 #include "core/theme/css_colour.h"
 #include "core/theme/theme_tokens.h"
@@ -161,11 +160,11 @@ QString avatarLetters(const QString &name, int letters)
     return initials.isEmpty() ? QStringLiteral("A") : initials.left(letters);
 }
 
-UserMenuChip::UserMenuChip(SignOut signOut, ScreenTheme theme, QWidget *parent)
+UserMenuChip::UserMenuChip(User user, SignOut signOut, ScreenTheme theme, QWidget *parent)
     : QWidget(parent)
     , m_signOut(std::move(signOut))
     , m_theme(std::move(theme))
-    , m_user(CurrentUser::require())
+    , m_user(std::move(user))
     , m_animation(new QVariantAnimation(this))
 {
     setObjectName(QStringLiteral("userMenuChip"));
@@ -196,6 +195,14 @@ UserMenuChip::UserMenuChip(SignOut signOut, ScreenTheme theme, QWidget *parent)
 UserMenuChip::~UserMenuChip()
 {
     removeOverlay();
+}
+
+void UserMenuChip::setUser(User user)
+{
+    m_user = std::move(user);
+    setAccessibleName(m_user.nameShort());
+    updateGeometry();
+    update();
 }
 
 QSize UserMenuChip::sizeHint() const

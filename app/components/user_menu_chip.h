@@ -1,8 +1,9 @@
 #pragma once
-// The signed-in user's pill at the right of the desktop top bars: the initial and short name.
-// A click (or Enter) drops down a card with the user's name, e-mail and role, three entries and
-// "Sign out", which asks first and then runs the sign-out action the top bar gives. A click
-// outside the card, or Escape, closes it; the click outside reaches nothing else.
+// The signed-in user's pill at the right of the desktop top bars: the initial and short name of
+// the user the page watched. A click (or Enter) drops down a card with the user's name, e-mail
+// and role, three entries and "Sign out", which asks first and then runs the sign-out action the
+// top bar gives. A click outside the card, or Escape, closes it; the click outside reaches
+// nothing else.
 #include "components/menu_panel.h"
 #include "components/screen_theme.h"
 #include "core/models/user.h"
@@ -29,8 +30,7 @@ public:
     using SignOut = std::function<QCoro::Task<>()>;
     static constexpr int kAnimationMs = 200;
 
-    // Needs a signed-in user, whom it shows for its lifetime.
-    explicit UserMenuChip(SignOut signOut, ScreenTheme theme = ScreenTheme::current(), QWidget *parent = nullptr);
+    UserMenuChip(User user, SignOut signOut, ScreenTheme theme = ScreenTheme::current(), QWidget *parent = nullptr);
     ~UserMenuChip() override;
 
     [[nodiscard]] bool isOpen() const { return m_card != nullptr; }
@@ -38,6 +38,8 @@ public:
     [[nodiscard]] QString shortName() const { return m_user.nameShort(); }
     [[nodiscard]] QSize sizeHint() const override;
 
+    // The user after a change (a saved profile); an open card shows it from its next opening.
+    void setUser(User user);
     void toggle();
     void show();
     void close();

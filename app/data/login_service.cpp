@@ -13,8 +13,6 @@
 
 #include <QDebug>
 
-#include <map>
-#include <set>
 #include <stdexcept>
 
 namespace oz {
@@ -109,19 +107,6 @@ QCoro::Task<std::shared_ptr<Credentials>> credentials()
     if (!LocalHttp::credentials())
         co_await LocalHttp::getHeaders();
     co_return LocalHttp::credentials();
-}
-
-const std::map<QString, std::set<UserPermission>> &permissionTable()
-{
-    static const std::map<QString, std::set<UserPermission>> table = {
-        {QStringLiteral("admin"),
-         {UserPermission::updateTaskStatus, UserPermission::schedulePrintAction, UserPermission::addPrinterAction,
-          UserPermission::addProjectAction}},
-        {QStringLiteral("production-head"),
-         {UserPermission::updateTaskStatus, UserPermission::schedulePrintAction, UserPermission::addPrinterAction}},
-        {QStringLiteral("production"), {UserPermission::schedulePrintAction}},
-    };
-    return table;
 }
 
 // Where the stored token and organization come from for relogin; throws the organization text.
@@ -244,15 +229,6 @@ QCoro::Task<> LoginService::logout()
     for (const QString &key : {kUuid, kDisplayName, kEmail, kUserRole, kOrganizationId})
         co_await prefs.remove(key);
     co_await AppSession::restart();
-}
-
-bool LoginService::can(UserPermission permission)
-{
-    const std::optional<User> &user = CurrentUser::value();
-    if (!user)
-        throw std::runtime_error(kNotLoggedIn);
-    const auto found = permissionTable().find(user->role);
-    return found != permissionTable().end() && found->second.contains(permission);
 }
 
 } // namespace oz

@@ -1,12 +1,11 @@
 #pragma once
 // Signs users in and out against the server's sign-in endpoints: keeps the session token in
 // the credential store, the user's basic fields in the preferences and the user in
-// CurrentUser, and answers the role-based permission question. Stateless: every failure is a
-// std::runtime_error whose text the sign-in screen shows as it is.
+// CurrentUser. Stateless: every failure is a std::runtime_error whose text the sign-in screen
+// shows as it is.
 #include "core/models/user.h"
 #include "core/services/is_logged_in_status.h"
 #include "enums/login_status.h"
-#include "enums/user_permission.h"
 
 #include <QCoro/QCoroTask>
 
@@ -23,7 +22,6 @@ public:
     static inline const char *kNoOrganization = "User is not part of any organization";
     static inline const char *kServerUnreachable = "Could not reach the server, check your connection and try again";
     static inline const char *kUnreadableSession = "The server's answer could not be read, please sign in again";
-    static inline const char *kNotLoggedIn = "Role checking can only be done if the user is logged in";
 
     [[nodiscard]] static QCoro::Task<IsLoggedInStatus> login(QString email, QString password);
     // The sign-up: only 200 and 201 count as a registration. ("register" is a C++ keyword.)
@@ -32,8 +30,9 @@ public:
     [[nodiscard]] static QCoro::Task<IsLoggedInStatus> isLoggedIn();
     // Fails with kNoOrganization, or with a NetworkError of kServerUnreachable when no answer came.
     [[nodiscard]] static QCoro::Task<LoginStatus> relogin();
+    // What SignOutNotifier::signOut runs: the server told, the token and the user's basic
+    // preferences forgotten, the session restarted on "/login".
     [[nodiscard]] static QCoro::Task<> logout();
-    [[nodiscard]] static bool can(UserPermission permission);
 };
 
 } // namespace oz

@@ -91,4 +91,48 @@ QCoro::Task<> InboxNotifier::markActivitySeen(int activityId)
     }
 }
 
+QCoro::Task<int> InboxNotifier::fill()
+{
+    const InboxState &held = state();
+    const bool neverLoaded = held.newItems.empty() && !held.lastInboxMessageId && !held.firstInboxMessageId;
+    // One fill is enough: reloading the recent page again would bring the same rows back for ever
+    // when they do not fill the feed, and older rows come with the last row's paging.
+    if (neverLoaded)
+        co_return co_await getRecent();
+    co_return co_await getInboxItems();
+}
+
+QCoro::Task<> InboxNotifier::checkForNew()
+{
+    if (state().paging.checking)
+        co_return;
+    InboxPaging paging = state().paging;
+    paging.checking = true;
+    setPaging(paging);
+    (void)co_await getRecent();
+    paging = state().paging;
+    paging.checking = false;
+    setPaging(paging);
+}
+
+QCoro::Task<std::vector<InboxItem>> InboxNotifier::endShown(InboxEnd end)
+{
+    const DateTime now = DateTime::now();
+    const std::optional<int> from = end == InboxEnd::newer ? state().newestHeldId() : state().oldestHeldId();
+    if (!from || (end == InboxEnd::older && !state().hasMore) || !state().paging.mayStart(end, now))
+        co_return {};
+    setPaging(state().paging.started(end, now));
+    auto loading = loadPage(*from, end == InboxEnd::newer ? NewMessageState::messagesAfter : NewMessageState::messagesBefore);
+    std::vector<InboxItem> added = co_await std::move(loading);
+    setPaging(state().paging.ended(end));
+    co_return added;
+}
+
+void InboxNotifier::setPaging(InboxPaging paging)
+{
+    InboxState next = state();
+    next.paging = paging;
+    setState(std::move(next));
+}
+
 } // namespace oz

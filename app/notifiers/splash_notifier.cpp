@@ -3,7 +3,6 @@
 #include "core/api/network_error.h"
 #include "core/args/route_names.h"
 #include "core/models/current_user.h"
-#include "core/services/app_session.h"
 #include "core/services/preferences.h"
 #include "data/login_service.h"
 #include "notifiers/splash_decision.h"
@@ -30,11 +29,6 @@ void SplashNotifier::check()
 {
     setState({});
     tk::launch(this, checkSession());
-}
-
-void SplashNotifier::signOut()
-{
-    tk::launch(&AppSession::instance(), LoginService::logout());
 }
 
 void SplashNotifier::leave(QString route, CreateJoinOrganizationArgs organizationChoice, QString error)

@@ -2,7 +2,7 @@
 // The splash screen's session check as a state holder: checks whether the stored session is
 // still valid, loads the client companies, re-logs in a user who has just gained or has no
 // organization, and names where the user goes. The screen shows the brand, renders the step
-// and sends the intents (check, the designer's sign-out).
+// and sends the intents (check; the designer's sign-out goes to the session's sign-out).
 //
 //   checking -> leaving (route, organization choice, error toast)
 //   checking -> unsupportedPlatform   (the dialog; then the screen goes to sign-in)
@@ -40,9 +40,6 @@ public:
 
     // Starts the check again from `checking`.
     void check();
-    // The designer's sign-out from the unsupported-platform dialog. It outlives this holder:
-    // the session restart it ends with replaces the whole application.
-    static void signOut();
 
 private:
     [[nodiscard]] QCoro::Task<> checkSession();

@@ -20,4 +20,7 @@ const tk::NotifierProvider<SplashNotifier> splashNotifierProvider{
     [](tk::Ref ref) { return std::make_unique<SplashNotifier>(ref.notifier(clientCompaniesProvider)); },
     {.name = "splashNotifierProvider", .autoDispose = true}};
 
+const tk::NotifierProvider<SignOutNotifier> signOutNotifierProvider{
+    [](tk::Ref) { return std::make_unique<SignOutNotifier>(); }, {.name = "signOutNotifierProvider"}};
+
 } // namespace oz

@@ -8,8 +8,10 @@
 // - signInNotifierProvider, splashNotifierProvider: the sign-in and the session check, one per
 //   screen that listens (disposed once it is gone, so a screen shown again starts afresh); both
 //   load the session's client companies (clientCompaniesProvider).
+// - signOutNotifierProvider: the one sign-out every page's sign-out button sends.
 #include "notifiers/current_user_notifier.h"
 #include "notifiers/sign_in_notifier.h"
+#include "notifiers/sign_out_notifier.h"
 #include "notifiers/splash_notifier.h"
 
 #include <toolkit/state/notifier_provider.h>
@@ -21,5 +23,7 @@ extern const tk::NotifierProvider<CurrentUserNotifier> currentUserProvider;
 extern const tk::Provider<int> sessionEpochProvider;
 extern const tk::NotifierProvider<SignInNotifier> signInNotifierProvider;
 extern const tk::NotifierProvider<SplashNotifier> splashNotifierProvider;
+
+extern const tk::NotifierProvider<SignOutNotifier> signOutNotifierProvider;
 
 } // namespace oz

@@ -1,8 +1,9 @@
 #pragma once
 // The inbox window: the organization's task activities, newest (highest id) first, at most 40
 // held at a time, with the server's unseen and total counts and the newest and oldest inbox
-// ids it reported. An immutable value held by InboxNotifier.
+// ids it reported, and the feed's paging. An immutable value held by InboxNotifier.
 #include "core/models/inbox_item.h"
+#include "states/inbox_paging.h"
 #include "states/new_message_state.h"
 
 #include <QString>
@@ -42,6 +43,7 @@ struct InboxState final {
     bool hasMore = true;
     std::optional<int> lastInboxMessageId;
     std::optional<int> firstInboxMessageId;
+    InboxPaging paging;
 
     friend bool operator==(const InboxState &, const InboxState &) = default;
 };

@@ -9,6 +9,7 @@
 //   // in a view: render now, then at most once per event-loop turn while `this` lives
 //   ref.watch(taskNotifierProvider, this, [this](const TaskState &state) { render(state); });
 //   ref.listen(statusProvider, this, [](const Status &previous, const Status &next) { ... });
+//   ref.listen(feedProvider, this, [this](const Feed &, const Feed &next) { render(next); }, {.fireImmediately = true});
 //   ref.select(taskNotifierProvider, &TaskState::isLoading, this, [this](bool loading) { ... });
 #include "toolkit/async/unhandled_error.h"
 #include "toolkit/state/detail/build_scope.h"
@@ -24,6 +25,13 @@
 #include <type_traits>
 
 namespace tk {
+
+// How a listener starts: fireImmediately hands it the value now first, as (value, value), so
+// that a view which must follow every change in the turn it happens renders its start from the
+// same callback.
+struct ListenOptions {
+    bool fireImmediately = false;
+};
 
 class Ref final
 {
@@ -111,7 +119,7 @@ public:
     // onChange(previous, next) synchronously after every change of a value the provider had;
     // ends when context is destroyed. Builds the provider if needed.
     template<typename P, typename F>
-    ProviderSubscription listen(const P &provider, QObject *context, F onChange) const
+    ProviderSubscription listen(const P &provider, QObject *context, F onChange, ListenOptions options = {}) const
     {
         using V = typename P::Value;
         ProviderContainer::Batch batch(container());
@@ -121,7 +129,12 @@ public:
             if (previous)
                 onChange(*previous, next);
         });
-        return bind(slot, context);
+        ProviderSubscription subscription = bind(slot, context);
+        if (options.fireImmediately) {
+            const V current = entry.read(); // a copy: the callback may change the value under it
+            onChange(current, current);
+        }
+        return subscription;
     }
 
     // In a build: runs once when this build is disposed (rebuild or container disposal).

@@ -4,8 +4,8 @@
 #include "core/app_routes/app_routes.h"
 #include "core/args/route_names.h"
 #include "core/theme/app_fonts.h"
+#include "core/models/user_permissions.h"
 #include "core/theme/theme_tokens.h"
-#include "data/login_service.h"
 
 #include <toolkit/async/guarded.h>
 #include <toolkit/async/launch.h>
@@ -30,11 +30,11 @@ const std::vector<DashboardShortcut> &dashboardShortcuts()
     return shortcuts;
 }
 
-std::vector<DashboardShortcut> allowedDashboardShortcuts()
+std::vector<DashboardShortcut> allowedDashboardShortcuts(const User &user)
 {
     std::vector<DashboardShortcut> allowed;
     for (const DashboardShortcut &shortcut : dashboardShortcuts())
-        if (LoginService::can(shortcut.permission))
+        if (can(user, shortcut.permission))
             allowed.push_back(shortcut);
     return allowed;
 }
@@ -84,7 +84,7 @@ void DashboardActionsFabHelper::closeFromBackground()
         setOpen(false);
 }
 
-DashboardActionsFab::DashboardActionsFab(DashboardActionsFabHelper *helper, ScreenTheme theme, QWidget *parent)
+DashboardActionsFab::DashboardActionsFab(DashboardActionsFabHelper *helper, const User &user, ScreenTheme theme, QWidget *parent)
     : QWidget(parent), m_helper(helper), m_theme(std::move(theme)), m_main(new QPushButton(QStringLiteral("+")))
 {
     setObjectName(QStringLiteral("dashboardActionsFab"));
@@ -94,7 +94,7 @@ DashboardActionsFab::DashboardActionsFab(DashboardActionsFabHelper *helper, Scre
     column->setSpacing(10);
     column->setAlignment(Qt::AlignRight | Qt::AlignBottom);
     // Rows left out for roles without the permission; the others keep their place while closed.
-    for (const DashboardShortcut &shortcut : allowedDashboardShortcuts()) {
+    for (const DashboardShortcut &shortcut : allowedDashboardShortcuts(user)) {
         auto *row = new QPushButton(shortcut.label + QStringLiteral("   ●"));
         row->setObjectName(QStringLiteral("fabShortcut"));
         row->setCursor(Qt::PointingHandCursor);

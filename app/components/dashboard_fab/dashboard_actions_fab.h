@@ -1,9 +1,10 @@
 #pragma once
 // The round action button of the administrator's and the production dashboards, with its fan
 // of shortcuts (new project, schedule printing, add a printer), each shown only to roles that
-// hold its permission. The dashboard owns the helper, so a tap on its background can close the
+// hold its permission: the dashboard hands over the user it watched. It owns the helper, so a tap on its background can close the
 // fan; the button drives the helper's animation.
 #include "components/screen_theme.h"
+#include "core/models/user.h"
 #include "enums/user_permission.h"
 
 #include <QCoro/QCoroTask>
@@ -26,8 +27,8 @@ struct DashboardShortcut {
 
 // The three shortcuts, top to bottom.
 [[nodiscard]] const std::vector<DashboardShortcut> &dashboardShortcuts();
-// Those the signed-in user's role allows.
-[[nodiscard]] std::vector<DashboardShortcut> allowedDashboardShortcuts();
+// Those the user's role allows.
+[[nodiscard]] std::vector<DashboardShortcut> allowedDashboardShortcuts(const User &user);
 
 class DashboardActionsFabHelper final : public QObject
 {
@@ -59,7 +60,9 @@ private:
 class DashboardActionsFab final : public QWidget
 {
 public:
-    DashboardActionsFab(DashboardActionsFabHelper *helper, ScreenTheme theme = ScreenTheme::current(), QWidget *parent = nullptr);
+    // The rows are those `user`'s role allows.
+    DashboardActionsFab(DashboardActionsFabHelper *helper, const User &user, ScreenTheme theme = ScreenTheme::current(),
+                        QWidget *parent = nullptr);
     ~DashboardActionsFab() override;
 
     // Labels of the shortcut rows laid out (allowed by the role).

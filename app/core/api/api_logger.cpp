@@ -3,9 +3,12 @@
 #include "core/api/api_client.h"
 #include "core/api/http_transport.h"
 
+#include <toolkit/async/launch.h>
+#include <toolkit/async/unhandled_error.h>
 #include <toolkit/channels/host_channels.h>
 #include <toolkit/channels/method_channel.h>
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDebug>
 #include <QLocale>
@@ -83,6 +86,11 @@ QCoro::Task<> AppLogger::logError(QString message, QString stackTrace)
     } catch (const std::exception &error) {
         qInfo().noquote() << "Error report not sent:" << error.what();
     }
+}
+
+void AppLogger::report(QString message, std::exception_ptr failure)
+{
+    tk::launch(QCoreApplication::instance(), logError(std::move(message), tk::describeError(failure)));
 }
 
 } // namespace oz

@@ -4,6 +4,7 @@
 #include <QCoro/QCoroTask>
 #include <QString>
 
+#include <exception>
 #include <optional>
 
 namespace oz {
@@ -15,6 +16,8 @@ public:
     static inline const QString kDeviceWord = QStringLiteral("qt");
 
     [[nodiscard]] static QCoro::Task<> logError(QString message, QString stackTrace);
+    // Sends `failure` under `message` without waiting: the report outlives whoever failed.
+    static void report(QString message, std::exception_ptr failure);
 
 private:
     // The application's version, asked of the platform until it has answered once.

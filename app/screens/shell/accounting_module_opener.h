@@ -1,8 +1,8 @@
 #pragma once
-// The production side's way into the accounting module: the AccountingSession of the signed-in
-// administrator (organization, user, server and sign-in token), built afresh at every call, and
-// the push of the module's page with it. Anyone else, a user without an organization or a
-// missing token gets no session, and the opener then does nothing, without a message.
+// The production side's way into the accounting module: the push of the module's page with the
+// session of the signed-in administrator (accountingSessionFor). Anyone else, a user without an
+// organization or a missing token gets no session, and the opener then does nothing, without a
+// message.
 //
 //   tk::launch(this, openAccountingModule(this, m_ref));
 #include "accounting/src/session/accounting_session.h"
@@ -13,11 +13,7 @@
 #include <QCoro/QCoroTask>
 #include <QWidget>
 
-#include <optional>
-
 namespace oz {
-
-[[nodiscard]] QCoro::Task<std::optional<accounting::AccountingSession>> accountingSessionFor(tk::Ref ref);
 
 // Pushes the accounting module with the session on the navigator `context` is shown in; nothing
 // when there is no session or `context` went meanwhile.

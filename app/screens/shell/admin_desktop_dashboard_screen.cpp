@@ -2,17 +2,18 @@
 
 #include "components/motion_curves.h"
 #include "components/toast/app_toast.h"
-#include "core/api/api_logger.h"
+#include "core/app_routes/app_routes.h"
 #include "core/app_routes/root_key_providers.h"
 #include "core/theme/theme_tokens.h"
-#include "providers/material_provider.h"
-#include "providers/member_provider.h"
-#include "providers/message_provider.h"
+#include "providers/accounting_session_lookup.h"
+#include "providers/pinned_projects_provider.h"
 #include "providers/project_provider.h"
+#include "providers/session_provider.h"
 #include "providers/task_cache_provider.h"
+#include "providers/workspace_lists.h"
 #include "screens/shell/accounting_module_opener.h"
 #include "screens/shell/admin_top_bar.h"
-#include "screens/shell/pinned_projects.h"
+#include "screens/shell/pin_notice.h"
 #include "screens/shell/selected_task_view.h"
 #include "screens/shell/sidebar/admin_sidebar.h"
 #include "screens/shell/task_side_panel.h"
@@ -21,7 +22,6 @@
 #include <toolkit/async/context_destroyed.h>
 #include <toolkit/async/guarded.h>
 #include <toolkit/async/launch.h>
-#include <toolkit/async/unhandled_error.h>
 #include <toolkit/layout/layout.h>
 
 #include <QApplication>
@@ -33,31 +33,6 @@
 #include <QVariantAnimation>
 
 namespace oz {
-namespace {
-
-// Sends the failure to the server's error log; the report outlives whoever failed.
-void report(const QString &text, std::exception_ptr failure)
-{
-    tk::launch(QCoreApplication::instance(), AppLogger::logError(text, tk::describeError(failure)));
-}
-
-// Awaits `task` and reports its failure under `text` instead of passing it on.
-template<typename T>
-QCoro::Task<> reportingFailure(QCoro::Task<T> task, QString text)
-{
-    try {
-        co_await std::move(task);
-    } catch (...) {
-        report(text, std::current_exception());
-    }
-}
-
-QCoro::Task<> membersLoad(MemberNotifier &members)
-{
-    (void)co_await members.members();
-}
-
-} // namespace
 
 AdminDesktopDashboardScreen::AdminDesktopDashboardScreen(tk::Ref ref, ScreenTheme theme, QWidget *parent)
     : QWidget(parent)
@@ -71,14 +46,13 @@ AdminDesktopDashboardScreen::AdminDesktopDashboardScreen(tk::Ref ref, ScreenThem
                                     .closeTask = [this] { closeDetail(); },
                                     .togglePin = [this](const QString &id) { togglePinProject(id); }},
                                    m_theme, this))
-    , m_sidebar(new AdminSidebar(m_ref,
-                                 {.chooseView = [this](AdminView view) { onViewChanged(view); },
-                                  .chooseProject = [this](std::optional<QString> id) { onProjectSelected(std::move(id)); },
-                                  .togglePin = [this](const QString &id) { togglePinProject(id); },
-                                  .pinsLoaded = [this](QStringList ids) { setPinnedProjectIds(std::move(ids)); },
-                                  .toggleCollapsed = [this] { toggleSidebarCollapsed(); }},
-                                 m_theme))
-    , m_topBar(new AdminTopBar([this] { showCreatePanel(); }, m_theme))
+    , m_sidebar(new AdminSidebar({.chooseView = [this](AdminView view) { onViewChanged(view); },
+                                   .chooseProject = [this](std::optional<QString> id) { onProjectSelected(std::move(id)); },
+                                   .togglePin = [this](const QString &id) { togglePinProject(id); },
+                                   .toggleCollapsed = [this] { toggleSidebarCollapsed(); },
+                                   .openAccounts = [this] { tk::launch(this, openAccountingModule(this, m_ref)); }},
+                                  m_theme))
+    , m_topBar(new AdminTopBar({.newTask = [this] { showCreatePanel(); }, .signOut = [this] { return signOut(); }}, m_theme))
     , m_workspace(new WorkspaceSwitcher(m_ref, m_theme))
     , m_panel(new TaskSidePanel(m_theme))
     , m_mount(new QVariantAnimation(this))
@@ -109,8 +83,22 @@ AdminDesktopDashboardScreen::AdminDesktopDashboardScreen(tk::Ref ref, ScreenThem
     connect(m_mount, &QVariantAnimation::finished, this, [this] { m_topBar->setGraphicsEffect(nullptr); });
     m_mount->start();
     QTimer::singleShot(0, this, [this] { tk::launch(this, startUpLoads()); });
-    tk::launch(this, restorePins());
 
+    m_ref.watch(currentUserProvider, this, [this](const CurrentUserState &user) {
+        m_user = user.user;
+        render();
+    });
+    // Read again at every opening: until then the pins show as loading, not as the last shell's.
+    tk::launch(this, m_ref.notifier(pinnedProjectsNotifierProvider).load());
+    m_ref.watch(pinnedProjectsNotifierProvider, this, [this](const PinnedProjects &pins) {
+        setPinnedProjectIds(pins.ids);
+        m_live.pinsLoaded = pins.loaded;
+        m_sidebar->setLive(m_live);
+    });
+    m_ref.watch(taskCacheProvider(TaskFilter{}), this, [this](const FilteredTaskCacheState &cache) {
+        m_live.counts = *cache.totalCounts;
+        m_sidebar->setLive(m_live);
+    });
     m_ref.watch(projectNotifierProvider, this, [this](const ProjectState &projects) {
         m_projects = projects.projects;
         render();
@@ -213,8 +201,9 @@ void AdminDesktopDashboardScreen::render()
                        .projects = m_projects,
                        .loading = s.loading,
                        .pinnedProjectIds = s.pinnedProjectIds,
-                       .collapsed = s.sidebarCollapsed});
-    m_topBar->render(s.currentView);
+                       .collapsed = s.sidebarCollapsed,
+                       .showsAccounts = m_user && m_user->isAdmin()});
+    m_topBar->render(s.currentView, m_user);
     // Only the screens that are handed the projects and the selection see them change.
     const bool list = s.currentView == AdminView::list;
     const bool takesProjects = list || s.currentView == AdminView::projects;
@@ -224,7 +213,7 @@ void AdminDesktopDashboardScreen::render()
                          .selectedProjectId = list ? s.selectedProjectId : std::nullopt,
                          .selectedTaskId = list ? s.selectedTaskId : std::nullopt,
                          .panelOpen = list && s.panelOpen()});
-    m_phone->render(s, m_projects);
+    m_phone->render(s, m_projects, m_user);
     m_panel->render({.createPanelShown = s.createPanelShown,
                      .createProjectId = s.createPanelShown ? s.createPanelProjectId() : std::nullopt,
                      .taskId = s.selectedTaskId});
@@ -264,25 +253,10 @@ QCoro::Task<> AdminDesktopDashboardScreen::fetchSelectedTask(int taskId, TaskFil
 
 QCoro::Task<> AdminDesktopDashboardScreen::startUpLoads()
 {
-    try {
-        // The message holder follows the realtime messages from now on, for the whole sign-in.
-        (void)m_ref.read(messageNotifierProvider);
-        // Both start at once; each reports its own failure.
-        auto projects = reportingFailure(m_ref.notifier(projectNotifierProvider).load(), QStringLiteral("Failed to load projects"));
-        auto members = reportingFailure(membersLoad(m_ref.notifier(memberNotifierProvider)), QStringLiteral("Failed to load members"));
-        co_await tk::guarded(this, std::move(projects));
-        co_await tk::guarded(this, std::move(members));
-        MaterialNotifier &materials = m_ref.notifier(materialNotifierProvider);
-        tk::launch(&materials, reportingFailure(materials.fetchMaterials(), QStringLiteral("Failed to fetch materials")));
-        tk::launch(&materials, reportingFailure(materials.fetchTransactions(), QStringLiteral("Failed to fetch transactions")));
-        AdminShellState next = m_state;
-        next.loading = false;
-        setState(std::move(next));
-    } catch (const tk::ContextDestroyed &) {
-        throw;
-    } catch (...) {
-        report(QStringLiteral("Unexpected init failure"), std::current_exception());
-    }
+    co_await tk::guarded(this, loadWorkspaceLists(m_ref));
+    AdminShellState next = m_state;
+    next.loading = false;
+    setState(std::move(next));
 }
 
 QCoro::Task<> AdminDesktopDashboardScreen::prepareAccountingSession()
@@ -293,32 +267,22 @@ QCoro::Task<> AdminDesktopDashboardScreen::prepareAccountingSession()
         m_accountingSession = session;
 }
 
-QCoro::Task<> AdminDesktopDashboardScreen::restorePins()
-{
-    try {
-        auto reading = loadPinnedProjectIds();
-        const QStringList ids = co_await tk::guarded(this, std::move(reading));
-        setPinnedProjectIds(ids);
-    } catch (const tk::ContextDestroyed &) {
-        throw;
-    } catch (...) {
-        // Pins that cannot be read stay empty, without a word.
-    }
-}
-
 QCoro::Task<> AdminDesktopDashboardScreen::storePin(QString projectId)
 {
-    try {
-        auto storing = storePinToggle(projectId, !isPhoneLayout());
-        const PinToggle toggled = co_await tk::guarded(this, std::move(storing));
-        AppToast::show(toggled.message, toggled.tone);
-        setPinnedProjectIds(toggled.ids);
-    } catch (const tk::ContextDestroyed &) {
-        throw;
-    } catch (...) {
-        report(QStringLiteral("Failed to update pinned projects state in shared preferences"), std::current_exception());
+    auto toggling = m_ref.notifier(pinnedProjectsNotifierProvider).toggle(projectId);
+    const std::optional<bool> pinned = co_await tk::guarded(this, std::move(toggling));
+    if (!pinned) {
         AppToast::error(QStringLiteral("Error saving pin configurations"));
+        co_return;
     }
+    const PinNotice notice = pinNotice(*pinned, !isPhoneLayout());
+    AppToast::show(notice.message, notice.tone);
+}
+
+QCoro::Task<> AdminDesktopDashboardScreen::signOut()
+{
+    co_await tk::guarded(this, m_ref.notifier(signOutNotifierProvider).signOut());
+    AppRoutes::navigateAndRemoveUntil(this, routes::kLogin);
 }
 
 void AdminDesktopDashboardScreen::applyLayoutByWidth()

@@ -4,12 +4,16 @@
 // right-hand task panel; at 700 or less the phone layout, over the same state. On opening it
 // binds the toasts, loads the organization's shared lists once, restores the pins and prepares
 // an administrator's accounting session. It keeps its state as one AdminShellState and renders
-// only the parts whose inputs a change touched.
+// only the parts whose inputs a change touched. It is the page: it alone watches the session's
+// holders (the user, the projects, the pins, the default task cache's counts) and hands its
+// parts what they show.
 #include "accounting/src/session/accounting_session.h"
 #include "components/screen_theme.h"
 #include "core/models/project_row.h"
+#include "core/models/user.h"
 #include "screens/shell/admin_phone_layout.h"
 #include "screens/shell/admin_shell_state.h"
+#include "screens/shell/sidebar/admin_sidebar.h"
 
 #include <toolkit/state/ref.h>
 
@@ -24,7 +28,6 @@ class QKeyEvent;
 
 namespace oz {
 
-class AdminSidebar;
 class AdminTopBar;
 class TaskSidePanel;
 class WorkspaceSwitcher;
@@ -80,14 +83,16 @@ private:
 
     QCoro::Task<> startUpLoads();
     QCoro::Task<> prepareAccountingSession();
-    QCoro::Task<> restorePins();
     QCoro::Task<> storePin(QString projectId);
+    QCoro::Task<> signOut();
     QCoro::Task<> fetchSelectedTask(int taskId, TaskFilter filter);
 
     tk::Ref m_ref;
     ScreenTheme m_theme;
     AdminShellState m_state;
     std::vector<ProjectRow> m_projects;
+    std::optional<User> m_user;
+    AdminSidebar::Live m_live;
     std::optional<accounting::AccountingSession> m_accountingSession;
     QWidget *m_desktop;
     AdminPhoneLayout *m_phone;

@@ -9,10 +9,9 @@
 #include "components/skeletons/overview_skeleton.h"
 #include "core/args/create_task_args.h"
 #include "core/args/route_names.h"
-#include "core/models/current_user.h"
 #include "core/theme/record_colors.h"
 #include "core/theme/theme_tokens.h"
-#include "data/login_service.h"
+#include "providers/session_provider.h"
 #include "providers/task_cache_provider.h"
 #include "screens/shell/accounting_module_opener.h"
 #include "screens/shell/overview/overview_page.h"
@@ -25,7 +24,6 @@
 #include <toolkit/async/launch.h>
 #include <toolkit/navigation/navigator.h>
 
-#include <QApplication>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -106,6 +104,7 @@ AdminPhoneLayout::AdminPhoneLayout(tk::Ref ref, Actions actions, ScreenTheme the
         {QStringLiteral("Tasks"), AppIcon::Checklist, AppIcon::Checklist, AppIcon::Assignment, AppIcon::Assignment,
          [this] {
              m_taskList = new PhoneTaskList(m_ref, [this](int taskId, const QString &projectId) { openTask(taskId, projectId); }, m_theme);
+             m_taskList->setShown(m_user && m_user->isAdmin(), m_projects);
              m_taskList->setProject(m_state.selectedProjectId);
              m_tasksPage = new MobileTabPage(tasksTitle(), tasksActions(), m_taskList, m_theme);
              return m_tasksPage;
@@ -148,16 +147,20 @@ AdminPhoneLayout::AdminPhoneLayout(tk::Ref ref, Actions actions, ScreenTheme the
     column->addWidget(m_tabs);
 }
 
-void AdminPhoneLayout::render(const AdminShellState &state, const std::vector<ProjectRow> &projects)
+void AdminPhoneLayout::render(const AdminShellState &state, const std::vector<ProjectRow> &projects, const std::optional<User> &user)
 {
     m_state = state;
     m_projects = projects;
+    m_user = user;
     m_tabs->setIndex(state.phoneTab);
     if (m_tasksPage) {
         m_tasksPage->setTitle(tasksTitle());
         m_tasksPage->setActions(tasksActions());
+        m_taskList->setShown(user && user->isAdmin(), projects);
         m_taskList->setProject(state.selectedProjectId);
     }
+    if (m_userCard)
+        m_userCard->setText(user ? user->name + QStringLiteral("\n") + user->email : QString());
     if (m_projectList)
         m_projectList->render(m_projects, state.pinnedProjectIds);
     if (m_overviewHost)
@@ -240,7 +243,6 @@ void AdminPhoneLayout::openCreateTask()
 
 QWidget *AdminPhoneLayout::morePage()
 {
-    const std::optional<User> &user = CurrentUser::value();
     const PhoneMoreActions actions{
         .openPrinters = [this] { pushPage(QStringLiteral("Printers"), new ScreenPlaceholder(QStringLiteral("Printers"), m_theme)); },
         .openMaterials = [this] { pushPage(QStringLiteral("Materials"), new ScreenPlaceholder(QStringLiteral("Materials"), m_theme)); },
@@ -248,21 +250,25 @@ QWidget *AdminPhoneLayout::morePage()
         .openManaged = [this](const QString &label,
                               AdminView view) { pushPage(label, new ScreenPlaceholder(WorkspaceSwitcher::screenTitle(view), m_theme)); },
     };
-    std::vector<MobileListSection> sections = phoneMoreSections(user && user->isAdmin(), actions);
+    // The sections follow the role the user had when the tab was first opened.
+    std::vector<MobileListSection> sections = phoneMoreSections(m_user && m_user->isAdmin(), actions);
     sections.push_back({std::nullopt,
-                        {{.icon = AppIcon::SignOut, .label = QStringLiteral("Sign Out"), .onTap = [] { tk::launch(qApp, LoginService::logout()); },
-                          .destructive = true, .chevron = false}}});
+                        {{.icon = AppIcon::SignOut,
+                          .label = QStringLiteral("Sign Out"),
+                          .onTap = [this] { tk::launch(this, m_ref.notifier(signOutNotifierProvider).signOut()); },
+                          .destructive = true,
+                          .chevron = false}}});
     auto *body = new QWidget;
     auto *column = new QVBoxLayout(body);
     column->setContentsMargins(0, 0, 0, 0);
-    auto *card = new QLabel(user ? user->name + QStringLiteral("\n") + user->email : QString());
-    card->setObjectName(QStringLiteral("moreUserCard"));
-    card->setTextFormat(Qt::PlainText);
-    keepStyleSheet(card, [this] {
+    m_userCard = new QLabel(m_user ? m_user->name + QStringLiteral("\n") + m_user->email : QString());
+    m_userCard->setObjectName(QStringLiteral("moreUserCard"));
+    m_userCard->setTextFormat(Qt::PlainText);
+    keepStyleSheet(m_userCard, [this] {
         return QStringLiteral("background:%1;color:%2;border-radius:10px;padding:14px;margin:0 16px;")
                    .arg(m_theme(colours::kSurface).name(), m_theme(colours::kInk).name());
     });
-    column->addWidget(card);
+    column->addWidget(m_userCard);
     column->addWidget(mobileListSections(sections, m_theme), 1);
     return new MobileTabPage(QStringLiteral("More"), {}, body, m_theme);
 }

@@ -1,10 +1,11 @@
 #pragma once
 // The admin shell at phone width: four tabs (overview, tasks, projects, more) over the shell's
 // own state, and pushed pages for what the desktop shows in its panel or behind the sidebar.
-// The shell keeps the state; this layout reports what the user asked for.
+// The shell keeps the state and watches the user; this layout reports what the user asked for.
 #include "components/phone_kit/mobile_page_parts.h"
 #include "components/screen_theme.h"
 #include "core/models/project_row.h"
+#include "core/models/user.h"
 #include "screens/shell/admin_shell_state.h"
 
 #include <toolkit/state/ref.h>
@@ -15,6 +16,8 @@
 #include <functional>
 #include <optional>
 #include <vector>
+
+class QLabel;
 
 namespace oz {
 
@@ -55,7 +58,7 @@ public:
 
     AdminPhoneLayout(tk::Ref ref, Actions actions, ScreenTheme theme = ScreenTheme::current(), QWidget *parent = nullptr);
 
-    void render(const AdminShellState &state, const std::vector<ProjectRow> &projects);
+    void render(const AdminShellState &state, const std::vector<ProjectRow> &projects, const std::optional<User> &user);
     [[nodiscard]] MobileTabShell *tabShell() const { return m_tabs; }
     [[nodiscard]] QString tasksTitle() const;
     // The project filter picker of the Tasks tab.
@@ -81,12 +84,14 @@ private:
     ScreenTheme m_theme;
     AdminShellState m_state;
     std::vector<ProjectRow> m_projects;
+    std::optional<User> m_user;
     MobileTabShell *m_tabs;
     MobileTabPage *m_tasksPage = nullptr;
     QWidget *m_overviewHost = nullptr;
     bool m_overviewShowsPage = false;
     PhoneTaskList *m_taskList = nullptr;
     PhoneProjectList *m_projectList = nullptr;
+    QLabel *m_userCard = nullptr;
 };
 
 } // namespace oz

@@ -4,20 +4,16 @@
 #include "components/greeting_text.h"
 #include "components/keep_toned.h"
 #include "components/plain_label.h"
-#include "components/user_menu_chip.h"
 #include "core/app_routes/app_routes.h"
-#include "core/models/current_user.h"
 #include "core/theme/app_fonts.h"
 #include "core/theme/css_colour.h"
 #include "core/theme/theme_tokens.h"
-#include "data/login_service.h"
 
 #include <toolkit/async/clock.h>
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
-#include <QPointer>
 #include <QPushButton>
 
 #include <array>
@@ -71,9 +67,9 @@ std::pair<QString, QString> sectionMeta(AdminView view)
     }
 }
 
-AdminTopBar::AdminTopBar(std::function<void()> newTask, ScreenTheme theme, QWidget *parent)
+AdminTopBar::AdminTopBar(Actions actions, ScreenTheme theme, QWidget *parent)
     : QWidget(parent)
-    , m_newTask(std::move(newTask))
+    , m_actions(std::move(actions))
     , m_theme(std::move(theme))
     , m_greeting(new QWidget)
     , m_word(plainLabel(QStringLiteral("greetingWord"), QString(), AppFonts::ui(16, 500), m_theme, colours::kInkMuted))
@@ -110,7 +106,7 @@ AdminTopBar::AdminTopBar(std::function<void()> newTask, ScreenTheme theme, QWidg
     QPushButton *newTaskButton = actionButton(QStringLiteral("newTaskButton"), QStringLiteral("New Task"), AppIcon::Plus, true, m_theme);
     // The new-project dialog's own screen stands in until it is built.
     connect(newProject, &QPushButton::clicked, this, [this] { AppRoutes::navigateTo(this, routes::kProjectsAdd); });
-    connect(newTaskButton, &QPushButton::clicked, this, [this] { m_newTask(); });
+    connect(newTaskButton, &QPushButton::clicked, this, [this] { m_actions.newTask(); });
 
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(24, 0, 24, 1);
@@ -120,15 +116,11 @@ AdminTopBar::AdminTopBar(std::function<void()> newTask, ScreenTheme theme, QWidg
     row->addStretch();
     row->addWidget(newProject);
     row->addWidget(newTaskButton);
-    if (CurrentUser::value()) {
-        row->addSpacing(4);
-        row->addWidget(new UserMenuChip([this] { return signOut(); }, m_theme));
-    }
-    render(m_view);
+    render(m_view, std::nullopt);
     m_renders = 0;
 }
 
-void AdminTopBar::render(AdminView currentView)
+void AdminTopBar::render(AdminView currentView, const std::optional<User> &user)
 {
     if (m_renders == 0 || currentView != m_view)
         ++m_renders;
@@ -138,22 +130,23 @@ void AdminTopBar::render(AdminView currentView)
     m_breadcrumb->setVisible(!overview);
     const QDateTime now = tk::Clock::current().now().toLocalTime();
     m_word->setText(greetingWord(now.time()) + QStringLiteral(", "));
-    const QString name = CurrentUser::value() ? CurrentUser::value()->name : QString();
-    m_name->setText(name + QStringLiteral("."));
+    m_name->setText((user ? user->name : QString()) + QStringLiteral("."));
     m_date->setText(greetingDate(now.date()));
     const auto [section, title] = sectionMeta(currentView);
     m_section->setText(section);
     m_section->setVisible(!section.isEmpty());
     m_separator->setVisible(!section.isEmpty());
     m_title->setText(title);
-}
-
-QCoro::Task<> AdminTopBar::signOut()
-{
-    const QPointer<AdminTopBar> alive(this);
-    co_await LoginService::logout();
-    if (alive)
-        AppRoutes::navigateAndRemoveUntil(alive, routes::kLogin);
+    if (user && !m_chip) {
+        auto *row = static_cast<QHBoxLayout *>(layout());
+        row->addSpacing(4);
+        m_chip = new UserMenuChip(*user, m_actions.signOut, m_theme);
+        row->addWidget(m_chip);
+    } else if (user) {
+        m_chip->setUser(*user);
+    }
+    if (m_chip)
+        m_chip->setVisible(user.has_value());
 }
 
 QString AdminTopBar::leftText() const

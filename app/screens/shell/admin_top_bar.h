@@ -2,15 +2,17 @@
 // The 60-point bar above the admin shell's workspace: on the overview a greeting with today's
 // date, elsewhere where the user is ("Management" / "Projects"); then "New Project" and
 // "New Task", and the signed-in user's menu. The greeting and the date are read on the
-// toolkit clock when the bar is rendered.
+// toolkit clock when the bar is rendered; the user is the one the shell watched.
 #include "components/screen_theme.h"
+#include "components/user_menu_chip.h"
+#include "core/models/user.h"
 #include "screens/shell/admin_view.h"
 
-#include <QCoro/QCoroTask>
 #include <QDateTime>
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 #include <utility>
 
 class QLabel;
@@ -27,11 +29,19 @@ class AdminTopBar final : public QWidget
 public:
     static constexpr int kHeight = 60;
 
-    AdminTopBar(std::function<void()> newTask, ScreenTheme theme = ScreenTheme::current(), QWidget *parent = nullptr);
+    // What the bar asks of the shell: the task creation panel, and the sign-out (after which the
+    // sign-in screen takes the whole navigation stack).
+    struct Actions {
+        std::function<void()> newTask;
+        UserMenuChip::SignOut signOut;
+    };
 
-    // Draws the bar for `currentView`, with the greeting of the time now.
-    void render(AdminView currentView);
+    explicit AdminTopBar(Actions actions, ScreenTheme theme = ScreenTheme::current(), QWidget *parent = nullptr);
+
+    // Draws the bar for `currentView` and `user`, with the greeting of the time now.
+    void render(AdminView currentView, const std::optional<User> &user);
     [[nodiscard]] AdminView currentView() const { return m_view; }
+    // How often the bar was drawn for a view other than the last.
     [[nodiscard]] int renders() const { return m_renders; }
     // What the bar reads on its left: the greeting line, or "section / title".
     [[nodiscard]] QString leftText() const;
@@ -40,10 +50,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    // Signs out; the sign-in screen then takes the whole navigation stack.
-    QCoro::Task<> signOut();
-
-    std::function<void()> m_newTask;
+    Actions m_actions;
     ScreenTheme m_theme;
     AdminView m_view = AdminView::overview;
     int m_renders = 0;
@@ -55,6 +62,7 @@ private:
     QLabel *m_section;
     QLabel *m_separator;
     QLabel *m_title;
+    UserMenuChip *m_chip = nullptr;
 };
 
 } // namespace oz

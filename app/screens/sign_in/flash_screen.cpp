@@ -52,7 +52,10 @@ void FlashScreen::follow(const SplashState &state)
 
 QCoro::Task<> FlashScreen::showUnsupportedPlatform(QString then)
 {
-    co_await tk::guarded(this, UnsupportedPlatformDialog::show(this, &SplashNotifier::signOut));
+    co_await tk::guarded(this, UnsupportedPlatformDialog::show(this, [this] {
+                             // Tied to the holder's container, which outlives this screen.
+                             tk::launch(this, m_ref.notifier(signOutNotifierProvider).signOut());
+                         }));
     AppRoutes::navigateAndRemoveUntil(this, then);
 }
 

@@ -37,16 +37,18 @@ LoginScreen::LoginScreen(tk::Ref ref, ScreenTheme theme, QWidget *parent)
                      .confirmation = m_form->confirmation()});
     });
     // Listened, not watched: the form locks in the same turn as the request starts.
-    m_ref.listen(signInNotifierProvider, this,
-                 [this](const SignInState &, const SignInState &next) { render(next); });
-    m_form->setLoading(m_ref.read(signInNotifierProvider).isBusy());
+    m_ref.listen(
+        signInNotifierProvider, this, [this](const SignInState &previous, const SignInState &next) { render(previous, next); },
+        {.fireImmediately = true});
     // Not waited for: the check reports only on the console unless it has something to offer.
     tk::launch(this, UpdateCheck::checkForUpdate(this));
 }
 
-void LoginScreen::render(const SignInState &state)
+void LoginScreen::render(const SignInState &previous, const SignInState &state)
 {
     m_form->setLoading(state.isBusy());
+    if (state == previous)
+        return; // the screen's start: the toasts and the move belong to a step the holder takes
     switch (state.phase) {
     case SignInPhase::editing:
     case SignInPhase::submitting:

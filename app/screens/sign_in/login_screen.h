@@ -36,7 +36,7 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    void render(const SignInState &state);
+    void render(const SignInState &previous, const SignInState &state);
     void goOn(const SignInState &state);
 
     tk::Ref m_ref;

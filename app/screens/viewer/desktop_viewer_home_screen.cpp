@@ -4,8 +4,8 @@
 #include "core/app_routes/app_routes.h"
 #include "core/args/route_names.h"
 #include "core/theme/theme_tokens.h"
-#include "data/login_service.h"
 #include "providers/project_provider.h"
+#include "providers/session_provider.h"
 #include "providers/task_provider.h"
 #include "screens/viewer/member_home_body.h"
 #include "screens/viewer/member_home_projects.h"
@@ -27,13 +27,14 @@ DesktopViewerHomeScreen::DesktopViewerHomeScreen(tk::Ref ref, ScreenTheme theme,
     , m_ref(std::move(ref))
     , m_theme(std::move(theme))
     , m_sidebar(new MemberSidebar([this](std::optional<QString> id) { selectProject(std::move(id)); }, m_theme))
+    , m_topBar(new MemberTopBar([this] { return signOut(); }, m_theme))
     , m_body(new MemberHomeBody(m_theme))
     , m_spinner(new ProgressRing(colours::kPrimary, 2, 28, m_theme))
 {
     setObjectName(QStringLiteral("memberHome"));
     using namespace tk::layout;
     Row{noMargin, m_sidebar,
-        Column{noMargin, new MemberTopBar([this] { return signOut(); }, m_theme), m_spinner, m_body}}
+        Column{noMargin, m_topBar, m_spinner, m_body}}
         .attachTo(this);
     layout()->setSpacing(0);
     static_cast<QBoxLayout *>(layout())->setStretch(1, 1);
@@ -43,10 +44,17 @@ DesktopViewerHomeScreen::DesktopViewerHomeScreen(tk::Ref ref, ScreenTheme theme,
     column->setStretchFactor(m_body, 1);
 
     m_body->hide();
-    // The holders are first asked for once the page is on screen, in a turn of its own.
+    m_ref.watch(currentUserProvider, this, [this](const CurrentUserState &state) { m_topBar->render(state.user); });
+    // The lists are first asked for once the page is on screen, in a turn of its own.
     QTimer::singleShot(0, this, [this] {
-        m_ref.watch(projectNotifierProvider, this, [this](const ProjectState &) { render(); });
-        m_ref.watch(taskNotifierProvider, this, [this](const TaskState &) { render(); });
+        m_ref.watch(projectNotifierProvider, this, [this](const ProjectState &state) {
+            m_projects = state.projects;
+            render();
+        });
+        m_ref.watch(taskNotifierProvider, this, [this](const TaskState &state) {
+            m_tasks = state.tasks;
+            render();
+        });
         tk::launch(this, load());
     });
 }
@@ -68,20 +76,18 @@ QCoro::Task<> DesktopViewerHomeScreen::load()
 
 QCoro::Task<> DesktopViewerHomeScreen::signOut()
 {
-    co_await tk::guarded(this, LoginService::logout());
+    co_await tk::guarded(this, m_ref.notifier(signOutNotifierProvider).signOut());
     (void)AppRoutes::navigateAndRemoveUntil(this, routes::kLogin);
 }
 
 void DesktopViewerHomeScreen::render()
 {
-    const std::vector<ProjectRow> &projects = m_ref.read(projectNotifierProvider).projects;
-    const std::vector<TaskRow> &tasks = m_ref.read(taskNotifierProvider).tasks;
-    const std::vector<ProjectRow> active = activeProjects(projects, tasks);
-    m_sidebar->render(active, tasks, m_selectedProjectId);
+    const std::vector<ProjectRow> active = activeProjects(m_projects, m_tasks);
+    m_sidebar->render(active, m_tasks, m_selectedProjectId);
     m_spinner->setVisible(m_loading);
     m_body->setVisible(!m_loading);
     if (!m_loading)
-        m_body->render(shownProjects(active, m_selectedProjectId), tasks);
+        m_body->render(shownProjects(active, m_selectedProjectId), m_tasks);
 }
 
 void DesktopViewerHomeScreen::paintEvent(QPaintEvent *)

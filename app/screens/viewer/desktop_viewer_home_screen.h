@@ -2,9 +2,11 @@
 // The member home: the desktop home of a signed-in member whose role has no workspace of its
 // own. It loads the projects and then every task once, and shows the projects that still have
 // open work, one card each, beside a sidebar that narrows the body to one of them, while a
-// banner says that a role is yet to be assigned. It watches both lists, so every change of a
-// project or a task redraws it.
+// banner says that a role is yet to be assigned. It watches both lists and the signed-in user,
+// so every change of a project, a task or the user redraws it.
 #include "components/screen_theme.h"
+#include "core/models/project_row.h"
+#include "core/models/task_row.h"
 
 #include <toolkit/state/ref.h>
 
@@ -12,11 +14,13 @@
 #include <QWidget>
 
 #include <optional>
+#include <vector>
 
 namespace oz {
 
 class MemberHomeBody;
 class MemberSidebar;
+class MemberTopBar;
 class ProgressRing;
 
 class DesktopViewerHomeScreen final : public QWidget
@@ -44,7 +48,10 @@ private:
     ScreenTheme m_theme;
     bool m_loading = true;
     std::optional<QString> m_selectedProjectId;
+    std::vector<ProjectRow> m_projects;
+    std::vector<TaskRow> m_tasks;
     MemberSidebar *m_sidebar;
+    MemberTopBar *m_topBar;
     MemberHomeBody *m_body;
     ProgressRing *m_spinner;
 };

@@ -3,7 +3,6 @@
 #include "components/greeting_text.h"
 #include "components/keep_toned.h"
 #include "components/plain_label.h"
-#include "core/models/current_user.h"
 #include "core/theme/theme_tokens.h"
 
 #include <toolkit/async/clock.h>
@@ -22,27 +21,38 @@ QString memberDateText(QDate date)
 }
 
 MemberTopBar::MemberTopBar(UserMenuChip::SignOut signOut, ScreenTheme theme, QWidget *parent)
-    : QWidget(parent), m_theme(std::move(theme))
+    : QWidget(parent)
+    , m_signOut(std::move(signOut))
+    , m_theme(std::move(theme))
+    , m_greetingWord(greetingWord(tk::Clock::current().now().time()))
+    , m_greeting(plainLabel(QStringLiteral("memberGreeting"), m_greetingWord, type::heading(), m_theme, colours::kInk))
 {
     setObjectName(QStringLiteral("memberTopBar"));
     setFixedHeight(kHeight);
     const QDateTime now = tk::Clock::current().now();
-    const std::optional<User> &user = CurrentUser::value();
-    QString greeting = greetingWord(now.time());
-    if (user)
-        greeting += QStringLiteral(", ") + user->nameShort();
     auto *dot = new QWidget;
     dot->setObjectName(QStringLiteral("memberDateDot"));
     dot->setFixedSize(4, 4);
     keepStyleSheet(dot, [this] { return QStringLiteral("background:%1;border-radius:2px;").arg(m_theme(colours::kBorderStrong).name()); });
     using namespace tk::layout;
-    Row{plainLabel(QStringLiteral("memberGreeting"), greeting, type::heading(), m_theme, colours::kInk), Space{10}, dot, Space{10},
+    Row{m_greeting, Space{10}, dot, Space{10},
         plainLabel(QStringLiteral("memberDate"), memberDateText(now.date()), AppFonts::ui(12.5, 500), m_theme, colours::kInkMuted),
         stretch}
         .attachTo(this);
     layout()->setContentsMargins(24, 0, 20, 1);
-    if (user)
-        static_cast<QBoxLayout *>(layout())->addWidget(new UserMenuChip(std::move(signOut), m_theme));
+}
+
+void MemberTopBar::render(const std::optional<User> &user)
+{
+    m_greeting->setText(user ? m_greetingWord + QStringLiteral(", ") + user->nameShort() : m_greetingWord);
+    if (user && !m_chip) {
+        m_chip = new UserMenuChip(*user, m_signOut, m_theme);
+        static_cast<QBoxLayout *>(layout())->addWidget(m_chip);
+    } else if (user) {
+        m_chip->setUser(*user);
+    }
+    if (m_chip)
+        m_chip->setVisible(user.has_value());
 }
 
 void MemberTopBar::paintEvent(QPaintEvent *)

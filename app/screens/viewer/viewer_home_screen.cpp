@@ -6,11 +6,10 @@
 #include "components/stagger_part.h"
 #include "core/app_routes/app_routes.h"
 #include "core/args/route_names.h"
-#include "core/models/current_user.h"
 #include "core/theme/app_fonts.h"
 #include "core/theme/theme_tokens.h"
-#include "data/login_service.h"
 #include "providers/organization_provider.h"
+#include "providers/session_provider.h"
 
 #include <toolkit/async/clock.h>
 #include <toolkit/async/guarded.h>
@@ -121,7 +120,8 @@ QLabel *viewerCard(const QString &name, const QString &text, const ScreenTheme &
 ViewerHomeScreen::ViewerHomeScreen(tk::Ref ref, ScreenTheme theme, QWidget *parent)
     : QWidget(parent), m_ref(std::move(ref)), m_theme(std::move(theme)), m_motion(tk::Clock::current().now()),
       m_check([this] { checkChanged(); }, this),
-      m_placeholders(new QWidget), m_cards(new QWidget), m_topbar(new QLabel), m_orgCard(nullptr), m_checkButton(nullptr)
+      m_placeholders(new QWidget), m_cards(new QWidget), m_topbar(new QLabel), m_welcome(nullptr), m_orgCard(nullptr),
+      m_checkButton(nullptr)
 {
     setObjectName(QStringLiteral("viewerHome"));
     m_topbar->setObjectName(QStringLiteral("viewerTopbar"));
@@ -145,17 +145,13 @@ ViewerHomeScreen::ViewerHomeScreen(tk::Ref ref, ScreenTheme theme, QWidget *pare
         placeholderColumn->addWidget(box);
     }
 
-    const QString userName = CurrentUser::value() ? CurrentUser::value()->name : QString();
     const auto pulsingDot = [this] {
         return new MotionBox({24, 24}, [this](QPainter &painter, const QRectF &area) {
             paintPulsingDot(painter, area, m_motion.pulse(tk::Clock::current().now()), m_theme);
         });
     };
-    QLabel *welcome = viewerCard(QStringLiteral("welcomeCard"),
-                                 QStringLiteral("Welcome, %1\nYou have joined the organization. An administrator will assign your role.")
-                                     .arg(userName),
-                                 m_theme, 120);
-    pinDot(welcome, pulsingDot());
+    m_welcome = viewerCard(QStringLiteral("welcomeCard"), QString(), m_theme, 120);
+    pinDot(m_welcome, pulsingDot());
     QLabel *track = viewerCard(QStringLiteral("progressTrack"),
                                QStringLiteral("✓ Account created\n✓ Joined the organization\n● Waiting for a role"), m_theme);
     pinDot(track, pulsingDot());
@@ -190,7 +186,7 @@ ViewerHomeScreen::ViewerHomeScreen(tk::Ref ref, ScreenTheme theme, QWidget *pare
         QWidget *view;
         int spaceBefore;
         double begin, end;
-    } entering[] = {{welcome, 0, 0.00, 0.50},      {track, 16, 0.12, 0.60},         {viewerCard(QStringLiteral("whatNextCard"), QStringLiteral("What happens next\nOnce your role is assigned, your workspace opens here."), m_theme), 16, 0.24, 0.72},
+    } entering[] = {{m_welcome, 0, 0.00, 0.50},      {track, 16, 0.12, 0.60},         {viewerCard(QStringLiteral("whatNextCard"), QStringLiteral("What happens next\nOnce your role is assigned, your workspace opens here."), m_theme), 16, 0.24, 0.72},
                     {m_orgCard, 16, 0.34, 0.82},  {m_checkButton, 28, 0.44, 0.92}, {signOutRow, 12, 0.50, 1.00}};
     auto *cardColumn = new QVBoxLayout(m_cards);
     cardColumn->setContentsMargins(0, 0, 0, 0);
@@ -221,6 +217,10 @@ ViewerHomeScreen::ViewerHomeScreen(tk::Ref ref, ScreenTheme theme, QWidget *pare
     column->addWidget(m_topbar);
     column->addWidget(scroll, 1);
 
+    m_ref.watch(currentUserProvider, this, [this](const CurrentUserState &state) {
+        m_welcome->setText(QStringLiteral("Welcome, %1\nYou have joined the organization. An administrator will assign your role.")
+                               .arg(state.user ? state.user->name : QString()));
+    });
     m_ref.watch(organizationNotifierProvider, this, [this](const OrganizationState &state) {
         if (state.organization)
             m_organizationName = state.organization->name;
@@ -316,7 +316,7 @@ QCoro::Task<> ViewerHomeScreen::requestOrganization()
 
 QCoro::Task<> ViewerHomeScreen::signOut()
 {
-    co_await tk::guarded(this, LoginService::logout());
+    co_await tk::guarded(this, m_ref.notifier(signOutNotifierProvider).signOut());
     (void)AppRoutes::navigateAndRemoveUntil(this, routes::kLogin);
 }
 

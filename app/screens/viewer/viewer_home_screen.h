@@ -65,6 +65,7 @@ private:
     QWidget *m_placeholders;
     QWidget *m_cards;
     QLabel *m_topbar;
+    QLabel *m_welcome;
     QLabel *m_orgCard;
     QPushButton *m_checkButton;
 };

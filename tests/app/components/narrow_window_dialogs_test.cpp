@@ -14,7 +14,6 @@
 #include "components/unsupported_platform/unsupported_platform_dialog.h"
 #include "components/user_menu_chip.h"
 #include "components/welcome_to_organization_dialog.h"
-#include "core/models/current_user.h"
 #include "core/theme/theme_tokens.h"
 #include "screens/onboarding/domain_guideline_dialog.h"
 #include "self_update/after_update_dialog_content.h"
@@ -235,10 +234,9 @@ QWidget *openDomainGuideline(NarrowStage &stage)
 // The chip at the right of a top bar, as the member screens have it, with its card open.
 QWidget *openUserMenu(NarrowStage &stage)
 {
-    CurrentUser::set(User(std::nullopt, QStringLiteral("ada@print.example"), QStringLiteral("Ada Lovelace"),
-                          QStringLiteral("viewer"), QStringLiteral("u1"), QStringLiteral("org1")));
-    auto *chip = new UserMenuChip([]() -> QCoro::Task<> { co_return; }, ScreenTheme::current(), stage.page);
-    CurrentUser::clear(); // the chip keeps the user it was made with
+    const User ada(std::nullopt, QStringLiteral("ada@print.example"), QStringLiteral("Ada Lovelace"), QStringLiteral("viewer"),
+                   QStringLiteral("u1"), QStringLiteral("org1"));
+    auto *chip = new UserMenuChip(ada, []() -> QCoro::Task<> { co_return; }, ScreenTheme::current(), stage.page);
     chip->adjustSize();
     chip->move(stage.page->width() - 20 - chip->width(), 16);
     chip->QWidget::show();

@@ -1,6 +1,6 @@
 #include "components/stage_table.h"
 
-#include "core/models/current_user.h"
+#include "core/models/user.h"
 #include "core/theme/theme_tokens.h"
 
 #include <gtest/gtest.h>
@@ -10,17 +10,11 @@
 namespace oz {
 namespace {
 
-void signIn(const char *role)
+User userOf(const char *role)
 {
-    CurrentUser::set(User(std::nullopt, QStringLiteral("ada@print.example"), QStringLiteral("Ada"), QString::fromLatin1(role),
-                          QStringLiteral("u1"), QStringLiteral("org1")));
+    return User(std::nullopt, QStringLiteral("ada@print.example"), QStringLiteral("Ada"), QString::fromLatin1(role), QStringLiteral("u1"),
+                QStringLiteral("org1"));
 }
-
-class StageTableTest : public testing::Test
-{
-protected:
-    ~StageTableTest() override { CurrentUser::clear(); }
-};
 
 QStringList labelsOf(const std::vector<DesignStageInfo> &rows)
 {
@@ -30,44 +24,36 @@ QStringList labelsOf(const std::vector<DesignStageInfo> &rows)
     return labels;
 }
 
-TEST_F(StageTableTest, AnAdministratorReadsEveryStageAndADesignerTheFirstSeven)
+TEST(StageTableTest, AnAdministratorReadsEveryStageAndADesignerTheFirstSeven)
 {
-    signIn("Admin");
-    const std::vector<DesignStageInfo> all = kStages();
+    const std::vector<DesignStageInfo> all = stagesFor(userOf("Admin").isAdmin());
     ASSERT_EQ(all.size(), 18u);
     EXPECT_EQ(all.front().label, "Initialized");
     EXPECT_EQ(all[4].status, TaskStatus::revision) << "revision sits fifth, not last as in the enum";
     EXPECT_EQ(all.back().status, TaskStatus::paused);
 
-    signIn("design");
-    const std::vector<DesignStageInfo> design = kStages();
+    const std::vector<DesignStageInfo> design = stagesFor(userOf("design").isAdmin());
     EXPECT_EQ(labelsOf(design), (QStringList{"Initialized", "Designing", "Awaiting Approval", "Client Approved",
                                              "Hand to Printing", "Printing", "Printing Complete"}));
 }
 
-TEST_F(StageTableTest, EveryStatusHasARowForEveryUser)
+TEST(StageTableTest, EveryStatusHasARowForEveryUser)
 {
-    for (const char *role : {"admin", "design"}) {
-        SCOPED_TRACE(role);
-        signIn(role);
-        const std::vector<DesignStageInfo> whole = stagesFor(true);
-        for (int each = 0; each <= int(TaskStatus::revision); ++each) {
-            const auto status = TaskStatus(each);
-            const DesignStageInfo info = stageInfo(status);
-            EXPECT_EQ(info.status, status);
-            EXPECT_EQ(info, *std::ranges::find(whole, status, &DesignStageInfo::status)) << "the whole table's row";
-        }
+    const std::vector<DesignStageInfo> whole = stagesFor(true);
+    for (int each = 0; each <= int(TaskStatus::revision); ++each) {
+        const auto status = TaskStatus(each);
+        const DesignStageInfo info = stageInfo(status);
+        EXPECT_EQ(info.status, status);
+        EXPECT_EQ(info, *std::ranges::find(whole, status, &DesignStageInfo::status)) << "the whole table's row";
     }
-    signIn("design");
     EXPECT_EQ(stageInfo(TaskStatus::delivery).label, "Out for Delivery") << "outside the designer's rows";
     EXPECT_EQ(stageInfo(TaskStatus::revision).label, "Revision");
     EXPECT_EQ(stageInfo(TaskStatus::pending).label, "Initialized");
     EXPECT_EQ(stageInfo(TaskStatus::waitingPrinting).label, "Hand to Printing");
 }
 
-TEST_F(StageTableTest, ColoursPassThroughTheThemeWhenRead)
+TEST(StageTableTest, ColoursPassThroughTheThemeWhenRead)
 {
-    signIn("admin");
     const ScreenTheme light;
     EXPECT_EQ(stageInfo(TaskStatus::designing, light).color, QColor(0x8B5CF6));
     EXPECT_EQ(stageInfo(TaskStatus::blocked, light).backgroundColor, QColor(0xFEE2E2));

@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace oz::test {
 namespace {
 
@@ -46,6 +48,35 @@ TEST_F(SessionState, TheUserProviderFollowsTheSignedInUserAndNamesItsTransitions
 
     EXPECT_EQ(seen, (QStringList{"Ada", "Ada Lovelace", "nobody"}));
     EXPECT_FALSE(CurrentUser::value()) << "the transitions write the one slot";
+}
+
+TEST_F(SessionState, TheSignOutTellsTheServerOnceForgetsTheSessionAndRestartsItOnTheSignInScreen)
+{
+    TransportFixture fixture;
+    fixture.storeToken("tok-1");
+    for (const char *key : {"uuid", "displayName", "email", "userRole", "organizationId", "ozmira.theme_mode"})
+        fixture.host.preferences()[key] = "x";
+    fixture.server.route("POST", "/logout", ScriptedReply::json(200, "{}"));
+    CurrentUser::set(user("Ada"));
+    const int epoch = AppSession::epoch();
+    tk::ProviderContainer container;
+    SignOutNotifier &session = container.notifier(signOutNotifierProvider);
+
+    QCoro::Task<> first = session.signOut();
+    EXPECT_TRUE(container.read(signOutNotifierProvider).signingOut);
+    waitForTask(session.signOut()); // a second button pressed meanwhile
+    waitForTask(std::move(first));
+
+    const auto logouts = std::ranges::count_if(fixture.server.requests(), [](const RecordedRequest &request) {
+        return request.method == "POST" && request.path == "/logout";
+    });
+    EXPECT_EQ(logouts, 1);
+    EXPECT_EQ(fixture.storedToken(), std::nullopt);
+    EXPECT_EQ(fixture.host.preferences(), (tk::Json{{"ozmira.theme_mode", "x"}}));
+    EXPECT_EQ(AppSession::epoch(), epoch + 1);
+    EXPECT_EQ(AppSession::initialRoute(), "/login");
+    EXPECT_FALSE(container.read(signOutNotifierProvider).signingOut);
+    EXPECT_TRUE(QTest::qWaitFor([] { return !CurrentUser::value(); }, 2000)) << "the user goes after the restart's turns";
 }
 
 TEST_F(SessionState, ASignOutReplacesTheContainerAndWithItEveryHolder)

@@ -198,6 +198,26 @@ TEST(NotifierProvider, PublishesOnlyChangedStatesToListeners)
     EXPECT_EQ(container.read(counter).count, 2);
 }
 
+TEST(NotifierProvider, AListenerFiredImmediatelyStartsWithTheValueNowThenFollowsEveryChangeInItsTurn)
+{
+    const tk::NotifierProvider<TrackedCounterNotifier> counter{[](tk::Ref) { return std::make_unique<TrackedCounterNotifier>(5); }};
+    tk::ProviderContainer container;
+    std::vector<std::pair<int, int>> changes;
+    {
+        QObject view;
+        container.ref().listen(
+            counter, &view,
+            [&changes](const TrackedCounterState &previous, const TrackedCounterState &next) { changes.emplace_back(previous.count, next.count); },
+            {.fireImmediately = true});
+        EXPECT_EQ(changes, (std::vector<std::pair<int, int>>{{5, 5}})) << "built, and handed over at once";
+        container.notifier(counter).set(6);
+        container.notifier(counter).set(7);
+        EXPECT_EQ(changes, (std::vector<std::pair<int, int>>{{5, 5}, {5, 6}, {6, 7}})) << "each change, none queued";
+    }
+    container.notifier(counter).set(8);
+    EXPECT_EQ(changes.size(), 3u) << "the listener ended with its context";
+}
+
 TEST(NotifierProvider, HolderWatchingAnotherIsReplacedWhenItChanges)
 {
     std::vector<int> disposals;

@@ -2,10 +2,9 @@
 
 #include "components/dashboard/dash_empty_state.h"
 #include "components/dashboard/dash_icons.h"
-#include "core/models/current_user.h"
 #include "core/theme/theme_tokens.h"
-#include "core/wire/date_time.h"
 #include "providers/inbox_provider.h"
+#include "providers/session_provider.h"
 #include "providers/task_provider.h"
 #include "screens/shell/inbox/inbox_banner.h"
 #include "screens/shell/inbox/inbox_header.h"
@@ -29,14 +28,6 @@
 #include <QVBoxLayout>
 
 namespace oz {
-
-namespace {
-QString inboxSignedInUserId()
-{
-    const std::optional<User> &user = CurrentUser::value();
-    return user && user->hasId() ? user->id() : QString();
-}
-} // namespace
 
 InboxView::InboxView(tk::Ref ref, ScreenTheme theme, QWidget *parent)
     : QWidget(parent), m_ref(std::move(ref)), m_theme(std::move(theme)), m_model(new InboxListModel(this)),
@@ -95,12 +86,20 @@ InboxView::InboxView(tk::Ref ref, ScreenTheme theme, QWidget *parent)
     row->addLayout(column, 1);
     row->addWidget(m_detailArea);
 
-    m_delegate->setLook({.userId = inboxSignedInUserId()});
+    m_ref.watch(currentUserProvider, this, [this](const CurrentUserState &state) {
+        InboxItemDelegate::Look look = m_delegate->look();
+        look.userId = state.user && state.user->hasId() ? state.user->id() : QString();
+        m_delegate->setLook(look);
+        m_list->viewport()->update();
+    });
     connect(m_motion, &InboxRowMotion::rowChanged, this, &InboxView::applyMotion);
     connect(m_motion, &InboxRowMotion::tintsChanged, this, [this] { applyMotion(-1, false); });
     connect(m_list->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { onScroll(); });
     connect(m_list->verticalScrollBar(), &QScrollBar::rangeChanged, this, [this] { checkEdgeRows(); });
-    m_ref.watch(inboxNotifierProvider, this, [this](const InboxState &state) { render(state); });
+    // Listened, not watched: the banners and the footer follow an intent in the turn it is sent.
+    m_ref.listen(
+        inboxNotifierProvider, this, [this](const InboxState &previous, const InboxState &next) { render(previous, next); },
+        {.fireImmediately = true});
     QTimer::singleShot(0, this, [this] { tk::launch(this, openFeed()); });
 }
 
@@ -108,11 +107,11 @@ bool InboxView::showsEmptyState() const { return m_feed->currentWidget() == m_em
 
 std::optional<int> InboxView::selectedId() const { return m_selected ? std::optional<int>(m_selected->id()) : std::nullopt; }
 
-void InboxView::render(const InboxState &state)
+void InboxView::render(const InboxState &previous, const InboxState &state)
 {
     // Cards that have just been marked seen ease out of their unseen tint.
     QSet<int> unseenBefore;
-    for (const InboxItem &item : m_state.newItems) {
+    for (const InboxItem &item : previous.newItems) {
         if (!item.isSeen)
             unseenBefore.insert(item.id());
     }
@@ -129,9 +128,9 @@ void InboxView::render(const InboxState &state)
 void InboxView::refreshChrome()
 {
     m_header->setUnseenCount(m_state.unseenCount);
-    m_checkBanner->setRevealed(m_checking);
-    m_newerBanner->setRevealed(m_loadingNewer);
-    m_model->setFooter(m_loadingOlder ? InboxFooter::loadingOlder : m_state.hasMore ? InboxFooter::nothing : InboxFooter::endOfInbox);
+    m_checkBanner->setRevealed(m_state.paging.checking);
+    m_newerBanner->setRevealed(m_state.paging.loadingNewer);
+    m_model->setFooter(m_state.paging.loadingOlder ? InboxFooter::loadingOlder : m_state.hasMore ? InboxFooter::nothing : InboxFooter::endOfInbox);
     m_feed->setCurrentWidget(!m_state.newItems.empty() || m_initialFill ? static_cast<QWidget *>(m_list) : m_empty);
     InboxItemDelegate::Look look = m_delegate->look();
     if (look.selectedId != selectedId()) {
@@ -154,85 +153,23 @@ QCoro::Task<> InboxView::initializeInbox()
     qInfo().noquote() << "[inbox view] max scroll extent:" << extent;
     if (extent != 0)
         co_return;
-    InboxNotifier &inbox = m_ref.notifier(inboxNotifierProvider);
-    const InboxState &held = inbox.state();
-    // A holder that never loaded has no markers to reload from: its first page is the recent
-    // one. One fill is enough: reloading the recent page again would bring the same rows back
-    // for ever when they do not fill the feed, and older rows come with the last row's paging.
-    const bool neverLoaded = held.newItems.empty() && !held.lastInboxMessageId && !held.firstInboxMessageId;
-    int added = 0;
-    if (neverLoaded)
-        added = co_await tk::guarded(this, inbox.getRecent());
-    else
-        added = co_await tk::guarded(this, inbox.getInboxItems());
+    const int added = co_await tk::guarded(this, m_ref.notifier(inboxNotifierProvider).fill());
     qInfo().noquote() << "[inbox view] initial fetch got" << added << "items";
 }
 
-bool InboxView::startedRecently(const std::optional<DateTime> &start)
+void InboxView::endShown(InboxEnd end)
 {
-    return start && (DateTime::now() - *start) < std::chrono::milliseconds(kPagingGapMs);
+    tk::launch(this, pageAt(end));
 }
 
-void InboxView::loadOlder(const InboxItem &item)
+QCoro::Task<> InboxView::pageAt(InboxEnd end)
 {
-    if (m_loadingOlder || startedRecently(m_lastOlderStart))
-        return;
-    m_lastOlderStart = DateTime::now();
-    m_loadingOlder = true;
-    refreshChrome();
-    tk::launch(this, runOlder(item.id()));
-}
-
-QCoro::Task<> InboxView::runOlder(int id)
-{
-    QPointer<InboxView> self(this);
-    auto clear = [self] {
-        if (self) {
-            self->m_loadingOlder = false;
-            self->refreshChrome();
-        }
-    };
-    try {
-        co_await tk::guarded(this, m_ref.notifier(inboxNotifierProvider).getInboxBefore(id));
-    } catch (...) {
-        clear();
-        throw;
-    }
-    clear();
-}
-
-void InboxView::loadNewer(const InboxItem &item)
-{
-    if (m_loadingNewer || startedRecently(m_lastNewerStart))
-        return;
-    m_lastNewerStart = DateTime::now();
-    m_loadingNewer = true;
-    refreshChrome();
-    tk::launch(this, runNewer(item.id()));
-}
-
-QCoro::Task<> InboxView::runNewer(int id)
-{
-    QPointer<InboxView> self(this);
-    auto clear = [self] {
-        if (self) {
-            self->m_loadingNewer = false;
-            self->refreshChrome();
-        }
-    };
     // Rows added above move the reader's rows down; the reader stays on what they were reading
     // by keeping the distance from the end of the feed.
     const int fromEnd = m_list->verticalScrollBar()->maximum() - m_list->verticalScrollBar()->value();
     const bool atTop = m_list->verticalScrollBar()->value() <= 0;
-    std::vector<InboxItem> added;
-    try {
-        added = co_await tk::guarded(this, m_ref.notifier(inboxNotifierProvider).getInboxAfter(id));
-    } catch (...) {
-        clear();
-        throw;
-    }
-    clear();
-    if (!added.empty() && !atTop) {
+    const std::vector<InboxItem> added = co_await tk::guarded(this, m_ref.notifier(inboxNotifierProvider).endShown(end));
+    if (end == InboxEnd::newer && !added.empty() && !atTop) {
         QTimer::singleShot(0, this, [this, fromEnd] {
             QScrollBar *bar = m_list->verticalScrollBar();
             bar->setValue(std::clamp(bar->maximum() - fromEnd, 0, bar->maximum()));
@@ -242,18 +179,7 @@ QCoro::Task<> InboxView::runNewer(int id)
 
 void InboxView::checkForNewItems()
 {
-    if (m_checking)
-        return;
-    m_checking = true;
-    refreshChrome();
-    tk::launch(this, runCheck());
-}
-
-QCoro::Task<> InboxView::runCheck()
-{
-    (void)co_await tk::guarded(this, m_ref.notifier(inboxNotifierProvider).getRecent());
-    m_checking = false;
-    refreshChrome();
+    tk::launch(this, m_ref.notifier(inboxNotifierProvider).checkForNew());
 }
 
 void InboxView::onItemTap(const InboxItem &item)
@@ -325,8 +251,8 @@ void InboxView::closeDetail()
 void InboxView::onScroll()
 {
     const QScrollBar *bar = m_list->verticalScrollBar();
-    if (bar->value() >= bar->maximum() - kNearEnd && !m_state.isLoading && m_state.hasMore && !m_loadingOlder && !m_state.newItems.empty())
-        loadOlder(m_state.newItems.back());
+    if (bar->value() >= bar->maximum() - kNearEnd && !m_state.isLoading)
+        endShown(InboxEnd::older);
     checkEdgeRows();
 }
 
@@ -346,10 +272,10 @@ void InboxView::checkEdgeRows()
     }
     const qreal first = visibleShare(0);
     const qreal last = visibleShare(m_model->footerRow() - 1);
-    if (first >= 0.1 && first != m_firstShare && !m_loadingNewer)
-        loadNewer(m_state.newItems.front());
-    if (last >= 0.1 && last != m_lastShare && !m_loadingOlder && m_state.hasMore)
-        loadOlder(m_state.newItems.back());
+    if (first >= 0.1 && first != m_firstShare)
+        endShown(InboxEnd::newer);
+    if (last >= 0.1 && last != m_lastShare)
+        endShown(InboxEnd::older);
     m_firstShare = first;
     m_lastShare = last;
 }

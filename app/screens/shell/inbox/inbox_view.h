@@ -1,12 +1,11 @@
 #pragma once
 // The admin shell's inbox workspace: the session's task activities, newest first, as a list
 // view over InboxListModel painted by InboxItemDelegate. It keeps no inbox data: the window,
-// counts and paging markers are the inbox holder's; the view decides when to ask for more
-// (one request per direction at a time, and none within 800 ms of the last of that direction),
-// and which activity's task the panel at its right shows.
+// counts, paging markers and the rules of when to ask for more are the inbox holder's; the
+// view reports which end of the feed is on screen, and keeps which activity's task the panel at
+// its right shows.
 #include "components/screen_theme.h"
 #include "core/models/inbox_item.h"
-#include "core/wire/date_time.h"
 #include "states/inbox_state.h"
 
 #include <toolkit/state/ref.h>
@@ -35,7 +34,7 @@ class InboxView final : public QWidget
 {
     Q_OBJECT
 public:
-    static constexpr int kPagingGapMs = 800;
+    // How near the end of the feed, in points, the older end counts as shown.
     static constexpr int kNearEnd = 200;
     static constexpr int kDetailWidth = 450;
     static constexpr int kDetailSlideMs = 130;
@@ -44,8 +43,8 @@ public:
 
     // The triggers of the feed, reachable for the shell's keyboard and for tests.
     void checkForNewItems();
-    void loadOlder(const InboxItem &item);
-    void loadNewer(const InboxItem &item);
+    // Tells the holder that this end of the feed is on screen; it decides whether to page.
+    void endShown(InboxEnd end);
     void onItemTap(const InboxItem &item);
     void markRead(const InboxItem &item);
     void closeDetail();
@@ -58,15 +57,15 @@ public:
     [[nodiscard]] SelectedTaskView *detail() const { return m_detailView; }
     [[nodiscard]] int detailWidth() const;
     [[nodiscard]] bool isInitialFill() const { return m_initialFill; }
-    [[nodiscard]] bool isChecking() const { return m_checking; }
-    [[nodiscard]] bool isLoadingNewer() const { return m_loadingNewer; }
-    [[nodiscard]] bool isLoadingOlder() const { return m_loadingOlder; }
+    [[nodiscard]] bool isChecking() const { return m_state.paging.checking; }
+    [[nodiscard]] bool isLoadingNewer() const { return m_state.paging.loadingNewer; }
+    [[nodiscard]] bool isLoadingOlder() const { return m_state.paging.loadingOlder; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void render(const InboxState &state);
+    void render(const InboxState &previous, const InboxState &state);
     void refreshChrome();
     void hoverAt(const QPoint &point);
     void applyMotion(int row, bool resized);
@@ -79,13 +78,10 @@ private:
     void showDetail();
     [[nodiscard]] bool isUnseen(int id) const;
     void slideDetailTo(int width);
-    [[nodiscard]] static bool startedRecently(const std::optional<DateTime> &start);
 
     QCoro::Task<> openFeed();
     QCoro::Task<> initializeInbox();
-    QCoro::Task<> runOlder(int id);
-    QCoro::Task<> runNewer(int id);
-    QCoro::Task<> runCheck();
+    QCoro::Task<> pageAt(InboxEnd end);
 
     tk::Ref m_ref;
     ScreenTheme m_theme;
@@ -105,11 +101,6 @@ private:
     InboxState m_state;
     std::optional<InboxItem> m_selected;
     bool m_initialFill = true;
-    bool m_checking = false;
-    bool m_loadingNewer = false;
-    bool m_loadingOlder = false;
-    std::optional<DateTime> m_lastNewerStart;
-    std::optional<DateTime> m_lastOlderStart;
     qreal m_firstShare = -1;
     qreal m_lastShare = -1;
 };

@@ -1,9 +1,7 @@
 #include "screens/shell/phone/phone_task_list.h"
 
 #include "components/plain_label.h"
-#include "core/models/current_user.h"
 #include "core/theme/theme_tokens.h"
-#include "providers/project_provider.h"
 #include "providers/task_cache_provider.h"
 #include "screens/shell/phone/phone_list_view.h"
 #include "screens/shell/phone/phone_task_list_model.h"
@@ -14,6 +12,8 @@
 #include <QLabel>
 #include <QPainter>
 #include <QStyledItemDelegate>
+
+#include <algorithm>
 
 namespace oz {
 namespace {
@@ -97,12 +97,7 @@ PhoneTaskList::PhoneTaskList(tk::Ref ref, Open open, ScreenTheme theme, QWidget 
     , m_ref(std::move(ref))
     , m_open(std::move(open))
     , m_theme(std::move(theme))
-    , m_model(new PhoneTaskListModel(
-          [this](const QString &projectId) {
-              const ProjectRow project = m_ref.read(projectNotifierProvider).projectById(projectId);
-              return project ? project->name : QString();
-          },
-          this))
+    , m_model(new PhoneTaskListModel([this](const QString &projectId) { return projectName(projectId); }, this))
     , m_view(new PhoneListView)
     , m_empty(plainLabel(QStringLiteral("phoneTasksEmpty"), QStringLiteral("No tasks yet"), AppFonts::ui(14, 500), m_theme, colours::kInkMuted))
 {
@@ -128,23 +123,45 @@ void PhoneTaskList::setProject(std::optional<QString> projectId)
     follow();
 }
 
+void PhoneTaskList::setShown(bool allStages, std::vector<ProjectRow> projects)
+{
+    if (allStages == m_allStages && projects == m_projects)
+        return;
+    m_allStages = allStages;
+    m_projects = std::move(projects);
+    if (m_cache)
+        render(*m_cache);
+}
+
+QString PhoneTaskList::projectName(const QString &projectId) const
+{
+    const auto found = std::ranges::find_if(m_projects, [&projectId](const ProjectRow &project) { return project->id() == projectId; });
+    return found != m_projects.end() ? (*found)->name : QString();
+}
+
 void PhoneTaskList::follow()
 {
     m_following = true;
     delete m_subscription;
     m_subscription = new QObject(this);
     m_requested.clear();
+    m_cache.reset();
     const TaskFilter filter{.projectId = m_projectId};
     m_ref.watch(taskCacheProvider(filter), m_subscription, [this, filter](const FilteredTaskCacheState &state) {
-        const std::optional<User> &user = CurrentUser::value();
-        m_model->setState(state, m_projectId, stagesFor(user && user->isAdmin(), m_theme));
-        m_empty->setVisible(m_model->rowCount() == 0 && !state.isLoadingCounts);
-        m_view->setVisible(m_model->rowCount() > 0);
+        m_cache = state;
+        render(state);
         TaskCacheNotifier &cache = m_ref.notifier(taskCacheProvider(filter));
         for (const TaskStatus stage : m_model->unloadedStages())
             if (m_requested.insert(stage).second)
                 tk::launch(m_subscription.data(), cache.loadPage(0, stage));
     });
+}
+
+void PhoneTaskList::render(const FilteredTaskCacheState &state)
+{
+    m_model->setState(state, m_projectId, stagesFor(m_allStages, m_theme));
+    m_empty->setVisible(m_model->rowCount() == 0 && !state.isLoadingCounts);
+    m_view->setVisible(m_model->rowCount() > 0);
 }
 
 } // namespace oz

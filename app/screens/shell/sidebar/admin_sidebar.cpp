@@ -4,14 +4,9 @@
 #include "components/motion_curves.h"
 #include "components/plain_label.h"
 #include "components/skeletons/sidebar_projects_skeleton.h"
-#include "core/api/api_logger.h"
-#include "core/models/current_user.h"
 #include "core/theme/app_fonts.h"
 #include "core/theme/record_colors.h"
 #include "core/theme/theme_tokens.h"
-#include "providers/task_cache_provider.h"
-#include "screens/shell/accounting_module_opener.h"
-#include "screens/shell/pinned_projects.h"
 #include "screens/shell/sidebar/dotted_pin_button.h"
 #include "screens/shell/sidebar/manage_menu.h"
 #include "screens/shell/sidebar/pin_menu.h"
@@ -19,12 +14,6 @@
 #include "screens/shell/sidebar/sidebar_row.h"
 #include "screens/shell/sidebar/sidebar_row_skeleton.h"
 
-#include <toolkit/async/context_destroyed.h>
-#include <toolkit/async/guarded.h>
-#include <toolkit/async/launch.h>
-#include <toolkit/async/unhandled_error.h>
-
-#include <QCoreApplication>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -87,9 +76,8 @@ QToolButton *iconButton(AppIcon icon, qreal opacity, int side, const QString &to
 
 } // namespace
 
-AdminSidebar::AdminSidebar(tk::Ref ref, Actions actions, ScreenTheme theme, QWidget *parent)
+AdminSidebar::AdminSidebar(Actions actions, ScreenTheme theme, QWidget *parent)
     : QWidget(parent)
-    , m_ref(std::move(ref))
     , m_actions(std::move(actions))
     , m_theme(std::move(theme))
     , m_header(new QWidget)
@@ -170,23 +158,13 @@ AdminSidebar::AdminSidebar(tk::Ref ref, Actions actions, ScreenTheme theme, QWid
         });
     });
     connect(m_printers, &SidebarRow::activated, this, [this, later] { later([this] { m_actions.chooseView(AdminView::printers); }); });
-    connect(m_accounts, &SidebarRow::activated, this, [this] { tk::launch(this, openAccountingModule(this, m_ref)); });
+    connect(m_accounts, &SidebarRow::activated, this, [this] { m_actions.openAccounts(); });
 
     m_resize->setDuration(kResizeMs);
     QEasingCurve curve;
     curve.setCustomType([](qreal t) { return qreal(motion::easeInOut(t)); });
     m_resize->setEasingCurve(curve);
     connect(m_resize, &QVariantAnimation::valueChanged, this, [this](const QVariant &value) { setFixedWidth(qRound(value.toDouble())); });
-
-    m_ref.watch(taskCacheProvider(TaskFilter{}), this, [this](const FilteredTaskCacheState &cache) {
-        m_counts = *cache.totalCounts;
-        if (m_renders > 0) {
-            renderRows();
-            renderPinnedArea();
-        }
-    });
-    // On the next turn: the read may answer at once, and the shell must hold this sidebar first.
-    QTimer::singleShot(0, this, [this] { tk::launch(this, loadPinnedProjects()); });
 }
 
 AdminSidebar::~AdminSidebar() = default;
@@ -232,6 +210,17 @@ void AdminSidebar::render(const Inputs &inputs)
     renderPinnedArea();
 }
 
+void AdminSidebar::setLive(const Live &live)
+{
+    if (live == m_live)
+        return;
+    m_live = live;
+    if (m_renders > 0) {
+        renderRows();
+        renderPinnedArea();
+    }
+}
+
 void AdminSidebar::renderRows()
 {
     const Inputs &in = m_inputs;
@@ -253,7 +242,7 @@ void AdminSidebar::renderRows()
                              .selected = in.currentView == AdminView::projects,
                              .badge = projects > 0 ? QString::number(projects) : QString(),
                              .collapsed = collapsed});
-    const int active = allActiveTaskCounts(m_counts);
+    const int active = allActiveTaskCounts(m_live.counts);
     m_activeTasks->setLook({.icon = AppIcon::Assignment,
                             .label = QStringLiteral("Active Tasks"),
                             .selected = in.currentView == AdminView::list && !in.selectedProjectId,
@@ -261,7 +250,7 @@ void AdminSidebar::renderRows()
                             .collapsed = collapsed});
     m_printers->setLook({.icon = AppIcon::Printer, .label = QStringLiteral("Printers"), .selected = in.currentView == AdminView::printers, .collapsed = collapsed});
     m_accounts->setLook({.icon = AppIcon::Bank, .label = QStringLiteral("Accounts"), .collapsed = collapsed});
-    m_accounts->setVisible(CurrentUser::value() && CurrentUser::value()->isAdmin());
+    m_accounts->setVisible(in.showsAccounts);
 
     // While the shell loads, "Projects" and "Active Tasks" pulse in their places.
     const auto swap = [this, collapsed](QWidget *&skeleton, SidebarNavItem *row) {
@@ -287,22 +276,22 @@ void AdminSidebar::renderPinnedArea()
 {
     const Inputs &in = m_inputs;
     const std::vector<ProjectRow> shown = shownPinnedProjects();
-    // 0 nothing, 1 skeleton, 2 rows, 3 the dotted button.
-    const int mode = (in.loading || m_pinsLoading) ? (in.collapsed ? 0 : 1) : !shown.empty() ? 2 : in.collapsed ? 0 : 3;
-    std::vector<std::tuple<QString, QString, QRgb, int, bool>> rows;
-    for (const ProjectRow &project : shown)
-        rows.emplace_back(project->id(), project->name, project->color.rgba(), projectTaskCounts(m_counts, project->id()),
-                          in.currentView == AdminView::list && in.selectedProjectId == project->id());
+    const PinnedMode mode = (in.loading || !m_live.pinsLoaded) ? (in.collapsed ? PinnedMode::nothing : PinnedMode::skeleton)
+                            : !shown.empty()                  ? PinnedMode::rows
+                            : in.collapsed                    ? PinnedMode::nothing
+                                                              : PinnedMode::dotted;
     m_plusButton->setVisible(!in.collapsed && !shown.empty());
-    if (mode == m_pinnedMode) {
-        if (mode == 3)
-            m_pinnedArea->findChild<DottedPinButton *>()->setProjects(unpinnedProjects());
-        if (mode != 2 || (rows == m_pinnedShown && in.collapsed == m_pinnedCollapsed))
-            return;
-    }
+    if (mode != m_pinnedMode)
+        showPinnedMode(mode);
+    if (mode == PinnedMode::dotted)
+        static_cast<DottedPinButton *>(m_pinnedContent)->setProjects(unpinnedProjects());
+    else if (mode == PinnedMode::rows)
+        renderPinnedRows(shown);
+}
+
+void AdminSidebar::showPinnedMode(PinnedMode mode)
+{
     m_pinnedMode = mode;
-    m_pinnedCollapsed = in.collapsed;
-    m_pinnedShown = rows;
     QLayout *area = m_pinnedArea->layout();
     while (QLayoutItem *old = area->takeAt(0)) {
         if (old->widget()) {
@@ -311,18 +300,28 @@ void AdminSidebar::renderPinnedArea()
         }
         delete old;
     }
-    if (mode == 1) {
-        area->addWidget(new SidebarProjectsSkeleton(m_theme));
-    } else if (mode == 3) {
+    m_pinnedContent = nullptr;
+    m_pinnedColumn = nullptr;
+    m_pinnedRows.clear();
+    m_pinnedRowIds.clear();
+    m_pinnedRowsCollapsed = m_inputs.collapsed;
+    switch (mode) {
+    case PinnedMode::nothing:
+        break;
+    case PinnedMode::skeleton:
+        m_pinnedContent = new SidebarProjectsSkeleton(m_theme);
+        break;
+    case PinnedMode::dotted: {
         auto *dotted = new DottedPinButton;
-        dotted->setProjects(unpinnedProjects());
         connect(dotted, &DottedPinButton::pinRequested, this, [this](const QString &id) { m_actions.togglePin(id); });
         connect(dotted, &DottedPinButton::projectsPageRequested, this, [this] {
             m_actions.chooseProject(std::nullopt);
             m_actions.chooseView(AdminView::projects);
         });
-        area->addWidget(dotted);
-    } else if (mode == 2) {
+        m_pinnedContent = dotted;
+        break;
+    }
+    case PinnedMode::rows: {
         auto *scroll = new QScrollArea;
         scroll->setObjectName(QStringLiteral("pinnedList"));
         scroll->setFrameShape(QFrame::NoFrame);
@@ -330,40 +329,82 @@ void AdminSidebar::renderPinnedArea()
         scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         scroll->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
         auto *list = new QWidget;
-        auto *column = new QVBoxLayout(list);
-        column->setContentsMargins(0, 0, 0, 0);
-        column->setSpacing(2);
-        for (const ProjectRow &project : shown) {
-            const QString id = project->id();
-            const bool selected = in.currentView == AdminView::list && in.selectedProjectId == id;
-            SidebarRow *row = nullptr;
-            if (in.collapsed) {
-                auto *item = new SidebarNavItem({.label = QString(), .selected = selected, .collapsed = true, .dot = toQColor(project->color)});
-                item->setSideTooltip(project->name);
-                item->setAccessibleName(project->name);
-                row = item;
-            } else {
-                auto *pinnedRow = new PinnedProjectRow(
-                    {.projectId = id, .name = project->name, .colour = toQColor(project->color), .taskCount = projectTaskCounts(m_counts, id), .selected = selected});
-                connect(pinnedRow, &PinnedProjectRow::unpinRequested, this, [this](const QString &projectId) {
-                    QTimer::singleShot(0, this, [this, projectId] { m_actions.togglePin(projectId); });
-                });
-                row = pinnedRow;
-            }
-            connect(row, &SidebarRow::activated, this, [this, id] {
-                QTimer::singleShot(0, this, [this, id] {
-                    m_actions.chooseProject(id);
-                    m_actions.chooseView(AdminView::list);
-                });
-            });
-            column->addWidget(row);
-        }
-        column->addStretch();
+        m_pinnedColumn = new QVBoxLayout(list);
+        m_pinnedColumn->setContentsMargins(0, 0, 0, 0);
+        m_pinnedColumn->setSpacing(2);
+        m_pinnedColumn->addStretch();
         scroll->setWidget(list);
-        area->addWidget(scroll);
+        m_pinnedContent = scroll;
+        break;
     }
-    if (mode != 2)
+    }
+    if (m_pinnedContent)
+        area->addWidget(m_pinnedContent);
+    if (mode != PinnedMode::rows)
         static_cast<QVBoxLayout *>(area)->addStretch();
+}
+
+void AdminSidebar::renderPinnedRows(const std::vector<ProjectRow> &shown)
+{
+    const Inputs &in = m_inputs;
+    // Rows beyond the pins go, and all of them when the other form (collapsed or not) is due.
+    const std::size_t kept = m_pinnedRowsCollapsed == in.collapsed ? shown.size() : 0;
+    while (m_pinnedRows.size() > kept) {
+        delete m_pinnedRows.back();
+        m_pinnedRows.pop_back();
+        m_pinnedRowIds.pop_back();
+    }
+    m_pinnedRowsCollapsed = in.collapsed;
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        const ProjectRow &project = shown[i];
+        const QString id = project->id();
+        if (i == m_pinnedRows.size()) {
+            m_pinnedRows.push_back(newPinnedRow());
+            m_pinnedRowIds.emplace_back();
+            m_pinnedColumn->insertWidget(int(i), m_pinnedRows.back());
+        }
+        m_pinnedRowIds[i] = id;
+        const bool selected = in.currentView == AdminView::list && in.selectedProjectId == id;
+        if (in.collapsed) {
+            auto *item = static_cast<SidebarNavItem *>(m_pinnedRows[i]);
+            item->setLook({.label = QString(), .selected = selected, .collapsed = true, .dot = toQColor(project->color)});
+            item->setSideTooltip(project->name);
+            item->setAccessibleName(project->name);
+        } else {
+            static_cast<PinnedProjectRow *>(m_pinnedRows[i])
+                ->setLook({.projectId = id,
+                           .name = project->name,
+                           .colour = toQColor(project->color),
+                           .taskCount = projectTaskCounts(m_live.counts, id),
+                           .selected = selected});
+        }
+    }
+}
+
+SidebarRow *AdminSidebar::newPinnedRow()
+{
+    SidebarRow *row = nullptr;
+    if (m_inputs.collapsed) {
+        row = new SidebarNavItem({.label = QString(), .collapsed = true});
+    } else {
+        auto *pinnedRow = new PinnedProjectRow({});
+        connect(pinnedRow, &PinnedProjectRow::unpinRequested, this, [this](const QString &id) {
+            QTimer::singleShot(0, this, [this, id] { m_actions.togglePin(id); });
+        });
+        row = pinnedRow;
+    }
+    // The row stands for whichever pin sits in its place when it is chosen.
+    connect(row, &SidebarRow::activated, this, [this, row] {
+        const auto place = std::ranges::find(m_pinnedRows, row);
+        if (place == m_pinnedRows.end())
+            return;
+        const QString id = m_pinnedRowIds[std::size_t(place - m_pinnedRows.begin())];
+        QTimer::singleShot(0, this, [this, id] {
+            m_actions.chooseProject(id);
+            m_actions.chooseView(AdminView::list);
+        });
+    });
+    return row;
 }
 
 PinMenu *AdminSidebar::buildPinAnotherMenu(QWidget *parent)
@@ -388,23 +429,6 @@ void AdminSidebar::animateWidth(int target)
     m_resize->setStartValue(double(width()));
     m_resize->setEndValue(double(target));
     m_resize->start();
-}
-
-QCoro::Task<> AdminSidebar::loadPinnedProjects()
-{
-    try {
-        auto reading = loadPinnedProjectIds();
-        const QStringList ids = co_await tk::guarded(this, std::move(reading));
-        m_pinsLoading = false;
-        m_actions.pinsLoaded(ids);
-    } catch (const tk::ContextDestroyed &) {
-        throw;
-    } catch (...) {
-        tk::launch(QCoreApplication::instance(), AppLogger::logError(QStringLiteral("Failed to load pinned projects from shared preferences"),
-                                                                       tk::describeError(std::current_exception())));
-        m_pinsLoading = false;
-    }
-    renderPinnedArea();
 }
 
 bool AdminSidebar::eventFilter(QObject *watched, QEvent *event)

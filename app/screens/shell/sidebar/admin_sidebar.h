@@ -2,16 +2,14 @@
 // The admin shell's navigation column on its navy panel, 220 points wide or 64 collapsed: the
 // brand header with the collapse toggle, the workspace items with live counts from the default
 // task cache, the pinned projects, the operations items ("Accounts" for administrators) and the
-// Manage menu. It owns no navigation state: the shell hands it its inputs on every change and
-// it reports each choice back through its actions; it renders only when an input changed.
+// Manage menu. It keeps nothing of the session: the shell hands it its inputs and the live
+// figures on every change and it reports each choice back through its actions; it renders only
+// when an input changed, in place.
 #include "components/screen_theme.h"
 #include "core/models/project_row.h"
 #include "core/models/task_counts.h"
 #include "screens/shell/admin_view.h"
 
-#include <toolkit/state/ref.h>
-
-#include <QCoro/QCoroTask>
 #include <QStringList>
 #include <QWidget>
 
@@ -29,6 +27,7 @@ class ManageMenu;
 class PinMenu;
 class SidebarLabel;
 class SidebarNavItem;
+class SidebarRow;
 
 class AdminSidebar final : public QWidget
 {
@@ -45,7 +44,16 @@ public:
         bool loading = true;
         QStringList pinnedProjectIds;
         bool collapsed = false;
+        bool showsAccounts = false;
         friend bool operator==(const Inputs &, const Inputs &) = default;
+    };
+
+    // What changes under the column without counting as a render of it: the default task
+    // cache's counts, and whether the stored pins have been read.
+    struct Live {
+        TaskCounts counts;
+        bool pinsLoaded = false;
+        friend bool operator==(const Live &, const Live &) = default;
     };
 
     // What the sidebar asks of the shell.
@@ -53,14 +61,15 @@ public:
         std::function<void(AdminView)> chooseView;
         std::function<void(std::optional<QString>)> chooseProject;
         std::function<void(const QString &)> togglePin;
-        std::function<void(QStringList)> pinsLoaded;
         std::function<void()> toggleCollapsed;
+        std::function<void()> openAccounts;
     };
 
-    AdminSidebar(tk::Ref ref, Actions actions, ScreenTheme theme = ScreenTheme::current(), QWidget *parent = nullptr);
+    explicit AdminSidebar(Actions actions, ScreenTheme theme = ScreenTheme::current(), QWidget *parent = nullptr);
     ~AdminSidebar() override;
 
     void render(const Inputs &inputs);
+    void setLive(const Live &live);
     [[nodiscard]] const Inputs &inputs() const { return m_inputs; }
     // How often the inputs changed and the column was rendered again.
     [[nodiscard]] int renders() const { return m_renders; }
@@ -78,19 +87,25 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    enum class PinnedMode { nothing, skeleton, rows, dotted };
+
     void renderRows();
     void renderPinnedArea();
+    // The area's content for a new mode, built once for it.
+    void showPinnedMode(PinnedMode mode);
+    // The rows of the shown pins, their looks set in place; rows are added or dropped only as
+    // the number of pins changes, and made again only in the other form (collapsed or not).
+    void renderPinnedRows(const std::vector<ProjectRow> &shown);
+    // A row for a pin, given its look by renderPinnedRows.
+    [[nodiscard]] SidebarRow *newPinnedRow();
     void animateWidth(int target);
-    QCoro::Task<> loadPinnedProjects();
     void openPinAnotherMenu();
 
-    tk::Ref m_ref;
     Actions m_actions;
     ScreenTheme m_theme;
     Inputs m_inputs;
+    Live m_live;
     int m_renders = 0;
-    bool m_pinsLoading = true;
-    TaskCounts m_counts;
 
     QWidget *m_header;
     QWidget *m_brandText;
@@ -109,10 +124,13 @@ private:
     ManageMenu *m_manage;
     QVBoxLayout *m_column;
     QVariantAnimation *m_resize;
-    // What the pinned area shows now, so that it is rebuilt only when that changes.
-    std::optional<std::vector<std::tuple<QString, QString, QRgb, int, bool>>> m_pinnedShown;
-    int m_pinnedMode = -1;
-    bool m_pinnedCollapsed = false;
+    std::optional<PinnedMode> m_pinnedMode;
+    QWidget *m_pinnedContent = nullptr;
+    // Mode rows: the column of the rows, the rows and the project each stands for.
+    QVBoxLayout *m_pinnedColumn = nullptr;
+    std::vector<SidebarRow *> m_pinnedRows;
+    std::vector<QString> m_pinnedRowIds;
+    bool m_pinnedRowsCollapsed = false;
 };
 
 } // namespace oz

@@ -173,6 +173,15 @@ PinnedProjectRow::PinnedProjectRow(Look look, QWidget *parent) : SidebarRow(pare
     setFixedHeight(kHeight);
 }
 
+void PinnedProjectRow::setLook(Look look)
+{
+    if (look == m_look)
+        return;
+    m_look = std::move(look);
+    setAccessibleName(m_look.name);
+    update();
+}
+
 QRect PinnedProjectRow::unpinControl() const
 {
     return {width() - 12 - 16, (height() - 16) / 2, 16, 16};

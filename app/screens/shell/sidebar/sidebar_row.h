@@ -109,6 +109,7 @@ public:
     };
 
     explicit PinnedProjectRow(Look look, QWidget *parent = nullptr);
+    void setLook(Look look);
     [[nodiscard]] const Look &look() const { return m_look; }
     // Where the unpin control sits while the row is hovered.
     [[nodiscard]] QRect unpinControl() const;

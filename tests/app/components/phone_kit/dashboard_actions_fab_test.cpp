@@ -1,6 +1,6 @@
 #include "components/dashboard_fab/dashboard_actions_fab.h"
 
-#include "core/models/current_user.h"
+#include "core/models/user.h"
 #include "core/theme/app_theme.h"
 
 #include <QGuiApplication>
@@ -15,10 +15,10 @@
 namespace oz::test {
 namespace {
 
-void signInAsRole(const char *role)
+User userOf(const char *role)
 {
-    CurrentUser::set(User(std::nullopt, QStringLiteral("ada@print.example"), QStringLiteral("Ada"), QString::fromLatin1(role),
-                          QStringLiteral("u1"), QStringLiteral("org1")));
+    return User(std::nullopt, QStringLiteral("ada@print.example"), QStringLiteral("Ada"), QString::fromLatin1(role), QStringLiteral("u1"),
+                QStringLiteral("org1"));
 }
 
 TEST(DashboardActionsFabTest, ShortcutsFollowTheRole)
@@ -31,13 +31,11 @@ TEST(DashboardActionsFabTest, ShortcutsFollowTheRole)
                             Case{"production-head", {"Schedule Print", "Add Printer"}}, Case{"production", {"Schedule Print"}},
                             Case{"design", {}}}) {
         SCOPED_TRACE(row.role);
-        signInAsRole(row.role);
         DashboardActionsFabHelper helper;
-        DashboardActionsFab fab(&helper, ScreenTheme{});
+        DashboardActionsFab fab(&helper, userOf(row.role), ScreenTheme{});
         EXPECT_EQ(fab.shortcutLabels(), row.labels);
         EXPECT_NE(fab.findChild<QPushButton *>(QStringLiteral("fabMain")), nullptr) << "every role has the main button";
     }
-    CurrentUser::clear();
 }
 
 TEST(DashboardActionsFabTest, TheHelperFailsBeforeAButtonInitialisedItAndClosedRowsDoNothing)
@@ -50,9 +48,8 @@ TEST(DashboardActionsFabTest, TheHelperFailsBeforeAButtonInitialisedItAndClosedR
         EXPECT_STREQ(error.what(), "AnimationController not initialized");
     }
 
-    signInAsRole("production");
     DashboardActionsFabHelper helper;
-    DashboardActionsFab fab(&helper, ScreenTheme{});
+    DashboardActionsFab fab(&helper, userOf("production"), ScreenTheme{});
     fab.findChild<QPushButton *>(QStringLiteral("fabShortcut"))->click();
     EXPECT_FALSE(helper.isOpen()) << "an invisible shortcut opens nothing";
     fab.findChild<QPushButton *>(QStringLiteral("fabMain"))->click();
@@ -61,7 +58,6 @@ TEST(DashboardActionsFabTest, TheHelperFailsBeforeAButtonInitialisedItAndClosedR
     helper.closeFromBackground();
     EXPECT_FALSE(helper.isOpen());
     EXPECT_EQ(helper.fabCtrl().direction(), QAbstractAnimation::Backward);
-    CurrentUser::clear();
 }
 
 // Puts the application in the dark look for its lifetime.
@@ -81,9 +77,8 @@ struct FabDarkLook {
 
 TEST(DashboardActionsFabTest, TheMainButtonFollowsALiveSwitchOfLook)
 {
-    signInAsRole("admin");
     DashboardActionsFabHelper helper;
-    DashboardActionsFab fab(&helper, ScreenTheme::current());
+    DashboardActionsFab fab(&helper, userOf("admin"), ScreenTheme::current());
     const auto *main = fab.findChild<QPushButton *>(QStringLiteral("fabMain"));
     ASSERT_TRUE(main);
     EXPECT_TRUE(main->styleSheet().contains("background:#2563eb;color:#ffffff;")) << main->styleSheet().toStdString();
@@ -92,7 +87,6 @@ TEST(DashboardActionsFabTest, TheMainButtonFollowsALiveSwitchOfLook)
         EXPECT_TRUE(main->styleSheet().contains("background:#3b82f6;color:#ffffff;")) << "white stays on the primary fill";
     }
     EXPECT_TRUE(main->styleSheet().contains("background:#2563eb;")) << main->styleSheet().toStdString();
-    CurrentUser::clear();
 }
 
 } // namespace

@@ -1,6 +1,5 @@
 #include "data/login_service.h"
 
-#include "components/permission_gate.h"
 #include "core/models/current_user.h"
 #include "core/services/app_session.h"
 #include "tests/app/core/testing/transport_fixture.h"
@@ -10,7 +9,6 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QLabel>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -261,44 +259,6 @@ TEST_F(LoginServiceTest, SignOutWithTheServerUnreachableStillEndsTheSession)
     EXPECT_EQ(AppSession::initialRoute(), "/login");
     // The user goes two turns later (the session scope test checks exactly when).
     EXPECT_TRUE(QTest::qWaitFor([] { return !CurrentUser::value(); }, 2000));
-}
-
-TEST_F(LoginServiceTest, PermissionsByExactRole)
-{
-    struct Row {
-        const char *role;
-        std::set<UserPermission> allowed;
-    };
-    const Row rows[] = {
-        {"admin", {UserPermission::updateTaskStatus, UserPermission::schedulePrintAction, UserPermission::addPrinterAction,
-                   UserPermission::addProjectAction}},
-        {"production-head", {UserPermission::updateTaskStatus, UserPermission::schedulePrintAction, UserPermission::addPrinterAction}},
-        {"production", {UserPermission::schedulePrintAction}},
-        {"Admin", {}},
-        {"design", {}},
-    };
-    for (const Row &row : rows) {
-        SCOPED_TRACE(row.role);
-        CurrentUser::set(User(std::nullopt, "e@x", "N", row.role, QStringLiteral("u")));
-        for (const UserPermission permission : {UserPermission::updateTaskStatus, UserPermission::schedulePrintAction,
-                                                UserPermission::addPrinterAction, UserPermission::addProjectAction})
-            EXPECT_EQ(LoginService::can(permission), row.allowed.contains(permission)) << int(permission);
-    }
-    CurrentUser::clear();
-    EXPECT_THROW(static_cast<void>(LoginService::can(UserPermission::addPrinterAction)), std::runtime_error);
-}
-
-TEST_F(LoginServiceTest, PermissionGateShowsItsChildOnlyWhenAllowed)
-{
-    CurrentUser::set(User(std::nullopt, "e@x", "N", "production", QStringLiteral("u")));
-    QWidget page;
-    auto *allowed = new PermissionGate(UserPermission::schedulePrintAction, new QLabel("Schedule"), &page);
-    auto *refused = new PermissionGate(UserPermission::addPrinterAction, new QLabel("Add printer"), &page);
-    page.show();
-
-    EXPECT_TRUE(allowed->findChild<QLabel *>()->isVisible());
-    EXPECT_FALSE(refused->findChild<QLabel *>()->isVisible());
-    EXPECT_EQ(refused->sizeHint(), QSize(0, 0));
 }
 
 } // namespace

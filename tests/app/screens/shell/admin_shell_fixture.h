@@ -10,6 +10,7 @@
 #include "core/models/current_user.h"
 #include "core/theme/app_theme.h"
 #include "notifiers/task_event_feed.h"
+#include "providers/accounting_session_lookup.h"
 #include "providers/message_provider.h"
 #include "providers/project_provider.h"
 #include "providers/realtime_client_providers.h"

@@ -1,5 +1,5 @@
 #include "screens/shell/admin_shell_state.h"
-#include "screens/shell/pinned_projects.h"
+#include "screens/shell/pin_notice.h"
 
 #include <gtest/gtest.h>
 
@@ -61,23 +61,22 @@ TEST(AdminShellStateTest, TheSelectedTaskIsLookedUpInTheCacheOfItsProjectWhileAP
     EXPECT_EQ(none.createPanelProjectId(), "p1") << "without a project, the task's";
 }
 
-TEST(PinnedProjectsTest, PinningAppendsUnpinningRemovesInPlace)
+TEST(PinNoticeTest, APinNamesTheSidebarOnlyWhereThereIsOne)
 {
     struct Case {
         const char *name;
-        QStringList ids;
+        bool pinned;
         bool wide;
-        PinToggle expected;
+        PinNotice expected;
     };
-    const QString p2 = QStringLiteral("p2");
     for (const Case &row : {
-             Case{"pin, wide", {"p1"}, true, {{"p1", "p2"}, "Project pinned to sidebar", ToastTone::success}},
-             Case{"pin, phone", {"p1"}, false, {{"p1", "p2"}, "Project pinned", ToastTone::success}},
-             Case{"unpin, wide", {"p1", "p2", "p3"}, true, {{"p1", "p3"}, "Project removed from pins", ToastTone::info}},
-             Case{"unpin, phone", {"p2"}, false, {{}, "Project removed from pins", ToastTone::info}},
+             Case{"pin, wide", true, true, {"Project pinned to sidebar", ToastTone::success}},
+             Case{"pin, phone", true, false, {"Project pinned", ToastTone::success}},
+             Case{"unpin, wide", false, true, {"Project removed from pins", ToastTone::info}},
+             Case{"unpin, phone", false, false, {"Project removed from pins", ToastTone::info}},
          }) {
         SCOPED_TRACE(row.name);
-        EXPECT_EQ(togglePin(row.ids, p2, row.wide), row.expected);
+        EXPECT_EQ(pinNotice(row.pinned, row.wide), row.expected);
     }
 }
 

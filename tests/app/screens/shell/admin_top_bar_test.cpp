@@ -1,7 +1,6 @@
 #include "screens/shell/admin_top_bar.h"
 
 #include "components/greeting_text.h"
-#include "core/models/current_user.h"
 
 #include <toolkit/async/fake_clock.h>
 
@@ -47,21 +46,21 @@ TEST(AdminTopBarTest, TheBreadcrumbNamesTheSectionAndTheView)
 
 TEST(AdminTopBarTest, TheWordChangesWhenTheBarIsDrawnAgainOnTheClock)
 {
-    CurrentUser::set(User(std::nullopt, QStringLiteral("ada@print.example"), QStringLiteral("Ada Lovelace"), QStringLiteral("admin"),
-                          QStringLiteral("u1"), QStringLiteral("org1")));
+    const User ada(std::nullopt, QStringLiteral("ada@print.example"), QStringLiteral("Ada Lovelace"), QStringLiteral("admin"),
+                   QStringLiteral("u1"), QStringLiteral("org1"));
     tk::FakeClock clock(QDateTime(QDate(2026, 3, 2), QTime(11, 59)));
     int newTasks = 0;
-    AdminTopBar bar([&newTasks] { ++newTasks; }, ScreenTheme{});
+    AdminTopBar bar({.newTask = [&newTasks] { ++newTasks; }, .signOut = []() -> QCoro::Task<> { co_return; }}, ScreenTheme{});
+    bar.render(AdminView::overview, ada);
     EXPECT_EQ(bar.leftText(), "Good morning, Ada Lovelace.");
     clock.advance(std::chrono::minutes(1));
     EXPECT_EQ(bar.leftText(), "Good morning, Ada Lovelace.") << "until it is drawn again";
-    bar.render(AdminView::overview);
+    bar.render(AdminView::overview, ada);
     EXPECT_EQ(bar.leftText(), "Good afternoon, Ada Lovelace.");
-    bar.render(AdminView::list);
+    bar.render(AdminView::list, ada);
     EXPECT_EQ(bar.leftText(), "Workspace / Tasks") << "a project filter changes nothing here";
     QTest::mouseClick(bar.findChild<QPushButton *>(QStringLiteral("newTaskButton")), Qt::LeftButton);
     EXPECT_EQ(newTasks, 1);
-    CurrentUser::clear();
 }
 
 } // namespace

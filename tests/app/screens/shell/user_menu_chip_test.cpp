@@ -29,12 +29,12 @@ TEST_F(UserMenuChipTest, NamesAndInitialsOfTheChipAndTheCard)
     };
     for (const Case &row : {Case{"Jane Doe", "Jane D.", "J", "JD"}, Case{"Jane", "Jane", "J", "J"}, Case{"", "", "A", "A"}}) {
         SCOPED_TRACE(row.name);
-        CurrentUser::set(User(std::nullopt, QStringLiteral("jane@print.example"), QString::fromLatin1(row.name),
-                              QStringLiteral("production-head"), QStringLiteral("u1"), QStringLiteral("org1")));
-        const UserMenuChip chip([]() -> QCoro::Task<> { co_return; }, ScreenTheme{});
+        const User jane(std::nullopt, QStringLiteral("jane@print.example"), QString::fromLatin1(row.name), QStringLiteral("production-head"),
+                        QStringLiteral("u1"), QStringLiteral("org1"));
+        const UserMenuChip chip(jane, []() -> QCoro::Task<> { co_return; }, ScreenTheme{});
         EXPECT_EQ(chip.shortName(), row.shortName);
         EXPECT_EQ(avatarLetters(QString::fromLatin1(row.name), 1), row.chip);
-        const UserMenuCard card(*CurrentUser::value(), [] {}, []() -> QCoro::Task<> { co_return; }, ScreenTheme{});
+        const UserMenuCard card(jane, [] {}, []() -> QCoro::Task<> { co_return; }, ScreenTheme{});
         EXPECT_EQ(textOf(&card, "cardAvatar"), row.card);
         EXPECT_EQ(textOf(&card, "roleBadge"), "PRODUCTION-HEAD") << "the role in capitals, hyphen kept";
     }

@@ -192,7 +192,7 @@ protected:
         view->show();
         EXPECT_TRUE(QTest::qWaitFor([&view] { return !view->isInitialFill() && !view->model()->items().empty(); }, 5000));
         // The first row on screen asks for newer activities once; the holder skips other loads meanwhile.
-        EXPECT_TRUE(QTest::qWaitFor([&view] { return !view->isLoadingNewer() && !view->isLoadingOlder(); }, 5000));
+        EXPECT_TRUE(QTest::qWaitFor([this, &view] { return newerRequests() == 1 && !view->isLoadingNewer() && !view->isLoadingOlder(); }, 5000));
         QApplication::processEvents();
         return view;
     }
@@ -206,6 +206,7 @@ protected:
     }
     [[nodiscard]] int recentRequests() const { return requestsWith("GET", "/activities/inbox", {}); }
     [[nodiscard]] int olderRequests() const { return requestsWith("GET", "/activities/inbox", "beforeId="); }
+    [[nodiscard]] int newerRequests() const { return requestsWith("GET", "/activities/inbox", "afterId="); }
     [[nodiscard]] int markSeenRequests() const { return requestsWith("POST", "/activities/mark-seen", {}); }
 
     tk::FakeClock clock{DateTime::local({.year = 2026, .month = 6, .day = 10, .hour = 12}).toQDateTime()};
@@ -242,7 +243,7 @@ TEST_F(InboxViewTest, TheFooterFollowsThePaging)
 
     olderDelay = std::chrono::milliseconds(300);
     clock.advance(std::chrono::seconds(2));
-    view->loadOlder(view->model()->items().back());
+    view->endShown(InboxEnd::older);
     EXPECT_EQ(view->model()->footer(), InboxFooter::loadingOlder);
     ASSERT_TRUE(QTest::qWaitFor([&view] { return !view->isLoadingOlder(); }, 5000));
     EXPECT_NE(view->model()->footer(), InboxFooter::loadingOlder);
@@ -252,16 +253,16 @@ TEST_F(InboxViewTest, OlderTriggersWithin800MsSendOneRequest)
 {
     auto view = openInbox();
     const int before = olderRequests();
-    view->loadOlder(view->model()->items().back());
+    view->endShown(InboxEnd::older);
     ASSERT_TRUE(QTest::qWaitFor([&view] { return !view->isLoadingOlder(); }, 5000));
     clock.advance(std::chrono::milliseconds(500));
-    view->loadOlder(view->model()->items().back());
+    view->endShown(InboxEnd::older);
     QApplication::processEvents();
     EXPECT_EQ(olderRequests(), before + 1) << "the second trigger is dropped even after the first ended";
     EXPECT_TRUE(fixture.server.requests().constLast().query.contains("limit=")) << fixture.server.requests().constLast().query.toStdString();
 
     clock.advance(std::chrono::milliseconds(300));
-    view->loadOlder(view->model()->items().back());
+    view->endShown(InboxEnd::older);
     ASSERT_TRUE(QTest::qWaitFor([&view] { return !view->isLoadingOlder(); }, 5000));
     EXPECT_EQ(olderRequests(), before + 2) << "800 ms after the first";
 }

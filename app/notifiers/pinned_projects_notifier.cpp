@@ -1,0 +1,69 @@
+#include "notifiers/pinned_projects_notifier.h"
+
+#include "core/api/api_logger.h"
+#include "core/services/preferences.h"
+
+#include <toolkit/async/context_destroyed.h>
+#include <toolkit/async/guarded.h>
+
+namespace oz {
+namespace {
+
+QCoro::Task<QStringList> storedPins(Preferences prefs)
+{
+    const std::optional<QStringList> stored = co_await prefs.getStringList(PinnedProjectsNotifier::kStoreKey);
+    co_return stored.value_or(QStringList());
+}
+
+QCoro::Task<QStringList> loadPins()
+{
+    const Preferences prefs = co_await Preferences::getInstance();
+    auto reading = storedPins(prefs);
+    QStringList ids = co_await std::move(reading);
+    co_return ids;
+}
+
+QCoro::Task<PinnedProjects> storeToggled(QString projectId)
+{
+    const Preferences prefs = co_await Preferences::getInstance();
+    auto reading = storedPins(prefs);
+    QStringList stored = co_await std::move(reading);
+    const PinnedProjects pins = PinnedProjects{.ids = std::move(stored), .loaded = true}.toggled(projectId);
+    co_await prefs.setStringList(PinnedProjectsNotifier::kStoreKey, pins.ids);
+    co_return pins;
+}
+
+} // namespace
+
+QCoro::Task<> PinnedProjectsNotifier::load()
+{
+    setState({});
+    PinnedProjects pins{.loaded = true};
+    try {
+        auto reading = loadPins();
+        pins.ids = co_await tk::guarded(this, std::move(reading));
+    } catch (const tk::ContextDestroyed &) {
+        throw;
+    } catch (...) {
+        AppLogger::report(QStringLiteral("Failed to load pinned projects from shared preferences"), std::current_exception());
+    }
+    setState(std::move(pins));
+}
+
+QCoro::Task<std::optional<bool>> PinnedProjectsNotifier::toggle(QString projectId)
+{
+    try {
+        auto storing = storeToggled(projectId);
+        PinnedProjects pins = co_await tk::guarded(this, std::move(storing));
+        const bool pinned = pins.ids.contains(projectId);
+        setState(std::move(pins));
+        co_return pinned;
+    } catch (const tk::ContextDestroyed &) {
+        throw;
+    } catch (...) {
+        AppLogger::report(QStringLiteral("Failed to update pinned projects state in shared preferences"), std::current_exception());
+    }
+    co_return std::nullopt;
+}
+
+} // namespace oz
