@@ -8,7 +8,6 @@
 #include "core/app_routes/app_routes.h"
 #include "core/theme/css_colour.h"
 #include "core/theme/theme_tokens.h"
-#include "providers/organization_provider.h"
 
 #include <toolkit/async/guarded.h>
 #include <toolkit/async/launch.h>
@@ -90,11 +89,10 @@ QFont weighted(qreal size, int weight)
 
 } // namespace
 
-WelcomeToOrganizationDialog::WelcomeToOrganizationDialog(tk::Ref ref, Organization organization, ScreenTheme theme,
-                                                         QWidget *parent)
+WelcomeToOrganizationDialog::WelcomeToOrganizationDialog(Organization organization, Join joinOffer, ScreenTheme theme, QWidget *parent)
     : QWidget(parent)
-    , m_ref(std::move(ref))
     , m_organization(std::move(organization))
+    , m_join(std::move(joinOffer))
     , m_theme(std::move(theme))
     , m_card(new QWidget(this))
     , m_continue(new QPushButton(QStringLiteral("Continue")))
@@ -143,12 +141,12 @@ WelcomeToOrganizationDialog::WelcomeToOrganizationDialog(tk::Ref ref, Organizati
     connect(m_cancel, &QPushButton::clicked, this, &WelcomeToOrganizationDialog::close);
 }
 
-tk::Future<std::any> WelcomeToOrganizationDialog::show(const QWidget *context, tk::Ref ref, Organization organization)
+tk::Future<std::any> WelcomeToOrganizationDialog::show(const QWidget *context, Organization organization, Join joinOffer)
 {
     tk::Navigator *navigator = tk::Navigator::of(context);
     if (!navigator)
         throw std::logic_error("the welcome dialog needs a view shown in a navigator");
-    auto *dialog = new WelcomeToOrganizationDialog(std::move(ref), std::move(organization));
+    auto *dialog = new WelcomeToOrganizationDialog(std::move(organization), std::move(joinOffer));
     new SlideUp(dialog);
     return navigator->showBottomSheet(dialog, {.name = QStringLiteral("welcomeToOrganizationDialog"),
                                                .barrier = {.accessibleName = QStringLiteral("Close")}});
@@ -160,9 +158,7 @@ QCoro::Task<> WelcomeToOrganizationDialog::join()
     const QString organizationId = m_organization.id;
     QString failure;
     try {
-        co_await tk::guarded(this, m_ref.notifier(organizationNotifierProvider).joinOrganization(organizationId));
-        if (const std::optional<QString> &error = m_ref.read(organizationNotifierProvider).error)
-            failure = *error;
+        failure = co_await tk::guarded(this, m_join(organizationId));
     } catch (const std::exception &error) {
         failure = QString::fromUtf8(error.what());
     }

@@ -4,6 +4,7 @@
 #include "components/welcome_to_organization_dialog.h"
 #include "core/app_routes/app_routes.h"
 #include "core/theme/theme_tokens.h"
+#include "providers/organization_provider.h"
 #include "screens/onboarding/onboarding_buttons.h"
 
 #include <toolkit/layout/layout.h>
@@ -75,7 +76,17 @@ CreateJoinOrganizationScreen::CreateJoinOrganizationScreen(tk::Ref ref, CreateJo
 
 void CreateJoinOrganizationScreen::openWelcome()
 {
-    WelcomeToOrganizationDialog::show(this, m_ref, *m_args.autoInviteOrganization);
+    WelcomeToOrganizationDialog::show(this, *m_args.autoInviteOrganization,
+                                      [this](QString organizationId) { return joinOffered(std::move(organizationId)); });
+}
+
+QCoro::Task<QString> CreateJoinOrganizationScreen::joinOffered(QString organizationId)
+{
+    OrganizationNotifier &organizations = m_ref.notifier(organizationNotifierProvider);
+    // The join never fails: its outcome is the holder's error.
+    auto joining = organizations.joinOrganization(std::move(organizationId));
+    co_await std::move(joining);
+    co_return organizations.state().error.value_or(QString());
 }
 
 } // namespace oz

@@ -153,7 +153,7 @@ QWidget *openWelcomeDialog(NarrowStage &stage)
     Organization organization;
     organization.id = QStringLiteral("org-1");
     organization.name = QStringLiteral("Harbour Signs & Print");
-    (void)WelcomeToOrganizationDialog::show(stage.page, stage.providers.ref(), organization);
+    (void)WelcomeToOrganizationDialog::show(stage.page, organization, [](QString) -> QCoro::Task<QString> { co_return QString(); });
     return openedIn<WelcomeToOrganizationDialog>(stage);
 }
 
