@@ -2,7 +2,7 @@
 #include "app_start.h"
 #include "core/assets/app_assets.h"
 
-#include <toolkit/channels/engine_view.h>
+#include <toolkit/engine/engine_view.h>
 
 #include <QPointer>
 

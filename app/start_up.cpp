@@ -4,7 +4,7 @@
 #include "core/services/window_preparation.h"
 #include "core/theme/app_theme.h"
 
-#include <toolkit/channels/engine_view.h>
+#include <toolkit/engine/engine_view.h>
 #include <toolkit/channels/host_channels.h>
 #include <toolkit/channels/method_channel.h>
 

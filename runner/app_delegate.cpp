@@ -1,7 +1,7 @@
 #include "runner/app_delegate.h"
 
 #include "runner/main_window.h"
-#include "toolkit/channels/engine_view.h"
+#include "toolkit/engine/engine_view.h"
 
 #include <QApplication>
 

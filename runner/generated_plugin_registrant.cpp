@@ -8,7 +8,7 @@
 #include "runner/plugins/unimplemented_plugin.h"
 #include "runner/plugins/url_launcher_plugin.h"
 #include "runner/plugins/window_manager_plugin.h"
-#include "toolkit/channels/plugin_registry.h"
+#include "toolkit/engine/plugin_registry.h"
 
 #include <functional>
 

@@ -1,7 +1,7 @@
 #include "runner/main_window.h"
 
 #include "runner/generated_plugin_registrant.h"
-#include "toolkit/channels/engine_view.h"
+#include "toolkit/engine/engine_view.h"
 
 MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
 {

@@ -1,6 +1,6 @@
 #include "self_update/video_player_module.h"
 
-#include <toolkit/channels/program_library.h>
+#include <toolkit/engine/program_library.h>
 
 #include <QCoreApplication>
 #include <QHash>

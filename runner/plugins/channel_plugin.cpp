@@ -1,7 +1,7 @@
 #include "runner/plugins/channel_plugin.h"
 
 #include "toolkit/channels/call_arguments.h"
-#include "toolkit/channels/registrar.h"
+#include "toolkit/engine/registrar.h"
 
 #include <QWidget>
 

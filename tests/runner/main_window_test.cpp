@@ -1,7 +1,7 @@
 #include "runner/main_window.h"
 
 #include "tests/support/channel_call.h"
-#include "toolkit/channels/engine_view.h"
+#include "toolkit/engine/engine_view.h"
 #include "toolkit/channels/host_channels.h"
 
 #include <QApplication>

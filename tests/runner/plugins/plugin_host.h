@@ -1,7 +1,7 @@
 #pragma once
 // A bare view with the given plug-ins registered on it, as the main window would register
 // them, for tests that drive one plug-in's channel. The plug-ins go with the view.
-#include "toolkit/channels/registrar.h"
+#include "toolkit/engine/registrar.h"
 
 #include <QWidget>
 

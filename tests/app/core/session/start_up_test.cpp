@@ -9,7 +9,7 @@
 #include "tests/support/fake_host.h"
 #include "tests/support/wait_for.h"
 
-#include <toolkit/channels/engine_view.h>
+#include <toolkit/engine/engine_view.h>
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "toolkit/channels/program_library.h"
+#include "toolkit/engine/program_library.h"
 
 #include <QCoreApplication>
 #include <QDir>

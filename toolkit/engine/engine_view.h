@@ -3,7 +3,7 @@
 // loads the application library by name and calls its exported C entry with itself; the
 // application then puts its root view in with setRootWidget(). It is also the program's
 // plug-in registry.
-#include "toolkit/channels/plugin_registry.h"
+#include "toolkit/engine/plugin_registry.h"
 
 #include <QString>
 #include <QWidget>

@@ -1,7 +1,7 @@
 #pragma once
 // Hands out a Registrar per plug-in key and remembers the order in which keys were asked for.
 // The engine view is the registry of the running program.
-#include "toolkit/channels/registrar.h"
+#include "toolkit/engine/registrar.h"
 
 #include <QStringList>
 

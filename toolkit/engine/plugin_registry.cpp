@@ -1,4 +1,4 @@
-#include "toolkit/channels/plugin_registry.h"
+#include "toolkit/engine/plugin_registry.h"
 
 #include <QLoggingCategory>
 

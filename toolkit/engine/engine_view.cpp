@@ -1,6 +1,6 @@
-#include "toolkit/channels/engine_view.h"
+#include "toolkit/engine/engine_view.h"
 
-#include "toolkit/channels/program_library.h"
+#include "toolkit/engine/program_library.h"
 
 #include <QLibrary>
 #include <QTimer>

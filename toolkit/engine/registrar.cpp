@@ -1,4 +1,4 @@
-#include "toolkit/channels/registrar.h"
+#include "toolkit/engine/registrar.h"
 
 #include <QWidget>
 
