@@ -1,10 +1,10 @@
 #pragma once
 // The employee directory's providers: the repository over the second HTTP client, all
 // employees, the filtered list per key, one employee per id, and the results of a create or an
-// update. Saves are keyed by their field maps' values, so equal saves share one entry; a save
+// update. Each save is a key of its own (EmployeeSave), so each sends its request once; a save
 // reloads the lists it changed.
 #include "core/repositories/employee_repository.h"
-#include "states/employee_update.h"
+#include "states/employee_save.h"
 #include "states/filtered_employees_params.h"
 
 #include <toolkit/state/family.h>
@@ -23,8 +23,8 @@ using Employees = std::vector<EmployeeWithAttendance>;
 // Loading and failure of the full list pass through; its data is filtered.
 [[nodiscard]] tk::AsyncValue<Employees> buildFilteredEmployees(tk::Ref ref, const FilteredEmployeesParams &params);
 [[nodiscard]] QCoro::Task<EmployeeWithAttendance> loadEmployee(tk::Ref ref, const QString &id);
-[[nodiscard]] QCoro::Task<EmployeeWithAttendance> createEmployeeWith(tk::Ref ref, const tk::Json &fields);
-[[nodiscard]] QCoro::Task<EmployeeWithAttendance> updateEmployeeWith(tk::Ref ref, const EmployeeUpdate &update);
+[[nodiscard]] QCoro::Task<EmployeeWithAttendance> createEmployeeWith(tk::Ref ref, const EmployeeSave &save);
+[[nodiscard]] QCoro::Task<EmployeeWithAttendance> updateEmployeeWith(tk::Ref ref, const EmployeeSave &save);
 
 inline const tk::Provider<std::shared_ptr<const EmployeeRepository>> employeeRepositoryProvider{
     &buildEmployeeRepository, {.name = "employeeRepositoryProvider"}};
@@ -37,10 +37,10 @@ inline const tk::Family<FilteredEmployeesParams, tk::Provider<tk::AsyncValue<Emp
 inline const tk::Family<QString, tk::FutureProvider<EmployeeWithAttendance>> employeeProvider{
     &loadEmployee, {.name = "employeeProvider"}};
 
-inline const tk::Family<tk::Json, tk::FutureProvider<EmployeeWithAttendance>> createEmployeeProvider{
+inline const tk::Family<EmployeeSave, tk::FutureProvider<EmployeeWithAttendance>> createEmployeeProvider{
     &createEmployeeWith, {.name = "createEmployeeProvider"}};
 
-inline const tk::Family<EmployeeUpdate, tk::FutureProvider<EmployeeWithAttendance>> updateEmployeeProvider{
+inline const tk::Family<EmployeeSave, tk::FutureProvider<EmployeeWithAttendance>> updateEmployeeProvider{
     &updateEmployeeWith, {.name = "updateEmployeeProvider"}};
 
 } // namespace oz
