@@ -2,6 +2,7 @@
 
 #include "core/args/route_names.h"
 #include "core/models/current_user.h"
+#include "core/repositories/unreadable_creation_error.h"
 #include "core/services/preferences.h"
 #include "data/login_service.h"
 #include "notifiers/organization_notifier.h"
@@ -26,6 +27,15 @@ QCoro::Task<bool> signInAgain()
         qDebug().noquote() << "exception:" << error.what();
         co_return false;
     }
+}
+
+// The organization exists but this session could not join it: signing in again loads it.
+CreateOrganizationState signInAgainLater(int attempt)
+{
+    return {.phase = CreateOrganizationPhase::done,
+            .message = QString::fromLatin1(CreateOrganizationNotifier::kCreatedSignInAgain),
+            .destination = routes::kLogin,
+            .attempt = attempt};
 }
 
 QCoro::Task<> storeOrganizationId(QString organizationId)
@@ -59,25 +69,30 @@ QCoro::Task<> CreateOrganizationNotifier::create(QString name)
     }
     setState({.phase = CreateOrganizationPhase::creating, .attempt = attempt});
     std::optional<CreateOrganizationResponse> created;
+    bool createdUnread = false;
     try {
         created = co_await tk::guarded(this, m_organizations.createOrganization(trimmed));
+    } catch (const UnreadableCreationError &error) {
+        qDebug().noquote() << "exception:" << error.what();
+        createdUnread = true;
     } catch (const std::exception &error) {
         qDebug().noquote() << "exception:" << error.what();
     }
-    if (!created) {
+    if (!created && !createdUnread) {
         setState({.phase = CreateOrganizationPhase::failed, .message = QString::fromLatin1(kCreateFailed), .attempt = attempt});
         co_return;
     }
 
     // From here on the organization exists: a failure must not offer "Create" again, which
     // would make a second one.
+    if (createdUnread) {
+        setState(signInAgainLater(attempt));
+        co_return;
+    }
     const bool signedIn = co_await tk::guarded(this, joinCreated(created->organization));
     if (!signedIn) {
         qDebug().noquote() << "Is NOT Success";
-        setState({.phase = CreateOrganizationPhase::done,
-                  .message = QString::fromLatin1(kCreatedSignInAgain),
-                  .destination = routes::kLogin,
-                  .attempt = attempt});
+        setState(signInAgainLater(attempt));
         co_return;
     }
     if (created->privateDomainAvailable) {

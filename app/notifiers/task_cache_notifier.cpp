@@ -48,9 +48,10 @@ std::vector<TaskStatus> stagesWithChangedCounts(const TaskCounts &before, const 
 } // namespace
 
 TaskCacheNotifier::TaskCacheNotifier(TaskFilter filter, std::shared_ptr<const TaskRepo> repo,
-                                     std::shared_ptr<TaskEventFeed> feed, LastMessageLookup lastMessageOf)
+                                     std::shared_ptr<TaskEventFeed> feed, LastMessageLookup lastMessageOf,
+                                     HeldElsewhere heldElsewhere)
     : StateNotifier(FilteredTaskCacheState::initial()), m_filter(std::move(filter)), m_repo(std::move(repo)),
-      m_feed(std::move(feed)), m_lastMessageOf(std::move(lastMessageOf))
+      m_feed(std::move(feed)), m_lastMessageOf(std::move(lastMessageOf)), m_heldElsewhere(std::move(heldElsewhere))
 {
     connect(m_feed.get(), &TaskEventFeed::connectionStatus, this, &TaskCacheNotifier::onConnectionStatus, Qt::QueuedConnection);
     connect(m_feed.get(), &TaskEventFeed::taskChanges, this, &TaskCacheNotifier::onTaskChange, Qt::QueuedConnection);
@@ -210,30 +211,31 @@ QCoro::Task<> TaskCacheNotifier::unassignPrinter(TaskStatus status, TaskRow task
     });
 }
 
-QCoro::Task<> TaskCacheNotifier::startPrint(QString printerId, TaskRow task)
+QCoro::Task<TaskRow> TaskCacheNotifier::startPrint(QString printerId, TaskRow task)
 {
     if (const std::optional<QString> refusal = printStartRefusal(task.get()))
         failWithText(*refusal);
     auto start = tk::guarded(this, m_repo->startPrint(printerId, task->id()));
     co_await start;
-    publishTaskChange(task->id(), [&printerId](Task &printing) {
+    co_return publishTaskChange(task->id(), [printerId](Task &printing) {
         printing.printerId = printerId;
         printing.setStatus(TaskStatus::printing);
-    });
+    }, task);
 }
 
-QCoro::Task<bool> TaskCacheNotifier::setBillingStatus(BillingStatus status, bool stopPrinting, TaskRow task)
+QCoro::Task<TaskCacheNotifier::BillingChange> TaskCacheNotifier::setBillingStatus(BillingStatus status, bool stopPrinting,
+                                                                                  TaskRow task)
 {
     auto sending = tk::guarded(this, m_repo->setBillingStatus(task->id(), status, stopPrinting));
     const bool stopped = co_await sending;
-    publishTaskChange(task->id(), [status, stopped](Task &billed) {
-        billed.billingStatus = status;
+    TaskRow billed = publishTaskChange(task->id(), [status, stopped](Task &changed) {
+        changed.billingStatus = status;
         if (stopped) {
-            billed.printerId.reset();
-            billed.setStatus(TaskStatus::waitingPrinting);
+            changed.printerId.reset();
+            changed.setStatus(TaskStatus::waitingPrinting);
         }
-    });
-    co_return stopped;
+    }, task);
+    co_return BillingChange{.task = std::move(billed), .stoppedPrinting = stopped};
 }
 
 QCoro::Task<> TaskCacheNotifier::updateMessageReadStatus(int taskId)
@@ -252,22 +254,25 @@ QCoro::Task<> TaskCacheNotifier::updateMessageReadStatus(int taskId)
     }
 }
 
-void TaskCacheNotifier::publishTaskChange(int taskId, const std::function<void(Task &)> &change)
+TaskRow TaskCacheNotifier::publishTaskChange(int taskId, const TaskChange &change, const TaskRow &uncached)
 {
+    const auto changedCopy = [&change](const TaskRow &row) {
+        Task task = *row;
+        change(task);
+        return makeTaskRow(std::move(task));
+    };
     const TaskRow cached = state().getLocalTask(taskId);
     TaskLanes lanes = state().cachedTasks;
-    const TaskRow changed = lanes.changeTask(taskId, change);
+    TaskRow changed = lanes.changeTask(taskId, change);
+    if (!changed && uncached)
+        changed = changedCopy(uncached);
     TaskRow selection = state().selectedTask;
-    if (selection && selection->id() == taskId) {
-        if (selection == cached) {
-            selection = changed;
-        } else {
-            Task selected = *selection;
-            change(selected);
-            selection = makeTaskRow(std::move(selected));
-        }
-    }
+    if (selection && selection->id() == taskId)
+        selection = selection == cached || selection == uncached ? changed : changedCopy(selection);
     setState(state().copyWith({.cachedTasks = std::move(lanes), .selectedTask = std::move(selection)}));
+    if (m_heldElsewhere)
+        m_heldElsewhere(taskId, change);
+    return changed;
 }
 
 void TaskCacheNotifier::onTaskChange(const TaskChangeEvent &event)

@@ -31,6 +31,13 @@ public:
 
     // The newest message of a task's discussion that the message window holds, if any.
     using LastMessageLookup = std::function<std::optional<Message>(int taskId)>;
+    using TaskChange = std::function<void(Task &)>;
+    // Makes a change the server accepted on the copies of the task that other holders show.
+    using HeldElsewhere = std::function<void(int taskId, const TaskChange &change)>;
+    struct BillingChange {
+        TaskRow task;
+        bool stoppedPrinting = false;
+    };
 
     // What an edit changes; a field not given is left as it is.
     struct Edit {
@@ -43,7 +50,7 @@ public:
 
     // Subscribes to the feed and queues the first counts load.
     TaskCacheNotifier(TaskFilter filter, std::shared_ptr<const TaskRepo> repo, std::shared_ptr<TaskEventFeed> feed,
-                      LastMessageLookup lastMessageOf = {});
+                      LastMessageLookup lastMessageOf = {}, HeldElsewhere heldElsewhere = {});
 
     // The first position of the page that holds `index`; views ask for lanes page by page.
     [[nodiscard]] static constexpr int firstPositionOfPage(int index) { return index / kPageSize * kPageSize; }
@@ -72,10 +79,11 @@ public:
     // fail the move.
     [[nodiscard]] QCoro::Task<> progressStage(TaskStatus status, TaskRow task, bool isStageForward = true);
     // Refuses a cancelled task; once the server started the print, the task is printing there.
-    [[nodiscard]] QCoro::Task<> startPrint(QString printerId, TaskRow task);
-    // Whether the server stopped printing, in which case the task waits for print again
-    // without a printer.
-    [[nodiscard]] QCoro::Task<bool> setBillingStatus(BillingStatus status, bool stopPrinting, TaskRow task);
+    // Yields the task as it now is: the cached copy, or `task` when no lane holds it.
+    [[nodiscard]] QCoro::Task<TaskRow> startPrint(QString printerId, TaskRow task);
+    // The task as it now is (as startPrint's) and whether the server stopped printing, in
+    // which case the task waits for print again without a printer.
+    [[nodiscard]] QCoro::Task<BillingChange> setBillingStatus(BillingStatus status, bool stopPrinting, TaskRow task);
     // Marks the task's discussion read up to the newest message held; never fails.
     [[nodiscard]] QCoro::Task<> updateMessageReadStatus(int taskId);
 
@@ -88,9 +96,10 @@ public:
 
 private:
     [[nodiscard]] QCoro::Task<> unassignPrinter(TaskStatus status, TaskRow task);
-    // Publishes the task changed by `change` in its lane, and as the selection when it is the
-    // selected task; a task that is neither stays as it is.
-    void publishTaskChange(int taskId, const std::function<void(Task &)> &change);
+    // Publishes the task changed by `change` in its lane, as the selection when it is the
+    // selected task, and in the holders that show it elsewhere. Yields the changed lane copy,
+    // else `uncached` changed, else a null row.
+    TaskRow publishTaskChange(int taskId, const TaskChange &change, const TaskRow &uncached = {});
     void onConnectionStatus(ConnectionStatus status);
     void onError(const QString &text);
 
@@ -98,6 +107,7 @@ private:
     std::shared_ptr<const TaskRepo> m_repo;
     std::shared_ptr<TaskEventFeed> m_feed;
     LastMessageLookup m_lastMessageOf;
+    HeldElsewhere m_heldElsewhere;
 };
 
 } // namespace oz

@@ -165,6 +165,17 @@ void TaskNotifier::updateUnreadCount(const TaskState::UnreadChange &change)
     setState(state().updateUnreadCount(change));
 }
 
+void TaskNotifier::changeHeldTask(int taskId, const std::function<void(Task &)> &change)
+{
+    TaskRow selection = state().selectedTask;
+    if (selection && selection->id() == taskId) {
+        Task selected = *selection;
+        change(selected);
+        selection = makeTaskRow(std::move(selected));
+    }
+    setState(state().copyWith({.tasks = withTaskChanged(taskId, change), .selectedTask = std::move(selection)}));
+}
+
 QCoro::Task<> TaskNotifier::startPrint(QString printerId, int taskId)
 {
     if (const std::optional<QString> refusal = printStartRefusal(state().taskById(taskId).get()))

@@ -13,6 +13,7 @@
 
 #include <QCoro/QCoroTask>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -39,6 +40,9 @@ public:
     // Today's production schedule: its tasks replace their held copies or join the list.
     [[nodiscard]] QCoro::Task<> fetchProductionScheduleToday();
     void updateUnreadCount(const TaskState::UnreadChange &change);
+    // Makes a change the server accepted elsewhere (through a paged cache) on the held copies
+    // of the task and on the selection; nothing when neither is that task.
+    void changeHeldTask(int taskId, const std::function<void(Task &)> &change);
 
     // Refuses a cancelled task; after the server accepted, the task is printing on the printer.
     [[nodiscard]] QCoro::Task<> startPrint(QString printerId, int taskId);

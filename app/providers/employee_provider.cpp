@@ -33,20 +33,20 @@ QCoro::Task<EmployeeWithAttendance> loadEmployee(tk::Ref ref, const QString &id)
     co_return co_await repo->getEmployee(id);
 }
 
-QCoro::Task<EmployeeWithAttendance> createEmployeeWith(tk::Ref ref, const tk::Json &fields)
+QCoro::Task<EmployeeWithAttendance> createEmployeeWith(tk::Ref ref, const EmployeeSave &save)
 {
     const std::shared_ptr<const EmployeeRepository> repo = ref.read(employeeRepositoryProvider);
-    EmployeeWithAttendance created = co_await repo->createEmployee(fields);
+    EmployeeWithAttendance created = co_await repo->createEmployee(save.fields);
     if (ref.isAlive())
         ref.container().invalidate(employeesProvider);
     co_return created;
 }
 
-QCoro::Task<EmployeeWithAttendance> updateEmployeeWith(tk::Ref ref, const EmployeeUpdate &update)
+QCoro::Task<EmployeeWithAttendance> updateEmployeeWith(tk::Ref ref, const EmployeeSave &save)
 {
     const std::shared_ptr<const EmployeeRepository> repo = ref.read(employeeRepositoryProvider);
-    const QString id = update.id;
-    EmployeeWithAttendance updated = co_await repo->updateEmployee(update.id, update.fields);
+    const QString id = save.id;
+    EmployeeWithAttendance updated = co_await repo->updateEmployee(save.id, save.fields);
     if (ref.isAlive()) {
         ref.container().invalidate(employeesProvider);
         ref.container().invalidate(employeeProvider(id));
@@ -67,10 +67,10 @@ const tk::Family<FilteredEmployeesParams, tk::Provider<tk::AsyncValue<Employees>
 const tk::Family<QString, tk::FutureProvider<EmployeeWithAttendance>> employeeProvider{&loadEmployee,
                                                                                        {.name = "employeeProvider"}};
 
-const tk::Family<tk::Json, tk::FutureProvider<EmployeeWithAttendance>> createEmployeeProvider{
+const tk::Family<EmployeeSave, tk::FutureProvider<EmployeeWithAttendance>> createEmployeeProvider{
     &createEmployeeWith, {.name = "createEmployeeProvider"}};
 
-const tk::Family<EmployeeUpdate, tk::FutureProvider<EmployeeWithAttendance>> updateEmployeeProvider{
+const tk::Family<EmployeeSave, tk::FutureProvider<EmployeeWithAttendance>> updateEmployeeProvider{
     &updateEmployeeWith, {.name = "updateEmployeeProvider"}};
 
 } // namespace oz

@@ -1,10 +1,10 @@
 #pragma once
 // The employee directory's providers: the repository over the second HTTP client, all
 // employees, the filtered list per key, one employee per id, and the results of a create or an
-// update. Saves are keyed by their field maps' values, so equal saves share one entry; a save
+// update. Each save is a key of its own (EmployeeSave), so each sends its request once; a save
 // reloads the lists it changed.
 #include "core/repositories/employee_repository.h"
-#include "states/employee_update.h"
+#include "states/employee_save.h"
 #include "states/filtered_employees_params.h"
 
 #include <toolkit/json/json.h>
@@ -27,7 +27,7 @@ extern const tk::FutureProvider<Employees> employeesProvider;
 // Loading and failure of the full list pass through; its data is filtered.
 extern const tk::Family<FilteredEmployeesParams, tk::Provider<tk::AsyncValue<Employees>>> filteredEmployeesProvider;
 extern const tk::Family<QString, tk::FutureProvider<EmployeeWithAttendance>> employeeProvider;
-extern const tk::Family<tk::Json, tk::FutureProvider<EmployeeWithAttendance>> createEmployeeProvider;
-extern const tk::Family<EmployeeUpdate, tk::FutureProvider<EmployeeWithAttendance>> updateEmployeeProvider;
+extern const tk::Family<EmployeeSave, tk::FutureProvider<EmployeeWithAttendance>> createEmployeeProvider;
+extern const tk::Family<EmployeeSave, tk::FutureProvider<EmployeeWithAttendance>> updateEmployeeProvider;
 
 } // namespace oz

@@ -20,8 +20,12 @@ std::unique_ptr<TaskCacheNotifier> buildTaskCache(tk::Ref ref, const TaskFilter 
     // The message window is read only when a discussion is marked read, so a cache alone
     // opens no message socket.
     auto lastMessageOf = [ref](int taskId) { return ref.read(messageNotifierProvider).lastMessageForTask(taskId); };
+    // A task no lane holds may still be on screen through the un-paged holder.
+    auto heldElsewhere = [ref](int taskId, const TaskCacheNotifier::TaskChange &change) {
+        ref.notifier(taskNotifierProvider).changeHeldTask(taskId, change);
+    };
     return std::make_unique<TaskCacheNotifier>(filter, ref.read(taskRepoProvider), ref.read(taskEventFeedProvider),
-                                               std::move(lastMessageOf));
+                                               std::move(lastMessageOf), std::move(heldElsewhere));
 }
 
 tk::Stream<ConnectionStatus> defaultCacheConnectionStatus(tk::Ref ref)

@@ -2,7 +2,6 @@
 
 #include <toolkit/async/clock.h>
 #include <toolkit/async/completer.h>
-#include <toolkit/async/scheduled_call.h>
 
 #include <exception>
 #include <memory>
@@ -34,14 +33,23 @@ QCoro::Task<> runAttempt(QCoro::Task<HttpResponse> request, std::shared_ptr<Atte
 
 QCoro::Task<std::optional<HttpResponse>> answerWithin(QCoro::Task<HttpResponse> request, std::chrono::milliseconds limit)
 {
+    auto deadline = std::make_shared<AnswerDeadline>();
+    deadline->restart(limit);
+    return answerWithin(std::move(request), std::move(deadline));
+}
+
+QCoro::Task<std::optional<HttpResponse>> answerWithin(QCoro::Task<HttpResponse> request,
+                                                      std::shared_ptr<AnswerDeadline> deadline)
+{
     const auto attempt = std::make_shared<Attempt>();
     // A test's clock may go away while the request is out: the request then runs to its end.
-    tk::ScheduledCall timeLimit(tk::Clock::current(), limit, [attempt] { attempt->settled.complete(); });
+    deadline->whenPassed([attempt] { attempt->settled.complete(); });
     // Left to run on its own: past the time limit it is abandoned, not cancelled.
     static_cast<void>(runAttempt(std::move(request), attempt));
     const tk::Future<void> settled = attempt->settled.future();
     co_await settled;
-    timeLimit.cancel();
+    deadline->cancel();
+    deadline->whenPassed({});
     if (attempt->failure)
         std::rethrow_exception(attempt->failure);
     co_return attempt->response;

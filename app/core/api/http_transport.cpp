@@ -12,6 +12,7 @@
 #include <QNetworkRequest>
 
 #include <memory>
+#include <utility>
 
 namespace oz {
 namespace {
@@ -109,6 +110,35 @@ private:
     bool m_tooLarge = false;
 };
 
+// Tells `onPhase` once that the reply's connection carries the request (its first bytes went
+// out, or it went out whole), and once that the request went out whole (or the answer began).
+void reportPhases(QNetworkReply *reply, HttpPhaseListener onPhase)
+{
+    if (!onPhase)
+        return;
+    struct Reported {
+        HttpPhaseListener listener;
+        bool sending = false;
+        bool receiving = false;
+    };
+    const auto reported = std::make_shared<Reported>(Reported{.listener = std::move(onPhase)});
+    const auto sending = [reported] {
+        if (!std::exchange(reported->sending, true))
+            reported->listener(HttpPhase::sending);
+    };
+    const auto receiving = [reported, sending] {
+        sending();
+        if (!std::exchange(reported->receiving, true))
+            reported->listener(HttpPhase::receiving);
+    };
+    QObject::connect(reply, &QNetworkReply::uploadProgress, reply, [sending](qint64 sent, qint64) {
+        if (sent > 0)
+            sending();
+    });
+    QObject::connect(reply, &QNetworkReply::requestSent, reply, receiving);
+    QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, receiving);
+}
+
 } // namespace
 
 HttpTransport::HttpTransport(std::chrono::milliseconds silenceLimit)
@@ -121,11 +151,12 @@ HttpTransport::~HttpTransport()
     delete m_network.data();
 }
 
-QCoro::Task<HttpResponse> HttpTransport::send(HttpRequest request)
+QCoro::Task<HttpResponse> HttpTransport::send(HttpRequest request, HttpPhaseListener onPhase)
 {
     if (!m_network)
         throw NetworkError(QString::fromUtf8("The network is no longer available"));
     QPointer<QNetworkReply> reply = startReply(*m_network, request);
+    reportPhases(reply.data(), std::move(onPhase));
     const auto watch = std::make_unique<ReplyWatch>(reply.data(), m_silenceLimit);
     co_await finishedOrGone(reply.data());
     if (!reply)

@@ -5,6 +5,7 @@
 // request that got no answer fails, with NetworkError; so does a reply that stays silent for
 // its silence limit (kSilenceLimit unless the client sets a longer one; it is aborted, which frees its connection: Qt opens at most six per host) or
 // that grows past kMaxReplyBytes.
+#include "core/api/http_phase.h"
 #include "core/api/http_request.h"
 #include "core/api/http_response.h"
 
@@ -30,7 +31,8 @@ public:
     HttpTransport(const HttpTransport &) = delete;
     HttpTransport &operator=(const HttpTransport &) = delete;
 
-    [[nodiscard]] QCoro::Task<HttpResponse> send(HttpRequest request);
+    // `onPhase` hears how far the request got, for limits of each phase of their own.
+    [[nodiscard]] QCoro::Task<HttpResponse> send(HttpRequest request, HttpPhaseListener onPhase = {});
 
 private:
     // Owned by the application object as well, so that a transport kept for the whole process

@@ -10,6 +10,7 @@
 #include "core/repositories/general_error.h"
 #include "core/repositories/placeholder_body.h"
 #include "core/repositories/reply_text.h"
+#include "core/repositories/unreadable_creation_error.h"
 #include "core/wire/json_reader.h"
 
 #include <QUuid>
@@ -96,7 +97,11 @@ QCoro::Task<CreateOrganizationResponse> OrganizationRepo::createOrganization(QSt
     const HttpResponse response = co_await apiPost(kOrganizationsPath, std::move(body));
     auto decoding = decodeReply(requireJsonStatus(response, 201, "Failed to create organization").body, "Reply",
                                 &CreateOrganizationResponse::fromJson);
-    co_return co_await decoding;
+    try {
+        co_return co_await decoding;
+    } catch (const std::exception &error) {
+        throw UnreadableCreationError(error.what());
+    }
 }
 
 QCoro::Task<Organization> OrganizationRepo::joinOrganization(QString organizationId) const

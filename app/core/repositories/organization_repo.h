@@ -27,6 +27,7 @@ public:
     };
 
     [[nodiscard]] QCoro::Task<Organization> getCurrentOrganization() const;
+    // A "created" reply that cannot be read fails with UnreadableCreationError.
     [[nodiscard]] QCoro::Task<CreateOrganizationResponse> createOrganization(QString name) const;
     // Joins as a "member".
     [[nodiscard]] QCoro::Task<Organization> joinOrganization(QString organizationId) const;

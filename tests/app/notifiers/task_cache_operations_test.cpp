@@ -251,11 +251,43 @@ TEST_F(TaskCacheOperationsTest, ATaskNoLaneHoldsChangesNothingHereWhenReleasedOr
     EXPECT_EQ(requestsOf("PUT"), 2);
 }
 
+// A task no lane holds may be on screen from the un-paged holder, or as the row the caller
+// holds: both show a start or a billing change as soon as the server accepted it.
+TEST_F(TaskCacheOperationsTest, AStartOrBillingChangeOnATaskNoLaneHoldsShowsAtOnce)
+{
+    routes.set("GET", QStringLiteral("/tasks"), ScriptedReply::json(200, bodyOf(tk::Json::array({taskJson(8, "waitingPrinting")}))));
+    waitForTask(container.notifier(taskNotifierProvider).loadAll());
+    const auto held = [this] { return container.read(taskNotifierProvider).taskById(8); };
+    const TaskRow stranger = held();
+    ASSERT_TRUE(stranger);
+    ASSERT_FALSE(state().getLocalTask(8));
+
+    routes.set("POST", QStringLiteral("/tasks/8/start-print"), ScriptedReply::json(200, "{}"));
+    const TaskRow printing = waitForTask(cache().startPrint(QStringLiteral("b"), stranger));
+    for (const TaskRow &row : {printing, held()}) {
+        ASSERT_TRUE(row);
+        EXPECT_EQ(row->status(), TaskStatus::printing);
+        EXPECT_EQ(row->printerId, QStringLiteral("b"));
+        EXPECT_TRUE(row->actualProductionStartTime.has_value());
+    }
+
+    routes.set("PUT", QStringLiteral("/tasks/8/billing-status"), ScriptedReply::json(200, R"({"stoppedPrinting":true})"));
+    const TaskCacheNotifier::BillingChange billed = waitForTask(cache().setBillingStatus(BillingStatus::cancelled, true, printing));
+    EXPECT_TRUE(billed.stoppedPrinting);
+    for (const TaskRow &row : {billed.task, held()}) {
+        ASSERT_TRUE(row);
+        EXPECT_EQ(row->billingStatus, BillingStatus::cancelled);
+        EXPECT_EQ(row->status(), TaskStatus::waitingPrinting);
+        EXPECT_EQ(row->printerId, std::nullopt);
+    }
+    EXPECT_FALSE(state().getLocalTask(8)) << "no lane takes the task before its realtime event";
+}
+
 TEST_F(TaskCacheOperationsTest, ABillingChangeThatStoppedPrintingLeavesTheTaskWaitingWithoutAPrinter)
 {
     loadLane(TaskStatus::printing, tk::Json::array({withFields(taskJson(4, "printing"), {{"printerId", "a"}}), taskJson(5, "printing")}));
     routes.set("PUT", QStringLiteral("/tasks/4/billing-status"), ScriptedReply::json(200, R"({"stoppedPrinting":true})"));
-    EXPECT_TRUE(waitForTask(cache().setBillingStatus(BillingStatus::cancelled, true, state().getLocalTask(4))));
+    EXPECT_TRUE(waitForTask(cache().setBillingStatus(BillingStatus::cancelled, true, state().getLocalTask(4))).stoppedPrinting);
     EXPECT_EQ(lastBody(), (tk::Json{{"billingStatus", "cancelled"}, {"stopPrinting", true}}));
     const TaskRow stopped = state().getLocalTask(4);
     EXPECT_EQ(stopped->billingStatus, BillingStatus::cancelled);
@@ -263,7 +295,7 @@ TEST_F(TaskCacheOperationsTest, ABillingChangeThatStoppedPrintingLeavesTheTaskWa
     EXPECT_EQ(stopped->printerId, std::nullopt);
 
     routes.set("PUT", QStringLiteral("/tasks/5/billing-status"), ScriptedReply::json(200, R"({"stoppedPrinting":false})"));
-    EXPECT_FALSE(waitForTask(cache().setBillingStatus(BillingStatus::invoiced, false, state().getLocalTask(5))));
+    EXPECT_FALSE(waitForTask(cache().setBillingStatus(BillingStatus::invoiced, false, state().getLocalTask(5))).stoppedPrinting);
     EXPECT_EQ(state().getLocalTask(5)->billingStatus, BillingStatus::invoiced);
     EXPECT_EQ(state().getLocalTask(5)->status(), TaskStatus::printing);
 }

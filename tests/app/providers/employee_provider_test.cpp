@@ -20,7 +20,17 @@ int requestsTo(const FakeServer &server, const QByteArray &method, const QString
     return count;
 }
 
-TEST(EmployeeProviders, EqualSavesShareOneRequestAndAnUpdateReloadsTheLists)
+std::vector<QByteArray> bodiesOf(const FakeServer &server, const QByteArray &method, const QString &path)
+{
+    std::vector<QByteArray> bodies;
+    for (const RecordedRequest &request : server.requests())
+        if (request.method == method && request.path == path)
+            bodies.push_back(request.body);
+    return bodies;
+}
+
+// An edit back to what was saved before is a save of its own: the server must end with it.
+TEST(EmployeeProviders, EverySaveSendsItsRequestAndAnUpdateReloadsTheLists)
 {
     TransportFixture fixture;
     fixture.server.route("GET", "/api/employees", ScriptedReply::json(200, kEmployees));
@@ -35,22 +45,41 @@ TEST(EmployeeProviders, EqualSavesShareOneRequestAndAnUpdateReloadsTheLists)
     (void)settled(container, employeeProvider(QStringLiteral("e1")));
 
     const tk::Json fields = tk::Json::parse(R"({"name":"Ada","email":"ada@print.example"})");
-    (void)settled(container, createEmployeeProvider(fields));
-    (void)settled(container, createEmployeeProvider(tk::Json::parse(R"({"name":"Ada","email":"ada@print.example"})")));
-    EXPECT_EQ(requestsTo(fixture.server, "POST", "/api/employees"), 1);
+    (void)settled(container, createEmployeeProvider(EmployeeSave::of({}, fields)));
+    (void)settled(container, createEmployeeProvider(EmployeeSave::of({}, fields)));
+    EXPECT_EQ(requestsTo(fixture.server, "POST", "/api/employees"), 2);
     (void)settled(container, employeesProvider);
     EXPECT_EQ(requestsTo(fixture.server, "GET", "/api/employees"), 2);
 
-    const EmployeeUpdate update{.id = "e1", .fields = tk::Json::parse(R"({"phone":"1"})")};
-    (void)settled(container, updateEmployeeProvider(update));
-    (void)settled(container, updateEmployeeProvider(EmployeeUpdate{.id = "e1", .fields = tk::Json::parse(R"({"phone":"1"})")}));
-    EXPECT_EQ(requestsTo(fixture.server, "PATCH", "/api/employees/e1"), 1);
+    const tk::Json a = tk::Json::parse(R"({"phone":"1"})");
+    const tk::Json b = tk::Json::parse(R"({"phone":"2"})");
+    for (const tk::Json &edit : {a, b, a})
+        EXPECT_TRUE(settled(container, updateEmployeeProvider(EmployeeSave::of(QStringLiteral("e1"), edit))).value());
+    EXPECT_EQ(bodiesOf(fixture.server, "PATCH", "/api/employees/e1"),
+              (std::vector<QByteArray>{R"({"phone":"1"})", R"({"phone":"2"})", R"({"phone":"1"})"}));
 
     (void)settled(container, employeesProvider);
     (void)settled(container, employeeProvider(QStringLiteral("e1")));
-    // Loaded at first, then again after the create and again after the update.
+    // Loaded at first, then again after the creates and again after the updates.
     EXPECT_EQ(requestsTo(fixture.server, "GET", "/api/employees"), 3);
     EXPECT_EQ(requestsTo(fixture.server, "GET", "/api/employees/e1"), 2);
+}
+
+TEST(EmployeeProviders, ARetryAfterAFailedSaveSendsAgain)
+{
+    TransportFixture fixture;
+    int patches = 0;
+    fixture.server.route("PATCH", "/api/employees/e1", [&patches](const RecordedRequest &) {
+        return ++patches == 1 ? ScriptedReply::json(500, R"({"message":"down"})") : ScriptedReply::json(200, kEmployee);
+    });
+    tk::ProviderContainer container;
+    const tk::Json fields = tk::Json::parse(R"({"phone":"1"})");
+
+    EXPECT_TRUE(settled(container, updateEmployeeProvider(EmployeeSave::of(QStringLiteral("e1"), fields))).hasError());
+    const auto &retried = settled(container, updateEmployeeProvider(EmployeeSave::of(QStringLiteral("e1"), fields)));
+    ASSERT_TRUE(retried.value());
+    EXPECT_EQ(retried.value()->name, "Ada");
+    EXPECT_EQ(patches, 2);
 }
 
 } // namespace

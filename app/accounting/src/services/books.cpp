@@ -9,6 +9,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <utility>
+
 namespace oz::accounting {
 namespace {
 
@@ -69,7 +71,8 @@ QCoro::Task<QString> Books::safetyBackup(QString reason) const
 
 QCoro::Task<> Books::restoreFrom(BooksBackup backup)
 {
-    if (backup.fromOtherOrganization() && !m_crossOrgRestoreAllowed)
+    // A leave covers the one restore it was asked for: the next foreign backup asks again.
+    if (backup.fromOtherOrganization() && !std::exchange(m_crossOrgRestoreAllowed, false))
         throw AccountingException(kForeignBackupRefused);
     auto restoring = m_api->restore(backup.json());
     co_await restoring;

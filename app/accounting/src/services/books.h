@@ -83,7 +83,8 @@ public:
     // moment; it never replaces an earlier copy. Returns its path.
     [[nodiscard]] QCoro::Task<QString> safetyBackup(QString reason = QStringLiteral("restore")) const;
     // Replaces the books with `backup`. A backup of another organization is refused unless
-    // allowsCrossOrgRestore() answered true before, so no screen can skip that question.
+    // allowsCrossOrgRestore() answered true since the last such restore, so no screen can
+    // skip that question.
     [[nodiscard]] QCoro::Task<> restoreFrom(BooksBackup backup);
     // Erases the books; `confirmName` is what the user typed. The number of projects kept
     // (the reply's "projects"), else 0.

@@ -187,6 +187,21 @@ TEST_F(BooksTest, OnlyTheJsonValueTrueAllowsACrossOrganizationRestore)
               R"({"backup":{"format":"ozmira-books","version":1,"organizationId":"org-2","exportedAt":"x","tables":{}}})");
 }
 
+TEST_F(BooksTest, EachForeignRestoreAsksForItsOwnLeave)
+{
+    answer("rpc/transfer.allowsCrossOrgRestore", 200, R"({"result":true})");
+    answer("restore", 200, R"({"result":null})");
+    const QString refused = QStringLiteral("This backup belongs to another organization, and restoring it here is not allowed.");
+
+    EXPECT_TRUE(waitForTask(books.allowsCrossOrgRestore()));
+    EXPECT_EQ(failureOf(books.restoreFrom(backupOf("org-2"))), "no failure");
+    EXPECT_EQ(failureOf(books.restoreFrom(backupOf("org-3"))), refused);
+    EXPECT_TRUE(waitForTask(books.allowsCrossOrgRestore()));
+    EXPECT_EQ(failureOf(books.restoreFrom(backupOf("org-3"))), "no failure");
+    EXPECT_EQ(paths(), (QStringList{"/accounting/rpc/transfer.allowsCrossOrgRestore", "/accounting/restore",
+                                    "/accounting/rpc/transfer.allowsCrossOrgRestore", "/accounting/restore"}));
+}
+
 TEST_F(BooksTest, AnOwnBackupIsRestoredWithoutAsking)
 {
     answer("restore", 200, R"({"result":null})");

@@ -85,7 +85,7 @@ QCoro::Task<HttpResponse> BooksApi::send(QString path, tk::Json body, std::chron
     };
     std::optional<HttpResponse> response;
     try {
-        auto sent = sendWithin(*m_transport, std::move(request), limit);
+        auto sent = sendWithin(*m_transport, std::move(request), {.connect = kConnectLimit, .send = limit, .receive = limit});
         // Guarded: a client destroyed while its request is out must not be resumed.
         auto guardedSend = tk::guarded(this, std::move(sent));
         std::optional<HttpResponse> answered = co_await guardedSend;

@@ -50,6 +50,8 @@ class BooksApi final : public QObject
 {
     Q_OBJECT
 public:
+    // Every POST may take this long to reach the server, whatever its other limits.
+    static constexpr std::chrono::milliseconds kConnectLimit = std::chrono::seconds(20);
     // Without a limit of its own, a POST may take this long to send and as long to answer.
     static constexpr std::chrono::milliseconds kTransferLimit = std::chrono::seconds(180);
     static constexpr std::chrono::milliseconds kScanBillLimit = std::chrono::seconds(360);

@@ -3,12 +3,18 @@
 #include "core/api/answer_within.h"
 #include "core/api/http_transport.h"
 
+#include <memory>
+
 namespace oz::accounting {
 
-QCoro::Task<std::optional<HttpResponse>> sendWithin(HttpTransport &transport, HttpRequest request,
-                                                    std::chrono::milliseconds limit)
+QCoro::Task<std::optional<HttpResponse>> sendWithin(HttpTransport &transport, HttpRequest request, TransferLimits limits)
 {
-    return answerWithin(transport.send(std::move(request)), limit);
+    auto deadline = std::make_shared<AnswerDeadline>();
+    deadline->restart(limits.connect);
+    auto sending = transport.send(std::move(request), [deadline, limits](HttpPhase phase) {
+        deadline->restart(phase == HttpPhase::sending ? limits.send : limits.receive);
+    });
+    return answerWithin(std::move(sending), std::move(deadline));
 }
 
 } // namespace oz::accounting

@@ -1,6 +1,7 @@
 #pragma once
-// One HTTP request with a time limit on tk::Clock::current(): the response, or none when the
-// limit passed first. A request past its limit is abandoned, not cancelled: the transport has
+// One HTTP request with time limits on tk::Clock::current(), one for each phase: making the
+// connection, writing the request, waiting for the answer. The response, or none when the
+// limit of a phase passed first. A request past its limit is abandoned, not cancelled: the transport has
 // no way to stop it, so it may still reach the server, and its late answer is dropped. A
 // request that got no answer at all fails with NetworkError, as the transport reports it.
 #include "core/api/http_request.h"
@@ -17,8 +18,15 @@ class HttpTransport;
 
 namespace oz::accounting {
 
-// The transport must outlive the call; the clock current at the call must outlive the limit.
+// Each phase's limit counts from the moment the phase began.
+struct TransferLimits {
+    std::chrono::milliseconds connect;
+    std::chrono::milliseconds send;
+    std::chrono::milliseconds receive;
+};
+
+// The transport must outlive the call; the clock current at the call must outlive the limits.
 [[nodiscard]] QCoro::Task<std::optional<HttpResponse>> sendWithin(HttpTransport &transport, HttpRequest request,
-                                                                 std::chrono::milliseconds limit);
+                                                                 TransferLimits limits);
 
 } // namespace oz::accounting

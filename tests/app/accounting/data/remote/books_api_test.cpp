@@ -16,6 +16,11 @@
 
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 namespace oz::accounting {
 namespace {
 
@@ -207,6 +212,8 @@ TEST_P(BooksApiTimeLimits, SilentServerTakesTooLongExactlyAtTheLimit)
     server.setFallback([](const RecordedRequest &) { return ScriptedReply::silent(); });
     const auto outcome = test::started(GetParam().send(api));
     ASSERT_TRUE(server.waitForRequests(1));
+    // The wait for the answer counts from when the request went out whole.
+    ASSERT_TRUE(oz::test::runUntilIdle());
 
     clock.advance(GetParam().limit - std::chrono::seconds(1));
     ASSERT_TRUE(oz::test::runUntilIdle());
@@ -222,6 +229,64 @@ INSTANTIATE_TEST_SUITE_P(
                     TimeLimitCase{"scan_bill", [](BooksApi &api) { return api.scanBill(kFiles); }, std::chrono::seconds(360)},
                     TimeLimitCase{"restore", [](BooksApi &api) { return api.restore(tk::Json::object()); }, std::chrono::seconds(600)}),
     [](const auto &info) { return std::string(info.param.name); });
+
+// A loopback port that never completes a connection: its listener accepts nothing and its
+// queue is full, so the kernel drops the handshakes of further connections, as a firewall
+// that swallows them would.
+class UnconnectablePort
+{
+public:
+    UnconnectablePort()
+    {
+        m_listener = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        m_ready = m_listener >= 0 && ::bind(m_listener, reinterpret_cast<sockaddr *>(&address), length) == 0
+                  && ::listen(m_listener, 0) == 0
+                  && ::getsockname(m_listener, reinterpret_cast<sockaddr *>(&address), &length) == 0;
+        m_port = ntohs(address.sin_port);
+        m_filler = ::socket(AF_INET, SOCK_STREAM, 0);
+        m_ready = m_ready && m_filler >= 0 && ::connect(m_filler, reinterpret_cast<sockaddr *>(&address), length) == 0;
+    }
+    ~UnconnectablePort()
+    {
+        for (const int socket : {m_filler, m_listener})
+            if (socket >= 0)
+                ::close(socket);
+    }
+    UnconnectablePort(const UnconnectablePort &) = delete;
+    UnconnectablePort &operator=(const UnconnectablePort &) = delete;
+
+    [[nodiscard]] bool isReady() const { return m_ready; }
+    [[nodiscard]] QString url() const { return QStringLiteral("http://127.0.0.1:%1").arg(m_port); }
+
+private:
+    int m_listener = -1;
+    int m_filler = -1;
+    quint16 m_port = 0;
+    bool m_ready = false;
+};
+
+// Reaching the server has a limit of its own: a connection that never completes fails after
+// 20 seconds, whatever the operation's limits for sending and answering.
+TEST_P(BooksApiTimeLimits, AConnectionThatNeverCompletesTakesTooLongAfterTwentySeconds)
+{
+    tk::FakeClock clock(QDateTime(QDate(2025, 3, 7), QTime(10, 0)));
+    const UnconnectablePort port;
+    ASSERT_TRUE(port.isReady());
+    BooksApi unreachable(port.url(), QStringLiteral("t"));
+    const auto outcome = test::started(GetParam().send(unreachable));
+
+    ASSERT_TRUE(oz::test::runUntilIdle());
+    clock.advance(BooksApi::kConnectLimit - std::chrono::seconds(1));
+    ASSERT_TRUE(oz::test::runUntilIdle());
+    EXPECT_FALSE(outcome->finished) << outcome->failure.toStdString();
+    clock.advance(std::chrono::seconds(1));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return outcome->finished; }, 5000));
+    EXPECT_EQ(outcome->failure, kTooLong);
+}
 
 // The order in which a listener of the changes and the caller, each a turn of the event loop
 // later, learn of one reply.

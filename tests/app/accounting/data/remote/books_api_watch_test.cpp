@@ -91,6 +91,31 @@ TEST_F(BooksApiWatchTest, LoadsWhenListenedToAndAfterEachMatchingChange)
     EXPECT_TRUE(values.errors().isEmpty());
 }
 
+// One reply may touch several tables: a stream reloads when any of them is one it watches,
+// wherever that table falls in the change set and in the stream's own tables.
+TEST_F(BooksApiWatchTest, AChangeOfSeveralTablesReloadsAStreamThatWatchesALaterOne)
+{
+    server.route("POST", "/accounting/rpc/touch.several",
+                 ScriptedReply::json(200, R"({"result":null,"touched":["accounts","contacts","projects"]})"));
+    const auto ownGates = std::make_shared<Gates>();
+    Recorded<int> lastOnly(api.watch<int>({"projects"}, loaderOf(gates)));
+    Recorded<int> lastOfItsOwn(api.watch<int>({"budgets", "projects"}, loaderOf(ownGates)));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return gates->started == 1 && ownGates->started == 1; }, 5000));
+    gates->pass(1);
+    ownGates->pass(1);
+    ASSERT_TRUE(lastOnly.waitForValues(1));
+    ASSERT_TRUE(lastOfItsOwn.waitForValues(1));
+
+    EXPECT_EQ(test::finished(api.call("touch.several")).failure, QString());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return gates->started == 2 && ownGates->started == 2; }, 5000));
+    gates->pass(2);
+    ownGates->pass(2);
+    ASSERT_TRUE(lastOnly.waitForValues(2));
+    ASSERT_TRUE(lastOfItsOwn.waitForValues(2));
+    EXPECT_EQ(lastOnly.values(), (std::vector<int>{1, 2}));
+    EXPECT_EQ(lastOfItsOwn.values(), (std::vector<int>{1, 2}));
+}
+
 TEST_F(BooksApiWatchTest, ManyChangesDuringOneLoadGiveExactlyOneFurtherLoad)
 {
     Recorded<int> values(api.watch<int>({"contacts"}, loaderOf(gates)));
