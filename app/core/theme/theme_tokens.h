@@ -1,7 +1,8 @@
 #pragma once
 // The design tokens views read instead of literals: colours by their role, as the light look's
-// value (a view reads them through its ScreenTheme, whose `tone` gives the dark look), and the
-// type scale. A new view picks the role it means; a colour of its own is a new token here.
+// value (a view reads them through its ScreenTheme, whose `tone` gives the dark look), the type
+// scale, and the spacing and corner steps. A new view picks the role it means; a colour of its
+// own is a new token here.
 //
 //   painter.fillRect(rect(), m_theme(colours::kPage));
 //   plainLabel(QStringLiteral("title"), title, type::title(), m_theme, colours::kInk);
@@ -115,5 +116,46 @@ namespace type {
 [[nodiscard]] inline QFont badge() { return AppFonts::ui(11, 700); }
 
 } // namespace type
+
+// Spacing in points: the gaps, margins and paddings of layouts and painted views. A layout picks
+// the step it means instead of a literal; the scale moves in twos up to 20, then in wider steps.
+//
+//   layout->setContentsMargins(space::k16, space::k12, space::k16, space::k12);
+//   layout->setSpacing(space::k8);
+namespace space {
+
+inline constexpr int kNone = 0;
+inline constexpr int k2 = 2;
+inline constexpr int k4 = 4;
+inline constexpr int k6 = 6;
+inline constexpr int k8 = 8;
+inline constexpr int k10 = 10;
+inline constexpr int k12 = 12;
+inline constexpr int k14 = 14;
+inline constexpr int k16 = 16;
+inline constexpr int k18 = 18;
+inline constexpr int k20 = 20;
+inline constexpr int k24 = 24;
+inline constexpr int k28 = 28;
+inline constexpr int k32 = 32;
+inline constexpr int k40 = 40;
+
+} // namespace space
+
+// Corner radii in points: chips and small controls take the smaller steps, buttons and fields
+// 8, cards 12, sheets and dialogs the larger ones.
+namespace radius {
+
+inline constexpr int k2 = 2;
+inline constexpr int k4 = 4;
+inline constexpr int k6 = 6;
+inline constexpr int k8 = 8;
+inline constexpr int k10 = 10;
+inline constexpr int k12 = 12;
+inline constexpr int k14 = 14;
+inline constexpr int k16 = 16;
+inline constexpr int k20 = 20;
+
+} // namespace radius
 
 } // namespace oz
