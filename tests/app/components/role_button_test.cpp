@@ -13,6 +13,9 @@
 #include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
+#include <QVariantAnimation>
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -154,7 +157,13 @@ TEST_P(RoleButtonPicture, EveryRoleAtEverySize)
     page.resize(page.sizeHint().expandedTo(QSize(640, 0)));
     page.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
-    QTest::qWait(200); // the filled roles ease their first colour in
+    const auto settled = [&page] {
+        const QList<QVariantAnimation *> animations = page.findChildren<QVariantAnimation *>();
+        return std::none_of(animations.begin(), animations.end(), [](const QVariantAnimation *animation) {
+            return animation->state() == QAbstractAnimation::Running;
+        });
+    };
+    ASSERT_TRUE(QTest::qWaitFor(settled, 2000)) << "the filled roles ease their colours in";
     EXPECT_FALSE(snapshot(&page, QStringLiteral("components/role_buttons_%1").arg(GetParam() ? "dark" : "light")).isEmpty());
 }
 
