@@ -38,6 +38,23 @@ bool PullToRefresh::atTop() const
     return bar->value() <= bar->minimum();
 }
 
+bool PullToRefresh::insideNestedArea(const QPoint &position) const
+{
+    for (const QWidget *widget = m_viewport->childAt(position); widget && widget != m_viewport; widget = widget->parentWidget())
+        if (qobject_cast<const QAbstractScrollArea *>(widget))
+            return true;
+    return false;
+}
+
+void PullToRefresh::pullBy(qreal up)
+{
+    setPull(m_pull + up);
+    if (m_pull >= kTrigger)
+        refresh();
+    else
+        m_settle.start();
+}
+
 void PullToRefresh::refresh()
 {
     m_settle.stop();
@@ -74,17 +91,15 @@ bool PullToRefresh::eventFilter(QObject *watched, QEvent *event)
     switch (event->type()) {
     case QEvent::Wheel: {
         const auto *wheel = static_cast<QWheelEvent *>(event);
+        if (insideNestedArea(wheel->position().toPoint()))
+            return false;
         const qreal up = !wheel->pixelDelta().isNull() ? wheel->pixelDelta().y() : wheel->angleDelta().y() / 120.0 * kPullPerNotch;
         if (up <= 0 || !atTop()) {
             if (m_pull > 0)
                 setPull(0);
             return false;
         }
-        setPull(m_pull + up);
-        if (m_pull >= kTrigger)
-            refresh();
-        else
-            m_settle.start();
+        pullBy(up);
         return true;
     }
     case QEvent::MouseButtonPress: {

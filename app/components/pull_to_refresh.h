@@ -4,7 +4,8 @@
 // the refresh, and the indicator closes at once while the caller shows the answer when it
 // comes. A pull let go short of that, or a wheel that rests for kSettleMs, springs back.
 // The standard Refresh key (F5) refreshes at once while the area is shown in the active window. The area can always be pulled, even when
-// its content fits.
+// its content fits. Only the area's own scrolling pulls: a wheel that a scroll area nested in
+// it passed on at its end is left alone.
 #include "components/screen_theme.h"
 
 #include <toolkit/async/timer.h>
@@ -33,6 +34,9 @@ public:
     [[nodiscard]] qreal pull() const { return m_pull; }
     // Runs the refresh and closes the indicator.
     void refresh();
+    // A wheel's upward movement in points past the area's top, as the wheel over the viewport
+    // pulls: for a scroll that hands its overscroll on to this area.
+    void pullBy(qreal up);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -40,6 +44,8 @@ protected:
 
 private:
     [[nodiscard]] bool atTop() const;
+    // Whether the widget at `position` of the viewport lies inside a scroll area nested in it.
+    [[nodiscard]] bool insideNestedArea(const QPoint &position) const;
     void setPull(qreal pull);
     void release();
 

@@ -1,8 +1,10 @@
 #pragma once
-// The phone kit's choice sheet and confirmation. On macOS, where the product runs, the sheet is
-// an action sheet rising from the bottom: the title, one action per option in order and, apart,
-// "Cancel". Choosing an action answers its value; "Cancel", Escape or a click beside the sheet
-// answer nothing.
+// The phone kit's choice sheet and confirmation. The sheet gives a selection click and then
+// shows the options in the look of the moment. Apple: an action sheet rising from the bottom,
+// the title, one centred action per option in order and, apart, "Cancel". Material: a white
+// bottom sheet with a drag handle, at most 70 % of the window high, the title and one row per
+// option, the current one checked at its end. Choosing an option answers its value; "Cancel",
+// Escape, a click beside the sheet or (Material) dragging it down answer nothing.
 #include "components/phone_kit/mobile_page_parts.h"
 #include "components/screen_theme.h"
 
@@ -46,7 +48,8 @@ template<typename T>
 [[nodiscard]] tk::Future<bool> showAdaptiveConfirm(const QWidget *context, const QString &title, const QString &message,
                                                    const QString &confirmLabel);
 
-// The background of phone detail pages (the Apple-style grouped grey).
+// The background of phone detail pages: the grouped grey in the Apple look, the page's slate
+// in the Material look.
 [[nodiscard]] QColor mobileDetailBackground(const ScreenTheme &theme);
 
 } // namespace oz

@@ -1,7 +1,7 @@
 #pragma once
 // The values phone pages are described with: the options of a choice sheet, the actions of a
-// page's bar, the rows of a grouped list and the tabs of the tab shell. Callers build them; the
-// phone kit draws them. Icons are glyphs: the Apple-style one is used on macOS, the other one
+// page's bar, the rows of a grouped list, the labelled values of an info group and the tabs of
+// the tab shell. Callers build them; the phone kit draws them. Icons are glyphs: the Apple-style one is used on macOS, the other one
 // elsewhere.
 #include "components/app_icon.h"
 
@@ -46,6 +46,24 @@ struct MobileListItem {
 struct MobileListSection {
     std::optional<QString> title;
     std::vector<MobileListItem> items;
+};
+
+// One labelled value of a detail page ("Email", "Phone", "Joined"). A missing or empty value
+// shows as "Not provided"; a copyable row with a value copies it when tapped.
+struct MobileInfoRow {
+    AppIcon icon;
+    std::optional<QColor> iconColor; // the look's grey when absent
+    QString label;
+    std::optional<QString> value;
+    bool copyable = false;
+
+    [[nodiscard]] bool hasValue() const { return value && !value->isEmpty(); }
+};
+
+struct MobileInfoSection {
+    QString title;
+    std::optional<QString> footer;
+    std::vector<MobileInfoRow> rows;
 };
 
 struct MobileTab {

@@ -1,176 +1,175 @@
 #include "components/phone_kit/mobile_tab_page.h"
 
-#include "components/keep_toned.h"
+#include "components/phone_kit/mobile_page_bar.h"
+#include "components/phone_kit/mobile_tokens.h"
+#include "components/phone_kit/overlap_padding.h"
+#include "components/pull_to_refresh.h"
 #include "core/theme/app_fonts.h"
-#include "core/theme/theme_tokens.h"
 
-#include <toolkit/navigation/navigator.h>
-
-#include <QHBoxLayout>
-#include <QLabel>
+#include <QFontMetrics>
 #include <QPainter>
-#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 
 namespace oz {
 namespace {
 
-// The bar's buttons are text in the accent colour on no fill, a style sheet taken once: a change
-// of look sets it again.
-void keepLinkInk(QPushButton *button, const ScreenTheme &theme)
+constexpr int kAppleLargeTitle = 52;
+constexpr int kMaterialLargeTitle = 88;
+// The last points of the large title's way under the bar fade the bar's own title in.
+constexpr int kTitleFade = 16;
+
+// The title in large type in the strip above the body, scrolled away with it.
+class LargeTitle final : public QWidget
 {
-    keepStyleSheet(button, [theme] {
-        return QStringLiteral("QPushButton{color:%1;background:transparent;border:none;}").arg(theme(colours::kPrimary).name());
-    });
-}
+public:
+    LargeTitle(PhoneLook look, ScreenTheme theme, QWidget *parent) : QWidget(parent), m_look(look), m_theme(std::move(theme))
+    {
+        setObjectName(QStringLiteral("mobilePageTitle"));
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+
+    void setText(const QString &text)
+    {
+        m_text = text;
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setPen(m_theme(MobileTokens::ink));
+        painter.setFont(m_look == PhoneLook::apple ? AppFonts::ui(34, 700) : AppFonts::ui(28, 400));
+        const QRect box = rect().adjusted(space::k16, 0, -space::k16, m_look == PhoneLook::apple ? -space::k8 : -space::k20);
+        painter.drawText(box, Qt::AlignLeft | Qt::AlignBottom, QFontMetrics(painter.font()).elidedText(m_text, Qt::ElideRight, box.width()));
+    }
+
+private:
+    PhoneLook m_look;
+    ScreenTheme m_theme;
+    QString m_text;
+};
 
 } // namespace
 
-MobileTabPage::MobileTabPage(const QString &title, std::vector<MobileBarIcon> actions, QWidget *body, ScreenTheme theme,
-                             QWidget *parent)
-    : QWidget(parent), m_theme(std::move(theme)), m_title(new QLabel(title)), m_actions(new QWidget), m_back(new QWidget)
+MobileTabPage::MobileTabPage(const QString &title, std::vector<MobileBarIcon> actions, QWidget *body, ScreenTheme theme, QWidget *parent)
+    : MobileTabPage(Params{.title = title, .actions = std::move(actions), .body = body}, std::move(theme), parent)
+{
+}
+
+MobileTabPage::MobileTabPage(Params params, ScreenTheme theme, QWidget *parent)
+    : QWidget(parent), m_theme(std::move(theme)), m_look(phoneLook()), m_title(params.title),
+      m_background(params.background.value_or(MobileTokens::slate50)),
+      m_bar(new MobilePageBar({.title = params.title,
+                               .actions = std::move(params.actions),
+                               .background = m_look == PhoneLook::apple ? colours::kSurface : m_background},
+                              m_theme)),
+      m_scroll(new QScrollArea), m_padding(new OverlapPadding(params.body ? params.body : new QWidget)),
+      m_largeTitle(new LargeTitle(m_look, m_theme, m_padding)),
+      m_scrollingBody(qobject_cast<QAbstractScrollArea *>(params.body))
 {
     setObjectName(QStringLiteral("mobileTabPage"));
-    m_title->setObjectName(QStringLiteral("mobilePageTitle"));
-    m_title->setTextFormat(Qt::PlainText);
-    m_title->setFont(AppFonts::ui(30, 700));
-    keepStyleSheet(m_title, [this] { return QStringLiteral("color:%1;").arg(m_theme(colours::kInk).name()); });
-    new QHBoxLayout(m_actions);
-    m_actions->layout()->setContentsMargins(0, 0, 0, 0);
-    m_back->setVisible(false);
+    static_cast<LargeTitle *>(m_largeTitle)->setText(m_title);
+    m_scroll->setObjectName(QStringLiteral("mobilePageScroll"));
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->setWidgetResizable(true);
+    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_scroll->viewport()->setAutoFillBackground(false);
+    m_padding->setOverlap(largeTitleHeight());
+    m_scroll->setWidget(m_padding);
+    // The page paints the ground; the area would fill its content with the platform's.
+    m_padding->setAutoFillBackground(false);
+    m_scroll->viewport()->installEventFilter(this);
+    m_padding->installEventFilter(this);
+    connect(m_scroll->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { followScroll(); });
+    if (m_scrollingBody) {
+        m_scrollingBody->viewport()->installEventFilter(this);
+        connect(m_scrollingBody->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { followScroll(); });
+    }
+    if (params.onRefresh)
+        m_pull = new PullToRefresh(m_scroll, std::move(params.onRefresh), m_theme(MobileTokens::accent), m_theme);
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    auto *header = new QHBoxLayout;
-    header->setContentsMargins(16, 10, 12, 8);
-    header->addWidget(m_title, 1);
-    header->addWidget(m_actions);
-    column->addWidget(m_back);
-    column->addLayout(header);
-    column->addWidget(body, 1);
-    setActions(std::move(actions));
+    column->addWidget(m_bar);
+    column->addWidget(m_scroll, 1);
+    followScroll();
 }
 
 void MobileTabPage::setTitle(const QString &title)
 {
-    m_title->setText(title);
-}
-
-QString MobileTabPage::title() const
-{
-    return m_title->text();
+    m_title = title;
+    m_bar->setTitle(title);
+    static_cast<LargeTitle *>(m_largeTitle)->setText(title);
 }
 
 void MobileTabPage::setActions(std::vector<MobileBarIcon> actions)
 {
-    for (QWidget *old : m_actions->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
-        delete old;
-    for (MobileBarIcon &action : actions) {
-        auto *button = new QPushButton(action.appleIcon);
-        button->setObjectName(QStringLiteral("mobileBarAction"));
-        button->setToolTip(action.tooltip);
-        button->setAccessibleName(action.tooltip);
-        button->setCursor(Qt::PointingHandCursor);
-        button->setFixedSize(36, 36);
-        button->setFont(AppFonts::ui(action.prominent ? 22 : 18, 600));
-        keepLinkInk(button, m_theme);
-        connect(button, &QPushButton::clicked, this, [press = std::move(action.onPressed)] {
-            if (press)
-                press();
-        });
-        m_actions->layout()->addWidget(button);
-    }
+    m_bar->setActions(std::move(actions));
 }
 
-void MobileTabPage::setBackLabel(const QString &previousPageTitle)
+int MobileTabPage::largeTitleHeight() const
 {
-    delete m_back->layout();
-    auto *row = new QHBoxLayout(m_back);
-    row->setContentsMargins(8, 8, 8, 0);
-    auto *back = new QPushButton(QStringLiteral("‹ ") + previousPageTitle);
-    back->setObjectName(QStringLiteral("mobileBack"));
-    back->setCursor(Qt::PointingHandCursor);
-    back->setFont(AppFonts::ui(16, 500));
-    keepLinkInk(back, m_theme);
-    connect(back, &QPushButton::clicked, this, [this] {
-        if (tk::Navigator *navigator = tk::Navigator::of(this))
-            navigator->pop();
-    });
-    row->addWidget(back);
-    row->addStretch();
-    m_back->setVisible(true);
-    m_title->setFont(type::title());
+    return m_look == PhoneLook::apple ? kAppleLargeTitle : kMaterialLargeTitle;
+}
+
+int MobileTabPage::headerExtent() const
+{
+    return m_bar->height() + std::max(0, largeTitleHeight() - m_scroll->verticalScrollBar()->value());
+}
+
+void MobileTabPage::followScroll()
+{
+    const int scrolled = m_scroll->verticalScrollBar()->value();
+    m_bar->setTitleOpacity(std::clamp(qreal(scrolled - (largeTitleHeight() - kTitleFade)) / kTitleFade, 0.0, 1.0));
+    const bool bodyScrolled = m_scrollingBody && m_scrollingBody->verticalScrollBar()->value() > 0;
+    m_bar->setScrolledUnder(scrolled >= largeTitleHeight() || bodyScrolled);
+}
+
+bool MobileTabPage::coordinateWheel(QEvent *event)
+{
+    const auto *wheel = static_cast<QWheelEvent *>(event);
+    const qreal up = !wheel->pixelDelta().isNull() ? wheel->pixelDelta().y() : wheel->angleDelta().y() / 120.0 * PullToRefresh::kPullPerNotch;
+    QScrollBar *outer = m_scroll->verticalScrollBar();
+    if (up < 0 && outer->value() < outer->maximum()) {
+        outer->setValue(outer->value() - qRound(up));
+        return true;
+    }
+    if (up > 0 && m_scrollingBody->verticalScrollBar()->value() <= m_scrollingBody->verticalScrollBar()->minimum()) {
+        if (outer->value() > outer->minimum()) {
+            outer->setValue(outer->value() - qRound(up));
+            return true;
+        }
+        // The body's overscroll at the top is the page's own pull.
+        if (m_pull) {
+            m_pull->pullBy(up);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool MobileTabPage::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_scroll->viewport() && event->type() == QEvent::Resize) {
+        // A body that scrolls itself fills the area once the header has collapsed.
+        if (m_scrollingBody)
+            m_padding->setMinimumHeight(m_scroll->viewport()->height() + largeTitleHeight());
+        followScroll();
+    }
+    if (watched == m_padding && event->type() == QEvent::Resize)
+        m_largeTitle->setGeometry(0, 0, m_padding->width(), largeTitleHeight());
+    if (m_scrollingBody && watched == m_scrollingBody->viewport() && event->type() == QEvent::Wheel)
+        return coordinateWheel(event);
+    return QWidget::eventFilter(watched, event);
 }
 
 void MobileTabPage::paintEvent(QPaintEvent *)
 {
-    QPainter(this).fillRect(rect(), m_theme(colours::kPage));
-}
-
-QWidget *mobileListSections(const std::vector<MobileListSection> &sections, const ScreenTheme &theme)
-{
-    auto *host = new QWidget;
-    host->setObjectName(QStringLiteral("mobileListSections"));
-    auto *column = new QVBoxLayout(host);
-    column->setContentsMargins(16, 4, 16, 16);
-    column->setSpacing(6);
-    for (const MobileListSection &section : sections) {
-        if (section.title) {
-            auto *caption = new QLabel(section.title->toUpper());
-            caption->setObjectName(QStringLiteral("mobileSectionTitle"));
-            caption->setTextFormat(Qt::PlainText);
-            caption->setFont(type::label());
-            keepStyleSheet(caption, [theme] {
-                return QStringLiteral("color:%1;padding:10px 0 0 12px;").arg(theme(colours::phone::kSecondaryInk).name());
-            });
-            column->addWidget(caption);
-        }
-        auto *group = new QWidget;
-        group->setObjectName(QStringLiteral("mobileListGroup"));
-        keepStyleSheet(group, [theme] {
-            return QStringLiteral("#mobileListGroup{background:%1;border-radius:10px;}").arg(theme(colours::kSurface).name());
-        });
-        auto *rows = new QVBoxLayout(group);
-        rows->setContentsMargins(0, 0, 0, 0);
-        rows->setSpacing(0);
-        for (const MobileListItem &item : section.items) {
-            auto *button = new QPushButton;
-            button->setObjectName(QStringLiteral("mobileListItem"));
-            button->setProperty("itemLabel", item.label);
-            button->setCursor(Qt::PointingHandCursor);
-            button->setMinimumHeight(44);
-            auto *line = new QHBoxLayout(button);
-            line->setContentsMargins(14, 0, 14, 0);
-            auto *icon = new QLabel;
-            icon->setFixedWidth(24);
-            auto *label = new QLabel(item.label);
-            label->setTextFormat(Qt::PlainText);
-            label->setFont(AppFonts::ui(16, 400));
-            line->addWidget(icon);
-            line->addWidget(label, 1);
-            QLabel *chevron = item.chevron ? new QLabel(QStringLiteral("›")) : nullptr;
-            if (chevron)
-                line->addWidget(chevron);
-            keepToned(button, [=, glyph = item.icon, tintGiven = item.tint, destructive = item.destructive] {
-                const QColor ink = destructive ? theme(colours::kDanger) : theme(colours::kInk);
-                const QColor tint = destructive ? theme(colours::kDanger) : tintGiven ? theme.tone(*tintGiven) : theme(colours::kPrimary);
-                icon->setPixmap(appIcon(glyph, tint, 20).pixmap(20, 20));
-                label->setStyleSheet(QStringLiteral("color:%1;background:transparent;").arg(ink.name()));
-                if (chevron)
-                    chevron->setStyleSheet(QStringLiteral("color:%1;background:transparent;").arg(theme(colours::phone::kChevron).name()));
-                button->setStyleSheet(QStringLiteral("QPushButton{background:transparent;border:none;}QPushButton:hover{background:%1;}")
-                                          .arg(theme(colours::phone::kGroupedPage).name()));
-            });
-            QObject::connect(button, &QPushButton::clicked, button, [tap = item.onTap] {
-                if (tap)
-                    tap();
-            });
-            rows->addWidget(button);
-        }
-        column->addWidget(group);
-    }
-    column->addStretch();
-    return host;
+    QPainter(this).fillRect(rect(), m_theme(m_background));
 }
 
 } // namespace oz

@@ -2,8 +2,11 @@
 // A row of tabs along the bottom with one page per tab. The owner keeps the selected index:
 // the shell reports a choice through its select operation and shows another tab only when the
 // owner sets it. A tab's page is built the first time its tab is shown and then kept (with its
-// scroll position and data) while other tabs are shown.
+// scroll position and data) while other tabs are shown. The bar is drawn in the look the shell
+// was built in: an Apple tab bar, or a Material navigation bar marking the selected tab with a
+// pill of the light accent. Choosing another tab gives a selection click.
 #include "components/phone_kit/mobile_page_parts.h"
+#include "components/phone_kit/phone_look.h"
 #include "components/screen_theme.h"
 
 #include <QWidget>
@@ -45,6 +48,7 @@ private:
     int m_index;
     std::function<void(int)> m_onSelect;
     ScreenTheme m_theme;
+    PhoneLook m_look;
     std::set<int> m_visited;
     std::vector<QWidget *> m_slots;
     std::vector<QWidget *> m_pages;

@@ -123,9 +123,9 @@ void MobileTaskDetailPage::show(TaskRow task)
 
 void MobileTaskDetailPage::paintEvent(QPaintEvent *)
 {
-    // The ground of the tab page it is shown in: the page's header above and the panel are one
-    // strip, which a card's white would split in the dark look.
-    QPainter(this).fillRect(rect(), m_theme(colours::kPage));
+    // White, as the bar of the pushed page it is shown in: the bar above and the panel are one
+    // strip in both looks.
+    QPainter(this).fillRect(rect(), m_theme(colours::kSurface));
 }
 
 } // namespace oz

@@ -32,6 +32,12 @@ QSize OverlapPadding::sizeHint() const
     return {child.width(), child.height() + std::max(0, m_overlap)};
 }
 
+QSize OverlapPadding::minimumSizeHint() const
+{
+    const QSize child = m_child ? m_child->minimumSizeHint().expandedTo(m_child->minimumSize()) : QSize(0, 0);
+    return {child.width(), child.height() + std::max(0, m_overlap)};
+}
+
 void OverlapPadding::resizeEvent(QResizeEvent *)
 {
     place();

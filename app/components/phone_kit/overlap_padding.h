@@ -22,6 +22,7 @@ public:
     void setOverlap(int overlap);
     [[nodiscard]] int overlap() const { return m_overlap; }
     [[nodiscard]] QSize sizeHint() const override;
+    [[nodiscard]] QSize minimumSizeHint() const override;
 
 protected:
     void resizeEvent(QResizeEvent *event) override;

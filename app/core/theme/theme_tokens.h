@@ -87,6 +87,8 @@ inline constexpr QRgb kGroupedPage = 0xFFF2F2F7;   // behind grouped lists, pres
 inline constexpr QRgb kSecondaryInk = 0xFF8E8E93;  // section captions, inactive tabs
 inline constexpr QRgb kSeparator = 0xFFE5E5EA;     // between the rows of a group
 inline constexpr QRgb kChevron = 0xFFC7C7CC;       // a row's disclosure mark
+inline constexpr QRgb kHairline = 0x4D000000;      // under a page's bar: black at 30 %
+inline constexpr QRgb kSegmentTrack = 0xFFEEEEF0;  // the track of a sliding segmented control
 } // namespace phone
 // Form controls
 inline constexpr QRgb kInkSlate = 0xFF334155; // field captions, day numbers

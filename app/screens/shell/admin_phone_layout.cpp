@@ -1,7 +1,8 @@
 #include "screens/shell/admin_phone_layout.h"
 
-#include "components/keep_toned.h"
 #include "components/phone_kit/adaptive_options.h"
+#include "components/phone_kit/mobile_more_page.h"
+#include "components/phone_kit/mobile_pushed_page.h"
 #include "components/phone_kit/mobile_tab_page.h"
 #include "components/phone_kit/mobile_tab_shell.h"
 #include "components/phone_kit/mobile_task_detail_page.h"
@@ -24,7 +25,6 @@
 #include <toolkit/async/launch.h>
 #include <toolkit/navigation/navigator.h>
 
-#include <QLabel>
 #include <QVBoxLayout>
 
 namespace oz {
@@ -159,8 +159,8 @@ void AdminPhoneLayout::render(const AdminShellState &state, const std::vector<Pr
         m_taskList->setShown(user && user->isAdmin(), projects);
         m_taskList->setProject(state.selectedProjectId);
     }
-    if (m_userCard)
-        m_userCard->setText(user ? user->name + QStringLiteral("\n") + user->email : QString());
+    if (m_morePage)
+        m_morePage->setUser(user);
     if (m_projectList)
         m_projectList->render(m_projects, state.pinnedProjectIds);
     if (m_overviewHost)
@@ -198,8 +198,7 @@ QCoro::Task<> AdminPhoneLayout::openTaskFlow(int taskId, QString projectId)
     auto *page = new MobileTaskDetailPage([ref, filter, taskId] { return ref.read(taskCacheProvider(filter)).getLocalTask(taskId); },
                                           [ref, filter, taskId] { return ref.notifier(taskCacheProvider(filter)).getTaskById(taskId); },
                                           [this] { update(); }, m_theme);
-    auto *frame = new MobileTabPage(QString(), {}, page, m_theme);
-    frame->setBackLabel(tasksTitle());
+    auto *frame = new MobilePushedPage({.body = page, .previousPageTitle = tasksTitle()}, m_theme);
     co_await tk::guarded(this, navigator->push(frame, QStringLiteral("/phone/task")));
     if (m_actions.closeTask)
         m_actions.closeTask();
@@ -251,26 +250,9 @@ QWidget *AdminPhoneLayout::morePage()
                               AdminView view) { pushPage(label, new ScreenPlaceholder(WorkspaceSwitcher::screenTitle(view), m_theme)); },
     };
     // The sections follow the role the user had when the tab was first opened.
-    std::vector<MobileListSection> sections = phoneMoreSections(m_user && m_user->isAdmin(), actions);
-    sections.push_back({std::nullopt,
-                        {{.icon = AppIcon::SignOut,
-                          .label = QStringLiteral("Sign Out"),
-                          .onTap = [this] { tk::launch(this, m_ref.notifier(signOutNotifierProvider).signOut()); },
-                          .destructive = true,
-                          .chevron = false}}});
-    auto *body = new QWidget;
-    auto *column = new QVBoxLayout(body);
-    column->setContentsMargins(0, 0, 0, 0);
-    m_userCard = new QLabel(m_user ? m_user->name + QStringLiteral("\n") + m_user->email : QString());
-    m_userCard->setObjectName(QStringLiteral("moreUserCard"));
-    m_userCard->setTextFormat(Qt::PlainText);
-    keepStyleSheet(m_userCard, [this] {
-        return QStringLiteral("background:%1;color:%2;border-radius:10px;padding:14px;margin:0 16px;")
-                   .arg(m_theme(colours::kSurface).name(), m_theme(colours::kInk).name());
-    });
-    column->addWidget(m_userCard);
-    column->addWidget(mobileListSections(sections, m_theme), 1);
-    return new MobileTabPage(QStringLiteral("More"), {}, body, m_theme);
+    m_morePage = new MobileMorePage(phoneMoreSections(m_user && m_user->isAdmin(), actions), m_user,
+                                    [this] { return m_ref.notifier(signOutNotifierProvider).signOut(); }, m_theme);
+    return m_morePage;
 }
 
 void AdminPhoneLayout::pushPage(const QString &title, QWidget *content, const QString &previousPageTitle)
@@ -280,9 +262,7 @@ void AdminPhoneLayout::pushPage(const QString &title, QWidget *content, const QS
         delete content;
         return;
     }
-    auto *page = new MobileTabPage(title, {}, content, m_theme);
-    page->setBackLabel(previousPageTitle);
-    (void)navigator->push(page, title);
+    (void)navigator->push(new MobilePushedPage({.title = title, .body = content, .previousPageTitle = previousPageTitle}, m_theme), title);
 }
 
 } // namespace oz

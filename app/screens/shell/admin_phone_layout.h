@@ -17,10 +17,9 @@
 #include <optional>
 #include <vector>
 
-class QLabel;
-
 namespace oz {
 
+class MobileMorePage;
 class MobileTabPage;
 class MobileTabShell;
 class PhoneProjectList;
@@ -91,7 +90,7 @@ private:
     bool m_overviewShowsPage = false;
     PhoneTaskList *m_taskList = nullptr;
     PhoneProjectList *m_projectList = nullptr;
-    QLabel *m_userCard = nullptr;
+    MobileMorePage *m_morePage = nullptr;
 };
 
 } // namespace oz

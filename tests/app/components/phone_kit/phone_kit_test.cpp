@@ -1,14 +1,17 @@
+#include "components/haptics.h"
 #include "components/phone_kit/adaptive_options.h"
 #include "components/phone_kit/mobile_tab_shell.h"
 #include "components/phone_kit/overlap_padding.h"
 
+#include "tests/app/components/phone_kit/phone_looks.h"
+#include "tests/support/snapshot.h"
 #include "tests/support/wait_for.h"
 
 #include <toolkit/navigation/modal_barrier.h>
 #include <toolkit/navigation/navigator.h>
 
 #include <QLabel>
-#include <QPushButton>
+#include <QAbstractButton>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -59,9 +62,9 @@ protected:
         return showAdaptiveOptions(navigator.currentPage(), std::move(options), QStringLiteral("Show tasks from"));
     }
 
-    QPushButton *action(const char *label) const
+    QAbstractButton *action(const char *label) const
     {
-        for (QPushButton *button : navigator.findChildren<QPushButton *>(QStringLiteral("optionAction")))
+        for (QAbstractButton *button : navigator.findChildren<QAbstractButton *>(QStringLiteral("optionAction")))
             if (button->property("optionLabel").toString() == QLatin1String(label))
                 return button;
         return nullptr;
@@ -73,28 +76,59 @@ protected:
 
 TEST_F(PhoneKitSheetFixture, AChoiceAnswersItsValueAndCancelOrOutsideAnswersNothing)
 {
-    auto chosen = open();
-    QPushButton *shop = action("Shopfront");
-    ASSERT_NE(shop, nullptr);
-    EXPECT_FALSE(shop->text().contains(QStringLiteral("▣"))) << "a colour dot replaces the icon";
-    EXPECT_TRUE(action("All projects")->text().endsWith(QStringLiteral("✓")));
-    shop->click();
-    EXPECT_EQ(waitForFuture(std::move(chosen)), std::optional<QString>(QStringLiteral("p1")));
+    forEachPhoneLook([this](PhoneLook look, const QString &name) {
+        Haptics::clearRecord();
+        auto chosen = open();
+        EXPECT_EQ(Haptics::recorded(), std::vector<HapticKind>{HapticKind::selectionClick}) << "the sheet opens with a selection click";
+        QAbstractButton *shop = action("Shopfront");
+        ASSERT_NE(shop, nullptr);
+        EXPECT_EQ(shop->property("optionLead").toString(), "dot") << "a colour dot replaces the icon";
+        EXPECT_TRUE(action("All projects")->property("optionSelected").toBool());
+        EXPECT_EQ(navigator.findChild<QAbstractButton *>(QStringLiteral("optionsCancel")) != nullptr, look == PhoneLook::apple)
+            << "only the action sheet has its Cancel apart";
+        snapshot(&navigator, QStringLiteral("phone_kit/options_") + name);
+        shop->click();
+        EXPECT_EQ(waitForFuture(std::move(chosen)), std::optional<QString>(QStringLiteral("p1")));
 
-    auto again = open();
-    action("All projects")->click();
-    EXPECT_EQ(waitForFuture(std::move(again)), std::optional<QString>(QStringLiteral("__all__"))) << "the current choice answers too";
+        auto again = open();
+        action("All projects")->click();
+        EXPECT_EQ(waitForFuture(std::move(again)), std::optional<QString>(QStringLiteral("__all__"))) << "the current choice answers too";
 
-    auto cancelled = open();
-    navigator.findChild<QPushButton *>(QStringLiteral("optionsCancel"))->click();
-    EXPECT_EQ(waitForFuture(std::move(cancelled)), std::nullopt);
+        if (look == PhoneLook::apple) {
+            auto cancelled = open();
+            navigator.findChild<QAbstractButton *>(QStringLiteral("optionsCancel"))->click();
+            EXPECT_EQ(waitForFuture(std::move(cancelled)), std::nullopt);
+        }
 
-    auto outside = open();
-    auto *barrier = navigator.overlay()->findChild<tk::ModalBarrier *>();
-    ASSERT_NE(barrier, nullptr);
-    QTest::mouseClick(barrier, Qt::LeftButton, {}, QPoint(5, 5));
-    EXPECT_EQ(waitForFuture(std::move(outside)), std::nullopt);
-    EXPECT_EQ(navigator.depth(), 1);
+        auto escaped = open();
+        QTest::keyClick(navigator.findChild<QWidget *>(QStringLiteral("optionsSheet")), Qt::Key_Escape);
+        EXPECT_EQ(waitForFuture(std::move(escaped)), std::nullopt);
+
+        auto outside = open();
+        auto *barrier = navigator.overlay()->findChild<tk::ModalBarrier *>();
+        ASSERT_NE(barrier, nullptr);
+        QTest::mouseClick(barrier, Qt::LeftButton, {}, QPoint(5, 5));
+        EXPECT_EQ(waitForFuture(std::move(outside)), std::nullopt);
+        EXPECT_TRUE(runUntilIdle());
+        EXPECT_EQ(navigator.depth(), 1);
+    });
+}
+
+TEST_F(PhoneKitSheetFixture, TheMaterialSheetClosesWhenDraggedDownAndKeepsToSeventyPercent)
+{
+    const PhoneLookOverride material(PhoneLook::material);
+    std::vector<SheetOption<int>> many;
+    for (int i = 0; i < 40; ++i)
+        many.push_back({.value = i, .label = QStringLiteral("Project %1").arg(i)});
+    auto chosen = showAdaptiveOptions(navigator.currentPage(), std::move(many), QStringLiteral("Show tasks from"));
+    auto *sheet = navigator.findChild<QWidget *>(QStringLiteral("optionsSheet"));
+    ASSERT_TRUE(sheet);
+    ASSERT_TRUE(QTest::qWaitFor([sheet] { return sheet->isVisible() && sheet->height() > 0; }, 1000));
+    EXPECT_LE(sheet->height(), qRound(navigator.height() * 0.7) + 1) << "a long list scrolls inside 70 % of the window";
+    QTest::mousePress(sheet, Qt::LeftButton, {}, QPoint(sheet->width() / 2, 12));
+    QTest::mouseMove(sheet, QPoint(sheet->width() / 2, 12 + sheet->height() / 2));
+    QTest::mouseRelease(sheet, Qt::LeftButton, {}, QPoint(sheet->width() / 2, 12 + sheet->height() / 2));
+    EXPECT_EQ(waitForFuture(std::move(chosen)), std::nullopt);
 }
 
 TEST(PhoneKitTabShell, PagesAreBuiltOnFirstShowAndKeptAndBackGoesToTheFirstTab)
@@ -112,10 +146,13 @@ TEST(PhoneKitTabShell, PagesAreBuiltOnFirstShowAndKeptAndBackGoesToTheFirstTab)
     EXPECT_EQ(shell.page(0), nullptr);
     QWidget *second = shell.page(2);
 
+    Haptics::clearRecord();
     shell.choose(2);
     EXPECT_TRUE(reported.empty()) << "the shown tab again does nothing";
+    EXPECT_TRUE(Haptics::recorded().empty()) << "and gives no haptic";
     shell.choose(3);
     EXPECT_EQ(reported, std::vector<int>{3});
+    EXPECT_EQ(Haptics::recorded(), std::vector<HapticKind>{HapticKind::selectionClick});
     EXPECT_EQ(shell.index(), 2) << "the owner decides";
     shell.setIndex(3);
     shell.setIndex(2);

@@ -1,6 +1,8 @@
 #include "screens/shell/admin_phone_layout.h"
 
 #include "components/dashboard/dash_empty_state.h"
+#include "components/phone_kit/mobile_back_button.h"
+#include "components/phone_kit/mobile_bar_icon_button.h"
 #include "components/phone_kit/mobile_tab_page.h"
 #include "components/phone_kit/mobile_tab_shell.h"
 #include "components/phone_kit/mobile_task_detail_page.h"
@@ -88,14 +90,14 @@ TEST_F(AdminShellTest, AtPhoneWidthTheShellShowsFourTabsOverItsState)
     shell->phoneLayout()->pickProject();
     const auto labels = [this] {
         QStringList found;
-        for (const QPushButton *button : fixture.navigator->findChildren<QPushButton *>(QStringLiteral("optionAction")))
+        for (const QAbstractButton *button : fixture.navigator->findChildren<QAbstractButton *>(QStringLiteral("optionAction")))
             found << button->property("optionLabel").toString();
         return found;
     };
     ASSERT_TRUE(QTest::qWaitFor([&] { return !labels().isEmpty(); }, 2000));
     EXPECT_EQ(labels(), (QStringList{"All projects", "Shop front", "Fleet wraps"}));
     EXPECT_FALSE(snapshot(&fixture.window, QStringLiteral("phone/project_picker_light")).isEmpty());
-    fixture.navigator->findChildren<QPushButton *>(QStringLiteral("optionAction")).front()->click();
+    fixture.navigator->findChildren<QAbstractButton *>(QStringLiteral("optionAction")).front()->click();
     EXPECT_TRUE(QTest::qWaitFor([shell] { return !shell->state().selectedProjectId.has_value(); }, 2000)) << "all projects";
     EXPECT_EQ(static_cast<MobileTabPage *>(tabs->page(1))->title(), "Tasks");
 
@@ -154,13 +156,15 @@ TEST_F(AdminShellTest, PhoneTabsShowTheOverviewTheTasksByStageAndTheProjects)
         const PlatformLookScope dark(true);
         QCoreApplication::processEvents();
         // Switched while shown: the pushed page's back button and the tab page's actions below
-        // it, style sheets taken once, are set again.
-        for (const char *name : {"mobileBack", "mobileBarAction"}) {
-            const QList<QPushButton *> buttons = fixture.navigator->findChildren<QPushButton *>(QString::fromLatin1(name));
-            EXPECT_FALSE(buttons.isEmpty()) << name;
-            for (const QPushButton *button : buttons)
-                EXPECT_EQ(button->palette().color(button->foregroundRole()), ScreenTheme::current()(colours::kPrimary)) << name;
-        }
+        // it paint in the dark look.
+        const QList<MobileBackButton *> backs = fixture.navigator->findChildren<MobileBackButton *>();
+        const QList<MobileBarIconButton *> actions = fixture.navigator->findChildren<MobileBarIconButton *>();
+        ASSERT_FALSE(backs.isEmpty());
+        ASSERT_FALSE(actions.isEmpty());
+        const QColor slate = ScreenTheme::current()(colours::kInkSlate);
+        EXPECT_EQ(backs.front()->inkColour(), slate) << "the Material back arrow";
+        for (const MobileBarIconButton *action : actions)
+            EXPECT_EQ(action->inkColour(), action->prominent() ? QColor::fromRgba(colours::kOnPrimary) : slate);
         // The pushed page's header strip and the task's panel under it are one ground.
         QWidget *frame = page->parentWidget();
         const QImage framed = frame->grab().toImage();
@@ -192,9 +196,9 @@ TEST_F(AdminShellTest, PhoneTabsShowTheOverviewTheTasksByStageAndTheProjects)
         EXPECT_FALSE(snapshot(&fixture.window, QStringLiteral("phone/projects_dark")).isEmpty());
         shell->selectPhoneTab(1);
         phone->pickProject();
-        ASSERT_TRUE(QTest::qWaitFor([this] { return !fixture.navigator->findChildren<QPushButton *>(QStringLiteral("optionAction")).isEmpty(); }, 2000));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !fixture.navigator->findChildren<QAbstractButton *>(QStringLiteral("optionAction")).isEmpty(); }, 2000));
         EXPECT_FALSE(snapshot(&fixture.window, QStringLiteral("phone/project_picker_dark")).isEmpty());
-        fixture.navigator->findChild<QPushButton *>(QStringLiteral("optionsCancel"))->click();
+        fixture.navigator->pop();
     }
 }
 
