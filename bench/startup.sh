@@ -9,18 +9,26 @@
 # Medians of RUNS runs (default 5), the two programs alternating. The program runs in a home
 # and an assets folder of its own, with a ".env" pointing at a local server that answers every
 # request (bench/answering_server.py), so that it really reaches its sign-in screen.
-# Offscreen by default; under X with PLATFORM=xcb:
-#   bench/startup.sh
-#   RUNS=9 BUILD_DIR=build-release bench/startup.sh
-#   xvfb-run -a -s "-screen 0 1920x1080x24" env PLATFORM=xcb bench/startup.sh
+# It takes a built program (with its assets folder beside it, as the build leaves them) and
+# builds nothing in the tree. Offscreen by default; under X with PLATFORM=xcb:
+#   bench/startup.sh build/bin/ozmira
+#   RUNS=9 bench/startup.sh build-release/bin/ozmira
+#   xvfb-run -a -s "-screen 0 1920x1080x24" env PLATFORM=xcb bench/startup.sh build/bin/ozmira
 set -euo pipefail
+if [[ $# -ne 1 || ! -x $1 ]]; then
+  echo "usage: bench/startup.sh <built program>, such as build/bin/ozmira" >&2
+  exit 2
+fi
+program=$(realpath "$1")
+program_assets=$(dirname "$program")/assets
+if [[ ! -d $program_assets ]]; then
+  echo "startup: no assets folder beside $program" >&2
+  exit 2
+fi
 cd "$(dirname "$0")/.."
-build_dir=${BUILD_DIR:-build}
 runs=${RUNS:-5}
 platform=${PLATFORM:-offscreen}
 idle_seconds=5
-scripts/build >/dev/null
-program=$build_dir/bin/ozmira
 
 work=$(mktemp -d)
 server_pid=
@@ -40,7 +48,7 @@ for _ in $(seq 50); do [[ -s $work/port ]] && break; sleep 0.1; done
 port=$(<"$work/port")
 assets=$work/assets
 mkdir -p "$assets"
-cp -r "$build_dir/bin/assets/." "$assets/"
+cp -r "$program_assets/." "$assets/"
 printf 'API_URL=http://127.0.0.1:%s\n' "$port" >"$assets/.env"
 clock_ticks=$(getconf CLK_TCK)
 

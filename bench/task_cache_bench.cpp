@@ -1,11 +1,14 @@
 // One paged task cache holding 10,000 tasks in 18 lanes, loaded from a loopback server:
-// the cost of asking for a loaded position, of reading a lane for display, of publishing one
+// realtime events end to end, from the real socket.io peer through the task client and its feed
+// into the cache, in CPU time per event beside the npm socket.io client doing the same work
+// (bench/npm_task_client.js, run in turns with ours), the cost of asking for a loaded position, of reading a lane for display, of publishing one
 // task's change, how long a 10,000-task reply blocks the GUI thread, the rate of realtime
 // events at 1,000 and 10,000 cached tasks, and the rate of events into one lane of 100 tasks
 // while the other 17 lanes hold 1,000 or 10,000 (which should not change it). The reference
 // figure is the whole-state copy of a plain vector of 10,000 tasks.
 #include "core/api/api_client.h"
 #include "core/api/local_http.h"
+#include "core/api/websocket_clients/task_web_socket_client.h"
 #include "core/services/dot_env.h"
 #include "core/services/memory_secure_store.h"
 #include "change_events/task_change_event.h"
@@ -16,9 +19,11 @@
 
 #include "tests/support/fake_host.h"
 #include "tests/support/fake_server.h"
+#include "tests/support/socket_io_peer.h"
 #include "tests/support/wait_for.h"
 
 #include "bench/longest_gui_block.h"
+#include "bench/loop_wait.h"
 
 #include <toolkit/async/process_setup.h>
 #include <toolkit/state/provider_container.h>
@@ -26,14 +31,18 @@
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QLoggingCategory>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
 
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
+#include <functional>
 #include <new>
 
 namespace {
@@ -61,6 +70,7 @@ constexpr int kSmall = 1'000;
 constexpr int kEvents = 10'000;
 constexpr int kOneLane = 100;
 constexpr auto kEventLane = oz::TaskStatus::printing;
+constexpr int kEndToEndEvents = 20'000;
 
 // The caches of ApplyEventsToOneLane: kOneLane tasks in kEventLane, `others` tasks spread over
 // the other 17 lanes, ids apart from every other cache's.
@@ -180,6 +190,141 @@ LoadedCache &loaded()
     if (!g_loaded)
         g_loaded = std::make_unique<LoadedCache>();
     return *g_loaded;
+}
+
+// The process's CPU time, all its threads, in microseconds.
+double processCpuMicros()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e6 + double(now.tv_nsec) / 1e3;
+}
+
+QCoro::Task<QString> peerToken()
+{
+    co_return QStringLiteral("valid-token");
+}
+
+// The tree the socket.io peer and the npm client come from: OZ_SOURCE_DIR, or the folder the
+// benchmark runs in.
+QString sourceRoot()
+{
+    const QString source = qEnvironmentVariable("OZ_SOURCE_DIR");
+    return source.isEmpty() ? QDir::currentPath() : source;
+}
+
+// Every cached task once, the lanes taken in turn: what the peer's bursts update.
+tk::Json burstTasks()
+{
+    tk::Json tasks = tk::Json::array();
+    for (int e = 0; e < kTasks; ++e) {
+        const auto stage = oz::TaskStatus(e % kStages);
+        tasks.push_back(benchTask(firstIdOf(stage, kTasks) + (e / kStages) % lengthOf(stage, kTasks), oz::nameOf(stage)));
+    }
+    return tasks;
+}
+
+// One burst into the npm client, a fresh process that first loads the lanes from the same
+// server: its CPU time per event, or a negative value when it failed.
+double npmClientMicrosPerEvent(LoadedCache &bench, oz::test::SocketIoPeer &peer, const tk::Json &tasks)
+{
+    QProcess node;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("NODE_PATH"), sourceRoot() + QStringLiteral("/tests/peers/socketio/node_modules"));
+    node.setProcessEnvironment(environment);
+    node.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    std::optional<tk::Json> done;
+    bool connected = false;
+    LoopWait wait;
+    QObject::connect(&node, &QProcess::readyReadStandardOutput, [&] {
+        while (node.canReadLine()) {
+            const tk::Json line = tk::Json::parse(node.readLine().toStdString(), nullptr, false);
+            if (line.is_object() && line.value("type", "") == "connected")
+                connected = true;
+            else if (line.is_object() && line.value("type", "") == "done")
+                done = line;
+        }
+        wait.check();
+    });
+    QObject::connect(&node, &QProcess::finished, [&] { wait.check(); });
+    node.start(QStringLiteral("node"),
+               {sourceRoot() + QStringLiteral("/bench/npm_task_client.js"), QStringLiteral("--http"), bench.server.baseUrl().toString(),
+                QStringLiteral("--socket"), peer.url(QStringLiteral("/tasks-npm")).toString(), QStringLiteral("--token"),
+                QStringLiteral("valid-token"), QStringLiteral("--events"), QString::number(kEndToEndEvents)});
+    const auto gone = [&] { return node.state() == QProcess::NotRunning; };
+    if (!wait.until([&] { return connected || gone(); }, std::chrono::seconds(60)) || !connected)
+        return -1;
+    peer.post({{"cmd", "burst"}, {"nsp", "/tasks-npm"}, {"event", "task:changed"}, {"count", kEndToEndEvents}, {"tasks", tasks}});
+    if (!wait.until([&] { return done.has_value() || gone(); }, std::chrono::seconds(120)) || !done)
+        return -1;
+    node.waitForFinished(5000);
+    return done->at("cpuMicros").get<double>() / double(done->at("events").get<int>());
+}
+
+// Realtime events end to end into the loaded cache of 10,000 tasks: the peer pushes
+// kEndToEndEvents updates of cached tasks, each carrying the task whole, to the task client,
+// whose change stream the cache's feed carries; then the same burst to the npm client. Each
+// side's CPU time (all its threads) from its first event to the last one applied, per event.
+void RealtimeEventsEndToEnd(benchmark::State &state)
+{
+    LoadedCache &bench = loaded();
+    oz::test::SocketIoPeer peer;
+    if (!peer.start()) {
+        state.SkipWithError(qPrintable(peer.error()));
+        return;
+    }
+    oz::TaskWebSocketClient client(peer.url().toString(), &peerToken);
+    QObject::connect(&client, &oz::TaskWebSocketClient::taskChanges, bench.feed.get(), &oz::TaskEventFeed::taskChanges);
+    LoopWait wait;
+    int decoded = 0;
+    int applied = 0;
+    double firstEventCpu = 0;
+    QObject::connect(&client, &oz::TaskWebSocketClient::taskChanges, [&] {
+        if (decoded++ == 0)
+            firstEventCpu = processCpuMicros();
+    });
+    // Queued after the cache's own slot, which the feed's first listener connected: once this has
+    // heard an event, the cache has applied it.
+    QObject context;
+    QObject::connect(bench.feed.get(), &oz::TaskEventFeed::taskChanges, &context, [&] {
+        ++applied;
+        wait.check();
+    }, Qt::QueuedConnection);
+    oz::test::waitForTask(client.connect());
+    if (!peer.waitFor(oz::test::SocketIoPeer::recordOf("connection", {{"nsp", "/tasks"}}), std::chrono::seconds(10))) {
+        state.SkipWithError("the task client did not connect");
+        return;
+    }
+    const tk::Json tasks = burstTasks();
+    double ours = 0;
+    double npm = 0;
+    double rate = 0;
+    for (auto _ : state) {
+        decoded = applied = 0;
+        const auto started = std::chrono::steady_clock::now();
+        peer.post({{"cmd", "burst"}, {"nsp", "/tasks"}, {"event", "task:changed"}, {"count", kEndToEndEvents}, {"tasks", tasks}});
+        if (!wait.until([&] { return applied == kEndToEndEvents; }, std::chrono::seconds(120))) {
+            state.SkipWithError("not every event arrived");
+            return;
+        }
+        ours += (processCpuMicros() - firstEventCpu) / double(kEndToEndEvents);
+        rate += double(kEndToEndEvents) / std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+        const double theirs = npmClientMicrosPerEvent(bench, peer, tasks);
+        if (theirs < 0) {
+            state.SkipWithError("the npm client failed (is socket.io-client installed? run scripts/bootstrap)");
+            return;
+        }
+        npm += theirs;
+    }
+    const double runs = double(state.iterations());
+    state.counters["CPU us/event"] = ours / runs;
+    state.counters["npm client CPU us/event"] = npm / runs;
+    state.counters["ratio"] = ours / npm;
+    state.counters["events/s (wall)"] = rate / runs;
+    std::size_t cached = 0;
+    for (const auto &entry : bench.state().cachedTasks.entries())
+        cached += entry.lane->size();
+    state.counters["cached tasks"] = double(cached);
 }
 
 void LoadPageOfALoadedPosition(benchmark::State &state)
@@ -341,6 +486,8 @@ void ApplyEventsToOneLane(benchmark::State &state)
 
 } // namespace
 
+// First, while the loaded cache is the only one listening to the feed.
+BENCHMARK(RealtimeEventsEndToEnd)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(LoadPageOfALoadedPosition)->Unit(benchmark::kMicrosecond);
 BENCHMARK(ReadALaneForDisplay)->Unit(benchmark::kMicrosecond);
 BENCHMARK(PublishOneTasksChange)->Unit(benchmark::kMicrosecond);

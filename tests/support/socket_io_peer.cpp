@@ -93,8 +93,14 @@ bool SocketIoPeer::run(tk::Json command)
     const std::string name = command.at("cmd").get<std::string>();
     const Match done = recordOf("done", {{"cmd", name}});
     const int before = count(done);
-    m_process->write(QByteArray::fromStdString(command.dump() + "\n"));
+    post(command);
     return QTest::qWaitFor([&] { return count(done) > before; }, 10000);
+}
+
+void SocketIoPeer::post(const tk::Json &command)
+{
+    if (m_process)
+        m_process->write(QByteArray::fromStdString(command.dump() + "\n"));
 }
 
 bool SocketIoPeer::emitEvent(const QString &nsp, const QString &event, tk::Json arguments)

@@ -50,6 +50,9 @@ public:
 
     // Runs one command and waits until the server has carried it out.
     bool run(tk::Json command);
+    // Hands the server one command and returns at once; its "done" record comes later. For a
+    // benchmark that waits on its own event loop: run() looks for the record only every 10 ms.
+    void post(const tk::Json &command);
     bool emitEvent(const QString &nsp, const QString &event, tk::Json arguments);
     // The client's acknowledgement comes back as a record {"type":"ack","ack":<ackTag>,...}.
     bool emitWithAck(const QString &nsp, const QString &event, tk::Json arguments, int ackTag);

@@ -1,8 +1,10 @@
 #include "toolkit/socketio/socket_io_client.h"
 
 #include "toolkit/socketio/engine_io_socket.h"
+#include "toolkit/socketio/socket_io_frame.h"
 #include "toolkit/socketio/socket_io_packet.h"
 #include "toolkit/socketio/socket_io_url.h"
+#include "toolkit/socketio/tls_backend_load.h"
 
 #include <QLoggingCategory>
 #include <QTimer>
@@ -46,6 +48,50 @@ Json attemptError(const QString &reason, const QString &description)
 }
 
 } // namespace
+
+// The arguments of one event in the two forms listeners take, each made once, when a listener
+// first asks for it: the nodes of the frame it came in, or the tree of an event the client
+// reports itself.
+class SocketIoClient::Arguments final
+{
+public:
+    explicit Arguments(Json tree) : m_tree(std::move(tree)) {}
+    // The entries of `list` after its first (the event's name); `list` outlives this.
+    explicit Arguments(const JsonNode &list) : m_haveNodes(true)
+    {
+        m_nodes.reserve(list.size() - 1);
+        for (auto entry = ++list.begin(); entry != list.end(); ++entry)
+            m_nodes.push_back(*entry);
+    }
+
+    [[nodiscard]] const Json &tree()
+    {
+        if (!m_tree) {
+            Json list = Json::array();
+            for (const JsonNode &node : m_nodes)
+                list.push_back(node.toJson());
+            m_tree = std::move(list);
+        }
+        return *m_tree;
+    }
+    // Throws JsonParseError for a tree holding a text that is not UTF-8.
+    [[nodiscard]] std::span<const JsonNode> nodes()
+    {
+        if (!m_haveNodes) {
+            m_owner.emplace(*m_tree);
+            for (const JsonNode entry : *m_owner)
+                m_nodes.push_back(entry);
+            m_haveNodes = true;
+        }
+        return m_nodes;
+    }
+
+private:
+    std::optional<Json> m_tree;
+    std::optional<JsonNode> m_owner; // the tree read once as nodes
+    std::vector<JsonNode> m_nodes;
+    bool m_haveNodes = false;
+};
 
 SocketIoClient::SocketIoClient(const QUrl &url, SocketIoOptions options, QObject *parent)
     : QObject(parent)
@@ -93,7 +139,14 @@ void SocketIoClient::disconnect()
 SocketIoClient::ListenerId SocketIoClient::on(const QString &event, Listener listener)
 {
     const ListenerId id = m_nextListenerId++;
-    m_listeners.push_back({id, event, std::move(listener)});
+    m_listeners.push_back({id, event, std::make_shared<const Listener>(std::move(listener)), {}});
+    return id;
+}
+
+SocketIoClient::ListenerId SocketIoClient::onNodes(const QString &event, NodeListener listener)
+{
+    const ListenerId id = m_nextListenerId++;
+    m_listeners.push_back({id, event, {}, std::make_shared<const NodeListener>(std::move(listener))});
     return id;
 }
 
@@ -142,6 +195,16 @@ void SocketIoClient::sendPacket(const SocketIoPacket &packet)
 void SocketIoClient::openEngine()
 {
     m_state = State::Opening;
+    // The websocket comes once the TLS backend has loaded, so that making it never holds the
+    // loop. Meanwhile the client may have been disconnected, or connected again and opened.
+    afterTlsBackendLoads(this, [this] {
+        if (m_active && m_state == State::Opening && !m_engine)
+            startEngine();
+    });
+}
+
+void SocketIoClient::startEngine()
+{
     auto *engine = new EngineIoSocket(m_engineUrl, m_options.timeout, this);
     m_engine = engine;
     QObject::connect(engine, &EngineIoSocket::opened, this, &SocketIoClient::onEngineOpened);
@@ -167,16 +230,16 @@ void SocketIoClient::onEngineOpened()
 
 void SocketIoClient::onEngineMessage(const QByteArray &message)
 {
-    SocketIoPacket packet;
+    std::optional<SocketIoFrame> frame;
     try {
-        packet = SocketIoPacket::decode(std::string_view(message.constData(), std::size_t(message.size())));
+        frame = SocketIoFrame::decode(std::string_view(message.constData(), std::size_t(message.size())));
     } catch (const SocketIoParseError &error) {
         qCWarning(lcSocketIo) << "closing after a malformed packet:" << error.what();
         onEngineClosed(QStringLiteral("parse error"), QString::fromUtf8(error.what()));
         return;
     }
-    if (packet.nsp == m_namespace)
-        onPacket(std::move(packet));
+    if (frame->nsp == m_namespace)
+        onPacket(*frame);
 }
 
 void SocketIoClient::onEngineClosed(const QString &reason, const QString &description)
@@ -208,29 +271,31 @@ void SocketIoClient::afterFailedAttempt()
     m_reconnectTimer->start(m_backoff.nextDelay());
 }
 
-void SocketIoClient::onPacket(SocketIoPacket packet)
+void SocketIoClient::onPacket(const SocketIoFrame &frame)
 {
     using Type = SocketIoPacket::Type;
-    switch (packet.type) {
+    switch (frame.type) {
     case Type::Connect:
         if (m_state == State::Joining)
             onConnectAccepted();
         return;
-    case Type::ConnectError:
-        if (!packet.data.is_object())
-            packet.data = Json{{"message", std::move(packet.data)}};
-        onServerEnded(kConnectError, std::move(packet.data));
+    case Type::ConnectError: {
+        Json error = frame.data->toJson();
+        if (!error.is_object())
+            error = Json{{"message", std::move(error)}};
+        onServerEnded(kConnectError, std::move(error));
         return;
+    }
     case Type::Disconnect:
         if (m_state == State::Connected)
             onServerEnded(kDisconnect, "io server disconnect");
         return;
     case Type::Event:
         if (m_state == State::Connected)
-            onEvent(std::move(packet));
+            onEvent(frame);
         return;
     case Type::Ack:
-        onAck(packet);
+        onAck(frame);
         return;
     case Type::BinaryEvent:
     case Type::BinaryAck:
@@ -251,14 +316,15 @@ void SocketIoClient::onConnectAccepted()
         dispatch(kReconnect, Json::array({attempts}));
 }
 
-void SocketIoClient::onEvent(SocketIoPacket packet)
+void SocketIoClient::onEvent(const SocketIoFrame &frame)
 {
-    Json arguments = std::move(packet.data);
-    const QString event = QString::fromStdString(arguments.front().get<std::string>());
-    arguments.erase(arguments.begin());
+    const JsonNode &list = *frame.data;
+    const std::string_view name = (*list.begin()).textValue();
+    const QString event = QString::fromUtf8(name.data(), qsizetype(name.size()));
+    Arguments arguments(list);
     Acknowledge acknowledge;
-    if (packet.id) {
-        acknowledge = [self = QPointer<SocketIoClient>(this), session = m_session, id = *packet.id](Json reply) {
+    if (frame.id) {
+        acknowledge = [self = QPointer<SocketIoClient>(this), session = m_session, id = *frame.id](Json reply) {
             requireList(reply);
             if (!self || self->m_session != session || !self->isConnected())
                 return;
@@ -268,15 +334,15 @@ void SocketIoClient::onEvent(SocketIoPacket packet)
     dispatch(event, arguments, acknowledge);
 }
 
-void SocketIoClient::onAck(const SocketIoPacket &packet)
+void SocketIoClient::onAck(const SocketIoFrame &frame)
 {
-    const auto found = m_pendingAcks.find(*packet.id);
+    const auto found = m_pendingAcks.find(*frame.id);
     if (found == m_pendingAcks.end())
         return;
     const AckCallback callback = std::move(found->second);
     m_pendingAcks.erase(found);
     try {
-        callback(packet.data);
+        callback(frame.data->toJson());
     } catch (const std::exception &error) {
         qCCritical(lcSocketIo) << "unhandled error in an acknowledgement callback:" << error.what();
     }
@@ -304,7 +370,13 @@ void SocketIoClient::resetSession()
     });
 }
 
-bool SocketIoClient::dispatch(const QString &event, const Json &arguments, const Acknowledge &acknowledge)
+bool SocketIoClient::dispatch(const QString &event, Json arguments)
+{
+    Arguments both(std::move(arguments));
+    return dispatch(event, both);
+}
+
+bool SocketIoClient::dispatch(const QString &event, Arguments &arguments, const Acknowledge &acknowledge)
 {
     const QPointer<SocketIoClient> self(this);
     std::vector<ListenerId> ids;
@@ -317,10 +389,14 @@ bool SocketIoClient::dispatch(const QString &event, const Json &arguments, const
                                         [id](const Entry &entry) { return entry.id == id; });
         if (found == m_listeners.end())
             continue;
-        // A copy: the listener may remove itself while it runs.
-        const Listener listener = found->listener;
+        // Held: the listener may remove itself while it runs.
+        const std::shared_ptr<const NodeListener> nodeListener = found->nodeListener;
+        const std::shared_ptr<const Listener> listener = found->listener;
         try {
-            listener(arguments, acknowledge);
+            if (nodeListener)
+                (*nodeListener)(arguments.nodes(), acknowledge);
+            else
+                (*listener)(arguments.tree(), acknowledge);
         } catch (const std::exception &error) {
             qCCritical(lcSocketIo) << "unhandled error in a listener of" << event << ":" << error.what();
         }

@@ -19,6 +19,7 @@
 //   "reconnect"      [attempts]                right after "connect", when reconnection
 //                                              attempts led to it
 #include "toolkit/json/json.h"
+#include "toolkit/json/json_node.h"
 #include "toolkit/socketio/reconnect_backoff.h"
 #include "toolkit/socketio/socket_io_options.h"
 
@@ -28,7 +29,9 @@
 #include <QUrl>
 
 #include <functional>
+#include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -38,6 +41,7 @@ class QTimer;
 namespace tk {
 
 class EngineIoSocket;
+struct SocketIoFrame;
 struct SocketIoPacket;
 
 class SocketIoClient final : public QObject
@@ -48,6 +52,9 @@ public:
     using Acknowledge = std::function<void(Json arguments)>;
     // `arguments` is always a JSON list: the event's arguments after its name.
     using Listener = std::function<void(const Json &arguments, const Acknowledge &acknowledge)>;
+    // The same arguments read in place from the frame's parsed text, valid while the listener
+    // runs: for events whose records are decoded straight from the frame, with no tree made.
+    using NodeListener = std::function<void(std::span<const JsonNode> arguments, const Acknowledge &acknowledge)>;
     using AckCallback = std::function<void(const Json &arguments)>;
     using ListenerId = quint64;
 
@@ -69,8 +76,9 @@ public:
     [[nodiscard]] QString socketNamespace() const { return m_namespace; }
     [[nodiscard]] QUrl engineUrl() const { return m_engineUrl; }
 
-    // Listeners of one event are called in the order they were added.
+    // Listeners of one event are called in the order they were added, of either kind.
     ListenerId on(const QString &event, Listener listener);
+    ListenerId onNodes(const QString &event, NodeListener listener);
     void off(ListenerId id);
     void off(const QString &event);
 
@@ -90,25 +98,30 @@ private:
     struct Entry {
         ListenerId id;
         QString event;
-        Listener listener;
+        // One of the two; shared, so that a dispatch holds it cheaply while it runs.
+        std::shared_ptr<const Listener> listener;
+        std::shared_ptr<const NodeListener> nodeListener;
     };
+    class Arguments;
 
     void openEngine();
+    void startEngine();
     void dropEngine();
     void onEngineOpened();
     void onEngineMessage(const QByteArray &message);
     void onEngineClosed(const QString &reason, const QString &description);
-    void onPacket(SocketIoPacket packet);
+    void onPacket(const SocketIoFrame &frame);
     void onConnectAccepted();
-    void onEvent(SocketIoPacket packet);
-    void onAck(const SocketIoPacket &packet);
+    void onEvent(const SocketIoFrame &frame);
+    void onAck(const SocketIoFrame &frame);
     void onServerEnded(const QString &event, Json argument);
     void afterFailedAttempt();
     void sendEvent(const QString &event, Json arguments, std::optional<qint64> ackId);
     void sendPacket(const SocketIoPacket &packet);
     void resetSession();
     // False when a listener destroyed the client.
-    bool dispatch(const QString &event, const Json &arguments, const Acknowledge &acknowledge = {});
+    bool dispatch(const QString &event, Arguments &arguments, const Acknowledge &acknowledge = {});
+    bool dispatch(const QString &event, Json arguments);
 
     QString m_namespace;
     QUrl m_engineUrl;

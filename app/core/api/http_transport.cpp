@@ -1,6 +1,7 @@
 #include "core/api/http_transport.h"
 
 #include "core/api/network_error.h"
+#include "core/api/reply_body.h"
 
 #include <toolkit/async/clock.h>
 #include <toolkit/async/completer.h>
@@ -158,6 +159,7 @@ QCoro::Task<HttpResponse> HttpTransport::send(HttpRequest request, HttpPhaseList
     QPointer<QNetworkReply> reply = startReply(*m_network, request);
     reportPhases(reply.data(), std::move(onPhase));
     const auto watch = std::make_unique<ReplyWatch>(reply.data(), m_silenceLimit);
+    const auto body = std::make_unique<ReplyBody>(reply.data());
     co_await finishedOrGone(reply.data());
     if (!reply)
         throw NetworkError(QString::fromUtf8("The request was abandoned"));
@@ -168,7 +170,7 @@ QCoro::Task<HttpResponse> HttpTransport::send(HttpRequest request, HttpPhaseList
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     if (!status.isValid())
         throw NetworkError(reply->errorString());
-    co_return HttpResponse{.statusCode = status.toInt(), .body = reply->readAll()};
+    co_return HttpResponse{.statusCode = status.toInt(), .body = body->take()};
 }
 
 } // namespace oz

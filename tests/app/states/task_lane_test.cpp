@@ -30,6 +30,32 @@ TEST(TaskLane, ANewerCopyTakesItsPlaceAndLeavesTheOldLaneAlone)
     EXPECT_THROW((void)lane->withRowAt(1, test::sampleTaskRow(5)), std::invalid_argument);
 }
 
+// A lane longer than one chunk of rows: a change at either side of a chunk's edge, or at the
+// very end, puts the newer copy in its place and leaves every other row the same object.
+TEST(TaskLane, AChangeAnywhereInALongLaneKeepsEveryOtherRow)
+{
+    constexpr int kRows = int(TaskLane::kChunkRows) * 2 + 5;
+    std::vector<TaskRow> rows;
+    for (int id = 1; id <= kRows; ++id)
+        rows.push_back(test::sampleTaskRow(id));
+    const auto lane = TaskLane::loaded(rows);
+    ASSERT_EQ(lane->size(), std::size_t(kRows));
+    EXPECT_EQ(std::vector<TaskRow>(lane->rows().begin(), lane->rows().end()), rows);
+    EXPECT_EQ(lane->rows().back(), rows.back());
+    EXPECT_THROW((void)lane->at(std::size_t(kRows)), std::out_of_range);
+
+    for (const std::size_t position : {std::size_t(0), TaskLane::kChunkRows - 1, TaskLane::kChunkRows, std::size_t(kRows - 1)}) {
+        SCOPED_TRACE(position);
+        const TaskRow newer = test::sampleTaskRow(int(position) + 1, "designing");
+        const auto changed = lane->withRowAt(position, newer);
+        std::vector<TaskRow> expected = rows;
+        expected[position] = newer;
+        EXPECT_EQ(std::vector<TaskRow>(changed->rows().begin(), changed->rows().end()), expected);
+        EXPECT_EQ(changed->positionOf(int(position) + 1), position);
+        EXPECT_EQ(lane->at(position), rows[position]);
+    }
+}
+
 TEST(TaskLanes, LocatesInTheOrderStagesWereAddedAndComparesByIdentity)
 {
     TaskLanes lanes;

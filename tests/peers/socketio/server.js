@@ -145,21 +145,27 @@ function emitWithAck(socket, command) {
 }
 
 // Pushes `count` change events, a chunk per turn of the event loop so that writes get flushed
-// while the burst goes on; each carries its emission time in microseconds.
+// while the burst goes on; each carries its emission time in microseconds. With `tasks`, the
+// events are updates of those tasks, taken in turn, each carrying the task whole.
 function burst(command, done) {
   const sockets = socketsOf(command.nsp);
+  const tasks = command.tasks || [];
   let sent = 0;
+  const payloadOf = (n) => {
+    const task = tasks.length ? tasks[n % tasks.length] : null;
+    return {
+      type: "updated",
+      taskId: task ? task.id : n,
+      ...(task ? { task, changes: {} } : { changes: { status: "in_progress" } }),
+      changedBy: "bench",
+      timestamp: new Date().toISOString(),
+      sentAtMicros: nowMicros(),
+    };
+  };
   const chunk = () => {
     const end = Math.min(sent + 200, command.count);
     for (; sent < end; ++sent) {
-      const payload = {
-        type: "updated",
-        taskId: sent,
-        changes: { status: "in_progress" },
-        changedBy: "bench",
-        timestamp: new Date().toISOString(),
-        sentAtMicros: nowMicros(),
-      };
+      const payload = payloadOf(sent);
       for (const socket of sockets) socket.emit(command.event, payload);
     }
     if (sent < command.count) setImmediate(chunk);

@@ -9,23 +9,24 @@
 #include <QtCore/QUrl>
 
 #include <algorithm>
+#include <span>
 
 namespace oz {
 
 namespace {
 
 // The payload of an event: its first argument, null when it has none.
-const tk::Json &payloadOf(const tk::Json &arguments)
+const tk::JsonNode &payloadOf(std::span<const tk::JsonNode> arguments)
 {
-    static const tk::Json none;
+    static const tk::JsonNode none(tk::Json{});
     return arguments.empty() ? none : arguments.front();
 }
 
 // The text form of the payload's key; none when the key is absent or null.
-std::optional<QString> keyText(const tk::Json &payload, const char *key)
+std::optional<QString> keyText(const tk::JsonNode &payload, const char *key)
 {
-    const auto found = payload.is_object() ? payload.find(key) : payload.end();
-    if (found == payload.end() || found->is_null())
+    const std::optional<tk::JsonNode> found = payload.find(key);
+    if (!found || found->isNull())
         return std::nullopt;
     return jsonTextForm(*found);
 }
@@ -164,31 +165,32 @@ void RealtimeClient::setupEventHandlers()
     if (!m_socket)
         return;
     const auto handle = [this](const QString &event, Handler handler) {
-        m_socket->on(event, [handler = std::move(handler)](const tk::Json &arguments, const tk::SocketIoClient::Acknowledge &) {
+        m_socket->onNodes(event, [handler = std::move(handler)](std::span<const tk::JsonNode> arguments,
+                                                                const tk::SocketIoClient::Acknowledge &) {
             handler(payloadOf(arguments));
         });
     };
-    handle(QStringLiteral("connected"), [this](const tk::Json &payload) { onConnected(payload); });
-    handle(QStringLiteral("connect_error"), [this](const tk::Json &error) { onConnectError(error); });
-    handle(QStringLiteral("disconnect"), [this](const tk::Json &reason) {
+    handle(QStringLiteral("connected"), [this](const tk::JsonNode &payload) { onConnected(payload); });
+    handle(QStringLiteral("connect_error"), [this](const tk::JsonNode &error) { onConnectError(error); });
+    handle(QStringLiteral("disconnect"), [this](const tk::JsonNode &reason) {
         print(m_setup.disconnectedLine + jsonTextForm(reason));
         updateStatus(ConnectionStatus::disconnected);
     });
-    handle(QStringLiteral("reconnect"), [this](const tk::Json &attempts) { onReconnect(attempts); });
+    handle(QStringLiteral("reconnect"), [this](const tk::JsonNode &attempts) { onReconnect(attempts); });
     for (const auto &[event, handler] : m_handlers)
         handle(event, handler);
-    handle(QStringLiteral("error"), [this](const tk::Json &payload) {
+    handle(QStringLiteral("error"), [this](const tk::JsonNode &payload) {
         publishError(keyText(payload, "message").value_or(QStringLiteral("Unknown error")));
     });
-    handle(QStringLiteral("user:connected"), [](const tk::Json &payload) {
+    handle(QStringLiteral("user:connected"), [](const tk::JsonNode &payload) {
         print(QStringLiteral("User connected: ") + keyText(payload, "userId").value_or(QStringLiteral("null")));
     });
-    handle(QStringLiteral("user:disconnected"), [](const tk::Json &payload) {
+    handle(QStringLiteral("user:disconnected"), [](const tk::JsonNode &payload) {
         print(QStringLiteral("User disconnected: ") + keyText(payload, "userId").value_or(QStringLiteral("null")));
     });
 }
 
-void RealtimeClient::onConnected(const tk::Json &payload)
+void RealtimeClient::onConnected(const tk::JsonNode &payload)
 {
     print(m_setup.connectedLine + jsonTextForm(payload));
     m_errorCount = 0;
@@ -199,7 +201,7 @@ void RealtimeClient::onConnected(const tk::Json &payload)
     }
 }
 
-void RealtimeClient::onConnectError(const tk::Json &error)
+void RealtimeClient::onConnectError(const tk::JsonNode &error)
 {
     print(m_setup.connectErrorLine + jsonTextForm(error));
     ++m_errorCount;
@@ -211,7 +213,7 @@ void RealtimeClient::onConnectError(const tk::Json &error)
     publishError(QStringLiteral("Failed to connect after %1 attempts").arg(kAttemptLimit));
 }
 
-void RealtimeClient::onReconnect(const tk::Json &attempts)
+void RealtimeClient::onReconnect(const tk::JsonNode &attempts)
 {
     print(m_setup.reconnectedLine + jsonTextForm(attempts) + QStringLiteral(" attempts"));
     m_errorCount = 0;

@@ -14,6 +14,7 @@
 
 #include <toolkit/async/signal_stream.h>
 #include <toolkit/json/json.h>
+#include <toolkit/json/json_node.h>
 #include <toolkit/socketio/socket_io_options.h>
 
 #include <QCoro/QCoroTask>
@@ -51,7 +52,8 @@ public:
         QString disconnectedLine;
         QString reconnectedLine;
     };
-    using Handler = std::function<void(const tk::Json &payload)>;
+    // The payload is read in place from the event's frame, valid while the handler runs.
+    using Handler = std::function<void(const tk::JsonNode &payload)>;
 
     // The limit of connection errors after which the status is `error`.
     static constexpr int kAttemptLimit = 5;
@@ -112,9 +114,9 @@ private:
     void dropSocket();
     void setupEventHandlers();
     void updateStatus(ConnectionStatus status);
-    void onConnected(const tk::Json &payload);
-    void onConnectError(const tk::Json &error);
-    void onReconnect(const tk::Json &attempts);
+    void onConnected(const tk::JsonNode &payload);
+    void onConnectError(const tk::JsonNode &error);
+    void onReconnect(const tk::JsonNode &attempts);
 
     Setup m_setup;
     QString m_baseUrl;
@@ -136,7 +138,7 @@ void RealtimeClient::onDataEvents(const DataEvents &events, PublishChange publis
         const bool silent = event == events.silentChange;
         const QString failureLine = silent ? QString() : QStringLiteral("Error parsing %1 event: ").arg(event);
         const QString dataLine = silent ? events.silentChangeDataLine : QString();
-        on(event, [dataLine, failureLine, publishChange](const tk::Json &payload) {
+        on(event, [dataLine, failureLine, publishChange](const tk::JsonNode &payload) {
             if (!dataLine.isEmpty())
                 print(dataLine + jsonTextForm(payload));
             if (failureLine.isEmpty()) {
@@ -150,7 +152,7 @@ void RealtimeClient::onDataEvents(const DataEvents &events, PublishChange publis
             }
         });
     }
-    on(events.list, [this, events, publishList](const tk::Json &payload) {
+    on(events.list, [this, events, publishList](const tk::JsonNode &payload) {
         try {
             publishList(JsonReader(payload, events.listKey).list(events.listKey, &Record::fromJson));
         } catch (const std::exception &error) {
@@ -158,7 +160,7 @@ void RealtimeClient::onDataEvents(const DataEvents &events, PublishChange publis
             publishError(QStringLiteral("Failed to parse %1 list: ").arg(events.listNoun) + QString::fromUtf8(error.what()));
         }
     });
-    on(events.single, [events, publishList](const tk::Json &payload) {
+    on(events.single, [events, publishList](const tk::JsonNode &payload) {
         try {
             publishList(std::vector<Record>{JsonReader(payload, events.singleKey).decodeWith(events.singleKey, &Record::fromJson)});
         } catch (const std::exception &error) {

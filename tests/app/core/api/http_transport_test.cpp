@@ -73,13 +73,44 @@ TEST_F(HttpTransportTest, Issue17AReplyLargerThanTheCapFailsWithAClearError)
               QString::fromUtf8(HttpTransport::kReplyTooLarge));
 }
 
-TEST_F(HttpTransportTest, TheBodyArrivesAsTheBytesThatWereSent)
+// Bytes that show a chunk lost, doubled or out of place anywhere in a large body.
+QByteArray patterned(qsizetype size)
 {
-    const QByteArray body = "{\"name\":\"caf\xc3\xa9\",\"bad\":\"\xff\"}";
-    server.route("GET", "/bytes", ScriptedReply::json(200, body));
-    const HttpResponse response = waitForTask(transport.send(get("/bytes")));
-    EXPECT_EQ(response, (HttpResponse{200, body}));
+    QByteArray bytes(size, Qt::Uninitialized);
+    for (qsizetype i = 0; i < size; ++i)
+        bytes[i] = char((quint32(i) * 2654435761U) >> 24);
+    return bytes;
 }
+
+struct BodyCase {
+    const char *name;
+    QByteArray body;
+    bool undeclaredLength = false;
+};
+
+class HttpTransportBody : public HttpTransportTest, public testing::WithParamInterface<BodyCase> {};
+
+// The body is taken as it arrives, in many chunks for a large one, into room sized from its
+// announced length or, with none announced, grown as it comes.
+TEST_P(HttpTransportBody, ArrivesAsTheBytesThatWereSent)
+{
+    ScriptedReply reply = ScriptedReply::json(200, GetParam().body);
+    reply.undeclaredLength = GetParam().undeclaredLength;
+    server.route("GET", "/bytes", reply);
+    const HttpResponse response = waitForTask(transport.send(get("/bytes")), std::chrono::seconds(30));
+    EXPECT_EQ(response.statusCode, 200);
+    EXPECT_EQ(response.body.size(), GetParam().body.size());
+    EXPECT_TRUE(response.body == GetParam().body);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    HttpTransport, HttpTransportBody,
+    testing::Values(BodyCase{"text_and_bytes_that_are_not_utf8", "{\"name\":\"caf\xc3\xa9\",\"bad\":\"\xff\"}"},
+                    BodyCase{"empty", QByteArray()},
+                    BodyCase{"three_megabytes_announced", patterned(3 * 1024 * 1024 + 17)},
+                    BodyCase{"three_megabytes_without_a_length", patterned(3 * 1024 * 1024 + 17), true},
+                    BodyCase{"small_without_a_length", "[1,2,3]", true}),
+    [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace oz::test

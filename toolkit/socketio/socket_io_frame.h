@@ -1,0 +1,28 @@
+#pragma once
+// One Socket.IO packet as it came off the wire: the header of a SocketIoPacket and its payload
+// read in place from the parsed frame, so that a listener decodes its records from the frame's
+// own nodes, with no tree made in between. The payload node owns the parsed text.
+#include "toolkit/json/json_node.h"
+#include "toolkit/socketio/socket_io_packet.h"
+
+#include <QString>
+
+#include <optional>
+#include <string_view>
+
+namespace tk {
+
+struct SocketIoFrame {
+    SocketIoPacket::Type type = SocketIoPacket::Type::Event;
+    QString nsp = QStringLiteral("/");
+    std::optional<qint64> id;
+    std::optional<JsonNode> data; // none when the packet carries no payload
+    int attachments = 0;
+
+    // Throws SocketIoParseError as SocketIoPacket::decode does.
+    [[nodiscard]] static SocketIoFrame decode(std::string_view text);
+    // The packet, its payload copied into a tree.
+    [[nodiscard]] SocketIoPacket toPacket() const;
+};
+
+} // namespace tk
