@@ -256,6 +256,19 @@ QCoro::Task<> TaskCacheNotifier::updateMessageReadStatus(int taskId)
 
 TaskRow TaskCacheNotifier::publishTaskChange(int taskId, const TaskChange &change, const TaskRow &uncached)
 {
+    TaskRow changed = changeHere(taskId, change, uncached);
+    if (m_heldElsewhere)
+        m_heldElsewhere(taskId, change);
+    return changed;
+}
+
+TaskRow TaskCacheNotifier::changeHeldTask(int taskId, const TaskChange &change)
+{
+    return changeHere(taskId, change, {});
+}
+
+TaskRow TaskCacheNotifier::changeHere(int taskId, const TaskChange &change, const TaskRow &uncached)
+{
     const auto changedCopy = [&change](const TaskRow &row) {
         Task task = *row;
         change(task);
@@ -270,8 +283,6 @@ TaskRow TaskCacheNotifier::publishTaskChange(int taskId, const TaskChange &chang
     if (selection && selection->id() == taskId)
         selection = selection == cached || selection == uncached ? changed : changedCopy(selection);
     setState(state().copyWith({.cachedTasks = std::move(lanes), .selectedTask = std::move(selection)}));
-    if (m_heldElsewhere)
-        m_heldElsewhere(taskId, change);
     return changed;
 }
 
