@@ -178,6 +178,16 @@ QCoro::Task<> TaskCacheNotifier::update(TaskRow task, Edit edit)
         marks->removeTaskNameChangeEvent(*nameChange);
     if (edit.deletePrintSpecId)
         marks->specDeleted(*edit.deletePrintSpecId);
+    // Specs change through the server's echo, which carries their ids; a name and a date are
+    // shown as they were sent.
+    if (edit.name || edit.date) {
+        publishTaskChange(task->id(), [name = edit.name, date = edit.date](Task &edited) {
+            if (name)
+                edited.name = *name;
+            if (date)
+                edited.created = *date;
+        });
+    }
 }
 
 QCoro::Task<> TaskCacheNotifier::progressStage(TaskStatus status, TaskRow task, bool isStageForward)

@@ -381,5 +381,24 @@ TEST_F(TaskCacheOperationsTest, AnAcceptedPriorityOrBillingReachesEveryLiveCache
     }
 }
 
+TEST_F(TaskCacheOperationsTest, AnAcceptedNameAndDateShowInTheTasksCopies)
+{
+    loadLane(TaskStatus::pending, tk::Json::array({taskJson(1)}));
+    TaskCacheNotifier &project = container.notifier(taskCacheProvider(TaskFilter{.projectId = QStringLiteral("p1")}));
+    waitForTask(project.loadPage(0, TaskStatus::pending));
+    const DateTime day = DateTime::local({.year = 2026, .month = 5, .day = 1});
+
+    routes.set("PUT", QStringLiteral("/tasks/1"), ScriptedReply::json(500, R"({"message":"Locked"})"));
+    EXPECT_EQ(failureOf(cache().update(state().getLocalTask(1), {.name = QStringLiteral("Banner")})), "Locked");
+    EXPECT_EQ(state().getLocalTask(1)->name, QStringLiteral("Task 1"));
+
+    routes.set("PUT", QStringLiteral("/tasks/1"), ScriptedReply::json(200, "{}"));
+    waitForTask(cache().update(state().getLocalTask(1), {.name = QStringLiteral("Banner "), .date = day}));
+    for (const TaskRow &copy : {state().getLocalTask(1), project.state().getLocalTask(1)}) {
+        EXPECT_EQ(copy->name, QStringLiteral("Banner ")) << "as typed";
+        EXPECT_EQ(copy->created, std::optional(day));
+    }
+}
+
 } // namespace
 } // namespace oz::test
