@@ -111,6 +111,8 @@ const char *drawing(AppIcon icon)
         return R"(<rect x="2.5" y="6" width="19" height="12" rx="2"/><path d="M6 10h1M9.5 10h1M13 10h1M16.5 10h1M7.5 14h9"/>)";
     case AppIcon::SignOut:
         return R"(<path d="M14 4.5H6.5a2 2 0 0 0-2 2v11a2 2 0 0 0 2 2H14"/><path d="M10.5 12h10M17 8.5l3.5 3.5-3.5 3.5"/>)";
+    case AppIcon::Stop:
+        return R"(<circle cx="12" cy="12" r="8.5"/><rect x="9" y="9" width="6" height="6" rx="1"/>)";
     }
     return "";
 }

@@ -178,6 +178,16 @@ QCoro::Task<> TaskCacheNotifier::update(TaskRow task, Edit edit)
         marks->removeTaskNameChangeEvent(*nameChange);
     if (edit.deletePrintSpecId)
         marks->specDeleted(*edit.deletePrintSpecId);
+    // Specs change through the server's echo, which carries their ids; a name and a date are
+    // shown as they were sent.
+    if (edit.name || edit.date) {
+        publishTaskChange(task->id(), [name = edit.name, date = edit.date](Task &edited) {
+            if (name)
+                edited.name = *name;
+            if (date)
+                edited.created = *date;
+        });
+    }
 }
 
 QCoro::Task<> TaskCacheNotifier::progressStage(TaskStatus status, TaskRow task, bool isStageForward)
@@ -256,6 +266,19 @@ QCoro::Task<> TaskCacheNotifier::updateMessageReadStatus(int taskId)
 
 TaskRow TaskCacheNotifier::publishTaskChange(int taskId, const TaskChange &change, const TaskRow &uncached)
 {
+    TaskRow changed = changeHere(taskId, change, uncached);
+    if (m_heldElsewhere)
+        m_heldElsewhere(taskId, change);
+    return changed;
+}
+
+TaskRow TaskCacheNotifier::changeHeldTask(int taskId, const TaskChange &change)
+{
+    return changeHere(taskId, change, {});
+}
+
+TaskRow TaskCacheNotifier::changeHere(int taskId, const TaskChange &change, const TaskRow &uncached)
+{
     const auto changedCopy = [&change](const TaskRow &row) {
         Task task = *row;
         change(task);
@@ -270,8 +293,6 @@ TaskRow TaskCacheNotifier::publishTaskChange(int taskId, const TaskChange &chang
     if (selection && selection->id() == taskId)
         selection = selection == cached || selection == uncached ? changed : changedCopy(selection);
     setState(state().copyWith({.cachedTasks = std::move(lanes), .selectedTask = std::move(selection)}));
-    if (m_heldElsewhere)
-        m_heldElsewhere(taskId, change);
     return changed;
 }
 

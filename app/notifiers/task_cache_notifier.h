@@ -4,7 +4,8 @@
 // up, sends the edits, stage moves, print starts and billing changes made through it and keeps
 // its copies of those tasks in step, and applies the realtime client's task changes, status
 // and errors to its lanes and counts. A change moving a task between lanes waits for the
-// realtime event that follows it. Owned by the session's container.
+// realtime event that follows it. A change the server accepted through another holder reaches
+// its copies through changeHeldTask. Owned by the session's container.
 #include "change_events/task_change_event.h"
 #include "core/models/message.h"
 #include "core/repositories/task_repo.h"
@@ -72,7 +73,8 @@ public:
     // Sends the edit. A name another cached task has is dropped from it, and an edit left with
     // nothing is not sent. The edit marks (name change, specs being created and deleted) are
     // kept in place while it is out; a failure takes its name change and deletion marks back
-    // and goes to the caller.
+    // and goes to the caller. Once the server accepted, the task's copies show the new name and
+    // date.
     [[nodiscard]] QCoro::Task<> update(TaskRow task, Edit edit);
     // Refuses a move a cancelled billing blocks and a move to printing (that is startPrint),
     // then moves the task on the server and takes a printer off it; a failed release does not
@@ -93,6 +95,10 @@ public:
     // Applies one realtime task event (TaskCacheChange); a realign it asks for runs after the
     // change is published.
     void onTaskChange(const TaskChangeEvent &event);
+    // Makes a change the server accepted through another holder on this cache's copy of the
+    // task and on the selection, and tells no other holder. Yields the changed copy, or a null
+    // row when no lane holds the task.
+    TaskRow changeHeldTask(int taskId, const TaskChange &change);
 
 private:
     [[nodiscard]] QCoro::Task<> unassignPrinter(TaskStatus status, TaskRow task);
@@ -100,6 +106,8 @@ private:
     // selected task, and in the holders that show it elsewhere. Yields the changed lane copy,
     // else `uncached` changed, else a null row.
     TaskRow publishTaskChange(int taskId, const TaskChange &change, const TaskRow &uncached = {});
+    // The same, here only.
+    TaskRow changeHere(int taskId, const TaskChange &change, const TaskRow &uncached);
     void onConnectionStatus(ConnectionStatus status);
     void onError(const QString &text);
 

@@ -7,25 +7,60 @@
 #include <toolkit/async/guarded.h>
 #include <toolkit/async/stream_controller.h>
 #include <toolkit/async/timer.h>
+#include <toolkit/state/provider.h>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <stdexcept>
+#include <vector>
 
 namespace oz {
 namespace {
+
+// The caches alive in the session, so that a change accepted through one of them, or through
+// the un-paged holder, reaches the copies of the task that the others hold.
+class LiveTaskCaches final
+{
+public:
+    void add(TaskCacheNotifier *cache) { m_caches.push_back(cache); }
+    void remove(TaskCacheNotifier *cache) { std::erase(m_caches, cache); }
+
+    // Every live cache but the one of `except`, and the un-paged holder, make the change.
+    void changeTaskEverywhere(tk::Ref ref, int taskId, const TaskCacheNotifier::TaskChange &change,
+                              const TaskFilter *except = nullptr) const
+    {
+        // A copy: a cache's publication may build another cache, which joins the list.
+        const std::vector<TaskCacheNotifier *> caches = m_caches;
+        for (TaskCacheNotifier *cache : caches) {
+            if (!except || cache->filter() != *except)
+                cache->changeHeldTask(taskId, change);
+        }
+        ref.notifier(taskNotifierProvider).changeHeldTask(taskId, change);
+    }
+
+private:
+    std::vector<TaskCacheNotifier *> m_caches;
+};
+
+const tk::Provider<std::shared_ptr<LiveTaskCaches>> liveTaskCachesProvider{
+    [](tk::Ref) { return std::make_shared<LiveTaskCaches>(); }, {.name = "liveTaskCachesProvider"}};
 
 std::unique_ptr<TaskCacheNotifier> buildTaskCache(tk::Ref ref, const TaskFilter &filter)
 {
     // The message window is read only when a discussion is marked read, so a cache alone
     // opens no message socket.
     auto lastMessageOf = [ref](int taskId) { return ref.read(messageNotifierProvider).lastMessageForTask(taskId); };
-    // A task no lane holds may still be on screen through the un-paged holder.
-    auto heldElsewhere = [ref](int taskId, const TaskCacheNotifier::TaskChange &change) {
-        ref.notifier(taskNotifierProvider).changeHeldTask(taskId, change);
+    // The registry is built before the first cache, so it is disposed after the last one.
+    std::shared_ptr<LiveTaskCaches> live = ref.read(liveTaskCachesProvider);
+    auto heldElsewhere = [ref, live, filter](int taskId, const TaskCacheNotifier::TaskChange &change) {
+        live->changeTaskEverywhere(ref, taskId, change, &filter);
     };
-    return std::make_unique<TaskCacheNotifier>(filter, ref.read(taskRepoProvider), ref.read(taskEventFeedProvider),
-                                               std::move(lastMessageOf), std::move(heldElsewhere));
+    auto cache = std::make_unique<TaskCacheNotifier>(filter, ref.read(taskRepoProvider), ref.read(taskEventFeedProvider),
+                                                     std::move(lastMessageOf), std::move(heldElsewhere));
+    live->add(cache.get());
+    ref.onDispose([live, held = cache.get()] { live->remove(held); });
+    return cache;
 }
 
 tk::Stream<ConnectionStatus> defaultCacheConnectionStatus(tk::Ref ref)
@@ -69,6 +104,29 @@ QCoro::Task<> TaskCacheProvider::setTaskState(tk::Ref ref, int taskId, TaskStatu
         co_await start;
         ref.notifier(printerNotifierProvider).takeStartedJob(*printerId, taskId);
     }
+}
+
+QCoro::Task<TaskRow> TaskCacheProvider::setPriority(tk::Ref ref, TaskRow task, TaskPriority priority)
+{
+    TaskNotifier &tasks = ref.notifier(taskNotifierProvider);
+    auto sending = tk::guarded(&tasks, tasks.update(priority, *task));
+    co_await sending;
+    const auto change = [priority](Task &changed) { changed.priority = priority; };
+    ref.read(liveTaskCachesProvider)->changeTaskEverywhere(ref, task->id(), change);
+    Task saved = *task;
+    change(saved);
+    co_return makeTaskRow(std::move(saved));
+}
+
+QCoro::Task<TaskCacheNotifier::BillingChange> TaskCacheProvider::setBillingStatus(tk::Ref ref, TaskRow task, BillingStatus status,
+                                                                                  bool stopPrinting)
+{
+    TaskCacheNotifier &cache = ref.notifier(taskCacheProvider(TaskFilter{}));
+    auto sending = tk::guarded(&cache, cache.setBillingStatus(status, stopPrinting, task));
+    TaskCacheNotifier::BillingChange change = co_await sending;
+    if (change.stoppedPrinting)
+        ref.notifier(printerNotifierProvider).unassignTask(task->id());
+    co_return change;
 }
 
 } // namespace oz

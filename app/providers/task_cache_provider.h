@@ -1,9 +1,13 @@
 #pragma once
 // The paged task caches of one sign-in session, one holder per distinct TaskFilter: equal
-// filters share one cache. Holders live until the session scope is rebuilt. Beside them, the
-// connection status of the default filter's cache, sampled every half second for the shell, and
-// the stage and print entry point of the screens.
+// filters share one cache. Holders live until the session scope is rebuilt; a change the
+// server accepted through one of them reaches the copies of the task in every other live cache
+// and in the un-paged holder. Beside them, the connection status of the default filter's
+// cache, sampled every half second for the shell, and the screens' entry points for stage
+// moves, print starts, priorities and billing.
 #include "change_events/connection_status.h"
+#include "enums/billing_status.h"
+#include "enums/task_priority.h"
 #include "enums/task_status.h"
 #include "notifiers/task_cache_notifier.h"
 #include "states/task_filter.h"
@@ -30,6 +34,13 @@ struct TaskCacheProvider final {
     // no longer has fails with kTaskGone before anything that changes data is sent.
     [[nodiscard]] static QCoro::Task<> setTaskState(tk::Ref ref, int taskId, TaskStatus status,
                                                     std::optional<QString> printerId = {}, bool isStageForward = true);
+    // Saves the priority through the un-paged holder; once the server accepted, every live
+    // cache and the un-paged holder show it. Yields the task with the priority.
+    [[nodiscard]] static QCoro::Task<TaskRow> setPriority(tk::Ref ref, TaskRow task, TaskPriority priority);
+    // Saves the billing status through the default filter's cache; when the server stopped the
+    // print job, no printer holds the task any more.
+    [[nodiscard]] static QCoro::Task<TaskCacheNotifier::BillingChange> setBillingStatus(tk::Ref ref, TaskRow task,
+                                                                                       BillingStatus status, bool stopPrinting);
 };
 
 extern const tk::StreamProvider<ConnectionStatus> taskCacheConnectionStatusProvider;

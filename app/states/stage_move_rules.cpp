@@ -28,4 +28,19 @@ std::optional<QString> printStartRefusal(const Task *task)
     return billingRefusal(task, TaskStatus::printing);
 }
 
+std::optional<TaskStatus> nextStage(TaskStatus status)
+{
+    switch (status) {
+    case TaskStatus::pending:
+    case TaskStatus::revision:
+        return TaskStatus::designing;
+    case TaskStatus::completed:
+    case TaskStatus::blocked:
+    case TaskStatus::paused:
+        return std::nullopt;
+    default: // the path's stages follow one another in declaration order
+        return static_cast<TaskStatus>(static_cast<int>(status) + 1);
+    }
+}
+
 } // namespace oz

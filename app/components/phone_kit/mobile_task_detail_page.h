@@ -2,7 +2,8 @@
 // The page the phone layout pushes to show one task. It shows the locally held copy at once,
 // loads the task when first shown and shows what the load answers; while there is no task to
 // show (none held, the load answered nothing or failed) it shows the compact placeholder of
-// the detail panel. A reload, asked for after the task was changed from the page, keeps the
+// the detail panel. The opener makes the panel for the first task shown and hands it each later
+// copy (ShowTask). A reload, asked for after the task was changed from the page, keeps the
 // task shown until the new load completes and then tells the opener.
 #include "components/screen_theme.h"
 #include "core/models/task_row.h"
@@ -22,14 +23,17 @@ class MobileTaskDetailPage final : public QWidget
 public:
     using LocalTask = std::function<TaskRow()>;
     using LoadTask = std::function<QCoro::Task<TaskRow>()>;
+    // Given the panel shown (null at first) and a task to show: the panel that shows it now.
+    using ShowTask = std::function<QWidget *(MobileTaskDetailPage &page, QWidget *shown, const TaskRow &task)>;
 
-    MobileTaskDetailPage(LocalTask localTask, LoadTask loadTask, std::function<void()> changed,
+    MobileTaskDetailPage(LocalTask localTask, LoadTask loadTask, ShowTask showTask, std::function<void()> changed,
                          ScreenTheme theme = ScreenTheme::current(), QWidget *parent = nullptr);
 
     // The task shown, a null row while the placeholder is.
     [[nodiscard]] const TaskRow &task() const { return m_task; }
     [[nodiscard]] bool showsPlaceholder() const;
     [[nodiscard]] int loads() const { return m_loads; }
+    [[nodiscard]] QWidget *panel() const { return m_panel; }
     // Loads the task again and then tells the opener that it may have changed.
     void reload();
 
@@ -42,6 +46,7 @@ private:
 
     LocalTask m_localTask;
     LoadTask m_loadTask;
+    ShowTask m_showTask;
     std::function<void()> m_changed;
     ScreenTheme m_theme;
     TaskRow m_task;

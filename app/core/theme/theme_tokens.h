@@ -58,6 +58,9 @@ inline constexpr QRgb kPrimaryTint = 0xFFDBEAFE;
 inline constexpr QRgb kSuccessSoft = 0xFFECFDF5;
 inline constexpr QRgb kWarningSoft = 0xFFFEF3C7;
 inline constexpr QRgb kDangerTint = 0xFFFEE2E2;
+// Deep inks on those tints: the warning callouts and badges of the task panel
+inline constexpr QRgb kDangerInk = 0xFFB91C1C;
+inline constexpr QRgb kWarningInk = 0xFFB45309;
 // The admin shell's navy sidebar, the same in both looks apart from its depth (ScreenTheme::pick),
 // and what is drawn on it: white at fixed opacities.
 inline constexpr QRgb kSidebarLight = 0xFF0F172A;

@@ -18,6 +18,7 @@
 #include "screens/shell/sidebar/admin_sidebar.h"
 #include "screens/shell/task_side_panel.h"
 #include "screens/shell/workspace_switcher.h"
+#include "screens/task_detail/detail_panel.h"
 
 #include <toolkit/async/context_destroyed.h>
 #include <toolkit/async/guarded.h>
@@ -54,7 +55,13 @@ AdminDesktopDashboardScreen::AdminDesktopDashboardScreen(tk::Ref ref, ScreenThem
                                   m_theme))
     , m_topBar(new AdminTopBar({.newTask = [this] { showCreatePanel(); }, .signOut = [this] { return signOut(); }}, m_theme))
     , m_workspace(new WorkspaceSwitcher(m_ref, m_theme))
-    , m_panel(new TaskSidePanel(m_theme))
+    , m_panel(new TaskSidePanel(
+          [this](const TaskRow &task) {
+              return new DetailPanel(m_ref, task,
+                                     {.onClose = [this] { closeDetail(); }, .onTaskChanged = [this] { resolveSelectedTask(); }},
+                                     m_theme);
+          },
+          m_theme))
     , m_mount(new QVariantAnimation(this))
 {
     using namespace tk::layout;

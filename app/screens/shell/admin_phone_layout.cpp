@@ -20,11 +20,13 @@
 #include "screens/shell/phone/phone_task_list.h"
 #include "screens/shell/sidebar/manage_menu.h"
 #include "screens/shell/workspace_switcher.h"
+#include "screens/task_detail/detail_panel.h"
 
 #include <toolkit/async/guarded.h>
 #include <toolkit/async/launch.h>
 #include <toolkit/navigation/navigator.h>
 
+#include <QPointer>
 #include <QVBoxLayout>
 
 namespace oz {
@@ -195,9 +197,29 @@ QCoro::Task<> AdminPhoneLayout::openTaskFlow(int taskId, QString projectId)
     // The cache the desktop reads: the selected project's, or the organization's.
     const TaskFilter filter = m_state.selectedProjectId ? TaskFilter{.projectId = projectId} : TaskFilter{};
     tk::Ref ref = m_ref;
+    // The panel leaves with the page, and a change made in it loads the task again.
+    auto showTask = [ref, theme = m_theme](MobileTaskDetailPage &page, QWidget *shown, const TaskRow &task) -> QWidget * {
+        if (auto *panel = qobject_cast<DetailPanel *>(shown)) {
+            panel->setTask(task);
+            return panel;
+        }
+        const QPointer<MobileTaskDetailPage> reloading(&page);
+        const auto reload = [reloading] {
+            if (reloading)
+                reloading->reload();
+        };
+        return new DetailPanel(ref, task,
+                               {.onClose = [reloading] {
+                                    if (tk::Navigator *navigator = reloading ? tk::Navigator::of(reloading) : nullptr)
+                                        navigator->pop();
+                                },
+                                .onTaskChanged = reload,
+                                .onReload = reload},
+                               theme);
+    };
     auto *page = new MobileTaskDetailPage([ref, filter, taskId] { return ref.read(taskCacheProvider(filter)).getLocalTask(taskId); },
                                           [ref, filter, taskId] { return ref.notifier(taskCacheProvider(filter)).getTaskById(taskId); },
-                                          [this] { update(); }, m_theme);
+                                          std::move(showTask), [this] { update(); }, m_theme);
     auto *frame = new MobilePushedPage({.body = page, .previousPageTitle = tasksTitle()}, m_theme);
     co_await tk::guarded(this, navigator->push(frame, QStringLiteral("/phone/task")));
     if (m_actions.closeTask)

@@ -10,8 +10,9 @@
 
 namespace oz {
 
-TaskSidePanel::TaskSidePanel(ScreenTheme theme, QWidget *parent)
+TaskSidePanel::TaskSidePanel(SelectedTaskView::BuildPanel buildPanel, ScreenTheme theme, QWidget *parent)
     : QWidget(parent)
+    , m_buildPanel(std::move(buildPanel))
     , m_theme(std::move(theme))
     , m_slide(new QVariantAnimation(this))
 {
@@ -50,7 +51,7 @@ void TaskSidePanel::render(const Inputs &inputs)
         }
     } else if (inputs.taskId) {
         if (previous.createPanelShown || previous.taskId != inputs.taskId)
-            show(new SelectedTaskView(*inputs.taskId, m_theme));
+            show(new SelectedTaskView(*inputs.taskId, m_buildPanel, m_theme));
     } else {
         show(nullptr);
     }

@@ -3,6 +3,7 @@
 // width moves between 0 and 535 points over 220 ms; its content is always laid out 535 points
 // wide and clipped meanwhile. The task's view is built afresh when the selected task changes.
 #include "components/screen_theme.h"
+#include "screens/shell/selected_task_view.h"
 
 #include <QWidget>
 
@@ -11,8 +12,6 @@
 class QVariantAnimation;
 
 namespace oz {
-
-class SelectedTaskView;
 
 class TaskSidePanel final : public QWidget
 {
@@ -28,7 +27,9 @@ public:
         friend bool operator==(const Inputs &, const Inputs &) = default;
     };
 
-    explicit TaskSidePanel(ScreenTheme theme = ScreenTheme::current(), QWidget *parent = nullptr);
+    // `buildPanel` makes the selected task's detail panel (SelectedTaskView).
+    explicit TaskSidePanel(SelectedTaskView::BuildPanel buildPanel, ScreenTheme theme = ScreenTheme::current(),
+                           QWidget *parent = nullptr);
 
     void render(const Inputs &inputs);
     [[nodiscard]] const Inputs &inputs() const { return m_inputs; }
@@ -46,6 +47,7 @@ protected:
 private:
     void show(QWidget *content);
 
+    SelectedTaskView::BuildPanel m_buildPanel;
     ScreenTheme m_theme;
     Inputs m_inputs;
     int m_renders = 0;

@@ -345,5 +345,60 @@ TEST_F(TaskCacheOperationsTest, TheUnPagedEntryPointFollowsThePrinterOnlyAfterTh
               "Printer ID must be provided when progressing task to printing status");
 }
 
+TEST_F(TaskCacheOperationsTest, AnAcceptedPriorityOrBillingReachesEveryLiveCacheAndTheUnPagedHolder)
+{
+    loadLane(TaskStatus::pending, tk::Json::array({taskJson(7)}));
+    TaskCacheNotifier &project = container.notifier(taskCacheProvider(TaskFilter{.projectId = QStringLiteral("p1")}));
+    waitForTask(project.loadPage(0, TaskStatus::pending));
+    routes.set("GET", QStringLiteral("/tasks"), ScriptedReply::json(200, bodyOf(tk::Json::array({taskJson(7)}))));
+    waitForTask(container.notifier(taskNotifierProvider).loadAll());
+    const auto copies = [&] {
+        return std::vector<TaskRow>{state().getLocalTask(7), project.state().getLocalTask(7),
+                                    container.read(taskNotifierProvider).taskById(7)};
+    };
+
+    // A refused priority changes no copy.
+    routes.set("PUT", QStringLiteral("/tasks/7"), ScriptedReply::json(500, R"({"message":"Busy"})"));
+    EXPECT_EQ(failureOf(TaskCacheProvider::setPriority(container.ref(), state().getLocalTask(7), TaskPriority::urgent)), "Busy");
+    for (const TaskRow &copy : copies())
+        EXPECT_EQ(copy->priority, TaskPriority::normal);
+
+    routes.set("PUT", QStringLiteral("/tasks/7"), ScriptedReply::json(200, "{}"));
+    const TaskRow before = state().getLocalTask(7);
+    const TaskRow saved = waitForTask(TaskCacheProvider::setPriority(container.ref(), before, TaskPriority::urgent));
+    EXPECT_EQ(saved->priority, TaskPriority::urgent);
+    EXPECT_EQ(before->priority, TaskPriority::normal) << "rows are never written in place";
+    for (const TaskRow &copy : copies())
+        EXPECT_EQ(copy->priority, TaskPriority::urgent);
+
+    routes.set("PUT", QStringLiteral("/tasks/7/billing-status"), ScriptedReply::json(200, R"({"stoppedPrinting":false})"));
+    const TaskCacheNotifier::BillingChange billed =
+        waitForTask(TaskCacheProvider::setBillingStatus(container.ref(), state().getLocalTask(7), BillingStatus::foc, false));
+    EXPECT_EQ(billed.task->billingStatus, BillingStatus::foc);
+    for (const TaskRow &copy : copies()) {
+        EXPECT_EQ(copy->billingStatus, BillingStatus::foc);
+        EXPECT_EQ(copy->priority, TaskPriority::urgent);
+    }
+}
+
+TEST_F(TaskCacheOperationsTest, AnAcceptedNameAndDateShowInTheTasksCopies)
+{
+    loadLane(TaskStatus::pending, tk::Json::array({taskJson(1)}));
+    TaskCacheNotifier &project = container.notifier(taskCacheProvider(TaskFilter{.projectId = QStringLiteral("p1")}));
+    waitForTask(project.loadPage(0, TaskStatus::pending));
+    const DateTime day = DateTime::local({.year = 2026, .month = 5, .day = 1});
+
+    routes.set("PUT", QStringLiteral("/tasks/1"), ScriptedReply::json(500, R"({"message":"Locked"})"));
+    EXPECT_EQ(failureOf(cache().update(state().getLocalTask(1), {.name = QStringLiteral("Banner")})), "Locked");
+    EXPECT_EQ(state().getLocalTask(1)->name, QStringLiteral("Task 1"));
+
+    routes.set("PUT", QStringLiteral("/tasks/1"), ScriptedReply::json(200, "{}"));
+    waitForTask(cache().update(state().getLocalTask(1), {.name = QStringLiteral("Banner "), .date = day}));
+    for (const TaskRow &copy : {state().getLocalTask(1), project.state().getLocalTask(1)}) {
+        EXPECT_EQ(copy->name, QStringLiteral("Banner ")) << "as typed";
+        EXPECT_EQ(copy->created, std::optional(day));
+    }
+}
+
 } // namespace
 } // namespace oz::test

@@ -11,7 +11,7 @@
 #include "screens/shell/inbox/inbox_item_delegate.h"
 #include "screens/shell/inbox/inbox_list_model.h"
 #include "screens/shell/inbox/inbox_row_motion.h"
-#include "screens/shell/selected_task_view.h"
+#include "screens/task_detail/detail_panel.h"
 
 #include <toolkit/async/guarded.h>
 #include <toolkit/async/launch.h>
@@ -210,10 +210,13 @@ void InboxView::showDetail()
         slideDetailTo(0);
         return;
     }
-    delete m_detailView;
-    m_detailView = new SelectedTaskView(task->id(), m_theme);
-    m_detailView->setTask(task);
-    m_detailArea->layout()->addWidget(m_detailView);
+    // One panel for the inbox: each newly selected task is shown in it, without the stage bar.
+    if (m_detailView) {
+        m_detailView->setTask(task);
+    } else {
+        m_detailView = new DetailPanel(m_ref, task, {.onClose = [this] { closeDetail(); }, .showActionBar = false}, m_theme);
+        m_detailArea->layout()->addWidget(m_detailView);
+    }
     slideDetailTo(kDetailWidth);
 }
 

@@ -28,7 +28,7 @@ class InboxItemDelegate;
 class InboxListModel;
 class InboxBanner;
 class InboxRowMotion;
-class SelectedTaskView;
+class DetailPanel;
 
 class InboxView final : public QWidget
 {
@@ -54,7 +54,7 @@ public:
     [[nodiscard]] QListView *list() const { return m_list; }
     [[nodiscard]] bool showsEmptyState() const;
     [[nodiscard]] std::optional<int> selectedId() const;
-    [[nodiscard]] SelectedTaskView *detail() const { return m_detailView; }
+    [[nodiscard]] DetailPanel *detail() const { return m_detailView; }
     [[nodiscard]] int detailWidth() const;
     [[nodiscard]] bool isInitialFill() const { return m_initialFill; }
     [[nodiscard]] bool isChecking() const { return m_state.paging.checking; }
@@ -95,7 +95,7 @@ private:
     QWidget *m_empty;
     QStackedWidget *m_feed;
     QWidget *m_detailArea;
-    SelectedTaskView *m_detailView = nullptr;
+    DetailPanel *m_detailView = nullptr;
     QVariantAnimation *m_detailSlide;
 
     InboxState m_state;

@@ -1,7 +1,6 @@
 #include "components/phone_kit/mobile_task_detail_page.h"
 
-#include "core/theme/theme_tokens.h"
-#include "tests/app/core/testing/platform_look_scope.h"
+#include "components/skeletons/detail_panel_skeleton.h"
 #include "tests/app/core/testing/task_json.h"
 #include "tests/support/snapshot.h"
 
@@ -22,6 +21,24 @@ TaskRow detailPageTask(int id, const char *status = "designing")
     return makeTaskRow(Task::fromJson(withFields(taskJson(id, status), {{"name", "Shopfront fascia " + std::to_string(id)}})));
 }
 
+// The opener's panel: a label naming the task's status, made once and then given each copy.
+struct LabelPanels {
+    int made = 0;
+    MobileTaskDetailPage::ShowTask show()
+    {
+        return [this](MobileTaskDetailPage &, QWidget *shown, const TaskRow &task) -> QWidget * {
+            auto *label = qobject_cast<QLabel *>(shown);
+            if (!label) {
+                label = new QLabel;
+                label->setObjectName(QStringLiteral("taskPanel"));
+                ++made;
+            }
+            label->setText(task->name + QStringLiteral(" · ") + task->statusName());
+            return label;
+        };
+    }
+};
+
 // Loads answered by hand: each call hands out the next completer's future.
 struct ScriptedTaskLoads {
     std::vector<std::shared_ptr<tk::Completer<TaskRow>>> pending;
@@ -38,7 +55,8 @@ struct ScriptedTaskLoads {
 TEST(MobileTaskDetailPageTest, AHeldTaskShowsAtOnceAndTheLoadReplacesIt)
 {
     ScriptedTaskLoads loads;
-    MobileTaskDetailPage page([] { return detailPageTask(7, "pending"); }, loads.load(), {});
+    LabelPanels panels;
+    MobileTaskDetailPage page([] { return detailPageTask(7, "pending"); }, loads.load(), panels.show(), {});
     page.resize(390, 844);
     ASSERT_TRUE(page.task());
     EXPECT_EQ(page.task()->status(), TaskStatus::pending) << "the local copy, before any answer";
@@ -46,48 +64,41 @@ TEST(MobileTaskDetailPageTest, AHeldTaskShowsAtOnceAndTheLoadReplacesIt)
     ASSERT_EQ(loads.pending.size(), 1u);
     loads.pending[0]->complete(detailPageTask(7, "printing"));
     ASSERT_TRUE(QTest::qWaitFor([&page] { return page.task()->status() == TaskStatus::printing; }, 2000));
+    EXPECT_EQ(panels.made, 1) << "the loaded copy is handed to the panel shown";
+    EXPECT_EQ(qobject_cast<QLabel *>(page.panel())->text(), QStringLiteral("Shopfront fascia 7 · Printing"));
     snapshot(&page, QStringLiteral("phone/task_page_loaded"));
 }
 
 TEST(MobileTaskDetailPageTest, WithoutAHeldTaskAFailedLoadKeepsThePlaceholder)
 {
+    LabelPanels panels;
     MobileTaskDetailPage page([] { return TaskRow(); },
                               []() -> QCoro::Task<TaskRow> {
                                   throw std::runtime_error("Failed to load task");
                                   co_return TaskRow();
                               },
-                              {});
+                              panels.show(), {});
     QCoreApplication::processEvents();
     EXPECT_TRUE(page.showsPlaceholder());
     EXPECT_FALSE(page.task());
+    const auto *skeleton = page.findChild<DetailPanelSkeleton *>();
+    ASSERT_TRUE(skeleton);
+    EXPECT_TRUE(skeleton->isCompact()) << "the panel's compact placeholder";
+    EXPECT_EQ(panels.made, 0);
 
-    MobileTaskDetailPage nothing([] { return TaskRow(); }, []() -> QCoro::Task<TaskRow> { co_return TaskRow(); }, {});
+    MobileTaskDetailPage nothing([] { return TaskRow(); }, []() -> QCoro::Task<TaskRow> { co_return TaskRow(); }, panels.show(), {});
     QCoreApplication::processEvents();
     EXPECT_TRUE(nothing.showsPlaceholder()) << "a load that answers nothing";
     nothing.resize(390, 844);
     snapshot(&nothing, QStringLiteral("phone/task_page_placeholder"));
 }
 
-TEST(MobileTaskDetailPageTest, TheStagePillFollowsASwitchOfLook)
-{
-    PlatformLookScope look(false);
-    MobileTaskDetailPage page([] { return detailPageTask(7, "pending"); }, []() -> QCoro::Task<TaskRow> { co_return TaskRow(); }, {});
-    page.resize(390, 844);
-    static_cast<QWidget &>(page).show();
-    QCoreApplication::processEvents();
-    auto *pill = page.findChild<QLabel *>(QStringLiteral("taskStage"));
-    ASSERT_TRUE(pill);
-    const auto fill = [pill] { return pill->grab().toImage().pixelColor(5, pill->height() / 2); };
-    EXPECT_EQ(fill(), QColor::fromRgba(colours::kSurfaceMuted));
-    look.set(true);
-    EXPECT_EQ(fill(), ScreenTheme::current()(colours::kSurfaceMuted)) << "no light pill left on the dark page";
-}
-
 TEST(MobileTaskDetailPageTest, AReloadKeepsTheTaskShownAndThenTellsTheOpener)
 {
     ScriptedTaskLoads loads;
+    LabelPanels panels;
     int changes = 0;
-    MobileTaskDetailPage page([] { return TaskRow(); }, loads.load(), [&changes] { ++changes; });
+    MobileTaskDetailPage page([] { return TaskRow(); }, loads.load(), panels.show(), [&changes] { ++changes; });
     loads.pending[0]->complete(detailPageTask(3, "designing"));
     ASSERT_TRUE(QTest::qWaitFor([&page] { return page.task() != nullptr; }, 2000));
 
@@ -98,6 +109,7 @@ TEST(MobileTaskDetailPageTest, AReloadKeepsTheTaskShownAndThenTellsTheOpener)
     loads.pending[1]->complete(detailPageTask(3, "waitingApproval"));
     ASSERT_TRUE(QTest::qWaitFor([&changes] { return changes == 1; }, 2000));
     EXPECT_EQ(page.task()->status(), TaskStatus::waitingApproval);
+    EXPECT_EQ(panels.made, 1) << "one panel for the page";
 }
 
 } // namespace

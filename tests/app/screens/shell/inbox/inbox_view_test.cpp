@@ -1,4 +1,6 @@
 #include "screens/shell/inbox/inbox_view.h"
+#include "screens/task_detail/detail_panel.h"
+#include "screens/task_detail/panel_toolbar.h"
 
 #include "core/models/current_user.h"
 #include "core/theme/app_theme.h"
@@ -369,9 +371,14 @@ TEST_F(InboxViewTest, TheDetailPanelSlidesOpenForAHeldTaskAndShutOnClose)
     auto view = openInbox();
     view->onItemTap(view->model()->items().front()); // the wire activities all belong to task 3
     ASSERT_TRUE(view->detail());
+    EXPECT_EQ(view->detail()->task()->id(), 3);
+    EXPECT_FALSE(view->detail()->host().showActionBar) << "the inbox shows no stage bar";
     ASSERT_TRUE(QTest::qWaitFor([&view] { return view->detailWidth() == InboxView::kDetailWidth; }, 2000));
+    DetailPanel *panel = view->detail();
+    view->onItemTap(view->model()->items().at(1));
+    EXPECT_EQ(view->detail(), panel) << "the same panel is given each newly selected task";
 
-    view->closeDetail();
+    QTest::mouseClick(panel->toolbar()->closeControl(), Qt::LeftButton);
     EXPECT_FALSE(view->selectedId());
     ASSERT_TRUE(QTest::qWaitFor([&view] { return view->detailWidth() == 0 && !view->detail(); }, 2000))
         << "the area shrinks to nothing and then lets its panel go";

@@ -1,0 +1,115 @@
+#pragma once
+// The task detail panel: one production task with its toolbar, header, tabs (Overview, Files
+// and, for users who may price quotes or record materials, Costing) and their sections. Its
+// hosts (the admin shell's side panel, the inbox, the phone task page) hand it the task and
+// what closing and changes mean to them; it follows the task's copies in the default cache and
+// the un-paged holder, so a change saved anywhere shows, and saves the name, date, priority and
+// billing the user changes, each with its toast on failure. Another task given to an open
+// panel is shown in the same views: the tabs are kept, with their scroll positions.
+#include "components/screen_theme.h"
+#include "core/models/member.h"
+#include "core/models/project_row.h"
+#include "core/models/task_row.h"
+#include "core/models/user.h"
+#include "screens/task_detail/panel_rules.h"
+
+#include <toolkit/state/provider_subscription.h>
+#include <toolkit/state/ref.h>
+
+#include <QCoro/QCoroTask>
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+class QStackedWidget;
+
+namespace oz {
+
+class CostingTab;
+class OverviewTab;
+class PanelHeader;
+class PanelTabs;
+class PanelToolbar;
+class TabScroll;
+
+class DetailPanel final : public QWidget
+{
+    Q_OBJECT
+public:
+    static constexpr int kWidth = 450;
+
+    struct Host {
+        std::function<void()> onClose;       // removes the panel; also after the task was deleted
+        std::function<void()> onTaskChanged; // after the panel moved the task's stage or print job
+        bool showActionBar = true;           // the stage action bar at the foot
+        std::function<void()> onReload;      // after each upload of the task's files
+    };
+
+    DetailPanel(tk::Ref ref, TaskRow task, Host host, ScreenTheme theme = ScreenTheme::current(), QWidget *parent = nullptr);
+
+    // The task shown from now on: another copy of the same task, or another task.
+    void setTask(TaskRow task);
+    [[nodiscard]] const TaskRow &task() const { return m_task; }
+    [[nodiscard]] const Host &host() const { return m_host; }
+    [[nodiscard]] bool isCompact() const { return m_compact; }
+    // The tab chosen in this panel, and the one it shows (Overview when this user has no such tab).
+    [[nodiscard]] PanelTab chosenTab() const { return m_tab; }
+    [[nodiscard]] PanelTab shownTab() const;
+    void selectTab(PanelTab tab);
+
+    [[nodiscard]] PanelToolbar *toolbar() const { return m_toolbar; }
+    [[nodiscard]] PanelHeader *header() const { return m_header; }
+    [[nodiscard]] PanelTabs *tabs() const { return m_tabs; }
+    [[nodiscard]] OverviewTab *overview() const { return m_overview; }
+    [[nodiscard]] TabScroll *filesTab() const { return m_files; }
+    [[nodiscard]] CostingTab *costing() const { return m_costing; }
+    // How often the panel rendered, for the tests and the bench.
+    [[nodiscard]] int renders() const { return m_renders; }
+
+    [[nodiscard]] QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void followTask();
+    // A newer copy of the shown task from a holder or a save.
+    void adopt(const TaskRow &copy);
+    void render();
+    void updateCompact();
+
+    void onNameCommitted(const QString &text);
+    void onDatePicked(QDate day);
+    void copyTaskId();
+    // Sends a new name or date; a failure says so and puts the field back to what is stored.
+    QCoro::Task<> saveEdit(TaskRow task, std::optional<QString> name, std::optional<DateTime> date);
+    QCoro::Task<> savePriority(TaskRow task, TaskPriority priority);
+    QCoro::Task<> saveBilling(TaskRow task, BillingStatus status);
+    [[nodiscard]] TaskRow storedCopy() const;
+
+    tk::Ref m_ref;
+    TaskRow m_task;
+    Host m_host;
+    ScreenTheme m_theme;
+    PanelToolbar *m_toolbar;
+    PanelHeader *m_header;
+    PanelTabs *m_tabs;
+    QStackedWidget *m_stack;
+    OverviewTab *m_overview;
+    TabScroll *m_files;
+    CostingTab *m_costing;
+    PanelTab m_tab;
+    bool m_compact = false;
+    int m_renders = 0;
+    std::optional<User> m_user;
+    std::vector<ProjectRow> m_projects;
+    std::vector<Member> m_members;
+    tk::ProviderSubscription m_cacheCopy;
+    tk::ProviderSubscription m_heldCopy;
+};
+
+} // namespace oz

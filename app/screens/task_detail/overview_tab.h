@@ -1,0 +1,86 @@
+#pragma once
+// The Overview tab of the task panel: the callout of a cancelled billing or a blocked, paused
+// or revised stage, the Details section (date with its "Due soon" badge, priority, billing,
+// assignee, project), then Print specifications, Description (only with a description) and
+// Discussion, each with the count and the summary its collapsed header shows. It renders the
+// facts it is given in place and reports the user's picks; the panel saves them.
+#include "components/screen_theme.h"
+#include "core/models/member.h"
+#include "core/models/project_row.h"
+#include "core/models/task_row.h"
+#include "enums/billing_status.h"
+#include "enums/task_priority.h"
+
+#include "screens/task_detail/tab_scroll.h"
+
+#include <QDate>
+
+#include <functional>
+#include <optional>
+
+class QLabel;
+
+namespace oz {
+
+class BillingDropdownCell;
+class GhostDateInput;
+class PanelBadge;
+class PanelCalloutView;
+class PanelSection;
+class PriorityDropdownCell;
+
+class OverviewTab final : public TabScroll
+{
+    Q_OBJECT
+public:
+    struct Actions {
+        std::function<void(QDate)> datePicked;
+        std::function<void(TaskPriority)> priorityChosen;
+        std::function<void(BillingStatus)> billingChosen;
+    };
+    struct Facts {
+        TaskRow task;
+        ProjectRow project;             // null: "No project"
+        std::optional<Member> assignee; // none: "Unassigned"
+        DateTime now;
+    };
+
+    explicit OverviewTab(Actions actions, ScreenTheme theme = ScreenTheme::current(), QWidget *parent = nullptr);
+
+    void render(const Facts &facts);
+    // Puts the date input back to the task's stored date.
+    void showDate(const Task &task);
+
+    [[nodiscard]] PanelCalloutView *callout() const { return m_callout; }
+    [[nodiscard]] PanelSection *details() const { return m_details; }
+    [[nodiscard]] PanelSection *specs() const { return m_specs; }
+    [[nodiscard]] PanelSection *description() const { return m_description; }
+    [[nodiscard]] PanelSection *discussion() const { return m_discussion; }
+    [[nodiscard]] GhostDateInput *dateInput() const { return m_date; }
+    [[nodiscard]] bool showsDueSoon() const;
+    [[nodiscard]] PriorityDropdownCell *priorityCell() const { return m_priority; }
+    [[nodiscard]] BillingDropdownCell *billingCell() const { return m_billing; }
+    // What the assignee and project rows show.
+    [[nodiscard]] QString assigneeText() const;
+    [[nodiscard]] QString projectText() const;
+
+private:
+    ScreenTheme m_theme;
+    QWidget *m_calloutBox;
+    PanelCalloutView *m_callout;
+    GhostDateInput *m_date;
+    PanelBadge *m_dueSoon;
+    PriorityDropdownCell *m_priority;
+    BillingDropdownCell *m_billing;
+    QWidget *m_member;  // the assignee when there is one
+    QWidget *m_assignee; // it, or "Unassigned"
+    QWidget *m_projectValue;
+    QWidget *m_project;
+    QLabel *m_descriptionText;
+    PanelSection *m_details;
+    PanelSection *m_specs;
+    PanelSection *m_description;
+    PanelSection *m_discussion;
+};
+
+} // namespace oz

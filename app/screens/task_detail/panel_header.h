@@ -1,0 +1,47 @@
+#pragma once
+// The head of the task panel: the task's name as an inline title the user edits in place
+// (a commit goes to the callback), and the line with the stage pill, the "Cancelled" badge of a
+// task whose billing is cancelled and, right-aligned and cut with an ellipsis, the next-step
+// hint. It renders a task in place: the name field is only set when the task's name changed,
+// so text being typed is not thrown away by an unrelated change.
+#include "components/screen_theme.h"
+#include "core/models/task.h"
+#include "screens/task_detail/panel_rules.h"
+
+#include <QWidget>
+
+#include <functional>
+
+namespace oz {
+
+class GhostTextField;
+class PanelBadge;
+class StagePill;
+
+class PanelHeader final : public QWidget
+{
+    Q_OBJECT
+public:
+    PanelHeader(std::function<void(const QString &)> onNameCommitted, ScreenTheme theme = ScreenTheme::current(),
+                QWidget *parent = nullptr);
+
+    void render(const Task &task);
+    // Puts the field back to the stored name.
+    void restoreName(const QString &name);
+
+    [[nodiscard]] GhostTextField *nameField() const { return m_name; }
+    [[nodiscard]] StagePill *stagePill() const { return m_stage; }
+    [[nodiscard]] bool showsCancelledBadge() const;
+    [[nodiscard]] const HeaderHint &hint() const { return m_hint; }
+
+private:
+    ScreenTheme m_theme;
+    GhostTextField *m_name;
+    StagePill *m_stage;
+    PanelBadge *m_cancelled;
+    HeaderHint m_hint;
+    QWidget *m_hintView;
+    std::optional<QString> m_shownName;
+};
+
+} // namespace oz

@@ -1,0 +1,55 @@
+#pragma once
+// The top bar of the task panel: the close button (a back control in compact mode), the
+// breadcrumb of the task's project (dot, name, chevron) and its copyable reference "TASK-57",
+// and the discussion button. It renders the facts it is given and reports taps.
+#include "components/screen_theme.h"
+
+#include <QColor>
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+
+namespace oz {
+
+class CopyableId;
+class DiscussionButton;
+
+class PanelToolbar final : public QWidget
+{
+    Q_OBJECT
+public:
+    static constexpr int kHeight = 48;
+
+    struct Actions {
+        std::function<void()> close;
+        std::function<void()> copyId;
+        std::function<void()> openDiscussion;
+    };
+    struct Breadcrumb {
+        QString name;
+        QColor colour;
+        friend bool operator==(const Breadcrumb &, const Breadcrumb &) = default;
+    };
+
+    explicit PanelToolbar(Actions actions, ScreenTheme theme = ScreenTheme::current(), QWidget *parent = nullptr);
+
+    void render(int taskId, std::optional<Breadcrumb> project, bool compact, int unreadCount);
+
+    [[nodiscard]] QWidget *closeControl() const;
+    [[nodiscard]] CopyableId *copyableId() const { return m_id; }
+    [[nodiscard]] DiscussionButton *discussionButton() const { return m_discussion; }
+    [[nodiscard]] const std::optional<Breadcrumb> &project() const { return m_project; }
+
+private:
+    ScreenTheme m_theme;
+    QWidget *m_close;
+    QWidget *m_back;
+    QWidget *m_crumb;
+    CopyableId *m_id;
+    DiscussionButton *m_discussion;
+    std::optional<Breadcrumb> m_project;
+    bool m_compact = false;
+};
+
+} // namespace oz
