@@ -1,7 +1,6 @@
 #include "core/api/http_transport.h"
 
 #include "core/api/network_error.h"
-#include "core/api/reply_body.h"
 
 #include <toolkit/async/clock.h>
 #include <toolkit/async/completer.h>
@@ -159,7 +158,6 @@ QCoro::Task<HttpResponse> HttpTransport::send(HttpRequest request, HttpPhaseList
     QPointer<QNetworkReply> reply = startReply(*m_network, request);
     reportPhases(reply.data(), std::move(onPhase));
     const auto watch = std::make_unique<ReplyWatch>(reply.data(), m_silenceLimit);
-    const auto body = std::make_unique<ReplyBody>(reply.data());
     co_await finishedOrGone(reply.data());
     if (!reply)
         throw NetworkError(QString::fromUtf8("The request was abandoned"));
@@ -170,7 +168,7 @@ QCoro::Task<HttpResponse> HttpTransport::send(HttpRequest request, HttpPhaseList
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     if (!status.isValid())
         throw NetworkError(reply->errorString());
-    co_return HttpResponse{.statusCode = status.toInt(), .body = body->take()};
+    co_return HttpResponse{.statusCode = status.toInt(), .body = reply->readAll()};
 }
 
 } // namespace oz
