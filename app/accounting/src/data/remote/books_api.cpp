@@ -9,6 +9,8 @@
 
 #include <toolkit/socketio/socket_io_client.h>
 
+#include <QDebug>
+
 
 namespace oz::accounting {
 namespace {
@@ -68,6 +70,16 @@ QCoro::Task<tk::Json> BooksApi::clearContacts(QString inBooks, QString onProject
 {
     tk::Json body{{"inBooks", inBooks.toStdString()}, {"onProjects", onProjects.toStdString()}, {"confirm", "DELETE"}};
     return post(QStringLiteral("clear-contacts"), std::move(body), {}, kAsTree);
+}
+
+void BooksApi::rethrowForCaller(const std::exception_ptr &error, const QString &path)
+{
+    try {
+        std::rethrow_exception(error);
+    } catch (const DecodeError &decodeError) {
+        qWarning().noquote() << QStringLiteral("[BooksApi] %1: %2").arg(path, QString::fromUtf8(decodeError.what()));
+        throw AccountingException(kUnreadableReply);
+    }
 }
 
 QCoro::Task<HttpResponse> BooksApi::send(QString path, tk::Json body, std::chrono::milliseconds limit)

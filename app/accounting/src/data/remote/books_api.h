@@ -56,6 +56,9 @@ public:
     static constexpr std::chrono::milliseconds kTransferLimit = std::chrono::seconds(180);
     static constexpr std::chrono::milliseconds kScanBillLimit = std::chrono::seconds(360);
     static constexpr std::chrono::milliseconds kRestoreLimit = std::chrono::seconds(600);
+    // What the user is told of a reply whose result is not of the shape asked for.
+    static inline const QString kUnreadableReply =
+        QStringLiteral("The server's answer couldn't be read. Try again, or update Ozmira if this keeps happening.");
 
     // `baseUrl` is used as it stands: no slash is added or removed. Opens no connection.
     BooksApi(QString baseUrl, QString token, BooksApiOptions options = {}, QObject *parent = nullptr);
@@ -68,7 +71,8 @@ public:
     // decoder written for a `const tk::Json &`. The reply is parsed and decoded on a worker
     // thread, so `decode` touches nothing but its argument; the caller resumes on its own thread
     // with the value once the tables the reply touched are published, and a failure of the
-    // decoder is thrown there as the call's other failures are.
+    // decoder is thrown there as the call's other failures are (a DecodeError as an
+    // AccountingException with kUnreadableReply, its detail logged).
     template<class Decode>
     [[nodiscard]] QCoro::Task<DecodedType<Decode>> call(QString operation, tk::Json parameters, Decode decode)
     {
@@ -121,7 +125,7 @@ private:
     template<class Decode, class Result = DecodedType<Decode>>
     [[nodiscard]] QCoro::Task<Result> post(QString path, tk::Json body, PostOptions options, Decode decode)
     {
-        auto sending = send(std::move(path), std::move(body), options.limit);
+        auto sending = send(path, std::move(body), options.limit);
         HttpResponse response = co_await sending;
         auto work = [status = response.statusCode, replyBody = std::move(response.body), wholeBody = options.wholeBody,
                      decode = std::move(decode)]() mutable {
@@ -134,9 +138,12 @@ private:
         // reloads of the touched tables already on their way.
         publishChanges(std::move(decoded.touched));
         if (decoded.error)
-            std::rethrow_exception(decoded.error);
+            rethrowForCaller(decoded.error, path);
         co_return std::move(*decoded.value);
     }
+    // A decoder's failure as the caller sees it: a reply of the wrong shape is logged with its
+    // detail and becomes an AccountingException with kUnreadableReply; anything else stays as it is.
+    [[noreturn]] static void rethrowForCaller(const std::exception_ptr &error, const QString &path);
     // The reply as it came; throws AccountingException when none came in time.
     [[nodiscard]] QCoro::Task<HttpResponse> send(QString path, tk::Json body, std::chrono::milliseconds limit);
     void publishChanges(ChangeSet tables);
