@@ -82,7 +82,7 @@ QString shortened(QString text, qsizetype limit)
 ReleaseNote noteOf(const GumboNode *item)
 {
     // Read a little past what is shown, so that the title found in the text can still be taken out.
-    constexpr std::size_t kReadBytes = 4 * (kMaxNoteTitle + kMaxNoteSubtitle);
+    constexpr auto kReadBytes = std::size_t(4 * (kMaxNoteTitle + kMaxNoteSubtitle));
     const GumboNode *bold = firstBold(item);
     const QString title = bold ? QString::fromStdString(textOf(bold, kReadBytes)) : QString();
     QString subtitle = QString::fromStdString(textOf(item, kReadBytes));

@@ -188,7 +188,6 @@ TEST_F(DirectoryServiceTest, ASafetyCopyThatWouldNotRestoreSendsNoClear)
 {
     for (const char *tables : {"null", "[]", "[{\"id\":\"c1\"}]", "\"tables\""}) {
         SCOPED_TRACE(tables);
-        server.clearRecord();
         answer("transfer.export", tables);
 
         EXPECT_EQ(outcomeOf(clearContactsAfterSafetyCopy(sharedBooks, ContactsInBooks::keep, ContactsOnProjects::keep)),

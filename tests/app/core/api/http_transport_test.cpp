@@ -89,7 +89,7 @@ TEST_F(HttpTransportTest, AnAttemptPastItsTimeLimitIsAbortedAndAQueuedRequestsCl
     QCoro::Task<std::optional<QString>> queued = failureOf(transport, attempt("/healthy"));
 
     passTimeWhileTrickling(clock, 48s, 4s);
-    for (const auto &request : trickling)
+    for (auto &request : trickling)
         EXPECT_FALSE(request.isReady()) << "a reply that keeps coming is not cut off before its limit";
     EXPECT_FALSE(queued.isReady());
     EXPECT_EQ(server.requestCount(), 6) << "the seventh waits for a connection";

@@ -130,7 +130,8 @@ QCoro::Task<> sendAll(const AccountingDatabase &database, BooksApi &api, std::fu
             if (rows.empty())
                 break;
             cursor = rows.back().get<qint64>(kRowidColumn);
-            for (tk::Json &part : partsOf(rows)) {
+            std::vector<tk::Json> parts = partsOf(rows);
+            for (tk::Json &part : parts) {
                 sent += qint64(part.size());
                 tk::Json parameters = {{"table", table}, {"rows", std::move(part)}};
                 auto importing = api.call(QStringLiteral("transfer.importRows"), std::move(parameters));

@@ -83,6 +83,13 @@ public:
     // The bill scan of `files` (objects made by the bill scan service). With `relay` the scan
     // goes to this organization's scan inboxes instead, and the whole reply comes back.
     [[nodiscard]] QCoro::Task<tk::Json> scanBill(tk::Json files, bool relay = false);
+    // The same with the answer read by `decode`, as call() reads a result.
+    template<class Decode>
+    [[nodiscard]] QCoro::Task<DecodedType<Decode>> scanBill(tk::Json files, bool relay, Decode decode)
+    {
+        return post(QStringLiteral("scan-bill"), scanBillBody(std::move(files), relay),
+                    {.limit = kScanBillLimit, .wholeBody = relay}, std::move(decode));
+    }
     // Replaces the books with a whole backup file, as read back.
     [[nodiscard]] QCoro::Task<tk::Json> restore(tk::Json backup);
     // Erases the books; `confirmName` is the name the user typed to confirm.
@@ -90,6 +97,12 @@ public:
     // Deletes the contacts; the two texts say what happens to contacts used in the books and to
     // contacts on projects.
     [[nodiscard]] QCoro::Task<tk::Json> clearContacts(QString inBooks, QString onProjects);
+    // The same with the result read by `decode`, as call() reads a result.
+    template<class Decode>
+    [[nodiscard]] QCoro::Task<DecodedType<Decode>> clearContacts(QString inBooks, QString onProjects, Decode decode)
+    {
+        return post(QStringLiteral("clear-contacts"), clearContactsBody(inBooks, onProjects), {}, std::move(decode));
+    }
 
     // Every change set, from this client's replies, from "books:changed" and from reconnections.
     [[nodiscard]] tk::Stream<ChangeSet> changes() const { return m_changes.stream(); }
@@ -141,6 +154,8 @@ private:
             rethrowForCaller(decoded.error, path);
         co_return std::move(*decoded.value);
     }
+    [[nodiscard]] static tk::Json scanBillBody(tk::Json files, bool relay);
+    [[nodiscard]] static tk::Json clearContactsBody(const QString &inBooks, const QString &onProjects);
     // A decoder's failure as the caller sees it: a reply of the wrong shape is logged with its
     // detail and becomes an AccountingException with kUnreadableReply; anything else stays as it is.
     [[noreturn]] static void rethrowForCaller(const std::exception_ptr &error, const QString &path);
