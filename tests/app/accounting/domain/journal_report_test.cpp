@@ -439,7 +439,7 @@ TEST(JournalReportBuilder, AmountsBeyondTheIntegerRangeStopAtItsEnd)
     const JournalReportData data = dataOf({posting("JE-1", 1, kBank, kSales, kMax), posting("JE-2", 2, kBank, kSales, kMax),
                                            posting("JE-3", 3, kLoan, kRent, 1)},
                                           {{kBank.id, {kMax, 0}}, {kLoan.id, {kMin, 0}}});
-    const auto rowsOf = [&](JournalReportKind kind, std::vector<JournalColumn> columns) {
+    const auto rowsOf = [&](JournalReportKind kind, std::set<JournalColumn> columns) {
         return buildJournalReport(data, specOf(kind, {.columns = std::move(columns)})).rows;
     };
 

@@ -150,7 +150,7 @@ TEST_F(CatalogServiceTest, ImportSendsTheFileWholeAndCountsWhatChanged)
                                    R"("allowCurrencyMismatch":true})"});
 
     answer("catalog.import", R"({"created":3})");
-    EXPECT_TRUE(failureOf(books.catalog().importCatalog(catalog, false)).starts_with(kUnreadable));
+    EXPECT_TRUE(failureOf(books.catalog().importCatalog(catalog, false)).starts_with("DecodeError"));
 }
 
 } // namespace
