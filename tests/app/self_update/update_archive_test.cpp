@@ -17,7 +17,7 @@
 namespace oz::test {
 namespace {
 
-const BundleFiles kFiles = {{QStringLiteral("ozmira"), "#!/bin/sh\necho new\n"},
+const BundleFiles kArchiveFiles = {{QStringLiteral("ozmira"), "#!/bin/sh\necho new\n"},
                             {QStringLiteral("lib/libozmira_app.so"), QByteArray(3000, 'x')},
                             {QStringLiteral("sub dir/z y.txt"), "spaces"},
                             {QStringLiteral(".hidden"), ""}};
@@ -77,12 +77,12 @@ private:
 
 TEST_F(UpdateArchiveTest, TheManifestIsTheUnpackedBundles)
 {
-    const QByteArray archive = zipOf(kFiles);
+    const QByteArray archive = zipOf(kArchiveFiles);
     QTemporaryDir unpacked;
-    writeBundle(unpacked.path(), kFiles);
+    writeBundle(unpacked.path(), kArchiveFiles);
     EXPECT_EQ(UpdateArchive::manifestOf(write(archive)), UpdateSignature::manifestOf(unpacked.path()));
     // Stored entries read the same as deflated ones.
-    EXPECT_EQ(UpdateArchive::manifestOf(write(zipped(kFiles, {QStringLiteral("-qr0")}))), UpdateSignature::manifestOf(unpacked.path()));
+    EXPECT_EQ(UpdateArchive::manifestOf(write(zipped(kArchiveFiles, {QStringLiteral("-qr0")}))), UpdateSignature::manifestOf(unpacked.path()));
 }
 
 struct RefusedArchive {
@@ -106,7 +106,7 @@ TEST_P(RefusedArchives, AreRefusedWithTheirReason)
 
 QByteArray renamed(const char *from, const char *to)
 {
-    BundleFiles files = kFiles;
+    BundleFiles files = kArchiveFiles;
     files[QString::fromLatin1(from)] = "payload";
     return zipped(files, {QStringLiteral("-qr")}).replace(from, to);
 }
@@ -116,14 +116,14 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         RefusedArchive{"not_a_zip", [] { return QByteArray("<html><body>Bad gateway</body></html>"); }, {}, "not a zip archive"},
         RefusedArchive{"empty", [] { return QByteArray(); }, {}, "empty"},
-        RefusedArchive{"more_entries_than_allowed", [] { return zipOf(kFiles); }, {.entries = 3}, "more than 3 entries"},
+        RefusedArchive{"more_entries_than_allowed", [] { return zipOf(kArchiveFiles); }, {.entries = 3}, "more than 3 entries"},
         // A bomb: a little archive that inflates far past what an update may be.
         RefusedArchive{"inflates_past_the_limit",
                        [] { return zipOf({{QStringLiteral("zeros"), QByteArray(4 * 1024 * 1024, '\0')}}); },
                        {.unpackedBytes = 1024 * 1024}, "larger than 1048576 bytes in all"},
         RefusedArchive{"symbolic_link",
                        [] {
-                           return zipped(kFiles, {QStringLiteral("-qry")}, [](const QString &content) {
+                           return zipped(kArchiveFiles, {QStringLiteral("-qry")}, [](const QString &content) {
                                QFile::link(QStringLiteral("/etc/passwd"), QDir(content).filePath(QStringLiteral("passwd")));
                            });
                        },
@@ -132,23 +132,23 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedArchive{"absolute_path", [] { return renamed("xetc/evil", "/etc/evil"); }, {}, "cannot hold"},
         RefusedArchive{"backslash", [] { return renamed("a_evil", "a\\evil"); }, {}, "cannot hold"},
         RefusedArchive{"same_path_twice", [] { return renamed("ozmirb", "ozmira"); }, {}, "twice"},
-        RefusedArchive{"encrypted", [] { return zipped(kFiles, {QStringLiteral("-qr"), QStringLiteral("-P"), QStringLiteral("pw")}); },
+        RefusedArchive{"encrypted", [] { return zipped(kArchiveFiles, {QStringLiteral("-qr"), QStringLiteral("-P"), QStringLiteral("pw")}); },
                        {}, "encrypted"},
         RefusedArchive{"size_below_the_content",
                        [] {
-                           QByteArray archive = zipOf(kFiles);
+                           QByteArray archive = zipOf(kArchiveFiles);
                            put32(archive, directoryEntryOf(archive, "lib/libozmira_app.so") + 24, 10);
                            return archive;
                        },
                        {}, "larger than its header says"},
         RefusedArchive{"checksum_wrong",
                        [] {
-                           QByteArray archive = zipOf(kFiles);
+                           QByteArray archive = zipOf(kArchiveFiles);
                            put32(archive, directoryEntryOf(archive, "lib/libozmira_app.so") + 16, 0x12345678);
                            return archive;
                        },
                        {}, "differs from its header"},
-        RefusedArchive{"cut_short", [] { return zipOf(kFiles).left(200); }, {}, "not a zip archive"}),
+        RefusedArchive{"cut_short", [] { return zipOf(kArchiveFiles).left(200); }, {}, "not a zip archive"}),
     [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace

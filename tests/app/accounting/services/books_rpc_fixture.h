@@ -22,6 +22,17 @@
 
 namespace oz::accounting::test {
 
+// The problem of the last "[BooksApi] <path>: <problem>" line: what the books client logged of
+// a reply of the wrong shape, which reached the caller as BooksApi::kUnreadableReply.
+inline QString loggedProblem(const oz::test::ConsoleCapture &console)
+{
+    const QStringList lines = console.linesStartingWith(QStringLiteral("[BooksApi] "));
+    if (lines.isEmpty())
+        return QStringLiteral("<nothing logged>");
+    const QString &line = lines.constLast();
+    return line.mid(line.indexOf(QStringLiteral(": ")) + 2);
+}
+
 class BooksRpcFixture : public testing::Test
 {
 protected:
@@ -73,15 +84,6 @@ protected:
         return "no failure";
     }
 
-    // The problem of the last "[BooksApi] <path>: <problem>" line.
-    static QString loggedProblem(const oz::test::ConsoleCapture &console)
-    {
-        const QStringList lines = console.linesStartingWith(QStringLiteral("[BooksApi] "));
-        if (lines.isEmpty())
-            return QStringLiteral("<nothing logged>");
-        const QString &line = lines.constLast();
-        return line.mid(line.indexOf(QStringLiteral(": ")) + 2);
-    }
 
     oz::test::FakeServer server;
     AccountingSession session{.organizationId = "org-1", .organizationName = "Acme Signs", .userName = "Dana Reyes",
