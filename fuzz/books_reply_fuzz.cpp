@@ -17,13 +17,16 @@ Row rowTypeOf(const oz::accounting::TableDescription<Row, Columns...> &);
 template<class Table>
 using RowOf = decltype(rowTypeOf(Table::kDescription));
 
+// The rows the server sends; the tables that only the schema knows have no decoder.
 template<class Row>
 void decodeRows(const tk::JsonNode &result)
 {
-    try {
-        for (const Row &row : oz::accounting::rowsOf<Row>(result))
-            (void)row.toJson();
-    } catch (const oz::DecodeError &) {
+    if constexpr (oz::accounting::BooksRowType<Row>) {
+        try {
+            for (const Row &row : oz::accounting::rowsOf<Row>(result))
+                (void)row.toJson();
+        } catch (const oz::DecodeError &) {
+        }
     }
 }
 

@@ -63,18 +63,19 @@ public:
         : m_reply(reply), m_clock(tk::Clock::current()), m_silenceLimit(silenceLimit), m_timeLimit(request.timeLimit)
         , m_abort(request.abort)
     {
+        armSilence();
         const auto onProgress = [this](qint64 done, qint64 total) {
             if (done > HttpTransport::kMaxReplyBytes || total > HttpTransport::kMaxReplyBytes)
                 stop(HttpTransport::kReplyTooLarge);
             else
-                restart();
+                onSignOfLife();
         };
         m_connections = {
-            QObject::connect(reply, &QNetworkReply::socketStartedConnecting, reply, [this] { restart(); }),
-            QObject::connect(reply, &QNetworkReply::requestSent, reply, [this] { restart(); }),
-            QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [this] { restart(); }),
+            QObject::connect(reply, &QNetworkReply::socketStartedConnecting, reply, [this] { onSignOfLife(); }),
+            QObject::connect(reply, &QNetworkReply::requestSent, reply, [this] { onSignOfLife(); }),
+            QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [this] { onSignOfLife(); }),
             QObject::connect(reply, &QNetworkReply::downloadProgress, reply, onProgress),
-            QObject::connect(reply, &QNetworkReply::uploadProgress, reply, [this](qint64, qint64) { restart(); }),
+            QObject::connect(reply, &QNetworkReply::uploadProgress, reply, [this](qint64, qint64) { onSignOfLife(); }),
         };
         if (m_abort)
             m_abort->whenAborted([this] { stop(HttpTransport::kStopped); });
@@ -93,16 +94,30 @@ public:
     [[nodiscard]] const char *abortReason() const { return m_reason; }
 
 private:
-    // Every sign of life starts the silence limit afresh; the first also starts the time limit.
-    void restart()
+    // The silence limit is always pending, also while the request waits for a connection, so
+    // that a clock that goes away (a test's) is noticed; it only counts once the request is on
+    // its way.
+    void armSilence()
     {
         // An aborted reply may still report progress while it finishes: it needs no new limit;
         // nor does one whose clock (a test's) is gone.
         if (m_reason || m_silence.isClockGone())
             return;
-        m_silence = tk::ScheduledCall(m_clock, m_silenceLimit, [this] { stop(HttpTransport::kSilentReply); });
-        if (m_timeLimit && !std::exchange(m_onItsWay, true))
+        m_silence = tk::ScheduledCall(m_clock, m_silenceLimit, [this] {
+            if (m_onItsWay)
+                stop(HttpTransport::kSilentReply);
+            else
+                armSilence();
+        });
+    }
+    // Every sign of life starts the silence limit afresh; the first also starts the time limit.
+    void onSignOfLife()
+    {
+        if (m_reason || m_silence.isClockGone())
+            return;
+        if (!std::exchange(m_onItsWay, true) && m_timeLimit)
             m_total = tk::ScheduledCall(m_clock, *m_timeLimit, [this] { stop(HttpTransport::kTimeLimitPassed); });
+        armSilence();
     }
     void stop(const char *reason)
     {

@@ -94,13 +94,13 @@ protected:
     }
 
     // Runs the upload of the organization's file; the notice it ended with, or its failure.
-    QString upload()
+    QString upload(std::chrono::milliseconds timeout = std::chrono::seconds(5))
     {
         const std::optional<LocalBooks> books = waitForTask(LocalBooks::find(kOrganization));
         if (!books)
             return QStringLiteral("no file found");
         try {
-            return waitForTask(books->upload(api, [this](double fraction) { progress.push_back(fraction); }))
+            return waitForTask(books->upload(api, [this](double fraction) { progress.push_back(fraction); }), timeout)
                 .value_or(QStringLiteral("renamed"));
         } catch (const AccountingException &error) {
             return error.message();
@@ -253,7 +253,8 @@ TEST_F(LocalBooksTest, LargeRowsAreSentInPagesBoundedByBytes)
         waitForTask(database.close());
     }
 
-    EXPECT_EQ(upload(), "renamed");
+    // 18 MB through the loopback server: more than the usual few seconds on a busy machine.
+    EXPECT_EQ(upload(std::chrono::seconds(60)), "renamed");
 
     std::vector<Received> warehousePages;
     for (const Received &call : received()) {
