@@ -1,20 +1,19 @@
 #include "data/fetch_with_timeout_retry.h"
 
-#include "core/api/answer_within.h"
 #include "core/api/http_transport.h"
+#include "core/api/network_error.h"
 
 #include <toolkit/async/clock.h>
 
 #include <QDebug>
 
 #include <exception>
+#include <string_view>
 
 namespace oz {
 namespace {
 
-// The transport aborts an attempt's reply once it has been silent as long as the attempt's
-// time limit, so an abandoned attempt gives its connection back instead of holding one of the
-// six Qt keeps per host.
+// A silent reply fails no later than the attempt's own limit would.
 static_assert(HttpTransport::kSilenceLimit <= kAttemptTimeLimit);
 
 } // namespace
@@ -26,9 +25,15 @@ QCoro::Task<std::optional<HttpResponse>> fetchWithTimeoutAndRetry(RequestFunctio
     for (int number = 1; number <= kRetryAttempts; ++number) {
         std::optional<HttpResponse> response;
         std::optional<QString> failure;
+        bool timedOut = false;
         try {
-            QCoro::Task<HttpResponse> attempt = request(path, body);
-            response = co_await answerWithin(std::move(attempt), kAttemptTimeLimit);
+            QCoro::Task<HttpResponse> attempt = request(path, body, kAttemptTimeLimit);
+            HttpResponse answered = co_await std::move(attempt);
+            response = std::move(answered);
+        } catch (const NetworkError &error) {
+            const std::string_view reason = error.what();
+            timedOut = reason == HttpTransport::kTimeLimitPassed || reason == HttpTransport::kSilentReply;
+            failure = QString::fromUtf8(error.what());
         } catch (const std::exception &error) {
             failure = QString::fromUtf8(error.what());
         }
@@ -38,10 +43,10 @@ QCoro::Task<std::optional<HttpResponse>> fetchWithTimeoutAndRetry(RequestFunctio
                 qInfo().noquote() << "Server responded with" << response->statusCode;
             co_return response;
         }
-        if (failure)
-            qInfo().noquote() << QString::fromUtf8("Attempt %1: Request failed - %2").arg(number).arg(*failure);
-        else
+        if (timedOut)
             qInfo().noquote() << QString::fromUtf8("Attempt %1: Request timed out").arg(number);
+        else
+            qInfo().noquote() << QString::fromUtf8("Attempt %1: Request failed - %2").arg(number).arg(failure.value_or(QString()));
         if (number < kRetryAttempts)
             co_await clock.sleep(kRetryPause);
     }

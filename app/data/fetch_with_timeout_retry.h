@@ -1,9 +1,11 @@
 #pragma once
 // Sign-in's patience with a slow or absent server: up to three attempts of at most 50 s each,
 // 3 s apart. Any reply from the server ends the attempts at once, whatever its status; only
-// attempts without an answer are retried. An attempt that ran into the time limit is
-// abandoned, not cancelled: its request may still reach the server. Time limits and pauses run
-// on tk::Clock::current(), so that a test can move the time by hand with a tk::FakeClock.
+// attempts without an answer are retried. The request function hands the attempt's time limit
+// to the transport, which counts it from when the request is on its way and aborts the reply
+// once it passes, so that an attempt given up on frees its connection (its request may have
+// reached the server). Time limits and pauses run on tk::Clock::current(), so that a test can
+// move the time by hand with a tk::FakeClock.
 #include "core/api/http_response.h"
 
 #include <toolkit/json/json.h>
@@ -17,7 +19,9 @@
 
 namespace oz {
 
-using RequestFunction = std::function<QCoro::Task<HttpResponse>(QString path, std::optional<tk::Json> body)>;
+// One attempt: the request, sent with `timeLimit` as its HttpRequest::timeLimit.
+using RequestFunction = std::function<QCoro::Task<HttpResponse>(QString path, std::optional<tk::Json> body,
+                                                                std::chrono::milliseconds timeLimit)>;
 
 inline constexpr int kRetryAttempts = 3;
 inline constexpr std::chrono::milliseconds kAttemptTimeLimit = std::chrono::seconds(50);

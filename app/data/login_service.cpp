@@ -36,9 +36,15 @@ QCoro::Task<HttpResponse> post(QString path, std::optional<tk::Json> body)
     return ApiClient::http().post(std::move(path), {.body = std::move(body)});
 }
 
-QCoro::Task<HttpResponse> get(QString path, std::optional<tk::Json> body)
+// One attempt of the calls that retry (fetchWithTimeoutAndRetry), with the attempt's limit.
+QCoro::Task<HttpResponse> postAttempt(QString path, std::optional<tk::Json> body, std::chrono::milliseconds timeLimit)
 {
-    return ApiClient::http().get(std::move(path), {.body = std::move(body)});
+    return ApiClient::http().post(std::move(path), {.body = std::move(body), .timeLimit = timeLimit});
+}
+
+QCoro::Task<HttpResponse> getAttempt(QString path, std::optional<tk::Json> body, std::chrono::milliseconds timeLimit)
+{
+    return ApiClient::http().get(std::move(path), {.body = std::move(body), .timeLimit = timeLimit});
 }
 
 // What a sign-in or session reply holds; decoded off the GUI thread in one go.
@@ -134,7 +140,7 @@ QCoro::Task<LoginStatus> storeRelogin(HttpResponse response)
 
 QCoro::Task<IsLoggedInStatus> LoginService::login(QString email, QString password)
 {
-    const RequestFunction request = post;
+    const RequestFunction request = postAttempt;
     const std::optional<tk::Json> body = credentialsBody(email, password);
     const std::optional<HttpResponse> response = co_await fetchWithTimeoutAndRetry(request, kLoginPath, body);
     if (!response)
@@ -142,7 +148,15 @@ QCoro::Task<IsLoggedInStatus> LoginService::login(QString email, QString passwor
     if (response->statusCode != 200)
         throw std::runtime_error(kInvalidCredentials);
 
-    SessionReply reply = co_await decodeReply(std::move(response->body), "Session reply", &decodeSignInReply);
+    std::optional<SessionReply> decoded;
+    try {
+        decoded = co_await decodeReply(std::move(response->body), "Session reply", &decodeSignInReply);
+    } catch (const DecodeError &error) {
+        // The decoder's detail is for the log; the user is told what failed.
+        qWarning().noquote() << "The sign-in answer could not be read:" << error.what();
+        throw std::runtime_error(kUnreadableLogin);
+    }
+    SessionReply reply = std::move(*decoded);
     const User user = reply.user;
     CurrentUser::set(user);
     const std::shared_ptr<Credentials> store = co_await credentials();
@@ -164,7 +178,7 @@ QCoro::Task<IsLoggedInStatus> LoginService::login(QString email, QString passwor
 
 QCoro::Task<> LoginService::registerUser(QString password, User user)
 {
-    const RequestFunction request = post;
+    const RequestFunction request = postAttempt;
     const std::optional<tk::Json> body = registrationBody(user, password);
     const std::optional<HttpResponse> response = co_await fetchWithTimeoutAndRetry(request, kRegisterPath, body);
     if (!response)
@@ -175,7 +189,14 @@ QCoro::Task<> LoginService::registerUser(QString password, User user)
     if (response->statusCode != 200 && response->statusCode != 201)
         throw std::runtime_error(kSignUpRefused);
 
-    const auto [id, createdAt] = co_await decodeReply(std::move(response->body), "Registration reply", &decodeRegistration);
+    std::optional<std::pair<QString, DateTime>> registered;
+    try {
+        registered = co_await decodeReply(std::move(response->body), "Registration reply", &decodeRegistration);
+    } catch (const DecodeError &error) {
+        qWarning().noquote() << "The registration answer could not be read:" << error.what();
+        throw std::runtime_error(kUnreadableRegistration);
+    }
+    const auto [id, createdAt] = *registered;
     user.setId(id);
     user.setCreatedAt(createdAt);
     CurrentUser::set(std::move(user));
@@ -183,7 +204,7 @@ QCoro::Task<> LoginService::registerUser(QString password, User user)
 
 QCoro::Task<IsLoggedInStatus> LoginService::isLoggedIn()
 {
-    const RequestFunction request = get;
+    const RequestFunction request = getAttempt;
     const std::optional<HttpResponse> response = co_await fetchWithTimeoutAndRetry(request, kMePath, std::nullopt);
     if (!response)
         co_return IsLoggedInStatus::serverUnreachable();

@@ -22,6 +22,8 @@ public:
     static inline const char *kNoOrganization = "User is not part of any organization";
     static inline const char *kServerUnreachable = "Could not reach the server, check your connection and try again";
     static inline const char *kUnreadableSession = "The server's answer could not be read, please sign in again";
+    static inline const char *kUnreadableLogin = "Failed to Login, the server's answer could not be read";
+    static inline const char *kUnreadableRegistration = "Failed to Sign up, the server's answer could not be read";
 
     [[nodiscard]] static QCoro::Task<IsLoggedInStatus> login(QString email, QString password);
     // The sign-up: only 200 and 201 count as a registration. ("register" is a C++ keyword.)

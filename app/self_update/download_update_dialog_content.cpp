@@ -6,7 +6,11 @@
 #include "core/theme/theme_tokens.h"
 #include "core/theme/css_colour.h"
 #include "components/keep_toned.h"
+#include "core/api/reply_decoding.h"
+#include "self_update/update_archive.h"
 #include "self_update/update_download.h"
+#include "self_update/update_signature.h"
+#include "self_update/version_compare.h"
 
 #include <toolkit/async/guarded.h>
 #include <toolkit/async/launch.h>
@@ -30,6 +34,19 @@ using namespace update_palette;
 namespace {
 
 constexpr int kDownloadDialogWidth = 380;
+
+// Whether the feed's signature covers the archive's manifest for the offered version, and that
+// version is newer than the running one.
+bool isSignedRelease(const QByteArray &manifest, const UpdateOffer &offer)
+{
+    try {
+        if (!isNewerVersion(offer.currentVersion, offer.newVersion))
+            return false;
+    } catch (const std::exception &) {
+        return false;
+    }
+    return UpdateSignature::verifyManifest(manifest, offer.newVersion, offer.signature, offer.publicKey);
+}
 
 } // namespace
 
@@ -129,12 +146,31 @@ QCoro::Task<> DownloadUpdateDialogContent::startDownload()
     if (!QDir().mkpath(unpacked))
         throw std::runtime_error("Cannot create the folder to unpack the update into");
     qInfo().noquote() << QStringLiteral("Download complete: ") + archive;
+    // Nothing of the archive is unpacked before it proves to be the publisher's bundle for the
+    // offered version: read in place and bounded, on a worker thread (a large bundle takes a
+    // while to hash). An archive that cannot be read is a failed download.
+    QCoro::Task<QByteArray> reading = onWorkerThread([archive] { return UpdateArchive::manifestOf(archive); });
+    const QByteArray manifest = co_await tk::guarded(this, std::move(reading));
+    if (!isSignedRelease(manifest, m_offer)) {
+        qInfo().noquote() << "Error verifying update: the signature does not cover this release for this version";
+        close(kInstallFailed);
+        co_return;
+    }
     try {
         QCoro::Task<> unzip = unzipFile(archive, unpacked);
         co_await tk::guarded(this, std::move(unzip));
     } catch (const std::runtime_error &error) {
         qInfo().noquote() << QStringLiteral("Unzip error: ") + QString::fromUtf8(error.what());
         throw;
+    }
+    // What unzip wrote must be exactly what was verified.
+    try {
+        if (UpdateSignature::manifestOf(unpacked) != manifest)
+            throw std::runtime_error("The unpacked update differs from the signed archive");
+    } catch (const std::runtime_error &error) {
+        qInfo().noquote() << QStringLiteral("Error verifying update: ") + QString::fromUtf8(error.what());
+        close(kInstallFailed);
+        co_return;
     }
     m_unpacked = UnpackedUpdate{.folder = unpacked, .workspace = m_workspace->path(), .version = m_offer.newVersion,
                                 .signature = m_offer.signature};

@@ -1,9 +1,11 @@
 #pragma once
 // The download dialog: one second after it opens it downloads the update archive into a fresh
-// private folder under the temporary folder, unpacks it there and offers "Relaunch app", which
-// checks the bundle's signature and hands it to the install script. It closes (closeRequested)
-// with the text the offer sheet shows as a warning: the user cancelled, the download or unpack
-// failed, or the install could not start.
+// private folder under the temporary folder, checks that the archive is the bundle the
+// publisher signed for the offered version (before unpacking anything), unpacks it there,
+// checks that the unpacked files are the signed ones and only then offers "Relaunch app",
+// which checks the bundle's signature once more and hands it to the install script. It closes
+// (closeRequested) with the text the offer sheet shows as a warning: the user cancelled, the
+// download or unpack failed, the update failed its checks, or the install could not start.
 #include "self_update/start_update.h"
 #include "self_update/update_card.h"
 

@@ -45,7 +45,7 @@ tk::Json installArguments(const QString &script, const UnpackedUpdate &update)
 QCoro::Task<bool> StartUpdate::run(UnpackedUpdate update, QByteArray publicKey)
 {
     const QString script = writeScript(update.workspace);
-    if (!UpdateSignature::verify(update.folder, update.signature, publicKey))
+    if (!UpdateSignature::verify(update.folder, update.version, update.signature, publicKey))
         throw std::runtime_error("The update's signature does not match this application's publisher");
     tk::Json answer;
     try {

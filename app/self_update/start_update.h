@@ -22,8 +22,8 @@ public:
 
     StartUpdate() = delete;
 
-    // Writes the install script beside the bundle, checks the bundle's signature against
-    // `publicKey` and asks the host to start the script and end the application. Throws
+    // Writes the install script beside the bundle, checks the bundle's signature for its version
+    // against `publicKey` and asks the host to start the script and end the application. Throws
     // std::runtime_error for every failure before the script starts (asset, file, signature);
     // a host that cannot start the script is only reported on the console, and the call
     // returns false.

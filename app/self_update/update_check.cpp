@@ -1,6 +1,7 @@
 #include "self_update/update_check.h"
 
 #include "core/api/http_transport.h"
+#include "core/api/reply_decoding.h"
 #include "core/services/dot_env.h"
 #include "core/services/preferences.h"
 #include "self_update/after_update_dialog_content.h"
@@ -39,7 +40,10 @@ QCoro::Task<> runCheck(QPointer<QWidget> context, QString feedUrl, UpdateCheckOp
         qInfo().noquote() << QStringLiteral("Failed to download appcast: ") + QString::number(response.statusCode);
         co_return;
     }
-    const FeedRelease release = UpdateFeed::releaseIn(response.body);
+    // The feed and its notes are the server's: read on a worker thread, so that a large or
+    // hostile one never holds up the screen that started the check.
+    QCoro::Task<FeedRelease> reading = onWorkerThread([body = response.body] { return UpdateFeed::releaseIn(body); });
+    const FeedRelease release = co_await reading;
     if (!release.version || !release.archiveUrl) {
         qInfo().noquote() << "Invalid appcast entry";
         co_return;
@@ -56,7 +60,9 @@ QCoro::Task<> runCheck(QPointer<QWidget> context, QString feedUrl, UpdateCheckOp
         qInfo().noquote() << "Update available!";
         if (!release.description)
             throw std::runtime_error("The release has no description");
-        QList<ReleaseNote> notes = releaseNotesFromHtml(*release.description);
+        QCoro::Task<QList<ReleaseNote>> parsing =
+            onWorkerThread([description = *release.description] { return releaseNotesFromHtml(description); });
+        QList<ReleaseNote> notes = co_await parsing;
         if (stored && isNewerVersion(running, *stored)) {
             QCoro::Task<> written = preferences.setString(UpdateCheck::kShownKey, running);
             co_await written;

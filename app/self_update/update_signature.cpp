@@ -88,14 +88,27 @@ QByteArray UpdateSignature::manifestOf(const QString &bundle)
     return manifest;
 }
 
-bool UpdateSignature::verify(const QString &bundle, const QString &signatureBase64, const QByteArray &publicKey)
+QByteArray UpdateSignature::statementOf(const QString &version, const QByteArray &manifest)
 {
+    return kFormat + "\nbundle " + kBundle + "\nversion " + version.toUtf8() + '\n' + manifest;
+}
+
+bool UpdateSignature::verifyManifest(const QByteArray &manifest, const QString &version, const QString &signatureBase64,
+                                     const QByteArray &publicKey)
+{
+    // A version that could carry a line of its own would let one statement read as another.
+    if (version.isEmpty() || version.contains(QLatin1Char('\n')) || version.contains(QLatin1Char('\r')))
+        return false;
     const auto signature = QByteArray::fromBase64Encoding(signatureBase64.trimmed().toLatin1(),
                                                           QByteArray::AbortOnBase64DecodingErrors);
-    if (!signature)
-        return false;
+    return signature && ed25519Verifies(statementOf(version, manifest), *signature, publicKey);
+}
+
+bool UpdateSignature::verify(const QString &bundle, const QString &version, const QString &signatureBase64,
+                             const QByteArray &publicKey)
+{
     try {
-        return ed25519Verifies(manifestOf(bundle), *signature, publicKey);
+        return verifyManifest(manifestOf(bundle), version, signatureBase64, publicKey);
     } catch (const std::runtime_error &) {
         return false;
     }

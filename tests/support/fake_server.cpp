@@ -8,6 +8,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <memory>
+
 namespace oz::test {
 
 namespace {
@@ -183,8 +185,24 @@ void FakeServer::answer(QTcpSocket *socket, const RecordedRequest &request)
             guard->disconnectFromHost();
             return;
         }
-        out += "Content-Length: " + QByteArray::number(reply.body.size()) + "\r\n\r\n" + reply.body;
-        guard->write(out);
+        out += "Content-Length: " + QByteArray::number(reply.body.size()) + "\r\n\r\n";
+        if (reply.trickleEvery.count() > 0) {
+            guard->write(out);
+            guard->flush();
+            auto *drip = new QTimer(guard);
+            auto sent = std::make_shared<qsizetype>(0);
+            QObject::connect(drip, &QTimer::timeout, guard, [guard, drip, sent, body = reply.body] {
+                if (*sent >= body.size()) {
+                    drip->stop();
+                    return;
+                }
+                guard->write(body.mid((*sent)++, 1));
+                guard->flush();
+            });
+            drip->start(reply.trickleEvery);
+            return;
+        }
+        guard->write(out + reply.body);
         guard->flush();
     };
     if (reply.delay.count() > 0)

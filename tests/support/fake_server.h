@@ -39,10 +39,17 @@ struct ScriptedReply {
     bool dropConnection = false; // close the socket instead of answering
     bool neverAnswer = false;    // keep the connection open and silent
     bool undeclaredLength = false; // no Content-Length: the body ends when the connection closes
+    // Above zero: the headers at once, then the body one byte at a time, this far apart.
+    std::chrono::milliseconds trickleEvery{0};
 
     static ScriptedReply json(int status, QByteArray body) { return {.status = status, .body = std::move(body)}; }
     static ScriptedReply dropped() { return {.dropConnection = true}; }
     static ScriptedReply silent() { return {.neverAnswer = true}; }
+    // A 200 whose `size` bytes of body come one at a time, `every` apart.
+    static ScriptedReply trickle(std::chrono::milliseconds every, qsizetype size = 100000)
+    {
+        return {.body = QByteArray(size, ' '), .trickleEvery = every};
+    }
 };
 
 class FakeServer final : public QObject

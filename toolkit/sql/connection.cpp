@@ -52,10 +52,10 @@ class Connection::Worker final : public QObject
 {
 public:
     void open(const QString &path, const OpenHandler &handler, const Session::StatementObserver &observer,
-              const std::shared_ptr<Request> &request)
+              Session::Access access, const std::shared_ptr<Request> &request)
     {
         try {
-            m_session = std::make_unique<Session>(path, observer);
+            m_session = std::make_unique<Session>(path, observer, access);
             if (handler)
                 handler(*m_session);
             (void)m_session->takeChangedTables();
@@ -205,8 +205,8 @@ QCoro::Task<> Connection::openFile()
     opening->owner = this;
     QMetaObject::invokeMethod(
         m_worker,
-        [worker = m_worker, path, handler = m_openHandler, observer = m_observer, opening] {
-            worker->open(path, handler, observer, opening);
+        [worker = m_worker, path, handler = m_openHandler, observer = m_observer, access = m_access, opening] {
+            worker->open(path, handler, observer, access, opening);
         },
         Qt::QueuedConnection);
     m_workerReady = true;

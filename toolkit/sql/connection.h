@@ -45,9 +45,10 @@ public:
     // Lets the work already handed over finish, closes the file and ends the worker.
     ~Connection() override;
 
-    // Both must be set before the first operation.
+    // All three must be set before the first operation.
     void setOpenHandler(OpenHandler handler);
     void setStatementObserver(Session::StatementObserver observer);
+    void setAccess(Session::Access access) { m_access = access; }
 
     [[nodiscard]] State state() const { return m_state; }
 
@@ -97,6 +98,7 @@ private:
     PathSource m_path;
     OpenHandler m_openHandler;
     Session::StatementObserver m_observer;
+    Session::Access m_access = Session::Access::readWrite;
     State m_state = State::NotOpened;
     std::exception_ptr m_failure;
     bool m_workerReady = false;

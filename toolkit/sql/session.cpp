@@ -76,10 +76,10 @@ constexpr std::size_t kKeptStatements = 64;
 
 } // namespace
 
-Session::Session(const QString &path, StatementObserver observer) : m_observer(std::move(observer))
+Session::Session(const QString &path, StatementObserver observer, Access access) : m_observer(std::move(observer))
 {
-    const int code = sqlite3_open_v2(path.toUtf8().constData(), &m_db,
-                                     SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+    const int mode = access == Access::readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+    const int code = sqlite3_open_v2(path.toUtf8().constData(), &m_db, mode | SQLITE_OPEN_NOMUTEX, nullptr);
     if (code != SQLITE_OK) {
         const SqlError error(code, QStringLiteral("Cannot open %1: %2").arg(path, QString::fromUtf8(sqlite3_errmsg(m_db))));
         sqlite3_close(m_db);

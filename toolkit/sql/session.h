@@ -29,8 +29,11 @@ public:
     // bound values are applied (so no value appears in it).
     using StatementObserver = std::function<void(const QString &sql)>;
 
-    // Opens the file, creating it when it does not exist. Throws SqlError.
-    Session(const QString &path, StatementObserver observer);
+    // readOnly: the file must exist, and no statement can change it (SQLite refuses the write).
+    enum class Access { readWrite, readOnly };
+
+    // Opens the file, creating it when it does not exist (readWrite). Throws SqlError.
+    Session(const QString &path, StatementObserver observer, Access access = Access::readWrite);
     ~Session();
     Session(const Session &) = delete;
     Session &operator=(const Session &) = delete;

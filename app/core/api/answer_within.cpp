@@ -39,11 +39,16 @@ QCoro::Task<std::optional<HttpResponse>> answerWithin(QCoro::Task<HttpResponse> 
 }
 
 QCoro::Task<std::optional<HttpResponse>> answerWithin(QCoro::Task<HttpResponse> request,
-                                                      std::shared_ptr<AnswerDeadline> deadline)
+                                                      std::shared_ptr<AnswerDeadline> deadline,
+                                                      std::shared_ptr<HttpAbort> abort)
 {
     const auto attempt = std::make_shared<Attempt>();
     // A test's clock may go away while the request is out: the request then runs to its end.
-    deadline->whenPassed([attempt] { attempt->settled.complete(); });
+    deadline->whenPassed([attempt, abort] {
+        attempt->settled.complete();
+        if (abort)
+            abort->abort();
+    });
     // Left to run on its own: past the time limit it is abandoned, not cancelled.
     static_cast<void>(runAttempt(std::move(request), attempt));
     const tk::Future<void> settled = attempt->settled.future();

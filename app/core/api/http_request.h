@@ -6,9 +6,13 @@
 #include <QString>
 #include <QUrl>
 
+#include <chrono>
+#include <memory>
 #include <optional>
 
 namespace oz {
+
+class HttpAbort;
 
 using HttpHeaders = QList<QPair<QString, QString>>;
 
@@ -24,6 +28,12 @@ struct HttpRequest {
     QUrl url;
     HttpHeaders headers;
     std::optional<QByteArray> body;
+    // The longest the exchange may take once the request is on its way (a request waiting for
+    // one of the connections Qt keeps per host is not yet): past it the reply is aborted and
+    // the send fails with NetworkError (HttpTransport::kTimeLimitPassed). None: no such limit.
+    std::optional<std::chrono::milliseconds> timeLimit;
+    // Set: the caller may stop the request under way through it (HttpTransport::kStopped).
+    std::shared_ptr<HttpAbort> abort;
 };
 
 } // namespace oz

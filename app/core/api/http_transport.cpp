@@ -1,5 +1,6 @@
 #include "core/api/http_transport.h"
 
+#include "core/api/http_abort.h"
 #include "core/api/network_error.h"
 
 #include <toolkit/async/clock.h>
@@ -11,7 +12,9 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 
+#include <array>
 #include <memory>
+#include <optional>
 #include <utility>
 
 namespace oz {
@@ -49,52 +52,80 @@ QCoro::Task<> finishedOrGone(QNetworkReply *reply)
     co_await finished;
 }
 
-// Aborts a reply that stays silent too long or grows too large. The time runs on tk::Clock, so
-// that tests can move it.
+// Aborts a reply that stays silent too long, outlasts the request's time limit, grows too large
+// or is stopped by its caller. The limits count from when the request is on its way: Qt starts
+// connecting for it, or writes it on a connection it reuses. The time runs on tk::Clock, so that
+// tests can move it.
 class ReplyWatch final
 {
 public:
-    ReplyWatch(QNetworkReply *reply, std::chrono::milliseconds silenceLimit)
-        : m_reply(reply), m_clock(tk::Clock::current()), m_silenceLimit(silenceLimit)
+    ReplyWatch(QNetworkReply *reply, std::chrono::milliseconds silenceLimit, const HttpRequest &request)
+        : m_reply(reply), m_clock(tk::Clock::current()), m_silenceLimit(silenceLimit), m_timeLimit(request.timeLimit)
+        , m_abort(request.abort)
     {
-        restart();
+        armSilence();
         const auto onProgress = [this](qint64 done, qint64 total) {
             if (done > HttpTransport::kMaxReplyBytes || total > HttpTransport::kMaxReplyBytes)
-                stop(m_tooLarge);
+                stop(HttpTransport::kReplyTooLarge);
             else
-                restart();
+                onSignOfLife();
         };
-        m_download = QObject::connect(reply, &QNetworkReply::downloadProgress, reply, onProgress);
-        m_upload = QObject::connect(reply, &QNetworkReply::uploadProgress, reply, [this](qint64, qint64) { restart(); });
+        m_connections = {
+            QObject::connect(reply, &QNetworkReply::socketStartedConnecting, reply, [this] { onSignOfLife(); }),
+            QObject::connect(reply, &QNetworkReply::requestSent, reply, [this] { onSignOfLife(); }),
+            QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [this] { onSignOfLife(); }),
+            QObject::connect(reply, &QNetworkReply::downloadProgress, reply, onProgress),
+            QObject::connect(reply, &QNetworkReply::uploadProgress, reply, [this](qint64, qint64) { onSignOfLife(); }),
+        };
+        if (m_abort)
+            m_abort->whenAborted([this] { stop(HttpTransport::kStopped); });
     }
     ~ReplyWatch()
     {
-        QObject::disconnect(m_download);
-        QObject::disconnect(m_upload);
+        for (const QMetaObject::Connection &connection : m_connections)
+            QObject::disconnect(connection);
+        if (m_abort)
+            m_abort->whenAborted({});
     }
     ReplyWatch(const ReplyWatch &) = delete;
     ReplyWatch &operator=(const ReplyWatch &) = delete;
 
     // Why the reply was aborted, if it was.
-    [[nodiscard]] const char *abortReason() const
-    {
-        return m_tooLarge ? HttpTransport::kReplyTooLarge : m_silent ? HttpTransport::kSilentReply : nullptr;
-    }
+    [[nodiscard]] const char *abortReason() const { return m_reason; }
 
 private:
-    void restart()
+    // The silence limit is always pending, also while the request waits for a connection, so
+    // that a clock that goes away (a test's) is noticed; it only counts once the request is on
+    // its way.
+    void armSilence()
     {
         // An aborted reply may still report progress while it finishes: it needs no new limit;
         // nor does one whose clock (a test's) is gone.
-        if (m_silent || m_tooLarge || m_limit.isClockGone())
+        if (m_reason || m_silence.isClockGone())
             return;
-        m_limit = tk::ScheduledCall(m_clock, m_silenceLimit, [this] { stop(m_silent); });
+        m_silence = tk::ScheduledCall(m_clock, m_silenceLimit, [this] {
+            if (m_onItsWay)
+                stop(HttpTransport::kSilentReply);
+            else
+                armSilence();
+        });
     }
-    void stop(bool &reason)
+    // Every sign of life starts the silence limit afresh; the first also starts the time limit.
+    void onSignOfLife()
     {
-        if (m_silent || m_tooLarge)
+        if (m_reason || m_silence.isClockGone())
             return;
-        reason = true;
+        if (!std::exchange(m_onItsWay, true) && m_timeLimit)
+            m_total = tk::ScheduledCall(m_clock, *m_timeLimit, [this] { stop(HttpTransport::kTimeLimitPassed); });
+        armSilence();
+    }
+    void stop(const char *reason)
+    {
+        if (m_reason)
+            return;
+        m_reason = reason;
+        m_silence.cancel();
+        m_total.cancel();
         // Queued: aborting finishes the reply at once, which must not happen inside its own signal.
         if (m_reply)
             QMetaObject::invokeMethod(m_reply, &QNetworkReply::abort, Qt::QueuedConnection);
@@ -103,11 +134,13 @@ private:
     QPointer<QNetworkReply> m_reply;
     tk::Clock &m_clock;
     std::chrono::milliseconds m_silenceLimit;
-    tk::ScheduledCall m_limit;
-    QMetaObject::Connection m_download;
-    QMetaObject::Connection m_upload;
-    bool m_silent = false;
-    bool m_tooLarge = false;
+    std::optional<std::chrono::milliseconds> m_timeLimit;
+    std::shared_ptr<HttpAbort> m_abort;
+    tk::ScheduledCall m_silence;
+    tk::ScheduledCall m_total;
+    std::array<QMetaObject::Connection, 5> m_connections;
+    const char *m_reason = nullptr;
+    bool m_onItsWay = false;
 };
 
 // Tells `onPhase` once that the reply's connection carries the request (its first bytes went
@@ -157,7 +190,7 @@ QCoro::Task<HttpResponse> HttpTransport::send(HttpRequest request, HttpPhaseList
         throw NetworkError(QString::fromUtf8("The network is no longer available"));
     QPointer<QNetworkReply> reply = startReply(*m_network, request);
     reportPhases(reply.data(), std::move(onPhase));
-    const auto watch = std::make_unique<ReplyWatch>(reply.data(), m_silenceLimit);
+    const auto watch = std::make_unique<ReplyWatch>(reply.data(), m_silenceLimit, request);
     co_await finishedOrGone(reply.data());
     if (!reply)
         throw NetworkError(QString::fromUtf8("The request was abandoned"));

@@ -125,7 +125,7 @@ QCoro::Task<HttpResponse> LocalHttp::get(QString path, HttpGetOptions options)
         throw std::invalid_argument("Don't pass in body for get method");
     const HttpHeaders headers = co_await getHeaders();
     const QString pathAndQuery = path + options.queries;
-    co_return co_await send(kGet, pathAndQuery, headers, std::nullopt);
+    co_return co_await send(kGet, pathAndQuery, headers, std::nullopt, options.timeLimit);
 }
 
 QCoro::Task<HttpResponse> LocalHttp::post(QString path, HttpPostOptions options)
@@ -135,7 +135,7 @@ QCoro::Task<HttpResponse> LocalHttp::post(QString path, HttpPostOptions options)
     if (options.hasJsonHeaders)
         setHeader(headers, kContentType, kJson);
     const QByteArray body = jsonText(options.body);
-    co_return co_await send(kPost, path, headers, body);
+    co_return co_await send(kPost, path, headers, body, options.timeLimit);
 }
 
 QCoro::Task<HttpResponse> LocalHttp::put(QString path, tk::Json object)
@@ -164,9 +164,11 @@ QCoro::Task<HttpResponse> LocalHttp::sendObject(QByteArray method, QString path,
 }
 
 QCoro::Task<HttpResponse> LocalHttp::send(QByteArray method, QString pathAndQuery, HttpHeaders headers,
-                                          std::optional<QByteArray> body)
+                                          std::optional<QByteArray> body,
+                                          std::optional<std::chrono::milliseconds> timeLimit)
 {
     HttpRequest request = requestFor(method, m_baseUrl + pathAndQuery, headers, body);
+    request.timeLimit = timeLimit;
     co_return co_await m_transport.send(std::move(request));
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // The REST client of the production side: joins the base URL to a path, adds the session token
 // as a bearer header, encodes JSON bodies and hands back the server's response whatever its
-// status; each repository checks the status and decodes the body itself. No time limit, no
-// retry: a request that gets no answer fails with NetworkError. The process-wide instance is
+// status; each repository checks the status and decodes the body itself. No time limit unless
+// the caller gives one, no retry: a request that gets no answer fails with NetworkError. The process-wide instance is
 // ApiClient::http().
 #include "core/api/credentials.h"
 #include "core/api/http_request.h"
@@ -15,6 +15,7 @@
 #include <QCoro/QCoroTask>
 #include <QString>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -26,12 +27,14 @@ class SecureStore;
 struct HttpGetOptions {
     QString queries;              // a ready query string, "?" included, appended as given
     std::optional<tk::Json> body; // must be absent: a GET carries no body
+    std::optional<std::chrono::milliseconds> timeLimit; // HttpRequest::timeLimit
 };
 
 struct HttpPostOptions {
     std::optional<tk::Json> body; // absent: the JSON text null
     HttpHeaders headers;          // sent first; their "Authorization" is replaced by ours
     bool hasJsonHeaders = true;   // false: no Content-Type of this layer
+    std::optional<std::chrono::milliseconds> timeLimit; // HttpRequest::timeLimit
 };
 
 class LocalHttp final
@@ -65,7 +68,8 @@ public:
 
 private:
     [[nodiscard]] QCoro::Task<HttpResponse> send(QByteArray method, QString pathAndQuery, HttpHeaders headers,
-                                                 std::optional<QByteArray> body);
+                                                 std::optional<QByteArray> body,
+                                                 std::optional<std::chrono::milliseconds> timeLimit = std::nullopt);
     [[nodiscard]] QCoro::Task<HttpResponse> sendObject(QByteArray method, QString path, tk::Json object);
 
     QString m_baseUrl;

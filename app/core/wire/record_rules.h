@@ -86,6 +86,8 @@ struct JsonValue<std::chrono::minutes> {
 
 // a + b, stopping at the ends of the range: counts the server sends may be anything.
 [[nodiscard]] qint64 saturatingAdd(qint64 a, qint64 b);
+// a - b, stopping at the ends of the range.
+[[nodiscard]] qint64 saturatingSubtract(qint64 a, qint64 b);
 
 // The sum of one integer field over rows: sumOf(tasks, &TaskSummary::unreadCount).
 template<class Row, class Field>

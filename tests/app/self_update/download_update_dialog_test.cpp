@@ -2,10 +2,11 @@
 // and without a declared length, cancel, failed downloads and unpacks, and the install with
 // its signature check.
 #include "self_update/download_update_dialog_content.h"
-#include "self_update/update_signature.h"
+#include "self_update/update_archive.h"
 #include "update_fixture.h"
 
 #include "core/assets/app_assets.h"
+#include "tests/support/console_capture.h"
 #include "tests/support/snapshot.h"
 #include "tests/support/wait_for.h"
 
@@ -40,15 +41,16 @@ QCoro::Task<> keepResult(tk::Future<std::optional<QString>> closed, std::shared_
 class DownloadDialog : public testing::Test
 {
 protected:
-    // Opens the dialog for the archive at "/update.zip", signed over `signedFiles`.
-    DownloadUpdateDialogContent *open(const BundleFiles &signedFiles = kBundle, std::optional<QUrl> archive = std::nullopt)
+    // Opens the dialog offering 2.0.0 (or `offered`) for the archive at "/update.zip", whose
+    // signature the publisher made over `signedFiles` released as `signedVersion`.
+    DownloadUpdateDialogContent *open(const BundleFiles &signedFiles = kBundle, std::optional<QUrl> archive = std::nullopt,
+                                      const QString &signedVersion = QStringLiteral("2.0.0"),
+                                      const QString &offered = QStringLiteral("2.0.0"))
     {
-        QTemporaryDir signedCopy;
-        writeBundle(signedCopy.path(), signedFiles);
         UpdateOffer offer{.currentVersion = QStringLiteral("1.0.0"),
-                          .newVersion = QStringLiteral("2.0.0"),
+                          .newVersion = offered,
                           .archiveUrl = archive.value_or(QUrl(fixture.transport.baseUrl() + QStringLiteral("/update.zip"))),
-                          .signature = fixture.signer.sign(UpdateSignature::manifestOf(signedCopy.path())),
+                          .signature = fixture.signer.signRelease(signedFiles, signedVersion),
                           .publicKey = fixture.signer.publicKey()};
         auto *dialog = new DownloadUpdateDialogContent(std::move(offer));
         QObject::connect(dialog, &DownloadUpdateDialogContent::closeRequested, fixture.navigator,
@@ -158,7 +160,7 @@ INSTANTIATE_TEST_SUITE_P(
                     FailedDownload{"htmlErrorPage",
                                    ScriptedReply{.status = 200, .body = "<html><body>Bad gateway</body></html>",
                                                  .headers = {{"Content-Type", "text/html"}}},
-                                   "Unzip failed with code"},
+                                   "it is not a zip archive"},
                     FailedDownload{"droppedConnection", ScriptedReply::dropped(), ""}),
     [](const auto &info) { return std::string(info.param.name); });
 
@@ -171,32 +173,67 @@ TEST_F(DownloadDialog, AnAddressOutsideTheWebIsRefused)
                             QStringLiteral("The update address is not a web address: file:///etc/hostname"));
 }
 
-TEST_F(DownloadDialog, ATamperedBundleIsRefusedAndNothingIsInstalled)
+struct RefusedRelease {
+    const char *name;
+    BundleFiles served;         // what the archive holds
+    const char *signedVersion;  // what the publisher signed it as
+    const char *offered;        // what the feed calls it
+};
+
+class RefusedReleases : public DownloadDialog, public testing::WithParamInterface<RefusedRelease> {};
+
+// Refused before anything is unpacked: the dialog never shows "Update Complete".
+TEST_P(RefusedReleases, CloseWith1003BeforeUnpacking)
 {
-    BundleFiles tampered = kBundle;
-    tampered[QStringLiteral("ozmira")] = "#!/bin/sh\necho evil\n";
-    fixture.transport.server.route("GET", "/update.zip", ScriptedReply{.status = 200, .body = zipOf(tampered)});
-    QPointer<DownloadUpdateDialogContent> dialog = open();
-    ASSERT_TRUE(runToEnd(dialog));
-    ASSERT_TRUE(dialog);
-    click(dialog, "relaunchButton");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return isClosed(); }));
+    fixture.transport.server.route("GET", "/update.zip", ScriptedReply{.status = 200, .body = zipOf(GetParam().served)});
+    ConsoleCapture console;
+    QPointer<DownloadUpdateDialogContent> dialog = open(kBundle, std::nullopt, QString::fromLatin1(GetParam().signedVersion),
+                                                        QString::fromLatin1(GetParam().offered));
+    bool completed = false;
+    clock.advance(DownloadUpdateDialogContent::kStartDelay);
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        completed = completed || (dialog && dialog->isFinished());
+        return isClosed();
+    }, 10000));
+    EXPECT_FALSE(completed);
     EXPECT_EQ(result(), "Error installing update, error code: 1003");
+    EXPECT_TRUE(console.linesStartingWith(QStringLiteral("Unzipped successfully")).isEmpty()) << "nothing was unpacked";
     EXPECT_TRUE(fixture.installs().isEmpty());
 }
 
-TEST_F(DownloadDialog, AnExtraFileOrAnUnsignedReleaseIsRefused)
+BundleFiles with(BundleFiles files, const QString &path, const QByteArray &content)
 {
-    BundleFiles extra = kBundle;
-    extra[QStringLiteral("lib/preload.so")] = "x";
-    fixture.transport.server.route("GET", "/update.zip", ScriptedReply{.status = 200, .body = zipOf(extra)});
+    files[path] = content;
+    return files;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, RefusedReleases,
+    testing::Values(RefusedRelease{"tampered_file", with(kBundle, "ozmira", "#!/bin/sh\necho evil\n"), "2.0.0", "2.0.0"},
+                    RefusedRelease{"extra_file", with(kBundle, "lib/preload.so", "x"), "2.0.0", "2.0.0"},
+                    // A validly signed old release offered as a new one cannot be replayed.
+                    RefusedRelease{"old_release_offered_as_newer", kBundle, "1.0.3", "9.9.9"},
+                    RefusedRelease{"signed_as_newer_than_offered", kBundle, "2.0.1", "2.0.0"},
+                    // Signed for what it is, but not newer than the running 1.0.0.
+                    RefusedRelease{"not_newer_than_running", kBundle, "1.0.0", "1.0.0"}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(DownloadDialog, AnArchiveOfMoreEntriesThanAnUpdateMayHoldIsRefusedBeforeUnpacking)
+{
+    // An unsigned archive whose headers claim one entry more than any update may hold.
+    QByteArray archive = zipOf(kBundle);
+    const qsizetype end = archive.lastIndexOf(QByteArrayLiteral("PK\x05\x06"));
+    ASSERT_GE(end, 0);
+    const quint16 count = quint16(UpdateArchive::kMaxEntries + 1);
+    archive[end + 8] = archive[end + 10] = char(count & 0xff);
+    archive[end + 9] = archive[end + 11] = char(count >> 8);
+    fixture.transport.server.route("GET", "/update.zip", ScriptedReply{.status = 200, .body = archive});
+    ConsoleCapture console;
     QPointer<DownloadUpdateDialogContent> dialog = open();
     ASSERT_TRUE(runToEnd(dialog));
-    ASSERT_TRUE(dialog);
-    click(dialog, "relaunchButton");
     ASSERT_TRUE(QTest::qWaitFor([&] { return isClosed(); }));
-    EXPECT_EQ(result(), "Error installing update, error code: 1003");
-    EXPECT_TRUE(fixture.installs().isEmpty());
+    EXPECT_TRUE(result().value_or(QString()).contains(QStringLiteral("more than 20000 entries")));
+    EXPECT_TRUE(console.linesStartingWith(QStringLiteral("Unzipped successfully")).isEmpty());
 }
 
 TEST_F(DownloadDialog, AGoodBundleGoesToTheInstallScriptWithTheOfferedVersion)

@@ -1,6 +1,7 @@
 #include "update_fixture.h"
 
 #include "components/toast/app_toast.h"
+#include "self_update/update_signature.h"
 
 #include "tests/app/core/testing/app_look.h"
 
@@ -62,6 +63,13 @@ QString TestSigner::sign(const QByteArray &message) const
                    reinterpret_cast<const unsigned char *>(message.constData()), size_t(message.size()));
     EVP_MD_CTX_free(context);
     return QString::fromLatin1(signature.toBase64());
+}
+
+QString TestSigner::signRelease(const BundleFiles &files, const QString &version) const
+{
+    QTemporaryDir bundle;
+    writeBundle(bundle.path(), files);
+    return sign(UpdateSignature::statementOf(version, UpdateSignature::manifestOf(bundle.path())));
 }
 
 void writeBundle(const QString &folder, const BundleFiles &files)

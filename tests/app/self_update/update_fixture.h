@@ -1,7 +1,7 @@
 #pragma once
 // What the self-update tests stand on: an Ed25519 key pair of the test's own, bundles written
-// to disk, signed with the same manifest the application checks, and zipped with the zip
-// program as a release would be; a window with a navigator for the dialogs; and a fake
+// to disk, signed over the same statement (version and manifest) the application checks, and
+// zipped with the zip program as a release would be; a window with a navigator for the dialogs; and a fake
 // self-updater on the host channel that records the install it was asked to start.
 #include "tests/app/core/testing/transport_fixture.h"
 
@@ -18,6 +18,9 @@ namespace oz::test {
 
 using BundleFiles = QMap<QString, QByteArray>; // relative path → content
 
+// Writes the files below `folder`.
+void writeBundle(const QString &folder, const BundleFiles &files);
+
 class TestSigner final
 {
 public:
@@ -29,13 +32,14 @@ public:
     [[nodiscard]] QByteArray publicKey() const; // 32 raw bytes
     // The base64 signature of `message`.
     [[nodiscard]] QString sign(const QByteArray &message) const;
+    // The feed's signature of a release of `version` whose bundle holds `files`, as a publisher
+    // makes it: over the statement of that version and the bundle's manifest.
+    [[nodiscard]] QString signRelease(const BundleFiles &files, const QString &version) const;
 
 private:
     void *m_key;
 };
 
-// Writes the files below `folder`.
-void writeBundle(const QString &folder, const BundleFiles &files);
 // The zip archive of the files, made by /usr/bin/zip.
 [[nodiscard]] QByteArray zipOf(const BundleFiles &files);
 

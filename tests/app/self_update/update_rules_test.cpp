@@ -89,6 +89,27 @@ TEST(UpdateFeed, MissingPartsAreAbsentAndNoReleaseFails)
     EXPECT_THROW((void)UpdateFeed::releaseIn(feed(item("linux", "1.0.0")) + "<broken"), std::runtime_error);
 }
 
+// Hostile feeds, also the regression inputs of the feed's fuzz target: each fails with a
+// runtime_error, never with a crash or another exception.
+TEST(UpdateFeed, HostileFeedsFailPlainly)
+{
+    const struct {
+        const char *name;
+        QByteArray xml;
+    } cases[] = {
+        {"fuzz_nested_deep", QByteArray("<rss>") + QByteArray("<a>").repeated(100000)},
+        {"fuzz_entity_expansion", "<?xml version=\"1.0\"?><!DOCTYPE r [<!ENTITY a \"aaaaaaaaaa\"><!ENTITY b \"&a;&a;&a;&a;&a;"
+                                  "&a;&a;&a;&a;&a;\"><!ENTITY c \"&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;\">]><rss><item>"
+                                  "<enclosure sparkle:os=\"macos\"/><description>&c;&c;&c;</description></item></rss>"},
+        {"fuzz_nul_byte", QByteArray("<rss><item>\0</item></rss>", 25)},
+        {"fuzz_empty", QByteArray()},
+    };
+    for (const auto &row : cases) {
+        SCOPED_TRACE(row.name);
+        EXPECT_THROW((void)UpdateFeed::releaseIn(row.xml), std::runtime_error);
+    }
+}
+
 TEST(ReleaseNotes, EachListItemIsANoteTitledByItsFirstBold)
 {
     const QList<ReleaseNote> notes = releaseNotesFromHtml(QStringLiteral(
@@ -103,6 +124,51 @@ TEST(ReleaseNotes, EachListItemIsANoteTitledByItsFirstBold)
     EXPECT_EQ(notes[2].title, "Deep");
     EXPECT_EQ(notes[2].subtitle, "nested");
     EXPECT_TRUE(releaseNotesFromHtml(QStringLiteral("<p>No list</p>")).isEmpty());
+}
+
+// Hostile descriptions, also the regression inputs of the feed's fuzz target: whatever the
+// server sends, the sheet gets at most kMaxNotes notes of bounded length.
+struct HostileNotesCase {
+    const char *name;
+    QString html;
+    qsizetype notes;
+};
+
+class HostileNotes : public testing::TestWithParam<HostileNotesCase> {};
+
+QString repeated(const char *text, int times)
+{
+    return QString::fromLatin1(text).repeated(times);
+}
+
+TEST_P(HostileNotes, StayWithinWhatTheSheetShows)
+{
+    const QList<ReleaseNote> notes = releaseNotesFromHtml(GetParam().html);
+    EXPECT_EQ(notes.size(), GetParam().notes);
+    for (const ReleaseNote &note : notes) {
+        EXPECT_LE(note.title.size(), kMaxNoteTitle + 1);
+        EXPECT_LE(note.subtitle.size(), kMaxNoteSubtitle + 1);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, HostileNotes,
+    testing::Values(HostileNotesCase{"issue_two_thousand_notes", "<ul>" + repeated("<li><b>Fix</b> one more fix</li>", 2000), kMaxNotes},
+                    HostileNotesCase{"issue_twenty_thousand_unclosed_notes", "<ul>" + repeated("<li><b>F</b> x", 20000), kMaxNotes},
+                    HostileNotesCase{"items_inside_items", repeated("<ul><li><b>F</b> x", 3000), kMaxNotes},
+                    HostileNotesCase{"note_pages_long", "<li><b>" + repeated("t", 5000) + "</b>" + repeated("s ", 50000), 1},
+                    HostileNotesCase{"bold_nested_deep", "<li>" + repeated("<b>", 20000) + "t", 1},
+                    HostileNotesCase{"fuzz_empty", QString(), 0},
+                    HostileNotesCase{"fuzz_lone_item", "<li>", 1},
+                    HostileNotesCase{"fuzz_cut_multibyte_text", "<li><b>" + QString(QChar(0x00e9)).repeated(3000), 1}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST(ReleaseNotes, ALongNoteIsCutWithAnEllipsis)
+{
+    const QList<ReleaseNote> notes = releaseNotesFromHtml("<li><b>" + repeated("t", 200) + "</b> " + repeated("s", 700) + "</li>");
+    ASSERT_EQ(notes.size(), 1);
+    EXPECT_EQ(notes[0].title, repeated("t", kMaxNoteTitle) + QChar(0x2026));
+    EXPECT_EQ(notes[0].subtitle, repeated("s", kMaxNoteSubtitle) + QChar(0x2026));
 }
 
 struct DueCase {

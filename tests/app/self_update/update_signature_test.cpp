@@ -1,5 +1,5 @@
-// The bundle's signature: what the manifest covers, what it refuses, and that the release
-// tool (scripts/sign-update) signs what the program checks.
+// The bundle's signature: what the manifest and the statement cover, what they refuse, and
+// that the release tool (scripts/sign-update) signs what the program checks.
 #include "self_update/update_signature.h"
 #include "update_fixture.h"
 
@@ -35,22 +35,35 @@ TEST(UpdateSignature, TheManifestListsEveryRegularFileByPath)
     EXPECT_TRUE(manifest.startsWith(QCryptographicHash::hash("dot files count", QCryptographicHash::Sha256).toHex() + "  ./.hidden\n"));
 }
 
-TEST(UpdateSignature, OnlyTheSignedBundleUnderTheBuiltKeyVerifies)
+TEST(UpdateSignature, OnlyTheSignedBundleOfThatVersionUnderTheBuiltKeyVerifies)
 {
     QTemporaryDir bundle;
     writeBundle(bundle.path(), kFiles);
     TestSigner signer;
     TestSigner stranger;
-    const QString signature = signer.sign(UpdateSignature::manifestOf(bundle.path()));
-    EXPECT_TRUE(UpdateSignature::verify(bundle.path(), signature, signer.publicKey()));
-    EXPECT_FALSE(UpdateSignature::verify(bundle.path(), signature, stranger.publicKey()));
-    EXPECT_FALSE(UpdateSignature::verify(bundle.path(), signature, QByteArray())) << "a build without a key trusts nothing";
-    EXPECT_FALSE(UpdateSignature::verify(bundle.path(), QString(), signer.publicKey()));
-    EXPECT_FALSE(UpdateSignature::verify(bundle.path(), QStringLiteral("not base64!"), signer.publicKey()));
-    EXPECT_FALSE(UpdateSignature::verify(bundle.filePath(QStringLiteral("missing")), signature, signer.publicKey()));
+    const QString version = QStringLiteral("2.0.0");
+    const QString signature = signer.signRelease(kFiles, version);
+    EXPECT_TRUE(UpdateSignature::verify(bundle.path(), version, signature, signer.publicKey()));
+    EXPECT_FALSE(UpdateSignature::verify(bundle.path(), version, signature, stranger.publicKey()));
+    EXPECT_FALSE(UpdateSignature::verify(bundle.path(), version, signature, QByteArray())) << "a build without a key trusts nothing";
+    EXPECT_FALSE(UpdateSignature::verify(bundle.path(), version, QString(), signer.publicKey()));
+    EXPECT_FALSE(UpdateSignature::verify(bundle.path(), version, QStringLiteral("not base64!"), signer.publicKey()));
+    EXPECT_FALSE(UpdateSignature::verify(bundle.filePath(QStringLiteral("missing")), version, signature, signer.publicKey()));
+    // The version is signed with the files: the same bundle cannot be offered as another release.
+    EXPECT_FALSE(UpdateSignature::verify(bundle.path(), QStringLiteral("9.9.9"), signature, signer.publicKey()));
+    EXPECT_FALSE(UpdateSignature::verify(bundle.path(), QStringLiteral("2.0.0\n"), signature, signer.publicKey()));
+    // The manifest alone, as releases were signed before the version was, does not verify.
+    EXPECT_FALSE(UpdateSignature::verify(bundle.path(), version, signer.sign(UpdateSignature::manifestOf(bundle.path())),
+                                         signer.publicKey()));
 
     QFile::rename(bundle.filePath(QStringLiteral("B.txt")), bundle.filePath(QStringLiteral("C.txt")));
-    EXPECT_FALSE(UpdateSignature::verify(bundle.path(), signature, signer.publicKey())) << "a renamed file changes the manifest";
+    EXPECT_FALSE(UpdateSignature::verify(bundle.path(), version, signature, signer.publicKey())) << "a renamed file changes the manifest";
+}
+
+TEST(UpdateSignature, TheStatementNamesFormatBundleAndVersionBeforeTheManifest)
+{
+    EXPECT_EQ(UpdateSignature::statementOf(QStringLiteral("1.2.3"), "abc  ./x\n"),
+              QByteArray("ozmira-update 1\nbundle ozmira-linux\nversion 1.2.3\nabc  ./x\n"));
 }
 
 TEST(UpdateSignature, LinksAreRefusedEvenWhenSigned)
@@ -79,9 +92,10 @@ TEST(UpdateSignature, TheReleaseToolSignsWhatTheProgramChecks)
         return run.readAllStandardOutput().trimmed();
     };
     const QByteArray publicKey = QByteArray::fromBase64(output({QStringLiteral("key"), key}));
-    const QString signature = QString::fromLatin1(output({QStringLiteral("sign"), key, bundle}));
+    const QString signature = QString::fromLatin1(output({QStringLiteral("sign"), key, bundle, QStringLiteral("1.4.0")}));
     EXPECT_EQ(publicKey.size(), 32);
-    EXPECT_TRUE(UpdateSignature::verify(bundle, signature, publicKey));
+    EXPECT_TRUE(UpdateSignature::verify(bundle, QStringLiteral("1.4.0"), signature, publicKey));
+    EXPECT_FALSE(UpdateSignature::verify(bundle, QStringLiteral("1.4.1"), signature, publicKey));
 }
 
 } // namespace

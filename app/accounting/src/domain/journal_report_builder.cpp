@@ -5,6 +5,7 @@
 
 #include "accounting/src/data/dates.h"
 #include "accounting/src/domain/day_text.h"
+#include "core/wire/record_rules.h"
 
 #include <QHash>
 
@@ -25,7 +26,8 @@ const QString kSeparator = QStringLiteral(" \u00b7 ");
 
 qint64 natural(AccountType type, qint64 debit, qint64 credit)
 {
-    return type == AccountType::asset || type == AccountType::expense ? debit - credit : credit - debit;
+    return type == AccountType::asset || type == AccountType::expense ? saturatingSubtract(debit, credit)
+                                                                      : saturatingSubtract(credit, debit);
 }
 
 ReportCell optionalText(const std::optional<QString> &text)
@@ -225,9 +227,9 @@ private:
         qint64 credits = 0;
         qint64 taxes = 0;
         for (Line line : lines) {
-            debits += line->debit;
-            credits += line->credit;
-            taxes += line->tax;
+            debits = saturatingAdd(debits, line->debit);
+            credits = saturatingAdd(credits, line->credit);
+            taxes = saturatingAdd(taxes, line->tax);
         }
         std::vector<ReportCell> cells;
         cells.reserve(m_columns.size());
@@ -363,8 +365,8 @@ private:
         for (const Entry &entry : m_entries) {
             qint64 entryAmount = 0;
             for (Line line : entry.kept)
-                entryAmount += line->debit;
-            total += entryAmount;
+                entryAmount = saturatingAdd(entryAmount, line->debit);
+            total = saturatingAdd(total, entryAmount);
             const JournalReportLine &first = *entry.kept.front();
             std::vector<ReportCell> cells;
             cells.reserve(m_columns.size());
@@ -455,7 +457,7 @@ private:
             const bool newestFirst = m_spec.sort == JournalSort::newest;
             for (std::size_t step = 0; step < group.size(); ++step) {
                 const std::size_t at = newestFirst ? group.size() - 1 - step : step;
-                running += natural(group[at]->accountType, group[at]->debit, group[at]->credit);
+                running = saturatingAdd(running, natural(group[at]->accountType, group[at]->debit, group[at]->credit));
                 balances[at] = running;
             }
             for (std::size_t at = 0; at < group.size(); ++at)
@@ -486,8 +488,8 @@ private:
                 activity.listed = true;
                 listed.push_back(at);
             }
-            activity.debits += line->debit;
-            activity.credits += line->credit;
+            activity.debits = saturatingAdd(activity.debits, line->debit);
+            activity.credits = saturatingAdd(activity.credits, line->credit);
         }
         const auto addKnown = [&](const QString &accountId) {
             const auto known = m_accountPositions.find(accountId);
@@ -516,8 +518,8 @@ private:
             const qint64 openingBalance = openingOf(openings, info.accountId, info.accountType);
             if (m_spec.hideZeroAccounts && openingBalance == 0 && activity->debits == 0 && activity->credits == 0)
                 continue;
-            debits += activity->debits;
-            credits += activity->credits;
+            debits = saturatingAdd(debits, activity->debits);
+            credits = saturatingAdd(credits, activity->credits);
             const qint64 movement = natural(info.accountType, activity->debits, activity->credits);
             std::vector<ReportCell> cells;
             cells.reserve(m_columns.size());
@@ -527,7 +529,7 @@ private:
                 case debit: cells.emplace_back(activity->debits); break;
                 case credit: cells.emplace_back(activity->credits); break;
                 case net: cells.emplace_back(movement); break;
-                case closing: cells.emplace_back(openingBalance + movement); break;
+                case closing: cells.emplace_back(saturatingAdd(openingBalance, movement)); break;
                 default: cells.push_back(cell(column, info)); break;
                 }
             }

@@ -35,23 +35,27 @@ ScanUpload relayedUploadOf(const tk::JsonNode &json)
 
 QCoro::Task<BillScan> BillScanService::scan(std::vector<ScanUpload> uploads) const
 {
-    auto scanning = m_api.scanBill(fileList(uploads, false));
-    const tk::Json result = co_await scanning;
-    co_return BillScan::fromJson(result, std::move(uploads));
+    const tk::Json files = fileList(uploads, false);
+    auto scanning = m_api.scanBill(files, false, [uploads = std::move(uploads)](const tk::Json &result) mutable {
+        return BillScan::fromJson(result, std::move(uploads));
+    });
+    co_return co_await scanning;
 }
 
 QCoro::Task<SentScan> BillScanService::scanAndSend(std::vector<ScanUpload> uploads) const
 {
-    auto scanning = m_api.scanBill(fileList(uploads, true), true);
-    const tk::Json body = co_await scanning;
-    const JsonReader reader(body, "SentScan");
-    const qint64 delivered = wholeNumberOr(reader, "delivered", 0);
-    co_return SentScan{
-        .delivered = delivered,
-        .scan = reader.decodeWith("result", [&uploads](const tk::Json &result) {
-            return BillScan::fromJson(result, std::move(uploads));
-        }),
-    };
+    const tk::Json files = fileList(uploads, true);
+    auto scanning = m_api.scanBill(files, true, [uploads = std::move(uploads)](const tk::Json &body) mutable {
+        const JsonReader reader(body, "SentScan");
+        const qint64 delivered = wholeNumberOr(reader, "delivered", 0);
+        return SentScan{
+            .delivered = delivered,
+            .scan = reader.decodeWith("result", [&uploads](const tk::Json &result) {
+                return BillScan::fromJson(result, std::move(uploads));
+            }),
+        };
+    });
+    co_return co_await scanning;
 }
 
 BillScan BillScanService::fromRelay(const tk::Json &payload)

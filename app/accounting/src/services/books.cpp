@@ -17,6 +17,9 @@ namespace {
 const QString kForeignBackupRefused =
     QStringLiteral("This backup belongs to another organization, and restoring it here is not allowed.");
 
+const QString kSafetyCopyUnreadable = QStringLiteral(
+    "The server's copy of the books couldn't be saved as a backup that can be restored, so nothing was changed. Try again later.");
+
 // The local moment as file-name text: 2024-05-01T14-03-22-123. The milliseconds keep copies
 // made within one second apart.
 QString safetyTimeText()
@@ -66,6 +69,14 @@ QCoro::Task<QString> Books::safetyBackup(QString reason) const
     BackupReservation reservation(folder, QStringLiteral("books-before-") + reason + '-' + safetyTimeText());
     auto writing = backupTo(reservation.path());
     co_await writing;
+    // The copy is the way back from what follows: one that would not restore (an export that is
+    // not an object of tables) stops the operation here, before anything is changed.
+    try {
+        auto checking = BooksBackup::read(reservation.path(), m_session.organizationId);
+        co_await checking;
+    } catch (const AccountingException &) {
+        throw AccountingException(kSafetyCopyUnreadable);
+    }
     co_return reservation.keep();
 }
 

@@ -80,7 +80,8 @@ public:
     // backup ("audit.backup"). The file is replaced only once the new one is whole.
     [[nodiscard]] QCoro::Task<> backupTo(QString path) const;
     // A backup into the safety folder of the documents folder, named after `reason` and the
-    // moment; it never replaces an earlier copy. Returns its path.
+    // moment; it never replaces an earlier copy, and it is read back as a restore would read it
+    // (a copy that does not read is removed and the call fails). Returns its path.
     [[nodiscard]] QCoro::Task<QString> safetyBackup(QString reason = QStringLiteral("restore")) const;
     // Replaces the books with `backup`. A backup of another organization is refused unless
     // allowsCrossOrgRestore() answered true since the last such restore, so no screen can

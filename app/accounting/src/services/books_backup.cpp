@@ -2,8 +2,12 @@
 
 #include "accounting/src/data/remote/accounting_exception.h"
 
+#include <toolkit/json/json_document.h>
+
 #include <QFile>
 #include <QUtf8StringView>
+
+#include <string_view>
 
 namespace oz::accounting {
 namespace {
@@ -16,19 +20,16 @@ AccountingException unreadable(const QString &error)
     return AccountingException(QStringLiteral("The file couldn't be read: ") + error);
 }
 
-tk::Json decodedFile(const QString &path)
+tk::Json decoded(const QByteArray &bytes)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw unreadable(file.errorString());
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        throw unreadable(file.errorString());
     if (!QUtf8StringView(bytes).isValidUtf8())
         throw unreadable(QStringLiteral("The file is not UTF-8 text."));
+    // Through the reader with a nesting limit: a file nested deeper would overflow the stack of
+    // whatever walks the tree later (copying it, writing it out for the restore), and a number
+    // out of range is refused as any other text that is not JSON.
     try {
-        return tk::Json::parse(bytes.constBegin(), bytes.constEnd());
-    } catch (const tk::Json::parse_error &) {
+        return tk::JsonDocument::parseToJson(std::string_view(bytes.constData(), std::size_t(bytes.size())));
+    } catch (const tk::JsonParseError &) {
         throw AccountingException(kNotABackup);
     }
 }
@@ -48,9 +49,20 @@ BooksBackup::BooksBackup(tk::Json json, bool fromOtherOrganization)
 {
 }
 
-QCoro::Task<BooksBackup> BooksBackup::read(QString path, QString organizationId)
+QByteArray BooksBackup::fileBytes(const QString &path)
 {
-    tk::Json json = decodedFile(path);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw unreadable(file.errorString());
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        throw unreadable(file.errorString());
+    return bytes;
+}
+
+BooksBackup BooksBackup::fromBytes(const QByteArray &bytes, const QString &organizationId)
+{
+    tk::Json json = decoded(bytes);
     if (!json.is_object() || json.value("format", tk::Json()) != kFormat || !json.value("tables", tk::Json()).is_object())
         throw AccountingException(kNotABackup);
     const tk::Json version = json.value("version", tk::Json());
@@ -58,7 +70,7 @@ QCoro::Task<BooksBackup> BooksBackup::read(QString path, QString organizationId)
         throw AccountingException(kNewerVersion);
     const tk::Json id = json.value("organizationId", tk::Json());
     const bool fromOther = !id.is_string() || QString::fromStdString(id.get<std::string>()) != organizationId;
-    co_return BooksBackup(std::move(json), fromOther);
+    return BooksBackup(std::move(json), fromOther);
 }
 
 qint64 BooksBackup::count(const QString &table) const

@@ -22,6 +22,10 @@ public:
     // Reads and checks the file at `path`; fails with an AccountingException whose message
     // the user is shown. `organizationId` is the organization that has the books open.
     [[nodiscard]] static QCoro::Task<BooksBackup> read(QString path, QString organizationId);
+    // The checks of read() on a file's bytes, whatever they hold.
+    [[nodiscard]] static BooksBackup fromBytes(const QByteArray &bytes, const QString &organizationId);
+    // The bytes of the file at `path`; throws the AccountingException of a file that cannot be read.
+    [[nodiscard]] static QByteArray fileBytes(const QString &path);
 
     [[nodiscard]] const tk::Json &json() const { return m_json; }
     // True when the file names another organization, or none.

@@ -2,6 +2,7 @@
 
 #include "accounting/src/data/reply_values.h"
 #include "accounting/src/services/books.h"
+#include "core/wire/record_rules.h"
 
 namespace oz::accounting {
 namespace {
@@ -54,7 +55,7 @@ ContactClearResult ContactClearPreview::expectedOutcome(ContactsInBooks inBooksC
     const qint64 deleted = countOf(free) + (onProjectsChoice == ContactsOnProjects::unlink ? countOf(onProjects) : 0);
     const qint64 archived = (inBooksChoice == ContactsInBooks::archive ? countOf(inBooks) : 0) +
                             (onProjectsChoice == ContactsOnProjects::archive ? countOf(onProjects) : 0);
-    return {.deleted = deleted, .archived = archived, .kept = total - deleted - archived};
+    return {.deleted = deleted, .archived = archived, .kept = saturatingSubtract(total, deleted + archived)};
 }
 
 QCoro::Task<ContactClearResult> clearContactsAfterSafetyCopy(std::shared_ptr<Books> books, ContactsInBooks inBooks,

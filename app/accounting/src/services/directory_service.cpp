@@ -105,8 +105,8 @@ QCoro::Task<ContactClearPreview> DirectoryService::clearPreview() const
 QCoro::Task<ContactClearResult> DirectoryService::clearContacts(ContactsInBooks inBooks,
                                                                 ContactsOnProjects onProjects) const
 {
-    auto clearing = m_api.clearContacts(nameText(inBooks), nameText(onProjects));
-    co_return ContactClearResult::fromJson(co_await clearing);
+    auto clearing = m_api.clearContacts(nameText(inBooks), nameText(onProjects), &ContactClearResult::fromJson);
+    co_return co_await clearing;
 }
 
 } // namespace oz::accounting

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace oz::accounting {
 
 inline void PrintTo(const ReportCell &cell, std::ostream *out)
@@ -426,6 +428,35 @@ TEST(JournalReportBuilder, AccountActivityHidesOnlyAccountsWithoutOpeningOrMovem
               (QStringList{"1100", "6100"}));
     // Debits and credits that cancel still list the account.
     EXPECT_EQ(accountsOf({.search = "even"}), (QStringList{"1100"}));
+}
+
+TEST(JournalReportBuilder, AmountsBeyondTheIntegerRangeStopAtItsEnd)
+{
+    // Amounts come from the server: two entries of the largest amount, on an account that
+    // opens at it, must not wrap round to a negative total.
+    constexpr qint64 kMax = std::numeric_limits<qint64>::max();
+    constexpr qint64 kMin = std::numeric_limits<qint64>::min();
+    const JournalReportData data = dataOf({posting("JE-1", 1, kBank, kSales, kMax), posting("JE-2", 2, kBank, kSales, kMax),
+                                           posting("JE-3", 3, kLoan, kRent, 1)},
+                                          {{kBank.id, {kMax, 0}}, {kLoan.id, {kMin, 0}}});
+    const auto rowsOf = [&](JournalReportKind kind, std::set<JournalColumn> columns) {
+        return buildJournalReport(data, specOf(kind, {.columns = std::move(columns)})).rows;
+    };
+
+    EXPECT_EQ(rowsOf(JournalReportKind::detail, {debit, credit}).back(), totalRow({kMax, kMax}));
+    EXPECT_EQ(rowsOf(JournalReportKind::summary, {amount}).back(), totalRow({kMax}));
+    EXPECT_EQ(buildJournalReport(data, specOf(JournalReportKind::generalLedger,
+                                              {.accountIds = {{kBank.id}}, .columns = {{debit, balance}}}))
+                  .rows,
+              (std::vector<ReportRow>{groupRow("1100 \u00b7 Bank"), subtotalRow("Opening balance", {kNull, kMax}),
+                                      dataRow({kMax, kMax}, "id-JE-1"), dataRow({kMax, kMax}, "id-JE-2"),
+                                      subtotalRow("Closing balance", {kMax, kMax}), totalRow({kMax, kNull})}));
+    EXPECT_EQ(rowsOf(JournalReportKind::accountActivity, {accountCode, opening, debit, credit, net, closing}),
+              (std::vector<ReportRow>{dataRow({"1100", kMax, kMax, qint64(0), kMax, kMax}),
+                                      dataRow({"2100", kMax, qint64(1), qint64(0), qint64(-1), kMax - 1}),
+                                      dataRow({"4000", qint64(0), qint64(0), kMax, kMax, kMax}),
+                                      dataRow({"6100", qint64(0), qint64(0), qint64(1), qint64(-1), qint64(-1)}),
+                                      totalRow({kNull, kNull, kMax, kMax, kNull, kNull})}));
 }
 
 TEST(JournalReportSpecTest, InitialValuesAndCopies)

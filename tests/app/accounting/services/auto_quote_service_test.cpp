@@ -55,16 +55,16 @@ TEST_F(AutoQuoteServiceTest, GenerateResultsReadWhatWasQuotedAndWhatWasSkipped)
          R"({"quoteId":"q2","kind":"add_on","skipped":[{"taskId":31.0,"name":"Window decal","reason":"No product"}]})",
          "ok",
          {.quoteId = "q2", .kind = "add_on", .skipped = {{.name = "Window decal", .reason = "No product"}}}},
-        {"no skipped list", R"({"quoteId":"q3","kind":"main"})", "DecodeError", {}},
+        {"no skipped list", R"({"quoteId":"q3","kind":"main"})", kUnreadable, {}},
         {"a skipped task id that is text",
          R"({"quoteId":null,"kind":null,"skipped":[{"taskId":"31","name":"n","reason":"r"}]})",
-         "DecodeError",
+         kUnreadable,
          {}},
         {"a skipped task without its reason",
          R"({"quoteId":null,"kind":null,"skipped":[{"taskId":31,"name":"n"}]})",
-         "DecodeError",
+         kUnreadable,
          {}},
-        {"a list in place of the map", "[]", "DecodeError", {}},
+        {"a list in place of the map", "[]", kUnreadable, {}},
     };
     const GenerateRequest request{.workspaceProjectId = "wp-1", .taskIds = {31}};
     for (const Case &c : cases) {
@@ -93,7 +93,7 @@ TEST_F(AutoQuoteServiceTest, LineTasksAreKeyedByLineWithTheLaterEntryWinning)
     for (const char *bad : {R"([{"lineId":"l1","taskIds":["1"],"changed":true}])",
                             R"([{"lineId":"l1","changed":true}])", R"([{"lineId":7,"taskIds":[],"changed":true}])"}) {
         answer("autoQuotes.lineTasks", bad);
-        EXPECT_EQ(outcomeOf(autoQuotes.lineTasks("q1")), "DecodeError") << bad;
+        EXPECT_EQ(outcomeOf(autoQuotes.lineTasks("q1")), kUnreadable) << bad;
     }
 }
 
@@ -134,7 +134,7 @@ TEST_F(AutoQuoteServiceTest, LineActionsAndRevisionsNameTheQuoteAndLine)
     EXPECT_EQ(sentBody("autoQuotes.newRevision"), R"({"quoteId":"q1"})");
 
     answer("autoQuotes.newRevision", "null");
-    EXPECT_EQ(outcomeOf(books.autoQuotes().newRevision("q1")), "DecodeError");
+    EXPECT_EQ(outcomeOf(books.autoQuotes().newRevision("q1")), kUnreadable);
     answerBody("autoQuotes.refreshLine", R"({"message":"This line has no tasks any more."})", 409);
     EXPECT_EQ(outcomeOf(books.autoQuotes().refreshLine("q1", "l2")), "This line has no tasks any more.");
 }

@@ -103,7 +103,7 @@ TEST_F(BankingChartAuditTest, RepliesOfTheWrongTypeFail)
     };
     for (const Case &c : cases) {
         answer(c.operation, c.result);
-        EXPECT_EQ(c.run(books), "DecodeError") << c.name;
+        EXPECT_EQ(c.run(books), kUnreadable) << c.name;
     }
 }
 

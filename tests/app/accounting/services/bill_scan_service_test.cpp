@@ -150,7 +150,7 @@ TEST_F(BillScanServiceTest, ScanAndSendRelaysNamedFilesAndCountsTheComputersReac
                                   R"({"name":"Page 2","mimeType":"image/jpeg","data":"/9g="}],"relay":true})");
     }
     scanReply = R"({"delivered":1})";
-    EXPECT_EQ(outcomeOf(books.billScan().scanAndSend(uploads)), "DecodeError");
+    EXPECT_EQ(outcomeOf(books.billScan().scanAndSend(uploads)), kUnreadable);
 }
 
 TEST_F(BillScanServiceTest, ARelayedPayloadRebuildsItsPages)
@@ -205,7 +205,7 @@ TEST_F(BillScanServiceTest, AReadingOfAnotherShapeFails)
     for (const Case &c : cases) {
         scanReply = QByteArray(R"({"result":)") + QByteArray(kReading).replace(c.from, c.to) + "}";
         ASSERT_NE(scanReply, QByteArray(R"({"result":)") + kReading + "}") << c.name;
-        EXPECT_EQ(outcomeOf(books.billScan().scan(uploads)), "DecodeError") << c.name;
+        EXPECT_EQ(outcomeOf(books.billScan().scan(uploads)), kUnreadable) << c.name;
     }
 }
 

@@ -66,6 +66,11 @@ TEST_F(BooksBackupTest, ReadRefusesWhatIsNotAVersionOneBackup)
         {R"({"format":"ozmira-books","version":"1","tables":{}})", kNewer},
         {"{\"format\":\"ozmira-books\",\"version\":1,\"organizationId\":\"\xff\xfe\",\"tables\":{}}",
          "The file couldn't be read: The file is not UTF-8 text."},
+        // Hostile files: nested past the stack of any recursive walk, and numbers out of range.
+        {R"({"format":"ozmira-books","version":1,"tables":{"accounts":)" + QByteArray(100000, '[') + QByteArray(100000, ']') + "}}",
+         kNotABackup},
+        {R"({"format":"ozmira-books","version":1e400,"tables":{}})", kNotABackup},
+        {R"({"format":"ozmira-books","version":1,"tables":{"accounts":[{"balanceMinor":-1e400}]}})", kNotABackup},
     };
     for (const auto &[bytes, message] : cases)
         EXPECT_EQ(failureOf(fileWith(bytes)), message) << bytes.toStdString();

@@ -4,6 +4,7 @@
 // so a test compares the bodies the services sent byte for byte; and the text a call fails with.
 #include "accounting/src/data/remote/accounting_exception.h"
 #include "accounting/src/services/books.h"
+#include "tests/support/console_capture.h"
 #include "tests/support/fake_server.h"
 #include "tests/support/wait_for.h"
 
@@ -20,6 +21,17 @@
 #include <string>
 
 namespace oz::accounting::test {
+
+// The problem of the last "[BooksApi] <path>: <problem>" line: what the books client logged of
+// a reply of the wrong shape, which reached the caller as BooksApi::kUnreadableReply.
+inline QString loggedProblem(const oz::test::ConsoleCapture &console)
+{
+    const QStringList lines = console.linesStartingWith(QStringLiteral("[BooksApi] "));
+    if (lines.isEmpty())
+        return QStringLiteral("<nothing logged>");
+    const QString &line = lines.constLast();
+    return line.mid(line.indexOf(QStringLiteral(": ")) + 2);
+}
 
 class BooksRpcFixture : public testing::Test
 {
@@ -54,18 +66,24 @@ protected:
     }
 
     // What the call failed with: the server's message or the decoding problem; "no failure".
+    // A reply of the wrong shape reaches the caller as BooksApi::kUnreadableReply, its problem
+    // only in the log: that problem is given as "DecodeError: " and the text logged.
     template<class T>
     static std::string failureOf(QCoro::Task<T> task)
     {
+        const oz::test::ConsoleCapture console;
         try {
             oz::test::waitForTask(std::move(task));
         } catch (const AccountingException &error) {
+            if (error.message() == BooksApi::kUnreadableReply)
+                return "DecodeError: " + loggedProblem(console).toStdString();
             return "AccountingException: " + error.message().toStdString();
         } catch (const DecodeError &error) {
             return std::string("DecodeError: ") + error.what();
         }
         return "no failure";
     }
+
 
     oz::test::FakeServer server;
     AccountingSession session{.organizationId = "org-1", .organizationName = "Acme Signs", .userName = "Dana Reyes",

@@ -83,8 +83,11 @@ private:
     QHash<QString, ScriptedReply> m_replies;
 };
 
-// How a call ended: "ok", the AccountingException's message, or "DecodeError" for a reply of
-// the wrong shape.
+// What a call that got a reply of the wrong shape ends with.
+inline const QString kUnreadable = BooksApi::kUnreadableReply;
+
+// How a call ended: "ok", the AccountingException's message (kUnreadable for a reply of the
+// wrong shape), or "DecodeError" for a decoder's failure that escaped as it was.
 template<class T>
 QString outcomeOf(QCoro::Task<T> task)
 {

@@ -144,7 +144,7 @@ TEST_F(BudgetServiceTest, RepliesOfAnotherShapeFailTheirCall)
     };
     for (const Case &c : cases) {
         answer(c.operation, c.result);
-        EXPECT_EQ(c.run(books), "DecodeError") << c.name;
+        EXPECT_EQ(c.run(books), kUnreadable) << c.name;
     }
 }
 

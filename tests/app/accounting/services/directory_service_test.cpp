@@ -5,6 +5,8 @@
 
 #include <QDir>
 
+#include <limits>
+
 namespace oz::accounting::test {
 namespace {
 
@@ -149,8 +151,15 @@ TEST_F(DirectoryServiceTest, TheExpectedOutcomeFollowsTheTwoChoices)
           R"({"total":0,"free":[{"id":"c1","name":"x","isActive":"yes"}],"inBooks":[],"onProjects":[]})",
           R"({"total":0,"free":[],"inBooks":[{"id":"c1","name":"x","projects":"2"}],"onProjects":[]})"}) {
         answer("directory.clearPreview", bad);
-        EXPECT_EQ(outcomeOf(books.directory().clearPreview()), "DecodeError") << bad;
+        EXPECT_EQ(outcomeOf(books.directory().clearPreview()), kUnreadable) << bad;
     }
+}
+
+TEST(ContactClearPreviewTest, AServerTotalAtTheEndOfTheRangeKeepsNoNegativeWrap)
+{
+    const ContactClearPreview preview{.total = std::numeric_limits<qint64>::min(), .free = {{.id = "c1", .name = "Gone"}}};
+    EXPECT_EQ(preview.expectedOutcome(ContactsInBooks::keep, ContactsOnProjects::keep),
+              (ContactClearResult{.deleted = 1, .archived = 0, .kept = std::numeric_limits<qint64>::min()}));
 }
 
 TEST_F(DirectoryServiceTest, ClearingWritesTheSafetyCopyFirstAndSendsTheChoicesByName)
@@ -173,6 +182,21 @@ TEST_F(DirectoryServiceTest, AFailedSafetyCopySendsNoClear)
     EXPECT_EQ(outcomeOf(clearContactsAfterSafetyCopy(sharedBooks, ContactsInBooks::keep, ContactsOnProjects::keep)),
               "Export failed.");
     EXPECT_EQ(paths(), QStringList{"/accounting/rpc/transfer.export"});
+}
+
+TEST_F(DirectoryServiceTest, ASafetyCopyThatWouldNotRestoreSendsNoClear)
+{
+    for (const char *tables : {"null", "[]", "[{\"id\":\"c1\"}]", "\"tables\""}) {
+        SCOPED_TRACE(tables);
+        answer("transfer.export", tables);
+
+        EXPECT_EQ(outcomeOf(clearContactsAfterSafetyCopy(sharedBooks, ContactsInBooks::keep, ContactsOnProjects::keep)),
+                  "The server's copy of the books couldn't be saved as a backup that can be restored, so nothing was "
+                  "changed. Try again later.");
+        EXPECT_FALSE(paths().contains("/accounting/clear-contacts"));
+        const QDir safety(QDir(host.documentsPath()).filePath("Ozmira accounting backups"));
+        EXPECT_TRUE(safety.entryList({"books-before-clear-contacts-*"}, QDir::Files).isEmpty());
+    }
 }
 
 TEST_F(DirectoryServiceTest, AClearReplyWithoutCountsGivesZeros)
@@ -220,11 +244,11 @@ TEST_F(DirectoryServiceTest, ListsReadRowsMembersAndProjectContacts)
     EXPECT_EQ(sentBody("directory.deleteProject"), R"({"id":"p1"})");
 
     answer("directory.projectContacts", R"({"p1":[1]})");
-    EXPECT_EQ(outcomeOf(directory.projectContacts()), "DecodeError");
+    EXPECT_EQ(outcomeOf(directory.projectContacts()), kUnreadable);
     answer("directory.members", R"([{"id":"u1","name":"Dana","role":"admin"}])");
-    EXPECT_EQ(outcomeOf(directory.members()), "DecodeError");
+    EXPECT_EQ(outcomeOf(directory.members()), kUnreadable);
     answer("directory.saveContact", "null");
-    EXPECT_EQ(outcomeOf(directory.saveContact({.name = "x"})), "DecodeError");
+    EXPECT_EQ(outcomeOf(directory.saveContact({.name = "x"})), kUnreadable);
 }
 
 } // namespace

@@ -84,7 +84,7 @@ TEST_F(DocumentServiceTest, ResultsOfTheWrongShapeFailTheOperation)
     };
     for (const Case &c : cases) {
         answer(c.operation, c.result);
-        EXPECT_EQ(c.run(books.documents()), "DecodeError") << c.name;
+        EXPECT_EQ(c.run(books.documents()), kUnreadable) << c.name;
     }
 }
 
@@ -182,10 +182,10 @@ TEST_F(DocumentServiceTest, OneBadAllocationFailsTheWholeLoad)
     };
     for (const Case &c : cases) {
         answer("documents.load", bundle({}, c.allocations));
-        EXPECT_EQ(outcomeOf(books.documents().load("d1")), "DecodeError") << c.name;
+        EXPECT_EQ(outcomeOf(books.documents().load("d1")), kUnreadable) << c.name;
     }
     answer("documents.load", QByteArray(R"({"document":)") + kDocumentRow + R"(,"lines":[]})");
-    EXPECT_EQ(outcomeOf(books.documents().load("d1")), "DecodeError") << "allocations missing";
+    EXPECT_EQ(outcomeOf(books.documents().load("d1")), kUnreadable) << "allocations missing";
 }
 
 } // namespace

@@ -47,7 +47,7 @@ TEST_F(LedgerServiceTest, RecentEntriesOfTheWrongShapeFail)
     };
     for (const Case &c : cases) {
         answer("ledger.recentEntries", c.result);
-        EXPECT_EQ(outcomeOf(books.ledger().recentEntries()), "DecodeError") << c.name;
+        EXPECT_EQ(outcomeOf(books.ledger().recentEntries()), kUnreadable) << c.name;
     }
 }
 
@@ -113,7 +113,7 @@ TEST_F(LedgerServiceTest, EntryCountsNeedsAllFourCounts)
     for (const QByteArray &result : {QByteArray(R"({"total":120,"thisMonth":7,"manual":3})"), QByteArray("[]"),
                                     QByteArray(R"({"total":120,"thisMonth":7,"manual":3,"reversed":null})")}) {
         answer("ledger.entryCounts", result);
-        EXPECT_EQ(outcomeOf(books.ledger().entryCounts(QDate(2025, 3, 1))), "DecodeError") << result.toStdString();
+        EXPECT_EQ(outcomeOf(books.ledger().entryCounts(QDate(2025, 3, 1))), kUnreadable) << result.toStdString();
     }
 }
 

@@ -53,7 +53,7 @@ TEST_F(PaymentServiceTest, ARecordResultThatIsNotAPaymentFails)
 {
     for (const QByteArray &result : {QByteArray(R"("pay1")"), QByteArray("null"), QByteArray(R"({"id":"pay1"})")}) {
         answer("payments.record", result);
-        EXPECT_EQ(outcomeOf(books.payments().record({}, "bank-1", QDate(2024, 12, 31), "")), "DecodeError")
+        EXPECT_EQ(outcomeOf(books.payments().record({}, "bank-1", QDate(2024, 12, 31), "")), kUnreadable)
             << result.toStdString();
     }
 }
@@ -122,7 +122,7 @@ TEST_F(PaymentServiceTest, AnOnAccountReplyOfTheWrongShapeFails)
     };
     for (const Case &c : cases) {
         answer("payments.onAccount", c.result);
-        EXPECT_EQ(outcomeOf(books.payments().onAccount("c1")), "DecodeError") << c.name;
+        EXPECT_EQ(outcomeOf(books.payments().onAccount("c1")), kUnreadable) << c.name;
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "accounting/src/data/remote/accounting_exception.h"
 #include "accounting/src/services/books.h"
+#include "tests/app/accounting/services/books_rpc_fixture.h"
 #include "tests/support/fake_server.h"
 #include "tests/support/wait_for.h"
 
@@ -418,13 +419,16 @@ TEST_F(ReportServiceTest, AgedRowsKeepFiveBuckets)
               (std::vector<AgedRow>{{.contactId = "c1", .contactName = "Acme", .buckets = {100, 0, 0, 50, 0}}}));
 }
 
-// The text a call failed to decode with, or "no failure".
+// The text a call failed to decode with, as the books client logged it, or "no failure".
 std::string decodeFailureOf(QCoro::Task<> task)
 {
+    const oz::test::ConsoleCapture console;
     try {
         waitForTask(std::move(task));
-    } catch (const DecodeError &error) {
-        return error.what();
+    } catch (const AccountingException &error) {
+        if (error.message() == BooksApi::kUnreadableReply)
+            return test::loggedProblem(console).toStdString();
+        return "AccountingException: " + error.message().toStdString();
     }
     return "no failure";
 }

@@ -48,7 +48,7 @@ TEST_F(SaleProductMaterialTest, SavingSendsTheProductInItsKeyOrderAndReturnsCode
         EXPECT_EQ(sentBody("saleProducts.save"), c.sent) << c.name;
     }
     answer("saleProducts.save", R"({"id":"sp1"})");
-    EXPECT_EQ(outcomeOf(books.saleProducts().save({})), "DecodeError");
+    EXPECT_EQ(outcomeOf(books.saleProducts().save({})), kUnreadable);
 }
 
 TEST_F(SaleProductMaterialTest, SaleProductsAndTheirMaterialsAreRead)
@@ -139,7 +139,7 @@ TEST_F(SaleProductMaterialTest, RecordsOfAnotherShapeFailTheirCall)
     };
     for (const Case &c : cases) {
         answer(c.operation, c.result);
-        EXPECT_EQ(c.run(books), "DecodeError") << c.name;
+        EXPECT_EQ(c.run(books), kUnreadable) << c.name;
     }
 }
 

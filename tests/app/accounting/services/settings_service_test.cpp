@@ -33,7 +33,7 @@ TEST_F(SettingsServiceTest, LoadAndSaveCarryTheWholeSettings)
 
     for (const QByteArray &result : {QByteArray("null"), QByteArray("[]"), QByteArray(R"({"email":false})")}) {
         answer("settings.load", result);
-        EXPECT_EQ(outcomeOf(books.settings().load()), "DecodeError") << result.toStdString();
+        EXPECT_EQ(outcomeOf(books.settings().load()), kUnreadable) << result.toStdString();
     }
 }
 
@@ -70,7 +70,7 @@ TEST_F(SettingsServiceTest, TheLogoIsDecodedFromBase64OrIsNone)
                                     QByteArray(R"({"mimeType":"image/png","width":1,"height":1})"),
                                     QByteArray(R"("iVBORw0K")")}) {
         answer("settings.logo", result);
-        EXPECT_EQ(outcomeOf(books.settings().logo()), "DecodeError") << result.toStdString();
+        EXPECT_EQ(outcomeOf(books.settings().logo()), kUnreadable) << result.toStdString();
     }
 }
 
@@ -109,7 +109,7 @@ TEST_F(SettingsServiceTest, AccountIdForSendsTheRoleAndNeedsATextBack)
     EXPECT_EQ(sentBody("settings.accountIdFor"), R"({"role":"defaultSales"})");
 
     answer("settings.accountIdFor", "null");
-    EXPECT_EQ(outcomeOf(books.settings().accountIdFor(SystemAccountRole::inventory)), "DecodeError");
+    EXPECT_EQ(outcomeOf(books.settings().accountIdFor(SystemAccountRole::inventory)), kUnreadable);
 }
 
 TEST_F(SettingsServiceTest, SetupAndTheSampleCompanySendTheirInput)

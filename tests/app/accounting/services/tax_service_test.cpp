@@ -158,7 +158,7 @@ TEST_F(TaxServiceTest, RepliesOfAnotherShapeFailWhole)
     };
     for (const Case &c : cases) {
         answer(c.operation, c.result);
-        EXPECT_EQ(c.run(books, firstQuarter), "DecodeError") << c.name;
+        EXPECT_EQ(c.run(books, firstQuarter), kUnreadable) << c.name;
     }
 }
 

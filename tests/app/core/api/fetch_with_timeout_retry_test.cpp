@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -23,7 +24,8 @@ const QDateTime kStart(QDate(2026, 3, 1), QTime(9, 0));
 QCoro::Task<HttpResponse> postCountingFailures(LocalHttp &http, QString path, std::optional<tk::Json> body, int &failures)
 {
     try {
-        co_return co_await http.post(path, {.body = std::move(body)});
+        const HttpPostOptions options{.body = std::move(body)};
+        co_return co_await http.post(path, options);
     } catch (...) {
         ++failures;
         throw;
@@ -35,7 +37,9 @@ class FetchWithTimeoutAndRetryTest : public testing::Test
 protected:
     RequestFunction post()
     {
-        return [this](QString path, std::optional<tk::Json> body) { return http.post(path, {.body = std::move(body)}); };
+        return [this](QString path, std::optional<tk::Json> body, std::chrono::milliseconds timeLimit) {
+            return http.post(path, {.body = std::move(body), .timeLimit = timeLimit});
+        };
     }
 
     QCoro::Task<std::optional<HttpResponse>> signIn()
@@ -78,7 +82,8 @@ TEST_F(FetchWithTimeoutAndRetryTest, ThreeSilentAttemptsReturnNothingAfterAbout1
         ASSERT_TRUE(fixture.server.waitForRequests(attempt));
         EXPECT_FALSE(signingIn.isReady());
         clock.advance(kAttemptTimeLimit);
-        QCoreApplication::processEvents(); // the passed time limit reaches the coroutine on the next turn
+        // The attempt's reply is aborted, and the abort reaches the coroutine a few turns later.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return signingIn.isReady() || clock.pendingCount() == 1U; }, 5000));
         if (attempt < 3) {
             EXPECT_FALSE(signingIn.isReady());
             EXPECT_EQ(fixture.server.requestCount(), attempt) << "the next attempt waits for the pause";
@@ -102,7 +107,7 @@ TEST_F(FetchWithTimeoutAndRetryTest, AFailedAttemptIsRetriedAfterThePause)
         return answer ? ScriptedReply::json(200, "{}") : ScriptedReply::dropped();
     });
     int failures = 0;
-    const RequestFunction post = [this, &failures](QString path, std::optional<tk::Json> body) {
+    const RequestFunction post = [this, &failures](QString path, std::optional<tk::Json> body, std::chrono::milliseconds) {
         return postCountingFailures(http, std::move(path), std::move(body), failures);
     };
     QCoro::Task<std::optional<HttpResponse>> signingIn = fetchWithTimeoutAndRetry(post, QStringLiteral("/login"));
@@ -125,7 +130,7 @@ TEST_F(FetchWithTimeoutAndRetryTest, AFailedAttemptIsRetriedAfterThePause)
 
 TEST_F(FetchWithTimeoutAndRetryTest, ARequestFunctionThatFailsCountsAsAFailedAttempt)
 {
-    const RequestFunction get = [this](QString path, std::optional<tk::Json> body) {
+    const RequestFunction get = [this](QString path, std::optional<tk::Json> body, std::chrono::milliseconds) {
         return http.get(path, {.body = std::move(body)});
     };
     QCoro::Task<std::optional<HttpResponse>> checking =

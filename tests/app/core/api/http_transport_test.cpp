@@ -1,5 +1,6 @@
 #include "core/api/http_transport.h"
 
+#include "core/api/http_abort.h"
 #include "core/api/network_error.h"
 #include "tests/support/fake_server.h"
 #include "tests/support/wait_for.h"
@@ -7,9 +8,11 @@
 #include <toolkit/async/fake_clock.h>
 
 #include <QCoreApplication>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 namespace oz::test {
@@ -56,6 +59,67 @@ TEST_F(HttpTransportTest, Issue17SilentRepliesAreAbortedSoThatLaterRequestsStill
     EXPECT_EQ(waitForTask(failureOf(transport, get("/healthy"))), std::nullopt);
     EXPECT_EQ(server.requestCount(), 7);
     EXPECT_EQ(clock.pendingCount(), 0U);
+}
+
+// Moves the clock by `step` at a time up to `total`, letting the trickling replies deliver a
+// byte in between, so that their silence limits keep being met as the time goes by.
+void passTimeWhileTrickling(tk::FakeClock &clock, std::chrono::milliseconds total, std::chrono::milliseconds step)
+{
+    for (std::chrono::milliseconds passed{0}; passed < total; passed += step) {
+        QTest::qWait(60);
+        clock.advance(step);
+    }
+}
+
+TEST_F(HttpTransportTest, AnAttemptPastItsTimeLimitIsAbortedAndAQueuedRequestsClockStartsWhenItIsSent)
+{
+    using namespace std::chrono_literals;
+    server.route("GET", "/trickle", ScriptedReply::trickle(20ms));
+    server.route("GET", "/healthy", ScriptedReply::json(200, "{}"));
+    const auto attempt = [this](const QString &path) {
+        HttpRequest request = get(path);
+        request.timeLimit = 50s;
+        return request;
+    };
+    // Six replies that never stop coming hold every connection Qt keeps for the host.
+    std::vector<QCoro::Task<std::optional<QString>>> trickling;
+    for (int i = 0; i < 6; ++i)
+        trickling.push_back(failureOf(transport, attempt("/trickle")));
+    ASSERT_TRUE(server.waitForRequests(6));
+    QCoro::Task<std::optional<QString>> queued = failureOf(transport, attempt("/healthy"));
+
+    passTimeWhileTrickling(clock, 48s, 4s);
+    for (auto &request : trickling)
+        EXPECT_FALSE(request.isReady()) << "a reply that keeps coming is not cut off before its limit";
+    EXPECT_FALSE(queued.isReady());
+    EXPECT_EQ(server.requestCount(), 6) << "the seventh waits for a connection";
+
+    passTimeWhileTrickling(clock, 4s, 4s);
+    for (auto &request : trickling)
+        EXPECT_EQ(waitForTask(std::move(request)), QString::fromUtf8(HttpTransport::kTimeLimitPassed));
+    // Sent only now, at 52 s: its own limit has only just begun.
+    EXPECT_EQ(waitForTask(std::move(queued)), std::nullopt);
+    EXPECT_EQ(server.requestCount(), 7);
+}
+
+TEST_F(HttpTransportTest, ACallerStopsARequestUnderWay)
+{
+    server.route("GET", "/hung", ScriptedReply::silent());
+    server.route("GET", "/healthy", ScriptedReply::json(200, "{}"));
+    std::vector<std::shared_ptr<HttpAbort>> aborts;
+    std::vector<QCoro::Task<std::optional<QString>>> hung;
+    for (int i = 0; i < 6; ++i) {
+        HttpRequest request = get("/hung");
+        request.abort = aborts.emplace_back(std::make_shared<HttpAbort>());
+        hung.push_back(failureOf(transport, std::move(request)));
+    }
+    ASSERT_TRUE(server.waitForRequests(6));
+
+    for (const auto &abort : aborts)
+        abort->abort();
+    for (auto &request : hung)
+        EXPECT_EQ(waitForTask(std::move(request)), QString::fromUtf8(HttpTransport::kStopped));
+    EXPECT_EQ(waitForTask(failureOf(transport, get("/healthy"))), std::nullopt);
 }
 
 TEST_F(HttpTransportTest, AReplyThatKeepsComingIsNotCutOffBeforeItFalls)

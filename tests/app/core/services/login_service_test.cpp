@@ -121,6 +121,9 @@ TEST_F(LoginServiceTest, SignInFailures)
         {"wrong_password", ScriptedReply::json(401, R"({"message":"bad"})"), LoginService::kInvalidCredentials},
         {"server_error", ScriptedReply::json(500, "oops"), LoginService::kInvalidCredentials},
         {"server_down", ScriptedReply::dropped(), LoginService::kServerDownLogin},
+        // The decoder's own text goes to the log, never to the sign-in toast.
+        {"token_of_another_kind", ScriptedReply::json(200, R"({"token":5,"user":{"_id":"u1"}})"), LoginService::kUnreadableLogin},
+        {"not_json", ScriptedReply::json(200, "<html>portal</html>"), LoginService::kUnreadableLogin},
     };
     answer("POST", "/login");
     for (const Row &row : rows) {
@@ -167,6 +170,10 @@ TEST_F(LoginServiceTest, RegistrationCountsOnlyCreatedOrOk)
                   R"("password":"pw"})");
     }
     EXPECT_TRUE(fixture.host.preferences().empty());
+
+    reply = ScriptedReply::json(201, R"({"user":{"id":7}})");
+    EXPECT_EQ(failureOf(LoginService::registerUser("pw", User::forRegistration("Cy", "cy@print.example"))),
+              LoginService::kUnreadableRegistration);
 }
 
 TEST_F(LoginServiceTest, SessionCheck)

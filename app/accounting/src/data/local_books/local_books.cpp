@@ -1,5 +1,6 @@
 #include "accounting/src/data/local_books/local_books.h"
 
+#include "accounting/src/data/remote/accounting_exception.h"
 #include "accounting/src/data/remote/books_api.h"
 #include "accounting/src/data/schema/accounting_database.h"
 #include "core/services/preferences.h"
@@ -7,7 +8,9 @@
 #include <toolkit/async/clock.h>
 #include <toolkit/channels/host_folders.h>
 #include <toolkit/sql/sql.h>
+#include <toolkit/sql/sql_error.h>
 
+#include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -43,7 +46,8 @@ tk::Json jsonOf(const tk::sql::Value &value)
             else if constexpr (std::is_same_v<Cell, QString>)
                 return cell.toStdString();
             else if constexpr (std::is_same_v<Cell, QByteArray>)
-                return cell.toStdString();
+                return cell.toBase64().toStdString(); // raw bytes are no JSON text
+
             else
                 return cell;
         },
@@ -62,8 +66,43 @@ tk::Json uploadedRow(const tk::sql::Row &row)
     return json;
 }
 
+// The whole file is read once before anything is sent, so that a damaged file fails before the
+// server has begun an import.
+QCoro::Task<> checkWholeFile(const AccountingDatabase &database)
+{
+    auto checking = database.select({"PRAGMA quick_check"});
+    const std::vector<tk::sql::Row> verdict = co_await checking;
+    if (verdict.size() != 1 || verdict.front().values().empty() ||
+        verdict.front().values().front() != tk::sql::Value(QStringLiteral("ok")))
+        throw tk::sql::SqlError(tk::sql::SqlError::kMisuse, QStringLiteral("The books file is damaged"));
+}
+
+// The page's rows as sent, cut into parts of at most kPageBytes (a larger row goes alone).
+std::vector<tk::Json> partsOf(const std::vector<tk::sql::Row> &rows)
+{
+    std::vector<tk::Json> parts;
+    tk::Json part = tk::Json::array();
+    qint64 bytes = 0;
+    for (const tk::sql::Row &row : rows) {
+        tk::Json sent = uploadedRow(row);
+        const qint64 size = qint64(sent.dump().size()) + 1;
+        if (!part.empty() && bytes + size > LocalBooks::kPageBytes) {
+            parts.push_back(std::move(part));
+            part = tk::Json::array();
+            bytes = 0;
+        }
+        part.push_back(std::move(sent));
+        bytes += size;
+    }
+    if (!part.empty())
+        parts.push_back(std::move(part));
+    return parts;
+}
+
 QCoro::Task<qint64> totalRows(const AccountingDatabase &database)
 {
+    auto checking = checkWholeFile(database);
+    co_await checking;
     qint64 total = 0;
     for (const char *table : kUploadOrder) {
         auto counting = database.selectSingle({tk::sql::Sql("SELECT COUNT(*) AS n FROM ") + tk::sql::Sql::identifier(QString::fromUtf8(table))});
@@ -91,14 +130,14 @@ QCoro::Task<> sendAll(const AccountingDatabase &database, BooksApi &api, std::fu
             if (rows.empty())
                 break;
             cursor = rows.back().get<qint64>(kRowidColumn);
-            tk::Json sentRows = tk::Json::array();
-            for (const tk::sql::Row &row : rows)
-                sentRows.push_back(uploadedRow(row));
-            tk::Json parameters = {{"table", table}, {"rows", std::move(sentRows)}};
-            auto importing = api.call(QStringLiteral("transfer.importRows"), std::move(parameters));
-            co_await importing;
-            sent += qint64(rows.size());
-            progress(double(sent) / double(total + 1));
+            std::vector<tk::Json> parts = partsOf(rows);
+            for (tk::Json &part : parts) {
+                sent += qint64(part.size());
+                tk::Json parameters = {{"table", table}, {"rows", std::move(part)}};
+                auto importing = api.call(QStringLiteral("transfer.importRows"), std::move(parameters));
+                co_await importing;
+                progress(double(sent) / double(total + 1));
+            }
         }
     }
     auto readingSettings = database.select({"SELECT key, value FROM settings"});
@@ -149,13 +188,17 @@ QCoro::Task<std::optional<LocalBooks>> LocalBooks::find(QString organizationId)
 
 QCoro::Task<std::optional<QString>> LocalBooks::upload(BooksApi &api, std::function<void(double)> progress) const
 {
-    AccountingDatabase database(std::make_unique<tk::sql::Connection>(tk::sql::Connection::fixedPath(m_path)));
+    AccountingDatabase database = AccountingDatabase::reading(m_path);
     std::exception_ptr failure;
     try {
         auto sending = sendAll(database, api, std::move(progress));
         co_await sending;
-    } catch (...) {
+    } catch (const AccountingException &) {
         failure = std::current_exception();
+    } catch (const std::exception &error) {
+        // SQLite's and the JSON library's own texts are for the log, not for the user.
+        qWarning().noquote() << QStringLiteral("[LocalBooks] %1: %2").arg(m_path, QString::fromUtf8(error.what()));
+        failure = std::make_exception_ptr(AccountingException(kUnreadableFile));
     }
     auto closing = database.close();
     co_await closing;

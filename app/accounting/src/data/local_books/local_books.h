@@ -17,6 +17,12 @@ class LocalBooks final
 {
 public:
     static constexpr int kPageSize = 1500;
+    // A page also stops before its rows, as sent, pass this many bytes (a row larger than this
+    // travels alone), so that no request body grows with the size of the rows.
+    static constexpr qint64 kPageBytes = qint64(8) * 1024 * 1024;
+    // What the user is told when the file itself fails: damaged, of another kind or version.
+    static inline const QString kUnreadableFile =
+        QStringLiteral("The books file on this computer couldn't be read, so the upload stopped. The file is left as it is.");
 
     // The file for `organizationId` in the documents folder; nothing when there is none, when
     // it was uploaded already, or when the folder cannot be asked for.
@@ -28,10 +34,12 @@ public:
 
     [[nodiscard]] const QString &path() const { return m_path; }
 
-    // Sends every table and then the settings through `api`, reporting the fraction done
-    // (0.0 first, 1.0 only once the server finished the import), then retires the file. Fails
-    // with the first failure, leaving the file as it was. On success gives nothing, or the
-    // notice for the user that the file could not be renamed.
+    // Checks the whole file, then sends every table and then the settings through `api`,
+    // reporting the fraction done (0.0 first, 1.0 only once the server finished the import),
+    // then retires the file. The file is opened read-only. Values travel as stored, BLOBs as
+    // base64 text. Fails with the first failure as an AccountingException (a failure of the
+    // file itself as kUnreadableFile, its detail logged), leaving the file as it was. On
+    // success gives nothing, or the notice for the user that the file could not be renamed.
     [[nodiscard]] QCoro::Task<std::optional<QString>> upload(BooksApi &api, std::function<void(double)> progress) const;
 
 private:

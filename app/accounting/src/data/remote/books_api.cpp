@@ -9,6 +9,8 @@
 
 #include <toolkit/socketio/socket_io_client.h>
 
+#include <QDebug>
+
 
 namespace oz::accounting {
 namespace {
@@ -46,12 +48,17 @@ QCoro::Task<tk::Json> BooksApi::call(QString operation, tk::Json parameters)
     return call(std::move(operation), std::move(parameters), kAsTree);
 }
 
-QCoro::Task<tk::Json> BooksApi::scanBill(tk::Json files, bool relay)
+tk::Json BooksApi::scanBillBody(tk::Json files, bool relay)
 {
     tk::Json body{{"files", std::move(files)}};
     if (relay)
         body["relay"] = true;
-    return post(QStringLiteral("scan-bill"), std::move(body), {.limit = kScanBillLimit, .wholeBody = relay}, kAsTree);
+    return body;
+}
+
+QCoro::Task<tk::Json> BooksApi::scanBill(tk::Json files, bool relay)
+{
+    return scanBill(std::move(files), relay, kAsTree);
 }
 
 QCoro::Task<tk::Json> BooksApi::restore(tk::Json backup)
@@ -64,10 +71,24 @@ QCoro::Task<tk::Json> BooksApi::erase(QString confirmName)
     return post(QStringLiteral("erase"), tk::Json{{"confirmName", confirmName.toStdString()}}, {}, kAsTree);
 }
 
+tk::Json BooksApi::clearContactsBody(const QString &inBooks, const QString &onProjects)
+{
+    return tk::Json{{"inBooks", inBooks.toStdString()}, {"onProjects", onProjects.toStdString()}, {"confirm", "DELETE"}};
+}
+
 QCoro::Task<tk::Json> BooksApi::clearContacts(QString inBooks, QString onProjects)
 {
-    tk::Json body{{"inBooks", inBooks.toStdString()}, {"onProjects", onProjects.toStdString()}, {"confirm", "DELETE"}};
-    return post(QStringLiteral("clear-contacts"), std::move(body), {}, kAsTree);
+    return clearContacts(std::move(inBooks), std::move(onProjects), kAsTree);
+}
+
+void BooksApi::rethrowForCaller(const std::exception_ptr &error, const QString &path)
+{
+    try {
+        std::rethrow_exception(error);
+    } catch (const DecodeError &decodeError) {
+        qWarning().noquote() << QStringLiteral("[BooksApi] %1: %2").arg(path, QString::fromUtf8(decodeError.what()));
+        throw AccountingException(kUnreadableReply);
+    }
 }
 
 QCoro::Task<HttpResponse> BooksApi::send(QString path, tk::Json body, std::chrono::milliseconds limit)

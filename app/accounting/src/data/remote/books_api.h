@@ -56,6 +56,9 @@ public:
     static constexpr std::chrono::milliseconds kTransferLimit = std::chrono::seconds(180);
     static constexpr std::chrono::milliseconds kScanBillLimit = std::chrono::seconds(360);
     static constexpr std::chrono::milliseconds kRestoreLimit = std::chrono::seconds(600);
+    // What the user is told of a reply whose result is not of the shape asked for.
+    static inline const QString kUnreadableReply =
+        QStringLiteral("The server's answer couldn't be read. Try again, or update Ozmira if this keeps happening.");
 
     // `baseUrl` is used as it stands: no slash is added or removed. Opens no connection.
     BooksApi(QString baseUrl, QString token, BooksApiOptions options = {}, QObject *parent = nullptr);
@@ -68,7 +71,8 @@ public:
     // decoder written for a `const tk::Json &`. The reply is parsed and decoded on a worker
     // thread, so `decode` touches nothing but its argument; the caller resumes on its own thread
     // with the value once the tables the reply touched are published, and a failure of the
-    // decoder is thrown there as the call's other failures are.
+    // decoder is thrown there as the call's other failures are (a DecodeError as an
+    // AccountingException with kUnreadableReply, its detail logged).
     template<class Decode>
     [[nodiscard]] QCoro::Task<DecodedType<Decode>> call(QString operation, tk::Json parameters, Decode decode)
     {
@@ -79,6 +83,13 @@ public:
     // The bill scan of `files` (objects made by the bill scan service). With `relay` the scan
     // goes to this organization's scan inboxes instead, and the whole reply comes back.
     [[nodiscard]] QCoro::Task<tk::Json> scanBill(tk::Json files, bool relay = false);
+    // The same with the answer read by `decode`, as call() reads a result.
+    template<class Decode>
+    [[nodiscard]] QCoro::Task<DecodedType<Decode>> scanBill(tk::Json files, bool relay, Decode decode)
+    {
+        return post(QStringLiteral("scan-bill"), scanBillBody(std::move(files), relay),
+                    {.limit = kScanBillLimit, .wholeBody = relay}, std::move(decode));
+    }
     // Replaces the books with a whole backup file, as read back.
     [[nodiscard]] QCoro::Task<tk::Json> restore(tk::Json backup);
     // Erases the books; `confirmName` is the name the user typed to confirm.
@@ -86,6 +97,12 @@ public:
     // Deletes the contacts; the two texts say what happens to contacts used in the books and to
     // contacts on projects.
     [[nodiscard]] QCoro::Task<tk::Json> clearContacts(QString inBooks, QString onProjects);
+    // The same with the result read by `decode`, as call() reads a result.
+    template<class Decode>
+    [[nodiscard]] QCoro::Task<DecodedType<Decode>> clearContacts(QString inBooks, QString onProjects, Decode decode)
+    {
+        return post(QStringLiteral("clear-contacts"), clearContactsBody(inBooks, onProjects), {}, std::move(decode));
+    }
 
     // Every change set, from this client's replies, from "books:changed" and from reconnections.
     [[nodiscard]] tk::Stream<ChangeSet> changes() const { return m_changes.stream(); }
@@ -121,7 +138,7 @@ private:
     template<class Decode, class Result = DecodedType<Decode>>
     [[nodiscard]] QCoro::Task<Result> post(QString path, tk::Json body, PostOptions options, Decode decode)
     {
-        auto sending = send(std::move(path), std::move(body), options.limit);
+        auto sending = send(path, std::move(body), options.limit);
         HttpResponse response = co_await sending;
         auto work = [status = response.statusCode, replyBody = std::move(response.body), wholeBody = options.wholeBody,
                      decode = std::move(decode)]() mutable {
@@ -134,9 +151,14 @@ private:
         // reloads of the touched tables already on their way.
         publishChanges(std::move(decoded.touched));
         if (decoded.error)
-            std::rethrow_exception(decoded.error);
+            rethrowForCaller(decoded.error, path);
         co_return std::move(*decoded.value);
     }
+    [[nodiscard]] static tk::Json scanBillBody(tk::Json files, bool relay);
+    [[nodiscard]] static tk::Json clearContactsBody(const QString &inBooks, const QString &onProjects);
+    // A decoder's failure as the caller sees it: a reply of the wrong shape is logged with its
+    // detail and becomes an AccountingException with kUnreadableReply; anything else stays as it is.
+    [[noreturn]] static void rethrowForCaller(const std::exception_ptr &error, const QString &path);
     // The reply as it came; throws AccountingException when none came in time.
     [[nodiscard]] QCoro::Task<HttpResponse> send(QString path, tk::Json body, std::chrono::milliseconds limit);
     void publishChanges(ChangeSet tables);

@@ -4,6 +4,7 @@
 #include "core/wire/decode_error.h"
 #include "core/wire/parse_body.h"
 
+#include <QDebug>
 #include <QString>
 
 #include <optional>
@@ -39,18 +40,24 @@ std::optional<QString> serverMessage(const tk::JsonDocument *document)
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
 
-// The reply's "touched" tables; a reply without the key touched nothing.
+// The reply's "touched" tables; a reply without the key touched nothing. A "touched" of the
+// wrong shape does not undo what the server did: the result stands, the names that can be read
+// are published and the rest is logged.
 ChangeSet touchedTables(const tk::JsonNode &body)
 {
     const std::optional<tk::JsonNode> found = body.find("touched");
     if (!found || found->isNull())
         return {};
-    if (!found->isList())
-        throw DecodeError("BooksReply", "touched", "must be a list of table names");
+    if (!found->isList()) {
+        qWarning().noquote() << "[BooksReply] \"touched\" is not a list of table names; no table is reloaded";
+        return {};
+    }
     ChangeSet tables;
     for (const tk::JsonNode table : *found) {
-        if (!table.isText())
-            throw DecodeError("BooksReply", "touched", "must be a list of table names");
+        if (!table.isText()) {
+            qWarning().noquote() << "[BooksReply] \"touched\" holds an entry that is not a table name; it is left out";
+            continue;
+        }
         const std::string_view name = table.textValue();
         tables.insert(QString::fromUtf8(name.data(), qsizetype(name.size())));
     }

@@ -23,7 +23,8 @@ namespace oz::accounting {
 
 struct BooksReply {
     // Throws AccountingException for a failed reply, with the server's own sentence when the body
-    // carries one and the status otherwise; DecodeError when "touched" is not a list of names.
+    // carries one and the status otherwise. A "touched" that is not a list of names is logged
+    // and leaves the result as it is.
     [[nodiscard]] static BooksReply read(int status, const QByteArray &body, bool wholeBody);
 
     std::shared_ptr<const tk::JsonDocument> document; // what `result` is a view of

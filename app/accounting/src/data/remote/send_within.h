@@ -1,9 +1,9 @@
 #pragma once
 // One HTTP request with time limits on tk::Clock::current(), one for each phase: making the
 // connection, writing the request, waiting for the answer. The response, or none when the
-// limit of a phase passed first. A request past its limit is abandoned, not cancelled: the transport has
-// no way to stop it, so it may still reach the server, and its late answer is dropped. A
-// request that got no answer at all fails with NetworkError, as the transport reports it.
+// limit of a phase passed first. A request past its limit is stopped: its reply is aborted, which
+// frees its connection; it may have reached the server already. A request that got no answer
+// at all fails with NetworkError, as the transport reports it.
 #include "core/api/http_request.h"
 #include "core/api/http_response.h"
 

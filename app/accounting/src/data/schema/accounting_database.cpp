@@ -40,7 +40,28 @@ QCoro::Task<tk::sql::Row> singleRow(QCoro::Task<std::vector<tk::sql::Row>> selec
     co_return std::move(rows.front());
 }
 
+// The same for a file opened only to be read: nothing can be created in it, so only a file of
+// the books version opens.
+void openBooksForReading(tk::sql::Session &session)
+{
+    const int stored = session.userVersion();
+    if (stored != AccountingDatabase::kSchemaVersion)
+        throw tk::sql::SqlError(tk::sql::SqlError::kMisuse,
+                                QStringLiteral("The books file has schema version %1; only version %2 can be read")
+                                    .arg(stored)
+                                    .arg(AccountingDatabase::kSchemaVersion));
+}
+
 } // namespace
+
+AccountingDatabase AccountingDatabase::reading(const QString &path)
+{
+    auto connection = std::make_unique<tk::sql::Connection>(tk::sql::Connection::fixedPath(path));
+    connection->setAccess(tk::sql::Session::Access::readOnly);
+    AccountingDatabase database(std::move(connection));
+    database.m_connection->setOpenHandler(&openBooksForReading);
+    return database;
+}
 
 AccountingDatabase::AccountingDatabase(std::unique_ptr<tk::sql::Connection> connection)
     : m_connection(std::move(connection))

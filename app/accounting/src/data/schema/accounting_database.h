@@ -29,6 +29,9 @@ public:
 
     // Takes the connection and installs the schema step that runs when it opens.
     explicit AccountingDatabase(std::unique_ptr<tk::sql::Connection> connection);
+    // The books file at `path` opened read-only: it must exist and be of kSchemaVersion, and
+    // no statement can write to it.
+    [[nodiscard]] static AccountingDatabase reading(const QString &path);
 
     // The table objects, in schema order.
     [[nodiscard]] const Settings &settings() const { return std::get<Settings>(m_tables); }

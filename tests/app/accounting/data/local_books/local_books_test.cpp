@@ -3,6 +3,7 @@
 #include "accounting/src/data/remote/accounting_exception.h"
 #include "accounting/src/data/remote/books_api.h"
 #include "accounting/src/data/schema/accounting_database.h"
+#include "tests/support/console_capture.h"
 #include "tests/support/fake_host.h"
 #include "tests/support/fake_server.h"
 #include "tests/support/wait_for.h"
@@ -10,7 +11,9 @@
 #include <toolkit/async/fake_clock.h>
 
 #include <QDir>
+#include <QCryptographicHash>
 #include <QFile>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
@@ -91,13 +94,13 @@ protected:
     }
 
     // Runs the upload of the organization's file; the notice it ended with, or its failure.
-    QString upload()
+    QString upload(std::chrono::milliseconds timeout = std::chrono::seconds(5))
     {
         const std::optional<LocalBooks> books = waitForTask(LocalBooks::find(kOrganization));
         if (!books)
             return QStringLiteral("no file found");
         try {
-            return waitForTask(books->upload(api, [this](double fraction) { progress.push_back(fraction); }))
+            return waitForTask(books->upload(api, [this](double fraction) { progress.push_back(fraction); }), timeout)
                 .value_or(QStringLiteral("renamed"));
         } catch (const AccountingException &error) {
             return error.message();
@@ -179,11 +182,92 @@ TEST_F(LocalBooksTest, AFileOfAnotherSchemaVersionFailsBeforeAnythingIsSent)
         waitForTask(connection.close());
     }
 
-    EXPECT_TRUE(upload().contains("schema version 7"));
+    oz::test::ConsoleCapture console;
+    EXPECT_EQ(upload(), LocalBooks::kUnreadableFile);
+    EXPECT_EQ(console.linesStartingWith("[LocalBooks]").size(), 1);
+    EXPECT_TRUE(console.linesStartingWith("[LocalBooks]").value(0).contains("schema version 7"));
 
     EXPECT_EQ(server.requestCount(), 0);
     EXPECT_TRUE(progress.empty());
     EXPECT_TRUE(offered());
+}
+
+TEST_F(LocalBooksTest, BlobValuesTravelAsBase64AndTheFileIsNeverWritten)
+{
+    {
+        AccountingDatabase database(std::make_unique<tk::sql::Connection>(tk::sql::Connection::fixedPath(booksPath())));
+        waitForTask(database.execute({"UPDATE warehouses SET name = X'FF00FE' WHERE id = 'w1'"}));
+        waitForTask(database.close());
+    }
+    const auto digestOf = [](const QString &path) {
+        QFile file(path);
+        file.open(QIODevice::ReadOnly);
+        return QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256);
+    };
+    const QByteArray before = digestOf(booksPath());
+
+    EXPECT_EQ(upload(), "renamed");
+
+    EXPECT_EQ(bodyOf("transfer.importRows", "warehouses")["rows"][0]["name"], "/wD+");
+    EXPECT_EQ(digestOf(booksPath() + kRetiredSuffix), before);
+}
+
+TEST_F(LocalBooksTest, AnEmptyFileIsReadOnlyAndLeftEmpty)
+{
+    QFile::remove(booksPath());
+    QFile empty(booksPath());
+    ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
+    empty.close();
+
+    EXPECT_EQ(upload(), LocalBooks::kUnreadableFile);
+
+    EXPECT_EQ(QFileInfo(booksPath()).size(), 0) << "the user's file was written";
+    EXPECT_EQ(server.requestCount(), 0);
+}
+
+TEST_F(LocalBooksTest, ADamagedFileFailsBeforeTheImportBegins)
+{
+    // A long value's overflow pages are written last and lie at the end of the file; cut away,
+    // they break only the rows' values, which the counts never read.
+    {
+        AccountingDatabase database(std::make_unique<tk::sql::Connection>(tk::sql::Connection::fixedPath(booksPath())));
+        waitForTask(database.execute({"UPDATE warehouses SET name = printf('%.*c', 200000, 'x') WHERE id = 'w2'"}));
+        waitForTask(database.close());
+    }
+    QFile file(booksPath());
+    ASSERT_TRUE(file.resize(file.size() - 40 * 4096));
+
+    oz::test::ConsoleCapture console;
+    EXPECT_EQ(upload(), LocalBooks::kUnreadableFile);
+
+    EXPECT_EQ(server.requestCount(), 0);
+    EXPECT_EQ(console.linesStartingWith("[LocalBooks]").size(), 1);
+    EXPECT_TRUE(offered());
+}
+
+TEST_F(LocalBooksTest, LargeRowsAreSentInPagesBoundedByBytes)
+{
+    {
+        AccountingDatabase database(std::make_unique<tk::sql::Connection>(tk::sql::Connection::fixedPath(booksPath())));
+        waitForTask(database.execute({"UPDATE warehouses SET name = printf('%.*c', 1500000, 'x') WHERE rowid <= 12"}));
+        waitForTask(database.close());
+    }
+
+    // 18 MB through the loopback server: more than the usual few seconds on a busy machine.
+    EXPECT_EQ(upload(std::chrono::seconds(60)), "renamed");
+
+    std::vector<Received> warehousePages;
+    for (const Received &call : received()) {
+        if (call.table == "warehouses")
+            warehousePages.push_back(call);
+    }
+    EXPECT_EQ(warehousePages, (std::vector<Received>{{"transfer.importRows", "warehouses", 5},
+                                                     {"transfer.importRows", "warehouses", 5},
+                                                     {"transfer.importRows", "warehouses", 1490},
+                                                     {"transfer.importRows", "warehouses", 1500}}));
+    for (const RecordedRequest &request : server.requests())
+        EXPECT_LT(request.body.size(), LocalBooks::kPageBytes + 1024);
+    EXPECT_EQ(progress.back(), 1.0);
 }
 
 TEST_F(LocalBooksTest, AFailingPageLeavesTheFileToBeOfferedAgain)

@@ -223,6 +223,29 @@ TEST_P(BooksApiTimeLimits, SilentServerTakesTooLongExactlyAtTheLimit)
     EXPECT_EQ(outcome->failure, kTooLong);
 }
 
+TEST_P(BooksApiTimeLimits, ACallPastItsLimitGivesItsConnectionBack)
+{
+    tk::FakeClock clock(QDateTime(QDate(2025, 3, 7), QTime(10, 0)));
+    int received = 0;
+    server.setFallback([&received](const RecordedRequest &) {
+        return ++received <= 6 ? ScriptedReply::silent() : ScriptedReply::json(200, R"({"result":"fresh"})");
+    });
+    // Six calls hold every connection Qt keeps for the host.
+    std::vector<std::shared_ptr<test::CallOutcome>> stuck;
+    for (int i = 0; i < 6; ++i)
+        stuck.push_back(test::started(GetParam().send(api)));
+    ASSERT_TRUE(server.waitForRequests(6));
+    ASSERT_TRUE(oz::test::runUntilIdle());
+
+    clock.advance(GetParam().limit);
+    for (const auto &outcome : stuck) {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return outcome->finished; }, 5000));
+        EXPECT_EQ(outcome->failure, kTooLong);
+    }
+    // Without moving the clock again: the connections are free at once.
+    EXPECT_EQ(test::finished(api.call("reports.trialBalance")).result, tk::Json("fresh"));
+}
+
 INSTANTIATE_TEST_SUITE_P(
     BooksApi, BooksApiTimeLimits,
     testing::Values(TimeLimitCase{"rpc_call", [](BooksApi &api) { return api.call("reports.trialBalance"); }, std::chrono::seconds(180)},
@@ -337,22 +360,19 @@ TEST_F(BooksApiTest, NothingIsPublishedForAnEmptyTouchedListOrAFailedReply)
     EXPECT_EQ(changes.values(), (std::vector<ChangeSet>{{"payments"}}));
 }
 
-QCoro::Task<QString> decodeFailureOf(BooksApi &api)
-{
-    try {
-        co_await api.call("a.one");
-    } catch (const DecodeError &error) {
-        co_return QString::fromStdString(error.key());
-    }
-    co_return QString();
-}
-
-TEST_F(BooksApiTest, TouchedThatIsNotAListOfNamesFailsTheCallAsADecodeError)
+TEST_F(BooksApiTest, TouchedThatIsNotAListOfNamesLeavesTheResultAndIsLogged)
 {
     server.enqueue(ScriptedReply::json(200, R"({"result":1,"touched":"contacts"})"));
-    server.enqueue(ScriptedReply::json(200, R"({"result":1,"touched":["contacts",3]})"));
-    EXPECT_EQ(oz::test::waitForTask(decodeFailureOf(api)), "touched");
-    EXPECT_EQ(oz::test::waitForTask(decodeFailureOf(api)), "touched");
+    server.enqueue(ScriptedReply::json(200, R"({"result":2,"touched":["contacts",3]})"));
+    Recorded<ChangeSet> changes(api.changes());
+    oz::test::ConsoleCapture console;
+
+    EXPECT_EQ(test::finished(api.call("a.one")).result, tk::Json(1));
+    EXPECT_EQ(test::finished(api.call("a.two")).result, tk::Json(2));
+
+    ASSERT_TRUE(changes.waitForValues(1));
+    EXPECT_EQ(changes.values(), (std::vector<ChangeSet>{{"contacts"}}));
+    EXPECT_EQ(console.linesStartingWith(QStringLiteral("[BooksReply]")).size(), 2);
 }
 
 // The journal lines of one entry as the server writes them; line `broken` carries a debit of text.
@@ -378,12 +398,12 @@ struct LinesOnAThread {
     }
 };
 
-QCoro::Task<std::string> rowsFailureOf(BooksApi &api, LinesOnAThread decode)
+QCoro::Task<QString> rowsFailureOf(BooksApi &api, LinesOnAThread decode)
 {
     try {
         co_await api.call("ledger.linesOf", tk::Json::object(), decode);
-    } catch (const DecodeError &error) {
-        co_return error.what();
+    } catch (const AccountingException &error) {
+        co_return error.message();
     }
     co_return "no failure";
 }
@@ -405,9 +425,12 @@ TEST_F(BooksApiTest, ALargeReplyIsDecodedOffTheGuiThreadAndAMalformedRowFailsWhe
     EXPECT_EQ(lines.back(), (JournalLine{.id = "jl-19999", .entryId = "je-1", .accountId = "acc-1000", .debitMinor = 1250,
                                          .lineOrder = 19'999}));
 
+    // The user is told the answer could not be read; the detail goes to the log.
     *decode.thread = nullptr;
-    EXPECT_EQ(oz::test::waitForTask(rowsFailureOf(api, decode)),
-              R"(rows[15000]: JournalLine: key "entryId" must not be null)");
+    oz::test::ConsoleCapture console;
+    EXPECT_EQ(oz::test::waitForTask(rowsFailureOf(api, decode)), BooksApi::kUnreadableReply);
+    EXPECT_EQ(console.linesStartingWith(QStringLiteral("[BooksApi]")),
+              QStringList{R"([BooksApi] rpc/ledger.linesOf: rows[15000]: JournalLine: key "entryId" must not be null)"});
     EXPECT_NE(*decode.thread, QThread::currentThread());
     // The tables a reply touched are published whether or not its result decodes.
     ASSERT_TRUE(changes.waitForValues(2));
