@@ -1,6 +1,7 @@
 #include "core/app_routes/route_table.h"
 
 #include "components/screen_placeholder.h"
+#include "core/app_routes/app_routes.h"
 #include "core/args/add_project_progress_args.h"
 #include "core/args/claim_organization_args.h"
 #include "core/args/create_join_organization_args.h"
@@ -11,6 +12,7 @@
 #include "core/args/stock_entry_args.h"
 #include "core/args/task_args.h"
 #include "core/models/printer.h"
+#include "providers/session_provider.h"
 #include "screens/accounts/accounts_dashboard_screen.h"
 #include "screens/onboarding/claim_organization_screen.h"
 #include "screens/onboarding/create_join_organization_help_screen.h"
@@ -22,6 +24,9 @@
 #include "screens/sign_in/login_screen.h"
 #include "screens/viewer/desktop_viewer_home_screen.h"
 #include "screens/viewer/viewer_home_screen.h"
+
+#include <toolkit/async/guarded.h>
+#include <toolkit/async/launch.h>
 
 namespace oz::routes {
 
@@ -52,6 +57,22 @@ std::unique_ptr<QWidget> placeholder(const char *title)
 PageBuilder placeholderPage(const char *title)
 {
     return plain([title](tk::Ref) { return placeholder(title); });
+}
+
+QCoro::Task<> signOutFrom(tk::Ref ref, QWidget *page)
+{
+    co_await tk::guarded(page, ref.notifier(signOutNotifierProvider).signOut());
+    AppRoutes::navigateAndRemoveUntil(page, kLogin);
+}
+
+// A role's home whose screen is still being built: its placeholder, with a way to sign out.
+PageBuilder homePlaceholderPage(const char *title)
+{
+    return plain([title](tk::Ref ref) {
+        auto page = std::make_unique<ScreenPlaceholder>(QString::fromLatin1(title), ScreenTheme::current());
+        page->offerSignOut([ref, page = page.get()] { tk::launch(page, signOutFrom(ref, page)); });
+        return page;
+    });
 }
 
 template <typename Args>
@@ -103,7 +124,7 @@ std::vector<RouteEntry> makeTable()
         {kDesktopAdminDashboard, plain([](tk::Ref ref) {
              return std::make_unique<AdminDesktopDashboardScreen>(std::move(ref), ScreenTheme::current());
          })},
-        {kMaterialsDesktopList, placeholderPage("Materials list")},
+        {kMaterialsDesktopList, homePlaceholderPage("Materials list")},
         {kDeliveryDashboard, placeholderPage("Delivery dashboard")},
         {kDesktopViewer, plain([](tk::Ref ref) { return std::make_unique<ViewerHomeScreen>(std::move(ref), ScreenTheme::current()); })},
         {kMobileViewer, plain([](tk::Ref ref) {

@@ -50,8 +50,12 @@ QCoro::Task<std::vector<InboxItem>> InboxNotifier::loadPage(int id, NewMessageSt
     try {
         auto request = newer ? m_repo->getInboxAfter(id) : m_repo->getInboxBefore(id);
         const InboxPage page = co_await tk::guarded(this, std::move(request));
+        // An empty older page is the end of the inbox: nothing older is asked for until the
+        // recent page is loaded again.
+        const bool reachedEnd = !newer && page.items.empty();
         apply({.isLoading = false,
                .firstInboxMessageId = page.firstInboxId,
+               .hasMore = reachedEnd ? std::optional<bool>(false) : std::nullopt,
                .lastInboxMessageId = page.lastInboxId,
                .newItemState = direction,
                .newItems = page.items});

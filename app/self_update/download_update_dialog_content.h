@@ -8,6 +8,7 @@
 // download or unpack failed, the update failed its checks, or the install could not start.
 #include "self_update/start_update.h"
 #include "self_update/update_card.h"
+#include "self_update/update_offer.h"
 
 #include <QTemporaryDir>
 #include <QUrl>
@@ -24,14 +25,6 @@ class Timer;
 }
 
 namespace oz {
-
-struct UpdateOffer {
-    QString currentVersion;
-    QString newVersion;
-    QUrl archiveUrl;
-    QString signature;     // base64, empty when the feed names none
-    QByteArray publicKey;  // the key the bundle must be signed with
-};
 
 class DownloadUpdateDialogContent final : public UpdateCard
 {

@@ -14,7 +14,6 @@
 #include <toolkit/channels/host_package.h>
 
 #include <QDebug>
-#include <QPointer>
 
 #ifndef OZ_WHATS_NEW_VIDEO_URL
 #define OZ_WHATS_NEW_VIDEO_URL ""
@@ -31,14 +30,14 @@ HttpRequest feedRequest(const QString &url)
     return {.method = "GET", .url = QUrl(url), .headers = {}, .body = std::nullopt};
 }
 
-QCoro::Task<> runCheck(QPointer<QWidget> context, QString feedUrl, UpdateCheckOptions options)
+QCoro::Task<std::optional<UpdatePrompt>> runCheck(QString feedUrl, UpdateCheckOptions options)
 {
     static HttpTransport transport;
     QCoro::Task<HttpResponse> sent = transport.send(feedRequest(feedUrl));
     const HttpResponse response = co_await sent;
     if (response.statusCode != 200) {
         qInfo().noquote() << QStringLiteral("Failed to download appcast: ") + QString::number(response.statusCode);
-        co_return;
+        co_return std::nullopt;
     }
     // The feed and its notes are the server's: read on a worker thread, so that a large or
     // hostile one never holds up the screen that started the check.
@@ -46,7 +45,7 @@ QCoro::Task<> runCheck(QPointer<QWidget> context, QString feedUrl, UpdateCheckOp
     const FeedRelease release = co_await reading;
     if (!release.version || !release.archiveUrl) {
         qInfo().noquote() << "Invalid appcast entry";
-        co_return;
+        co_return std::nullopt;
     }
     QCoro::Task<QString> askedVersion = tk::host::packageVersion();
     const QString running = co_await askedVersion;
@@ -67,22 +66,18 @@ QCoro::Task<> runCheck(QPointer<QWidget> context, QString feedUrl, UpdateCheckOp
             QCoro::Task<> written = preferences.setString(UpdateCheck::kShownKey, running);
             co_await written;
         }
-        if (!context)
-            co_return;
         UpdateOffer offer{.currentVersion = running, .newVersion = *release.version, .archiveUrl = QUrl(*release.archiveUrl),
                           .signature = release.signature.value_or(QString()), .publicKey = options.publicKey};
-        (void)UpdateVersionDialogContent::show(context, std::move(offer), std::move(notes));
-        co_return;
+        co_return UpdatePrompt(UpdateAvailable{.offer = std::move(offer), .notes = std::move(notes)});
     }
     qInfo().noquote() << "App is up to date";
     qInfo().noquote() << QStringLiteral("lastVersionReleaseNotesShown: ") + stored.value_or(QStringLiteral("null")) +
                              QStringLiteral(", currentVersion: ") + running;
     if (!UpdateCheck::afterUpdateDue(stored, running))
-        co_return;
+        co_return std::nullopt;
     QCoro::Task<> written = preferences.setString(UpdateCheck::kShownKey, running);
     co_await written;
-    if (context)
-        UpdateCheck::showAfterUpdateReleaseNotes(context, running, options.whatsNewVideo);
+    co_return UpdatePrompt(WhatsNew{.version = running, .video = options.whatsNewVideo});
 }
 
 } // namespace
@@ -92,17 +87,27 @@ UpdateCheckOptions UpdateCheckOptions::ofBuild()
     return {.publicKey = UpdateSignature::builtInPublicKey(), .whatsNewVideo = QUrl(QStringLiteral(OZ_WHATS_NEW_VIDEO_URL))};
 }
 
-QCoro::Task<> UpdateCheck::checkForUpdate(QWidget *context, UpdateCheckOptions options)
+QCoro::Task<std::optional<UpdatePrompt>> UpdateCheck::checkForUpdate(UpdateCheckOptions options)
 {
     const std::optional<QString> base = DotEnv::value(QStringLiteral("API_URL"));
     if (!base)
-        co_return;
+        co_return std::nullopt;
     try {
-        QCoro::Task<> check = runCheck(QPointer<QWidget>(context), *base + UpdateFeed::kPath, std::move(options));
-        co_await check;
+        QCoro::Task<std::optional<UpdatePrompt>> check = runCheck(*base + UpdateFeed::kPath, std::move(options));
+        std::optional<UpdatePrompt> found = co_await check;
+        co_return found;
     } catch (...) {
         qInfo().noquote() << QStringLiteral("Error checking update: ") + tk::describeError(std::current_exception());
     }
+    co_return std::nullopt;
+}
+
+void UpdateCheck::show(QWidget *context, const UpdatePrompt &prompt)
+{
+    if (const auto *available = std::get_if<UpdateAvailable>(&prompt))
+        (void)UpdateVersionDialogContent::show(context, available->offer, available->notes);
+    else
+        showAfterUpdateReleaseNotes(context, std::get<WhatsNew>(prompt).version, std::get<WhatsNew>(prompt).video);
 }
 
 bool UpdateCheck::afterUpdateDue(const std::optional<QString> &stored, const QString &running)

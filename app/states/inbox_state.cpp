@@ -17,6 +17,9 @@ InboxState InboxState::copyWith(InboxStateChange change) const
     next.firstInboxMessageId = change.firstInboxMessageId ? change.firstInboxMessageId : firstInboxMessageId;
     if (change.newItems && !change.newItems->empty()) {
         const std::vector<InboxItem> trimmed = trimWindow(newItems, change.newItems->size(), change.newItemState);
+        // Older items dropped from the window are still on the server: that end pages again.
+        if (change.newItemState == NewMessageState::messagesAfter && trimmed.size() < newItems.size() && !change.hasMore)
+            next.hasMore = true;
         next.newItems = mergeByObjectId(trimmed, *change.newItems);
     }
     return next;

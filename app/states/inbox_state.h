@@ -27,7 +27,8 @@ struct InboxStateChange {
 
 struct InboxState final {
     // Makes room for newItems at the far end for their direction, then merges them in by id;
-    // a single page larger than the window stays whole.
+    // a single page larger than the window stays whole. Older items dropped to make room set
+    // hasMore, unless the change gives it.
     [[nodiscard]] InboxState copyWith(InboxStateChange change) const;
     // Every item of that activity is marked seen; the counts stay as the server last said.
     [[nodiscard]] InboxState markAsSeen(int activityId) const;

@@ -1,6 +1,9 @@
 #include "toolkit/navigation/navigator.h"
 
+#include <QApplication>
 #include <QDebug>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QStackedLayout>
 
 #include <algorithm>
@@ -14,6 +17,9 @@ Navigator::Navigator(NavigatorKey key, RouteGenerator generator, QWidget *parent
     setObjectName(QStringLiteral("navigator"));
     m_pages->setContentsMargins(0, 0, 0, 0);
     m_key.bind(this);
+    // The mouse's back button: seen before the widget under the pointer, which would take it
+    // as any other press.
+    qApp->installEventFilter(this);
 }
 
 Navigator::~Navigator()
@@ -57,7 +63,12 @@ Future<std::any> Navigator::push(QWidget *page, const QString &name)
     Route route;
     route.name = name;
     route.page = page;
-    return pushRoute(std::move(route));
+    Future<std::any> result = pushRoute(std::move(route));
+    // The keys of a pushed page go to it (and from it to here), not to the page it covers.
+    QWidget *focused = window()->focusWidget();
+    if (depth() > 1 && focused != page && !page->isAncestorOf(focused))
+        page->setFocus();
+    return result;
 }
 
 Future<std::any> Navigator::pushReplacementNamed(const QString &name, const std::any &arguments, std::any result)
@@ -161,6 +172,56 @@ void Navigator::removeTop(std::any result)
         route.page->deleteLater();
     }
     route.completer.complete(std::move(result));
+}
+
+bool Navigator::canGoBack() const
+{
+    return canPop() && !m_routes.back().barrier && m_routes.back().page;
+}
+
+bool Navigator::isBackKey(const QKeyEvent &event)
+{
+    const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
+    switch (event.key()) {
+    case Qt::Key_Escape:
+    case Qt::Key_Back:
+        return true;
+    case Qt::Key_Backspace:
+        return modifiers == Qt::NoModifier;
+    case Qt::Key_Left:
+        return modifiers == Qt::AltModifier;
+    default:
+        return event.matches(QKeySequence::Back);
+    }
+}
+
+void Navigator::keyPressEvent(QKeyEvent *event)
+{
+    // Reaches here only when the focused field and the page above it left the key unused.
+    if (canGoBack() && isBackKey(*event)) {
+        pop();
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+bool Navigator::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::MouseButtonRelease && event->type() != QEvent::MouseButtonPress)
+        return false;
+    if (static_cast<QMouseEvent *>(event)->button() != Qt::BackButton || !watched->isWidgetType())
+        return false;
+    auto *target = static_cast<QWidget *>(watched);
+    // The innermost navigator of the widget goes back, once per click: on its release.
+    if (of(target) != this || !canGoBack())
+        return false;
+    const QWidget *page = m_routes.back().page;
+    if (page != target && !page->isAncestorOf(target))
+        return false;
+    if (event->type() == QEvent::MouseButtonRelease)
+        pop();
+    return true;
 }
 
 void Navigator::dropDestroyedRoute(const QWidget *page)

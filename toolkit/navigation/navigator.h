@@ -4,7 +4,10 @@
 // type: then nothing is pushed and the push completes at once without a result. Every push
 // completes with the result its page was popped with (an empty std::any when popped without
 // one or removed). Dialogs and bottom sheets are popup routes on the same stack: pop() closes
-// the topmost one first, and their results come back the same way.
+// the topmost one first, and their results come back the same way. A pushed page (any page but
+// the first) is popped by the platform's back keys and buttons as the user expects of a desktop
+// window: Escape, Alt+Left, Backspace, the Back key and the mouse's back button, whichever the
+// page and its fields leave unused; popups close by their own keys.
 //
 //   struct TaskArgs { int taskId; };
 //   tk::Navigator navigator(key, [](const QString &name, const std::any &args) -> QWidget * {
@@ -31,6 +34,7 @@
 #include <functional>
 #include <vector>
 
+class QKeyEvent;
 class QStackedLayout;
 
 namespace tk {
@@ -77,6 +81,13 @@ public:
     [[nodiscard]] QStringList routeNames() const;
     [[nodiscard]] Overlay *overlay() const { return m_overlay; }
 
+    // Whether the key event asks to go back from a pushed page.
+    [[nodiscard]] static bool isBackKey(const QKeyEvent &event);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     struct Route {
         QString name;
@@ -92,6 +103,8 @@ private:
     Future<std::any> showPopup(QWidget *content, PopupOptions options, OverlayPlacement placement);
     void removeTop(std::any result);
     void showTopPage();
+    // A pushed page on top, not a popup: what the back keys and buttons pop.
+    [[nodiscard]] bool canGoBack() const;
 
     NavigatorKey m_key;
     RouteGenerator m_generator;

@@ -39,6 +39,12 @@ void DashErrorState::resizeEvent(QResizeEvent *)
     m_retry->setGeometry(int((width() - button.width()) / 2), int(contentTop() + 148), button.width(), button.height());
 }
 
+void DashErrorState::setMessage(QString message)
+{
+    m_message = std::move(message);
+    update();
+}
+
 void DashErrorState::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);

@@ -20,6 +20,7 @@ public:
     DashErrorState(QString message, std::function<void()> onRetry, ScreenTheme theme = {}, QWidget *parent = nullptr);
 
     [[nodiscard]] const QString &message() const { return m_message; }
+    void setMessage(QString message);
     [[nodiscard]] QPushButton *retryButton() const { return m_retry; }
 
 protected:

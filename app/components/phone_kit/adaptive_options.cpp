@@ -7,6 +7,8 @@
 #include "components/phone_kit/phone_icons.h"
 #include "components/phone_kit/phone_look.h"
 #include "components/plain_label.h"
+#include "components/row_list_model.h"
+#include "components/slim_scroll_area.h"
 #include "core/theme/app_fonts.h"
 
 #include <toolkit/layout/layout.h>
@@ -17,11 +19,14 @@
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QListView>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QScrollArea>
+#include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <functional>
 #include <stdexcept>
 
 namespace oz {
@@ -34,77 +39,210 @@ constexpr int kAppleRowHeight = 56;
 constexpr int kMaterialRowHeight = 48;
 constexpr int kMaterialRowPadding = 24;
 constexpr qreal kMaterialMaxShare = 0.7;
+// The page stays in sight above an action sheet of many options.
+constexpr int kAppleTopRoom = 48;
 // A Material sheet dragged down by this share of its height closes.
 constexpr qreal kDragCloseShare = 0.25;
 
-// One option of the sheet, or the Apple look's "Cancel": the dot or icon, the label (semi-bold
-// for the current choice) and its check mark; centred in the Apple look, from the start in the
-// Material look.
-class OptionRow final : public QAbstractButton
+int optionRowHeight(PhoneLook look)
+{
+    return look == PhoneLook::apple ? kAppleRowHeight : kMaterialRowHeight;
+}
+
+// Paints one option, or the Apple look's "Cancel": the dot or icon, the label (semi-bold for
+// the current choice) and its check mark; centred in the Apple look, from the start in the
+// Material look. Labels may come from the server and are drawn as written.
+void paintOption(QPainter &painter, const QRect &rect, const OptionsSheetRow &row, PhoneLook look, const ScreenTheme &theme,
+                 bool pressed, bool cancel = false)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    const bool apple = look == PhoneLook::apple;
+    if (pressed)
+        painter.fillRect(rect, theme(apple ? MobileTokens::groupedBg : colours::kSurfaceMuted));
+    if (apple && !cancel)
+        painter.fillRect(QRectF(rect.left(), rect.top(), rect.width(), 0.5), theme(colours::phone::kSeparator));
+    const bool showsDot = row.colour.has_value();
+    const bool showsIcon = !showsDot && !row.icon.isEmpty();
+    const QFont font = apple ? AppFonts::ui(17, row.selected || cancel ? 600 : 400) : AppFonts::ui(16, row.selected ? 600 : 400);
+    const QFontMetrics metrics(font);
+    const int lead = showsDot ? kDotSide + space::k10 : showsIcon ? kOptionIconSide + space::k10 : 0;
+    const int check = apple && row.selected ? space::k8 + kCheckSide : 0;
+    const int room = rect.width() - 2 * (apple ? space::k16 : kMaterialRowPadding) - lead - check - (apple ? 0 : kCheckSide + space::k8);
+    const QString label = metrics.elidedText(row.label, Qt::ElideRight, std::max(0, room));
+    const int content = lead + metrics.horizontalAdvance(label) + check;
+    qreal left = rect.left() + (apple ? (rect.width() - content) / 2.0 : kMaterialRowPadding);
+    const qreal mid = rect.top() + rect.height() / 2.0;
+    const QColor ink = theme(apple ? MobileTokens::accent : MobileTokens::ink);
+    if (showsDot) {
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(theme.tone(*row.colour));
+        painter.drawEllipse(QRectF(left, mid - kDotSide / 2.0, kDotSide, kDotSide));
+    } else if (showsIcon) {
+        painter.setPen(ink);
+        painter.setFont(AppFonts::ui(kOptionIconSide - 4, 400));
+        painter.drawText(QRectF(left, mid - kOptionIconSide / 2.0, kOptionIconSide, kOptionIconSide), Qt::AlignCenter, row.icon);
+    }
+    left += lead;
+    painter.setPen(ink);
+    painter.setFont(font);
+    painter.drawText(QRectF(left, rect.top(), metrics.horizontalAdvance(label) + 1, rect.height()), Qt::AlignLeft | Qt::AlignVCenter, label);
+    if (row.selected) {
+        const qreal checkLeft = apple ? left + metrics.horizontalAdvance(label) + space::k8 : rect.right() + 1 - kMaterialRowPadding - kCheckSide;
+        paintLineDrawing(painter, phoneIcons::kCheck, QRectF(checkLeft, mid - kCheckSide / 2.0, kCheckSide, kCheckSide),
+                         theme(MobileTokens::accent));
+    }
+    painter.restore();
+}
+
+// One option with its place in the list it was given.
+struct OptionsSheetEntry {
+    int index = 0;
+    OptionsSheetRow row;
+    friend bool operator==(const OptionsSheetEntry &, const OptionsSheetEntry &) = default;
+};
+
+// The options as rows; the current choice reads as checked, for screen readers and tests.
+class OptionsSheetModel final : public RowListModel<OptionsSheetEntry, int>
 {
 public:
-    OptionRow(const OptionsSheetRow &row, PhoneLook look, ScreenTheme theme, bool cancel = false)
-        : m_row(row), m_look(look), m_theme(std::move(theme)), m_cancel(cancel), m_hover(this)
+    explicit OptionsSheetModel(QObject *parent)
+        : RowListModel([](const OptionsSheetEntry &entry) { return entry.index; },
+                       [](const OptionsSheetEntry &entry) { return entry.row.label; }, parent)
     {
-        setObjectName(cancel ? QStringLiteral("optionsCancel") : QStringLiteral("optionAction"));
-        setProperty("optionLabel", row.label);
-        setProperty("optionLead", showsDot() ? QStringLiteral("dot") : showsIcon() ? QStringLiteral("icon") : QString());
-        setProperty("optionSelected", row.selected);
-        setAccessibleName(row.label);
+    }
+
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        if (role == Qt::CheckStateRole) {
+            const OptionsSheetEntry *entry = rowAt(index.row());
+            return entry ? QVariant(entry->row.selected ? Qt::Checked : Qt::Unchecked) : QVariant();
+        }
+        return RowListModel::data(index, role);
+    }
+};
+
+class OptionsSheetDelegate final : public QStyledItemDelegate
+{
+public:
+    OptionsSheetDelegate(PhoneLook look, ScreenTheme theme, QObject *parent)
+        : QStyledItemDelegate(parent), m_look(look), m_theme(std::move(theme))
+    {
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &) const override
+    {
+        return {option.rect.width(), optionRowHeight(m_look)};
+    }
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        if (const OptionsSheetEntry *entry = OptionsSheetModel::rowAt(index))
+            paintOption(*painter, option.rect, entry->row, m_look, m_theme,
+                        option.state.testFlag(QStyle::State_MouseOver) || option.state.testFlag(QStyle::State_HasFocus));
+    }
+
+private:
+    PhoneLook m_look;
+    ScreenTheme m_theme;
+};
+
+// The options of either look as painted rows of one list: any number of them make one widget
+// and scroll within the sheet. The current row follows the pointer and the arrows; a click or
+// Enter chooses.
+class OptionsSheetList final : public QListView
+{
+public:
+    OptionsSheetList(std::function<void(int)> choose, int rows, PhoneLook look)
+        : m_choose(std::move(choose)), m_rows(rows), m_look(look)
+    {
+        setObjectName(QStringLiteral("optionsList"));
+        setFrameShape(QFrame::NoFrame);
+        setUniformItemSizes(true);
+        setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setSelectionMode(QAbstractItemView::NoSelection);
+        setMouseTracking(true);
+        setAttribute(Qt::WA_Hover);
+        viewport()->setAttribute(Qt::WA_Hover);
+        viewport()->setAutoFillBackground(false);
+        viewport()->setCursor(Qt::PointingHandCursor);
+        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    }
+
+    // As tall as all its rows: the sheet caps it to the window, and then it scrolls.
+    QSize sizeHint() const override { return {QListView::sizeHint().width(), m_rows * optionRowHeight(m_look)}; }
+    QSize minimumSizeHint() const override { return {0, std::min(m_rows, 2) * optionRowHeight(m_look)}; }
+
+protected:
+    void mouseReleaseEvent(QMouseEvent *event) override
+    {
+        const QModelIndex under = indexAt(event->position().toPoint());
+        if (event->button() == Qt::LeftButton && under.isValid()) {
+            m_choose(under.row());
+            return;
+        }
+        QListView::mouseReleaseEvent(event);
+    }
+
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && currentIndex().isValid()) {
+            m_choose(currentIndex().row());
+            return;
+        }
+        QListView::keyPressEvent(event);
+    }
+
+private:
+    std::function<void(int)> m_choose;
+    int m_rows;
+    PhoneLook m_look;
+};
+
+// The Apple look's "Cancel", apart from the options.
+class CancelRow final : public QAbstractButton
+{
+public:
+    explicit CancelRow(ScreenTheme theme) : m_theme(std::move(theme)), m_hover(this)
+    {
+        setObjectName(QStringLiteral("optionsCancel"));
+        setAccessibleName(QStringLiteral("Cancel"));
         setCursor(Qt::PointingHandCursor);
-        setFixedHeight(look == PhoneLook::apple ? kAppleRowHeight : kMaterialRowHeight);
+        setFixedHeight(kAppleRowHeight);
         setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     }
 
-    [[nodiscard]] bool showsDot() const { return m_row.colour.has_value(); }
-    [[nodiscard]] bool showsIcon() const { return !showsDot() && !m_row.icon.isEmpty(); }
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        paintOption(painter, rect(), {.label = QStringLiteral("Cancel")}, PhoneLook::apple, m_theme, isDown() || m_hover.isOn(), true);
+    }
+
+private:
+    ScreenTheme m_theme;
+    HoverFlag m_hover;
+};
+
+// The rounded white ground of the Apple sheet's groups.
+class GroupGround final : public QWidget
+{
+public:
+    explicit GroupGround(ScreenTheme theme) : m_ground(std::move(theme)) { setObjectName(QStringLiteral("optionsGroup")); }
 
 protected:
     void paintEvent(QPaintEvent *) override
     {
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
-        const bool apple = m_look == PhoneLook::apple;
-        if (isDown() || m_hover.isOn())
-            painter.fillRect(rect(), m_theme(apple ? MobileTokens::groupedBg : colours::kSurfaceMuted));
-        if (apple && !m_cancel)
-            painter.fillRect(QRectF(0, 0, width(), 0.5), m_theme(colours::phone::kSeparator));
-        const QFont font = apple ? AppFonts::ui(17, m_row.selected || m_cancel ? 600 : 400) : AppFonts::ui(16, m_row.selected ? 600 : 400);
-        const QFontMetrics metrics(font);
-        const int lead = showsDot() ? kDotSide + space::k10 : showsIcon() ? kOptionIconSide + space::k10 : 0;
-        const int check = apple && m_row.selected ? space::k8 + kCheckSide : 0;
-        const int room = width() - 2 * (apple ? space::k16 : kMaterialRowPadding) - lead - check - (apple ? 0 : kCheckSide + space::k8);
-        const QString label = metrics.elidedText(m_row.label, Qt::ElideRight, std::max(0, room));
-        const int content = lead + metrics.horizontalAdvance(label) + check;
-        qreal left = apple ? (width() - content) / 2.0 : kMaterialRowPadding;
-        const qreal mid = height() / 2.0;
-        const QColor ink = m_theme(apple ? MobileTokens::accent : MobileTokens::ink);
-        if (showsDot()) {
-            painter.setPen(Qt::NoPen);
-            painter.setBrush(m_theme.tone(*m_row.colour));
-            painter.drawEllipse(QRectF(left, mid - kDotSide / 2.0, kDotSide, kDotSide));
-        } else if (showsIcon()) {
-            painter.setPen(ink);
-            painter.setFont(AppFonts::ui(kOptionIconSide - 4, 400));
-            painter.drawText(QRectF(left, mid - kOptionIconSide / 2.0, kOptionIconSide, kOptionIconSide), Qt::AlignCenter, m_row.icon);
-        }
-        left += lead;
-        painter.setPen(ink);
-        painter.setFont(font);
-        painter.drawText(QRectF(left, 0, metrics.horizontalAdvance(label) + 1, height()), Qt::AlignLeft | Qt::AlignVCenter, label);
-        if (!m_row.selected)
-            return;
-        const qreal checkLeft = apple ? left + metrics.horizontalAdvance(label) + space::k8 : width() - kMaterialRowPadding - kCheckSide;
-        paintLineDrawing(painter, phoneIcons::kCheck, QRectF(checkLeft, mid - kCheckSide / 2.0, kCheckSide, kCheckSide),
-                         m_theme(MobileTokens::accent));
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(m_ground(colours::kSurface));
+        painter.drawRoundedRect(QRectF(rect()), radius::k14, radius::k14);
     }
 
 private:
-    OptionsSheetRow m_row;
-    PhoneLook m_look;
-    ScreenTheme m_theme;
-    bool m_cancel;
-    HoverFlag m_hover;
+    ScreenTheme m_ground;
 };
 
 // The sheet in either look; it closes its popup route with the chosen row's index.
@@ -115,11 +253,22 @@ public:
         : m_theme(std::move(theme)), m_look(phoneLook())
     {
         setObjectName(QStringLiteral("optionsSheet"));
-        setFocusPolicy(Qt::StrongFocus);
+        auto *model = new OptionsSheetModel(this);
+        std::vector<OptionsSheetEntry> entries;
+        entries.reserve(rows.size());
+        for (std::size_t i = 0; i < rows.size(); ++i)
+            entries.push_back({int(i), rows[i]});
+        model->setRows(std::move(entries));
+        m_list = new OptionsSheetList([this](int index) { finish(index); }, int(rows.size()), m_look);
+        m_list->setModel(model);
+        m_list->setItemDelegate(new OptionsSheetDelegate(m_look, m_theme, m_list));
+        keepSlimScrollBar(m_list, m_theme, QMargins(0, 2, 2, 2));
         if (m_look == PhoneLook::apple)
-            buildApple(title, rows);
+            buildApple(title, windowHeight);
         else
-            buildMaterial(title, rows, windowHeight);
+            buildMaterial(title, windowHeight);
+        setFocusPolicy(Qt::StrongFocus);
+        setFocusProxy(m_list);
     }
 
 protected:
@@ -164,61 +313,40 @@ protected:
     }
 
 private:
-    OptionRow *row(const OptionsSheetRow &option, int index)
-    {
-        auto *button = new OptionRow(option, m_look, m_theme);
-        connect(button, &QAbstractButton::clicked, this, [this, index] { finish(index); });
-        return button;
-    }
-
-    void buildApple(const QString &title, const std::vector<OptionsSheetRow> &rows)
+    void buildApple(const QString &title, int windowHeight)
     {
         auto *group = new GroupGround(m_theme);
-        auto *column = new QVBoxLayout(group);
-        column->setContentsMargins(0, space::k12, 0, 0);
-        column->setSpacing(0);
         QLabel *caption = plainLabel(QStringLiteral("optionsTitle"), title, AppFonts::ui(13, 600), m_theme, MobileTokens::systemGrey);
         caption->setWordWrap(true);
         caption->setContentsMargins(space::k16, 0, space::k16, space::k10);
-        column->addWidget(caption);
-        for (std::size_t i = 0; i < rows.size(); ++i)
-            column->addWidget(row(rows[i], static_cast<int>(i)));
         auto *cancelGround = new GroupGround(m_theme);
-        auto *cancel = new OptionRow({.label = QStringLiteral("Cancel")}, m_look, m_theme, true);
+        auto *cancel = new CancelRow(m_theme);
         connect(cancel, &QAbstractButton::clicked, this, [this] { finish({}); });
         using namespace tk::layout;
+        Column{noMargin, Spacing{0}, caption, m_list}.attachTo(group);
+        group->layout()->setContentsMargins(0, space::k12, 0, 0);
         Column{cancel}.attachTo(cancelGround);
         cancelGround->layout()->setContentsMargins(0, 0, 0, 0);
         Column{group, Space{space::k8}, cancelGround}.attachTo(this);
         layout()->setContentsMargins(space::k10, space::k10, space::k10, space::k16);
+        // The sheet's own parts around the list, so that the whole stays below the window's top.
+        const int chrome = space::k10 + space::k12 + caption->sizeHint().height() + space::k8 + kAppleRowHeight + space::k16;
+        m_list->setMaximumHeight(std::max(m_list->minimumSizeHint().height(), windowHeight - kAppleTopRoom - chrome));
     }
 
-    void buildMaterial(const QString &title, const std::vector<OptionsSheetRow> &rows, int windowHeight)
+    void buildMaterial(const QString &title, int windowHeight)
     {
-        auto *list = new QWidget;
-        auto *column = new QVBoxLayout(list);
-        column->setContentsMargins(0, 0, 0, space::k16);
-        column->setSpacing(0);
         QLabel *caption = plainParagraph(QStringLiteral("optionsTitle"), title, AppFonts::ui(16, 500), m_theme, MobileTokens::ink);
         caption->setContentsMargins(kMaterialRowPadding, 0, kMaterialRowPadding, space::k8);
-        column->addWidget(caption);
-        for (std::size_t i = 0; i < rows.size(); ++i)
-            column->addWidget(row(rows[i], static_cast<int>(i)));
-        auto *scroll = new QScrollArea;
-        scroll->setObjectName(QStringLiteral("optionsScroll"));
-        scroll->setFrameShape(QFrame::NoFrame);
-        scroll->setWidgetResizable(true);
-        scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        scroll->viewport()->setAutoFillBackground(false);
-        scroll->setWidget(list);
-        list->setAutoFillBackground(false);
         // At most 70 % of the window; the list scrolls when longer.
         const int handle = space::k28;
-        scroll->setMaximumHeight(std::max(0, int(windowHeight * kMaterialMaxShare) - handle));
-        scroll->setMinimumHeight(std::min(list->sizeHint().height(), scroll->maximumHeight()));
+        m_list->setMaximumHeight(std::max(m_list->minimumSizeHint().height(),
+                                          int(windowHeight * kMaterialMaxShare) - handle - caption->sizeHint().height() - space::k16));
         auto *outer = new QVBoxLayout(this);
-        outer->setContentsMargins(0, handle, 0, 0);
-        outer->addWidget(scroll);
+        outer->setContentsMargins(0, handle, 0, space::k16);
+        outer->setSpacing(0);
+        outer->addWidget(caption);
+        outer->addWidget(m_list);
     }
 
     void finish(std::optional<int> index)
@@ -231,28 +359,9 @@ private:
         }
     }
 
-    // The rounded white ground of the Apple sheet's groups.
-    class GroupGround final : public QWidget
-    {
-    public:
-        explicit GroupGround(ScreenTheme theme) : m_ground(std::move(theme)) { setObjectName(QStringLiteral("optionsGroup")); }
-
-    protected:
-        void paintEvent(QPaintEvent *) override
-        {
-            QPainter painter(this);
-            painter.setRenderHint(QPainter::Antialiasing);
-            painter.setPen(Qt::NoPen);
-            painter.setBrush(m_ground(colours::kSurface));
-            painter.drawRoundedRect(QRectF(rect()), radius::k14, radius::k14);
-        }
-
-    private:
-        ScreenTheme m_ground;
-    };
-
     ScreenTheme m_theme;
     PhoneLook m_look;
+    OptionsSheetList *m_list = nullptr;
     std::optional<qreal> m_dragStart;
     qreal m_drag = 0;
 };

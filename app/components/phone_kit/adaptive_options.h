@@ -4,7 +4,9 @@
 // the title, one centred action per option in order and, apart, "Cancel". Material: a white
 // bottom sheet with a drag handle, at most 70 % of the window high, the title and one row per
 // option, the current one checked at its end. Choosing an option answers its value; "Cancel",
-// Escape, a click beside the sheet or (Material) dragging it down answer nothing.
+// Escape, a click beside the sheet or (Material) dragging it down answer nothing. The options
+// are painted rows of one list view, so thousands of them (every project of a large
+// organization) make one widget and scroll within the sheet; labels are shown as written.
 #include "components/phone_kit/mobile_page_parts.h"
 #include "components/screen_theme.h"
 
@@ -21,6 +23,7 @@ struct OptionsSheetRow {
     std::optional<QColor> colour;
     QString icon;
     bool selected = false;
+    friend bool operator==(const OptionsSheetRow &, const OptionsSheetRow &) = default;
 };
 
 // The index of the chosen row. Throws std::logic_error when `context` is in no navigator.

@@ -32,20 +32,17 @@ namespace {
 constexpr int kRowHeight = 60;
 
 // The organization's name on at most two lines; a longer one ends with an ellipsis.
-QLabel *organizationName(const QString &name, const ScreenTheme &theme)
+QLabel *organizationName(const ScreenTheme &theme)
 {
-    QLabel *label = plainParagraph(QStringLiteral("organizationName"), name, type::heading(), theme, colours::kInk);
-    label->setToolTip(name);
+    QLabel *label = plainParagraph(QStringLiteral("organizationName"), QString(), type::heading(), theme, colours::kInk);
     label->setMaximumHeight(2 * label->fontMetrics().lineSpacing() + 2);
     return label;
 }
 
-QPushButton *rowButton(const Invitation &invitation, const ScreenTheme &theme)
+QPushButton *rowButton(const ScreenTheme &theme)
 {
-    const bool pending = invitation.status == InvitationStatus::pending;
-    auto *button = new QPushButton(pending ? QStringLiteral("Accept") : capitalizedName(invitation.status));
+    auto *button = new QPushButton;
     button->setObjectName(QStringLiteral("acceptButton"));
-    button->setEnabled(pending);
     button->setCursor(Qt::PointingHandCursor);
     button->setFont(type::buttonSmall());
     button->setFixedHeight(32);
@@ -60,6 +57,19 @@ QPushButton *rowButton(const Invitation &invitation, const ScreenTheme &theme)
     return button;
 }
 
+QWidget *noInvitations(const ScreenTheme &theme)
+{
+    auto *empty = new QWidget;
+    empty->setObjectName(QStringLiteral("noInvitations"));
+    empty->setFixedHeight(kRowHeight);
+    using namespace tk::layout;
+    Row{noMargin, Spacing{12}, new IconView(AppIcon::MailRead, 24, colours::kInkFaint, theme),
+        plainLabel(QStringLiteral("noInvitationsText"), QStringLiteral("No Invitations"), type::body(), theme, colours::kInkMuted),
+        stretch}
+        .attachTo(empty);
+    return empty;
+}
+
 } // namespace
 
 JoinOrganizationScreen::JoinOrganizationScreen(tk::Ref ref, ScreenTheme theme, QWidget *parent)
@@ -71,6 +81,8 @@ JoinOrganizationScreen::JoinOrganizationScreen(tk::Ref ref, ScreenTheme theme, Q
     , m_refresh(new QPushButton)
     , m_list(new QWidget)
     , m_rows(new QVBoxLayout(m_list))
+    , m_loading(new LoadingPlaceholder(kRowHeight, this->theme()))
+    , m_empty(noInvitations(this->theme()))
 {
     setObjectName(QStringLiteral("joinOrganizationScreen"));
     const ScreenTheme &look = this->theme();
@@ -87,6 +99,11 @@ JoinOrganizationScreen::JoinOrganizationScreen(tk::Ref ref, ScreenTheme theme, Q
     });
     m_rows->setContentsMargins(0, 0, 0, 0);
     m_rows->setSpacing(8);
+    // The rows follow these two, which show only while loading or while there is none.
+    m_rows->addWidget(m_loading);
+    m_rows->addWidget(m_empty);
+    m_loading->hide();
+    m_empty->hide();
 
     auto *heading = new QWidget;
     using namespace tk::layout;
@@ -132,47 +149,52 @@ QString JoinOrganizationScreen::userEmail() const
 
 void JoinOrganizationScreen::render(const InvitationState &state)
 {
-    // Out of the tree at once, deleted later: a row's own button may be what led here.
-    while (QLayoutItem *item = m_rows->takeAt(0)) {
-        if (QWidget *row = item->widget()) {
-            row->setParent(nullptr);
-            row->deleteLater();
-        }
-        delete item;
-    }
     const std::vector<Invitation> mine = state.getUserInvitations(userEmail());
-    const ScreenTheme &look = theme();
-    if (state.isLoading) {
-        m_rows->addWidget(new LoadingPlaceholder(kRowHeight, look));
-    } else if (mine.empty()) {
-        auto *empty = new QWidget;
-        empty->setObjectName(QStringLiteral("noInvitations"));
-        empty->setFixedHeight(kRowHeight);
-        using namespace tk::layout;
-        Row{noMargin, Spacing{12}, new IconView(AppIcon::MailRead, 24, colours::kInkFaint, look),
-            plainLabel(QStringLiteral("noInvitationsText"), QStringLiteral("No Invitations"), type::body(), look,
-                       colours::kInkMuted),
-            stretch}
-            .attachTo(empty);
-        m_rows->addWidget(empty);
+    m_loading->setVisible(state.isLoading);
+    m_empty->setVisible(!state.isLoading && mine.empty());
+    QHash<QString, InvitationRow> listed;
+    int at = m_rows->indexOf(m_empty) + 1;
+    for (const Invitation &invitation : mine) {
+        InvitationRow row = m_rowsById.contains(invitation.id) ? m_rowsById.take(invitation.id) : makeRow(invitation.id);
+        fill(row, invitation);
+        m_rows->removeWidget(row.row);
+        m_rows->insertWidget(at++, row.row);
+        listed.insert(invitation.id, row);
     }
-    for (const Invitation &invitation : mine)
-        m_rows->addWidget(invitationRow(invitation));
+    // Out of the tree at once, deleted later: a row's own button may be what led here.
+    for (const InvitationRow &gone : std::as_const(m_rowsById)) {
+        m_rows->removeWidget(gone.row);
+        gone.row->setParent(nullptr);
+        gone.row->deleteLater();
+    }
+    m_rowsById = std::move(listed);
 }
 
-QWidget *JoinOrganizationScreen::invitationRow(const Invitation &invitation)
+JoinOrganizationScreen::InvitationRow JoinOrganizationScreen::makeRow(const QString &id)
 {
     const ScreenTheme &look = theme();
-    auto *row = new QWidget;
-    row->setObjectName(QStringLiteral("invitationRow"));
-    row->setMinimumHeight(kRowHeight);
-    QPushButton *button = rowButton(invitation, look);
+    InvitationRow parts{.row = new QWidget, .name = organizationName(look), .button = rowButton(look)};
+    parts.row->setObjectName(QStringLiteral("invitationRow"));
+    parts.row->setMinimumHeight(kRowHeight);
     using namespace tk::layout;
-    Row{noMargin, Spacing{12}, new IconView(AppIcon::Building, 24, colours::kInkMuted, look),
-        organizationName(invitation.organizationName, look), stretch, button}
-        .attachTo(row);
-    connect(button, &QPushButton::clicked, this, [this, invitation] { tk::launch(this, accept(invitation)); });
-    return row;
+    Row{noMargin, Spacing{12}, new IconView(AppIcon::Building, 24, colours::kInkMuted, look), parts.name, stretch, parts.button}
+        .attachTo(parts.row);
+    // The invitation as last rendered: a later answer may have changed it.
+    connect(parts.button, &QPushButton::clicked, this, [this, id] {
+        if (m_rowsById.contains(id))
+            tk::launch(this, accept(m_rowsById.value(id).invitation));
+    });
+    return parts;
+}
+
+void JoinOrganizationScreen::fill(InvitationRow &row, const Invitation &invitation) const
+{
+    row.invitation = invitation;
+    const bool pending = invitation.status == InvitationStatus::pending;
+    row.name->setText(invitation.organizationName);
+    row.name->setToolTip(invitation.organizationName);
+    row.button->setText(pending ? QStringLiteral("Accept") : capitalizedName(invitation.status));
+    row.button->setEnabled(pending);
 }
 
 QCoro::Task<> JoinOrganizationScreen::refresh()

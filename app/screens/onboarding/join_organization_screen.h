@@ -2,7 +2,8 @@
 // Lists the invitations addressed to the signed-in user and accepts one, which ends onboarding
 // on the splash screen. Renders the session's invitation holder (invitationNotifierProvider):
 // a loading placeholder above the rows while it loads, "No Invitations" when the user has
-// none, and per row "Accept" for a pending invitation or its status otherwise.
+// none, and per row "Accept" for a pending invitation or its status otherwise. Every answer is
+// rendered in place: a row stays the same widget for as long as its invitation is listed.
 #include "components/screen_theme.h"
 #include "notifiers/invitation_notifier.h"
 #include "screens/onboarding/onboarding_page.h"
@@ -10,7 +11,9 @@
 #include <toolkit/state/ref.h>
 
 #include <QCoro/QCoroTask>
+#include <QHash>
 
+class QLabel;
 class QPushButton;
 class QVBoxLayout;
 
@@ -29,10 +32,19 @@ public:
     explicit JoinOrganizationScreen(tk::Ref ref, ScreenTheme theme = {}, QWidget *parent = nullptr);
 
 private:
+    // One invitation's row and the parts a new answer changes.
+    struct InvitationRow {
+        QWidget *row = nullptr;
+        QLabel *name = nullptr;
+        QPushButton *button = nullptr;
+        Invitation invitation;
+    };
+
     [[nodiscard]] InvitationNotifier &invitationNotifier() const;
     [[nodiscard]] QString userEmail() const;
     void render(const InvitationState &state);
-    [[nodiscard]] QWidget *invitationRow(const Invitation &invitation);
+    [[nodiscard]] InvitationRow makeRow(const QString &id);
+    void fill(InvitationRow &row, const Invitation &invitation) const;
     [[nodiscard]] QCoro::Task<> refresh();
     [[nodiscard]] QCoro::Task<> accept(Invitation invitation);
 
@@ -42,6 +54,9 @@ private:
     QPushButton *m_refresh;
     QWidget *m_list;
     QVBoxLayout *m_rows;
+    QWidget *m_loading;
+    QWidget *m_empty;
+    QHash<QString, InvitationRow> m_rowsById;
 };
 
 } // namespace oz

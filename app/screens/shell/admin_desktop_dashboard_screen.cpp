@@ -19,6 +19,7 @@
 #include "screens/shell/task_side_panel.h"
 #include "screens/shell/workspace_switcher.h"
 #include "screens/task_detail/detail_panel.h"
+#include "self_update/follow_update_check.h"
 
 #include <toolkit/async/context_destroyed.h>
 #include <toolkit/async/guarded.h>
@@ -40,13 +41,6 @@ AdminDesktopDashboardScreen::AdminDesktopDashboardScreen(tk::Ref ref, ScreenThem
     , m_ref(std::move(ref))
     , m_theme(std::move(theme))
     , m_desktop(new QWidget(this))
-    , m_phone(new AdminPhoneLayout(m_ref,
-                                   {.selectTab = [this](int index) { selectPhoneTab(index); },
-                                    .chooseProject = [this](std::optional<QString> id) { onProjectSelected(std::move(id)); },
-                                    .openTask = [this](int taskId, std::optional<QString> projectId) { selectTask(taskId, std::move(projectId)); },
-                                    .closeTask = [this] { closeDetail(); },
-                                    .togglePin = [this](const QString &id) { togglePinProject(id); }},
-                                   m_theme, this))
     , m_sidebar(new AdminSidebar({.chooseView = [this](AdminView view) { onViewChanged(view); },
                                    .chooseProject = [this](std::optional<QString> id) { onProjectSelected(std::move(id)); },
                                    .togglePin = [this](const QString &id) { togglePinProject(id); },
@@ -102,6 +96,7 @@ AdminDesktopDashboardScreen::AdminDesktopDashboardScreen(tk::Ref ref, ScreenThem
         m_live.pinsLoaded = pins.loaded;
         m_sidebar->setLive(m_live);
     });
+    followUpdateCheck(m_ref, this);
     m_ref.watch(taskCacheProvider(TaskFilter{}), this, [this](const FilteredTaskCacheState &cache) {
         m_live.counts = *cache.totalCounts;
         m_sidebar->setLive(m_live);
@@ -220,7 +215,8 @@ void AdminDesktopDashboardScreen::render()
                          .selectedProjectId = list ? s.selectedProjectId : std::nullopt,
                          .selectedTaskId = list ? s.selectedTaskId : std::nullopt,
                          .panelOpen = list && s.panelOpen()});
-    m_phone->render(s, m_projects, m_user);
+    if (m_phone)
+        m_phone->render(s, m_projects, m_user);
     m_panel->render({.createPanelShown = s.createPanelShown,
                      .createProjectId = s.createPanelShown ? s.createPanelProjectId() : std::nullopt,
                      .taskId = s.selectedTaskId});
@@ -292,10 +288,30 @@ QCoro::Task<> AdminDesktopDashboardScreen::signOut()
     AppRoutes::navigateAndRemoveUntil(this, routes::kLogin);
 }
 
+AdminPhoneLayout *AdminDesktopDashboardScreen::buildPhoneLayout()
+{
+    auto *phone = new AdminPhoneLayout(m_ref,
+                                       {.selectTab = [this](int index) { selectPhoneTab(index); },
+                                        .chooseProject = [this](std::optional<QString> id) { onProjectSelected(std::move(id)); },
+                                        .openTask = [this](int taskId, std::optional<QString> projectId) { selectTask(taskId, std::move(projectId)); },
+                                        .closeTask = [this] { closeDetail(); },
+                                        .togglePin = [this](const QString &id) { togglePinProject(id); }},
+                                       m_theme, this);
+    phone->render(m_state, m_projects, m_user);
+    return phone;
+}
+
 void AdminDesktopDashboardScreen::applyLayoutByWidth()
 {
     const bool phone = isPhoneLayout();
-    m_phone->setVisible(phone);
+    // Built the first time the width asks for it, then kept: a window at desktop width never
+    // pays for the tabs and their pages.
+    if (phone && !m_phone)
+        m_phone = buildPhoneLayout();
+    if (m_phone) {
+        m_phone->setGeometry(rect());
+        m_phone->setVisible(phone);
+    }
     m_desktop->setVisible(!phone);
     if (!phone && !m_desktop->hasFocus() && !m_desktop->isAncestorOf(QApplication::focusWidget()))
         m_desktop->setFocus();
@@ -310,7 +326,6 @@ void AdminDesktopDashboardScreen::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     m_desktop->setGeometry(rect());
-    m_phone->setGeometry(rect());
     applyLayoutByWidth();
 }
 

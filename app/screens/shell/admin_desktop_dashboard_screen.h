@@ -2,8 +2,8 @@
 // The main window of administrators and designers ("/home" for those roles). Wider than 700
 // points it shows the sidebar, a column of the top bar over the workspace view, and the
 // right-hand task panel; at 700 or less the phone layout, over the same state. On opening it
-// binds the toasts, loads the organization's shared lists once, restores the pins and prepares
-// an administrator's accounting session. It keeps its state as one AdminShellState and renders
+// binds the toasts, loads the organization's shared lists once, restores the pins, prepares
+// an administrator's accounting session and starts the update check. It keeps its state as one AdminShellState and renders
 // only the parts whose inputs a change touched. It is the page: it alone watches the session's
 // holders (the user, the projects, the pins, the default task cache's counts) and hands its
 // parts what they show.
@@ -67,6 +67,7 @@ public:
     [[nodiscard]] WorkspaceSwitcher *workspace() const { return m_workspace; }
     [[nodiscard]] TaskSidePanel *sidePanel() const { return m_panel; }
     [[nodiscard]] QWidget *desktopLayout() const { return m_desktop; }
+    // None until the window is first 700 points wide or less.
     [[nodiscard]] AdminPhoneLayout *phoneLayout() const { return m_phone; }
 
 protected:
@@ -78,6 +79,7 @@ private:
     void setState(AdminShellState next);
     void render();
     void applyLayoutByWidth();
+    [[nodiscard]] AdminPhoneLayout *buildPhoneLayout();
     // Looks the selected task up again: the cache's copy at once, then the resolved one.
     void resolveSelectedTask();
 
@@ -95,7 +97,7 @@ private:
     AdminSidebar::Live m_live;
     std::optional<accounting::AccountingSession> m_accountingSession;
     QWidget *m_desktop;
-    AdminPhoneLayout *m_phone;
+    AdminPhoneLayout *m_phone = nullptr;
     AdminSidebar *m_sidebar;
     AdminTopBar *m_topBar;
     WorkspaceSwitcher *m_workspace;

@@ -3,8 +3,7 @@
 #include "components/skeletons/detail_panel_skeleton.h"
 #include "screens/task_detail/detail_panel.h"
 
-#include <QLayout>
-#include <QVBoxLayout>
+#include <QStackedLayout>
 
 namespace oz {
 
@@ -13,11 +12,21 @@ SelectedTaskView::SelectedTaskView(int taskId, BuildPanel buildPanel, ScreenThem
     , m_taskId(taskId)
     , m_buildPanel(std::move(buildPanel))
     , m_theme(std::move(theme))
+    , m_faces(new QStackedLayout(this))
+    , m_skeleton(new DetailPanelSkeleton(false, m_theme))
 {
     setObjectName(QStringLiteral("selectedTaskView"));
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    show(new DetailPanelSkeleton(false, m_theme));
+    m_faces->setContentsMargins(0, 0, 0, 0);
+    m_faces->addWidget(m_skeleton);
+}
+
+void SelectedTaskView::showTask(int taskId)
+{
+    if (taskId == m_taskId)
+        return;
+    m_taskId = taskId;
+    m_task = nullptr;
+    m_faces->setCurrentWidget(m_skeleton);
 }
 
 void SelectedTaskView::setTask(const TaskRow &task)
@@ -25,18 +34,14 @@ void SelectedTaskView::setTask(const TaskRow &task)
     if (!task || task == m_task)
         return;
     m_task = task;
-    if (m_panel)
+    if (m_panel) {
         m_panel->setTask(task);
-    else
-        show(m_panel = m_buildPanel(task));
+    } else {
+        m_panel = m_buildPanel(task);
+        m_faces->addWidget(m_panel);
+    }
+    m_faces->setCurrentWidget(m_panel);
     ++m_renders;
-}
-
-void SelectedTaskView::show(QWidget *content)
-{
-    delete m_content;
-    m_content = content;
-    layout()->addWidget(content);
 }
 
 } // namespace oz

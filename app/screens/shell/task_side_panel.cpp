@@ -28,12 +28,12 @@ TaskSidePanel::TaskSidePanel(SelectedTaskView::BuildPanel buildPanel, ScreenThem
 
 QWidget *TaskSidePanel::createPanel() const
 {
-    return m_inputs.createPanelShown ? m_content : nullptr;
+    return m_inputs.createPanelShown ? m_creation : nullptr;
 }
 
 SelectedTaskView *TaskSidePanel::taskView() const
 {
-    return m_inputs.createPanelShown ? nullptr : qobject_cast<SelectedTaskView *>(m_content);
+    return !m_inputs.createPanelShown && m_inputs.taskId ? m_taskView : nullptr;
 }
 
 void TaskSidePanel::render(const Inputs &inputs)
@@ -44,16 +44,21 @@ void TaskSidePanel::render(const Inputs &inputs)
     const Inputs previous = std::exchange(m_inputs, inputs);
     const bool wasOpen = previous.createPanelShown || previous.taskId;
     if (inputs.createPanelShown) {
-        if (!previous.createPanelShown || previous.createProjectId != inputs.createProjectId) {
-            auto *creation = new ScreenPlaceholder(QStringLiteral("Create task"), m_theme);
-            creation->setObjectName(QStringLiteral("createTaskPanel"));
-            show(creation);
+        if (!m_creation) {
+            m_creation = new ScreenPlaceholder(QStringLiteral("Create task"), m_theme);
+            m_creation->setObjectName(QStringLiteral("createTaskPanel"));
+            place(m_creation);
         }
+        showFace(m_creation);
     } else if (inputs.taskId) {
-        if (previous.createPanelShown || previous.taskId != inputs.taskId)
-            show(new SelectedTaskView(*inputs.taskId, m_buildPanel, m_theme));
+        if (!m_taskView) {
+            m_taskView = new SelectedTaskView(*inputs.taskId, m_buildPanel, m_theme);
+            place(m_taskView);
+        }
+        m_taskView->showTask(*inputs.taskId);
+        showFace(m_taskView);
     } else {
-        show(nullptr);
+        showFace(nullptr);
     }
     if (wasOpen != isOpen()) {
         m_slide->stop();
@@ -63,16 +68,21 @@ void TaskSidePanel::render(const Inputs &inputs)
     }
 }
 
-void TaskSidePanel::show(QWidget *content)
+void TaskSidePanel::place(QWidget *face)
 {
-    delete m_content;
-    m_content = content;
-    if (!content)
-        return;
-    content->setParent(this);
-    content->setAttribute(Qt::WA_TranslucentBackground);
-    content->setGeometry(0, 0, kOpenWidth, height());
-    content->show();
+    face->setParent(this);
+    face->setAttribute(Qt::WA_TranslucentBackground);
+    face->setGeometry(0, 0, kOpenWidth, height());
+    face->hide();
+}
+
+void TaskSidePanel::showFace(QWidget *face)
+{
+    if (m_shown && m_shown != face)
+        m_shown->hide();
+    m_shown = face;
+    if (face)
+        face->show();
 }
 
 void TaskSidePanel::paintEvent(QPaintEvent *)
@@ -85,8 +95,9 @@ void TaskSidePanel::paintEvent(QPaintEvent *)
 void TaskSidePanel::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    if (m_content)
-        m_content->setGeometry(0, 0, kOpenWidth, height());
+    for (QWidget *face : {m_creation, static_cast<QWidget *>(m_taskView)})
+        if (face)
+            face->setGeometry(0, 0, kOpenWidth, height());
 }
 
 } // namespace oz

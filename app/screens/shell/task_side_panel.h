@@ -1,7 +1,8 @@
 #pragma once
 // The shell's right-hand panel: the task creation panel, or the selected task, or nothing. Its
 // width moves between 0 and 535 points over 220 ms; its content is always laid out 535 points
-// wide and clipped meanwhile. The task's view is built afresh when the selected task changes.
+// wide and clipped meanwhile. Each of its two faces is built the first time it is shown and
+// kept: a change of the selected task shows the other task in the same view.
 #include "components/screen_theme.h"
 #include "screens/shell/selected_task_view.h"
 
@@ -45,13 +46,17 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    void show(QWidget *content);
+    // Shows `face` (none: nothing) and hides the other.
+    void showFace(QWidget *face);
+    void place(QWidget *face);
 
     SelectedTaskView::BuildPanel m_buildPanel;
     ScreenTheme m_theme;
     Inputs m_inputs;
     int m_renders = 0;
-    QWidget *m_content = nullptr;
+    QWidget *m_creation = nullptr;
+    SelectedTaskView *m_taskView = nullptr;
+    QWidget *m_shown = nullptr;
     QVariantAnimation *m_slide;
 };
 

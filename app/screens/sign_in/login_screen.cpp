@@ -7,9 +7,8 @@
 #include "screens/sign_in/background/login_background.h"
 #include "screens/sign_in/background/login_background_scene.h"
 #include "screens/sign_in/login_form_card.h"
-#include "self_update/update_check.h"
+#include "self_update/follow_update_check.h"
 
-#include <toolkit/async/launch.h>
 
 #include <QPainter>
 #include <QVBoxLayout>
@@ -40,8 +39,7 @@ LoginScreen::LoginScreen(tk::Ref ref, ScreenTheme theme, QWidget *parent)
     m_ref.listen(
         signInNotifierProvider, this, [this](const SignInState &previous, const SignInState &next) { render(previous, next); },
         {.fireImmediately = true});
-    // Not waited for: the check reports only on the console unless it has something to offer.
-    tk::launch(this, UpdateCheck::checkForUpdate(this));
+    followUpdateCheck(m_ref, this);
 }
 
 void LoginScreen::render(const SignInState &previous, const SignInState &state)

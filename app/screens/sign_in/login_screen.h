@@ -3,7 +3,8 @@
 // card centred in the left half of a window wider than 745 points (in the whole page
 // otherwise). Renders the session's sign-in holder (signInNotifierProvider) and sends it the
 // form as an intent; when the holder is done, goes where it says: home, or the organization
-// choice for a user without one. Each time it opens it starts the update check.
+// choice for a user without one. Each time it opens it starts the session's update check and
+// shows what it finds (followUpdateCheck).
 #include "components/screen_theme.h"
 #include "notifiers/sign_in_notifier.h"
 

@@ -90,6 +90,14 @@ void DesktopViewerHomeScreen::render()
         m_body->render(shownProjects(active, m_selectedProjectId), m_tasks);
 }
 
+void DesktopViewerHomeScreen::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    const bool phone = width() <= kPhoneMaxWidth;
+    m_sidebar->setVisible(!phone);
+    m_topBar->setCompact(phone);
+}
+
 void DesktopViewerHomeScreen::paintEvent(QPaintEvent *)
 {
     QPainter(this).fillRect(rect(), m_theme(colours::kPage));

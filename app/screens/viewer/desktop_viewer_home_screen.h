@@ -3,7 +3,8 @@
 // own. It loads the projects and then every task once, and shows the projects that still have
 // open work, one card each, beside a sidebar that narrows the body to one of them, while a
 // banner says that a role is yet to be assigned. It watches both lists and the signed-in user,
-// so every change of a project, a task or the user redraws it.
+// so every change of a project, a task or the user redraws it. At phone width (700 points or
+// less) the sidebar steps aside and the body wraps to the window.
 #include "components/screen_theme.h"
 #include "core/models/project_row.h"
 #include "core/models/task_row.h"
@@ -27,6 +28,8 @@ class DesktopViewerHomeScreen final : public QWidget
 {
     Q_OBJECT
 public:
+    static constexpr int kPhoneMaxWidth = 700;
+
     explicit DesktopViewerHomeScreen(tk::Ref ref, ScreenTheme theme = ScreenTheme::current(), QWidget *parent = nullptr);
 
     [[nodiscard]] bool isLoading() const { return m_loading; }
@@ -38,6 +41,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     QCoro::Task<> load();

@@ -12,7 +12,6 @@
 #include <QBoxLayout>
 #include <QLabel>
 #include <QScrollArea>
-#include <QScrollBar>
 
 namespace oz {
 namespace {
@@ -69,7 +68,7 @@ QWidget *pendingRoleBanner(const ScreenTheme &theme)
                                colours::kWarningSoft, QStringLiteral("border:1px solid %1;border-radius:10px;padding:3px 9px;"));
     using namespace tk::layout;
     Row{bar, Space{14}, tile(QStringLiteral("⋯"), colours::kWarning, colours::kWarningSoft, 38, theme), Space{14},
-        Column{plainLabel(QStringLiteral("pendingRoleTitle"), QStringLiteral("Role Assignment Pending"), AppFonts::ui(13.5, 700), theme,
+        Column{plainParagraph(QStringLiteral("pendingRoleTitle"), QStringLiteral("Role Assignment Pending"), AppFonts::ui(13.5, 700), theme,
                           colours::kInk),
                Space{3}, text},
         Space{14}, pill, Space{16}}
@@ -127,19 +126,11 @@ MemberHomeBody::MemberHomeBody(ScreenTheme theme, QWidget *parent)
     content->layout()->setContentsMargins(24, 24, 24, 32);
     m_scroll->setFrameShape(QFrame::NoFrame);
     m_scroll->setWidgetResizable(true);
-    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_scroll->setStyleSheet(QStringLiteral("QScrollArea{background:transparent;}"));
     m_scroll->viewport()->setAutoFillBackground(false);
     m_scroll->setWidget(content);
     Column{noMargin, m_scroll}.attachTo(this);
-}
-
-QSize MemberHomeBody::minimumSizeHint() const
-{
-    // With no bar across, a body narrower than its content would cut the banner's pill and the
-    // right-hand cards off at its edge; the page keeps this width at the least instead.
-    const int content = m_scroll->widget()->minimumSizeHint().width();
-    return {content + m_scroll->verticalScrollBar()->sizeHint().width(), QWidget::minimumSizeHint().height()};
 }
 
 void MemberHomeBody::render(const std::vector<ProjectRow> &shown, const std::vector<TaskRow> &tasks)

@@ -1,7 +1,8 @@
 #pragma once
 // The member home's scrolling body: the pending-role banner, "Active Projects" with the number
 // of projects shown, a line of explanation, and the project cards or, without any, an empty
-// state.
+// state. Its content wraps to the width it is given (a phone's too); should that still be too
+// narrow, it scrolls sideways rather than cut its right edge off.
 #include "components/screen_theme.h"
 #include "core/models/project_row.h"
 #include "core/models/task_row.h"
@@ -25,8 +26,6 @@ public:
 
     void render(const std::vector<ProjectRow> &shown, const std::vector<TaskRow> &tasks);
     [[nodiscard]] ViewerProjectGrid *grid() const { return m_grid; }
-    // As wide as the content's narrowest and its bar: the body scrolls only up and down.
-    [[nodiscard]] QSize minimumSizeHint() const override;
 
 private:
     ScreenTheme m_theme;

@@ -30,15 +30,13 @@ MemberTopBar::MemberTopBar(UserMenuChip::SignOut signOut, ScreenTheme theme, QWi
     setObjectName(QStringLiteral("memberTopBar"));
     setFixedHeight(kHeight);
     const QDateTime now = tk::Clock::current().now();
-    auto *dot = new QWidget;
-    dot->setObjectName(QStringLiteral("memberDateDot"));
-    dot->setFixedSize(4, 4);
-    keepStyleSheet(dot, [this] { return QStringLiteral("background:%1;border-radius:2px;").arg(m_theme(colours::kBorderStrong).name()); });
+    m_dot = new QWidget;
+    m_dot->setObjectName(QStringLiteral("memberDateDot"));
+    m_dot->setFixedSize(4, 4);
+    keepStyleSheet(m_dot, [this] { return QStringLiteral("background:%1;border-radius:2px;").arg(m_theme(colours::kBorderStrong).name()); });
+    m_date = plainLabel(QStringLiteral("memberDate"), memberDateText(now.date()), AppFonts::ui(12.5, 500), m_theme, colours::kInkMuted);
     using namespace tk::layout;
-    Row{m_greeting, Space{10}, dot, Space{10},
-        plainLabel(QStringLiteral("memberDate"), memberDateText(now.date()), AppFonts::ui(12.5, 500), m_theme, colours::kInkMuted),
-        stretch}
-        .attachTo(this);
+    Row{m_greeting, Space{10}, m_dot, Space{10}, m_date, stretch}.attachTo(this);
     layout()->setContentsMargins(24, 0, 20, 1);
 }
 
@@ -53,6 +51,12 @@ void MemberTopBar::render(const std::optional<User> &user)
     }
     if (m_chip)
         m_chip->setVisible(user.has_value());
+}
+
+void MemberTopBar::setCompact(bool compact)
+{
+    m_dot->setVisible(!compact);
+    m_date->setVisible(!compact);
 }
 
 void MemberTopBar::paintEvent(QPaintEvent *)

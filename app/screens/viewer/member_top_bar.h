@@ -28,6 +28,8 @@ public:
     explicit MemberTopBar(UserMenuChip::SignOut signOut, ScreenTheme theme = ScreenTheme::current(), QWidget *parent = nullptr);
 
     void render(const std::optional<User> &user);
+    // At phone width the date gives its room to the greeting and the chip.
+    void setCompact(bool compact);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -37,6 +39,8 @@ private:
     ScreenTheme m_theme;
     QString m_greetingWord;
     QLabel *m_greeting;
+    QWidget *m_dot;
+    QLabel *m_date;
     UserMenuChip *m_chip = nullptr;
 };
 

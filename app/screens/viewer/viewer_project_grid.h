@@ -20,7 +20,9 @@ public:
     void setCards(std::vector<QWidget *> cards);
     [[nodiscard]] const std::vector<QWidget *> &cards() const { return m_cards; }
 
-    [[nodiscard]] static int columnsFor(int width) { return width > 900 ? 3 : 2; }
+    // One column at phone width, where two cards would cut their names and figures.
+    [[nodiscard]] static int columnsFor(int width) { return width > 900 ? 3 : width > kOneColumnMax ? 2 : 1; }
+    static constexpr int kOneColumnMax = 480;
     [[nodiscard]] static int cardWidthFor(int width);
     [[nodiscard]] bool hasHeightForWidth() const override { return true; }
     [[nodiscard]] int heightForWidth(int width) const override;

@@ -3,6 +3,8 @@
 #include "tests/app/core/testing/transport_fixture.h"
 #include "tests/support/wait_for.h"
 
+#include <toolkit/async/fake_clock.h>
+
 #include <gtest/gtest.h>
 
 namespace oz::test {
@@ -86,6 +88,52 @@ TEST_F(InboxNotifierTest, AnOlderPageFailureSetsItsOwnText)
     EXPECT_TRUE(waitForTask(notifier.getInboxBefore(40)).empty());
     EXPECT_EQ(notifier.state().error, QStringLiteral("Failed to load older messages"));
     EXPECT_EQ(fixture.server.requests().constLast().query, "beforeId=40&limit=20");
+}
+
+QByteArray pageOf(int newest, int count)
+{
+    QByteArray result;
+    for (int id = newest; id > newest - count; --id)
+        result += (result.isEmpty() ? "" : ",") + activityJson(id, true);
+    return R"({"result":[)" + result + "]}";
+}
+
+TEST_F(InboxNotifierTest, AnEmptyOlderPageEndsThePagingUntilTheRecentPageComesAgain)
+{
+    tk::FakeClock clock(QDateTime(QDate(2026, 6, 10), QTime(12, 0)));
+    fixture.server.enqueue(ScriptedReply::json(200, recentPage(60)));
+    ASSERT_EQ(waitForTask(notifier.getRecent()), 60);
+    ASSERT_TRUE(notifier.state().hasMore);
+
+    fixture.server.enqueue(ScriptedReply::json(200, R"({"result":[]})"));
+    EXPECT_TRUE(waitForTask(notifier.endShown(InboxEnd::older)).empty());
+    EXPECT_FALSE(notifier.state().hasMore) << "the end of the inbox";
+    const int asked = fixture.server.requestCount();
+    for (int i = 0; i < 3; ++i) {
+        clock.advance(InboxPaging::kGap);
+        EXPECT_TRUE(waitForTask(notifier.endShown(InboxEnd::older)).empty());
+    }
+    ASSERT_TRUE(fixture.roundTrip());
+    EXPECT_EQ(fixture.server.requestCount(), asked) << "the end is not asked again";
+
+    fixture.server.enqueue(ScriptedReply::json(200, recentPage(60)));
+    waitForTask(notifier.checkForNew());
+    EXPECT_TRUE(notifier.state().hasMore) << "a refresh pages again";
+}
+
+TEST_F(InboxNotifierTest, ANewerPageThatPushesOlderItemsOutLetsTheOlderEndPageAgain)
+{
+    tk::FakeClock clock(QDateTime(QDate(2026, 6, 10), QTime(12, 0)));
+    fixture.server.enqueue(ScriptedReply::json(200, pageOf(100, 60)));
+    ASSERT_EQ(waitForTask(notifier.getRecent()), 60);
+    fixture.server.enqueue(ScriptedReply::json(200, R"({"result":[]})"));
+    (void)waitForTask(notifier.endShown(InboxEnd::older));
+    ASSERT_FALSE(notifier.state().hasMore);
+
+    fixture.server.enqueue(ScriptedReply::json(200, pageOf(120, 20)));
+    EXPECT_EQ(waitForTask(notifier.endShown(InboxEnd::newer)).size(), 20u);
+    EXPECT_EQ(notifier.state().oldestHeldId(), 81);
+    EXPECT_TRUE(notifier.state().hasMore) << "ids 80 to 41 left the window and can be paged back";
 }
 
 } // namespace

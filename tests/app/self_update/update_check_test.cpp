@@ -1,7 +1,9 @@
-// The update check against a feed on the loopback server: what it opens, what it stores, and
-// that failures stay on the console.
+// The update check against a feed on the loopback server, as a page follows it through the
+// session's holder: what it opens, what it stores, and that failures stay on the console.
 #include "self_update/after_update_dialog_content.h"
+#include "self_update/follow_update_check.h"
 #include "self_update/update_check.h"
+#include "self_update/update_check_notifier.h"
 #include "self_update/update_version_dialog_content.h"
 #include "update_fixture.h"
 
@@ -11,6 +13,8 @@
 #include "tests/support/console_capture.h"
 #include "tests/support/snapshot.h"
 #include "tests/support/wait_for.h"
+
+#include <toolkit/state/provider_container.h>
 
 #include <QFile>
 #include <QLabel>
@@ -44,10 +48,14 @@ protected:
         fixture.transport.server.route("GET", "/updates/appcast.xml",
                                        ScriptedReply{.status = status, .body = xml, .headers = {{"Content-Type", "application/xml"}}});
     }
+    // A page of a fresh session follows the check to its end.
     void run(const char *running)
     {
         fixture.transport.host.packageInfo()["version"] = running;
-        waitForTask(UpdateCheck::checkForUpdate(fixture.navigator->currentPage(), {.publicKey = fixture.signer.publicKey()}));
+        session = std::make_unique<tk::ProviderContainer>(std::vector<tk::Override>{updateCheckProvider.overrideWith(
+            [key = fixture.signer.publicKey()](tk::Ref) { return std::make_unique<UpdateCheckNotifier>(UpdateCheckOptions{.publicKey = key}); })});
+        followUpdateCheck(session->ref(), fixture.navigator->currentPage());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !session->read(updateCheckProvider).checking; }));
         ASSERT_TRUE(runUntilIdle());
     }
     [[nodiscard]] tk::Json stored() const
@@ -59,6 +67,7 @@ protected:
 
     ConsoleCapture console;
     UpdateFixture fixture;
+    std::unique_ptr<tk::ProviderContainer> session;
 };
 
 TEST_F(UpdateCheckFlow, ANewerReleaseOpensTheOfferWithTheFeedsNotes)
@@ -99,6 +108,29 @@ TEST_F(UpdateCheckFlow, ANewerReleaseOpensTheOfferWithTheFeedsNotes)
 
     sheet->findChild<QPushButton *>(QStringLiteral("notNowButton"))->click();
     ASSERT_TRUE(QTest::qWaitFor([&] { return popups().isEmpty(); }));
+}
+
+TEST_F(UpdateCheckFlow, AnOfferFoundWhileNoPageWasShownOpensOnTheNextPageOnce)
+{
+    serveFeed(feedWith("2.1.0"));
+    fixture.transport.host.packageInfo()["version"] = "1.5.0";
+    tk::ProviderContainer container;
+    UpdateCheckNotifier &holder = container.notifier(updateCheckProvider);
+    // Two pages opening at once share one check.
+    auto first = holder.check();
+    auto second = holder.check();
+    waitForTask(std::move(second));
+    waitForTask(std::move(first));
+    EXPECT_EQ(fixture.transport.server.requestCount(), 1);
+    ASSERT_TRUE(container.read(updateCheckProvider).prompt.has_value());
+    EXPECT_TRUE(popups().isEmpty());
+
+    QWidget *page = fixture.navigator->currentPage();
+    followUpdateCheck(container.ref(), page);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return popups() == QStringList{"updateVersionDialog"}; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !container.read(updateCheckProvider).checking; }));
+    ASSERT_TRUE(runUntilIdle());
+    EXPECT_EQ(popups(), QStringList{"updateVersionDialog"}) << "the page's own check finds the same release: it is offered once";
 }
 
 TEST_F(UpdateCheckFlow, WithNothingStoredAnOfferLeavesThePreferenceAbsent)

@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -273,6 +274,62 @@ TEST_F(NavigatorTest, PageAwaitingADialogGetsItsAnswer)
     navigator.pop(QStringLiteral("yes"));
     EXPECT_TRUE(QTest::qWaitFor([&answered] { return answered; }, 1000));
     EXPECT_EQ(page->text(), QStringLiteral("yes"));
+}
+
+} // namespace
+
+namespace {
+
+struct BackGesture {
+    const char *name;
+    std::function<void(QWidget *)> perform;
+};
+
+class NavigatorBack : public NavigatorTest, public testing::WithParamInterface<BackGesture> {};
+
+TEST_P(NavigatorBack, PopsAPushedPageButNeverTheFirstNorAPopup)
+{
+    (void)navigator.pushNamed(QStringLiteral("/list"));
+    GetParam().perform(navigator.currentPage());
+    EXPECT_EQ(navigator.routeNames(), QStringList{"/home"});
+
+    GetParam().perform(navigator.currentPage());
+    EXPECT_EQ(navigator.routeNames(), QStringList{"/home"}) << "the first page stays";
+
+    (void)navigator.pushNamed(QStringLiteral("/list"));
+    auto *dialog = new QLabel(QStringLiteral("dialog"));
+    (void)navigator.showDialog(dialog, {.name = QStringLiteral("dialog")});
+    GetParam().perform(dialog);
+    EXPECT_EQ(navigator.routeNames(), (QStringList{"/home", "/list", "dialog"})) << "a popup closes by its own keys";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Gestures, NavigatorBack,
+    testing::Values(BackGesture{"escape", [](QWidget *page) { QTest::keyClick(page, Qt::Key_Escape); }},
+                    BackGesture{"alt_left", [](QWidget *page) { QTest::keyClick(page, Qt::Key_Left, Qt::AltModifier); }},
+                    BackGesture{"backspace", [](QWidget *page) { QTest::keyClick(page, Qt::Key_Backspace); }},
+                    BackGesture{"back_key", [](QWidget *page) { QTest::keyClick(page, Qt::Key_Back); }},
+                    BackGesture{"mouse_back_button", [](QWidget *page) { QTest::mouseClick(page, Qt::BackButton); }}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(NavigatorTest, AFieldThatTakesTheKeyKeepsItsPage)
+{
+    auto *form = new QWidget;
+    auto *field = new QLineEdit(QStringLiteral("ab"), form);
+    (void)navigator.push(form, QStringLiteral("/form"));
+    field->setFocus();
+    QTest::keyClick(field, Qt::Key_Backspace);
+    EXPECT_EQ(field->text(), "a");
+    EXPECT_EQ(navigator.routeNames(), (QStringList{"/home", "/form"})) << "the field used the key";
+}
+
+TEST_F(NavigatorTest, APushedPageTakesTheKeysFromThePageBelow)
+{
+    auto *below = new QLineEdit;
+    (void)navigator.push(below, QStringLiteral("/field"));
+    below->setFocus();
+    (void)navigator.pushNamed(QStringLiteral("/list"));
+    EXPECT_EQ(navigator.window()->focusWidget(), navigator.currentPage());
 }
 
 } // namespace

@@ -247,8 +247,8 @@ InboxItemDelegate::InboxItemDelegate(QObject *parent) : QStyledItemDelegate(pare
 
 QSize InboxItemDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
-    const auto *model = qobject_cast<const InboxListModel *>(index.model());
-    const InboxItem *item = model ? model->itemAt(index.row()) : nullptr;
+    const InboxRow *row = InboxListModel::rowAt(index);
+    const InboxItem *item = row && row->item ? &*row->item : nullptr;
     if (!item) {
         const auto footer = InboxFooter(index.data(InboxListModel::FooterRole).toInt());
         return {option.rect.width(), footer == InboxFooter::endOfInbox ? 96 : footer == InboxFooter::loadingOlder ? 44 : 8};
@@ -261,8 +261,8 @@ void InboxItemDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opt
     ++m_paints;
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
-    const auto *model = qobject_cast<const InboxListModel *>(index.model());
-    const InboxItem *item = model ? model->itemAt(index.row()) : nullptr;
+    const InboxRow *row = InboxListModel::rowAt(index);
+    const InboxItem *item = row && row->item ? &*row->item : nullptr;
     if (item) {
         paintCard(*painter, InboxRowLayout::of(QRectF(option.rect), *item, openFor(index.row())), *item, index.row());
     } else {

@@ -2,68 +2,76 @@
 
 #include "screens/shell/inbox/inbox_activity_text.h"
 
-#include <algorithm>
+#include <limits>
 
 namespace oz {
+namespace {
 
-InboxListModel::InboxListModel(QObject *parent) : QAbstractListModel(parent) {}
+// No activity has this id.
+constexpr int kFooterKey = std::numeric_limits<int>::min();
+
+QString inboxRowText(const InboxRow &row)
+{
+    return row.item ? row.item->activity.actorName + QStringLiteral("  ") + inboxHeaderVerb(row.item->activity) : QString();
+}
+
+} // namespace
+
+InboxListModel::InboxListModel(QObject *parent)
+    : RowListModel([](const InboxRow &row) { return row.item ? row.item->id() : kFooterKey; }, &inboxRowText, parent)
+{
+    publish();
+}
 
 void InboxListModel::setItems(std::vector<InboxItem> items)
 {
-    const bool sameRows = std::equal(items.begin(), items.end(), m_items.begin(), m_items.end(),
-                                     [](const InboxItem &a, const InboxItem &b) { return a.id() == b.id(); });
-    if (!sameRows) {
-        beginResetModel();
-        m_items = std::move(items);
-        endResetModel();
-        return;
-    }
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        if (items[i] == m_items[i])
-            continue;
-        m_items[i] = std::move(items[i]);
-        emit dataChanged(index(int(i)), index(int(i)));
-    }
+    m_items = std::move(items);
+    publish();
 }
 
 void InboxListModel::setFooter(InboxFooter footer)
 {
-    if (footer == m_footer)
-        return;
     m_footer = footer;
-    emit dataChanged(index(footerRow()), index(footerRow()));
+    publish();
+}
+
+void InboxListModel::publish()
+{
+    std::vector<InboxRow> rows;
+    rows.reserve(m_items.size() + 1);
+    for (const InboxItem &item : m_items)
+        rows.push_back({.item = item});
+    rows.push_back({.footer = m_footer});
+    setRows(std::move(rows));
 }
 
 const InboxItem *InboxListModel::itemAt(int row) const
 {
-    return row >= 0 && row < int(m_items.size()) ? &m_items[std::size_t(row)] : nullptr;
-}
-
-int InboxListModel::rowCount(const QModelIndex &parent) const
-{
-    return parent.isValid() ? 0 : int(m_items.size()) + 1;
+    const InboxRow *held = rowAt(row);
+    return held && held->item ? &*held->item : nullptr;
 }
 
 QVariant InboxListModel::data(const QModelIndex &index, int role) const
 {
-    const InboxItem *item = itemAt(index.row());
+    const InboxRow *row = rowAt(index.row());
+    if (!row)
+        return {};
     if (role == FooterRole)
-        return item ? QVariant() : QVariant(int(m_footer));
-    if (!item)
+        return row->item ? QVariant() : QVariant(int(row->footer));
+    if (!row->item)
         return {};
+    const InboxItem &item = *row->item;
     switch (role) {
-    case Qt::DisplayRole:
-        return item->activity.actorName + QStringLiteral("  ") + inboxHeaderVerb(item->activity);
     case ActivityIdRole:
-        return item->id();
+        return item.id();
     case TaskIdRole:
-        return item->activity.taskId;
+        return item.activity.taskId;
     case SeenRole:
-        return item->isSeen;
+        return item.isSeen;
     case TaskNameRole:
-        return item->activity.taskName;
+        return item.activity.taskName;
     default:
-        return {};
+        return RowListModel::data(index, role);
     }
 }
 

@@ -1,21 +1,27 @@
 #pragma once
 // The inbox feed as rows of a list view: one row per held activity, newest first, then one
-// footer row (loading older, nothing, or the end of the inbox). A change that keeps the same
-// activities in the same order only repaints the rows that changed, so the reader's place and
-// the pointer's row survive a mark-seen.
+// footer row (loading older, nothing, or the end of the inbox). Rows follow their activity's
+// id (RowListModel): a page added at either end inserts its rows, a trimmed end removes them,
+// and a mark-seen repaints one row, so the reader's place and the pointer's row survive.
+#include "components/row_list_model.h"
 #include "core/models/inbox_item.h"
 
-#include <QAbstractListModel>
-
+#include <optional>
 #include <vector>
 
 namespace oz {
 
 enum class InboxFooter { nothing, loadingOlder, endOfInbox };
 
-class InboxListModel final : public QAbstractListModel
+// An activity's row, or the footer after the last one.
+struct InboxRow {
+    std::optional<InboxItem> item;
+    InboxFooter footer = InboxFooter::nothing;
+    friend bool operator==(const InboxRow &, const InboxRow &) = default;
+};
+
+class InboxListModel final : public RowListModel<InboxRow, int>
 {
-    Q_OBJECT
 public:
     enum Role { ActivityIdRole = Qt::UserRole + 1, TaskIdRole, SeenRole, TaskNameRole, FooterRole };
 
@@ -30,10 +36,11 @@ public:
     [[nodiscard]] const InboxItem *itemAt(int row) const;
     [[nodiscard]] int footerRow() const { return int(m_items.size()); }
 
-    [[nodiscard]] int rowCount(const QModelIndex &parent = {}) const override;
     [[nodiscard]] QVariant data(const QModelIndex &index, int role) const override;
 
 private:
+    void publish();
+
     std::vector<InboxItem> m_items;
     InboxFooter m_footer = InboxFooter::nothing;
 };

@@ -26,6 +26,7 @@
 #include <QTimer>
 #include <QVariantAnimation>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 
 namespace oz {
 
@@ -259,6 +260,17 @@ void InboxView::onScroll()
     checkEdgeRows();
 }
 
+void InboxView::wheeledAt(int delta)
+{
+    // A list already at its end sends no scroll change: the wheel turned towards a shown end
+    // asks for the page beyond it, as often as the holder's paging lets it.
+    const QScrollBar *bar = m_list->verticalScrollBar();
+    if (delta < 0 && bar->value() >= bar->maximum())
+        endShown(InboxEnd::older);
+    else if (delta > 0 && bar->value() <= bar->minimum())
+        endShown(InboxEnd::newer);
+}
+
 qreal InboxView::visibleShare(int row) const
 {
     const QRect rect = m_list->visualRect(m_model->index(row));
@@ -356,6 +368,9 @@ bool InboxView::eventFilter(QObject *watched, QEvent *event)
                 clickAt(mouse->position().toPoint());
             return true;
         }
+        case QEvent::Wheel:
+            wheeledAt(static_cast<QWheelEvent *>(event)->angleDelta().y());
+            break;
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick:
             // The feed has no current item: a press must not move or scroll the list.

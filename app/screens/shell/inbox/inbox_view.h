@@ -2,8 +2,8 @@
 // The admin shell's inbox workspace: the session's task activities, newest first, as a list
 // view over InboxListModel painted by InboxItemDelegate. It keeps no inbox data: the window,
 // counts, paging markers and the rules of when to ask for more are the inbox holder's; the
-// view reports which end of the feed is on screen, and keeps which activity's task the panel at
-// its right shows.
+// view reports which end of the feed is on screen (as it scrolls into view, and as the wheel
+// turns against it), and keeps which activity's task the panel at its right shows.
 #include "components/screen_theme.h"
 #include "core/models/inbox_item.h"
 #include "states/inbox_state.h"
@@ -70,6 +70,7 @@ private:
     void hoverAt(const QPoint &point);
     void applyMotion(int row, bool resized);
     void onScroll();
+    void wheeledAt(int delta);
     // The visible share of the first and last item rows drives paging newer and older.
     void checkEdgeRows();
     [[nodiscard]] qreal visibleShare(int row) const;

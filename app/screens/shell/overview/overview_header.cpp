@@ -8,19 +8,41 @@
 #include <QPainter>
 
 namespace oz {
+namespace {
+constexpr int kNarrowHeight = 20;
+constexpr int kWideHeight = 44;
+} // namespace
 
-OverviewHeader::OverviewHeader(const OverviewResponse &response, bool narrow, ScreenTheme theme, QWidget *parent)
-    : QWidget(parent), m_role(response.role), m_narrow(narrow), m_theme(std::move(theme))
+OverviewHeader::OverviewHeader(ScreenTheme theme, QWidget *parent) : QWidget(parent), m_theme(std::move(theme))
 {
     setObjectName(QStringLiteral("overviewHeader"));
-    if (narrow) {
-        m_title = overviewNarrowLine(response.role, response.generatedAt);
-        setFixedHeight(20);
+    setFixedHeight(kWideHeight);
+}
+
+void OverviewHeader::setResponse(const OverviewResponse &response)
+{
+    m_role = response.role;
+    m_generatedAt = response.generatedAt;
+    relabel();
+}
+
+void OverviewHeader::setNarrow(bool narrow)
+{
+    m_narrow = narrow;
+    setFixedHeight(narrow ? kNarrowHeight : kWideHeight);
+    relabel();
+}
+
+void OverviewHeader::relabel()
+{
+    if (m_narrow) {
+        m_title = overviewNarrowLine(m_role, m_generatedAt);
+        m_subtitle.clear();
     } else {
-        m_title = overviewTitle(response.role);
-        m_subtitle = QStringLiteral("Updated ") + overviewTime(response.generatedAt);
-        setFixedHeight(44);
+        m_title = overviewTitle(m_role);
+        m_subtitle = QStringLiteral("Updated ") + overviewTime(m_generatedAt);
     }
+    update();
 }
 
 void OverviewHeader::paintEvent(QPaintEvent *)

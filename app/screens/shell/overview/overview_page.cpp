@@ -12,13 +12,15 @@
 
 #include <QPainter>
 #include <QScrollArea>
+#include <QStackedLayout>
 #include <QVBoxLayout>
 
 namespace oz {
 
 namespace {
-constexpr int kOverviewNarrowWindow = 700;
 constexpr int kOverviewMaxWidth = 1360;
+// Between the header and the role view at desktop width.
+constexpr int kWideGap = 22;
 
 QString overviewSectionTitle(OverviewSection section)
 {
@@ -55,11 +57,16 @@ OverviewSection overviewSectionOf(const OverviewResponse &response)
 }
 
 OverviewPage::OverviewPage(tk::Ref ref, ScreenTheme theme, QWidget *parent)
-    : QWidget(parent), m_ref(std::move(ref)), m_theme(std::move(theme)), m_frame(new QVBoxLayout(this))
+    : QWidget(parent), m_ref(std::move(ref)), m_theme(std::move(theme)), m_faces(new QStackedLayout(this))
 {
     setObjectName(QStringLiteral("overviewPage"));
-    m_frame->setContentsMargins(0, 0, 0, 0);
+    m_faces->setContentsMargins(0, 0, 0, 0);
     m_ref.watch(dashboardOverviewProvider, this, [this](const tk::AsyncValue<OverviewResponse> &value) { render(value); });
+}
+
+QWidget *OverviewPage::body() const
+{
+    return m_shown == Shown::nothing ? nullptr : m_faces->currentWidget();
 }
 
 void OverviewPage::retry() { m_ref.invalidate(dashboardOverviewProvider); }
@@ -70,68 +77,119 @@ void OverviewPage::paintEvent(QPaintEvent *)
     QPainter(this).fillRect(rect(), m_theme(colours::kPage));
 }
 
+void OverviewPage::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    followWidth();
+}
+
+void OverviewPage::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    followWidth();
+}
+
 void OverviewPage::render(const tk::AsyncValue<OverviewResponse> &value)
 {
     // A request started by retry keeps the overview or the error on screen until it ends.
     if (value.isLoading()) {
-        if (m_shown == Shown::nothing)
-            showBody(new OverviewLoading(m_theme), Shown::loading);
+        if (m_shown == Shown::nothing) {
+            m_loading = new OverviewLoading(m_theme);
+            showFace(m_loading, Shown::loading);
+        }
         return;
     }
     if (value.hasError()) {
-        showBody(new DashErrorState(value.errorMessage(), [this] { retry(); }, m_theme), Shown::error);
+        if (m_error)
+            m_error->setMessage(value.errorMessage());
+        else
+            m_error = new DashErrorState(value.errorMessage(), [this] { retry(); }, m_theme);
+        showFace(m_error, Shown::error);
         return;
     }
     if (const OverviewResponse *response = value.value())
-        showBody(buildContent(*response), Shown::content);
+        renderContent(*response);
 }
 
-void OverviewPage::showBody(QWidget *body, Shown shown)
+void OverviewPage::showFace(QWidget *face, Shown shown)
 {
-    delete m_body;
-    m_body = body;
+    if (m_faces->indexOf(face) < 0)
+        m_faces->addWidget(face);
+    m_faces->setCurrentWidget(face);
     m_shown = shown;
-    m_frame->addWidget(body);
 }
 
-QWidget *OverviewPage::buildContent(const OverviewResponse &response)
+void OverviewPage::renderContent(const OverviewResponse &response)
 {
-    const bool narrow = window()->width() <= kOverviewNarrowWindow;
+    if (!m_content)
+        buildContent();
+    m_header->setResponse(response);
+    const OverviewSection section = overviewSectionOf(response);
+    // The role views arrive with their own screens; a view is made again only for another role.
+    if (m_section != section) {
+        QWidget *view = buildRoleView(section);
+        if (m_roleView)
+            m_column->replaceWidget(m_roleView, view);
+        else
+            m_column->addWidget(view, 1);
+        delete m_roleView;
+        m_roleView = view;
+        m_section = section;
+    }
+    showFace(m_content, Shown::content);
+    followWidth();
+}
+
+void OverviewPage::buildContent()
+{
     auto *column = new QWidget;
     column->setObjectName(QStringLiteral("overviewContent"));
     column->setMaximumWidth(kOverviewMaxWidth);
-    auto *stack = new QVBoxLayout(column);
-    const int side = narrow ? 16 : 28;
-    stack->setContentsMargins(side, narrow ? 12 : 24, side, narrow ? 24 : 28);
-    stack->setSpacing(0);
-    stack->addWidget(new OverviewHeader(response, narrow, m_theme));
-    stack->addSpacing(narrow ? 14 : 22);
-    stack->addWidget(buildRoleView(response), 1);
+    m_column = new QVBoxLayout(column);
+    m_column->setSpacing(0);
+    m_header = new OverviewHeader(m_theme);
+    m_gap = new QWidget;
+    m_column->addWidget(m_header);
+    m_column->addWidget(m_gap);
 
     auto *holder = new QWidget;
     auto *centre = new QHBoxLayout(holder);
     centre->setContentsMargins(0, 0, 0, 0);
     centre->addWidget(column, 1);
-    auto *scroll = new QScrollArea;
-    scroll->setObjectName(QStringLiteral("overviewScroll"));
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setWidget(holder);
-    scroll->viewport()->setAutoFillBackground(false);
+    m_content = new QScrollArea;
+    m_content->setObjectName(QStringLiteral("overviewScroll"));
+    m_content->setFrameShape(QFrame::NoFrame);
+    m_content->setWidgetResizable(true);
+    m_content->setWidget(holder);
+    m_content->viewport()->setAutoFillBackground(false);
     holder->setAutoFillBackground(false);
-    // Pulling asks for a new overview; the one on screen stays until it has come.
-    if (!narrow)
-        new PullToRefresh(scroll, [this] { retry(); }, m_theme(colours::kPrimary), m_theme);
-    return scroll;
 }
 
-QWidget *OverviewPage::buildRoleView(const OverviewResponse &response) const
+void OverviewPage::followWidth()
 {
-    const OverviewSection section = overviewSectionOf(response);
+    if (!m_content)
+        return;
+    const bool narrow = window()->width() <= kNarrowWindow;
+    if (m_widthApplied && narrow == m_narrow)
+        return;
+    m_widthApplied = true;
+    m_narrow = narrow;
+    m_header->setNarrow(narrow);
+    const int side = narrow ? space::k16 : space::k28;
+    m_column->setContentsMargins(side, narrow ? space::k12 : space::k24, side, narrow ? space::k24 : space::k28);
+    m_gap->setFixedHeight(narrow ? space::k14 : kWideGap);
+    // Pulling asks for a new overview; the one on screen stays until it has come.
+    if (narrow)
+        delete m_pull;
+    else if (!m_pull)
+        m_pull = new PullToRefresh(m_content, [this] { retry(); }, m_theme(colours::kPrimary), m_theme);
+}
+
+QWidget *OverviewPage::buildRoleView(OverviewSection section) const
+{
     if (section == OverviewSection::none)
         return new DashEmptyState(QStringLiteral("No dashboard configured"), QStringLiteral("This role doesn't have an overview set up yet"),
                                   dashIcons::kDashboardCustomize, std::nullopt, m_theme);
-    // The role views arrive with their own screens; until then each section shows its name.
     return new ScreenPlaceholder(overviewSectionTitle(section), m_theme);
 }
 

@@ -1,7 +1,10 @@
 #pragma once
 // The admin shell's overview workspace: the signed-in user's role dashboard under a greeting
 // header. It holds nothing of its own: the overview lives in dashboardOverviewProvider for the
-// session, so coming back to the page shows the kept answer without a new request.
+// session, so coming back to the page shows the kept answer without a new request. Each of its
+// three faces (loading, error, content) is built once and updated in place by every answer, and
+// the content follows the window's width: the short header and no pull-to-refresh at 700
+// points or less, the wide header with pull-to-refresh and F5 above.
 #include "components/screen_theme.h"
 #include "core/models/dashboard/overview_response.h"
 
@@ -11,9 +14,15 @@
 #include <QPointer>
 #include <QWidget>
 
+class QScrollArea;
+class QStackedLayout;
 class QVBoxLayout;
 
 namespace oz {
+
+class DashErrorState;
+class OverviewHeader;
+class PullToRefresh;
 
 // The one role section a reply carries, in the order the page looks for them.
 enum class OverviewSection { admin, design, production, accounts, minimal, none };
@@ -24,28 +33,45 @@ class OverviewPage final : public QWidget
     Q_OBJECT
 public:
     enum class Shown { nothing, loading, error, content };
+    static constexpr int kNarrowWindow = 700;
 
     explicit OverviewPage(tk::Ref ref, ScreenTheme theme = ScreenTheme::current(), QWidget *parent = nullptr);
 
     [[nodiscard]] Shown shown() const { return m_shown; }
-    [[nodiscard]] QWidget *body() const { return m_body; }
+    [[nodiscard]] QWidget *body() const;
+    [[nodiscard]] bool isNarrow() const { return m_narrow; }
     // Starts a new request; what is on screen stays until it has finished.
     void retry();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     void render(const tk::AsyncValue<OverviewResponse> &value);
-    void showBody(QWidget *body, Shown shown);
-    [[nodiscard]] QWidget *buildContent(const OverviewResponse &response);
-    [[nodiscard]] QWidget *buildRoleView(const OverviewResponse &response) const;
+    void showFace(QWidget *face, Shown shown);
+    void renderContent(const OverviewResponse &response);
+    void buildContent();
+    // Narrow or wide by the window's width, applied to the content when it changed.
+    void followWidth();
+    [[nodiscard]] QWidget *buildRoleView(OverviewSection section) const;
 
     tk::Ref m_ref;
     ScreenTheme m_theme;
-    QVBoxLayout *m_frame;
-    QPointer<QWidget> m_body;
+    QStackedLayout *m_faces;
+    QWidget *m_loading = nullptr;
+    DashErrorState *m_error = nullptr;
+    QScrollArea *m_content = nullptr;
+    QVBoxLayout *m_column = nullptr;
+    OverviewHeader *m_header = nullptr;
+    QWidget *m_gap = nullptr;
+    QWidget *m_roleView = nullptr;
+    std::optional<OverviewSection> m_section;
+    QPointer<PullToRefresh> m_pull;
     Shown m_shown = Shown::nothing;
+    bool m_narrow = false;
+    bool m_widthApplied = false;
 };
 
 } // namespace oz

@@ -213,55 +213,78 @@ private:
 
 } // namespace
 
-PinMenuModel::PinMenuModel(PinMenuLook look, std::vector<ProjectRow> projects, QObject *parent)
-    : QAbstractListModel(parent), m_look(std::move(look)), m_projects(std::move(projects))
+namespace {
+
+std::vector<PinMenuEntry> pinMenuEntries(const PinMenuLook &look, const std::vector<ProjectRow> &projects)
 {
+    if (projects.empty())
+        return {{.kind = Kind::empty}};
+    std::vector<PinMenuEntry> entries;
+    entries.reserve(projects.size() + 3);
+    if (!look.heading.isEmpty())
+        entries.push_back({.kind = Kind::heading});
+    for (const ProjectRow &project : projects)
+        entries.push_back({.kind = Kind::project, .project = project});
+    if (look.footer) {
+        entries.push_back({.kind = Kind::divider});
+        entries.push_back({.kind = Kind::footer});
+    }
+    return entries;
 }
 
-int PinMenuModel::rowCount(const QModelIndex &parent) const
+PinMenuKey pinMenuKey(const PinMenuEntry &entry)
 {
-    if (parent.isValid())
-        return 0;
-    if (m_projects.empty())
-        return 1;
-    return firstProjectRow() + int(m_projects.size()) + (m_look.footer ? 2 : 0);
+    return {.kind = entry.kind, .projectId = entry.project ? entry.project->id() : QString()};
+}
+
+} // namespace
+
+PinMenuModel::PinMenuModel(PinMenuLook look, const std::vector<ProjectRow> &projects, QObject *parent)
+    : RowListModel(&pinMenuKey, {}, parent), m_look(std::move(look))
+{
+    setRows(pinMenuEntries(m_look, projects));
 }
 
 PinMenuModel::Kind PinMenuModel::kindAt(int row) const
 {
-    if (m_projects.empty())
-        return Kind::empty;
-    if (row < firstProjectRow())
-        return Kind::heading;
-    const int afterProjects = row - firstProjectRow() - int(m_projects.size());
-    return afterProjects < 0 ? Kind::project : afterProjects == 0 ? Kind::divider : Kind::footer;
+    const PinMenuEntry *entry = rowAt(row);
+    return entry ? entry->kind : Kind::empty;
+}
+
+QString PinMenuModel::textAt(int row) const
+{
+    const PinMenuEntry *entry = rowAt(row);
+    if (!entry)
+        return {};
+    switch (entry->kind) {
+    case Kind::heading:
+        return m_look.heading;
+    case Kind::project:
+        return entry->project->name;
+    case Kind::footer:
+        return m_look.footer->text;
+    case Kind::empty:
+        return m_look.emptyText;
+    case Kind::divider:
+        break;
+    }
+    return {};
 }
 
 QVariant PinMenuModel::data(const QModelIndex &index, int role) const
 {
-    if (!index.isValid() || index.row() >= rowCount())
+    const PinMenuEntry *entry = rowAt(index.row());
+    if (!entry)
         return {};
-    const Kind kind = kindAt(index.row());
-    if (role == KindRole)
-        return int(kind);
-    const Project *project = kind == Kind::project ? m_projects[std::size_t(index.row() - firstProjectRow())].get() : nullptr;
+    const Project *project = entry->project.get();
     switch (role) {
+    case KindRole:
+        return int(entry->kind);
     case Qt::DisplayRole:
-        switch (kind) {
-        case Kind::heading:
-            return m_look.heading;
-        case Kind::project:
-            return project->name;
-        case Kind::footer:
-            return m_look.footer->text;
-        case Kind::empty:
-            return m_look.emptyText;
-        case Kind::divider:
-            return {};
-        }
-        return {};
+    case Qt::AccessibleTextRole:
+        return entry->kind == Kind::divider ? QVariant() : QVariant(textAt(index.row()));
     case ValueRole:
-        return project ? QVariant(project->id()) : kind == Kind::footer ? QVariant(m_look.footer->value) : QVariant();
+        return project ? QVariant(project->id()) : entry->kind == Kind::footer ? QVariant(m_look.footer->value) : QVariant();
     case ColourRole:
         return project ? QVariant(toQColor(project->color)) : QVariant();
     default:
@@ -271,9 +294,9 @@ QVariant PinMenuModel::data(const QModelIndex &index, int role) const
 
 Qt::ItemFlags PinMenuModel::flags(const QModelIndex &index) const
 {
+    const Kind kind = kindAt(index.row());
     if (!index.isValid())
         return Qt::NoItemFlags;
-    const Kind kind = kindAt(index.row());
     if (kind == Kind::project || kind == Kind::footer)
         return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemNeverHasChildren;
     return Qt::ItemNeverHasChildren;
@@ -287,7 +310,7 @@ PinMenu::PinMenu(PinMenuLook look, std::vector<ProjectRow> projects, QWidget *pa
     setObjectName(look.objectName);
     const ScreenTheme theme = ScreenTheme::current();
     const QSize limit = look.maximumSize;
-    m_model = new PinMenuModel(std::move(look), std::move(projects), this);
+    m_model = new PinMenuModel(std::move(look), projects, this);
     m_view->setModel(m_model);
     m_view->setItemDelegate(new PinMenuDelegate(m_model->look(), theme, m_view));
     keepSlimScrollBar(m_view, theme, QMargins(0, 2, 0, 2));
@@ -298,20 +321,21 @@ PinMenu::PinMenu(PinMenuLook look, std::vector<ProjectRow> projects, QWidget *pa
     setFocusProxy(m_view);
     m_view->setFocus();
 
-    // As wide as the widest entry and as tall as all of them, within the limit; the list
-    // scrolls past it.
-    int contentHeight = 0;
+    // As tall as all its entries and as wide as the widest of those on screen when it opens,
+    // within the limit; the list scrolls past it. A row's height is known without looking at it.
+    const int frame = 2 * kPadding;
+    const int rows = m_model->rowCount();
+    const bool divided = m_model->look().footer && rows > 1;
+    const int contentHeight = (rows - (divided ? 1 : 0)) * kRowHeight + (divided ? kDividerHeight : 0);
+    const int shownRows = std::min(rows, (limit.height() - frame) / kRowHeight + 1);
     int widest = 0;
     const QFontMetrics entry(entryFont());
     const QFontMetrics heading(headingFont());
-    for (int row = 0, rows = m_model->rowCount(); row < rows; ++row) {
+    for (int row = 0; row < shownRows; ++row) {
         const Kind kind = m_model->kindAt(row);
-        contentHeight += kind == Kind::divider ? kDividerHeight : kRowHeight;
-        const QString text = m_model->index(row).data().toString();
         const int lead = kind == Kind::project ? m_model->look().dotDiameter + kTextLeftGap : kind == Kind::footer ? kFooterIconSide + kTextLeftGap : 0;
-        widest = std::max(widest, lead + (kind == Kind::heading ? heading : entry).horizontalAdvance(text));
+        widest = std::max(widest, lead + (kind == Kind::heading ? heading : entry).horizontalAdvance(m_model->textAt(row)));
     }
-    const int frame = 2 * kPadding;
     const bool scrolls = contentHeight + frame > limit.height();
     setFixedSize(std::min(limit.width(), widest + 2 * kSideMargin + frame + (scrolls ? kScrollBarRoom : 0)),
                  std::min(limit.height(), contentHeight + frame));

@@ -1,16 +1,18 @@
 #pragma once
 // The sidebar's pin menus: a popup that behaves as a desktop menu (arrows, Home, End, Enter,
 // Escape, the pointer; a choice or a press outside closes it) over a list view of the projects
-// not yet pinned, so that thousands of projects make no more widgets than one.
+// not yet pinned, so that thousands of projects make no more widgets than one. It opens as wide
+// as the widest entry of its first screenful: the entries below are measured by no one, and an
+// entry too long for the menu is cut with an ellipsis.
 //
 //   auto *menu = new PinMenu({.objectName = "pinAnotherMenu", .emptyText = "All projects pinned",
 //                             .dotDiameter = 6, .maximumSize = {220, 300}}, unpinned, this);
 //   connect(menu, &PinMenu::chosen, this, [this](const QString &projectId) { ... });
 //   menu->popup(button->mapToGlobal(QPoint(0, 12)));
 #include "components/app_icon.h"
+#include "components/row_list_model.h"
 #include "core/models/project_row.h"
 
-#include <QAbstractListModel>
 #include <QFrame>
 #include <QSize>
 
@@ -37,28 +39,50 @@ struct PinMenuLook {
     std::optional<PinMenuFooter> footer;
 };
 
+enum class PinMenuKind { heading, project, divider, footer, empty };
+
+// One entry of the menu: the heading, a project, the divider, the footer or the empty note.
+struct PinMenuEntry {
+    PinMenuKind kind = PinMenuKind::project;
+    ProjectRow project; // a project's entry only
+    friend bool operator==(const PinMenuEntry &, const PinMenuEntry &) = default;
+};
+
+// An entry's identity: a project's by its id, the others by their kind.
+struct PinMenuKey {
+    PinMenuKind kind = PinMenuKind::project;
+    QString projectId;
+    friend bool operator==(const PinMenuKey &, const PinMenuKey &) = default;
+};
+
+} // namespace oz
+
+template<>
+struct std::hash<oz::PinMenuKey> {
+    std::size_t operator()(const oz::PinMenuKey &key) const noexcept { return qHash(key.projectId, std::size_t(key.kind)); }
+};
+
+namespace oz {
+
 // The menu's entries: the heading, one row per project, the divider and the footer.
-class PinMenuModel final : public QAbstractListModel
+class PinMenuModel final : public RowListModel<PinMenuEntry, PinMenuKey>
 {
-    Q_OBJECT
 public:
-    enum class Kind { heading, project, divider, footer, empty };
+    using Kind = PinMenuKind;
     enum Role { KindRole = Qt::UserRole + 1, ValueRole, ColourRole };
 
-    PinMenuModel(PinMenuLook look, std::vector<ProjectRow> projects, QObject *parent = nullptr);
+    PinMenuModel(PinMenuLook look, const std::vector<ProjectRow> &projects, QObject *parent = nullptr);
 
-    [[nodiscard]] int rowCount(const QModelIndex &parent = {}) const override;
     [[nodiscard]] QVariant data(const QModelIndex &index, int role) const override;
     [[nodiscard]] Qt::ItemFlags flags(const QModelIndex &index) const override;
 
     [[nodiscard]] Kind kindAt(int row) const;
+    // The text an entry shows.
+    [[nodiscard]] QString textAt(int row) const;
     [[nodiscard]] const PinMenuLook &look() const { return m_look; }
 
 private:
-    [[nodiscard]] int firstProjectRow() const { return m_look.heading.isEmpty() ? 0 : 1; }
-
     PinMenuLook m_look;
-    std::vector<ProjectRow> m_projects;
 };
 
 class PinMenu final : public QFrame

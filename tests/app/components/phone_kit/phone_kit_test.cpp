@@ -2,6 +2,7 @@
 #include "components/phone_kit/adaptive_options.h"
 #include "components/phone_kit/mobile_tab_shell.h"
 #include "components/phone_kit/overlap_padding.h"
+#include "tests/app/components/phone_kit/options_sheet_probe.h"
 
 #include "tests/app/components/phone_kit/phone_looks.h"
 #include "tests/support/snapshot.h"
@@ -10,6 +11,7 @@
 #include <toolkit/navigation/modal_barrier.h>
 #include <toolkit/navigation/navigator.h>
 
+#include <QApplication>
 #include <QLabel>
 #include <QAbstractButton>
 #include <QTest>
@@ -62,14 +64,6 @@ protected:
         return showAdaptiveOptions(navigator.currentPage(), std::move(options), QStringLiteral("Show tasks from"));
     }
 
-    QAbstractButton *action(const char *label) const
-    {
-        for (QAbstractButton *button : navigator.findChildren<QAbstractButton *>(QStringLiteral("optionAction")))
-            if (button->property("optionLabel").toString() == QLatin1String(label))
-                return button;
-        return nullptr;
-    }
-
     tk::NavigatorKey key;
     tk::Navigator navigator;
 };
@@ -80,23 +74,22 @@ TEST_F(PhoneKitSheetFixture, AChoiceAnswersItsValueAndCancelOrOutsideAnswersNoth
         Haptics::clearRecord();
         auto chosen = open();
         EXPECT_EQ(Haptics::recorded(), std::vector<HapticKind>{HapticKind::selectionClick}) << "the sheet opens with a selection click";
-        QAbstractButton *shop = action("Shopfront");
-        ASSERT_NE(shop, nullptr);
-        EXPECT_EQ(shop->property("optionLead").toString(), "dot") << "a colour dot replaces the icon";
-        EXPECT_TRUE(action("All projects")->property("optionSelected").toBool());
+        EXPECT_EQ(optionLabels(navigator), (QStringList{"All projects", "Shopfront"}));
+        EXPECT_EQ(optionCheck(navigator, QStringLiteral("All projects")), Qt::Checked);
+        EXPECT_EQ(optionCheck(navigator, QStringLiteral("Shopfront")), Qt::Unchecked);
         EXPECT_EQ(navigator.findChild<QAbstractButton *>(QStringLiteral("optionsCancel")) != nullptr, look == PhoneLook::apple)
             << "only the action sheet has its Cancel apart";
         snapshot(&navigator, QStringLiteral("phone_kit/options_") + name);
-        shop->click();
+        ASSERT_TRUE(chooseOption(navigator, QStringLiteral("Shopfront")));
         EXPECT_EQ(waitForFuture(std::move(chosen)), std::optional<QString>(QStringLiteral("p1")));
 
         auto again = open();
-        action("All projects")->click();
+        ASSERT_TRUE(chooseOption(navigator, QStringLiteral("All projects")));
         EXPECT_EQ(waitForFuture(std::move(again)), std::optional<QString>(QStringLiteral("__all__"))) << "the current choice answers too";
 
         if (look == PhoneLook::apple) {
             auto cancelled = open();
-            navigator.findChild<QAbstractButton *>(QStringLiteral("optionsCancel"))->click();
+            cancelOptions(navigator);
             EXPECT_EQ(waitForFuture(std::move(cancelled)), std::nullopt);
         }
 
@@ -129,6 +122,27 @@ TEST_F(PhoneKitSheetFixture, TheMaterialSheetClosesWhenDraggedDownAndKeepsToSeve
     QTest::mouseMove(sheet, QPoint(sheet->width() / 2, 12 + sheet->height() / 2));
     QTest::mouseRelease(sheet, Qt::LeftButton, {}, QPoint(sheet->width() / 2, 12 + sheet->height() / 2));
     EXPECT_EQ(waitForFuture(std::move(chosen)), std::nullopt);
+}
+
+TEST_F(PhoneKitSheetFixture, ThousandsOfOptionsScrollInsideTheWindowAndTheKeysChoose)
+{
+    std::vector<SheetOption<int>> options;
+    for (int i = 0; i < 5003; ++i)
+        options.push_back({.value = i, .label = QStringLiteral("Crumb & Co. %1").arg(i)});
+    auto chosen = showAdaptiveOptions(navigator.currentPage(), std::move(options), QStringLiteral("Show tasks from"));
+    QListView *list = optionsList(navigator);
+    ASSERT_TRUE(list);
+    QApplication::processEvents();
+    const QWidget *sheet = navigator.findChild<QWidget *>(QStringLiteral("optionsSheet"));
+    EXPECT_LE(sheet->height(), navigator.height()) << "held inside the window";
+    EXPECT_GT(list->height(), 200) << "the options take the room the window leaves";
+    EXPECT_EQ(list->model()->rowCount(), 5003);
+    EXPECT_EQ(list->model()->index(7, 0).data().toString(), "Crumb & Co. 7") << "shown as written";
+    EXPECT_LT(sheet->findChildren<QWidget *>().size(), 20) << "no widget per option";
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_End);
+    QTest::keyClick(list, Qt::Key_Return);
+    EXPECT_EQ(waitForFuture(std::move(chosen)), std::optional<int>(5002));
 }
 
 TEST(PhoneKitTabShell, PagesAreBuiltOnFirstShowAndKeptAndBackGoesToTheFirstTab)

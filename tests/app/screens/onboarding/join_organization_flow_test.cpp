@@ -34,7 +34,7 @@ protected:
         ASSERT_TRUE(fixture.transport.server.waitForRequests(1)) << "the user's invitations are asked for at once";
         // Loaded: no placeholder any more, and either rows or the empty line on screen.
         ASSERT_TRUE(QTest::qWaitFor([this] {
-            return !fixture.window.findChild<QWidget *>(QStringLiteral("loadingPlaceholder")) &&
+            return !find<QWidget>(QStringLiteral("loadingPlaceholder")) &&
                    (find<QWidget>(QStringLiteral("noInvitations")) || find<QWidget>(QStringLiteral("invitationRow")));
         }));
     }
@@ -110,6 +110,19 @@ TEST_F(JoinOrganization, TheServersRefusalCancelsTheInvitationWithItsReason)
     ASSERT_TRUE(QTest::qWaitFor([] { return ScreenFlowFixture::toast() == "Invitation expired"; }));
     ASSERT_TRUE(QTest::qWaitFor([this] { return rows() == QStringList{"Acme: Cancelled (disabled)"}; }));
     EXPECT_EQ(fixture.navigator->routeNames().constLast(), routes::kJoinOrganization);
+}
+
+TEST_F(JoinOrganization, AnAnswerUpdatesTheRowsInPlace)
+{
+    fixture.transport.server.route("POST", "/invitations/accept/t-i1",
+                                   ScriptedReply::json(410, R"({"message":"Invitation expired"})"));
+    open(list({invitation("i1", kEmail, "pending", "Acme"), invitation("i2", kEmail, "pending", "Beta Prints")}));
+    const QList<QWidget *> before = fixture.navigator->currentPage()->findChildren<QWidget *>(QStringLiteral("invitationRow"));
+    ASSERT_EQ(before.size(), 2);
+    ASSERT_TRUE(clickAcceptOf(QStringLiteral("Acme")));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return rows() == QStringList{"Acme: Cancelled (disabled)", "Beta Prints: Accept"}; }));
+    EXPECT_EQ(fixture.navigator->currentPage()->findChildren<QWidget *>(QStringLiteral("invitationRow")), before)
+        << "the same rows, their button changed";
 }
 
 TEST_F(JoinOrganization, AnAcceptWithoutAnAnswerKeepsTheInvitationPendingWithTheErrorShown)

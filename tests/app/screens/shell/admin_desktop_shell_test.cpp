@@ -54,6 +54,17 @@ TEST_F(AdminShellTest, ThePhoneLayoutTakesOverAt700PointsWithoutLosingTheSelecti
     EXPECT_TRUE(shell->sidePanel()->taskView()) << "the task panel is still there";
 }
 
+TEST_F(AdminShellTest, AtDesktopWidthThePhoneLayoutIsNeverBuilt)
+{
+    AdminDesktopDashboardScreen *shell = open();
+    ASSERT_TRUE(shell);
+    EXPECT_FALSE(shell->phoneLayout());
+    EXPECT_EQ(shell->findChildren<OverviewPage *>().size(), 1) << "the workspace's overview only";
+    resizeWindow(390, 844);
+    ASSERT_TRUE(shell->phoneLayout()) << "built when the width asks for it";
+    EXPECT_TRUE(shell->phoneLayout()->isVisible());
+}
+
 TEST_F(AdminShellTest, EscapeClosesTheTaskOnlyAndPassesOnWhenThereIsNone)
 {
     AdminDesktopDashboardScreen *shell = open();

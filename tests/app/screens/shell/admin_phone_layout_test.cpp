@@ -6,12 +6,14 @@
 #include "components/phone_kit/mobile_tab_page.h"
 #include "components/phone_kit/mobile_tab_shell.h"
 #include "components/phone_kit/mobile_task_detail_page.h"
+#include "components/pull_to_refresh.h"
 #include "components/screen_theme.h"
 #include "core/theme/theme_tokens.h"
 #include "screens/shell/phone/phone_list_view.h"
 #include "screens/shell/phone/phone_project_list.h"
 #include "screens/shell/phone/phone_task_list.h"
 #include "screens/shell/phone/phone_task_list_model.h"
+#include "tests/app/components/phone_kit/options_sheet_probe.h"
 #include "tests/app/core/testing/platform_look_scope.h"
 #include "tests/app/screens/shell/admin_shell_fixture.h"
 #include "tests/support/snapshot.h"
@@ -88,16 +90,10 @@ TEST_F(AdminShellTest, AtPhoneWidthTheShellShowsFourTabsOverItsState)
     EXPECT_EQ(static_cast<MobileTabPage *>(tabs->page(1))->title(), "Fleet wraps");
 
     shell->phoneLayout()->pickProject();
-    const auto labels = [this] {
-        QStringList found;
-        for (const QAbstractButton *button : fixture.navigator->findChildren<QAbstractButton *>(QStringLiteral("optionAction")))
-            found << button->property("optionLabel").toString();
-        return found;
-    };
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !labels().isEmpty(); }, 2000));
-    EXPECT_EQ(labels(), (QStringList{"All projects", "Shop front", "Fleet wraps"}));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !optionLabels(*fixture.navigator).isEmpty(); }, 2000));
+    EXPECT_EQ(optionLabels(*fixture.navigator), (QStringList{"All projects", "Shop front", "Fleet wraps"}));
     EXPECT_FALSE(snapshot(&fixture.window, QStringLiteral("phone/project_picker_light")).isEmpty());
-    fixture.navigator->findChildren<QAbstractButton *>(QStringLiteral("optionAction")).front()->click();
+    ASSERT_TRUE(chooseOption(*fixture.navigator, QStringLiteral("All projects")));
     EXPECT_TRUE(QTest::qWaitFor([shell] { return !shell->state().selectedProjectId.has_value(); }, 2000)) << "all projects";
     EXPECT_EQ(static_cast<MobileTabPage *>(tabs->page(1))->title(), "Tasks");
 
@@ -196,7 +192,7 @@ TEST_F(AdminShellTest, PhoneTabsShowTheOverviewTheTasksByStageAndTheProjects)
         EXPECT_FALSE(snapshot(&fixture.window, QStringLiteral("phone/projects_dark")).isEmpty());
         shell->selectPhoneTab(1);
         phone->pickProject();
-        ASSERT_TRUE(QTest::qWaitFor([this] { return !fixture.navigator->findChildren<QAbstractButton *>(QStringLiteral("optionAction")).isEmpty(); }, 2000));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !optionLabels(*fixture.navigator).isEmpty(); }, 2000));
         EXPECT_FALSE(snapshot(&fixture.window, QStringLiteral("phone/project_picker_dark")).isEmpty());
         fixture.navigator->pop();
     }
@@ -219,6 +215,112 @@ TEST_F(AdminShellTest, ThePhoneOverviewOpenedInTheDark)
     EXPECT_EQ(empty->title(), "No dashboard configured");
     ASSERT_TRUE(waitForAnimationsToEnd(fixture.window));
     EXPECT_FALSE(snapshot(&fixture.window, QStringLiteral("phone/overview_dark")).isEmpty());
+}
+
+TEST_F(AdminShellTest, EachOverviewFollowsTheWidthItIsShownAt)
+{
+    server().route("GET", QStringLiteral("/dashboard/overview"),
+                   ScriptedReply::json(200, R"({"role":"admin","generatedAt":"2026-06-10T13:05:00.000Z"})"));
+    // Opened at phone width: the workspace's overview is first laid out narrow.
+    resizeWindow(390, 844);
+    AdminDesktopDashboardScreen *shell = open();
+    ASSERT_TRUE(shell);
+    const auto overviewIn = [](QWidget *root) {
+        const QList<OverviewPage *> pages = root ? root->findChildren<OverviewPage *>() : QList<OverviewPage *>();
+        return pages.isEmpty() ? nullptr : pages.front();
+    };
+    for (const bool dark : {false, true}) {
+        SCOPED_TRACE(dark ? "dark" : "light");
+        const PlatformLookScope look(dark);
+        const QString suffix = dark ? QStringLiteral("dark") : QStringLiteral("light");
+        resizeWindow(390, 844);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return overviewIn(shell->phoneLayout()) && overviewIn(shell->phoneLayout())->shown() == OverviewPage::Shown::content; }, 3000));
+        EXPECT_TRUE(overviewIn(shell->phoneLayout())->isNarrow()) << "the phone tab's overview";
+        ASSERT_TRUE(waitForAnimationsToEnd(fixture.window));
+        EXPECT_FALSE(snapshot(&fixture.window, "phone/overview_after_desktop_" + suffix).isEmpty());
+        resizeWindow(1280, 800);
+        OverviewPage *wide = overviewIn(shell->workspace());
+        ASSERT_TRUE(wide);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return wide->shown() == OverviewPage::Shown::content; }, 3000));
+        QApplication::processEvents();
+        EXPECT_FALSE(wide->isNarrow()) << "coming back at 1280 shows the wide header";
+        EXPECT_TRUE(wide->findChild<PullToRefresh *>()) << "with pull-to-refresh and F5";
+        ASSERT_TRUE(waitForAnimationsToEnd(fixture.window));
+        EXPECT_FALSE(snapshot(&fixture.window, "shell/overview_after_phone_" + suffix).isEmpty());
+    }
+}
+
+tk::Json phoneProjects(int count)
+{
+    tk::Json list = tk::Json::array({projectJson("p1", "Crumb & Co. Bakery Fit-out"), projectJson("p2", "Fleet wraps")});
+    for (int i = 3; i <= count; ++i)
+        list.push_back(projectJson("p" + std::to_string(i), "Project " + std::to_string(i)));
+    return list;
+}
+
+// The shell at phone width over that many projects, and its Tasks tab's project picker.
+class PhonePickerTest : public AdminShellTest
+{
+protected:
+    AdminDesktopDashboardScreen *openOver(int projects)
+    {
+        projectsReply = ScriptedReply::json(200, bodyOf(phoneProjects(projects)));
+        resizeWindow(390, 844);
+        return open();
+    }
+    // Opens the picker and waits for its options: "All projects", then each project.
+    [[nodiscard]] bool pick(AdminDesktopDashboardScreen &shell, int projects) const
+    {
+        shell.selectPhoneTab(1);
+        shell.phoneLayout()->pickProject();
+        return QTest::qWaitFor([&] { return optionLabels(*fixture.navigator).size() == projects + 1; }, 3000) &&
+               waitForAnimationsToEnd(fixture.window);
+    }
+};
+
+TEST_F(PhonePickerTest, TextsFromTheServerAreNeverReadAsMnemonics)
+{
+    AdminDesktopDashboardScreen *shell = openOver(2);
+    ASSERT_TRUE(shell);
+    for (const bool dark : {false, true}) {
+        SCOPED_TRACE(dark ? "dark" : "light");
+        const PlatformLookScope look(dark);
+        const QString suffix = dark ? QStringLiteral("dark") : QStringLiteral("light");
+        ASSERT_TRUE(pick(*shell, 2));
+        EXPECT_EQ(optionLabels(*fixture.navigator).value(1), "Crumb & Co. Bakery Fit-out");
+        EXPECT_FALSE(snapshot(&fixture.window, "phone/project_picker_ampersand_" + suffix).isEmpty());
+        ASSERT_TRUE(chooseOption(*fixture.navigator, QStringLiteral("Crumb & Co. Bakery Fit-out")));
+        ASSERT_TRUE(QTest::qWaitFor([shell] { return shell->state().selectedProjectId == QStringLiteral("p1"); }, 2000));
+
+        shell->phoneLayout()->openTask(1, QStringLiteral("p1"));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return fixture.navigator->depth() == 2; }, 2000));
+        const auto *back = fixture.navigator->findChild<MobileBackButton *>();
+        ASSERT_TRUE(back) << "the back button shows its label as written";
+        EXPECT_EQ(back->label(), "Crumb & Co. Bakery Fit-out");
+        EXPECT_TRUE(back->shortcut().isEmpty()) << "no Alt shortcut made of the name";
+        EXPECT_FALSE(snapshot(&fixture.window, "phone/back_label_ampersand_" + suffix).isEmpty());
+        fixture.navigator->pop();
+        ASSERT_TRUE(QTest::qWaitFor([this] { return fixture.navigator->depth() == 1; }, 2000));
+        shell->onProjectSelected(std::nullopt);
+    }
+}
+
+TEST_F(PhonePickerTest, TheProjectPickerOfALargeOrganizationShowsItsProjects)
+{
+    AdminDesktopDashboardScreen *shell = openOver(5003);
+    ASSERT_TRUE(shell);
+    for (const bool dark : {false, true}) {
+        SCOPED_TRACE(dark ? "dark" : "light");
+        const PlatformLookScope look(dark);
+        ASSERT_TRUE(pick(*shell, 5003));
+        const QListView *list = optionsList(*fixture.navigator);
+        EXPECT_GT(list->height(), 300) << "the options fill the window's room, not an empty sheet";
+        EXPECT_TRUE(list->indexAt(QPoint(10, 10)).isValid()) << "rows on screen";
+        EXPECT_FALSE(snapshot(&fixture.window, QStringLiteral("phone/project_picker_5003_") + (dark ? "dark" : "light")).isEmpty());
+        ASSERT_TRUE(chooseOption(*fixture.navigator, QStringLiteral("Project 5003")));
+        ASSERT_TRUE(QTest::qWaitFor([shell] { return shell->state().selectedProjectId == QStringLiteral("p5003"); }, 2000));
+        shell->onProjectSelected(std::nullopt);
+    }
 }
 
 TEST_F(AdminShellTest, APinTapOnAProjectRowPinsItWithoutOpeningIt)

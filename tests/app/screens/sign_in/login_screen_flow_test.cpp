@@ -4,6 +4,7 @@
 #include "core/repositories/company_repo.h"
 #include "providers/session_provider.h"
 #include "screens/sign_in/login_form_card.h"
+#include "self_update/update_check_notifier.h"
 #include "tests/app/screens/testing/screen_flow_fixture.h"
 
 #include <toolkit/async/fake_clock.h>
@@ -173,6 +174,8 @@ TEST_F(LoginScreenFlow, OpeningTheScreenOffersANewerRelease)
     }));
     EXPECT_EQ(feedRequests.size(), 1);
     EXPECT_FALSE(feedRequests.constFirst().hasHeader("Authorization"));
+    // A page that opens while a check runs joins it: the next one asks once this one ended.
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !fixture.container.read(updateCheckProvider).checking; }));
 
     feed = ScriptedReply{.status = 200,
                       .body = "<rss><channel><item><sparkle:shortVersionString>9.0.0</sparkle:shortVersionString>"
@@ -181,6 +184,29 @@ TEST_F(LoginScreenFlow, OpeningTheScreenOffersANewerRelease)
                       .headers = {{"Content-Type", "application/xml"}}};
     fixture.navigator->pushNamed(QStringLiteral("/login"));
     EXPECT_TRUE(fixture.waitForRoutes({QStringLiteral("/login"), QStringLiteral("/login"), QStringLiteral("updateVersionDialog")}));
+}
+
+TEST_F(LoginScreenFlow, AShellOpenedWhileTheCheckRunsOffersTheReleaseOnce)
+{
+    ASSERT_TRUE(screen);
+    // Answered after the sign-in: the sign-in page is gone by then, and the shell's own check
+    // joins the one that runs.
+    feed = ScriptedReply{.status = 200,
+                         .body = "<rss><channel><item><sparkle:shortVersionString>9.0.0</sparkle:shortVersionString>"
+                                 "<description><![CDATA[<ul><li><b>New</b> things</li></ul>]]></description>"
+                                 "<enclosure sparkle:os=\"linux\" url=\"http://127.0.0.1:1/u.zip\"/></item></channel></rss>",
+                         .headers = {{"Content-Type", "application/xml"}},
+                         .delay = 1500ms};
+    fixture.transport.server.route("POST", "/login", ScriptedReply::json(200, kSignedIn));
+    type("emailField", QStringLiteral("user@example.com"));
+    type("passwordField", QStringLiteral("secret"));
+    submit();
+    passFeedbackPause(1);
+    ASSERT_TRUE(fixture.waitForRoutes({QStringLiteral("/home")}));
+    ASSERT_TRUE(fixture.waitForRoutes({QStringLiteral("/home"), QStringLiteral("updateVersionDialog")}));
+    ASSERT_TRUE(fixture.transport.roundTrip());
+    EXPECT_EQ(requestsTo(kFeedPath), 1);
+    EXPECT_EQ(fixture.navigator->routeNames(), (QStringList{"/home", "updateVersionDialog"}));
 }
 
 } // namespace

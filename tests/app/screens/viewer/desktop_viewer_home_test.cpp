@@ -119,6 +119,7 @@ TEST_F(MemberHomeFixture, ShowsTheProjectsWithOpenWorkAndNarrowsToTheChosenOne)
     EXPECT_EQ(shop->width(), ViewerProjectGrid::cardWidthFor(screen->body()->grid()->width()));
     EXPECT_EQ(ViewerProjectGrid::columnsFor(screen->body()->grid()->width()), 3) << "1280 less the sidebar is above 900";
     EXPECT_EQ(ViewerProjectGrid::columnsFor(900), 2);
+    EXPECT_EQ(ViewerProjectGrid::columnsFor(342), 1) << "a phone's width";
     EXPECT_FALSE(snapshot(&fixture.window, QStringLiteral("viewer/member_home_light")).isEmpty());
 
     QListView *list = screen->sidebar()->list();
@@ -140,10 +141,17 @@ TEST_F(MemberHomeFixture, ShowsTheProjectsWithOpenWorkAndNarrowsToTheChosenOne)
         ASSERT_TRUE(dot);
         EXPECT_EQ(dot->grab().toImage().pixelColor(2, 2), ScreenTheme::current()(colours::kBorderStrong));
         fixture.window.resize(390, 844);
-        // A desktop page: the window keeps its narrowest, the sidebar and the top bar side by side.
-        QCoreApplication::processEvents();
-        EXPECT_EQ(fixture.navigator->width(), std::max(390, screen->minimumSizeHint().width()));
+        // At phone width the page fits the window: the sidebar steps aside, the body wraps.
+        // As a user dragging the window narrower: once the page has taken its phone form, the
+        // window goes on to 390.
+        EXPECT_TRUE(QTest::qWaitFor([this] {
+            fixture.window.resize(390, 844);
+            return fixture.navigator->width() == 390;
+        }, 2000))
+            << "at " << fixture.navigator->width() << ", at least " << screen->minimumSizeHint().width();
+        EXPECT_FALSE(screen->sidebar()->isVisible());
         MemberHomeBody *body = screen->body();
+        EXPECT_EQ(body->width(), 390);
         for (const QWidget *child : body->findChildren<QWidget *>()) {
             if (!child->isVisibleTo(body) || child->width() == 0)
                 continue;

@@ -27,6 +27,7 @@
 #include <QListView>
 #include <QScrollBar>
 #include <QTest>
+#include <QWheelEvent>
 #include <QAbstractButton>
 
 #include <gtest/gtest.h>
@@ -267,6 +268,28 @@ TEST_F(InboxViewTest, OlderTriggersWithin800MsSendOneRequest)
     view->endShown(InboxEnd::older);
     ASSERT_TRUE(QTest::qWaitFor([&view] { return !view->isLoadingOlder(); }, 5000));
     EXPECT_EQ(olderRequests(), before + 2) << "800 ms after the first";
+}
+
+TEST_F(InboxViewTest, AWheelHeldAtTheEndKeepsAskingForOlderPages)
+{
+    auto view = openInbox();
+    QScrollBar *bar = view->list()->verticalScrollBar();
+    bar->setValue(bar->maximum());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return olderRequests() == 1 && !view->isLoadingOlder(); }, 5000));
+    QApplication::processEvents();
+    bar->setValue(bar->maximum());
+    ASSERT_EQ(bar->value(), bar->maximum());
+    for (int turn = 1; turn <= 3; ++turn) {
+        SCOPED_TRACE(turn);
+        clock.advance(InboxPaging::kGap);
+        const QPoint inside = view->list()->viewport()->rect().center();
+        QWheelEvent wheel(inside, view->list()->viewport()->mapToGlobal(inside), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(view->list()->viewport(), &wheel);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return olderRequests() == 1 + turn && !view->isLoadingOlder(); }, 5000))
+            << "the page beyond the shown end, though the list cannot scroll further";
+        QApplication::processEvents();
+    }
 }
 
 TEST_F(InboxViewTest, TappingAnUnseenRowSelectsItAndMarksItSeenOnce)

@@ -15,6 +15,7 @@
 #include "tests/app/core/testing/platform_look_scope.h"
 #include "tests/app/core/testing/transport_fixture.h"
 #include "tests/support/snapshot.h"
+#include "tests/support/wait_for.h"
 
 #include <toolkit/state/provider_container.h>
 
@@ -100,7 +101,7 @@ TEST_F(OverviewPageTest, RetryKeepsTheErrorUntilTheNewAnswerArrives)
     EXPECT_EQ(page->shown(), OverviewPage::Shown::error) << "the error stays while the new request runs";
     EXPECT_TRUE(page->findChild<DashErrorState *>());
     ASSERT_TRUE(settles(*page, OverviewPage::Shown::content));
-    EXPECT_FALSE(page->findChild<DashErrorState *>());
+    EXPECT_FALSE(error->isVisible()) << "the content in its place";
 }
 
 TEST_F(OverviewPageTest, ComingBackShowsTheKeptOverviewWithoutARequest)
@@ -140,7 +141,7 @@ TEST_F(OverviewPageTest, PullingAtTheTopAsksAgainAndKeepsTheOverviewMeanwhile)
     fixture.server.route("GET", "/dashboard/overview", reply);
     auto page = openPage();
     ASSERT_TRUE(settles(*page, OverviewPage::Shown::content));
-    // Each new overview builds its content afresh, scroll area and all.
+    // Each new overview is rendered into the same content, scroll area and all.
     QAbstractScrollArea *scroll = nullptr;
     PullToRefresh *pull = nullptr;
     QWidget *viewport = nullptr;
@@ -151,7 +152,8 @@ TEST_F(OverviewPageTest, PullingAtTheTopAsksAgainAndKeepsTheOverviewMeanwhile)
         return scroll && pull && scroll->isVisible();
     };
     const auto refreshedOnce = [&](int requests, QWidget *before) {
-        return QTest::qWaitFor([&] { return fixture.server.requestCount() == requests && page->body() != before && findArea(); }, 5000);
+        return QTest::qWaitFor([&] { return fixture.server.requestCount() == requests && findArea(); }, 5000) &&
+               runUntilIdle() && page->body() == before && page->shown() == OverviewPage::Shown::content;
     };
     ASSERT_TRUE(QTest::qWaitFor(findArea, 5000));
 
@@ -232,6 +234,32 @@ protected:
     TransportFixture fixture;
     tk::ProviderContainer container;
 };
+
+TEST_F(OverviewPageTest, TheContentFollowsTheWindowsWidthInPlace)
+{
+    tk::FakeClock clock(DateTime::local({.year = 2026, .month = 6, .day = 10, .hour = 9}).toQDateTime());
+    fixture.server.route("GET", "/dashboard/overview",
+                         ScriptedReply::json(200, R"({"role":"admin","generatedAt":"2026-06-10T13:05:00.000Z"})"));
+    auto page = openPage();
+    ASSERT_TRUE(settles(*page, OverviewPage::Shown::content));
+    QWidget *content = page->body();
+    const auto *header = page->findChild<OverviewHeader *>();
+    struct Width {
+        int width;
+        bool narrow;
+    };
+    for (const Width row : {Width{1100, false}, Width{700, true}, Width{701, false}, Width{390, true}, Width{1280, false}}) {
+        SCOPED_TRACE(row.width);
+        page->resize(row.width, 700);
+        QApplication::processEvents();
+        EXPECT_EQ(page->isNarrow(), row.narrow);
+        EXPECT_EQ(header->isNarrow(), row.narrow);
+        EXPECT_EQ(page->findChild<PullToRefresh *>() != nullptr, !row.narrow) << "pull-to-refresh and F5 only when wide";
+        EXPECT_EQ(page->body(), content) << "the same content, rendered again";
+    }
+    EXPECT_EQ(header->subtitle(), "Updated 9:05 AM");
+    EXPECT_EQ(fixture.server.requestCount(), 1);
+}
 
 TEST_P(OverviewSnapshots, TheEmptyAndFailedOverviewInLightAndDark)
 {

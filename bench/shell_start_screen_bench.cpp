@@ -1,0 +1,109 @@
+// The admin shell opened for an organization of 5,000 projects over loopback HTTP: the longest
+// the GUI thread went without a turn of its event loop ("gui_block_ms", the largest over the
+// iterations) from "/home" to the shell holding its lists, beside the frame it should fit in
+// (16.7 ms). At desktop width the shell builds no phone layout; the same start at phone width
+// shows what building it costs. The loopback server runs on the GUI thread too, so the figures
+// include writing the replies out; the realtime clients are left unconnected.
+#include "core/args/route_names.h"
+#include "core/models/current_user.h"
+#include "notifiers/task_event_feed.h"
+#include "providers/message_provider.h"
+#include "providers/realtime_client_providers.h"
+#include "providers/task_cache_provider.h"
+#include "providers/task_provider.h"
+#include "screens/shell/admin_desktop_dashboard_screen.h"
+#include "tests/app/screens/testing/screen_flow_fixture.h"
+#include "tests/support/test_sandbox.h"
+#include "tests/support/wait_for.h"
+
+#include "bench/longest_gui_block.h"
+
+#include <toolkit/async/process_setup.h>
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QTest>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kProjects = 5'000;
+
+QCoro::Task<QString> noToken()
+{
+    co_return QString();
+}
+
+QByteArray projectsBody()
+{
+    QByteArray body = "[";
+    for (int i = 0; i < kProjects; ++i) {
+        if (i > 0)
+            body += ',';
+        body += QStringLiteral(R"({"id":"p%1","name":"Project %1","status":"Pending","priority":0,"color":"#2563EB",)"
+                               R"("createdAt":"2026-02-01T09:00:00Z","dateStarted":"2026-02-01T09:00:00Z","tasksCount":0})")
+                    .arg(i)
+                    .toUtf8();
+    }
+    return body + "]";
+}
+
+void startShell(benchmark::State &state, int width)
+{
+    oz::test::ScreenFlowFixture fixture{
+        {oz::taskEventFeedProvider.overrideWithValue(std::make_shared<oz::TaskEventFeed>()),
+         oz::messageWebSocketClientProvider.overrideWithValue(
+             std::make_shared<oz::MessageWebSocketClient>(QStringLiteral("http://127.0.0.1:9"), &noToken))}};
+    oz::test::FakeServer &server = fixture.transport.server;
+    server.route("GET", QStringLiteral("/projects"), oz::test::ScriptedReply::json(200, projectsBody()));
+    server.route("GET", QStringLiteral("/organizations/members"), oz::test::ScriptedReply::json(200, R"({"members":[]})"));
+    server.route("GET", QStringLiteral("/tasks/v2/counts"), oz::test::ScriptedReply::json(200, "{}"));
+    fixture.transport.storeToken(QStringLiteral("token-1"));
+    fixture.window.resize(width, 800);
+    qint64 longest = 0;
+    for (auto _ : state) {
+        oz::CurrentUser::set(oz::User(std::nullopt, QStringLiteral("ada@print.example"), QStringLiteral("Ada Lovelace"),
+                                      QStringLiteral("admin"), QStringLiteral("u1"), QStringLiteral("org1")));
+        longest = std::max(longest, longestGuiBlockNs([&] {
+            fixture.navigator->pushNamedAndRemoveUntil(oz::routes::kHome, [](const QString &) { return false; });
+            auto *shell = qobject_cast<oz::AdminDesktopDashboardScreen *>(fixture.navigator->currentPage());
+            if (!shell || !QTest::qWaitFor([shell] { return !shell->state().loading; }, 20000))
+                state.SkipWithError("the shell did not open");
+            QApplication::processEvents();
+        }));
+    }
+    state.counters["gui_block_ms"] = double(longest) / 1e6;
+    state.counters["frame_ms"] = 16.7;
+}
+
+void BM_ShellStartAtDesktopWidth(benchmark::State &state)
+{
+    startShell(state, 1280);
+}
+BENCHMARK(BM_ShellStartAtDesktopWidth)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_ShellStartAtPhoneWidth(benchmark::State &state)
+{
+    startShell(state, 390);
+}
+BENCHMARK(BM_ShellStartAtPhoneWidth)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    tk::setUpProcess();
+    QApplication app(argc, argv);
+    // As the tests: nothing of the developer's home is read, and no ".env" but the fixture's.
+    const oz::test::TestSandbox sandbox;
+    sandbox.enter();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
