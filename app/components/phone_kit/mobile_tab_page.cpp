@@ -16,7 +16,8 @@
 namespace oz {
 namespace {
 
-constexpr int kAppleLargeTitle = 52;
+// The Apple title keeps a few points of air under the bar above it.
+constexpr int kAppleLargeTitle = 58;
 constexpr int kMaterialLargeTitle = 88;
 // The last points of the large title's way under the bar fade the bar's own title in.
 constexpr int kTitleFade = 16;

@@ -19,6 +19,9 @@ constexpr int kMinimumSegment = 64;
 constexpr qreal kAppleTrackRadius = 9;
 constexpr qreal kAppleThumbRadius = 7;
 constexpr qreal kAppleThumbInset = 2;
+// The chosen segment's thumb: white on the light track, and in the dark look a grey well above
+// the track's, since a toned surface sits almost on the track there.
+constexpr QRgb kAppleThumb[2] = {0xFFFFFFFF, 0xFF4B5563};
 
 QFont segmentFont()
 {
@@ -111,7 +114,7 @@ void SegmentedControl::paintApple(QPainter &painter)
         const QRectF thumb = thumbRect();
         painter.setBrush(faded(QColor::fromRgba(colours::kShadow), 0.08));
         painter.drawRoundedRect(thumb.translated(0, 1), kAppleThumbRadius, kAppleThumbRadius);
-        painter.setBrush(m_theme(colours::kSurface));
+        painter.setBrush(m_theme.pick(kAppleThumb));
         painter.drawRoundedRect(thumb, kAppleThumbRadius, kAppleThumbRadius);
     }
     painter.setFont(segmentFont());

@@ -7,7 +7,9 @@
 #include "components/phone_kit/mobile_segmented.h"
 #include "components/phone_kit/mobile_tab_page.h"
 #include "components/phone_kit/mobile_tokens.h"
+#include "components/plain_label.h"
 #include "components/toast/toast_manager.h"
+#include "core/theme/app_fonts.h"
 #include "tests/app/components/phone_kit/phone_looks.h"
 #include "tests/app/screens/testing/screen_flow_fixture.h"
 #include "tests/support/snapshot.h"
@@ -58,7 +60,8 @@ QWidget *gallery()
     avatar->setFixedSize(64, 64);
     avatar->setAlignment(Qt::AlignCenter);
     avatar->setStyleSheet(QStringLiteral("background:#DBEAFE;color:#2563EB;border-radius:32px;font-weight:700;"));
-    auto *badge = new QLabel(QStringLiteral("Admin"));
+    QLabel *badge = plainLabel(QStringLiteral("roleBadge"), QStringLiteral("Admin"), AppFonts::ui(13, 600), ScreenTheme::current(),
+                               MobileTokens::accent);
     column->addWidget(new MobileDetailHeader(avatar, QStringLiteral("Ada Lovelace"), {badge},
                                              QStringLiteral("Print studio lead since 2024, looks after the large-format printers."),
                                              ScreenTheme::current()));
