@@ -128,7 +128,9 @@ int printOpeningBlock(bool clients)
         accepted = wait.until([&] { return handshakes >= 2; }, std::chrono::seconds(10));
     });
     if (!accepted) {
-        std::fprintf(stderr, "the sockets did not open\n");
+        std::fprintf(stderr, "the sockets did not open; the peer saw:\n");
+        for (const tk::Json &record : peer.records())
+            std::fprintf(stderr, "  %s\n", record.dump().c_str());
         return 1;
     }
     std::printf("%.3f\n", double(longest) / 1e6);

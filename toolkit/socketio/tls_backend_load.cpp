@@ -1,6 +1,6 @@
 #include "toolkit/socketio/tls_backend_load.h"
 
-#include <QFuture>
+#include <QFutureWatcher>
 #include <QSslSocket>
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -8,12 +8,22 @@ namespace tk {
 
 void afterTlsBackendLoads(QObject *context, std::function<void()> then)
 {
-    static QFuture<void> loaded = QtConcurrent::run([] { (void)QSslSocket::supportsSsl(); });
-    if (loaded.isFinished()) {
+    static const QFuture<void> loaded = QtConcurrent::run([] { (void)QSslSocket::supportsSsl(); });
+    whenFinished(loaded, context, std::move(then));
+}
+
+void whenFinished(const QFuture<void> &future, QObject *context, std::function<void()> then)
+{
+    if (future.isFinished()) {
         then();
         return;
     }
-    loaded.then(context, [then = std::move(then)] { then(); });
+    auto *watcher = new QFutureWatcher<void>(context);
+    QObject::connect(watcher, &QFutureWatcher<void>::finished, context, [watcher, then = std::move(then)] {
+        watcher->deleteLater();
+        then();
+    });
+    watcher->setFuture(future);
 }
 
 } // namespace tk
