@@ -87,4 +87,9 @@ QByteArray settingsResult(bool setupComplete, const QString &companyName, int fi
     return QByteArray::fromStdString(settings.dump());
 }
 
+QByteArray settingsResult(const BookSettings &settings)
+{
+    return QByteArray::fromStdString(settings.toJson().dump());
+}
+
 } // namespace oz::accounting::test

@@ -3,6 +3,7 @@
 // namespace and hands every POST on to a loopback server, which answers each operation with
 // what the test scripted ({"result": ...}, a refusal, or silence) and a 404 otherwise. A
 // session made here reaches both through one base URL.
+#include "accounting/src/services/book_settings.h"
 #include "accounting/src/session/accounting_session.h"
 #include "tests/support/fake_server.h"
 #include "tests/support/socket_io_peer.h"
@@ -50,5 +51,7 @@ private:
 // A settings result: set up or not, with a company, a currency and a fiscal start month.
 [[nodiscard]] QByteArray settingsResult(bool setupComplete, const QString &companyName = QStringLiteral("Acme Signs"),
                                         int fiscalYearStartMonth = 1);
+// The result of exactly these settings.
+[[nodiscard]] QByteArray settingsResult(const BookSettings &settings);
 
 } // namespace oz::accounting::test

@@ -6,7 +6,6 @@
 #include "accounting/src/ui/kit/ac_text.h"
 #include "components/elided_label.h"
 
-#include <QHBoxLayout>
 #include <QPainter>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -94,14 +93,7 @@ void AcChoiceCard::paintEvent(QPaintEvent *)
 
 QWidget *acChoiceStrip(std::vector<QWidget *> cards)
 {
-    auto *row = new QWidget;
-    auto *layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(8);
-    for (QWidget *card : cards)
-        layout->addWidget(card);
-    layout->addStretch();
-    QScrollArea *strip = acSidewaysScroll(row, "acChoiceStrip");
+    QScrollArea *strip = acSidewaysRow(cards, 8, "acChoiceStrip");
     strip->setFixedHeight(kChoiceStripHeight);
     return strip;
 }

@@ -18,8 +18,12 @@ void paintAcIcon(QPainter &painter, AcIcon icon, const QRectF &bounds, const QCo
     switch (icon) {
     case AcIcon::arrowLeft:
         return paintAppIcon(painter, AppIcon::ArrowBack, bounds, color);
+    case AcIcon::bank:
+        return paintAppIcon(painter, AppIcon::Bank, bounds, color);
     case AcIcon::building:
         return paintAppIcon(painter, AppIcon::Building, bounds, color);
+    case AcIcon::calendar:
+        return paintFormIcon(painter, FormIcon::Calendar, bounds, color);
     case AcIcon::checkCircle:
         return paintToastIcon(painter, ToastIcon::tickCircle, bounds, color);
     case AcIcon::chevronDown:
@@ -32,12 +36,16 @@ void paintAcIcon(QPainter &painter, AcIcon icon, const QRectF &bounds, const QCo
         return paintToastIcon(painter, ToastIcon::exclamationCircle, bounds, color);
     case AcIcon::info:
         return paintToastIcon(painter, ToastIcon::infoCircle, bounds, color);
+    case AcIcon::laptop:
+        return paintAppIcon(painter, AppIcon::Laptop, bounds, color);
     case AcIcon::lock:
         return paintAppIcon(painter, AppIcon::Lock, bounds, color);
     case AcIcon::lockOpen:
         return paintLineDrawing(painter, kLockOpenDrawing, bounds, color);
     case AcIcon::plus:
         return paintFormIcon(painter, FormIcon::Plus, bounds, color);
+    case AcIcon::receipt:
+        return paintAppIcon(painter, AppIcon::Receipt, bounds, color);
     case AcIcon::search:
         return paintLineDrawing(painter, kSearchDrawing, bounds, color);
     case AcIcon::warning:

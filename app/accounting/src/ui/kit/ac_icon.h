@@ -10,16 +10,20 @@ namespace oz::accounting {
 
 enum class AcIcon {
     arrowLeft,
+    bank,
     building,
+    calendar,
     checkCircle,
     chevronDown,
     chevronRight,
     close,
     errorCircle,
     info,
+    laptop,
     lock,
     lockOpen,
     plus,
+    receipt,
     search,
     warning,
 };

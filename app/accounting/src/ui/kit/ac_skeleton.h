@@ -13,6 +13,7 @@ inline constexpr int kAcSkeletonPeriodMs = 1250;
 
 class AcSkeleton final : public QWidget
 {
+    Q_OBJECT
 public:
     AcSkeleton(int width, int height, QWidget *parent = nullptr);
 

@@ -21,13 +21,27 @@ AcSquareIconButton::AcSquareIconButton(AcIcon icon, const QString &tooltip, std:
     });
 }
 
+void AcSquareIconButton::setCompact(bool compact)
+{
+    m_compact = compact;
+    setFixedSize(compact ? QSize(28, 28) : QSize(34, 34));
+    update();
+}
+
 void AcSquareIconButton::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(hasFocus() ? AcColors::blue() : AcColors::line(), 1));
-    painter.setBrush(underMouse() || isDown() ? AcColors::slate50() : AcColors::surface());
-    painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 8, 8);
+    const bool lit = underMouse() || isDown();
+    const QRectF frame = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    if (m_compact) {
+        painter.setPen(hasFocus() ? QPen(AcColors::blue(), 1) : Qt::NoPen);
+        painter.setBrush(lit ? AcColors::slate100() : QColor(Qt::transparent));
+    } else {
+        painter.setPen(QPen(hasFocus() ? AcColors::blue() : AcColors::line(), 1));
+        painter.setBrush(lit ? AcColors::slate50() : AcColors::surface());
+    }
+    painter.drawRoundedRect(frame, m_compact ? 6 : 8, m_compact ? 6 : 8);
     paintAcIcon(painter, m_icon, QRectF((width() - 16) / 2.0, (height() - 16) / 2.0, 16, 16), AcColors::slate500());
 }
 

@@ -1,5 +1,6 @@
 #pragma once
-// A 34-point square button holding one icon: the page header's back button.
+// A 34-point square button holding one icon: the page header's back button. Compact, it is a
+// 28-point icon without a frame, shaded under the pointer: a dialog's close cross.
 #include "accounting/src/ui/kit/ac_icon.h"
 
 #include <QAbstractButton>
@@ -13,13 +14,16 @@ class AcSquareIconButton final : public QAbstractButton
 public:
     AcSquareIconButton(AcIcon icon, const QString &tooltip, std::function<void()> onTap, QWidget *parent = nullptr);
 
-    [[nodiscard]] QSize sizeHint() const override { return {34, 34}; }
+    void setCompact(bool compact);
+
+    [[nodiscard]] QSize sizeHint() const override { return size(); }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
     AcIcon m_icon;
+    bool m_compact = false;
 };
 
 } // namespace oz::accounting

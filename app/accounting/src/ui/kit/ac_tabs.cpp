@@ -34,7 +34,7 @@ public:
     {
         setObjectName(QStringLiteral("acTabSegment"));
         setAccessibleName(m_label);
-        setAttribute(Qt::WA_Hover);
+        repaintOnHover();
         setFixedSize(acTextWidth(acFont(12.5, 600), m_label) + 2 * kSegmentPadding,
                      kTrackHeight - 2 * kTrackInset);
     }
@@ -46,12 +46,6 @@ public:
     }
 
 protected:
-    bool event(QEvent *event) override
-    {
-        if (event->type() == QEvent::HoverEnter || event->type() == QEvent::HoverLeave)
-            update();
-        return AcTapTarget::event(event);
-    }
     void paintEvent(QPaintEvent *) override
     {
         QPainter painter(this);

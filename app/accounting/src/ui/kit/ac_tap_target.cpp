@@ -13,6 +13,18 @@ AcTapTarget::AcTapTarget(std::function<void()> onTap, QWidget *parent) : QWidget
     }
 }
 
+void AcTapTarget::repaintOnHover()
+{
+    setAttribute(Qt::WA_Hover);
+}
+
+bool AcTapTarget::event(QEvent *event)
+{
+    if (testAttribute(Qt::WA_Hover) && (event->type() == QEvent::HoverEnter || event->type() == QEvent::HoverLeave))
+        update();
+    return QWidget::event(event);
+}
+
 void AcTapTarget::mouseReleaseEvent(QMouseEvent *event)
 {
     if (m_onTap && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))

@@ -1,7 +1,8 @@
 #pragma once
 // A painted view that reacts like a button without being one: a left click released over it,
 // or Space or Enter while it has the focus, calls its tap callback. Tabs, cards and figures
-// derive from it and paint themselves.
+// derive from it and paint themselves; one whose look follows the pointer asks for
+// repaintOnHover and reads underMouse() when it paints.
 #include <QWidget>
 
 #include <functional>
@@ -17,6 +18,9 @@ public:
     [[nodiscard]] bool isTappable() const { return static_cast<bool>(m_onTap); }
 
 protected:
+    // Repaints as the pointer enters and leaves.
+    void repaintOnHover();
+    bool event(QEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 

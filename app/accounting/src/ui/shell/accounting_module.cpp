@@ -6,8 +6,10 @@
 #include "accounting/src/ui/kit/ac_appearance.h"
 #include "accounting/src/ui/kit/ac_async.h"
 #include "accounting/src/ui/kit/ac_colors.h"
+#include "accounting/src/ui/kit/ac_scope.h"
+#include "accounting/src/ui/shell/accounting_shell.h"
+#include "accounting/src/ui/shell/section_pages.h"
 #include "components/keep_toned.h"
-#include "components/screen_placeholder.h"
 #include "core/theme/css_colour.h"
 
 #include <toolkit/state/provider_container.h>
@@ -45,6 +47,8 @@ AccountingModule::AccountingModule(AccountingSession session, std::optional<Bill
     setObjectName(QStringLiteral("accountingModule"));
     new AcAppearance(this);
     openModuleSlot() = this;
+    // Dialogs opened from below build their content in this container.
+    setAcScope(this, m_container->ref());
     keepStyleSheet(this, &moduleStyleSheet);
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
@@ -85,11 +89,11 @@ QWidget *AccountingModule::pageFor(const BookSettings &settings)
 {
     if (settings.setupComplete) {
         if (!m_shell)
-            m_shell = new ScreenPlaceholder(QStringLiteral("Accounting"), ScreenTheme::current());
+            m_shell = new AccountingShell(m_container->ref());
         return m_shell;
     }
     if (!m_setup)
-        m_setup = new ScreenPlaceholder(QStringLiteral("Set up your books"), ScreenTheme::current());
+        m_setup = setupPage(m_container->ref());
     return m_setup;
 }
 

@@ -2,6 +2,7 @@
 
 #include "accounting/src/providers/shell_providers.h"
 #include "accounting/src/ui/kit/ac_async.h"
+#include "accounting/src/ui/shell/accounting_shell.h"
 #include "components/screen_placeholder.h"
 #include "tests/app/accounting/ui/books_peer.h"
 #include "tests/support/snapshot.h"
@@ -127,7 +128,7 @@ TEST_F(AccountingModuleTest, BooksNotSetUpShowTheSetupPageUntilAChangeSetsThemUp
 
     books.answer(kSettingsLoad, settingsResult(true));
     ASSERT_TRUE(books.emitChanged({QStringLiteral("settings")}));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return placeholderShown(*module) == "Accounting"; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return qobject_cast<AccountingShell *>(module->root()->content()) != nullptr; }, 5000));
     EXPECT_EQ(navigator.currentPage(), module) << "the same page switched in place";
     EXPECT_EQ(navigator.depth(), 1);
 }
