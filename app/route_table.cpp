@@ -1,7 +1,9 @@
 #include "core/app_routes/route_table.h"
 
+#include "accounting/src/ui/shell/accounting_module.h"
 #include "components/screen_placeholder.h"
 #include "core/app_routes/app_routes.h"
+#include "core/args/accounting_module_args.h"
 #include "core/args/add_project_progress_args.h"
 #include "core/args/claim_organization_args.h"
 #include "core/args/create_join_organization_args.h"
@@ -134,6 +136,10 @@ std::vector<RouteEntry> makeTable()
              return std::make_unique<AccountsDashboardScreen>(std::move(ref), ScreenTheme::current());
          })},
         {kDesktopProductionManage, placeholderPage("Printer management")},
+        // The module keeps a provider container of its own: the session's Ref is not its.
+        {kAccounting, with<AccountingModuleArgs>([](tk::Ref, const AccountingModuleArgs &args) {
+             return std::make_unique<accounting::AccountingModule>(args.session);
+         })},
     };
 }
 

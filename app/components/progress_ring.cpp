@@ -6,7 +6,12 @@
 namespace oz {
 
 ProgressRing::ProgressRing(QRgb colour, qreal lineWidth, int diameter, ScreenTheme theme, QWidget *parent)
-    : QWidget(parent), m_colour(colour), m_lineWidth(lineWidth), m_diameter(diameter), m_theme(std::move(theme)), m_spin(new QVariantAnimation(this))
+    : ProgressRing([colour, theme = std::move(theme)] { return theme(colour); }, lineWidth, diameter, parent)
+{
+}
+
+ProgressRing::ProgressRing(std::function<QColor()> colour, qreal lineWidth, int diameter, QWidget *parent)
+    : QWidget(parent), m_colour(std::move(colour)), m_lineWidth(lineWidth), m_diameter(diameter), m_spin(new QVariantAnimation(this))
 {
     setObjectName(QStringLiteral("progressRing"));
     setMinimumSize(diameter, diameter);
@@ -43,7 +48,7 @@ void ProgressRing::paintEvent(QPaintEvent *)
     painter.setRenderHint(QPainter::Antialiasing);
     const qreal side = m_diameter - m_lineWidth;
     const QRectF ring(QPointF(width() - side, height() - side) / 2, QSizeF(side, side));
-    painter.setPen(QPen(m_theme(m_colour), m_lineWidth, Qt::SolidLine, Qt::RoundCap));
+    painter.setPen(QPen(m_colour(), m_lineWidth, Qt::SolidLine, Qt::RoundCap));
     painter.drawArc(ring, int(-m_turn * 360 * 16), 270 * 16);
 }
 

@@ -4,11 +4,53 @@
 #include <QDebug>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QPixmap>
 #include <QStackedLayout>
+#include <QVariantAnimation>
 
 #include <algorithm>
 
 namespace tk {
+namespace {
+
+// The picture of the page that was on show, laid over the pages while it fades out. Clicks
+// pass through it to the page that is now shown.
+class FadeCover final : public QWidget
+{
+public:
+    FadeCover(QPixmap picture, std::chrono::milliseconds duration, std::function<double(double)> opacityAt, QWidget *parent)
+        : QWidget(parent), m_picture(std::move(picture)), m_opacityAt(std::move(opacityAt))
+    {
+        setObjectName(QStringLiteral("navigatorFade"));
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        auto *animation = new QVariantAnimation(this);
+        animation->setStartValue(0.0);
+        animation->setEndValue(1.0);
+        animation->setDuration(int(duration.count()));
+        connect(animation, &QVariantAnimation::valueChanged, this, [this](const QVariant &progress) {
+            m_progress = progress.toDouble();
+            update();
+        });
+        connect(animation, &QVariantAnimation::finished, this, &QObject::deleteLater);
+        animation->start();
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setOpacity(std::clamp(m_opacityAt(m_progress), 0.0, 1.0));
+        painter.drawPixmap(rect(), m_picture);
+    }
+
+private:
+    QPixmap m_picture;
+    std::function<double(double)> m_opacityAt;
+    double m_progress = 0;
+};
+
+} // namespace
 
 Navigator::Navigator(NavigatorKey key, RouteGenerator generator, QWidget *parent)
     : QWidget(parent), m_key(std::move(key)), m_generator(std::move(generator)), m_pages(new QStackedLayout(this)),
@@ -59,15 +101,39 @@ QWidget *Navigator::generate(const QString &name, const std::any &arguments) con
 
 Future<std::any> Navigator::push(QWidget *page, const QString &name)
 {
-    m_pages->addWidget(page);
+    return push(PageRoute{.page = page, .name = name});
+}
+
+Future<std::any> Navigator::push(PageRoute pageRoute)
+{
+    return pushPage(std::move(pageRoute), std::nullopt);
+}
+
+Future<std::any> Navigator::pushReplacement(PageRoute pageRoute, std::any result)
+{
+    return pushPage(std::move(pageRoute), std::move(result));
+}
+
+Future<std::any> Navigator::pushPage(PageRoute pageRoute, std::optional<std::any> replacedWith)
+{
+    const QPixmap before = pictureForFade(pageRoute.transition.enter);
+    if (replacedWith && !m_routes.empty())
+        removeTop(std::move(*replacedWith));
+    m_pages->addWidget(pageRoute.page);
     Route route;
-    route.name = name;
-    route.page = page;
+    route.name = pageRoute.name;
+    route.page = pageRoute.page;
+    route.transition = pageRoute.transition;
     Future<std::any> result = pushRoute(std::move(route));
     // The keys of a pushed page go to it (and from it to here), not to the page it covers.
+    QWidget *page = pageRoute.page;
     QWidget *focused = window()->focusWidget();
     if (depth() > 1 && focused != page && !page->isAncestorOf(focused))
         page->setFocus();
+    // The new page fades in over the one beneath: the same as the one beneath fading out.
+    if (!before.isNull())
+        fadeFrom(before, pageRoute.transition.enter,
+                 [curve = pageRoute.transition.curve](double progress) { return 1.0 - curve(progress); });
     return result;
 }
 
@@ -76,9 +142,7 @@ Future<std::any> Navigator::pushReplacementNamed(const QString &name, const std:
     QWidget *page = generate(name, arguments);
     if (!page)
         return readyFuture(std::any());
-    if (!m_routes.empty())
-        removeTop(std::move(result));
-    return push(page, name);
+    return pushPage(PageRoute{.page = page, .name = name}, std::move(result));
 }
 
 Future<std::any> Navigator::pushNamedAndRemoveUntil(const QString &name, const RoutePredicate &keep, const std::any &arguments)
@@ -138,9 +202,64 @@ bool Navigator::pop(std::any result)
 {
     if (!canPop())
         return false;
+    const QPixmap leaving = pictureOfTopPage();
+    const PageTransition transition = m_routes.back().transition;
     removeTop(std::move(result));
     showTopPage();
+    fadeOut(leaving, transition);
     return true;
+}
+
+bool Navigator::popIfTop(const QWidget *page, std::any result)
+{
+    if (m_routes.empty() || m_routes.back().page.data() != page)
+        return false;
+    return pop(std::move(result));
+}
+
+void Navigator::popUntilFirst()
+{
+    if (!canPop())
+        return;
+    const QPixmap leaving = pictureOfTopPage();
+    const PageTransition transition = m_routes.back().transition;
+    while (m_routes.size() > 1)
+        removeTop(std::any());
+    showTopPage();
+    fadeOut(leaving, transition);
+}
+
+QPixmap Navigator::pictureOfTopPage() const
+{
+    const Route &top = m_routes.back();
+    return top.barrier ? QPixmap() : pictureForFade(top.transition.exit);
+}
+
+void Navigator::fadeOut(const QPixmap &leaving, const PageTransition &transition)
+{
+    // The leaving page plays its entrance backwards over the page it uncovers.
+    if (!leaving.isNull())
+        fadeFrom(leaving, transition.exit, [curve = transition.curve](double progress) { return curve(1.0 - progress); });
+}
+
+QPixmap Navigator::pictureForFade(std::chrono::milliseconds duration) const
+{
+    QWidget *shown = currentPage();
+    if (duration.count() <= 0 || !shown || !isVisible())
+        return {};
+    return shown->grab();
+}
+
+void Navigator::fadeFrom(const QPixmap &picture, std::chrono::milliseconds duration, std::function<double(double)> opacityAt)
+{
+    // A fade still running stops; the new one starts from the page itself.
+    delete m_fade.data();
+    auto *cover = new FadeCover(picture, duration, std::move(opacityAt), this);
+    cover->setGeometry(rect());
+    cover->show();
+    cover->raise();
+    m_overlay->raise();
+    m_fade = cover;
 }
 
 QWidget *Navigator::currentPage() const

@@ -20,6 +20,8 @@
 //   const std::any picked = co_await tk::guarded(this, navigator.pushNamed(QStringLiteral("/task"), TaskArgs{7}));
 //   navigator.pop(QStringLiteral("saved"));                  // from the task page
 //   navigator.pushNamedAndRemoveUntil(QStringLiteral("/login"), [](const QString &) { return false; });
+//   navigator.push({.page = new EditorPage, .name = QStringLiteral("editor"), .transition = fade});
+//   navigator.popUntilFirst();                               // back to the first page
 #include "toolkit/async/completer.h"
 #include "toolkit/navigation/modal_barrier.h"
 #include "toolkit/navigation/navigator_key.h"
@@ -31,10 +33,13 @@
 #include <QWidget>
 
 #include <any>
+#include <chrono>
 #include <functional>
+#include <optional>
 #include <vector>
 
 class QKeyEvent;
+class QPixmap;
 class QStackedLayout;
 
 namespace tk {
@@ -45,6 +50,23 @@ using RoutePredicate = std::function<bool(const QString &routeName)>;
 struct PopupOptions {
     QString name;
     BarrierOptions barrier;
+};
+
+// How a page comes and goes: a cross-fade with the page beneath, `enter` long when it is pushed
+// and `exit` long when it is popped, the page's opacity following `curve` (progress 0..1 to
+// opacity 0..1; played backwards on the way out). No duration: the page shows at once.
+struct PageTransition {
+    std::chrono::milliseconds enter{0};
+    std::chrono::milliseconds exit{0};
+    std::function<double(double)> curve = [](double progress) { return progress; };
+};
+
+// A page with its name and transition, for the pushes that take a built page. The navigator
+// takes ownership of `page`.
+struct PageRoute {
+    QWidget *page = nullptr;
+    QString name;
+    PageTransition transition;
 };
 
 class Navigator final : public QWidget
@@ -59,6 +81,9 @@ public:
     Future<std::any> pushNamed(const QString &name, const std::any &arguments = {});
     // Takes ownership of page.
     Future<std::any> push(QWidget *page, const QString &name = {});
+    Future<std::any> push(PageRoute route);
+    // The route's page replaces the top page, whose push completes with `result`.
+    Future<std::any> pushReplacement(PageRoute route, std::any result = {});
     // The new page replaces the top route, whose push completes with `result`.
     Future<std::any> pushReplacementNamed(const QString &name, const std::any &arguments = {}, std::any result = {});
     // Removes routes from the top until `keep` accepts one (or none is left), then pushes.
@@ -73,6 +98,12 @@ public:
 
     // Closes the top route with `result`. The last page is never popped: returns false then.
     bool pop(std::any result = {});
+    // Closes the top route with `result` only when `page` is what it shows (a page, or a popup's
+    // content): a dialog closing itself twice pops nothing under it.
+    bool popIfTop(const QWidget *page, std::any result = {});
+    // Closes every route above the first page, each without a result; the top one leaves with
+    // its transition.
+    void popUntilFirst();
     [[nodiscard]] bool canPop() const { return m_routes.size() > 1; }
 
     [[nodiscard]] int depth() const { return static_cast<int>(m_routes.size()); }
@@ -93,10 +124,13 @@ private:
         QString name;
         QPointer<QWidget> page;
         QPointer<ModalBarrier> barrier; // set for popups
+        PageTransition transition;
         Completer<std::any> completer;
     };
 
     [[nodiscard]] QWidget *generate(const QString &name, const std::any &arguments) const;
+    // Pushes the page; with `replacedWith`, the top route first closes with that result.
+    Future<std::any> pushPage(PageRoute pageRoute, std::optional<std::any> replacedWith);
     Future<std::any> pushRoute(Route route);
     // A page or popup destroyed by its owner ends its route without a result.
     void dropDestroyedRoute(const QWidget *page);
@@ -105,11 +139,20 @@ private:
     void showTopPage();
     // A pushed page on top, not a popup: what the back keys and buttons pop.
     [[nodiscard]] bool canGoBack() const;
+    // The page on show now, as a picture to fade from, when `duration` asks for a fade.
+    [[nodiscard]] QPixmap pictureForFade(std::chrono::milliseconds duration) const;
+    // The top page, to fade out, when it is a page whose transition has an exit.
+    [[nodiscard]] QPixmap pictureOfTopPage() const;
+    void fadeOut(const QPixmap &leaving, const PageTransition &transition);
+    // Lays `picture` (what was shown) over the pages and fades it out over `duration`: the page
+    // now on show appears through it. `opacityAt(progress)` is the picture's opacity.
+    void fadeFrom(const QPixmap &picture, std::chrono::milliseconds duration, std::function<double(double)> opacityAt);
 
     NavigatorKey m_key;
     RouteGenerator m_generator;
     QStackedLayout *m_pages;
     Overlay *m_overlay;
+    QPointer<QWidget> m_fade; // the picture of a fade in progress
     std::vector<Route> m_routes;
 };
 

@@ -49,6 +49,7 @@ inline const QString kDesktopViewer = QStringLiteral("/desktop/viewer");
 inline const QString kMobileViewer = QStringLiteral("/mobile/viewer");
 inline const QString kDesktopAccountsDashboard = QStringLiteral("/desktop/accounts/dashboard");
 inline const QString kDesktopProductionManage = QStringLiteral("/desktop/production/manage");
+inline const QString kAccounting = QStringLiteral("/accounting");
 
 // Names the table knows and builds no page for.
 inline const QString kMaterialsPreview = QStringLiteral("/materials/preview");

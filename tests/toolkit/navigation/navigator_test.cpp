@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
+#include <QVariantAnimation>
 
 #include <gtest/gtest.h>
 
@@ -274,6 +275,71 @@ TEST_F(NavigatorTest, PageAwaitingADialogGetsItsAnswer)
     navigator.pop(QStringLiteral("yes"));
     EXPECT_TRUE(QTest::qWaitFor([&answered] { return answered; }, 1000));
     EXPECT_EQ(page->text(), QStringLiteral("yes"));
+}
+
+// The fade a route asked for, if one runs now: its duration.
+std::optional<int> fadeDuration(const tk::Navigator &navigator)
+{
+    const auto *cover = navigator.findChild<QWidget *>(QStringLiteral("navigatorFade"), Qt::FindDirectChildrenOnly);
+    const auto *animation = cover ? cover->findChild<QVariantAnimation *>() : nullptr;
+    return animation ? std::optional(animation->duration()) : std::nullopt;
+}
+
+tk::PageRoute fadingPage(const QString &text)
+{
+    return {.page = new QLabel(text), .name = text, .transition = {.enter = std::chrono::milliseconds(140), .exit = std::chrono::milliseconds(110)}};
+}
+
+TEST_F(NavigatorTest, APageFadesInAsItsTransitionSaysAndOutTheSameWay)
+{
+    navigator.push(fadingPage(QStringLiteral("editor")));
+    EXPECT_EQ(shownText(navigator), QStringLiteral("editor")) << "the page is on top at once";
+    EXPECT_EQ(fadeDuration(navigator), 140);
+    EXPECT_TRUE(oz::test::waitForAnimationsToEnd(navigator));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(fadeDuration(navigator), std::nullopt) << "the picture goes when the fade ends";
+    navigator.pop();
+    EXPECT_EQ(shownText(navigator), QStringLiteral("/home"));
+    EXPECT_EQ(fadeDuration(navigator), 110);
+    navigator.pushNamed(QStringLiteral("/list"));
+    EXPECT_TRUE(oz::test::waitForAnimationsToEnd(navigator));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(fadeDuration(navigator), std::nullopt) << "a plain push shows at once";
+}
+
+TEST_F(NavigatorTest, PushReplacementOfAPageEndsTheReplacedOneWithTheResult)
+{
+    tk::Future<std::any> replaced = navigator.push(fadingPage(QStringLiteral("editor")));
+    tk::Future<std::any> page = navigator.pushReplacement(fadingPage(QStringLiteral("document")), QStringLiteral("saved"));
+    EXPECT_EQ(textOf(resultOf(replaced)), QStringLiteral("saved"));
+    EXPECT_EQ(navigator.routeNames(), (QStringList{"/home", "document"}));
+    EXPECT_EQ(shownText(navigator), QStringLiteral("document"));
+    navigator.pop();
+    EXPECT_EQ(shownText(navigator), QStringLiteral("/home"));
+    EXPECT_FALSE(resultOf(page).has_value());
+}
+
+TEST_F(NavigatorTest, PopUntilFirstLeavesOnlyTheFirstPage)
+{
+    tk::Future<std::any> second = navigator.pushNamed(QStringLiteral("/list"));
+    navigator.pushNamed(QStringLiteral("/task"), TaskArgs{3});
+    navigator.popUntilFirst();
+    EXPECT_EQ(navigator.routeNames(), QStringList{"/home"});
+    EXPECT_EQ(shownText(navigator), QStringLiteral("/home"));
+    EXPECT_FALSE(resultOf(second).has_value());
+    navigator.popUntilFirst();
+    EXPECT_EQ(navigator.depth(), 1);
+}
+
+TEST_F(NavigatorTest, PopIfTopClosesOnlyTheRouteOnTop)
+{
+    auto *dialog = new QLabel(QStringLiteral("dialog"));
+    tk::Future<std::any> shown = navigator.showDialog(dialog);
+    EXPECT_FALSE(navigator.popIfTop(navigator.currentPage())) << "the page is under the dialog";
+    EXPECT_TRUE(navigator.popIfTop(dialog, QStringLiteral("done")));
+    EXPECT_EQ(textOf(resultOf(shown)), QStringLiteral("done"));
+    EXPECT_FALSE(navigator.popIfTop(dialog)) << "closed twice, nothing more goes";
+    EXPECT_EQ(navigator.depth(), 1);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "tests/app/screens/shell/admin_shell_fixture.h"
 
+#include "accounting/src/ui/shell/accounting_module.h"
 #include "components/screen_theme.h"
 #include "core/theme/theme_tokens.h"
 
@@ -219,8 +220,8 @@ TEST_F(AdminShellTest, TheAccountingModuleOpensWithTheSessionAndTheShellKeepsIt)
     ASSERT_TRUE(QTest::qWaitFor([shell] { return shell->accountingSession().has_value(); }));
     const QStringList shellOnly = fixture.navigator->routeNames();
     waitForTask(openAccountingModule(shell, fixture.container.ref()));
-    ASSERT_TRUE(fixture.waitForRoutes(shellOnly + QStringList{AccountingModulePlaceholder::kRouteName}));
-    const auto *module = qobject_cast<AccountingModulePlaceholder *>(fixture.navigator->currentPage());
+    ASSERT_TRUE(fixture.waitForRoutes(shellOnly + QStringList{routes::kAccounting}));
+    const auto *module = qobject_cast<accounting::AccountingModule *>(fixture.navigator->currentPage());
     ASSERT_TRUE(module);
     EXPECT_EQ(module->session(), *shell->accountingSession());
     EXPECT_EQ(module->session().token, "token-1");

@@ -1,0 +1,19 @@
+#pragma once
+// A borderless scroll area that moves its content up and down and asks for the content's own
+// size (Qt's asks for at most a few dozen lines), so a panel or a page is as tall as what it
+// holds and scrolls only when it is given less. The page behind shows through.
+#include <QScrollArea>
+
+namespace oz::accounting {
+
+class AcFitScroll final : public QScrollArea
+{
+public:
+    // Takes ownership of `content`, which keeps at least its own width.
+    explicit AcFitScroll(QWidget *content, QWidget *parent = nullptr);
+
+    [[nodiscard]] QSize sizeHint() const override;
+    [[nodiscard]] QSize minimumSizeHint() const override;
+};
+
+} // namespace oz::accounting

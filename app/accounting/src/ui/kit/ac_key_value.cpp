@@ -1,0 +1,32 @@
+#include "accounting/src/ui/kit/ac_key_value.h"
+
+#include "accounting/src/ui/kit/ac_colors.h"
+#include "accounting/src/ui/kit/ac_label.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+
+namespace oz::accounting {
+
+AcKeyValue::AcKeyValue(const QString &label, QWidget *value, QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("acKeyValue"));
+    QLabel *key = acLabel(QStringLiteral("acKey"), label, &AcText::muted);
+    key->setFixedWidth(120);
+    auto *row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 5, 0, 5);
+    row->setSpacing(0);
+    row->addWidget(key, 0, Qt::AlignTop);
+    row->addWidget(value, 1, Qt::AlignTop | Qt::AlignRight);
+}
+
+AcKeyValue *AcKeyValue::text(const QString &label, const QString &value, std::optional<AcTextStyle> style)
+{
+    QLabel *shown = acParagraph(QStringLiteral("acValue"), value, [style] {
+        return style.value_or(AcTextStyle{acFont(13, 500), AcColors::ink2()});
+    });
+    shown->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    return new AcKeyValue(label, shown);
+}
+
+} // namespace oz::accounting

@@ -1,0 +1,50 @@
+#pragma once
+// The accounting module's drop-down menu: entries on a raised surface, floated over the overlay
+// of the anchor's navigator just below the anchor. Choosing an entry closes the menu, then runs
+// the entry; Escape or a press anywhere outside the menu and its anchor closes it and runs
+// nothing (the press still reaches what it was aimed at). The anchor itself decides what its
+// own press does: a trigger closes its open menu.
+//
+//   m_menu = AcMenu::open(m_trigger, {{QStringLiteral("Export"), [this] { exportRows(); }}}, [this] { m_menu = nullptr; });
+#include "components/menu_panel.h"
+
+#include <QPointer>
+#include <QString>
+
+#include <functional>
+#include <vector>
+
+namespace oz::accounting {
+
+struct AcMenuItem {
+    QString label;
+    std::function<void()> onChosen;
+};
+
+class AcMenu final : public MenuPanel
+{
+public:
+    // `onClosed` runs once the menu is closed, whichever way.
+    [[nodiscard]] static AcMenu *open(QWidget *anchor, std::vector<AcMenuItem> items, std::function<void()> onClosed);
+
+    // Closes the menu without running an entry.
+    void dismiss();
+
+    [[nodiscard]] QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    AcMenu(QWidget *anchor, std::vector<AcMenuItem> items, std::function<void()> onClosed);
+    void choose(std::size_t index);
+    [[nodiscard]] QRect panelRect() const;
+
+    QPointer<QWidget> m_anchor;
+    std::vector<AcMenuItem> m_items;
+    std::function<void()> m_onClosed;
+    bool m_closed = false;
+};
+
+} // namespace oz::accounting

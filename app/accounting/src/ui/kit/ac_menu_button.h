@@ -1,0 +1,37 @@
+#pragma once
+// A button that opens a menu of actions below itself: the kit button with a caret, pressed
+// once to open the menu and again to close it without choosing anything.
+//
+//   auto *more = new AcMenuButton(QStringLiteral("New"), AcButtonKind::secondary,
+//                                 {{QStringLiteral("Credit note"), [this] { newCreditNote(); }}});
+#include "accounting/src/ui/kit/ac_button.h"
+#include "accounting/src/ui/kit/ac_menu.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <vector>
+
+namespace oz::accounting {
+
+class AcMenuButton final : public QWidget
+{
+    Q_OBJECT
+public:
+    AcMenuButton(const QString &label, AcButtonKind kind, std::vector<AcMenuItem> items, QWidget *parent = nullptr);
+    ~AcMenuButton() override;
+
+    void setIconKind(std::optional<AcIcon> icon);
+    [[nodiscard]] bool isOpen() const { return !m_menu.isNull(); }
+    [[nodiscard]] AcButton *trigger() const { return m_trigger; }
+    [[nodiscard]] AcMenu *menu() const { return m_menu; }
+
+private:
+    void toggle();
+
+    AcButton *m_trigger;
+    std::vector<AcMenuItem> m_items;
+    QPointer<AcMenu> m_menu;
+};
+
+} // namespace oz::accounting

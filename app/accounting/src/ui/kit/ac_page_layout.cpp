@@ -1,0 +1,146 @@
+#include "accounting/src/ui/kit/ac_page_layout.h"
+
+#include "accounting/src/ui/kit/ac_fit_scroll.h"
+#include "accounting/src/ui/kit/ac_sideways_scroll.h"
+
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+namespace oz::accounting {
+namespace {
+
+class Fill final : public AcAdaptive
+{
+public:
+    Fill(QWidget *child, int phoneHeight) : m_child(child), m_phoneHeight(phoneHeight)
+    {
+        setObjectName(QStringLiteral("acFill"));
+        child->setParent(this);
+        adapt();
+    }
+
+protected:
+    QLayout *layoutFor(bool phone) override
+    {
+        if (phone) {
+            setFixedHeight(m_phoneHeight);
+        } else {
+            setMinimumHeight(0);
+            setMaximumHeight(QWIDGETSIZE_MAX);
+            setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+        }
+        auto *column = new QVBoxLayout;
+        column->addWidget(m_child);
+        return column;
+    }
+
+private:
+    QWidget *m_child;
+    int m_phoneHeight;
+};
+
+class ScrollOnPhone final : public AcAdaptive
+{
+public:
+    explicit ScrollOnPhone(QWidget *column) : m_column(column)
+    {
+        setObjectName(QStringLiteral("acScrollOnPhone"));
+        column->setParent(this);
+        adapt();
+    }
+
+protected:
+    QLayout *layoutFor(bool phone) override
+    {
+        auto *box = new QVBoxLayout;
+        if (phone) {
+            m_scroll = new AcFitScroll(m_column, this);
+            m_scroll->setObjectName(QStringLiteral("acPhoneScroll"));
+            box->addWidget(m_scroll);
+        } else {
+            if (m_scroll) {
+                m_scroll->takeWidget();
+                m_column->setParent(this);
+                m_column->setAutoFillBackground(false);
+                delete m_scroll;
+                m_scroll = nullptr;
+            }
+            box->addWidget(m_column);
+            m_column->show();
+        }
+        return box;
+    }
+
+private:
+    QWidget *m_column;
+    QScrollArea *m_scroll = nullptr;
+};
+
+} // namespace
+
+int acGridMinWidth(const std::vector<AcGridColumn> &columns)
+{
+    int width = 0;
+    for (const AcGridColumn &column : columns)
+        width += column.fixedWidth.value_or(column.flex * kAcGridFlexWidth);
+    return width;
+}
+
+QWidget *acFill(QWidget *child, int phoneHeight)
+{
+    return new Fill(child, phoneHeight);
+}
+
+QWidget *acScrollOnPhone(QWidget *column)
+{
+    return new ScrollOnPhone(column);
+}
+
+AcWideGrid::AcWideGrid(QWidget *grid, int minWidth, QWidget *parent)
+    : AcAdaptive(parent), m_grid(grid), m_minWidth(minWidth), m_scroll(new QScrollArea(this))
+{
+    setObjectName(QStringLiteral("acWideGrid"));
+    m_scroll->setObjectName(QStringLiteral("acWideGridScroll"));
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_scroll->setWidgetResizable(true);
+    m_scroll->setWidget(grid);
+    acSeeThrough(m_scroll);
+    adapt();
+}
+
+QLayout *AcWideGrid::layoutFor(bool)
+{
+    auto *box = new QVBoxLayout;
+    box->addWidget(m_scroll);
+    fit();
+    return box;
+}
+
+void AcWideGrid::resizeEvent(QResizeEvent *event)
+{
+    AcAdaptive::resizeEvent(event);
+    fit();
+}
+
+bool AcWideGrid::scrolls() const
+{
+    return isPhoneLayout() && width() < m_minWidth;
+}
+
+void AcWideGrid::fit()
+{
+    // Scrolling, the grid is exactly its least width; else it takes the width it is given.
+    m_grid->setMinimumWidth(scrolls() ? m_minWidth : 0);
+    m_grid->setMaximumWidth(scrolls() ? m_minWidth : QWIDGETSIZE_MAX);
+    setMinimumHeight(m_grid->sizeHint().height() + (scrolls() ? m_scroll->horizontalScrollBar()->sizeHint().height() : 0));
+}
+
+AcWideGrid *acWideGrid(QWidget *grid, int minWidth)
+{
+    return new AcWideGrid(grid, minWidth);
+}
+
+} // namespace oz::accounting

@@ -1,0 +1,65 @@
+#pragma once
+// How a list page fills the window: on a desktop its table takes the height left under the
+// header and scrolls inside itself; on a phone the whole page scrolls and the table gets a
+// fixed height. And how a wide line grid keeps its columns on a phone: it scrolls sideways at
+// its least width rather than squeezing them.
+//
+//   column->addWidget(header);
+//   column->addWidget(acFill(table), 1);                   // stretch 1: the rest of the height
+//   page->setLayout(...); return acScrollOnPhone(page);
+//   editorColumn->addWidget(acWideGrid(grid, acGridMinWidth(gridColumns)));
+#include "accounting/src/ui/kit/ac_adaptive.h"
+
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+class QScrollArea;
+
+namespace oz::accounting {
+
+// A column of a line grid, as the line editors describe theirs.
+struct AcGridColumn {
+    QString header;
+    int flex = 1;
+    std::optional<int> fixedWidth;
+    bool alignEnd = false;
+};
+
+inline constexpr int kAcGridFlexWidth = 56;
+
+// Fixed widths as they are, flex factors at 56 each; 0 for no columns.
+[[nodiscard]] int acGridMinWidth(const std::vector<AcGridColumn> &columns);
+
+// `child` growing into the height its column gives it on a desktop (add it with stretch 1),
+// exactly `phoneHeight` high on a phone. Takes ownership.
+[[nodiscard]] QWidget *acFill(QWidget *child, int phoneHeight = 480);
+
+// `column` as it is on a desktop, inside a vertical scroll view on a phone. Takes ownership.
+[[nodiscard]] QWidget *acScrollOnPhone(QWidget *column);
+
+// `grid` as it is on a desktop and on a phone wide enough for `minWidth`; narrower, exactly
+// `minWidth` wide inside a sideways scroll view. Takes ownership.
+class AcWideGrid final : public AcAdaptive
+{
+public:
+    AcWideGrid(QWidget *grid, int minWidth, QWidget *parent = nullptr);
+
+    [[nodiscard]] bool scrolls() const;
+
+protected:
+    [[nodiscard]] QLayout *layoutFor(bool phone) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void fit();
+
+    QWidget *m_grid;
+    int m_minWidth;
+    QScrollArea *m_scroll;
+};
+
+[[nodiscard]] AcWideGrid *acWideGrid(QWidget *grid, int minWidth);
+
+} // namespace oz::accounting

@@ -1,0 +1,36 @@
+#pragma once
+// A row of buttons that wraps onto further lines when it is narrower than them: the page
+// header's actions, aligned to the right, 6 apart both ways, each line centred on its height.
+#include <QWidget>
+
+#include <vector>
+
+namespace oz::accounting {
+
+class AcWrapRow final : public QWidget
+{
+public:
+    // Takes ownership of the widgets.
+    explicit AcWrapRow(std::vector<QWidget *> widgets, int spacing, QWidget *parent = nullptr);
+
+    // The lines the widgets stand on as last placed.
+    [[nodiscard]] int lineCount() const { return m_lines; }
+
+    [[nodiscard]] QSize sizeHint() const override;
+    [[nodiscard]] QSize minimumSizeHint() const override;
+    [[nodiscard]] bool hasHeightForWidth() const override { return true; }
+    [[nodiscard]] int heightForWidth(int width) const override;
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    // The widgets' places at `width`; the height they take.
+    int arrange(int width, bool place) const;
+
+    std::vector<QWidget *> m_widgets;
+    int m_spacing;
+    mutable int m_lines = 0;
+};
+
+} // namespace oz::accounting

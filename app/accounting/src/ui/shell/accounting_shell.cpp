@@ -1,0 +1,198 @@
+#include "accounting/src/ui/shell/accounting_shell.h"
+
+#include "accounting/src/providers/accounting_scope.h"
+#include "accounting/src/providers/settings_providers.h"
+#include "accounting/src/providers/shell_providers.h"
+#include "accounting/src/ui/kit/ac_colors.h"
+#include "accounting/src/ui/kit/ac_day_format.h"
+#include "accounting/src/ui/kit/ac_phone.h"
+#include "accounting/src/ui/kit/ac_routes.h"
+#include "accounting/src/ui/kit/ac_section_scope.h"
+#include "accounting/src/ui/kit/go_to_section.h"
+#include "accounting/src/ui/shell/global_bar.h"
+#include "accounting/src/ui/shell/nav_pane_placeholder.h"
+#include "accounting/src/ui/shell/section_pages.h"
+#include "accounting/src/ui/shell/status_bar.h"
+#include "components/screen_placeholder.h"
+
+#include <toolkit/navigation/navigator.h>
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QShortcut>
+#include <QStackedLayout>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace oz::accounting {
+namespace {
+
+// Section stacks are given built pages only; no route has a name.
+QWidget *noNamedRoutes(const QString &, const std::any &)
+{
+    return nullptr;
+}
+
+} // namespace
+
+AccountingShell::AccountingShell(tk::Ref ref, ShellOpeners openers, QWidget *parent)
+    : QWidget(parent), m_ref(std::move(ref)), m_openers(std::move(openers)), m_layouts(new QStackedLayout(this)),
+      m_phone(new ScreenPlaceholder(QStringLiteral("Finance"), ScreenTheme::current()))
+{
+    setObjectName(QStringLiteral("accountingShell"));
+    m_desktop = desktopFrame();
+    setFocusPolicy(Qt::StrongFocus);
+    m_layouts->addWidget(m_desktop);
+    m_layouts->addWidget(m_phone);
+
+    // The palette's keys, wherever the focus is in the shell; Command on a Mac, and Control too.
+    for (const QKeySequence &keys : {QKeySequence(Qt::CTRL | Qt::Key_K), QKeySequence(Qt::META | Qt::Key_K)}) {
+#ifndef Q_OS_MACOS
+        if (keys == QKeySequence(Qt::META | Qt::Key_K))
+            continue;
+#endif
+        auto *shortcut = new QShortcut(keys, this);
+        shortcut->setContext(Qt::WidgetWithChildrenShortcut);
+        connect(shortcut, &QShortcut::activated, this, [this] {
+            if (!isPhoneLayout())
+                openPalette();
+        });
+    }
+
+    m_ref.listen(sectionProvider, this, [this](const AcSection &, const AcSection &next) { showSection(next); });
+    showSection(m_ref.read(sectionProvider));
+    m_ref.watch(settingsProvider, this, [this](const tk::AsyncValue<BookSettings> &settings) { render(settings); });
+    m_ref.listen(settingsProvider, this,
+                 [this](const tk::AsyncValue<BookSettings> &, const tk::AsyncValue<BookSettings> &next) { followDayFormat(next); },
+                 {.fireImmediately = true});
+    m_ref.listen(pendingScanProvider, this, [this](const std::optional<BillScan> &, const std::optional<BillScan> &next) {
+        if (next)
+            openPendingScan();
+    });
+    m_watch = new AcPhoneWatch(this, [this](bool phone) { arrange(phone); });
+    // A scan the module was opened with waits for the shell's first turn.
+    QTimer::singleShot(0, this, &AccountingShell::openPendingScan);
+}
+
+QWidget *AccountingShell::desktopFrame()
+{
+    auto *frame = new QWidget;
+    m_navPane = new NavPanePlaceholder([this](AcSection section) { goToSection(m_ref, section); }, [this] { leaveModule(); });
+    m_globalBar = new GlobalBar([this] { openPalette(); }, [this](QWidget *anchor) {
+        if (m_openers.createMenu)
+            m_openers.createMenu(anchor);
+    });
+    m_statusBar = new StatusBar;
+    m_sectionArea = new QWidget;
+    m_sectionArea->setObjectName(QStringLiteral("acSectionArea"));
+    auto *area = new QVBoxLayout(m_sectionArea);
+    area->setContentsMargins(0, 0, 0, 0);
+    auto *main = new QVBoxLayout;
+    main->setSpacing(0);
+    main->addWidget(m_globalBar);
+    main->addWidget(m_sectionArea, 1);
+    main->addWidget(m_statusBar);
+    auto *row = new QHBoxLayout(frame);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    row->addWidget(m_navPane);
+    row->addLayout(main, 1);
+    return frame;
+}
+
+bool AccountingShell::isPhoneLayout() const
+{
+    return m_watch && m_watch->isPhone();
+}
+
+tk::Navigator *AccountingShell::sectionStack() const
+{
+    return isPhoneLayout() ? nullptr : m_stack.data();
+}
+
+void AccountingShell::arrange(bool phone)
+{
+    m_layouts->setCurrentWidget(phone ? m_phone : m_desktop);
+    if (!phone)
+        openPendingScan();
+}
+
+void AccountingShell::showSection(AcSection section)
+{
+    // The section left takes its pages with it; the new one starts at its root.
+    delete m_stack.data();
+    auto *stack = new tk::Navigator(acSectionKey(section), &noNamedRoutes);
+    stack->setObjectName(QStringLiteral("acSectionStack"));
+    setAcSectionScope(stack, sectionLabel(section));
+    m_sectionArea->layout()->addWidget(stack);
+    stack->push(acPageRoute(sectionRootPage(m_ref, section)));
+    m_stack = stack;
+    m_navPane->setCurrent(section);
+}
+
+void AccountingShell::render(const tk::AsyncValue<BookSettings> &settings)
+{
+    const BookSettings *value = settings.value();
+    GlobalBarInputs inputs{.userName = m_ref.read(sessionProvider).userName};
+    if (value) {
+        inputs.companyName = value->companyName;
+        inputs.fiscalYear = value->currentFiscalYear();
+        inputs.lockDate = value->lockDate;
+    }
+    m_globalBar->render(inputs);
+    m_statusBar->render(value ? std::optional(*value) : std::nullopt);
+}
+
+void AccountingShell::followDayFormat(const tk::AsyncValue<BookSettings> &settings)
+{
+    // Only a change from one format to another: a first load writes every date in its format.
+    const BookSettings *value = settings.value();
+    if (!value)
+        return;
+    const bool changed = m_dayFormat && *m_dayFormat != value->dateFormat;
+    m_dayFormat = value->dateFormat;
+    if (changed)
+        redrawDayFormatted(this);
+}
+
+void AccountingShell::openPendingScan()
+{
+    const std::optional<BillScan> scan = m_ref.read(pendingScanProvider);
+    // At phone width the phone layout takes it; it waits here until then.
+    if (!scan || isPhoneLayout())
+        return;
+    if (m_ref.read(sectionProvider) != AcSection::purchases)
+        goToSection(m_ref, AcSection::purchases); // the stack is built as the section changes
+    if (!m_stack)
+        return;
+    m_stack->push(acPageRoute(scannedBillEditor(m_ref, *scan)));
+    // Cleared only once the bill is open, so a scan is never lost on the way.
+    m_ref.notifier(pendingScanProvider).set(std::nullopt);
+}
+
+void AccountingShell::openPalette()
+{
+    if (m_openers.commandPalette)
+        m_openers.commandPalette(this);
+}
+
+void AccountingShell::leaveModule()
+{
+    // The module is the page of the application's stack that holds the shell.
+    tk::Navigator *root = acRootNavigatorOf(this);
+    QWidget *page = this;
+    while (root && page && page->parentWidget() != root)
+        page = page->parentWidget();
+    if (root && page)
+        root->popIfTop(page);
+}
+
+void AccountingShell::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    // The shortcuts work as soon as the shell shows.
+    if (!isAncestorOf(QApplication::focusWidget()))
+        setFocus(Qt::OtherFocusReason);
+}
+
+} // namespace oz::accounting

@@ -1,0 +1,32 @@
+#include "accounting/src/ui/shell/section_pages.h"
+
+#include "components/screen_placeholder.h"
+
+namespace oz::accounting {
+namespace {
+
+QWidget *placeholder(const QString &title)
+{
+    return new ScreenPlaceholder(title, ScreenTheme::current());
+}
+
+} // namespace
+
+QWidget *sectionRootPage(tk::Ref, AcSection section)
+{
+    // Every section's root is still to be built: sales, quotes, purchases and contacts by the
+    // sales screens, the rest by the purchasing and ledger screens.
+    return placeholder(sectionLabel(section));
+}
+
+QWidget *scannedBillEditor(tk::Ref, const BillScan &)
+{
+    return placeholder(QStringLiteral("Review scanned bill"));
+}
+
+QWidget *setupPage(tk::Ref)
+{
+    return placeholder(QStringLiteral("Set up your books"));
+}
+
+} // namespace oz::accounting

@@ -1,0 +1,21 @@
+#pragma once
+// The one table of the pages the shell opens that other parts of the module build: each
+// section's root screen, the new supplier bill made from a scan, and the first-run setup. A
+// screen not built yet opens ScreenPlaceholder under its title; the change that builds it
+// swaps its line here.
+#include "accounting/src/providers/ac_section.h"
+#include "accounting/src/services/bill_scan.h"
+
+#include <toolkit/state/ref.h>
+
+class QWidget;
+
+namespace oz::accounting {
+
+[[nodiscard]] QWidget *sectionRootPage(tk::Ref ref, AcSection section);
+// The document editor for a new bill filled in from `scan`.
+[[nodiscard]] QWidget *scannedBillEditor(tk::Ref ref, const BillScan &scan);
+// The wizard that sets the books up.
+[[nodiscard]] QWidget *setupPage(tk::Ref ref);
+
+} // namespace oz::accounting

@@ -1,0 +1,252 @@
+#include "accounting/src/data/remote/accounting_exception.h"
+#include "accounting/src/ui/kit/ac_button.h"
+#include "accounting/src/ui/kit/ac_confirm.h"
+#include "accounting/src/ui/kit/ac_dialog.h"
+#include "accounting/src/ui/kit/ac_routes.h"
+#include "accounting/src/ui/kit/ac_toast.h"
+#include "accounting/src/ui/kit/run_guarded.h"
+#include "tests/support/wait_for.h"
+
+#include <toolkit/async/completer.h>
+#include <toolkit/async/fake_clock.h>
+#include <toolkit/navigation/modal_barrier.h>
+#include <toolkit/navigation/navigator.h>
+
+#include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <stdexcept>
+
+namespace oz::accounting {
+namespace {
+
+using namespace std::chrono_literals;
+using oz::test::waitForFuture;
+using oz::test::waitForTask;
+
+QCoro::Task<> completing()
+{
+    co_return;
+}
+
+QCoro::Task<> failingWith(std::exception_ptr error)
+{
+    std::rethrow_exception(error);
+    co_return;
+}
+
+QCoro::Task<> waitingOn(tk::Future<bool> gate)
+{
+    co_await gate;
+}
+
+// An accounting page on the application's page stack, on a fake clock for the toasts.
+class AcDialogsTest : public testing::Test
+{
+protected:
+    AcDialogsTest()
+    {
+        navigator.resize(1280, 720);
+        navigator.push(page, QStringLiteral("page"));
+        navigator.show();
+    }
+    ~AcDialogsTest() override
+    {
+        // Toasts go before the clock their timers run on.
+        if (AcToast *toast = shownAcToast())
+            delete toast;
+        oz::test::runUntilIdle();
+    }
+
+    [[nodiscard]] static QString toastText()
+    {
+        const AcToast *toast = shownAcToast();
+        return toast ? toast->message() : QString();
+    }
+
+    tk::FakeClock clock{QDateTime(QDate(2025, 6, 18), QTime(9, 0))};
+    tk::NavigatorKey key;
+    tk::Navigator navigator{key, [](const QString &, const std::any &) -> QWidget * { return nullptr; }};
+    QWidget *page = new QWidget;
+};
+
+TEST_F(AcDialogsTest, ASuccessShowsItsTextForThreeSeconds)
+{
+    EXPECT_TRUE(waitForTask(runGuarded(page, completing(), QStringLiteral("Account saved"))));
+    ASSERT_EQ(toastText(), "Account saved");
+    EXPECT_FALSE(shownAcToast()->isError());
+    clock.advance(2999ms);
+    EXPECT_EQ(toastText(), "Account saved");
+    clock.advance(1ms);
+    EXPECT_EQ(shownAcToast(), nullptr);
+}
+
+TEST_F(AcDialogsTest, ARefusalShowsItsOwnMessageInRedForSixSeconds)
+{
+    EXPECT_FALSE(waitForTask(runGuarded(page, failingWith(std::make_exception_ptr(AccountingException(QStringLiteral("Refused")))),
+                                        QStringLiteral("Saved"))));
+    ASSERT_EQ(toastText(), "Refused");
+    EXPECT_TRUE(shownAcToast()->isError());
+    clock.advance(5999ms);
+    EXPECT_EQ(toastText(), "Refused");
+    clock.advance(1ms);
+    EXPECT_EQ(shownAcToast(), nullptr);
+}
+
+TEST_F(AcDialogsTest, AnyOtherFailureIsSomethingWentWrong)
+{
+    EXPECT_FALSE(waitForTask(runGuarded(page, failingWith(std::make_exception_ptr(std::runtime_error("boom"))))));
+    EXPECT_EQ(toastText(), "Something went wrong: boom");
+}
+
+TEST_F(AcDialogsTest, WithoutASuccessTextNothingIsShown)
+{
+    EXPECT_TRUE(waitForTask(runGuarded(page, completing())));
+    EXPECT_EQ(shownAcToast(), nullptr);
+}
+
+TEST_F(AcDialogsTest, AFailureAfterThePageWentShowsNothing)
+{
+    auto *closing = new QWidget;
+    navigator.push(closing, QStringLiteral("closing"));
+    tk::Completer<bool> gate;
+    auto outcome = std::make_shared<std::optional<bool>>();
+    const auto run = [](QWidget *context, tk::Future<bool> waiting, std::shared_ptr<std::optional<bool>> seen) -> QCoro::Task<> {
+        *seen = co_await runGuarded(context, waitingOn(std::move(waiting)), QStringLiteral("Saved"));
+    };
+    QCoro::Task<> running = run(closing, gate.future(), outcome);
+    navigator.pop();
+    oz::test::runUntilIdle();
+    gate.completeError(std::make_exception_ptr(AccountingException(QStringLiteral("Refused"))));
+    waitForTask(std::move(running));
+    EXPECT_EQ(*outcome, std::optional(false));
+    EXPECT_EQ(shownAcToast(), nullptr);
+}
+
+TEST_F(AcDialogsTest, OnlyTheLaterOfTwoToastsShowsAndAnErrorKeepsItsSixSeconds)
+{
+    showAcToast(page, QStringLiteral("Draft saved"));
+    clock.advance(1000ms);
+    showAcToast(page, QStringLiteral("Refused"), true);
+    oz::test::runUntilIdle();
+    const QList<AcToast *> toasts = navigator.overlay()->findChildren<AcToast *>();
+    EXPECT_EQ(std::count_if(toasts.begin(), toasts.end(), [](const AcToast *toast) { return toast->isVisible(); }), 1)
+        << "the first went at once";
+    clock.advance(2500ms);
+    EXPECT_EQ(toastText(), "Refused") << "past the success's three seconds";
+    clock.advance(3500ms);
+    EXPECT_EQ(shownAcToast(), nullptr);
+}
+
+struct ConfirmClose {
+    const char *name;
+    std::function<void(AcDialog &)> close;
+    bool expected;
+};
+
+TEST_F(AcDialogsTest, OnlyTheConfirmingButtonSaysYes)
+{
+    const ConfirmClose ways[] = {
+        {"confirming_button", [](AcDialog &dialog) { QTest::mouseClick(dialog.findChild<AcButton *>("acConfirmAccept"), Qt::LeftButton); },
+         true},
+        {"cancel_button", [](AcDialog &dialog) { QTest::mouseClick(dialog.findChild<AcButton *>("acConfirmCancel"), Qt::LeftButton); },
+         false},
+        {"cross", [](AcDialog &dialog) { QTest::mouseClick(dialog.findChild<QWidget *>("acDialogClose"), Qt::LeftButton); }, false},
+        {"escape", [](AcDialog &dialog) { QTest::keyClick(&dialog, Qt::Key_Escape); }, false},
+        {"scrim",
+         [this](AcDialog &) {
+             auto *scrim = navigator.overlay()->findChild<tk::ModalBarrier *>();
+             QTest::mouseClick(scrim, Qt::LeftButton, {}, QPoint(4, 4));
+         },
+         false},
+    };
+    for (const ConfirmClose &way : ways) {
+        SCOPED_TRACE(way.name);
+        tk::Future<bool> answer = confirmAc(page, {.title = QStringLiteral("Void invoice?"), .message = QStringLiteral("It stays in the books."),
+                                                   .confirmLabel = QStringLiteral("Void")});
+        auto *dialog = navigator.overlay()->findChild<AcDialog *>();
+        ASSERT_TRUE(dialog);
+        way.close(*dialog);
+        EXPECT_EQ(waitForFuture(answer, 2s), way.expected);
+        oz::test::runUntilIdle();
+        EXPECT_EQ(navigator.depth(), 1) << "closing the dialog pops nothing under it";
+    }
+}
+
+TEST_F(AcDialogsTest, ADestructiveQuestionConfirmsInTheDangerKind)
+{
+    tk::Future<bool> answer = confirmAc(page, {.title = QStringLiteral("Erase the books?"), .message = QStringLiteral("This cannot be undone."),
+                                               .confirmLabel = QStringLiteral("Erase"), .cancelLabel = QStringLiteral("Keep"),
+                                               .destructive = true});
+    auto *dialog = navigator.overlay()->findChild<AcDialog *>();
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(dialog->findChild<AcButton *>("acConfirmAccept")->kind(), AcButtonKind::danger);
+    auto *cancel = dialog->findChild<AcButton *>("acConfirmCancel");
+    EXPECT_EQ(cancel->kind(), AcButtonKind::secondary);
+    EXPECT_EQ(cancel->text(), "Keep");
+    QTest::mouseClick(cancel, Qt::LeftButton);
+    EXPECT_FALSE(waitForFuture(answer, 2s));
+}
+
+TEST_F(AcDialogsTest, ADialogWithoutActionsHasNoFooter)
+{
+    auto *withActions = new AcDialog({.title = "With", .body = new QWidget, .actions = {new AcButton("Close", AcButtonKind::secondary)}});
+    EXPECT_TRUE(withActions->footer());
+    delete withActions;
+    auto *bare = new AcDialog({.title = "Bare", .body = new QWidget});
+    EXPECT_EQ(bare->footer(), nullptr);
+    delete bare;
+}
+
+TEST_F(AcDialogsTest, ABodyTallerThanTheDialogScrollsUnderAFixedHeader)
+{
+    auto *tall = new QWidget;
+    tall->setMinimumSize(300, 1400);
+    auto *dialog = new AcDialog({.title = "Long", .subtitle = "Everything", .body = tall, .actions = {new AcButton("Done", AcButtonKind::primary)}});
+    tk::Future<std::any> shown = showAcDialog(page, dialog);
+    navigator.resize(1280, 1000);
+    QCoreApplication::processEvents();
+    const int shadow = (dialog->width() - 520) / 2;
+    EXPECT_LE(dialog->height() - 2 * shadow, kAcDialogMaxHeight);
+    EXPECT_GT(dialog->bodyScroll()->verticalScrollBar()->maximum(), 0);
+    const int headerTop = dialog->header()->y();
+    dialog->bodyScroll()->verticalScrollBar()->setValue(400);
+    EXPECT_EQ(dialog->header()->y(), headerTop);
+    EXPECT_TRUE(dialog->footer()->isVisible());
+    navigator.pop();
+    waitForFuture(shown, 2s);
+}
+
+TEST_F(AcDialogsTest, APageFadesInOnADesktopAndStandsOnThePageColourOnAPhone)
+{
+    struct Case {
+        int width;
+        bool onPageGround;
+        std::chrono::milliseconds enter;
+    };
+    for (const Case &each : {Case{1280, false, kAcPageEnter}, Case{701, false, kAcPageEnter}, Case{700, true, 0ms}}) {
+        SCOPED_TRACE(each.width);
+        navigator.resize(each.width, 720);
+        QCoreApplication::processEvents();
+        auto *pushed = new QLabel(QStringLiteral("pushed"));
+        tk::Future<std::any> shown = pushAcPage(page, pushed);
+        EXPECT_EQ(pushed->parentWidget()->objectName() == QStringLiteral("acPhonePage"), each.onPageGround);
+        const auto *fade = navigator.findChild<QWidget *>(QStringLiteral("navigatorFade"), Qt::FindDirectChildrenOnly);
+        EXPECT_EQ(fade != nullptr, each.enter > 0ms);
+        navigator.popUntilFirst();
+        waitForFuture(shown, 2s);
+        // The fade out ends before the next push is looked at.
+        EXPECT_TRUE(oz::test::waitForAnimationsToEnd(navigator));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    QLabel loose;
+    EXPECT_EQ(acPageRoute(&loose).transition.exit, kAcPageExit);
+}
+
+} // namespace
+} // namespace oz::accounting

@@ -1,0 +1,177 @@
+#include "accounting/src/ui/kit/ac_button.h"
+#include "accounting/src/ui/kit/ac_columns.h"
+#include "accounting/src/ui/kit/ac_page_header.h"
+#include "accounting/src/ui/kit/ac_page_layout.h"
+#include "accounting/src/ui/kit/ac_panel.h"
+#include "accounting/src/ui/kit/ac_section_scope.h"
+#include "accounting/src/ui/kit/ac_split.h"
+#include "accounting/src/ui/kit/ac_wrap_row.h"
+
+#include <toolkit/navigation/navigator.h>
+
+#include <QCoreApplication>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include <gtest/gtest.h>
+
+namespace oz::accounting {
+namespace {
+
+// A page of `header` on a section's stack; the stack is in a window of `width`.
+class SectionStack
+{
+public:
+    explicit SectionStack(int width, std::optional<QString> section = QStringLiteral("Sales"))
+    {
+        if (section)
+            setAcSectionScope(&stack, *section);
+        stack.resize(width, 600);
+        stack.show();
+    }
+
+    AcPageHeader *push(AcPageHeaderParts parts)
+    {
+        auto *page = new QWidget;
+        const QString title = parts.title;
+        auto *header = new AcPageHeader(std::move(parts));
+        auto *column = new QVBoxLayout(page);
+        column->addWidget(header);
+        column->addStretch();
+        stack.push(page, title);
+        QCoreApplication::processEvents();
+        return header;
+    }
+
+    tk::NavigatorKey key;
+    tk::Navigator stack{key, [](const QString &, const std::any &) -> QWidget * { return nullptr; }};
+};
+
+TEST(AcPageHeader, TheTrailNamesTheSectionFirstOnlyAbovePushedPagesOrCrumbs)
+{
+    EXPECT_EQ(acHeaderTrail(QStringLiteral("Sales"), false, {}), QStringList());
+    EXPECT_EQ(acHeaderTrail(QStringLiteral("Sales"), false, {"Invoices"}), (QStringList{"Sales", "Invoices"}));
+    EXPECT_EQ(acHeaderTrail(QStringLiteral("Sales"), true, {}), QStringList{"Sales"});
+    EXPECT_EQ(acHeaderTrail(std::nullopt, true, {"Reports"}), QStringList{"Reports"}) << "outside a section: its own crumbs";
+}
+
+TEST(AcPageHeader, ARootWithoutCrumbsHasNoTrailAndNoBackButton)
+{
+    SectionStack sales(1280);
+    AcPageHeader *root = sales.push({.title = "Sales"});
+    EXPECT_TRUE(root->trail().isEmpty());
+    EXPECT_FALSE(root->showsBack());
+    EXPECT_EQ(root->trailEntry(0), nullptr);
+}
+
+TEST(AcPageHeader, ARootsCrumbsStartWithTheSectionThatDoesNotReact)
+{
+    SectionStack sales(1280);
+    AcPageHeader *root = sales.push({.title = "Sales", .crumbs = {"Invoices"}});
+    EXPECT_EQ(root->trail(), (QStringList{"Sales", "Invoices"}));
+    QTest::mouseClick(root->trailEntry(0), Qt::LeftButton);
+    EXPECT_EQ(sales.stack.depth(), 1);
+}
+
+TEST(AcPageHeader, OneTapOnTheSectionReturnsToItsRootFromThreeDeep)
+{
+    SectionStack sales(1280);
+    sales.push({.title = "Sales"});
+    sales.push({.title = "INV-0001"});
+    AcPageHeader *third = sales.push({.title = "Payment"});
+    EXPECT_TRUE(third->showsBack());
+    EXPECT_EQ(third->trail(), QStringList{"Sales"});
+    EXPECT_EQ(third->trailEntry(0)->cursor().shape(), Qt::PointingHandCursor);
+    QTest::mouseClick(third->trailEntry(0), Qt::LeftButton);
+    EXPECT_EQ(sales.stack.depth(), 1);
+}
+
+TEST(AcPageHeader, TheBackButtonPopsThePage)
+{
+    SectionStack sales(1280);
+    sales.push({.title = "Sales"});
+    AcPageHeader *page = sales.push({.title = "INV-0001"});
+    QTest::mouseClick(page->findChild<QWidget *>(QStringLiteral("acHeaderBack")), Qt::LeftButton);
+    EXPECT_EQ(sales.stack.depth(), 1);
+}
+
+TEST(AcPageHeader, ManyActionsWrapWithinTheirShareOfANarrowDesktop)
+{
+    SectionStack narrow(760);
+    std::vector<QWidget *> actions;
+    for (const char *label : {"Export", "Scan invoice", "Payment on account", "New credit note", "New invoice"})
+        actions.push_back(new AcButton(QString::fromLatin1(label), AcButtonKind::secondary, [] {}));
+    AcPageHeader *header = narrow.push({.title = "Sales", .actions = actions});
+    auto *row = dynamic_cast<AcWrapRow *>(header->actionsBox());
+    ASSERT_TRUE(row);
+    EXPECT_LE(row->width(), int(header->width() * 0.62) + 1);
+    EXPECT_GT(row->lineCount(), 1);
+}
+
+TEST(AcPageHeader, APhoneHasNoTrailAndScrollsItsActionsSideways)
+{
+    SectionStack phone(390);
+    phone.push({.title = "Sales"});
+    AcPageHeader *page = phone.push({.title = "INV-0001", .actions = {new AcButton("Record payment", AcButtonKind::primary, [] {})}});
+    EXPECT_TRUE(page->trail().isEmpty());
+    EXPECT_TRUE(page->showsBack());
+    EXPECT_TRUE(page->findChild<QWidget *>(QStringLiteral("acPhoneBack")));
+    EXPECT_TRUE(page->actionsBox()->inherits("QScrollArea"));
+}
+
+TEST(AcLayout, TheGridsLeastWidthCountsFlexAt56AndFixedAsTheyAre)
+{
+    EXPECT_EQ(acGridMinWidth({{.flex = 3}, {.flex = 1}, {.flex = 1}, {.flex = 1, .fixedWidth = 96}}), 376);
+    EXPECT_EQ(acGridMinWidth({}), 0);
+}
+
+TEST(AcLayout, AWideGridScrollsOnlyWhenNarrowerThanItsLeastWidth)
+{
+    QWidget window;
+    window.resize(390, 600);
+    auto *column = new QVBoxLayout(&window);
+    column->setContentsMargins(0, 0, 0, 0);
+    AcWideGrid *grid = acWideGrid(new QWidget, 376);
+    column->addWidget(grid);
+    window.show();
+    QCoreApplication::processEvents();
+    grid->resize(376, grid->height());
+    EXPECT_FALSE(grid->scrolls());
+    grid->resize(375, grid->height());
+    EXPECT_TRUE(grid->scrolls());
+}
+
+TEST(AcLayout, ASplitPutsTheSideAboveTheMainPanelOnAPhone)
+{
+    QWidget window;
+    window.resize(1280, 600);
+    auto *column = new QVBoxLayout(&window);
+    auto *main = new AcPanel({.title = "Lines", .child = new QWidget});
+    auto *side = new QWidget;
+    column->addWidget(new AcSplit(main, side));
+    window.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(side->width(), 360);
+    EXPECT_GT(side->x(), main->x());
+    window.resize(390, 600);
+    QCoreApplication::processEvents();
+    window.layout()->activate();
+    EXPECT_LT(side->y(), main->y());
+}
+
+TEST(AcLayout, AColumnAloneHasNoGaps)
+{
+    QWidget window;
+    window.resize(1000, 400);
+    auto *only = new QWidget;
+    auto *columns = new AcColumns({{.flex = 1, .view = only}});
+    auto *column = new QVBoxLayout(&window);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(columns);
+    window.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(only->width(), columns->width());
+}
+
+} // namespace
+} // namespace oz::accounting

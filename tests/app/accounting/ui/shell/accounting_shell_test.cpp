@@ -1,0 +1,265 @@
+#include "accounting/src/ui/shell/accounting_shell.h"
+
+#include "accounting/src/data/dates.h"
+#include "accounting/src/domain/day_text.h"
+#include "accounting/src/providers/accounting_scope.h"
+#include "accounting/src/providers/shell_providers.h"
+#include "accounting/src/ui/kit/ac_day_format.h"
+#include "accounting/src/ui/kit/ac_scope.h"
+#include "accounting/src/ui/kit/go_to_section.h"
+#include "accounting/src/ui/shell/bar_texts.h"
+#include "accounting/src/ui/shell/global_bar.h"
+#include "accounting/src/ui/shell/nav_pane_placeholder.h"
+#include "accounting/src/ui/shell/status_bar.h"
+#include "components/screen_placeholder.h"
+#include "tests/app/accounting/ui/books_peer.h"
+#include "tests/support/wait_for.h"
+
+#include <toolkit/navigation/navigator.h>
+#include <toolkit/state/provider_container.h>
+
+#include <QLabel>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include <gtest/gtest.h>
+
+namespace oz::accounting {
+namespace {
+
+using test::BooksPeer;
+using test::settingsResult;
+
+BookSettings booksOfAcme()
+{
+    BookSettings settings;
+    settings.setupComplete = true;
+    settings.companyName = QStringLiteral("Acme Signs");
+    settings.lockDate = QDate(2025, 3, 31);
+    return settings;
+}
+
+QString placeholderTitleOf(const QWidget *page)
+{
+    const auto *placeholder = qobject_cast<const ScreenPlaceholder *>(page);
+    return placeholder ? placeholder->title() : QString();
+}
+
+// The shell on an accounting page of the application's page stack, over books on loopback.
+class AccountingShellTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(books.started()) << books.error().toStdString();
+        books.answer(QStringLiteral("settings.load"), settingsResult(booksOfAcme()));
+    }
+
+    AccountingShell *open(ShellOpeners openers = {})
+    {
+        auto *page = new QWidget;
+        setAcScope(page, container.ref());
+        auto *shell = new AccountingShell(container.ref(), std::move(openers));
+        auto *column = new QVBoxLayout(page);
+        column->setContentsMargins(0, 0, 0, 0);
+        column->addWidget(shell);
+        navigator.push(page, QStringLiteral("/accounting"));
+        navigator.resize(1280, 720);
+        navigator.show();
+        EXPECT_TRUE(QTest::qWaitFor([shell] { return shell->statusBar()->texts().has_value(); }, 5000));
+        return shell;
+    }
+
+    // The title of the section's root page, which must be on top.
+    [[nodiscard]] static QString rootTitle(const AccountingShell &shell)
+    {
+        const tk::Navigator *stack = shell.sectionStack();
+        return stack && stack->depth() == 1 ? placeholderTitleOf(stack->currentPage()) : QString();
+    }
+
+    [[nodiscard]] AcSection section() { return container.read(sectionProvider); }
+
+    BooksPeer books;
+    tk::ProviderContainer container{{sessionProvider.overrideWithValue(books.session())}};
+    tk::NavigatorKey key;
+    tk::Navigator navigator{key, [](const QString &, const std::any &) -> QWidget * { return nullptr; }};
+};
+
+TEST_F(AccountingShellTest, ASectionOpensOnItsRootAndAPageGoesOnTopOfIt)
+{
+    AccountingShell *shell = open();
+    EXPECT_EQ(section(), AcSection::dashboard);
+    EXPECT_EQ(rootTitle(*shell), "Overview");
+
+    goToSection(container.ref(), AcSection::purchases);
+    EXPECT_EQ(rootTitle(*shell), "Purchases");
+    auto *invoice = new QLabel(QStringLiteral("invoice"));
+    goToSection(container.ref(), AcSection::sales, invoice);
+    EXPECT_EQ(section(), AcSection::sales);
+    EXPECT_EQ(rootTitle(*shell), "Sales") << "the purchases stack went with its section";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shell->sectionStack()->depth() == 2; }, 2000));
+    EXPECT_EQ(shell->sectionStack()->currentPage(), invoice);
+
+    shell->sectionStack()->pop();
+    EXPECT_EQ(placeholderTitleOf(shell->sectionStack()->currentPage()), "Sales");
+}
+
+TEST_F(AccountingShellTest, APageForASectionLeftBeforeItsTurnIsDropped)
+{
+    AccountingShell *shell = open();
+    QPointer<QLabel> invoice = new QLabel(QStringLiteral("invoice"));
+    goToSection(container.ref(), AcSection::sales, invoice);
+    goToSection(container.ref(), AcSection::quotes);
+    oz::test::runUntilIdle();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(shell->sectionStack()->depth(), 1);
+    EXPECT_TRUE(invoice.isNull());
+}
+
+TEST_F(AccountingShellTest, AScanHandedOverInBankingOpensTheBillOnPurchases)
+{
+    AccountingShell *shell = open();
+    goToSection(container.ref(), AcSection::banking);
+    BillScan scan;
+    scan.issueDate = QDate(2025, 6, 1);
+    container.notifier(pendingScanProvider).set(scan);
+    EXPECT_EQ(section(), AcSection::purchases);
+    ASSERT_EQ(shell->sectionStack()->depth(), 2);
+    EXPECT_EQ(placeholderTitleOf(shell->sectionStack()->currentPage()), "Review scanned bill");
+    EXPECT_EQ(container.read(pendingScanProvider), std::nullopt) << "cleared once the bill is open";
+    shell->sectionStack()->pop();
+    EXPECT_EQ(rootTitle(*shell), "Purchases");
+}
+
+TEST_F(AccountingShellTest, AScanWaitingWhenTheShellOpensIsOpenedOnItsFirstTurn)
+{
+    BillScan scan;
+    scan.issueDate = QDate(2025, 6, 1);
+    container.notifier(pendingScanProvider).set(scan);
+    AccountingShell *shell = open();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !container.read(pendingScanProvider).has_value(); }, 2000));
+    EXPECT_EQ(placeholderTitleOf(shell->sectionStack()->currentPage()), "Review scanned bill");
+}
+
+TEST_F(AccountingShellTest, AtPhoneWidthAScanWaitsForTheLayoutThatOpensIt)
+{
+    AccountingShell *shell = open();
+    navigator.resize(700, 720);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(shell->isPhoneLayout());
+    BillScan scan;
+    scan.issueDate = QDate(2025, 6, 1);
+    container.notifier(pendingScanProvider).set(scan);
+    EXPECT_EQ(container.read(pendingScanProvider), scan) << "kept, not lost";
+    navigator.resize(1280, 720);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(container.read(pendingScanProvider), std::nullopt);
+    EXPECT_EQ(placeholderTitleOf(shell->sectionStack()->currentPage()), "Review scanned bill");
+}
+
+TEST_F(AccountingShellTest, TheBarsSayWhatTheSettingsHold)
+{
+    AccountingShell *shell = open();
+    const std::optional<StatusBarTexts> texts = shell->statusBar()->texts();
+    ASSERT_TRUE(texts);
+    EXPECT_EQ(texts->books, "Local books");
+    EXPECT_EQ(texts->currency, "Base currency AED");
+    EXPECT_EQ(texts->tax, "VAT · United Arab Emirates · quarterly returns");
+    EXPECT_EQ(texts->lock, "Locked to 31/03/2025");
+    EXPECT_EQ(texts->financialYear, "Financial year " + formatSpan(booksOfAcme().currentFiscalYear()));
+    EXPECT_EQ(shell->globalBar()->fiscalYearChip(), fiscalYearLabel(booksOfAcme().currentFiscalYear()));
+    EXPECT_EQ(shell->globalBar()->lockChip(), "Locked 31/03/2025");
+    EXPECT_EQ(shell->globalBar()->initials(), "DR");
+}
+
+TEST_F(AccountingShellTest, ANewDayFormatRedrawsADateAlreadyShown)
+{
+    AccountingShell *shell = open();
+    auto *due = new QLabel;
+    keepDayFormatted(due, [due] { due->setText(formatDay(QDate(2025, 3, 31))); });
+    shell->sectionStack()->push(due, QStringLiteral("due"));
+    ASSERT_EQ(due->text(), "31/03/2025");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return books.connections() == 1; }, 5000));
+
+    BookSettings iso = booksOfAcme();
+    iso.dateFormat = DayFormat::iso;
+    books.answer(QStringLiteral("settings.load"), settingsResult(iso));
+    ASSERT_TRUE(books.emitChanged({QStringLiteral("settings")}));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return due->text() == "2025-03-31"; }, 5000));
+    EXPECT_EQ(shell->statusBar()->texts()->lock, "Locked to 2025-03-31");
+    setCurrentDayFormat(DayFormat::dmy);
+}
+
+TEST_F(AccountingShellTest, ControlKAndTheSearchBoxOpenThePaletteOnADesktopOnly)
+{
+    int palettes = 0;
+    AccountingShell *shell = open({.commandPalette = [&](QWidget *) { ++palettes; }});
+    navigator.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&navigator));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_K, Qt::ControlModifier);
+    EXPECT_EQ(palettes, 1);
+    QTest::mouseClick(shell->globalBar()->searchBox(), Qt::LeftButton);
+    EXPECT_EQ(palettes, 2);
+
+    navigator.resize(700, 720);
+    QCoreApplication::processEvents();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_K, Qt::ControlModifier);
+    EXPECT_EQ(palettes, 2) << "no shortcut at phone width";
+}
+
+TEST_F(AccountingShellTest, BackToWorkspaceClosesTheModulesPage)
+{
+    navigator.push(new QWidget, QStringLiteral("/desktop"));
+    AccountingShell *shell = open();
+    ASSERT_EQ(navigator.depth(), 2);
+    QTest::mouseClick(shell->navPane()->findChild<QWidget *>(QStringLiteral("acBackToWorkspace")), Qt::LeftButton);
+    EXPECT_EQ(navigator.routeNames(), QStringList{"/desktop"});
+}
+
+struct FiscalYearCase {
+    const char *name;
+    QDate today;
+    int startMonth;
+    const char *expected;
+};
+
+TEST(BarTexts, TheFiscalYearChipNamesTheEndYearOnlyWhenItDiffers)
+{
+    const FiscalYearCase cases[] = {
+        {"july_start", QDate(2025, 9, 1), 7, "FY 2025/26"},
+        {"january_start", QDate(2025, 9, 1), 1, "FY 2025"},
+        {"april_start_before_april", QDate(2025, 2, 1), 4, "FY 2024/25"},
+        {"century_end_year", QDate(2099, 8, 1), 7, "FY 2099/00"},
+    };
+    for (const FiscalYearCase &row : cases) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(fiscalYearLabel(fiscalYearOf(row.today, row.startMonth)), row.expected);
+    }
+}
+
+TEST(BarTexts, InitialsAreTheFirstGraphemesOfTheFirstTwoWords)
+{
+    EXPECT_EQ(userInitials("Dana Reyes"), "DR");
+    EXPECT_EQ(userInitials("cher"), "C");
+    EXPECT_EQ(userInitials("  ada   lovelace byron "), "AL");
+    EXPECT_EQ(userInitials(""), "?");
+    EXPECT_EQ(userInitials("   "), "?");
+    EXPECT_EQ(userInitials(QString::fromUtf8("\xF0\x9F\x98\x80 Smile")), QString::fromUtf8("\xF0\x9F\x98\x80S"))
+        << "an emoji is one glyph, not half of one";
+    EXPECT_EQ(userInitials(QString::fromUtf8("\xC3\xA9lise Dubois")), QString::fromUtf8("\xC3\x89" "D"));
+}
+
+TEST(BarTexts, TheStatusBarTellsALockDateOrOpenPeriods)
+{
+    BookSettings settings;
+    settings.filingFrequency = FilingFrequency::monthly;
+    EXPECT_EQ(statusBarTexts(settings).lock, "All periods open");
+    EXPECT_FALSE(statusBarTexts(settings).locked);
+    EXPECT_EQ(statusBarTexts(settings).tax, "VAT · United Arab Emirates · monthly returns");
+    settings.lockDate = QDate(2024, 12, 31);
+    EXPECT_EQ(statusBarTexts(settings).lock, "Locked to 31/12/2024");
+    EXPECT_TRUE(statusBarTexts(settings).locked);
+}
+
+} // namespace
+} // namespace oz::accounting
