@@ -20,6 +20,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace oz {
@@ -133,8 +134,15 @@ WaitingUserSheet::WaitingUserSheet(const User &user, const QString &organization
         .attachTo(m_card);
     // The window's bottom inset is none on a desktop: 20 points stay free below.
     m_card->layout()->setContentsMargins(kSheetPadding, space::k10, kSheetPadding, kSheetPadding);
-    Row{noMargin, stretch, m_card, stretch}.attachTo(this);
-    static_cast<QBoxLayout *>(layout())->setStretchFactor(m_card, 100);
+    Row{noMargin, m_card}.attachTo(this);
+}
+
+void WaitingUserSheet::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    // The whole width of a phone's window, a phone sheet's width in the middle of a wider one.
+    const int side = std::max(0, (width() - kMaxWidth) / 2);
+    layout()->setContentsMargins(side, 0, side, 0);
 }
 
 tk::Future<std::any> WaitingUserSheet::show(const QWidget *context, const User &user, const QString &organizationName,

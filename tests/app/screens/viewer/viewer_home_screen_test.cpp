@@ -399,6 +399,10 @@ TEST_P(ViewerHomePictures, LoadingLoadedCheckingAndTheSheet)
     clock->advance(std::chrono::milliseconds(1200));
     screen->openUserSheet();
     QCoreApplication::processEvents();
+    ASSERT_TRUE(sheet());
+    EXPECT_EQ(sheet()->findChild<QWidget *>(QStringLiteral("viewerUserSheetCard"))->width(),
+              std::min(row.size.width(), WaitingUserSheet::kMaxWidth))
+        << "a phone's whole width, a phone sheet's width on a desktop";
     EXPECT_FALSE(snapshot(&fixture.window, QStringLiteral("viewer/waiting_sheet_") + suffix).isEmpty());
 }
 
