@@ -33,4 +33,12 @@ QLabel *plainParagraph(const QString &objectName, const QString &text, const QFo
     return label;
 }
 
+void setSpacedText(QLabel *label, const QString &text, qreal lineHeight)
+{
+    label->setTextFormat(Qt::RichText);
+    label->setText(QStringLiteral("<div style=\"line-height:%1%;\">%2</div>")
+                       .arg(qRound(lineHeight * 100))
+                       .arg(text.toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br>"))));
+}
+
 } // namespace oz

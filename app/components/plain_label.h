@@ -21,4 +21,8 @@ namespace oz {
 [[nodiscard]] QLabel *plainParagraph(const QString &objectName, const QString &text, const QFont &font,
                                      const ScreenTheme &theme, QRgb argb);
 
+// Shows `text` in `label` with its lines `lineHeight` times the font's height apart, as the
+// design gives it: the text escaped into rich text of our own, so it is never read as markup.
+void setSpacedText(QLabel *label, const QString &text, qreal lineHeight);
+
 } // namespace oz

@@ -72,11 +72,7 @@ QLabel *paragraph(const QString &objectName, const QString &text, const QFont &f
                   const ScreenTheme &theme, QRgb colour)
 {
     QLabel *label = plainLabel(objectName, QString(), font, theme, colour);
-    // Line height as the design gives it: rich text of our own, the server's name escaped.
-    label->setTextFormat(Qt::RichText);
-    label->setText(QStringLiteral("<div style=\"line-height:%1%;\">%2</div>")
-                       .arg(qRound(lineHeight * 100))
-                       .arg(text.toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br>"))));
+    setSpacedText(label, text, lineHeight); // the server's name escaped
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     return label;

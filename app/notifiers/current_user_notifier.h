@@ -9,6 +9,8 @@
 
 #include <toolkit/state/state_notifier.h>
 
+#include <QCoro/QCoroTask>
+
 #include <optional>
 
 namespace oz {
@@ -30,6 +32,9 @@ public:
     // Also what a saved profile does: the same user, newer fields.
     void signedIn(User user);
     void signedOut();
+    // Asks the server for the signed-in user again (GET "/users/me"): an answer with the user
+    // replaces it, so a role set meanwhile shows; any other answer leaves the user as it was.
+    [[nodiscard]] QCoro::Task<> reload();
 
 private:
     void follow();

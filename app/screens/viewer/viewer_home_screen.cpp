@@ -1,15 +1,22 @@
 #include "screens/viewer/viewer_home_screen.h"
 
-#include "components/app_icon.h"
-#include "components/keep_toned.h"
-#include "components/soft_shadow.h"
+#include "components/haptics.h"
+#include "components/role_button.h"
 #include "components/stagger_part.h"
 #include "core/app_routes/app_routes.h"
 #include "core/args/route_names.h"
-#include "core/theme/app_fonts.h"
 #include "core/theme/theme_tokens.h"
 #include "providers/organization_provider.h"
 #include "providers/session_provider.h"
+#include "screens/viewer/waiting_card.h"
+#include "screens/viewer/waiting_org_card.h"
+#include "screens/viewer/waiting_progress_track.h"
+#include "screens/viewer/waiting_refresh_button.h"
+#include "screens/viewer/waiting_top_bar.h"
+#include "screens/viewer/waiting_top_bar_loading.h"
+#include "screens/viewer/waiting_user_sheet.h"
+#include "screens/viewer/waiting_welcome_card.h"
+#include "screens/viewer/waiting_what_next_card.h"
 
 #include <toolkit/async/clock.h>
 #include <toolkit/async/guarded.h>
@@ -17,30 +24,28 @@
 
 #include <QDebug>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QPainter>
-#include <QPushButton>
 #include <QScrollArea>
 #include <QTimer>
-#include <QTransform>
 #include <QVBoxLayout>
 
 namespace oz {
 namespace {
 
 constexpr std::chrono::milliseconds kFrame{16};
+constexpr int kPageMargin = 20;
+constexpr int kPageTop = 24;
+constexpr int kRoom = WaitingCard::kShadowRoom;
 
-// A box painted by its owner's function, so that it follows the page's animations.
-class MotionBox final : public QWidget
+// One of the four grey cards that stand where the page's cards come, easing between two greys.
+class PlaceholderCard final : public QWidget
 {
 public:
-    using Paint = std::function<void(QPainter &, const QRectF &)>;
-    MotionBox(QSize size, Paint paint) : m_paint(std::move(paint))
+    PlaceholderCard(int height, const WaitingMotion &motion, ScreenTheme theme) : m_motion(motion), m_theme(std::move(theme))
     {
+        setObjectName(QStringLiteral("viewerPlaceholder"));
         setAttribute(Qt::WA_TransparentForMouseEvents);
-        if (size.width() > 0)
-            setFixedWidth(size.width());
-        setFixedHeight(size.height());
+        setFixedHeight(height);
     }
 
 protected:
@@ -48,71 +53,20 @@ protected:
     {
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
-        m_paint(painter, QRectF(rect()));
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(waitingPlaceholderGrey(m_motion.placeholder(tk::Clock::current().now()), m_theme));
+        painter.drawRoundedRect(QRectF(rect()), radius::k16, radius::k16);
     }
 
 private:
-    Paint m_paint;
+    const WaitingMotion &m_motion;
+    ScreenTheme m_theme;
 };
 
-QColor mixed(const QColor &from, const QColor &to, double t)
+// Whether the user's role opens a workspace of its own rather than this member's pages.
+bool hasWorkspace(const std::optional<User> &user)
 {
-    return QColor::fromRgbF(float(from.redF() + (to.redF() - from.redF()) * t), float(from.greenF() + (to.greenF() - from.greenF()) * t),
-                            float(from.blueF() + (to.blueF() - from.blueF()) * t));
-}
-
-// The amber dot of the welcome card and the active onboarding step, pulsing with v: brighter
-// and with a wider glow as v nears 1.
-void paintPulsingDot(QPainter &painter, const QRectF &area, double v, const ScreenTheme &theme)
-{
-    const QColor amber = theme(colours::kWarning);
-    const QRectF dot(area.center() - QPointF(4, 4), QSizeF(8, 8));
-    paintSoftShadow(painter, dot, 4, {faded(amber, 0.2 + 0.3 * v), {0, 0}, 6 + 4 * v, 1});
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(faded(amber, 0.5 + 0.5 * v));
-    painter.drawEllipse(dot);
-}
-
-// The check button's refresh icon turned about its centre by `turn` of a full turn.
-QIcon turnedRefreshIcon(double turn, qreal pixelRatio)
-{
-    constexpr qreal kSide = 18;
-    QPixmap canvas(QSize(int(kSide * pixelRatio), int(kSide * pixelRatio)));
-    canvas.setDevicePixelRatio(pixelRatio);
-    canvas.fill(Qt::transparent);
-    QPainter painter(&canvas);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.translate(kSide / 2, kSide / 2);
-    painter.rotate(turn * 360);
-    painter.translate(-kSide / 2, -kSide / 2);
-    paintAppIcon(painter, AppIcon::Refresh, QRectF(0, 0, kSide, kSide), QColor::fromRgba(colours::kOnPrimary));
-    painter.end();
-    return QIcon(canvas);
-}
-
-// Puts `dot` at the top right corner of `card`.
-void pinDot(QLabel *card, QWidget *dot)
-{
-    auto *corner = new QHBoxLayout(card);
-    corner->setContentsMargins(0, 14, 14, 0);
-    corner->addStretch();
-    corner->addWidget(dot, 0, Qt::AlignTop);
-}
-
-QLabel *viewerCard(const QString &name, const QString &text, const ScreenTheme &theme, int minHeight = 0)
-{
-    auto *card = new QLabel(text);
-    card->setObjectName(name);
-    card->setTextFormat(Qt::PlainText);
-    card->setWordWrap(true);
-    card->setFont(type::body());
-    card->setMinimumHeight(minHeight);
-    keepStyleSheet(card, [theme, name] {
-        // Named, so that the pulsing dot inside keeps its own transparent ground.
-        return QStringLiteral("#%4{background:%1;color:%2;border:1px solid %3;border-radius:16px;padding:18px;}")
-                   .arg(theme(colours::kSurface).name(), theme(colours::kInk).name(), theme(colours::kBorder).name(), name);
-    });
-    return card;
+    return user && AppRoutes::resolve(routes::kHome, user) != routes::kMobileViewer;
 }
 
 } // namespace
@@ -120,74 +74,48 @@ QLabel *viewerCard(const QString &name, const QString &text, const ScreenTheme &
 ViewerHomeScreen::ViewerHomeScreen(tk::Ref ref, ScreenTheme theme, QWidget *parent)
     : QWidget(parent), m_ref(std::move(ref)), m_theme(std::move(theme)), m_motion(tk::Clock::current().now()),
       m_check([this] { checkChanged(); }, this),
-      m_placeholders(new QWidget), m_cards(new QWidget), m_topbar(new QLabel), m_welcome(nullptr), m_orgCard(nullptr),
-      m_checkButton(nullptr)
+      m_placeholders(new QWidget), m_cards(new QWidget),
+      m_topbar(new WaitingTopbar([this] { openUserSheet(); }, m_theme)),
+      m_topbarLoading(new WaitingTopbarLoading(m_theme)),
+      m_welcome(new WaitingWelcomeCard(m_theme)),
+      m_track(new WaitingProgressTrack(m_theme)),
+      m_orgCard(new WaitingOrgCard(m_theme)),
+      m_checkButton(new WaitingRefreshButton(m_theme))
 {
     setObjectName(QStringLiteral("viewerHome"));
-    m_topbar->setObjectName(QStringLiteral("viewerTopbar"));
-    m_topbar->setTextFormat(Qt::PlainText);
-    m_topbar->setFont(AppFonts::ui(15, 600));
-    m_topbar->setFixedHeight(56);
-    keepStyleSheet(m_topbar, [this] {
-        return QStringLiteral("background:%1;color:%2;padding:0 20px;").arg(m_theme(colours::kSurface).name(), m_theme(colours::kInk).name());
-    });
 
     auto *placeholderColumn = new QVBoxLayout(m_placeholders);
-    placeholderColumn->setContentsMargins(0, 0, 0, 0);
-    placeholderColumn->setSpacing(16);
+    // The placeholders keep the cards' outer edges, which stand inside the cards' shadow room.
+    placeholderColumn->setContentsMargins(kRoom, kRoom, kRoom, 0);
+    placeholderColumn->setSpacing(space::k16);
     for (const int height : {180, 280, 200, 100}) {
-        auto *box = new MotionBox({0, height}, [this](QPainter &painter, const QRectF &area) {
-            painter.setPen(Qt::NoPen);
-            painter.setBrush(mixed(m_theme(0xFFE5E5E5), m_theme(0xFFF0F0F0), m_motion.placeholder(tk::Clock::current().now())));
-            painter.drawRoundedRect(area, 16, 16);
-        });
-        box->setObjectName(QStringLiteral("viewerPlaceholder"));
-        placeholderColumn->addWidget(box);
+        auto *card = new PlaceholderCard(height, m_motion, m_theme);
+        m_placeholderCards.push_back(card);
+        placeholderColumn->addWidget(card);
     }
 
-    const auto pulsingDot = [this] {
-        return new MotionBox({24, 24}, [this](QPainter &painter, const QRectF &area) {
-            paintPulsingDot(painter, area, m_motion.pulse(tk::Clock::current().now()), m_theme);
-        });
-    };
-    m_welcome = viewerCard(QStringLiteral("welcomeCard"), QString(), m_theme, 120);
-    pinDot(m_welcome, pulsingDot());
-    QLabel *track = viewerCard(QStringLiteral("progressTrack"),
-                               QStringLiteral("✓ Account created\n✓ Joined the organization\n● Waiting for a role"), m_theme);
-    pinDot(track, pulsingDot());
-    m_orgCard = viewerCard(QStringLiteral("orgCard"), QString(), m_theme);
-    m_checkButton = new QPushButton;
-    m_checkButton->setObjectName(QStringLiteral("checkRoleButton"));
-    m_checkButton->setCursor(Qt::PointingHandCursor);
-    m_checkButton->setMinimumHeight(48);
-    m_checkButton->setFont(AppFonts::ui(15, 600));
-    m_checkButton->setIconSize(QSize(18, 18));
-    keepStyleSheet(m_checkButton, [this] {
-        return QStringLiteral("QPushButton{background:%1;color:%2;border:none;border-radius:12px;}")
-                   .arg(m_theme(colours::kPrimary).name(), QColor::fromRgba(colours::kOnPrimary).name());
-    });
-    connect(m_checkButton, &QPushButton::clicked, this, [this] { m_check.start(); });
-    auto *signOutButton = new QPushButton(QStringLiteral("Sign out"));
-    signOutButton->setObjectName(QStringLiteral("viewerSignOut"));
-    signOutButton->setFlat(true);
-    signOutButton->setCursor(Qt::PointingHandCursor);
-    signOutButton->setFont(AppFonts::ui(13.5, 500));
-    keepStyleSheet(signOutButton, [this] {
-        return QStringLiteral("QPushButton{color:%1;border:none;background:transparent;}").arg(m_theme(colours::kInkFaint).name());
-    });
-    connect(signOutButton, &QPushButton::clicked, this, [this] { tk::launch(this, signOut()); });
+    connect(m_checkButton, &QAbstractButton::clicked, this, &ViewerHomeScreen::refresh);
+    auto *signOutButton = new RoleButton(QStringLiteral("viewerSignOut"), QStringLiteral("Sign out"), ButtonRole::text, m_theme);
+    signOutButton->setAccent(colours::kInkFaint);
+    signOutButton->setButtonSize(ButtonSize::small);
+    connect(signOutButton, &QAbstractButton::clicked, this, [this] { tk::launch(this, signOut()); });
     auto *signOutRow = new QWidget;
     auto *signOutLine = new QHBoxLayout(signOutRow);
     signOutLine->setContentsMargins(0, 0, 0, 0);
     signOutLine->addWidget(signOutButton, 0, Qt::AlignHCenter);
 
-    // Each part enters over its own share of the entrance, after its space.
+    // Each part enters over its own share of the entrance, after its space. The cards and the
+    // button keep room for their shadows, which the spaces between them take in.
     const struct {
         QWidget *view;
         int spaceBefore;
         double begin, end;
-    } entering[] = {{m_welcome, 0, 0.00, 0.50},      {track, 16, 0.12, 0.60},         {viewerCard(QStringLiteral("whatNextCard"), QStringLiteral("What happens next\nOnce your role is assigned, your workspace opens here."), m_theme), 16, 0.24, 0.72},
-                    {m_orgCard, 16, 0.34, 0.82},  {m_checkButton, 28, 0.44, 0.92}, {signOutRow, 12, 0.50, 1.00}};
+    } entering[] = {{m_welcome, 0, 0.00, 0.50},
+                    {m_track, space::k16 - 2 * kRoom, 0.12, 0.60},
+                    {new WaitingWhatNextCard(m_theme), space::k16 - 2 * kRoom, 0.24, 0.72},
+                    {m_orgCard, space::k16 - 2 * kRoom, 0.34, 0.82},
+                    {m_checkButton, space::k28 - 2 * kRoom, 0.44, 0.92},
+                    {signOutRow, space::k12 - kRoom, 0.50, 1.00}};
     auto *cardColumn = new QVBoxLayout(m_cards);
     cardColumn->setContentsMargins(0, 0, 0, 0);
     cardColumn->setSpacing(0);
@@ -202,25 +130,26 @@ ViewerHomeScreen::ViewerHomeScreen(tk::Ref ref, ScreenTheme theme, QWidget *pare
     content->setObjectName(QStringLiteral("viewerContent"));
     content->setStyleSheet(QStringLiteral("#viewerContent{background:transparent;}"));
     auto *contentColumn = new QVBoxLayout(content);
-    contentColumn->setContentsMargins(20, 24, 20, 24);
+    contentColumn->setContentsMargins(kPageMargin - kRoom, kPageTop - kRoom, kPageMargin - kRoom, kPageTop);
+    contentColumn->setSpacing(0);
     contentColumn->addWidget(m_placeholders);
     contentColumn->addWidget(m_cards);
     contentColumn->addStretch();
     auto *scroll = new QScrollArea;
+    scroll->setObjectName(QStringLiteral("viewerScroll"));
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setStyleSheet(QStringLiteral("background:transparent;"));
     scroll->setWidget(content);
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
+    column->addWidget(m_topbarLoading);
     column->addWidget(m_topbar);
     column->addWidget(scroll, 1);
 
-    m_ref.watch(currentUserProvider, this, [this](const CurrentUserState &state) {
-        m_welcome->setText(QStringLiteral("Welcome, %1\nYou have joined the organization. An administrator will assign your role.")
-                               .arg(state.user ? state.user->name : QString()));
-    });
+    m_ref.watch(currentUserProvider, this, [this](const CurrentUserState &) { render(); });
     m_ref.watch(organizationNotifierProvider, this, [this](const OrganizationState &state) {
         if (state.organization)
             m_organizationName = state.organization->name;
@@ -229,8 +158,14 @@ ViewerHomeScreen::ViewerHomeScreen(tk::Ref ref, ScreenTheme theme, QWidget *pare
     m_ticker.setSingleShot(false);
     m_ticker.setInterval(kFrame);
     connect(&m_ticker, &tk::Timer::timeout, this, &ViewerHomeScreen::onFrame);
+    render();
     onFrame();
     QTimer::singleShot(0, this, [this] { rebuild(); });
+}
+
+double ViewerHomeScreen::iconTurn() const
+{
+    return m_checkButton->turn();
 }
 
 void ViewerHomeScreen::showEvent(QShowEvent *event)
@@ -244,6 +179,16 @@ void ViewerHomeScreen::hideEvent(QHideEvent *event)
 {
     QWidget::hideEvent(event);
     m_ticker.stop();
+}
+
+void ViewerHomeScreen::refresh()
+{
+    if (!m_check.start())
+        return;
+    Haptics::selectionClick();
+    // One question at a time: a server slower than the check is not asked again meanwhile.
+    if (!m_rechecking)
+        tk::launch(this, recheckRole());
 }
 
 void ViewerHomeScreen::checkChanged()
@@ -263,14 +208,15 @@ void ViewerHomeScreen::onFrame()
     const double entry = m_motion.entry(now);
     for (StaggerPart *part : m_parts)
         part->setProgress(entry);
-    const double turn = m_motion.spin(now);
-    if (turn != m_iconTurn || m_checkButton->icon().isNull()) {
-        m_iconTurn = turn;
-        m_checkButton->setIcon(turnedRefreshIcon(turn, devicePixelRatioF()));
+    const double pulse = m_motion.pulse(now);
+    m_welcome->setPulse(pulse);
+    m_track->setPulse(pulse);
+    m_checkButton->setTurn(m_motion.spin(now));
+    if (isLoading()) {
+        m_topbarLoading->setPhase(m_motion.placeholder(now));
+        for (QWidget *card : m_placeholderCards)
+            card->update();
     }
-    for (QWidget *box : findChildren<MotionBox *>())
-        if (box->isVisible())
-            box->update();
 }
 
 void ViewerHomeScreen::rebuild()
@@ -295,9 +241,23 @@ void ViewerHomeScreen::render()
     const bool loading = isLoading();
     m_placeholders->setVisible(loading);
     m_cards->setVisible(!loading);
-    m_topbar->setText(loading ? QString() : m_organizationName.value_or(QString()));
-    m_orgCard->setText(QStringLiteral("Organization\n") + m_organizationName.value_or(QString()));
-    m_checkButton->setText(m_check.isRefreshing() ? QStringLiteral("Checking…") : QStringLiteral("Check for role update"));
+    m_topbarLoading->setVisible(loading);
+    m_topbar->setVisible(!loading);
+    const std::optional<User> &user = m_ref.read(currentUserProvider).user;
+    const QString organizationName = m_organizationName.value_or(QString());
+    m_topbar->render(user, organizationName);
+    m_welcome->render(user, organizationName);
+    m_orgCard->render(organizationName, user);
+    m_checkButton->setChecking(m_check.isRefreshing());
+}
+
+void ViewerHomeScreen::openUserSheet()
+{
+    const std::optional<User> &user = m_ref.read(currentUserProvider).user;
+    if (!user)
+        return;
+    Haptics::selectionClick();
+    (void)WaitingUserSheet::show(this, *user, m_organizationName.value_or(QString()), [this] { tk::launch(this, signOut()); });
 }
 
 QCoro::Task<> ViewerHomeScreen::requestOrganization()
@@ -312,6 +272,15 @@ QCoro::Task<> ViewerHomeScreen::requestOrganization()
     } catch (const std::exception &) {
         m_requesting = false; // stays loading
     }
+}
+
+QCoro::Task<> ViewerHomeScreen::recheckRole()
+{
+    m_rechecking = true;
+    co_await tk::guarded(this, m_ref.notifier(currentUserProvider).reload());
+    m_rechecking = false;
+    if (hasWorkspace(m_ref.read(currentUserProvider).user))
+        (void)AppRoutes::navigateAndRemoveUntil(this, routes::kHome);
 }
 
 QCoro::Task<> ViewerHomeScreen::signOut()

@@ -1,9 +1,9 @@
 #include "screens/viewer/viewer_project_card.h"
 
 #include "components/soft_shadow.h"
+#include "core/models/task_component_helper.h"
 #include "core/theme/record_colors.h"
 #include "core/theme/theme_tokens.h"
-#include "components/stage_table.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -43,6 +43,18 @@ QString elided(const QPainter &painter, const QString &text, qreal width)
     return painter.fontMetrics().elidedText(text, Qt::ElideRight, int(width));
 }
 
+// The stage label and colour of a task's chip and preview row, as every task view names it.
+struct StageLook {
+    QString label;
+    QColor colour;
+};
+
+StageLook stageLookOf(const Task &task, const ScreenTheme &theme)
+{
+    const TaskComponentHelper helper = TaskComponentHelper::get(task.status(), task);
+    return {helper.label, theme.tone(toQColor(helper.color))};
+}
+
 } // namespace
 
 ViewerProjectCard::ViewerProjectCard(ProjectRow project, std::vector<TaskRow> tasks, ScreenTheme theme, QWidget *parent)
@@ -66,7 +78,7 @@ ViewerProjectCard::ViewerProjectCard(ProjectRow project, std::vector<TaskRow> ta
 
 QString ViewerProjectCard::chipText() const
 {
-    return m_figures.dominant ? stageInfo(m_tasks[*m_figures.dominant]->status(), m_theme).label : QString();
+    return m_figures.dominant ? stageLookOf(*m_tasks[*m_figures.dominant], m_theme).label : QString();
 }
 
 int ViewerProjectCard::cardHeight() const
@@ -140,14 +152,14 @@ void ViewerProjectCard::paintHeader(QPainter &painter, const QRectF &area) const
     qreal right = area.right();
     const QString chip = chipText();
     if (!chip.isEmpty()) {
-        const DesignStageInfo info = stageInfo(m_tasks[*m_figures.dominant]->status(), m_theme);
+        const QColor colour = stageLookOf(*m_tasks[*m_figures.dominant], m_theme).colour;
         painter.setFont(AppFonts::ui(10.5, 700));
         const qreal chipWidth = painter.fontMetrics().horizontalAdvance(chip) + 16;
         const QRectF pill(area.right() - chipWidth, area.center().y() - 10, chipWidth, 20);
-        painter.setPen(QPen(faded(info.color, 0.25), 1));
-        painter.setBrush(faded(info.color, 0.1));
+        painter.setPen(QPen(faded(colour, 0.25), 1));
+        painter.setBrush(faded(colour, 0.1));
         painter.drawRoundedRect(pill, 10, 10);
-        painter.setPen(info.color);
+        painter.setPen(colour);
         painter.drawText(pill, Qt::AlignCenter, chip);
         right = pill.left() - 8;
     }
@@ -221,15 +233,15 @@ void ViewerProjectCard::paintRecent(QPainter &painter, QRectF area) const
     qreal y = area.top() + kCaptionHeight + 6;
     for (const std::size_t index : m_figures.previewed) {
         const Task &task = *m_tasks[index];
-        const DesignStageInfo info = stageInfo(task.status(), m_theme);
+        const StageLook stage = stageLookOf(task, m_theme);
         const QRectF row(area.left(), y, area.width(), kPreviewRowHeight);
         painter.setPen(Qt::NoPen);
-        painter.setBrush(faded(info.color, 0.7));
+        painter.setBrush(faded(stage.colour, 0.7));
         painter.drawEllipse(QRectF(row.left(), row.center().y() - 3, 6, 6));
         painter.setFont(AppFonts::ui(11, 600));
-        const qreal labelWidth = painter.fontMetrics().horizontalAdvance(info.label);
-        painter.setPen(info.color);
-        painter.drawText(row, Qt::AlignVCenter | Qt::AlignRight, info.label);
+        const qreal labelWidth = painter.fontMetrics().horizontalAdvance(stage.label);
+        painter.setPen(stage.colour);
+        painter.drawText(row, Qt::AlignVCenter | Qt::AlignRight, stage.label);
         painter.setFont(AppFonts::ui(12.5, 500));
         painter.setPen(m_theme(colours::kInkSoft));
         const QRectF name(row.left() + 14, row.top(), row.width() - 14 - labelWidth - 10, row.height());

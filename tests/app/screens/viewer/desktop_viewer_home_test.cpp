@@ -112,6 +112,7 @@ TEST_F(MemberHomeFixture, ShowsTheProjectsWithOpenWorkAndNarrowsToTheChosenOne)
 
     const auto *shop = static_cast<const ViewerProjectCard *>(screen->body()->grid()->cards()[0]);
     EXPECT_EQ(shop->figures().percentText(), "90%");
+    EXPECT_EQ(shop->chipText(), "Pending") << "its one open task is pending, named as every task view names it";
     EXPECT_EQ(shop->figures().previewed.size(), 1u);
     const auto *menus = static_cast<const ViewerProjectCard *>(screen->body()->grid()->cards()[1]);
     EXPECT_EQ(menus->chipText(), "Printing");

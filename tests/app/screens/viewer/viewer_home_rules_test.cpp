@@ -1,8 +1,13 @@
+#include "screens/viewer/logo_painter.h"
 #include "screens/viewer/role_update_check.h"
 #include "screens/viewer/viewer_project_figures.h"
 #include "screens/viewer/waiting_motion.h"
+#include "screens/viewer/waiting_texts.h"
 
 #include <toolkit/async/fake_clock.h>
+
+#include <QImage>
+#include <QPainter>
 
 #include <gtest/gtest.h>
 
@@ -78,6 +83,46 @@ TEST(WaitingMotionTest, TheAnimationsFollowTheClock)
     EXPECT_DOUBLE_EQ(motion.spin(at(1900)), 0.0) << "one turn per 900 ms";
     motion.stopSpin();
     EXPECT_DOUBLE_EQ(motion.spin(at(2200)), 0.0) << "back at its start";
+}
+
+TEST(WaitingTextsTest, InitialsTakeTheFirstLettersOfTheFirstTwoWords)
+{
+    const struct {
+        const char *text;
+        const char *expected;
+    } rows[] = {{"", "?"}, {"   ", "?"}, {"ann", "A"}, {"ann bee", "AB"}, {"  ann \t bee  cee ", "AB"}, {"MS", "M"}};
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.text);
+        EXPECT_EQ(initials(QString::fromUtf8(row.text)), QString::fromUtf8(row.expected));
+    }
+    EXPECT_EQ(organizationLetter(QString()), "O");
+    EXPECT_EQ(organizationLetter(QStringLiteral("northwind")), "N");
+    EXPECT_EQ(personLetter(std::nullopt), "?");
+}
+
+TEST(LogoPainterTest, PaintsTheDotsTheCurveAndTheTickInProportion)
+{
+    QImage canvas(100, 100, QImage::Format_ARGB32_Premultiplied);
+    canvas.fill(Qt::transparent);
+    QPainter painter(&canvas);
+    LogoPainter::paint(painter, QRectF(0, 0, 100, 100));
+    painter.end();
+    const struct {
+        const char *where;
+        QPoint at;
+        int alpha;
+    } rows[] = {{"the tick's corner, opaque", {48, 65}, 255},
+                {"the first dot, below the curve", {19, 70}, 128},
+                {"the second dot, above the curve", {48, 29}, 178},
+                {"the curve between them", {30, 47}, 89},
+                {"nothing", {90, 90}, 0}};
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.where);
+        const QColor pixel = canvas.pixelColor(row.at);
+        EXPECT_NEAR(pixel.alpha(), row.alpha, 6);
+        if (pixel.alpha() > 0)
+            EXPECT_EQ(pixel.toRgb().lightness(), 255) << "white";
+    }
 }
 
 } // namespace
