@@ -180,7 +180,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ExtremeCase{"issue_17_far_negative_year", QDate(-300000, 6, 15), -2147469385}),
     [](const auto &info) { return std::string(info.param.name); });
 
-TEST(Dates, Issue17MonthArithmeticAtTheEndsOfTheCalendarIsDefined)
+TEST(Dates, MonthArithmeticAtTheEndsOfTheCalendarIsDefined)
 {
     // The first and last days QDate holds.
     for (const QDate edge : {QDate::fromJulianDay(Q_INT64_C(784354017364)), QDate::fromJulianDay(Q_INT64_C(-784350574879))}) {

@@ -42,7 +42,7 @@ protected:
     HttpTransport transport;
 };
 
-TEST_F(HttpTransportTest, Issue17SilentRepliesAreAbortedSoThatLaterRequestsStillGoOut)
+TEST_F(HttpTransportTest, SilentRepliesAreAbortedSoThatLaterRequestsStillGoOut)
 {
     server.route("GET", "/hung", ScriptedReply::silent());
     server.route("GET", "/healthy", ScriptedReply::json(200, "{}"));
@@ -130,7 +130,7 @@ TEST_F(HttpTransportTest, AReplyThatKeepsComingIsNotCutOffBeforeItFalls)
     EXPECT_EQ(waitForTask(std::move(slow)), std::nullopt);
 }
 
-TEST_F(HttpTransportTest, Issue17AReplyLargerThanTheCapFailsWithAClearError)
+TEST_F(HttpTransportTest, AReplyLargerThanTheCapFailsWithAClearError)
 {
     server.route("GET", "/huge", ScriptedReply::json(200, QByteArray(HttpTransport::kMaxReplyBytes + 1, ' ')));
     EXPECT_EQ(waitForTask(failureOf(transport, get("/huge")), std::chrono::seconds(30)),

@@ -77,8 +77,8 @@ QCoro::Task<> checkWholeFile(const AccountingDatabase &database)
         throw tk::sql::SqlError(tk::sql::SqlError::kMisuse, QStringLiteral("The books file is damaged"));
 }
 
-// The page's rows as sent, cut into parts of at most kPageBytes (a larger row goes alone).
-std::vector<tk::Json> partsOf(const std::vector<tk::sql::Row> &rows)
+// The page's rows as sent, cut into parts of at most `pageBytes` (a larger row goes alone).
+std::vector<tk::Json> partsOf(const std::vector<tk::sql::Row> &rows, qint64 pageBytes)
 {
     std::vector<tk::Json> parts;
     tk::Json part = tk::Json::array();
@@ -86,7 +86,7 @@ std::vector<tk::Json> partsOf(const std::vector<tk::sql::Row> &rows)
     for (const tk::sql::Row &row : rows) {
         tk::Json sent = uploadedRow(row);
         const qint64 size = qint64(sent.dump().size()) + 1;
-        if (!part.empty() && bytes + size > LocalBooks::kPageBytes) {
+        if (!part.empty() && bytes + size > pageBytes) {
             parts.push_back(std::move(part));
             part = tk::Json::array();
             bytes = 0;
@@ -112,7 +112,7 @@ QCoro::Task<qint64> totalRows(const AccountingDatabase &database)
     co_return total;
 }
 
-QCoro::Task<> sendAll(const AccountingDatabase &database, BooksApi &api, std::function<void(double)> progress)
+QCoro::Task<> sendAll(const AccountingDatabase &database, BooksApi &api, std::function<void(double)> progress, qint64 pageBytes)
 {
     auto counting = totalRows(database);
     const qint64 total = co_await counting;
@@ -130,7 +130,7 @@ QCoro::Task<> sendAll(const AccountingDatabase &database, BooksApi &api, std::fu
             if (rows.empty())
                 break;
             cursor = rows.back().get<qint64>(kRowidColumn);
-            std::vector<tk::Json> parts = partsOf(rows);
+            std::vector<tk::Json> parts = partsOf(rows, pageBytes);
             for (tk::Json &part : parts) {
                 sent += qint64(part.size());
                 tk::Json parameters = {{"table", table}, {"rows", std::move(part)}};
@@ -186,12 +186,12 @@ QCoro::Task<std::optional<LocalBooks>> LocalBooks::find(QString organizationId)
     }
 }
 
-QCoro::Task<std::optional<QString>> LocalBooks::upload(BooksApi &api, std::function<void(double)> progress) const
+QCoro::Task<std::optional<QString>> LocalBooks::upload(BooksApi &api, std::function<void(double)> progress, qint64 pageBytes) const
 {
     AccountingDatabase database = AccountingDatabase::reading(m_path);
     std::exception_ptr failure;
     try {
-        auto sending = sendAll(database, api, std::move(progress));
+        auto sending = sendAll(database, api, std::move(progress), pageBytes);
         co_await sending;
     } catch (const AccountingException &) {
         failure = std::current_exception();

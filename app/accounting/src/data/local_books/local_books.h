@@ -40,7 +40,9 @@ public:
     // base64 text. Fails with the first failure as an AccountingException (a failure of the
     // file itself as kUnreadableFile, its detail logged), leaving the file as it was. On
     // success gives nothing, or the notice for the user that the file could not be renamed.
-    [[nodiscard]] QCoro::Task<std::optional<QString>> upload(BooksApi &api, std::function<void(double)> progress) const;
+    // `pageBytes` bounds each page's rows as sent.
+    [[nodiscard]] QCoro::Task<std::optional<QString>> upload(BooksApi &api, std::function<void(double)> progress,
+                                                             qint64 pageBytes = kPageBytes) const;
 
 private:
     LocalBooks(QString organizationId, QString path);

@@ -94,13 +94,13 @@ protected:
     }
 
     // Runs the upload of the organization's file; the notice it ended with, or its failure.
-    QString upload(std::chrono::milliseconds timeout = std::chrono::seconds(5))
+    QString upload(qint64 pageBytes = LocalBooks::kPageBytes)
     {
         const std::optional<LocalBooks> books = waitForTask(LocalBooks::find(kOrganization));
         if (!books)
             return QStringLiteral("no file found");
         try {
-            return waitForTask(books->upload(api, [this](double fraction) { progress.push_back(fraction); }), timeout)
+            return waitForTask(books->upload(api, [this](double fraction) { progress.push_back(fraction); }, pageBytes))
                 .value_or(QStringLiteral("renamed"));
         } catch (const AccountingException &error) {
             return error.message();
@@ -247,14 +247,16 @@ TEST_F(LocalBooksTest, ADamagedFileFailsBeforeTheImportBegins)
 
 TEST_F(LocalBooksTest, LargeRowsAreSentInPagesBoundedByBytes)
 {
+    // Twelve rows of 150 KB against pages of 800 KB: five rows fill a page, the way five rows of
+    // 1.5 MB fill one of the 8 MB that the upload is given.
+    constexpr qint64 kPageBytes = 800 * 1024;
     {
         AccountingDatabase database(std::make_unique<tk::sql::Connection>(tk::sql::Connection::fixedPath(booksPath())));
-        waitForTask(database.execute({"UPDATE warehouses SET name = printf('%.*c', 1500000, 'x') WHERE rowid <= 12"}));
+        waitForTask(database.execute({"UPDATE warehouses SET name = printf('%.*c', 150000, 'x') WHERE rowid <= 12"}));
         waitForTask(database.close());
     }
 
-    // 18 MB through the loopback server: more than the usual few seconds on a busy machine.
-    EXPECT_EQ(upload(std::chrono::seconds(60)), "renamed");
+    EXPECT_EQ(upload(kPageBytes), "renamed");
 
     std::vector<Received> warehousePages;
     for (const Received &call : received()) {
@@ -266,7 +268,7 @@ TEST_F(LocalBooksTest, LargeRowsAreSentInPagesBoundedByBytes)
                                                      {"transfer.importRows", "warehouses", 1490},
                                                      {"transfer.importRows", "warehouses", 1500}}));
     for (const RecordedRequest &request : server.requests())
-        EXPECT_LT(request.body.size(), LocalBooks::kPageBytes + 1024);
+        EXPECT_LT(request.body.size(), kPageBytes + 1024);
     EXPECT_EQ(progress.back(), 1.0);
 }
 
