@@ -11,6 +11,7 @@
 #include "providers/session_provider.h"
 #include "providers/task_cache_provider.h"
 #include "providers/workspace_lists.h"
+#include "screens/projects/project_modal.h"
 #include "screens/shell/accounting_module_opener.h"
 #include "screens/shell/admin_top_bar.h"
 #include "screens/shell/pin_notice.h"
@@ -47,7 +48,10 @@ AdminDesktopDashboardScreen::AdminDesktopDashboardScreen(tk::Ref ref, ScreenThem
                                    .toggleCollapsed = [this] { toggleSidebarCollapsed(); },
                                    .openAccounts = [this] { tk::launch(this, openAccountingModule(this, m_ref)); }},
                                   m_theme))
-    , m_topBar(new AdminTopBar({.newTask = [this] { showCreatePanel(); }, .signOut = [this] { return signOut(); }}, m_theme))
+    , m_topBar(new AdminTopBar({.newTask = [this] { showCreatePanel(); },
+                                .newProject = [this] { (void)showProjectModal(this, m_ref); },
+                                .signOut = [this] { return signOut(); }},
+                               m_theme))
     , m_workspace(new WorkspaceSwitcher(m_ref,
                                         {.openProject = [this](const QString &id) { openProject(id); },
                                          .togglePin = [this](const QString &id) { togglePinProject(id); }},

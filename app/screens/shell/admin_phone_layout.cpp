@@ -15,6 +15,7 @@
 #include "providers/session_provider.h"
 #include "providers/task_cache_provider.h"
 #include "screens/projects/desktop_projects_screen.h"
+#include "screens/projects/project_modal.h"
 #include "screens/shell/accounting_module_opener.h"
 #include "screens/shell/overview/overview_page.h"
 #include "screens/shell/phone/phone_task_list.h"
@@ -114,10 +115,7 @@ AdminPhoneLayout::AdminPhoneLayout(tk::Ref ref, Actions actions, ScreenTheme the
         {QStringLiteral("Projects"), AppIcon::FolderOpen, AppIcon::FolderOpen, AppIcon::FolderOpen, AppIcon::FolderOpen,
          [this] {
              const MobileBarIcon newProject{QStringLiteral("⊞"), QStringLiteral("⊞"),
-                                            [this] {
-                                                if (tk::Navigator *navigator = tk::Navigator::of(this))
-                                                    (void)navigator->pushNamed(routes::kProjectsAdd);
-                                            },
+                                            [this] { (void)showProjectModal(this, m_ref); },
                                             QStringLiteral("New project"), false};
              m_projectList = new DesktopProjectsScreen(
                  m_ref,

@@ -56,7 +56,7 @@ inline tk::Json projectJson(const ProjectSpec &spec)
         clients.push_back(companyJson(client));
     tk::Json tasks = tk::Json::array();
     for (int task : spec.tasks)
-        tasks.push_back(task);
+        tasks.push_back({{"id", task}});
     tk::Json json{{"id", spec.id},
                   {"name", spec.name},
                   {"status", spec.status},

@@ -1,7 +1,13 @@
 #include "providers/company_provider.h"
 #include "providers/project_provider.h"
+#include "components/form_kit/modal_autocomplete.h"
+#include "core/args/project_args.h"
+#include "core/args/route_names.h"
+#include "providers/task_provider.h"
 #include "screens/projects/delete_project_dialog.h"
 #include "screens/projects/project_clients_dialog.h"
+#include "screens/projects/project_empty_state.h"
+#include "screens/projects/project_modal.h"
 #include "tests/app/core/testing/platform_look_scope.h"
 #include "tests/app/screens/projects/projects_screen_fixture.h"
 #include "tests/support/snapshot.h"
@@ -127,6 +133,61 @@ TEST_F(ProjectsSnapshotTest, BothDialogs)
         fixture.navigator->pop();
         QCoreApplication::processEvents();
     });
+}
+
+TEST_F(ProjectsSnapshotTest, TheNewProjectDialog)
+{
+    open(showcase());
+    emit companies->companyList({makeCompany({"c1", "Harbour Market"}), makeCompany({"c2", "Northline Logistics"}),
+                                 makeCompany({"c5", "Acme"})});
+    for (const int width : {1280, 390}) {
+        fixture.window.resize(width, width > 700 ? 720 : 844);
+        inBothLooks([&](const QString &look) {
+            (void)showProjectModal(page, fixture.container.ref());
+            ProjectModal *modal = nullptr;
+            ASSERT_TRUE(QTest::qWaitFor([&] { return (modal = fixture.navigator->findChild<ProjectModal *>()) && modal->customerPicker(); }));
+            QCoreApplication::processEvents();
+            const QString size = width > 700 ? QString() : QStringLiteral("_390");
+            EXPECT_FALSE(snapshot(&fixture.window, "projects/new_project" + size + "_" + look).isEmpty());
+            if (width > 700) {
+                QTest::keyClicks(modal->nameInput(), "Spring windows 2026");
+                modal->customerPicker()->setFocus();
+                QTest::keyClicks(modal->customerPicker(), "Acme");
+                modal->customerPicker()->chooseEntry(0);
+                // The create entry's list opens for the focused picker.
+                modal->window()->activateWindow();
+                modal->customerPicker()->setFocus();
+                QTest::keyClicks(modal->customerPicker(), "Acme Ltd");
+                QCoreApplication::processEvents();
+                EXPECT_FALSE(snapshot(&fixture.window, "projects/new_project_chip_" + look).isEmpty());
+            }
+            fixture.navigator->pop();
+            ASSERT_TRUE(QTest::qWaitFor([this] { return !fixture.navigator->findChild<ProjectModal *>(); }));
+        });
+    }
+}
+
+TEST_F(ProjectsSnapshotTest, TheDetailsPage)
+{
+    fixture.window.resize(1280, 720);
+    server().route("GET", QStringLiteral("/tasks"),
+                   ScriptedReply::json(200, bodyOf(tk::Json::array({taskJson(11, "designing", "p1"), taskJson(12, "designing", "p1"),
+                                                                    taskJson(13, "printing", "p1")}))));
+    waitForTask(fixture.container.notifier(taskNotifierProvider).loadAll());
+    ProjectSpec spec = showcase().front();
+    spec.tasks = {11, 12, 13};
+    fixture.container.notifier(projectNotifierProvider).loadProjectToMemory(*makeProject(spec));
+    (void)fixture.navigator->pushNamed(routes::kDesktopDesignProjectDetails, ProjectArgs{QStringLiteral("p1")});
+    QTest::qWait(600);
+    inBothLooks([&](const QString &look) { EXPECT_FALSE(snapshot(&fixture.window, "projects/details_" + look).isEmpty()); });
+}
+
+TEST_F(ProjectsSnapshotTest, TheEmptyTaskBoard)
+{
+    fixture.window.resize(1280, 720);
+    (void)fixture.navigator->push(new ProjectEmptyState(QStringLiteral("Spring windows"), [] {}), QStringLiteral("/empty"));
+    QTest::qWait(700);
+    inBothLooks([&](const QString &look) { EXPECT_FALSE(snapshot(&fixture.window, "projects/empty_board_" + look).isEmpty()); });
 }
 
 } // namespace

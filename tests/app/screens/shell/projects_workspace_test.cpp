@@ -1,5 +1,7 @@
 #include "screens/projects/desktop_projects_screen.h"
 
+#include "components/phone_kit/mobile_bar_icon_button.h"
+#include "screens/projects/project_modal.h"
 #include "screens/projects/project_table.h"
 #include "screens/projects/projects_header.h"
 #include "screens/projects/projects_toolbar.h"
@@ -84,6 +86,30 @@ TEST_F(AdminShellTest, OpeningAProjectShowsItsTasks)
     QTest::mouseClick(rows->viewport(), Qt::LeftButton, {}, rows->visualRect(view->model()->indexOf(QStringLiteral("p2"))).center());
     EXPECT_EQ(shell->state().currentView, AdminView::list);
     EXPECT_EQ(shell->state().selectedProjectId, std::optional<QString>(QStringLiteral("p2")));
+}
+
+TEST_F(AdminShellTest, BothNewProjectButtonsOpenTheDialog)
+{
+    AdminDesktopDashboardScreen *shell = open();
+    ASSERT_TRUE(shell);
+    auto *button = shell->findChild<QAbstractButton *>(QStringLiteral("newProjectButton"));
+    ASSERT_TRUE(button);
+    QTest::mouseClick(button, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return fixture.navigator->findChild<ProjectModal *>() != nullptr; }));
+    fixture.navigator->pop();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return fixture.navigator->findChild<ProjectModal *>() == nullptr; }));
+
+    // The phone layout's Projects tab offers it in its bar.
+    resizeWindow(390, 844);
+    shell->selectPhoneTab(2);
+    ASSERT_TRUE(shell->phoneLayout()->projectList());
+    MobileBarIconButton *newProject = nullptr;
+    for (MobileBarIconButton *action : shell->phoneLayout()->findChildren<MobileBarIconButton *>())
+        if (action->accessibleName() == "New project" && action->isVisible())
+            newProject = action;
+    ASSERT_TRUE(newProject);
+    QTest::mouseClick(newProject, Qt::LeftButton);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return fixture.navigator->findChild<ProjectModal *>() != nullptr; }));
 }
 
 } // namespace
