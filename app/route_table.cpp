@@ -21,6 +21,7 @@
 #include "screens/onboarding/create_join_organization_screen.h"
 #include "screens/onboarding/create_organization_screen.h"
 #include "screens/onboarding/join_organization_screen.h"
+#include "screens/projects/project_details_screen.h"
 #include "screens/shell/admin_desktop_dashboard_screen.h"
 #include "screens/sign_in/flash_screen.h"
 #include "screens/sign_in/login_screen.h"
@@ -120,7 +121,9 @@ std::vector<RouteEntry> makeTable()
         {kMaterials, placeholderPage("Materials and stock")},
         {kDesktopDesignDashboard, placeholderPage("Design dashboard")},
         {kDesktopDesignTaskDetails, placeholderPageWith<TaskArgs>("Task details")},
-        {kDesktopDesignProjectDetails, placeholderPageWith<ProjectArgs>("Project details")},
+        {kDesktopDesignProjectDetails, with<ProjectArgs>([](tk::Ref ref, const ProjectArgs &args) {
+             return std::make_unique<ProjectDetailsScreen>(std::move(ref), args.projectId);
+         })},
         {kDesktopDesignCreateTask, placeholderPageWith<CreateTaskArgs>("Create task")},
         {kPrinters, placeholderPageWith<PrintersManagementArgs>("Printers")},
         {kDesktopAdminDashboard, plain([](tk::Ref ref) {

@@ -3,8 +3,11 @@
 #include "core/api/api_logger.h"
 #include "core/services/preferences.h"
 
+#include <toolkit/async/completer.h>
 #include <toolkit/async/context_destroyed.h>
 #include <toolkit/async/guarded.h>
+
+#include <utility>
 
 namespace oz {
 namespace {
@@ -52,6 +55,14 @@ QCoro::Task<> PinnedProjectsNotifier::load()
 
 QCoro::Task<std::optional<bool>> PinnedProjectsNotifier::toggle(QString projectId)
 {
+    // This toggle's turn ends when the coroutine does, however it ends.
+    struct Turn {
+        tk::Completer<void> done;
+        ~Turn() { done.complete(); }
+    } turn;
+    const std::optional<tk::Future<void>> before = std::exchange(m_lastToggle, turn.done.future());
+    if (before)
+        co_await tk::guarded(this, *before); // a turn only ever completes, never fails
     try {
         auto storing = storeToggled(projectId);
         PinnedProjects pins = co_await tk::guarded(this, std::move(storing));

@@ -56,6 +56,24 @@ void paintToastIcon(QPainter &painter, ToastIcon icon, const QRectF &box, const 
         paintMark(painter, inner.adjusted(0, inner.height() * 0.12, 0, 0), false);
         break;
     }
+    case ToastIcon::deleteForever: {
+        // A bin with its lid, and a cross on it.
+        const qreal w = inner.width();
+        const qreal h = inner.height();
+        const qreal x = inner.left();
+        const qreal y = inner.top();
+        painter.drawLine(QPointF(x + w * 0.12, y + h * 0.22), QPointF(x + w * 0.88, y + h * 0.22));
+        painter.drawLine(QPointF(x + w * 0.38, y + h * 0.08), QPointF(x + w * 0.62, y + h * 0.08));
+        QPainterPath bin;
+        bin.moveTo(x + w * 0.22, y + h * 0.22);
+        bin.lineTo(x + w * 0.28, y + h * 0.95);
+        bin.lineTo(x + w * 0.72, y + h * 0.95);
+        bin.lineTo(x + w * 0.78, y + h * 0.22);
+        painter.drawPath(bin);
+        painter.drawLine(QPointF(x + w * 0.40, y + h * 0.45), QPointF(x + w * 0.60, y + h * 0.72));
+        painter.drawLine(QPointF(x + w * 0.60, y + h * 0.45), QPointF(x + w * 0.40, y + h * 0.72));
+        break;
+    }
     }
     painter.restore();
 }

@@ -7,7 +7,7 @@ class QPainter;
 
 namespace oz {
 
-enum class ToastIcon { tickCircle, exclamationCircle, warningTriangle, infoCircle };
+enum class ToastIcon { tickCircle, exclamationCircle, warningTriangle, infoCircle, deleteForever };
 
 void paintToastIcon(QPainter &painter, ToastIcon icon, const QRectF &box, const QColor &color);
 

@@ -93,6 +93,13 @@ inline constexpr QRgb kChevron = 0xFFC7C7CC;       // a row's disclosure mark
 inline constexpr QRgb kHairline = 0x4D000000;      // under a page's bar: black at 30 %
 inline constexpr QRgb kSegmentTrack = 0xFFEEEEF0;  // the track of a sliding segmented control
 } // namespace phone
+// The projects workspace's marks: a finished project's bar and status, a high priority, a low
+// one (black at 38 %, which the dark look turns into a pale grey).
+namespace projectMarks {
+inline constexpr QRgb kDone = 0xFF19A74E;
+inline constexpr QRgb kHigh = 0xFFD53D3C;
+inline constexpr QRgb kLow = 0x61000000;
+} // namespace projectMarks
 // Form controls
 inline constexpr QRgb kInkSlate = 0xFF334155; // field captions, day numbers
 inline constexpr QRgb kShadow = 0xFF000000;   // drop shadows, always at a low opacity

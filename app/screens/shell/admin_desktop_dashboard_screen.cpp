@@ -11,6 +11,7 @@
 #include "providers/session_provider.h"
 #include "providers/task_cache_provider.h"
 #include "providers/workspace_lists.h"
+#include "screens/projects/project_modal.h"
 #include "screens/shell/accounting_module_opener.h"
 #include "screens/shell/admin_top_bar.h"
 #include "screens/shell/pin_notice.h"
@@ -47,8 +48,14 @@ AdminDesktopDashboardScreen::AdminDesktopDashboardScreen(tk::Ref ref, ScreenThem
                                    .toggleCollapsed = [this] { toggleSidebarCollapsed(); },
                                    .openAccounts = [this] { tk::launch(this, openAccountingModule(this, m_ref)); }},
                                   m_theme))
-    , m_topBar(new AdminTopBar({.newTask = [this] { showCreatePanel(); }, .signOut = [this] { return signOut(); }}, m_theme))
-    , m_workspace(new WorkspaceSwitcher(m_ref, m_theme))
+    , m_topBar(new AdminTopBar({.newTask = [this] { showCreatePanel(); },
+                                .newProject = [this] { (void)showProjectModal(this, m_ref); },
+                                .signOut = [this] { return signOut(); }},
+                               m_theme))
+    , m_workspace(new WorkspaceSwitcher(m_ref,
+                                        {.openProject = [this](const QString &id) { openProject(id); },
+                                         .togglePin = [this](const QString &id) { togglePinProject(id); }},
+                                        m_theme))
     , m_panel(new TaskSidePanel(
           [this](const TaskRow &task) {
               return new DetailPanel(m_ref, task,
@@ -124,6 +131,11 @@ void AdminDesktopDashboardScreen::onViewChanged(AdminView view)
 void AdminDesktopDashboardScreen::onProjectSelected(std::optional<QString> projectId)
 {
     setState(m_state.withProject(std::move(projectId)));
+}
+
+void AdminDesktopDashboardScreen::openProject(const QString &projectId)
+{
+    setState(m_state.withProject(projectId).withView(AdminView::list));
 }
 
 void AdminDesktopDashboardScreen::selectTask(int taskId, std::optional<QString> projectId)

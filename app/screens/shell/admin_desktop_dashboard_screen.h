@@ -52,6 +52,8 @@ public:
     // The phone layout's tab, as its tab shell reports it.
     void selectPhoneTab(int index);
     void onProjectSelected(std::optional<QString> projectId);
+    // The projects view's open: the project selected, and its tasks shown.
+    void openProject(const QString &projectId);
     void selectTask(int taskId, std::optional<QString> projectId);
     void closeDetail();
     void showCreatePanel();

@@ -14,9 +14,10 @@
 #include "core/theme/theme_tokens.h"
 #include "providers/session_provider.h"
 #include "providers/task_cache_provider.h"
+#include "screens/projects/desktop_projects_screen.h"
+#include "screens/projects/project_modal.h"
 #include "screens/shell/accounting_module_opener.h"
 #include "screens/shell/overview/overview_page.h"
-#include "screens/shell/phone/phone_project_list.h"
 #include "screens/shell/phone/phone_task_list.h"
 #include "screens/shell/sidebar/manage_menu.h"
 #include "screens/shell/workspace_switcher.h"
@@ -114,12 +115,10 @@ AdminPhoneLayout::AdminPhoneLayout(tk::Ref ref, Actions actions, ScreenTheme the
         {QStringLiteral("Projects"), AppIcon::FolderOpen, AppIcon::FolderOpen, AppIcon::FolderOpen, AppIcon::FolderOpen,
          [this] {
              const MobileBarIcon newProject{QStringLiteral("⊞"), QStringLiteral("⊞"),
-                                            [this] {
-                                                if (tk::Navigator *navigator = tk::Navigator::of(this))
-                                                    (void)navigator->pushNamed(routes::kProjectsAdd);
-                                            },
+                                            [this] { (void)showProjectModal(this, m_ref); },
                                             QStringLiteral("New project"), false};
-             m_projectList = new PhoneProjectList(
+             m_projectList = new DesktopProjectsScreen(
+                 m_ref,
                  {.open =
                       [this](const QString &projectId) {
                           // Opening a project shows its tasks.
@@ -128,13 +127,13 @@ AdminPhoneLayout::AdminPhoneLayout(tk::Ref ref, Actions actions, ScreenTheme the
                           if (m_actions.selectTab)
                               m_actions.selectTab(1);
                       },
-                  .togglePin =
+                  .pin =
                       [this](const QString &projectId) {
                           if (m_actions.togglePin)
                               m_actions.togglePin(projectId);
                       }},
                  m_theme);
-             m_projectList->render(m_projects, m_state.pinnedProjectIds);
+             m_projectList->setProjects(m_projects);
              return new MobileTabPage(QStringLiteral("Projects"), {newProject}, m_projectList, m_theme);
          }},
         {QStringLiteral("More"), AppIcon::Menu, AppIcon::MenuOpen, AppIcon::Menu, AppIcon::MenuOpen,
@@ -164,7 +163,7 @@ void AdminPhoneLayout::render(const AdminShellState &state, const std::vector<Pr
     if (m_morePage)
         m_morePage->setUser(user);
     if (m_projectList)
-        m_projectList->render(m_projects, state.pinnedProjectIds);
+        m_projectList->setProjects(m_projects);
     if (m_overviewHost)
         renderOverview();
 }

@@ -22,7 +22,7 @@ namespace oz {
 class MobileMorePage;
 class MobileTabPage;
 class MobileTabShell;
-class PhoneProjectList;
+class DesktopProjectsScreen;
 class PhoneTaskList;
 
 // The options of "Show tasks from": all projects, then the pinned ones, then the others, each
@@ -67,7 +67,7 @@ public:
     // Pushes the task's page over the cache of the selected project's filter.
     void openTask(int taskId, const QString &projectId);
     [[nodiscard]] PhoneTaskList *taskList() const { return m_taskList; }
-    [[nodiscard]] PhoneProjectList *projectList() const { return m_projectList; }
+    [[nodiscard]] DesktopProjectsScreen *projectList() const { return m_projectList; }
 
 private:
     QCoro::Task<> pickProjectFlow();
@@ -89,7 +89,7 @@ private:
     QWidget *m_overviewHost = nullptr;
     bool m_overviewShowsPage = false;
     PhoneTaskList *m_taskList = nullptr;
-    PhoneProjectList *m_projectList = nullptr;
+    DesktopProjectsScreen *m_projectList = nullptr;
     MobileMorePage *m_morePage = nullptr;
 };
 

@@ -4,7 +4,6 @@
 #include "components/greeting_text.h"
 #include "components/keep_toned.h"
 #include "components/plain_label.h"
-#include "core/app_routes/app_routes.h"
 #include "core/theme/app_fonts.h"
 #include "core/theme/css_colour.h"
 #include "core/theme/theme_tokens.h"
@@ -104,8 +103,10 @@ AdminTopBar::AdminTopBar(Actions actions, ScreenTheme theme, QWidget *parent)
 
     QPushButton *newProject = actionButton(QStringLiteral("newProjectButton"), QStringLiteral("New Project"), AppIcon::FolderOpen, false, m_theme);
     QPushButton *newTaskButton = actionButton(QStringLiteral("newTaskButton"), QStringLiteral("New Task"), AppIcon::Plus, true, m_theme);
-    // The new-project dialog's own screen stands in until it is built.
-    connect(newProject, &QPushButton::clicked, this, [this] { AppRoutes::navigateTo(this, routes::kProjectsAdd); });
+    connect(newProject, &QPushButton::clicked, this, [this] {
+        if (m_actions.newProject)
+            m_actions.newProject();
+    });
     connect(newTaskButton, &QPushButton::clicked, this, [this] { m_actions.newTask(); });
 
     auto *row = new QHBoxLayout(this);

@@ -33,6 +33,7 @@ public:
     // sign-in screen takes the whole navigation stack).
     struct Actions {
         std::function<void()> newTask;
+        std::function<void()> newProject;
         UserMenuChip::SignOut signOut;
     };
 

@@ -4,6 +4,7 @@
 #include "components/screen_placeholder.h"
 #include "components/skeletons/overview_skeleton.h"
 #include "screens/shell/inbox/inbox_view.h"
+#include "screens/projects/desktop_projects_screen.h"
 #include "screens/shell/overview/overview_page.h"
 
 #include <QGraphicsOpacityEffect>
@@ -11,9 +12,10 @@
 
 namespace oz {
 
-WorkspaceSwitcher::WorkspaceSwitcher(tk::Ref ref, ScreenTheme theme, QWidget *parent)
+WorkspaceSwitcher::WorkspaceSwitcher(tk::Ref ref, Actions actions, ScreenTheme theme, QWidget *parent)
     : QWidget(parent)
     , m_ref(std::move(ref))
+    , m_actions(std::move(actions))
     , m_theme(std::move(theme))
     , m_fade(new QVariantAnimation(this))
 {
@@ -74,7 +76,15 @@ QWidget *WorkspaceSwitcher::buildScreen(const Inputs &inputs) const
         return new OverviewPage(m_ref, m_theme);
     if (inputs.view == AdminView::inbox)
         return new InboxView(m_ref, m_theme);
+    if (inputs.view == AdminView::projects)
+        return new DesktopProjectsScreen(m_ref, {.open = m_actions.openProject, .pin = m_actions.togglePin}, m_theme);
     return new ScreenPlaceholder(screenTitle(inputs.view), m_theme);
+}
+
+void WorkspaceSwitcher::handOver(const Inputs &inputs) const
+{
+    if (auto *projects = qobject_cast<DesktopProjectsScreen *>(m_current.data()))
+        projects->setProjects(inputs.projects);
 }
 
 void WorkspaceSwitcher::render(const Inputs &inputs)
@@ -85,17 +95,21 @@ void WorkspaceSwitcher::render(const Inputs &inputs)
     const bool rebuild = needsNewScreen(inputs);
     const bool animate = m_current && inputs.view != m_inputs.view;
     m_inputs = inputs;
-    if (!rebuild)
+    if (!rebuild) {
+        handOver(inputs);
         return;
+    }
     ++m_built;
     QWidget *incoming = buildScreen(inputs);
     incoming->setParent(this);
     if (animate) {
         crossFadeTo(incoming);
+        handOver(inputs);
         return;
     }
     delete m_current;
     m_current = incoming;
+    handOver(inputs);
     placeFrames(1.0);
     incoming->show();
 }

@@ -12,6 +12,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <functional>
+
 #include <optional>
 #include <vector>
 
@@ -36,8 +38,15 @@ public:
         friend bool operator==(const Inputs &, const Inputs &) = default;
     };
 
+    // What the screens ask of the shell.
+    struct Actions {
+        std::function<void(const QString &projectId)> openProject; // shows the project's tasks
+        std::function<void(const QString &projectId)> togglePin;
+    };
+
     // The screens are built with `ref`, the session's container.
-    explicit WorkspaceSwitcher(tk::Ref ref, ScreenTheme theme = ScreenTheme::current(), QWidget *parent = nullptr);
+    explicit WorkspaceSwitcher(tk::Ref ref, Actions actions = {}, ScreenTheme theme = ScreenTheme::current(),
+                               QWidget *parent = nullptr);
 
     void render(const Inputs &inputs);
     [[nodiscard]] const Inputs &inputs() const { return m_inputs; }
@@ -56,10 +65,13 @@ private:
     // Whether the inputs ask for another screen than the one shown.
     [[nodiscard]] bool needsNewScreen(const Inputs &inputs) const;
     [[nodiscard]] QWidget *buildScreen(const Inputs &inputs) const;
+    // Hands the shown screen what changed in its inputs.
+    void handOver(const Inputs &inputs) const;
     void crossFadeTo(QWidget *incoming);
     void placeFrames(qreal progress);
 
     tk::Ref m_ref;
+    Actions m_actions;
     ScreenTheme m_theme;
     Inputs m_inputs;
     int m_renders = 0;

@@ -9,8 +9,10 @@
 #include "components/pull_to_refresh.h"
 #include "components/screen_theme.h"
 #include "core/theme/theme_tokens.h"
+#include "screens/projects/desktop_projects_screen.h"
+#include "screens/projects/project_table.h"
+#include "screens/projects/projects_header.h"
 #include "screens/shell/phone/phone_list_view.h"
-#include "screens/shell/phone/phone_project_list.h"
 #include "screens/shell/phone/phone_task_list.h"
 #include "screens/shell/phone/phone_task_list_model.h"
 #include "tests/app/components/phone_kit/options_sheet_probe.h"
@@ -172,11 +174,12 @@ TEST_F(AdminShellTest, PhoneTabsShowTheOverviewTheTasksByStageAndTheProjects)
 
     // Opening a project selects it and shows its tasks.
     shell->selectPhoneTab(2);
-    PhoneProjectList *projects = phone->projectList();
+    DesktopProjectsScreen *projects = phone->projectList();
     ASSERT_TRUE(projects);
     ASSERT_EQ(projects->model()->rowCount(), 2);
+    EXPECT_FALSE(projects->header()->isVisible()) << "no header at phone width";
     EXPECT_FALSE(snapshot(&fixture.window, QStringLiteral("phone/projects_light")).isEmpty());
-    PhoneListView *projectView = projects->view();
+    ProjectItemsView *projectView = projects->table()->view();
     QTest::mouseClick(projectView->viewport(), Qt::LeftButton, {}, projectView->visualRect(projects->model()->index(1, 0)).center());
     EXPECT_EQ(shell->state().selectedProjectId, std::optional<QString>(QStringLiteral("p2")));
     EXPECT_EQ(shell->state().phoneTab, 1);
@@ -329,15 +332,17 @@ TEST_F(AdminShellTest, APinTapOnAProjectRowPinsItWithoutOpeningIt)
     ASSERT_TRUE(shell);
     resizeWindow(390, 844);
     shell->selectPhoneTab(2);
-    PhoneProjectList *projects = shell->phoneLayout()->projectList();
+    DesktopProjectsScreen *projects = shell->phoneLayout()->projectList();
     ASSERT_TRUE(projects);
-    PhoneListView *view = projects->view();
-    const QRect row = view->visualRect(projects->model()->index(0, 0));
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, QPoint(row.right() - 16 - PhoneProjectList::kPinWidth / 2, row.center().y()));
+    ProjectItemsView *view = projects->table()->view();
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->pinButtonRect(projects->model()->index(0, 0)).center());
     EXPECT_TRUE(QTest::qWaitFor([shell] { return shell->state().pinnedProjectIds.contains(QStringLiteral("p1")); }, 3000));
     EXPECT_FALSE(shell->state().selectedProjectId.has_value());
     EXPECT_EQ(shell->state().phoneTab, 2);
-    EXPECT_TRUE(projects->model()->index(0, 0).data(PhoneProjectListModel::PinnedRole).toBool());
+    ASSERT_TRUE(QTest::qWaitFor([projects] { return projects->pinnedIds() == QStringList{QStringLiteral("p1")}; }));
+    EXPECT_EQ(projects->model()->rowAt(1)->project->id(), "p1") << "under the Pinned header";
+    EXPECT_TRUE(projects->model()->rowAt(1)->pinned);
+    EXPECT_EQ(ScreenFlowFixture::toast(), "Project pinned");
 }
 
 } // namespace

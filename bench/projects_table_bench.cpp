@@ -1,0 +1,128 @@
+// The projects workspace with 5,000 projects: a search keystroke (filter, sort, the model's
+// diff, the table's layout and the frame it paints), and a scroll step of the table, whose
+// frame paints only the rows in view however many projects are held.
+#include "notifiers/task_event_feed.h"
+#include "providers/task_provider.h"
+#include "screens/projects/desktop_projects_screen.h"
+#include "screens/projects/project_table.h"
+#include "tests/support/fake_host.h"
+
+#include <toolkit/json/json_node.h>
+#include <toolkit/state/provider_container.h>
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QScrollBar>
+#include <QStyledItemDelegate>
+
+namespace {
+
+std::vector<oz::ProjectRow> benchProjects(int count)
+{
+    static const char *words[] = {"Harbour", "Fleet", "Window", "Cinema", "Trade", "Menu", "Office", "Banner", "Canopy", "Decal"};
+    std::vector<oz::ProjectRow> projects;
+    for (int i = 0; i < count; ++i) {
+        const tk::Json json{{"id", "p" + std::to_string(i)},
+                            {"name", std::string(words[i % 10]) + " " + words[(i / 10) % 10] + " " + std::to_string(i)},
+                            {"status", i % 3 ? "design" : "finished"},
+                            {"priority", i % 4},
+                            {"color", "#2563EB"},
+                            {"createdAt", "2026-02-01T09:00:00Z"},
+                            {"dateStarted", "2026-02-01T09:00:00Z"},
+                            {"dueDate", "2026-12-01T09:00:00Z"},
+                            {"tasksCount", i % 7},
+                            {"tasksCompletedCount", i % 5},
+                            {"clients", tk::Json::array({{{"id", "c" + std::to_string(i % 40)},
+                                                          {"name", std::string("Client ") + words[(i / 3) % 10]},
+                                                          {"description", ""},
+                                                          {"createdAt", "2025-01-01T09:00:00Z"}}})}};
+        projects.push_back(oz::makeProjectRow(oz::Project::fromJson(tk::JsonNode(json))));
+    }
+    return projects;
+}
+
+// Paints through the table's own delegate and counts the rows it paints.
+class CountingDelegate final : public QStyledItemDelegate
+{
+public:
+    explicit CountingDelegate(QAbstractItemDelegate *inner) : m_inner(inner) {}
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override { return m_inner->sizeHint(option, index); }
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        ++paints;
+        m_inner->paint(painter, option, index);
+    }
+    mutable qint64 paints = 0;
+
+private:
+    QAbstractItemDelegate *m_inner;
+};
+
+struct Workspace {
+    explicit Workspace(int count)
+        : container({oz::taskEventFeedProvider.overrideWithValue(std::make_shared<oz::TaskEventFeed>())})
+        , page(new oz::DesktopProjectsScreen(container.ref(), {}, oz::ScreenTheme{}, &window))
+    {
+        window.resize(1280, 720);
+        page->resize(window.size());
+        window.show();
+        page->selectTab(oz::ProjectFilter::all);
+        page->setProjects(benchProjects(count));
+        QCoreApplication::processEvents();
+        counting = new CountingDelegate(page->table()->view()->itemDelegate());
+        page->table()->view()->setItemDelegate(counting);
+        window.repaint();
+    }
+
+    oz::test::FakeHost host;
+    tk::ProviderContainer container;
+    QWidget window;
+    oz::DesktopProjectsScreen *page;
+    CountingDelegate *counting = nullptr;
+};
+
+// One keystroke each round: the search grows to "harbour f" and shrinks back to nothing, so
+// the table both narrows from 5,000 rows and fills up again.
+void BM_ProjectsSearchKeystroke(benchmark::State &state)
+{
+    Workspace workspace(int(state.range(0)));
+    const QString typed = QStringLiteral("harbour f");
+    int length = 0;
+    int step = 1;
+    for (auto _ : state) {
+        length += step;
+        if (length == typed.size() || length == 0)
+            step = -step;
+        workspace.page->setSearchText(typed.left(length));
+        workspace.window.repaint();
+    }
+    state.counters["rows_shown"] = double(workspace.page->model()->rowCount());
+}
+BENCHMARK(BM_ProjectsSearchKeystroke)->Arg(5000)->Unit(benchmark::kMillisecond);
+
+void BM_ProjectsScrollFrame(benchmark::State &state)
+{
+    Workspace workspace(int(state.range(0)));
+    QScrollBar *bar = workspace.page->table()->view()->verticalScrollBar();
+    workspace.counting->paints = 0;
+    qint64 frames = 0;
+    for (auto _ : state) {
+        bar->setValue((bar->value() + 26 * 7) % std::max(1, bar->maximum()));
+        workspace.window.repaint();
+        ++frames;
+    }
+    state.counters["rows_painted_per_frame"] = double(workspace.counting->paints) / double(std::max<qint64>(1, frames));
+}
+BENCHMARK(BM_ProjectsScrollFrame)->Arg(50)->Arg(5000)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    return 0;
+}
