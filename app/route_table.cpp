@@ -19,6 +19,7 @@
 #include "screens/onboarding/create_join_organization_screen.h"
 #include "screens/onboarding/create_organization_screen.h"
 #include "screens/onboarding/join_organization_screen.h"
+#include "screens/printers/desktop_printer_management_screen.h"
 #include "screens/shell/admin_desktop_dashboard_screen.h"
 #include "screens/sign_in/flash_screen.h"
 #include "screens/sign_in/login_screen.h"
@@ -133,7 +134,9 @@ std::vector<RouteEntry> makeTable()
         {kDesktopAccountsDashboard, plain([](tk::Ref ref) {
              return std::make_unique<AccountsDashboardScreen>(std::move(ref), ScreenTheme::current());
          })},
-        {kDesktopProductionManage, placeholderPage("Printer management")},
+        {kDesktopProductionManage, plain([](tk::Ref ref) {
+             return std::make_unique<DesktopPrinterManagementScreen>(std::move(ref), ScreenTheme::current());
+         })},
     };
 }
 
