@@ -7,6 +7,7 @@
 #include "screens/printers/line_icon_view.h"
 #include "screens/printers/printer_filter_chips.h"
 #include "screens/printers/printer_icons.h"
+#include "screens/printers/tinted_tile.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -20,26 +21,6 @@ namespace {
 constexpr int kSearchWidth = 260;
 constexpr int kSearchHeight = 36;
 
-// The search field's rounded well, with no border of its own.
-class SearchWell final : public QWidget
-{
-public:
-    explicit SearchWell(ScreenTheme theme) : m_theme(std::move(theme)) { setFixedHeight(kSearchHeight); }
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(m_theme(colours::kSurfaceMuted));
-        painter.drawRoundedRect(QRectF(rect()), radius::k10, radius::k10);
-    }
-
-private:
-    ScreenTheme m_theme;
-};
-
 } // namespace
 
 PrinterBoardToolbar::PrinterBoardToolbar(Actions actions, ScreenTheme theme, QWidget *parent)
@@ -47,7 +28,7 @@ PrinterBoardToolbar::PrinterBoardToolbar(Actions actions, ScreenTheme theme, QWi
     , m_theme(std::move(theme))
     , m_chips(new PrinterFilterChips(actions.chipTapped, m_theme))
     , m_chipScroll(new QScrollArea)
-    , m_searchBar(new SearchWell(m_theme))
+    , m_searchBar(new TintedTile({.fill = colours::kSurfaceMuted, .radius = radius::k10}, m_theme))
     , m_search(new QLineEdit)
     , m_clear(new RoleButton(QStringLiteral("clearSearch"), QStringLiteral("×"), ButtonRole::ghost, m_theme))
     , m_grid(new QGridLayout(this))
@@ -56,6 +37,7 @@ PrinterBoardToolbar::PrinterBoardToolbar(Actions actions, ScreenTheme theme, QWi
     m_chipScroll->setObjectName(QStringLiteral("chipScroll"));
     m_chipScroll->setWidget(m_chips);
     m_chipScroll->setWidgetResizable(false);
+    m_chips->setAutoFillBackground(false); // the scroll area fills what it is given; the row stands on the toolbar
     m_chipScroll->setFrameShape(QFrame::NoFrame);
     m_chipScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_chipScroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -63,6 +45,7 @@ PrinterBoardToolbar::PrinterBoardToolbar(Actions actions, ScreenTheme theme, QWi
     m_chipScroll->viewport()->setAutoFillBackground(false);
     m_chipScroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
 
+    m_searchBar->setFixedHeight(kSearchHeight);
     m_search->setObjectName(QStringLiteral("printerSearch"));
     m_search->setPlaceholderText(QStringLiteral("Search printers…"));
     m_search->setFrame(false);

@@ -60,7 +60,8 @@ const PrinterBoardEntry *PrinterBoardView::entryAt(int row) const
 void PrinterBoardView::relayout()
 {
     const int margin = sideMargin();
-    const qreal available = viewport()->width() - 2 * margin;
+    m_layoutWidth = viewport()->width();
+    const qreal available = m_layoutWidth - 2 * margin;
     const CardGrid grid = cardGridFor(available);
     m_columns = grid.columns;
     m_rects.assign(std::size_t(m_model->rowCount()), QRectF());
@@ -96,6 +97,12 @@ void PrinterBoardView::relayout()
     viewport()->update();
 }
 
+void PrinterBoardView::ensureLayout() const
+{
+    if (viewport()->width() != m_layoutWidth)
+        const_cast<PrinterBoardView *>(this)->relayout();
+}
+
 QRectF PrinterBoardView::inViewport(const QRectF &content) const
 {
     return content.translated(0, -verticalScrollBar()->value());
@@ -103,6 +110,7 @@ QRectF PrinterBoardView::inViewport(const QRectF &content) const
 
 QRect PrinterBoardView::entryRect(const QString &key) const
 {
+    ensureLayout();
     const std::optional<int> row = m_model->rowOf(key);
     return row && std::size_t(*row) < m_rects.size() ? inViewport(m_rects[std::size_t(*row)]).toAlignedRect() : QRect();
 }
@@ -115,6 +123,7 @@ QRect PrinterBoardView::menuButtonRect(const QString &key) const
 
 std::optional<int> PrinterBoardView::rowAt(const QPoint &point) const
 {
+    ensureLayout();
     for (std::size_t row = 0; row < m_rects.size(); ++row) {
         if (inViewport(m_rects[row]).contains(point))
             return int(row);
@@ -187,6 +196,7 @@ void PrinterBoardView::redrawPrintingCards(bool wholeCards)
 
 void PrinterBoardView::paintEvent(QPaintEvent *event)
 {
+    ensureLayout();
     QPainter painter(viewport());
     painter.fillRect(event->rect(), m_theme(colours::kPage));
     const QDateTime now = tk::Clock::current().now();

@@ -37,7 +37,11 @@ public:
     // Side margins of 16 when compact, else 24.
     void setCompact(bool compact);
     [[nodiscard]] int sideMargin() const { return m_compact ? 16 : 24; }
-    [[nodiscard]] int columns() const { return m_columns; }
+    [[nodiscard]] int columns() const
+    {
+        ensureLayout();
+        return m_columns;
+    }
     // Where an entry lies in the viewport; empty for an unknown key.
     [[nodiscard]] QRect entryRect(const QString &key) const;
     [[nodiscard]] QRect menuButtonRect(const QString &key) const;
@@ -63,6 +67,8 @@ protected:
 
 private:
     void relayout();
+    // Lays the entries out again when the viewport's width moved since the last layout.
+    void ensureLayout() const;
     void onEntriesChanged(const QModelIndex &first, const QModelIndex &last);
     void onTick();
     void redrawPrintingCards(bool wholeCards);
@@ -77,6 +83,7 @@ private:
     bool m_compact = false;
     int m_columns = 1;
     std::vector<QRectF> m_rects; // per model row, in content coordinates
+    int m_layoutWidth = -1;
     int m_contentHeight = 0;
     int m_cardRepaints = 0;
     QString m_hoverKey;

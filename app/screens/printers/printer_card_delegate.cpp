@@ -303,6 +303,7 @@ void PrinterCardDelegate::paintPrinting(QPainter &painter, const QRectF &area, c
 
     // A bar without a value: a third of the track runs across it and starts again.
     const QRectF track(inner.left(), inner.bottom() - 3, inner.width(), 3);
+    painter.setPen(Qt::NoPen);
     painter.setBrush(faded(colour, 0.15));
     painter.drawRoundedRect(track, 1.5, 1.5);
     const qreal run = qreal(m_frame.animationMs % kBarRunMs) / kBarRunMs;

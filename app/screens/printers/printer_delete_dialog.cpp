@@ -9,6 +9,7 @@
 #include "core/theme/theme_tokens.h"
 #include "screens/printers/line_icon_view.h"
 #include "screens/printers/printer_icons.h"
+#include "screens/printers/tinted_tile.h"
 
 #include <toolkit/async/guarded.h>
 #include <toolkit/async/launch.h>
@@ -27,29 +28,6 @@ namespace oz {
 namespace {
 
 constexpr QRgb kDeleteInk = 0xFFDC2626;
-
-// A tinted round or rounded backdrop for an icon or a line of the dialog.
-class Backdrop final : public QWidget
-{
-public:
-    Backdrop(QRgb fill, qreal radius, ScreenTheme theme) : m_fill(fill), m_radius(radius), m_theme(std::move(theme)) {}
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(m_theme(m_fill));
-        const qreal r = m_radius < 0 ? height() / 2.0 : m_radius;
-        painter.drawRoundedRect(QRectF(rect()), r, r);
-    }
-
-private:
-    QRgb m_fill;
-    qreal m_radius;
-    ScreenTheme m_theme;
-};
 
 } // namespace
 
@@ -75,23 +53,23 @@ PrinterDeleteDialog::PrinterDeleteDialog(QString printerName, std::function<QCor
     connect(m_cancel, &QAbstractButton::clicked, this, &PrinterDeleteDialog::dismissed);
     connect(m_delete, &QAbstractButton::clicked, this, [this] { tk::launch(this, runDelete()); });
 
-    auto *badge = new Backdrop(colours::kDangerTint, -1, m_theme);
+    auto *badge = new TintedTile({.fill = colours::kDangerTint, .radius = -1, .icon = printerIcons::kBin, .iconColour = colours::kDanger, .iconSide = 20},
+                                 m_theme);
     badge->setFixedSize(40, 40);
-    auto *badgeIcon = new QHBoxLayout(badge);
-    badgeIcon->setContentsMargins(0, 0, 0, 0);
-    badgeIcon->addWidget(new LineIconView(printerIcons::kBin, 20, colours::kDanger, m_theme), 0, Qt::AlignCenter);
     auto *titles = new QVBoxLayout;
     titles->setSpacing(2);
-    titles->addWidget(plainLabel(QStringLiteral("title"), QStringLiteral("Delete printer"), AppFonts::ui(16, 700), m_theme, colours::kInk));
+    titles->addWidget(plainLabel(QStringLiteral("title"), QStringLiteral("Delete printer"), AppFonts::ui(16, 700), m_theme, colours::kInk),
+                      0, Qt::AlignLeft);
     titles->addWidget(plainLabel(QStringLiteral("subtitle"), QStringLiteral("This can't be undone"), type::caption(), m_theme,
-                                 colours::kInkMuted));
+                                 colours::kInkMuted),
+                      0, Qt::AlignLeft);
     auto *header = new QHBoxLayout;
     header->setSpacing(space::k12);
     header->addWidget(badge);
     header->addLayout(titles, 1);
     header->addWidget(m_close, 0, Qt::AlignTop);
 
-    auto *nameBox = new Backdrop(colours::kPage, radius::k10, m_theme);
+    auto *nameBox = new TintedTile({.fill = colours::kPage, .radius = radius::k10}, m_theme);
     auto *nameRow = new QHBoxLayout(nameBox);
     nameRow->setContentsMargins(space::k12, space::k10, space::k12, space::k10);
     nameRow->setSpacing(space::k10);
@@ -116,7 +94,7 @@ PrinterDeleteDialog::PrinterDeleteDialog(QString printerName, std::function<QCor
     m_cancel->setFullWidth(true);
     m_delete->setFullWidth(true);
 
-    auto *divider = new Backdrop(colours::kBorder, 0, m_theme);
+    auto *divider = new TintedTile({.fill = colours::kBorder, .radius = 0}, m_theme);
     divider->setFixedHeight(1);
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(space::k20, space::k20, space::k20, space::k20);

@@ -137,7 +137,9 @@ void PrinterFilterChips::paintEvent(QPaintEvent *)
         painter.setBrush(chip.chosen ? colour : faded(colour, 0.12));
         painter.drawRoundedRect(badge, kBadgeHeight / 2.0, kBadgeHeight / 2.0);
         painter.setFont(type::badge());
-        painter.setPen(chip.chosen ? QColor::fromRgba(colours::kOnPrimary) : colour);
+        // On the filled badge the surface colour reads in both looks: white on a deep fill, and
+        // the dark surface on the light fill that tone makes of it.
+        painter.setPen(chip.chosen ? m_theme(colours::kSurface) : colour);
         painter.drawText(badge, Qt::AlignCenter, badgeText(chip.count));
     }
     painter.setOpacity(1.0);

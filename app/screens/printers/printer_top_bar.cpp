@@ -2,8 +2,8 @@
 
 #include "components/plain_label.h"
 #include "core/theme/theme_tokens.h"
-#include "screens/printers/line_icon_view.h"
 #include "screens/printers/printer_icons.h"
+#include "screens/printers/tinted_tile.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -11,31 +11,6 @@
 #include <QVBoxLayout>
 
 namespace oz {
-namespace {
-
-// The rounded grey tile the printer icon stands on.
-class PrinterTile final : public QWidget
-{
-public:
-    explicit PrinterTile(ScreenTheme theme) : m_theme(std::move(theme)) { setFixedSize(34, 34); }
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(m_theme(colours::kSurfaceMuted));
-        painter.drawRoundedRect(QRectF(rect()), radius::k8, radius::k8);
-        paintLineDrawing(painter, printerIcons::kPrinter, QRectF(8, 8, 18, 18), m_theme(colours::kInkSlate));
-    }
-
-private:
-    ScreenTheme m_theme;
-};
-
-} // namespace
-
 PrinterTopBar::PrinterTopBar(Actions actions, ScreenTheme theme, QWidget *parent)
     : QWidget(parent)
     , m_theme(std::move(theme))
@@ -55,12 +30,16 @@ PrinterTopBar::PrinterTopBar(Actions actions, ScreenTheme theme, QWidget *parent
     auto *titles = new QVBoxLayout;
     titles->setSpacing(0);
     titles->addStretch(1);
-    titles->addWidget(plainLabel(QStringLiteral("title"), QStringLiteral("Printers"), AppFonts::ui(16, 700), m_theme, colours::kInk));
-    titles->addWidget(m_subtitle);
+    titles->addWidget(plainLabel(QStringLiteral("title"), QStringLiteral("Printers"), AppFonts::ui(16, 700), m_theme, colours::kInk), 0,
+                      Qt::AlignLeft);
+    titles->addWidget(m_subtitle, 0, Qt::AlignLeft);
     titles->addStretch(1);
     auto *row = new QHBoxLayout(this);
     row->setSpacing(space::k12);
-    row->addWidget(new PrinterTile(m_theme));
+    auto *tile = new TintedTile({.fill = colours::kSurfaceMuted, .icon = printerIcons::kPrinter, .iconColour = colours::kInkSlate, .iconSide = 18},
+                                m_theme);
+    tile->setFixedSize(34, 34);
+    row->addWidget(tile);
     row->addLayout(titles, 1);
     row->addWidget(m_toggle);
     row->addWidget(m_add);

@@ -4,6 +4,7 @@
 #include "components/menu_entry.h"
 #include "screens/printers/printer_board_toolbar.h"
 #include "screens/printers/printer_board_view.h"
+#include "screens/printers/printer_side_panel.h"
 #include "screens/printers/printer_card_menu.h"
 #include "screens/printers/printer_menu_items.h"
 #include "tests/app/core/testing/platform_look_scope.h"
@@ -59,6 +60,8 @@ TEST_P(PrinterSnapshots, Board)
     snap("card_menu");
     page->openMenu()->dismiss();
     QTest::mouseClick(board->viewport(), Qt::LeftButton, {}, board->entryRect(QStringLiteral("printer:p3")).center());
+    ASSERT_TRUE(QTest::qWaitFor([page] { return page->sidePanel()->content() && !page->sidePanel()->content()->graphicsEffect(); }, 2000))
+        << "the panel's fade ends";
     snap("board_with_panel");
     QTest::mouseClick(board->viewport(), Qt::LeftButton, {}, board->menuButtonRect(QStringLiteral("printer:p6")).center());
     ASSERT_TRUE(page->openMenu());
