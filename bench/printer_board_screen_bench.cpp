@@ -2,7 +2,9 @@
 // 18 lanes: a burst of 1,000 realtime task events, fed 50 to an event-loop turn, must repaint only
 // the cards whose current task changed ("cards_repainted" against "cards_expected"), and no turn
 // may hold the GUI thread past 8 ms ("gui_block_ms", the largest over the iterations). The same
-// burst fed all in one turn shows what one long batch costs. Offscreen, at 1280 × 720.
+// burst fed all in one turn shows what one long batch costs. The yardstick is the same burst
+// into the same cache with no workspace open: what the cache itself costs. Offscreen, at
+// 1280 × 720.
 #include "change_events/task_change_event.h"
 #include "core/args/route_names.h"
 #include "core/models/current_user.h"
@@ -24,6 +26,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QLoggingCategory>
 #include <QTest>
 
 #include <algorithm>
@@ -102,7 +105,14 @@ Burst burst(int round, int batch)
     return made;
 }
 
-void feedBurst(benchmark::State &state, int batch)
+// Every queued delivery and the renders it queued, without waiting on the cards' ticker.
+void drainQueue()
+{
+    for (int pass = 0; pass < 4; ++pass)
+        QCoreApplication::processEvents();
+}
+
+void feedBurst(benchmark::State &state, int batch, bool withBoard = true)
 {
     auto feed = std::make_shared<oz::TaskEventFeed>();
     oz::test::ScreenFlowFixture fixture{{oz::taskEventFeedProvider.overrideWithValue(feed)}};
@@ -116,13 +126,16 @@ void feedBurst(benchmark::State &state, int batch)
     server.route("GET", QStringLiteral("/printers/active"), oz::test::ScriptedReply::json(200, R"({"activePrinters":[],"totalPrintersCount":0})"));
     for (oz::TaskStatus stage : oz::enumValues<oz::TaskStatus>())
         oz::test::waitForTask(fixture.container.notifier(oz::taskCacheProvider(oz::TaskFilter{})).loadPage(0, stage), std::chrono::seconds(60));
-    (void)fixture.navigator->pushNamed(oz::routes::kDesktopProductionManage);
-    auto *page = qobject_cast<oz::DesktopPrinterManagementScreen *>(fixture.navigator->currentPage());
-    if (!page || !QTest::qWaitFor([page] { return page->entries().size() > std::size_t(kPrinters); }, 20000)) {
-        state.SkipWithError("the workspace did not show its printers");
-        return;
+    oz::DesktopPrinterManagementScreen *page = nullptr;
+    if (withBoard) {
+        (void)fixture.navigator->pushNamed(oz::routes::kDesktopProductionManage);
+        page = qobject_cast<oz::DesktopPrinterManagementScreen *>(fixture.navigator->currentPage());
+        if (!page || !QTest::qWaitFor([page] { return page->entries().size() > std::size_t(kPrinters); }, 20000)) {
+            state.SkipWithError("the workspace did not show its printers");
+            return;
+        }
     }
-    oz::test::runUntilIdle();
+    drainQueue();
     qint64 longest = 0;
     int repainted = 0;
     int expected = 0;
@@ -130,17 +143,17 @@ void feedBurst(benchmark::State &state, int batch)
     for (auto _ : state) {
         state.PauseTiming();
         const Burst made = burst(++round, batch);
-        const int before = page->board()->cardRepaints();
+        const int before = page ? page->board()->cardRepaints() : 0;
         state.ResumeTiming();
         longest = std::max(longest, longestGuiBlockNs([&] {
             for (std::size_t i = 0; i < made.events.size(); ++i) {
                 emit feed->taskChanges(made.events[i]);
                 if ((int(i) + 1) % batch == 0)
-                    oz::test::runUntilIdle();
+                    drainQueue();
             }
-            oz::test::runUntilIdle();
+            drainQueue();
         }));
-        repainted += page->board()->cardRepaints() - before;
+        repainted += page ? page->board()->cardRepaints() - before : 0;
         expected += made.expectedRepaints;
     }
     state.counters["cards_repainted"] = repainted;
@@ -161,6 +174,12 @@ void BM_TaskEventsAllInOneTurn(benchmark::State &state)
 }
 BENCHMARK(BM_TaskEventsAllInOneTurn)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+void BM_TaskEventsFiftyATurnWithoutTheBoard(benchmark::State &state)
+{
+    feedBurst(state, 50, false);
+}
+BENCHMARK(BM_TaskEventsFiftyATurnWithoutTheBoard)->Unit(benchmark::kMillisecond)->Iterations(3);
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -170,6 +189,7 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     const oz::test::TestSandbox sandbox;
     sandbox.enter();
+    QLoggingCategory::setFilterRules(QStringLiteral("ozmira.taskcache.debug=false")); // one line per event otherwise
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
