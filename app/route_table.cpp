@@ -21,6 +21,7 @@
 #include "screens/onboarding/create_join_organization_screen.h"
 #include "screens/onboarding/create_organization_screen.h"
 #include "screens/onboarding/join_organization_screen.h"
+#include "screens/printers/desktop_printer_management_screen.h"
 #include "screens/projects/project_details_screen.h"
 #include "screens/shell/admin_desktop_dashboard_screen.h"
 #include "screens/sign_in/flash_screen.h"
@@ -138,7 +139,9 @@ std::vector<RouteEntry> makeTable()
         {kDesktopAccountsDashboard, plain([](tk::Ref ref) {
              return std::make_unique<AccountsDashboardScreen>(std::move(ref), ScreenTheme::current());
          })},
-        {kDesktopProductionManage, placeholderPage("Printer management")},
+        {kDesktopProductionManage, plain([](tk::Ref ref) {
+             return std::make_unique<DesktopPrinterManagementScreen>(std::move(ref), ScreenTheme::current());
+         })},
         // The module keeps a provider container of its own: the session's Ref is not its.
         {kAccounting, with<AccountingModuleArgs>([](tk::Ref, const AccountingModuleArgs &args) {
              return std::make_unique<accounting::AccountingModule>(args.session);

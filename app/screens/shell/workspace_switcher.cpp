@@ -3,6 +3,7 @@
 #include "components/motion_curves.h"
 #include "components/screen_placeholder.h"
 #include "components/skeletons/overview_skeleton.h"
+#include "screens/printers/desktop_printer_management_screen.h"
 #include "screens/shell/inbox/inbox_view.h"
 #include "screens/projects/desktop_projects_screen.h"
 #include "screens/shell/overview/overview_page.h"
@@ -78,6 +79,8 @@ QWidget *WorkspaceSwitcher::buildScreen(const Inputs &inputs) const
         return new InboxView(m_ref, m_theme);
     if (inputs.view == AdminView::projects)
         return new DesktopProjectsScreen(m_ref, {.open = m_actions.openProject, .pin = m_actions.togglePin}, m_theme);
+    if (inputs.view == AdminView::printers)
+        return new DesktopPrinterManagementScreen(m_ref, m_theme);
     return new ScreenPlaceholder(screenTitle(inputs.view), m_theme);
 }
 

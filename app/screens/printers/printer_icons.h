@@ -1,0 +1,30 @@
+#pragma once
+// The printer workspace's line icons, drawn on the kit's 24-point grid (paintLineDrawing); the
+// ones the dashboards draw too are theirs.
+#include "components/dashboard/dash_icons.h"
+
+namespace oz::printerIcons {
+
+inline constexpr const char *kPrinter = dashIcons::kPrinter;
+inline constexpr const char *kCheckCircle = dashIcons::kCheckCircle;
+inline constexpr const char *kWrench = R"(<path d="M14.5 4a5 5 0 0 0-4.6 6.9L3.5 17.3a1.8 1.8 0 0 0 2.6 2.6l6.4-6.4A5 5 0 0 0 19.4 9l-3 3l-3-1l-1-3l3-3z"/>)";
+inline constexpr const char *kPower = R"(<path d="M12 3v9"/><path d="M6.3 6.8a8 8 0 1 0 11.4 0"/>)";
+inline constexpr const char *kAlertCircle = dashIcons::kError;
+inline constexpr const char *kEye = R"(<path d="M2 12s3.6-7 10-7s10 7 10 7s-3.6 7-10 7S2 12 2 12z"/><path d="M12 9a3 3 0 1 0 0 6a3 3 0 1 0 0-6z"/>)";
+inline constexpr const char *kPencil = R"(<path d="M4 20h4L19 9l-4-4L4 16z"/><path d="M13.5 6.5l4 4"/>)";
+inline constexpr const char *kBin = R"(<path d="M4 7h16"/><path d="M10 11v6"/><path d="M14 11v6"/><path d="M6 7l1 13h10l1-13"/><path d="M9 7V4h6v3"/>)";
+inline constexpr const char *kPin = R"(<path d="M12 21s-6-5.6-6-11a6 6 0 0 1 12 0c0 5.4-6 11-6 11z"/><path d="M12 8a2 2 0 1 0 0 4a2 2 0 1 0 0-4z"/>)";
+inline constexpr const char *kCheck = R"(<path d="M5 12.5l4.5 4.5L19 7.5"/>)";
+inline constexpr const char *kStopwatch = R"(<path d="M12 6a7.5 7.5 0 1 0 0 15a7.5 7.5 0 1 0 0-15z"/><path d="M12 10v3.5l2 1.5"/><path d="M10 3h4"/><path d="M12 3v3"/>)";
+inline constexpr const char *kDots = R"(<path d="M12 5.5v.5"/><path d="M12 11.75v.5"/><path d="M12 18v.5"/>)";
+inline constexpr const char *kSearch = R"(<path d="M10.5 4a6.5 6.5 0 1 0 0 13a6.5 6.5 0 1 0 0-13z"/><path d="M15.5 15.5L20 20"/>)";
+inline constexpr const char *kSearchOff = R"(<path d="M10.5 4a6.5 6.5 0 1 0 0 13a6.5 6.5 0 1 0 0-13z"/><path d="M15.5 15.5L20 20"/><path d="M8 8l5 5"/><path d="M13 8l-5 5"/>)";
+inline constexpr const char *kCloudOff = R"(<path d="M3 3l18 18"/><path d="M8.5 8.6A5 5 0 0 0 7 18h10"/><path d="M10.2 5.3A6 6 0 0 1 18 10a4 4 0 0 1 2.6 6.7"/>)";
+inline constexpr const char *kBoard = R"(<path d="M4 4h7v9H4z"/><path d="M13 4h7v5h-7z"/><path d="M13 11h7v9h-7z"/><path d="M4 15h7v5H4z"/>)";
+inline constexpr const char *kGrid = R"(<path d="M4 4h16v16H4z"/><path d="M4 12h16"/><path d="M12 4v16"/>)";
+inline constexpr const char *kPlus = R"(<path d="M12 5v14"/><path d="M5 12h14"/>)";
+inline constexpr const char *kCross = R"(<path d="M6 6l12 12"/><path d="M18 6L6 18"/>)";
+inline constexpr const char *kArrowBack = dashIcons::kArrowBack;
+inline constexpr const char *kRefresh = dashIcons::kRefresh;
+
+} // namespace oz::printerIcons

@@ -1,0 +1,367 @@
+#include "screens/printers/desktop_printer_management_screen.h"
+
+#include "components/menu_entry.h"
+#include "components/role_button.h"
+#include "screens/printers/printer_board_message.h"
+#include "screens/printers/printer_board_toolbar.h"
+#include "screens/printers/printer_board_view.h"
+#include "screens/printers/printer_card_delegate.h"
+#include "screens/printers/printer_card_menu.h"
+#include "screens/printers/printer_delete_dialog.h"
+#include "screens/printers/printer_side_panel.h"
+#include "screens/printers/printer_top_bar.h"
+#include "tests/app/screens/printers/printer_screen_fixture.h"
+
+#include <toolkit/async/fake_clock.h>
+#include <toolkit/navigation/modal_barrier.h>
+
+#include <QLineEdit>
+
+namespace oz::test {
+namespace {
+
+using namespace std::chrono_literals;
+
+QString keyOf(const char *printerId)
+{
+    return QStringLiteral("printer:") + QString::fromLatin1(printerId);
+}
+
+QStringList boardKeys(const DesktopPrinterManagementScreen &page)
+{
+    QStringList keys;
+    for (const PrinterBoardEntry &entry : page.entries())
+        keys << entry.key();
+    return keys;
+}
+
+const PrinterBoardEntry *entryOf(const DesktopPrinterManagementScreen &page, const char *printerId)
+{
+    for (const PrinterBoardEntry &entry : page.entries()) {
+        if (entry.key() == keyOf(printerId))
+            return &entry;
+    }
+    return nullptr;
+}
+
+void clickAt(QWidget *widget, const QPoint &point)
+{
+    QTest::mouseClick(widget, Qt::LeftButton, {}, point);
+}
+
+// Opens the card's menu as its button does.
+PrinterCardMenu *openCardMenu(DesktopPrinterManagementScreen &page, const char *printerId)
+{
+    PrinterBoardView *board = page.board();
+    clickAt(board->viewport(), board->menuButtonRect(keyOf(printerId)).center());
+    return page.openMenu();
+}
+
+void choose(PrinterCardMenu *menu, CardAction action)
+{
+    ASSERT_TRUE(menu);
+    MenuEntry *entry = menu->entryFor(action);
+    ASSERT_TRUE(entry);
+    clickAt(entry, entry->rect().center());
+}
+
+PrinterDeleteDialog *deleteDialog()
+{
+    for (QWidget *widget : QApplication::allWidgets()) {
+        if (auto *dialog = qobject_cast<PrinterDeleteDialog *>(widget); dialog && dialog->isVisible())
+            return dialog;
+    }
+    return nullptr;
+}
+
+TEST_F(PrinterScreenTest, GroupsPlaceAPrinterByItsTaskBeforeItsStatus)
+{
+    setPrinters(tk::Json::array({namedPrinter("p1", "Press 1", "error", 101), namedPrinter("p2", "Press 2", "maintenance"),
+                                 namedPrinter("p3", "Cutter", "active"), namedPrinter("p4", "Old roll", "offline")}));
+    DesktopPrinterManagementScreen *page = open();
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->face(), BoardFace::groups);
+    EXPECT_EQ(boardKeys(*page), (QStringList{"group:Printing", "printer:p1", "group:Needs attention", "printer:p2", "group:Ready",
+                                             "printer:p3", "group:Offline", "printer:p4"}));
+    EXPECT_EQ(page->watchedTasks(), 1) << "only the printing printer watches a task";
+}
+
+TEST_F(PrinterScreenTest, SearchAndChipsNarrowTheBoard)
+{
+    setPrinters(tk::Json::array({namedPrinter("p1", "Hallway", "active"), namedPrinter("p2", "Press", "active", {}, {{"location", "Main Hall"}}),
+                                 namedPrinter("p3", "Roller", "active", {}, {{"location", nullptr}}),
+                                 namedPrinter("p4", "Plotter", "active", 7, {{"location", "Yard"}})}));
+    DesktopPrinterManagementScreen *page = open();
+    ASSERT_TRUE(page);
+    QTest::keyClicks(page->toolbar()->search(), QStringLiteral("hall"));
+    EXPECT_EQ(boardKeys(*page), (QStringList{"group:Ready", "printer:p1", "printer:p2"}));
+    page->toolbar()->search()->setText(QStringLiteral("   "));
+    EXPECT_EQ(page->entries().size(), 6u) << "spaces search nothing";
+    page->toolbar()->clearSearch();
+
+    page->toolbar()->search()->setText(QStringLiteral("zzz"));
+    ASSERT_EQ(page->face(), BoardFace::noMatch);
+    QTest::mouseClick(page->shownMessage()->button(), Qt::LeftButton);
+    EXPECT_EQ(page->toolbar()->search()->text(), QString()) << "Clear filters empties the search";
+    EXPECT_EQ(page->face(), BoardFace::groups);
+}
+
+TEST_F(PrinterScreenTest, AFailedFirstLoadShowsTheErrorAndTryAgainLoadsAgain)
+{
+    printersReply = ScriptedReply::json(500, R"({"message":"down"})");
+    DesktopPrinterManagementScreen *page = open();
+    ASSERT_TRUE(page);
+    ASSERT_EQ(page->face(), BoardFace::error);
+    EXPECT_EQ(page->shownMessage()->objectName(), "loadError");
+    EXPECT_EQ(requestsTo("GET", "/printers"), 1);
+    EXPECT_TRUE(ScreenFlowFixture::toast().isEmpty()) << "no toast for a failed load";
+
+    setPrinters(tk::Json::array({namedPrinter("p1", "Press 1")}));
+    QTest::mouseClick(page->shownMessage()->button(), Qt::LeftButton);
+    EXPECT_EQ(page->face(), BoardFace::skeleton) << "the retry shows the skeleton first";
+    ASSERT_TRUE(QTest::qWaitFor([page] { return page->face() == BoardFace::groups; }, 5000));
+    EXPECT_EQ(requestsTo("GET", "/printers"), 2);
+}
+
+TEST_F(PrinterScreenTest, AListLoadedOnceStaysAfterALaterFailure)
+{
+    setPrinters(tk::Json::array({namedPrinter("p1", "Press 1")}));
+    ASSERT_TRUE(open());
+    fixture.navigator->pop();
+    printersReply = ScriptedReply::json(500, "{}");
+    DesktopPrinterManagementScreen *again = open();
+    ASSERT_TRUE(again);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return requestsTo("GET", "/printers") == 2; }, 5000));
+    ASSERT_TRUE(fixture.transport.roundTrip());
+    ASSERT_TRUE(runUntilIdle());
+    EXPECT_EQ(again->face(), BoardFace::groups) << "the held list, not the error view";
+    EXPECT_EQ(boardKeys(*again), (QStringList{"group:Ready", "printer:p1"}));
+}
+
+TEST_F(PrinterScreenTest, TheCheckedStatusSendsNothing)
+{
+    setPrinters(tk::Json::array({namedPrinter("p2", "Press 2", "active")}));
+    DesktopPrinterManagementScreen *page = open();
+    ASSERT_TRUE(page);
+    choose(openCardMenu(*page, "p2"), CardAction::setActive);
+    ASSERT_TRUE(fixture.transport.roundTrip());
+    EXPECT_EQ(requestsTo("PUT", "/printers/p2"), 0);
+    EXPECT_TRUE(ScreenFlowFixture::toast().isEmpty());
+}
+
+TEST_F(PrinterScreenTest, AStatusChangeSendsOnlyTheStatusOnceAndSaysWhatHappened)
+{
+    setPrinters(tk::Json::array({namedPrinter("p2", "Press 2", "active")}));
+    ScriptedReply accepted = ScriptedReply::json(200, bodyOf(namedPrinter("p2", "Press 2", "maintenance")));
+    accepted.delay = 300ms;
+    server().route("PUT", QStringLiteral("/printers/p2"), accepted);
+    DesktopPrinterManagementScreen *page = open();
+    ASSERT_TRUE(page);
+    choose(openCardMenu(*page, "p2"), CardAction::setMaintenance);
+    EXPECT_TRUE(page->busyIds().contains(QStringLiteral("p2")));
+    EXPECT_TRUE(entryOf(*page, "p2")->busy) << "the card shows its spinner";
+    EXPECT_FALSE(openCardMenu(*page, "p2")) << "no second choice while the first runs";
+
+    ASSERT_TRUE(QTest::qWaitFor([page] { return page->busyIds().empty(); }, 5000));
+    ASSERT_EQ(requestsTo("PUT", "/printers/p2"), 1);
+    for (const RecordedRequest &request : server().requests()) {
+        if (request.method == "PUT")
+            EXPECT_EQ(request.body, R"({"status":"maintenance"})");
+    }
+    EXPECT_EQ(ScreenFlowFixture::toast(), "Press 2 is now Maintenance");
+    EXPECT_EQ(boardKeys(*page), (QStringList{"group:Needs attention", "printer:p2"})) << "the card moved to its group";
+}
+
+TEST_F(PrinterScreenTest, AFailedStatusChangeKeepsTheCardAndSaysSo)
+{
+    setPrinters(tk::Json::array({namedPrinter("p2", "Press 2", "active")}));
+    server().route("PUT", QStringLiteral("/printers/p2"), ScriptedReply::json(500, "{}"));
+    DesktopPrinterManagementScreen *page = open();
+    ASSERT_TRUE(page);
+    choose(openCardMenu(*page, "p2"), CardAction::setOffline);
+    ASSERT_TRUE(QTest::qWaitFor([] { return !ScreenFlowFixture::toast().isEmpty(); }, 5000));
+    EXPECT_EQ(ScreenFlowFixture::toast(), "Couldn't update Press 2. Please try again.");
+    EXPECT_TRUE(page->busyIds().empty());
+    EXPECT_EQ(boardKeys(*page), (QStringList{"group:Ready", "printer:p2"}));
+}
+
+TEST_F(PrinterScreenTest, ABusyPrintersMenuOffersOnlyReadyAndTheDetails)
+{
+    setPrinters(tk::Json::array({namedPrinter("p1", "Press 1", "error", 101)}));
+    DesktopPrinterManagementScreen *page = open();
+    ASSERT_TRUE(page);
+    PrinterCardMenu *menu = openCardMenu(*page, "p1");
+    ASSERT_TRUE(menu);
+    struct Case {
+        CardAction action;
+        bool enabled;
+    };
+    for (const Case &row : {Case{CardAction::view, true}, Case{CardAction::edit, true}, Case{CardAction::setActive, true},
+                            Case{CardAction::setMaintenance, false}, Case{CardAction::setOffline, false},
+                            Case{CardAction::setError, false}, Case{CardAction::deletePrinter, false}}) {
+        SCOPED_TRACE(int(row.action));
+        EXPECT_EQ(menu->entryFor(row.action)->isEnabled(), row.enabled);
+    }
+    choose(menu, CardAction::setMaintenance);
+    EXPECT_TRUE(menu->isOpen()) << "a disabled entry cannot be chosen";
+    menu->dismiss();
+}
+
+TEST_F(PrinterScreenTest, TappingACardOpensItsDetailsAndTappingAgainClosesThem)
+{
+    setPrinters(tk::Json::array({namedPrinter("p1", "Press 1"), namedPrinter("p2", "Press 2")}));
+    DesktopPrinterManagementScreen *page = open();
+    ASSERT_TRUE(page);
+    PrinterBoardView *board = page->board();
+    clickAt(board->viewport(), board->entryRect(keyOf("p1")).center());
+    EXPECT_EQ(page->panelKey(), "view-p1");
+    EXPECT_EQ(page->sidePanel()->key(), "view-p1");
+    EXPECT_EQ(page->sidePanel()->width(), PrinterSidePanel::kWidth + PrinterSidePanel::kShadowRoom);
+    EXPECT_TRUE(entryOf(*page, "p1")->selected);
+    choose(openCardMenu(*page, "p1"), CardAction::edit);
+    EXPECT_EQ(page->sidePanel()->key(), "edit-p1");
+    clickAt(board->viewport(), board->entryRect(keyOf("p1")).center());
+    EXPECT_EQ(page->panelKey(), "view-p1") << "a tap while the form is open shows the details";
+    clickAt(board->viewport(), board->entryRect(keyOf("p1")).center());
+    EXPECT_EQ(page->shownPanel(), DesktopPrinterManagementScreen::PanelMode::none);
+    QTest::mouseClick(page->topBar()->addButton(), Qt::LeftButton);
+    EXPECT_EQ(page->panelKey(), "create");
+}
+
+TEST_F(PrinterScreenTest, AFailedDeleteStaysInTheDialog)
+{
+    setPrinters(tk::Json::array({namedPrinter("p2", "Press 2")}));
+    server().route("DELETE", QStringLiteral("/printers/p2"), ScriptedReply::json(500, "{}"));
+    DesktopPrinterManagementScreen *page = open();
+    ASSERT_TRUE(page);
+    choose(openCardMenu(*page, "p2"), CardAction::deletePrinter);
+    PrinterDeleteDialog *dialog = deleteDialog();
+    ASSERT_TRUE(dialog);
+    QTest::mouseClick(dialog->deleteButton(), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([dialog] { return !dialog->errorText().isEmpty(); }, 5000));
+    EXPECT_EQ(dialog->errorText(), "Couldn't delete the printer. Please try again.");
+    EXPECT_FALSE(dialog->isDeleting());
+    EXPECT_TRUE(ScreenFlowFixture::toast().isEmpty()) << "nothing is toasted";
+    EXPECT_EQ(boardKeys(*page), (QStringList{"group:Ready", "printer:p2"}));
+    QTest::mouseClick(dialog->cancelButton(), Qt::LeftButton);
+    EXPECT_TRUE(QTest::qWaitFor([] { return !deleteDialog(); }, 2000));
+}
+
+TEST_F(PrinterScreenTest, DeletingTheSelectedPrinterClosesThePanelAndSaysSo)
+{
+    setPrinters(tk::Json::array({namedPrinter("p2", "Press 2"), namedPrinter("p3", "Cutter")}));
+    server().route("DELETE", QStringLiteral("/printers/p2"), ScriptedReply::json(204, ""));
+    DesktopPrinterManagementScreen *page = open();
+    ASSERT_TRUE(page);
+    PrinterBoardView *board = page->board();
+    clickAt(board->viewport(), board->entryRect(keyOf("p2")).center());
+    ASSERT_EQ(page->panelKey(), "view-p2");
+    choose(openCardMenu(*page, "p2"), CardAction::deletePrinter);
+    ASSERT_TRUE(deleteDialog());
+    QTest::mouseClick(deleteDialog()->deleteButton(), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([] { return ScreenFlowFixture::toast() == "Press 2 deleted"; }, 5000));
+    EXPECT_FALSE(deleteDialog());
+    EXPECT_EQ(page->shownPanel(), DesktopPrinterManagementScreen::PanelMode::none);
+    EXPECT_FALSE(page->selectedId());
+    EXPECT_EQ(boardKeys(*page), (QStringList{"group:Ready", "printer:p3"}));
+}
+
+TEST_F(PrinterScreenTest, AVeilClickWhileDeletingStillRemovesThePrinterWithoutAToast)
+{
+    setPrinters(tk::Json::array({namedPrinter("p2", "Press 2"), namedPrinter("p3", "Cutter")}));
+    ScriptedReply slow = ScriptedReply::json(200, "{}");
+    slow.delay = 300ms;
+    server().route("DELETE", QStringLiteral("/printers/p2"), slow);
+    DesktopPrinterManagementScreen *page = open();
+    ASSERT_TRUE(page);
+    choose(openCardMenu(*page, "p2"), CardAction::deletePrinter);
+    ASSERT_TRUE(deleteDialog());
+    QTest::mouseClick(deleteDialog()->deleteButton(), Qt::LeftButton);
+    ASSERT_TRUE(deleteDialog()->isDeleting());
+    auto *veil = fixture.navigator->overlay()->findChild<tk::ModalBarrier *>();
+    ASSERT_TRUE(veil);
+    EXPECT_EQ(veil->options().color.alpha(), 0x59) << "black at 35 %";
+    clickAt(veil, QPoint(4, 4));
+    EXPECT_TRUE(QTest::qWaitFor([] { return !deleteDialog(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([page] { return !entryOf(*page, "p2"); }, 5000));
+    ASSERT_TRUE(runUntilIdle());
+    EXPECT_TRUE(ScreenFlowFixture::toast().isEmpty());
+}
+
+tk::Json printingTask(int id, const std::string &name, const DateTime &start)
+{
+    return withFields(taskJson(id, "printing"), {{"name", name}, {"actualProductionStartTime", start.toIso8601()}});
+}
+
+TEST_F(PrinterScreenTest, ElapsedTimeFollowsTheClock)
+{
+    const DateTime start = DateTime::parse("2026-06-10T08:00:00Z").value();
+    tk::FakeClock clock(start.toQDateTime());
+    cachePrintingTasks(tk::Json::array({printingTask(101, "Shop window", start)}));
+    setPrinters(tk::Json::array({namedPrinter("p1", "Press 1", "active", 101), namedPrinter("p9", "Press 9", "active", 999)}));
+    DesktopPrinterManagementScreen *page = open();
+    ASSERT_TRUE(page);
+    PrinterCardDelegate *delegate = page->board()->delegate();
+    const auto elapsedAt = [&] {
+        page->board()->viewport()->repaint();
+        return delegate->textsOf(*entryOf(*page, "p1")).elapsed;
+    };
+    struct Case {
+        const char *name;
+        std::chrono::milliseconds after; // since the start
+        const char *text;
+    };
+    std::chrono::milliseconds moved{0};
+    for (const Case &row : {Case{"59_seconds", 59s, "just started"}, Case{"60_seconds", 60s, "for 1m"},
+                            Case{"60_minutes", 60min, "for 1h 00m"}, Case{"24_hours", 24h, "for 1d 0h"},
+                            Case{"49h_30m", 49h + 30min, "for 2d 1h"}}) {
+        SCOPED_TRACE(row.name);
+        clock.advance(row.after - moved);
+        moved = row.after;
+        EXPECT_EQ(elapsedAt(), row.text);
+    }
+    const PrinterCardDelegate::CardTexts uncached = delegate->textsOf(*entryOf(*page, "p9"));
+    EXPECT_EQ(uncached.summaryText, "Task #999") << "a task the cache does not hold";
+    EXPECT_TRUE(uncached.elapsed.isEmpty());
+    EXPECT_EQ(delegate->textsOf(*entryOf(*page, "p1")).summaryText, "Shop window");
+    fixture.navigator->pop();
+    ASSERT_TRUE(runUntilIdle());
+}
+
+TEST_F(PrinterScreenTest, ATaskEventRepaintsOnlyTheCardOfItsPrinter)
+{
+    const DateTime start = DateTime::parse("2026-06-10T08:00:00Z").value();
+    cachePrintingTasks(tk::Json::array({printingTask(101, "Shop window", start), printingTask(102, "Van wrap", start),
+                                        printingTask(103, "Banner", start)}));
+    setPrinters(tk::Json::array({namedPrinter("p1", "Press 1", "active", 101), namedPrinter("p2", "Press 2", "active", 102),
+                                 namedPrinter("p3", "Cutter", "active")}));
+    DesktopPrinterManagementScreen *page = open();
+    ASSERT_TRUE(page);
+    ASSERT_TRUE(runUntilIdle());
+    const int before = page->board()->cardRepaints();
+    pushTask(printingTask(103, "Banner, second run", start));
+    ASSERT_TRUE(runUntilIdle());
+    EXPECT_EQ(page->board()->cardRepaints(), before) << "a task no printer prints reaches no card";
+    pushTask(printingTask(102, "Van wrap, rear doors", start));
+    ASSERT_TRUE(QTest::qWaitFor([page] { return entryOf(*page, "p2")->task && entryOf(*page, "p2")->task->name == "Van wrap, rear doors"; }, 5000));
+    ASSERT_TRUE(runUntilIdle());
+    EXPECT_EQ(page->board()->cardRepaints(), before + 1);
+    EXPECT_EQ(page->board()->delegate()->textsOf(*entryOf(*page, "p2")).summaryText, "Van wrap, rear doors");
+}
+
+TEST_F(PrinterScreenTest, TheWorkspaceIsCompactAt700PointsOrLess)
+{
+    setPrinters(tk::Json::array({namedPrinter("p1", "Press 1")}));
+    DesktopPrinterManagementScreen *page = open({701, 700});
+    ASSERT_TRUE(page);
+    EXPECT_FALSE(page->isCompact());
+    EXPECT_EQ(page->topBar()->addButton()->text(), "Add Printer");
+    fixture.window.resize(700, 700);
+    ASSERT_TRUE(QTest::qWaitFor([page] { return page->isCompact(); }, 2000));
+    PrinterBoardView *board = page->board();
+    clickAt(board->viewport(), board->entryRect(keyOf("p1")).center());
+    EXPECT_EQ(page->sidePanel()->geometry().width(), page->width()) << "the panel covers the content";
+}
+
+} // namespace
+} // namespace oz::test
