@@ -53,7 +53,7 @@ public:
     {
         auto slot = std::make_shared<SubscriptionSlot>();
         attachListener(*slot);
-        m_listeners.push_back({slot, std::move(callback)});
+        m_listeners.push_back({slot, std::make_shared<const Callback>(std::move(callback))});
         return slot;
     }
 
@@ -65,9 +65,11 @@ protected:
     }
 
 private:
+    // The callback is shared so that publishing, which walks a copy of the list (a listener may
+    // listen or stop), copies pointers and not every listener's closure.
     struct Listener {
         std::shared_ptr<SubscriptionSlot> slot;
-        Callback callback;
+        std::shared_ptr<const Callback> callback;
     };
 
     Build m_build;
@@ -91,7 +93,7 @@ void Element<V>::publish(V next)
         if (listener.slot->element != this)
             continue;
         try {
-            listener.callback(previous ? &*previous : nullptr, *m_value);
+            (*listener.callback)(previous ? &*previous : nullptr, *m_value);
         } catch (...) {
             reportUnhandled(std::current_exception(), QStringLiteral("listener of %1").arg(QString::fromStdString(options().name)));
         }
