@@ -2,6 +2,7 @@
 
 #include "components/app_icon.h"
 #include "components/keep_toned.h"
+#include "components/role_button.h"
 #include "components/soft_shadow.h"
 #include "components/stagger_part.h"
 #include "core/app_routes/app_routes.h"
@@ -19,7 +20,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
-#include <QPushButton>
 #include <QScrollArea>
 #include <QTimer>
 #include <QTransform>
@@ -74,22 +74,6 @@ void paintPulsingDot(QPainter &painter, const QRectF &area, double v, const Scre
 }
 
 // The check button's refresh icon turned about its centre by `turn` of a full turn.
-QIcon turnedRefreshIcon(double turn, qreal pixelRatio)
-{
-    constexpr qreal kSide = 18;
-    QPixmap canvas(QSize(int(kSide * pixelRatio), int(kSide * pixelRatio)));
-    canvas.setDevicePixelRatio(pixelRatio);
-    canvas.fill(Qt::transparent);
-    QPainter painter(&canvas);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.translate(kSide / 2, kSide / 2);
-    painter.rotate(turn * 360);
-    painter.translate(-kSide / 2, -kSide / 2);
-    paintAppIcon(painter, AppIcon::Refresh, QRectF(0, 0, kSide, kSide), QColor::fromRgba(colours::kOnPrimary));
-    painter.end();
-    return QIcon(canvas);
-}
-
 // Puts `dot` at the top right corner of `card`.
 void pinDot(QLabel *card, QWidget *dot)
 {
@@ -156,26 +140,15 @@ ViewerHomeScreen::ViewerHomeScreen(tk::Ref ref, ScreenTheme theme, QWidget *pare
                                QStringLiteral("✓ Account created\n✓ Joined the organization\n● Waiting for a role"), m_theme);
     pinDot(track, pulsingDot());
     m_orgCard = viewerCard(QStringLiteral("orgCard"), QString(), m_theme);
-    m_checkButton = new QPushButton;
-    m_checkButton->setObjectName(QStringLiteral("checkRoleButton"));
-    m_checkButton->setCursor(Qt::PointingHandCursor);
-    m_checkButton->setMinimumHeight(48);
-    m_checkButton->setFont(AppFonts::ui(15, 600));
-    m_checkButton->setIconSize(QSize(18, 18));
-    keepStyleSheet(m_checkButton, [this] {
-        return QStringLiteral("QPushButton{background:%1;color:%2;border:none;border-radius:12px;}")
-                   .arg(m_theme(colours::kPrimary).name(), QColor::fromRgba(colours::kOnPrimary).name());
-    });
-    connect(m_checkButton, &QPushButton::clicked, this, [this] { m_check.start(); });
-    auto *signOutButton = new QPushButton(QStringLiteral("Sign out"));
-    signOutButton->setObjectName(QStringLiteral("viewerSignOut"));
-    signOutButton->setFlat(true);
-    signOutButton->setCursor(Qt::PointingHandCursor);
-    signOutButton->setFont(AppFonts::ui(13.5, 500));
-    keepStyleSheet(signOutButton, [this] {
-        return QStringLiteral("QPushButton{color:%1;border:none;background:transparent;}").arg(m_theme(colours::kInkFaint).name());
-    });
-    connect(signOutButton, &QPushButton::clicked, this, [this] { tk::launch(this, signOut()); });
+    m_checkButton = new RoleButton(QStringLiteral("checkRoleButton"), QString(), ButtonRole::primary, m_theme);
+    m_checkButton->setButtonSize(ButtonSize::large);
+    m_checkButton->setLabelFont(AppFonts::ui(15, 600));
+    m_checkButton->setKitIcon(AppIcon::Refresh);
+    connect(m_checkButton, &QAbstractButton::clicked, this, [this] { m_check.start(); });
+    auto *signOutButton = new RoleButton(QStringLiteral("viewerSignOut"), QStringLiteral("Sign out"), ButtonRole::text, m_theme);
+    signOutButton->setAccent(colours::kInkFaint);
+    signOutButton->setLabelFont(AppFonts::ui(13.5, 500));
+    connect(signOutButton, &QAbstractButton::clicked, this, [this] { tk::launch(this, signOut()); });
     auto *signOutRow = new QWidget;
     auto *signOutLine = new QHBoxLayout(signOutRow);
     signOutLine->setContentsMargins(0, 0, 0, 0);
@@ -264,10 +237,8 @@ void ViewerHomeScreen::onFrame()
     for (StaggerPart *part : m_parts)
         part->setProgress(entry);
     const double turn = m_motion.spin(now);
-    if (turn != m_iconTurn || m_checkButton->icon().isNull()) {
-        m_iconTurn = turn;
-        m_checkButton->setIcon(turnedRefreshIcon(turn, devicePixelRatioF()));
-    }
+    m_iconTurn = turn;
+    m_checkButton->setIconTurn(turn);
     for (QWidget *box : findChildren<MotionBox *>())
         if (box->isVisible())
             box->update();
@@ -297,7 +268,7 @@ void ViewerHomeScreen::render()
     m_cards->setVisible(!loading);
     m_topbar->setText(loading ? QString() : m_organizationName.value_or(QString()));
     m_orgCard->setText(QStringLiteral("Organization\n") + m_organizationName.value_or(QString()));
-    m_checkButton->setText(m_check.isRefreshing() ? QStringLiteral("Checking…") : QStringLiteral("Check for role update"));
+    m_checkButton->setLabel(m_check.isRefreshing() ? QStringLiteral("Checking…") : QStringLiteral("Check for role update"));
 }
 
 QCoro::Task<> ViewerHomeScreen::requestOrganization()

@@ -17,10 +17,10 @@
 #include <vector>
 
 class QLabel;
-class QPushButton;
 
 namespace oz {
 
+class RoleButton;
 class StaggerPart;
 
 class ViewerHomeScreen final : public QWidget
@@ -30,7 +30,7 @@ public:
 
     [[nodiscard]] bool isLoading() const { return !m_organizationName.has_value(); }
     [[nodiscard]] const RoleUpdateCheck &roleCheck() const { return m_check; }
-    [[nodiscard]] QPushButton *checkButton() const { return m_checkButton; }
+    [[nodiscard]] RoleButton *checkButton() const { return m_checkButton; }
     [[nodiscard]] const WaitingMotion &motion() const { return m_motion; }
     // The entering parts, top to bottom.
     [[nodiscard]] const std::vector<StaggerPart *> &entryParts() const { return m_parts; }
@@ -67,7 +67,7 @@ private:
     QLabel *m_topbar;
     QLabel *m_welcome;
     QLabel *m_orgCard;
-    QPushButton *m_checkButton;
+    RoleButton *m_checkButton;
 };
 
 } // namespace oz

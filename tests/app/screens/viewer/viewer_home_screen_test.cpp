@@ -1,5 +1,6 @@
 #include "screens/viewer/viewer_home_screen.h"
 
+#include "components/role_button.h"
 #include "components/stagger_part.h"
 
 #include "core/args/route_names.h"
@@ -11,8 +12,8 @@
 
 #include <toolkit/async/fake_clock.h>
 
+#include <QAbstractButton>
 #include <QLabel>
-#include <QPushButton>
 #include <QTest>
 
 #include <gtest/gtest.h>
