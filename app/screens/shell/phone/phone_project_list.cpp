@@ -74,27 +74,28 @@ private:
 
 } // namespace
 
-void PhoneProjectListModel::setProjects(std::vector<ProjectRow> projects, QStringList pinnedIds)
+PhoneProjectListModel::PhoneProjectListModel(QObject *parent)
+    : RowListModel([](const PhoneProjectListRow &row) { return row.project->id(); },
+                   [](const PhoneProjectListRow &row) { return row.project->name; }, parent)
 {
-    beginResetModel();
-    m_projects = std::move(projects);
-    m_pinnedIds = std::move(pinnedIds);
-    endResetModel();
 }
 
-int PhoneProjectListModel::rowCount(const QModelIndex &parent) const
+void PhoneProjectListModel::setProjects(const std::vector<ProjectRow> &projects, const QStringList &pinnedIds)
 {
-    return parent.isValid() ? 0 : int(m_projects.size());
+    std::vector<PhoneProjectListRow> rows;
+    rows.reserve(projects.size());
+    for (const ProjectRow &project : projects)
+        rows.push_back({project, pinnedIds.contains(project->id())});
+    setRows(std::move(rows));
 }
 
 QVariant PhoneProjectListModel::data(const QModelIndex &index, int role) const
 {
-    if (!index.isValid() || index.row() >= int(m_projects.size()))
+    const PhoneProjectListRow *row = rowAt(index.row());
+    if (!row || index.parent().isValid())
         return {};
-    const Project &project = *m_projects[std::size_t(index.row())];
+    const Project &project = *row->project;
     switch (role) {
-    case Qt::DisplayRole:
-        return project.name;
     case ProjectIdRole:
         return project.id();
     case ColourRole:
@@ -104,9 +105,9 @@ QVariant PhoneProjectListModel::data(const QModelIndex &index, int role) const
     case TotalRole:
         return project.tasksCount;
     case PinnedRole:
-        return m_pinnedIds.contains(project.id());
+        return row->pinned;
     default:
-        return {};
+        return RowListModel::data(index, role);
     }
 }
 

@@ -1,11 +1,12 @@
 #pragma once
 // The phone Projects tab's body: the organization's projects in the list's order as painted
-// rows over a model (colour, name, tasks done of all with a bar, and a pin at the end). A tap
+// rows over a model (colour, name, tasks done of all with a bar, and a pin at the end), each
+// project's row kept from one list to the next so the list keeps its scroll place. A tap
 // on a row opens the project; a tap on its pin pins or unpins it.
 #include "components/screen_theme.h"
+#include "components/row_list_model.h"
 #include "core/models/project_row.h"
 
-#include <QAbstractListModel>
 #include <QStringList>
 #include <QWidget>
 
@@ -18,21 +19,24 @@ namespace oz {
 
 class PhoneListView;
 
-class PhoneProjectListModel final : public QAbstractListModel
+// One project of the list and whether it is pinned.
+struct PhoneProjectListRow {
+    ProjectRow project;
+    bool pinned = false;
+
+    friend bool operator==(const PhoneProjectListRow &, const PhoneProjectListRow &) = default;
+};
+
+// The projects as rows, each matched by its id from one list to the next.
+class PhoneProjectListModel final : public RowListModel<PhoneProjectListRow, QString>
 {
-    Q_OBJECT
 public:
     enum Role { ProjectIdRole = Qt::UserRole + 1, ColourRole, DoneRole, TotalRole, PinnedRole };
 
-    using QAbstractListModel::QAbstractListModel;
+    explicit PhoneProjectListModel(QObject *parent = nullptr);
 
-    void setProjects(std::vector<ProjectRow> projects, QStringList pinnedIds);
-    [[nodiscard]] int rowCount(const QModelIndex &parent = {}) const override;
+    void setProjects(const std::vector<ProjectRow> &projects, const QStringList &pinnedIds);
     [[nodiscard]] QVariant data(const QModelIndex &index, int role) const override;
-
-private:
-    std::vector<ProjectRow> m_projects;
-    QStringList m_pinnedIds;
 };
 
 class PhoneProjectList final : public QWidget
