@@ -1,10 +1,8 @@
 #include "components/confirm_dialog.h"
 
 #include "components/desktop_width_hint.h"
-#include "components/keep_toned.h"
 #include "components/plain_label.h"
-#include "core/theme/css_colour.h"
-#include "core/theme/material_themes.h"
+#include "components/role_button.h"
 #include "core/theme/theme_tokens.h"
 
 #include <toolkit/layout/layout.h>
@@ -15,7 +13,6 @@
 #include <QLayout>
 #include <QPainter>
 #include <QPointer>
-#include <QPushButton>
 
 #include <stdexcept>
 
@@ -25,15 +22,6 @@ namespace {
 
 constexpr int kRadius = 16;
 constexpr int kPadding = 24;
-
-QPushButton *button(const QString &objectName, const QString &text)
-{
-    auto *pushButton = new QPushButton(text);
-    pushButton->setObjectName(objectName);
-    pushButton->setFont(type::button());
-    pushButton->setCursor(Qt::PointingHandCursor);
-    return pushButton;
-}
 
 } // namespace
 
@@ -47,24 +35,16 @@ ConfirmDialog::ConfirmDialog(ConfirmRequest request, ScreenTheme theme, QWidget 
     setFocusPolicy(Qt::StrongFocus);
     QLabel *title = plainParagraph(QStringLiteral("title"), request.title, type::title(), m_theme, colours::kInk);
     QLabel *message = plainParagraph(QStringLiteral("message"), request.message, type::body(), m_theme, colours::kInkMuted);
-    QPushButton *cancel = button(QStringLiteral("cancelButton"), request.cancelLabel);
-    QPushButton *accept = button(QStringLiteral("confirmButton"), request.confirmLabel);
-    // The two buttons are styled here, in one size: the theme's button roles do not make a
-    // dialog's pair (its outlined role is a large full-width choice button, and its filled role
-    // sets a bold type of its own). One pixel of Cancel's padding goes to its outline so that
-    // both stand equally high.
-    keepToned(this, [cancel, accept, destructive = request.destructive, theme = m_theme] {
-        const QColor acceptColour = destructive ? theme(colours::kDanger) : currentMaterialTheme().filledButton.background;
-        cancel->setStyleSheet(QStringLiteral("QPushButton { background: transparent; color: %1; border: 1px solid %2;"
-                                             " padding: 5px 11px; border-radius: 8px; }")
-                                  .arg(cssColour(theme(colours::kInkMuted)), cssColour(theme(colours::kBorder))));
-        accept->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; border: none;"
-                                             " padding: 6px 12px; border-radius: 8px; }")
-                                  .arg(cssColour(acceptColour), cssColour(QColor::fromRgba(colours::kOnPrimary))));
-    });
-    accept->setDefault(true);
-    connect(cancel, &QPushButton::clicked, this, [this] { emit answered(false); });
-    connect(accept, &QPushButton::clicked, this, [this] { emit answered(true); });
+    auto *cancel = new RoleButton(QStringLiteral("cancelButton"), request.cancelLabel, ButtonRole::quiet, m_theme);
+    auto *accept = new RoleButton(QStringLiteral("confirmButton"), request.confirmLabel,
+                                  request.destructive ? ButtonRole::destructive : ButtonRole::primary, m_theme);
+    // A dialog's pair: the small size's height in the larger button type.
+    for (RoleButton *button : {cancel, accept}) {
+        button->setButtonSize(ButtonSize::small);
+        button->setLabelFont(type::button());
+    }
+    connect(cancel, &QAbstractButton::clicked, this, [this] { emit answered(false); });
+    connect(accept, &QAbstractButton::clicked, this, [this] { emit answered(true); });
 
     using namespace tk::layout;
     Column{Spacing{12}, title, message, Space{8}, Row{Spacing{8}, stretch, cancel, accept}}.attachTo(this);

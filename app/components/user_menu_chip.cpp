@@ -3,6 +3,7 @@
 #include "components/menu_entry.h"
 
 #include "components/app_icon.h"
+#include "components/role_button.h"
 #include "core/theme/app_fonts.h"
 #include "core/theme/css_colour.h"
 #include "core/theme/theme_tokens.h"
@@ -19,7 +20,6 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPushButton>
 #include <QVBoxLayout>
 #include <QVariantAnimation>
 
@@ -122,23 +122,20 @@ QLabel *label(const QString &objectName, const QString &text, const QFont &font,
     return shown;
 }
 
-QPushButton *smallButton(const QString &objectName, const QString &text, bool danger, const ScreenTheme &theme)
+// The confirmation's two buttons, in the menu's own palette and small type.
+RoleButton *smallButton(const QString &objectName, const QString &text, bool danger, const ScreenTheme &theme)
 {
-    auto *button = new QPushButton(text);
-    button->setObjectName(objectName);
-    button->setCursor(Qt::PointingHandCursor);
-    button->setFont(AppFonts::ui(11.5, 600));
-    button->setFixedHeight(28);
-    const QColor red = QColor::fromRgba(m::kDanger);
-    button->setStyleSheet(
-        danger ? QStringLiteral("QPushButton { color: %4; background: %1; border: 1px solid %2; border-radius: 6px; }"
-                                "QPushButton:hover, QPushButton:focus { background: %3; }")
-                     .arg(cssColour(faded(red, 0.85)), cssColour(faded(red, 0.5)), cssColour(red),
-                          cssColour(QColor::fromRgba(colours::kOnPrimary)))
-               : QStringLiteral("QPushButton { color: %1; background: %2; border: 1px solid %3; border-radius: 6px; }"
-                                "QPushButton:hover, QPushButton:focus { background: %4; }")
-                     .arg(cssColour(theme.pick(m::kTextSecondary)), cssColour(theme.pick(m::kSurfaceElevated)),
-                          cssColour(theme.pick(m::kBorder)), cssColour(theme.pick(m::kHover))));
+    auto *button = new RoleButton(objectName, text, danger ? ButtonRole::destructive : ButtonRole::outlined, theme);
+    button->setButtonSize(ButtonSize::small);
+    button->setLabelFont(AppFonts::ui(11.5, 600));
+    button->setFixedHeight(28); // the menu's compact row
+    button->setFullWidth(true);
+    button->setColours(danger ? ButtonColours{.fill = {m::kDangerAction, m::kDangerAction},
+                                              .ink = {colours::kOnPrimary, colours::kOnPrimary},
+                                              .hoverFill = {{m::kDanger, m::kDanger}},
+                                              .frame = {{m::kDangerActionFrame, m::kDangerActionFrame}}}
+                              : ButtonColours{.fill = m::kSurfaceElevated, .ink = m::kTextSecondary, .hoverFill = m::kHover,
+                                              .frame = m::kBorder});
     return button;
 }
 
@@ -397,10 +394,10 @@ UserMenuCard::UserMenuCard(User user, std::function<void()> close, UserMenuChip:
     note->setWordWrap(true);
     confirm->addWidget(note);
     auto *buttons = new QHBoxLayout;
-    QPushButton *cancel = smallButton(QStringLiteral("cancelSignOut"), QStringLiteral("Cancel"), false, m_theme);
-    QPushButton *yes = smallButton(QStringLiteral("confirmSignOut"), QStringLiteral("Yes, sign out"), true, m_theme);
-    connect(cancel, &QPushButton::clicked, this, [this] { setConfirming(false); });
-    connect(yes, &QPushButton::clicked, this, [this] { tk::launch(this, this->signOut()); });
+    RoleButton *cancel = smallButton(QStringLiteral("cancelSignOut"), QStringLiteral("Cancel"), false, m_theme);
+    RoleButton *yes = smallButton(QStringLiteral("confirmSignOut"), QStringLiteral("Yes, sign out"), true, m_theme);
+    connect(cancel, &QAbstractButton::clicked, this, [this] { setConfirming(false); });
+    connect(yes, &QAbstractButton::clicked, this, [this] { tk::launch(this, this->signOut()); });
     buttons->addWidget(cancel, 1);
     buttons->addWidget(yes, 1);
     confirm->addLayout(buttons);
@@ -425,7 +422,7 @@ void UserMenuCard::setConfirming(bool confirming)
     m_confirmRow->setVisible(confirming);
     adjustSize(); // the overlay places the resized card again
     if (confirming)
-        m_confirmRow->findChild<QPushButton *>(QStringLiteral("cancelSignOut"))->setFocus();
+        m_confirmRow->findChild<RoleButton *>(QStringLiteral("cancelSignOut"))->setFocus();
     else
         m_signOutItem->setFocus();
 }

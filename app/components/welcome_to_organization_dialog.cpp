@@ -2,11 +2,10 @@
 
 #include "components/app_icon.h"
 #include "components/icon_view.h"
-#include "components/keep_toned.h"
 #include "components/plain_label.h"
+#include "components/role_button.h"
 #include "components/toast/app_toast.h"
 #include "core/app_routes/app_routes.h"
-#include "core/theme/css_colour.h"
 #include "core/theme/theme_tokens.h"
 
 #include <toolkit/async/guarded.h>
@@ -19,7 +18,6 @@
 #include <QLayout>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPushButton>
 #include <QVariantAnimation>
 
 namespace oz {
@@ -91,8 +89,8 @@ WelcomeToOrganizationDialog::WelcomeToOrganizationDialog(Organization organizati
     , m_join(std::move(joinOffer))
     , m_theme(std::move(theme))
     , m_card(new QWidget(this))
-    , m_continue(new QPushButton(QStringLiteral("Continue")))
-    , m_cancel(new QPushButton(QStringLiteral("Cancel")))
+    , m_continue(new RoleButton(QStringLiteral("continueButton"), QStringLiteral("Continue"), ButtonRole::primary, m_theme))
+    , m_cancel(new RoleButton(QStringLiteral("cancelButton"), QStringLiteral("Cancel"), ButtonRole::text, m_theme))
 {
     setObjectName(QStringLiteral("welcomeToOrganizationDialog"));
     setAttribute(Qt::WA_TranslucentBackground);
@@ -103,38 +101,26 @@ WelcomeToOrganizationDialog::WelcomeToOrganizationDialog(Organization organizati
     QLabel *introduction =
         paragraph(QStringLiteral("introduction"), kIntroduction, weighted(15, 400), 1.4, m_theme, colours::kInkMuted);
 
-    m_continue->setObjectName(QStringLiteral("continueButton"));
-    m_continue->setCursor(Qt::PointingHandCursor);
-    m_continue->setFixedHeight(48);
-    m_continue->setFont(weighted(16, 600));
-    m_continue->setLayoutDirection(Qt::RightToLeft); // the arrow after the text
-    m_cancel->setObjectName(QStringLiteral("cancelButton"));
-    m_cancel->setCursor(Qt::PointingHandCursor);
-    m_cancel->setFont(weighted(15, 400));
-    m_cancel->setFlat(true);
-    keepToned(this, [this] {
-        const QColor blue = m_theme(colours::kPrimary);
-        m_continue->setIcon(appIcon(AppIcon::ArrowForward, QColor::fromRgba(colours::kOnPrimary), 20));
-        m_continue->setStyleSheet(
-            QStringLiteral("QPushButton { color: %1; background: %2; border: none; border-radius: 12px; }"
-                           "QPushButton:hover { background: %3; } QPushButton:disabled { background: %4; }")
-                .arg(cssColour(QColor::fromRgba(colours::kOnPrimary)), cssColour(blue), cssColour(blue.lighter(108)),
-                     cssColour(m_theme(colours::kBorderStrong))));
-        m_cancel->setStyleSheet(QStringLiteral("QPushButton { color: %1; background: transparent; border: none; padding: 8px; }"
-                                               "QPushButton:hover { color: %2; }")
-                                    .arg(cssColour(m_theme(colours::kInkMuted)), cssColour(m_theme(colours::kInk))));
-    });
+    // The card's own larger type: its action reads as part of the greeting.
+    m_continue->setButtonSize(ButtonSize::large);
+    m_continue->setLabelFont(weighted(16, 600));
+    m_continue->setKitIcon(AppIcon::ArrowForward, IconPlace::trailing);
+    m_continue->setDisabledLook(DisabledLook::solid);
+    m_cancel->setAccent(colours::kInkMuted);
+    m_cancel->setLabelFont(weighted(15, 400));
+    m_cancel->setFullWidth(true);
 
     using namespace tk::layout;
     auto *icon = new IconView(AppIcon::Building, 65, colours::kPrimary, m_theme);
+    // Cancel hugs its label; the space around it keeps it where a padded link stood.
     Column{Spacing{0}, Row{stretch, icon, stretch}, Space{18}, greeting, Space{14}, introduction, Space{26},
-           m_continue, Space{6}, m_cancel}
+           m_continue, Space{10}, m_cancel, Space{5}}
         .attachTo(m_card);
     m_card->layout()->setContentsMargins(kSidePadding, kEndPadding, kSidePadding, kEndPadding);
     m_card->setFixedWidth(kCardWidth);
 
-    connect(m_continue, &QPushButton::clicked, this, [this] { tk::launch(this, join()); });
-    connect(m_cancel, &QPushButton::clicked, this, &WelcomeToOrganizationDialog::close);
+    connect(m_continue, &QAbstractButton::clicked, this, [this] { tk::launch(this, join()); });
+    connect(m_cancel, &QAbstractButton::clicked, this, &WelcomeToOrganizationDialog::close);
 }
 
 tk::Future<std::any> WelcomeToOrganizationDialog::show(const QWidget *context, Organization organization, Join joinOffer)

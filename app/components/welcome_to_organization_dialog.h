@@ -14,9 +14,9 @@
 #include <any>
 #include <functional>
 
-class QPushButton;
-
 namespace oz {
+
+class RoleButton;
 
 class WelcomeToOrganizationDialog final : public QWidget
 {
@@ -51,8 +51,8 @@ private:
     Join m_join;
     ScreenTheme m_theme;
     QWidget *m_card;
-    QPushButton *m_continue;
-    QPushButton *m_cancel;
+    RoleButton *m_continue;
+    RoleButton *m_cancel;
 };
 
 } // namespace oz

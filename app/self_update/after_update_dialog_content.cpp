@@ -3,6 +3,7 @@
 #include "components/blocking_barrier.h"
 #include "components/keep_toned.h"
 #include "components/logo.h"
+#include "components/role_button.h"
 #include "components/stacking_row.h"
 #include "components/stagger_part.h"
 #include "core/theme/app_fonts.h"
@@ -17,21 +18,20 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPropertyAnimation>
-#include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSlider>
 #include <QStackedWidget>
 #include <QTimer>
-#include <QVariantAnimation>
 #include <QVBoxLayout>
+#include <QVariantAnimation>
 
 #include <algorithm>
 #include <stdexcept>
 
 namespace oz {
 
-using namespace update_palette;
+using namespace colours::update;
 
 namespace {
 
@@ -170,10 +170,10 @@ protected:
         painter.setBrush(QColor::fromRgba(kReplayVeil));
         painter.drawRoundedRect(QRectF(rect()), kVideoRadius, kVideoRadius);
         const QRectF button(QPointF(width() / 2.0 - 30, height() / 2.0 - 42), QSizeF(60, 60));
-        painter.setBrush(QColor::fromRgba(kWhite));
+        painter.setBrush(QColor::fromRgba(kOnVeil));
         painter.drawEllipse(button);
         paintReplayGlyph(painter, button.adjusted(14, 14, -14, -14), QColor::fromRgba(kAccentLight));
-        painter.setPen(QColor::fromRgba(kWhite));
+        painter.setPen(QColor::fromRgba(kOnVeil));
         painter.setFont(type::buttonSmall());
         painter.drawText(QRectF(0, button.bottom() + 8, width(), 20), Qt::AlignHCenter | Qt::AlignTop, QStringLiteral("Replay"));
     }
@@ -313,18 +313,12 @@ QWidget *AfterUpdateDialogContent::buildVideoSection()
     });
     column->addWidget(m_seekLine);
 
-    m_skipLink = new QPushButton(QStringLiteral("Skip to release notes"));
-    m_skipLink->setObjectName(QStringLiteral("skipToNotes"));
-    m_skipLink->setCursor(Qt::PointingHandCursor);
-    m_skipLink->setFlat(true);
+    m_skipLink = new RoleButton(QStringLiteral("skipToNotes"), QStringLiteral("Skip to release notes"), ButtonRole::text, look);
     QFont linkFont = type::caption();
     linkFont.setUnderline(true);
-    m_skipLink->setFont(linkFont);
-    keepStyleSheet(m_skipLink, [look] {
-        return QStringLiteral("QPushButton { color: %1; background: transparent; border: none; }")
-                   .arg(cssColour(look.pick(kSkipLinkLight, kSkipLinkDark)));
-    });
-    connect(m_skipLink, &QPushButton::clicked, this, &AfterUpdateDialogContent::skipVideo);
+    m_skipLink->setLabelFont(linkFont);
+    m_skipLink->setColours(ButtonColours{.fill = {0, 0}, .ink = {kSkipLinkLight, kSkipLinkDark}, .hoverFill = {{0, 0}}});
+    connect(m_skipLink, &QAbstractButton::clicked, this, &AfterUpdateDialogContent::skipVideo);
     column->addWidget(m_skipLink, 0, Qt::AlignHCenter);
     return section;
 }
@@ -394,7 +388,7 @@ QWidget *AfterUpdateDialogContent::buildFooter()
     auto *videoRow = new QHBoxLayout(m_videoFooter);
     videoRow->setContentsMargins(0, 0, 0, 0);
     auto *skip = primaryButton(QStringLiteral("skipButton"), QStringLiteral("Skip"), look);
-    connect(skip, &QPushButton::clicked, this, [this] {
+    connect(skip, &QAbstractButton::clicked, this, [this] {
         if (m_onClose)
             m_onClose();
     });
@@ -403,9 +397,9 @@ QWidget *AfterUpdateDialogContent::buildFooter()
     auto *notesRow = new StackingRow(12);
     m_notesFooter = notesRow;
     auto *replay = secondaryButton(QStringLiteral("replayButton"), QStringLiteral("Replay"), look);
-    connect(replay, &QPushButton::clicked, this, &AfterUpdateDialogContent::replayVideo);
+    connect(replay, &QAbstractButton::clicked, this, &AfterUpdateDialogContent::replayVideo);
     auto *getStarted = primaryButton(QStringLiteral("getStartedButton"), QStringLiteral("Get Started"), look);
-    connect(getStarted, &QPushButton::clicked, this, [this] {
+    connect(getStarted, &QAbstractButton::clicked, this, [this] {
         if (m_onClose)
             m_onClose();
     });

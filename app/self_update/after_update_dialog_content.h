@@ -17,7 +17,6 @@
 #include <memory>
 
 class QLabel;
-class QPushButton;
 class QScrollArea;
 class QSlider;
 class QStackedWidget;
@@ -84,7 +83,7 @@ private:
     QStackedWidget *m_videoStack = nullptr;
     QWidget *m_replayVeil = nullptr;
     QSlider *m_seekLine = nullptr;
-    QPushButton *m_skipLink = nullptr;
+    RoleButton *m_skipLink = nullptr;
     QLabel *m_subtitle = nullptr;
     QWidget *m_notesSection = nullptr;
     QWidget *m_videoFooter = nullptr;

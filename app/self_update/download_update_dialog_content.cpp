@@ -2,6 +2,7 @@
 
 #include "components/desktop_width_hint.h"
 #include "components/logo.h"
+#include "components/role_button.h"
 #include "core/theme/app_fonts.h"
 #include "core/theme/theme_tokens.h"
 #include "core/theme/css_colour.h"
@@ -22,14 +23,13 @@
 #include <QDir>
 #include <QLabel>
 #include <QProgressBar>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 #include <cmath>
 
 namespace oz {
 
-using namespace update_palette;
+using namespace colours::update;
 
 namespace {
 
@@ -78,8 +78,8 @@ DownloadUpdateDialogContent::DownloadUpdateDialogContent(UpdateOffer offer, Scre
     m_cancel = secondaryButton(QStringLiteral("cancelButton"), QStringLiteral("Cancel"), look);
     m_relaunch = primaryButton(QStringLiteral("relaunchButton"), QStringLiteral("Relaunch app"), look);
     m_relaunch->hide();
-    connect(m_cancel, &QPushButton::clicked, this, [this] { close(kCancelled); });
-    connect(m_relaunch, &QPushButton::clicked, this, [this] {
+    connect(m_cancel, &QAbstractButton::clicked, this, [this] { close(kCancelled); });
+    connect(m_relaunch, &QAbstractButton::clicked, this, [this] {
         if (!m_installing)
             tk::launch(this, relaunch());
     });

@@ -18,7 +18,6 @@
 
 class QLabel;
 class QProgressBar;
-class QPushButton;
 
 namespace tk {
 class Timer;
@@ -64,8 +63,8 @@ private:
     QLabel *m_message;
     QProgressBar *m_bar;
     QLabel *m_percent;
-    QPushButton *m_cancel;
-    QPushButton *m_relaunch;
+    RoleButton *m_cancel;
+    RoleButton *m_relaunch;
     std::unique_ptr<QTemporaryDir> m_workspace;
     std::optional<UnpackedUpdate> m_unpacked;
     double m_progress = 0;

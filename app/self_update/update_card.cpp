@@ -2,6 +2,7 @@
 
 #include "components/keep_toned.h"
 #include "components/plain_label.h"
+#include "components/role_button.h"
 #include "components/soft_shadow.h"
 #include "core/theme/app_fonts.h"
 #include "core/theme/css_colour.h"
@@ -9,14 +10,13 @@
 
 #include <QGraphicsOpacityEffect>
 #include <QLabel>
-#include <QPropertyAnimation>
 #include <QPainter>
-#include <QPushButton>
+#include <QPropertyAnimation>
 #include <QScrollArea>
 
 namespace oz {
 
-using namespace update_palette;
+using namespace colours::update;
 
 UpdateCard::UpdateCard(ScreenTheme theme, QWidget *parent) : QWidget(parent), m_theme(std::move(theme))
 {
@@ -94,34 +94,26 @@ void fadeIn(QWidget *widget, std::chrono::milliseconds duration)
 }
 
 namespace {
-
-QPushButton *button(const QString &objectName, const QString &text, const ScreenTheme &theme, bool primary)
-{
-    auto *pushButton = new QPushButton(text);
-    pushButton->setObjectName(objectName);
-    pushButton->setFont(type::button());
-    pushButton->setCursor(Qt::PointingHandCursor);
-    pushButton->setFixedHeight(42);
-    keepStyleSheet(pushButton, [theme, primary] {
-        const QColor background = primary ? QColor::fromRgba(kPrimary) : theme.pick(kSecondaryButtonLight, kSecondaryButtonDark);
-        const QColor ink = primary ? QColor::fromRgba(kWhite) : theme.pick(kInkLight, kInkDark);
-        return QStringLiteral("QPushButton { color: %1; background: %2; border: none; border-radius: 10px; padding: 0 16px; }"
-                              "QPushButton:hover { background: %3; }")
-                   .arg(cssColour(ink), cssColour(background), cssColour(background.darker(108)));
-    });
-    return pushButton;
-}
-
+// The sheets' actions stand lower than a page's large buttons.
+constexpr int kButtonHeight = 42;
 } // namespace
 
-QPushButton *primaryButton(const QString &objectName, const QString &text, const ScreenTheme &theme)
+RoleButton *primaryButton(const QString &objectName, const QString &text, const ScreenTheme &theme)
 {
-    return button(objectName, text, theme, true);
+    auto *button = new RoleButton(objectName, text, ButtonRole::primary, theme);
+    button->setButtonSize(ButtonSize::large);
+    button->setFixedHeight(kButtonHeight);
+    button->setColours(ButtonColours{.fill = {kPrimary, kPrimary}, .ink = {colours::kOnPrimary, colours::kOnPrimary}});
+    return button;
 }
 
-QPushButton *secondaryButton(const QString &objectName, const QString &text, const ScreenTheme &theme)
+RoleButton *secondaryButton(const QString &objectName, const QString &text, const ScreenTheme &theme)
 {
-    return button(objectName, text, theme, false);
+    auto *button = new RoleButton(objectName, text, ButtonRole::secondary, theme);
+    button->setButtonSize(ButtonSize::large);
+    button->setFixedHeight(kButtonHeight);
+    button->setColours(ButtonColours{.fill = {kSecondaryButtonLight, kSecondaryButtonDark}, .ink = {kInkLight, kInkDark}});
+    return button;
 }
 
 } // namespace oz

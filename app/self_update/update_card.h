@@ -1,7 +1,7 @@
 #pragma once
-// What the update views share: their colours (light and dark values chosen by the theme's dark
-// flag, not toned), the painted card they sit on, and their labels and buttons, whose colours
-// follow a change of the dark flag.
+// What the update views share: the painted card they sit on, and their labels and buttons in the
+// sheets' own palette (colours::update: light and dark values chosen by the theme's dark flag,
+// not toned), whose colours follow a change of the dark flag.
 #include "components/screen_theme.h"
 
 #include <QMargins>
@@ -10,38 +10,11 @@
 #include <chrono>
 
 class QLabel;
-class QPushButton;
 class QScrollArea;
 
-namespace oz::update_palette {
-
-inline constexpr QRgb kSurfaceLight = 0xFFFFFFFF;
-inline constexpr QRgb kSurfaceDark = 0xFF1C1C1E;
-inline constexpr QRgb kInkLight = 0xFF0F172A;
-inline constexpr QRgb kInkDark = 0xFFFFFFFF;
-inline constexpr QRgb kNoteTitleDark = 0xFFEEEEEE;
-inline constexpr QRgb kSecondaryLight = 0xFFAAAAAA;
-inline constexpr QRgb kSecondaryDark = 0xFF98989D;
-inline constexpr QRgb kDot = 0xFF2563EB;
-inline constexpr QRgb kPrimary = 0xFF2563EB;
-inline constexpr QRgb kSecondaryButtonLight = 0xFFF1F5F9;
-inline constexpr QRgb kSecondaryButtonDark = 0xFF2C2C2E;
-inline constexpr QRgb kAccentLight = 0xFF007AFF; // icons, played video
-inline constexpr QRgb kAccentDark = 0xFF0A84FF;
-inline constexpr QRgb kVideoPanelLight = 0xFFF2F2F2;
-inline constexpr QRgb kVideoPanelDark = 0xFF2C2C2E;
-inline constexpr QRgb kBufferedLight = 0xFFDDDDDD;
-inline constexpr QRgb kBufferedDark = 0xFF48484A;
-inline constexpr QRgb kTrackLight = 0xFFEEEEEE;
-inline constexpr QRgb kTrackDark = 0xFF3A3A3C;
-inline constexpr QRgb kSkipLinkLight = 0xFFBBBBBB;
-inline constexpr QRgb kSkipLinkDark = 0xFF8E8E93;
-inline constexpr QRgb kReplayVeil = 0x80000000;
-inline constexpr QRgb kWhite = 0xFFFFFFFF;
-
-} // namespace oz::update_palette
-
 namespace oz {
+
+class RoleButton;
 
 // A rounded card with a soft shadow, kShadowMargin inside the widget's edges.
 class UpdateCard : public QWidget
@@ -75,7 +48,8 @@ private:
 [[nodiscard]] QScrollArea *updateScrollArea(const QString &objectName, QWidget *content, const ScreenTheme &theme);
 // Fades `widget` in from transparent over `duration`: the new side of a cross-fade.
 void fadeIn(QWidget *widget, std::chrono::milliseconds duration);
-[[nodiscard]] QPushButton *primaryButton(const QString &objectName, const QString &text, const ScreenTheme &theme);
-[[nodiscard]] QPushButton *secondaryButton(const QString &objectName, const QString &text, const ScreenTheme &theme);
+// The sheets' main and second actions.
+[[nodiscard]] RoleButton *primaryButton(const QString &objectName, const QString &text, const ScreenTheme &theme);
+[[nodiscard]] RoleButton *secondaryButton(const QString &objectName, const QString &text, const ScreenTheme &theme);
 
 } // namespace oz

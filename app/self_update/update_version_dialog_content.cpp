@@ -3,6 +3,7 @@
 #include "components/blocking_barrier.h"
 #include "components/desktop_width_hint.h"
 #include "components/logo.h"
+#include "components/role_button.h"
 #include "components/stacking_row.h"
 #include "components/stagger_part.h"
 #include "components/toast/app_toast.h"
@@ -18,16 +19,15 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
-#include <QPushButton>
 #include <QScrollArea>
-#include <QVariantAnimation>
 #include <QVBoxLayout>
+#include <QVariantAnimation>
 
 #include <stdexcept>
 
 namespace oz {
 
-using namespace update_palette;
+using namespace colours::update;
 
 namespace {
 
@@ -110,11 +110,11 @@ UpdateVersionDialogContent::UpdateVersionDialogContent(UpdateOffer offer, QList<
 
     auto *notNow = secondaryButton(QStringLiteral("notNowButton"), QStringLiteral("Not Now"), look);
     auto *download = primaryButton(QStringLiteral("downloadButton"), QStringLiteral("Download Update"), look);
-    connect(notNow, &QPushButton::clicked, this, [this] {
+    connect(notNow, &QAbstractButton::clicked, this, [this] {
         if (m_onClose)
             m_onClose();
     });
-    connect(download, &QPushButton::clicked, this, &UpdateVersionDialogContent::showDownloadDialog);
+    connect(download, &QAbstractButton::clicked, this, &UpdateVersionDialogContent::showDownloadDialog);
     auto *buttons = new StackingRow(12);
     buttons->addWidget(notNow);
     buttons->addWidget(download);

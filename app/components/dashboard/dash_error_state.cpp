@@ -2,11 +2,11 @@
 
 #include "components/app_icon.h"
 #include "components/dashboard/dash_icons.h"
+#include "components/role_button.h"
 #include "core/theme/app_fonts.h"
 #include "core/theme/theme_tokens.h"
 
 #include <QPainter>
-#include <QPushButton>
 
 namespace oz {
 
@@ -15,16 +15,16 @@ constexpr int kDashErrorBlockHeight = 190;
 }
 
 DashErrorState::DashErrorState(QString message, std::function<void()> onRetry, ScreenTheme theme, QWidget *parent)
-    : QWidget(parent), m_message(std::move(message)), m_theme(std::move(theme)), m_retry(new QPushButton(QStringLiteral("Retry"), this))
+    : QWidget(parent)
+    , m_message(std::move(message))
+    , m_theme(std::move(theme))
+    , m_retry(new RoleButton(QStringLiteral("dashRetry"), QStringLiteral("Retry"), ButtonRole::primary, m_theme, this))
 {
     setObjectName(QStringLiteral("dashErrorState"));
-    m_retry->setObjectName(QStringLiteral("dashRetry"));
-    m_retry->setCursor(Qt::PointingHandCursor);
-    m_retry->setIcon(lineDrawingIcon(dashIcons::kRefresh, QColor::fromRgba(colours::kOnPrimary), 16));
-    m_retry->setFont(type::buttonSmall());
-    m_retry->setStyleSheet(QStringLiteral("QPushButton{background:%1;color:%2;border:none;border-radius:8px;padding:8px 16px;}")
-                               .arg(m_theme(colours::kPrimary).name(), QColor::fromRgba(colours::kOnPrimary).name()));
-    connect(m_retry, &QPushButton::clicked, this, [onRetry = std::move(onRetry)] {
+    m_retry->setButtonSize(ButtonSize::small);
+    m_retry->setFixedHeight(34); // the dashboard's own padding around the small type
+    m_retry->setKitIcon(FormIcon::Refresh);
+    connect(m_retry, &QAbstractButton::clicked, this, [onRetry = std::move(onRetry)] {
         if (onRetry)
             onRetry();
     });

@@ -7,9 +7,9 @@
 
 #include <functional>
 
-class QPushButton;
-
 namespace oz {
+
+class RoleButton;
 
 class DashErrorState final : public QWidget
 {
@@ -21,7 +21,7 @@ public:
 
     [[nodiscard]] const QString &message() const { return m_message; }
     void setMessage(QString message);
-    [[nodiscard]] QPushButton *retryButton() const { return m_retry; }
+    [[nodiscard]] RoleButton *retryButton() const { return m_retry; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -32,7 +32,7 @@ private:
 
     QString m_message;
     ScreenTheme m_theme;
-    QPushButton *m_retry;
+    RoleButton *m_retry;
 };
 
 } // namespace oz

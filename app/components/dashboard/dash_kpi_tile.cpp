@@ -15,6 +15,7 @@ namespace oz {
 namespace {
 constexpr qreal kKpiPad = 16;
 constexpr qreal kKpiIconBox = 32;
+constexpr int kKpiMinValueSize = 14;
 } // namespace
 
 DashKpiTile::DashKpiTile(Params params, ScreenTheme theme, QWidget *parent)
@@ -25,7 +26,24 @@ DashKpiTile::DashKpiTile(Params params, ScreenTheme theme, QWidget *parent)
     setToolTip(m_params.label);
 }
 
+void DashKpiTile::setParams(Params params)
+{
+    m_params = std::move(params);
+    setToolTip(m_params.label);
+    update();
+}
+
 QColor DashKpiTile::iconColour() const { return m_params.alert ? m_theme(colours::kDanger) : m_params.colour; }
+
+QFont DashKpiTile::valueFont() const
+{
+    // A long figure in a narrow tile steps its type down before it is cut.
+    const qreal textWidth = width() - 2 * kKpiPad;
+    QFont font = AppFonts::ui(26, 800);
+    while (font.pixelSize() > kKpiMinValueSize && QFontMetrics(font).horizontalAdvance(m_params.value) > textWidth)
+        font.setPixelSize(font.pixelSize() - 1);
+    return font;
+}
 
 void DashKpiTile::paintEvent(QPaintEvent *)
 {
@@ -43,7 +61,7 @@ void DashKpiTile::paintEvent(QPaintEvent *)
         painter.drawEllipse(QPointF(width() - kKpiPad - 3, box.center().y()), 3, 3);
     }
     const qreal textWidth = width() - 2 * kKpiPad;
-    painter.setFont(AppFonts::ui(26, 800));
+    painter.setFont(valueFont());
     painter.setPen(m_theme(colours::kInk));
     painter.drawText(QRectF(kKpiPad, box.bottom() + 8, textWidth, 36), Qt::AlignLeft | Qt::AlignVCenter,
                      QFontMetrics(painter.font()).elidedText(m_params.value, Qt::ElideRight, int(textWidth)));

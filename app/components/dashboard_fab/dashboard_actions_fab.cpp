@@ -1,6 +1,6 @@
 #include "components/dashboard_fab/dashboard_actions_fab.h"
 
-#include "components/keep_toned.h"
+#include "components/role_button.h"
 #include "core/app_routes/app_routes.h"
 #include "core/args/route_names.h"
 #include "core/theme/app_fonts.h"
@@ -12,7 +12,6 @@
 
 #include <QEasingCurve>
 #include <QGraphicsOpacityEffect>
-#include <QPushButton>
 #include <QVBoxLayout>
 #include <QVariantAnimation>
 
@@ -85,7 +84,10 @@ void DashboardActionsFabHelper::closeFromBackground()
 }
 
 DashboardActionsFab::DashboardActionsFab(DashboardActionsFabHelper *helper, const User &user, ScreenTheme theme, QWidget *parent)
-    : QWidget(parent), m_helper(helper), m_theme(std::move(theme)), m_main(new QPushButton(QStringLiteral("+")))
+    : QWidget(parent)
+    , m_helper(helper)
+    , m_theme(std::move(theme))
+    , m_main(new RoleButton(QStringLiteral("fabMain"), QStringLiteral("+"), ButtonRole::primary, m_theme))
 {
     setObjectName(QStringLiteral("dashboardActionsFab"));
     m_helper->initialize(this);
@@ -95,32 +97,21 @@ DashboardActionsFab::DashboardActionsFab(DashboardActionsFabHelper *helper, cons
     column->setAlignment(Qt::AlignRight | Qt::AlignBottom);
     // Rows left out for roles without the permission; the others keep their place while closed.
     for (const DashboardShortcut &shortcut : allowedDashboardShortcuts(user)) {
-        auto *row = new QPushButton(shortcut.label + QStringLiteral("   ●"));
-        row->setObjectName(QStringLiteral("fabShortcut"));
-        row->setCursor(Qt::PointingHandCursor);
-        row->setFont(type::buttonSmall());
-        keepStyleSheet(row, [this, colour = shortcut.colour] {
-            return QStringLiteral("QPushButton{background:%1;color:%2;border:1px solid %3;border-radius:8px;padding:6px 10px;}"
-                                  "QPushButton::menu-indicator{image:none;}")
-                       .arg(m_theme(colours::kSurface).name(), m_theme(colours::kInk).name(), m_theme(colours::kBorder).name()) +
-                   QStringLiteral("QPushButton{border-right:6px solid %1;}").arg(QColor::fromRgba(colour).name());
-        });
+        // Each shortcut in its own colour.
+        auto *row = new RoleButton(QStringLiteral("fabShortcut"), shortcut.label, ButtonRole::tonal, m_theme);
+        row->setButtonSize(ButtonSize::small);
+        row->setAccent(shortcut.colour);
         auto *fade = new QGraphicsOpacityEffect(row);
         row->setGraphicsEffect(fade);
-        connect(row, &QPushButton::clicked, this, [this, shortcut] { choose(shortcut); });
+        connect(row, &QAbstractButton::clicked, this, [this, shortcut] { choose(shortcut); });
         column->addWidget(row, 0, Qt::AlignRight);
         m_rows.emplace_back(shortcut, row);
     }
     column->addSpacing(4);
-    m_main->setObjectName(QStringLiteral("fabMain"));
+    m_main->setLabelFont(AppFonts::ui(28, 500)); // the plus is a glyph, drawn large
+    m_main->setRound(true);
     m_main->setFixedSize(56, 56);
-    m_main->setCursor(Qt::PointingHandCursor);
-    m_main->setFont(AppFonts::ui(28, 500));
-    keepStyleSheet(m_main, [this] {
-        return QStringLiteral("QPushButton{background:%1;color:%2;border:none;border-radius:28px;}")
-                   .arg(m_theme(colours::kPrimary).name(), QColor::fromRgba(colours::kOnPrimary).name());
-    });
-    connect(m_main, &QPushButton::clicked, this, [this] { toggle(); });
+    connect(m_main, &QAbstractButton::clicked, this, [this] { toggle(); });
     column->addWidget(m_main, 0, Qt::AlignRight);
     connect(&m_helper->fabCtrl(), &QVariantAnimation::valueChanged, this, [this](const QVariant &v) { follow(v.toDouble()); });
     follow(0.0);
@@ -164,7 +155,7 @@ void DashboardActionsFab::follow(qreal value)
         if (auto *fade = static_cast<QGraphicsOpacityEffect *>(row->graphicsEffect()))
             fade->setOpacity(value);
     // The plus turns by fabRotation; a text glyph shows the open state as a cross.
-    m_main->setText(m_helper->fabRotation() > DashboardActionsFabHelper::kOpenTurns / 2 ? QStringLiteral("×") : QStringLiteral("+"));
+    m_main->setLabel(m_helper->fabRotation() > DashboardActionsFabHelper::kOpenTurns / 2 ? QStringLiteral("×") : QStringLiteral("+"));
 }
 
 } // namespace oz

@@ -14,9 +14,10 @@
 #include <vector>
 
 class QVariantAnimation;
-class QPushButton;
 
 namespace oz {
+
+class RoleButton;
 
 struct DashboardShortcut {
     QString label;
@@ -78,7 +79,7 @@ private:
     DashboardActionsFabHelper *m_helper;
     ScreenTheme m_theme;
     std::vector<std::pair<DashboardShortcut, QWidget *>> m_rows;
-    QPushButton *m_main;
+    RoleButton *m_main;
 };
 
 } // namespace oz

@@ -1,8 +1,8 @@
 #include "components/form_kit/error_view.h"
 
 #include "components/form_kit/form_icon.h"
-#include "components/form_kit/primary_button.h"
 #include "components/plain_label.h"
+#include "components/role_button.h"
 #include "core/theme/app_fonts.h"
 #include "core/theme/theme_tokens.h"
 
@@ -27,8 +27,11 @@ ErrorView::ErrorView(const QString &message, std::function<void()> onRetry, QWid
                                ScreenTheme::current(), colours::kInk);
     QLabel *text = plainParagraph(QStringLiteral("errorMessage"), message, type::body(), fixed, colours::kInkMuted);
     text->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    auto *retry = new PrimaryButton(QStringLiteral("retryButton"), QStringLiteral("Retry"), FormIcon::Refresh, fixed);
-    retry->setAction(std::move(onRetry));
+    auto *retry = new RoleButton(QStringLiteral("retryButton"), QStringLiteral("Retry"), ButtonRole::primary, fixed);
+    retry->setKitIcon(FormIcon::Refresh);
+    retry->setDisabledLook(DisabledLook::solid);
+    retry->setEnabled(bool(onRetry));
+    connect(retry, &QAbstractButton::clicked, this, [onRetry = std::move(onRetry)] { onRetry(); });
 
     using namespace tk::layout;
     Column{Spacing{0}, stretch, icon, Space{16}, title, Space{8}, text, Space{16}, Row{stretch, retry, stretch}, stretch}

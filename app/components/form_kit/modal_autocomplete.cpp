@@ -13,7 +13,6 @@
 #include <QKeyEvent>
 #include <QListView>
 #include <QPainter>
-#include <QStandardItemModel>
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
@@ -21,7 +20,6 @@ namespace oz {
 namespace {
 
 constexpr int kRowHeight = 34;
-constexpr int kCreateRole = Qt::UserRole + 1;
 
 QString createLabel(const QString &query)
 {
@@ -38,7 +36,8 @@ public:
     {
         painter->save();
         painter->setRenderHint(QPainter::Antialiasing);
-        const bool creates = index.data(kCreateRole).toBool();
+        const ModalAutocompleteBase::ListRow *entry = ModalAutocompleteBase::ListModel::rowAt(index);
+        const bool creates = entry && entry->entry.creates();
         const bool lit = option.state.testFlag(QStyle::State_Selected) || option.state.testFlag(QStyle::State_MouseOver);
         const QRectF row = QRectF(option.rect).adjusted(4, 1, -4, -1);
         if (creates || lit) {
@@ -120,7 +119,8 @@ private:
 ModalAutocompleteBase::ModalAutocompleteBase(const QString &hint, ScreenTheme theme, QWidget *parent)
     : QLineEdit(parent)
     , m_theme(std::move(theme))
-    , m_model(new QStandardItemModel(this))
+    , m_model(new ListModel([](const ListRow &row) { return row.entry.option; }, [](const ListRow &row) { return row.label; },
+                            this))
 {
     setObjectName(QStringLiteral("modalAutocomplete"));
     setPlaceholderText(hint);
@@ -155,13 +155,11 @@ void ModalAutocompleteBase::refreshEntries()
 void ModalAutocompleteBase::fillList()
 {
     const QStringList texts = displayStrings();
-    m_model->clear();
-    for (const AutocompleteEntry &entry : m_entries) {
-        auto *item = new QStandardItem(entry.creates() ? createLabel(entry.createQuery) : texts.at(entry.option));
-        item->setData(entry.creates(), kCreateRole);
-        item->setEditable(false);
-        m_model->appendRow(item);
-    }
+    std::vector<ListRow> rows;
+    rows.reserve(m_entries.size());
+    for (const AutocompleteEntry &entry : m_entries)
+        rows.push_back({entry, entry.creates() ? createLabel(entry.createQuery) : texts.at(entry.option)});
+    m_model->setRows(std::move(rows));
     if (!m_panel) {
         auto *panel = new EntryPanel(m_theme);
         QListView *list = panel->list();

@@ -12,6 +12,7 @@
 //                                                    .hint = QStringLiteral("Search or create a customer"),
 //                                                    .onCreate = [this](QString name) { return createCompany(name); }});
 #include "components/form_kit/autocomplete_entries.h"
+#include "components/row_list_model.h"
 #include "components/screen_theme.h"
 
 #include <toolkit/async/guarded.h>
@@ -26,9 +27,6 @@
 #include <optional>
 #include <vector>
 
-
-class QStandardItemModel;
-
 namespace oz {
 
 // What every ModalAutocomplete shares, whatever its option type.
@@ -37,6 +35,14 @@ class ModalAutocompleteBase : public QLineEdit
     Q_OBJECT
 public:
     static constexpr int kListHeight = 220;
+
+    // A row of the list: an entry and the text it shows, matched by the option it offers.
+    struct ListRow {
+        AutocompleteEntry entry;
+        QString label;
+        friend bool operator==(const ListRow &, const ListRow &) = default;
+    };
+    using ListModel = RowListModel<ListRow, int>;
 
     ModalAutocompleteBase(const QString &hint, ScreenTheme theme, QWidget *parent);
     ~ModalAutocompleteBase() override;
@@ -68,7 +74,7 @@ private:
 
     ScreenTheme m_theme;
     std::vector<AutocompleteEntry> m_entries;
-    QStandardItemModel *m_model;
+    ListModel *m_model;
     QPointer<QWidget> m_panel;
     QPointer<QListView> m_list;
 };

@@ -3,8 +3,9 @@
 #include "components/desktop_width_hint.h"
 #include "components/form_kit/dialog_close_button.h"
 #include "components/form_kit/dialog_ghost_button.h"
-#include "components/form_kit/primary_button.h"
+#include "components/hairline.h"
 #include "components/plain_label.h"
+#include "components/role_button.h"
 #include "components/soft_shadow.h"
 #include "core/theme/app_fonts.h"
 #include "core/theme/theme_tokens.h"
@@ -54,28 +55,11 @@ private:
     ScreenTheme m_theme;
 };
 
-namespace {
-
-// The hairline above the footer.
-class Hairline final : public QWidget
-{
-public:
-    explicit Hairline(ScreenTheme theme) : m_theme(std::move(theme)) { setFixedHeight(1); }
-
-protected:
-    void paintEvent(QPaintEvent *) override { QPainter(this).fillRect(rect(), m_theme(colours::kBorder)); }
-
-private:
-    ScreenTheme m_theme;
-};
-
-} // namespace
-
 ModalShell::ModalShell(ModalShellParams params, ScreenTheme theme, QWidget *parent)
     : QWidget(parent)
     , m_params(std::move(params))
     , m_theme(std::move(theme))
-    , m_submit(new PrimaryButton(QStringLiteral("submitButton"), m_params.submitLabel, std::nullopt, m_theme))
+    , m_submit(new RoleButton(QStringLiteral("submitButton"), m_params.submitLabel, ButtonRole::primary, m_theme))
     , m_footer(new QWidget)
 {
     setObjectName(QStringLiteral("modalShell"));
@@ -99,8 +83,12 @@ ModalShell::ModalShell(ModalShellParams params, ScreenTheme theme, QWidget *pare
     cancel->setObjectName(QStringLiteral("cancelButton"));
     cancel->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     cancel->setFixedSize(cancel->sizeHint().width() + 8, 38);
-    m_submit->setFixedHeight(38);
-    m_submit->setMinimumWidth(m_submit->sizeHint().width());
+    // Grey with its white label while the dialog has no submit to offer.
+    m_submit->setDisabledLook(DisabledLook::solid);
+    connect(m_submit, &QAbstractButton::clicked, this, [this] {
+        if (m_params.onSubmit)
+            m_params.onSubmit();
+    });
 
     auto *body = m_params.body ? m_params.body : new QWidget;
     body->setObjectName(body->objectName().isEmpty() ? QStringLiteral("modalBody") : body->objectName());
@@ -117,7 +105,7 @@ ModalShell::ModalShell(ModalShellParams params, ScreenTheme theme, QWidget *pare
     Column{body}.attachTo(bodyFrame);
     bodyFrame->layout()->setContentsMargins(kSide, 4, kSide, 20);
 
-    Column{Spacing{0}, header, bodyFrame, new Hairline(m_theme), m_footer}.attachTo(this);
+    Column{Spacing{0}, header, bodyFrame, hairline(colours::kBorder, m_theme), m_footer}.attachTo(this);
     layout()->setContentsMargins(kShadowMargin, kShadowMargin, kShadowMargin, kShadowMargin);
     setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
 
@@ -130,7 +118,7 @@ ModalShell::ModalShell(ModalShellParams params, ScreenTheme theme, QWidget *pare
 void ModalShell::setOnSubmit(std::function<void()> onSubmit)
 {
     m_params.onSubmit = std::move(onSubmit);
-    m_submit->setAction(m_params.onSubmit);
+    m_submit->setEnabled(bool(m_params.onSubmit));
 }
 
 QSize ModalShell::sizeHint() const

@@ -20,7 +20,7 @@
 
 namespace oz {
 
-class PrimaryButton;
+class RoleButton;
 
 struct ModalShellParams {
     KitIcon icon = FormIcon::Plus;
@@ -43,7 +43,7 @@ public:
     explicit ModalShell(ModalShellParams params, ScreenTheme theme = ScreenTheme::current(), QWidget *parent = nullptr);
 
     void setOnSubmit(std::function<void()> onSubmit);
-    [[nodiscard]] PrimaryButton *submitButton() const { return m_submit; }
+    [[nodiscard]] RoleButton *submitButton() const { return m_submit; }
     [[nodiscard]] QSize sizeHint() const override;
 
 protected:
@@ -55,7 +55,7 @@ private:
 
     ModalShellParams m_params;
     ScreenTheme m_theme;
-    PrimaryButton *m_submit;
+    RoleButton *m_submit;
     QWidget *m_footer;
 };
 

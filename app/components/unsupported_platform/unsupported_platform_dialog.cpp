@@ -5,6 +5,7 @@
 #include "components/keep_toned.h"
 #include "components/plain_label.h"
 #include "components/popup_entrance.h"
+#include "components/role_button.h"
 #include "components/soft_shadow.h"
 #include "components/stagger_part.h"
 #include "components/unsupported_platform/hero_strip.h"
@@ -19,9 +20,8 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
-#include <QPushButton>
-#include <QVariantAnimation>
 #include <QVBoxLayout>
+#include <QVariantAnimation>
 
 #include <chrono>
 #include <stdexcept>
@@ -230,33 +230,17 @@ QWidget *UnsupportedPlatformDialog::buildButtons()
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(10);
 
-    auto *signOut = new QPushButton(QStringLiteral("Sign out"));
-    signOut->setObjectName(QStringLiteral("signOutButton"));
-    signOut->setFont(type::button());
-    signOut->setCursor(Qt::PointingHandCursor);
-    signOut->setFixedHeight(44);
-    keepStyleSheet(signOut, [theme = m_theme] {
-        return QStringLiteral("QPushButton { color: %1; background: %2; border: 1px solid %3; border-radius: 10px; }"
-                              "QPushButton:hover { background: %4; }")
-                   .arg(cssColour(theme(colours::kInkSlate)), cssColour(theme(colours::kSurface)), cssColour(theme(colours::kBorder)), cssColour(theme(colours::kPage)));
-    });
+    auto *signOut = new RoleButton(QStringLiteral("signOutButton"), QStringLiteral("Sign out"), ButtonRole::outlined, m_theme);
+    auto *open = new RoleButton(QStringLiteral("openOnButton"), QStringLiteral("Open on ") + platformLabel(requiredPlatform()),
+                                ButtonRole::primary, m_theme);
+    open->setAccent(0xFF3B72E3);
+    open->setKitIcon(AppIcon::Phone);
 
-    auto *open = new QPushButton(QStringLiteral("Open on ") + platformLabel(requiredPlatform()));
-    open->setObjectName(QStringLiteral("openOnButton"));
-    open->setFont(type::button());
-    open->setCursor(Qt::PointingHandCursor);
-    open->setFixedHeight(44);
-    open->setIcon(appIcon(AppIcon::Phone, QColor::fromRgba(colours::kOnPrimary), 16));
-    open->setIconSize(QSize(16, 16));
-    keepStyleSheet(open, [theme = m_theme] {
-        const QColor accent = theme(0xFF3B72E3);
-        return QStringLiteral("QPushButton { color: %1; background: %2; border: none; border-radius: 10px; }"
-                              "QPushButton:hover { background: %3; }")
-                   .arg(cssColour(QColor::fromRgba(colours::kOnPrimary)), cssColour(accent), cssColour(accent.darker(110)));
-    });
-
-    for (QPushButton *button : {signOut, open})
-        connect(button, &QPushButton::clicked, this, &UnsupportedPlatformDialog::onButtonPressed);
+    for (RoleButton *button : {signOut, open}) {
+        button->setButtonSize(ButtonSize::large);
+        button->setFixedHeight(44);
+        connect(button, &QAbstractButton::clicked, this, &UnsupportedPlatformDialog::onButtonPressed);
+    }
     row->addWidget(signOut, 1);
     row->addWidget(open, 2);
     return buttons;

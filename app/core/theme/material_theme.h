@@ -1,22 +1,12 @@
 #pragma once
-// The colours and button shapes the root view hands to every page: one value for the light
-// and one for the dark look, turned into a QPalette and an application style sheet.
+// The colours the root view hands to every page: one value for the light and one for the dark
+// look, turned into a QPalette and an application style sheet (the tool bar and every scroll
+// bar). Buttons take none of it: they are the kit's RoleButton, painted by their role.
 #include <QColor>
-#include <QMargins>
 #include <QPalette>
 #include <QString>
 
 namespace oz {
-
-struct ButtonStyle {
-    QColor foreground;
-    QColor background; // invalid: none
-    int fontSize = 0;  // 0: the default size
-    int fontWeight = 0;
-    QMargins padding;
-    int cornerRadius = 0;
-    friend bool operator==(const ButtonStyle &, const ButtonStyle &) = default;
-};
 
 struct MaterialTheme {
     bool dark = false;
@@ -37,9 +27,7 @@ struct MaterialTheme {
     QColor appBarBackground;
     QColor appBarSurfaceTint; // transparent: none
     QColor scrollBarHandle;   // every scroll area's bar: this handle on no track
-    ButtonStyle textButton;
-    ButtonStyle outlinedButton; // foreground invalid: the default outlined button
-    ButtonStyle filledButton;
+    QColor link;              // links in rich text
 
     [[nodiscard]] QPalette palette() const;
     [[nodiscard]] QString styleSheet() const;

@@ -6,26 +6,6 @@
 #include <QWidget>
 
 namespace oz {
-namespace {
-
-// The outlined role: a large choice button, its label and outline in one grey.
-ButtonStyle outlinedChoice(const QColor &grey)
-{
-    return {.foreground = grey, .fontSize = 17, .fontWeight = 700, .padding = QMargins(18, 18, 18, 18), .cornerRadius = 8};
-}
-
-// The filled role: the page's main action, white on the look's primary, in the same type in both looks.
-ButtonStyle filledAction(const QColor &primary)
-{
-    return {.foreground = QColor::fromRgba(colours::kOnPrimary),
-            .background = primary,
-            .fontSize = 14,
-            .fontWeight = 700,
-            .padding = QMargins(12, 6, 12, 6),
-            .cornerRadius = 8};
-}
-
-} // namespace
 
 MaterialTheme lightMaterialTheme()
 {
@@ -51,9 +31,7 @@ MaterialTheme lightMaterialTheme()
         .appBarBackground = white,
         .appBarSurfaceTint = white,
         .scrollBarHandle = QColor::fromRgba(colours::kBorderStrong),
-        .textButton = {.foreground = primary},
-        .outlinedButton = outlinedChoice(QColor(0xFF616161)),
-        .filledButton = filledAction(primary),
+        .link = primary,
     };
 }
 
@@ -82,9 +60,7 @@ MaterialTheme darkMaterialTheme()
         .appBarBackground = panel,
         .appBarSurfaceTint = QColor(Qt::transparent),
         .scrollBarHandle = QColor(0xFF3A475F), // the dark value of kBorderStrong, as tone() gives it
-        .textButton = {.foreground = QColor(0xFF60A5FA)},
-        .outlinedButton = outlinedChoice(QColor(0xFF9A9A9A)), // the light look's grey, as tone() gives it
-        .filledButton = filledAction(primary),
+        .link = QColor(0xFF60A5FA),
     };
 }
 

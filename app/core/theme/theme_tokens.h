@@ -53,6 +53,7 @@ inline constexpr QRgb kShadowResting[2] = {0x0F0F172A, 0x40000000}; // a card re
 } // namespace elevation
 // Tints of the accents: stage pills and chips
 inline constexpr QRgb kViolet = 0xFF8B5CF6;
+inline constexpr QRgb kIndigo = 0xFF6366F1; // people: an assignee added
 inline constexpr QRgb kVioletSoft = 0xFFF3E8FF;
 inline constexpr QRgb kPrimaryTint = 0xFFDBEAFE;
 inline constexpr QRgb kSuccessSoft = 0xFFECFDF5;
@@ -83,7 +84,37 @@ inline constexpr QRgb kDangerSurface[2] = {0xFFFEE2E2, 0xFF3B2028};
 inline constexpr QRgb kAmber = 0xFFF59E0B;
 inline constexpr QRgb kOnline = 0xFF10B981;
 inline constexpr QRgb kDanger = 0xFFEF4444;
+inline constexpr QRgb kDangerAction = 0xD9EF4444;      // the sign-out confirmation's button, red at 85%
+inline constexpr QRgb kDangerActionFrame = 0x80EF4444; // and its frame, at half
 } // namespace userMenu
+// The update sheets' own palette, exempt from tone: each a light and a dark value, chosen by the
+// dark flag (ScreenTheme::pick) and kept apart from the toned tokens, as the desktop platform's
+// own sheets look.
+namespace update {
+inline constexpr QRgb kSurfaceLight = 0xFFFFFFFF; // the sheet's card
+inline constexpr QRgb kSurfaceDark = 0xFF1C1C1E;
+inline constexpr QRgb kInkLight = 0xFF0F172A; // titles and text
+inline constexpr QRgb kInkDark = 0xFFFFFFFF;
+inline constexpr QRgb kNoteTitleDark = 0xFFEEEEEE; // a release note's title on the offer sheet
+inline constexpr QRgb kSecondaryLight = 0xFFAAAAAA; // subtitles, captions, the percentage
+inline constexpr QRgb kSecondaryDark = 0xFF98989D;
+inline constexpr QRgb kDot = 0xFF2563EB;     // a release note's bullet
+inline constexpr QRgb kPrimary = 0xFF2563EB; // the main action's fill and the download's bar, in both looks
+inline constexpr QRgb kSecondaryButtonLight = 0xFFF1F5F9; // the second action's fill
+inline constexpr QRgb kSecondaryButtonDark = 0xFF2C2C2E;
+inline constexpr QRgb kAccentLight = 0xFF007AFF; // icons, played video
+inline constexpr QRgb kAccentDark = 0xFF0A84FF;
+inline constexpr QRgb kVideoPanelLight = 0xFFF2F2F2; // behind the video
+inline constexpr QRgb kVideoPanelDark = 0xFF2C2C2E;
+inline constexpr QRgb kBufferedLight = 0xFFDDDDDD; // the buffered part of the video's line, the scroll bar
+inline constexpr QRgb kBufferedDark = 0xFF48484A;
+inline constexpr QRgb kTrackLight = 0xFFEEEEEE; // empty tracks and rules
+inline constexpr QRgb kTrackDark = 0xFF3A3A3C;
+inline constexpr QRgb kSkipLinkLight = 0xFFBBBBBB;
+inline constexpr QRgb kSkipLinkDark = 0xFF8E8E93;
+inline constexpr QRgb kReplayVeil = 0x80000000; // over the ended video
+inline constexpr QRgb kOnVeil = 0xFFFFFFFF;     // the replay button and its label on the veil
+} // namespace update
 // The phone kit's grouped lists and tab bar (the phone platform's own greys)
 namespace phone {
 inline constexpr QRgb kGroupedPage = 0xFFF2F2F7;   // behind grouped lists, pressed rows

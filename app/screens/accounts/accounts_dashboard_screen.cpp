@@ -1,5 +1,7 @@
 #include "screens/accounts/accounts_dashboard_screen.h"
 
+#include "components/dashboard/dash_icons.h"
+#include "components/dashboard/dash_kpi_tile.h"
 #include "components/elided_label.h"
 #include "components/keep_toned.h"
 #include "components/plain_label.h"
@@ -48,33 +50,6 @@ QLabel *textLabel(const QString &name, const QString &text, qreal size, int weig
     return styled(new QLabel(text), name, size, weight, theme, colour);
 }
 
-// A glyph on a coloured square stands in for the icon.
-QLabel *iconSquare(const QString &glyph, QRgb colour, QRgb background, const ScreenTheme &theme)
-{
-    QLabel *icon = styled(new QLabel(glyph), QString(), 16, 700, theme, colour, [theme, background] {
-        return QStringLiteral("border:none;background:%1;border-radius:8px;").arg(theme(background).name());
-    });
-    icon->setAlignment(Qt::AlignCenter);
-    icon->setFixedSize(36, 36);
-    return icon;
-}
-
-QWidget *kpiCard(const QString &label, const QString &value, const QString &glyph, QRgb iconColour, QRgb iconBackground,
-                 QRgb valueColour, const ScreenTheme &theme)
-{
-    auto *card = new QFrame;
-    card->setObjectName(QStringLiteral("kpiCard"));
-    keepStyleSheet(card, [theme] { return QStringLiteral("#kpiCard{") + boxStyle(theme, colours::kSurface, colours::kBorder, 12) + QStringLiteral("}"); });
-    auto *valueLabel = textLabel(QStringLiteral("kpiValue"), value, 17, 700, theme, valueColour);
-    valueLabel->setProperty("kpiLabel", label);
-    using namespace tk::layout;
-    Column{iconSquare(glyph, iconColour, iconBackground, theme), Space{10},
-           textLabel(QStringLiteral("kpiLabel"), label, 12, 400, theme, colours::kInkMuted), valueLabel}
-        .attachTo(card);
-    card->layout()->setContentsMargins(14, 14, 14, 14);
-    return card;
-}
-
 QWidget *quickAction(const QString &glyph, const QString &label, QRgb colour, const ScreenTheme &theme)
 {
     auto *tile = new QFrame;
@@ -116,10 +91,16 @@ void clearLayout(QWidget *host)
 } // namespace
 
 AccountsDashboardScreen::AccountsDashboardScreen(tk::Ref ref, ScreenTheme theme, QWidget *parent)
-    : QWidget(parent), m_ref(std::move(ref)), m_theme(std::move(theme)), m_figures(new QWidget), m_quick(new QWidget),
-      m_recent(new QWidget)
+    : QWidget(parent)
+    , m_ref(std::move(ref))
+    , m_theme(std::move(theme))
+    , m_figures(new QWidget)
+    , m_figuresError(textLabel(QStringLiteral("figuresError"), QString(), 13, 400, m_theme, colours::kDanger))
+    , m_quick(new QWidget)
+    , m_recent(new QWidget)
 {
     setObjectName(QStringLiteral("accountsDashboard"));
+    buildFigures();
     auto *scroll = new QScrollArea(this);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
@@ -150,50 +131,70 @@ AccountsDashboardScreen::AccountsDashboardScreen(tk::Ref ref, ScreenTheme theme,
     Column{noMargin, scroll}.attachTo(this);
     renderQuickActions();
 
-    m_ref.watch(dashboardStatsProvider, this, [this](const auto &) { renderFigures(); });
-    m_ref.watch(invoicesStreamProvider, this, [this](const auto &) { renderRecent(); });
+    m_ref.watch(dashboardStatsProvider, this, [this](const InvoiceStats &stats) {
+        m_stats = stats;
+        renderFigures();
+    });
+    m_ref.watch(invoicesStreamProvider, this, [this](const InvoiceList &list) {
+        m_invoices = list;
+        renderRecent();
+    });
+    // The tiles take their icons' colours as they are: a change of look tones them again.
+    keepToned(m_figures, [this] { renderFigures(); });
+}
+
+// The four tiles, two placeholders while the figures load, and the error's line, made once;
+// renderFigures shows the ones the figures call for.
+void AccountsDashboardScreen::buildFigures()
+{
+    auto *grid = new QGridLayout(m_figures);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setSpacing(12);
+    grid->addWidget(m_figuresError, 0, 0, 1, 4);
+    for (int i = 0; i < 2; ++i) {
+        auto *skeleton = new QFrame;
+        skeleton->setObjectName(QStringLiteral("kpiSkeleton"));
+        skeleton->setFixedHeight(90);
+        keepStyleSheet(skeleton, [theme = m_theme] { return QStringLiteral("background:%1;border-radius:12px;").arg(theme(colours::kSurfaceMuted).name()); });
+        grid->addWidget(skeleton, 1, i);
+        m_skeletons.push_back(skeleton);
+    }
+    for (int i = 0; i < 4; ++i) {
+        auto *tile = new DashKpiTile({}, m_theme, m_figures);
+        tile->hide();
+        m_tiles.push_back(tile);
+    }
 }
 
 void AccountsDashboardScreen::renderFigures()
 {
-    const auto &stats = m_ref.read(dashboardStatsProvider);
-    clearLayout(m_figures);
-    auto *row = new QGridLayout(m_figures);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(12);
-    if (stats.hasError()) {
-        row->addWidget(textLabel(QStringLiteral("figuresError"), QStringLiteral("Error: ") + stats.errorMessage(), 13, 400, m_theme,
-                                 colours::kDanger));
+    auto *grid = static_cast<QGridLayout *>(m_figures->layout());
+    const InvoiceDashboardStats *figures = m_stats ? m_stats->value() : nullptr;
+    const bool failed = m_stats && m_stats->hasError();
+    m_figuresError->setVisible(failed);
+    if (failed)
+        m_figuresError->setText(QStringLiteral("Error: ") + m_stats->errorMessage());
+    const bool loaded = figures != nullptr;
+    for (QWidget *skeleton : m_skeletons)
+        skeleton->setVisible(!failed && !loaded);
+    for (DashKpiTile *tile : m_tiles)
+        tile->setVisible(loaded);
+    // Side by side, or two by two at phone width; the placeholders take two columns.
+    const int perRow = m_narrow || !loaded ? 2 : 4;
+    for (int column = 0; column < 4; ++column)
+        grid->setColumnStretch(column, column < perRow ? 1 : 0);
+    if (!figures)
         return;
-    }
-    const InvoiceDashboardStats *figures = stats.value();
-    if (!figures) {
-        for (int i = 0; i < 2; ++i) {
-            auto *skeleton = new QFrame;
-            skeleton->setObjectName(QStringLiteral("kpiSkeleton"));
-            skeleton->setFixedHeight(90);
-            keepStyleSheet(skeleton, [theme = m_theme] { return QStringLiteral("background:%1;border-radius:12px;").arg(theme(colours::kSurfaceMuted).name()); });
-            row->addWidget(skeleton, 0, i);
-            row->setColumnStretch(i, 1);
-        }
-        return;
-    }
-    // Side by side, or two by two at phone width.
-    const int perRow = m_narrow ? 2 : 4;
-    int placed = 0;
-    const auto place = [&](QWidget *card) {
-        row->addWidget(card, placed / perRow, placed % perRow);
-        row->setColumnStretch(placed % perRow, 1);
-        ++placed;
+    const DashKpiTile::Params params[] = {
+        {QStringLiteral("Outstanding"), aedText(figures->totalOutstanding), dashIcons::kInbox, m_theme(colours::kPrimary)},
+        {QStringLiteral("Overdue"), aedText(figures->totalOverdue), dashIcons::kError, m_theme(colours::kDanger)},
+        {QStringLiteral("Paid This Month"), aedText(figures->totalPaidThisMonth), dashIcons::kCheckCircle, m_theme(colours::kSuccess)},
+        {QStringLiteral("Drafts"), QString::number(figures->draftCount), dashIcons::kFlag, m_theme(colours::kWarning)},
     };
-    place(kpiCard(QStringLiteral("Outstanding"), aedText(figures->totalOutstanding), QStringLiteral("▤"), colours::kPrimary,
-                           colours::kPrimaryTint, colours::kInk, m_theme));
-    place(kpiCard(QStringLiteral("Overdue"), aedText(figures->totalOverdue), QStringLiteral("⚠"), colours::kDanger, colours::kDangerTint,
-                           colours::kDanger, m_theme));
-    place(kpiCard(QStringLiteral("Paid This Month"), aedText(figures->totalPaidThisMonth), QStringLiteral("✓"), colours::kSuccess,
-                           colours::kSuccessSoft, colours::kSuccess, m_theme));
-    place(kpiCard(QStringLiteral("Drafts"), QString::number(figures->draftCount), QStringLiteral("✎"), colours::kWarning,
-                           colours::kWarningSoft, colours::kInk, m_theme));
+    for (int i = 0; i < 4; ++i) {
+        m_tiles[std::size_t(i)]->setParams(params[i]);
+        grid->addWidget(m_tiles[std::size_t(i)], 2 + i / perRow, i % perRow);
+    }
 }
 
 void AccountsDashboardScreen::renderQuickActions()
@@ -213,8 +214,10 @@ void AccountsDashboardScreen::renderQuickActions()
 
 void AccountsDashboardScreen::renderRecent()
 {
-    const InvoiceList &list = m_ref.read(invoicesStreamProvider);
     clearLayout(m_recent);
+    if (!m_invoices)
+        return;
+    const InvoiceList &list = *m_invoices;
     auto *column = new QVBoxLayout(m_recent);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);

@@ -4,13 +4,13 @@
 #include "components/busy_overlay.h"
 #include "components/keep_toned.h"
 #include "components/plain_label.h"
+#include "components/role_button.h"
 #include "components/toast/app_toast.h"
 #include "core/app_routes/app_routes.h"
 #include "core/theme/css_colour.h"
 #include "core/theme/theme_tokens.h"
 #include "providers/organization_provider.h"
 #include "screens/onboarding/domain_guideline_dialog.h"
-#include "screens/onboarding/onboarding_buttons.h"
 
 #include <toolkit/async/guarded.h>
 #include <toolkit/async/launch.h>
@@ -19,7 +19,6 @@
 
 #include <QLabel>
 #include <QPainter>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace oz {
@@ -81,9 +80,10 @@ ClaimOrganizationScreen::ClaimOrganizationScreen(tk::Ref ref, ClaimOrganizationA
 {
     setObjectName(QStringLiteral("claimOrganizationScreen"));
     const ScreenTheme &look = this->theme();
-    QPushButton *claim = actionButton(QStringLiteral("claimButton"), QStringLiteral("Accept & Claim Domain"), look);
-    QPushButton *decline =
-        actionButton(QStringLiteral("declineButton"), QStringLiteral("Ignore / Decline"), look, ButtonFill::outlined);
+    auto *claim = new RoleButton(QStringLiteral("claimButton"), QStringLiteral("Accept & Claim Domain"), ButtonRole::primary, look);
+    claim->setButtonSize(ButtonSize::large);
+    auto *decline = new RoleButton(QStringLiteral("declineButton"), QStringLiteral("Ignore / Decline"), ButtonRole::outlined, look);
+    decline->setButtonSize(ButtonSize::large);
 
     auto *domainRow = new QWidget;
     using namespace tk::layout;
@@ -108,8 +108,8 @@ ClaimOrganizationScreen::ClaimOrganizationScreen(tk::Ref ref, ClaimOrganizationA
     c->addSpacing(12);
     c->addWidget(decline);
 
-    connect(claim, &QPushButton::clicked, this, &ClaimOrganizationScreen::openGuideline);
-    connect(decline, &QPushButton::clicked, this, [this] { AppRoutes::navigateAndRemoveUntil(this, routes::kHome); });
+    connect(claim, &QAbstractButton::clicked, this, &ClaimOrganizationScreen::openGuideline);
+    connect(decline, &QAbstractButton::clicked, this, [this] { AppRoutes::navigateAndRemoveUntil(this, routes::kHome); });
 }
 
 ClaimOrganizationScreen::~ClaimOrganizationScreen()

@@ -2,8 +2,8 @@
 
 #include "components/icon_view.h"
 #include "components/plain_label.h"
+#include "components/role_button.h"
 #include "core/theme/theme_tokens.h"
-#include "screens/onboarding/onboarding_buttons.h"
 #include "screens/onboarding/onboarding_page.h"
 
 #include <toolkit/layout/layout.h>
@@ -11,7 +11,6 @@
 
 #include <QLabel>
 #include <QPainter>
-#include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -79,9 +78,10 @@ CreateJoinOrganizationHelpScreen::CreateJoinOrganizationHelpScreen(ScreenTheme t
     for (const Explanation &explanation : kExplanations)
         column->addWidget(explanationRow(explanation, m_theme));
     column->addWidget(m_bottomGap);
-    QPushButton *getStarted = actionButton(QStringLiteral("getStartedButton"), QStringLiteral("Get Started"), m_theme);
+    auto *getStarted = new RoleButton(QStringLiteral("getStartedButton"), QStringLiteral("Get Started"), ButtonRole::primary, m_theme);
+    getStarted->setButtonSize(ButtonSize::large);
     column->addWidget(getStarted);
-    connect(getStarted, &QPushButton::clicked, this, [this] {
+    connect(getStarted, &QAbstractButton::clicked, this, [this] {
         if (tk::Navigator *navigator = tk::Navigator::of(this))
             navigator->pop();
     });

@@ -1,16 +1,15 @@
 #include "screens/onboarding/create_join_organization_screen.h"
 
 #include "components/plain_label.h"
+#include "components/role_button.h"
 #include "components/welcome_to_organization_dialog.h"
 #include "core/app_routes/app_routes.h"
 #include "core/theme/theme_tokens.h"
 #include "providers/organization_provider.h"
-#include "screens/onboarding/onboarding_buttons.h"
 
 #include <toolkit/layout/layout.h>
 
 #include <QLabel>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace oz {
@@ -20,6 +19,17 @@ namespace {
 // The gap above the help line: taller without the fourth button, so the card keeps its height.
 constexpr int kHelpGap = 36;
 constexpr int kHelpGapWithoutOffer = kHelpGap + 58 + 14;
+
+// Full width, icon first, text left-aligned: the choices of this screen.
+RoleButton *choiceButton(const QString &objectName, const QString &text, AppIcon icon, const ScreenTheme &theme,
+                         ButtonRole role = ButtonRole::outlined)
+{
+    auto *button = new RoleButton(objectName, text, role, theme);
+    button->setButtonSize(ButtonSize::choice);
+    button->setKitIcon(icon);
+    button->setFullWidth(true);
+    return button;
+}
 
 } // namespace
 
@@ -31,15 +41,15 @@ CreateJoinOrganizationScreen::CreateJoinOrganizationScreen(tk::Ref ref, CreateJo
 {
     setObjectName(QStringLiteral("createJoinOrganizationScreen"));
     const ScreenTheme &look = this->theme();
-    QPushButton *create = choiceButton(QStringLiteral("createOrganizationButton"), QStringLiteral("Create Organization"),
+    RoleButton *create = choiceButton(QStringLiteral("createOrganizationButton"), QStringLiteral("Create Organization"),
                                        AppIcon::AddCircle, look);
-    QPushButton *join = choiceButton(QStringLiteral("joinOrganizationButton"), QStringLiteral("Join Organization"),
+    RoleButton *join = choiceButton(QStringLiteral("joinOrganizationButton"), QStringLiteral("Join Organization"),
                                      AppIcon::People, look);
-    QPushButton *later =
+    RoleButton *later =
         choiceButton(QStringLiteral("decideLaterButton"), QStringLiteral("Decide later"), AppIcon::Compass, look);
     // No sample-company mode exists for it to open.
     later->setEnabled(false);
-    QPushButton *learnMore = linkButton(QStringLiteral("learnMoreButton"), QStringLiteral("Learn More"), look, colours::kPrimary);
+    auto *learnMore = new RoleButton(QStringLiteral("learnMoreButton"), QStringLiteral("Learn More"), ButtonRole::text, look);
 
     QVBoxLayout *c = column();
     c->addWidget(brandHeader(look));
@@ -52,12 +62,12 @@ CreateJoinOrganizationScreen::CreateJoinOrganizationScreen(tk::Ref ref, CreateJo
     c->addSpacing(14);
     c->addWidget(later);
     if (m_args.autoInviteOrganization) {
-        QPushButton *offer = choiceButton(QStringLiteral("joinOfferedOrganizationButton"),
+        RoleButton *offer = choiceButton(QStringLiteral("joinOfferedOrganizationButton"),
                                           QStringLiteral("Join ") + m_args.autoInviteOrganization->name,
-                                          AppIcon::Building, look, ButtonFill::filled);
+                                          AppIcon::Building, look, ButtonRole::primary);
         c->addSpacing(14);
         c->addWidget(offer);
-        connect(offer, &QPushButton::clicked, this, &CreateJoinOrganizationScreen::openWelcome);
+        connect(offer, &QAbstractButton::clicked, this, &CreateJoinOrganizationScreen::openWelcome);
     }
     c->addSpacing(m_args.autoInviteOrganization ? kHelpGap : kHelpGapWithoutOffer);
     auto *help = new QWidget;
@@ -68,9 +78,9 @@ CreateJoinOrganizationScreen::CreateJoinOrganizationScreen(tk::Ref ref, CreateJo
         .attachTo(help);
     c->addWidget(help);
 
-    connect(create, &QPushButton::clicked, this, [this] { AppRoutes::navigateTo(this, routes::kCreateOrganization); });
-    connect(join, &QPushButton::clicked, this, [this] { AppRoutes::navigateTo(this, routes::kJoinOrganization); });
-    connect(learnMore, &QPushButton::clicked, this,
+    connect(create, &QAbstractButton::clicked, this, [this] { AppRoutes::navigateTo(this, routes::kCreateOrganization); });
+    connect(join, &QAbstractButton::clicked, this, [this] { AppRoutes::navigateTo(this, routes::kJoinOrganization); });
+    connect(learnMore, &QAbstractButton::clicked, this,
             [this] { AppRoutes::navigateTo(this, routes::kCreateJoinOrganizationHelp); });
 }
 

@@ -6,19 +6,18 @@
 #include "components/keep_toned.h"
 #include "components/login_field.h"
 #include "components/plain_label.h"
+#include "components/role_button.h"
 #include "components/toast/app_toast.h"
 #include "core/app_routes/app_routes.h"
 #include "core/theme/css_colour.h"
 #include "core/theme/theme_tokens.h"
 #include "providers/onboarding_provider.h"
-#include "screens/onboarding/onboarding_buttons.h"
 
 #include <toolkit/layout/layout.h>
 
 #include <QLabel>
 #include <QPainter>
 #include <QPlainTextEdit>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace oz {
@@ -56,8 +55,9 @@ CreateOrganizationScreen::CreateOrganizationScreen(tk::Ref ref, ScreenTheme them
     , m_ref(std::move(ref))
     , m_name(new LoginField(QStringLiteral("nameField"), QStringLiteral("Name"), AppIcon::Building, this->theme()))
     , m_description(descriptionField(this->theme()))
-    , m_create(actionButton(QStringLiteral("createButton"), QStringLiteral("Create"), this->theme()))
+    , m_create(new RoleButton(QStringLiteral("createButton"), QStringLiteral("Create"), ButtonRole::primary, this->theme()))
 {
+    m_create->setButtonSize(ButtonSize::large);
     setObjectName(QStringLiteral("createOrganizationScreen"));
     const ScreenTheme &look = this->theme();
     auto *descriptionLabel = new QWidget;
@@ -85,9 +85,9 @@ CreateOrganizationScreen::CreateOrganizationScreen(tk::Ref ref, ScreenTheme them
     c->addSpacing(32);
     c->addWidget(m_create);
 
-    connect(m_create, &QPushButton::clicked, this,
+    connect(m_create, &QAbstractButton::clicked, this,
             [this] { m_ref.notifier(createOrganizationNotifierProvider).submit(m_name->text()); });
-    connect(m_name, &QLineEdit::returnPressed, m_create, &QPushButton::click);
+    connect(m_name, &QLineEdit::returnPressed, m_create, &QAbstractButton::click);
     // Listened, not watched: the busy layer is up in the same turn as the request starts.
     m_ref.listen(createOrganizationNotifierProvider, this,
                  [this](const CreateOrganizationState &, const CreateOrganizationState &next) { render(next); });

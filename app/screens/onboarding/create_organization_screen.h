@@ -14,11 +14,11 @@
 #include <QPointer>
 
 class QPlainTextEdit;
-class QPushButton;
 
 namespace oz {
 
 class LoginField;
+class RoleButton;
 
 class CreateOrganizationScreen final : public OnboardingPage
 {
@@ -37,7 +37,7 @@ private:
     tk::Ref m_ref;
     LoginField *m_name;
     QPlainTextEdit *m_description;
-    QPushButton *m_create;
+    RoleButton *m_create;
     QPointer<BusyOverlay> m_busy;
 };
 

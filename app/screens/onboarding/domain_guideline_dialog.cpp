@@ -3,8 +3,8 @@
 #include "components/keep_toned.h"
 #include "components/logo.h"
 #include "components/plain_label.h"
+#include "components/role_button.h"
 #include "core/theme/theme_tokens.h"
-#include "screens/onboarding/onboarding_buttons.h"
 
 #include <toolkit/layout/layout.h>
 
@@ -12,7 +12,6 @@
 #include <QLabel>
 #include <QLayout>
 #include <QPainter>
-#include <QPushButton>
 
 namespace oz {
 
@@ -36,8 +35,10 @@ DomainGuidelineDialog::DomainGuidelineDialog(bool agreed, ScreenTheme theme, QWi
     : QWidget(parent)
     , m_theme(std::move(theme))
     , m_agree(new QCheckBox(QStringLiteral("I agree to the above terms")))
-    , m_accept(actionButton(QStringLiteral("acceptContinueButton"), QStringLiteral("Accept & Continue"), m_theme))
+    , m_accept(new RoleButton(QStringLiteral("acceptContinueButton"), QStringLiteral("Accept & Continue"), ButtonRole::primary,
+                              m_theme))
 {
+    m_accept->setButtonSize(ButtonSize::large);
     setObjectName(QStringLiteral("domainGuidelineDialog"));
     setAttribute(Qt::WA_TranslucentBackground);
     m_agree->setObjectName(QStringLiteral("agreeCheckBox"));
@@ -73,7 +74,7 @@ DomainGuidelineDialog::DomainGuidelineDialog(bool agreed, ScreenTheme theme, QWi
     layout()->setContentsMargins(kPadding, kPadding, kPadding, kPadding);
 
     connect(m_agree, &QCheckBox::toggled, this, &DomainGuidelineDialog::agreeToggled);
-    connect(m_accept, &QPushButton::clicked, this, &DomainGuidelineDialog::acceptRequested);
+    connect(m_accept, &QAbstractButton::clicked, this, &DomainGuidelineDialog::acceptRequested);
     setAgreed(agreed);
 }
 

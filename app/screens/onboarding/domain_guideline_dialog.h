@@ -7,9 +7,10 @@
 #include <QWidget>
 
 class QCheckBox;
-class QPushButton;
 
 namespace oz {
+
+class RoleButton;
 
 class DomainGuidelineDialog final : public QWidget
 {
@@ -34,7 +35,7 @@ protected:
 private:
     ScreenTheme m_theme;
     QCheckBox *m_agree;
-    QPushButton *m_accept;
+    RoleButton *m_accept;
 };
 
 } // namespace oz

@@ -2,18 +2,16 @@
 
 #include "components/app_icon.h"
 #include "components/icon_view.h"
-#include "components/keep_toned.h"
 #include "components/loading_placeholder.h"
 #include "components/login_field.h"
 #include "components/plain_label.h"
+#include "components/role_button.h"
 #include "components/toast/app_toast.h"
 #include "core/app_routes/app_routes.h"
-#include "core/theme/css_colour.h"
 #include "core/theme/theme_tokens.h"
 #include "core/wire/enum_names.h"
 #include "providers/invitation_provider.h"
 #include "providers/session_provider.h"
-#include "screens/onboarding/onboarding_buttons.h"
 
 #include <toolkit/async/clock.h>
 #include <toolkit/async/guarded.h>
@@ -21,7 +19,6 @@
 #include <toolkit/layout/layout.h>
 
 #include <QLabel>
-#include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -39,21 +36,10 @@ QLabel *organizationName(const ScreenTheme &theme)
     return label;
 }
 
-QPushButton *rowButton(const ScreenTheme &theme)
+RoleButton *rowButton(const ScreenTheme &theme)
 {
-    auto *button = new QPushButton;
-    button->setObjectName(QStringLiteral("acceptButton"));
-    button->setCursor(Qt::PointingHandCursor);
-    button->setFont(type::buttonSmall());
-    button->setFixedHeight(32);
-    keepStyleSheet(button, [theme] {
-        const QColor blue = theme(colours::kPrimary);
-        return QStringLiteral("QPushButton { color: %1; background: %2; border: none; border-radius: 8px; padding: 0 14px; }"
-                              "QPushButton:hover { background: %3; }"
-                              "QPushButton:disabled { color: %4; background: %5; }")
-                   .arg(cssColour(QColor::fromRgba(colours::kOnPrimary)), cssColour(blue), cssColour(blue.lighter(108)),
-                        cssColour(theme(colours::kInkMuted)), cssColour(theme(colours::kSurfaceMuted)));
-    });
+    auto *button = new RoleButton(QStringLiteral("acceptButton"), QString(), ButtonRole::primary, theme);
+    button->setButtonSize(ButtonSize::small);
     return button;
 }
 
@@ -77,8 +63,8 @@ JoinOrganizationScreen::JoinOrganizationScreen(tk::Ref ref, ScreenTheme theme, Q
     , m_ref(std::move(ref))
     , m_invitationId(new LoginField(QStringLiteral("invitationIdField"), QStringLiteral("Enter invitation ID"),
                                     AppIcon::Building, this->theme()))
-    , m_join(actionButton(QStringLiteral("joinButton"), QStringLiteral("Join"), this->theme()))
-    , m_refresh(new QPushButton)
+    , m_join(new RoleButton(QStringLiteral("joinButton"), QStringLiteral("Join"), ButtonRole::primary, this->theme()))
+    , m_refresh(new RoleButton(QStringLiteral("refreshButton"), QString(), ButtonRole::primary, this->theme()))
     , m_list(new QWidget)
     , m_rows(new QVBoxLayout(m_list))
     , m_loading(new LoadingPlaceholder(kRowHeight, this->theme()))
@@ -86,17 +72,11 @@ JoinOrganizationScreen::JoinOrganizationScreen(tk::Ref ref, ScreenTheme theme, Q
 {
     setObjectName(QStringLiteral("joinOrganizationScreen"));
     const ScreenTheme &look = this->theme();
-    m_refresh->setObjectName(QStringLiteral("refreshButton"));
+    m_join->setButtonSize(ButtonSize::large);
     m_refresh->setAccessibleName(QStringLiteral("Refresh invitations"));
-    m_refresh->setCursor(Qt::PointingHandCursor);
+    m_refresh->setKitIcon(AppIcon::Refresh);
+    m_refresh->setRound(true);
     m_refresh->setFixedSize(30, 30);
-    m_refresh->setIconSize(QSize(18, 18));
-    keepToned(m_refresh, [button = m_refresh, look] {
-        button->setIcon(appIcon(AppIcon::Refresh, QColor::fromRgba(colours::kOnPrimary), 18));
-        button->setStyleSheet(QStringLiteral("QPushButton { background: %1; border: none; border-radius: 15px; }"
-                                             "QPushButton:hover { background: %2; }")
-                                  .arg(cssColour(look(colours::kPrimary)), cssColour(look(colours::kPrimary).lighter(108))));
-    });
     m_rows->setContentsMargins(0, 0, 0, 0);
     m_rows->setSpacing(8);
     // The rows follow these two, which show only while loading or while there is none.
@@ -130,7 +110,7 @@ JoinOrganizationScreen::JoinOrganizationScreen(tk::Ref ref, ScreenTheme theme, Q
     c->addSpacing(12);
     c->addWidget(m_list);
 
-    connect(m_refresh, &QPushButton::clicked, this, [this] { tk::launch(this, refresh()); });
+    connect(m_refresh, &QAbstractButton::clicked, this, [this] { tk::launch(this, refresh()); });
     m_ref.watch(invitationNotifierProvider, this, [this](const InvitationState &state) { render(state); });
     // Right after the state is made, not inside a render.
     QTimer::singleShot(0, this, [this] { tk::launch(this, invitationNotifier().fetchMyInvitations()); });
@@ -180,7 +160,7 @@ JoinOrganizationScreen::InvitationRow JoinOrganizationScreen::makeRow(const QStr
     Row{noMargin, Spacing{12}, new IconView(AppIcon::Building, 24, colours::kInkMuted, look), parts.name, stretch, parts.button}
         .attachTo(parts.row);
     // The invitation as last rendered: a later answer may have changed it.
-    connect(parts.button, &QPushButton::clicked, this, [this, id] {
+    connect(parts.button, &QAbstractButton::clicked, this, [this, id] {
         if (m_rowsById.contains(id))
             tk::launch(this, accept(m_rowsById.value(id).invitation));
     });
@@ -194,6 +174,8 @@ void JoinOrganizationScreen::fill(InvitationRow &row, const Invitation &invitati
     row.name->setText(invitation.organizationName);
     row.name->setToolTip(invitation.organizationName);
     row.button->setText(pending ? QStringLiteral("Accept") : capitalizedName(invitation.status));
+    // A settled invitation shows its status on the muted fill, offered no more.
+    row.button->setRole(pending ? ButtonRole::primary : ButtonRole::secondary);
     row.button->setEnabled(pending);
 }
 

@@ -14,12 +14,12 @@
 #include <QHash>
 
 class QLabel;
-class QPushButton;
 class QVBoxLayout;
 
 namespace oz {
 
 class LoginField;
+class RoleButton;
 
 class JoinOrganizationScreen final : public OnboardingPage
 {
@@ -36,7 +36,7 @@ private:
     struct InvitationRow {
         QWidget *row = nullptr;
         QLabel *name = nullptr;
-        QPushButton *button = nullptr;
+        RoleButton *button = nullptr;
         Invitation invitation;
     };
 
@@ -50,8 +50,8 @@ private:
 
     tk::Ref m_ref;
     LoginField *m_invitationId;
-    QPushButton *m_join;
-    QPushButton *m_refresh;
+    RoleButton *m_join;
+    RoleButton *m_refresh;
     QWidget *m_list;
     QVBoxLayout *m_rows;
     QWidget *m_loading;

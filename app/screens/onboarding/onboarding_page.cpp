@@ -1,11 +1,10 @@
 #include "screens/onboarding/onboarding_page.h"
 
 #include "components/app_icon.h"
-#include "components/keep_toned.h"
 #include "components/logo.h"
 #include "components/plain_label.h"
+#include "components/role_button.h"
 #include "components/slim_scroll_area.h"
-#include "core/theme/css_colour.h"
 #include "core/theme/theme_tokens.h"
 
 #include <toolkit/layout/layout.h>
@@ -13,7 +12,6 @@
 
 #include <QLabel>
 #include <QPainter>
-#include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -64,19 +62,12 @@ OnboardingPage::OnboardingPage(ScreenTheme theme, Back back, QWidget *parent)
     m_scroll->setWidget(centre);
 
     if (back == Back::arrow) {
-        m_back = new QPushButton(this);
-        m_back->setObjectName(QStringLiteral("backButton"));
+        m_back = new RoleButton(QStringLiteral("backButton"), QString(), ButtonRole::ghost, m_theme, this);
         m_back->setAccessibleName(QStringLiteral("Back"));
-        m_back->setCursor(Qt::PointingHandCursor);
+        m_back->setKitIcon(AppIcon::ArrowBack);
+        m_back->setRound(true);
         m_back->setFixedSize(40, 40);
-        m_back->setIconSize(QSize(24, 24));
-        keepToned(m_back, [button = m_back, theme = m_theme] {
-            button->setIcon(appIcon(AppIcon::ArrowBack, theme(colours::kInk), 24));
-            button->setStyleSheet(QStringLiteral("QPushButton { background: transparent; border: none; border-radius: 20px; }"
-                                                 "QPushButton:hover { background: %1; }")
-                                      .arg(cssColour(theme(colours::kSurfaceMuted))));
-        });
-        connect(m_back, &QPushButton::clicked, this, [this] {
+        connect(m_back, &QAbstractButton::clicked, this, [this] {
             if (tk::Navigator *navigator = tk::Navigator::of(this))
                 navigator->pop();
         });

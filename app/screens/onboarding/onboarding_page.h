@@ -7,11 +7,12 @@
 
 #include <QWidget>
 
-class QPushButton;
 class QScrollArea;
 class QVBoxLayout;
 
 namespace oz {
+
+class RoleButton;
 
 class OnboardingPage : public QWidget
 {
@@ -39,7 +40,7 @@ private:
     QScrollArea *m_scroll;
     QWidget *m_card;
     QVBoxLayout *m_column;
-    QPushButton *m_back = nullptr;
+    RoleButton *m_back = nullptr;
 };
 
 // The logo mark beside the brand word, centred: the header of every onboarding card.

@@ -8,7 +8,7 @@
 #include "components/form_kit/modal_input.h"
 #include "components/form_kit/modal_shell.h"
 #include "components/form_kit/modal_textarea.h"
-#include "components/form_kit/primary_button.h"
+#include "components/role_button.h"
 #include "components/plain_label.h"
 #include "components/role_button.h"
 #include "components/toast/app_toast.h"

@@ -4,6 +4,7 @@
 #include "components/greeting_text.h"
 #include "components/keep_toned.h"
 #include "components/plain_label.h"
+#include "components/role_button.h"
 #include "core/theme/app_fonts.h"
 #include "core/theme/css_colour.h"
 #include "core/theme/theme_tokens.h"
@@ -13,36 +14,20 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
-#include <QPushButton>
 
 #include <array>
 
 namespace oz {
 namespace {
 
-QPushButton *actionButton(const QString &objectName, const QString &text, AppIcon icon, bool primary, const ScreenTheme &theme)
+RoleButton *actionButton(const QString &objectName, const QString &text, AppIcon icon, ButtonRole role, const ScreenTheme &theme)
 {
-    auto *button = new QPushButton(text);
-    button->setObjectName(objectName);
-    button->setCursor(Qt::PointingHandCursor);
-    button->setFont(primary ? AppFonts::ui(13, 700) : AppFonts::ui(12.5, 600));
+    auto *button = new RoleButton(objectName, text, role, theme);
+    button->setButtonSize(ButtonSize::small);
+    // The bar's actions stand a little taller than a form's, the main one in a bolder type.
     button->setFixedHeight(36);
-    keepToned(button, [button, icon, primary, theme] {
-        if (primary) {
-            button->setIcon(appIcon(icon, QColor::fromRgba(colours::kOnPrimary), 15));
-            button->setStyleSheet(QStringLiteral("QPushButton { color: %3; background: %1; border: none; border-radius: 8px; padding: 0 14px; }"
-                                                 "QPushButton:hover, QPushButton:focus { background: %2; }")
-                                      .arg(cssColour(theme(colours::kPrimary)), cssColour(theme(colours::kPrimaryHover)),
-                                           cssColour(QColor::fromRgba(colours::kOnPrimary))));
-        } else {
-            button->setIcon(appIcon(icon, theme(colours::kInkMuted), 14));
-            button->setStyleSheet(
-                QStringLiteral("QPushButton { color: %1; background: %2; border: 1px solid %3; border-radius: 8px; padding: 0 12px; }"
-                               "QPushButton:hover, QPushButton:focus { background: %4; border-color: %5; }")
-                    .arg(cssColour(theme(colours::kInkSoft)), cssColour(theme(colours::kSurface)), cssColour(theme(colours::kBorder)),
-                         cssColour(theme(colours::kSurfaceMuted)), cssColour(theme(colours::kBorderStrong))));
-        }
-    });
+    button->setLabelFont(role == ButtonRole::primary ? AppFonts::ui(13, 700) : AppFonts::ui(12.5, 600));
+    button->setKitIcon(icon);
     return button;
 }
 
@@ -101,13 +86,15 @@ AdminTopBar::AdminTopBar(Actions actions, ScreenTheme theme, QWidget *parent)
     crumbs->addWidget(m_separator);
     crumbs->addWidget(m_title);
 
-    QPushButton *newProject = actionButton(QStringLiteral("newProjectButton"), QStringLiteral("New Project"), AppIcon::FolderOpen, false, m_theme);
-    QPushButton *newTaskButton = actionButton(QStringLiteral("newTaskButton"), QStringLiteral("New Task"), AppIcon::Plus, true, m_theme);
-    connect(newProject, &QPushButton::clicked, this, [this] {
+    RoleButton *newProject = actionButton(QStringLiteral("newProjectButton"), QStringLiteral("New Project"), AppIcon::FolderOpen,
+                                          ButtonRole::outlined, m_theme);
+    RoleButton *newTaskButton =
+        actionButton(QStringLiteral("newTaskButton"), QStringLiteral("New Task"), AppIcon::Plus, ButtonRole::primary, m_theme);
+    connect(newProject, &QAbstractButton::clicked, this, [this] {
         if (m_actions.newProject)
             m_actions.newProject();
     });
-    connect(newTaskButton, &QPushButton::clicked, this, [this] { m_actions.newTask(); });
+    connect(newTaskButton, &QAbstractButton::clicked, this, [this] { m_actions.newTask(); });
 
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(24, 0, 24, 1);

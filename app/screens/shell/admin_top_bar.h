@@ -16,7 +16,6 @@
 #include <utility>
 
 class QLabel;
-class QPushButton;
 
 namespace oz {
 

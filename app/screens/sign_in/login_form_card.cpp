@@ -6,11 +6,11 @@
 #include "components/logo.h"
 #include "components/lottie_view.h"
 #include "components/plain_label.h"
+#include "components/role_button.h"
 #include "components/slim_scroll_area.h"
 #include "components/soft_shadow.h"
 #include "core/assets/app_assets.h"
 #include "core/theme/app_fonts.h"
-#include "core/theme/css_colour.h"
 #include "core/theme/theme_tokens.h"
 #include "screens/sign_in/loading_caption.h"
 
@@ -18,7 +18,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
-#include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -32,21 +31,6 @@ QFont tight(QFont font, qreal spacing)
 {
     font.setLetterSpacing(QFont::AbsoluteSpacing, spacing);
     return font;
-}
-
-QPushButton *textButton(const QString &objectName, const QString &text, const ScreenTheme &theme)
-{
-    auto *button = new QPushButton(text);
-    button->setObjectName(objectName);
-    button->setFont(type::buttonSmall());
-    button->setCursor(Qt::PointingHandCursor);
-    button->setFlat(true);
-    keepStyleSheet(button, [theme] {
-        return QStringLiteral("QPushButton { color: %1; background: transparent; border: none; padding: 4px 2px; }"
-                              "QPushButton:hover { color: %2; } QPushButton:disabled { color: %3; }")
-                   .arg(cssColour(theme(colours::kPrimary)), cssColour(theme(colours::kPrimaryHover)), cssColour(theme(colours::kBorderStrong)));
-    });
-    return button;
 }
 
 QWidget *gap(int height)
@@ -134,26 +118,20 @@ QWidget *LoginFormCard::buildContent()
     column->addWidget(m_confirmationGap);
     column->addWidget(m_confirmation);
 
-    m_forgotPassword = textButton(QStringLiteral("forgotPasswordButton"), QStringLiteral("Forgot password?"), m_theme);
+    m_forgotPassword = new RoleButton(QStringLiteral("forgotPasswordButton"), QStringLiteral("Forgot password?"),
+                                      ButtonRole::text, m_theme);
     column->addWidget(m_forgotPassword, 0, Qt::AlignRight);
     column->addWidget(m_registerGap);
     column->addWidget(gap(12));
 
-    m_submit = new QPushButton;
-    m_submit->setObjectName(QStringLiteral("submitButton"));
+    m_submit = new RoleButton(QStringLiteral("submitButton"), QString(), ButtonRole::primary, m_theme);
+    m_submit->setButtonSize(ButtonSize::large);
+    // The card's main action in its own slightly smaller type and height.
     m_submit->setFixedHeight(46);
-    m_submit->setCursor(Qt::PointingHandCursor);
-    m_submit->setFont(AppFonts::ui(14.5, 600));
-    keepStyleSheet(m_submit, [theme = m_theme] {
-        const QColor blue = theme(colours::kPrimary);
-        return QStringLiteral("QPushButton { color: %4; background: %1; border: none; border-radius: 10px; }"
-                              "QPushButton:hover { background: %2; } QPushButton:pressed { background: %3; }")
-                   .arg(cssColour(blue), cssColour(blue.lighter(108)), cssColour(blue.darker(112)),
-                        cssColour(QColor::fromRgba(colours::kOnPrimary)));
-    });
-    connect(m_submit, &QPushButton::clicked, this, &LoginFormCard::submitRequested);
+    m_submit->setLabelFont(AppFonts::ui(14.5, 600));
+    connect(m_submit, &QAbstractButton::clicked, this, &LoginFormCard::submitRequested);
     for (LoginField *field : {m_name, m_email, m_password, m_confirmation})
-        connect(field, &QLineEdit::returnPressed, m_submit, &QPushButton::click);
+        connect(field, &QLineEdit::returnPressed, m_submit, &QAbstractButton::click);
     column->addWidget(m_submit);
 
     m_loadingBox = new QWidget;
@@ -173,8 +151,8 @@ QWidget *LoginFormCard::buildContent()
     modeRow->addStretch();
     m_modeQuestion = plainLabel(QStringLiteral("modeQuestion"), QString(), type::bodySmall(), m_theme, colours::kInkMuted);
     modeRow->addWidget(m_modeQuestion);
-    m_modeSwitch = textButton(QStringLiteral("modeSwitchButton"), QString(), m_theme);
-    connect(m_modeSwitch, &QPushButton::clicked, this, [this] { setSigningIn(!m_signingIn); });
+    m_modeSwitch = new RoleButton(QStringLiteral("modeSwitchButton"), QString(), ButtonRole::text, m_theme);
+    connect(m_modeSwitch, &QAbstractButton::clicked, this, [this] { setSigningIn(!m_signingIn); });
     modeRow->addWidget(m_modeSwitch);
     modeRow->addStretch();
     column->addLayout(modeRow);
@@ -236,9 +214,9 @@ void LoginFormCard::render()
                           static_cast<QWidget *>(m_confirmation), m_registerGap})
         part->setVisible(registering);
     m_forgotPassword->setVisible(m_signingIn);
-    m_submit->setText(m_signingIn ? QStringLiteral("Log in") : QStringLiteral("Create account"));
+    m_submit->setLabel(m_signingIn ? QStringLiteral("Log in") : QStringLiteral("Create account"));
     m_modeQuestion->setText(m_signingIn ? QStringLiteral("Don't have an account?") : QStringLiteral("Already registered?"));
-    m_modeSwitch->setText(m_signingIn ? QStringLiteral("Sign up") : QStringLiteral("Log in"));
+    m_modeSwitch->setLabel(m_signingIn ? QStringLiteral("Sign up") : QStringLiteral("Log in"));
 
     const QLineEdit::EchoMode echo = m_passwordHidden ? QLineEdit::Password : QLineEdit::Normal;
     for (LoginField *field : {m_password, m_confirmation})

@@ -8,13 +8,13 @@
 
 class QAction;
 class QLabel;
-class QPushButton;
 
 namespace oz {
 
 class LoadingCaption;
 class LoginField;
 class LottieView;
+class RoleButton;
 
 class LoginFormCard final : public QWidget
 {
@@ -63,13 +63,13 @@ private:
     LoginField *m_password;
     LoginField *m_confirmation;
     QAction *m_passwordToggle;
-    QPushButton *m_forgotPassword;
-    QPushButton *m_submit;
+    RoleButton *m_forgotPassword;
+    RoleButton *m_submit;
     QWidget *m_loadingBox;
     LottieView *m_animation;
     LoadingCaption *m_caption;
     QLabel *m_modeQuestion;
-    QPushButton *m_modeSwitch;
+    RoleButton *m_modeSwitch;
     QWidget *m_nameGap;
     QWidget *m_confirmationGap;
     QWidget *m_registerGap;

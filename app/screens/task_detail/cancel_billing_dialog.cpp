@@ -153,6 +153,7 @@ CancelBillingPanel::CancelBillingPanel(const Task &task, std::optional<QString> 
     if (compact) {
         // Stacked at the sheet's width, the stop first, then the quiet way out.
         auto *keep = new RoleButton(QStringLiteral("keepBillingButton"), QStringLiteral("Keep billing as it is"), ButtonRole::text, m_theme);
+        keep->setFixedHeight(38); // a tap target as high as a medium button, below the two large ones
         connect(keep, &QAbstractButton::clicked, this, [this] { answerWith(std::nullopt); });
         auto *actions = new QVBoxLayout;
         actions->setSpacing(space::k8);

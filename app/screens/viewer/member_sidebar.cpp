@@ -8,11 +8,10 @@
 
 #include <toolkit/layout/layout.h>
 
+#include <QBoxLayout>
 #include <QLabel>
 #include <QListView>
-#include <QBoxLayout>
 #include <QPainter>
-#include <QStandardItemModel>
 #include <QStyledItemDelegate>
 
 namespace oz {
@@ -49,9 +48,12 @@ public:
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
+        const MemberSidebarRow *project = MemberSidebarModel::rowAt(index);
+        if (!project)
+            return;
         painter->save();
         painter->setRenderHint(QPainter::Antialiasing);
-        const bool selected = index.data(MemberSidebar::SelectedRole).toBool();
+        const bool selected = project->selected;
         const QRectF row = QRectF(option.rect).adjusted(10, 1, -10, -1);
         if (selected || option.state.testFlag(QStyle::State_MouseOver)) {
             painter->setPen(Qt::NoPen);
@@ -59,10 +61,10 @@ public:
             painter->drawRoundedRect(row, 7, 7);
         }
         painter->setPen(Qt::NoPen);
-        painter->setBrush(index.data(MemberSidebar::ColourRole).value<QColor>());
+        painter->setBrush(project->colour);
         painter->drawEllipse(QRectF(row.left() + 10, row.center().y() - 4, 8, 8));
         painter->setFont(AppFonts::ui(11, 600));
-        const QString count = QString::number(index.data(MemberSidebar::CountRole).toInt());
+        const QString count = QString::number(project->count);
         const qreal countWidth = painter->fontMetrics().horizontalAdvance(count);
         painter->setPen(onSidebar(0.25));
         painter->drawText(row.adjusted(0, 0, -10, 0), Qt::AlignVCenter | Qt::AlignRight, count);
@@ -70,21 +72,10 @@ public:
         painter->setPen(onSidebar(selected ? 0.9 : 0.55));
         const QRectF name = row.adjusted(26, 0, -(countWidth + 18), 0);
         painter->drawText(name, Qt::AlignVCenter | Qt::AlignLeft,
-                          painter->fontMetrics().elidedText(index.data(Qt::DisplayRole).toString(), Qt::ElideRight, int(name.width())));
+                          painter->fontMetrics().elidedText(project->name, Qt::ElideRight, int(name.width())));
         painter->restore();
     }
 };
-
-QStandardItem *projectItem(const QString &id, const QString &name, const QColor &colour, int count, bool selected)
-{
-    auto *item = new QStandardItem(name);
-    item->setEditable(false);
-    item->setData(id, MemberSidebar::IdRole);
-    item->setData(colour, MemberSidebar::ColourRole);
-    item->setData(count, MemberSidebar::CountRole);
-    item->setData(selected, MemberSidebar::SelectedRole);
-    return item;
-}
 
 } // namespace
 
@@ -92,7 +83,8 @@ MemberSidebar::MemberSidebar(Select select, ScreenTheme theme, QWidget *parent)
     : QWidget(parent)
     , m_select(std::move(select))
     , m_theme(std::move(theme))
-    , m_model(new QStandardItemModel(this))
+    , m_model(new MemberSidebarModel([](const MemberSidebarRow &row) { return row.id; },
+                                     [](const MemberSidebarRow &row) { return row.name; }, this))
     , m_list(new QListView)
     , m_empty(sidebarLabel(QStringLiteral("noActiveProjects"), QStringLiteral("No active projects"), type::caption(), onSidebar(0.25)))
 {
@@ -133,9 +125,9 @@ MemberSidebar::MemberSidebar(Select select, ScreenTheme theme, QWidget *parent)
     m_list->setCursor(Qt::PointingHandCursor);
     m_list->setStyleSheet(QStringLiteral("QListView{background:transparent;}"));
     connect(m_list, &QListView::clicked, this, [this](const QModelIndex &index) {
-        const QString id = index.data(IdRole).toString();
-        if (m_select)
-            m_select(id.isEmpty() ? std::nullopt : std::optional<QString>(id));
+        const MemberSidebarRow *row = MemberSidebarModel::rowAt(index);
+        if (row && m_select)
+            m_select(row->id.isEmpty() ? std::nullopt : std::optional<QString>(row->id));
     });
 
     auto *notice = new QFrame;
@@ -166,15 +158,15 @@ MemberSidebar::MemberSidebar(Select select, ScreenTheme theme, QWidget *parent)
 void MemberSidebar::render(const std::vector<ProjectRow> &active, const std::vector<TaskRow> &tasks,
                            const std::optional<QString> &selectedId)
 {
-    m_model->clear();
     m_list->setVisible(!active.empty());
     m_empty->setVisible(active.empty());
-    if (active.empty())
-        return;
-    m_model->appendRow(projectItem(QString(), QStringLiteral("All Projects"), QColor::fromRgba(colours::kInkFaint), int(active.size()), !selectedId));
+    std::vector<MemberSidebarRow> rows;
+    if (!active.empty())
+        rows.push_back({QString(), QStringLiteral("All Projects"), QColor::fromRgba(colours::kInkFaint), int(active.size()), !selectedId});
     for (const ProjectRow &project : active)
-        m_model->appendRow(projectItem(project->id(), project->name, toQColor(project->color), int(tasksOfProject(tasks, project->id()).size()),
-                                       selectedId == project->id()));
+        rows.push_back({project->id(), project->name, toQColor(project->color), int(tasksOfProject(tasks, project->id()).size()),
+                        selectedId == project->id()});
+    m_model->setRows(std::move(rows));
 }
 
 void MemberSidebar::paintEvent(QPaintEvent *)

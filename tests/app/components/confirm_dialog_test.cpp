@@ -1,5 +1,5 @@
 #include "components/confirm_dialog.h"
-#include "core/theme/material_themes.h"
+#include "core/theme/theme_tokens.h"
 
 #include "tests/app/core/testing/app_look.h"
 #include "tests/support/snapshot.h"
@@ -8,9 +8,9 @@
 #include <toolkit/navigation/modal_barrier.h>
 #include <toolkit/navigation/navigator.h>
 
+#include <QAbstractButton>
 #include <QImage>
 #include <QLabel>
-#include <QPushButton>
 #include <QTest>
 
 #include <functional>
@@ -67,12 +67,12 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         AnswerCase{"confirm_button",
                    [](ConfirmDialog &dialog, tk::Navigator &) {
-                       dialog.findChild<QPushButton *>(QStringLiteral("confirmButton"))->click();
+                       dialog.findChild<QAbstractButton *>(QStringLiteral("confirmButton"))->click();
                    },
                    true},
         AnswerCase{"cancel_button",
                    [](ConfirmDialog &dialog, tk::Navigator &) {
-                       dialog.findChild<QPushButton *>(QStringLiteral("cancelButton"))->click();
+                       dialog.findChild<QAbstractButton *>(QStringLiteral("cancelButton"))->click();
                    },
                    false},
         AnswerCase{"escape", [](ConfirmDialog &dialog, tk::Navigator &) { QTest::keyClick(&dialog, Qt::Key_Escape); },
@@ -93,13 +93,13 @@ TEST_F(ConfirmDialogTest, ShowsTheQuestionAndBothChoices)
     ASSERT_TRUE(dialog());
     EXPECT_EQ(dialog()->findChild<QLabel *>(QStringLiteral("title"))->text(), "Sign out?");
     EXPECT_EQ(dialog()->findChild<QLabel *>(QStringLiteral("message"))->text(), "Unsaved drafts stay on this computer.");
-    EXPECT_EQ(dialog()->findChild<QPushButton *>(QStringLiteral("confirmButton"))->text(), "Sign out");
-    EXPECT_EQ(dialog()->findChild<QPushButton *>(QStringLiteral("cancelButton"))->text(), "Cancel");
+    EXPECT_EQ(dialog()->findChild<QAbstractButton *>(QStringLiteral("confirmButton"))->text(), "Sign out");
+    EXPECT_EQ(dialog()->findChild<QAbstractButton *>(QStringLiteral("cancelButton"))->text(), "Cancel");
     EXPECT_EQ(dialog()->width(), ConfirmDialog::kWidth);
-    // The confirm button is filled as the theme fills its buttons, and both stand equally high.
-    auto *accept = dialog()->findChild<QPushButton *>(QStringLiteral("confirmButton"));
-    auto *cancel = dialog()->findChild<QPushButton *>(QStringLiteral("cancelButton"));
-    EXPECT_EQ(accept->grab().toImage().pixelColor(4, accept->height() / 2), currentMaterialTheme().filledButton.background);
+    // The confirm button is filled with the primary blue, and both stand equally high.
+    auto *accept = dialog()->findChild<QAbstractButton *>(QStringLiteral("confirmButton"));
+    auto *cancel = dialog()->findChild<QAbstractButton *>(QStringLiteral("cancelButton"));
+    EXPECT_EQ(accept->grab().toImage().pixelColor(4, accept->height() / 2), QColor::fromRgba(colours::kPrimary));
     EXPECT_EQ(cancel->height(), accept->height());
     EXPECT_FALSE(snapshot(&navigator, QStringLiteral("components/confirm_dialog")).isEmpty());
     navigator.pop();

@@ -1,7 +1,9 @@
 // The kit's role button: what each role paints at rest, under the pointer and disabled, that a
-// label's "&" is shown and never taken as a shortcut, that a disabled button ignores the click, and
-// a picture of every role at every size in both looks.
+// label's "&" is shown and never taken as a shortcut, that a disabled button ignores the click,
+// the named variations (a palette of the surface's own, the solid disabled look, a text button's
+// height, the label's own type), and a picture of every role at every size in both looks.
 #include "components/role_button.h"
+#include "core/theme/app_fonts.h"
 #include "core/theme/app_theme.h"
 #include "core/theme/theme_tokens.h"
 
@@ -27,6 +29,7 @@ struct RoleLook {
     ButtonRole role;
     QRgb restingFill; // 0: transparent
     QRgb ink;
+    QRgb disabledInk = colours::kInkFaint;
 };
 
 void PrintTo(const RoleLook &row, std::ostream *out)
@@ -52,7 +55,7 @@ TEST_P(RoleButtonLooks, PaintsItsRolesColoursAndGreysWhenDisabled)
         EXPECT_NE(button.fillColour(), resting) << "a hovered button shows it";
 
     button.setEnabled(false);
-    EXPECT_EQ(button.inkColour(), QColor::fromRgba(colours::kInkFaint));
+    EXPECT_EQ(button.inkColour(), QColor::fromRgba(look.disabledInk));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -60,10 +63,11 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(RoleLook{"primary", ButtonRole::primary, colours::kPrimary, colours::kOnPrimary},
                     RoleLook{"secondary", ButtonRole::secondary, colours::kSurfaceMuted, colours::kInkSoft},
                     RoleLook{"outlined", ButtonRole::outlined, colours::kSurface, colours::kInkSoft},
+                    RoleLook{"quiet", ButtonRole::quiet, 0, colours::kInkMuted},
                     RoleLook{"tonal", ButtonRole::tonal, colours::kPrimarySoft, colours::kPrimary},
                     RoleLook{"destructive", ButtonRole::destructive, colours::kDanger, colours::kOnPrimary},
                     RoleLook{"ghost", ButtonRole::ghost, 0, colours::kInkSoft},
-                    RoleLook{"text", ButtonRole::text, 0, colours::kPrimary}),
+                    RoleLook{"text", ButtonRole::text, 0, colours::kPrimary, colours::kBorderStrong}),
     [](const testing::TestParamInfo<RoleLook> &info) { return std::string(info.param.name); });
 
 TEST(RoleButton, ShowsAnAmpersandAsItStandsAndMakesNoShortcutOfIt)
@@ -92,14 +96,119 @@ TEST(RoleButton, ADisabledButtonIgnoresTheClick)
 TEST(RoleButton, EachSizeHasItsHeightAndAFullWidthButtonTakesTheRow)
 {
     RoleButton button(QStringLiteral("go"), QStringLiteral("Continue"), ButtonRole::primary, ScreenTheme());
-    for (const auto &[size, height] : {std::pair{ButtonSize::small, 32}, std::pair{ButtonSize::medium, 38},
-                                       std::pair{ButtonSize::large, 48}, std::pair{ButtonSize::choice, 58}}) {
-        button.setButtonSize(size);
-        EXPECT_EQ(button.sizeHint().height(), height);
+    struct SizeCase {
+        ButtonSize size;
+        int height;
+        QSizePolicy::Policy width; // the large and choice sizes take the row
+    };
+    for (const SizeCase &row : {SizeCase{ButtonSize::small, 32, QSizePolicy::Fixed}, SizeCase{ButtonSize::medium, 38, QSizePolicy::Fixed},
+                                SizeCase{ButtonSize::large, 48, QSizePolicy::Expanding},
+                                SizeCase{ButtonSize::choice, 58, QSizePolicy::Expanding}}) {
+        button.setButtonSize(row.size);
+        EXPECT_EQ(button.sizeHint().height(), row.height);
+        EXPECT_EQ(button.sizePolicy().horizontalPolicy(), row.width);
     }
+    button.setFullWidth(false);
     EXPECT_EQ(button.sizePolicy().horizontalPolicy(), QSizePolicy::Fixed);
+    button.setButtonSize(ButtonSize::small);
     button.setFullWidth(true);
     EXPECT_EQ(button.sizePolicy().horizontalPolicy(), QSizePolicy::Expanding);
+}
+
+// Squeezed by a narrow row, a button gives up padding down to 8 points a side, never its label.
+TEST(RoleButton, ANarrowRowTakesPaddingButNotTheLabel)
+{
+    RoleButton button(QStringLiteral("open"), QStringLiteral("Open on Mobile"), ButtonRole::primary, ScreenTheme());
+    button.setButtonSize(ButtonSize::large);
+    button.setKitIcon(AppIcon::Phone);
+    const int content = QFontMetrics(type::button()).size(Qt::TextSingleLine, button.text()).width() + 18 + space::k4;
+    EXPECT_EQ(button.sizeHint().width(), content + 2 * space::k24);
+    EXPECT_EQ(button.minimumSizeHint(), QSize(content + 2 * space::k8, 48));
+}
+
+TEST(RoleButton, ADisabledButtonShowsThePlainPointerAndTheHandAgainOnceEnabled)
+{
+    RoleButton button(QStringLiteral("save"), QStringLiteral("Save"), ButtonRole::primary, ScreenTheme());
+    EXPECT_EQ(button.cursor().shape(), Qt::PointingHandCursor);
+    button.setEnabled(false);
+    EXPECT_EQ(button.cursor().shape(), Qt::ArrowCursor);
+    button.setEnabled(true);
+    EXPECT_EQ(button.cursor().shape(), Qt::PointingHandCursor);
+}
+
+// A form's main action waiting for its input keeps its white label on a grey fill.
+TEST(RoleButton, TheSolidDisabledLookKeepsTheWhiteLabelOnGrey)
+{
+    RoleButton button(QStringLiteral("submit"), QStringLiteral("Create Project"), ButtonRole::primary, ScreenTheme());
+    button.setDisabledLook(DisabledLook::solid);
+    EXPECT_EQ(button.fillColour(), QColor::fromRgba(colours::kPrimary)) << "an enabled button is not changed by it";
+    button.setEnabled(false);
+    EXPECT_EQ(button.fillColour(), QColor::fromRgba(colours::kBorderStrong));
+    EXPECT_EQ(button.inkColour(), QColor::fromRgba(colours::kOnPrimary));
+}
+
+// A surface's own palette is read untoned: the light value in the light look, the dark one in
+// the dark look, whatever tone would make of them; under the pointer or focused the fill turns.
+TEST(RoleButton, ColoursOfTheSurfacesOwnPaletteArePickedByTheLookAndNotToned)
+{
+    bool dark = false;
+    const ScreenTheme theme{.isDark = [&dark] { return dark; }, .tone = [](const QColor &) { return QColor(Qt::magenta); }};
+    constexpr QRgb fill[2] = {0xFFF1F5F9, 0xFF2C2C2E};
+    RoleButton button(QStringLiteral("notNow"), QStringLiteral("Not Now"), ButtonRole::secondary, theme);
+    button.setColours(ButtonColours{.fill = fill, .ink = {0xFF0F172A, 0xFFFFFFFF}, .frame = {{0xFFE2E8F0, 0xFF334155}}});
+    EXPECT_EQ(button.fillColour(), QColor(0xFFF1F5F9));
+    EXPECT_EQ(button.inkColour(), QColor(0xFF0F172A));
+    dark = true;
+    EXPECT_EQ(button.fillColour(), QColor(0xFF2C2C2E));
+    EXPECT_EQ(button.inkColour(), QColor(Qt::white));
+
+    button.resize(button.sizeHint());
+    button.show();
+    button.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&button));
+    button.setFocus();
+    ASSERT_TRUE(button.hasFocus());
+    EXPECT_EQ(button.fillColour(), QColor(0xFF2C2C2E).darker(108)) << "focus shows as the pointer does, a shade darker";
+    button.setColours(ButtonColours{.fill = fill, .ink = fill, .hoverFill = {{0xFFFFFFFF, 0xFF000000}}});
+    EXPECT_EQ(button.fillColour(), QColor(Qt::black)) << "or as the given hover fill";
+}
+
+// A text button is as high as a line of its label and a little padding, whatever its size; the
+// label's own type sizes it.
+TEST(RoleButton, ATextButtonHugsItsLabelInTheTypeItIsGiven)
+{
+    RoleButton link(QStringLiteral("forgot"), QStringLiteral("Forgot password?"), ButtonRole::text, ScreenTheme());
+    const auto width = [&link](const QFont &font) { return QFontMetrics(font).size(Qt::TextSingleLine, link.text()).width(); };
+    EXPECT_EQ(link.sizeHint(), QSize(width(type::buttonSmall()) + 2 * space::k2,
+                                     QFontMetrics(type::buttonSmall()).lineSpacing() + 2 * space::k4));
+    link.setButtonSize(ButtonSize::large);
+    EXPECT_EQ(link.sizeHint().height(), QFontMetrics(type::button()).lineSpacing() + 2 * space::k4);
+    const QFont sheet = AppFonts::ui(17, 600);
+    link.setLabelFont(sheet);
+    EXPECT_EQ(link.sizeHint().width(), width(sheet) + 2 * space::k2);
+}
+
+// The ring marks where the keyboard is; a click or a window's first focus draws none.
+TEST(RoleButton, TheFocusRingShowsForTheKeyboardOnly)
+{
+    QWidget window;
+    auto *first = new RoleButton(QStringLiteral("first"), QStringLiteral("First"), ButtonRole::outlined, ScreenTheme(), &window);
+    auto *second = new RoleButton(QStringLiteral("second"), QStringLiteral("Second"), ButtonRole::outlined, ScreenTheme(), &window);
+    second->move(0, 40);
+    window.resize(200, 80);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    const auto ringed = [](RoleButton *button) {
+        // The ring stands 2 points inside the frame; further in is the fill, hovered or not.
+        const QImage picture = button->grab().toImage();
+        return picture.pixelColor(2, button->height() / 2) != picture.pixelColor(8, button->height() / 2);
+    };
+    first->setFocus(Qt::MouseFocusReason);
+    EXPECT_FALSE(ringed(first));
+    QTest::keyClick(&window, Qt::Key_Tab);
+    ASSERT_TRUE(second->hasFocus());
+    EXPECT_TRUE(ringed(second));
 }
 
 class RoleButtonPicture : public testing::TestWithParam<bool>
@@ -131,8 +240,8 @@ TEST_P(RoleButtonPicture, EveryRoleAtEverySize)
     grid->setSpacing(space::k12);
     const std::pair<ButtonRole, const char *> roles[] = {
         {ButtonRole::primary, "Primary"}, {ButtonRole::secondary, "Secondary"}, {ButtonRole::outlined, "Outlined"},
-        {ButtonRole::tonal, "Tonal"},     {ButtonRole::destructive, "Delete"},  {ButtonRole::ghost, "Ghost"},
-        {ButtonRole::text, "Text"}};
+        {ButtonRole::quiet, "Cancel"},    {ButtonRole::tonal, "Tonal"},         {ButtonRole::destructive, "Delete"},
+        {ButtonRole::ghost, "Ghost"},     {ButtonRole::text, "Text"}};
     const ButtonSize sizes[] = {ButtonSize::small, ButtonSize::medium, ButtonSize::large};
     int row = 0;
     for (const auto &[role, label] : roles) {
@@ -148,11 +257,28 @@ TEST_P(RoleButtonPicture, EveryRoleAtEverySize)
         disabled->setEnabled(false);
         grid->addWidget(disabled, row++, column);
     }
+    // The named variations: an arrow after the label, a round icon button, a turned icon, the
+    // solid disabled look.
+    auto *onward = new RoleButton(QStringLiteral("onward"), QStringLiteral("Continue"), ButtonRole::primary, ScreenTheme::current());
+    onward->setKitIcon(AppIcon::ArrowForward, IconPlace::trailing);
+    grid->addWidget(onward, row, 0);
+    auto *back = new RoleButton(QStringLiteral("back"), QString(), ButtonRole::ghost, ScreenTheme::current());
+    back->setKitIcon(AppIcon::ArrowBack);
+    back->setRound(true);
+    back->setFixedSize(40, 40);
+    grid->addWidget(back, row, 1, Qt::AlignCenter);
+    auto *checking = new RoleButton(QStringLiteral("checking"), QStringLiteral("Checking…"), ButtonRole::tonal, ScreenTheme::current());
+    checking->setKitIcon(AppIcon::Refresh);
+    checking->setIconTurn(0.125);
+    grid->addWidget(checking, row, 2);
+    auto *waiting = new RoleButton(QStringLiteral("waiting"), QStringLiteral("Create"), ButtonRole::primary, ScreenTheme::current());
+    waiting->setDisabledLook(DisabledLook::solid);
+    waiting->setEnabled(false);
+    grid->addWidget(waiting, row++, 3);
     auto *choice = new RoleButton(QStringLiteral("choice"), QStringLiteral("Join an organization & its team"),
                                   ButtonRole::outlined, ScreenTheme::current());
     choice->setButtonSize(ButtonSize::choice);
     choice->setKitIcon(AppIcon::People);
-    choice->setFullWidth(true);
     grid->addWidget(choice, row, 0, 1, 4);
     page.resize(page.sizeHint().expandedTo(QSize(640, 0)));
     page.show();

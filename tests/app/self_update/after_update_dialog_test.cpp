@@ -6,8 +6,8 @@
 #include "tests/support/snapshot.h"
 #include "tests/support/wait_for.h"
 
+#include <QAbstractButton>
 #include <QLabel>
-#include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
@@ -80,18 +80,18 @@ TEST_F(AfterUpdate, TheEndOfTheVideoRevealsTheNotesAndScrollsToThem)
 TEST_F(AfterUpdate, SkipRevealsReplayReturnsAndSkipInTheFooterCloses)
 {
     ASSERT_TRUE(dialog);
-    dialog->findChild<QPushButton *>(QStringLiteral("skipToNotes"))->click();
+    dialog->findChild<QAbstractButton *>(QStringLiteral("skipToNotes"))->click();
     EXPECT_TRUE(dialog->isVideoFinished());
     EXPECT_NE(dialog->phase(), AfterUpdateDialogContent::Phase::video);
     EXPECT_TRUE(visible("notesSection"));
 
-    dialog->findChild<QPushButton *>(QStringLiteral("replayButton"))->click();
+    dialog->findChild<QAbstractButton *>(QStringLiteral("replayButton"))->click();
     EXPECT_EQ(dialog->phase(), AfterUpdateDialogContent::Phase::video);
     EXPECT_FALSE(dialog->isVideoFinished());
     EXPECT_FALSE(visible("notesSection"));
     EXPECT_TRUE(visible("skipButton"));
 
-    dialog->findChild<QPushButton *>(QStringLiteral("skipButton"))->click();
+    dialog->findChild<QAbstractButton *>(QStringLiteral("skipButton"))->click();
     ASSERT_TRUE(QTest::qWaitFor([&] { return fixture.navigator->routeNames() == QStringList{"/"}; }));
 }
 

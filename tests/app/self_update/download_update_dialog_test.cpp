@@ -14,10 +14,10 @@
 #include <toolkit/async/launch.h>
 #include <toolkit/navigation/typed_routes.h>
 
+#include <QAbstractButton>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
-#include <QPushButton>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -71,7 +71,7 @@ protected:
 
     static void click(QWidget *dialog, const char *name)
     {
-        auto *button = dialog->findChild<QPushButton *>(QString::fromLatin1(name));
+        auto *button = dialog->findChild<QAbstractButton *>(QString::fromLatin1(name));
         ASSERT_TRUE(button);
         ASSERT_TRUE(button->isVisible()) << name;
         button->click();
@@ -273,7 +273,7 @@ TEST_F(DownloadDialog, AHostThatCannotStartTheScriptLeavesTheDialogOpen)
     ASSERT_TRUE(QTest::qWaitFor([&] { return !fixture.installs().isEmpty(); }));
     ASSERT_TRUE(runUntilIdle());
     EXPECT_FALSE(isClosed());
-    auto *relaunch = dialog->findChild<QPushButton *>(QStringLiteral("relaunchButton"));
+    auto *relaunch = dialog->findChild<QAbstractButton *>(QStringLiteral("relaunchButton"));
     EXPECT_TRUE(relaunch->isVisible() && relaunch->isEnabled());
 }
 

@@ -16,10 +16,10 @@
 
 #include <toolkit/state/provider_container.h>
 
+#include <QAbstractButton>
 #include <QFile>
 #include <QLabel>
 #include <QTemporaryDir>
-#include <QPushButton>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -95,18 +95,18 @@ TEST_F(UpdateCheckFlow, ANewerReleaseOpensTheOfferWithTheFeedsNotes)
     snapshot(&fixture.window, QStringLiteral("self_update/offer_sheet"));
 
     // A cancelled download comes back as a warning; the sheet stays.
-    sheet->findChild<QPushButton *>(QStringLiteral("downloadButton"))->click();
+    sheet->findChild<QAbstractButton *>(QStringLiteral("downloadButton"))->click();
     ASSERT_TRUE(QTest::qWaitFor([&] { return popups() == QStringList{"updateVersionDialog", "downloadUpdateDialog"}; }));
     auto *download = fixture.window.findChild<DownloadUpdateDialogContent *>();
     ASSERT_TRUE(download);
-    download->findChild<QPushButton *>(QStringLiteral("cancelButton"))->click();
+    download->findChild<QAbstractButton *>(QStringLiteral("cancelButton"))->click();
     ASSERT_TRUE(QTest::qWaitFor([&] { return popups() == QStringList{"updateVersionDialog"}; }));
     ASSERT_TRUE(QTest::qWaitFor([] { return ToastManager::instance().current().has_value(); }));
     EXPECT_EQ(ToastManager::instance().current()->message, "Update cancelled by user");
     EXPECT_EQ(ToastManager::instance().current()->color, toastColor(ToastTone::warning));
     EXPECT_EQ(ToastManager::instance().current()->icon, ToastIcon::infoCircle);
 
-    sheet->findChild<QPushButton *>(QStringLiteral("notNowButton"))->click();
+    sheet->findChild<QAbstractButton *>(QStringLiteral("notNowButton"))->click();
     ASSERT_TRUE(QTest::qWaitFor([&] { return popups().isEmpty(); }));
 }
 
@@ -225,7 +225,7 @@ TEST(UpdateOfferSheet, WithoutNotesShowsTheHeadingAndButtonsInTheDarkLook)
     ASSERT_TRUE(waitForAnimationsToEnd(*sheet));
     EXPECT_TRUE(sheet->findChild<QLabel *>(QStringLiteral("notesHeading"))->isVisible());
     EXPECT_TRUE(sheet->findChildren<QWidget *>(QStringLiteral("releaseNote")).isEmpty());
-    EXPECT_TRUE(sheet->findChild<QPushButton *>(QStringLiteral("downloadButton"))->isVisible());
+    EXPECT_TRUE(sheet->findChild<QAbstractButton *>(QStringLiteral("downloadButton"))->isVisible());
     snapshot(&fixture.window, QStringLiteral("self_update/offer_sheet_dark_without_notes"));
 }
 

@@ -1,6 +1,7 @@
 #include "screens/shell/inbox/inbox_activity_text.h"
 
 #include "core/models/task_component_helper.h"
+#include "core/theme/theme_tokens.h"
 #include "enums/task_status.h"
 
 #include <QRegularExpression>
@@ -100,17 +101,17 @@ QColor inboxAccent(ActivityType type)
     switch (type) {
     case ActivityType::stageForward:
     case ActivityType::taskCompleted:
-        return QColor::fromRgb(0x10B981);
+        return QColor::fromRgba(colours::kSuccess);
     case ActivityType::stageBackward:
-        return QColor::fromRgb(0xF59E0B);
+        return QColor::fromRgba(colours::kWarning);
     case ActivityType::printerAssigned:
-        return QColor::fromRgb(0x2563EB);
+        return QColor::fromRgba(colours::kPrimary);
     case ActivityType::assigneeAdded:
-        return QColor::fromRgb(0x6366F1);
+        return QColor::fromRgba(colours::kIndigo);
     case ActivityType::priorityChanged:
-        return QColor::fromRgb(0xEF4444);
+        return QColor::fromRgba(colours::kDanger);
     default:
-        return QColor::fromRgb(0x8B5CF6);
+        return QColor::fromRgba(colours::kViolet);
     }
 }
 
@@ -150,13 +151,13 @@ QColor inboxPriorityColour(TaskPriority priority)
 {
     switch (priority) {
     case TaskPriority::high:
-        return QColor::fromRgb(0xF59E0B);
+        return QColor::fromRgba(colours::kWarning);
     case TaskPriority::urgent:
-        return QColor::fromRgb(0xEF4444);
+        return QColor::fromRgba(colours::kDanger);
     case TaskPriority::normal:
         break;
     }
-    return QColor::fromRgb(0x64748B);
+    return QColor::fromRgba(colours::kInkMuted);
 }
 
 QString inboxStageLabel(const QString &statusName)

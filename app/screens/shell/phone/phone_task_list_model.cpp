@@ -21,16 +21,22 @@ int stageCount(const FilteredTaskCacheState &state, TaskStatus stage, const std:
 
 } // namespace
 
+QString PhoneTaskListRow::key() const
+{
+    return task ? QStringLiteral("task:%1").arg(task->id()) : QStringLiteral("stage:%1").arg(int(stage.status));
+}
+
 PhoneTaskListModel::PhoneTaskListModel(ProjectName projectName, QObject *parent)
-    : QAbstractListModel(parent), m_projectName(std::move(projectName))
+    : RowListModel(&PhoneTaskListRow::key, [](const PhoneTaskListRow &row) { return row.task ? row.task->name : row.stage.label; },
+                   parent)
+    , m_projectName(std::move(projectName))
 {
 }
 
 void PhoneTaskListModel::setState(const FilteredTaskCacheState &state, const std::optional<QString> &projectId,
                                   const std::vector<DesignStageInfo> &stages)
 {
-    beginResetModel();
-    m_rows.clear();
+    std::vector<PhoneTaskListRow> rows;
     m_unloaded.clear();
     for (const DesignStageInfo &stage : stages) {
         const TaskLane *lane = state.cachedTasks.find(stage.status);
@@ -40,47 +46,40 @@ void PhoneTaskListModel::setState(const FilteredTaskCacheState &state, const std
             m_unloaded.push_back(stage.status);
         if (count == 0)
             continue;
-        m_rows.push_back({stage, count, {}});
+        rows.push_back({stage, count, {}, {}});
         if (loaded)
             for (const TaskRow &task : lane->rows())
-                m_rows.push_back({stage, 0, task});
+                rows.push_back({stage, 0, task, m_projectName ? m_projectName(task->projectId) : QString()});
     }
-    endResetModel();
-}
-
-int PhoneTaskListModel::rowCount(const QModelIndex &parent) const
-{
-    return parent.isValid() ? 0 : int(m_rows.size());
+    setRows(std::move(rows));
 }
 
 QVariant PhoneTaskListModel::data(const QModelIndex &index, int role) const
 {
-    if (!index.isValid() || index.row() >= int(m_rows.size()))
+    const PhoneTaskListRow *row = rowAt(index.row());
+    if (!row || index.parent().isValid())
         return {};
-    const Row &row = m_rows[std::size_t(index.row())];
     switch (role) {
-    case Qt::DisplayRole:
-        return row.task ? row.task->name : row.stage.label;
     case HeadingRole:
-        return !row.task;
+        return !row->task;
     case TaskIdRole:
-        return row.task ? QVariant(row.task->id()) : QVariant();
+        return row->task ? QVariant(row->task->id()) : QVariant();
     case ProjectIdRole:
-        return row.task ? row.task->projectId : QString();
+        return row->task ? row->task->projectId : QString();
     case StageRole:
-        return QVariant::fromValue(row.stage.color);
+        return QVariant::fromValue(row->stage.color);
     case StageLabelRole:
-        return row.stage.label;
+        return row->stage.label;
     case CountRole:
-        return row.count;
+        return row->count;
     case DueRole:
-        return row.task && row.task->dueDate
-                   ? QLocale::c().toString(row.task->dueDate->toQDateTime().toLocalTime().date(), QStringLiteral("d MMM"))
+        return row->task && row->task->dueDate
+                   ? QLocale::c().toString(row->task->dueDate->toQDateTime().toLocalTime().date(), QStringLiteral("d MMM"))
                    : QString();
     case ProjectNameRole:
-        return row.task && m_projectName ? m_projectName(row.task->projectId) : QString();
+        return row->projectName;
     default:
-        return {};
+        return RowListModel::data(index, role);
     }
 }
 

@@ -1,11 +1,11 @@
 #pragma once
 // The phone Tasks tab's rows over one paged task cache: for each stage the user sees, in table
 // order, a heading with the stage's count and then the tasks of its lane once loaded. Stages
-// that hold nothing are left out. The list is rebuilt from each state the cache publishes.
+// that hold nothing are left out. Each state the cache publishes is diffed into the rows shown,
+// a heading matched by its stage and a task by its id, so the list keeps its scroll place.
+#include "components/row_list_model.h"
 #include "components/stage_table.h"
 #include "states/filtered_task_cache_state.h"
-
-#include <QAbstractListModel>
 
 #include <functional>
 #include <optional>
@@ -13,9 +13,19 @@
 
 namespace oz {
 
-class PhoneTaskListModel final : public QAbstractListModel
+// A stage's heading with its count, or one task of the stage's lane.
+struct PhoneTaskListRow {
+    DesignStageInfo stage;
+    int count = 0;       // headings
+    TaskRow task;        // tasks; null for a heading
+    QString projectName; // tasks: the name of the task's project, as the list names it
+
+    [[nodiscard]] QString key() const;
+    friend bool operator==(const PhoneTaskListRow &, const PhoneTaskListRow &) = default;
+};
+
+class PhoneTaskListModel final : public RowListModel<PhoneTaskListRow, QString>
 {
-    Q_OBJECT
 public:
     enum Role { HeadingRole = Qt::UserRole + 1, TaskIdRole, ProjectIdRole, StageRole, CountRole, DueRole, ProjectNameRole, StageLabelRole };
     using ProjectName = std::function<QString(const QString &projectId)>;
@@ -28,18 +38,10 @@ public:
     // Stages that hold tasks by the counts but whose lane is not loaded.
     [[nodiscard]] const std::vector<TaskStatus> &unloadedStages() const { return m_unloaded; }
 
-    [[nodiscard]] int rowCount(const QModelIndex &parent = {}) const override;
     [[nodiscard]] QVariant data(const QModelIndex &index, int role) const override;
 
 private:
-    struct Row {
-        DesignStageInfo stage;
-        int count = 0;  // headings
-        TaskRow task;   // tasks; null for a heading
-    };
-
     ProjectName m_projectName;
-    std::vector<Row> m_rows;
     std::vector<TaskStatus> m_unloaded;
 };
 

@@ -67,6 +67,21 @@ TEST(DashKpiTile, AnAlertTurnsTheIconRedWhateverItsColour)
     EXPECT_TRUE(alarmed.alert());
 }
 
+TEST(DashKpiTile, ALongFigureInANarrowTileTakesASmallerTypeBeforeItIsCut)
+{
+    DashKpiTile tile({.label = QStringLiteral("Outstanding"), .value = QStringLiteral("AED 4567901.10"), .icon = dashIcons::kInbox,
+                      .colour = QColor(0x2563EB)});
+    tile.resize(360, tile.sizeHint().height());
+    EXPECT_EQ(tile.valueFont().pixelSize(), 26) << "room enough";
+    tile.resize(165, tile.sizeHint().height());
+    const QFont narrow = tile.valueFont();
+    EXPECT_LT(narrow.pixelSize(), 26);
+    EXPECT_GE(narrow.pixelSize(), 14);
+    EXPECT_LE(QFontMetrics(narrow).horizontalAdvance(tile.value()), 165 - 32) << "the whole figure shows";
+    tile.resize(60, tile.sizeHint().height());
+    EXPECT_EQ(tile.valueFont().pixelSize(), 14) << "below 14 points it is cut instead";
+}
+
 TEST(DashSectionHeader, ShowsItsCountOnlyWhenGiven)
 {
     DashSectionHeader plain(QStringLiteral("Printers"));

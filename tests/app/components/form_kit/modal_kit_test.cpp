@@ -4,7 +4,7 @@
 #include "components/form_kit/modal_input.h"
 #include "components/form_kit/modal_shell.h"
 #include "components/form_kit/modal_textarea.h"
-#include "components/form_kit/primary_button.h"
+#include "components/role_button.h"
 #include "core/theme/theme_tokens.h"
 
 #include "tests/support/wait_for.h"

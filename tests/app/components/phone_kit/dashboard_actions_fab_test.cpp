@@ -1,4 +1,5 @@
 #include "components/dashboard_fab/dashboard_actions_fab.h"
+#include "components/role_button.h"
 
 #include "core/models/user.h"
 #include "core/theme/app_theme.h"
@@ -6,7 +7,7 @@
 #include <QGuiApplication>
 #include <QPalette>
 
-#include <QPushButton>
+#include <QAbstractButton>
 #include <QTest>
 #include <QVariantAnimation>
 
@@ -34,7 +35,7 @@ TEST(DashboardActionsFabTest, ShortcutsFollowTheRole)
         DashboardActionsFabHelper helper;
         DashboardActionsFab fab(&helper, userOf(row.role), ScreenTheme{});
         EXPECT_EQ(fab.shortcutLabels(), row.labels);
-        EXPECT_NE(fab.findChild<QPushButton *>(QStringLiteral("fabMain")), nullptr) << "every role has the main button";
+        EXPECT_NE(fab.findChild<QAbstractButton *>(QStringLiteral("fabMain")), nullptr) << "every role has the main button";
     }
 }
 
@@ -50,9 +51,9 @@ TEST(DashboardActionsFabTest, TheHelperFailsBeforeAButtonInitialisedItAndClosedR
 
     DashboardActionsFabHelper helper;
     DashboardActionsFab fab(&helper, userOf("production"), ScreenTheme{});
-    fab.findChild<QPushButton *>(QStringLiteral("fabShortcut"))->click();
+    fab.findChild<QAbstractButton *>(QStringLiteral("fabShortcut"))->click();
     EXPECT_FALSE(helper.isOpen()) << "an invisible shortcut opens nothing";
-    fab.findChild<QPushButton *>(QStringLiteral("fabMain"))->click();
+    fab.findChild<QAbstractButton *>(QStringLiteral("fabMain"))->click();
     EXPECT_TRUE(helper.isOpen());
     EXPECT_EQ(helper.fabCtrl().direction(), QAbstractAnimation::Forward);
     helper.closeFromBackground();
@@ -79,14 +80,16 @@ TEST(DashboardActionsFabTest, TheMainButtonFollowsALiveSwitchOfLook)
 {
     DashboardActionsFabHelper helper;
     DashboardActionsFab fab(&helper, userOf("admin"), ScreenTheme::current());
-    const auto *main = fab.findChild<QPushButton *>(QStringLiteral("fabMain"));
+    const auto *main = fab.findChild<RoleButton *>(QStringLiteral("fabMain"));
     ASSERT_TRUE(main);
-    EXPECT_TRUE(main->styleSheet().contains("background:#2563eb;color:#ffffff;")) << main->styleSheet().toStdString();
+    EXPECT_EQ(main->fillColour(), QColor(0xFF2563EB));
+    EXPECT_EQ(main->inkColour(), QColor(Qt::white));
     {
         const FabDarkLook dark;
-        EXPECT_TRUE(main->styleSheet().contains("background:#3b82f6;color:#ffffff;")) << "white stays on the primary fill";
+        EXPECT_EQ(main->fillColour(), QColor(0xFF3B82F6));
+        EXPECT_EQ(main->inkColour(), QColor(Qt::white)) << "white stays on the primary fill";
     }
-    EXPECT_TRUE(main->styleSheet().contains("background:#2563eb;")) << main->styleSheet().toStdString();
+    EXPECT_EQ(main->fillColour(), QColor(0xFF2563EB));
 }
 
 } // namespace

@@ -14,9 +14,9 @@
 #include <toolkit/navigation/modal_barrier.h>
 #include <toolkit/navigation/navigator.h>
 
+#include <QAbstractButton>
 #include <QLabel>
 #include <QPainter>
-#include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
@@ -44,7 +44,7 @@ TEST(UnsupportedPlatformDialog, NamesTheRequiredPlatformAndTheRole)
     EXPECT_EQ(dialog.instructionText(),
               QStringLiteral("Download the ozmira mobile app to access your Mobile workspace."));
     EXPECT_EQ(dialog.findChild<QLabel *>(QStringLiteral("title"))->text(), QStringLiteral("Mobile access required"));
-    EXPECT_EQ(dialog.findChild<QPushButton *>(QStringLiteral("openOnButton"))->text(), QStringLiteral("Open on Mobile"));
+    EXPECT_EQ(dialog.findChild<QAbstractButton *>(QStringLiteral("openOnButton"))->text(), QStringLiteral("Open on Mobile"));
     EXPECT_EQ(dialog.accessibleName(), QStringLiteral("Unsupported platform"));
 }
 
@@ -62,7 +62,7 @@ TEST_P(UnsupportedPlatformButtons, ClosesFirstThenSignsOutOnce)
     UnsupportedPlatformDialog dialog(QStringLiteral("design"), OzmiraPlatform::desktop,
                                      [&events] { events << QStringLiteral("signOut"); });
     QObject::connect(&dialog, &UnsupportedPlatformDialog::closeRequested, [&events] { events << QStringLiteral("close"); });
-    auto *button = dialog.findChild<QPushButton *>(QString::fromLatin1(GetParam()));
+    auto *button = dialog.findChild<QAbstractButton *>(QString::fromLatin1(GetParam()));
     ASSERT_NE(button, nullptr);
     button->click();
     button->click();
@@ -97,7 +97,7 @@ TEST(UnsupportedPlatformDialog, ClosedWithinTheDelayNeverStartsTheEntrance)
 {
     tk::FakeClock clock(dialogClockStart());
     UnsupportedPlatformDialog dialog(QStringLiteral("design"), OzmiraPlatform::desktop, [] {});
-    dialog.findChild<QPushButton *>(QStringLiteral("signOutButton"))->click();
+    dialog.findChild<QAbstractButton *>(QStringLiteral("signOutButton"))->click();
     clock.advance(300ms);
     EXPECT_FALSE(dialog.entranceStarted());
 }
@@ -122,7 +122,7 @@ TEST(UnsupportedPlatformDialog, WritesPng)
     for (StaggerPart *part : dialog->findChildren<StaggerPart *>())
         EXPECT_DOUBLE_EQ(part->opacity(), 1) << "the picture shows every part entered";
     EXPECT_EQ(dialog->findChild<QLabel *>(QStringLiteral("title"))->text(), QStringLiteral("Mobile access required"));
-    EXPECT_TRUE(dialog->findChild<QPushButton *>(QStringLiteral("signOutButton"))->isVisible());
+    EXPECT_TRUE(dialog->findChild<QAbstractButton *>(QStringLiteral("signOutButton"))->isVisible());
     EXPECT_FALSE(test::snapshot(&page, QStringLiteral("app_screens/unsupported_platform_dialog_light")).isEmpty());
 }
 

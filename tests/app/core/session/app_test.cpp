@@ -1,5 +1,6 @@
 #include "app.h"
 
+#include "components/role_button.h"
 #include "components/theme_cross_fade.h"
 #include "components/toast/app_toast.h"
 #include "components/toast/toast_manager.h"
@@ -13,7 +14,6 @@
 #include <toolkit/state/provider_container.h>
 
 #include <QApplication>
-#include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
@@ -26,17 +26,13 @@
 namespace oz::test {
 namespace {
 
-// Whatever the start route, a page with one button of each role.
+// Whatever the start route, a page with a main and a second button.
 QWidget *buttonsPage(tk::Ref, const QString &, const std::any &)
 {
     auto *page = new QWidget;
     auto *layout = new QVBoxLayout(page);
-    auto *filled = new QPushButton(QStringLiteral("Sign in"));
-    filled->setProperty("buttonRole", "filled");
-    auto *outlined = new QPushButton(QStringLiteral("Cancel"));
-    outlined->setProperty("buttonRole", "outlined");
-    layout->addWidget(filled);
-    layout->addWidget(outlined);
+    layout->addWidget(new RoleButton(QStringLiteral("signIn"), QStringLiteral("Sign in"), ButtonRole::primary, ScreenTheme::current()));
+    layout->addWidget(new RoleButton(QStringLiteral("cancel"), QStringLiteral("Cancel"), ButtonRole::outlined, ScreenTheme::current()));
     return page;
 }
 

@@ -3,7 +3,6 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
-#include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTableWidget>
@@ -13,7 +12,6 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <map>
 
 namespace oz::test {
 namespace {
@@ -32,11 +30,8 @@ TEST(MaterialThemes, TheLightLookKeepsItsColours)
     EXPECT_EQ(light.onSurface, QColor(Qt::black));
     EXPECT_EQ(light.background, QColor(0xFFFAFAFA));
     EXPECT_EQ(light.appBarSurfaceTint, QColor(Qt::white));
-    EXPECT_EQ(light.outlinedButton.foreground, QColor(0xFF616161));
-    EXPECT_EQ(light.outlinedButton.fontSize, 17);
-    EXPECT_EQ(light.filledButton.background, QColor(0xFF2563EB));
-    EXPECT_EQ(light.filledButton.fontWeight, 700);
-    EXPECT_TRUE(light.styleSheet().contains("background-color: #ff2563eb"));
+    EXPECT_EQ(light.palette().color(QPalette::Link), QColor(0xFF2563EB));
+    EXPECT_TRUE(light.styleSheet().contains("QToolBar { background-color: #ffffffff; }"));
 }
 
 TEST(MaterialThemes, TheDarkLook)
@@ -51,55 +46,10 @@ TEST(MaterialThemes, TheDarkLook)
     EXPECT_EQ(dark.error, QColor(0xFFF87171));
     EXPECT_EQ(dark.onSurface, QColor(0xFFF1F5F9));
     EXPECT_EQ(dark.background, QColor(0xFF121212));
-    EXPECT_EQ(dark.textButton.foreground, QColor(0xFF60A5FA));
-    EXPECT_EQ(dark.filledButton.padding, QMargins(12, 6, 12, 6));
+    EXPECT_EQ(dark.palette().color(QPalette::Link), QColor(0xFF60A5FA));
     EXPECT_EQ(dark.palette().color(QPalette::Window), QColor(0xFF0B1120));
-    EXPECT_TRUE(dark.styleSheet().contains("background-color: #ff3b82f6"));
+    EXPECT_TRUE(dark.styleSheet().contains("QToolBar { background-color: #ff151e2e; }"));
     EXPECT_EQ(dark, darkMaterialTheme()) << "a new, equal theme on each read";
-}
-
-// A role the look has no rule for is drawn as the platform's light bevelled button, whatever the
-// look: in both, the outlined role is its outline on the page and the filled role the primary
-// fill, and each role keeps one type.
-TEST(MaterialThemes, EveryButtonRoleIsDrawnByTheLooksRuleInOneType)
-{
-    std::map<QString, QFont> lightFonts;
-    for (const MaterialTheme &look : {lightMaterialTheme(), darkMaterialTheme()}) {
-        QWidget root;
-        root.setAutoFillBackground(true);
-        root.setStyleSheet(look.styleSheet());
-        root.setPalette(look.palette());
-        auto *layout = new QVBoxLayout(&root);
-        struct Role {
-            const char *name;
-            QColor inside; // a pixel inside the button, above its label
-        };
-        const Role roles[] = {{"outlined", look.scaffoldBackground}, {"filled", look.filledButton.background}};
-        for (const Role &role : roles) {
-            auto *button = new QPushButton(QStringLiteral("Continue"));
-            button->setObjectName(QString::fromLatin1(role.name));
-            button->setProperty("buttonRole", role.name);
-            layout->addWidget(button);
-        }
-        root.resize(240, 180);
-        root.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&root));
-        const QImage picture = root.grab().toImage();
-        for (const Role &role : roles) {
-            SCOPED_TRACE(std::string(look.dark ? "dark " : "light ") + role.name);
-            const auto *button = root.findChild<QPushButton *>(QString::fromLatin1(role.name));
-            const QPoint topMiddle = button->geometry().topLeft() + QPoint(button->width() / 2, 0);
-            EXPECT_EQ(picture.pixelColor(topMiddle + QPoint(0, 3)), role.inside);
-            if (role.name == std::string("outlined")) {
-                EXPECT_EQ(picture.pixelColor(topMiddle), look.outlinedButton.foreground) << "its outline";
-            }
-            if (look.dark) {
-                EXPECT_EQ(button->font(), lightFonts[role.name]);
-            } else {
-                lightFonts[role.name] = button->font();
-            }
-        }
-    }
 }
 
 // The platform's bar is light grey with light arrows: under the root look every kind of scroll

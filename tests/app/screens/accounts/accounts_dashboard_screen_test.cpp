@@ -1,5 +1,6 @@
 #include "screens/accounts/accounts_dashboard_screen.h"
 
+#include "components/dashboard/dash_kpi_tile.h"
 #include "components/elided_label.h"
 #include "core/theme/theme_tokens.h"
 #include "providers/app_database_provider.h"
@@ -41,6 +42,16 @@ protected:
               created.toSecsSinceEpoch()}}));
     }
 
+    // The figures' values or labels, in the tiles' order.
+    QStringList tiles(const QString &(DashKpiTile::*text)() const)
+    {
+        QStringList found;
+        for (const DashKpiTile *tile : screen->findChildren<DashKpiTile *>())
+            if (tile->isVisible())
+                found << (tile->*text)();
+        return found;
+    }
+
     // Texts of the labels named `name`, in layout order.
     QStringList texts(const QString &name)
     {
@@ -56,7 +67,7 @@ protected:
         wearAppLook(*screen);
         screen->resize(size);
         screen->show();
-        ASSERT_TRUE(QTest::qWaitFor([this] { return !screen->findChildren<QLabel *>(QStringLiteral("kpiValue")).isEmpty(); }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !tiles(&DashKpiTile::value).isEmpty(); }, 5000));
         ASSERT_TRUE(QTest::qWaitFor(
             [this] {
                 return !screen->findChildren<QLabel *>(QStringLiteral("emptyText")).isEmpty()
@@ -95,8 +106,8 @@ TEST(AccountsDashboardFormat, MoneyDatesAndBadges)
 TEST_F(AccountsDashboardFixture, AnEmptyDatabaseShowsZerosAndTheEmptyPanel)
 {
     show();
-    EXPECT_EQ(texts(QStringLiteral("kpiValue")), (QStringList{"AED 0.00", "AED 0.00", "AED 0.00", "0"}));
-    EXPECT_EQ(texts(QStringLiteral("kpiLabel")), (QStringList{"Outstanding", "Overdue", "Paid This Month", "Drafts"}));
+    EXPECT_EQ(tiles(&DashKpiTile::value), (QStringList{"AED 0.00", "AED 0.00", "AED 0.00", "0"}));
+    EXPECT_EQ(tiles(&DashKpiTile::label), (QStringList{"Outstanding", "Overdue", "Paid This Month", "Drafts"}));
     EXPECT_EQ(texts(QStringLiteral("emptyText")), QStringList{"No invoices yet"});
     EXPECT_EQ(texts(QStringLiteral("accountsDate")), QStringList{"Jun 15, 2026"});
     snapshot(screen.get(), QStringLiteral("accounts/dashboard_empty"));
@@ -113,7 +124,7 @@ TEST_F(AccountsDashboardFixture, TheSixNewestInvoicesNewestFirst)
     EXPECT_EQ(texts(QStringLiteral("dueDate")).front(), "07/07/2026");
     EXPECT_EQ(texts(QStringLiteral("amount")).front(), "AED 700.00");
     EXPECT_EQ(texts(QStringLiteral("statusLabel")).front(), "Sent");
-    EXPECT_EQ(texts(QStringLiteral("kpiValue")).back(), "3") << "drafts";
+    EXPECT_EQ(tiles(&DashKpiTile::value).back(), "3") << "drafts";
     snapshot(screen.get(), QStringLiteral("accounts/dashboard_light"));
     screen.reset();
 
@@ -146,7 +157,7 @@ TEST_F(AccountsDashboardFixture, ASwitchOfLookTonesTheCardsAndTheTexts)
         const QWidget *widget = screen->findChild<QWidget *>(QString::fromLatin1(name));
         return QRect(widget->mapTo(screen.get(), QPoint(0, 0)), widget->size());
     };
-    for (const char *card : {"kpiCard", "quickAction", "recentPanel"}) {
+    for (const char *card : {"dashKpiTile", "quickAction", "recentPanel"}) {
         SCOPED_TRACE(card);
         const QRect box = placed(card);
         EXPECT_EQ(page.pixelColor(box.center().x(), box.top() + 4), dark(colours::kSurface));
@@ -183,6 +194,9 @@ TEST_F(AccountsDashboardFixture, AtPhoneWidthEverythingFitsTheWindow)
             EXPECT_TRUE(client->shownText().endsWith(QChar(0x2026))) << client->shownText().toStdString();
             EXPECT_LE(client->fontMetrics().horizontalAdvance(client->shownText()), client->contentsRect().width());
         }
+        for (const DashKpiTile *tile : screen->findChildren<DashKpiTile *>())
+            EXPECT_LE(QFontMetrics(tile->valueFont()).horizontalAdvance(tile->value()), tile->width() - 32)
+                << "the figures stand two by two and whole: " << tile->value().toStdString();
         std::set<int> labelStarts;
         for (const QLabel *label : screen->findChildren<QLabel *>(QStringLiteral("quickActionLabel")))
             labelStarts.insert(label->mapTo(screen.get(), QPoint(0, 0)).x());

@@ -109,16 +109,21 @@ TEST_F(InvoiceListModelFixture, InsertsAndDeletesMoveOnlyTheirRowsAndTheSelectio
     EXPECT_EQ(selection.selectedRows().size(), 1);
 }
 
-TEST_F(InvoiceListModelFixture, ARowThatMovesResetsTheModel)
+TEST_F(InvoiceListModelFixture, ARowThatMovesIsMovedAndStaysSelected)
 {
+    QItemSelectionModel selection(&model);
+    selection.select(model.index(4), QItemSelectionModel::Select); // invoice 1, the oldest
     QSignalSpy reset(&model, &QAbstractItemModel::modelReset);
-    const InvoiceListChange &moved = write({"UPDATE invoices SET created_at = 9000 WHERE id = '1'"});
-    EXPECT_TRUE(moved.reset);
-    EXPECT_EQ(reset.size(), 1);
+    QSignalSpy moved(&model, &QAbstractItemModel::layoutChanged);
+    const InvoiceListChange &change = write({"UPDATE invoices SET created_at = 9000 WHERE id = '1'"});
+    EXPECT_TRUE(change.reset) << "the database sends the reordered list whole";
+    EXPECT_EQ(reset.size(), 0);
+    EXPECT_EQ(moved.size(), 1);
     EXPECT_EQ(model.data(model.index(0)).toString(), "INV-1");
+    EXPECT_TRUE(selection.isRowSelected(0)) << "the selection moved with its invoice";
 }
 
-TEST(InvoiceListModel, AChangeFromAnotherListResets)
+TEST(InvoiceListModel, AChangeFromAnotherListIsDiffedAgainstTheRowsShown)
 {
     const auto rows = [](std::initializer_list<const char *> ids) {
         auto list = std::make_shared<std::vector<Invoice>>();
@@ -129,10 +134,13 @@ TEST(InvoiceListModel, AChangeFromAnotherListResets)
     InvoiceListModel model;
     model.apply(InvoiceListChange::between(nullptr, rows({"a", "b"})));
     QSignalSpy reset(&model, &QAbstractItemModel::modelReset);
+    QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
     // A change worked out against a list this model never showed (a skipped emission).
-    model.apply(InvoiceListChange::between(rows({"a", "b"}), rows({"a", "b", "c"})));
-    EXPECT_EQ(reset.size(), 1);
+    model.apply(InvoiceListChange::between(rows({"b", "x"}), rows({"a", "b", "c"})));
+    EXPECT_EQ(reset.size(), 0);
+    EXPECT_EQ(inserted.size(), 1);
     EXPECT_EQ(model.rowCount(), 3);
+    EXPECT_EQ(model.invoiceAt(2).id, "c");
 }
 
 } // namespace invoice_list_model_test

@@ -109,7 +109,7 @@ TEST_F(CreateOrganization, WhileCreatingTheBusyLayerTakesTheClicks)
     ASSERT_TRUE(screen->isBusy());
     ASSERT_TRUE(fixture.transport.server.waitForRequests(1));
     // A click where the button is lands on the layer above it.
-    QPushButton *create = find(QStringLiteral("createButton"));
+    QAbstractButton *create = find(QStringLiteral("createButton"));
     ASSERT_TRUE(create);
     const QPoint centre = create->mapTo(&fixture.window, create->rect().center());
     EXPECT_EQ(fixture.window.childAt(centre)->objectName(), "busyOverlay");

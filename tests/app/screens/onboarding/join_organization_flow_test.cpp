@@ -43,7 +43,7 @@ protected:
     {
         QStringList shown;
         for (QWidget *row : fixture.navigator->currentPage()->findChildren<QWidget *>(QStringLiteral("invitationRow"))) {
-            const auto *button = row->findChild<QPushButton *>(QStringLiteral("acceptButton"));
+            const auto *button = row->findChild<QAbstractButton *>(QStringLiteral("acceptButton"));
             shown << row->findChild<QLabel *>(QStringLiteral("organizationName"))->text() + ": " + button->text() +
                          (button->isEnabled() ? "" : " (disabled)");
         }
@@ -53,7 +53,7 @@ protected:
     {
         for (QWidget *row : fixture.navigator->currentPage()->findChildren<QWidget *>(QStringLiteral("invitationRow")))
             if (row->findChild<QLabel *>(QStringLiteral("organizationName"))->text() == organization) {
-                QTest::mouseClick(row->findChild<QPushButton *>(QStringLiteral("acceptButton")), Qt::LeftButton);
+                QTest::mouseClick(row->findChild<QAbstractButton *>(QStringLiteral("acceptButton")), Qt::LeftButton);
                 return true;
             }
         return false;

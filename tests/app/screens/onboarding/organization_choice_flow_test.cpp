@@ -29,7 +29,7 @@ protected:
         QStringList texts;
         for (const char *name : {"createOrganizationButton", "joinOrganizationButton", "decideLaterButton",
                                  "joinOfferedOrganizationButton"})
-            if (const QPushButton *button = find(QString::fromLatin1(name)))
+            if (const QAbstractButton *button = find(QString::fromLatin1(name)))
                 texts << button->text().replace(QStringLiteral("&&"), QStringLiteral("&")); // shown without a shortcut
         return texts;
     }

@@ -4,7 +4,7 @@
 #include "components/form_kit/modal_autocomplete.h"
 #include "components/form_kit/modal_input.h"
 #include "components/form_kit/modal_shell.h"
-#include "components/form_kit/primary_button.h"
+#include "components/role_button.h"
 #include "components/role_button.h"
 #include "core/models/current_user.h"
 #include "providers/organization_provider.h"

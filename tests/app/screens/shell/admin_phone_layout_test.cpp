@@ -20,8 +20,8 @@
 #include "tests/app/screens/shell/admin_shell_fixture.h"
 #include "tests/support/snapshot.h"
 
+#include <QAbstractButton>
 #include <QImage>
-#include <QPushButton>
 #include <QToolButton>
 
 namespace oz::test {

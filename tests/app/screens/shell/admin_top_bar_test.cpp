@@ -4,7 +4,7 @@
 
 #include <toolkit/async/fake_clock.h>
 
-#include <QPushButton>
+#include <QAbstractButton>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -59,7 +59,7 @@ TEST(AdminTopBarTest, TheWordChangesWhenTheBarIsDrawnAgainOnTheClock)
     EXPECT_EQ(bar.leftText(), "Good afternoon, Ada Lovelace.");
     bar.render(AdminView::list, ada);
     EXPECT_EQ(bar.leftText(), "Workspace / Tasks") << "a project filter changes nothing here";
-    QTest::mouseClick(bar.findChild<QPushButton *>(QStringLiteral("newTaskButton")), Qt::LeftButton);
+    QTest::mouseClick(bar.findChild<QAbstractButton *>(QStringLiteral("newTaskButton")), Qt::LeftButton);
     EXPECT_EQ(newTasks, 1);
 }
 

@@ -3,7 +3,7 @@
 #include "screens/shell/sidebar/sidebar_row.h"
 #include "tests/app/screens/shell/admin_shell_fixture.h"
 
-#include <QPushButton>
+#include <QAbstractButton>
 
 namespace oz::test {
 namespace {
@@ -56,13 +56,13 @@ TEST_F(UserMenuChipTest, SignOutAsksFirstThenLandsOnTheSignInScreenAlone)
     ASSERT_TRUE(signOut);
     QTest::mouseClick(signOut, Qt::LeftButton);
     EXPECT_TRUE(card->isConfirming());
-    QTest::mouseClick(card->findChild<QPushButton *>(QStringLiteral("cancelSignOut")), Qt::LeftButton);
+    QTest::mouseClick(card->findChild<QAbstractButton *>(QStringLiteral("cancelSignOut")), Qt::LeftButton);
     EXPECT_FALSE(card->isConfirming());
     EXPECT_TRUE(chip->isOpen()) << "Cancel keeps the menu";
     EXPECT_TRUE(CurrentUser::value());
 
     QTest::mouseClick(signOut, Qt::LeftButton);
-    QTest::mouseClick(card->findChild<QPushButton *>(QStringLiteral("confirmSignOut")), Qt::LeftButton);
+    QTest::mouseClick(card->findChild<QAbstractButton *>(QStringLiteral("confirmSignOut")), Qt::LeftButton);
     ASSERT_TRUE(fixture.waitForRoutes({routes::kLogin})) << fixture.navigator->routeNames().join(' ').toStdString();
     EXPECT_FALSE(fixture.transport.storedToken()) << "the token is gone";
     // Waited for, too, so that no test after this one has its user forgotten under it.

@@ -13,7 +13,7 @@
 
 #include <QElapsedTimer>
 
-#include <QPushButton>
+#include <QAbstractButton>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -181,7 +181,7 @@ TEST_F(FlashScreenFlow, ADesignerIsShownTheDialogThenSignsOutToTheSignInScreen)
     EXPECT_TRUE(runUntilIdle());
     EXPECT_EQ(fixture.navigator->routeNames().size(), 2) << "the barrier does not close the dialog";
 
-    auto *signOut = fixture.navigator->overlay()->findChild<QPushButton *>(QStringLiteral("signOutButton"));
+    auto *signOut = fixture.navigator->overlay()->findChild<QAbstractButton *>(QStringLiteral("signOutButton"));
     ASSERT_TRUE(signOut);
     signOut->click();
     ASSERT_TRUE(fixture.waitForRoutes({QStringLiteral("/login")}));

@@ -4,10 +4,10 @@
 
 #include <toolkit/async/fake_clock.h>
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -36,21 +36,21 @@ TEST(LoginFormCard, SwitchesModesAndKeepsWhatWasTyped)
     EXPECT_TRUE(card.isSigningIn());
     EXPECT_EQ(text(card, "title"), QStringLiteral("Welcome back"));
     EXPECT_EQ(text(card, "subtitle"), QStringLiteral("Log in to your quenmar workspace"));
-    EXPECT_EQ(child<QPushButton>(card, "submitButton")->text(), QStringLiteral("Log in"));
+    EXPECT_EQ(child<QAbstractButton>(card, "submitButton")->text(), QStringLiteral("Log in"));
     EXPECT_FALSE(child<QLineEdit>(card, "nameField")->isVisible());
-    EXPECT_TRUE(child<QPushButton>(card, "forgotPasswordButton")->isVisible());
+    EXPECT_TRUE(child<QAbstractButton>(card, "forgotPasswordButton")->isVisible());
 
     QTest::keyClicks(child<QLineEdit>(card, "emailField"), QStringLiteral("a@b.co"));
-    child<QPushButton>(card, "modeSwitchButton")->click();
+    child<QAbstractButton>(card, "modeSwitchButton")->click();
     EXPECT_FALSE(card.isSigningIn());
     EXPECT_EQ(text(card, "title"), QStringLiteral("Create your account"));
     EXPECT_EQ(text(card, "subtitle"), QStringLiteral("Set up your account to get started"));
     EXPECT_EQ(text(card, "modeQuestion"), QStringLiteral("Already registered?"));
-    EXPECT_EQ(child<QPushButton>(card, "modeSwitchButton")->text(), QStringLiteral("Log in"));
-    EXPECT_EQ(child<QPushButton>(card, "submitButton")->text(), QStringLiteral("Create account"));
+    EXPECT_EQ(child<QAbstractButton>(card, "modeSwitchButton")->text(), QStringLiteral("Log in"));
+    EXPECT_EQ(child<QAbstractButton>(card, "submitButton")->text(), QStringLiteral("Create account"));
     EXPECT_TRUE(child<QLineEdit>(card, "nameField")->isVisible());
     EXPECT_TRUE(child<QLineEdit>(card, "confirmationField")->isVisible());
-    EXPECT_FALSE(child<QPushButton>(card, "forgotPasswordButton")->isVisible());
+    EXPECT_FALSE(child<QAbstractButton>(card, "forgotPasswordButton")->isVisible());
     EXPECT_EQ(card.email(), QStringLiteral("a@b.co"));
 }
 
@@ -79,25 +79,25 @@ TEST(LoginFormCard, LoadingDisablesEveryInputAndShowsTheAnimation)
         SCOPED_TRACE(name);
         EXPECT_FALSE(child<QLineEdit>(card, name)->isEnabled());
     }
-    EXPECT_FALSE(child<QPushButton>(card, "modeSwitchButton")->isEnabled());
-    EXPECT_FALSE(child<QPushButton>(card, "forgotPasswordButton")->isEnabled());
+    EXPECT_FALSE(child<QAbstractButton>(card, "modeSwitchButton")->isEnabled());
+    EXPECT_FALSE(child<QAbstractButton>(card, "forgotPasswordButton")->isEnabled());
     EXPECT_FALSE(child<QAction>(card, "passwordVisibilityToggle")->isEnabled());
-    EXPECT_FALSE(child<QPushButton>(card, "submitButton")->isVisible());
+    EXPECT_FALSE(child<QAbstractButton>(card, "submitButton")->isVisible());
     auto *caption = child<LoadingCaption>(card, "loadingCaption");
     EXPECT_TRUE(caption->isVisible());
     EXPECT_EQ(caption->text(), QStringLiteral("Please wait"));
 
     card.setLoading(false);
-    EXPECT_TRUE(child<QPushButton>(card, "submitButton")->isVisible());
+    EXPECT_TRUE(child<QAbstractButton>(card, "submitButton")->isVisible());
     EXPECT_TRUE(child<QLineEdit>(card, "emailField")->isEnabled());
-    EXPECT_TRUE(child<QPushButton>(card, "modeSwitchButton")->isEnabled());
+    EXPECT_TRUE(child<QAbstractButton>(card, "modeSwitchButton")->isEnabled());
 }
 
 TEST(LoginFormCard, SubmitAndReturnKeyAskTheScreenToAct)
 {
     LoginFormCard card;
     QSignalSpy submits(&card, &LoginFormCard::submitRequested);
-    child<QPushButton>(card, "submitButton")->click();
+    child<QAbstractButton>(card, "submitButton")->click();
     QTest::keyClick(child<QLineEdit>(card, "passwordField"), Qt::Key_Return);
     EXPECT_EQ(submits.count(), 2);
 }

@@ -9,8 +9,8 @@
 
 #include <toolkit/async/fake_clock.h>
 
+#include <QAbstractButton>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -68,7 +68,7 @@ protected:
         type("confirmationField", password);
     }
 
-    void submit() const { screen->form()->findChild<QPushButton *>(QStringLiteral("submitButton"))->click(); }
+    void submit() const { screen->form()->findChild<QAbstractButton *>(QStringLiteral("submitButton"))->click(); }
 
     // Waits for the requests so far to be answered and the success to be shown, then lets the
     // success toast's pause pass.

@@ -12,10 +12,10 @@
 #include "tests/support/snapshot.h"
 #include "tests/support/wait_for.h"
 
+#include <QAbstractButton>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -105,7 +105,7 @@ TEST_F(ScreenSnapshots, SignInScreenInBothThemesAndAtPhoneWidth)
         form->setLoading(false);
         const QImage signIn = shoot("login_screen", dark);
         EXPECT_EQ(textOf(form, "title"), "Welcome back");
-        EXPECT_EQ(form->findChild<QPushButton *>(QStringLiteral("submitButton"))->text(), "Log in");
+        EXPECT_EQ(form->findChild<QAbstractButton *>(QStringLiteral("submitButton"))->text(), "Log in");
         EXPECT_EQ(screen->formBox(), QRect(0, 0, 640, 720)) << "the card sits in the left half";
         EXPECT_EQ(form->mapTo(screen, form->rect().center()).x(), screen->formBox().center().x());
         const QRgb corner = signIn.pixel(1, 1);
@@ -134,7 +134,7 @@ TEST_F(ScreenSnapshots, SignInScreenInBothThemesAndAtPhoneWidth)
         EXPECT_TRUE(caption->isVisible());
         EXPECT_EQ(caption->text(), "Please wait");
         EXPECT_TRUE(form->findChild<LottieView *>()->isPlaying());
-        EXPECT_FALSE(form->findChild<QPushButton *>(QStringLiteral("submitButton"))->isVisible());
+        EXPECT_FALSE(form->findChild<QAbstractButton *>(QStringLiteral("submitButton"))->isVisible());
         shoot("login_screen_loading", dark);
         EXPECT_FALSE(form->findChild<QLineEdit *>(QStringLiteral("emailField"))->isEnabled()) << "the form is locked";
         form->setLoading(false);
@@ -193,7 +193,7 @@ TEST_F(ScreenSnapshots, SplashScreenAndTheUnsupportedPlatformDialogInBothThemes)
             EXPECT_DOUBLE_EQ(part->opacity(), 1);
         shoot("unsupported_platform_dialog_over_splash", dark);
         EXPECT_EQ(textOf(dialog, "title"), dialog->title());
-        EXPECT_TRUE(dialog->findChild<QPushButton *>(QStringLiteral("signOutButton"))->isVisible());
+        EXPECT_TRUE(dialog->findChild<QAbstractButton *>(QStringLiteral("signOutButton"))->isVisible());
         EXPECT_LE(dialog->width(), UnsupportedPlatformDialog::kMaxCardWidth + 2 * UnsupportedPlatformDialog::kShadowMargin);
 
         resizeWindow(700);

@@ -21,7 +21,7 @@ OnboardingFlow::OnboardingFlow()
 
 bool OnboardingFlow::click(const QString &objectName) const
 {
-    QPushButton *button = find<QPushButton>(objectName);
+    QAbstractButton *button = find<QAbstractButton>(objectName);
     if (!button)
         return false;
     QTest::mouseClick(button, Qt::LeftButton);

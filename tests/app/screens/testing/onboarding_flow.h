@@ -6,7 +6,7 @@
 #include <toolkit/async/fake_clock.h>
 #include <toolkit/json/json.h>
 
-#include <QPushButton>
+#include <QAbstractButton>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -24,7 +24,7 @@ protected:
     OnboardingFlow();
 
     // The visible widget of that object name anywhere in the window, popups included.
-    template <typename T = QPushButton>
+    template <typename T = QAbstractButton>
     [[nodiscard]] T *find(const QString &objectName) const
     {
         for (T *widget : fixture.window.findChildren<T *>(objectName))

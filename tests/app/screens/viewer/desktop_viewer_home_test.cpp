@@ -17,7 +17,6 @@
 #include <toolkit/async/unhandled_error.h>
 
 #include <QListView>
-#include <QStandardItemModel>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -80,14 +79,8 @@ protected:
     static QStringList sidebarRows(const DesktopViewerHomeScreen &screen)
     {
         QStringList rows;
-        const QStandardItemModel *model = screen.sidebar()->rows();
-        for (int row = 0; row < model->rowCount(); ++row) {
-            const QModelIndex index = model->index(row, 0);
-            rows << QStringLiteral("%1 %2%3")
-                        .arg(index.data().toString())
-                        .arg(index.data(MemberSidebar::CountRole).toInt())
-                        .arg(index.data(MemberSidebar::SelectedRole).toBool() ? QStringLiteral("*") : QString());
-        }
+        for (const MemberSidebarRow &row : screen.sidebar()->rows()->rows())
+            rows << QStringLiteral("%1 %2%3").arg(row.name).arg(row.count).arg(row.selected ? QStringLiteral("*") : QString());
         return rows;
     }
 

@@ -3,6 +3,7 @@
 #include "components/dashboard/dash_empty_state.h"
 #include "components/dashboard/dash_error_state.h"
 #include "components/pull_to_refresh.h"
+#include "components/role_button.h"
 #include "components/screen_placeholder.h"
 #include "core/theme/app_theme.h"
 #include "core/theme/theme_tokens.h"
@@ -23,9 +24,8 @@
 #include <QApplication>
 #include <QKeySequence>
 #include <QMouseEvent>
-#include <QWheelEvent>
-#include <QPushButton>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
