@@ -1,5 +1,7 @@
 #include "components/toast/toast_icon.h"
 
+#include "components/app_icon.h"
+
 #include <QPainter>
 #include <QPainterPath>
 
@@ -56,6 +58,16 @@ void paintToastIcon(QPainter &painter, ToastIcon icon, const QRectF &box, const 
         paintMark(painter, inner.adjusted(0, inner.height() * 0.12, 0, 0), false);
         break;
     }
+    case ToastIcon::swapArrows:
+        paintLineDrawing(painter, R"(<path d="M4 8h15"/><path d="M15 4l4 4l-4 4"/><path d="M20 16H5"/><path d="M9 12l-4 4l4 4"/>)", box, color);
+        break;
+    case ToastIcon::personAdd:
+        paintLineDrawing(painter, R"(<path d="M9 4a4 4 0 1 0 0 8a4 4 0 1 0 0-8z"/><path d="M2 20a7 7 0 0 1 14 0"/><path d="M19 8v6"/><path d="M16 11h6"/>)",
+                         box, color);
+        break;
+    case ToastIcon::personRemove:
+        paintLineDrawing(painter, R"(<path d="M9 4a4 4 0 1 0 0 8a4 4 0 1 0 0-8z"/><path d="M2 20a7 7 0 0 1 14 0"/><path d="M16 11h6"/>)", box, color);
+        break;
     }
     painter.restore();
 }

@@ -48,7 +48,10 @@ AdminDesktopDashboardScreen::AdminDesktopDashboardScreen(tk::Ref ref, ScreenThem
                                    .openAccounts = [this] { tk::launch(this, openAccountingModule(this, m_ref)); }},
                                   m_theme))
     , m_topBar(new AdminTopBar({.newTask = [this] { showCreatePanel(); }, .signOut = [this] { return signOut(); }}, m_theme))
-    , m_workspace(new WorkspaceSwitcher(m_ref, m_theme))
+    , m_workspace(new WorkspaceSwitcher(m_ref,
+                                        {.selectTask = [this](int taskId, const QString &projectId) { selectTask(taskId, projectId); },
+                                         .createTask = [this] { showCreatePanel(); }},
+                                        m_theme))
     , m_panel(new TaskSidePanel(
           [this](const TaskRow &task) {
               return new DetailPanel(m_ref, task,

@@ -11,9 +11,10 @@
 
 namespace oz {
 
-WorkspaceSwitcher::WorkspaceSwitcher(tk::Ref ref, ScreenTheme theme, QWidget *parent)
+WorkspaceSwitcher::WorkspaceSwitcher(tk::Ref ref, Actions actions, ScreenTheme theme, QWidget *parent)
     : QWidget(parent)
     , m_ref(std::move(ref))
+    , m_actions(std::move(actions))
     , m_theme(std::move(theme))
     , m_fade(new QVariantAnimation(this))
 {
@@ -74,7 +75,19 @@ QWidget *WorkspaceSwitcher::buildScreen(const Inputs &inputs) const
         return new OverviewPage(m_ref, m_theme);
     if (inputs.view == AdminView::inbox)
         return new InboxView(m_ref, m_theme);
+    if (inputs.view == AdminView::list)
+        return new TaskListView(m_ref, taskListInputs(inputs), m_theme);
     return new ScreenPlaceholder(screenTitle(inputs.view), m_theme);
+}
+
+TaskListView::Inputs WorkspaceSwitcher::taskListInputs(const Inputs &inputs) const
+{
+    return {.projects = inputs.projects,
+            .projectId = inputs.selectedProjectId,
+            .selectedTaskId = inputs.selectedTaskId,
+            .onTaskSelected = m_actions.selectTask,
+            .compact = inputs.panelOpen,
+            .onCreateTask = m_actions.createTask};
 }
 
 void WorkspaceSwitcher::render(const Inputs &inputs)
@@ -85,8 +98,11 @@ void WorkspaceSwitcher::render(const Inputs &inputs)
     const bool rebuild = needsNewScreen(inputs);
     const bool animate = m_current && inputs.view != m_inputs.view;
     m_inputs = inputs;
-    if (!rebuild)
+    if (!rebuild) {
+        if (auto *list = qobject_cast<TaskListView *>(m_current.data()))
+            list->setInputs(taskListInputs(inputs));
         return;
+    }
     ++m_built;
     QWidget *incoming = buildScreen(inputs);
     incoming->setParent(this);

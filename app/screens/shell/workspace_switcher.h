@@ -2,16 +2,19 @@
 // The centre of the admin shell: the current view's screen. A change of view cross-fades the
 // screens over 250 ms, the incoming one sliding in from 1 % of its width to the right; a change
 // of what the shown screen is handed (the task list's project or task) reaches that screen
-// without building it again.
+// without building it again. The task list reports the tasks opened and asked for through the
+// shell's actions.
 #include "components/screen_theme.h"
 #include "core/models/project_row.h"
 #include "screens/shell/admin_view.h"
+#include "screens/tasks/task_list_view.h"
 
 #include <toolkit/state/ref.h>
 
 #include <QPointer>
 #include <QWidget>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -36,8 +39,13 @@ public:
         friend bool operator==(const Inputs &, const Inputs &) = default;
     };
 
+    struct Actions {
+        std::function<void(int taskId, const QString &projectId)> selectTask;
+        std::function<void()> createTask;
+    };
+
     // The screens are built with `ref`, the session's container.
-    explicit WorkspaceSwitcher(tk::Ref ref, ScreenTheme theme = ScreenTheme::current(), QWidget *parent = nullptr);
+    WorkspaceSwitcher(tk::Ref ref, Actions actions, ScreenTheme theme = ScreenTheme::current(), QWidget *parent = nullptr);
 
     void render(const Inputs &inputs);
     [[nodiscard]] const Inputs &inputs() const { return m_inputs; }
@@ -56,10 +64,13 @@ private:
     // Whether the inputs ask for another screen than the one shown.
     [[nodiscard]] bool needsNewScreen(const Inputs &inputs) const;
     [[nodiscard]] QWidget *buildScreen(const Inputs &inputs) const;
+    // What the task list is handed of the inputs.
+    [[nodiscard]] TaskListView::Inputs taskListInputs(const Inputs &inputs) const;
     void crossFadeTo(QWidget *incoming);
     void placeFrames(qreal progress);
 
     tk::Ref m_ref;
+    Actions m_actions;
     ScreenTheme m_theme;
     Inputs m_inputs;
     int m_renders = 0;
