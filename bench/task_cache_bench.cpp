@@ -6,11 +6,7 @@
 // events at 1,000 and 10,000 cached tasks, and the rate of events into one lane of 100 tasks
 // while the other 17 lanes hold 1,000 or 10,000 (which should not change it). The reference
 // figure is the whole-state copy of a plain vector of 10,000 tasks.
-#include "core/api/api_client.h"
-#include "core/api/local_http.h"
 #include "core/api/websocket_clients/task_web_socket_client.h"
-#include "core/services/dot_env.h"
-#include "core/services/memory_secure_store.h"
 #include "change_events/task_change_event.h"
 #include "notifiers/task_cache_notifier.h"
 #include "notifiers/task_event_feed.h"
@@ -24,6 +20,7 @@
 
 #include "bench/longest_gui_block.h"
 #include "bench/loop_wait.h"
+#include "bench/loopback_api.h"
 
 #include <toolkit/async/process_setup.h>
 #include <toolkit/state/provider_container.h>
@@ -32,7 +29,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QLoggingCategory>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -134,13 +130,7 @@ QByteArray laneReply(oz::TaskStatus stage, int first, int count)
 struct LoadedCache {
     LoadedCache()
     {
-        oz::LocalHttp::resetStores([] { return std::make_shared<oz::MemorySecureStore>(); });
-        QFile env(assets.filePath(QStringLiteral(".env")));
-        env.open(QIODevice::WriteOnly);
-        env.write("API_URL=" + server.baseUrl().toString().toUtf8() + "\n");
-        env.close();
-        oz::DotEnv::load(env.fileName());
-        oz::ApiClient::reset();
+        pointApiAt(server.baseUrl(), assets);
         server.route("GET", QStringLiteral("/tasks/v2/counts"), oz::test::ScriptedReply::json(200, "{}"));
         server.route("GET", QStringLiteral("/tasks/v2/cached"), [this](const oz::test::RecordedRequest &request) {
             const QString stageName = request.query.section(QStringLiteral("status="), 1);

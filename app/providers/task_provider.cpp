@@ -4,6 +4,7 @@
 #include "providers/realtime_client_providers.h"
 
 #include <toolkit/async/guarded.h>
+#include <toolkit/async/signal_stream.h>
 
 #include <stdexcept>
 
@@ -37,8 +38,10 @@ const tk::NotifierProvider<TaskNotifier> taskNotifierProvider{
     [](tk::Ref ref) { return std::make_unique<TaskNotifier>(ref.watch(taskRepoProvider), ref.watch(taskEventFeedProvider)); },
     {.name = "taskNotifierProvider"}};
 
+// Through the feed, like every holder: the one seam to the realtime client.
 const tk::StreamProvider<TaskChangeEvent> taskChangesStreamProvider{
-    [](tk::Ref ref) { return ref.watch(taskWebSocketClientProvider)->taskChangeStream(); }, {.name = "taskChangesStreamProvider"}};
+    [](tk::Ref ref) { return tk::streamOf<TaskChangeEvent>(ref.watch(taskEventFeedProvider).get(), &TaskEventFeed::taskChanges); },
+    {.name = "taskChangesStreamProvider"}};
 
 const tk::Family<int, tk::Provider<TaskRow>> taskByIdProviderSimple{&heldTaskById, {.name = "taskByIdProviderSimple"}};
 

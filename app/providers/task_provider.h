@@ -27,7 +27,7 @@ extern const tk::Provider<std::shared_ptr<const TaskRepo>> taskRepoProvider;
 extern const tk::Provider<std::shared_ptr<TaskEventFeed>> taskEventFeedProvider;
 extern const tk::NotifierProvider<TaskNotifier> taskNotifierProvider;
 
-// The realtime client's task changes, the latest one as the value.
+// The realtime client's task changes, as the task feed hears them, the latest one as the value.
 extern const tk::StreamProvider<TaskChangeEvent> taskChangesStreamProvider;
 
 // The held task with that id, or a null row; follows the holder's list.

@@ -1,5 +1,7 @@
 #include "components/toast/toast_icon.h"
 
+#include "components/app_icon.h"
+
 #include <QPainter>
 #include <QPainterPath>
 
@@ -74,6 +76,16 @@ void paintToastIcon(QPainter &painter, ToastIcon icon, const QRectF &box, const 
         painter.drawLine(QPointF(x + w * 0.60, y + h * 0.45), QPointF(x + w * 0.40, y + h * 0.72));
         break;
     }
+    case ToastIcon::swapArrows:
+        paintLineDrawing(painter, R"(<path d="M4 8h15"/><path d="M15 4l4 4l-4 4"/><path d="M20 16H5"/><path d="M9 12l-4 4l4 4"/>)", box, color);
+        break;
+    case ToastIcon::personAdd:
+        paintLineDrawing(painter, R"(<path d="M9 4a4 4 0 1 0 0 8a4 4 0 1 0 0-8z"/><path d="M2 20a7 7 0 0 1 14 0"/><path d="M19 8v6"/><path d="M16 11h6"/>)",
+                         box, color);
+        break;
+    case ToastIcon::personRemove:
+        paintLineDrawing(painter, R"(<path d="M9 4a4 4 0 1 0 0 8a4 4 0 1 0 0-8z"/><path d="M2 20a7 7 0 0 1 14 0"/><path d="M16 11h6"/>)", box, color);
+        break;
     }
     painter.restore();
 }

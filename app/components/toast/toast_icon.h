@@ -7,7 +7,11 @@ class QPainter;
 
 namespace oz {
 
-enum class ToastIcon { tickCircle, exclamationCircle, warningTriangle, infoCircle, deleteForever };
+enum class ToastIcon {
+    tickCircle, exclamationCircle, warningTriangle, infoCircle, deleteForever,
+    // The task list's notices of a realtime change: a stage, an assignee added or removed.
+    swapArrows, personAdd, personRemove,
+};
 
 void paintToastIcon(QPainter &painter, ToastIcon icon, const QRectF &box, const QColor &color);
 

@@ -54,7 +54,9 @@ AdminDesktopDashboardScreen::AdminDesktopDashboardScreen(tk::Ref ref, ScreenThem
                                m_theme))
     , m_workspace(new WorkspaceSwitcher(m_ref,
                                         {.openProject = [this](const QString &id) { openProject(id); },
-                                         .togglePin = [this](const QString &id) { togglePinProject(id); }},
+                                         .togglePin = [this](const QString &id) { togglePinProject(id); },
+                                         .selectTask = [this](int taskId, const QString &projectId) { selectTask(taskId, projectId); },
+                                         .createTask = [this] { showCreatePanel(); }},
                                         m_theme))
     , m_panel(new TaskSidePanel(
           [this](const TaskRow &task) {

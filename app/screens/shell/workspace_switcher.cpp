@@ -4,8 +4,8 @@
 #include "components/screen_placeholder.h"
 #include "components/skeletons/overview_skeleton.h"
 #include "screens/printers/desktop_printer_management_screen.h"
-#include "screens/shell/inbox/inbox_view.h"
 #include "screens/projects/desktop_projects_screen.h"
+#include "screens/shell/inbox/inbox_view.h"
 #include "screens/shell/overview/overview_page.h"
 
 #include <QGraphicsOpacityEffect>
@@ -77,6 +77,8 @@ QWidget *WorkspaceSwitcher::buildScreen(const Inputs &inputs) const
         return new OverviewPage(m_ref, m_theme);
     if (inputs.view == AdminView::inbox)
         return new InboxView(m_ref, m_theme);
+    if (inputs.view == AdminView::list)
+        return new TaskListView(m_ref, taskListInputs(inputs), m_theme);
     if (inputs.view == AdminView::projects)
         return new DesktopProjectsScreen(m_ref, {.open = m_actions.openProject, .pin = m_actions.togglePin}, m_theme);
     if (inputs.view == AdminView::printers)
@@ -84,10 +86,22 @@ QWidget *WorkspaceSwitcher::buildScreen(const Inputs &inputs) const
     return new ScreenPlaceholder(screenTitle(inputs.view), m_theme);
 }
 
+TaskListView::Inputs WorkspaceSwitcher::taskListInputs(const Inputs &inputs) const
+{
+    return {.projects = inputs.projects,
+            .projectId = inputs.selectedProjectId,
+            .selectedTaskId = inputs.selectedTaskId,
+            .onTaskSelected = m_actions.selectTask,
+            .compact = inputs.panelOpen,
+            .onCreateTask = m_actions.createTask};
+}
+
 void WorkspaceSwitcher::handOver(const Inputs &inputs) const
 {
     if (auto *projects = qobject_cast<DesktopProjectsScreen *>(m_current.data()))
         projects->setProjects(inputs.projects);
+    if (auto *list = qobject_cast<TaskListView *>(m_current.data()))
+        list->setInputs(taskListInputs(inputs));
 }
 
 void WorkspaceSwitcher::render(const Inputs &inputs)

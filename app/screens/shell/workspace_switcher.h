@@ -2,10 +2,12 @@
 // The centre of the admin shell: the current view's screen. A change of view cross-fades the
 // screens over 250 ms, the incoming one sliding in from 1 % of its width to the right; a change
 // of what the shown screen is handed (the task list's project or task) reaches that screen
-// without building it again.
+// without building it again. The task list reports the tasks opened and asked for through the
+// shell's actions.
 #include "components/screen_theme.h"
 #include "core/models/project_row.h"
 #include "screens/shell/admin_view.h"
+#include "screens/tasks/task_list_view.h"
 
 #include <toolkit/state/ref.h>
 
@@ -13,7 +15,6 @@
 #include <QWidget>
 
 #include <functional>
-
 #include <optional>
 #include <vector>
 
@@ -42,6 +43,8 @@ public:
     struct Actions {
         std::function<void(const QString &projectId)> openProject; // shows the project's tasks
         std::function<void(const QString &projectId)> togglePin;
+        std::function<void(int taskId, const QString &projectId)> selectTask;
+        std::function<void()> createTask;
     };
 
     // The screens are built with `ref`, the session's container.
@@ -67,6 +70,8 @@ private:
     [[nodiscard]] QWidget *buildScreen(const Inputs &inputs) const;
     // Hands the shown screen what changed in its inputs.
     void handOver(const Inputs &inputs) const;
+    // What the task list is handed of the inputs.
+    [[nodiscard]] TaskListView::Inputs taskListInputs(const Inputs &inputs) const;
     void crossFadeTo(QWidget *incoming);
     void placeFrames(qreal progress);
 

@@ -1,0 +1,62 @@
+#pragma once
+// The body of one mode of the task list: the table in list and production modes on wide windows,
+// the phone list on narrow ones, the board in board mode. The list view hosts it and renders it
+// again, with what it hands on and the state of its filter's task cache, whenever either
+// changes. A body renders cheaply and does no I/O: a position shown without its task asks for
+// its page through `loadPage`, and the view sends that to the cache.
+#include "core/models/project_row.h"
+#include "enums/task_status.h"
+#include "states/filtered_task_cache_state.h"
+#include "states/task_filter.h"
+#include "states/task_list_columns.h"
+
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace oz {
+
+struct ScreenTheme;
+
+struct TaskBodyInputs {
+    TaskFilter filter;
+    std::vector<ProjectRow> projects;
+    std::optional<QString> projectId;
+    std::optional<int> selectedTaskId;
+    bool compact = false;
+    bool productionMode = false;
+    // The table's columns: the ids shown, and their layout.
+    QStringList visibleColumnIds;
+    BuiltColumns columns;
+    std::function<void(int taskId, const QString &projectId)> onTaskSelected;
+    std::function<void()> onCreateTask;
+    std::function<void(const QString &columnId, double delta)> onResizeColumn;
+    std::function<void()> onResizeEnd;
+    std::function<void(int position, TaskStatus stage)> loadPage;
+};
+
+class TaskModeBody : public QWidget
+{
+public:
+    using QWidget::QWidget;
+
+    virtual void render(const TaskBodyInputs &inputs, const FilteredTaskCacheState &cache) = 0;
+};
+
+using TaskBodyFactory = std::function<TaskModeBody *(const ScreenTheme &theme)>;
+
+// How the view makes each mode's body.
+struct TaskModeBodies {
+    TaskBodyFactory table;
+    TaskBodyFactory phoneList;
+    TaskBodyFactory board;
+
+    // The stage lists of TaskStageList, until the table, the phone list and the board land.
+    [[nodiscard]] static TaskModeBodies stageLists();
+};
+
+} // namespace oz
