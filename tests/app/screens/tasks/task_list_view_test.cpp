@@ -233,7 +233,7 @@ TEST_F(TaskListViewTest, ALaneOfOneHundredTwentyAsksOnlyForThePagesInViewAndAFai
     QListView *list = table->view();
     list->scrollTo(model->index(120), QAbstractItemView::PositionAtBottom);
     EXPECT_TRUE(runUntilIdle());
-    EXPECT_GT(requestsTo(kTaskLanePath), first) << "the last page asks";
+    EXPECT_TRUE(QTest::qWaitFor([this, first] { return requestsTo(kTaskLanePath) > first; }, 3000)) << "the last page asks";
     EXPECT_FALSE(snapshot(&fixture.window, QStringLiteral("tasks/shimmer_1280x720_light")).isEmpty());
     setDark(true);
     EXPECT_FALSE(snapshot(&fixture.window, QStringLiteral("tasks/shimmer_1280x720_dark")).isEmpty());
@@ -263,6 +263,39 @@ TEST_F(TaskListViewTest, ACompactTableShowsNoResizeHandles)
     view->setInputs({.projects = projects(), .compact = false});
     EXPECT_TRUE(runUntilIdle());
     EXPECT_FALSE(table->header()->handles().empty()) << "wide again: the handles come back";
+}
+
+TEST_F(TaskListViewTest, TheRowLooksAtNineteenTwentyInBothModes)
+{
+    // One lane of four: completed and selected, billing cancelled, both, and one with messages;
+    // production mode then shows the lane muted under "OTHER STAGES".
+    countsReply = ScriptedReply::json(200, R"({"pending":{"p1":4},"printing":{"p1":3}})");
+    tk::Json tasks = tk::Json::array({withFields(taskJson(1, "completed"), {{"billingStatus", "invoiced"}}),
+                                      withFields(taskJson(2), {{"billingStatus", "cancelled"}}),
+                                      withFields(taskJson(3, "completed"), {{"billingStatus", "cancelled"}}),
+                                      withFields(taskJson(4), {{"messageCount", 4}})});
+    laneReply = ScriptedReply::json(200, QByteArray::fromStdString(tk::Json{{"tasks", tasks}}.dump()));
+    TaskListView *view = open({.selectedTaskId = 1}, 1920, 1080);
+    ASSERT_TRUE(QTest::qWaitFor([view] { return view->shownBody() == Body::table; }, 3000));
+    auto *table = qobject_cast<TaskTable *>(view->body(Body::table));
+    ASSERT_TRUE(table);
+    TaskTableModel *model = table->model();
+    ASSERT_TRUE(QTest::qWaitFor([model] { return bool(model->taskAt(*model->rowAt(4))); }, 3000));
+    EXPECT_TRUE(runUntilIdle());
+    EXPECT_FALSE(snapshot(&fixture.window, QStringLiteral("tasks/looks_list_1920x1080_light")).isEmpty());
+    setDark(true);
+    EXPECT_FALSE(snapshot(&fixture.window, QStringLiteral("tasks/looks_list_1920x1080_dark")).isEmpty());
+    setDark(false);
+
+    view->setViewMode(TaskViewMode::production);
+    ASSERT_TRUE(QTest::qWaitFor([view] { return view->bodyInputs().productionMode; }, 2000));
+    table->toggleSection(TaskStatus::pending);
+    EXPECT_TRUE(runUntilIdle());
+    EXPECT_TRUE(waitForAnimationsToEnd(fixture.window));
+    EXPECT_FALSE(snapshot(&fixture.window, QStringLiteral("tasks/looks_production_1920x1080_light")).isEmpty());
+    setDark(true);
+    EXPECT_FALSE(snapshot(&fixture.window, QStringLiteral("tasks/looks_production_1920x1080_dark")).isEmpty());
+    setDark(false);
 }
 
 TEST_F(TaskListViewTest, OneProjectShowsItsHeaderAndAProjectNotInTheListShowsAllProjects)
