@@ -120,8 +120,7 @@ private:
         const T chosen = m_params.options.at(std::size_t(option));
         setText(m_params.displayString(chosen));
         closeList();
-        if (m_params.onSelected)
-            m_params.onSelected(chosen);
+        select(chosen);
     }
 
     void chooseCreate(const QString &query) override
@@ -141,9 +140,16 @@ private:
             clear();
             co_return;
         }
-        if (m_params.onSelected)
-            m_params.onSelected(*made);
         setText(m_params.displayString(*made));
+        select(*made);
+    }
+
+    // Hands the choice to the owner last, through a copy of its callback: the owner may rebuild
+    // its form and delete this field (and the callback) in answer.
+    void select(const T &chosen) const
+    {
+        if (const auto onSelected = m_params.onSelected)
+            onSelected(chosen);
     }
 
     ModalAutocompleteParams<T> m_params;

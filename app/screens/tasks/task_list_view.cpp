@@ -7,6 +7,7 @@
 #include "providers/task_cache_provider.h"
 #include "providers/task_list_provider.h"
 #include "providers/task_provider.h"
+#include "screens/task_detail/task_cell_saves.h"
 #include "screens/tasks/column_toolbar.h"
 #include "screens/tasks/task_error_view.h"
 #include "screens/tasks/task_phone_bar.h"
@@ -192,6 +193,18 @@ TaskBodyInputs TaskListView::bodyInputs() const
         tk::launch(context, ref.notifier(taskCacheProvider(key)).loadPage(position, stage), [](std::exception_ptr error) {
             qWarning().noquote() << "[TaskListView] A page of tasks did not load:" << tk::describeError(error);
         });
+    };
+    inputs.savePriority = [ref, context](const TaskRow &task, TaskPriority priority) {
+        auto *view = static_cast<QWidget *>(context);
+        tk::launch(context, [](tk::Ref ref, QWidget *view, TaskRow task, TaskPriority priority) -> QCoro::Task<> {
+            (void)co_await saveTaskPriority(ref, view, std::move(task), priority);
+        }(ref, view, task, priority));
+    };
+    inputs.saveBilling = [ref, context](const TaskRow &task, BillingStatus billing) {
+        auto *view = static_cast<QWidget *>(context);
+        tk::launch(context, [](tk::Ref ref, QWidget *view, TaskRow task, BillingStatus billing) -> QCoro::Task<> {
+            (void)co_await saveTaskBilling(ref, view, std::move(task), billing);
+        }(ref, view, task, billing));
     };
     return inputs;
 }

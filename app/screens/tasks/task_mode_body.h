@@ -5,6 +5,8 @@
 // changes. A body renders cheaply and does no I/O: a position shown without its task asks for
 // its page through `loadPage`, and the view sends that to the cache.
 #include "core/models/project_row.h"
+#include "enums/billing_status.h"
+#include "enums/task_priority.h"
 #include "enums/task_status.h"
 #include "states/filtered_task_cache_state.h"
 #include "states/task_filter.h"
@@ -37,6 +39,9 @@ struct TaskBodyInputs {
     std::function<void(const QString &columnId, double delta)> onResizeColumn;
     std::function<void()> onResizeEnd;
     std::function<void(int position, TaskStatus stage)> loadPage;
+    // The priority and billing cells' choices, saved by the view.
+    std::function<void(const TaskRow &task, TaskPriority priority)> savePriority;
+    std::function<void(const TaskRow &task, BillingStatus billing)> saveBilling;
 };
 
 class TaskModeBody : public QWidget

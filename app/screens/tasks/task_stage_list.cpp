@@ -1,5 +1,7 @@
 #include "screens/tasks/task_stage_list.h"
 
+#include "screens/tasks/task_table.h"
+
 #include "components/row_list_model.h"
 #include "components/stage_table.h"
 #include "core/theme/app_fonts.h"
@@ -255,7 +257,7 @@ void TaskStageList::render(const TaskBodyInputs &inputs, const FilteredTaskCache
 
 TaskModeBodies TaskModeBodies::stageLists()
 {
-    return {.table = [](const ScreenTheme &theme) -> TaskModeBody * { return new TaskStageList(StageListOrder::list, theme); },
+    return {.table = [](const ScreenTheme &theme) -> TaskModeBody * { return new TaskTable(theme); },
             .phoneList = [](const ScreenTheme &theme) -> TaskModeBody * { return new TaskStageList(StageListOrder::list, theme); },
             .board = [](const ScreenTheme &theme) -> TaskModeBody * { return new TaskStageList(StageListOrder::board, theme); }};
 }

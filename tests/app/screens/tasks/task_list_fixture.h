@@ -41,8 +41,11 @@ protected:
     {
         fixture.transport.storeToken(QStringLiteral("tok"));
         server().route("GET", kTaskCountsPath, [this](const RecordedRequest &) { return countsReply; });
-        // Each stage's lane holds tasks of that stage: two pending, one printing.
-        server().route("GET", kTaskLanePath, [](const RecordedRequest &request) {
+        // Each stage's lane holds tasks of that stage: two pending, one printing, unless a test
+        // scripts the lanes' reply.
+        server().route("GET", kTaskLanePath, [this](const RecordedRequest &request) {
+            if (laneReply)
+                return *laneReply;
             if (request.query.contains(QStringLiteral("status=printing")))
                 return ScriptedReply::json(200, tasksReply(3, 1, "printing"));
             return ScriptedReply::json(200, tasksReply(1, 2));
@@ -136,6 +139,7 @@ protected:
                                taskUpdateNoticesOnProvider.overrideWithValue([this] { return noticesOn; })}};
     ScriptedReply countsReply = ScriptedReply::json(200, R"({"pending":{"p1":2},"printing":{"p2":1}})");
     ScriptedReply allTasksReply = ScriptedReply::json(200, "[]");
+    std::optional<ScriptedReply> laneReply;
     std::vector<ToastData> toasts;
 };
 

@@ -1,7 +1,9 @@
 #include "screens/tasks/task_list_view.h"
 
 #include "components/phone_kit/mobile_segmented.h"
+#include "components/menu_entry.h"
 #include "components/role_button.h"
+#include "screens/task_detail/dropdown_cell_menu.h"
 #include "screens/tasks/column_picker_button.h"
 #include "screens/tasks/column_picker_panel.h"
 #include "screens/tasks/column_toolbar.h"
@@ -10,6 +12,9 @@
 #include "screens/tasks/task_phone_bar.h"
 #include "screens/tasks/task_project_header.h"
 #include "screens/tasks/task_stage_list.h"
+#include "screens/tasks/task_table.h"
+#include "screens/tasks/task_table_header.h"
+#include "screens/tasks/task_table_model.h"
 #include "screens/tasks/task_view_toggle.h"
 #include "tests/app/screens/tasks/task_list_fixture.h"
 #include "tests/support/snapshot.h"
@@ -113,18 +118,18 @@ TEST_F(TaskListViewTest, AnErrorShowsTheErrorViewAndRetryLoadsTheCountsAgain)
     EXPECT_EQ(requestsTo(kTaskCountsPath), before + 1);
 }
 
-TEST_F(TaskListViewTest, TheBodyShowsTheCountedStagesAndTheirLoadedTasks)
+TEST_F(TaskListViewTest, TheTableShowsTheCountedStagesAndTheirLoadedTasks)
 {
     TaskListView *view = open();
     ASSERT_TRUE(QTest::qWaitFor([view] { return view->shownBody() == Body::table; }, 3000));
-    auto *table = qobject_cast<TaskStageList *>(view->body(Body::table));
+    auto *table = qobject_cast<TaskTable *>(view->body(Body::table));
     ASSERT_TRUE(table);
-    ASSERT_TRUE(QTest::qWaitFor([table] { return table->rows().size() == 5 && table->rows()[1].task && table->rows()[4].task; }, 3000))
-        << "the counted stages, their lanes loaded";
-    EXPECT_EQ(table->rows()[0].kind, StageListRow::Kind::stage);
-    EXPECT_EQ(table->rows()[0].count, 2);
-    EXPECT_EQ(table->rows()[1].task->name, "Task 1");
-    EXPECT_EQ(table->rows()[3].stage, TaskStatus::printing);
+    TaskTableModel *model = table->model();
+    ASSERT_EQ(model->rowCount(), 21) << "18 headers and 3 positions";
+    ASSERT_TRUE(QTest::qWaitFor([model] { return model->taskAt(*model->rowAt(1)) && model->taskAt(*model->rowAt(8)); }, 3000))
+        << "the pages in view were asked for";
+    EXPECT_EQ(model->taskAt(*model->rowAt(1))->name, "Task 1");
+    EXPECT_EQ(table->header()->handles().size(), 5u);
     EXPECT_FALSE(snapshot(&fixture.window, QStringLiteral("tasks/all_projects_1280x720_light")).isEmpty());
     setDark(true);
     EXPECT_FALSE(snapshot(&fixture.window, QStringLiteral("tasks/all_projects_1280x720_dark")).isEmpty());
@@ -133,8 +138,164 @@ TEST_F(TaskListViewTest, TheBodyShowsTheCountedStagesAndTheirLoadedTasks)
     std::vector<std::pair<int, QString>> opened;
     view->setInputs({.projects = projects(), .onTaskSelected = [&opened](int id, const QString &project) { opened.emplace_back(id, project); }});
     QListView *list = table->view();
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(2, 0)).center());
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(model->index(2, 0)).center());
     EXPECT_EQ(opened, (std::vector<std::pair<int, QString>>{{2, QStringLiteral("p1")}}));
+
+    view->setViewMode(TaskViewMode::production);
+    ASSERT_TRUE(QTest::qWaitFor([view] { return view->bodyInputs().productionMode; }, 2000));
+    EXPECT_TRUE(runUntilIdle());
+    EXPECT_FALSE(snapshot(&fixture.window, QStringLiteral("tasks/production_1280x720_light")).isEmpty());
+}
+
+TEST_F(TaskListViewTest, ABillingCellOpensItsMenuAndADraggedGapWidensHeaderAndRowsTogether)
+{
+    TaskListView *view = open();
+    ASSERT_TRUE(QTest::qWaitFor([view] { return view->shownBody() == Body::table; }, 3000));
+    auto *table = qobject_cast<TaskTable *>(view->body(Body::table));
+    ASSERT_TRUE(table);
+    TaskTableModel *model = table->model();
+    ASSERT_TRUE(QTest::qWaitFor([model] { return bool(model->taskAt(*model->rowAt(1))); }, 3000));
+    QListView *list = table->view();
+
+    // The billing cell of the first task opens its menu there, not the task.
+    std::vector<int> opened;
+    view->setInputs({.projects = projects(), .onTaskSelected = [&opened](int id, const QString &) { opened.push_back(id); }});
+    const BuiltColumns columns = view->bodyInputs().columns;
+    double billingLeft = 0, billingWidth = 0;
+    for (std::size_t i = 0, x = 0; i < columns.widths.size(); x += std::size_t(columns.widths[i]), ++i)
+        if (columns.slotList[i].columnId == QStringLiteral("billing")) {
+            billingLeft = double(x);
+            billingWidth = columns.widths[i];
+        }
+    ASSERT_GT(billingWidth, 0);
+    const QRect row = list->visualRect(model->index(1, 0));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(int(billingLeft + billingWidth / 2), row.center().y()));
+    auto *menu = fixture.window.findChild<DropdownCellMenu *>();
+    ASSERT_TRUE(menu) << "the billing menu";
+    EXPECT_TRUE(opened.empty()) << "the cell's click is its own";
+
+    // A gap dragged 40 to the right, while the menu is open: it closes, the column widens in the
+    // header and in the rows, and the widths are written once, on the release.
+    TaskTableHeader *header = table->header();
+    ASSERT_GE(header->handles().size(), 2u);
+    TaskResizeHandle *handle = header->handles()[0];
+    const int nextHandle = header->handles()[1]->x();
+    const int rowWidth = list->itemDelegate()->sizeHint(QStyleOptionViewItem(), model->index(1, 0)).width();
+    store("ozmira.task_list.col_widths", "untouched");
+    const QPoint grip = handle->rect().center();
+    QTest::mousePress(handle, Qt::LeftButton, {}, grip);
+    EXPECT_TRUE(handle->isDragging());
+    for (int step = 1; step <= 4; ++step)
+        QTest::mouseMove(handle, grip + QPoint(10 * step, 0));
+    EXPECT_TRUE(runUntilIdle());
+    EXPECT_EQ(stored("ozmira.task_list.col_widths"), "untouched") << "nothing written while dragging";
+    QTest::mouseRelease(handle, Qt::LeftButton, {}, grip + QPoint(40, 0));
+    EXPECT_TRUE(runUntilIdle());
+    EXPECT_FALSE(handle->isDragging());
+    EXPECT_NE(stored("ozmira.task_list.col_widths"), "untouched") << "written on the release";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !fixture.window.findChild<DropdownCellMenu *>(); }, 2000)) << "the press closed the menu";
+    EXPECT_EQ(header->handles()[1]->x(), nextHandle + 40) << "the header";
+    EXPECT_EQ(list->itemDelegate()->sizeHint(QStyleOptionViewItem(), model->index(1, 0)).width(), rowWidth + 40) << "the rows";
+    EXPECT_TRUE(opened.empty());
+    EXPECT_FALSE(snapshot(&fixture.window, QStringLiteral("tasks/resized_1280x720_light")).isEmpty());
+
+    // The widened billing cell opens its menu again, and a choice is sent for the task.
+    const std::size_t before = server().requests().size();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(int(billingLeft + 40 + billingWidth / 2), row.center().y()));
+    menu = fixture.window.findChild<DropdownCellMenu *>();
+    ASSERT_TRUE(menu);
+    QTest::mouseClick(menu->entries().at(1), Qt::LeftButton);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return server().requests().size() > before; }, 2000)) << "the choice is saved";
+    EXPECT_TRUE(runUntilIdle());
+    EXPECT_TRUE(opened.empty());
+}
+
+TEST_F(TaskListViewTest, ALaneOfOneHundredTwentyAsksOnlyForThePagesInViewAndAFailedPageStaysGrey)
+{
+    countsReply = ScriptedReply::json(200, R"({"pending":{"p1":120}})");
+    laneReply = ScriptedReply::json(500, R"({"message":"lane offline"})");
+    TaskListView *view = open();
+    ASSERT_TRUE(QTest::qWaitFor([view] { return view->shownBody() == Body::table; }, 3000));
+    auto *table = qobject_cast<TaskTable *>(view->body(Body::table));
+    ASSERT_TRUE(table);
+    TaskTableModel *model = table->model();
+    ASSERT_EQ(model->rowCount(), 18 + 120);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return requestsTo(kTaskLanePath) > 0; }, 3000)) << "the first page, in view";
+    EXPECT_TRUE(runUntilIdle());
+    const int first = requestsTo(kTaskLanePath);
+    EXPECT_LE(first, 2) << "once per frame drawn, not in a loop";
+    EXPECT_TRUE(runUntilIdle());
+    EXPECT_EQ(requestsTo(kTaskLanePath), first) << "a failed page is asked for again only when its rows are drawn again";
+    EXPECT_FALSE(model->taskAt(*model->rowAt(1))) << "the failed page's rows stay grey";
+
+    // The end of the lane: positions 100 to 119 ask for their page once; 50 to 99, out of view,
+    // ask nothing.
+    QListView *list = table->view();
+    list->scrollTo(model->index(120), QAbstractItemView::PositionAtBottom);
+    EXPECT_TRUE(runUntilIdle());
+    EXPECT_TRUE(QTest::qWaitFor([this, first] { return requestsTo(kTaskLanePath) > first; }, 3000)) << "the last page asks";
+    EXPECT_FALSE(snapshot(&fixture.window, QStringLiteral("tasks/shimmer_1280x720_light")).isEmpty());
+    setDark(true);
+    EXPECT_FALSE(snapshot(&fixture.window, QStringLiteral("tasks/shimmer_1280x720_dark")).isEmpty());
+    setDark(false);
+
+    // The lane served: the rows in view fill in, and nothing more is asked when scrolling back.
+    laneReply = ScriptedReply::json(200, tasksReply(1, 120));
+    list->viewport()->update();
+    ASSERT_TRUE(QTest::qWaitFor([model] { return bool(model->taskAt(*model->rowAt(120))); }, 3000));
+    EXPECT_EQ(model->taskAt(*model->rowAt(120))->name, "Task 120");
+    const int asked = requestsTo(kTaskLanePath);
+    list->scrollToTop();
+    EXPECT_TRUE(runUntilIdle());
+    EXPECT_EQ(requestsTo(kTaskLanePath), asked) << "a loaded lane answers without a request";
+}
+
+TEST_F(TaskListViewTest, ACompactTableShowsNoResizeHandles)
+{
+    TaskListView *view = open({.compact = true});
+    ASSERT_TRUE(QTest::qWaitFor([view] { return view->shownBody() == Body::table; }, 3000));
+    auto *table = qobject_cast<TaskTable *>(view->body(Body::table));
+    ASSERT_TRUE(table);
+    EXPECT_TRUE(table->header()->handles().empty());
+    EXPECT_TRUE(table->header()->findChildren<TaskResizeHandle *>().empty());
+    EXPECT_FALSE(snapshot(&fixture.window, QStringLiteral("tasks/compact_1280x720_light")).isEmpty());
+
+    view->setInputs({.projects = projects(), .compact = false});
+    EXPECT_TRUE(runUntilIdle());
+    EXPECT_FALSE(table->header()->handles().empty()) << "wide again: the handles come back";
+}
+
+TEST_F(TaskListViewTest, TheRowLooksAtNineteenTwentyInBothModes)
+{
+    // One lane of four: completed and selected, billing cancelled, both, and one with messages;
+    // production mode then shows the lane muted under "OTHER STAGES".
+    countsReply = ScriptedReply::json(200, R"({"pending":{"p1":4},"printing":{"p1":3}})");
+    tk::Json tasks = tk::Json::array({withFields(taskJson(1, "completed"), {{"billingStatus", "invoiced"}}),
+                                      withFields(taskJson(2), {{"billingStatus", "cancelled"}}),
+                                      withFields(taskJson(3, "completed"), {{"billingStatus", "cancelled"}}),
+                                      withFields(taskJson(4), {{"messageCount", 4}})});
+    laneReply = ScriptedReply::json(200, QByteArray::fromStdString(tk::Json{{"tasks", tasks}}.dump()));
+    TaskListView *view = open({.selectedTaskId = 1}, 1920, 1080);
+    ASSERT_TRUE(QTest::qWaitFor([view] { return view->shownBody() == Body::table; }, 3000));
+    auto *table = qobject_cast<TaskTable *>(view->body(Body::table));
+    ASSERT_TRUE(table);
+    TaskTableModel *model = table->model();
+    ASSERT_TRUE(QTest::qWaitFor([model] { return bool(model->taskAt(*model->rowAt(4))); }, 3000));
+    EXPECT_TRUE(runUntilIdle());
+    EXPECT_FALSE(snapshot(&fixture.window, QStringLiteral("tasks/looks_list_1920x1080_light")).isEmpty());
+    setDark(true);
+    EXPECT_FALSE(snapshot(&fixture.window, QStringLiteral("tasks/looks_list_1920x1080_dark")).isEmpty());
+    setDark(false);
+
+    view->setViewMode(TaskViewMode::production);
+    ASSERT_TRUE(QTest::qWaitFor([view] { return view->bodyInputs().productionMode; }, 2000));
+    table->toggleSection(TaskStatus::pending);
+    EXPECT_TRUE(runUntilIdle());
+    EXPECT_TRUE(waitForAnimationsToEnd(fixture.window));
+    EXPECT_FALSE(snapshot(&fixture.window, QStringLiteral("tasks/looks_production_1920x1080_light")).isEmpty());
+    setDark(true);
+    EXPECT_FALSE(snapshot(&fixture.window, QStringLiteral("tasks/looks_production_1920x1080_dark")).isEmpty());
+    setDark(false);
 }
 
 TEST_F(TaskListViewTest, OneProjectShowsItsHeaderAndAProjectNotInTheListShowsAllProjects)
