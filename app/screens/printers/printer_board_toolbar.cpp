@@ -7,7 +7,7 @@
 #include "screens/printers/line_icon_view.h"
 #include "screens/printers/printer_filter_chips.h"
 #include "screens/printers/printer_icons.h"
-#include "screens/printers/tinted_tile.h"
+#include "components/tinted_tile.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

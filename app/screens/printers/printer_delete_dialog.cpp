@@ -9,7 +9,7 @@
 #include "core/theme/theme_tokens.h"
 #include "screens/printers/line_icon_view.h"
 #include "screens/printers/printer_icons.h"
-#include "screens/printers/tinted_tile.h"
+#include "components/tinted_tile.h"
 
 #include <toolkit/async/guarded.h>
 #include <toolkit/async/launch.h>

@@ -3,7 +3,7 @@
 #include "components/plain_label.h"
 #include "core/theme/theme_tokens.h"
 #include "screens/printers/printer_icons.h"
-#include "screens/printers/tinted_tile.h"
+#include "components/tinted_tile.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

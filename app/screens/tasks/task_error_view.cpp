@@ -1,15 +1,14 @@
 #include "screens/tasks/task_error_view.h"
 
-#include "components/app_icon.h"
 #include "components/keep_toned.h"
 #include "components/plain_label.h"
 #include "components/role_button.h"
+#include "components/tinted_tile.h"
 #include "core/theme/app_fonts.h"
 #include "core/theme/theme_tokens.h"
 #include "screens/tasks/task_list_icons.h"
 
 #include <QLabel>
-#include <QPainter>
 #include <QVBoxLayout>
 
 namespace oz {
@@ -17,27 +16,6 @@ namespace {
 
 constexpr int kErrorTile = 56;
 constexpr int kMessageWidth = 420;
-
-// The red error icon on its light red tile.
-class ErrorTile final : public QWidget
-{
-public:
-    explicit ErrorTile(ScreenTheme theme) : m_theme(std::move(theme)) { setFixedSize(kErrorTile, kErrorTile); }
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(m_theme(colours::kDangerTint));
-        painter.drawRoundedRect(QRectF(rect()), radius::k14, radius::k14);
-        paintLineDrawing(painter, taskListIcons::kError, QRectF(rect()).adjusted(14, 14, -14, -14), m_theme(colours::kDanger));
-    }
-
-private:
-    ScreenTheme m_theme;
-};
 
 // The error's text in centred lines of at most 420 points: as wide as its text up to that, and
 // as high as its lines at that width, so that a centring layout gives it room for every line.
@@ -78,7 +56,12 @@ TaskErrorView::TaskErrorView(std::function<void()> onRetry, ScreenTheme theme, Q
     auto *column = new QVBoxLayout(this);
     column->setSpacing(space::k12);
     column->addStretch(1);
-    column->addWidget(new ErrorTile(m_theme), 0, Qt::AlignHCenter);
+    // The red error icon on its light red tile.
+    auto *tile = new TintedTile({.fill = colours::kDangerTint, .radius = radius::k14, .icon = taskListIcons::kError,
+                                 .iconColour = colours::kDanger, .iconSide = kErrorTile - 2 * space::k14},
+                                m_theme);
+    tile->setFixedSize(kErrorTile, kErrorTile);
+    column->addWidget(tile, 0, Qt::AlignHCenter);
     column->addWidget(plainLabel(QStringLiteral("taskErrorTitle"), kTitle, AppFonts::ui(16, 700), m_theme, colours::kInk), 0, Qt::AlignHCenter);
     column->addWidget(m_message, 0, Qt::AlignHCenter);
     column->addSpacing(space::k4);

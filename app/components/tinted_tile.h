@@ -1,7 +1,7 @@
 #pragma once
 // A rounded (or round) fill in a toned colour, with an optional line drawing centred on it: the
-// printer workspace's tiles, badges, wells and rules behind other widgets. It takes the size its
-// owner gives it.
+// tiles, badges and wells behind icons and other widgets (the printer workspace's, the task
+// list's error). It takes the size its owner gives it.
 #include "components/screen_theme.h"
 
 #include <QWidget>

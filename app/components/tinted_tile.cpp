@@ -1,4 +1,4 @@
-#include "screens/printers/tinted_tile.h"
+#include "components/tinted_tile.h"
 
 #include "components/app_icon.h"
 
