@@ -16,12 +16,11 @@
 #include "tests/app/core/testing/printer_json.h"
 #include "tests/app/core/testing/task_json.h"
 #include "tests/app/screens/testing/screen_flow_fixture.h"
-#include "tests/support/test_sandbox.h"
 #include "tests/support/wait_for.h"
 
 #include "bench/longest_gui_block.h"
+#include "bench/screen_bench_main.h"
 
-#include <toolkit/async/process_setup.h>
 
 #include <benchmark/benchmark.h>
 
@@ -184,16 +183,6 @@ BENCHMARK(BM_TaskEventsFiftyATurnWithoutTheBoard)->Unit(benchmark::kMillisecond)
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    tk::setUpProcess();
-    QApplication app(argc, argv);
-    const oz::test::TestSandbox sandbox;
-    sandbox.enter();
     QLoggingCategory::setFilterRules(QStringLiteral("ozmira.taskcache.debug=false")); // one line per event otherwise
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runScreenBenchmarks(argc, argv);
 }

@@ -13,12 +13,11 @@
 #include "providers/task_provider.h"
 #include "screens/shell/admin_desktop_dashboard_screen.h"
 #include "tests/app/screens/testing/screen_flow_fixture.h"
-#include "tests/support/test_sandbox.h"
 #include "tests/support/wait_for.h"
 
 #include "bench/longest_gui_block.h"
+#include "bench/screen_bench_main.h"
 
-#include <toolkit/async/process_setup.h>
 
 #include <benchmark/benchmark.h>
 
@@ -94,16 +93,5 @@ BENCHMARK(BM_ShellStartAtPhoneWidth)->Unit(benchmark::kMillisecond)->Iterations(
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    tk::setUpProcess();
-    QApplication app(argc, argv);
-    // As the tests: nothing of the developer's home is read, and no ".env" but the fixture's.
-    const oz::test::TestSandbox sandbox;
-    sandbox.enter();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runScreenBenchmarks(argc, argv);
 }

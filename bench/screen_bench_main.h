@@ -1,0 +1,25 @@
+#pragma once
+// The main of a screen's benchmark: offscreen widgets in a process set up as the program's, and,
+// as in the tests, nothing of the developer's home read and no ".env" but the fixture's.
+#include "tests/support/test_sandbox.h"
+
+#include <toolkit/async/process_setup.h>
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+
+inline int runScreenBenchmarks(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    tk::setUpProcess();
+    QApplication app(argc, argv);
+    const oz::test::TestSandbox sandbox;
+    sandbox.enter();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
