@@ -7,6 +7,8 @@
 #include "screens/projects/project_table.h"
 #include "tests/support/fake_host.h"
 
+#include "bench/counting_delegate.h"
+
 #include <toolkit/json/json_node.h>
 #include <toolkit/state/provider_container.h>
 
@@ -14,7 +16,6 @@
 
 #include <QApplication>
 #include <QScrollBar>
-#include <QStyledItemDelegate>
 
 namespace {
 
@@ -41,23 +42,6 @@ std::vector<oz::ProjectRow> benchProjects(int count)
     }
     return projects;
 }
-
-// Paints through the table's own delegate and counts the rows it paints.
-class CountingDelegate final : public QStyledItemDelegate
-{
-public:
-    explicit CountingDelegate(QAbstractItemDelegate *inner) : m_inner(inner) {}
-    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override { return m_inner->sizeHint(option, index); }
-    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
-    {
-        ++paints;
-        m_inner->paint(painter, option, index);
-    }
-    mutable qint64 paints = 0;
-
-private:
-    QAbstractItemDelegate *m_inner;
-};
 
 struct Workspace {
     explicit Workspace(int count)

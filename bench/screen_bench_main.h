@@ -1,6 +1,7 @@
 #pragma once
 // The main of a screen's benchmark: offscreen widgets in a process set up as the program's, and,
 // as in the tests, nothing of the developer's home read and no ".env" but the fixture's.
+// `release` lets go of what the benchmarks kept, while the application still stands.
 #include "tests/support/test_sandbox.h"
 
 #include <toolkit/async/process_setup.h>
@@ -9,7 +10,9 @@
 
 #include <QApplication>
 
-inline int runScreenBenchmarks(int argc, char **argv)
+#include <functional>
+
+inline int runScreenBenchmarks(int argc, char **argv, const std::function<void()> &release = {})
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     tk::setUpProcess();
@@ -20,6 +23,8 @@ inline int runScreenBenchmarks(int argc, char **argv)
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
     benchmark::RunSpecifiedBenchmarks();
+    if (release)
+        release();
     benchmark::Shutdown();
     return 0;
 }

@@ -23,6 +23,9 @@ inline constexpr const char *kEyeOff =
     R"(<path d="M2.5 12s3.5-6.5 9.5-6.5s9.5 6.5 9.5 6.5s-3.5 6.5-9.5 6.5S2.5 12 2.5 12z"/><path d="M12 9a3 3 0 1 0 0 6a3 3 0 1 0 0-6z"/><path d="M4 4l16 16"/>)";
 inline constexpr const char *kReset = R"(<path d="M4 11a8 8 0 1 1 2.3 5.7"/><path d="M4 4v7h7"/>)";
 inline constexpr const char *kError = R"(<path d="M12 3a9 9 0 1 0 0 18a9 9 0 1 0 0-18z"/><path d="M12 7.5v5.5"/><path d="M12 16.2v.3"/>)";
+// The empty table's.
+inline constexpr const char *kClipboard =
+    R"(<path d="M6 4.5h12v16H6z"/><path d="M9 3h6v3H9z"/><path d="M9 11h6"/><path d="M9 15h4"/>)";
 // The catalogue's columns.
 inline constexpr const char *kCalendar = R"(<path d="M4 6h16v14H4z"/><path d="M4 10h16"/><path d="M8 3v5"/><path d="M16 3v5"/>)";
 inline constexpr const char *kFolder = R"(<path d="M3 6h6l2 2h10v11H3z"/>)";

@@ -1,29 +1,36 @@
 #include "screens/tasks/task_table.h"
 
+#include "components/plain_label.h"
+#include "components/tinted_tile.h"
 #include "core/theme/app_fonts.h"
 #include "core/theme/theme_tokens.h"
 #include "screens/task_detail/dropdown_cell_menu.h"
 #include "screens/task_detail/dropdown_cell_painter.h"
+#include "screens/tasks/task_list_icons.h"
 #include "screens/tasks/task_row_texts.h"
 #include "screens/tasks/task_table_header.h"
 #include "screens/tasks/task_table_model.h"
 
 #include <toolkit/async/clock.h>
 
-#include <QLabel>
 #include <QListView>
 #include <QPainter>
 #include <QPainterPath>
 #include <QScrollBar>
 #include <QStackedLayout>
+#include <QHelpEvent>
 #include <QStyledItemDelegate>
 #include <QTimer>
+#include <QToolTip>
+#include <QVariantAnimation>
 #include <QVBoxLayout>
 
 namespace oz {
 namespace {
 
 constexpr int kPage = 50;
+constexpr int kChevronTurnMs = 200;
+constexpr int kEmptyTile = 56;
 
 double totalWidth(const BuiltColumns &columns)
 {
@@ -45,6 +52,27 @@ public:
     TaskBodyInputs inputs;
     int hoveredRow = -1;
     mutable std::set<std::pair<TaskStatus, int>> unloadedPages;
+    // The chevrons turning between open (0°) and folded (-90°), by stage.
+    std::map<TaskStatus, qreal> turningChevrons;
+
+    // The task name cell's parts: the elided name, and after it the message indicator, empty
+    // without messages.
+    struct NameLayout {
+        QString name;
+        QRectF nameBox;
+        QRectF indicator;
+    };
+    [[nodiscard]] static NameLayout layoutName(const QRectF &box, const Task &task)
+    {
+        const QFont font = nameFont(task);
+        const qreal indicatorWidth =
+            task.messageCount > 0 ? 12 + 3 + QFontMetricsF(messageCountFont()).horizontalAdvance(QString::number(task.messageCount)) : 0;
+        const QRectF nameBox = box.adjusted(0, 0, indicatorWidth > 0 ? -(6 + indicatorWidth) : 0, 0);
+        NameLayout layout{.name = QFontMetrics(font).elidedText(task.name, Qt::ElideRight, int(nameBox.width())), .nameBox = nameBox};
+        if (indicatorWidth > 0)
+            layout.indicator = QRectF(box.left() + QFontMetricsF(font).horizontalAdvance(layout.name) + 6, box.top(), indicatorWidth, box.height());
+        return layout;
+    }
 
     [[nodiscard]] QSize sizeHint(const QStyleOptionViewItem &, const QModelIndex &) const override
     {
@@ -88,9 +116,10 @@ private:
         // The chevron: down while open, right while folded.
         const qreal size = muted ? 16 : 18;
         const QPointF centre(row.left() + 16 + size / 2, row.center().y() + 0.5);
+        const auto turning = turningChevrons.find(item.stage);
         painter.save();
         painter.translate(centre);
-        painter.rotate(item.expanded ? 0 : -90);
+        painter.rotate(turning != turningChevrons.end() ? turning->second : item.expanded ? 0 : -90);
         QPainterPath chevron;
         chevron.moveTo(-size / 4, -size / 8);
         chevron.lineTo(0, size / 8);
@@ -198,7 +227,7 @@ private:
             const bool pillCell = id == QLatin1String("priority") || id == QLatin1String("billing");
             const QRectF content = pillCell ? cell : cell.adjusted(8, 0, -8, 0);
             if (id == QLatin1String("task"))
-                paintName(painter, content, task, ink(0xFF1E293B), cancelled, completed);
+                paintName(painter, content, task, ink(0xFF1E293B), completed);
             else if (id == QLatin1String("date"))
                 paintText(painter, content, createdCellText(task, tk::Clock::current().now().date()), AppFonts::ui(12.5, 400), ink(0xFF64748B));
             else if (id == QLatin1String("project"))
@@ -230,28 +259,29 @@ private:
         painter.drawText(box, Qt::AlignVCenter | Qt::AlignLeft, QFontMetrics(font).elidedText(text, Qt::ElideRight, int(box.width())));
     }
 
-    void paintName(QPainter &painter, const QRectF &box, const Task &task, const QColor &ink, bool struck, bool completed) const
+    static QFont nameFont(const Task &task)
     {
         QFont font = AppFonts::ui(13, 600);
-        font.setStrikeOut(struck);
-        const int count = task.messageCount;
-        const QFont countFont = AppFonts::ui(10.5, 600);
-        const qreal indicator = count > 0 ? 6 + 12 + 3 + QFontMetricsF(countFont).horizontalAdvance(QString::number(count)) : 0;
-        const QRectF nameBox = box.adjusted(0, 0, -indicator, 0);
-        painter.setFont(font);
+        font.setStrikeOut(task.billingStatus == BillingStatus::cancelled);
+        return font;
+    }
+    static QFont messageCountFont() { return AppFonts::ui(10.5, 600); }
+
+    void paintName(QPainter &painter, const QRectF &box, const Task &task, const QColor &ink, bool completed) const
+    {
+        const NameLayout layout = layoutName(box, task);
+        painter.setFont(nameFont(task));
         painter.setPen(ink);
-        const QString name = QFontMetrics(font).elidedText(task.name, Qt::ElideRight, int(nameBox.width()));
-        painter.drawText(nameBox, Qt::AlignVCenter | Qt::AlignLeft, name);
-        if (count == 0)
+        painter.drawText(layout.nameBox, Qt::AlignVCenter | Qt::AlignLeft, layout.name);
+        if (layout.indicator.isEmpty())
             return;
-        const qreal left = box.left() + QFontMetricsF(font).horizontalAdvance(name) + 6;
         painter.save();
         painter.setOpacity(painter.opacity() * (completed ? 0.6 : 1.0));
         painter.setPen(QPen(m_theme(0xFF94A3B8), 1.2));
         painter.setBrush(Qt::NoBrush);
-        painter.drawRoundedRect(QRectF(left, box.center().y() - 5, 12, 9), 3, 3);
-        painter.setFont(countFont);
-        painter.drawText(QRectF(left + 15, box.top(), box.width(), box.height()), Qt::AlignVCenter | Qt::AlignLeft, QString::number(count));
+        painter.drawRoundedRect(QRectF(layout.indicator.left(), layout.indicator.center().y() - 5, 12, 9), 3, 3);
+        painter.setFont(messageCountFont());
+        painter.drawText(layout.indicator.adjusted(15, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft, QString::number(task.messageCount));
         painter.restore();
     }
 
@@ -342,6 +372,12 @@ public:
     }
 
 protected:
+    bool viewportEvent(QEvent *event) override
+    {
+        if (event->type() == QEvent::ToolTip && showMessagesTooltip(*static_cast<QHelpEvent *>(event)))
+            return true;
+        return QListView::viewportEvent(event);
+    }
     void paintEvent(QPaintEvent *event) override
     {
         QListView::paintEvent(event);
@@ -399,6 +435,21 @@ protected:
     }
 
 private:
+    // Over a task name's message indicator: how many messages the task has.
+    bool showMessagesTooltip(const QHelpEvent &help)
+    {
+        const QModelIndex index = indexAt(help.pos());
+        const TaskTableItem *item = m_table->m_model->rowAt(index.row());
+        const TaskRow task = item ? m_table->m_model->taskAt(*item) : TaskRow();
+        if (!task)
+            return false;
+        const QRect cell = cellAt(index, help.pos());
+        if (m_cellId != QLatin1String("task") || !Delegate::layoutName(QRectF(cell).adjusted(8, 0, -8, 0), *task).indicator.contains(help.pos()))
+            return false;
+        QToolTip::showText(help.globalPos(), messagesTooltip(task->messageCount), viewport(), cell);
+        return true;
+    }
+
     // The rectangle of the column under `point` in the row of `index`, its id in m_cellId.
     QRect cellAt(const QModelIndex &index, const QPoint &point)
     {
@@ -452,15 +503,19 @@ TaskTable::TaskTable(ScreenTheme theme, QWidget *parent)
 
     m_empty->setObjectName(QStringLiteral("taskTableEmpty"));
     auto *empty = new QVBoxLayout(m_empty);
+    empty->setSpacing(space::k8);
     empty->addStretch(1);
-    auto *title = new QLabel(QStringLiteral("No tasks yet"));
-    title->setObjectName(QStringLiteral("taskTableEmptyTitle"));
-    title->setFont(AppFonts::ui(15, 700));
-    auto *subtitle = new QLabel(QStringLiteral("Tasks you create will appear here"));
-    subtitle->setObjectName(QStringLiteral("taskTableEmptySubtitle"));
-    subtitle->setFont(AppFonts::ui(13, 400));
-    empty->addWidget(title, 0, Qt::AlignHCenter);
-    empty->addWidget(subtitle, 0, Qt::AlignHCenter);
+    auto *tile = new TintedTile({.fill = colours::kSurfaceMuted, .radius = radius::k14, .icon = taskListIcons::kClipboard,
+                                 .iconColour = 0xFF94A3B8, .iconSide = kEmptyTile - 2 * space::k14},
+                                m_theme);
+    tile->setFixedSize(kEmptyTile, kEmptyTile);
+    empty->addWidget(tile, 0, Qt::AlignHCenter);
+    empty->addSpacing(space::k4);
+    empty->addWidget(plainLabel(QStringLiteral("taskTableEmptyTitle"), QStringLiteral("No tasks yet"), AppFonts::ui(15, 700), m_theme, colours::kInk),
+                     0, Qt::AlignHCenter);
+    empty->addWidget(plainLabel(QStringLiteral("taskTableEmptySubtitle"), QStringLiteral("Tasks you create will appear here"), AppFonts::ui(13, 400),
+                                m_theme, colours::kInkMuted),
+                     0, Qt::AlignHCenter);
     empty->addStretch(1);
 
     m_stack->addWidget(m_table);
@@ -487,11 +542,20 @@ void TaskTable::render(const TaskBodyInputs &inputs, const FilteredTaskCacheStat
     // Each mode starts from its own folds.
     if (inputs.productionMode != m_inputs.productionMode)
         m_toggled.clear();
+    // The items come from the counts alone: a task's change that leaves them repaints its rows
+    // without laying out thousands of positions again.
+    const bool sameItems =
+        cache.totalCounts == m_cache.totalCounts && inputs.projectId == m_inputs.projectId && inputs.productionMode == m_inputs.productionMode;
     m_inputs = inputs;
     m_cache = cache;
     m_delegate->inputs = inputs;
     m_header->render({.columns = inputs.columns, .compact = inputs.compact, .onResize = inputs.onResizeColumn, .onResizeEnd = inputs.onResizeEnd});
-    renderItems();
+    if (sameItems) {
+        m_model->setCache(m_cache);
+        m_view->viewport()->update();
+    } else {
+        renderItems();
+    }
 }
 
 void TaskTable::toggleSection(TaskStatus stage)
@@ -499,6 +563,42 @@ void TaskTable::toggleSection(TaskStatus stage)
     if (!m_toggled.erase(stage))
         m_toggled.insert(stage);
     renderItems();
+    turnChevron(stage);
+}
+
+void TaskTable::turnChevron(TaskStatus stage)
+{
+    const auto header = m_model->rowOf(taskTableItemKey({.kind = TaskTableItem::Kind::header, .stage = stage}));
+    if (!header)
+        return;
+    const qreal target = m_model->rowAt(*header)->expanded ? 0 : -90;
+    // A turn under way goes on from where it is.
+    const auto turning = m_delegate->turningChevrons.find(stage);
+    const qreal from = turning != m_delegate->turningChevrons.end() ? turning->second : target == 0 ? -90 : 0;
+    auto *turn = new QVariantAnimation(this);
+    turn->setDuration(kChevronTurnMs);
+    turn->setEasingCurve(QEasingCurve::InOutCubic);
+    turn->setStartValue(from);
+    turn->setEndValue(target);
+    const auto repaintHeader = [this, stage] {
+        if (const auto row = m_model->rowOf(taskTableItemKey({.kind = TaskTableItem::Kind::header, .stage = stage})))
+            m_view->update(m_model->index(*row));
+    };
+    connect(turn, &QVariantAnimation::valueChanged, this, [this, stage, repaintHeader](const QVariant &angle) {
+        m_delegate->turningChevrons[stage] = angle.toReal();
+        repaintHeader();
+    });
+    connect(turn, &QVariantAnimation::finished, this, [this, stage, turn, repaintHeader] {
+        if (m_chevronTurns[stage] == turn) {
+            m_chevronTurns.erase(stage);
+            m_delegate->turningChevrons.erase(stage);
+            repaintHeader();
+        }
+    });
+    if (QVariantAnimation *previous = std::exchange(m_chevronTurns[stage], turn))
+        previous->stop();
+    m_delegate->turningChevrons[stage] = from;
+    turn->start(QAbstractAnimation::DeleteWhenStopped);
 }
 
 void TaskTable::renderItems()

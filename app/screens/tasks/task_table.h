@@ -8,10 +8,12 @@
 #include "components/screen_theme.h"
 #include "screens/tasks/task_mode_body.h"
 
+#include <map>
 #include <set>
 
 class QListView;
 class QStackedLayout;
+class QVariantAnimation;
 
 namespace oz {
 
@@ -43,11 +45,14 @@ private:
 
     void renderItems();
     void askForPagesInView();
+    // The header's chevron turns to its new fold over a moment.
+    void turnChevron(TaskStatus stage);
 
     ScreenTheme m_theme;
     TaskBodyInputs m_inputs;
     FilteredTaskCacheState m_cache;
     std::set<TaskStatus> m_toggled;
+    std::map<TaskStatus, QVariantAnimation *> m_chevronTurns;
     TaskTableModel *m_model;
     Delegate *m_delegate;
     View *m_view;

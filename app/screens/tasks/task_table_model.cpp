@@ -1,5 +1,7 @@
 #include "screens/tasks/task_table_model.h"
 
+#include <utility>
+
 namespace oz {
 
 quint64 taskTableItemKey(const TaskTableItem &item)
@@ -19,6 +21,12 @@ void TaskTableModel::render(std::vector<TaskTableItem> items, const FilteredTask
     for (std::size_t row = 0; row < held.size(); ++row)
         if (held[row].kind == TaskTableItem::Kind::position && held[row].index == 0)
             m_firstRow.emplace(int(held[row].stage), int(row));
+    repaintChangedTasks(previous);
+}
+
+void TaskTableModel::setCache(const FilteredTaskCacheState &cache)
+{
+    const FilteredTaskCacheState previous = std::exchange(m_cache, cache);
     repaintChangedTasks(previous);
 }
 

@@ -21,6 +21,8 @@ public:
 
     // The items for the counts, then the cache's tasks in them.
     void render(std::vector<TaskTableItem> items, const FilteredTaskCacheState &cache);
+    // Only the cache's tasks, the items as they are.
+    void setCache(const FilteredTaskCacheState &cache);
     // The task at a position, or a null row (not loaded yet, or not a position).
     [[nodiscard]] TaskRow taskAt(const TaskTableItem &item) const;
     [[nodiscard]] const FilteredTaskCacheState &cache() const { return m_cache; }

@@ -19,8 +19,13 @@
 #include "tests/app/screens/tasks/task_list_fixture.h"
 #include "tests/support/snapshot.h"
 
+#include "core/theme/app_fonts.h"
+
 #include <QAbstractButton>
+#include <QHelpEvent>
 #include <QListView>
+#include <QToolTip>
+#include <QVariantAnimation>
 
 namespace oz::test {
 namespace {
@@ -30,6 +35,31 @@ using Body = TaskListView::Body;
 class TaskListViewTest : public TaskListFixture
 {
 };
+
+// The view's table once it shows, with its task rows up to `loadedRow` loaded; nullptr if not.
+TaskTable *shownTable(TaskListView *view, int loadedRow = 0)
+{
+    if (!QTest::qWaitFor([view] { return view->shownBody() == Body::table; }, 3000))
+        return nullptr;
+    auto *table = qobject_cast<TaskTable *>(view->body(Body::table));
+    TaskTableModel *model = table->model();
+    if (loadedRow > 0 && !QTest::qWaitFor([model, loadedRow] { return model->rowAt(loadedRow) && model->taskAt(*model->rowAt(loadedRow)); }, 3000))
+        return nullptr;
+    EXPECT_TRUE(runUntilIdle());
+    return table;
+}
+
+// Where a column's cells start in a row, and how wide they are.
+std::pair<qreal, qreal> columnSpan(const BuiltColumns &columns, const QString &id)
+{
+    qreal left = 0;
+    for (std::size_t i = 0; i < columns.slotList.size(); ++i) {
+        if (columns.slotList[i].columnId == id)
+            return {left, columns.widths[i]};
+        left += columns.widths[i];
+    }
+    return {0, 0};
+}
 
 TEST_F(TaskListViewTest, SevenHundredPointsIsThePhoneBarAndProductionShowsAsList)
 {
@@ -316,6 +346,83 @@ TEST_F(TaskListViewTest, OneProjectShowsItsHeaderAndAProjectNotInTheListShowsAll
     EXPECT_EQ(view->header()->title(), "All Projects");
     EXPECT_FALSE(view->header()->showsFilteredPill());
     EXPECT_EQ(view->filter(), (TaskFilter{.projectId = QStringLiteral("gone")})) << "still filtered by that id";
+}
+
+TEST_F(TaskListViewTest, NoCountedTaskShowsTheEmptyTable)
+{
+    countsReply = ScriptedReply::json(200, R"({"pending":{"p1":0},"printing":{}})");
+    TaskTable *table = shownTable(open());
+    ASSERT_TRUE(table);
+    EXPECT_TRUE(table->showsEmptyState());
+    EXPECT_FALSE(snapshot(&fixture.window, QStringLiteral("tasks/empty_1280x720_light")).isEmpty());
+    setDark(true);
+    EXPECT_FALSE(snapshot(&fixture.window, QStringLiteral("tasks/empty_1280x720_dark")).isEmpty());
+    setDark(false);
+}
+
+TEST_F(TaskListViewTest, ATaskOfAProjectNotAmongTheProjectsShowsTheDashInItsProjectCell)
+{
+    countsReply = ScriptedReply::json(200, R"({"pending":{"p1":3}})");
+    laneReply = ScriptedReply::json(200, bodyOf({{"tasks", tk::Json::array({taskJson(1, "pending", "p1"), taskJson(2, "pending", "gone"),
+                                                                           taskJson(3, "pending", "")})}}));
+    TaskListView *view = open();
+    TaskTable *table = shownTable(view, 3);
+    ASSERT_TRUE(table);
+    TaskTableModel *model = table->model();
+
+    // The project column's cell in each task row, as painted.
+    const auto [left, width] = columnSpan(view->bodyInputs().columns, QStringLiteral("project"));
+    ASSERT_GT(width, 0);
+    QListView *list = table->view();
+    const QImage painted = list->viewport()->grab().toImage();
+    const auto projectCell = [&](int row) {
+        const QRect rect = list->visualRect(model->index(row));
+        return painted.copy(QRectF(left, rect.top(), width, rect.height()).toAlignedRect());
+    };
+    EXPECT_NE(projectCell(1), projectCell(3)) << "a known project shows its dot and name";
+    EXPECT_EQ(projectCell(2), projectCell(3)) << "an unknown project shows the dash, as no project does";
+}
+
+TEST_F(TaskListViewTest, TheMessageIndicatorTellsHowManyMessagesAndTheChevronTurnsOverAMoment)
+{
+    countsReply = ScriptedReply::json(200, R"({"pending":{"p1":2}})");
+    laneReply = ScriptedReply::json(200, bodyOf({{"tasks", tk::Json::array({withFields(taskJson(1), {{"messageCount", 1}}),
+                                                                           withFields(taskJson(2), {{"messageCount", 4}})})}}));
+    TaskListView *view = open();
+    TaskTable *table = shownTable(view, 2);
+    ASSERT_TRUE(table);
+    TaskTableModel *model = table->model();
+    QListView *list = table->view();
+
+    // The indicator follows the name "Task 1" in its cell.
+    const auto tooltipAt = [&](int row, int x) {
+        QHelpEvent help(QEvent::ToolTip, QPoint(x, list->visualRect(model->index(row)).center().y()), QPoint());
+        QCoreApplication::sendEvent(list->viewport(), &help);
+        const QString shown = QToolTip::isVisible() ? QToolTip::text() : QString();
+        QToolTip::hideText();
+        EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 1000));
+        return shown;
+    };
+    const qreal name = columnSpan(view->bodyInputs().columns, QStringLiteral("task")).first + 8;
+    const int indicator = int(name + QFontMetrics(AppFonts::ui(13, 600)).horizontalAdvance(QStringLiteral("Task 1")) + 6 + 6);
+    EXPECT_EQ(tooltipAt(1, indicator), "1 message");
+    EXPECT_EQ(tooltipAt(2, indicator), "4 messages");
+    EXPECT_EQ(tooltipAt(1, int(name) + 4), "") << "the name itself has no tooltip";
+
+    // Folding the section turns its chevron from down to right over 200 ms.
+    const QRect header = list->visualRect(model->index(0));
+    const QImage open = list->viewport()->grab(QRect(header.left(), header.top(), 42, header.height())).toImage();
+    table->toggleSection(TaskStatus::pending);
+    const auto turns = table->findChildren<QVariantAnimation *>();
+    ASSERT_EQ(turns.size(), 1);
+    EXPECT_EQ(turns.front()->duration(), 200);
+    EXPECT_EQ(turns.front()->startValue().toReal(), 0);
+    EXPECT_EQ(turns.front()->endValue().toReal(), -90);
+    ASSERT_TRUE(waitForAnimationsToEnd(fixture.window));
+    QCoreApplication::processEvents();
+    const QImage folded = list->viewport()->grab(QRect(header.left(), header.top(), 42, header.height())).toImage();
+    EXPECT_NE(folded, open) << "pointing right";
+    EXPECT_EQ(model->rowCount(), 18) << "the rows go at once";
 }
 
 TEST_F(TaskListViewTest, ACountsChangeRendersTheBodyAloneAndRetriesNoHeader)
