@@ -21,6 +21,20 @@ std::vector<Printer> without(std::vector<Printer> printers, const QString &id)
     return printers;
 }
 
+// Places live only in the running application (no request stores them), and the workspace
+// loads the printers at every visit: a printer the server sends without a place keeps the one
+// held for it, while a place the server sends wins.
+void keepFloorPlaces(std::vector<Printer> &loaded, const std::vector<Printer> &held)
+{
+    for (Printer &printer : loaded) {
+        if (printer.floorX || printer.floorY)
+            continue;
+        const auto kept = std::ranges::find(held, printer.id, &Printer::id);
+        if (kept != held.end() && kept->floorX && kept->floorY)
+            printer.setFloorPosition(*kept->floorX, *kept->floorY);
+    }
+}
+
 } // namespace
 
 PrinterNotifier::PrinterNotifier(std::shared_ptr<const PrinterRepo> repo)
@@ -42,6 +56,7 @@ QCoro::Task<> PrinterNotifier::fetchPrinters()
     }
     auto active = tk::guarded(this, fetchActivePrinters());
     co_await active;
+    keepFloorPlaces(printers, state().printers);
     setState(state().copyWith({.loading = false, .printers = std::move(printers)}));
 }
 
@@ -51,6 +66,7 @@ QCoro::Task<> PrinterNotifier::fetchActivePrinters()
     try {
         auto fetch = tk::guarded(this, m_repo->getActivePrinters());
         PrinterRepo::ActivePrinters active = co_await fetch;
+        keepFloorPlaces(active.activePrinters, state().activePrinters);
         setState(state().copyWith({.activePrinters = std::move(active.activePrinters),
                                    .loading = false,
                                    .totalPrintersCount = active.totalPrintersCount}));

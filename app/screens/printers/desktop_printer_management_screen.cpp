@@ -1,6 +1,6 @@
 #include "screens/printers/desktop_printer_management_screen.h"
 
-#include "components/screen_placeholder.h"
+#include "components/progress_ring.h"
 #include "components/toast/app_toast.h"
 #include "core/theme/theme_tokens.h"
 #include "providers/printer_provider.h"
@@ -10,10 +10,12 @@
 #include "screens/printers/printer_board_view.h"
 #include "screens/printers/printer_card_menu.h"
 #include "screens/printers/printer_delete_dialog.h"
+#include "screens/printers/printer_details_panel.h"
+#include "screens/printers/printer_floor_plan_view.h"
+#include "screens/printers/printer_form_panel.h"
 #include "screens/printers/printer_grid_skeleton.h"
 #include "screens/printers/printer_icons.h"
 #include "screens/printers/printer_look.h"
-#include "screens/printers/printer_panel_placeholder.h"
 #include "screens/printers/printer_side_panel.h"
 #include "screens/printers/printer_top_bar.h"
 
@@ -27,6 +29,15 @@
 #include <QVBoxLayout>
 
 namespace oz {
+namespace {
+
+// The creation without the record it answers: the page shows the holder's list, which holds it.
+QCoro::Task<> awaited(QCoro::Task<Printer> creation)
+{
+    co_await std::move(creation);
+}
+
+} // namespace
 
 DesktopPrinterManagementScreen::DesktopPrinterManagementScreen(tk::Ref ref, ScreenTheme theme, QWidget *parent)
     : QWidget(parent)
@@ -77,14 +88,22 @@ DesktopPrinterManagementScreen::DesktopPrinterManagementScreen(tk::Ref ref, Scre
                                             .buttonIcon = FormIcon::Plus,
                                             .onButton = [this] { openCreate(); }},
                                            m_theme))
-    , m_floorPlan(new ScreenPlaceholder(QStringLiteral("Floor Plan"), m_theme))
+    , m_floorPlan(new PrinterFloorPlanView({.select = [this](const QString &id) { select(id); },
+                                            .persistPosition =
+                                                [this](const QString &id, double x, double y) {
+                                                    m_ref.notifier(printerNotifierProvider).updatePrinterPosition(id, x, y);
+                                                }},
+                                           m_theme))
+    , m_floorLoading(new QWidget)
     , m_panel(new PrinterSidePanel(m_theme, this))
     , m_watches(new CurrentTaskWatches(m_ref, [this](const QString &) { render(); }, this))
 {
     setObjectName(QStringLiteral("desktopPrinterManagementScreen"));
-    m_floorPlan->setObjectName(QStringLiteral("floorPlan"));
+    m_floorLoading->setObjectName(QStringLiteral("floorPlanLoading"));
+    auto *spinner = new QVBoxLayout(m_floorLoading);
+    spinner->addWidget(new ProgressRing(colours::kPrimary, 2.5, 28, m_theme), 0, Qt::AlignCenter);
     for (QWidget *face : {static_cast<QWidget *>(m_board), static_cast<QWidget *>(m_errorView), static_cast<QWidget *>(m_noMatch),
-                          static_cast<QWidget *>(m_noPrinters), m_floorPlan})
+                          static_cast<QWidget *>(m_noPrinters), static_cast<QWidget *>(m_floorPlan), m_floorLoading})
         m_faces->addWidget(face);
     auto *column = new QVBoxLayout(m_content);
     column->setContentsMargins(0, 0, 0, 0);
@@ -316,6 +335,12 @@ void DesktopPrinterManagementScreen::renderBoard()
     m_toolbar->setVisible(m_view == PrinterViewMode::list);
     if (m_view == PrinterViewMode::floorPlan) {
         delete m_skeleton;
+        // The floor shows no error view: after a failed first load it is an empty floor.
+        if (m_loading && m_printers.empty()) {
+            m_faces->setCurrentWidget(m_floorLoading);
+            return;
+        }
+        m_floorPlan->render(m_printers, m_selectedId);
         m_faces->setCurrentWidget(m_floorPlan);
         return;
     }
@@ -364,13 +389,34 @@ void DesktopPrinterManagementScreen::renderBoard()
 QWidget *DesktopPrinterManagementScreen::panelContent(PanelMode mode, const Printer *printer)
 {
     const QString key = panelKey();
+    tk::Ref ref = m_ref;
     switch (mode) {
     case PanelMode::create:
-        return new PrinterPanelPlaceholder(key, QStringLiteral("Add printer"), [this] { close(); }, m_theme);
-    case PanelMode::edit:
-        return new PrinterPanelPlaceholder(key, QStringLiteral("Edit ") + displayName(*printer), [this] { backToView(); }, m_theme);
-    case PanelMode::view:
-        return new PrinterPanelPlaceholder(key, displayName(*printer), [this] { close(); }, m_theme);
+    case PanelMode::edit: {
+        const auto leave = [this, mode] { mode == PanelMode::create ? close() : backToView(); };
+        return new PrinterFormPanel(
+            key, printer ? std::optional(*printer) : std::nullopt, m_compact,
+            {.onCancel = leave,
+             .onSaved = leave,
+             .create = [ref](PrinterRepo::NewPrinter fields) { return awaited(ref.notifier(printerNotifierProvider).createPrinter(std::move(fields))); },
+             .update = [ref](QString id, PrinterRepo::PrinterChanges changes) {
+                 return ref.notifier(printerNotifierProvider).updatePrinter(std::move(id), std::move(changes));
+             }},
+            m_theme);
+    }
+    case PanelMode::view: {
+        const QString id = printer->id;
+        return new PrinterDetailsPanel(key, m_compact,
+                                       {.onClose = [this] { close(); },
+                                        .onEdit = [this, id] { openEdit(id); },
+                                        .onDelete = [this, id] { onCardAction(id, CardAction::deletePrinter); },
+                                        .onStatusChange =
+                                            [this, id](PrinterStatus status) {
+                                                if (const Printer *shown = printerWith(id))
+                                                    tk::launch(this, setStatus(*shown, status));
+                                            }},
+                                       m_theme);
+    }
     case PanelMode::none:
         break;
     }
@@ -384,6 +430,14 @@ void DesktopPrinterManagementScreen::renderPanel()
     if (m_panel->key() != panelKey())
         m_panel->showContent(panelContent(mode, selectedPrinter()));
     m_panel->setVisible(mode != PanelMode::none);
+    // The same panel follows the printer's record, its task and its status change in flight.
+    const Printer *printer = selectedPrinter();
+    if (!printer)
+        return;
+    if (auto *details = qobject_cast<PrinterDetailsPanel *>(m_panel->content()))
+        details->render(*printer, m_watches->taskOf(printer->id), m_busyIds.contains(printer->id));
+    else if (auto *form = qobject_cast<PrinterFormPanel *>(m_panel->content()))
+        form->setPrinter(*printer);
 }
 
 void DesktopPrinterManagementScreen::placeAreas()

@@ -33,8 +33,7 @@ class CurrentTaskWatches;
 class PrinterBoardMessage;
 class PrinterBoardToolbar;
 class PrinterBoardView;
-
-
+class PrinterFloorPlanView;
 class PrinterSidePanel;
 class PrinterTopBar;
 
@@ -60,6 +59,7 @@ public:
     [[nodiscard]] PrinterBoardToolbar *toolbar() const { return m_toolbar; }
     [[nodiscard]] PrinterTopBar *topBar() const { return m_topBar; }
     [[nodiscard]] PrinterSidePanel *sidePanel() const { return m_panel; }
+    [[nodiscard]] PrinterFloorPlanView *floorPlan() const { return m_floorPlan; }
     [[nodiscard]] PrinterBoardMessage *shownMessage() const;
     // The card menu while it is open.
     [[nodiscard]] PrinterCardMenu *openMenu() const { return m_menu && m_menu->isOpen() ? m_menu.data() : nullptr; }
@@ -117,7 +117,8 @@ private:
     PrinterBoardMessage *m_errorView;
     PrinterBoardMessage *m_noMatch;
     PrinterBoardMessage *m_noPrinters;
-    QWidget *m_floorPlan;
+    PrinterFloorPlanView *m_floorPlan;
+    QWidget *m_floorLoading;
     QPointer<PrinterGridSkeleton> m_skeleton;
     PrinterSidePanel *m_panel;
     QPointer<PrinterCardMenu> m_menu;

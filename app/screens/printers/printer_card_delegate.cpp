@@ -2,15 +2,15 @@
 
 #include "components/app_icon.h"
 #include "components/soft_shadow.h"
-#include "core/models/task.h"
 #include "core/theme/theme_tokens.h"
+#include "screens/printers/painted_text.h"
 #include "screens/printers/printer_icons.h"
 #include "screens/printers/printer_look.h"
+#include "screens/printers/printer_state_summary.h"
 #include "screens/printers/printer_time_texts.h"
 
 #include <QPainter>
 #include <QPainterPath>
-#include <QTextLayout>
 
 #include <cmath>
 
@@ -24,77 +24,6 @@ constexpr qreal kMenuSide = 32;
 constexpr qreal kFooterHeight = 34;
 constexpr QRgb kDimmedCard = 0xFFF8FAFC;
 constexpr QRgb kDimmedTitle = 0xFF475569;
-constexpr QRgb kSummaryTitle = 0xFF334155;
-constexpr qint64 kPulseHalfMs = 900;
-constexpr qint64 kBarRunMs = 1400;
-
-struct SummaryWords {
-    QString title;
-    QString text;
-    bool boxed;
-};
-
-SummaryWords summaryWords(PrinterStatus status)
-{
-    switch (status) {
-    case PrinterStatus::active:
-        return {QStringLiteral("Ready for the next job"), QStringLiteral("Idle · can be assigned"), false};
-    case PrinterStatus::maintenance:
-        return {QStringLiteral("Under maintenance"), QStringLiteral("Not accepting jobs until set back to Ready"), true};
-    case PrinterStatus::offline:
-        return {QStringLiteral("Offline"), QStringLiteral("Powered off or unreachable"), false};
-    case PrinterStatus::error:
-        return {QStringLiteral("Fault reported"), QStringLiteral("Check the printer before assigning jobs"), true};
-    }
-    return {};
-}
-
-std::optional<DateTime> startOf(const TaskRow &task)
-{
-    if (!task)
-        return std::nullopt;
-    return task->actualProductionStartTime ? task->actualProductionStartTime : task->productionStartTime;
-}
-
-// Writes `text` in at most `maxLines` lines of the rectangle's width, the last cut with an
-// ellipsis when the text goes on; answers the height taken.
-qreal drawLines(QPainter &painter, const QRectF &rect, const QString &text, int maxLines)
-{
-    const QFontMetricsF metrics(painter.font());
-    QTextLayout layout(text, painter.font());
-    layout.beginLayout();
-    qreal y = rect.top();
-    for (int line = 0; line < maxLines; ++line) {
-        QTextLine textLine = layout.createLine();
-        if (!textLine.isValid())
-            break;
-        textLine.setLineWidth(rect.width());
-        const bool last = line == maxLines - 1;
-        QString shown = text.mid(textLine.textStart(), textLine.textLength());
-        if (last && textLine.textStart() + textLine.textLength() < text.size())
-            shown = metrics.elidedText(text.mid(textLine.textStart()), Qt::ElideRight, rect.width());
-        painter.drawText(QRectF(rect.left(), y, rect.width(), metrics.height()), Qt::AlignLeft | Qt::AlignVCenter, shown.trimmed());
-        y += metrics.height();
-    }
-    layout.endLayout();
-    return y - rect.top();
-}
-
-void drawOneLine(QPainter &painter, const QRectF &rect, const QString &text, Qt::Alignment align = Qt::AlignLeft)
-{
-    painter.drawText(rect, align | Qt::AlignVCenter, QFontMetricsF(painter.font()).elidedText(text, Qt::ElideRight, rect.width()));
-}
-
-void paintBadge(QPainter &painter, const PrinterLook &look, const QRectF &square, const ScreenTheme &theme)
-{
-    const qreal side = square.width();
-    painter.setPen(QPen(faded(theme(look.color), 0.22), 1));
-    painter.setBrush(theme(look.tint));
-    painter.drawRoundedRect(square.adjusted(0.5, 0.5, -0.5, -0.5), 0.28 * side, 0.28 * side);
-    const qreal icon = 0.48 * side;
-    paintLineDrawing(painter, printerIcons::kPrinter, QRectF(square.center() - QPointF(icon / 2, icon / 2), QSizeF(icon, icon)),
-                     theme(look.color));
-}
 
 } // namespace
 
@@ -159,19 +88,12 @@ void PrinterCardDelegate::paintHeader(QPainter &painter, const QRectF &rect, con
 PrinterCardDelegate::CardTexts PrinterCardDelegate::textsOf(const PrinterBoardEntry &entry) const
 {
     const Printer &printer = entry.printer;
-    CardTexts texts{.title = displayName(printer), .subtitle = printer.name};
-    if (printer.isBusy()) {
-        texts.summaryTitle = QStringLiteral("NOW PRINTING");
-        texts.summaryText = entry.task && !entry.task->name.isEmpty()
-                                ? entry.task->name
-                                : QStringLiteral("Task #%1").arg(printer.currentJobId().value_or(0));
-        if (const std::optional<DateTime> start = startOf(entry.task))
-            texts.elapsed = elapsedText(*start, m_frame.now);
-    } else {
-        const SummaryWords words = summaryWords(printer.status);
-        texts.summaryTitle = words.title;
-        texts.summaryText = words.text;
-    }
+    const StateSummaryTexts summary = stateSummaryTexts(printer, entry.task, m_frame.now);
+    CardTexts texts{.title = displayName(printer),
+                    .subtitle = printer.name,
+                    .summaryTitle = summary.title,
+                    .summaryText = summary.text,
+                    .elapsed = summary.elapsed};
     const bool located = printer.location && !printer.location->trimmed().isEmpty();
     texts.location = located ? *printer.location : QStringLiteral("No location");
     texts.jobs = QString::number(printer.completedJobs);
@@ -209,7 +131,7 @@ void PrinterCardDelegate::paintCard(QPainter &painter, const QRectF &rect, const
 
     const qreal top = geometry.menuButton.top() - 1;
     const QRectF badge(card.left() + kCardPadding, top, kBadgeSide, kBadgeSide);
-    paintBadge(painter, look, badge, m_theme);
+    paintPrinterBadge(painter, look, badge, m_theme);
     const qreal nameLeft = badge.right() + space::k10;
     const QRectF names(nameLeft, top, geometry.menuButton.left() - space::k6 - nameLeft, kBadgeSide);
     painter.setFont(AppFonts::ui(14, 700));
@@ -220,7 +142,8 @@ void PrinterCardDelegate::paintCard(QPainter &painter, const QRectF &rect, const
     drawOneLine(painter, QRectF(names.left(), names.top() + 19, names.width(), 15), texts.subtitle);
     paintMenuButton(painter, geometry.menuButton, entry, hovered && m_frame.menuHovered);
 
-    paintSummary(painter, geometry.summary, entry, texts);
+    paintStateSummary(painter, geometry.summary, printer, {texts.summaryTitle, texts.summaryText, texts.elapsed}, true, m_frame.animationMs,
+                      m_theme);
     painter.fillRect(QRectF(card.left() + kCardPadding, card.bottom() - kFooterHeight, card.width() - 2 * kCardPadding, 1),
                      m_theme(colours::kSurfaceMuted));
     const bool located = printer.location && !printer.location->trimmed().isEmpty();
@@ -244,76 +167,6 @@ void PrinterCardDelegate::paintMenuButton(QPainter &painter, const QRectF &butto
         painter.drawRoundedRect(button, radius::k8, radius::k8);
     }
     paintLineDrawing(painter, printerIcons::kDots, QRectF(button.center() - QPointF(9, 9), QSizeF(18, 18)), m_theme(colours::kInkMuted));
-}
-
-void PrinterCardDelegate::paintSummary(QPainter &painter, const QRectF &area, const PrinterBoardEntry &entry,
-                                       const CardTexts &texts) const
-{
-    if (entry.printer.isBusy()) {
-        paintPrinting(painter, area, entry, texts);
-        return;
-    }
-    const PrinterLook look = lookOf(entry.printer);
-    const bool boxed = summaryWords(entry.printer.status).boxed;
-    QRectF inner = area;
-    if (boxed) {
-        painter.setPen(QPen(faded(m_theme(look.color), 0.25), 1));
-        painter.setBrush(m_theme(look.tint));
-        painter.drawRoundedRect(area.adjusted(0.5, 0.5, -0.5, -0.5), radius::k10, radius::k10);
-        inner = area.adjusted(space::k10, space::k8, -space::k10, -space::k8);
-    }
-    paintLineDrawing(painter, look.icon, QRectF(inner.left(), inner.top() + 1, 18, 18), m_theme(look.color));
-    const QRectF words = inner.adjusted(18 + space::k8, 0, 0, 0);
-    painter.setFont(AppFonts::ui(13, 600));
-    painter.setPen(m_theme(boxed ? look.ink : kSummaryTitle));
-    const qreal used = drawLines(painter, words, texts.summaryTitle, 2);
-    painter.setFont(AppFonts::ui(12, 400));
-    painter.setPen(m_theme(colours::kInkMuted));
-    drawLines(painter, words.adjusted(0, used + 2, 0, 0), texts.summaryText, 2);
-}
-
-void PrinterCardDelegate::paintPrinting(QPainter &painter, const QRectF &area, const PrinterBoardEntry &entry,
-                                        const CardTexts &texts) const
-{
-    const PrinterLook look = printingLook();
-    const QColor colour = m_theme(look.color);
-    painter.setPen(QPen(faded(colour, 0.18), 1));
-    painter.setBrush(m_theme(look.tint));
-    painter.drawRoundedRect(area.adjusted(0.5, 0.5, -0.5, -0.5), radius::k10, radius::k10);
-    const QRectF inner = area.adjusted(space::k10, space::k8, -space::k10, -space::k8);
-
-    // The dot's opacity swings 0.35 to 1 and back, 900 ms each way.
-    const qint64 swing = m_frame.animationMs % (2 * kPulseHalfMs);
-    const qreal t = swing < kPulseHalfMs ? qreal(swing) / kPulseHalfMs : qreal(2 * kPulseHalfMs - swing) / kPulseHalfMs;
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(faded(colour, 0.35 + 0.65 * t));
-    painter.drawEllipse(QRectF(inner.left(), inner.top() + 5, 6, 6));
-    QFont caps = AppFonts::ui(10.5, 700);
-    caps.setLetterSpacing(QFont::AbsoluteSpacing, 0.8);
-    painter.setFont(caps);
-    painter.setPen(m_theme(look.ink));
-    painter.drawText(QRectF(inner.left() + 12, inner.top(), inner.width(), 16), Qt::AlignLeft | Qt::AlignVCenter, texts.summaryTitle);
-    if (!texts.elapsed.isEmpty()) {
-        painter.setFont(AppFonts::ui(11.5, 600));
-        painter.drawText(QRectF(inner.left(), inner.top(), inner.width(), 16), Qt::AlignRight | Qt::AlignVCenter, texts.elapsed);
-    }
-    painter.setFont(AppFonts::ui(13, 600));
-    painter.setPen(m_theme(colours::kInk));
-    drawOneLine(painter, QRectF(inner.left(), inner.top() + 20, inner.width(), 20), texts.summaryText);
-
-    // A bar without a value: a third of the track runs across it and starts again.
-    const QRectF track(inner.left(), inner.bottom() - 3, inner.width(), 3);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(faded(colour, 0.15));
-    painter.drawRoundedRect(track, 1.5, 1.5);
-    const qreal run = qreal(m_frame.animationMs % kBarRunMs) / kBarRunMs;
-    const qreal segment = track.width() / 3;
-    const QRectF moving(track.left() - segment + run * (track.width() + segment), track.top(), segment, 3);
-    painter.save();
-    painter.setClipRect(track);
-    painter.setBrush(colour);
-    painter.drawRoundedRect(moving, 1.5, 1.5);
-    painter.restore();
 }
 
 void PrinterCardDelegate::paintFooter(QPainter &painter, const PrinterCardGeometry &geometry, const CardTexts &texts,

@@ -1,6 +1,6 @@
 #pragma once
 // Paints the printer board's entries: a group's header (dot, label, count, description) and a
-// printer's card (state bar, badge, names, action button, state summary, location and figures).
+// printer's card (state bar, badge, names, action button, state summary (printer_state_summary.h), location and figures).
 // The view hands it the moment it paints for (the pulse of a printing card's dot and bar, and
 // the clock its elapsed time is read on) and where the pointer is; the card's geometry is
 // shared with the view so that clicks and tooltips land where the parts are painted.
@@ -63,8 +63,6 @@ public:
     [[nodiscard]] CardTexts textsOf(const PrinterBoardEntry &entry) const;
 
 private:
-    void paintSummary(QPainter &painter, const QRectF &area, const PrinterBoardEntry &entry, const CardTexts &texts) const;
-    void paintPrinting(QPainter &painter, const QRectF &area, const PrinterBoardEntry &entry, const CardTexts &texts) const;
     void paintFooter(QPainter &painter, const PrinterCardGeometry &geometry, const CardTexts &texts, bool noLocation) const;
     void paintMenuButton(QPainter &painter, const QRectF &button, const PrinterBoardEntry &entry, bool hovered) const;
 

@@ -6,10 +6,11 @@
 #include "components/plain_label.h"
 #include "components/role_button.h"
 #include "components/soft_shadow.h"
+#include "components/tinted_tile.h"
 #include "core/theme/theme_tokens.h"
 #include "screens/printers/line_icon_view.h"
 #include "screens/printers/printer_icons.h"
-#include "components/tinted_tile.h"
+#include "screens/printers/printer_panel_header.h"
 
 #include <toolkit/async/guarded.h>
 #include <toolkit/async/launch.h>
@@ -36,7 +37,7 @@ PrinterDeleteDialog::PrinterDeleteDialog(QString printerName, std::function<QCor
     : QWidget(parent)
     , m_theme(std::move(theme))
     , m_onConfirm(std::move(onConfirm))
-    , m_close(new RoleButton(QStringLiteral("closeButton"), QString(), ButtonRole::outlined, m_theme))
+    , m_close(headerIconButton(QStringLiteral("closeButton"), FormIcon::Close, QStringLiteral("Close"), m_theme))
     , m_cancel(new RoleButton(QStringLiteral("cancelButton"), QStringLiteral("Cancel"), ButtonRole::outlined, m_theme))
     , m_delete(new RoleButton(QStringLiteral("deleteButton"), QStringLiteral("Delete printer"), ButtonRole::destructive, m_theme))
     , m_errorRow(new QWidget)
@@ -45,10 +46,6 @@ PrinterDeleteDialog::PrinterDeleteDialog(QString printerName, std::function<QCor
     setObjectName(QStringLiteral("printerDeleteDialog"));
     setMaximumWidth(kWidth);
     setFocusPolicy(Qt::StrongFocus);
-    m_close->setKitIcon(FormIcon::Close);
-    m_close->setToolTip(QStringLiteral("Close"));
-    m_close->setButtonSize(ButtonSize::small);
-    m_close->setFixedSize(34, 34);
     connect(m_close, &QAbstractButton::clicked, this, &PrinterDeleteDialog::dismissed);
     connect(m_cancel, &QAbstractButton::clicked, this, &PrinterDeleteDialog::dismissed);
     connect(m_delete, &QAbstractButton::clicked, this, [this] { tk::launch(this, runDelete()); });

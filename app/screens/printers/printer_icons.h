@@ -24,6 +24,13 @@ inline constexpr const char *kBoard = R"(<path d="M4 4h7v9H4z"/><path d="M13 4h7
 inline constexpr const char *kGrid = R"(<path d="M4 4h16v16H4z"/><path d="M4 12h16"/><path d="M12 4v16"/>)";
 inline constexpr const char *kPlus = R"(<path d="M12 5v14"/><path d="M5 12h14"/>)";
 inline constexpr const char *kCross = R"(<path d="M6 6l12 12"/><path d="M18 6L6 18"/>)";
+inline constexpr const char *kInfo = R"(<path d="M12 3a9 9 0 1 0 0 18a9 9 0 1 0 0-18z"/><path d="M12 11v5"/><path d="M12 7.5v.5"/>)";
+inline constexpr const char *kGridOff = R"(<path d="M4 4h16v16H4z"/><path d="M4 12h16"/><path d="M12 4v16"/><path d="M3 3l18 18"/>)";
+inline constexpr const char *kCalendar = R"(<path d="M4 6h16v14H4z"/><path d="M4 10h16"/><path d="M8 3v4"/><path d="M16 3v4"/>)";
+inline constexpr const char *kTag = R"(<path d="M4 4h7l9 9l-7 7l-9-9z"/><path d="M8 8h.5"/>)";
+inline constexpr const char *kRuler = R"(<path d="M3 15L15 3l6 6L9 21z"/><path d="M7 11l2 2"/><path d="M10 8l2 2"/><path d="M13 5l2 2"/>)";
+inline constexpr const char *kPlayCircle = R"(<path d="M12 3a9 9 0 1 0 0 18a9 9 0 1 0 0-18z"/><path d="M10 8.5v7l5.5-3.5z"/>)";
+inline constexpr const char *kQuestion = R"(<path d="M9.5 9a2.5 2.5 0 1 1 3.5 2.3c-.6.3-1 .9-1 1.6V14"/><path d="M12 17.5v.5"/>)";
 inline constexpr const char *kArrowBack = dashIcons::kArrowBack;
 inline constexpr const char *kRefresh = dashIcons::kRefresh;
 

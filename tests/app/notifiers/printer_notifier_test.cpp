@@ -169,6 +169,27 @@ TEST_F(PrinterNotifierTest, JobsAndPlacesChangeBothCopiesOfAPrinter)
     EXPECT_EQ(fixture.server.requestCount(), 2);
 }
 
+TEST_F(PrinterNotifierTest, AReloadKeepsPlacesTheServerDoesNotSendAndTakesThoseItDoes)
+{
+    loadPrinters();
+    holder().updatePrinterPosition(QStringLiteral("a"), 0.25, 0.5);
+    holder().updatePrinterPosition(QStringLiteral("m"), 0.75, 0.5);
+    tk::Json placed = printerJson("m", "maintenance");
+    placed["floorX"] = 0.1;
+    placed["floorY"] = 0.9;
+    route("GET", "/printers", ScriptedReply::json(200, bodyOf(tk::Json::array({printerJson("a"), printerJson("b", "active", 9), placed}))));
+    const int before = fixture.server.requestCount();
+    waitForTask(holder().fetchPrinters());
+
+    EXPECT_EQ(printerIn(state().printers, "a").floorX, 0.25) << "no place sent: the one set here stays";
+    EXPECT_EQ(printerIn(state().printers, "a").floorY, 0.5);
+    EXPECT_EQ(printerIn(state().activePrinters, "a").floorX, 0.25);
+    EXPECT_EQ(printerIn(state().printers, "m").floorX, 0.1) << "the server's place wins";
+    EXPECT_EQ(printerIn(state().printers, "m").floorY, 0.9);
+    EXPECT_FALSE(printerIn(state().printers, "b").floorX);
+    EXPECT_EQ(fixture.server.requestCount(), before + 2) << "only the two lists are asked for; no place is sent";
+}
+
 TEST_F(PrinterNotifierTest, AStartedJobReplacesTheOneThePrinterWasThoughtToHold)
 {
     loadPrinters();

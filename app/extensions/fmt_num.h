@@ -1,0 +1,11 @@
+#pragma once
+// The text of a measure for an input or a label: whole values without a decimal point (160.0 is
+// "160"), others in the shortest decimal form that reads back as the same number (1.5, 0.75),
+// with an exponent only below one millionth or from 1e21 up ("1e-7", "1e+21").
+#include <QtCore/QString>
+
+namespace oz {
+
+[[nodiscard]] QString fmtNum(double value);
+
+} // namespace oz

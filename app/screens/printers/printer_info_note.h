@@ -1,0 +1,27 @@
+#pragma once
+// A light grey rounded box with an info icon and a note that wraps at its width.
+#include "components/screen_theme.h"
+
+#include <QWidget>
+
+class QLabel;
+
+namespace oz {
+
+class PrinterInfoNote final : public QWidget
+{
+    Q_OBJECT
+public:
+    PrinterInfoNote(const QString &text, ScreenTheme theme, QWidget *parent = nullptr);
+
+    [[nodiscard]] QString text() const;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    ScreenTheme m_theme;
+    QLabel *m_text;
+};
+
+} // namespace oz
