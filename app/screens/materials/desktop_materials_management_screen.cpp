@@ -147,6 +147,7 @@ DesktopMaterialsManagementScreen::DesktopMaterialsManagementScreen(tk::Ref ref, 
         [this](const MaterialState &, const MaterialState &state) {
             m_materials = state.materials;
             m_holderLoading = state.isLoading;
+            m_holderFailed = state.error.has_value();
             render();
         },
         {.fireImmediately = true});
@@ -166,7 +167,7 @@ QCoro::Task<> DesktopMaterialsManagementScreen::load()
     // The holder keeps a failure to itself: a load that ended with nothing held failed, or the
     // store is empty, and only the first deserves "Try again".
     m_loaded = true;
-    m_loadFailed = m_materials.empty() && m_ref.notifier(materialNotifierProvider).state().error.has_value();
+    m_loadFailed = m_materials.empty() && m_holderFailed;
     render();
 }
 

@@ -88,6 +88,7 @@ private:
     ScreenTheme m_theme;
     std::vector<MaterialModel> m_materials; // the holder's list as last published
     bool m_holderLoading = false;
+    bool m_holderFailed = false; // its last background load failed
     bool m_loaded = false;     // the page's first load has ended
     bool m_loadFailed = false; // and brought nothing
     MaterialsViewState m_state;
