@@ -8,6 +8,7 @@
 #include "tests/support/fake_host.h"
 
 #include "bench/counting_delegate.h"
+#include "bench/typed_back_and_forth.h"
 
 #include <toolkit/json/json_node.h>
 #include <toolkit/state/provider_container.h>
@@ -71,14 +72,9 @@ struct Workspace {
 void BM_ProjectsSearchKeystroke(benchmark::State &state)
 {
     Workspace workspace(int(state.range(0)));
-    const QString typed = QStringLiteral("harbour f");
-    int length = 0;
-    int step = 1;
+    bench::TypedBackAndForth typed(QStringLiteral("harbour f"));
     for (auto _ : state) {
-        length += step;
-        if (length == typed.size() || length == 0)
-            step = -step;
-        workspace.page->setSearchText(typed.left(length));
+        workspace.page->setSearchText(typed.next());
         workspace.window.repaint();
     }
     state.counters["rows_shown"] = double(workspace.page->model()->rowCount());

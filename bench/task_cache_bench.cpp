@@ -18,6 +18,7 @@
 #include "tests/support/socket_io_peer.h"
 #include "tests/support/wait_for.h"
 
+#include "bench/counted_allocations.h"
 #include "bench/longest_gui_block.h"
 #include "bench/loop_wait.h"
 #include "bench/loopback_api.h"
@@ -40,22 +41,6 @@
 #include <ctime>
 #include <functional>
 #include <new>
-
-namespace {
-
-std::atomic<long long> g_allocations{0};
-
-} // namespace
-
-void *operator new(std::size_t size)
-{
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void *memory = std::malloc(size ? size : 1))
-        return memory;
-    throw std::bad_alloc();
-}
-void operator delete(void *memory) noexcept { std::free(memory); }
-void operator delete(void *memory, std::size_t) noexcept { std::free(memory); }
 
 namespace {
 
@@ -335,11 +320,11 @@ void ReadALaneForDisplay(benchmark::State &state)
     const oz::TaskLane &lane = *bench.state().cachedTasks.find(oz::TaskStatus::designing);
     long long allocations = 0;
     for (auto _ : state) {
-        const long long before = g_allocations.load();
+        const long long before = bench::g_allocations.load();
         qsizetype characters = 0;
         for (const oz::TaskRow &row : lane.rows())
             characters += row->name.size() + qsizetype(row->printSpecs.size());
-        allocations += g_allocations.load() - before;
+        allocations += bench::g_allocations.load() - before;
         benchmark::DoNotOptimize(characters);
     }
     state.counters["tasks"] = double(lane.size());

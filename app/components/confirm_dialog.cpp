@@ -3,6 +3,7 @@
 #include "components/desktop_width_hint.h"
 #include "components/plain_label.h"
 #include "components/role_button.h"
+#include "components/tinted_tile.h"
 #include "core/theme/theme_tokens.h"
 
 #include <toolkit/layout/layout.h>
@@ -47,7 +48,15 @@ ConfirmDialog::ConfirmDialog(ConfirmRequest request, ScreenTheme theme, QWidget 
     connect(accept, &QAbstractButton::clicked, this, [this] { emit answered(true); });
 
     using namespace tk::layout;
-    Column{Spacing{12}, title, message, Space{8}, Row{Spacing{8}, stretch, cancel, accept}}.attachTo(this);
+    if (request.titleIcon) {
+        auto *icon = new TintedTile({.fill = 0, .radius = 0, .icon = request.titleIcon,
+                                     .iconColour = request.destructive ? colours::kDanger : colours::kInkMuted, .iconSide = 22},
+                                    m_theme);
+        icon->setFixedSize(24, 24);
+        Column{Spacing{12}, Row{Spacing{10}, icon, title}, message, Space{8}, Row{Spacing{8}, stretch, cancel, accept}}.attachTo(this);
+    } else {
+        Column{Spacing{12}, title, message, Space{8}, Row{Spacing{8}, stretch, cancel, accept}}.attachTo(this);
+    }
     layout()->setContentsMargins(kPadding, kPadding, kPadding, kPadding);
 }
 
@@ -87,7 +96,9 @@ tk::Future<bool> confirm(const QWidget *context, ConfirmRequest request)
     });
     tk::Future<std::optional<bool>> answer =
         tk::showDialog<bool>(*navigator, dialog, {.name = QStringLiteral("confirmDialog"),
-                                                  .barrier = {.accessibleName = request.title}});
+                                                  .barrier = {.color = request.barrier ? QColor::fromRgba(*request.barrier)
+                                                                                       : tk::BarrierOptions().color,
+                                                              .accessibleName = request.title}});
     dialog->setFocus();
     return tk::mapFuture(std::move(answer), [](const std::optional<bool> &confirmed) { return confirmed.value_or(false); });
 }

@@ -19,6 +19,8 @@
 #include <QString>
 #include <QWidget>
 
+#include <optional>
+
 namespace oz {
 
 struct ConfirmRequest {
@@ -28,6 +30,10 @@ struct ConfirmRequest {
     QString cancelLabel = QStringLiteral("Cancel");
     // The confirm button in the danger colour, for what cannot be undone.
     bool destructive = false;
+    // A line drawing before the title, in the danger colour when destructive.
+    const char *titleIcon = nullptr;
+    // The veil behind the card, when not the navigator's usual one.
+    std::optional<QRgb> barrier;
 };
 
 class ConfirmDialog final : public QWidget

@@ -56,7 +56,8 @@ AdminDesktopDashboardScreen::AdminDesktopDashboardScreen(tk::Ref ref, ScreenThem
                                         {.openProject = [this](const QString &id) { openProject(id); },
                                          .togglePin = [this](const QString &id) { togglePinProject(id); },
                                          .selectTask = [this](int taskId, const QString &projectId) { selectTask(taskId, projectId); },
-                                         .createTask = [this] { showCreatePanel(); }},
+                                         .createTask = [this] { showCreatePanel(); },
+                                         .openReports = [this] { onViewChanged(AdminView::reports); }},
                                         m_theme))
     , m_panel(new TaskSidePanel(
           [this](const TaskRow &task) {

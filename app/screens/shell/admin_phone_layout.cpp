@@ -14,6 +14,7 @@
 #include "core/theme/theme_tokens.h"
 #include "providers/session_provider.h"
 #include "providers/task_cache_provider.h"
+#include "screens/materials/desktop_materials_management_screen.h"
 #include "screens/printers/desktop_printer_management_screen.h"
 #include "screens/projects/desktop_projects_screen.h"
 #include "screens/projects/project_modal.h"
@@ -266,7 +267,17 @@ QWidget *AdminPhoneLayout::morePage()
 {
     const PhoneMoreActions actions{
         .openPrinters = [this] { pushPage(QStringLiteral("Printers"), new DesktopPrinterManagementScreen(m_ref, m_theme)); },
-        .openMaterials = [this] { pushPage(QStringLiteral("Materials"), new ScreenPlaceholder(QStringLiteral("Materials"), m_theme)); },
+        .openMaterials =
+            [this] {
+                pushPage(QStringLiteral("Materials"),
+                         new DesktopMaterialsManagementScreen(
+                             m_ref,
+                             [this] {
+                                 pushPage(QStringLiteral("Reports"), new ScreenPlaceholder(QStringLiteral("Reports"), m_theme),
+                                          QStringLiteral("Materials"));
+                             },
+                             m_theme));
+            },
         .openAccounts = [this] { tk::launch(this, openAccountingModule(this, m_ref)); },
         .openManaged = [this](const QString &label,
                               AdminView view) { pushPage(label, new ScreenPlaceholder(WorkspaceSwitcher::screenTitle(view), m_theme)); },

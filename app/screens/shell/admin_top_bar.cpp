@@ -44,6 +44,10 @@ std::pair<QString, QString> sectionMeta(AdminView view)
         return {QStringLiteral("Workspace"), QStringLiteral("Tasks")};
     case AdminView::printers:
         return {QStringLiteral("Operations"), QStringLiteral("Printers")};
+    case AdminView::inventory:
+        return {QStringLiteral("Operations"), QStringLiteral("Materials")};
+    case AdminView::reports:
+        return {QStringLiteral("Operations"), QStringLiteral("Reports")};
     default: {
         const QString name = adminViewName(view);
         return {QStringLiteral("Management"), name.left(1).toUpper() + name.mid(1)};

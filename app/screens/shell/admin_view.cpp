@@ -6,8 +6,8 @@ namespace oz {
 
 QString adminViewName(AdminView view)
 {
-    static constexpr std::array<const char *, 10> kNames{"overview", "inbox",        "list", "projects", "printers",
-                                                         "employees", "receptionist", "team", "clients",  "settings"};
+    static constexpr std::array<const char *, 12> kNames{"overview", "inbox",   "list",     "projects", "printers", "employees",
+                                                         "receptionist", "team", "clients", "settings", "inventory", "reports"};
     return QString::fromLatin1(kNames[static_cast<size_t>(view)]);
 }
 

@@ -3,6 +3,7 @@
 #include "components/motion_curves.h"
 #include "components/screen_placeholder.h"
 #include "components/skeletons/overview_skeleton.h"
+#include "screens/materials/desktop_materials_management_screen.h"
 #include "screens/printers/desktop_printer_management_screen.h"
 #include "screens/projects/desktop_projects_screen.h"
 #include "screens/shell/inbox/inbox_view.h"
@@ -57,6 +58,10 @@ QString WorkspaceSwitcher::screenTitle(AdminView view)
         return QStringLiteral("Clients");
     case AdminView::settings:
         return QStringLiteral("Settings");
+    case AdminView::inventory:
+        return QStringLiteral("Materials");
+    case AdminView::reports:
+        return QStringLiteral("Reports");
     }
     return {};
 }
@@ -83,6 +88,8 @@ QWidget *WorkspaceSwitcher::buildScreen(const Inputs &inputs) const
         return new DesktopProjectsScreen(m_ref, {.open = m_actions.openProject, .pin = m_actions.togglePin}, m_theme);
     if (inputs.view == AdminView::printers)
         return new DesktopPrinterManagementScreen(m_ref, m_theme);
+    if (inputs.view == AdminView::inventory)
+        return new DesktopMaterialsManagementScreen(m_ref, m_actions.openReports, m_theme);
     return new ScreenPlaceholder(screenTitle(inputs.view), m_theme);
 }
 

@@ -45,6 +45,7 @@ public:
         std::function<void(const QString &projectId)> togglePin;
         std::function<void(int taskId, const QString &projectId)> selectTask;
         std::function<void()> createTask;
+        std::function<void()> openReports; // the materials' "Reports": the reports view, the task panel closed
     };
 
     // The screens are built with `ref`, the session's container.

@@ -86,6 +86,7 @@ AdminSidebar::AdminSidebar(Actions actions, ScreenTheme theme, QWidget *parent)
     , m_activeTasks(new SidebarNavItem({.icon = AppIcon::Assignment, .label = QStringLiteral("Active Tasks")}))
     , m_pinnedArea(new QWidget)
     , m_printers(new SidebarNavItem({.icon = AppIcon::Printer, .label = QStringLiteral("Printers")}))
+    , m_materials(new SidebarNavItem({.icon = AppIcon::Inventory, .label = QStringLiteral("Materials")}))
     , m_accounts(new SidebarNavItem({.icon = AppIcon::Bank, .label = QStringLiteral("Accounts")}))
     , m_column(new QVBoxLayout(this))
     , m_resize(new QVariantAnimation(this))
@@ -132,6 +133,7 @@ AdminSidebar::AdminSidebar(Actions actions, ScreenTheme theme, QWidget *parent)
     m_column->addWidget(m_pinnedArea, 1);
     m_column->addWidget(new SidebarLabel(QStringLiteral("Operations"), false));
     m_column->addWidget(m_printers);
+    m_column->addWidget(m_materials);
     m_column->addWidget(m_accounts);
     m_column->addSpacing(6);
     auto *rule = new QWidget;
@@ -158,6 +160,7 @@ AdminSidebar::AdminSidebar(Actions actions, ScreenTheme theme, QWidget *parent)
         });
     });
     connect(m_printers, &SidebarRow::activated, this, [this, later] { later([this] { m_actions.chooseView(AdminView::printers); }); });
+    connect(m_materials, &SidebarRow::activated, this, [this, later] { later([this] { m_actions.chooseView(AdminView::inventory); }); });
     connect(m_accounts, &SidebarRow::activated, this, [this] { m_actions.openAccounts(); });
 
     m_resize->setDuration(kResizeMs);
@@ -249,6 +252,7 @@ void AdminSidebar::renderRows()
                             .badge = active > 0 ? QString::number(active) : QString(),
                             .collapsed = collapsed});
     m_printers->setLook({.icon = AppIcon::Printer, .label = QStringLiteral("Printers"), .selected = in.currentView == AdminView::printers, .collapsed = collapsed});
+    m_materials->setLook({.icon = AppIcon::Inventory, .label = QStringLiteral("Materials"), .selected = in.currentView == AdminView::inventory, .collapsed = collapsed});
     m_accounts->setLook({.icon = AppIcon::Bank, .label = QStringLiteral("Accounts"), .collapsed = collapsed});
     m_accounts->setVisible(in.showsAccounts);
 

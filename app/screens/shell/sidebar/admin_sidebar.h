@@ -120,6 +120,7 @@ private:
     QWidget *m_plusButton;
     QWidget *m_pinnedArea;
     SidebarNavItem *m_printers;
+    SidebarNavItem *m_materials;
     SidebarNavItem *m_accounts;
     ManageMenu *m_manage;
     QVBoxLayout *m_column;

@@ -1,8 +1,11 @@
 #include "tests/app/screens/shell/admin_shell_fixture.h"
 
 #include "accounting/src/ui/shell/accounting_module.h"
+#include "components/role_button.h"
 #include "components/screen_theme.h"
 #include "core/theme/theme_tokens.h"
+#include "screens/materials/desktop_materials_management_screen.h"
+#include "screens/materials/materials_page_header.h"
 
 namespace oz::test {
 namespace {
@@ -165,6 +168,7 @@ TEST_F(AdminShellTest, ViewsOpenTheirScreensAndTheProjectWaitsForTheList)
         const char *title;
     };
     for (const Case &row : {Case{AdminView::inbox, "Inbox"}, Case{AdminView::projects, "Projects"}, Case{AdminView::printers, "Printers"},
+                            Case{AdminView::inventory, "Materials"}, Case{AdminView::reports, "Reports"},
                             Case{AdminView::employees, "Employees"}, Case{AdminView::receptionist, "Attendance"},
                             Case{AdminView::team, "Team"}, Case{AdminView::clients, "Clients"}, Case{AdminView::settings, "Settings"}}) {
         SCOPED_TRACE(row.title);
@@ -180,6 +184,21 @@ TEST_F(AdminShellTest, ViewsOpenTheirScreensAndTheProjectWaitsForTheList)
     EXPECT_FALSE(shell->workspace()->inputs().selectedProjectId) << "the printers get no project";
     shell->onViewChanged(AdminView::list);
     EXPECT_EQ(shell->workspace()->inputs().selectedProjectId, "p2");
+}
+
+TEST_F(AdminShellTest, TheMaterialsReportsButtonOpensTheReportsViewAndClosesTheTaskPanel)
+{
+    AdminDesktopDashboardScreen *shell = open();
+    ASSERT_TRUE(shell);
+    shell->onViewChanged(AdminView::inventory);
+    auto *materials = qobject_cast<DesktopMaterialsManagementScreen *>(shell->workspace()->currentScreen());
+    ASSERT_TRUE(materials);
+    shell->selectTask(2, std::nullopt);
+    ASSERT_TRUE(shell->sidePanel()->isOpen());
+    materials->header()->reportsButton()->click();
+    EXPECT_EQ(shell->state().currentView, AdminView::reports);
+    EXPECT_FALSE(shell->sidePanel()->isOpen());
+    EXPECT_EQ(titleOf(shell->workspace()->currentScreen()), "Reports");
 }
 
 TEST_F(AdminShellTest, TheAccountingSessionIsAnAdministratorsWithATokenAndAnOrganization)

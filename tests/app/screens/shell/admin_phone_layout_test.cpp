@@ -3,12 +3,18 @@
 #include "components/dashboard/dash_empty_state.h"
 #include "components/phone_kit/mobile_back_button.h"
 #include "components/phone_kit/mobile_bar_icon_button.h"
+#include "components/phone_kit/mobile_list_row.h"
+#include "components/phone_kit/mobile_pushed_page.h"
 #include "components/phone_kit/mobile_tab_page.h"
 #include "components/phone_kit/mobile_tab_shell.h"
 #include "components/phone_kit/mobile_task_detail_page.h"
 #include "components/pull_to_refresh.h"
+#include "components/role_button.h"
+#include "components/screen_placeholder.h"
 #include "components/screen_theme.h"
 #include "core/theme/theme_tokens.h"
+#include "screens/materials/desktop_materials_management_screen.h"
+#include "screens/materials/materials_page_header.h"
 #include "screens/projects/desktop_projects_screen.h"
 #include "screens/projects/project_table.h"
 #include "screens/projects/projects_header.h"
@@ -107,6 +113,30 @@ TEST_F(AdminShellTest, AtPhoneWidthTheShellShowsFourTabsOverItsState)
     setPlatformDark(true);
     shell->selectPhoneTab(3);
     EXPECT_FALSE(snapshot(&fixture.window, QStringLiteral("phone/more_dark")).isEmpty());
+}
+
+TEST_F(AdminShellTest, ThePhoneMaterialsPageHostsTheWorkspaceAndItsReportsPushReports)
+{
+    AdminDesktopDashboardScreen *shell = open();
+    ASSERT_TRUE(shell);
+    resizeWindow(390, 844);
+    shell->selectPhoneTab(3);
+    MobileListRow *materials = nullptr;
+    for (MobileListRow *row : shell->phoneLayout()->findChildren<MobileListRow *>())
+        if (row->item().label == "Materials")
+            materials = row;
+    ASSERT_TRUE(materials);
+    materials->click();
+    DesktopMaterialsManagementScreen *page = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (page = fixture.navigator->currentPage()->findChild<DesktopMaterialsManagementScreen *>()) != nullptr; }, 2000));
+    EXPECT_TRUE(page->isCompact());
+    EXPECT_EQ(fixture.navigator->routeNames().last(), "Materials");
+    page->header()->reportsButton()->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return fixture.navigator->routeNames().last() == "Reports"; }, 2000));
+    auto *reports = qobject_cast<MobilePushedPage *>(fixture.navigator->currentPage());
+    ASSERT_TRUE(reports);
+    EXPECT_TRUE(reports->findChild<ScreenPlaceholder *>());
+    EXPECT_EQ(reports->findChild<MobileBackButton *>()->label(), "Materials") << "back says where it goes";
 }
 
 // The rows of the phone task list: "# label count" for a stage heading, the name for a task.

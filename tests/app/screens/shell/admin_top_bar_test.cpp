@@ -35,7 +35,8 @@ TEST(AdminTopBarTest, TheBreadcrumbNamesTheSectionAndTheView)
         const char *title;
     };
     for (const Case &row : {Case{AdminView::inbox, "Workspace", "Inbox"}, Case{AdminView::list, "Workspace", "Tasks"},
-                            Case{AdminView::printers, "Operations", "Printers"}, Case{AdminView::projects, "Management", "Projects"},
+                            Case{AdminView::printers, "Operations", "Printers"}, Case{AdminView::inventory, "Operations", "Materials"},
+                            Case{AdminView::reports, "Operations", "Reports"}, Case{AdminView::projects, "Management", "Projects"},
                             Case{AdminView::employees, "Management", "Employees"},
                             Case{AdminView::receptionist, "Management", "Receptionist"}, Case{AdminView::team, "Management", "Team"},
                             Case{AdminView::clients, "Management", "Clients"}, Case{AdminView::settings, "Management", "Settings"}}) {

@@ -248,7 +248,18 @@ TEST_F(AdminSidebarTest, AccountsIsForAdministratorsOnly)
         ASSERT_TRUE(shell);
         EXPECT_EQ(shell->sidebar()->item("Accounts") != nullptr, shown);
         EXPECT_TRUE(shell->sidebar()->item("Printers"));
+        EXPECT_TRUE(shell->sidebar()->item("Materials")) << "Operations holds Printers, then Materials";
     }
+}
+
+TEST_F(AdminSidebarTest, MaterialsOpensTheInventoryViewAndIsMarkedWhileItShows)
+{
+    AdminDesktopDashboardScreen *shell = openSettled(tk::Json::array());
+    ASSERT_TRUE(shell);
+    clickRow(shell->sidebar()->item("Materials"));
+    ASSERT_TRUE(QTest::qWaitFor([shell] { return shell->state().currentView == AdminView::inventory; }));
+    EXPECT_TRUE(shell->sidebar()->item("Materials")->look().selected);
+    EXPECT_FALSE(shell->sidebar()->item("Printers")->look().selected);
 }
 
 TEST_F(AdminSidebarTest, TheFlyoutOpensBesideTheRowAndClosesEveryWay)
