@@ -4,7 +4,7 @@
 
 void applyApplicationIdentity()
 {
-    QCoreApplication::setOrganizationName(QStringLiteral("Ozmira"));
-    QCoreApplication::setApplicationName(QStringLiteral("Ozmira"));
-    QCoreApplication::setApplicationVersion(QStringLiteral(OZ_VERSION));
+    QCoreApplication::setOrganizationName(QString::fromLatin1(kApplicationName));
+    QCoreApplication::setApplicationName(QString::fromLatin1(kApplicationName));
+    QCoreApplication::setApplicationVersion(QString::fromLatin1(kVersion));
 }

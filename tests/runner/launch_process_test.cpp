@@ -1,6 +1,7 @@
 // The real program, started as a process offscreen, the way a user starts it.
 #include "runner/app_delegate.h"
 
+#include "tests/runner/x_display.h"
 #include "tests/support/fake_server.h"
 #include "tests/support/test_sandbox.h"
 
@@ -8,7 +9,10 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QRandomGenerator>
+#include <QSettings>
 #include <QTest>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -36,11 +40,17 @@ QString programPath()
 class LaunchProcess : public testing::Test
 {
 protected:
-    void start(const QString &loggingRules = QStringLiteral("ozmira.plugins.debug=true"))
+    // On `display` when one is given (the xcb platform, as on a desktop), else offscreen.
+    void start(const QString &loggingRules = QStringLiteral("ozmira.plugins.debug=true"),
+               const oz::test::XDisplay *display = nullptr)
     {
         ASSERT_TRUE(QFileInfo(programPath()).isExecutable()) << programPath().toStdString();
         QProcessEnvironment environment = m_sandbox.environment(QProcessEnvironment::systemEnvironment());
-        environment.insert("QT_QPA_PLATFORM", "offscreen");
+        environment.insert("QT_QPA_PLATFORM", display ? "xcb" : "offscreen");
+        if (display) {
+            environment.insert("DISPLAY", display->name());
+            environment.remove("XAUTHORITY");
+        }
         environment.insert("QT_LOGGING_RULES", loggingRules);
         environment.insert("QT_MESSAGE_PATTERN", "%{category}: %{message}");
         m_process.setProcessEnvironment(environment);
@@ -77,6 +87,111 @@ protected:
     oz::test::TestSandbox m_sandbox;
     QProcess m_process;
 };
+
+// The program on a virtual X display of its own, where the test moves, closes and types in its
+// window as the user and the window manager do.
+class LaunchOnDisplay : public LaunchProcess
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_FALSE(m_display.name().isEmpty()) << "Xvfb could not be started (scripts/bootstrap installs it)";
+        m_sandbox.writeEnv("API_URL=http://127.0.0.1:9\n");
+    }
+
+    // Starts the program and waits until the application has shown its window.
+    std::uint32_t launch()
+    {
+        start(QStringLiteral("ozmira.plugins.debug=false"), &m_display);
+        std::optional<std::uint32_t> window;
+        const bool shown = QTest::qWaitFor(
+            [&] {
+                m_output += m_process.readAll();
+                window = m_display.shownWindowOf(m_process.processId());
+                return window.has_value();
+            },
+            10000);
+        EXPECT_TRUE(shown) << m_output.toStdString();
+        // The application sizes and places the window right after showing it.
+        QTest::qWait(500);
+        m_output += m_process.readAll();
+        return window.value_or(0);
+    }
+
+    // Waits for the program to end and returns its exit status (-1 while it runs on).
+    int ended()
+    {
+        if (!m_process.waitForFinished(10000))
+            return -1;
+        m_output += m_process.readAll();
+        return m_process.exitStatus() == QProcess::NormalExit ? m_process.exitCode() : -1;
+    }
+
+    [[nodiscard]] QString stateFile() const
+    {
+        return QDir(m_sandbox.home()).filePath(QStringLiteral("config/Ozmira/window-state.ini"));
+    }
+
+    oz::test::XDisplay m_display;
+    QByteArray m_output;
+};
+
+TEST_F(LaunchOnDisplay, QuitByItsKeyEndsTheProgramWithStatusZeroAfterOneLaunchLine)
+{
+    const std::uint32_t window = launch();
+    ASSERT_NE(window, 0U);
+    m_display.pressControlWith(window, 'q');
+    EXPECT_EQ(ended(), 0) << m_output.toStdString();
+    EXPECT_EQ(m_output.count(AppDelegate::kLaunchLine), 1) << m_output.toStdString();
+}
+
+TEST_F(LaunchOnDisplay, TheWindowReopensWhereItWasClosed)
+{
+    const std::uint32_t first = launch();
+    ASSERT_NE(first, 0U);
+    m_display.move(first, QPoint(200, 150));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_display.position(first) == QPoint(200, 150); }, 5000));
+    QTest::qWait(200);
+    m_display.requestClose(first);
+    ASSERT_EQ(ended(), 0) << m_output.toStdString();
+    ASSERT_TRUE(QFile::exists(stateFile()));
+
+    m_output.clear();
+    const std::uint32_t second = launch();
+    ASSERT_NE(second, 0U);
+    EXPECT_EQ(m_display.position(second), QPoint(200, 150));
+}
+
+TEST_F(LaunchOnDisplay, AStoredValueOfRandomBytesOrOffEveryScreenStillOpensOnTheScreen)
+{
+    QByteArray random(512, Qt::Uninitialized);
+    QRandomGenerator generator(11);
+    for (char &byte : random)
+        byte = static_cast<char>(generator.bounded(256));
+    QWidget faraway;
+    faraway.setGeometry(60000, 40000, 800, 600);
+    const struct {
+        const char *name;
+        QByteArray stored;
+    } cases[] = {{"random bytes", random}, {"far outside every screen", faraway.saveGeometry()}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        {
+            QSettings store(stateFile(), QSettings::IniFormat);
+            store.setValue("window/geometry", c.stored);
+        }
+        m_output.clear();
+        const std::uint32_t window = launch();
+        ASSERT_NE(window, 0U);
+        const QPoint at = m_display.position(window);
+        EXPECT_TRUE(QRect(0, 0, 1920, 1080).contains(at)) << at.x() << "," << at.y();
+        // Nothing complains about the value, once or over and over.
+        EXPECT_FALSE(m_output.contains("eometry")) << m_output.toStdString();
+        EXPECT_EQ(m_process.state(), QProcess::Running);
+        m_process.kill();
+        m_process.waitForFinished(5000);
+    }
+}
 
 TEST_F(LaunchProcess, LaunchLineComesOnceAfterAllRegistrationsInOrder)
 {

@@ -5,6 +5,7 @@
 #include "toolkit/channels/host_channels.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -13,6 +14,8 @@ namespace {
 
 TEST(MainWindow, KeepsItsFrameOnceTheViewIsItsContent)
 {
+    // As at a first launch: no frame left by a window an earlier test closed.
+    QFile::remove(WindowStateStore().fileName());
     MainWindow window;
     const QRect frame = window.geometry();
     EXPECT_EQ(frame.size(), MainWindow::kInitialSize);
