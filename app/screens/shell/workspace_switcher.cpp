@@ -5,6 +5,7 @@
 #include "components/skeletons/overview_skeleton.h"
 #include "screens/printers/desktop_printer_management_screen.h"
 #include "screens/projects/desktop_projects_screen.h"
+#include "screens/settings/settings_page.h"
 #include "screens/shell/inbox/inbox_view.h"
 #include "screens/shell/overview/overview_page.h"
 
@@ -83,6 +84,8 @@ QWidget *WorkspaceSwitcher::buildScreen(const Inputs &inputs) const
         return new DesktopProjectsScreen(m_ref, {.open = m_actions.openProject, .pin = m_actions.togglePin}, m_theme);
     if (inputs.view == AdminView::printers)
         return new DesktopPrinterManagementScreen(m_ref, m_theme);
+    if (inputs.view == AdminView::settings)
+        return new settings::SettingsPage(m_ref, m_theme);
     return new ScreenPlaceholder(screenTitle(inputs.view), m_theme);
 }
 
