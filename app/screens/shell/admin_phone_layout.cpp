@@ -18,6 +18,7 @@
 #include "screens/printers/desktop_printer_management_screen.h"
 #include "screens/projects/desktop_projects_screen.h"
 #include "screens/projects/project_modal.h"
+#include "screens/settings/settings_page.h"
 #include "screens/shell/accounting_module_opener.h"
 #include "screens/shell/overview/overview_page.h"
 #include "screens/shell/phone/phone_task_list.h"
@@ -279,8 +280,13 @@ QWidget *AdminPhoneLayout::morePage()
                              m_theme));
             },
         .openAccounts = [this] { tk::launch(this, openAccountingModule(this, m_ref)); },
-        .openManaged = [this](const QString &label,
-                              AdminView view) { pushPage(label, new ScreenPlaceholder(WorkspaceSwitcher::screenTitle(view), m_theme)); },
+        .openManaged =
+            [this](const QString &label, AdminView view) {
+                if (view == AdminView::settings)
+                    pushPage(label, new settings::SettingsPage(m_ref, m_theme));
+                else
+                    pushPage(label, new ScreenPlaceholder(WorkspaceSwitcher::screenTitle(view), m_theme));
+            },
     };
     // The sections follow the role the user had when the tab was first opened.
     m_morePage = new MobileMorePage(phoneMoreSections(m_user && m_user->isAdmin(), actions), m_user,

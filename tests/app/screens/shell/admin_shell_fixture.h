@@ -25,6 +25,7 @@
 #include "screens/shell/sidebar/admin_sidebar.h"
 #include "screens/shell/task_side_panel.h"
 #include "screens/shell/workspace_switcher.h"
+#include "screens/settings/settings_page.h"
 #include "tests/app/screens/testing/screen_flow_fixture.h"
 
 #include "tests/app/core/testing/task_json.h"
@@ -170,6 +171,8 @@ protected:
             return QStringLiteral("Overview");
         if (qobject_cast<const InboxView *>(screen))
             return QStringLiteral("Inbox");
+        if (dynamic_cast<const settings::SettingsPage *>(screen))
+            return QStringLiteral("Settings");
         const auto *title = screen ? screen->findChild<QLabel *>(QStringLiteral("title")) : nullptr;
         return title ? title->text() : QString();
     }
