@@ -22,7 +22,10 @@
 #include "screens/onboarding/create_organization_screen.h"
 #include "screens/onboarding/join_organization_screen.h"
 #include "screens/printers/desktop_printer_management_screen.h"
+#include "screens/projects/add_project_progress_screen.h"
+#include "screens/projects/progress_log_screen.h"
 #include "screens/projects/project_details_screen.h"
+#include "screens/projects/project_progress_log_screen.h"
 #include "screens/shell/admin_desktop_dashboard_screen.h"
 #include "screens/sign_in/flash_screen.h"
 #include "screens/sign_in/login_screen.h"
@@ -104,7 +107,9 @@ std::vector<RouteEntry> makeTable()
         {kStockInEntry, placeholderPageWith<StockEntryArgs>("Stock in")},
         {kBarcodeScanIn, placeholderPage("Barcode scan: stock in")},
         {kBarcodeExport, placeholderPageWith<ExportBarcodesArgs>("Export barcodes")},
-        {kProjectsAddProgress, placeholderPageWith<AddProjectProgressArgs>("Add project progress")},
+        {kProjectsAddProgress, with<AddProjectProgressArgs>([](tk::Ref ref, const AddProjectProgressArgs &args) {
+             return std::make_unique<AddProjectProgressScreen>(std::move(ref), args.projectId);
+         })},
         {kTask, placeholderPageWith<TaskArgs>("Task")},
         {kAdmin, placeholderPage("Admin dashboard")},
         {kProjectsAdd, placeholderPage("Create a New Project")},
@@ -116,8 +121,15 @@ std::vector<RouteEntry> makeTable()
         {kPrintersDetails, placeholderPageWith<Printer>("Printer")},
         {kPrintSchedule, placeholderPage("Schedule print job")},
         {kPrintScheduleStages, placeholderPage("Schedule print job")},
-        {kProjectProgress, placeholderPageWith<ProjectArgs>("Project progress log")},
-        {kProjectsAddProgressView, placeholderPageWith<AddProjectProgressArgs>("Progress log")},
+        {kProjectProgress, with<ProjectArgs>([](tk::Ref ref, const ProjectArgs &args) {
+             return std::make_unique<ProjectProgressLogScreen>(std::move(ref), args.projectId);
+         })},
+        // The stage's page needs the log it shows: without one no page is built.
+        {kProjectsAddProgressView, with<AddProjectProgressArgs>([](tk::Ref ref, const AddProjectProgressArgs &args) -> std::unique_ptr<QWidget> {
+             if (!args.progressLog)
+                 return nullptr;
+             return std::make_unique<ProgressLogScreen>(std::move(ref), *args.progressLog);
+         })},
         {kAdminProductionReport, placeholderPage("Production reports")},
         {kMaterials, placeholderPage("Materials and stock")},
         {kDesktopDesignDashboard, placeholderPage("Design dashboard")},

@@ -24,11 +24,18 @@ QLabel *plainLabel(const QString &objectName, const QString &text, const QFont &
     return label;
 }
 
-QLabel *plainParagraph(const QString &objectName, const QString &text, const QFont &font, const ScreenTheme &theme,
+QLabel *plainLineLabel(const QString &objectName, const QString &text, const QFont &font, const ScreenTheme &theme,
                        QRgb argb)
 {
     QLabel *label = plainLabel(objectName, text, font, theme, argb);
     label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    return label;
+}
+
+QLabel *plainParagraph(const QString &objectName, const QString &text, const QFont &font, const ScreenTheme &theme,
+                       QRgb argb)
+{
+    QLabel *label = plainLineLabel(objectName, text, font, theme, argb);
     label->setWordWrap(true);
     return label;
 }

@@ -17,6 +17,9 @@ namespace oz {
 // The colour is `theme` of `argb`, applied again when the theme changes.
 [[nodiscard]] QLabel *plainLabel(const QString &objectName, const QString &text, const QFont &font,
                                  const ScreenTheme &theme, QRgb argb);
+// The same, left-aligned on one line: captions and values beside others.
+[[nodiscard]] QLabel *plainLineLabel(const QString &objectName, const QString &text, const QFont &font,
+                                     const ScreenTheme &theme, QRgb argb);
 // The same, left-aligned and wrapped at the label's width: for paragraphs.
 [[nodiscard]] QLabel *plainParagraph(const QString &objectName, const QString &text, const QFont &font,
                                      const ScreenTheme &theme, QRgb argb);

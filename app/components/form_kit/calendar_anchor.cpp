@@ -15,12 +15,15 @@ CalendarAnchor::~CalendarAnchor()
     closeCalendarPopup(m_popup);
 }
 
-void CalendarAnchor::open(std::optional<QDate> selected, std::function<void(QDate)> onPicked)
+void CalendarAnchor::open(std::optional<QDate> selected, std::function<void(QDate)> onPicked, std::optional<QDate> firstDay,
+                          std::optional<QDate> lastDay)
 {
     if (isOpen())
         return;
     m_popup = showCalendarPopup(m_control,
                                 {.selected = selected,
+                                 .firstDay = firstDay,
+                                 .lastDay = lastDay,
                                  .onPicked =
                                      [this, onPicked = std::move(onPicked)](QDate day) {
                                          close();

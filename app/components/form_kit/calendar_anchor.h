@@ -21,7 +21,9 @@ public:
     [[nodiscard]] CalendarPopup *popup() const { return m_popup; }
 
     // Opens on `selected`'s month; a picked day goes to `onPicked` after the calendar closed.
-    void open(std::optional<QDate> selected, std::function<void(QDate)> onPicked);
+    // Only the days from `firstDay` to `lastDay` can be picked when they are given.
+    void open(std::optional<QDate> selected, std::function<void(QDate)> onPicked, std::optional<QDate> firstDay = std::nullopt,
+              std::optional<QDate> lastDay = std::nullopt);
     void close();
     // Escape closes an open calendar; arrows, Page Up, Page Down and Enter go to it. True when
     // the key was used.

@@ -91,7 +91,8 @@ protected:
             painter.setBrush(Qt::NoBrush);
             painter.drawRoundedRect(cell.adjusted(2, 2, -2, -2), 4.5, 4.5);
         }
-        painter.setPen(ink);
+        // A day out of the picker's range reads faint and takes no click.
+        painter.setPen(isEnabled() ? ink : m_theme(colours::kInkFaint));
         painter.setFont(AppFonts::ui(13, weight));
         painter.drawText(cell, Qt::AlignCenter, text());
     }
@@ -211,6 +212,7 @@ void CalendarPopup::rebuildGrid()
             const QDate date = m_month.addDays(day - 1);
             auto *dayCell = new DayCell(day, date == today, m_params.selected == date, m_theme, m_days);
             dayCell->setMarked(date == m_marked);
+            dayCell->setEnabled(canPick(date));
             connect(dayCell, &QAbstractButton::clicked, this, [this, date] {
                 if (m_params.onPicked)
                     m_params.onPicked(date);
@@ -223,6 +225,11 @@ void CalendarPopup::rebuildGrid()
         m_grid->setColumnStretch(column, 1);
     adjustSize();
     updateGeometry();
+}
+
+bool CalendarPopup::canPick(QDate day) const
+{
+    return (!m_params.firstDay || day >= *m_params.firstDay) && (!m_params.lastDay || day <= *m_params.lastDay);
 }
 
 void CalendarPopup::mark(QDate day)
@@ -263,7 +270,7 @@ bool CalendarPopup::handleKey(int key)
         return true;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        if (m_params.onPicked)
+        if (m_params.onPicked && canPick(m_marked))
             m_params.onPicked(m_marked);
         return true;
     default:

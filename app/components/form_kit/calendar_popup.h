@@ -28,6 +28,9 @@ class IconButton;
 struct CalendarPopupParams {
     bool openUpward = false;
     std::optional<QDate> selected;
+    // The days that can be picked, both ends included; every day when unset.
+    std::optional<QDate> firstDay;
+    std::optional<QDate> lastDay;
     std::function<void(QDate)> onPicked;
     std::function<void()> onClose;
 };
@@ -54,6 +57,7 @@ public:
 
     void showNextMonth();
     void showPreviousMonth();
+    [[nodiscard]] bool canPick(QDate day) const;
     // The keys of the control that opened it; true when used.
     bool handleKey(int key);
 

@@ -12,9 +12,13 @@ ModalTextarea::ModalTextarea(const QString &hint, ScreenTheme theme, QWidget *pa
     setTabChangesFocus(true);
     applyModalInputLook(this, "QPlainTextEdit", theme);
     document()->setDocumentMargin(0);
-    const int lines = fontMetrics().lineSpacing() * kLines;
+    setVisibleLines(kLines);
+}
+
+void ModalTextarea::setVisibleLines(int lines)
+{
     // The border and padding of the look, top and bottom.
-    setFixedHeight(lines + 2 * (9 + 1) + 4);
+    setFixedHeight(fontMetrics().lineSpacing() * lines + 2 * (9 + 1) + 4);
 }
 
 } // namespace oz

@@ -14,6 +14,9 @@ public:
     explicit ModalTextarea(const QString &hint, ScreenTheme theme = ScreenTheme::current(), QWidget *parent = nullptr);
 
     static constexpr int kLines = 3;
+
+    // As high as `lines` lines of text; kLines unless a form asks for more.
+    void setVisibleLines(int lines);
 };
 
 } // namespace oz

@@ -13,6 +13,7 @@
 #include "screens/projects/project_clients_dialog.h"
 #include "screens/projects/project_details_rules.h"
 #include "screens/projects/project_icons.h"
+#include "screens/projects/status_badge.h"
 #include "screens/projects/surface_card.h"
 
 #include <toolkit/navigation/navigator.h>
@@ -62,41 +63,9 @@ private:
     ScreenTheme m_theme;
 };
 
-// A pill: bold text in `colour` on that colour at 10 %.
-class Badge final : public QLabel
-{
-public:
-    Badge(const QString &text, QRgb colour, ScreenTheme theme) : QLabel(text), m_colour(colour), m_theme(std::move(theme))
-    {
-        setObjectName(QStringLiteral("badge"));
-        setFont(AppFonts::ui(12, 700));
-        setContentsMargins(space::k8, space::k2, space::k8, space::k2);
-        setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    }
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(faded(m_theme(m_colour), 0.10));
-        painter.drawRoundedRect(QRectF(rect()), height() / 2.0, height() / 2.0);
-        painter.setPen(m_theme(m_colour));
-        painter.setFont(font());
-        painter.drawText(rect(), Qt::AlignCenter, text());
-    }
-
-private:
-    QRgb m_colour;
-    ScreenTheme m_theme;
-};
-
 QLabel *pageText(const QString &name, const QString &value, const QFont &font, QRgb colour, const ScreenTheme &theme)
 {
-    QLabel *label = plainLabel(name, value, font, theme, colour);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    return label;
+    return plainLineLabel(name, value, font, theme, colour);
 }
 
 // A card with its title over `rows`.
@@ -144,7 +113,7 @@ QWidget *taskRowWidget(const Task &task, const ScreenTheme &theme)
     names->addWidget(pageText(QStringLiteral("taskAssignee"), QStringLiteral("Unassigned"), type::caption(), colours::kInkMuted, theme));
     line->addLayout(names, 1);
     if (const std::optional<TaskStatusBadge> badge = taskStatusBadge(task.status()))
-        line->addWidget(new Badge(badge->label, badge->colour, theme));
+        line->addWidget(new StatusBadge(badge->label, badge->colour, theme));
     line->addWidget(pageText(QStringLiteral("chevron"), QStringLiteral("›"), type::title(), colours::kInkFaint, theme));
     return row;
 }
@@ -324,7 +293,7 @@ void ProjectDetailsScreen::render(const ProjectRow &project)
     auto *extras = new QHBoxLayout(titleExtras);
     extras->setContentsMargins(0, 0, 0, 0);
     extras->setSpacing(space::k8);
-    extras->addWidget(new Badge(QString::number(total), colours::kPrimary, m_theme));
+    extras->addWidget(new StatusBadge(QString::number(total), colours::kPrimary, m_theme));
     extras->addStretch();
     auto *addTask = new RoleButton(QStringLiteral("addTaskInCard"), QStringLiteral("Add Task"), ButtonRole::outlined, m_theme);
     addTask->setButtonSize(ButtonSize::small);

@@ -1,5 +1,6 @@
 #include "screens/projects/project_row_delegate.h"
 
+#include "components/app_icon.h"
 #include "core/theme/app_fonts.h"
 #include "core/theme/record_colors.h"
 #include "core/theme/theme_tokens.h"
