@@ -50,12 +50,13 @@ TEST(FileSelectorPlugin, ASaveAnswersThePathChosenAndNothingOnCancel)
     const QString chosen = QDir(folder.path()).filePath("sales.csv");
     whenTheDialogOpens([chosen](QFileDialog &dialog) {
         dialog.selectFile(chosen);
-        dialog.accept();
+        static_cast<QDialog &>(dialog).accept(); // the file dialog's own accept is protected
+
     });
     EXPECT_EQ(callChannel(tk::host::kFileSelector, "getSavePath", {{"suggestedName", "sales.csv"}, {"typeGroups", kCsvGroups}}),
               tk::Json(chosen.toStdString()));
 
-    whenTheDialogOpens([](QFileDialog &dialog) { dialog.reject(); });
+    whenTheDialogOpens([](QFileDialog &dialog) { static_cast<QDialog &>(dialog).reject(); });
     EXPECT_EQ(callChannel(tk::host::kFileSelector, "getSavePath", {{"suggestedName", "sales.csv"}, {"typeGroups", kCsvGroups}}),
               tk::Json(nullptr));
 }
