@@ -74,6 +74,13 @@ struct Page {
         return table;
     }
 
+    // Lets the event loop lay the table and its rows out, as before a first frame, then paints it.
+    static void paint(AcTable<TradeDocument> *table)
+    {
+        QCoreApplication::processEvents();
+        table->repaint();
+    }
+
     oz::accounting::Money money;
     QWidget window;
 };
@@ -85,7 +92,7 @@ void BM_FirstPaintOfTenThousandDocuments(benchmark::State &state)
     for (auto _ : state) {
         AcTable<TradeDocument> *table = page.open();
         table->setRows(documents);
-        table->repaint();
+        Page::paint(table);
         state.PauseTiming();
         delete table;
         state.ResumeTiming();
@@ -98,11 +105,11 @@ void BM_HeaderClickSortsByTotal(benchmark::State &state)
     Page page;
     AcTable<TradeDocument> *table = page.open();
     table->setRows(benchDocuments());
-    table->repaint();
+    Page::paint(table);
     const QPoint total = table->headerCell(4).center();
     for (auto _ : state) {
         QTest::mouseClick(table->header(), Qt::LeftButton, {}, total);
-        table->repaint();
+        Page::paint(table);
     }
 }
 BENCHMARK(BM_HeaderClickSortsByTotal)->Unit(benchmark::kMillisecond)->Iterations(30);
@@ -112,7 +119,7 @@ void BM_ScrollStepPaintsOnlyRowsInView(benchmark::State &state)
     Page page;
     AcTable<TradeDocument> *table = page.open();
     table->setRows(benchDocuments());
-    table->repaint();
+    Page::paint(table);
     QScrollBar *bar = table->body()->verticalScrollBar();
     int step = 0;
     qint64 painted = 0;
@@ -123,6 +130,7 @@ void BM_ScrollStepPaintsOnlyRowsInView(benchmark::State &state)
         painted += table->paintedRows();
     }
     state.counters["rows_painted_per_step"] = double(painted) / double(state.iterations());
+    state.counters["rows_held"] = double(table->rows().size());
 }
 BENCHMARK(BM_ScrollStepPaintsOnlyRowsInView)->Unit(benchmark::kMillisecond)->Iterations(100);
 
