@@ -272,6 +272,11 @@ void NavPane::onGroupTapped(const QString &group, const std::vector<AcSection> &
         showAcContextMenu(this, header->mapToGlobal(QPoint(header->width() + 4, 0)), std::move(actions));
 }
 
+CollapseHint *NavPane::hint() const
+{
+    return m_hint;
+}
+
 NavItem *NavPane::itemOf(AcSection section) const
 {
     for (NavItem *item : m_content->findChildren<NavItem *>()) {

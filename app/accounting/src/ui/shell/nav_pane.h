@@ -41,7 +41,7 @@ public:
     [[nodiscard]] NavItem *groupHeader(const QString &group) const;
     // The toggle of the pane as it is now; the hint on show, or null.
     [[nodiscard]] SidebarToggle *toggle() const { return m_toggle; }
-    [[nodiscard]] CollapseHint *hint() const { return m_hint; }
+    [[nodiscard]] CollapseHint *hint() const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
