@@ -1,5 +1,6 @@
 #include "runner/generated_plugin_registrant.h"
 
+#include "runner/plugins/file_selector_plugin.h"
 #include "runner/plugins/package_info_plugin.h"
 #include "runner/plugins/path_provider_plugin.h"
 #include "runner/plugins/preferences_plugin.h"
@@ -31,7 +32,7 @@ const QList<GeneratedPlugin> kPlugins = {
     {QStringLiteral("SystemColorsPlugin"), unimplemented(QStringLiteral("ozmira/system_colors"))},
     {QStringLiteral("SelfUpdaterPlugin"), &SelfUpdaterPlugin::registerWith},
     {QStringLiteral("FilePickerPlugin"), unimplemented(QStringLiteral("ozmira/file_picker"))},
-    {QStringLiteral("FileSelectorPlugin"), unimplemented(QStringLiteral("ozmira/file_selector"))},
+    {QStringLiteral("FileSelectorPlugin"), &FileSelectorPlugin::registerWith},
     {QStringLiteral("TextRecognitionPlugin"), unimplemented(QStringLiteral("ozmira/text_recognition"))},
     {QStringLiteral("NativeControlsPlugin"), unimplemented(QStringLiteral("ozmira/native_controls"))},
     {QStringLiteral("WindowUtilsPlugin"), unimplemented(QStringLiteral("ozmira/window_utils"))},

@@ -10,7 +10,8 @@ namespace oz::test {
 namespace {
 
 const QStringList kAnsweredChannels = {tk::host::kPreferences, tk::host::kPathProvider, tk::host::kWindowManager,
-                                       tk::host::kPackageInfo, tk::host::kUrlLauncher, tk::host::kScreen};
+                                       tk::host::kPackageInfo, tk::host::kUrlLauncher, tk::host::kScreen,
+                                       tk::host::kFileSelector};
 
 // The window manager's methods that only do something to a window and answer nothing.
 const QStringList kWindowActions = {QStringLiteral("ensureInitialized"), QStringLiteral("waitUntilReadyToShow"),
@@ -41,6 +42,7 @@ FakeHost::FakeHost()
     bind(tk::host::kPackageInfo, &FakeHost::onPackageInfo);
     bind(tk::host::kUrlLauncher, &FakeHost::onUrlLauncher);
     bind(tk::host::kScreen, &FakeHost::onScreen);
+    bind(tk::host::kFileSelector, &FakeHost::onFileSelector);
 }
 
 FakeHost::~FakeHost()
@@ -182,6 +184,22 @@ void FakeHost::onScreen(const tk::MethodCall &call, const tk::MethodResult &resu
                         {"devicePixelRatio", m_screen.devicePixelRatio}});
     else
         result.notImplemented();
+}
+
+void FakeHost::onFileSelector(const tk::MethodCall &call, const tk::MethodResult &result)
+{
+    if (call.method == QLatin1String("getSavePath")) {
+        m_fileDialogs.append({call.method, tk::stringArgument(call, "suggestedName"), tk::argument(call, "typeGroups")});
+        result.success(m_savePath ? toJson(*m_savePath) : tk::Json(nullptr));
+    } else if (call.method == QLatin1String("openFiles")) {
+        m_fileDialogs.append({call.method, QString(), tk::argument(call, "typeGroups")});
+        tk::Json paths = tk::Json::array();
+        for (const QString &path : m_openPaths)
+            paths.push_back(toJson(path));
+        result.success(std::move(paths));
+    } else {
+        result.notImplemented();
+    }
 }
 
 } // namespace oz::test

@@ -1,7 +1,8 @@
 #pragma once
 // Answers the host's channels inside a test process, the way the runner's plug-ins do in the
 // program: preferences in memory, folders inside a temporary directory, a window manager that
-// records every call, fixed package values and a URL launcher that records launches. One at a
+// records every call, fixed package values, a URL launcher that records launches and file
+// dialogs that answer what the test chose. One at a
 // time: it owns the channels' handlers from construction to destruction.
 #include "toolkit/json/json.h"
 
@@ -9,6 +10,8 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+
+#include <optional>
 
 namespace tk {
 struct MethodCall;
@@ -21,6 +24,14 @@ struct WindowCall {
     QString method;
     tk::Json arguments;
     friend bool operator==(const WindowCall &, const WindowCall &) = default;
+};
+
+// One file dialog the application asked for: "getSavePath" or "openFiles", with the suggested
+// name (save only) and the type groups as the channel carried them.
+struct FileDialogCall {
+    QString method;
+    QString suggestedName;
+    tk::Json typeGroups;
 };
 
 struct ScreenInfo {
@@ -64,6 +75,12 @@ public:
 
     [[nodiscard]] ScreenInfo &screen() { return m_screen; }
 
+    // File dialogs: every request in order; a save answers `savePath` (none: cancelled), an
+    // open answers `openPaths` (empty: cancelled).
+    [[nodiscard]] const QList<FileDialogCall> &fileDialogs() const { return m_fileDialogs; }
+    void setSavePath(std::optional<QString> path) { m_savePath = std::move(path); }
+    void setOpenPaths(QStringList paths) { m_openPaths = std::move(paths); }
+
 private:
     void onPreferences(const tk::MethodCall &call, const tk::MethodResult &result);
     void onPathProvider(const tk::MethodCall &call, const tk::MethodResult &result) const;
@@ -71,6 +88,7 @@ private:
     void onPackageInfo(const tk::MethodCall &call, const tk::MethodResult &result) const;
     void onUrlLauncher(const tk::MethodCall &call, const tk::MethodResult &result);
     void onScreen(const tk::MethodCall &call, const tk::MethodResult &result) const;
+    void onFileSelector(const tk::MethodCall &call, const tk::MethodResult &result);
 
     QTemporaryDir m_root;
     tk::Json m_preferences = tk::Json::object();
@@ -82,6 +100,9 @@ private:
     QStringList m_launchedUrls;
     bool m_launchable = true;
     ScreenInfo m_screen;
+    QList<FileDialogCall> m_fileDialogs;
+    std::optional<QString> m_savePath;
+    QStringList m_openPaths;
 };
 
 } // namespace oz::test

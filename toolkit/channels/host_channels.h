@@ -13,6 +13,7 @@ inline const QString kPathProvider = QStringLiteral("ozmira/path_provider");
 inline const QString kPackageInfo = QStringLiteral("ozmira/package_info");
 inline const QString kUrlLauncher = QStringLiteral("ozmira/url_launcher");
 inline const QString kScreen = QStringLiteral("ozmira/screen");
+inline const QString kFileSelector = QStringLiteral("ozmira/file_selector");
 
 // A string, bool, integer, real or list of strings: what the preferences store keeps.
 [[nodiscard]] bool isPreferenceValue(const Json &value);

@@ -4,11 +4,11 @@
 
 namespace oz::accounting {
 
-AcColumns::AcColumns(std::vector<AcColumn> columns, std::optional<int> height, QWidget *parent)
+AcColumns::AcColumns(std::vector<AcColumnsPart> columns, std::optional<int> height, QWidget *parent)
     : AcAdaptive(parent), m_columns(std::move(columns)), m_height(height)
 {
     setObjectName(QStringLiteral("acColumns"));
-    for (const AcColumn &column : m_columns)
+    for (const AcColumnsPart &column : m_columns)
         column.view->setParent(this);
     adapt();
 }
@@ -17,7 +17,7 @@ QLayout *AcColumns::layoutFor(bool phone)
 {
     auto *box = new QBoxLayout(phone ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
     box->setSpacing(16);
-    for (const AcColumn &column : m_columns) {
+    for (const AcColumnsPart &column : m_columns) {
         if (m_height)
             column.view->setFixedHeight(*m_height);
         // A desktop row without a fixed height keeps each view as tall as its content.

@@ -10,7 +10,7 @@
 
 namespace oz::accounting {
 
-struct AcColumn {
+struct AcColumnsPart {
     int flex = 1;
     QWidget *view = nullptr; // owned by the columns
 };
@@ -18,13 +18,13 @@ struct AcColumn {
 class AcColumns final : public AcAdaptive
 {
 public:
-    explicit AcColumns(std::vector<AcColumn> columns, std::optional<int> height = std::nullopt, QWidget *parent = nullptr);
+    explicit AcColumns(std::vector<AcColumnsPart> columns, std::optional<int> height = std::nullopt, QWidget *parent = nullptr);
 
 protected:
     [[nodiscard]] QLayout *layoutFor(bool phone) override;
 
 private:
-    std::vector<AcColumn> m_columns;
+    std::vector<AcColumnsPart> m_columns;
     std::optional<int> m_height;
 };
 

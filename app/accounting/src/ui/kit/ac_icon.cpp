@@ -11,6 +11,26 @@ constexpr const char *kSearchDrawing = R"(<circle cx="10.5" cy="10.5" r="6.5"/><
 constexpr const char *kLockOpenDrawing = R"(<rect x="4.5" y="10.5" width="15" height="10.5" rx="2.5"/>)"
                                          R"(<path d="M8 10.5V7.5a4 4 0 0 1 7.7-1.5"/><path d="M12 14.5v2.5"/>)";
 
+constexpr const char *kChartDrawing = R"(<path d="M4 20h16"/><path d="M7 16v-4"/><path d="M12 16V8"/><path d="M17 16v-6"/>)";
+constexpr const char *kChevronsLeftDrawing = R"(<path d="M11 7l-5 5 5 5"/><path d="M18 7l-5 5 5 5"/>)";
+constexpr const char *kChevronsRightDrawing = R"(<path d="M6 7l5 5-5 5"/><path d="M13 7l5 5-5 5"/>)";
+constexpr const char *kDocumentDrawing = R"(<path d="M14 3.5H7.5a2 2 0 0 0-2 2v13a2 2 0 0 0 2 2h9a2 2 0 0 0 2-2V8z"/>)"
+                                         R"(<path d="M14 3.5V8h4.5"/><path d="M9 13h6"/><path d="M9 16.5h4"/>)";
+constexpr const char *kExpandDrawing = R"(<path d="M14 4h6v6"/><path d="M20 4l-6.5 6.5"/><path d="M10 20H4v-6"/><path d="M4 20l6.5-6.5"/>)";
+constexpr const char *kGridDrawing = R"(<rect x="4" y="4" width="6.5" height="6.5" rx="1.5"/><rect x="13.5" y="4" width="6.5" height="6.5" rx="1.5"/>)"
+                                     R"(<rect x="4" y="13.5" width="6.5" height="6.5" rx="1.5"/><rect x="13.5" y="13.5" width="6.5" height="6.5" rx="1.5"/>)";
+constexpr const char *kHomeDrawing = R"(<path d="M4 11l8-6.5 8 6.5"/><path d="M6.5 9.5V19.5h11V9.5"/><path d="M10 19.5v-5h4v5"/>)";
+constexpr const char *kPackageDrawing = R"(<path d="M12 3.5l8 4v9l-8 4-8-4v-9z"/><path d="M4 7.5l8 4 8-4"/><path d="M12 11.5v9"/>)";
+constexpr const char *kSlidersDrawing = R"(<path d="M5 7h14"/><path d="M5 12h14"/><path d="M5 17h14"/>)"
+                                        R"(<circle cx="9" cy="7" r="1.8"/><circle cx="15" cy="12" r="1.8"/><circle cx="8" cy="17" r="1.8"/>)";
+constexpr const char *kStorefrontDrawing = R"(<path d="M4 9.5l1.5-5h13l1.5 5"/><path d="M4 9.5a2.7 2.7 0 0 0 5.3 0 2.7 2.7 0 0 0 5.4 0 2.7 2.7 0 0 0 5.3 0"/>)"
+                                           R"(<path d="M5.5 11.5v8h13v-8"/><path d="M10 19.5v-4.5h4v4.5"/>)";
+constexpr const char *kTagDrawing = R"(<path d="M4 12.5V4.5h8l8 8-8 8z"/><circle cx="8.5" cy="8.5" r="1.3"/>)";
+constexpr const char *kUsersDrawing = R"(<circle cx="9" cy="8.5" r="3.5"/><path d="M3 19.5a6 6 0 0 1 12 0"/>)"
+                                      R"(<path d="M15.5 5.2a3.5 3.5 0 0 1 0 6.6"/><path d="M17.5 14a6 6 0 0 1 3.5 5.5"/>)";
+constexpr const char *kWalletDrawing = R"(<rect x="3.5" y="6" width="17" height="13" rx="2.5"/><path d="M3.5 9.5h17"/>)"
+                                       R"(<path d="M6 6l9.5-2.5 1 2.5"/><circle cx="16.5" cy="14" r="1.2"/>)";
+
 } // namespace
 
 void paintAcIcon(QPainter &painter, AcIcon icon, const QRectF &bounds, const QColor &color)
@@ -48,6 +68,32 @@ void paintAcIcon(QPainter &painter, AcIcon icon, const QRectF &bounds, const QCo
         return paintAppIcon(painter, AppIcon::Receipt, bounds, color);
     case AcIcon::search:
         return paintLineDrawing(painter, kSearchDrawing, bounds, color);
+    case AcIcon::chart:
+        return paintLineDrawing(painter, kChartDrawing, bounds, color);
+    case AcIcon::chevronsLeft:
+        return paintLineDrawing(painter, kChevronsLeftDrawing, bounds, color);
+    case AcIcon::chevronsRight:
+        return paintLineDrawing(painter, kChevronsRightDrawing, bounds, color);
+    case AcIcon::document:
+        return paintLineDrawing(painter, kDocumentDrawing, bounds, color);
+    case AcIcon::expand:
+        return paintLineDrawing(painter, kExpandDrawing, bounds, color);
+    case AcIcon::grid:
+        return paintLineDrawing(painter, kGridDrawing, bounds, color);
+    case AcIcon::home:
+        return paintLineDrawing(painter, kHomeDrawing, bounds, color);
+    case AcIcon::package:
+        return paintLineDrawing(painter, kPackageDrawing, bounds, color);
+    case AcIcon::sliders:
+        return paintLineDrawing(painter, kSlidersDrawing, bounds, color);
+    case AcIcon::storefront:
+        return paintLineDrawing(painter, kStorefrontDrawing, bounds, color);
+    case AcIcon::tag:
+        return paintLineDrawing(painter, kTagDrawing, bounds, color);
+    case AcIcon::users:
+        return paintLineDrawing(painter, kUsersDrawing, bounds, color);
+    case AcIcon::wallet:
+        return paintLineDrawing(painter, kWalletDrawing, bounds, color);
     case AcIcon::warning:
         return paintToastIcon(painter, ToastIcon::warningTriangle, bounds, color);
     }

@@ -1,6 +1,6 @@
 #pragma once
 // The line icons of the accounting module, on the kit's 24-point grid and stroke: the kit's own
-// where it has them (chevrons, cross, lock, building), a few of the module's own besides.
+// where it has them (chevrons, cross, lock, building), the module's own besides (the sections' and the pane's).
 #include <QColor>
 #include <QRectF>
 
@@ -13,18 +13,31 @@ enum class AcIcon {
     bank,
     building,
     calendar,
+    chart,
     checkCircle,
     chevronDown,
     chevronRight,
+    chevronsLeft,
+    chevronsRight,
     close,
+    document,
     errorCircle,
+    expand,
+    grid,
+    home,
     info,
     laptop,
     lock,
     lockOpen,
+    package,
     plus,
     receipt,
     search,
+    sliders,
+    storefront,
+    tag,
+    users,
+    wallet,
     warning,
 };
 

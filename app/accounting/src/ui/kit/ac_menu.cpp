@@ -24,16 +24,20 @@ constexpr int kMenuRadius = 8;
 constexpr int kMenuEntryHeight = 34;
 constexpr int kMenuEntryMinWidth = 180;
 constexpr int kMenuEntryPadding = 14;
+constexpr int kMenuIcon = 15;
+constexpr int kMenuIconGap = 10;
 
 class AcMenuEntry final : public MenuEntry
 {
 public:
-    AcMenuEntry(QString label, std::function<void()> action, QWidget *parent)
-        : MenuEntry(std::move(action), kMenuEntryHeight, parent), m_label(std::move(label))
+    AcMenuEntry(const AcMenuItem &item, std::function<void()> action, QWidget *parent)
+        : MenuEntry(std::move(action), kMenuEntryHeight, parent), m_label(item.label), m_icon(item.icon),
+          m_destructive(item.destructive)
     {
         setObjectName(QStringLiteral("acMenuEntry"));
         setAccessibleName(m_label);
-        setMinimumWidth(std::max(kMenuEntryMinWidth, acTextWidth(acFont(13), m_label) + 2 * kMenuEntryPadding));
+        setCursor(Qt::PointingHandCursor);
+        setMinimumWidth(std::max(kMenuEntryMinWidth, acTextWidth(acFont(13), m_label) + 2 * kMenuEntryPadding + iconRoom()));
     }
 
 protected:
@@ -42,29 +46,42 @@ protected:
         QPainter painter(this);
         if (isLit())
             painter.fillRect(rect(), AcColors::slate50());
+        const int left = kMenuEntryPadding + iconRoom();
+        if (m_icon)
+            paintAcIcon(painter, *m_icon, QRectF(kMenuEntryPadding, (height() - kMenuIcon) / 2.0, kMenuIcon, kMenuIcon),
+                        m_destructive ? AcColors::red() : AcColors::slate500());
         painter.setFont(acFont(13));
-        painter.setPen(AcColors::ink2());
-        painter.drawText(rect().adjusted(kMenuEntryPadding, 0, -kMenuEntryPadding, 0), Qt::AlignVCenter | Qt::AlignLeft,
-                         acElided(painter.font(), m_label, width() - 2 * kMenuEntryPadding));
+        painter.setPen(m_destructive ? AcColors::red() : AcColors::ink2());
+        painter.drawText(rect().adjusted(left, 0, -kMenuEntryPadding, 0), Qt::AlignVCenter | Qt::AlignLeft,
+                         acElided(painter.font(), m_label, width() - left - kMenuEntryPadding));
     }
 
 private:
+    [[nodiscard]] int iconRoom() const { return m_icon ? kMenuIcon + kMenuIconGap : 0; }
+
     QString m_label;
+    std::optional<AcIcon> m_icon;
+    bool m_destructive;
 };
+
+// The panel's corner at `corner` of the overlay, kept inside it.
+QRect placedAt(const QWidget &overlay, const QWidget &entry, QPoint corner)
+{
+    const QSize size = entry.sizeHint();
+    QPoint topLeft = corner - QPoint(kMenuShadowMargin, kMenuShadowMargin);
+    topLeft.setX(std::clamp(topLeft.x(), 0, std::max(0, overlay.width() - size.width())));
+    topLeft.setY(std::clamp(topLeft.y(), 0, std::max(0, overlay.height() - size.height())));
+    return QRect(topLeft, size);
+}
 
 // Just below the anchor, the panel's left edge on the anchor's, kept inside the overlay.
 tk::OverlayPlacement belowAnchor(QPointer<QWidget> anchor)
 {
     return [anchor](const QWidget &overlay, const QWidget &entry) {
-        const QSize size = entry.sizeHint();
-        QPoint topLeft = entry.geometry().topLeft();
-        if (anchor) {
-            const QPoint below = anchor->mapTo(anchor->window(), QPoint(0, anchor->height() + kMenuGap));
-            topLeft = overlay.mapFrom(overlay.window(), below) - QPoint(kMenuShadowMargin, kMenuShadowMargin);
-        }
-        topLeft.setX(std::clamp(topLeft.x(), 0, std::max(0, overlay.width() - size.width())));
-        topLeft.setY(std::clamp(topLeft.y(), 0, std::max(0, overlay.height() - size.height())));
-        return QRect(topLeft, size);
+        if (!anchor)
+            return placedAt(overlay, entry, entry.geometry().topLeft() + QPoint(kMenuShadowMargin, kMenuShadowMargin));
+        const QPoint below = anchor->mapTo(anchor->window(), QPoint(0, anchor->height() + kMenuGap));
+        return placedAt(overlay, entry, overlay.mapFrom(overlay.window(), below));
     };
 }
 
@@ -72,8 +89,20 @@ tk::OverlayPlacement belowAnchor(QPointer<QWidget> anchor)
 
 AcMenu *AcMenu::open(QWidget *anchor, std::vector<AcMenuItem> items, std::function<void()> onClosed)
 {
-    auto *menu = new AcMenu(anchor, std::move(items), std::move(onClosed));
-    kitOverlayFor(anchor)->insert(menu, belowAnchor(anchor));
+    return floatOver(anchor, new AcMenu(anchor, std::move(items), std::move(onClosed)), belowAnchor(anchor));
+}
+
+AcMenu *AcMenu::openAt(QWidget *context, QPoint global, std::vector<AcMenuItem> items, std::function<void()> onClosed)
+{
+    return floatOver(context, new AcMenu(nullptr, std::move(items), std::move(onClosed)),
+                 [global](const QWidget &overlay, const QWidget &entry) {
+                     return placedAt(overlay, entry, overlay.mapFromGlobal(global));
+                 });
+}
+
+AcMenu *AcMenu::floatOver(QWidget *context, AcMenu *menu, const tk::OverlayPlacement &placement)
+{
+    kitOverlayFor(context)->insert(menu, placement);
     if (QWidget *first = menu->findChild<AcMenuEntry *>())
         first->setFocus(Qt::PopupFocusReason);
     return menu;
@@ -87,7 +116,7 @@ AcMenu::AcMenu(QWidget *anchor, std::vector<AcMenuItem> items, std::function<voi
     column->setContentsMargins(kMenuShadowMargin, kMenuShadowMargin + 4, kMenuShadowMargin, kMenuShadowMargin + 4);
     column->setSpacing(0);
     for (std::size_t index = 0; index < m_items.size(); ++index)
-        column->addWidget(new AcMenuEntry(m_items[index].label, [this, index] { choose(index); }, this));
+        column->addWidget(new AcMenuEntry(m_items[index], [this, index] { choose(index); }, this));
     qApp->installEventFilter(this);
 }
 

@@ -1,17 +1,22 @@
 #pragma once
 // The accounting module's drop-down menu: entries on a raised surface, floated over the overlay
-// of the anchor's navigator just below the anchor. Choosing an entry closes the menu, then runs
+// of the anchor's navigator just below the anchor, or with its corner at a point (a row menu
+// opened at the pointer). Choosing an entry closes the menu, then runs
 // the entry; Escape or a press anywhere outside the menu and its anchor closes it and runs
 // nothing (the press still reaches what it was aimed at). The anchor itself decides what its
 // own press does: a trigger closes its open menu.
 //
 //   m_menu = AcMenu::open(m_trigger, {{QStringLiteral("Export"), [this] { exportRows(); }}}, [this] { m_menu = nullptr; });
+#include "accounting/src/ui/kit/ac_icon.h"
 #include "components/menu_panel.h"
+
+#include <toolkit/navigation/overlay_placement.h>
 
 #include <QPointer>
 #include <QString>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace oz::accounting {
@@ -19,6 +24,8 @@ namespace oz::accounting {
 struct AcMenuItem {
     QString label;
     std::function<void()> onChosen;
+    std::optional<AcIcon> icon;
+    bool destructive = false; // drawn in red
 };
 
 class AcMenu final : public MenuPanel
@@ -26,6 +33,10 @@ class AcMenu final : public MenuPanel
 public:
     // `onClosed` runs once the menu is closed, whichever way.
     [[nodiscard]] static AcMenu *open(QWidget *anchor, std::vector<AcMenuItem> items, std::function<void()> onClosed);
+    // With its top-left corner at `global`, over the overlay of `context`'s navigator, moved
+    // back inside it near its edges.
+    [[nodiscard]] static AcMenu *openAt(QWidget *context, QPoint global, std::vector<AcMenuItem> items,
+                                        std::function<void()> onClosed);
 
     // Closes the menu without running an entry.
     void dismiss();
@@ -38,6 +49,7 @@ protected:
 
 private:
     AcMenu(QWidget *anchor, std::vector<AcMenuItem> items, std::function<void()> onClosed);
+    static AcMenu *floatOver(QWidget *context, AcMenu *menu, const tk::OverlayPlacement &placement);
     void choose(std::size_t index);
     [[nodiscard]] QRect panelRect() const;
 

@@ -10,7 +10,7 @@
 #include "accounting/src/ui/kit/ac_section_scope.h"
 #include "accounting/src/ui/kit/go_to_section.h"
 #include "accounting/src/ui/shell/global_bar.h"
-#include "accounting/src/ui/shell/nav_pane_placeholder.h"
+#include "accounting/src/ui/shell/nav_pane.h"
 #include "accounting/src/ui/shell/section_pages.h"
 #include "accounting/src/ui/shell/status_bar.h"
 #include "components/screen_placeholder.h"
@@ -77,7 +77,7 @@ AccountingShell::AccountingShell(tk::Ref ref, ShellOpeners openers, QWidget *par
 QWidget *AccountingShell::desktopFrame()
 {
     auto *frame = new QWidget;
-    m_navPane = new NavPanePlaceholder([this](AcSection section) { goToSection(m_ref, section); }, [this] { leaveModule(); });
+    m_navPane = new NavPane(m_ref, [this] { leaveModule(); });
     m_globalBar = new GlobalBar([this] { openPalette(); }, [this](QWidget *anchor) {
         if (m_openers.createMenu)
             m_openers.createMenu(anchor);
@@ -127,7 +127,6 @@ void AccountingShell::showSection(AcSection section)
     m_sectionArea->layout()->addWidget(stack);
     stack->push(acPageRoute(sectionRootPage(m_ref, section)));
     m_stack = stack;
-    m_navPane->setCurrent(section);
 }
 
 void AccountingShell::render(const tk::AsyncValue<BookSettings> &settings)

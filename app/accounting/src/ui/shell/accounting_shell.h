@@ -28,7 +28,7 @@ namespace oz::accounting {
 
 class AcPhoneWatch;
 class GlobalBar;
-class NavPanePlaceholder;
+class NavPane;
 class StatusBar;
 
 // What the shell's search, shortcut and "New" button open; the palette and the create menu
@@ -48,7 +48,7 @@ public:
     [[nodiscard]] tk::Navigator *sectionStack() const;
     [[nodiscard]] GlobalBar *globalBar() const { return m_globalBar; }
     [[nodiscard]] StatusBar *statusBar() const { return m_statusBar; }
-    [[nodiscard]] NavPanePlaceholder *navPane() const { return m_navPane; }
+    [[nodiscard]] NavPane *navPane() const { return m_navPane; }
     [[nodiscard]] bool isPhoneLayout() const;
 
 protected:
@@ -73,7 +73,7 @@ private:
     QPointer<tk::Navigator> m_stack;
     GlobalBar *m_globalBar = nullptr;
     StatusBar *m_statusBar = nullptr;
-    NavPanePlaceholder *m_navPane = nullptr;
+    NavPane *m_navPane = nullptr;
     std::optional<DayFormat> m_dayFormat;
     AcPhoneWatch *m_watch;
 };

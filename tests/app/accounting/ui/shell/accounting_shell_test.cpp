@@ -9,7 +9,7 @@
 #include "accounting/src/ui/kit/go_to_section.h"
 #include "accounting/src/ui/shell/bar_texts.h"
 #include "accounting/src/ui/shell/global_bar.h"
-#include "accounting/src/ui/shell/nav_pane_placeholder.h"
+#include "accounting/src/ui/shell/nav_pane.h"
 #include "accounting/src/ui/shell/status_bar.h"
 #include "components/screen_placeholder.h"
 #include "tests/app/accounting/ui/books_peer.h"

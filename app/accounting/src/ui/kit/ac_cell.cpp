@@ -1,0 +1,100 @@
+#include "accounting/src/ui/kit/ac_cell.h"
+
+#include "accounting/src/ui/kit/ac_colors.h"
+#include "accounting/src/ui/kit/ac_text.h"
+#include "accounting/src/ui/kit/amount.h"
+
+#include <QPainter>
+
+#include <algorithm>
+
+namespace oz::accounting {
+namespace {
+
+AcCell textOf(AcCellKind kind, const QString &text)
+{
+    return text.isEmpty() ? AcCell::dash() : AcCell{.kind = kind, .content = text};
+}
+
+QColor colorOf(const AcCell &cell)
+{
+    switch (cell.kind) {
+    case AcCellKind::muted:
+    case AcCellKind::dash:
+        return AcColors::slate500();
+    case AcCellKind::link:
+        return AcColors::blue();
+    case AcCellKind::amount:
+        return cell.negative ? AcColors::red() : AcColors::ink2();
+    case AcCellKind::text:
+    case AcCellKind::badge:
+        break;
+    }
+    return AcColors::ink2();
+}
+
+QFont fontOf(const AcCell &cell, bool strong)
+{
+    if (strong)
+        return acFont(13, 700);
+    switch (cell.kind) {
+    case AcCellKind::muted:
+        return acFont(12);
+    case AcCellKind::dash:
+        return acFont(11.5);
+    case AcCellKind::link:
+        return acFont(13, 500);
+    default:
+        return acFont(13);
+    }
+}
+
+} // namespace
+
+AcCell AcCell::text(const QString &text)
+{
+    return textOf(AcCellKind::text, text);
+}
+
+AcCell AcCell::muted(const QString &text)
+{
+    return textOf(AcCellKind::muted, text);
+}
+
+AcCell AcCell::link(const QString &text)
+{
+    return textOf(AcCellKind::link, text);
+}
+
+AcCell AcCell::amount(const Money &money, qint64 minor)
+{
+    return {.kind = AcCellKind::amount, .content = amountText(money, minor, false), .negative = minor < 0};
+}
+
+AcCell AcCell::badge(AcBadgeLook look)
+{
+    return {.kind = AcCellKind::badge, .pill = std::move(look)};
+}
+
+AcCell AcCell::dash()
+{
+    return {.kind = AcCellKind::dash, .content = QStringLiteral("–")};
+}
+
+void paintAcCell(QPainter &painter, const QRectF &bounds, const AcCell &cell, bool numeric, bool strong)
+{
+    if (cell.kind == AcCellKind::badge) {
+        const QSizeF size = acBadgeSize(cell.pill.label);
+        const qreal width = std::min(bounds.width(), size.width());
+        const qreal left = numeric ? bounds.right() - width : bounds.left();
+        paintAcBadge(painter, QRectF(left, bounds.center().y() - size.height() / 2.0, width, size.height()), cell.pill);
+        return;
+    }
+    const QFont font = fontOf(cell, strong);
+    painter.setFont(font);
+    painter.setPen(colorOf(cell));
+    painter.drawText(bounds, Qt::AlignVCenter | (numeric ? Qt::AlignRight : Qt::AlignLeft),
+                     acElided(font, cell.content, bounds.width()));
+}
+
+} // namespace oz::accounting

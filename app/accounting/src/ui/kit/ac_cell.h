@@ -1,0 +1,42 @@
+#pragma once
+// What one cell of an accounting table shows, as a value the table paints: plain text, muted
+// text, a link-coloured text (the row opens something), an amount, a status pill or the dash
+// of an empty cell. Cells are made per row when a row is painted, so a page's column turns a
+// row into an AcCell and holds no view per row.
+//
+//   {.label = "Total", .numeric = true, .cell = [money](const TradeDocument &d) { return AcCell::amount(money, d.totalMinor); }}
+#include "accounting/src/domain/money.h"
+#include "accounting/src/ui/kit/ac_badge.h"
+
+#include <QString>
+
+class QPainter;
+class QRectF;
+
+namespace oz::accounting {
+
+enum class AcCellKind { text, muted, link, amount, badge, dash };
+
+struct AcCell {
+    AcCellKind kind = AcCellKind::dash;
+    QString content;
+    AcBadgeLook pill;
+    bool negative = false; // an amount below zero, drawn in red
+
+    // An empty text is the dash of an empty cell.
+    [[nodiscard]] static AcCell text(const QString &text);
+    [[nodiscard]] static AcCell muted(const QString &text);
+    [[nodiscard]] static AcCell link(const QString &text);
+    // As Amount writes it: grouped, negatives in parentheses and red.
+    [[nodiscard]] static AcCell amount(const Money &money, qint64 minor);
+    [[nodiscard]] static AcCell badge(AcBadgeLook look);
+    [[nodiscard]] static AcCell dash();
+
+    friend bool operator==(const AcCell &, const AcCell &) = default;
+};
+
+// Paints `cell` in `bounds` (the cell's room inside its padding), right-aligned for numeric
+// columns; `strong` is the footer's bold type.
+void paintAcCell(QPainter &painter, const QRectF &bounds, const AcCell &cell, bool numeric, bool strong = false);
+
+} // namespace oz::accounting

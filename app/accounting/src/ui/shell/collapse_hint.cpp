@@ -1,0 +1,104 @@
+#include "accounting/src/ui/shell/collapse_hint.h"
+
+#include "accounting/src/ui/kit/ac_button.h"
+#include "accounting/src/ui/kit/ac_colors.h"
+#include "accounting/src/ui/kit/ac_icon.h"
+#include "accounting/src/ui/kit/ac_tap_target.h"
+#include "accounting/src/ui/kit/ac_text.h"
+#include "components/soft_shadow.h"
+
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace oz::accounting {
+namespace {
+
+constexpr int kBubbleHeight = 44;
+constexpr int kPointer = 10;     // the pointer's square, turned 45°
+constexpr int kShadowRoom = 20;  // below and around for the shadow
+constexpr int kHintRadius = 10;
+const QString kQuestion = QStringLiteral("More room for this report?");
+
+class HintClose final : public AcTapTarget
+{
+public:
+    explicit HintClose(std::function<void()> onTap) : AcTapTarget(std::move(onTap))
+    {
+        setObjectName(QStringLiteral("acHintNotNow"));
+        setAccessibleName(QStringLiteral("Not now"));
+        setToolTip(QStringLiteral("Not now"));
+        setFixedSize(30, 30);
+        repaintOnHover();
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        if (underMouse()) {
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(acWhite(0.08));
+            painter.drawRoundedRect(QRectF(rect()), 8, 8);
+        }
+        paintAcIcon(painter, AcIcon::close, QRectF((width() - 15) / 2.0, (height() - 15) / 2.0, 15, 15), acWhite(0.55));
+    }
+};
+
+} // namespace
+
+CollapseHint::CollapseHint(std::function<void()> onCollapse, std::function<void()> onNotNow, QWidget *parent)
+    : QWidget(parent), m_collapse(new AcButton(QStringLiteral("Collapse sidebar"), AcButtonKind::primary, std::move(onCollapse))),
+      m_notNow(new HintClose(std::move(onNotNow)))
+{
+    setObjectName(QStringLiteral("acCollapseHint"));
+    m_collapse->setCompact(true);
+    auto *row = new QHBoxLayout(this);
+    // The pointer sticks out on the left; the shadow needs room all round.
+    row->setContentsMargins(kPointer / 2 + 12, kShadowRoom / 2, 8 + kShadowRoom / 2, kShadowRoom / 2);
+    row->setSpacing(0);
+    row->addSpacing(14 + 8 + acTextWidth(acFont(12.5, 600), kQuestion) + 10);
+    row->addWidget(m_collapse, 0, Qt::AlignVCenter);
+    row->addSpacing(2);
+    row->addWidget(m_notNow, 0, Qt::AlignVCenter);
+}
+
+QSize CollapseHint::sizeHint() const
+{
+    return {layout()->sizeHint().width(), kBubbleHeight + kShadowRoom};
+}
+
+void CollapseHint::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF bubble(kPointer / 2.0, kShadowRoom / 2.0, width() - kPointer / 2.0 - kShadowRoom / 2.0, kBubbleHeight);
+    paintSoftShadow(painter, bubble, kHintRadius, SoftShadow{QColor::fromRgba(0x400F172A), {0, 8}, 18, 0});
+    QPainterPath shape;
+    shape.addRoundedRect(bubble.adjusted(0.5, 0.5, -0.5, -0.5), kHintRadius, kHintRadius);
+    // The pointer: a square turned 45°, its centre 5 inside the bubble's left edge.
+    QPainterPath pointer;
+    const QPointF tip(bubble.left(), bubble.center().y());
+    const qreal half = kPointer / 2.0 * 1.41421356;
+    pointer.moveTo(tip.x() - half, tip.y());
+    pointer.lineTo(tip.x(), tip.y() - half);
+    pointer.lineTo(tip.x() + half, tip.y());
+    pointer.lineTo(tip.x(), tip.y() + half);
+    pointer.closeSubpath();
+    painter.setPen(QPen(acWhite(0.12), 1));
+    painter.setBrush(AcColors::sidebar());
+    painter.drawPath(shape.united(pointer));
+    const qreal left = bubble.left() + 12;
+    paintAcIcon(painter, AcIcon::expand, QRectF(left, bubble.center().y() - 7, 14, 14), [] {
+        QColor blue = AcColors::blue();
+        blue.setAlphaF(0.95);
+        return blue;
+    }());
+    painter.setFont(acFont(12.5, 600));
+    painter.setPen(acWhite());
+    painter.drawText(QRectF(left + 22, bubble.top(), acTextWidth(acFont(12.5, 600), kQuestion) + 1, bubble.height()),
+                     Qt::AlignLeft | Qt::AlignVCenter, kQuestion);
+}
+
+} // namespace oz::accounting

@@ -1,0 +1,46 @@
+#include "runner/plugins/file_selector_plugin.h"
+
+#include "toolkit/channels/call_arguments.h"
+#include "toolkit/channels/host_channels.h"
+
+#include <QFileDialog>
+
+void FileSelectorPlugin::registerWith(const tk::Registrar &registrar)
+{
+    new FileSelectorPlugin(registrar);
+}
+
+FileSelectorPlugin::FileSelectorPlugin(const tk::Registrar &registrar)
+    : ChannelPlugin(registrar, tk::host::kFileSelector)
+{
+}
+
+QString FileSelectorPlugin::dialogFilter(const std::vector<tk::host::FileTypeGroup> &groups)
+{
+    QStringList filters;
+    for (const tk::host::FileTypeGroup &group : groups) {
+        QStringList patterns;
+        for (const QString &extension : group.extensions)
+            patterns.append(QStringLiteral("*.") + extension);
+        filters.append(group.label + QStringLiteral(" (") + patterns.join(QLatin1Char(' ')) + QLatin1Char(')'));
+    }
+    return filters.join(QStringLiteral(";;"));
+}
+
+void FileSelectorPlugin::handle(const tk::MethodCall &call, const tk::MethodResult &result)
+{
+    if (call.method == QLatin1String("getSavePath")) {
+        const QString name = tk::stringArgument(call, "suggestedName");
+        const QString filter = dialogFilter(tk::host::fileTypeGroupsFrom(tk::argument(call, "typeGroups")));
+        const QString path = QFileDialog::getSaveFileName(view(), QString(), name, filter);
+        result.success(path.isEmpty() ? tk::Json(nullptr) : tk::Json(path.toStdString()));
+    } else if (call.method == QLatin1String("openFiles")) {
+        const QString filter = dialogFilter(tk::host::fileTypeGroupsFrom(tk::argument(call, "typeGroups")));
+        tk::Json chosen = tk::Json::array();
+        for (const QString &path : QFileDialog::getOpenFileNames(view(), QString(), QString(), filter))
+            chosen.push_back(path.toStdString());
+        result.success(std::move(chosen));
+    } else {
+        result.notImplemented();
+    }
+}

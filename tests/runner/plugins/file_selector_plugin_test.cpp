@@ -1,0 +1,72 @@
+#include "runner/plugins/file_selector_plugin.h"
+
+#include "tests/runner/plugins/plugin_host.h"
+#include "tests/support/channel_call.h"
+#include "toolkit/channels/call_arguments.h"
+#include "toolkit/channels/host_channels.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+using oz::test::callChannel;
+using oz::test::PluginHost;
+
+const tk::Json kCsvGroups = tk::Json::parse(R"([{"label":"CSV","extensions":["csv"]}])");
+
+// Answers the next file dialog as a user would, once it is up.
+void whenTheDialogOpens(std::function<void(QFileDialog &)> answer)
+{
+    QTimer::singleShot(50, [answer = std::move(answer)] {
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            if (auto *dialog = qobject_cast<QFileDialog *>(widget); dialog && dialog->isVisible()) {
+                answer(*dialog);
+                return;
+            }
+        }
+        whenTheDialogOpens(answer);
+    });
+}
+
+TEST(FileSelectorPlugin, TheDialogFilterNamesEachGroupWithItsPatterns)
+{
+    EXPECT_EQ(FileSelectorPlugin::dialogFilter({{"CSV", {"csv"}}, {"Images", {"png", "jpg"}}}),
+              "CSV (*.csv);;Images (*.png *.jpg)");
+}
+
+TEST(FileSelectorPlugin, ASaveAnswersThePathChosenAndNothingOnCancel)
+{
+    QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+    PluginHost host({&FileSelectorPlugin::registerWith});
+    QTemporaryDir folder;
+    const QString chosen = QDir(folder.path()).filePath("sales.csv");
+    whenTheDialogOpens([chosen](QFileDialog &dialog) {
+        dialog.selectFile(chosen);
+        static_cast<QDialog &>(dialog).accept(); // the file dialog's own accept is protected
+
+    });
+    EXPECT_EQ(callChannel(tk::host::kFileSelector, "getSavePath", {{"suggestedName", "sales.csv"}, {"typeGroups", kCsvGroups}}),
+              tk::Json(chosen.toStdString()));
+
+    whenTheDialogOpens([](QFileDialog &dialog) { static_cast<QDialog &>(dialog).reject(); });
+    EXPECT_EQ(callChannel(tk::host::kFileSelector, "getSavePath", {{"suggestedName", "sales.csv"}, {"typeGroups", kCsvGroups}}),
+              tk::Json(nullptr));
+}
+
+TEST(FileSelectorPlugin, GroupsOfAnotherShapeAreRefused)
+{
+    PluginHost host({&FileSelectorPlugin::registerWith});
+    const auto failure = oz::test::channelFailure(tk::host::kFileSelector, "openFiles", {{"typeGroups", {{"label", "CSV"}}}});
+    ASSERT_TRUE(failure);
+    EXPECT_EQ(failure->code(), tk::kBadArguments);
+}
+
+} // namespace
