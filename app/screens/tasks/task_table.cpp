@@ -1,6 +1,7 @@
 #include "screens/tasks/task_table.h"
 
 #include "core/theme/app_fonts.h"
+#include "core/theme/record_colors.h"
 #include "core/theme/theme_tokens.h"
 #include "screens/task_detail/dropdown_cell_menu.h"
 #include "screens/task_detail/dropdown_cell_painter.h"
@@ -12,6 +13,7 @@
 
 #include <QLabel>
 #include <QListView>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QScrollBar>
