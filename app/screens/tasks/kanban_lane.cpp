@@ -79,9 +79,11 @@ public:
         return {kCardWidth, cardHeight(index.row()) + gapAfter(index.row()) + (index.row() == 0 ? kBodyInset : 0)};
     }
 
-    [[nodiscard]] int cardHeight(int position) const
+    [[nodiscard]] int cardHeight(int position) const { return heightOf(m_lane->taskAt(position)); }
+
+    // A placeholder's height for no task.
+    [[nodiscard]] int heightOf(const TaskRow &task) const
     {
-        const TaskRow task = m_lane->taskAt(position);
         if (!task)
             return kShimmerHeight;
         const bool hasProject = bool(m_lane->projectOf(*task));
@@ -220,7 +222,11 @@ void KanbanLane::render(const KanbanLaneInputs &inputs, TaskLane::Ptr lane)
     bool resized = false;
     forEachChangedRun(before.get(), m_lane.get(), int(m_model->rows().size()), [&](int first, int last) {
         m_model->repaint(first, last);
-        resized = true;
+        // A task changed in place mostly keeps its card's height: then nothing moves.
+        for (int position = first; position <= last && !resized; ++position) {
+            const TaskRow was = before && std::size_t(position) < before->size() ? before->at(std::size_t(position)) : TaskRow();
+            resized = m_delegate->heightOf(was) != m_delegate->cardHeight(position);
+        }
     });
     if (resized || looks || otherProjects) {
         // Loaded cards take their own heights.
