@@ -13,4 +13,7 @@ const tk::Provider<std::function<bool()>> taskUpdateNoticesOnProvider{
     [](tk::Ref) -> std::function<bool()> { return [] { return NotificationPrefs::instance().isEnabled(NotificationTopic::taskUpdates); }; },
     {.name = "taskUpdateNoticesOnProvider"}};
 
+const tk::NotifierProvider<BoardPrefsNotifier> boardPrefsProvider{[](tk::Ref) { return std::make_unique<BoardPrefsNotifier>(); },
+                                                                   {.name = "boardPrefsProvider", .autoDispose = true}};
+
 } // namespace oz

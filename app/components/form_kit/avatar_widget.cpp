@@ -32,14 +32,22 @@ QColor AvatarWidget::discColour() const
 void AvatarWidget::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
+    paint(painter, QRectF(rect()), m_text, m_color);
+}
+
+void AvatarWidget::paint(QPainter &painter, const QRectF &disc, const QString &text, const QColor &color)
+{
+    painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
-    painter.setBrush(discColour());
-    painter.drawEllipse(QRectF(rect()));
-    painter.setPen(m_color);
-    painter.setFont(AppFonts::ui(textPixelSize() * kTextScale, 700));
+    painter.setBrush(faded(color, 0.15));
+    painter.drawEllipse(disc);
+    painter.setPen(color);
+    painter.setFont(AppFonts::ui(0.38 * disc.height() * kTextScale, 700));
+    painter.translate(disc.topLeft());
     painter.scale(1 / kTextScale, 1 / kTextScale);
-    painter.drawText(QRectF(0, 0, width() * kTextScale, height() * kTextScale), Qt::AlignCenter, m_text);
+    painter.drawText(QRectF(0, 0, disc.width() * kTextScale, disc.height() * kTextScale), Qt::AlignCenter, text);
+    painter.restore();
 }
 
 } // namespace oz

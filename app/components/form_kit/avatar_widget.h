@@ -5,6 +5,8 @@
 #include <QColor>
 #include <QWidget>
 
+class QPainter;
+
 namespace oz {
 
 class AvatarWidget final : public QWidget
@@ -18,6 +20,9 @@ public:
     // The initials' size in logical pixels, fractions kept (11.4 at a diameter of 30).
     [[nodiscard]] qreal textPixelSize() const { return 0.38 * m_size; }
     [[nodiscard]] QColor discColour() const;
+
+    // The badge painted into `disc`, for painted views that show a person among other things.
+    static void paint(QPainter &painter, const QRectF &disc, const QString &text, const QColor &color);
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -24,6 +24,11 @@ tk::Json keyValueArguments(const QString &key, const QString &value)
     return {{"key", key.toStdString()}, {"value", value.toStdString()}};
 }
 
+tk::Json keyFlagArguments(const QString &key, bool value)
+{
+    return {{"key", key.toStdString()}, {"value", value}};
+}
+
 tk::Json keyListArguments(const QString &key, const QStringList &values)
 {
     tk::Json list = tk::Json::array();
@@ -73,6 +78,19 @@ QCoro::Task<std::optional<QStringList>> Preferences::getStringList(QString key) 
 QCoro::Task<> Preferences::setStringList(QString key, QStringList values) const
 {
     co_await channel().invokeMethod(kSet, keyListArguments(key, values));
+}
+
+QCoro::Task<std::optional<bool>> Preferences::getBool(QString key) const
+{
+    const tk::Json value = co_await channel().invokeMethod(kGet, keyArguments(key));
+    if (!value.is_boolean())
+        co_return std::nullopt;
+    co_return value.get<bool>();
+}
+
+QCoro::Task<> Preferences::setBool(QString key, bool value) const
+{
+    co_await channel().invokeMethod(kSet, keyFlagArguments(key, value));
 }
 
 QCoro::Task<> Preferences::remove(QString key) const

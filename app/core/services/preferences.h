@@ -23,6 +23,9 @@ public:
     // The list of texts stored under `key`; nothing when the key is missing or holds another kind.
     [[nodiscard]] QCoro::Task<std::optional<QStringList>> getStringList(QString key) const;
     [[nodiscard]] QCoro::Task<> setStringList(QString key, QStringList values) const;
+    // The flag stored under `key`; nothing when the key is missing or holds another kind.
+    [[nodiscard]] QCoro::Task<std::optional<bool>> getBool(QString key) const;
+    [[nodiscard]] QCoro::Task<> setBool(QString key, bool value) const;
     [[nodiscard]] QCoro::Task<> remove(QString key) const;
 
 private:

@@ -4,6 +4,8 @@
 #include "components/toast/app_toast.h"
 #include "core/theme/record_colors.h"
 #include "core/theme/theme_tokens.h"
+#include "providers/member_provider.h"
+#include "providers/session_provider.h"
 #include "providers/task_cache_provider.h"
 #include "providers/task_list_provider.h"
 #include "providers/task_provider.h"
@@ -114,6 +116,28 @@ void TaskListView::watchCache()
     });
 }
 
+void TaskListView::watchBoardInputs()
+{
+    tk::Ref ref = m_ref;
+    m_boardInputs.actions = {.toggleHideEmpty = [ref] { ref.notifier(boardPrefsProvider).toggleHideEmpty(); },
+                             .toggleStage = [ref](TaskStatus status) { ref.notifier(boardPrefsProvider).toggleStage(status); },
+                             .toggleGroup = [ref](int group) { ref.notifier(boardPrefsProvider).toggleGroup(group); },
+                             .toggleExpand = [ref](int group) { ref.notifier(boardPrefsProvider).toggleExpand(group); },
+                             .showAllStages = [ref] { ref.notifier(boardPrefsProvider).showAllStages(); }};
+    m_ref.watch(currentUserProvider, this, [this](const CurrentUserState &state) {
+        m_boardInputs.isAdmin = state.user && state.user->isAdmin();
+        renderBody();
+    });
+    m_ref.select(memberNotifierProvider, &MemberState::members, this, [this](const std::vector<Member> &members) {
+        m_boardInputs.members = members;
+        renderBody();
+    });
+    m_ref.watch(boardPrefsProvider, this, [this](const BoardStageChoice &choice) {
+        m_boardInputs.choice = choice;
+        renderBody();
+    });
+}
+
 void TaskListView::setViewMode(TaskViewMode mode)
 {
     m_ref.notifier(taskListPrefsProvider).setViewMode(mode);
@@ -168,6 +192,8 @@ TaskModeBody *TaskListView::bodyWidget(Body body)
         const TaskBodyFactory &make = body == Body::table ? m_bodies.table : body == Body::phoneList ? m_bodies.phoneList : m_bodies.board;
         *slot = make(m_theme);
         m_stack->addWidget(*slot);
+        if (body == Body::board)
+            watchBoardInputs();
     }
     return *slot;
 }
@@ -184,6 +210,7 @@ TaskBodyInputs TaskListView::bodyInputs() const
     inputs.columns = buildColumns(inputs.visibleColumnIds, m_prefs.columns.widths, m_inputs.compact);
     inputs.onTaskSelected = m_inputs.onTaskSelected;
     inputs.onCreateTask = m_inputs.onCreateTask;
+    inputs.board = m_boardInputs;
     tk::Ref ref = m_ref;
     inputs.onResizeColumn = [ref](const QString &id, double delta) { ref.notifier(taskListPrefsProvider).resizeColumn(id, delta); };
     inputs.onResizeEnd = [ref] { ref.notifier(taskListPrefsProvider).saveWidths(); };

@@ -86,6 +86,8 @@ protected:
 
 private:
     void watchCache();
+    // What only the board reads: the user, the members and the stored choice of stages.
+    void watchBoardInputs();
     void followWindowWidth();
     void renderChrome();
     void renderBody();
@@ -107,6 +109,7 @@ private:
     Body m_body = Body::spinner;
     int m_bodyRenders = 0;
     tk::ProviderSubscription m_cacheWatch;
+    BoardBodyInputs m_boardInputs;
     QPointer<QWidget> m_watchedWindow;
 
     TaskProjectHeader *m_header;

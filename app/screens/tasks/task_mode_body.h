@@ -4,10 +4,12 @@
 // again, with what it hands on and the state of its filter's task cache, whenever either
 // changes. A body renders cheaply and does no I/O: a position shown without its task asks for
 // its page through `loadPage`, and the view sends that to the cache.
+#include "core/models/member.h"
 #include "core/models/project_row.h"
 #include "enums/billing_status.h"
 #include "enums/task_priority.h"
 #include "enums/task_status.h"
+#include "states/board_stage_choice.h"
 #include "states/filtered_task_cache_state.h"
 #include "states/task_filter.h"
 #include "states/task_list_columns.h"
@@ -23,6 +25,24 @@
 namespace oz {
 
 struct ScreenTheme;
+
+// The board's intents on its choice of stages; the holder stores each.
+struct BoardStageActions {
+    std::function<void()> toggleHideEmpty;
+    std::function<void(TaskStatus status)> toggleStage;
+    std::function<void(int group)> toggleGroup;
+    std::function<void(int group)> toggleExpand;
+    std::function<void()> showAllStages;
+};
+
+// What the board reads beside the cache: whether the user sees every stage, the members whose
+// avatars the cards show, and the stored choice of stages with its intents.
+struct BoardBodyInputs {
+    bool isAdmin = false;
+    std::vector<Member> members;
+    BoardStageChoice choice;
+    BoardStageActions actions;
+};
 
 struct TaskBodyInputs {
     TaskFilter filter;
@@ -42,6 +62,7 @@ struct TaskBodyInputs {
     // The priority and billing cells' choices, saved by the view.
     std::function<void(const TaskRow &task, TaskPriority priority)> savePriority;
     std::function<void(const TaskRow &task, BillingStatus billing)> saveBilling;
+    BoardBodyInputs board;
 };
 
 class TaskModeBody : public QWidget
@@ -60,7 +81,7 @@ struct TaskModeBodies {
     TaskBodyFactory phoneList;
     TaskBodyFactory board;
 
-    // The stage lists of TaskStageList, until the table, the phone list and the board land.
+    // The table, the board, and the stage list of TaskStageList until the phone list lands.
     [[nodiscard]] static TaskModeBodies stageLists();
 };
 

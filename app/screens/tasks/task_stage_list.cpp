@@ -1,6 +1,8 @@
 #include "screens/tasks/task_stage_list.h"
 
+#include "screens/tasks/board_view.h"
 #include "screens/tasks/task_table.h"
+#include "screens/tasks/task_table_items.h"
 
 #include "components/row_list_model.h"
 #include "components/stage_table.h"
@@ -14,32 +16,11 @@
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
-#include <array>
-
 namespace oz {
 namespace {
 
-constexpr int kGroupRowHeight = 34;
 constexpr int kStageRowHeight = 38;
 constexpr int kTaskRowHeight = 40;
-
-struct StageGroup {
-    const char *label;
-    std::vector<TaskStatus> stages;
-};
-
-// The board's stage groups, in order.
-const std::array<StageGroup, 5> &stageGroups()
-{
-    using S = TaskStatus;
-    static const std::array<StageGroup, 5> groups{
-        StageGroup{"Design", {S::pending, S::designing, S::waitingApproval, S::clientApproved, S::revision}},
-        StageGroup{"Production", {S::waitingPrinting, S::printing, S::printingCompleted, S::finishing, S::productionCompleted}},
-        StageGroup{"Delivery", {S::waitingDelivery, S::delivery, S::delivered}},
-        StageGroup{"Installation", {S::waitingInstallation, S::installing, S::completed}},
-        StageGroup{"Other", {S::blocked, S::paused}}};
-    return groups;
-}
 
 std::vector<TaskStatus> allStages()
 {
@@ -47,32 +28,9 @@ std::vector<TaskStatus> allStages()
     return {values.begin(), values.end()};
 }
 
-// The five production stages first, then every other in declaration order.
-std::vector<TaskStatus> productionOrder()
-{
-    std::vector<TaskStatus> order = stageGroups()[1].stages;
-    for (TaskStatus stage : allStages())
-        if (std::find(order.begin(), order.end(), stage) == order.end())
-            order.push_back(stage);
-    return order;
-}
-
-int stageCount(const FilteredTaskCacheState &cache, TaskStatus stage, const std::optional<QString> &projectId)
-{
-    if (projectId)
-        return cache.countOf(stage, *projectId);
-    const auto found = cache.totalCounts->find(stage);
-    if (found == cache.totalCounts->end())
-        return 0;
-    int sum = 0;
-    for (const auto &[project, count] : found->second)
-        sum += count;
-    return sum;
-}
-
 void addStage(std::vector<StageListRow> &rows, const FilteredTaskCacheState &cache, TaskStatus stage, const std::optional<QString> &projectId)
 {
-    const int count = stageCount(cache, stage, projectId);
+    const int count = stageCount(*cache.totalCounts, stage, projectId);
     const TaskLane *lane = cache.cachedTasks.find(stage);
     const bool loaded = lane && lane->isLoaded();
     if (count == 0 && !(loaded && lane->size() > 0))
@@ -98,17 +56,7 @@ qint64 rowKey(const StageListRow &row)
 std::vector<StageListRow> stageListRows(const FilteredTaskCacheState &cache, const std::optional<QString> &projectId, StageListOrder order)
 {
     std::vector<StageListRow> rows;
-    if (order == StageListOrder::board) {
-        for (std::size_t g = 0; g < stageGroups().size(); ++g) {
-            const std::size_t before = rows.size();
-            rows.push_back({.kind = StageListRow::Kind::group, .position = int(g), .label = QString::fromLatin1(stageGroups()[g].label)});
-            for (TaskStatus stage : stageGroups()[g].stages)
-                addStage(rows, cache, stage, projectId);
-            rows[before].count = int(rows.size() - before - 1);
-        }
-        return rows;
-    }
-    for (TaskStatus stage : order == StageListOrder::production ? productionOrder() : allStages())
+    for (TaskStatus stage : order == StageListOrder::production ? productionOrderedStages() : allStages())
         addStage(rows, cache, stage, projectId);
     return rows;
 }
@@ -135,8 +83,6 @@ public:
         if (!row)
             return {0, 0};
         switch (row->kind) {
-        case StageListRow::Kind::group:
-            return {0, kGroupRowHeight};
         case StageListRow::Kind::stage:
             return {0, kStageRowHeight};
         default:
@@ -154,11 +100,6 @@ public:
         const QRect box = option.rect;
         const QRect text = box.adjusted(space::k20, 0, -space::k20, 0);
         switch (row->kind) {
-        case StageListRow::Kind::group:
-            painter->setPen(m_theme(colours::kInkMuted));
-            painter->setFont(AppFonts::ui(11.5, 700));
-            painter->drawText(text, Qt::AlignLeft | Qt::AlignBottom, row->label.toUpper() + QStringLiteral("  ·  ") + QString::number(row->count));
-            break;
         case StageListRow::Kind::stage: {
             const DesignStageInfo info = stageInfo(row->stage, m_theme);
             painter->fillRect(box, m_theme(colours::kSurfaceMuted));
@@ -203,7 +144,7 @@ TaskStageList::TaskStageList(StageListOrder order, ScreenTheme theme, QWidget *p
     : TaskModeBody(parent), m_order(order), m_theme(std::move(theme)), m_model(new Model(this)), m_delegate(new Delegate(m_theme, this)),
       m_view(new QListView)
 {
-    setObjectName(order == StageListOrder::board ? QStringLiteral("taskBoard") : QStringLiteral("taskTable"));
+    setObjectName(QStringLiteral("taskTable"));
     m_view->setObjectName(QStringLiteral("taskStageListView"));
     m_view->setModel(m_model);
     m_view->setItemDelegate(m_delegate);
@@ -237,8 +178,7 @@ void TaskStageList::render(const TaskBodyInputs &inputs, const FilteredTaskCache
         m_asked.clear();
     m_inputs = inputs;
     m_delegate->selectedTaskId = inputs.selectedTaskId;
-    const StageListOrder order =
-        m_order == StageListOrder::board ? StageListOrder::board : inputs.productionMode ? StageListOrder::production : StageListOrder::list;
+    const StageListOrder order = inputs.productionMode ? StageListOrder::production : StageListOrder::list;
     m_model->setRows(stageListRows(cache, inputs.projectId, order));
     m_view->viewport()->update();
     // A counted stage whose lane is not here yet: its first page, once.
@@ -248,7 +188,7 @@ void TaskStageList::render(const TaskBodyInputs &inputs, const FilteredTaskCache
             m_asked.erase(stage);
             continue;
         }
-        if (stageCount(cache, stage, inputs.projectId) > 0 && !m_asked.contains(stage) && inputs.loadPage) {
+        if (stageCount(*cache.totalCounts, stage, inputs.projectId) > 0 && !m_asked.contains(stage) && inputs.loadPage) {
             m_asked.insert(stage);
             inputs.loadPage(0, stage);
         }
@@ -259,7 +199,7 @@ TaskModeBodies TaskModeBodies::stageLists()
 {
     return {.table = [](const ScreenTheme &theme) -> TaskModeBody * { return new TaskTable(theme); },
             .phoneList = [](const ScreenTheme &theme) -> TaskModeBody * { return new TaskStageList(StageListOrder::list, theme); },
-            .board = [](const ScreenTheme &theme) -> TaskModeBody * { return new TaskStageList(StageListOrder::board, theme); }};
+            .board = [](const ScreenTheme &theme) -> TaskModeBody * { return new BoardView(theme); }};
 }
 
 } // namespace oz

@@ -1,9 +1,8 @@
 #pragma once
-// The plain body each mode of the task list shows for now: the stages of the view's filter in
-// the mode's order (production stages first in production mode; under their stage groups on the
-// board), each with its count from the cache, then its tasks as the cache holds them, a grey
-// placeholder per position not loaded yet. It asks for the lanes of the stages it counts that
-// are not loaded. A click on a task reports it. A list view over RowListModel, rows painted.
+// The plain body the phone list shows for now: the stages of the view's filter in the mode's
+// order (production stages first in production mode), each with its count from the cache, then
+// its tasks as the cache holds them, a grey placeholder per position not loaded yet. It asks for
+// the lanes of the stages it counts that are not loaded. A click on a task reports it. A list view over RowListModel, rows painted.
 #include "components/screen_theme.h"
 #include "screens/tasks/task_mode_body.h"
 
@@ -14,17 +13,17 @@ class QListView;
 namespace oz {
 
 struct StageListRow {
-    enum class Kind { group, stage, task, placeholder };
+    enum class Kind { stage, task, placeholder };
     Kind kind = Kind::stage;
     TaskStatus stage = TaskStatus::pending;
     int position = 0;
     int count = 0;
-    QString label; // a group's or a stage's
+    QString label; // a stage's
     TaskRow task;
     friend bool operator==(const StageListRow &, const StageListRow &) = default;
 };
 
-enum class StageListOrder { list, production, board };
+enum class StageListOrder { list, production };
 
 // The rows for the cache's state: what the body shows, in order.
 [[nodiscard]] std::vector<StageListRow> stageListRows(const FilteredTaskCacheState &cache, const std::optional<QString> &projectId,
@@ -34,7 +33,7 @@ class TaskStageList final : public TaskModeBody
 {
     Q_OBJECT
 public:
-    // A board's list, or a table's, whose order follows the inputs' production mode.
+    // A list whose order follows the inputs' production mode.
     TaskStageList(StageListOrder order, ScreenTheme theme, QWidget *parent = nullptr);
     ~TaskStageList() override;
 

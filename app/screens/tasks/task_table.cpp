@@ -3,6 +3,7 @@
 #include "components/plain_label.h"
 #include "components/tinted_tile.h"
 #include "core/theme/app_fonts.h"
+#include "core/theme/record_colors.h"
 #include "core/theme/theme_tokens.h"
 #include "screens/task_detail/dropdown_cell_menu.h"
 #include "screens/task_detail/dropdown_cell_painter.h"
@@ -14,6 +15,7 @@
 #include <toolkit/async/clock.h>
 
 #include <QListView>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QScrollBar>

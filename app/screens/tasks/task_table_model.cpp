@@ -1,5 +1,7 @@
 #include "screens/tasks/task_table_model.h"
 
+#include "screens/tasks/lane_changes.h"
+
 #include <utility>
 
 namespace oz {
@@ -42,30 +44,15 @@ TaskRow TaskTableModel::taskAt(const TaskTableItem &item) const
 
 void TaskTableModel::repaintChangedTasks(const FilteredTaskCacheState &previous)
 {
+    const std::vector<TaskTableItem> &held = rows();
     for (const auto &[stage, first] : m_firstRow) {
-        const TaskLane *before = previous.cachedTasks.find(TaskStatus(stage));
-        const TaskLane *now = m_cache.cachedTasks.find(TaskStatus(stage));
-        if (before == now)
-            continue;
-        const std::vector<TaskTableItem> &held = rows();
-        int changedFirst = -1;
-        int row = first;
-        for (; row < int(held.size()) && held[std::size_t(row)].kind == TaskTableItem::Kind::position &&
-               held[std::size_t(row)].stage == TaskStatus(stage);
-             ++row) {
-            const std::size_t position = std::size_t(held[std::size_t(row)].index);
-            const TaskRow was = before && position < before->size() ? before->at(position) : TaskRow();
-            const TaskRow is = now && position < now->size() ? now->at(position) : TaskRow();
-            if (was != is) {
-                if (changedFirst < 0)
-                    changedFirst = row;
-            } else if (changedFirst >= 0) {
-                emit dataChanged(index(changedFirst), index(row - 1));
-                changedFirst = -1;
-            }
-        }
-        if (changedFirst >= 0)
-            emit dataChanged(index(changedFirst), index(row - 1));
+        int count = 0;
+        while (first + count < int(held.size()) && held[std::size_t(first + count)].kind == TaskTableItem::Kind::position &&
+               held[std::size_t(first + count)].stage == TaskStatus(stage))
+            ++count;
+        // A section's positions are its lane's, from 0, in order.
+        forEachChangedRun(previous.cachedTasks.find(TaskStatus(stage)), m_cache.cachedTasks.find(TaskStatus(stage)), count,
+                          [&, first = first](int from, int to) { emit dataChanged(index(first + from), index(first + to)); });
     }
 }
 

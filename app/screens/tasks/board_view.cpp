@@ -1,0 +1,207 @@
+#include "screens/tasks/board_view.h"
+
+#include "components/soft_shadow.h"
+#include "core/theme/theme_tokens.h"
+#include "core/wire/enum_names.h"
+#include "screens/tasks/board_stage_sheet.h"
+#include "screens/tasks/kanban_lane.h"
+#include "screens/tasks/task_table_items.h"
+
+#include <toolkit/navigation/navigator.h>
+
+#include <QEasingCurve>
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTimer>
+#include <QVariantAnimation>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace oz {
+namespace {
+
+TaskLane::Ptr laneOf(const FilteredTaskCacheState &cache, TaskStatus stage)
+{
+    for (const TaskLanes::Entry &entry : cache.cachedTasks.entries())
+        if (entry.stage == stage)
+            return entry.lane;
+    return {};
+}
+
+} // namespace
+
+// The lanes side by side on the board's pale ground, each under its soft shadow; the room it is
+// given is the most a lane may grow to.
+class BoardView::Row final : public QWidget
+{
+public:
+    explicit Row(BoardView *board) : m_board(board)
+    {
+        auto *row = new QHBoxLayout(this);
+        row->setContentsMargins(kRowInset, kRowInset, kRowInset - kLaneGap, kRowInset);
+        row->setSpacing(kLaneGap);
+        row->setAlignment(Qt::AlignLeft);
+    }
+
+protected:
+    void resizeEvent(QResizeEvent *event) override
+    {
+        QWidget::resizeEvent(event);
+        for (KanbanLane *lane : m_board->m_lanes)
+            lane->setAvailableHeight(height() - 2 * kRowInset);
+    }
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        const ScreenTheme &theme = m_board->m_theme;
+        painter.fillRect(rect(), theme(0xFFF8FAFC));
+        const SoftShadow shadow{faded(theme(0xFF0F172A), theme.dark() ? 0.3 : 0.06), QPointF(0, 1), 6, 0};
+        for (KanbanLane *lane : m_board->m_lanes)
+            if (lane->isVisibleTo(this))
+                paintSoftShadow(painter, QRectF(lane->geometry()), radius::k12, shadow);
+    }
+
+private:
+    BoardView *m_board;
+};
+
+BoardView::BoardView(ScreenTheme theme, QWidget *parent)
+    : TaskModeBody(parent), m_theme(std::move(theme)), m_lanesRow(new Row(this)), m_row(new QScrollArea), m_scrollBack(new QVariantAnimation(this))
+{
+    setObjectName(QStringLiteral("taskBoard"));
+    for (const DesignStageInfo &stage : stagesFor(true, m_theme)) {
+        auto *lane = new KanbanLane(m_theme);
+        lane->setObjectName(QStringLiteral("kanbanLane_") + nameText(stage.status));
+        lane->hide();
+        static_cast<QHBoxLayout *>(m_lanesRow->layout())->addWidget(lane, 0, Qt::AlignTop);
+        m_lanes.push_back(lane);
+        m_laneOf.emplace(stage.status, lane);
+    }
+    static_cast<QHBoxLayout *>(m_lanesRow->layout())->addStretch(1);
+    m_row->setObjectName(QStringLiteral("boardLaneRow"));
+    m_row->setWidget(m_lanesRow);
+    m_row->setWidgetResizable(true);
+    m_row->setFrameShape(QFrame::NoFrame);
+    m_row->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_scrollBack->setDuration(kScrollBackMs);
+    m_scrollBack->setEasingCurve(QEasingCurve::OutCubic);
+    connect(m_scrollBack, &QVariantAnimation::valueChanged, this,
+            [this](const QVariant &value) { m_row->horizontalScrollBar()->setValue(value.toInt()); });
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(m_row, 1);
+}
+
+BoardView::~BoardView() = default;
+
+std::vector<KanbanLane *> BoardView::shownLanes() const
+{
+    std::vector<KanbanLane *> shown;
+    for (const DesignStageInfo &stage : m_visible)
+        shown.push_back(lane(stage.status));
+    return shown;
+}
+
+KanbanLane *BoardView::lane(TaskStatus status) const
+{
+    const auto found = m_laneOf.find(status);
+    return found == m_laneOf.end() ? nullptr : found->second;
+}
+
+void BoardView::render(const TaskBodyInputs &inputs, const FilteredTaskCacheState &cache)
+{
+    m_inputs = inputs;
+    Followed followed{.counts = cache.totalCounts,
+                      .isLoadingCounts = cache.isLoadingCounts,
+                      .error = cache.error,
+                      .isAdmin = inputs.board.isAdmin,
+                      .choice = inputs.board.choice,
+                      .projectId = inputs.projectId};
+    if (followed != m_followed) {
+        m_followed = followed;
+        renderBoard(followed);
+    }
+    renderLanes(cache);
+    if (m_sheet)
+        m_sheet->render(inputs.board.choice);
+}
+
+void BoardView::renderBoard(const Followed &followed)
+{
+    ++m_boardRenders;
+    const std::vector<DesignStageInfo> stages = stagesFor(followed.isAdmin, m_theme);
+    m_initialLoading = followed.isLoadingCounts && followed.counts->empty();
+    m_counts.clear();
+    m_total = 0;
+    for (const DesignStageInfo &stage : stages) {
+        const int count = stageCount(*followed.counts, stage.status, followed.projectId);
+        m_counts.emplace(stage.status, count);
+        m_total += count;
+    }
+    m_visible.clear();
+    for (const DesignStageInfo &stage : stages) {
+        if (followed.choice.isHidden(stage.status))
+            continue;
+        if (followed.choice.hideEmpty && !m_initialLoading && m_counts[stage.status] == 0)
+            continue;
+        m_visible.push_back(stage);
+    }
+    // Only the lanes that come or go: the others keep their frames.
+    for (const auto &[status, each] : m_laneOf) {
+        const bool shown = std::any_of(m_visible.begin(), m_visible.end(), [status](const DesignStageInfo &stage) { return stage.status == status; });
+        if (each->isHidden() == shown)
+            each->setVisible(shown);
+    }
+    if (m_total > m_peakTotal) {
+        m_peakTotal = m_total;
+        // After the frame, so that the row has its lanes' widths.
+        QTimer::singleShot(0, this, [this] { scrollToStart(); });
+    }
+}
+
+void BoardView::renderLanes(const FilteredTaskCacheState &cache)
+{
+    for (const DesignStageInfo &stage : m_visible) {
+        KanbanLaneInputs lane{.stage = stage,
+                              .count = m_counts[stage.status],
+                              .loading = m_initialLoading,
+                              .projects = m_inputs.projects,
+                              .selectedTaskId = m_inputs.selectedTaskId,
+                              .members = m_inputs.board.members,
+                              .onTaskSelected = m_inputs.onTaskSelected,
+                              .loadPage = m_inputs.loadPage};
+        this->lane(stage.status)->render(lane, laneOf(cache, stage.status));
+    }
+}
+
+void BoardView::scrollToStart()
+{
+    ++m_scrollsToStart;
+    if (!isVisible())
+        return;
+    m_scrollBack->stop();
+    m_scrollBack->setStartValue(m_row->horizontalScrollBar()->value());
+    m_scrollBack->setEndValue(0);
+    m_scrollBack->start();
+}
+
+BoardStageSheet *BoardView::stageSheet() const
+{
+    return m_sheet;
+}
+
+void BoardView::showStageSheet()
+{
+    tk::Navigator *navigator = tk::Navigator::of(this);
+    if (!navigator)
+        return;
+    m_sheet = new BoardStageSheet(stagesFor(m_followed && m_followed->isAdmin, m_theme), m_counts, m_inputs.board.actions, navigator->height(), m_theme);
+    m_sheet->render(m_inputs.board.choice);
+    (void)navigator->showBottomSheet(m_sheet, {.name = QStringLiteral("boardStageSheet")});
+}
+
+} // namespace oz

@@ -1,0 +1,348 @@
+#include "screens/tasks/kanban_lane.h"
+
+#include "components/app_icon.h"
+#include "components/row_list_model.h"
+#include "core/theme/app_fonts.h"
+#include "core/theme/theme_tokens.h"
+#include "screens/tasks/board_icons.h"
+#include "screens/tasks/card_motion.h"
+#include "screens/tasks/lane_changes.h"
+#include "screens/tasks/task_card.h"
+#include "screens/tasks/task_list_icons.h"
+#include "screens/tasks/task_row_texts.h"
+
+#include <toolkit/async/clock.h>
+
+#include <QFontMetricsF>
+#include <QListView>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QStyledItemDelegate>
+#include <QTimer>
+
+#include <numeric>
+#include <set>
+#include <unordered_map>
+
+namespace oz {
+namespace {
+
+constexpr int kPage = 50;
+constexpr int kEmptyHeight = 33 + 16 + 33;
+constexpr int kCardWidth = KanbanLane::kWidth - 2 * KanbanLane::kBodyInset;
+
+} // namespace
+
+// A placeholder card as the lane paints it while a position has no task: white, a thin outline
+// and two grey bars, without animation.
+static void paintShimmerCard(QPainter &painter, const QRectF &card, const ScreenTheme &theme)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(theme(colours::kBorder), 1));
+    painter.setBrush(theme(colours::kSurface));
+    painter.drawRoundedRect(card.adjusted(0.5, 0.5, -0.5, -0.5), radius::k8, radius::k8);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(theme(colours::kSurfaceMuted));
+    const QPointF at = card.topLeft() + QPointF(12, 12);
+    painter.drawRoundedRect(QRectF(at, QSizeF(std::min(140.0, card.width() - 24), 12)), radius::k4, radius::k4);
+    painter.drawRoundedRect(QRectF(at + QPointF(0, 22), QSizeF(80, 10)), radius::k4, radius::k4);
+    painter.restore();
+}
+
+class KanbanLane::Model final : public RowListModel<int, int>
+{
+public:
+    explicit Model(QObject *parent) : RowListModel([](const int &position) { return position; }, {}, parent) {}
+
+    void setCount(int count)
+    {
+        if (int(rows().size()) == count)
+            return;
+        std::vector<int> positions(std::size_t(std::max(0, count)));
+        std::iota(positions.begin(), positions.end(), 0);
+        setRows(std::move(positions));
+    }
+    void repaint(int first, int last) { emit dataChanged(index(first), index(last)); }
+};
+
+class KanbanLane::Delegate final : public QStyledItemDelegate
+{
+public:
+    Delegate(KanbanLane *lane, QWidget *viewport) : QStyledItemDelegate(lane), m_lane(lane), m_motion(new CardMotion(viewport)) {}
+
+    mutable std::set<int> unloadedPages;
+
+    [[nodiscard]] QSize sizeHint(const QStyleOptionViewItem &, const QModelIndex &index) const override
+    {
+        return {kCardWidth, cardHeight(index.row()) + gapAfter(index.row()) + (index.row() == 0 ? kBodyInset : 0)};
+    }
+
+    [[nodiscard]] int cardHeight(int position) const { return heightOf(m_lane->taskAt(position)); }
+
+    // A placeholder's height for no task.
+    [[nodiscard]] int heightOf(const TaskRow &task) const
+    {
+        if (!task)
+            return kShimmerHeight;
+        const bool hasProject = bool(m_lane->projectOf(*task));
+        const auto found = m_heights.find(task.get());
+        if (found != m_heights.end() && found->second.hasProject == hasProject)
+            return found->second.height;
+        const TaskCardLook look = TaskCard::look(*task, m_lane->inputs().members, tk::Clock::current().now());
+        const int height = TaskCard::height(*task, look, hasProject, kCardWidth);
+        m_heights[task.get()] = {task, hasProject, height};
+        return height;
+    }
+
+    // Rows are 7 apart; the last one keeps the body's inset below it.
+    [[nodiscard]] int gapAfter(int position) const { return position + 1 == m_lane->inputs().count ? kBodyInset : kCardGap; }
+
+    void forgetHeights() { m_heights.clear(); }
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        const int position = index.row();
+        const int top = option.rect.top() + (position == 0 ? kBodyInset : 0);
+        const QRectF card(option.rect.left() + kBodyInset, top, option.rect.width() - 2 * kBodyInset, cardHeight(position));
+        const TaskRow task = m_lane->taskAt(position);
+        const ScreenTheme &theme = m_lane->m_theme;
+        if (!task) {
+            paintShimmerCard(*painter, card, theme);
+            unloadedPages.insert(position / kPage * kPage);
+            return;
+        }
+        const auto &pill = TaskCard::priorityPill().optionFor(task->priority);
+        const KanbanLaneInputs &inputs = m_lane->inputs();
+        const TaskCard::Motion motion = m_motion->frame(task->id(), inputs.selectedTaskId == task->id(), theme(pill.ink), theme(pill.fill));
+        TaskCard::paint(*painter, card, *task, m_lane->projectOf(*task), TaskCard::look(*task, inputs.members, tk::Clock::current().now()), motion,
+                        theme);
+    }
+
+private:
+    struct Height {
+        TaskRow task; // keeps the record, and so its address, while its height is remembered
+        bool hasProject = false;
+        int height = 0;
+    };
+
+    KanbanLane *m_lane;
+    CardMotion *m_motion; // the viewport's: it repaints the viewport while a change eases
+    mutable std::unordered_map<const Task *, Height> m_heights;
+};
+
+class KanbanLane::View final : public QListView
+{
+public:
+    explicit View(KanbanLane *lane) : QListView(lane), m_lane(lane)
+    {
+        setFrameShape(QFrame::NoFrame);
+        setStyleSheet(QStringLiteral("QListView{background:transparent;}"));
+        setSelectionMode(QAbstractItemView::NoSelection);
+        setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        viewport()->setCursor(Qt::PointingHandCursor);
+        viewport()->setAutoFillBackground(false);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *event) override
+    {
+        ++m_lane->m_paints;
+        QListView::paintEvent(event);
+        // After the frame: the positions drawn without their task ask for their pages.
+        QTimer::singleShot(0, m_lane, [lane = m_lane] { lane->askForPagesInView(); });
+    }
+    void mouseReleaseEvent(QMouseEvent *event) override
+    {
+        QListView::mouseReleaseEvent(event);
+        if (event->button() != Qt::LeftButton)
+            return;
+        const TaskRow task = m_lane->taskAt(indexAt(event->position().toPoint()).row());
+        // Through a copy: the selection renders the board again, which replaces the lane's inputs.
+        if (const auto select = m_lane->inputs().onTaskSelected; task && select)
+            select(task->id(), task->projectId);
+    }
+
+private:
+    KanbanLane *m_lane;
+};
+
+KanbanLane::KanbanLane(ScreenTheme theme, QWidget *parent) : QWidget(parent), m_theme(std::move(theme)), m_model(new Model(this))
+{
+    setObjectName(QStringLiteral("kanbanLane"));
+    setFixedWidth(kWidth);
+    m_view = new View(this);
+    m_delegate = new Delegate(this, m_view->viewport());
+    m_view->setModel(m_model);
+    m_view->setItemDelegate(m_delegate);
+    m_view->hide();
+}
+
+KanbanLane::~KanbanLane() = default;
+
+QListView *KanbanLane::view() const
+{
+    return m_view;
+}
+
+QString KanbanLane::countText() const
+{
+    return m_inputs.loading ? kCellDash : QString::number(m_inputs.count);
+}
+
+TaskRow KanbanLane::taskAt(int position) const
+{
+    if (position < 0 || !m_lane || std::size_t(position) >= m_lane->size())
+        return {};
+    return m_lane->at(std::size_t(position));
+}
+
+ProjectRow KanbanLane::projectOf(const Task &task) const
+{
+    for (const ProjectRow &project : m_inputs.projects)
+        if (project->id() == task.projectId)
+            return project;
+    return {};
+}
+
+void KanbanLane::render(const KanbanLaneInputs &inputs, TaskLane::Ptr lane)
+{
+    const bool looks = inputs.stage != m_inputs.stage || inputs.loading != m_inputs.loading || inputs.count != m_inputs.count;
+    const bool cards = inputs.projects != m_inputs.projects || inputs.members != m_inputs.members || inputs.selectedTaskId != m_inputs.selectedTaskId;
+    // Cards take other heights with other projects (a project line) or members (an avatar).
+    const bool otherProjects = inputs.projects != m_inputs.projects || inputs.members != m_inputs.members;
+    const TaskLane::Ptr before = std::exchange(m_lane, std::move(lane));
+    m_inputs = inputs;
+    if (otherProjects)
+        m_delegate->forgetHeights();
+    m_model->setCount(inputs.loading ? 0 : inputs.count);
+    m_view->setVisible(!inputs.loading && inputs.count > 0);
+    bool resized = false;
+    forEachChangedRun(before.get(), m_lane.get(), int(m_model->rows().size()), [&](int first, int last) {
+        m_model->repaint(first, last);
+        // A task changed in place mostly keeps its card's height: then nothing moves.
+        for (int position = first; position <= last && !resized; ++position) {
+            const TaskRow was = before && std::size_t(position) < before->size() ? before->at(std::size_t(position)) : TaskRow();
+            resized = m_delegate->heightOf(was) != m_delegate->cardHeight(position);
+        }
+    });
+    if (resized || looks || otherProjects) {
+        // Loaded cards take their own heights.
+        m_view->doItemsLayout();
+        fitHeight();
+    }
+    if (looks)
+        update();
+    else if (cards)
+        m_view->viewport()->update();
+}
+
+void KanbanLane::setAvailableHeight(int height)
+{
+    if (height == m_available)
+        return;
+    m_available = height;
+    fitHeight();
+}
+
+void KanbanLane::fitHeight()
+{
+    const int room = std::max(0, m_available - kHeaderHeight - 1);
+    int body = 0;
+    if (m_inputs.loading) {
+        body = kBodyInset + kShimmerHeight + kCardGap + kShimmerHeight + kBodyInset;
+    } else if (m_inputs.count == 0) {
+        body = kEmptyHeight;
+    } else {
+        // Only as far as the room: a lane of thousands stops summing once it is full.
+        for (int position = 0; position < m_inputs.count && body <= room; ++position)
+            body += m_delegate->sizeHint({}, m_model->index(position)).height();
+        body = std::min(body, room);
+    }
+    setFixedHeight(kHeaderHeight + 1 + body);
+    m_view->setGeometry(0, kHeaderHeight + 1, width(), body);
+}
+
+void KanbanLane::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    m_view->setGeometry(0, kHeaderHeight + 1, width(), height() - kHeaderHeight - 1);
+}
+
+void KanbanLane::paintEvent(QPaintEvent *)
+{
+    ++m_paints;
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(m_theme(colours::kSurface));
+    painter.drawRoundedRect(QRectF(rect()), radius::k12, radius::k12);
+    painter.fillRect(QRectF(0, kHeaderHeight, width(), 1), m_theme(0xFFF1F5F9));
+
+    // The header: dot, lock for the approved stage, label, count pill.
+    const qreal middle = kHeaderHeight / 2.0;
+    qreal x = 14;
+    painter.setBrush(stageInfo(m_inputs.stage.status, m_theme).color);
+    painter.drawEllipse(QRectF(x, middle - 3, 6, 6));
+    x += 6 + 8;
+    if (showsLock()) {
+        paintLineDrawing(painter, taskListIcons::kLock, QRectF(x, middle - 6, 12, 12), m_theme(0xFF94A3B8));
+        x += 12 + 4;
+    }
+    const QFont countFont = AppFonts::ui(11, 700);
+    const QString count = countText();
+    const qreal pillWidth = std::max<qreal>(24, QFontMetricsF(countFont).horizontalAdvance(count) + 14);
+    const QRectF pill(width() - 12 - pillWidth, middle - 10, pillWidth, 20);
+    const QFont label = AppFonts::ui(11.5, 600);
+    painter.setFont(label);
+    painter.setPen(m_theme(0xFF1E293B));
+    const qreal labelRoom = pill.left() - 8 - x;
+    painter.drawText(QRectF(x, 0, labelRoom, kHeaderHeight), Qt::AlignVCenter | Qt::AlignLeft,
+                     QFontMetricsF(label).elidedText(m_inputs.stage.label, Qt::ElideRight, labelRoom));
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(m_theme(0xFFF1F5F9));
+    painter.drawRoundedRect(pill, 10, 10);
+    painter.setFont(countFont);
+    painter.setPen(m_theme(0xFF64748B));
+    painter.drawText(pill, Qt::AlignCenter, count);
+
+    const qreal bodyTop = kHeaderHeight + 1;
+    if (m_inputs.loading) {
+        paintShimmerCard(painter, QRectF(kBodyInset, bodyTop + kBodyInset, kCardWidth, kShimmerHeight), m_theme);
+        paintShimmerCard(painter, QRectF(kBodyInset, bodyTop + kBodyInset + kShimmerHeight + kCardGap, kCardWidth, kShimmerHeight), m_theme);
+    } else if (m_inputs.count == 0) {
+        const QFont font = AppFonts::ui(11.5, 400);
+        const QString text = QStringLiteral("No tasks");
+        const qreal textWidth = QFontMetricsF(font).horizontalAdvance(text);
+        const qreal left = (width() - (14 + 6 + textWidth)) / 2;
+        const qreal y = bodyTop + 33;
+        const QColor ink = m_theme(0xFFCBD5E1);
+        paintLineDrawing(painter, boardIcons::kInbox, QRectF(left, y + 1, 14, 14), ink);
+        painter.setFont(font);
+        painter.setPen(ink);
+        painter.drawText(QRectF(left + 20, y, textWidth + 1, 16), Qt::AlignVCenter | Qt::AlignLeft, text);
+    }
+}
+
+void KanbanLane::askForPagesInView()
+{
+    std::set<int> pages;
+    pages.swap(m_delegate->unloadedPages);
+    // Through a copy: a page already stored answers at once, and that renders the board again.
+    const auto loadPage = m_inputs.loadPage;
+    if (!loadPage || m_inputs.loading || !isVisible())
+        return;
+    const QRect visible = m_view->viewport()->rect();
+    const int top = m_view->indexAt(visible.topLeft()).row();
+    int bottom = m_view->indexAt(visible.bottomLeft()).row();
+    if (bottom < 0)
+        bottom = m_inputs.count - 1;
+    const TaskStatus stage = m_inputs.stage.status;
+    for (int first : pages)
+        if (first <= bottom && first + kPage - 1 >= top)
+            loadPage(first, stage);
+}
+
+} // namespace oz

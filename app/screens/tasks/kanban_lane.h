@@ -1,0 +1,89 @@
+#pragma once
+// One column of the task board: the tasks of one stage in the order of the cache's lane. Its
+// header shows the stage (a lock before "Client Approved") and its count ("–" while the board's
+// counts first load); its body two placeholder cards while loading, "No tasks" for a count of 0,
+// else a list view of exactly count positions over a model of those positions, each painted as
+// the TaskCard of the task the cache holds there or as a placeholder card, which asks for its
+// page once the frame is drawn, if still in view. A new cache state repaints only the positions
+// whose task changed. A click on a card reports its task; nothing is dragged.
+#include "components/screen_theme.h"
+#include "components/stage_table.h"
+#include "core/models/member.h"
+#include "core/models/project_row.h"
+#include "states/task_lane.h"
+
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+class QListView;
+
+namespace oz {
+
+struct KanbanLaneInputs {
+    DesignStageInfo stage;
+    int count = 0;
+    bool loading = false;
+    std::vector<ProjectRow> projects;
+    std::optional<int> selectedTaskId;
+    std::vector<Member> members;
+    std::function<void(int taskId, const QString &projectId)> onTaskSelected;
+    std::function<void(int position, TaskStatus stage)> loadPage;
+};
+
+class KanbanLane final : public QWidget
+{
+    Q_OBJECT
+public:
+    static constexpr int kWidth = 260;
+    static constexpr int kHeaderHeight = 40;
+    static constexpr int kShimmerHeight = 72;
+    static constexpr int kCardGap = 7;
+    static constexpr int kBodyInset = 10;
+
+    explicit KanbanLane(ScreenTheme theme, QWidget *parent = nullptr);
+    ~KanbanLane() override;
+
+    // `lane` is the cache's lane of the stage, or null while it has none.
+    void render(const KanbanLaneInputs &inputs, TaskLane::Ptr lane);
+    // The most the board lets the lane grow to; beyond it the cards scroll.
+    void setAvailableHeight(int height);
+
+    [[nodiscard]] const KanbanLaneInputs &inputs() const { return m_inputs; }
+    [[nodiscard]] QListView *view() const;
+    [[nodiscard]] QString countText() const;
+    [[nodiscard]] bool showsLock() const { return m_inputs.stage.status == TaskStatus::clientApproved; }
+    [[nodiscard]] bool showsPlaceholders() const { return m_inputs.loading; }
+    [[nodiscard]] bool showsEmpty() const { return !m_inputs.loading && m_inputs.count == 0; }
+    // The task painted at a position, or a null row for a placeholder.
+    [[nodiscard]] TaskRow taskAt(int position) const;
+    // The project a card names: the task's own among the projects, else none.
+    [[nodiscard]] ProjectRow projectOf(const Task &task) const;
+    // Frames painted of the lane and its cards, for the benches and tests.
+    [[nodiscard]] int paintCount() const { return m_paints; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    class Model;
+    class Delegate;
+    class View;
+
+    void fitHeight();
+    void askForPagesInView();
+
+    ScreenTheme m_theme;
+    KanbanLaneInputs m_inputs;
+    TaskLane::Ptr m_lane;
+    int m_available = 0;
+    int m_paints = 0;
+    Model *m_model;
+    Delegate *m_delegate;
+    View *m_view;
+};
+
+} // namespace oz

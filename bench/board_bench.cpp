@@ -1,0 +1,264 @@
+// The task board over a cache of 10,000 tasks in 18 lanes, offscreen at 1280 × 720: from
+// construction to the first painted frame; switching between the table and the board as the list
+// view does (its stack of bodies); scrolling one screen of a lane of 300, 3,000 and 30,000 cards
+// (median and 95th percentile a step); which lanes a page of 50 arriving repaints; the widgets
+// under the board for 10 and for 10,000 tasks; and the longest render of a burst of 1,000 task
+// changes, each a new cache state with one task replaced, as realtime changes reach the board.
+#include "screens/tasks/board_view.h"
+#include "screens/tasks/kanban_lane.h"
+#include "screens/tasks/task_table.h"
+
+#include "bench/screen_bench_main.h"
+
+#include <QElapsedTimer>
+#include <QListView>
+#include <QScrollBar>
+#include <QStackedLayout>
+
+#include <algorithm>
+
+namespace {
+
+using oz::TaskStatus;
+
+constexpr int kTasks = 10'000;
+
+oz::TaskRow benchTask(int id, TaskStatus status)
+{
+    tk::Json json{{"id", id},
+                  {"name", "Window graphics " + std::to_string(id) + (id % 3 ? "" : ", laminated and cut to the frame")},
+                  {"description", ""},
+                  {"workActivityLogs", tk::Json::array()},
+                  {"status", oz::nameOf(status)},
+                  {"assignees", tk::Json::array()},
+                  {"project", {{"id", "p" + std::to_string(id % 5)}}},
+                  {"priority", 1 + id % 3},
+                  {"dueDate", "2026-03-0" + std::to_string(1 + id % 9) + "T12:00:00"},
+                  {"messageCount", id % 4},
+                  {"unreadCount", id % 7 == 0 ? 1 : 0},
+                  {"createdAt", "2026-02-20T09:00:00.000Z"},
+                  {"printSpecs", tk::Json::array()}};
+    return oz::makeTaskRow(oz::Task::fromJson(json));
+}
+
+std::vector<oz::ProjectRow> benchProjects()
+{
+    std::vector<oz::ProjectRow> projects;
+    for (int p = 0; p < 5; ++p)
+        projects.push_back(oz::makeProjectRow(oz::Project::fromJson(tk::Json{{"id", "p" + std::to_string(p)},
+                                                                              {"name", "Project " + std::to_string(p)},
+                                                                              {"status", "Pending"},
+                                                                              {"priority", 0},
+                                                                              {"color", "#10B981"},
+                                                                              {"createdAt", "2026-02-01T09:00:00Z"},
+                                                                              {"dateStarted", "2026-02-01T09:00:00Z"},
+                                                                              {"tasksCount", 0}})));
+    return projects;
+}
+
+// `perLane` tasks counted in each stage, the first `loaded` of each lane held.
+oz::FilteredTaskCacheState cacheOf(std::vector<int> perLane, int loaded)
+{
+    auto counts = std::make_shared<oz::TaskCounts>();
+    oz::FilteredTaskCacheState cache = oz::FilteredTaskCacheState::initial();
+    int id = 1;
+    for (TaskStatus stage : oz::enumValues<TaskStatus>()) {
+        const int count = perLane[std::size_t(stage)];
+        (*counts)[stage]["p0"] = count;
+        std::vector<oz::TaskRow> rows;
+        for (int i = 0; i < std::min(count, loaded); ++i)
+            rows.push_back(benchTask(id++, stage));
+        id += std::max(0, count - loaded);
+        if (!rows.empty())
+            cache.cachedTasks.set(stage, oz::TaskLane::loaded(std::move(rows)));
+    }
+    cache.totalCounts = counts;
+    cache.isLoadingCounts = false;
+    return cache;
+}
+
+std::vector<int> spread(int total)
+{
+    std::vector<int> lanes(18, total / 18);
+    for (int i = 0; i < total % 18; ++i)
+        ++lanes[std::size_t(i)];
+    return lanes;
+}
+
+oz::TaskBodyInputs benchInputs()
+{
+    oz::TaskBodyInputs inputs;
+    inputs.projects = benchProjects();
+    inputs.board.isAdmin = true;
+    inputs.loadPage = [](int, TaskStatus) {};
+    return inputs;
+}
+
+double percentile(std::vector<double> values, double share)
+{
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0 : values[std::min(values.size() - 1, std::size_t(share * double(values.size())))];
+}
+
+void paintNow(QWidget &window)
+{
+    QCoreApplication::processEvents();
+    window.repaint();
+}
+
+// A board in `window`, 1280 × 720, rendered and painted once.
+oz::BoardView *shownBoard(QWidget &window, const oz::TaskBodyInputs &inputs, const oz::FilteredTaskCacheState &cache)
+{
+    window.resize(1280, 720);
+    auto *board = new oz::BoardView(oz::ScreenTheme{}, &window);
+    board->resize(1280, 720);
+    board->render(inputs, cache);
+    window.show();
+    paintNow(window);
+    return board;
+}
+
+void BoardFromConstructionToFirstFrame(benchmark::State &state)
+{
+    const oz::FilteredTaskCacheState cache = cacheOf(spread(kTasks), 50);
+    const oz::TaskBodyInputs inputs = benchInputs();
+    for (auto _ : state) {
+        QWidget window;
+        window.resize(1280, 720);
+        QElapsedTimer clock;
+        clock.start();
+        auto *board = new oz::BoardView(oz::ScreenTheme{}, &window);
+        board->resize(1280, 720);
+        board->render(inputs, cache);
+        window.show();
+        paintNow(window);
+        state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
+    }
+}
+
+void ListBoardList(benchmark::State &state)
+{
+    const oz::FilteredTaskCacheState cache = cacheOf(spread(kTasks), 50);
+    const oz::TaskBodyInputs inputs = benchInputs();
+    QWidget window;
+    window.resize(1280, 720);
+    auto *stack = new QStackedLayout(&window);
+    auto *table = new oz::TaskTable(oz::ScreenTheme{});
+    auto *board = new oz::BoardView(oz::ScreenTheme{});
+    stack->addWidget(table);
+    stack->addWidget(board);
+    window.show();
+    table->render(inputs, cache);
+    board->render(inputs, cache);
+    paintNow(window);
+    double longest = 0;
+    for (auto _ : state) {
+        for (QWidget *shown : {static_cast<QWidget *>(board), static_cast<QWidget *>(table)}) {
+            QElapsedTimer clock;
+            clock.start();
+            static_cast<oz::TaskModeBody *>(shown)->render(inputs, cache);
+            stack->setCurrentWidget(shown);
+            paintNow(window);
+            longest = std::max(longest, double(clock.nsecsElapsed()) / 1e6);
+        }
+    }
+    state.counters["longest switch ms"] = longest;
+}
+
+void ScrollALaneOneScreen(benchmark::State &state)
+{
+    const int cards = int(state.range(0));
+    std::vector<int> lanes(18, 0);
+    lanes[0] = cards;
+    const oz::FilteredTaskCacheState cache = cacheOf(lanes, cards);
+    QWidget window;
+    oz::BoardView *board = shownBoard(window, benchInputs(), cache);
+    QListView *view = board->lane(TaskStatus::pending)->view();
+    QScrollBar *bar = view->verticalScrollBar();
+    std::vector<double> steps;
+    for (auto _ : state) {
+        QElapsedTimer clock;
+        clock.start();
+        bar->setValue(bar->value() + view->viewport()->height() >= bar->maximum() ? 0 : bar->value() + view->viewport()->height());
+        view->viewport()->repaint();
+        const double ms = double(clock.nsecsElapsed()) / 1e6;
+        steps.push_back(ms);
+        state.SetIterationTime(ms / 1e3);
+    }
+    state.counters["median ms"] = percentile(steps, 0.5);
+    state.counters["p95 ms"] = percentile(steps, 0.95);
+}
+
+void APageArrivingRepaintsItsLaneOnly(benchmark::State &state)
+{
+    std::vector<int> lanes = spread(kTasks);
+    oz::FilteredTaskCacheState cache = cacheOf(lanes, 0);
+    const oz::TaskBodyInputs inputs = benchInputs();
+    QWidget window;
+    oz::BoardView *board = shownBoard(window, inputs, cache);
+    double others = 0, own = 0;
+    for (auto _ : state) {
+        std::vector<int> before;
+        for (oz::KanbanLane *lane : board->shownLanes())
+            before.push_back(lane->paintCount());
+        std::vector<oz::TaskRow> page;
+        for (int i = 0; i < 50; ++i)
+            page.push_back(benchTask(100'000 + i, TaskStatus::designing));
+        oz::FilteredTaskCacheState next = cache;
+        next.cachedTasks.set(TaskStatus::designing, oz::TaskLane::loaded(std::move(page)));
+        board->render(inputs, next);
+        QCoreApplication::processEvents();
+        for (std::size_t i = 0; i < board->shownLanes().size(); ++i) {
+            const int painted = board->shownLanes()[i]->paintCount() - before[i];
+            (board->shownLanes()[i]->inputs().stage.status == TaskStatus::designing ? own : others) += painted;
+        }
+        board->render(inputs, cache);
+        QCoreApplication::processEvents();
+    }
+    state.counters["paints of the other lanes"] = others;
+    state.counters["paints of its lane"] = own;
+}
+
+void WidgetsAndABurstOfChanges(benchmark::State &state)
+{
+    const oz::TaskBodyInputs inputs = benchInputs();
+    const auto widgetsFor = [&inputs](int tasks) {
+        QWidget window;
+        (void)shownBoard(window, inputs, cacheOf(spread(tasks), 50));
+        return double(window.findChildren<QWidget *>().size());
+    };
+    state.counters["widgets for 10 tasks"] = widgetsFor(10);
+    state.counters["widgets for 10000 tasks"] = widgetsFor(kTasks);
+
+    oz::FilteredTaskCacheState cache = cacheOf(spread(kTasks), 200);
+    QWidget window;
+    oz::BoardView *board = shownBoard(window, inputs, cache);
+    double longest = 0;
+    for (auto _ : state) {
+        for (int change = 0; change < 1'000; ++change) {
+            const TaskStatus stage = TaskStatus(change % 18);
+            const oz::TaskLane *lane = cache.cachedTasks.find(stage);
+            const std::size_t position = std::size_t(change / 18) % lane->size();
+            cache.cachedTasks.set(stage, lane->withRowAt(position, benchTask(lane->at(position)->id(), stage)));
+            QElapsedTimer clock;
+            clock.start();
+            board->render(inputs, cache);
+            QCoreApplication::processEvents();
+            longest = std::max(longest, double(clock.nsecsElapsed()) / 1e6);
+        }
+    }
+    state.counters["longest change ms"] = longest;
+}
+
+} // namespace
+
+BENCHMARK(BoardFromConstructionToFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(ListBoardList)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(ScrollALaneOneScreen)->Arg(300)->Arg(3'000)->Arg(30'000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(60);
+BENCHMARK(APageArrivingRepaintsItsLaneOnly)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(WidgetsAndABurstOfChanges)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+int main(int argc, char **argv)
+{
+    return runScreenBenchmarks(argc, argv);
+}

@@ -1,0 +1,205 @@
+#include "screens/tasks/board_view.h"
+
+#include "components/role_button.h"
+#include "providers/member_provider.h"
+#include "screens/tasks/board_stage_sheet.h"
+#include "tests/app/screens/tasks/board_fixture.h"
+
+#include <QListView>
+#include <QScrollArea>
+#include <QScrollBar>
+
+namespace oz::test {
+namespace {
+
+using BoardViewTest = BoardFixture;
+
+// A pending lane worth looking at: due dates, messages, billing, priorities and an assignee.
+QByteArray richPendingLane()
+{
+    tk::Json tasks = tk::Json::array();
+    tasks.push_back(withFields(taskJson(1), {{"name", "Shop front fascia, brushed aluminium with push-through letters"},
+                                             {"priority", 3}, {"dueDate", "2026-03-01T17:00:00"}, {"messageCount", 5}, {"unreadCount", 2},
+                                             {"assignees", tk::Json::array({{{"id", "m1"}}})}}));
+    tasks.push_back(withFields(taskJson(2), {{"name", "Window vinyl"}, {"priority", 2}, {"dueDate", "2026-03-04T12:00:00"},
+                                             {"messageCount", 5}, {"billingStatus", "quoteGiven"}}));
+    tasks.push_back(withFields(taskJson(3), {{"name", "Roller banner reprint"}, {"dueDate", "2026-04-20T12:00:00"}, {"billingStatus", "cancelled"}}));
+    tasks.push_back(withFields(taskJson(4, "pending", "p2"), {{"name", "Van livery proof"}, {"billingStatus", "invoiced"}, {"assignees", tk::Json::array({{{"id", "m2"}}})}}));
+    return QByteArray::fromStdString(tk::Json{{"tasks", tasks}}.dump());
+}
+
+TEST_F(BoardViewTest, AnAdministratorSeesEveryStageInOrderWithRevisionFifth)
+{
+    signIn("admin");
+    countsReply = ScriptedReply::json(200, R"({"pending":{"p1":3,"p2":1},"printing":{"p2":1},"revision":{"p1":2},"blocked":{"p1":1}})");
+    laneReply = ScriptedReply::json(200, richPendingLane());
+    server().route("GET", QStringLiteral("/organizations/members"), [](const RecordedRequest &) {
+        return ScriptedReply::json(200, R"({"members":[{"id":"m1","name":"Ann Lee","createdAt":"2026-01-01T09:00:00Z"},
+                                                       {"id":"m2","name":"Bo","createdAt":"2026-01-01T09:00:00Z"}]})");
+    });
+    (void)waitForTask(fixture.container.notifier(memberNotifierProvider).members());
+    BoardView *board = openBoard({.selectedTaskId = 2});
+    ASSERT_FALSE(board->initialLoading());
+    EXPECT_EQ(statusesOf(board->shownLanes()), statusesOf(stagesFor(true)));
+    ASSERT_EQ(board->shownLanes().size(), 18u);
+    EXPECT_EQ(board->shownLanes()[4]->inputs().stage.status, S::revision);
+    EXPECT_EQ(board->total(), 8);
+    KanbanLane *pending = board->lane(S::pending);
+    ASSERT_TRUE(QTest::qWaitFor([pending] { return pending->taskAt(3) != nullptr; }, 3000)) << "the positions in view asked for their page";
+    EXPECT_EQ(pending->countText(), QStringLiteral("4"));
+    EXPECT_EQ(pending->projectOf(*pending->taskAt(3))->name, QStringLiteral("Fleet wraps"));
+    snapBoth(QStringLiteral("admin_1280x720"));
+    resize(1920, 1080);
+    snapBoth(QStringLiteral("admin_selected_1920x1080"));
+
+    // A card's click names its task and project.
+    std::optional<std::pair<int, QString>> opened;
+    TaskListView::Inputs inputs = view->inputs();
+    inputs.onTaskSelected = [&opened](int id, const QString &project) { opened = {id, project}; };
+    view->setInputs(inputs);
+    QListView *cards = pending->view();
+    const QRect fourth = cards->visualRect(cards->model()->index(3, 0));
+    QTest::mouseClick(cards->viewport(), Qt::LeftButton, {}, fourth.center());
+    ASSERT_TRUE(opened);
+    EXPECT_EQ(*opened, (std::pair<int, QString>{4, QStringLiteral("p2")}));
+}
+
+TEST_F(BoardViewTest, AnotherUserSeesSevenLanesWhileTheSheetKeepsFiveGroups)
+{
+    signIn("design");
+    BoardView *board = openBoard();
+    EXPECT_EQ(statusesOf(board->shownLanes()),
+              (std::vector<TaskStatus>{S::pending, S::designing, S::waitingApproval, S::clientApproved, S::waitingPrinting, S::printing,
+                                       S::printingCompleted}));
+    snapBoth(QStringLiteral("member_1280x720"));
+
+    board->showStageSheet();
+    ASSERT_TRUE(QTest::qWaitFor([board] { return board->stageSheet() && board->stageSheet()->isVisible(); }, 2000));
+    BoardStageSheet *sheet = board->stageSheet();
+    const auto &rows = sheet->rows();
+    const auto groups = std::count_if(rows.begin(), rows.end(), [](const StageSheetRow &row) { return row.kind == StageSheetRow::Kind::group; });
+    EXPECT_EQ(groups, 5);
+    EXPECT_EQ(rows.size(), 1u + 5u + 7u) << "stages only where the user's list has them";
+    EXPECT_FALSE(sheet->showAllButton()->isVisible()) << "nothing hidden yet";
+    EXPECT_LE(sheet->height(), int(fixture.window.height() * BoardStageSheet::kMaxShare));
+    snapBoth(QStringLiteral("stage_sheet_1280x720"));
+
+    const auto delivery = std::find_if(rows.begin(), rows.end(), [](const StageSheetRow &row) { return row.label == QStringLiteral("Delivery"); });
+    ASSERT_NE(delivery, rows.end());
+    sheet->activate(*delivery);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return storedJson("board_view_hidden_statuses") == tk::Json::array({"waitingDelivery", "delivery", "delivered"}); }, 2000));
+    EXPECT_TRUE(runUntilIdle());
+    const auto again = std::find_if(sheet->rows().begin(), sheet->rows().end(), [](const StageSheetRow &row) { return row.label == QStringLiteral("Delivery"); });
+    EXPECT_EQ(again->mark, StageSheetRow::Mark::off) << "the sheet redrew at once";
+    EXPECT_TRUE(sheet->showAllButton()->isVisibleTo(sheet));
+    EXPECT_EQ(board->shownLanes().size(), 7u) << "no lane of those stages for this user";
+}
+
+TEST_F(BoardViewTest, TheStoredChoiceDropsWhatDoesNotReadAndTogglesAreStored)
+{
+    signIn("admin");
+    storeList("board_view_hidden_statuses", {"printing", "bogus"});
+    storeList("board_view_expanded_groups", {"1", "x", "7"});
+    BoardView *board = openBoard();
+    EXPECT_EQ(fixture.container.read(boardPrefsProvider).hiddenStatuses, std::vector<TaskStatus>{S::printing});
+    EXPECT_EQ(fixture.container.read(boardPrefsProvider).expandedGroups, (std::vector<int>{1, 7}));
+    EXPECT_EQ(board->shownLanes().size(), 17u);
+    EXPECT_EQ(board->lane(S::printing)->isVisible(), false);
+
+    actions().toggleStage(S::designing);
+    EXPECT_TRUE(runUntilIdle());
+    EXPECT_TRUE(fixture.container.read(boardPrefsProvider).groupPartial(0));
+    actions().toggleGroup(0);
+    EXPECT_TRUE(runUntilIdle());
+    EXPECT_TRUE(fixture.container.read(boardPrefsProvider).groupFullyOn(0)) << "a partly hidden group shows all";
+    actions().toggleGroup(0);
+    EXPECT_TRUE(runUntilIdle());
+    EXPECT_EQ(storedJson("board_view_hidden_statuses"), tk::Json::array({"printing", "pending", "designing", "waitingApproval", "clientApproved", "revision"}));
+    EXPECT_EQ(board->shownLanes().size(), 12u);
+
+    actions().toggleHideEmpty();
+    EXPECT_TRUE(QTest::qWaitFor([this] { return storedJson("board_view_hide_empty") == tk::Json(true); }, 2000));
+    EXPECT_TRUE(runUntilIdle());
+    EXPECT_EQ(statusesOf(board->visibleStages()), std::vector<TaskStatus>{}) << "only pending and printing hold tasks, both hidden";
+    actions().showAllStages();
+    EXPECT_TRUE(QTest::qWaitFor([this] { return storedJson("board_view_hide_empty") == tk::Json(false); }, 2000));
+    EXPECT_EQ(storedJson("board_view_hidden_statuses"), tk::Json::array());
+    EXPECT_TRUE(runUntilIdle());
+    EXPECT_EQ(board->shownLanes().size(), 18u);
+}
+
+TEST_F(BoardViewTest, WhileTheCountsFirstLoadEveryLaneWaitsAndAsksNothing)
+{
+    signIn("admin");
+    fixture.transport.host.preferences()["board_view_hide_empty"] = true;
+    countsReply = ScriptedReply::silent();
+    BoardView *board = openBoard({}, 1280, 720, false);
+    ASSERT_TRUE(board->initialLoading());
+    ASSERT_EQ(board->shownLanes().size(), 18u) << "stages without tasks show while loading";
+    for (KanbanLane *lane : board->shownLanes()) {
+        EXPECT_EQ(lane->countText(), QStringLiteral("–"));
+        EXPECT_TRUE(lane->showsPlaceholders());
+    }
+    snapBoth(QStringLiteral("loading_1280x720"));
+    EXPECT_EQ(requestsTo(kTaskLanePath), 0);
+}
+
+TEST_F(BoardViewTest, ACountOfNothingSaysSoAndOnlyApprovalHasTheLock)
+{
+    signIn("admin");
+    BoardView *board = openBoard();
+
+    EXPECT_TRUE(board->lane(S::designing)->showsEmpty());
+    EXPECT_FALSE(board->lane(S::pending)->showsEmpty());
+    for (KanbanLane *lane : board->shownLanes())
+        EXPECT_EQ(lane->showsLock(), lane->inputs().stage.status == S::clientApproved) << nameText(lane->inputs().stage.status).toStdString();
+}
+
+TEST_F(BoardViewTest, OnlyANewPeakTotalTakesTheRowBackToItsStart)
+{
+    signIn("admin");
+    BoardView *board = openBoard();
+    EXPECT_EQ(board->scrollsToStart(), 1) << "the first counts are a rise";
+    QScrollBar *bar = board->laneRow()->horizontalScrollBar();
+    ASSERT_GT(bar->maximum(), 0);
+    const auto recount = [this](const char *counts) {
+        countsReply = ScriptedReply::json(200, counts);
+        waitForTask(fixture.container.notifier(taskCacheProvider(TaskFilter{})).fetchMetadataCounts());
+        EXPECT_TRUE(runUntilIdle());
+    };
+    bar->setValue(bar->maximum());
+    recount(R"({"pending":{"p1":1}})");
+    recount(R"({"pending":{"p1":2},"printing":{"p2":1}})");
+    EXPECT_EQ(board->scrollsToStart(), 1) << "back to the old peak is no rise";
+    EXPECT_EQ(bar->value(), bar->maximum());
+    recount(R"({"pending":{"p1":3},"printing":{"p2":1}})");
+    EXPECT_EQ(board->scrollsToStart(), 2);
+    EXPECT_TRUE(QTest::qWaitFor([bar] { return bar->value() == 0; }, 2000));
+}
+
+TEST_F(BoardViewTest, AChangedTaskRepaintsItsLaneOnlyAndNotTheBoard)
+{
+    signIn("admin");
+    BoardView *board = openBoard();
+    KanbanLane *pending = board->lane(S::pending);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pending->taskAt(1) != nullptr; }, 3000));
+    ASSERT_TRUE(runUntilIdle());
+    std::map<TaskStatus, int> paints;
+    for (KanbanLane *lane : board->shownLanes())
+        paints[lane->inputs().stage.status] = lane->paintCount();
+    // A realtime change replaces one task of the pending lane.
+    const TaskRow before = pending->taskAt(1);
+    hear(TaskChangeType::updated, before->id());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pending->taskAt(1) != before; }, 3000));
+    const int boardRenders = board->boardRenders();
+    ASSERT_TRUE(runUntilIdle());
+    EXPECT_GT(pending->paintCount(), paints[S::pending]);
+    for (KanbanLane *lane : board->shownLanes()) {
+        if (lane != pending)
+            EXPECT_EQ(lane->paintCount(), paints[lane->inputs().stage.status]) << nameText(lane->inputs().stage.status).toStdString();
+    }
+    EXPECT_EQ(board->boardRenders(), boardRenders) << "tasks arriving do not render the board";
+}
+
+} // namespace
+} // namespace oz::test
