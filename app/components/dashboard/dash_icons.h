@@ -36,5 +36,13 @@ inline constexpr const char *kBuilding = R"(<path d="M4 21V4h10v17"/><path d="M1
 inline constexpr const char *kPrinterOff =
     R"(<path d="M7 9V3h10v6"/><path d="M7 17H4v-8h16v8h-3"/><path d="M7 14h10v7H7z"/><path d="M3 3l18 18"/>)";
 inline constexpr const char *kPlay = R"(<path d="M8 5.5v13l10.5-6.5z"/>)";
+inline constexpr const char *kChecklist = R"(<path d="M4 6l1.5 1.5L8 5"/><path d="M4 12l1.5 1.5L8 11"/><path d="M4 18l1.5 1.5L8 17"/><path d="M11 6.5h9"/><path d="M11 12.5h9"/><path d="M11 18.5h9"/>)";
+inline constexpr const char *kFolder = R"(<path d="M3 6h6l2 2h10v11H3z"/><path d="M3 11h18"/>)";
+inline constexpr const char *kFolderOff = R"(<path d="M3 6h6l2 2h10v11H3z"/><path d="M3 3l18 18"/>)";
+inline constexpr const char *kAssignment = R"(<path d="M6 4h12v17H6z"/><path d="M9 4v-1h6v1"/><path d="M9 10h6"/><path d="M9 14h6"/><path d="M9 18h3"/>)";
+inline constexpr const char *kHourglass = R"(<path d="M6 3h12"/><path d="M6 21h12"/><path d="M7 3c0 5 10 5 10 9s-10 4-10 9"/><path d="M17 3c0 5-10 5-10 9s10 4 10 9"/>)";
+inline constexpr const char *kCalendarNote = R"(<path d="M4 5h16v15H4z"/><path d="M4 9h16"/><path d="M8 3v4"/><path d="M16 3v4"/><path d="M8 13h8"/><path d="M8 16.5h5"/>)";
+inline constexpr const char *kTruck = R"(<path d="M2 6h12v10H2z"/><path d="M14 9h4l3 3v4h-7"/><path d="M6 16a2 2 0 1 0 0 4a2 2 0 1 0 0-4z"/><path d="M17 16a2 2 0 1 0 0 4a2 2 0 1 0 0-4z"/>)";
+inline constexpr const char *kWarning = R"(<path d="M12 3L2 20h20z"/><path d="M12 9.5v5"/><path d="M12 17.3v.3"/>)";
 
 } // namespace oz::dashIcons

@@ -8,6 +8,8 @@
 #include "core/theme/theme_tokens.h"
 #include "providers/dashboard_provider.h"
 #include "screens/shell/overview/admin/admin_overview_view.h"
+#include "screens/shell/overview/minimal/minimal_overview_view.h"
+#include "screens/shell/overview/production/production_overview_view.h"
 #include "screens/shell/overview/overview_header.h"
 #include "screens/shell/overview/overview_loading.h"
 
@@ -200,6 +202,10 @@ QWidget *OverviewPage::buildRoleView(OverviewSection section) const
                                   dashIcons::kDashboardCustomize, std::nullopt, m_theme);
     if (section == OverviewSection::admin)
         return new AdminOverviewView(m_theme);
+    if (section == OverviewSection::production)
+        return new ProductionOverviewView(m_theme);
+    if (section == OverviewSection::minimal)
+        return new MinimalOverviewView(m_theme);
     return new ScreenPlaceholder(overviewSectionTitle(section), m_theme);
 }
 
