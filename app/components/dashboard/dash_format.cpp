@@ -33,6 +33,4 @@ QString dashQuantity(double value)
     return QString::number(value, 'f', 1);
 }
 
-QString dashMoney(double amount) { return QLatin1Char('$') + QString::number(amount, 'f', 2); }
-
 } // namespace oz

@@ -15,7 +15,5 @@ namespace oz {
 [[nodiscard]] QString dashAgo(const DateTime &at);
 // "4" for a whole number, "2.5" otherwise (one decimal, rounded).
 [[nodiscard]] QString dashQuantity(double value);
-// "$1234.50": two decimals, no thousands separators, a minus after the sign ("$-12.50").
-[[nodiscard]] QString dashMoney(double amount);
 
 } // namespace oz
