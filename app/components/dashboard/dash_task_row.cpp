@@ -20,8 +20,8 @@ constexpr QRgb kDashRowHover = 0xFFFAFAFB;
 constexpr int kDashNarrowWindow = 700;
 } // namespace
 
-DashTaskRow::DashTaskRow(TaskSummary task, bool showPrinter, ScreenTheme theme, QWidget *parent)
-    : QWidget(parent), m_task(std::move(task)), m_showPrinter(showPrinter), m_theme(std::move(theme)),
+DashTaskRow::DashTaskRow(TaskSummary task, bool showPrinter, ScreenTheme theme, QWidget *parent, QString trailing)
+    : QWidget(parent), m_task(std::move(task)), m_showPrinter(showPrinter), m_theme(std::move(theme)), m_trailing(std::move(trailing)),
       m_hoverFill(new ColourTransition(this, std::chrono::milliseconds(kHoverMs)))
 {
     setObjectName(QStringLiteral("dashTaskRow"));
@@ -55,11 +55,12 @@ void DashTaskRow::leaveEvent(QEvent *event)
 void DashTaskRow::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    paintRow(painter, QRectF(rect()), m_task, m_showPrinter, narrowWindow(this), m_hoverFill->follow(hoverFill(m_hovered, m_theme)), m_theme);
+    paintRow(painter, QRectF(rect()), m_task, m_showPrinter, narrowWindow(this), m_hoverFill->follow(hoverFill(m_hovered, m_theme)), m_theme,
+             m_trailing);
 }
 
 void DashTaskRow::paintRow(QPainter &painter, const QRectF &box, const TaskSummary &task, bool showPrinter, bool narrow,
-                           const QColor &hoverFill, const ScreenTheme &theme)
+                           const QColor &hoverFill, const ScreenTheme &theme, const QString &trailing)
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
@@ -76,6 +77,13 @@ void DashTaskRow::paintRow(QPainter &painter, const QRectF &box, const TaskSumma
 
     // Trailing parts are laid out from the right edge inwards.
     qreal right = width - 8;
+    if (!trailing.isEmpty()) {
+        painter.setFont(AppFonts::ui(11, 500));
+        const qreal w = QFontMetrics(painter.font()).horizontalAdvance(trailing) + 2;
+        painter.setPen(theme(colours::kInkMuted));
+        painter.drawText(QRectF(right - w, 0, w, height), Qt::AlignVCenter | Qt::AlignRight, trailing);
+        right -= w + 10;
+    }
     const QString due = task.dueDate ? formatDueDate(*task.dueDate) : QString();
     if (!due.isEmpty()) {
         const bool overdue = isDueOverdue(*task.dueDate, task.status);

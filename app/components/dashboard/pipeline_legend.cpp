@@ -1,6 +1,7 @@
 #include "components/dashboard/pipeline_legend.h"
 
 #include "components/dashboard/dash_theme.h"
+#include "components/flow_placement.h"
 #include "core/theme/app_fonts.h"
 #include "core/theme/theme_tokens.h"
 
@@ -34,27 +35,22 @@ int PipelineLegend::heightForWidth(int width) const { return layOut(width, nullp
 
 int PipelineLegend::layOut(int width, QPainter *painter) const
 {
-    if (m_entries.isEmpty())
-        return 0;
     const QFontMetrics metrics(type::label());
-    qreal x = 0;
-    qreal y = 0;
-    for (qsizetype i = 0; i < m_entries.size(); ++i) {
-        const qreal w = 7 + 6 + metrics.horizontalAdvance(m_entries[i]);
-        if (x > 0 && x + w > width) {
-            x = 0;
-            y += kLegendLine + kLegendLineGap;
-        }
-        if (painter) {
+    std::vector<QSizeF> sizes;
+    for (const QString &entry : m_entries)
+        sizes.emplace_back(7 + 6 + metrics.horizontalAdvance(entry), kLegendLine);
+    const FlowPlacement placed = flowPlacement(sizes, width, kLegendEntryGap, kLegendLineGap);
+    if (painter) {
+        for (std::size_t i = 0; i < placed.boxes.size(); ++i) {
+            const QRectF &box = placed.boxes[i];
             painter->setPen(Qt::NoPen);
-            painter->setBrush(taskStatusColor(m_statuses[std::size_t(i)], m_theme));
-            painter->drawEllipse(QRectF(x, y + (kLegendLine - 7) / 2.0, 7, 7));
+            painter->setBrush(taskStatusColor(m_statuses[i], m_theme));
+            painter->drawEllipse(QRectF(box.left(), box.top() + (kLegendLine - 7) / 2.0, 7, 7));
             painter->setPen(m_theme(colours::kInkMuted));
-            painter->drawText(QRectF(x + 13, y, w - 13 + 2, kLegendLine), Qt::AlignLeft | Qt::AlignVCenter, m_entries[i]);
+            painter->drawText(box.adjusted(13, 0, 2, 0), Qt::AlignLeft | Qt::AlignVCenter, m_entries[qsizetype(i)]);
         }
-        x += w + kLegendEntryGap;
     }
-    return int(y) + kLegendLine;
+    return int(placed.height);
 }
 
 void PipelineLegend::paintEvent(QPaintEvent *)

@@ -11,6 +11,7 @@ namespace oz {
 namespace {
 constexpr int kNarrowHeight = 20;
 constexpr int kWideHeight = 44;
+constexpr int kTextLeft = 4 + 14;
 } // namespace
 
 OverviewHeader::OverviewHeader(ScreenTheme theme, QWidget *parent) : QWidget(parent), m_theme(std::move(theme))
@@ -60,10 +61,11 @@ void OverviewHeader::paintEvent(QPaintEvent *)
     painter.drawRoundedRect(QRectF(0, 7, 4, 30), 2, 2);
     painter.setPen(m_theme(colours::kInk));
     painter.setFont(AppFonts::ui(20, 800));
-    painter.drawText(QRectF(16, 0, width() - 16, 26), Qt::AlignLeft | Qt::AlignVCenter, m_title);
+    // The title and the time stand 14 points right of the bar.
+    painter.drawText(QRectF(kTextLeft, 0, width() - kTextLeft, 26), Qt::AlignLeft | Qt::AlignVCenter, m_title);
     painter.setPen(m_theme(colours::kInkMuted));
     painter.setFont(type::caption());
-    painter.drawText(QRectF(16, 27, width() - 16, 17), Qt::AlignLeft | Qt::AlignVCenter, m_subtitle);
+    painter.drawText(QRectF(kTextLeft, 27, width() - kTextLeft, 17), Qt::AlignLeft | Qt::AlignVCenter, m_subtitle);
 }
 
 } // namespace oz

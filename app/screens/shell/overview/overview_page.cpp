@@ -7,6 +7,9 @@
 #include "components/screen_placeholder.h"
 #include "core/theme/theme_tokens.h"
 #include "providers/dashboard_provider.h"
+#include "screens/shell/overview/admin/admin_overview_view.h"
+#include "screens/shell/overview/minimal/minimal_overview_view.h"
+#include "screens/shell/overview/production/production_overview_view.h"
 #include "screens/shell/overview/overview_header.h"
 #include "screens/shell/overview/overview_loading.h"
 
@@ -125,7 +128,7 @@ void OverviewPage::renderContent(const OverviewResponse &response)
         buildContent();
     m_header->setResponse(response);
     const OverviewSection section = overviewSectionOf(response);
-    // The role views arrive with their own screens; a view is made again only for another role.
+    // A view is made again only for another role; an answer of the same role renders in place.
     if (m_section != section) {
         QWidget *view = buildRoleView(section);
         if (m_roleView)
@@ -134,8 +137,13 @@ void OverviewPage::renderContent(const OverviewResponse &response)
             m_column->addWidget(view, 1);
         delete m_roleView;
         m_roleView = view;
+        m_role = dynamic_cast<OverviewRoleView *>(view);
+        if (m_role)
+            m_role->setNarrow(m_narrow);
         m_section = section;
     }
+    if (m_role)
+        m_role->render(response);
     showFace(m_content, Shown::content);
     followWidth();
 }
@@ -175,6 +183,8 @@ void OverviewPage::followWidth()
     m_widthApplied = true;
     m_narrow = narrow;
     m_header->setNarrow(narrow);
+    if (m_role)
+        m_role->setNarrow(narrow);
     const int side = narrow ? space::k16 : space::k28;
     m_column->setContentsMargins(side, narrow ? space::k12 : space::k24, side, narrow ? space::k24 : space::k28);
     m_gap->setFixedHeight(narrow ? space::k14 : kWideGap);
@@ -190,6 +200,12 @@ QWidget *OverviewPage::buildRoleView(OverviewSection section) const
     if (section == OverviewSection::none)
         return new DashEmptyState(QStringLiteral("No dashboard configured"), QStringLiteral("This role doesn't have an overview set up yet"),
                                   dashIcons::kDashboardCustomize, std::nullopt, m_theme);
+    if (section == OverviewSection::admin)
+        return new AdminOverviewView(m_theme);
+    if (section == OverviewSection::production)
+        return new ProductionOverviewView(m_theme);
+    if (section == OverviewSection::minimal)
+        return new MinimalOverviewView(m_theme);
     return new ScreenPlaceholder(overviewSectionTitle(section), m_theme);
 }
 

@@ -22,6 +22,7 @@ namespace oz {
 
 class DashErrorState;
 class OverviewHeader;
+class OverviewRoleView;
 class PullToRefresh;
 
 // The one role section a reply carries, in the order the page looks for them.
@@ -67,6 +68,8 @@ private:
     OverviewHeader *m_header = nullptr;
     QWidget *m_gap = nullptr;
     QWidget *m_roleView = nullptr;
+    // The role view as a dashboard that renders answers; none for the empty state.
+    OverviewRoleView *m_role = nullptr;
     std::optional<OverviewSection> m_section;
     QPointer<PullToRefresh> m_pull;
     Shown m_shown = Shown::nothing;

@@ -12,6 +12,7 @@
 #include <toolkit/async/fake_clock.h>
 #include "screens/shell/overview/overview_header.h"
 #include "screens/shell/overview/overview_header_text.h"
+#include "screens/shell/overview/minimal/minimal_overview_view.h"
 #include "screens/shell/overview/overview_loading.h"
 #include "tests/app/core/testing/platform_look_scope.h"
 #include "tests/app/core/testing/transport_fixture.h"
@@ -76,8 +77,8 @@ TEST_F(OverviewPageTest, TheSectionOfTheReplyIsShownUnderTheHeader)
                                                   R"("minimal":{"myTasks":[],"unreadThreadTasks":[],"myProjects":[]}})"));
     auto page = openPage();
     ASSERT_TRUE(settles(*page, OverviewPage::Shown::content));
-    EXPECT_FALSE(page->findChild<DashEmptyState *>());
-    EXPECT_TRUE(page->findChild<ScreenPlaceholder *>());
+    EXPECT_TRUE(page->findChild<MinimalOverviewView *>());
+    EXPECT_FALSE(page->findChild<ScreenPlaceholder *>());
     const auto *header = page->findChild<OverviewHeader *>();
     ASSERT_TRUE(header);
     EXPECT_TRUE(header->title().endsWith(" · Overview")) << header->title().toStdString();

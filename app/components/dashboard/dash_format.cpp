@@ -1,0 +1,36 @@
+#include "components/dashboard/dash_format.h"
+
+#include <QLocale>
+
+#include <chrono>
+#include <cmath>
+
+namespace oz {
+
+QString dashDayMonth(const DateTime &at) { return QLocale().toString(at.toLocal().date(), QStringLiteral("d MMM")); }
+
+QString dashAgo(const DateTime &at)
+{
+    using namespace std::chrono;
+    const auto elapsed = DateTime::now() - at.toLocal();
+    if (elapsed < minutes(1))
+        return QStringLiteral("now");
+    if (elapsed < hours(1))
+        return QString::number(duration_cast<minutes>(elapsed).count()) + QLatin1Char('m');
+    if (elapsed < hours(24))
+        return QString::number(duration_cast<hours>(elapsed).count()) + QLatin1Char('h');
+    if (elapsed < days(7))
+        return QString::number(duration_cast<days>(elapsed).count()) + QLatin1Char('d');
+    return dashDayMonth(at);
+}
+
+QString dashQuantity(double value)
+{
+    if (value == 0)
+        return QStringLiteral("0"); // and never "-0"
+    if (value == std::trunc(value))
+        return QString::number(value, 'f', 0);
+    return QString::number(value, 'f', 1);
+}
+
+} // namespace oz
