@@ -24,7 +24,7 @@ namespace oz {
 
 namespace {
 
-constexpr int kRadius = 16;
+constexpr int kDialogRadius = 16;
 constexpr int kSidePadding = 24;
 constexpr int kEndPadding = 28;
 constexpr int kSlideMs = 300;
@@ -187,7 +187,7 @@ void WelcomeToOrganizationDialog::paintEvent(QPaintEvent *)
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
     painter.setBrush(m_theme(colours::kSurface));
-    painter.drawRoundedRect(QRectF(cardRect()), kRadius, kRadius);
+    painter.drawRoundedRect(QRectF(cardRect()), kDialogRadius, kDialogRadius);
 }
 
 void WelcomeToOrganizationDialog::mousePressEvent(QMouseEvent *event)

@@ -17,7 +17,7 @@ namespace oz {
 namespace {
 
 constexpr int kEdge = 4;
-constexpr int kRadius = 4;
+constexpr int kToastRadius = 4;
 constexpr int kIconSize = 17;
 constexpr qint64 kRestAfterMs = 100;
 
@@ -77,7 +77,7 @@ void ToastCard::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     QPainterPath shape;
-    shape.addRoundedRect(QRectF(rect()), kRadius, kRadius);
+    shape.addRoundedRect(QRectF(rect()), kToastRadius, kToastRadius);
     painter.fillPath(shape, QColor::fromRgba(colours::kToastSurface));
     painter.setClipPath(shape);
     painter.fillRect(QRect(0, 0, kEdge, height()), m_toast.color);

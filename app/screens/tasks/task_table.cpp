@@ -14,6 +14,7 @@
 
 #include <toolkit/async/clock.h>
 
+#include <QLabel>
 #include <QListView>
 #include <QMouseEvent>
 #include <QPainter>
