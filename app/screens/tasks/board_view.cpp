@@ -3,6 +3,8 @@
 #include "components/soft_shadow.h"
 #include "core/theme/theme_tokens.h"
 #include "core/wire/enum_names.h"
+#include "screens/tasks/board_empty_panel.h"
+#include "screens/tasks/board_filter_bar.h"
 #include "screens/tasks/board_stage_sheet.h"
 #include "screens/tasks/kanban_lane.h"
 #include "screens/tasks/task_table_items.h"
@@ -14,6 +16,7 @@
 #include <QPainter>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStackedLayout>
 #include <QTimer>
 #include <QVariantAnimation>
 #include <QVBoxLayout>
@@ -69,7 +72,8 @@ private:
 };
 
 BoardView::BoardView(ScreenTheme theme, QWidget *parent)
-    : TaskModeBody(parent), m_theme(std::move(theme)), m_lanesRow(new Row(this)), m_row(new QScrollArea), m_scrollBack(new QVariantAnimation(this))
+    : TaskModeBody(parent), m_theme(std::move(theme)), m_lanesRow(new Row(this)), m_row(new QScrollArea), m_scrollBack(new QVariantAnimation(this)),
+      m_bar(new BoardFilterBar(m_theme)), m_panel(new BoardEmptyPanel(m_theme)), m_body(new QStackedLayout)
 {
     setObjectName(QStringLiteral("taskBoard"));
     for (const DesignStageInfo &stage : stagesFor(true, m_theme)) {
@@ -93,7 +97,10 @@ BoardView::BoardView(ScreenTheme theme, QWidget *parent)
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    column->addWidget(m_row, 1);
+    column->addWidget(m_bar);
+    m_body->addWidget(m_row);
+    m_body->addWidget(m_panel);
+    column->addLayout(m_body, 1);
 }
 
 BoardView::~BoardView() = default;
@@ -120,7 +127,17 @@ void BoardView::render(const TaskBodyInputs &inputs, const FilteredTaskCacheStat
                       .error = cache.error,
                       .isAdmin = inputs.board.isAdmin,
                       .choice = inputs.board.choice,
-                      .projectId = inputs.projectId};
+                      .projectId = inputs.projectId,
+                      .filter = inputs.filter,
+                      .canClearFilters = bool(inputs.board.onClearFilters),
+                      .canCreateTask = bool(inputs.onCreateTask),
+                      .choiceRead = inputs.board.choiceRead};
+    if (inputs.projectId)
+        for (const ProjectRow &project : inputs.projects)
+            if (project->id() == *inputs.projectId) {
+                followed.projectName = project->name;
+                break;
+            }
     if (followed != m_followed) {
         m_followed = followed;
         renderBoard(followed);
@@ -156,6 +173,21 @@ void BoardView::renderBoard(const Followed &followed)
         if (each->isHidden() == shown)
             each->setVisible(shown);
     }
+    m_bar->render(followed.choice, m_inputs.board.actions, followed.choiceRead);
+    const bool everyStageHidden =
+        std::all_of(stages.begin(), stages.end(), [&followed](const DesignStageInfo &stage) { return followed.choice.isHidden(stage.status); });
+    m_empty = boardEmptyState({.error = m_initialLoading ? std::nullopt : followed.error,
+                               .initialLoading = m_initialLoading,
+                               .counts = &m_counts,
+                               .visibleStages = &m_visible,
+                               .everyStageHidden = everyStageHidden,
+                               .projectName = followed.projectName,
+                               .filterLabels = boardFilterLabels(followed.filter, stages),
+                               .canClearFilters = followed.canClearFilters,
+                               .canCreateTask = followed.canCreateTask});
+    if (m_empty)
+        m_panel->render(*m_empty, [this](BoardEmptyAction::Kind kind) { runEmptyAction(kind); });
+    m_body->setCurrentWidget(m_empty ? static_cast<QWidget *>(m_panel) : m_row);
     if (m_total > m_peakTotal) {
         m_peakTotal = m_total;
         // After the frame, so that the row has its lanes' widths.
@@ -192,6 +224,33 @@ void BoardView::scrollToStart()
 BoardStageSheet *BoardView::stageSheet() const
 {
     return m_sheet;
+}
+
+void BoardView::runEmptyAction(BoardEmptyAction::Kind kind)
+{
+    // Through copies: each action renders the board again, which replaces its inputs.
+    std::function<void()> run;
+    switch (kind) {
+    case BoardEmptyAction::Kind::retry:
+        run = m_inputs.board.retryCounts;
+        break;
+    case BoardEmptyAction::Kind::clearFilters:
+        run = m_inputs.board.onClearFilters;
+        break;
+    case BoardEmptyAction::Kind::addTask:
+        run = m_inputs.onCreateTask;
+        break;
+    case BoardEmptyAction::Kind::showAllStages:
+        run = m_inputs.board.actions.showAllStages;
+        break;
+    }
+    if (run)
+        run();
+}
+
+void BoardView::paintEvent(QPaintEvent *)
+{
+    QPainter(this).fillRect(rect(), m_theme(0xFFF8FAFC));
 }
 
 void BoardView::showStageSheet()

@@ -6,9 +6,11 @@
 // total rises past every earlier total. The board itself follows only the counts, their loading
 // flag and the error of its cache; each lane follows its own stage's tasks. Tapping a card asks
 // the host to open the task; a task's stage never changes here. The stage sheet (the choice of
-// stages on a narrow window) opens from `showStageSheet`.
+// stages on a narrow window) opens from `showStageSheet`. Above the lanes the filter bar chooses
+// the stages; when the lanes have nothing to show, a panel says why in their place.
 #include "components/screen_theme.h"
 #include "components/stage_table.h"
+#include "screens/tasks/board_empty_state.h"
 #include "screens/tasks/task_mode_body.h"
 
 #include <QPointer>
@@ -16,10 +18,13 @@
 #include <map>
 
 class QScrollArea;
+class QStackedLayout;
 class QVariantAnimation;
 
 namespace oz {
 
+class BoardEmptyPanel;
+class BoardFilterBar;
 class BoardStageSheet;
 class KanbanLane;
 
@@ -51,6 +56,11 @@ public:
     // Renders that changed the board itself (counts, loading, error, choice, user), for tests.
     [[nodiscard]] int boardRenders() const { return m_boardRenders; }
 
+    [[nodiscard]] BoardFilterBar *filterBar() const { return m_bar; }
+    [[nodiscard]] BoardEmptyPanel *emptyPanel() const { return m_panel; }
+    // The panel shown in place of the lanes, or none.
+    [[nodiscard]] const std::optional<BoardEmptyState> &emptyState() const { return m_empty; }
+
     // Opens the stage sheet with the counts of now.
     void showStageSheet();
     [[nodiscard]] BoardStageSheet *stageSheet() const;
@@ -66,12 +76,23 @@ private:
         bool isAdmin = false;
         BoardStageChoice choice;
         std::optional<QString> projectId;
+        std::optional<QString> projectName;
+        TaskFilter filter;
+        bool canClearFilters = false;
+        bool canCreateTask = false;
+        bool choiceRead = false;
         friend bool operator==(const Followed &, const Followed &) = default;
     };
 
     void renderBoard(const Followed &followed);
     void renderLanes(const FilteredTaskCacheState &cache);
     void scrollToStart();
+    void runEmptyAction(BoardEmptyAction::Kind kind);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
 
     ScreenTheme m_theme;
     TaskBodyInputs m_inputs;
@@ -86,6 +107,10 @@ private:
     Row *m_lanesRow;
     QScrollArea *m_row;
     QVariantAnimation *m_scrollBack;
+    BoardFilterBar *m_bar;
+    BoardEmptyPanel *m_panel;
+    QStackedLayout *m_body;
+    std::optional<BoardEmptyState> m_empty;
     int m_scrollsToStart = 0;
     int m_boardRenders = 0;
     QPointer<BoardStageSheet> m_sheet;

@@ -132,8 +132,10 @@ void TaskListView::watchBoardInputs()
         m_boardInputs.members = members;
         renderBody();
     });
+    m_boardInputs.retryCounts = [this] { tk::launch(this, m_ref.notifier(taskCacheProvider(filter())).fetchMetadataCounts()); };
     m_ref.watch(boardPrefsProvider, this, [this](const BoardStageChoice &choice) {
         m_boardInputs.choice = choice;
+        m_boardInputs.choiceRead = m_ref.notifier(boardPrefsProvider).hasRead();
         renderBody();
     });
 }

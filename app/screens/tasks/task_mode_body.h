@@ -41,7 +41,13 @@ struct BoardBodyInputs {
     bool isAdmin = false;
     std::vector<Member> members;
     BoardStageChoice choice;
+    // The stored choice has arrived: drawers open from then on animate.
+    bool choiceRead = false;
     BoardStageActions actions;
+    // The empty board's "Retry" (the cache loads its counts again) and "Clear filters" (the
+    // host clears its filter criteria; none when it has none).
+    std::function<void()> retryCounts;
+    std::function<void()> onClearFilters;
 };
 
 struct TaskBodyInputs {
