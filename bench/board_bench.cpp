@@ -3,11 +3,13 @@
 // view does (its stack of bodies); scrolling one screen of a lane of 300, 3,000 and 30,000 cards
 // (median and 95th percentile a step); which lanes a page of 50 arriving repaints; the widgets
 // under the board for 10 and for 10,000 tasks; and the longest render of a burst of 1,000 task
-// changes, each a new cache state with one task replaced, as realtime changes reach the board.
+// changes, each a new cache state with one task replaced, as realtime changes reach the board;
+// a group tab or "With tasks" toggled, and the longest frame of a stage drawer's animation.
 #include "screens/tasks/board_view.h"
 #include "screens/tasks/kanban_lane.h"
 #include "screens/tasks/task_table.h"
 
+#include "bench/longest_gui_block.h"
 #include "bench/screen_bench_main.h"
 
 #include <QElapsedTimer>
@@ -252,11 +254,63 @@ void WidgetsAndABurstOfChanges(benchmark::State &state)
 
 } // namespace
 
+// A group tab or "With tasks" toggled: the new choice rendered and the frame painted, each
+// round toggling one and then undoing it.
+void ToggleAGroupOrWithTasks(benchmark::State &state)
+{
+    const oz::FilteredTaskCacheState cache = cacheOf(spread(kTasks), 50);
+    oz::TaskBodyInputs inputs = benchInputs();
+    inputs.board.choiceRead = true;
+    QWidget window;
+    oz::BoardView *board = shownBoard(window, inputs, cache);
+    std::vector<double> framesMs;
+    int round = 0;
+    for (auto _ : state) {
+        const oz::BoardStageChoice &choice = inputs.board.choice;
+        inputs.board.choice = round % 4 < 2 ? choice.withGroupToggled(1) : choice.withHideEmptyToggled();
+        ++round;
+        QElapsedTimer clock;
+        clock.start();
+        board->render(inputs, cache);
+        paintNow(window);
+        framesMs.push_back(double(clock.nsecsElapsed()) / 1e6);
+        state.SetIterationTime(framesMs.back() / 1e3);
+    }
+    state.counters["median ms"] = percentile(framesMs, 0.5);
+    state.counters["longest ms"] = percentile(framesMs, 1.0);
+}
+
+// A group's drawer opened and closed: the longest the GUI thread works on one of its frames.
+void DrawerAnimationFrame(benchmark::State &state)
+{
+    const oz::FilteredTaskCacheState cache = cacheOf(spread(kTasks), 50);
+    oz::TaskBodyInputs inputs = benchInputs();
+    inputs.board.choiceRead = true;
+    QWidget window;
+    oz::BoardView *board = shownBoard(window, inputs, cache);
+    qint64 longestNs = 0;
+    for (auto _ : state) {
+        inputs.board.choice = inputs.board.choice.withExpandToggled(1);
+        // The toggle's own render is the figure above; here the frames that follow it.
+        board->render(inputs, cache);
+        longestNs = std::max(longestNs, longestGuiBlockNs([&] {
+            QElapsedTimer clock;
+            clock.start();
+            // Past the opening's 200 ms and the closing's 130 ms fade.
+            while (clock.elapsed() < 260)
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        }));
+    }
+    state.counters["longest frame ms"] = double(longestNs) / 1e6;
+}
+
 BENCHMARK(BoardFromConstructionToFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(ListBoardList)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(ScrollALaneOneScreen)->Arg(300)->Arg(3'000)->Arg(30'000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(60);
 BENCHMARK(APageArrivingRepaintsItsLaneOnly)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(WidgetsAndABurstOfChanges)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(ToggleAGroupOrWithTasks)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(40);
+BENCHMARK(DrawerAnimationFrame)->Unit(benchmark::kMillisecond)->Iterations(6);
 
 int main(int argc, char **argv)
 {
