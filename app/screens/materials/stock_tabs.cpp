@@ -4,7 +4,6 @@
 #include "core/theme/theme_tokens.h"
 
 #include <QFontMetricsF>
-#include <QMouseEvent>
 #include <QPainter>
 
 #include <array>
@@ -29,7 +28,7 @@ QFont badgeFont()
 } // namespace
 
 StockTabs::StockTabs(std::function<void(std::optional<Stock>)> tapped, ScreenTheme theme, QWidget *parent)
-    : QWidget(parent)
+    : TapStrip(parent)
     , m_tapped(std::move(tapped))
     , m_theme(std::move(theme))
 {
@@ -91,13 +90,9 @@ void StockTabs::render(const StockCounts &counts, std::optional<Stock> chosen)
     update();
 }
 
-int StockTabs::indexAt(const QPoint &point) const
+int StockTabs::segmentCount() const
 {
-    for (int i = 0; i < kTabs; ++i) {
-        if (tabRect(i).contains(point))
-            return i;
-    }
-    return -1;
+    return kTabs;
 }
 
 void StockTabs::paintEvent(QPaintEvent *)
@@ -107,7 +102,7 @@ void StockTabs::paintEvent(QPaintEvent *)
     for (int i = 0; i < kTabs; ++i) {
         const QRectF tab = tabRect(i);
         const bool chosen = stockAt(i) == m_chosen;
-        if (chosen || i == m_hovered) {
+        if (chosen || i == hovered()) {
             painter.setPen(chosen ? QPen(m_theme(colours::kBorder), 1) : Qt::NoPen);
             painter.setBrush(m_theme(chosen ? colours::kSurface : colours::kSurfaceMuted));
             painter.drawRoundedRect(tab.adjusted(0.5, 0.5, -0.5, -0.5), radius::k8, radius::k8);
@@ -129,28 +124,9 @@ void StockTabs::paintEvent(QPaintEvent *)
     }
 }
 
-void StockTabs::mouseMoveEvent(QMouseEvent *event)
+void StockTabs::segmentTapped(int index)
 {
-    const int hovered = indexAt(event->position().toPoint());
-    setCursor(hovered >= 0 ? Qt::PointingHandCursor : Qt::ArrowCursor);
-    if (hovered != m_hovered) {
-        m_hovered = hovered;
-        update();
-    }
-}
-
-void StockTabs::leaveEvent(QEvent *)
-{
-    m_hovered = -1;
-    update();
-}
-
-void StockTabs::mouseReleaseEvent(QMouseEvent *event)
-{
-    const int index = indexAt(event->position().toPoint());
-    if (event->button() != Qt::LeftButton || index < 0 || stockAt(index) == m_chosen)
-        return;
-    if (m_tapped)
+    if (stockAt(index) != m_chosen && m_tapped)
         m_tapped(stockAt(index));
 }
 

@@ -3,16 +3,15 @@
 // stock" and "Out of stock", each with its count in a small badge. The chosen tab is bold on a
 // white ground, a hovered one tinted; a tap reports the tab's state (none for "All").
 #include "components/screen_theme.h"
+#include "components/tap_strip.h"
 #include "screens/materials/material_list_rules.h"
-
-#include <QWidget>
 
 #include <functional>
 #include <optional>
 
 namespace oz {
 
-class StockTabs final : public QWidget
+class StockTabs final : public TapStrip
 {
     Q_OBJECT
 public:
@@ -31,18 +30,16 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
-    void mouseMoveEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
-    void leaveEvent(QEvent *event) override;
+    [[nodiscard]] int segmentCount() const override;
+    [[nodiscard]] QRect segmentRect(int index) const override { return tabRect(index); }
+    void segmentTapped(int index) override;
 
 private:
-    [[nodiscard]] int indexAt(const QPoint &point) const;
 
     std::function<void(std::optional<Stock>)> m_tapped;
     ScreenTheme m_theme;
     StockCounts m_counts;
     std::optional<Stock> m_chosen;
-    int m_hovered = -1;
 };
 
 } // namespace oz

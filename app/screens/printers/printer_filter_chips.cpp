@@ -2,7 +2,6 @@
 
 #include "core/theme/theme_tokens.h"
 
-#include <QMouseEvent>
 #include <QPainter>
 
 namespace oz {
@@ -31,7 +30,7 @@ int badgeWidth(const QFontMetrics &metrics, int count)
 } // namespace
 
 PrinterFilterChips::PrinterFilterChips(std::function<void(std::optional<PrinterGroup>)> tapped, ScreenTheme theme, QWidget *parent)
-    : QWidget(parent)
+    : TapStrip(parent)
     , m_tapped(std::move(tapped))
     , m_theme(std::move(theme))
 {
@@ -92,16 +91,6 @@ QSize PrinterFilterChips::sizeHint() const
     return {rects.back().right() + 1, kHeight};
 }
 
-int PrinterFilterChips::indexAt(const QPoint &point) const
-{
-    const std::vector<QRect> rects = layoutChips();
-    for (std::size_t i = 0; i < rects.size(); ++i) {
-        if (rects[i].contains(point))
-            return int(i);
-    }
-    return -1;
-}
-
 void PrinterFilterChips::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
@@ -119,7 +108,7 @@ void PrinterFilterChips::paintEvent(QPaintEvent *)
             painter.setBrush(faded(colour, 0.10));
         } else {
             painter.setPen(QPen(m_theme(colours::kBorder), 1));
-            painter.setBrush(m_theme(int(i) == m_hovered ? colours::kSurfaceMuted : colours::kSurface));
+            painter.setBrush(m_theme(int(i) == hovered() ? colours::kSurfaceMuted : colours::kSurface));
         }
         painter.drawRoundedRect(area, kHeight / 2.0, kHeight / 2.0);
         qreal x = area.left() + kChipPadding;
@@ -145,27 +134,9 @@ void PrinterFilterChips::paintEvent(QPaintEvent *)
     painter.setOpacity(1.0);
 }
 
-void PrinterFilterChips::mouseMoveEvent(QMouseEvent *event)
+void PrinterFilterChips::segmentTapped(int index)
 {
-    const int index = indexAt(event->position().toPoint());
-    setCursor(index >= 0 ? Qt::PointingHandCursor : Qt::ArrowCursor);
-    if (index != m_hovered) {
-        m_hovered = index;
-        update();
-    }
-}
-
-void PrinterFilterChips::leaveEvent(QEvent *event)
-{
-    QWidget::leaveEvent(event);
-    m_hovered = -1;
-    update();
-}
-
-void PrinterFilterChips::mouseReleaseEvent(QMouseEvent *event)
-{
-    const int index = indexAt(event->position().toPoint());
-    if (index >= 0 && m_tapped)
+    if (m_tapped)
         m_tapped(groupAt(index));
 }
 

@@ -4,16 +4,15 @@
 // badge filled; a chip of count 0 that is not chosen is faded but can still be tapped. A tap
 // reports the chip (none for "All").
 #include "components/screen_theme.h"
+#include "components/tap_strip.h"
 #include "screens/printers/printer_board_rules.h"
-
-#include <QWidget>
 
 #include <functional>
 #include <optional>
 
 namespace oz {
 
-class PrinterFilterChips final : public QWidget
+class PrinterFilterChips final : public TapStrip
 {
     Q_OBJECT
 public:
@@ -32,9 +31,9 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
-    void mouseMoveEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
-    void leaveEvent(QEvent *event) override;
+    [[nodiscard]] int segmentCount() const override { return int(kPrinterGroups.size()) + 1; }
+    [[nodiscard]] QRect segmentRect(int index) const override { return chipRect(index); }
+    void segmentTapped(int index) override;
 
 private:
     struct Chip {
@@ -45,13 +44,11 @@ private:
     };
     [[nodiscard]] std::vector<Chip> chips() const;
     [[nodiscard]] std::vector<QRect> layoutChips() const;
-    [[nodiscard]] int indexAt(const QPoint &point) const;
 
     std::function<void(std::optional<PrinterGroup>)> m_tapped;
     ScreenTheme m_theme;
     PrinterBoard m_board;
     std::optional<PrinterGroup> m_filter;
-    int m_hovered = -1;
 };
 
 } // namespace oz
