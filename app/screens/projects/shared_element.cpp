@@ -20,7 +20,6 @@ struct Departure {
     const QObject *element = nullptr;
     QPixmap picture;
     QRect rect; // in the overlay
-    QPointer<tk::Overlay> overlay;
     quint64 serial = 0;
 };
 
@@ -30,11 +29,22 @@ QRect rectInOverlay(const QWidget *element, const tk::Navigator *navigator)
     return {navigator->overlay()->mapFrom(navigator, element->mapTo(navigator, QPoint(0, 0))), element->size()};
 }
 
-std::map<QString, Departure> &departures()
+// The departures of one navigator's overlay, which owns them: a flight starts and lands in the
+// overlay its element left.
+class DepartureBoard final : public QObject
 {
-    static std::map<QString, Departure> table;
-    return table;
-}
+public:
+    using QObject::QObject;
+
+    static DepartureBoard *of(tk::Overlay *overlay)
+    {
+        auto *board = overlay->findChild<DepartureBoard *>(QString(), Qt::FindDirectChildrenOnly);
+        return board ? board : new DepartureBoard(overlay);
+    }
+
+    std::map<QString, Departure> departures;
+    quint64 serial = 0;
+};
 
 // The picture in flight: drawn scaled into wherever it is now.
 class Flight final : public QWidget
@@ -97,30 +107,30 @@ void SharedElement::depart()
     tk::Navigator *navigator = tk::Navigator::of(m_element);
     if (!navigator || m_element->size().isEmpty() || isLanding())
         return;
-    static quint64 serial = 0;
-    Departure departure{m_element, m_element->grab(), rectInOverlay(m_element, navigator),
-                        navigator->overlay(), ++serial};
-    departures()[m_tag] = departure;
+    DepartureBoard *board = DepartureBoard::of(navigator->overlay());
+    const Departure departure{m_element, m_element->grab(), rectInOverlay(m_element, navigator), ++board->serial};
+    board->departures[m_tag] = departure;
     // Kept for the change of pages only: a page shown later starts without a flight.
-    QTimer::singleShot(0, [tag = m_tag, serial = departure.serial] {
-        QTimer::singleShot(0, [tag, serial] {
-            auto found = departures().find(tag);
-            if (found != departures().end() && found->second.serial == serial)
-                departures().erase(found);
+    QTimer::singleShot(0, board, [board, tag = m_tag, serial = departure.serial] {
+        QTimer::singleShot(0, board, [board, tag, serial] {
+            auto found = board->departures.find(tag);
+            if (found != board->departures.end() && found->second.serial == serial)
+                board->departures.erase(found);
         });
     });
 }
 
 void SharedElement::arrive()
 {
-    auto found = departures().find(m_tag);
-    if (found == departures().end() || found->second.element == m_element || !m_element->isVisible())
+    tk::Navigator *navigator = tk::Navigator::of(m_element);
+    if (!navigator)
+        return;
+    DepartureBoard *board = DepartureBoard::of(navigator->overlay());
+    auto found = board->departures.find(m_tag);
+    if (found == board->departures.end() || found->second.element == m_element || !m_element->isVisible())
         return;
     Departure departure = std::move(found->second);
-    departures().erase(found);
-    tk::Navigator *navigator = tk::Navigator::of(m_element);
-    if (!navigator || navigator->overlay() != departure.overlay)
-        return;
+    board->departures.erase(found);
     tk::Overlay *overlay = navigator->overlay();
     const QRect to = rectInOverlay(m_element, navigator);
     auto *flight = new Flight(departure.picture, departure.rect, to);

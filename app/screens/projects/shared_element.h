@@ -2,8 +2,8 @@
 // Makes a widget a shared element under a tag: when a page showing it gives way to a page that
 // shows another widget of the same tag, a picture of the old one moves and resizes from where
 // it stood to where the new one stands, in the navigator's overlay, while the new one waits
-// unseen under it. A departure is kept only for the turns of that change of pages. Owned by
-// (a child of) the element.
+// unseen under it. A departure is kept, by the navigator's overlay, only for the turns of that
+// change of pages. Owned by (a child of) the element.
 #include <QObject>
 #include <QPointer>
 #include <QString>
