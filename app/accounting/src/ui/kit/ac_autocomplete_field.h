@@ -11,6 +11,8 @@
 //   new AcAutocompleteField<Account>({.value = line.account, .items = accounts, .labelOf = &accountLabel,
 //       .subtitleOf = ..., .searchScore = &accountSearchScore, .exactRank = &accountExactRank,
 //       .onChanged = ..., .onInvalidChanged = ..., .hint = "Code or name"});
+#include "accounting/src/ui/kit/ac_suggestion_panel.h"
+
 #include <QPointer>
 #include <QString>
 #include <QWidget>
@@ -25,7 +27,6 @@ namespace oz::accounting {
 
 class AcIconView;
 class AcInputBox;
-class AcSuggestionPanel;
 
 inline constexpr int kAcSuggestionLimit = 50;
 

@@ -8,6 +8,7 @@
 //   auto *kind = new AcDropdown<ContactKind>({.label = "Kind", .value = draft.kind,
 //       .items = {{ContactKind::customer, "Customer"}, {ContactKind::supplier, "Supplier"}},
 //       .onChanged = [this](const ContactKind &kind) { setKind(kind); }});
+#include "accounting/src/ui/kit/ac_menu.h"
 #include "accounting/src/ui/kit/ac_tap_target.h"
 
 #include <QPointer>
@@ -19,8 +20,6 @@
 #include <vector>
 
 namespace oz::accounting {
-
-class AcMenu;
 
 // The drop-down by item position; AcDropdown below gives the positions values.
 class AcDropdownBase : public QWidget
