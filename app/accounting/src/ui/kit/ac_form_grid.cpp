@@ -12,7 +12,7 @@ constexpr int kOneColumnBelow = 520;
 
 int heightOf(const QWidget *field, int width)
 {
-    return field->hasHeightForWidth() ? field->heightForWidth(width) : field->sizeHint().height();
+    return field->hasHeightForWidth() ? field->heightForWidth(width) : field->sizeHint().expandedTo(field->minimumSize()).height();
 }
 
 } // namespace

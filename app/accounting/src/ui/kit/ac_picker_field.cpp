@@ -43,6 +43,8 @@ void AcPickerFieldBase::openDialog()
 QCoro::Task<> AcPickerFieldBase::awaitChoice(tk::Future<std::any> closed)
 {
     const std::any result = co_await tk::guarded(this, closed);
+    // The closed dialog is deleted a turn later; the next click opens a new one.
+    m_dialog = nullptr;
     if (const int *picked = std::any_cast<int>(&result))
         m_onPicked(*picked);
 }
