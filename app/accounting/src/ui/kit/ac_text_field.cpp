@@ -125,7 +125,10 @@ void AcTextField::growToText()
     int lines = 0;
     for (QTextBlock block = plain->document()->begin(); block.isValid(); block = block.next())
         lines += std::max(1, block.layout() ? block.layout()->lineCount() : 1);
-    plain->setFixedHeight(std::clamp(lines, 1, m_params.maxLines) * plain->fontMetrics().lineSpacing());
+    // The document lays out a line a little taller than the font's spacing: room for it, so
+    // no scroll bar shows before the last line allowed.
+    plain->setFixedHeight(std::clamp(lines, 1, m_params.maxLines) * plain->fontMetrics().lineSpacing() + 4);
+    plain->setVerticalScrollBarPolicy(lines > m_params.maxLines ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
 }
 
 } // namespace oz::accounting

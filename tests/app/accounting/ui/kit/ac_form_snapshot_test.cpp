@@ -161,6 +161,7 @@ TEST_F(AcFormSnapshot, EveryFieldWithErrorsAndEachOpenListInBothPalettes)
         shown.issued->openCalendar();
         oz::test::runUntilIdle();
         EXPECT_FALSE(oz::test::snapshot(&window, "accounting/form_calendar" + suffix).isEmpty());
+        QTest::keyClick(shown.issued->input(), Qt::Key_Escape);
 
         shown.line->input()->setFocus();
         shown.line->input()->selectAll();
