@@ -19,6 +19,7 @@
 #include "screens/shell/sidebar/admin_sidebar.h"
 #include "screens/shell/task_side_panel.h"
 #include "screens/shell/workspace_switcher.h"
+#include "screens/tasks/create_task/design_create_task_screen.h"
 #include "screens/task_detail/detail_panel.h"
 #include "self_update/follow_update_check.h"
 
@@ -64,6 +65,9 @@ AdminDesktopDashboardScreen::AdminDesktopDashboardScreen(tk::Ref ref, ScreenThem
               return new DetailPanel(m_ref, task,
                                      {.onClose = [this] { closeDetail(); }, .onTaskChanged = [this] { resolveSelectedTask(); }},
                                      m_theme);
+          },
+          [this](std::optional<QString> projectId) {
+              return new DesignCreateTaskScreen(m_ref, std::move(projectId), [this] { hideCreatePanel(); }, m_theme);
           },
           m_theme))
     , m_mount(new QVariantAnimation(this))
