@@ -20,6 +20,7 @@
 #include "screens/shell/task_side_panel.h"
 #include "screens/shell/workspace_switcher.h"
 #include "screens/tasks/create_task/design_create_task_screen.h"
+#include "screens/tasks/task_modal.h"
 #include "screens/task_detail/detail_panel.h"
 #include "self_update/follow_update_check.h"
 
@@ -57,7 +58,11 @@ AdminDesktopDashboardScreen::AdminDesktopDashboardScreen(tk::Ref ref, ScreenThem
                                         {.openProject = [this](const QString &id) { openProject(id); },
                                          .togglePin = [this](const QString &id) { togglePinProject(id); },
                                          .selectTask = [this](int taskId, const QString &projectId) { selectTask(taskId, projectId); },
-                                         .createTask = [this] { showCreatePanel(); },
+                                         // The empty board's "Add task": the short dialog, with the shown project.
+                                         .createTask =
+                                             [this] {
+                                                 (void)TaskModal::show(this, m_ref, m_projects, m_state.selectedProjectId);
+                                             },
                                          .openReports = [this] { onViewChanged(AdminView::reports); }},
                                         m_theme))
     , m_panel(new TaskSidePanel(
