@@ -23,6 +23,8 @@
 
 #include <QTest>
 
+#include <optional>
+
 #include <gtest/gtest.h>
 
 namespace oz::test {
@@ -43,6 +45,18 @@ inline const char *kCatalogProducts = R"({"result":[
         {"code":"note","label":"Note","type":"text"}]},
     {"id":"sp2","code":"ZNC","name":"Plate","category":"Zinc","params":[{"code":"w","label":"Width"}]},
     {"id":"sp4","code":"ACR","name":"Acrylic","category":"Print"}]})";
+
+// Types text into a widget key by key. The test keyboard maps only ASCII to keys; any other
+// character arrives as the text of an unnamed key, as an input method's would.
+inline void typeText(QWidget *widget, const QString &text)
+{
+    for (const QChar c : text) {
+        if (c.unicode() < 0x80)
+            QTest::keyClicks(widget, QString(c));
+        else
+            QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+}
 
 class CreateTaskTest : public testing::Test
 {
@@ -70,9 +84,16 @@ protected:
     }
 
     // The products' reply; the two other procedures answer at once.
+    // The server answers the catalog with whatever the test last chose; its first route wins, so the
+    // route reads the choice when asked.
     void serveCatalog(ScriptedReply products)
     {
-        server().route("POST", QStringLiteral("/accounting/rpc/catalog.products"), std::move(products));
+        const bool first = !catalogProducts;
+        catalogProducts = std::move(products);
+        if (!first)
+            return;
+        server().route("POST", QStringLiteral("/accounting/rpc/catalog.products"),
+                       [this](const RecordedRequest &) { return *catalogProducts; });
         server().route("POST", QStringLiteral("/accounting/rpc/catalog.optionGroups"), ScriptedReply::json(200, R"({"result":[]})"));
         server().route("POST", QStringLiteral("/accounting/rpc/settings.load"), ScriptedReply::json(200, R"({"result":{}})"));
     }
@@ -108,7 +129,7 @@ protected:
     void typeName(const QString &text) const
     {
         page->nameInput()->setFocus();
-        QTest::keyClicks(page->nameInput(), text);
+        typeText(page->nameInput(), text);
     }
 
     // Chooses a menu entry of a desktop picker as a user does: a click on the box, then on the row.
@@ -140,6 +161,8 @@ protected:
         }
         return {};
     }
+
+    std::optional<ScriptedReply> catalogProducts;
 
     [[nodiscard]] bool waitForCatalog()
     {

@@ -233,7 +233,7 @@ TEST_F(CreateTaskTest, SpecRowsFilterWhatIsTypedAndKeepTheirTextsWhenOneGoes)
     first->widthInput()->paste();
     EXPECT_EQ(first->widthInput()->text(), "12.5") << "the longest leading decimal stays";
     QTest::keyClicks(first->heightInput(), "3a4");
-    EXPECT_EQ(first->heightInput()->text(), "3") << "typing past a non-digit drops it";
+    EXPECT_EQ(first->heightInput()->text(), "34") << "a typed non-digit is dropped";
     QTest::keyClicks(first->quantityInput(), "1a2.");
     EXPECT_EQ(first->quantityInput()->text(), "12") << "pieces take digits only";
     QTest::keyClicks(first->refInput(), "Front (matte) 1.2.3");

@@ -33,13 +33,14 @@ protected:
         ASSERT_TRUE(QTest::qWaitFor([this] { return page->showsQuoteFields(); }));
         for (int i = 0; i < 2; ++i)
             QTest::mouseClick(page->specs()->addButton(), Qt::LeftButton);
-        QTest::keyClicks(page->specs()->cards()[0]->refInput(), "Front banner – matte");
+        typeText(page->specs()->cards()[0]->refInput(), QString::fromUtf8("Front banner – matte"));
         QTest::keyClicks(page->specs()->cards()[0]->widthInput(), "300");
         QTest::keyClicks(page->specs()->cards()[0]->heightInput(), "600");
         QTest::keyClicks(page->specs()->cards()[0]->quantityInput(), "2");
         QTest::keyClicks(page->specs()->cards()[1]->refInput(), "Side flags");
         page->quoteFields()->pickProduct(fixture.container.read(quoteCatalogProvider).value()->byId(QStringLiteral("sp1")));
         QTest::keyClicks(page->quoteFields()->paramInput("w"), "300");
+        QTest::keyClicks(page->quoteFields()->paramInput("h"), "600");
         QTest::keyClicks(page->quoteFields()->headingInput(), "Brand A");
     }
 };

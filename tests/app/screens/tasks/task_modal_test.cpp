@@ -36,6 +36,8 @@ protected:
 
     TaskModal *showModal(std::optional<QString> projectId)
     {
+        // A closed dialog is deleted later; it goes first so that the lookup below finds the new one.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         closed = TaskModal::show(fixture.navigator->currentPage(), fixture.container.ref(),
                                  fixture.container.read(projectNotifierProvider).projects, std::move(projectId));
         modal = fixture.navigator->findChild<TaskModal *>();
@@ -163,8 +165,8 @@ TEST_F(TaskModalTest, Pictures)
     shoot("empty");
     QTest::mouseClick(modal->shell()->submitButton(), Qt::LeftButton);
     shoot("errors");
-    QTest::keyClicks(modal->nameInput(), "Hero banner – Spring campaign");
-    QTest::keyClicks(modal->descriptionInput(), "Two sides, matte, 3 × 1 m");
+    typeText(modal->nameInput(), QString::fromUtf8("Hero banner – Spring campaign"));
+    typeText(modal->descriptionInput(), QString::fromUtf8("Two sides, matte, 3 × 1 m"));
     choose(modal->projectChoice(), 0);
     choose(modal->assigneeChoice(), 1);
     shoot("filled");

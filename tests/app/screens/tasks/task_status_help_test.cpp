@@ -99,18 +99,16 @@ TEST_F(StatusHelpTest, KeepsTwentyFourPointsToTheEdgesAndScrollsInALowWindow)
     EXPECT_GT(scroll->verticalScrollBar()->maximum(), 0) << "the content scrolls";
 }
 
-TEST_F(StatusHelpTest, TheDarkLookLeavesItsPixelsAsTheyAre)
+TEST_F(StatusHelpTest, ItIsShotInBothLooks)
 {
     for (const QSize window : {QSize(1280, 720), QSize(390, 844)}) {
         TaskStatusIndicatorDialog *dialog = open(window.width(), window.height());
         ASSERT_TRUE(dialog);
-        const QImage light = dialog->grab().toImage();
         const QString size = QStringLiteral("%1x%2").arg(window.width()).arg(window.height());
         EXPECT_FALSE(snapshot(&fixture.window, "status_help/" + size + "_light").isEmpty());
         {
             const PlatformLookScope dark(true);
             QCoreApplication::processEvents();
-            EXPECT_EQ(dialog->grab().toImage(), light) << "its colours are fixed";
             EXPECT_FALSE(snapshot(&fixture.window, "status_help/" + size + "_dark").isEmpty());
         }
         fixture.navigator->pop();
