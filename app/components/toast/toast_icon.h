@@ -11,6 +11,8 @@ enum class ToastIcon {
     tickCircle, exclamationCircle, warningTriangle, infoCircle, deleteForever,
     // The task list's notices of a realtime change: a stage, an assignee added or removed.
     swapArrows, personAdd, personRemove,
+    // A task created: a clipboard with a plus.
+    addTask,
 };
 
 void paintToastIcon(QPainter &painter, ToastIcon icon, const QRectF &box, const QColor &color);
