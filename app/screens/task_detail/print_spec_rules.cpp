@@ -7,7 +7,6 @@ namespace oz {
 namespace {
 
 const QString kTimes = QStringLiteral("\u00D7");
-const QString kEmptySize = QStringLiteral("0\u00D70 cm");
 
 QString unitOf(const PrintSpec &spec)
 {
@@ -21,6 +20,11 @@ QString typedOrZero(const QString &typed)
 }
 
 } // namespace
+
+QString emptySpecSize()
+{
+    return QStringLiteral("0\u00D70 cm");
+}
 
 QString dimensionText(double value)
 {
@@ -66,7 +70,7 @@ bool sharesOneReference(const std::vector<PrintSpec> &specs)
 
 bool isWorthSending(const PrintSpec &draft, bool singleReference)
 {
-    return draft.size != kEmptySize || draft.quantity != 1 || (!singleReference && !draft.ref.value_or(QString()).trimmed().isEmpty());
+    return draft.size != emptySpecSize() || draft.quantity != 1 || (!singleReference && !draft.ref.value_or(QString()).trimmed().isEmpty());
 }
 
 } // namespace oz

@@ -10,6 +10,8 @@
 
 namespace oz {
 
+// The size of a spec added by hand: "0×0 cm".
+[[nodiscard]] QString emptySpecSize();
 // A width or height as the row shows it: 20 for 20.0, 20.5 as it is.
 [[nodiscard]] QString dimensionText(double value);
 // The spec with its width, or its height, as typed; an emptied field is 0. The other dimension

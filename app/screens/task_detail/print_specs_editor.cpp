@@ -33,7 +33,6 @@ namespace oz {
 namespace {
 
 constexpr qreal kEditorRadius = 10;
-const QString kEmptySize = QStringLiteral("0\u00D70 cm");
 
 // "Add size manually", a small plus before it, in the primary colour.
 class AddSizeAction final : public QAbstractButton
@@ -304,7 +303,7 @@ void PrintSpecsEditor::placeRows()
 void PrintSpecsEditor::addManually()
 {
     const QString reference = m_singleReference ? firstReference() : QString();
-    m_specs.push_back({PrintSpec::create(1, reference, kEmptySize), ++m_revisions});
+    m_specs.push_back({PrintSpec::create(1, reference, emptySpecSize()), ++m_revisions});
     rebuild();
 }
 
@@ -360,7 +359,7 @@ void PrintSpecsEditor::commitSharedReference(const QString &reference)
         return;
     }
     // A reference with no sizes yet is a size of its own, shown and sent at once.
-    m_specs.push_back({PrintSpec::create(1, reference, kEmptySize), ++m_revisions});
+    m_specs.push_back({PrintSpec::create(1, reference, emptySpecSize()), ++m_revisions});
     sendDraft(m_specs.back());
     rebuild();
 }

@@ -19,7 +19,7 @@ constexpr int kSpinnerSide = 12;
 
 const char *const kUndoDrawing = R"(<path d="M9 14L4 9l5-5"/><path d="M4 9h10.5a5.5 5.5 0 0 1 0 11H11"/>)";
 
-QVariantAnimation *animation(QObject *owner, int ms, qreal start)
+QVariantAnimation *valueAnimation(QObject *owner, int ms, qreal start)
 {
     auto *running = new QVariantAnimation(owner);
     running->setDuration(ms);
@@ -61,9 +61,9 @@ SpecRowActions::SpecRowActions(Callbacks callbacks, ScreenTheme theme, QWidget *
     : QWidget(parent)
     , m_callbacks(std::move(callbacks))
     , m_theme(std::move(theme))
-    , m_width(animation(this, kWidthMs, kNarrow))
-    , m_fade(animation(this, kFadeMs, 1))
-    , m_closeShown(animation(this, kFadeMs, 0))
+    , m_width(valueAnimation(this, kWidthMs, kNarrow))
+    , m_fade(valueAnimation(this, kFadeMs, 1))
+    , m_closeShown(valueAnimation(this, kFadeMs, 0))
     , m_spinner(new ProgressRing(colours::kInkFaint, 1.5, kSpinnerSide, m_theme, this))
 {
     setObjectName(QStringLiteral("specRowActions"));

@@ -5,21 +5,21 @@
 namespace oz::test {
 namespace {
 
-PrintSpec saved(const char *size, std::optional<int> quantity = 1, std::optional<QString> ref = std::nullopt)
+PrintSpec savedSpecOf(const char *size, std::optional<int> quantity = 1, std::optional<QString> ref = std::nullopt)
 {
     return PrintSpec::create(quantity, std::move(ref), QString::fromUtf8(size)).withServerId(5);
 }
 
 TEST(PrintSpecRules, TypedDimensionsAreWrittenAsTypedAndAnEmptyFieldIsZero)
 {
-    const PrintSpec spec = saved("20×30 cm");
+    const PrintSpec spec = savedSpecOf("20×30 cm");
     EXPECT_EQ(withWidthText(spec, QStringLiteral("25.5")).size, QStringLiteral("25.5×30 cm"));
     EXPECT_EQ(withHeightText(spec, QStringLiteral("12")).size, QStringLiteral("20×12 cm"));
     EXPECT_EQ(withWidthText(spec, QString()).size, QStringLiteral("0×30 cm"));
     EXPECT_EQ(withHeightText(spec, QString()).size, QStringLiteral("20×0 cm"));
     // The unit stays; a size without one gets centimetres.
-    EXPECT_EQ(withWidthText(saved("80.5×60 mm"), QStringLiteral("90")).size, QStringLiteral("90×60 mm"));
-    EXPECT_EQ(withHeightText(saved("big"), QStringLiteral("4")).size, QStringLiteral("0×4 cm"));
+    EXPECT_EQ(withWidthText(savedSpecOf("80.5×60 mm"), QStringLiteral("90")).size, QStringLiteral("90×60 mm"));
+    EXPECT_EQ(withHeightText(savedSpecOf("big"), QStringLiteral("4")).size, QStringLiteral("0×4 cm"));
     EXPECT_EQ(dimensionText(20.0), QStringLiteral("20"));
     EXPECT_EQ(dimensionText(20.5), QStringLiteral("20.5"));
     EXPECT_EQ(dimensionText(0), QStringLiteral("0"));
@@ -35,7 +35,7 @@ TEST(PrintSpecRules, AQuantityIsAWholeNumberOrZero)
 
 TEST(PrintSpecRules, ChangesCompareReferencesAsTextAndSizesAsNumbers)
 {
-    const PrintSpec spec = saved("20×30 cm", 2);
+    const PrintSpec spec = savedSpecOf("20×30 cm", 2);
     EXPECT_FALSE(changesBetween(withWidthText(spec, QStringLiteral("20.0")), spec).any());
     EXPECT_EQ(changesBetween(withWidthText(spec, QStringLiteral("25")), spec), (SpecFieldChanges{.width = true}));
     EXPECT_EQ(changesBetween(withHeightText(spec, QStringLiteral("31")), spec), (SpecFieldChanges{.height = true}));
@@ -50,7 +50,7 @@ TEST(PrintSpecRules, OneSharedReferenceAndWhatADraftMustHoldToBeSent)
     const auto specs = [](std::initializer_list<std::optional<QString>> refs) {
         std::vector<PrintSpec> made;
         for (const std::optional<QString> &ref : refs)
-            made.push_back(saved("1×1 cm", 1, ref));
+            made.push_back(savedSpecOf("1×1 cm", 1, ref));
         return made;
     };
     EXPECT_TRUE(sharesOneReference({}));
