@@ -7,20 +7,20 @@
 namespace oz::accounting {
 namespace {
 
-struct NumberCase {
+struct ParsedNumberCase {
     const char *text;
     std::optional<double> number;
 };
 
 TEST(ParseNumber, ReadsPlainDecimalsAndRefusesEverythingElse)
 {
-    for (const NumberCase &each : {NumberCase{"1,234.50", 1234.5}, NumberCase{"1,2,3", 123.0}, NumberCase{" -3 ", -3.0},
-                                   NumberCase{"+2", 2.0}, NumberCase{".5", 0.5}, NumberCase{"5.", 5.0}, NumberCase{"1e3", 1000.0},
-                                   NumberCase{"2.5E-1", 0.25}, NumberCase{"", std::nullopt}, NumberCase{"   ", std::nullopt},
-                                   NumberCase{"12a", std::nullopt}, NumberCase{"nan", std::nullopt}, NumberCase{"NaN", std::nullopt},
-                                   NumberCase{"inf", std::nullopt}, NumberCase{"-Infinity", std::nullopt}, NumberCase{"0x10", std::nullopt},
-                                   NumberCase{"1e999", std::nullopt}, NumberCase{".", std::nullopt}, NumberCase{"-", std::nullopt},
-                                   NumberCase{"1.2.3", std::nullopt}, NumberCase{"1 000", std::nullopt}, NumberCase{"١٢", std::nullopt}}) {
+    for (const ParsedNumberCase &each : {ParsedNumberCase{"1,234.50", 1234.5}, ParsedNumberCase{"1,2,3", 123.0}, ParsedNumberCase{" -3 ", -3.0},
+                                   ParsedNumberCase{"+2", 2.0}, ParsedNumberCase{".5", 0.5}, ParsedNumberCase{"5.", 5.0}, ParsedNumberCase{"1e3", 1000.0},
+                                   ParsedNumberCase{"2.5E-1", 0.25}, ParsedNumberCase{"", std::nullopt}, ParsedNumberCase{"   ", std::nullopt},
+                                   ParsedNumberCase{"12a", std::nullopt}, ParsedNumberCase{"nan", std::nullopt}, ParsedNumberCase{"NaN", std::nullopt},
+                                   ParsedNumberCase{"inf", std::nullopt}, ParsedNumberCase{"-Infinity", std::nullopt}, ParsedNumberCase{"0x10", std::nullopt},
+                                   ParsedNumberCase{"1e999", std::nullopt}, ParsedNumberCase{".", std::nullopt}, ParsedNumberCase{"-", std::nullopt},
+                                   ParsedNumberCase{"1.2.3", std::nullopt}, ParsedNumberCase{"1 000", std::nullopt}, ParsedNumberCase{"١٢", std::nullopt}}) {
         SCOPED_TRACE(each.text);
         EXPECT_EQ(parseNumber(QString::fromUtf8(each.text)), each.number);
     }

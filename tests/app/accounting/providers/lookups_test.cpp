@@ -17,8 +17,8 @@ const QByteArray kAccounts =
     R"({"id":"a3","code":"1050","name":"Petty cash","type":"asset","subtype":"cash","isActive":true,"createdAt":20240101},)"
     R"({"id":"a4","code":"4000","name":"Sales","type":"income","subtype":"revenue","isActive":true,"createdAt":20240101}])";
 const QByteArray kContacts =
-    R"([{"id":"c1","kind":"customer","name":"Mall Co","isActive":true,"createdAt":20240101},)"
-    R"({"id":"c2","kind":"both","name":"Signs Ltd","isActive":true,"createdAt":20240101}])";
+    R"([{"id":"c1","kind":"customer","name":"Mall Co","paymentTermsDays":30,"isActive":true,"createdAt":20240101},)"
+    R"({"id":"c2","kind":"both","name":"Signs Ltd","paymentTermsDays":30,"isActive":true,"createdAt":20240101}])";
 
 class LookupsTest : public DataProvidersFixture
 {
@@ -81,8 +81,10 @@ TEST_F(LookupsTest, ANewListReachesThePageOnceAndOnlyForListsItRead)
     settle();
     EXPECT_EQ(changes, before) << "the page never read the contacts";
     EXPECT_EQ(sentCount("directory.contacts"), 0);
+    answer("chart.accounts", R"([{"id":"a1","code":"1000","name":"Bank","type":"asset","subtype":"bank","isActive":true,"createdAt":20240101}])");
     touch({"accounts"});
     ASSERT_TRUE(QTest::qWaitFor([&] { return changes > before; }, 5000));
+    EXPECT_EQ(lookups.accounts().size(), 1U) << "the page reads the new list";
     settle();
     EXPECT_EQ(changes, before + 1);
 }

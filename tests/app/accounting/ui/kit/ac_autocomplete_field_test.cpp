@@ -3,6 +3,7 @@
 #include "accounting/src/ui/kit/ac_icon_view.h"
 #include "accounting/src/ui/kit/ac_suggestion_panel.h"
 #include "tests/support/wait_for.h"
+#include "tests/app/accounting/ui/kit/kit_test_helpers.h"
 
 #include <toolkit/navigation/navigator.h>
 
@@ -15,16 +16,7 @@
 namespace oz::accounting {
 namespace {
 
-Account account(const QString &code, const QString &name, AccountSubtype subtype = AccountSubtype::operatingExpense)
-{
-    Account made;
-    made.id = QStringLiteral("acc-") + code;
-    made.code = code;
-    made.name = name;
-    made.subtype = subtype;
-    made.isActive = true;
-    return made;
-}
+using kit_test::account;
 
 const std::vector<Account> kChart{account("110", "Bank", AccountSubtype::bank), account("4000", "Sales 110 promotions", AccountSubtype::revenue),
                                   account("6100", "Abacus rental"), account("6200", "Abbey road studio"), account("6300", "Rent")};

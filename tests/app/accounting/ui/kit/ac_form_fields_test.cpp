@@ -12,6 +12,7 @@
 #include "accounting/src/ui/kit/ac_text_field.h"
 #include "accounting/src/domain/parse_number.h"
 #include "tests/support/wait_for.h"
+#include "tests/app/accounting/ui/kit/kit_test_helpers.h"
 
 #include <toolkit/navigation/modal_barrier.h>
 #include <toolkit/navigation/navigator.h>
@@ -28,10 +29,7 @@
 namespace oz::accounting {
 namespace {
 
-void click(QWidget *widget)
-{
-    QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
-}
+using kit_test::click;
 
 QWidget *fixedField(int height = 40)
 {

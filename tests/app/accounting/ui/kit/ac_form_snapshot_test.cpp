@@ -17,6 +17,7 @@
 #include "tests/app/core/testing/platform_look_scope.h"
 #include "tests/support/snapshot.h"
 #include "tests/support/wait_for.h"
+#include "tests/app/accounting/ui/kit/kit_test_helpers.h"
 
 #include <toolkit/async/fake_clock.h>
 #include <toolkit/navigation/navigator.h>
@@ -31,24 +32,15 @@
 namespace oz::accounting {
 namespace {
 
+using kit_test::account;
+
 class FormPage final : public QWidget
 {
 protected:
     void paintEvent(QPaintEvent *) override { QPainter(this).fillRect(rect(), AcColors::slate50()); }
 };
 
-Account account(const QString &code, const QString &name, AccountSubtype subtype)
-{
-    Account made;
-    made.id = code;
-    made.code = code;
-    made.name = name;
-    made.subtype = subtype;
-    made.isActive = true;
-    return made;
-}
-
-const std::vector<Account> kChart{account("1000", "Bank current", AccountSubtype::bank), account("1050", "Petty cash", AccountSubtype::cash),
+const std::vector<Account> kFormChart{account("1000", "Bank current", AccountSubtype::bank), account("1050", "Petty cash", AccountSubtype::cash),
                                   account("1200", "Trade debtors", AccountSubtype::receivable),
                                   account("4000", "Sales", AccountSubtype::revenue), account("4100", "Installation income", AccountSubtype::otherIncome),
                                   account("6100", "Rent", AccountSubtype::operatingExpense)};
@@ -68,7 +60,7 @@ Form form()
     auto *column = new QVBoxLayout(made.page);
     column->setContentsMargins(24, 20, 24, 20);
     column->setSpacing(0);
-    made.account = new AcPickerField<Account>({.label = "Deposit to", .value = kChart[0], .items = kChart, .labelOf = &accountLabel,
+    made.account = new AcPickerField<Account>({.label = "Deposit to", .value = kFormChart[0], .items = kFormChart, .labelOf = &accountLabel,
                                                .subtitleOf = [](const Account &a) { return QString(label(a.subtype)); },
                                                .onChanged = [](const std::optional<Account> &) {}, .hint = "Select…", .clearable = true});
     made.terms = new AcDropdown<int>({.label = "Payment terms", .value = 30,
@@ -95,7 +87,7 @@ Form form()
     switchColumn->setContentsMargins(0, 0, 0, 0);
     switchColumn->addWidget(new AcSwitchRow("Prices include tax", "Line amounts are entered with tax.", true, [](bool) {}));
     switchColumn->addWidget(new AcSwitchRow("Send a copy to me", {}, false, [](bool) {}));
-    made.line = new AcAutocompleteField<Account>({.items = kChart, .labelOf = &accountLabel,
+    made.line = new AcAutocompleteField<Account>({.items = kFormChart, .labelOf = &accountLabel,
                                                   .subtitleOf = [](const Account &a) { return QString(label(a.subtype)); },
                                                   .searchScore = &accountSearchScore, .exactRank = &accountExactRank,
                                                   .onChanged = [](const std::optional<Account> &) {}, .onInvalidChanged = [](bool) {},
