@@ -14,6 +14,7 @@
 #include "core/args/stock_entry_args.h"
 #include "core/args/task_args.h"
 #include "core/models/printer.h"
+#include "core/theme/theme_tokens.h"
 #include "providers/session_provider.h"
 #include "screens/accounts/accounts_dashboard_screen.h"
 #include "screens/onboarding/claim_organization_screen.h"
@@ -21,20 +22,26 @@
 #include "screens/onboarding/create_join_organization_screen.h"
 #include "screens/onboarding/create_organization_screen.h"
 #include "screens/onboarding/join_organization_screen.h"
+#include "screens/printers/add_printer_screen.h"
 #include "screens/printers/desktop_printer_management_screen.h"
+#include "screens/printers/printer_screen.h"
+#include "screens/printers/printers_management_screen.h"
+#include "screens/printers/schedule_print_job_screen.h"
 #include "screens/projects/add_project_progress_screen.h"
 #include "screens/projects/progress_log_screen.h"
 #include "screens/projects/project_details_screen.h"
 #include "screens/projects/project_progress_log_screen.h"
 #include "screens/shell/admin_desktop_dashboard_screen.h"
 #include "screens/sign_in/flash_screen.h"
-#include "screens/tasks/create_task/design_create_task_screen.h"
 #include "screens/sign_in/login_screen.h"
+#include "screens/tasks/create_task/design_create_task_screen.h"
 #include "screens/viewer/desktop_viewer_home_screen.h"
 #include "screens/viewer/viewer_home_screen.h"
 
+#include <toolkit/async/completer.h>
 #include <toolkit/async/guarded.h>
 #include <toolkit/async/launch.h>
+#include <toolkit/async/map_future.h>
 #include <toolkit/navigation/navigator.h>
 
 #include <QPointer>
@@ -92,6 +99,31 @@ PageBuilder placeholderPageWith(const char *title)
     return with<Args>([title](tk::Ref, const Args &) { return placeholder(title); });
 }
 
+// The start-print panel is still being built: its place opens as a placeholder dialog, which
+// starts no job, so the scheduler stays on Pending.
+tk::Future<bool> startPrintJobPlaceholder(QWidget *context, StartPrintAction, TaskRow)
+{
+    tk::Navigator *navigator = tk::Navigator::of(context);
+    if (!navigator) {
+        tk::Completer<bool> none;
+        none.complete(false);
+        return none.future();
+    }
+    auto *dialog = new ScreenPlaceholder(QStringLiteral("Start print job"), ScreenTheme::current());
+    dialog->setObjectName(QStringLiteral("startPrintJobPlaceholder"));
+    dialog->setMinimumSize(360, 240);
+    const QString name = QStringLiteral("startPrintJob");
+    return tk::mapFuture(navigator->showDialog(dialog, {.name = name, .barrier = {.color = QColor::fromRgba(colours::elevation::kBarrier)}}),
+                         [](const std::any &) { return false; });
+}
+
+PageBuilder printSchedulePage()
+{
+    return plain([](tk::Ref ref) {
+        return std::make_unique<SchedulePrintJobScreen>(std::move(ref), &startPrintJobPlaceholder, ScreenTheme::current());
+    });
+}
+
 std::vector<RouteEntry> makeTable()
 {
     return {
@@ -119,12 +151,14 @@ std::vector<RouteEntry> makeTable()
         {kProjectsAdd, placeholderPage("Create a New Project")},
         {kProjectsView, placeholderPageWith<ProjectArgs>("Project")},
         {kInviteMember, placeholderPage("Invite member")},
-        {kPrintersAdd, placeholderPage("Add printer")},
+        {kPrintersAdd, plain([](tk::Ref ref) { return std::make_unique<AddPrinterScreen>(std::move(ref), ScreenTheme::current()); })},
         {kAdminProjectReport, placeholderPage("Project reports")},
         {kProduction, placeholderPage("Production dashboard")},
-        {kPrintersDetails, placeholderPageWith<Printer>("Printer")},
-        {kPrintSchedule, placeholderPage("Schedule print job")},
-        {kPrintScheduleStages, placeholderPage("Schedule print job")},
+        {kPrintersDetails, with<Printer>([](tk::Ref ref, const Printer &printer) {
+             return std::make_unique<PrinterScreen>(std::move(ref), printer, ScreenTheme::current());
+         })},
+        {kPrintSchedule, printSchedulePage()},
+        {kPrintScheduleStages, printSchedulePage()},
         {kProjectProgress, with<ProjectArgs>([](tk::Ref ref, const ProjectArgs &args) {
              return std::make_unique<ProjectProgressLogScreen>(std::move(ref), args.projectId);
          })},
@@ -154,7 +188,9 @@ std::vector<RouteEntry> makeTable()
              *shown = page.get();
              return page;
          })},
-        {kPrinters, placeholderPageWith<PrintersManagementArgs>("Printers")},
+        {kPrinters, with<PrintersManagementArgs>([](tk::Ref ref, const PrintersManagementArgs &args) {
+             return std::make_unique<PrintersManagementScreen>(std::move(ref), args.initialFilter, ScreenTheme::current());
+         })},
         {kDesktopAdminDashboard, plain([](tk::Ref ref) {
              return std::make_unique<AdminDesktopDashboardScreen>(std::move(ref), ScreenTheme::current());
          })},

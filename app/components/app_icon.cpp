@@ -113,6 +113,10 @@ const char *drawing(AppIcon icon)
         return R"(<path d="M14 4.5H6.5a2 2 0 0 0-2 2v11a2 2 0 0 0 2 2H14"/><path d="M10.5 12h10M17 8.5l3.5 3.5-3.5 3.5"/>)";
     case AppIcon::Stop:
         return R"(<circle cx="12" cy="12" r="8.5"/><rect x="9" y="9" width="6" height="6" rx="1"/>)";
+    case AppIcon::Wrench:
+        return R"(<circle cx="12" cy="12" r="9"/><path d="M14.2 7.2a3.2 3.2 0 0 0-3.6 4.3l-3.3 3.3a1.1 1.1 0 0 0 1.6 1.6l3.3-3.3a3.2 3.2 0 0 0 4.3-3.6l-1.8 1.8-1.8-.5-.5-1.8z"/>)";
+    case AppIcon::Block:
+        return R"(<circle cx="12" cy="12" r="8.5"/><path d="M6 6l12 12"/>)";
     }
     return "";
 }

@@ -13,6 +13,12 @@ TintedTile::TintedTile(Look look, ScreenTheme theme, QWidget *parent)
 {
 }
 
+void TintedTile::setLook(Look look)
+{
+    m_look = look;
+    update();
+}
+
 void TintedTile::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);

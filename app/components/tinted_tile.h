@@ -21,6 +21,8 @@ public:
 
     TintedTile(Look look, ScreenTheme theme, QWidget *parent = nullptr);
 
+    void setLook(Look look);
+
 protected:
     void paintEvent(QPaintEvent *event) override;
 

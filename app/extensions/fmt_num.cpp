@@ -41,4 +41,14 @@ QString fmtNum(double value)
     return charsOf(value, std::chars_format::fixed);
 }
 
+QString shortestDecimalText(double value)
+{
+    char buffer[32]; // the shortest form of any double, exponent included
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    QString text = QString::fromLatin1(buffer, result.ptr - buffer);
+    if (!text.contains(QLatin1Char('.')) && !text.contains(QLatin1Char('e')) && !text.contains(QLatin1Char('n')))
+        text += QLatin1String(".0");
+    return text;
+}
+
 } // namespace oz

@@ -7,5 +7,8 @@
 namespace oz {
 
 [[nodiscard]] QString fmtNum(double value);
+// A decimal in its shortest form that reads back as the same value, whole values with ".0"
+// (12 is "12.0", 2.5 is "2.5", 120 is "120.0").
+[[nodiscard]] QString shortestDecimalText(double value);
 
 } // namespace oz

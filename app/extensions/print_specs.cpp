@@ -1,22 +1,11 @@
 #include "extensions/print_specs.h"
 
 #include "core/models/print_spec.h"
+#include "extensions/fmt_num.h"
 
 #include <QtCore/QRegularExpression>
 
-#include <charconv>
-
 namespace oz {
-
-QString shortestDecimalText(double value)
-{
-    char buffer[32];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    QString text = QString::fromLatin1(buffer, result.ptr - buffer);
-    if (!text.contains(QLatin1Char('.')) && !text.contains(QLatin1Char('e')) && !text.contains(QLatin1Char('n')))
-        text += QLatin1String(".0");
-    return text;
-}
 
 std::optional<QString> SizeNormalization::normalizeSize(const PrintSpec &spec)
 {

@@ -14,7 +14,4 @@ struct SizeNormalization final {
     [[nodiscard]] static std::optional<QString> normalizeSize(const PrintSpec &spec);
 };
 
-// A real in its shortest decimal form, whole numbers with ".0" (120 is "120.0", 80.5 is "80.5").
-[[nodiscard]] QString shortestDecimalText(double value);
-
 } // namespace oz

@@ -46,6 +46,19 @@ std::optional<QString> CustomDateTimeFormatting::formatDisplay(const std::option
            + time;
 }
 
+QString monthDayYear(const DateTime &dateTime)
+{
+    const DateTime::Fields fields = dateTime.fields();
+    return QLocale().toString(QDate(fields.year, fields.month, fields.day), QStringLiteral("MMM dd, yyyy"));
+}
+
+QString monthDayYearTime(const DateTime &dateTime)
+{
+    const DateTime::Fields fields = dateTime.fields();
+    return monthDayYear(dateTime) + QLatin1Char(' ')
+           + QLocale().toString(QTime(fields.hour, fields.minute), QStringLiteral("HH:mm"));
+}
+
 QString EventAgo::eventAgo(const DateTime &dateTime)
 {
     const auto difference = DateTime::now() - dateTime;

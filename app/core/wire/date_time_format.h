@@ -1,6 +1,7 @@
 #pragma once
-// Relative texts for a moment: "Today 02:30 PM" for schedules, "10 minutes ago" for activity.
-// Both read the current time from Clock.
+// Texts for a moment: relative ones, "Today 02:30 PM" for schedules and "10 minutes ago" for
+// activity, which read the current time from Clock; and calendar ones, "Mar 05, 2025" for due
+// days and "Mar 05, 2025 14:30" for start times, read on the value's own clock.
 #include "core/wire/date_time.h"
 
 #include <QtCore/QString>
@@ -18,5 +19,10 @@ struct EventAgo final {
     // "Just now", "10 minutes ago", "2hrs 15mins ago", "Happening soon", "In 30 minutes".
     [[nodiscard]] static QString eventAgo(const DateTime &dateTime);
 };
+
+// "Mar 05, 2025": the month's short name in the default locale, the day in two digits, the year.
+[[nodiscard]] QString monthDayYear(const DateTime &dateTime);
+// "Mar 05, 2025 14:30": monthDayYear and the time on the 24-hour clock.
+[[nodiscard]] QString monthDayYearTime(const DateTime &dateTime);
 
 } // namespace oz

@@ -31,6 +31,21 @@ inline constexpr const char *kTag = R"(<path d="M4 4h7l9 9l-7 7l-9-9z"/><path d=
 inline constexpr const char *kRuler = R"(<path d="M3 15L15 3l6 6L9 21z"/><path d="M7 11l2 2"/><path d="M10 8l2 2"/><path d="M13 5l2 2"/>)";
 inline constexpr const char *kPlayCircle = R"(<path d="M12 3a9 9 0 1 0 0 18a9 9 0 1 0 0-18z"/><path d="M10 8.5v7l5.5-3.5z"/>)";
 inline constexpr const char *kQuestion = R"(<path d="M9.5 9a2.5 2.5 0 1 1 3.5 2.3c-.6.3-1 .9-1 1.6V14"/><path d="M12 17.5v.5"/>)";
+inline constexpr const char *kInbox = R"(<path d="M4 13l2.5-8h11L20 13v6H4z"/><path d="M4 13h4.5l1 2.5h5l1-2.5H20"/>)";
+inline constexpr const char *kBox = R"(<path d="M4 7.5L12 4l8 3.5v9L12 20l-8-3.5z"/><path d="M4 7.5l8 3.5l8-3.5"/><path d="M12 11v9"/>)";
+inline constexpr const char *kClock = R"(<path d="M12 3.5a8.5 8.5 0 1 0 0 17a8.5 8.5 0 1 0 0-17z"/><path d="M12 7.5V12l3 2"/>)";
+inline constexpr const char *kRepeat = R"(<path d="M4 11V9a3 3 0 0 1 3-3h12"/><path d="M16 3l3 3l-3 3"/><path d="M20 13v2a3 3 0 0 1-3 3H5"/><path d="M8 21l-3-3l3-3"/>)";
+inline constexpr const char *kAssignment = dashIcons::kAssignment;
+inline constexpr const char *kArrowForward = dashIcons::kArrowForward;
+inline constexpr const char *kChevronRight = R"(<path d="M9 6l6 6l-6 6"/>)";
+inline constexpr const char *kBlock = R"(<path d="M12 3.5a8.5 8.5 0 1 0 0 17a8.5 8.5 0 1 0 0-17z"/><path d="M6 6l12 12"/>)";
+inline constexpr const char *kPrinterOff = R"(<path d="M7 8V4h10v4"/><path d="M7 17H5a2 2 0 0 1-2-2v-5a2 2 0 0 1 2-2h14a2 2 0 0 1 2 2v5a2 2 0 0 1-2 2h-2"/><path d="M7 14h10v6H7z"/><path d="M3 3l18 18"/>)";
+inline constexpr const char *kSortAz = R"(<path d="M4 17l3-9l3 9"/><path d="M5 14h4"/><path d="M14 8h6l-6 9h6"/>)";
+inline constexpr const char *kFlag = R"(<path d="M5 21V4"/><path d="M5 4h12l-2 4l2 4H5"/>)";
+inline constexpr const char *kSort = R"(<path d="M4 7h16"/><path d="M7 12h10"/><path d="M10 17h4"/>)";
+inline constexpr const char *kPeople = dashIcons::kPeople;
+inline constexpr const char *kSensor = R"(<path d="M12 10.5a1.5 1.5 0 1 0 0 3a1.5 1.5 0 1 0 0-3z"/><path d="M8.5 8.5a5 5 0 0 0 0 7"/><path d="M15.5 8.5a5 5 0 0 1 0 7"/><path d="M5.6 5.6a9 9 0 0 0 0 12.8"/><path d="M18.4 5.6a9 9 0 0 1 0 12.8"/>)";
+inline constexpr const char *kToggle = R"(<path d="M8 7h8a5 5 0 0 1 0 10H8A5 5 0 0 1 8 7z"/><path d="M16 9.5a2.5 2.5 0 1 0 0 5a2.5 2.5 0 1 0 0-5z"/>)";
 inline constexpr const char *kArrowBack = dashIcons::kArrowBack;
 inline constexpr const char *kRefresh = dashIcons::kRefresh;
 

@@ -22,10 +22,11 @@ PrinterSectionCard::PrinterSectionCard(const Params &params, ScreenTheme theme, 
     : QWidget(parent)
     , m_theme(std::move(theme))
     , m_content(new QVBoxLayout)
+    , m_tile(new TintedTile({.fill = params.tint, .radius = radius::k8, .icon = params.icon, .iconColour = params.ink, .iconSide = 16},
+                            m_theme))
+    , m_icon(params.icon)
 {
-    auto *tile = new TintedTile({.fill = params.tint, .radius = radius::k8, .icon = params.icon, .iconColour = params.ink, .iconSide = 16},
-                                m_theme);
-    tile->setFixedSize(32, 32);
+    m_tile->setFixedSize(32, 32);
     auto *titles = new QVBoxLayout;
     titles->setSpacing(1);
     titles->addWidget(plainLabel(QStringLiteral("sectionTitle"), params.title, AppFonts::ui(14, 700), m_theme, colours::kInk), 0,
@@ -35,7 +36,7 @@ PrinterSectionCard::PrinterSectionCard(const Params &params, ScreenTheme theme, 
     auto *header = new QHBoxLayout;
     header->setContentsMargins(space::k16, 0, space::k16, 0);
     header->setSpacing(space::k12);
-    header->addWidget(tile);
+    header->addWidget(m_tile);
     header->addLayout(titles, 1);
 
     m_content->setContentsMargins(space::k16, space::k16, space::k16, space::k16);
@@ -49,6 +50,11 @@ PrinterSectionCard::PrinterSectionCard(const Params &params, ScreenTheme theme, 
     column->addWidget(headerBox);
     column->addSpacing(1); // the divider, painted
     column->addLayout(m_content);
+}
+
+void PrinterSectionCard::setIconColours(QRgb ink, QRgb tint)
+{
+    m_tile->setLook({.fill = tint, .radius = radius::k8, .icon = m_icon, .iconColour = ink, .iconSide = 16});
 }
 
 void PrinterSectionCard::paintEvent(QPaintEvent *)

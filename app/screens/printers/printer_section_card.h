@@ -10,6 +10,8 @@ class QVBoxLayout;
 
 namespace oz {
 
+class TintedTile;
+
 class PrinterSectionCard final : public QWidget
 {
     Q_OBJECT
@@ -25,6 +27,8 @@ public:
     PrinterSectionCard(const Params &params, ScreenTheme theme, QWidget *parent = nullptr);
 
     [[nodiscard]] QVBoxLayout *content() const { return m_content; }
+    // Gives the header's icon other colours.
+    void setIconColours(QRgb ink, QRgb tint);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -32,6 +36,8 @@ protected:
 private:
     ScreenTheme m_theme;
     QVBoxLayout *m_content;
+    TintedTile *m_tile;
+    const char *m_icon;
 };
 
 } // namespace oz

@@ -8,6 +8,7 @@
 #include "core/theme/app_fonts.h"
 #include "core/theme/css_colour.h"
 #include "core/theme/theme_tokens.h"
+#include "extensions/string_extension.h"
 
 #include <toolkit/async/clock.h>
 
@@ -48,10 +49,8 @@ std::pair<QString, QString> sectionMeta(AdminView view)
         return {QStringLiteral("Operations"), QStringLiteral("Materials")};
     case AdminView::reports:
         return {QStringLiteral("Operations"), QStringLiteral("Reports")};
-    default: {
-        const QString name = adminViewName(view);
-        return {QStringLiteral("Management"), name.left(1).toUpper() + name.mid(1)};
-    }
+    default:
+        return {QStringLiteral("Management"), capitalize(adminViewName(view))};
     }
 }
 

@@ -2,7 +2,9 @@
 #include "core/wire/date_time_format.h"
 #include "core/wire/duration_format.h"
 #include "extensions/email.h"
+#include "extensions/fmt_num.h"
 #include "extensions/list_extension.h"
+#include "extensions/string_extension.h"
 #include "core/models/username_essentials.h"
 #include "toolkit/async/fake_clock.h"
 
@@ -79,6 +81,41 @@ TEST(CustomDateTimeFormatting, NamesTodayAndTomorrow)
     EXPECT_EQ(CustomDateTimeFormatting::formatDisplay(DateTime::local({2024, 3, 5, 14, 30})), QString("Today 02:30 PM"));
     EXPECT_EQ(CustomDateTimeFormatting::formatDisplay(DateTime::local({2024, 3, 6, 9, 5})), QString("Tomorrow 09:05 AM"));
     EXPECT_EQ(CustomDateTimeFormatting::formatDisplay(DateTime::local({2024, 3, 15, 0, 0})), QString("Mar 15, 12:00 AM"));
+}
+
+TEST(CalendarTexts, WriteTheMonthDayAndYearOnTheValuesOwnClock)
+{
+    EXPECT_EQ(monthDayYear(DateTime::local({2025, 3, 5, 23, 59})), QString("Mar 05, 2025"));
+    EXPECT_EQ(monthDayYear(DateTime::utc({2025, 12, 31})), QString("Dec 31, 2025"));
+    EXPECT_EQ(monthDayYearTime(DateTime::local({2025, 3, 5, 14, 30})), QString("Mar 05, 2025 14:30"));
+    EXPECT_EQ(monthDayYearTime(DateTime::local({2025, 3, 5, 9, 5})), QString("Mar 05, 2025 09:05"));
+}
+
+TEST(ShortestDecimalText, WholeValuesEndInPointZero)
+{
+    struct Row {
+        double value;
+        const char *expected;
+    };
+    for (const Row &row : {Row{12, "12.0"}, Row{2.5, "2.5"}, Row{0, "0.0"}, Row{-3, "-3.0"}, Row{0.1 + 0.2, "0.30000000000000004"},
+                           Row{1e21, "1e+21"}}) {
+        SCOPED_TRACE(row.expected);
+        EXPECT_EQ(shortestDecimalText(row.value), QString(row.expected));
+    }
+}
+
+TEST(StringExtension, CapitalizeUpperCasesOnlyTheFirstUnit)
+{
+    struct Row {
+        QString text;
+        QString expected;
+    };
+    for (const Row &row : {Row{"maintenance", "Maintenance"}, Row{"available", "Available"}, Row{"a", "A"},
+                           Row{QString::fromUtf8("\u00DF"), "SS"}, Row{QString::fromUtf8("\u00DFx"), "SSx"}, Row{"9x", "9x"},
+                           Row{" ab", " ab"}, Row{"Ab", "Ab"}, Row{"a-b", "A-b"}, Row{"", ""}}) {
+        SCOPED_TRACE(row.text.toStdString());
+        EXPECT_EQ(capitalize(row.text), row.expected);
+    }
 }
 
 TEST(EmailStringExtension, ChecksAddresses)
