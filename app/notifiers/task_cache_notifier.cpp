@@ -166,12 +166,15 @@ QCoro::Task<> TaskCacheNotifier::update(TaskRow task, Edit edit)
                                                                 .updatedPrintSpecs = edit.updatedPrintSpecs}));
         co_await sending;
     } catch (...) {
-        // Nothing is under way any more: a mark left behind would show a spec as deleting, or
-        // hold back the name's echo, for good.
+        // Nothing is under way any more: a mark left behind would show a spec as deleting or
+        // being created, or hold back the name's echo, for good.
         if (nameChange)
             marks->removeTaskNameChangeEvent(*nameChange);
         if (edit.deletePrintSpecId)
             marks->forgetDeletingSpec(*edit.deletePrintSpecId);
+        if (edit.newPrintSpecs)
+            for (const PrintSpec &spec : *edit.newPrintSpecs)
+                marks->forgetCreatingSpec(task->id(), spec.id());
         throw;
     }
     if (nameChange)

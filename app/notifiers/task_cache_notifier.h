@@ -72,8 +72,8 @@ public:
 
     // Sends the edit. A name another cached task has is dropped from it, and an edit left with
     // nothing is not sent. The edit marks (name change, specs being created and deleted) are
-    // kept in place while it is out; a failure takes its name change and deletion marks back
-    // and goes to the caller. Once the server accepted, the task's copies show the new name and
+    // kept in place while it is out; a failure takes its name change, creation and deletion
+    // marks back and goes to the caller. Once the server accepted, the task's copies show the new name and
     // date.
     [[nodiscard]] QCoro::Task<> update(TaskRow task, Edit edit);
     // Refuses a move a cancelled billing blocks and a move to printing (that is startPrint),

@@ -38,6 +38,13 @@ void TaskEditMarks::removeCurrentlyCreatingSpec(int taskId, int serverId)
         std::erase_if(marks->second, [serverId](const CreatingPrintSpecID &mark) { return mark.id == serverId; });
 }
 
+void TaskEditMarks::forgetCreatingSpec(int taskId, int tempLocalId)
+{
+    const auto marks = m_creating.find(taskId);
+    if (marks != m_creating.end())
+        std::erase_if(marks->second, [tempLocalId](const CreatingPrintSpecID &mark) { return mark.tempLocalId == tempLocalId; });
+}
+
 bool TaskEditMarks::isCurrentlyCreatingSpec(int taskId, int specId) const
 {
     const auto marks = m_creating.find(taskId);

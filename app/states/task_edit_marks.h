@@ -27,6 +27,8 @@ public:
     void addCurrentlyCreatingSpecs(int taskId, const std::vector<int> &tempLocalIds);
     void initializeCurrentlyCreatingSpec(int taskId, int tempLocalId, int serverId);
     void removeCurrentlyCreatingSpec(int taskId, int serverId);
+    // Drops the marks of a creation the server refused: nothing of it is under way any more.
+    void forgetCreatingSpec(int taskId, int tempLocalId);
     [[nodiscard]] bool isCurrentlyCreatingSpec(int taskId, int specId) const;
     [[nodiscard]] const std::map<int, std::vector<CreatingPrintSpecID>> &currentlyCreatingSpecs() const { return m_creating; }
 

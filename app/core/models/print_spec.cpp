@@ -71,6 +71,13 @@ PrintSpec PrintSpec::copyWith(const Changes &changes) const
     return copy;
 }
 
+PrintSpec PrintSpec::withServerId(int serverId) const
+{
+    PrintSpec adopted = *this;
+    adopted.m_serverId.assign(serverId);
+    return adopted;
+}
+
 tk::Json PrintSpec::toJson() const
 {
     return JsonWriter()

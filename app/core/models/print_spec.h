@@ -33,6 +33,9 @@ public:
     [[nodiscard]] const AssignOnce<int> &serverId() const { return m_serverId; }
 
     [[nodiscard]] PrintSpec copyWith(const Changes &changes) const;
+    // The draft once the server has created it: the same spec under the server's id, which it
+    // keeps from now on. AssignOnceError when the spec has a server id already.
+    [[nodiscard]] PrintSpec withServerId(int serverId) const;
     [[nodiscard]] tk::Json toJson() const;
     [[nodiscard]] tk::Json toCreateJson() const;
 

@@ -81,7 +81,8 @@ DetailPanel::DetailPanel(tk::Ref ref, TaskRow task, Host host, ScreenTheme theme
     , m_stack(new QStackedWidget)
     , m_overview(new OverviewTab({.datePicked = [this](QDate day) { onDatePicked(day); },
                                   .priorityChosen = [this](TaskPriority priority) { tk::launch(this, savePriority(m_task, priority)); },
-                                  .billingChosen = [this](BillingStatus status) { tk::launch(this, saveBilling(m_task, status)); }},
+                                  .billingChosen = [this](BillingStatus status) { tk::launch(this, saveBilling(m_task, status)); },
+                                  .printSpecsChanged = [this](PrintSpecsChange change) { return savePrintSpecs(m_task, std::move(change)); }},
                                  m_theme))
     , m_files(new TabScroll(m_theme))
     , m_costing(new CostingTab(m_theme))
@@ -194,7 +195,11 @@ void DetailPanel::render()
     const PanelTab shown = oz::shownTab(m_tab, panelTabsFor(price, record));
     m_tabs->render(entries, shown);
     m_stack->setCurrentIndex(int(shown));
-    m_overview->render({.task = m_task, .project = project, .assignee = assigneeOf(task, m_members), .now = DateTime::now()});
+    m_overview->render({.task = m_task,
+                        .project = project,
+                        .assignee = assigneeOf(task, m_members),
+                        .now = DateTime::now(),
+                        .specMarks = m_ref.read(taskCacheProvider(TaskFilter{})).edits});
     m_costing->render(price, record);
     m_actionBar->render(actionBarFacts());
 }
@@ -300,6 +305,25 @@ void DetailPanel::onDatePicked(QDate day)
     if (stored && stored->toLocal().date() == day)
         return;
     tk::launch(this, saveEdit(m_task, std::nullopt, DateTime::local({.year = day.year(), .month = day.month(), .day = day.day()})));
+}
+
+QCoro::Task<> DetailPanel::savePrintSpecs(TaskRow task, PrintSpecsChange change)
+{
+    TaskCacheNotifier &cache = m_ref.notifier(taskCacheProvider(TaskFilter{}));
+    auto saving = tk::guarded(this, cache.update(task, {.newPrintSpecs = change.newPrintSpecs,
+                                                        .updatedPrintSpecs = change.updatedPrintSpecs,
+                                                        .deletePrintSpecId = change.deletePrintSpecId}));
+    co_await saving;
+    // The deleted spec leaves the task shown at once; the others change with the server's echo.
+    if (const std::optional<int> deleted = change.deletePrintSpecId; deleted && m_task->id() == task->id()) {
+        adopt(withChange(m_task, [deleted](Task &edited) {
+            Task::PrintSpecs kept;
+            for (const PrintSpec &spec : edited.printSpecs)
+                if (spec.id() != *deleted)
+                    kept.push_back(spec);
+            edited.printSpecs = std::move(kept);
+        }));
+    }
 }
 
 QCoro::Task<> DetailPanel::savePriority(TaskRow task, TaskPriority priority)

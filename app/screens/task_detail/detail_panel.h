@@ -13,6 +13,7 @@
 #include "core/models/task_row.h"
 #include "core/models/user.h"
 #include "screens/task_detail/panel_rules.h"
+#include "screens/task_detail/print_specs_editor.h"
 
 #include <toolkit/state/provider_subscription.h>
 #include <toolkit/state/ref.h>
@@ -109,6 +110,8 @@ private:
     void copyTaskId();
     // Sends a new name or date; a failure says so and puts the field back to what is stored.
     QCoro::Task<> saveEdit(TaskRow task, std::optional<QString> name, std::optional<DateTime> date);
+    // Sends a change of the print specs through the task cache; failures go to the editor.
+    QCoro::Task<> savePrintSpecs(TaskRow task, PrintSpecsChange change);
     QCoro::Task<> savePriority(TaskRow task, TaskPriority priority);
     QCoro::Task<> saveBilling(TaskRow task, BillingStatus status);
     [[nodiscard]] TaskRow storedCopy() const;

@@ -159,6 +159,7 @@ OverviewTab::OverviewTab(Actions actions, ScreenTheme theme, QWidget *parent)
     , m_projectValue(new ProjectValue(m_theme))
     , m_project(new PresenceValue(m_projectValue, QStringLiteral("No project"), m_theme))
     , m_descriptionText(plainParagraph(QStringLiteral("descriptionText"), {}, AppFonts::ui(13, 400), m_theme, colours::kInkSoft))
+    , m_specsEditor(new PrintSpecsEditor(std::move(actions.printSpecsChanged), m_theme))
 {
     setObjectName(QStringLiteral("overviewTab"));
     auto *calloutMargins = new QVBoxLayout(m_calloutBox);
@@ -187,7 +188,7 @@ OverviewTab::OverviewTab(Actions actions, ScreenTheme theme, QWidget *parent)
                                   .contentMargins = {space::k8, space::k4, space::k8, space::k8}},
                                  rows, m_theme);
     m_specs = new PanelSection({.id = QStringLiteral("specs"), .icon = PanelIcon::Ruler, .title = QStringLiteral("Print specifications")},
-                               nullptr, m_theme);
+                               m_specsEditor, m_theme);
     m_description = new PanelSection({.id = QStringLiteral("description"), .icon = PanelIcon::Notes, .title = QStringLiteral("Description")},
                                      m_descriptionText, m_theme);
     m_discussion = new PanelSection({.id = QStringLiteral("discussion"), .icon = PanelIcon::Chat, .title = QStringLiteral("Discussion")},
@@ -217,6 +218,7 @@ void OverviewTab::render(const Facts &facts)
 
     m_specs->setCount(specsCount(task));
     m_specs->setSummary(specsSummary(task));
+    m_specsEditor->render(facts.task, facts.specMarks);
     const std::optional<QString> description = shownDescription(task);
     m_description->setVisible(description.has_value());
     if (description) {

@@ -10,12 +10,14 @@
 #include "core/models/task_row.h"
 #include "enums/billing_status.h"
 #include "enums/task_priority.h"
+#include "screens/task_detail/print_specs_editor.h"
 
 #include "screens/task_detail/tab_scroll.h"
 
 #include <QDate>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 class QLabel;
@@ -37,12 +39,14 @@ public:
         std::function<void(QDate)> datePicked;
         std::function<void(TaskPriority)> priorityChosen;
         std::function<void(BillingStatus)> billingChosen;
+        PrintSpecsEditor::ChangeHandler printSpecsChanged;
     };
     struct Facts {
         TaskRow task;
         ProjectRow project;             // null: "No project"
         std::optional<Member> assignee; // none: "Unassigned"
         DateTime now;
+        std::shared_ptr<TaskEditMarks> specMarks; // the task cache's print specs in flight
     };
 
     explicit OverviewTab(Actions actions, ScreenTheme theme = ScreenTheme::current(), QWidget *parent = nullptr);
@@ -54,6 +58,7 @@ public:
     [[nodiscard]] PanelCalloutView *callout() const { return m_callout; }
     [[nodiscard]] PanelSection *details() const { return m_details; }
     [[nodiscard]] PanelSection *specs() const { return m_specs; }
+    [[nodiscard]] PrintSpecsEditor *specsEditor() const { return m_specsEditor; }
     [[nodiscard]] PanelSection *description() const { return m_description; }
     [[nodiscard]] PanelSection *discussion() const { return m_discussion; }
     [[nodiscard]] GhostDateInput *dateInput() const { return m_date; }
@@ -77,6 +82,7 @@ private:
     QWidget *m_projectValue;
     QWidget *m_project;
     QLabel *m_descriptionText;
+    PrintSpecsEditor *m_specsEditor;
     PanelSection *m_details;
     PanelSection *m_specs;
     PanelSection *m_description;

@@ -141,13 +141,21 @@ TEST_F(TaskCacheOperationsTest, ANameAnotherCachedTaskHasIsNotSent)
     EXPECT_TRUE(state().edits->taskNameChangeEventsUnderway().empty());
 }
 
-TEST_F(TaskCacheOperationsTest, AFailedEditTakesBackItsNameChangeAndDeletionMarks)
+TEST_F(TaskCacheOperationsTest, AFailedEditTakesBackItsNameChangeCreationAndDeletionMarks)
 {
     loadLane(TaskStatus::pending, tk::Json::array({taskJson(1)}));
     const TaskRow task = state().getLocalTask(1);
+    const PrintSpec created = PrintSpec::create(1, QString(), QStringLiteral("20×0 cm"));
+    const PrintSpec other = PrintSpec::create(1, QString(), QStringLiteral("30×0 cm"));
+    state().edits->addCurrentlyCreatingSpecs(1, {other.id()});
     routes.set("PUT", QStringLiteral("/tasks/1"), ScriptedReply::json(500, R"({"message":"Spec is locked"})"));
-    EXPECT_EQ(failureOf(cache().update(task, {.name = QStringLiteral("Banner"), .deletePrintSpecId = 5})), "Spec is locked");
+    EXPECT_EQ(failureOf(cache().update(task, {.name = QStringLiteral("Banner"),
+                                              .newPrintSpecs = std::vector<PrintSpec>{created},
+                                              .deletePrintSpecId = 5})),
+              "Spec is locked");
     EXPECT_FALSE(state().edits->isCurrentlyDeletingSpec(5));
+    EXPECT_FALSE(state().edits->isCurrentlyCreatingSpec(1, created.id()));
+    EXPECT_TRUE(state().edits->isCurrentlyCreatingSpec(1, other.id())); // another edit's creation is still out
     EXPECT_TRUE(state().edits->taskNameChangeEventsUnderway().empty());
 
     routes.set("PUT", QStringLiteral("/tasks/1"), ScriptedReply::json(200, "{}"));

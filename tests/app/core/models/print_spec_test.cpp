@@ -59,6 +59,17 @@ TEST(PrintSpec, CopyKeepsTheIdentityOfItsKind)
     EXPECT_EQ(savedCopy.ref, QString("A"));
 }
 
+TEST(PrintSpec, ADraftTakesTheServersIdOnce)
+{
+    const PrintSpec draft = PrintSpec::create(1, QString("A"), QString("20×0 cm"));
+    const PrintSpec adopted = draft.withServerId(812);
+    EXPECT_EQ(adopted.id(), 812);
+    EXPECT_EQ(adopted.size, draft.size);
+    EXPECT_EQ(adopted.copyWith({.quantity = 2}).id(), 812);
+    EXPECT_EQ(adopted.toJson()["id"], 812);
+    EXPECT_THROW((void)adopted.withServerId(813), AssignOnceError);
+}
+
 TEST(PrintSpec, SavedSpecRoundTrips)
 {
     const tk::Json written = tk::Json::parse(R"({"ref":"A","size":"120×80 cm","quantity":3,"id":42,"attachmentId":9,"taskId":7})");
