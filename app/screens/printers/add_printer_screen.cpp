@@ -32,13 +32,13 @@ namespace {
 
 constexpr QRgb kDetailsTint = 0xFFEFF6FF;
 
-const PrinterStatusChoice &choiceOf(PrinterStatus status)
+const PrinterStatusOptionLook &choiceOf(PrinterStatus status)
 {
-    for (const PrinterStatusChoice &choice : printerStatusChoices()) {
+    for (const PrinterStatusOptionLook &choice : printerStatusOptionLooks()) {
         if (choice.status == status)
             return choice;
     }
-    return printerStatusChoices().front();
+    return printerStatusOptionLooks().front();
 }
 
 // "Hardware Status": a grey box that cannot be edited.
@@ -130,12 +130,12 @@ QWidget *AddPrinterScreen::buildDetails()
 
 QWidget *AddPrinterScreen::buildStatus()
 {
-    const PrinterStatusChoice &chosen = choiceOf(m_selectedStatus);
+    const PrinterStatusOptionLook &chosen = choiceOf(m_selectedStatus);
     m_statusCard = new PrinterSectionCard({.title = QStringLiteral("Printer Status"), .subtitle = QStringLiteral("Set the operational state"),
                                            .icon = printerIcons::kToggle, .ink = chosen.accent, .tint = chosen.tint},
                                           m_theme);
     m_statusCard->content()->setSpacing(space::k8);
-    for (const PrinterStatusChoice &choice : printerStatusChoices()) {
+    for (const PrinterStatusOptionLook &choice : printerStatusOptionLooks()) {
         auto *option = new PrinterStatusOption(choice, m_theme);
         option->setChosen(choice.status == m_selectedStatus);
         connect(option, &QAbstractButton::clicked, this, [this, status = choice.status] { chooseStatus(status); });
@@ -150,7 +150,7 @@ void AddPrinterScreen::chooseStatus(PrinterStatus status)
     m_selectedStatus = status;
     for (PrinterStatusOption *option : m_statusOptions)
         option->setChosen(option->status() == status);
-    const PrinterStatusChoice &chosen = choiceOf(status);
+    const PrinterStatusOptionLook &chosen = choiceOf(status);
     m_statusCard->setIconColours(chosen.accent, chosen.tint);
 }
 

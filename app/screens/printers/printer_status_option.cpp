@@ -9,9 +9,9 @@
 
 namespace oz {
 
-const std::vector<PrinterStatusChoice> &printerStatusChoices()
+const std::vector<PrinterStatusOptionLook> &printerStatusOptionLooks()
 {
-    static const std::vector<PrinterStatusChoice> choices{
+    static const std::vector<PrinterStatusOptionLook> choices{
         {PrinterStatus::active, QStringLiteral("Active"), QStringLiteral("Ready to receive print jobs"), printerIcons::kCheckCircle,
          0xFF10B981, 0xFFECFDF5},
         {PrinterStatus::maintenance, QStringLiteral("Maintenance"), QString::fromUtf8("Under service \u2013 not accepting jobs"),
@@ -22,7 +22,7 @@ const std::vector<PrinterStatusChoice> &printerStatusChoices()
     return choices;
 }
 
-PrinterStatusOption::PrinterStatusOption(PrinterStatusChoice choice, ScreenTheme theme, QWidget *parent)
+PrinterStatusOption::PrinterStatusOption(PrinterStatusOptionLook choice, ScreenTheme theme, QWidget *parent)
     : QAbstractButton(parent)
     , m_choice(std::move(choice))
     , m_theme(theme)

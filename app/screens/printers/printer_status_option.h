@@ -12,7 +12,7 @@
 
 namespace oz {
 
-struct PrinterStatusChoice {
+struct PrinterStatusOptionLook {
     PrinterStatus status;
     QString title;
     QString subtitle;
@@ -21,7 +21,7 @@ struct PrinterStatusChoice {
     QRgb tint;
 };
 // Active, Maintenance and Offline, in this order.
-[[nodiscard]] const std::vector<PrinterStatusChoice> &printerStatusChoices();
+[[nodiscard]] const std::vector<PrinterStatusOptionLook> &printerStatusOptionLooks();
 
 class PrinterStatusOption final : public QAbstractButton
 {
@@ -29,7 +29,7 @@ class PrinterStatusOption final : public QAbstractButton
 public:
     static constexpr int kHeight = 64;
 
-    PrinterStatusOption(PrinterStatusChoice choice, ScreenTheme theme, QWidget *parent = nullptr);
+    PrinterStatusOption(PrinterStatusOptionLook choice, ScreenTheme theme, QWidget *parent = nullptr);
 
     [[nodiscard]] PrinterStatus status() const { return m_choice.status; }
     void setChosen(bool chosen);
@@ -40,7 +40,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    PrinterStatusChoice m_choice;
+    PrinterStatusOptionLook m_choice;
     ScreenTheme m_theme;
     bool m_chosen = false;
     qreal m_level = 0;
