@@ -129,6 +129,12 @@ void GhostTextField::setText(const QString &text)
     m_filtering = false;
 }
 
+void GhostTextField::showAsReported(const QString &text)
+{
+    setText(text);
+    m_lastSubmitted = text;
+}
+
 QWidget *GhostTextField::editor() const
 {
     return m_line ? static_cast<QWidget *>(m_line) : m_plain;

@@ -54,6 +54,10 @@ public:
     [[nodiscard]] QString text() const;
     // Replaces the text without reporting it.
     void setText(const QString &text);
+    // Replaces the text and takes it for the one reported last: an edit back to it reports
+    // nothing, any other (emptying the field included) reports. For a field that shows a value
+    // kept outside it, which it must hear about whenever the shown text departs from it.
+    void showAsReported(const QString &text);
     [[nodiscard]] GhostFieldMode mode() const { return m_params.mode; }
     // The editing widget: a QLineEdit in single-line and inline modes, else a QPlainTextEdit.
     [[nodiscard]] QWidget *editor() const;

@@ -184,7 +184,7 @@ void SpecRowInline::resetFields()
 {
     const auto show = [](GhostTextField *field, const QString &text) {
         if (field->text() != text)
-            field->setText(text);
+            field->showAsReported(text);
     };
     show(m_ref, m_working.ref.value_or(QString()));
     show(m_width, dimensionText(m_working.width()));

@@ -12,6 +12,7 @@
 #include "core/models/printer.h"
 #include "screens/sign_in/flash_screen.h"
 #include "screens/sign_in/login_screen.h"
+#include "tests/app/core/testing/transport_fixture.h"
 #include "tests/support/wait_for.h"
 
 #include <toolkit/state/provider_container.h>
@@ -86,7 +87,12 @@ void PrintTo(const BuildCase &row, std::ostream *out)
     *out << row.name;
 }
 
-class RouteBuilding : public testing::TestWithParam<BuildCase> {};
+// The printer pages ask the server for the fleet as they are built: a loopback one answers.
+class RouteBuilding : public testing::TestWithParam<BuildCase>
+{
+protected:
+    test::TransportFixture transport;
+};
 
 TEST_P(RouteBuilding, BuildsOnlyWithTheRecordTheRouteNeeds)
 {
@@ -108,14 +114,14 @@ INSTANTIATE_TEST_SUITE_P(
         BuildCase{"project_without_args", "/projects/view", std::any(), std::nullopt},
         BuildCase{"task_with_task_args", "/task", TaskArgs{7}, "Task"},
         BuildCase{"task_with_a_bare_integer", "/task", 7, std::nullopt},
-        BuildCase{"printers_on_all", "/printers", PrintersManagementArgs{std::nullopt}, "Printers"},
+        BuildCase{"printers_on_all", "/printers", PrintersManagementArgs{std::nullopt}, "printersManagementScreen"},
         BuildCase{"claim_with_domain", "/claim-organization", ClaimOrganizationArgs{QStringLiteral("acme.com")},
                   "claimOrganizationScreen"},
         BuildCase{"claim_with_bare_text", "/claim-organization", QStringLiteral("acme.com"), std::nullopt},
         BuildCase{"argument_free_route_ignores_argument", "/admin", TaskArgs{1}, "Admin dashboard"},
         BuildCase{"home_is_never_built_unresolved", "/home", std::any(), std::nullopt},
         BuildCase{"unknown_name", "/nowhere", std::any(), std::nullopt},
-        BuildCase{"printer_details_with_a_printer", "/printers/details", samplePrinter(), "Printer"},
+        BuildCase{"printer_details_with_a_printer", "/printers/details", samplePrinter(), "printerScreen"},
         BuildCase{"printer_details_with_task_args", "/printers/details", TaskArgs{1}, std::nullopt},
         BuildCase{"stock_in_without_material", "/stock-in-entry", StockEntryArgs{}, "Stock in"},
         BuildCase{"stock_in_without_record", "/stock-in-entry", std::any(), std::nullopt},
