@@ -263,36 +263,44 @@ TEST_F(PrintSpecsEditorTest, ANewCopyOfTheTaskKeepsDraftsAndEditsAndAnotherTaskS
     EXPECT_TRUE(sentOnly(0));
 }
 
-TEST_F(PrintSpecsEditorTest, SnapshotsOfBothModesAndEveryRowState)
+// Each look in a fixture of its own: the first snapshot's requests are never answered, so the
+// marks of its deletion and creation would stay on the task for the next.
+class PrintSpecsEditorSnapshotTest : public PrintSpecsEditorTest, public testing::WithParamInterface<bool>
 {
-    for (const bool dark : {false, true}) {
-        const PlatformLookScope look(dark);
-        const QString suffix = dark ? QStringLiteral("_dark") : QStringLiteral("_light");
-        // Rows clean, changed, deleting and being created; the server answers neither request.
-        openWith(tk::Json::array({specJson(812, "FASCIA-01", "120×80 cm", 2), specJson(813, "WIN-L", "60×40 cm", 4),
-                                  specJson(814, "WIN-R", "60×40 cm")}));
-        routes.set("PUT", kTaskPath, ScriptedReply::silent());
-        typeInto(row(1)->widthField(), QStringLiteral("65"));
-        typeInto(row(1)->quantityField(), QStringLiteral("6"));
-        clickAction(row(2), SpecRowActions::Action::remove);
-        QTest::mouseClick(editor()->addSizeButton(), Qt::LeftButton);
-        typeInto(row(3)->widthField(), QStringLiteral("200"));
-        ASSERT_TRUE(row(2)->isDeleting());
-        ASSERT_TRUE(row(3)->isBusy());
-        EXPECT_TRUE(waitForAnimationsToEnd(*panel));
-        EXPECT_FALSE(snapshot(panel, QStringLiteral("task_detail/print_specs/own_references") + suffix).isEmpty());
-        close();
+};
 
-        // One shared reference over clean rows and a fresh draft.
-        routes.set("PUT", kTaskPath, ScriptedReply::json(200, "{}"));
-        open(taskRowOf(taskWithSpecs(tk::Json::array({specJson(812, "SHOP-22", "120×80 cm", 2), specJson(813, "SHOP-22", "250.5×90 cm")}))),
-             1280, 900);
-        QTest::mouseClick(editor()->addSizeButton(), Qt::LeftButton);
-        EXPECT_TRUE(waitForAnimationsToEnd(*panel));
-        EXPECT_FALSE(snapshot(panel, QStringLiteral("task_detail/print_specs/shared_reference") + suffix).isEmpty());
-        close();
-    }
+TEST_P(PrintSpecsEditorSnapshotTest, BothModesAndEveryRowState)
+{
+    const bool dark = GetParam();
+    const PlatformLookScope look(dark);
+    const QString suffix = dark ? QStringLiteral("_dark") : QStringLiteral("_light");
+    // Rows clean, changed, deleting and being created; the server answers neither request.
+    openWith(tk::Json::array({specJson(812, "FASCIA-01", "120×80 cm", 2), specJson(813, "WIN-L", "60×40 cm", 4),
+                              specJson(814, "WIN-R", "60×40 cm")}));
+    routes.set("PUT", kTaskPath, ScriptedReply::silent());
+    typeInto(row(1)->widthField(), QStringLiteral("65"));
+    typeInto(row(1)->quantityField(), QStringLiteral("6"));
+    clickAction(row(2), SpecRowActions::Action::remove);
+    QTest::mouseClick(editor()->addSizeButton(), Qt::LeftButton);
+    typeInto(row(3)->widthField(), QStringLiteral("200"));
+    ASSERT_TRUE(row(2)->isDeleting());
+    ASSERT_TRUE(row(3)->isBusy());
+    EXPECT_TRUE(waitForAnimationsToEnd(*panel));
+    EXPECT_FALSE(snapshot(panel, QStringLiteral("task_detail/print_specs/own_references") + suffix).isEmpty());
+    close();
+
+    // One shared reference over clean rows and a fresh draft.
+    routes.set("PUT", kTaskPath, ScriptedReply::json(200, "{}"));
+    open(taskRowOf(taskWithSpecs(tk::Json::array({specJson(812, "SHOP-22", "120×80 cm", 2), specJson(813, "SHOP-22", "250.5×90 cm")}))),
+         1280, 900);
+    QTest::mouseClick(editor()->addSizeButton(), Qt::LeftButton);
+    EXPECT_TRUE(waitForAnimationsToEnd(*panel));
+    EXPECT_FALSE(snapshot(panel, QStringLiteral("task_detail/print_specs/shared_reference") + suffix).isEmpty());
+    close();
 }
+
+INSTANTIATE_TEST_SUITE_P(Looks, PrintSpecsEditorSnapshotTest, testing::Values(false, true),
+                         [](const auto &info) { return info.param ? std::string("dark") : std::string("light"); });
 
 } // namespace
 } // namespace oz::test

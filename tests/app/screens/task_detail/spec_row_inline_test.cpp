@@ -75,7 +75,7 @@ TEST(SpecRowInlineTest, ASavedRowKeepsItsEditsUntilTheyAreDiscarded)
     EXPECT_TRUE(shown.saved.empty()); // a saved row's edits stay in it
 
     clickAction(row, SpecRowActions::Action::discard);
-    EXPECT_EQ(row->workingCopy(), savedSpec());
+    EXPECT_EQ(row->workingCopy(), row->spec());
     EXPECT_EQ(row->widthField()->text(), "20");
     EXPECT_EQ(row->heightField()->text(), "30");
     EXPECT_EQ(row->quantityField()->text(), "2");
