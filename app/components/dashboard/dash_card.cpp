@@ -25,11 +25,23 @@ void DashCard::paintSurface(QPainter &painter, const QRectF &bounds, const Scree
     const QRectF card = bounds.adjusted(0.5, 0.5, -0.5, -1.5);
     painter.setPen(Qt::NoPen);
     painter.setBrush(faded(QColor::fromRgba(colours::kShadow), 0.02));
-    painter.drawRoundedRect(card.translated(0, 1), 12, 12);
+    painter.drawRoundedRect(card.translated(0, 1), kRadius, kRadius);
     painter.setBrush(theme(colours::kSurface));
     painter.setPen(QPen(theme(colours::kBorder), 1));
-    painter.drawRoundedRect(card, 12, 12);
+    painter.drawRoundedRect(card, kRadius, kRadius);
     painter.restore();
+}
+
+QPainterPath DashCard::bandPath(const QRectF &box, bool roundBottom)
+{
+    QPainterPath path;
+    path.addRoundedRect(box, kRadius, kRadius);
+    if (!roundBottom) {
+        QPainterPath square;
+        square.addRect(QRectF(box.left(), box.center().y(), box.width(), box.height() / 2));
+        path = path.united(square);
+    }
+    return path;
 }
 
 void DashCard::paintEvent(QPaintEvent *)

@@ -33,4 +33,12 @@ QString dashQuantity(double value)
     return QString::number(value, 'f', 1);
 }
 
+QString dashMoney(double amount)
+{
+    QString digits = QString::number(amount, 'f', 2);
+    if (digits == QLatin1String("-0.00"))
+        digits.remove(0, 1);
+    return QLatin1Char('$') + digits;
+}
+
 } // namespace oz

@@ -44,5 +44,21 @@ inline constexpr const char *kHourglass = R"(<path d="M6 3h12"/><path d="M6 21h1
 inline constexpr const char *kCalendarNote = R"(<path d="M4 5h16v15H4z"/><path d="M4 9h16"/><path d="M8 3v4"/><path d="M16 3v4"/><path d="M8 13h8"/><path d="M8 16.5h5"/>)";
 inline constexpr const char *kTruck = R"(<path d="M2 6h12v10H2z"/><path d="M14 9h4l3 3v4h-7"/><path d="M6 16a2 2 0 1 0 0 4a2 2 0 1 0 0-4z"/><path d="M17 16a2 2 0 1 0 0 4a2 2 0 1 0 0-4z"/>)";
 inline constexpr const char *kWarning = R"(<path d="M12 3L2 20h20z"/><path d="M12 9.5v5"/><path d="M12 17.3v.3"/>)";
+inline constexpr const char *kBrush =
+    R"(<path d="M20 4l-7.5 7.5"/><path d="M10.5 11.5l2 2"/><path d="M10 12c-2.2 0-3.5 1.5-3.5 3.5c0 1.5-1 2.5-2.5 3c3.5 1.2 8.5 .5 8.5-3.5"/>)";
+inline constexpr const char *kReplay = R"(<path d="M4 12a8 8 0 1 0 2.3-5.7"/><path d="M4 4v4.5h4.5"/><path d="M10.5 9.5v5l4-2.5z"/>)";
+inline constexpr const char *kChatUnread = R"(<path d="M20 11v5H9l-5 4V5h9"/><path d="M19 3a2 2 0 1 0 0 4a2 2 0 1 0 0-4z"/>)";
+inline constexpr const char *kLayers = R"(<path d="M12 4l9 5l-9 5l-9-5z"/><path d="M3 14l9 5l9-5"/>)";
+inline constexpr const char *kTaskDone = R"(<path d="M6 4h12v17H6z"/><path d="M9 4v-1h6v1"/><path d="M9 13l2 2l4-4.5"/>)";
+inline constexpr const char *kMeditation =
+    R"(<path d="M12 3a2 2 0 1 0 0 4a2 2 0 1 0 0-4z"/><path d="M5 11.5c2.5 0 4.5-1.5 7-1.5s4.5 1.5 7 1.5"/><path d="M12 10v5"/><path d="M5 19c2-1.5 4.5-3 7-4c2.5 1 5 2.5 7 4"/><path d="M4 20.5h16"/>)";
+inline constexpr const char *kCalendarCheck = R"(<path d="M4 5h16v15H4z"/><path d="M4 9h16"/><path d="M8 3v4"/><path d="M16 3v4"/><path d="M9 14.5l2 2l4-4"/>)";
+inline constexpr const char *kReceipt = R"(<path d="M5 4h14v16l-2.3-1.5l-2.4 1.5l-2.3-1.5l-2.3 1.5l-2.4-1.5L5 20z"/><path d="M9 9h6"/><path d="M9 13h6"/>)";
+inline constexpr const char *kReceiptLong =
+    R"(<path d="M6 2.5h12v19l-2-1.5l-2 1.5l-2-1.5l-2 1.5l-2-1.5l-2 1.5z"/><path d="M9 7h6"/><path d="M9 11h6"/><path d="M9 15h4"/>)";
+inline constexpr const char *kPayments = R"(<path d="M3 6h16v10H3z"/><path d="M11 8.5a2.5 2.5 0 1 0 0 5a2.5 2.5 0 1 0 0-5z"/><path d="M6 19h15V9"/>)";
+inline constexpr const char *kDocument = R"(<path d="M6 3h8l4 4v14H6z"/><path d="M14 3v4h4"/><path d="M9 12h6"/><path d="M9 16h6"/>)";
+inline constexpr const char *kThumbUp =
+    R"(<path d="M7 10v10H4V10z"/><path d="M7 10l4-7c1.5 0 2.5 1 2.2 2.5L12.5 9H19a2 2 0 0 1 2 2.3l-1.2 6.8A2 2 0 0 1 17.8 20H7"/>)";
 
 } // namespace oz::dashIcons

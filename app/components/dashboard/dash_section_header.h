@@ -17,6 +17,7 @@ public:
 
     [[nodiscard]] const QString &title() const { return m_title; }
     [[nodiscard]] std::optional<qint64> count() const { return m_count; }
+    [[nodiscard]] const std::optional<QColor> &colour() const { return m_colour; }
     [[nodiscard]] QSize sizeHint() const override;
 
 protected:

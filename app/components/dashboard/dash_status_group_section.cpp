@@ -21,22 +21,6 @@
 namespace oz {
 
 namespace {
-constexpr qreal kGroupRadius = 12;
-
-// A path of `box` whose top corners are rounded and whose bottom ones are rounded only when
-// `roundBottom` is set.
-QPainterPath groupBand(const QRectF &box, bool roundBottom)
-{
-    QPainterPath path;
-    path.addRoundedRect(box, kGroupRadius, kGroupRadius);
-    if (!roundBottom) {
-        QPainterPath square;
-        square.addRect(QRectF(box.left(), box.center().y(), box.width(), box.height() / 2));
-        path = path.united(square);
-    }
-    return path;
-}
-
 QVariantAnimation *groupAnimation(QObject *owner, int ms, qreal (*curve)(qreal))
 {
     auto *animation = new QVariantAnimation(owner);
@@ -174,11 +158,11 @@ void DashStatusGroupSection::paintEvent(QPaintEvent *)
     const QRectF band(inner.left(), inner.top(), inner.width(), kHeaderHeight - 1);
     painter.setPen(Qt::NoPen);
     painter.setBrush(m_theme(colours::kPage));
-    painter.drawPath(groupBand(band, m_open <= 0));
+    painter.drawPath(DashCard::bandPath(band, m_open <= 0));
     if (m_keyboardFocus) {
         painter.setPen(QPen(faded(m_theme(colours::kPrimary), 0.6), 1.5));
         painter.setBrush(Qt::NoBrush);
-        painter.drawPath(groupBand(band.adjusted(1, 1, -1, -1), true));
+        painter.drawPath(DashCard::bandPath(band.adjusted(1, 1, -1, -1), true));
     }
 
     const QColor status = taskStatusColor(m_group.status, m_theme);
@@ -207,7 +191,7 @@ void DashStatusGroupSection::paintEvent(QPaintEvent *)
         return;
     // The tasks fade in and out with the fold, clipped to the card's rounded foot.
     QPainterPath card;
-    card.addRoundedRect(inner, kGroupRadius, kGroupRadius);
+    card.addRoundedRect(inner, DashCard::kRadius, DashCard::kRadius);
     painter.setClipPath(card);
     painter.setClipRect(QRectF(inner.left(), kHeaderHeight, inner.width(), inner.bottom() - kHeaderHeight), Qt::IntersectClip);
     painter.setOpacity(m_open);

@@ -26,6 +26,8 @@ DashTaskRow::DashTaskRow(TaskSummary task, bool showPrinter, ScreenTheme theme, 
 {
     setObjectName(QStringLiteral("dashTaskRow"));
     setAttribute(Qt::WA_Hover);
+    // A row keeps its height: a page shorter than its column scrolls instead of squeezing rows.
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 }
 
 bool DashTaskRow::narrowWindow(const QWidget *inside) { return inside->window()->width() <= kDashNarrowWindow; }

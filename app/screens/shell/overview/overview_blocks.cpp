@@ -71,27 +71,44 @@ QWidget *overviewHalves(QWidget *left, QWidget *right)
     return row;
 }
 
-QWidget *overviewTaskGroups(const std::vector<OverviewTaskGroup> &groups, QWidget *empty, const ScreenTheme &theme)
+QWidget *overviewListCard(QWidget *content, const ScreenTheme &theme)
 {
-    const bool any = std::any_of(groups.begin(), groups.end(), [](const OverviewTaskGroup &group) { return !group.tasks.empty(); });
+    content->layout()->setContentsMargins(0, 10, 0, 10);
+    return new DashCard(content, 0, theme);
+}
+
+QWidget *overviewCaptionedCard(const std::vector<OverviewCaptionedBlock> &blocks, QWidget *empty, const ScreenTheme &theme)
+{
+    const bool any = std::any_of(blocks.begin(), blocks.end(), [](const OverviewCaptionedBlock &block) { return !block.lines.empty(); });
     if (!any)
         return empty;
     delete empty;
     auto *content = new QWidget;
-    content->setObjectName(QStringLiteral("overviewTaskGroups"));
+    content->setObjectName(QStringLiteral("overviewCaptionedCard"));
     auto *column = new QVBoxLayout(content);
-    column->setContentsMargins(0, 10, 0, 10);
     column->setSpacing(0);
-    for (const OverviewTaskGroup &group : groups) {
-        if (group.tasks.empty())
+    for (const OverviewCaptionedBlock &block : blocks) {
+        if (block.lines.empty())
             continue;
-        column->addSpacing(group.gapBefore);
-        column->addWidget(new DashLabelChip(group.caption, theme(group.colour), group.icon));
-        column->addSpacing(4);
-        for (const TaskSummary &task : group.tasks)
-            column->addWidget(new DashTaskRow(task, group.showPrinter, theme, nullptr, group.trailing ? group.trailing(task) : QString()));
+        column->addSpacing(block.gapBefore);
+        column->addWidget(new DashLabelChip(block.caption, theme(block.colour), block.icon));
+        column->addSpacing(block.captionGap);
+        for (QWidget *line : block.lines)
+            column->addWidget(line);
     }
-    return new DashCard(content, 0, theme);
+    return overviewListCard(content, theme);
+}
+
+QWidget *overviewTaskGroups(const std::vector<OverviewTaskGroup> &groups, QWidget *empty, const ScreenTheme &theme)
+{
+    std::vector<OverviewCaptionedBlock> blocks;
+    for (const OverviewTaskGroup &group : groups) {
+        OverviewCaptionedBlock &block =
+            blocks.emplace_back(OverviewCaptionedBlock{.gapBefore = group.gapBefore, .caption = group.caption, .colour = group.colour, .icon = group.icon});
+        for (const TaskSummary &task : group.tasks)
+            block.lines.push_back(new DashTaskRow(task, group.showPrinter, theme, nullptr, group.trailing ? group.trailing(task) : QString()));
+    }
+    return overviewCaptionedCard(blocks, empty, theme);
 }
 
 std::vector<TaskSummary> overviewFirstTasks(const std::vector<TaskStatusGroup> &groups, std::size_t limit)

@@ -1,6 +1,6 @@
 #pragma once
 // The blocks the role dashboards are laid out from: a row of figures, a section title over its
-// body, a card holding an empty state, captioned task lists on one card, and the column view
+// body, a card holding an empty state, captioned lists on one card, and the column view
 // that builds its body again for each answer (these dashboards have no narrow variant).
 #include "components/dashboard/dash_kpi_tile.h"
 #include "components/screen_theme.h"
@@ -31,6 +31,23 @@ inline constexpr int kOverviewColumnFoot = 20;
 // Two equal halves 20 points apart, aligned at the top.
 [[nodiscard]] QWidget *overviewHalves(QWidget *left, QWidget *right);
 
+// A card with 10 points of inner space at top and bottom and none at the sides, for lists whose
+// rows run to the card's edges.
+[[nodiscard]] QWidget *overviewListCard(QWidget *content, const ScreenTheme &theme);
+
+// One caption of a captioned list card and the lines under it.
+struct OverviewCaptionedBlock {
+    int gapBefore = 0; // each caption keeps its own gap, also when it comes first
+    QString caption;
+    QRgb colour = 0; // light value
+    const char *icon = nullptr;
+    int captionGap = 4; // between the caption and its first line
+    std::vector<QWidget *> lines; // none: the block is left out
+};
+// A list card of the blocks that have lines, each its gap, its caption and its lines; `empty`
+// instead when none has.
+[[nodiscard]] QWidget *overviewCaptionedCard(const std::vector<OverviewCaptionedBlock> &blocks, QWidget *empty, const ScreenTheme &theme);
+
 // One caption of a card of task lists and the tasks under it.
 struct OverviewTaskGroup {
     int gapBefore = 0; // each caption keeps its own gap, also when it comes first
@@ -41,8 +58,8 @@ struct OverviewTaskGroup {
     bool showPrinter = false;
     std::function<QString(const TaskSummary &)> trailing; // none: no trailing text
 };
-// A card (10 points at top and bottom) of the groups that have tasks, each a caption, 4 points
-// and its rows; `empty` instead when none has.
+// A captioned card of the groups that have tasks, each caption 4 points over its rows; `empty`
+// instead when none has.
 [[nodiscard]] QWidget *overviewTaskGroups(const std::vector<OverviewTaskGroup> &groups, QWidget *empty, const ScreenTheme &theme);
 // The first `limit` tasks of `groups` taken in order.
 [[nodiscard]] std::vector<TaskSummary> overviewFirstTasks(const std::vector<TaskStatusGroup> &groups, std::size_t limit);

@@ -4,10 +4,11 @@
 #include "components/dashboard/dash_error_state.h"
 #include "components/dashboard/dash_icons.h"
 #include "components/pull_to_refresh.h"
-#include "components/screen_placeholder.h"
 #include "core/theme/theme_tokens.h"
 #include "providers/dashboard_provider.h"
+#include "screens/shell/overview/accounts/accounts_overview_view.h"
 #include "screens/shell/overview/admin/admin_overview_view.h"
+#include "screens/shell/overview/design/design_overview_view.h"
 #include "screens/shell/overview/minimal/minimal_overview_view.h"
 #include "screens/shell/overview/production/production_overview_view.h"
 #include "screens/shell/overview/overview_header.h"
@@ -24,24 +25,6 @@ namespace {
 constexpr int kOverviewMaxWidth = 1360;
 // Between the header and the role view at desktop width.
 constexpr int kWideGap = 22;
-
-QString overviewSectionTitle(OverviewSection section)
-{
-    switch (section) {
-    case OverviewSection::admin:
-        return QStringLiteral("Admin overview");
-    case OverviewSection::design:
-        return QStringLiteral("Design overview");
-    case OverviewSection::production:
-        return QStringLiteral("Production overview");
-    case OverviewSection::accounts:
-        return QStringLiteral("Accounts overview");
-    case OverviewSection::minimal:
-    case OverviewSection::none:
-        break;
-    }
-    return QStringLiteral("Overview");
-}
 } // namespace
 
 OverviewSection overviewSectionOf(const OverviewResponse &response)
@@ -197,16 +180,22 @@ void OverviewPage::followWidth()
 
 QWidget *OverviewPage::buildRoleView(OverviewSection section) const
 {
-    if (section == OverviewSection::none)
-        return new DashEmptyState(QStringLiteral("No dashboard configured"), QStringLiteral("This role doesn't have an overview set up yet"),
-                                  dashIcons::kDashboardCustomize, std::nullopt, m_theme);
-    if (section == OverviewSection::admin)
+    switch (section) {
+    case OverviewSection::admin:
         return new AdminOverviewView(m_theme);
-    if (section == OverviewSection::production)
+    case OverviewSection::design:
+        return new DesignOverviewView(m_theme);
+    case OverviewSection::production:
         return new ProductionOverviewView(m_theme);
-    if (section == OverviewSection::minimal)
+    case OverviewSection::accounts:
+        return new AccountsOverviewView(m_theme);
+    case OverviewSection::minimal:
         return new MinimalOverviewView(m_theme);
-    return new ScreenPlaceholder(overviewSectionTitle(section), m_theme);
+    case OverviewSection::none:
+        break;
+    }
+    return new DashEmptyState(QStringLiteral("No dashboard configured"), QStringLiteral("This role doesn't have an overview set up yet"),
+                              dashIcons::kDashboardCustomize, std::nullopt, m_theme);
 }
 
 } // namespace oz

@@ -85,6 +85,33 @@ TEST_F(OverviewPageTest, TheSectionOfTheReplyIsShownUnderTheHeader)
     EXPECT_EQ(header->subtitle(), "Updated 9:05 AM") << "13:05 UTC in the test zone";
 }
 
+TEST_F(OverviewPageTest, EachSectionHasItsOwnView)
+{
+    struct Case {
+        const char *role;
+        const char *section; // the role's section as the smallest answer the server may send
+        const char *view;
+    };
+    const Case cases[] = {
+        {"admin", R"("admin":{"pipeline":{},"printers":{},"materials":{},"team":{}})", "adminOverviewView"},
+        {"design", R"("design":{"myQueue":{},"handoff":{},"attention":{},"messages":{}})", "designOverviewView"},
+        {"production", R"("production":{"printers":{},"productionQueue":{},"logistics":{},"attention":{}})", "productionOverviewView"},
+        {"accounts", R"("accounts":{"invoices":{},"payments":{},"quotations":{}})", "accountsOverviewView"},
+        {"reception", R"("minimal":{})", "minimalOverviewView"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.role);
+        tk::ProviderContainer session;
+        fixture.server.enqueue(ScriptedReply::json(
+            200, QStringLiteral(R"({"role":"%1","generatedAt":"2026-06-10T13:05:00.000Z",%2})").arg(c.role, c.section).toUtf8()));
+        OverviewPage page(session.ref(), ScreenTheme{});
+        page.resize(1100, 700);
+        page.show();
+        ASSERT_TRUE(settles(page, OverviewPage::Shown::content));
+        EXPECT_TRUE(page.findChild<QWidget *>(QLatin1String(c.view)));
+    }
+}
+
 TEST_F(OverviewPageTest, RetryKeepsTheErrorUntilTheNewAnswerArrives)
 {
     fixture.server.enqueue(ScriptedReply::json(500, "{}"));

@@ -13,6 +13,7 @@
 #include "screens/shell/overview/production/production_printer_board.h"
 #include "tests/app/core/testing/platform_look_scope.h"
 #include "tests/app/core/testing/transport_fixture.h"
+#include "tests/app/screens/shell/overview/role_view_probes.h"
 #include "tests/support/snapshot.h"
 
 #include <toolkit/async/fake_clock.h>
@@ -27,44 +28,6 @@
 
 namespace oz::test {
 namespace {
-
-TaskSummary roleTask(int i, const QString &status = QStringLiteral("printing"))
-{
-    return {.id = i, .name = QStringLiteral("Window vinyl %1").arg(i), .projectName = QStringLiteral("Harbour cafe"), .status = status};
-}
-
-std::vector<TaskSummary> roleTasks(int count, const QString &status = QStringLiteral("printing"))
-{
-    std::vector<TaskSummary> tasks;
-    for (int i = 0; i < count; ++i)
-        tasks.push_back(roleTask(i, status));
-    return tasks;
-}
-
-const DashKpiTile *roleTile(const QWidget &view, const QString &label)
-{
-    for (const DashKpiTile *tile : view.findChildren<DashKpiTile *>())
-        if (tile->label() == label)
-            return tile;
-    return nullptr;
-}
-
-const DashLabelChip *roleCaption(const QWidget &inside, const QString &label)
-{
-    for (const DashLabelChip *chip : inside.findChildren<DashLabelChip *>())
-        if (chip->label() == label)
-            return chip;
-    return nullptr;
-}
-
-// A view laid out at a desktop width, as the page shows it.
-template <typename View>
-void layOutView(View &view)
-{
-    view.resize(1200, 900);
-    view.show();
-    QApplication::processEvents();
-}
 
 TEST(MinimalOverviewView, TasksUnreadAndProjects)
 {
@@ -198,16 +161,19 @@ TEST(ProductionOverviewView, LogisticsAndAttentionLists)
     EXPECT_EQ(trailing, (QStringList{"", "", "1 runs", ""})) << "1 run reads 1 runs; no run number, no text";
 }
 
-// A production and a minimal answer with something in every block, as the server sends them.
+// A task line as the server sends it, with `extra` keys added.
+tk::Json roleTaskJson(int id, const char *status, const tk::Json &extra = tk::Json::object())
+{
+    tk::Json json{{"id", id}, {"name", "Harbour cafe window vinyl " + std::to_string(id)}, {"projectName", "Spring campaign"},
+                  {"projectId", "p1"}, {"status", status}};
+    for (const auto &[key, value] : extra.items())
+        json[key] = value;
+    return json;
+}
+
+// An answer of each role with something in every block, as the server sends them.
 QByteArray productionBody()
 {
-    const auto task = [](int id, const char *status, tk::Json extra = tk::Json::object()) {
-        tk::Json json{{"id", id}, {"name", "Harbour cafe window vinyl " + std::to_string(id)}, {"projectName", "Spring campaign"},
-                      {"projectId", "p1"}, {"status", status}};
-        for (auto &[key, value] : extra.items())
-            json[key] = value;
-        return json;
-    };
     tk::Json fleet = tk::Json::array();
     const char *statuses[] = {"active", "active", "maintenance", "offline", "error"};
     for (int i = 0; i < 6; ++i) {
@@ -222,16 +188,16 @@ QByteArray productionBody()
     tk::Json body{{"role", "production"},
                   {"generatedAt", "2026-06-10T15:42:00.000Z"},
                   {"production",
-                   {{"printers", {{"fleet", fleet}, {"todaysSchedule", {task(1, "waitingPrinting", {{"printerName", "Big Bertha"}}), task(2, "printing")}}}},
+                   {{"printers", {{"fleet", fleet}, {"todaysSchedule", {roleTaskJson(1, "waitingPrinting", {{"printerName", "Big Bertha"}}), roleTaskJson(2, "printing")}}}},
                     {"productionQueue",
-                     {{"statusGroups", {{{"status", "waitingPrinting"}, {"tasks", {task(3, "waitingPrinting"), task(4, "waitingPrinting")}}},
-                                        {{"status", "printing"}, {"tasks", {task(5, "printing", {{"printerName", "Big Bertha"}})}}}}}}},
+                     {{"statusGroups", {{{"status", "waitingPrinting"}, {"tasks", {roleTaskJson(3, "waitingPrinting"), roleTaskJson(4, "waitingPrinting")}}},
+                                        {{"status", "printing"}, {"tasks", {roleTaskJson(5, "printing", {{"printerName", "Big Bertha"}})}}}}}}},
                     {"logistics",
-                     {{"delivery", {{{"status", "delivery"}, {"tasks", {task(6, "delivery", {{"dueDate", "2026-06-11T12:00:00.000Z"}})}}}}},
-                      {"installation", {{{"status", "installing"}, {"tasks", {task(7, "installing")}}}}}}},
-                    {"attention", {{"overrunningTasks", {task(8, "printing")}}, {"blockedOrPausedTasks", {task(9, "blocked")}}}},
-                    {"runsInProgress", {task(10, "printing", {{"runs", 3}})}},
-                    {"completedToday", {task(11, "completed")}}}}};
+                     {{"delivery", {{{"status", "delivery"}, {"tasks", {roleTaskJson(6, "delivery", {{"dueDate", "2026-06-11T12:00:00.000Z"}})}}}}},
+                      {"installation", {{{"status", "installing"}, {"tasks", {roleTaskJson(7, "installing")}}}}}}},
+                    {"attention", {{"overrunningTasks", {roleTaskJson(8, "printing")}}, {"blockedOrPausedTasks", {roleTaskJson(9, "blocked")}}}},
+                    {"runsInProgress", {roleTaskJson(10, "printing", {{"runs", 3}})}},
+                    {"completedToday", {roleTaskJson(11, "completed")}}}}};
     return QByteArray::fromStdString(body.dump());
 }
 
@@ -251,6 +217,66 @@ QByteArray minimalBody()
     return QByteArray::fromStdString(body.dump());
 }
 
+QByteArray accountsBody()
+{
+    tk::Json overdue = tk::Json::array();
+    for (int i = 0; i < 8; ++i)
+        overdue.push_back({{"id", "o" + std::to_string(i)}, {"invoiceNumber", "INV-10" + std::to_string(i)}, {"clientName", "Harbour cafe"},
+                           {"amountDue", 240.5 * (i + 1)}, {"daysOverdue", 3 * i + 1}});
+    tk::Json recent = tk::Json::array();
+    for (int i = 0; i < 4; ++i)
+        recent.push_back({{"id", "r" + std::to_string(i)}, {"invoiceNumber", "INV-20" + std::to_string(i)}, {"clientName", "Dune surf school"},
+                          {"totalAmount", 1200 + 35 * i}, {"issueDate", "2026-06-09T10:00:00.000Z"}});
+    tk::Json body{
+        {"role", "accounts"},
+        {"generatedAt", "2026-06-10T15:42:00.000Z"},
+        {"accounts",
+         {{"invoices",
+           {{"statusCounts",
+             {{{"status", "paid"}, {"count", 42}, {"totalAmount", 51230.75}},
+              {{"status", "sent"}, {"count", 17}, {"totalAmount", 18400}},
+              {{"status", "partially_paid"}, {"count", 5}, {"totalAmount", 3200.4}},
+              {{"status", "overdue"}, {"count", 8}, {"totalAmount", 8659}},
+              {{"status", "draft"}, {"count", 3}, {"totalAmount", 950}},
+              {{"status", "cancelled"}, {"count", 1}, {"totalAmount", 0}}}},
+            {"overdue", overdue},
+            {"recentlyIssued", recent}}},
+          {"payments",
+           {{"thisMonthTotal", 23840.5},
+            {"byMethod", {{{"method", "bank_transfer"}, {"total", 18200}}, {{"method", "card"}, {"total", 4640.5}}, {{"method", "cash"}, {"total", 1000}}}}}},
+          {"quotations",
+           {{"pendingResponse",
+             {{{"id", "q1"}, {"number", "Q-301"}, {"clientName", "Harbour cafe"}, {"daysSinceSent", 3}},
+              {{"id", "q2"}, {"number", "Q-298"}, {"clientName", "Northside gym and a rather long client name"}, {"daysSinceSent", 12}}}},
+            {"recentlyAccepted", {{{"id", "q3"}, {"number", "Q-290"}, {"clientName", "Dune surf school"}, {"total", 4200}}}}}},
+          {"projectFinancials", tk::Json::array()}}}};
+    return QByteArray::fromStdString(body.dump());
+}
+
+QByteArray designBody()
+{
+    const auto tasks = [](int from, int count, const char *status, const tk::Json &extra = tk::Json::object()) {
+        tk::Json list = tk::Json::array();
+        for (int i = from; i < from + count; ++i)
+            list.push_back(roleTaskJson(i, status, extra));
+        return list;
+    };
+    tk::Json body{{"role", "design"},
+                  {"generatedAt", "2026-06-10T15:42:00.000Z"},
+                  {"design",
+                   {{"myQueue",
+                     {{"statusGroups",
+                       {{{"status", "designing"}, {"tasks", tasks(1, 3, "designing", {{"dueDate", "2026-06-12T12:00:00.000Z"}})}},
+                        {{"status", "waitingApproval"}, {"tasks", tasks(4, 2, "waitingApproval")}}}},
+                      {"revisionTasks", tasks(6, 2, "revision", {{"unreadCount", 2}})}}},
+                    {"handoff", {{"readyForPrintCount", 4}, {"missingSpecTasks", tasks(8, 5, "clientApproved")}, {"multiSpecTasks", tasks(13, 1, "clientApproved")}}},
+                    {"attention", {{"stalledApprovalTasks", tasks(14, 2, "waitingApproval")}, {"blockedOrPausedTasks", tasks(16, 1, "blocked")}}},
+                    {"messages", {{"unreadThreadTasks", tasks(6, 1, "revision", {{"unreadCount", 2}})}}},
+                    {"upcomingDeadlines", tasks(20, 10, "designing", {{"dueDate", "2026-06-11T12:00:00.000Z"}})},
+                    {"weeklyThroughput", 12}}}};
+    return QByteArray::fromStdString(body.dump());
+}
+
 class RoleOverviewSnapshots : public testing::TestWithParam<bool>
 {
 protected:
@@ -260,7 +286,7 @@ protected:
     tk::ProviderContainer container;
 };
 
-TEST_P(RoleOverviewSnapshots, TheProductionAndMinimalOverviewsAtTwoSizes)
+TEST_P(RoleOverviewSnapshots, EachRoleOverviewAtTwoSizes)
 {
     const char *look = GetParam() ? "dark" : "light";
     struct Role {
@@ -268,7 +294,13 @@ TEST_P(RoleOverviewSnapshots, TheProductionAndMinimalOverviewsAtTwoSizes)
         QByteArray body;
         const char *viewName;
     };
-    for (const Role &role : {Role{"production", productionBody(), "productionOverviewView"}, Role{"minimal", minimalBody(), "minimalOverviewView"}}) {
+    // The smallest answers show every block's empty state.
+    const QByteArray emptyAccounts = R"({"role":"accounts","generatedAt":"2026-06-10T15:42:00.000Z","accounts":{"invoices":{},"payments":{},"quotations":{}}})";
+    const QByteArray emptyDesign =
+        R"({"role":"design","generatedAt":"2026-06-10T15:42:00.000Z","design":{"myQueue":{},"handoff":{},"attention":{},"messages":{}}})";
+    for (const Role &role : {Role{"accounts", accountsBody(), "accountsOverviewView"}, Role{"accounts-empty", emptyAccounts, "accountsOverviewView"},
+                             Role{"design", designBody(), "designOverviewView"}, Role{"design-empty", emptyDesign, "designOverviewView"},
+                             Role{"production", productionBody(), "productionOverviewView"}, Role{"minimal", minimalBody(), "minimalOverviewView"}}) {
         SCOPED_TRACE(role.name);
         tk::ProviderContainer session;
         fixture.server.enqueue(ScriptedReply::json(200, role.body));
