@@ -113,6 +113,12 @@ const char *drawing(AppIcon icon)
         return R"(<path d="M14 4.5H6.5a2 2 0 0 0-2 2v11a2 2 0 0 0 2 2H14"/><path d="M10.5 12h10M17 8.5l3.5 3.5-3.5 3.5"/>)";
     case AppIcon::Stop:
         return R"(<circle cx="12" cy="12" r="8.5"/><rect x="9" y="9" width="6" height="6" rx="1"/>)";
+    case AppIcon::Edit:
+        return R"(<path d="M4 20h4L19 9l-4-4L4 16z"/><path d="M13.5 6.5l4 4"/>)";
+    case AppIcon::RemoveCircle:
+        return R"(<circle cx="12" cy="12" r="9"/><path d="M8 12h8"/>)";
+    case AppIcon::Delete:
+        return R"(<path d="M4 7h16"/><path d="M9 7V4h6v3"/><path d="M6 7l1 13h10l1-13"/><path d="M10 11v5M14 11v5"/>)";
     }
     return "";
 }

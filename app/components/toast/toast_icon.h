@@ -11,6 +11,8 @@ enum class ToastIcon {
     tickCircle, exclamationCircle, warningTriangle, infoCircle, deleteForever,
     // The task list's notices of a realtime change: a stage, an assignee added or removed.
     swapArrows, personAdd, personRemove,
+    // Stock received.
+    addCircle,
 };
 
 void paintToastIcon(QPainter &painter, ToastIcon icon, const QRectF &box, const QColor &color);
