@@ -19,7 +19,7 @@
 namespace oz::test {
 namespace {
 
-const MaterialSpec kVinyl{.id = "m1", .name = "vinyl gloss", .stock = 12, .minimum = 10, .type = "running_meter", .description = "Cast"};
+const MaterialSpec kStoredVinyl{.id = "m1", .name = "vinyl gloss", .stock = 12, .minimum = 10, .type = "running_meter", .description = "Cast"};
 
 class MaterialFormsTest : public MaterialDetailPanelTest
 {
@@ -34,7 +34,7 @@ protected:
 
     MaterialEditPanel *openEdit(QSize size = {1280, 720})
     {
-        setMaterials({kVinyl});
+        setMaterials({kStoredVinyl});
         if (!open(size))
             return nullptr;
         page->drawer()->finish();
@@ -180,7 +180,7 @@ TEST_F(MaterialFormsTest, ACreateTheServerRefusesKeepsTheForm)
 TEST_F(MaterialFormsTest, EditSendsAllFourFields)
 {
     server().route("PUT", QStringLiteral("/material/materials/m1"), [](const RecordedRequest &request) {
-        tk::Json reply = materialJsonOf(kVinyl);
+        tk::Json reply = materialJsonOf(kStoredVinyl);
         const tk::Json sent = tk::Json::parse(request.body.toStdString());
         reply["measureType"] = sent["measureType"];
         return ScriptedReply::json(200, QByteArray::fromStdString(reply.dump()));
