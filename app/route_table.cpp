@@ -28,12 +28,16 @@
 #include "screens/projects/project_progress_log_screen.h"
 #include "screens/shell/admin_desktop_dashboard_screen.h"
 #include "screens/sign_in/flash_screen.h"
+#include "screens/tasks/create_task/design_create_task_screen.h"
 #include "screens/sign_in/login_screen.h"
 #include "screens/viewer/desktop_viewer_home_screen.h"
 #include "screens/viewer/viewer_home_screen.h"
 
 #include <toolkit/async/guarded.h>
 #include <toolkit/async/launch.h>
+#include <toolkit/navigation/navigator.h>
+
+#include <QPointer>
 
 namespace oz::routes {
 
@@ -137,7 +141,19 @@ std::vector<RouteEntry> makeTable()
         {kDesktopDesignProjectDetails, with<ProjectArgs>([](tk::Ref ref, const ProjectArgs &args) {
              return std::make_unique<ProjectDetailsScreen>(std::move(ref), args.projectId);
          })},
-        {kDesktopDesignCreateTask, placeholderPageWith<CreateTaskArgs>("Create task")},
+        // Done (cancelled or created) goes back: the form never removes itself.
+        {kDesktopDesignCreateTask, with<CreateTaskArgs>([](tk::Ref ref, const CreateTaskArgs &args) {
+             auto shown = std::make_shared<QPointer<QWidget>>();
+             auto page = std::make_unique<DesignCreateTaskScreen>(
+                 std::move(ref), args.projectId,
+                 [shown] {
+                     if (tk::Navigator *navigator = *shown ? tk::Navigator::of(*shown) : nullptr)
+                         navigator->popIfTop(*shown);
+                 },
+                 ScreenTheme::current());
+             *shown = page.get();
+             return page;
+         })},
         {kPrinters, placeholderPageWith<PrintersManagementArgs>("Printers")},
         {kDesktopAdminDashboard, plain([](tk::Ref ref) {
              return std::make_unique<AdminDesktopDashboardScreen>(std::move(ref), ScreenTheme::current());

@@ -106,6 +106,12 @@ QCoro::Task<> TaskCacheProvider::setTaskState(tk::Ref ref, int taskId, TaskStatu
     }
 }
 
+TaskRow TaskCacheProvider::showMovedStage(tk::Ref ref, int taskId, TaskStatus status)
+{
+    ref.read(liveTaskCachesProvider)->changeTaskEverywhere(ref, taskId, [status](Task &moved) { moved.setStatus(status); });
+    return ref.read(taskCacheProvider(TaskFilter{})).getLocalTask(taskId);
+}
+
 QCoro::Task<TaskRow> TaskCacheProvider::setPriority(tk::Ref ref, TaskRow task, TaskPriority priority)
 {
     TaskNotifier &tasks = ref.notifier(taskNotifierProvider);

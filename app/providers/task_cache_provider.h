@@ -34,6 +34,10 @@ struct TaskCacheProvider final {
     // no longer has fails with kTaskGone before anything that changes data is sent.
     [[nodiscard]] static QCoro::Task<> setTaskState(tk::Ref ref, int taskId, TaskStatus status,
                                                     std::optional<QString> printerId = {}, bool isStageForward = true);
+    // A stage move the server accepted, shown on every held copy of the task where it sits (the
+    // realtime event that follows moves it between lanes): the copies are replaced, never
+    // changed. Yields the default filter's copy, or a null row when it holds none.
+    static TaskRow showMovedStage(tk::Ref ref, int taskId, TaskStatus status);
     // Saves the priority through the un-paged holder; once the server accepted, every live
     // cache and the un-paged holder show it. Yields the task with the priority.
     [[nodiscard]] static QCoro::Task<TaskRow> setPriority(tk::Ref ref, TaskRow task, TaskPriority priority);

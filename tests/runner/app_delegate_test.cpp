@@ -22,7 +22,8 @@ QCoro::Task<> closeWindow()
     co_await tk::MethodChannel(tk::host::kWindowManager).invokeMethod(QStringLiteral("close"));
 }
 
-// Should the loop not end by itself, ends it with a status the test rejects.
+// Should the loop not end by itself, ends it with a status the test rejects. Generous: on a
+// loaded machine the application has taken more than ten seconds to show its window.
 class LoopGuard final
 {
 public:
@@ -30,7 +31,7 @@ public:
     {
         m_timer.setSingleShot(true);
         QObject::connect(&m_timer, &QTimer::timeout, [] { QCoreApplication::exit(99); });
-        m_timer.start(10000);
+        m_timer.start(60000);
     }
 
 private:

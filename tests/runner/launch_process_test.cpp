@@ -27,6 +27,10 @@ const QStringList kPluginOrder = {
     "VideoPlayerPlugin",  "WindowManagerPlugin"};
 
 const QString kLaunchLine = QString::fromUtf8(AppDelegate::kLaunchLine).trimmed();
+// How long the program may take to start, show its window or end before a test gives up on it.
+// Only a hang should reach it: CI runs several programs at once on two cores, and a launch there
+// has taken more than ten seconds.
+constexpr int kPatienceMs = 60000;
 const QString kRegistrationPrefix = QStringLiteral("ozmira.plugins: registrar for ");
 
 QString programPath()
@@ -56,13 +60,13 @@ protected:
         m_process.setProcessEnvironment(environment);
         m_process.setProcessChannelMode(QProcess::MergedChannels);
         m_process.start(programPath(), {});
-        ASSERT_TRUE(m_process.waitForStarted(5000)) << m_process.errorString().toStdString();
+        ASSERT_TRUE(m_process.waitForStarted(kPatienceMs)) << m_process.errorString().toStdString();
     }
 
     void TearDown() override
     {
         m_process.kill();
-        m_process.waitForFinished(5000);
+        m_process.waitForFinished(kPatienceMs);
     }
 
     // Reads output until the launch line came, then for `settle` more.
@@ -71,7 +75,7 @@ protected:
         QByteArray output;
         QElapsedTimer clock;
         clock.start();
-        while (!output.contains(AppDelegate::kLaunchLine) && clock.elapsed() < 10000 &&
+        while (!output.contains(AppDelegate::kLaunchLine) && clock.elapsed() < kPatienceMs &&
                m_process.state() == QProcess::Running) {
             m_process.waitForReadyRead(100);
             output += m_process.readAll();
@@ -110,7 +114,7 @@ protected:
                 window = m_display.shownWindowOf(m_process.processId());
                 return window.has_value();
             },
-            10000);
+            kPatienceMs);
         EXPECT_TRUE(shown) << m_output.toStdString();
         // The application sizes and places the window right after showing it.
         QTest::qWait(500);
@@ -121,7 +125,7 @@ protected:
     // Waits for the program to end and returns its exit status (-1 while it runs on).
     int ended()
     {
-        if (!m_process.waitForFinished(10000))
+        if (!m_process.waitForFinished(kPatienceMs))
             return -1;
         m_output += m_process.readAll();
         return m_process.exitStatus() == QProcess::NormalExit ? m_process.exitCode() : -1;
@@ -150,7 +154,7 @@ TEST_F(LaunchOnDisplay, TheWindowReopensWhereItWasClosed)
     const std::uint32_t first = launch();
     ASSERT_NE(first, 0U);
     m_display.move(first, QPoint(200, 150));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return m_display.position(first) == QPoint(200, 150); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_display.position(first) == QPoint(200, 150); }, kPatienceMs));
     QTest::qWait(200);
     m_display.requestClose(first);
     ASSERT_EQ(ended(), 0) << m_output.toStdString();
@@ -189,7 +193,7 @@ TEST_F(LaunchOnDisplay, AStoredValueOfRandomBytesOrOffEveryScreenStillOpensOnThe
         EXPECT_FALSE(m_output.contains("eometry")) << m_output.toStdString();
         EXPECT_EQ(m_process.state(), QProcess::Running);
         m_process.kill();
-        m_process.waitForFinished(5000);
+        m_process.waitForFinished(kPatienceMs);
     }
 }
 
@@ -228,7 +232,7 @@ TEST_F(LaunchProcess, AFailedStartPrintsTheReasonAndEndsWithANonZeroStatus)
         else
             m_sandbox.removeEnv();
         start();
-        ASSERT_TRUE(m_process.waitForFinished(10000)) << "the program kept running without a window";
+        ASSERT_TRUE(m_process.waitForFinished(kPatienceMs)) << "the program kept running without a window";
         const QString output = QString::fromUtf8(m_process.readAll());
         EXPECT_EQ(m_process.exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(m_process.exitCode(), AppDelegate::kFailedStartStatus);
@@ -255,7 +259,7 @@ TEST_F(LaunchProcess, TheSignInScreenMapsNeitherTheVideoPlayerNorMultimedia)
             output += m_process.readAll();
             return output.contains("first paint of the sign-in screen");
         },
-        10000))
+        kPatienceMs))
         << output.toStdString();
 
     QFile maps(QStringLiteral("/proc/%1/maps").arg(m_process.processId()));

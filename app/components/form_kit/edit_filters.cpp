@@ -1,5 +1,7 @@
 #include "components/form_kit/edit_filters.h"
 
+#include <algorithm>
+
 namespace oz {
 
 bool isDecimalDraft(const QString &text, int places)
@@ -36,6 +38,31 @@ QString digitsAndPoints(const QString &text)
     return kept;
 }
 
+QString leadingDecimal(const QString &text)
+{
+    bool point = false;
+    qsizetype end = 0;
+    for (; end < text.size(); ++end) {
+        const QChar c = text.at(end);
+        if (c == QLatin1Char('.') && !point)
+            point = true;
+        else if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            break;
+    }
+    return text.left(end);
+}
+
+QString digitsOnly(const QString &text)
+{
+    QString kept;
+    kept.reserve(text.size());
+    for (const QChar c : text) {
+        if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
+            kept.append(c);
+    }
+    return kept;
+}
+
 } // namespace oz
 
 namespace oz {
@@ -52,6 +79,17 @@ QValidator::State EditFilter::validate(QString &input, int &position) const
         const QString kept = digitsAndPoints(input);
         if (kept != input) {
             position = int(digitsAndPoints(input.left(position)).size());
+            input = kept;
+        }
+    }
+    if (m_rules.leadingDecimalOnly) {
+        input = leadingDecimal(input);
+        position = std::min(position, int(input.size()));
+    }
+    if (m_rules.digitsOnly) {
+        const QString kept = digitsOnly(input);
+        if (kept != input) {
+            position = int(digitsOnly(input.left(position)).size());
             input = kept;
         }
     }

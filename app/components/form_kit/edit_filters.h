@@ -15,6 +15,13 @@ namespace oz {
 // Only the digits 0 to 9 and points of `text`, in order: "12a.5" gives "12.5", "-4" gives "4".
 [[nodiscard]] QString digitsAndPoints(const QString &text);
 
+// The longest start of `text` that is digits, at most one point and digits: "12.5.7cm" gives
+// "12.5", "a1" gives "". Unlike isDecimalDraft, which refuses an edit, this keeps what leads.
+[[nodiscard]] QString leadingDecimal(const QString &text);
+
+// Only the digits 0 to 9 of `text`, in order: "1a2" gives "12".
+[[nodiscard]] QString digitsOnly(const QString &text);
+
 } // namespace oz
 
 #include <QValidator>
@@ -30,6 +37,8 @@ struct EditFilterRules {
     std::optional<int> decimalPlaces;
     bool noLineBreaks = false;
     bool digitsAndPointsOnly = false;
+    bool leadingDecimalOnly = false;
+    bool digitsOnly = false;
 };
 
 class EditFilter final : public QValidator

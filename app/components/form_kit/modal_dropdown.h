@@ -9,6 +9,7 @@
 #include "components/screen_theme.h"
 
 #include <QComboBox>
+#include <QIcon>
 
 #include <algorithm>
 #include <functional>
@@ -21,6 +22,7 @@ template<typename T>
 struct ModalDropdownItem {
     T value;
     QString label;
+    QIcon icon = {}; // before the label: a project's dot, a person's initials
 };
 
 // What every ModalDropdown shares, whatever its item type.
@@ -56,7 +58,7 @@ public:
         , m_params(std::move(params))
     {
         for (const ModalDropdownItem<T> &item : m_params.items)
-            addItem(item.label);
+            addItem(item.icon, item.label);
         showRow(rowOf(m_params.value));
         connect(this, &QComboBox::activated, this, [this](int index) {
             // The caller decides what is shown: the row goes back until it passes the value.

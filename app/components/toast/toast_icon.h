@@ -13,6 +13,8 @@ enum class ToastIcon {
     swapArrows, personAdd, personRemove,
     // Stock received.
     addCircle,
+    // A task created: a clipboard with a plus.
+    addTask,
 };
 
 void paintToastIcon(QPainter &painter, ToastIcon icon, const QRectF &box, const QColor &color);

@@ -19,6 +19,8 @@
 #include "screens/shell/sidebar/admin_sidebar.h"
 #include "screens/shell/task_side_panel.h"
 #include "screens/shell/workspace_switcher.h"
+#include "screens/tasks/create_task/design_create_task_screen.h"
+#include "screens/tasks/task_modal.h"
 #include "screens/task_detail/detail_panel.h"
 #include "self_update/follow_update_check.h"
 
@@ -56,7 +58,11 @@ AdminDesktopDashboardScreen::AdminDesktopDashboardScreen(tk::Ref ref, ScreenThem
                                         {.openProject = [this](const QString &id) { openProject(id); },
                                          .togglePin = [this](const QString &id) { togglePinProject(id); },
                                          .selectTask = [this](int taskId, const QString &projectId) { selectTask(taskId, projectId); },
-                                         .createTask = [this] { showCreatePanel(); },
+                                         // The empty board's "Add task": the short dialog, with the shown project.
+                                         .createTask =
+                                             [this] {
+                                                 (void)TaskModal::show(this, m_ref, m_projects, m_state.selectedProjectId);
+                                             },
                                          .openReports = [this] { onViewChanged(AdminView::reports); }},
                                         m_theme))
     , m_panel(new TaskSidePanel(
@@ -64,6 +70,9 @@ AdminDesktopDashboardScreen::AdminDesktopDashboardScreen(tk::Ref ref, ScreenThem
               return new DetailPanel(m_ref, task,
                                      {.onClose = [this] { closeDetail(); }, .onTaskChanged = [this] { resolveSelectedTask(); }},
                                      m_theme);
+          },
+          [this](std::optional<QString> projectId) {
+              return new DesignCreateTaskScreen(m_ref, std::move(projectId), [this] { hideCreatePanel(); }, m_theme);
           },
           m_theme))
     , m_mount(new QVariantAnimation(this))

@@ -1,7 +1,6 @@
 #include "screens/shell/task_side_panel.h"
 
 #include "components/motion_curves.h"
-#include "components/screen_placeholder.h"
 #include "core/theme/theme_tokens.h"
 #include "screens/shell/selected_task_view.h"
 
@@ -10,9 +9,11 @@
 
 namespace oz {
 
-TaskSidePanel::TaskSidePanel(SelectedTaskView::BuildPanel buildPanel, ScreenTheme theme, QWidget *parent)
+TaskSidePanel::TaskSidePanel(SelectedTaskView::BuildPanel buildPanel, BuildCreatePanel buildCreatePanel, ScreenTheme theme,
+                             QWidget *parent)
     : QWidget(parent)
     , m_buildPanel(std::move(buildPanel))
+    , m_buildCreatePanel(std::move(buildCreatePanel))
     , m_theme(std::move(theme))
     , m_slide(new QVariantAnimation(this))
 {
@@ -43,10 +44,17 @@ void TaskSidePanel::render(const Inputs &inputs)
     ++m_renders;
     const Inputs previous = std::exchange(m_inputs, inputs);
     const bool wasOpen = previous.createPanelShown || previous.taskId;
+    if (!inputs.createPanelShown && m_creation) {
+        // Closed from inside the form (its done action): it goes once that call has returned.
+        if (m_shown == m_creation)
+            m_shown = nullptr;
+        m_creation->hide();
+        m_creation->deleteLater();
+        m_creation = nullptr;
+    }
     if (inputs.createPanelShown) {
         if (!m_creation) {
-            m_creation = new ScreenPlaceholder(QStringLiteral("Create task"), m_theme);
-            m_creation->setObjectName(QStringLiteral("createTaskPanel"));
+            m_creation = m_buildCreatePanel(inputs.createProjectId);
             place(m_creation);
         }
         showFace(m_creation);

@@ -1,13 +1,16 @@
 #pragma once
 // The shell's right-hand panel: the task creation panel, or the selected task, or nothing. Its
 // width moves between 0 and 535 points over 220 ms; its content is always laid out 535 points
-// wide and clipped meanwhile. Each of its two faces is built the first time it is shown and
-// kept: a change of the selected task shows the other task in the same view.
+// wide and clipped meanwhile. The selected task's view is built the first time it is shown and
+// kept: a change of the selected task shows the other task in the same view. The creation
+// panel is made afresh each time it opens and goes when it closes, as a form that has created
+// its task keeps its saving look until it is removed.
 #include "components/screen_theme.h"
 #include "screens/shell/selected_task_view.h"
 
 #include <QWidget>
 
+#include <functional>
 #include <optional>
 
 class QVariantAnimation;
@@ -28,9 +31,12 @@ public:
         friend bool operator==(const Inputs &, const Inputs &) = default;
     };
 
+    // Makes the creation form for the project it preselects.
+    using BuildCreatePanel = std::function<QWidget *(std::optional<QString> projectId)>;
+
     // `buildPanel` makes the selected task's detail panel (SelectedTaskView).
-    explicit TaskSidePanel(SelectedTaskView::BuildPanel buildPanel, ScreenTheme theme = ScreenTheme::current(),
-                           QWidget *parent = nullptr);
+    TaskSidePanel(SelectedTaskView::BuildPanel buildPanel, BuildCreatePanel buildCreatePanel,
+                  ScreenTheme theme = ScreenTheme::current(), QWidget *parent = nullptr);
 
     void render(const Inputs &inputs);
     [[nodiscard]] const Inputs &inputs() const { return m_inputs; }
@@ -51,6 +57,7 @@ private:
     void place(QWidget *face);
 
     SelectedTaskView::BuildPanel m_buildPanel;
+    BuildCreatePanel m_buildCreatePanel;
     ScreenTheme m_theme;
     Inputs m_inputs;
     int m_renders = 0;

@@ -9,6 +9,7 @@
 #include "providers/session_provider.h"
 #include "providers/task_cache_provider.h"
 #include "providers/task_provider.h"
+#include "screens/task_detail/action_bar.h"
 #include "screens/task_detail/compact_width.h"
 #include "screens/task_detail/costing_tab.h"
 #include "screens/task_detail/overview_tab.h"
@@ -74,7 +75,8 @@ DetailPanel::DetailPanel(tk::Ref ref, TaskRow task, Host host, ScreenTheme theme
                                   },
                                   .copyId = [this] { copyTaskId(); }},
                                  m_theme))
-    , m_header(new PanelHeader([this](const QString &text) { onNameCommitted(text); }, m_theme))
+    , m_header(new PanelHeader([this](const QString &text) { onNameCommitted(text); },
+                               [this](TaskStatus stage) { onAdvanceTask(true, stage); }, m_theme))
     , m_tabs(new PanelTabs([this](PanelTab tab) { selectTab(tab); }, m_theme))
     , m_stack(new QStackedWidget)
     , m_overview(new OverviewTab({.datePicked = [this](QDate day) { onDatePicked(day); },
@@ -83,6 +85,11 @@ DetailPanel::DetailPanel(tk::Ref ref, TaskRow task, Host host, ScreenTheme theme
                                  m_theme))
     , m_files(new TabScroll(m_theme))
     , m_costing(new CostingTab(m_theme))
+    , m_actionBar(new ActionBar({.advance = [this] { onAdvanceTask(actionBarFacts().mayAdvance); },
+                                 .moveBack = [this] { showStageBackMenu(); },
+                                 .stopPrinting = [this] { wrapUpCancelledPrint(TaskStatus::waitingPrinting); },
+                                 .printingComplete = [this] { wrapUpCancelledPrint(TaskStatus::printingCompleted); }},
+                                m_theme))
     , m_tab(PanelMemory::lastTab())
 {
     setObjectName(QStringLiteral("detailPanel"));
@@ -99,6 +106,8 @@ DetailPanel::DetailPanel(tk::Ref ref, TaskRow task, Host host, ScreenTheme theme
     column->addWidget(m_header);
     column->addWidget(m_tabs);
     column->addWidget(m_stack, 1);
+    column->addWidget(m_actionBar);
+    m_actionBar->setVisible(m_host.showActionBar);
 
     m_ref.watch(currentUserProvider, this, [this](const CurrentUserState &state) {
         m_user = state.user;
@@ -178,7 +187,7 @@ void DetailPanel::render()
     m_toolbar->render(task.id(),
                       project ? std::optional(PanelToolbar::Breadcrumb{project->name, toQColor(project->color)}) : std::nullopt,
                       m_compact, task.unreadCount);
-    m_header->render(task);
+    m_header->render(task, m_advancing);
     std::vector<PanelTabs::Entry> entries;
     for (PanelTab tab : panelTabsFor(price, record))
         entries.push_back({tab, panelTabLabel(tab), std::nullopt});
@@ -187,6 +196,7 @@ void DetailPanel::render()
     m_stack->setCurrentIndex(int(shown));
     m_overview->render({.task = m_task, .project = project, .assignee = assigneeOf(task, m_members), .now = DateTime::now()});
     m_costing->render(price, record);
+    m_actionBar->render(actionBarFacts());
 }
 
 QSize DetailPanel::sizeHint() const

@@ -4,8 +4,9 @@
 // hosts (the admin shell's side panel, the inbox, the phone task page) hand it the task and
 // what closing and changes mean to them; it follows the task's copies in the default cache and
 // the un-paged holder, so a change saved anywhere shows, and saves the name, date, priority and
-// billing the user changes, each with its toast on failure. Another task given to an open
-// panel is shown in the same views: the tabs are kept, with their scroll positions.
+// billing the user changes, each with its toast on failure. It moves the task between stages
+// from its action bar, its milestone track and its move-back menu. Another task given to an
+// open panel is shown in the same views: the tabs are kept, with their scroll positions.
 #include "components/screen_theme.h"
 #include "core/models/member.h"
 #include "core/models/project_row.h"
@@ -17,6 +18,7 @@
 #include <toolkit/state/ref.h>
 
 #include <QCoro/QCoroTask>
+#include <QPointer>
 #include <QWidget>
 
 #include <functional>
@@ -27,12 +29,15 @@ class QStackedWidget;
 
 namespace oz {
 
+class ActionBar;
 class CostingTab;
 class OverviewTab;
 class PanelHeader;
 class PanelTabs;
 class PanelToolbar;
+class StageBackMenu;
 class TabScroll;
+struct ActionBarFacts;
 
 class DetailPanel final : public QWidget
 {
@@ -65,6 +70,23 @@ public:
     [[nodiscard]] OverviewTab *overview() const { return m_overview; }
     [[nodiscard]] TabScroll *filesTab() const { return m_files; }
     [[nodiscard]] CostingTab *costing() const { return m_costing; }
+    [[nodiscard]] ActionBar *actionBar() const { return m_actionBar; }
+    // The move-back menu while it is open.
+    [[nodiscard]] StageBackMenu *stageBackMenu() const;
+
+    // The stage operations, which the action bar, the header's track and the move-back menu
+    // call. A cancelled billing locks them all but the wrap-up of a print (a warning says so).
+    // True, after the warning, when the task's billing is cancelled.
+    bool stagingLocked();
+    // Moves the task to its next stage, or to `newStage`, unless `mayAdvance` is false or a
+    // stage change is in flight.
+    void onAdvanceTask(bool mayAdvance, std::optional<TaskStatus> newStage = std::nullopt);
+    void showStageBackMenu();
+    void stageBackTo(TaskStatus status);
+    // Finishes (printingCompleted) or stops (waitingPrinting) the print of a cancelled task.
+    void wrapUpCancelledPrint(TaskStatus target);
+    // A stage change started here is in flight.
+    [[nodiscard]] bool isAdvancing() const { return m_advancing; }
     // How often the panel rendered, for the tests and the bench.
     [[nodiscard]] int renders() const { return m_renders; }
 
@@ -91,6 +113,14 @@ private:
     QCoro::Task<> saveBilling(TaskRow task, BillingStatus status);
     [[nodiscard]] TaskRow storedCopy() const;
 
+    [[nodiscard]] ActionBarFacts actionBarFacts() const;
+    QCoro::Task<> advance(TaskRow task, std::optional<TaskStatus> newStage);
+    QCoro::Task<> progressTaskStage(TaskRow task, std::optional<TaskStatus> target);
+    QCoro::Task<> moveBack(TaskRow task, TaskStatus status);
+    QCoro::Task<> wrapUp(TaskRow task, TaskStatus target);
+    // Shows the stage the server accepted on the held copies and in this panel.
+    void showMovedStage(int taskId, TaskStatus status);
+
     tk::Ref m_ref;
     TaskRow m_task;
     Host m_host;
@@ -102,7 +132,11 @@ private:
     OverviewTab *m_overview;
     TabScroll *m_files;
     CostingTab *m_costing;
+    ActionBar *m_actionBar;
+    QPointer<StageBackMenu> m_backMenu;
     PanelTab m_tab;
+    bool m_advancing = false;
+    bool m_backMenuClosed = false;
     bool m_compact = false;
     int m_renders = 0;
     std::optional<User> m_user;

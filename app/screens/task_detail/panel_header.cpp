@@ -3,6 +3,7 @@
 #include "components/form_kit/ghost_text_field.h"
 #include "core/theme/app_fonts.h"
 #include "core/theme/theme_tokens.h"
+#include "screens/task_detail/milestone_track.h"
 #include "screens/task_detail/panel_badge.h"
 #include "screens/task_detail/stage_pill.h"
 
@@ -61,7 +62,8 @@ private:
 
 } // namespace
 
-PanelHeader::PanelHeader(std::function<void(const QString &)> onNameCommitted, ScreenTheme theme, QWidget *parent)
+PanelHeader::PanelHeader(std::function<void(const QString &)> onNameCommitted, std::function<void(TaskStatus)> onStageChosen,
+                         ScreenTheme theme, QWidget *parent)
     : QWidget(parent)
     , m_theme(std::move(theme))
     , m_name(new GhostTextField({.style = AppFonts::ui(18, 700),
@@ -72,6 +74,7 @@ PanelHeader::PanelHeader(std::function<void(const QString &)> onNameCommitted, S
     , m_stage(new StagePill(m_theme))
     , m_cancelled(new PanelBadge(QStringLiteral("Cancelled"), colours::kDangerInk, colours::kDangerTint, m_theme))
     , m_hintView(new HintLine(m_hint, m_theme))
+    , m_track(new MilestoneTrack(std::move(onStageChosen), m_theme))
 {
     setObjectName(QStringLiteral("panelHeader"));
     m_name->setObjectName(QStringLiteral("taskNameField"));
@@ -86,15 +89,19 @@ PanelHeader::PanelHeader(std::function<void(const QString &)> onNameCommitted, S
     column->setSpacing(space::k8);
     column->addWidget(m_name);
     column->addLayout(stageLine);
+    column->addSpacing(space::k4);
+    column->addWidget(m_track);
 }
 
-void PanelHeader::render(const Task &task)
+void PanelHeader::render(const Task &task, bool busy)
 {
     if (m_shownName != task.name) {
         m_shownName = task.name;
         m_name->setText(task.name);
     }
     m_stage->setStage(task.status());
+    m_stage->setBusy(busy);
+    m_track->render(task.status(), !busy && task.billingStatus != BillingStatus::cancelled);
     m_cancelled->setVisible(task.billingStatus == BillingStatus::cancelled);
     const HeaderHint hint = headerHint(task);
     if (hint != m_hint) {

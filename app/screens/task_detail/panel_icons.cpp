@@ -24,6 +24,14 @@ std::optional<KitIcon> kitIconFor(PanelIcon icon)
         return FormIcon::Refresh;
     case PanelIcon::Person:
         return AppIcon::Person;
+    case PanelIcon::Check:
+        return FormIcon::Check;
+    case PanelIcon::Lock:
+        return AppIcon::Lock;
+    case PanelIcon::Stop:
+        return AppIcon::Stop;
+    case PanelIcon::ArrowForward:
+        return AppIcon::ArrowForward;
     default:
         return std::nullopt;
     }
@@ -68,6 +76,13 @@ const char *panelDrawing(PanelIcon icon)
         return R"(<path d="M3.5 12.5V4.5a1 1 0 0 1 1-1h8l8 8-9 9z"/><path d="M8 8v.2"/>)";
     case PanelIcon::Layers:
         return R"(<path d="M12 3.5l8.5 4.5-8.5 4.5L3.5 8z"/><path d="M3.5 12l8.5 4.5 8.5-4.5M3.5 16l8.5 4.5 8.5-4.5"/>)";
+    case PanelIcon::Undo:
+        return R"(<path d="M9 14.5L4 9.5l5-5"/><path d="M4 9.5h10.5a5.5 5.5 0 0 1 0 11H11"/>)";
+    case PanelIcon::Restart:
+        return R"(<path d="M12 4.5a7.5 7.5 0 1 1-7.2 5.4"/><path d="M12 1.5l3 3-3 3"/>)";
+    case PanelIcon::Verified:
+        return R"(<path d="M12 2.8l2.4 1.8 3 .1.9 2.8 2.4 1.8-.9 2.7.9 2.7-2.4 1.8-.9 2.8-3 .1L12 21.2l-2.4-1.8-3-.1-.9-2.8-2.4-1.8.9-2.7-.9-2.7 2.4-1.8.9-2.8 3-.1z"/>)"
+               R"(<path d="M8.5 12.2l2.4 2.4 4.6-4.8"/>)";
     default:
         return "";
     }

@@ -1,5 +1,6 @@
 #include "screens/task_detail/stage_pill.h"
 
+#include "components/progress_ring.h"
 #include "core/theme/app_fonts.h"
 #include "core/theme/theme_tokens.h"
 
@@ -10,6 +11,7 @@ namespace oz {
 namespace {
 
 constexpr int kStageDot = 7;
+constexpr int kStageSpinner = 10;
 constexpr int kStagePadding = space::k10;
 
 QFont stageFont()
@@ -19,10 +21,26 @@ QFont stageFont()
 
 } // namespace
 
-StagePill::StagePill(ScreenTheme theme, QWidget *parent) : QWidget(parent), m_theme(std::move(theme))
+StagePill::StagePill(ScreenTheme theme, QWidget *parent)
+    : QWidget(parent)
+    , m_theme(std::move(theme))
+    , m_spinner(new ProgressRing([this] { return stageInfo(m_status, m_theme).color; }, 1.5, kStageSpinner, this))
 {
     setObjectName(QStringLiteral("stagePill"));
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    m_spinner->setGeometry(kStagePadding - (kStageSpinner - kStageDot) / 2, (kHeight - kStageSpinner) / 2, kStageSpinner, kStageSpinner);
+    m_spinner->hide();
+}
+
+void StagePill::setBusy(bool busy)
+{
+    if (busy == m_busy)
+        return;
+    m_busy = busy;
+    m_spinner->setVisible(busy);
+    setAccessibleName(label());
+    updateGeometry();
+    update();
 }
 
 void StagePill::setStage(TaskStatus status)
@@ -37,7 +55,7 @@ void StagePill::setStage(TaskStatus status)
 
 QString StagePill::label() const
 {
-    return stageInfo(m_status, m_theme).label;
+    return m_busy ? QStringLiteral("Updating…") : stageInfo(m_status, m_theme).label;
 }
 
 QSize StagePill::sizeHint() const
@@ -53,12 +71,14 @@ void StagePill::paintEvent(QPaintEvent *)
     painter.setPen(QPen(faded(stage.color, 0.25), 1));
     painter.setBrush(stage.backgroundColor);
     painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), height() / 2.0, height() / 2.0);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(stage.color);
-    painter.drawEllipse(QRectF(kStagePadding, (height() - kStageDot) / 2.0, kStageDot, kStageDot));
+    if (!m_busy) {
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(stage.color);
+        painter.drawEllipse(QRectF(kStagePadding, (height() - kStageDot) / 2.0, kStageDot, kStageDot));
+    }
     painter.setFont(stageFont());
     painter.setPen(stage.color);
-    painter.drawText(QRect(kStagePadding + kStageDot + space::k6, 0, width(), height()), Qt::AlignLeft | Qt::AlignVCenter, stage.label);
+    painter.drawText(QRect(kStagePadding + kStageDot + space::k6, 0, width(), height()), Qt::AlignLeft | Qt::AlignVCenter, label());
 }
 
 } // namespace oz

@@ -1,12 +1,15 @@
 #pragma once
 // The task's stage in the panel header: a fully rounded pill on the stage's ground, bordered in
-// its colour at 25 %, with a 7-point dot and the label in bold in that colour.
+// its colour at 25 %, with a 7-point dot and the label in bold in that colour. While a stage
+// change is in flight a small spinner stands in for the dot and the label reads "Updating…".
 #include "components/screen_theme.h"
 #include "components/stage_table.h"
 
 #include <QWidget>
 
 namespace oz {
+
+class ProgressRing;
 
 class StagePill final : public QWidget
 {
@@ -18,6 +21,8 @@ public:
 
     // The stage's row of the stage table, read again when painting so a change of look shows.
     void setStage(TaskStatus status);
+    void setBusy(bool busy);
+    [[nodiscard]] bool isBusy() const { return m_busy; }
     [[nodiscard]] QString label() const;
     [[nodiscard]] QSize sizeHint() const override;
 
@@ -27,6 +32,8 @@ protected:
 private:
     ScreenTheme m_theme;
     TaskStatus m_status = TaskStatus::pending;
+    ProgressRing *m_spinner;
+    bool m_busy = false;
 };
 
 } // namespace oz

@@ -129,6 +129,15 @@ template <NamedEnum E>
     return QLatin1String(kLabels[std::size_t(type)]);
 }
 
+[[nodiscard]] constexpr QLatin1String label(AccountSubtype subtype)
+{
+    constexpr std::array<const char *, 18> kLabels{
+        "Bank",           "Cash",          "Accounts receivable", "Inventory",        "Tax recoverable",     "Current asset",
+        "Fixed asset",    "Accounts payable", "Tax payable",      "Current liability", "Long-term liability", "Equity",
+        "Retained earnings", "Revenue",     "Other income",        "Cost of sales",    "Operating expense",   "Other expense"};
+    return QLatin1String(kLabels[std::size_t(subtype)]);
+}
+
 [[nodiscard]] constexpr QLatin1String label(DocumentKind kind)
 {
     constexpr std::array<const char *, 6> kLabels{"Invoice", "Credit note",    "Bill",

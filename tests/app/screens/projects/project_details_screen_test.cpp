@@ -7,6 +7,7 @@
 #include "providers/task_provider.h"
 #include "screens/projects/project_clients_dialog.h"
 #include "screens/projects/project_details_rules.h"
+#include "screens/tasks/create_task/design_create_task_screen.h"
 #include "tests/app/screens/projects/projects_screen_fixture.h"
 
 #include <QLabel>
@@ -104,7 +105,9 @@ TEST_F(ProjectDetailsTest, FollowsTheRecordAndOpensItsDialogAndTaskPage)
     fixture.navigator->pop();
     QTest::mouseClick(details->addTaskButton(), Qt::LeftButton);
     EXPECT_TRUE(QTest::qWaitFor([this] { return fixture.navigator->routeNames().last() == routes::kDesktopDesignCreateTask; }));
-    EXPECT_EQ(fixture.placeholderTitle(), "Create task");
+    const auto *form = qobject_cast<DesignCreateTaskScreen *>(fixture.navigator->currentPage());
+    ASSERT_TRUE(form);
+    EXPECT_EQ(form->project()->id(), "p1") << "for this project";
 }
 
 } // namespace

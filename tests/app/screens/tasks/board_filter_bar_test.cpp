@@ -6,7 +6,6 @@
 #include "tests/app/screens/tasks/board_fixture.h"
 
 #include <QAbstractButton>
-#include <QElapsedTimer>
 
 namespace oz::test {
 namespace {
@@ -170,10 +169,15 @@ TEST_F(BoardFilterBarTest, DrawersOpenInGroupOrderAndDoneClosesOnlyItsOwn)
 
     bar->doneButton(2)->click();
     EXPECT_EQ(storedJson("board_view_expanded_groups"), tk::Json::array({"0"}));
-    QElapsedTimer clock;
-    clock.start();
-    ASSERT_TRUE(QTest::qWaitFor([bar] { return bar->drawerOpacity(2) == 0; }, 1000));
-    EXPECT_LT(clock.elapsed(), 130 + 100) << "faded within its 130 ms (with the loaded machine's slack)";
+    const int openHeight = bar->drawer(2)->height();
+    bool shrankWhileVisible = false;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            shrankWhileVisible |= bar->drawerOpacity(2) > 0 && bar->drawer(2)->height() < openHeight;
+            return bar->drawerOpacity(2) == 0;
+        },
+        1000));
+    EXPECT_FALSE(shrankWhileVisible) << "it fades out before it collapses";
     ASSERT_TRUE(QTest::qWaitFor([bar] { return bar->drawer(2)->height() == 0; }, 1000)) << "then it takes no height";
     EXPECT_GT(bar->drawer(0)->height(), 0) << "the other stays open";
 }

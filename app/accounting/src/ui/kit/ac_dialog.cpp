@@ -3,6 +3,7 @@
 #include "accounting/src/ui/kit/ac_colors.h"
 #include "accounting/src/ui/kit/ac_label.h"
 #include "accounting/src/ui/kit/ac_routes.h"
+#include "accounting/src/ui/kit/ac_rule.h"
 #include "accounting/src/ui/kit/ac_scope.h"
 #include "accounting/src/ui/kit/ac_sideways_scroll.h"
 #include "accounting/src/ui/kit/ac_square_icon_button.h"
@@ -25,16 +26,6 @@ constexpr int kDialogShadow = 24;
 constexpr int kDialogRadius = 12;
 constexpr int kDialogEdge = 24;
 constexpr QRgb kScrim = 0x590B1F33;
-
-// The rule under the header and above the footer.
-class Divider final : public QWidget
-{
-public:
-    Divider() { setFixedHeight(1); }
-
-protected:
-    void paintEvent(QPaintEvent *) override { QPainter(this).fillRect(rect(), AcColors::line()); }
-};
 
 // The dialog's content on its background, the width the scroll area gives it.
 class BodyFrame final : public QWidget
@@ -95,7 +86,7 @@ AcDialog::AcDialog(AcDialogParts parts, QWidget *parent)
     card->setContentsMargins(kDialogShadow, kDialogShadow, kDialogShadow, kDialogShadow);
     card->setSpacing(0);
     card->addWidget(m_header);
-    card->addWidget(new Divider);
+    card->addWidget(new AcRule);
     card->addWidget(m_scroll, 1);
     if (!parts.actions.empty()) {
         m_footer = new QWidget;
@@ -106,7 +97,7 @@ AcDialog::AcDialog(AcDialogParts parts, QWidget *parent)
         buttons->addStretch();
         for (QWidget *action : parts.actions)
             buttons->addWidget(action);
-        card->addWidget(new Divider);
+        card->addWidget(new AcRule);
         card->addWidget(m_footer);
     }
 }

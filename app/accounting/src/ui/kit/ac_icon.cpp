@@ -25,6 +25,7 @@ constexpr const char *kSlidersDrawing = R"(<path d="M5 7h14"/><path d="M5 12h14"
                                         R"(<circle cx="9" cy="7" r="1.8"/><circle cx="15" cy="12" r="1.8"/><circle cx="8" cy="17" r="1.8"/>)";
 constexpr const char *kStorefrontDrawing = R"(<path d="M4 9.5l1.5-5h13l1.5 5"/><path d="M4 9.5a2.7 2.7 0 0 0 5.3 0 2.7 2.7 0 0 0 5.4 0 2.7 2.7 0 0 0 5.3 0"/>)"
                                            R"(<path d="M5.5 11.5v8h13v-8"/><path d="M10 19.5v-4.5h4v4.5"/>)";
+constexpr const char *kUnfoldDrawing = R"(<path d="M8 9.5l4-4 4 4"/><path d="M8 14.5l4 4 4-4"/>)";
 constexpr const char *kTagDrawing = R"(<path d="M4 12.5V4.5h8l8 8-8 8z"/><circle cx="8.5" cy="8.5" r="1.3"/>)";
 constexpr const char *kUsersDrawing = R"(<circle cx="9" cy="8.5" r="3.5"/><path d="M3 19.5a6 6 0 0 1 12 0"/>)"
                                       R"(<path d="M15.5 5.2a3.5 3.5 0 0 1 0 6.6"/><path d="M17.5 14a6 6 0 0 1 3.5 5.5"/>)";
@@ -44,6 +45,8 @@ void paintAcIcon(QPainter &painter, AcIcon icon, const QRectF &bounds, const QCo
         return paintAppIcon(painter, AppIcon::Building, bounds, color);
     case AcIcon::calendar:
         return paintFormIcon(painter, FormIcon::Calendar, bounds, color);
+    case AcIcon::check:
+        return paintFormIcon(painter, FormIcon::Check, bounds, color);
     case AcIcon::checkCircle:
         return paintToastIcon(painter, ToastIcon::tickCircle, bounds, color);
     case AcIcon::chevronDown:
@@ -88,6 +91,8 @@ void paintAcIcon(QPainter &painter, AcIcon icon, const QRectF &bounds, const QCo
         return paintLineDrawing(painter, kSlidersDrawing, bounds, color);
     case AcIcon::storefront:
         return paintLineDrawing(painter, kStorefrontDrawing, bounds, color);
+    case AcIcon::unfold:
+        return paintLineDrawing(painter, kUnfoldDrawing, bounds, color);
     case AcIcon::tag:
         return paintLineDrawing(painter, kTagDrawing, bounds, color);
     case AcIcon::users:

@@ -1,9 +1,11 @@
 #include "accounting/src/ui/kit/ac_menu.h"
 
 #include "accounting/src/ui/kit/ac_colors.h"
+#include "accounting/src/ui/kit/ac_sideways_scroll.h"
 #include "accounting/src/ui/kit/ac_text.h"
 #include "components/form_kit/kit_overlay.h"
 #include "components/menu_entry.h"
+#include "components/slim_scroll_area.h"
 #include "components/soft_shadow.h"
 
 #include <toolkit/navigation/overlay.h>
@@ -11,6 +13,7 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -87,14 +90,14 @@ tk::OverlayPlacement belowAnchor(QPointer<QWidget> anchor)
 
 } // namespace
 
-AcMenu *AcMenu::open(QWidget *anchor, std::vector<AcMenuItem> items, std::function<void()> onClosed)
+AcMenu *AcMenu::open(QWidget *anchor, std::vector<AcMenuItem> items, std::function<void()> onClosed, AcMenuFit fit)
 {
-    return floatOver(anchor, new AcMenu(anchor, std::move(items), std::move(onClosed)), belowAnchor(anchor));
+    return floatOver(anchor, new AcMenu(anchor, std::move(items), std::move(onClosed), fit), belowAnchor(anchor));
 }
 
 AcMenu *AcMenu::openAt(QWidget *context, QPoint global, std::vector<AcMenuItem> items, std::function<void()> onClosed)
 {
-    return floatOver(context, new AcMenu(nullptr, std::move(items), std::move(onClosed)),
+    return floatOver(context, new AcMenu(nullptr, std::move(items), std::move(onClosed), {}),
                  [global](const QWidget &overlay, const QWidget &entry) {
                      return placedAt(overlay, entry, overlay.mapFromGlobal(global));
                  });
@@ -108,15 +111,39 @@ AcMenu *AcMenu::floatOver(QWidget *context, AcMenu *menu, const tk::OverlayPlace
     return menu;
 }
 
-AcMenu::AcMenu(QWidget *anchor, std::vector<AcMenuItem> items, std::function<void()> onClosed)
+AcMenu::AcMenu(QWidget *anchor, std::vector<AcMenuItem> items, std::function<void()> onClosed, AcMenuFit fit)
     : MenuPanel([this] { dismiss(); }), m_anchor(anchor), m_items(std::move(items)), m_onClosed(std::move(onClosed))
 {
     setObjectName(QStringLiteral("acMenu"));
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(kMenuShadowMargin, kMenuShadowMargin + 4, kMenuShadowMargin, kMenuShadowMargin + 4);
+    auto *entries = new QWidget;
+    auto *column = new QVBoxLayout(entries);
+    column->setContentsMargins(0, 4, 0, 4);
     column->setSpacing(0);
-    for (std::size_t index = 0; index < m_items.size(); ++index)
-        column->addWidget(new AcMenuEntry(m_items[index], [this, index] { choose(index); }, this));
+    for (std::size_t index = 0; index < m_items.size(); ++index) {
+        auto *entry = new AcMenuEntry(m_items[index], [this, index] { choose(index); }, entries);
+        if (fit.width > 0)
+            entry->setMinimumWidth(0);
+        column->addWidget(entry);
+    }
+    auto *frame = new QVBoxLayout(this);
+    frame->setContentsMargins(kMenuShadowMargin, kMenuShadowMargin, kMenuShadowMargin, kMenuShadowMargin);
+    const int tallest = fit.maxHeight > 0 ? fit.maxHeight : QWIDGETSIZE_MAX;
+    if (entries->sizeHint().height() > tallest) {
+        auto *scroll = new QScrollArea;
+        scroll->setObjectName(QStringLiteral("acMenuScroll"));
+        scroll->setFrameShape(QFrame::NoFrame);
+        scroll->setWidgetResizable(true);
+        scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        scroll->setWidget(entries);
+        acSeeThrough(scroll);
+        keepSlimScrollBar(scroll, ScreenTheme{.isDark = [] { return AcColors::isDark(); }});
+        scroll->setFixedHeight(tallest);
+        frame->addWidget(scroll);
+    } else {
+        frame->addWidget(entries);
+    }
+    if (fit.width > 0)
+        setFixedWidth(fit.width + 2 * kMenuShadowMargin);
     qApp->installEventFilter(this);
 }
 
@@ -143,7 +170,7 @@ void AcMenu::dismiss()
 
 QSize AcMenu::sizeHint() const
 {
-    return layout()->sizeHint();
+    return layout()->sizeHint().expandedTo(minimumSize()).boundedTo(maximumSize());
 }
 
 QRect AcMenu::panelRect() const

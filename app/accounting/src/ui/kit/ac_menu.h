@@ -28,11 +28,19 @@ struct AcMenuItem {
     bool destructive = false; // drawn in red
 };
 
+// How a menu fits its anchor: the drop-down of a form field is as wide as the field and
+// scrolls past a greatest height.
+struct AcMenuFit {
+    int width = 0;     // of the panel; 0: as wide as its entries
+    int maxHeight = 0; // of the panel; 0: as tall as its entries
+};
+
 class AcMenu final : public MenuPanel
 {
 public:
     // `onClosed` runs once the menu is closed, whichever way.
-    [[nodiscard]] static AcMenu *open(QWidget *anchor, std::vector<AcMenuItem> items, std::function<void()> onClosed);
+    [[nodiscard]] static AcMenu *open(QWidget *anchor, std::vector<AcMenuItem> items, std::function<void()> onClosed,
+                                      AcMenuFit fit = {});
     // With its top-left corner at `global`, over the overlay of `context`'s navigator, moved
     // back inside it near its edges.
     [[nodiscard]] static AcMenu *openAt(QWidget *context, QPoint global, std::vector<AcMenuItem> items,
@@ -48,7 +56,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    AcMenu(QWidget *anchor, std::vector<AcMenuItem> items, std::function<void()> onClosed);
+    AcMenu(QWidget *anchor, std::vector<AcMenuItem> items, std::function<void()> onClosed, AcMenuFit fit);
     static AcMenu *floatOver(QWidget *context, AcMenu *menu, const tk::OverlayPlacement &placement);
     void choose(std::size_t index);
     [[nodiscard]] QRect panelRect() const;

@@ -1,6 +1,7 @@
 #include "accounting/src/ui/shell/section_badge.h"
 
 #include "accounting/src/data/dates.h"
+#include "accounting/src/domain/document_facts.h"
 #include "accounting/src/providers/ledger_providers.h"
 #include "accounting/src/providers/trade_providers.h"
 
@@ -37,15 +38,10 @@ std::optional<QString> counterText(int count)
 
 int overdueSalesCount(const std::vector<TradeDocument> &documents, QDate today)
 {
-    const int todayKey = dayKey(today);
-    int count = 0;
-    for (const TradeDocument &document : documents) {
-        const bool open = document.status == DocumentStatus::awaitingPayment || document.status == DocumentStatus::partiallyPaid;
+    return int(std::count_if(documents.begin(), documents.end(), [today](const TradeDocument &document) {
         const bool credit = document.kind == DocumentKind::creditNote || document.kind == DocumentKind::supplierCredit;
-        if (open && !credit && document.dueDate && dayKey(*document.dueDate) < todayKey)
-            ++count;
-    }
-    return count;
+        return !credit && isOverdue(document, today);
+    }));
 }
 
 int unfiledEndedPeriodsCount(const std::vector<TaxPeriod> &periods)

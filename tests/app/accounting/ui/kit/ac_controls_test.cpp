@@ -4,6 +4,7 @@
 #include "accounting/src/ui/kit/ac_pivot_tabs.h"
 #include "accounting/src/ui/kit/ac_tabs.h"
 #include "components/progress_ring.h"
+#include "tests/app/accounting/ui/kit/kit_test_helpers.h"
 
 #include <toolkit/navigation/navigator.h>
 
@@ -15,10 +16,7 @@
 namespace oz::accounting {
 namespace {
 
-void click(QWidget *widget)
-{
-    QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
-}
+using kit_test::click;
 
 // The controls on a navigator's page, as on an accounting page: menus float in its overlay.
 class AcControlsTest : public testing::Test

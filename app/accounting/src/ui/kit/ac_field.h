@@ -1,0 +1,27 @@
+#pragma once
+// The frame of every labelled form control: the label above, 5 of room, the control, and the
+// help line under it when there is one.
+#include <QWidget>
+
+class QLabel;
+
+namespace oz::accounting {
+
+class AcField final : public QWidget
+{
+public:
+    // `child` is taken over; no help line when `help` is empty.
+    AcField(const QString &label, QWidget *child, const QString &help = {}, QWidget *parent = nullptr);
+
+    [[nodiscard]] QWidget *child() const { return m_child; }
+    [[nodiscard]] QLabel *labelView() const { return m_label; }
+
+private:
+    QLabel *m_label;
+    QWidget *m_child;
+};
+
+// `control` in an AcField when `label` is given, else bare.
+[[nodiscard]] QWidget *acLabelled(const QString &label, QWidget *control, const QString &help = {});
+
+} // namespace oz::accounting
