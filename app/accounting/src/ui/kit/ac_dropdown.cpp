@@ -10,11 +10,6 @@
 #include <QVBoxLayout>
 
 namespace oz::accounting {
-namespace {
-
-constexpr int kRadius = 8;
-
-} // namespace
 
 // The field itself: the chosen text and the expand icon, outlined unless inline.
 class AcDropdownFace final : public AcTapTarget
@@ -44,7 +39,7 @@ protected:
             const qreal pen = lit ? 1.5 : 1.0;
             painter.setPen(QPen(lit ? AcColors::blue() : AcColors::line(), pen));
             painter.setBrush(AcColors::surface());
-            painter.drawRoundedRect(QRectF(rect()).adjusted(pen / 2, pen / 2, -pen / 2, -pen / 2), kRadius, kRadius);
+            painter.drawRoundedRect(QRectF(rect()).adjusted(pen / 2, pen / 2, -pen / 2, -pen / 2), kAcFieldRadius, kAcFieldRadius);
         } else if (underMouse() || hasFocus()) {
             painter.setPen(Qt::NoPen);
             painter.setBrush(AcColors::slate50());

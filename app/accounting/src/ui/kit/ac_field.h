@@ -7,6 +7,9 @@ class QLabel;
 
 namespace oz::accounting {
 
+// The corner of every outlined form control: inputs, dropdowns and field buttons.
+inline constexpr int kAcFieldRadius = 8;
+
 class AcField final : public QWidget
 {
 public:

@@ -1,6 +1,7 @@
 #include "accounting/src/ui/kit/ac_field_button.h"
 
 #include "accounting/src/ui/kit/ac_colors.h"
+#include "accounting/src/ui/kit/ac_field.h"
 #include "accounting/src/ui/kit/ac_inline_icon_button.h"
 #include "accounting/src/ui/kit/ac_text.h"
 
@@ -9,7 +10,6 @@
 namespace oz::accounting {
 namespace {
 
-constexpr int kRadius = 8;
 constexpr int kTrailing = 3;   // after the icon
 constexpr int kIconGap = 2;    // between the clear cross and the icon
 
@@ -80,14 +80,14 @@ void AcFieldButton::paintEvent(QPaintEvent *)
     if (!m_params.dense) {
         painter.setPen(QPen(hasFocus() ? AcColors::blue() : AcColors::line(), 1));
         painter.setBrush(AcColors::surface());
-        painter.drawRoundedRect(frame, kRadius, kRadius);
+        painter.drawRoundedRect(frame, kAcFieldRadius, kAcFieldRadius);
     }
     if (underMouse() && isTappable()) {
         QColor tint = AcColors::blue50();
         tint.setAlphaF(tint.alphaF() * 0.6);
         painter.setPen(Qt::NoPen);
         painter.setBrush(tint);
-        painter.drawRoundedRect(frame, kRadius, kRadius);
+        painter.drawRoundedRect(frame, kAcFieldRadius, kAcFieldRadius);
     }
     const QRect room = textRoom();
     painter.setFont(acFont(13));

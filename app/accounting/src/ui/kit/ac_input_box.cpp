@@ -1,6 +1,7 @@
 #include "accounting/src/ui/kit/ac_input_box.h"
 
 #include "accounting/src/ui/kit/ac_colors.h"
+#include "accounting/src/ui/kit/ac_field.h"
 #include "accounting/src/ui/kit/ac_label.h"
 #include "accounting/src/ui/kit/ac_text.h"
 #include "components/keep_toned.h"
@@ -16,7 +17,6 @@
 namespace oz::accounting {
 namespace {
 
-constexpr int kInputRadius = 8;
 constexpr int kErrorGap = 5;
 
 QString textOf(const QWidget *editor)
@@ -73,7 +73,7 @@ protected:
             const QColor edge = failed ? AcColors::red() : focused && m_box->isEnabled() ? AcColors::blue() : AcColors::line();
             painter.setPen(QPen(edge, pen));
             painter.setBrush(AcColors::surface());
-            painter.drawRoundedRect(QRectF(rect()).adjusted(pen / 2, pen / 2, -pen / 2, -pen / 2), kInputRadius, kInputRadius);
+            painter.drawRoundedRect(QRectF(rect()).adjusted(pen / 2, pen / 2, -pen / 2, -pen / 2), kAcFieldRadius, kAcFieldRadius);
         }
         if (!m_box->m_hint.isEmpty() && m_box->isEditorEmpty()) {
             painter.setFont(acFont(12.5));
