@@ -86,12 +86,12 @@ void paintToastIcon(QPainter &painter, ToastIcon icon, const QRectF &box, const 
     case ToastIcon::personRemove:
         paintLineDrawing(painter, R"(<path d="M9 4a4 4 0 1 0 0 8a4 4 0 1 0 0-8z"/><path d="M2 20a7 7 0 0 1 14 0"/><path d="M16 11h6"/>)", box, color);
         break;
-    case ToastIcon::addCircle:
-        paintLineDrawing(painter, R"(<path d="M12 3a9 9 0 1 0 0 18a9 9 0 1 0 0-18z"/><path d="M12 8v8"/><path d="M8 12h8"/>)", box, color);
-        break;
     case ToastIcon::addTask:
         paintLineDrawing(painter, R"(<path d="M9 4h6v3H9z"/><path d="M9 5H6v16h12V5h-3"/><path d="M12 10v7"/><path d="M8.5 13.5h7"/>)", box,
                          color);
+        break;
+    case ToastIcon::addCircle:
+        paintLineDrawing(painter, R"(<path d="M12 3a9 9 0 1 0 0 18a9 9 0 1 0 0-18z"/><path d="M12 8v8"/><path d="M8 12h8"/>)", box, color);
         break;
     }
     painter.restore();

@@ -11,10 +11,10 @@ enum class ToastIcon {
     tickCircle, exclamationCircle, warningTriangle, infoCircle, deleteForever,
     // The task list's notices of a realtime change: a stage, an assignee added or removed.
     swapArrows, personAdd, personRemove,
-    // Stock received.
-    addCircle,
     // A task created: a clipboard with a plus.
     addTask,
+    // Stock received.
+    addCircle,
 };
 
 void paintToastIcon(QPainter &painter, ToastIcon icon, const QRectF &box, const QColor &color);
