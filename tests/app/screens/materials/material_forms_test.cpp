@@ -27,7 +27,7 @@ protected:
     MaterialFormsTest()
     {
         CurrentUser::set(User::fromJson(tk::Json::parse(
-            R"({"id":"u1","name":"Ada","role":"admin","email":"ada@print.example","organizationId":"o1","createdAt":"2024-01-02T03:04:05.000Z"})")));
+            R"({"id":"u1","name":"Ada","role":"admin","email":"ada@print.example","organization":{"id":"o1"},"createdAt":"2024-01-02T03:04:05.000Z"})")));
         server().route("GET", kTransactionsPath, [this](const RecordedRequest &) { return transactionsReply; });
     }
     ~MaterialFormsTest() override { CurrentUser::clear(); }
