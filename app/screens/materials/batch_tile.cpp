@@ -222,6 +222,9 @@ void BatchTile::open()
     column->addLayout(actions);
     m_section->setMaximumHeight(0);
     layout()->addWidget(m_section);
+    // Shown now rather than on the layout's deferred show, so that the write-off button's
+    // state is set on a section that is already there.
+    m_section->show();
 }
 
 void BatchTile::applyReveal(qreal reveal)

@@ -61,7 +61,7 @@ TEST_F(MaterialDetailPanelTest, DepletedBatchesHideWithoutRenumberingAndShowDimm
     EXPECT_TRUE(QTest::qWaitFor([panel] { return !panel->tiles()[0]->detail(); }, 2000)) << "and drops its detail once shut";
 }
 
-TEST_F(MaterialDetailPanelTest, AllDepletedOrNoneReceived)
+TEST_F(MaterialDetailPanelTest, AllDepletedHidesThemBehindALink)
 {
     setTransactions({{.id = "b1", .quantity = 10, .consumed = 10, .barcode = "A"}, {.id = "b2", .quantity = 0, .barcode = "B"}});
     MaterialDetailPanel *panel = openDetails();
@@ -78,10 +78,14 @@ TEST_F(MaterialDetailPanelTest, AllDepletedOrNoneReceived)
     }
     EXPECT_EQ(panel->depletedLink()->text(), "Hide depleted");
     EXPECT_EQ(panel->batchCountText(), "2");
+}
 
-    fixture.navigator->pop();
+// Its own test: the holder merges every load into what it holds, so batches loaded earlier
+// for the same material would stay.
+TEST_F(MaterialDetailPanelTest, NoneReceivedOffersAReceipt)
+{
     setTransactions({{.id = "a1", .type = "adjustment", .quantity = 4}});
-    panel = openDetails({.id = "m1", .name = "vinyl gloss", .stock = 0, .type = "running_meter"});
+    MaterialDetailPanel *panel = openDetails({.id = "m1", .name = "vinyl gloss", .stock = 0, .type = "running_meter"});
     ASSERT_TRUE(panel);
     EXPECT_TRUE(panel->noBatches()->isVisible());
     EXPECT_EQ(panel->noBatches()->button()->text(), "Receive batch");
@@ -147,7 +151,8 @@ TEST_F(MaterialDetailPanelTest, TheHistoryFindsItsTasksAndProjects)
     server().route("GET", QStringLiteral("/tasks/8"), ScriptedReply::json(204, ""));
     server().route("GET", QStringLiteral("/projects/p1"),
                    ScriptedReply::json(200, bodyOf({{"id", "p1"}, {"name", "High Street"}, {"status", "Pending"}, {"priority", 0},
-                                                   {"color", "#10B981"}, {"createdAt", "2026-02-01T09:00:00Z"}, {"tasks", tk::Json::array()}})));
+                                                   {"color", "#10B981"}, {"createdAt", "2026-02-01T09:00:00Z"}, {"dateStarted", "2026-02-01T09:00:00Z"},
+                                                   {"tasks", tk::Json::array()}})));
     MaterialDetailPanel *panel = openDetails();
     ASSERT_TRUE(panel);
     BatchTile *tile = open(panel->tiles()[0]);
