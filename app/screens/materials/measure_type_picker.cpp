@@ -36,7 +36,7 @@ QFont chipLabelFont(bool chosen)
     return AppFonts::ui(13, chosen ? 700 : 500);
 }
 
-QFont badgeFont()
+QFont unitBadgeFont()
 {
     return AppFonts::ui(10, 700);
 }
@@ -73,7 +73,7 @@ public:
     {
         // Room for a chosen chip's bold label and check mark, so choosing moves nothing.
         const qreal label = QFontMetricsF(chipLabelFont(true)).horizontalAdvance(m_choice.label);
-        const qreal badge = QFontMetricsF(badgeFont()).horizontalAdvance(m_choice.badge) + 10;
+        const qreal badge = QFontMetricsF(unitBadgeFont()).horizontalAdvance(m_choice.badge) + 10;
         return {int(std::ceil(kShadowRoom + 12 + 16 + 8 + label + 8 + badge + 6 + 14 + 12 + kShadowRoom)), kChipHeight + 2 * kShadowRoom};
     }
 
@@ -111,8 +111,8 @@ protected:
         const qreal labelWidth = QFontMetricsF(painter.font()).horizontalAdvance(m_choice.label);
         painter.drawText(QRectF(x, box.top(), labelWidth + 1, box.height()), Qt::AlignLeft | Qt::AlignVCenter, m_choice.label);
         x += labelWidth + 8;
-        painter.setFont(badgeFont());
-        const qreal badgeWidth = QFontMetricsF(badgeFont()).horizontalAdvance(m_choice.badge) + 10;
+        painter.setFont(unitBadgeFont());
+        const qreal badgeWidth = QFontMetricsF(unitBadgeFont()).horizontalAdvance(m_choice.badge) + 10;
         const QRectF badge(x, box.center().y() - 9, badgeWidth, 18);
         painter.setPen(Qt::NoPen);
         painter.setBrush(theme(isChosen ? colours::kPrimaryTint : colours::kSurfaceMuted));
