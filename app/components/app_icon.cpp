@@ -117,6 +117,12 @@ const char *drawing(AppIcon icon)
         return R"(<circle cx="12" cy="12" r="9"/><path d="M14.2 7.2a3.2 3.2 0 0 0-3.6 4.3l-3.3 3.3a1.1 1.1 0 0 0 1.6 1.6l3.3-3.3a3.2 3.2 0 0 0 4.3-3.6l-1.8 1.8-1.8-.5-.5-1.8z"/>)";
     case AppIcon::Block:
         return R"(<circle cx="12" cy="12" r="8.5"/><path d="M6 6l12 12"/>)";
+    case AppIcon::Edit:
+        return R"(<path d="M4 20h4L19 9l-4-4L4 16z"/><path d="M13.5 6.5l4 4"/>)";
+    case AppIcon::RemoveCircle:
+        return R"(<circle cx="12" cy="12" r="9"/><path d="M8 12h8"/>)";
+    case AppIcon::Delete:
+        return R"(<path d="M4 7h16"/><path d="M9 7V4h6v3"/><path d="M6 7l1 13h10l1-13"/><path d="M10 11v5M14 11v5"/>)";
     }
     return "";
 }

@@ -3,6 +3,7 @@
 #include <QHash>
 
 #include <algorithm>
+#include <tuple>
 
 namespace oz {
 namespace {
@@ -14,7 +15,21 @@ void replaceAtEnd(std::vector<T> &list, T item)
     list.push_back(std::move(item));
 }
 
+bool sameRecord(const StockTransaction &a, const StockTransaction &b)
+{
+    return std::tie(a.id, a.materialId, a.type, a.quantity, a.balanceAfter, a.barcode, a.notes, a.projectId, a.createdById, a.createdAt, a.taskId,
+                    a.committed, a.consumed)
+        == std::tie(b.id, b.materialId, b.type, b.quantity, b.balanceAfter, b.barcode, b.notes, b.projectId, b.createdById, b.createdAt, b.taskId,
+                    b.committed, b.consumed);
+}
+
 } // namespace
+
+bool operator==(const MaterialState &a, const MaterialState &b)
+{
+    return a.isLoading == b.isLoading && a.error == b.error && a.materials == b.materials
+        && std::ranges::equal(a.transactions, b.transactions, sameRecord);
+}
 
 MaterialState MaterialState::copyWith(bool loading, Changes changes) const
 {

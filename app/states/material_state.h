@@ -1,9 +1,9 @@
 #pragma once
 // The materials holder's state: every material, every stock transaction known to it, one
 // loading flag shared by all operations and the failure of the last background load (the
-// other operations' failures go to their callers). Materials and transactions compare by id,
-// so a published state differs from the last in its flag, its error, its lists' ids or their
-// order; every operation that changes a record changes the flag too.
+// other operations' failures go to their callers). Materials compare by id; transactions by
+// all they hold, since a reload brings a batch's new consumed figure under the same id and,
+// when two loads overlap, the shared flag may already be clear.
 #include "core/models/material_model.h"
 #include "core/models/stock_transaction.h"
 
@@ -32,7 +32,7 @@ struct MaterialState final {
     std::vector<StockTransaction> transactions;
     std::optional<QString> error;
 
-    friend bool operator==(const MaterialState &, const MaterialState &) = default;
+    friend bool operator==(const MaterialState &, const MaterialState &);
 };
 
 } // namespace oz

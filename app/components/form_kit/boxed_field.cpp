@@ -76,8 +76,9 @@ BoxedField::BoxedField(const BoxedFieldParams &params, KitIcon icon, const QStri
     boxRow->setContentsMargins(12 + 16 + 10, 13, 12, 13);
     boxRow->setSpacing(8);
     boxRow->addWidget(m_input);
-    if (!suffix.isEmpty())
-        boxRow->addWidget(plainLabel(QStringLiteral("suffix"), suffix, AppFonts::ui(12, 700), fixed, colours::kInkMuted));
+    m_suffix = plainLabel(QStringLiteral("suffix"), QString(), AppFonts::ui(12, 700), fixed, colours::kInkMuted);
+    boxRow->addWidget(m_suffix);
+    setSuffix(suffix);
 
     auto *errorIcon = new QLabel;
     errorIcon->setPixmap(formIcon(FormIcon::Error, QColor::fromRgba(colours::kDanger), 13).pixmap(13));
@@ -90,6 +91,17 @@ BoxedField::BoxedField(const BoxedFieldParams &params, KitIcon icon, const QStri
            Space{7}, m_box, Space{5}, m_errorRow}
         .attachTo(this);
     setError(params.error);
+}
+
+void BoxedField::setSuffix(const QString &suffix)
+{
+    m_suffix->setText(suffix);
+    m_suffix->setVisible(!suffix.isEmpty());
+}
+
+QString BoxedField::suffix() const
+{
+    return m_suffix->text();
 }
 
 QString BoxedField::text() const

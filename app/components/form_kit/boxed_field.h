@@ -30,6 +30,9 @@ public:
     [[nodiscard]] QLineEdit *input() const { return m_input; }
     [[nodiscard]] QString text() const;
     void setText(const QString &text);
+    // The unit after the input; none when empty.
+    void setSuffix(const QString &suffix);
+    [[nodiscard]] QString suffix() const;
     // The caller's message after validating, or none.
     void setError(std::optional<QString> error);
     [[nodiscard]] std::optional<QString> error() const { return m_error; }
@@ -46,6 +49,7 @@ private:
 
     QLineEdit *m_input;
     Box *m_box;
+    QLabel *m_suffix;
     QWidget *m_errorRow;
     QLabel *m_errorText;
     std::optional<QString> m_error;

@@ -90,6 +90,9 @@ void paintToastIcon(QPainter &painter, ToastIcon icon, const QRectF &box, const 
         paintLineDrawing(painter, R"(<path d="M9 4h6v3H9z"/><path d="M9 5H6v16h12V5h-3"/><path d="M12 10v7"/><path d="M8.5 13.5h7"/>)", box,
                          color);
         break;
+    case ToastIcon::addCircle:
+        paintLineDrawing(painter, R"(<path d="M12 3a9 9 0 1 0 0 18a9 9 0 1 0 0-18z"/><path d="M12 8v8"/><path d="M8 12h8"/>)", box, color);
+        break;
     }
     painter.restore();
 }

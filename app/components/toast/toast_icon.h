@@ -13,6 +13,8 @@ enum class ToastIcon {
     swapArrows, personAdd, personRemove,
     // A task created: a clipboard with a plus.
     addTask,
+    // Stock received.
+    addCircle,
 };
 
 void paintToastIcon(QPainter &painter, ToastIcon icon, const QRectF &box, const QColor &color);

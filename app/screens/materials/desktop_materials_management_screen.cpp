@@ -6,8 +6,11 @@
 #include "components/toast/app_toast.h"
 #include "core/theme/theme_tokens.h"
 #include "providers/material_provider.h"
+#include "screens/materials/material_detail_panel.h"
 #include "screens/materials/material_icons.h"
-#include "screens/materials/material_panel_placeholder.h"
+#include "screens/materials/material_create_panel.h"
+#include "screens/materials/material_edit_panel.h"
+#include "screens/materials/dialog_placeholder.h"
 #include "screens/materials/material_side_drawer.h"
 #include "screens/materials/materials_message.h"
 #include "screens/materials/materials_page_header.h"
@@ -15,6 +18,7 @@
 #include "screens/materials/materials_table.h"
 #include "screens/materials/materials_toolbar.h"
 #include "screens/materials/mobile_drawer_scope.h"
+#include "screens/materials/stock_adjust_dialog.h"
 
 #include <toolkit/async/context_destroyed.h>
 #include <toolkit/async/guarded.h>
@@ -31,6 +35,7 @@
 #include <QVariantAnimation>
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace oz {
 
@@ -45,7 +50,7 @@ DesktopMaterialsManagementScreen::DesktopMaterialsManagementScreen(tk::Ref ref, 
                                                 if (m_onOpenReports)
                                                     m_onOpenReports();
                                             },
-                                        .importCsv = [this] { openPlaceholderDialog(QStringLiteral("importDialog"), QStringLiteral("Import CSV")); },
+                                        .importCsv = [this] { openDialogPlaceholder(this, QStringLiteral("importDialog"), QStringLiteral("Import CSV"), m_theme); },
                                         .add = [this] { setState(m_state.openCreate()); }},
                                        m_theme))
     , m_toolbar(new MaterialsToolbar({.stockChosen =
@@ -74,11 +79,7 @@ DesktopMaterialsManagementScreen::DesktopMaterialsManagementScreen(tk::Ref ref, 
                                   .clearFilters = [this] { setState(m_state.clearFilters()); },
                                   .select = [this](const MaterialModel &material) { setState(m_state.selectMaterial(material)); },
                                   .edit = [this](const MaterialModel &material) { setState(m_state.editMaterial(material)); },
-                                  .receive =
-                                      [this](const MaterialModel &material) {
-                                          openPlaceholderDialog(QStringLiteral("receiveDialog_") + material.id.value_or(QString()),
-                                                                QStringLiteral("Receive batch"));
-                                      }},
+                                  .receive = [this](const MaterialModel &material) { showQuickStockInDialog(material); }},
                                  m_theme))
     , m_empty(new MaterialsMessage(QStringLiteral("noMaterials"),
                                    {.icon = materialIcons::kCube,
@@ -208,6 +209,28 @@ void DesktopMaterialsManagementScreen::showDeleteDialog()
     tk::launch(this, deleteSelected());
 }
 
+void DesktopMaterialsManagementScreen::showQuickStockInDialog(const MaterialModel &material)
+{
+    const QPointer<DesktopMaterialsManagementScreen> self(this);
+    (void)StockDialogShell::open(this, new StockAdjustDialog(
+                                           material,
+                                           [self, material](double quantity, std::optional<QString> notes) {
+                                               if (!self)
+                                                   throw std::runtime_error("The materials have closed");
+                                               return self->receiveFromRow(material, quantity, std::move(notes));
+                                           },
+                                           m_theme));
+}
+
+QCoro::Task<> DesktopMaterialsManagementScreen::receiveFromRow(MaterialModel material, double quantity, std::optional<QString> notes)
+{
+    auto receipt = tk::guarded(this, m_ref.notifier(materialNotifierProvider).stockIn(material.id.value_or(QString()), quantity, std::move(notes)));
+    (void)co_await receipt;
+    tk::launch(this, m_ref.notifier(materialNotifierProvider).fetchMaterials());
+    AppToast::show(QStringLiteral("Batch received"), ToastTone::success,
+                   {.icon = ToastIcon::addCircle, .subtitle = fmtStock(quantity) + QLatin1Char(' ') + material.unitShort() + QStringLiteral(" added")});
+}
+
 void DesktopMaterialsManagementScreen::setState(MaterialsViewState next)
 {
     m_state = std::move(next);
@@ -250,17 +273,6 @@ bool DesktopMaterialsManagementScreen::eventFilter(QObject *watched, QEvent *eve
     if (event->type() == QEvent::MouseButtonRelease)
         takeBack();
     return true;
-}
-
-void DesktopMaterialsManagementScreen::openPlaceholderDialog(const QString &key, const QString &title)
-{
-    tk::Navigator *navigator = tk::Navigator::of(this);
-    if (!navigator)
-        return;
-    auto *placeholder = new ScreenPlaceholder(title, m_theme);
-    placeholder->setObjectName(key);
-    placeholder->setMinimumSize(360, 240);
-    (void)navigator->showDialog(placeholder, {.name = key, .barrier = {.color = QColor::fromRgba(colours::elevation::kBarrier)}});
 }
 
 void DesktopMaterialsManagementScreen::render()
@@ -314,34 +326,40 @@ void DesktopMaterialsManagementScreen::renderContent()
 
 QWidget *DesktopMaterialsManagementScreen::buildPanel()
 {
-    const QString name = m_state.selected ? m_state.selected->name() : QString();
     switch (m_state.drawerMode()) {
     case DrawerMode::closed:
         return nullptr;
     case DrawerMode::create:
-        return new MaterialPanelPlaceholder({.key = m_state.panelKey(),
-                                             .title = QStringLiteral("New material"),
-                                             .onClose = [this] { setState(m_state.closePanel()); }},
-                                            m_theme);
+        return new MaterialCreatePanel(m_ref,
+                                       {.onClose = [this] { setState(m_state.closePanel()); },
+                                        .onSaved =
+                                            [this] {
+                                                setState(m_state.closePanel());
+                                                tk::launch(this, m_ref.notifier(materialNotifierProvider).fetchMaterials());
+                                            }},
+                                       m_theme);
     case DrawerMode::edit:
-        return new MaterialPanelPlaceholder({.key = m_state.panelKey(),
-                                             .title = QStringLiteral("Edit material"),
-                                             .subtitle = name,
-                                             .actionLabel = QStringLiteral("Delete"),
-                                             .onAction = [this] { showDeleteDialog(); },
-                                             .destructiveAction = true,
-                                             .onClose = [this] { setState(m_state.backToDetails()); }},
-                                            m_theme);
+        return new MaterialEditPanel(m_ref, *m_state.selected,
+                                     {.onClose = [this] { setState(m_state.backToDetails()); },
+                                      .onSaved =
+                                          [this] {
+                                              setState(m_state.backToDetails());
+                                              tk::launch(this, m_ref.notifier(materialNotifierProvider).fetchMaterials());
+                                          },
+                                      .onDelete = [this] { showDeleteDialog(); }},
+                                     m_theme);
     case DrawerMode::details:
         break;
     }
-    return new MaterialPanelPlaceholder({.key = m_state.panelKey(),
-                                         .title = QStringLiteral("Material details"),
-                                         .subtitle = name,
-                                         .actionLabel = QStringLiteral("Edit"),
-                                         .onAction = [this] { setState(m_state.editMaterial(*m_state.selected)); },
-                                         .onClose = [this] { setState(m_state.closePanel()); }},
-                                        m_theme);
+    return new MaterialDetailPanel(m_ref, *m_state.selected,
+                                   {.onClose = [this] { setState(m_state.closePanel()); },
+                                    .onStockChanged =
+                                        [this] {
+                                            tk::launch(this, m_ref.notifier(materialNotifierProvider).fetchMaterials());
+                                            render();
+                                        },
+                                    .onEdit = [this] { setState(m_state.editMaterial(*m_state.selected)); }},
+                                   m_theme);
 }
 
 void DesktopMaterialsManagementScreen::renderDrawer()
@@ -350,6 +368,13 @@ void DesktopMaterialsManagementScreen::renderDrawer()
     const bool open = m_state.drawerOpen();
     // A panel of another key is a fresh panel: no inner state crosses materials or modes.
     QWidget *fresh = key != m_panelKey && open ? buildPanel() : nullptr;
+    if (!fresh && open && m_state.selected) {
+        // The same material's panel follows its reloaded copy.
+        if (auto *details = qobject_cast<MaterialDetailPanel *>(panel()))
+            details->showMaterial(*m_state.selected);
+        else if (auto *edit = qobject_cast<MaterialEditPanel *>(panel()))
+            edit->showMaterial(*m_state.selected);
+    }
     m_panelKey = open ? key : QString();
     if (!m_compact) {
         m_drawer->render(open, fresh);

@@ -71,11 +71,13 @@ protected:
 private:
     QCoro::Task<> load();
     QCoro::Task<> deleteSelected();
+    // A table row's "Receive batch": the receive dialog, then a reload.
+    void showQuickStockInDialog(const MaterialModel &material);
+    QCoro::Task<> receiveFromRow(MaterialModel material, double quantity, std::optional<QString> notes);
 
     void setState(MaterialsViewState next);
     // The back request of the phone layout; false when the page lets it leave.
     bool takeBack();
-    void openPlaceholderDialog(const QString &key, const QString &title);
 
     void render();
     void renderContent();

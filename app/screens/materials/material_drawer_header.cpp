@@ -41,6 +41,8 @@ MaterialDrawerHeader::MaterialDrawerHeader(Params params, ScreenTheme theme, QWi
     , m_theme(std::move(theme))
     , m_back(iconButton(QStringLiteral("drawerBack"), AppIcon::ArrowBack, QStringLiteral("Back"), m_theme))
     , m_close(iconButton(QStringLiteral("drawerClose"), FormIcon::Close, QStringLiteral("Close"), m_theme))
+    , m_title(line(QStringLiteral("drawerTitle"), params.title, AppFonts::ui(14, 700), m_theme, colours::kInk))
+    , m_subtitle(line(QStringLiteral("drawerSubtitle"), params.subtitle, type::caption(), m_theme, colours::kInkMuted))
 {
     setObjectName(QStringLiteral("drawerHeader"));
     setFixedHeight(kHeight);
@@ -55,8 +57,8 @@ MaterialDrawerHeader::MaterialDrawerHeader(Params params, ScreenTheme theme, QWi
     auto *titles = new QVBoxLayout;
     titles->setSpacing(0);
     titles->addStretch(1);
-    titles->addWidget(line(QStringLiteral("drawerTitle"), params.title, AppFonts::ui(14, 700), m_theme, colours::kInk));
-    titles->addWidget(line(QStringLiteral("drawerSubtitle"), params.subtitle, type::caption(), m_theme, colours::kInkMuted));
+    titles->addWidget(m_title);
+    titles->addWidget(m_subtitle);
     titles->addStretch(1);
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(space::k16, 0, space::k12, 0);
@@ -68,6 +70,12 @@ MaterialDrawerHeader::MaterialDrawerHeader(Params params, ScreenTheme theme, QWi
         row->addWidget(action);
     row->addWidget(m_close);
     m_back->hide();
+}
+
+void MaterialDrawerHeader::setTitles(const QString &title, const QString &subtitle)
+{
+    m_title->setText(title);
+    m_subtitle->setText(subtitle);
 }
 
 void MaterialDrawerHeader::showEvent(QShowEvent *event)

@@ -12,6 +12,7 @@
 
 namespace oz {
 
+class ElidedLabel;
 class RoleButton;
 
 class MaterialDrawerHeader final : public QWidget
@@ -30,6 +31,9 @@ public:
 
     MaterialDrawerHeader(Params params, ScreenTheme theme, QWidget *parent = nullptr);
 
+    // The panel's title and subtitle after a reload renamed what it shows.
+    void setTitles(const QString &title, const QString &subtitle);
+
     [[nodiscard]] RoleButton *backButton() const { return m_back; }
     [[nodiscard]] RoleButton *closeButton() const { return m_close; }
 
@@ -41,6 +45,8 @@ private:
     ScreenTheme m_theme;
     RoleButton *m_back;
     RoleButton *m_close;
+    ElidedLabel *m_title;
+    ElidedLabel *m_subtitle;
 };
 
 } // namespace oz

@@ -5,6 +5,7 @@
 #include "core/theme/theme_tokens.h"
 #include "screens/materials/material_icons.h"
 #include "screens/materials/material_table_model.h"
+#include "screens/materials/stock_dates.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -51,16 +52,6 @@ const char *actionIcon(RowAction action)
         break;
     }
     return materialIcons::kChevronRight;
-}
-
-// "3 Mar 2024": the day as the server wrote it, without a move to local time.
-QString updatedText(const MaterialModel &material)
-{
-    if (!material.updatedAt)
-        return {};
-    static const char *const kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-    const DateTime::Fields day = material.updatedAt->fields();
-    return QStringLiteral("%1 %2 %3").arg(day.day).arg(QLatin1String(kMonths[day.month - 1])).arg(day.year);
 }
 
 // Draws `text` cut to `rect`'s width with an ellipsis.
@@ -241,7 +232,7 @@ void MaterialRowDelegate::paintCell(QPainter &painter, const QRectF &cell, Mater
     case MaterialColumnId::updated:
         painter.setFont(type::bodySmall());
         painter.setPen(m_theme(colours::kInkMuted));
-        drawElided(painter, content, updatedText(material));
+        drawElided(painter, content, material.updatedAt ? dayMonthYear(*material.updatedAt) : QString());
         return;
     case MaterialColumnId::actions:
         break;

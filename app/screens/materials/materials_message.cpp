@@ -5,19 +5,22 @@
 #include "core/theme/theme_tokens.h"
 
 #include <QLabel>
+#include <QPainter>
 #include <QVBoxLayout>
 
 namespace oz {
 
 MaterialsMessage::MaterialsMessage(const QString &objectName, const Look &look, ScreenTheme theme, QWidget *parent)
     : QWidget(parent)
+    , m_theme(theme)
+    , m_boxed(look.boxed)
     , m_button(new RoleButton(QStringLiteral("messageButton"), look.buttonLabel, look.buttonRole, theme))
 {
     setObjectName(objectName);
     auto *tile = new TintedTile({.fill = colours::kSurfaceMuted, .radius = radius::k14, .icon = look.icon, .iconColour = colours::kInkMuted, .iconSide = 26},
                                 theme);
-    tile->setFixedSize(56, 56);
-    QLabel *title = plainLabel(QStringLiteral("title"), look.title, AppFonts::ui(16, 700), theme, colours::kInk);
+    tile->setFixedSize(m_boxed ? 44 : 56, m_boxed ? 44 : 56);
+    QLabel *title = plainLabel(QStringLiteral("title"), look.title, AppFonts::ui(m_boxed ? 14 : 16, 700), theme, colours::kInk);
     QLabel *text = plainLabel(QStringLiteral("text"), look.text, type::bodySmall(), theme, colours::kInkMuted);
     text->setWordWrap(true);
     text->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -29,7 +32,8 @@ MaterialsMessage::MaterialsMessage(const QString &objectName, const Look &look, 
             onButton();
     });
     auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(space::k24, space::k24, space::k24, space::k24);
+    const int margin = m_boxed ? space::k20 : space::k24;
+    column->setContentsMargins(margin, margin, margin, margin);
     column->setSpacing(space::k8);
     column->addStretch(1);
     column->addWidget(tile, 0, Qt::AlignHCenter);
@@ -39,6 +43,17 @@ MaterialsMessage::MaterialsMessage(const QString &objectName, const Look &look, 
     column->addSpacing(space::k8);
     column->addWidget(m_button, 0, Qt::AlignHCenter);
     column->addStretch(1);
+}
+
+void MaterialsMessage::paintEvent(QPaintEvent *)
+{
+    if (!m_boxed)
+        return;
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(m_theme(colours::kBorder), 1));
+    painter.setBrush(m_theme(colours::kPage));
+    painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), radius::k12, radius::k12);
 }
 
 } // namespace oz

@@ -1,10 +1,10 @@
 #include "screens/materials/materials_page_header.h"
 
-#include "components/keep_toned.h"
 #include "components/plain_label.h"
 #include "components/role_button.h"
 #include "components/tinted_tile.h"
 #include "core/theme/theme_tokens.h"
+#include "screens/materials/count_pill.h"
 #include "screens/materials/material_icons.h"
 
 #include <QHBoxLayout>
@@ -14,7 +14,7 @@ namespace oz {
 
 MaterialsPageHeader::MaterialsPageHeader(Actions actions, ScreenTheme theme, QWidget *parent)
     : QWidget(parent)
-    , m_count(plainLabel(QStringLiteral("countPill"), QString(), type::badge(), theme, colours::kInkMuted))
+    , m_count(oz::countPill(QStringLiteral("countPill"), theme))
     , m_reports(new RoleButton(QStringLiteral("reportsButton"), QStringLiteral("Reports"), ButtonRole::outlined, theme))
     , m_import(new RoleButton(QStringLiteral("importButton"), QStringLiteral("Import CSV"), ButtonRole::outlined, theme))
     , m_add(new RoleButton(QStringLiteral("addButton"), QStringLiteral("Add material"), ButtonRole::primary, theme))
@@ -24,11 +24,6 @@ MaterialsPageHeader::MaterialsPageHeader(Actions actions, ScreenTheme theme, QWi
                                 theme);
     cube->setFixedSize(32, 32);
     QLabel *title = plainLabel(QStringLiteral("title"), QStringLiteral("Materials"), AppFonts::ui(18, 700), theme, colours::kInk);
-    keepToned(m_count, [label = m_count, theme] {
-        label->setStyleSheet(QStringLiteral("color: %1; background: %2; border-radius: 9px; padding: 1px 8px;")
-                                 .arg(theme(colours::kInkMuted).name(QColor::HexArgb), theme(colours::kSurfaceMuted).name(QColor::HexArgb)));
-    });
-    m_count->setFixedHeight(18);
     const struct {
         RoleButton *button;
         KitIcon icon;

@@ -20,7 +20,7 @@ QFont labelFont(bool chosen)
     return AppFonts::ui(12.5, chosen ? 700 : 500);
 }
 
-QFont badgeFont()
+QFont countBadgeFont()
 {
     return AppFonts::ui(10.5, 700);
 }
@@ -69,7 +69,7 @@ QRect StockTabs::tabRect(int index) const
     for (int i = 0; i < kTabs; ++i) {
         // Sized for the bold face, so that choosing a tab moves none of them.
         const qreal width = kPad + QFontMetricsF(labelFont(true)).horizontalAdvance(labelAt(i)) + 6
-                            + QFontMetricsF(badgeFont()).horizontalAdvance(QString::number(countAt(i))) + 12 + kPad;
+                            + QFontMetricsF(countBadgeFont()).horizontalAdvance(QString::number(countAt(i))) + 12 + kPad;
         if (i == index)
             return QRectF(left, 0, width, kHeight).toAlignedRect();
         left += width + kGap;
@@ -114,11 +114,11 @@ void StockTabs::paintEvent(QPaintEvent *)
         painter.drawText(QRectF(tab.left() + kPad, tab.top(), labelWidth + 1, tab.height()), Qt::AlignLeft | Qt::AlignVCenter, label);
         const QString count = QString::number(countAt(i));
         const QRectF badge(tab.left() + kPad + labelWidth + 6, tab.center().y() - 8,
-                           QFontMetricsF(badgeFont()).horizontalAdvance(count) + 12, 16);
+                           QFontMetricsF(countBadgeFont()).horizontalAdvance(count) + 12, 16);
         painter.setPen(Qt::NoPen);
         painter.setBrush(m_theme(chosen ? colours::kPrimaryTint : colours::kBorder));
         painter.drawRoundedRect(badge, 8, 8);
-        painter.setFont(badgeFont());
+        painter.setFont(countBadgeFont());
         painter.setPen(m_theme(chosen ? colours::kPrimary : colours::kInkMuted));
         painter.drawText(badge, Qt::AlignCenter, count);
     }

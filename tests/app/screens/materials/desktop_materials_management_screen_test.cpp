@@ -133,7 +133,7 @@ TEST_F(MaterialsScreenTest, RowActionsDoNotSelectTheRow)
     ASSERT_TRUE(open());
     clickRowAction(*page, QStringLiteral("m1"), RowAction::receive);
     EXPECT_FALSE(page->viewState().selected) << "receiving selects nothing";
-    ASSERT_TRUE(fixture.waitForRoutes({QStringLiteral("/"), QStringLiteral("materials"), QStringLiteral("receiveDialog_m1")}));
+    ASSERT_TRUE(fixture.waitForRoutes({QStringLiteral("/"), QStringLiteral("materials"), QStringLiteral("stockAdjustDialog")}));
     fixture.navigator->pop();
     ASSERT_TRUE(fixture.waitForRoutes({QStringLiteral("/"), QStringLiteral("materials")}));
 
@@ -285,7 +285,7 @@ TEST_P(MaterialsPhoneBack, BackStepsInsideTheDrawerOnlyAtPhoneWidth)
         EXPECT_TRUE(page->table()->actionRect(QStringLiteral("m1"), RowAction::edit).isEmpty());
         clickRow(*page, QStringLiteral("m1"));
         ASSERT_TRUE(page->phoneDrawerShown());
-        page->panel()->findChild<RoleButton *>(QStringLiteral("panelAction"))->click();
+        page->panel()->findChild<RoleButton *>(QStringLiteral("editMaterial"))->click();
     }
     ASSERT_EQ(page->viewState().drawerMode(), DrawerMode::edit);
     page->setFocus();
