@@ -106,8 +106,8 @@ AcMenu *AcMenu::openAt(QWidget *context, QPoint global, std::vector<AcMenuItem> 
 AcMenu *AcMenu::floatOver(QWidget *context, AcMenu *menu, const tk::OverlayPlacement &placement)
 {
     kitOverlayFor(context)->insert(menu, placement);
-    if (QWidget *first = menu->findChild<AcMenuEntry *>())
-        first->setFocus(Qt::PopupFocusReason);
+    if (menu->m_firstEntry)
+        menu->m_firstEntry->setFocus(Qt::PopupFocusReason);
     return menu;
 }
 
@@ -123,6 +123,8 @@ AcMenu::AcMenu(QWidget *anchor, std::vector<AcMenuItem> items, std::function<voi
         auto *entry = new AcMenuEntry(m_items[index], [this, index] { choose(index); }, entries);
         if (fit.width > 0)
             entry->setMinimumWidth(0);
+        if (!m_firstEntry)
+            m_firstEntry = entry;
         column->addWidget(entry);
     }
     auto *frame = new QVBoxLayout(this);

@@ -63,6 +63,9 @@ private:
 
     QPointer<QWidget> m_anchor;
     std::vector<AcMenuItem> m_items;
+    // Takes the focus when the menu opens. Kept, not looked up: the entry type has no
+    // meta-object of its own, so a findChild by it would match any widget.
+    QWidget *m_firstEntry = nullptr;
     std::function<void()> m_onClosed;
     bool m_closed = false;
 };
