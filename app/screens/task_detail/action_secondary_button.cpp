@@ -8,6 +8,7 @@
 #include <QPainter>
 
 #include <chrono>
+#include <cmath>
 
 namespace oz {
 namespace {
@@ -65,7 +66,10 @@ QSize ActionSecondaryButton::sizeHint() const
 {
     if (!m_label)
         return {kHeight, kHeight};
-    return {2 * kSecondaryPadding + kSecondaryIcon + kSecondaryGap + QFontMetrics(secondaryLabelFont()).horizontalAdvance(*m_label), kHeight};
+    // The label's advance rounded up, measured on this widget as the painter will: a rounded-down
+    // whole-pixel advance left it a fraction short, and it was drawn elided.
+    const qreal label = QFontMetricsF(secondaryLabelFont(), this).horizontalAdvance(*m_label);
+    return {2 * kSecondaryPadding + kSecondaryIcon + kSecondaryGap + int(std::ceil(label)), kHeight};
 }
 
 void ActionSecondaryButton::paintEvent(QPaintEvent *)
