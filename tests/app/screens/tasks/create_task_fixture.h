@@ -168,6 +168,12 @@ protected:
     {
         return QTest::qWaitFor([this] { return fixture.container.read(quoteCatalogProvider).value() != nullptr; });
     }
+    // The form for project p1, once its catalog has come and the quote fields show.
+    [[nodiscard]] bool openQuoting()
+    {
+        open(QStringLiteral("p1"));
+        return waitForCatalog() && QTest::qWaitFor([this] { return page->showsQuoteFields(); });
+    }
 
     // Made first, gone last: the toasts' timers run on it.
     tk::FakeClock clock{QDateTime(QDate(2026, 3, 2), QTime(9, 30))};

@@ -346,9 +346,7 @@ TEST_F(CreateTaskTest, AnEmptyCatalogShowsNoSection)
 
 TEST_F(CreateTaskTest, RequiredParametersBlockTheSubmitWithTheirLabels)
 {
-    open(QStringLiteral("p1"));
-    ASSERT_TRUE(waitForCatalog());
-    ASSERT_TRUE(QTest::qWaitFor([this] { return page->showsQuoteFields(); }));
+    ASSERT_TRUE(openQuoting());
     typeName("Quoted banner");
     QuoteFields *quote = page->quoteFields();
     ASSERT_TRUE(chooseInMenu(quote->picker(), "Banner"));
@@ -367,9 +365,7 @@ TEST_F(CreateTaskTest, RequiredParametersBlockTheSubmitWithTheirLabels)
 TEST_F(CreateTaskTest, TheQuoteTravelsWithTheTaskAndTextsComeBackWithTheirProduct)
 {
     server().route("POST", kCreateP1Path, ScriptedReply::json(201, R"({"taskId":60})"));
-    open(QStringLiteral("p1"));
-    ASSERT_TRUE(waitForCatalog());
-    ASSERT_TRUE(QTest::qWaitFor([this] { return page->showsQuoteFields(); }));
+    ASSERT_TRUE(openQuoting());
     typeName("Quoted banner");
     QuoteFields *quote = page->quoteFields();
     ASSERT_TRUE(chooseInMenu(quote->picker(), "Banner"));
@@ -394,9 +390,7 @@ TEST_F(CreateTaskTest, TheQuoteTravelsWithTheTaskAndTextsComeBackWithTheirProduc
 TEST_F(CreateTaskTest, BlankParametersSendNoMapAndTheHeadingGoesWithoutAProduct)
 {
     server().route("POST", kCreateP1Path, ScriptedReply::json(201, R"({"taskId":61})"));
-    open(QStringLiteral("p1"));
-    ASSERT_TRUE(waitForCatalog());
-    ASSERT_TRUE(QTest::qWaitFor([this] { return page->showsQuoteFields(); }));
+    ASSERT_TRUE(openQuoting());
     typeName("Plate");
     QuoteFields *quote = page->quoteFields();
     ASSERT_TRUE(chooseInMenu(quote->picker(), "Plate"));
