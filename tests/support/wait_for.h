@@ -94,9 +94,10 @@ T waitForFuture(tk::Future<T> future, std::chrono::milliseconds timeout = std::c
 
 // Turns the event loop until it finds nothing left to do: every queued call (stream deliveries,
 // queued signals) has run, including those queued by the calls before them. False when work
-// kept coming past the time limit. What has not happened by then waits on a timer or on
-// another process, never on this one's queue.
-inline bool runUntilIdle(std::chrono::milliseconds limit = std::chrono::seconds(2))
+// kept coming past the time limit; the limit is generous because a running animation keeps the
+// queue busy, and on a loaded machine its frames come late. What has not happened by then waits
+// on a timer or on another process, never on this one's queue.
+inline bool runUntilIdle(std::chrono::milliseconds limit = std::chrono::seconds(10))
 {
     const QDeadlineTimer deadline(limit);
     while (QAbstractEventDispatcher::instance()->processEvents(QEventLoop::AllEvents)) {

@@ -129,6 +129,7 @@ TEST_F(UpdateCheckFlow, AnOfferFoundWhileNoPageWasShownOpensOnTheNextPageOnce)
     followUpdateCheck(container.ref(), page);
     ASSERT_TRUE(QTest::qWaitFor([&] { return popups() == QStringList{"updateVersionDialog"}; }));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !container.read(updateCheckProvider).checking; }));
+    ASSERT_TRUE(waitForAnimationsToEnd(fixture.window));
     ASSERT_TRUE(runUntilIdle());
     EXPECT_EQ(popups(), QStringList{"updateVersionDialog"}) << "the page's own check finds the same release: it is offered once";
 }
