@@ -11,6 +11,7 @@
 #include "states/task_list_columns.h"
 
 #include <QAbstractButton>
+#include <QEvent>
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QPainter>

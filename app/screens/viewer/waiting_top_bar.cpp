@@ -12,6 +12,7 @@
 #include <toolkit/layout/layout.h>
 
 #include <QLabel>
+#include <QLayout>
 #include <QLinearGradient>
 #include <QPainter>
 
