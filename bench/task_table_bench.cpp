@@ -49,7 +49,7 @@ protected:
 // The list view on the table over `tasks` tasks, its rows painted through a counting delegate;
 // it toasts no realtime change (the toasts have their figure in task_list_view_bench).
 struct ShownTable {
-    explicit ShownTable(int tasks) : list(tasks, oz::TaskModeBodies::stageLists(), false), view(list.open())
+    explicit ShownTable(int tasks) : list(tasks, oz::TaskModeBodies::standard(), false), view(list.open())
     {
         untilTableShown(view);
         table = qobject_cast<oz::TaskTable *>(view->body(oz::TaskListView::Body::table));

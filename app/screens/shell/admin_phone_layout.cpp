@@ -21,7 +21,6 @@
 #include "screens/settings/settings_page.h"
 #include "screens/shell/accounting_module_opener.h"
 #include "screens/shell/overview/overview_page.h"
-#include "screens/shell/phone/phone_task_list.h"
 #include "screens/shell/sidebar/manage_menu.h"
 #include "screens/shell/workspace_switcher.h"
 #include "screens/task_detail/detail_panel.h"
@@ -109,9 +108,7 @@ AdminPhoneLayout::AdminPhoneLayout(tk::Ref ref, Actions actions, ScreenTheme the
          }},
         {QStringLiteral("Tasks"), AppIcon::Checklist, AppIcon::Checklist, AppIcon::Assignment, AppIcon::Assignment,
          [this] {
-             m_taskList = new PhoneTaskList(m_ref, [this](int taskId, const QString &projectId) { openTask(taskId, projectId); }, m_theme);
-             m_taskList->setShown(m_user && m_user->isAdmin(), m_projects);
-             m_taskList->setProject(m_state.selectedProjectId);
+             m_taskList = new TaskListView(m_ref, taskListInputs(), m_theme);
              m_tasksPage = new MobileTabPage(tasksTitle(), tasksActions(), m_taskList, m_theme);
              return m_tasksPage;
          }},
@@ -160,8 +157,7 @@ void AdminPhoneLayout::render(const AdminShellState &state, const std::vector<Pr
     if (m_tasksPage) {
         m_tasksPage->setTitle(tasksTitle());
         m_tasksPage->setActions(tasksActions());
-        m_taskList->setShown(user && user->isAdmin(), projects);
-        m_taskList->setProject(state.selectedProjectId);
+        m_taskList->setInputs(taskListInputs());
     }
     if (m_morePage)
         m_morePage->setUser(user);
@@ -241,6 +237,16 @@ std::vector<MobileBarIcon> AdminPhoneLayout::tasksActions()
              [this] { pickProject(); }, QStringLiteral("Filter by project"), false},
             {QStringLiteral("⊕"), QStringLiteral("+"), [this] { openCreateTask(); }, QStringLiteral("New task"),
              true}};
+}
+
+TaskListView::Inputs AdminPhoneLayout::taskListInputs()
+{
+    return {.projects = m_projects,
+            .projectId = m_state.selectedProjectId,
+            .selectedTaskId = m_state.selectedTaskId,
+            .onTaskSelected = [this](int taskId, const QString &projectId) { openTask(taskId, projectId); },
+            .compact = false,
+            .onCreateTask = [this] { openCreateTask(); }};
 }
 
 void AdminPhoneLayout::pickProject()

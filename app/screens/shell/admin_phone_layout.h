@@ -7,6 +7,7 @@
 #include "core/models/project_row.h"
 #include "core/models/user.h"
 #include "screens/shell/admin_shell_state.h"
+#include "screens/tasks/task_list_view.h"
 
 #include <toolkit/state/ref.h>
 
@@ -23,7 +24,7 @@ class MobileMorePage;
 class MobileTabPage;
 class MobileTabShell;
 class DesktopProjectsScreen;
-class PhoneTaskList;
+class TaskListView;
 
 // The options of "Show tasks from": all projects, then the pinned ones, then the others, each
 // in the order of the project list.
@@ -66,7 +67,7 @@ public:
     void openCreateTask();
     // Pushes the task's page over the cache of the selected project's filter.
     void openTask(int taskId, const QString &projectId);
-    [[nodiscard]] PhoneTaskList *taskList() const { return m_taskList; }
+    [[nodiscard]] TaskListView *taskList() const { return m_taskList; }
     [[nodiscard]] DesktopProjectsScreen *projectList() const { return m_projectList; }
 
 private:
@@ -75,6 +76,8 @@ private:
     // The overview's placeholder while the shell loads, then the page.
     void renderOverview();
     [[nodiscard]] std::vector<MobileBarIcon> tasksActions();
+    // What the Tasks tab's task list is handed: the selected project as its filter.
+    [[nodiscard]] TaskListView::Inputs taskListInputs();
     [[nodiscard]] QWidget *morePage();
     void pushPage(const QString &title, QWidget *content, const QString &previousPageTitle = QStringLiteral("More"));
 
@@ -88,7 +91,7 @@ private:
     MobileTabPage *m_tasksPage = nullptr;
     QWidget *m_overviewHost = nullptr;
     bool m_overviewShowsPage = false;
-    PhoneTaskList *m_taskList = nullptr;
+    TaskListView *m_taskList = nullptr;
     DesktopProjectsScreen *m_projectList = nullptr;
     MobileMorePage *m_morePage = nullptr;
 };

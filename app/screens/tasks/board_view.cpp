@@ -7,6 +7,7 @@
 #include "screens/tasks/board_filter_bar.h"
 #include "screens/tasks/board_stage_sheet.h"
 #include "screens/tasks/kanban_lane.h"
+#include "screens/tasks/mobile_board.h"
 #include "screens/tasks/task_table_items.h"
 
 #include <toolkit/navigation/navigator.h>
@@ -131,7 +132,8 @@ void BoardView::render(const TaskBodyInputs &inputs, const FilteredTaskCacheStat
                       .filter = inputs.filter,
                       .canClearFilters = bool(inputs.board.onClearFilters),
                       .canCreateTask = bool(inputs.onCreateTask),
-                      .choiceRead = inputs.board.choiceRead};
+                      .choiceRead = inputs.board.choiceRead,
+                      .narrow = inputs.narrow};
     if (inputs.projectId)
         for (const ProjectRow &project : inputs.projects)
             if (project->id() == *inputs.projectId) {
@@ -187,7 +189,13 @@ void BoardView::renderBoard(const Followed &followed)
                                .canCreateTask = followed.canCreateTask});
     if (m_empty)
         m_panel->render(*m_empty, [this](BoardEmptyAction::Kind kind) { runEmptyAction(kind); });
-    m_body->setCurrentWidget(m_empty ? static_cast<QWidget *>(m_panel) : m_row);
+    if (followed.narrow) {
+        renderMobile(followed);
+    } else {
+        releaseMobile();
+        m_body->setCurrentWidget(m_empty ? static_cast<QWidget *>(m_panel) : m_row);
+    }
+    m_bar->setVisible(!followed.narrow);
     if (m_total > m_peakTotal) {
         m_peakTotal = m_total;
         // After the frame, so that the row has its lanes' widths.
@@ -195,18 +203,69 @@ void BoardView::renderBoard(const Followed &followed)
     }
 }
 
+void BoardView::renderMobile(const Followed &followed)
+{
+    MobileBoardInputs inputs{.stages = m_visible,
+                             .counts = m_counts,
+                             .loading = m_initialLoading,
+                             .startingStage = m_mobileStage,
+                             // Remembered for the next phone board, without rendering this one.
+                             .onStageChanged = [this](TaskStatus stage) { m_mobileStage = stage; },
+                             .filtersActive = followed.choice.filtersActive(),
+                             .onOpenStages = [this] { showStageSheet(); },
+                             .emptyState = m_empty ? m_panel : nullptr,
+                             .laneBuilder = [this](const DesignStageInfo &stage) -> QWidget * {
+                                 auto *lane = new KanbanLane(m_theme, true);
+                                 lane->setObjectName(QStringLiteral("mobileLane_") + nameText(stage.status));
+                                 return lane;
+                             }};
+    // The panel moves under the phone board while it shows there.
+    if (m_empty && m_body->indexOf(m_panel) >= 0)
+        m_body->removeWidget(m_panel);
+    if (m_mobile) {
+        m_mobile->render(std::move(inputs));
+    } else {
+        m_mobile = new MobileBoard(std::move(inputs), m_theme);
+        m_body->addWidget(m_mobile);
+    }
+    m_body->setCurrentWidget(m_mobile);
+}
+
+void BoardView::releaseMobile()
+{
+    if (!m_mobile)
+        return;
+    // The empty panel stays the board's.
+    (void)m_mobile->takeEmptyState();
+    if (m_body->indexOf(m_panel) < 0)
+        m_body->addWidget(m_panel);
+    m_body->removeWidget(m_mobile);
+    delete std::exchange(m_mobile, nullptr);
+}
+
+KanbanLane *BoardView::shownLane(TaskStatus status) const
+{
+    if (m_mobile)
+        return static_cast<KanbanLane *>(m_mobile->page(status));
+    return lane(status);
+}
+
 void BoardView::renderLanes(const FilteredTaskCacheState &cache)
 {
     for (const DesignStageInfo &stage : m_visible) {
+        KanbanLane *shown = shownLane(stage.status);
+        if (!shown)
+            continue;
         KanbanLaneInputs lane{.stage = stage,
                               .count = m_counts[stage.status],
                               .loading = m_initialLoading,
+                              .fill = m_mobile != nullptr,
                               .projects = m_inputs.projects,
                               .selectedTaskId = m_inputs.selectedTaskId,
                               .members = m_inputs.board.members,
                               .onTaskSelected = m_inputs.onTaskSelected,
                               .loadPage = m_inputs.loadPage};
-        this->lane(stage.status)->render(lane, laneOf(cache, stage.status));
+        shown->render(lane, laneOf(cache, stage.status));
     }
 }
 

@@ -27,6 +27,7 @@ class BoardEmptyPanel;
 class BoardFilterBar;
 class BoardStageSheet;
 class KanbanLane;
+class MobileBoard;
 
 class BoardView final : public TaskModeBody
 {
@@ -57,6 +58,12 @@ public:
     [[nodiscard]] int boardRenders() const { return m_boardRenders; }
 
     [[nodiscard]] BoardFilterBar *filterBar() const { return m_bar; }
+    // The phone layout's board, while the window is 700 points wide or less.
+    [[nodiscard]] MobileBoard *mobileBoard() const { return m_mobile; }
+    // The stage the phone board was last left on.
+    [[nodiscard]] std::optional<TaskStatus> mobileStage() const { return m_mobileStage; }
+    // The lane of a stage as shown now: a page of the phone board when narrow, else a column.
+    [[nodiscard]] KanbanLane *shownLane(TaskStatus status) const;
     [[nodiscard]] BoardEmptyPanel *emptyPanel() const { return m_panel; }
     // The panel shown in place of the lanes, or none.
     [[nodiscard]] const std::optional<BoardEmptyState> &emptyState() const { return m_empty; }
@@ -81,10 +88,14 @@ private:
         bool canClearFilters = false;
         bool canCreateTask = false;
         bool choiceRead = false;
+        bool narrow = false;
         friend bool operator==(const Followed &, const Followed &) = default;
     };
 
     void renderBoard(const Followed &followed);
+    // The phone board over the visible stages, made when the window first narrows, released when it widens.
+    void renderMobile(const Followed &followed);
+    void releaseMobile();
     void renderLanes(const FilteredTaskCacheState &cache);
     void scrollToStart();
     void runEmptyAction(BoardEmptyAction::Kind kind);
@@ -114,6 +125,8 @@ private:
     int m_scrollsToStart = 0;
     int m_boardRenders = 0;
     QPointer<BoardStageSheet> m_sheet;
+    MobileBoard *m_mobile = nullptr;
+    std::optional<TaskStatus> m_mobileStage;
 };
 
 } // namespace oz

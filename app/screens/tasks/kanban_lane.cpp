@@ -17,6 +17,7 @@
 #include <QListView>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QResizeEvent>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QTimer>
@@ -30,7 +31,8 @@ namespace {
 
 constexpr int kPage = 50;
 constexpr int kEmptyHeight = 33 + 16 + 33;
-constexpr int kCardWidth = KanbanLane::kWidth - 2 * KanbanLane::kBodyInset;
+constexpr int kEmptyLine = 16;
+constexpr int kColumnCardWidth = KanbanLane::kWidth - 2 * KanbanLane::kBodyInset;
 
 } // namespace
 
@@ -76,7 +78,7 @@ public:
 
     [[nodiscard]] QSize sizeHint(const QStyleOptionViewItem &, const QModelIndex &index) const override
     {
-        return {kCardWidth, cardHeight(index.row()) + gapAfter(index.row()) + (index.row() == 0 ? kBodyInset : 0)};
+        return {m_lane->cardWidth(), cardHeight(index.row()) + gapAfter(index.row()) + (index.row() == 0 ? kBodyInset : 0)};
     }
 
     [[nodiscard]] int cardHeight(int position) const { return heightOf(m_lane->taskAt(position)); }
@@ -91,13 +93,19 @@ public:
         if (found != m_heights.end() && found->second.hasProject == hasProject)
             return found->second.height;
         const TaskCardLook look = TaskCard::look(*task, m_lane->inputs().members, tk::Clock::current().now());
-        const int height = TaskCard::height(*task, look, hasProject, kCardWidth);
+        const int height = TaskCard::height(*task, look, hasProject, m_lane->cardWidth());
         m_heights[task.get()] = {task, hasProject, height};
         return height;
     }
 
-    // Rows are 7 apart; the last one keeps the body's inset below it.
-    [[nodiscard]] int gapAfter(int position) const { return position + 1 == m_lane->inputs().count ? kBodyInset : kCardGap; }
+    // Rows are 7 apart; the last one keeps the body's inset below it, or on a page the room
+    // that clears the window's edge.
+    [[nodiscard]] int gapAfter(int position) const
+    {
+        if (position + 1 != m_lane->inputs().count)
+            return kCardGap;
+        return m_lane->inputs().fill ? kFillBottomInset : kBodyInset;
+    }
 
     void forgetHeights() { m_heights.clear(); }
 
@@ -169,10 +177,11 @@ private:
     KanbanLane *m_lane;
 };
 
-KanbanLane::KanbanLane(ScreenTheme theme, QWidget *parent) : QWidget(parent), m_theme(std::move(theme)), m_model(new Model(this))
+KanbanLane::KanbanLane(ScreenTheme theme, bool fill, QWidget *parent) : QWidget(parent), m_theme(std::move(theme)), m_model(new Model(this))
 {
     setObjectName(QStringLiteral("kanbanLane"));
-    setFixedWidth(kWidth);
+    m_inputs.fill = fill;
+    applyFill(fill);
     m_view = new View(this);
     m_delegate = new Delegate(this, m_view->viewport());
     m_view->setModel(m_model);
@@ -207,8 +216,25 @@ ProjectRow KanbanLane::projectOf(const Task &task) const
     return {};
 }
 
+int KanbanLane::cardWidth() const
+{
+    return m_inputs.fill ? std::max(0, width() - 2 * kBodyInset) : kColumnCardWidth;
+}
+
+void KanbanLane::applyFill(bool fill)
+{
+    if (fill) {
+        setMinimumSize(0, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    } else {
+        setFixedWidth(kWidth);
+    }
+}
+
 void KanbanLane::render(const KanbanLaneInputs &inputs, TaskLane::Ptr lane)
 {
+    if (inputs.fill != m_inputs.fill)
+        applyFill(inputs.fill);
     const bool looks = inputs.stage != m_inputs.stage || inputs.loading != m_inputs.loading || inputs.count != m_inputs.count;
     const bool cards = inputs.projects != m_inputs.projects || inputs.members != m_inputs.members || inputs.selectedTaskId != m_inputs.selectedTaskId;
     // Cards take other heights with other projects (a project line) or members (an avatar).
@@ -249,6 +275,9 @@ void KanbanLane::setAvailableHeight(int height)
 
 void KanbanLane::fitHeight()
 {
+    // A page's lane takes its page's height.
+    if (m_inputs.fill)
+        return;
     const int room = std::max(0, m_available - kHeaderHeight - 1);
     int body = 0;
     if (m_inputs.loading) {
@@ -268,6 +297,11 @@ void KanbanLane::fitHeight()
 void KanbanLane::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
+    if (m_inputs.fill && event->size().width() != event->oldSize().width()) {
+        // Cards wrap their names at the page's new width.
+        m_delegate->forgetHeights();
+        m_view->doItemsLayout();
+    }
     m_view->setGeometry(0, kHeaderHeight + 1, width(), height() - kHeaderHeight - 1);
 }
 
@@ -310,19 +344,20 @@ void KanbanLane::paintEvent(QPaintEvent *)
 
     const qreal bodyTop = kHeaderHeight + 1;
     if (m_inputs.loading) {
-        paintShimmerCard(painter, QRectF(kBodyInset, bodyTop + kBodyInset, kCardWidth, kShimmerHeight), m_theme);
-        paintShimmerCard(painter, QRectF(kBodyInset, bodyTop + kBodyInset + kShimmerHeight + kCardGap, kCardWidth, kShimmerHeight), m_theme);
+        paintShimmerCard(painter, QRectF(kBodyInset, bodyTop + kBodyInset, cardWidth(), kShimmerHeight), m_theme);
+        paintShimmerCard(painter, QRectF(kBodyInset, bodyTop + kBodyInset + kShimmerHeight + kCardGap, cardWidth(), kShimmerHeight), m_theme);
     } else if (m_inputs.count == 0) {
         const QFont font = AppFonts::ui(11.5, 400);
         const QString text = QStringLiteral("No tasks");
         const qreal textWidth = QFontMetricsF(font).horizontalAdvance(text);
         const qreal left = (width() - (14 + 6 + textWidth)) / 2;
-        const qreal y = bodyTop + 33;
+        // Centred on a page, 33 points down in a column.
+        const qreal y = m_inputs.fill ? bodyTop + (height() - bodyTop - kEmptyLine) / 2 : bodyTop + 33;
         const QColor ink = m_theme(0xFFCBD5E1);
         paintLineDrawing(painter, boardIcons::kInbox, QRectF(left, y + 1, 14, 14), ink);
         painter.setFont(font);
         painter.setPen(ink);
-        painter.drawText(QRectF(left + 20, y, textWidth + 1, 16), Qt::AlignVCenter | Qt::AlignLeft, text);
+        painter.drawText(QRectF(left + 20, y, textWidth + 1, kEmptyLine), Qt::AlignVCenter | Qt::AlignLeft, text);
     }
 }
 

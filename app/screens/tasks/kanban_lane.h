@@ -26,6 +26,8 @@ struct KanbanLaneInputs {
     DesignStageInfo stage;
     int count = 0;
     bool loading = false;
+    // The lane fills its page of the phone board instead of standing 260 points wide in a row.
+    bool fill = false;
     std::vector<ProjectRow> projects;
     std::optional<int> selectedTaskId;
     std::vector<Member> members;
@@ -42,8 +44,11 @@ public:
     static constexpr int kShimmerHeight = 72;
     static constexpr int kCardGap = 7;
     static constexpr int kBodyInset = 10;
+    // Below the last card of a lane that fills its page, so that it clears the window's edge.
+    static constexpr int kFillBottomInset = 34;
 
-    explicit KanbanLane(ScreenTheme theme, QWidget *parent = nullptr);
+    // `fill`: made for a page of the phone board, which its inputs say as well.
+    explicit KanbanLane(ScreenTheme theme, bool fill = false, QWidget *parent = nullptr);
     ~KanbanLane() override;
 
     // `lane` is the cache's lane of the stage, or null while it has none.
@@ -61,6 +66,8 @@ public:
     [[nodiscard]] TaskRow taskAt(int position) const;
     // The project a card names: the task's own among the projects, else none.
     [[nodiscard]] ProjectRow projectOf(const Task &task) const;
+    // How wide its cards are: the column's, or the page's less the insets.
+    [[nodiscard]] int cardWidth() const;
     // Frames painted of the lane and its cards, for the benches and tests.
     [[nodiscard]] int paintCount() const { return m_paints; }
 
@@ -74,6 +81,7 @@ private:
     class View;
 
     void fitHeight();
+    void applyFill(bool fill);
     void askForPagesInView();
 
     ScreenTheme m_theme;

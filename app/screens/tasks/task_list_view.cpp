@@ -41,7 +41,7 @@ QWidget *centredSpinner(const ScreenTheme &theme)
 } // namespace
 
 TaskListView::TaskListView(tk::Ref ref, Inputs inputs, ScreenTheme theme, QWidget *parent)
-    : TaskListView(std::move(ref), std::move(inputs), TaskModeBodies::stageLists(), std::move(theme), parent)
+    : TaskListView(std::move(ref), std::move(inputs), TaskModeBodies::standard(), std::move(theme), parent)
 {
 }
 
@@ -208,6 +208,7 @@ TaskBodyInputs TaskListView::bodyInputs() const
                           .selectedTaskId = m_inputs.selectedTaskId,
                           .compact = m_inputs.compact,
                           .productionMode = shownMode() == TaskViewMode::production,
+                          .narrow = m_narrow,
                           .visibleColumnIds = effectiveVisibleColumns(m_prefs.columns, m_inputs.projectId.has_value())};
     inputs.columns = buildColumns(inputs.visibleColumnIds, m_prefs.columns.widths, m_inputs.compact);
     inputs.onTaskSelected = m_inputs.onTaskSelected;

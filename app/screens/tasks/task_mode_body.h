@@ -57,6 +57,8 @@ struct TaskBodyInputs {
     std::optional<int> selectedTaskId;
     bool compact = false;
     bool productionMode = false;
+    // The window is 700 points wide or less: the board pages its lanes one at a time.
+    bool narrow = false;
     // The table's columns: the ids shown, and their layout.
     QStringList visibleColumnIds;
     BuiltColumns columns;
@@ -87,8 +89,8 @@ struct TaskModeBodies {
     TaskBodyFactory phoneList;
     TaskBodyFactory board;
 
-    // The table, the board, and the stage list of TaskStageList until the phone list lands.
-    [[nodiscard]] static TaskModeBodies stageLists();
+    // The table, the phone list and the board.
+    [[nodiscard]] static TaskModeBodies standard();
 };
 
 } // namespace oz

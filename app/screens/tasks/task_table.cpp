@@ -7,6 +7,8 @@
 #include "core/theme/theme_tokens.h"
 #include "screens/task_detail/dropdown_cell_menu.h"
 #include "screens/task_detail/dropdown_cell_painter.h"
+#include "screens/tasks/position_pages.h"
+#include "screens/tasks/section_chevrons.h"
 #include "screens/tasks/task_list_icons.h"
 #include "screens/tasks/task_row_texts.h"
 #include "screens/tasks/task_table_header.h"
@@ -25,13 +27,11 @@
 #include <QStyledItemDelegate>
 #include <QTimer>
 #include <QToolTip>
-#include <QVariantAnimation>
 #include <QVBoxLayout>
 
 namespace oz {
 namespace {
 
-constexpr int kPage = 50;
 constexpr int kChevronTurnMs = 200;
 constexpr int kEmptyTile = 56;
 
@@ -54,9 +54,8 @@ public:
 
     TaskBodyInputs inputs;
     int hoveredRow = -1;
-    mutable std::set<std::pair<TaskStatus, int>> unloadedPages;
-    // The chevrons turning between open (0°) and folded (-90°), by stage.
-    std::map<TaskStatus, qreal> turningChevrons;
+    mutable PositionPages unloadedPages;
+    const SectionChevrons *chevrons = nullptr;
 
     // The task name cell's parts: the elided name, and after it the message indicator, empty
     // without messages.
@@ -119,18 +118,7 @@ private:
         // The chevron: down while open, right while folded.
         const qreal size = muted ? 16 : 18;
         const QPointF centre(row.left() + 16 + size / 2, row.center().y() + 0.5);
-        const auto turning = turningChevrons.find(item.stage);
-        painter.save();
-        painter.translate(centre);
-        painter.rotate(turning != turningChevrons.end() ? turning->second : item.expanded ? 0 : -90);
-        QPainterPath chevron;
-        chevron.moveTo(-size / 4, -size / 8);
-        chevron.lineTo(0, size / 8);
-        chevron.lineTo(size / 4, -size / 8);
-        painter.setPen(QPen(m_theme(muted ? 0xFF94A3B8 : 0xFF64748B), 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawPath(chevron);
-        painter.restore();
+        SectionChevrons::paint(painter, centre, size, chevrons->angle(item.stage, item.expanded), m_theme(muted ? 0xFF94A3B8 : 0xFF64748B));
         QFont title = AppFonts::ui(muted ? 12 : 13, production ? 800 : 700);
         painter.setFont(title);
         painter.setPen(m_theme(production ? 0xFF1D4ED8 : muted ? 0xFF94A3B8 : 0xFF1E293B));
@@ -189,7 +177,7 @@ private:
             painter.drawRoundedRect(QRectF(cell.left() + 8, cell.center().y() - 6, std::max(0.0, cell.width() - 16), 12), 4, 4);
             painter.fillRect(QRectF(cell.right() - 1, cell.top(), 1, cell.height()), m_theme(0xFFEDF0F3));
         });
-        unloadedPages.emplace(item.stage, item.index / kPage * kPage);
+        unloadedPages.emplace(item.stage, item.index / kTaskPage * kTaskPage);
     }
 
     void paintTask(QPainter &painter, const QRect &row, const Task &task, bool hovered, bool muted) const
@@ -495,6 +483,11 @@ TaskTable::TaskTable(ScreenTheme theme, QWidget *parent)
       m_empty(new QWidget), m_stack(new QStackedLayout)
 {
     setObjectName(QStringLiteral("taskTable"));
+    m_chevrons = new SectionChevrons(kChevronTurnMs, [this](TaskStatus stage) {
+        if (const auto row = m_model->rowOf(taskTableItemKey({.kind = TaskTableItem::Kind::header, .stage = stage})))
+            m_view->update(m_model->index(*row));
+    }, this);
+    m_delegate->chevrons = m_chevrons;
     m_view->setModel(m_model);
     m_view->setItemDelegate(m_delegate);
     connect(m_view->horizontalScrollBar(), &QScrollBar::valueChanged, m_header, &TaskTableHeader::setOffset);
@@ -571,37 +564,8 @@ void TaskTable::toggleSection(TaskStatus stage)
 
 void TaskTable::turnChevron(TaskStatus stage)
 {
-    const auto header = m_model->rowOf(taskTableItemKey({.kind = TaskTableItem::Kind::header, .stage = stage}));
-    if (!header)
-        return;
-    const qreal target = m_model->rowAt(*header)->expanded ? 0 : -90;
-    // A turn under way goes on from where it is.
-    const auto turning = m_delegate->turningChevrons.find(stage);
-    const qreal from = turning != m_delegate->turningChevrons.end() ? turning->second : target == 0 ? -90 : 0;
-    auto *turn = new QVariantAnimation(this);
-    turn->setDuration(kChevronTurnMs);
-    turn->setEasingCurve(QEasingCurve::InOutCubic);
-    turn->setStartValue(from);
-    turn->setEndValue(target);
-    const auto repaintHeader = [this, stage] {
-        if (const auto row = m_model->rowOf(taskTableItemKey({.kind = TaskTableItem::Kind::header, .stage = stage})))
-            m_view->update(m_model->index(*row));
-    };
-    connect(turn, &QVariantAnimation::valueChanged, this, [this, stage, repaintHeader](const QVariant &angle) {
-        m_delegate->turningChevrons[stage] = angle.toReal();
-        repaintHeader();
-    });
-    connect(turn, &QVariantAnimation::finished, this, [this, stage, turn, repaintHeader] {
-        if (m_chevronTurns[stage] == turn) {
-            m_chevronTurns.erase(stage);
-            m_delegate->turningChevrons.erase(stage);
-            repaintHeader();
-        }
-    });
-    if (QVariantAnimation *previous = std::exchange(m_chevronTurns[stage], turn))
-        previous->stop();
-    m_delegate->turningChevrons[stage] = from;
-    turn->start(QAbstractAnimation::DeleteWhenStopped);
+    if (const auto header = m_model->rowOf(taskTableItemKey({.kind = TaskTableItem::Kind::header, .stage = stage})))
+        m_chevrons->turn(stage, m_model->rowAt(*header)->expanded);
 }
 
 void TaskTable::renderItems()
@@ -614,21 +578,11 @@ void TaskTable::renderItems()
 
 void TaskTable::askForPagesInView()
 {
-    std::set<std::pair<TaskStatus, int>> pages;
+    PositionPages pages;
     pages.swap(m_delegate->unloadedPages);
     // Through a copy: a lane already loaded answers at once, and that renders the table again.
     const auto loadPage = m_inputs.loadPage;
-    if (!loadPage)
-        return;
-    const QRect visible = m_view->viewport()->rect();
-    for (const auto &[stage, first] : pages) {
-        // Still on screen: some position of that page lies in view.
-        const std::optional<int> row = m_model->rowOf(taskTableItemKey({.kind = TaskTableItem::Kind::position, .stage = stage, .index = first}));
-        const int top = m_view->indexAt(visible.topLeft()).row();
-        const int bottom = m_view->indexAt(visible.bottomLeft()).row();
-        if (row && (bottom < 0 || *row <= bottom) && *row + kPage - 1 >= top)
-            loadPage(first, stage);
-    }
+    oz::askForPagesInView(*m_view, *m_model, pages, loadPage);
 }
 
 } // namespace oz

@@ -8,15 +8,14 @@
 #include "components/screen_theme.h"
 #include "screens/tasks/task_mode_body.h"
 
-#include <map>
 #include <set>
 
 class QListView;
 class QStackedLayout;
-class QVariantAnimation;
 
 namespace oz {
 
+class SectionChevrons;
 class TaskTableHeader;
 class TaskTableModel;
 
@@ -52,7 +51,7 @@ private:
     TaskBodyInputs m_inputs;
     FilteredTaskCacheState m_cache;
     std::set<TaskStatus> m_toggled;
-    std::map<TaskStatus, QVariantAnimation *> m_chevronTurns;
+    SectionChevrons *m_chevrons = nullptr;
     TaskTableModel *m_model;
     Delegate *m_delegate;
     View *m_view;

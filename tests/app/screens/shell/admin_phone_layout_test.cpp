@@ -18,9 +18,9 @@
 #include "screens/projects/desktop_projects_screen.h"
 #include "screens/projects/project_table.h"
 #include "screens/projects/projects_header.h"
-#include "screens/shell/phone/phone_list_view.h"
-#include "screens/shell/phone/phone_task_list.h"
-#include "screens/shell/phone/phone_task_list_model.h"
+#include "screens/tasks/mobile_task_list.h"
+#include "screens/tasks/task_list_view.h"
+#include "screens/tasks/task_table_model.h"
 #include "tests/app/components/phone_kit/options_sheet_probe.h"
 #include "tests/app/core/testing/platform_look_scope.h"
 #include "tests/app/screens/shell/admin_shell_fixture.h"
@@ -46,6 +46,31 @@ std::vector<ProjectRow> phoneLayoutProjects()
     std::vector<ProjectRow> rows;
     for (const auto &[id, name] : {std::pair{"p1", "Shop front"}, std::pair{"p2", "Fleet wraps"}, std::pair{"p3", "Menu boards"}})
         rows.push_back(makeProjectRow(Project::fromJson(projectJson(id, name))));
+    return rows;
+}
+
+// The phone task list of the Tasks tab once it shows, or none.
+MobileTaskList *phoneTaskList(TaskListView *tasks)
+{
+    if (!tasks || !QTest::qWaitFor([tasks] { return tasks->shownBody() == TaskListView::Body::phoneList; }, 3000))
+        return nullptr;
+    return static_cast<MobileTaskList *>(tasks->body(TaskListView::Body::phoneList));
+}
+
+// Its first section: "label count", then the names of its loaded tasks.
+QStringList firstSection(const MobileTaskList &list)
+{
+    QStringList rows;
+    const TaskTableModel *model = list.model();
+    for (const TaskTableItem &item : model->rows()) {
+        if (item.kind == TaskTableItem::Kind::header) {
+            if (!rows.isEmpty())
+                break;
+            rows << QStringLiteral("%1 %2").arg(TaskStatusExt::displayName(item.stage)).arg(item.count);
+        } else if (const TaskRow task = model->taskAt(item)) {
+            rows << task->name;
+        }
+    }
     return rows;
 }
 
@@ -104,6 +129,20 @@ TEST_F(AdminShellTest, AtPhoneWidthTheShellShowsFourTabsOverItsState)
     ASSERT_TRUE(chooseOption(*fixture.navigator, QStringLiteral("All projects")));
     EXPECT_TRUE(QTest::qWaitFor([shell] { return !shell->state().selectedProjectId.has_value(); }, 2000)) << "all projects";
     EXPECT_EQ(static_cast<MobileTabPage *>(tabs->page(1))->title(), "Tasks");
+    EXPECT_EQ(shell->phoneLayout()->taskList()->filter(), TaskFilter{}) << "the list follows the picker";
+
+    // Picking a project refilters the list: its counts are the project's.
+    shell->phoneLayout()->pickProject();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !optionLabels(*fixture.navigator).isEmpty(); }, 2000));
+    ASSERT_TRUE(chooseOption(*fixture.navigator, QStringLiteral("Shop front")));
+    ASSERT_TRUE(QTest::qWaitFor([shell] { return shell->state().selectedProjectId == QStringLiteral("p1"); }, 2000));
+    EXPECT_EQ(shell->phoneLayout()->taskList()->filter(), TaskFilter{.projectId = QStringLiteral("p1")});
+    MobileTaskList *list = phoneTaskList(shell->phoneLayout()->taskList());
+    ASSERT_TRUE(list);
+    ASSERT_TRUE(QTest::qWaitFor([list] { return !firstSection(*list).isEmpty() && firstSection(*list).first() == "Initialized 2"; }, 3000));
+    shell->onProjectSelected(QStringLiteral("p2"));
+    EXPECT_TRUE(QTest::qWaitFor([list] { return list->showsEmptyState(); }, 3000)) << "no task of that project";
+    shell->onProjectSelected(std::nullopt);
 
     shell->selectPhoneTab(3);
     EXPECT_FALSE(snapshot(&fixture.window, QStringLiteral("phone/more_light")).isEmpty());
@@ -139,20 +178,6 @@ TEST_F(AdminShellTest, ThePhoneMaterialsPageHostsTheWorkspaceAndItsReportsPushRe
     EXPECT_EQ(reports->findChild<MobileBackButton *>()->label(), "Materials") << "back says where it goes";
 }
 
-// The rows of the phone task list: "# label count" for a stage heading, the name for a task.
-QStringList phoneTaskRows(const PhoneTaskList &list)
-{
-    QStringList rows;
-    const PhoneTaskListModel *model = list.model();
-    for (int row = 0; row < model->rowCount(); ++row) {
-        const QModelIndex index = model->index(row, 0);
-        rows << (index.data(PhoneTaskListModel::HeadingRole).toBool()
-                     ? QStringLiteral("# %1 %2").arg(index.data().toString()).arg(index.data(PhoneTaskListModel::CountRole).toInt())
-                     : index.data().toString());
-    }
-    return rows;
-}
-
 TEST_F(AdminShellTest, PhoneTabsShowTheOverviewTheTasksByStageAndTheProjects)
 {
     server().route("GET", QStringLiteral("/dashboard/overview"),
@@ -164,21 +189,24 @@ TEST_F(AdminShellTest, PhoneTabsShowTheOverviewTheTasksByStageAndTheProjects)
     ASSERT_TRUE(QTest::qWaitFor([phone] { return phone->findChild<OverviewPage *>() != nullptr; }, 2000)) << "the page once loaded";
 
     shell->selectPhoneTab(1);
-    PhoneTaskList *tasks = phone->taskList();
-    ASSERT_TRUE(tasks);
-    ASSERT_TRUE(QTest::qWaitFor([tasks] { return phoneTaskRows(*tasks).size() == 4; }, 3000)) << phoneTaskRows(*tasks).join(", ").toStdString();
-    EXPECT_EQ(phoneTaskRows(*tasks), (QStringList{"# " + stageInfo(TaskStatus::pending).label + " 3", "Task 1", "Task 2", "Task 3"}))
-        << "the counts named the stage, and its lane was loaded";
+    TaskListView *tasks = phone->taskList();
+    MobileTaskList *list = phoneTaskList(tasks);
+    ASSERT_TRUE(list);
+    EXPECT_TRUE(tasks->isNarrow());
+    EXPECT_FALSE(tasks->inputs().compact) << "no side panel on a phone";
+    ASSERT_TRUE(QTest::qWaitFor([list] { return firstSection(*list).size() == 3; }, 3000)) << firstSection(*list).join(", ").toStdString();
+    EXPECT_EQ(firstSection(*list), (QStringList{"Initialized 2", "Task 1", "Task 2"})) << "the counts' positions, filled by the page in view";
     EXPECT_FALSE(snapshot(&fixture.window, QStringLiteral("phone/tasks_light")).isEmpty());
 
-    // A task opens on its own page, shown from the cache at once; closing it clears the selection.
-    PhoneListView *taskView = tasks->view();
-    QTest::mouseClick(taskView->viewport(), Qt::LeftButton, {}, taskView->visualRect(tasks->model()->index(1, 0)).center());
+    // A card opens its task on its own page, shown from the cache at once; closing it clears the selection.
+    QListView *taskView = list->view();
+    QTest::mouseClick(taskView->viewport(), Qt::LeftButton, {}, taskView->visualRect(list->model()->index(1, 0)).center());
     ASSERT_TRUE(QTest::qWaitFor([this] { return fixture.navigator->findChild<MobileTaskDetailPage *>() != nullptr; }, 2000));
     auto *page = fixture.navigator->findChild<MobileTaskDetailPage *>();
     ASSERT_TRUE(page->task());
     EXPECT_EQ(page->task()->id(), 1);
     EXPECT_EQ(shell->state().selectedTaskId, std::optional<int>(1));
+    EXPECT_EQ(tasks->inputs().selectedTaskId, std::optional<int>(1)) << "the list marks it";
     EXPECT_FALSE(snapshot(&fixture.window, QStringLiteral("phone/task_page_light")).isEmpty());
     {
         const PlatformLookScope dark(true);
@@ -214,8 +242,9 @@ TEST_F(AdminShellTest, PhoneTabsShowTheOverviewTheTasksByStageAndTheProjects)
     EXPECT_EQ(shell->state().selectedProjectId, std::optional<QString>(QStringLiteral("p2")));
     EXPECT_EQ(shell->state().phoneTab, 1);
     EXPECT_EQ(static_cast<MobileTabPage *>(phone->tabShell()->page(1))->title(), "Fleet wraps");
-    const QWidget *empty = tasks->findChild<QWidget *>(QStringLiteral("phoneTasksEmpty"));
-    EXPECT_TRUE(QTest::qWaitFor([empty, tasks] { return empty->isVisibleTo(tasks); }, 2000)) << "the project has no tasks by the counts";
+    EXPECT_EQ(tasks->filter(), TaskFilter{.projectId = QStringLiteral("p2")});
+    EXPECT_TRUE(QTest::qWaitFor([tasks] { return phoneTaskList(tasks) && phoneTaskList(tasks)->showsEmptyState(); }, 2000))
+        << "the project has no tasks by the counts";
 
     {
         const PlatformLookScope dark(true);

@@ -11,7 +11,7 @@
 #include "screens/tasks/task_error_view.h"
 #include "screens/tasks/task_phone_bar.h"
 #include "screens/tasks/task_project_header.h"
-#include "screens/tasks/task_stage_list.h"
+#include "screens/tasks/mobile_task_list.h"
 #include "screens/tasks/task_table.h"
 #include "screens/tasks/task_table_header.h"
 #include "screens/tasks/task_table_model.h"
