@@ -108,7 +108,14 @@ void FakeServer::route(const QByteArray &method, const QString &path, ScriptedRe
 
 void FakeServer::route(const QByteArray &method, const QString &path, Handler handler)
 {
-    m_routes.append({method + ' ' + path.toUtf8(), std::move(handler)});
+    QByteArray key = method + ' ' + path.toUtf8();
+    for (auto &[routeKey, routed] : m_routes) {
+        if (routeKey == key) {
+            routed = std::move(handler);
+            return;
+        }
+    }
+    m_routes.append({std::move(key), std::move(handler)});
 }
 
 void FakeServer::enqueue(ScriptedReply reply)

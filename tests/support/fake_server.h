@@ -70,7 +70,8 @@ public:
     [[nodiscard]] quint16 port() const;
 
     // Replies are taken first from the route for "METHOD /path" (query ignored), then from the
-    // queue, then from the fallback handler, and otherwise 404.
+    // queue, then from the fallback handler, and otherwise 404. Routing a "METHOD /path" again
+    // replaces its handler, so a test can script what its fixture routed.
     void route(const QByteArray &method, const QString &path, ScriptedReply reply);
     void route(const QByteArray &method, const QString &path, Handler handler);
     void enqueue(ScriptedReply reply);

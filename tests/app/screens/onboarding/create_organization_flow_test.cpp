@@ -126,7 +126,6 @@ TEST_F(CreateOrganization, AFailedCreationKeepsTheFormAsTypedForAnotherTry)
     };
     const Row rows[] = {
         {"refused", ScriptedReply::json(400, R"({"message":"Name taken"})")},
-        {"reply_without_the_flag", ScriptedReply::json(201, R"({"organization":)" + organizationJson(QStringLiteral("o7"), QStringLiteral("Acme")) + "}")},
         {"no_answer", ScriptedReply::dropped()},
     };
     for (const Row &row : rows) {
@@ -141,6 +140,18 @@ TEST_F(CreateOrganization, AFailedCreationKeepsTheFormAsTypedForAnotherTry)
         EXPECT_EQ(fixture.navigator->routeNames(), (QStringList{routes::kCreateJoinOrganization, routes::kCreateOrganization}));
         EXPECT_EQ(requestsTo("POST", "/users/me/re-login"), 0);
     }
+}
+
+TEST_F(CreateOrganization, ACreatedOrganizationWhoseReplyCannotBeReadSendsToSignInAgainWithoutCreatingAgain)
+{
+    ASSERT_TRUE(screen);
+    fixture.transport.server.route("POST", "/organizations",
+                                   ScriptedReply::json(201, R"({"organization":)" + organizationJson(QStringLiteral("o7"), QStringLiteral("Acme")) + "}"));
+    fill(QStringLiteral("Acme Signs"));
+    ASSERT_TRUE(click(QStringLiteral("createButton")));
+    ASSERT_TRUE(fixture.waitForRoutes({routes::kLogin}));
+    EXPECT_EQ(ScreenFlowFixture::toast(), CreateOrganizationNotifier::kCreatedSignInAgain);
+    EXPECT_EQ(requestsTo("POST", "/organizations"), 1);
 }
 
 TEST_F(CreateOrganization, OnceCreatedAFailingSignInIsTriedAgainOnceThenSendsToSignInWithoutCreatingAgain)

@@ -84,11 +84,11 @@ TEST_F(ProjectProgressLogTest, AProjectWithoutStages)
 TEST_F(ProjectProgressLogTest, AFailedLoadSaysSoAndTryAgainLoadsAgain)
 {
     holdProject({.id = "p1", .name = "Spring"});
+    serveTimeline({{.id = "L1", .status = "planning"}}); // its list; the route below replaces its stamp
     int asked = 0;
     server().route("GET", "/projects/p1/progressLogs/last-modified", [&asked](const RecordedRequest &) {
         return ++asked == 1 ? ScriptedReply::json(500, "{}") : ScriptedReply::json(200, bodyOf({{"lastModifiedAt", "2099-01-01T00:00:00.000Z"}}));
     });
-    serveTimeline({{.id = "L1", .status = "planning"}}); // its list; the route above answers first
     auto *page = openRoute<ProjectProgressLogScreen>(routes::kProjectProgress, ProjectArgs{"p1"});
     ASSERT_TRUE(page);
     ASSERT_TRUE(QTest::qWaitFor([page] { return page->retryButton() != nullptr; }));
