@@ -4,6 +4,7 @@
 #include "runner/plugins/package_info_plugin.h"
 #include "runner/plugins/path_provider_plugin.h"
 #include "runner/plugins/preferences_plugin.h"
+#include "runner/plugins/printing_plugin.h"
 #include "runner/plugins/screen_plugin.h"
 #include "runner/plugins/self_updater_plugin.h"
 #include "runner/plugins/unimplemented_plugin.h"
@@ -39,7 +40,7 @@ const QList<GeneratedPlugin> kPlugins = {
     {QStringLiteral("BarcodeScannerPlugin"), unimplemented(QStringLiteral("ozmira/barcode_scanner"))},
     {QStringLiteral("PackageInfoPlugin"), &PackageInfoPlugin::registerWith},
     {QStringLiteral("PathProviderPlugin"), &PathProviderPlugin::registerWith},
-    {QStringLiteral("PrintingPlugin"), unimplemented(QStringLiteral("ozmira/printing"))},
+    {QStringLiteral("PrintingPlugin"), &PrintingPlugin::registerWith},
     {QStringLiteral("ScreenPlugin"), &ScreenPlugin::registerWith},
     {QStringLiteral("PreferencesPlugin"), &PreferencesPlugin::registerWith},
     {QStringLiteral("SqliteLibrariesPlugin"), nullptr},

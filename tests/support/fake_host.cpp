@@ -11,7 +11,7 @@ namespace {
 
 const QStringList kAnsweredChannels = {tk::host::kPreferences, tk::host::kPathProvider, tk::host::kWindowManager,
                                        tk::host::kPackageInfo, tk::host::kUrlLauncher, tk::host::kScreen,
-                                       tk::host::kFileSelector};
+                                       tk::host::kFileSelector, tk::host::kPrinting};
 
 // The window manager's methods that only do something to a window and answer nothing.
 const QStringList kWindowActions = {QStringLiteral("ensureInitialized"), QStringLiteral("waitUntilReadyToShow"),
@@ -43,6 +43,7 @@ FakeHost::FakeHost()
     bind(tk::host::kUrlLauncher, &FakeHost::onUrlLauncher);
     bind(tk::host::kScreen, &FakeHost::onScreen);
     bind(tk::host::kFileSelector, &FakeHost::onFileSelector);
+    bind(tk::host::kPrinting, &FakeHost::onPrinting);
 }
 
 FakeHost::~FakeHost()
@@ -174,6 +175,18 @@ void FakeHost::onUrlLauncher(const tk::MethodCall &call, const tk::MethodResult 
     } else {
         result.notImplemented();
     }
+}
+
+void FakeHost::onPrinting(const tk::MethodCall &call, const tk::MethodResult &result)
+{
+    if (call.method != QLatin1String("previewPdf")) {
+        result.notImplemented();
+        return;
+    }
+    m_previewedPdfs.append(tk::stringArgument(call, "path"));
+    if (m_printingFailure)
+        throw tk::PlatformException(QStringLiteral("unreadable"), *m_printingFailure);
+    result.success();
 }
 
 void FakeHost::onScreen(const tk::MethodCall &call, const tk::MethodResult &result) const

@@ -2,7 +2,8 @@
 // Answers the host's channels inside a test process, the way the runner's plug-ins do in the
 // program: preferences in memory, folders inside a temporary directory, a window manager that
 // records every call, fixed package values, a URL launcher that records launches and file
-// dialogs that answer what the test chose. One at a
+// dialogs that answer what the test chose, and a printing channel that records the PDFs it was
+// asked to preview. One at a
 // time: it owns the channels' handlers from construction to destruction.
 #include "toolkit/json/json.h"
 
@@ -81,6 +82,11 @@ public:
     void setSavePath(std::optional<QString> path) { m_savePath = std::move(path); }
     void setOpenPaths(QStringList paths) { m_openPaths = std::move(paths); }
 
+    // Printing: the path of every PDF asked to preview, in order; with a failure set, each
+    // preview fails with that message.
+    [[nodiscard]] const QStringList &previewedPdfs() const { return m_previewedPdfs; }
+    void setPrintingFailure(std::optional<QString> message) { m_printingFailure = std::move(message); }
+
 private:
     void onPreferences(const tk::MethodCall &call, const tk::MethodResult &result);
     void onPathProvider(const tk::MethodCall &call, const tk::MethodResult &result) const;
@@ -89,6 +95,7 @@ private:
     void onUrlLauncher(const tk::MethodCall &call, const tk::MethodResult &result);
     void onScreen(const tk::MethodCall &call, const tk::MethodResult &result) const;
     void onFileSelector(const tk::MethodCall &call, const tk::MethodResult &result);
+    void onPrinting(const tk::MethodCall &call, const tk::MethodResult &result);
 
     QTemporaryDir m_root;
     tk::Json m_preferences = tk::Json::object();
@@ -103,6 +110,8 @@ private:
     QList<FileDialogCall> m_fileDialogs;
     std::optional<QString> m_savePath;
     QStringList m_openPaths;
+    QStringList m_previewedPdfs;
+    std::optional<QString> m_printingFailure;
 };
 
 } // namespace oz::test

@@ -14,6 +14,8 @@ inline const QString kPackageInfo = QStringLiteral("ozmira/package_info");
 inline const QString kUrlLauncher = QStringLiteral("ozmira/url_launcher");
 inline const QString kScreen = QStringLiteral("ozmira/screen");
 inline const QString kFileSelector = QStringLiteral("ozmira/file_selector");
+// "previewPdf" with "path": shows that PDF file in a preview the user prints from.
+inline const QString kPrinting = QStringLiteral("ozmira/printing");
 
 // A string, bool, integer, real or list of strings: what the preferences store keeps.
 [[nodiscard]] bool isPreferenceValue(const Json &value);

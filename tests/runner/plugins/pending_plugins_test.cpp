@@ -11,7 +11,7 @@ TEST(PendingPlugins, ChannelsAreRegisteredAndAnswerNotImplemented)
 {
     const char *channels[] = {"ozmira/system_colors",  "ozmira/file_picker",
                               "ozmira/text_recognition", "ozmira/native_controls",
-                              "ozmira/window_utils",   "ozmira/barcode_scanner", "ozmira/printing",
+                              "ozmira/window_utils",   "ozmira/barcode_scanner",
                               "ozmira/video_player"};
     MainWindow window;
     for (const char *channel : channels) {

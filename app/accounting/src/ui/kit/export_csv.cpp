@@ -1,34 +1,15 @@
 #include "accounting/src/ui/kit/export_csv.h"
 
 #include "accounting/src/ui/kit/ac_toast.h"
+#include "accounting/src/ui/kit/whole_file.h"
 
 #include <toolkit/channels/host_file_selector.h>
 #include <toolkit/channels/platform_exception.h>
 
 #include <QPointer>
-#include <QSaveFile>
 #include <QWidget>
 
 namespace oz::accounting {
-namespace {
-
-// Writes `bytes` to `path` whole or not at all; the system's message when it could not.
-std::optional<QString> writeWholeFile(const QString &path, const QByteArray &bytes)
-{
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
-    if (file.write(bytes) != bytes.size()) {
-        const QString error = file.errorString();
-        file.cancelWriting();
-        return error;
-    }
-    if (!file.commit())
-        return file.errorString();
-    return std::nullopt;
-}
-
-} // namespace
 
 QCoro::Task<> exportCsv(QWidget *context, QString fileName, std::vector<AcCsvRow> rows)
 {

@@ -1,0 +1,236 @@
+#include "accounting/src/ui/pdf/document_page.h"
+
+#include "accounting/src/domain/day_text.h"
+#include "accounting/src/domain/number_format.h"
+#include "accounting/src/ui/pdf/document_heading.h"
+#include "accounting/src/ui/pdf/document_tax_summary.h"
+#include "accounting/src/ui/pdf/print_flow.h"
+#include "accounting/src/ui/pdf/print_parts.h"
+#include "accounting/src/ui/pdf/print_qr.h"
+#include "accounting/src/ui/pdf/zatca_payload.h"
+
+namespace oz::accounting {
+
+namespace {
+
+constexpr qreal kTotalsWidth = 210;
+constexpr qreal kClosingGap = 20;
+constexpr qreal kQrSide = 78;
+const PrintFont kBodyFont{.size = 8.5};
+const PrintFont kSmallCaps = capsFont(7.5);
+
+bool takesPaymentRows(const TradeDocument &document)
+{
+    return document.paidMinor != 0 && document.status != DocumentStatus::voided && document.kind != DocumentKind::expense &&
+           document.kind != DocumentKind::receipt;
+}
+
+bool isCredit(DocumentKind kind)
+{
+    return kind == DocumentKind::creditNote || kind == DocumentKind::supplierCredit;
+}
+
+class DocumentLayout final
+{
+public:
+    DocumentLayout(const DocumentPage &page, const PdfTheme &theme)
+        : m_page(page), m_document(page.bundle.document), m_regime(page.settings.regime()), m_money(page.settings.money()),
+          m_setter(theme), m_flow(m_setter), m_parts(m_setter, m_flow.contentWidth())
+    {
+    }
+
+    PrintDocument layOut()
+    {
+        m_flow.place(m_parts.letterhead(m_page.settings, documentHeading(m_document, m_page.settings)));
+        m_flow.space(18);
+        m_flow.place(partyAndFacts());
+        m_flow.space(18);
+        linesTable();
+        m_flow.space(12);
+        m_flow.place(closingRow());
+        return m_flow.finish(m_document.number.value_or(QStringLiteral("Draft")), documentFooter(m_document, m_page.settings),
+                             documentMark(m_document));
+    }
+
+private:
+    [[nodiscard]] bool isSales() const { return !isPurchase(m_document.kind); }
+
+    std::vector<PrintFact> facts() const
+    {
+        std::vector<PrintFact> facts{{QStringLiteral("Number"), m_document.number.value_or(QStringLiteral("DRAFT"))},
+                                     {QStringLiteral("Date"), formatDay(m_document.issueDate.date())}};
+        if (m_document.dueDate)
+            facts.push_back({QStringLiteral("Due date"), formatDay(m_document.dueDate->date())});
+        if (m_document.reference && !m_document.reference->isEmpty())
+            facts.push_back({isSales() ? QStringLiteral("Reference") : QStringLiteral("Supplier ref."), *m_document.reference});
+        if (!m_page.projectCode.isEmpty())
+            facts.push_back({QStringLiteral("Project"), m_page.projectCode});
+        if (!m_page.paymentAccountName.isEmpty())
+            facts.push_back({m_document.kind == DocumentKind::expense ? QStringLiteral("Paid from") : QStringLiteral("Received into"),
+                             m_page.paymentAccountName});
+        facts.push_back({QStringLiteral("Currency"), m_page.settings.currencyCode});
+        return facts;
+    }
+
+    PrintBlock partyAndFacts() const
+    {
+        const std::optional<Contact> &contact = m_page.bundle.contact;
+        const QString title = isSales() ? QStringLiteral("Bill to") : QStringLiteral("Supplier");
+        return m_parts.halves(
+            [&](qreal width, qreal height) {
+                const PrintBlock content = contact ? m_parts.partyContent(contact->name, contact->address, contact->taxNumber,
+                                                                          m_regime.taxNumberLabel, width)
+                                                   : m_parts.partyContent(std::nullopt, std::nullopt, std::nullopt, {}, width);
+                return m_parts.box(title, content, width, height);
+            },
+            [&](qreal width, qreal height) { return m_parts.facts(facts(), width, height); });
+    }
+
+    std::vector<PrintColumn> columns() const
+    {
+        return {{QStringLiteral("#"), 18, 0, false},
+                {QStringLiteral("DESCRIPTION"), 0, 5, false},
+                {QStringLiteral("QTY"), 0, 1, true},
+                {QStringLiteral("UNIT PRICE"), 0, 1.6, true},
+                {m_regime.taxName.toUpper() + QStringLiteral(" %"), 0, 1, true},
+                {m_regime.taxName.toUpper(), 0, 1.4, true},
+                {QStringLiteral("AMOUNT"), 0, 1.7, true}};
+    }
+
+    std::vector<PrintCell> cellsOf(const DocumentLine &line, int position) const
+    {
+        QString description = line.description;
+        if (line.discountPercent != 0)
+            description += QStringLiteral(" (less %1)").arg(formatPercent(line.discountPercent));
+        const auto code = line.taxCodeId ? m_page.taxCodes.constFind(*line.taxCodeId) : m_page.taxCodes.cend();
+        const QString rate = code == m_page.taxCodes.cend() ? QStringLiteral("-") : formatPercent(code->rate);
+        return {{QString::number(position)},
+                {description},
+                {formatQuantity(line.quantity)},
+                {m_money.plain(line.unitPriceMinor)},
+                {rate},
+                {m_money.plain(line.taxMinor)},
+                {m_money.plain(line.netMinor)}};
+    }
+
+    // The table, its header again at the top of every page it continues on.
+    void linesTable()
+    {
+        const std::vector<PrintColumn> columns = this->columns();
+        const PrintBlock header = m_parts.tableHeader(columns);
+        m_flow.place(header);
+        int position = 0;
+        for (const DocumentLine &line : m_page.bundle.lines) {
+            const PrintBlock row = m_parts.tableRow(columns, cellsOf(line, ++position));
+            if (row.height > m_flow.room()) {
+                m_flow.breakPage();
+                m_flow.place(header);
+            }
+            m_flow.place(row);
+        }
+    }
+
+    PrintBlock notesColumn(qreal width) const
+    {
+        PrintBlock block{.width = width, .height = 0, .items = {}};
+        qreal y = 0;
+        if (isSales() && hasReverseCharge(m_page.bundle, m_page.taxCodes)) {
+            y += m_setter.text(block, QPointF(0, y), width,
+                               QStringLiteral("Reverse charge: the recipient is required to account for %1 on this supply.").arg(m_regime.taxName),
+                               {.bold = true, .size = 8.5}, PrintInk::black);
+            y += 8;
+        }
+        const auto titled = [&](const QString &title, const std::optional<QString> &text) {
+            if (!text || text->trimmed().isEmpty())
+                return;
+            y += m_setter.text(block, QPointF(0, y), width, title.toUpper(), kSmallCaps, PrintInk::muted) + 2;
+            y += m_setter.text(block, QPointF(0, y), width, *text, kBodyFont, PrintInk::black) + 8;
+        };
+        titled(QStringLiteral("Notes"), m_document.notes);
+        titled(QStringLiteral("Terms"), m_document.terms);
+        if (const std::optional<QString> payload = zatcaPayloadFor(m_document, m_page.settings)) {
+            block.items.push_back(printQrOf(*payload, QRectF(0, y, kQrSide, kQrSide)));
+            y += kQrSide + 3;
+            y += m_setter.text(block, QPointF(0, y), width, QStringLiteral("ZATCA e-invoice QR"), {.size = 7.5}, PrintInk::muted);
+        }
+        block.height = y;
+        return block;
+    }
+
+    PrintBlock totalsColumn() const
+    {
+        PrintBlock block{.width = kTotalsWidth, .height = 0, .items = {}};
+        const auto add = [&block](const PrintBlock &part) {
+            block.place(part, QPointF(0, block.height));
+            block.height += part.height;
+        };
+        add(m_parts.totalsRow(QStringLiteral("Subtotal"), m_money.plain(m_document.subtotalMinor), kTotalsWidth));
+        for (const TaxRateTotal &rate : taxSummary(m_page.bundle, m_regime, m_page.taxCodes))
+            add(m_parts.totalsRow(m_regime.taxName + QLatin1Char(' ') + formatPercent(rate.rate), m_money.plain(rate.taxMinor), kTotalsWidth));
+        add(PrintParts::totalsRule(kTotalsWidth));
+        add(m_parts.totalsRow(QStringLiteral("Total ") + m_page.settings.currencyCode, m_money.plain(m_document.totalMinor), kTotalsWidth,
+                              true));
+        add(PrintParts::totalsDoubleRule(kTotalsWidth));
+        if (takesPaymentRows(m_document)) {
+            block.height += 4;
+            add(m_parts.totalsRow(isCredit(m_document.kind) ? QStringLiteral("Applied / refunded") : QStringLiteral("Amount paid"),
+                                  m_money.plain(-m_document.paidMinor), kTotalsWidth));
+            add(m_parts.totalsRow(QStringLiteral("Balance due"), m_money.plain(m_document.totalMinor - m_document.paidMinor), kTotalsWidth,
+                                  true, true));
+        }
+        return block;
+    }
+
+    PrintBlock closingRow() const
+    {
+        const qreal width = m_flow.contentWidth();
+        const PrintBlock notes = notesColumn(width - kClosingGap - kTotalsWidth);
+        const PrintBlock totals = totalsColumn();
+        PrintBlock row{.width = width, .height = std::max(notes.height, totals.height), .items = {}};
+        row.place(notes, QPointF(0, 0));
+        row.place(totals, QPointF(width - kTotalsWidth, 0));
+        return row;
+    }
+
+    const DocumentPage &m_page;
+    const TradeDocument &m_document;
+    const TaxRegime &m_regime;
+    Money m_money;
+    PrintSetter m_setter;
+    PrintFlow m_flow;
+    PrintParts m_parts;
+};
+
+} // namespace
+
+PrintDocument DocumentPage::layOut(const PdfTheme &theme) const
+{
+    return DocumentLayout(*this, theme).layOut();
+}
+
+std::optional<PrintMark> documentMark(const TradeDocument &document)
+{
+    switch (document.status) {
+    case DocumentStatus::draft:
+        return PrintMark{.centre = {}, .text = QStringLiteral("DRAFT"), .ink = PrintInk::markDraft};
+    case DocumentStatus::voided:
+        return PrintMark{.centre = {}, .text = QStringLiteral("VOID"), .ink = PrintInk::markVoid};
+    case DocumentStatus::paid:
+        if (document.kind == DocumentKind::expense || document.kind == DocumentKind::receipt)
+            return std::nullopt;
+        return PrintMark{.centre = {}, .text = QStringLiteral("PAID"), .ink = PrintInk::markPaid};
+    case DocumentStatus::awaitingPayment:
+    case DocumentStatus::partiallyPaid:
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+QString documentFooter(const TradeDocument &document, const BookSettings &settings)
+{
+    if (!isPurchase(document.kind) && !settings.invoiceFooter.isEmpty())
+        return settings.invoiceFooter;
+    return settings.companyName;
+}
+
+} // namespace oz::accounting

@@ -1,0 +1,31 @@
+#pragma once
+// The tax of a document by rate, as its totals print it, and whether it carries a
+// reverse-charged line. Pure rules over the stored lines; the screen and the PDF share them.
+#include "accounting/src/data/schema/tax_code.h"
+#include "accounting/src/domain/tax_regime.h"
+#include "accounting/src/services/document_bundle.h"
+
+#include <QHash>
+#include <QString>
+
+#include <vector>
+
+namespace oz::accounting {
+
+struct TaxRateTotal {
+    double rate = 0; // percent
+    qint64 taxMinor = 0;
+
+    friend bool operator==(const TaxRateTotal &, const TaxRateTotal &) = default;
+};
+
+// The summed tax per rate, rates in the order they first occur; two codes of one rate share a
+// row. A line takes part when its code is known and its tax is not 0; a self-assessed line
+// (reverse charge, or imports where the regime reverse-charges them) only on a sales kind.
+[[nodiscard]] std::vector<TaxRateTotal> taxSummary(const DocumentBundle &bundle, const TaxRegime &regime,
+                                                   const QHash<QString, TaxCode> &taxCodes);
+
+// True when a line's tax code has the category reverse charge; imports never count.
+[[nodiscard]] bool hasReverseCharge(const DocumentBundle &bundle, const QHash<QString, TaxCode> &taxCodes);
+
+} // namespace oz::accounting

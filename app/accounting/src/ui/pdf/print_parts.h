@@ -1,0 +1,86 @@
+#pragma once
+// The parts the accounting PDFs share, each a block of a given width: the letterhead, a
+// titled box, the frame of facts, the lines table's header and rows, and the rows of the
+// totals column. Sizes in points; the document PDF and the quote PDF are made of them.
+#include "accounting/src/services/book_settings.h"
+#include "accounting/src/ui/pdf/print_block.h"
+
+#include <QString>
+
+#include <algorithm>
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace oz::accounting {
+
+struct PrintFact {
+    QString label;
+    QString value;
+};
+
+// One column of a lines table: a fixed width, or a share of what the fixed ones leave.
+struct PrintColumn {
+    QString header;
+    qreal fixedWidth = 0;
+    qreal share = 0;
+    bool right = false;
+};
+
+struct PrintCell {
+    QString text;
+    bool bold = false;
+};
+
+class PrintParts final
+{
+public:
+    PrintParts(const PrintSetter &setter, qreal width) : m_setter(setter), m_width(width) {}
+
+    // The company at the left (name; address; phone and e-mail; tax-number label and number),
+    // the heading in capitals at the right.
+    [[nodiscard]] PrintBlock letterhead(const BookSettings &settings, const QString &heading) const;
+
+    // A framed box of `width` with a title strip and `content` under it, padded 8; at least
+    // `minHeight` high.
+    [[nodiscard]] PrintBlock box(const QString &title, const PrintBlock &content, qreal width, qreal minHeight = 0) const;
+    // What a party box holds: "-" without a contact, else the name, the address and the tax
+    // number after its label.
+    [[nodiscard]] PrintBlock partyContent(const std::optional<QString> &name, const std::optional<QString> &address,
+                                          const std::optional<QString> &taxNumber, const QString &taxNumberLabel, qreal width) const;
+    // A frame with a row per fact: the label in a 90-wide tinted cell, the value beside it.
+    [[nodiscard]] PrintBlock facts(const std::vector<PrintFact> &facts, qreal width, qreal minHeight = 0) const;
+    // Two blocks side by side with equal heights, 14 apart; `left` and `right` make each at a
+    // width and a least height.
+    template <typename Left, typename Right>
+    [[nodiscard]] PrintBlock halves(Left left, Right right) const
+    {
+        const qreal half = (m_width - kHalvesGap) / 2;
+        const qreal height = std::max(left(half, 0.0).height, right(half, 0.0).height);
+        PrintBlock row{.width = m_width, .height = height, .items = {}};
+        row.place(left(half, height), QPointF(0, 0));
+        row.place(right(half, height), QPointF(half + kHalvesGap, 0));
+        return row;
+    }
+
+    // The widths of `columns` over the whole width.
+    [[nodiscard]] std::vector<qreal> columnWidths(const std::vector<PrintColumn> &columns) const;
+    [[nodiscard]] PrintBlock tableHeader(const std::vector<PrintColumn> &columns) const;
+    [[nodiscard]] PrintBlock tableRow(const std::vector<PrintColumn> &columns, const std::vector<PrintCell> &cells) const;
+
+    // One row of the totals column, `width` wide: the label at the left, the amount at the
+    // right, 9 (10 and bold when strong); on a tinted band when `band`.
+    [[nodiscard]] PrintBlock totalsRow(const QString &label, const QString &amount, qreal width, bool strong = false,
+                                       bool band = false) const;
+    // A rule 0.8 thick in the middle of 6 of height; and the double rule under a total.
+    [[nodiscard]] static PrintBlock totalsRule(qreal width);
+    [[nodiscard]] static PrintBlock totalsDoubleRule(qreal width);
+
+    static constexpr qreal kHalvesGap = 14;
+
+private:
+    const PrintSetter &m_setter;
+    qreal m_width;
+};
+
+} // namespace oz::accounting
