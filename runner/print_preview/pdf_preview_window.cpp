@@ -38,13 +38,23 @@ QString loadError(QPdfDocument::Error error)
     return QStringLiteral("the PDF could not be read");
 }
 
+// A rendered page leaves unpainted paper transparent: it is shown on white, as it prints.
+QPixmap onPaper(const QImage &image)
+{
+    QPixmap paper(image.size());
+    paper.fill(Qt::white);
+    QPainter painter(&paper);
+    painter.drawImage(0, 0, image);
+    return paper;
+}
+
 QLabel *pageView(const QImage &image)
 {
     auto *page = new QLabel;
     page->setObjectName(QStringLiteral("previewPage"));
-    page->setPixmap(QPixmap::fromImage(image));
+    page->setPixmap(onPaper(image));
     page->setFrameShape(QFrame::Box);
-    page->setAlignment(Qt::AlignCenter);
+    page->setFixedSize(page->sizeHint());
     return page;
 }
 
@@ -65,7 +75,7 @@ PdfPreviewWindow::PdfPreviewWindow(const QString &path, QWidget *parent)
     pageColumn->setSpacing(16);
     pageColumn->setContentsMargins(24, 24, 24, 24);
     for (int index = 0; index < m_document->pageCount(); ++index)
-        pageColumn->addWidget(pageView(m_document->render(index, (m_document->pagePointSize(index) * kPreviewScale).toSize())));
+        pageColumn->addWidget(pageView(m_document->render(index, (m_document->pagePointSize(index) * kPreviewScale).toSize())), 0, Qt::AlignHCenter);
     auto *scroll = new QScrollArea;
     scroll->setWidget(pages);
     scroll->setWidgetResizable(true);

@@ -19,6 +19,7 @@ class PaperSheets;
 
 class DocumentPaper final : public QWidget
 {
+    Q_OBJECT
 public:
     static constexpr int kMaxWidth = 880;
 

@@ -9,6 +9,7 @@ namespace oz::accounting {
 
 class PaperSheets final : public QWidget
 {
+    Q_OBJECT
 public:
     explicit PaperSheets(QWidget *parent = nullptr);
 

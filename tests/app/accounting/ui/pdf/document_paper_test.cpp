@@ -5,6 +5,7 @@
 #include "accounting/src/ui/kit/ac_colors.h"
 #include "accounting/src/ui/pdf/document_paper.h"
 #include "accounting/src/ui/pdf/document_pdf.h"
+#include "accounting/src/ui/pdf/paper_sheets.h"
 #include "document_samples.h"
 #include "poppler_tools.h"
 #include "tests/app/core/testing/platform_look_scope.h"
@@ -107,8 +108,15 @@ TEST(DocumentPaper, SheetsKeepThePageShapeAtMost880Wide)
     paper.setPage(pageOf(invoiceBundle()));
     paper.resize(1200, 2000);
     EXPECT_LE(paper.maximumWidth(), DocumentPaper::kMaxWidth);
-    const int height = paper.heightForWidth(600);
-    EXPECT_GT(height, 600 * 841 / 595);
+    auto *sheets = paper.findChild<PaperSheets *>();
+    ASSERT_TRUE(sheets);
+    for (const int width : {600, 880}) {
+        sheets->resize(width, sheets->heightForWidth(width));
+        const QRectF sheet = sheets->sheetRect(0);
+        EXPECT_LE(sheet.width(), width);
+        EXPECT_NEAR(sheet.height() / sheet.width(), 841.89 / 595.28, 0.01) << "an A4 page at " << width;
+        EXPECT_GE(sheets->height(), sheets->sheetRect(int(paper.pages().pages.size()) - 1).bottom()) << "every sheet fits";
+    }
 }
 
 TEST(DocumentPaper, Snapshots)

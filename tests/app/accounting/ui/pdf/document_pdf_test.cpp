@@ -1,6 +1,8 @@
 // The PDF of a document as the poppler tools read it back: its text, its fonts, its pages, its
 // title and its QR code.
+#include "accounting/src/ui/pdf/document_page.h"
 #include "accounting/src/ui/pdf/document_pdf.h"
+#include "accounting/src/ui/pdf/pdf_theme.h"
 #include "accounting/src/ui/pdf/zatca_payload.h"
 #include "document_samples.h"
 #include "poppler_tools.h"
@@ -8,6 +10,8 @@
 #include <ZXing/ReadBarcode.h>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace oz::accounting {
 namespace {
@@ -104,10 +108,22 @@ TEST(DocumentPdf, AHundredLinesRunOverPagesEachCountedOfAll)
     for (int page = 1; page <= pages; ++page)
         EXPECT_TRUE(text.contains(QStringLiteral("Page %1 of %2").arg(page).arg(pages))) << page;
     EXPECT_FALSE(text.contains(QStringLiteral("Page %1 of").arg(pages + 1)));
-    // Every line is there once, and the table's header stands on every page.
+    // Every line is there once, and the table's header stands on every page the table runs
+    // over; what follows the table (the totals) may stand alone on the last.
     for (int index = 1; index <= 100; ++index)
         EXPECT_EQ(text.count(QStringLiteral(" Printed panel %1 ").arg(index)), 1) << index;
-    EXPECT_EQ(text.count(QStringLiteral("DESCRIPTION QTY")), pages);
+    const PrintDocument laidOut = pageOf(bundle).layOut(booksPdfTheme());
+    ASSERT_EQ(int(laidOut.pages.size()), pages);
+    int pagesWithLines = 0;
+    for (const PrintPage &page : laidOut.pages) {
+        const bool hasLines = std::ranges::any_of(page.items, [](const PrintItem &item) {
+            const auto *run = std::get_if<PrintText>(&item);
+            return run && run->text.startsWith(QStringLiteral("Printed panel"));
+        });
+        pagesWithLines += hasLines ? 1 : 0;
+    }
+    EXPECT_GE(pagesWithLines, pages - 1);
+    EXPECT_EQ(text.count(QStringLiteral("DESCRIPTION QTY")), pagesWithLines);
 }
 
 TEST(DocumentPdf, EmbedsBothFacesAndTheArabicFallbackForArabicText)
