@@ -3,6 +3,7 @@
 // counted in each stage of one project, the first `loaded` of each lane held, names of one or
 // two lines, five projects; and the figures' helpers, the scroll step among them.
 #include "core/models/project.h"
+#include "core/models/project_row.h"
 #include "core/models/task.h"
 #include "core/wire/enum_names.h"
 #include "states/filtered_task_cache_state.h"
