@@ -87,7 +87,8 @@ DetailPanel::DetailPanel(tk::Ref ref, TaskRow task, Host host, ScreenTheme theme
                                   .startPrintJob = [this] { startPrintJob(); },
                                   .fetchPrinters = [this] {
                                       // A failure leaves the card's title as it is; the holder keeps the error.
-                                      tk::launch(this, m_ref.notifier(printerNotifierProvider).fetchPrinters(), [](std::exception_ptr) {});
+                                      PrinterNotifier &printers = m_ref.notifier(printerNotifierProvider);
+                                      tk::launch(&printers, printers.fetchPrinters(), [](std::exception_ptr) {});
                                   }},
                                  m_theme))
     , m_files(new TabScroll(m_theme))

@@ -335,8 +335,10 @@ QCoro::Task<> StartPrintJobPanel::runStart(QString printerId)
     } catch (const std::exception &error) {
         m_error = textOf(error);
         setBusy(false);
-        // The printers may have changed under the failed start; the watched list follows.
-        tk::launch(this, m_ref.notifier(printerNotifierProvider).fetchPrinters(), [](std::exception_ptr) {});
+        // The printers may have changed under the failed start; the watched list follows. The
+        // fetch is the holder's: it records its own failure, and outlives the panel.
+        PrinterNotifier &holder = m_ref.notifier(printerNotifierProvider);
+        tk::launch(&holder, holder.fetchPrinters(), [](std::exception_ptr) {});
         co_return;
     }
     const std::vector<Printer> &printers = m_ref.read(printerNotifierProvider).printers;
