@@ -14,7 +14,6 @@
 #include "core/args/stock_entry_args.h"
 #include "core/args/task_args.h"
 #include "core/models/printer.h"
-#include "core/theme/theme_tokens.h"
 #include "providers/session_provider.h"
 #include "screens/accounts/accounts_dashboard_screen.h"
 #include "screens/onboarding/claim_organization_screen.h"
@@ -34,14 +33,13 @@
 #include "screens/shell/admin_desktop_dashboard_screen.h"
 #include "screens/sign_in/flash_screen.h"
 #include "screens/sign_in/login_screen.h"
+#include "screens/task_detail/start_print_job.h"
 #include "screens/tasks/create_task/design_create_task_screen.h"
 #include "screens/viewer/desktop_viewer_home_screen.h"
 #include "screens/viewer/viewer_home_screen.h"
 
-#include <toolkit/async/completer.h>
 #include <toolkit/async/guarded.h>
 #include <toolkit/async/launch.h>
-#include <toolkit/async/map_future.h>
 #include <toolkit/navigation/navigator.h>
 
 #include <QPointer>
@@ -99,28 +97,13 @@ PageBuilder placeholderPageWith(const char *title)
     return with<Args>([title](tk::Ref, const Args &) { return placeholder(title); });
 }
 
-// The start-print panel is still being built: its place opens as a placeholder dialog, which
-// starts no job, so the scheduler stays on Pending.
-tk::Future<bool> startPrintJobPlaceholder(QWidget *context, StartPrintAction, TaskRow)
-{
-    tk::Navigator *navigator = tk::Navigator::of(context);
-    if (!navigator) {
-        tk::Completer<bool> none;
-        none.complete(false);
-        return none.future();
-    }
-    auto *dialog = new ScreenPlaceholder(QStringLiteral("Start print job"), ScreenTheme::current());
-    dialog->setObjectName(QStringLiteral("startPrintJobPlaceholder"));
-    dialog->setMinimumSize(360, 240);
-    const QString name = QStringLiteral("startPrintJob");
-    return tk::mapFuture(navigator->showDialog(dialog, {.name = name, .barrier = {.color = QColor::fromRgba(colours::elevation::kBarrier)}}),
-                         [](const std::any &) { return false; });
-}
-
 PageBuilder printSchedulePage()
 {
     return plain([](tk::Ref ref) {
-        return std::make_unique<SchedulePrintJobScreen>(std::move(ref), &startPrintJobPlaceholder, ScreenTheme::current());
+        StartPrintJobOpener openPanel = [ref](QWidget *context, StartPrintAction start, TaskRow task) {
+            return showStartPrintJob(ref, context, std::move(start), std::move(task));
+        };
+        return std::make_unique<SchedulePrintJobScreen>(std::move(ref), std::move(openPanel), ScreenTheme::current());
     });
 }
 

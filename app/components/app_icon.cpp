@@ -123,6 +123,10 @@ const char *drawing(AppIcon icon)
         return R"(<circle cx="12" cy="12" r="9"/><path d="M8 12h8"/>)";
     case AppIcon::Delete:
         return R"(<path d="M4 7h16"/><path d="M9 7V4h6v3"/><path d="M6 7l1 13h10l1-13"/><path d="M10 11v5M14 11v5"/>)";
+    case AppIcon::Play:
+        return R"(<path d="M8 5.5v13l10.5-6.5z"/>)";
+    case AppIcon::Swap:
+        return R"(<path d="M4 8.5h14.5M15 5l3.5 3.5L15 12M20 15.5H5.5M9 12l-3.5 3.5L9 19"/>)";
     }
     return "";
 }

@@ -16,7 +16,7 @@ enum class AppIcon {
     BarChart, FolderOpen, Assignment, Bank, Menu, MenuOpen, Pin, PinOff, Plus, Fullscreen,
     AdminPanel, ChevronDown, People, Checklist, PeopleOutline, Supervisor, Settings, Calendar,
     Keyboard, SignOut,
-    Stop, Wrench, Block, Edit, RemoveCircle, Delete,
+    Stop, Wrench, Block, Edit, RemoveCircle, Delete, Play, Swap,
 };
 
 // Paints `icon` scaled into `bounds` (kept square, centred).

@@ -21,7 +21,7 @@ void ModalBarrier::paintEvent(QPaintEvent *)
 void ModalBarrier::mousePressEvent(QMouseEvent *event)
 {
     event->accept();
-    if (m_options.dismissible && event->button() == Qt::LeftButton)
+    if (m_options.dismissible && event->button() == Qt::LeftButton && (!m_options.mayDismiss || m_options.mayDismiss()))
         emit dismissed();
 }
 

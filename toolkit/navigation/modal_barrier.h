@@ -4,12 +4,17 @@
 #include <QColor>
 #include <QWidget>
 
+#include <functional>
+
 namespace tk {
 
 struct BarrierOptions {
     QColor color = QColor(0, 0, 0, 138);
     bool dismissible = true;
     QString accessibleName; // what a screen reader announces for the barrier
+    // Asked at each click of a dismissible barrier: false keeps the popup open for now, while
+    // work in it must not be cut short. None: every click dismisses.
+    std::function<bool()> mayDismiss;
 };
 
 class ModalBarrier final : public QWidget

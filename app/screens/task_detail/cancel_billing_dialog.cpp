@@ -1,7 +1,6 @@
 #include "screens/task_detail/cancel_billing_dialog.h"
 
 #include "components/desktop_width_hint.h"
-#include "components/elided_label.h"
 #include "components/form_kit/dialog_close_button.h"
 #include "components/keep_toned.h"
 #include "components/plain_label.h"
@@ -10,6 +9,7 @@
 #include "screens/task_detail/compact_width.h"
 #include "screens/task_detail/draggable_sheet.h"
 #include "screens/task_detail/panel_icons.h"
+#include "screens/task_detail/task_question_header.h"
 
 #include <toolkit/navigation/navigator.h>
 #include <toolkit/navigation/typed_routes.h>
@@ -116,18 +116,7 @@ CancelBillingPanel::CancelBillingPanel(const Task &task, std::optional<QString> 
         setMaximumWidth(kDialogMaxWidth);
 
     auto *title = plainParagraph(QStringLiteral("cancelBillingTitle"), kCancelBillingTitle, AppFonts::ui(15, 700), m_theme, colours::kInk);
-    auto *subtitle = new ElidedLabel(QStringLiteral("#") + QString::number(task.id()) + QStringLiteral(" · ") + task.name);
-    subtitle->setObjectName(QStringLiteral("cancelBillingTask"));
-    subtitle->setFont(AppFonts::ui(12.5, 500));
-    keepStyleSheet(subtitle, [theme = m_theme] { return plainTextStyle(theme(colours::kInkMuted)); });
-    auto *headings = new QVBoxLayout;
-    headings->setSpacing(space::k2);
-    headings->addWidget(title);
-    headings->addWidget(subtitle);
-    auto *header = new QHBoxLayout;
-    header->setSpacing(space::k12);
-    header->addWidget(new PrinterOffTile(m_theme), 0, Qt::AlignTop);
-    header->addLayout(headings, 1);
+    QHBoxLayout *header = taskQuestionHeader(new PrinterOffTile(m_theme), title, task, QStringLiteral("cancelBillingTask"), m_theme);
     if (!compact) {
         auto *closeButton = new DialogCloseButton([this] { answerWith(std::nullopt); }, m_theme);
         closeButton->setObjectName(QStringLiteral("keepBillingClose"));

@@ -5,6 +5,7 @@
 #include "core/theme/record_colors.h"
 #include "core/theme/theme_tokens.h"
 #include "providers/member_provider.h"
+#include "providers/printer_provider.h"
 #include "providers/project_provider.h"
 #include "providers/session_provider.h"
 #include "providers/task_cache_provider.h"
@@ -82,7 +83,13 @@ DetailPanel::DetailPanel(tk::Ref ref, TaskRow task, Host host, ScreenTheme theme
     , m_overview(new OverviewTab({.datePicked = [this](QDate day) { onDatePicked(day); },
                                   .priorityChosen = [this](TaskPriority priority) { tk::launch(this, savePriority(m_task, priority)); },
                                   .billingChosen = [this](BillingStatus status) { tk::launch(this, saveBilling(m_task, status)); },
-                                  .printSpecsChanged = [this](PrintSpecsChange change) { return savePrintSpecs(m_task, std::move(change)); }},
+                                  .printSpecsChanged = [this](PrintSpecsChange change) { return savePrintSpecs(m_task, std::move(change)); },
+                                  .startPrintJob = [this] { startPrintJob(); },
+                                  .fetchPrinters = [this] {
+                                      // A failure leaves the card's title as it is; the holder keeps the error.
+                                      PrinterNotifier &printers = m_ref.notifier(printerNotifierProvider);
+                                      tk::launch(&printers, printers.fetchPrinters(), [](std::exception_ptr) {});
+                                  }},
                                  m_theme))
     , m_files(new TabScroll(m_theme))
     , m_costing(new CostingTab(m_theme))
@@ -110,6 +117,10 @@ DetailPanel::DetailPanel(tk::Ref ref, TaskRow task, Host host, ScreenTheme theme
     column->addWidget(m_actionBar);
     m_actionBar->setVisible(m_host.showActionBar);
 
+    // Only the now-printing card shows printers: a new list renders nothing else. Taken first, so
+    // the card's first render already sees the printers the holder has.
+    m_ref.select(printerNotifierProvider, &PrinterState::printers, this,
+                 [this](const std::vector<Printer> &printers) { m_overview->showPrinters(printers); });
     m_ref.watch(currentUserProvider, this, [this](const CurrentUserState &state) {
         m_user = state.user;
         render();
@@ -199,7 +210,8 @@ void DetailPanel::render()
                         .project = project,
                         .assignee = assigneeOf(task, m_members),
                         .now = DateTime::now(),
-                        .specMarks = m_ref.read(taskCacheProvider(TaskFilter{})).edits});
+                        .specMarks = m_ref.read(taskCacheProvider(TaskFilter{})).edits,
+                        .maySchedulePrint = maySchedulePrint()});
     m_costing->render(price, record);
     m_actionBar->render(actionBarFacts());
 }

@@ -5,10 +5,12 @@
 // what closing and changes mean to them; it follows the task's copies in the default cache and
 // the un-paged holder, so a change saved anywhere shows, and saves the name, date, priority and
 // billing the user changes, each with its toast on failure. It moves the task between stages
-// from its action bar, its milestone track and its move-back menu. Another task given to an
+// from its action bar, its milestone track and its move-back menu, and starts its print job or
+// moves it to another printer from the Overview's cards. Another task given to an
 // open panel is shown in the same views: the tabs are kept, with their scroll positions.
 #include "components/screen_theme.h"
 #include "core/models/member.h"
+#include "core/models/printer.h"
 #include "core/models/project_row.h"
 #include "core/models/task_row.h"
 #include "core/models/user.h"
@@ -86,6 +88,9 @@ public:
     void stageBackTo(TaskStatus status);
     // Finishes (printingCompleted) or stops (waitingPrinting) the print of a cancelled task.
     void wrapUpCancelledPrint(TaskStatus target);
+    // Opens the print-job panel: a printer for the task waiting for printing, another for the
+    // one printing. A cancelled billing locks it, as it locks the stages.
+    void startPrintJob();
     // A stage change started here is in flight.
     [[nodiscard]] bool isAdvancing() const { return m_advancing; }
     // How often the panel rendered, for the tests and the bench.
@@ -121,6 +126,8 @@ private:
     QCoro::Task<> progressTaskStage(TaskRow task, std::optional<TaskStatus> target);
     QCoro::Task<> moveBack(TaskRow task, TaskStatus status);
     QCoro::Task<> wrapUp(TaskRow task, TaskStatus target);
+    QCoro::Task<> runPrintJob(TaskRow task);
+    [[nodiscard]] bool maySchedulePrint() const;
     // Shows the stage the server accepted on the held copies and in this panel.
     void showMovedStage(int taskId, TaskStatus status);
 

@@ -48,6 +48,7 @@ DraggableSheet::DraggableSheet(QWidget *content, std::function<void()> dismissed
     , m_handle(new SheetHandle(theme))
     , m_dismissed(std::move(dismissed))
     , m_theme(std::move(theme))
+    , m_ground(colours::kSurface)
 {
     setObjectName(QStringLiteral("draggableSheet"));
     auto *column = new QVBoxLayout(this);
@@ -65,6 +66,18 @@ QSize DraggableSheet::sizeHint() const
     return {width, height > 0 ? height : QWidget::sizeHint().height()};
 }
 
+void DraggableSheet::setGround(QRgb ground)
+{
+    m_ground = ground;
+    update();
+}
+
+void DraggableSheet::setDraggable(bool draggable)
+{
+    m_draggable = draggable;
+    m_handle->setCursor(draggable ? Qt::OpenHandCursor : Qt::ArrowCursor);
+}
+
 void DraggableSheet::dragTo(int offset)
 {
     const int by = std::max(0, offset) - m_offset;
@@ -78,6 +91,8 @@ bool DraggableSheet::eventFilter(QObject *watched, QEvent *event)
         return QWidget::eventFilter(watched, event);
     switch (event->type()) {
     case QEvent::MouseButtonPress:
+        if (!m_draggable)
+            return true;
         m_dragging = true;
         m_pressY = static_cast<QMouseEvent *>(event)->globalPosition().toPoint().y();
         m_handle->setCursor(Qt::ClosedHandCursor);
@@ -90,7 +105,7 @@ bool DraggableSheet::eventFilter(QObject *watched, QEvent *event)
         if (!m_dragging)
             return false;
         m_dragging = false;
-        m_handle->setCursor(Qt::OpenHandCursor);
+        m_handle->setCursor(m_draggable ? Qt::OpenHandCursor : Qt::ArrowCursor);
         const bool farEnough = m_offset >= std::min(kDismissDistance, height() / 3);
         if (farEnough && m_dismissed)
             m_dismissed();
@@ -112,7 +127,7 @@ void DraggableSheet::paintEvent(QPaintEvent *)
     const QRectF area = QRectF(rect()).adjusted(0, 0, 0, kDraggableSheetRadius);
     ground.addRoundedRect(area, kDraggableSheetRadius, kDraggableSheetRadius);
     painter.setClipRect(rect());
-    painter.fillPath(ground, m_theme(colours::kSurface));
+    painter.fillPath(ground, m_theme(m_ground));
 }
 
 } // namespace oz

@@ -3,7 +3,7 @@
 // corners, the handle on top and the content under it. Dragging the handle down moves the sheet
 // with the pointer; let go further down than a third of its height (or kDismissDistance), it
 // reports `dismissed`, else it springs back. The questions of the task panel that become sheets
-// on a narrow window (cancelling a printing task's billing) sit in it.
+// on a narrow window (cancelling a printing task's billing, choosing a printer) sit in it.
 #include "components/screen_theme.h"
 
 #include <QWidget>
@@ -23,6 +23,11 @@ public:
                    QWidget *parent = nullptr);
 
     [[nodiscard]] QWidget *handle() const { return m_handle; }
+    // The ground behind the content, a light token read through the theme: the surface unless set.
+    void setGround(QRgb ground);
+    // While off, the handle takes no drag: work in the sheet must not be cut short.
+    void setDraggable(bool draggable);
+    [[nodiscard]] bool isDraggable() const { return m_draggable; }
     // How far the sheet is dragged down now.
     [[nodiscard]] int dragOffset() const { return m_offset; }
 
@@ -39,6 +44,8 @@ private:
     QWidget *m_handle;
     std::function<void()> m_dismissed;
     ScreenTheme m_theme;
+    QRgb m_ground;
+    bool m_draggable = true;
     int m_pressY = 0;
     int m_offset = 0;
     bool m_dragging = false;

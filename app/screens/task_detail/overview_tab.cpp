@@ -8,12 +8,14 @@
 #include "core/theme/record_colors.h"
 #include "core/theme/theme_tokens.h"
 #include "screens/task_detail/billing_dropdown_cell.h"
+#include "screens/task_detail/now_printing_card.h"
 #include "screens/task_detail/panel_badge.h"
 #include "screens/task_detail/panel_callout.h"
 #include "screens/task_detail/panel_rules.h"
 #include "screens/task_detail/panel_section.h"
 #include "screens/task_detail/priority_dropdown_cell.h"
 #include "screens/task_detail/property_row.h"
+#include "screens/task_detail/start_print_job_card.h"
 
 #include <QFontMetrics>
 #include <QHBoxLayout>
@@ -22,6 +24,7 @@
 #include <QVBoxLayout>
 
 #include <initializer_list>
+#include <utility>
 
 namespace oz {
 namespace {
@@ -150,6 +153,10 @@ OverviewTab::OverviewTab(Actions actions, ScreenTheme theme, QWidget *parent)
     , m_theme(std::move(theme))
     , m_calloutBox(new QWidget)
     , m_callout(new PanelCalloutView(m_theme))
+    , m_startPrintJob(std::move(actions.startPrintJob))
+    , m_fetchPrinters(std::move(actions.fetchPrinters))
+    , m_printCardBox(new QWidget)
+    , m_startCard(new StartPrintJobCard(m_theme))
     , m_date(new GhostDateInput({.onChanged = std::move(actions.datePicked)}, m_theme))
     , m_dueSoon(new PanelBadge(QStringLiteral("Due soon"), colours::kWarningInk, colours::kWarningSoft, m_theme))
     , m_priority(new PriorityDropdownCell(TaskPriority::normal, false, std::move(actions.priorityChosen), m_theme))
@@ -165,6 +172,13 @@ OverviewTab::OverviewTab(Actions actions, ScreenTheme theme, QWidget *parent)
     auto *calloutMargins = new QVBoxLayout(m_calloutBox);
     calloutMargins->setContentsMargins(space::k16, space::k12, space::k16, space::k12);
     calloutMargins->addWidget(m_callout);
+    auto *cardMargins = new QVBoxLayout(m_printCardBox);
+    cardMargins->setContentsMargins(space::k16, space::k12, space::k16, space::k12);
+    cardMargins->addWidget(m_startCard);
+    connect(m_startCard, &QAbstractButton::clicked, this, [this] {
+        if (m_startPrintJob)
+            m_startPrintJob();
+    });
 
     auto *date = new QWidget;
     auto *dateRow = new QHBoxLayout(date);
@@ -193,7 +207,7 @@ OverviewTab::OverviewTab(Actions actions, ScreenTheme theme, QWidget *parent)
                                      m_descriptionText, m_theme);
     m_discussion = new PanelSection({.id = QStringLiteral("discussion"), .icon = PanelIcon::Chat, .title = QStringLiteral("Discussion")},
                                     nullptr, m_theme);
-    for (QWidget *view : std::initializer_list<QWidget *>{m_calloutBox, m_details, m_specs, m_description, m_discussion})
+    for (QWidget *view : std::initializer_list<QWidget *>{m_calloutBox, m_printCardBox, m_details, m_specs, m_description, m_discussion})
         add(view);
 }
 
@@ -203,7 +217,26 @@ void OverviewTab::render(const Facts &facts)
     const std::optional<PanelCallout> callout = calloutFor(task);
     m_callout->render(callout);
     m_calloutBox->setVisible(callout.has_value());
-    m_details->setFlushTop(!callout);
+    const bool cancelled = task.billingStatus == BillingStatus::cancelled;
+    const bool startCard = task.status() == TaskStatus::waitingPrinting && !cancelled && facts.maySchedulePrint;
+    const bool printing = task.status() == TaskStatus::printing;
+    m_startCard->setVisible(startCard);
+    if (printing && !m_nowPrinting) {
+        m_nowPrinting = new NowPrintingCard([this] {
+            if (m_startPrintJob)
+                m_startPrintJob();
+        }, m_fetchPrinters, m_theme);
+        m_printCardBox->layout()->addWidget(m_nowPrinting);
+    } else if (!printing && m_nowPrinting) {
+        // Its timers and its one printer request go with it.
+        delete std::exchange(m_nowPrinting, nullptr);
+    }
+    if (m_nowPrinting)
+        m_nowPrinting->render(facts.task, m_printers, facts.maySchedulePrint && !cancelled);
+    m_printCardBox->setVisible(startCard || printing);
+    // Under a callout the card needs no room of its own above it.
+    m_printCardBox->layout()->setContentsMargins(space::k16, callout ? 0 : space::k12, space::k16, space::k12);
+    m_details->setFlushTop(!callout && !startCard && !printing);
 
     showDate(task);
     m_dueSoon->setVisible(isDueSoon(task.dueDate, facts.now));
@@ -227,6 +260,18 @@ void OverviewTab::render(const Facts &facts)
     }
     m_discussion->setCount(task.unreadCount >= 1 ? std::optional(task.unreadCount) : std::nullopt, true);
     m_discussion->setSummary(discussionSummary(task.unreadCount, task.messageCount));
+}
+
+void OverviewTab::showPrinters(const std::vector<Printer> &printers)
+{
+    m_printers = printers;
+    if (m_nowPrinting)
+        m_nowPrinting->showPrinters(printers);
+}
+
+StartPrintJobCard *OverviewTab::startPrintJobCard() const
+{
+    return m_startCard->isHidden() ? nullptr : m_startCard;
 }
 
 void OverviewTab::showDate(const Task &task)

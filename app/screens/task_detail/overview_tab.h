@@ -1,11 +1,13 @@
 #pragma once
 // The Overview tab of the task panel: the callout of a cancelled billing or a blocked, paused
-// or revised stage, the Details section (date with its "Due soon" badge, priority, billing,
+// or revised stage, the card inviting to start a print job or the card of the job printing,
+// the Details section (date with its "Due soon" badge, priority, billing,
 // assignee, project), then Print specifications, Description (only with a description) and
 // Discussion, each with the count and the summary its collapsed header shows. It renders the
 // facts it is given in place and reports the user's picks; the panel saves them.
 #include "components/screen_theme.h"
 #include "core/models/member.h"
+#include "core/models/printer.h"
 #include "core/models/project_row.h"
 #include "core/models/task_row.h"
 #include "enums/billing_status.h"
@@ -19,6 +21,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class QLabel;
 
@@ -26,10 +29,12 @@ namespace oz {
 
 class BillingDropdownCell;
 class GhostDateInput;
+class NowPrintingCard;
 class PanelBadge;
 class PanelCalloutView;
 class PanelSection;
 class PriorityDropdownCell;
+class StartPrintJobCard;
 
 class OverviewTab final : public TabScroll
 {
@@ -40,6 +45,8 @@ public:
         std::function<void(TaskPriority)> priorityChosen;
         std::function<void(BillingStatus)> billingChosen;
         PrintSpecsEditor::ChangeHandler printSpecsChanged;
+        std::function<void()> startPrintJob; // opens the print-job panel, from either card
+        std::function<void()> fetchPrinters; // the now-printing card's printer is not listed
     };
     struct Facts {
         TaskRow task;
@@ -47,15 +54,21 @@ public:
         std::optional<Member> assignee; // none: "Unassigned"
         DateTime now;
         std::shared_ptr<TaskEditMarks> specMarks; // the task cache's print specs in flight
+        bool maySchedulePrint = false;            // the user may start and move print jobs
     };
 
     explicit OverviewTab(Actions actions, ScreenTheme theme = ScreenTheme::current(), QWidget *parent = nullptr);
 
     void render(const Facts &facts);
+    // The printers the holder lists now, for the now-printing card.
+    void showPrinters(const std::vector<Printer> &printers);
     // Puts the date input back to the task's stored date.
     void showDate(const Task &task);
 
     [[nodiscard]] PanelCalloutView *callout() const { return m_callout; }
+    // Each while it is shown, else null.
+    [[nodiscard]] StartPrintJobCard *startPrintJobCard() const;
+    [[nodiscard]] NowPrintingCard *nowPrintingCard() const { return m_nowPrinting; }
     [[nodiscard]] PanelSection *details() const { return m_details; }
     [[nodiscard]] PanelSection *specs() const { return m_specs; }
     [[nodiscard]] PrintSpecsEditor *specsEditor() const { return m_specsEditor; }
@@ -73,6 +86,12 @@ private:
     ScreenTheme m_theme;
     QWidget *m_calloutBox;
     PanelCalloutView *m_callout;
+    std::function<void()> m_startPrintJob;
+    std::function<void()> m_fetchPrinters;
+    QWidget *m_printCardBox;
+    StartPrintJobCard *m_startCard;
+    NowPrintingCard *m_nowPrinting = nullptr; // made when the task prints, gone when it stops
+    std::vector<Printer> m_printers;
     GhostDateInput *m_date;
     PanelBadge *m_dueSoon;
     PriorityDropdownCell *m_priority;

@@ -32,6 +32,12 @@ std::optional<KitIcon> kitIconFor(PanelIcon icon)
         return AppIcon::Stop;
     case PanelIcon::ArrowForward:
         return AppIcon::ArrowForward;
+    case PanelIcon::Printer:
+        return AppIcon::Printer;
+    case PanelIcon::Error:
+        return FormIcon::Error;
+    case PanelIcon::Swap:
+        return AppIcon::Swap;
     default:
         return std::nullopt;
     }

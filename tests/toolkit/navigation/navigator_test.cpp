@@ -206,6 +206,23 @@ INSTANTIATE_TEST_SUITE_P(Navigator, NavigatorBarrier,
                                          BarrierCase{"dismissible_sheet", true, true}, BarrierCase{"modal_sheet", false, true}),
                          [](const auto &info) { return std::string(info.param.name); });
 
+TEST_F(NavigatorTest, ABarrierWhosePopupSaysNotNowKeepsItOpenUntilItMay)
+{
+    bool mayDismiss = false;
+    tk::Future<std::any> popup = navigator.showDialog(new QLabel(QStringLiteral("Starting…")),
+                                                      {.name = QStringLiteral("busy"), .barrier = {.mayDismiss = [&mayDismiss] { return mayDismiss; }}});
+    auto *barrier = navigator.overlay()->findChild<tk::ModalBarrier *>();
+    ASSERT_NE(barrier, nullptr);
+    QTest::mouseClick(barrier, Qt::LeftButton, {}, QPoint(5, 5));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(popup.isDone());
+    mayDismiss = true;
+    QTest::mouseClick(barrier, Qt::LeftButton, {}, QPoint(5, 5));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(popup.isDone());
+    EXPECT_EQ(navigator.depth(), 1);
+}
+
 TEST_F(NavigatorTest, KeyReachesTheCurrentNavigatorAndIsReplaceable)
 {
     EXPECT_EQ(key.navigator(), &navigator);

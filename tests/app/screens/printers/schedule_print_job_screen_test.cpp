@@ -9,6 +9,7 @@
 #include "providers/task_provider.h"
 #include "screens/printers/schedule_list_view.h"
 #include "screens/printers/schedule_tab_bar.h"
+#include "screens/task_detail/start_print_job_panel.h"
 #include "tests/app/core/testing/platform_look_scope.h"
 #include "tests/app/core/testing/printer_json.h"
 #include "tests/app/core/testing/task_json.h"
@@ -250,6 +251,27 @@ TEST_F(SchedulePrintJobScreenTest, TheRouteTableBuildsThePageForBothNames)
         fixture.navigator->pop();
         ASSERT_TRUE(runUntilIdle());
     }
+}
+
+TEST_F(SchedulePrintJobScreenTest, TheRoutedPageStartsAJobThroughThePrintJobPanel)
+{
+    tasks = tk::Json::array({taskJson(5, "waitingPrinting")});
+    printers = tk::Json::array({printerJson("p2")});
+    server().route("POST", QStringLiteral("/tasks/5/start-print"), ScriptedReply::json(200, "{}"));
+    load();
+    fixture.window.resize(1280, 720);
+    (void)fixture.navigator->pushNamed(routes::kPrintSchedule);
+    auto *page = qobject_cast<SchedulePrintJobScreen *>(fixture.navigator->currentPage());
+    ASSERT_TRUE(page);
+    ASSERT_TRUE(runUntilIdle());
+    tapCard(page->pendingList(), 0);
+    StartPrintJobPanel *panel = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (panel = fixture.navigator->findChild<StartPrintJobPanel *>()) && !panel->isLoading(); }, 5000));
+    EXPECT_EQ(panel->selectedPrinterId(), std::optional<QString>("p2"));
+    panel->start();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page->currentTab() == SchedulePrintJobScreen::kScheduledTab; }, 5000));
+    EXPECT_EQ(requestsTo("POST", QStringLiteral("/tasks/5/start-print")), 1);
+    EXPECT_EQ(ScreenFlowFixture::toast(), QStringLiteral("Print job started"));
 }
 
 class SchedulePrintJobSnapshots : public SchedulePrintJobScreenTest, public testing::WithParamInterface<bool>
