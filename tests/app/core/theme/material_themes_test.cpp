@@ -106,8 +106,9 @@ TEST(MaterialThemes, EveryScrollAreaWearsTheLooksBar)
                 }
             }
             EXPECT_GT(handlePixels, 40);
-            if (look.dark)
+            if (look.dark) {
                 EXPECT_EQ(lightPixels, 0);
+            }
         }
     }
 }

@@ -165,8 +165,9 @@ TEST_F(PrinterScreenTest, AStatusChangeSendsOnlyTheStatusOnceAndSaysWhatHappened
     ASSERT_TRUE(QTest::qWaitFor([page] { return page->busyIds().empty(); }, 5000));
     ASSERT_EQ(requestsTo("PUT", "/printers/p2"), 1);
     for (const RecordedRequest &request : server().requests()) {
-        if (request.method == "PUT")
+        if (request.method == "PUT") {
             EXPECT_EQ(request.body, R"({"status":"maintenance"})");
+        }
     }
     EXPECT_EQ(ScreenFlowFixture::toast(), "Press 2 is now Maintenance");
     EXPECT_EQ(boardKeys(*page), (QStringList{"group:Needs attention", "printer:p2"})) << "the card moved to its group";

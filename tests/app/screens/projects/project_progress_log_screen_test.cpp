@@ -24,8 +24,9 @@ protected:
         serveTimeline(logs);
         auto *page = openRoute<ProjectProgressLogScreen>(routes::kProjectProgress, ProjectArgs{QString::fromStdString(project.id)});
         EXPECT_TRUE(page);
-        if (page)
+        if (page) {
             EXPECT_TRUE(QTest::qWaitFor([page] { return !page->isLoading(); }));
+        }
         return page;
     }
 

@@ -195,8 +195,9 @@ TEST_F(BoardViewTest, AChangedTaskRepaintsItsLaneOnlyAndNotTheBoard)
     ASSERT_TRUE(runUntilIdle());
     EXPECT_GT(pending->paintCount(), paints[S::pending]);
     for (KanbanLane *lane : board->shownLanes()) {
-        if (lane != pending)
+        if (lane != pending) {
             EXPECT_EQ(lane->paintCount(), paints[lane->inputs().stage.status]) << nameText(lane->inputs().stage.status).toStdString();
+        }
     }
     EXPECT_EQ(board->boardRenders(), boardRenders) << "tasks arriving do not render the board";
 }

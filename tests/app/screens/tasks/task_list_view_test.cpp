@@ -230,7 +230,7 @@ TEST_F(TaskListViewTest, ABillingCellOpensItsMenuAndADraggedGapWidensHeaderAndRo
     EXPECT_FALSE(snapshot(&fixture.window, QStringLiteral("tasks/resized_1280x720_light")).isEmpty());
 
     // The widened billing cell opens its menu again, and a choice is sent for the task.
-    const std::size_t before = server().requests().size();
+    const qsizetype before = server().requests().size();
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(int(billingLeft + 40 + billingWidth / 2), row.center().y()));
     menu = fixture.window.findChild<DropdownCellMenu *>();
     ASSERT_TRUE(menu);

@@ -120,8 +120,9 @@ TEST(LogoPainterTest, PaintsTheDotsTheCurveAndTheTickInProportion)
         SCOPED_TRACE(row.where);
         const QColor pixel = canvas.pixelColor(row.at);
         EXPECT_NEAR(pixel.alpha(), row.alpha, 6);
-        if (pixel.alpha() > 0)
+        if (pixel.alpha() > 0) {
             EXPECT_EQ(pixel.toRgb().lightness(), 255) << "white";
+        }
     }
 }
 
