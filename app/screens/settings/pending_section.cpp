@@ -18,16 +18,14 @@ const QString kNotReady = QStringLiteral("This section is not ready yet: what it
 QString subtitleOf(Section section)
 {
     switch (section) {
-    case Section::notifications:
-        return QStringLiteral("Alerts on this device.");
-    case Section::preferences:
-        return QStringLiteral("Theme and default views on this device.");
     case Section::organization:
         return QStringLiteral("Your workspace and your place in it.");
     case Section::documents:
         return QStringLiteral("Company details printed on every document you issue.");
     case Section::profile:
     case Section::security:
+    case Section::notifications:
+    case Section::preferences:
         break;
     }
     return {};

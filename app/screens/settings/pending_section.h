@@ -1,9 +1,9 @@
 #pragma once
-// A stand-in for the sections whose full form is not built yet: Notifications, Preferences,
-// Organization and Quotations & invoices. Each says so plainly under its own title; the two
-// workspace ones already follow the page's organization load (the loading card, the error card
-// with "Retry"), show the organization's name and id, and Quotations & invoices offers an
-// administrator "Edit", which opens Organization.
+// A stand-in for the sections whose full form is not built yet: Organization and Quotations &
+// invoices. Each says so plainly under its own title; both already follow the page's
+// organization load (the loading card, the error card with "Retry"), show the organization's
+// name and id, and Quotations & invoices offers an administrator "Edit", which opens
+// Organization.
 #include "components/screen_theme.h"
 #include "core/models/organization.h"
 #include "screens/settings/org_load_status.h"

@@ -11,6 +11,8 @@
 #include "providers/account_provider.h"
 #include "providers/organization_provider.h"
 #include "providers/session_provider.h"
+#include "screens/settings/notifications_section.h"
+#include "screens/settings/preferences_section.h"
 #include "screens/settings/profile_section.h"
 #include "screens/settings/section_shell.h"
 #include "screens/settings/security_section.h"
@@ -167,7 +169,9 @@ QWidget *SettingsPage::buildSection(Section section, bool compact)
     case Section::security:
         return new SecuritySection(sectionActions(), compact, m_theme);
     case Section::notifications:
+        return new NotificationsSection(compact, m_theme);
     case Section::preferences:
+        return new PreferencesSection(compact, m_theme);
     case Section::organization:
     case Section::documents:
         break;

@@ -1,0 +1,37 @@
+#pragma once
+// Notifications: one switch per kind of realtime alert, in the groups Tasks, People and Pricing
+// lists, kept on this device. The switches show their value at once but react only once the
+// stored values have been read; a change shows at once and is then stored.
+#include "components/screen_theme.h"
+#include "core/services/notification_prefs.h"
+#include "core/services/notification_topic.h"
+
+#include <QWidget>
+
+#include <map>
+
+namespace oz::settings {
+
+class ToggleRow;
+
+class NotificationsSection final : public QWidget
+{
+public:
+    NotificationsSection(bool compact, ScreenTheme theme, NotificationPrefs &prefs = NotificationPrefs::instance(),
+                         QWidget *parent = nullptr);
+
+    [[nodiscard]] ToggleRow *row(NotificationTopic topic) const;
+    [[nodiscard]] bool isLoaded() const { return m_loaded; }
+
+private:
+    [[nodiscard]] QCoro::Task<> loadSwitches();
+    [[nodiscard]] QCoro::Task<> store(NotificationTopic topic, bool enabled);
+    void render();
+
+    NotificationPrefs &m_prefs;
+    ScreenTheme m_theme;
+    bool m_loaded = false;
+    std::map<NotificationTopic, ToggleRow *> m_rows;
+};
+
+} // namespace oz::settings
