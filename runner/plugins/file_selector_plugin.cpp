@@ -34,6 +34,10 @@ void FileSelectorPlugin::handle(const tk::MethodCall &call, const tk::MethodResu
         const QString filter = dialogFilter(tk::host::fileTypeGroupsFrom(tk::argument(call, "typeGroups")));
         const QString path = QFileDialog::getSaveFileName(view(), QString(), name, filter);
         result.success(path.isEmpty() ? tk::Json(nullptr) : tk::Json(path.toStdString()));
+    } else if (call.method == QLatin1String("openFile")) {
+        const QString filter = dialogFilter(tk::host::fileTypeGroupsFrom(tk::argument(call, "typeGroups")));
+        const QString path = QFileDialog::getOpenFileName(view(), QString(), QString(), filter);
+        result.success(path.isEmpty() ? tk::Json(nullptr) : tk::Json(path.toStdString()));
     } else if (call.method == QLatin1String("openFiles")) {
         const QString filter = dialogFilter(tk::host::fileTypeGroupsFrom(tk::argument(call, "typeGroups")));
         tk::Json chosen = tk::Json::array();

@@ -1,8 +1,8 @@
 #pragma once
 // The system's file dialogs on channel "ozmira/file_selector": "getSavePath" (a suggested name
-// and typed file groups) answers the chosen path or nothing when cancelled, "openFiles" (typed
-// file groups) answers the chosen files, none when cancelled. The dialogs are modal to the
-// engine's window.
+// and typed file groups) and "openFile" (typed file groups) answer the chosen path or nothing
+// when cancelled, "openFiles" (typed file groups) answers the chosen files, none when
+// cancelled. The dialogs are modal to the engine's window.
 #include "runner/plugins/channel_plugin.h"
 
 #include "toolkit/channels/host_file_selector.h"

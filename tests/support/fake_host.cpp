@@ -204,6 +204,9 @@ void FakeHost::onFileSelector(const tk::MethodCall &call, const tk::MethodResult
     if (call.method == QLatin1String("getSavePath")) {
         m_fileDialogs.append({call.method, tk::stringArgument(call, "suggestedName"), tk::argument(call, "typeGroups")});
         result.success(m_savePath ? toJson(*m_savePath) : tk::Json(nullptr));
+    } else if (call.method == QLatin1String("openFile")) {
+        m_fileDialogs.append({call.method, QString(), tk::argument(call, "typeGroups")});
+        result.success(m_openPaths.isEmpty() ? tk::Json(nullptr) : toJson(m_openPaths.front()));
     } else if (call.method == QLatin1String("openFiles")) {
         m_fileDialogs.append({call.method, QString(), tk::argument(call, "typeGroups")});
         tk::Json paths = tk::Json::array();

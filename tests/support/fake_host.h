@@ -27,8 +27,8 @@ struct WindowCall {
     friend bool operator==(const WindowCall &, const WindowCall &) = default;
 };
 
-// One file dialog the application asked for: "getSavePath" or "openFiles", with the suggested
-// name (save only) and the type groups as the channel carried them.
+// One file dialog the application asked for: "getSavePath", "openFile" or "openFiles", with
+// the suggested name (save only) and the type groups as the channel carried them.
 struct FileDialogCall {
     QString method;
     QString suggestedName;
@@ -77,7 +77,7 @@ public:
     [[nodiscard]] ScreenInfo &screen() { return m_screen; }
 
     // File dialogs: every request in order; a save answers `savePath` (none: cancelled), an
-    // open answers `openPaths` (empty: cancelled).
+    // open answers `openPaths` (empty: cancelled), its first path when it takes one file.
     [[nodiscard]] const QList<FileDialogCall> &fileDialogs() const { return m_fileDialogs; }
     void setSavePath(std::optional<QString> path) { m_savePath = std::move(path); }
     void setOpenPaths(QStringList paths) { m_openPaths = std::move(paths); }

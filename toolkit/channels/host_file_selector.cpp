@@ -15,6 +15,14 @@ QString textOf(const Json &json)
     return QString::fromStdString(json.get<std::string>());
 }
 
+// A dialog's one path; nothing or an empty text is a cancel.
+std::optional<QString> pathOf(const Json &path)
+{
+    if (!path.is_string() || path.get<std::string>().empty())
+        return std::nullopt;
+    return QString::fromStdString(path.get<std::string>());
+}
+
 } // namespace
 
 Json fileTypeGroupsJson(const std::vector<FileTypeGroup> &groups)
@@ -53,9 +61,16 @@ QCoro::Task<std::optional<QString>> saveFilePath(QString suggestedName, std::vec
     arguments["suggestedName"] = suggestedName.toStdString();
     arguments["typeGroups"] = fileTypeGroupsJson(groups);
     const Json path = co_await channel.invokeMethod(QStringLiteral("getSavePath"), std::move(arguments));
-    if (!path.is_string() || path.get<std::string>().empty())
-        co_return std::nullopt;
-    co_return QString::fromStdString(path.get<std::string>());
+    co_return pathOf(path);
+}
+
+QCoro::Task<std::optional<QString>> openFilePath(std::vector<FileTypeGroup> groups)
+{
+    const MethodChannel channel(kFileSelector);
+    Json arguments = Json::object();
+    arguments["typeGroups"] = fileTypeGroupsJson(groups);
+    const Json path = co_await channel.invokeMethod(QStringLiteral("openFile"), std::move(arguments));
+    co_return pathOf(path);
 }
 
 QCoro::Task<QStringList> openFilePaths(std::vector<FileTypeGroup> groups)

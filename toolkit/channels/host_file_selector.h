@@ -1,7 +1,7 @@
 #pragma once
 // The system's file dialogs, as the application reaches them through the host's file selector:
-// a save dialog with a suggested name and typed file groups, and an open dialog for several
-// files. Both answer nothing when the user cancels; a failure of the host throws
+// a save dialog with a suggested name and typed file groups, and open dialogs for one file or
+// for several. Each answers nothing when the user cancels; a failure of the host throws
 // PlatformException.
 //
 //   const std::optional<QString> path = co_await tk::host::saveFilePath("sales.csv", {{"CSV", {"csv"}}});
@@ -26,6 +26,8 @@ struct FileTypeGroup {
 
 // The chosen path, or none when cancelled.
 [[nodiscard]] QCoro::Task<std::optional<QString>> saveFilePath(QString suggestedName, std::vector<FileTypeGroup> groups);
+// The chosen file, or none when cancelled.
+[[nodiscard]] QCoro::Task<std::optional<QString>> openFilePath(std::vector<FileTypeGroup> groups);
 // The chosen files, none when cancelled.
 [[nodiscard]] QCoro::Task<QStringList> openFilePaths(std::vector<FileTypeGroup> groups);
 

@@ -2,15 +2,14 @@
 
 #include "components/confirm_dialog.h"
 #include "components/motion_curves.h"
-#include "components/screen_placeholder.h"
 #include "components/toast/app_toast.h"
 #include "core/theme/theme_tokens.h"
 #include "providers/material_provider.h"
+#include "screens/materials/desktop_csv_import.h"
 #include "screens/materials/material_detail_panel.h"
 #include "screens/materials/material_icons.h"
 #include "screens/materials/material_create_panel.h"
 #include "screens/materials/material_edit_panel.h"
-#include "screens/materials/dialog_placeholder.h"
 #include "screens/materials/material_side_drawer.h"
 #include "screens/materials/materials_message.h"
 #include "screens/materials/materials_page_header.h"
@@ -50,7 +49,7 @@ DesktopMaterialsManagementScreen::DesktopMaterialsManagementScreen(tk::Ref ref, 
                                                 if (m_onOpenReports)
                                                     m_onOpenReports();
                                             },
-                                        .importCsv = [this] { openDialogPlaceholder(this, QStringLiteral("importDialog"), QStringLiteral("Import CSV"), m_theme); },
+                                        .importCsv = [this] { DesktopCsvImport::showImportDialog(this, m_ref, m_theme); },
                                         .add = [this] { setState(m_state.openCreate()); }},
                                        m_theme))
     , m_toolbar(new MaterialsToolbar({.stockChosen =

@@ -37,4 +37,8 @@ inline constexpr const char *kDots = R"(<path d="M5 12h.5"/><path d="M12 12h.5"/
 
 inline constexpr const char *kPlus = R"(<path d="M12 5v14"/><path d="M5 12h14"/>)";
 
+inline constexpr const char *kUploadFile = R"(<path d="M6 3h8l4 4v14H6z"/><path d="M14 3v4h4"/><path d="M12 18v-7"/><path d="M9 13.5l3-3l3 3"/>)";
+inline constexpr const char *kDownload = R"(<path d="M12 4v11"/><path d="M7.5 10.5L12 15l4.5-4.5"/><path d="M5 19h14"/>)";
+inline constexpr const char *kErrorCircle = R"(<path d="M12 3a9 9 0 1 0 0 18a9 9 0 1 0 0-18z"/><path d="M12 7.5v5.5"/><path d="M12 16.2v.3"/>)";
+
 } // namespace oz::materialIcons

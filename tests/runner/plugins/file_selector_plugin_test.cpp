@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 
 namespace {
 
@@ -59,6 +60,22 @@ TEST(FileSelectorPlugin, ASaveAnswersThePathChosenAndNothingOnCancel)
     whenTheDialogOpens([](QFileDialog &dialog) { static_cast<QDialog &>(dialog).reject(); });
     EXPECT_EQ(callChannel(tk::host::kFileSelector, "getSavePath", {{"suggestedName", "sales.csv"}, {"typeGroups", kCsvGroups}}),
               tk::Json(nullptr));
+}
+
+TEST(FileSelectorPlugin, AnOpenOfOneFileAsksForOneExistingFileAndAnswersNothingOnCancel)
+{
+    QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+    PluginHost host({&FileSelectorPlugin::registerWith});
+    std::optional<QFileDialog::FileMode> mode;
+    std::optional<QStringList> filters;
+    whenTheDialogOpens([&](QFileDialog &dialog) {
+        mode = dialog.fileMode();
+        filters = dialog.nameFilters();
+        static_cast<QDialog &>(dialog).reject();
+    });
+    EXPECT_EQ(callChannel(tk::host::kFileSelector, "openFile", {{"typeGroups", kCsvGroups}}), tk::Json(nullptr));
+    EXPECT_EQ(mode, QFileDialog::ExistingFile);
+    EXPECT_EQ(filters, QStringList{"CSV (*.csv)"});
 }
 
 TEST(FileSelectorPlugin, GroupsOfAnotherShapeAreRefused)

@@ -1,0 +1,29 @@
+#pragma once
+// What the CSV import tells of the rows it left out: "Validation Warnings" over the count of
+// such rows, the first five error texts in a grey box (scrolling past 200 points), how many
+// more there are, and "Continue", which closes it. The import goes on behind it.
+#include "screens/materials/csv_dialog_card.h"
+
+#include <QStringList>
+
+namespace oz {
+
+class RoleButton;
+
+class CsvValidationDialog final : public CsvDialogCard
+{
+    Q_OBJECT
+public:
+    static constexpr int kWidth = 460;
+    static constexpr int kListed = 5;
+    static constexpr int kBoxMaxHeight = 200;
+
+    CsvValidationDialog(const QStringList &errors, ScreenTheme theme, QWidget *parent = nullptr);
+
+    [[nodiscard]] RoleButton *continueButton() const { return m_continue; }
+
+private:
+    RoleButton *m_continue;
+};
+
+} // namespace oz

@@ -1,0 +1,178 @@
+#include "utils/material_csv_import.h"
+
+#include "core/api/reply_decoding.h"
+#include "utils/csv_reader.h"
+
+#include <QFile>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <utility>
+
+namespace oz {
+namespace {
+
+struct MaterialCsvField {
+    std::vector<QLatin1StringView> names; // tried in this order, the first one present wins
+};
+
+const MaterialCsvField kMaterialCsvName{{QLatin1StringView("name")}};
+const MaterialCsvField kMaterialCsvType{{QLatin1StringView("measure type"), QLatin1StringView("measuretype"),
+                                         QLatin1StringView("measure_type"), QLatin1StringView("type")}};
+const MaterialCsvField kMaterialCsvDescription{{QLatin1StringView("description"), QLatin1StringView("desc")}};
+const MaterialCsvField kMaterialCsvMinimum{{QLatin1StringView("min stock level"), QLatin1StringView("minstocklevel"),
+                                            QLatin1StringView("min_stock_level"), QLatin1StringView("min stock"),
+                                            QLatin1StringView("minstock"), QLatin1StringView("min_stock"),
+                                            QLatin1StringView("minimum stock")}};
+
+const std::array<std::pair<QLatin1StringView, MeasureType>, 14> kMaterialCsvTypes{{
+    {QLatin1StringView("running_meter"), MeasureType::running_meter},
+    {QLatin1StringView("runningmeter"), MeasureType::running_meter},
+    {QLatin1StringView("item_quantity"), MeasureType::item_quantity},
+    {QLatin1StringView("itemquantity"), MeasureType::item_quantity},
+    {QLatin1StringView("quantity"), MeasureType::item_quantity},
+    {QLatin1StringView("liters"), MeasureType::liters},
+    {QLatin1StringView("liter"), MeasureType::liters},
+    {QLatin1StringView("l"), MeasureType::liters},
+    {QLatin1StringView("square_meter"), MeasureType::square_meter},
+    {QLatin1StringView("squaremeter"), MeasureType::square_meter},
+    {QLatin1StringView("sqm"), MeasureType::square_meter},
+    {QLatin1StringView("kilograms"), MeasureType::kilograms},
+    {QLatin1StringView("kilogram"), MeasureType::kilograms},
+    {QLatin1StringView("kg"), MeasureType::kilograms},
+}};
+
+const QString kMaterialCsvUnreadable = QStringLiteral("Unreadable file");
+
+// The position of the field's column, or -1.
+qsizetype materialCsvColumn(const QStringList &header, const MaterialCsvField &field)
+{
+    for (const QLatin1StringView name : field.names) {
+        if (const qsizetype at = header.indexOf(name); at >= 0)
+            return at;
+    }
+    return -1;
+}
+
+std::optional<QString> materialCsvCell(const QStringList &row, qsizetype column)
+{
+    if (column < 0 || column >= row.size())
+        return std::nullopt;
+    return row[column].trimmed();
+}
+
+// A decimal number; anything else, the words for infinity and not-a-number included, is 0, so
+// that no request carries a value the server cannot read.
+double materialCsvNumber(const std::optional<QString> &cell)
+{
+    bool ok = false;
+    const double value = cell.value_or(QString()).toDouble(&ok);
+    return ok && std::isfinite(value) ? value : 0;
+}
+
+bool materialCsvBlank(const QStringList &row)
+{
+    return std::ranges::all_of(row, [](const QString &cell) { return cell.trimmed().isEmpty(); });
+}
+
+} // namespace
+
+std::optional<MeasureType> MaterialCsvImport::parseMT(const std::optional<QString> &cell)
+{
+    if (!cell)
+        return std::nullopt;
+    QString key = cell->trimmed();
+    for (QChar &c : key) {
+        if (c.isSpace())
+            c = QLatin1Char('_');
+    }
+    key = key.toLower();
+    for (const auto &[name, type] : kMaterialCsvTypes) {
+        if (key == name)
+            return type;
+    }
+    return std::nullopt;
+}
+
+MaterialCsvImport MaterialCsvImport::check(const std::vector<QStringList> &rows, const QSet<QString> &heldNames)
+{
+    MaterialCsvImport result;
+    if (rows.empty()) {
+        result.fault = MaterialCsvFault{QStringLiteral("Empty CSV"), QStringLiteral("The CSV file appears to be empty.")};
+        return result;
+    }
+    QStringList header;
+    header.reserve(rows.front().size());
+    for (const QString &cell : rows.front())
+        header.append(cell.toLower().trimmed());
+    const qsizetype nameAt = materialCsvColumn(header, kMaterialCsvName);
+    const qsizetype typeAt = materialCsvColumn(header, kMaterialCsvType);
+    if (nameAt < 0 || typeAt < 0) {
+        result.fault = MaterialCsvFault{QStringLiteral("Missing Column"), nameAt < 0 ? QStringLiteral("\"name\" column not found.")
+                                                                                  : QStringLiteral("\"measure type\" column not found.")};
+        return result;
+    }
+    const qsizetype descriptionAt = materialCsvColumn(header, kMaterialCsvDescription);
+    const qsizetype minimumAt = materialCsvColumn(header, kMaterialCsvMinimum);
+
+    QSet<QString> taken = heldNames;
+    for (size_t index = 1; index < rows.size(); ++index) {
+        const QStringList &row = rows[index];
+        if (materialCsvBlank(row))
+            continue;
+        const QString number = QString::number(index + 1);
+        const std::optional<QString> name = materialCsvCell(row, nameAt);
+        if (!name || name->isEmpty()) {
+            result.errors.append(QStringLiteral("Row ") + number + QStringLiteral(": name is required"));
+            continue;
+        }
+        const std::optional<MeasureType> type = parseMT(materialCsvCell(row, typeAt));
+        if (!type) {
+            result.errors.append(QStringLiteral("Row ") + number + QStringLiteral(": invalid measure type"));
+            continue;
+        }
+        const double minimum = materialCsvNumber(materialCsvCell(row, minimumAt));
+        if (minimum < 0) {
+            result.errors.append(QStringLiteral("Row ") + number + QStringLiteral(": min stock cannot be negative"));
+            continue;
+        }
+        QString stored = name->toLower();
+        if (taken.contains(stored)) {
+            result.errors.append(QStringLiteral("Row ") + number + QStringLiteral(": \"") + stored + QStringLiteral("\" already exists"));
+            continue;
+        }
+        taken.insert(stored);
+        result.rows.push_back({.name = std::move(stored),
+                               .description = materialCsvCell(row, descriptionAt),
+                               .measureType = *type,
+                               .minStockLevel = minimum});
+    }
+    return result;
+}
+
+MaterialCsvImport MaterialCsvImport::read(const QByteArray &bytes, const QSet<QString> &heldNames)
+{
+    try {
+        return check(CsvReader::read(bytes), heldNames);
+    } catch (const CsvError &error) {
+        MaterialCsvImport refused;
+        refused.fault = MaterialCsvFault{kMaterialCsvUnreadable, QString::fromUtf8(error.what())};
+        return refused;
+    }
+}
+
+QCoro::Task<MaterialCsvImport> MaterialCsvImport::readFile(QString path, QSet<QString> heldNames)
+{
+    return onWorkerThread([path = std::move(path), heldNames = std::move(heldNames)] {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly)) {
+            MaterialCsvImport refused;
+            refused.fault = MaterialCsvFault{kMaterialCsvUnreadable, QStringLiteral("The file could not be opened: ") + file.errorString()};
+            return refused;
+        }
+        return read(file.readAll(), heldNames);
+    });
+}
+
+} // namespace oz

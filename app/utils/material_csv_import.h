@@ -1,0 +1,57 @@
+#pragma once
+// What the materials workspace makes of a CSV file before it creates anything: the file read
+// as UTF-8 and split into rows, the header's columns found by their accepted names, and every
+// later row checked into a material to create or a numbered error. A row naming a material
+// already held, or one an earlier row of the file names, is an error too, so that every name
+// sent is a new one. The whole run is pure and runs on a worker thread.
+//
+//   MaterialCsvImport result = co_await MaterialCsvImport::readFile(path, heldNames);
+#include "enums/measure_type.h"
+
+#include <QCoro/QCoroTask>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <vector>
+
+namespace oz {
+
+// One accepted row: the trimmed name in lower case, the trimmed description (none when the
+// file has no such column or the row stops short of it), the type and the minimum (0 when
+// empty or not a finite number).
+struct MaterialCsvRow {
+    QString name;
+    std::optional<QString> description;
+    MeasureType measureType = MeasureType::item_quantity;
+    double minStockLevel = 0;
+
+    friend bool operator==(const MaterialCsvRow &, const MaterialCsvRow &) = default;
+};
+
+// A file refused as a whole, as the alert that says so: nothing of it is created.
+struct MaterialCsvFault {
+    QString title;
+    QString message;
+
+    friend bool operator==(const MaterialCsvFault &, const MaterialCsvFault &) = default;
+};
+
+struct MaterialCsvImport {
+    std::vector<MaterialCsvRow> rows; // in file order
+    QStringList errors;                // one per rejected row, in file order
+    std::optional<MaterialCsvFault> fault;
+
+    // The measure type a cell names: trimmed, blanks turned to "_", lower-cased, looked up.
+    [[nodiscard]] static std::optional<MeasureType> parseMT(const std::optional<QString> &cell);
+    // The rows of a file, the first its header; `heldNames` are the lower-case names of the
+    // materials already there.
+    [[nodiscard]] static MaterialCsvImport check(const std::vector<QStringList> &rows, const QSet<QString> &heldNames);
+    // The bytes of a file: decoded, split and checked.
+    [[nodiscard]] static MaterialCsvImport read(const QByteArray &bytes, const QSet<QString> &heldNames);
+    // The file at `path`, read and checked on a worker thread.
+    [[nodiscard]] static QCoro::Task<MaterialCsvImport> readFile(QString path, QSet<QString> heldNames);
+};
+
+} // namespace oz

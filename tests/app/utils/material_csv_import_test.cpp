@@ -1,0 +1,168 @@
+#include "utils/material_csv_import.h"
+
+#include "tests/support/wait_for.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace oz {
+namespace {
+
+MaterialCsvImport importOf(const QByteArray &bytes, const QSet<QString> &held = {})
+{
+    return MaterialCsvImport::read(bytes, held);
+}
+
+MaterialCsvRow importRow(const QString &name, MeasureType type, double minimum = 0, std::optional<QString> description = std::nullopt)
+{
+    return {.name = name, .description = std::move(description), .measureType = type, .minStockLevel = minimum};
+}
+
+struct ImportHeaderCase {
+    const char *name;
+    QByteArray header;
+    std::optional<MaterialCsvFault> fault;
+};
+
+class MaterialCsvHeaders : public testing::TestWithParam<ImportHeaderCase>
+{
+};
+
+TEST_P(MaterialCsvHeaders, FindsTheColumnsByTheirAcceptedNames)
+{
+    const MaterialCsvImport result = importOf(GetParam().header + "\nVinyl,kg,2\n");
+    EXPECT_EQ(result.fault, GetParam().fault);
+    EXPECT_EQ(result.rows.size(), GetParam().fault ? 0u : 1u);
+}
+
+const MaterialCsvFault kNoTypeColumn{"Missing Column", "\"measure type\" column not found."};
+
+INSTANTIATE_TEST_SUITE_P(MaterialCsvImport, MaterialCsvHeaders,
+                         testing::Values(ImportHeaderCase{"plain", "name,measure_type,min_stock_level", std::nullopt},
+                                         ImportHeaderCase{"blanks_and_capitals", " Name ,TYPE,Min Stock", std::nullopt},
+                                         ImportHeaderCase{"hyphen", "name,measure-type,min", kNoTypeColumn},
+                                         ImportHeaderCase{"no_name_and_no_type", "title,kind,min", MaterialCsvFault{"Missing Column", "\"name\" column not found."}},
+                                         ImportHeaderCase{"no_type", "name,unit,min", kNoTypeColumn}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST(MaterialCsvImport, TheMeasureTypeColumnWinsOverTypeWhereverItStands)
+{
+    EXPECT_EQ(importOf("type,name,measure_type\npcs,Vinyl,kg\n").rows, std::vector{importRow("vinyl", MeasureType::kilograms)});
+    EXPECT_EQ(importOf("measure_type,name,type\nkg,Vinyl,pcs\n").rows, std::vector{importRow("vinyl", MeasureType::kilograms)});
+}
+
+TEST(MaterialCsvImport, TheFirstOfTwoEqualHeaderCellsIsTaken)
+{
+    EXPECT_EQ(importOf("name,type,name\nVinyl,kg,Foam\n").rows, std::vector{importRow("vinyl", MeasureType::kilograms)});
+}
+
+TEST(MaterialCsvImport, MeasureTypesAreReadByTheirNamesInAnyCase)
+{
+    const std::pair<std::optional<QString>, std::optional<MeasureType>> cases[] = {
+        {QStringLiteral("running_meter"), MeasureType::running_meter}, {QStringLiteral("Running Meter"), MeasureType::running_meter},
+        {QStringLiteral(" runningmeter "), MeasureType::running_meter}, {QStringLiteral("Quantity"), MeasureType::item_quantity},
+        {QStringLiteral("item quantity"), MeasureType::item_quantity},  {QStringLiteral("L"), MeasureType::liters},
+        {QStringLiteral("liter"), MeasureType::liters},                 {QStringLiteral("KG"), MeasureType::kilograms},
+        {QStringLiteral("kilogram"), MeasureType::kilograms},           {QStringLiteral("sqm"), MeasureType::square_meter},
+        {QStringLiteral("Square Meter"), MeasureType::square_meter},    {QStringLiteral("pcs"), std::nullopt},
+        {QStringLiteral("m"), std::nullopt},                            {QStringLiteral("KGS"), std::nullopt},
+        {QStringLiteral(""), std::nullopt},                             {std::nullopt, std::nullopt},
+    };
+    for (const auto &[cell, type] : cases) {
+        SCOPED_TRACE(cell.value_or(QStringLiteral("(none)")).toStdString());
+        EXPECT_EQ(MaterialCsvImport::parseMT(cell), type);
+    }
+}
+
+TEST(MaterialCsvImport, EachRejectedRowGetsItsFirstErrorUnderItsRowNumber)
+{
+    const MaterialCsvImport result = importOf("name,measure_type,description,min_stock_level\n"
+                                              ",kg,,\n"              // row 2: no name
+                                              "Vinyl,pcs,,\n"        // row 3: a type that is none
+                                              "\n"                   // row 4: blank, skipped
+                                              ",pcs,,\n"             // row 5: no name, and a bad type
+                                              "Foam,kg,,-1\n"        // row 6: a negative minimum
+                                              " , ,\r\n"             // row 7: blanks only, skipped
+                                              "Card,m,,\n");         // row 8
+    EXPECT_EQ(result.errors, (QStringList{"Row 2: name is required", "Row 3: invalid measure type", "Row 5: name is required",
+                                          "Row 6: min stock cannot be negative", "Row 8: invalid measure type"}));
+    EXPECT_TRUE(result.rows.empty());
+    EXPECT_FALSE(result.fault);
+}
+
+TEST(MaterialCsvImport, AcceptedRowsKeepTheirTrimmedLowerCaseNameDescriptionAndMinimum)
+{
+    const MaterialCsvImport result = importOf("name,type,description,min stock level\r\n"
+                                              " Vinyl Gloss ,Running Meter, Shiny ,2.5\r\n"
+                                              "Foam,kg,,abc\r\n"
+                                              "Card,l,,\r\n"
+                                              "Paper,sqm,,NaN\r\n"
+                                              "Film,sqm,,-Infinity\r\n"
+                                              "Ink,liters\r\n");
+    EXPECT_EQ(result.errors, QStringList());
+    EXPECT_EQ(result.rows, (std::vector{importRow("vinyl gloss", MeasureType::running_meter, 2.5, QStringLiteral("Shiny")),
+                                        importRow("foam", MeasureType::kilograms, 0, QString()),
+                                        importRow("card", MeasureType::liters, 0, QString()),
+                                        importRow("paper", MeasureType::square_meter, 0, QString()),
+                                        importRow("film", MeasureType::square_meter, 0, QString()),
+                                        // Stops short of the description column: no description at all.
+                                        importRow("ink", MeasureType::liters)}));
+}
+
+TEST(MaterialCsvImport, WithoutADescriptionColumnNoRowHasADescription)
+{
+    EXPECT_EQ(importOf("name,type\nVinyl,kg\n").rows, std::vector{importRow("vinyl", MeasureType::kilograms)});
+}
+
+TEST(MaterialCsvImport, ANameAlreadyHeldOrTakenByAnEarlierRowIsAnError)
+{
+    const MaterialCsvImport result = importOf("name,type\nVINYL,kg\nFoam,kg\n,kg\nfoam,l\nCard,pcs\ncard,kg\n", {QStringLiteral("vinyl")});
+    EXPECT_EQ(result.errors, (QStringList{"Row 2: \"vinyl\" already exists", "Row 4: name is required", "Row 5: \"foam\" already exists",
+                                          "Row 6: invalid measure type"}));
+    // The rejected "Card" of row 6 takes no name: row 7's is new.
+    EXPECT_EQ(result.rows, (std::vector{importRow("foam", MeasureType::kilograms), importRow("card", MeasureType::kilograms)}));
+}
+
+TEST(MaterialCsvImport, AFileRefusedAsAWholeIsOneFaultAndNoRow)
+{
+    const std::pair<QByteArray, MaterialCsvFault> cases[] = {
+        {"", {"Empty CSV", "The CSV file appears to be empty."}},
+        {"\xEF\xBB\xBF", {"Empty CSV", "The CSV file appears to be empty."}},
+        {"name,type\nVinyl,kg\n\xC3\x28\n", {"Unreadable file", "The file is not UTF-8 text."}},
+        {"name,type\nVinyl,kg\n\"Foam,kg\nCard,kg\n", {"Unreadable file", "Row 3: a quoted cell is not closed"}},
+    };
+    for (const auto &[bytes, fault] : cases) {
+        SCOPED_TRACE(bytes.toStdString());
+        const MaterialCsvImport result = importOf(bytes);
+        EXPECT_EQ(result.fault, fault);
+        EXPECT_TRUE(result.rows.empty());
+        EXPECT_TRUE(result.errors.isEmpty());
+    }
+}
+
+TEST(MaterialCsvImport, AHeaderAloneGivesNothingAndNoFault)
+{
+    const MaterialCsvImport result = importOf("name,type\n\n");
+    EXPECT_FALSE(result.fault);
+    EXPECT_TRUE(result.rows.empty());
+    EXPECT_TRUE(result.errors.isEmpty());
+}
+
+TEST(MaterialCsvImport, AFileIsReadOnAWorker)
+{
+    QTemporaryDir folder;
+    QFile file(folder.filePath("materials.csv"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("name,type\nVinyl,kg\n");
+    file.close();
+    EXPECT_EQ(test::waitForTask(MaterialCsvImport::readFile(file.fileName(), {})).rows, std::vector{importRow("vinyl", MeasureType::kilograms)});
+
+    const MaterialCsvImport missing = test::waitForTask(MaterialCsvImport::readFile(folder.filePath("gone.csv"), {}));
+    ASSERT_TRUE(missing.fault);
+    EXPECT_EQ(missing.fault->title, "Unreadable file");
+}
+
+} // namespace
+} // namespace oz
