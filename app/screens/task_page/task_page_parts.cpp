@@ -182,12 +182,46 @@ QVBoxLayout *addTaskPageSection(QVBoxLayout *column, const QString &objectName, 
     column->addSpacing(space::k8);
     auto *card = new SurfaceCard(radius::k12, theme);
     card->setObjectName(objectName);
+    // A card without rows still shows as a card.
+    card->setMinimumHeight(44);
     auto *inside = new QVBoxLayout(card);
     inside->setContentsMargins(0, space::k4, 0, space::k4);
     inside->setSpacing(0);
     column->addWidget(card);
     column->addSpacing(space::k20);
     return inside;
+}
+
+TaskPageTab::TaskPageTab(const QString &objectName, const QString &label, ScreenTheme theme, QWidget *parent)
+    : QAbstractButton(parent)
+    , m_theme(std::move(theme))
+{
+    setObjectName(objectName);
+    setText(label);
+    setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::TabFocus);
+}
+
+void TaskPageTab::setSelected(bool selected)
+{
+    m_selected = selected;
+    update();
+}
+
+QSize TaskPageTab::sizeHint() const
+{
+    return {QFontMetrics(type::button()).horizontalAdvance(text()) + 2 * space::k16, 44};
+}
+
+void TaskPageTab::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    const QColor ink = m_theme(m_selected ? colours::kPrimary : underMouse() || hasFocus() ? colours::kInk : colours::kInkMuted);
+    painter.setFont(type::button());
+    painter.setPen(ink);
+    painter.drawText(rect(), Qt::AlignCenter, text());
+    if (m_selected)
+        painter.fillRect(QRect(0, height() - 2, width(), 2), ink);
 }
 
 TaskScheduleCard::TaskScheduleCard(ScreenTheme theme, QWidget *parent)

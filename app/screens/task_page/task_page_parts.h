@@ -107,6 +107,26 @@ struct DetailRow {
 [[nodiscard]] QVBoxLayout *addTaskPageSection(QVBoxLayout *column, const QString &objectName, const QString &title,
                                               std::optional<int> count, ScreenTheme theme);
 
+// A tab of the page's bar: its label, and while selected the label and a 2-point rule under it
+// in blue.
+class TaskPageTab final : public QAbstractButton
+{
+    Q_OBJECT
+public:
+    TaskPageTab(const QString &objectName, const QString &label, ScreenTheme theme, QWidget *parent = nullptr);
+
+    void setSelected(bool selected);
+    [[nodiscard]] bool isSelected() const { return m_selected; }
+    [[nodiscard]] QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    ScreenTheme m_theme;
+    bool m_selected = false;
+};
+
 // The Production tab's call to schedule: a blue card with a clock, "Schedule Print Job", its
 // line and a forward arrow; a click runs it.
 class TaskScheduleCard final : public QAbstractButton

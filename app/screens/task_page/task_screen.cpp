@@ -19,7 +19,6 @@
 #include "providers/project_provider.h"
 #include "providers/task_provider.h"
 #include "screens/printers/printer_detail_parts.h"
-#include "screens/projects/workspace_tab.h"
 #include "screens/task_detail/panel_callout.h"
 #include "screens/task_page/task_milestone_dots.h"
 #include "screens/task_page/task_page_icons.h"
@@ -101,13 +100,13 @@ TaskScreen::TaskScreen(tk::Ref ref, int taskId, ScreenTheme theme, QWidget *pare
     column->addWidget(hairline(colours::kBorder, m_theme));
 
     auto *tabRow = new QHBoxLayout;
-    tabRow->setContentsMargins(space::k16, space::k8, space::k16, space::k8);
-    tabRow->setSpacing(space::k8);
+    tabRow->setContentsMargins(space::k12, 0, space::k16, 0);
+    tabRow->setSpacing(space::k4);
     m_tabPages = new QStackedWidget;
     const std::array<std::pair<const char *, const char *>, 3> tabs{
         {{"overviewTab", "Overview"}, {"productionTab", "Production"}, {"activityTab", "Activity"}}};
     for (std::size_t index = 0; index < tabs.size(); ++index) {
-        m_tabButtons[index] = new WorkspaceTab(QString::fromLatin1(tabs[index].first), QString::fromLatin1(tabs[index].second), nullptr, m_theme);
+        m_tabButtons[index] = new TaskPageTab(QString::fromLatin1(tabs[index].first), QString::fromLatin1(tabs[index].second), m_theme);
         connect(m_tabButtons[index], &QAbstractButton::clicked, this, [this, index] { selectTab(Tab(index)); });
         tabRow->addWidget(m_tabButtons[index]);
         m_tabPages->addWidget(taskTabScroll(m_tabColumns[index]));

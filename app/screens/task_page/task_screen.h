@@ -34,7 +34,7 @@ class PanelCalloutView;
 class RoleButton;
 class TaskMilestoneDots;
 class TaskStagePill;
-class WorkspaceTab;
+class TaskPageTab;
 
 class TaskScreen final : public QWidget
 {
@@ -116,7 +116,7 @@ private:
     QWidget *m_chips = nullptr;
     TaskMilestoneDots *m_track = nullptr;
     PanelCalloutView *m_blocked = nullptr;
-    WorkspaceTab *m_tabButtons[3] = {};
+    TaskPageTab *m_tabButtons[3] = {};
     QStackedWidget *m_tabPages = nullptr;
     QVBoxLayout *m_tabColumns[3] = {};
     QWidget *m_bar = nullptr;
