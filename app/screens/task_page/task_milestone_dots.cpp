@@ -27,12 +27,11 @@ TaskMilestoneDots::TaskMilestoneDots(ScreenTheme theme, QWidget *parent)
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 }
 
-void TaskMilestoneDots::render(int current, bool takesTaps)
+void TaskMilestoneDots::render(int current, Taps taps)
 {
     m_current = current;
-    m_takesTaps = takesTaps;
-    if (!takesTaps)
-        unsetCursor();
+    m_taps = taps;
+    unsetCursor();
     update();
 }
 
@@ -105,15 +104,15 @@ void TaskMilestoneDots::paintEvent(QPaintEvent *)
 
 void TaskMilestoneDots::mouseMoveEvent(QMouseEvent *event)
 {
-    if (m_takesTaps)
-        setCursor(dotAt(event->position().toPoint()) >= 0 ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    const int index = dotAt(event->position().toPoint());
+    setCursor(index >= 0 && takesTap(index) ? Qt::PointingHandCursor : Qt::ArrowCursor);
     QWidget::mouseMoveEvent(event);
 }
 
 void TaskMilestoneDots::mouseReleaseEvent(QMouseEvent *event)
 {
     const int index = dotAt(event->position().toPoint());
-    if (m_takesTaps && event->button() == Qt::LeftButton && index >= 0)
+    if (event->button() == Qt::LeftButton && index >= 0 && takesTap(index))
         emit tapped(kTaskPageMilestones.at(std::size_t(index)));
     QWidget::mouseReleaseEvent(event);
 }

@@ -64,6 +64,12 @@ TaskAdvance taskAdvance(TaskStatus status)
     return milestoneMove(*next);
 }
 
+bool milestoneAhead(TaskStatus dot, TaskStatus status)
+{
+    // The path's stages are declared in their order, completed last.
+    return int(status) < int(TaskStatus::completed) && int(dot) > int(status);
+}
+
 TaskAdvance milestoneMove(TaskStatus target)
 {
     if (target == TaskStatus::printing)

@@ -54,6 +54,10 @@ struct AdvanceToPrintJob {};
 using TaskAdvance = std::variant<NoAdvance, AdvanceToPrintJob, TaskStatus>;
 [[nodiscard]] TaskAdvance taskAdvance(TaskStatus status);
 
+// Whether a dot's stage may be chosen from `status`: only a stage still ahead on the production
+// path, as every stage move from here goes forward (paused and revision tasks have none).
+[[nodiscard]] bool milestoneAhead(TaskStatus dot, TaskStatus status);
+
 // What confirming a dot's stage does: move to it, or open the print-job panel for printing.
 [[nodiscard]] TaskAdvance milestoneMove(TaskStatus target);
 

@@ -314,7 +314,10 @@ void TaskScreen::renderTrack(const Task &task)
     m_track->setVisible(!blocked);
     // The panel's own words for a blocked stage, in the same red box.
     m_blocked->render(blocked ? statusCallout(TaskStatus::blocked) : std::nullopt);
-    m_track->render(taskPageMilestone(task.status()), isAdmin() && !m_moving);
+    TaskMilestoneDots::Taps taps{};
+    for (std::size_t index = 0; index < taps.size(); ++index)
+        taps[index] = isAdmin() && !m_moving && milestoneAhead(kTaskPageMilestones[index], task.status());
+    m_track->render(taskPageMilestone(task.status()), taps);
 }
 
 void TaskScreen::renderBar(const Task &task)

@@ -1,6 +1,6 @@
 // What the task page does: "Advance Stage" moves the task to its next stage, or opens the
-// print-job panel where the next stage is printing; a milestone dot asks before moving to its
-// stage; "Schedule Print" and the schedule card open the print-job panel; the barcode's copy
+// print-job panel where the next stage is printing; a milestone dot still ahead asks before
+// moving to its stage; "Schedule Print" and the schedule card open the print-job panel; the barcode's copy
 // control puts it on the clipboard. One move runs at a time, and a failed one says why.
 #include "screens/task_page/task_screen.h"
 
@@ -44,7 +44,7 @@ void TaskScreen::schedulePrint()
 
 void TaskScreen::askStage(TaskStatus stage)
 {
-    if (m_moving || !m_task || !isAdmin())
+    if (m_moving || !m_task || !isAdmin() || !milestoneAhead(stage, m_task->status()))
         return;
     tk::launch(this, runStageQuestion(stage));
 }
@@ -53,7 +53,7 @@ QCoro::Task<> TaskScreen::runStageQuestion(TaskStatus stage)
 {
     auto question = tk::guarded(this, confirm(this, {.title = QStringLiteral("Update Status"),
                                                      .message = QStringLiteral("Change status to \"%1\"?").arg(capitalizedName(stage))}));
-    if (!co_await question || m_moving || !m_task)
+    if (!co_await question || m_moving || !m_task || !milestoneAhead(stage, m_task->status()))
         co_return;
     const TaskAdvance move = milestoneMove(stage);
     if (std::holds_alternative<AdvanceToPrintJob>(move))

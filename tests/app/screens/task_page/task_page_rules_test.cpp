@@ -68,6 +68,17 @@ TEST(TaskPageRules, AnAdvanceMovesOnTheProductionPathAndPrintingGoesThroughThePr
     EXPECT_EQ(std::get<TaskStatus>(milestoneMove(TaskStatus::finishing)), TaskStatus::finishing);
 }
 
+TEST(TaskPageRules, OnlyADotStillAheadOnThePathMayBeChosen)
+{
+    EXPECT_TRUE(milestoneAhead(TaskStatus::printing, TaskStatus::waitingPrinting));
+    EXPECT_TRUE(milestoneAhead(TaskStatus::completed, TaskStatus::installing));
+    EXPECT_FALSE(milestoneAhead(TaskStatus::finishing, TaskStatus::delivered));
+    EXPECT_FALSE(milestoneAhead(TaskStatus::designing, TaskStatus::designing));
+    EXPECT_FALSE(milestoneAhead(TaskStatus::completed, TaskStatus::completed));
+    EXPECT_FALSE(milestoneAhead(TaskStatus::finishing, TaskStatus::paused));
+    EXPECT_FALSE(milestoneAhead(TaskStatus::finishing, TaskStatus::revision));
+}
+
 TEST(TaskPageRules, OnlyAnAdministratorAdvancesAnOpenTask)
 {
     EXPECT_TRUE(offersAdvance(QStringLiteral("admin"), TaskStatus::pending));

@@ -151,11 +151,15 @@ TEST_F(TaskScreenTest, ARefusedMoveSaysWhyAndASecondTapMeanwhileSendsNothing)
     EXPECT_EQ(movesSent().size(), 2);
 }
 
-TEST_F(TaskScreenTest, ConfirmingADotMovesTheTaskToItsStage)
+TEST_F(TaskScreenTest, ConfirmingADotAheadMovesTheTaskToItsStage)
 {
     server().route("PUT", kTaskPageMovePath, ScriptedReply::json(200, "{}"));
     TaskScreen *page = open(pageTask("printingCompleted"));
     ASSERT_NE(page, nullptr);
+    // A dot behind the task's stage asks nothing: every move from here goes forward.
+    QTest::mouseClick(page->track(), Qt::LeftButton, {}, page->track()->dotRect(0).center());
+    ASSERT_TRUE(runUntilIdle());
+    EXPECT_EQ(fixture.window.findChild<QWidget *>(QStringLiteral("confirmDialog")), nullptr);
     QTest::mouseClick(page->track(), Qt::LeftButton, {}, page->track()->dotRect(2).center());
     QWidget *dialog = nullptr;
     ASSERT_TRUE(QTest::qWaitFor([&] { return (dialog = fixture.window.findChild<QWidget *>(QStringLiteral("confirmDialog"))) != nullptr; }, 5000));
@@ -163,6 +167,17 @@ TEST_F(TaskScreenTest, ConfirmingADotMovesTheTaskToItsStage)
     dialog->findChild<QAbstractButton *>(QStringLiteral("confirmButton"))->click();
     ASSERT_TRUE(QTest::qWaitFor([this] { return movesSent().size() == 1; }, 5000));
     EXPECT_EQ(movesSent().front()["newStatus"], "finishing");
+}
+
+TEST_F(TaskScreenTest, TheDotsAreNoOneButAnAdministratorsToChoose)
+{
+    signIn("production");
+    TaskScreen *page = open(pageTask("designing"));
+    ASSERT_NE(page, nullptr);
+    EXPECT_FALSE(page->track()->takesTap(2));
+    QTest::mouseClick(page->track(), Qt::LeftButton, {}, page->track()->dotRect(2).center());
+    ASSERT_TRUE(runUntilIdle());
+    EXPECT_EQ(fixture.window.findChild<QWidget *>(QStringLiteral("confirmDialog")), nullptr);
 }
 
 TEST_F(TaskScreenTest, KeyDatesShowTheirBadgesAndAnEmptyCardWithoutDates)
