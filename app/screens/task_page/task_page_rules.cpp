@@ -1,6 +1,7 @@
 #include "screens/task_page/task_page_rules.h"
 
 #include "core/wire/enum_names.h"
+#include "extensions/fmt_num.h"
 #include "states/stage_move_rules.h"
 
 #include <algorithm>
@@ -99,13 +100,7 @@ QString runsText(std::optional<int> runs)
 
 QString quantityText(std::optional<double> quantity)
 {
-    if (!quantity)
-        return QStringLiteral("–");
-    // A whole number keeps its ".0", as a decimal's plain text form does.
-    QString text = QString::number(*quantity, 'g', 15);
-    if (!text.contains(QLatin1Char('.')) && !text.contains(QLatin1Char('e')))
-        text += QLatin1String(".0");
-    return text;
+    return quantity ? shortestDecimalText(*quantity) : QStringLiteral("–");
 }
 
 QString actualDurationText(const DateTime &start, const DateTime &end)

@@ -263,5 +263,15 @@ TEST_F(TaskScreenTest, ATaskTheHolderLacksIsFetchedAndOneTheServerLacksSaysSo)
     EXPECT_TRUE(fixture.waitForRoutes({routes::kAdmin, routes::kTask}));
 }
 
+TEST_F(TaskScreenTest, AFailedFetchSaysWhyUnderTheBackControl)
+{
+    server().route("GET", QStringLiteral("/tasks/9"), ScriptedReply::json(500, "down"));
+    TaskScreen *page = openPage(9);
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([page] { return page->face() == TaskScreen::Face::missing; }, 5000));
+    EXPECT_TRUE(page->findChild<QLabel *>(QStringLiteral("missingText"))->text().startsWith(QStringLiteral("Couldn’t load this task")));
+    EXPECT_FALSE(page->moreActions()->isVisibleTo(page));
+}
+
 } // namespace
 } // namespace oz::test
