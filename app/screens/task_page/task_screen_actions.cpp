@@ -52,7 +52,8 @@ void TaskScreen::askStage(TaskStatus stage)
 QCoro::Task<> TaskScreen::runStageQuestion(TaskStatus stage)
 {
     auto question = tk::guarded(this, confirm(this, {.title = QStringLiteral("Update Status"),
-                                                     .message = QStringLiteral("Change status to \"%1\"?").arg(capitalizedName(stage))}));
+                                                     .message = QStringLiteral("Change status to \"%1\"?").arg(capitalizedName(stage)),
+                                                     .accent = taskStageLook(stage).tone}));
     if (!co_await question || m_moving || !m_task || !milestoneAhead(stage, m_task->status()))
         co_return;
     const TaskAdvance move = milestoneMove(stage);

@@ -83,7 +83,7 @@ TEST_P(TaskScreenSnapshots, StatusQuestionAndMissingTask)
 {
     TaskScreen *page = open(withFields(taskJson(7, "designing"), {{"name", "Menu boards"}}));
     ASSERT_NE(page, nullptr);
-    QTest::mouseClick(page->track(), Qt::LeftButton, {}, page->track()->dotRect(1).center());
+    QTest::mouseClick(page->track(), Qt::LeftButton, {}, page->track()->dotRect(2).center());
     ASSERT_TRUE(QTest::qWaitFor([this] { return fixture.window.findChild<QWidget *>(QStringLiteral("confirmDialog")) != nullptr; }, 5000));
     snap("status_dialog");
     fixture.window.findChild<QWidget *>(QStringLiteral("confirmDialog"))->findChild<QAbstractButton *>(QStringLiteral("cancelButton"))->click();

@@ -164,7 +164,9 @@ TEST_F(TaskScreenTest, ConfirmingADotAheadMovesTheTaskToItsStage)
     QWidget *dialog = nullptr;
     ASSERT_TRUE(QTest::qWaitFor([&] { return (dialog = fixture.window.findChild<QWidget *>(QStringLiteral("confirmDialog"))) != nullptr; }, 5000));
     EXPECT_EQ(dialog->findChild<QLabel *>(QStringLiteral("message"))->text(), QStringLiteral("Change status to \"Finishing\"?"));
-    dialog->findChild<QAbstractButton *>(QStringLiteral("confirmButton"))->click();
+    auto *confirm = dialog->findChild<RoleButton *>(QStringLiteral("confirmButton"));
+    EXPECT_EQ(confirm->fillColour(), QColor(0xFF8B5CF6)) << "the stage's own colour";
+    confirm->click();
     ASSERT_TRUE(QTest::qWaitFor([this] { return movesSent().size() == 1; }, 5000));
     EXPECT_EQ(movesSent().front()["newStatus"], "finishing");
 }
