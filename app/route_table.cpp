@@ -34,6 +34,7 @@
 #include "screens/sign_in/flash_screen.h"
 #include "screens/sign_in/login_screen.h"
 #include "screens/task_detail/start_print_job.h"
+#include "screens/task_page/task_screen.h"
 #include "screens/tasks/create_task/design_create_task_screen.h"
 #include "screens/viewer/desktop_viewer_home_screen.h"
 #include "screens/viewer/viewer_home_screen.h"
@@ -129,7 +130,9 @@ std::vector<RouteEntry> makeTable()
         {kProjectsAddProgress, with<AddProjectProgressArgs>([](tk::Ref ref, const AddProjectProgressArgs &args) {
              return std::make_unique<AddProjectProgressScreen>(std::move(ref), args.projectId);
          })},
-        {kTask, placeholderPageWith<TaskArgs>("Task")},
+        {kTask, with<TaskArgs>([](tk::Ref ref, const TaskArgs &args) {
+             return std::make_unique<TaskScreen>(std::move(ref), args.taskId, ScreenTheme::current());
+         })},
         {kAdmin, placeholderPage("Admin dashboard")},
         {kProjectsAdd, placeholderPage("Create a New Project")},
         {kProjectsView, placeholderPageWith<ProjectArgs>("Project")},

@@ -39,6 +39,8 @@ ConfirmDialog::ConfirmDialog(ConfirmRequest request, ScreenTheme theme, QWidget 
     auto *cancel = new RoleButton(QStringLiteral("cancelButton"), request.cancelLabel, ButtonRole::quiet, m_theme);
     auto *accept = new RoleButton(QStringLiteral("confirmButton"), request.confirmLabel,
                                   request.destructive ? ButtonRole::destructive : ButtonRole::primary, m_theme);
+    if (request.accent && !request.destructive)
+        accept->setAccent(*request.accent);
     // A dialog's pair: the small size's height in the larger button type.
     for (RoleButton *button : {cancel, accept}) {
         button->setButtonSize(ButtonSize::small);

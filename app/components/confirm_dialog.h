@@ -30,6 +30,9 @@ struct ConfirmRequest {
     QString cancelLabel = QStringLiteral("Cancel");
     // The confirm button in the danger colour, for what cannot be undone.
     bool destructive = false;
+    // The confirm button's fill instead of the primary blue (an ARGB token read through the
+    // theme), for a question about something that has a colour of its own, such as a stage.
+    std::optional<QRgb> accent;
     // A line drawing before the title, in the danger colour when destructive.
     const char *titleIcon = nullptr;
     // The veil behind the card, when not the navigator's usual one.

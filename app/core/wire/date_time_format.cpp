@@ -25,6 +25,13 @@ QString hoursText(long long hours, long long minutesPart)
            + QLatin1String("mins ago");
 }
 
+// "14:30", on the value's own clock.
+QString dateTimeHoursMinutes(const DateTime &dateTime)
+{
+    const DateTime::Fields fields = dateTime.fields();
+    return QLocale().toString(QTime(fields.hour, fields.minute), QStringLiteral("HH:mm"));
+}
+
 } // namespace
 
 std::optional<QString> CustomDateTimeFormatting::formatDisplay(const std::optional<DateTime> &dateTime)
@@ -54,9 +61,19 @@ QString monthDayYear(const DateTime &dateTime)
 
 QString monthDayYearTime(const DateTime &dateTime)
 {
+    return monthDayYear(dateTime) + QLatin1Char(' ') + dateTimeHoursMinutes(dateTime);
+}
+
+QString monthDayYearDotTime(const DateTime &dateTime)
+{
+    return monthDayYear(dateTime) + QStringLiteral(" · ") + dateTimeHoursMinutes(dateTime);
+}
+
+QString monthDayTime(const DateTime &dateTime)
+{
     const DateTime::Fields fields = dateTime.fields();
-    return monthDayYear(dateTime) + QLatin1Char(' ')
-           + QLocale().toString(QTime(fields.hour, fields.minute), QStringLiteral("HH:mm"));
+    return QLocale().toString(QDate(fields.year, fields.month, fields.day), QStringLiteral("MMM dd")) + QLatin1String(", ")
+           + dateTimeHoursMinutes(dateTime);
 }
 
 QString EventAgo::eventAgo(const DateTime &dateTime)

@@ -1,7 +1,7 @@
 #pragma once
 // Texts for a moment: relative ones, "Today 02:30 PM" for schedules and "10 minutes ago" for
 // activity, which read the current time from Clock; and calendar ones, "Mar 05, 2025" for due
-// days and "Mar 05, 2025 14:30" for start times, read on the value's own clock.
+// days and "Mar 05, 2025 14:30" for start times (or "Mar 05, 2025 · 14:30", "Mar 05, 14:30"), read on the value's own clock.
 #include "core/wire/date_time.h"
 
 #include <QtCore/QString>
@@ -24,5 +24,9 @@ struct EventAgo final {
 [[nodiscard]] QString monthDayYear(const DateTime &dateTime);
 // "Mar 05, 2025 14:30": monthDayYear and the time on the 24-hour clock.
 [[nodiscard]] QString monthDayYearTime(const DateTime &dateTime);
+// "Mar 05, 2025 · 14:30": the same with a middle dot between the day and the time.
+[[nodiscard]] QString monthDayYearDotTime(const DateTime &dateTime);
+// "Mar 05, 14:30": the month's short name, the day in two digits and the 24-hour time.
+[[nodiscard]] QString monthDayTime(const DateTime &dateTime);
 
 } // namespace oz

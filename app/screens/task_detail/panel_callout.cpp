@@ -45,6 +45,8 @@ void PanelCalloutView::render(const std::optional<PanelCallout> &callout)
         return;
     m_title->setText(callout->title);
     m_body->setText(callout->body);
+    // A one-line warning is its title alone.
+    m_body->setVisible(!callout->body.isEmpty());
     m_title->setStyleSheet(plainTextStyle(m_theme(callout->accent)));
     setAccessibleName(callout->title);
     update();

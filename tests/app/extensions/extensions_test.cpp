@@ -89,6 +89,8 @@ TEST(CalendarTexts, WriteTheMonthDayAndYearOnTheValuesOwnClock)
     EXPECT_EQ(monthDayYear(DateTime::utc({2025, 12, 31})), QString("Dec 31, 2025"));
     EXPECT_EQ(monthDayYearTime(DateTime::local({2025, 3, 5, 14, 30})), QString("Mar 05, 2025 14:30"));
     EXPECT_EQ(monthDayYearTime(DateTime::local({2025, 3, 5, 9, 5})), QString("Mar 05, 2025 09:05"));
+    EXPECT_EQ(monthDayYearDotTime(DateTime::utc({2025, 3, 5, 9, 5})), QString("Mar 05, 2025 · 09:05"));
+    EXPECT_EQ(monthDayTime(DateTime::local({2025, 12, 31, 23, 59})), QString("Dec 31, 23:59"));
 }
 
 TEST(ShortestDecimalText, WholeValuesEndInPointZero)

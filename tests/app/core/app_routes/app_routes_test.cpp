@@ -112,7 +112,7 @@ INSTANTIATE_TEST_SUITE_P(
         BuildCase{"project_with_project_args", "/projects/view", ProjectArgs{QStringLiteral("p1")}, "Project"},
         BuildCase{"project_with_task_args", "/projects/view", TaskArgs{7}, std::nullopt},
         BuildCase{"project_without_args", "/projects/view", std::any(), std::nullopt},
-        BuildCase{"task_with_task_args", "/task", TaskArgs{7}, "Task"},
+        BuildCase{"task_with_task_args", "/task", TaskArgs{7}, "taskScreen"},
         BuildCase{"task_with_a_bare_integer", "/task", 7, std::nullopt},
         BuildCase{"printers_on_all", "/printers", PrintersManagementArgs{std::nullopt}, "printersManagementScreen"},
         BuildCase{"claim_with_domain", "/claim-organization", ClaimOrganizationArgs{QStringLiteral("acme.com")},
