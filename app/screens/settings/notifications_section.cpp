@@ -32,7 +32,7 @@ std::vector<AlertGroup> alertGroups()
 
 } // namespace
 
-NotificationsSection::NotificationsSection(bool compact, ScreenTheme theme, NotificationPrefs &prefs, QWidget *parent)
+NotificationsSection::NotificationsSection(NotificationPrefs &prefs, bool compact, ScreenTheme theme, QWidget *parent)
     : QWidget(parent), m_prefs(prefs), m_theme(std::move(theme))
 {
     setObjectName(QStringLiteral("notificationsSection"));

@@ -3,8 +3,7 @@
 // lists, kept on this device. The switches show their value at once but react only once the
 // stored values have been read; a change shows at once and is then stored.
 #include "components/screen_theme.h"
-#include "core/services/notification_prefs.h"
-#include "core/services/notification_topic.h"
+#include "providers/settings_device_provider.h"
 
 #include <QWidget>
 
@@ -17,8 +16,7 @@ class ToggleRow;
 class NotificationsSection final : public QWidget
 {
 public:
-    NotificationsSection(bool compact, ScreenTheme theme, NotificationPrefs &prefs = NotificationPrefs::instance(),
-                         QWidget *parent = nullptr);
+    NotificationsSection(NotificationPrefs &prefs, bool compact, ScreenTheme theme, QWidget *parent = nullptr);
 
     [[nodiscard]] ToggleRow *row(NotificationTopic topic) const;
     [[nodiscard]] bool isLoaded() const { return m_loaded; }

@@ -1,28 +1,20 @@
 #include "screens/settings/preferences_section.h"
 
-#include "core/services/preferences.h"
 #include "core/theme/app_theme.h"
-#include "notifiers/projects_view_mode_notifier.h"
 #include "screens/settings/section_shell.h"
 #include "screens/settings/segmented.h"
 #include "screens/settings/settings_card.h"
 #include "screens/settings/settings_notes.h"
-#include "states/task_list_prefs.h"
 
-#include <toolkit/async/guarded.h>
 #include <toolkit/async/launch.h>
 
 #include <QVBoxLayout>
 
 namespace oz::settings {
-namespace {
 
-const QString kDefaultView = QStringLiteral("list");
-
-} // namespace
-
-PreferencesSection::PreferencesSection(bool compact, ScreenTheme theme, QWidget *parent)
+PreferencesSection::PreferencesSection(Choose choose, bool compact, ScreenTheme theme, QWidget *parent)
     : QWidget(parent)
+    , m_choose(std::move(choose))
     , m_theme(std::move(theme))
     , m_themeMode(new Segmented(themeModeName(AppTheme::mode()),
                                 {{QStringLiteral("system"), QStringLiteral("System")},
@@ -38,14 +30,14 @@ PreferencesSection::PreferencesSection(bool compact, ScreenTheme theme, QWidget 
                              {QStringLiteral("production"), QStringLiteral("Production")},
                              {QStringLiteral("board"), QStringLiteral("Board")}},
                             [this](const QString &chosen) {
-                                m_tasks->setCurrent(chosen);
-                                tk::launch(this, store(taskListKeys::kViewMode, chosen));
+                                if (m_choose)
+                                    m_choose(DefaultView::tasks, chosen);
                             },
                             m_theme))
     , m_projects(new Segmented(std::nullopt, {{QStringLiteral("list"), QStringLiteral("List")}, {QStringLiteral("grid"), QStringLiteral("Grid")}},
                                [this](const QString &chosen) {
-                                   m_projects->setCurrent(chosen);
-                                   tk::launch(this, store(ProjectsViewModeNotifier::kStoreKey, chosen));
+                                   if (m_choose)
+                                       m_choose(DefaultView::projects, chosen);
                                },
                                m_theme))
 {
@@ -72,23 +64,13 @@ PreferencesSection::PreferencesSection(bool compact, ScreenTheme theme, QWidget 
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->addWidget(shell);
-    tk::launch(this, readDefaults());
 }
 
-QCoro::Task<> PreferencesSection::readDefaults()
+void PreferencesSection::render(const DefaultViews &views)
 {
-    const Preferences prefs = co_await tk::guarded(this, Preferences::getInstance());
-    const std::optional<QString> tasks = co_await tk::guarded(this, prefs.getString(taskListKeys::kViewMode));
-    const std::optional<QString> projects = co_await tk::guarded(this, prefs.getString(ProjectsViewModeNotifier::kStoreKey));
-    // A value none of the options names raises no segment, and the control still reacts.
-    m_tasks->setCurrent(tasks.value_or(kDefaultView));
-    m_projects->setCurrent(projects.value_or(kDefaultView));
-}
-
-QCoro::Task<> PreferencesSection::store(QString key, QString value)
-{
-    const Preferences prefs = co_await tk::guarded(this, Preferences::getInstance());
-    co_await tk::guarded(this, prefs.setString(std::move(key), std::move(value)));
+    // A value no option names raises no segment, and the control still reacts.
+    m_tasks->setCurrent(views.tasks);
+    m_projects->setCurrent(views.projects);
 }
 
 } // namespace oz::settings

@@ -1,11 +1,13 @@
 #pragma once
 // Preferences: the colour theme, which follows the application's mode wherever it is changed,
-// and the views the task list and the projects page open in, read from this device's store
-// (until then neither control shows a choice or reacts) and written on a choice.
+// and the views the task list and the projects page open in, as the page's holder of them says:
+// until the store has been read neither control shows a choice or reacts.
 #include "components/screen_theme.h"
+#include "notifiers/default_views_notifier.h"
 
-#include <QCoro/QCoroTask>
 #include <QWidget>
+
+#include <functional>
 
 namespace oz::settings {
 
@@ -14,16 +16,18 @@ class Segmented;
 class PreferencesSection final : public QWidget
 {
 public:
-    PreferencesSection(bool compact, ScreenTheme theme, QWidget *parent = nullptr);
+    using Choose = std::function<void(DefaultView view, QString value)>;
+
+    PreferencesSection(Choose choose, bool compact, ScreenTheme theme, QWidget *parent = nullptr);
+
+    void render(const DefaultViews &views);
 
     [[nodiscard]] Segmented *themeControl() const { return m_themeMode; }
     [[nodiscard]] Segmented *tasksControl() const { return m_tasks; }
     [[nodiscard]] Segmented *projectsControl() const { return m_projects; }
 
 private:
-    [[nodiscard]] QCoro::Task<> readDefaults();
-    [[nodiscard]] QCoro::Task<> store(QString key, QString value);
-
+    Choose m_choose;
     ScreenTheme m_theme;
     Segmented *m_themeMode;
     Segmented *m_tasks;

@@ -11,6 +11,7 @@
 #include "providers/account_provider.h"
 #include "providers/organization_provider.h"
 #include "providers/session_provider.h"
+#include "providers/settings_device_provider.h"
 #include "screens/settings/notifications_section.h"
 #include "screens/settings/preferences_section.h"
 #include "screens/settings/profile_section.h"
@@ -169,9 +170,14 @@ QWidget *SettingsPage::buildSection(Section section, bool compact)
     case Section::security:
         return new SecuritySection(sectionActions(), compact, m_theme);
     case Section::notifications:
-        return new NotificationsSection(compact, m_theme);
-    case Section::preferences:
-        return new PreferencesSection(compact, m_theme);
+        return new NotificationsSection(*m_ref.read(notificationPrefsProvider), compact, m_theme);
+    case Section::preferences: {
+        auto *preferences = new PreferencesSection(
+            [ref = m_ref](DefaultView view, QString value) { ref.notifier(defaultViewsProvider).choose(view, std::move(value)); }, compact,
+            m_theme);
+        m_ref.watch(defaultViewsProvider, preferences, [preferences](const DefaultViews &views) { preferences->render(views); });
+        return preferences;
+    }
     case Section::organization:
     case Section::documents:
         break;

@@ -1,4 +1,5 @@
 #include "core/theme/app_theme.h"
+#include "providers/settings_device_provider.h"
 #include "screens/settings/notifications_section.h"
 #include "screens/settings/preferences_section.h"
 #include "screens/settings/segmented.h"
@@ -32,9 +33,18 @@ protected:
     }
     NotificationsSection *openAlerts(NotificationPrefs &prefs, bool compact = false)
     {
-        return show(new NotificationsSection(compact, ScreenTheme::current(), prefs));
+        return show(new NotificationsSection(prefs, compact, ScreenTheme::current()));
     }
-    PreferencesSection *openPreferences(bool compact = false) { return show(new PreferencesSection(compact, ScreenTheme::current())); }
+    // Wired to the holder as the settings page wires it.
+    PreferencesSection *openPreferences(bool compact = false)
+    {
+        const tk::Ref ref = fixture.container.ref();
+        auto *section = new PreferencesSection(
+            [ref](DefaultView view, QString value) { ref.notifier(defaultViewsProvider).choose(view, std::move(value)); }, compact,
+            ScreenTheme::current());
+        ref.watch(defaultViewsProvider, section, [section](const DefaultViews &views) { section->render(views); });
+        return show(section);
+    }
     static bool defaultsRead(const PreferencesSection &section)
     {
         return QTest::qWaitFor([&] { return section.tasksControl()->current() && section.projectsControl()->current(); });
@@ -73,7 +83,7 @@ TEST_F(DeviceSectionsTest, TheThemeAppliesAndFollowsTheModeAndTheDefaultViewsAre
     EXPECT_EQ(section->projectsControl()->current(), "list");
 
     choose(section->tasksControl(), 2);
-    EXPECT_EQ(section->tasksControl()->current(), "board");
+    EXPECT_TRUE(QTest::qWaitFor([section] { return section->tasksControl()->current() == QStringLiteral("board"); }));
     EXPECT_TRUE(storedAs("ozmira.task_list.view_mode", "board"));
     choose(section->projectsControl(), 1);
     EXPECT_TRUE(storedAs("ozmira.projects.view_mode", "grid"));
