@@ -217,6 +217,8 @@ void BoardView::renderMobile(const Followed &followed)
                              .laneBuilder = [this](const DesignStageInfo &stage) -> QWidget * {
                                  auto *lane = new KanbanLane(m_theme, true);
                                  lane->setObjectName(QStringLiteral("mobileLane_") + nameText(stage.status));
+                                 // A page made as it comes into view shows the tasks last rendered.
+                                 renderLane(lane, stage, true);
                                  return lane;
                              }};
     // The panel moves under the phone board while it shows there.
@@ -253,20 +255,26 @@ KanbanLane *BoardView::shownLane(TaskStatus status) const
 void BoardView::renderLanes(const FilteredTaskCacheState &cache)
 {
     for (const DesignStageInfo &stage : m_visible) {
-        KanbanLane *shown = shownLane(stage.status);
-        if (!shown)
-            continue;
-        KanbanLaneInputs lane{.stage = stage,
-                              .count = m_counts[stage.status],
-                              .loading = m_initialLoading,
-                              .fill = m_mobile != nullptr,
-                              .projects = m_inputs.projects,
-                              .selectedTaskId = m_inputs.selectedTaskId,
-                              .members = m_inputs.board.members,
-                              .onTaskSelected = m_inputs.onTaskSelected,
-                              .loadPage = m_inputs.loadPage};
-        shown->render(lane, laneOf(cache, stage.status));
+        // Kept for a phone page not made yet, which renders from it when it comes into view.
+        m_laneTasks[stage.status] = laneOf(cache, stage.status);
+        if (KanbanLane *shown = shownLane(stage.status))
+            renderLane(shown, stage, m_mobile != nullptr);
     }
+}
+
+void BoardView::renderLane(KanbanLane *lane, const DesignStageInfo &stage, bool fillsPage)
+{
+    const auto tasks = m_laneTasks.find(stage.status);
+    KanbanLaneInputs inputs{.stage = stage,
+                            .count = m_counts[stage.status],
+                            .loading = m_initialLoading,
+                            .fill = fillsPage,
+                            .projects = m_inputs.projects,
+                            .selectedTaskId = m_inputs.selectedTaskId,
+                            .members = m_inputs.board.members,
+                            .onTaskSelected = m_inputs.onTaskSelected,
+                            .loadPage = m_inputs.loadPage};
+    lane->render(inputs, tasks == m_laneTasks.end() ? TaskLane::Ptr{} : tasks->second);
 }
 
 void BoardView::scrollToStart()

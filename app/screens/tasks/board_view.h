@@ -97,6 +97,8 @@ private:
     void renderMobile(const Followed &followed);
     void releaseMobile();
     void renderLanes(const FilteredTaskCacheState &cache);
+    // One lane from the tasks last rendered; a phone page's lane fills its page.
+    void renderLane(KanbanLane *lane, const DesignStageInfo &stage, bool fillsPage);
     void scrollToStart();
     void runEmptyAction(BoardEmptyAction::Kind kind);
 
@@ -109,6 +111,7 @@ private:
     TaskBodyInputs m_inputs;
     std::optional<Followed> m_followed;
     std::map<TaskStatus, int> m_counts;
+    std::map<TaskStatus, TaskLane::Ptr> m_laneTasks;
     int m_total = 0;
     int m_peakTotal = 0;
     bool m_initialLoading = true;

@@ -108,14 +108,14 @@ void MobileBoard::render(MobileBoardInputs inputs)
 void MobileBoard::buildPageRow()
 {
     ++m_pageRows;
-    std::vector<QWidget *> pages;
     m_pages.clear();
-    for (const DesignStageInfo &stage : m_inputs.stages) {
+    auto build = [this, stages = m_inputs.stages](int index) {
+        const DesignStageInfo &stage = stages[std::size_t(index)];
         QWidget *page = m_inputs.laneBuilder ? m_inputs.laneBuilder(stage) : new QWidget;
-        pages.push_back(page);
-        m_pages.emplace(stage.status, page);
-    }
-    auto *pager = new StagePager(std::move(pages), m_paging.current, [this](int page) { onPage(page); }, m_theme);
+        m_pages[stage.status] = page;
+        return page;
+    };
+    auto *pager = new StagePager(int(m_inputs.stages.size()), std::move(build), m_paging.current, [this](int page) { onPage(page); }, m_theme);
     m_body->addWidget(pager);
     if (StagePager *old = std::exchange(m_pager, pager)) {
         // The old row goes after this frame: its pages may be in the middle of their own events.

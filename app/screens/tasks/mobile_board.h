@@ -37,7 +37,8 @@ struct MobileBoardInputs {
     std::function<void()> onOpenStages;
     // Shown in place of the pages when given; the board keeps it until it is taken back.
     QWidget *emptyState = nullptr;
-    // Makes the view of a page; the board makes a page row afresh whenever the stages change.
+    // Makes the view of a page as it first comes into view; the board makes a page row afresh
+    // whenever the stages change.
     std::function<QWidget *(const DesignStageInfo &stage)> laneBuilder;
 };
 
@@ -59,7 +60,7 @@ public:
     [[nodiscard]] const MobilePaging &paging() const { return m_paging; }
     [[nodiscard]] int currentPage() const { return m_paging.current; }
     [[nodiscard]] StagePager *pager() const { return m_pager; }
-    // The view of the stage's page in the current row, or none.
+    // The view of the stage's page in the current row, or none (not in the row, or not yet in view).
     [[nodiscard]] QWidget *page(TaskStatus status) const;
     // The pills shown, in order.
     [[nodiscard]] std::vector<BoardStagePill *> pills() const;

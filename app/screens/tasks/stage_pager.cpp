@@ -24,17 +24,16 @@ constexpr int kWheelNotch = 120;
 
 } // namespace
 
-StagePager::StagePager(std::vector<QWidget *> pages, int page, Landed landed, ScreenTheme theme, QWidget *parent)
-    : QWidget(parent), m_pages(std::move(pages)), m_landed(std::move(landed)), m_theme(std::move(theme)), m_motion(new QVariantAnimation(this))
+StagePager::StagePager(int pageCount, PageBuilder build, int page, Landed landed, ScreenTheme theme, QWidget *parent)
+    : QWidget(parent)
+    , m_pages(std::size_t(std::max(0, pageCount)), nullptr)
+    , m_build(std::move(build))
+    , m_landed(std::move(landed))
+    , m_theme(std::move(theme))
+    , m_motion(new QVariantAnimation(this))
 {
     setObjectName(QStringLiteral("stagePager"));
     setFocusPolicy(Qt::StrongFocus);
-    for (QWidget *each : m_pages) {
-        each->setParent(this);
-        // Shown by `place` while in view, and only then.
-        each->hide();
-        watch(each);
-    }
     m_target = clampPage(page);
     m_position = m_target;
     connect(m_motion, &QVariantAnimation::valueChanged, this, [this](const QVariant &value) { setPosition(value.toReal()); });
@@ -103,8 +102,16 @@ void StagePager::place()
         QWidget *each = m_pages[std::size_t(page)];
         const qreal left = first + (page - m_position) * pageWidth;
         const QRect box = QRectF(left + kPageInsetX, kPageInsetTop, pageWidth - 2 * kPageInsetX, height() - kPageInsetTop).toAlignedRect();
-        // Only the pages in view are shown, and so only they paint and load.
+        // Only the pages in view are made and shown, and so only they paint and load.
         const bool inView = box.right() >= 0 && box.left() < width();
+        if (!each) {
+            if (!inView || !m_build)
+                continue;
+            each = m_pages[std::size_t(page)] = m_build(page);
+            each->setParent(this);
+            each->hide();
+            watch(each);
+        }
         if (inView)
             each->setGeometry(box);
         if (each->isHidden() == inView)
@@ -217,7 +224,7 @@ void StagePager::paintEvent(QPaintEvent *)
     painter.fillRect(rect(), m_theme(0xFFF8FAFC));
     const SoftShadow shadow{faded(m_theme(0xFF0F172A), m_theme.dark() ? 0.3 : 0.06), QPointF(0, 1), 6, 0};
     for (QWidget *each : m_pages)
-        if (each->isVisibleTo(this))
+        if (each && each->isVisibleTo(this))
             paintSoftShadow(painter, QRectF(each->geometry()), radius::k12, shadow);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The phone board's row of pages, one lane a page: each page 90 % of the row's width, so the
-// neighbours peek in at either side. A horizontal drag over a page moves the row with the
+// neighbours peek in at either side. A page is made when it first comes into view, so a fresh
+// row costs the pages on screen, not all of them. A horizontal drag over a page moves the row with the
 // pointer and, on release, settles on the nearest page (or the next one in a quick flick's
 // direction); a sideways wheel or the arrow keys go a page at a time. The row says when it
 // lands on a page; a jump made by the program lands without animation and says nothing.
@@ -27,11 +28,14 @@ public:
     static constexpr int kDragStart = 10;
 
     using Landed = std::function<void(int page)>;
+    using PageBuilder = std::function<QWidget *(int page)>;
 
-    // Takes the pages; starts resting on `page`.
-    StagePager(std::vector<QWidget *> pages, int page, Landed landed, ScreenTheme theme, QWidget *parent = nullptr);
+    // `pageCount` pages, each made by `build` when it first comes into view; starts resting on
+    // `page`.
+    StagePager(int pageCount, PageBuilder build, int page, Landed landed, ScreenTheme theme, QWidget *parent = nullptr);
 
     [[nodiscard]] int pageCount() const { return int(m_pages.size()); }
+    // The page, or none while it has not come into view.
     [[nodiscard]] QWidget *pageAt(int page) const;
     // The page it rests on, or is heading for while it moves.
     [[nodiscard]] int page() const { return m_target; }
@@ -60,6 +64,7 @@ private:
     [[nodiscard]] int clampPage(int page) const;
 
     std::vector<QWidget *> m_pages;
+    PageBuilder m_build;
     Landed m_landed;
     ScreenTheme m_theme;
     qreal m_position = 0;
