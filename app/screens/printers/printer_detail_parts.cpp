@@ -2,6 +2,7 @@
 
 #include "components/plain_label.h"
 #include "components/role_button.h"
+#include "components/surface_card.h"
 #include "components/tinted_tile.h"
 #include "core/models/printer.h"
 #include "core/theme/app_fonts.h"
@@ -23,26 +24,6 @@ namespace {
 
 constexpr QRgb kMaintenanceAmber = 0xFFF59E0B;
 constexpr QRgb kBlockRed = 0xFFEF4444;
-
-// The white box of a section: a thin grey border around its rows.
-class SectionBox final : public QWidget
-{
-public:
-    explicit SectionBox(ScreenTheme theme) : m_theme(theme) {}
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(QPen(m_theme(colours::kBorder), 1));
-        painter.setBrush(m_theme(colours::kSurface));
-        painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), radius::k12, radius::k12);
-    }
-
-private:
-    ScreenTheme m_theme;
-};
 
 class SurfaceBand final : public QWidget
 {
@@ -117,7 +98,7 @@ QWidget *printerDetailSection(const QString &title, const std::vector<std::pair<
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(space::k8);
     column->addWidget(plainLineLabel(QStringLiteral("sectionTitle"), title, AppFonts::ui(15, 700), theme, colours::kInk));
-    auto *box = new SectionBox(theme);
+    auto *box = new SurfaceCard(radius::k12, theme);
     auto *lines = new QVBoxLayout(box);
     lines->setContentsMargins(space::k16, space::k6, space::k16, space::k6);
     lines->setSpacing(0);

@@ -2,7 +2,7 @@
 // The card of the project dialogs (customers, delete): at most `width` points wide and narrower
 // in a narrow window, asking for that width. Escape or the dialog's own Cancel dismisses it,
 // except while its request runs.
-#include "screens/projects/surface_card.h"
+#include "components/surface_card.h"
 
 namespace oz {
 

@@ -12,7 +12,7 @@
 #include "screens/projects/progress_log_rules.h"
 #include "screens/projects/project_icons.h"
 #include "screens/projects/status_badge.h"
-#include "screens/projects/surface_card.h"
+#include "components/surface_card.h"
 
 #include <toolkit/navigation/navigator.h>
 

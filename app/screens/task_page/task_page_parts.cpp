@@ -2,7 +2,7 @@
 
 #include "components/plain_label.h"
 #include "core/theme/theme_tokens.h"
-#include "screens/projects/surface_card.h"
+#include "components/surface_card.h"
 #include "screens/task_page/task_page_icons.h"
 
 #include <QEnterEvent>

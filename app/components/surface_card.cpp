@@ -1,4 +1,4 @@
-#include "screens/projects/surface_card.h"
+#include "components/surface_card.h"
 
 #include "core/theme/theme_tokens.h"
 

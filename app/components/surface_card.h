@@ -1,6 +1,6 @@
 #pragma once
-// A rounded surface with a hairline frame: the cards of the project page and, larger, the card
-// of the project dialogs.
+// A rounded surface with a hairline frame: the cards of the project, task and printer pages
+// and, larger, the card of the project dialogs.
 #include "components/screen_theme.h"
 
 #include <QWidget>
