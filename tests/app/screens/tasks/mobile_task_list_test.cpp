@@ -181,7 +181,8 @@ TEST_F(MobileTaskListTest, APageArrivingRepaintsOnlyTheCardsOfItsSlots)
     MobileTaskList *list = openList();
     ASSERT_TRUE(list);
     TaskTableModel *model = list->model();
-    ASSERT_TRUE(QTest::qWaitFor([model] { return model->taskAt(model->rows()[2]) != nullptr; }, 3000));
+    // Every slot's page first: on a loaded machine another stage's page can still be on its way.
+    ASSERT_TRUE(QTest::qWaitFor([list] { return !rowsOf(*list).contains(QStringLiteral("…")); }, 3000));
     ASSERT_TRUE(runUntilIdle());
     std::vector<std::pair<int, int>> repainted;
     QObject::connect(model, &QAbstractItemModel::dataChanged, list,
