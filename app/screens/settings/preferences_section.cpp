@@ -8,6 +8,7 @@
 
 #include <toolkit/async/launch.h>
 
+#include <QLabel>
 #include <QVBoxLayout>
 
 namespace oz::settings {
