@@ -2,6 +2,7 @@
 
 #include "components/busy_overlay.h"
 #include "components/product_barcode.h"
+#include "components/slim_scroll_area.h"
 #include "components/toast/app_toast.h"
 #include "core/theme/app_fonts.h"
 #include "core/theme/theme_tokens.h"
@@ -54,7 +55,8 @@ std::optional<QString> writeBarcodeSheet(const QString &path, const QByteArray &
 BarcodeList::BarcodeList(const QStringList &codes, ScreenTheme theme, QWidget *parent)
     : QListView(parent)
     , m_model(new QStringListModel(codes, this))
-    , m_delegate(new BarcodeLabelDelegate(std::move(theme), this))
+    , m_delegate(new BarcodeLabelDelegate(theme, this))
+    , m_theme(std::move(theme))
 {
     setObjectName(QStringLiteral("barcodeList"));
     setModel(m_model);
@@ -70,9 +72,9 @@ BarcodeList::BarcodeList(const QStringList &codes, ScreenTheme theme, QWidget *p
     setFrameShape(QFrame::NoFrame);
     setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     viewport()->setAutoFillBackground(false);
     setStyleSheet(QStringLiteral("QListView { background: transparent; }"));
+    keepSlimScrollBar(this, m_theme);
 }
 
 QStringList BarcodeList::codes() const

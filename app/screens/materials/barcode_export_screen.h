@@ -39,6 +39,7 @@ private:
 
     QStringListModel *m_model;
     BarcodeLabelDelegate *m_delegate;
+    ScreenTheme m_theme;
 };
 
 class ExportBarcodesScreen final : public QWidget
