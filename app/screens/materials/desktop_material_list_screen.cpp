@@ -57,6 +57,7 @@ DesktopMaterialListScreen::DesktopMaterialListScreen(tk::Ref ref, ScreenTheme th
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     m_table->viewport()->setCursor(Qt::PointingHandCursor);
+    m_table->viewport()->setAutoFillBackground(false);
     m_table->setStyleSheet(QStringLiteral("QListView { background: transparent; }"));
     keepSlimScrollBar(m_table, m_theme);
     connect(m_table, &QAbstractItemView::clicked, this, [this](const QModelIndex &index) { openRow(index); });
