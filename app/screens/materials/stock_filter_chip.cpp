@@ -11,9 +11,9 @@ namespace oz {
 
 namespace {
 
-constexpr int kChipHeight = 36;
-constexpr int kChipPadding = 16;
-constexpr int kBadgeHeight = 20;
+constexpr int kStockChipHeight = 36;
+constexpr int kStockChipPadding = 16;
+constexpr int kStockChipBadgeHeight = 20;
 
 } // namespace
 
@@ -43,13 +43,13 @@ int StockFilterChip::badgeWidth() const
 {
     if (!showsBadge())
         return 0;
-    return std::max(kBadgeHeight, QFontMetrics(type::badge()).horizontalAdvance(QString::number(m_count)) + 12);
+    return std::max(kStockChipBadgeHeight, QFontMetrics(type::badge()).horizontalAdvance(QString::number(m_count)) + 12);
 }
 
 QSize StockFilterChip::sizeHint() const
 {
     const int label = QFontMetrics(font()).horizontalAdvance(text());
-    return {kChipPadding * 2 + label + (showsBadge() ? space::k8 + badgeWidth() : 0), kChipHeight};
+    return {kStockChipPadding * 2 + label + (showsBadge() ? space::k8 + badgeWidth() : 0), kStockChipHeight};
 }
 
 void StockFilterChip::paintEvent(QPaintEvent *)
@@ -66,13 +66,13 @@ void StockFilterChip::paintEvent(QPaintEvent *)
     painter.setPen(ink);
     painter.setFont(font());
     const int label = QFontMetrics(font()).horizontalAdvance(text());
-    painter.drawText(QRectF(kChipPadding, 0, label + 1, height()), Qt::AlignVCenter | Qt::AlignLeft, text());
+    painter.drawText(QRectF(kStockChipPadding, 0, label + 1, height()), Qt::AlignVCenter | Qt::AlignLeft, text());
     if (!showsBadge())
         return;
-    const QRectF badge(kChipPadding + label + space::k8, (height() - kBadgeHeight) / 2.0, badgeWidth(), kBadgeHeight);
+    const QRectF badge(kStockChipPadding + label + space::k8, (height() - kStockChipBadgeHeight) / 2.0, badgeWidth(), kStockChipBadgeHeight);
     painter.setPen(Qt::NoPen);
     painter.setBrush(m_selected ? faded(QColor::fromRgba(colours::kOnPrimary), 0.25) : m_theme(colours::kSurfaceMuted));
-    painter.drawRoundedRect(badge, kBadgeHeight / 2.0, kBadgeHeight / 2.0);
+    painter.drawRoundedRect(badge, kStockChipBadgeHeight / 2.0, kStockChipBadgeHeight / 2.0);
     painter.setPen(ink);
     painter.setFont(type::badge());
     painter.drawText(badge, Qt::AlignCenter, QString::number(m_count));

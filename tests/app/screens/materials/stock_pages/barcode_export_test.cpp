@@ -1,6 +1,7 @@
 // The barcode export page: its grid of labels and its PDF sheet, read back with Qt PDF and
 // zxing-cpp, through the host's save dialog.
 #include "barcode_reading.h"
+#include "numbered_codes.h"
 #include "core/app_routes/app_routes.h"
 #include "core/args/export_barcodes_args.h"
 #include "core/args/route_names.h"
@@ -25,14 +26,6 @@
 
 namespace oz::test {
 namespace {
-
-QStringList numberedCodes(int count)
-{
-    QStringList codes;
-    for (int number = 1; number <= count; ++number)
-        codes << QStringLiteral("B-%1").arg(number, 6, 10, QLatin1Char('0'));
-    return codes;
-}
 
 QFont sheetFont()
 {
