@@ -4,9 +4,11 @@
 // the material holder; a card opens the movement's details sheet, the info action the
 // material's, each with its barcode label to export. The material is loaded once as the page
 // opens; a material that cannot be loaded says so with "Try again" and a way back.
+#include "components/busy_overlay.h"
 #include "components/screen_theme.h"
 #include "core/models/material_model.h"
 #include "core/models/stock_transaction.h"
+#include "screens/materials/stock_details_sheet.h"
 
 #include <toolkit/state/ref.h>
 
@@ -25,9 +27,7 @@ class QVBoxLayout;
 
 namespace oz {
 
-class BusyOverlay;
 class MaterialsMessage;
-class StockDetailsSheet;
 class StockFilterChip;
 class StockPageBar;
 class StockSummaryCard;
