@@ -14,8 +14,9 @@
 #include "core/args/stock_entry_args.h"
 #include "core/args/task_args.h"
 #include "core/models/printer.h"
-#include "providers/session_provider.h"
 #include "screens/accounts/accounts_dashboard_screen.h"
+#include "screens/materials/barcode_export_screen.h"
+#include "screens/materials/desktop_material_list_screen.h"
 #include "screens/onboarding/claim_organization_screen.h"
 #include "screens/onboarding/create_join_organization_help_screen.h"
 #include "screens/onboarding/create_join_organization_screen.h"
@@ -39,8 +40,6 @@
 #include "screens/viewer/desktop_viewer_home_screen.h"
 #include "screens/viewer/viewer_home_screen.h"
 
-#include <toolkit/async/guarded.h>
-#include <toolkit/async/launch.h>
 #include <toolkit/navigation/navigator.h>
 
 #include <QPointer>
@@ -74,22 +73,6 @@ std::unique_ptr<QWidget> placeholder(const char *title)
 PageBuilder placeholderPage(const char *title)
 {
     return plain([title](tk::Ref) { return placeholder(title); });
-}
-
-QCoro::Task<> signOutFrom(tk::Ref ref, QWidget *page)
-{
-    co_await tk::guarded(page, ref.notifier(signOutNotifierProvider).signOut());
-    AppRoutes::navigateAndRemoveUntil(page, kLogin);
-}
-
-// A role's home whose screen is still being built: its placeholder, with a way to sign out.
-PageBuilder homePlaceholderPage(const char *title)
-{
-    return plain([title](tk::Ref ref) {
-        auto page = std::make_unique<ScreenPlaceholder>(QString::fromLatin1(title), ScreenTheme::current());
-        page->offerSignOut([ref, page = page.get()] { tk::launch(page, signOutFrom(ref, page)); });
-        return page;
-    });
 }
 
 template <typename Args>
@@ -126,7 +109,9 @@ std::vector<RouteEntry> makeTable()
          plain([](tk::Ref) { return std::make_unique<CreateJoinOrganizationHelpScreen>(ScreenTheme::current()); })},
         {kStockInEntry, placeholderPageWith<StockEntryArgs>("Stock in")},
         {kBarcodeScanIn, placeholderPage("Barcode scan: stock in")},
-        {kBarcodeExport, placeholderPageWith<ExportBarcodesArgs>("Export barcodes")},
+        {kBarcodeExport, with<ExportBarcodesArgs>([](tk::Ref, const ExportBarcodesArgs &args) {
+             return std::make_unique<ExportBarcodesScreen>(args.barcodes, ScreenTheme::current());
+         })},
         {kProjectsAddProgress, with<AddProjectProgressArgs>([](tk::Ref ref, const AddProjectProgressArgs &args) {
              return std::make_unique<AddProjectProgressScreen>(std::move(ref), args.projectId);
          })},
@@ -180,7 +165,9 @@ std::vector<RouteEntry> makeTable()
         {kDesktopAdminDashboard, plain([](tk::Ref ref) {
              return std::make_unique<AdminDesktopDashboardScreen>(std::move(ref), ScreenTheme::current());
          })},
-        {kMaterialsDesktopList, homePlaceholderPage("Materials list")},
+        {kMaterialsDesktopList, plain([](tk::Ref ref) {
+             return std::make_unique<DesktopMaterialListScreen>(std::move(ref), ScreenTheme::current());
+         })},
         {kDeliveryDashboard, placeholderPage("Delivery dashboard")},
         {kDesktopViewer, plain([](tk::Ref ref) { return std::make_unique<ViewerHomeScreen>(std::move(ref), ScreenTheme::current()); })},
         {kMobileViewer, plain([](tk::Ref ref) {

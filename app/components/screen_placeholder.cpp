@@ -2,7 +2,6 @@
 
 #include "components/logo.h"
 #include "components/plain_label.h"
-#include "components/role_button.h"
 #include "core/theme/app_fonts.h"
 #include "core/theme/theme_tokens.h"
 
@@ -27,16 +26,6 @@ ScreenPlaceholder::ScreenPlaceholder(QString title, ScreenTheme theme, QWidget *
     column->addSpacing(8);
     column->addWidget(plainLabel(QStringLiteral("note"), kNote, type::body(), m_theme, colours::kInkMuted));
     column->addStretch();
-}
-
-void ScreenPlaceholder::offerSignOut(std::function<void()> signOut)
-{
-    auto *button = new RoleButton(QStringLiteral("signOutButton"), QStringLiteral("Sign Out"), ButtonRole::outlined, m_theme);
-    connect(button, &QAbstractButton::clicked, this, [signOut = std::move(signOut)] { signOut(); });
-    auto *column = static_cast<QVBoxLayout *>(layout());
-    // Below the note, above the closing stretch.
-    column->insertSpacing(column->count() - 1, space::k24);
-    column->insertWidget(column->count() - 1, button, 0, Qt::AlignHCenter);
 }
 
 void ScreenPlaceholder::paintEvent(QPaintEvent *)

@@ -1,12 +1,9 @@
 #pragma once
 // The page a route opens while its screen is still being built: the screen's title and a
-// plain note that it is not available yet. A role's home that is still being built offers
-// "Sign Out" below the note, so that no user is left without a way out.
+// plain note that it is not available yet.
 #include "components/screen_theme.h"
 
 #include <QWidget>
-
-#include <functional>
 
 namespace oz {
 
@@ -18,9 +15,6 @@ public:
 
     [[nodiscard]] const QString &title() const { return m_title; }
     static inline const QString kNote = QStringLiteral("This screen is not available yet.");
-
-    // Shows "Sign Out", which runs `signOut`.
-    void offerSignOut(std::function<void()> signOut);
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -11,6 +11,7 @@ namespace {
 const QHash<QString, QStandardPaths::StandardLocation> kLocations = {
     {QStringLiteral("getApplicationDocumentsDirectory"), QStandardPaths::DocumentsLocation},
     {QStringLiteral("getTemporaryDirectory"), QStandardPaths::TempLocation},
+    {QStringLiteral("getPicturesDirectory"), QStandardPaths::PicturesLocation},
     {QStringLiteral("getApplicationSupportDirectory"), QStandardPaths::AppDataLocation},
 };
 

@@ -1,5 +1,5 @@
 #pragma once
-// The standard folders on channel "ozmira/path_provider": documents, temporary files and the
+// The standard folders on channel "ozmira/path_provider": documents, pictures, temporary files and the
 // application's own data, each created when missing.
 #include "runner/plugins/channel_plugin.h"
 

@@ -27,7 +27,7 @@ tk::Json toJson(const QString &text)
 FakeHost::FakeHost()
     : m_packageInfo{{"appName", "Ozmira"}, {"packageName", "ozmira"}, {"version", "1.0.0"}, {"buildNumber", "1"}}
 {
-    for (const QString &folder : {documentsPath(), temporaryPath(), supportPath()})
+    for (const QString &folder : {documentsPath(), temporaryPath(), supportPath(), picturesPath()})
         QDir().mkpath(folder);
 
     const auto bind = [this](const QString &channel, auto member) {
@@ -65,6 +65,11 @@ QString FakeHost::temporaryPath() const
 QString FakeHost::supportPath() const
 {
     return m_root.filePath(QStringLiteral("support"));
+}
+
+QString FakeHost::picturesPath() const
+{
+    return m_root.filePath(QStringLiteral("pictures"));
 }
 
 QStringList FakeHost::windowMethods() const
@@ -108,6 +113,8 @@ void FakeHost::onPathProvider(const tk::MethodCall &call, const tk::MethodResult
         result.success(toJson(temporaryPath()));
     else if (call.method == QLatin1String("getApplicationSupportDirectory"))
         result.success(toJson(supportPath()));
+    else if (call.method == QLatin1String("getPicturesDirectory"))
+        result.success(toJson(picturesPath()));
     else
         result.notImplemented();
 }

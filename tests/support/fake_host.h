@@ -57,6 +57,7 @@ public:
     [[nodiscard]] QString documentsPath() const;
     [[nodiscard]] QString temporaryPath() const;
     [[nodiscard]] QString supportPath() const;
+    [[nodiscard]] QString picturesPath() const;
 
     // Window manager: every call in order, and the state its questions answer. setFullScreen,
     // unmaximize and restore change that state as a window would.

@@ -32,4 +32,10 @@ QCoro::Task<QString> temporaryFolder()
                     QStringLiteral("The temporary folder could not be determined"));
 }
 
+QCoro::Task<QString> picturesFolder()
+{
+    return folderOf(QStringLiteral("getPicturesDirectory"), QStringLiteral("noPicturesFolder"),
+                    QStringLiteral("The pictures folder could not be determined"));
+}
+
 } // namespace tk::host

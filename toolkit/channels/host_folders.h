@@ -13,4 +13,8 @@ namespace tk::host {
 // platform names none.
 [[nodiscard]] QCoro::Task<QString> temporaryFolder();
 
+// The user's pictures folder, where exported images go. Throws PlatformException
+// "noPicturesFolder" when the platform names none.
+[[nodiscard]] QCoro::Task<QString> picturesFolder();
+
 } // namespace tk::host

@@ -54,6 +54,7 @@ inline const QString kAccounting = QStringLiteral("/accounting");
 // Names the table knows and builds no page for.
 inline const QString kMaterialsPreview = QStringLiteral("/materials/preview");
 inline const QString kMaterialsTransactions = QStringLiteral("/materials/transactions");
+inline const QString kMaterialsDesktopDetails = QStringLiteral("/materials/desktop-details");
 inline const QString kStockOutEntry = QStringLiteral("/stock-out-entry");
 inline const QString kStockCheckout = QStringLiteral("/stock-checkout");
 inline const QString kBarcodeScanOut = QStringLiteral("/barcode/scan/out");

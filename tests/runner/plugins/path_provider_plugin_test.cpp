@@ -53,6 +53,7 @@ TEST_F(PathProviderPluginTest, AnswersEachFolderAndCreatesItWhenMissing)
         {"getApplicationDocumentsDirectory", "Documents", false},
         {"getTemporaryDirectory", "tmp", true},
         {"getApplicationSupportDirectory", "data/Ozmira/ozmira-tests", false},
+        {"getPicturesDirectory", "Pictures", false},
     };
     PluginHost host{&PathProviderPlugin::registerWith};
     for (const FolderCase &row : cases) {

@@ -25,12 +25,12 @@ TEST_F(AdminShellTest, ThePhoneNewTaskPageAndNewProjectPageGoBackWithEscape)
     EXPECT_EQ(fixture.navigator->routeNames(), QStringList{"/home"});
 }
 
-TEST_F(AdminShellTest, AProductionUsersPlaceholderHomeSignsOut)
+TEST_F(AdminShellTest, AProductionUsersHomeSignsOut)
 {
     signIn("production");
     server().route("POST", QStringLiteral("/logout"), ScriptedReply::json(200, "{}"));
     fixture.navigator->pushNamedAndRemoveUntil(routes::kHome, [](const QString &) { return false; });
-    ASSERT_EQ(fixture.placeholderTitle(), "Materials list");
+    ASSERT_EQ(fixture.navigator->currentPage()->objectName(), "desktopMaterialListScreen");
     auto *signOut = fixture.navigator->currentPage()->findChild<QAbstractButton *>(QStringLiteral("signOutButton"));
     ASSERT_TRUE(signOut);
     EXPECT_EQ(signOut->text(), "Sign Out");

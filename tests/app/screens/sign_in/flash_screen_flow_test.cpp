@@ -111,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(
         FlowCase{"capitalised_design_goes_home", session("Design", true), 200, true, std::nullopt,
                  "adminDesktopShell", "/home", ""},
         FlowCase{"stored_organization_missing_relogs_in_and_goes_home", session("production", true), 200, false,
-                 ScriptedReply::json(200, R"({"token":"fresh"})"), "Materials list", "/home", ""},
+                 ScriptedReply::json(200, R"({"token":"fresh"})"), "desktopMaterialListScreen", "/home", ""},
         FlowCase{"no_organization_opens_the_choice", session("member", false, true), 200, false,
                  ScriptedReply::json(200, R"({"token":"fresh"})"), "createJoinOrganizationScreen",
                  "/create-join-organization", ""},

@@ -1,0 +1,295 @@
+// The stock transactions page over a loopback server: what its summary, chips and cards say of
+// a material's movements, its details sheets and their barcode image, and a material that
+// cannot be loaded.
+#include "components/product_barcode.h"
+#include "components/toast/toast_manager.h"
+#include "core/wire/date_time.h"
+#include "screens/materials/material_stock_transactions_screen.h"
+#include "screens/materials/materials_message.h"
+#include "screens/materials/stock_details_sheet.h"
+#include "screens/materials/stock_filter_chip.h"
+#include "screens/materials/stock_page_bar.h"
+#include "screens/materials/stock_summary_card.h"
+#include "screens/materials/stock_transaction_card.h"
+#include "screens/materials/stock_transaction_rules.h"
+#include "tests/app/core/testing/platform_look_scope.h"
+#include "tests/app/screens/materials/material_test_data.h"
+#include "tests/app/screens/materials/stock_test_data.h"
+#include "tests/app/screens/testing/screen_flow_fixture.h"
+#include "tests/support/console_capture.h"
+#include "tests/support/snapshot.h"
+#include "tests/support/wait_for.h"
+
+#include <toolkit/async/fake_clock.h>
+
+#include <QDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+namespace oz::test {
+namespace {
+
+using namespace std::chrono_literals;
+
+TEST(StockTransactionRules, TimeAgoCountsWholeUnits)
+{
+    const DateTime now = *DateTime::parse("2025-03-05T12:00:00Z");
+    const struct {
+        std::chrono::seconds before;
+        const char *text;
+    } cases[] = {
+        {59s, "Just now"}, {60s, "1 minute ago"}, {120s, "2 minutes ago"}, {60min, "1 hour ago"},
+        {23h + 59min, "23 hours ago"}, {24h, "1 day ago"}, {72h, "3 days ago"}, {-30s, "Just now"},
+    };
+    for (const auto &row : cases)
+        EXPECT_EQ(timeAgo(now - row.before, now), row.text) << row.before.count();
+}
+
+TEST(StockTransactionRules, DatesAndClientsAndStockPill)
+{
+    EXPECT_EQ(stockDateText(*DateTime::parse("2025-03-05T09:07:00Z")), "5/3/2025 9:07");
+    EXPECT_EQ(stockDateText(*DateTime::parse("2025-12-25T23:10:00+02:00")), "25/12/2025 21:10");
+    EXPECT_EQ(clientsLabel(1), "Client");
+    EXPECT_EQ(clientsLabel(2), "Clients");
+    EXPECT_EQ(oneDecimalText(12), "12.0");
+    const struct {
+        double stock;
+        double minimum;
+        bool low;
+    } pills[] = {{5, 5, true}, {5.01, 5, false}, {0, 5, true}, {std::nan(""), 5, false}};
+    for (const auto &row : pills)
+        EXPECT_EQ(showsLowStock(materialOf({.id = "m1", .name = "vinyl", .stock = row.stock, .minimum = row.minimum})), row.low)
+            << row.stock;
+}
+
+class StockTransactionsTest : public testing::Test
+{
+protected:
+    StockTransactionsTest()
+    {
+        server().route("GET", QStringLiteral("/material/materials/m1"), [this](const RecordedRequest &) { return materialReply; });
+        server().route("GET", QStringLiteral("/material/materials/m1/transactions"),
+                       [this](const RecordedRequest &) { return ScriptedReply::json(200, transactionListReply(transactions)); });
+        server().route("GET", QStringLiteral("/organizations/members/u1"),
+                       ScriptedReply::json(200, R"({"member":{"id":"u1","name":"Ada Stone","createdAt":"2024-03-01T08:00:00.000Z"}})"));
+    }
+
+    FakeServer &server() { return fixture.transport.server; }
+
+    MaterialStockTransactionsScreen *open(QSize size = {390, 844})
+    {
+        fixture.window.resize(size);
+        fixture.window.show();
+        if (fixture.navigator->depth() == 0)
+            (void)fixture.navigator->push(new QWidget, QStringLiteral("/"));
+        page = new MaterialStockTransactionsScreen(fixture.container.ref(), QStringLiteral("m1"));
+        (void)fixture.navigator->push(page, QStringLiteral("transactions"));
+        EXPECT_TRUE(QTest::qWaitFor([this] { return page->face() != MaterialStockTransactionsScreen::Face::loading && !page->showsBusy(); }, 5000));
+        EXPECT_TRUE(runUntilIdle());
+        return page;
+    }
+
+    static QStringList cardLines(const MaterialStockTransactionsScreen &screen)
+    {
+        QStringList lines;
+        for (const StockTransactionCard *card : screen.cards())
+            lines << card->labelText() + QLatin1Char(' ') + card->quantityText();
+        return lines;
+    }
+
+    void setMaterial(const MaterialSpec &spec)
+    {
+        materialReply = ScriptedReply::json(200, QByteArray::fromStdString(materialJsonOf(spec).dump()));
+    }
+
+    static TransactionSpec queued(TransactionSpec spec)
+    {
+        spec.type = "stock_out";
+        return spec;
+    }
+
+    // Made before the fixture when a test wants it, so that it outlives the toasts timed on it.
+    std::optional<tk::FakeClock> clock;
+    ScreenFlowFixture fixture;
+    ScriptedReply materialReply = ScriptedReply::json(200, QByteArray::fromStdString(
+        materialJsonOf({.id = "m1", .name = "vinyl gloss", .stock = 7, .minimum = 7, .type = "running_meter"}).dump()));
+    std::vector<TransactionSpec> transactions{
+        {.id = "t1", .type = "stock_in", .quantity = 5, .barcode = "B-000001", .notes = "Roll A"},
+        {.id = "t2", .type = "stock_out", .quantity = 2, .barcode = "B-000001"},
+        {.id = "t3", .type = "adjustment", .quantity = 1},
+        {.id = "t4", .type = "stock_in", .quantity = 7},
+    };
+    MaterialStockTransactionsScreen *page = nullptr;
+};
+
+TEST_F(StockTransactionsTest, SummaryChipsAndCardsSayWhatMoved)
+{
+    transactions[1].notes = std::nullopt;
+    MaterialStockTransactionsScreen *screen = open();
+    ASSERT_EQ(screen->face(), MaterialStockTransactionsScreen::Face::shown);
+    EXPECT_EQ(screen->bar()->title(), "Vinyl gloss");
+    EXPECT_EQ(screen->bar()->line(), "Stock transactions");
+    EXPECT_EQ(screen->summary()->stockText(), "7.0 meters");
+    EXPECT_EQ(screen->summary()->pillText(), "Low Stock");
+    EXPECT_EQ(screen->summary()->totalInText(), "12.0 meters");
+    EXPECT_EQ(screen->summary()->totalOutText(), "2.0 meters");
+    EXPECT_EQ(screen->chip("All")->count(), 4);
+    EXPECT_EQ(screen->chip("Stock In")->count(), 2);
+    EXPECT_EQ(screen->chip("Stock Out")->count(), 1);
+    EXPECT_TRUE(screen->chip("All")->selected());
+    // The stock-out is committed in the test data; the adjustment is listed under All only.
+    EXPECT_EQ(cardLines(*screen), (QStringList{"Stock In +5.0 meters", "Stock Out -2.0 meters", "Stock Out -1.0 meters",
+                                               "Stock In +7.0 meters"}));
+    const StockTransactionCard *first = screen->cards().front();
+    EXPECT_EQ(first->quantityColourName(), "#4CAF50");
+    EXPECT_EQ(first->balanceText(), "0.0 m");
+    EXPECT_EQ(first->noteBoxText(), "Barcode: B-000001\nRoll A");
+    EXPECT_EQ(screen->cards().back()->noteBoxText(), QString());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return first->creatorText() == "By Ada Stone"; }, 5000));
+
+    screen->selectFilter("Stock In");
+    EXPECT_EQ(cardLines(*screen), (QStringList{"Stock In +5.0 meters", "Stock In +7.0 meters"}));
+    screen->chip("Stock Out")->click();
+    EXPECT_EQ(cardLines(*screen), QStringList{"Stock Out -2.0 meters"});
+    EXPECT_FALSE(screen->showsEmptyList());
+}
+
+TEST_F(StockTransactionsTest, AnUncommittedStockOutIsQueuedWithoutASignAndStillCounts)
+{
+    setMaterial({.id = "m1", .name = "vinyl gloss", .stock = 7.5, .minimum = 7, .type = "running_meter"});
+    transactions = {{.id = "t9", .type = "stock_out", .quantity = 5}};
+    server().route("GET", QStringLiteral("/material/materials/m1/transactions"), [](const RecordedRequest &) {
+        tk::Json list = tk::Json::array({transactionJsonOf({.id = "t9", .type = "stock_out", .quantity = 5})});
+        list[0]["committed"] = false;
+        return ScriptedReply::json(200, QByteArray::fromStdString(list.dump()));
+    });
+    MaterialStockTransactionsScreen *screen = open();
+    EXPECT_EQ(screen->summary()->pillText(), "Good");
+    EXPECT_EQ(cardLines(*screen), QStringList{"Queued 5.0 meters"});
+    EXPECT_EQ(screen->cards().front()->quantityColourName(), "#F59E0B");
+    EXPECT_EQ(screen->chip("Stock Out")->count(), 1);
+    EXPECT_EQ(screen->summary()->totalOutText(), "5.0 meters");
+    EXPECT_FALSE(screen->chip("Stock In")->showsBadge());
+    screen->selectFilter("Stock In");
+    EXPECT_TRUE(screen->showsEmptyList());
+}
+
+TEST_F(StockTransactionsTest, AMaterialThatCannotBeLoadedSaysSoAndTriesAgain)
+{
+    materialReply = ScriptedReply::json(404, R"({"message":"not found"})");
+    MaterialStockTransactionsScreen *screen = open();
+    ASSERT_EQ(screen->face(), MaterialStockTransactionsScreen::Face::failed);
+    EXPECT_FALSE(screen->showsBusy()) << "the page takes input again";
+    setMaterial({.id = "m1", .name = "vinyl gloss", .stock = 3, .type = "running_meter"});
+    screen->failure()->button()->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return screen->face() == MaterialStockTransactionsScreen::Face::shown; }, 5000));
+    EXPECT_EQ(screen->summary()->stockText(), "3.0 meters");
+}
+
+TEST_F(StockTransactionsTest, BackLeavesAPageWhoseMaterialFailed)
+{
+    materialReply = ScriptedReply::json(404, "{}");
+    open();
+    QTest::keyClick(fixture.navigator->currentPage(), Qt::Key_Escape);
+    EXPECT_EQ(fixture.navigator->routeNames(), QStringList{"/"});
+}
+
+TEST_F(StockTransactionsTest, TransactionSheetShowsItsRowsAndExportsItsLabel)
+{
+    clock.emplace(QDateTime(QDate(2026, 3, 1), QTime(9, 0), Qt::UTC));
+    MaterialStockTransactionsScreen *screen = open();
+    ConsoleCapture console;
+    screen->cards().front()->click();
+    StockDetailsSheet *sheet = screen->openSheet();
+    ASSERT_TRUE(sheet);
+    EXPECT_EQ(sheet->rowLabels(), (QStringList{"Type", "Quantity", "Balance After", "Notes", "Created By", "Date"}));
+    EXPECT_EQ(sheet->value("type"), "Stock In");
+    EXPECT_EQ(sheet->value("quantity"), "5.0 meters");
+    EXPECT_EQ(sheet->value("date"), "1/3/2025 10:00");
+    EXPECT_EQ(console.linesStartingWith("transaction taskid: "), QStringList{"transaction taskid: null"});
+    ASSERT_TRUE(sheet->label());
+    EXPECT_EQ(sheet->label()->code(), "B-000001");
+    ASSERT_TRUE(runUntilIdle());
+    const QSize labelSize = sheet->label()->size();
+    sheet->exportButton()->click();
+    const QString expected = QDir(fixture.transport.host.picturesPath()).filePath(
+        QStringLiteral("barcode_%1.png").arg(clock->now().toMSecsSinceEpoch()));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !screen->openSheet(); }, 5000)) << "a successful export closes the sheet";
+    const QImage image(expected);
+    ASSERT_FALSE(image.isNull()) << expected.toStdString();
+    EXPECT_EQ(image.size(), labelSize * 3);
+    EXPECT_FALSE(image.hasAlphaChannel());
+    const std::optional<ToastData> &toast = ToastManager::instance().current();
+    ASSERT_TRUE(toast);
+    EXPECT_EQ(toast->message, "Barcode exported to gallery successfully");
+    EXPECT_EQ(toast->subtitle, expected);
+}
+
+TEST_F(StockTransactionsTest, ASheetWithoutALabelWritesNothingAndStaysOpen)
+{
+    MaterialStockTransactionsScreen *screen = open();
+    screen->cards().back()->click(); // the stock-in without a barcode
+    StockDetailsSheet *sheet = screen->openSheet();
+    ASSERT_TRUE(sheet);
+    EXPECT_FALSE(sheet->label());
+    ASSERT_TRUE(sheet->exportButton()) << "a stock-in offers the export even so";
+    ConsoleCapture console;
+    sheet->exportButton()->click();
+    ASSERT_TRUE(runUntilIdle());
+    EXPECT_EQ(console.linesStartingWith("Error exporting barcode: ").size(), 1);
+    EXPECT_EQ(screen->openSheet(), sheet);
+    EXPECT_TRUE(QDir(fixture.transport.host.picturesPath()).entryList(QDir::Files).isEmpty());
+}
+
+TEST_F(StockTransactionsTest, TheStockOutSheetOffersNoExportAndWaitsForItsJob)
+{
+    transactions[1].taskId = 77;
+    server().route("GET", QStringLiteral("/tasks/77"), ScriptedReply::json(500, "{}"));
+    MaterialStockTransactionsScreen *screen = open();
+    screen->cards()[1]->click();
+    StockDetailsSheet *sheet = screen->openSheet();
+    ASSERT_TRUE(sheet);
+    EXPECT_EQ(sheet->value("type"), "Stock Out");
+    EXPECT_FALSE(sheet->exportButton());
+    ASSERT_TRUE(runUntilIdle());
+    EXPECT_EQ(sheet->value("job"), std::nullopt) << "a failed look-up leaves the loading bar";
+    EXPECT_TRUE(sheet->rowLabels().contains("Job"));
+}
+
+TEST_F(StockTransactionsTest, MaterialSheet)
+{
+    MaterialStockTransactionsScreen *screen = open();
+    screen->showMaterialDetails();
+    StockDetailsSheet *sheet = screen->openSheet();
+    ASSERT_TRUE(sheet);
+    EXPECT_EQ(sheet->rowLabels(), (QStringList{"Material", "Unit", "Quantity", "Created By", "Date"}));
+    EXPECT_EQ(sheet->value("unit"), "meters");
+    EXPECT_EQ(sheet->label()->code(), "MAT-1");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return sheet->value("createdBy") == "Ada Stone"; }, 5000));
+}
+
+TEST_F(StockTransactionsTest, Pictures)
+{
+    for (const bool dark : {false, true}) {
+        const PlatformLookScope look(dark);
+        const QString suffix = dark ? "dark" : "light";
+        MaterialStockTransactionsScreen *screen = open();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return screen->cards().front()->creatorText() == "By Ada Stone"; }, 5000));
+        EXPECT_FALSE(snapshot(&fixture.window, "stock_pages/transactions_" + suffix).isEmpty());
+        screen->cards().front()->click();
+        ASSERT_TRUE(runUntilIdle());
+        EXPECT_FALSE(snapshot(&fixture.window, "stock_pages/transaction_sheet_" + suffix).isEmpty());
+        fixture.navigator->pop();
+        screen->showMaterialDetails();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return screen->openSheet()->value("createdBy").has_value(); }, 5000));
+        ASSERT_TRUE(runUntilIdle());
+        EXPECT_FALSE(snapshot(&fixture.window, "stock_pages/material_sheet_" + suffix).isEmpty());
+        fixture.navigator->popUntilFirst();
+    }
+}
+
+} // namespace
+} // namespace oz::test
