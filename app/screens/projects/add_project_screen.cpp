@@ -201,7 +201,6 @@ AddProjectScreen::AddProjectScreen(tk::Ref ref, ScreenTheme theme, QWidget *pare
 
     auto *form = new QWidget;
     form->setObjectName(QStringLiteral("projectForm"));
-    form->setMaximumWidth(kAddProjectFormWidth);
     auto *fields = new QVBoxLayout(form);
     fields->setContentsMargins(space::k20, space::k12, space::k20, space::k20);
     fields->setSpacing(space::k20);
@@ -213,11 +212,7 @@ AddProjectScreen::AddProjectScreen(tk::Ref ref, ScreenTheme theme, QWidget *pare
     fields->addWidget(new ModalField({.label = QStringLiteral("Project Description"), .child = m_description}, m_theme));
     fields->addWidget(m_timeline);
     fields->addStretch(1);
-    auto *centred = new QWidget;
-    auto *centring = new QHBoxLayout(centred);
-    centring->setContentsMargins(0, 0, 0, 0);
-    centring->addWidget(form, 1, Qt::AlignHCenter);
-    QScrollArea *scroll = pageScroll(QStringLiteral("formScroll"), centred);
+    QScrollArea *scroll = pageScroll(QStringLiteral("formScroll"), pageCentred(form, kAddProjectFormWidth));
 
     // Foot: the band of a failed submit over the two actions.
     auto *draftButton = new RoleButton(QStringLiteral("saveDraftButton"), QStringLiteral("Save as Draft"), ButtonRole::outlined, m_theme);
@@ -230,7 +225,6 @@ AddProjectScreen::AddProjectScreen(tk::Ref ref, ScreenTheme theme, QWidget *pare
     actions->addWidget(draftButton, 1);
     actions->addWidget(m_create, 1);
     auto *foot = new QWidget;
-    foot->setMaximumWidth(kAddProjectFormWidth);
     auto *footColumn = new QVBoxLayout(foot);
     footColumn->setContentsMargins(space::k20, space::k8, space::k20, space::k20);
     footColumn->setSpacing(space::k12);
@@ -242,7 +236,7 @@ AddProjectScreen::AddProjectScreen(tk::Ref ref, ScreenTheme theme, QWidget *pare
     column->setSpacing(0);
     column->addWidget(m_header);
     column->addWidget(scroll, 1);
-    column->addWidget(foot, 0, Qt::AlignHCenter);
+    column->addWidget(pageCentred(foot, kAddProjectFormWidth));
 
     m_ref.watch(clientCompaniesProvider, this, [this](const std::vector<Company> &companies) {
         m_companies = companies;

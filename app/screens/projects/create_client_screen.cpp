@@ -56,6 +56,7 @@ CreateClientScreen::CreateClientScreen(tk::Ref ref, ScreenTheme theme, QWidget *
     RoleButton *back = pageBackButton(this, m_theme);
     back->setRole(ButtonRole::tonal);
     back->setRound(true);
+    back->setFixedSize(back->sizeHint().height(), back->sizeHint().height());
     auto *heading = new QHBoxLayout;
     heading->setSpacing(space::k12);
     heading->addWidget(back);
@@ -69,7 +70,6 @@ CreateClientScreen::CreateClientScreen(tk::Ref ref, ScreenTheme theme, QWidget *
     nameColumn->addWidget(m_nameError);
 
     auto *form = new QWidget;
-    form->setMaximumWidth(kCreateClientFormWidth);
     auto *fields = new QVBoxLayout(form);
     fields->setContentsMargins(space::k20, space::k20, space::k20, space::k20);
     fields->setSpacing(space::k20);
@@ -78,14 +78,10 @@ CreateClientScreen::CreateClientScreen(tk::Ref ref, ScreenTheme theme, QWidget *
     fields->addWidget(new ModalField({.label = QStringLiteral("Description"), .child = m_description}, m_theme));
     fields->addWidget(m_create);
     fields->addStretch(1);
-    auto *centred = new QWidget;
-    auto *centring = new QHBoxLayout(centred);
-    centring->setContentsMargins(0, 0, 0, 0);
-    centring->addWidget(form, 1, Qt::AlignHCenter);
 
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
-    column->addWidget(pageScroll(QStringLiteral("clientScroll"), centred));
+    column->addWidget(pageScroll(QStringLiteral("clientScroll"), pageCentred(form, kCreateClientFormWidth)));
 }
 
 QCoro::Task<> CreateClientScreen::create()

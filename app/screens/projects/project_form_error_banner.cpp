@@ -46,8 +46,8 @@ ProjectFormErrorBanner::ProjectFormErrorBanner(std::function<void()> onTryAgain,
     row->setContentsMargins(space::k16, space::k12, space::k16, space::k12);
     row->setSpacing(space::k12);
     row->addWidget(mark, 0, Qt::AlignTop);
+    texts->addWidget(m_tryAgain, 0, Qt::AlignLeft);
     row->addLayout(texts, 1);
-    row->addWidget(m_tryAgain, 0, Qt::AlignVCenter);
 }
 
 void ProjectFormErrorBanner::paintEvent(QPaintEvent *)

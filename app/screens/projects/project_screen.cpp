@@ -34,6 +34,7 @@ namespace {
 
 constexpr QRgb kProjectDetailsCaption = 0xFF9CA3AF;
 constexpr int kProjectCardInset = 4;
+constexpr int kProjectPageWidth = 800;
 
 } // namespace
 
@@ -101,7 +102,7 @@ ProjectScreen::ProjectScreen(tk::Ref ref, QString projectId, ScreenTheme theme, 
     missingColumn->addWidget(missingText);
     missingColumn->addStretch(1);
 
-    m_body->addWidget(pageScroll(QStringLiteral("projectScroll"), cards));
+    m_body->addWidget(pageScroll(QStringLiteral("projectScroll"), pageCentred(cards, kProjectPageWidth)));
     m_body->addWidget(m_missing);
 
     auto *column = new QVBoxLayout(this);

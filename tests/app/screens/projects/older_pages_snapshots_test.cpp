@@ -8,6 +8,9 @@
 #include "tests/app/screens/projects/older_pages_fixture.h"
 
 
+#include <QScrollArea>
+#include <QScrollBar>
+
 namespace oz::test {
 namespace {
 
@@ -40,6 +43,11 @@ TEST_F(OlderPagesSnapshotTest, TheAddProjectForm)
         form->descriptionField()->setPlainText("Front and side windows of the harbour shop, printed on frosted vinyl.");
         form->timelineSection()->pickStartDate(QDate(2026, 3, 7));
         form->timelineSection()->pickDeadline(QDate(2026, 3, 21));
+        // The last form's toast has had its time, and the dates below are in view.
+        clock.advance(std::chrono::seconds(10));
+        QCoreApplication::processEvents();
+        QScrollBar *bar = form->findChild<QScrollArea *>(QStringLiteral("formScroll"))->verticalScrollBar();
+        bar->setValue(bar->maximum());
     });
 }
 
