@@ -131,11 +131,13 @@ AddProjectScreen::AddProjectScreen(tk::Ref ref, ScreenTheme theme, QWidget *pare
                                                   }},
                                              m_theme))
     , m_priorityMark(new TintedTile(markLook(priorityMark(m_priority)), m_theme))
-    , m_priorityField(new ModalDropdown<PriorityLevel>({.value = m_priority, .items = priorityItems(), .onChanged =
-                                                                                                       [this](std::optional<PriorityLevel> level) {
-                                                                                                           if (level)
-                                                                                                               choosePriority(*level);
-                                                                                                       }},
+    , m_priorityField(new ModalDropdown<PriorityLevel>({.value = m_priority,
+                                                        .items = priorityItems(),
+                                                        .onChanged =
+                                                            [this](std::optional<PriorityLevel> level) {
+                                                                if (level)
+                                                                    choosePriority(*level);
+                                                            }},
                                                        m_theme))
     , m_typeAndPriority(new QBoxLayout(QBoxLayout::LeftToRight))
     , m_description(new ModalTextarea(QStringLiteral("Describe project objectives, requirements, and key deliverables..."), m_theme))

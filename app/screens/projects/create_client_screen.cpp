@@ -1,6 +1,5 @@
 #include "screens/projects/create_client_screen.h"
 
-#include "components/app_icon.h"
 #include "components/busy_overlay.h"
 #include "components/form_kit/modal_field.h"
 #include "components/form_kit/modal_input.h"
