@@ -28,9 +28,11 @@
 #include "screens/printers/printers_management_screen.h"
 #include "screens/printers/schedule_print_job_screen.h"
 #include "screens/projects/add_project_progress_screen.h"
+#include "screens/projects/add_project_screen.h"
 #include "screens/projects/progress_log_screen.h"
 #include "screens/projects/project_details_screen.h"
 #include "screens/projects/project_progress_log_screen.h"
+#include "screens/projects/project_screen.h"
 #include "screens/shell/admin_desktop_dashboard_screen.h"
 #include "screens/sign_in/flash_screen.h"
 #include "screens/sign_in/login_screen.h"
@@ -119,8 +121,10 @@ std::vector<RouteEntry> makeTable()
              return std::make_unique<TaskScreen>(std::move(ref), args.taskId, ScreenTheme::current());
          })},
         {kAdmin, placeholderPage("Admin dashboard")},
-        {kProjectsAdd, placeholderPage("Create a New Project")},
-        {kProjectsView, placeholderPageWith<ProjectArgs>("Project")},
+        {kProjectsAdd, plain([](tk::Ref ref) { return std::make_unique<AddProjectScreen>(std::move(ref), ScreenTheme::current()); })},
+        {kProjectsView, with<ProjectArgs>([](tk::Ref ref, const ProjectArgs &args) {
+             return std::make_unique<ProjectScreen>(std::move(ref), args.projectId, ScreenTheme::current());
+         })},
         {kInviteMember, placeholderPage("Invite member")},
         {kPrintersAdd, plain([](tk::Ref ref) { return std::make_unique<AddPrinterScreen>(std::move(ref), ScreenTheme::current()); })},
         {kAdminProjectReport, placeholderPage("Project reports")},

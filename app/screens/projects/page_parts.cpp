@@ -5,6 +5,7 @@
 
 #include <toolkit/navigation/navigator.h>
 
+#include <QHBoxLayout>
 #include <QScrollArea>
 
 namespace oz {
@@ -20,6 +21,19 @@ RoleButton *pageBackButton(QWidget *page, const ScreenTheme &theme)
             navigator->popIfTop(page);
     });
     return back;
+}
+
+QWidget *pageCentred(QWidget *content, int maximumWidth)
+{
+    content->setMaximumWidth(maximumWidth);
+    auto *centred = new QWidget;
+    auto *row = new QHBoxLayout(centred);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    row->addStretch(0);
+    row->addWidget(content, 1);
+    row->addStretch(0);
+    return centred;
 }
 
 QScrollArea *pageScroll(const QString &name, QWidget *content, Qt::Orientation orientation)

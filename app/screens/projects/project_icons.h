@@ -24,6 +24,11 @@ inline constexpr const char *kDelete = R"(<path d="M4.5 6.5h15"/><path d="M9.5 6
 inline constexpr const char *kWarning = R"(<path d="M12 3.5L2.5 20h19z"/><path d="M12 10v4.5"/><path d="M12 17.3v.2"/>)";
 inline constexpr const char *kClock = R"(<path d="M12 3.5a8.5 8.5 0 1 0 0 17a8.5 8.5 0 1 0 0-17z"/><path d="M12 7.5V12l3 2"/>)";
 inline constexpr const char *kCalendar = R"(<path d="M4 5.5h16v15H4z"/><path d="M4 10h16M8.5 3.5v4M15.5 3.5v4"/>)";
+// The full-page project form's field marks: the clients' building and the three priorities.
+inline constexpr const char *kBuilding =
+    R"(<path d="M4.5 20.5V4.5h9v16"/><path d="M13.5 9.5h6v11"/><path d="M3 20.5h18"/><path d="M7.5 8h3M7.5 11.5h3M7.5 15h3M16.5 13h.5M16.5 16.5h.5"/>)";
+inline constexpr const char *kLowPriority = R"(<path d="M12 5v13"/><path d="M6.5 12.5L12 18l5.5-5.5"/>)";
+inline constexpr const char *kExclamation = R"(<path d="M12 4.5v10"/><path d="M12 19v.5"/>)";
 inline constexpr const char *kArrowForward = R"(<path d="M5 12h14"/><path d="M13 6l6 6l-6 6"/>)";
 
 // The push-pin: outlined, or filled for a pinned project.

@@ -15,8 +15,8 @@
 #include "core/theme/theme_tokens.h"
 #include "providers/client_companies_provider.h"
 #include "providers/company_provider.h"
-#include "providers/organization_provider.h"
-#include "providers/project_provider.h"
+#include "screens/projects/client_chip.h"
+#include "screens/projects/project_creation.h"
 
 #include <toolkit/async/context_destroyed.h>
 #include <toolkit/async/guarded.h>
@@ -72,21 +72,6 @@ private:
     QRgb m_colour;
     ScreenTheme m_theme;
 };
-
-// Creates the project and stamps the organization. Not tied to the dialog: closed meanwhile,
-// the project is still created, stamped, and a failure still said.
-QCoro::Task<bool> createProject(tk::Ref ref, Project project)
-{
-    try {
-        auto creating = ref.notifier(projectNotifierProvider).create(std::move(project));
-        co_await std::move(creating);
-        ref.notifier(organizationNotifierProvider).projectAdded();
-        co_return true;
-    } catch (...) {
-        AppToast::error(QStringLiteral("Failed to Create Project"));
-        co_return false;
-    }
-}
 
 } // namespace
 
@@ -274,10 +259,7 @@ void ProjectModal::renderCustomers(bool rebuildPicker)
         delete chip;
     auto *chipLayout = static_cast<QHBoxLayout *>(m_chipRow->layout());
     for (const Company &customer : m_customers) {
-        auto *chip = new RoleButton(QStringLiteral("customerChip"), customer.name, ButtonRole::tonal, m_theme, m_chipRow);
-        chip->setButtonSize(ButtonSize::small);
-        chip->setKitIcon(FormIcon::Close);
-        chip->setToolTip(QStringLiteral("Remove %1").arg(customer.name));
+        RoleButton *chip = clientChip(QStringLiteral("customerChip"), customer.name, m_theme, m_chipRow);
         connect(chip, &QAbstractButton::clicked, this, [this] { removeCustomer(); });
         chipLayout->insertWidget(chipLayout->count() - 1, chip);
     }

@@ -22,11 +22,16 @@ bool canSubmit(const ProjectDraft &draft)
     return !draft.name.trimmed().isEmpty() && !draft.customers.empty();
 }
 
+DateTime startOfLocalDay(QDate day)
+{
+    return DateTime::local({.year = day.year(), .month = day.month(), .day = day.day()});
+}
+
 Project newProject(const ProjectDraft &draft, const DateTime &now)
 {
     std::optional<DateTime> due;
     if (draft.dueDate)
-        due = DateTime::local({.year = draft.dueDate->year(), .month = draft.dueDate->month(), .day = draft.dueDate->day()});
+        due = startOfLocalDay(*draft.dueDate);
     return Project::create({.clients = draft.customers,
                             .color = RecordColor(draft.colour),
                             .description = draft.description,

@@ -30,6 +30,8 @@ struct ProjectDraft {
 [[nodiscard]] std::vector<Company> customerOptions(const std::vector<Company> &companies, const std::vector<Company> &chosen);
 // A name that is not blank and a customer.
 [[nodiscard]] bool canSubmit(const ProjectDraft &draft);
+// The day's midnight in local time: how a picked day travels.
+[[nodiscard]] DateTime startOfLocalDay(QDate day);
 // The project a submit at `now` sends: name and description as typed, normal priority, the
 // production start at `now`, the due day at its start in local time.
 [[nodiscard]] Project newProject(const ProjectDraft &draft, const DateTime &now);

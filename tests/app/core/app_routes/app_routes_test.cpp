@@ -109,7 +109,7 @@ TEST_P(RouteBuilding, BuildsOnlyWithTheRecordTheRouteNeeds)
 INSTANTIATE_TEST_SUITE_P(
     AppRoutes, RouteBuilding,
     testing::Values(
-        BuildCase{"project_with_project_args", "/projects/view", ProjectArgs{QStringLiteral("p1")}, "Project"},
+        BuildCase{"project_with_project_args", "/projects/view", ProjectArgs{QStringLiteral("p1")}, "projectScreen"},
         BuildCase{"project_with_task_args", "/projects/view", TaskArgs{7}, std::nullopt},
         BuildCase{"project_without_args", "/projects/view", std::any(), std::nullopt},
         BuildCase{"task_with_task_args", "/task", TaskArgs{7}, "taskScreen"},

@@ -8,7 +8,9 @@
 #include "providers/progress_log_provider.h"
 #include "providers/project_provider.h"
 #include "providers/task_provider.h"
+#include "tests/app/core/testing/platform_look_scope.h"
 #include "tests/app/screens/projects/projects_screen_fixture.h"
+#include "tests/support/snapshot.h"
 
 #include <QListView>
 
@@ -83,6 +85,28 @@ protected:
         server().route("GET", QStringLiteral("/tasks"), ScriptedReply::json(200, bodyOf(tasks)));
         waitForTask(fixture.container.notifier(taskNotifierProvider).loadAll());
     }
+
+    // Every picture at the desktop size and the phone width, in both looks switched while shown,
+    // under snapshots/`folder`; each size opens its pages afresh and closes them after.
+    template<typename Open, typename Shoot>
+    void atEachSizeAndLook(const QString &folder, const QString &name, Open open, Shoot shoot)
+    {
+        for (const QSize size : {QSize(1280, 720), QSize(390, 844)}) {
+            fixture.window.resize(size);
+            open();
+            QCoreApplication::processEvents();
+            for (const bool dark : {false, true}) {
+                const PlatformLookScope look(dark);
+                QCoreApplication::processEvents();
+                shoot(QStringLiteral("%1/%2_%3_%4").arg(folder, name).arg(size.width()).arg(dark ? "dark" : "light"));
+            }
+            while (fixture.navigator->depth() > 1)
+                fixture.navigator->pop();
+            QCoreApplication::processEvents();
+        }
+    }
+
+    void shoot(const QString &path) { EXPECT_FALSE(snapshot(&fixture.window, path).isEmpty()); }
 
     template<typename Page>
     Page *openRoute(const QString &name, const std::any &args)

@@ -30,26 +30,11 @@ protected:
                                    jobJson(5, "Survey photos", {"L1"}, "completed", true), jobJson(6, "Install brackets", {})}));
     }
 
-    // Every picture at the desktop size and the phone width, in both looks switched while shown.
     template<typename Open, typename Shoot>
     void atEachSize(const QString &name, Open open, Shoot shoot)
     {
-        for (const QSize size : {QSize(1280, 720), QSize(390, 844)}) {
-            fixture.window.resize(size);
-            open();
-            QCoreApplication::processEvents();
-            for (const bool dark : {false, true}) {
-                const PlatformLookScope look(dark);
-                QCoreApplication::processEvents();
-                shoot(QStringLiteral("progress/%1_%2_%3").arg(name).arg(size.width()).arg(dark ? "dark" : "light"));
-            }
-            while (fixture.navigator->depth() > 1)
-                fixture.navigator->pop();
-            QCoreApplication::processEvents();
-        }
+        atEachSizeAndLook(QStringLiteral("progress"), name, open, shoot);
     }
-
-    void shoot(const QString &path) { EXPECT_FALSE(snapshot(&fixture.window, path).isEmpty()); }
 };
 
 TEST_F(ProgressSnapshotTest, TheProgressLog)
