@@ -7,6 +7,7 @@
 #include "accounting/src/ui/kit/ac_scope.h"
 #include "accounting/src/ui/kit/ac_sideways_scroll.h"
 #include "accounting/src/ui/kit/ac_square_icon_button.h"
+#include "accounting/src/ui/kit/ac_wrap_row.h"
 #include "components/soft_shadow.h"
 
 #include <QHBoxLayout>
@@ -94,10 +95,8 @@ AcDialog::AcDialog(AcDialogParts parts, QWidget *parent)
         m_footer->setObjectName(QStringLiteral("acDialogFooter"));
         auto *buttons = new QHBoxLayout(m_footer);
         buttons->setContentsMargins(20, 12, 20, 12);
-        buttons->setSpacing(8);
-        buttons->addStretch();
-        for (QWidget *action : parts.actions)
-            buttons->addWidget(action);
+        // On a narrow window the buttons wrap rather than squeeze their labels.
+        buttons->addWidget(new AcWrapRow(parts.actions, 8));
         card->addWidget(new AcRule);
         card->addWidget(m_footer);
     }

@@ -163,7 +163,8 @@ QWidget *ManualJournalScreen::generalPanel()
                                    }});
     m_narration = new AcTextField({.label = QStringLiteral("Narration"), .text = m_params.memo.value_or(QString()),
                                    .hint = QStringLiteral("What is this entry for?")});
-    return new AcPanel({.title = QStringLiteral("General"), .child = new AcFormGrid({m_dateField, m_narration}, 3, 14)});
+    // Expanding, so that the panel never scrolls the fields away: a phone stacks them.
+    return new AcPanel({.title = QStringLiteral("General"), .child = new AcFormGrid({m_dateField, m_narration}, 3, 14), .expand = true});
 }
 
 QWidget *ManualJournalScreen::linesBody()

@@ -84,7 +84,7 @@ TEST_F(JournalSnapshotsTest, TheJournalPagesInBothLooksAndWidths)
             }, 5000));
             shoot(QStringLiteral("entry_dialog"), dark, width);
             closeAcDialog(navigator.overlay()->findChild<JournalEntryDialog *>()->dialog());
-            oz::test::runUntilIdle();
+            ASSERT_TRUE(QTest::qWaitFor([this] { return navigator.overlay()->findChild<JournalEntryDialog *>() == nullptr; }, 5000));
         }
     }
     AcColors::setDark(false);
