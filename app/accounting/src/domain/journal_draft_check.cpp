@@ -7,15 +7,15 @@
 namespace oz::accounting {
 namespace {
 
-const QString kNotBoth = QStringLiteral("Enter a debit or a credit, not both");
+const QString kJournalNotBoth = QStringLiteral("Enter a debit or a credit, not both");
 
 // The amount's problem, if any, and what it counts for (0 unless it reads and is not negative).
-struct DraftAmount {
+struct JournalDraftAmount {
     std::optional<QString> error;
     qint64 value = 0;
 };
 
-DraftAmount draftAmountOf(const QString &text, const Money &money)
+JournalDraftAmount journalDraftAmountOf(const QString &text, const Money &money)
 {
     const QString trimmed = text.trimmed();
     if (trimmed.isEmpty())
@@ -29,12 +29,12 @@ DraftAmount draftAmountOf(const QString &text, const Money &money)
 }
 
 // An unreadable amount counts as 0; a negative one counts as typed.
-qint64 readOrZero(const QString &text, const Money &money)
+qint64 journalAmountOrZero(const QString &text, const Money &money)
 {
     return money.parse(text.trimmed()).value_or(0);
 }
 
-QString statusOf(const JournalDraftCheck &check, const Money &money)
+QString journalStatusOf(const JournalDraftCheck &check, const Money &money)
 {
     if (check.problemCount > 0) {
         const bool one = check.problemCount == 1;
@@ -57,10 +57,10 @@ bool JournalDraftLine::isBlank() const
 
 JournalLineErrors journalLineErrors(const JournalDraftLine &line, const QHash<QString, Account> &accounts, const Money &money)
 {
-    DraftAmount debit = draftAmountOf(line.debit, money);
-    DraftAmount credit = draftAmountOf(line.credit, money);
+    JournalDraftAmount debit = journalDraftAmountOf(line.debit, money);
+    JournalDraftAmount credit = journalDraftAmountOf(line.credit, money);
     if (debit.value > 0 && credit.value > 0)
-        debit.error = credit.error = kNotBoth;
+        debit.error = credit.error = kJournalNotBoth;
     JournalLineErrors errors{.debit = debit.error, .credit = credit.error};
     const auto account = line.accountId ? accounts.constFind(*line.accountId) : accounts.constEnd();
     if (line.unmatched)
@@ -76,7 +76,7 @@ qint64 journalDifference(const std::vector<JournalDraftLine> &lines, const Money
 {
     qint64 difference = 0;
     for (const JournalDraftLine &line : lines)
-        difference += readOrZero(line.debit, money) - readOrZero(line.credit, money);
+        difference += journalAmountOrZero(line.debit, money) - journalAmountOrZero(line.credit, money);
     return difference;
 }
 
@@ -89,8 +89,8 @@ JournalDraftCheck checkJournalDraft(const std::vector<JournalDraftLine> &lines, 
     std::vector<JournalLineAmounts> amounts;
     amounts.reserve(lines.size());
     for (const JournalDraftLine &line : lines) {
-        const qint64 debit = readOrZero(line.debit, money);
-        const qint64 credit = readOrZero(line.credit, money);
+        const qint64 debit = journalAmountOrZero(line.debit, money);
+        const qint64 credit = journalAmountOrZero(line.credit, money);
         check.debitTotal += debit;
         check.creditTotal += credit;
         amounts.push_back(line.isBlank() ? JournalLineAmounts::empty() : JournalLineAmounts{debit, credit, false});
@@ -110,7 +110,7 @@ JournalDraftCheck checkJournalDraft(const std::vector<JournalDraftLine> &lines, 
             titles.append(suggestion.title);
         check.suggestionKey = titles.join(QLatin1Char('|'));
     }
-    check.status = statusOf(check, money);
+    check.status = journalStatusOf(check, money);
     const qint64 gap = check.balanced ? 0 : std::llabs(check.debitTotal - check.creditTotal);
     check.difference = QStringLiteral("Difference ") + money.plain(gap);
     return check;
