@@ -27,6 +27,7 @@
 #include <toolkit/async/launch.h>
 #include <toolkit/navigation/navigator.h>
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -34,6 +35,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
 
 namespace oz::accounting {
 namespace {
@@ -153,6 +155,16 @@ ManualJournalScreen::ManualJournalScreen(tk::Ref ref, ManualJournalScreenParams 
     });
 }
 
+ManualJournalScreen::~ManualJournalScreen()
+{
+    // The rows go while the page they report to still stands, and take no focus with them.
+    if (QWidget *focused = QApplication::focusWidget(); focused && isAncestorOf(focused))
+        focused->clearFocus();
+    const std::vector<JournalLineRow *> rows = std::exchange(m_lines, {});
+    for (JournalLineRow *row : rows)
+        delete row;
+}
+
 QWidget *ManualJournalScreen::generalPanel()
 {
     m_dateField = new AcDateField({.label = QStringLiteral("Posting date"), .value = m_date, .onChanged = [this](std::optional<QDate> day) {
@@ -245,11 +257,20 @@ void ManualJournalScreen::removeLine(JournalLineRow *row)
     if (found == m_lines.end() || m_lines.size() <= 2)
         return;
     m_lines.erase(found);
+    dropLine(row);
+    render();
+}
+
+void ManualJournalScreen::dropLine(JournalLineRow *row)
+{
+    // Hiding a row that holds the focus would hand it to the next line's cells, and entering an
+    // amount cell balances it; the focus goes nowhere instead.
+    if (QWidget *focused = QApplication::focusWidget(); focused && row->isAncestorOf(focused))
+        focused->clearFocus();
     m_rowsColumn->removeWidget(row);
     row->hide();
-    // The press that asked for this is still being handled by the row's button.
+    // The press that asked for this may still be running in the row's button.
     row->deleteLater();
-    render();
 }
 
 void ManualJournalScreen::refreshChoices()
@@ -341,9 +362,7 @@ void ManualJournalScreen::applySuggestion(int index)
             continue;
         JournalLineRow *row = before[std::size_t(position)];
         m_lines.erase(std::find(m_lines.begin(), m_lines.end(), row));
-        m_rowsColumn->removeWidget(row);
-        row->hide();
-        row->deleteLater();
+        dropLine(row);
     }
     for (const auto &[debit, credit] : suggestion.addLines)
         makeLine()->setAmounts(manualAmountText(m_money, debit), manualAmountText(m_money, credit));

@@ -58,6 +58,7 @@ class ManualJournalScreen final : public QWidget
     Q_OBJECT
 public:
     explicit ManualJournalScreen(tk::Ref ref, ManualJournalScreenParams params = {}, QWidget *parent = nullptr);
+    ~ManualJournalScreen() override;
 
     [[nodiscard]] const std::vector<JournalLineRow *> &lines() const { return m_lines; }
     [[nodiscard]] const JournalDraftCheck &check() const { return m_check; }
@@ -86,6 +87,8 @@ private:
     [[nodiscard]] JournalLineRow *makeLine(const std::optional<JournalLine> &source = std::nullopt);
     void addLine();
     void removeLine(JournalLineRow *row);
+    // Takes a row that has left the list off the grid.
+    void dropLine(JournalLineRow *row);
     void refreshChoices();
     void render();
     [[nodiscard]] QColor differenceColor() const;

@@ -80,6 +80,12 @@ TEST_F(ManualJournalScreenTest, ANewEntryStartsWithTwoBlankLinesAndNothingToPost
         EXPECT_EQ(screen->date(), today());
         screen->addLineButton()->click();
         EXPECT_TRUE(screen->lines().front()->removeButton()->isEnabled()) << "a third line can go";
+        JournalLineRow *second = screen->lines()[1];
+        second->removeButton()->click();
+        oz::test::runUntilIdle();
+        ASSERT_EQ(screen->lines().size(), 2u);
+        EXPECT_NE(screen->lines()[1], second);
+        EXPECT_FALSE(screen->lines()[1]->removeButton()->isEnabled());
         navigator.pop();
     }
 }
