@@ -115,5 +115,44 @@ TEST_F(JournalEntryDialogTest, EditOpensTheCorrectionOnTheOpenersStack)
         << "the dialog closed first";
 }
 
+TEST_F(JournalEntryDialogTest, ReverseAsksFirstAndClosesOnceTheEntryIsReversed)
+{
+    books.answer(QStringLiteral("ledger.recentEntries"), "[" + journalEntryJson(R"("source":"manual","status":"posted")") + "]");
+    books.answer(QStringLiteral("ledger.linesOf"), kEntryLines);
+    books.answer(QStringLiteral("ledger.reverseManual"), journalEntryJson(R"("source":"reversal","status":"posted","reversalOfId":"e4")"));
+    JournalEntryDialog *dialog = open();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog->reverseButton()->isHidden(); }, 5000));
+    const auto confirmButton = [this, dialog]() -> AcButton * {
+        for (AcButton *button : navigator.overlay()->findChildren<AcButton *>())
+            if (button->text() == "Reverse" && button != dialog->reverseButton() && button->isVisible())
+                return button;
+        return nullptr;
+    };
+    const auto cancelButton = [this]() -> AcButton * {
+        for (AcButton *button : navigator.overlay()->findChildren<AcButton *>())
+            if (button->text() == "Cancel" && button->isVisible())
+                return button;
+        return nullptr;
+    };
+
+    dialog->reverseButton()->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return cancelButton() != nullptr; }, 5000));
+    QStringList titles;
+    for (const AcDialog *shown : navigator.overlay()->findChildren<AcDialog *>())
+        titles.append(shown->title());
+    EXPECT_TRUE(titles.contains("Reverse JE-0004?")) << titles.join(" | ").toStdString();
+    cancelButton()->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return cancelButton() == nullptr; }, 5000));
+    EXPECT_EQ(books.sent(QStringLiteral("ledger.reverseManual")), 0);
+    ASSERT_NE(navigator.overlay()->findChild<JournalEntryDialog *>(), nullptr) << "declining keeps the dialog";
+
+    dialog->reverseButton()->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return confirmButton() != nullptr; }, 5000));
+    confirmButton()->click();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return navigator.overlay()->findChild<JournalEntryDialog *>() == nullptr; }, 5000));
+    EXPECT_EQ(lastBody(QStringLiteral("ledger.reverseManual")), R"({"entryId":"e4"})");
+    EXPECT_EQ(toastText(), "Journal reversed");
+}
+
 } // namespace
 } // namespace oz::accounting::test
