@@ -5,6 +5,7 @@
 // setSuggestions; the bar keeps no state of its own.
 #include "accounting/src/domain/journal_suggestions.h"
 
+#include <QStringList>
 #include <QWidget>
 
 #include <functional>
