@@ -242,6 +242,23 @@ TEST_F(ManualJournalScreenTest, PostingSendsTheLinesWithAmountsAndClosesThePage)
     EXPECT_EQ(toastText(), "Journal posted");
 }
 
+TEST_F(ManualJournalScreenTest, APostInFlightShowsBusyAndTakesNoSecondPress)
+{
+    books.hold(QStringLiteral("ledger.postManual"));
+    ManualJournalScreen *screen = open();
+    fill(screen->lines()[0], "100", "", "6100");
+    fill(screen->lines()[1], "", "100", "1000");
+    screen->postButton()->click();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return books.sent(QStringLiteral("ledger.postManual")) == 1; }, 5000));
+    EXPECT_TRUE(screen->postButton()->isBusy());
+    screen->lines()[0]->debit()->setText(QStringLiteral("200"));
+    screen->lines()[1]->credit()->setText(QStringLiteral("200"));
+    EXPECT_TRUE(screen->postButton()->isBusy()) << "an edit while posting keeps the button busy";
+    screen->postButton()->click();
+    oz::test::runUntilIdle();
+    EXPECT_EQ(books.sent(QStringLiteral("ledger.postManual")), 1);
+}
+
 TEST_F(ManualJournalScreenTest, AnAmountWithoutAnAccountKeepsPostingShut)
 {
     ManualJournalScreen *screen = open();
