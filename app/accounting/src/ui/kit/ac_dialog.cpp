@@ -7,6 +7,7 @@
 #include "accounting/src/ui/kit/ac_scope.h"
 #include "accounting/src/ui/kit/ac_sideways_scroll.h"
 #include "accounting/src/ui/kit/ac_square_icon_button.h"
+#include "accounting/src/ui/kit/ac_wrap_row.h"
 #include "components/soft_shadow.h"
 
 #include <QHBoxLayout>
@@ -60,13 +61,14 @@ AcDialog::AcDialog(AcDialogParts parts, QWidget *parent)
 {
     setObjectName(QStringLiteral("acDialog"));
     auto *titles = new QVBoxLayout;
+    m_titles = titles;
     titles->setContentsMargins(0, 0, 0, 0);
     titles->setSpacing(2);
     QLabel *title = acLabel(QStringLiteral("acDialogTitle"), parts.title, [] { return AcTextStyle{acFont(15, 600), AcColors::ink()}; });
     title->setWordWrap(true);
     titles->addWidget(title);
-    if (!parts.subtitle.isEmpty())
-        titles->addWidget(acParagraph(QStringLiteral("acDialogSubtitle"), parts.subtitle, &AcText::muted));
+    m_title = title;
+    setSubtitle(parts.subtitle);
     auto *close = new AcSquareIconButton(AcIcon::close, QStringLiteral("Close"), [this] { closeAcDialog(this); });
     close->setObjectName(QStringLiteral("acDialogClose"));
     close->setCompact(true);
@@ -93,13 +95,39 @@ AcDialog::AcDialog(AcDialogParts parts, QWidget *parent)
         m_footer->setObjectName(QStringLiteral("acDialogFooter"));
         auto *buttons = new QHBoxLayout(m_footer);
         buttons->setContentsMargins(20, 12, 20, 12);
-        buttons->setSpacing(8);
-        buttons->addStretch();
-        for (QWidget *action : parts.actions)
-            buttons->addWidget(action);
+        // On a narrow window the buttons wrap rather than squeeze their labels.
+        buttons->addWidget(new AcWrapRow(parts.actions, 8));
         card->addWidget(new AcRule);
         card->addWidget(m_footer);
     }
+}
+
+void AcDialog::setTitle(const QString &title)
+{
+    m_title->setText(title);
+}
+
+void AcDialog::setSubtitle(const QString &subtitle)
+{
+    if (subtitle.isEmpty()) {
+        delete m_subtitle;
+        m_subtitle = nullptr;
+    } else if (m_subtitle) {
+        m_subtitle->setText(subtitle);
+    } else {
+        m_subtitle = acParagraph(QStringLiteral("acDialogSubtitle"), subtitle, &AcText::muted);
+        m_titles->addWidget(m_subtitle);
+    }
+}
+
+QString AcDialog::title() const
+{
+    return m_title->text();
+}
+
+QString AcDialog::subtitle() const
+{
+    return m_subtitle ? m_subtitle->text() : QString();
 }
 
 QRect AcDialog::cardRect() const

@@ -20,7 +20,9 @@
 #include <optional>
 #include <vector>
 
+class QLabel;
 class QScrollArea;
+class QVBoxLayout;
 
 namespace oz::accounting {
 
@@ -44,6 +46,11 @@ public:
     // Null without actions: there is no footer then.
     [[nodiscard]] QWidget *footer() const { return m_footer; }
     [[nodiscard]] QWidget *header() const { return m_header; }
+    // For a dialog whose record arrives after it opened.
+    void setTitle(const QString &title);
+    void setSubtitle(const QString &subtitle);
+    [[nodiscard]] QString title() const;
+    [[nodiscard]] QString subtitle() const;
 
     [[nodiscard]] QSize sizeHint() const override;
     [[nodiscard]] QSize minimumSizeHint() const override;
@@ -61,6 +68,9 @@ private:
     QWidget *m_header;
     QScrollArea *m_scroll;
     QWidget *m_footer = nullptr;
+    QLabel *m_title = nullptr;
+    QLabel *m_subtitle = nullptr;
+    QVBoxLayout *m_titles = nullptr;
 };
 
 // Shows the content that `build` makes with the module's Ref. Completes with what the dialog was

@@ -57,8 +57,22 @@ AcPanel::AcPanel(AcPanelParts parts, QWidget *parent) : AcFrame(parent), m_parts
     m_watch = new AcPhoneWatch(this, [this](bool phone) { arrangeHeader(phone); });
 }
 
+void AcPanel::setSubtitle(const QString &subtitle)
+{
+    if (subtitle == m_parts.subtitle)
+        return;
+    const bool hadOne = !m_parts.subtitle.isEmpty();
+    m_parts.subtitle = subtitle;
+    if (hadOne && m_subtitle && !subtitle.isEmpty())
+        m_subtitle->setText(subtitle);
+    else
+        arrangeHeader(m_phone);
+}
+
 void AcPanel::arrangeHeader(bool phone)
 {
+    m_phone = phone;
+    m_subtitle = nullptr;
     auto *titles = new QWidget;
     auto *titleColumn = new QVBoxLayout(titles);
     titleColumn->setContentsMargins(0, 0, 0, 0);
@@ -70,6 +84,7 @@ void AcPanel::arrangeHeader(bool phone)
         auto *subtitle = new AcClampedLabel(m_parts.subtitle, [] { return AcTextStyle{acFont(11.5), AcColors::slate500()}; }, phone ? 4 : 2);
         subtitle->setObjectName(QStringLiteral("acPanelSubtitle"));
         titleColumn->addWidget(subtitle);
+        m_subtitle = subtitle;
     }
     auto *band = new QWidget;
     if (phone && !m_parts.actions.empty()) {

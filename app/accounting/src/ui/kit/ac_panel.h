@@ -12,6 +12,7 @@
 
 namespace oz::accounting {
 
+class AcClampedLabel;
 class AcPhoneWatch;
 
 struct AcPanelParts {
@@ -31,6 +32,9 @@ public:
     [[nodiscard]] QWidget *header() const { return m_header; }
     // Null for an expanding panel, whose body does not scroll.
     [[nodiscard]] QWidget *bodyScroll() const { return m_scroll; }
+    // A status that changes as the page is edited.
+    void setSubtitle(const QString &subtitle);
+    [[nodiscard]] const QString &subtitle() const { return m_parts.subtitle; }
 
 private:
     void arrangeHeader(bool phone);
@@ -40,6 +44,8 @@ private:
     QWidget *m_headerBody = nullptr;
     QWidget *m_scroll = nullptr;
     AcPhoneWatch *m_watch;
+    bool m_phone = false;
+    AcClampedLabel *m_subtitle = nullptr;
 };
 
 } // namespace oz::accounting

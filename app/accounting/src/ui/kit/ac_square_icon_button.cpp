@@ -32,7 +32,10 @@ void AcSquareIconButton::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    const bool lit = underMouse() || isDown();
+    const bool lit = isEnabled() && (underMouse() || isDown());
+    // A button that cannot act now fades, as the kit's buttons do.
+    if (!isEnabled())
+        painter.setOpacity(0.45);
     const QRectF frame = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
     if (m_compact) {
         painter.setPen(hasFocus() ? QPen(AcColors::blue(), 1) : Qt::NoPen);
