@@ -7,6 +7,7 @@
 #include "accounting/src/ui/kit/ac_clamped_label.h"
 #include "accounting/src/ui/kit/ac_scope.h"
 #include "accounting/src/ui/kit/ac_toast.h"
+#include "accounting/src/ui/screens/journals_screen/manual_journal_screen.h"
 #include "tests/app/accounting/ui/books_peer.h"
 #include "tests/support/wait_for.h"
 
@@ -59,6 +60,15 @@ protected:
         settings.companyName = QStringLiteral("Acme Signs");
         settings.currencyDecimals = decimals;
         books.answer(QStringLiteral("settings.load"), settingsResult(settings));
+    }
+
+    // The journal page pushed over the module's root, once its chart of accounts has come.
+    ManualJournalScreen *openJournal(ManualJournalScreenParams params = {})
+    {
+        auto *screen = new ManualJournalScreen(container.ref(), std::move(params));
+        navigator.push(screen, QStringLiteral("journal"));
+        EXPECT_TRUE(QTest::qWaitFor([screen] { return !screen->choices().accountMap.isEmpty(); }, 5000));
+        return screen;
     }
 
     // The body of the last request of `operation`.

@@ -17,14 +17,6 @@ namespace {
 class JournalSnapshotsTest : public JournalPageTest
 {
 protected:
-    ManualJournalScreen *push(ManualJournalScreenParams params = {})
-    {
-        auto *screen = new ManualJournalScreen(container.ref(), std::move(params));
-        navigator.push(screen, QStringLiteral("journal"));
-        EXPECT_TRUE(QTest::qWaitFor([screen] { return !screen->choices().accountMap.isEmpty(); }, 5000));
-        return screen;
-    }
-
     void shoot(const QString &name, bool dark, int width)
     {
         oz::test::runUntilIdle();
@@ -61,11 +53,11 @@ TEST_F(JournalSnapshotsTest, TheJournalPagesInBothLooksAndWidths)
             SCOPED_TRACE(width);
             navigator.resize(width, width == 1280 ? 720 : 844);
 
-            push();
+            openJournal();
             shoot(QStringLiteral("new_entry"), dark, width);
             navigator.pop();
 
-            ManualJournalScreen *unbalanced = push();
+            ManualJournalScreen *unbalanced = openJournal();
             unbalanced->lines()[0]->debit()->setText(QStringLiteral("100"));
             unbalanced->lines()[1]->accountField()->input()->setText(QStringLiteral("6100"));
             unbalanced->lines()[1]->accountField()->resolve();
@@ -73,7 +65,7 @@ TEST_F(JournalSnapshotsTest, TheJournalPagesInBothLooksAndWidths)
             shoot(QStringLiteral("unbalanced"), dark, width);
             navigator.pop();
 
-            push(ManualJournalScreenParams::edit(entry, {debit, credit}));
+            openJournal(ManualJournalScreenParams::edit(entry, {debit, credit}));
             shoot(QStringLiteral("amendment"), dark, width);
             navigator.pop();
 

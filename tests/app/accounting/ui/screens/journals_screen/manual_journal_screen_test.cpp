@@ -23,14 +23,6 @@ namespace {
 class ManualJournalScreenTest : public JournalPageTest
 {
 protected:
-    ManualJournalScreen *open(ManualJournalScreenParams params = {})
-    {
-        auto *screen = new ManualJournalScreen(container.ref(), std::move(params));
-        navigator.push(screen, QStringLiteral("journal"));
-        EXPECT_TRUE(QTest::qWaitFor([screen] { return !screen->choices().accountMap.isEmpty(); }, 5000));
-        return screen;
-    }
-
     static void chooseAccount(JournalLineRow *row, const QString &code)
     {
         row->accountField()->input()->setText(code);
@@ -64,7 +56,7 @@ TEST_F(ManualJournalScreenTest, ANewEntryStartsWithTwoBlankLinesAndNothingToPost
         SCOPED_TRACE(decimals);
         answerSettings(decimals);
         container.invalidate(settingsProvider);
-        ManualJournalScreen *screen = open();
+        ManualJournalScreen *screen = openJournal();
         if (decimals == 0)
             ASSERT_TRUE(QTest::qWaitFor([screen] { return screen->differenceLabel()->text() == "Difference 0"; }, 5000));
         ASSERT_EQ(screen->lines().size(), 2u);
@@ -122,7 +114,7 @@ TEST_F(ManualJournalScreenTest, EveryLineIsCheckedAsItIsTyped)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        ManualJournalScreen *screen = open();
+        ManualJournalScreen *screen = openJournal();
         fill(screen->lines()[0], c.debit1, c.credit1, c.code1);
         fill(screen->lines()[1], c.debit2, c.credit2, c.code2);
         EXPECT_EQ(status(*screen), c.status);
@@ -143,7 +135,7 @@ TEST_F(ManualJournalScreenTest, TwoLinesWithProblemsAndAnArchivedAccountAreCount
 {
     JournalLine archived;
     archived.accountId = QStringLiteral("a-old");
-    ManualJournalScreen *screen = open({.lines = std::vector<JournalLine>{archived}});
+    ManualJournalScreen *screen = openJournal({.lines = std::vector<JournalLine>{archived}});
     ASSERT_EQ(screen->lines().size(), 2u);
     EXPECT_EQ(screen->check().errors.front().account, "6900 is archived – choose another account");
     fill(screen->lines()[1], "10", "5", "1000");
@@ -152,7 +144,7 @@ TEST_F(ManualJournalScreenTest, TwoLinesWithProblemsAndAnArchivedAccountAreCount
 
 TEST_F(ManualJournalScreenTest, EnteringABlankAmountFillsWhatTheEntryLacks)
 {
-    ManualJournalScreen *screen = open();
+    ManualJournalScreen *screen = openJournal();
     screen->addLineButton()->click();
     JournalLineRow *first = screen->lines()[0];
     JournalLineRow *second = screen->lines()[1];
@@ -181,7 +173,7 @@ TEST_F(ManualJournalScreenTest, EnteringABlankAmountFillsWhatTheEntryLacks)
 
 TEST_F(ManualJournalScreenTest, TheSuggestionBarFollowsTheAmountsAndStaysHiddenForTheSameSuggestions)
 {
-    ManualJournalScreen *screen = open();
+    ManualJournalScreen *screen = openJournal();
     JournalLineRow *first = screen->lines()[0];
     fill(first, "100", "", "1000");
     ASSERT_TRUE(barShown(*screen));
@@ -203,7 +195,7 @@ TEST_F(ManualJournalScreenTest, TheSuggestionBarFollowsTheAmountsAndStaysHiddenF
 
 TEST_F(ManualJournalScreenTest, ASuggestionSetsLinesBeforeItRemovesAny)
 {
-    ManualJournalScreen *screen = open();
+    ManualJournalScreen *screen = openJournal();
     screen->addLineButton()->click();
     JournalLineRow *first = screen->lines()[0];
     JournalLineRow *second = screen->lines()[1];
@@ -223,7 +215,7 @@ TEST_F(ManualJournalScreenTest, ASuggestionSetsLinesBeforeItRemovesAny)
 TEST_F(ManualJournalScreenTest, PostingSendsTheLinesWithAmountsAndClosesThePage)
 {
     books.answer(QStringLiteral("ledger.postManual"), R"({"id":"e9","number":"JE-0009","date":20250307,"memo":"x","source":"manual","status":"posted","createdAt":20250307})");
-    ManualJournalScreen *screen = open();
+    ManualJournalScreen *screen = openJournal();
     for (int i = 0; i < 3; ++i)
         screen->addLineButton()->click();
     fill(screen->lines()[1], "250", "", "6100");
@@ -245,7 +237,7 @@ TEST_F(ManualJournalScreenTest, PostingSendsTheLinesWithAmountsAndClosesThePage)
 TEST_F(ManualJournalScreenTest, APostInFlightShowsBusyAndTakesNoSecondPress)
 {
     books.hold(QStringLiteral("ledger.postManual"));
-    ManualJournalScreen *screen = open();
+    ManualJournalScreen *screen = openJournal();
     fill(screen->lines()[0], "100", "", "6100");
     fill(screen->lines()[1], "", "100", "1000");
     screen->postButton()->click();
@@ -261,7 +253,7 @@ TEST_F(ManualJournalScreenTest, APostInFlightShowsBusyAndTakesNoSecondPress)
 
 TEST_F(ManualJournalScreenTest, AnAmountWithoutAnAccountKeepsPostingShut)
 {
-    ManualJournalScreen *screen = open();
+    ManualJournalScreen *screen = openJournal();
     fill(screen->lines()[0], "100", "");
     fill(screen->lines()[1], "", "100", "4000");
     EXPECT_EQ(screen->check().errors.front().account, "Choose an account for this amount");
@@ -271,7 +263,7 @@ TEST_F(ManualJournalScreenTest, AnAmountWithoutAnAccountKeepsPostingShut)
 TEST_F(ManualJournalScreenTest, ARefusedPostKeepsEverythingTyped)
 {
     books.refuse(QStringLiteral("ledger.postManual"), "The period is locked");
-    ManualJournalScreen *screen = open();
+    ManualJournalScreen *screen = openJournal();
     fill(screen->lines()[0], "100", "", "6100");
     fill(screen->lines()[1], "", "100", "1000");
     screen->postButton()->click();
@@ -301,7 +293,7 @@ TEST_F(ManualJournalScreenTest, AnAmendmentReplacesThePostedEntry)
     JournalLine credit;
     credit.accountId = QStringLiteral("a-cash");
     credit.creditMinor = 50000;
-    ManualJournalScreen *screen = open(ManualJournalScreenParams::edit(entry, {debit, credit}));
+    ManualJournalScreen *screen = openJournal(ManualJournalScreenParams::edit(entry, {debit, credit}));
     EXPECT_TRUE(clampedTexts(screen).contains("Edit JE-0004"));
     EXPECT_EQ(screen->postButton()->text(), "Save changes");
     EXPECT_EQ(screen->date(), QDate(2025, 3, 8));
