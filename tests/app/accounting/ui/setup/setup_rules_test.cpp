@@ -103,7 +103,7 @@ TEST(SetupActivity, TheLocalBooksBannerCountsTheUploadInWholePercent)
     EXPECT_EQ(localBooksBannerText(1.0), "Uploading books… 100%");
 }
 
-QStringList summaryTexts(const QString &regimeId)
+QStringList setupSummaryTexts(const QString &regimeId)
 {
     QStringList texts;
     for (const RegimeSummaryLine &line : regimeSummaryLines(regimeById(regimeId)))
@@ -113,15 +113,15 @@ QStringList summaryTexts(const QString &regimeId)
 
 TEST(RegimeSummary, SaysWhatTheServerCreatesForTheJurisdiction)
 {
-    EXPECT_EQ(summaryTexts("ae"), QStringList({"42 nominal accounts, including VAT control accounts",
+    EXPECT_EQ(setupSummaryTexts("ae"), QStringList({"42 nominal accounts, including VAT control accounts",
                                                "Tax codes: SR 5% · ZR · EXP · EX · RC 5% · IM 5% · OS",
                                                "VAT returns to Federal Tax Authority (FTA), due 28 days after the end of the tax period",
                                                "Sales invoices titled \"Tax Invoice\"", "A main warehouse for stock"}));
     EXPECT_EQ(regimeSummaryTitle(regimeById("ae")), "What will be created – United Arab Emirates");
-    EXPECT_EQ(summaryTexts("generic").at(2), "Tax returns to Your tax authority, due the last day of the month after the tax period");
+    EXPECT_EQ(setupSummaryTexts("generic").at(2), "Tax returns to Your tax authority, due the last day of the month after the tax period");
     for (const TaxRegime &regime : taxRegimes()) {
         SCOPED_TRACE(regime.id.toStdString());
-        EXPECT_EQ(summaryTexts(regime.id).at(3).endsWith(" with a ZATCA QR code"), regime.id == "sa");
+        EXPECT_EQ(setupSummaryTexts(regime.id).at(3).endsWith(" with a ZATCA QR code"), regime.id == "sa");
     }
 }
 

@@ -39,8 +39,8 @@ namespace {
 using test::BooksPeer;
 using test::settingsResult;
 
-const QString kOrganization = QStringLiteral("org-1");
-const QByteArray kNothing = "null";
+const QString kSetupOrganization = QStringLiteral("org-1");
+const QByteArray kSetupNullResult = "null";
 
 void setupClick(QWidget *widget)
 {
@@ -56,7 +56,7 @@ protected:
         books.answer(QStringLiteral("settings.load"), settingsResult(false));
         for (const char *operation : {"settings.completeSetup", "settings.createSampleCompany", "transfer.beginImport",
                                       "transfer.importRows", "transfer.finishImport"})
-            books.answer(QString::fromLatin1(operation), kNothing);
+            books.answer(QString::fromLatin1(operation), kSetupNullResult);
     }
 
     void TearDown() override
@@ -68,7 +68,7 @@ protected:
         AcColors::setDark(false);
     }
 
-    [[nodiscard]] QString booksPath() const { return QDir(host.documentsPath()).filePath(LocalBooks::fileNameFor(kOrganization)); }
+    [[nodiscard]] QString booksPath() const { return QDir(host.documentsPath()).filePath(LocalBooks::fileNameFor(kSetupOrganization)); }
 
     // A books file of an earlier version: one warehouse and one contact, or nothing at all.
     void keepBooksOnThisComputer(bool withRows = true) const
@@ -89,7 +89,7 @@ protected:
         window = new tk::Navigator(key, [](const QString &, const std::any &) -> QWidget * { return nullptr; });
         window->resize(width, height);
         window->push(new QWidget, QStringLiteral("/desktop"));
-        module = new AccountingModule(books.session(kOrganization));
+        module = new AccountingModule(books.session(kSetupOrganization));
         window->push(module, QStringLiteral("/accounting"));
         window->show();
         if (!QTest::qWaitFor([this] { return module->findChild<SetupScreen *>() != nullptr; }, 5000))
@@ -313,7 +313,7 @@ TEST_F(SetupScreenTest, WhileOneActionRunsTheOthersCannotStart)
             EXPECT_EQ(button(other)->isBusy(), running);
             EXPECT_EQ(button(other)->look().opacity, running ? 1.0 : 0.45) << "the others are disabled";
         }
-        books.answer(QString::fromLatin1(each.held), kNothing);
+        books.answer(QString::fromLatin1(each.held), kSetupNullResult);
     }
 }
 

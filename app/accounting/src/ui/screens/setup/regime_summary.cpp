@@ -17,14 +17,14 @@
 namespace oz::accounting {
 namespace {
 
-QString presetText(const TaxCodePreset &preset)
+QString regimePresetText(const TaxCodePreset &preset)
 {
     if (preset.rate == 0)
         return preset.code.trimmed();
     return QStringLiteral("%1 %2%").arg(preset.code).arg(std::lround(preset.rate)).trimmed();
 }
 
-QWidget *summaryLineView(const RegimeSummaryLine &line)
+QWidget *regimeSummaryLineView(const RegimeSummaryLine &line)
 {
     auto *row = new QWidget;
     row->setObjectName(QStringLiteral("regimeSummaryLine"));
@@ -53,7 +53,7 @@ std::vector<RegimeSummaryLine> regimeSummaryLines(const TaxRegime &regime)
 {
     QStringList presets;
     for (const TaxCodePreset &preset : regime.taxCodePresets)
-        presets.append(presetText(preset));
+        presets.append(regimePresetText(preset));
     QString invoices = QStringLiteral("Sales invoices titled \"%1\"").arg(regime.invoiceTitle);
     if (regime.zatcaQr)
         invoices += QStringLiteral(" with a ZATCA QR code");
@@ -84,7 +84,7 @@ void RegimeSummary::setRegime(const TaxRegime &regime)
     list->setContentsMargins(0, 0, 0, 0);
     list->setSpacing(9);
     for (const RegimeSummaryLine &line : regimeSummaryLines(regime))
-        list->addWidget(summaryLineView(line));
+        list->addWidget(regimeSummaryLineView(line));
     auto *panel = new AcPanel({.title = regimeSummaryTitle(regime), .subtitle = regime.authority, .child = lines});
     setupFollowWrappedHeight(panel);
     delete m_panel;

@@ -12,10 +12,10 @@ namespace oz::accounting {
 namespace {
 
 // A step's number in an outlined circle.
-class StepNumber final : public QWidget
+class SetupStepNumber final : public QWidget
 {
 public:
-    explicit StepNumber(int number) : m_number(number) { setFixedSize(24, 24); }
+    explicit SetupStepNumber(int number) : m_number(number) { setFixedSize(24, 24); }
 
 protected:
     void paintEvent(QPaintEvent *) override
@@ -34,14 +34,14 @@ private:
     int m_number;
 };
 
-QWidget *stepView(int number, const QString &title, const QString &line)
+QWidget *setupStepView(int number, const QString &title, const QString &line)
 {
     auto *step = new QWidget;
     step->setObjectName(QStringLiteral("setupStep"));
     auto *row = new QHBoxLayout(step);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(12);
-    row->addWidget(new StepNumber(number), 0, Qt::AlignTop);
+    row->addWidget(new SetupStepNumber(number), 0, Qt::AlignTop);
     auto *texts = new QVBoxLayout;
     texts->setSpacing(2);
     texts->addWidget(acLabel(QStringLiteral("setupStepTitle"), title, [] { return AcTextStyle{acFont(13, 700), AcColors::ink()}; }));
@@ -67,11 +67,11 @@ SetupLegend::SetupLegend(QWidget *parent) : QWidget(parent)
                                                  "local tax codes and filing calendar for you – everything stays editable."),
                                   [] { return AcTextStyle{acFont(13), AcColors::slate600()}; }));
     column->addSpacing(22);
-    column->addWidget(stepView(1, QStringLiteral("Company"), QStringLiteral("Legal name, address and tax registration")));
+    column->addWidget(setupStepView(1, QStringLiteral("Company"), QStringLiteral("Legal name, address and tax registration")));
     column->addSpacing(14);
-    column->addWidget(stepView(2, QStringLiteral("Currency & year"), QStringLiteral("Base currency and financial year")));
+    column->addWidget(setupStepView(2, QStringLiteral("Currency & year"), QStringLiteral("Base currency and financial year")));
     column->addSpacing(14);
-    column->addWidget(stepView(3, QStringLiteral("Tax filing"), QStringLiteral("Return frequency and first period")));
+    column->addWidget(setupStepView(3, QStringLiteral("Tax filing"), QStringLiteral("Return frequency and first period")));
     column->addStretch(1);
 }
 

@@ -28,7 +28,7 @@ std::vector<std::pair<int, QString>> setupMonthChoices()
     return months;
 }
 
-std::vector<std::pair<QString, QString>> regimeChoices()
+std::vector<std::pair<QString, QString>> setupRegimeChoices()
 {
     std::vector<std::pair<QString, QString>> choices;
     for (const TaxRegime &regime : taxRegimes())
@@ -36,7 +36,7 @@ std::vector<std::pair<QString, QString>> regimeChoices()
     return choices;
 }
 
-QString taxNumberLabel(const TaxRegime &regime)
+QString setupTaxNumberLabel(const TaxRegime &regime)
 {
     return regime.taxNumberLabel + QStringLiteral(" (optional)");
 }
@@ -53,11 +53,11 @@ SetupProfileForm::SetupProfileForm(const SetupAnswers &answers, SetupFormCallbac
                                   return text.trimmed().isEmpty() ? std::optional(QStringLiteral("Required")) : std::nullopt;
                               },
                               .onChanged = [this](const QString &text) { edit([&](SetupAnswers &a) { a.companyName = text; }); }});
-    m_regime = new AcDropdown<QString>({.label = QStringLiteral("Tax jurisdiction"), .value = answers.regimeId, .items = regimeChoices(),
+    m_regime = new AcDropdown<QString>({.label = QStringLiteral("Tax jurisdiction"), .value = answers.regimeId, .items = setupRegimeChoices(),
                                         .onChanged = [this](const QString &id) { m_callbacks.onRegimePicked(id); }});
     m_address = new AcTextField({.label = QStringLiteral("Registered address"), .text = answers.address, .maxLines = 2,
                                  .onChanged = [this](const QString &text) { edit([&](SetupAnswers &a) { a.address = text; }); }});
-    m_taxNumber = new AcTextField({.label = taxNumberLabel(regime), .text = answers.taxNumber, .hint = regime.taxNumberHint,
+    m_taxNumber = new AcTextField({.label = setupTaxNumberLabel(regime), .text = answers.taxNumber, .hint = regime.taxNumberHint,
                                    // The regime of the moment judges the number, not the one the field began with.
                                    .validator = [this](const QString &text) { return regimeById(m_answers.regimeId).validateTaxNumber(text); },
                                    .onChanged = [this](const QString &text) { edit([&](SetupAnswers &a) { a.taxNumber = text; }); }});
@@ -120,7 +120,7 @@ void SetupProfileForm::render(const SetupAnswers &answers)
     m_name->setText(answers.companyName);
     m_address->setText(answers.address);
     m_taxNumber->setText(answers.taxNumber);
-    m_taxNumber->findChild<AcField *>()->labelView()->setText(taxNumberLabel(regime));
+    m_taxNumber->findChild<AcField *>()->labelView()->setText(setupTaxNumberLabel(regime));
     m_taxNumber->box()->setHint(regime.taxNumberHint);
     m_currency->setText(answers.currency);
     m_currency->editor()->setEnabled(generic);

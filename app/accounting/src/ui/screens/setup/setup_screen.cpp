@@ -30,7 +30,7 @@ namespace {
 
 constexpr int kSetupMaxWidth = 1040;
 
-const QString kSampleQuestion =
+const QString kSetupSampleQuestion =
     QStringLiteral("These books are set up as Meridian Banner Works LLC, a print and signage business in Dubai, with five months of "
                    "customers, suppliers, products, invoices, bills, payments and journals. Everything is ordinary data you can edit, "
                    "void or report on.\n\nThe sample customers and suppliers are added to your workspace companies. Erase the books "
@@ -213,7 +213,7 @@ QCoro::Task<> SetupScreen::submit()
 
 QCoro::Task<> SetupScreen::createSample()
 {
-    auto asking = confirmAc(this, {.title = QStringLiteral("Create a sample company?"), .message = kSampleQuestion,
+    auto asking = confirmAc(this, {.title = QStringLiteral("Create a sample company?"), .message = kSetupSampleQuestion,
                                    .confirmLabel = QStringLiteral("Create sample company")});
     const bool sure = co_await tk::guarded(this, std::move(asking));
     if (!sure)

@@ -30,7 +30,7 @@ protected:
     }
 };
 
-QLabel *barText(const char *objectName, const QString &text, int weight, qreal opacity)
+QLabel *setupBarText(const char *objectName, const QString &text, int weight, qreal opacity)
 {
     return acLabel(QString::fromLatin1(objectName), text, [weight, opacity] { return AcTextStyle{acFont(13.5, weight), acWhite(opacity)}; });
 }
@@ -50,10 +50,10 @@ SetupTopBar::SetupTopBar(std::function<void()> onBack, QWidget *parent) : QWidge
     row->addSpacing(10);
     row->addWidget(new SetupMark);
     row->addSpacing(9);
-    row->addWidget(barText("setupProductWord", QStringLiteral("ozmira "), 400, 0.55));
-    row->addWidget(barText("setupProductName", QStringLiteral("Finance"), 700, 1));
+    row->addWidget(setupBarText("setupProductWord", QStringLiteral("ozmira "), 400, 0.55));
+    row->addWidget(setupBarText("setupProductName", QStringLiteral("Finance"), 700, 1));
     row->addSpacing(8);
-    row->addWidget(barText("setupBarTitle", QStringLiteral("· Company setup"), 400, 0.55));
+    row->addWidget(setupBarText("setupBarTitle", QStringLiteral("· Company setup"), 400, 0.55));
     row->addStretch(1);
 }
 
