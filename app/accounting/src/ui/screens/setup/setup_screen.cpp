@@ -243,7 +243,7 @@ QCoro::Task<> SetupScreen::upload(LocalBooks books)
     setActivity(busy);
     // The upload runs on when the page goes; what it reports then reaches nobody.
     const QPointer<SetupScreen> page(this);
-    auto progress = [page](double fraction) {
+    std::function<void(double)> progress = [page](double fraction) {
         if (!page)
             return;
         SetupActivity moved = page->m_activity;
