@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """scripts/check-layers on small trees of its own: a loop through three folders, closed by one
 include, is named with that include and no other; a screen including a repository is named; a
-tree whose folders only include downwards passes.
+tree whose folders only include downwards (the accounting shell over its section screens over
+the module's kit among them) passes.
 
     check_layers_test.py <check-layers> <work folder>
 """
@@ -40,6 +41,11 @@ def main():
         "components/kit/card.h": ["core/models/task.h"],
         "components/card_row.h": ["components/kit/card.h"],
         "screens/tasks/task_board.cpp": ["providers/task_provider.h", "components/card_row.h"],
+        # The accounting shell opens the section screens, which stand on the module's kit.
+        "accounting/src/ui/kit/ac_button.h": [],
+        "accounting/src/ui/screens/setup/setup_screen.h": ["accounting/src/ui/kit/ac_button.h"],
+        "accounting/src/ui/shell/section_pages.cpp": ["accounting/src/ui/screens/setup/setup_screen.h",
+                                                      "accounting/src/ui/kit/ac_button.h"],
     }
     write(work / "layered", layered)
     code, out = run(script, work / "layered")

@@ -45,6 +45,11 @@ void BooksPeer::hold(const QString &operation)
     m_replies.insert(operation, oz::test::ScriptedReply::silent());
 }
 
+void BooksPeer::script(const QString &operation, oz::test::ScriptedReply reply)
+{
+    m_replies.insert(operation, std::move(reply));
+}
+
 bool BooksPeer::emitChanged(const QStringList &tables)
 {
     tk::Json names = tk::Json::array();

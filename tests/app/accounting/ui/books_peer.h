@@ -32,6 +32,8 @@ public:
     void answer(const QString &operation, const QByteArray &result);
     void refuse(const QString &operation, const QByteArray &message);
     void hold(const QString &operation);
+    // Any other reply: a server failure, a delay.
+    void script(const QString &operation, oz::test::ScriptedReply reply);
     // "books:changed" of `tables`, from another client.
     [[nodiscard]] bool emitChanged(const QStringList &tables);
     [[nodiscard]] int sent(const QString &operation) const;

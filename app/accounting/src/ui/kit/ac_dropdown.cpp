@@ -38,7 +38,8 @@ protected:
             const bool lit = hasFocus() || open;
             const qreal pen = lit ? 1.5 : 1.0;
             painter.setPen(QPen(lit ? AcColors::blue() : AcColors::line(), pen));
-            painter.setBrush(AcColors::surface());
+            // A choice that cannot be changed now sits on the muted ground of a disabled input.
+            painter.setBrush(isEnabled() ? AcColors::surface() : AcColors::slate50());
             painter.drawRoundedRect(QRectF(rect()).adjusted(pen / 2, pen / 2, -pen / 2, -pen / 2), kAcFieldRadius, kAcFieldRadius);
         } else if (underMouse() || hasFocus()) {
             painter.setPen(Qt::NoPen);
@@ -49,7 +50,7 @@ protected:
         const int icon = isInline ? 16 : 18;
         const QRect room(side, 0, width() - 2 * side - icon - 4, height());
         painter.setFont(acFont(13));
-        painter.setPen(AcColors::ink());
+        painter.setPen(isEnabled() ? AcColors::ink() : AcColors::slate500());
         painter.drawText(room, Qt::AlignVCenter | Qt::AlignLeft, acElided(painter.font(), m_dropdown->shownText(), room.width()));
         paintAcIcon(painter, AcIcon::chevronDown, QRectF(width() - side - icon, (height() - icon) / 2.0, icon, icon), AcColors::slate400());
     }

@@ -23,4 +23,14 @@ QSize AcFitScroll::minimumSizeHint() const
     return widget() ? QSize(widget()->minimumSizeHint().width(), 0) : QSize();
 }
 
+bool AcFitScroll::hasHeightForWidth() const
+{
+    return widget() && widget()->hasHeightForWidth();
+}
+
+int AcFitScroll::heightForWidth(int width) const
+{
+    return widget() ? widget()->heightForWidth(width) : -1;
+}
+
 } // namespace oz::accounting

@@ -1,7 +1,9 @@
 #pragma once
 // A borderless scroll area that moves its content up and down and asks for the content's own
-// size (Qt's asks for at most a few dozen lines), so a panel or a page is as tall as what it
-// holds and scrolls only when it is given less. The page behind shows through.
+// size (Qt's asks for at most a few dozen lines), at the width it is given where the content's
+// height follows its width (wrapping text, a form grid that stacks its fields), so a panel or a
+// page is as tall as what it holds and scrolls only when it is given less. The page behind
+// shows through.
 #include <QScrollArea>
 
 namespace oz::accounting {
@@ -14,6 +16,8 @@ public:
 
     [[nodiscard]] QSize sizeHint() const override;
     [[nodiscard]] QSize minimumSizeHint() const override;
+    [[nodiscard]] bool hasHeightForWidth() const override;
+    [[nodiscard]] int heightForWidth(int width) const override;
 };
 
 } // namespace oz::accounting

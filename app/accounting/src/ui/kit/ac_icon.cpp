@@ -14,6 +14,8 @@ constexpr const char *kLockOpenDrawing = R"(<rect x="4.5" y="10.5" width="15" he
 constexpr const char *kChartDrawing = R"(<path d="M4 20h16"/><path d="M7 16v-4"/><path d="M12 16V8"/><path d="M17 16v-6"/>)";
 constexpr const char *kChevronsLeftDrawing = R"(<path d="M11 7l-5 5 5 5"/><path d="M18 7l-5 5 5 5"/>)";
 constexpr const char *kChevronsRightDrawing = R"(<path d="M6 7l5 5-5 5"/><path d="M13 7l5 5-5 5"/>)";
+constexpr const char *kCloudUploadDrawing = R"(<path d="M7 18.5a4.5 4.5 0 0 1-.6-8.96A6 6 0 0 1 17.9 8.6 4 4 0 0 1 17.5 18.5"/>)"
+                                            R"(<path d="M12 20.5v-8"/><path d="M9 15l3-3 3 3"/>)";
 constexpr const char *kDocumentDrawing = R"(<path d="M14 3.5H7.5a2 2 0 0 0-2 2v13a2 2 0 0 0 2 2h9a2 2 0 0 0 2-2V8z"/>)"
                                          R"(<path d="M14 3.5V8h4.5"/><path d="M9 13h6"/><path d="M9 16.5h4"/>)";
 constexpr const char *kExpandDrawing = R"(<path d="M14 4h6v6"/><path d="M20 4l-6.5 6.5"/><path d="M10 20H4v-6"/><path d="M4 20l6.5-6.5"/>)";
@@ -83,6 +85,8 @@ void paintAcIcon(QPainter &painter, AcIcon icon, const QRectF &bounds, const QCo
         return paintLineDrawing(painter, kChevronsLeftDrawing, bounds, color);
     case AcIcon::chevronsRight:
         return paintLineDrawing(painter, kChevronsRightDrawing, bounds, color);
+    case AcIcon::cloudUpload:
+        return paintLineDrawing(painter, kCloudUploadDrawing, bounds, color);
     case AcIcon::document:
         return paintLineDrawing(painter, kDocumentDrawing, bounds, color);
     case AcIcon::expand:

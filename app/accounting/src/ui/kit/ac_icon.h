@@ -21,6 +21,7 @@ enum class AcIcon {
     chevronsLeft,
     chevronsRight,
     close,
+    cloudUpload,
     copy,
     document,
     edit,

@@ -72,7 +72,8 @@ protected:
             const qreal pen = focused ? 1.5 : 1.0;
             const QColor edge = failed ? AcColors::red() : focused && m_box->isEnabled() ? AcColors::blue() : AcColors::line();
             painter.setPen(QPen(edge, pen));
-            painter.setBrush(AcColors::surface());
+            // An input that cannot be edited now sits on a muted ground.
+            painter.setBrush(m_box->m_editor->isEnabled() ? AcColors::surface() : AcColors::slate50());
             painter.drawRoundedRect(QRectF(rect()).adjusted(pen / 2, pen / 2, -pen / 2, -pen / 2), kAcFieldRadius, kAcFieldRadius);
         }
         if (!m_box->m_hint.isEmpty() && m_box->isEditorEmpty()) {

@@ -2,8 +2,8 @@
 
 #include "accounting/src/ui/kit/ac_button.h"
 #include "accounting/src/ui/kit/ac_colors.h"
+#include "accounting/src/ui/kit/ac_dark_icon_button.h"
 #include "accounting/src/ui/kit/ac_icon.h"
-#include "accounting/src/ui/kit/ac_tap_target.h"
 #include "accounting/src/ui/kit/ac_text.h"
 #include "components/soft_shadow.h"
 
@@ -20,38 +20,13 @@ constexpr int kShadowRoom = 20;  // below and around for the shadow
 constexpr int kHintRadius = 10;
 const QString kQuestion = QStringLiteral("More room for this report?");
 
-class HintClose final : public AcTapTarget
-{
-public:
-    explicit HintClose(std::function<void()> onTap) : AcTapTarget(std::move(onTap))
-    {
-        setObjectName(QStringLiteral("acHintNotNow"));
-        setAccessibleName(QStringLiteral("Not now"));
-        setToolTip(QStringLiteral("Not now"));
-        setFixedSize(30, 30);
-        repaintOnHover();
-    }
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        if (underMouse()) {
-            painter.setPen(Qt::NoPen);
-            painter.setBrush(acWhite(0.08));
-            painter.drawRoundedRect(QRectF(rect()), 8, 8);
-        }
-        paintAcIcon(painter, AcIcon::close, QRectF((width() - 15) / 2.0, (height() - 15) / 2.0, 15, 15), acWhite(0.55));
-    }
-};
-
 } // namespace
 
 CollapseHint::CollapseHint(std::function<void()> onCollapse, std::function<void()> onNotNow, QWidget *parent)
     : QWidget(parent), m_collapse(new AcButton(QStringLiteral("Collapse sidebar"), AcButtonKind::primary, std::move(onCollapse))),
-      m_notNow(new HintClose(std::move(onNotNow)))
+      m_notNow(new AcDarkIconButton(AcIcon::close, QStringLiteral("Not now"), {.iconSide = 15, .iconOpacity = 0.55}, std::move(onNotNow)))
 {
+    m_notNow->setObjectName(QStringLiteral("acHintNotNow"));
     setObjectName(QStringLiteral("acCollapseHint"));
     m_collapse->setCompact(true);
     auto *row = new QHBoxLayout(this);

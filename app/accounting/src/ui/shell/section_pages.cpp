@@ -1,5 +1,6 @@
 #include "accounting/src/ui/shell/section_pages.h"
 
+#include "accounting/src/ui/screens/setup/setup_screen.h"
 #include "components/screen_placeholder.h"
 
 namespace oz::accounting {
@@ -24,9 +25,9 @@ QWidget *scannedBillEditor(tk::Ref, const BillScan &)
     return placeholder(QStringLiteral("Review scanned bill"));
 }
 
-QWidget *setupPage(tk::Ref)
+QWidget *setupPage(tk::Ref ref)
 {
-    return placeholder(QStringLiteral("Set up your books"));
+    return new SetupScreen(std::move(ref));
 }
 
 } // namespace oz::accounting

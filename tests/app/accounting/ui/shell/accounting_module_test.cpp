@@ -2,8 +2,8 @@
 
 #include "accounting/src/providers/shell_providers.h"
 #include "accounting/src/ui/kit/ac_async.h"
+#include "accounting/src/ui/screens/setup/setup_screen.h"
 #include "accounting/src/ui/shell/accounting_shell.h"
-#include "components/screen_placeholder.h"
 #include "tests/app/accounting/ui/books_peer.h"
 #include "tests/support/snapshot.h"
 
@@ -28,13 +28,6 @@ BillScan scanOf(const QString &reference)
     scan.issueDate = QDate(2025, 3, 1);
     scan.reference = reference;
     return scan;
-}
-
-// The title of the placeholder the module shows, empty when it shows none.
-QString placeholderShown(const AccountingModule &module)
-{
-    const auto *page = qobject_cast<const ScreenPlaceholder *>(module.root()->content());
-    return page ? page->title() : QString();
 }
 
 class AccountingModuleTest : public testing::Test
@@ -123,7 +116,7 @@ TEST_F(AccountingModuleTest, BooksNotSetUpShowTheSetupPageUntilAChangeSetsThemUp
     books.answer(kSettingsLoad, settingsResult(false));
     AccountingModule *module = push(books.session());
     ASSERT_TRUE(QTest::qWaitFor([&] { return module->root()->shown() == AcAsync::Shown::content; }, 5000));
-    EXPECT_EQ(placeholderShown(*module), "Set up your books");
+    EXPECT_TRUE(qobject_cast<SetupScreen *>(module->root()->content()));
     ASSERT_TRUE(QTest::qWaitFor([&] { return books.connections() == 1; }, 5000));
 
     books.answer(kSettingsLoad, settingsResult(true));
