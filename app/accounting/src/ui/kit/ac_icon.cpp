@@ -32,6 +32,11 @@ constexpr const char *kUsersDrawing = R"(<circle cx="9" cy="8.5" r="3.5"/><path 
 constexpr const char *kWalletDrawing = R"(<rect x="3.5" y="6" width="17" height="13" rx="2.5"/><path d="M3.5 9.5h17"/>)"
                                        R"(<path d="M6 6l9.5-2.5 1 2.5"/><circle cx="16.5" cy="14" r="1.2"/>)";
 
+constexpr const char *kCopyDrawing = R"(<rect x="8.5" y="8.5" width="11" height="11" rx="2"/>)"
+                                     R"(<path d="M15.5 8.5V6.5a2 2 0 0 0-2-2h-7a2 2 0 0 0-2 2v7a2 2 0 0 0 2 2h2"/>)";
+constexpr const char *kMoreVerticalDrawing = R"(<circle cx="12" cy="5.5" r="1.2"/><circle cx="12" cy="12" r="1.2"/>)"
+                                             R"(<circle cx="12" cy="18.5" r="1.2"/>)";
+
 } // namespace
 
 void paintAcIcon(QPainter &painter, AcIcon icon, const QRectF &bounds, const QColor &color)
@@ -39,6 +44,20 @@ void paintAcIcon(QPainter &painter, AcIcon icon, const QRectF &bounds, const QCo
     switch (icon) {
     case AcIcon::arrowLeft:
         return paintAppIcon(painter, AppIcon::ArrowBack, bounds, color);
+    case AcIcon::block:
+        return paintAppIcon(painter, AppIcon::Block, bounds, color);
+    case AcIcon::copy:
+        return paintLineDrawing(painter, kCopyDrawing, bounds, color);
+    case AcIcon::moreVertical:
+        return paintLineDrawing(painter, kMoreVerticalDrawing, bounds, color);
+    case AcIcon::pencil:
+        return paintAppIcon(painter, AppIcon::Edit, bounds, color);
+    case AcIcon::printer:
+        return paintAppIcon(painter, AppIcon::Printer, bounds, color);
+    case AcIcon::swap:
+        return paintAppIcon(painter, AppIcon::Swap, bounds, color);
+    case AcIcon::trash:
+        return paintAppIcon(painter, AppIcon::Delete, bounds, color);
     case AcIcon::bank:
         return paintAppIcon(painter, AppIcon::Bank, bounds, color);
     case AcIcon::building:
