@@ -18,7 +18,7 @@ namespace {
 using documents_test::document;
 using namespace std::chrono_literals;
 
-std::vector<QString> labelsOf(const std::vector<AcRowAction> &actions)
+std::vector<QString> actionLabelsOf(const std::vector<AcRowAction> &actions)
 {
     std::vector<QString> labels;
     for (const AcRowAction &action : actions)
@@ -39,7 +39,7 @@ protected:
 
     [[nodiscard]] std::vector<QString> labelsFor(const TradeDocument &row)
     {
-        return labelsOf(documentActions(screen, container.ref(), row));
+        return actionLabelsOf(documentActions(screen, container.ref(), row));
     }
 
     [[nodiscard]] AcDialog *question() const { return navigator.overlay()->findChild<AcDialog *>(); }

@@ -12,9 +12,9 @@ namespace {
 
 using documents_test::document;
 
-const QDate kToday(2025, 6, 15);
-const QDateTime kNow(kToday, QTime(12, 0));
-const Money kAed(QStringLiteral("AED"), 2);
+const QDate kFiguresToday(2025, 6, 15);
+const QDateTime kFiguresNow(kFiguresToday, QTime(12, 0));
+const Money kFiguresMoney(QStringLiteral("AED"), 2);
 
 TradeDocument dueOn(TradeDocument made, QDate due)
 {
@@ -24,47 +24,47 @@ TradeDocument dueOn(TradeDocument made, QDate due)
 
 TradeDocument updatedDaysAgo(TradeDocument made, int days)
 {
-    made.updatedAt = kNow.addDays(-days);
+    made.updatedAt = kFiguresNow.addDays(-days);
     return made;
 }
 
 TEST(DocumentFigures, TheOpenNoteCountsOpenDocumentsInTheSingularForOne)
 {
     const std::vector one{document("a", DocumentKind::invoice, DocumentStatus::awaitingPayment, 50'000, 10'000)};
-    const DocumentFigures figures = documentFigures(one, kNow, kToday);
+    const DocumentFigures figures = documentFigures(one, kFiguresNow, kFiguresToday);
     EXPECT_EQ(figures.open, 1);
     EXPECT_EQ(figures.outstanding, 40'000);
     EXPECT_EQ(openDocumentsNote(figures.open), "1 open document");
-    EXPECT_EQ(openDocumentsNote(documentFigures({}, kNow, kToday).open), "0 open documents");
+    EXPECT_EQ(openDocumentsNote(documentFigures({}, kFiguresNow, kFiguresToday).open), "0 open documents");
 }
 
 TEST(DocumentFigures, AnOverdueCreditIsListedUnderOverdueButCountsInNoFigure)
 {
     const TradeDocument credit =
-        dueOn(document("cn", DocumentKind::creditNote, DocumentStatus::awaitingPayment), kToday.addDays(-3));
-    const DocumentFigures figures = documentFigures({credit}, kNow, kToday);
+        dueOn(document("cn", DocumentKind::creditNote, DocumentStatus::awaitingPayment), kFiguresToday.addDays(-3));
+    const DocumentFigures figures = documentFigures({credit}, kFiguresNow, kFiguresToday);
     EXPECT_EQ(figures, DocumentFigures{});
     const DocumentsFilter overdue{.status = DocumentStatusTab::overdue};
-    EXPECT_EQ(filteredDocuments({credit}, overdue, {}, kToday).size(), 1u);
+    EXPECT_EQ(filteredDocuments({credit}, overdue, {}, kFiguresToday).size(), 1u);
 }
 
 TEST(DocumentFigures, APaidInvoiceCountsAsCollectedForThirtyDaysAfterItsLastChange)
 {
     const TradeDocument paid = document("p", DocumentKind::invoice, DocumentStatus::paid, 70'000, 70'000);
-    const DocumentFigures recent = documentFigures({updatedDaysAgo(paid, 29)}, kNow, kToday);
+    const DocumentFigures recent = documentFigures({updatedDaysAgo(paid, 29)}, kFiguresNow, kFiguresToday);
     EXPECT_EQ(recent.settled, 1);
     EXPECT_EQ(recent.settledTotal, 70'000);
-    EXPECT_EQ(documentFigures({updatedDaysAgo(paid, 31)}, kNow, kToday).settled, 0);
+    EXPECT_EQ(documentFigures({updatedDaysAgo(paid, 31)}, kFiguresNow, kFiguresToday).settled, 0);
 }
 
 TEST(DocumentFigures, DraftsCountWhateverTheirKindAndOverdueOnlyPastTheDueDay)
 {
     const std::vector documents{document("d", DocumentKind::creditNote, DocumentStatus::draft, 5'000),
                                 dueOn(document("late", DocumentKind::invoice, DocumentStatus::partiallyPaid, 9'000, 1'000),
-                                      kToday.addDays(-1)),
+                                      kFiguresToday.addDays(-1)),
                                 dueOn(document("today", DocumentKind::invoice, DocumentStatus::awaitingPayment, 3'000),
-                                      kToday)};
-    const DocumentFigures figures = documentFigures(documents, kNow, kToday);
+                                      kFiguresToday)};
+    const DocumentFigures figures = documentFigures(documents, kFiguresNow, kFiguresToday);
     EXPECT_EQ(figures.drafts, 1);
     EXPECT_EQ(figures.draftsTotal, 5'000);
     EXPECT_EQ(figures.open, 2);
@@ -100,7 +100,7 @@ TEST(DocumentsFilter, KindStatusAndQueryMustAllHold)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         std::vector<QString> ids;
-        for (const TradeDocument &passed : filteredDocuments(all, c.filter, contacts, kToday))
+        for (const TradeDocument &passed : filteredDocuments(all, c.filter, contacts, kFiguresToday))
             ids.push_back(passed.id);
         EXPECT_EQ(ids, c.ids);
     }
@@ -221,7 +221,7 @@ TEST(DocumentsCsv, TheHeaderThenOneRowPerListedDocument)
     open.issueDate = QDateTime(QDate(2025, 6, 1), QTime());
     draft.issueDate = open.issueDate;
     const QHash<QString, Contact> contacts{{"c1", documents_test::contact("c1", "Gulf Print Co")}};
-    const std::vector<AcCsvRow> rows = documentsCsvRows(true, {draft, open}, contacts, kAed);
+    const std::vector<AcCsvRow> rows = documentsCsvRows(true, {draft, open}, contacts, kFiguresMoney);
     ASSERT_EQ(rows.size(), 3u);
     EXPECT_EQ(rows[0], (AcCsvRow{"Number", "Type", "Customer", "Date", "Due", "Reference", "Net", "Tax", "Total", "Paid",
                                  "Status"}));

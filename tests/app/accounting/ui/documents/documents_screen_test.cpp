@@ -21,7 +21,7 @@ namespace {
 
 using documents_test::document;
 
-QByteArray bundleJson(const TradeDocument &row, const std::vector<AllocationView> &allocations = {})
+QByteArray viewBundleJson(const TradeDocument &row, const std::vector<AllocationView> &allocations = {})
 {
     tk::Json bundle;
     bundle["document"] = row.toJson(wireSerializer());
@@ -134,7 +134,7 @@ class DocumentViewTest : public documents_test::DocumentsFixture
 protected:
     DocumentViewScreen *open(const TradeDocument &row, const std::vector<AllocationView> &allocations = {})
     {
-        books.answer("documents.load", bundleJson(row, allocations));
+        books.answer("documents.load", viewBundleJson(row, allocations));
         auto *page = new DocumentViewScreen(container.ref(), row.id);
         show(new QWidget);
         section->push(page, QStringLiteral("document"));

@@ -65,14 +65,14 @@ private:
 };
 
 template <typename T>
-const std::vector<T> &currentListOf(const tk::Ref &ref, const tk::StreamProvider<std::vector<T>> &provider)
+const std::vector<T> &documentActionList(const tk::Ref &ref, const tk::StreamProvider<std::vector<T>> &provider)
 {
     static const std::vector<T> empty;
     const auto &value = ref.read(provider);
     return value.value() ? *value.value() : empty;
 }
 
-std::shared_ptr<Books> booksOf(const tk::Ref &ref)
+std::shared_ptr<Books> documentBooks(const tk::Ref &ref)
 {
     return ref.read(booksProvider);
 }
@@ -102,23 +102,23 @@ QCoro::Task<> loadInto(std::shared_ptr<Books> books, QString id, std::shared_ptr
     *bundle = co_await books->documents().load(std::move(id));
 }
 
-DocumentPage pageOf(const tk::Ref &ref, DocumentBundle bundle, BookSettings settings)
+DocumentPage documentPageOf(const tk::Ref &ref, DocumentBundle bundle, BookSettings settings)
 {
     DocumentPage page{.bundle = std::move(bundle), .settings = std::move(settings)};
-    for (const TaxCode &code : currentListOf(ref, taxCodesProvider))
+    for (const TaxCode &code : documentActionList(ref, taxCodesProvider))
         page.taxCodes.insert(code.id, code);
     const TradeDocument &document = page.bundle.document;
-    for (const Project &project : currentListOf(ref, projectsProvider))
+    for (const Project &project : documentActionList(ref, projectsProvider))
         if (document.projectId && project.id == *document.projectId)
             page.projectCode = project.code;
-    for (const Account &account : currentListOf(ref, accountsProvider))
+    for (const Account &account : documentActionList(ref, accountsProvider))
         if (document.paymentAccountId && account.id == *document.paymentAccountId)
             page.paymentAccountName = account.name;
     return page;
 }
 
 // Writes the PDF where the user chose; none chosen leaves `path` empty.
-QCoro::Task<> writePdf(QByteArray bytes, QString name, std::shared_ptr<std::optional<QString>> path, bool save)
+QCoro::Task<> writeDocumentPdf(QByteArray bytes, QString name, std::shared_ptr<std::optional<QString>> path, bool save)
 {
     if (!save) {
         co_await printOrPreviewPdf(std::move(bytes), std::move(name));
@@ -133,20 +133,20 @@ QCoro::Task<> writePdf(QByteArray bytes, QString name, std::shared_ptr<std::opti
         throw std::runtime_error(failure->toStdString());
 }
 
-QCoro::Task<> pdfOf(tk::Ref ref, DocumentBundle bundle, BookSettings settings, bool save,
+QCoro::Task<> makeDocumentPdf(tk::Ref ref, DocumentBundle bundle, BookSettings settings, bool save,
                     std::shared_ptr<std::optional<QString>> path)
 {
     const QString name = bundle.document.number.value_or(QStringLiteral("draft")) + QStringLiteral(".pdf");
-    const QByteArray bytes = buildDocumentPdf(pageOf(ref, std::move(bundle), std::move(settings)));
-    co_await writePdf(bytes, name, std::move(path), save);
+    const QByteArray bytes = buildDocumentPdf(documentPageOf(ref, std::move(bundle), std::move(settings)));
+    co_await writeDocumentPdf(bytes, name, std::move(path), save);
 }
 
 // Loads the whole document, then hands it on with the settings, when both are there.
-QCoro::Task<> withBundle(QWidget *context, tk::Ref ref, TradeDocument document,
+QCoro::Task<> withDocumentBundle(QWidget *context, tk::Ref ref, TradeDocument document,
                          std::function<void(const DocumentBundle &, const BookSettings &)> then)
 {
     auto bundle = std::make_shared<std::optional<DocumentBundle>>();
-    QCoro::Task<> load = loadInto(booksOf(ref), document.id, bundle);
+    QCoro::Task<> load = loadInto(documentBooks(ref), document.id, bundle);
     QCoro::Task<bool> run = runGuarded(context, std::move(load));
     const bool loaded = co_await tk::guarded(context, std::move(run));
     const auto &settings = ref.read(settingsProvider);
@@ -154,10 +154,10 @@ QCoro::Task<> withBundle(QWidget *context, tk::Ref ref, TradeDocument document,
         then(**bundle, *settings.value());
 }
 
-void launchPdf(QWidget *context, tk::Ref ref, const TradeDocument &document, bool save)
+void launchDocumentPdf(QWidget *context, tk::Ref ref, const TradeDocument &document, bool save)
 {
     QPointer<QWidget> alive(context);
-    tk::launch(context, withBundle(context, ref, document, [alive, ref, save](const DocumentBundle &bundle,
+    tk::launch(context, withDocumentBundle(context, ref, document, [alive, ref, save](const DocumentBundle &bundle,
                                                                               const BookSettings &settings) {
                    if (alive)
                        tk::launch(alive, documentPdf(alive, ref, bundle, settings, save));
@@ -167,7 +167,7 @@ void launchPdf(QWidget *context, tk::Ref ref, const TradeDocument &document, boo
 void launchApplyCredit(QWidget *context, tk::Ref ref, const TradeDocument &document)
 {
     QPointer<QWidget> alive(context);
-    tk::launch(context, withBundle(context, ref, document, [alive](const DocumentBundle &bundle, const BookSettings &) {
+    tk::launch(context, withDocumentBundle(context, ref, document, [alive](const DocumentBundle &bundle, const BookSettings &) {
                    if (alive)
                        showApplyCredit(alive, bundle);
                }));
@@ -219,7 +219,7 @@ std::vector<AcRowAction> documentActions(QWidget *context, tk::Ref ref, const Tr
     const auto print = [alive, ref, document](bool save) {
         return [alive, ref, document, save] {
             if (alive)
-                launchPdf(alive, ref, document, save);
+                launchDocumentPdf(alive, ref, document, save);
         };
     };
     const AcRowAction open{.label = action::open, .icon = AcIcon::expand, .onTap = [alive, document] {
@@ -270,7 +270,7 @@ QCoro::Task<bool> postDocument(QWidget *context, tk::Ref ref, TradeDocument docu
     const DocumentActionClaim claim(document_action::post, document.id);
     if (!claim.taken())
         co_return false;
-    QCoro::Task<> post = postOnly(booksOf(ref), document.id);
+    QCoro::Task<> post = postOnly(documentBooks(ref), document.id);
     QCoro::Task<bool> run = runGuarded(context, std::move(post), QString(label(document.kind)) + QStringLiteral(" posted"));
     co_return co_await tk::guarded(context, std::move(run));
 }
@@ -292,7 +292,7 @@ QCoro::Task<> voidDocument(QWidget *context, tk::Ref ref, TradeDocument document
     const bool sure = co_await tk::guarded(context, std::move(asked));
     if (!sure)
         co_return;
-    QCoro::Task<> voiding = voidOnly(booksOf(ref), document.id);
+    QCoro::Task<> voiding = voidOnly(documentBooks(ref), document.id);
     QCoro::Task<bool> run = runGuarded(context, std::move(voiding), number + QStringLiteral(" voided"));
     (void)co_await tk::guarded(context, std::move(run));
 }
@@ -303,7 +303,7 @@ QCoro::Task<> duplicateDocument(QWidget *context, tk::Ref ref, TradeDocument doc
     if (!claim.taken())
         co_return;
     auto copy = std::make_shared<QString>();
-    QCoro::Task<> duplicating = duplicateInto(booksOf(ref), document.id, copy);
+    QCoro::Task<> duplicating = duplicateInto(documentBooks(ref), document.id, copy);
     QCoro::Task<bool> run = runGuarded(context, std::move(duplicating), QStringLiteral("Copied to a new draft"));
     if (co_await tk::guarded(context, std::move(run)))
         (void)pushAcPage(context, documentEditorPage(ref, document.kind, *copy));
@@ -321,7 +321,7 @@ QCoro::Task<bool> deleteDraft(QWidget *context, tk::Ref ref, TradeDocument docum
     tk::Future<bool> asked = confirmAc(context, std::move(question));
     if (!co_await tk::guarded(context, std::move(asked)))
         co_return false;
-    QCoro::Task<> deleting = deleteOnly(booksOf(ref), document.id);
+    QCoro::Task<> deleting = deleteOnly(documentBooks(ref), document.id);
     QCoro::Task<bool> run = runGuarded(context, std::move(deleting), QStringLiteral("Draft deleted"));
     co_return co_await tk::guarded(context, std::move(run));
 }
@@ -332,7 +332,7 @@ QCoro::Task<> documentPdf(QWidget *context, tk::Ref ref, DocumentBundle bundle, 
     if (!claim.taken())
         co_return;
     auto path = std::make_shared<std::optional<QString>>();
-    QCoro::Task<> making = pdfOf(ref, std::move(bundle), std::move(settings), save, path);
+    QCoro::Task<> making = makeDocumentPdf(ref, std::move(bundle), std::move(settings), save, path);
     QCoro::Task<bool> run = runGuarded(context, std::move(making));
     if (co_await tk::guarded(context, std::move(run)) && *path)
         showAcToast(context, QStringLiteral("Saved ") + **path);

@@ -10,17 +10,17 @@ namespace {
 
 using Values = std::shared_ptr<const DocumentCellValues>;
 
-AcSortKey textKey(const std::optional<QString> &text)
+AcSortKey documentTextKey(const std::optional<QString> &text)
 {
     return text.value_or(QString());
 }
 
-AcSortKey dayKey(const QDateTime &day)
+AcSortKey documentDayKey(const QDateTime &day)
 {
     return day.date();
 }
 
-std::optional<QString> contactNameOf(const TradeDocument &document, const QHash<QString, Contact> &contacts)
+std::optional<QString> documentContactName(const TradeDocument &document, const QHash<QString, Contact> &contacts)
 {
     if (!document.contactId)
         return std::nullopt;
@@ -28,12 +28,12 @@ std::optional<QString> contactNameOf(const TradeDocument &document, const QHash<
     return contact == contacts.constEnd() ? std::nullopt : std::optional(contact->name);
 }
 
-bool isOpenDocument(const TradeDocument &document)
+bool isOpenForBalance(const TradeDocument &document)
 {
     return document.status == DocumentStatus::awaitingPayment || document.status == DocumentStatus::partiallyPaid;
 }
 
-AcCell dueCell(const TradeDocument &document, QDate today)
+AcCell documentDueCell(const TradeDocument &document, QDate today)
 {
     if (!document.dueDate)
         return AcCell::dash();
@@ -41,9 +41,9 @@ AcCell dueCell(const TradeDocument &document, QDate today)
     return isOverdue(document, today) ? cell.warning() : cell;
 }
 
-AcCell balanceCell(const TradeDocument &document, const Money &money)
+AcCell documentBalanceCell(const TradeDocument &document, const Money &money)
 {
-    return isOpenDocument(document) ? AcCell::amount(money, outstandingOf(document)).bolder() : AcCell::dash();
+    return isOpenForBalance(document) ? AcCell::amount(money, outstandingOf(document)).bolder() : AcCell::dash();
 }
 
 } // namespace
@@ -71,31 +71,31 @@ std::vector<AcColumn<TradeDocument>> documentColumns(bool sales, Values values)
     std::vector<Column> columns;
     columns.push_back({.label = QStringLiteral("Number"),
                        .cell = [](const TradeDocument &d) { return documentNumberCell(d); },
-                       .sortKey = [](const TradeDocument &d) { return textKey(d.number); }});
+                       .sortKey = [](const TradeDocument &d) { return documentTextKey(d.number); }});
     columns.push_back({.label = QStringLiteral("Type"),
                        .cell = [](const TradeDocument &d) { return AcCell::muted(label(d.kind)); },
                        .sortKey = [](const TradeDocument &d) -> AcSortKey { return QString(label(d.kind)); }});
     columns.push_back({.label = sales ? QStringLiteral("Customer") : QStringLiteral("Supplier"),
                        .flex = 4,
                        .cell = [values](const TradeDocument &d) {
-                           return AcCell::text(contactNameOf(d, values->contacts).value_or(QString()));
+                           return AcCell::text(documentContactName(d, values->contacts).value_or(QString()));
                        },
                        .sortKey = [values](const TradeDocument &d) -> AcSortKey {
-                           return contactNameOf(d, values->contacts).value_or(QString()).toLower();
+                           return documentContactName(d, values->contacts).value_or(QString()).toLower();
                        }});
     columns.push_back({.label = QStringLiteral("Reference"),
                        .cell = [](const TradeDocument &d) {
                            const QString reference = d.reference.value_or(QString());
                            return reference.isEmpty() ? AcCell{.kind = AcCellKind::muted} : AcCell::muted(reference);
                        },
-                       .sortKey = [](const TradeDocument &d) { return textKey(d.reference); }});
+                       .sortKey = [](const TradeDocument &d) { return documentTextKey(d.reference); }});
     columns.push_back({.label = QStringLiteral("Date"),
                        .cell = [](const TradeDocument &d) { return AcCell::text(formatDay(d.issueDate.date())); },
-                       .sortKey = [](const TradeDocument &d) { return dayKey(d.issueDate); }});
+                       .sortKey = [](const TradeDocument &d) { return documentDayKey(d.issueDate); }});
     columns.push_back({.label = QStringLiteral("Due"),
-                       .cell = [values](const TradeDocument &d) { return dueCell(d, values->today); },
+                       .cell = [values](const TradeDocument &d) { return documentDueCell(d, values->today); },
                        .sortKey = [](const TradeDocument &d) -> AcSortKey {
-                           return d.dueDate ? dayKey(*d.dueDate) : std::nullopt;
+                           return d.dueDate ? documentDayKey(*d.dueDate) : std::nullopt;
                        }});
     columns.push_back({.label = QStringLiteral("Total"),
                        .numeric = true,
@@ -103,9 +103,9 @@ std::vector<AcColumn<TradeDocument>> documentColumns(bool sales, Values values)
                        .sortKey = [](const TradeDocument &d) -> AcSortKey { return d.totalMinor; }});
     columns.push_back({.label = QStringLiteral("Balance"),
                        .numeric = true,
-                       .cell = [values](const TradeDocument &d) { return balanceCell(d, values->money); },
+                       .cell = [values](const TradeDocument &d) { return documentBalanceCell(d, values->money); },
                        .sortKey = [](const TradeDocument &d) -> AcSortKey {
-                           return isOpenDocument(d) ? outstandingOf(d) : qint64(0);
+                           return isOpenForBalance(d) ? outstandingOf(d) : qint64(0);
                        }});
     columns.push_back({.label = QStringLiteral("Status"),
                        .cell = [values](const TradeDocument &d) { return documentStatusCell(d, values->today); },

@@ -70,7 +70,7 @@ private:
 };
 
 template <typename T>
-const T *valueOf(const tk::AsyncValue<T> &value)
+const T *loadedValueOf(const tk::AsyncValue<T> &value)
 {
     return value.value() ? &*value.value() : nullptr;
 }
@@ -93,7 +93,7 @@ QString viewSubtitleOf(const DocumentBundle &bundle)
     return parts.join(QStringLiteral(" · "));
 }
 
-AcButton *headerButton(const QString &objectName, const QString &text, AcButtonKind kind, AcIcon icon,
+AcButton *documentHeaderButton(const QString &objectName, const QString &text, AcButtonKind kind, AcIcon icon,
                        std::function<void()> onPressed, bool busy)
 {
     auto *button = new AcButton(text, kind, std::move(onPressed));
@@ -144,7 +144,7 @@ void DocumentViewScreen::render()
 
 QWidget *DocumentViewScreen::bodyFor(const DocumentBundle &bundle)
 {
-    const BookSettings *settings = valueOf(m_ref.read(settingsProvider));
+    const BookSettings *settings = loadedValueOf(m_ref.read(settingsProvider));
     if (!m_body) {
         m_body = new QWidget;
         auto *column = new QVBoxLayout(m_body);
@@ -222,7 +222,7 @@ QWidget *DocumentViewScreen::factsFor(const DocumentBundle &bundle, const BookSe
     const QHash<QString, qint64> &balances = m_ref.read(contactBalancesProvider);
     if (bundle.document.contactId && balances.contains(*bundle.document.contactId))
         facts.contactBalance = balances.value(*bundle.document.contactId);
-    if (const auto *entries = valueOf(m_ref.read(journalEntriesProvider)); entries && bundle.document.journalEntryId)
+    if (const auto *entries = loadedValueOf(m_ref.read(journalEntriesProvider)); entries && bundle.document.journalEntryId)
         for (const JournalEntry &entry : *entries)
             if (entry.id == *bundle.document.journalEntryId)
                 facts.journalNumber = entry.number;
@@ -252,15 +252,15 @@ std::vector<QWidget *> DocumentViewScreen::headerActions(const DocumentBundle &b
 std::vector<QWidget *> DocumentViewScreen::draftActions(const DocumentBundle &bundle, const BookSettings *settings)
 {
     const TradeDocument document = bundle.document;
-    return {headerButton(QStringLiteral("deleteDraft"), QStringLiteral("Delete"), AcButtonKind::danger, AcIcon::trash,
+    return {documentHeaderButton(QStringLiteral("deleteDraft"), QStringLiteral("Delete"), AcButtonKind::danger, AcIcon::trash,
                          [this, document] {
                              runFromHeader(document_action::deleteDraft, deleteDraft(this, m_ref, document), true);
                          },
                          m_running.contains(document_action::deleteDraft)),
             printMenu(bundle, settings),
-            headerButton(QStringLiteral("editDraft"), QStringLiteral("Edit"), AcButtonKind::secondary, AcIcon::pencil,
+            documentHeaderButton(QStringLiteral("editDraft"), QStringLiteral("Edit"), AcButtonKind::secondary, AcIcon::pencil,
                          [this, bundle] { edit(bundle); }, false),
-            headerButton(QStringLiteral("postDraft"), document_action::post, AcButtonKind::primary, AcIcon::check,
+            documentHeaderButton(QStringLiteral("postDraft"), document_action::post, AcButtonKind::primary, AcIcon::check,
                          [this, document] {
                              runFromHeader(document_action::post, postDocument(this, m_ref, document));
                          },
@@ -290,10 +290,10 @@ std::vector<QWidget *> DocumentViewScreen::postedActions(const DocumentBundle &b
     moreMenu->setObjectName(QStringLiteral("moreMenu"));
     std::vector<QWidget *> actions{moreMenu, printMenu(bundle, settings)};
     if (canTakePayment(document)) {
-        actions.push_back(headerButton(QStringLiteral("applyCredit"), document_action::applyCredit,
+        actions.push_back(documentHeaderButton(QStringLiteral("applyCredit"), document_action::applyCredit,
                                        AcButtonKind::secondary, AcIcon::swap,
                                        [this, bundle] { showApplyCredit(this, bundle); }, false));
-        actions.push_back(headerButton(QStringLiteral("recordPayment"), paymentActionLabel(document.kind),
+        actions.push_back(documentHeaderButton(QStringLiteral("recordPayment"), paymentActionLabel(document.kind),
                                        AcButtonKind::primary, AcIcon::wallet,
                                        [this, document] { showRecordPayment(this, document); }, false));
     }

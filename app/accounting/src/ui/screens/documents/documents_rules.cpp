@@ -9,12 +9,12 @@ namespace {
 
 constexpr qint64 kSettledWindowSeconds = 30 * 24 * 60 * 60;
 
-bool isOpenStatus(DocumentStatus status)
+bool isOpenDocumentStatus(DocumentStatus status)
 {
     return status == DocumentStatus::awaitingPayment || status == DocumentStatus::partiallyPaid;
 }
 
-bool passesStatus(const TradeDocument &document, DocumentStatusTab tab, QDate today)
+bool passesStatusTab(const TradeDocument &document, DocumentStatusTab tab, QDate today)
 {
     switch (tab) {
     case DocumentStatusTab::all:
@@ -22,7 +22,7 @@ bool passesStatus(const TradeDocument &document, DocumentStatusTab tab, QDate to
     case DocumentStatusTab::draft:
         return document.status == DocumentStatus::draft;
     case DocumentStatusTab::open:
-        return isOpenStatus(document.status);
+        return isOpenDocumentStatus(document.status);
     case DocumentStatusTab::overdue:
         return isOverdue(document, today);
     case DocumentStatusTab::paid:
@@ -33,7 +33,7 @@ bool passesStatus(const TradeDocument &document, DocumentStatusTab tab, QDate to
     return true;
 }
 
-bool containsQuery(const std::optional<QString> &text, const QString &query)
+bool containsDocumentQuery(const std::optional<QString> &text, const QString &query)
 {
     return text && text->toLower().contains(query);
 }
@@ -81,18 +81,18 @@ bool passesFilter(const TradeDocument &document, const DocumentsFilter &filter, 
 {
     if (filter.kind && document.kind != *filter.kind)
         return false;
-    if (!passesStatus(document, filter.status, today))
+    if (!passesStatusTab(document, filter.status, today))
         return false;
     if (filter.query.isEmpty())
         return true;
-    if (containsQuery(document.number, filter.query))
+    if (containsDocumentQuery(document.number, filter.query))
         return true;
     if (document.contactId) {
         const auto contact = contacts.constFind(*document.contactId);
         if (contact != contacts.constEnd() && contact->name.toLower().contains(filter.query))
             return true;
     }
-    return containsQuery(document.reference, filter.query);
+    return containsDocumentQuery(document.reference, filter.query);
 }
 
 std::vector<TradeDocument> filteredDocuments(const std::vector<TradeDocument> &documents, const DocumentsFilter &filter,
@@ -116,7 +116,7 @@ DocumentFigures documentFigures(const std::vector<TradeDocument> &documents, con
         }
         if (isCredit(document.kind))
             continue;
-        if (isOpenStatus(document.status)) {
+        if (isOpenDocumentStatus(document.status)) {
             ++figures.open;
             figures.outstanding += outstandingOf(document);
             if (isOverdue(document, today)) {

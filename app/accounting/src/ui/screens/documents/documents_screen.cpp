@@ -33,13 +33,13 @@
 namespace oz::accounting {
 namespace {
 
-const std::vector<TradeDocument> &noDocuments()
+const std::vector<TradeDocument> &noTradeDocuments()
 {
     static const std::vector<TradeDocument> none;
     return none;
 }
 
-std::vector<AcTabItem<std::optional<DocumentKind>>> kindTabsOf(bool sales)
+std::vector<AcTabItem<std::optional<DocumentKind>>> documentKindTabs(bool sales)
 {
     std::vector<AcTabItem<std::optional<DocumentKind>>> tabs{{std::nullopt, QStringLiteral("All documents")}};
     for (const DocumentKind kind : kindsOfSide(sales))
@@ -47,7 +47,7 @@ std::vector<AcTabItem<std::optional<DocumentKind>>> kindTabsOf(bool sales)
     return tabs;
 }
 
-std::vector<AcTabItem<DocumentStatusTab>> statusTabs()
+std::vector<AcTabItem<DocumentStatusTab>> documentStatusTabs()
 {
     std::vector<AcTabItem<DocumentStatusTab>> tabs;
     for (const DocumentStatusTab tab : {DocumentStatusTab::all, DocumentStatusTab::draft, DocumentStatusTab::open,
@@ -56,12 +56,12 @@ std::vector<AcTabItem<DocumentStatusTab>> statusTabs()
     return tabs;
 }
 
-QString lowerKindLabel(DocumentKind kind)
+QString lowerDocumentKind(DocumentKind kind)
 {
     return QString(label(kind)).toLower();
 }
 
-std::vector<AcKpi> figuresOf(bool sales, const DocumentFigures &figures, const Money &money,
+std::vector<AcKpi> documentKpis(bool sales, const DocumentFigures &figures, const Money &money,
                              const std::function<void(DocumentStatusTab)> &show)
 {
     const bool nothingLate = figures.overdue == 0;
@@ -100,8 +100,8 @@ DocumentsScreen::DocumentsScreen(tk::Ref ref, bool sales, QWidget *parent)
                                  .actions = headerActions()});
     m_figures = new AcKpiStrip;
     m_kindTabs = new AcPivotTabs<std::optional<DocumentKind>>(
-        kindTabsOf(sales), [this](const std::optional<DocumentKind> &kind) { setKind(kind); });
-    m_statusTabs = new AcTabs<DocumentStatusTab>(statusTabs(), [this](const DocumentStatusTab &tab) { setStatus(tab); });
+        documentKindTabs(sales), [this](const std::optional<DocumentKind> &kind) { setKind(kind); });
+    m_statusTabs = new AcTabs<DocumentStatusTab>(documentStatusTabs(), [this](const DocumentStatusTab &tab) { setStatus(tab); });
     m_search = new AcSearchField(QStringLiteral("Number, ") + (sales ? QStringLiteral("customer") : QStringLiteral("supplier")) +
                                      QStringLiteral(" or reference"),
                                  260, [this](const QString &text) { setQuery(text); });
@@ -184,7 +184,7 @@ void DocumentsScreen::setQuery(const QString &text)
 const std::vector<TradeDocument> &DocumentsScreen::documents() const
 {
     const auto &loaded = m_ref.read(documentsProvider(m_sales));
-    return loaded.value() ? *loaded.value() : noDocuments();
+    return loaded.value() ? *loaded.value() : noTradeDocuments();
 }
 
 void DocumentsScreen::render()
@@ -194,7 +194,7 @@ void DocumentsScreen::render()
     m_values->money = m_ref.read(moneyProvider);
     m_values->contacts = m_lookups->contactMap();
     m_values->today = now;
-    m_figures->setItems(figuresOf(m_sales, documentFigures(all, tk::Clock::current().now(), now), m_values->money,
+    m_figures->setItems(documentKpis(m_sales, documentFigures(all, tk::Clock::current().now(), now), m_values->money,
                                   [this](DocumentStatusTab tab) { setStatus(tab); }));
     m_table->setRows(filteredDocuments(all, m_filter, m_values->contacts, now));
     const bool none = all.empty();
@@ -236,7 +236,7 @@ std::vector<QWidget *> DocumentsScreen::headerActions()
     payment->setIconKind(AcIcon::wallet);
     actions.push_back(payment);
     const DocumentKind primary = primaryKindOf(m_sales);
-    auto *create = new AcButton(QStringLiteral("New ") + lowerKindLabel(primary), AcButtonKind::primary,
+    auto *create = new AcButton(QStringLiteral("New ") + lowerDocumentKind(primary), AcButtonKind::primary,
                                 [this, primary] { openNewDocument(this, primary); });
     create->setObjectName(QStringLiteral("newPrimary"));
     create->setIconKind(AcIcon::plus);
@@ -252,7 +252,7 @@ QWidget *DocumentsScreen::emptyStates()
     column->setContentsMargins(0, 0, 0, 0);
     m_noDocuments = new AcEmptyState(
         icon, QStringLiteral("No ") + (m_sales ? QStringLiteral("sales") : QStringLiteral("purchases")) + QStringLiteral(" yet"),
-        QStringLiteral("Create your first ") + lowerKindLabel(primaryKindOf(m_sales)) + QStringLiteral(" to start tracking ") +
+        QStringLiteral("Create your first ") + lowerDocumentKind(primaryKindOf(m_sales)) + QStringLiteral(" to start tracking ") +
             (m_sales ? QStringLiteral("what customers owe") : QStringLiteral("what you owe suppliers")) + QStringLiteral("."));
     m_noDocuments->setObjectName(QStringLiteral("noDocuments"));
     m_noMatches = new AcEmptyState(icon, QStringLiteral("No documents match these filters"));
