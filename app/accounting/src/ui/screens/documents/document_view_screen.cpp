@@ -55,7 +55,9 @@ protected:
         auto *box = new QBoxLayout(phone ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
         box->setContentsMargins(0, 0, 0, 0);
         box->setSpacing(16);
-        m_facts->setMinimumWidth(0);
+        // Both scroll inside the width they get: a narrow window keeps its width.
+        m_paper->setMinimumWidth(1);
+        m_facts->setMinimumWidth(1);
         m_facts->setMaximumWidth(QWIDGETSIZE_MAX);
         if (!phone)
             m_facts->setFixedWidth(DocumentFactBoxes::kWidth);
@@ -111,8 +113,8 @@ DocumentViewScreen::DocumentViewScreen(tk::Ref ref, QString documentId, QWidget 
 {
     setObjectName(QStringLiteral("documentViewScreen"));
     auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(acPagePaddingOf(this));
     column->addWidget(m_async);
+    new AcPhoneWatch(this, [this, column](bool) { column->setContentsMargins(acPagePaddingOf(this)); });
     m_ref.watch(documentProvider(m_documentId), this, [this](const auto &) { scheduleRender(); });
     m_ref.watch(settingsProvider, this, [this](const auto &) { scheduleRender(); });
     m_ref.watch(moneyProvider, this, [this](const auto &) { scheduleRender(); });

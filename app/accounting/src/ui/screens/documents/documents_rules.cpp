@@ -33,9 +33,16 @@ bool passesStatusTab(const TradeDocument &document, DocumentStatusTab tab, QDate
     return true;
 }
 
+// The query is lower case already: compared without folding each text into a copy, so that a
+// keystroke over thousands of documents allocates nothing.
+bool containsDocumentQuery(const QString &text, const QString &query)
+{
+    return text.contains(query, Qt::CaseInsensitive);
+}
+
 bool containsDocumentQuery(const std::optional<QString> &text, const QString &query)
 {
-    return text && text->toLower().contains(query);
+    return text && containsDocumentQuery(*text, query);
 }
 
 } // namespace
@@ -89,7 +96,7 @@ bool passesFilter(const TradeDocument &document, const DocumentsFilter &filter, 
         return true;
     if (document.contactId) {
         const auto contact = contacts.constFind(*document.contactId);
-        if (contact != contacts.constEnd() && contact->name.toLower().contains(filter.query))
+        if (contact != contacts.constEnd() && containsDocumentQuery(contact->name, filter.query))
             return true;
     }
     return containsDocumentQuery(document.reference, filter.query);

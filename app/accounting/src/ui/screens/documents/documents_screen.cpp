@@ -126,8 +126,8 @@ DocumentsScreen::DocumentsScreen(tk::Ref ref, bool sales, QWidget *parent)
 
     auto *page = new QWidget;
     auto *column = new QVBoxLayout(page);
-    column->setContentsMargins(acPagePaddingOf(this));
     column->setSpacing(14);
+    new AcPhoneWatch(this, [this, column](bool) { column->setContentsMargins(acPagePaddingOf(this)); });
     column->addWidget(m_header);
     column->addWidget(m_figures);
     column->addWidget(m_kindTabs);
