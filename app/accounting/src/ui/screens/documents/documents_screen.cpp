@@ -25,13 +25,60 @@
 #include <toolkit/async/guarded.h>
 #include <toolkit/async/launch.h>
 
+#include <algorithm>
+
+#include <QEvent>
 #include <QLineEdit>
 #include <QListView>
 #include <QPointer>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 namespace oz::accounting {
 namespace {
+
+// Holds the empty states; while the table scrolls sideways (phone widths) it keeps them inside
+// the part of the table in view rather than centred on the whole scrolled width.
+class InViewHolder final : public QWidget
+{
+public:
+    InViewHolder() { m_column = new QVBoxLayout(this); }
+    QVBoxLayout *column() const { return m_column; }
+
+protected:
+    bool event(QEvent *event) override
+    {
+        if (event->type() == QEvent::Show || event->type() == QEvent::Resize)
+            follow();
+        return QWidget::event(event);
+    }
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Resize)
+            follow();
+        return QWidget::eventFilter(watched, event);
+    }
+
+private:
+    void follow()
+    {
+        if (!m_area) {
+            for (QWidget *up = parentWidget(); up && !m_area; up = up->parentWidget())
+                m_area = qobject_cast<QScrollArea *>(up);
+            if (!m_area)
+                return;
+            m_area->viewport()->installEventFilter(this);
+            connect(m_area->horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] { follow(); });
+        }
+        const int left = std::max(0, mapTo(m_area->viewport(), QPoint(0, 0)).x() * -1);
+        const int right = std::max(0, width() - left - m_area->viewport()->width());
+        m_column->setContentsMargins(left, 0, right, 0);
+    }
+
+    QVBoxLayout *m_column = nullptr;
+    QPointer<QScrollArea> m_area;
+};
 
 const std::vector<TradeDocument> &noTradeDocuments()
 {
@@ -247,8 +294,8 @@ std::vector<QWidget *> DocumentsScreen::headerActions()
 QWidget *DocumentsScreen::emptyStates()
 {
     const AcIcon icon = m_sales ? AcIcon::document : AcIcon::receipt;
-    auto *holder = new QWidget;
-    auto *column = new QVBoxLayout(holder);
+    auto *holder = new InViewHolder;
+    QVBoxLayout *column = holder->column();
     column->setContentsMargins(0, 0, 0, 0);
     m_noDocuments = new AcEmptyState(
         icon, QStringLiteral("No ") + (m_sales ? QStringLiteral("sales") : QStringLiteral("purchases")) + QStringLiteral(" yet"),
@@ -257,8 +304,10 @@ QWidget *DocumentsScreen::emptyStates()
     m_noDocuments->setObjectName(QStringLiteral("noDocuments"));
     m_noMatches = new AcEmptyState(icon, QStringLiteral("No documents match these filters"));
     m_noMatches->setObjectName(QStringLiteral("noMatches"));
+    column->addStretch(1);
     column->addWidget(m_noDocuments);
     column->addWidget(m_noMatches);
+    column->addStretch(1);
     return holder;
 }
 
