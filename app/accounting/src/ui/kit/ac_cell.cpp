@@ -21,12 +21,13 @@ QColor colorOf(const AcCell &cell)
     switch (cell.kind) {
     case AcCellKind::muted:
     case AcCellKind::dash:
-        return AcColors::slate500();
+        return cell.negative ? AcColors::red700() : AcColors::slate500();
     case AcCellKind::link:
         return AcColors::blue();
     case AcCellKind::amount:
         return cell.negative ? AcColors::red() : AcColors::ink2();
     case AcCellKind::text:
+        return cell.negative ? AcColors::red700() : AcColors::ink2();
     case AcCellKind::badge:
         break;
     }
@@ -39,13 +40,13 @@ QFont fontOf(const AcCell &cell, bool strong)
         return acFont(13, 700);
     switch (cell.kind) {
     case AcCellKind::muted:
-        return acFont(12);
+        return acFont(12, cell.semibold ? 600 : 400);
     case AcCellKind::dash:
         return acFont(11.5);
     case AcCellKind::link:
-        return acFont(13, 500);
+        return acFont(13, cell.semibold ? 600 : 500);
     default:
-        return acFont(13);
+        return acFont(13, cell.semibold ? 600 : 400);
     }
 }
 
@@ -69,6 +70,20 @@ AcCell AcCell::link(const QString &text)
 AcCell AcCell::amount(const Money &money, qint64 minor)
 {
     return {.kind = AcCellKind::amount, .content = amountText(money, minor, false), .negative = minor < 0};
+}
+
+AcCell AcCell::bolder() const
+{
+    AcCell cell = *this;
+    cell.semibold = true;
+    return cell;
+}
+
+AcCell AcCell::warning() const
+{
+    AcCell cell = *this;
+    cell.negative = true;
+    return cell;
 }
 
 AcCell AcCell::badge(AcBadgeLook look)

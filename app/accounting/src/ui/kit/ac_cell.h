@@ -21,7 +21,12 @@ struct AcCell {
     AcCellKind kind = AcCellKind::dash;
     QString content;
     AcBadgeLook pill;
-    bool negative = false; // an amount below zero, drawn in red
+    bool negative = false; // an amount below zero, or a text that warns (a date past due): red
+    bool semibold = false;
+
+    // The same cell in semibold, or in the negative red.
+    [[nodiscard]] AcCell bolder() const;
+    [[nodiscard]] AcCell warning() const;
 
     // An empty text is the dash of an empty cell.
     [[nodiscard]] static AcCell text(const QString &text);

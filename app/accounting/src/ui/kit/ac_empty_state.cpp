@@ -3,6 +3,7 @@
 #include "accounting/src/ui/kit/ac_colors.h"
 #include "accounting/src/ui/kit/ac_label.h"
 
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
 #include <QVBoxLayout>
@@ -49,7 +50,13 @@ AcEmptyState::AcEmptyState(AcIcon icon, const QString &title, const QString &mes
         QLabel *note = acParagraph(QStringLiteral("acEmptyMessage"), message, &AcText::muted);
         note->setAlignment(Qt::AlignHCenter);
         note->setMaximumWidth(400);
-        column->addWidget(note, 0, Qt::AlignHCenter);
+        // As wide as it may be (up to 400), so the text wraps at that width, not at the
+        // narrow width a wrapped label asks for.
+        auto *row = new QHBoxLayout;
+        row->addStretch(0);
+        row->addWidget(note, 1);
+        row->addStretch(0);
+        column->addLayout(row);
     }
 }
 

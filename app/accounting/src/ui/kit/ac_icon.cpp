@@ -35,10 +35,10 @@ constexpr const char *kWalletDrawing = R"(<rect x="3.5" y="6" width="17" height=
                                        R"(<path d="M6 6l9.5-2.5 1 2.5"/><circle cx="16.5" cy="14" r="1.2"/>)";
 
 constexpr const char *kCopyDrawing = R"(<rect x="8.5" y="8.5" width="11.5" height="11.5" rx="2"/><path d="M15.5 8.5V5.5a1.5 1.5 0 0 0-1.5-1.5H5.5A1.5 1.5 0 0 0 4 5.5V14a1.5 1.5 0 0 0 1.5 1.5h3"/>)";
-constexpr const char *kEditDrawing = R"(<path d="M4 20h4L19 9l-4-4L4 16z"/><path d="M13 7l4 4"/>)";
 constexpr const char *kSparkleDrawing = R"(<path d="M12 3.5l1.8 5.2 5.2 1.8-5.2 1.8L12 17.5l-1.8-5.2L5 10.5l5.2-1.8z"/><path d="M18.5 16v4"/><path d="M16.5 18h4"/>)";
-constexpr const char *kTrashDrawing = R"(<path d="M4.5 7h15"/><path d="M9.5 7V4.5h5V7"/><path d="M6.5 7l1 12.5h9l1-12.5"/><path d="M10.5 11v5"/><path d="M13.5 11v5"/>)";
 constexpr const char *kUndoDrawing = R"(<path d="M9 14L4.5 9.5 9 5"/><path d="M4.5 9.5H15a4.5 4.5 0 0 1 0 9h-3"/>)";
+constexpr const char *kMoreVerticalDrawing = R"(<circle cx="12" cy="5.5" r="1.2"/><circle cx="12" cy="12" r="1.2"/>)"
+                                             R"(<circle cx="12" cy="18.5" r="1.2"/>)";
 
 } // namespace
 
@@ -47,6 +47,14 @@ void paintAcIcon(QPainter &painter, AcIcon icon, const QRectF &bounds, const QCo
     switch (icon) {
     case AcIcon::arrowLeft:
         return paintAppIcon(painter, AppIcon::ArrowBack, bounds, color);
+    case AcIcon::block:
+        return paintAppIcon(painter, AppIcon::Block, bounds, color);
+    case AcIcon::moreVertical:
+        return paintLineDrawing(painter, kMoreVerticalDrawing, bounds, color);
+    case AcIcon::printer:
+        return paintAppIcon(painter, AppIcon::Printer, bounds, color);
+    case AcIcon::swap:
+        return paintAppIcon(painter, AppIcon::Swap, bounds, color);
     case AcIcon::bank:
         return paintAppIcon(painter, AppIcon::Bank, bounds, color);
     case AcIcon::building:
@@ -112,11 +120,11 @@ void paintAcIcon(QPainter &painter, AcIcon icon, const QRectF &bounds, const QCo
     case AcIcon::copy:
         return paintLineDrawing(painter, kCopyDrawing, bounds, color);
     case AcIcon::edit:
-        return paintLineDrawing(painter, kEditDrawing, bounds, color);
+        return paintAppIcon(painter, AppIcon::Edit, bounds, color);
     case AcIcon::sparkle:
         return paintLineDrawing(painter, kSparkleDrawing, bounds, color);
     case AcIcon::trash:
-        return paintLineDrawing(painter, kTrashDrawing, bounds, color);
+        return paintAppIcon(painter, AppIcon::Delete, bounds, color);
     case AcIcon::undo:
         return paintLineDrawing(painter, kUndoDrawing, bounds, color);
     case AcIcon::warning:

@@ -1,5 +1,6 @@
 #include "accounting/src/ui/shell/section_pages.h"
 
+#include "accounting/src/ui/screens/documents/documents_screen.h"
 #include "accounting/src/ui/screens/setup/setup_screen.h"
 #include "components/screen_placeholder.h"
 
@@ -13,11 +14,17 @@ QWidget *placeholder(const QString &title)
 
 } // namespace
 
-QWidget *sectionRootPage(tk::Ref, AcSection section)
+QWidget *sectionRootPage(tk::Ref ref, AcSection section)
 {
-    // Every section's root is still to be built: sales, quotes, purchases and contacts by the
-    // sales screens, the rest by the purchasing and ledger screens.
-    return placeholder(sectionLabel(section));
+    switch (section) {
+    case AcSection::sales:
+    case AcSection::purchases:
+        return new DocumentsScreen(std::move(ref), section == AcSection::sales);
+    default:
+        // Still to be built: quotes and contacts by the sales screens, the rest by the
+        // purchasing and ledger screens.
+        return placeholder(sectionLabel(section));
+    }
 }
 
 QWidget *scannedBillEditor(tk::Ref, const BillScan &)

@@ -11,6 +11,7 @@
 #include "accounting/src/ui/shell/global_bar.h"
 #include "accounting/src/ui/shell/nav_pane.h"
 #include "accounting/src/ui/shell/status_bar.h"
+#include "accounting/src/ui/screens/documents/documents_screen.h"
 #include "components/screen_placeholder.h"
 #include "tests/app/accounting/ui/books_peer.h"
 #include "tests/support/wait_for.h"
@@ -39,8 +40,11 @@ BookSettings booksOfAcme()
     return settings;
 }
 
+// The title of a section's page: a screen still to be built shows its placeholder.
 QString placeholderTitleOf(const QWidget *page)
 {
+    if (const auto *documents = qobject_cast<const DocumentsScreen *>(page))
+        return documents->title();
     const auto *placeholder = qobject_cast<const ScreenPlaceholder *>(page);
     return placeholder ? placeholder->title() : QString();
 }

@@ -1,0 +1,116 @@
+#include "accounting/src/ui/screens/documents/document_columns.h"
+#include "accounting/src/ui/screens/documents/documents_rules.h"
+
+#include "accounting/src/domain/day_text.h"
+#include "accounting/src/domain/document_facts.h"
+#include "accounting/src/ui/kit/ac_badge.h"
+
+namespace oz::accounting {
+namespace {
+
+using Values = std::shared_ptr<const DocumentCellValues>;
+
+AcSortKey documentTextKey(const std::optional<QString> &text)
+{
+    return text.value_or(QString());
+}
+
+AcSortKey documentDayKey(const QDateTime &day)
+{
+    return day.date();
+}
+
+std::optional<QString> documentContactName(const TradeDocument &document, const QHash<QString, Contact> &contacts)
+{
+    if (!document.contactId)
+        return std::nullopt;
+    const auto contact = contacts.constFind(*document.contactId);
+    return contact == contacts.constEnd() ? std::nullopt : std::optional(contact->name);
+}
+
+bool isOpenForBalance(const TradeDocument &document)
+{
+    return document.status == DocumentStatus::awaitingPayment || document.status == DocumentStatus::partiallyPaid;
+}
+
+AcCell documentDueCell(const TradeDocument &document, QDate today)
+{
+    if (!document.dueDate)
+        return AcCell::dash();
+    const AcCell cell = AcCell::text(formatDay(document.dueDate->date()));
+    return isOverdue(document, today) ? cell.warning() : cell;
+}
+
+AcCell documentBalanceCell(const TradeDocument &document, const Money &money)
+{
+    return isOpenForBalance(document) ? AcCell::amount(money, outstandingOf(document)).bolder() : AcCell::dash();
+}
+
+} // namespace
+
+AcCell documentNumberCell(const TradeDocument &document)
+{
+    const QString title = documentTitle(document);
+    return (document.number ? AcCell::link(title) : AcCell::muted(title)).bolder();
+}
+
+AcCell documentTotalCell(const TradeDocument &document, const Money &money)
+{
+    return AcCell::amount(money, isCredit(document.kind) ? -document.totalMinor : document.totalMinor);
+}
+
+AcCell documentStatusCell(const TradeDocument &document, QDate today)
+{
+    const std::optional<QDate> due = document.dueDate ? std::optional(document.dueDate->date()) : std::nullopt;
+    return AcCell::badge(documentStatusBadge(document.status, due, today));
+}
+
+std::vector<AcColumn<TradeDocument>> documentColumns(bool sales, Values values)
+{
+    using Column = AcColumn<TradeDocument>;
+    std::vector<Column> columns;
+    columns.push_back({.label = QStringLiteral("Number"),
+                       .cell = [](const TradeDocument &d) { return documentNumberCell(d); },
+                       .sortKey = [](const TradeDocument &d) { return documentTextKey(d.number); }});
+    columns.push_back({.label = QStringLiteral("Type"),
+                       .cell = [](const TradeDocument &d) { return AcCell::muted(label(d.kind)); },
+                       .sortKey = [](const TradeDocument &d) -> AcSortKey { return QString(label(d.kind)); }});
+    columns.push_back({.label = sales ? QStringLiteral("Customer") : QStringLiteral("Supplier"),
+                       .flex = 4,
+                       .cell = [values](const TradeDocument &d) {
+                           return AcCell::text(documentContactName(d, values->contacts).value_or(QString()));
+                       },
+                       .sortKey = [values](const TradeDocument &d) -> AcSortKey {
+                           return documentContactName(d, values->contacts).value_or(QString()).toLower();
+                       }});
+    columns.push_back({.label = QStringLiteral("Reference"),
+                       .cell = [](const TradeDocument &d) {
+                           const QString reference = d.reference.value_or(QString());
+                           return reference.isEmpty() ? AcCell{.kind = AcCellKind::muted} : AcCell::muted(reference);
+                       },
+                       .sortKey = [](const TradeDocument &d) { return documentTextKey(d.reference); }});
+    columns.push_back({.label = QStringLiteral("Date"),
+                       .cell = [](const TradeDocument &d) { return AcCell::text(formatDay(d.issueDate.date())); },
+                       .sortKey = [](const TradeDocument &d) { return documentDayKey(d.issueDate); }});
+    columns.push_back({.label = QStringLiteral("Due"),
+                       .cell = [values](const TradeDocument &d) { return documentDueCell(d, values->today); },
+                       .sortKey = [](const TradeDocument &d) -> AcSortKey {
+                           return d.dueDate ? documentDayKey(*d.dueDate) : std::nullopt;
+                       }});
+    columns.push_back({.label = QStringLiteral("Total"),
+                       .numeric = true,
+                       .cell = [values](const TradeDocument &d) { return documentTotalCell(d, values->money); },
+                       .sortKey = [](const TradeDocument &d) -> AcSortKey { return d.totalMinor; }});
+    columns.push_back({.label = QStringLiteral("Balance"),
+                       .numeric = true,
+                       .cell = [values](const TradeDocument &d) { return documentBalanceCell(d, values->money); },
+                       .sortKey = [](const TradeDocument &d) -> AcSortKey {
+                           return isOpenForBalance(d) ? outstandingOf(d) : qint64(0);
+                       }});
+    columns.push_back({.label = QStringLiteral("Status"),
+                       .cell = [values](const TradeDocument &d) { return documentStatusCell(d, values->today); },
+                       .sortKey = [](const TradeDocument &d) -> AcSortKey { return qint64(d.status); }});
+    return columns;
+}
+
+} // namespace oz::accounting

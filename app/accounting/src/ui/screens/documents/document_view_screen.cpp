@@ -1,0 +1,350 @@
+#include "accounting/src/ui/screens/documents/document_view_screen.h"
+#include "accounting/src/ui/screens/documents/documents_rules.h"
+
+#include "accounting/src/data/dates.h"
+#include "accounting/src/domain/day_text.h"
+#include "accounting/src/domain/document_facts.h"
+#include "accounting/src/domain/tax_regimes.h"
+#include "accounting/src/providers/ledger_providers.h"
+#include "accounting/src/providers/lookups.h"
+#include "accounting/src/providers/settings_providers.h"
+#include "accounting/src/providers/trade_providers.h"
+#include "accounting/src/ui/kit/ac_adaptive.h"
+#include "accounting/src/ui/kit/ac_async.h"
+#include "accounting/src/ui/kit/ac_badge.h"
+#include "accounting/src/ui/kit/ac_button.h"
+#include "accounting/src/ui/kit/ac_fit_scroll.h"
+#include "accounting/src/ui/kit/ac_menu_button.h"
+#include "accounting/src/ui/kit/ac_page_header.h"
+#include "accounting/src/ui/kit/ac_phone.h"
+#include "accounting/src/ui/kit/ac_routes.h"
+#include "accounting/src/ui/pdf/document_paper.h"
+#include "accounting/src/ui/screens/documents/document_actions.h"
+#include "accounting/src/ui/screens/documents/document_fact_boxes.h"
+#include "accounting/src/ui/screens/documents/pending_screens.h"
+#include "accounting/src/ui/screens/documents/settlement_actions.h"
+
+#include <toolkit/async/guarded.h>
+#include <toolkit/async/launch.h>
+#include <toolkit/navigation/navigator.h>
+
+#include <QBoxLayout>
+#include <QPointer>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace oz::accounting {
+namespace {
+
+// The paper beside the facts on a desktop; on a phone the facts under the paper.
+class DocumentPaperRow final : public AcAdaptive
+{
+public:
+    DocumentPaperRow(QWidget *paper, QWidget *facts, QWidget *parent = nullptr)
+        : AcAdaptive(parent), m_paper(paper), m_facts(facts)
+    {
+        setObjectName(QStringLiteral("documentPaperRow"));
+        paper->setParent(this);
+        facts->setParent(this);
+        adapt();
+    }
+
+protected:
+    [[nodiscard]] QLayout *layoutFor(bool phone) override
+    {
+        auto *box = new QBoxLayout(phone ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
+        box->setContentsMargins(0, 0, 0, 0);
+        box->setSpacing(16);
+        // Both scroll inside the width they get: a narrow window keeps its width.
+        m_paper->setMinimumWidth(1);
+        m_facts->setMinimumWidth(1);
+        m_facts->setMaximumWidth(QWIDGETSIZE_MAX);
+        if (!phone)
+            m_facts->setFixedWidth(DocumentFactBoxes::kWidth);
+        box->addWidget(m_paper, phone ? 3 : 1);
+        box->addWidget(m_facts, phone ? 2 : 0);
+        return box;
+    }
+
+private:
+    QWidget *m_paper;
+    QWidget *m_facts;
+};
+
+template <typename T>
+const T *loadedValueOf(const tk::AsyncValue<T> &value)
+{
+    return value.value() ? &*value.value() : nullptr;
+}
+
+QString viewTitleOf(const TradeDocument &document)
+{
+    if (document.number)
+        return QString(label(document.kind)) + QLatin1Char(' ') + *document.number;
+    return QStringLiteral("Draft ") + QString(label(document.kind)).toLower();
+}
+
+QString viewSubtitleOf(const DocumentBundle &bundle)
+{
+    QStringList parts;
+    if (bundle.contact)
+        parts << bundle.contact->name;
+    parts << QStringLiteral("Dated ") + formatDay(bundle.document.issueDate.date());
+    if (bundle.document.dueDate)
+        parts << QStringLiteral("due ") + formatDay(bundle.document.dueDate->date());
+    return parts.join(QStringLiteral(" · "));
+}
+
+AcButton *documentHeaderButton(const QString &objectName, const QString &text, AcButtonKind kind, AcIcon icon,
+                       std::function<void()> onPressed, bool busy)
+{
+    auto *button = new AcButton(text, kind, std::move(onPressed));
+    button->setObjectName(objectName);
+    button->setIconKind(icon);
+    button->setBusy(busy);
+    return button;
+}
+
+} // namespace
+
+DocumentViewScreen::DocumentViewScreen(tk::Ref ref, QString documentId, QWidget *parent)
+    : QWidget(parent), m_ref(std::move(ref)), m_documentId(std::move(documentId)),
+      m_lookups(std::make_unique<Lookups>(m_ref, this, [this] { scheduleRender(); })), m_async(new AcAsync(this))
+{
+    setObjectName(QStringLiteral("documentViewScreen"));
+    auto *column = new QVBoxLayout(this);
+    column->addWidget(m_async);
+    new AcPhoneWatch(this, [this, column](bool) { column->setContentsMargins(acPagePaddingOf(this)); });
+    m_ref.watch(documentProvider(m_documentId), this, [this](const auto &) { scheduleRender(); });
+    m_ref.watch(settingsProvider, this, [this](const auto &) { scheduleRender(); });
+    m_ref.watch(moneyProvider, this, [this](const auto &) { scheduleRender(); });
+    m_ref.watch(journalEntriesProvider, this, [this](const auto &) { scheduleRender(); });
+    m_ref.watch(contactBalancesProvider, this, [this](const auto &) { scheduleRender(); });
+    render();
+}
+
+DocumentViewScreen::~DocumentViewScreen() = default;
+
+void DocumentViewScreen::scheduleRender()
+{
+    if (m_renderQueued)
+        return;
+    m_renderQueued = true;
+    QTimer::singleShot(0, this, [this] {
+        m_renderQueued = false;
+        render();
+    });
+}
+
+void DocumentViewScreen::render()
+{
+    const auto &bundle = m_ref.read(documentProvider(m_documentId));
+    m_async->render(bundle, [this](const DocumentBundle &value) { return bodyFor(value); });
+    if (!bundle.value())
+        m_header = nullptr;
+}
+
+QWidget *DocumentViewScreen::bodyFor(const DocumentBundle &bundle)
+{
+    const BookSettings *settings = loadedValueOf(m_ref.read(settingsProvider));
+    if (!m_body) {
+        m_body = new QWidget;
+        auto *column = new QVBoxLayout(m_body);
+        column->setContentsMargins(0, 0, 0, 0);
+        column->setSpacing(0);
+        m_banner = new QWidget;
+        auto *bannerColumn = new QVBoxLayout(m_banner);
+        bannerColumn->setContentsMargins(0, 0, 0, 0);
+        m_paper = new DocumentPaper;
+        auto *paperHolder = new QWidget;
+        auto *paperRow = new QHBoxLayout(paperHolder);
+        paperRow->setContentsMargins(0, 0, 0, 0);
+        paperRow->addWidget(m_paper, 1, Qt::AlignTop);
+        m_paper->setMaximumWidth(DocumentPaper::kMaxWidth);
+        m_factsBox = new QWidget;
+        auto *factsColumn = new QVBoxLayout(m_factsBox);
+        factsColumn->setContentsMargins(0, 0, 0, 0);
+        auto *paperScroll = new AcFitScroll(paperHolder);
+        paperScroll->setObjectName(QStringLiteral("paperScroll"));
+        auto *factsScroll = new AcFitScroll(m_factsBox);
+        factsScroll->setObjectName(QStringLiteral("factsScroll"));
+        column->addSpacing(0);
+        column->addWidget(m_banner);
+        column->addWidget(new DocumentPaperRow(paperScroll, factsScroll), 1);
+    }
+    auto *column = static_cast<QVBoxLayout *>(m_body->layout());
+    auto *header = new AcPageHeader({.title = viewTitleOf(bundle.document),
+                                     .subtitle = viewSubtitleOf(bundle),
+                                     .actions = headerActions(bundle, settings),
+                                     .badge = documentStatusBadge(bundle.document.status,
+                                                                  bundle.document.dueDate
+                                                                      ? std::optional(bundle.document.dueDate->date())
+                                                                      : std::nullopt,
+                                                                  today()),
+                                     .crumbs = {pluralLabel(bundle.document.kind)}});
+    if (m_header) {
+        column->replaceWidget(m_header, header);
+        delete m_header;
+    } else {
+        column->insertWidget(0, header);
+    }
+    m_header = header;
+
+    auto *bannerColumn = static_cast<QVBoxLayout *>(m_banner->layout());
+    while (QLayoutItem *item = bannerColumn->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
+    if (QWidget *banner = onAccountBanner(m_ref, bundle.document))
+        bannerColumn->addWidget(banner);
+    m_banner->setVisible(bannerColumn->count() > 0);
+
+    m_paper->setVisible(settings != nullptr);
+    if (settings) {
+        DocumentPage page{.bundle = bundle, .settings = *settings, .taxCodes = m_lookups->taxCodeMap()};
+        const QHash<QString, Project> projects = m_lookups->projectMap();
+        if (bundle.document.projectId && projects.contains(*bundle.document.projectId))
+            page.projectCode = projects.value(*bundle.document.projectId).code;
+        const QHash<QString, Account> accounts = m_lookups->accountMap();
+        if (bundle.document.paymentAccountId && accounts.contains(*bundle.document.paymentAccountId))
+            page.paymentAccountName = accounts.value(*bundle.document.paymentAccountId).name;
+        m_paper->setPage(std::move(page));
+    }
+    delete m_facts;
+    m_facts = factsFor(bundle, settings);
+    m_factsBox->layout()->addWidget(m_facts);
+    return m_body;
+}
+
+QWidget *DocumentViewScreen::factsFor(const DocumentBundle &bundle, const BookSettings *settings)
+{
+    DocumentFacts facts{.bundle = bundle, .money = m_ref.read(moneyProvider), .today = today()};
+    if (settings)
+        facts.taxNumberLabel = regimeById(settings->regimeId).taxNumberLabel;
+    const QHash<QString, qint64> &balances = m_ref.read(contactBalancesProvider);
+    if (bundle.document.contactId && balances.contains(*bundle.document.contactId))
+        facts.contactBalance = balances.value(*bundle.document.contactId);
+    if (const auto *entries = loadedValueOf(m_ref.read(journalEntriesProvider)); entries && bundle.document.journalEntryId)
+        for (const JournalEntry &entry : *entries)
+            if (entry.id == *bundle.document.journalEntryId)
+                facts.journalNumber = entry.number;
+    QPointer<DocumentViewScreen> alive(this);
+    const TradeDocument document = bundle.document;
+    DocumentFactActions actions{
+        .openContact = [alive, document] {
+            if (alive && document.contactId)
+                (void)pushAcPage(alive, contactDetailPage(alive->m_ref, *document.contactId));
+        },
+        .openJournalEntry = [alive, document] {
+            if (alive && document.journalEntryId)
+                showJournalEntry(alive, *document.journalEntryId);
+        },
+        .settlementEntries = [alive, document](const AllocationView &allocation) {
+            return alive ? settlementMenu(alive, alive->m_ref, document.kind, allocation) : std::vector<AcMenuItem>{};
+        }};
+    return new DocumentFactBoxes(std::move(facts), std::move(actions));
+}
+
+std::vector<QWidget *> DocumentViewScreen::headerActions(const DocumentBundle &bundle, const BookSettings *settings)
+{
+    return bundle.document.status == DocumentStatus::draft ? draftActions(bundle, settings)
+                                                           : postedActions(bundle, settings);
+}
+
+std::vector<QWidget *> DocumentViewScreen::draftActions(const DocumentBundle &bundle, const BookSettings *settings)
+{
+    const TradeDocument document = bundle.document;
+    return {documentHeaderButton(QStringLiteral("deleteDraft"), QStringLiteral("Delete"), AcButtonKind::danger, AcIcon::trash,
+                         [this, document] {
+                             runFromHeader(document_action::deleteDraft, deleteDraft(this, m_ref, document), true);
+                         },
+                         m_running.contains(document_action::deleteDraft)),
+            printMenu(bundle, settings),
+            documentHeaderButton(QStringLiteral("editDraft"), QStringLiteral("Edit"), AcButtonKind::secondary, AcIcon::edit,
+                         [this, bundle] { edit(bundle); }, false),
+            documentHeaderButton(QStringLiteral("postDraft"), document_action::post, AcButtonKind::primary, AcIcon::check,
+                         [this, document] {
+                             runFromHeader(document_action::post, postDocument(this, m_ref, document));
+                         },
+                         m_running.contains(document_action::post))};
+}
+
+std::vector<QWidget *> DocumentViewScreen::postedActions(const DocumentBundle &bundle, const BookSettings *settings)
+{
+    const TradeDocument document = bundle.document;
+    QPointer<DocumentViewScreen> alive(this);
+    std::vector<AcMenuItem> more;
+    more.push_back({.label = document_action::duplicate, .onChosen = [alive, document] {
+                        if (alive)
+                            tk::launch(alive, duplicateDocument(alive, alive->m_ref, document));
+                    }, .icon = AcIcon::copy});
+    if (document.journalEntryId)
+        more.push_back({.label = document_action::viewJournal, .onChosen = [alive, document] {
+                            if (alive)
+                                showJournalEntry(alive, *document.journalEntryId);
+                        }, .icon = AcIcon::receipt});
+    if (document.status != DocumentStatus::voided)
+        more.push_back({.label = document_action::voidDocument, .onChosen = [alive, document] {
+                            if (alive)
+                                tk::launch(alive, voidDocument(alive, alive->m_ref, document));
+                        }, .icon = AcIcon::block, .destructive = true});
+    auto *moreMenu = new AcMenuButton(QStringLiteral("More"), AcButtonKind::secondary, std::move(more));
+    moreMenu->setObjectName(QStringLiteral("moreMenu"));
+    std::vector<QWidget *> actions{moreMenu, printMenu(bundle, settings)};
+    if (canTakePayment(document)) {
+        actions.push_back(documentHeaderButton(QStringLiteral("applyCredit"), document_action::applyCredit,
+                                       AcButtonKind::secondary, AcIcon::swap,
+                                       [this, bundle] { showApplyCredit(this, bundle); }, false));
+        actions.push_back(documentHeaderButton(QStringLiteral("recordPayment"), paymentActionLabel(document.kind),
+                                       AcButtonKind::primary, AcIcon::wallet,
+                                       [this, document] { showRecordPayment(this, document); }, false));
+    }
+    return actions;
+}
+
+QWidget *DocumentViewScreen::printMenu(const DocumentBundle &bundle, const BookSettings *settings)
+{
+    std::vector<AcMenuItem> items;
+    if (settings) {
+        QPointer<DocumentViewScreen> alive(this);
+        const BookSettings books = *settings;
+        for (const bool save : {false, true})
+            items.push_back({.label = save ? document_action::savePdf : document_action::print,
+                             .onChosen = [alive, bundle, books, save] {
+                                 if (alive)
+                                     tk::launch(alive, documentPdf(alive, alive->m_ref, bundle, books, save));
+                             },
+                             .icon = save ? AcIcon::document : AcIcon::printer});
+    }
+    auto *menu = new AcMenuButton(QStringLiteral("Print"), AcButtonKind::secondary, std::move(items));
+    menu->setObjectName(QStringLiteral("printMenu"));
+    menu->setIconKind(AcIcon::printer);
+    return menu;
+}
+
+void DocumentViewScreen::edit(const DocumentBundle &bundle)
+{
+    if (tk::Navigator *stack = tk::Navigator::of(this))
+        (void)stack->pushReplacement(acPageRoute(documentEditorPage(m_ref, bundle.document.kind, bundle.document.id)));
+}
+
+void DocumentViewScreen::runFromHeader(const QString &action, QCoro::Task<bool> task, bool closeOnSuccess)
+{
+    if (m_running.contains(action))
+        return;
+    m_running.insert(action);
+    scheduleRender();
+    tk::launch(this, runAndRefresh(action, std::move(task), closeOnSuccess));
+}
+
+QCoro::Task<> DocumentViewScreen::runAndRefresh(QString action, QCoro::Task<bool> task, bool closeOnSuccess)
+{
+    const bool done = co_await tk::guarded(this, std::move(task));
+    m_running.remove(action);
+    scheduleRender();
+    if (done && closeOnSuccess)
+        if (tk::Navigator *stack = tk::Navigator::of(this))
+            stack->popIfTop(this);
+}
+
+} // namespace oz::accounting

@@ -1,0 +1,77 @@
+#include "accounting/src/ui/screens/documents/pending_screens.h"
+#include "accounting/src/ui/screens/documents/documents_rules.h"
+
+#include "accounting/src/data/schema/contact.h"
+#include "accounting/src/ui/kit/ac_routes.h"
+#include "components/screen_placeholder.h"
+
+namespace oz::accounting {
+namespace {
+
+QWidget *pendingPage(const QString &title)
+{
+    return new ScreenPlaceholder(title, ScreenTheme::current());
+}
+
+void pushPending(const QWidget *context, const QString &title)
+{
+    (void)pushAcPage(context, pendingPage(title));
+}
+
+} // namespace
+
+void openNewDocument(const QWidget *context, DocumentKind kind)
+{
+    pushPending(context, QStringLiteral("New ") + QString(label(kind)).toLower());
+}
+
+QWidget *documentEditorPage(tk::Ref, DocumentKind kind, const QString &id)
+{
+    QWidget *page = pendingPage(QStringLiteral("Edit draft ") + QString(label(kind)).toLower());
+    page->setProperty("documentId", id);
+    return page;
+}
+
+QWidget *scannedBillEditorPage(tk::Ref, const BillScan &)
+{
+    return pendingPage(QStringLiteral("Review scanned bill"));
+}
+
+QCoro::Task<std::optional<BillScan>> pickAndScanInvoice(QWidget *context)
+{
+    pushPending(context, QStringLiteral("Scan supplier invoice"));
+    co_return std::nullopt;
+}
+
+void showContactPayment(const QWidget *context, bool received)
+{
+    pushPending(context, received ? QStringLiteral("Record customer receipt") : QStringLiteral("Record supplier payment"));
+}
+
+void showRecordPayment(const QWidget *context, const TradeDocument &document)
+{
+    pushPending(context, isCredit(document.kind) ? QStringLiteral("Record refund") : QStringLiteral("Record payment"));
+}
+
+void showApplyCredit(const QWidget *context, const DocumentBundle &bundle)
+{
+    pushPending(context, isCredit(bundle.document.kind) ? QStringLiteral("Apply credit to a document")
+                                                        : QStringLiteral("Apply an available credit"));
+}
+
+QWidget *contactDetailPage(tk::Ref, const QString &)
+{
+    return pendingPage(QStringLiteral("Contact"));
+}
+
+void showJournalEntry(const QWidget *context, const QString &)
+{
+    pushPending(context, QStringLiteral("Journal entry"));
+}
+
+QWidget *onAccountBanner(tk::Ref, const TradeDocument &)
+{
+    return nullptr;
+}
+
+} // namespace oz::accounting

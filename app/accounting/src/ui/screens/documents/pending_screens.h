@@ -1,0 +1,41 @@
+#pragma once
+// The screens and dialogs the documents pages open that are still to be built: the document
+// editor, the payment and credit dialogs, the contact's page, the journal entry and the bill
+// scan. Until each lands it opens a placeholder page under its title; the change that builds
+// one replaces its function here.
+#include "accounting/src/data/enums.h"
+#include "accounting/src/data/schema/trade_document.h"
+#include "accounting/src/services/bill_scan.h"
+#include "accounting/src/services/document_bundle.h"
+
+#include <toolkit/state/ref.h>
+
+#include <QCoro/QCoroTask>
+
+#include <optional>
+
+class QWidget;
+
+namespace oz::accounting {
+
+// The editor of a new document of `kind`, pushed over `context`.
+void openNewDocument(const QWidget *context, DocumentKind kind);
+// The editor of the draft `id`, as a page to push or to replace the document's page with.
+[[nodiscard]] QWidget *documentEditorPage(tk::Ref ref, DocumentKind kind, const QString &id);
+// The editor of a new bill filled in from `scan`.
+[[nodiscard]] QWidget *scannedBillEditorPage(tk::Ref ref, const BillScan &scan);
+// The reading of a supplier's bill chosen from the computer; none when there is none to review.
+[[nodiscard]] QCoro::Task<std::optional<BillScan>> pickAndScanInvoice(QWidget *context);
+// Money received from a customer (`received`) or paid to a supplier, held on account or
+// matched to documents.
+void showContactPayment(const QWidget *context, bool received);
+// A payment or refund of `document`.
+void showRecordPayment(const QWidget *context, const TradeDocument &document);
+// A credit applied to or from the document of `bundle`.
+void showApplyCredit(const QWidget *context, const DocumentBundle &bundle);
+[[nodiscard]] QWidget *contactDetailPage(tk::Ref ref, const QString &contactId);
+void showJournalEntry(const QWidget *context, const QString &entryId);
+// The hint that the document's contact has money on account to settle it; none to show.
+[[nodiscard]] QWidget *onAccountBanner(tk::Ref ref, const TradeDocument &document);
+
+} // namespace oz::accounting
