@@ -19,7 +19,7 @@ namespace {
 
 constexpr int kStripPadding = 12;
 constexpr int kStripAvatar = 30;
-constexpr int kStripOpenWidth = 58;
+constexpr int kStripOpenWidth = 64;
 constexpr QRgb kStripAvatarSlate = 0xFF334155;
 constexpr QRgb kStripPulseLight = 0xFFF1F5F9;
 constexpr QRgb kStripPulseDark = 0xFFE2E8F0;

@@ -373,6 +373,9 @@ TEST_F(DiscussionTest, Pictures)
         const PlatformLookScope look(dark);
         const QString suffix = dark ? QStringLiteral("_dark") : QString();
         const auto shoot = [&](const char *name) {
+            // The Discussion section sits at the Overview's foot.
+            panel->overview()->ensureWidgetVisible(strip());
+            QCoreApplication::processEvents();
             EXPECT_FALSE(snapshot(&fixture.window, QStringLiteral("task_detail/discussion/%1%2").arg(QString::fromLatin1(name), suffix)).isEmpty());
         };
 
