@@ -390,7 +390,8 @@ TEST_F(DiscussionTest, Pictures)
         ASSERT_TRUE(QTest::qWaitFor([&] { return !window().isLoading; }, 3000));
         close();
 
-        server().route("GET", QStringLiteral("/messages/recent"), slowNothing);
+        // Long enough for the skeleton's last row to have faded in.
+        server().route("GET", QStringLiteral("/messages/recent"), ScriptedReply{.body = "[]", .delay = std::chrono::milliseconds(1500)});
         open(cached(loading));
         shoot("strip_loading");
         openSheet();
