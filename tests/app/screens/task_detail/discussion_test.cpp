@@ -213,6 +213,16 @@ TEST_F(DiscussionTest, OpeningAndClosingMarkTheNewestHeldMessageRead)
     ASSERT_TRUE(QTest::qWaitFor([&] { return sheet()->isHidden() && !list(); }, 3000)) << "closed, the sheet and its list are gone";
 }
 
+TEST_F(DiscussionTest, AtQuitTheServerHearsTheDiscussionWasLeftWithoutAMessageSeen)
+{
+    server().route("PATCH", QStringLiteral("/tasks/57/read"), ScriptedReply::json(200, "{}"));
+    openTask({});
+    ASSERT_TRUE(QMetaObject::invokeMethod(QCoreApplication::instance(), "aboutToQuit", Qt::DirectConnection));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return requestsTo("PATCH", QStringLiteral("/tasks/57/read")).size() == 1; }, 3000));
+    EXPECT_EQ(tk::Json::parse(requestsTo("PATCH", QStringLiteral("/tasks/57/read")).front().body.toStdString()),
+              (tk::Json{{"lastSeenMessageId", nullptr}}));
+}
+
 TEST_F(DiscussionTest, ATaskWithNothingHeldLoadsItsRecentMessagesUnderTheSkeleton)
 {
     server().route("GET", QStringLiteral("/messages/recent"),
