@@ -11,6 +11,7 @@
 #include <QEasingCurve>
 #include <QEvent>
 #include <QGraphicsOpacityEffect>
+#include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QVBoxLayout>
@@ -19,6 +20,44 @@
 #include <cmath>
 
 namespace oz {
+namespace {
+
+constexpr int kSheetShadowHeight = 14;
+
+// The soft shadow the card casts upwards onto the panel, in a strip of its own above the card
+// that takes no input, so the panel's top stays usable up to the card's edge.
+class DiscussionSheetShadow final : public QWidget
+{
+public:
+    DiscussionSheetShadow(ScreenTheme theme, QWidget *panel) : QWidget(panel), m_theme(std::move(theme))
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        hide();
+    }
+
+    void setStrength(qreal strength)
+    {
+        m_strength = strength;
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        QLinearGradient shade(0, height(), 0, 0);
+        const QColor shadow = m_theme.pick(colours::elevation::kShadowKey);
+        shade.setColorAt(0, faded(shadow, m_strength));
+        shade.setColorAt(1, faded(shadow, 0));
+        painter.fillRect(rect(), shade);
+    }
+
+private:
+    ScreenTheme m_theme;
+    qreal m_strength = 1;
+};
+
+} // namespace
 
 DiscussionSheet::DiscussionSheet(Actions actions, QWidget *panel, ScreenTheme theme)
     : QWidget(panel)
@@ -29,6 +68,7 @@ DiscussionSheet::DiscussionSheet(Actions actions, QWidget *panel, ScreenTheme th
     , m_compose(new ComposeBar([this] { send(); }, m_theme))
     , m_fade(new QGraphicsOpacityEffect(this))
     , m_motion(new QVariantAnimation(this))
+    , m_shadow(new DiscussionSheetShadow(m_theme, panel))
 {
     setObjectName(QStringLiteral("discussionSheet"));
     setAttribute(Qt::WA_StyledBackground, false);
@@ -50,6 +90,7 @@ DiscussionSheet::DiscussionSheet(Actions actions, QWidget *panel, ScreenTheme th
         }
         // Closed: nothing shows and the list goes until the next opening.
         hide();
+        m_shadow->hide();
         delete m_list.data();
     });
     panel->installEventFilter(this);
@@ -77,6 +118,8 @@ void DiscussionSheet::setOpen(bool open)
         m_listBox->addWidget(m_list);
         renderList();
     }
+    m_shadow->show();
+    m_shadow->raise();
     show();
     raise();
     m_motion->stop();
@@ -122,7 +165,10 @@ void DiscussionSheet::place()
     const QWidget *panel = parentWidget();
     const int height = int(std::lround(panel->height() * kHeightShare));
     const qreal below = (1 - QEasingCurve(QEasingCurve::OutCubic).valueForProgress(m_openness)) * panel->height();
-    setGeometry(0, panel->height() - height + int(std::lround(below)), panel->width(), height);
+    const int top = panel->height() - height + int(std::lround(below));
+    setGeometry(0, top, panel->width(), height);
+    m_shadow->setGeometry(0, top - kSheetShadowHeight, panel->width(), kSheetShadowHeight);
+    static_cast<DiscussionSheetShadow *>(m_shadow)->setStrength(QEasingCurve(QEasingCurve::OutQuad).valueForProgress(m_openness));
 }
 
 bool DiscussionSheet::eventFilter(QObject *watched, QEvent *event)

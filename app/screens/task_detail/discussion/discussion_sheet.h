@@ -1,6 +1,6 @@
 #pragma once
 // The task's discussion over the lower 74 % of the detail panel: its header, the message list
-// and the compose bar on a white card with rounded top corners. The top of the panel stays in
+// and the compose bar on a white card with rounded top corners and a soft upward shadow. The top of the panel stays in
 // sight and usable; nothing is dimmed. Opened it slides up from a panel height below and fades
 // in over 300 ms, then brings the newest message into view; closed it goes the same way over
 // 220 ms and then shows nothing. The message list exists only while the sheet shows. The
@@ -87,6 +87,7 @@ private:
     QPointer<MessageList> m_list;
     QGraphicsOpacityEffect *m_fade;
     QVariantAnimation *m_motion;
+    QWidget *m_shadow;
     std::map<int, QString> m_drafts;
     std::vector<Message> m_messages;
     std::optional<QString> m_userId;
