@@ -124,6 +124,12 @@ QCoro::Task<std::optional<Message>> MessageNotifier::createMessage(int taskId, Q
     co_return std::nullopt;
 }
 
+void MessageNotifier::focusOn(std::optional<int> taskId)
+{
+    if (state().focusTaskId != taskId)
+        setState(state().withFocusTask(taskId));
+}
+
 void MessageNotifier::onMessageChange(const MessageChangeEvent &event)
 {
     if (!mounted())

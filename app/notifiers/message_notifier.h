@@ -39,6 +39,8 @@ public:
     [[nodiscard]] QCoro::Task<> getMessageById(int messageId);
     // The created message, or none with `error` set. It enters the window by the live event.
     [[nodiscard]] QCoro::Task<std::optional<Message>> createMessage(int taskId, QString text);
+    // The task whose discussion is on screen, or none: a full window keeps its messages longest.
+    void focusOn(std::optional<int> taskId);
 
     // Later updates only, one per live message new to the window.
     [[nodiscard]] tk::Stream<UnreadCountUpdate> unreadCountChanges() const { return m_unreadCounts.stream(); }

@@ -267,6 +267,11 @@ QCoro::Task<> TaskCacheNotifier::updateMessageReadStatus(int taskId)
     }
 }
 
+void TaskCacheNotifier::leaveDiscussion(int taskId)
+{
+    tk::launch(this, m_repo->updateMessageReadStatus(std::nullopt, taskId), [](std::exception_ptr) {});
+}
+
 TaskRow TaskCacheNotifier::publishTaskChange(int taskId, const TaskChange &change, const TaskRow &uncached)
 {
     TaskRow changed = changeHere(taskId, change, uncached);

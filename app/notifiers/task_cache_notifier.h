@@ -88,6 +88,9 @@ public:
     [[nodiscard]] QCoro::Task<BillingChange> setBillingStatus(BillingStatus status, bool stopPrinting, TaskRow task);
     // Marks the task's discussion read up to the newest message held; never fails.
     [[nodiscard]] QCoro::Task<> updateMessageReadStatus(int taskId);
+    // Tells the server the task's discussion was left without naming a message seen (the
+    // application quits); nothing waits for the answer and a failure is dropped.
+    void leaveDiscussion(int taskId);
 
     [[nodiscard]] const TaskFilter &filter() const { return m_filter; }
     [[nodiscard]] ConnectionStatus connectionStatus() const { return state().connectionStatus; }

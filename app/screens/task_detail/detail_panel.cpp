@@ -13,6 +13,7 @@
 #include "screens/task_detail/action_bar.h"
 #include "screens/task_detail/compact_width.h"
 #include "screens/task_detail/costing_tab.h"
+#include "screens/task_detail/discussion/panel_discussion.h"
 #include "screens/task_detail/overview_tab.h"
 #include "screens/task_detail/panel_header.h"
 #include "screens/task_detail/panel_memory.h"
@@ -74,7 +75,8 @@ DetailPanel::DetailPanel(tk::Ref ref, TaskRow task, Host host, ScreenTheme theme
                                       if (m_host.onClose)
                                           m_host.onClose();
                                   },
-                                  .copyId = [this] { copyTaskId(); }},
+                                  .copyId = [this] { copyTaskId(); },
+                                  .openDiscussion = [this] { m_discussion->open(); }},
                                  m_theme))
     , m_header(new PanelHeader([this](const QString &text) { onNameCommitted(text); },
                                [this](TaskStatus stage) { onAdvanceTask(true, stage); }, m_theme))
@@ -89,7 +91,8 @@ DetailPanel::DetailPanel(tk::Ref ref, TaskRow task, Host host, ScreenTheme theme
                                       // A failure leaves the card's title as it is; the holder keeps the error.
                                       PrinterNotifier &printers = m_ref.notifier(printerNotifierProvider);
                                       tk::launch(&printers, printers.fetchPrinters(), [](std::exception_ptr) {});
-                                  }},
+                                  },
+                                  .openDiscussion = [this] { m_discussion->open(); }},
                                  m_theme))
     , m_files(new TabScroll(m_theme))
     , m_costing(new CostingTab(m_theme))
@@ -116,6 +119,8 @@ DetailPanel::DetailPanel(tk::Ref ref, TaskRow task, Host host, ScreenTheme theme
     column->addWidget(m_stack, 1);
     column->addWidget(m_actionBar);
     m_actionBar->setVisible(m_host.showActionBar);
+    // Over everything else, made last so that it lies on top.
+    m_discussion = new PanelDiscussion(m_ref, this, m_overview->discussionPreview(), m_task->id(), m_theme);
 
     // Only the now-printing card shows printers: a new list renders nothing else. Taken first, so
     // the card's first render already sees the printers the holder has.
@@ -142,8 +147,10 @@ void DetailPanel::setTask(TaskRow task)
         return;
     const bool another = task->id() != m_task->id();
     m_task = std::move(task);
-    if (another)
+    if (another) {
         followTask();
+        m_discussion->showTask(m_task->id());
+    }
     render();
 }
 

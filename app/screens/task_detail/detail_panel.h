@@ -35,6 +35,7 @@ namespace oz {
 class ActionBar;
 class CostingTab;
 class OverviewTab;
+class PanelDiscussion;
 class PanelHeader;
 class PanelTabs;
 class PanelToolbar;
@@ -74,6 +75,8 @@ public:
     [[nodiscard]] TabScroll *filesTab() const { return m_files; }
     [[nodiscard]] CostingTab *costing() const { return m_costing; }
     [[nodiscard]] ActionBar *actionBar() const { return m_actionBar; }
+    // The discussion sheet over the panel and the Overview's preview of it.
+    [[nodiscard]] PanelDiscussion *discussion() const { return m_discussion; }
     // The move-back menu while it is open.
     [[nodiscard]] StageBackMenu *stageBackMenu() const;
 
@@ -143,6 +146,7 @@ private:
     TabScroll *m_files;
     CostingTab *m_costing;
     ActionBar *m_actionBar;
+    PanelDiscussion *m_discussion = nullptr;
     QPointer<StageBackMenu> m_backMenu;
     PanelTab m_tab;
     bool m_advancing = false;

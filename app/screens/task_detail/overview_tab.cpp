@@ -8,6 +8,7 @@
 #include "core/theme/record_colors.h"
 #include "core/theme/theme_tokens.h"
 #include "screens/task_detail/billing_dropdown_cell.h"
+#include "screens/task_detail/discussion/discussion_preview_strip.h"
 #include "screens/task_detail/now_printing_card.h"
 #include "screens/task_detail/panel_badge.h"
 #include "screens/task_detail/panel_callout.h"
@@ -167,6 +168,7 @@ OverviewTab::OverviewTab(Actions actions, ScreenTheme theme, QWidget *parent)
     , m_project(new PresenceValue(m_projectValue, QStringLiteral("No project"), m_theme))
     , m_descriptionText(plainParagraph(QStringLiteral("descriptionText"), {}, AppFonts::ui(13, 400), m_theme, colours::kInkSoft))
     , m_specsEditor(new PrintSpecsEditor(std::move(actions.printSpecsChanged), m_theme))
+    , m_discussionPreview(new DiscussionPreviewStrip(std::move(actions.openDiscussion), m_theme))
 {
     setObjectName(QStringLiteral("overviewTab"));
     auto *calloutMargins = new QVBoxLayout(m_calloutBox);
@@ -206,7 +208,7 @@ OverviewTab::OverviewTab(Actions actions, ScreenTheme theme, QWidget *parent)
     m_description = new PanelSection({.id = QStringLiteral("description"), .icon = PanelIcon::Notes, .title = QStringLiteral("Description")},
                                      m_descriptionText, m_theme);
     m_discussion = new PanelSection({.id = QStringLiteral("discussion"), .icon = PanelIcon::Chat, .title = QStringLiteral("Discussion")},
-                                    nullptr, m_theme);
+                                    m_discussionPreview, m_theme);
     for (QWidget *view : std::initializer_list<QWidget *>{m_calloutBox, m_printCardBox, m_details, m_specs, m_description, m_discussion})
         add(view);
 }

@@ -28,6 +28,7 @@ class QLabel;
 namespace oz {
 
 class BillingDropdownCell;
+class DiscussionPreviewStrip;
 class GhostDateInput;
 class NowPrintingCard;
 class PanelBadge;
@@ -47,6 +48,7 @@ public:
         PrintSpecsEditor::ChangeHandler printSpecsChanged;
         std::function<void()> startPrintJob; // opens the print-job panel, from either card
         std::function<void()> fetchPrinters; // the now-printing card's printer is not listed
+        std::function<void()> openDiscussion; // a click on the Discussion section's card
     };
     struct Facts {
         TaskRow task;
@@ -74,6 +76,7 @@ public:
     [[nodiscard]] PrintSpecsEditor *specsEditor() const { return m_specsEditor; }
     [[nodiscard]] PanelSection *description() const { return m_description; }
     [[nodiscard]] PanelSection *discussion() const { return m_discussion; }
+    [[nodiscard]] DiscussionPreviewStrip *discussionPreview() const { return m_discussionPreview; }
     [[nodiscard]] GhostDateInput *dateInput() const { return m_date; }
     [[nodiscard]] bool showsDueSoon() const;
     [[nodiscard]] PriorityDropdownCell *priorityCell() const { return m_priority; }
@@ -106,6 +109,7 @@ private:
     PanelSection *m_specs;
     PanelSection *m_description;
     PanelSection *m_discussion;
+    DiscussionPreviewStrip *m_discussionPreview;
 };
 
 } // namespace oz

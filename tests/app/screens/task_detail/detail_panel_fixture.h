@@ -2,10 +2,12 @@
 // The task detail panel over a loopback server: a page on the fixture's navigator holding one
 // panel beside the page's ground, as the shell shows it, the counts, a lane, members and
 // projects served, and a user of a given role signed in.
+#include "core/api/websocket_clients/message_web_socket_client.h"
 #include "core/models/current_user.h"
 #include "core/theme/theme_tokens.h"
 #include "notifiers/task_event_feed.h"
 #include "providers/member_provider.h"
+#include "providers/realtime_client_providers.h"
 #include "providers/project_provider.h"
 #include "providers/task_cache_provider.h"
 #include "providers/task_provider.h"
@@ -34,10 +36,23 @@ protected:
     void paintEvent(QPaintEvent *) override { QPainter(this).fillRect(rect(), ScreenTheme::current()(colours::kPage)); }
 };
 
+inline QCoro::Task<QString> noMessageToken()
+{
+    co_return QString();
+}
+
+// A message client that is never connected: the message window is filled over REST.
+inline std::shared_ptr<MessageWebSocketClient> quietMessageClient()
+{
+    return std::make_shared<MessageWebSocketClient>(QStringLiteral("http://127.0.0.1:9"), &noMessageToken);
+}
+
 class DetailPanelTest : public testing::Test
 {
 protected:
-    DetailPanelTest()
+    DetailPanelTest() : DetailPanelTest(quietMessageClient()) {}
+    // The panel's message window hears live messages through `messages`.
+    explicit DetailPanelTest(std::shared_ptr<MessageWebSocketClient> messages) : messageClient(std::move(messages))
     {
         server().route("GET", QStringLiteral("/tasks/v2/counts"), ScriptedReply::json(200, "{}"));
         server().route("GET", QStringLiteral("/tasks/v2/cached"), [this](const RecordedRequest &) { return laneReply; });
@@ -109,7 +124,8 @@ protected:
     }
 
     std::shared_ptr<TaskEventFeed> feed = std::make_shared<TaskEventFeed>();
-    ScreenFlowFixture fixture{{taskEventFeedProvider.overrideWithValue(feed)}};
+    std::shared_ptr<MessageWebSocketClient> messageClient;
+    ScreenFlowFixture fixture{{taskEventFeedProvider.overrideWithValue(feed), messageWebSocketClientProvider.overrideWithValue(messageClient)}};
     // Replies a test changes between requests.
     ScriptedRoutes routes{fixture.transport.server};
     ScriptedReply laneReply = ScriptedReply::json(200, tasksReply(7, 2));
