@@ -13,6 +13,7 @@
 #include "screens/task_detail/action_bar.h"
 #include "screens/task_detail/compact_width.h"
 #include "screens/task_detail/costing_tab.h"
+#include "screens/task_detail/files_tab.h"
 #include "screens/task_detail/overview_tab.h"
 #include "screens/task_detail/panel_header.h"
 #include "screens/task_detail/panel_memory.h"
@@ -91,7 +92,7 @@ DetailPanel::DetailPanel(tk::Ref ref, TaskRow task, Host host, ScreenTheme theme
                                       tk::launch(&printers, printers.fetchPrinters(), [](std::exception_ptr) {});
                                   }},
                                  m_theme))
-    , m_files(new TabScroll(m_theme))
+    , m_files(new FilesTab(filesTabActions(), [this] { return loadAttachments(); }, m_theme))
     , m_costing(new CostingTab(m_theme))
     , m_actionBar(new ActionBar({.advance = [this] { onAdvanceTask(actionBarFacts().mayAdvance); },
                                  .moveBack = [this] { showStageBackMenu(); },
@@ -134,6 +135,7 @@ DetailPanel::DetailPanel(tk::Ref ref, TaskRow task, Host host, ScreenTheme theme
         render();
     });
     followTask();
+    tk::launch(this, loadAttachments());
 }
 
 void DetailPanel::setTask(TaskRow task)
@@ -142,8 +144,11 @@ void DetailPanel::setTask(TaskRow task)
         return;
     const bool another = task->id() != m_task->id();
     m_task = std::move(task);
-    if (another)
+    if (another) {
         followTask();
+        showAttachments({});
+        tk::launch(this, loadAttachments());
+    }
     render();
 }
 
@@ -202,7 +207,7 @@ void DetailPanel::render()
     m_header->render(task, m_advancing);
     std::vector<PanelTabs::Entry> entries;
     for (PanelTab tab : panelTabsFor(price, record))
-        entries.push_back({tab, panelTabLabel(tab), std::nullopt});
+        entries.push_back({tab, panelTabLabel(tab), tab == PanelTab::files ? std::optional(fileCount(m_attachments)) : std::nullopt});
     const PanelTab shown = oz::shownTab(m_tab, panelTabsFor(price, record));
     m_tabs->render(entries, shown);
     m_stack->setCurrentIndex(int(shown));
