@@ -103,7 +103,8 @@ AttachmentPreview::AttachmentPreview(const TaskAttachment &attachment, QWidget *
     row->addWidget(closeButton);
 
     auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, radius::k12 / 2);
+    // The body stops above the rounded corners, so its ground never shows past them.
+    column->setContentsMargins(0, 0, 0, radius::k12);
     column->setSpacing(1); // the divider is painted in the gap
     column->addWidget(m_header);
     column->addWidget(m_body, 1);
@@ -112,7 +113,7 @@ AttachmentPreview::AttachmentPreview(const TaskAttachment &attachment, QWidget *
 QSize AttachmentPreview::sizeHint() const
 {
     const QSize body = m_body->sizeHint();
-    return {std::clamp(body.width(), kMinWidth, kMaxWidth), std::min(kPreviewHeaderHeight + 1 + body.height() + radius::k12 / 2, kMaxHeight)};
+    return {std::clamp(body.width(), kMinWidth, kMaxWidth), std::min(kPreviewHeaderHeight + 1 + body.height() + radius::k12, kMaxHeight)};
 }
 
 QSize AttachmentPreview::minimumSizeHint() const

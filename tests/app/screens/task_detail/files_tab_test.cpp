@@ -399,6 +399,7 @@ TEST_F(FilesTabTest, SnapshotsOfTheDropZoneTheCardsAndThePreviews)
         const QString suffix = dark ? QStringLiteral("_dark") : QStringLiteral("_light");
         serveList(tk::Json::array());
         openFiles();
+        EXPECT_TRUE(waitForAnimationsToEnd(fixture.window));
         EXPECT_FALSE(snapshot(&fixture.window, QStringLiteral("task_detail/files/drop_zone") + suffix).isEmpty());
         close();
 
@@ -415,7 +416,7 @@ TEST_F(FilesTabTest, SnapshotsOfTheDropZoneTheCardsAndThePreviews)
         EXPECT_TRUE(QTest::qWaitFor([this] { return cardNamed(QStringLiteral("shopfront.png"))->showsPicture(); }, 5000));
         EXPECT_TRUE(runUntilIdle());
         QTest::mouseMove(cardNamed(QStringLiteral("brief.docx")));
-        EXPECT_TRUE(runUntilIdle());
+        EXPECT_TRUE(waitForAnimationsToEnd(fixture.window));
         EXPECT_FALSE(snapshot(&fixture.window, QStringLiteral("task_detail/files/cards") + suffix).isEmpty());
 
         for (const char *name : {"shopfront.png", "sizes.csv"}) {
@@ -428,7 +429,7 @@ TEST_F(FilesTabTest, SnapshotsOfTheDropZoneTheCardsAndThePreviews)
                 const auto *text = qobject_cast<TextPreviewBody *>(preview->body());
                 return (image && image->showsPicture()) || (text && !text->isLoading());
             }, 5000));
-            EXPECT_TRUE(runUntilIdle());
+            EXPECT_TRUE(waitForAnimationsToEnd(fixture.window));
             EXPECT_FALSE(snapshot(&fixture.window, QStringLiteral("task_detail/files/preview_%1").arg(QString::fromLatin1(name).section('.', 1)) + suffix)
                              .isEmpty());
             QTest::keyClick(preview, Qt::Key_Escape);
