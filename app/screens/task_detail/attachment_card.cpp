@@ -16,8 +16,8 @@
 namespace oz {
 namespace {
 
-constexpr int kCardInset = 3; // room for the lifted card's shadow
-constexpr int kCardRadius = radius::k10;
+constexpr int kAttachmentCardInset = 3; // room for the lifted card's shadow
+constexpr int kAttachmentCardRadius = radius::k10;
 constexpr int kPreviewStripHeight = 66;
 constexpr int kKindIconSide = 26;
 constexpr int kCardDeleteSide = 20;
@@ -116,9 +116,9 @@ void AttachmentCard::showDeleteButton(bool hovered)
 void AttachmentCard::resizeEvent(QResizeEvent *event)
 {
     QAbstractButton::resizeEvent(event);
-    m_delete->move(width() - kCardInset - kCardDeleteSide - space::k4, kCardInset + space::k4);
+    m_delete->move(width() - kAttachmentCardInset - kCardDeleteSide - space::k4, kAttachmentCardInset + space::k4);
     if (m_ring)
-        m_ring->move((width() - kUploadRingSide) / 2, kCardInset + (kPreviewStripHeight - kUploadRingSide) / 2 + space::k10);
+        m_ring->move((width() - kUploadRingSide) / 2, kAttachmentCardInset + (kPreviewStripHeight - kUploadRingSide) / 2 + space::k10);
 }
 
 void AttachmentCard::paintPreview(QPainter &painter, const QRectF &strip) const
@@ -141,14 +141,14 @@ void AttachmentCard::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    const QRectF card = QRectF(rect()).adjusted(kCardInset, kCardInset, -kCardInset, -kCardInset);
+    const QRectF card = QRectF(rect()).adjusted(kAttachmentCardInset, kAttachmentCardInset, -kAttachmentCardInset, -kAttachmentCardInset);
     const bool hovered = m_hover.isOn();
     if (hovered)
-        paintSoftShadow(painter, card, kCardRadius,
+        paintSoftShadow(painter, card, kAttachmentCardRadius,
                         {.colour = m_theme.pick(colours::elevation::kShadowResting), .offset = {0, 1.5}, .blur = 6});
 
     QPainterPath outline;
-    outline.addRoundedRect(card, kCardRadius, kCardRadius);
+    outline.addRoundedRect(card, kAttachmentCardRadius, kAttachmentCardRadius);
     painter.fillPath(outline, m_theme(colours::kSurface));
     painter.save();
     painter.setClipPath(outline);
@@ -179,7 +179,7 @@ void AttachmentCard::paintEvent(QPaintEvent *)
 
     painter.setPen(QPen(m_theme(hovered ? colours::kBorderStrong : colours::kBorder), 1));
     painter.setBrush(Qt::NoBrush);
-    painter.drawRoundedRect(card.adjusted(0.5, 0.5, -0.5, -0.5), kCardRadius, kCardRadius);
+    painter.drawRoundedRect(card.adjusted(0.5, 0.5, -0.5, -0.5), kAttachmentCardRadius, kAttachmentCardRadius);
 }
 
 } // namespace oz

@@ -83,8 +83,10 @@ void AttachmentsSection::render(const Attachments &attachments)
         order.push_back(card);
     }
     // What is left of the old cards shows a row no longer there, or no longer as it was.
-    for (auto &[id, card] : m_cards)
+    for (auto &[id, card] : m_cards) {
+        card->hide();
         card->deleteLater();
+    }
     while (m_flow->count() > 0)
         delete m_flow->takeAt(0);
     m_flow->addWidget(m_addTile);

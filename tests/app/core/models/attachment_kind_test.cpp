@@ -6,7 +6,7 @@
 namespace oz {
 namespace {
 
-struct KindCase {
+struct AttachmentKindCase {
     const char *name;
     QString fileName;
     QString mimeType;
@@ -16,7 +16,7 @@ struct KindCase {
 
 TEST(AttachmentKind, KindAndTextPreviewFollowTheTypeAndTheExtension)
 {
-    const KindCase rows[] = {
+    const AttachmentKindCase rows[] = {
         {"image_by_type", "scan.PNG", "image/png", AttachmentKind::image, false},
         {"image_name_with_another_type", "scan.PNG", "application/octet-stream", AttachmentKind::other, false},
         {"pdf_by_type", "proof", "application/pdf", AttachmentKind::pdf, false},
@@ -30,7 +30,7 @@ TEST(AttachmentKind, KindAndTextPreviewFollowTheTypeAndTheExtension)
         {"no_point_plain_text", "README", "text/plain", AttachmentKind::other, true},
         {"no_point_binary", "README", "application/octet-stream", AttachmentKind::other, false},
     };
-    for (const KindCase &row : rows) {
+    for (const AttachmentKindCase &row : rows) {
         SCOPED_TRACE(row.name);
         EXPECT_EQ(attachmentKindFor(row.fileName, row.mimeType), row.kind);
         EXPECT_EQ(isTextPreviewable(row.fileName, row.mimeType), row.previewable);
