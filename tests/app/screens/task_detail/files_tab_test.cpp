@@ -274,20 +274,21 @@ TEST_F(FilesTabTest, SpecSheetsAloneLeaveTheTabEmptyAndRefreshReloads)
 TEST_F(FilesTabTest, AListThatComesForThePreviousTaskIsDropped)
 {
     loadLists();
-    // The panel is given task 8 while task 7's list is on its way.
-    server().route("GET", QStringLiteral("/tasks/7/attachments"), [this](const RecordedRequest &) {
-        panel->setTask(cached(8));
-        return ScriptedReply::json(200, bodyOf(tk::Json::array({attachmentJson(9, "old.pdf", "application/pdf")})));
+    DetailPanel shown(fixture.container.ref(), cached(7), {});
+    // The panel is given task 8 while task 7's list is on its way, and task 8's list comes first.
+    server().route("GET", QStringLiteral("/tasks/7/attachments"), [&](const RecordedRequest &) {
+        shown.setTask(cached(8));
+        return ScriptedReply{.body = bodyOf(tk::Json::array({attachmentJson(9, "old.pdf", "application/pdf")})),
+                             .delay = std::chrono::milliseconds(100)};
     });
     server().route("GET", QStringLiteral("/tasks/8/attachments"),
                    ScriptedReply::json(200, bodyOf(tk::Json::array({attachmentJson(12, "new.pdf", "application/pdf")}))));
-    DetailPanel *shown = open(cached(7));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return shown->attachments().size() == 1 && shown->attachments().front().id == 12; }, 5000));
-    EXPECT_TRUE(fixture.transport.roundTrip());
-    EXPECT_TRUE(runUntilIdle());
-    ASSERT_EQ(shown->attachments().size(), 1u);
-    EXPECT_EQ(shown->attachments().front().id, 12);
-    EXPECT_EQ(shown->task()->id(), 8);
+
+    waitForTask(shown.loadAttachments());
+
+    ASSERT_EQ(shown.attachments().size(), 1u);
+    EXPECT_EQ(shown.attachments().front().id, 12);
+    EXPECT_EQ(shown.task()->id(), 8);
 }
 
 TEST_F(FilesTabTest, ImagesAndTextPreviewAndOtherWebFilesGoToTheSystem)
