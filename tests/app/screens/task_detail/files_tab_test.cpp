@@ -438,6 +438,21 @@ TEST_F(FilesTabTest, SnapshotsOfTheDropZoneTheCardsAndThePreviews)
         }
         close();
         presignReplies.clear();
+
+        // A phone-wide window: the panel takes the width and the preview keeps inside it.
+        serveList(tk::Json::array({attachmentJson(4, "sizes.csv", "text/csv", false, 512)}));
+        openFiles(390, 844);
+        EXPECT_TRUE(waitForAnimationsToEnd(fixture.window));
+        EXPECT_FALSE(snapshot(&fixture.window, QStringLiteral("task_detail/files/phone_cards") + suffix).isEmpty());
+        section()->openAttachment(cardNamed(QStringLiteral("sizes.csv"))->attachment());
+        ASSERT_TRUE(QTest::qWaitFor([this] { return shownPreview() != nullptr; }, 5000));
+        EXPECT_TRUE(QTest::qWaitFor([this] { return !qobject_cast<TextPreviewBody *>(shownPreview()->body())->isLoading(); }, 5000));
+        EXPECT_TRUE(waitForAnimationsToEnd(fixture.window));
+        EXPECT_LE(shownPreview()->geometry().right(), 390 - AttachmentPreview::kWindowInset);
+        EXPECT_FALSE(snapshot(&fixture.window, QStringLiteral("task_detail/files/phone_preview_csv") + suffix).isEmpty());
+        QTest::keyClick(shownPreview(), Qt::Key_Escape);
+        EXPECT_TRUE(QTest::qWaitFor([this] { return shownPreview() == nullptr; }, 5000));
+        close();
     }
 }
 
