@@ -1,14 +1,28 @@
 #pragma once
 // The session's attachment repository, on the configured server address ("API_URL") like
-// every other repository, sending the stored sign-in token.
+// every other repository, sending the stored sign-in token; the reader of the files' own
+// addresses; and the file operations a page runs on them, so that views reach neither.
+#include "core/api/attachment_files.h"
 #include "core/repositories/attachment_repo.h"
 
 #include <toolkit/state/provider.h>
+#include <toolkit/state/ref.h>
 
 #include <memory>
 
 namespace oz {
 
 extern const tk::Provider<std::shared_ptr<AttachmentRepository>> attachmentRepositoryProvider;
+extern const tk::Provider<std::shared_ptr<AttachmentFiles>> attachmentFilesProvider;
+
+// The operations of the repository and the file reader, failing as those do. Each keeps what it
+// reads of `ref` for its whole run, so a sign-out under way leaves it to finish.
+[[nodiscard]] QCoro::Task<std::vector<TaskAttachment>> loadTaskAttachments(tk::Ref ref, int taskId);
+[[nodiscard]] QCoro::Task<TaskAttachment> uploadTaskAttachment(tk::Ref ref, int taskId, QString filePath, bool isSpecSheet,
+                                                               std::vector<PrintSpec> printSpecs);
+[[nodiscard]] QCoro::Task<> deleteTaskAttachment(tk::Ref ref, int taskId, int attachmentId);
+[[nodiscard]] QCoro::Task<QString> fetchAttachmentText(tk::Ref ref, QString url);
+[[nodiscard]] QCoro::Task<QByteArray> fetchAttachmentImage(tk::Ref ref, QString url);
+[[nodiscard]] QCoro::Task<QByteArray> downloadAttachment(tk::Ref ref, QString url);
 
 } // namespace oz

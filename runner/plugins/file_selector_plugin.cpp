@@ -32,7 +32,8 @@ void FileSelectorPlugin::handle(const tk::MethodCall &call, const tk::MethodResu
     if (call.method == QLatin1String("getSavePath")) {
         const QString name = tk::stringArgument(call, "suggestedName");
         const QString filter = dialogFilter(tk::host::fileTypeGroupsFrom(tk::argument(call, "typeGroups")));
-        const QString path = QFileDialog::getSaveFileName(view(), QString(), name, filter);
+        const QString title = call.arguments.contains("title") ? tk::stringArgument(call, "title") : QString();
+        const QString path = QFileDialog::getSaveFileName(view(), title, name, filter);
         result.success(path.isEmpty() ? tk::Json(nullptr) : tk::Json(path.toStdString()));
     } else if (call.method == QLatin1String("openFile")) {
         const QString filter = dialogFilter(tk::host::fileTypeGroupsFrom(tk::argument(call, "typeGroups")));

@@ -1,6 +1,6 @@
 #pragma once
-// The system's file dialogs on channel "ozmira/file_selector": "getSavePath" (a suggested name
-// and typed file groups) and "openFile" (typed file groups) answer the chosen path or nothing
+// The system's file dialogs on channel "ozmira/file_selector": "getSavePath" (a suggested name,
+// typed file groups and, optionally, the dialog's title) and "openFile" (typed file groups) answer the chosen path or nothing
 // when cancelled, "openFiles" (typed file groups) answers the chosen files, none when
 // cancelled. The dialogs are modal to the engine's window.
 #include "runner/plugins/channel_plugin.h"

@@ -209,7 +209,8 @@ void FakeHost::onScreen(const tk::MethodCall &call, const tk::MethodResult &resu
 void FakeHost::onFileSelector(const tk::MethodCall &call, const tk::MethodResult &result)
 {
     if (call.method == QLatin1String("getSavePath")) {
-        m_fileDialogs.append({call.method, tk::stringArgument(call, "suggestedName"), tk::argument(call, "typeGroups")});
+        m_fileDialogs.append({call.method, tk::stringArgument(call, "suggestedName"), tk::argument(call, "typeGroups"),
+                              call.arguments.contains("title") ? tk::stringArgument(call, "title") : QString()});
         result.success(m_savePath ? toJson(*m_savePath) : tk::Json(nullptr));
     } else if (call.method == QLatin1String("openFile")) {
         m_fileDialogs.append({call.method, QString(), tk::argument(call, "typeGroups")});

@@ -28,11 +28,12 @@ struct WindowCall {
 };
 
 // One file dialog the application asked for: "getSavePath", "openFile" or "openFiles", with
-// the suggested name (save only) and the type groups as the channel carried them.
+// the suggested name and title (save only) and the type groups as the channel carried them.
 struct FileDialogCall {
     QString method;
     QString suggestedName;
     tk::Json typeGroups;
+    QString title;
 };
 
 struct ScreenInfo {

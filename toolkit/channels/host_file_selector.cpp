@@ -53,13 +53,15 @@ std::vector<FileTypeGroup> fileTypeGroupsFrom(const Json &json)
     return groups;
 }
 
-QCoro::Task<std::optional<QString>> saveFilePath(QString suggestedName, std::vector<FileTypeGroup> groups)
+QCoro::Task<std::optional<QString>> saveFilePath(QString suggestedName, std::vector<FileTypeGroup> groups, QString title)
 {
     const MethodChannel channel(kFileSelector);
     // Built before the await: a braced list inside a co_await expression trips the compiler.
     Json arguments = Json::object();
     arguments["suggestedName"] = suggestedName.toStdString();
     arguments["typeGroups"] = fileTypeGroupsJson(groups);
+    if (!title.isEmpty())
+        arguments["title"] = title.toStdString();
     const Json path = co_await channel.invokeMethod(QStringLiteral("getSavePath"), std::move(arguments));
     co_return pathOf(path);
 }

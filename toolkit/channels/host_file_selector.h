@@ -24,8 +24,9 @@ struct FileTypeGroup {
     friend bool operator==(const FileTypeGroup &, const FileTypeGroup &) = default;
 };
 
-// The chosen path, or none when cancelled.
-[[nodiscard]] QCoro::Task<std::optional<QString>> saveFilePath(QString suggestedName, std::vector<FileTypeGroup> groups);
+// The chosen path, or none when cancelled. An empty title leaves the system's own.
+[[nodiscard]] QCoro::Task<std::optional<QString>> saveFilePath(QString suggestedName, std::vector<FileTypeGroup> groups,
+                                                               QString title = {});
 // The chosen file, or none when cancelled.
 [[nodiscard]] QCoro::Task<std::optional<QString>> openFilePath(std::vector<FileTypeGroup> groups);
 // The chosen files, none when cancelled.

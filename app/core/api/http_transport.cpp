@@ -201,7 +201,9 @@ QCoro::Task<HttpResponse> HttpTransport::send(HttpRequest request, HttpPhaseList
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     if (!status.isValid())
         throw NetworkError(reply->errorString());
-    co_return HttpResponse{.statusCode = status.toInt(), .body = reply->readAll()};
+    co_return HttpResponse{.statusCode = status.toInt(),
+                           .body = reply->readAll(),
+                           .contentType = QString::fromLatin1(reply->rawHeader("Content-Type"))};
 }
 
 } // namespace oz

@@ -1,6 +1,7 @@
 #pragma once
 // A file attached to a task (artwork, a print specification sheet), as the server stores it,
 // plus the local upload progress and failure flag of an upload this client runs.
+#include "core/models/attachment_kind.h"
 #include "core/wire/date_time.h"
 
 #include <toolkit/json/json_node.h>
@@ -16,6 +17,8 @@ struct TaskAttachment final {
     [[nodiscard]] static TaskAttachment fromJson(const tk::JsonNode &json);
     // The same stored attachment marked as a failed upload, without upload progress.
     [[nodiscard]] TaskAttachment copyWith() const;
+    [[nodiscard]] AttachmentKind kind() const { return attachmentKindFor(fileName, mimeType); }
+    [[nodiscard]] bool isTextPreview() const { return isTextPreviewable(fileName, mimeType); }
 
     int id = 0;
     QString fileName;

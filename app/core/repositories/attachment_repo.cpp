@@ -7,7 +7,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QMimeDatabase>
 
 #include <stdexcept>
 
@@ -51,8 +50,7 @@ AttachmentRepository::AttachmentRepository(QString baseUrl, TokenSource token)
 
 QString AttachmentRepository::mimeTypeOf(const QString &filePath)
 {
-    const QMimeType type = QMimeDatabase().mimeTypeForFile(filePath, QMimeDatabase::MatchExtension);
-    return type.isDefault() ? QStringLiteral("application/octet-stream") : type.name();
+    return mimeTypeForFile(filePath);
 }
 
 QCoro::Task<HttpResponse> AttachmentRepository::send(QByteArray method, QString path, std::optional<tk::Json> body)

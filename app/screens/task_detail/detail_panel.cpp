@@ -14,6 +14,7 @@
 #include "screens/task_detail/compact_width.h"
 #include "screens/task_detail/costing_tab.h"
 #include "screens/task_detail/discussion/panel_discussion.h"
+#include "screens/task_detail/files_tab.h"
 #include "screens/task_detail/overview_tab.h"
 #include "screens/task_detail/panel_header.h"
 #include "screens/task_detail/panel_memory.h"
@@ -94,7 +95,7 @@ DetailPanel::DetailPanel(tk::Ref ref, TaskRow task, Host host, ScreenTheme theme
                                   },
                                   .openDiscussion = [this] { m_discussion->open(); }},
                                  m_theme))
-    , m_files(new TabScroll(m_theme))
+    , m_files(new FilesTab(filesTabActions(), [this] { return loadAttachments(); }, m_theme))
     , m_costing(new CostingTab(m_theme))
     , m_actionBar(new ActionBar({.advance = [this] { onAdvanceTask(actionBarFacts().mayAdvance); },
                                  .moveBack = [this] { showStageBackMenu(); },
@@ -139,6 +140,7 @@ DetailPanel::DetailPanel(tk::Ref ref, TaskRow task, Host host, ScreenTheme theme
         render();
     });
     followTask();
+    tk::launch(this, loadAttachments());
 }
 
 void DetailPanel::setTask(TaskRow task)
@@ -150,6 +152,8 @@ void DetailPanel::setTask(TaskRow task)
     if (another) {
         followTask();
         m_discussion->showTask(m_task->id());
+        showAttachments({});
+        tk::launch(this, loadAttachments());
     }
     render();
 }
@@ -209,7 +213,7 @@ void DetailPanel::render()
     m_header->render(task, m_advancing);
     std::vector<PanelTabs::Entry> entries;
     for (PanelTab tab : panelTabsFor(price, record))
-        entries.push_back({tab, panelTabLabel(tab), std::nullopt});
+        entries.push_back({tab, panelTabLabel(tab), tab == PanelTab::files ? std::optional(fileCount(m_attachments)) : std::nullopt});
     const PanelTab shown = oz::shownTab(m_tab, panelTabsFor(price, record));
     m_tabs->render(entries, shown);
     m_stack->setCurrentIndex(int(shown));

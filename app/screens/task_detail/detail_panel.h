@@ -12,8 +12,10 @@
 #include "core/models/member.h"
 #include "core/models/printer.h"
 #include "core/models/project_row.h"
+#include "core/models/task_attachment.h"
 #include "core/models/task_row.h"
 #include "core/models/user.h"
+#include "screens/task_detail/attachments_section.h"
 #include "screens/task_detail/panel_rules.h"
 #include "screens/task_detail/print_specs_editor.h"
 
@@ -22,6 +24,7 @@
 
 #include <QCoro/QCoroTask>
 #include <QPointer>
+#include <QStringList>
 #include <QWidget>
 
 #include <functional>
@@ -34,13 +37,13 @@ namespace oz {
 
 class ActionBar;
 class CostingTab;
+class FilesTab;
 class OverviewTab;
 class PanelDiscussion;
 class PanelHeader;
 class PanelTabs;
 class PanelToolbar;
 class StageBackMenu;
-class TabScroll;
 struct ActionBarFacts;
 
 class DetailPanel final : public QWidget
@@ -72,7 +75,7 @@ public:
     [[nodiscard]] PanelHeader *header() const { return m_header; }
     [[nodiscard]] PanelTabs *tabs() const { return m_tabs; }
     [[nodiscard]] OverviewTab *overview() const { return m_overview; }
-    [[nodiscard]] TabScroll *filesTab() const { return m_files; }
+    [[nodiscard]] FilesTab *filesTab() const { return m_files; }
     [[nodiscard]] CostingTab *costing() const { return m_costing; }
     [[nodiscard]] ActionBar *actionBar() const { return m_actionBar; }
     // The discussion sheet over the panel and the Overview's preview of it.
@@ -96,6 +99,17 @@ public:
     void startPrintJob();
     // A stage change started here is in flight.
     [[nodiscard]] bool isAdvancing() const { return m_advancing; }
+    // The task's files, spec sheets included, as loaded and changed here: every change is a new list.
+    [[nodiscard]] const std::vector<TaskAttachment> &attachments() const { return m_attachments; }
+    // Reloads the task's files; a failure keeps the list, and a reply for a task no longer shown is dropped.
+    QCoro::Task<> loadAttachments();
+    // Uploads the files one after another for the task shown now, each shown at once under a
+    // temporary id and then as stored, or marked failed; a batch ends when the panel shows another task.
+    QCoro::Task<> onUploadAttachments(QStringList paths, bool isSpecSheet = false, std::vector<PrintSpec> printSpecs = {});
+    // Takes the file off the list at once and deletes it on the server; a refusal brings it back.
+    void onDeleteAttachment(const TaskAttachment &attachment);
+    // Hands the file's web address to the system; any other address does nothing.
+    void onOpenAttachment(const TaskAttachment &attachment);
     // How often the panel rendered, for the tests and the bench.
     [[nodiscard]] int renders() const { return m_renders; }
 
@@ -124,6 +138,10 @@ private:
     QCoro::Task<> saveBilling(TaskRow task, BillingStatus status);
     [[nodiscard]] TaskRow storedCopy() const;
 
+    [[nodiscard]] AttachmentsSection::Actions filesTabActions();
+    void showAttachments(std::vector<TaskAttachment> attachments);
+    QCoro::Task<> deleteAttachment(int taskId, int attachmentId, std::vector<TaskAttachment> kept);
+
     [[nodiscard]] ActionBarFacts actionBarFacts() const;
     QCoro::Task<> advance(TaskRow task, std::optional<TaskStatus> newStage);
     QCoro::Task<> progressTaskStage(TaskRow task, std::optional<TaskStatus> target);
@@ -143,7 +161,7 @@ private:
     PanelTabs *m_tabs;
     QStackedWidget *m_stack;
     OverviewTab *m_overview;
-    TabScroll *m_files;
+    FilesTab *m_files;
     CostingTab *m_costing;
     ActionBar *m_actionBar;
     PanelDiscussion *m_discussion = nullptr;
@@ -156,6 +174,8 @@ private:
     std::optional<User> m_user;
     std::vector<ProjectRow> m_projects;
     std::vector<Member> m_members;
+    std::vector<TaskAttachment> m_attachments;
+    int m_nextTempId = -1;
     tk::ProviderSubscription m_cacheCopy;
     tk::ProviderSubscription m_heldCopy;
 };

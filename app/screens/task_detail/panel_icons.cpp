@@ -89,6 +89,8 @@ const char *panelDrawing(PanelIcon icon)
     case PanelIcon::Verified:
         return R"(<path d="M12 2.8l2.4 1.8 3 .1.9 2.8 2.4 1.8-.9 2.7.9 2.7-2.4 1.8-.9 2.8-3 .1L12 21.2l-2.4-1.8-3-.1-.9-2.8-2.4-1.8.9-2.7-.9-2.7 2.4-1.8.9-2.8 3-.1z"/>)"
                R"(<path d="M8.5 12.2l2.4 2.4 4.6-4.8"/>)";
+    case PanelIcon::Attach:
+        return R"(<path d="M20 11.5l-7.8 7.8a5 5 0 0 1-7.1-7.1l8.1-8.1a3.3 3.3 0 0 1 4.7 4.7l-8.1 8.1a1.7 1.7 0 0 1-2.4-2.4l7.4-7.4"/>)";
     default:
         return "";
     }

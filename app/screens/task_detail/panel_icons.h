@@ -11,7 +11,7 @@ namespace oz {
 enum class PanelIcon {
     PrinterOff, Info, Chat, Copy, Calendar, Flag, Receipt, Person, Folder, Ruler, Notes, Blocked, Pause, Replay,
     PrintingOff, ChevronRight, ChevronDown, BackChevron, BackArrow, Close, Refresh, Tag, Layers,
-    Undo, Restart, Verified, Check, Lock, Stop, ArrowForward, Printer, Error, Swap,
+    Undo, Restart, Verified, Check, Lock, Stop, ArrowForward, Printer, Error, Swap, Attach,
 };
 
 void paintPanelIcon(QPainter &painter, PanelIcon icon, const QRectF &bounds, const QColor &colour);

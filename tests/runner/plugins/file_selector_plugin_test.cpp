@@ -78,6 +78,21 @@ TEST(FileSelectorPlugin, AnOpenOfOneFileAsksForOneExistingFileAndAnswersNothingO
     EXPECT_EQ(filters, QStringList{"CSV (*.csv)"});
 }
 
+TEST(FileSelectorPlugin, ASaveTakesTheTitleGiven)
+{
+    QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+    PluginHost host({&FileSelectorPlugin::registerWith});
+    std::optional<QString> title;
+    whenTheDialogOpens([&](QFileDialog &dialog) {
+        title = dialog.windowTitle();
+        static_cast<QDialog &>(dialog).reject();
+    });
+    EXPECT_EQ(callChannel(tk::host::kFileSelector, "getSavePath",
+                          {{"suggestedName", "proof.pdf"}, {"typeGroups", tk::Json::array()}, {"title", "Save file"}}),
+              tk::Json(nullptr));
+    EXPECT_EQ(title, "Save file");
+}
+
 TEST(FileSelectorPlugin, GroupsOfAnotherShapeAreRefused)
 {
     PluginHost host({&FileSelectorPlugin::registerWith});

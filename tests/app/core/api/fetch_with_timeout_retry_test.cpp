@@ -66,7 +66,7 @@ TEST_F(FetchWithTimeoutAndRetryTest, AnyReplyEndsTheAttemptsAtOnce)
 
         const std::optional<HttpResponse> response = waitForTask(signIn());
 
-        EXPECT_EQ(response, (HttpResponse{status, R"({"token":"t"})"}));
+        EXPECT_EQ(response, (HttpResponse{status, R"({"token":"t"})", "application/json"}));
         EXPECT_EQ(fixture.server.requestCount() - before, 1);
         EXPECT_EQ(clock.pendingCount(), 0U) << "an answered attempt leaves no time limit behind";
     }
@@ -122,7 +122,7 @@ TEST_F(FetchWithTimeoutAndRetryTest, AFailedAttemptIsRetriedAfterThePause)
     const int failedRequests = fixture.server.requestCount();
     clock.advance(kRetryPause);
 
-    EXPECT_EQ(waitForTask(std::move(signingIn)), (HttpResponse{200, "{}"}));
+    EXPECT_EQ(waitForTask(std::move(signingIn)), (HttpResponse{200, "{}", "application/json"}));
     EXPECT_EQ(fixture.server.requestCount(), failedRequests + 1);
     EXPECT_EQ(failures, 1);
     EXPECT_EQ(elapsed(), kRetryPause);

@@ -25,7 +25,7 @@ TEST(InterceptedHttpClient, BearerInterceptorReplacesTheAuthorizationAndRepliesP
          .url = QUrl(fixture.baseUrl() + QStringLiteral("/attendance/today")),
          .headers = {{QStringLiteral("authorization"), QStringLiteral("Bearer old")}, {QStringLiteral("X-Trace"), QStringLiteral("1")}}}));
 
-    EXPECT_EQ(response, (HttpResponse{403, R"({"error":"no"})"}));
+    EXPECT_EQ(response, (HttpResponse{403, R"({"error":"no"})", "application/json"}));
     const RecordedRequest request = fixture.server.requests().value(0);
     EXPECT_EQ(request.header("Authorization"), QByteArray("Bearer tok-7"));
     EXPECT_EQ(std::count_if(request.headers.begin(), request.headers.end(),

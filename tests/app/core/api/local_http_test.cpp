@@ -48,7 +48,7 @@ TEST_F(LocalHttpTest, GetJoinsBaseUrlPathAndQueryStringWithNothingBetween)
     const HttpResponse response = waitForTask(
         http.get(QStringLiteral("/tasks/v2/cached"), {.queries = QStringLiteral("?projectId=p-1&status=pending")}));
 
-    EXPECT_EQ(response, (HttpResponse{200, R"({"tasks":[]})"}));
+    EXPECT_EQ(response, (HttpResponse{200, R"({"tasks":[]})", "application/json"}));
     const RecordedRequest request = onlyRequest();
     EXPECT_EQ(request.method, "GET");
     EXPECT_EQ(request.path, "/tasks/v2/cached");
@@ -152,18 +152,20 @@ TEST_F(LocalHttpTest, ErrorStatusesAndRedirectsComeBackAsResponses)
     struct Row {
         const char *name;
         ScriptedReply reply;
+        QString contentType;
     };
     const Row rows[] = {
-        {"unauthorised", ScriptedReply::json(401, R"({"message":"no"})")},
-        {"server_error", ScriptedReply::json(500, "boom")},
+        {"unauthorised", ScriptedReply::json(401, R"({"message":"no"})"), "application/json"},
+        {"server_error", ScriptedReply::json(500, "boom"), "application/json"},
         {"redirect_not_followed",
-         {.status = 302, .body = "moved", .headers = {{"Location", "http://127.0.0.1:1/elsewhere"}}}},
+         {.status = 302, .body = "moved", .headers = {{"Location", "http://127.0.0.1:1/elsewhere"}}},
+         ""},
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.name);
         fixture.server.enqueue(row.reply);
         const HttpResponse response = waitForTask(http.get(QStringLiteral("/users/me")));
-        EXPECT_EQ(response, (HttpResponse{row.reply.status, row.reply.body}));
+        EXPECT_EQ(response, (HttpResponse{row.reply.status, row.reply.body, row.contentType}));
     }
     EXPECT_EQ(fixture.server.requestCount(), 3);
 }
