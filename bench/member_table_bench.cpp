@@ -4,14 +4,14 @@
 #include "screens/people/member_table.h"
 
 #include "bench/counting_delegate.h"
+#include "bench/scrolled_frames.h"
+#include "bench/screen_bench_main.h"
 
 #include <toolkit/json/json.h>
 #include <toolkit/json/json_node.h>
 
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
-#include <QScrollBar>
 
 namespace {
 
@@ -47,16 +47,24 @@ void BM_MemberTableFirstPaint(benchmark::State &state)
     QWidget window;
     window.resize(1280, 720);
     window.show();
+    qint64 rowsPainted = 0;
     for (auto _ : state) {
         auto *table = new oz::people::MemberTable({}, oz::ScreenTheme{}, &window);
+        auto *counting = new CountingDelegate(table->itemDelegate());
+        table->setItemDelegate(counting);
         table->setGeometry(0, 0, 960, 720);
         table->render({.members = members, .selected = members[3], .signedIn = benchUser()});
         table->show();
+        // The view lays its rows out on the loop's next turn, before its first frame.
+        QCoreApplication::processEvents();
         window.repaint();
         state.PauseTiming();
+        rowsPainted += counting->paints;
         delete table;
+        delete counting;
         state.ResumeTiming();
     }
+    state.counters["rows_painted"] = double(rowsPainted) / double(std::max<qint64>(1, state.iterations()));
 }
 BENCHMARK(BM_MemberTableFirstPaint)->Arg(5000)->Unit(benchmark::kMillisecond);
 
@@ -71,16 +79,9 @@ void BM_MemberTableScrollFrame(benchmark::State &state)
     window.show();
     auto *counting = new CountingDelegate(table->itemDelegate());
     table->setItemDelegate(counting);
+    QCoreApplication::processEvents();
     window.repaint();
-    QScrollBar *bar = table->verticalScrollBar();
-    counting->paints = 0;
-    qint64 frames = 0;
-    for (auto _ : state) {
-        bar->setValue((bar->value() + 26 * 7) % std::max(1, bar->maximum()));
-        window.repaint();
-        ++frames;
-    }
-    state.counters["rows_painted_per_frame"] = double(counting->paints) / double(std::max<qint64>(1, frames));
+    scrolledFrames(state, *table->verticalScrollBar(), window, *counting);
 }
 BENCHMARK(BM_MemberTableScrollFrame)->Arg(50)->Arg(5000)->Unit(benchmark::kMillisecond);
 
@@ -88,9 +89,5 @@ BENCHMARK(BM_MemberTableScrollFrame)->Arg(50)->Arg(5000)->Unit(benchmark::kMilli
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
+    return runScreenBenchmarks(argc, argv);
 }

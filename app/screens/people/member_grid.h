@@ -19,8 +19,8 @@
 
 namespace oz::people {
 
-class KeyedFades;
 class MemberCardDelegate;
+class MemberHighlights;
 struct MemberCardLook;
 
 struct MemberGridActions {
@@ -59,16 +59,10 @@ public:
 protected:
     void resizeEvent(QResizeEvent *event) override;
     bool viewportEvent(QEvent *event) override;
-    void mouseMoveEvent(QMouseEvent *event) override;
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
-    void mouseDoubleClickEvent(QMouseEvent *event) override;
-    void leaveEvent(QEvent *event) override;
 
 private:
     void layOutTiles();
-    void followPointer(const QPoint &point);
-    void retarget();
+    [[nodiscard]] const Member *memberAt(const QPoint &point) const;
     [[nodiscard]] bool mayEdit(const Member &member) const;
 
     MemberGridActions m_actions;
@@ -76,11 +70,7 @@ private:
     MemberGridInputs m_inputs;
     RowListModel<Member, QString> *m_model;
     MemberCardDelegate *m_delegate;
-    KeyedFades *m_hover;
-    KeyedFades *m_selected;
-    KeyedFades *m_edit;
-    std::optional<QString> m_hovered;
-    std::optional<QPoint> m_pointer;
+    MemberHighlights *m_highlights;
     int m_columns = 1;
 };
 

@@ -1,7 +1,7 @@
 #include "screens/people/member_table.h"
 
 #include "components/slim_scroll_area.h"
-#include "screens/people/keyed_fades.h"
+#include "screens/people/member_highlights.h"
 #include "screens/people/member_roles.h"
 #include "screens/people/member_row_delegate.h"
 #include "screens/people/member_table_heading.h"
@@ -11,7 +11,8 @@
 #include <QEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
-#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QScrollBar>
 
 namespace oz::people {
@@ -22,9 +23,6 @@ MemberTable::MemberTable(MemberTableActions actions, ScreenTheme theme, QWidget 
     , m_theme(std::move(theme))
     , m_model(new MemberListModel([](const Member &member) { return member.id; },
                                   [](const Member &member) { return shownName(member.name); }, this))
-    , m_hover(new KeyedFades(kFillChange, this))
-    , m_selected(new KeyedFades(kFillChange, this))
-    , m_edit(new KeyedFades(kEditFade, this))
 {
     setObjectName(QStringLiteral("memberTable"));
     m_delegate = new MemberRowDelegate([this](const Member &member) { return lookOf(member); }, [this] { return m_columns; },
@@ -35,6 +33,15 @@ MemberTable::MemberTable(MemberTableActions actions, ScreenTheme theme, QWidget 
                                                m_actions.sort(field);
                                        },
                                        m_theme, this);
+    m_highlights = new MemberHighlights(
+        this, m_model,
+        {.memberAt = [this](const QPoint &point) { return m_model->rowAt(indexAt(point).row()); },
+         .onEditButton =
+             [this](const Member &member, const QPoint &point) {
+                 const std::optional<QRect> edit = editButtonRect(m_model->rowOf(member.id).value_or(-1));
+                 return edit && edit->contains(point);
+             }},
+        {.tap = m_actions.tap, .editRole = m_actions.editRole}, kFillChange, kEditFade);
     setHorizontalHeader(m_heading);
     setModel(m_model);
     setItemDelegate(m_delegate);
@@ -49,12 +56,9 @@ MemberTable::MemberTable(MemberTableActions actions, ScreenTheme theme, QWidget 
     setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     verticalScrollBar()->setSingleStep(MemberRowDelegate::kRowHeight / 2);
     setFrameShape(QFrame::NoFrame);
-    setMouseTracking(true);
     viewport()->setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::StrongFocus);
     keepSlimScrollBar(this, m_theme);
-    for (KeyedFades *fades : {m_hover, m_selected, m_edit})
-        connect(fades, &KeyedFades::changed, viewport(), qOverload<>(&QWidget::update));
     m_columns = memberTableColumns(width(), window()->width());
 }
 
@@ -64,7 +68,7 @@ void MemberTable::render(MemberTableInputs inputs)
     m_heading->setSort(m_inputs.sortField, m_inputs.ascending);
     // The hovered member stays hovered wherever its row moves, until the pointer moves.
     m_model->setRows(m_inputs.members);
-    retarget();
+    m_highlights->follow(m_inputs.selected, [this](const Member &member) { return mayEdit(member); });
     viewport()->update();
 }
 
@@ -80,16 +84,20 @@ bool MemberTable::mayEdit(const Member &member) const
 
 MemberRowLook MemberTable::lookOf(const Member &member) const
 {
-    const bool underPointer = m_pointer && m_hovered == member.id && [this] {
-        const QModelIndex index = indexAt(*m_pointer);
-        const std::optional<QRect> edit = index.isValid() ? editButtonRect(index.row()) : std::nullopt;
-        return edit && edit->contains(*m_pointer);
-    }();
-    return {.hover = m_hover->value(member.id),
-            .selected = m_selected->value(member.id),
-            .edit = m_edit->value(member.id),
-            .editUnderPointer = underPointer,
+    const MemberHighlights::Look look = m_highlights->lookOf(member.id);
+    const std::optional<QPoint> &pointer = m_highlights->pointer();
+    const std::optional<QRect> edit =
+        pointer && hoveredId() == member.id ? editButtonRect(m_model->rowOf(member.id).value_or(-1)) : std::nullopt;
+    return {.hover = look.hover,
+            .selected = look.selected,
+            .edit = look.edit,
+            .editUnderPointer = edit && edit->contains(*pointer),
             .own = isOwnEntry(member, m_inputs.signedIn)};
+}
+
+const std::optional<QString> &MemberTable::hoveredId() const
+{
+    return m_highlights->hoveredId();
 }
 
 std::optional<QRect> MemberTable::editButtonRect(int row) const
@@ -102,87 +110,7 @@ std::optional<QRect> MemberTable::editButtonRect(int row) const
 
 bool MemberTable::fading() const
 {
-    return m_hover->running() || m_selected->running() || m_edit->running();
-}
-
-// The edit button shows while a row it may act on is hovered or selected.
-void MemberTable::retarget()
-{
-    QSet<QString> hovered;
-    QSet<QString> selected;
-    QSet<QString> editable;
-    if (m_hovered)
-        hovered.insert(*m_hovered);
-    if (m_inputs.selected && m_model->rowOf(m_inputs.selected->id))
-        selected.insert(m_inputs.selected->id);
-    for (const QSet<QString> *ids : {&hovered, &selected}) {
-        for (const QString &id : *ids) {
-            const std::optional<int> row = m_model->rowOf(id);
-            if (row && mayEdit(*m_model->rowAt(*row)))
-                editable.insert(id);
-        }
-    }
-    m_hover->setOn(hovered);
-    m_selected->setOn(selected);
-    m_edit->setOn(editable);
-}
-
-void MemberTable::followPointer(const QPoint &point)
-{
-    const Member *member = m_model->rowAt(indexAt(point).row());
-    std::optional<QString> hovered = member ? std::optional<QString>(member->id) : std::nullopt;
-    m_pointer = point;
-    if (hovered != m_hovered) {
-        m_hovered = std::move(hovered);
-        retarget();
-    }
-    viewport()->update();
-}
-
-void MemberTable::mouseMoveEvent(QMouseEvent *event)
-{
-    followPointer(event->position().toPoint());
-}
-
-void MemberTable::leaveEvent(QEvent *event)
-{
-    QTableView::leaveEvent(event);
-    m_pointer.reset();
-    m_hovered.reset();
-    retarget();
-    viewport()->update();
-}
-
-void MemberTable::mousePressEvent(QMouseEvent *event)
-{
-    setFocus(Qt::MouseFocusReason);
-    event->accept();
-}
-
-void MemberTable::mouseDoubleClickEvent(QMouseEvent *event)
-{
-    event->accept();
-}
-
-void MemberTable::mouseReleaseEvent(QMouseEvent *event)
-{
-    event->accept();
-    if (event->button() != Qt::LeftButton)
-        return;
-    const QPoint point = event->position().toPoint();
-    const QModelIndex index = indexAt(point);
-    const Member *member = m_model->rowAt(index.row());
-    if (!member)
-        return;
-    const Member tapped = *member; // the callbacks may render a new list
-    const std::optional<QRect> edit = editButtonRect(index.row());
-    if (edit && edit->contains(point) && mayEdit(tapped)) {
-        if (m_actions.editRole)
-            m_actions.editRole(tapped);
-        return;
-    }
-    if (m_actions.tap)
-        m_actions.tap(tapped);
+    return m_highlights->running();
 }
 
 // Up and Down move the selection, as in any list of the desktop.
@@ -199,6 +127,16 @@ void MemberTable::keyPressEvent(QKeyEvent *event)
     if (m_actions.tap && next != at)
         m_actions.tap(*m_model->rowAt(next));
     event->accept();
+}
+
+// Below the last row the table stays white in either look.
+void MemberTable::paintEvent(QPaintEvent *event)
+{
+    {
+        QPainter painter(viewport());
+        painter.fillRect(event->rect(), T(m_theme).white());
+    }
+    QTableView::paintEvent(event);
 }
 
 void MemberTable::resizeEvent(QResizeEvent *event)

@@ -22,7 +22,7 @@
 
 namespace oz::people {
 
-class KeyedFades;
+class MemberHighlights;
 class MemberRowDelegate;
 class MemberTableHeading;
 struct MemberRowLook;
@@ -60,7 +60,7 @@ public:
     // How the row of `member` looks now.
     [[nodiscard]] MemberRowLook lookOf(const Member &member) const;
     // The member whose row is under the pointer, none when none is.
-    [[nodiscard]] const std::optional<QString> &hoveredId() const { return m_hovered; }
+    [[nodiscard]] const std::optional<QString> &hoveredId() const;
     // Where the edit button of the row at `row` is, in the viewport; none without the action column.
     [[nodiscard]] std::optional<QRect> editButtonRect(int row) const;
     [[nodiscard]] bool fading() const;
@@ -68,17 +68,11 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
-    void mouseMoveEvent(QMouseEvent *event) override;
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
-    void mouseDoubleClickEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
-    void leaveEvent(QEvent *event) override;
 
 private:
-    void followPointer(const QPoint &point);
-    void retarget();
     void followWindow();
     [[nodiscard]] bool mayEdit(const Member &member) const;
 
@@ -88,11 +82,7 @@ private:
     MemberListModel *m_model;
     MemberRowDelegate *m_delegate;
     MemberTableHeading *m_heading;
-    KeyedFades *m_hover;
-    KeyedFades *m_selected;
-    KeyedFades *m_edit;
-    std::optional<QString> m_hovered;
-    std::optional<QPoint> m_pointer;
+    MemberHighlights *m_highlights;
     QWidget *m_watchedWindow = nullptr;
     MemberTableColumns m_columns;
 };

@@ -9,6 +9,7 @@
 #include "screens/people/member_detail_page.h"
 #include "screens/people/role_badge.h"
 #include "screens/people/you_tag.h"
+#include "tests/app/core/testing/platform_look_scope.h"
 #include "tests/app/providers/session_clients.h"
 #include "tests/app/screens/people/people_fixtures.h"
 #include "tests/support/snapshot.h"
@@ -128,6 +129,8 @@ TEST_F(MemberDetailPageTest, TheUsersOwnEntryShowsYouAndNoBarAction)
     const auto *footer = page->findChild<QLabel *>(QStringLiteral("mobileSectionFooter"));
     ASSERT_TRUE(footer) << "the access section's footer";
     EXPECT_EQ(footer->text(), "You can\u2019t change your own role.");
+    const PlatformLookScope dark(true);
+    snapshot(page, QStringLiteral("people/member_page_390_own_dark"));
 }
 
 } // namespace

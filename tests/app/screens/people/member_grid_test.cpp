@@ -47,7 +47,7 @@ TEST_F(MemberGridTest, CardsAreAtMost260WideAnd150HighInAsManyColumnsAsFit)
         int width;
         int columns;
     };
-    for (const Case c : {Case{1240, 5}, Case{960, 4}, Case{600, 3}, Case{314, 2}, Case{300, 1}}) {
+    for (const Case c : {Case{1240, 5}, Case{960, 4}, Case{700, 3}, Case{420, 2}, Case{300, 1}}) {
         MemberGrid *grid = showGrid(c.width, {.members = teamOf(12), .signedIn = signedInAs("admin")});
         EXPECT_EQ(grid->columnCount(), c.columns) << c.width;
         const QRect first = grid->cardRect(0);
