@@ -8,6 +8,7 @@
 #include "tests/support/fake_host.h"
 
 #include "bench/counting_delegate.h"
+#include "bench/scrolled_frames.h"
 #include "bench/typed_back_and_forth.h"
 
 #include <toolkit/json/json_node.h>
@@ -84,15 +85,7 @@ BENCHMARK(BM_ProjectsSearchKeystroke)->Arg(5000)->Unit(benchmark::kMillisecond);
 void BM_ProjectsScrollFrame(benchmark::State &state)
 {
     Workspace workspace(int(state.range(0)));
-    QScrollBar *bar = workspace.page->table()->view()->verticalScrollBar();
-    workspace.counting->paints = 0;
-    qint64 frames = 0;
-    for (auto _ : state) {
-        bar->setValue((bar->value() + 26 * 7) % std::max(1, bar->maximum()));
-        workspace.window.repaint();
-        ++frames;
-    }
-    state.counters["rows_painted_per_frame"] = double(workspace.counting->paints) / double(std::max<qint64>(1, frames));
+    scrolledFrames(state, *workspace.page->table()->view()->verticalScrollBar(), workspace.window, *workspace.counting);
 }
 BENCHMARK(BM_ProjectsScrollFrame)->Arg(50)->Arg(5000)->Unit(benchmark::kMillisecond);
 

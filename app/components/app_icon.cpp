@@ -127,6 +127,22 @@ const char *drawing(AppIcon icon)
         return R"(<path d="M8 5.5v13l10.5-6.5z"/>)";
     case AppIcon::Swap:
         return R"(<path d="M4 8.5h14.5M15 5l3.5 3.5L15 12M20 15.5H5.5M9 12l-3.5 3.5L9 19"/>)";
+    case AppIcon::Shield:
+        return R"(<path d="M12 3l7.5 3v5.5c0 4.6-3.2 8.2-7.5 9.5-4.3-1.3-7.5-4.9-7.5-9.5V6z"/>)";
+    case AppIcon::Palette:
+        return R"(<path d="M12 3a9 9 0 0 0 0 18c1.2 0 1.8-.8 1.8-1.7 0-1.2-1-1.6-1-2.6 0-.9.7-1.5 1.7-1.5H17a4 4 0 0 0 4-4c0-4.5-4-8.2-9-8.2z"/>)"
+               R"(<circle cx="7.5" cy="11.5" r="1"/><circle cx="10" cy="7.5" r="1"/><circle cx="14.5" cy="7.5" r="1"/><circle cx="17" cy="11" r="1"/>)";
+    case AppIcon::AccountTree:
+        return R"(<rect x="3" y="4" width="6" height="5"/><rect x="15" y="4" width="6" height="5"/><rect x="15" y="15" width="6" height="5"/>)"
+               R"(<path d="M9 6.5h6M12 6.5v11h3"/>)";
+    case AppIcon::Truck:
+        return R"(<path d="M2.5 6.5h11v10h-11z"/><path d="M13.5 9.5h4l3 3.5v3.5h-7"/><circle cx="6.5" cy="17.5" r="1.8"/><circle cx="17" cy="17.5" r="1.8"/>)";
+    case AppIcon::Badge:
+        return R"(<rect x="3" y="7" width="18" height="13" rx="2"/><path d="M9.5 7V4h5v3"/><circle cx="9" cy="13" r="2"/>)"
+               R"(<path d="M6 17.5c.6-1.3 1.7-2 3-2s2.4.7 3 2M14.5 12h3.5M14.5 15h3.5"/>)";
+    case AppIcon::ManageAccounts:
+        return R"(<circle cx="9.5" cy="8" r="3.8"/><path d="M2.5 20c0-3.6 3.1-6 7-6 1 0 1.9.1 2.7.4"/>)"
+               R"(<circle cx="17.5" cy="17" r="2.2"/><path d="M17.5 13.3v1.5M17.5 19.2v1.5M13.8 17h1.5M19.7 17h1.5"/>)";
     }
     return "";
 }

@@ -182,9 +182,11 @@ QColor RoleButton::fillColour() const
     switch (m_role) {
     case ButtonRole::primary:
     case ButtonRole::destructive: {
+        const QColor base = m_role == ButtonRole::primary ? accent : m_theme(colours::kDanger);
+        if (!enabled && m_disabledLook == DisabledLook::translucent)
+            return faded(base, 0.4);
         if (!enabled)
             return m_theme(m_disabledLook == DisabledLook::solid ? colours::kBorderStrong : colours::kBorder);
-        const QColor base = m_role == ButtonRole::primary ? accent : m_theme(colours::kDanger);
         return pressed ? base.darker(112) : hovered() ? base.lighter(108) : base;
     }
     case ButtonRole::secondary:
@@ -212,7 +214,7 @@ QColor RoleButton::inkColour() const
         return isEnabled() ? ink : faded(ink, 0.5);
     }
     if (!isEnabled()) {
-        if (isFilledRole(m_role) && m_disabledLook == DisabledLook::solid)
+        if (isFilledRole(m_role) && m_disabledLook != DisabledLook::faded)
             return QColor::fromRgba(colours::kOnPrimary);
         // A link has no fill to grey: it fades further than a button's label.
         return m_theme(m_role == ButtonRole::text ? colours::kBorderStrong : colours::kInkFaint);

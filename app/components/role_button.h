@@ -47,6 +47,7 @@ enum class IconPlace {
 enum class DisabledLook {
     faded, // faint ink on a muted fill: the action is not offered now
     solid, // a filled role keeps its white label on a grey fill: a form's main action waiting for its input
+    translucent, // a filled role keeps its white label on its own fill at 40 %: an action this user may not take
 };
 
 // The colours of a button on a surface that keeps a palette of its own instead of the toned

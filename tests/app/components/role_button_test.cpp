@@ -147,6 +147,16 @@ TEST(RoleButton, TheSolidDisabledLookKeepsTheWhiteLabelOnGrey)
     EXPECT_EQ(button.inkColour(), QColor::fromRgba(colours::kOnPrimary));
 }
 
+// An action this user may not take keeps its colour, faint, under the white label.
+TEST(RoleButton, TheTranslucentDisabledLookKeepsTheWhiteLabelOnItsFillAtFortyPercent)
+{
+    RoleButton button(QStringLiteral("editRole"), QStringLiteral("Edit role"), ButtonRole::primary, ScreenTheme());
+    button.setDisabledLook(DisabledLook::translucent);
+    button.setEnabled(false);
+    EXPECT_EQ(button.fillColour(), faded(QColor::fromRgba(colours::kPrimary), 0.4));
+    EXPECT_EQ(button.inkColour(), QColor::fromRgba(colours::kOnPrimary));
+}
+
 // A surface's own palette is read untoned: the light value in the light look, the dark one in
 // the dark look, whatever tone would make of them; under the pointer or focused the fill turns.
 TEST(RoleButton, ColoursOfTheSurfacesOwnPaletteArePickedByTheLookAndNotToned)
