@@ -16,6 +16,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <any>
 #include <vector>
 
 namespace oz {

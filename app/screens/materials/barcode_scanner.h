@@ -10,6 +10,7 @@
 #include <QObject>
 #include <QImage>
 #include <QString>
+#include <QStringList>
 
 #include <vector>
 

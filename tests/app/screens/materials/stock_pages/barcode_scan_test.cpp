@@ -44,7 +44,7 @@ QImage pictureOfCodes(const std::vector<QStringList> &rows)
     return image;
 }
 
-QStringList textsOf(const std::vector<ScannedBarcode> &barcodes)
+QStringList scannedTexts(const std::vector<ScannedBarcode> &barcodes)
 {
     QStringList texts;
     for (const ScannedBarcode &barcode : barcodes)
@@ -54,8 +54,8 @@ QStringList textsOf(const std::vector<ScannedBarcode> &barcodes)
 
 TEST(BarcodeImageReader, ReadsEveryCodeInReadingOrder)
 {
-    EXPECT_EQ(textsOf(readBarcodes(pictureOfCodes({{"MAT-1"}}))), QStringList{"MAT-1"});
-    EXPECT_EQ(textsOf(readBarcodes(pictureOfCodes({{"B-2", "B-1"}, {"B-3"}}))), (QStringList{"B-2", "B-1", "B-3"}));
+    EXPECT_EQ(scannedTexts(readBarcodes(pictureOfCodes({{"MAT-1"}}))), QStringList{"MAT-1"});
+    EXPECT_EQ(scannedTexts(readBarcodes(pictureOfCodes({{"B-2", "B-1"}, {"B-3"}}))), (QStringList{"B-2", "B-1", "B-3"}));
     QImage blank(400, 200, QImage::Format_RGB32);
     blank.fill(Qt::white);
     EXPECT_TRUE(readBarcodes(blank).empty());
