@@ -17,7 +17,10 @@
 #include "tests/support/console_capture.h"
 #include "tests/support/snapshot.h"
 
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPainter>
 #include <QTemporaryDir>
 
@@ -214,6 +217,41 @@ TEST_F(BarcodeScanTest, TheStockInFormsScanButtonsPutTheScannerInItsPlace)
     static_cast<StockEntryScreen *>(fixture.navigator->currentPage())->scanInButton()->click();
     ASSERT_TRUE(fixture.waitForRoutes({"/", routes::kBarcodeScanIn}));
     EXPECT_TRUE(static_cast<BarcodeScanScreen *>(fixture.navigator->currentPage())->isStockIn());
+}
+
+TEST_F(BarcodeScanTest, AScannedEntrysViewfinderReplacesItWithAFreshScannerAndTheOldOneLeaves)
+{
+    hold({vinyl()});
+    openScanner(true)->scanner()->scanImage(pictureOfCodes({{"MAT-VINYL"}}));
+    StockEntryScreen *entry = waitForEntry();
+    ASSERT_TRUE(entry);
+    entry->scanInButton()->click();
+    ASSERT_TRUE(fixture.waitForRoutes({"/", routes::kBarcodeScanIn}));
+    auto *fresh = dynamic_cast<BarcodeScanScreen *>(fixture.navigator->currentPage());
+    ASSERT_TRUE(fresh);
+    EXPECT_TRUE(fresh->scanner()->isRunning());
+    EXPECT_FALSE(waitForFuture(*scanResult).has_value());
+}
+
+TEST_F(BarcodeScanTest, AFileDroppedOnTheCameraAreaIsScanned)
+{
+    hold({vinyl()});
+    BarcodeScanScreen *page = openScanner(true);
+    const QString path = folder.filePath(QStringLiteral("dropped.png"));
+    ASSERT_TRUE(pictureOfCodes({{"MAT-VINYL"}}).save(path));
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(path)});
+    ScanCameraArea *area = page->cameraArea();
+    const QPoint middle = area->rect().center();
+    QDragEnterEvent enter(middle, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(area, &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    QDropEvent drop(QPointF(middle), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(area, &drop);
+    EXPECT_TRUE(drop.isAccepted());
+    StockEntryScreen *entry = waitForEntry();
+    ASSERT_TRUE(entry);
+    EXPECT_EQ(entry->shownText(entry->nameField()), "Vinyl");
 }
 
 TEST_F(BarcodeScanTest, Pictures)
