@@ -95,6 +95,13 @@ protected:
         return dynamic_cast<StockEntryScreen *>(fixture.navigator->currentPage());
     }
 
+    // The entry a scan of `code` in stock-in mode opens.
+    StockEntryScreen *scanIntoStockIn(const QString &code)
+    {
+        openScanner(true)->scanner()->scanImage(pictureOfCodes({{code}}));
+        return waitForEntry();
+    }
+
     QTemporaryDir folder;
     int files = 0;
     std::optional<tk::Future<std::any>> scanResult;
@@ -177,8 +184,7 @@ TEST_F(BarcodeScanTest, StockOutFindsAHeldBatchButAMaterialsOwnCodeIsNoBatch)
 TEST_F(BarcodeScanTest, LeavingTheEntryClosesTheScannerAsCancelled)
 {
     hold({vinyl()});
-    openScanner(true)->scanner()->scanImage(pictureOfCodes({{"MAT-VINYL"}}));
-    StockEntryScreen *entry = waitForEntry();
+    StockEntryScreen *entry = scanIntoStockIn("MAT-VINYL");
     ASSERT_TRUE(entry);
     entry->cancelButton()->click();
     ASSERT_TRUE(fixture.waitForRoutes({"/"}));
@@ -191,8 +197,7 @@ TEST_F(BarcodeScanTest, SavingTheEntryClosesTheScannerWithItsResponse)
     hold({vinyl()});
     answerMovement(QStringLiteral("/material/materials/m1/stock-in"), 201,
                    transactionJsonOf({.id = "t9", .type = "stock_in", .quantity = 4, .barcode = "BATCH-4"}));
-    openScanner(true)->scanner()->scanImage(pictureOfCodes({{"MAT-VINYL"}}));
-    StockEntryScreen *entry = waitForEntry();
+    StockEntryScreen *entry = scanIntoStockIn("MAT-VINYL");
     ASSERT_TRUE(entry);
     entry->quantityInput()->setText("4");
     entry->saveButton()->click();
@@ -222,8 +227,7 @@ TEST_F(BarcodeScanTest, TheStockInFormsScanButtonsPutTheScannerInItsPlace)
 TEST_F(BarcodeScanTest, AScannedEntrysViewfinderReplacesItWithAFreshScannerAndTheOldOneLeaves)
 {
     hold({vinyl()});
-    openScanner(true)->scanner()->scanImage(pictureOfCodes({{"MAT-VINYL"}}));
-    StockEntryScreen *entry = waitForEntry();
+    StockEntryScreen *entry = scanIntoStockIn("MAT-VINYL");
     ASSERT_TRUE(entry);
     entry->scanInButton()->click();
     ASSERT_TRUE(fixture.waitForRoutes({"/", routes::kBarcodeScanIn}));
