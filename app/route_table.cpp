@@ -16,7 +16,9 @@
 #include "core/models/printer.h"
 #include "screens/accounts/accounts_dashboard_screen.h"
 #include "screens/materials/barcode_export_screen.h"
+#include "screens/materials/barcode_scan_screen.h"
 #include "screens/materials/desktop_material_list_screen.h"
+#include "screens/materials/stock_entry_screen.h"
 #include "screens/onboarding/claim_organization_screen.h"
 #include "screens/onboarding/create_join_organization_help_screen.h"
 #include "screens/onboarding/create_join_organization_screen.h"
@@ -109,8 +111,11 @@ std::vector<RouteEntry> makeTable()
          })},
         {kCreateJoinOrganizationHelp,
          plain([](tk::Ref) { return std::make_unique<CreateJoinOrganizationHelpScreen>(ScreenTheme::current()); })},
-        {kStockInEntry, placeholderPageWith<StockEntryArgs>("Stock in")},
-        {kBarcodeScanIn, placeholderPage("Barcode scan: stock in")},
+        // The route always opens the manual stock-in, whatever its arguments carry.
+        {kStockInEntry, with<StockEntryArgs>([](tk::Ref ref, const StockEntryArgs &) -> std::unique_ptr<QWidget> {
+             return StockEntryScreen::stockin(std::move(ref), std::nullopt, ScreenTheme::current());
+         })},
+        {kBarcodeScanIn, plain([](tk::Ref ref) { return std::make_unique<BarcodeScanScreen>(std::move(ref), true, ScreenTheme::current()); })},
         {kBarcodeExport, with<ExportBarcodesArgs>([](tk::Ref, const ExportBarcodesArgs &args) {
              return std::make_unique<ExportBarcodesScreen>(args.barcodes, ScreenTheme::current());
          })},

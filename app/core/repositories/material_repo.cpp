@@ -10,6 +10,8 @@
 
 #include <QDebug>
 
+#include <cmath>
+#include <cstdint>
 #include <stdexcept>
 
 namespace oz {
@@ -50,7 +52,12 @@ MaterialResponse materialAndTransactionOf(const tk::JsonNode &reply)
 tk::Json stockBody(double quantity, const std::optional<QString> &notes)
 {
     tk::Json body = tk::Json::object();
-    body["quantity"] = quantity;
+    // A whole quantity is written as the integer it is ("quantity":3), not as "3.0".
+    constexpr double kExactWholeLimit = 9007199254740992.0; // 2^53
+    if (std::trunc(quantity) == quantity && std::abs(quantity) < kExactWholeLimit)
+        body["quantity"] = static_cast<std::int64_t>(quantity);
+    else
+        body["quantity"] = quantity;
     body["notes"] = notes ? tk::Json(notes->toStdString()) : tk::Json(nullptr);
     return body;
 }

@@ -12,6 +12,7 @@ StockBarButton::StockBarButton(const QString &objectName, const char *drawing, c
     : QAbstractButton(parent)
     , m_drawing(drawing)
     , m_theme(std::move(theme))
+    , m_ink(colours::kInk)
     , m_hover(this)
 {
     setObjectName(objectName);
@@ -25,6 +26,12 @@ StockBarButton::StockBarButton(const QString &objectName, const char *drawing, c
     });
 }
 
+void StockBarButton::setInk(QRgb ink)
+{
+    m_ink = ink;
+    update();
+}
+
 void StockBarButton::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
@@ -35,7 +42,7 @@ void StockBarButton::paintEvent(QPaintEvent *)
         painter.drawEllipse(QRectF(rect()));
     }
     const qreal icon = 20;
-    paintLineDrawing(painter, m_drawing, QRectF((width() - icon) / 2, (height() - icon) / 2, icon, icon), m_theme(colours::kInk));
+    paintLineDrawing(painter, m_drawing, QRectF((width() - icon) / 2, (height() - icon) / 2, icon, icon), inkColour());
 }
 
 } // namespace oz

@@ -20,6 +20,9 @@ public:
                    ScreenTheme theme, QWidget *parent = nullptr);
 
     [[nodiscard]] QSize sizeHint() const override { return {kSide, kSide}; }
+    // The drawing's colour, a token read through the theme: the ink unless told otherwise.
+    void setInk(QRgb ink);
+    [[nodiscard]] QColor inkColour() const { return m_theme(m_ink); }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -27,6 +30,7 @@ protected:
 private:
     const char *m_drawing;
     ScreenTheme m_theme;
+    QRgb m_ink;
     HoverFlag m_hover;
 };
 

@@ -38,8 +38,12 @@ StockPageBar::StockPageBar(Params params, ScreenTheme theme, QWidget *parent)
         titles->addWidget(m_line);
     }
     row->addLayout(titles, 1);
-    for (Action &action : params.actions)
-        row->addWidget(new StockBarButton(action.objectName, action.drawing, action.toolTip, std::move(action.onTap), m_theme));
+    for (Action &action : params.actions) {
+        auto *button = new StockBarButton(action.objectName, action.drawing, action.toolTip, std::move(action.onTap), m_theme);
+        if (action.ink)
+            button->setInk(action.ink);
+        row->addWidget(button);
+    }
     if (params.trailing) {
         row->addSpacing(space::k4);
         row->addWidget(params.trailing);

@@ -22,6 +22,7 @@ public:
         const char *drawing;
         QString toolTip;
         std::function<void()> onTap;
+        QRgb ink = 0; // the ink when 0
     };
     struct Params {
         QString title;

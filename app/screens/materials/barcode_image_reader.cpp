@@ -1,0 +1,66 @@
+#include "screens/materials/barcode_image_reader.h"
+
+#include <ZXing/ReadBarcode.h>
+
+#include <algorithm>
+
+namespace oz {
+
+namespace {
+
+struct PlacedBarcode {
+    ScannedBarcode barcode;
+    int top;
+    int bottom;
+    int left;
+    [[nodiscard]] int middle() const { return (top + bottom) / 2; }
+};
+
+PlacedBarcode placedBarcodeOf(const ZXing::Result &result)
+{
+    const ZXing::Position &corners = result.position();
+    int top = corners[0].y, bottom = corners[0].y, left = corners[0].x;
+    for (const ZXing::PointI &corner : corners) {
+        top = std::min(top, corner.y);
+        bottom = std::max(bottom, corner.y);
+        left = std::min(left, corner.x);
+    }
+    const QString text = QString::fromStdWString(result.text());
+    ScannedBarcode barcode{.format = QString::fromLatin1(ZXing::ToString(result.format()))};
+    if (!text.isEmpty())
+        barcode.rawValue = text;
+    return {.barcode = std::move(barcode), .top = top, .bottom = bottom, .left = left};
+}
+
+} // namespace
+
+std::vector<ScannedBarcode> readBarcodes(const QImage &image)
+{
+    if (image.isNull())
+        return {};
+    const QImage grey = image.convertToFormat(QImage::Format_Grayscale8);
+    const ZXing::ImageView view(grey.constBits(), grey.width(), grey.height(), ZXing::ImageFormat::Lum, int(grey.bytesPerLine()));
+    const ZXing::Results results = ZXing::ReadBarcodes(view, ZXing::DecodeHints().setTryHarder(true));
+
+    std::vector<PlacedBarcode> placed;
+    placed.reserve(results.size());
+    for (const ZXing::Result &result : results)
+        if (result.isValid())
+            placed.push_back(placedBarcodeOf(result));
+    std::ranges::sort(placed, [](const PlacedBarcode &a, const PlacedBarcode &b) { return a.middle() < b.middle(); });
+
+    std::vector<ScannedBarcode> ordered;
+    ordered.reserve(placed.size());
+    for (auto lineStart = placed.begin(); lineStart != placed.end();) {
+        const PlacedBarcode &first = *lineStart;
+        auto lineEnd = std::find_if(lineStart, placed.end(),
+                                    [&first](const PlacedBarcode &code) { return code.middle() > first.bottom; });
+        std::stable_sort(lineStart, lineEnd, [](const PlacedBarcode &a, const PlacedBarcode &b) { return a.left < b.left; });
+        for (auto code = lineStart; code != lineEnd; ++code)
+            ordered.push_back(std::move(code->barcode));
+        lineStart = lineEnd;
+    }
+    return ordered;
+}
+
+} // namespace oz
