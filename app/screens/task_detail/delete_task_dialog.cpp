@@ -19,6 +19,8 @@
 #include "screens/task_detail/panel_icons.h"
 #include "utils/exception_text.h"
 
+#include <toolkit/async/context_destroyed.h>
+#include <toolkit/async/guarded.h>
 #include <toolkit/async/launch.h>
 #include <toolkit/navigation/navigator.h>
 #include <toolkit/navigation/typed_routes.h>
@@ -207,8 +209,10 @@ QCoro::Task<> deleteTaskAndReport(tk::Ref ref, int taskId, QPointer<DeleteTaskDi
 {
     try {
         TaskNotifier &tasks = ref.notifier(taskNotifierProvider);
-        auto deleting = tasks.deleteTask(taskId);
+        auto deleting = tk::guarded(&tasks, tasks.deleteTask(taskId));
         co_await deleting;
+    } catch (const tk::ContextDestroyed &) {
+        throw;
     } catch (const std::exception &error) {
         qWarning().noquote() << "failed to delte task " + QString::number(taskId) + QStringLiteral(": ") + textOf(error);
         if (dialog) {

@@ -53,7 +53,8 @@ std::vector<StockItemOption> matchingStockItems(const std::vector<StockItemOptio
 
 std::optional<QString> recordWarehouseId(const std::vector<WarehouseOption> &warehouses, const std::optional<QString> &chosen)
 {
-    if (warehouses.empty())
+    // With one warehouse there is nothing to choose: the server takes its own.
+    if (warehouses.size() < 2)
         return std::nullopt;
     if (chosen && std::ranges::any_of(warehouses, [&chosen](const WarehouseOption &warehouse) { return warehouse.id == *chosen; }))
         return chosen;

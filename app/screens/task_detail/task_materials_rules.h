@@ -25,8 +25,8 @@ inline constexpr int kMaterialSearchRows = 8;
 // none for a blank query.
 [[nodiscard]] std::vector<StockItemOption> matchingStockItems(const std::vector<StockItemOption> &items, const QString &query);
 // The warehouse a record takes its stock from: the chosen one, else the default, else the
-// first; none without warehouses. It is what the drop-down shows, so stock leaves the
-// warehouse the user saw.
+// first; none with fewer than two, where no choice is shown. It is what the drop-down shows, so
+// stock leaves the warehouse the user saw.
 [[nodiscard]] std::optional<QString> recordWarehouseId(const std::vector<WarehouseOption> &warehouses,
                                                        const std::optional<QString> &chosen);
 // Above an empty suggestion list: why nothing is suggested.
