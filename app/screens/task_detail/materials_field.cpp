@@ -10,6 +10,8 @@
 #include <QFontMetrics>
 #include <QLabel>
 
+#include <algorithm>
+
 namespace oz {
 namespace {
 
@@ -57,9 +59,9 @@ void MaterialsField::resizeEvent(QResizeEvent *event)
 void MaterialsField::placeSuffix()
 {
     // The typed text stops short of the unit, which sits inside the box's right edge.
-    const int room = m_suffix->text().isEmpty() ? 0 : QFontMetrics(m_suffix->font()).horizontalAdvance(m_suffix->text()) + space::k12;
+    const int room = m_suffix->text().isEmpty() ? 0 : QFontMetrics(m_suffix->font()).horizontalAdvance(m_suffix->text()) + 2 * space::k10;
     setTextMargins(0, 0, room, 0);
-    m_suffix->setGeometry(width() - room, 0, room - space::k4, height());
+    m_suffix->setGeometry(width() - room, 0, std::max(0, room - space::k10), height());
     m_suffix->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 }
 

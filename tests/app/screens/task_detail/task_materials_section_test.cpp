@@ -273,6 +273,7 @@ TEST_F(TaskMaterialsTest, Snapshots)
         const PlatformLookScope look(dark);
         const QString suffix = dark ? QStringLiteral("_dark") : QStringLiteral("_light");
         TaskMaterialsSection *section = openMaterials(taskJson(7), 1280, 900);
+        EXPECT_TRUE(waitForAnimationsToEnd(fixture.window));
         EXPECT_FALSE(snapshot(&fixture.window, QStringLiteral("task_detail/materials/usage") + suffix).isEmpty());
         QTest::mouseClick(section->openButton(), Qt::LeftButton);
         section->composer()->searchField()->setText(QStringLiteral("a"));
