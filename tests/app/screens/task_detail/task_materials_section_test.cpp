@@ -42,6 +42,26 @@ TEST_F(TaskMaterialsTest, TheUsageListShowsEachRecordAndTheCostFooter)
     EXPECT_TRUE(section->openButton()->isVisibleTo(section));
 }
 
+TEST_F(TaskMaterialsTest, AFirstLoadThatFailsSaysWhyAndALaterOneKeepsTheList)
+{
+    routes.set("GET", QStringLiteral("/tasks/7/materials"), ScriptedReply::json(403, R"({"message":"No access to stock"})"));
+    DetailPanel *shown = open(taskRowOf(taskJson(7)));
+    TaskMaterialsSection *section = shown->costing()->materialsSection();
+    ASSERT_TRUE(QTest::qWaitFor([section] { return !labelsNamed(section, QStringLiteral("materialsNote")).isEmpty(); }, 5000));
+    EXPECT_EQ(labelsNamed(section, QStringLiteral("materialsNote")), QStringList{"No access to stock"});
+    close();
+
+    serve(materialsJson());
+    section = openMaterials();
+    routes.set("GET", QStringLiteral("/tasks/7/materials"), ScriptedReply::json(500, "{}"));
+    emit feed->taskChanges(TaskChangeEvent::fromJson(tk::Json{{"type", "updated"}, {"taskId", 7}, {"timestamp", "2026-03-07T10:00:00Z"},
+                                                              {"task", withFields(taskJson(7), {{"saleProductId", "sign"}})}}));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return loads() == 3; }, 5000));
+    EXPECT_TRUE(runUntilIdle());
+    EXPECT_EQ(labelsNamed(section, QStringLiteral("usageName")), QStringList{"Vinyl"});
+    EXPECT_TRUE(labelsNamed(section, QStringLiteral("materialsNote")).isEmpty());
+}
+
 TEST_F(TaskMaterialsTest, CostsAndButtonsFollowTheRights)
 {
     struct Case {
