@@ -31,14 +31,15 @@ QCoro::Task<TaskMaterials> TaskMaterialsRepo::load(int taskId) const
     co_return co_await decoding;
 }
 
-QCoro::Task<> TaskMaterialsRepo::record(int taskId, QString productId, double quantity, QString warehouseId,
+QCoro::Task<> TaskMaterialsRepo::record(int taskId, QString productId, double quantity, std::optional<QString> warehouseId,
                                         std::optional<QString> notes) const
 {
+    const auto textOrNull = [](const std::optional<QString> &text) { return text ? tk::Json(text->toStdString()) : tk::Json(nullptr); };
     tk::Json body = tk::Json::object();
     body["productId"] = productId.toStdString();
     body["quantity"] = quantity;
-    body["warehouseId"] = warehouseId.toStdString();
-    body["notes"] = notes ? tk::Json(notes->toStdString()) : tk::Json(nullptr);
+    body["warehouseId"] = textOrNull(warehouseId);
+    body["notes"] = textOrNull(notes);
     const HttpResponse response = co_await apiPost(materialsPath(taskId), std::move(body));
     if (response.statusCode != 201)
         failWith(response, kRecordFailed);

@@ -19,8 +19,8 @@ public:
 
     // GET "/tasks/<id>/materials": 200 is decoded whole or fails.
     [[nodiscard]] QCoro::Task<TaskMaterials> load(int taskId) const;
-    // POST "/tasks/<id>/materials"; only 201 is success.
-    [[nodiscard]] QCoro::Task<> record(int taskId, QString productId, double quantity, QString warehouseId,
+    // POST "/tasks/<id>/materials"; a missing warehouse or note goes as null. Only 201 is success.
+    [[nodiscard]] QCoro::Task<> record(int taskId, QString productId, double quantity, std::optional<QString> warehouseId,
                                        std::optional<QString> notes) const;
     // DELETE "/tasks/<id>/materials/<record id>"; only 200 is success.
     [[nodiscard]] QCoro::Task<> remove(int taskId, QString recordId) const;

@@ -1,27 +1,43 @@
 #include "screens/task_detail/costing_tab.h"
 
 #include "screens/task_detail/panel_section.h"
+#include "screens/task_detail/task_materials_section.h"
+
+#include <QVBoxLayout>
 
 namespace oz {
 
-CostingTab::CostingTab(ScreenTheme theme, QWidget *parent)
+CostingTab::CostingTab(tk::Ref ref, ScreenTheme theme, QWidget *parent)
     : TabScroll(theme, parent)
+    , m_ref(std::move(ref))
+    , m_theme(theme)
+    , m_materialsBody(new QWidget)
     , m_quotation(new PanelSection({.id = QStringLiteral("quotation"), .icon = PanelIcon::Receipt, .title = QStringLiteral("Quotation")},
                                    nullptr, theme))
     , m_materials(new PanelSection({.id = QStringLiteral("materials"), .icon = PanelIcon::Layers, .title = QStringLiteral("Materials used")},
-                                   nullptr, theme))
+                                   m_materialsBody, theme))
 {
     setObjectName(QStringLiteral("costingTab"));
+    auto *body = new QVBoxLayout(m_materialsBody);
+    body->setContentsMargins(0, 0, 0, 0);
     m_quotation->setFlushTop(true);
     add(m_quotation);
     add(m_materials);
 }
 
-void CostingTab::render(bool canPriceQuotes, bool canRecordMaterials)
+void CostingTab::render(const TaskRow &task, bool canPriceQuotes, bool canRecordMaterials)
 {
     m_quotation->setVisible(canPriceQuotes);
     m_materials->setVisible(canRecordMaterials);
     m_materials->setFlushTop(!canPriceQuotes);
+    if (!canRecordMaterials)
+        return;
+    if (!m_materialsSection) {
+        m_materialsSection = new TaskMaterialsSection(m_ref, task, m_theme);
+        m_materialsBody->layout()->addWidget(m_materialsSection);
+    } else {
+        m_materialsSection->setTask(task);
+    }
 }
 
 } // namespace oz

@@ -13,6 +13,7 @@
 #include "screens/task_detail/action_bar.h"
 #include "screens/task_detail/compact_width.h"
 #include "screens/task_detail/costing_tab.h"
+#include "screens/task_detail/delete_task_dialog.h"
 #include "screens/task_detail/discussion/panel_discussion.h"
 #include "screens/task_detail/files_tab.h"
 #include "screens/task_detail/overview_tab.h"
@@ -77,7 +78,14 @@ DetailPanel::DetailPanel(tk::Ref ref, TaskRow task, Host host, ScreenTheme theme
                                           m_host.onClose();
                                   },
                                   .copyId = [this] { copyTaskId(); },
-                                  .openDiscussion = [this] { m_discussion->open(); }},
+                                  .openDiscussion = [this] { m_discussion->open(); },
+                                  .deleteTask = [this] {
+                                      // Once the task is gone the host closes the panel, if it is still open.
+                                      (void)showDeleteTaskDialog(m_ref, this, m_task, [panel = QPointer(this)] {
+                                          if (panel && panel->m_host.onClose)
+                                              panel->m_host.onClose();
+                                      });
+                                  }},
                                  m_theme))
     , m_header(new PanelHeader([this](const QString &text) { onNameCommitted(text); },
                                [this](TaskStatus stage) { onAdvanceTask(true, stage); }, m_theme))
@@ -96,7 +104,7 @@ DetailPanel::DetailPanel(tk::Ref ref, TaskRow task, Host host, ScreenTheme theme
                                   .openDiscussion = [this] { m_discussion->open(); }},
                                  m_theme))
     , m_files(new FilesTab(filesTabActions(), [this] { return loadAttachments(); }, m_theme))
-    , m_costing(new CostingTab(m_theme))
+    , m_costing(new CostingTab(m_ref, m_theme))
     , m_actionBar(new ActionBar({.advance = [this] { onAdvanceTask(actionBarFacts().mayAdvance); },
                                  .moveBack = [this] { showStageBackMenu(); },
                                  .stopPrinting = [this] { wrapUpCancelledPrint(TaskStatus::waitingPrinting); },
@@ -223,7 +231,7 @@ void DetailPanel::render()
                         .now = DateTime::now(),
                         .specMarks = m_ref.read(taskCacheProvider(TaskFilter{})).edits,
                         .maySchedulePrint = maySchedulePrint()});
-    m_costing->render(price, record);
+    m_costing->render(m_task, price, record);
     m_actionBar->render(actionBarFacts());
 }
 

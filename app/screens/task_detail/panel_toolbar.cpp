@@ -4,6 +4,7 @@
 #include "core/theme/app_fonts.h"
 #include "core/theme/theme_tokens.h"
 #include "screens/task_detail/copyable_id.h"
+#include "screens/task_detail/delete_button.h"
 #include "screens/task_detail/discussion_button.h"
 #include "screens/task_detail/panel_icons.h"
 
@@ -109,6 +110,7 @@ PanelToolbar::PanelToolbar(Actions actions, ScreenTheme theme, QWidget *parent)
     , m_crumb(new ProjectCrumb(m_theme))
     , m_id(new CopyableId({}, m_theme))
     , m_discussion(new DiscussionButton(m_theme))
+    , m_delete(new DeleteButton(m_theme))
 {
     setObjectName(QStringLiteral("panelToolbar"));
     setFixedHeight(kHeight);
@@ -125,6 +127,7 @@ PanelToolbar::PanelToolbar(Actions actions, ScreenTheme theme, QWidget *parent)
     tapped(m_back, actions.close);
     tapped(m_id, std::move(actions.copyId));
     tapped(m_discussion, std::move(actions.openDiscussion));
+    tapped(m_delete, std::move(actions.deleteTask));
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(space::k12, 0, space::k12, 0);
     row->setSpacing(space::k8);
@@ -134,6 +137,7 @@ PanelToolbar::PanelToolbar(Actions actions, ScreenTheme theme, QWidget *parent)
     row->addWidget(m_id);
     row->addStretch(1);
     row->addWidget(m_discussion);
+    row->addWidget(m_delete);
     m_back->hide();
     m_crumb->hide();
 }

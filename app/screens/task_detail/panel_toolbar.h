@@ -1,7 +1,7 @@
 #pragma once
 // The top bar of the task panel: the close button (a back control in compact mode), the
 // breadcrumb of the task's project (dot, name, chevron) and its copyable reference "TASK-57",
-// and the discussion button. It renders the facts it is given and reports taps.
+// the discussion button and the delete button. It renders the facts it is given and reports taps.
 #include "components/screen_theme.h"
 
 #include <QColor>
@@ -13,6 +13,7 @@
 namespace oz {
 
 class CopyableId;
+class DeleteButton;
 class DiscussionButton;
 
 class PanelToolbar final : public QWidget
@@ -25,6 +26,7 @@ public:
         std::function<void()> close;
         std::function<void()> copyId;
         std::function<void()> openDiscussion;
+        std::function<void()> deleteTask;
     };
     struct Breadcrumb {
         QString name;
@@ -39,6 +41,7 @@ public:
     [[nodiscard]] QWidget *closeControl() const;
     [[nodiscard]] CopyableId *copyableId() const { return m_id; }
     [[nodiscard]] DiscussionButton *discussionButton() const { return m_discussion; }
+    [[nodiscard]] DeleteButton *deleteButton() const { return m_delete; }
     [[nodiscard]] const std::optional<Breadcrumb> &project() const { return m_project; }
 
 private:
@@ -48,6 +51,7 @@ private:
     QWidget *m_crumb;
     CopyableId *m_id;
     DiscussionButton *m_discussion;
+    DeleteButton *m_delete;
     std::optional<Breadcrumb> m_project;
     bool m_compact = false;
 };

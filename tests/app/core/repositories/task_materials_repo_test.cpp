@@ -34,6 +34,20 @@ TEST(TaskMaterialsRepo, FailuresTakeTheServersMessageOrTheFallback)
     EXPECT_EQ(fixture.server.requests().constLast().path, "/tasks/4/materials/r%2F1");
 }
 
+TEST(TaskMaterialsRepo, ARecordSendsWhatIsMissingAsNull)
+{
+    TransportFixture fixture;
+    fixture.server.enqueue(ScriptedReply::json(201, "{}"));
+    waitForTask(TaskMaterialsRepo().record(4, QStringLiteral("v1"), 1.5, std::nullopt, std::nullopt));
+    EXPECT_EQ(fixture.server.requests().constLast().body, R"({"productId":"v1","quantity":1.5,"warehouseId":null,"notes":null})");
+    fixture.server.enqueue(ScriptedReply::json(201, "{}"));
+    waitForTask(TaskMaterialsRepo().record(4, QStringLiteral("v1"), 2, QStringLiteral("w2"), QStringLiteral("reprint")));
+    EXPECT_EQ(fixture.server.requests().constLast().body, R"({"productId":"v1","quantity":2.0,"warehouseId":"w2","notes":"reprint"})");
+    fixture.server.enqueue(ScriptedReply::json(200, "{}"));
+    EXPECT_EQ(failureOf(TaskMaterialsRepo().record(4, QStringLiteral("v1"), 2, std::nullopt, std::nullopt)), "Could not record the material.")
+        << "only 201 is success";
+}
+
 TEST(TaskMaterials, MoneyIsUngrouped)
 {
     EXPECT_EQ((TaskMaterials{.currencyCode = "AED", .currencyDecimals = 2}).money(123456789), "AED 1234567.89");

@@ -1,0 +1,33 @@
+#pragma once
+// The one-line input of the materials section: the modal kit's toned look, a hint, an optional
+// leading line drawing (the search's magnifier) and an optional suffix (the item's unit) inside
+// the box on the right. Enter reports through `submitted`; the section reads text() itself.
+#include "components/screen_theme.h"
+
+#include <QLineEdit>
+
+class QLabel;
+
+namespace oz {
+
+class MaterialsField final : public QLineEdit
+{
+    Q_OBJECT
+public:
+    // `leading` is a drawing of paintLineDrawing, or none.
+    MaterialsField(const QString &objectName, const QString &hint, const char *leading = nullptr,
+                   ScreenTheme theme = ScreenTheme::current(), QWidget *parent = nullptr);
+
+    void setSuffix(const QString &suffix);
+    [[nodiscard]] QString suffix() const;
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void placeSuffix();
+
+    QLabel *m_suffix;
+};
+
+} // namespace oz
