@@ -9,6 +9,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPixmap>
 #include <QToolTip>
 
 #include <algorithm>
@@ -24,7 +25,8 @@ constexpr double kBlockRadius = 6;
 constexpr double kBlockTintOpacity = 0.12;
 constexpr double kNodeDotSide = 6;
 constexpr double kNodeStubLength = 8;
-constexpr int kToolTipLift = 40; // puts the tip above the block rather than under the pointer
+constexpr int kToolTipLift = 40;
+constexpr qsizetype kBarPictureLimit = 512; // puts the tip above the block rather than under the pointer
 
 std::optional<SegmentGrip> gripOf(HitPart part)
 {
@@ -52,6 +54,7 @@ TimelineCanvas::TimelineCanvas(TimelineBoard &board, ScreenTheme theme, QWidget 
 {
     setObjectName(QStringLiteral("timelineRows"));
     setMouseTracking(true);
+    setAttribute(Qt::WA_OpaquePaintEvent); // paints its whole area: nothing beneath is painted first
     setFixedWidth(kChartWidth);
     rowsChanged();
 }
@@ -104,13 +107,18 @@ void TimelineCanvas::paintRow(QPainter &painter, int rowIndex) const
         paintAddButton(painter, row.segments.back(), rowIndex);
 }
 
-void TimelineCanvas::paintSegment(QPainter &painter, const PipelineSegment &segment, int rowIndex) const
+QPixmap TimelineCanvas::barPicture(TaskStatus status, int width, qreal pixelRatio) const
 {
-    const SegmentBox box = segmentBox(segment, rowIndex);
-    const QColor colour = m_theme(statusColour(segment.status));
-    painter.save();
+    const QColor colour = m_theme(statusColour(status));
+    const QString key = QStringLiteral("%1/%2/%3/%4").arg(int(status)).arg(width).arg(colour.rgba()).arg(pixelRatio);
+    if (const auto held = m_barPictures.constFind(key); held != m_barPictures.cend())
+        return *held;
+    QPixmap picture(QSize(width, int(kBlockHeight)) * pixelRatio);
+    picture.setDevicePixelRatio(pixelRatio);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF bar = box.bar.adjusted(0.5, 0.5, -0.5, -0.5);
+    const QRectF bar = QRectF(0, 0, width, kBlockHeight).adjusted(0.5, 0.5, -0.5, -0.5);
     painter.setPen(QPen(colour, 1));
     painter.setBrush(faded(colour, kBlockTintOpacity));
     painter.drawRoundedRect(bar, kBlockRadius, kBlockRadius);
@@ -122,10 +130,28 @@ void TimelineCanvas::paintSegment(QPainter &painter, const PipelineSegment &segm
     painter.setPen(colour);
     painter.setFont(type::badge());
     const QRectF labelBox = bar.adjusted(kHandleWidth + 2, 0, -kHandleWidth - 2, 0);
-    painter.drawText(labelBox, Qt::AlignCenter, painter.fontMetrics().elidedText(statusLabel(segment.status), Qt::ElideRight, int(labelBox.width())));
+    painter.drawText(labelBox, Qt::AlignCenter, painter.fontMetrics().elidedText(statusLabel(status), Qt::ElideRight, int(labelBox.width())));
+    painter.end();
+    if (m_barPictures.size() > kBarPictureLimit)
+        m_barPictures.clear();
+    m_barPictures.insert(key, picture);
+    return picture;
+}
+
+void TimelineCanvas::paintSegment(QPainter &painter, const PipelineSegment &segment, int rowIndex) const
+{
+    const SegmentBox box = segmentBox(segment, rowIndex);
+    const QColor colour = m_theme(statusColour(segment.status));
+    // Blocks are drawn from pictures kept per stage, width and look: a frame of a drag redraws
+    // every block in view, and antialiased shapes cost far more than copies.
+    const QPoint barAt(qRound(box.bar.left()), qRound(box.bar.top()));
+    painter.drawPixmap(barAt, barPicture(segment.status, qRound(box.bar.width()), painter.device()->devicePixelRatioF()));
     // The nodes: a dot on the outer side and a stub towards the block. The end node is drawn at
     // the bar's edge, which a block shorter than its least width pushes right of the node's
     // centre that links use.
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    const double middle = box.bar.center().y();
     painter.setPen(QPen(colour, 2, Qt::SolidLine, Qt::FlatCap));
     painter.drawLine(QPointF(box.bar.left() - kNodeStubLength, middle), QPointF(box.bar.left(), middle));
     painter.drawLine(QPointF(box.bar.right(), middle), QPointF(box.bar.right() + kNodeStubLength, middle));

@@ -7,6 +7,8 @@
 #include "components/screen_theme.h"
 #include "screens/projects/timeline_board.h"
 
+#include <QHash>
+#include <QPixmap>
 #include <QWidget>
 
 #include <optional>
@@ -47,6 +49,8 @@ private:
 
     void paintRow(QPainter &painter, int rowIndex) const;
     void paintSegment(QPainter &painter, const timeline::PipelineSegment &segment, int rowIndex) const;
+    // The block's bar (its fill, edge, grips and label) at `width` points.
+    [[nodiscard]] QPixmap barPicture(TaskStatus status, int width, qreal pixelRatio) const;
     void paintAddButton(QPainter &painter, const timeline::PipelineSegment &segment, int rowIndex) const;
     void followPointer(QPointF point);
     void leaveHovered();
@@ -57,6 +61,7 @@ private:
     ScreenTheme m_theme;
     std::optional<Press> m_press;
     std::optional<HoverKey> m_underPointer;
+    mutable QHash<QString, QPixmap> m_barPictures;
 };
 
 } // namespace oz

@@ -8,7 +8,6 @@ namespace oz::timeline {
 namespace {
 
 constexpr double kBlockTop = 11;
-constexpr double kBlockHeight = 32;
 constexpr double kMinBarWidth = 16;
 constexpr double kAddButtonSide = 20;
 constexpr double kNodeDotInset = 11; // from the bar's edge to the node dot's centre

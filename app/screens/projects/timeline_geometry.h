@@ -18,6 +18,7 @@ inline constexpr double kNameColumnWidth = 240;
 inline constexpr int kDayCount = 30;
 inline constexpr int kChartWidth = 2400; // the name column and the thirty days
 inline constexpr int kDayHeaderHeight = 50;
+inline constexpr double kBlockHeight = 32;
 inline constexpr double kNodeWidth = 14;
 inline constexpr double kHandleWidth = 10;
 inline constexpr double kSnapDistance = 24;
