@@ -11,6 +11,7 @@
 #include <QPixmap>
 #include <QWidget>
 
+#include <chrono>
 #include <optional>
 
 namespace oz {

@@ -8,6 +8,8 @@
 #include <QDate>
 #include <QWidget>
 
+#include <optional>
+
 namespace oz {
 
 class TimelineDayHeader final : public QWidget
