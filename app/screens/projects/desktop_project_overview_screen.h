@@ -42,7 +42,6 @@ public:
     [[nodiscard]] TimelineDayHeader *dayHeader() const { return m_header; }
     [[nodiscard]] CompletionRing *completionRing() const { return m_ring; }
     [[nodiscard]] QScrollArea *chartScroll() const { return m_horizontal; }
-    [[nodiscard]] QScrollArea *rowsScroll() const { return m_vertical; }
     // The texts the view shows now, in order: how a reader finds what it says.
     [[nodiscard]] QStringList shownTexts() const;
 

@@ -10,7 +10,6 @@
 #include <toolkit/async/fake_clock.h>
 
 #include <QScrollArea>
-#include <QScrollBar>
 #include <QToolTip>
 
 namespace oz::test {
