@@ -29,6 +29,9 @@ inline constexpr const char *kBuilding =
     R"(<path d="M4.5 20.5V4.5h9v16"/><path d="M13.5 9.5h6v11"/><path d="M3 20.5h18"/><path d="M7.5 8h3M7.5 11.5h3M7.5 15h3M16.5 13h.5M16.5 16.5h.5"/>)";
 inline constexpr const char *kLowPriority = R"(<path d="M12 5v13"/><path d="M6.5 12.5L12 18l5.5-5.5"/>)";
 inline constexpr const char *kExclamation = R"(<path d="M12 4.5v10"/><path d="M12 19v.5"/>)";
+// Two chain links: the overview timeline's links between stages.
+inline constexpr const char *kLink =
+    R"(<path d="M10 14a4 4 0 0 0 5.7 0l3-3a4 4 0 0 0-5.7-5.7l-1.5 1.5"/><path d="M14 10a4 4 0 0 0-5.7 0l-3 3a4 4 0 0 0 5.7 5.7l1.5-1.5"/>)";
 inline constexpr const char *kArrowForward = R"(<path d="M5 12h14"/><path d="M13 6l6 6l-6 6"/>)";
 
 // The push-pin: outlined, or filled for a pinned project.
