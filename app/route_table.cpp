@@ -18,6 +18,7 @@
 #include "screens/materials/barcode_export_screen.h"
 #include "screens/materials/barcode_scan_screen.h"
 #include "screens/materials/desktop_material_list_screen.h"
+#include "screens/materials/materials_stock_screen.h"
 #include "screens/materials/stock_entry_screen.h"
 #include "screens/onboarding/claim_organization_screen.h"
 #include "screens/onboarding/create_join_organization_help_screen.h"
@@ -149,7 +150,7 @@ std::vector<RouteEntry> makeTable()
              return std::make_unique<ProgressLogScreen>(std::move(ref), *args.progressLog);
          })},
         {kAdminProductionReport, placeholderPage("Production reports")},
-        {kMaterials, placeholderPage("Materials and stock")},
+        {kMaterials, plain([](tk::Ref ref) { return std::make_unique<MaterialsStockScreen>(std::move(ref), ScreenTheme::current()); })},
         {kDesktopDesignDashboard, placeholderPage("Design dashboard")},
         {kDesktopDesignTaskDetails, placeholderPageWith<TaskArgs>("Task details")},
         {kDesktopDesignProjectDetails, with<ProjectArgs>([](tk::Ref ref, const ProjectArgs &args) {

@@ -26,6 +26,9 @@ const MaterialCsvField kMaterialCsvMinimum{{QLatin1StringView("min stock level")
                                             QLatin1StringView("minstock"), QLatin1StringView("min_stock"),
                                             QLatin1StringView("minimum stock")}};
 
+const MaterialCsvField kMaterialCsvStock{{QLatin1StringView("current stock"), QLatin1StringView("currentstock"),
+                                          QLatin1StringView("current_stock"), QLatin1StringView("stock")}};
+
 const std::array<std::pair<QLatin1StringView, MeasureType>, 14> kMaterialCsvTypes{{
     {QLatin1StringView("running_meter"), MeasureType::running_meter},
     {QLatin1StringView("runningmeter"), MeasureType::running_meter},
@@ -76,7 +79,104 @@ bool materialCsvBlank(const QStringList &row)
     return std::ranges::all_of(row, [](const QString &cell) { return cell.trimmed().isEmpty(); });
 }
 
+bool phoneCsvBlank(QChar c)
+{
+    const char16_t u = c.unicode();
+    return (u >= 0x09 && u <= 0x0D) || u == 0x20 || u == 0x85 || u == 0xA0 || u == 0x1680 || (u >= 0x2000 && u <= 0x200A)
+        || u == 0x2028 || u == 0x2029 || u == 0x202F || u == 0x205F || u == 0x3000 || u == 0xFEFF;
+}
+
+std::optional<QString> phoneCsvCell(const QStringList &row, qsizetype column)
+{
+    if (column < 0 || column >= row.size())
+        return std::nullopt;
+    return MaterialCsvImport::phoneTrim(row[column]);
+}
+
+QString phoneCsvMissing(const QString &column)
+{
+    return QStringLiteral("Required column \"") + column + QStringLiteral("\" not found in CSV file.");
+}
+
 } // namespace
+
+QString MaterialCsvImport::phoneTrim(QStringView text)
+{
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && phoneCsvBlank(text[begin]))
+        ++begin;
+    while (end > begin && phoneCsvBlank(text[end - 1]))
+        --end;
+    return text.sliced(begin, end - begin).toString();
+}
+
+MaterialCsvImport MaterialCsvImport::checkPhone(const std::vector<QStringList> &rows, const QSet<QString> &heldNames)
+{
+    MaterialCsvImport result;
+    if (rows.empty()) {
+        result.fault = MaterialCsvFault{QStringLiteral("Empty CSV"), QStringLiteral("The CSV file is empty.")};
+        return result;
+    }
+    QStringList header;
+    header.reserve(rows.front().size());
+    for (const QString &cell : rows.front())
+        header.append(phoneTrim(cell.toLower()));
+    const qsizetype nameAt = materialCsvColumn(header, kMaterialCsvName);
+    const qsizetype typeAt = materialCsvColumn(header, kMaterialCsvType);
+    if (nameAt < 0 || typeAt < 0) {
+        result.fault = MaterialCsvFault{QStringLiteral("Missing Column"),
+                                        phoneCsvMissing(nameAt < 0 ? QStringLiteral("name") : QStringLiteral("measure type"))};
+        return result;
+    }
+    const qsizetype descriptionAt = materialCsvColumn(header, kMaterialCsvDescription);
+    const qsizetype minimumAt = materialCsvColumn(header, kMaterialCsvMinimum);
+    const qsizetype stockAt = materialCsvColumn(header, kMaterialCsvStock);
+
+    QSet<QString> taken = heldNames;
+    for (size_t index = 1; index < rows.size(); ++index) {
+        const QStringList &row = rows[index];
+        if (std::ranges::all_of(row, [](const QString &cell) { return phoneTrim(cell).isEmpty(); }))
+            continue;
+        const QString prefix = QStringLiteral("Row ") + QString::number(index + 1) + QStringLiteral(": ");
+        const std::optional<QString> name = phoneCsvCell(row, nameAt);
+        if (!name || name->isEmpty()) {
+            result.errors.append(prefix + QStringLiteral("Name is required"));
+            continue;
+        }
+        const std::optional<QString> typeCell = phoneCsvCell(row, typeAt);
+        if (!typeCell || typeCell->isEmpty()) {
+            result.errors.append(prefix + QStringLiteral("Measure type is required"));
+            continue;
+        }
+        const std::optional<MeasureType> type = parseMT(phoneTrim(typeCell->toLower()));
+        if (!type) {
+            result.errors.append(prefix + QStringLiteral("Invalid measure type \"") + typeCell->toLower()
+                                 + QStringLiteral("\". Valid options: running_meter, item_quantity, liters, kilograms, square_meter"));
+            continue;
+        }
+        if (materialCsvNumber(phoneCsvCell(row, stockAt)) < 0) {
+            result.errors.append(prefix + QStringLiteral("Current stock cannot be negative"));
+            continue;
+        }
+        const double minimum = materialCsvNumber(phoneCsvCell(row, minimumAt));
+        if (minimum < 0) {
+            result.errors.append(prefix + QStringLiteral("Min stock level cannot be negative"));
+            continue;
+        }
+        QString stored = name->toLower();
+        if (taken.contains(stored)) {
+            result.errors.append(prefix + QStringLiteral("\"") + stored + QStringLiteral("\" already exists"));
+            continue;
+        }
+        taken.insert(stored);
+        result.rows.push_back({.name = std::move(stored),
+                               .description = phoneCsvCell(row, descriptionAt),
+                               .measureType = *type,
+                               .minStockLevel = minimum});
+    }
+    return result;
+}
 
 std::optional<MeasureType> MaterialCsvImport::parseMT(const std::optional<QString> &cell)
 {

@@ -48,6 +48,12 @@ struct MaterialCsvImport {
     // The rows of a file, the first its header; `heldNames` are the lower-case names of the
     // materials already there.
     [[nodiscard]] static MaterialCsvImport check(const std::vector<QStringList> &rows, const QSet<QString> &heldNames);
+    // The same rows by the phone import's rules: cells trimmed of every Unicode blank and the
+    // byte-order mark, a blank or unknown measure type told apart, a negative current stock
+    // refused (the stock itself always starts at 0), and the phone's wording throughout.
+    [[nodiscard]] static MaterialCsvImport checkPhone(const std::vector<QStringList> &rows, const QSet<QString> &heldNames);
+    // Blanks and the byte-order mark taken off both ends of `text`.
+    [[nodiscard]] static QString phoneTrim(QStringView text);
     // The bytes of a file: decoded, split and checked.
     [[nodiscard]] static MaterialCsvImport read(const QByteArray &bytes, const QSet<QString> &heldNames);
     // The file at `path`, read and checked on a worker thread.

@@ -1,14 +1,14 @@
 #include "screens/printers/printers_management_screen.h"
 
+#include "components/app_icon.h"
+#include "components/phone_kit/phone_search_bar.h"
 #include "components/plain_label.h"
-#include "components/keep_toned.h"
 #include "components/role_button.h"
 #include "components/tinted_tile.h"
 #include "core/app_routes/app_routes.h"
 #include "core/models/task.h"
 #include "core/models/user_permissions.h"
 #include "core/theme/app_fonts.h"
-#include "core/theme/css_colour.h"
 #include "core/theme/theme_tokens.h"
 #include "notifiers/printer_notifier.h"
 #include "notifiers/task_notifier.h"
@@ -17,7 +17,6 @@
 #include "providers/task_provider.h"
 #include "screens/printers/fleet_filter_chips.h"
 #include "screens/printers/fleet_printer_card_delegate.h"
-#include "screens/printers/line_icon_view.h"
 #include "screens/printers/printer_detail_parts.h"
 #include "screens/printers/printer_details_bottom_sheet.h"
 #include "screens/printers/printer_icons.h"
@@ -38,8 +37,6 @@
 
 namespace oz {
 namespace {
-
-constexpr int kFleetSearchHeight = 44;
 
 QString printerIdOf(const Printer &printer)
 {
@@ -176,32 +173,15 @@ QWidget *PrintersManagementScreen::buildHeader()
 
 QWidget *PrintersManagementScreen::buildSearch()
 {
-    auto *bar = new TintedTile({.fill = colours::kSurface, .radius = radius::k12}, m_theme);
-    bar->setFixedHeight(kFleetSearchHeight);
-    m_search = new QLineEdit;
-    m_search->setObjectName(QStringLiteral("fleetSearch"));
-    m_search->setPlaceholderText(QStringLiteral("Search printers by name, model, section..."));
-    m_search->setFrame(false);
-    m_search->setClearButtonEnabled(true);
-    m_search->setFont(type::field());
-    keepStyleSheet(m_search, [theme = m_theme] {
-        return QStringLiteral("QLineEdit { background: transparent; border: none; color: %1; }").arg(cssColour(theme(colours::kInk)));
-    });
+    const PhoneSearchBar bar = phoneSearchBar(QStringLiteral("fleetSearch"), QStringLiteral("Search printers by name, model, section..."),
+                                              printerIcons::kSearch, m_theme);
+    m_search = bar.field;
     connect(m_search, &QLineEdit::textChanged, this, [this](const QString &text) {
         FleetView next = m_view;
         next.search = text;
         setView(next);
     });
-    auto *row = new QHBoxLayout(bar);
-    row->setContentsMargins(space::k12, 0, space::k8, 0);
-    row->setSpacing(space::k8);
-    row->addWidget(new LineIconView(printerIcons::kSearch, 18, colours::kInkFaint, m_theme));
-    row->addWidget(m_search, 1);
-    auto *margin = new QWidget;
-    auto *outer = new QHBoxLayout(margin);
-    outer->setContentsMargins(space::k16, 0, space::k16, 0);
-    outer->addWidget(bar);
-    return margin;
+    return bar.band;
 }
 
 QWidget *PrintersManagementScreen::buildEmptyState()

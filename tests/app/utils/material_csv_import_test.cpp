@@ -1,5 +1,7 @@
 #include "utils/material_csv_import.h"
 
+#include "utils/csv_reader.h"
+
 #include "tests/support/wait_for.h"
 
 #include <QFile>
@@ -162,6 +164,59 @@ TEST(MaterialCsvImport, AFileIsReadOnAWorker)
     const MaterialCsvImport missing = test::waitForTask(MaterialCsvImport::readFile(folder.filePath("gone.csv"), {}));
     ASSERT_TRUE(missing.fault);
     EXPECT_EQ(missing.fault->title, "Unreadable file");
+}
+
+MaterialCsvImport phoneImportOf(const QString &text, const QSet<QString> &held = {})
+{
+    return MaterialCsvImport::checkPhone(CsvReader::rows(text), held);
+}
+
+TEST(PhoneMaterialCsvImport, HeadersAreFoundThroughTheByteOrderMarkAndUnicodeBlanks)
+{
+    const MaterialCsvImport bom = phoneImportOf(QStringLiteral("\uFEFF Name \u00A0,TYPE,measure type,name\nVinyl Gloss,kg,sqm,other\n"));
+    ASSERT_EQ(bom.rows.size(), 1u);
+    EXPECT_EQ(bom.rows.front().name, "vinyl gloss");
+    EXPECT_EQ(bom.rows.front().measureType, MeasureType::square_meter);
+    EXPECT_EQ(MaterialCsvImport::phoneTrim(QStringLiteral("\u3000\u2009x y\u205F\r")), "x y");
+}
+
+TEST(PhoneMaterialCsvImport, EachRejectedRowGetsThePhonesWordsUnderItsPositionInTheFile)
+{
+    const MaterialCsvImport result = phoneImportOf(QStringLiteral(
+        "name,measure type,current stock,min stock level,description\n"
+        "Vinyl,KGS\n"            // 2
+        "Canvas,kg,-5\n"         // 3
+        "\n"                     // 4, blank
+        "Mesh,Square Meter,25,abc\n" // 5
+        "Film,l,0,-1\n"          // 6
+        ",kg\n"                  // 7
+        "Tape,\n"                // 8
+        "Ink,l,nan,inf\n"        // 9
+        "mesh,kg\n"));           // 10
+    EXPECT_EQ(result.errors, (QStringList{
+                                 "Row 2: Invalid measure type \"kgs\". Valid options: running_meter, item_quantity, liters, kilograms, square_meter",
+                                 "Row 3: Current stock cannot be negative",
+                                 "Row 6: Min stock level cannot be negative",
+                                 "Row 7: Name is required",
+                                 "Row 8: Measure type is required",
+                                 "Row 10: \"mesh\" already exists",
+                             }));
+    ASSERT_EQ(result.rows.size(), 2u);
+    EXPECT_EQ(result.rows[0], importRow("mesh", MeasureType::square_meter, 0, std::nullopt));
+    EXPECT_EQ(result.rows[1], importRow("ink", MeasureType::liters, 0, std::nullopt));
+}
+
+TEST(PhoneMaterialCsvImport, FilesRefusedAsAWholeSaySoInThePhonesWords)
+{
+    EXPECT_EQ(phoneImportOf(QString()).fault, (MaterialCsvFault{"Empty CSV", "The CSV file is empty."}));
+    EXPECT_EQ(phoneImportOf(QStringLiteral("desc,type\nx,kg\n")).fault,
+              (MaterialCsvFault{"Missing Column", "Required column \"name\" not found in CSV file."}));
+    EXPECT_EQ(phoneImportOf(QStringLiteral("name,desc\nx,y\n")).fault,
+              (MaterialCsvFault{"Missing Column", "Required column \"measure type\" not found in CSV file."}));
+    const MaterialCsvImport headerOnly = phoneImportOf(QStringLiteral("name,type\n"));
+    EXPECT_FALSE(headerOnly.fault);
+    EXPECT_TRUE(headerOnly.rows.empty());
+    EXPECT_TRUE(headerOnly.errors.isEmpty());
 }
 
 } // namespace
