@@ -7,7 +7,6 @@
 #include "components/motion_curves.h"
 #include "components/plain_label.h"
 #include "components/role_button.h"
-#include "components/soft_shadow.h"
 #include "core/models/task_component_helper.h"
 #include "core/theme/app_fonts.h"
 #include "core/theme/record_colors.h"
@@ -151,11 +150,12 @@ AdvanceStagePopup::AdvanceStagePopup(Confirmed confirmed, ScreenTheme theme)
     , m_notesBox(new QWidget)
     , m_notes(new QPlainTextEdit)
     , m_notesGrowth(new QVariantAnimation(this))
+    , m_body(new QWidget)
+    , m_footer(new QWidget)
     , m_cancel(new RoleButton(QStringLiteral("cancel"), QStringLiteral("Cancel"), ButtonRole::outlined, m_theme))
     , m_confirm(new RoleButton(QStringLiteral("confirm"), QStringLiteral("Confirm"), ButtonRole::primary, m_theme))
 {
     setObjectName(QStringLiteral("advanceStagePopup"));
-    setAttribute(Qt::WA_TranslucentBackground);
 
     auto *headRow = new QHBoxLayout(m_head);
     headRow->setContentsMargins(space::k20 + 40 + space::k12, space::k12, space::k12, space::k12);
@@ -228,7 +228,7 @@ AdvanceStagePopup::AdvanceStagePopup(Confirmed confirmed, ScreenTheme theme)
             m_notesBox->hide();
     });
 
-    auto *body = new QWidget;
+    auto *body = m_body;
     auto *bodyColumn = new QVBoxLayout(body);
     bodyColumn->setContentsMargins(space::k20, space::k16, space::k20, space::k16);
     bodyColumn->setSpacing(space::k12);
@@ -245,7 +245,7 @@ AdvanceStagePopup::AdvanceStagePopup(Confirmed confirmed, ScreenTheme theme)
     scroll->viewport()->setAutoFillBackground(false);
     body->setAutoFillBackground(false);
 
-    auto *footer = new QWidget;
+    auto *footer = m_footer;
     footer->setObjectName(QStringLiteral("advanceFooter"));
     auto *footerRow = new QHBoxLayout(footer);
     footerRow->setContentsMargins(space::k20, space::k12, space::k20, space::k16);
@@ -338,8 +338,10 @@ QRect AdvanceStagePopup::card() const
 
 QSize AdvanceStagePopup::sizeHint() const
 {
-    const QSize content = QWidget::sizeHint();
-    return {AdvanceCardPlace::kWidth + 2 * kShadowMargin, std::min(content.height(), AdvanceCardPlace::kMaxHeight + 2 * kShadowMargin)};
+    // The body's own height, not its scroll area's: the card grows with the notes up to its
+    // limit, and only then does the body scroll.
+    const int card = kAdvanceHeadHeight + m_body->sizeHint().height() + 1 + m_footer->sizeHint().height();
+    return {AdvanceCardPlace::kWidth + 2 * kShadowMargin, std::min(card, AdvanceCardPlace::kMaxHeight) + 2 * kShadowMargin};
 }
 
 void AdvanceStagePopup::setNotesShown(bool shown)
@@ -388,8 +390,13 @@ void AdvanceStagePopup::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF shownCard = QRectF(rect()).adjusted(kShadowMargin, kShadowMargin, -kShadowMargin, -kShadowMargin);
-    paintSoftShadow(painter, shownCard, radius::k16, {m_theme.pick(colours::elevation::kShadowKey), QPointF(0, 8), 24, 0});
+    // A soft edge of a few widening rings under the card.
     painter.setPen(Qt::NoPen);
+    const QColor shade = m_theme.pick(colours::elevation::kShadowResting);
+    for (int ring = kShadowMargin - 4; ring > 0; ring -= 2) {
+        painter.setBrush(faded(shade, 0.35));
+        painter.drawRoundedRect(shownCard.adjusted(-ring, -ring + 4, ring, ring + 4), radius::k16 + ring, radius::k16 + ring);
+    }
     painter.setBrush(m_theme(colours::kSurface));
     painter.drawRoundedRect(shownCard, radius::k16, radius::k16);
 }

@@ -90,6 +90,8 @@ private:
     QWidget *m_notesBox;
     QPlainTextEdit *m_notes;
     QVariantAnimation *m_notesGrowth;
+    QWidget *m_body;
+    QWidget *m_footer;
     RoleButton *m_cancel;
     RoleButton *m_confirm;
 };

@@ -228,7 +228,6 @@ QWidget *TaskDetailsScreen::buildBody()
     m_upload->setKitIcon(AppIcon::FolderOpen);
     connect(m_upload, &QAbstractButton::clicked, this, [this] { pickArtworks(); });
     artworks.titleRow->addWidget(m_upload);
-    m_artworkFaces = new QStackedWidget;
     auto *empty = new QWidget;
     empty->setObjectName(QStringLiteral("artworksEmpty"));
     auto *emptyColumn = new QVBoxLayout(empty);
@@ -250,9 +249,10 @@ QWidget *TaskDetailsScreen::buildBody()
     m_artworkList = new QVBoxLayout(list);
     m_artworkList->setContentsMargins(0, 0, 0, 0);
     m_artworkList->setSpacing(space::k8);
-    m_artworkFaces->addWidget(empty);
-    m_artworkFaces->addWidget(list);
-    artworks.body->addWidget(m_artworkFaces);
+    m_artworksEmpty = empty;
+    m_artworksShown = list;
+    artworks.body->addWidget(empty);
+    artworks.body->addWidget(list);
     left->addWidget(artworks.card);
     left->addStretch(1);
 
@@ -342,7 +342,8 @@ void TaskDetailsScreen::renderArtworks()
     const QString count = QString::number(m_artworks.size());
     m_artworkCount->setText(count);
     m_artworkBadge->setText(count);
-    m_artworkFaces->setCurrentIndex(m_artworks.empty() ? 0 : 1);
+    m_artworksEmpty->setVisible(m_artworks.empty());
+    m_artworksShown->setVisible(!m_artworks.empty());
     while (QLayoutItem *item = m_artworkList->takeAt(0)) {
         delete item->widget();
         delete item;

@@ -97,7 +97,8 @@ private:
     QLabel *m_description = nullptr;
     QLabel *m_artworkBadge = nullptr;
     RoleButton *m_upload = nullptr;
-    QStackedWidget *m_artworkFaces = nullptr;
+    QWidget *m_artworksEmpty = nullptr;
+    QWidget *m_artworksShown = nullptr;
     QVBoxLayout *m_artworkList = nullptr;
     PillSwitch *m_autoAdvance = nullptr;
     QVBoxLayout *m_timeline = nullptr;

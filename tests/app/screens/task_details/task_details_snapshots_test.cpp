@@ -66,7 +66,7 @@ TEST_P(TaskDetailsSnapshots, ThePageAndItsCard)
 
     QTest::mouseClick(card->notesToggle(), Qt::LeftButton);
     QTest::keyClicks(card->notesField(), QStringLiteral("Proof approved by phone, go ahead with the film."));
-    EXPECT_TRUE(QTest::qWaitFor([card] { return card->notesField()->parentWidget()->maximumHeight() >= card->notesField()->height(); }, 3000));
+    EXPECT_TRUE(QTest::qWaitFor([card] { return card->notesField()->parentWidget()->maximumHeight() == card->notesField()->height() + 4; }, 3000));
     snap("card_notes");
     card->dismiss();
     ASSERT_TRUE(runUntilIdle());
