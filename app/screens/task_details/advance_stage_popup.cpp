@@ -27,6 +27,7 @@
 #include <QPainterPath>
 #include <QPlainTextEdit>
 #include <QScrollArea>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QVariantAnimation>
 
@@ -210,6 +211,12 @@ AdvanceStagePopup::AdvanceStagePopup(Confirmed confirmed, ScreenTheme theme)
     m_notes->setPlaceholderText(QStringLiteral("Add any comments or notes..."));
     m_notes->setFont(type::field());
     m_notes->setTabChangesFocus(true);
+    keepStyleSheet(m_notes, [this] {
+        return QStringLiteral("QPlainTextEdit { background: %1; color: %2; border: 1px solid %3; border-radius: %4px; padding: 4px; }")
+            .arg(m_theme(colours::kSurface).name(QColor::HexArgb), m_theme(colours::kInk).name(QColor::HexArgb),
+                 m_theme(colours::kBorderStrong).name(QColor::HexArgb))
+            .arg(radius::k8);
+    });
     const int notesHeight = QFontMetrics(type::field()).lineSpacing() * kAdvanceNotesLines + 2 * space::k8 + 4;
     m_notes->setFixedHeight(notesHeight);
     auto *notesColumn = new QVBoxLayout(m_notesBox);
@@ -226,6 +233,8 @@ AdvanceStagePopup::AdvanceStagePopup(Confirmed confirmed, ScreenTheme theme)
     connect(m_notesGrowth, &QVariantAnimation::finished, this, [this] {
         if (m_notesBox->maximumHeight() == 0)
             m_notesBox->hide();
+        // Once more with the body settled, so the card ends at its full height.
+        QTimer::singleShot(0, this, [this] { updateGeometry(); });
     });
 
     auto *body = m_body;
