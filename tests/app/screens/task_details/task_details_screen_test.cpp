@@ -14,6 +14,8 @@
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 
+#include <toolkit/channels/host_channels.h>
+#include <toolkit/channels/method_channel.h>
 #include <toolkit/json/json_document.h>
 
 namespace oz::test {
@@ -301,6 +303,20 @@ TEST_F(TaskDetailsUploads, ACancelledPickerUploadsNothingAndShowsNothing)
     EXPECT_EQ(fixture.transport.host.fileDialogs().size(), 1);
     EXPECT_TRUE(bodiesOf("POST", QStringLiteral("/tasks/7/attachments/presign")).isEmpty());
     EXPECT_TRUE(ScreenFlowFixture::toast().isEmpty());
+}
+
+TEST_F(TaskDetailsUploads, AFailingPickerSaysSoAndUploadsNothing)
+{
+    TaskDetailsScreen *page = open(detailsTask("designing"));
+    ASSERT_NE(page, nullptr);
+    tk::MethodChannel(tk::host::kFileSelector).setMethodCallHandler([](const tk::MethodCall &, tk::MethodResult result) {
+        result.error(QStringLiteral("denied"), QStringLiteral("The folder cannot be read"));
+    });
+    QTest::mouseClick(page->uploadButton(), Qt::LeftButton);
+    EXPECT_TRUE(QTest::qWaitFor([] { return ScreenFlowFixture::toast().startsWith(QStringLiteral("Error picking files: ")); }, 5000));
+    EXPECT_TRUE(ScreenFlowFixture::toast().contains(QStringLiteral("The folder cannot be read"))) << ScreenFlowFixture::toast().toStdString();
+    EXPECT_TRUE(fixture.transport.roundTrip());
+    EXPECT_TRUE(bodiesOf("POST", QStringLiteral("/tasks/7/attachments/presign")).isEmpty());
 }
 
 TEST_F(TaskDetailsTest, AutoAdvanceIsOffAtEveryOpening)
