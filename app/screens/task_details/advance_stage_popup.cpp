@@ -22,6 +22,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLinearGradient>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -298,28 +299,22 @@ AdvanceStagePopup *AdvanceStagePopup::show(QWidget *anchor, const Task &task, Co
     // A card whose page went is closed with it: its answer would reach nobody.
     QObject::connect(anchor, &QObject::destroyed, popup, [popup] { popup->dismiss(); });
     const QRect anchorBox(overlay->mapFromGlobal(anchor->mapToGlobal(QPoint(0, 0))), anchor->size());
-    popup->placeBeside(anchorBox, overlay->size());
+    // The side it opens on decides where it grows from.
+    popup->m_above = advanceCardPlace(anchorBox, overlay->size()).above;
     overlay->insert(backdrop, tk::placement::fill());
-    overlay->insert(popup, [anchor = QPointer<QWidget>(anchor)](const QWidget &layer, const QWidget &entry) {
-        auto &card = const_cast<AdvanceStagePopup &>(static_cast<const AdvanceStagePopup &>(entry));
+    overlay->insert(popup, [anchor = QPointer<QWidget>(anchor), last = anchorBox](const QWidget &layer, const QWidget &entry) mutable {
+        // A control that went leaves the card where it last stood beside it.
         if (anchor)
-            card.placeBeside(QRect(layer.mapFromGlobal(anchor->mapToGlobal(QPoint(0, 0))), anchor->size()), layer.size());
-        const AdvanceCardPlace place = advanceCardPlace(
-            anchor ? QRect(layer.mapFromGlobal(anchor->mapToGlobal(QPoint(0, 0))), anchor->size()) : card.card(), layer.size());
-        const int height = std::min(AdvanceCardPlace::kMaxHeight, card.sizeHint().height() - 2 * kShadowMargin);
-        // Above its button the card hangs from the place worked out for its full height.
-        const QRect shown(place.topLeft, QSize(AdvanceCardPlace::kWidth, height));
+            last = QRect(layer.mapFromGlobal(anchor->mapToGlobal(QPoint(0, 0))), anchor->size());
+        const AdvanceCardPlace place = advanceCardPlace(last, layer.size());
+        const int height = std::min(AdvanceCardPlace::kMaxHeight, entry.sizeHint().height() - 2 * kShadowMargin);
+        // Above its control the card hangs from the place worked out for its full height.
         const int m = kShadowMargin;
-        return shown.adjusted(-m, -m, m, m);
+        return QRect(place.topLeft, QSize(AdvanceCardPlace::kWidth, height)).adjusted(-m, -m, m, m);
     });
     popup->setGraphicsEffect(new AdvanceCardGrowth(popup, popup->m_above));
     popup->m_confirm->setFocus();
     return popup;
-}
-
-void AdvanceStagePopup::placeBeside(const QRect &anchor, const QSize &window)
-{
-    m_above = advanceCardPlace(anchor, window).above;
 }
 
 void AdvanceStagePopup::setTask(const Task &task)
@@ -392,6 +387,16 @@ void AdvanceStagePopup::dismiss()
         overlay->remove(this);
     else
         deleteLater();
+}
+
+void AdvanceStagePopup::keyPressEvent(QKeyEvent *event)
+{
+    // Escape answers the card, never the page under it.
+    if (event->key() == Qt::Key_Escape) {
+        dismiss();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void AdvanceStagePopup::paintEvent(QPaintEvent *)

@@ -2,7 +2,7 @@
 // The card that asks before a task moves on: it opens beside the control that asked, on the
 // navigator's overlay over a backdrop of black at 30 %, names the stage the task is about to
 // enter in that stage's colour, lets the user add a note and answers "Confirm" or goes away
-// (the backdrop, ×, "Cancel"). It grows from the edge facing its control and fades in over
+// (the backdrop, ×, "Cancel", Escape). It grows from the edge facing its control and fades in over
 // 250 ms. It moves nothing itself: the opener hands it each newer copy of the task, so the
 // stage shown follows the task, and hears the note and the stage shown when confirmed.
 //
@@ -66,6 +66,7 @@ public:
     [[nodiscard]] QSize sizeHint() const override;
 
 protected:
+    void keyPressEvent(QKeyEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:
@@ -73,7 +74,6 @@ private:
 
     void confirm();
     void setNotesShown(bool shown);
-    void placeBeside(const QRect &anchor, const QSize &window);
 
     Confirmed m_confirmed;
     ScreenTheme m_theme;

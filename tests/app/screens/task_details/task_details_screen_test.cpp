@@ -104,7 +104,7 @@ TEST_F(TaskDetailsTest, TheCardFollowsTheStatusAndConfirmsTheStageItShows)
     EXPECT_EQ(bodiesOf("PUT", kTaskDetailsMovePath).front()["newStatus"], "designing");
 }
 
-TEST_F(TaskDetailsTest, TheBackdropCrossAndCancelEachDismissWithoutAMove)
+TEST_F(TaskDetailsTest, TheBackdropCrossCancelAndEscapeEachDismissWithoutAMove)
 {
     TaskDetailsScreen *page = open(detailsTask("designing"));
     ASSERT_NE(page, nullptr);
@@ -112,12 +112,14 @@ TEST_F(TaskDetailsTest, TheBackdropCrossAndCancelEachDismissWithoutAMove)
         [](AdvanceStagePopup *card) { QTest::mouseClick(card->backdrop(), Qt::LeftButton, {}, QPoint(4, 4)); },
         [](AdvanceStagePopup *card) { QTest::mouseClick(card->closeButton(), Qt::LeftButton); },
         [](AdvanceStagePopup *card) { QTest::mouseClick(card->cancelButton(), Qt::LeftButton); },
+        [](AdvanceStagePopup *card) { QTest::keyClick(card->confirmButton(), Qt::Key_Escape); },
     };
     for (std::size_t index = 0; index < dismissals.size(); ++index) {
         AdvanceStagePopup *card = openCard(page);
         ASSERT_NE(card, nullptr) << index;
         dismissals[index](card);
         EXPECT_TRUE(QTest::qWaitFor([page] { return !page->popup(); }, 3000)) << index;
+        EXPECT_EQ(fixture.navigator->currentPage(), page) << index;
     }
     EXPECT_TRUE(fixture.transport.roundTrip());
     EXPECT_TRUE(bodiesOf("PUT", kTaskDetailsMovePath).empty());
