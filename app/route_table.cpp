@@ -40,6 +40,7 @@
 #include "screens/sign_in/flash_screen.h"
 #include "screens/sign_in/login_screen.h"
 #include "screens/task_detail/start_print_job.h"
+#include "screens/task_details/task_details_screen.h"
 #include "screens/task_page/task_screen.h"
 #include "screens/tasks/create_task/design_create_task_screen.h"
 #include "screens/viewer/desktop_viewer_home_screen.h"
@@ -152,7 +153,9 @@ std::vector<RouteEntry> makeTable()
         {kAdminProductionReport, placeholderPage("Production reports")},
         {kMaterials, plain([](tk::Ref ref) { return std::make_unique<MaterialsStockScreen>(std::move(ref), ScreenTheme::current()); })},
         {kDesktopDesignDashboard, placeholderPage("Design dashboard")},
-        {kDesktopDesignTaskDetails, placeholderPageWith<TaskArgs>("Task details")},
+        {kDesktopDesignTaskDetails, with<TaskArgs>([](tk::Ref ref, const TaskArgs &args) {
+             return std::make_unique<TaskDetailsScreen>(std::move(ref), args.taskId, ScreenTheme::current());
+         })},
         {kDesktopDesignProjectDetails, with<ProjectArgs>([](tk::Ref ref, const ProjectArgs &args) {
              return std::make_unique<ProjectDetailsScreen>(std::move(ref), args.projectId);
          })},

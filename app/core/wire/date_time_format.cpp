@@ -59,6 +59,12 @@ QString monthDayYear(const DateTime &dateTime)
     return QLocale().toString(QDate(fields.year, fields.month, fields.day), QStringLiteral("MMM dd, yyyy"));
 }
 
+QString localMonthDayYear(const DateTime &dateTime)
+{
+    const DateTime::Fields fields = dateTime.toLocal().fields();
+    return QLocale(QLocale::English, QLocale::UnitedStates).toString(QDate(fields.year, fields.month, fields.day), QStringLiteral("MMM d, yyyy"));
+}
+
 QString monthDayYearTime(const DateTime &dateTime)
 {
     return monthDayYear(dateTime) + QLatin1Char(' ') + dateTimeHoursMinutes(dateTime);

@@ -22,6 +22,9 @@ struct EventAgo final {
 
 // "Mar 05, 2025": the month's short name in the default locale, the day in two digits, the year.
 [[nodiscard]] QString monthDayYear(const DateTime &dateTime);
+// "Dec 10, 2026" / "Mar 5, 2025": the month's short English name, the day without a leading
+// zero and the year, taken in local time whatever clock the value was read on.
+[[nodiscard]] QString localMonthDayYear(const DateTime &dateTime);
 // "Mar 05, 2025 14:30": monthDayYear and the time on the 24-hour clock.
 [[nodiscard]] QString monthDayYearTime(const DateTime &dateTime);
 // "Mar 05, 2025 · 14:30": the same with a middle dot between the day and the time.

@@ -83,6 +83,14 @@ TEST(CustomDateTimeFormatting, NamesTodayAndTomorrow)
     EXPECT_EQ(CustomDateTimeFormatting::formatDisplay(DateTime::local({2024, 3, 15, 0, 0})), QString("Mar 15, 12:00 AM"));
 }
 
+TEST(CalendarTexts, TheLocalDayHasNoLeadingZeroAndIsTakenOnTheLocalClock)
+{
+    EXPECT_EQ(localMonthDayYear(DateTime::local({2026, 12, 10, 9, 0})), QString("Dec 10, 2026"));
+    EXPECT_EQ(localMonthDayYear(DateTime::local({2025, 3, 5})), QString("Mar 5, 2025"));
+    // Two in the morning in UTC is the evening before in New York, the tests' zone.
+    EXPECT_EQ(localMonthDayYear(DateTime::utc({2027, 1, 1, 2, 0})), QString("Dec 31, 2026"));
+}
+
 TEST(CalendarTexts, WriteTheMonthDayAndYearOnTheValuesOwnClock)
 {
     EXPECT_EQ(monthDayYear(DateTime::local({2025, 3, 5, 23, 59})), QString("Mar 05, 2025"));
