@@ -395,10 +395,7 @@ QWidget *DocumentEditorScreen::linesBody()
     std::vector<QWidget *> headings;
     for (const AcGridColumn &column : documentGridColumns()) {
         QLabel *heading = acLabel(QStringLiteral("documentGridHeading"), column.header.toUpper(), [] {
-            AcTextStyle style = AcText::eyebrow();
-            style.font.setPointSizeF(11);
-            style.font.setLetterSpacing(QFont::AbsoluteSpacing, 0.3);
-            return style.withColor(AcColors::slate600());
+            return AcTextStyle{acFont(11, QFont::DemiBold, 0.3), AcColors::slate600()};
         });
         heading->setContentsMargins(10, 0, 10, 0);
         heading->setAlignment((column.alignEnd ? Qt::AlignRight : column.centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter);

@@ -83,6 +83,7 @@ public:
     [[nodiscard]] AcButton *postButton() const { return m_post; }
     [[nodiscard]] AcBanner *taxNumberBanner() const { return m_taxNumberBanner; }
     [[nodiscard]] QWidget *warehouseHeading() const { return m_warehouseHeading; }
+    [[nodiscard]] AcWideGrid *lineGrid() const { return m_wide; }
 
     // What the form's fields do, for the fields and for tests.
     void chooseContact(const std::optional<Contact> &contact);

@@ -38,9 +38,7 @@ AcTextStyle lineAmountStyle()
 
 AcTextStyle linePriceStyle()
 {
-    AcTextStyle style = AcText::muted();
-    style.font.setPointSizeF(11.5);
-    return style.withColor(linePriceInk());
+    return AcTextStyle{acFont(11.5), linePriceInk()};
 }
 
 QString productChoiceLabel(const Product &product)
