@@ -71,11 +71,16 @@ public:
                          parent),
           m_items(std::move(params.items)), m_onChanged(std::move(params.onChanged))
     {
-        std::vector<QString> texts;
-        for (const auto &item : m_items)
-            texts.push_back(item.second);
-        setTexts(std::move(texts));
+        showItems();
         setValue(params.value);
+    }
+
+    // New items, keeping the chosen value where an item still carries it.
+    void setItems(std::vector<std::pair<T, QString>> items, const std::optional<T> &value)
+    {
+        m_items = std::move(items);
+        showItems();
+        setValue(value);
     }
 
     void setValue(const std::optional<T> &value)
@@ -88,6 +93,14 @@ public:
     }
 
 private:
+    void showItems()
+    {
+        std::vector<QString> texts;
+        for (const auto &item : m_items)
+            texts.push_back(item.second);
+        setTexts(std::move(texts));
+    }
+
     std::vector<std::pair<T, QString>> m_items;
     std::function<void(const T &)> m_onChanged;
 };

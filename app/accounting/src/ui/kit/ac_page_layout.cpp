@@ -130,6 +130,12 @@ bool AcWideGrid::scrolls() const
     return isPhoneLayout() && width() < m_minWidth;
 }
 
+void AcWideGrid::setMinWidth(int minWidth)
+{
+    m_minWidth = minWidth;
+    fit();
+}
+
 void AcWideGrid::fit()
 {
     // Scrolling, the grid is exactly its least width; else it takes the width it is given.

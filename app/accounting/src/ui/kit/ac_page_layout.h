@@ -25,6 +25,7 @@ struct AcGridColumn {
     int flex = 1;
     std::optional<int> fixedWidth;
     bool alignEnd = false;
+    bool centred = false;
 };
 
 inline constexpr int kAcGridFlexWidth = 56;
@@ -47,6 +48,8 @@ public:
     AcWideGrid(QWidget *grid, int minWidth, QWidget *parent = nullptr);
 
     [[nodiscard]] bool scrolls() const;
+    // A grid whose columns or rows changed: its new least width, and its height taken again.
+    void setMinWidth(int minWidth);
 
 protected:
     [[nodiscard]] QLayout *layoutFor(bool phone) override;

@@ -3,6 +3,7 @@
 #include "accounting/src/ui/kit/ac_dialog.h"
 #include "accounting/src/ui/kit/ac_button.h"
 #include "accounting/src/ui/screens/documents/document_actions.h"
+#include "accounting/src/ui/screens/documents/document_editor_screen.h"
 #include "accounting/src/ui/screens/documents/documents_screen.h"
 #include "components/screen_placeholder.h"
 #include "tests/app/accounting/ui/documents/documents_fixture.h"
@@ -122,7 +123,9 @@ TEST_F(DocumentActionsTest, ADoubleClickOnDuplicateMakesOneDraftAndOpensItsEdito
     duplicate->onTap();
     duplicate->onTap();
     ASSERT_TRUE(QTest::qWaitFor([this] { return section->depth() == 2; }, 5000));
-    EXPECT_EQ(section->currentPage()->property("documentId").toString(), "new-7");
+    const auto *editor = qobject_cast<const DocumentEditorScreen *>(section->currentPage());
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->args().documentId, "new-7");
     EXPECT_EQ(toastText(), "Copied to a new draft");
     oz::test::runUntilIdle();
     EXPECT_EQ(books.sent("documents.duplicate"), 1);

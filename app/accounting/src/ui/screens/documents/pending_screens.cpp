@@ -1,4 +1,5 @@
 #include "accounting/src/ui/screens/documents/pending_screens.h"
+#include "accounting/src/ui/screens/documents/document_editor_screen.h"
 #include "accounting/src/ui/screens/documents/documents_rules.h"
 
 #include "accounting/src/data/schema/contact.h"
@@ -22,19 +23,17 @@ void pushPending(const QWidget *context, const QString &title)
 
 void openNewDocument(const QWidget *context, DocumentKind kind)
 {
-    pushPending(context, QStringLiteral("New ") + QString(label(kind)).toLower());
+    openNewDocument(context, DocumentEditorArgs{.kind = kind});
 }
 
-QWidget *documentEditorPage(tk::Ref, DocumentKind kind, const QString &id)
+QWidget *documentEditorPage(tk::Ref ref, DocumentKind kind, const QString &id)
 {
-    QWidget *page = pendingPage(QStringLiteral("Edit draft ") + QString(label(kind)).toLower());
-    page->setProperty("documentId", id);
-    return page;
+    return new DocumentEditorScreen(std::move(ref), {.kind = kind, .documentId = id});
 }
 
-QWidget *scannedBillEditorPage(tk::Ref, const BillScan &)
+QWidget *scannedBillEditorPage(tk::Ref ref, const BillScan &scan)
 {
-    return pendingPage(QStringLiteral("Review scanned bill"));
+    return new DocumentEditorScreen(std::move(ref), {.kind = DocumentKind::bill, .scan = scan});
 }
 
 QCoro::Task<std::optional<BillScan>> pickAndScanInvoice(QWidget *context)

@@ -34,23 +34,6 @@ std::optional<T> journalChoiceOf(const QHash<QString, T> &map, const std::option
     return found == map.constEnd() ? std::nullopt : std::optional<T>(*found);
 }
 
-QLineEdit *journalCellEditor(Qt::Alignment alignment)
-{
-    auto *editor = new QLineEdit;
-    editor->setFrame(false);
-    editor->setAlignment(alignment | Qt::AlignVCenter);
-    editor->setFont(AcText::amount().font);
-    return editor;
-}
-
-AcInputBox *journalCellBox(QLineEdit *editor, const QString &hint, Qt::Alignment alignment)
-{
-    auto *box = new AcInputBox(acCellDecoration(hint), editor);
-    box->setTextAlignment(alignment);
-    box->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    return box;
-}
-
 } // namespace
 
 JournalLineRow::JournalLineRow(const Money &money, const JournalLineChoices &choices, JournalLineHooks hooks,
@@ -110,8 +93,8 @@ JournalLineRow::JournalLineRow(const Money &money, const JournalLineChoices &cho
     m_remove->setCompact(true);
     m_number->setAlignment(Qt::AlignCenter);
 
-    m_description = journalCellEditor(Qt::AlignLeft);
-    auto *description = journalCellBox(m_description, QStringLiteral("Optional"), Qt::AlignLeft);
+    m_description = acGridEditor(Qt::AlignLeft);
+    auto *description = acGridInputBox(m_description, QStringLiteral("Optional"), Qt::AlignLeft);
     connect(m_description, &QLineEdit::textChanged, this, [this] { m_hooks.changed(); });
     m_debitBox = amountCell(m_debit);
     m_creditBox = amountCell(m_credit);
@@ -135,24 +118,24 @@ JournalLineRow::JournalLineRow(const Money &money, const JournalLineChoices &cho
     setChoices(choices);
 
     const auto numberBackground = [] { return AcColors::slate50(); };
-    setCells({new JournalGridCell(JournalColumnSlot::number, m_number, numberBackground),
-              new JournalGridCell(JournalColumnSlot::account, m_account),
-              new JournalGridCell(JournalColumnSlot::description, description),
-              new JournalGridCell(JournalColumnSlot::contact, m_contact),
-              new JournalGridCell(JournalColumnSlot::project, m_project),
-              new JournalGridCell(JournalColumnSlot::debit, m_debitBox),
-              new JournalGridCell(JournalColumnSlot::credit, m_creditBox),
-              new JournalGridCell(JournalColumnSlot::remove, m_remove)});
+    setCells({journalGridCell(JournalColumnSlot::number, m_number, numberBackground),
+              journalGridCell(JournalColumnSlot::account, m_account),
+              journalGridCell(JournalColumnSlot::description, description),
+              journalGridCell(JournalColumnSlot::contact, m_contact),
+              journalGridCell(JournalColumnSlot::project, m_project),
+              journalGridCell(JournalColumnSlot::debit, m_debitBox),
+              journalGridCell(JournalColumnSlot::credit, m_creditBox),
+              journalGridCell(JournalColumnSlot::remove, m_remove)});
     keepToned(this, [this] { paintAmountErrors(); });
 }
 
 AcInputBox *JournalLineRow::amountCell(QLineEdit *&cell)
 {
-    cell = journalCellEditor(Qt::AlignRight);
+    cell = acGridEditor(Qt::AlignRight);
     QLineEdit *editor = cell;
     editor->installEventFilter(this);
     connect(editor, &QLineEdit::textChanged, this, [this, editor] { amountEdited(editor); });
-    return journalCellBox(editor, QString(), Qt::AlignRight);
+    return acGridInputBox(editor, QString(), Qt::AlignRight);
 }
 
 void JournalLineRow::amountEdited(QLineEdit *cell)
