@@ -24,7 +24,7 @@
 namespace oz::accounting {
 namespace {
 
-constexpr int kRadius = 6;
+constexpr int kPickerCardRadius = 6;
 constexpr int kEdge = 24;            // the least room between the card and the window's edges
 constexpr double kVerticalAlign = -0.4; // from -1 at the top to 1 at the bottom
 constexpr int kListBottom = 6;
@@ -147,10 +147,10 @@ void AcPickerDialog::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF card = QRectF(m_card->geometry()).adjusted(0.5, 0.5, -0.5, -0.5);
-    paintSoftShadow(painter, card, kRadius, SoftShadow{QColor::fromRgba(0x330B1F33), {0, 8}, 24, 0});
+    paintSoftShadow(painter, card, kPickerCardRadius, SoftShadow{QColor::fromRgba(0x330B1F33), {0, 8}, 24, 0});
     painter.setPen(QPen(AcColors::line(), 1));
     painter.setBrush(AcColors::surface());
-    painter.drawRoundedRect(card, kRadius, kRadius);
+    painter.drawRoundedRect(card, kPickerCardRadius, kPickerCardRadius);
 }
 
 void AcPickerDialog::mousePressEvent(QMouseEvent *event)

@@ -13,7 +13,7 @@ namespace oz::accounting {
 namespace {
 
 constexpr int kShadow = 12;
-constexpr int kRadius = 8;
+constexpr int kSuggestionCardRadius = 8;
 constexpr int kListPadding = 4;
 
 } // namespace
@@ -65,10 +65,10 @@ void AcSuggestionPanel::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF card = QRectF(rect()).adjusted(kShadow, kShadow, -kShadow, -kShadow);
-    paintSoftShadow(painter, card, kRadius, SoftShadow{QColor::fromRgba(0x33000000), {0, 3}, 10, 0});
+    paintSoftShadow(painter, card, kSuggestionCardRadius, SoftShadow{QColor::fromRgba(0x33000000), {0, 3}, 10, 0});
     painter.setPen(Qt::NoPen);
     painter.setBrush(AcColors::surface());
-    painter.drawRoundedRect(card, kRadius, kRadius);
+    painter.drawRoundedRect(card, kSuggestionCardRadius, kSuggestionCardRadius);
 }
 
 } // namespace oz::accounting
