@@ -121,6 +121,8 @@ void ApplyCreditDialog::showCandidates(std::vector<TradeDocument> candidates)
     m_candidate->setVisible(any);
     m_amount->setVisible(any);
     m_none->setVisible(!any);
+    if (m_dialog)
+        m_dialog->updateGeometry();
     refreshApply();
 }
 
