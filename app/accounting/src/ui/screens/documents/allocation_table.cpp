@@ -8,6 +8,7 @@
 #include "accounting/src/ui/kit/ac_fit_scroll.h"
 #include "accounting/src/ui/kit/ac_label.h"
 #include "accounting/src/ui/kit/ac_money_field.h"
+#include "accounting/src/ui/kit/ac_phone.h"
 #include "accounting/src/ui/kit/ac_rule.h"
 #include "accounting/src/ui/kit/ac_text.h"
 
@@ -32,8 +33,11 @@ QHBoxLayout *allocationColumns(QWidget *strip, const std::vector<QWidget *> &cel
     row->setContentsMargins(kAllocationCellInsets);
     row->setSpacing(8);
     const int stretches[] = {3, 2, 2, 2};
-    for (std::size_t index = 0; index < 4; ++index)
+    // The columns give way on a narrow dialog, so the amount fields stay in reach.
+    for (std::size_t index = 0; index < 4; ++index) {
+        cells[index]->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         row->addWidget(cells[index], stretches[index]);
+    }
     row->addSpacing(12 - row->spacing());
     cells[4]->setFixedWidth(kAllocationApplyWidth);
     row->addWidget(cells[4]);
@@ -64,9 +68,11 @@ AllocationTable::AllocationTable(Money money, AllocationTableSteps steps, QWidge
     column->setContentsMargins(1, 1, 1, 1);
     column->setSpacing(0);
     auto *header = new QWidget;
-    allocationColumns(header, {allocationHeading(QStringLiteral("Document"), false), allocationHeading(QStringLiteral("Date"), false),
-                               allocationHeading(QStringLiteral("Due"), false), allocationHeading(QStringLiteral("Outstanding"), true),
-                               allocationHeading(QStringLiteral("Apply"), true)});
+    QLabel *issuedHeading = allocationHeading(QStringLiteral("Date"), false);
+    QLabel *dueHeading = allocationHeading(QStringLiteral("Due"), false);
+    m_dayCells = {issuedHeading, dueHeading};
+    allocationColumns(header, {allocationHeading(QStringLiteral("Document"), false), issuedHeading, dueHeading,
+                               allocationHeading(QStringLiteral("Outstanding"), true), allocationHeading(QStringLiteral("Apply"), true)});
     column->addWidget(header);
     column->addWidget(new AcRule);
 
@@ -103,6 +109,8 @@ AllocationTable::AllocationTable(Money money, AllocationTableSteps steps, QWidge
     footerRow->addWidget(m_clear);
     footerRow->addStretch(1);
     column->addWidget(m_footer);
+    // A phone keeps the document, what it owes and the amount; the days give way.
+    m_phoneWatch = new AcPhoneWatch(this, [this](bool phone) { showDays(!phone); });
     showDocuments({}, {});
 }
 
@@ -141,9 +149,16 @@ AcMoneyField *AllocationTable::amountField(const QString &documentId) const
     return nullptr;
 }
 
+void AllocationTable::showDays(bool shown)
+{
+    for (QWidget *cell : m_dayCells)
+        cell->setVisible(shown);
+}
+
 void AllocationTable::buildRows(const std::vector<TradeDocument> &documents, const AllocationTexts &texts)
 {
     m_fields.clear();
+    m_dayCells.resize(2); // the headings
     while (QLayoutItem *item = m_rowsColumn->takeAt(0)) {
         delete item->widget();
         delete item;
@@ -152,6 +167,7 @@ void AllocationTable::buildRows(const std::vector<TradeDocument> &documents, con
         m_rowsColumn->addWidget(rowOf(document, texts.value(document.id)));
         m_rowsColumn->addWidget(new AcRule);
     }
+    showDays(!m_phoneWatch->isPhone());
     m_rows->adjustSize();
     m_scroll->updateGeometry();
 }
@@ -178,6 +194,8 @@ QWidget *AllocationTable::rowOf(const TradeDocument &document, const QString &te
                                    m_money);
     field->setObjectName(QStringLiteral("allocationAmount"));
     m_fields.emplace_back(id, field);
+    m_dayCells.push_back(issued);
+    m_dayCells.push_back(due);
     allocationColumns(row, {name, issued, due, outstanding, field});
     return row;
 }

@@ -22,6 +22,7 @@ namespace oz::accounting {
 
 class AcButton;
 class AcMoneyField;
+class AcPhoneWatch;
 
 struct AllocationTableSteps {
     std::function<void(const QString &documentId, const QString &text)> onChanged;
@@ -52,6 +53,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    void showDays(bool shown);
     void buildRows(const std::vector<TradeDocument> &documents, const AllocationTexts &texts);
     [[nodiscard]] QWidget *rowOf(const TradeDocument &document, const QString &text);
 
@@ -67,6 +69,8 @@ private:
     AcButton *m_fill;
     AcButton *m_clear;
     std::vector<std::pair<QString, AcMoneyField *>> m_fields;
+    std::vector<QWidget *> m_dayCells; // the date and due headings, then each row's
+    AcPhoneWatch *m_phoneWatch = nullptr;
 };
 
 } // namespace oz::accounting

@@ -16,6 +16,7 @@
 #include "accounting/src/ui/kit/ac_form_grid.h"
 #include "accounting/src/ui/kit/ac_label.h"
 #include "accounting/src/ui/kit/ac_money_field.h"
+#include "accounting/src/ui/kit/ac_phone.h"
 #include "accounting/src/ui/kit/ac_picker_field.h"
 #include "accounting/src/ui/kit/ac_text.h"
 #include "accounting/src/ui/kit/ac_text_field.h"
@@ -25,6 +26,7 @@
 #include <toolkit/async/launch.h>
 #include <toolkit/state/async_value.h>
 
+#include <QBoxLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -94,13 +96,16 @@ ContactPaymentDialog::ContactPaymentDialog(tk::Ref ref, bool received, std::opti
     m_paid = new AllocationFigure(received ? QStringLiteral("Received") : QStringLiteral("Paid"), false);
     m_matched = new AllocationFigure(QStringLiteral("Matched"), false);
     m_onAccount = new AllocationFigure(QStringLiteral("On account"), true);
-    auto *totals = new QHBoxLayout;
-    totals->setSpacing(24);
+    auto *figures = new QHBoxLayout;
+    figures->setSpacing(24);
+    figures->addStretch(1);
+    figures->addWidget(m_paid, 0, Qt::AlignTop);
+    figures->addWidget(m_matched, 0, Qt::AlignTop);
+    figures->addWidget(m_onAccount, 0, Qt::AlignTop);
+    auto *totals = new QBoxLayout(QBoxLayout::LeftToRight);
+    totals->setSpacing(16);
     totals->addWidget(m_note, 1);
-    totals->addStretch(0);
-    totals->addWidget(m_paid, 0, Qt::AlignTop);
-    totals->addWidget(m_matched, 0, Qt::AlignTop);
-    totals->addWidget(m_onAccount, 0, Qt::AlignTop);
+    totals->addLayout(figures);
     m_matching = new QWidget;
     auto *matching = new QVBoxLayout(m_matching);
     matching->setContentsMargins(0, 6, 0, 0);
@@ -109,6 +114,10 @@ ContactPaymentDialog::ContactPaymentDialog(tk::Ref ref, bool received, std::opti
                                 received ? QStringLiteral("MATCH TO INVOICES") : QStringLiteral("MATCH TO BILLS"), &AcText::eyebrow));
     matching->addWidget(m_table);
     matching->addLayout(totals);
+    // A phone has no room for the note beside the figures.
+    (void)new AcPhoneWatch(m_matching, [totals](bool phone) {
+        totals->setDirection(phone ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
+    });
     m_error = new AcBanner(QString(), AcTone::negative);
     m_error->setObjectName(QStringLiteral("contactPaymentError"));
     m_error->hide();
