@@ -169,6 +169,9 @@ void AllocationTable::buildRows(const std::vector<TradeDocument> &documents, con
     }
     showDays(!m_phoneWatch->isPhone());
     m_rows->adjustSize();
+    // Rows that fit whole show no scroll bar, not even for the pixel a rounding leaves over.
+    m_scroll->setVerticalScrollBarPolicy(m_rows->sizeHint().height() <= kAllocationRowsMaxHeight ? Qt::ScrollBarAlwaysOff
+                                                                                                : Qt::ScrollBarAsNeeded);
     m_scroll->updateGeometry();
 }
 

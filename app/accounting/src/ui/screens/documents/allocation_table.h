@@ -21,6 +21,7 @@ class QVBoxLayout;
 namespace oz::accounting {
 
 class AcButton;
+class AcFitScroll;
 class AcMoneyField;
 class AcPhoneWatch;
 
@@ -63,7 +64,7 @@ private:
     bool m_built = false;
     QWidget *m_rows;
     QVBoxLayout *m_rowsColumn;
-    QWidget *m_scroll;
+    AcFitScroll *m_scroll;
     QLabel *m_empty;
     QWidget *m_footer;
     AcButton *m_fill;
