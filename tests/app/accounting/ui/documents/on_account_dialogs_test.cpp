@@ -271,13 +271,7 @@ TEST_F(OnAccountBannerTest, OneDepositOpensTheAllocateDialogForTheInvoice)
     ASSERT_TRUE(banner);
     EXPECT_EQ(banner->findChild<AcBanner *>()->message(),
               "Gulf Print Co has AED 300.00 on account (a deposit or advance) that can settle this invoice.");
-    for (const bool dark : {false, true}) {
-        oz::test::PlatformLookScope look(dark);
-        AcColors::setDark(dark);
-        EXPECT_FALSE(oz::test::snapshot(&navigator, dark ? "accounting/on_account_banner_1280_dark" : "accounting/on_account_banner_1280_light")
-                         .isEmpty());
-    }
-    AcColors::setDark(false);
+    EXPECT_FALSE(oz::test::snapshot(&navigator, "accounting/on_account_banner_1280_light").isEmpty());
     click(banner->findChild<AcButton *>("onAccountAllocate"));
     AllocateDialog *dialog = waitForDialog<AllocateDialog>();
     ASSERT_TRUE(dialog);
@@ -289,22 +283,37 @@ TEST_F(OnAccountBannerTest, OneDepositOpensTheAllocateDialogForTheInvoice)
     EXPECT_TRUE(settlingPayments(bill, *container.read(onAccountProvider).value()).size() == 1) << "the money paid out";
 }
 
+TEST_F(OnAccountBannerTest, TheBannerInTheDark)
+{
+    oz::test::PlatformLookScope look(true);
+    AcColors::setDark(true);
+    ASSERT_TRUE(bannerFor(openInvoice("2", 40'000, 10), onAccountJson({{"p1", true, 50'000, 30'000, today()}})));
+    EXPECT_FALSE(oz::test::snapshot(&navigator, "accounting/on_account_banner_1280_dark").isEmpty());
+    AcColors::setDark(false);
+}
+
 TEST_F(OnAccountBannerTest, TwoDepositsAskWhichFirstAndACustomersDepositShowsNothingOnABill)
 {
-    QWidget *banner = bannerFor(openInvoice("2", 40'000, 10), onAccountJson({{"p1", true, 50'000, 30'000, today().addDays(-2)},
-                                                                              {"p2", true, 20'000, 20'000, today()}}));
-    ASSERT_TRUE(banner);
-    click(banner->findChild<AcButton *>("onAccountAllocate"));
-    ASSERT_TRUE(QTest::qWaitFor([this] { return shownDialog() && shownDialog()->title() == "Which payment?"; }, 5000));
-    const QList<QWidget *> cards = shownDialog()->findChildren<QWidget *>(QStringLiteral("pickPaymentCard"));
-    ASSERT_EQ(cards.size(), 2);
-    for (const bool dark : {false, true}) {
+    const QByteArray deposits = onAccountJson({{"p1", true, 50'000, 30'000, today().addDays(-2)}, {"p2", true, 20'000, 20'000, today()}});
+    // Dark first, built dark as the module builds it; then light, carried through.
+    for (const bool dark : {true, false}) {
         oz::test::PlatformLookScope look(dark);
         AcColors::setDark(dark);
+        QWidget *banner = bannerFor(openInvoice("2", 40'000, 10), deposits);
+        ASSERT_TRUE(banner);
+        click(banner->findChild<AcButton *>("onAccountAllocate"));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return shownDialog() && shownDialog()->title() == "Which payment?"; }, 5000));
         EXPECT_FALSE(oz::test::snapshot(&navigator, dark ? "accounting/which_payment_1280_dark" : "accounting/which_payment_1280_light")
                          .isEmpty());
+        if (dark) {
+            closeAcDialog(shownDialog());
+            oz::test::runUntilIdle();
+            navigator.pop();
+            oz::test::runUntilIdle();
+        }
     }
-    AcColors::setDark(false);
+    const QList<QWidget *> cards = shownDialog()->findChildren<QWidget *>(QStringLiteral("pickPaymentCard"));
+    ASSERT_EQ(cards.size(), 2);
     click(cards[1]);
     AllocateDialog *dialog = waitForDialog<AllocateDialog>();
     ASSERT_TRUE(dialog);

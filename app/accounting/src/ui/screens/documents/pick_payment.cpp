@@ -44,6 +44,8 @@ tk::Future<std::optional<OnAccountPayment>> pickPayment(const QWidget *context, 
                                           QStringLiteral(" on account"),
                                       pickPaymentLine(payment), false, [dialog, payment] { closeAcDialog(dialog, payment); });
         card->setObjectName(QStringLiteral("pickPaymentCard"));
+        // A strip's card keeps to a strip's width; these stand one under another across the dialog.
+        card->setMaximumWidth(QWIDGETSIZE_MAX);
         column->addWidget(card);
     }
     return tk::typedResult<OnAccountPayment>(showAcDialog(context, dialog));
