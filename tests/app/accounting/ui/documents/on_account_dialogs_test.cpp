@@ -260,6 +260,7 @@ protected:
         if (banner)
             column->addWidget(banner);
         column->addStretch(1);
+        oz::test::runUntilIdle();
         return banner;
     }
 };
@@ -339,7 +340,7 @@ TEST_F(OnAccountBannerTest, ThePanelListsTheContactsMoneyOnAccount)
         AcColors::setDark(dark);
         auto *panel = new OnAccountPanel(payments, Money(QStringLiteral("AED"), 2),
                                          [&](const OnAccountPayment &payment) { allocated.push_back(payment.id); });
-        page->layout()->addWidget(panel);
+        static_cast<QVBoxLayout *>(page->layout())->insertWidget(0, panel);
         oz::test::runUntilIdle();
         EXPECT_FALSE(oz::test::snapshot(&navigator, dark ? "accounting/on_account_panel_1280_dark" : "accounting/on_account_panel_1280_light")
                          .isEmpty());
