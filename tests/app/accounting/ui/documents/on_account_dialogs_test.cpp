@@ -171,6 +171,10 @@ TEST_F(OnAccountDialogsTest, AFullyMatchedReceiptHoldsNothing)
     EXPECT_EQ(dialog->table()->amountField("1")->text(), "600.00");
     EXPECT_EQ(dialog->table()->amountField("2")->text(), "100.00");
     EXPECT_FALSE(dialog->onAccountNote()->isVisibleTo(dialog->dialog()));
+    click(dialog->table()->clearButton());
+    EXPECT_EQ(dialog->table()->amountField("1")->text(), "");
+    EXPECT_EQ(dialog->onAccountFigure()->value(), "700.00");
+    click(dialog->table()->fillButton());
     click(dialog->recordButton());
     EXPECT_TRUE(waitForToast(QStringLiteral("Customer receipt recorded")));
 }

@@ -63,8 +63,7 @@ AllocateDialog::AllocateDialog(tk::Ref ref, OnAccountPayment payment, std::optio
                                                 refreshTotals();
                                             },
                                             .onClear = [this] {
-                                                for (QString &text : m_texts)
-                                                    text.clear();
+                                                clearTexts(m_texts);
                                                 m_table->showDocuments(m_open, m_texts);
                                                 refreshTotals();
                                             }});

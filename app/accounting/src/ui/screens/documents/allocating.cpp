@@ -42,6 +42,12 @@ void addMissingTexts(const std::vector<TradeDocument> &documents, AllocationText
             texts.insert(document.id, QString());
 }
 
+void clearTexts(AllocationTexts &texts)
+{
+    for (QString &text : texts)
+        text.clear();
+}
+
 void fillOldestFirst(const std::vector<TradeDocument> &documents, qint64 amount, const Money &money, AllocationTexts &texts)
 {
     qint64 left = amount;

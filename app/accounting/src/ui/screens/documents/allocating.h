@@ -26,6 +26,9 @@ using AllocationTexts = QHash<QString, QString>;
 // Adds an empty text for every listed document that has none.
 void addMissingTexts(const std::vector<TradeDocument> &documents, AllocationTexts &texts);
 
+// Empties every text.
+void clearTexts(AllocationTexts &texts);
+
 // Gives each listed document, in order, the smaller of what it owes and what is left of `amount`,
 // and empties the rest; texts of documents no longer listed stay as they are.
 void fillOldestFirst(const std::vector<TradeDocument> &documents, qint64 amount, const Money &money,

@@ -207,15 +207,13 @@ void ContactPaymentDialog::chooseContact(const std::optional<Contact> &contact)
     if (!contact)
         return;
     m_contactId = contact->id;
-    for (QString &text : m_texts)
-        text.clear();
+    clearTexts(m_texts);
     render();
 }
 
 void ContactPaymentDialog::clearAmounts()
 {
-    for (QString &text : m_texts)
-        text.clear();
+    clearTexts(m_texts);
     m_table->showDocuments(m_open, m_texts);
     refreshTotals();
 }
