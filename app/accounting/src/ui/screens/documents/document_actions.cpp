@@ -16,8 +16,10 @@
 #include "accounting/src/ui/pdf/document_page.h"
 #include "accounting/src/ui/pdf/document_pdf.h"
 #include "accounting/src/ui/pdf/print_or_preview_pdf.h"
+#include "accounting/src/ui/screens/documents/apply_credit_dialog.h"
 #include "accounting/src/ui/screens/documents/document_view_screen.h"
 #include "accounting/src/ui/screens/documents/pending_screens.h"
+#include "accounting/src/ui/screens/documents/record_payment_dialog.h"
 
 #include <toolkit/async/guarded.h>
 #include <toolkit/async/launch.h>

@@ -19,9 +19,12 @@
 #include "accounting/src/ui/kit/ac_phone.h"
 #include "accounting/src/ui/kit/ac_routes.h"
 #include "accounting/src/ui/pdf/document_paper.h"
+#include "accounting/src/ui/screens/documents/apply_credit_dialog.h"
 #include "accounting/src/ui/screens/documents/document_actions.h"
 #include "accounting/src/ui/screens/documents/document_fact_boxes.h"
+#include "accounting/src/ui/screens/documents/on_account_banner.h"
 #include "accounting/src/ui/screens/documents/pending_screens.h"
+#include "accounting/src/ui/screens/documents/record_payment_dialog.h"
 #include "accounting/src/ui/screens/documents/settlement_actions.h"
 
 #include <toolkit/async/guarded.h>

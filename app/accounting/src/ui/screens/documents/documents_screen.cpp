@@ -16,6 +16,7 @@
 #include "accounting/src/ui/kit/ac_routes.h"
 #include "accounting/src/ui/kit/ac_search_field.h"
 #include "accounting/src/ui/kit/export_csv.h"
+#include "accounting/src/ui/screens/documents/contact_payment_dialog.h"
 #include "accounting/src/ui/screens/documents/document_actions.h"
 #include "accounting/src/ui/screens/documents/document_columns.h"
 #include "accounting/src/ui/screens/documents/documents_csv.h"

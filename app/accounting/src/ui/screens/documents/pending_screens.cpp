@@ -1,6 +1,5 @@
 #include "accounting/src/ui/screens/documents/pending_screens.h"
 #include "accounting/src/ui/screens/documents/document_editor_screen.h"
-#include "accounting/src/ui/screens/documents/documents_rules.h"
 
 #include "accounting/src/data/schema/contact.h"
 #include "accounting/src/ui/kit/ac_routes.h"
@@ -42,22 +41,6 @@ QCoro::Task<std::optional<BillScan>> pickAndScanInvoice(QWidget *context)
     co_return std::nullopt;
 }
 
-void showContactPayment(const QWidget *context, bool received)
-{
-    pushPending(context, received ? QStringLiteral("Record customer receipt") : QStringLiteral("Record supplier payment"));
-}
-
-void showRecordPayment(const QWidget *context, const TradeDocument &document)
-{
-    pushPending(context, isCredit(document.kind) ? QStringLiteral("Record refund") : QStringLiteral("Record payment"));
-}
-
-void showApplyCredit(const QWidget *context, const DocumentBundle &bundle)
-{
-    pushPending(context, isCredit(bundle.document.kind) ? QStringLiteral("Apply credit to a document")
-                                                        : QStringLiteral("Apply an available credit"));
-}
-
 QWidget *contactDetailPage(tk::Ref, const QString &)
 {
     return pendingPage(QStringLiteral("Contact"));
@@ -66,11 +49,6 @@ QWidget *contactDetailPage(tk::Ref, const QString &)
 void showJournalEntry(const QWidget *context, const QString &)
 {
     pushPending(context, QStringLiteral("Journal entry"));
-}
-
-QWidget *onAccountBanner(tk::Ref, const TradeDocument &)
-{
-    return nullptr;
 }
 
 } // namespace oz::accounting

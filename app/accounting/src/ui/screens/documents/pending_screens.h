@@ -1,12 +1,9 @@
 #pragma once
-// The screens and dialogs the documents pages open that are still to be built: the document
-// editor, the payment and credit dialogs, the contact's page, the journal entry and the bill
-// scan. Until each lands it opens a placeholder page under its title; the change that builds
-// one replaces its function here.
+// Where the documents pages open what is built elsewhere or not yet: the editor, the bill scan,
+// the contact's page and the journal entry. A target still to be built opens a placeholder page
+// under its title; the change that builds one replaces its function here.
 #include "accounting/src/data/enums.h"
-#include "accounting/src/data/schema/trade_document.h"
 #include "accounting/src/services/bill_scan.h"
-#include "accounting/src/services/document_bundle.h"
 
 #include <toolkit/state/ref.h>
 
@@ -26,16 +23,7 @@ void openNewDocument(const QWidget *context, DocumentKind kind);
 [[nodiscard]] QWidget *scannedBillEditorPage(tk::Ref ref, const BillScan &scan);
 // The reading of a supplier's bill chosen from the computer; none when there is none to review.
 [[nodiscard]] QCoro::Task<std::optional<BillScan>> pickAndScanInvoice(QWidget *context);
-// Money received from a customer (`received`) or paid to a supplier, held on account or
-// matched to documents.
-void showContactPayment(const QWidget *context, bool received);
-// A payment or refund of `document`.
-void showRecordPayment(const QWidget *context, const TradeDocument &document);
-// A credit applied to or from the document of `bundle`.
-void showApplyCredit(const QWidget *context, const DocumentBundle &bundle);
 [[nodiscard]] QWidget *contactDetailPage(tk::Ref ref, const QString &contactId);
 void showJournalEntry(const QWidget *context, const QString &entryId);
-// The hint that the document's contact has money on account to settle it; none to show.
-[[nodiscard]] QWidget *onAccountBanner(tk::Ref ref, const TradeDocument &document);
 
 } // namespace oz::accounting
