@@ -9,6 +9,7 @@
 #include "core/theme/app_fonts.h"
 #include "core/theme/theme_tokens.h"
 #include "screens/task_detail/print_spec_rules.h"
+#include "screens/task_detail/ref_autocomplete_field.h"
 #include "screens/task_detail/single_reference_toggle.h"
 #include "screens/task_detail/spec_sheet_strip.h"
 #include "screens/task_detail/spec_row_inline.h"
@@ -101,10 +102,8 @@ PrintSpecsEditor::PrintSpecsEditor(ChangeHandler onPrintSpecsChange, SheetAction
                                  m_theme))
     , m_toggle(new SingleReferenceToggle(m_theme))
     , m_sharedRefLine(new QWidget)
-    , m_sharedRef(new GhostTextField({.style = SpecRowInline::referenceFont(),
-                                      .mode = GhostFieldMode::singleLine,
-                                      .onSubmit = [this](const QString &reference) { commitSharedReference(reference); }},
-                                     m_theme))
+    , m_sharedRef(new RefAutocompleteField(SpecRowInline::referenceFont(),
+                                           [this](const QString &reference) { commitSharedReference(reference); }, m_theme))
     , m_refCaption(caption(QStringLiteral("refCaption"), QStringLiteral("REF"), m_theme))
     , m_rowsBox(new QVBoxLayout)
     , m_addSize(new AddSizeAction(m_theme))
@@ -157,6 +156,11 @@ std::vector<PrintSpec> PrintSpecsEditor::specs() const
     for (const Entry &entry : m_specs)
         specs.push_back(entry.spec);
     return specs;
+}
+
+GhostTextField *PrintSpecsEditor::sharedReferenceField() const
+{
+    return m_sharedRef->field();
 }
 
 bool PrintSpecsEditor::showsSharedReference() const

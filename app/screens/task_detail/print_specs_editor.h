@@ -34,6 +34,7 @@ class QVBoxLayout;
 namespace oz {
 
 class GhostTextField;
+class RefAutocompleteField;
 class SingleReferenceToggle;
 class SpecRowInline;
 class SpecSheetStrip;
@@ -91,7 +92,8 @@ public:
     [[nodiscard]] std::vector<PrintSpec> specs() const;
     [[nodiscard]] bool isSingleReference() const { return m_singleReference; }
     [[nodiscard]] SingleReferenceToggle *singleReferenceToggle() const { return m_toggle; }
-    [[nodiscard]] GhostTextField *sharedReferenceField() const { return m_sharedRef; }
+    [[nodiscard]] GhostTextField *sharedReferenceField() const;
+    [[nodiscard]] RefAutocompleteField *sharedReference() const { return m_sharedRef; }
     [[nodiscard]] bool showsSharedReference() const;
     [[nodiscard]] QAbstractButton *addSizeButton() const { return m_addSize; }
     // The rows in the list's order.
@@ -156,7 +158,7 @@ private:
     SpecSheetStrip *m_strip;
     SingleReferenceToggle *m_toggle;
     QWidget *m_sharedRefLine;
-    GhostTextField *m_sharedRef;
+    RefAutocompleteField *m_sharedRef;
     QLabel *m_refCaption;
     QVBoxLayout *m_rowsBox;
     QAbstractButton *m_addSize;
