@@ -7,6 +7,7 @@
 #include "runner/plugins/printing_plugin.h"
 #include "runner/plugins/screen_plugin.h"
 #include "runner/plugins/self_updater_plugin.h"
+#include "runner/plugins/text_recognition_plugin.h"
 #include "runner/plugins/unimplemented_plugin.h"
 #include "runner/plugins/url_launcher_plugin.h"
 #include "runner/plugins/window_manager_plugin.h"
@@ -34,7 +35,7 @@ const QList<GeneratedPlugin> kPlugins = {
     {QStringLiteral("SelfUpdaterPlugin"), &SelfUpdaterPlugin::registerWith},
     {QStringLiteral("FilePickerPlugin"), unimplemented(QStringLiteral("ozmira/file_picker"))},
     {QStringLiteral("FileSelectorPlugin"), &FileSelectorPlugin::registerWith},
-    {QStringLiteral("TextRecognitionPlugin"), unimplemented(QStringLiteral("ozmira/text_recognition"))},
+    {QStringLiteral("TextRecognitionPlugin"), &TextRecognitionPlugin::registerWith},
     {QStringLiteral("NativeControlsPlugin"), unimplemented(QStringLiteral("ozmira/native_controls"))},
     {QStringLiteral("WindowUtilsPlugin"), unimplemented(QStringLiteral("ozmira/window_utils"))},
     {QStringLiteral("BarcodeScannerPlugin"), unimplemented(QStringLiteral("ozmira/barcode_scanner"))},

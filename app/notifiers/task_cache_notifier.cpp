@@ -104,6 +104,15 @@ QCoro::Task<> TaskCacheNotifier::realignCounts()
     }
 }
 
+bool TaskCacheNotifier::updateLocalTask(const TaskRow &task)
+{
+    TaskLanes lanes = state().cachedTasks;
+    if (!lanes.updateLocalTask(task))
+        return false;
+    setState(state().copyWith({.cachedTasks = std::move(lanes)}));
+    return true;
+}
+
 QCoro::Task<TaskRow> TaskCacheNotifier::getTaskById(int taskId)
 {
     if (TaskRow local = state().getLocalTask(taskId))

@@ -69,6 +69,10 @@ public:
     // no lane; it replaces a cached copy, and a copy found in another stage's lane evicts both
     // lanes and clears their counts. Failures are printed and go to the caller.
     [[nodiscard]] QCoro::Task<TaskRow> getTaskById(int taskId);
+    // Puts `task` in place of its copy in the lane of its stage and publishes; false when that
+    // lane does not hold it. Throws std::logic_error "Task status mismatch: …" when the copy
+    // there has another stage.
+    bool updateLocalTask(const TaskRow &task);
 
     // Sends the edit. A name another cached task has is dropped from it, and an edit left with
     // nothing is not sent. The edit marks (name change, specs being created and deleted) are

@@ -2,6 +2,7 @@
 
 #include "core/api/api_client.h"
 #include "core/api/session_token.h"
+#include "providers/task_provider.h"
 
 namespace oz {
 namespace {
@@ -42,6 +43,12 @@ QCoro::Task<> deleteTaskAttachment(tk::Ref ref, int taskId, int attachmentId)
 {
     const std::shared_ptr<AttachmentRepository> repository = ref.read(attachmentRepositoryProvider);
     co_await repository->deleteAttachment(taskId, attachmentId);
+}
+
+QCoro::Task<TaskRow> fetchStoredTask(tk::Ref ref, int taskId)
+{
+    const std::shared_ptr<const TaskRepo> tasks = ref.read(taskRepoProvider);
+    co_return co_await tasks->getTaskById(taskId);
 }
 
 QCoro::Task<QString> fetchAttachmentText(tk::Ref ref, QString url)

@@ -3,6 +3,7 @@
 // every other repository, sending the stored sign-in token; the reader of the files' own
 // addresses; and the file operations a page runs on them, so that views reach neither.
 #include "core/api/attachment_files.h"
+#include "core/models/task_row.h"
 #include "core/repositories/attachment_repo.h"
 
 #include <toolkit/state/provider.h>
@@ -21,6 +22,9 @@ extern const tk::Provider<std::shared_ptr<AttachmentFiles>> attachmentFilesProvi
 [[nodiscard]] QCoro::Task<TaskAttachment> uploadTaskAttachment(tk::Ref ref, int taskId, QString filePath, bool isSpecSheet,
                                                                std::vector<PrintSpec> printSpecs);
 [[nodiscard]] QCoro::Task<> deleteTaskAttachment(tk::Ref ref, int taskId, int attachmentId);
+// The task as the server has it now (a null row when it has none), whatever a holder keeps:
+// what the server made of a spec sheet's sizes once the sheet is stored.
+[[nodiscard]] QCoro::Task<TaskRow> fetchStoredTask(tk::Ref ref, int taskId);
 [[nodiscard]] QCoro::Task<QString> fetchAttachmentText(tk::Ref ref, QString url);
 [[nodiscard]] QCoro::Task<QByteArray> fetchAttachmentImage(tk::Ref ref, QString url);
 [[nodiscard]] QCoro::Task<QByteArray> downloadAttachment(tk::Ref ref, QString url);

@@ -16,6 +16,8 @@ inline const QString kScreen = QStringLiteral("ozmira/screen");
 inline const QString kFileSelector = QStringLiteral("ozmira/file_selector");
 // "previewPdf" with "path": shows that PDF file in a preview the user prints from.
 inline const QString kPrinting = QStringLiteral("ozmira/printing");
+// "recognizeText" with "path": the whole recognised text of that image file.
+inline const QString kTextRecognition = QStringLiteral("ozmira/text_recognition");
 
 // A string, bool, integer, real or list of strings: what the preferences store keeps.
 [[nodiscard]] bool isPreferenceValue(const Json &value);

@@ -95,6 +95,7 @@ DetailPanel::DetailPanel(tk::Ref ref, TaskRow task, Host host, ScreenTheme theme
                                   .priorityChosen = [this](TaskPriority priority) { tk::launch(this, savePriority(m_task, priority)); },
                                   .billingChosen = [this](BillingStatus status) { tk::launch(this, saveBilling(m_task, status)); },
                                   .printSpecsChanged = [this](PrintSpecsChange change) { return savePrintSpecs(m_task, std::move(change)); },
+                                  .specSheets = specSheetActions(),
                                   .startPrintJob = [this] { startPrintJob(); },
                                   .fetchPrinters = [this] {
                                       // A failure leaves the card's title as it is; the holder keeps the error.
@@ -230,7 +231,8 @@ void DetailPanel::render()
                         .assignee = assigneeOf(task, m_members),
                         .now = DateTime::now(),
                         .specMarks = m_ref.read(taskCacheProvider(TaskFilter{})).edits,
-                        .maySchedulePrint = maySchedulePrint()});
+                        .maySchedulePrint = maySchedulePrint(),
+                        .attachments = m_attachments});
     m_costing->render(m_task, price, record);
     m_actionBar->render(actionBarFacts());
 }

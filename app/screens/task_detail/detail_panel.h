@@ -106,6 +106,10 @@ public:
     // Uploads the files one after another for the task shown now, each shown at once under a
     // temporary id and then as stored, or marked failed; a batch ends when the panel shows another task.
     QCoro::Task<> onUploadAttachments(QStringList paths, bool isSpecSheet = false, std::vector<PrintSpec> printSpecs = {});
+    // Uploads the print spec editor's picked sheets like other files, each confirmed with the
+    // specs read from it alone; once a sheet is stored, the editor takes the specs the server
+    // made of it in place of its drafts.
+    QCoro::Task<> onUploadSpecSheets(std::vector<SpecSheetUpload> sheets);
     // Takes the file off the list at once and deletes it on the server; a refusal brings it back.
     void onDeleteAttachment(const TaskAttachment &attachment);
     // Hands the file's web address to the system; any other address does nothing.
@@ -140,7 +144,19 @@ private:
 
     [[nodiscard]] AttachmentsSection::Actions filesTabActions();
     void showAttachments(std::vector<TaskAttachment> attachments);
-    QCoro::Task<> deleteAttachment(int taskId, int attachmentId, std::vector<TaskAttachment> kept);
+    // The same, false when the server refused.
+    QCoro::Task<bool> removeAttachment(TaskAttachment attachment);
+    // Uploads one file of a batch for `taskId`: the stored file, or none when it failed; a file
+    // that can no longer be read ends the batch.
+    struct UploadOutcome {
+        std::optional<TaskAttachment> stored;
+        bool batchEnds = false;
+    };
+    QCoro::Task<UploadOutcome> uploadOne(int taskId, QString path, bool isSpecSheet, std::vector<PrintSpec> printSpecs);
+    QCoro::Task<> takeStoredSheet(int taskId, int sheetId, TaskAttachment stored);
+    [[nodiscard]] PrintSpecsEditor::SheetActions specSheetActions();
+    // The task without a deleted sheet's specs, here and in the default cache.
+    void showSpecs(std::vector<PrintSpec> kept);
 
     [[nodiscard]] ActionBarFacts actionBarFacts() const;
     QCoro::Task<> advance(TaskRow task, std::optional<TaskStatus> newStage);

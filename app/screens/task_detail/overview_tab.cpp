@@ -167,7 +167,7 @@ OverviewTab::OverviewTab(Actions actions, ScreenTheme theme, QWidget *parent)
     , m_projectValue(new ProjectValue(m_theme))
     , m_project(new PresenceValue(m_projectValue, QStringLiteral("No project"), m_theme))
     , m_descriptionText(plainParagraph(QStringLiteral("descriptionText"), {}, AppFonts::ui(13, 400), m_theme, colours::kInkSoft))
-    , m_specsEditor(new PrintSpecsEditor(std::move(actions.printSpecsChanged), m_theme))
+    , m_specsEditor(new PrintSpecsEditor(std::move(actions.printSpecsChanged), std::move(actions.specSheets), m_theme))
     , m_discussionPreview(new DiscussionPreviewStrip(std::move(actions.openDiscussion), m_theme))
 {
     setObjectName(QStringLiteral("overviewTab"));
@@ -253,7 +253,7 @@ void OverviewTab::render(const Facts &facts)
 
     m_specs->setCount(specsCount(task));
     m_specs->setSummary(specsSummary(task));
-    m_specsEditor->render(facts.task, facts.specMarks);
+    m_specsEditor->render(facts.task, facts.specMarks, facts.attachments);
     const std::optional<QString> description = shownDescription(task);
     m_description->setVisible(description.has_value());
     if (description) {

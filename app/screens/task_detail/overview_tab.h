@@ -46,6 +46,7 @@ public:
         std::function<void(TaskPriority)> priorityChosen;
         std::function<void(BillingStatus)> billingChosen;
         PrintSpecsEditor::ChangeHandler printSpecsChanged;
+        PrintSpecsEditor::SheetActions specSheets;
         std::function<void()> startPrintJob; // opens the print-job panel, from either card
         std::function<void()> fetchPrinters; // the now-printing card's printer is not listed
         std::function<void()> openDiscussion; // a click on the Discussion section's card
@@ -57,6 +58,7 @@ public:
         DateTime now;
         std::shared_ptr<TaskEditMarks> specMarks; // the task cache's print specs in flight
         bool maySchedulePrint = false;            // the user may start and move print jobs
+        std::vector<TaskAttachment> attachments;  // the task's files: the print specs show its spec sheets
     };
 
     explicit OverviewTab(Actions actions, ScreenTheme theme = ScreenTheme::current(), QWidget *parent = nullptr);

@@ -9,7 +9,9 @@
 #include "core/theme/app_fonts.h"
 #include "core/theme/theme_tokens.h"
 #include "screens/task_detail/print_spec_rules.h"
+#include "screens/task_detail/ref_autocomplete_field.h"
 #include "screens/task_detail/single_reference_toggle.h"
+#include "screens/task_detail/spec_sheet_strip.h"
 #include "screens/task_detail/spec_row_inline.h"
 #include "states/task_edit_marks.h"
 #include "utils/exception_text.h"
@@ -85,16 +87,23 @@ QString idsLine(const std::vector<PrintSpec> &specs)
 
 } // namespace
 
-PrintSpecsEditor::PrintSpecsEditor(ChangeHandler onPrintSpecsChange, ScreenTheme theme, QWidget *parent)
+PrintSpecsEditor::PrintSpecsEditor(ChangeHandler onPrintSpecsChange, SheetActions sheetActions, ScreenTheme theme, QWidget *parent)
     : QWidget(parent)
     , m_onChange(std::move(onPrintSpecsChange))
+    , m_sheetActions(std::move(sheetActions))
     , m_theme(std::move(theme))
+    , m_strip(new SpecSheetStrip({.pick = [this] { pickSpecSheets(); },
+                                  .remove = [this](const TaskAttachment &sheet) { deleteSpecSheet(sheet); },
+                                  .open = [this](const TaskAttachment &sheet) {
+                                      if (m_sheetActions.preview)
+                                          m_sheetActions.preview(sheet);
+                                  },
+                                  .loadImage = m_sheetActions.loadImage},
+                                 m_theme))
     , m_toggle(new SingleReferenceToggle(m_theme))
     , m_sharedRefLine(new QWidget)
-    , m_sharedRef(new GhostTextField({.style = SpecRowInline::referenceFont(),
-                                      .mode = GhostFieldMode::singleLine,
-                                      .onSubmit = [this](const QString &reference) { commitSharedReference(reference); }},
-                                     m_theme))
+    , m_sharedRef(new RefAutocompleteField(SpecRowInline::referenceFont(),
+                                           [this](const QString &reference) { commitSharedReference(reference); }, m_theme))
     , m_refCaption(caption(QStringLiteral("refCaption"), QStringLiteral("REF"), m_theme))
     , m_rowsBox(new QVBoxLayout)
     , m_addSize(new AddSizeAction(m_theme))
@@ -133,6 +142,7 @@ PrintSpecsEditor::PrintSpecsEditor(ChangeHandler onPrintSpecsChange, ScreenTheme
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(space::k12, space::k8, space::k12, space::k8);
     column->setSpacing(space::k8);
+    column->addWidget(m_strip);
     column->addWidget(m_toggle);
     column->addWidget(m_sharedRefLine);
     column->addLayout(captions);
@@ -146,6 +156,11 @@ std::vector<PrintSpec> PrintSpecsEditor::specs() const
     for (const Entry &entry : m_specs)
         specs.push_back(entry.spec);
     return specs;
+}
+
+GhostTextField *PrintSpecsEditor::sharedReferenceField() const
+{
+    return m_sharedRef->field();
 }
 
 bool PrintSpecsEditor::showsSharedReference() const
@@ -171,9 +186,11 @@ void PrintSpecsEditor::paintEvent(QPaintEvent *)
     painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), kEditorRadius, kEditorRadius);
 }
 
-void PrintSpecsEditor::render(const TaskRow &task, std::shared_ptr<TaskEditMarks> marks)
+void PrintSpecsEditor::render(const TaskRow &task, std::shared_ptr<TaskEditMarks> marks, const std::vector<TaskAttachment> &attachments)
 {
     m_marks = std::move(marks);
+    m_sheets = specSheetsOf(attachments);
+    m_sheetDetails = specSheetDetailsOf(m_sheets);
     if (m_taskId != task->id()) {
         m_taskId = task->id();
         initSpecs(*task);
@@ -186,6 +203,9 @@ void PrintSpecsEditor::render(const TaskRow &task, std::shared_ptr<TaskEditMarks
 void PrintSpecsEditor::initSpecs(const Task &task)
 {
     m_submitted.clear();
+    m_sheetNames.clear();
+    for (const TaskAttachment &sheet : m_sheets)
+        m_sheetNames.insert_or_assign(sheet.id, sheet.fileName);
     m_specs.clear();
     for (const PrintSpec &spec : task.printSpecs)
         m_specs.push_back({spec, ++m_revisions});
@@ -250,6 +270,7 @@ QString PrintSpecsEditor::firstReference() const
 
 void PrintSpecsEditor::rebuild()
 {
+    m_strip->render(m_sheets, m_picking);
     m_toggle->setOn(m_singleReference);
     m_sharedRefLine->setVisible(m_singleReference);
     m_refCaption->setVisible(!m_singleReference);
@@ -282,7 +303,8 @@ void PrintSpecsEditor::placeRows()
                                          .revision = entry.revision,
                                          .singleReference = m_singleReference,
                                          .creating = m_marks && m_taskId && m_marks->isCurrentlyCreatingSpec(*m_taskId, id),
-                                         .deleting = m_marks && m_marks->isCurrentlyDeletingSpec(id)};
+                                         .deleting = m_marks && m_marks->isCurrentlyDeletingSpec(id),
+                                         .sheet = sheetOf(entry.spec)};
         auto row = m_rows.find(id);
         if (row == m_rows.end()) {
             auto *made = new SpecRowInline(shown,

@@ -7,9 +7,16 @@
 // through the one change handler (the panel sends it through the task cache); a failure says
 // so in a toast and leaves the editor usable. The working list is taken from the task when the
 // editor first shows it and again for another task only, so edits survive a newer copy.
+//
+// Above the rows, the task's spec sheets: picked images are read by the host's text
+// recogniser, every size found that the editor does not hold yet becomes a draft row marked
+// with its sheet, and the images are uploaded as spec sheets with the sizes read from each.
+// Once a sheet is stored, its drafts give way to the specs the server made of it.
 #include "components/screen_theme.h"
 #include "core/models/print_spec.h"
+#include "core/models/task_attachment.h"
 #include "core/models/task_row.h"
+#include "screens/task_detail/spec_sheet_rules.h"
 
 #include <QCoro/QCoroTask>
 #include <QWidget>
@@ -27,8 +34,10 @@ class QVBoxLayout;
 namespace oz {
 
 class GhostTextField;
+class RefAutocompleteField;
 class SingleReferenceToggle;
 class SpecRowInline;
+class SpecSheetStrip;
 class TaskEditMarks;
 
 // One change of a task's print specs, as the task cache sends it.
@@ -39,22 +48,52 @@ struct PrintSpecsChange {
     std::optional<std::vector<PrintSpec>> newPrintSpecs;
 };
 
+// One picked sheet to upload: its file, the editor's temporary id for it, and the specs read
+// from it that the editor kept.
+struct SpecSheetUpload {
+    QString path;
+    int sheetId = 0;
+    std::vector<PrintSpec> printSpecs;
+};
+
 class PrintSpecsEditor final : public QWidget
 {
     Q_OBJECT
 public:
     using ChangeHandler = std::function<QCoro::Task<>(PrintSpecsChange)>;
+    struct SheetActions {
+        // Uploads the sheets one after another, each with its own specs; ends when all have.
+        std::function<QCoro::Task<>(std::vector<SpecSheetUpload>)> upload;
+        // Deletes the sheet on the server: false when the server refused.
+        std::function<QCoro::Task<bool>(TaskAttachment)> remove;
+        // The task without the specs of a sheet being deleted, shown wherever the task is held.
+        std::function<void(std::vector<PrintSpec> kept)> showSpecs;
+        std::function<void(const TaskAttachment &)> preview;
+        std::function<QCoro::Task<QByteArray>(QString url)> loadImage;
+    };
 
-    explicit PrintSpecsEditor(ChangeHandler onPrintSpecsChange, ScreenTheme theme = ScreenTheme::current(), QWidget *parent = nullptr);
+    explicit PrintSpecsEditor(ChangeHandler onPrintSpecsChange, SheetActions sheetActions = {},
+                              ScreenTheme theme = ScreenTheme::current(), QWidget *parent = nullptr);
 
     // The task edited and the task cache's marks of specs being created and deleted, which the
     // editor settles: accepted deletions leave the list, drafts the server created take its id.
-    void render(const TaskRow &task, std::shared_ptr<TaskEditMarks> marks);
+    // The task's files: the spec sheets among them show above the rows.
+    void render(const TaskRow &task, std::shared_ptr<TaskEditMarks> marks, const std::vector<TaskAttachment> &attachments = {});
+
+    // The sheet picked as `sheetId` is stored as `stored`: its drafts give way to the specs the
+    // server holds for it (those of `serverSpecs` from that sheet), so later edits update them.
+    void adoptStoredSheet(int sheetId, const TaskAttachment &stored, const std::vector<PrintSpec> &serverSpecs);
+    // Opens the image picker, reads the sizes of the picked images and uploads them as sheets;
+    // one pick at a time.
+    void pickSpecSheets();
+    [[nodiscard]] bool isPicking() const { return m_picking; }
+    [[nodiscard]] SpecSheetStrip *specSheetStrip() const { return m_strip; }
 
     [[nodiscard]] std::vector<PrintSpec> specs() const;
     [[nodiscard]] bool isSingleReference() const { return m_singleReference; }
     [[nodiscard]] SingleReferenceToggle *singleReferenceToggle() const { return m_toggle; }
-    [[nodiscard]] GhostTextField *sharedReferenceField() const { return m_sharedRef; }
+    [[nodiscard]] GhostTextField *sharedReferenceField() const;
+    [[nodiscard]] RefAutocompleteField *sharedReference() const { return m_sharedRef; }
     [[nodiscard]] bool showsSharedReference() const;
     [[nodiscard]] QAbstractButton *addSizeButton() const { return m_addSize; }
     // The rows in the list's order.
@@ -90,7 +129,15 @@ private:
     [[nodiscard]] QCoro::Task<> send(PrintSpecsChange change);
     [[nodiscard]] QCoro::Task<> deleteSaved(int specId);
 
+    [[nodiscard]] QCoro::Task<> pickAndRead();
+    [[nodiscard]] QCoro::Task<std::vector<PrintSpec>> runOcr(QString path, int sheetId);
+    void deleteSpecSheet(const TaskAttachment &sheet);
+    [[nodiscard]] QCoro::Task<> deleteSheetOnServer(TaskAttachment sheet, std::vector<Entry> removed);
+    [[nodiscard]] std::optional<SpecSheetDetails> sheetOf(const PrintSpec &spec) const;
+    void setPicking(bool picking);
+
     ChangeHandler m_onChange;
+    SheetActions m_sheetActions;
     ScreenTheme m_theme;
     std::optional<int> m_taskId;
     std::shared_ptr<TaskEditMarks> m_marks;
@@ -102,9 +149,16 @@ private:
     std::map<int, SpecRowInline *> m_rows;
     // The first spec the shared reference field was last started from ("master_ref_" + its id).
     std::optional<std::optional<int>> m_sharedRefKey;
+    std::vector<TaskAttachment> m_sheets;
+    std::vector<SpecSheetDetails> m_sheetDetails;
+    // Sheet ids (stored and temporary) with their file names.
+    std::map<int, QString> m_sheetNames;
+    int m_nextSheetId = -1;
+    bool m_picking = false;
+    SpecSheetStrip *m_strip;
     SingleReferenceToggle *m_toggle;
     QWidget *m_sharedRefLine;
-    GhostTextField *m_sharedRef;
+    RefAutocompleteField *m_sharedRef;
     QLabel *m_refCaption;
     QVBoxLayout *m_rowsBox;
     QAbstractButton *m_addSize;

@@ -6,6 +6,7 @@
 #include "core/theme/theme_tokens.h"
 #include "screens/task_detail/change_highlight.h"
 #include "screens/task_detail/spec_row_actions.h"
+#include "screens/task_detail/spec_source_chip.h"
 
 #include <toolkit/async/timer.h>
 
@@ -76,6 +77,7 @@ SpecRowInline::SpecRowInline(const Shown &shown, Callbacks callbacks, ScreenThem
                                     .discard = [this] { discardLocalChanges(); },
                                     .save = [this] { saveLocalChanges(); }},
                                    m_theme))
+    , m_chip(new SpecSourceChip(kChipSlot))
     , m_savingEnds(new tk::Timer(this))
 {
     setObjectName(QStringLiteral("specRow"));
@@ -86,12 +88,10 @@ SpecRowInline::SpecRowInline(const Shown &shown, Callbacks callbacks, ScreenThem
     });
     auto *times = plainLabel(QStringLiteral("specTimes"), QStringLiteral("\u00D7"), fieldFont(), m_theme, colours::kInkFaint);
     auto *pieces = plainLabel(QStringLiteral("specPcs"), QStringLiteral("pcs"), AppFonts::ui(12, 400), m_theme, colours::kInkMuted);
-    auto *chipSlot = new QWidget;
-    chipSlot->setFixedWidth(kChipSlot);
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(0, 2, 2, 2);
     row->setSpacing(0);
-    row->addWidget(chipSlot);
+    row->addWidget(m_chip);
     row->addWidget(m_refPart, 3);
     row->addWidget(rowPart({m_widthFrame, times, m_heightFrame}), 4);
     row->addWidget(rowPart({m_quantityFrame, pieces}, m_actions), 2);
@@ -128,6 +128,7 @@ void SpecRowInline::render(const Shown &shown)
     m_refPart->setVisible(!shown.singleReference);
     m_creating = shown.creating;
     m_deleting = shown.deleting;
+    m_chip->setSheet(shown.sheet);
     refresh();
 }
 

@@ -7,11 +7,13 @@
 #include "components/screen_theme.h"
 #include "core/models/print_spec.h"
 #include "screens/task_detail/print_spec_rules.h"
+#include "screens/task_detail/spec_sheet_rules.h"
 
 #include <QFont>
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
 namespace tk {
 class Timer;
@@ -22,6 +24,7 @@ namespace oz {
 class ChangeHighlight;
 class GhostTextField;
 class SpecRowActions;
+class SpecSourceChip;
 
 class SpecRowInline final : public QWidget
 {
@@ -37,6 +40,7 @@ public:
         bool singleReference = false;
         bool creating = false;
         bool deleting = false;
+        std::optional<SpecSheetDetails> sheet; // the sheet the spec was read from
     };
     struct Callbacks {
         std::function<void(const PrintSpec &workingCopy)> save;
@@ -64,6 +68,7 @@ public:
     [[nodiscard]] GhostTextField *heightField() const { return m_height; }
     [[nodiscard]] GhostTextField *quantityField() const { return m_quantity; }
     [[nodiscard]] SpecRowActions *actions() const { return m_actions; }
+    [[nodiscard]] SpecSourceChip *sourceChip() const { return m_chip; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -103,6 +108,7 @@ private:
     ChangeHighlight *m_quantityFrame;
     QWidget *m_refPart;
     SpecRowActions *m_actions;
+    SpecSourceChip *m_chip;
     tk::Timer *m_savingEnds;
 };
 

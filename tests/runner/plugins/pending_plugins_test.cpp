@@ -10,7 +10,7 @@ namespace {
 TEST(PendingPlugins, ChannelsAreRegisteredAndAnswerNotImplemented)
 {
     const char *channels[] = {"ozmira/system_colors",  "ozmira/file_picker",
-                              "ozmira/text_recognition", "ozmira/native_controls",
+                              "ozmira/native_controls",
                               "ozmira/window_utils",   "ozmira/barcode_scanner",
                               "ozmira/video_player"};
     MainWindow window;
