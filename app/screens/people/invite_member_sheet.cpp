@@ -36,6 +36,7 @@ namespace {
 constexpr int kSheetRadius = 20;
 constexpr int kSheetContentWidth = 560;
 constexpr int kSheetBadge = 36;
+constexpr int kDragHandleHeight = 20;
 
 QLabel *sheetText(const QString &text, int pixelSize, QFont::Weight weight, const QColor &colour, const char *name)
 {
@@ -81,7 +82,7 @@ private:
 class DragHandle final : public QWidget
 {
 public:
-    explicit DragHandle(ScreenTheme theme) : m_theme(std::move(theme)) { setFixedHeight(20); }
+    explicit DragHandle(ScreenTheme theme) : m_theme(std::move(theme)) { setFixedHeight(kDragHandleHeight); }
 
 protected:
     void paintEvent(QPaintEvent *) override
@@ -136,8 +137,8 @@ InviteMemberSheet::InviteMemberSheet(tk::Ref ref, std::optional<Member> existing
     column->setSpacing(0);
     column->addWidget(new DragHandle(m_theme));
 
-    auto *head = new QWidget;
-    auto *headRow = new QHBoxLayout(head);
+    m_head = new QWidget;
+    auto *headRow = new QHBoxLayout(m_head);
     headRow->setContentsMargins(20, 6, 14, 14);
     headRow->setSpacing(12);
     headRow->addWidget(new SheetBadge(edit, m_theme));
@@ -151,12 +152,12 @@ InviteMemberSheet::InviteMemberSheet(tk::Ref ref, std::optional<Member> existing
     headRow->addWidget(new IconBtn(QStringLiteral("sheetClose"), directoryIcons::kClose, QStringLiteral("Close"), [this] { close(); },
                                    m_theme),
                        0, Qt::AlignTop);
-    column->addWidget(head);
+    column->addWidget(m_head);
     column->addWidget(sheetDivider(m_theme));
 
-    auto *body = new QWidget;
-    body->setObjectName(QStringLiteral("inviteSheetBody"));
-    auto *bodyColumn = new QVBoxLayout(body);
+    m_body = new QWidget;
+    m_body->setObjectName(QStringLiteral("inviteSheetBody"));
+    auto *bodyColumn = new QVBoxLayout(m_body);
     bodyColumn->setContentsMargins(20, 18, 20, 24);
     bodyColumn->setSpacing(8);
     if (edit) {
@@ -196,30 +197,32 @@ InviteMemberSheet::InviteMemberSheet(tk::Ref ref, std::optional<Member> existing
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
     keepSlimScrollBar(scroll, m_theme);
-    scroll->setWidget(body);
+    scroll->setWidget(m_body);
     column->addWidget(scroll, 1);
     renderAction();
     if (m_email)
         setFocusProxy(m_email->input());
 }
 
-void InviteMemberSheet::show(QWidget *context, tk::Ref ref, std::optional<Member> existing, ScreenTheme theme)
+InviteMemberSheet *InviteMemberSheet::show(QWidget *context, tk::Ref ref, std::optional<Member> existing, ScreenTheme theme)
 {
     tk::Navigator *navigator = tk::Navigator::of(context);
     if (!navigator)
-        return;
+        return nullptr;
     auto *sheet = new InviteMemberSheet(std::move(ref), std::move(existing), std::move(theme));
     (void)navigator->showBottomSheet(sheet, {.name = QStringLiteral("inviteMemberSheet")});
     if (sheet->m_email)
         sheet->m_email->input()->setFocus(Qt::OtherFocusReason);
+    return sheet;
 }
 
 QSize InviteMemberSheet::sizeHint() const
 {
     const int over = parentWidget() ? parentWidget()->height() : 844;
     const int width = parentWidget() ? std::min(parentWidget()->width(), kSheetContentWidth) : kSheetContentWidth;
-    const int picker = m_picker->heightForWidth(width - 40);
-    const int wanted = 20 + 70 + 1 + 18 + (isEdit() ? 70 : 20 + 46) + 18 + 20 + picker + 22 + 48 + 24 + 16;
+    const QLayout *body = m_body->layout();
+    const int bodyHeight = body->hasHeightForWidth() ? body->totalHeightForWidth(width) : body->totalSizeHint().height();
+    const int wanted = kDragHandleHeight + m_head->sizeHint().height() + 1 + bodyHeight;
     return {kSheetContentWidth, std::min(over - 24, wanted)};
 }
 

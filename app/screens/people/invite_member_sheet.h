@@ -32,8 +32,8 @@ public:
     InviteMemberSheet(tk::Ref ref, std::optional<Member> existing, ScreenTheme theme = ScreenTheme::current(),
                       QWidget *parent = nullptr);
 
-    // Shows the sheet over `context`'s navigator; nothing without one.
-    static void show(QWidget *context, tk::Ref ref, std::optional<Member> existing, ScreenTheme theme);
+    // Shows the sheet over `context`'s navigator and answers it; none without a navigator.
+    static InviteMemberSheet *show(QWidget *context, tk::Ref ref, std::optional<Member> existing, ScreenTheme theme);
 
     [[nodiscard]] bool isEdit() const { return m_existing.has_value(); }
     [[nodiscard]] bool busy() const { return m_busy; }
@@ -62,6 +62,8 @@ private:
     RolePickerGrid *m_picker;
     RoleButton *m_action;
     QWidget *m_content;
+    QWidget *m_head;
+    QWidget *m_body;
 };
 
 } // namespace oz::people
