@@ -37,7 +37,7 @@ void DirectoryFrame::replace(QPointer<QWidget> &slot, QWidget *part, int index)
     delete slot;
     slot = part;
     if (part)
-        m_columnLayout->insertWidget(index, part, index == 2 ? 1 : 0);
+        m_columnLayout->insertWidget(index, part, index < 0 ? 1 : 0);
 }
 
 void DirectoryFrame::setHeader(QWidget *header)
@@ -52,7 +52,7 @@ void DirectoryFrame::setToolbar(QWidget *toolbar)
 
 void DirectoryFrame::setBody(QWidget *body)
 {
-    replace(m_body, body, m_columnLayout->count());
+    replace(m_body, body, -1); // the body is always last and takes the room left
 }
 
 void DirectoryFrame::setDetail(QWidget *detail)

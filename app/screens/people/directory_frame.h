@@ -48,6 +48,7 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    // Puts `part` at `index` of the column (-1: at its end, stretched) in place of `slot`'s.
     void replace(QPointer<QWidget> &slot, QWidget *part, int index);
     void slideTo(int width);
     void place();

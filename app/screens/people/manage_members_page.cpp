@@ -86,7 +86,7 @@ ManageMembersPage::ManageMembersPage(tk::Ref ref, ScreenTheme theme, QWidget *pa
                                       .choose =
                                           [this](const QString &role) {
                                               m_query.roleFilter = role;
-                                              render();
+                                              renderSoon(); // the tapped chip goes with the render
                                           }},
                                      m_theme))
 {
@@ -147,9 +147,21 @@ void ManageMembersPage::showEvent(QShowEvent *event)
 
 bool ManageMembersPage::eventFilter(QObject *watched, QEvent *event)
 {
+    // Later, not inside the resize: the window may be laying out the very parts a render replaces.
     if (watched == m_watchedWindow && event->type() == QEvent::Resize)
-        render();
+        renderSoon();
     return QWidget::eventFilter(watched, event);
+}
+
+void ManageMembersPage::renderSoon()
+{
+    if (m_renderQueued)
+        return;
+    m_renderQueued = true;
+    QTimer::singleShot(0, this, [this] {
+        m_renderQueued = false;
+        render();
+    });
 }
 
 void ManageMembersPage::render()
@@ -178,7 +190,7 @@ void ManageMembersPage::renderHeader(int total)
                                            {.setMode =
                                                 [this](TableViewMode mode) {
                                                     m_mode = mode;
-                                                    render();
+                                                    renderSoon(); // the tapped toggle goes with the header
                                                 },
                                             .act = [this] { showInviteMemberSheet(this); }},
                                            m_theme));

@@ -54,6 +54,8 @@ private:
     enum class BodyKind { none, loading, error, table, grid, empty };
 
     void render();
+    // Renders once the current event is done: what a part's own tap replaces.
+    void renderSoon();
     void renderHeader(int total);
     void renderBody(const MembersDirectoryValues &values);
     void renderDetail();
@@ -84,6 +86,7 @@ private:
     } m_headerShown;
     QPointer<QWidget> m_watchedWindow;
     bool m_loadAsked = false;
+    bool m_renderQueued = false;
 };
 
 } // namespace oz::people
