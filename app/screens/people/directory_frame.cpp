@@ -36,8 +36,10 @@ void DirectoryFrame::replace(QPointer<QWidget> &slot, QWidget *part, int index)
         return;
     delete slot;
     slot = part;
-    if (part)
-        m_columnLayout->insertWidget(index, part, index < 0 ? 1 : 0);
+    if (!part)
+        return;
+    m_columnLayout->insertWidget(index, part, index < 0 ? 1 : 0);
+    part->show(); // at once, not a turn later, so a picture taken now has it
 }
 
 void DirectoryFrame::setHeader(QWidget *header)
