@@ -2,7 +2,6 @@
 
 #include "components/form_kit/error_view.h"
 #include "components/toast/app_toast.h"
-#include "core/api/websocket_clients/member_change_event.h"
 #include "providers/member_list_provider.h"
 #include "providers/session_provider.h"
 #include "providers/settings_device_provider.h"
