@@ -1,7 +1,9 @@
 // The members table with 5,000 members: its first paint (the model filled, the rows laid out
 // and the frame painted, from a table just made), and a scroll step, whose frame paints only
-// the rows in view however many members it holds.
+// the rows in view however many members it holds; and the directory's values for one keystroke
+// of the search over as many members (the filter, the chips' counts and the sort).
 #include "screens/people/member_table.h"
+#include "screens/people/members_directory_values.h"
 
 #include "bench/counting_delegate.h"
 #include "bench/scrolled_frames.h"
@@ -84,6 +86,14 @@ void BM_MemberTableScrollFrame(benchmark::State &state)
     scrolledFrames(state, *table->verticalScrollBar(), window, *counting);
 }
 BENCHMARK(BM_MemberTableScrollFrame)->Arg(50)->Arg(5000)->Unit(benchmark::kMillisecond);
+
+void BM_MembersDirectoryKeystroke(benchmark::State &state)
+{
+    const std::vector<oz::Member> members = benchMembers(int(state.range(0)));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(oz::people::membersDirectoryValues(members, {.search = QStringLiteral("ada"), .roleFilter = QStringLiteral("design")}));
+}
+BENCHMARK(BM_MembersDirectoryKeystroke)->Arg(5000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -25,6 +25,11 @@ void Haptics::selectionClick()
     give(HapticKind::selectionClick);
 }
 
+void Haptics::lightImpact()
+{
+    give(HapticKind::lightImpact);
+}
+
 void Haptics::mediumImpact()
 {
     give(HapticKind::mediumImpact);

@@ -4,6 +4,7 @@
 #include "components/screen_placeholder.h"
 #include "components/skeletons/overview_skeleton.h"
 #include "screens/materials/desktop_materials_management_screen.h"
+#include "screens/people/manage_members_page.h"
 #include "screens/printers/desktop_printer_management_screen.h"
 #include "screens/projects/desktop_projects_screen.h"
 #include "screens/settings/settings_page.h"
@@ -93,6 +94,8 @@ QWidget *WorkspaceSwitcher::buildScreen(const Inputs &inputs) const
         return new DesktopMaterialsManagementScreen(m_ref, m_actions.openReports, m_theme);
     if (inputs.view == AdminView::settings)
         return new settings::SettingsPage(m_ref, m_theme);
+    if (inputs.view == AdminView::team)
+        return new people::ManageMembersPage(m_ref, m_theme);
     return new ScreenPlaceholder(screenTitle(inputs.view), m_theme);
 }
 

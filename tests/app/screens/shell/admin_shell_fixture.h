@@ -16,6 +16,7 @@
 #include "providers/realtime_client_providers.h"
 #include "providers/task_cache_provider.h"
 #include "providers/task_provider.h"
+#include "screens/people/manage_members_page.h"
 #include "screens/shell/accounting_module_opener.h"
 #include "screens/shell/admin_desktop_dashboard_screen.h"
 #include "screens/shell/admin_top_bar.h"
@@ -173,6 +174,8 @@ protected:
             return QStringLiteral("Inbox");
         if (dynamic_cast<const settings::SettingsPage *>(screen))
             return QStringLiteral("Settings");
+        if (qobject_cast<const people::ManageMembersPage *>(screen))
+            return QStringLiteral("Team");
         const auto *title = screen ? screen->findChild<QLabel *>(QStringLiteral("title")) : nullptr;
         return title ? title->text() : QString();
     }
