@@ -11,6 +11,7 @@ MemberHighlights::MemberHighlights(QAbstractItemView *view, const RowListModel<M
                                    Actions actions, std::chrono::milliseconds fill, std::chrono::milliseconds edit)
     : QObject(view)
     , m_view(view)
+    , m_viewport(view->viewport())
     , m_model(model)
     , m_hits(std::move(hits))
     , m_actions(std::move(actions))
@@ -19,9 +20,9 @@ MemberHighlights::MemberHighlights(QAbstractItemView *view, const RowListModel<M
     , m_edit(new KeyedFades(edit, this))
 {
     for (KeyedFades *fades : {m_hover, m_selected, m_edit})
-        connect(fades, &KeyedFades::changed, view->viewport(), qOverload<>(&QWidget::update));
-    view->viewport()->setMouseTracking(true);
-    view->viewport()->installEventFilter(this);
+        connect(fades, &KeyedFades::changed, m_viewport, qOverload<>(&QWidget::update));
+    m_viewport->setMouseTracking(true);
+    m_viewport->installEventFilter(this);
 }
 
 void MemberHighlights::follow(const std::optional<Member> &selected, std::function<bool(const Member &)> mayEdit)
@@ -78,7 +79,7 @@ void MemberHighlights::hover(std::optional<QPoint> point)
         m_hovered = std::move(hovered);
         retarget();
     }
-    m_view->viewport()->update();
+    m_viewport->update();
 }
 
 void MemberHighlights::click(const QPoint &point)
@@ -95,7 +96,9 @@ void MemberHighlights::click(const QPoint &point)
 
 bool MemberHighlights::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched != m_view->viewport())
+    // The viewport as it was given: while the view is destroyed its viewport still sends events
+    // (a leave among them) after the view has stopped being a scroll area.
+    if (watched != m_viewport)
         return false;
     switch (event->type()) {
     case QEvent::MouseMove:

@@ -61,6 +61,7 @@ private:
     void retarget();
 
     QAbstractItemView *m_view;
+    QWidget *m_viewport;
     const RowListModel<Member, QString> *m_model;
     Hits m_hits;
     Actions m_actions;

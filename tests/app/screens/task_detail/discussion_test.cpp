@@ -400,14 +400,14 @@ TEST_F(DiscussionTest, Pictures)
         ASSERT_TRUE(QTest::qWaitFor([&] { return !window().isLoading; }, 3000));
         close();
 
-        // Long enough for the skeleton's last row to have faded in.
-        server().route("GET", QStringLiteral("/messages/recent"), ScriptedReply{.body = "[]", .delay = std::chrono::milliseconds(1500)});
+        // Long enough for the skeleton's last row to have faded in, on a slow (sanitized) build too.
+        server().route("GET", QStringLiteral("/messages/recent"), ScriptedReply{.body = "[]", .delay = std::chrono::milliseconds(4000)});
         open(cached(loading));
         shoot("strip_loading");
         openSheet();
         ASSERT_TRUE(QTest::qWaitFor([&] { return list()->skeleton()->rowOpacity(SkeletonMessageList::kRows - 1) == 1; }, 3000));
         shoot("sheet_skeleton");
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !window().isLoading; }, 3000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !window().isLoading; }, 10000));
         close();
 
         open(cached(empty));

@@ -22,6 +22,7 @@
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
+#include <QTimer>
 
 namespace oz::test {
 namespace {
@@ -174,9 +175,18 @@ TEST_F(FilesTabTest, PickedFilesUpToThreeMegabytesUploadThroughStorageWithoutThe
     const QString taken = fileOf(QStringLiteral("exact.bin"), kMaxAttachmentBytes);
     const QString skipped = fileOf(QStringLiteral("big.bin"), kMaxAttachmentBytes + 1);
 
+    // The toast comes as the pick returns and may be gone by the time a slow build has uploaded.
+    std::optional<QString> toastWhilePicking;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (!toastWhilePicking && !ScreenFlowFixture::toast().isEmpty())
+            toastWhilePicking = ScreenFlowFixture::toast();
+    });
+    watch.start(1);
     pick({taken, skipped});
+    watch.stop();
 
-    EXPECT_EQ(ScreenFlowFixture::toast(), "Skipped (over 3MB): big.bin");
+    EXPECT_EQ(toastWhilePicking, QStringLiteral("Skipped (over 3MB): big.bin"));
     ASSERT_EQ(fixture.transport.host.fileDialogs().size(), 1);
     EXPECT_EQ(fixture.transport.host.fileDialogs().front().method, "openFiles");
     EXPECT_EQ(fixture.transport.host.fileDialogs().front().typeGroups, tk::Json::array());

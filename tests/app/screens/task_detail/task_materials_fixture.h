@@ -2,11 +2,14 @@
 // The materials section of a task panel's Costing tab over the loopback server: the task's
 // materials served from a record a test changes, a "production" user signed in, the panel shown
 // on Costing.
+#include "components/role_button.h"
 #include "screens/task_detail/costing_tab.h"
 #include "screens/task_detail/materials_composer.h"
 #include "screens/task_detail/panel_memory.h"
 #include "screens/task_detail/task_materials_section.h"
 #include "tests/app/screens/task_detail/detail_panel_fixture.h"
+
+#include <QAbstractButton>
 
 namespace oz::test {
 
