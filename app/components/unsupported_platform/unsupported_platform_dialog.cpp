@@ -4,7 +4,7 @@
 #include "components/blocking_barrier.h"
 #include "components/keep_toned.h"
 #include "components/plain_label.h"
-#include "components/popup_entrance.h"
+#include "components/entrance_effect.h"
 #include "components/role_button.h"
 #include "components/soft_shadow.h"
 #include "components/stagger_part.h"
@@ -161,7 +161,7 @@ tk::Future<std::any> UnsupportedPlatformDialog::show(const QWidget *context, std
     auto *dialog = new UnsupportedPlatformDialog(QStringLiteral("design"), OzmiraPlatform::desktop, std::move(onSignOut),
                                                  ScreenTheme::current());
     QObject::connect(dialog, &UnsupportedPlatformDialog::closeRequested, navigator, [navigator] { navigator->pop(); });
-    PopupEntrance::play(dialog, std::chrono::milliseconds(320), 0.92);
+    playPopupEntrance(dialog, std::chrono::milliseconds(320), 0.92);
     // The card keeps 24 points from the window's sides and 32 from its top and bottom.
     return navigator->showDialog(dialog,
                                  {.name = QStringLiteral("unsupportedPlatformDialog"),

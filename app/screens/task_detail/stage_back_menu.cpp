@@ -1,5 +1,6 @@
 #include "screens/task_detail/stage_back_menu.h"
 
+#include "components/entrance_effect.h"
 #include "components/form_kit/kit_overlay.h"
 #include "components/motion_curves.h"
 #include "components/slim_scroll_area.h"
@@ -12,11 +13,9 @@
 #include <toolkit/navigation/modal_barrier.h>
 #include <toolkit/navigation/overlay.h>
 
-#include <QGraphicsEffect>
 #include <QPainter>
 #include <QScrollArea>
 #include <QVBoxLayout>
-#include <QVariantAnimation>
 
 namespace oz {
 namespace {
@@ -27,40 +26,14 @@ constexpr int kMenuAmberBar = 14;
 
 // The menu's entrance: it fades in on an ease-out curve while it rises from a little below its
 // place on an ease-out-cubic one, painted as an effect and removed at the end.
-class MenuRise final : public QGraphicsEffect
+void playMenuRise(QWidget *menu)
 {
-public:
-    explicit MenuRise(QWidget *menu) : QGraphicsEffect(menu), m_animation(new QVariantAnimation(this))
-    {
-        m_animation->setDuration(kMenuRiseMs);
-        m_animation->setStartValue(0.0);
-        m_animation->setEndValue(1.0);
-        connect(m_animation, &QVariantAnimation::valueChanged, this, [this](const QVariant &value) {
-            m_progress = value.toDouble();
-            update();
-        });
-        connect(m_animation, &QVariantAnimation::finished, menu, [menu] { menu->setGraphicsEffect(nullptr); }, Qt::QueuedConnection);
-        m_animation->start();
-    }
-
-protected:
-    void draw(QPainter *painter) override
-    {
-        QPoint offset;
-        const QPixmap picture = sourcePixmap(Qt::LogicalCoordinates, &offset, QGraphicsEffect::NoPad);
-        if (picture.isNull())
-            return;
-        const qreal rise = (1 - motion::easeOutCubic(m_progress)) * kMenuRiseShare * picture.deviceIndependentSize().height();
-        painter->save();
-        painter->setOpacity(painter->opacity() * motion::easeOut(m_progress));
-        painter->drawPixmap(QPointF(offset) + QPointF(0, rise), picture);
-        painter->restore();
-    }
-
-private:
-    QVariantAnimation *m_animation;
-    qreal m_progress = 0;
-};
+    EntranceEffect::play(menu, std::chrono::milliseconds(kMenuRiseMs), [](QPainter &painter, const QPixmap &picture, QPointF at, qreal progress) {
+        const qreal rise = (1 - motion::easeOutCubic(progress)) * kMenuRiseShare * picture.deviceIndependentSize().height();
+        painter.setOpacity(painter.opacity() * motion::easeOut(progress));
+        painter.drawPixmap(at + QPointF(0, rise), picture);
+    });
+}
 
 // The card's head: a near-white strip with a short amber bar and "MOVE BACK TO" over a rule.
 class MenuHead final : public QWidget
@@ -202,7 +175,7 @@ StageBackMenu *openStageBackMenu(QWidget *button, std::vector<TaskStatus> status
         const int m = StageBackMenu::kShadowMargin;
         return stageBackMenuGeometry(topLeft, layer.size(), static_cast<const StageBackMenu &>(entry).contentHeight()).adjusted(-m, -m, m, m);
     });
-    menu->setGraphicsEffect(new MenuRise(menu));
+    playMenuRise(menu);
     if (!menu->rows().empty())
         menu->rows().front()->setFocus();
     return menu;

@@ -1,6 +1,7 @@
 #include "screens/task_details/advance_stage_popup.h"
 
 #include "components/app_icon.h"
+#include "components/entrance_effect.h"
 #include "components/form_kit/form_icon.h"
 #include "components/form_kit/kit_overlay.h"
 #include "components/keep_toned.h"
@@ -18,7 +19,6 @@
 #include <toolkit/navigation/overlay.h>
 
 #include <QCheckBox>
-#include <QGraphicsEffect>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLinearGradient>
@@ -45,47 +45,22 @@ QColor advanceStageColour(std::optional<TaskStatus> stage)
 
 // The card's entrance: it fades in while it grows from 90 % of its size around the middle of
 // the edge that faces its button, painted as an effect and removed at the end.
-class AdvanceCardGrowth final : public QGraphicsEffect
+void playAdvanceCardGrowth(QWidget *card, bool fromBottom)
 {
-public:
-    AdvanceCardGrowth(QWidget *card, bool fromBottom) : QGraphicsEffect(card), m_fromBottom(fromBottom), m_animation(new QVariantAnimation(this))
-    {
-        m_animation->setDuration(AdvanceStagePopup::kGrowMs);
-        m_animation->setStartValue(0.0);
-        m_animation->setEndValue(1.0);
-        connect(m_animation, &QVariantAnimation::valueChanged, this, [this](const QVariant &value) {
-            m_progress = value.toDouble();
-            update();
-        });
-        connect(m_animation, &QVariantAnimation::finished, card, [card] { card->setGraphicsEffect(nullptr); }, Qt::QueuedConnection);
-        m_animation->start();
-    }
-
-protected:
-    void draw(QPainter *painter) override
-    {
-        QPoint offset;
-        const QPixmap picture = sourcePixmap(Qt::LogicalCoordinates, &offset, QGraphicsEffect::NoPad);
-        if (picture.isNull())
-            return;
-        const QSizeF size = picture.deviceIndependentSize();
-        const qreal scale = 0.9 + 0.1 * motion::easeOutCubic(m_progress);
-        const qreal edge = m_fromBottom ? size.height() - AdvanceStagePopup::kShadowMargin : AdvanceStagePopup::kShadowMargin;
-        const QPointF origin = QPointF(offset) + QPointF(size.width() / 2, edge);
-        painter->save();
-        painter->setOpacity(painter->opacity() * motion::easeOut(m_progress));
-        painter->translate(origin);
-        painter->scale(scale, scale);
-        painter->translate(-origin);
-        painter->drawPixmap(QPointF(offset), picture);
-        painter->restore();
-    }
-
-private:
-    bool m_fromBottom;
-    QVariantAnimation *m_animation;
-    qreal m_progress = 0;
-};
+    EntranceEffect::play(card, std::chrono::milliseconds(AdvanceStagePopup::kGrowMs),
+                         [fromBottom](QPainter &painter, const QPixmap &picture, QPointF at, qreal progress) {
+                             const QSizeF size = picture.deviceIndependentSize();
+                             const qreal scale = 0.9 + 0.1 * motion::easeOutCubic(progress);
+                             const qreal edge = fromBottom ? size.height() - AdvanceStagePopup::kShadowMargin
+                                                           : AdvanceStagePopup::kShadowMargin;
+                             const QPointF origin = at + QPointF(size.width() / 2, edge);
+                             painter.setOpacity(painter.opacity() * motion::easeOut(progress));
+                             painter.translate(origin);
+                             painter.scale(scale, scale);
+                             painter.translate(-origin);
+                             painter.drawPixmap(at, picture);
+                         });
+}
 
 // The band at the card's top, tinted with the next stage's colour, with its icon's tile.
 class AdvanceHeadBand final : public QWidget
@@ -312,7 +287,7 @@ AdvanceStagePopup *AdvanceStagePopup::show(QWidget *anchor, const Task &task, Co
         const int m = kShadowMargin;
         return QRect(place.topLeft, QSize(AdvanceCardPlace::kWidth, height)).adjusted(-m, -m, m, m);
     });
-    popup->setGraphicsEffect(new AdvanceCardGrowth(popup, popup->m_above));
+    playAdvanceCardGrowth(popup, popup->m_above);
     popup->m_confirm->setFocus();
     return popup;
 }

@@ -1,6 +1,7 @@
 #include "screens/task_details/task_details_screen.h"
 
 #include "components/app_icon.h"
+#include "components/entrance_effect.h"
 #include "components/motion_curves.h"
 #include "components/plain_label.h"
 #include "components/role_button.h"
@@ -25,14 +26,12 @@
 #include <toolkit/async/launch.h>
 #include <toolkit/navigation/navigator.h>
 
-#include <QGraphicsEffect>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
 #include <QScrollArea>
 #include <QStackedWidget>
 #include <QVBoxLayout>
-#include <QVariantAnimation>
 
 namespace oz {
 namespace {
@@ -48,40 +47,15 @@ enum TaskDetailsFace { kTaskDetailsMissing, kTaskDetailsShown };
 // The content's entrance: it slides in from 5 % of its width to the right on an ease-out-cubic
 // curve while it fades in over the last 80 % of the time on an ease-out one, painted as an
 // effect and removed at the end.
-class TaskDetailsEntrance final : public QGraphicsEffect
+void playTaskDetailsEntrance(QWidget *content)
 {
-public:
-    explicit TaskDetailsEntrance(QWidget *content) : QGraphicsEffect(content), m_animation(new QVariantAnimation(this))
-    {
-        m_animation->setDuration(TaskDetailsScreen::kEntranceMs);
-        m_animation->setStartValue(0.0);
-        m_animation->setEndValue(1.0);
-        connect(m_animation, &QVariantAnimation::valueChanged, this, [this](const QVariant &value) {
-            m_progress = value.toDouble();
-            update();
-        });
-        connect(m_animation, &QVariantAnimation::finished, content, [content] { content->setGraphicsEffect(nullptr); }, Qt::QueuedConnection);
-        m_animation->start();
-    }
-
-protected:
-    void draw(QPainter *painter) override
-    {
-        QPoint offset;
-        const QPixmap picture = sourcePixmap(Qt::LogicalCoordinates, &offset, QGraphicsEffect::NoPad);
-        if (picture.isNull())
-            return;
-        const qreal slide = (1 - motion::easeOutCubic(m_progress)) * 0.05 * picture.deviceIndependentSize().width();
-        painter->save();
-        painter->setOpacity(painter->opacity() * motion::easeOut(motion::interval(m_progress, 0.2, 1.0)));
-        painter->drawPixmap(QPointF(offset) + QPointF(slide, 0), picture);
-        painter->restore();
-    }
-
-private:
-    QVariantAnimation *m_animation;
-    qreal m_progress = 0;
-};
+    EntranceEffect::play(content, std::chrono::milliseconds(TaskDetailsScreen::kEntranceMs),
+                         [](QPainter &painter, const QPixmap &picture, QPointF at, qreal progress) {
+                             const qreal slide = (1 - motion::easeOutCubic(progress)) * 0.05 * picture.deviceIndependentSize().width();
+                             painter.setOpacity(painter.opacity() * motion::easeOut(motion::interval(progress, 0.2, 1.0)));
+                             painter.drawPixmap(at + QPointF(slide, 0), picture);
+                         });
+}
 
 QString taskDetailsBadgeStyle(const QColor &colour)
 {
@@ -111,7 +85,7 @@ TaskDetailsScreen::TaskDetailsScreen(tk::Ref ref, int taskId, ScreenTheme theme,
     page->setSpacing(0);
     page->addWidget(buildHeader());
     page->addWidget(m_faces, 1);
-    m_content->setGraphicsEffect(new TaskDetailsEntrance(m_content));
+    playTaskDetailsEntrance(m_content);
 
     m_ref.watch(taskByIdProviderSimple(m_taskId), this, [this](const TaskRow &task) {
         m_task = task;

@@ -10,7 +10,7 @@
 #include "components/form_kit/modal_input.h"
 #include "components/form_kit/modal_shell.h"
 #include "components/phone_kit/adaptive_options.h"
-#include "components/popup_entrance.h"
+#include "components/entrance_effect.h"
 #include "components/unsupported_platform/unsupported_platform_dialog.h"
 #include "components/user_menu_chip.h"
 #include "components/welcome_to_organization_dialog.h"
@@ -349,10 +349,10 @@ TEST_P(NarrowWindowDialogs, CardFitsTheWindowAndItsContentFitsTheCard)
     ASSERT_NE(dialog, nullptr);
     ASSERT_TRUE(finishAnimations(navigator));
     // A popup's entrance runs in an effect of its own, which it drops when done.
-    if (auto *entrance = dynamic_cast<PopupEntrance *>(dialog->graphicsEffect())) {
+    if (auto *entrance = dynamic_cast<EntranceEffect *>(dialog->graphicsEffect())) {
         ASSERT_TRUE(finishAnimations(*entrance));
     }
-    ASSERT_EQ(dynamic_cast<PopupEntrance *>(dialog->graphicsEffect()), nullptr);
+    ASSERT_EQ(dynamic_cast<EntranceEffect *>(dialog->graphicsEffect()), nullptr);
     if (window.openedAt) {
         navigator.resize(window.size);
         ASSERT_TRUE(runUntilIdle());

@@ -1,6 +1,6 @@
 #include "screens/sign_in/flash_screen.h"
 
-#include "components/popup_entrance.h"
+#include "components/entrance_effect.h"
 #include "components/unsupported_platform/unsupported_platform_dialog.h"
 #include "core/models/current_user.h"
 #include "data/login_service.h"
@@ -170,7 +170,7 @@ TEST_F(FlashScreenFlow, ADesignerIsShownTheDialogThenSignsOutToTheSignInScreen)
     ASSERT_TRUE(fixture.waitForRoutes({QStringLiteral("/"), QStringLiteral("unsupportedPlatformDialog")}));
     auto *dialog = fixture.navigator->overlay()->findChild<UnsupportedPlatformDialog *>();
     ASSERT_TRUE(dialog);
-    EXPECT_TRUE(dynamic_cast<PopupEntrance *>(dialog->graphicsEffect())) << "it fades in and grows";
+    EXPECT_TRUE(dynamic_cast<EntranceEffect *>(dialog->graphicsEffect())) << "it fades in and grows";
     EXPECT_TRUE(QTest::qWaitFor([dialog] { return !dialog->graphicsEffect(); }, 1000)) << "and then paints itself";
     auto *barrier = fixture.navigator->overlay()->findChild<tk::ModalBarrier *>();
     ASSERT_TRUE(barrier);
