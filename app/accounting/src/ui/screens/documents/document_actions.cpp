@@ -24,6 +24,7 @@
 #include <toolkit/async/guarded.h>
 #include <toolkit/async/launch.h>
 #include <toolkit/channels/host_file_selector.h>
+#include <toolkit/state/provider.h>
 
 #include <QPointer>
 #include <QSet>
@@ -35,26 +36,26 @@
 namespace oz::accounting {
 namespace {
 
-// The actions running now, by action and document: a second press of one is ignored.
-QSet<QString> &runningDocumentActions()
-{
-    static QSet<QString> running;
-    return running;
-}
+// The actions running now in the module's books, by action and document: a second press of one
+// is ignored. Held by the module's container, so another sign-in or books start with none.
+const tk::Provider<std::shared_ptr<QSet<QString>>> runningDocumentActionsProvider{
+    [](tk::Ref) { return std::make_shared<QSet<QString>>(); }, {.name = "runningDocumentActionsProvider"}};
 
 class DocumentActionClaim final
 {
 public:
-    DocumentActionClaim(const QString &action, const QString &documentId)
-        : m_key(action + QLatin1Char('\n') + documentId), m_taken(!runningDocumentActions().contains(m_key))
+    DocumentActionClaim(const tk::Ref &ref, const QString &action, const QString &documentId)
+        : m_running(ref.read(runningDocumentActionsProvider))
+        , m_key(action + QLatin1Char('\n') + documentId)
+        , m_taken(!m_running->contains(m_key))
     {
         if (m_taken)
-            runningDocumentActions().insert(m_key);
+            m_running->insert(m_key);
     }
     ~DocumentActionClaim()
     {
         if (m_taken)
-            runningDocumentActions().remove(m_key);
+            m_running->remove(m_key);
     }
     DocumentActionClaim(const DocumentActionClaim &) = delete;
     DocumentActionClaim &operator=(const DocumentActionClaim &) = delete;
@@ -62,6 +63,7 @@ public:
     [[nodiscard]] bool taken() const { return m_taken; }
 
 private:
+    std::shared_ptr<QSet<QString>> m_running;
     QString m_key;
     bool m_taken;
 };
@@ -269,7 +271,7 @@ std::vector<AcRowAction> documentActions(QWidget *context, tk::Ref ref, const Tr
 
 QCoro::Task<bool> postDocument(QWidget *context, tk::Ref ref, TradeDocument document)
 {
-    const DocumentActionClaim claim(document_action::post, document.id);
+    const DocumentActionClaim claim(ref, document_action::post, document.id);
     if (!claim.taken())
         co_return false;
     QCoro::Task<> post = postOnly(documentBooks(ref), document.id);
@@ -279,7 +281,7 @@ QCoro::Task<bool> postDocument(QWidget *context, tk::Ref ref, TradeDocument docu
 
 QCoro::Task<> voidDocument(QWidget *context, tk::Ref ref, TradeDocument document)
 {
-    const DocumentActionClaim claim(document_action::voidDocument, document.id);
+    const DocumentActionClaim claim(ref, document_action::voidDocument, document.id);
     if (!claim.taken())
         co_return;
     const QString number = documentTitle(document);
@@ -301,7 +303,7 @@ QCoro::Task<> voidDocument(QWidget *context, tk::Ref ref, TradeDocument document
 
 QCoro::Task<> duplicateDocument(QWidget *context, tk::Ref ref, TradeDocument document)
 {
-    const DocumentActionClaim claim(document_action::duplicate, document.id);
+    const DocumentActionClaim claim(ref, document_action::duplicate, document.id);
     if (!claim.taken())
         co_return;
     auto copy = std::make_shared<QString>();
@@ -313,7 +315,7 @@ QCoro::Task<> duplicateDocument(QWidget *context, tk::Ref ref, TradeDocument doc
 
 QCoro::Task<bool> deleteDraft(QWidget *context, tk::Ref ref, TradeDocument document)
 {
-    const DocumentActionClaim claim(document_action::deleteDraft, document.id);
+    const DocumentActionClaim claim(ref, document_action::deleteDraft, document.id);
     if (!claim.taken())
         co_return false;
     AcConfirm question{.title = QStringLiteral("Delete draft?"),
@@ -330,7 +332,7 @@ QCoro::Task<bool> deleteDraft(QWidget *context, tk::Ref ref, TradeDocument docum
 
 QCoro::Task<> documentPdf(QWidget *context, tk::Ref ref, DocumentBundle bundle, BookSettings settings, bool save)
 {
-    const DocumentActionClaim claim(save ? document_action::savePdf : document_action::print, bundle.document.id);
+    const DocumentActionClaim claim(ref, save ? document_action::savePdf : document_action::print, bundle.document.id);
     if (!claim.taken())
         co_return;
     auto path = std::make_shared<std::optional<QString>>();
