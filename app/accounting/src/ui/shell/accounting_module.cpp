@@ -47,6 +47,7 @@ AccountingModule::AccountingModule(AccountingSession session, std::optional<Bill
     setObjectName(QStringLiteral("accountingModule"));
     new AcAppearance(this);
     openModuleSlot() = this;
+    installSectionLinks();
     // Dialogs opened from below build their content in this container.
     setAcScope(this, m_container->ref());
     keepStyleSheet(this, &moduleStyleSheet);

@@ -1,6 +1,10 @@
 #include "accounting/src/ui/shell/section_pages.h"
 
+#include "accounting/src/ui/kit/ac_links.h"
+#include "accounting/src/ui/screens/documents/document_actions.h"
 #include "accounting/src/ui/screens/documents/documents_screen.h"
+#include "accounting/src/ui/screens/documents/pending_screens.h"
+#include "accounting/src/ui/screens/journals_screen/journal_entry_dialog.h"
 #include "accounting/src/ui/screens/setup/setup_screen.h"
 #include "components/screen_placeholder.h"
 
@@ -27,9 +31,16 @@ QWidget *sectionRootPage(tk::Ref ref, AcSection section)
     }
 }
 
-QWidget *scannedBillEditor(tk::Ref, const BillScan &)
+QWidget *scannedBillEditor(tk::Ref ref, const BillScan &scan)
 {
-    return placeholder(QStringLiteral("Review scanned bill"));
+    return scannedBillEditorPage(std::move(ref), scan);
+}
+
+void installSectionLinks()
+{
+    installAcLink(AcLink::document, [](QWidget *context, const QString &id) { return openDocument(context, id); });
+    installAcLink(AcLink::journalEntry, [](QWidget *context, const QString &id) { return showJournalEntry(context, id); });
+    installNewDocumentLink([](QWidget *context, DocumentKind kind) { openNewDocument(context, kind); });
 }
 
 QWidget *setupPage(tk::Ref ref)

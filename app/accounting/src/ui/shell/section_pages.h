@@ -1,6 +1,7 @@
 #pragma once
 // The one table of the pages the shell opens that other parts of the module build: each
-// section's root screen, the new supplier bill made from a scan, and the first-run setup. A
+// section's root screen, the new supplier bill made from a scan, the first-run setup, and the
+// pages one section opens in another. A
 // screen not built yet opens ScreenPlaceholder under its title; the change that builds it
 // swaps its line here.
 #include "accounting/src/providers/ac_section.h"
@@ -15,6 +16,9 @@ namespace oz::accounting {
 [[nodiscard]] QWidget *sectionRootPage(tk::Ref ref, AcSection section);
 // The document editor for a new bill filled in from `scan`.
 [[nodiscard]] QWidget *scannedBillEditor(tk::Ref ref, const BillScan &scan);
+// Fills the module's links (ac_links.h) with the pages the sections build; a page still to be
+// built keeps its placeholder.
+void installSectionLinks();
 // The wizard that sets the books up.
 [[nodiscard]] QWidget *setupPage(tk::Ref ref);
 

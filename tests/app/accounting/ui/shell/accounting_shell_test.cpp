@@ -11,6 +11,7 @@
 #include "accounting/src/ui/shell/global_bar.h"
 #include "accounting/src/ui/shell/nav_pane.h"
 #include "accounting/src/ui/shell/status_bar.h"
+#include "accounting/src/ui/screens/documents/document_editor_screen.h"
 #include "accounting/src/ui/screens/documents/documents_screen.h"
 #include "components/screen_placeholder.h"
 #include "tests/app/accounting/ui/books_peer.h"
@@ -129,7 +130,7 @@ TEST_F(AccountingShellTest, AScanHandedOverInBankingOpensTheBillOnPurchases)
     container.notifier(pendingScanProvider).set(scan);
     EXPECT_EQ(section(), AcSection::purchases);
     ASSERT_EQ(shell->sectionStack()->depth(), 2);
-    EXPECT_EQ(placeholderTitleOf(shell->sectionStack()->currentPage()), "Review scanned bill");
+    EXPECT_TRUE(qobject_cast<DocumentEditorScreen *>(shell->sectionStack()->currentPage())) << "the scanned bill's editor";
     EXPECT_EQ(container.read(pendingScanProvider), std::nullopt) << "cleared once the bill is open";
     shell->sectionStack()->pop();
     EXPECT_EQ(rootTitle(*shell), "Purchases");
@@ -142,7 +143,7 @@ TEST_F(AccountingShellTest, AScanWaitingWhenTheShellOpensIsOpenedOnItsFirstTurn)
     container.notifier(pendingScanProvider).set(scan);
     AccountingShell *shell = open();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !container.read(pendingScanProvider).has_value(); }, 2000));
-    EXPECT_EQ(placeholderTitleOf(shell->sectionStack()->currentPage()), "Review scanned bill");
+    EXPECT_TRUE(qobject_cast<DocumentEditorScreen *>(shell->sectionStack()->currentPage())) << "the scanned bill's editor";
 }
 
 TEST_F(AccountingShellTest, AtPhoneWidthAScanWaitsForTheLayoutThatOpensIt)
@@ -158,7 +159,7 @@ TEST_F(AccountingShellTest, AtPhoneWidthAScanWaitsForTheLayoutThatOpensIt)
     navigator.resize(1280, 720);
     QCoreApplication::processEvents();
     EXPECT_EQ(container.read(pendingScanProvider), std::nullopt);
-    EXPECT_EQ(placeholderTitleOf(shell->sectionStack()->currentPage()), "Review scanned bill");
+    EXPECT_TRUE(qobject_cast<DocumentEditorScreen *>(shell->sectionStack()->currentPage())) << "the scanned bill's editor";
 }
 
 TEST_F(AccountingShellTest, TheBarsSayWhatTheSettingsHold)

@@ -8,6 +8,7 @@
 #include "accounting/src/providers/settings_providers.h"
 #include "accounting/src/services/books.h"
 #include "accounting/src/ui/kit/ac_confirm.h"
+#include "accounting/src/ui/kit/ac_links.h"
 #include "accounting/src/ui/kit/ac_routes.h"
 #include "accounting/src/ui/kit/ac_scope.h"
 #include "accounting/src/ui/kit/ac_toast.h"
@@ -261,7 +262,7 @@ std::vector<AcRowAction> documentActions(QWidget *context, tk::Ref ref, const Tr
         actions.push_back({.label = action::viewJournal, .icon = AcIcon::receipt,
                            .onTap = [alive, entry = *document.journalEntryId] {
                                if (alive)
-                                   showJournalEntry(alive, entry);
+                                   (void)openAcLink(alive, AcLink::journalEntry, entry);
                            }});
     if (document.status != DocumentStatus::voided)
         actions.push_back({.label = action::voidDocument, .icon = AcIcon::block, .onTap = launching(&voidDocument),

@@ -14,6 +14,7 @@
 #include "accounting/src/ui/kit/ac_badge.h"
 #include "accounting/src/ui/kit/ac_button.h"
 #include "accounting/src/ui/kit/ac_fit_scroll.h"
+#include "accounting/src/ui/kit/ac_links.h"
 #include "accounting/src/ui/kit/ac_menu_button.h"
 #include "accounting/src/ui/kit/ac_page_header.h"
 #include "accounting/src/ui/kit/ac_phone.h"
@@ -236,11 +237,11 @@ QWidget *DocumentViewScreen::factsFor(const DocumentBundle &bundle, const BookSe
     DocumentFactActions actions{
         .openContact = [alive, document] {
             if (alive && document.contactId)
-                (void)pushAcPage(alive, contactDetailPage(alive->m_ref, *document.contactId));
+                (void)openAcLink(alive, AcLink::contact, *document.contactId);
         },
         .openJournalEntry = [alive, document] {
             if (alive && document.journalEntryId)
-                showJournalEntry(alive, *document.journalEntryId);
+                (void)openAcLink(alive, AcLink::journalEntry, *document.journalEntryId);
         },
         .settlementEntries = [alive, document](const AllocationView &allocation) {
             return alive ? settlementMenu(alive, alive->m_ref, document.kind, allocation) : std::vector<AcMenuItem>{};
@@ -284,7 +285,7 @@ std::vector<QWidget *> DocumentViewScreen::postedActions(const DocumentBundle &b
     if (document.journalEntryId)
         more.push_back({.label = document_action::viewJournal, .onChosen = [alive, document] {
                             if (alive)
-                                showJournalEntry(alive, *document.journalEntryId);
+                                (void)openAcLink(alive, AcLink::journalEntry, *document.journalEntryId);
                         }, .icon = AcIcon::receipt});
     if (document.status != DocumentStatus::voided)
         more.push_back({.label = document_action::voidDocument, .onChosen = [alive, document] {

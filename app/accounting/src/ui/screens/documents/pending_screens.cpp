@@ -1,21 +1,15 @@
 #include "accounting/src/ui/screens/documents/pending_screens.h"
 #include "accounting/src/ui/screens/documents/document_editor_screen.h"
 
-#include "accounting/src/data/schema/contact.h"
 #include "accounting/src/ui/kit/ac_routes.h"
 #include "components/screen_placeholder.h"
 
 namespace oz::accounting {
 namespace {
 
-QWidget *pendingPage(const QString &title)
-{
-    return new ScreenPlaceholder(title, ScreenTheme::current());
-}
-
 void pushPending(const QWidget *context, const QString &title)
 {
-    (void)pushAcPage(context, pendingPage(title));
+    (void)pushAcPage(context, new ScreenPlaceholder(title, ScreenTheme::current()));
 }
 
 } // namespace
@@ -39,16 +33,6 @@ QCoro::Task<std::optional<BillScan>> pickAndScanInvoice(QWidget *context)
 {
     pushPending(context, QStringLiteral("Scan supplier invoice"));
     co_return std::nullopt;
-}
-
-QWidget *contactDetailPage(tk::Ref, const QString &)
-{
-    return pendingPage(QStringLiteral("Contact"));
-}
-
-void showJournalEntry(const QWidget *context, const QString &)
-{
-    pushPending(context, QStringLiteral("Journal entry"));
 }
 
 } // namespace oz::accounting

@@ -1,7 +1,7 @@
 #pragma once
-// Where the documents pages open what is built elsewhere or not yet: the editor, the bill scan,
-// the contact's page and the journal entry. A target still to be built opens a placeholder page
-// under its title; the change that builds one replaces its function here.
+// Where the documents pages open their editor and the bill scan. A target still to be built opens
+// a placeholder page under its title; the change that builds one replaces its function here.
+// Pages of other sections (a contact's, a journal entry) open through the module's links.
 #include "accounting/src/data/enums.h"
 #include "accounting/src/services/bill_scan.h"
 
@@ -23,7 +23,5 @@ void openNewDocument(const QWidget *context, DocumentKind kind);
 [[nodiscard]] QWidget *scannedBillEditorPage(tk::Ref ref, const BillScan &scan);
 // The reading of a supplier's bill chosen from the computer; none when there is none to review.
 [[nodiscard]] QCoro::Task<std::optional<BillScan>> pickAndScanInvoice(QWidget *context);
-[[nodiscard]] QWidget *contactDetailPage(tk::Ref ref, const QString &contactId);
-void showJournalEntry(const QWidget *context, const QString &entryId);
 
 } // namespace oz::accounting
