@@ -1,45 +1,28 @@
 #include "accounting/src/ui/kit/ac_links.h"
 
 #include "accounting/src/ui/kit/ac_routes.h"
+#include "accounting/src/ui/kit/ac_scope.h"
 #include "components/screen_placeholder.h"
 
 #include <QString>
 
-#include <array>
-
 namespace oz::accounting {
 namespace {
-
-constexpr std::size_t kLinkCount = static_cast<std::size_t>(AcLink::product) + 1;
-
-std::array<AcOpener, kLinkCount> &installedLinks()
-{
-    static std::array<AcOpener, kLinkCount> links;
-    return links;
-}
-
-AcNewDocumentOpener &installedNewDocumentLink()
-{
-    static AcNewDocumentOpener opener;
-    return opener;
-}
 
 tk::Future<std::any> pushLinkPlaceholder(const QWidget *context, const QString &title)
 {
     return pushAcPage(context, new ScreenPlaceholder(title, ScreenTheme::current()));
 }
 
+AcLinks linksOf(const QWidget *context)
+{
+    const std::optional<tk::Ref> module = acScopeOf(context);
+    return module ? module->read(acLinksProvider) : AcLinks{};
+}
+
 } // namespace
 
-void installAcLink(AcLink link, AcOpener opener)
-{
-    installedLinks()[static_cast<std::size_t>(link)] = std::move(opener);
-}
-
-void installNewDocumentLink(AcNewDocumentOpener opener)
-{
-    installedNewDocumentLink() = std::move(opener);
-}
+const tk::Provider<AcLinks> acLinksProvider{[](tk::Ref) { return AcLinks{}; }, {.name = "acLinksProvider"}};
 
 QString acLinkTitle(AcLink link)
 {
@@ -66,13 +49,15 @@ QString acLinkTitle(AcLink link)
 
 tk::Future<std::any> openAcLink(QWidget *context, AcLink link, const QString &id)
 {
-    const AcOpener &opener = installedLinks()[static_cast<std::size_t>(link)];
-    return opener ? opener(context, id) : pushLinkPlaceholder(context, acLinkTitle(link));
+    const AcLinks links = linksOf(context);
+    const auto opener = links.pages.find(link);
+    return opener != links.pages.end() && opener->second ? opener->second(context, id)
+                                                         : pushLinkPlaceholder(context, acLinkTitle(link));
 }
 
 void openNewDocumentLink(QWidget *context, DocumentKind kind)
 {
-    if (const AcNewDocumentOpener &opener = installedNewDocumentLink())
+    if (const AcNewDocumentOpener opener = linksOf(context).newDocument)
         opener(context, kind);
     else
         (void)pushLinkPlaceholder(context, QStringLiteral("New document"));

@@ -1,18 +1,20 @@
 #pragma once
 // The pages an accounting section opens that another section builds: a contact's page from a
 // document, a journal entry from a ledger, a project from a report. Sections are built apart and
-// never include one another, so the module's shell installs the real openers once, before its
-// first page is made. A link nobody installed, as in a section's own tests, pushes a placeholder
-// page under the link's title.
+// never include one another, so the module's shell puts the real openers in its container
+// (acLinksProvider); a view finds them through the module it is shown in. A link the module does
+// not have, or a view outside any module, as in a section's own tests, pushes a placeholder page
+// under the link's title.
 //
 //   (void)openAcLink(this, AcLink::contact, document.contactId);
-//   installAcLink(AcLink::contact, [](QWidget *context, const QString &id) { ... });
 #include "accounting/src/data/enums.h"
 
 #include <toolkit/async/future.h>
+#include <toolkit/state/provider.h>
 
 #include <any>
 #include <functional>
+#include <map>
 
 class QString;
 class QWidget;
@@ -35,8 +37,13 @@ using AcOpener = std::function<tk::Future<std::any>(QWidget *context, const QStr
 // Opens the editor of a new document of a kind over `context`.
 using AcNewDocumentOpener = std::function<void(QWidget *context, DocumentKind kind)>;
 
-void installAcLink(AcLink link, AcOpener opener);
-void installNewDocumentLink(AcNewDocumentOpener opener);
+struct AcLinks {
+    std::map<AcLink, AcOpener> pages;
+    AcNewDocumentOpener newDocument;
+};
+
+// None unless the module overrides it with its sections' links.
+extern const tk::Provider<AcLinks> acLinksProvider;
 
 // The title of the placeholder page an uninstalled link opens: "Contact", "Journal entry"...
 [[nodiscard]] QString acLinkTitle(AcLink link);

@@ -41,13 +41,13 @@ AccountingModule::AccountingModule(AccountingSession session, std::optional<Bill
     , m_session(std::move(session))
     , m_container(std::make_unique<tk::ProviderContainer>(std::vector{
           sessionProvider.overrideWithValue(m_session),
+          acLinksProvider.overrideWithValue(sectionLinks()),
           pendingScanProvider.overrideWith([pendingScan](tk::Ref) { return std::make_unique<PendingScanNotifier>(pendingScan); })}))
     , m_root(new AcAsync)
 {
     setObjectName(QStringLiteral("accountingModule"));
     new AcAppearance(this);
     openModuleSlot() = this;
-    installSectionLinks();
     // Dialogs opened from below build their content in this container.
     setAcScope(this, m_container->ref());
     keepStyleSheet(this, &moduleStyleSheet);

@@ -1,6 +1,5 @@
 #include "accounting/src/ui/shell/section_pages.h"
 
-#include "accounting/src/ui/kit/ac_links.h"
 #include "accounting/src/ui/screens/documents/document_actions.h"
 #include "accounting/src/ui/screens/documents/documents_screen.h"
 #include "accounting/src/ui/screens/documents/pending_screens.h"
@@ -36,11 +35,13 @@ QWidget *scannedBillEditor(tk::Ref ref, const BillScan &scan)
     return scannedBillEditorPage(std::move(ref), scan);
 }
 
-void installSectionLinks()
+AcLinks sectionLinks()
 {
-    installAcLink(AcLink::document, [](QWidget *context, const QString &id) { return openDocument(context, id); });
-    installAcLink(AcLink::journalEntry, [](QWidget *context, const QString &id) { return showJournalEntry(context, id); });
-    installNewDocumentLink([](QWidget *context, DocumentKind kind) { openNewDocument(context, kind); });
+    AcLinks links;
+    links.pages[AcLink::document] = [](QWidget *context, const QString &id) { return openDocument(context, id); };
+    links.pages[AcLink::journalEntry] = [](QWidget *context, const QString &id) { return showJournalEntry(context, id); };
+    links.newDocument = [](QWidget *context, DocumentKind kind) { openNewDocument(context, kind); };
+    return links;
 }
 
 QWidget *setupPage(tk::Ref ref)

@@ -6,6 +6,7 @@
 // swaps its line here.
 #include "accounting/src/providers/ac_section.h"
 #include "accounting/src/services/bill_scan.h"
+#include "accounting/src/ui/kit/ac_links.h"
 
 #include <toolkit/state/ref.h>
 
@@ -16,9 +17,9 @@ namespace oz::accounting {
 [[nodiscard]] QWidget *sectionRootPage(tk::Ref ref, AcSection section);
 // The document editor for a new bill filled in from `scan`.
 [[nodiscard]] QWidget *scannedBillEditor(tk::Ref ref, const BillScan &scan);
-// Fills the module's links (ac_links.h) with the pages the sections build; a page still to be
-// built keeps its placeholder.
-void installSectionLinks();
+// The module's links (ac_links.h) to the pages the sections build; a page still to be built has
+// none and opens its placeholder.
+[[nodiscard]] AcLinks sectionLinks();
 // The wizard that sets the books up.
 [[nodiscard]] QWidget *setupPage(tk::Ref ref);
 

@@ -1,9 +1,11 @@
 #include "accounting/src/ui/kit/ac_links.h"
 
+#include "accounting/src/ui/kit/ac_scope.h"
 #include "components/screen_placeholder.h"
 
 #include <toolkit/async/completer.h>
 #include <toolkit/navigation/navigator.h>
+#include <toolkit/state/provider_container.h>
 
 #include <QTest>
 
@@ -15,12 +17,11 @@ namespace {
 class AcLinksTest : public testing::Test
 {
 protected:
-    void SetUp() override { stack.push(new QWidget, QStringLiteral("/start")); }
-    // The table is the process's: leave it as the next test expects to find it.
-    void TearDown() override
+    // Desktop-wide, where a page is pushed as it is.
+    void SetUp() override
     {
-        installAcLink(AcLink::contact, {});
-        installNewDocumentLink({});
+        stack.resize(1280, 720);
+        stack.push(page, QStringLiteral("/start"));
     }
 
     QString topPlaceholderTitle() const
@@ -31,39 +32,45 @@ protected:
 
     tk::NavigatorKey key;
     tk::Navigator stack{key, [](const QString &, const std::any &) -> QWidget * { return nullptr; }};
+    QWidget *page = new QWidget;
 };
 
-TEST_F(AcLinksTest, ALinkNobodyInstalledOpensAPlaceholderUnderItsTitle)
+TEST_F(AcLinksTest, OutsideAModuleALinkOpensAPlaceholderUnderItsTitle)
 {
-    (void)openAcLink(stack.currentPage(), AcLink::journalEntry, QStringLiteral("je-1"));
+    (void)openAcLink(page, AcLink::journalEntry, QStringLiteral("je-1"));
     EXPECT_EQ(stack.depth(), 2);
     EXPECT_EQ(topPlaceholderTitle(), "Journal entry");
-    openNewDocumentLink(stack.currentPage(), DocumentKind::invoice);
+    openNewDocumentLink(page, DocumentKind::invoice);
     EXPECT_EQ(topPlaceholderTitle(), "New document");
 }
 
-TEST_F(AcLinksTest, AnInstalledLinkIsHandedTheRecordAndItsContext)
+TEST_F(AcLinksTest, TheModulesLinkIsHandedTheRecordAndTheViewAndAMissingOneFallsBack)
 {
-    QWidget *context = stack.currentPage();
     QWidget *seenContext = nullptr;
     QString seenId;
-    installAcLink(AcLink::contact, [&](QWidget *from, const QString &id) {
+    std::optional<DocumentKind> seenKind;
+    AcLinks links;
+    links.pages[AcLink::contact] = [&](QWidget *from, const QString &id) {
         seenContext = from;
         seenId = id;
         tk::Completer<std::any> closed;
         closed.complete(std::any{});
         return closed.future();
-    });
-    std::optional<DocumentKind> seenKind;
-    installNewDocumentLink([&](QWidget *, DocumentKind kind) { seenKind = kind; });
+    };
+    links.newDocument = [&](QWidget *, DocumentKind kind) { seenKind = kind; };
+    tk::ProviderContainer module({acLinksProvider.overrideWithValue(links)});
+    setAcScope(page, module.ref());
+    auto *view = new QWidget(page);
 
-    (void)openAcLink(context, AcLink::contact, QStringLiteral("c-7"));
-    openNewDocumentLink(context, DocumentKind::bill);
-
-    EXPECT_EQ(seenContext, context);
+    (void)openAcLink(view, AcLink::contact, QStringLiteral("c-7"));
+    openNewDocumentLink(view, DocumentKind::bill);
+    EXPECT_EQ(seenContext, view);
     EXPECT_EQ(seenId, "c-7");
     EXPECT_EQ(seenKind, DocumentKind::bill);
     EXPECT_EQ(stack.depth(), 1) << "no placeholder besides";
+
+    (void)openAcLink(view, AcLink::project, QStringLiteral("p-1"));
+    EXPECT_EQ(topPlaceholderTitle(), "Project");
 }
 
 } // namespace
