@@ -10,6 +10,7 @@
 #include "accounting/src/ui/kit/ac_form_grid.h"
 #include "accounting/src/ui/kit/ac_label.h"
 #include "accounting/src/ui/kit/ac_number_field.h"
+#include "accounting/src/ui/kit/ac_phone.h"
 #include "accounting/src/ui/kit/ac_rule.h"
 #include "accounting/src/ui/kit/ac_square_icon_button.h"
 #include "accounting/src/ui/kit/ac_switch_row.h"
@@ -19,11 +20,14 @@
 #include <toolkit/async/guarded.h>
 #include <toolkit/async/launch.h>
 
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <array>
+#include <initializer_list>
 
 namespace oz::accounting {
 namespace {
@@ -210,14 +214,29 @@ void ProductPricingDialog::appendOptionLine(GroupDraft &group, std::unique_ptr<O
     draft.quoteText = new AcTextField({.hint = QStringLiteral("Own quote text (optional)")});
     auto *remove = new AcSquareIconButton(AcIcon::trash, QStringLiteral("Remove option"), [this, &group, &draft] { removeOption(group, draft); });
     remove->setCompact(true);
-    auto *row = new QHBoxLayout(draft.line);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(8);
-    row->addWidget(draft.marker);
-    row->addWidget(draft.label, 3);
-    row->addWidget(draft.rate, 2);
-    row->addWidget(draft.quoteText, 4);
-    row->addWidget(remove);
+    auto *grid = new QGridLayout(draft.line);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setSpacing(8);
+    // A phone has no room for the three inputs side by side: the rate and quote text go under.
+    new AcPhoneWatch(draft.line, [grid, &draft, remove](bool phone) {
+        for (QWidget *each : std::initializer_list<QWidget *>{draft.marker, draft.label, draft.rate, draft.quoteText, remove})
+            grid->removeWidget(each);
+        grid->addWidget(draft.marker, 0, 0);
+        if (phone) {
+            grid->addWidget(draft.label, 0, 1, 1, 2);
+            grid->addWidget(remove, 0, 3);
+            grid->addWidget(draft.rate, 1, 1);
+            grid->addWidget(draft.quoteText, 1, 2);
+        } else {
+            grid->addWidget(draft.label, 0, 1);
+            grid->addWidget(draft.rate, 0, 2);
+            grid->addWidget(draft.quoteText, 0, 3);
+            grid->addWidget(remove, 0, 4);
+        }
+        const std::array<int, 5> stretches = phone ? std::array{0, 2, 3, 0, 0} : std::array{0, 3, 2, 4, 0};
+        for (int column = 0; column < int(stretches.size()); ++column)
+            grid->setColumnStretch(column, stretches[std::size_t(column)]);
+    });
     group.optionLines->addWidget(draft.line);
     group.options.push_back(std::move(option));
     showDefaults(group);

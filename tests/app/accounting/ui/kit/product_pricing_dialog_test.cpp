@@ -7,6 +7,9 @@
 #include "tests/app/accounting/ui/kit/catalog_pricing_fixture.h"
 #include "tests/support/snapshot.h"
 
+#include <QScrollArea>
+#include <QScrollBar>
+
 namespace oz::accounting {
 namespace {
 
@@ -175,6 +178,10 @@ TEST_F(ProductPricingDialogTest, Pictures)
         ASSERT_TRUE(dialog);
         settle();
         EXPECT_FALSE(oz::test::snapshot(&navigator, "accounting/product_pricing_dialog_" + look).isEmpty());
+        QScrollBar *scroll = dialog->dialog()->bodyScroll()->verticalScrollBar();
+        scroll->setValue(scroll->maximum());
+        settle();
+        EXPECT_FALSE(oz::test::snapshot(&navigator, "accounting/product_pricing_dialog_groups_" + look).isEmpty());
     });
 }
 

@@ -33,7 +33,8 @@
 namespace oz::accounting {
 namespace {
 
-constexpr int kPricingSettingsWidth = 520;
+// Wide enough for the mode and the rounding side by side.
+constexpr int kPricingSettingsWidth = 600;
 // The remove button's room, so the headings stand over their inputs.
 constexpr int kPricingSettingsRemoveWidth = 28;
 
