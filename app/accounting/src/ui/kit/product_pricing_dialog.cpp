@@ -218,19 +218,21 @@ void ProductPricingDialog::appendOptionLine(GroupDraft &group, std::unique_ptr<O
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setSpacing(8);
     // A phone has no room for the three inputs side by side: the rate and quote text go under.
-    new AcPhoneWatch(draft.line, [grid, &draft, remove](bool phone) {
-        for (QWidget *each : std::initializer_list<QWidget *>{draft.marker, draft.label, draft.rate, draft.quoteText, remove})
+    // The line's own views, not the draft, which goes before its line when the option is removed.
+    new AcPhoneWatch(draft.line, [grid, marker = draft.marker, label = draft.label, rate = draft.rate, quoteText = draft.quoteText,
+                                  remove](bool phone) {
+        for (QWidget *each : std::initializer_list<QWidget *>{marker, label, rate, quoteText, remove})
             grid->removeWidget(each);
-        grid->addWidget(draft.marker, 0, 0);
+        grid->addWidget(marker, 0, 0);
         if (phone) {
-            grid->addWidget(draft.label, 0, 1, 1, 2);
+            grid->addWidget(label, 0, 1, 1, 2);
             grid->addWidget(remove, 0, 3);
-            grid->addWidget(draft.rate, 1, 1);
-            grid->addWidget(draft.quoteText, 1, 2);
+            grid->addWidget(rate, 1, 1);
+            grid->addWidget(quoteText, 1, 2);
         } else {
-            grid->addWidget(draft.label, 0, 1);
-            grid->addWidget(draft.rate, 0, 2);
-            grid->addWidget(draft.quoteText, 0, 3);
+            grid->addWidget(label, 0, 1);
+            grid->addWidget(rate, 0, 2);
+            grid->addWidget(quoteText, 0, 3);
             grid->addWidget(remove, 0, 4);
         }
         const std::array<int, 5> stretches = phone ? std::array{0, 2, 3, 0, 0} : std::array{0, 3, 2, 4, 0};

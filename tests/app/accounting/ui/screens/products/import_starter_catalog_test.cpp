@@ -136,12 +136,23 @@ TEST_F(ImportStarterCatalogTest, NothingIsSentForAFileThatIsNoCatalogOrAQuestion
     EXPECT_EQ(books.sent(QStringLiteral("catalog.import")), 0);
 }
 
-TEST_F(ImportStarterCatalogTest, AFailedSettingsLoadIsToldAsAnErrorBeforeAnyQuestion)
+TEST_F(ImportStarterCatalogTest, FailuresOfTheBooksAreToldAsErrors)
 {
     books.refuse(QStringLiteral("settings.load"), "Books are locked");
     importFile(kThreeProducts);
     EXPECT_TRUE(waitForToast(QStringLiteral("Books are locked")));
-    EXPECT_EQ(shownDialog(), nullptr);
+    EXPECT_EQ(shownDialog(), nullptr) << "no question without the book currency";
+    delete shownAcToast();
+
+    books.answer(QStringLiteral("settings.load"), test::settingsResult(true));
+    books.refuse(QStringLiteral("catalog.import"), "Unknown unit on BAN");
+    importFile(kThreeProducts);
+    AcDialog *question = waitForQuestion();
+    ASSERT_TRUE(question);
+    answer(question, true);
+    EXPECT_TRUE(waitForToast(QStringLiteral("Unknown unit on BAN")));
+    oz::test::runUntilIdle();
+    EXPECT_EQ(toastText(), "Unknown unit on BAN") << "no success follows";
 }
 
 TEST_F(ImportStarterCatalogTest, Pictures)
