@@ -37,6 +37,9 @@ constexpr const char *kWalletDrawing = R"(<rect x="3.5" y="6" width="17" height=
 constexpr const char *kCopyDrawing = R"(<rect x="8.5" y="8.5" width="11.5" height="11.5" rx="2"/><path d="M15.5 8.5V5.5a1.5 1.5 0 0 0-1.5-1.5H5.5A1.5 1.5 0 0 0 4 5.5V14a1.5 1.5 0 0 0 1.5 1.5h3"/>)";
 constexpr const char *kSparkleDrawing = R"(<path d="M12 3.5l1.8 5.2 5.2 1.8-5.2 1.8L12 17.5l-1.8-5.2L5 10.5l5.2-1.8z"/><path d="M18.5 16v4"/><path d="M16.5 18h4"/>)";
 constexpr const char *kUndoDrawing = R"(<path d="M9 14L4.5 9.5 9 5"/><path d="M4.5 9.5H15a4.5 4.5 0 0 1 0 9h-3"/>)";
+constexpr const char *kRadioOffDrawing = R"(<circle cx="12" cy="12" r="8"/>)";
+// The dot is two rings inside each other, so the stroke fills it at every size.
+constexpr const char *kRadioOnDrawing = R"(<circle cx="12" cy="12" r="8"/><circle cx="12" cy="12" r="3"/><circle cx="12" cy="12" r="1.5"/>)";
 constexpr const char *kMoreVerticalDrawing = R"(<circle cx="12" cy="5.5" r="1.2"/><circle cx="12" cy="12" r="1.2"/>)"
                                              R"(<circle cx="12" cy="18.5" r="1.2"/>)";
 
@@ -53,6 +56,10 @@ void paintAcIcon(QPainter &painter, AcIcon icon, const QRectF &bounds, const QCo
         return paintLineDrawing(painter, kMoreVerticalDrawing, bounds, color);
     case AcIcon::printer:
         return paintAppIcon(painter, AppIcon::Printer, bounds, color);
+    case AcIcon::radioOff:
+        return paintLineDrawing(painter, kRadioOffDrawing, bounds, color);
+    case AcIcon::radioOn:
+        return paintLineDrawing(painter, kRadioOnDrawing, bounds, color);
     case AcIcon::swap:
         return paintAppIcon(painter, AppIcon::Swap, bounds, color);
     case AcIcon::bank:

@@ -38,6 +38,8 @@ enum class AcIcon {
     package,
     plus,
     printer,
+    radioOff,
+    radioOn,
     receipt,
     search,
     sliders,

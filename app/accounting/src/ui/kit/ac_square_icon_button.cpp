@@ -28,6 +28,14 @@ void AcSquareIconButton::setCompact(bool compact)
     update();
 }
 
+void AcSquareIconButton::setIconKind(AcIcon icon, const QString &tooltip)
+{
+    m_icon = icon;
+    setToolTip(tooltip);
+    setAccessibleName(tooltip);
+    update();
+}
+
 void AcSquareIconButton::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);

@@ -15,6 +15,9 @@ public:
     AcSquareIconButton(AcIcon icon, const QString &tooltip, std::function<void()> onTap, QWidget *parent = nullptr);
 
     void setCompact(bool compact);
+    // A button whose meaning flips, such as a marker that is on or off.
+    void setIconKind(AcIcon icon, const QString &tooltip);
+    [[nodiscard]] AcIcon iconKind() const { return m_icon; }
 
     [[nodiscard]] QSize sizeHint() const override { return size(); }
 

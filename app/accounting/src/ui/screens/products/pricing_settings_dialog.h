@@ -1,0 +1,78 @@
+#pragma once
+// The books' quotation pricing settings: the small-area multiplier table, how the server reads
+// between its rows, and the step unit prices are rounded to. The inputs are filled once, from
+// the first settings that arrive, so a change from elsewhere never overwrites what is typed;
+// Save stays off until then. A failed load shows its message with "Try again".
+//
+//   showPricingSettingsDialog(this);
+#include "accounting/src/domain/money.h"
+#include "accounting/src/services/pricing_settings.h"
+
+#include <toolkit/state/async_value.h>
+#include <toolkit/state/ref.h>
+
+#include <QCoro/QCoroTask>
+#include <QObject>
+
+#include <vector>
+
+class QVBoxLayout;
+class QWidget;
+
+namespace oz::accounting {
+
+class AcBanner;
+class AcButton;
+class AcDialog;
+class AcTextField;
+template<class T>
+class AcDropdown;
+
+class PricingSettingsDialog final : public QObject
+{
+    Q_OBJECT
+public:
+    struct Row {
+        QWidget *line = nullptr; // owns both inputs
+        AcTextField *area = nullptr;
+        AcTextField *multiplier = nullptr;
+    };
+
+    explicit PricingSettingsDialog(tk::Ref ref);
+
+    [[nodiscard]] AcDialog *dialog() const { return m_dialog; }
+    [[nodiscard]] bool isLoaded() const { return m_loaded; }
+    [[nodiscard]] const std::vector<Row> &rows() const { return m_rows; }
+    [[nodiscard]] AcTextField *roundingField() const { return m_rounding; }
+    [[nodiscard]] AcDropdown<QString> *modeField() const { return m_modeField; }
+    [[nodiscard]] AcBanner *failureBanner() const { return m_failure; }
+    [[nodiscard]] AcButton *saveButton() const { return m_save; }
+
+    void addRow(const QString &area = {}, const QString &multiplier = {});
+    void removeRow(const QWidget *line);
+
+private:
+    void show(const tk::AsyncValue<PricingSettings> &settings);
+    void fill(const PricingSettings &settings);
+    [[nodiscard]] QWidget *form();
+    QCoro::Task<> save();
+
+    tk::Ref m_ref;
+    Money m_money;
+    QString m_mode = QStringLiteral("interpolate");
+    bool m_loaded = false;
+    bool m_saving = false;
+    std::vector<Row> m_rows;
+    QWidget *m_spinner = nullptr;
+    AcBanner *m_failure = nullptr;
+    QWidget *m_form = nullptr;
+    QVBoxLayout *m_rowLines = nullptr;
+    AcTextField *m_rounding = nullptr;
+    AcDropdown<QString> *m_modeField = nullptr;
+    AcButton *m_save = nullptr;
+    AcDialog *m_dialog = nullptr;
+};
+
+void showPricingSettingsDialog(const QWidget *context);
+
+} // namespace oz::accounting
