@@ -74,7 +74,8 @@ FilterMenu *FilterDropdown::menu() const
 
 QSize FilterDropdown::sizeHint() const
 {
-    const int label = std::min(QFontMetrics(dropdownFont()).horizontalAdvance(m_inputs.buttonLabel), kDropdownMaxLabel);
+    // Measured on this widget, as painting measures it, and a pixel of room for rounding.
+    const int label = std::min(QFontMetrics(dropdownFont(), this).horizontalAdvance(m_inputs.buttonLabel) + 2, kDropdownMaxLabel);
     return {kDropdownPadding + kDropdownIconSide + kDropdownGap + label + kDropdownGap + kDropdownChevronSide + kDropdownPadding, kHeight};
 }
 
@@ -88,9 +89,9 @@ void FilterDropdown::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const QColor accent = m_theme(m_accent);
-    const bool lit = underMouse() || hasFocus();
+    const bool lit = underMouse();
     QColor fill = m_theme(lit ? colours::kSurfaceMuted : colours::kSurface);
-    QColor border = m_theme(colours::kBorder);
+    QColor border = m_theme(hasFocus() ? colours::kBorderStrong : colours::kBorder);
     QColor ink = m_theme(colours::kInkMuted);
     if (m_inputs.active) {
         fill = faded(accent, lit ? 0.16 : 0.10);

@@ -44,8 +44,10 @@ ReportCard::ReportCard(const QString &objectName, const Look &look, QWidget *con
     row->addWidget(tile);
     auto *titles = new QVBoxLayout;
     titles->setSpacing(1);
+    titles->addStretch(1);
     titles->addWidget(reportTextLine(QStringLiteral("cardTitle"), look.title, type::heading(), m_theme, colours::kInk));
     titles->addWidget(reportTextLine(QStringLiteral("cardSubtitle"), look.subtitle, type::caption(), m_theme, colours::kInkMuted));
+    titles->addStretch(1);
     row->addLayout(titles, 1);
     column->addWidget(header);
     column->addSpacing(space::k12);

@@ -68,6 +68,7 @@ ReportsTopbar::ReportsTopbar(Actions actions, ScreenTheme theme, QWidget *parent
     row->addWidget(icon);
     auto *titles = new QVBoxLayout;
     titles->setSpacing(0);
+    titles->addStretch(1);
     auto *title = new ElidedLabel(QStringLiteral("Material Reports"));
     title->setObjectName(QStringLiteral("reportsTitle"));
     title->setFont(AppFonts::ui(15, 700));
@@ -78,6 +79,7 @@ ReportsTopbar::ReportsTopbar(Actions actions, ScreenTheme theme, QWidget *parent
     keepToned(subtitle, [this, subtitle] { subtitle->setStyleSheet(plainTextStyle(m_theme(colours::kInkMuted))); });
     titles->addWidget(title);
     titles->addWidget(subtitle);
+    titles->addStretch(1);
     row->addLayout(titles, 1);
     for (FilterDropdown *dropdown : {m_period, m_material, m_project})
         row->addWidget(dropdown);
