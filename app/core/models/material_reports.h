@@ -12,7 +12,6 @@
 #include "core/models/record_color.h"
 #include "core/models/stock_transaction.h"
 
-#include <QtCore/QHash>
 #include <QtCore/QString>
 
 #include <utility>
@@ -36,7 +35,8 @@ inline constexpr ConsumptionPeriod kConsumptionPeriods[] = {ConsumptionPeriod::m
 class QuantityByMaterial final
 {
 public:
-    void add(const QString &materialId, double quantity);
+    QuantityByMaterial() = default;
+    explicit QuantityByMaterial(std::vector<std::pair<QString, double>> entries) : m_entries(std::move(entries)) {}
 
     [[nodiscard]] const std::vector<std::pair<QString, double>> &entries() const { return m_entries; }
     [[nodiscard]] double total() const;
@@ -45,7 +45,6 @@ public:
 
 private:
     std::vector<std::pair<QString, double>> m_entries;
-    QHash<QString, qsizetype> m_positions;
 };
 
 struct ReportMonthBucket {
