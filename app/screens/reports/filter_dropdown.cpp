@@ -81,7 +81,7 @@ QSize FilterDropdown::sizeHint() const
 
 QSize FilterDropdown::minimumSizeHint() const
 {
-    return {kDropdownPadding + kDropdownIconSide + kDropdownGap + 40 + kDropdownGap + kDropdownChevronSide + kDropdownPadding, kHeight};
+    return {kDropdownPadding + kDropdownIconSide + kDropdownGap + 24 + kDropdownGap + kDropdownChevronSide + kDropdownPadding, kHeight};
 }
 
 void FilterDropdown::paintEvent(QPaintEvent *)

@@ -9,6 +9,7 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QResizeEvent>
 #include <QVBoxLayout>
 
 namespace oz {
@@ -41,10 +42,29 @@ public:
         tile->setFixedSize(34, 34);
         column->addWidget(tile);
         column->addSpacing(space::k6);
-        column->addWidget(reportTextLine(QStringLiteral("kpiValue"), figure.value, AppFonts::ui(24, 800), m_theme, colours::kInk));
+        m_value = reportTextLine(QStringLiteral("kpiValue"), figure.value, valueFont(), m_theme, colours::kInk);
+        column->addWidget(m_value);
         column->addWidget(reportTextLine(QStringLiteral("kpiLabel"), figure.label, AppFonts::ui(13, 700), m_theme, colours::kInkSoft));
         column->addWidget(reportTextLine(QStringLiteral("kpiCaption"), figure.caption, type::caption(), m_theme, colours::kInkMuted));
     }
+
+protected:
+    // In a phone-wide window the four cards share 390 points: the figure takes a smaller type
+    // and the card less padding rather than the figure being cut.
+    void resizeEvent(QResizeEvent *event) override
+    {
+        SurfaceCard::resizeEvent(event);
+        const bool narrow = width() < kKpiNarrowCard;
+        m_value->setFont(valueFont(narrow));
+        const int padding = narrow ? space::k10 : space::k16;
+        layout()->setContentsMargins(padding, padding, padding, padding);
+    }
+
+private:
+    static constexpr int kKpiNarrowCard = 150;
+    static QFont valueFont(bool narrow = false) { return AppFonts::ui(narrow ? 16 : 24, 800); }
+
+    QLabel *m_value = nullptr;
 };
 
 } // namespace

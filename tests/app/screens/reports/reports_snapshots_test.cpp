@@ -1,5 +1,6 @@
 // Pictures of the material reports in both looks at 1280 × 720, for a developer to look at: the
-// body, the empty view, the placeholder mid-sweep and an open filter menu.
+// body, the empty view, the placeholder mid-sweep and an open filter menu, and the body in a
+// phone-wide window.
 #include "screens/reports/reports_skeleton.h"
 #include "screens/reports/shimmer_scope.h"
 #include "tests/app/core/testing/platform_look_scope.h"
@@ -64,6 +65,13 @@ TEST_P(ReportsSnapshots, OpenFilterMenu)
     if (menu)
         menu->close();
     snap(&fixture.window, "material_filter");
+}
+
+TEST_P(ReportsSnapshots, PhoneWidth)
+{
+    open(true, {390, 844});
+    ASSERT_EQ(page->face(), DesktopReportsScreen::Face::body);
+    snap(&fixture.window, "phone_body");
 }
 
 INSTANTIATE_TEST_SUITE_P(Looks, ReportsSnapshots, testing::Bool(), [](const auto &info) { return info.param ? "dark" : "light"; });
