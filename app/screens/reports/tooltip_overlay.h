@@ -31,11 +31,15 @@ class TooltipOverlay final : public QWidget
 public:
     static constexpr int kWidth = 130;
     static constexpr int kHeight = 52;
+    static constexpr int kShadowRoom = 12; // the widget reaches this far past the box for its shadow
 
     // The box's top-left corner within a plot `plotWidth` wide.
     [[nodiscard]] static QPoint placement(const HoveredPoint &point, qreal plotWidth);
 
     TooltipOverlay(const HoveredPoint &point, qreal plotWidth, ScreenTheme theme, QWidget *plot);
+
+    // The dark box, in the plot's coordinates.
+    [[nodiscard]] QRect boxGeometry() const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -173,7 +173,7 @@ TEST(ReportTooltip, StaysInsideThePlot)
     QWidget plot;
     plot.resize(100, 180);
     const TooltipOverlay overlay({.seriesName = "Vinyl", .value = 2.5, .x = 50, .y = 10}, plot.width(), {}, &plot);
-    EXPECT_EQ(overlay.geometry(), QRect(0, 20, 130, 52));
+    EXPECT_EQ(overlay.boxGeometry(), QRect(0, 20, 130, 52));
     EXPECT_TRUE(overlay.testAttribute(Qt::WA_TransparentForMouseEvents));
 }
 

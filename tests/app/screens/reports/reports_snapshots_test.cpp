@@ -3,6 +3,7 @@
 // phone-wide window.
 #include "screens/reports/reports_skeleton.h"
 #include "screens/reports/shimmer_scope.h"
+#include "screens/reports/tooltip_overlay.h"
 #include "tests/app/core/testing/platform_look_scope.h"
 #include "tests/app/screens/reports/reports_screen_fixture.h"
 #include "tests/support/snapshot.h"
@@ -65,6 +66,18 @@ TEST_P(ReportsSnapshots, OpenFilterMenu)
     if (menu)
         menu->close();
     snap(&fixture.window, "material_filter");
+}
+
+TEST_P(ReportsSnapshots, TooltipNearTheTop)
+{
+    QWidget plot;
+    plot.setObjectName(QStringLiteral("plot"));
+    plot.setAutoFillBackground(true);
+    plot.resize(320, 180);
+    new TooltipOverlay({.seriesName = QStringLiteral("Vinyl gloss"), .seriesColour = 0xFF2563EB, .monthName = QStringLiteral("Mar"),
+                        .value = 12.5, .x = 300, .y = 30},
+                       plot.width(), ScreenTheme::current(), &plot);
+    snap(&plot, "tooltip");
 }
 
 TEST_P(ReportsSnapshots, PhoneWidth)
