@@ -19,6 +19,7 @@
 #include "screens/people/manage_members_page.h"
 #include "screens/projects/desktop_projects_screen.h"
 #include "screens/projects/project_modal.h"
+#include "screens/reports/desktop_reports_screen.h"
 #include "screens/settings/settings_page.h"
 #include "screens/shell/accounting_module_opener.h"
 #include "screens/shell/overview/overview_page.h"
@@ -281,7 +282,7 @@ QWidget *AdminPhoneLayout::morePage()
                          new DesktopMaterialsManagementScreen(
                              m_ref,
                              [this] {
-                                 pushPage(QStringLiteral("Reports"), new ScreenPlaceholder(QStringLiteral("Reports"), m_theme),
+                                 pushPage(QStringLiteral("Reports"), new DesktopReportsScreen(m_ref, m_theme),
                                           QStringLiteral("Materials"));
                              },
                              m_theme));

@@ -7,6 +7,7 @@
 #include "screens/people/manage_members_page.h"
 #include "screens/printers/desktop_printer_management_screen.h"
 #include "screens/projects/desktop_projects_screen.h"
+#include "screens/reports/desktop_reports_screen.h"
 #include "screens/settings/settings_page.h"
 #include "screens/shell/inbox/inbox_view.h"
 #include "screens/shell/overview/overview_page.h"
@@ -92,6 +93,8 @@ QWidget *WorkspaceSwitcher::buildScreen(const Inputs &inputs) const
         return new DesktopPrinterManagementScreen(m_ref, m_theme);
     if (inputs.view == AdminView::inventory)
         return new DesktopMaterialsManagementScreen(m_ref, m_actions.openReports, m_theme);
+    if (inputs.view == AdminView::reports)
+        return new DesktopReportsScreen(m_ref, m_theme);
     if (inputs.view == AdminView::settings)
         return new settings::SettingsPage(m_ref, m_theme);
     if (inputs.view == AdminView::team)

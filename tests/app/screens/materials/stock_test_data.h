@@ -22,6 +22,7 @@ struct TransactionSpec {
     std::optional<int> taskId;
     std::string createdAt = "2025-03-01T10:00:00Z";
     std::string materialId = "m1";
+    std::optional<std::string> projectId;
 };
 
 inline tk::Json transactionJsonOf(const TransactionSpec &spec)
@@ -42,6 +43,8 @@ inline tk::Json transactionJsonOf(const TransactionSpec &spec)
         json["notes"] = *spec.notes;
     if (spec.taskId)
         json["taskId"] = *spec.taskId;
+    if (spec.projectId)
+        json["projectId"] = *spec.projectId;
     return json;
 }
 

@@ -174,7 +174,7 @@ TEST_F(AdminShellTest, ThePhoneMaterialsPageHostsTheWorkspaceAndItsReportsPushRe
     ASSERT_TRUE(QTest::qWaitFor([&] { return fixture.navigator->routeNames().last() == "Reports"; }, 2000));
     auto *reports = qobject_cast<MobilePushedPage *>(fixture.navigator->currentPage());
     ASSERT_TRUE(reports);
-    EXPECT_TRUE(reports->findChild<ScreenPlaceholder *>());
+    EXPECT_TRUE(reports->findChild<DesktopReportsScreen *>());
     EXPECT_EQ(reports->findChild<MobileBackButton *>()->label(), "Materials") << "back says where it goes";
 }
 

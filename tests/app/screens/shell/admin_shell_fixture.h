@@ -17,6 +17,7 @@
 #include "providers/task_cache_provider.h"
 #include "providers/task_provider.h"
 #include "screens/people/manage_members_page.h"
+#include "screens/reports/desktop_reports_screen.h"
 #include "screens/shell/accounting_module_opener.h"
 #include "screens/shell/admin_desktop_dashboard_screen.h"
 #include "screens/shell/admin_top_bar.h"
@@ -176,6 +177,8 @@ protected:
             return QStringLiteral("Settings");
         if (qobject_cast<const people::ManageMembersPage *>(screen))
             return QStringLiteral("Team");
+        if (qobject_cast<const DesktopReportsScreen *>(screen))
+            return QStringLiteral("Reports");
         const auto *title = screen ? screen->findChild<QLabel *>(QStringLiteral("title")) : nullptr;
         return title ? title->text() : QString();
     }

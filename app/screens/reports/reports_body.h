@@ -1,0 +1,27 @@
+#pragma once
+// The report itself, in a column that scrolls vertically and keeps its layout at every width:
+// the key figures; the monthly trend beside the material split (3 : 2); consumption by project
+// beside consumption by client; the average per job; the stock health of every material; the
+// largest single jobs. Each card is given what its view needs of the report and the look-ups.
+#include "components/screen_theme.h"
+#include "core/models/material_model.h"
+#include "core/models/material_reports.h"
+#include "screens/reports/material_lookups.h"
+
+#include <QScrollArea>
+
+#include <vector>
+
+namespace oz {
+
+class ReportsBody final : public QScrollArea
+{
+    Q_OBJECT
+public:
+    static constexpr int kMargin = 20;
+
+    ReportsBody(const ReportsData &report, ConsumptionPeriod period, const std::vector<MaterialModel> &materials,
+                const MaterialLookups &lookups, ScreenTheme theme, QWidget *parent = nullptr);
+};
+
+} // namespace oz
