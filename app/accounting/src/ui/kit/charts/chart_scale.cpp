@@ -25,11 +25,11 @@ double ChartScale::y(double value) const
 
 double ChartScale::snapped(double value) const { return std::round(y(value)) + 0.5; }
 
-void ChartScale::drawLabels(QPainter &painter, double labelRight, const QString &family) const
+void ChartScale::drawLabels(QPainter &painter, double labelRight, const AxisText &axis) const
 {
     for (const double tick : m_ticks) {
         const auto minor = qint64(std::llround(tick * m_unit));
-        text(painter, compactWithoutCode(m_money, minor), {labelRight, snapped(tick)}, family, {.alignRight = true});
+        axis.draw(painter, compactWithoutCode(m_money, minor), {labelRight, snapped(tick)}, {.alignRight = true});
     }
 }
 

@@ -14,6 +14,8 @@ class Money;
 
 namespace oz::accounting::charts {
 
+class AxisText;
+
 // Minor units in one major unit of `money`: ticks and plot positions are in major units.
 [[nodiscard]] double minorPerMajor(const Money &money);
 
@@ -33,7 +35,7 @@ public:
     [[nodiscard]] double snapped(double value) const;
 
     // Every tick's compact amount without the currency code, right-aligned at `labelRight`.
-    void drawLabels(QPainter &painter, double labelRight, const QString &family) const;
+    void drawLabels(QPainter &painter, double labelRight, const AxisText &axis) const;
 
 private:
     const Money &m_money;

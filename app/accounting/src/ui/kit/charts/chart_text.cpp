@@ -18,22 +18,33 @@ QFont inFamily(QFont font, const QString &family)
 
 AcTextStyle axisText(const QString &family) { return {inFamily(acFont(10.5), family), AcColors::slate400()}; }
 
-void text(QPainter &painter, const QString &line, QPointF anchor, const QString &family, TextPlacement placement)
+namespace {
+
+AcTextStyle boldAxisText(const QString &family)
 {
     AcTextStyle style = axisText(family);
-    if (placement.bold) {
-        style.font.setWeight(QFont::Bold);
-        style.color = AcColors::ink2();
-    }
-    const QFontMetricsF metrics(style.font);
+    style.font.setWeight(QFont::Bold);
+    style.color = AcColors::ink2();
+    return style;
+}
+
+} // namespace
+
+AxisText::AxisText(const QString &family)
+    : m_plain(axisText(family)), m_bold(boldAxisText(family)), m_plainMetrics(m_plain.font), m_boldMetrics(m_bold.font)
+{
+}
+
+void AxisText::draw(QPainter &painter, const QString &line, QPointF anchor, TextPlacement placement) const
+{
+    const AcTextStyle &style = placement.bold ? m_bold : m_plain;
+    const QFontMetricsF &metrics = placement.bold ? m_boldMetrics : m_plainMetrics;
     const qreal width = metrics.horizontalAdvance(line);
     const qreal left = placement.alignRight ? anchor.x() - width : anchor.x() - width / 2;
     const qreal baseline = anchor.y() + (metrics.ascent() - metrics.descent()) / 2;
-    painter.save();
     painter.setFont(style.font);
     painter.setPen(style.color);
     painter.drawText(QPointF(left, baseline), line);
-    painter.restore();
 }
 
 QString shortMonthName(int month) { return QLocale(QLocale::English).monthName(month, QLocale::ShortFormat); }

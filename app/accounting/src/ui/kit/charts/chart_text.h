@@ -3,6 +3,7 @@
 // on a point and either right-aligned to it or centred on it.
 #include "accounting/src/ui/kit/ac_text.h"
 
+#include <QFontMetricsF>
 #include <QPointF>
 #include <QString>
 
@@ -26,7 +27,22 @@ struct TextPlacement {
     bool bold = false;
 };
 
-void text(QPainter &painter, const QString &line, QPointF anchor, const QString &family, TextPlacement placement);
+// Draws one line of axis text (bold: weight 700 in ink2), vertically centred on its anchor.
+// The axis texts of one frame: the fonts and their measures made once, as a frame draws dozens.
+class AxisText final
+{
+public:
+    explicit AxisText(const QString &family);
+
+    void draw(QPainter &painter, const QString &line, QPointF anchor, TextPlacement placement) const;
+
+private:
+    AcTextStyle m_plain;
+    AcTextStyle m_bold;
+    QFontMetricsF m_plainMetrics;
+    QFontMetricsF m_boldMetrics;
+};
+
 
 // "Jan" … "Dec" and "January" … "December" for months 1 to 12.
 [[nodiscard]] QString shortMonthName(int month);

@@ -33,12 +33,13 @@ void ColumnsPainter::paint(QPainter &painter, QSizeF size) const
     const double unit = minorPerMajor(money);
     const ChartScale scale(money, double(lowest) / unit, std::max(double(highest) / unit, 1.0), kColumnsTop, bottom);
 
+    const AxisText axis(fontFamily);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(gridColor(), 1));
     for (const double tick : scale.ticks())
         painter.drawLine(QPointF(kColumnsLeft, scale.snapped(tick)), QPointF(width, scale.snapped(tick)));
-    scale.drawLabels(painter, 44, fontFamily);
+    scale.drawLabels(painter, 44, axis);
 
     const qreal w = (width - kColumnsLeft) / qreal(std::max<std::size_t>(list.size(), 1));
     const qreal b = std::min((w - 18) / 2, qreal(24));
@@ -48,6 +49,7 @@ void ColumnsPainter::paint(QPainter &painter, QSizeF size) const
         const MonthlyTotals &month = list[i];
         const qreal c = kColumnsLeft + (qreal(i) + 0.5) * w;
         if (hovered == int(i)) {
+            painter.setPen(Qt::NoPen);
             painter.setBrush(AcColors::slate50());
             painter.drawRoundedRect(QRectF(kColumnsLeft + qreal(i) * w + 4, kColumnsTop, w - 8, bottom - kColumnsTop), 6, 6);
         }
@@ -58,7 +60,7 @@ void ColumnsPainter::paint(QPainter &painter, QSizeF size) const
         };
         bar(month.income, c - 1 - b, chartIncome());
         bar(month.expenses, c + 1, chartExpense());
-        text(painter, shortMonthName(month.month.month()), {c, size.height() - 9}, fontFamily, {.center = true});
+        axis.draw(painter, shortMonthName(month.month.month()), {c, size.height() - 9}, {.center = true});
     }
     painter.setPen(QPen(AcColors::lineStrong(), 1));
     painter.drawLine(QPointF(kColumnsLeft, zero), QPointF(width, zero));

@@ -49,15 +49,16 @@ void LinePainter::paint(QPainter &painter, QSizeF size) const
     for (std::size_t i = 0; i < list.size(); ++i)
         points.emplace_back(kLineLeft + qreal(i) * step, scale.yMinor(list[i].closing));
 
+    const AxisText axis(fontFamily);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     for (const double tick : scale.ticks()) {
         painter.setPen(QPen(tick == 0 ? AcColors::lineStrong() : gridColor(), 1));
         painter.drawLine(QPointF(kLineLeft, scale.snapped(tick)), QPointF(width - kLineRightInset, scale.snapped(tick)));
     }
-    scale.drawLabels(painter, 44, fontFamily);
+    scale.drawLabels(painter, 44, axis);
     for (std::size_t i = 0; i < list.size(); i += 2)
-        text(painter, lineWeekLabel(list[i].weekStart), {points[i].x(), size.height() - 9}, fontFamily, {.center = true});
+        axis.draw(painter, lineWeekLabel(list[i].weekStart), {points[i].x(), size.height() - 9}, {.center = true});
 
     if (points.size() > 1) {
         QPainterPath line(points.front());

@@ -64,13 +64,14 @@ void RatioPainter::paint(QPainter &painter, QSizeF size) const
     const qreal zero = bottom;
     const auto grown = [&](qint64 amount) { return zero + (scale.yMinor(amount) - zero) * progress; };
 
+    const AxisText axis(fontFamily);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     for (const double tick : scale.ticks()) {
         if (tick != 0)
             dashed(painter, scale.snapped(tick), kRatioLeft, right, 4, 8, QPen(gridColor(), 1));
     }
-    scale.drawLabels(painter, 46, fontFamily);
+    scale.drawLabels(painter, 46, axis);
 
     const qreal w = (width - kRatioLeft - kRatioRightBand) / qreal(std::max<std::size_t>(list.size(), 1));
     const qreal b = std::clamp(w - 14, qreal(4), qreal(30));
@@ -81,12 +82,13 @@ void RatioPainter::paint(QPainter &painter, QSizeF size) const
         const auto dimmed = [&](QColor color) { return hovered && !isHovered ? withOpacity(color, 0.55) : color; };
         const qreal c = kRatioLeft + (qreal(i) + 0.5) * w;
         if (isHovered) {
+            painter.setPen(Qt::NoPen);
             painter.setBrush(withOpacity(AcColors::slate50(), 0.9));
             painter.drawRoundedRect(QRectF(kRatioLeft + qreal(i) * w + 3, 8, w - 6, bottom - 8), 10, 10);
         }
-        text(painter, point.label, {c, size.height() - 10}, fontFamily, {.center = true, .bold = isHovered});
+        axis.draw(painter, point.label, {c, size.height() - 10}, {.center = true, .bold = isHovered});
         if (!point.costPerSales) {
-            text(painter, QStringLiteral("–"), {c, zero - 8}, fontFamily, {.center = true});
+            axis.draw(painter, QStringLiteral("–"), {c, zero - 8}, {.center = true});
             continue;
         }
         const qint64 cost = std::max<qint64>(*point.costPerSales, 0);
