@@ -5,6 +5,7 @@
 #include <QObject>
 
 #include <chrono>
+#include <cstddef>
 #include <functional>
 #include <optional>
 

@@ -20,7 +20,7 @@ void levelCubicTo(QPainterPath &path, QPointF from, QPointF to)
     path.cubicTo(QPointF(from.x() + 0.42 * d, from.y()), QPointF(to.x() - 0.42 * d, to.y()), to);
 }
 
-QPointF lerp(QPointF a, QPointF b, qreal t) { return a + (b - a) * t; }
+QPointF shapeLerp(QPointF a, QPointF b, qreal t) { return a + (b - a) * t; }
 
 } // namespace
 
@@ -98,9 +98,9 @@ QPainterPath leadingShare(const QPainterPath &path, qreal share)
             if (length >= left) {
                 // de Casteljau at the parameter where the remaining length runs out.
                 const qreal t = segment.percentAtLength(left);
-                const QPointF a = lerp(at, c1, t), b = lerp(c1, c2, t), c = lerp(c2, to, t);
-                const QPointF d = lerp(a, b, t), e = lerp(b, c, t);
-                part.cubicTo(a, d, lerp(d, e, t));
+                const QPointF a = shapeLerp(at, c1, t), b = shapeLerp(c1, c2, t), c = shapeLerp(c2, to, t);
+                const QPointF d = shapeLerp(a, b, t), e = shapeLerp(b, c, t);
+                part.cubicTo(a, d, shapeLerp(d, e, t));
                 return part;
             }
             part.cubicTo(c1, c2, to);
@@ -111,7 +111,7 @@ QPainterPath leadingShare(const QPainterPath &path, qreal share)
             const QPointF to = element;
             const qreal length = QLineF(at, to).length();
             if (length >= left) {
-                part.lineTo(lerp(at, to, length > 0 ? left / length : 0));
+                part.lineTo(shapeLerp(at, to, length > 0 ? left / length : 0));
                 return part;
             }
             part.lineTo(to);

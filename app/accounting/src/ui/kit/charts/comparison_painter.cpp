@@ -19,7 +19,7 @@ namespace {
 constexpr qreal kComparisonLeft = 56;
 constexpr qreal kComparisonTop = 22;
 constexpr qreal kComparisonRadius = 6;
-constexpr qreal kDimmed = 0.55;
+constexpr qreal kComparisonDimmed = 0.55;
 
 void comparisonNetPill(QPainter &painter, const QString &label, QPointF net, const QString &family)
 {
@@ -73,7 +73,7 @@ void ComparisonPainter::paint(QPainter &painter, QSizeF size) const
         const ComparisonPoint &point = list[i];
         const int index = int(i);
         const bool marked = index == selected || index == hovered;
-        const qreal opacity = hovered && !marked ? kDimmed : -1;
+        const qreal opacity = hovered && !marked ? kComparisonDimmed : -1;
         const auto dimmed = [opacity](QColor color) { return opacity < 0 ? color : withOpacity(color, opacity); };
         const qreal c = kComparisonLeft + (qreal(i) + 0.5) * w;
         if (marked) {

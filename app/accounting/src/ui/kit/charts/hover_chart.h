@@ -9,6 +9,8 @@
 
 #include <optional>
 
+class QPainter;
+
 namespace oz::accounting {
 
 class HoverChart : public QWidget

@@ -27,7 +27,7 @@ struct RatioReference {
     bool dashed = true;
 };
 
-void reference(QPainter &painter, const ChartScale &scale, qreal width, const RatioReference &line, const QString &family)
+void ratioReference(QPainter &painter, const ChartScale &scale, qreal width, const RatioReference &line, const QString &family)
 {
     const qreal y = scale.snapped(double(line.amount) / scale.unit());
     const qreal right = width - kRatioRightBand;
@@ -107,9 +107,9 @@ void RatioPainter::paint(QPainter &painter, QSizeF size) const
     }
     painter.setPen(QPen(AcColors::lineStrong(), 1));
     painter.drawLine(QPointF(kRatioLeft, zero), QPointF(right, zero));
-    reference(painter, scale, width, {per, AcColors::red700(), QStringLiteral("Break-even"), false}, fontFamily);
+    ratioReference(painter, scale, width, {per, AcColors::red700(), QStringLiteral("Break-even"), false}, fontFamily);
     if (progress > 0.95)
-        reference(painter, scale, width,
+        ratioReference(painter, scale, width,
                   {average, chartNet(), QStringLiteral("Avg ") + compactWithoutCode(money, average)}, fontFamily);
     painter.restore();
 }

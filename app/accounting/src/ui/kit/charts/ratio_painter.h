@@ -9,7 +9,6 @@
 
 #include <optional>
 
-class QColor;
 class QPainter;
 
 namespace oz::accounting::charts {

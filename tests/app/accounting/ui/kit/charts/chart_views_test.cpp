@@ -7,6 +7,9 @@
 
 #include <QTest>
 
+#include <functional>
+#include <memory>
+
 #include <gtest/gtest.h>
 
 namespace oz::accounting {
@@ -60,23 +63,48 @@ void waitUntilGrown(const Chart &chart)
 
 TEST(ChartHover, TheLabelBandLeftOfTheColumnsShowsNoTooltip)
 {
+    struct Case {
+        const char *name;
+        std::function<HoverChart *()> make;
+        qreal firstColumnX;
+    };
+    const std::vector<Case> cases{
+        {"income_and_expenses", [] { return new IncomeExpenseChart(fourMonths(), chart_test::kChartMoney); }, 60},
+        {"comparison", [] { return new ComparisonChart(comparisonPoints(), chart_test::kChartMoney, 0, {}); }, 64},
+        {"cost_ratio",
+         [] { return new CostRatioChart({{"Jan", "January 2025", 50'000, 6'000, 2'000}}, 10'000, 7'000, chart_test::kChartMoney); },
+         64},
+    };
+    for (const Case &row : cases) {
+        SCOPED_TRACE(row.name);
+        const std::unique_ptr<HoverChart> chart(row.make());
+        showChart(*chart);
+        hover(chart.get(), {30, 150});
+        EXPECT_EQ(chart->hovered(), std::nullopt);
+        EXPECT_FALSE(chart->tooltip()->isVisible());
+        hover(chart.get(), {row.firstColumnX, 150});
+        EXPECT_EQ(chart->hovered(), 0);
+        EXPECT_TRUE(chart->tooltip()->isVisible());
+        EXPECT_TRUE(chart->tooltip()->testAttribute(Qt::WA_TransparentForMouseEvents));
+        leave(chart.get());
+        EXPECT_EQ(chart->hovered(), std::nullopt);
+        EXPECT_FALSE(chart->tooltip()->isVisible());
+    }
+}
+
+TEST(ChartTooltips, IncomeAndExpensesShowTheMonthAndItsNet)
+{
     IncomeExpenseChart chart(fourMonths(), chart_test::kChartMoney);
     showChart(chart);
-    hover(&chart, {30, 150});
-    EXPECT_EQ(chart.hovered(), std::nullopt);
-    EXPECT_FALSE(chart.tooltip()->isVisible());
     hover(&chart, {52 + 187, 150});
     EXPECT_EQ(chart.hovered(), 1);
-    ASSERT_TRUE(chart.tooltip()->isVisible());
     const ChartTooltipContent expected{"February 2025",
                                        {tooltipRow(chartIncome(), "Income", "AED 900.00"),
                                         tooltipRow(chartExpense(), "Expenses", "AED 950.00"),
                                         tooltipRow(std::nullopt, "Net", "-AED 50.00")}};
     EXPECT_EQ(chart.tooltip()->content(), expected);
-    EXPECT_TRUE(chart.tooltip()->testAttribute(Qt::WA_TransparentForMouseEvents));
-    leave(&chart);
-    EXPECT_EQ(chart.hovered(), std::nullopt);
-    EXPECT_FALSE(chart.tooltip()->isVisible());
+    // Centred over the column, 85 left of its centre: the frame's left edge at 52 + 1.5 · 187 − 85.
+    EXPECT_NEAR(chart.tooltip()->mapToParent(QPoint(12, 12)).x(), 52 + 1.5 * 187 - 85, 1);
 }
 
 TEST(ChartHover, AnIndexPastAShortenedListShowsNothing)
