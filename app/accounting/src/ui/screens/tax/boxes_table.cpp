@@ -150,17 +150,19 @@ private:
 
     static void paintChip(QPainter &painter, const QRect &column, const ReturnLine &line)
     {
+        // Navy is the page's own colour in the dark look: an outline there is drawn lighter.
+        const QColor outline = AcColors::isDark() ? AcColors::slate400() : AcColors::navy();
         const QFont font = acFont(11.5, QFont::DemiBold);
         const int width = std::max(30, acTextWidth(font, line.box) + 12);
         const QRectF chip(column.center().x() + 0.5 - width / 2.0, column.center().y() + 0.5 - 11, width, 22);
-        QPainterPath outline;
-        outline.addRoundedRect(chip.adjusted(0.6, 0.6, -0.6, -0.6), 5, 5);
+        QPainterPath shape;
+        shape.addRoundedRect(chip.adjusted(0.6, 0.6, -0.6, -0.6), 5, 5);
         if (line.isTotal)
-            painter.fillPath(outline, AcColors::navy());
-        painter.setPen(QPen(AcColors::navy(), 1.2));
-        painter.drawPath(outline);
+            painter.fillPath(shape, AcColors::navy());
+        painter.setPen(QPen(line.isTotal ? AcColors::navy() : outline, 1.2));
+        painter.drawPath(shape);
         painter.setFont(font);
-        painter.setPen(line.isTotal ? acWhite() : AcColors::navy());
+        painter.setPen(line.isTotal ? acWhite() : outline);
         painter.drawText(chip, Qt::AlignCenter, line.box);
     }
 

@@ -6,8 +6,10 @@
 #include "accounting/src/ui/kit/ac_banner.h"
 #include "accounting/src/ui/kit/ac_button.h"
 #include "accounting/src/ui/kit/ac_colors.h"
+#include "accounting/src/ui/kit/ac_fit_scroll.h"
 #include "accounting/src/ui/kit/ac_label.h"
 #include "accounting/src/ui/kit/ac_panel.h"
+#include "accounting/src/ui/kit/ac_phone.h"
 #include "accounting/src/ui/kit/ac_table.h"
 #include "accounting/src/ui/kit/ac_text.h"
 #include "accounting/src/ui/kit/export_csv.h"
@@ -19,7 +21,7 @@
 
 #include <toolkit/async/launch.h>
 
-#include <QHBoxLayout>
+#include <QGridLayout>
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
@@ -47,11 +49,39 @@ tk::AsyncValue<ReturnFigures> figuresOf(const tk::AsyncValue<TaxReturnView> &val
     return figures;
 }
 
-// The tinted band under the return's header that holds its four headline figures.
+QWidget *returnFigure(int place, const QString &label, const QString &value, bool strong)
+{
+    auto *cell = new QWidget;
+    auto *column = new QVBoxLayout(cell);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(4);
+    QLabel *caption = acLabel(QStringLiteral("returnFigureLabel_%1").arg(place), label.toUpper(), &AcText::eyebrow);
+    QLabel *figure = acLabel(QStringLiteral("returnFigureValue_%1").arg(place), value, [strong] {
+        return strong ? AcTextStyle{acFont(16, QFont::DemiBold), AcColors::blue()}
+                      : AcTextStyle{acFont(13.5, QFont::DemiBold), AcColors::ink()};
+    });
+    // A figure wider than its quarter of a phone is cut rather than widening the page.
+    for (QLabel *text : {caption, figure}) {
+        text->setMinimumWidth(0);
+        text->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        column->addWidget(text);
+    }
+    return cell;
+}
+
+// The tinted band under the return's header that holds its four headline figures: side by
+// side, or two by two on a phone.
 class ReturnFigureStrip final : public QWidget
 {
 public:
-    ReturnFigureStrip() { setObjectName(QStringLiteral("returnFigures")); }
+    explicit ReturnFigureStrip(std::vector<QWidget *> cells) : m_cells(std::move(cells)), m_grid(new QGridLayout(this))
+    {
+        setObjectName(QStringLiteral("returnFigures"));
+        m_grid->setContentsMargins(16, 12, 16, 12);
+        m_grid->setHorizontalSpacing(12);
+        m_grid->setVerticalSpacing(12);
+        m_watch = new AcPhoneWatch(this, [this](bool phone) { arrange(phone); });
+    }
 
 protected:
     void paintEvent(QPaintEvent *) override
@@ -62,21 +92,22 @@ protected:
         band.addRoundedRect(QRectF(rect()), 6, 6);
         painter.fillPath(band, AcColors::slate50());
     }
-};
 
-QWidget *returnFigure(int place, const QString &label, const QString &value, bool strong)
-{
-    auto *cell = new QWidget;
-    auto *column = new QVBoxLayout(cell);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(4);
-    column->addWidget(acLabel(QStringLiteral("returnFigureLabel_%1").arg(place), label.toUpper(), &AcText::eyebrow));
-    column->addWidget(acLabel(QStringLiteral("returnFigureValue_%1").arg(place), value, [strong] {
-        return strong ? AcTextStyle{acFont(16, QFont::DemiBold), AcColors::blue()}
-                      : AcTextStyle{acFont(13.5, QFont::DemiBold), AcColors::ink()};
-    }));
-    return cell;
-}
+private:
+    void arrange(bool phone)
+    {
+        const int across = phone ? 2 : int(m_cells.size());
+        m_grid->setContentsMargins(phone ? QMargins(12, 10, 12, 10) : QMargins(16, 12, 16, 12));
+        for (int place = 0; place < int(m_cells.size()); ++place)
+            m_grid->addWidget(m_cells[std::size_t(place)], place / across, place % across);
+        for (int column = 0; column < int(m_cells.size()); ++column)
+            m_grid->setColumnStretch(column, column < across ? 1 : 0);
+    }
+
+    std::vector<QWidget *> m_cells;
+    QGridLayout *m_grid;
+    AcPhoneWatch *m_watch;
+};
 
 std::vector<AcColumn<TaxTransaction>> transactionColumns(const Money &money, const QString &taxName)
 {
@@ -108,25 +139,27 @@ std::vector<AcColumn<TaxTransaction>> transactionColumns(const Money &money, con
     };
 }
 
+// A panel caps its height at its hint, which counts its subtitle on one line; in this column it
+// takes the height its width asks for, so a subtitle wrapped on a phone does not make its body
+// scroll.
+void keepWrappedHeaderRoom(AcPanel *panel)
+{
+    panel->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+}
+
 } // namespace
 
 ReturnView::ReturnView(tk::Ref ref, TaxPeriod period, BookSettings settings, QWidget *parent)
     : QWidget(parent), m_ref(std::move(ref)), m_period(std::move(period)), m_settings(std::move(settings)), m_async(new AcAsync),
-      m_scroll(new QScrollArea)
+      m_body(new QWidget)
 {
     setObjectName(QStringLiteral("returnView"));
-    auto *body = new QWidget;
-    body->setObjectName(QStringLiteral("returnBody"));
-    m_column = new QVBoxLayout(body);
+    m_body->setObjectName(QStringLiteral("returnBody"));
+    m_column = new QVBoxLayout(m_body);
     m_column->setContentsMargins(0, 0, 0, 0);
     m_column->setSpacing(0);
+    m_scroll = new AcFitScroll(m_body);
     m_scroll->setObjectName(QStringLiteral("returnScroll"));
-    m_scroll->setFrameShape(QFrame::NoFrame);
-    m_scroll->setWidgetResizable(true);
-    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_scroll->setWidget(body);
-    body->setAutoFillBackground(false);
-    m_scroll->viewport()->setAutoFillBackground(false);
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->addWidget(m_async);
@@ -188,18 +221,14 @@ QWidget *ReturnView::returnPanel(const ReturnFigures &figures)
     auto *column = new QVBoxLayout(body);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(12);
-    auto *strip = new ReturnFigureStrip;
-    auto *cells = new QHBoxLayout(strip);
-    cells->setContentsMargins(16, 12, 16, 12);
-    cells->setSpacing(12);
     const bool refund = figures.net < 0;
-    cells->addWidget(returnFigure(0, QStringLiteral("Output tax"), money.format(figures.outputTax), false), 1);
-    cells->addWidget(returnFigure(1, QStringLiteral("Input tax"), money.format(figures.inputTax), false), 1);
-    cells->addWidget(returnFigure(2, refund ? QStringLiteral("Net refundable") : QStringLiteral("Net payable"),
-                                  money.format(refund ? -figures.net : figures.net), true),
-                     1);
-    cells->addWidget(returnFigure(3, QStringLiteral("Status"), label(m_period.status()), false), 1);
-    column->addWidget(strip);
+    column->addWidget(new ReturnFigureStrip({
+        returnFigure(0, QStringLiteral("Output tax"), money.format(figures.outputTax), false),
+        returnFigure(1, QStringLiteral("Input tax"), money.format(figures.inputTax), false),
+        returnFigure(2, refund ? QStringLiteral("Net refundable") : QStringLiteral("Net payable"),
+                     money.format(refund ? -figures.net : figures.net), true),
+        returnFigure(3, QStringLiteral("Status"), label(m_period.status()), false),
+    }));
     if (figures.changedNet) {
         auto *changed = new AcBanner(QStringLiteral("Posted figures for this period no longer match the filed return (now ") +
                                          money.format(*figures.changedNet) +
@@ -219,6 +248,7 @@ QWidget *ReturnView::returnPanel(const ReturnFigures &figures)
                                .actions = std::move(actions),
                                .child = body});
     panel->setObjectName(QStringLiteral("returnPanel"));
+    keepWrappedHeaderRoom(panel);
     return panel;
 }
 
@@ -272,6 +302,7 @@ QWidget *ReturnView::transactionsPanel(const std::vector<TaxTransaction> &transa
                                .child = table,
                                .insets = table ? QMargins(16, 16, 16, 16) : QMargins()});
     panel->setObjectName(QStringLiteral("returnTransactionsPanel"));
+    keepWrappedHeaderRoom(panel);
     return panel;
 }
 

@@ -57,6 +57,7 @@ private:
     tk::AsyncValue<TaxReturnView> m_value = tk::AsyncValue<TaxReturnView>::loading();
     tk::ProviderSubscription m_watch;
     AcAsync *m_async;
+    QWidget *m_body;
     QScrollArea *m_scroll;
     QVBoxLayout *m_column;
 };
