@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QScrollArea>
 
 namespace oz::accounting::tax_test {
 namespace {
@@ -143,6 +144,29 @@ TEST_F(ReturnViewTest, TheSupportingTransactionsShowOnDemandAndExportWhetherShow
     EXPECT_NE(view->findChild<QWidget *>(QStringLiteral("returnTransactions")), nullptr);
     kit_test::click(view->findChild<AcButton *>(QStringLiteral("returnToggleTransactions")));
     ASSERT_TRUE(QTest::qWaitFor([this] { return view->findChild<QWidget *>(QStringLiteral("returnTransactions")) == nullptr; }, 5000));
+}
+
+TEST_F(ReturnViewTest, APeriodWithoutTaxedPostingsSaysSoAndShowsTheEmptyTable)
+{
+    books.answer(QStringLiteral("tax.transactions"), "[]");
+    openReturn(endedQuarter());
+    EXPECT_EQ(view->findChild<AcPanel *>(QStringLiteral("returnTransactionsPanel"))->subtitle(), "0 taxed postings in the period");
+    kit_test::click(view->findChild<AcButton *>(QStringLiteral("returnToggleTransactions")));
+    auto *table = waitForChild<AcTable<TaxTransaction>>(view, QStringLiteral("returnTransactions"));
+    ASSERT_NE(table, nullptr);
+    EXPECT_TRUE(table->rows().empty());
+    EXPECT_FALSE(table->showsCountLine());
+}
+
+TEST_F(ReturnViewTest, OnAPhoneTheBoxesKeepTheirWidthAndScrollSideways)
+{
+    openReturn(endedQuarter(), 390);
+    oz::test::runUntilIdle();
+    const auto *boxes = view->findChild<BoxesTable *>();
+    ASSERT_NE(boxes, nullptr);
+    EXPECT_EQ(boxes->grid()->width(), BoxesTable::kPhoneWidth);
+    EXPECT_LT(boxes->scroll()->viewport()->width(), BoxesTable::kPhoneWidth);
+    EXPECT_LE(view->width(), 390) << "the page itself does not widen";
 }
 
 TEST_F(ReturnViewTest, FilingSendsATrimmedReferenceOrNullAndClosesOnlyOnceTheBooksFiledIt)
