@@ -150,16 +150,9 @@ void keepWrappedHeaderRoom(AcPanel *panel)
 } // namespace
 
 ReturnView::ReturnView(tk::Ref ref, TaxPeriod period, BookSettings settings, QWidget *parent)
-    : QWidget(parent), m_ref(std::move(ref)), m_period(std::move(period)), m_settings(std::move(settings)), m_async(new AcAsync),
-      m_body(new QWidget)
+    : QWidget(parent), m_ref(std::move(ref)), m_period(std::move(period)), m_settings(std::move(settings)), m_async(new AcAsync)
 {
     setObjectName(QStringLiteral("returnView"));
-    m_body->setObjectName(QStringLiteral("returnBody"));
-    m_column = new QVBoxLayout(m_body);
-    m_column->setContentsMargins(0, 0, 0, 0);
-    m_column->setSpacing(0);
-    m_scroll = new AcFitScroll(m_body);
-    m_scroll->setObjectName(QStringLiteral("returnScroll"));
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->addWidget(m_async);
@@ -189,14 +182,7 @@ void ReturnView::render(const tk::AsyncValue<TaxReturnView> &value)
 void ReturnView::rebuild()
 {
     m_async->render(figuresOf(m_value, m_period), [this](const ReturnFigures &figures) {
-        // The pressed button may be among them: they go on the next turn.
-        while (QLayoutItem *item = m_column->takeAt(0)) {
-            if (QWidget *widget = item->widget()) {
-                widget->setParent(nullptr);
-                widget->deleteLater();
-            }
-            delete item;
-        }
+        clearContent();
         m_column->addWidget(returnPanel(figures));
         m_column->addSpacing(10);
         auto *notice = new AcBanner(QStringLiteral("Prepared from the tax codes on your posted transactions. Check the figures with "
@@ -208,8 +194,31 @@ void ReturnView::rebuild()
         m_column->addSpacing(12);
         m_column->addWidget(transactionsPanel(m_value.value()->transactions));
         m_column->addStretch(1);
-        return static_cast<QWidget *>(m_scroll);
+        return static_cast<QWidget *>(m_scroll.data());
     });
+}
+
+void ReturnView::clearContent()
+{
+    // The frame is the async view's: a failure shown alone deletes it, so it is made again.
+    if (!m_scroll) {
+        auto *body = new QWidget;
+        body->setObjectName(QStringLiteral("returnBody"));
+        m_column = new QVBoxLayout(body);
+        m_column->setContentsMargins(0, 0, 0, 0);
+        m_column->setSpacing(0);
+        m_scroll = new AcFitScroll(body);
+        m_scroll->setObjectName(QStringLiteral("returnScroll"));
+        return;
+    }
+    // The pressed button may be among the old views: they go on the next turn.
+    while (QLayoutItem *item = m_column->takeAt(0)) {
+        if (QWidget *widget = item->widget()) {
+            widget->setParent(nullptr);
+            widget->deleteLater();
+        }
+        delete item;
+    }
 }
 
 QWidget *ReturnView::returnPanel(const ReturnFigures &figures)

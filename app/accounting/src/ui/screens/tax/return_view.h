@@ -16,11 +16,12 @@
 #include <toolkit/state/provider_subscription.h>
 #include <toolkit/state/ref.h>
 
+#include <QPointer>
+#include <QScrollArea>
 #include <QWidget>
 
 #include <optional>
 
-class QScrollArea;
 class QVBoxLayout;
 
 namespace oz::accounting {
@@ -45,6 +46,8 @@ public:
 private:
     void render(const tk::AsyncValue<TaxReturnView> &value);
     void rebuild();
+    // An empty column in the scrolling frame, the frame made anew when it is gone.
+    void clearContent();
     [[nodiscard]] QWidget *returnPanel(const ReturnFigures &figures);
     [[nodiscard]] QWidget *actionButton();
     [[nodiscard]] QWidget *transactionsPanel(const std::vector<TaxTransaction> &transactions);
@@ -57,9 +60,8 @@ private:
     tk::AsyncValue<TaxReturnView> m_value = tk::AsyncValue<TaxReturnView>::loading();
     tk::ProviderSubscription m_watch;
     AcAsync *m_async;
-    QWidget *m_body;
-    QScrollArea *m_scroll;
-    QVBoxLayout *m_column;
+    QPointer<QScrollArea> m_scroll;
+    QVBoxLayout *m_column = nullptr;
 };
 
 } // namespace oz::accounting

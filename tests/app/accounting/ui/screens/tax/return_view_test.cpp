@@ -107,6 +107,16 @@ TEST_F(ReturnViewTest, FiledBoxesThatDoNotReadFailTheViewRatherThanShowingPartOf
     EXPECT_EQ(view->async()->shown(), AcAsync::Shown::error);
     EXPECT_EQ(view->async()->errorMessage(), "The boxes kept with this filed return can't be read.");
     EXPECT_EQ(view->findChild<BoxesTable *>(), nullptr);
+
+    // The view comes back from the failure, and fails again, as the period changes.
+    view->setPeriod(endedQuarter(), settings);
+    ASSERT_EQ(view->async()->shown(), AcAsync::Shown::content);
+    EXPECT_NE(view->findChild<BoxesTable *>(), nullptr);
+    view->setPeriod(filedQuarter(120000, QStringLiteral("not json")), settings);
+    EXPECT_EQ(view->async()->shown(), AcAsync::Shown::error);
+    view->setPeriod(filedQuarter(120000), settings);
+    ASSERT_EQ(view->async()->shown(), AcAsync::Shown::content);
+    EXPECT_EQ(returnPanel()->subtitle(), "Filed 10/04/2026 · not yet paid");
 }
 
 TEST_F(ReturnViewTest, TheSupportingTransactionsShowOnDemandAndExportWhetherShownOrNot)
