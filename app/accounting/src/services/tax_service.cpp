@@ -32,6 +32,11 @@ bool TaxPeriod::isOverdue() const
     return !filed && dayKey(dueDate) < dayKey(today());
 }
 
+TaxPeriodStatus TaxPeriod::status() const
+{
+    return periodStatus({.filed = filed.has_value(), .ended = hasEnded(), .overdue = isOverdue()});
+}
+
 TaxTransaction TaxTransaction::fromJson(const tk::Json &json)
 {
     const JsonReader reader(json, "TaxTransaction");
@@ -90,9 +95,9 @@ QCoro::Task<VatReturnResult> TaxService::prepare(DateSpan span) const
     return m_api.call(QStringLiteral("tax.prepare"), spanParameters(span), &VatReturnResult::fromJson);
 }
 
-QCoro::Task<TaxReturn> TaxService::file(DateSpan span, QString reference) const
+QCoro::Task<TaxReturn> TaxService::file(DateSpan span, std::optional<QString> reference) const
 {
-    tk::Json parameters = {{"span", spanArg(span)}, {"reference", reference.toStdString()}};
+    tk::Json parameters = {{"span", spanArg(span)}, {"reference", optTextArg(reference)}};
     return m_api.call(QStringLiteral("tax.file"), std::move(parameters), &rowOf<TaxReturn>);
 }
 

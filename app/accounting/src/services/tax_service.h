@@ -6,6 +6,7 @@
 #include "accounting/src/data/date_span.h"
 #include "accounting/src/data/enums.h"
 #include "accounting/src/data/schema/tax_return.h"
+#include "accounting/src/domain/tax_period_status.h"
 
 #include <toolkit/json/json.h>
 
@@ -32,6 +33,8 @@ struct TaxPeriod {
     // is not overdue yet. A filed period is never overdue.
     [[nodiscard]] bool hasEnded() const;
     [[nodiscard]] bool isOverdue() const;
+    // Filed, overdue, to file or open, by the same facts.
+    [[nodiscard]] TaxPeriodStatus status() const;
 
     friend bool operator==(const TaxPeriod &, const TaxPeriod &) = default;
 };
@@ -88,8 +91,9 @@ public:
     [[nodiscard]] QCoro::Task<std::vector<TaxPeriod>> periods(int back = 7) const;
     [[nodiscard]] QCoro::Task<std::vector<TaxTransaction>> transactions(DateSpan span) const;
     [[nodiscard]] QCoro::Task<VatReturnResult> prepare(DateSpan span) const;
-    // Files the period's return under the filing reference the user typed; the filed return.
-    [[nodiscard]] QCoro::Task<TaxReturn> file(DateSpan span, QString reference) const;
+    // Files the period's return under the filing reference the user typed (none: null); the
+    // filed return.
+    [[nodiscard]] QCoro::Task<TaxReturn> file(DateSpan span, std::optional<QString> reference) const;
     [[nodiscard]] QCoro::Task<> recordPayment(QString returnId, QString bankAccountId, QDate date) const;
 
 private:

@@ -21,7 +21,7 @@ protected:
     const DateSpan firstQuarter{QDate(2025, 1, 1), QDate(2025, 3, 31)};
 };
 
-TEST_F(TaxServiceTest, APeriodEndsAfterItsLastDayAndIsOverdueOnlyUnfiledAfterItsDueDay)
+TEST_F(TaxServiceTest, APeriodEndsAfterItsLastDayIsOverdueOnlyUnfiledAfterItsDueDayAndIsWordedSo)
 {
     struct Case {
         const char *name;
@@ -30,14 +30,15 @@ TEST_F(TaxServiceTest, APeriodEndsAfterItsLastDayAndIsOverdueOnlyUnfiledAfterIts
         bool filed;
         bool hasEnded;
         bool isOverdue;
+        TaxPeriodStatus status;
     };
     const QDate today(2025, 3, 7);
     const std::vector<Case> cases = {
-        {"ended yesterday, due today", today.addDays(-1), today, false, true, false},
-        {"ends today", today, today.addDays(28), false, false, false},
-        {"ends tomorrow", today.addDays(1), today.addDays(29), false, false, false},
-        {"unfiled, due yesterday", today.addDays(-30), today.addDays(-1), false, true, true},
-        {"filed long after its due date", QDate(2024, 6, 30), QDate(2024, 7, 28), true, true, false},
+        {"ended yesterday, due today", today.addDays(-1), today, false, true, false, TaxPeriodStatus::toFile},
+        {"ends today", today, today.addDays(28), false, false, false, TaxPeriodStatus::open},
+        {"ends tomorrow", today.addDays(1), today.addDays(29), false, false, false, TaxPeriodStatus::open},
+        {"unfiled, due yesterday", today.addDays(-30), today.addDays(-1), false, true, true, TaxPeriodStatus::overdue},
+        {"filed long after its due date", QDate(2024, 6, 30), QDate(2024, 7, 28), true, true, false, TaxPeriodStatus::filed},
     };
     for (const Case &c : cases) {
         const TaxPeriod period{.span = DateSpan(c.end.addMonths(-3).addDays(1), c.end),
@@ -45,6 +46,7 @@ TEST_F(TaxServiceTest, APeriodEndsAfterItsLastDayAndIsOverdueOnlyUnfiledAfterIts
                                .filed = c.filed ? std::optional(TaxReturn{}) : std::nullopt};
         EXPECT_EQ(period.hasEnded(), c.hasEnded) << c.name;
         EXPECT_EQ(period.isOverdue(), c.isOverdue) << c.name;
+        EXPECT_EQ(period.status(), c.status) << c.name;
     }
 }
 
@@ -75,6 +77,8 @@ TEST_F(TaxServiceTest, AFiledReturnKeepsBoxesThatAreNotJsonThroughARoundTrip)
     const TaxReturn filed = waitForTask(books.tax().file(firstQuarter, "FTA-77"));
 
     EXPECT_EQ(sentBody("tax.file"), R"({"span":{"start":20250101,"end":20250331},"reference":"FTA-77"})");
+    waitForTask(books.tax().file(firstQuarter, std::nullopt));
+    EXPECT_EQ(sentBody("tax.file"), R"({"span":{"start":20250101,"end":20250331},"reference":null})");
     EXPECT_EQ(filed.boxesJson, R"({"1a": 1500, not json)");
     const tk::Json encoded = filed.toJson(wireSerializer());
     EXPECT_EQ(encoded["boxesJson"], R"({"1a": 1500, not json)");

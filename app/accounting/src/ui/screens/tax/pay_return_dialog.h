@@ -1,0 +1,59 @@
+#pragma once
+// Settling a filed tax return: the payment of what it owes, or the refund it claims, through a
+// bank or cash account (the default bank account until another is chosen) on a date. It sends
+// nothing until an account is chosen, and closes once the books recorded it.
+//
+//   showPayReturnDialog(this, *period.filed);
+#include "accounting/src/data/schema/account.h"
+#include "accounting/src/data/schema/tax_return.h"
+#include "accounting/src/providers/lookups.h"
+
+#include <toolkit/state/ref.h>
+
+#include <QCoro/QCoroTask>
+#include <QDate>
+#include <QObject>
+
+#include <optional>
+
+class QWidget;
+
+namespace oz::accounting {
+
+class AcButton;
+class AcDateField;
+class AcDialog;
+template<class T>
+class AcPickerField;
+
+class PayReturnDialog final : public QObject
+{
+    Q_OBJECT
+public:
+    PayReturnDialog(tk::Ref ref, TaxReturn filed);
+
+    [[nodiscard]] AcDialog *dialog() const { return m_dialog; }
+    [[nodiscard]] AcPickerField<Account> *accountField() const { return m_account; }
+    [[nodiscard]] AcDateField *dateField() const { return m_dateField; }
+    [[nodiscard]] AcButton *recordButton() const { return m_record; }
+
+private:
+    [[nodiscard]] bool isPayment() const { return m_filed.netMinor > 0; }
+    void refreshAccounts();
+    QCoro::Task<> record();
+
+    tk::Ref m_ref;
+    TaxReturn m_filed;
+    Lookups m_lookups;
+    QDate m_date;
+    std::optional<Account> m_chosen;
+    bool m_busy = false;
+    AcPickerField<Account> *m_account;
+    AcDateField *m_dateField;
+    AcButton *m_record;
+    AcDialog *m_dialog;
+};
+
+void showPayReturnDialog(const QWidget *context, const TaxReturn &filed);
+
+} // namespace oz::accounting
