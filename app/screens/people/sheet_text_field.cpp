@@ -22,7 +22,7 @@ QColor fieldMix(const QColor &from, const QColor &to, qreal share)
 
 } // namespace
 
-SheetTextField::SheetTextField(const QString &hint, const char *prefixGlyph, ScreenTheme theme, QWidget *parent)
+SheetTextField::SheetTextField(const QString &hint, IconGlyph prefixGlyph, ScreenTheme theme, QWidget *parent)
     : QWidget(parent)
     , m_input(new QLineEdit)
     , m_glyph(prefixGlyph)
@@ -72,8 +72,12 @@ void SheetTextField::paintEvent(QPaintEvent *)
     painter.setPen(QPen(fieldMix(t.slate200(), t.blue(), on), 1 + 0.5 * on));
     painter.setBrush(fieldMix(t.slate50(), t.white(), on));
     painter.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 10, 10);
-    paintLineDrawing(painter, m_glyph, QRectF(14, (height() - kFieldIcon) / 2.0, kFieldIcon, kFieldIcon),
-                     fieldMix(t.slate400(), t.blue(), on));
+    const QRectF icon(14, (height() - kFieldIcon) / 2.0, kFieldIcon, kFieldIcon);
+    const QColor ink = fieldMix(t.slate400(), t.blue(), on);
+    if (const auto *app = std::get_if<AppIcon>(&m_glyph))
+        paintAppIcon(painter, *app, icon, ink);
+    else
+        paintLineDrawing(painter, std::get<const char *>(m_glyph), icon, ink);
 }
 
 } // namespace oz::people
