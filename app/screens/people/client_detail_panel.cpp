@@ -168,11 +168,8 @@ void ClientDetailPanel::renderBody()
         m_description->setWordWrap(true);
         m_description->setTextFormat(Qt::PlainText);
         m_description->setFont(AppFonts::ui(12.5, 400));
-        keepToned(m_description, [label = m_description, theme = m_theme] {
-            QPalette palette = label->palette();
-            palette.setColor(QPalette::WindowText, T(theme).slate500());
-            label->setPalette(palette);
-        });
+        keepStyleSheet(m_description,
+                       [theme = m_theme] { return QStringLiteral("QLabel { color: %1; }").arg(T(theme).slate500().name()); });
         column->addWidget(m_description);
         column->addSpacing(space::k16);
     }

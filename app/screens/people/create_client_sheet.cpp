@@ -49,11 +49,9 @@ QLabel *clientSheetText(const QString &text, qreal pixelSize, int weight, QRgb c
     if (weight >= 800)
         font.setLetterSpacing(QFont::AbsoluteSpacing, -0.3);
     label->setFont(font);
-    keepToned(label, [label, colour, theme] {
-        QPalette palette = label->palette();
-        palette.setColor(QPalette::WindowText, T(theme).toned(colour));
-        label->setPalette(palette);
-    });
+    // A style sheet rather than the palette: the window's look, set after it on a change, would
+    // win over a palette role.
+    keepStyleSheet(label, [colour, theme] { return QStringLiteral("QLabel { color: %1; }").arg(T(theme).toned(colour).name()); });
     return label;
 }
 
@@ -108,12 +106,8 @@ QWidget *sheetLine(const ScreenTheme &theme)
 {
     auto *line = new QWidget;
     line->setFixedHeight(1);
-    line->setAutoFillBackground(true);
-    keepToned(line, [line, theme] {
-        QPalette palette = line->palette();
-        palette.setColor(QPalette::Window, T(theme).slate100());
-        line->setPalette(palette);
-    });
+    line->setAttribute(Qt::WA_StyledBackground);
+    keepStyleSheet(line, [theme] { return QStringLiteral("background: %1;").arg(T(theme).slate100().name()); });
     return line;
 }
 
@@ -152,8 +146,9 @@ CreateClientSheet::CreateClientSheet(tk::Ref ref, std::optional<Company> client,
 
     auto *outer = new QHBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
+    // The content takes the width up to its maximum, the sides share what is left.
     outer->addStretch(1);
-    outer->addWidget(m_content, 0);
+    outer->addWidget(m_content, kClientSheetWidth);
     outer->addStretch(1);
     m_content->setObjectName(QStringLiteral("clientSheetContent"));
     m_content->setMaximumWidth(kClientSheetWidth);
@@ -234,7 +229,7 @@ CreateClientSheet::CreateClientSheet(tk::Ref ref, std::optional<Company> client,
     form->addStretch(1);
     connect(m_name->input(), &QLineEdit::returnPressed, this, [this] { m_main->click(); });
 
-    auto *scroll = new QScrollArea;
+    auto *scroll = m_scroll = new QScrollArea;
     scroll->setObjectName(QStringLiteral("clientSheetScroll"));
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
@@ -290,12 +285,12 @@ QSize CreateClientSheet::sizeHint() const
 {
     const int over = parentWidget() ? parentWidget()->height() : 844;
     const int width = parentWidget() ? std::min(parentWidget()->width(), kClientSheetWidth) : kClientSheetWidth;
-    const QLayout *layout = m_content->layout();
-    const int wanted = layout->hasHeightForWidth() ? layout->totalHeightForWidth(width) : layout->totalSizeHint().height();
-    const QLayout *form = m_form->layout();
-    // The form's own height, not the scroll area's hint.
-    const int formHeight = form->hasHeightForWidth() ? form->totalHeightForWidth(width) : form->totalSizeHint().height();
-    return {kClientSheetWidth, std::min(over - 24, wanted + formHeight)};
+    const auto heightOf = [width](const QLayout *layout) {
+        return layout->hasHeightForWidth() ? layout->totalHeightForWidth(width) : layout->totalSizeHint().height();
+    };
+    // The form's own height in place of the scroll area's guess.
+    const int wanted = heightOf(m_content->layout()) - m_scroll->sizeHint().height() + heightOf(m_form->layout());
+    return {kClientSheetWidth, std::min(over - 24, wanted)};
 }
 
 void CreateClientSheet::setSaving(bool saving)

@@ -19,6 +19,7 @@
 
 class QComboBox;
 class QLabel;
+class QScrollArea;
 
 namespace oz {
 class RoleButton;
@@ -79,6 +80,7 @@ private:
     RoleButton *m_main;
     QWidget *m_content;
     QWidget *m_form;
+    QScrollArea *m_scroll;
 };
 
 } // namespace oz::people

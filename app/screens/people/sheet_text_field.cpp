@@ -1,6 +1,7 @@
 #include "screens/people/sheet_text_field.h"
 
 #include "components/app_icon.h"
+#include "components/keep_toned.h"
 #include "screens/people/people_tokens.h"
 
 #include <QEvent>
@@ -31,12 +32,12 @@ SheetTextField::SheetTextField(const QString &hint, IconGlyph prefixGlyph, Scree
 {
     setObjectName(QStringLiteral("sheetTextField"));
     setFixedHeight(kHeight);
-    const T t(m_theme);
     m_input->setObjectName(QStringLiteral("sheetInput"));
     m_input->setPlaceholderText(hint);
     m_input->setFrame(false);
-    m_input->setStyleSheet(QStringLiteral("QLineEdit { background: transparent; border: none; color: %1; font-size: 14px; }")
-                               .arg(t.ink().name()));
+    keepStyleSheet(m_input, [this] {
+        return QStringLiteral("QLineEdit { background: transparent; border: none; color: %1; font-size: 14px; }").arg(T(m_theme).ink().name());
+    });
     m_input->installEventFilter(this);
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(14 + kFieldIcon + 10, 0, 14, 0);

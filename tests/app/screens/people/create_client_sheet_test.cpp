@@ -168,6 +168,7 @@ TEST_F(CreateClientSheetTest, WhileSavingTheFooterIsInertButTheCloseIconCloses)
     QCoreApplication::processEvents();
     EXPECT_TRUE(sheetOpen()) << "Cancel does nothing while saving";
     EXPECT_EQ(requestsTo("POST", QStringLiteral("/companies")).size(), 1u);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sheet->graphicsEffect() == nullptr; }, 3000)) << "faded in";
     const PlatformLookScope dark(true);
     snapshot(fixture.window.window(), QStringLiteral("people/client_sheet_creating_dark"));
     auto *close = sheet->findChild<QAbstractButton *>(QStringLiteral("sheetClose"));
