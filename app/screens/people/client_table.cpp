@@ -71,10 +71,8 @@ ClientRowLook ClientTable::lookOf(const Company &company) const
 
 std::optional<QRect> ClientTable::editButtonRect(int row) const
 {
-    const QRect rowRect = visualRect(m_model->index(row));
-    if (!rowRect.isValid())
-        return std::nullopt;
-    return ClientRowLayout::of(QRect(0, rowRect.top(), viewport()->width(), rowRect.height()), m_columns).editButton;
+    const std::optional<QRect> band = rowBand(row);
+    return band ? ClientRowLayout::of(*band, m_columns).editButton : std::nullopt;
 }
 
 bool ClientTable::fading() const
@@ -88,8 +86,7 @@ void ClientTable::widthsChanged()
     if (columns == m_columns)
         return;
     m_columns = columns;
-    m_heading->viewport()->update();
-    viewport()->update();
+    repaintColumns();
 }
 
 } // namespace oz::people

@@ -96,10 +96,8 @@ const std::optional<QString> &MemberTable::hoveredId() const
 
 std::optional<QRect> MemberTable::editButtonRect(int row) const
 {
-    const QRect rowRect = visualRect(m_model->index(row));
-    if (!rowRect.isValid())
-        return std::nullopt;
-    return MemberRowLayout::of(QRect(0, rowRect.top(), viewport()->width(), rowRect.height()), m_columns).editButton;
+    const std::optional<QRect> band = rowBand(row);
+    return band ? MemberRowLayout::of(*band, m_columns).editButton : std::nullopt;
 }
 
 bool MemberTable::fading() const
@@ -129,8 +127,7 @@ void MemberTable::widthsChanged()
     if (columns == m_columns)
         return;
     m_columns = columns;
-    m_heading->viewport()->update();
-    viewport()->update();
+    repaintColumns();
 }
 
 } // namespace oz::people

@@ -31,6 +31,20 @@ PaintedTable::PaintedTable(const QString &objectName, int rowHeight, ScreenTheme
     new WindowWatch(this, [this] { widthsChanged(); });
 }
 
+std::optional<QRect> PaintedTable::rowBand(int row) const
+{
+    const QRect rowRect = visualRect(model() ? model()->index(row, 0) : QModelIndex());
+    if (!rowRect.isValid())
+        return std::nullopt;
+    return QRect(0, rowRect.top(), viewport()->width(), rowRect.height());
+}
+
+void PaintedTable::repaintColumns()
+{
+    horizontalHeader()->viewport()->update();
+    viewport()->update();
+}
+
 void PaintedTable::paintEvent(QPaintEvent *event)
 {
     {

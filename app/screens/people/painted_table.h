@@ -7,6 +7,8 @@
 
 #include <QTableView>
 
+#include <optional>
+
 namespace oz::people {
 
 class PaintedTable : public QTableView
@@ -18,6 +20,10 @@ public:
 protected:
     // The table or its window may have changed width.
     virtual void widthsChanged() = 0;
+    // The band of the row at `row` across the whole viewport; none when the row is not shown.
+    [[nodiscard]] std::optional<QRect> rowBand(int row) const;
+    // The heading and the rows, after a change of columns.
+    void repaintColumns();
 
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
