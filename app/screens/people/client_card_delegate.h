@@ -6,6 +6,7 @@
 // at 65 %.
 #include "components/screen_theme.h"
 #include "core/models/company.h"
+#include "screens/people/row_highlights.h"
 
 #include <QStyledItemDelegate>
 
@@ -13,12 +14,8 @@
 
 namespace oz::people {
 
-struct ClientCardLook {
-    qreal hover = 0;
-    qreal selected = 0;
-    qreal edit = 0; // the edit button's opacity
-    bool editUnderPointer = false;
-};
+// How it looks now, as the highlights have eased it.
+using ClientCardLook = RowHighlights::Look;
 
 class ClientCardDelegate final : public QStyledItemDelegate
 {

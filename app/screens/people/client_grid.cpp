@@ -60,10 +60,9 @@ int ClientGrid::rowAt(const QPoint &point) const
     return index.isValid() && cardRect(index.row()).contains(point) ? index.row() : -1;
 }
 
-ClientCardLook ClientGrid::lookOf(const Company &company) const
+RowHighlights::Look ClientGrid::lookOf(const Company &company) const
 {
-    const RowHighlights::Look look = m_highlights->lookOf(company.id);
-    return {.hover = look.hover, .selected = look.selected, .edit = look.edit, .editUnderPointer = look.editUnderPointer};
+    return m_highlights->lookOf(company.id);
 }
 
 } // namespace oz::people

@@ -15,7 +15,6 @@
 namespace oz::people {
 
 class ClientCardDelegate;
-struct ClientCardLook;
 
 struct ClientGridInputs {
     std::vector<Company> companies;
@@ -39,7 +38,7 @@ public:
     // The card of the company at `row`, in the viewport.
     [[nodiscard]] QRect cardRect(int row) const;
     [[nodiscard]] std::optional<QRect> editButtonRect(int row) const;
-    [[nodiscard]] ClientCardLook lookOf(const Company &company) const;
+    [[nodiscard]] RowHighlights::Look lookOf(const Company &company) const;
 
 private:
     [[nodiscard]] int rowAt(const QPoint &point) const;

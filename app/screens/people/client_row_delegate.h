@@ -6,6 +6,7 @@
 // active is drawn at 60 %. The columns follow the table's layout (ClientRowLayout).
 #include "components/screen_theme.h"
 #include "core/models/company.h"
+#include "screens/people/row_highlights.h"
 #include "screens/people/client_table_layout.h"
 
 #include <QStyledItemDelegate>
@@ -14,13 +15,8 @@
 
 namespace oz::people {
 
-// How one row looks now: each eased from 0 to 1.
-struct ClientRowLook {
-    qreal hover = 0;
-    qreal selected = 0;
-    qreal edit = 0; // the edit button's opacity; 0 hides it
-    bool editUnderPointer = false;
-};
+// How it looks now, as the highlights have eased it.
+using ClientRowLook = RowHighlights::Look;
 
 class ClientRowDelegate final : public QStyledItemDelegate
 {

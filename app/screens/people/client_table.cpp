@@ -63,10 +63,9 @@ void ClientTable::render(ClientTableInputs inputs)
     viewport()->update();
 }
 
-ClientRowLook ClientTable::lookOf(const Company &company) const
+RowHighlights::Look ClientTable::lookOf(const Company &company) const
 {
-    const RowHighlights::Look look = m_highlights->lookOf(company.id);
-    return {.hover = look.hover, .selected = look.selected, .edit = look.edit, .editUnderPointer = look.editUnderPointer};
+    return m_highlights->lookOf(company.id);
 }
 
 std::optional<QRect> ClientTable::editButtonRect(int row) const

@@ -9,6 +9,7 @@
 #include "components/screen_theme.h"
 #include "core/models/company.h"
 #include "screens/people/client_table_layout.h"
+#include "screens/people/row_highlights.h"
 #include "screens/people/sort_field.h"
 
 #include "screens/people/painted_table.h"
@@ -21,9 +22,7 @@
 namespace oz::people {
 
 class ClientRowDelegate;
-class RowHighlights;
 class TableHeading;
-struct ClientRowLook;
 
 using CompanyListModel = RowListModel<Company, QString>;
 
@@ -54,7 +53,7 @@ public:
     [[nodiscard]] CompanyListModel *companyModel() const { return m_model; }
     [[nodiscard]] TableHeading *heading() const { return m_heading; }
     [[nodiscard]] ClientTableColumns columns() const { return m_columns; }
-    [[nodiscard]] ClientRowLook lookOf(const Company &company) const;
+    [[nodiscard]] RowHighlights::Look lookOf(const Company &company) const;
     // Where the edit button of the row at `row` is, in the viewport; none without the edit slot.
     [[nodiscard]] std::optional<QRect> editButtonRect(int row) const;
     [[nodiscard]] bool fading() const;
