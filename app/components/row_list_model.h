@@ -52,6 +52,7 @@ public:
         const auto *model = dynamic_cast<const RowListModel *>(index.model());
         return model ? model->rowAt(index.row()) : nullptr;
     }
+    [[nodiscard]] Key keyOf(const Row &row) const { return m_keyOf(row); }
     [[nodiscard]] std::optional<int> rowOf(const Key &key) const
     {
         for (std::size_t i = 0; i < m_rows.size(); ++i) {

@@ -4,6 +4,8 @@
 
 #include <toolkit/async/guarded.h>
 
+#include <algorithm>
+
 namespace oz {
 
 QCoro::Task<> ClientCompaniesNotifier::load()
@@ -20,6 +22,21 @@ QCoro::Task<Company> ClientCompaniesNotifier::create(Company company)
     companies.push_back(created);
     setState(std::move(companies));
     co_return created;
+}
+
+QCoro::Task<std::optional<QString>> ClientCompaniesNotifier::update(Company company)
+{
+    const Company sent = company;
+    std::optional<QString> refusal = co_await tk::guarded(this, CompanyRepo::updateCompany(std::move(company)));
+    if (refusal)
+        co_return refusal;
+    std::vector<Company> companies = state();
+    const auto held = std::ranges::find(companies, sent.id, &Company::id);
+    if (held != companies.end()) {
+        *held = sent;
+        setState(std::move(companies));
+    }
+    co_return std::nullopt;
 }
 
 } // namespace oz

@@ -9,6 +9,7 @@
 
 #include <QCoro/QCoroTask>
 
+#include <optional>
 #include <vector>
 
 namespace oz {
@@ -23,6 +24,9 @@ public:
     // The created company, with the server's creation time, is appended and returned; a failure
     // (CompanyRepo::kCreateFailed) adds nothing.
     [[nodiscard]] QCoro::Task<Company> create(Company company);
+    // Sends the edited company; on success it replaces the held company of its id. Gives the
+    // server's refusal (or CompanyRepo::kUpdateFailed) as text, none on success. Never fails.
+    [[nodiscard]] QCoro::Task<std::optional<QString>> update(Company company);
 };
 
 } // namespace oz

@@ -36,6 +36,8 @@ public:
     [[nodiscard]] tk::Json toJson() const;
 
     [[nodiscard]] const DateTime &createdAt() const { return m_createdAt.get(); }
+    // None for a company made here that the server has not answered for yet.
+    [[nodiscard]] const std::optional<DateTime> &createdAtIfKnown() const { return m_createdAt.ifAssigned(); }
     void setCreatedAt(DateTime createdAt) { m_createdAt.assign(createdAt); }
     [[nodiscard]] bool isCustomer() const { return kind != QLatin1String("supplier"); }
 

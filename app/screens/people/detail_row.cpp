@@ -36,9 +36,9 @@ DetailRow::DetailRow(DetailRowParams params, ScreenTheme theme, QWidget *parent)
 {
     setObjectName(QStringLiteral("detailRow"));
     setAccessibleName(m_params.caption);
-    setAccessibleDescription(m_params.value);
+    setAccessibleDescription(shownValue());
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    if (m_params.copyable)
+    if (m_params.copyable && m_params.value)
         m_copy = new IconBtn(QStringLiteral("copyValue"), phoneIcons::kCopy, QStringLiteral("Copy"), [this] { copy(); },
                              m_theme, this);
 }
@@ -50,8 +50,15 @@ QSize DetailRow::sizeHint() const
 
 void DetailRow::copy() const
 {
-    QGuiApplication::clipboard()->setText(m_params.value);
-    AppToast::success(QStringLiteral("Copied: ") + m_params.value);
+    if (!m_params.value)
+        return;
+    QGuiApplication::clipboard()->setText(*m_params.value);
+    AppToast::success(QStringLiteral("Copied: ") + *m_params.value);
+}
+
+QString DetailRow::shownValue() const
+{
+    return m_params.value.value_or(QStringLiteral("Not provided"));
 }
 
 void DetailRow::resizeEvent(QResizeEvent *)
@@ -77,10 +84,13 @@ void DetailRow::paintEvent(QPaintEvent *)
     painter.setPen(t.slate400());
     painter.drawText(QRect(left, top, right - left, caption.height()), Qt::AlignLeft | Qt::AlignVCenter,
                      caption.elidedText(m_params.caption, Qt::ElideRight, right - left));
-    painter.setFont(detailValueFont());
-    painter.setPen(t.ink3());
+    QFont valueFont = detailValueFont();
+    if (!m_params.value)
+        valueFont.setWeight(QFont::Normal);
+    painter.setFont(valueFont);
+    painter.setPen(m_params.value ? t.ink3() : t.slate400());
     painter.drawText(QRect(left, top + caption.height() + space::k2, right - left, value.height()),
-                     Qt::AlignLeft | Qt::AlignVCenter, value.elidedText(m_params.value, Qt::ElideRight, right - left));
+                     Qt::AlignLeft | Qt::AlignVCenter, QFontMetrics(valueFont).elidedText(shownValue(), Qt::ElideRight, right - left));
 }
 
 } // namespace oz::people

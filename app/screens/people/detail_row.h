@@ -1,7 +1,8 @@
 #pragma once
-// One labelled value of the detail panel: the icon, the caption in small muted text over the
+// One labelled value of a detail panel: the icon, the caption in small muted text over the
 // value (one line, cut with an ellipsis) and, for a copyable value, a copy button that puts the
-// value on the clipboard and says so ("Copied: " and the value).
+// value on the clipboard and says so ("Copied: " and the value). An absent value reads "Not
+// provided", muted, and has nothing to copy.
 #include "components/app_icon.h"
 #include "components/screen_theme.h"
 
@@ -15,7 +16,7 @@ class IconBtn;
 
 struct DetailRowParams {
     AppIcon icon;
-    QString value;
+    std::optional<QString> value;
     QString caption;
     bool copyable = false;
     std::optional<QRgb> iconColour; // muted slate when absent
@@ -33,6 +34,8 @@ public:
     // The copy button, null for a row that does not copy.
     [[nodiscard]] IconBtn *copyButton() const { return m_copy; }
     [[nodiscard]] QSize sizeHint() const override;
+    // The value as it reads: "Not provided" when absent.
+    [[nodiscard]] QString shownValue() const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -14,23 +14,30 @@ constexpr int kLoadingInset = 24;
 constexpr int kLoadingDisc = 28;
 constexpr int kLoadingBarHeight = 10;
 constexpr int kLoadingGap = 12;
-constexpr int kRightBarA = 72;
-constexpr int kRightBarB = 80;
-constexpr int kRightBarsApart = 60;
 
 } // namespace
 
-LoadingTable::LoadingTable(ScreenTheme theme, QWidget *parent) : QWidget(parent), m_theme(std::move(theme))
+LoadingRowsShape memberLoadingRows()
+{
+    return {.squareMark = false, .nameBarWidths = {140, 170, 200}, .rightBarA = 72, .rightBarB = 80, .rightBarsApart = 60};
+}
+
+LoadingRowsShape clientLoadingRows()
+{
+    return {.squareMark = true, .nameBarWidths = {150, 180, 210}, .rightBarA = 110, .rightBarB = 64, .rightBarsApart = 48};
+}
+
+LoadingTable::LoadingTable(LoadingRowsShape shape, ScreenTheme theme, QWidget *parent)
+    : QWidget(parent), m_shape(shape), m_theme(std::move(theme))
 {
     setObjectName(QStringLiteral("loadingTable"));
-    setAccessibleName(QStringLiteral("Loading members"));
+    setAccessibleName(QStringLiteral("Loading"));
     setMinimumHeight(kRows * kRowHeight);
 }
 
-int LoadingTable::nameBarWidth(int row)
+int LoadingTable::nameBarWidth(int row) const
 {
-    static constexpr std::array<int, 3> widths{140, 170, 200};
-    return widths[std::size_t(row % int(widths.size()))];
+    return m_shape.nameBarWidths[std::size_t(row % int(m_shape.nameBarWidths.size()))];
 }
 
 void LoadingTable::paintEvent(QPaintEvent *)
@@ -45,14 +52,18 @@ void LoadingTable::paintEvent(QPaintEvent *)
         const int top = row * kRowHeight;
         const qreal middle = top + kRowHeight / 2.0;
         painter.setBrush(grey);
-        painter.drawEllipse(QRectF(kLoadingInset, middle - kLoadingDisc / 2.0, kLoadingDisc, kLoadingDisc));
+        const QRectF mark(kLoadingInset, middle - kLoadingDisc / 2.0, kLoadingDisc, kLoadingDisc);
+        if (m_shape.squareMark)
+            painter.drawRoundedRect(mark, 6, 6);
+        else
+            painter.drawEllipse(mark);
         const auto bar = [&painter, middle](qreal left, qreal width) {
             painter.drawRoundedRect(QRectF(left, middle - kLoadingBarHeight / 2.0, width, kLoadingBarHeight), 4, 4);
         };
         bar(kLoadingInset + kLoadingDisc + kLoadingGap, nameBarWidth(row));
         const qreal lastRight = width() - kLoadingInset;
-        bar(lastRight - kRightBarB, kRightBarB);
-        bar(lastRight - kRightBarB - kRightBarsApart - kRightBarA, kRightBarA);
+        bar(lastRight - m_shape.rightBarB, m_shape.rightBarB);
+        bar(lastRight - m_shape.rightBarB - m_shape.rightBarsApart - m_shape.rightBarA, m_shape.rightBarA);
         painter.fillRect(QRect(0, top + kRowHeight - 1, width(), 1), t.slate100());
     }
 }

@@ -217,7 +217,7 @@ void ManageMembersPage::renderBody(const MembersDirectoryValues &values)
         switch (kind) {
         case BodyKind::none:
         case BodyKind::loading:
-            m_frame->setBody(new LoadingTable(m_theme));
+            m_frame->setBody(new LoadingTable(memberLoadingRows(), m_theme));
             break;
         case BodyKind::error:
             m_frame->setBody(new ErrorView(error, [this] {

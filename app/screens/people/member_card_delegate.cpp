@@ -1,11 +1,11 @@
 #include "screens/people/member_card_delegate.h"
 
-#include "components/form_kit/colour_transition.h"
 #include "components/row_list_model.h"
 #include "core/theme/app_fonts.h"
 #include "core/theme/theme_tokens.h"
 #include "screens/people/icon_btn.h"
 #include "screens/people/member_marks.h"
+#include "screens/people/painted_frames.h"
 #include "screens/people/people_format.h"
 #include "screens/people/people_tokens.h"
 
@@ -37,15 +37,12 @@ MemberCardDelegate::MemberCardDelegate(LookOf lookOf, CellSize cellSize, ScreenT
 
 QRect MemberCardDelegate::cardIn(const QRect &cell)
 {
-    constexpr int half = kGap / 2;
-    return cell.adjusted(half, half, -(kGap - half), -(kGap - half));
+    return cardInCell(cell);
 }
 
 QRect MemberCardDelegate::editButtonIn(const QRect &card)
 {
-    const int side = kIconBtnSide;
-    // Centred on the avatar's line, its icon's edge on the card's padding.
-    return {card.right() + 1 - kPadding - side + space::k6, card.top() + kPadding + (kCardAvatar - side) / 2, side, side};
+    return cardEditButtonIn(card, kCardAvatar);
 }
 
 QSize MemberCardDelegate::sizeHint(const QStyleOptionViewItem &, const QModelIndex &) const
@@ -63,13 +60,7 @@ void MemberCardDelegate::paint(QPainter *painter, const QStyleOptionViewItem &op
     const QRect card = cardIn(option.rect);
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
-    paintSoftShadow(*painter, card, kRadius, T::shadowSm());
-    const qreal hovered = look.hover * (1 - look.selected);
-    const QColor fill = mixedColour(t.white(), t.blue50(), look.selected);
-    const QColor border = mixedColour(mixedColour(t.slate200(), t.hoverBorder(), hovered), faded(t.blue(), 0.5), look.selected);
-    painter->setPen(QPen(border, 1));
-    painter->setBrush(fill);
-    painter->drawRoundedRect(QRectF(card).adjusted(0.5, 0.5, -0.5, -0.5), kRadius, kRadius);
+    paintCardFrame(*painter, card, look.hover, look.selected, m_theme);
 
     const QRect inside = card.adjusted(kPadding, kPadding, -kPadding, -kPadding);
     paintMemberAvatar(*painter, QRectF(inside.left(), inside.top(), kCardAvatar, kCardAvatar), *member, m_theme);

@@ -6,6 +6,7 @@
 // when selected, eased between them.
 #include "components/screen_theme.h"
 #include "core/models/member.h"
+#include "screens/people/painted_frames.h"
 
 #include <QStyledItemDelegate>
 
@@ -27,9 +28,8 @@ class MemberCardDelegate final : public QStyledItemDelegate
 {
     Q_OBJECT
 public:
-    static constexpr int kPadding = 14;
-    static constexpr int kRadius = 12;
-    static constexpr int kGap = 14; // between two cards
+    static constexpr int kPadding = kCardPadding;
+    static constexpr int kGap = kCardGap;
 
     using LookOf = std::function<MemberCardLook(const Member &)>;
     // The size of a grid cell: a card and the gap beside and below it.

@@ -4,28 +4,19 @@
 // button; the contact and access groups; and at the foot "Edit role", faint and inert when the
 // signed-in user may not change this member's role, with the reason above it. The directory
 // renders it again with each new selection or copy of the member.
-#include "components/role_button.h"
-#include "components/screen_theme.h"
 #include "core/models/member.h"
 #include "core/models/user.h"
-
-#include <QWidget>
+#include "screens/people/detail_panel_frame.h"
 
 #include <functional>
 #include <optional>
 
-class QVBoxLayout;
-
 namespace oz::people {
 
-class IconBtn;
-
-class MemberDetailPanel final : public QWidget
+class MemberDetailPanel final : public DetailPanelFrame
 {
     Q_OBJECT
 public:
-    static constexpr int kWidth = 320;
-
     struct Actions {
         std::function<void()> close;
         std::function<void(const Member &)> editRole;
@@ -40,24 +31,14 @@ public:
     // Whether the head shows "YOU" after the name: the user's own entry.
     [[nodiscard]] bool showsYouTag() const;
     [[nodiscard]] RoleButton *editRoleButton() const { return m_editRole; }
-    [[nodiscard]] IconBtn *closeButton() const;
-
-protected:
-    void paintEvent(QPaintEvent *event) override;
 
 private:
-    class Head;
-
+    void paintHead(QPainter &painter, const QRect &room) const;
     void renderBody();
 
     Member m_member;
     std::optional<User> m_signedIn;
     Actions m_actions;
-    ScreenTheme m_theme;
-    Head *m_head;
-    QWidget *m_body = nullptr;
-    QVBoxLayout *m_bodyColumn;
-    QWidget *m_foot;
     RoleButton *m_editRole;
 };
 

@@ -10,7 +10,7 @@
 #include "core/models/member.h"
 #include "core/models/user.h"
 
-#include <QListView>
+#include "screens/people/tile_grid.h"
 
 #include <chrono>
 #include <functional>
@@ -20,7 +20,7 @@
 namespace oz::people {
 
 class MemberCardDelegate;
-class MemberHighlights;
+class RowHighlights;
 struct MemberCardLook;
 
 struct MemberGridActions {
@@ -34,7 +34,7 @@ struct MemberGridInputs {
     std::optional<User> signedIn;
 };
 
-class MemberGrid final : public QListView
+class MemberGrid final : public TileGrid
 {
     Q_OBJECT
 public:
@@ -53,16 +53,10 @@ public:
     // Its edit button, none for a member whose role the signed-in user may not change.
     [[nodiscard]] std::optional<QRect> editButtonRect(int row) const;
     [[nodiscard]] MemberCardLook lookOf(const Member &member) const;
-    [[nodiscard]] int columnCount() const { return m_columns; }
     [[nodiscard]] bool fading() const;
 
-protected:
-    void resizeEvent(QResizeEvent *event) override;
-    bool viewportEvent(QEvent *event) override;
-
 private:
-    void layOutTiles();
-    [[nodiscard]] const Member *memberAt(const QPoint &point) const;
+    [[nodiscard]] int rowAt(const QPoint &point) const;
     [[nodiscard]] bool mayEdit(const Member &member) const;
 
     MemberGridActions m_actions;
@@ -70,8 +64,7 @@ private:
     MemberGridInputs m_inputs;
     RowListModel<Member, QString> *m_model;
     MemberCardDelegate *m_delegate;
-    MemberHighlights *m_highlights;
-    int m_columns = 1;
+    RowHighlights *m_highlights;
 };
 
 } // namespace oz::people

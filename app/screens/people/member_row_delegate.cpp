@@ -1,11 +1,11 @@
 #include "screens/people/member_row_delegate.h"
 
-#include "components/form_kit/colour_transition.h"
 #include "components/row_list_model.h"
 #include "core/theme/app_fonts.h"
 #include "core/theme/theme_tokens.h"
 #include "screens/people/icon_btn.h"
 #include "screens/people/member_marks.h"
+#include "screens/people/painted_frames.h"
 #include "screens/people/people_format.h"
 #include "screens/people/people_tokens.h"
 
@@ -17,8 +17,6 @@ namespace {
 
 constexpr int kRowAvatar = 28;
 constexpr int kRowAvatarGap = 10;
-constexpr qreal kRowLine = 0.85;
-constexpr qreal kSelectedEdge = 2.75;
 
 QFont rowNameFont()
 {
@@ -60,14 +58,7 @@ void MemberRowDelegate::paintRow(QPainter &painter, const QRect &row, const Memb
     const T t(m_theme);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    const qreal hovered = look.hover * (1 - look.selected);
-    painter.fillRect(row, mixedColour(mixedColour(t.white(), t.hoverBg(), hovered), t.blue50(), look.selected));
-    const QRectF line(row.left(), row.bottom() + 1 - kRowLine, row.width(), kRowLine);
-    painter.fillRect(line, mixedColour(t.slate100(), t.hoverBorder(), hovered));
-    if (hovered > 0)
-        painter.fillRect(QRectF(row.left(), row.top(), row.width(), kRowLine), faded(t.hoverBorder(), hovered));
-    if (look.selected > 0)
-        painter.fillRect(QRectF(row.left(), row.top(), kSelectedEdge, row.height()), faded(t.blue(), look.selected));
+    paintRowFrame(painter, row, look.hover, look.selected, m_theme);
 
     const MemberRowLayout cells = MemberRowLayout::of(row, m_columns());
     const QColor divider = t.colDivider();

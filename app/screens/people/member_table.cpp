@@ -1,64 +1,57 @@
 #include "screens/people/member_table.h"
 
-#include "components/slim_scroll_area.h"
-#include "screens/people/member_highlights.h"
 #include "screens/people/member_roles.h"
 #include "screens/people/member_row_delegate.h"
-#include "screens/people/member_table_heading.h"
 #include "screens/people/people_format.h"
-#include "screens/people/people_tokens.h"
+#include "screens/people/row_highlights.h"
+#include "screens/people/table_heading.h"
 
-#include <QEvent>
-#include <QHeaderView>
 #include <QKeyEvent>
-#include <QPaintEvent>
-#include <QPainter>
-#include <QScrollBar>
 
 namespace oz::people {
+namespace {
+
+std::vector<TableHeading::Heading> memberHeadingsIn(const QRect &row, const MemberTableColumns &columns)
+{
+    const MemberRowLayout cells = MemberRowLayout::of(row, columns);
+    std::vector<TableHeading::Heading> shown{{QStringLiteral("MEMBER"), SortField::name, cells.member},
+                                             {QStringLiteral("ROLE"), SortField::role, cells.role}};
+    if (cells.openTasks)
+        shown.push_back({QStringLiteral("OPEN TASKS"), std::nullopt, *cells.openTasks});
+    if (cells.joined)
+        shown.push_back({QStringLiteral("JOINED"), SortField::joined, *cells.joined});
+    if (cells.action)
+        shown.push_back({QString(), std::nullopt, *cells.action});
+    return shown;
+}
+
+} // namespace
 
 MemberTable::MemberTable(MemberTableActions actions, ScreenTheme theme, QWidget *parent)
-    : QTableView(parent)
+    : PaintedTable(QStringLiteral("memberTable"), MemberRowDelegate::kRowHeight, std::move(theme), parent)
     , m_actions(std::move(actions))
-    , m_theme(std::move(theme))
     , m_model(new MemberListModel([](const Member &member) { return member.id; },
                                   [](const Member &member) { return shownName(member.name); }, this))
 {
-    setObjectName(QStringLiteral("memberTable"));
     m_delegate = new MemberRowDelegate([this](const Member &member) { return lookOf(member); }, [this] { return m_columns; },
                                        m_theme, this);
-    m_heading = new MemberTableHeading([this] { return m_columns; },
+    m_heading = new TableHeading([this](const QRect &row) { return memberHeadingsIn(row, m_columns); },
                                        [this](SortField field) {
                                            if (m_actions.sort)
                                                m_actions.sort(field);
                                        },
                                        m_theme, this);
-    m_highlights = new MemberHighlights(
-        this, m_model,
-        {.memberAt = [this](const QPoint &point) { return m_model->rowAt(indexAt(point).row()); },
-         .onEditButton =
-             [this](const Member &member, const QPoint &point) {
-                 const std::optional<QRect> edit = editButtonRect(m_model->rowOf(member.id).value_or(-1));
-                 return edit && edit->contains(point);
-             }},
-        {.tap = m_actions.tap, .editRole = m_actions.editRole}, kFillChange, kEditFade);
+    m_highlights = highlightsOver<Member>(this,
+                                          {.model = m_model,
+                                           .rowAt = [this](const QPoint &point) { return indexAt(point).row(); },
+                                           .editButton = [this](int row) { return editButtonRect(row); },
+                                           .tap = m_actions.tap,
+                                           .edit = m_actions.editRole},
+                                          kFillChange, kEditFade);
     setHorizontalHeader(m_heading);
     setModel(m_model);
     setItemDelegate(m_delegate);
-    // One painted row per member: a fixed height keeps thousands of rows cheap to lay out.
-    verticalHeader()->hide();
-    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    verticalHeader()->setDefaultSectionSize(MemberRowDelegate::kRowHeight);
-    setShowGrid(false);
-    setSelectionMode(QAbstractItemView::NoSelection);
-    setEditTriggers(QAbstractItemView::NoEditTriggers);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    verticalScrollBar()->setSingleStep(MemberRowDelegate::kRowHeight / 2);
-    setFrameShape(QFrame::NoFrame);
-    viewport()->setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::StrongFocus);
-    keepSlimScrollBar(this, m_theme);
     m_columns = memberTableColumns(width(), window()->width());
 }
 
@@ -68,7 +61,11 @@ void MemberTable::render(MemberTableInputs inputs)
     m_heading->setSort(m_inputs.sortField, m_inputs.ascending);
     // The hovered member stays hovered wherever its row moves, until the pointer moves.
     m_model->setRows(m_inputs.members);
-    m_highlights->follow(m_inputs.selected, [this](const Member &member) { return mayEdit(member); });
+    m_highlights->follow(m_inputs.selected ? std::optional<QString>(m_inputs.selected->id) : std::nullopt,
+                         [this](const QString &id) {
+                             const Member *member = m_model->rowAt(m_model->rowOf(id).value_or(-1));
+                             return member && mayEdit(*member);
+                         });
     viewport()->update();
 }
 
@@ -84,14 +81,11 @@ bool MemberTable::mayEdit(const Member &member) const
 
 MemberRowLook MemberTable::lookOf(const Member &member) const
 {
-    const MemberHighlights::Look look = m_highlights->lookOf(member.id);
-    const std::optional<QPoint> &pointer = m_highlights->pointer();
-    const std::optional<QRect> edit =
-        pointer && hoveredId() == member.id ? editButtonRect(m_model->rowOf(member.id).value_or(-1)) : std::nullopt;
+    const RowHighlights::Look look = m_highlights->lookOf(member.id);
     return {.hover = look.hover,
             .selected = look.selected,
             .edit = look.edit,
-            .editUnderPointer = edit && edit->contains(*pointer),
+            .editUnderPointer = look.editUnderPointer,
             .own = isOwnEntry(member, m_inputs.signedIn)};
 }
 
@@ -102,10 +96,8 @@ const std::optional<QString> &MemberTable::hoveredId() const
 
 std::optional<QRect> MemberTable::editButtonRect(int row) const
 {
-    const QRect rowRect = visualRect(m_model->index(row));
-    if (!rowRect.isValid())
-        return std::nullopt;
-    return MemberRowLayout::of(QRect(0, rowRect.top(), viewport()->width(), rowRect.height()), m_columns).editButton;
+    const std::optional<QRect> band = rowBand(row);
+    return band ? MemberRowLayout::of(*band, m_columns).editButton : std::nullopt;
 }
 
 bool MemberTable::fading() const
@@ -129,49 +121,13 @@ void MemberTable::keyPressEvent(QKeyEvent *event)
     event->accept();
 }
 
-// Below the last row the table stays white in either look.
-void MemberTable::paintEvent(QPaintEvent *event)
-{
-    {
-        QPainter painter(viewport());
-        painter.fillRect(event->rect(), T(m_theme).white());
-    }
-    QTableView::paintEvent(event);
-}
-
-void MemberTable::resizeEvent(QResizeEvent *event)
-{
-    QTableView::resizeEvent(event);
-    followWindow();
-}
-
-void MemberTable::showEvent(QShowEvent *event)
-{
-    QTableView::showEvent(event);
-    if (window() != m_watchedWindow) {
-        if (m_watchedWindow)
-            m_watchedWindow->removeEventFilter(this);
-        m_watchedWindow = window();
-        m_watchedWindow->installEventFilter(this);
-    }
-    followWindow();
-}
-
-bool MemberTable::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == m_watchedWindow && event->type() == QEvent::Resize)
-        followWindow();
-    return QTableView::eventFilter(watched, event);
-}
-
-void MemberTable::followWindow()
+void MemberTable::widthsChanged()
 {
     const MemberTableColumns columns = memberTableColumns(width(), window()->width());
     if (columns == m_columns)
         return;
     m_columns = columns;
-    m_heading->viewport()->update();
-    viewport()->update();
+    repaintColumns();
 }
 
 } // namespace oz::people

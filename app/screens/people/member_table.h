@@ -13,7 +13,7 @@
 #include "screens/people/member_table_layout.h"
 #include "screens/people/sort_field.h"
 
-#include <QTableView>
+#include "screens/people/painted_table.h"
 
 #include <chrono>
 #include <functional>
@@ -22,9 +22,9 @@
 
 namespace oz::people {
 
-class MemberHighlights;
+class RowHighlights;
 class MemberRowDelegate;
-class MemberTableHeading;
+class TableHeading;
 struct MemberRowLook;
 
 using MemberListModel = RowListModel<Member, QString>;
@@ -43,7 +43,7 @@ struct MemberTableInputs {
     std::optional<User> signedIn;
 };
 
-class MemberTable final : public QTableView
+class MemberTable final : public PaintedTable
 {
     Q_OBJECT
 public:
@@ -55,7 +55,7 @@ public:
     void render(MemberTableInputs inputs);
 
     [[nodiscard]] MemberListModel *memberModel() const { return m_model; }
-    [[nodiscard]] MemberTableHeading *heading() const { return m_heading; }
+    [[nodiscard]] TableHeading *heading() const { return m_heading; }
     [[nodiscard]] MemberTableColumns columns() const;
     // How the row of `member` looks now.
     [[nodiscard]] MemberRowLook lookOf(const Member &member) const;
@@ -66,24 +66,18 @@ public:
     [[nodiscard]] bool fading() const;
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-    void showEvent(QShowEvent *event) override;
-    void paintEvent(QPaintEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
+    void widthsChanged() override;
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
-    void followWindow();
     [[nodiscard]] bool mayEdit(const Member &member) const;
 
     MemberTableActions m_actions;
-    ScreenTheme m_theme;
     MemberTableInputs m_inputs;
     MemberListModel *m_model;
     MemberRowDelegate *m_delegate;
-    MemberTableHeading *m_heading;
-    MemberHighlights *m_highlights;
-    QWidget *m_watchedWindow = nullptr;
+    TableHeading *m_heading;
+    RowHighlights *m_highlights;
     MemberTableColumns m_columns;
 };
 

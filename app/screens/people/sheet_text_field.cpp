@@ -1,6 +1,7 @@
 #include "screens/people/sheet_text_field.h"
 
 #include "components/app_icon.h"
+#include "components/keep_toned.h"
 #include "screens/people/people_tokens.h"
 
 #include <QEvent>
@@ -22,7 +23,7 @@ QColor fieldMix(const QColor &from, const QColor &to, qreal share)
 
 } // namespace
 
-SheetTextField::SheetTextField(const QString &hint, const char *prefixGlyph, ScreenTheme theme, QWidget *parent)
+SheetTextField::SheetTextField(const QString &hint, IconGlyph prefixGlyph, ScreenTheme theme, QWidget *parent)
     : QWidget(parent)
     , m_input(new QLineEdit)
     , m_glyph(prefixGlyph)
@@ -31,12 +32,12 @@ SheetTextField::SheetTextField(const QString &hint, const char *prefixGlyph, Scr
 {
     setObjectName(QStringLiteral("sheetTextField"));
     setFixedHeight(kHeight);
-    const T t(m_theme);
     m_input->setObjectName(QStringLiteral("sheetInput"));
     m_input->setPlaceholderText(hint);
     m_input->setFrame(false);
-    m_input->setStyleSheet(QStringLiteral("QLineEdit { background: transparent; border: none; color: %1; font-size: 14px; }")
-                               .arg(t.ink().name()));
+    keepStyleSheet(m_input, [this] {
+        return QStringLiteral("QLineEdit { background: transparent; border: none; color: %1; font-size: 14px; }").arg(T(m_theme).ink().name());
+    });
     m_input->installEventFilter(this);
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(14 + kFieldIcon + 10, 0, 14, 0);
@@ -72,8 +73,12 @@ void SheetTextField::paintEvent(QPaintEvent *)
     painter.setPen(QPen(fieldMix(t.slate200(), t.blue(), on), 1 + 0.5 * on));
     painter.setBrush(fieldMix(t.slate50(), t.white(), on));
     painter.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 10, 10);
-    paintLineDrawing(painter, m_glyph, QRectF(14, (height() - kFieldIcon) / 2.0, kFieldIcon, kFieldIcon),
-                     fieldMix(t.slate400(), t.blue(), on));
+    const QRectF icon(14, (height() - kFieldIcon) / 2.0, kFieldIcon, kFieldIcon);
+    const QColor ink = fieldMix(t.slate400(), t.blue(), on);
+    if (const auto *app = std::get_if<AppIcon>(&m_glyph))
+        paintAppIcon(painter, *app, icon, ink);
+    else
+        paintLineDrawing(painter, std::get<const char *>(m_glyph), icon, ink);
 }
 
 } // namespace oz::people

@@ -1,8 +1,9 @@
 #pragma once
-// The role sheet's text field: a prefix icon and a borderless input in a rounded box that is
+// The people sheets' text field: a prefix icon and a borderless input in a rounded box that is
 // white with a 1.5-point blue border while focused and pale slate with a thin border otherwise,
 // the change easing over 150 ms.
 #include "components/screen_theme.h"
+#include "screens/people/icon_btn.h"
 
 #include <QWidget>
 
@@ -20,7 +21,7 @@ public:
     static constexpr std::chrono::milliseconds kFocusChange{150};
     static constexpr int kHeight = 46;
 
-    SheetTextField(const QString &hint, const char *prefixGlyph, ScreenTheme theme = ScreenTheme::current(),
+    SheetTextField(const QString &hint, IconGlyph prefixGlyph, ScreenTheme theme = ScreenTheme::current(),
                    QWidget *parent = nullptr);
 
     [[nodiscard]] QLineEdit *input() const { return m_input; }
@@ -34,7 +35,7 @@ private:
     void onFocus(bool focused);
 
     QLineEdit *m_input;
-    const char *m_glyph;
+    IconGlyph m_glyph;
     ScreenTheme m_theme;
     QVariantAnimation *m_look;
     bool m_focused = false;

@@ -152,5 +152,19 @@ TEST_F(CompanyRepoTest, UpdateReturnsTheServersErrorOrNothing)
     EXPECT_EQ(request.path, "/companies/" + company.id);
 }
 
+TEST_F(CompanyRepoTest, TheHoldersUpdateReplacesItsCompanyOnlyWhenTheServerAccepts)
+{
+    loadTwoCompanies();
+    Company edited = companies().front();
+    edited.phone = QStringLiteral("555 0123");
+    fixture.server.enqueue(ScriptedReply::json(400, R"({"error":"Name is required"})"));
+    EXPECT_EQ(waitForTask(holder().update(edited)), QStringLiteral("Name is required"));
+    EXPECT_NE(companies().front().phone, edited.phone) << "a refusal changes nothing held";
+    fixture.server.enqueue(ScriptedReply::json(200, "{}"));
+    EXPECT_EQ(waitForTask(holder().update(edited)), std::nullopt);
+    EXPECT_EQ(companies().front(), edited);
+    EXPECT_EQ(companies().size(), 2u);
+}
+
 } // namespace
 } // namespace oz::test

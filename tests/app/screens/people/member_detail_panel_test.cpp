@@ -32,7 +32,7 @@ protected:
     {
         std::vector<std::pair<QString, QString>> rows;
         for (const DetailRow *row : panel.findChildren<DetailRow *>())
-            rows.emplace_back(row->params().caption, row->params().value);
+            rows.emplace_back(row->params().caption, row->shownValue());
         return rows;
     }
 

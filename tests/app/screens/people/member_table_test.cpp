@@ -3,7 +3,7 @@
 // their members through a new order.
 #include "screens/people/member_row_delegate.h"
 #include "screens/people/member_table.h"
-#include "screens/people/member_table_heading.h"
+#include "screens/people/table_heading.h"
 #include "screens/people/people_format.h"
 #include "tests/app/screens/people/people_fixtures.h"
 #include "tests/app/screens/people/people_part_fixture.h"
@@ -37,7 +37,7 @@ protected:
     static QStringList headingTexts(const MemberTable &table)
     {
         QStringList texts;
-        for (const MemberTableHeading::Heading &heading : table.heading()->headings())
+        for (const TableHeading::Heading &heading : table.heading()->headings())
             texts << heading.text;
         return texts;
     }
@@ -160,10 +160,10 @@ TEST_F(MemberTableTest, TheHeadingsSortAndMarkOnlyTheCurrentField)
 {
     MemberTable *table = showTable(1000, {.members = smallTeam(), .sortField = SortField::joined, .ascending = false,
                                           .signedIn = signedInAs("admin")});
-    const std::vector<MemberTableHeading::Heading> headings = table->heading()->headings();
+    const std::vector<TableHeading::Heading> headings = table->heading()->headings();
     EXPECT_EQ(table->heading()->sortField(), SortField::joined);
     EXPECT_FALSE(table->heading()->ascending());
-    for (const MemberTableHeading::Heading &heading : headings)
+    for (const TableHeading::Heading &heading : headings)
         QTest::mouseClick(table->heading()->viewport(), Qt::LeftButton, {}, heading.cell.center());
     EXPECT_EQ(record.sorts, (QList<SortField>{SortField::name, SortField::role, SortField::joined}))
         << "OPEN TASKS and the action column do not sort";

@@ -1,10 +1,15 @@
 // Pictures of the members table with a selected and a hovered row beside the member's panel,
-// the grid and the loading rows, each in a 1280 × 720 window in both looks.
+// the grid and the loading rows, and the same of the clients, each in a 1280 × 720 window in
+// both looks.
+#include "screens/people/client_detail_panel.h"
+#include "screens/people/client_grid.h"
+#include "screens/people/client_table.h"
 #include "screens/people/loading_table.h"
 #include "screens/people/member_detail_panel.h"
 #include "screens/people/member_grid.h"
 #include "screens/people/member_table.h"
 #include "screens/people/people_tokens.h"
+#include "tests/app/screens/people/client_fixtures.h"
 #include "tests/app/screens/people/people_fixtures.h"
 #include "tests/app/screens/people/people_part_fixture.h"
 
@@ -93,8 +98,60 @@ TEST_F(PeopleSnapshotsTest, TheGridAndTheLoadingRows)
         EXPECT_FALSE(snapshot(shown, QStringLiteral("people/members_grid_") + look).isEmpty());
         fixture.navigator->pop();
 
-        QWidget *loading = page(new LoadingTable(ScreenTheme::current()));
+        QWidget *loading = page(new LoadingTable(memberLoadingRows(), ScreenTheme::current()));
         EXPECT_FALSE(snapshot(loading, QStringLiteral("people/members_loading_") + look).isEmpty());
+        fixture.navigator->pop();
+    });
+}
+
+std::vector<Company> pictureClients()
+{
+    std::vector<Company> clients = someClients();
+    clients.push_back(companyOf("c5", "Evergreen Expo Stands and Exhibition Graphics",
+                                {{"email", "events@evergreen.example"}, {"contactName", "Eli Moss"}, {"industry", "Advertising"},
+                                 {"color", "#F59E0B"}, {"createdAt", "2026-01-05T08:00:00.000Z"}}));
+    clients.push_back(companyOf("c6", "Fern Fabrics", {{"industry", "Fashion"}, {"isActive", false}}));
+    return clients;
+}
+
+TEST_F(PeopleSnapshotsTest, TheClientsTableWithASelectedInactiveClientBesideThePanel)
+{
+    forBothLooks([this](const QString &look) {
+        const std::vector<Company> clients = pictureClients();
+        auto *content = new QWidget;
+        auto *table = new ClientTable({}, {}, ScreenTheme::current());
+        auto *panel = new ClientDetailPanel(clients[1], {}, ScreenTheme::current());
+        auto *row = new QHBoxLayout(content);
+        row->setContentsMargins(0, 0, 0, 0);
+        row->setSpacing(0);
+        row->addWidget(table, 1);
+        row->addWidget(panel);
+        table->render({.companies = clients, .selected = clients[1]});
+        QWidget *shown = page(content);
+        const QPoint hovered(200, table->visualRect(table->companyModel()->index(3)).center().y());
+        QMouseEvent move(QEvent::MouseMove, hovered, table->viewport()->mapToGlobal(hovered), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(table->viewport(), &move);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !table->fading(); }, 2000));
+        EXPECT_EQ(table->width(), 1280 - ClientDetailPanel::kWidth);
+        EXPECT_TRUE(table->columns().industry) << "960 wide";
+        EXPECT_FALSE(table->columns().added);
+        EXPECT_FALSE(snapshot(shown, QStringLiteral("people/clients_table_panel_") + look).isEmpty());
+        fixture.navigator->pop();
+    });
+}
+
+TEST_F(PeopleSnapshotsTest, TheClientsGridAndLoadingRows)
+{
+    forBothLooks([this](const QString &look) {
+        const std::vector<Company> clients = pictureClients();
+        auto *grid = new ClientGrid({}, ScreenTheme::current());
+        grid->render({.companies = clients, .selected = clients[0]});
+        QWidget *shown = page(grid);
+        EXPECT_FALSE(snapshot(shown, QStringLiteral("people/clients_grid_") + look).isEmpty());
+        fixture.navigator->pop();
+
+        QWidget *loading = page(new LoadingTable(clientLoadingRows(), ScreenTheme::current()));
+        EXPECT_FALSE(snapshot(loading, QStringLiteral("people/clients_loading_") + look).isEmpty());
         fixture.navigator->pop();
     });
 }

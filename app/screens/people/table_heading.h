@@ -1,20 +1,20 @@
 #pragma once
-// The members table's heading row, 36 high over the rows: "MEMBER", "ROLE" and "JOINED" sort
-// (the current one in blue with an arrow up or down), "OPEN TASKS" does not, and the action
-// column's heading is empty. It stands in the table's horizontal header, so it scrolls with
-// nothing and lines up with the rows through the one layout.
+// The heading row of a people table (members, clients), 36 high over the rows: the headings the
+// table lays out, those that sort in blue with an arrow up or down while current, the others
+// muted; the action column's heading is empty. It stands in the table's horizontal header, so
+// it scrolls with nothing and lines up with the rows through the table's one layout.
 #include "components/screen_theme.h"
-#include "screens/people/member_table_layout.h"
 #include "screens/people/sort_field.h"
 
 #include <QHeaderView>
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 namespace oz::people {
 
-class MemberTableHeading final : public QHeaderView
+class TableHeading final : public QHeaderView
 {
     Q_OBJECT
 public:
@@ -26,8 +26,10 @@ public:
         QRect cell;
     };
 
-    MemberTableHeading(std::function<MemberTableColumns()> columns, std::function<void(SortField)> onSort, ScreenTheme theme,
-                       QWidget *parent = nullptr);
+    // The headings of a heading row that fills `row`, left to right.
+    using HeadingsIn = std::function<std::vector<Heading>(const QRect &row)>;
+
+    TableHeading(HeadingsIn headings, std::function<void(SortField)> onSort, ScreenTheme theme, QWidget *parent = nullptr);
 
     void setSort(SortField field, bool ascending);
     [[nodiscard]] SortField sortField() const { return m_field; }
@@ -46,7 +48,7 @@ protected:
 private:
     [[nodiscard]] std::optional<SortField> sortAt(const QPoint &point) const;
 
-    std::function<MemberTableColumns()> m_columns;
+    HeadingsIn m_headings;
     std::function<void(SortField)> m_onSort;
     ScreenTheme m_theme;
     SortField m_field = SortField::name;

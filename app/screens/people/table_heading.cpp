@@ -1,4 +1,4 @@
-#include "screens/people/member_table_heading.h"
+#include "screens/people/table_heading.h"
 
 #include "core/theme/app_fonts.h"
 #include "screens/people/people_tokens.h"
@@ -11,6 +11,7 @@ namespace oz::people {
 namespace {
 
 constexpr qreal kArrowGap = 4;
+constexpr int kHeadingCellPadding = 8;
 
 QFont headingFont()
 {
@@ -21,11 +22,10 @@ QFont headingFont()
 
 } // namespace
 
-MemberTableHeading::MemberTableHeading(std::function<MemberTableColumns()> columns, std::function<void(SortField)> onSort,
-                                       ScreenTheme theme, QWidget *parent)
-    : QHeaderView(Qt::Horizontal, parent), m_columns(std::move(columns)), m_onSort(std::move(onSort)), m_theme(std::move(theme))
+TableHeading::TableHeading(HeadingsIn headings, std::function<void(SortField)> onSort, ScreenTheme theme, QWidget *parent)
+    : QHeaderView(Qt::Horizontal, parent), m_headings(std::move(headings)), m_onSort(std::move(onSort)), m_theme(std::move(theme))
 {
-    setObjectName(QStringLiteral("memberTableHeading"));
+    setObjectName(QStringLiteral("tableHeading"));
     setSectionsClickable(false);
     setSectionsMovable(false);
     setHighlightSections(false);
@@ -34,7 +34,7 @@ MemberTableHeading::MemberTableHeading(std::function<MemberTableColumns()> colum
     setMouseTracking(true);
 }
 
-void MemberTableHeading::setSort(SortField field, bool ascending)
+void TableHeading::setSort(SortField field, bool ascending)
 {
     if (field == m_field && ascending == m_ascending)
         return;
@@ -43,26 +43,17 @@ void MemberTableHeading::setSort(SortField field, bool ascending)
     viewport()->update();
 }
 
-std::vector<MemberTableHeading::Heading> MemberTableHeading::headings() const
+std::vector<TableHeading::Heading> TableHeading::headings() const
 {
-    const MemberRowLayout cells = MemberRowLayout::of(QRect(0, 0, width(), height()), m_columns());
-    std::vector<Heading> shown{{QStringLiteral("MEMBER"), SortField::name, cells.member},
-                               {QStringLiteral("ROLE"), SortField::role, cells.role}};
-    if (cells.openTasks)
-        shown.push_back({QStringLiteral("OPEN TASKS"), std::nullopt, *cells.openTasks});
-    if (cells.joined)
-        shown.push_back({QStringLiteral("JOINED"), SortField::joined, *cells.joined});
-    if (cells.action)
-        shown.push_back({QString(), std::nullopt, *cells.action});
-    return shown;
+    return m_headings(QRect(0, 0, width(), height()));
 }
 
-QSize MemberTableHeading::sizeHint() const
+QSize TableHeading::sizeHint() const
 {
     return {QHeaderView::sizeHint().width(), kHeight};
 }
 
-void MemberTableHeading::paintEvent(QPaintEvent *)
+void TableHeading::paintEvent(QPaintEvent *)
 {
     const T t(m_theme);
     QPainter painter(viewport());
@@ -75,7 +66,7 @@ void MemberTableHeading::paintEvent(QPaintEvent *)
         if (heading.text.isEmpty())
             continue;
         const bool current = heading.sorts == m_field;
-        const QRect content = MemberRowLayout::content(heading.cell);
+        const QRect content = heading.cell.adjusted(kHeadingCellPadding, 0, -kHeadingCellPadding, 0);
         painter.setPen(current ? t.blue() : t.slate400());
         painter.drawText(content, Qt::AlignLeft | Qt::AlignVCenter, metrics.elidedText(heading.text, Qt::ElideRight, content.width()));
         if (current) {
@@ -96,7 +87,7 @@ void MemberTableHeading::paintEvent(QPaintEvent *)
     }
 }
 
-std::optional<SortField> MemberTableHeading::sortAt(const QPoint &point) const
+std::optional<SortField> TableHeading::sortAt(const QPoint &point) const
 {
     for (const Heading &heading : headings()) {
         if (heading.cell.contains(point))
@@ -105,12 +96,12 @@ std::optional<SortField> MemberTableHeading::sortAt(const QPoint &point) const
     return std::nullopt;
 }
 
-void MemberTableHeading::mousePressEvent(QMouseEvent *event)
+void TableHeading::mousePressEvent(QMouseEvent *event)
 {
     event->accept();
 }
 
-void MemberTableHeading::mouseReleaseEvent(QMouseEvent *event)
+void TableHeading::mouseReleaseEvent(QMouseEvent *event)
 {
     event->accept();
     if (event->button() != Qt::LeftButton)
@@ -119,12 +110,12 @@ void MemberTableHeading::mouseReleaseEvent(QMouseEvent *event)
         m_onSort(*field);
 }
 
-void MemberTableHeading::mouseDoubleClickEvent(QMouseEvent *event)
+void TableHeading::mouseDoubleClickEvent(QMouseEvent *event)
 {
     event->accept();
 }
 
-void MemberTableHeading::mouseMoveEvent(QMouseEvent *event)
+void TableHeading::mouseMoveEvent(QMouseEvent *event)
 {
     viewport()->setCursor(sortAt(event->position().toPoint()) ? Qt::PointingHandCursor : Qt::ArrowCursor);
     event->accept();

@@ -1,4 +1,4 @@
-#include "screens/people/member_highlights.h"
+#include "screens/people/row_highlights.h"
 
 #include "screens/people/keyed_fades.h"
 
@@ -7,12 +7,11 @@
 
 namespace oz::people {
 
-MemberHighlights::MemberHighlights(QAbstractItemView *view, const RowListModel<Member, QString> *model, Hits hits,
-                                   Actions actions, std::chrono::milliseconds fill, std::chrono::milliseconds edit)
+RowHighlights::RowHighlights(QAbstractItemView *view, Hits hits, Actions actions, std::chrono::milliseconds fill,
+                             std::chrono::milliseconds edit)
     : QObject(view)
     , m_view(view)
     , m_viewport(view->viewport())
-    , m_model(model)
     , m_hits(std::move(hits))
     , m_actions(std::move(actions))
     , m_hover(new KeyedFades(fill, this))
@@ -25,44 +24,43 @@ MemberHighlights::MemberHighlights(QAbstractItemView *view, const RowListModel<M
     m_viewport->installEventFilter(this);
 }
 
-void MemberHighlights::follow(const std::optional<Member> &selected, std::function<bool(const Member &)> mayEdit)
+void RowHighlights::follow(const std::optional<QString> &selectedId, std::function<bool(const QString &)> mayEdit)
 {
-    m_selectedId = selected ? std::optional<QString>(selected->id) : std::nullopt;
+    m_selectedId = selectedId;
     m_mayEdit = std::move(mayEdit);
     retarget();
 }
 
-MemberHighlights::Look MemberHighlights::lookOf(const QString &id) const
+RowHighlights::Look RowHighlights::lookOf(const QString &id) const
 {
-    return {.hover = m_hover->value(id), .selected = m_selected->value(id), .edit = m_edit->value(id)};
+    return {.hover = m_hover->value(id),
+            .selected = m_selected->value(id),
+            .edit = m_edit->value(id),
+            .editUnderPointer = m_pointer && m_hovered == id && m_hits.onEditButton(id, *m_pointer)};
 }
 
-bool MemberHighlights::editShown(const QString &id) const
+bool RowHighlights::editShown(const QString &id) const
 {
     return m_edit->isOn(id);
 }
 
-bool MemberHighlights::running() const
+bool RowHighlights::running() const
 {
     return m_hover->running() || m_selected->running() || m_edit->running();
 }
 
-// The hovered and the selected member while they are shown; the edit button on those of them
-// whose role may be changed.
-void MemberHighlights::retarget()
+// The hovered and the selected record while they are shown; the edit button on those of them
+// that may be edited.
+void RowHighlights::retarget()
 {
     QSet<QString> hovered;
     QSet<QString> selected;
     QSet<QString> editable;
-    const auto shown = [this](const std::optional<QString> &id) -> const Member * {
-        const std::optional<int> row = id ? m_model->rowOf(*id) : std::nullopt;
-        return row ? m_model->rowAt(*row) : nullptr;
-    };
     for (const auto &[id, set] : {std::pair{m_hovered, &hovered}, std::pair{m_selectedId, &selected}}) {
-        if (const Member *member = shown(id)) {
-            set->insert(member->id);
-            if (m_mayEdit && m_mayEdit(*member))
-                editable.insert(member->id);
+        if (id && m_hits.shown(*id)) {
+            set->insert(*id);
+            if (m_mayEdit && m_mayEdit(*id))
+                editable.insert(*id);
         }
     }
     m_hover->setOn(hovered);
@@ -70,10 +68,9 @@ void MemberHighlights::retarget()
     m_edit->setOn(editable);
 }
 
-void MemberHighlights::hover(std::optional<QPoint> point)
+void RowHighlights::hover(std::optional<QPoint> point)
 {
-    const Member *member = point ? m_hits.memberAt(*point) : nullptr;
-    std::optional<QString> hovered = member ? std::optional<QString>(member->id) : std::nullopt;
+    std::optional<QString> hovered = point ? m_hits.idAt(*point) : std::nullopt;
     m_pointer = point;
     if (hovered != m_hovered) {
         m_hovered = std::move(hovered);
@@ -82,19 +79,18 @@ void MemberHighlights::hover(std::optional<QPoint> point)
     m_viewport->update();
 }
 
-void MemberHighlights::click(const QPoint &point)
+void RowHighlights::click(const QPoint &point)
 {
-    const Member *member = m_hits.memberAt(point);
-    if (!member)
+    const std::optional<QString> id = m_hits.idAt(point);
+    if (!id)
         return;
-    const Member clicked = *member; // the actions may render a new list
-    const bool edit = editShown(clicked.id) && m_hits.onEditButton(clicked, point);
-    const auto &action = edit ? m_actions.editRole : m_actions.tap;
+    const bool edit = editShown(*id) && m_hits.onEditButton(*id, point);
+    const auto &action = edit ? m_actions.edit : m_actions.tap;
     if (action)
-        action(clicked);
+        action(*id);
 }
 
-bool MemberHighlights::eventFilter(QObject *watched, QEvent *event)
+bool RowHighlights::eventFilter(QObject *watched, QEvent *event)
 {
     // The viewport as it was given: while the view is destroyed its viewport still sends events
     // (a leave among them) after the view has stopped being a scroll area.
