@@ -5,6 +5,7 @@
 #include "accounting/src/providers/ledger_providers.h"
 #include "accounting/src/providers/shell_providers.h"
 #include "accounting/src/providers/trade_providers.h"
+#include "accounting/src/ui/kit/ac_button.h"
 #include "accounting/src/ui/kit/ac_colors.h"
 #include "accounting/src/ui/kit/ac_menu.h"
 #include "accounting/src/ui/kit/collapse_suggestion.h"
