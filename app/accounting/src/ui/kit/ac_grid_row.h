@@ -14,6 +14,7 @@
 #include <functional>
 #include <vector>
 
+class QLabel;
 class QLineEdit;
 
 namespace oz::accounting {
@@ -49,6 +50,9 @@ public:
     // One view per column (a null one leaves its cell empty); `background` tints the whole row.
     AcGridRow(const std::vector<AcGridColumn> &columns, std::vector<QWidget *> cells, std::function<QColor()> background = {},
               QWidget *parent = nullptr);
+    // Cells made by the caller (a shaded cell, say), one per column.
+    AcGridRow(const std::vector<AcGridColumn> &columns, const std::vector<AcGridCell *> &cells, std::function<QColor()> background = {},
+              QWidget *parent = nullptr);
 
 protected:
     // For rows that make their cells themselves: lays out `cells`, one per column of `columns`.
@@ -59,5 +63,13 @@ protected:
 private:
     std::function<QColor()> m_background;
 };
+
+// The header row of a line grid: each column's title in capitals, aligned as its column, on the
+// grid's grey; the labels in column order, for a title that changes (the tax name).
+struct AcGridHeading {
+    AcGridRow *row = nullptr;
+    std::vector<QLabel *> labels;
+};
+[[nodiscard]] AcGridHeading acGridHeading(const std::vector<AcGridColumn> &columns, const QString &objectName);
 
 } // namespace oz::accounting

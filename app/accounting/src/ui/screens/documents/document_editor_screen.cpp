@@ -22,6 +22,8 @@
 #include "accounting/src/ui/kit/ac_form_grid.h"
 #include "accounting/src/ui/kit/ac_grid_row.h"
 #include "accounting/src/ui/kit/ac_label.h"
+#include "accounting/src/ui/kit/ac_line_choices.h"
+#include "accounting/src/ui/kit/ac_load_failure.h"
 #include "accounting/src/ui/kit/ac_page_header.h"
 #include "accounting/src/ui/kit/ac_page_layout.h"
 #include "accounting/src/ui/kit/ac_panel.h"
@@ -43,7 +45,6 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPointer>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -256,26 +257,22 @@ QCoro::Task<> DocumentEditorScreen::appendNewLine()
 
 void DocumentEditorScreen::showLoadFailure(const QString &message)
 {
-    auto *retry = new AcButton(QStringLiteral("Try again"), AcButtonKind::secondary, [this] {
-        QTimer::singleShot(0, this, [this] {
-            auto *spinner = new AcAsync;
-            spinner->render(tk::AsyncValue<bool>::loading(), [](bool) { return nullptr; });
-            m_column->replaceWidget(m_state, spinner);
-            m_state->deleteLater();
-            m_state = spinner;
-            for (DocumentLineRow *row : std::exchange(m_lines, {}))
-                delete row;
-            tk::launch(this, load(), [this](std::exception_ptr error) { showLoadFailure(acErrorMessage(error)); });
-        });
-    });
-    retry->setObjectName(QStringLiteral("editorRetry"));
-    auto *failure = new QWidget;
-    auto *column = new QVBoxLayout(failure);
-    column->setContentsMargins(0, 0, 0, 0);
-    auto *banner = new AcBanner(message, AcTone::negative, retry);
-    banner->setObjectName(QStringLiteral("editorLoadFailure"));
-    column->addWidget(banner);
-    column->addStretch(1);
+    QWidget *failure = acLoadFailure({.message = message,
+                                      .retry =
+                                          [this] {
+                                              auto *spinner = new AcAsync;
+                                              spinner->render(tk::AsyncValue<bool>::loading(), [](bool) { return nullptr; });
+                                              m_column->replaceWidget(m_state, spinner);
+                                              m_state->deleteLater();
+                                              m_state = spinner;
+                                              for (DocumentLineRow *row : std::exchange(m_lines, {}))
+                                                  delete row;
+                                              tk::launch(this, load(), [this](std::exception_ptr error) {
+                                                  showLoadFailure(acErrorMessage(error));
+                                              });
+                                          },
+                                      .bannerName = QStringLiteral("editorLoadFailure"),
+                                      .retryName = QStringLiteral("editorRetry")});
     m_column->replaceWidget(m_state, failure);
     delete m_state;
     m_state = failure;
@@ -392,19 +389,10 @@ QWidget *DocumentEditorScreen::generalPanel()
 
 QWidget *DocumentEditorScreen::linesBody()
 {
-    std::vector<QWidget *> headings;
-    for (const AcGridColumn &column : documentGridColumns()) {
-        QLabel *heading = acLabel(QStringLiteral("documentGridHeading"), column.header.toUpper(), [] {
-            return AcTextStyle{acFont(11, QFont::DemiBold, 0.3), AcColors::slate600()};
-        });
-        heading->setContentsMargins(10, 0, 10, 0);
-        heading->setAlignment((column.alignEnd ? Qt::AlignRight : column.centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter);
-        heading->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-        headings.push_back(heading);
-    }
-    m_taxHeading = static_cast<QLabel *>(headings[std::size_t(DocumentGridSlot::tax)]);
-    auto *headingRow = new AcGridRow(documentGridColumns(), headings, [] { return AcColors::slate50(); });
-    m_warehouseHeading = headings[std::size_t(DocumentGridSlot::warehouse)]->parentWidget();
+    const AcGridHeading heading = acGridHeading(documentGridColumns(), QStringLiteral("documentGridHeading"));
+    m_taxHeading = heading.labels[std::size_t(DocumentGridSlot::tax)];
+    auto *headingRow = heading.row;
+    m_warehouseHeading = heading.labels[std::size_t(DocumentGridSlot::warehouse)]->parentWidget();
     m_warehouseHeading->hide();
 
     auto *rows = new QWidget;

@@ -1,0 +1,33 @@
+#pragma once
+// One task of the generate-quote dialog's list: a tick box, the task's name on one line, and the
+// reason it cannot be quoted as a warning badge. A click anywhere on a ready task's row toggles
+// it; a task that is not ready is greyed, its box disabled, and does nothing.
+#include "accounting/src/services/auto_quote_service.h"
+
+#include <QWidget>
+
+#include <functional>
+
+namespace oz::accounting {
+
+class QuoteTaskRow final : public QWidget
+{
+    Q_OBJECT
+public:
+    // `toggled`: none for a task that is not ready.
+    QuoteTaskRow(const UncoveredTask &task, bool selected, std::function<void()> toggled, QWidget *parent = nullptr);
+
+    [[nodiscard]] qint64 taskId() const { return m_taskId; }
+    [[nodiscard]] bool isTicked() const { return m_ticked; }
+    [[nodiscard]] bool canToggle() const { return bool(m_toggled); }
+
+protected:
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    qint64 m_taskId;
+    bool m_ticked;
+    std::function<void()> m_toggled;
+};
+
+} // namespace oz::accounting
