@@ -38,7 +38,7 @@ protected:
         outline.addRoundedRect(box, 3.5, 3.5);
         if (m_ticked) {
             painter.fillPath(outline, AcColors::blue());
-            paintAcIcon(painter, AcIcon::check, box.adjusted(2, 2, -2, -2), AcColors::surface());
+            paintAcIcon(painter, AcIcon::check, box.adjusted(2, 2, -2, -2), Qt::white);
         } else {
             painter.fillPath(outline, AcColors::surface());
             painter.setPen(QPen(AcColors::lineStrong(), 1));
