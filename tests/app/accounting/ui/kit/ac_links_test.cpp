@@ -15,7 +15,15 @@ namespace {
 class AcLinksTest : public testing::Test
 {
 protected:
-    void SetUp() override { stack.push(new QWidget, QStringLiteral("/start")); }
+    void SetUp() override
+    {
+        // A module made by an earlier test installed the section links; a narrow stack would
+        // wrap the page in the phone route.
+        installAcLink(AcLink::journalEntry, {});
+        installNewDocumentLink({});
+        stack.resize(1280, 720);
+        stack.push(new QWidget, QStringLiteral("/start"));
+    }
     // The table is the process's: leave it as the next test expects to find it.
     void TearDown() override
     {

@@ -116,6 +116,13 @@ TEST_F(GenerateQuoteDialogTest, OnlyTheLastChosenProjectsTasksShowWithTheReadyOn
     dialog->toggleTask(8);
     dialog->toggleTask(6);
     EXPECT_FALSE(dialog->generateButton()->isEnabled());
+    for (QuoteTaskRow *row : dialog->dialog()->findChildren<QuoteTaskRow *>()) {
+        EXPECT_FALSE(row->isTicked());
+        QTest::mouseClick(row, Qt::LeftButton);
+    }
+    EXPECT_EQ(dialog->selection(), (std::vector<qint64>{6, 8})) << "a click ticks a ready task; one that is not ready does nothing";
+    for (const QuoteTaskRow *row : dialog->dialog()->findChildren<QuoteTaskRow *>())
+        EXPECT_EQ(row->isTicked(), row->taskId() != 5);
 }
 
 TEST_F(GenerateQuoteDialogTest, GeneratingSendsTheChoicesAndClosesWithTheNewQuote)

@@ -201,7 +201,9 @@ void GenerateQuoteDialog::toggleTask(qint64 taskId)
         m_selection.push_back(taskId);
     else
         m_selection.erase(found);
-    showTasks();
+    // In place: a long list keeps where it was scrolled to.
+    for (QuoteTaskRow *row : m_taskView->findChildren<QuoteTaskRow *>())
+        row->setTicked(std::find(m_selection.begin(), m_selection.end(), row->taskId()) != m_selection.end());
     refresh();
 }
 

@@ -26,6 +26,12 @@ public:
         setEnabled(enabled);
     }
 
+    void setTicked(bool ticked)
+    {
+        m_ticked = ticked;
+        update();
+    }
+
 protected:
     void paintEvent(QPaintEvent *) override
     {
@@ -58,7 +64,8 @@ AcTextStyle taskNameStyle(bool ready)
 } // namespace
 
 QuoteTaskRow::QuoteTaskRow(const UncoveredTask &task, bool selected, std::function<void()> toggled, QWidget *parent)
-    : QWidget(parent), m_taskId(task.taskId), m_ticked(task.ready && selected), m_toggled(std::move(toggled))
+    : QWidget(parent), m_taskId(task.taskId), m_ready(task.ready), m_ticked(task.ready && selected), m_toggled(std::move(toggled)),
+      m_box(new QuoteTaskBox(m_ticked, bool(m_toggled)))
 {
     setObjectName(QStringLiteral("quoteTaskRow"));
     if (m_toggled)
@@ -66,7 +73,7 @@ QuoteTaskRow::QuoteTaskRow(const UncoveredTask &task, bool selected, std::functi
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(12, 7, 12, 7);
     row->setSpacing(10);
-    row->addWidget(new QuoteTaskBox(m_ticked, bool(m_toggled)));
+    row->addWidget(m_box);
     const bool ready = task.ready;
     auto *name = new AcClampedLabel(task.name, [ready] { return taskNameStyle(ready); }, 1);
     name->setObjectName(QStringLiteral("quoteTaskName"));
@@ -76,6 +83,12 @@ QuoteTaskRow::QuoteTaskRow(const UncoveredTask &task, bool selected, std::functi
         reason->setObjectName(QStringLiteral("quoteTaskReason"));
         row->addWidget(reason);
     }
+}
+
+void QuoteTaskRow::setTicked(bool ticked)
+{
+    m_ticked = m_ready && ticked;
+    static_cast<QuoteTaskBox *>(m_box)->setTicked(m_ticked);
 }
 
 void QuoteTaskRow::mouseReleaseEvent(QMouseEvent *event)

@@ -20,14 +20,18 @@ public:
     [[nodiscard]] qint64 taskId() const { return m_taskId; }
     [[nodiscard]] bool isTicked() const { return m_ticked; }
     [[nodiscard]] bool canToggle() const { return bool(m_toggled); }
+    // Ticks or clears a ready task's box; a task that is not ready stays clear.
+    void setTicked(bool ticked);
 
 protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
     qint64 m_taskId;
+    bool m_ready;
     bool m_ticked;
     std::function<void()> m_toggled;
+    QWidget *m_box;
 };
 
 } // namespace oz::accounting
