@@ -5,6 +5,7 @@
 #include "accounting/src/ui/kit/ac_label.h"
 #include "accounting/src/ui/kit/ac_text.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -112,6 +113,15 @@ AcGridHeading acGridHeading(const std::vector<AcGridColumn> &columns, const QStr
     }
     heading.row = new AcGridRow(columns, cells, [] { return AcColors::slate50(); });
     return heading;
+}
+
+void acReleaseGridRow(QWidget *row, QLayout *layout)
+{
+    if (QWidget *focused = QApplication::focusWidget(); focused && row->isAncestorOf(focused))
+        focused->clearFocus();
+    layout->removeWidget(row);
+    row->hide();
+    row->deleteLater();
 }
 
 } // namespace oz::accounting

@@ -11,10 +11,12 @@
 #include <QColor>
 #include <QWidget>
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
 class QLabel;
+class QLayout;
 class QLineEdit;
 
 namespace oz::accounting {
@@ -71,5 +73,22 @@ struct AcGridHeading {
     std::vector<QLabel *> labels;
 };
 [[nodiscard]] AcGridHeading acGridHeading(const std::vector<AcGridColumn> &columns, const QString &objectName);
+
+// Takes `row` out of its layout: the focus leaves it, it hides, and it is deleted once the press
+// that asked for this (still running in the row's button) has ended.
+void acReleaseGridRow(QWidget *row, QLayout *layout);
+
+// Removes `row` from an editor's rows and releases it, unless it is not there or is the last one;
+// true when it went.
+template<class Row>
+bool acRemoveGridRow(std::vector<Row *> &rows, Row *row, QLayout *layout)
+{
+    const auto found = std::find(rows.begin(), rows.end(), row);
+    if (found == rows.end() || rows.size() <= 1)
+        return false;
+    rows.erase(found);
+    acReleaseGridRow(row, layout);
+    return true;
+}
 
 } // namespace oz::accounting

@@ -469,17 +469,8 @@ void DocumentEditorScreen::addLine()
 
 void DocumentEditorScreen::removeLine(DocumentLineRow *row)
 {
-    const auto found = std::find(m_lines.begin(), m_lines.end(), row);
-    if (found == m_lines.end() || m_lines.size() <= 1)
-        return;
-    m_lines.erase(found);
-    if (QWidget *focused = QApplication::focusWidget(); focused && row->isAncestorOf(focused))
-        focused->clearFocus();
-    m_rowsColumn->removeWidget(row);
-    row->hide();
-    // The press that asked for this may still be running in the row's button.
-    row->deleteLater();
-    render();
+    if (acRemoveGridRow(m_lines, row, m_rowsColumn))
+        render();
 }
 
 bool DocumentEditorScreen::hasLine(const DocumentLineRow *row) const
