@@ -21,6 +21,7 @@
 #include "accounting/src/ui/kit/ac_fit_scroll.h"
 #include "accounting/src/ui/kit/ac_form_grid.h"
 #include "accounting/src/ui/kit/ac_grid_row.h"
+#include "accounting/src/ui/kit/ac_line_items.h"
 #include "accounting/src/ui/kit/ac_label.h"
 #include "accounting/src/ui/kit/ac_line_choices.h"
 #include "accounting/src/ui/kit/ac_load_failure.h"
@@ -288,12 +289,13 @@ void DocumentEditorScreen::showForm()
     m_taxNumberBanner = new AcBanner(QString(), AcTone::warning);
     m_taxNumberBanner->setObjectName(QStringLiteral("taxNumberBanner"));
     column->addWidget(m_taxNumberBanner);
-    auto *addLineButton = new AcButton(QStringLiteral("Add line"), AcButtonKind::secondary, [this] { addLine(); });
-    addLineButton->setObjectName(QStringLiteral("editorAddLine"));
-    addLineButton->setIconKind(AcIcon::plus);
-    addLineButton->setCompact(true);
-    m_linesPanel = new AcPanel({.title = QStringLiteral("Line items"), .actions = {addLineButton}, .child = linesBody(), .insets = {},
-                                .expand = true});
+    const AcLineItems items = acLineItems(documentGridColumns(), documentGridMinWidth(false), [this] { addLine(); });
+    m_linesPanel = items.panel;
+    m_wide = items.wide;
+    m_rowsColumn = items.rows;
+    m_taxHeading = items.headings[std::size_t(DocumentGridSlot::tax)];
+    m_warehouseHeading = items.headings[std::size_t(DocumentGridSlot::warehouse)]->parentWidget();
+    m_warehouseHeading->hide();
     column->addWidget(m_linesPanel);
     column->addWidget(notesRow());
     column->addStretch(1);
@@ -385,33 +387,6 @@ QWidget *DocumentEditorScreen::generalPanel()
     m_currency = new AcTextField({.label = QStringLiteral("Currency"), .text = m_money.code(), .enabled = false});
     fields.push_back(m_currency);
     return new AcPanel({.title = QStringLiteral("General"), .child = new AcFormGrid(fields, 4, 14), .expand = true});
-}
-
-QWidget *DocumentEditorScreen::linesBody()
-{
-    const AcGridHeading heading = acGridHeading(documentGridColumns(), QStringLiteral("documentGridHeading"));
-    m_taxHeading = heading.labels[std::size_t(DocumentGridSlot::tax)];
-    auto *headingRow = heading.row;
-    m_warehouseHeading = heading.labels[std::size_t(DocumentGridSlot::warehouse)]->parentWidget();
-    m_warehouseHeading->hide();
-
-    auto *rows = new QWidget;
-    m_rowsColumn = new QVBoxLayout(rows);
-    m_rowsColumn->setContentsMargins(0, 0, 0, 0);
-    m_rowsColumn->setSpacing(0);
-    auto *addALine = new AcButton(QStringLiteral("Add a line"), AcButtonKind::ghost, [this] { addLine(); });
-    addALine->setObjectName(QStringLiteral("editorAddALine"));
-    addALine->setIconKind(AcIcon::plus);
-    m_rowsColumn->addWidget(addALine, 0, Qt::AlignLeft);
-
-    auto *grid = new QWidget;
-    auto *gridColumn = new QVBoxLayout(grid);
-    gridColumn->setContentsMargins(0, 0, 0, 0);
-    gridColumn->setSpacing(0);
-    gridColumn->addWidget(headingRow);
-    gridColumn->addWidget(rows);
-    m_wide = acWideGrid(grid, documentGridMinWidth(false));
-    return m_wide;
 }
 
 QWidget *DocumentEditorScreen::notesRow()

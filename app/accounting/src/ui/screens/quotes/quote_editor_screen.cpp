@@ -15,6 +15,7 @@
 #include "accounting/src/ui/kit/ac_fit_scroll.h"
 #include "accounting/src/ui/kit/ac_form_grid.h"
 #include "accounting/src/ui/kit/ac_grid_row.h"
+#include "accounting/src/ui/kit/ac_line_items.h"
 #include "accounting/src/ui/kit/ac_line_choices.h"
 #include "accounting/src/ui/kit/ac_load_failure.h"
 #include "accounting/src/ui/kit/ac_page_header.h"
@@ -186,12 +187,11 @@ void QuoteEditorScreen::showForm()
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(16);
     column->addWidget(generalPanel());
-    auto *addLineButton = new AcButton(QStringLiteral("Add line"), AcButtonKind::secondary, [this] { addLine(); });
-    addLineButton->setObjectName(QStringLiteral("quoteEditorAddLine"));
-    addLineButton->setIconKind(AcIcon::plus);
-    addLineButton->setCompact(true);
-    m_linesPanel = new AcPanel({.title = QStringLiteral("Line items"), .actions = {addLineButton}, .child = linesBody(), .insets = {},
-                                .expand = true});
+    const AcLineItems items = acLineItems(quoteGridColumns(), acGridMinWidth(quoteGridColumns()), [this] { addLine(); });
+    m_linesPanel = items.panel;
+    m_wide = items.wide;
+    m_rowsColumn = items.rows;
+    m_taxHeading = items.headings[std::size_t(QuoteGridSlot::tax)];
     column->addWidget(m_linesPanel);
     column->addWidget(notesRow());
     column->addStretch(1);
@@ -239,30 +239,6 @@ QWidget *QuoteEditorScreen::generalPanel()
     m_currency = new AcTextField({.label = QStringLiteral("Currency"), .text = m_money.code(), .enabled = false});
     const std::vector<QWidget *> fields{m_contact, m_quoteDateField, m_validUntilField, m_project, m_reference, m_currency};
     return new AcPanel({.title = QStringLiteral("General"), .child = new AcFormGrid(fields, 4, 14), .expand = true});
-}
-
-QWidget *QuoteEditorScreen::linesBody()
-{
-    const AcGridHeading heading = acGridHeading(quoteGridColumns(), QStringLiteral("quoteGridHeading"));
-    m_taxHeading = heading.labels[std::size_t(QuoteGridSlot::tax)];
-
-    auto *rows = new QWidget;
-    m_rowsColumn = new QVBoxLayout(rows);
-    m_rowsColumn->setContentsMargins(0, 0, 0, 0);
-    m_rowsColumn->setSpacing(0);
-    auto *addALine = new AcButton(QStringLiteral("Add a line"), AcButtonKind::ghost, [this] { addLine(); });
-    addALine->setObjectName(QStringLiteral("quoteEditorAddALine"));
-    addALine->setIconKind(AcIcon::plus);
-    m_rowsColumn->addWidget(addALine, 0, Qt::AlignLeft);
-
-    auto *grid = new QWidget;
-    auto *gridColumn = new QVBoxLayout(grid);
-    gridColumn->setContentsMargins(0, 0, 0, 0);
-    gridColumn->setSpacing(0);
-    gridColumn->addWidget(heading.row);
-    gridColumn->addWidget(rows);
-    m_wide = acWideGrid(grid, acGridMinWidth(quoteGridColumns()));
-    return m_wide;
 }
 
 QWidget *QuoteEditorScreen::notesRow()

@@ -97,7 +97,6 @@ private:
     void showForm();
     [[nodiscard]] QWidget *pageHeader();
     [[nodiscard]] QWidget *generalPanel();
-    [[nodiscard]] QWidget *linesBody();
     [[nodiscard]] QWidget *notesRow();
     QuoteLineRow *makeLine(QuoteRowValues values);
     QCoro::Task<> quotePrice(QuoteLineRow *row);
