@@ -2,9 +2,12 @@
 
 #include "accounting/src/ui/kit/ac_colors.h"
 #include "accounting/src/ui/kit/ac_input_box.h"
+#include "accounting/src/ui/kit/ac_label.h"
 #include "accounting/src/ui/kit/ac_text.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 
@@ -65,6 +68,13 @@ AcGridRow::AcGridRow(const std::vector<AcGridColumn> &columns, std::vector<QWidg
     setCells(columns, made);
 }
 
+AcGridRow::AcGridRow(const std::vector<AcGridColumn> &columns, const std::vector<AcGridCell *> &cells,
+                     std::function<QColor()> background, QWidget *parent)
+    : AcGridRow(std::move(background), parent)
+{
+    setCells(columns, cells);
+}
+
 AcGridRow::AcGridRow(std::function<QColor()> background, QWidget *parent) : QWidget(parent), m_background(std::move(background))
 {
     auto *row = new QHBoxLayout(this);
@@ -85,6 +95,33 @@ void AcGridRow::paintEvent(QPaintEvent *)
     if (m_background)
         painter.fillRect(rect(), m_background());
     painter.fillRect(QRect(0, height() - 1, width(), 1), AcColors::line());
+}
+
+AcGridHeading acGridHeading(const std::vector<AcGridColumn> &columns, const QString &objectName)
+{
+    AcGridHeading heading;
+    std::vector<QWidget *> cells;
+    for (const AcGridColumn &column : columns) {
+        QLabel *title = acLabel(objectName, column.header.toUpper(), [] {
+            return AcTextStyle{acFont(11, QFont::DemiBold, 0.3), AcColors::slate600()};
+        });
+        title->setContentsMargins(10, 0, 10, 0);
+        title->setAlignment((column.alignEnd ? Qt::AlignRight : column.centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter);
+        title->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        heading.labels.push_back(title);
+        cells.push_back(title);
+    }
+    heading.row = new AcGridRow(columns, cells, [] { return AcColors::slate50(); });
+    return heading;
+}
+
+void acReleaseGridRow(QWidget *row, QLayout *layout)
+{
+    if (QWidget *focused = QApplication::focusWidget(); focused && row->isAncestorOf(focused))
+        focused->clearFocus();
+    layout->removeWidget(row);
+    row->hide();
+    row->deleteLater();
 }
 
 } // namespace oz::accounting

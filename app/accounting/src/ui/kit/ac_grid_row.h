@@ -11,9 +11,12 @@
 #include <QColor>
 #include <QWidget>
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
+class QLabel;
+class QLayout;
 class QLineEdit;
 
 namespace oz::accounting {
@@ -49,6 +52,9 @@ public:
     // One view per column (a null one leaves its cell empty); `background` tints the whole row.
     AcGridRow(const std::vector<AcGridColumn> &columns, std::vector<QWidget *> cells, std::function<QColor()> background = {},
               QWidget *parent = nullptr);
+    // Cells made by the caller (a shaded cell, say), one per column.
+    AcGridRow(const std::vector<AcGridColumn> &columns, const std::vector<AcGridCell *> &cells, std::function<QColor()> background = {},
+              QWidget *parent = nullptr);
 
 protected:
     // For rows that make their cells themselves: lays out `cells`, one per column of `columns`.
@@ -59,5 +65,30 @@ protected:
 private:
     std::function<QColor()> m_background;
 };
+
+// The header row of a line grid: each column's title in capitals, aligned as its column, on the
+// grid's grey; the labels in column order, for a title that changes (the tax name).
+struct AcGridHeading {
+    AcGridRow *row = nullptr;
+    std::vector<QLabel *> labels;
+};
+[[nodiscard]] AcGridHeading acGridHeading(const std::vector<AcGridColumn> &columns, const QString &objectName);
+
+// Takes `row` out of its layout: the focus leaves it, it hides, and it is deleted once the press
+// that asked for this (still running in the row's button) has ended.
+void acReleaseGridRow(QWidget *row, QLayout *layout);
+
+// Removes `row` from an editor's rows and releases it, unless it is not there or is the last one;
+// true when it went.
+template<class Row>
+bool acRemoveGridRow(std::vector<Row *> &rows, Row *row, QLayout *layout)
+{
+    const auto found = std::find(rows.begin(), rows.end(), row);
+    if (found == rows.end() || rows.size() <= 1)
+        return false;
+    rows.erase(found);
+    acReleaseGridRow(row, layout);
+    return true;
+}
 
 } // namespace oz::accounting

@@ -6,7 +6,9 @@
 
 namespace oz::accounting {
 
-AcRule::AcRule(QWidget *parent) : QWidget(parent)
+AcRule::AcRule(QWidget *parent) : AcRule(&AcColors::line, parent) {}
+
+AcRule::AcRule(std::function<QColor()> color, QWidget *parent) : QWidget(parent), m_color(std::move(color))
 {
     setFixedHeight(1);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
@@ -14,7 +16,7 @@ AcRule::AcRule(QWidget *parent) : QWidget(parent)
 
 void AcRule::paintEvent(QPaintEvent *)
 {
-    QPainter(this).fillRect(rect(), AcColors::line());
+    QPainter(this).fillRect(rect(), m_color());
 }
 
 } // namespace oz::accounting

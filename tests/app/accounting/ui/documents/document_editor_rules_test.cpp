@@ -1,5 +1,6 @@
 #include "accounting/src/domain/document_math.h"
 #include "accounting/src/domain/tax_regimes.h"
+#include "accounting/src/ui/kit/ac_line_choices.h"
 #include "accounting/src/ui/screens/documents/document_editor_rules.h"
 
 #include <gtest/gtest.h>

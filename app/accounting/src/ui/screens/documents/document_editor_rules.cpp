@@ -95,12 +95,6 @@ std::vector<DocumentLineInput> documentLineInputs(const std::vector<EditorLineTe
     return inputs;
 }
 
-QString productLineDescription(const Product &product)
-{
-    const QString description = product.description.value_or(QString());
-    return description.isEmpty() ? product.name : product.name + QStringLiteral(" – ") + description;
-}
-
 std::pair<std::optional<QString>, std::optional<QString>>
 productLineAccounts(DocumentKind kind, const Product &product, const std::vector<Account> &accounts)
 {

@@ -51,8 +51,6 @@ struct EditorLineTexts {
 // The sent lines, blank ones left out, in grid order.
 [[nodiscard]] std::vector<DocumentLineInput> documentLineInputs(const std::vector<EditorLineTexts> &lines, const Money &money);
 
-// "Name – Description", or the name alone.
-[[nodiscard]] QString productLineDescription(const Product &product);
 // The account and tax code a product brings to a line of a document of `kind`; none where the
 // books do not say.
 [[nodiscard]] std::pair<std::optional<QString>, std::optional<QString>>

@@ -21,7 +21,10 @@
 #include "accounting/src/ui/kit/ac_fit_scroll.h"
 #include "accounting/src/ui/kit/ac_form_grid.h"
 #include "accounting/src/ui/kit/ac_grid_row.h"
+#include "accounting/src/ui/kit/ac_line_items.h"
 #include "accounting/src/ui/kit/ac_label.h"
+#include "accounting/src/ui/kit/ac_line_choices.h"
+#include "accounting/src/ui/kit/ac_load_failure.h"
 #include "accounting/src/ui/kit/ac_page_header.h"
 #include "accounting/src/ui/kit/ac_page_layout.h"
 #include "accounting/src/ui/kit/ac_panel.h"
@@ -43,7 +46,6 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPointer>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -256,26 +258,22 @@ QCoro::Task<> DocumentEditorScreen::appendNewLine()
 
 void DocumentEditorScreen::showLoadFailure(const QString &message)
 {
-    auto *retry = new AcButton(QStringLiteral("Try again"), AcButtonKind::secondary, [this] {
-        QTimer::singleShot(0, this, [this] {
-            auto *spinner = new AcAsync;
-            spinner->render(tk::AsyncValue<bool>::loading(), [](bool) { return nullptr; });
-            m_column->replaceWidget(m_state, spinner);
-            m_state->deleteLater();
-            m_state = spinner;
-            for (DocumentLineRow *row : std::exchange(m_lines, {}))
-                delete row;
-            tk::launch(this, load(), [this](std::exception_ptr error) { showLoadFailure(acErrorMessage(error)); });
-        });
-    });
-    retry->setObjectName(QStringLiteral("editorRetry"));
-    auto *failure = new QWidget;
-    auto *column = new QVBoxLayout(failure);
-    column->setContentsMargins(0, 0, 0, 0);
-    auto *banner = new AcBanner(message, AcTone::negative, retry);
-    banner->setObjectName(QStringLiteral("editorLoadFailure"));
-    column->addWidget(banner);
-    column->addStretch(1);
+    QWidget *failure = acLoadFailure({.message = message,
+                                      .retry =
+                                          [this] {
+                                              auto *spinner = new AcAsync;
+                                              spinner->render(tk::AsyncValue<bool>::loading(), [](bool) { return nullptr; });
+                                              m_column->replaceWidget(m_state, spinner);
+                                              m_state->deleteLater();
+                                              m_state = spinner;
+                                              for (DocumentLineRow *row : std::exchange(m_lines, {}))
+                                                  delete row;
+                                              tk::launch(this, load(), [this](std::exception_ptr error) {
+                                                  showLoadFailure(acErrorMessage(error));
+                                              });
+                                          },
+                                      .bannerName = QStringLiteral("editorLoadFailure"),
+                                      .retryName = QStringLiteral("editorRetry")});
     m_column->replaceWidget(m_state, failure);
     delete m_state;
     m_state = failure;
@@ -291,12 +289,13 @@ void DocumentEditorScreen::showForm()
     m_taxNumberBanner = new AcBanner(QString(), AcTone::warning);
     m_taxNumberBanner->setObjectName(QStringLiteral("taxNumberBanner"));
     column->addWidget(m_taxNumberBanner);
-    auto *addLineButton = new AcButton(QStringLiteral("Add line"), AcButtonKind::secondary, [this] { addLine(); });
-    addLineButton->setObjectName(QStringLiteral("editorAddLine"));
-    addLineButton->setIconKind(AcIcon::plus);
-    addLineButton->setCompact(true);
-    m_linesPanel = new AcPanel({.title = QStringLiteral("Line items"), .actions = {addLineButton}, .child = linesBody(), .insets = {},
-                                .expand = true});
+    const AcLineItems items = acLineItems(documentGridColumns(), documentGridMinWidth(false), [this] { addLine(); });
+    m_linesPanel = items.panel;
+    m_wide = items.wide;
+    m_rowsColumn = items.rows;
+    m_taxHeading = items.headings[std::size_t(DocumentGridSlot::tax)];
+    m_warehouseHeading = items.headings[std::size_t(DocumentGridSlot::warehouse)]->parentWidget();
+    m_warehouseHeading->hide();
     column->addWidget(m_linesPanel);
     column->addWidget(notesRow());
     column->addStretch(1);
@@ -390,42 +389,6 @@ QWidget *DocumentEditorScreen::generalPanel()
     return new AcPanel({.title = QStringLiteral("General"), .child = new AcFormGrid(fields, 4, 14), .expand = true});
 }
 
-QWidget *DocumentEditorScreen::linesBody()
-{
-    std::vector<QWidget *> headings;
-    for (const AcGridColumn &column : documentGridColumns()) {
-        QLabel *heading = acLabel(QStringLiteral("documentGridHeading"), column.header.toUpper(), [] {
-            return AcTextStyle{acFont(11, QFont::DemiBold, 0.3), AcColors::slate600()};
-        });
-        heading->setContentsMargins(10, 0, 10, 0);
-        heading->setAlignment((column.alignEnd ? Qt::AlignRight : column.centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter);
-        heading->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-        headings.push_back(heading);
-    }
-    m_taxHeading = static_cast<QLabel *>(headings[std::size_t(DocumentGridSlot::tax)]);
-    auto *headingRow = new AcGridRow(documentGridColumns(), headings, [] { return AcColors::slate50(); });
-    m_warehouseHeading = headings[std::size_t(DocumentGridSlot::warehouse)]->parentWidget();
-    m_warehouseHeading->hide();
-
-    auto *rows = new QWidget;
-    m_rowsColumn = new QVBoxLayout(rows);
-    m_rowsColumn->setContentsMargins(0, 0, 0, 0);
-    m_rowsColumn->setSpacing(0);
-    auto *addALine = new AcButton(QStringLiteral("Add a line"), AcButtonKind::ghost, [this] { addLine(); });
-    addALine->setObjectName(QStringLiteral("editorAddALine"));
-    addALine->setIconKind(AcIcon::plus);
-    m_rowsColumn->addWidget(addALine, 0, Qt::AlignLeft);
-
-    auto *grid = new QWidget;
-    auto *gridColumn = new QVBoxLayout(grid);
-    gridColumn->setContentsMargins(0, 0, 0, 0);
-    gridColumn->setSpacing(0);
-    gridColumn->addWidget(headingRow);
-    gridColumn->addWidget(rows);
-    m_wide = acWideGrid(grid, documentGridMinWidth(false));
-    return m_wide;
-}
-
 QWidget *DocumentEditorScreen::notesRow()
 {
     const bool printed = sendsNotesOnPaper(m_args.kind);
@@ -481,17 +444,8 @@ void DocumentEditorScreen::addLine()
 
 void DocumentEditorScreen::removeLine(DocumentLineRow *row)
 {
-    const auto found = std::find(m_lines.begin(), m_lines.end(), row);
-    if (found == m_lines.end() || m_lines.size() <= 1)
-        return;
-    m_lines.erase(found);
-    if (QWidget *focused = QApplication::focusWidget(); focused && row->isAncestorOf(focused))
-        focused->clearFocus();
-    m_rowsColumn->removeWidget(row);
-    row->hide();
-    // The press that asked for this may still be running in the row's button.
-    row->deleteLater();
-    render();
+    if (acRemoveGridRow(m_lines, row, m_rowsColumn))
+        render();
 }
 
 bool DocumentEditorScreen::hasLine(const DocumentLineRow *row) const

@@ -109,7 +109,6 @@ private:
     void showForm();
     [[nodiscard]] QWidget *pageHeader();
     [[nodiscard]] QWidget *generalPanel();
-    [[nodiscard]] QWidget *linesBody();
     [[nodiscard]] QWidget *notesRow();
     DocumentLineRow *makeLine(const EditorLineTexts &texts);
     void recomputeDue();

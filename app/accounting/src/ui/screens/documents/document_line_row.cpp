@@ -1,14 +1,15 @@
 #include "accounting/src/ui/screens/documents/document_line_row.h"
 
 #include "accounting/src/domain/account_search.h"
-#include "accounting/src/domain/number_format.h"
 #include "accounting/src/ui/kit/ac_colors.h"
 #include "accounting/src/ui/kit/ac_dropdown.h"
 #include "accounting/src/ui/kit/ac_grid_row.h"
 #include "accounting/src/ui/kit/ac_icon_view.h"
 #include "accounting/src/ui/kit/ac_input_box.h"
 #include "accounting/src/ui/kit/ac_label.h"
+#include "accounting/src/ui/kit/ac_line_choices.h"
 #include "accounting/src/ui/kit/ac_picker_field.h"
+#include "accounting/src/ui/kit/ac_price_note_strip.h"
 #include "accounting/src/ui/kit/ac_square_icon_button.h"
 #include "accounting/src/ui/kit/ac_text.h"
 #include "core/wire/uuid.h"
@@ -16,7 +17,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QVBoxLayout>
 
 namespace oz::accounting {
@@ -26,24 +26,12 @@ constexpr int kLineStripIndent = 46;
 
 QColor lineFlagTint() { return AcColors::pick({0xFFFAF2DF, 0xFF2E2410}); }
 QColor lineWarningInk() { return AcColors::pick({0xFF8A5B00, 0xFFFCD34D}); }
-QColor linePriceTint() { return AcColors::pick({0xFFE7F3EC, 0xFF0F2A22}); }
-QColor linePriceInk() { return AcColors::pick({0xFF1C6B41, 0xFF6EE7B7}); }
 
 AcTextStyle lineAmountStyle()
 {
     AcTextStyle style = AcText::amount();
     style.font.setWeight(QFont::DemiBold);
     return style;
-}
-
-AcTextStyle linePriceStyle()
-{
-    return AcTextStyle{acFont(11.5), linePriceInk()};
-}
-
-QString productChoiceLabel(const Product &product)
-{
-    return product.sku + QStringLiteral(" · ") + product.name;
 }
 
 // The grid row painting its own tint, so that a flagged line shows amber behind every cell.
@@ -55,13 +43,6 @@ public:
     {
         setCells(documentGridColumns(), cells);
     }
-};
-
-// The strip under a row whose price came from a price rule.
-class LinePriceStrip final : public QWidget
-{
-protected:
-    void paintEvent(QPaintEvent *) override { QPainter(this).fillRect(rect(), linePriceTint()); }
 };
 
 } // namespace
@@ -99,11 +80,7 @@ DocumentLineRow::DocumentLineRow(const DocumentLineChoices &choices, DocumentLin
       m_product(new AcPickerField<Product>({
           .labelOf = &productChoiceLabel,
           .subtitleOf =
-              [this](const Product &product) {
-                  const qint64 price = m_choices.purchase ? product.purchasePriceMinor : product.salePriceMinor;
-                  return QString(label(product.kind)) + QStringLiteral(" · ") + m_choices.money.format(price) +
-                         QStringLiteral(" / ") + product.unit;
-              },
+              [this](const Product &product) { return productChoiceSubtitle(product, m_choices.money, m_choices.purchase); },
           .onChanged = [this](const std::optional<Product> &product) { m_hooks.productPicked(this, product); },
           .hint = QStringLiteral("Free text"),
           .clearable = true,
@@ -139,7 +116,7 @@ DocumentLineRow::DocumentLineRow(const DocumentLineChoices &choices, DocumentLin
                                            .isInline = true})),
       m_amount(acLabel(QStringLiteral("documentLineAmount"), QString(), &lineAmountStyle)),
       m_remove(new AcSquareIconButton(AcIcon::trash, QStringLiteral("Remove line"), [this] { m_hooks.remove(this); })),
-      m_strip(new LinePriceStrip), m_stripText(acLabel(QStringLiteral("documentLinePriceNote"), QString(), &linePriceStyle))
+      m_strip(new AcPriceNoteStrip(kLineStripIndent))
 {
     setObjectName(QStringLiteral("documentLineRow"));
     m_texts.quantity = QStringLiteral("1");
@@ -207,15 +184,6 @@ DocumentLineRow::DocumentLineRow(const DocumentLineChoices &choices, DocumentLin
                                       cell(DocumentGridSlot::amount, m_amount, [] { return AcColors::slate50(); }),
                                       cell(DocumentGridSlot::remove, m_remove)},
                                      [this]() { return m_flagged ? lineFlagTint() : QColor(Qt::transparent); });
-
-    auto *stripRow = new QHBoxLayout(m_strip);
-    stripRow->setContentsMargins(kLineStripIndent, 4, 12, 4);
-    stripRow->setSpacing(6);
-    stripRow->addWidget(new AcIconView(AcIcon::tag, 12, &linePriceInk));
-    stripRow->addWidget(m_stripText, 1);
-    m_stripText->setTextFormat(Qt::PlainText);
-    m_stripText->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    m_strip->hide();
 
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
@@ -301,8 +269,7 @@ void DocumentLineRow::priceTyped()
 
 void DocumentLineRow::showPriceNote()
 {
-    m_stripText->setText(m_priceNote ? QStringLiteral("Price from ") + *m_priceNote : QString());
-    m_strip->setVisible(m_priceNote.has_value());
+    m_strip->setNote(m_priceNote);
 }
 
 void DocumentLineRow::setChecks(const QStringList &messages)
@@ -328,11 +295,7 @@ void DocumentLineRow::showChoices()
     m_account->setItems(m_choices.accounts);
     setAccountId(m_texts.accountId);
 
-    std::vector<std::pair<QString, QString>> taxes{{QString(), QStringLiteral("None")}};
-    for (const TaxCode &code : m_choices.taxCodes)
-        if (code.isActive || code.id == m_texts.taxCodeId)
-            taxes.emplace_back(code.id, code.rate == 0 ? code.code : code.code + QLatin1Char(' ') + formatPercent(code.rate));
-    m_tax->setItems(std::move(taxes), m_texts.taxCodeId.value_or(QString()));
+    m_tax->setItems(taxCodeChoices(m_choices.taxCodes, m_texts.taxCodeId), m_texts.taxCodeId.value_or(QString()));
 
     std::vector<std::pair<QString, QString>> warehouses{{QString(), QStringLiteral("Default")}};
     for (const Warehouse &warehouse : m_choices.warehouses)

@@ -11,6 +11,7 @@
 #include "accounting/src/data/schema/warehouse.h"
 #include "accounting/src/domain/money.h"
 #include "accounting/src/ui/kit/ac_page_layout.h"
+#include "accounting/src/ui/kit/ac_price_note_strip.h"
 #include "accounting/src/ui/screens/documents/document_editor_rules.h"
 
 #include <QHash>
@@ -146,8 +147,7 @@ private:
     AcGridCell *m_warehouseCell = nullptr;
     QLabel *m_amount;
     AcSquareIconButton *m_remove;
-    QWidget *m_strip;
-    QLabel *m_stripText;
+    AcPriceNoteStrip *m_strip;
 };
 
 } // namespace oz::accounting
