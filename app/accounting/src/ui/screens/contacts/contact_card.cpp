@@ -21,14 +21,14 @@ QString contactCardValue(const std::optional<QString> &value)
     return value && !value->isEmpty() ? *value : QStringLiteral("–");
 }
 
+} // namespace
+
 QString contactCardPriceList(const Contact &contact, const std::vector<PriceList> &lists)
 {
     const auto list = std::find_if(lists.begin(), lists.end(),
                                    [&contact](const PriceList &each) { return contact.priceListId == each.id; });
     return list == lists.end() ? QStringLiteral("Standard prices") : list->name;
 }
-
-} // namespace
 
 QWidget *contactCard(const Contact &contact, const std::optional<QString> &taxNumberLabel,
                      const std::vector<PriceList> &priceLists)

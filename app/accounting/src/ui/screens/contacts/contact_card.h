@@ -13,6 +13,9 @@ class QWidget;
 
 namespace oz::accounting {
 
+// The name of the contact's price list, or "Standard prices" without one or when it is gone.
+[[nodiscard]] QString contactCardPriceList(const Contact &contact, const std::vector<PriceList> &priceLists);
+
 // `taxNumberLabel`: the regime's ("TRN", "VAT number"); none while the settings load.
 [[nodiscard]] QWidget *contactCard(const Contact &contact, const std::optional<QString> &taxNumberLabel,
                                    const std::vector<PriceList> &priceLists);

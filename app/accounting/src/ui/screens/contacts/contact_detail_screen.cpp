@@ -131,7 +131,8 @@ ContactDetailScreen::ContactDetailScreen(tk::Ref ref, QString contactId, Contact
     column->addWidget(acFill(new AcPaneRow(cardHolder, 300, m_table), 820), 1);
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
-    outer->addWidget(acScrollOnPhone(m_page));
+    m_body = acScrollOnPhone(m_page);
+    outer->addWidget(m_body);
 
     const auto rerender = [this](const auto &) { render(); };
     m_ref.watch(contactsProvider, this, rerender);
@@ -149,7 +150,7 @@ ContactDetailScreen::~ContactDetailScreen() = default;
 
 bool ContactDetailScreen::showsContact() const
 {
-    return !m_page->isHidden();
+    return m_shown.has_value();
 }
 
 QStringList ContactDetailScreen::actionLabels() const
@@ -163,20 +164,26 @@ void ContactDetailScreen::render()
     const auto found = std::find_if(contacts.begin(), contacts.end(),
                                     [this](const Contact &contact) { return contact.id == m_contactId; });
     if (found == contacts.end()) {
-        m_page->hide();
+        m_body->hide();
+        m_shown.reset();
         return;
     }
     const Contact &contact = *found;
-    m_page->show();
+    m_body->show();
     m_values->money = m_ref.read(moneyProvider);
     m_values->today = today();
 
-    replaceInSlot(m_headerSlot, m_header,
-                  new AcPageHeader({.title = contact.name,
-                                    .subtitle = contactKindLabel(contact.kind),
-                                    .actions = headerActions(contact),
-                                    .badge = contact.isActive ? std::nullopt
-                                                              : std::optional(AcBadgeLook{QStringLiteral("Archived"), AcTone::neutral})}));
+    // The header's buttons and the card change only with the contact, so a reload of the
+    // documents does not remake a button under the pointer.
+    if (contact != m_shown) {
+        m_shown = contact;
+        replaceInSlot(m_headerSlot, m_header,
+                      new AcPageHeader({.title = contact.name,
+                                        .subtitle = contactKindLabel(contact.kind),
+                                        .actions = headerActions(contact),
+                                        .badge = contact.isActive ? std::nullopt
+                                                                  : std::optional(AcBadgeLook{QStringLiteral("Archived"), AcTone::neutral})}));
+    }
 
     const std::vector<TradeDocument> documents = contactDocuments(contactPageListOf(m_ref.read(documentsProvider(true))),
                                                                   contactPageListOf(m_ref.read(documentsProvider(false))), m_contactId);
@@ -192,9 +199,15 @@ void ContactDetailScreen::render()
                                                                : nullptr);
 
     const auto &settings = m_ref.read(settingsProvider);
-    replaceInSlot(m_cardSlot, m_card,
-                  contactCard(contact, settings.value() ? std::optional(settings.value()->regime().taxNumberLabel) : std::nullopt,
-                              contactPageListOf(m_ref.read(priceListsProvider))));
+    const std::optional<QString> taxLabel =
+        settings.value() ? std::optional(settings.value()->regime().taxNumberLabel) : std::nullopt;
+    const std::vector<PriceList> &lists = contactPageListOf(m_ref.read(priceListsProvider));
+    const QStringList cardKey{taxLabel.value_or(QString()), contactCardPriceList(contact, lists)};
+    if (!m_card || m_cardContact != contact || m_cardKey != cardKey) {
+        m_cardContact = contact;
+        m_cardKey = cardKey;
+        replaceInSlot(m_cardSlot, m_card, contactCard(contact, taxLabel, lists));
+    }
     m_table->setRows(documents);
     m_table->body()->viewport()->update(); // the money or today may have changed the cells
 }

@@ -64,8 +64,12 @@ private:
     QString m_contactId;
     ContactPageLinks m_links;
     QStringList m_actionLabels;
+    std::optional<Contact> m_shown; // whose header is on show
+    std::optional<Contact> m_cardContact;
+    QStringList m_cardKey;
     std::shared_ptr<ContactDocumentValues> m_values;
     QWidget *m_page = nullptr;
+    QWidget *m_body = nullptr; // the page as laid out for the width: hidden without a contact
     QVBoxLayout *m_headerSlot = nullptr;
     QVBoxLayout *m_onAccountSlot = nullptr;
     QVBoxLayout *m_cardSlot = nullptr;
