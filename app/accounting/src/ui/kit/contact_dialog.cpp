@@ -153,9 +153,6 @@ ContactDialog::ContactDialog(tk::Ref ref, ContactDialogArgs args)
         m_delete = new AcButton(QStringLiteral("Delete"), AcButtonKind::danger, [this] { remove(); });
         m_delete->setObjectName(QStringLiteral("contactDelete"));
         actions.push_back(m_delete);
-        auto *gap = new QWidget;
-        gap->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-        actions.push_back(gap);
     }
     auto *cancel = new AcButton(QStringLiteral("Cancel"), AcButtonKind::secondary, [this] { closeAcDialog(m_dialog); });
     cancel->setObjectName(QStringLiteral("contactCancel"));

@@ -17,6 +17,7 @@
 #include "accounting/src/ui/kit/ac_phone.h"
 #include "accounting/src/ui/kit/ac_search_field.h"
 #include "accounting/src/ui/kit/contact_dialog.h"
+#include "components/flow_layout.h"
 
 #include <QLineEdit>
 #include <QListView>
@@ -299,8 +300,13 @@ QWidget *ContactsScreen::makeCustomerFilters()
     m_clear = new AcButton(QStringLiteral("Clear"), AcButtonKind::ghost, [this] { clearCustomerFilters(); });
     m_clear->setObjectName(QStringLiteral("clearCustomerFilters"));
     m_clear->setCompact(true);
-    auto *filters = new AcFilterBar({m_balance, m_activity, m_quotes, m_priceList, m_clear});
+    // Wraps onto a second line on a narrow window rather than scroll sideways.
+    auto *filters = new QWidget;
     filters->setObjectName(QStringLiteral("customerFilters"));
+    auto *flow = new FlowLayout(8, 8, filters);
+    flow->setContentsMargins(0, 0, 0, 0);
+    for (QWidget *filter : std::initializer_list<QWidget *>{m_balance, m_activity, m_quotes, m_priceList, m_clear})
+        flow->addWidget(filter);
     return filters;
 }
 
