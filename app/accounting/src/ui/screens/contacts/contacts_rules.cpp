@@ -116,14 +116,17 @@ QString activityFilterLabel(std::optional<ContactActivityFilter> filter)
 CustomerFacts customerFacts(const std::vector<TradeDocument> &sales, const std::vector<Quote> &quotes, QDate today)
 {
     CustomerFacts facts;
+    facts.lastInvoice.reserve(qsizetype(sales.size() / 4));
     for (const TradeDocument &document : sales) {
         if (document.kind != DocumentKind::invoice || !document.contactId)
             continue;
-        const QString &contactId = *document.contactId;
-        if (isOverdue(document, today))
-            facts.overdue.insert(contactId);
-        if (document.status == DocumentStatus::draft || document.status == DocumentStatus::voided)
+        const DocumentStatus status = document.status;
+        if (status == DocumentStatus::draft || status == DocumentStatus::voided)
             continue;
+        const QString &contactId = *document.contactId;
+        // Only an open invoice can be overdue; asking the others costs a date conversion each.
+        if (status != DocumentStatus::paid && isOverdue(document, today))
+            facts.overdue.insert(contactId);
         const QDate issued = document.issueDate.date();
         auto last = facts.lastInvoice.find(contactId);
         if (last == facts.lastInvoice.end())
