@@ -9,7 +9,6 @@
 //   const std::optional<QString> id = co_await tk::guarded(this, showContactDialog(this, {.kind = ContactKind::supplier,
 //                                                                                         .prefill = scannedSupplier}));
 #include "accounting/src/data/schema/contact.h"
-#include "accounting/src/data/schema/price_list.h"
 
 #include <toolkit/async/future.h>
 #include <toolkit/state/ref.h>
@@ -18,7 +17,6 @@
 #include <QObject>
 
 #include <optional>
-#include <vector>
 
 namespace oz::accounting {
 
