@@ -6,6 +6,7 @@
 #include "accounting/src/ui/kit/ac_dialog.h"
 #include "accounting/src/ui/kit/ac_dropdown.h"
 #include "accounting/src/ui/kit/ac_kpi_strip.h"
+#include "accounting/src/ui/kit/ac_links.h"
 #include "accounting/src/ui/kit/ac_number_field.h"
 #include "accounting/src/ui/kit/ac_page_header.h"
 #include "accounting/src/ui/kit/ac_text_field.h"
@@ -14,9 +15,11 @@
 #include "accounting/src/ui/screens/contacts/contacts_screen.h"
 #include "tests/app/accounting/ui/contacts/contacts_fixture.h"
 
+#include <toolkit/async/completer.h>
 #include <toolkit/async/launch.h>
 
 #include <QLabel>
+#include <QListView>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
@@ -99,6 +102,22 @@ TEST_F(ContactsDirectoryTest, AnEmptyArchiveSaysNoContactsHere)
     screen->setArchived(false);
     screen->setQuery(QStringLiteral("CUSTOMER"));
     EXPECT_EQ(listedIds(screen), QStringList({"c"}));
+}
+
+TEST_F(ContactsDirectoryTest, ARowOpensTheContactsPage)
+{
+    QString opened;
+    installAcLink(AcLink::contact, [&opened](QWidget *, const QString &id) {
+        opened = id;
+        tk::Completer<std::any> closed;
+        closed.complete(std::any{});
+        return closed.future();
+    });
+    ContactsScreen *screen = open({contactOf("c7", "Gulf Print Co", ContactKind::customer)});
+    oz::test::runUntilIdle();
+    QTest::mouseClick(screen->table()->body()->viewport(), Qt::LeftButton, {}, screen->table()->rowRect(0).center());
+    installAcLink(AcLink::contact, {});
+    EXPECT_EQ(opened, "c7");
 }
 
 TEST_F(ContactsDirectoryTest, SalesAndQuotesLoadOnlyUnderCustomers)

@@ -96,7 +96,7 @@ std::vector<AcKpi> contactPageKpis(qint64 balance, const ContactDocumentFigures 
 }
 
 template <typename View>
-void replaceInSlot(QVBoxLayout *slot, View *&current, View *next)
+void replaceContactPagePart(QVBoxLayout *slot, View *&current, View *next)
 {
     delete current;
     current = next;
@@ -177,7 +177,7 @@ void ContactDetailScreen::render()
     // documents does not remake a button under the pointer.
     if (contact != m_shown) {
         m_shown = contact;
-        replaceInSlot(m_headerSlot, m_header,
+        replaceContactPagePart(m_headerSlot, m_header,
                       new AcPageHeader({.title = contact.name,
                                         .subtitle = contactKindLabel(contact.kind),
                                         .actions = headerActions(contact),
@@ -194,7 +194,7 @@ void ContactDetailScreen::render()
     for (const OnAccountPayment &payment : contactPageListOf(m_ref.read(onAccountProvider)))
         if (payment.contactId == m_contactId)
             onAccount.push_back(payment);
-    replaceInSlot(m_onAccountSlot, m_onAccount,
+    replaceContactPagePart(m_onAccountSlot, m_onAccount,
                   m_links.onAccountPanel && !onAccount.empty() ? m_links.onAccountPanel(std::move(onAccount), m_values->money)
                                                                : nullptr);
 
@@ -206,7 +206,7 @@ void ContactDetailScreen::render()
     if (!m_card || m_cardContact != contact || m_cardKey != cardKey) {
         m_cardContact = contact;
         m_cardKey = cardKey;
-        replaceInSlot(m_cardSlot, m_card, contactCard(contact, taxLabel, lists));
+        replaceContactPagePart(m_cardSlot, m_card, contactCard(contact, taxLabel, lists));
     }
     m_table->setRows(documents);
     m_table->body()->viewport()->update(); // the money or today may have changed the cells
