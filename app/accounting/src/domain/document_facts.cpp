@@ -22,6 +22,11 @@ bool isOverdue(const TradeDocument &document)
     return isOverdue(document, today());
 }
 
+bool isCredit(DocumentKind kind)
+{
+    return kind == DocumentKind::creditNote || kind == DocumentKind::supplierCredit;
+}
+
 qint64 outstandingOf(const TradeDocument &document)
 {
     return document.totalMinor - document.paidMinor;

@@ -17,6 +17,9 @@ namespace oz::accounting {
 // The same against today's local date.
 [[nodiscard]] bool isOverdue(const TradeDocument &document);
 
+// Credit notes and supplier credits: they count against what their contact owes or is owed.
+[[nodiscard]] bool isCredit(DocumentKind kind);
+
 // The total less what was paid, in minor units.
 [[nodiscard]] qint64 outstandingOf(const TradeDocument &document);
 

@@ -56,7 +56,11 @@ AcNumberField::AcNumberField(AcNumberFieldParams params, QWidget *parent)
                    .text = params.text,
                    .hint = params.hint,
                    .help = params.help,
-                   .validator = &numberFieldError,
+                   .validator = [further = std::move(params.validator)](const QString &text) -> std::optional<QString> {
+                       if (std::optional<QString> error = numberFieldError(text))
+                           return error;
+                       return further ? further(text) : std::nullopt;
+                   },
                    .onChanged = std::move(params.onChanged),
                    .keyboard = Qt::ImhFormattedNumbersOnly,
                    .inputFilter = [](QObject *owner) { return new AcNumberFilter(owner); },

@@ -29,6 +29,8 @@ struct AcNumberFieldParams {
     QString help;
     std::function<void(const QString &)> onChanged;
     QString suffix;
+    // A further check of a number, run once the text reads as one.
+    std::function<std::optional<QString>(const QString &)> validator;
 };
 
 class AcNumberField final : public AcTextField

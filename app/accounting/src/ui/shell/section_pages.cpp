@@ -1,11 +1,24 @@
 #include "accounting/src/ui/shell/section_pages.h"
 
+#include "accounting/src/ui/kit/ac_routes.h"
+#include "accounting/src/ui/kit/ac_scope.h"
+#include "accounting/src/ui/screens/contacts/contact_detail_screen.h"
+#include "accounting/src/ui/screens/contacts/contacts_screen.h"
+#include "accounting/src/ui/screens/documents/allocate_dialog.h"
+#include "accounting/src/ui/screens/documents/contact_payment_dialog.h"
 #include "accounting/src/ui/screens/documents/document_actions.h"
+#include "accounting/src/ui/screens/documents/document_editor_screen.h"
 #include "accounting/src/ui/screens/documents/documents_screen.h"
+#include "accounting/src/ui/screens/documents/on_account_panel.h"
 #include "accounting/src/ui/screens/documents/pending_screens.h"
 #include "accounting/src/ui/screens/journals_screen/journal_entry_dialog.h"
 #include "accounting/src/ui/screens/setup/setup_screen.h"
 #include "components/screen_placeholder.h"
+
+#include <QPointer>
+
+#include <memory>
+#include <stdexcept>
 
 namespace oz::accounting {
 namespace {
@@ -13,6 +26,27 @@ namespace {
 QWidget *placeholder(const QString &title)
 {
     return new ScreenPlaceholder(title, ScreenTheme::current());
+}
+
+// A contact's page reaches the documents section's payments, editors and money on account.
+ContactPageLinks contactPageLinks()
+{
+    return {.recordPayment = [](const QWidget *context, bool received, const QString &contactId) {
+                showContactPayment(context, received, contactId);
+            },
+            .newDocument = [](const QWidget *context, DocumentKind kind, const QString &contactId) {
+                openNewDocument(context, DocumentEditorArgs{.kind = kind, .contactId = contactId});
+            },
+            .onAccountPanel = [](std::vector<OnAccountPayment> payments, const Money &money) -> QWidget * {
+                // The panel's Allocate buttons open the dialog over the panel itself.
+                auto shown = std::make_shared<QPointer<QWidget>>();
+                auto *panel = new OnAccountPanel(std::move(payments), money, [shown](const OnAccountPayment &payment) {
+                    if (*shown)
+                        showAllocatePayment(*shown, payment, std::nullopt);
+                });
+                *shown = panel;
+                return panel;
+            }};
 }
 
 } // namespace
@@ -23,8 +57,10 @@ QWidget *sectionRootPage(tk::Ref ref, AcSection section)
     case AcSection::sales:
     case AcSection::purchases:
         return new DocumentsScreen(std::move(ref), section == AcSection::sales);
+    case AcSection::contacts:
+        return new ContactsScreen(std::move(ref));
     default:
-        // Still to be built: quotes and contacts by the sales screens, the rest by the
+        // Still to be built: quotes by the sales screens, the rest by the
         // purchasing and ledger screens.
         return placeholder(sectionLabel(section));
     }
@@ -39,6 +75,12 @@ AcLinks sectionLinks()
 {
     AcLinks links;
     links.pages[AcLink::document] = [](QWidget *context, const QString &id) { return openDocument(context, id); };
+    links.pages[AcLink::contact] = [](QWidget *context, const QString &id) {
+        const std::optional<tk::Ref> ref = acScopeOf(context);
+        if (!ref)
+            throw std::logic_error("a contact's page opens only inside the accounting module");
+        return pushAcPage(context, new ContactDetailScreen(*ref, id, contactPageLinks()));
+    };
     links.pages[AcLink::journalEntry] = [](QWidget *context, const QString &id) { return showJournalEntry(context, id); };
     links.newDocument = [](QWidget *context, DocumentKind kind) { openNewDocument(context, kind); };
     return links;

@@ -3,7 +3,7 @@
 
 #include "accounting/src/domain/day_text.h"
 #include "accounting/src/domain/document_facts.h"
-#include "accounting/src/ui/kit/ac_badge.h"
+#include "accounting/src/ui/kit/document_cells.h"
 
 namespace oz::accounting {
 namespace {
@@ -52,17 +52,6 @@ AcCell documentNumberCell(const TradeDocument &document)
 {
     const QString title = documentTitle(document);
     return (document.number ? AcCell::link(title) : AcCell::muted(title)).bolder();
-}
-
-AcCell documentTotalCell(const TradeDocument &document, const Money &money)
-{
-    return AcCell::amount(money, isCredit(document.kind) ? -document.totalMinor : document.totalMinor);
-}
-
-AcCell documentStatusCell(const TradeDocument &document, QDate today)
-{
-    const std::optional<QDate> due = document.dueDate ? std::optional(document.dueDate->date()) : std::nullopt;
-    return AcCell::badge(documentStatusBadge(document.status, due, today));
 }
 
 std::vector<AcColumn<TradeDocument>> documentColumns(bool sales, Values values)

@@ -31,10 +31,7 @@ struct DocumentCellValues {
 [[nodiscard]] std::vector<AcColumn<TradeDocument>> documentColumns(bool sales,
                                                                    std::shared_ptr<const DocumentCellValues> values);
 
-// The cells the contact page's table shares: the number (link blue, a draft's title muted), the
-// date, the total with a credit's sign, the status pill.
+// The number: link blue, a draft's title muted.
 [[nodiscard]] AcCell documentNumberCell(const TradeDocument &document);
-[[nodiscard]] AcCell documentTotalCell(const TradeDocument &document, const Money &money);
-[[nodiscard]] AcCell documentStatusCell(const TradeDocument &document, QDate today);
 
 } // namespace oz::accounting

@@ -47,11 +47,6 @@ bool containsDocumentQuery(const std::optional<QString> &text, const QString &qu
 
 } // namespace
 
-bool isCredit(DocumentKind kind)
-{
-    return kind == DocumentKind::creditNote || kind == DocumentKind::supplierCredit;
-}
-
 QString pluralLabel(DocumentKind kind)
 {
     static const std::array<QString, 6> kLabels{QStringLiteral("Invoices"),         QStringLiteral("Credit notes"),

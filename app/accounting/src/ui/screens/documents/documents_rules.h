@@ -4,6 +4,7 @@
 // over the whole side whatever the filters.
 #include "accounting/src/data/schema/contact.h"
 #include "accounting/src/data/schema/trade_document.h"
+#include "accounting/src/domain/document_facts.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -17,8 +18,6 @@ namespace oz::accounting {
 
 enum class DocumentStatusTab { all, draft, open, overdue, paid, voided };
 
-// Credit notes and supplier credits: they count against what their contact owes or is owed.
-[[nodiscard]] bool isCredit(DocumentKind kind);
 // "Invoices", "Credit notes", ... "Money received" stays as it is.
 [[nodiscard]] QString pluralLabel(DocumentKind kind);
 
