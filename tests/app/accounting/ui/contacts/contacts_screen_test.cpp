@@ -13,6 +13,7 @@
 #include "accounting/src/ui/kit/contact_dialog.h"
 #include "accounting/src/ui/screens/contacts/contact_detail_screen.h"
 #include "accounting/src/ui/screens/contacts/contacts_screen.h"
+#include "components/screen_placeholder.h"
 #include "tests/app/accounting/ui/contacts/contacts_fixture.h"
 
 #include <toolkit/async/completer.h>
@@ -104,19 +105,15 @@ TEST_F(ContactsDirectoryTest, AnEmptyArchiveSaysNoContactsHere)
     EXPECT_EQ(listedIds(screen), QStringList({"c"}));
 }
 
+// Outside the module's shell the contact's page is a link nobody filled in: its placeholder.
 TEST_F(ContactsDirectoryTest, ARowOpensTheContactsPage)
 {
-    QString opened;
-    links.pages[AcLink::contact] = [&opened](QWidget *, const QString &id) {
-        opened = id;
-        tk::Completer<std::any> closed;
-        closed.complete(std::any{});
-        return closed.future();
-    };
     ContactsScreen *screen = open({contactOf("c7", "Gulf Print Co", ContactKind::customer)});
     oz::test::runUntilIdle();
     QTest::mouseClick(screen->table()->body()->viewport(), Qt::LeftButton, {}, screen->table()->rowRect(0).center());
-    EXPECT_EQ(opened, "c7");
+    const auto *page = qobject_cast<const ScreenPlaceholder *>(section->currentPage());
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->title(), acLinkTitle(AcLink::contact));
 }
 
 TEST_F(ContactsDirectoryTest, SalesAndQuotesLoadOnlyUnderCustomers)

@@ -9,7 +9,6 @@
 #include "accounting/src/data/wire_serializer.h"
 #include "accounting/src/providers/accounting_scope.h"
 #include "accounting/src/ui/kit/ac_colors.h"
-#include "accounting/src/ui/kit/ac_links.h"
 #include "accounting/src/ui/kit/ac_scope.h"
 #include "accounting/src/ui/kit/ac_toast.h"
 #include "tests/app/accounting/ui/books_peer.h"
@@ -125,11 +124,7 @@ protected:
 
     oz::test::FakeHost host;
     test::BooksPeer books;
-    // The module's links to other sections' pages: a test puts in those it expects to be opened
-    // before the first one opens; the rest open placeholders.
-    AcLinks links;
-    tk::ProviderContainer container{
-        {sessionProvider.overrideWithValue(books.session()), acLinksProvider.overrideWith([this](tk::Ref) { return links; })}};
+    tk::ProviderContainer container{{sessionProvider.overrideWithValue(books.session())}};
     tk::NavigatorKey key;
     tk::Navigator navigator{key, [](const QString &, const std::any &) -> QWidget * { return nullptr; }};
     tk::NavigatorKey sectionKey;

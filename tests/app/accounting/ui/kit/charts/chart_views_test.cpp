@@ -1,4 +1,5 @@
 #include "accounting/src/ui/kit/charts/cash_forecast_chart.h"
+#include "accounting/src/ui/kit/charts/chart_colors.h"
 #include "accounting/src/ui/kit/charts/chart_growth.h"
 #include "accounting/src/ui/kit/charts/comparison_chart.h"
 #include "accounting/src/ui/kit/charts/cost_ratio_chart.h"
