@@ -37,6 +37,10 @@ constexpr const char *kWalletDrawing = R"(<rect x="3.5" y="6" width="17" height=
 constexpr const char *kCopyDrawing = R"(<rect x="8.5" y="8.5" width="11.5" height="11.5" rx="2"/><path d="M15.5 8.5V5.5a1.5 1.5 0 0 0-1.5-1.5H5.5A1.5 1.5 0 0 0 4 5.5V14a1.5 1.5 0 0 0 1.5 1.5h3"/>)";
 constexpr const char *kSparkleDrawing = R"(<path d="M12 3.5l1.8 5.2 5.2 1.8-5.2 1.8L12 17.5l-1.8-5.2L5 10.5l5.2-1.8z"/><path d="M18.5 16v4"/><path d="M16.5 18h4"/>)";
 constexpr const char *kUndoDrawing = R"(<path d="M9 14L4.5 9.5 9 5"/><path d="M4.5 9.5H15a4.5 4.5 0 0 1 0 9h-3"/>)";
+constexpr const char *kDateRangeDrawing = R"(<rect x="4" y="5.5" width="16" height="14.5" rx="2.5"/><path d="M4 10h16"/>)"
+                                          R"(<path d="M8.5 3.5v4"/><path d="M15.5 3.5v4"/><path d="M7.5 14h4"/><path d="M12.5 16.5h4"/>)";
+constexpr const char *kAspectRatioDrawing = R"(<rect x="3.5" y="5.5" width="17" height="13" rx="2.5"/>)"
+                                            R"(<path d="M7 11.5V9h3"/><path d="M17 12.5V15h-3"/>)";
 constexpr const char *kMoreVerticalDrawing = R"(<circle cx="12" cy="5.5" r="1.2"/><circle cx="12" cy="12" r="1.2"/>)"
                                              R"(<circle cx="12" cy="18.5" r="1.2"/>)";
 
@@ -47,6 +51,14 @@ void paintAcIcon(QPainter &painter, AcIcon icon, const QRectF &bounds, const QCo
     switch (icon) {
     case AcIcon::arrowLeft:
         return paintAppIcon(painter, AppIcon::ArrowBack, bounds, color);
+    case AcIcon::arrowRight:
+        return paintAppIcon(painter, AppIcon::ArrowForward, bounds, color);
+    case AcIcon::aspectRatio:
+        return paintLineDrawing(painter, kAspectRatioDrawing, bounds, color);
+    case AcIcon::chevronLeft:
+        return paintFormIcon(painter, FormIcon::ChevronLeft, bounds, color);
+    case AcIcon::dateRange:
+        return paintLineDrawing(painter, kDateRangeDrawing, bounds, color);
     case AcIcon::block:
         return paintAppIcon(painter, AppIcon::Block, bounds, color);
     case AcIcon::moreVertical:
