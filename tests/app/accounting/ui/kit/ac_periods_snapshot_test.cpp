@@ -40,7 +40,8 @@ struct PeriodsRow {
     AcPersonAvatar *author = nullptr;
 };
 
-PeriodsRow periodsRow()
+// `withPeople` false: the period button alone, as a phone's narrow header has it.
+PeriodsRow periodsRow(bool withPeople = true)
 {
     PeriodsRow made;
     auto *column = new QVBoxLayout(made.page);
@@ -48,6 +49,12 @@ PeriodsRow periodsRow()
     auto *row = new QHBoxLayout;
     made.period = new AcPeriodPicker({.span = DateSpan(QDate(2025, 1, 1), QDate(2025, 3, 31)), .onChanged = [](const DateSpan &) {}});
     row->addWidget(made.period);
+    if (!withPeople) {
+        row->addStretch();
+        column->addLayout(row);
+        column->addStretch();
+        return made;
+    }
     row->addWidget(new AcAsOfPicker({.day = QDate(2025, 1, 15), .onChanged = [](QDate) {}}));
     row->addSpacing(16);
     made.author = new AcPersonAvatar(QString::fromUtf8("😀 Zed Okafor"));
@@ -138,7 +145,7 @@ TEST_F(AcPeriodsSnapshot, ThePickerOnAPhoneKeepsInsideTheWindow)
     AcAppearance appearance;
     tk::NavigatorKey key;
     tk::Navigator window(key, [](const QString &, const std::any &) -> QWidget * { return nullptr; });
-    PeriodsRow shown = periodsRow();
+    PeriodsRow shown = periodsRow(false);
     window.push(shown.page, QStringLiteral("report"));
     window.resize(390, 844);
     window.show();
@@ -147,7 +154,8 @@ TEST_F(AcPeriodsSnapshot, ThePickerOnAPhoneKeepsInsideTheWindow)
     EXPECT_TRUE(entered(panel));
     const QRect card(panel->mapTo(&window, panel->panelRect().topLeft()), panel->panelRect().size());
     EXPECT_GE(card.left(), 12);
-    EXPECT_LE(card.right(), 390);
+    EXPECT_EQ(window.width(), 390);
+    EXPECT_LE(card.right(), 390 - 12);
     EXPECT_FALSE(oz::test::snapshot(&window, "accounting/range_picker_390").isEmpty());
     panel->cancel();
 }

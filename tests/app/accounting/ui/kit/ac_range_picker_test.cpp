@@ -1,5 +1,8 @@
 #include "accounting/src/domain/day_text.h"
+#include "accounting/src/ui/kit/ac_as_of_picker.h"
 #include "accounting/src/ui/kit/ac_button.h"
+#include "components/form_kit/calendar_anchor.h"
+#include "components/form_kit/calendar_popup.h"
 #include "accounting/src/ui/kit/ac_date_range_picker.h"
 #include "accounting/src/ui/kit/ac_input_box.h"
 #include "accounting/src/ui/kit/ac_menu.h"
@@ -267,6 +270,27 @@ TEST_F(AcRangePickerTest, AClickOnTheScrimCancelsAndThePanelKeepsToTheWindowNear
     QTest::mouseClick(scrim, Qt::LeftButton, {}, QPoint(10, 700));
     EXPECT_EQ(oz::test::waitForFuture(result), std::nullopt);
     EXPECT_TRUE(QTest::qWaitFor([this] { return !openPanel() && !navigator.findChild<tk::ModalBarrier *>(); }, 5000));
+}
+
+TEST_F(AcRangePickerTest, TheAsAtButtonOpensTheCalendarOnItsDayWithinTheBooksYearsAndReportsAPickedDay)
+{
+    std::vector<QDate> picked;
+    auto *asAt = new AcAsOfPicker({.day = QDate(2025, 1, 15), .onChanged = [&picked](QDate day) { picked.push_back(day); }});
+    row->addWidget(asAt);
+    oz::test::runUntilIdle();
+    EXPECT_EQ(asAt->button()->text(), "As at 15/01/2025");
+    QTest::mouseClick(asAt->button(), Qt::LeftButton);
+    CalendarPopup *calendar = asAt->calendar()->popup();
+    ASSERT_TRUE(calendar);
+    EXPECT_EQ(calendar->markedDay(), QDate(2025, 1, 15));
+    EXPECT_FALSE(calendar->canPick(QDate(1999, 12, 31)));
+    EXPECT_TRUE(calendar->canPick(QDate(2100, 1, 1)));
+    EXPECT_FALSE(calendar->canPick(QDate(2100, 1, 2)));
+    QTest::keyClick(asAt->button(), Qt::Key_Right);
+    QTest::keyClick(asAt->button(), Qt::Key_Return);
+    EXPECT_EQ(picked, (std::vector<QDate>{QDate(2025, 1, 16)}));
+    asAt->setDay(QDate(2025, 1, 16));
+    EXPECT_EQ(asAt->button()->text(), "As at 16/01/2025");
 }
 
 } // namespace
