@@ -56,6 +56,11 @@ QSize AcPersonAvatar::sizeHint() const
     return {kSize, kSize};
 }
 
+AcPersonCard *AcPersonAvatar::card() const
+{
+    return m_card;
+}
+
 std::optional<Member> AcPersonAvatar::member() const
 {
     const auto found = m_members.constFind(m_name);

@@ -49,7 +49,7 @@ public:
     [[nodiscard]] const QString &name() const { return m_name; }
     [[nodiscard]] std::optional<Member> member() const;
     // The open card, or null.
-    [[nodiscard]] AcPersonCard *card() const { return m_card; }
+    [[nodiscard]] AcPersonCard *card() const;
 
     [[nodiscard]] QSize sizeHint() const override;
 
