@@ -164,6 +164,9 @@ bool AcPersonAvatar::eventFilter(QObject *watched, QEvent *event)
         QEvent relayout(QEvent::LayoutRequest);
         QCoreApplication::sendEvent(m_card, &relayout);
     }
+    // A page pushed over the avatar, or closed, takes its card with it.
+    if (m_card && event->type() == QEvent::Hide)
+        hideCard();
     return QWidget::eventFilter(watched, event);
 }
 

@@ -3,8 +3,9 @@
 // audit event's user): their initials in a colour of their own, or an en dash for no name.
 // Resting the pointer on it for 250 ms opens a card with the person's name, role and e-mail,
 // looked up among the members by exactly the name; the card follows the avatar as the page
-// scrolls and closes 120 ms after the pointer left both. The page hands over the members it
-// watches, and the card changes in place when they arrive.
+// scrolls and closes 120 ms after the pointer left both, or at once when the avatar is hidden
+// (a page pushed over it). The page hands over the members it watches, and the card changes
+// in place when they arrive.
 //
 //   auto *author = new AcPersonAvatar(entry.createdBy);
 //   ref.watch(membersByNameProvider, this, [author](const tk::AsyncValue<QHash<QString, Member>> &members) {

@@ -184,6 +184,10 @@ TEST_F(AcPersonAvatarTest, NearTheRightEdgeTheCardOpensToTheLeftAndABlankNameNev
     const QRect frame(avatar->card()->mapTo(&navigator, avatar->card()->cardRect().topLeft()), avatar->card()->cardRect().size());
     EXPECT_EQ(frame.right() + 1, avatar->mapTo(&navigator, QPoint(avatar->width(), 0)).x() + 8);
 
+    page->hide();
+    EXPECT_FALSE(avatar->card());
+    page->show();
+
     AcPersonAvatar *blank = place("   ");
     EXPECT_EQ(blank->name(), "");
     enter(blank);
