@@ -40,6 +40,10 @@ constexpr const char *kUndoDrawing = R"(<path d="M9 14L4.5 9.5 9 5"/><path d="M4
 constexpr const char *kRadioOffDrawing = R"(<circle cx="12" cy="12" r="8"/>)";
 // The dot is two rings inside each other, so the stroke fills it at every size.
 constexpr const char *kRadioOnDrawing = R"(<circle cx="12" cy="12" r="8"/><circle cx="12" cy="12" r="3"/><circle cx="12" cy="12" r="1.5"/>)";
+constexpr const char *kDateRangeDrawing = R"(<rect x="4" y="5.5" width="16" height="14.5" rx="2.5"/><path d="M4 10h16"/>)"
+                                          R"(<path d="M8.5 3.5v4"/><path d="M15.5 3.5v4"/><path d="M7.5 14h4"/><path d="M12.5 16.5h4"/>)";
+constexpr const char *kAspectRatioDrawing = R"(<rect x="3.5" y="5.5" width="17" height="13" rx="2.5"/>)"
+                                            R"(<path d="M7 11.5V9h3"/><path d="M17 12.5V15h-3"/>)";
 constexpr const char *kMoreVerticalDrawing = R"(<circle cx="12" cy="5.5" r="1.2"/><circle cx="12" cy="12" r="1.2"/>)"
                                              R"(<circle cx="12" cy="18.5" r="1.2"/>)";
 
@@ -50,6 +54,14 @@ void paintAcIcon(QPainter &painter, AcIcon icon, const QRectF &bounds, const QCo
     switch (icon) {
     case AcIcon::arrowLeft:
         return paintAppIcon(painter, AppIcon::ArrowBack, bounds, color);
+    case AcIcon::arrowRight:
+        return paintAppIcon(painter, AppIcon::ArrowForward, bounds, color);
+    case AcIcon::aspectRatio:
+        return paintLineDrawing(painter, kAspectRatioDrawing, bounds, color);
+    case AcIcon::chevronLeft:
+        return paintFormIcon(painter, FormIcon::ChevronLeft, bounds, color);
+    case AcIcon::dateRange:
+        return paintLineDrawing(painter, kDateRangeDrawing, bounds, color);
     case AcIcon::block:
         return paintAppIcon(painter, AppIcon::Block, bounds, color);
     case AcIcon::moreVertical:

@@ -10,6 +10,8 @@ namespace oz::accounting {
 
 enum class AcIcon {
     arrowLeft,
+    arrowRight,
+    aspectRatio,
     bank,
     block,
     building,
@@ -18,12 +20,14 @@ enum class AcIcon {
     check,
     checkCircle,
     chevronDown,
+    chevronLeft,
     chevronRight,
     chevronsLeft,
     chevronsRight,
     close,
     cloudUpload,
     copy,
+    dateRange,
     document,
     edit,
     errorCircle,

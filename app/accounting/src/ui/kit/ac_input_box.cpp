@@ -70,7 +70,12 @@ protected:
             const bool focused = m_box->m_editor->hasFocus();
             const bool failed = m_box->m_error.has_value();
             const qreal pen = focused ? 1.5 : 1.0;
-            const QColor edge = failed ? AcColors::red() : focused && m_box->isEnabled() ? AcColors::blue() : AcColors::line();
+            QColor edge = failed ? AcColors::red() : focused && m_box->isEnabled() ? AcColors::blue() : AcColors::line();
+            if (!failed && m_box->m_targeted) {
+                edge = *m_box->m_targeted ? AcColors::blue() : AcColors::line();
+                if (*m_box->m_targeted)
+                    edge.setAlphaF(0.6);
+            }
             painter.setPen(QPen(edge, pen));
             // An input that cannot be edited now sits on a muted ground.
             painter.setBrush(m_box->m_editor->isEnabled() ? AcColors::surface() : AcColors::slate50());
@@ -177,6 +182,14 @@ void AcInputBox::setError(const std::optional<QString> &message)
     m_errorLabel->setText(message.value_or(QString()));
     m_errorLabel->setMaximumHeight(m_errorLabel->fontMetrics().lineSpacing() * m_errorLines);
     m_errorLabel->setVisible(message.has_value());
+    m_outline->update();
+}
+
+void AcInputBox::setTargeted(std::optional<bool> targeted)
+{
+    if (targeted == m_targeted)
+        return;
+    m_targeted = targeted;
     m_outline->update();
 }
 

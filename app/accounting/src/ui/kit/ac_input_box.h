@@ -50,6 +50,9 @@ public:
     // Shown under the outline, which turns red; none clears it.
     void setError(const std::optional<QString> &message);
     [[nodiscard]] std::optional<QString> error() const { return m_error; }
+    // For a pair of inputs where one is the target of the next choice: set, the outline shows
+    // that (blue at 60 %, else the plain line) in place of the focus. An error stays red.
+    void setTargeted(std::optional<bool> targeted);
     [[nodiscard]] bool isEditorEmpty() const;
 
 protected:
@@ -66,6 +69,7 @@ private:
     QString m_hint;
     Qt::Alignment m_alignment = Qt::AlignLeft;
     std::optional<QString> m_error;
+    std::optional<bool> m_targeted;
     int m_errorLines = 3;
 };
 

@@ -22,6 +22,8 @@ public:
     ~AcMenuButton() override;
 
     void setIconKind(std::optional<AcIcon> icon);
+    // Taken by the next opening; an open menu keeps its entries.
+    void setItems(std::vector<AcMenuItem> items) { m_items = std::move(items); }
     [[nodiscard]] bool isOpen() const { return !m_menu.isNull(); }
     [[nodiscard]] AcButton *trigger() const { return m_trigger; }
     [[nodiscard]] AcMenu *menu() const { return m_menu; }
