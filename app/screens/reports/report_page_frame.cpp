@@ -54,11 +54,12 @@ private:
 class ReportLoadingOverlay final : public QWidget
 {
 public:
-    explicit ReportLoadingOverlay(const ScreenTheme &theme)
+    ReportLoadingOverlay()
     {
         setObjectName(QStringLiteral("reportLoadingOverlay"));
         auto *centre = new QVBoxLayout(this);
-        centre->addWidget(new ProgressRing(colours::kOnScrim, 3, 36, theme), 0, Qt::AlignCenter);
+        // White on the dark layer in both looks.
+        centre->addWidget(new ProgressRing([] { return QColor::fromRgba(colours::kOnScrim); }, 3, 36), 0, Qt::AlignCenter);
     }
 
 protected:
@@ -73,7 +74,7 @@ ReportPageFrame::ReportPageFrame(const Titles &titles, ScreenTheme theme, QWidge
     , m_theme(std::move(theme))
     , m_bar(new IndeterminateBar(m_theme))
     , m_scroll(new QScrollArea)
-    , m_overlay(new ReportLoadingOverlay(m_theme))
+    , m_overlay(new ReportLoadingOverlay)
 {
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);

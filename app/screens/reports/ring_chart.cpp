@@ -35,6 +35,11 @@ void RingChart::paintEvent(QPaintEvent *)
     const QPointF centre(width() / 2.0, height() / 2.0);
     const qreal radius = std::min(width(), height()) / 2.5;
     const QRectF circle(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius);
+    // Nothing counted: an empty track, so the card still reads as a chart.
+    if (m_wedges.empty()) {
+        painter.setBrush(m_theme(colours::kSurfaceMuted));
+        painter.drawEllipse(circle);
+    }
     constexpr double kDegrees = 180 / std::numbers::pi;
     for (std::size_t i = 0; i < m_wedges.size(); ++i) {
         QPainterPath wedge(centre);
