@@ -1,12 +1,12 @@
 #include "screens/reports/production_report_body.h"
 
+#include "components/coming_soon_veil.h"
 #include "components/dashboard/dash_icons.h"
 #include "components/plain_label.h"
 #include "components/surface_card.h"
 #include "components/tinted_tile.h"
 #include "core/theme/app_fonts.h"
 #include "core/theme/theme_tokens.h"
-#include "screens/reports/coming_soon_veil.h"
 #include "screens/reports/meter_bar.h"
 #include "screens/reports/production_report_header.h"
 #include "screens/reports/report_figures.h"

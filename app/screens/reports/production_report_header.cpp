@@ -1,19 +1,18 @@
 #include "screens/reports/production_report_header.h"
 
+#include "components/coming_soon_veil.h"
 #include "components/dashboard/dash_icons.h"
 #include "components/plain_label.h"
 #include "components/surface_card.h"
 #include "components/tinted_tile.h"
 #include "core/theme/app_fonts.h"
 #include "core/theme/theme_tokens.h"
-#include "screens/reports/coming_soon_veil.h"
 #include "screens/reports/meter_bar.h"
 #include "screens/reports/report_icons.h"
 #include "screens/reports/report_parts.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPainter>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -38,30 +37,11 @@ QWidget *headerSection(const char *icon, const QString &title, const QString &su
     return section;
 }
 
-// A rounded tile tinted with its accent.
-class HeaderFigureTile final : public QWidget
+// A rounded tile tinted with its accent at 6 % opacity.
+TintedTile *headerFigureTile(QRgb accent, const ScreenTheme &theme)
 {
-public:
-    HeaderFigureTile(QRgb accent, ScreenTheme theme)
-        : m_accent(accent)
-        , m_theme(std::move(theme))
-    {
-    }
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(faded(m_theme(m_accent), 0.06));
-        painter.drawRoundedRect(QRectF(rect()), radius::k12, radius::k12);
-    }
-
-private:
-    QRgb m_accent;
-    ScreenTheme m_theme;
-};
+    return new TintedTile({.fill = (accent & 0x00FFFFFF) | 0x0F000000, .radius = radius::k12}, theme);
+}
 
 struct HeaderFigure {
     QRgb accent;
@@ -73,7 +53,7 @@ struct HeaderFigure {
 
 QWidget *secondaryMetric(const HeaderFigure &figure, const ScreenTheme &theme)
 {
-    auto *tile = new HeaderFigureTile(figure.accent, theme);
+    auto *tile = headerFigureTile(figure.accent, theme);
     tile->setObjectName(figure.objectName);
     auto *column = new QVBoxLayout(tile);
     column->setContentsMargins(space::k8, space::k12, space::k8, space::k12);
@@ -88,7 +68,7 @@ QWidget *secondaryMetric(const HeaderFigure &figure, const ScreenTheme &theme)
 
 QWidget *jobMetricCard(const HeaderFigure &figure, const QString &caption, const ScreenTheme &theme)
 {
-    auto *tile = new HeaderFigureTile(figure.accent, theme);
+    auto *tile = headerFigureTile(figure.accent, theme);
     tile->setObjectName(figure.objectName);
     auto *column = new QVBoxLayout(tile);
     column->setContentsMargins(space::k14, space::k14, space::k14, space::k14);
@@ -134,30 +114,6 @@ QWidget *compactMetric(const CompactFigure &figure, const ScreenTheme &theme)
     row->addStretch(1);
     return metric;
 }
-
-// A well of the muted surface behind the compact figures.
-class HeaderStrip final : public QWidget
-{
-public:
-    explicit HeaderStrip(ScreenTheme theme)
-        : m_theme(std::move(theme))
-    {
-    }
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(m_theme(colours::kSurfaceMuted));
-        painter.drawRoundedRect(QRectF(rect()), radius::k12, radius::k12);
-        painter.fillRect(QRectF(width() / 2.0, 10, 1, height() - 20), m_theme(colours::kBorder));
-    }
-
-private:
-    ScreenTheme m_theme;
-};
 
 } // namespace
 
@@ -243,15 +199,18 @@ QWidget *ProductionReportHeader::jobBlock(const PrintJobsOverview &jobs)
                      1);
     column->addLayout(cards);
 
-    auto *strip = new HeaderStrip(m_theme);
+    auto *strip = new TintedTile({.fill = colours::kSurfaceMuted, .radius = radius::k12}, m_theme);
     auto *row = new QHBoxLayout(strip);
     row->setContentsMargins(space::k8, space::k6, space::k8, space::k6);
-    row->setSpacing(space::k16);
+    row->setSpacing(space::k8);
     QWidget *completed = compactMetric({.icon = dashIcons::kCheckCircle, .label = QStringLiteral("Completed Today"),
                                         .value = QString::number(jobs.completedToday)},
                                        m_theme);
     completed->setObjectName(QStringLiteral("completedToday"));
     row->addWidget(completed, 1);
+    auto *divider = new TintedTile({.fill = colours::kBorder, .radius = 0}, m_theme);
+    divider->setFixedWidth(1);
+    row->addWidget(divider);
     // The server does not measure it yet: a fixed value, always veiled.
     row->addWidget(new ComingSoonVeil(compactMetric({.icon = reportIcons::kTimer,
                                                       .label = QStringLiteral("Avg. Time/"),

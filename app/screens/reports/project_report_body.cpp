@@ -1,12 +1,12 @@
 #include "screens/reports/project_report_body.h"
 
+#include "components/coming_soon_veil.h"
 #include "components/dashboard/dash_icons.h"
 #include "components/plain_label.h"
 #include "components/surface_card.h"
 #include "components/tinted_tile.h"
 #include "core/theme/app_fonts.h"
 #include "core/theme/theme_tokens.h"
-#include "screens/reports/coming_soon_veil.h"
 #include "screens/reports/no_delayed_data_graphic.h"
 #include "screens/reports/report_icons.h"
 #include "screens/reports/report_parts.h"

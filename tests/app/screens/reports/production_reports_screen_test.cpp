@@ -1,8 +1,8 @@
 // The production report page: its asks per period and what it draws of a report, an empty one
 // and a failed one.
+#include "components/coming_soon_veil.h"
 #include "core/theme/theme_tokens.h"
 #include "providers/printer_provider.h"
-#include "screens/reports/coming_soon_veil.h"
 #include "screens/reports/indeterminate_bar.h"
 #include "screens/reports/meter_bar.h"
 #include "screens/reports/production_report_body.h"

@@ -1,7 +1,7 @@
 // The project report page: its asks per period, the overlay over the body only, what it draws
 // of a report, and a failed ask.
+#include "components/coming_soon_veil.h"
 #include "core/theme/theme_tokens.h"
-#include "screens/reports/coming_soon_veil.h"
 #include "screens/reports/meter_bar.h"
 #include "screens/reports/no_delayed_data_graphic.h"
 #include "screens/reports/project_report_body.h"

@@ -67,6 +67,8 @@ TEST_P(ReportPagesSnapshots, ProductionReport)
     auto *page = openPage<ProductionReportsScreen>(routes::kAdminProductionReport);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !page->isLoading(); }, 5000));
     snap("production_report");
+    scrollTo("jobKpis");
+    snap("production_report_jobs");
     scrollTo("printerStatusCard");
     snap("production_report_status");
     scrollTo("insightsCard");

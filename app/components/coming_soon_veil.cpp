@@ -1,4 +1,4 @@
-#include "screens/reports/coming_soon_veil.h"
+#include "components/coming_soon_veil.h"
 
 #include "components/app_icon.h"
 #include "components/dashboard/dash_icons.h"
@@ -33,7 +33,9 @@ protected:
         QLinearGradient gradient(0, 0, 0, height());
         gradient.setColorAt(0, faded(veil, 0.40));
         gradient.setColorAt(1, faded(veil, 0.55));
-        painter.fillRect(rect(), gradient);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(gradient);
+        painter.drawRoundedRect(QRectF(rect()), 8, 8);
 
         const QFont font = AppFonts::ui(13, 700);
         const QString caption = QStringLiteral("Coming Soon");
