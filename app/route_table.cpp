@@ -36,6 +36,8 @@
 #include "screens/projects/project_details_screen.h"
 #include "screens/projects/project_progress_log_screen.h"
 #include "screens/projects/project_screen.h"
+#include "screens/reports/production_reports_screen.h"
+#include "screens/reports/project_reports_screen.h"
 #include "screens/shell/admin_desktop_dashboard_screen.h"
 #include "screens/sign_in/flash_screen.h"
 #include "screens/sign_in/login_screen.h"
@@ -134,7 +136,7 @@ std::vector<RouteEntry> makeTable()
          })},
         {kInviteMember, placeholderPage("Invite member")},
         {kPrintersAdd, plain([](tk::Ref ref) { return std::make_unique<AddPrinterScreen>(std::move(ref), ScreenTheme::current()); })},
-        {kAdminProjectReport, placeholderPage("Project reports")},
+        {kAdminProjectReport, plain([](tk::Ref ref) { return std::make_unique<ProjectReportsScreen>(std::move(ref), ScreenTheme::current()); })},
         {kProduction, placeholderPage("Production dashboard")},
         {kPrintersDetails, with<Printer>([](tk::Ref ref, const Printer &printer) {
              return std::make_unique<PrinterScreen>(std::move(ref), printer, ScreenTheme::current());
@@ -150,7 +152,7 @@ std::vector<RouteEntry> makeTable()
                  return nullptr;
              return std::make_unique<ProgressLogScreen>(std::move(ref), *args.progressLog);
          })},
-        {kAdminProductionReport, placeholderPage("Production reports")},
+        {kAdminProductionReport, plain([](tk::Ref ref) { return std::make_unique<ProductionReportsScreen>(std::move(ref), ScreenTheme::current()); })},
         {kMaterials, plain([](tk::Ref ref) { return std::make_unique<MaterialsStockScreen>(std::move(ref), ScreenTheme::current()); })},
         {kDesktopDesignDashboard, placeholderPage("Design dashboard")},
         {kDesktopDesignTaskDetails, with<TaskArgs>([](tk::Ref ref, const TaskArgs &args) {
