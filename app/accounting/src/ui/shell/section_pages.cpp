@@ -4,6 +4,7 @@
 #include "accounting/src/ui/screens/documents/documents_screen.h"
 #include "accounting/src/ui/screens/documents/pending_screens.h"
 #include "accounting/src/ui/screens/journals_screen/journal_entry_dialog.h"
+#include "accounting/src/ui/screens/purchase_orders/purchase_order_view_screen.h"
 #include "accounting/src/ui/screens/setup/setup_screen.h"
 #include "components/screen_placeholder.h"
 
@@ -40,6 +41,7 @@ AcLinks sectionLinks()
     AcLinks links;
     links.pages[AcLink::document] = [](QWidget *context, const QString &id) { return openDocument(context, id); };
     links.pages[AcLink::journalEntry] = [](QWidget *context, const QString &id) { return showJournalEntry(context, id); };
+    links.pages[AcLink::purchaseOrder] = [](QWidget *context, const QString &id) { return openPurchaseOrder(context, id); };
     links.newDocument = [](QWidget *context, DocumentKind kind) { openNewDocument(context, kind); };
     return links;
 }
