@@ -293,7 +293,8 @@ QWidget *PurchaseOrderEditorScreen::linesBody()
     gridColumn->setSpacing(0);
     gridColumn->addWidget(headingRow);
     gridColumn->addWidget(rows);
-    return acWideGrid(grid, acGridMinWidth(orderGridColumns()));
+    m_wide = acWideGrid(grid, acGridMinWidth(orderGridColumns()));
+    return m_wide;
 }
 
 QWidget *PurchaseOrderEditorScreen::notesRow()

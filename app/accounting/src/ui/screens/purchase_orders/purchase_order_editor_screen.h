@@ -32,6 +32,7 @@ class AcDateField;
 class AcNumberField;
 class AcPanel;
 class AcTextField;
+class AcWideGrid;
 class OrderTotalsPanel;
 struct PurchaseOrderBundle;
 template<class T>
@@ -62,6 +63,7 @@ public:
     [[nodiscard]] AcPanel *linesPanel() const { return m_linesPanel; }
     [[nodiscard]] AcButton *saveButton() const { return m_save; }
     [[nodiscard]] OrderTotalsPanel *totalsPanel() const { return m_totals; }
+    [[nodiscard]] AcWideGrid *lineGrid() const { return m_wide; }
 
     // What the form's controls do, for the controls and for tests.
     void chooseSupplier(const Contact &supplier);
@@ -128,6 +130,7 @@ private:
     QVBoxLayout *m_rowsColumn = nullptr;
     QLabel *m_taxHeading = nullptr;
     OrderTotalsPanel *m_totals = nullptr;
+    AcWideGrid *m_wide = nullptr;
 };
 
 // Pushes the editor of a new order over `context`, inside the module `context` is shown in.
