@@ -30,6 +30,16 @@ QString orderProductLabel(const Product &product)
     return product.sku + QStringLiteral(" · ") + product.name;
 }
 
+// A grid row of cells made here, so that the number and the amount sit on their own tint.
+class OrderGridRow final : public AcGridRow
+{
+public:
+    explicit OrderGridRow(const std::vector<AcGridCell *> &cells) : AcGridRow(std::function<QColor()>())
+    {
+        setCells(orderGridColumns(), cells);
+    }
+};
+
 } // namespace
 
 const std::vector<AcGridColumn> &orderGridColumns()
@@ -95,7 +105,7 @@ PurchaseOrderLineRow::PurchaseOrderLineRow(const OrderLineChoices &choices, Orde
         return new AcGridCell(columns.at(std::size_t(slot)), slot == OrderGridSlot::remove, child, std::move(background));
     };
     const auto tint = [] { return AcColors::slate50(); };
-    std::vector<QWidget *> cells{cell(OrderGridSlot::number, m_number, tint),
+    const std::vector<AcGridCell *> cells{cell(OrderGridSlot::number, m_number, tint),
                                  cell(OrderGridSlot::item, m_product),
                                  cell(OrderGridSlot::description, description),
                                  cell(OrderGridSlot::quantity, quantity),
@@ -104,7 +114,7 @@ PurchaseOrderLineRow::PurchaseOrderLineRow(const OrderLineChoices &choices, Orde
                                  cell(OrderGridSlot::tax, m_tax),
                                  cell(OrderGridSlot::amount, m_amount, tint),
                                  cell(OrderGridSlot::remove, m_remove)};
-    auto *grid = new AcGridRow(columns, cells);
+    auto *grid = new OrderGridRow(cells);
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
