@@ -89,6 +89,8 @@ PurchaseOrderLineRow::PurchaseOrderLineRow(const OrderLineChoices &choices, Orde
     m_remove->setCompact(true);
     m_amount->setContentsMargins(10, 0, 10, 0);
     m_amount->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    // A new amount repaints its cell only: the fixed column never grows with it.
+    m_amount->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
 
     QWidget *description = cellInput(m_description, QStringLiteral("orderLineDescription"), QStringLiteral("Description or note"),
                                      Qt::AlignLeft, &OrderLineTexts::description);
