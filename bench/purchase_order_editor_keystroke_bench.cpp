@@ -1,18 +1,12 @@
 // One keystroke in a quantity cell of a purchase order of 20 and 200 lines: the editor reads
 // the rows' texts again, recomputes every line and the totals with computeOrder and writes the
 // amounts, the subtitle and the totals panel in place, then paints them (aim: under 4 ms for
-// 200 lines). The
-// books are on loopback and answer the settings, one account, one tax code and the order.
-#include "accounting/src/data/schema/account.h"
-#include "accounting/src/data/schema/tax_code.h"
-#include "accounting/src/data/wire_serializer.h"
-#include "accounting/src/providers/accounting_scope.h"
+// 200 lines). The books are on loopback and answer the settings, one account, one tax code and
+// the order.
 #include "accounting/src/ui/screens/purchase_orders/purchase_order_editor_screen.h"
-#include "tests/app/accounting/ui/books_peer.h"
+#include "bench/editor_bench_books.h"
 
 #include "bench/screen_bench_main.h"
-
-#include <toolkit/state/provider_container.h>
 
 #include <QLabel>
 #include <QLineEdit>
@@ -24,16 +18,7 @@ namespace {
 
 using namespace oz::accounting;
 
-std::unique_ptr<test::BooksPeer> orderBooks;
-std::unique_ptr<tk::ProviderContainer> orderContainer;
-
-template<typename Row>
-QByteArray orderRowJson(const Row &row)
-{
-    tk::Json list = tk::Json::array();
-    list.push_back(row.toJson(wireSerializer()));
-    return QByteArray::fromStdString(list.dump());
-}
+bench::EditorBenchBooks orderBooks;
 
 QByteArray orderOf(int lineCount)
 {
@@ -51,51 +36,14 @@ QByteArray orderOf(int lineCount)
     return QByteArray::fromStdString(bundle.dump());
 }
 
-void answerTheOrderBooks(test::BooksPeer &books)
-{
-    BookSettings settings;
-    settings.setupComplete = true;
-    books.answer(QStringLiteral("settings.load"), test::settingsResult(settings));
-    books.answer(QStringLiteral("settings.accountIdFor"), "\"purchases\"");
-    Account purchases;
-    purchases.id = QStringLiteral("purchases");
-    purchases.code = QStringLiteral("5000");
-    purchases.name = QStringLiteral("Purchases");
-    purchases.subtype = AccountSubtype::costOfSales;
-    purchases.isActive = true;
-    purchases.createdAt = QDateTime(QDate(2025, 1, 1), QTime());
-    books.answer(QStringLiteral("chart.accounts"), orderRowJson(purchases));
-    TaxCode standard;
-    standard.id = QStringLiteral("vat5");
-    standard.code = QStringLiteral("SR");
-    standard.name = QStringLiteral("Standard");
-    standard.rate = 5;
-    standard.isActive = true;
-    standard.createdAt = purchases.createdAt;
-    books.answer(QStringLiteral("chart.taxCodes"), orderRowJson(standard));
-}
-
-// Made on the first benchmark, once the application stands.
-bool orderBooksReady()
-{
-    if (orderBooks)
-        return orderBooks->started();
-    orderBooks = std::make_unique<test::BooksPeer>();
-    if (!orderBooks->started())
-        return false;
-    answerTheOrderBooks(*orderBooks);
-    orderContainer = std::make_unique<tk::ProviderContainer>(std::vector{sessionProvider.overrideWithValue(orderBooks->session())});
-    return true;
-}
-
 void KeystrokeInAnOrderQuantity(benchmark::State &state)
 {
-    if (!orderBooksReady()) {
+    if (!orderBooks.ready()) {
         state.SkipWithError("the books peer did not start");
         return;
     }
-    orderBooks->answer(QStringLiteral("purchasing.load"), orderOf(int(state.range(0))));
-    auto page = std::make_unique<PurchaseOrderEditorScreen>(orderContainer->ref(), QStringLiteral("po1"));
+    orderBooks.books().answer(QStringLiteral("purchasing.load"), orderOf(int(state.range(0))));
+    auto page = std::make_unique<PurchaseOrderEditorScreen>(orderBooks.ref(), QStringLiteral("po1"));
     page->resize(1440, 900);
     page->show();
     if (!QTest::qWaitFor([&] { return !page->loading(); }, 10'000)) {
@@ -120,8 +68,5 @@ BENCHMARK(KeystrokeInAnOrderQuantity)->Arg(20)->Arg(200)->Unit(benchmark::kMilli
 
 int main(int argc, char **argv)
 {
-    return runScreenBenchmarks(argc, argv, [] {
-        orderContainer.reset();
-        orderBooks.reset();
-    });
+    return runScreenBenchmarks(argc, argv, [] { orderBooks.reset(); });
 }
