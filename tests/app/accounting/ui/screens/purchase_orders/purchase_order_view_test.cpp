@@ -307,6 +307,27 @@ TEST_F(PurchaseOrderViewTest, DeletingAsksAndARefusalKeepsThePage)
     EXPECT_EQ(toastText(), "PO-0001 deleted");
 }
 
+TEST_F(PurchaseOrderViewTest, TheBillAndTheSupplierOpenTheirOwnPages)
+{
+    OrderSpec billed = inkOrder(10, 5);
+    billed.status = PurchaseOrderStatus::received;
+    billed.bill = orderBill(QString("BILL-0042"), DocumentStatus::awaitingPayment);
+    openOrder(billed);
+    const struct {
+        const char *control;
+        QString title;
+    } links[] = {{"orderViewBill", "Document"}, {"orderBillLink", "Document"}, {"openSupplier", "Contact"}};
+    for (const auto &link : links) {
+        SCOPED_TRACE(link.control);
+        auto *control = page->findChild<QWidget *>(link.control);
+        ASSERT_TRUE(control);
+        QTest::mouseClick(control, Qt::LeftButton);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return topTitle() == link.title; }, 3000));
+        section->pop();
+        ASSERT_TRUE(QTest::qWaitFor([this] { return section->currentPage() == page; }, 3000));
+    }
+}
+
 TEST_F(PurchaseOrderViewTest, EditReplacesThePageWithTheEditorOfTheOrder)
 {
     openOrder(inkOrder());
