@@ -181,7 +181,6 @@ void PurchaseOrderEditorScreen::showForm()
     auto *column = new QVBoxLayout(form);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(16);
-    column->addWidget(pageHeader());
     column->addWidget(generalPanel());
     auto *addLineButton = new AcButton(QStringLiteral("Add line"), AcButtonKind::secondary, [this] { addLine(); });
     addLineButton->setObjectName(QStringLiteral("orderEditorAddLine"));
@@ -199,6 +198,8 @@ void PurchaseOrderEditorScreen::showForm()
     m_column->replaceWidget(m_state, scroll);
     delete m_state;
     m_state = scroll;
+    // The header stays in view while the form scrolls under it.
+    m_column->insertWidget(0, pageHeader());
     refreshChoices();
 }
 
