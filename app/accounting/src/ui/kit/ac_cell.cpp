@@ -18,6 +18,8 @@ AcCell textOf(AcCellKind kind, const QString &text)
 
 QColor colorOf(const AcCell &cell)
 {
+    if (cell.tone)
+        return AcToneColors::of(*cell.tone).color;
     switch (cell.kind) {
     case AcCellKind::muted:
     case AcCellKind::dash:
@@ -83,6 +85,13 @@ AcCell AcCell::warning() const
 {
     AcCell cell = *this;
     cell.negative = true;
+    return cell;
+}
+
+AcCell AcCell::inTone(AcTone tone) const
+{
+    AcCell cell = *this;
+    cell.tone = tone;
     return cell;
 }
 

@@ -7,8 +7,11 @@
 //   {.label = "Total", .numeric = true, .cell = [money](const TradeDocument &d) { return AcCell::amount(money, d.totalMinor); }}
 #include "accounting/src/domain/money.h"
 #include "accounting/src/ui/kit/ac_badge.h"
+#include "accounting/src/ui/kit/ac_tone.h"
 
 #include <QString>
+
+#include <optional>
 
 class QPainter;
 class QRectF;
@@ -23,10 +26,12 @@ struct AcCell {
     AcBadgeLook pill;
     bool negative = false; // an amount below zero, or a text that warns (a date past due): red
     bool semibold = false;
+    std::optional<AcTone> tone; // text in the tone's colour (a received quantity short of its order)
 
     // The same cell in semibold, or in the negative red.
     [[nodiscard]] AcCell bolder() const;
     [[nodiscard]] AcCell warning() const;
+    [[nodiscard]] AcCell inTone(AcTone tone) const;
 
     // An empty text is the dash of an empty cell.
     [[nodiscard]] static AcCell text(const QString &text);

@@ -1,12 +1,13 @@
 #pragma once
-// The panel that closes an order or a quote: "Subtotal", the tax under its name and "Total"
-// (their sum, with the currency code) over a double rule. It adds the two amounts and nothing
-// else: the page passes figures it computed, and the book's Money whenever moneyProvider
-// brings another.
+// The panel that closes an order: subtotal, tax and their total, with a double rule under the
+// total. It adds up nothing but its two figures, which the page computed; the page hands it
+// the book's Money again when the currency or its decimals change. The purchase order pages
+// and the quote pages share it.
 //
-//   auto *totals = new OrderTotalsPanel(money);
-//   totals->setFigures(computed.totals.subtotal, computed.totals.tax, QStringLiteral("VAT"));
+//   auto *totals = new OrderTotalsPanel({.subtotal = bundle.subtotalMinor(), .tax = bundle.taxMinor(), .taxLabel = "VAT"}, money);
+//   totals->setFigures(next);   // the editor, on every keystroke
 #include "accounting/src/domain/money.h"
+
 #include <QString>
 #include <QWidget>
 
@@ -14,28 +15,36 @@ class QLabel;
 
 namespace oz::accounting {
 
+struct OrderTotals {
+    qint64 subtotal = 0;
+    qint64 tax = 0;
+    QString taxLabel = QStringLiteral("Tax");
+
+    friend bool operator==(const OrderTotals &, const OrderTotals &) = default;
+};
+
 class OrderTotalsPanel final : public QWidget
 {
     Q_OBJECT
 public:
-    explicit OrderTotalsPanel(Money money, QWidget *parent = nullptr);
+    OrderTotalsPanel(OrderTotals totals, Money money, QWidget *parent = nullptr);
 
-    void setFigures(qint64 subtotalMinor, qint64 taxMinor, const QString &taxLabel);
+    void setFigures(const OrderTotals &totals);
     void setMoney(const Money &money);
 
-    [[nodiscard]] QLabel *subtotalAmount() const { return m_subtotal; }
-    [[nodiscard]] QLabel *taxName() const { return m_taxName; }
-    [[nodiscard]] QLabel *taxAmount() const { return m_tax; }
-    [[nodiscard]] QLabel *totalAmount() const { return m_total; }
+    // What the rows show now, for the page's tests.
+    [[nodiscard]] QString subtotalText() const;
+    [[nodiscard]] QString taxLabelText() const;
+    [[nodiscard]] QString taxText() const;
+    [[nodiscard]] QString totalText() const;
 
 private:
     void showFigures();
 
+    OrderTotals m_totals;
     Money m_money;
-    qint64 m_subtotalMinor = 0;
-    qint64 m_taxMinor = 0;
     QLabel *m_subtotal;
-    QLabel *m_taxName;
+    QLabel *m_taxLabel;
     QLabel *m_tax;
     QLabel *m_total;
 };

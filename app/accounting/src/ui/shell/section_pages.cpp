@@ -12,6 +12,7 @@
 #include "accounting/src/ui/screens/documents/on_account_panel.h"
 #include "accounting/src/ui/screens/documents/pending_screens.h"
 #include "accounting/src/ui/screens/journals_screen/journal_entry_dialog.h"
+#include "accounting/src/ui/screens/purchase_orders/purchase_order_view_screen.h"
 #include "accounting/src/ui/screens/setup/setup_screen.h"
 #include "components/screen_placeholder.h"
 
@@ -82,6 +83,7 @@ AcLinks sectionLinks()
         return pushAcPage(context, new ContactDetailScreen(*ref, id, contactPageLinks()));
     };
     links.pages[AcLink::journalEntry] = [](QWidget *context, const QString &id) { return showJournalEntry(context, id); };
+    links.pages[AcLink::purchaseOrder] = [](QWidget *context, const QString &id) { return openPurchaseOrder(context, id); };
     links.newDocument = [](QWidget *context, DocumentKind kind) { openNewDocument(context, kind); };
     return links;
 }

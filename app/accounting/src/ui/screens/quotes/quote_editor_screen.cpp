@@ -259,7 +259,7 @@ QWidget *QuoteEditorScreen::notesRow()
     notesColumn->addWidget(m_notes);
     notesColumn->addWidget(m_terms);
     auto *notes = new AcPanel({.title = QStringLiteral("Notes & terms"), .child = notesBody, .expand = true});
-    m_totals = new OrderTotalsPanel(m_money);
+    m_totals = new OrderTotalsPanel({}, m_money);
     auto *side = new QWidget;
     auto *sideColumn = new QVBoxLayout(side);
     sideColumn->setContentsMargins(0, 0, 0, 0);
@@ -471,7 +471,7 @@ void QuoteEditorScreen::render()
                               QStringLiteral(" · a line with no item or price is kept as a heading"));
     m_totals->setVisible(computed.has_value());
     if (computed)
-        m_totals->setFigures(computed->totals.subtotal, computed->totals.tax, tax);
+        m_totals->setFigures({.subtotal = computed->totals.subtotal, .tax = computed->totals.tax, .taxLabel = tax});
     m_save->setOnPressed(m_saving ? std::function<void()>() : std::function<void()>([this] { save(); }));
     m_save->setBusy(m_saving);
 }

@@ -1,0 +1,127 @@
+#include "accounting/src/ui/screens/purchase_orders/order_facts.h"
+#include "accounting/src/ui/screens/purchase_orders/purchase_order_rules.h"
+
+#include "accounting/src/domain/day_text.h"
+#include "accounting/src/ui/kit/ac_badge.h"
+#include "accounting/src/ui/kit/ac_button.h"
+#include "accounting/src/ui/kit/ac_colors.h"
+#include "accounting/src/ui/kit/ac_key_value.h"
+#include "accounting/src/ui/kit/ac_label.h"
+#include "accounting/src/ui/kit/ac_panel.h"
+#include "accounting/src/ui/kit/ac_progress.h"
+#include "accounting/src/ui/kit/ac_rule.h"
+#include "accounting/src/ui/kit/ac_tap_target.h"
+#include "accounting/src/ui/kit/ac_text.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace oz::accounting {
+namespace {
+
+QWidget *orderFactRows(const std::vector<QWidget *> &rows)
+{
+    auto *body = new QWidget;
+    auto *column = new QVBoxLayout(body);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(8);
+    for (QWidget *row : rows)
+        column->addWidget(row);
+    return body;
+}
+
+// The bill's number in the link colour and its status pill; a click opens the bill.
+QWidget *orderBillLink(const TradeDocument &bill, std::function<void()> open)
+{
+    auto *target = new AcTapTarget(std::move(open));
+    target->setObjectName(QStringLiteral("orderBillLink"));
+    target->setCursor(Qt::PointingHandCursor);
+    auto *row = new QHBoxLayout(target);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(8);
+    row->addStretch(1);
+    QLabel *number = acLabel(QStringLiteral("orderBillNumber"), bill.number.value_or(QStringLiteral("Draft bill")), [] {
+        return AcTextStyle{acFont(13, QFont::DemiBold), AcColors::blue()};
+    });
+    number->setAttribute(Qt::WA_TransparentForMouseEvents);
+    row->addWidget(number);
+    AcBadge *badge = AcBadge::status(bill.status, bill.dueDate ? std::optional(bill.dueDate->date()) : std::nullopt);
+    badge->setAttribute(Qt::WA_TransparentForMouseEvents);
+    row->addWidget(badge);
+    return target;
+}
+
+} // namespace
+
+OrderFacts::OrderFacts(OrderFactsValues values, OrderFactsActions actions, QWidget *parent)
+    : QWidget(parent), m_values(std::move(values)), m_actions(std::move(actions))
+{
+    setObjectName(QStringLiteral("orderFacts"));
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(12);
+    column->addWidget(summary());
+    if (m_values.bundle.contact)
+        column->addWidget(supplier());
+    column->addWidget(details());
+    column->addStretch(1);
+}
+
+QWidget *OrderFacts::summary() const
+{
+    const PurchaseOrderBundle &bundle = m_values.bundle;
+    const double fraction = bundle.receivedFraction();
+    std::vector<QWidget *> rows;
+    rows.push_back(new AcKeyValue(QStringLiteral("Status"), new AcBadge(purchaseOrderBadge(bundle.order.status))));
+    rows.push_back(AcKeyValue::text(QStringLiteral("Total"), m_values.money.format(bundle.order.totalMinor),
+                                    AcTextStyle{acFont(15, QFont::DemiBold), AcColors::ink()}));
+    rows.push_back(new AcRule);
+    AcKeyValue *received = AcKeyValue::text(QStringLiteral("Received"), receivedPercentText(fraction));
+    received->setObjectName(QStringLiteral("orderReceived"));
+    rows.push_back(received);
+    const bool complete = fraction >= 0.999999999;
+    auto *progress = new AcProgress(fraction, complete ? AcColors::green() : AcColors::blue());
+    progress->setObjectName(QStringLiteral("orderReceivedProgress"));
+    rows.push_back(progress);
+    if (const std::optional<TradeDocument> bill = liveBillOf(bundle))
+        rows.push_back(new AcKeyValue(QStringLiteral("Bill"), orderBillLink(*bill, m_actions.openBill)));
+    else
+        rows.push_back(AcKeyValue::text(QStringLiteral("Bill"), QStringLiteral("Not billed yet"), AcText::muted()));
+    return new AcPanel({.title = QStringLiteral("Summary"), .child = orderFactRows(rows)});
+}
+
+QWidget *OrderFacts::supplier() const
+{
+    const Contact &contact = *m_values.bundle.contact;
+    std::vector<QWidget *> rows;
+    rows.push_back(AcKeyValue::text(QStringLiteral("Name"), contact.name));
+    if (contact.taxNumber && !contact.taxNumber->isEmpty())
+        rows.push_back(AcKeyValue::text(m_values.taxNumberLabel, *contact.taxNumber));
+    if (contact.email && !contact.email->isEmpty())
+        rows.push_back(AcKeyValue::text(QStringLiteral("Email"), *contact.email));
+    if (contact.phone && !contact.phone->isEmpty())
+        rows.push_back(AcKeyValue::text(QStringLiteral("Phone"), *contact.phone));
+    auto *open = new AcButton(QStringLiteral("Open"), AcButtonKind::ghost, m_actions.openSupplier);
+    open->setObjectName(QStringLiteral("openSupplier"));
+    open->setCompact(true);
+    return new AcPanel({.title = QStringLiteral("Supplier"), .actions = {open}, .child = orderFactRows(rows)});
+}
+
+QWidget *OrderFacts::details() const
+{
+    const PurchaseOrder &order = m_values.bundle.order;
+    std::vector<QWidget *> rows;
+    rows.push_back(AcKeyValue::text(QStringLiteral("Order date"), formatDay(order.date.date())));
+    rows.push_back(AcKeyValue::text(QStringLiteral("Required by"),
+                                    order.requiredDate ? formatDay(order.requiredDate->date()) : QStringLiteral("–")));
+    rows.push_back(AcKeyValue::text(QStringLiteral("Payment terms"), QString::number(order.paymentTermsDays) + QStringLiteral(" days")));
+    if (order.reference && !order.reference->isEmpty())
+        rows.push_back(AcKeyValue::text(QStringLiteral("Supplier reference"), *order.reference));
+    if (order.createdBy && !order.createdBy->isEmpty())
+        rows.push_back(AcKeyValue::text(QStringLiteral("Created by"), *order.createdBy));
+    rows.push_back(AcKeyValue::text(QStringLiteral("Created"), formatDay(order.createdAt.toLocalTime().date())));
+    return new AcPanel({.title = QStringLiteral("Details"), .child = orderFactRows(rows)});
+}
+
+} // namespace oz::accounting

@@ -1,0 +1,44 @@
+#pragma once
+// The column of facts beside an order's lines: its summary (status, total, how much has
+// arrived and its bill), its supplier, and the details of when and by whom it was raised.
+#include "accounting/src/domain/money.h"
+#include "accounting/src/services/purchase_order_bundle.h"
+
+#include <QDate>
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+
+namespace oz::accounting {
+
+struct OrderFactsValues {
+    PurchaseOrderBundle bundle;
+    Money money;
+    QString taxNumberLabel = QStringLiteral("Tax no.");
+    QDate today;
+};
+
+struct OrderFactsActions {
+    std::function<void()> openSupplier;
+    std::function<void()> openBill;
+};
+
+class OrderFacts final : public QWidget
+{
+    Q_OBJECT
+public:
+    static constexpr int kWidth = 320;
+
+    OrderFacts(OrderFactsValues values, OrderFactsActions actions, QWidget *parent = nullptr);
+
+private:
+    [[nodiscard]] QWidget *summary() const;
+    [[nodiscard]] QWidget *supplier() const;
+    [[nodiscard]] QWidget *details() const;
+
+    OrderFactsValues m_values;
+    OrderFactsActions m_actions;
+};
+
+} // namespace oz::accounting

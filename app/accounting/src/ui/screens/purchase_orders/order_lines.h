@@ -1,0 +1,30 @@
+#pragma once
+// The lines of an order on its page, ordered beside received, in a panel that counts them
+// (note lines too). A note line shows only its text, small and muted.
+#include "accounting/src/data/schema/product.h"
+#include "accounting/src/data/schema/tax_code.h"
+#include "accounting/src/domain/money.h"
+#include "accounting/src/services/purchase_order_bundle.h"
+
+#include <QHash>
+#include <QString>
+#include <QWidget>
+
+namespace oz::accounting {
+
+struct OrderLinesValues {
+    std::vector<PurchaseOrderLine> lines;
+    QHash<QString, Product> products;
+    QHash<QString, TaxCode> taxCodes;
+    Money money;
+    QString taxLabel;
+};
+
+class OrderLines final : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit OrderLines(OrderLinesValues values, QWidget *parent = nullptr);
+};
+
+} // namespace oz::accounting

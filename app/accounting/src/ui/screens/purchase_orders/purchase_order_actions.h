@@ -1,0 +1,30 @@
+#pragma once
+// What can be done to one purchase order, from the list's row menu and from the order's page:
+// delete it, void it, or have the server make its draft bill, which then opens for review.
+// Each asks first where it must and runs its one server call through runGuarded; each ends
+// quietly once `context` is gone.
+//
+//   if (co_await tk::guarded(this, deleteOrder(this, m_ref, bundle.order)))
+//       stack->popIfTop(this);
+#include "accounting/src/services/purchase_order.h"
+
+#include <toolkit/state/ref.h>
+
+#include <QCoro/QCoroTask>
+#include <QString>
+
+class QWidget;
+
+namespace oz::accounting {
+
+// Orders brought over from the previous accounting product carry this prefix in their id.
+inline const QString kImportedOrderPrefix = QStringLiteral("sage-");
+
+// Asks "Delete PO-0001?"; true when the order was deleted.
+QCoro::Task<bool> deleteOrder(QWidget *context, tk::Ref ref, PurchaseOrder order);
+// Asks "Void PO-0001?"; the order stays on record, marked void.
+QCoro::Task<> voidOrder(QWidget *context, tk::Ref ref, PurchaseOrder order);
+// An imported order asks first, as it may have been invoiced before; then the new draft bill opens.
+QCoro::Task<> createBill(QWidget *context, tk::Ref ref, PurchaseOrder order);
+
+} // namespace oz::accounting

@@ -1,0 +1,274 @@
+#include "accounting/src/ui/screens/purchase_orders/purchase_order_view_screen.h"
+#include "accounting/src/ui/screens/purchase_orders/order_facts.h"
+#include "accounting/src/ui/screens/purchase_orders/order_lines.h"
+#include "accounting/src/ui/screens/purchase_orders/purchase_order_actions.h"
+#include "accounting/src/ui/screens/purchase_orders/purchase_order_editor_screen.h"
+#include "accounting/src/ui/screens/purchase_orders/purchase_order_rules.h"
+#include "accounting/src/ui/screens/purchase_orders/receive_dialog.h"
+
+#include "accounting/src/data/dates.h"
+#include "accounting/src/domain/day_text.h"
+#include "accounting/src/domain/tax_regimes.h"
+#include "accounting/src/providers/lookups.h"
+#include "accounting/src/providers/settings_providers.h"
+#include "accounting/src/providers/trade_providers.h"
+#include "accounting/src/ui/kit/ac_async.h"
+#include "accounting/src/ui/kit/ac_banner.h"
+#include "accounting/src/ui/kit/ac_button.h"
+#include "accounting/src/ui/kit/ac_fit_scroll.h"
+#include "accounting/src/ui/kit/ac_label.h"
+#include "accounting/src/ui/kit/ac_links.h"
+#include "accounting/src/ui/kit/ac_menu_button.h"
+#include "accounting/src/ui/kit/ac_page_header.h"
+#include "accounting/src/ui/kit/ac_panel.h"
+#include "accounting/src/ui/kit/ac_phone.h"
+#include "accounting/src/ui/kit/ac_routes.h"
+#include "accounting/src/ui/kit/ac_scope.h"
+#include "accounting/src/ui/kit/ac_split.h"
+#include "accounting/src/ui/kit/ac_text.h"
+#include "accounting/src/ui/kit/order_totals_panel.h"
+
+#include <toolkit/async/guarded.h>
+#include <toolkit/async/launch.h>
+#include <toolkit/navigation/navigator.h>
+
+#include <QLabel>
+#include <QPointer>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <stdexcept>
+
+namespace oz::accounting {
+namespace {
+
+const QString kDeleteOrderAction = QStringLiteral("Delete order…");
+const QString kVoidOrderAction = QStringLiteral("Void order…");
+const QString kCreateBillAction = QStringLiteral("Create bill");
+
+QString orderViewSubtitle(const PurchaseOrderBundle &bundle)
+{
+    QStringList parts;
+    if (bundle.contact)
+        parts << bundle.contact->name;
+    parts << QStringLiteral("Ordered ") + formatDay(bundle.order.date.date());
+    if (bundle.order.requiredDate)
+        parts << QStringLiteral("required by ") + formatDay(bundle.order.requiredDate->date());
+    return parts.join(QStringLiteral(" · "));
+}
+
+AcButton *orderControl(const QString &objectName, const QString &text, AcButtonKind kind, std::optional<AcIcon> icon,
+                       std::function<void()> onPressed, bool busy = false)
+{
+    auto *button = new AcButton(text, kind, std::move(onPressed));
+    button->setObjectName(objectName);
+    button->setIconKind(icon);
+    button->setBusy(busy);
+    return button;
+}
+
+// An action that reports nothing back, for a runner that closes the page on true.
+QCoro::Task<bool> orderStep(QCoro::Task<> step)
+{
+    co_await std::move(step);
+    co_return false;
+}
+
+QWidget *orderNotesPanel(const QString &notes)
+{
+    QLabel *text = acLabel(QStringLiteral("orderNotes"), QString(), &AcText::amount);
+    text->setTextFormat(Qt::PlainText);
+    text->setWordWrap(true);
+    text->setText(notes);
+    return new AcPanel({.title = QStringLiteral("Notes"), .child = text});
+}
+
+QWidget *orderTopAligned(QWidget *child)
+{
+    auto *holder = new QWidget;
+    auto *column = new QVBoxLayout(holder);
+    column->setContentsMargins(0, 0, 0, 0);
+    if (child)
+        column->addWidget(child);
+    column->addStretch(1);
+    return holder;
+}
+
+} // namespace
+
+PurchaseOrderViewScreen::PurchaseOrderViewScreen(tk::Ref ref, QString orderId, QWidget *parent)
+    : QWidget(parent), m_ref(std::move(ref)), m_orderId(std::move(orderId)),
+      m_lookups(std::make_unique<Lookups>(m_ref, this, [this] { scheduleRender(); })), m_async(new AcAsync)
+{
+    setObjectName(QStringLiteral("purchaseOrderViewScreen"));
+    auto *column = new QVBoxLayout(this);
+    column->addWidget(m_async);
+    new AcPhoneWatch(this, [this, column](bool) { column->setContentsMargins(acPagePaddingOf(this)); });
+    m_ref.watch(purchaseOrderProvider(m_orderId), this, [this](const auto &) { scheduleRender(); });
+    m_ref.watch(settingsProvider, this, [this](const auto &) { scheduleRender(); });
+    m_ref.watch(moneyProvider, this, [this](const auto &) { scheduleRender(); });
+    render();
+}
+
+PurchaseOrderViewScreen::~PurchaseOrderViewScreen() = default;
+
+void PurchaseOrderViewScreen::scheduleRender()
+{
+    if (m_renderQueued)
+        return;
+    m_renderQueued = true;
+    QTimer::singleShot(0, this, [this] {
+        m_renderQueued = false;
+        render();
+    });
+}
+
+void PurchaseOrderViewScreen::render()
+{
+    const auto &bundle = m_ref.read(purchaseOrderProvider(m_orderId));
+    m_header = nullptr;
+    m_async->render(bundle, [this](const PurchaseOrderBundle &value) { return bodyFor(value); });
+}
+
+QString PurchaseOrderViewScreen::taxLabel() const
+{
+    const auto &settings = m_ref.read(settingsProvider);
+    return settings.value() ? regimeById(settings.value()->regimeId).taxName : QStringLiteral("Tax");
+}
+
+QWidget *PurchaseOrderViewScreen::bodyFor(const PurchaseOrderBundle &bundle)
+{
+    const Money money = m_ref.read(moneyProvider);
+    const auto &settings = m_ref.read(settingsProvider);
+    const QString tax = taxLabel();
+    auto *body = new QWidget;
+    auto *column = new QVBoxLayout(body);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(16);
+    m_header = new AcPageHeader({.title = QStringLiteral("Purchase order ") + bundle.order.number,
+                                 .subtitle = orderViewSubtitle(bundle),
+                                 .actions = controlsFor(bundle),
+                                 .badge = purchaseOrderBadge(bundle.order.status),
+                                 .crumbs = {QStringLiteral("Purchase orders")}});
+    column->addWidget(m_header);
+    if (isLate(bundle.order, today())) {
+        auto *late = new AcBanner(QStringLiteral("These goods were needed by ") + formatDay(bundle.order.requiredDate->date()) +
+                                      QStringLiteral(" and have not all arrived."),
+                                  AcTone::warning);
+        late->setObjectName(QStringLiteral("orderLateBanner"));
+        column->addWidget(late);
+    }
+
+    auto *left = new QWidget;
+    auto *leftColumn = new QVBoxLayout(left);
+    leftColumn->setContentsMargins(0, 0, 0, 0);
+    leftColumn->setSpacing(16);
+    leftColumn->addWidget(new OrderLines({.lines = bundle.lines,
+                                          .products = m_lookups->productMap(),
+                                          .taxCodes = m_lookups->taxCodeMap(),
+                                          .money = money,
+                                          .taxLabel = tax}));
+    const QString notes = bundle.order.notes.value_or(QString());
+    auto *totals = new OrderTotalsPanel({.subtotal = bundle.subtotalMinor(), .tax = bundle.taxMinor(), .taxLabel = tax}, money);
+    leftColumn->addWidget(new AcSplit(orderTopAligned(notes.isEmpty() ? nullptr : orderNotesPanel(notes)), orderTopAligned(totals)));
+    leftColumn->addStretch(1);
+    auto *leftScroll = new AcFitScroll(left);
+    leftScroll->setObjectName(QStringLiteral("orderLinesScroll"));
+
+    OrderFactsValues facts{.bundle = bundle, .money = money, .today = today()};
+    if (settings.value())
+        facts.taxNumberLabel = regimeById(settings.value()->regimeId).taxNumberLabel;
+    QPointer<PurchaseOrderViewScreen> alive(this);
+    const std::optional<QString> contactId = bundle.contact ? std::optional(bundle.contact->id) : std::nullopt;
+    const std::optional<TradeDocument> bill = liveBillOf(bundle);
+    OrderFactsActions actions{.openSupplier = [alive, contactId] {
+                                  if (alive && contactId)
+                                      (void)openAcLink(alive, AcLink::contact, *contactId);
+                              },
+                              .openBill = [alive, bill] {
+                                  if (alive && bill)
+                                      (void)openAcLink(alive, AcLink::document, bill->id);
+                              }};
+    auto *factsScroll = new AcFitScroll(orderTopAligned(new OrderFacts(std::move(facts), std::move(actions))));
+    factsScroll->setObjectName(QStringLiteral("orderFactsScroll"));
+    column->addWidget(new AcSplit(leftScroll, factsScroll, OrderFacts::kWidth), 1);
+    return body;
+}
+
+std::vector<QWidget *> PurchaseOrderViewScreen::controlsFor(const PurchaseOrderBundle &bundle)
+{
+    if (bundle.order.status == PurchaseOrderStatus::voided)
+        return {};
+    const PurchaseOrder order = bundle.order;
+    const std::optional<TradeDocument> bill = liveBillOf(bundle);
+    QPointer<PurchaseOrderViewScreen> alive(this);
+    std::vector<AcMenuItem> more;
+    if (bundle.editable())
+        more.push_back({.label = kDeleteOrderAction,
+                        .onChosen = [alive, order] {
+                            if (alive)
+                                alive->run(kDeleteOrderAction, deleteOrder(alive, alive->m_ref, order), true);
+                        },
+                        .icon = AcIcon::trash,
+                        .destructive = true});
+    if (!bill)
+        more.push_back({.label = kVoidOrderAction,
+                        .onChosen = [alive, order] {
+                            if (alive)
+                                alive->run(kVoidOrderAction, orderStep(voidOrder(alive, alive->m_ref, order)));
+                        },
+                        .icon = AcIcon::block,
+                        .destructive = true});
+    auto *moreMenu = new AcMenuButton(QStringLiteral("More"), AcButtonKind::secondary, std::move(more));
+    moreMenu->setObjectName(QStringLiteral("orderMore"));
+    std::vector<QWidget *> controls{moreMenu};
+    if (bundle.editable())
+        controls.push_back(orderControl(QStringLiteral("orderEdit"), QStringLiteral("Edit"), AcButtonKind::secondary, AcIcon::edit,
+                                        [this] { edit(); }));
+    if (hasItemLine(bundle))
+        controls.push_back(orderControl(QStringLiteral("orderReceive"), QStringLiteral("Receive goods"), AcButtonKind::secondary,
+                                        AcIcon::package, [this, bundle] { showReceiveGoods(this, bundle); }));
+    if (bill)
+        controls.push_back(orderControl(QStringLiteral("orderViewBill"), viewBillLabel(*bill), AcButtonKind::primary, AcIcon::receipt,
+                                        [this, id = bill->id] { (void)openAcLink(this, AcLink::document, id); }));
+    else
+        controls.push_back(orderControl(QStringLiteral("orderCreateBill"), kCreateBillAction, AcButtonKind::primary, AcIcon::receipt,
+                                        [this, order] { run(kCreateBillAction, orderStep(createBill(this, m_ref, order))); },
+                                        m_running.contains(kCreateBillAction)));
+    return controls;
+}
+
+void PurchaseOrderViewScreen::edit()
+{
+    if (tk::Navigator *stack = tk::Navigator::of(this))
+        (void)stack->pushReplacement(acPageRoute(new PurchaseOrderEditorScreen(m_ref, m_orderId)));
+}
+
+void PurchaseOrderViewScreen::run(const QString &action, QCoro::Task<bool> task, bool closeOnSuccess)
+{
+    if (m_running.contains(action))
+        return;
+    m_running.insert(action);
+    scheduleRender();
+    tk::launch(this, runToEnd(action, std::move(task), closeOnSuccess));
+}
+
+QCoro::Task<> PurchaseOrderViewScreen::runToEnd(QString action, QCoro::Task<bool> task, bool closeOnSuccess)
+{
+    const bool done = co_await tk::guarded(this, std::move(task));
+    m_running.remove(action);
+    scheduleRender();
+    if (done && closeOnSuccess)
+        if (tk::Navigator *stack = tk::Navigator::of(this))
+            stack->popIfTop(this);
+}
+
+tk::Future<std::any> openPurchaseOrder(const QWidget *context, const QString &id)
+{
+    const std::optional<tk::Ref> ref = acScopeOf(context);
+    if (!ref)
+        throw std::logic_error("openPurchaseOrder: the view is in no accounting module");
+    return pushAcPage(context, new PurchaseOrderViewScreen(*ref, id));
+}
+
+} // namespace oz::accounting
