@@ -83,6 +83,8 @@ protected:
     [[nodiscard]] virtual std::vector<AcCell> cellsAt(int shownRow) const = 0;
     [[nodiscard]] virtual bool dimmedAt(int shownRow) const = 0;
     virtual void tapped(int shownRow) = 0;
+    // A click on the cell of a tappable column.
+    virtual void tappedCell(int shownRow, int column) = 0;
     [[nodiscard]] virtual std::vector<AcRowAction> actionsAt(int shownRow) = 0;
     // The sort changed: show the rows in its order.
     virtual void resort() = 0;
@@ -94,6 +96,8 @@ private:
     friend class AcTableHeader;
     void onHeaderClicked(int column);
     void openMenu(int shownRow, QPoint global);
+    // The column under `x` of the body's viewport, or -1.
+    [[nodiscard]] int columnAt(int x) const;
     void setHovered(int shownRow);
     void repaintRow(int shownRow);
     void fitHeight();
