@@ -67,6 +67,9 @@ public:
     [[nodiscard]] int paintedRows() const { return m_paintedRows; }
     void resetPaintedRows() { m_paintedRows = 0; }
 
+    // The cells shown row `shownRow` paints; none past the end.
+    [[nodiscard]] std::vector<AcCell> shownCells(int shownRow) const { return cellsAt(shownRow); }
+
     // Paints shown row `shownRow` across `bounds`; the delegate's one job.
     void paintRow(QPainter &painter, const QRect &bounds, int shownRow);
 

@@ -169,12 +169,13 @@ QCoro::Task<> GroupEditorDialog::save()
 QCoro::Task<> GroupEditorDialog::remove()
 {
     const MaterialGroup group = *m_group;
-    const bool sure = co_await tk::guarded(
-        this, confirmAc(m_dialog, {.title = QStringLiteral("Delete ") + group.name + QLatin1Char('?'),
-                                   .message = QStringLiteral("Products stop suggesting its items. The stock items themselves, and "
-                                                             "materials already recorded on tasks, are not affected."),
-                                   .confirmLabel = QStringLiteral("Delete"),
-                                   .destructive = true}));
+    // Made before the await: a temporary in a co_await expression is destroyed twice by GCC 12.
+    AcConfirm question{.title = QStringLiteral("Delete ") + group.name + QLatin1Char('?'),
+                          .message = QStringLiteral("Products stop suggesting its items. The stock items themselves, and "
+                                                    "materials already recorded on tasks, are not affected."),
+                          .confirmLabel = QStringLiteral("Delete"),
+                          .destructive = true};
+    const bool sure = co_await tk::guarded(this, confirmAc(m_dialog, std::move(question)));
     if (!sure)
         co_return;
     const bool deleted = co_await tk::guarded(

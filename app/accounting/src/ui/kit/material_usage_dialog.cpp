@@ -92,12 +92,13 @@ MaterialUsageDialog::MaterialUsageDialog(tk::Ref ref) : m_ref(std::move(ref)), m
 
 QCoro::Task<> MaterialUsageDialog::remove(MaterialUsage usage)
 {
-    const bool sure = co_await tk::guarded(
-        this, confirmAc(m_dialog, {.title = QStringLiteral("Remove this record?"),
-                                   .message = formatQuantity(usage.quantity) + QLatin1Char(' ') + usage.unit + QStringLiteral(" of ") +
-                                              usage.name + QStringLiteral(" goes back into stock."),
-                                   .confirmLabel = QStringLiteral("Remove"),
-                                   .destructive = true}));
+    // Made before the await: a temporary in a co_await expression is destroyed twice by GCC 12.
+    AcConfirm question{.title = QStringLiteral("Remove this record?"),
+                          .message = formatQuantity(usage.quantity) + QLatin1Char(' ') + usage.unit + QStringLiteral(" of ") +
+                                     usage.name + QStringLiteral(" goes back into stock."),
+                          .confirmLabel = QStringLiteral("Remove"),
+                          .destructive = true};
+    const bool sure = co_await tk::guarded(this, confirmAc(m_dialog, std::move(question)));
     if (!sure)
         co_return;
     (void)co_await tk::guarded(this, runGuarded(m_dialog, removeUsageCall(m_ref.read(booksProvider), usage.id),

@@ -122,7 +122,7 @@ SaleProductDialog::SaleProductDialog(tk::Ref ref, std::optional<SaleProduct> pro
     auto *generalColumn = new QVBoxLayout(general);
     generalColumn->setContentsMargins(0, 0, 0, 0);
     generalColumn->setSpacing(14);
-    generalColumn->addWidget(new AcFormGrid({codeField(), m_name, m_unit, m_rate}, 4));
+    generalColumn->addWidget(new AcFormGrid({makeCodeField(), m_name, m_unit, m_rate}, 4));
     generalColumn->addWidget(m_description);
     column->addWidget(new AcFormSection(QStringLiteral("General"), general));
 
@@ -152,10 +152,7 @@ SaleProductDialog::SaleProductDialog(tk::Ref ref, std::optional<SaleProduct> pro
         actions.push_back(m_delete);
     }
     actions.push_back(new AcButton(QStringLiteral("Cancel"), AcButtonKind::secondary, [this] { closeAcDialog(m_dialog); }));
-    m_save = new AcButton(QStringLiteral("Save"), AcButtonKind::primary, [this] {
-        if (!m_saving && m_groupsLoaded)
-            tk::launch(this, save());
-    });
+    m_save = new AcButton(QStringLiteral("Save"), AcButtonKind::primary);
     m_save->setObjectName(QStringLiteral("productSave"));
     actions.push_back(m_save);
     m_dialog = new AcDialog({.title = m_product ? QStringLiteral("Edit ") + m_product->code : QStringLiteral("New product"),
@@ -187,7 +184,7 @@ SaleProductDialog::SaleProductDialog(tk::Ref ref, std::optional<SaleProduct> pro
     showSaveState();
 }
 
-QWidget *SaleProductDialog::codeField()
+QWidget *SaleProductDialog::makeCodeField()
 {
     auto *inside = new QWidget;
     auto *column = new QVBoxLayout(inside);
@@ -278,7 +275,12 @@ void SaleProductDialog::showAccounting()
 
 void SaleProductDialog::showSaveState()
 {
-    m_save->setEnabled(m_groupsLoaded);
+    // A button without a callback is disabled.
+    m_save->setOnPressed(m_groupsLoaded ? std::function<void()>([this] {
+        if (!m_saving)
+            tk::launch(this, save());
+    })
+                                        : std::function<void()>());
     m_save->setBusy(m_saving);
 }
 
@@ -341,12 +343,13 @@ QCoro::Task<> SaleProductDialog::save()
 QCoro::Task<> SaleProductDialog::remove()
 {
     const SaleProduct product = *m_product;
-    const bool sure = co_await tk::guarded(
-        this, confirmAc(m_dialog, {.title = QStringLiteral("Delete ") + product.code + QLatin1Char('?'),
-                                   .message = QStringLiteral("The product is removed. Stock items, and materials already recorded on "
-                                                             "tasks, are not affected."),
-                                   .confirmLabel = QStringLiteral("Delete"),
-                                   .destructive = true}));
+    // Made before the await: a temporary in a co_await expression is destroyed twice by GCC 12.
+    AcConfirm question{.title = QStringLiteral("Delete ") + product.code + QLatin1Char('?'),
+                          .message = QStringLiteral("The product is removed. Stock items, and materials already recorded on "
+                                                    "tasks, are not affected."),
+                          .confirmLabel = QStringLiteral("Delete"),
+                          .destructive = true};
+    const bool sure = co_await tk::guarded(this, confirmAc(m_dialog, std::move(question)));
     if (!sure)
         co_return;
     const bool deleted = co_await tk::guarded(

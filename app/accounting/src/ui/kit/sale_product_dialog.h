@@ -69,7 +69,7 @@ public:
     void setAutoCode(bool automatic);
 
 private:
-    [[nodiscard]] QWidget *codeField();
+    [[nodiscard]] QWidget *makeCodeField();
     [[nodiscard]] QWidget *accountingGrid();
     void showAccounting();
     void showSaveState();
