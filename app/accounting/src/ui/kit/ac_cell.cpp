@@ -118,6 +118,10 @@ void paintAcCell(QPainter &painter, const QRectF &bounds, const AcCell &cell, bo
         paintAcBadge(painter, QRectF(left, bounds.center().y() - size.height() / 2.0, width, size.height()), cell.pill);
         return;
     }
+    if (cell.kind == AcCellKind::person && cell.content.trimmed().isEmpty()) {
+        paintAcCell(painter, bounds, AcCell::dash(), numeric, strong); // no one to show, as the avatar shows no one
+        return;
+    }
     if (cell.kind == AcCellKind::person) {
         constexpr qreal side = 24;
         const qreal left = numeric ? bounds.right() - side : bounds.left();

@@ -38,7 +38,7 @@ struct AcCell {
     // As Amount writes it: grouped, negatives in parentheses and red.
     [[nodiscard]] static AcCell amount(const Money &money, qint64 minor);
     [[nodiscard]] static AcCell badge(AcBadgeLook look);
-    // The initials of `name` on a 24 disc; the disc of no name when it is empty.
+    // The initials of `name` on a 24 disc; the dash when it is blank.
     [[nodiscard]] static AcCell person(const QString &name);
     // A 16 px muted icon, centred, as a column that reacts to clicks shows its button.
     [[nodiscard]] static AcCell iconButton(AcIcon icon, const QString &tip);

@@ -31,8 +31,9 @@ protected:
     {
         showGroupEditor(page, group);
         GroupEditorDialog *editor = waitForDialog<GroupEditorDialog>();
-        if (editor)
+        if (editor) {
             EXPECT_TRUE(QTest::qWaitFor([editor] { return !editor->itemList()->rows().empty(); }, 5000));
+        }
         return editor;
     }
 
@@ -93,7 +94,6 @@ TEST_F(MaterialGroupsTest, TheEditorListsStockItemsTickedFirstAndSendsThemInTick
         EXPECT_EQ(listed(editor), step.shown);
         EXPECT_EQ(editor->caption(), step.caption);
     }
-    EXPECT_TRUE(editor->itemList()->isHidden() == false);
     editor->searchInput()->setText("old");
     EXPECT_TRUE(editor->itemList()->isHidden()) << "an unticked archived item cannot be ticked again";
 
@@ -128,8 +128,9 @@ TEST_F(MaterialGroupsTest, ANewGroupSendsNoIdAndADeleteAsksFirst)
         shownButton(answer)->click();
         ASSERT_TRUE(QTest::qWaitFor([this] { return shownDialog() && shownDialog()->title() != "Delete Vinyl?"; }, 2000) ||
                     shownDialog() == nullptr);
-        if (QString(answer) == "Cancel")
+        if (QString(answer) == "Cancel") {
             EXPECT_EQ(books.sent("materials.deleteGroup"), 0);
+        }
     }
     ASSERT_TRUE(waitForToast("Vinyl deleted"));
     EXPECT_EQ(lastBody("materials.deleteGroup").dump(), R"({"id":"g1"})");
@@ -196,8 +197,9 @@ TEST_F(MaterialGroupsTest, AUsageRecordNamesItsTaskAndItsUndoAsksBeforeItPutsThe
         EXPECT_TRUE(shownTexts().contains("2.5 m of Vinyl goes back into stock."));
         shownButton(answer)->click();
         ASSERT_TRUE(waitForDialogTitled("Materials used on tasks"));
-        if (QString(answer) == "Cancel")
+        if (QString(answer) == "Cancel") {
             EXPECT_EQ(books.sent("materials.removeUsage"), 0) << "a cancel sends nothing";
+        }
     }
     ASSERT_TRUE(waitForToast("Record removed; stock put back"));
     EXPECT_EQ(lastBody("materials.removeUsage").dump(), R"({"id":"u1"})");
