@@ -93,7 +93,7 @@ private:
         painter.setBrush(row.checked ? AcColors::blue() : QColor(Qt::transparent));
         painter.drawRoundedRect(box, 3, 3);
         if (row.checked)
-            paintAcIcon(painter, AcIcon::check, box.adjusted(1.5, 1.5, -1.5, -1.5), AcColors::surface());
+            paintAcIcon(painter, AcIcon::check, box.adjusted(1.5, 1.5, -1.5, -1.5), QColor(Qt::white)); // white on the accent in either palette
         const int left = area.left() + kChecklistSide + kTickBox + 10;
         const int labelTop = area.center().y() - (kLabelLine + (hasSubtitle(row) ? kSubtitleLine : 0)) / 2;
         const QRect labelRoom(left, labelTop, area.right() - kChecklistSide - left, kLabelLine);
