@@ -1,6 +1,7 @@
 #include "accounting/src/ui/kit/ac_cell.h"
 
 #include "accounting/src/ui/kit/ac_colors.h"
+#include "accounting/src/ui/kit/ac_initials.h"
 #include "accounting/src/ui/kit/ac_text.h"
 #include "accounting/src/ui/kit/amount.h"
 
@@ -31,6 +32,8 @@ QColor colorOf(const AcCell &cell)
     case AcCellKind::text:
         return cell.negative ? AcColors::red700() : AcColors::ink2();
     case AcCellKind::badge:
+    case AcCellKind::person:
+    case AcCellKind::icon:
         break;
     }
     return AcColors::ink2();
@@ -100,6 +103,16 @@ AcCell AcCell::badge(AcBadgeLook look)
     return {.kind = AcCellKind::badge, .pill = std::move(look)};
 }
 
+AcCell AcCell::person(const QString &name)
+{
+    return {.kind = AcCellKind::person, .content = name};
+}
+
+AcCell AcCell::iconButton(AcIcon icon, const QString &tip)
+{
+    return {.kind = AcCellKind::icon, .icon = icon, .tip = tip};
+}
+
 AcCell AcCell::dash()
 {
     return {.kind = AcCellKind::dash, .content = QStringLiteral("–")};
@@ -112,6 +125,22 @@ void paintAcCell(QPainter &painter, const QRectF &bounds, const AcCell &cell, bo
         const qreal width = std::min(bounds.width(), size.width());
         const qreal left = numeric ? bounds.right() - width : bounds.left();
         paintAcBadge(painter, QRectF(left, bounds.center().y() - size.height() / 2.0, width, size.height()), cell.pill);
+        return;
+    }
+    if (cell.kind == AcCellKind::person && cell.content.trimmed().isEmpty()) {
+        paintAcCell(painter, bounds, AcCell::dash(), numeric, strong); // no one to show, as the avatar shows no one
+        return;
+    }
+    if (cell.kind == AcCellKind::person) {
+        constexpr qreal side = 24;
+        const qreal left = numeric ? bounds.right() - side : bounds.left();
+        paintAcInitials(painter, QRectF(left, bounds.center().y() - side / 2.0, side, side), cell.content, std::nullopt);
+        return;
+    }
+    if (cell.kind == AcCellKind::icon) {
+        constexpr qreal side = 16;
+        paintAcIcon(painter, cell.icon, QRectF(bounds.center().x() - side / 2.0, bounds.center().y() - side / 2.0, side, side),
+                    AcColors::slate500());
         return;
     }
     const QFont font = fontOf(cell, strong);

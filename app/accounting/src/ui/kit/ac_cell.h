@@ -1,12 +1,13 @@
 #pragma once
 // What one cell of an accounting table shows, as a value the table paints: plain text, muted
-// text, a link-coloured text (the row opens something), an amount, a status pill or the dash
-// of an empty cell. Cells are made per row when a row is painted, so a page's column turns a
+// text, a link-coloured text (the row opens something), an amount, a status pill, a person's
+// initials, a small icon (a column's own button) or the dash of an empty cell. Cells are made per row when a row is painted, so a page's column turns a
 // row into an AcCell and holds no view per row.
 //
 //   {.label = "Total", .numeric = true, .cell = [money](const TradeDocument &d) { return AcCell::amount(money, d.totalMinor); }}
 #include "accounting/src/domain/money.h"
 #include "accounting/src/ui/kit/ac_badge.h"
+#include "accounting/src/ui/kit/ac_icon.h"
 #include "accounting/src/ui/kit/ac_tone.h"
 
 #include <QString>
@@ -18,7 +19,7 @@ class QRectF;
 
 namespace oz::accounting {
 
-enum class AcCellKind { text, muted, link, amount, badge, dash };
+enum class AcCellKind { text, muted, link, amount, badge, person, icon, dash };
 
 struct AcCell {
     AcCellKind kind = AcCellKind::dash;
@@ -26,7 +27,9 @@ struct AcCell {
     AcBadgeLook pill;
     bool negative = false; // an amount below zero, or a text that warns (a date past due): red
     bool semibold = false;
-    std::optional<AcTone> tone; // text in the tone's colour (a received quantity short of its order)
+    std::optional<AcTone> tone;  // text in the tone's colour (a received quantity short of its order)
+    AcIcon icon = AcIcon::check; // of an icon cell
+    QString tip;                 // shown when the pointer rests on the cell; none when empty
 
     // The same cell in semibold, or in the negative red.
     [[nodiscard]] AcCell bolder() const;
@@ -40,6 +43,10 @@ struct AcCell {
     // As Amount writes it: grouped, negatives in parentheses and red.
     [[nodiscard]] static AcCell amount(const Money &money, qint64 minor);
     [[nodiscard]] static AcCell badge(AcBadgeLook look);
+    // The initials of `name` on a 24 disc; the dash when it is blank.
+    [[nodiscard]] static AcCell person(const QString &name);
+    // A 16 px muted icon, centred, as a column that reacts to clicks shows its button.
+    [[nodiscard]] static AcCell iconButton(AcIcon icon, const QString &tip);
     [[nodiscard]] static AcCell dash();
 
     friend bool operator==(const AcCell &, const AcCell &) = default;

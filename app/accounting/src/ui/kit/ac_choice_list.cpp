@@ -19,6 +19,8 @@ constexpr int kLabelLine = 17;   // 13 pt at a line height of 1.3
 constexpr int kSubtitleLine = 15; // 11.5 pt
 constexpr int kCheck = 16;
 constexpr int kBar = 3;
+constexpr int kTickBox = 16;
+constexpr int kChecklistSide = 10;
 
 bool hasSubtitle(const AcChoiceRow &row)
 {
@@ -33,8 +35,9 @@ public:
     QSize sizeHint(const QStyleOptionViewItem &, const QModelIndex &index) const override
     {
         const AcChoiceRow *row = RowListModel<AcChoiceRow, int>::rowAt(index);
-        const bool stacked = m_style == AcChoiceStyle::picker && row && hasSubtitle(*row);
-        return {0, 2 * kVertical + kLabelLine + (stacked ? kSubtitleLine : 0)};
+        const bool stacked = m_style != AcChoiceStyle::suggestions && row && hasSubtitle(*row);
+        const int vertical = m_style == AcChoiceStyle::checklist ? kVertical - 3 : kVertical;
+        return {0, 2 * vertical + kLabelLine + (stacked ? kSubtitleLine : 0)};
     }
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
@@ -46,6 +49,8 @@ public:
         painter->setRenderHint(QPainter::Antialiasing);
         if (m_style == AcChoiceStyle::picker)
             paintPickerEntry(*painter, option, *row);
+        else if (m_style == AcChoiceStyle::checklist)
+            paintChecklistEntry(*painter, option, *row);
         else
             paintSuggestion(*painter, option, index, *row);
         painter->restore();
@@ -76,6 +81,31 @@ private:
         if (current)
             paintAcIcon(painter, AcIcon::check, QRectF(area.right() - kPickerSide - kCheck + 1, area.center().y() - kCheck / 2.0, kCheck, kCheck),
                         AcColors::blue());
+    }
+
+    static void paintChecklistEntry(QPainter &painter, const QStyleOptionViewItem &option, const AcChoiceRow &row)
+    {
+        const QRect area = option.rect;
+        if (option.state & QStyle::State_MouseOver)
+            painter.fillRect(area, AcColors::surfaceAlt());
+        const QRectF box(area.left() + kChecklistSide + 0.5, area.center().y() - kTickBox / 2.0 + 0.5, kTickBox - 1, kTickBox - 1);
+        painter.setPen(row.checked ? QPen(AcColors::blue(), 1) : QPen(AcColors::slate400(), 1.2));
+        painter.setBrush(row.checked ? AcColors::blue() : QColor(Qt::transparent));
+        painter.drawRoundedRect(box, 3, 3);
+        if (row.checked)
+            paintAcIcon(painter, AcIcon::check, box.adjusted(1.5, 1.5, -1.5, -1.5), QColor(Qt::white)); // white on the accent in either palette
+        const int left = area.left() + kChecklistSide + kTickBox + 10;
+        const int labelTop = area.center().y() - (kLabelLine + (hasSubtitle(row) ? kSubtitleLine : 0)) / 2;
+        const QRect labelRoom(left, labelTop, area.right() - kChecklistSide - left, kLabelLine);
+        painter.setFont(acFont(13));
+        painter.setPen(AcColors::ink());
+        painter.drawText(labelRoom, Qt::AlignLeft | Qt::AlignVCenter, acElided(painter.font(), row.label, labelRoom.width()));
+        if (hasSubtitle(row)) {
+            painter.setFont(acFont(11.5));
+            painter.setPen(AcColors::slate500());
+            const QRect subtitleRoom(left, labelTop + kLabelLine, labelRoom.width(), kSubtitleLine);
+            painter.drawText(subtitleRoom, Qt::AlignLeft | Qt::AlignVCenter, acElided(painter.font(), row.subtitle, subtitleRoom.width()));
+        }
     }
 
     void paintSuggestion(QPainter &painter, const QStyleOptionViewItem &option, const QModelIndex &index, const AcChoiceRow &row) const

@@ -7,7 +7,9 @@
 // Picker entries stack the label over the subtitle, mark the field's current item (blue ground,
 // a blue bar on the left edge, the label in bold, a check at the right end) and tint under the
 // pointer. Suggestion entries put the subtitle beside the label and mark the highlighted entry,
-// which the arrow keys of the input move.
+// which the arrow keys of the input move. Checklist entries stack the label over the subtitle
+// behind a dense checkbox in the accent colour, ticked for a checked row; a click reports the
+// entry, and the page says whether it is ticked.
 #include "components/row_list_model.h"
 
 #include <QListView>
@@ -23,11 +25,12 @@ struct AcChoiceRow {
     int item = 0; // the position in the field's items
     QString label;
     QString subtitle; // none when empty
+    bool checked = false; // a checklist entry's tick
 
     friend bool operator==(const AcChoiceRow &, const AcChoiceRow &) = default;
 };
 
-enum class AcChoiceStyle { picker, suggestions };
+enum class AcChoiceStyle { picker, suggestions, checklist };
 
 class AcChoiceList final : public QListView
 {

@@ -27,6 +27,7 @@ struct AcColumnLook {
     std::optional<int> width;
     bool numeric = false;
     bool sortable = false;
+    bool tappable = false; // its cell is a button of its own
 };
 
 template <typename Row>
@@ -37,10 +38,12 @@ struct AcColumn {
     bool numeric = false;
     std::function<AcCell(const Row &)> cell;
     std::function<AcSortKey(const Row &)> sortKey; // unset: the column cannot be sorted
+    // A click on this column's cell runs this instead of the table's row tap.
+    std::function<void(const Row &)> onTap;
 
     [[nodiscard]] AcColumnLook look() const
     {
-        return {.label = label, .flex = flex, .width = width, .numeric = numeric, .sortable = bool(sortKey)};
+        return {.label = label, .flex = flex, .width = width, .numeric = numeric, .sortable = bool(sortKey), .tappable = bool(onTap)};
     }
 };
 

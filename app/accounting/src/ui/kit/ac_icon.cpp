@@ -22,6 +22,7 @@ constexpr const char *kExpandDrawing = R"(<path d="M14 4h6v6"/><path d="M20 4l-6
 constexpr const char *kGridDrawing = R"(<rect x="4" y="4" width="6.5" height="6.5" rx="1.5"/><rect x="13.5" y="4" width="6.5" height="6.5" rx="1.5"/>)"
                                      R"(<rect x="4" y="13.5" width="6.5" height="6.5" rx="1.5"/><rect x="13.5" y="13.5" width="6.5" height="6.5" rx="1.5"/>)";
 constexpr const char *kHomeDrawing = R"(<path d="M4 11l8-6.5 8 6.5"/><path d="M6.5 9.5V19.5h11V9.5"/><path d="M10 19.5v-5h4v5"/>)";
+constexpr const char *kLayersDrawing = R"(<path d="M12 4l8 4-8 4-8-4z"/><path d="M4 12l8 4 8-4"/><path d="M4 16l8 4 8-4"/>)";
 constexpr const char *kPackageDrawing = R"(<path d="M12 3.5l8 4v9l-8 4-8-4v-9z"/><path d="M4 7.5l8 4 8-4"/><path d="M12 11.5v9"/>)";
 constexpr const char *kSlidersDrawing = R"(<path d="M5 7h14"/><path d="M5 12h14"/><path d="M5 17h14"/>)"
                                         R"(<circle cx="9" cy="7" r="1.8"/><circle cx="15" cy="12" r="1.8"/><circle cx="8" cy="17" r="1.8"/>)";
@@ -122,6 +123,8 @@ void paintAcIcon(QPainter &painter, AcIcon icon, const QRectF &bounds, const QCo
         return paintLineDrawing(painter, kGridDrawing, bounds, color);
     case AcIcon::home:
         return paintLineDrawing(painter, kHomeDrawing, bounds, color);
+    case AcIcon::layers:
+        return paintLineDrawing(painter, kLayersDrawing, bounds, color);
     case AcIcon::package:
         return paintLineDrawing(painter, kPackageDrawing, bounds, color);
     case AcIcon::sliders:

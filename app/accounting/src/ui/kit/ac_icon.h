@@ -36,6 +36,7 @@ enum class AcIcon {
     home,
     info,
     laptop,
+    layers,
     lock,
     lockOpen,
     moreVertical,

@@ -86,6 +86,13 @@ protected:
             m_options.onTap(Row(*row)); // a copy: the tap may replace the rows
     }
 
+    void tappedCell(int shownRow, int column) override
+    {
+        const Row *row = this->shownRow(shownRow);
+        if (row && column >= 0 && column < int(m_columns.size()) && m_columns[std::size_t(column)].onTap)
+            m_columns[std::size_t(column)].onTap(Row(*row)); // a copy: the tap may replace the rows
+    }
+
     [[nodiscard]] std::vector<AcRowAction> actionsAt(int shownRow) override
     {
         const Row *row = this->shownRow(shownRow);

@@ -17,6 +17,7 @@
 #include <QScrollBar>
 #include <QStackedLayout>
 #include <QStyledItemDelegate>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -492,6 +493,15 @@ void AcTableView::openMenu(int shownRow, QPoint global)
     });
 }
 
+int AcTableView::columnAt(int x) const
+{
+    const std::vector<AcColumnSpan> spans = acColumnSpans(m_shape.columns, m_body->viewport()->width());
+    for (std::size_t i = 0; i < spans.size(); ++i)
+        if (x >= spans[i].left && x < spans[i].left + spans[i].width)
+            return int(i);
+    return -1;
+}
+
 bool AcTableView::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched != m_body->viewport())
@@ -510,11 +520,27 @@ bool AcTableView::eventFilter(QObject *watched, QEvent *event)
     case QEvent::MouseButtonRelease: {
         const auto *mouse = static_cast<QMouseEvent *>(event);
         const int row = rowAt(mouse->position().toPoint());
+        const int column = columnAt(mouse->position().toPoint().x());
+        if (mouse->button() == Qt::LeftButton && row >= 0 && column >= 0 && m_shape.columns[std::size_t(column)].tappable) {
+            tappedCell(row, column);
+            return true;
+        }
         if (mouse->button() == Qt::LeftButton && row >= 0 && m_shape.tappable) {
             tapped(row);
             return true;
         }
         break;
+    }
+    case QEvent::ToolTip: {
+        const auto *help = static_cast<QHelpEvent *>(event);
+        const int row = rowAt(help->pos());
+        const int column = columnAt(help->pos().x());
+        const std::vector<AcCell> cells = row >= 0 ? cellsAt(row) : std::vector<AcCell>{};
+        if (column >= 0 && column < int(cells.size()) && !cells[std::size_t(column)].tip.isEmpty())
+            QToolTip::showText(help->globalPos(), cells[std::size_t(column)].tip, m_body->viewport());
+        else
+            QToolTip::hideText();
+        return true;
     }
     case QEvent::ContextMenu: {
         const auto *menu = static_cast<QContextMenuEvent *>(event);

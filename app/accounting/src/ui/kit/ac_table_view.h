@@ -67,6 +67,9 @@ public:
     [[nodiscard]] int paintedRows() const { return m_paintedRows; }
     void resetPaintedRows() { m_paintedRows = 0; }
 
+    // The cells shown row `shownRow` paints; none past the end.
+    [[nodiscard]] std::vector<AcCell> shownCells(int shownRow) const { return cellsAt(shownRow); }
+
     // Paints shown row `shownRow` across `bounds`; the delegate's one job.
     void paintRow(QPainter &painter, const QRect &bounds, int shownRow);
 
@@ -83,6 +86,8 @@ protected:
     [[nodiscard]] virtual std::vector<AcCell> cellsAt(int shownRow) const = 0;
     [[nodiscard]] virtual bool dimmedAt(int shownRow) const = 0;
     virtual void tapped(int shownRow) = 0;
+    // A click on the cell of a tappable column.
+    virtual void tappedCell(int shownRow, int column) = 0;
     [[nodiscard]] virtual std::vector<AcRowAction> actionsAt(int shownRow) = 0;
     // The sort changed: show the rows in its order.
     virtual void resort() = 0;
@@ -94,6 +99,8 @@ private:
     friend class AcTableHeader;
     void onHeaderClicked(int column);
     void openMenu(int shownRow, QPoint global);
+    // The column under `x` of the body's viewport, or -1.
+    [[nodiscard]] int columnAt(int x) const;
     void setHovered(int shownRow);
     void repaintRow(int shownRow);
     void fitHeight();

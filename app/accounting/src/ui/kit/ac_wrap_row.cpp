@@ -4,8 +4,8 @@
 
 namespace oz::accounting {
 
-AcWrapRow::AcWrapRow(std::vector<QWidget *> widgets, int spacing, QWidget *parent)
-    : QWidget(parent), m_widgets(std::move(widgets)), m_spacing(spacing)
+AcWrapRow::AcWrapRow(std::vector<QWidget *> widgets, int spacing, Qt::AlignmentFlag side, QWidget *parent)
+    : QWidget(parent), m_widgets(std::move(widgets)), m_spacing(spacing), m_side(side)
 {
     for (QWidget *widget : m_widgets)
         widget->setParent(this);
@@ -16,7 +16,7 @@ AcWrapRow::AcWrapRow(std::vector<QWidget *> widgets, int spacing, QWidget *paren
 
 int AcWrapRow::arrange(int width, bool place) const
 {
-    // Lines are filled from the first widget on; each line is pushed to the right edge.
+    // Lines are filled from the first widget on; each line is pushed to its side.
     int top = 0;
     int lines = 0;
     std::size_t start = 0;
@@ -30,7 +30,7 @@ int AcWrapRow::arrange(int width, bool place) const
         for (std::size_t each = start; each < end; ++each)
             lineHeight = std::max(lineHeight, m_widgets[each]->sizeHint().height());
         if (place) {
-            int x = std::max(0, width - used);
+            int x = m_side == Qt::AlignLeft ? 0 : std::max(0, width - used);
             for (std::size_t each = start; each < end; ++each) {
                 const QSize size = m_widgets[each]->sizeHint();
                 m_widgets[each]->setGeometry(x, top + (lineHeight - size.height()) / 2, size.width(), size.height());

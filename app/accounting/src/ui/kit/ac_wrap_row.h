@@ -1,6 +1,7 @@
 #pragma once
 // A row of buttons that wraps onto further lines when it is narrower than them: the page
-// header's actions, aligned to the right, 6 apart both ways, each line centred on its height.
+// header's actions, aligned to the right, 6 apart both ways, each line centred on its height;
+// or, aligned to the left, a form's chips.
 #include <QWidget>
 
 #include <vector>
@@ -11,7 +12,7 @@ class AcWrapRow final : public QWidget
 {
 public:
     // Takes ownership of the widgets.
-    explicit AcWrapRow(std::vector<QWidget *> widgets, int spacing, QWidget *parent = nullptr);
+    explicit AcWrapRow(std::vector<QWidget *> widgets, int spacing, Qt::AlignmentFlag side = Qt::AlignRight, QWidget *parent = nullptr);
 
     // The lines the widgets stand on as last placed.
     [[nodiscard]] int lineCount() const { return m_lines; }
@@ -30,6 +31,7 @@ private:
 
     std::vector<QWidget *> m_widgets;
     int m_spacing;
+    Qt::AlignmentFlag m_side;
     mutable int m_lines = 0;
 };
 
