@@ -87,6 +87,7 @@ AccountLedgerScreen::AccountLedgerScreen(tk::Ref ref, QString accountId, QWidget
     m_headerSlot->setContentsMargins(0, 0, 0, 0);
     column->addLayout(m_headerSlot);
     column->addWidget(acFill(m_body), 1);
+    column->addStretch(0); // takes the slack of a phone's page, where the table's height is fixed
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->addWidget(acScrollOnPhone(page));

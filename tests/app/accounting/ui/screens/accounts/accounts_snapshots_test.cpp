@@ -45,7 +45,7 @@ TEST_F(AccountsSnapshotsTest, TheChartItsDialogAndALedgerInBothLooksAndWidths)
             navigator.resize(width, width == 1280 ? 720 : 844);
 
             auto *chart = new ChartOfAccountsScreen(container.ref());
-            (void)pushAcPage(root, chart);
+            navigator.push(chart, QStringLiteral("chart"));
             ASSERT_TRUE(QTest::qWaitFor([chart] { return chart->table()->rows().size() == 5; }, 5000));
             shoot(QStringLiteral("chart"), dark, width);
 
@@ -56,7 +56,7 @@ TEST_F(AccountsSnapshotsTest, TheChartItsDialogAndALedgerInBothLooksAndWidths)
             ASSERT_TRUE(QTest::qWaitFor([this] { return navigator.overlay()->findChild<AccountDialog *>() == nullptr; }, 5000));
 
             auto *ledger = new AccountLedgerScreen(container.ref(), QStringLiteral("a-cash"));
-            (void)pushAcPage(root, ledger);
+            navigator.push(ledger, QStringLiteral("ledger"));
             ASSERT_TRUE(QTest::qWaitFor([ledger] { return ledger->body()->shown() == AcAsync::Shown::content; }, 5000));
             ledger->setShowVoided(true);
             shoot(QStringLiteral("ledger_voided"), dark, width);
