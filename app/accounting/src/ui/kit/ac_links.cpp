@@ -63,4 +63,12 @@ void openNewDocumentLink(QWidget *context, DocumentKind kind)
         (void)pushLinkPlaceholder(context, QStringLiteral("New document"));
 }
 
+void openJournalPageLink(QWidget *context, const JournalEntry &entry, std::vector<JournalLine> lines, AcJournalPage page)
+{
+    if (const AcJournalPageOpener opener = linksOf(context).journalPage)
+        opener(context, entry, std::move(lines), page);
+    else
+        (void)pushLinkPlaceholder(context, acLinkTitle(AcLink::journalEntry));
+}
+
 } // namespace oz::accounting

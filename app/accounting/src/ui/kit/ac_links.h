@@ -8,6 +8,8 @@
 //
 //   (void)openAcLink(this, AcLink::contact, document.contactId);
 #include "accounting/src/data/enums.h"
+#include "accounting/src/data/schema/journal_entry.h"
+#include "accounting/src/data/schema/journal_line.h"
 
 #include <toolkit/async/future.h>
 #include <toolkit/state/provider.h>
@@ -15,6 +17,7 @@
 #include <any>
 #include <functional>
 #include <map>
+#include <vector>
 
 class QString;
 class QWidget;
@@ -37,9 +40,15 @@ using AcOpener = std::function<tk::Future<std::any>(QWidget *context, const QStr
 // Opens the editor of a new document of a kind over `context`.
 using AcNewDocumentOpener = std::function<void(QWidget *context, DocumentKind kind)>;
 
+// The manual journal pages made of a loaded entry and its lines.
+enum class AcJournalPage { edit, clone, cloneReversed };
+// Pushes such a page over `context`.
+using AcJournalPageOpener = std::function<void(QWidget *context, const JournalEntry &entry, std::vector<JournalLine> lines, AcJournalPage page)>;
+
 struct AcLinks {
     std::map<AcLink, AcOpener> pages;
     AcNewDocumentOpener newDocument;
+    AcJournalPageOpener journalPage;
 };
 
 // None unless the module overrides it with its sections' links.
@@ -50,5 +59,7 @@ extern const tk::Provider<AcLinks> acLinksProvider;
 
 tk::Future<std::any> openAcLink(QWidget *context, AcLink link, const QString &id);
 void openNewDocumentLink(QWidget *context, DocumentKind kind);
+// Without the module's opener, a placeholder page under "Journal entry".
+void openJournalPageLink(QWidget *context, const JournalEntry &entry, std::vector<JournalLine> lines, AcJournalPage page);
 
 } // namespace oz::accounting

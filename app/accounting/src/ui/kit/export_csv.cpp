@@ -1,5 +1,6 @@
 #include "accounting/src/ui/kit/export_csv.h"
 
+#include "accounting/src/domain/safe_file_name.h"
 #include "accounting/src/ui/kit/ac_toast.h"
 #include "accounting/src/ui/kit/whole_file.h"
 
@@ -14,6 +15,7 @@ namespace oz::accounting {
 QCoro::Task<> exportCsv(QWidget *context, QString fileName, std::vector<AcCsvRow> rows)
 {
     const QPointer<QWidget> page(context);
+    fileName = safeFileName(std::move(fileName));
     if (!fileName.endsWith(QStringLiteral(".csv")))
         fileName += QStringLiteral(".csv");
     std::optional<QString> path;

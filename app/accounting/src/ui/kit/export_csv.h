@@ -1,6 +1,6 @@
 #pragma once
-// The export of an accounting list: the system's save dialog with the name (".csv" added when
-// missing) and one "CSV" file type, then the rows written as acCsvBytes through a save file, so
+// The export of an accounting list: the system's save dialog with the name (made safe as one
+// file, safeFileName, and ".csv" added when missing) and one "CSV" file type, then the rows written as acCsvBytes through a save file, so
 // a file already there stays whole unless the new one was written completely. A cancel does
 // nothing; a failure of the dialog or of the write shows "Couldn't export: " and the reason;
 // success shows "Exported to " and the path, while `context` is still there. Callers put their

@@ -1,5 +1,6 @@
 #include "accounting/src/ui/pdf/print_or_preview_pdf.h"
 
+#include "accounting/src/domain/safe_file_name.h"
 #include "accounting/src/ui/kit/whole_file.h"
 
 #include <toolkit/channels/host_channels.h>
@@ -25,9 +26,7 @@ const QString kPrintFolder = QStringLiteral("ozmira-print");
 
 QString printFileName(const QString &name)
 {
-    QString safe = name;
-    for (const QChar unsafe : QStringLiteral("\\/:*?\"<>|"))
-        safe.replace(unsafe, QLatin1Char('-'));
+    QString safe = safeFileName(name);
     if (!safe.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
         safe += QStringLiteral(".pdf");
     return safe;

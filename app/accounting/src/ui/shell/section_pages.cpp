@@ -2,6 +2,8 @@
 
 #include "accounting/src/ui/kit/ac_routes.h"
 #include "accounting/src/ui/kit/ac_scope.h"
+#include "accounting/src/ui/screens/accounts/account_ledger_screen.h"
+#include "accounting/src/ui/screens/accounts/chart_of_accounts_screen.h"
 #include "accounting/src/ui/screens/contacts/contact_detail_screen.h"
 #include "accounting/src/ui/screens/contacts/contacts_screen.h"
 #include "accounting/src/ui/screens/documents/allocate_dialog.h"
@@ -12,6 +14,7 @@
 #include "accounting/src/ui/screens/documents/on_account_panel.h"
 #include "accounting/src/ui/screens/documents/pending_screens.h"
 #include "accounting/src/ui/screens/journals_screen/journal_entry_dialog.h"
+#include "accounting/src/ui/screens/journals_screen/manual_journal_screen.h"
 #include "accounting/src/ui/screens/purchase_orders/purchase_order_view_screen.h"
 #include "accounting/src/ui/screens/setup/setup_screen.h"
 #include "components/screen_placeholder.h"
@@ -60,6 +63,8 @@ QWidget *sectionRootPage(tk::Ref ref, AcSection section)
         return new DocumentsScreen(std::move(ref), section == AcSection::sales);
     case AcSection::contacts:
         return new ContactsScreen(std::move(ref));
+    case AcSection::accounts:
+        return new ChartOfAccountsScreen(std::move(ref));
     default:
         // Still to be built: quotes by the sales screens, the rest by the
         // purchasing and ledger screens.
@@ -84,6 +89,21 @@ AcLinks sectionLinks()
     };
     links.pages[AcLink::journalEntry] = [](QWidget *context, const QString &id) { return showJournalEntry(context, id); };
     links.pages[AcLink::purchaseOrder] = [](QWidget *context, const QString &id) { return openPurchaseOrder(context, id); };
+    links.pages[AcLink::accountLedger] = [](QWidget *context, const QString &id) {
+        const std::optional<tk::Ref> ref = acScopeOf(context);
+        if (!ref)
+            throw std::logic_error("an account's ledger opens only inside the accounting module");
+        return pushAcPage(context, new AccountLedgerScreen(*ref, id));
+    };
+    links.journalPage = [](QWidget *context, const JournalEntry &entry, std::vector<JournalLine> lines, AcJournalPage page) {
+        const std::optional<tk::Ref> ref = acScopeOf(context);
+        if (!ref)
+            throw std::logic_error("a journal opens only inside the accounting module");
+        ManualJournalScreenParams params = page == AcJournalPage::edit
+                                               ? ManualJournalScreenParams::edit(entry, std::move(lines))
+                                               : ManualJournalScreenParams::cloneOf(entry, std::move(lines), page == AcJournalPage::cloneReversed);
+        (void)pushAcPage(context, new ManualJournalScreen(*ref, std::move(params)));
+    };
     links.newDocument = [](QWidget *context, DocumentKind kind) { openNewDocument(context, kind); };
     return links;
 }

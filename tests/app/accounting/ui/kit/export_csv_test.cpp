@@ -108,6 +108,14 @@ TEST_F(ExportCsvTest, TheRowsGoToTheChosenFileUnderTheSuggestedName)
     EXPECT_EQ(host.fileDialogs()[1].suggestedName, "y.csv");
 }
 
+TEST_F(ExportCsvTest, ASuggestedNameNeverNamesAFolderOrADrive)
+{
+    host.setSavePath(std::nullopt);
+    oz::test::waitForTask(exportCsv(page, R"(ledger-A/1\2:3*?"<>|)", {{"a"}}));
+    ASSERT_EQ(host.fileDialogs().size(), 1);
+    EXPECT_EQ(host.fileDialogs()[0].suggestedName, "ledger-A-1-2-3------.csv");
+}
+
 TEST_F(ExportCsvTest, ACancelWritesAndShowsNothing)
 {
     host.setSavePath(std::nullopt);

@@ -10,8 +10,9 @@
 #include "accounting/src/ui/kit/ac_menu_button.h"
 #include "accounting/src/ui/kit/ac_routes.h"
 #include "accounting/src/ui/kit/ac_table.h"
+#include "accounting/src/ui/kit/journal_entry_actions.h"
 #include "accounting/src/ui/screens/journals_screen/manual_journal_screen.h"
-#include "accounting/src/ui/screens/journals_screen/reverse_journal.h"
+#include "accounting/src/ui/kit/reverse_journal.h"
 
 #include <toolkit/async/guarded.h>
 #include <toolkit/async/launch.h>
@@ -30,11 +31,6 @@ AcCell entryAmountCell(const Money &money, qint64 minor)
 }
 
 } // namespace
-
-bool isAmendableEntry(const JournalEntry &entry)
-{
-    return entry.source == JournalSource::manual && entry.status == EntryStatus::posted && !entry.reversalOfId;
-}
 
 JournalEntryDialog::JournalEntryDialog(tk::Ref ref, QString entryId, QPointer<QWidget> opener)
     : m_ref(std::move(ref)), m_entryId(std::move(entryId)), m_opener(std::move(opener)),

@@ -35,9 +35,6 @@ class AcButton;
 class AcDialog;
 class AcMenuButton;
 
-// A manual journal, posted, and not itself a reversal: the one kind that is edited or reversed.
-[[nodiscard]] bool isAmendableEntry(const JournalEntry &entry);
-
 // Makes the AcDialog it then belongs to, and drives it.
 class JournalEntryDialog final : public QObject
 {

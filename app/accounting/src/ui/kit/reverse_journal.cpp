@@ -1,4 +1,4 @@
-#include "accounting/src/ui/screens/journals_screen/reverse_journal.h"
+#include "accounting/src/ui/kit/reverse_journal.h"
 
 #include "accounting/src/providers/accounting_scope.h"
 #include "accounting/src/services/books.h"
