@@ -13,6 +13,7 @@
 #include "accounting/src/ui/screens/documents/pending_screens.h"
 #include "accounting/src/ui/screens/journals_screen/journal_entry_dialog.h"
 #include "accounting/src/ui/screens/setup/setup_screen.h"
+#include "accounting/src/ui/screens/tax/tax_screen.h"
 #include "components/screen_placeholder.h"
 
 #include <QPointer>
@@ -59,6 +60,8 @@ QWidget *sectionRootPage(tk::Ref ref, AcSection section)
         return new DocumentsScreen(std::move(ref), section == AcSection::sales);
     case AcSection::contacts:
         return new ContactsScreen(std::move(ref));
+    case AcSection::tax:
+        return new TaxScreen(std::move(ref));
     default:
         // Still to be built: quotes by the sales screens, the rest by the
         // purchasing and ledger screens.
