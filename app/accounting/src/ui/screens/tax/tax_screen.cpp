@@ -177,6 +177,9 @@ void TaxScreen::placeBody(const BookSettings &settings)
         for (QWidget *shown : std::initializer_list<QWidget *>{m_returns, m_codes, m_compliance})
             if (shown)
                 discardLater(shown);
+        m_returns = nullptr;
+        m_codes = nullptr;
+        m_compliance = nullptr;
         switch (m_tab) {
         case TaxTab::returns:
             m_returns = new TaxReturnsPane(m_ref, [this](const DateSpan &span) { choosePeriod(span); });
