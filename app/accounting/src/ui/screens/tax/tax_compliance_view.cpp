@@ -55,6 +55,14 @@ QWidget *regimeRule(const QString &rule)
     return row;
 }
 
+// A panel caps its height at its hint, which counts each paragraph on one line; here it takes
+// the height its width asks for, so wrapped details and rules never scroll inside it: the tab
+// scrolls as a whole.
+void takeWrappedHeight(QWidget *panel)
+{
+    panel->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+}
+
 } // namespace
 
 TaxComplianceView::TaxComplianceView(tk::Ref ref, BookSettings settings, QWidget *parent)
@@ -108,6 +116,7 @@ QWidget *TaxComplianceView::checksPanel()
                                .subtitle = QStringLiteral("Controls that keep the books audit-ready"),
                                .child = body});
     panel->setObjectName(QStringLiteral("complianceChecks"));
+    takeWrappedHeight(panel);
     return panel;
 }
 
@@ -163,6 +172,7 @@ QWidget *TaxComplianceView::rulesPanel() const
                                .subtitle = regime.authority,
                                .child = body});
     panel->setObjectName(QStringLiteral("complianceRules"));
+    takeWrappedHeight(panel);
     return panel;
 }
 
