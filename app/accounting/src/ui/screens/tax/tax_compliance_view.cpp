@@ -58,7 +58,7 @@ QWidget *regimeRule(const QString &rule)
 // A panel caps its height at its hint, which counts each paragraph on one line; here it takes
 // the height its width asks for, so wrapped details and rules never scroll inside it: the tab
 // scrolls as a whole.
-void takeWrappedHeight(QWidget *panel)
+void takeComplianceHeight(QWidget *panel)
 {
     panel->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
 }
@@ -116,7 +116,7 @@ QWidget *TaxComplianceView::checksPanel()
                                .subtitle = QStringLiteral("Controls that keep the books audit-ready"),
                                .child = body});
     panel->setObjectName(QStringLiteral("complianceChecks"));
-    takeWrappedHeight(panel);
+    takeComplianceHeight(panel);
     return panel;
 }
 
@@ -172,7 +172,7 @@ QWidget *TaxComplianceView::rulesPanel() const
                                .subtitle = regime.authority,
                                .child = body});
     panel->setObjectName(QStringLiteral("complianceRules"));
-    takeWrappedHeight(panel);
+    takeComplianceHeight(panel);
     return panel;
 }
 

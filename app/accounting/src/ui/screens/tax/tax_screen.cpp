@@ -25,7 +25,7 @@ namespace {
 // above the return.
 constexpr int kTaxBodyPhoneHeight = 760;
 
-void discardLater(QWidget *widget)
+void discardTaxViewLater(QWidget *widget)
 {
     // The pressed control may be inside: the old view goes on the next turn.
     widget->hide();
@@ -145,7 +145,7 @@ void TaxScreen::placeHeader(const BookSettings &settings)
     auto *header = new AcPageHeader({.title = QStringLiteral("Tax & compliance"), .subtitle = subtitle, .actions = std::move(actions)});
     header->setObjectName(QStringLiteral("taxHeader"));
     if (m_header)
-        discardLater(m_header);
+        discardTaxViewLater(m_header);
     m_column->insertWidget(0, header);
     m_header = header;
     m_subtitle = subtitle;
@@ -162,7 +162,7 @@ void TaxScreen::placeTabs(const BookSettings &settings)
                                              [this](const TaxTab &tab) { setTab(tab); });
         tabs->setObjectName(QStringLiteral("taxTabs"));
         if (m_tabs)
-            discardLater(m_tabs);
+            discardTaxViewLater(m_tabs);
         // Under the header and the figures.
         m_column->insertWidget(2, tabs);
         m_tabs = tabs;
@@ -176,7 +176,7 @@ void TaxScreen::placeBody(const BookSettings &settings)
     if (m_bodyTab != m_tab) {
         for (QWidget *shown : std::initializer_list<QWidget *>{m_returns, m_codes, m_compliance})
             if (shown)
-                discardLater(shown);
+                discardTaxViewLater(shown);
         m_returns = nullptr;
         m_codes = nullptr;
         m_compliance = nullptr;
