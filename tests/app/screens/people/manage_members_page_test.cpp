@@ -17,7 +17,7 @@
 #include "screens/people/member_detail_panel.h"
 #include "screens/people/member_grid.h"
 #include "screens/people/member_table.h"
-#include "screens/people/members_empty_state.h"
+#include "screens/people/directory_empty_state.h"
 #include "tests/app/core/testing/platform_look_scope.h"
 #include "tests/app/providers/session_clients.h"
 #include "tests/app/screens/people/people_fixtures.h"
@@ -236,14 +236,14 @@ TEST_F(ManageMembersPageTest, EachChangeRaisesItsToastUnlessTeamUpdatesAreOff)
 TEST_F(ManageMembersPageTest, TheEmptyStatesInBothLooks)
 {
     open(tk::Json::array());
-    auto *empty = qobject_cast<MembersEmptyState *>(page->frame()->body());
+    auto *empty = qobject_cast<DirectoryEmptyState *>(page->frame()->body());
     ASSERT_TRUE(empty);
     EXPECT_FALSE(empty->filtered());
     snapshot(page, QStringLiteral("people/members_empty"));
     pushChange("created", "m1", memberRecord("m1", "Ada Admin", "ada@print.example", "admin"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return qobject_cast<MemberTable *>(page->frame()->body()) != nullptr; }, 5000));
     page->toolbar()->searchField()->setText("nobody");
-    empty = qobject_cast<MembersEmptyState *>(page->frame()->body());
+    empty = qobject_cast<DirectoryEmptyState *>(page->frame()->body());
     ASSERT_TRUE(empty);
     EXPECT_TRUE(empty->filtered());
     empty->findChild<QAbstractButton *>(QStringLiteral("clearFilters"))->click();

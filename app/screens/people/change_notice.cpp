@@ -1,0 +1,14 @@
+#include "screens/people/change_notice.h"
+
+#include "providers/settings_device_provider.h"
+
+namespace oz::people {
+
+void raiseChangeNotice(const tk::Ref &ref, NotificationTopic topic, const ChangeNotice &notice)
+{
+    if (!ref.read(notificationPrefsProvider)->isEnabled(topic))
+        return;
+    AppToast::show(QString::fromUtf8(notice.text), notice.tone, {.duration = std::nullopt, .icon = notice.icon, .subtitle = {}});
+}
+
+} // namespace oz::people
