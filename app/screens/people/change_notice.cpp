@@ -1,7 +1,5 @@
 #include "screens/people/change_notice.h"
 
-#include "providers/settings_device_provider.h"
-
 namespace oz::people {
 
 void raiseChangeNotice(const tk::Ref &ref, NotificationTopic topic, const ChangeNotice &notice)

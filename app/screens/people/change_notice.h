@@ -2,7 +2,7 @@
 // The toast a people directory raises for a pushed change of one of its records, whoever made
 // it, unless the user turned that directory's alert topic off.
 #include "components/toast/app_toast.h"
-#include "core/services/notification_topic.h"
+#include "providers/settings_device_provider.h"
 
 #include <toolkit/state/ref.h>
 

@@ -4,13 +4,8 @@
 // client updates are off, the user's own saves included.
 #include "components/form_kit/error_view.h"
 #include "components/role_button.h"
-#include "components/toast/app_toast.h"
 #include "components/toast/toast_manager.h"
-#include "core/app_routes/root_key_providers.h"
-#include "core/models/current_user.h"
-#include "core/services/notification_prefs.h"
 #include "providers/company_provider.h"
-#include "providers/settings_device_provider.h"
 #include "screens/people/client_detail_page.h"
 #include "screens/people/client_detail_panel.h"
 #include "screens/people/client_grid.h"
@@ -20,26 +15,20 @@
 #include "screens/people/directory_empty_state.h"
 #include "screens/people/directory_frame.h"
 #include "screens/people/directory_header.h"
-#include "screens/people/directory_toolbar.h"
 #include "screens/people/loading_table.h"
 #include "screens/people/sheet_text_field.h"
 #include "screens/people/table_heading.h"
 #include "tests/app/core/testing/platform_look_scope.h"
-#include "tests/app/providers/session_clients.h"
 #include "tests/app/screens/people/client_fixtures.h"
-#include "tests/app/screens/people/people_fixtures.h"
+#include "tests/app/screens/people/directory_page_session.h"
 #include "tests/support/snapshot.h"
 
 #include <toolkit/navigation/navigator.h>
-#include <toolkit/state/provider_container.h>
 
 #include <QAbstractButton>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
-#include <QVBoxLayout>
-
-#include <memory>
 
 namespace oz::test {
 namespace {
@@ -59,30 +48,9 @@ tk::Json clientsOnFile()
                             companyRecord("c5", "Echo Outdoor", {{"industry", "Hospitality"}, {"createdAt", "2025-09-09T10:00:00Z"}})});
 }
 
-class ClientsPageTest : public SessionClients
+class ClientsPageTest : public DirectoryPageSession
 {
 protected:
-    void SetUp() override
-    {
-        SessionClients::SetUp();
-        CurrentUser::set(signedInAs("admin"));
-        session = std::make_unique<tk::ProviderContainer>(std::vector<tk::Override>{notificationPrefsProvider.overrideWithValue(&prefs)});
-        navigator = new tk::Navigator(session->read(navigatorKeyProvider), {}, &window);
-        AppToast::init(session->read(navigatorKeyProvider));
-        auto *layout = new QVBoxLayout(&window);
-        layout->setContentsMargins(0, 0, 0, 0);
-        layout->addWidget(navigator);
-        window.resize(1280, 720);
-        window.show();
-    }
-    void TearDown() override
-    {
-        ToastManager::instance().dismiss();
-        delete navigator;
-        session.reset();
-        CurrentUser::clear();
-    }
-
     // The page on the navigator once the channel is up; it has asked for the list.
     ClientsPage *openAsking()
     {
@@ -112,37 +80,13 @@ protected:
 
     void pushChange(const char *type, const char *companyId, tk::Json company = nullptr)
     {
-        tk::Json change{{"type", type}, {"companyId", companyId}, {"timestamp", "2026-01-05T10:00:00Z"}};
-        if (!company.is_null())
-            change["company"] = std::move(company);
-        ASSERT_TRUE(peer.emitEvent(QStringLiteral("/companies"), QStringLiteral("company:changed"), tk::Json::array({change})));
-    }
-
-    [[nodiscard]] int eventsSent(const char *event, const char *companyId) const
-    {
-        int count = 0;
-        for (const tk::Json &record : peer.records())
-            count += record.value("type", std::string()) == "event" && record.value("event", std::string()) == event
-                     && record.dump().find(companyId) != std::string::npos;
-        return count;
-    }
-
-    void widen(int width)
-    {
-        window.resize(width, 720);
-        QCoreApplication::processEvents();
+        DirectoryPageSession::pushChange("/companies", "company:changed", "companyId", type, companyId, "company", std::move(company));
     }
 
     [[nodiscard]] DirectoryHeader *header() const { return page->frame()->findChild<DirectoryHeader *>(); }
     [[nodiscard]] ClientTable *table() const { return qobject_cast<ClientTable *>(page->frame()->body()); }
 
-    [[nodiscard]] QStringList chips() const
-    {
-        QStringList labels;
-        for (const DirectoryChip *chip : page->toolbar()->chips())
-            labels << chip->entry().label + " " + QString::number(chip->entry().count) + (chip->selected() ? "*" : "");
-        return labels;
-    }
+    [[nodiscard]] QStringList chips() const { return chipsOf(*page->toolbar()); }
 
     void tapChip(const QString &label)
     {
@@ -179,10 +123,6 @@ protected:
         QCoreApplication::processEvents();
     }
 
-    NotificationPrefs prefs;
-    std::unique_ptr<tk::ProviderContainer> session;
-    QWidget window;
-    tk::Navigator *navigator = nullptr;
     ClientsPage *page = nullptr;
 };
 
