@@ -21,7 +21,7 @@
 namespace oz::people {
 namespace {
 
-std::vector<DirectoryChipEntry> clientChips(const ClientsDirectoryValues &values)
+std::vector<DirectoryChipEntry> clientStatusChips(const ClientsDirectoryValues &values)
 {
     const auto chip = [&](FilterStatus status, const char *label, std::optional<QRgb> dot) {
         return DirectoryChipEntry{.key = nameText(status), .label = QString::fromLatin1(label), .count = values.count(status), .dot = dot};
@@ -101,7 +101,7 @@ void ClientsPage::render()
 {
     const ClientsDirectoryValues values = clientsDirectoryValues(m_list.companies, m_query);
     renderHeader(static_cast<int>(m_list.companies.size()));
-    toolbar()->render(clientChips(values), nameText(m_query.status), narrow());
+    toolbar()->render(clientStatusChips(values), nameText(m_query.status), narrow());
     renderBody(values);
     renderDetail();
 }
