@@ -15,6 +15,8 @@ enum class ToastIcon {
     addTask,
     // Stock received.
     addCircle,
+    // A client company deactivated: a cross in a circle.
+    cancelCircle,
 };
 
 void paintToastIcon(QPainter &painter, ToastIcon icon, const QRectF &box, const QColor &color);

@@ -43,6 +43,7 @@ struct DirectoryHeaderParams {
     bool narrow = false;
     QString actionLabel;      // wide
     QString shortActionLabel; // narrow
+    friend bool operator==(const DirectoryHeaderParams &, const DirectoryHeaderParams &) = default;
 };
 
 class DirectoryHeader final : public QWidget

@@ -63,6 +63,12 @@ void DirectoryToolbar::clearSearch()
     m_search->clear();
 }
 
+void DirectoryToolbar::setSearchWidth(int width)
+{
+    m_searchWidth = width;
+    arrange(m_narrow);
+}
+
 std::vector<DirectoryChip *> DirectoryToolbar::chips() const
 {
     std::vector<DirectoryChip *> found;
@@ -122,7 +128,7 @@ void DirectoryToolbar::arrange(bool narrow)
         m_layout->setDirection(QBoxLayout::LeftToRight);
         m_layout->setContentsMargins(16, 0, 16, 0);
         m_layout->setSpacing(12);
-        m_search->setFixedSize(kSearchWidth, kToolbarWideSearchHeight);
+        m_search->setFixedSize(m_searchWidth, kToolbarWideSearchHeight);
         m_layout->addWidget(m_chipScroll, 1);
         m_layout->addWidget(m_search);
         setFixedHeight(kWideHeight);

@@ -1,8 +1,8 @@
 #pragma once
 // The row under a people directory's header: its chips in a row that scrolls sideways when
 // short of room and a search field (a search icon before the text, a clear button after it
-// while it holds text). Wide: 48 high, the chips at the left and the field 240 wide at the
-// right; narrow: the field above the chips. It keeps the field (and its focus) through every
+// while it holds text). Wide: 48 high, the chips at the left and the field (240 wide unless the
+// directory says otherwise) at the right; narrow: the field above the chips. It keeps the field (and its focus) through every
 // render; the chips are built again when what they show changes.
 #include "components/screen_theme.h"
 #include "screens/people/directory_chip.h"
@@ -38,6 +38,8 @@ public:
     void render(std::vector<DirectoryChipEntry> chips, const QString &selectedKey, bool narrow);
     // Empties the field (which reports the empty search).
     void clearSearch();
+    // The field's width on a wide window.
+    void setSearchWidth(int width);
 
     [[nodiscard]] QLineEdit *searchField() const { return m_search; }
     [[nodiscard]] QAction *clearAction() const { return m_clear; }
@@ -58,6 +60,7 @@ private:
     QBoxLayout *m_layout;
     std::vector<DirectoryChipEntry> m_chips;
     QString m_selectedKey;
+    int m_searchWidth = kSearchWidth;
     bool m_narrow = false;
     bool m_rendered = false;
 };

@@ -1,7 +1,8 @@
 #pragma once
 // A signed-in session whose realtime clients meet the real socket.io peer: the token a sign-in
 // stored is in the credential store, and "API_URL" names the peer, so the session's client
-// providers connect to it as they would to the server.
+// providers connect to it as they would to the server. The peer hands plain HTTP requests on
+// to the transport's server, where a page's REST calls are answered.
 #include "core/api/api_client.h"
 #include "core/services/dot_env.h"
 #include "tests/app/core/testing/transport_fixture.h"
@@ -47,7 +48,7 @@ protected:
     }
 
     TransportFixture transport;
-    SocketIoPeer peer{{.tokens = {kSessionToken}}};
+    SocketIoPeer peer{{.tokens = {kSessionToken}, .forwardHttpTo = transport.server.port()}};
 
 private:
     QTemporaryDir m_env;

@@ -17,10 +17,9 @@
 #include "screens/people/member_detail_panel.h"
 #include "screens/people/member_grid.h"
 #include "screens/people/member_table.h"
-#include "screens/people/members_empty_state.h"
+#include "screens/people/directory_empty_state.h"
 #include "tests/app/core/testing/platform_look_scope.h"
-#include "tests/app/providers/session_clients.h"
-#include "tests/app/screens/people/people_fixtures.h"
+#include "tests/app/screens/people/directory_page_session.h"
 #include "tests/support/snapshot.h"
 
 #include <toolkit/navigation/navigator.h>
@@ -43,30 +42,9 @@ const tk::Json kTeam = tk::Json::array({memberRecord("m1", "Ada Admin", "ada@pri
                                         memberRecord("m2", "Bo Brand", "bo@print.example", "design"),
                                         memberRecord("m3", "Cy Viewer", "cy@print.example", "viewer")});
 
-class ManageMembersPageTest : public SessionClients
+class ManageMembersPageTest : public DirectoryPageSession
 {
 protected:
-    void SetUp() override
-    {
-        SessionClients::SetUp();
-        CurrentUser::set(signedInAs("admin"));
-        session = std::make_unique<tk::ProviderContainer>(std::vector<tk::Override>{notificationPrefsProvider.overrideWithValue(&prefs)});
-        navigator = new tk::Navigator(session->read(navigatorKeyProvider), {}, &window);
-        AppToast::init(session->read(navigatorKeyProvider));
-        auto *layout = new QVBoxLayout(&window);
-        layout->setContentsMargins(0, 0, 0, 0);
-        layout->addWidget(navigator);
-        window.resize(1280, 720);
-        window.show();
-    }
-    void TearDown() override
-    {
-        ToastManager::instance().dismiss();
-        delete navigator;
-        session.reset();
-        CurrentUser::clear();
-    }
-
     // The page on the navigator, its first load answered with `members`.
     ManageMembersPage *open(const tk::Json &members = kTeam)
     {
@@ -85,39 +63,11 @@ protected:
 
     void pushChange(const char *type, const char *memberId, tk::Json member = nullptr)
     {
-        tk::Json change{{"type", type}, {"memberId", memberId}, {"timestamp", "2026-01-05T10:00:00Z"}};
-        if (!member.is_null())
-            change["member"] = std::move(member);
-        ASSERT_TRUE(peer.emitEvent(QStringLiteral("/members"), QStringLiteral("member:changed"), tk::Json::array({change})));
+        DirectoryPageSession::pushChange("/members", "member:changed", "memberId", type, memberId, "member", std::move(member));
     }
 
-    [[nodiscard]] int eventsSent(const char *event, const char *memberId) const
-    {
-        int count = 0;
-        for (const tk::Json &record : peer.records())
-            count += record.value("type", std::string()) == "event" && record.value("event", std::string()) == event
-                     && record.dump().find(memberId) != std::string::npos;
-        return count;
-    }
+    static QStringList chips(const ManageMembersPage &shown) { return chipsOf(*shown.toolbar()); }
 
-    void widen(int width)
-    {
-        window.resize(width, 720);
-        QCoreApplication::processEvents();
-    }
-
-    static QStringList chips(const ManageMembersPage &shown)
-    {
-        QStringList labels;
-        for (const DirectoryChip *chip : shown.toolbar()->chips())
-            labels << chip->entry().label + " " + QString::number(chip->entry().count) + (chip->selected() ? "*" : "");
-        return labels;
-    }
-
-    NotificationPrefs prefs;
-    std::unique_ptr<tk::ProviderContainer> session;
-    QWidget window;
-    tk::Navigator *navigator = nullptr;
     ManageMembersPage *page = nullptr;
 };
 
@@ -236,14 +186,14 @@ TEST_F(ManageMembersPageTest, EachChangeRaisesItsToastUnlessTeamUpdatesAreOff)
 TEST_F(ManageMembersPageTest, TheEmptyStatesInBothLooks)
 {
     open(tk::Json::array());
-    auto *empty = qobject_cast<MembersEmptyState *>(page->frame()->body());
+    auto *empty = qobject_cast<DirectoryEmptyState *>(page->frame()->body());
     ASSERT_TRUE(empty);
     EXPECT_FALSE(empty->filtered());
     snapshot(page, QStringLiteral("people/members_empty"));
     pushChange("created", "m1", memberRecord("m1", "Ada Admin", "ada@print.example", "admin"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return qobject_cast<MemberTable *>(page->frame()->body()) != nullptr; }, 5000));
     page->toolbar()->searchField()->setText("nobody");
-    empty = qobject_cast<MembersEmptyState *>(page->frame()->body());
+    empty = qobject_cast<DirectoryEmptyState *>(page->frame()->body());
     ASSERT_TRUE(empty);
     EXPECT_TRUE(empty->filtered());
     empty->findChild<QAbstractButton *>(QStringLiteral("clearFilters"))->click();

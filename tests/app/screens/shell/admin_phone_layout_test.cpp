@@ -15,6 +15,7 @@
 #include "core/theme/theme_tokens.h"
 #include "screens/materials/desktop_materials_management_screen.h"
 #include "screens/materials/materials_page_header.h"
+#include "screens/people/clients_page.h"
 #include "screens/projects/desktop_projects_screen.h"
 #include "screens/projects/project_table.h"
 #include "screens/projects/projects_header.h"
@@ -176,6 +177,22 @@ TEST_F(AdminShellTest, ThePhoneMaterialsPageHostsTheWorkspaceAndItsReportsPushRe
     ASSERT_TRUE(reports);
     EXPECT_TRUE(reports->findChild<DesktopReportsScreen *>());
     EXPECT_EQ(reports->findChild<MobileBackButton *>()->label(), "Materials") << "back says where it goes";
+}
+
+TEST_F(AdminShellTest, ThePhoneClientsRowPushesTheClientsDirectory)
+{
+    AdminDesktopDashboardScreen *shell = open();
+    ASSERT_TRUE(shell);
+    resizeWindow(390, 844);
+    shell->selectPhoneTab(3);
+    MobileListRow *clients = nullptr;
+    for (MobileListRow *row : shell->phoneLayout()->findChildren<MobileListRow *>())
+        if (row->item().label == "Clients")
+            clients = row;
+    ASSERT_TRUE(clients);
+    clients->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return fixture.navigator->currentPage()->findChild<people::ClientsPage *>() != nullptr; }, 2000));
+    EXPECT_EQ(fixture.navigator->routeNames().last(), "Clients");
 }
 
 TEST_F(AdminShellTest, PhoneTabsShowTheOverviewTheTasksByStageAndTheProjects)

@@ -1,4 +1,4 @@
-#include "screens/people/members_empty_state.h"
+#include "screens/people/directory_empty_state.h"
 
 #include "components/role_button.h"
 #include "screens/people/directory_icons.h"
@@ -18,7 +18,7 @@ constexpr int kEmptyIconSide = 40;
 class EmptyStateIcon final : public QWidget
 {
 public:
-    EmptyStateIcon(bool filtered, ScreenTheme theme) : m_filtered(filtered), m_theme(std::move(theme))
+    EmptyStateIcon(bool filtered, AppIcon icon, ScreenTheme theme) : m_filtered(filtered), m_icon(icon), m_theme(std::move(theme))
     {
         setFixedSize(kEmptyIconSide + 24, kEmptyIconSide + 24);
     }
@@ -36,11 +36,12 @@ protected:
         if (m_filtered)
             paintLineDrawing(painter, directoryIcons::kFilterOff, icon, t.slate400());
         else
-            paintAppIcon(painter, AppIcon::People, icon, t.slate400());
+            paintAppIcon(painter, m_icon, icon, t.slate400());
     }
 
 private:
     bool m_filtered;
+    AppIcon m_icon;
     ScreenTheme m_theme;
 };
 
@@ -61,23 +62,20 @@ QLabel *emptyStateText(const QString &text, int pixelSize, QFont::Weight weight,
 
 } // namespace
 
-MembersEmptyState::MembersEmptyState(bool filtered, std::function<void()> clearFilters, std::function<void()> invite,
-                                     ScreenTheme theme, QWidget *parent)
+DirectoryEmptyState::DirectoryEmptyState(bool filtered, const DirectoryEmptyTexts &texts, std::function<void()> clearFilters,
+                                         std::function<void()> act, ScreenTheme theme, QWidget *parent)
     : QWidget(parent)
     , m_filtered(filtered)
 {
-    setObjectName(QStringLiteral("membersEmptyState"));
+    setObjectName(QStringLiteral("directoryEmptyState"));
     const T t(theme);
     auto *column = new QVBoxLayout(this);
     column->setSpacing(8);
     column->addStretch(1);
-    column->addWidget(new EmptyStateIcon(filtered, theme), 0, Qt::AlignHCenter);
+    column->addWidget(new EmptyStateIcon(filtered, texts.icon, theme), 0, Qt::AlignHCenter);
     column->addSpacing(6);
-    column->addWidget(emptyStateText(filtered ? QStringLiteral("No matching members") : QStringLiteral("No members yet"), 16,
-                                     QFont::DemiBold, t.ink(), "emptyTitle"));
-    column->addWidget(emptyStateText(filtered ? QStringLiteral("Try a different search or role")
-                                              : QStringLiteral("Invite your team to start collaborating"),
-                                     13, QFont::Normal, t.slate500(), "emptyLine"));
+    column->addWidget(emptyStateText(filtered ? texts.filteredTitle : texts.emptyTitle, 16, QFont::DemiBold, t.ink(), "emptyTitle"));
+    column->addWidget(emptyStateText(filtered ? texts.filteredLine : texts.emptyLine, 13, QFont::Normal, t.slate500(), "emptyLine"));
     column->addSpacing(8);
     QAbstractButton *action = nullptr;
     if (filtered) {
@@ -88,8 +86,8 @@ MembersEmptyState::MembersEmptyState(bool filtered, std::function<void()> clearF
         });
         action = clear;
     } else {
-        action = primaryButton({.objectName = QStringLiteral("emptyInvite"), .icon = AppIcon::Plus,
-                                .label = QStringLiteral("Invite member"), .onTap = std::move(invite), .compact = true},
+        action = primaryButton({.objectName = QStringLiteral("emptyAction"), .icon = AppIcon::Plus, .label = texts.actionLabel,
+                                .onTap = std::move(act), .compact = true},
                                theme);
     }
     column->addWidget(action, 0, Qt::AlignHCenter);
