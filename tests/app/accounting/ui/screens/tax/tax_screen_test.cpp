@@ -1,4 +1,5 @@
 #include "accounting/src/data/wire_serializer.h"
+#include "accounting/src/domain/day_text.h"
 #include "accounting/src/providers/ac_section.h"
 #include "accounting/src/providers/shell_providers.h"
 #include "accounting/src/ui/kit/ac_kpi_strip.h"
