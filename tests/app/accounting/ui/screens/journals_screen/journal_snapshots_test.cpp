@@ -1,4 +1,5 @@
 #include "accounting/src/ui/kit/ac_autocomplete_field.h"
+#include "accounting/src/ui/kit/ac_button.h"
 #include "accounting/src/ui/kit/ac_colors.h"
 #include "accounting/src/ui/kit/ac_dialog.h"
 #include "accounting/src/ui/screens/journals_screen/journal_entry_dialog.h"
