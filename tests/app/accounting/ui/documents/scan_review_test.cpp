@@ -3,38 +3,16 @@
 #include "accounting/src/ui/screens/documents/scan_review_panel.h"
 #include "accounting/src/ui/screens/documents/scanned_document_panel.h"
 #include "accounting/src/ui/screens/documents/scanned_page.h"
+#include "tests/app/accounting/ui/documents/scanned_pdf.h"
 #include "tests/support/wait_for.h"
 
-#include <QBuffer>
 #include <QLabel>
-#include <QPageSize>
-#include <QPainter>
-#include <QPdfWriter>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
 namespace oz::accounting {
 namespace {
-
-// A PDF of `pages` pages, each with its number in large type.
-QByteArray numberedPdf(int pages)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QPdfWriter writer(&buffer);
-    writer.setPageSize(QPageSize(QPageSize::A6));
-    QPainter painter(&writer);
-    for (int page = 1; page <= pages; ++page) {
-        if (page > 1)
-            writer.newPage();
-        painter.setFont(QFont(QString(), 48));
-        painter.drawText(QRect(0, 0, writer.width(), writer.height()), Qt::AlignCenter, QString::number(page));
-    }
-    painter.end();
-    return bytes;
-}
 
 QStringList checkMessages(const ScanReviewPanel &panel)
 {
@@ -93,7 +71,7 @@ TEST(ScanReviewPanel, AMediumReadingOnceWithoutChecksShowsOnlyItsHeadlineAndTheS
 
 TEST(ScannedPages, APdfShowsItsPagesAsTheyAreDrawnAndADamagedOneSaysSo)
 {
-    PdfPages four({.name = "bill.pdf", .mimeType = "application/pdf", .data = numberedPdf(4)});
+    PdfPages four({.name = "bill.pdf", .mimeType = "application/pdf", .data = documents_test::numberedPdf(4)});
     ASSERT_TRUE(QTest::qWaitFor([&four] { return four.pages().size() == 4; }, 10000));
     EXPECT_FALSE(four.hasFailed());
     for (const ScannedPage *page : four.pages())
@@ -109,7 +87,7 @@ TEST(ScannedPages, APdfShowsItsPagesAsTheyAreDrawnAndADamagedOneSaysSo)
 
 TEST(ScannedPages, APanelThatGoesWhileDrawingDropsTheRest)
 {
-    auto *panel = new ScannedDocumentPanel({{.name = "bill.pdf", .mimeType = "application/pdf", .data = numberedPdf(40)}});
+    auto *panel = new ScannedDocumentPanel({{.name = "bill.pdf", .mimeType = "application/pdf", .data = documents_test::numberedPdf(40)}});
     ASSERT_TRUE(QTest::qWaitFor([panel] { return !panel->findChildren<ScannedPage *>().isEmpty(); }, 10000));
     EXPECT_LT(panel->findChildren<ScannedPage *>().size(), 40) << "pages come one by one";
     delete panel;
