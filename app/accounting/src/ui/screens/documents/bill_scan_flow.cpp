@@ -125,7 +125,7 @@ QCoro::Task<std::optional<std::vector<ScanUpload>>> pickPagesOnPhone(QWidget *co
     std::vector<SheetOption<PageSource>> sources{
         {.value = PageSource::camera, .label = QStringLiteral("Take photos"), .icon = QStringLiteral("📷")},
         {.value = PageSource::library, .label = QStringLiteral("Choose from photos"), .icon = QStringLiteral("🖼")},
-        {.value = PageSource::file, .label = QStringLiteral("Choose a PDF or file"), .icon = QStringLiteral("📄")}};
+        {.value = PageSource::file, .label = QStringLiteral("Choose a PDF or file"), .icon = QStringLiteral("🗎")}};
     tk::Future<std::optional<PageSource>> choosing =
         showAdaptiveOptions<PageSource>(context, std::move(sources), QStringLiteral("Scan purchase invoice"));
     const std::optional<PageSource> source = co_await tk::guarded(context, std::move(choosing));
