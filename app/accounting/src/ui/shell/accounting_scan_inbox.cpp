@@ -6,6 +6,7 @@
 #include "accounting/src/providers/accounting_scope.h"
 #include "accounting/src/services/bill_scan_service.h"
 #include "accounting/src/services/books.h"
+#include "accounting/src/ui/kit/ac_appearance.h"
 #include "accounting/src/ui/kit/ac_scope.h"
 #include "accounting/src/ui/kit/ac_toast.h"
 
@@ -78,6 +79,8 @@ AccountingScanInbox::AccountingScanInbox(std::optional<AccountingSession> sessio
     : QWidget(parent), m_session(std::move(session)), m_child(child)
 {
     setObjectName(QStringLiteral("accountingScanInbox"));
+    // Its dialogs open over the desktop, outside any module: the palette follows the look here too.
+    new AcAppearance(this);
     m_child->setParent(this);
     connectBooks();
 }

@@ -123,11 +123,10 @@ TEST_F(AccountingScanInboxTest, ARelayedScanIsOfferedWithWhatWasReadAndABadOneIs
         if (read) {
             for (const bool dark : {false, true}) {
                 oz::test::PlatformLookScope look(dark);
-                AcColors::setDark(dark);
                 oz::test::runUntilIdle();
+                EXPECT_TRUE(oz::test::waitForAnimationsToEnd(navigator));
                 EXPECT_FALSE(oz::test::snapshot(&navigator, QString("accounting/scan_received_") + (dark ? "dark" : "light")).isEmpty());
             }
-            AcColors::setDark(false);
         }
         dialog->findChild<AcButton *>(QStringLiteral("scanDismiss"))->click();
         EXPECT_TRUE(QTest::qWaitFor([this] { return navigator.overlay()->findChildren<AcDialog *>().isEmpty(); }, 5000));
