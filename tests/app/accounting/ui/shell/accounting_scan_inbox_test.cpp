@@ -3,6 +3,8 @@
 #include "accounting/src/ui/kit/ac_colors.h"
 #include "accounting/src/ui/kit/ac_dialog.h"
 #include "accounting/src/ui/kit/ac_toast.h"
+#include "accounting/src/providers/shell_providers.h"
+#include "accounting/src/ui/shell/accounting_module.h"
 #include "accounting/src/ui/shell/accounting_scan_inbox.h"
 #include "accounting/src/ui/shell/scan_received_dialog.h"
 #include "tests/app/accounting/ui/books_peer.h"
@@ -136,6 +138,40 @@ TEST_F(AccountingScanInboxTest, ARelayedScanIsOfferedWithWhatWasReadAndABadOneIs
     EXPECT_TRUE(QTest::qWaitFor([] { return shownAcToast() != nullptr; }, 5000));
     EXPECT_EQ(shownAcToast()->message(), "A scan from your phone couldn't be opened.");
     EXPECT_TRUE(navigator.overlay()->findChildren<AcDialog *>().isEmpty());
+}
+
+TEST_F(AccountingScanInboxTest, ReviewBillHandsTheScanToTheOpenModuleOfItsOrganizationOrOpensOne)
+{
+    // Books not set up yet: the module shows its setup page and keeps the scan pending.
+    books.answer(QStringLiteral("settings.load"), test::settingsResult(false));
+    inbox->setSession(books.session());
+    ASSERT_TRUE(QTest::qWaitFor([this] { return books.connections() == 1; }, 5000));
+    const auto modules = [this] { return navigator.findChildren<AccountingModule *>(); };
+    for (const QString &openFor : {QStringLiteral("org-1"), QStringLiteral("org-2")}) {
+        SCOPED_TRACE(openFor.toStdString());
+        auto *open = new AccountingModule(books.session(openFor));
+        navigator.push(open, QStringLiteral("/accounting"));
+        ASSERT_TRUE(books.emitScan(relayedScan(2, true)));
+        AcDialog *dialog = waitForDialog();
+        ASSERT_NE(dialog, nullptr);
+        dialog->findChild<AcButton *>(QStringLiteral("scanReviewBill"))->click();
+        const bool sameOrganization = openFor == QStringLiteral("org-1");
+        if (sameOrganization) {
+            EXPECT_TRUE(QTest::qWaitFor([&] { return open->container().read(pendingScanProvider).has_value(); }, 5000));
+            EXPECT_EQ(modules().size(), 1) << "no second module";
+            const std::optional<BillScan> handed = open->container().read(pendingScanProvider);
+            ASSERT_TRUE(handed);
+            EXPECT_EQ(handed->reference, "SUP-4471");
+            EXPECT_EQ(handed->pages.size(), 2u);
+        } else {
+            ASSERT_TRUE(QTest::qWaitFor([&] { return modules().size() == 2; }, 5000));
+            AccountingModule *pushed = modules().last() == open ? modules().first() : modules().last();
+            EXPECT_EQ(pushed->session().organizationId, "org-1");
+            EXPECT_EQ(pushed->container().read(pendingScanProvider)->reference, "SUP-4471");
+        }
+        navigator.popUntilFirst();
+        oz::test::runUntilIdle();
+    }
 }
 
 TEST(ScanReceivedSubtitle, CountsPagesInTheirNumber)
