@@ -1,5 +1,6 @@
 #include "runner/generated_plugin_registrant.h"
 
+#include "runner/plugins/camera_plugin.h"
 #include "runner/plugins/file_selector_plugin.h"
 #include "runner/plugins/package_info_plugin.h"
 #include "runner/plugins/path_provider_plugin.h"
@@ -35,6 +36,7 @@ const QList<GeneratedPlugin> kPlugins = {
     {QStringLiteral("SelfUpdaterPlugin"), &SelfUpdaterPlugin::registerWith},
     {QStringLiteral("FilePickerPlugin"), unimplemented(QStringLiteral("ozmira/file_picker"))},
     {QStringLiteral("FileSelectorPlugin"), &FileSelectorPlugin::registerWith},
+    {QStringLiteral("CameraPlugin"), &CameraPlugin::registerWith},
     {QStringLiteral("TextRecognitionPlugin"), &TextRecognitionPlugin::registerWith},
     {QStringLiteral("NativeControlsPlugin"), unimplemented(QStringLiteral("ozmira/native_controls"))},
     {QStringLiteral("WindowUtilsPlugin"), unimplemented(QStringLiteral("ozmira/window_utils"))},

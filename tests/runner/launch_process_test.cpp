@@ -21,7 +21,7 @@
 namespace {
 
 const QStringList kPluginOrder = {
-    "SystemColorsPlugin", "SelfUpdaterPlugin",   "FilePickerPlugin",  "FileSelectorPlugin",    "TextRecognitionPlugin",
+    "SystemColorsPlugin", "SelfUpdaterPlugin",   "FilePickerPlugin",  "FileSelectorPlugin", "CameraPlugin", "TextRecognitionPlugin",
     "NativeControlsPlugin", "WindowUtilsPlugin", "BarcodeScannerPlugin", "PackageInfoPlugin",  "PathProviderPlugin",
     "PrintingPlugin",     "ScreenPlugin",        "PreferencesPlugin", "SqliteLibrariesPlugin", "UrlLauncherPlugin",
     "VideoPlayerPlugin",  "WindowManagerPlugin"};

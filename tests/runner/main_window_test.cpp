@@ -42,7 +42,7 @@ TEST(MainWindow, IsNeitherShownNorTitledByTheRunner)
 TEST(MainWindow, RegistersThePluginsWithItsView)
 {
     const QStringList expected = {
-        "SystemColorsPlugin", "SelfUpdaterPlugin", "FilePickerPlugin", "FileSelectorPlugin", "TextRecognitionPlugin",
+        "SystemColorsPlugin", "SelfUpdaterPlugin", "FilePickerPlugin", "FileSelectorPlugin", "CameraPlugin", "TextRecognitionPlugin",
         "NativeControlsPlugin", "WindowUtilsPlugin", "BarcodeScannerPlugin", "PackageInfoPlugin", "PathProviderPlugin",
         "PrintingPlugin", "ScreenPlugin", "PreferencesPlugin", "SqliteLibrariesPlugin", "UrlLauncherPlugin",
         "VideoPlayerPlugin", "WindowManagerPlugin"};

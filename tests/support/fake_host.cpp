@@ -11,7 +11,7 @@ namespace {
 
 const QStringList kAnsweredChannels = {tk::host::kPreferences, tk::host::kPathProvider, tk::host::kWindowManager,
                                        tk::host::kPackageInfo, tk::host::kUrlLauncher, tk::host::kScreen,
-                                       tk::host::kFileSelector, tk::host::kPrinting};
+                                       tk::host::kFileSelector, tk::host::kPrinting, tk::host::kCamera};
 
 // The window manager's methods that only do something to a window and answer nothing.
 const QStringList kWindowActions = {QStringLiteral("ensureInitialized"), QStringLiteral("waitUntilReadyToShow"),
@@ -44,6 +44,7 @@ FakeHost::FakeHost()
     bind(tk::host::kScreen, &FakeHost::onScreen);
     bind(tk::host::kFileSelector, &FakeHost::onFileSelector);
     bind(tk::host::kPrinting, &FakeHost::onPrinting);
+    bind(tk::host::kCamera, &FakeHost::onCamera);
 }
 
 FakeHost::~FakeHost()
@@ -221,6 +222,25 @@ void FakeHost::onFileSelector(const tk::MethodCall &call, const tk::MethodResult
         for (const QString &path : m_openPaths)
             paths.push_back(toJson(path));
         result.success(std::move(paths));
+    } else {
+        result.notImplemented();
+    }
+}
+
+void FakeHost::onCamera(const tk::MethodCall &call, const tk::MethodResult &result)
+{
+    if (call.method == QLatin1String("takePhoto")) {
+        ++m_photosAsked;
+        if (m_photos.isEmpty()) {
+            result.success(tk::Json(nullptr));
+            return;
+        }
+        result.success(tk::Json(m_photos.takeFirst().toStdString()));
+    } else if (call.method == QLatin1String("pickImages")) {
+        tk::Json chosen = tk::Json::array();
+        for (const QString &path : m_libraryImages)
+            chosen.push_back(path.toStdString());
+        result.success(std::move(chosen));
     } else {
         result.notImplemented();
     }

@@ -3,7 +3,7 @@
 // program: preferences in memory, folders inside a temporary directory, a window manager that
 // records every call, fixed package values, a URL launcher that records launches and file
 // dialogs that answer what the test chose, and a printing channel that records the PDFs it was
-// asked to preview. One at a
+// asked to preview, and a camera and photo library that answer the images the test chose. One at a
 // time: it owns the channels' handlers from construction to destruction.
 #include "toolkit/json/json.h"
 
@@ -89,6 +89,12 @@ public:
     [[nodiscard]] const QStringList &previewedPdfs() const { return m_previewedPdfs; }
     void setPrintingFailure(std::optional<QString> message) { m_printingFailure = std::move(message); }
 
+    // Camera: each photo asked for answers the next of `photos` (none left: cancelled); the
+    // photo library answers `images` (empty: cancelled).
+    void setPhotos(QStringList photos) { m_photos = std::move(photos); }
+    [[nodiscard]] int photosAsked() const { return m_photosAsked; }
+    void setLibraryImages(QStringList images) { m_libraryImages = std::move(images); }
+
 private:
     void onPreferences(const tk::MethodCall &call, const tk::MethodResult &result);
     void onPathProvider(const tk::MethodCall &call, const tk::MethodResult &result) const;
@@ -98,6 +104,7 @@ private:
     void onScreen(const tk::MethodCall &call, const tk::MethodResult &result) const;
     void onFileSelector(const tk::MethodCall &call, const tk::MethodResult &result);
     void onPrinting(const tk::MethodCall &call, const tk::MethodResult &result);
+    void onCamera(const tk::MethodCall &call, const tk::MethodResult &result);
 
     QTemporaryDir m_root;
     tk::Json m_preferences = tk::Json::object();
@@ -114,6 +121,9 @@ private:
     QStringList m_openPaths;
     QStringList m_previewedPdfs;
     std::optional<QString> m_printingFailure;
+    QStringList m_photos;
+    int m_photosAsked = 0;
+    QStringList m_libraryImages;
 };
 
 } // namespace oz::test

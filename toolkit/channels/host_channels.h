@@ -18,6 +18,9 @@ inline const QString kFileSelector = QStringLiteral("ozmira/file_selector");
 inline const QString kPrinting = QStringLiteral("ozmira/printing");
 // "recognizeText" with "path": the whole recognised text of that image file.
 inline const QString kTextRecognition = QStringLiteral("ozmira/text_recognition");
+// "takePhoto": the path of one photo of the rear camera, or null; "pickImages": the paths of
+// images picked from the photo library, in order.
+inline const QString kCamera = QStringLiteral("ozmira/camera");
 
 // A string, bool, integer, real or list of strings: what the preferences store keeps.
 [[nodiscard]] bool isPreferenceValue(const Json &value);

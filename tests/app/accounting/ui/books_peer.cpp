@@ -58,6 +58,24 @@ bool BooksPeer::emitChanged(const QStringList &tables)
     return m_peer->emitEvent(kBooksNamespace, QStringLiteral("books:changed"), tk::Json::array({{{"tables", names}}}));
 }
 
+bool BooksPeer::emitScan(const tk::Json &payload)
+{
+    return m_peer->emitEvent(kBooksNamespace, QStringLiteral("scan:received"), tk::Json::array({payload}));
+}
+
+tk::Json BooksPeer::lastAuth() const
+{
+    const auto match = oz::test::SocketIoPeer::recordOf("connection", {{"nsp", kBooksNamespace.toStdString()}});
+    if (!m_peer->waitFor(match))
+        return "no connection";
+    tk::Json auth;
+    for (const tk::Json &record : m_peer->records()) {
+        if (match(record))
+            auth = record.at("auth");
+    }
+    return auth;
+}
+
 int BooksPeer::sent(const QString &operation) const
 {
     int count = 0;

@@ -36,6 +36,10 @@ public:
     void script(const QString &operation, oz::test::ScriptedReply reply);
     // "books:changed" of `tables`, from another client.
     [[nodiscard]] bool emitChanged(const QStringList &tables);
+    // "scan:received" with `payload`, as the server relays a phone's scan to the scan inboxes.
+    [[nodiscard]] bool emitScan(const tk::Json &payload);
+    // The authentication of the namespace's latest connection, waiting for one.
+    [[nodiscard]] tk::Json lastAuth() const;
     [[nodiscard]] int sent(const QString &operation) const;
     [[nodiscard]] int connections() const;
     [[nodiscard]] int disconnects() const;

@@ -1,43 +1,57 @@
 #include "accounting/src/ui/kit/ac_wrap_row.h"
 
+#include <QEvent>
+
 #include <algorithm>
+#include <iterator>
 
 namespace oz::accounting {
 
 AcWrapRow::AcWrapRow(std::vector<QWidget *> widgets, int spacing, Qt::AlignmentFlag side, QWidget *parent)
     : QWidget(parent), m_widgets(std::move(widgets)), m_spacing(spacing), m_side(side)
 {
-    for (QWidget *widget : m_widgets)
+    for (QWidget *widget : m_widgets) {
         widget->setParent(this);
+        widget->installEventFilter(this);
+    }
     QSizePolicy policy(QSizePolicy::Maximum, QSizePolicy::Preferred);
     policy.setHeightForWidth(true);
     setSizePolicy(policy);
 }
 
+std::vector<QWidget *> AcWrapRow::shown() const
+{
+    std::vector<QWidget *> widgets;
+    std::copy_if(m_widgets.begin(), m_widgets.end(), std::back_inserter(widgets),
+                 [](const QWidget *widget) { return !widget->isHidden(); });
+    return widgets;
+}
+
 int AcWrapRow::arrange(int width, bool place) const
 {
     // Lines are filled from the first widget on; each line is pushed to its side.
+    const std::vector<QWidget *> widgets = shown();
     int top = 0;
     int lines = 0;
     std::size_t start = 0;
-    while (start < m_widgets.size()) {
+    while (start < widgets.size()) {
         ++lines;
-        int used = m_widgets[start]->sizeHint().width();
+        int used = widgets[start]->sizeHint().width();
         std::size_t end = start + 1;
-        while (end < m_widgets.size() && used + m_spacing + m_widgets[end]->sizeHint().width() <= width)
-            used += m_spacing + m_widgets[end++]->sizeHint().width();
+        while (end < widgets.size() && used + m_spacing + widgets[end]->sizeHint().width() <= width)
+            used += m_spacing + widgets[end++]->sizeHint().width();
         int lineHeight = 0;
         for (std::size_t each = start; each < end; ++each)
-            lineHeight = std::max(lineHeight, m_widgets[each]->sizeHint().height());
+            lineHeight = std::max(lineHeight, widgets[each]->sizeHint().height());
         if (place) {
             int x = m_side == Qt::AlignLeft ? 0 : std::max(0, width - used);
             for (std::size_t each = start; each < end; ++each) {
-                const QSize size = m_widgets[each]->sizeHint();
-                m_widgets[each]->setGeometry(x, top + (lineHeight - size.height()) / 2, size.width(), size.height());
+                const QSize size = widgets[each]->sizeHint();
+                widgets[each]->setGeometry(x, top + (lineHeight - size.height()) / 2, size.width(), size.height());
                 x += size.width() + m_spacing;
             }
         }
-        top += lineHeight + (end < m_widgets.size() ? m_spacing : 0);
+        top += lineHeight + (end < widgets.size() ? m_spacing : 0);
         start = end;
     }
     if (place)
@@ -47,17 +61,18 @@ int AcWrapRow::arrange(int width, bool place) const
 
 QSize AcWrapRow::sizeHint() const
 {
+    const std::vector<QWidget *> widgets = shown();
     int width = 0;
-    for (const QWidget *widget : m_widgets)
+    for (const QWidget *widget : widgets)
         width += widget->sizeHint().width();
-    width += m_widgets.empty() ? 0 : m_spacing * int(m_widgets.size() - 1);
+    width += widgets.empty() ? 0 : m_spacing * int(widgets.size() - 1);
     return {width, heightForWidth(width)};
 }
 
 QSize AcWrapRow::minimumSizeHint() const
 {
     int widest = 0;
-    for (const QWidget *widget : m_widgets)
+    for (const QWidget *widget : shown())
         widest = std::max(widest, widget->sizeHint().width());
     return {widest, heightForWidth(widest)};
 }
@@ -71,6 +86,15 @@ void AcWrapRow::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     arrange(width(), true);
+}
+
+bool AcWrapRow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent) {
+        updateGeometry();
+        arrange(width(), true);
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 } // namespace oz::accounting

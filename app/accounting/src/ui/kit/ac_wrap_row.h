@@ -1,7 +1,8 @@
 #pragma once
 // A row of buttons that wraps onto further lines when it is narrower than them: the page
 // header's actions, aligned to the right, 6 apart both ways, each line centred on its height;
-// or, aligned to the left, a form's chips.
+// or, aligned to the left, a form's chips. A hidden widget takes no room, so a button shown only
+// in some states leaves no gap.
 #include <QWidget>
 
 #include <vector>
@@ -24,10 +25,12 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     // The widgets' places at `width`; the height they take.
     int arrange(int width, bool place) const;
+    [[nodiscard]] std::vector<QWidget *> shown() const;
 
     std::vector<QWidget *> m_widgets;
     int m_spacing;

@@ -2,6 +2,8 @@
 #include "accounting/src/ui/screens/documents/document_totals_panel.h"
 #include "accounting/src/ui/screens/documents/document_view_screen.h"
 #include "accounting/src/ui/screens/documents/documents_rules.h"
+#include "accounting/src/ui/screens/documents/scan_review_panel.h"
+#include "accounting/src/ui/screens/documents/scanned_document_panel.h"
 
 #include "accounting/src/data/dates.h"
 #include "accounting/src/data/remote/accounting_exception.h"
@@ -17,6 +19,7 @@
 #include "accounting/src/ui/kit/ac_button.h"
 #include "accounting/src/ui/kit/ac_colors.h"
 #include "accounting/src/ui/kit/ac_date_field.h"
+#include "accounting/src/ui/kit/ac_dialog.h"
 #include "accounting/src/ui/kit/ac_dropdown.h"
 #include "accounting/src/ui/kit/ac_fit_scroll.h"
 #include "accounting/src/ui/kit/ac_form_grid.h"
@@ -43,6 +46,7 @@
 #include <toolkit/navigation/navigator.h>
 
 #include <QApplication>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
 #include <QPointer>
@@ -53,6 +57,10 @@
 
 namespace oz::accounting {
 namespace {
+
+// The scanned pages beside the form, and their dialog on a narrower window.
+constexpr int kScannedPagesBesideSide = 460;
+constexpr int kScannedPagesDialogHeight = 600;
 
 const QString kEveryLineNeedsAnAccount = QStringLiteral("Every line needs an account.");
 
@@ -155,9 +163,20 @@ QWidget *DocumentEditorScreen::pageHeader()
                           AcButtonKind::primary, [this] { save(true); });
     m_post->setObjectName(QStringLiteral("editorPost"));
     m_post->setIconKind(AcIcon::check);
+    std::vector<QWidget *> actions{cancel, m_saveDraft, m_post};
+    if (m_args.scan && !m_args.scan->pages.empty()) {
+        m_viewInvoice = new AcButton(QStringLiteral("View invoice"), AcButtonKind::secondary, [this] {
+            auto *pages = new ScannedDocumentPanel(m_args.scan->pages);
+            pages->setMinimumHeight(kScannedPagesDialogHeight);
+            (void)showAcDialog(this, new AcDialog({.title = QStringLiteral("Scanned invoice"), .body = pages, .width = 720}));
+        });
+        m_viewInvoice->setObjectName(QStringLiteral("editorViewInvoice"));
+        m_viewInvoice->setIconKind(AcIcon::receipt);
+        actions.insert(actions.begin(), m_viewInvoice);
+    }
     return new AcPageHeader({.title = editorTitle(m_args),
                              .subtitle = editorSubtitle(m_args),
-                             .actions = {cancel, m_saveDraft, m_post},
+                             .actions = std::move(actions),
                              .crumbs = {pluralLabel(m_args.kind)}});
 }
 
@@ -285,6 +304,8 @@ void DocumentEditorScreen::showForm()
     auto *column = new QVBoxLayout(form);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(16);
+    if (m_args.scan)
+        column->addWidget(new ScanReviewPanel(*m_args.scan));
     column->addWidget(generalPanel());
     m_taxNumberBanner = new AcBanner(QString(), AcTone::warning);
     m_taxNumberBanner->setObjectName(QStringLiteral("taxNumberBanner"));
@@ -303,10 +324,37 @@ void DocumentEditorScreen::showForm()
         m_rowsColumn->insertWidget(m_rowsColumn->count() - 1, row);
     auto *scroll = new AcFitScroll(form);
     scroll->setObjectName(QStringLiteral("editorScroll"));
-    m_column->replaceWidget(m_state, scroll);
+    QWidget *shown = scroll;
+    if (m_args.scan && !m_args.scan->pages.empty()) {
+        shown = new QWidget;
+        auto *row = new QHBoxLayout(shown);
+        row->setContentsMargins(0, 0, 0, 0);
+        row->setSpacing(16);
+        row->addWidget(scroll, 1);
+        m_scanPages = new ScannedDocumentPanel(m_args.scan->pages);
+        m_scanPages->setFixedWidth(kScannedPagesBesideSide);
+        row->addWidget(m_scanPages);
+    }
+    m_column->replaceWidget(m_state, shown);
     delete m_state;
-    m_state = scroll;
+    m_state = shown;
+    arrangeScannedPages();
     refreshChoices();
+}
+
+void DocumentEditorScreen::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    arrangeScannedPages();
+}
+
+void DocumentEditorScreen::arrangeScannedPages()
+{
+    const bool beside = window()->width() >= kScannedPagesBesideWidth;
+    if (m_scanPages)
+        m_scanPages->setVisible(beside);
+    if (m_viewInvoice)
+        m_viewInvoice->setVisible(!beside || !m_scanPages);
 }
 
 QWidget *DocumentEditorScreen::generalPanel()

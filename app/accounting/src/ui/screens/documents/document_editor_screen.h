@@ -96,11 +96,17 @@ public:
     // The page's figures as they stand after an edit: amounts, totals, labels.
     void render();
 
+    // A scanned bill's pages beside the form on a wide window, else behind "View invoice".
+    [[nodiscard]] QWidget *scannedPagesBeside() const { return m_scanPages; }
+    [[nodiscard]] AcButton *viewInvoiceButton() const { return m_viewInvoice; }
+
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     QCoro::Task<> load();
+    void arrangeScannedPages();
     QCoro::Task<> fillFromDraft(const DocumentBundle &bundle);
     void fillFromScan(const BillScan &scan);
     [[nodiscard]] QCoro::Task<std::optional<EditorLineTexts>> newLineTexts();
@@ -164,6 +170,8 @@ private:
     DocumentTotalsPanel *m_totals = nullptr;
     QWidget *m_totalsBox = nullptr;
     AcWideGrid *m_wide = nullptr;
+    QWidget *m_scanPages = nullptr;
+    AcButton *m_viewInvoice = nullptr;
 };
 
 // Pushes the editor of a new document with these starting values over `context`.

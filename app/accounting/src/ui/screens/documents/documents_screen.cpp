@@ -20,6 +20,7 @@
 #include "accounting/src/ui/screens/documents/document_actions.h"
 #include "accounting/src/ui/screens/documents/document_columns.h"
 #include "accounting/src/ui/screens/documents/documents_csv.h"
+#include "accounting/src/ui/screens/documents/bill_scan_flow.h"
 #include "accounting/src/ui/screens/documents/pending_screens.h"
 
 #include <toolkit/async/clock.h>

@@ -1,0 +1,152 @@
+#include "accounting/src/ui/shell/accounting_scan_inbox.h"
+#include "accounting/src/ui/shell/accounting_module.h"
+#include "accounting/src/ui/shell/scan_received_dialog.h"
+
+#include "accounting/src/data/remote/books_api.h"
+#include "accounting/src/providers/accounting_scope.h"
+#include "accounting/src/services/bill_scan_service.h"
+#include "accounting/src/services/books.h"
+#include "accounting/src/ui/kit/ac_appearance.h"
+#include "accounting/src/ui/kit/ac_scope.h"
+#include "accounting/src/ui/kit/ac_toast.h"
+
+#include <toolkit/async/guarded.h>
+#include <toolkit/async/launch.h>
+#include <toolkit/async/stream.h>
+#include <toolkit/navigation/navigator.h>
+#include <toolkit/state/provider_container.h>
+
+#include <QCoreApplication>
+#include <QPointer>
+#include <QResizeEvent>
+
+namespace oz::accounting {
+namespace {
+
+// Closing runs on after the inbox went: the books are kept until their socket is closed.
+QCoro::Task<> closeInboxBooks(std::shared_ptr<Books> books)
+{
+    co_await books->close();
+}
+
+// Listens to the relayed scans of the inbox's books and offers each one.
+class ScanListener final : public QWidget
+{
+public:
+    ScanListener(tk::Ref ref, QWidget *parent) : QWidget(parent), m_ref(std::move(ref))
+    {
+        setObjectName(QStringLiteral("scanListener"));
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        m_subscription = apiOf(*m_ref.read(booksProvider)).relayedScans().listen(this, [this](const tk::Json &payload) {
+            tk::launch(this, offer(payload));
+        });
+    }
+
+private:
+    QCoro::Task<> offer(tk::Json payload)
+    {
+        BillScan scan;
+        try {
+            scan = BillScanService::fromRelay(payload);
+        } catch (...) {
+            showAcToast(this, QStringLiteral("A scan from your phone couldn't be opened."), true);
+            co_return;
+        }
+        const bool review = co_await tk::guarded(this, showScanReceivedDialog(this, scan));
+        if (!review)
+            co_return;
+        const AccountingSession session = m_ref.read(sessionProvider);
+        if (AccountingModule::reviewInOpenModule(session.organizationId, scan))
+            co_return;
+        if (tk::Navigator *stack = tk::Navigator::of(parentWidget()))
+            stack->push(new AccountingModule(session, scan), QStringLiteral("/accounting"));
+    }
+
+    tk::Ref m_ref;
+    tk::StreamSubscription m_subscription;
+};
+
+bool sameInboxSession(const std::optional<AccountingSession> &a, const std::optional<AccountingSession> &b)
+{
+    if (!a || !b)
+        return a.has_value() == b.has_value();
+    return a->token == b->token && a->organizationId == b->organizationId;
+}
+
+} // namespace
+
+AccountingScanInbox::AccountingScanInbox(std::optional<AccountingSession> session, QWidget *child, QWidget *parent)
+    : QWidget(parent), m_session(std::move(session)), m_child(child)
+{
+    setObjectName(QStringLiteral("accountingScanInbox"));
+    // Its dialogs open over the desktop, outside any module: the palette follows the look here too.
+    new AcAppearance(this);
+    m_child->setParent(this);
+    connectBooks();
+}
+
+AccountingScanInbox::~AccountingScanInbox()
+{
+    disconnectBooks();
+}
+
+void AccountingScanInbox::setSession(std::optional<AccountingSession> session)
+{
+    const bool same = sameInboxSession(m_session, session);
+    m_session = std::move(session);
+    if (same)
+        return;
+    disconnectBooks();
+    connectBooks();
+}
+
+std::shared_ptr<Books> AccountingScanInbox::books() const
+{
+    return m_container ? m_container->read(booksProvider) : nullptr;
+}
+
+void AccountingScanInbox::connectBooks()
+{
+    if (!m_session)
+        return;
+    auto api = std::make_shared<BooksApi>(m_session->baseUrl, m_session->token, BooksApiOptions{.scanInbox = true});
+    auto books = std::make_shared<Books>(api, *m_session);
+    api->connect();
+    m_container = std::make_unique<tk::ProviderContainer>(
+        std::vector{sessionProvider.overrideWithValue(*m_session), booksProvider.overrideWithValue(books)});
+    // A new listener for each connection: it holds the subscription of these books alone.
+    auto *listener = new QWidget(this);
+    listener->setAttribute(Qt::WA_TransparentForMouseEvents);
+    listener->resize(0, 0);
+    setAcScope(listener, m_container->ref());
+    new ScanListener(m_container->ref(), listener);
+    m_listener = listener;
+}
+
+void AccountingScanInbox::disconnectBooks()
+{
+    delete m_listener;
+    if (!m_container)
+        return;
+    std::shared_ptr<Books> books = m_container->read(booksProvider);
+    m_container.reset();
+    tk::launch(QCoreApplication::instance(), closeInboxBooks(std::move(books)));
+}
+
+QSize AccountingScanInbox::sizeHint() const
+{
+    return m_child->sizeHint();
+}
+
+QSize AccountingScanInbox::minimumSizeHint() const
+{
+    return m_child->minimumSizeHint();
+}
+
+void AccountingScanInbox::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    m_child->setGeometry(rect());
+}
+
+} // namespace oz::accounting
