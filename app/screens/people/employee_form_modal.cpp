@@ -52,7 +52,9 @@ QWidget *employeeFormLabel(const QString &text, bool required, const ScreenTheme
     auto *layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->addWidget(employeeFormText(text, 12, 600, T::kInk3, theme, "fieldLabel"));
+    QLabel *caption = employeeFormText(text, 12, 600, T::kInk3, theme, "fieldLabel");
+    caption->setWordWrap(false);
+    layout->addWidget(caption);
     if (required)
         layout->addWidget(employeeFormText(QStringLiteral(" *"), 12, 600, T::kRed, theme, "requiredMark"));
     layout->addStretch(1);
