@@ -301,6 +301,7 @@ QLineEdit *EmployeeFormModal::formField(QBoxLayout *column, const QString &label
     auto *input = new ModalInput(hint, m_theme);
     input->setText(text);
     input->setAccessibleName(label);
+    connect(input, &QLineEdit::returnPressed, this, [this] { save(); });
     if (suffix.isEmpty()) {
         column->addWidget(input);
         return input;

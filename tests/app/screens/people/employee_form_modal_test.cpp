@@ -117,7 +117,7 @@ TEST_F(EmployeeFormModalTest, ACreateSendsTheNineKeysInOrderWithTheDefaultsAndCl
     type(form->roleInput(), QStringLiteral("Designer"));
     form->activeSwitch()->click();
     EXPECT_EQ(form->activeHint()->text(), "Inactive employees are restricted from check-ins");
-    form->saveButton()->click();
+    QTest::keyClick(form->roleInput(), Qt::Key_Return); // Enter in a field saves, as the button does
 
     const std::optional<bool> result = waitForFuture(*closed);
     EXPECT_EQ(result, std::optional<bool>(true));
