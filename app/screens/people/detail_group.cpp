@@ -9,7 +9,7 @@
 namespace oz::people {
 
 DetailGroup::DetailGroup(std::vector<QWidget *> rows, ScreenTheme theme, QWidget *parent)
-    : QWidget(parent), m_rows(std::move(rows)), m_theme(std::move(theme))
+    : QWidget(parent), m_rows(std::move(rows)), m_theme(std::move(theme)), m_fill(T::kSlate50)
 {
     setObjectName(QStringLiteral("detailGroup"));
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
@@ -20,13 +20,19 @@ DetailGroup::DetailGroup(std::vector<QWidget *> rows, ScreenTheme theme, QWidget
         column->addWidget(row);
 }
 
+void DetailGroup::setFill(QRgb fill)
+{
+    m_fill = fill;
+    update();
+}
+
 void DetailGroup::paintEvent(QPaintEvent *)
 {
     const T t(m_theme);
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(t.slate200(), 1));
-    painter.setBrush(t.slate50());
+    painter.setBrush(t.toned(m_fill));
     painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), radius::k6, radius::k6);
     for (std::size_t i = 0; i + 1 < m_rows.size(); ++i) {
         const QRect row = m_rows[i]->geometry();

@@ -3,6 +3,8 @@
 // between rows.
 #include "components/screen_theme.h"
 
+#include <QColor>
+
 #include <QWidget>
 
 #include <vector>
@@ -16,6 +18,8 @@ public:
     explicit DetailGroup(std::vector<QWidget *> rows, ScreenTheme theme = ScreenTheme::current(), QWidget *parent = nullptr);
 
     [[nodiscard]] const std::vector<QWidget *> &rows() const { return m_rows; }
+    // The ground under the rows, a light value toned as it paints; the pale slate unless told.
+    void setFill(QRgb fill);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -23,6 +27,7 @@ protected:
 private:
     std::vector<QWidget *> m_rows;
     ScreenTheme m_theme;
+    QRgb m_fill;
 };
 
 } // namespace oz::people

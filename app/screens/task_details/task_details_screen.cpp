@@ -19,7 +19,7 @@
 #include "providers/project_provider.h"
 #include "providers/task_provider.h"
 #include "screens/task_details/advance_stage_popup.h"
-#include "screens/task_details/pill_switch.h"
+#include "components/pill_switch.h"
 #include "screens/task_details/task_details_cards.h"
 #include "screens/task_details/task_details_rules.h"
 

@@ -3,7 +3,7 @@
 #include "components/role_button.h"
 #include "core/args/project_args.h"
 #include "screens/task_details/advance_stage_popup.h"
-#include "screens/task_details/pill_switch.h"
+#include "components/pill_switch.h"
 #include "screens/task_details/task_details_rules.h"
 #include "tests/app/screens/task_detail/toast_subtitle.h"
 

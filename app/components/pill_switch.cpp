@@ -1,4 +1,4 @@
-#include "screens/task_details/pill_switch.h"
+#include "components/pill_switch.h"
 
 #include "core/theme/theme_tokens.h"
 
