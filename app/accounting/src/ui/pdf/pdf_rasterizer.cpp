@@ -10,12 +10,19 @@
 
 namespace oz::accounting {
 
-// What the worker and the rasteriser share: the flag that abandons the work, and the object on
-// the GUI thread the pages are posted to, which lives while either side holds it.
-struct PdfRasterizer::Work {
+// Where a page posted to the GUI thread goes, if the work was not abandoned meanwhile.
+struct PdfRasterizerDelivery {
     std::atomic<bool> abandoned = false;
-    std::unique_ptr<QObject, void (*)(QObject *)> gui{new QObject, [](QObject *relay) { relay->deleteLater(); }};
     QPointer<PdfRasterizer> receiver;
+};
+
+// What the worker and the rasteriser share: the delivery, and the object on the GUI thread the
+// pages are posted to, which lives while either side holds it. A posted page holds the delivery
+// alone: when Qt drops it with its event (the relay gone, the application closing) it must not
+// delete the relay, which would post from inside Qt's own event lists and lock them for ever.
+struct PdfRasterizer::Work {
+    std::shared_ptr<PdfRasterizerDelivery> delivery = std::make_shared<PdfRasterizerDelivery>();
+    std::unique_ptr<QObject, void (*)(QObject *)> gui{new QObject, [](QObject *relay) { relay->deleteLater(); }};
 };
 
 namespace {
@@ -48,12 +55,12 @@ void pdfRasterizeAll(const std::atomic<bool> &abandoned, const QByteArray &pdf,
 PdfRasterizer::PdfRasterizer(QByteArray pdf, QObject *parent)
     : QObject(parent), m_pdf(std::move(pdf)), m_work(std::make_shared<Work>())
 {
-    m_work->receiver = this;
+    m_work->delivery->receiver = this;
 }
 
 PdfRasterizer::~PdfRasterizer()
 {
-    m_work->abandoned = true;
+    m_work->delivery->abandoned = true;
 }
 
 void PdfRasterizer::start()
@@ -61,18 +68,18 @@ void PdfRasterizer::start()
     const std::shared_ptr<Work> work = m_work;
     // Queued to the GUI thread, where the receiver is checked: it may have gone meanwhile.
     auto post = [work](QImage image) {
-        QMetaObject::invokeMethod(work->gui.get(), [work, image = std::move(image)] {
-            if (work->receiver && !work->abandoned)
-                emit work->receiver->pageReady(image);
+        QMetaObject::invokeMethod(work->gui.get(), [delivery = work->delivery, image = std::move(image)] {
+            if (delivery->receiver && !delivery->abandoned)
+                emit delivery->receiver->pageReady(image);
         }, Qt::QueuedConnection);
     };
     auto fail = [work] {
-        QMetaObject::invokeMethod(work->gui.get(), [work] {
-            if (work->receiver && !work->abandoned)
-                emit work->receiver->failed();
+        QMetaObject::invokeMethod(work->gui.get(), [delivery = work->delivery] {
+            if (delivery->receiver && !delivery->abandoned)
+                emit delivery->receiver->failed();
         }, Qt::QueuedConnection);
     };
-    (void)QtConcurrent::run([work, pdf = m_pdf, post, fail] { pdfRasterizeAll(work->abandoned, pdf, post, fail); });
+    (void)QtConcurrent::run([work, pdf = m_pdf, post, fail] { pdfRasterizeAll(work->delivery->abandoned, pdf, post, fail); });
 }
 
 } // namespace oz::accounting
