@@ -12,6 +12,8 @@
 #include "accounting/src/ui/screens/documents/on_account_panel.h"
 #include "accounting/src/ui/screens/documents/pending_screens.h"
 #include "accounting/src/ui/screens/journals_screen/journal_entry_dialog.h"
+#include "accounting/src/ui/screens/quotes/quote_actions.h"
+#include "accounting/src/ui/screens/quotes/quotes_screen.h"
 #include "accounting/src/ui/screens/setup/setup_screen.h"
 #include "components/screen_placeholder.h"
 
@@ -59,9 +61,10 @@ QWidget *sectionRootPage(tk::Ref ref, AcSection section)
         return new DocumentsScreen(std::move(ref), section == AcSection::sales);
     case AcSection::contacts:
         return new ContactsScreen(std::move(ref));
+    case AcSection::quotes:
+        return new QuotesScreen(std::move(ref));
     default:
-        // Still to be built: quotes by the sales screens, the rest by the
-        // purchasing and ledger screens.
+        // Still to be built: the rest by the purchasing and ledger screens.
         return placeholder(sectionLabel(section));
     }
 }
@@ -81,6 +84,7 @@ AcLinks sectionLinks()
             throw std::logic_error("a contact's page opens only inside the accounting module");
         return pushAcPage(context, new ContactDetailScreen(*ref, id, contactPageLinks()));
     };
+    links.pages[AcLink::quote] = [](QWidget *context, const QString &id) { return openQuote(context, id); };
     links.pages[AcLink::journalEntry] = [](QWidget *context, const QString &id) { return showJournalEntry(context, id); };
     links.newDocument = [](QWidget *context, DocumentKind kind) { openNewDocument(context, kind); };
     return links;
