@@ -77,21 +77,21 @@ QuoteBreakdownDialog::QuoteBreakdownDialog(const QuoteLine &line, const Money &m
     if (breakdownNeedsReview(line))
         column->addWidget(new AcBanner(
             QStringLiteral("This product is priced from an estimate (about ±20%). Check the price before sending."), AcTone::warning));
-    auto *close = new AcButton(QStringLiteral("Close"), AcButtonKind::secondary);
+    auto *close = new AcButton(QStringLiteral("Close"), AcButtonKind::secondary, [this] { closeAcDialog(this); });
+    close->setObjectName(QStringLiteral("closeBreakdown"));
     auto *dialog = new AcDialog({.title = QStringLiteral("How this line was priced"),
                                  .subtitle = line.description.value_or(QString()),
                                  .body = body,
                                  .actions = {close},
                                  .width = 420});
-    QObject::connect(close, &AcButton::clicked, dialog, [dialog] { closeAcDialog(dialog); });
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->addWidget(dialog);
 }
 
-void showQuoteBreakdown(const QWidget *context, const QuoteLine &line, const Money &money)
+tk::Future<std::any> showQuoteBreakdown(const QWidget *context, const QuoteLine &line, const Money &money)
 {
-    (void)showAcDialog(context, new QuoteBreakdownDialog(line, money));
+    return showAcDialog(context, [line, money](tk::Ref) -> QWidget * { return new QuoteBreakdownDialog(line, money); });
 }
 
 } // namespace oz::accounting

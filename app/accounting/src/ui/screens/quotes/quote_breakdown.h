@@ -6,9 +6,12 @@
 #include "accounting/src/domain/money.h"
 #include "accounting/src/services/quote_line.h"
 
+#include <toolkit/async/future.h>
+
 #include <QString>
 #include <QWidget>
 
+#include <any>
 #include <vector>
 
 namespace oz::accounting {
@@ -32,6 +35,7 @@ public:
     QuoteBreakdownDialog(const QuoteLine &line, const Money &money, QWidget *parent = nullptr);
 };
 
-void showQuoteBreakdown(const QWidget *context, const QuoteLine &line, const Money &money);
+// Completes once the dialog is closed.
+tk::Future<std::any> showQuoteBreakdown(const QWidget *context, const QuoteLine &line, const Money &money);
 
 } // namespace oz::accounting

@@ -58,8 +58,10 @@ QWidget *quotePricingCell(const QuoteLine &line, const QuoteLinesValues &values,
     cell->setObjectName(QStringLiteral("pricing"));
     auto *row = new QHBoxLayout(cell);
     row->setContentsMargins(0, 0, 0, 0);
-    if (AcBadge *badge = quotePricingBadge(line, values.lineTasks))
+    if (AcBadge *badge = quotePricingBadge(line, values.lineTasks)) {
+        badge->setObjectName(QStringLiteral("pricingBadge"));
         row->addWidget(badge);
+    }
     row->addStretch(1);
     if (withMenu) {
         const bool linked = values.lineTasks.contains(line.id);

@@ -221,7 +221,7 @@ QWidget *QuoteViewScreen::linesColumn(const QuoteBundle &bundle)
         },
         .showBreakdown = [alive, money](const QuoteLine &line) {
             if (alive)
-                showQuoteBreakdown(alive, line, money);
+                (void)showQuoteBreakdown(alive, line, money);
         }};
     auto *holder = new QWidget;
     auto *column = new QVBoxLayout(holder);
