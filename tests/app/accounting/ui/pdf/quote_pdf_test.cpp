@@ -123,7 +123,7 @@ TEST(QuotePdf, TheLogoStandsFirstAtItsOwnSize)
         }
     EXPECT_TRUE(red);
     QLabel picture;
-    picture.setPixmap(QPixmap::fromImage(pages.front()));
+    picture.setPixmap(QPixmap::fromImage(pages.front().scaledToHeight(700, Qt::SmoothTransformation)));
     picture.adjustSize();
     EXPECT_FALSE(oz::test::snapshot(&picture, QStringLiteral("accounting/pdf_quote")).isEmpty());
 }

@@ -7,6 +7,8 @@
 #include "accounting/src/ui/screens/quotes/quote_columns.h"
 #include "accounting/src/ui/screens/quotes/quotes_rules.h"
 #include "tests/app/accounting/ui/quotes/quotes_fixture.h"
+#include "tests/app/core/testing/platform_look_scope.h"
+#include "tests/support/snapshot.h"
 
 #include <algorithm>
 
@@ -215,6 +217,17 @@ TEST_F(QuotesScreenTest, TheListSortsSearchesCountsAndExports)
     const Quote lapsed = Quote::fromJson(tk::JsonNode(tk::Json::parse(QJsonDocument(expired).toJson().toStdString())));
     EXPECT_LT(statusKey(4), columns[6].sortKey(lapsed)); // open < expired
     EXPECT_LT(columns[6].sortKey(lapsed), statusKey(0)); // expired < accepted
+
+    EXPECT_FALSE(oz::test::snapshot(&navigator, "accounting/quotes_list_light").isEmpty());
+    for (const int width : {1280, 390}) {
+        oz::test::PlatformLookScope look(width > 700);
+        AcColors::setDark(width > 700);
+        openList(width);
+        EXPECT_FALSE(oz::test::snapshot(&navigator, width > 700 ? "accounting/quotes_list_dark" : "accounting/quotes_list_390").isEmpty());
+        navigator.pop();
+        settle();
+    }
+    AcColors::setDark(false);
 
     screen->setQuery("Q-1");
     EXPECT_EQ(numbersOf(screen), (std::vector<QString>{"Q-1", "q-10"})); // in the books' order, whatever the sort

@@ -46,6 +46,7 @@ QLabel *quoteLineText(const QString &name, const QString &text, bool end = false
                       std::function<AcTextStyle()> style = [] { return AcText::amount(); })
 {
     QLabel *label = acLabel(name, text, std::move(style));
+    label->setContentsMargins(10, 0, 10, 0);
     if (end)
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     return label;
@@ -56,8 +57,9 @@ QWidget *quotePricingCell(const QuoteLine &line, const QuoteLinesValues &values,
 {
     auto *cell = new QWidget;
     cell->setObjectName(QStringLiteral("pricing"));
+    cell->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     auto *row = new QHBoxLayout(cell);
-    row->setContentsMargins(0, 0, 0, 0);
+    row->setContentsMargins(8, 0, 4, 0);
     if (AcBadge *badge = quotePricingBadge(line, values.lineTasks)) {
         badge->setObjectName(QStringLiteral("pricingBadge"));
         row->addWidget(badge);
@@ -100,6 +102,10 @@ std::vector<QWidget *> quoteLineCells(const QuoteLine &line, const QuoteLinesVal
         return heading ? AcTextStyle{acFont(13, 600), style.color} : style;
     }, 3);
     descriptionCell->setObjectName(QStringLiteral("description"));
+    auto *descriptionBox = new QWidget;
+    auto *descriptionColumn = new QVBoxLayout(descriptionBox);
+    descriptionColumn->setContentsMargins(10, 8, 10, 8);
+    descriptionColumn->addWidget(descriptionCell);
     QString quantity;
     if (!heading) {
         quantity = formatQuantity(line.quantity);
@@ -109,7 +115,7 @@ std::vector<QWidget *> quoteLineCells(const QuoteLine &line, const QuoteLinesVal
     const auto code = line.taxCodeId ? values.taxCodes.constFind(*line.taxCodeId) : values.taxCodes.cend();
     return {quoteLineText(QStringLiteral("item"), known ? product->sku : QString(), false,
                           [] { return AcTextStyle{acFont(13, 600), AcText::amount().color}; }),
-            descriptionCell,
+            descriptionBox,
             quoteLineText(QStringLiteral("quantity"), quantity, true),
             quoteLineText(QStringLiteral("unitPrice"), heading ? QString() : values.money.plain(line.unitPriceMinor), true),
             quoteLineText(QStringLiteral("discount"), line.discountPercent == 0 ? QString() : formatPercent(line.discountPercent),

@@ -243,7 +243,7 @@ QWidget *QuoteViewScreen::linesColumn(const QuoteBundle &bundle)
     auto *totals = new OrderTotalsPanel(money);
     totals->setFigures(bundle.quote.subtotalMinor, bundle.quote.taxMinor, taxLabel);
     totals->setFixedWidth(360);
-    closing->addWidget(totals, 0, Qt::AlignTop);
+    closing->addWidget(totals, 0);
     column->addLayout(closing);
     column->addStretch(1);
     return holder;
