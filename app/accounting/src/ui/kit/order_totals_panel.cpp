@@ -65,7 +65,8 @@ OrderTotalsPanel::OrderTotalsPanel(Money money, QWidget *parent) : QWidget(paren
     rows->addWidget(new AcRule(&AcColors::ink3));
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
-    column->addWidget(new AcPanel({.title = QStringLiteral("Totals"), .child = body}));
+    // A few rows that never need to scroll: the panel takes their height.
+    column->addWidget(new AcPanel({.title = QStringLiteral("Totals"), .child = body, .expand = true}));
     showFigures();
 }
 

@@ -105,6 +105,7 @@ std::vector<QWidget *> quoteLineCells(const QuoteLine &line, const QuoteLinesVal
     auto *descriptionBox = new QWidget;
     auto *descriptionColumn = new QVBoxLayout(descriptionBox);
     descriptionColumn->setContentsMargins(10, 8, 10, 8);
+    descriptionCell->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     descriptionColumn->addWidget(descriptionCell);
     QString quantity;
     if (!heading) {
