@@ -241,6 +241,20 @@ TEST_F(QuotesScreenTest, TheListSortsSearchesCountsAndExports)
     EXPECT_EQ(screen->emptyTitle(), "No quotes match these filters");
 }
 
+TEST_F(QuotesScreenTest, SaveAsPdfSuggestsTheNumberAndACancelShowsNothing)
+{
+    books.answer("settings.logo", "null");
+    QuotesScreen *screen = openList();
+    QJsonObject row = quoteRow("q1", "Q-1");
+    const Quote quote = Quote::fromJson(tk::JsonNode(tk::Json::parse(QJsonDocument(row).toJson().toStdString())));
+    host.setSavePath(std::nullopt);
+    oz::test::waitForTask(quotePdf(screen, container.ref(), QuoteBundle{.quote = quote}, true));
+    ASSERT_EQ(host.fileDialogs().size(), 1);
+    EXPECT_EQ(host.fileDialogs()[0].suggestedName, "Q-1.pdf");
+    EXPECT_EQ(shownAcToast(), nullptr);
+    EXPECT_EQ(books.sent("settings.logo"), 1);
+}
+
 TEST_F(QuotesScreenTest, AnEmptyBookSaysSoAndFiguresWaitForTheSalesDocuments)
 {
     books.server.route("POST", "/accounting/rpc/documents.list",
