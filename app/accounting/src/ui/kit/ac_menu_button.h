@@ -24,6 +24,7 @@ public:
     void setIconKind(std::optional<AcIcon> icon);
     // Taken by the next opening; an open menu keeps its entries.
     void setItems(std::vector<AcMenuItem> items) { m_items = std::move(items); }
+    [[nodiscard]] const std::vector<AcMenuItem> &items() const { return m_items; }
     [[nodiscard]] bool isOpen() const { return !m_menu.isNull(); }
     [[nodiscard]] AcButton *trigger() const { return m_trigger; }
     [[nodiscard]] AcMenu *menu() const { return m_menu; }

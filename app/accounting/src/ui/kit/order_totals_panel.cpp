@@ -82,7 +82,8 @@ OrderTotalsPanel::OrderTotalsPanel(OrderTotals totals, Money money, QWidget *par
     m_total->setObjectName(QStringLiteral("orderTotal"));
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
-    column->addWidget(new AcPanel({.title = QStringLiteral("Totals"), .child = body}));
+    // A few rows that never need to scroll: the panel takes their height.
+    column->addWidget(new AcPanel({.title = QStringLiteral("Totals"), .child = body, .expand = true}));
     showFigures();
 }
 

@@ -16,8 +16,6 @@ namespace {
 constexpr qreal kTotalsWidth = 210;
 constexpr qreal kClosingGap = 20;
 constexpr qreal kQrSide = 78;
-const PrintFont kBodyFont{.size = 8.5};
-const PrintFont kSmallCaps = capsFont(7.5);
 
 bool takesPaymentRows(const TradeDocument &document)
 {
@@ -140,14 +138,7 @@ private:
                                {.bold = true, .size = 8.5}, PrintInk::black);
             y += 8;
         }
-        const auto titled = [&](const QString &title, const std::optional<QString> &text) {
-            if (!text || text->trimmed().isEmpty())
-                return;
-            y += m_setter.text(block, QPointF(0, y), width, title.toUpper(), kSmallCaps, PrintInk::muted) + 2;
-            y += m_setter.text(block, QPointF(0, y), width, *text, kBodyFont, PrintInk::black) + 8;
-        };
-        titled(QStringLiteral("Notes"), m_document.notes);
-        titled(QStringLiteral("Terms"), m_document.terms);
+        y = m_parts.notesAndTerms(block, y, m_document.notes, m_document.terms);
         if (const std::optional<QString> payload = zatcaPayloadFor(m_document, m_page.settings)) {
             block.items.push_back(printQrOf(*payload, QRectF(0, y, kQrSide, kQrSide)));
             y += kQrSide + 3;

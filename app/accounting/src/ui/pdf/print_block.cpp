@@ -11,6 +11,7 @@ struct Translate {
     void operator()(PrintFill &fill) const { fill.rect.translate(offset); }
     void operator()(PrintFrame &frame) const { frame.rect.translate(offset); }
     void operator()(PrintQr &qr) const { qr.rect.translate(offset); }
+    void operator()(PrintImage &image) const { image.rect.translate(offset); }
     void operator()(PrintMark &mark) const { mark.centre += offset; }
 };
 

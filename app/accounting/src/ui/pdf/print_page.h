@@ -1,9 +1,10 @@
 #pragma once
 // A printed document as placed marks on pages, in points from each page's top left corner:
-// text runs on their baselines, filled rectangles (bars, rules, bands), frames, QR codes and
+// text runs on their baselines, filled rectangles (bars, rules, bands), frames, QR codes, images and
 // the rotated status mark. One model, drawn by one painter (print_painter.h) into the PDF and
 // on screen, so that what a user sees is what is printed. Colours are roles, given their
 // values when drawn: the PDF's palette or the screen's, light or dark.
+#include <QByteArray>
 #include <QPointF>
 #include <QRectF>
 #include <QSizeF>
@@ -55,6 +56,12 @@ struct PrintQr {
     std::vector<bool> dark;
 };
 
+// An image (PNG or JPEG bytes) scaled to fit `rect`, centred in it.
+struct PrintImage {
+    QRectF rect;
+    QByteArray bytes;
+};
+
 // A word framed and turned about its centre, faint, over the whole page.
 struct PrintMark {
     QPointF centre;
@@ -62,7 +69,7 @@ struct PrintMark {
     PrintInk ink = PrintInk::markDraft;
 };
 
-using PrintItem = std::variant<PrintText, PrintFill, PrintFrame, PrintQr, PrintMark>;
+using PrintItem = std::variant<PrintText, PrintFill, PrintFrame, PrintQr, PrintImage, PrintMark>;
 
 struct PrintPage {
     std::vector<PrintItem> items;

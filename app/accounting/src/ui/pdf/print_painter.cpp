@@ -1,5 +1,6 @@
 #include "accounting/src/ui/pdf/print_painter.h"
 
+#include <QImage>
 #include <QPainter>
 #include <QPainterPath>
 #include <QtMath>
@@ -87,6 +88,17 @@ struct ItemPainter {
         const qreal quiet = qr.rect.width() / qr.size * kQrQuietModules;
         painter.fillRect(qr.rect.adjusted(-quiet, -quiet, quiet, quiet), Qt::white);
         painter.fillPath(qrPath(qr), Qt::black);
+    }
+
+    void operator()(const PrintImage &image) const
+    {
+        const QImage decoded = QImage::fromData(image.bytes);
+        if (decoded.isNull())
+            return;
+        const QSizeF fitted = QSizeF(decoded.size()).scaled(image.rect.size(), Qt::KeepAspectRatio);
+        QRectF target(QPointF(0, 0), fitted);
+        target.moveCenter(image.rect.center());
+        painter.drawImage(target, decoded);
     }
 
     void operator()(const PrintMark &mark) const

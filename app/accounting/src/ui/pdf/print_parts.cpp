@@ -24,14 +24,20 @@ const PrintFont kLabelCaps = capsFont(7.5);
 
 } // namespace
 
-PrintBlock PrintParts::letterhead(const BookSettings &settings, const QString &heading) const
+PrintBlock PrintParts::letterhead(const BookSettings &settings, const QString &heading,
+                                  const std::optional<CompanyLogo> &logo) const
 {
     const PrintFont headingFont{.bold = true, .size = 19, .letterSpacing = 1.5};
     const QString headingText = heading.toUpper();
     const qreal headingWidth = m_setter.theme().advance(headingFont, headingText);
     const qreal companyWidth = std::max(m_width - headingWidth - 16, m_width / 3);
     PrintBlock block{.width = m_width, .height = 0, .items = {}};
-    qreal y = m_setter.text(block, QPointF(0, 0), companyWidth, settings.companyName, {.bold = true, .size = 15}, PrintInk::text);
+    qreal y = 0;
+    if (logo) {
+        block.items.push_back(PrintImage{.rect = QRectF(0, 0, logo->width, logo->height), .bytes = logo->bytes});
+        y = logo->height + 8;
+    }
+    y += m_setter.text(block, QPointF(0, y), companyWidth, settings.companyName, {.bold = true, .size = 15}, PrintInk::text);
     y += m_setter.text(block, QPointF(0, y), companyWidth, settings.address, {.size = 8.5}, PrintInk::muted);
     QStringList reach;
     for (const QString &part : {settings.phone, settings.email})
@@ -45,6 +51,21 @@ PrintBlock PrintParts::letterhead(const BookSettings &settings, const QString &h
                                               PrintInk::heading, Qt::AlignRight, false);
     block.height = std::max(y, headingHeight);
     return block;
+}
+
+qreal PrintParts::notesAndTerms(PrintBlock &block, qreal y, const std::optional<QString> &notes,
+                               const std::optional<QString> &terms) const
+{
+    const qreal width = block.width;
+    const auto titled = [&](const QString &title, const std::optional<QString> &text) {
+        if (!text || text->trimmed().isEmpty())
+            return;
+        y += m_setter.text(block, QPointF(0, y), width, title.toUpper(), kLabelCaps, PrintInk::muted) + 2;
+        y += m_setter.text(block, QPointF(0, y), width, *text, {.size = 8.5}, PrintInk::black) + 8;
+    };
+    titled(QStringLiteral("Notes"), notes);
+    titled(QStringLiteral("Terms"), terms);
+    return y;
 }
 
 PrintBlock PrintParts::box(const QString &title, const PrintBlock &content, qreal width, qreal minHeight) const

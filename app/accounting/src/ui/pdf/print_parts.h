@@ -3,6 +3,7 @@
 // titled box, the frame of facts, the lines table's header and rows, and the rows of the
 // totals column. Sizes in points; the document PDF and the quote PDF are made of them.
 #include "accounting/src/services/book_settings.h"
+#include "accounting/src/services/company_logo.h"
 #include "accounting/src/ui/pdf/print_block.h"
 
 #include <QString>
@@ -37,9 +38,16 @@ class PrintParts final
 public:
     PrintParts(const PrintSetter &setter, qreal width) : m_setter(setter), m_width(width) {}
 
-    // The company at the left (name; address; phone and e-mail; tax-number label and number),
-    // the heading in capitals at the right.
-    [[nodiscard]] PrintBlock letterhead(const BookSettings &settings, const QString &heading) const;
+    // The company at the left (the logo at its own size when given, 8 under it the name;
+    // address; phone and e-mail; tax-number label and number), the heading in capitals at the
+    // right.
+    [[nodiscard]] PrintBlock letterhead(const BookSettings &settings, const QString &heading,
+                                        const std::optional<CompanyLogo> &logo = std::nullopt) const;
+
+    // "NOTES" and "TERMS" in small caps, each over its text, into `block` from `y` down at
+    // the block's width; a missing or blank text is left out. The y under what was written.
+    qreal notesAndTerms(PrintBlock &block, qreal y, const std::optional<QString> &notes,
+                        const std::optional<QString> &terms) const;
 
     // A framed box of `width` with a title strip and `content` under it, padded 8; at least
     // `minHeight` high.

@@ -16,6 +16,8 @@
 #include "accounting/src/ui/screens/journals_screen/journal_entry_dialog.h"
 #include "accounting/src/ui/screens/journals_screen/manual_journal_screen.h"
 #include "accounting/src/ui/screens/purchase_orders/purchase_order_view_screen.h"
+#include "accounting/src/ui/screens/quotes/quote_actions.h"
+#include "accounting/src/ui/screens/quotes/quotes_screen.h"
 #include "accounting/src/ui/screens/setup/setup_screen.h"
 #include "accounting/src/ui/screens/tax/tax_screen.h"
 #include "components/screen_placeholder.h"
@@ -68,9 +70,10 @@ QWidget *sectionRootPage(tk::Ref ref, AcSection section)
         return new ChartOfAccountsScreen(std::move(ref));
     case AcSection::tax:
         return new TaxScreen(std::move(ref));
+    case AcSection::quotes:
+        return new QuotesScreen(std::move(ref));
     default:
-        // Still to be built: quotes by the sales screens, the rest by the
-        // purchasing and ledger screens.
+        // Still to be built: the rest by the purchasing and ledger screens.
         return placeholder(sectionLabel(section));
     }
 }
@@ -90,6 +93,7 @@ AcLinks sectionLinks()
             throw std::logic_error("a contact's page opens only inside the accounting module");
         return pushAcPage(context, new ContactDetailScreen(*ref, id, contactPageLinks()));
     };
+    links.pages[AcLink::quote] = [](QWidget *context, const QString &id) { return openQuote(context, id); };
     links.pages[AcLink::journalEntry] = [](QWidget *context, const QString &id) { return showJournalEntry(context, id); };
     links.pages[AcLink::purchaseOrder] = [](QWidget *context, const QString &id) { return openPurchaseOrder(context, id); };
     links.pages[AcLink::accountLedger] = [](QWidget *context, const QString &id) {

@@ -10,7 +10,7 @@
 #include "accounting/src/ui/kit/ac_text_field.h"
 #include "accounting/src/ui/kit/order_totals_panel.h"
 #include "accounting/src/ui/screens/quotes/generated_line_strip.h"
-#include "components/screen_placeholder.h"
+#include "accounting/src/ui/screens/quotes/quote_view_screen.h"
 #include "tests/app/accounting/ui/quotes/quote_editor_fixture.h"
 
 #include <QLabel>
@@ -149,7 +149,7 @@ TEST_F(QuoteEditorTest, SavingSendsHeadingsPricedRowsAndStoredIdsThenTheQuoteRep
     EXPECT_EQ(lines[3].toObject().value("quantity").toDouble(), 0);
     for (const QJsonValue &line : lines)
         EXPECT_NE(line.toObject().value("id").toString(), "l2") << "a removed row is absent";
-    ASSERT_TRUE(QTest::qWaitFor([this] { return qobject_cast<ScreenPlaceholder *>(section->currentPage()) != nullptr; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return qobject_cast<QuoteViewScreen *>(section->currentPage()) != nullptr; }, 5000));
     EXPECT_EQ(section->depth(), 2) << "the quote's page took the editor's place";
 }
 
@@ -174,7 +174,7 @@ TEST_F(QuoteEditorTest, ANewQuoteIsCreatedWithItsDatesAndAFailedSaveKeepsEveryth
 
     books.answer("quotes.save", R"("q7")");
     saveAndWaitFor(editor, "Quote created");
-    ASSERT_TRUE(QTest::qWaitFor([this] { return qobject_cast<ScreenPlaceholder *>(section->currentPage()) != nullptr; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return qobject_cast<QuoteViewScreen *>(section->currentPage()) != nullptr; }, 5000));
 }
 
 TEST_F(QuoteEditorTest, AProductFillsTheRowAndItsPriceComesFromThePriceRules)

@@ -13,10 +13,9 @@
 #include "accounting/src/ui/kit/ac_scope.h"
 #include "accounting/src/ui/kit/ac_toast.h"
 #include "accounting/src/ui/kit/run_guarded.h"
-#include "accounting/src/ui/kit/whole_file.h"
+#include "accounting/src/ui/pdf/deliver_pdf.h"
 #include "accounting/src/ui/pdf/document_page.h"
 #include "accounting/src/ui/pdf/document_pdf.h"
-#include "accounting/src/ui/pdf/print_or_preview_pdf.h"
 #include "accounting/src/ui/screens/documents/apply_credit_dialog.h"
 #include "accounting/src/ui/screens/documents/document_view_screen.h"
 #include "accounting/src/ui/screens/documents/pending_screens.h"
@@ -24,7 +23,6 @@
 
 #include <toolkit/async/guarded.h>
 #include <toolkit/async/launch.h>
-#include <toolkit/channels/host_file_selector.h>
 #include <toolkit/state/provider.h>
 
 #include <QPointer>
@@ -122,28 +120,12 @@ DocumentPage documentPageOf(const tk::Ref &ref, DocumentBundle bundle, BookSetti
     return page;
 }
 
-// Writes the PDF where the user chose; none chosen leaves `path` empty.
-QCoro::Task<> writeDocumentPdf(QByteArray bytes, QString name, std::shared_ptr<std::optional<QString>> path, bool save)
-{
-    if (!save) {
-        co_await printOrPreviewPdf(std::move(bytes), std::move(name));
-        co_return;
-    }
-    std::vector<tk::host::FileTypeGroup> types;
-    types.push_back({.label = QStringLiteral("PDF"), .extensions = {QStringLiteral("pdf")}});
-    *path = co_await tk::host::saveFilePath(std::move(name), std::move(types));
-    if (!*path)
-        co_return;
-    if (const std::optional<QString> failure = writeWholeFile(**path, bytes))
-        throw std::runtime_error(failure->toStdString());
-}
-
 QCoro::Task<> makeDocumentPdf(tk::Ref ref, DocumentBundle bundle, BookSettings settings, bool save,
                     std::shared_ptr<std::optional<QString>> path)
 {
     const QString name = bundle.document.number.value_or(QStringLiteral("draft")) + QStringLiteral(".pdf");
     const QByteArray bytes = buildDocumentPdf(documentPageOf(ref, std::move(bundle), std::move(settings)));
-    co_await writeDocumentPdf(bytes, name, std::move(path), save);
+    co_await deliverPdf(bytes, name, std::move(path), save);
 }
 
 // Loads the whole document, then hands it on with the settings, when both are there.

@@ -9,7 +9,6 @@
 #include "accounting/src/providers/lookups.h"
 #include "accounting/src/providers/settings_providers.h"
 #include "accounting/src/providers/trade_providers.h"
-#include "accounting/src/ui/kit/ac_adaptive.h"
 #include "accounting/src/ui/kit/ac_async.h"
 #include "accounting/src/ui/kit/ac_badge.h"
 #include "accounting/src/ui/kit/ac_button.h"
@@ -19,6 +18,7 @@
 #include "accounting/src/ui/kit/ac_page_header.h"
 #include "accounting/src/ui/kit/ac_phone.h"
 #include "accounting/src/ui/kit/ac_routes.h"
+#include "accounting/src/ui/kit/ac_side_column_row.h"
 #include "accounting/src/ui/pdf/document_paper.h"
 #include "accounting/src/ui/screens/documents/apply_credit_dialog.h"
 #include "accounting/src/ui/screens/documents/document_actions.h"
@@ -39,41 +39,6 @@
 
 namespace oz::accounting {
 namespace {
-
-// The paper beside the facts on a desktop; on a phone the facts under the paper.
-class DocumentPaperRow final : public AcAdaptive
-{
-public:
-    DocumentPaperRow(QWidget *paper, QWidget *facts, QWidget *parent = nullptr)
-        : AcAdaptive(parent), m_paper(paper), m_facts(facts)
-    {
-        setObjectName(QStringLiteral("documentPaperRow"));
-        paper->setParent(this);
-        facts->setParent(this);
-        adapt();
-    }
-
-protected:
-    [[nodiscard]] QLayout *layoutFor(bool phone) override
-    {
-        auto *box = new QBoxLayout(phone ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
-        box->setContentsMargins(0, 0, 0, 0);
-        box->setSpacing(16);
-        // Both scroll inside the width they get: a narrow window keeps its width.
-        m_paper->setMinimumWidth(1);
-        m_facts->setMinimumWidth(1);
-        m_facts->setMaximumWidth(QWIDGETSIZE_MAX);
-        if (!phone)
-            m_facts->setFixedWidth(DocumentFactBoxes::kWidth);
-        box->addWidget(m_paper, phone ? 3 : 1);
-        box->addWidget(m_facts, phone ? 2 : 0);
-        return box;
-    }
-
-private:
-    QWidget *m_paper;
-    QWidget *m_facts;
-};
 
 template <typename T>
 const T *loadedValueOf(const tk::AsyncValue<T> &value)
@@ -174,7 +139,7 @@ QWidget *DocumentViewScreen::bodyFor(const DocumentBundle &bundle)
         factsScroll->setObjectName(QStringLiteral("factsScroll"));
         column->addSpacing(0);
         column->addWidget(m_banner);
-        column->addWidget(new DocumentPaperRow(paperScroll, factsScroll), 1);
+        column->addWidget(new AcSideColumnRow(paperScroll, factsScroll, DocumentFactBoxes::kWidth), 1);
     }
     auto *column = static_cast<QVBoxLayout *>(m_body->layout());
     auto *header = new AcPageHeader({.title = viewTitleOf(bundle.document),

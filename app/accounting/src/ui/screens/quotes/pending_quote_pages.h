@@ -1,7 +1,6 @@
 #pragma once
-// Where the quote editor goes once a quote is saved: the page of that quote. A target still to
-// be built opens a placeholder page under its title; the change that builds one replaces its
-// function here.
+// Where the quote editor goes once a quote is saved: the page of that quote, made here so the
+// editor needs nothing of the page's own header.
 #include <toolkit/state/ref.h>
 
 class QString;

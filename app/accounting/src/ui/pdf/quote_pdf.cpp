@@ -1,0 +1,208 @@
+#include "accounting/src/ui/pdf/quote_pdf.h"
+
+#include "accounting/src/domain/day_text.h"
+#include "accounting/src/domain/number_format.h"
+#include "accounting/src/ui/pdf/document_tax_summary.h"
+#include "accounting/src/ui/pdf/print_flow.h"
+#include "accounting/src/ui/pdf/print_parts.h"
+#include "accounting/src/ui/pdf/print_pdf.h"
+
+namespace oz::accounting {
+
+namespace {
+
+constexpr qreal kQuoteTotalsWidth = 210;
+constexpr qreal kQuoteClosingGap = 20;
+
+// Unlike a document's, nothing on a quote is self-assessed: every known code with tax counts.
+std::vector<TaxRateTotal> quoteTaxSummary(const std::vector<QuoteLine> &lines, const QHash<QString, TaxCode> &codes)
+{
+    std::vector<TaxRateTotal> rates;
+    for (const QuoteLine &line : lines) {
+        const auto code = line.taxCodeId ? codes.constFind(*line.taxCodeId) : codes.cend();
+        if (code == codes.cend() || line.taxMinor == 0)
+            continue;
+        auto rate = std::find_if(rates.begin(), rates.end(), [&](const TaxRateTotal &entry) { return entry.rate == code->rate; });
+        if (rate == rates.end())
+            rates.push_back({.rate = code->rate, .taxMinor = line.taxMinor});
+        else
+            rate->taxMinor += line.taxMinor;
+    }
+    return rates;
+}
+
+class QuoteLayout final
+{
+public:
+    QuoteLayout(const QuotePage &page, const PdfTheme &theme)
+        : m_page(page), m_quote(page.bundle.quote), m_regime(page.settings.regime()), m_money(page.settings.money()),
+          m_setter(theme), m_flow(m_setter), m_parts(m_setter, m_flow.contentWidth()),
+          m_discounted(std::any_of(page.bundle.lines.begin(), page.bundle.lines.end(),
+                                   [](const QuoteLine &line) { return line.discountPercent != 0; }))
+    {
+    }
+
+    PrintDocument layOut()
+    {
+        m_flow.place(m_parts.letterhead(m_page.settings, QStringLiteral("Quotation"), m_page.logo));
+        m_flow.space(18);
+        m_flow.place(partyAndFacts());
+        m_flow.space(18);
+        linesTable();
+        m_flow.space(12);
+        m_flow.place(closingRow());
+        const QString footer =
+            m_page.settings.invoiceFooter.isEmpty() ? m_page.settings.companyName : m_page.settings.invoiceFooter;
+        return m_flow.finish(m_quote.number, footer, std::nullopt);
+    }
+
+private:
+    std::vector<PrintFact> facts() const
+    {
+        std::vector<PrintFact> facts{{QStringLiteral("Quote number"), m_quote.number},
+                                     {QStringLiteral("Date"), formatDay(m_quote.date.date())}};
+        if (m_quote.expiryDate)
+            facts.push_back({QStringLiteral("Valid until"), formatDay(m_quote.expiryDate->date())});
+        if (m_quote.reference)
+            facts.push_back({QStringLiteral("Reference"), *m_quote.reference});
+        facts.push_back({QStringLiteral("Currency"), m_page.settings.currencyCode});
+        return facts;
+    }
+
+    PrintBlock partyAndFacts() const
+    {
+        const std::optional<Contact> &contact = m_page.bundle.contact;
+        return m_parts.halves(
+            [&](qreal width, qreal height) {
+                const PrintBlock content = contact ? m_parts.partyContent(contact->name, contact->address, contact->taxNumber,
+                                                                          m_regime.taxNumberLabel, width)
+                                                   : m_parts.partyContent(std::nullopt, std::nullopt, std::nullopt, {}, width);
+                return m_parts.box(QStringLiteral("Prepared for"), content, width, height);
+            },
+            [&](qreal width, qreal height) { return m_parts.facts(facts(), width, height); });
+    }
+
+    std::vector<PrintColumn> columns() const
+    {
+        std::vector<PrintColumn> columns{{QStringLiteral("#"), 18, 0, false},
+                                         {QStringLiteral("DESCRIPTION"), 0, 5, false},
+                                         {QStringLiteral("QTY"), 0, 1.2, true},
+                                         {QStringLiteral("UNIT PRICE"), 0, 1.2, true}};
+        if (m_discounted)
+            columns.push_back({QStringLiteral("DISC %"), 0, 1.2, true});
+        columns.push_back({m_regime.taxName.toUpper() + QStringLiteral(" %"), 0, 1.2, true});
+        columns.push_back({QStringLiteral("AMOUNT"), 0, 1.7, true});
+        return columns;
+    }
+
+    QString descriptionOf(const QuoteLine &line) const
+    {
+        if (line.description && !line.description->isEmpty())
+            return *line.description;
+        const auto product = line.productId ? m_page.products.constFind(*line.productId) : m_page.products.cend();
+        return product == m_page.products.cend() ? QString() : product->name;
+    }
+
+    std::vector<PrintCell> cellsOf(const QuoteLine &line, int number, std::size_t width) const
+    {
+        if (!isPricedQuoteLine(line)) {
+            std::vector<PrintCell> cells(width);
+            cells[1] = {descriptionOf(line)};
+            return cells;
+        }
+        QString quantity = formatQuantity(line.quantity);
+        if (line.unit && !line.unit->isEmpty())
+            quantity += QLatin1Char(' ') + *line.unit;
+        const auto code = line.taxCodeId ? m_page.taxCodes.constFind(*line.taxCodeId) : m_page.taxCodes.cend();
+        std::vector<PrintCell> cells{{QString::number(number)}, {descriptionOf(line)}, {quantity}, {m_money.plain(line.unitPriceMinor)}};
+        if (m_discounted)
+            cells.push_back({line.discountPercent == 0 ? QString() : formatPercent(line.discountPercent)});
+        cells.push_back({code == m_page.taxCodes.cend() ? QStringLiteral("-") : formatPercent(code->rate)});
+        cells.push_back({m_money.plain(line.netMinor)});
+        return cells;
+    }
+
+    // The table, its header again at the top of every page it continues on.
+    void linesTable()
+    {
+        const std::vector<PrintColumn> columns = this->columns();
+        const PrintBlock header = m_parts.tableHeader(columns);
+        m_flow.place(header);
+        int number = 0;
+        for (const QuoteLine &line : m_page.bundle.lines) {
+            if (isPricedQuoteLine(line))
+                ++number;
+            const PrintBlock row = m_parts.tableRow(columns, cellsOf(line, number, columns.size()));
+            if (row.height > m_flow.room()) {
+                m_flow.breakPage();
+                m_flow.place(header);
+            }
+            m_flow.place(row);
+        }
+    }
+
+    PrintBlock notesColumn(qreal width) const
+    {
+        PrintBlock block{.width = width, .height = 0, .items = {}};
+        block.height = m_parts.notesAndTerms(block, 0, m_quote.notes, m_quote.terms);
+        return block;
+    }
+
+    PrintBlock totalsColumn() const
+    {
+        PrintBlock block{.width = kQuoteTotalsWidth, .height = 0, .items = {}};
+        const auto add = [&block](const PrintBlock &part) {
+            block.place(part, QPointF(0, block.height));
+            block.height += part.height;
+        };
+        add(m_parts.totalsRow(QStringLiteral("Subtotal"), m_money.plain(m_quote.subtotalMinor), kQuoteTotalsWidth));
+        for (const TaxRateTotal &rate : quoteTaxSummary(m_page.bundle.lines, m_page.taxCodes))
+            add(m_parts.totalsRow(m_regime.taxName + QLatin1Char(' ') + formatPercent(rate.rate), m_money.plain(rate.taxMinor),
+                                  kQuoteTotalsWidth));
+        add(PrintParts::totalsRule(kQuoteTotalsWidth));
+        add(m_parts.totalsRow(QStringLiteral("Total ") + m_page.settings.currencyCode, m_money.plain(m_quote.totalMinor),
+                              kQuoteTotalsWidth, true));
+        add(PrintParts::totalsDoubleRule(kQuoteTotalsWidth));
+        return block;
+    }
+
+    PrintBlock closingRow() const
+    {
+        const qreal width = m_flow.contentWidth();
+        const PrintBlock notes = notesColumn(width - kQuoteClosingGap - kQuoteTotalsWidth);
+        const PrintBlock totals = totalsColumn();
+        PrintBlock row{.width = width, .height = std::max(notes.height, totals.height), .items = {}};
+        row.place(notes, QPointF(0, 0));
+        row.place(totals, QPointF(width - kQuoteTotalsWidth, 0));
+        return row;
+    }
+
+    const QuotePage &m_page;
+    const Quote &m_quote;
+    const TaxRegime &m_regime;
+    Money m_money;
+    PrintSetter m_setter;
+    PrintFlow m_flow;
+    PrintParts m_parts;
+    bool m_discounted;
+};
+
+} // namespace
+
+bool isPricedQuoteLine(const QuoteLine &line)
+{
+    return line.quantity != 0 && (line.unitPriceMinor != 0 || line.productId || line.saleProductId);
+}
+
+PrintDocument QuotePage::layOut(const PdfTheme &theme) const
+{
+    return QuoteLayout(*this, theme).layOut();
+}
+
+QByteArray buildQuotePdf(const QuotePage &page)
+{
+    const PdfTheme &theme = booksPdfTheme();
+    return printPdf(page.layOut(theme), theme);
+}
+
+} // namespace oz::accounting

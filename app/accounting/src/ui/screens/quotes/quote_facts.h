@@ -1,0 +1,37 @@
+#pragma once
+// The column beside a quote's lines: its summary (state, total, the invoice made from it), its
+// customer and its details (dates, project, reference, who made it and when). A part: the page
+// hands it values and callbacks and makes it again when they change.
+#include "accounting/src/data/schema/project.h"
+#include "accounting/src/domain/money.h"
+#include "accounting/src/services/quote_bundle.h"
+
+#include <QHash>
+#include <QWidget>
+
+#include <functional>
+
+namespace oz::accounting {
+
+struct QuoteFactValues {
+    Money money;
+    // The regime's label of a tax number; "Tax no." while the settings load.
+    QString taxNumberLabel = QStringLiteral("Tax no.");
+    QHash<QString, Project> projects;
+};
+
+struct QuoteFactActions {
+    std::function<void()> openInvoice;
+    std::function<void()> openContact;
+};
+
+class QuoteFacts final : public QWidget
+{
+    Q_OBJECT
+public:
+    static constexpr int kWidth = 320;
+
+    QuoteFacts(const QuoteBundle &bundle, const QuoteFactValues &values, QuoteFactActions actions, QWidget *parent = nullptr);
+};
+
+} // namespace oz::accounting

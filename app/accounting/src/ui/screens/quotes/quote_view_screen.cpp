@@ -1,0 +1,258 @@
+#include "accounting/src/ui/screens/quotes/quote_view_screen.h"
+
+#include "accounting/src/data/dates.h"
+#include "accounting/src/domain/day_text.h"
+#include "accounting/src/providers/accounting_scope.h"
+#include "accounting/src/providers/lookups.h"
+#include "accounting/src/providers/settings_providers.h"
+#include "accounting/src/providers/trade_providers.h"
+#include "accounting/src/services/books.h"
+#include "accounting/src/ui/kit/ac_async.h"
+#include "accounting/src/ui/kit/ac_banner.h"
+#include "accounting/src/ui/kit/ac_button.h"
+#include "accounting/src/ui/kit/ac_fit_scroll.h"
+#include "accounting/src/ui/kit/ac_label.h"
+#include "accounting/src/ui/kit/ac_links.h"
+#include "accounting/src/ui/kit/ac_page_header.h"
+#include "accounting/src/ui/kit/ac_panel.h"
+#include "accounting/src/ui/kit/ac_phone.h"
+#include "accounting/src/ui/kit/ac_routes.h"
+#include "accounting/src/ui/kit/ac_side_column_row.h"
+#include "accounting/src/ui/kit/ac_text.h"
+#include "accounting/src/ui/kit/order_totals_panel.h"
+#include "accounting/src/ui/kit/run_guarded.h"
+#include "accounting/src/ui/screens/quotes/quote_actions.h"
+#include "accounting/src/ui/screens/quotes/quote_breakdown.h"
+#include "accounting/src/ui/screens/quotes/quote_facts.h"
+#include "accounting/src/ui/screens/quotes/quote_lines_panel.h"
+#include "accounting/src/ui/screens/quotes/quotes_rules.h"
+
+#include <toolkit/async/guarded.h>
+#include <toolkit/async/launch.h>
+#include <toolkit/navigation/navigator.h>
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPointer>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace oz::accounting {
+namespace {
+
+QString quoteViewSubtitle(const Quote &quote, const std::optional<Contact> &contact)
+{
+    QStringList parts;
+    if (contact)
+        parts << contact->name;
+    if (quote.kind == QuoteKind::addOn)
+        parts << QStringLiteral("Add-on");
+    if (quote.revision > 0)
+        parts << QStringLiteral("Revision ") + QString::number(quote.revision);
+    parts << QStringLiteral("Dated ") + formatDay(quote.date.date());
+    if (quote.expiryDate)
+        parts << QStringLiteral("valid until ") + formatDay(quote.expiryDate->date());
+    return parts.join(QStringLiteral(" · "));
+}
+
+QCoro::Task<> refreshQuoteLine(std::shared_ptr<Books> books, QString quoteId, QString lineId)
+{
+    co_await books->autoQuotes().refreshLine(std::move(quoteId), std::move(lineId));
+}
+
+QCoro::Task<> markQuoteLineReviewed(std::shared_ptr<Books> books, QString quoteId, QString lineId)
+{
+    co_await books->autoQuotes().markReviewed(std::move(quoteId), std::move(lineId));
+}
+
+// The line tasks reload whatever the outcome: a failed refresh may still have moved them.
+QCoro::Task<> refreshThenReload(QWidget *context, tk::Ref ref, QString quoteId, QString lineId)
+{
+    QCoro::Task<bool> run = runGuarded(context, refreshQuoteLine(ref.read(booksProvider), quoteId, std::move(lineId)),
+                                       QStringLiteral("Line refreshed from its tasks"));
+    (void)co_await tk::guarded(context, std::move(run));
+    ref.invalidate(quoteLineTasksProvider(quoteId));
+}
+
+QWidget *quoteNotesPanel(const Quote &quote)
+{
+    auto *body = new QWidget;
+    auto *column = new QVBoxLayout(body);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(6);
+    if (quote.notes)
+        column->addWidget(acParagraph(QStringLiteral("quoteNotes"), *quote.notes, [] { return AcText::amount(); }));
+    if (quote.terms)
+        column->addWidget(acParagraph(QStringLiteral("quoteTerms"), *quote.terms, &AcText::muted));
+    return new AcPanel({.title = QStringLiteral("Notes & terms"), .child = body});
+}
+
+} // namespace
+
+QuoteViewScreen::QuoteViewScreen(tk::Ref ref, QString quoteId, QWidget *parent)
+    : QWidget(parent), m_ref(std::move(ref)), m_quoteId(std::move(quoteId)),
+      m_lookups(std::make_unique<Lookups>(m_ref, this, [this] { scheduleRender(); })), m_async(new AcAsync(this))
+{
+    setObjectName(QStringLiteral("quoteViewScreen"));
+    auto *column = new QVBoxLayout(this);
+    column->addWidget(m_async);
+    new AcPhoneWatch(this, [this, column](bool) { column->setContentsMargins(acPagePaddingOf(this)); });
+    m_ref.watch(quoteProvider(m_quoteId), this, [this](const auto &) { scheduleRender(); });
+    m_ref.watch(settingsProvider, this, [this](const auto &) { scheduleRender(); });
+    m_ref.watch(moneyProvider, this, [this](const auto &) { scheduleRender(); });
+    render();
+}
+
+QuoteViewScreen::~QuoteViewScreen() = default;
+
+void QuoteViewScreen::scheduleRender()
+{
+    if (m_renderQueued)
+        return;
+    m_renderQueued = true;
+    QTimer::singleShot(0, this, [this] {
+        m_renderQueued = false;
+        render();
+    });
+}
+
+void QuoteViewScreen::render()
+{
+    const auto &bundle = m_ref.read(quoteProvider(m_quoteId));
+    m_header = nullptr;
+    m_async->render(bundle, [this](const QuoteBundle &value) { return bodyFor(value); });
+}
+
+QHash<QString, LineTasks> QuoteViewScreen::lineTasks(const QuoteBundle &bundle)
+{
+    // Asked for only once a line was generated from tasks.
+    if (!hasGeneratedLine(bundle))
+        return {};
+    if (!m_watchingTasks) {
+        m_watchingTasks = true;
+        m_ref.watch(quoteLineTasksProvider(m_quoteId), this, [this](const auto &) { scheduleRender(); });
+    }
+    const auto &tasks = m_ref.read(quoteLineTasksProvider(m_quoteId));
+    return tasks.value() ? *tasks.value() : QHash<QString, LineTasks>();
+}
+
+QWidget *QuoteViewScreen::bodyFor(const QuoteBundle &bundle)
+{
+    auto *body = new QWidget;
+    auto *column = new QVBoxLayout(body);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(14);
+    m_header = new AcPageHeader({.title = QStringLiteral("Quote ") + bundle.quote.number,
+                                 .subtitle = quoteViewSubtitle(bundle.quote, bundle.contact),
+                                 .actions = quoteViewActions(this, m_ref, bundle, [this] { closePage(); }),
+                                 .badge = quoteBadge(bundle.state()),
+                                 .crumbs = {QStringLiteral("Quotes")}});
+    column->addWidget(m_header);
+    if (QWidget *banner = bannerFor(bundle))
+        column->addWidget(banner);
+    const BookSettings *settings = m_ref.read(settingsProvider).value() ? &*m_ref.read(settingsProvider).value() : nullptr;
+    QPointer<QuoteViewScreen> alive(this);
+    QuoteFactValues values{.money = m_ref.read(moneyProvider), .projects = m_lookups->projectMap()};
+    if (settings)
+        values.taxNumberLabel = settings->regime().taxNumberLabel;
+    auto *facts = new QuoteFacts(bundle, values,
+                                 {.openInvoice = [alive, id = bundle.quote.invoiceDocumentId] {
+                                      if (alive && id)
+                                          (void)openAcLink(alive, AcLink::document, *id);
+                                  },
+                                  .openContact = [alive, id = bundle.quote.contactId] {
+                                      if (alive && id)
+                                          (void)openAcLink(alive, AcLink::contact, *id);
+                                  }});
+    auto *linesScroll = new AcFitScroll(linesColumn(bundle));
+    linesScroll->setObjectName(QStringLiteral("linesScroll"));
+    auto *factsScroll = new AcFitScroll(facts);
+    factsScroll->setObjectName(QStringLiteral("factsScroll"));
+    column->addWidget(new AcSideColumnRow(linesScroll, factsScroll, QuoteFacts::kWidth), 1);
+    return body;
+}
+
+QWidget *QuoteViewScreen::bannerFor(const QuoteBundle &bundle)
+{
+    if (const std::optional<QString> &latest = bundle.quote.supersededById) {
+        QPointer<QuoteViewScreen> alive(this);
+        auto *open = new AcButton(QStringLiteral("Open latest revision"), AcButtonKind::secondary, [alive, id = *latest] {
+            if (!alive)
+                return;
+            if (tk::Navigator *stack = tk::Navigator::of(alive))
+                (void)stack->pushReplacement(acPageRoute(new QuoteViewScreen(alive->m_ref, id)));
+        });
+        open->setObjectName(QStringLiteral("openLatestRevision"));
+        open->setCompact(true);
+        auto *banner = new AcBanner(QStringLiteral("A newer revision replaces this quote. Its tasks are quoted there."),
+                                    AcTone::warning, open);
+        banner->setObjectName(QStringLiteral("supersededBanner"));
+        return banner;
+    }
+    if (bundle.state() == QuoteState::expired) {
+        auto *banner = new AcBanner(
+            QStringLiteral("This quote has passed its valid-until date. Duplicate it to send the customer an updated quote."),
+            AcTone::warning);
+        banner->setObjectName(QStringLiteral("expiredBanner"));
+        return banner;
+    }
+    return nullptr;
+}
+
+QWidget *QuoteViewScreen::linesColumn(const QuoteBundle &bundle)
+{
+    const auto &settings = m_ref.read(settingsProvider);
+    const QString taxLabel = settings.value() ? settings.value()->regime().taxName : QStringLiteral("Tax");
+    const Money money = m_ref.read(moneyProvider);
+    QPointer<QuoteViewScreen> alive(this);
+    const QString quoteId = m_quoteId;
+    QuoteLineMenuActions actions{
+        .refresh = [alive, quoteId](const QuoteLine &line) {
+            if (alive)
+                tk::launch(alive, refreshThenReload(alive, alive->m_ref, quoteId, line.id));
+        },
+        .markReviewed = [alive, quoteId](const QuoteLine &line) {
+            if (alive)
+                tk::launch(alive, [](QWidget *context, std::shared_ptr<Books> books, QString quote, QString lineId) -> QCoro::Task<> {
+                    QCoro::Task<bool> run = runGuarded(context, markQuoteLineReviewed(std::move(books), std::move(quote), std::move(lineId)),
+                                                       QStringLiteral("Marked reviewed"));
+                    (void)co_await tk::guarded(context, std::move(run));
+                }(alive, alive->m_ref.read(booksProvider), quoteId, line.id));
+        },
+        .showBreakdown = [alive, money](const QuoteLine &line) {
+            if (alive)
+                (void)showQuoteBreakdown(alive, line, money);
+        }};
+    auto *holder = new QWidget;
+    auto *column = new QVBoxLayout(holder);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(14);
+    column->addWidget(new QuoteLinesPanel(bundle,
+                                          {.money = money,
+                                           .taxLabel = taxLabel,
+                                           .products = m_lookups->productMap(),
+                                           .taxCodes = m_lookups->taxCodeMap(),
+                                           .lineTasks = lineTasks(bundle)},
+                                          std::move(actions)));
+    auto *closing = new QHBoxLayout;
+    closing->setSpacing(14);
+    if (bundle.quote.notes || bundle.quote.terms)
+        closing->addWidget(quoteNotesPanel(bundle.quote), 1, Qt::AlignTop);
+    else
+        closing->addStretch(1);
+    auto *totals = new OrderTotalsPanel(money);
+    totals->setFigures(bundle.quote.subtotalMinor, bundle.quote.taxMinor, taxLabel);
+    totals->setFixedWidth(360);
+    closing->addWidget(totals, 0);
+    column->addLayout(closing);
+    column->addStretch(1);
+    return holder;
+}
+
+void QuoteViewScreen::closePage()
+{
+    if (tk::Navigator *stack = tk::Navigator::of(this))
+        stack->popIfTop(this);
+}
+
+} // namespace oz::accounting
