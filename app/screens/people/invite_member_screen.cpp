@@ -51,7 +51,7 @@ public:
         auto *back = new MobileBackButton(QStringLiteral("Back"), ScreenTheme{});
         back->setObjectName(QStringLiteral("inviteBack"));
         row->addWidget(back);
-        row->addSpacing(40); // the badge, painted
+        row->addSpacing(46); // the badge, painted
         auto *titles = new QVBoxLayout;
         titles->setSpacing(1);
         titles->addStretch(1);

@@ -1,13 +1,14 @@
 #include "screens/people/role_chip_strip.h"
 
 #include "components/app_icon.h"
-#include "components/slim_scroll_area.h"
 #include "screens/people/directory_icons.h"
 #include "screens/people/people_tokens.h"
 
 #include <QHBoxLayout>
 #include <QPainter>
+#include <QScrollBar>
 #include <QVariantAnimation>
+#include <QWheelEvent>
 
 namespace oz::people {
 namespace {
@@ -131,9 +132,11 @@ RolePicker::RolePicker(std::optional<QString> selected, std::function<void(std::
     setFixedHeight(kHeight);
     setFrameShape(QFrame::NoFrame);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // No bar under the chips: the wheel scrolls the strip sideways; a chip reached with the
+    // keyboard or pressed scrolls into view (the scroll area's focus chain does the former).
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setWidgetResizable(true);
-    keepSlimScrollBar(this, ScreenTheme{});
+    setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
     auto *strip = new QWidget;
     auto *row = new QHBoxLayout(strip);
     row->setContentsMargins(kEndInset, 0, kEndInset, 0);
@@ -145,10 +148,24 @@ RolePicker::RolePicker(std::optional<QString> selected, std::function<void(std::
                 m_onChange(next);
         });
         row->addWidget(chip, 0, Qt::AlignVCenter);
+        connect(chip, &QAbstractButton::pressed, this, [this, chip] { ensureWidgetVisible(chip, kEndInset, 0); });
         m_chips.push_back(chip);
     }
     row->addStretch(1);
     setWidget(strip);
+}
+
+void RolePicker::wheelEvent(QWheelEvent *event)
+{
+    QScrollBar *bar = horizontalScrollBar();
+    const QPoint delta = event->angleDelta();
+    const int step = delta.x() != 0 ? delta.x() : delta.y();
+    if (bar->maximum() == 0 || step == 0) {
+        event->ignore();
+        return;
+    }
+    bar->setValue(bar->value() - step);
+    event->accept();
 }
 
 void RolePicker::setSelected(std::optional<QString> selected)

@@ -57,6 +57,9 @@ public:
     void setSelected(std::optional<QString> selected);
     [[nodiscard]] const std::vector<RoleChip *> &chips() const { return m_chips; }
 
+protected:
+    void wheelEvent(QWheelEvent *event) override;
+
 private:
     std::optional<QString> m_selected;
     std::function<void(std::optional<QString>)> m_onChange;

@@ -282,6 +282,9 @@ TEST_F(InviteMemberScreenTest, RowsReadTheirStatusAndOnlyPendingOnesCanBeCancell
     pick(screen, "production");
     settle(screen);
     snapshot(fixture.navigator->currentPage(), QStringLiteral("people/invite_screen"));
+    fixture.window.resize(390, 844);
+    QCoreApplication::processEvents();
+    snapshot(fixture.navigator->currentPage(), QStringLiteral("people/invite_screen_390"));
 }
 
 TEST_F(InviteMemberScreenTest, OnlyCancelledInvitationsShowNeitherBadgeNorEmptyState)
@@ -306,18 +309,22 @@ TEST_F(InviteMemberScreenTest, AnEmptyListShowsTheEmptyStateWithoutBadge)
     snapshot(fixture.navigator->currentPage(), QStringLiteral("people/invite_screen_empty"));
 }
 
-TEST_F(InviteMemberScreenTest, ThePageKeepsItsColoursInTheDarkLookAndANarrowWindow)
+TEST_F(InviteMemberScreenTest, ThePageKeepsItsColoursInTheDarkLookAtBothSizes)
 {
     const PlatformLookScope dark(true);
-    fixture.window.resize(390, 844);
     InviteMemberScreen *screen = open();
     ASSERT_TRUE(screen);
     pick(screen, "admin");
     settle(screen);
-    const QString path = snapshot(fixture.navigator->currentPage(), QStringLiteral("people/invite_screen_390_dark"));
-    const QImage shot(path);
-    ASSERT_FALSE(shot.isNull());
-    EXPECT_EQ(shot.pixelColor(2, shot.height() - 3), QColor(0xF8FAFC)) << "the page ground stays light";
+    for (const QSize size : {QSize(1280, 720), QSize(390, 844)}) {
+        fixture.window.resize(size);
+        QCoreApplication::processEvents();
+        const QString path = snapshot(fixture.navigator->currentPage(),
+                                      QStringLiteral("people/invite_screen_%1_dark").arg(size.width()));
+        const QImage shot(path);
+        ASSERT_FALSE(shot.isNull());
+        EXPECT_EQ(shot.pixelColor(2, shot.height() - 3), QColor(0xF8FAFC)) << "the page ground stays light";
+    }
 }
 
 TEST(EmailInitials, TakeTwoPiecesOrTheFirstTwoCharacters)
