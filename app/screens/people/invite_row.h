@@ -8,6 +8,8 @@
 #include "core/models/invitation.h"
 
 #include <QAbstractButton>
+#include <QColor>
+#include <QString>
 #include <QWidget>
 
 #include <chrono>

@@ -38,7 +38,7 @@ QByteArray inviteJson(const char *id, const char *email, const char *status, con
         .toUtf8();
 }
 
-QByteArray listOf(std::initializer_list<QByteArray> entries)
+QByteArray inviteListOf(std::initializer_list<QByteArray> entries)
 {
     QByteArrayList all(entries);
     return R"({"data":[)" + all.join(',') + "]}";
@@ -54,7 +54,7 @@ protected:
         organization.chop(1);
         server().route("GET", QStringLiteral("/organizations/current"), ScriptedReply::json(200, organization + R"(,"privateDomain":"Print.example"})"));
         server().route("GET", QStringLiteral("/invitations/organization"),
-                       ScriptedReply::json(200, listOf({inviteJson("i1", "john.doe@print.example", "pending", "design"),
+                       ScriptedReply::json(200, inviteListOf({inviteJson("i1", "john.doe@print.example", "pending", "design"),
                                                         inviteJson("i2", "ann_lee@print.example", "accepted", "production"),
                                                         inviteJson("i3", "x+y@print.example", "expired", "viewer"),
                                                         inviteJson("i4", "old@print.example", "cancelled", "admin"),
@@ -290,7 +290,7 @@ TEST_F(InviteMemberScreenTest, RowsReadTheirStatusAndOnlyPendingOnesCanBeCancell
 TEST_F(InviteMemberScreenTest, OnlyCancelledInvitationsShowNeitherBadgeNorEmptyState)
 {
     server().route("GET", QStringLiteral("/invitations/organization"),
-                   ScriptedReply::json(200, listOf({inviteJson("i4", "old@print.example", "cancelled", "admin")})));
+                   ScriptedReply::json(200, inviteListOf({inviteJson("i4", "old@print.example", "cancelled", "admin")})));
     InviteMemberScreen *screen = open();
     ASSERT_TRUE(screen);
     ASSERT_TRUE(QTest::qWaitFor([&] { return screen->rows().size() == 1u; }, 5000));
@@ -300,7 +300,7 @@ TEST_F(InviteMemberScreenTest, OnlyCancelledInvitationsShowNeitherBadgeNorEmptyS
 
 TEST_F(InviteMemberScreenTest, AnEmptyListShowsTheEmptyStateWithoutBadge)
 {
-    server().route("GET", QStringLiteral("/invitations/organization"), ScriptedReply::json(200, listOf({})));
+    server().route("GET", QStringLiteral("/invitations/organization"), ScriptedReply::json(200, inviteListOf({})));
     InviteMemberScreen *screen = open();
     ASSERT_TRUE(screen);
     EXPECT_TRUE(fixture.transport.roundTrip());
