@@ -25,6 +25,7 @@
 #include "screens/onboarding/create_join_organization_screen.h"
 #include "screens/onboarding/create_organization_screen.h"
 #include "screens/onboarding/join_organization_screen.h"
+#include "screens/people/invite_member_screen.h"
 #include "screens/printers/add_printer_screen.h"
 #include "screens/printers/desktop_printer_management_screen.h"
 #include "screens/printers/printer_screen.h"
@@ -134,7 +135,7 @@ std::vector<RouteEntry> makeTable()
         {kProjectsView, with<ProjectArgs>([](tk::Ref ref, const ProjectArgs &args) {
              return std::make_unique<ProjectScreen>(std::move(ref), args.projectId, ScreenTheme::current());
          })},
-        {kInviteMember, placeholderPage("Invite member")},
+        {kInviteMember, plain([](tk::Ref ref) { return std::make_unique<people::InviteMemberScreen>(std::move(ref)); })},
         {kPrintersAdd, plain([](tk::Ref ref) { return std::make_unique<AddPrinterScreen>(std::move(ref), ScreenTheme::current()); })},
         {kAdminProjectReport, plain([](tk::Ref ref) { return std::make_unique<ProjectReportsScreen>(std::move(ref), ScreenTheme::current()); })},
         {kProduction, placeholderPage("Production dashboard")},

@@ -53,14 +53,15 @@ QCoro::Task<> InvitationNotifier::cancelInvitation(QString invitationId)
 QCoro::Task<std::vector<Invitation>> InvitationNotifier::fetchInvitations()
 {
     setState(state().copyWith(true));
-    if (!state().invitations.empty() || m_organizationInvitationsLoaded) {
+    if (m_organizationInvitationsLoaded) {
         setState(state().copyWith(false));
         co_return state().invitations;
     }
     try {
-        std::vector<Invitation> invitations = co_await tk::guarded(this, m_repo->getOrganizationInvitations());
+        std::vector<Invitation> loaded = co_await tk::guarded(this, m_repo->getOrganizationInvitations());
         m_organizationInvitationsLoaded = true;
-        setState(state().copyWith(false, {.invitations = std::move(invitations)}));
+        // Loaded whatever is held: one sent from the members sheet before must not hide the rest.
+        setState(state().copyWith(false, {.invitations = state().mergedWith(std::move(loaded))}));
     } catch (const std::exception &error) {
         setState(state().copyWith(false, {.error = textOf(error)}));
     }

@@ -27,7 +27,8 @@ public:
     // The held invitation with that id becomes cancelled and moves to the end of the list. A
     // failure is shown in the state and goes to the caller.
     [[nodiscard]] QCoro::Task<> cancelInvitation(QString invitationId);
-    // Loads the organization's invitations the first time the list is empty; returns the held ones.
+    // Loads the organization's invitations once per sign-in and merges them into the held ones
+    // (InvitationState::mergedWith); returns the held ones.
     [[nodiscard]] QCoro::Task<std::vector<Invitation>> fetchInvitations();
     // Does nothing while another operation runs or within 20 s of the last successful load.
     [[nodiscard]] QCoro::Task<> fetchMyInvitations();

@@ -26,6 +26,14 @@ bool InvitationState::canFetchCurrentUserInvitations(const QDateTime &now) const
            lastGetUserInvitations->msecsTo(now) > std::chrono::milliseconds(kUserInvitationsInterval).count();
 }
 
+std::vector<Invitation> InvitationState::mergedWith(std::vector<Invitation> loaded) const
+{
+    for (const Invitation &held : invitations)
+        if (std::ranges::find(loaded, held.id, &Invitation::id) == loaded.end())
+            loaded.push_back(held);
+    return loaded;
+}
+
 std::vector<Invitation> InvitationState::getUserInvitations(const QString &email) const
 {
     std::vector<Invitation> mine;

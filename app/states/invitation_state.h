@@ -27,6 +27,9 @@ struct InvitationState final {
     [[nodiscard]] InvitationState copyWith(bool loading, Changes changes = {}) const;
     // Whether the user's own invitations were last fetched more than 20 s before `now`.
     [[nodiscard]] bool canFetchCurrentUserInvitations(const QDateTime &now) const;
+    // `loaded` in its order, then the held invitations it does not list: the server's copy of an
+    // invitation replaces the held one with its id.
+    [[nodiscard]] std::vector<Invitation> mergedWith(std::vector<Invitation> loaded) const;
     // The held invitations addressed to `email`, compared exactly.
     [[nodiscard]] std::vector<Invitation> getUserInvitations(const QString &email) const;
 

@@ -4,13 +4,11 @@
 #include "components/role_button.h"
 #include "components/slim_scroll_area.h"
 #include "components/toast/app_toast.h"
-#include "providers/invitation_provider.h"
 #include "providers/member_provider.h"
 #include "providers/organization_provider.h"
-#include "providers/session_provider.h"
 #include "screens/people/directory_icons.h"
 #include "screens/people/icon_btn.h"
-#include "screens/people/invitation_rules.h"
+#include "screens/people/invitation_sending.h"
 #include "screens/people/member_identity_card.h"
 #include "screens/people/member_roles.h"
 #include "screens/people/people_tokens.h"
@@ -255,51 +253,14 @@ void InviteMemberSheet::close()
 
 QCoro::Task<> InviteMemberSheet::sendInvite()
 {
-    const std::optional<User> &signedIn = m_ref.read(currentUserProvider).user;
-    const std::optional<QString> ownEmail = signedIn ? std::optional<QString>(signedIn->email) : std::nullopt;
-    const QString typed = m_email->input()->text();
-    InvitationVerdict verdict = judgeInvitation(typed, m_role, ownEmail, std::nullopt);
-    if (verdict.kind == InvitationVerdict::Kind::refused) {
-        AppToast::error(verdict.refusal);
-        co_return;
-    }
-    // Busy from here: a second tap while the organization is looked up sends nothing more.
-    setBusy(true);
-    std::optional<Organization> organization;
-    try {
-        organization = co_await tk::guarded(this, m_ref.notifier(organizationNotifierProvider).getCurrentOrganization());
-    } catch (const tk::ContextDestroyed &) {
-        throw;
-    } catch (...) {
-        setBusy(false);
-        AppToast::error(QStringLiteral("Couldn't check your organisation. Please try again."),
-                        {.subtitle = tk::describeError(std::current_exception())});
-        co_return;
-    }
-    const QString role = *m_role;
-    verdict = judgeInvitation(typed, role, ownEmail, organization);
-    if (verdict.kind != InvitationVerdict::Kind::send) {
-        setBusy(false);
-        AppToast::error(verdict.refusal);
-        co_return;
-    }
-    Haptics::lightImpact();
-    const InvitationSendStatus status =
-        co_await tk::guarded(this, m_ref.notifier(invitationNotifierProvider).sendInvitation(verdict.address, role));
-    setBusy(false);
-    switch (status) {
-    case InvitationSendStatus::success:
-        Haptics::mediumImpact();
+    std::function<QCoro::Task<Organization>()> organization = [ref = m_ref] {
+        return ref.notifier(organizationNotifierProvider).getCurrentOrganization();
+    };
+    std::function<void(bool)> busy = [this](bool on) { setBusy(on); };
+    auto sending = sendByInvitationRules(this, m_ref, m_email->input()->text(), m_role, std::move(organization), std::move(busy));
+    const std::optional<QString> sent = co_await sending;
+    if (sent)
         close();
-        AppToast::success(QStringLiteral("Invitation sent to ") + verdict.address);
-        co_return;
-    case InvitationSendStatus::alreadyPending:
-        AppToast::error(QStringLiteral("An invitation to this person is already pending."));
-        co_return;
-    case InvitationSendStatus::failed:
-        break;
-    }
-    AppToast::error(QStringLiteral("Failed to send invitation. Please try again."));
 }
 
 QCoro::Task<> InviteMemberSheet::saveRole()

@@ -24,15 +24,39 @@ const std::vector<Role> &kRoles()
     return roles;
 }
 
-const Role *roleByValue(const std::optional<QString> &value)
+namespace {
+
+const Role *roleIn(const std::vector<Role> &roles, const std::optional<QString> &value)
 {
     if (!value)
         return nullptr;
-    for (const Role &role : kRoles()) {
+    for (const Role &role : roles) {
         if (role.value == *value)
             return &role;
     }
     return nullptr;
+}
+
+} // namespace
+
+const Role *roleByValue(const std::optional<QString> &value)
+{
+    return roleIn(kRoles(), value);
+}
+
+const std::vector<Role> &inviteRoles()
+{
+    static const std::vector<Role> roles = [] {
+        std::vector<Role> five = kRoles();
+        std::erase_if(five, [](const Role &role) { return role.value == QLatin1String("accounts"); });
+        return five;
+    }();
+    return roles;
+}
+
+const Role *inviteRoleByValue(const std::optional<QString> &value)
+{
+    return roleIn(inviteRoles(), value);
 }
 
 namespace {

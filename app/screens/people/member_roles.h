@@ -29,6 +29,10 @@ struct Role {
 
 // The entry whose value is exactly `value` (case counts); none for an absent text.
 [[nodiscard]] const Role *roleByValue(const std::optional<QString> &value);
+// The invitations page's five roles: the table without accounts, in its order.
+[[nodiscard]] const std::vector<Role> &inviteRoles();
+// As roleByValue over the invitations page's roles: none for accounts too.
+[[nodiscard]] const Role *inviteRoleByValue(const std::optional<QString> &value);
 // The entry's label; a role outside the table as stored with its first character upper-cased;
 // "No role" for an empty role.
 [[nodiscard]] QString roleLabel(const QString &role);

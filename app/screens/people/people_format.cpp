@@ -64,4 +64,14 @@ QString assignedTasksLine(const Member &member)
     return QStringLiteral("%1 open").arg(member.activeTaskIds.size());
 }
 
+QString emailInitials(const QString &email)
+{
+    const QString local = email.section(QLatin1Char('@'), 0, 0);
+    static const QRegularExpression separators(QStringLiteral("[._+-]"));
+    const QStringList pieces = local.split(separators);
+    if (pieces.size() >= 2 && !pieces[0].isEmpty() && !pieces[1].isEmpty())
+        return (pieces[0].left(1) + pieces[1].left(1)).toUpper();
+    return local.left(2).toUpper();
+}
+
 } // namespace oz::people

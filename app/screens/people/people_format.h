@@ -16,6 +16,9 @@ namespace oz::people {
 [[nodiscard]] QString shownName(const QString &name);
 // The first characters of the first two words, upper-cased; "?" for a name without words.
 [[nodiscard]] QString initials(const QString &name);
+// An invitation's avatar letters: the first letters of the address's first two pieces (split at
+// ".", "_", "-" and "+" before the "@") when both are there, else its first two characters.
+[[nodiscard]] QString emailInitials(const QString &email);
 // The open tasks column: their number, or an en dash (drawn faint) when there are none.
 [[nodiscard]] QString openTasksText(const Member &member);
 // "3 open", or "None" when the member has no open task.

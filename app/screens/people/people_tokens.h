@@ -84,4 +84,19 @@ private:
     ScreenTheme m_theme;
 };
 
+// `from` moved `share` (0..1) of the way to `to`, alpha included: a look changing over time.
+[[nodiscard]] inline QColor blended(const QColor &from, const QColor &to, qreal share)
+{
+    return QColor::fromRgbF(from.redF() + (to.redF() - from.redF()) * share, from.greenF() + (to.greenF() - from.greenF()) * share,
+                            from.blueF() + (to.blueF() - from.blueF()) * share,
+                            from.alphaF() + (to.alphaF() - from.alphaF()) * share);
+}
+
+// `colour` at `alpha` opacity.
+[[nodiscard]] inline QColor withAlpha(QColor colour, qreal alpha)
+{
+    colour.setAlphaF(alpha);
+    return colour;
+}
+
 } // namespace oz::people

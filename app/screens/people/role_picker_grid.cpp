@@ -11,19 +11,6 @@ namespace {
 
 constexpr int kRoleTile = 30;
 
-QColor blended(const QColor &from, const QColor &to, qreal share)
-{
-    return QColor::fromRgbF(from.redF() + (to.redF() - from.redF()) * share, from.greenF() + (to.greenF() - from.greenF()) * share,
-                            from.blueF() + (to.blueF() - from.blueF()) * share,
-                            from.alphaF() + (to.alphaF() - from.alphaF()) * share);
-}
-
-QColor withAlpha(QColor colour, qreal alpha)
-{
-    colour.setAlphaF(alpha);
-    return colour;
-}
-
 } // namespace
 
 RoleCard::RoleCard(Role role, bool selected, std::function<void()> onTap, ScreenTheme theme, QWidget *parent)

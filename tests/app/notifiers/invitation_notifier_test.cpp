@@ -76,13 +76,22 @@ TEST_F(InvitationNotifierTest, AFailedLoadOfTheUsersInvitationsMayBeRetriedAtOnc
     EXPECT_EQ(notifier.state().error, std::nullopt);
 }
 
-TEST_F(InvitationNotifierTest, TheOrganizationsInvitationsAreNotAskedForOnceTheListHoldsAny)
+TEST_F(InvitationNotifierTest, TheOrganizationsInvitationsLoadOnceAndMergeIntoTheHeldOnes)
 {
-    fixture.server.route("GET", "/invitations/me", ScriptedReply::json(200, listOf(invitationJson("i1", "ada@x", "t1"))));
+    fixture.server.route("GET", "/invitations/me",
+                         ScriptedReply::json(200, listOf(invitationJson("i1", "ada@x", "t1") + "," + invitationJson("i9", "held@x", "t9"))));
     waitForTask(notifier.fetchMyInvitations());
-    EXPECT_EQ(waitForTask(notifier.fetchInvitations()).size(), 1u);
-    EXPECT_EQ(fixture.server.requestCount(), 1);
+    fixture.server.route("GET", "/invitations/organization",
+                         ScriptedReply::json(200, listOf(invitationJson("i2", "bo@x", "t2") + "," + invitationJson("i1", "ada@new", "t1"))));
+    const std::vector<Invitation> held = waitForTask(notifier.fetchInvitations());
+    ASSERT_EQ(held.size(), 3u);
+    EXPECT_EQ(held[0].id, "i2");
+    EXPECT_EQ(held[1].email, "ada@new") << "the server's copy replaces the held one";
+    EXPECT_EQ(held[2].id, "i9") << "a held invitation the server does not list stays";
     EXPECT_FALSE(notifier.state().isLoading);
+
+    EXPECT_EQ(waitForTask(notifier.fetchInvitations()).size(), 3u);
+    EXPECT_EQ(fixture.server.requestCount(), 2) << "loaded once per sign-in";
 }
 
 TEST_F(InvitationNotifierTest, AcceptingMarksTheInvitationByTheServersAnswer)

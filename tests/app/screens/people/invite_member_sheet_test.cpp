@@ -7,6 +7,7 @@
 #include "screens/people/role_picker_grid.h"
 #include "screens/people/sheet_text_field.h"
 #include "tests/app/core/testing/platform_look_scope.h"
+#include "tests/app/screens/people/invitation_refusals.h"
 #include "tests/app/screens/people/people_fixtures.h"
 #include "tests/app/screens/testing/onboarding_flow.h"
 #include "tests/app/screens/testing/screen_flow_fixture.h"
@@ -86,16 +87,7 @@ TEST_F(InviteMemberSheetTest, TheChecksRefuseInOrderAndSendNothing)
     InviteMemberSheet *sheet = open();
     ASSERT_TRUE(sheet);
     QLineEdit *email = sheet->emailField()->input();
-    struct Case {
-        const char *typed;
-        const char *role;
-        const char *toast;
-    };
-    for (const Case &c : {Case{"LEAD@PRINT.EXAMPLE", "design", "You can't invite yourself."},
-                          Case{"", "design", "Enter a valid email address."}, Case{"ab", "design", "Enter a valid email address."},
-                          Case{"a@b@c", "design", "Enter a valid email address."},
-                          Case{"x@elsewhere.example", "", "Please select a role for this member."},
-                          Case{"x@elsewhere.example", "design", "This email's domain doesn't match your organisation's private domain."}}) {
+    for (const InvitationRefusal &c : invitationRefusals()) {
         email->setText(QString::fromUtf8(c.typed));
         if (sheet->selectedRole().value_or(QString()) != QString::fromUtf8(c.role))
             pick(sheet, *c.role ? QString::fromUtf8(c.role) : *sheet->selectedRole());
