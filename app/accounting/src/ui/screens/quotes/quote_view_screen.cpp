@@ -240,8 +240,7 @@ QWidget *QuoteViewScreen::linesColumn(const QuoteBundle &bundle)
         closing->addWidget(quoteNotesPanel(bundle.quote), 1, Qt::AlignTop);
     else
         closing->addStretch(1);
-    auto *totals = new OrderTotalsPanel(money);
-    totals->setFigures(bundle.quote.subtotalMinor, bundle.quote.taxMinor, taxLabel);
+    auto *totals = new OrderTotalsPanel({.subtotal = bundle.quote.subtotalMinor, .tax = bundle.quote.taxMinor, .taxLabel = taxLabel}, money);
     totals->setFixedWidth(360);
     closing->addWidget(totals, 0);
     column->addLayout(closing);
