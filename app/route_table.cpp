@@ -1,6 +1,7 @@
 #include "core/app_routes/route_table.h"
 
 #include "accounting/src/ui/shell/accounting_module.h"
+#include "accounting/src/ui/shell/accounting_scan_inbox.h"
 #include "components/screen_placeholder.h"
 #include "core/app_routes/app_routes.h"
 #include "core/args/accounting_module_args.h"
@@ -88,6 +89,17 @@ template <typename Args>
 PageBuilder placeholderPageWith(const char *title)
 {
     return with<Args>([title](tk::Ref, const Args &) { return placeholder(title); });
+}
+
+// While the desktop is open, bills scanned on the administrator's phone are offered on it: an
+// inbox of no size of its own listens once the dashboard knows the books' session (it may know
+// it already).
+void listenForPhoneScans(AdminDesktopDashboardScreen &dashboard)
+{
+    auto *inbox = new accounting::AccountingScanInbox(dashboard.accountingSession(), new QWidget, &dashboard);
+    inbox->resize(0, 0);
+    QObject::connect(&dashboard, &AdminDesktopDashboardScreen::accountingSessionReady, inbox,
+                     [inbox, shown = &dashboard] { inbox->setSession(shown->accountingSession()); });
 }
 
 PageBuilder printSchedulePage()
@@ -179,7 +191,9 @@ std::vector<RouteEntry> makeTable()
              return std::make_unique<PrintersManagementScreen>(std::move(ref), args.initialFilter, ScreenTheme::current());
          })},
         {kDesktopAdminDashboard, plain([](tk::Ref ref) {
-             return std::make_unique<AdminDesktopDashboardScreen>(std::move(ref), ScreenTheme::current());
+             auto dashboard = std::make_unique<AdminDesktopDashboardScreen>(std::move(ref), ScreenTheme::current());
+             listenForPhoneScans(*dashboard);
+             return dashboard;
          })},
         {kMaterialsDesktopList, plain([](tk::Ref ref) {
              return std::make_unique<DesktopMaterialListScreen>(std::move(ref), ScreenTheme::current());

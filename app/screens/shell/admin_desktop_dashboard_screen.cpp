@@ -290,8 +290,10 @@ QCoro::Task<> AdminDesktopDashboardScreen::prepareAccountingSession()
 {
     auto lookup = accountingSessionFor(m_ref);
     const std::optional<accounting::AccountingSession> session = co_await tk::guarded(this, std::move(lookup));
-    if (session)
-        m_accountingSession = session;
+    if (!session)
+        co_return;
+    m_accountingSession = session;
+    emit accountingSessionReady();
 }
 
 QCoro::Task<> AdminDesktopDashboardScreen::storePin(QString projectId)

@@ -77,6 +77,10 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
+signals:
+    // The books' session is known (accountingSession() holds it), once per opening.
+    void accountingSessionReady();
+
 private:
     void setState(AdminShellState next);
     void render();

@@ -1,6 +1,7 @@
 #include "tests/app/screens/shell/admin_shell_fixture.h"
 
 #include "accounting/src/ui/shell/accounting_module.h"
+#include "accounting/src/ui/shell/accounting_scan_inbox.h"
 #include "components/role_button.h"
 #include "components/screen_theme.h"
 #include "core/theme/theme_tokens.h"
@@ -230,6 +231,16 @@ TEST_F(AdminShellTest, TheAccountingSessionIsAnAdministratorsWithATokenAndAnOrga
                                                            .token = "token-1"}))
             << "no organization loaded yet: an empty name";
     }
+}
+
+TEST_F(AdminShellTest, TheDesktopListensForPhoneScansOnceItHasTheBooksSession)
+{
+    AdminDesktopDashboardScreen *shell = open();
+    ASSERT_TRUE(shell);
+    const auto *inbox = shell->findChild<accounting::AccountingScanInbox *>();
+    ASSERT_TRUE(inbox);
+    ASSERT_TRUE(QTest::qWaitFor([shell] { return shell->accountingSession().has_value(); }));
+    EXPECT_TRUE(inbox->books()) << "the inbox's own books listen for relayed scans";
 }
 
 TEST_F(AdminShellTest, TheAccountingModuleOpensWithTheSessionAndTheShellKeepsIt)
