@@ -7,6 +7,7 @@
 #include "accounting/src/ui/kit/ac_picker_field.h"
 #include "accounting/src/ui/kit/ac_square_icon_button.h"
 #include "accounting/src/ui/kit/ac_text_field.h"
+#include "accounting/src/ui/kit/contact_dialog.h"
 #include "accounting/src/ui/screens/documents/document_totals_panel.h"
 #include "accounting/src/ui/screens/documents/document_view_screen.h"
 #include "tests/app/accounting/ui/documents/document_editor_fixture.h"
@@ -403,6 +404,29 @@ TEST_F(DocumentEditorTest, AScannedBillChecksItsTotalAgainstThePrintedOne)
         navigator.pop();
         settle();
     }
+}
+
+TEST_F(DocumentEditorTest, AScannedSupplierNotInTheBooksIsAddedAndBecomesTheBillsContact)
+{
+    books.answer("directory.saveContact", "\"c-new\"");
+    BillScan scan;
+    scan.issueDate = QDate(2026, 3, 3);
+    scan.supplier = {.name = QString("Blue Ink Supplies"), .taxNumber = QString("100200300400003")};
+    scan.lines.push_back({.description = "Ink", .quantity = 1, .unitPriceMinor = 4'500, .accountId = "purchases"});
+    DocumentEditorScreen *editor = open({.kind = DocumentKind::bill, .scan = scan});
+    auto *add = editor->findChild<AcButton *>(QStringLiteral("scanAddSupplier"));
+    ASSERT_NE(add, nullptr);
+    EXPECT_TRUE(add->isVisibleTo(editor));
+    QTest::mouseClick(add, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return navigator.findChild<ContactDialog *>() != nullptr; }, 5000));
+    ContactDialog *dialog = navigator.findChild<ContactDialog *>();
+    EXPECT_EQ(dialog->nameField()->text(), "Blue Ink Supplies");
+    EXPECT_EQ(dialog->taxNumberField()->text(), "100200300400003");
+    dialog->save();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return navigator.findChild<ContactDialog *>() == nullptr; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return editor->contactId() == QString("c-new"); }, 5000));
+    EXPECT_FALSE(add->isVisibleTo(editor)) << "offered only while no contact is chosen";
+    EXPECT_EQ(lastSent("directory.saveContact").value("kind").toString(), "supplier");
 }
 
 } // namespace

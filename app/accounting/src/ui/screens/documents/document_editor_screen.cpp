@@ -18,6 +18,7 @@
 #include "accounting/src/ui/kit/ac_banner.h"
 #include "accounting/src/ui/kit/ac_button.h"
 #include "accounting/src/ui/kit/ac_colors.h"
+#include "accounting/src/ui/kit/contact_dialog.h"
 #include "accounting/src/ui/kit/ac_date_field.h"
 #include "accounting/src/ui/kit/ac_dialog.h"
 #include "accounting/src/ui/kit/ac_dropdown.h"
@@ -304,8 +305,11 @@ void DocumentEditorScreen::showForm()
     auto *column = new QVBoxLayout(form);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(16);
-    if (m_args.scan)
-        column->addWidget(new ScanReviewPanel(*m_args.scan));
+    if (m_args.scan) {
+        m_scanReview = new ScanReviewPanel(*m_args.scan, addScannedSupplierAction());
+        column->addWidget(m_scanReview);
+        showAddSupplier();
+    }
     column->addWidget(generalPanel());
     m_taxNumberBanner = new AcBanner(QString(), AcTone::warning);
     m_taxNumberBanner->setObjectName(QStringLiteral("taxNumberBanner"));
@@ -506,9 +510,44 @@ void DocumentEditorScreen::chooseContact(const std::optional<Contact> &contact)
     m_contactId = contact ? std::optional(contact->id) : std::nullopt;
     if (m_contact)
         m_contact->setValue(contact);
+    showAddSupplier();
     recomputeDue();
     render();
     tk::launch(this, requoteAll());
+}
+
+std::function<void()> DocumentEditorScreen::addScannedSupplierAction()
+{
+    if (!m_args.scan || m_args.scan->supplier.name.value_or(QString()).trimmed().isEmpty())
+        return {};
+    return [this] { tk::launch(this, addScannedSupplier()); };
+}
+
+QCoro::Task<> DocumentEditorScreen::addScannedSupplier()
+{
+    const ScannedSupplier &supplier = m_args.scan->supplier;
+    auto adding = showContactDialog(this, {.kind = ContactKind::supplier,
+                                           .prefill = {.name = supplier.name,
+                                                       .taxNumber = supplier.taxNumber,
+                                                       .address = supplier.address,
+                                                       .email = supplier.email,
+                                                       .phone = supplier.phone}});
+    const std::optional<QString> added = co_await tk::guarded(this, std::move(adding));
+    if (!added)
+        co_return;
+    // The new contact shows in the field once the contacts reload with it.
+    m_contactId = added;
+    showAddSupplier();
+    recomputeDue();
+    render();
+}
+
+void DocumentEditorScreen::showAddSupplier()
+{
+    if (!m_scanReview)
+        return;
+    if (auto *add = m_scanReview->findChild<QWidget *>(QStringLiteral("scanAddSupplier")))
+        add->setVisible(!m_contactId);
 }
 
 void DocumentEditorScreen::chooseIssueDate(QDate day)

@@ -20,6 +20,7 @@
 #include <QDate>
 #include <QWidget>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -35,6 +36,7 @@ class AcPanel;
 class AcTextField;
 class AcWideGrid;
 class DocumentTotalsPanel;
+class ScanReviewPanel;
 struct BookSettings;
 struct DocumentBundle;
 template<class T>
@@ -119,6 +121,11 @@ private:
     DocumentLineRow *makeLine(const EditorLineTexts &texts);
     void recomputeDue();
     QCoro::Task<> requoteAll();
+    // The scanned supplier as a new contact, which then becomes the bill's.
+    [[nodiscard]] std::function<void()> addScannedSupplierAction();
+    QCoro::Task<> addScannedSupplier();
+    // "Add … as a supplier" is offered only while no contact is chosen.
+    void showAddSupplier();
     QCoro::Task<> quote(DocumentLineRow *row);
     QCoro::Task<> send(DocumentInput input, bool post);
     void refreshChoices();
@@ -165,6 +172,7 @@ private:
     QVBoxLayout *m_rowsColumn = nullptr;
     QLabel *m_taxHeading = nullptr;
     QWidget *m_warehouseHeading = nullptr;
+    ScanReviewPanel *m_scanReview = nullptr;
     AcTextField *m_notes = nullptr;
     AcTextField *m_terms = nullptr;
     DocumentTotalsPanel *m_totals = nullptr;
