@@ -53,7 +53,8 @@ void EmployeeDepartmentPicker::render(const QStringList &departments, const QStr
     const T t(m_theme);
     const bool chosen = currentIndex() > 0;
     setStyleSheet(QStringLiteral("QComboBox#employeeDepartmentPicker { border: 1px solid %1; border-radius: 8px; padding: 0 10px;"
-                                 " background: %2; color: %3; }")
+                                 " background: %2; color: %3; }"
+                                 " QComboBox#employeeDepartmentPicker::drop-down { border: none; width: 22px; }")
                       .arg((chosen ? t.blue() : t.slate200()).name(), (chosen ? t.blue50() : t.white()).name(),
                            (chosen ? t.blue() : t.ink()).name()));
 }

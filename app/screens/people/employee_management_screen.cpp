@@ -10,6 +10,7 @@
 #include "screens/people/employee_details_modal.h"
 #include "screens/people/employee_directory_rules.h"
 #include "screens/people/employee_form_modal.h"
+#include "screens/people/employee_form_rules.h"
 #include "screens/people/employee_table.h"
 #include "screens/people/employee_table_footer.h"
 #include "screens/people/employees_header.h"
@@ -109,7 +110,7 @@ void EmployeeManagementScreen::renderBody(const Employees &all, const tk::AsyncV
     const tk::AsyncValue<Employees> list = m_ref.read(employeesProvider);
     const DirectoryBodyChoice choice = chooseDirectoryBody({.loading = list.isLoading(),
                                                             .hasRecords = !all.empty(),
-                                                            .error = list.hasError() ? std::optional(list.errorMessage()) : std::nullopt,
+                                                            .error = list.hasError() ? std::optional(employeeFailureText(list.errorMessage())) : std::nullopt,
                                                             .anyVisible = !visible.empty()});
     DirectoryFrame *directory = frame();
     if (takeBody(choice)) {
@@ -200,7 +201,7 @@ void EmployeeManagementScreen::deleteEmployee(const EmployeeWithAttendance &empl
             if (next.isLoading())
                 return;
             if (next.hasError())
-                AppToast::error(QStringLiteral("Error: ") + next.errorMessage());
+                AppToast::error(employeeSaveFailureText(next.errorMessage()));
             else
                 AppToast::success(QStringLiteral("Deleted ") + name);
         },
