@@ -1,5 +1,6 @@
 #include "screens/people/employee_department_picker.h"
 
+#include "components/app_icon.h"
 #include "screens/people/employee_directory_rules.h"
 #include "screens/people/people_tokens.h"
 
@@ -57,6 +58,17 @@ void EmployeeDepartmentPicker::render(const QStringList &departments, const QStr
                                  " QComboBox#employeeDepartmentPicker::drop-down { border: none; width: 22px; }")
                       .arg((chosen ? t.blue() : t.slate200()).name(), (chosen ? t.blue50() : t.white()).name(),
                            (chosen ? t.blue() : t.ink()).name()));
+}
+
+void EmployeeDepartmentPicker::paintEvent(QPaintEvent *event)
+{
+    QComboBox::paintEvent(event);
+    // The style sheet's frame leaves the drop-down without its arrow.
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const T t(m_theme);
+    paintAppIcon(painter, AppIcon::ChevronDown, QRectF(width() - 24, (height() - 14) / 2.0, 14, 14),
+                 currentIndex() > 0 ? t.blue() : t.slate500());
 }
 
 } // namespace oz::people

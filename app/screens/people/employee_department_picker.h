@@ -21,6 +21,9 @@ public:
 
     void render(const QStringList &departments, const QString &filter);
 
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
 private:
     std::function<void(const QString &)> m_onChoose;
     ScreenTheme m_theme;
