@@ -21,22 +21,19 @@ constexpr std::array<EmployeeDeptSwatch, 6> kEmployeeDeptPalette{{{T::kBlue, tru
                                                                   {0xFFEC4899, false},
                                                                   {0xFF0EA5E9, false}}};
 
-int employeeSortOrder(const EmployeeWithAttendance &a, const EmployeeWithAttendance &b, SortField key)
+// The text a text key compares, lower-cased; none for the keys that do not compare text.
+std::optional<QString> employeeSortText(const EmployeeWithAttendance &employee, SortField key)
 {
-    const auto text = [](const QString &left, const QString &right) { return left.toLower().compare(right.toLower()); };
     switch (key) {
     case SortField::name:
-        return text(a.name, b.name);
+        return employee.name.toLower();
     case SortField::department:
-        return text(a.department, b.department);
+        return employee.department.toLower();
     case SortField::role:
-        return text(a.role, b.role);
-    case SortField::status:
-        return int(a.isActive) - int(b.isActive);
-    default: // shift and week: every pair is equal
-        return 0;
+        return employee.role.toLower();
+    default:
+        return std::nullopt;
     }
-    return 0;
 }
 
 } // namespace
@@ -77,10 +74,24 @@ QString employeeDeptLabel(const QString &department)
 
 std::vector<EmployeeWithAttendance> sortEmployees(std::vector<EmployeeWithAttendance> employees, SortField key, bool ascending)
 {
-    std::ranges::stable_sort(employees, [&](const EmployeeWithAttendance &a, const EmployeeWithAttendance &b) {
-        const int order = employeeSortOrder(a, b, key);
-        return ascending ? order < 0 : order > 0;
-    });
+    if (key == SortField::status) {
+        // Inactive counts as 0 and active as 1.
+        std::ranges::stable_sort(employees, [ascending](const EmployeeWithAttendance &a, const EmployeeWithAttendance &b) {
+            return ascending ? !a.isActive && b.isActive : a.isActive && !b.isActive;
+        });
+        return employees;
+    }
+    if (employees.empty() || !employeeSortText(employees.front(), key))
+        return employees; // shift and week: every pair is equal
+    // Lower-casing once per employee keeps a keystroke over thousands of employees quick.
+    std::vector<std::pair<QString, EmployeeWithAttendance>> keyed;
+    keyed.reserve(employees.size());
+    for (EmployeeWithAttendance &employee : employees)
+        keyed.emplace_back(*employeeSortText(employee, key), std::move(employee));
+    std::ranges::stable_sort(keyed, [ascending](const auto &a, const auto &b) { return ascending ? a.first < b.first : b.first < a.first; });
+    employees.clear();
+    for (auto &[text, employee] : keyed)
+        employees.push_back(std::move(employee));
     return employees;
 }
 
