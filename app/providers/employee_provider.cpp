@@ -54,6 +54,18 @@ QCoro::Task<EmployeeWithAttendance> updateEmployeeWith(tk::Ref ref, const Employ
     co_return updated;
 }
 
+QCoro::Task<bool> deleteEmployeeWith(tk::Ref ref, const EmployeeSave &removal)
+{
+    const std::shared_ptr<const EmployeeRepository> repo = ref.read(employeeRepositoryProvider);
+    const QString id = removal.id;
+    co_await repo->deleteEmployee(id);
+    if (ref.isAlive()) {
+        ref.container().invalidate(employeesProvider);
+        ref.container().invalidate(employeeProvider(id));
+    }
+    co_return true;
+}
+
 } // namespace
 
 const tk::Provider<std::shared_ptr<const EmployeeRepository>> employeeRepositoryProvider{
@@ -72,5 +84,8 @@ const tk::Family<EmployeeSave, tk::FutureProvider<EmployeeWithAttendance>> creat
 
 const tk::Family<EmployeeSave, tk::FutureProvider<EmployeeWithAttendance>> updateEmployeeProvider{
     &updateEmployeeWith, {.name = "updateEmployeeProvider"}};
+
+const tk::Family<EmployeeSave, tk::FutureProvider<bool>> deleteEmployeeProvider{&deleteEmployeeWith,
+                                                                                {.name = "deleteEmployeeProvider"}};
 
 } // namespace oz

@@ -1,8 +1,9 @@
 #pragma once
 // The employee directory's providers: the repository over the second HTTP client, all
 // employees, the filtered list per key, one employee per id, and the results of a create or an
-// update. Each save is a key of its own (EmployeeSave), so each sends its request once; a save
-// reloads the lists it changed.
+// update, and of a delete. Each save or delete is a key of its own (EmployeeSave; a delete's
+// fields are empty), so each sends its request once; a save or a delete reloads the lists it
+// changed, a delete only once the server took it.
 #include "core/repositories/employee_repository.h"
 #include "states/employee_save.h"
 #include "states/filtered_employees_params.h"
@@ -29,5 +30,6 @@ extern const tk::Family<FilteredEmployeesParams, tk::Provider<tk::AsyncValue<Emp
 extern const tk::Family<QString, tk::FutureProvider<EmployeeWithAttendance>> employeeProvider;
 extern const tk::Family<EmployeeSave, tk::FutureProvider<EmployeeWithAttendance>> createEmployeeProvider;
 extern const tk::Family<EmployeeSave, tk::FutureProvider<EmployeeWithAttendance>> updateEmployeeProvider;
+extern const tk::Family<EmployeeSave, tk::FutureProvider<bool>> deleteEmployeeProvider;
 
 } // namespace oz

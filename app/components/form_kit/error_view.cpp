@@ -14,6 +14,11 @@
 namespace oz {
 
 ErrorView::ErrorView(const QString &message, std::function<void()> onRetry, QWidget *parent)
+    : ErrorView(QStringLiteral("Error"), message, std::move(onRetry), parent)
+{
+}
+
+ErrorView::ErrorView(const QString &title, const QString &message, std::function<void()> onRetry, QWidget *parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("errorView"));
@@ -23,8 +28,7 @@ ErrorView::ErrorView(const QString &message, std::function<void()> onRetry, QWid
     icon->setPixmap(formIcon(FormIcon::Error, QColor::fromRgba(colours::kDanger), 48).pixmap(48));
     icon->setAlignment(Qt::AlignCenter);
     // The headline takes the theme's text colour, as headlines do; the rest stays as it is.
-    QLabel *title = plainLabel(QStringLiteral("errorTitle"), QStringLiteral("Error"), AppFonts::ui(18, 600),
-                               ScreenTheme::current(), colours::kInk);
+    QLabel *headline = plainLabel(QStringLiteral("errorTitle"), title, AppFonts::ui(18, 600), ScreenTheme::current(), colours::kInk);
     QLabel *text = plainParagraph(QStringLiteral("errorMessage"), message, type::body(), fixed, colours::kInkMuted);
     text->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     auto *retry = new RoleButton(QStringLiteral("retryButton"), QStringLiteral("Retry"), ButtonRole::primary, fixed);
@@ -34,7 +38,7 @@ ErrorView::ErrorView(const QString &message, std::function<void()> onRetry, QWid
     connect(retry, &QAbstractButton::clicked, this, [onRetry = std::move(onRetry)] { onRetry(); });
 
     using namespace tk::layout;
-    Column{Spacing{0}, stretch, icon, Space{16}, title, Space{8}, text, Space{16}, Row{stretch, retry, stretch}, stretch}
+    Column{Spacing{0}, stretch, icon, Space{16}, headline, Space{8}, text, Space{16}, Row{stretch, retry, stretch}, stretch}
         .attachTo(this);
     layout()->setContentsMargins(40, 40, 40, 40);
 }

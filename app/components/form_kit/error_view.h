@@ -12,6 +12,8 @@ class ErrorView final : public QWidget
     Q_OBJECT
 public:
     ErrorView(const QString &message, std::function<void()> onRetry, QWidget *parent = nullptr);
+    // Under a headline of its own instead of "Error".
+    ErrorView(const QString &title, const QString &message, std::function<void()> onRetry, QWidget *parent = nullptr);
 };
 
 } // namespace oz

@@ -96,4 +96,10 @@ QCoro::Task<EmployeeWithAttendance> EmployeeRepository::updateEmployee(QString i
     co_return co_await employee;
 }
 
+QCoro::Task<> EmployeeRepository::deleteEmployee(QString id) const
+{
+    const QUrl url(m_baseUrl + QStringLiteral("/api/employees/") + pathSegment(id));
+    (void)co_await send(jsonRequest("DELETE", url, std::nullopt));
+}
+
 } // namespace oz

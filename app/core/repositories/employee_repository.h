@@ -1,6 +1,6 @@
 #pragma once
-// The employee directory's requests over the second HTTP client: list, one employee, create and
-// update (PATCH). Every reply is an envelope whose "success" must be true, the payload under
+// The employee directory's requests over the second HTTP client: list, one employee, create,
+// update (PATCH) and delete. Every reply is an envelope whose "success" must be true, the payload under
 // "data". The field maps of create and update come from the employee form and go unchanged.
 #include "core/api/http_request.h"
 #include "core/api/http_response.h"
@@ -24,6 +24,8 @@ public:
     [[nodiscard]] QCoro::Task<EmployeeWithAttendance> getEmployee(QString id) const;
     [[nodiscard]] QCoro::Task<EmployeeWithAttendance> createEmployee(tk::Json fields) const;
     [[nodiscard]] QCoro::Task<EmployeeWithAttendance> updateEmployee(QString id, tk::Json fields) const;
+    // Succeeds on any 2xx reply, whatever its body says; any other status fails.
+    [[nodiscard]] QCoro::Task<> deleteEmployee(QString id) const;
 
 private:
     // The reply to `request`; a status outside 200 to 299 fails before the body is read.

@@ -69,6 +69,14 @@ void DirectoryToolbar::setSearchWidth(int width)
     arrange(m_narrow);
 }
 
+void DirectoryToolbar::setTrailing(QWidget *trailing)
+{
+    delete m_trailing;
+    m_trailing = trailing;
+    m_trailing->setParent(this);
+    arrange(m_narrow);
+}
+
 std::vector<DirectoryChip *> DirectoryToolbar::chips() const
 {
     std::vector<DirectoryChip *> found;
@@ -120,7 +128,15 @@ void DirectoryToolbar::arrange(bool narrow)
         m_search->setMinimumWidth(0);
         m_search->setMaximumWidth(QWIDGETSIZE_MAX);
         m_search->setFixedHeight(kToolbarNarrowSearchHeight);
-        m_layout->addWidget(m_search);
+        if (m_trailing) {
+            auto *searchRow = new QHBoxLayout;
+            searchRow->setSpacing(8);
+            searchRow->addWidget(m_search, 1);
+            searchRow->addWidget(m_trailing);
+            m_layout->addLayout(searchRow);
+        } else {
+            m_layout->addWidget(m_search);
+        }
         m_layout->addWidget(m_chipScroll);
         setMinimumHeight(0);
         setMaximumHeight(QWIDGETSIZE_MAX);
@@ -131,6 +147,8 @@ void DirectoryToolbar::arrange(bool narrow)
         m_search->setFixedSize(m_searchWidth, kToolbarWideSearchHeight);
         m_layout->addWidget(m_chipScroll, 1);
         m_layout->addWidget(m_search);
+        if (m_trailing)
+            m_layout->addWidget(m_trailing);
         setFixedHeight(kWideHeight);
     }
 }

@@ -79,10 +79,15 @@ EmployeeFormJudgement judgeEmployeeForm(const EmployeeFormEntries &entries, bool
     return judgement;
 }
 
-QString employeeSaveFailureText(const QString &failure)
+QString employeeFailureText(const QString &failure)
 {
     const QLatin1String exception("Exception: ");
-    return QStringLiteral("Error: ") + (failure.startsWith(exception) ? failure : exception + failure);
+    return failure.startsWith(exception) ? failure : exception + failure;
+}
+
+QString employeeSaveFailureText(const QString &failure)
+{
+    return QStringLiteral("Error: ") + employeeFailureText(failure);
 }
 
 } // namespace oz::people

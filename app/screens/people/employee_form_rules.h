@@ -54,7 +54,9 @@ struct EmployeeFormJudgement {
 // unless it was typed in.
 [[nodiscard]] EmployeeFormJudgement judgeEmployeeForm(const EmployeeFormEntries &entries, bool edit);
 
-// A failure as the form's toast says it: "Error: Exception: " and its text.
+// A failure of the employee store as the employee screens show it: "Exception: " and its text.
+[[nodiscard]] QString employeeFailureText(const QString &failure);
+// A failure as the form's and the page's toasts say it: "Error: Exception: " and its text.
 [[nodiscard]] QString employeeSaveFailureText(const QString &failure);
 
 } // namespace oz::people

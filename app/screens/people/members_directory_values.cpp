@@ -28,6 +28,8 @@ std::vector<Member> sortedMembers(std::vector<Member> members, SortField field, 
             const qint64 bt = b.createdAt.microsecondsSinceEpoch();
             return at < bt ? -1 : (bt < at ? 1 : 0);
         }
+        default: // the employees' keys
+            return 0;
         }
         return 0;
     };
