@@ -156,7 +156,9 @@ void ConsumptionBars::paintEvent(QPaintEvent *)
         }
         if (row.total > 0) {
             painter.setFont(figureFont);
-            painter.setPen(m_theme(figureColour(rowShare)));
+            // White stays white over the fill in both looks; the grey follows the theme.
+            const QRgb figure = figureColour(rowShare);
+            painter.setPen(figure == kFigureOnFill ? QColor::fromRgba(figure) : m_theme(figure));
             painter.drawText(track.adjusted(8, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, fmtQty(row.total));
         }
         const bool open = m_expanded == row.key;

@@ -85,13 +85,13 @@ ReportsBody::ReportsBody(const ReportsData &report, ConsumptionPeriod period, co
                                QStringLiteral("Total material used per project")},
                               reportsBarsView(ConsumptionBars::projectRows(report.projects),
                                               QStringLiteral("No project data in this period"), lookups, theme)),
-                         1);
+                         1, Qt::AlignTop);
     consumers->addWidget(card("clientsCard",
                               {dashIcons::kBuilding, colours::kWarning, colours::kWarningSoft, QStringLiteral("Consumption by Client"),
                                QStringLiteral("Total material used per client")},
                               reportsBarsView(ConsumptionBars::clientRows(report.clients),
                                               QStringLiteral("No client data in this period"), lookups, theme)),
-                         1);
+                         1, Qt::AlignTop);
     column->addLayout(consumers);
     column->addWidget(card("efficiencyCard",
                            {reportIcons::kAnalytics, colours::kIndigo, colours::kPrimaryTint, QStringLiteral("Avg Consumption per Job"),
