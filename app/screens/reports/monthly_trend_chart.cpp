@@ -43,6 +43,24 @@ void TrendPlot::show(const TrendSeries *trend, int monthCount, double maxValue, 
     update();
 }
 
+QRegion TrendPlot::hoverRegion(const std::optional<HoveredPoint> &before, const std::optional<HoveredPoint> &after)
+{
+    // The large dot with its ring and antialiasing fits 16 × 16.
+    QRegion region;
+    for (const std::optional<HoveredPoint> &point : {before, after}) {
+        if (point)
+            region += QRect(int(point->x) - 8, int(point->y) - 8, 16, 16);
+    }
+    return region;
+}
+
+void TrendPlot::showHovered(const std::optional<HoveredPoint> &hovered)
+{
+    const QRegion dirty = hoverRegion(m_hovered, hovered);
+    m_hovered = hovered;
+    update(dirty);
+}
+
 void TrendPlot::paintEvent(QPaintEvent *)
 {
     ++m_paintCount;
@@ -159,14 +177,20 @@ void MonthlyTrendChart::setHovered(std::optional<HoveredPoint> hovered)
     if (hovered == m_hovered)
         return;
     m_hovered = std::move(hovered);
-    showPlot();
+    m_plot->showHovered(m_hovered);
+    placeTooltip();
 }
 
 void MonthlyTrendChart::showPlot()
 {
+    m_plot->show(&m_trend, int(m_months.size()), maxValue(), m_hovered);
+    placeTooltip();
+}
+
+void MonthlyTrendChart::placeTooltip()
+{
     delete m_tooltip;
     m_tooltip = nullptr;
-    m_plot->show(&m_trend, int(m_months.size()), maxValue(), m_hovered);
     if (m_hovered) {
         m_tooltip = new TooltipOverlay(*m_hovered, m_plot->width(), m_theme, m_plot);
         m_tooltip->show();

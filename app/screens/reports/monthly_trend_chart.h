@@ -6,6 +6,7 @@
 #include "components/screen_theme.h"
 #include "screens/reports/trend_series.h"
 
+#include <QRegion>
 #include <QWidget>
 
 #include <functional>
@@ -27,6 +28,10 @@ public:
     TrendPlot(Handlers handlers, ScreenTheme theme, QWidget *parent = nullptr);
 
     void show(const TrendSeries *trend, int monthCount, double maxValue, const std::optional<HoveredPoint> &hovered);
+    // Only the hovered dot moved: repaints around the old and the new one.
+    void showHovered(const std::optional<HoveredPoint> &hovered);
+    // What a change of the hovered dot from `before` to `after` repaints.
+    [[nodiscard]] static QRegion hoverRegion(const std::optional<HoveredPoint> &before, const std::optional<HoveredPoint> &after);
     [[nodiscard]] int paintCount() const { return m_paintCount; }
 
 protected:
@@ -77,6 +82,7 @@ private:
     [[nodiscard]] std::vector<QRect> chipRects(int width) const;
     void place();
     void showPlot();
+    void placeTooltip();
     void setHovered(std::optional<HoveredPoint> hovered);
 
     std::vector<ReportMonthBucket> m_months;
