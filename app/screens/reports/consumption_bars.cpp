@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QVariantAnimation>
 
 #include <algorithm>
 #include <array>
@@ -25,15 +26,35 @@ constexpr int kBarsBoxLine = 22;
 constexpr QRgb kBarsTrack = 0xFFF1F5F9;
 constexpr QRgb kBarsBox = 0xFFF8FAFC;
 
-void paintBarsChevron(QPainter &painter, QPointF centre, bool up, const QColor &colour)
+// A chevron pointing down, turned by `halfTurns` (1 points it up).
+void paintBarsChevron(QPainter &painter, QPointF centre, double halfTurns, const QColor &colour)
 {
-    const qreal dy = up ? -2.5 : 2.5;
-    QPainterPath path(QPointF(centre.x() - 5, centre.y() - dy));
-    path.lineTo(QPointF(centre.x(), centre.y() + dy));
-    path.lineTo(QPointF(centre.x() + 5, centre.y() - dy));
+    painter.save();
+    painter.translate(centre);
+    painter.rotate(180 * halfTurns);
+    QPainterPath path(QPointF(-5, -2.5));
+    path.lineTo(QPointF(0, 2.5));
+    path.lineTo(QPointF(5, -2.5));
     painter.setPen(QPen(colour, 1.8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.setBrush(Qt::NoBrush);
     painter.drawPath(path);
+    painter.restore();
+}
+
+QVariantAnimation *barsProgress(int durationMs, QEasingCurve::Type curve, QWidget *bars)
+{
+    auto *animation = new QVariantAnimation(bars);
+    animation->setStartValue(0.0);
+    animation->setEndValue(1.0);
+    animation->setDuration(durationMs);
+    animation->setEasingCurve(curve);
+    QObject::connect(animation, &QVariantAnimation::valueChanged, bars, qOverload<>(&QWidget::update));
+    return animation;
+}
+
+double barsProgressOf(const QVariantAnimation *animation)
+{
+    return animation->state() == QAbstractAnimation::Running ? animation->currentValue().toDouble() : 1.0;
 }
 
 } // namespace
@@ -64,6 +85,8 @@ ConsumptionBars::ConsumptionBars(std::vector<Row> rows, MaterialLookups lookups,
     : QWidget(parent)
     , m_lookups(std::move(lookups))
     , m_theme(std::move(theme))
+    , m_fill(barsProgress(kFillMs, QEasingCurve::OutCubic, this))
+    , m_turn(barsProgress(kTurnMs, QEasingCurve::InOutCubic, this))
 {
     setObjectName(QStringLiteral("consumptionBars"));
     setMouseTracking(true);
@@ -73,11 +96,24 @@ ConsumptionBars::ConsumptionBars(std::vector<Row> rows, MaterialLookups lookups,
 
 void ConsumptionBars::setRows(std::vector<Row> rows)
 {
+    // Each fill grows from where the row of the same key stood, a new one from nothing.
+    std::vector<double> from;
+    for (const Row &row : rows) {
+        double shown = 0;
+        for (std::size_t i = 0; i < m_rows.size(); ++i) {
+            if (m_rows[i].key == row.key)
+                shown = shownShare(i);
+        }
+        from.push_back(shown);
+    }
+    m_fromShares = std::move(from);
     m_rows = std::move(rows);
     m_largest = 0;
     for (const Row &row : m_rows)
         m_largest = std::max(m_largest, row.total);
     fitHeight();
+    m_fill->stop();
+    m_fill->start();
     update();
 }
 
@@ -85,9 +121,26 @@ void ConsumptionBars::toggle(std::size_t row)
 {
     if (row >= m_rows.size())
         return;
+    m_closing = m_expanded;
     m_expanded = m_expanded == m_rows[row].key ? std::nullopt : std::optional(m_rows[row].key);
     fitHeight();
+    m_turn->stop();
+    m_turn->start();
     update();
+}
+
+double ConsumptionBars::shownShare(std::size_t row) const
+{
+    const double from = row < m_fromShares.size() ? m_fromShares[row] : 0;
+    return from + (share(row) - from) * barsProgressOf(m_fill);
+}
+
+double ConsumptionBars::turnOf(const Row &row) const
+{
+    const double progress = barsProgressOf(m_turn);
+    if (m_expanded == row.key)
+        return progress;
+    return m_closing == row.key ? 1 - progress : 0;
 }
 
 double ConsumptionBars::share(std::size_t row) const { return row < m_rows.size() ? shareOf(m_rows[row].total, m_largest) : 0; }
@@ -149,10 +202,11 @@ void ConsumptionBars::paintEvent(QPaintEvent *)
         painter.setBrush(m_theme(kBarsTrack));
         painter.drawRoundedRect(track, 5, 5);
         const double rowShare = share(i);
-        if (rowShare > 0) {
+        const double shown = shownShare(i);
+        if (shown > 0) {
             painter.setPen(QPen(faded(colour, 0.5), 0.5));
             painter.setBrush(faded(colour, 0.75));
-            painter.drawRoundedRect(QRectF(track.left(), track.top(), track.width() * rowShare, track.height()), 5, 5);
+            painter.drawRoundedRect(QRectF(track.left(), track.top(), track.width() * shown, track.height()), 5, 5);
         }
         if (row.total > 0) {
             painter.setFont(figureFont);
@@ -162,7 +216,8 @@ void ConsumptionBars::paintEvent(QPaintEvent *)
             painter.drawText(track.adjusted(8, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, fmtQty(row.total));
         }
         const bool open = m_expanded == row.key;
-        paintBarsChevron(painter, QPointF(width() - kBarsChevronWidth / 2.0, header.center().y() + 0.5), open, m_theme(colours::kInkMuted));
+        paintBarsChevron(painter, QPointF(width() - kBarsChevronWidth / 2.0, header.center().y() + 0.5), turnOf(row),
+                         m_theme(colours::kInkMuted));
         if (!open)
             continue;
         const QRectF box(kBarsBoxIndent, header.bottom() + 1 + kBarsBoxGap, width() - kBarsBoxIndent,

@@ -8,6 +8,7 @@
 #include "screens/reports/stock_health_chart.h"
 #include "screens/reports/top_job_cells.h"
 #include "tests/app/screens/reports/report_test_data.h"
+#include "tests/support/wait_for.h"
 
 #include <QTest>
 
@@ -106,6 +107,20 @@ TEST(ConsumptionBars, OneRowOpenAtATime)
     bars.toggle(1);
     bars.setRows(ConsumptionBars::projectRows(projectsOf({3, 5})));
     EXPECT_EQ(bars.expanded(), QStringLiteral("p1"));
+}
+
+TEST(ConsumptionBars, FillsGrowToTheirShares)
+{
+    ConsumptionBars bars(ConsumptionBars::projectRows(projectsOf({4, 2})), viewLookups(), ScreenTheme{});
+    EXPECT_LT(bars.shownShare(0), 1);
+    ASSERT_TRUE(waitForAnimationsToEnd(bars));
+    EXPECT_EQ(bars.shownShare(0), 1);
+    EXPECT_EQ(bars.shownShare(1), 0.5);
+    // A recompute moves a kept row's fill on from where it stood.
+    bars.setRows(ConsumptionBars::projectRows(projectsOf({4, 4})));
+    EXPECT_GE(bars.shownShare(1), 0.5);
+    ASSERT_TRUE(waitForAnimationsToEnd(bars));
+    EXPECT_EQ(bars.shownShare(1), 1);
 }
 
 TEST(ConsumptionBars, ClientRowsTakeThePaletteByRow)

@@ -103,6 +103,7 @@ TEST_P(ReportsSnapshots, HoveredTrendAndOpenBarRow)
     chart->hoverAt(dot);
     ASSERT_TRUE(chart->hovered());
     bars->toggle(0);
+    ASSERT_TRUE(waitForAnimationsToEnd(*page));
     snap(&fixture.window, "hover_and_open_row");
     snap(page->findChild<QWidget *>(QStringLiteral("reportsBodyContent")), "body_full");
 }
