@@ -73,6 +73,12 @@ MaterialLookups DesktopReportsScreen::lookups() const
             .unit = [this](const QString &id) { return matUnit(id); }};
 }
 
+QString DesktopReportsScreen::projectName(const QString &projectId) const
+{
+    const ProjectRow project = m_ref.read(projectByIdProvider(projectId));
+    return project ? project->name : kUnknownProjectName;
+}
+
 void DesktopReportsScreen::choosePeriod(ConsumptionPeriod period)
 {
     m_period = period;
@@ -166,7 +172,8 @@ void DesktopReportsScreen::showFace()
         m_content = new ReportsSkeleton(m_theme);
         break;
     case Face::body:
-        m_content = new ReportsBody(m_report, m_period, m_ref.read(materialNotifierProvider).materials, lookups(), m_theme);
+        m_content = new ReportsBody(m_report, m_period, m_ref.read(materialNotifierProvider).materials, lookups(),
+                                    [this](const QString &projectId) { return projectName(projectId); }, m_theme);
         break;
     case Face::empty:
         m_content = new ReportsMessage(QStringLiteral("emptyReports"), ReportsMessage::emptyReports(m_period), m_theme);

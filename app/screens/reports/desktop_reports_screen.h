@@ -40,6 +40,8 @@ public:
     [[nodiscard]] QString matName(const QString &materialId) const;
     [[nodiscard]] QString matUnit(const QString &materialId) const;
     [[nodiscard]] MaterialLookups lookups() const;
+    // The name of a held project for the largest jobs, "Unknown Project" for an id none has.
+    [[nodiscard]] QString projectName(const QString &projectId) const;
 
     // What the page shows, for tests.
     [[nodiscard]] Face face() const { return m_face; }

@@ -7,6 +7,7 @@
 #include "core/models/material_model.h"
 #include "core/models/material_reports.h"
 #include "screens/reports/material_lookups.h"
+#include "screens/reports/top_jobs_table.h"
 
 #include <QScrollArea>
 
@@ -21,7 +22,7 @@ public:
     static constexpr int kMargin = 20;
 
     ReportsBody(const ReportsData &report, ConsumptionPeriod period, const std::vector<MaterialModel> &materials,
-                const MaterialLookups &lookups, ScreenTheme theme, QWidget *parent = nullptr);
+                const MaterialLookups &lookups, ProjectNameLookup projectName, ScreenTheme theme, QWidget *parent = nullptr);
 };
 
 } // namespace oz

@@ -9,6 +9,8 @@
 #include <QLabel>
 #include <QVariantAnimation>
 
+#include <algorithm>
+
 namespace oz::test {
 namespace {
 
@@ -31,7 +33,9 @@ TEST_F(ReportsScreenTest, OpensOnThePlaceholderAndLoadsMaterialsBeforeTransactio
     EXPECT_EQ(page->report().totalQty, 62.5);
     // The placeholder and its animation are gone with it.
     EXPECT_TRUE(page->findChildren<ShimmerScope *>().isEmpty());
-    EXPECT_TRUE(page->findChildren<QVariantAnimation *>().isEmpty());
+    // The body's own fills grow and end; nothing endless is left running.
+    const auto animations = page->findChildren<QVariantAnimation *>();
+    EXPECT_TRUE(std::none_of(animations.begin(), animations.end(), [](const QVariantAnimation *animation) { return animation->loopCount() == -1; }));
 }
 
 TEST_F(ReportsScreenTest, TheTopBarStartsWithTheWholeYearAndNoFilter)

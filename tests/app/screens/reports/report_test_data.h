@@ -15,15 +15,15 @@
 
 namespace oz::test {
 
-// The process's local zone at UTC+04:00 for the test's life, then as it was.
+// The process's local zone (by default UTC+04:00) for the test's life, then as it was.
 class ReportTimeZone
 {
 public:
-    ReportTimeZone()
+    explicit ReportTimeZone(const char *zone = "<+04>-4")
     {
         if (qEnvironmentVariableIsSet("TZ"))
             m_saved = qgetenv("TZ");
-        qputenv("TZ", "<+04>-4");
+        qputenv("TZ", zone);
         tzset();
     }
     ~ReportTimeZone()

@@ -1,6 +1,8 @@
 // Pictures of the material reports in both looks at 1280 × 720, for a developer to look at: the
 // body, the empty view, the placeholder mid-sweep and an open filter menu, and the body in a
 // phone-wide window.
+#include "screens/reports/consumption_bars.h"
+#include "screens/reports/monthly_trend_chart.h"
 #include "screens/reports/reports_skeleton.h"
 #include "screens/reports/shimmer_scope.h"
 #include "screens/reports/tooltip_overlay.h"
@@ -10,6 +12,8 @@
 
 #include <QPointer>
 #include <QVariantAnimation>
+
+#include <algorithm>
 
 namespace oz::test {
 namespace {
@@ -78,6 +82,30 @@ TEST_P(ReportsSnapshots, TooltipNearTheTop)
                         .value = 12.5, .x = 300, .y = 30},
                        plot.width(), ScreenTheme::current(), &plot);
     snap(&plot, "tooltip");
+}
+
+TEST_P(ReportsSnapshots, HoveredTrendAndOpenBarRow)
+{
+    open();
+    fixture.window.show();
+    ASSERT_TRUE(runUntilIdle());
+    auto *chart = page->findChild<MonthlyTrendChart *>();
+    auto *bars = page->findChild<ConsumptionBars *>();
+    ASSERT_NE(chart, nullptr);
+    ASSERT_NE(bars, nullptr);
+    const std::vector<LineSeries> &series = chart->trend().series;
+    ASSERT_FALSE(series.empty());
+    // The dot of the first line's largest month.
+    const auto &values = series.front().values;
+    const int month = int(std::max_element(values.begin(), values.end()) - values.begin());
+    const QPointF dot = trendPoint(month, int(values.size()), values[std::size_t(month)], chart->maxValue(), chart->plot()->width(),
+                                   chart->plot()->height());
+    chart->hoverAt(dot);
+    ASSERT_TRUE(chart->hovered());
+    bars->toggle(0);
+    ASSERT_TRUE(waitForAnimationsToEnd(*page));
+    snap(&fixture.window, "hover_and_open_row");
+    snap(page->findChild<QWidget *>(QStringLiteral("reportsBodyContent")), "body_full");
 }
 
 TEST_P(ReportsSnapshots, PhoneWidth)
