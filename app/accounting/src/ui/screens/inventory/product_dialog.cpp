@@ -23,6 +23,7 @@
 #include <toolkit/async/launch.h>
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QVBoxLayout>
 
 namespace oz::accounting {
@@ -184,6 +185,8 @@ QWidget *ProductDialog::accountingGrid()
                                                    [this](std::optional<QString> id) { choosePurchaseAccount(id); });
     m_inventoryAccount = new AcTextField(
         {.label = QStringLiteral("Purchase account"), .text = QStringLiteral("Inventory (cost moves to cost of sales when sold)"), .enabled = false});
+    // The start of the text, not its end, where a long line would leave its cursor.
+    static_cast<QLineEdit *>(m_inventoryAccount->editor())->setCursorPosition(0);
     m_purchaseTaxDropdown =
         productTaxDropdown(QStringLiteral("Purchase tax"), [this](std::optional<QString> id) { m_purchaseTax = std::move(id); });
     auto *purchaseAccount = new QWidget;

@@ -94,7 +94,7 @@ private:
     AcTextField *m_description = nullptr;
     AcPickerField<Account> *m_salesAccountPicker = nullptr;
     AcPickerField<Account> *m_purchaseAccountPicker = nullptr;
-    QWidget *m_inventoryAccount = nullptr;
+    AcTextField *m_inventoryAccount = nullptr;
     AcDropdown<QString> *m_salesTaxDropdown = nullptr;
     AcDropdown<QString> *m_purchaseTaxDropdown = nullptr;
     QWidget *m_stockSection = nullptr;
