@@ -13,6 +13,7 @@
 #include "accounting/src/ui/kit/ac_links.h"
 #include "accounting/src/ui/kit/ac_page_header.h"
 #include "accounting/src/ui/kit/ac_page_layout.h"
+#include "accounting/src/ui/kit/ac_pane_scroll.h"
 #include "accounting/src/ui/kit/ac_pane_row.h"
 #include "accounting/src/ui/kit/ac_panel.h"
 #include "accounting/src/ui/kit/ac_phone.h"
@@ -22,7 +23,6 @@
 #include <QLabel>
 #include <QListView>
 #include <QPointer>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -131,10 +131,7 @@ SaleProductDetailScreen::SaleProductDetailScreen(tk::Ref ref, QString saleProduc
     pane->addLayout(m_detailsSlot);
     pane->addLayout(m_pricingSlot);
     pane->addStretch(1);
-    auto *paneScroll = new QScrollArea;
-    paneScroll->setWidgetResizable(true);
-    paneScroll->setFrameShape(QFrame::NoFrame);
-    paneScroll->setWidget(paneInside);
+    auto *paneScroll = new AcPaneScroll(paneInside);
     column->addWidget(acFill(new AcPaneRow(paneScroll, kSaleProductPaneWidth, m_table), 820), 1);
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);

@@ -7,13 +7,14 @@
 #include "accounting/src/ui/kit/ac_button.h"
 #include "accounting/src/ui/kit/ac_colors.h"
 #include "accounting/src/ui/kit/ac_empty_state.h"
-#include "accounting/src/ui/kit/ac_frame.h"
+#include "accounting/src/ui/kit/ac_card.h"
 #include "accounting/src/ui/kit/ac_key_value.h"
 #include "accounting/src/ui/kit/ac_kpi_strip.h"
 #include "accounting/src/ui/kit/ac_label.h"
 #include "accounting/src/ui/kit/ac_menu_button.h"
 #include "accounting/src/ui/kit/ac_page_header.h"
 #include "accounting/src/ui/kit/ac_page_layout.h"
+#include "accounting/src/ui/kit/ac_pane_scroll.h"
 #include "accounting/src/ui/kit/ac_pane_row.h"
 #include "accounting/src/ui/kit/ac_panel.h"
 #include "accounting/src/ui/kit/ac_phone.h"
@@ -27,7 +28,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace oz::accounting {
@@ -177,10 +177,7 @@ ProductDetailScreen::ProductDetailScreen(tk::Ref ref, QString productId, QWidget
     auto *paneInside = new QWidget;
     m_panelSlot = new QVBoxLayout(paneInside);
     m_panelSlot->setContentsMargins(0, 0, 0, 0);
-    auto *paneScroll = new QScrollArea;
-    paneScroll->setWidgetResizable(true);
-    paneScroll->setFrameShape(QFrame::NoFrame);
-    paneScroll->setWidget(paneInside);
+    auto *paneScroll = new AcPaneScroll(paneInside);
     auto *right = new QWidget;
     m_rightSlot = new QVBoxLayout(right);
     m_rightSlot->setContentsMargins(0, 0, 0, 0);
@@ -229,9 +226,8 @@ void ProductDetailScreen::render()
             if (product.kind == ProductKind::stock) {
                 m_right = new MovementsTable(m_ref, m_productId);
             } else {
-                m_right = new AcPanel({.child = new AcEmptyState(AcIcon::package, QStringLiteral("Not tracked in stock"),
-                                                                 QStringLiteral("Services and non-stock items have no quantities or movements.")),
-                                       .expand = true});
+                m_right = new AcCard(new AcEmptyState(AcIcon::package, QStringLiteral("Not tracked in stock"),
+                                                      QStringLiteral("Services and non-stock items have no quantities or movements.")));
             }
             m_rightSlot->addWidget(m_right);
         }

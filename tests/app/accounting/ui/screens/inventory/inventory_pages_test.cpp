@@ -179,18 +179,26 @@ TEST_F(InventoryPagesTest, TheSaleProductPageShowsItsPricingAndTheStockOfItsGrou
 TEST_F(InventoryPagesTest, Pictures)
 {
     serveItems({pricedItem("v1", ProductKind::stock, 20000, 0, 15000), pricedItem("fit", ProductKind::service, 10000, 12000, 0)});
-    open();
-    inEveryLook([this](const QString &look) {
-        for (const char *id : {"v1", "fit"}) {
-            pushPage(new ProductDetailScreen(container.ref(), id));
+    for (const auto &[width, dark] : {std::pair{1280, false}, std::pair{1280, true}, std::pair{390, false}}) {
+        SCOPED_TRACE(width);
+        oz::test::PlatformLookScope look(dark);
+        AcColors::setDark(dark);
+        const QString name = QStringLiteral("%1_%2").arg(width).arg(dark ? "dark" : "light");
+        const auto shoot = [&](auto *screen, const QString &picture) {
+            show(screen, width);
+            ASSERT_TRUE(QTest::qWaitFor([screen] { return screen->showsProduct(); }, 5000));
             settle();
-            EXPECT_FALSE(oz::test::snapshot(&navigator, QStringLiteral("accounting/inventory_item_page_%1_").arg(id) + look).isEmpty());
-            navigator.popUntilFirst();
-        }
-        pushPage(new SaleProductDetailScreen(container.ref(), "sp1"));
+            EXPECT_FALSE(oz::test::snapshot(&navigator, "accounting/" + picture + name).isEmpty());
+        };
+        shoot(new ProductDetailScreen(container.ref(), "v1"), "inventory_item_page_stock_");
+        shoot(new ProductDetailScreen(container.ref(), "fit"), "inventory_item_page_service_");
+        auto *sale = new SaleProductDetailScreen(container.ref(), "sp1");
+        show(sale, width);
+        ASSERT_TRUE(QTest::qWaitFor([sale] { return sale->table()->rows().size() == 1; }, 5000));
         settle();
-        EXPECT_FALSE(oz::test::snapshot(&navigator, "accounting/sale_product_page_" + look).isEmpty());
-    });
+        EXPECT_FALSE(oz::test::snapshot(&navigator, "accounting/sale_product_page_" + name).isEmpty());
+    }
+    AcColors::setDark(false);
 }
 
 } // namespace
