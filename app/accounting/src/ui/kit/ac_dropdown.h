@@ -83,6 +83,8 @@ public:
         setValue(value);
     }
 
+    [[nodiscard]] const std::vector<std::pair<T, QString>> &items() const { return m_items; }
+
     void setValue(const std::optional<T> &value)
     {
         std::optional<int> index;

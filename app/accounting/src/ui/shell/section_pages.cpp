@@ -13,6 +13,7 @@
 #include "accounting/src/ui/screens/documents/documents_screen.h"
 #include "accounting/src/ui/screens/documents/on_account_panel.h"
 #include "accounting/src/ui/screens/documents/pending_screens.h"
+#include "accounting/src/ui/screens/inventory/product_detail_screen.h"
 #include "accounting/src/ui/screens/journals_screen/journal_entry_dialog.h"
 #include "accounting/src/ui/screens/journals_screen/manual_journal_screen.h"
 #include "accounting/src/ui/screens/purchase_orders/purchase_order_view_screen.h"
@@ -96,6 +97,12 @@ AcLinks sectionLinks()
     links.pages[AcLink::quote] = [](QWidget *context, const QString &id) { return openQuote(context, id); };
     links.pages[AcLink::journalEntry] = [](QWidget *context, const QString &id) { return showJournalEntry(context, id); };
     links.pages[AcLink::purchaseOrder] = [](QWidget *context, const QString &id) { return openPurchaseOrder(context, id); };
+    links.pages[AcLink::product] = [](QWidget *context, const QString &id) {
+        const std::optional<tk::Ref> ref = acScopeOf(context);
+        if (!ref)
+            throw std::logic_error("an item's page opens only inside the accounting module");
+        return pushAcPage(context, new ProductDetailScreen(*ref, id));
+    };
     links.pages[AcLink::accountLedger] = [](QWidget *context, const QString &id) {
         const std::optional<tk::Ref> ref = acScopeOf(context);
         if (!ref)
