@@ -17,12 +17,14 @@
 #include "accounting/src/ui/kit/ac_panel.h"
 #include "accounting/src/ui/kit/ac_period_picker.h"
 #include "accounting/src/ui/kit/ac_phone.h"
+#include "accounting/src/ui/kit/ac_routes.h"
 #include "accounting/src/ui/kit/ac_text.h"
 #include "accounting/src/ui/kit/amount.h"
 #include "accounting/src/ui/screens/banking/bank_account_row.h"
 #include "accounting/src/ui/screens/banking/bank_register.h"
 #include "accounting/src/ui/screens/banking/banking_rules.h"
 #include "accounting/src/ui/screens/banking/new_bank_account_dialog.h"
+#include "accounting/src/ui/screens/banking/reconcile_screen.h"
 #include "accounting/src/ui/screens/banking/transfer_dialog.h"
 
 #include <QHBoxLayout>
@@ -180,6 +182,7 @@ void BankingScreen::renderAccounts()
     const bool phone = isAcPhone(this);
     delete m_body;
     m_register = nullptr;
+    m_reconcile = nullptr;
     if (!selected) {
         m_body = new AcCard(new AcEmptyState(AcIcon::bank, QStringLiteral("No bank accounts"),
                                              QStringLiteral("Add your bank and cash accounts to track money in and out.")));
@@ -222,6 +225,9 @@ QWidget *BankingScreen::accountList(const std::vector<Account> &accounts, const 
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     scroll->setWidget(list);
+    // The panel's own surface shows through under the last row.
+    list->setAutoFillBackground(false);
+    scroll->viewport()->setAutoFillBackground(false);
     auto *panel = new AcPanel({.title = QStringLiteral("Accounts"),
                                .subtitle = QStringLiteral("Select an account to view its register"),
                                .child = scroll,
@@ -250,18 +256,17 @@ QWidget *BankingScreen::registerArea(const Account &account, bool phone)
         heading->setMaximumWidth(kBankingHeadingWidth);
     auto *picker = new AcPeriodPicker({.span = m_span, .onChanged = [this](const DateSpan &span) { setSpan(span); }});
     picker->setSettings(m_ref.read(settingsProvider));
-    auto *reconcile = bankingButton(QStringLiteral("Reconcile"), AcButtonKind::secondary, AcIcon::checkCircle, [] {});
-    reconcile->setObjectName(QStringLiteral("bankingReconcile"));
-    reconcile->setEnabled(false);
-    reconcile->setToolTip(QStringLiteral("Statement reconciliation is not available yet"));
+    m_reconcile = bankingButton(QStringLiteral("Reconcile"), AcButtonKind::secondary, AcIcon::checkCircle,
+                                [this, id = account.id] { (void)pushAcPage(this, new ReconcileScreen(m_ref, id)); });
+    m_reconcile->setObjectName(QStringLiteral("bankingReconcile"));
 
     QBoxLayout *bar = phone ? static_cast<QBoxLayout *>(new QVBoxLayout) : new QHBoxLayout;
     bar->setSpacing(10);
-    bar->addWidget(heading, phone ? 0 : 1);
+    bar->addWidget(heading, phone ? 0 : 1, Qt::AlignLeft);
     auto *tools = new QHBoxLayout;
     tools->setSpacing(10);
     tools->addWidget(picker);
-    tools->addWidget(reconcile);
+    tools->addWidget(m_reconcile);
     if (phone)
         tools->addStretch(1);
     bar->addLayout(tools);

@@ -45,6 +45,7 @@ public:
     [[nodiscard]] AcButton *addAccountButton() const { return m_addAccount; }
     [[nodiscard]] AcButton *receiveButton() const { return m_receive; }
     [[nodiscard]] AcButton *spendButton() const { return m_spend; }
+    [[nodiscard]] AcButton *reconcileButton() const { return m_reconcile; }
 
 private:
     void watchCashFlow();
@@ -68,6 +69,7 @@ private:
     AcButton *m_transfer = nullptr;
     AcButton *m_receive = nullptr;
     AcButton *m_spend = nullptr;
+    AcButton *m_reconcile = nullptr;
     AcKpiStrip *m_figures = nullptr;
     QVBoxLayout *m_bodySlot = nullptr;
     QWidget *m_body = nullptr;
