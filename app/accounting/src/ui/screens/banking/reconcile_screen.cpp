@@ -77,7 +77,7 @@ ReconcileScreen::ReconcileScreen(tk::Ref ref, QString accountId, QWidget *parent
                                           setStatementDate(*day);
                                   }});
     date->setObjectName(QStringLiteral("reconcileDate"));
-    auto *closing = new AcMoneyField({.label = QStringLiteral("Statement closing balance"),
+    auto *closing = m_closingField = new AcMoneyField({.label = QStringLiteral("Statement closing balance"),
                                       .allowNegative = true,
                                       .onChanged = [this](const QString &text) { setClosingBalance(text); }},
                                      m_money);
@@ -89,7 +89,6 @@ ReconcileScreen::ReconcileScreen(tk::Ref ref, QString accountId, QWidget *parent
     statementColumn->addWidget(date);
     statementColumn->addWidget(closing);
     auto *panel = new AcPanel({.title = QStringLiteral("Bank statement"), .child = statement});
-    panel->setFixedWidth(kReconcilePanelWidth);
     m_figures = new AcKpiStrip;
     m_figures->setObjectName(QStringLiteral("reconcileFigures"));
 
@@ -134,7 +133,6 @@ ReconcileScreen::ReconcileScreen(tk::Ref ref, QString accountId, QWidget *parent
     auto *page = new QWidget;
     auto *column = new QVBoxLayout(page);
     column->setSpacing(16);
-    new AcPhoneWatch(this, [this, column](bool) { column->setContentsMargins(acPagePaddingOf(this)); });
     m_headerSlot = new QVBoxLayout;
     m_headerSlot->setContentsMargins(0, 0, 0, 0);
     column->addLayout(m_headerSlot);
@@ -142,6 +140,14 @@ ReconcileScreen::ReconcileScreen(tk::Ref ref, QString accountId, QWidget *parent
     top->setSpacing(16);
     top->addWidget(panel, 0, Qt::AlignTop);
     top->addWidget(m_figures, 1, Qt::AlignTop);
+    // A phone stacks the statement over the figures.
+    new AcPhoneWatch(this, [this, column, top, panel](bool phone) {
+        column->setContentsMargins(acPagePaddingOf(this));
+        top->setDirection(phone ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
+        panel->setFixedWidth(phone ? QWIDGETSIZE_MAX : kReconcilePanelWidth);
+        if (phone)
+            panel->setMinimumWidth(0);
+    });
     column->addLayout(top);
     auto *retryLine = new QHBoxLayout;
     retryLine->addWidget(m_retry);
@@ -178,6 +184,8 @@ void ReconcileScreen::setStatementDate(QDate date)
 void ReconcileScreen::setClosingBalance(const QString &text)
 {
     m_closingText = text;
+    if (m_closingField && m_closingField->text() != text)
+        m_closingField->setText(text);
     render();
 }
 

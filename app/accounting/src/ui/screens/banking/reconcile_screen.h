@@ -30,6 +30,7 @@ class AcAsync;
 class AcButton;
 class AcPageHeader;
 class AcKpiStrip;
+class AcMoneyField;
 class Lookups;
 template <typename Row>
 class AcTable;
@@ -93,6 +94,7 @@ private:
     AcPageHeader *m_header = nullptr;
     AcButton *m_finish = nullptr;
     AcKpiStrip *m_figures = nullptr;
+    AcMoneyField *m_closingField = nullptr;
     AcAsync *m_body = nullptr;
     QWidget *m_content = nullptr;
     AcButton *m_retry = nullptr;

@@ -26,6 +26,23 @@ inline QByteArray forecastWeeks(int count)
     return weeks + "]";
 }
 
+// An unreconciled line of the bank account with its entry, as "banking.unreconciledLines" lists it.
+inline QByteArray reconcileLine(const char *id, int debit, int credit)
+{
+    return R"({"line":{"id":")" + QByteArray(id) + R"(","entryId":"e-)" + id + R"(","accountId":"a-bank","debitMinor":)" +
+           QByteArray::number(debit) + R"(,"creditMinor":)" + QByteArray::number(credit) + R"(,"taxMinor":0,"lineOrder":0},)" +
+           R"("entry":{"id":"e-)" + id + R"(","number":"JE-1","date":20250307,"memo":"Line )" + id +
+           R"(","source":"manual","status":"posted","createdAt":20250307}})";
+}
+
+inline QByteArray reconcileLines(std::initializer_list<QByteArray> lines)
+{
+    QByteArray all = "[";
+    for (const QByteArray &line : lines)
+        all += (all.size() > 1 ? "," : "") + line;
+    return all + "]";
+}
+
 class BankingPageTest : public AccountsPageTest
 {
 protected:

@@ -4,6 +4,7 @@
 #include "accounting/src/ui/screens/banking/bank_register.h"
 #include "accounting/src/ui/screens/banking/banking_screen.h"
 #include "accounting/src/ui/screens/banking/new_bank_account_dialog.h"
+#include "accounting/src/ui/screens/banking/reconcile_screen.h"
 #include "accounting/src/ui/screens/banking/transfer_dialog.h"
 #include "tests/app/accounting/ui/screens/banking/banking_fixture.h"
 #include "tests/app/core/testing/platform_look_scope.h"
@@ -33,8 +34,13 @@ protected:
     }
 };
 
-TEST_F(BankingSnapshotsTest, ThePageAndItsDialogsInBothLooksAndWidths)
+TEST_F(BankingSnapshotsTest, ThePageItsDialogsAndReconciliationInBothLooksAndWidths)
 {
+    books.answer(QStringLiteral("banking.reconciledBalance"), "50000");
+    books.answer(QStringLiteral("banking.reconciliations"),
+                 R"([{"id":"r1","accountId":"a-bank","statementDate":20250228,"statementBalanceMinor":50000,"completedAt":20250301}])");
+    books.answer(QStringLiteral("banking.unreconciledLines"),
+                 reconcileLines({reconcileLine("l1", 12000, 0), reconcileLine("l2", 0, 2000), reconcileLine("l3", 999, 0)}));
     for (const bool dark : {false, true}) {
         oz::test::PlatformLookScope scope(dark);
         AcColors::setDark(dark);
@@ -49,6 +55,16 @@ TEST_F(BankingSnapshotsTest, ThePageAndItsDialogsInBothLooksAndWidths)
             shootDialog<NewBankAccountDialog>(QStringLiteral("new_account_dialog"), dark, width);
             screen->transferButton()->click();
             shootDialog<TransferDialog>(QStringLiteral("transfer_dialog"), dark, width);
+            navigator.pop();
+
+            auto *reconcile = new ReconcileScreen(container.ref(), QStringLiteral("a-bank"));
+            navigator.push(reconcile, QStringLiteral("reconcile"));
+            ASSERT_TRUE(QTest::qWaitFor([reconcile] { return reconcile->lines().size() == 3; }, 5000));
+            reconcile->toggle(QStringLiteral("l1"));
+            shoot(QStringLiteral("reconcile_not_ready"), dark, width);
+            reconcile->toggle(QStringLiteral("l2"));
+            reconcile->setClosingBalance(QStringLiteral("600.00"));
+            shoot(QStringLiteral("reconcile_ready"), dark, width);
             navigator.pop();
             oz::test::runUntilIdle();
         }

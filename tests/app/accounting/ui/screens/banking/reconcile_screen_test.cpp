@@ -12,22 +12,6 @@
 namespace oz::accounting::test {
 namespace {
 
-QByteArray reconcileLine(const char *id, int debit, int credit)
-{
-    return R"({"line":{"id":")" + QByteArray(id) + R"(","entryId":"e-)" + id + R"(","accountId":"a-bank","debitMinor":)" +
-           QByteArray::number(debit) + R"(,"creditMinor":)" + QByteArray::number(credit) + R"(,"taxMinor":0,"lineOrder":0},)" +
-           R"("entry":{"id":"e-)" + id + R"(","number":"JE-1","date":20250307,"memo":"Line )" + id +
-           R"(","source":"manual","status":"posted","createdAt":20250307}})";
-}
-
-QByteArray reconcileLines(std::initializer_list<QByteArray> lines)
-{
-    QByteArray all = "[";
-    for (const QByteArray &line : lines)
-        all += (all.size() > 1 ? "," : "") + line;
-    return all + "]";
-}
-
 class ReconcileScreenTest : public BankingPageTest
 {
 protected:
@@ -106,6 +90,46 @@ TEST_F(ReconcileScreenTest, AnEarlierDateDropsTheTicksOfLaterLinesForGood)
     ASSERT_TRUE(settle(screen, 3));
     ASSERT_TRUE(QTest::qWaitFor([screen] { return screen->lines().size() == 3; }, 5000));
     EXPECT_EQ(screen->ticked(), QStringList{"l1"}) << "moving back does not bring the tick back";
+}
+
+TEST_F(ReconcileScreenTest, OnlyTheNewestDatesReplyCountsAndFinishWaitsForIt)
+{
+    ReconcileScreen *screen = open();
+    screen->setClosingBalance(QStringLiteral("500.00"));
+    ASSERT_TRUE(screen->finishButton()->isEnabled()) << "nothing ticked and the statement equals what was reconciled";
+    screen->toggle(QStringLiteral("l3"));
+    screen->toggle(QStringLiteral("l3"));
+
+    oz::test::ScriptedReply late = oz::test::ScriptedReply::json(200, "{\"result\":" + kThreeLines + "}");
+    late.delay = std::chrono::milliseconds(400);
+    books.script(QStringLiteral("banking.unreconciledLines"), late);
+    screen->setStatementDate(QDate(2025, 3, 31));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return books.sent(QStringLiteral("banking.unreconciledLines")) == 2; }, 5000));
+    EXPECT_FALSE(screen->finishButton()->isEnabled()) << "the lines of the date shown are still on their way";
+
+    books.answer(QStringLiteral("banking.unreconciledLines"), reconcileLines({reconcileLine("l1", 12000, 0)}));
+    screen->toggle(QStringLiteral("l2"));
+    screen->setStatementDate(QDate(2025, 3, 1));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return books.sent(QStringLiteral("banking.reconciledBalance")) == 3; }, 5000))
+        << "both loads answered, the earlier date's last";
+    oz::test::runUntilIdle();
+    ASSERT_EQ(screen->lines().size(), 1u);
+    EXPECT_EQ(screen->lines().front().first.id, "l1");
+    EXPECT_TRUE(screen->ticked().isEmpty()) << "ticks are pruned to the newest date's lines";
+    EXPECT_TRUE(screen->finishButton()->isEnabled());
+}
+
+TEST_F(ReconcileScreenTest, AFailedFirstLoadOffersToTryAgain)
+{
+    books.refuse(QStringLiteral("banking.unreconciledLines"), "Books offline");
+    auto *screen = new ReconcileScreen(container.ref(), QStringLiteral("a-bank"));
+    (void)pushAcPage(root, screen);
+    ASSERT_TRUE(QTest::qWaitFor([screen] { return screen->body()->shown() == AcAsync::Shown::error; }, 5000));
+    EXPECT_TRUE(screen->body()->errorMessage().contains("Books offline"));
+    books.answer(QStringLiteral("banking.unreconciledLines"), kThreeLines);
+    screen->reload();
+    ASSERT_TRUE(QTest::qWaitFor([screen] { return screen->body()->shown() == AcAsync::Shown::content; }, 5000));
+    EXPECT_EQ(screen->lines().size(), 3u);
 }
 
 TEST_F(ReconcileScreenTest, UndoAsksFirstAndReloadsWhetherItWorkedOrNot)
