@@ -4,6 +4,7 @@
 #include "accounting/src/ui/kit/ac_scope.h"
 #include "accounting/src/ui/screens/accounts/account_ledger_screen.h"
 #include "accounting/src/ui/screens/accounts/chart_of_accounts_screen.h"
+#include "accounting/src/ui/screens/banking/banking_screen.h"
 #include "accounting/src/ui/screens/contacts/contact_detail_screen.h"
 #include "accounting/src/ui/screens/contacts/contacts_screen.h"
 #include "accounting/src/ui/screens/documents/allocate_dialog.h"
@@ -73,6 +74,8 @@ QWidget *sectionRootPage(tk::Ref ref, AcSection section)
         return new TaxScreen(std::move(ref));
     case AcSection::quotes:
         return new QuotesScreen(std::move(ref));
+    case AcSection::banking:
+        return new BankingScreen(std::move(ref));
     default:
         // Still to be built: the rest by the purchasing and ledger screens.
         return placeholder(sectionLabel(section));

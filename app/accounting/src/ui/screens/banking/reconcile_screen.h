@@ -1,0 +1,107 @@
+#pragma once
+// Reconciles one bank or cash account against a bank statement: the user gives the statement's
+// date and closing balance and ticks the unreconciled transactions it lists; the page shows the
+// cleared balance and the difference, and finishes only when that difference is exactly zero.
+// The latest reconciliation can be undone. Only the newest date's load counts: a late reply
+// for an earlier date is dropped, and finishing waits while a load is pending.
+#include "accounting/src/data/schema/reconciliation.h"
+#include "accounting/src/domain/money.h"
+#include "accounting/src/services/banking_service.h"
+
+#include <toolkit/state/async_value.h>
+#include <toolkit/state/family.h>
+#include <toolkit/state/stream_provider.h>
+#include <toolkit/state/ref.h>
+
+#include <QCoro/QCoroTask>
+#include <QDate>
+#include <QStringList>
+#include <QWidget>
+
+#include <memory>
+#include <optional>
+
+class QLabel;
+class QVBoxLayout;
+
+namespace oz::accounting {
+
+class AcAsync;
+class AcButton;
+class AcPageHeader;
+class AcKpiStrip;
+class AcMoneyField;
+class Lookups;
+template <typename Row>
+class AcTable;
+
+// The account's reconciliations, newest first, again whenever the server reports a change.
+extern const tk::Family<QString, tk::StreamProvider<std::vector<Reconciliation>>> reconciliationsProvider;
+
+class ReconcileScreen final : public QWidget
+{
+    Q_OBJECT
+public:
+    ReconcileScreen(tk::Ref ref, QString accountId, QWidget *parent = nullptr);
+    ~ReconcileScreen() override;
+
+    void setStatementDate(QDate date);
+    void setClosingBalance(const QString &text);
+    void toggle(const QString &lineId);
+    void finish();
+    void undoLast();
+    void reload();
+
+    [[nodiscard]] const QStringList &ticked() const { return m_ticked; }
+    [[nodiscard]] const std::vector<UnreconciledLine> &lines() const { return m_lines; }
+    [[nodiscard]] bool isLoading() const { return m_loading; }
+    // None while the closing balance does not read as an amount.
+    [[nodiscard]] std::optional<qint64> difference() const;
+    [[nodiscard]] qint64 clearedBalance() const;
+    [[nodiscard]] AcButton *finishButton() const { return m_finish; }
+    [[nodiscard]] AcButton *undoButton() const { return m_undo; }
+    [[nodiscard]] AcKpiStrip *figures() const { return m_figures; }
+    [[nodiscard]] QLabel *historyLabel() const { return m_history; }
+    [[nodiscard]] AcAsync *body() const { return m_body; }
+    [[nodiscard]] AcTable<UnreconciledLine> *table() const { return m_table; }
+
+private:
+    QCoro::Task<> load();
+    QCoro::Task<> sendFinish();
+    QCoro::Task<> sendUndo();
+    void renderHeader();
+    void render();
+    [[nodiscard]] qint64 tickedSum() const;
+
+    tk::Ref m_ref;
+    QString m_accountId;
+    std::unique_ptr<Lookups> m_lookups;
+    Money m_money;
+    QDate m_statementDate;
+    QString m_closingText;
+    QStringList m_ticked;
+    std::vector<UnreconciledLine> m_lines;
+    qint64 m_reconciled = 0;
+    bool m_loading = true;
+    bool m_busy = false;
+    bool m_undoing = false;
+    int m_loadsStarted = 0;
+    bool m_loadPending = false;
+    tk::AsyncValue<bool> m_loaded = tk::AsyncValue<bool>::loading();
+    std::vector<Reconciliation> m_reconciliations;
+    QString m_shownName;
+    QVBoxLayout *m_headerSlot = nullptr;
+    AcPageHeader *m_header = nullptr;
+    AcButton *m_finish = nullptr;
+    AcKpiStrip *m_figures = nullptr;
+    AcMoneyField *m_closingField = nullptr;
+    AcAsync *m_body = nullptr;
+    QWidget *m_content = nullptr;
+    AcButton *m_retry = nullptr;
+    AcTable<UnreconciledLine> *m_table = nullptr;
+    QWidget *m_historyRow = nullptr;
+    QLabel *m_history = nullptr;
+    AcButton *m_undo = nullptr;
+};
+
+} // namespace oz::accounting
