@@ -55,10 +55,10 @@ tk::Future<std::any> openAcLink(QWidget *context, AcLink link, const QString &id
                                                          : pushLinkPlaceholder(context, acLinkTitle(link));
 }
 
-void openNewDocumentLink(QWidget *context, DocumentKind kind)
+void openNewDocumentLink(QWidget *context, const AcNewDocument &document)
 {
     if (const AcNewDocumentOpener opener = linksOf(context).newDocument)
-        opener(context, kind);
+        opener(context, document);
     else
         (void)pushLinkPlaceholder(context, QStringLiteral("New document"));
 }

@@ -14,12 +14,14 @@
 #include <toolkit/async/future.h>
 #include <toolkit/state/provider.h>
 
+#include <QString>
+
 #include <any>
 #include <functional>
 #include <map>
+#include <optional>
 #include <vector>
 
-class QString;
 class QWidget;
 
 namespace oz::accounting {
@@ -37,8 +39,15 @@ enum class AcLink {
 
 // Opens record `id` over `context`; completes when its page or dialog closes.
 using AcOpener = std::function<tk::Future<std::any>(QWidget *context, const QString &id)>;
-// Opens the editor of a new document of a kind over `context`.
-using AcNewDocumentOpener = std::function<void(QWidget *context, DocumentKind kind)>;
+// A new document: its kind and what it starts with.
+struct AcNewDocument {
+    DocumentKind kind{};
+    std::optional<QString> contactId;
+    std::optional<QString> paymentAccountId;
+};
+
+// Opens the editor of a new document over `context`.
+using AcNewDocumentOpener = std::function<void(QWidget *context, const AcNewDocument &document)>;
 
 // The manual journal pages made of a loaded entry and its lines.
 enum class AcJournalPage { edit, clone, cloneReversed };
@@ -58,7 +67,7 @@ extern const tk::Provider<AcLinks> acLinksProvider;
 [[nodiscard]] QString acLinkTitle(AcLink link);
 
 tk::Future<std::any> openAcLink(QWidget *context, AcLink link, const QString &id);
-void openNewDocumentLink(QWidget *context, DocumentKind kind);
+void openNewDocumentLink(QWidget *context, const AcNewDocument &document);
 // Without the module's opener, a placeholder page under "Journal entry".
 void openJournalPageLink(QWidget *context, const JournalEntry &entry, std::vector<JournalLine> lines, AcJournalPage page);
 

@@ -121,7 +121,10 @@ AcLinks sectionLinks()
                                                : ManualJournalScreenParams::cloneOf(entry, std::move(lines), page == AcJournalPage::cloneReversed);
         (void)pushAcPage(context, new ManualJournalScreen(*ref, std::move(params)));
     };
-    links.newDocument = [](QWidget *context, DocumentKind kind) { openNewDocument(context, kind); };
+    links.newDocument = [](QWidget *context, const AcNewDocument &document) {
+        openNewDocument(context, DocumentEditorArgs{
+                                     .kind = document.kind, .contactId = document.contactId, .paymentAccountId = document.paymentAccountId});
+    };
     return links;
 }
 

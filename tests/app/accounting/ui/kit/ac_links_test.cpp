@@ -40,7 +40,7 @@ TEST_F(AcLinksTest, OutsideAModuleALinkOpensAPlaceholderUnderItsTitle)
     (void)openAcLink(page, AcLink::journalEntry, QStringLiteral("je-1"));
     EXPECT_EQ(stack.depth(), 2);
     EXPECT_EQ(topPlaceholderTitle(), "Journal entry");
-    openNewDocumentLink(page, DocumentKind::invoice);
+    openNewDocumentLink(page, {.kind = DocumentKind::invoice});
     EXPECT_EQ(topPlaceholderTitle(), "New document");
 }
 
@@ -48,7 +48,7 @@ TEST_F(AcLinksTest, TheModulesLinkIsHandedTheRecordAndTheViewAndAMissingOneFalls
 {
     QWidget *seenContext = nullptr;
     QString seenId;
-    std::optional<DocumentKind> seenKind;
+    std::optional<AcNewDocument> seenDocument;
     AcLinks links;
     links.pages[AcLink::contact] = [&](QWidget *from, const QString &id) {
         seenContext = from;
@@ -57,16 +57,18 @@ TEST_F(AcLinksTest, TheModulesLinkIsHandedTheRecordAndTheViewAndAMissingOneFalls
         closed.complete(std::any{});
         return closed.future();
     };
-    links.newDocument = [&](QWidget *, DocumentKind kind) { seenKind = kind; };
+    links.newDocument = [&](QWidget *, const AcNewDocument &document) { seenDocument = document; };
     tk::ProviderContainer module({acLinksProvider.overrideWithValue(links)});
     setAcScope(page, module.ref());
     auto *view = new QWidget(page);
 
     (void)openAcLink(view, AcLink::contact, QStringLiteral("c-7"));
-    openNewDocumentLink(view, DocumentKind::bill);
+    openNewDocumentLink(view, {.kind = DocumentKind::expense, .paymentAccountId = QStringLiteral("bank-2")});
     EXPECT_EQ(seenContext, view);
     EXPECT_EQ(seenId, "c-7");
-    EXPECT_EQ(seenKind, DocumentKind::bill);
+    ASSERT_TRUE(seenDocument);
+    EXPECT_EQ(seenDocument->kind, DocumentKind::expense);
+    EXPECT_EQ(seenDocument->paymentAccountId, "bank-2");
     EXPECT_EQ(stack.depth(), 1) << "no placeholder besides";
 
     (void)openAcLink(view, AcLink::project, QStringLiteral("p-1"));

@@ -64,10 +64,10 @@ BankingScreen::BankingScreen(tk::Ref ref, QWidget *parent)
     });
     m_transfer->setObjectName(QStringLiteral("bankingTransfer"));
     m_receive = bankingButton(QStringLiteral("Receive money"), AcButtonKind::secondary, AcIcon::arrowLeft,
-                              [this] { openNewDocumentLink(this, DocumentKind::receipt); });
+                              [this] { openNewDocumentLink(this, {.kind = DocumentKind::receipt, .paymentAccountId = m_selectedId}); });
     m_receive->setObjectName(QStringLiteral("bankingReceive"));
     m_spend = bankingButton(QStringLiteral("Spend money"), AcButtonKind::primary, AcIcon::arrowRight,
-                            [this] { openNewDocumentLink(this, DocumentKind::expense); });
+                            [this] { openNewDocumentLink(this, {.kind = DocumentKind::expense, .paymentAccountId = m_selectedId}); });
     m_spend->setObjectName(QStringLiteral("bankingSpend"));
     auto *header = new AcPageHeader({.title = QStringLiteral("Cash & banking"),
                                      .subtitle = QStringLiteral("Bank and cash accounts, registers, transfers and statement reconciliation"),
