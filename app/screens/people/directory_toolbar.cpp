@@ -69,6 +69,12 @@ void DirectoryToolbar::setSearchWidth(int width)
     arrange(m_narrow);
 }
 
+void DirectoryToolbar::setTrailing(QWidget *trailing)
+{
+    m_trailing = trailing;
+    arrange(m_narrow);
+}
+
 std::vector<DirectoryChip *> DirectoryToolbar::chips() const
 {
     std::vector<DirectoryChip *> found;
@@ -111,6 +117,9 @@ void DirectoryToolbar::arrange(bool narrow)
     m_narrow = narrow;
     m_layout->removeWidget(m_search);
     m_layout->removeWidget(m_chipScroll);
+    if (m_trailing)
+        m_layout->removeWidget(m_trailing);
+    // A narrow search row is a layout of its own: deleting it leaves its widgets to the toolbar.
     while (m_layout->count() > 0)
         delete m_layout->takeAt(0);
     if (narrow) {
@@ -120,7 +129,15 @@ void DirectoryToolbar::arrange(bool narrow)
         m_search->setMinimumWidth(0);
         m_search->setMaximumWidth(QWIDGETSIZE_MAX);
         m_search->setFixedHeight(kToolbarNarrowSearchHeight);
-        m_layout->addWidget(m_search);
+        if (m_trailing) {
+            auto *searchRow = new QHBoxLayout;
+            searchRow->setSpacing(8);
+            searchRow->addWidget(m_search, 1);
+            searchRow->addWidget(m_trailing);
+            m_layout->addLayout(searchRow);
+        } else {
+            m_layout->addWidget(m_search);
+        }
         m_layout->addWidget(m_chipScroll);
         setMinimumHeight(0);
         setMaximumHeight(QWIDGETSIZE_MAX);
@@ -131,6 +148,8 @@ void DirectoryToolbar::arrange(bool narrow)
         m_search->setFixedSize(m_searchWidth, kToolbarWideSearchHeight);
         m_layout->addWidget(m_chipScroll, 1);
         m_layout->addWidget(m_search);
+        if (m_trailing)
+            m_layout->addWidget(m_trailing);
         setFixedHeight(kWideHeight);
     }
 }

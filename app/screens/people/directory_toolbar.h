@@ -40,6 +40,8 @@ public:
     void clearSearch();
     // The field's width on a wide window.
     void setSearchWidth(int width);
+    // A control after the search field, in its row in either form (the toolbar owns it).
+    void setTrailing(QWidget *trailing);
 
     [[nodiscard]] QLineEdit *searchField() const { return m_search; }
     [[nodiscard]] QAction *clearAction() const { return m_clear; }
@@ -57,6 +59,7 @@ private:
     QAction *m_clear;
     QScrollArea *m_chipScroll;
     QWidget *m_chipRow = nullptr;
+    QWidget *m_trailing = nullptr;
     QBoxLayout *m_layout;
     std::vector<DirectoryChipEntry> m_chips;
     QString m_selectedKey;
