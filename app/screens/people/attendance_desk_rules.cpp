@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <tuple>
 
 namespace oz::people {
 
@@ -38,11 +39,12 @@ QString attendanceDeptKey(const QString &name)
 
 std::vector<AttendanceItem> attendanceItems(const std::vector<EmployeeStatusInfo> &statuses, const std::set<QString> &collapsed)
 {
-    // Keyed by (is "Unassigned", lower-case name) so that band sorts last.
-    std::map<std::pair<bool, QString>, std::vector<const EmployeeStatusInfo *>> bands;
+    // Keyed so that "Unassigned" sorts last and the others by their lower-case names; names
+    // that differ in case alone are bands of their own.
+    std::map<std::tuple<bool, QString, QString>, std::vector<const EmployeeStatusInfo *>> bands;
     for (const EmployeeStatusInfo &status : statuses) {
         const QString name = attendanceDeptName(status);
-        bands[{name == kUnassignedDepartment, name.toLower()}].push_back(&status);
+        bands[{name == kUnassignedDepartment, name.toLower(), name}].push_back(&status);
     }
     std::vector<AttendanceItem> items;
     items.reserve(statuses.size() + bands.size());

@@ -385,6 +385,11 @@ const std::vector<AttendanceItem> &AttendanceTable::items() const
     return m_model->items();
 }
 
+bool AttendanceTable::pending(const QString &employeeId) const
+{
+    return m_model->pending(employeeId);
+}
+
 void AttendanceTable::render(std::vector<AttendanceItem> items, std::set<QString> pending, std::set<QString> collapsed)
 {
     const int scrolled = verticalScrollBar()->value();

@@ -42,6 +42,8 @@ public:
     [[nodiscard]] static const std::vector<ColDef> &columns();
     [[nodiscard]] std::vector<ColDef> visibleColumns() const;
     [[nodiscard]] const std::vector<AttendanceItem> &items() const;
+    // The employee's button shows its busy mark and ignores clicks.
+    [[nodiscard]] bool pending(const QString &employeeId) const;
     // The check-in or check-out button of the row at `row`, in viewport coordinates.
     [[nodiscard]] QRect buttonRect(int row) const;
 

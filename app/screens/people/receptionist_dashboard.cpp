@@ -63,6 +63,8 @@ ReceptionistDashboard::ReceptionistDashboard(tk::Ref ref, ScreenTheme theme, QWi
     m_departments->setMinimumWidth(170);
     toolbar()->setTrailing(m_departments);
     connect(m_departments, &QComboBox::activated, this, [this](int index) { setDepartment(m_departments->itemData(index).toString()); });
+    // The list, and the pending keys of the loads and of each check-in or check-out.
+    m_ref.watch(allEmployeeStatusProvider, this, [this](const EmployeeStatuses &) { render(); });
     m_ref.watch(attendanceNotifierProvider, this, [this](const AttendanceState &) { render(); });
     render();
 }
