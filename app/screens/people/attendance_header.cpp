@@ -20,15 +20,16 @@ AttendanceHeader::AttendanceHeader(ScreenTheme theme, QWidget *parent)
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(16, 0, 16, 1);
     layout->setSpacing(10);
-    auto *badge = new QLabel(QStringLiteral("\U0001FAAA"));
+    auto *badge = new QLabel(QStringLiteral("ID"));
     badge->setFixedSize(32, 32);
     badge->setAlignment(Qt::AlignCenter);
-    badge->setStyleSheet(QStringLiteral("background: %1; color: %2; border-radius: 8px;").arg(t.slate100().name(), t.ink3().name()));
+    badge->setStyleSheet(QStringLiteral("background: %1; color: %2; border-radius: 8px; font-size: 11px; font-weight: 700;").arg(t.slate100().name(), t.ink3().name()));
     auto *title = new QLabel(QStringLiteral("Reception"));
     title->setStyleSheet(QStringLiteral("color: %1; font-size: 17px; font-weight: 600;").arg(t.ink().name()));
     m_presence->setObjectName(QStringLiteral("attendancePresence"));
     m_presence->setStyleSheet(QStringLiteral("background: %1; color: %2; border: 1px solid %3; border-radius: 11px; padding: 2px 10px;")
                                   .arg(t.green50().name(), t.greenText().name(), faded(t.green(), 0.25).name(QColor::HexArgb)));
+    m_presence->setFixedHeight(24);
     m_busy->setObjectName(QStringLiteral("attendanceBusy"));
     m_busy->setText(QStringLiteral("\u25CC"));
     m_busy->setStyleSheet(QStringLiteral("color: %1;").arg(t.slate400().name()));
@@ -42,6 +43,7 @@ AttendanceHeader::AttendanceHeader(ScreenTheme theme, QWidget *parent)
     layout->addStretch(1);
     layout->addWidget(m_busy);
     layout->addWidget(m_date);
+    m_date->setFixedHeight(28);
     render(0, 0, false);
 }
 

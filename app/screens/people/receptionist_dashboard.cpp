@@ -124,7 +124,8 @@ void ReceptionistDashboard::renderDepartments(const std::vector<EmployeeStatusIn
     m_departments->setCurrentIndex(std::max(chosen, 0));
     const T t(m_theme);
     const bool tinted = m_filter.department != QStringLiteral("all");
-    m_departments->setStyleSheet(QStringLiteral("QComboBox { background: %1; color: %2; border: 1px solid %3; border-radius: 8px; padding: 0 10px; }")
+    m_departments->setStyleSheet(QStringLiteral("QComboBox { background: %1; color: %2; border: 1px solid %3; border-radius: 8px; padding: 0 10px; }"
+                                                    " QComboBox::drop-down { border: none; width: 20px; }")
                                      .arg(tinted ? t.blue50().name() : t.white().name(), tinted ? t.blue().name() : t.ink3().name(),
                                           tinted ? faded(t.blue(), 0.3).name(QColor::HexArgb) : t.slate200().name()));
 }
