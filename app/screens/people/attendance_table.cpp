@@ -9,6 +9,8 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
+#include <QToolTip>
+#include <QHelpEvent>
 
 namespace oz::people {
 namespace {
@@ -403,6 +405,38 @@ QRect AttendanceTable::buttonRect(int row) const
     const QRect cell(band.right() + 1 - kAttendanceActionWidth, band.top(), kAttendanceActionWidth, band.height());
     return {cell.right() - 12 - kAttendanceButtonSize.width() + 1, cell.center().y() - kAttendanceButtonSize.height() / 2 + 1,
             kAttendanceButtonSize.width(), kAttendanceButtonSize.height()};
+}
+
+QString AttendanceTable::toolTipAt(const QPoint &point) const
+{
+    const QModelIndex index = indexAt(point);
+    if (!index.isValid())
+        return {};
+    const auto *status = std::get_if<EmployeeStatusInfo>(&m_model->items()[static_cast<size_t>(index.row())]);
+    if (!status)
+        return {};
+    for (const auto &[id, cell] : attendanceCells(visualRect(index), visibleColumns())) {
+        if (!cell.contains(point))
+            continue;
+        if (id == QLatin1String("week") && status->weeklyOvertimeHours > 0)
+            return QStringLiteral("%1h overtime").arg(status->weeklyOvertimeHours, 0, 'f', 1);
+        if (id == QLatin1String("alerts"))
+            return status->alerts.join(QLatin1Char('\n'));
+    }
+    return {};
+}
+
+bool AttendanceTable::viewportEvent(QEvent *event)
+{
+    if (event->type() == QEvent::ToolTip) {
+        const auto *help = static_cast<QHelpEvent *>(event);
+        if (const QString tip = toolTipAt(help->pos()); !tip.isEmpty())
+            QToolTip::showText(help->globalPos(), tip, viewport());
+        else
+            QToolTip::hideText();
+        return true;
+    }
+    return QListView::viewportEvent(event);
 }
 
 void AttendanceTable::mouseReleaseEvent(QMouseEvent *event)

@@ -46,8 +46,12 @@ public:
     [[nodiscard]] bool pending(const QString &employeeId) const;
     // The check-in or check-out button of the row at `row`, in viewport coordinates.
     [[nodiscard]] QRect buttonRect(int row) const;
+    // What the pointer at `point` (viewport coordinates) explains: the overtime behind "OT", the
+    // alerts behind their count; empty elsewhere.
+    [[nodiscard]] QString toolTipAt(const QPoint &point) const;
 
 protected:
+    bool viewportEvent(QEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 

@@ -314,6 +314,17 @@ TEST_F(ReceptionistDashboardTest, ARefusedCheckInRaisesAToastAndThePendingButton
     EXPECT_EQ(ToastManager::instance().current()->subtitle, QStringLiteral("Already in"));
 }
 
+TEST_F(ReceptionistDashboardTest, TheWeekAndAlertCellsExplainThemselves)
+{
+    open();
+    const QRect ada = table()->visualRect(table()->model()->index(rowOf(QStringLiteral("e1")), 0));
+    const QRect bo = table()->visualRect(table()->model()->index(rowOf(QStringLiteral("e2")), 0));
+    // From the right: action 132, alerts 84, week 104.
+    EXPECT_EQ(table()->toolTipAt({ada.right() - 132 - 84 - 50, ada.center().y()}), QStringLiteral("2.5h overtime"));
+    EXPECT_EQ(table()->toolTipAt({bo.right() - 132 - 40, bo.center().y()}), QStringLiteral("Missed break\nLate"));
+    EXPECT_EQ(table()->toolTipAt({bo.right() - 132 - 84 - 50, bo.center().y()}), QString());
+}
+
 TEST_F(ReceptionistDashboardTest, ANarrowTableKeepsStatusAndTheButton)
 {
     open();
