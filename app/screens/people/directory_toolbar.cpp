@@ -119,6 +119,9 @@ void DirectoryToolbar::arrange(bool narrow)
     m_narrow = narrow;
     m_layout->removeWidget(m_search);
     m_layout->removeWidget(m_chipScroll);
+    if (m_trailing)
+        m_layout->removeWidget(m_trailing);
+    // A narrow search row is a layout of its own: deleting it leaves its widgets to the toolbar.
     while (m_layout->count() > 0)
         delete m_layout->takeAt(0);
     if (narrow) {

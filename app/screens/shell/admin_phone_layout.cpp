@@ -18,6 +18,7 @@
 #include "screens/printers/desktop_printer_management_screen.h"
 #include "screens/people/clients_page.h"
 #include "screens/people/employee_management_screen.h"
+#include "screens/people/receptionist_dashboard.h"
 #include "screens/people/manage_members_page.h"
 #include "screens/projects/desktop_projects_screen.h"
 #include "screens/projects/project_modal.h"
@@ -300,6 +301,8 @@ QWidget *AdminPhoneLayout::morePage()
                     pushPage(label, new people::ClientsPage(m_ref, m_theme));
                 else if (view == AdminView::employees)
                     pushPage(label, new people::EmployeeManagementScreen(m_ref, m_theme));
+                else if (view == AdminView::receptionist)
+                    pushPage(label, new people::ReceptionistDashboard(m_ref, m_theme));
                 else
                     pushPage(label, new ScreenPlaceholder(WorkspaceSwitcher::screenTitle(view), m_theme));
             },

@@ -6,6 +6,7 @@
 #include "screens/materials/desktop_materials_management_screen.h"
 #include "screens/people/clients_page.h"
 #include "screens/people/employee_management_screen.h"
+#include "screens/people/receptionist_dashboard.h"
 #include "screens/people/manage_members_page.h"
 #include "screens/printers/desktop_printer_management_screen.h"
 #include "screens/projects/desktop_projects_screen.h"
@@ -105,6 +106,8 @@ QWidget *WorkspaceSwitcher::buildScreen(const Inputs &inputs) const
         return new people::ClientsPage(m_ref, m_theme);
     if (inputs.view == AdminView::employees)
         return new people::EmployeeManagementScreen(m_ref, m_theme);
+    if (inputs.view == AdminView::receptionist)
+        return new people::ReceptionistDashboard(m_ref, m_theme);
     return new ScreenPlaceholder(screenTitle(inputs.view), m_theme);
 }
 

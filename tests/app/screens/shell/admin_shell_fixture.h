@@ -18,6 +18,7 @@
 #include "providers/task_provider.h"
 #include "screens/people/clients_page.h"
 #include "screens/people/employee_management_screen.h"
+#include "screens/people/receptionist_dashboard.h"
 #include "screens/people/manage_members_page.h"
 #include "screens/reports/desktop_reports_screen.h"
 #include "screens/shell/accounting_module_opener.h"
@@ -183,6 +184,8 @@ protected:
             return QStringLiteral("Clients");
         if (qobject_cast<const people::EmployeeManagementScreen *>(screen))
             return QStringLiteral("Employees");
+        if (qobject_cast<const people::ReceptionistDashboard *>(screen))
+            return QStringLiteral("Attendance");
         if (qobject_cast<const DesktopReportsScreen *>(screen))
             return QStringLiteral("Reports");
         const auto *title = screen ? screen->findChild<QLabel *>(QStringLiteral("title")) : nullptr;
