@@ -16,6 +16,7 @@
 #include "accounting/src/ui/screens/journals_screen/journal_entry_dialog.h"
 #include "accounting/src/ui/screens/journals_screen/manual_journal_screen.h"
 #include "accounting/src/ui/screens/purchase_orders/purchase_order_view_screen.h"
+#include "accounting/src/ui/screens/reports/reports_screen.h"
 #include "accounting/src/ui/screens/setup/setup_screen.h"
 #include "accounting/src/ui/screens/tax/tax_screen.h"
 #include "components/screen_placeholder.h"
@@ -68,6 +69,8 @@ QWidget *sectionRootPage(tk::Ref ref, AcSection section)
         return new ChartOfAccountsScreen(std::move(ref));
     case AcSection::tax:
         return new TaxScreen(std::move(ref));
+    case AcSection::reports:
+        return new ReportsScreen(std::move(ref));
     default:
         // Still to be built: quotes by the sales screens, the rest by the
         // purchasing and ledger screens.
