@@ -45,7 +45,7 @@ public:
     template<class P>
     const typename P::Value &watch(const P &provider)
     {
-        m_subscriptions.push_back(m_ref.watch(provider, m_context, [rebuild = m_rebuild](const auto &) { rebuild(); }));
+        m_subscriptions.push_back(m_ref.listen(provider, m_context, [rebuild = m_rebuild](const auto &, const auto &) { rebuild(); }));
         return m_ref.read(provider);
     }
 

@@ -59,7 +59,7 @@ ReportPage::ReportPage(tk::Ref ref, FinancialReport report, QWidget *parent)
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->addWidget(acScrollOnPhone(page));
-    m_ref.watch(settingsProvider, this, [this](const auto &) { renderLater(); });
+    m_ref.listen(settingsProvider, this, [this](const auto &, const auto &) { renderLater(); });
     render();
 }
 
@@ -126,6 +126,7 @@ std::vector<QWidget *> ReportPage::controls(const MonthlyComparison *comparison)
             m_state.projectFigures = projects;
             renderLater();
         });
+        basis->setObjectName(QStringLiteral("reportBasis"));
         basis->setSelected(m_state.projectFigures);
         controls.push_back(basis);
     }
@@ -147,6 +148,7 @@ std::vector<QWidget *> ReportPage::controls(const MonthlyComparison *comparison)
             m_state.samePeriod = samePeriod;
             renderLater();
         });
+        same->setObjectName(QStringLiteral("reportSamePeriod"));
         same->setSelected(m_state.samePeriod);
         controls.push_back(same);
     }

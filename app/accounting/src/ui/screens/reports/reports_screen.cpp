@@ -49,7 +49,6 @@ ReportsScreen::ReportsScreen(tk::Ref ref, QWidget *parent) : QWidget(parent), m_
     outer->setContentsMargins(0, 0, 0, 0);
     outer->addWidget(scroll);
     m_ref.watch(settingsProvider, this, [this](const auto &) { render(); });
-    render();
 }
 
 void ReportsScreen::render()
