@@ -6,6 +6,7 @@
 // into a body, or the loading state while the reply is not there.
 #include "accounting/src/domain/money.h"
 #include "accounting/src/services/financial_statements.h"
+#include "accounting/src/ui/kit/ac_table_footer.h"
 #include "accounting/src/ui/screens/reports/report_builder.h"
 #include "accounting/src/ui/screens/reports/statement_line.h"
 
@@ -27,6 +28,8 @@ struct StatementContent {
 // "Net assets and equity differ by AED 0.01."; none when they agree.
 [[nodiscard]] std::optional<QString> balanceSheetDifference(const BalanceSheet &report, const Money &money);
 [[nodiscard]] std::vector<AcCsvRow> trialBalanceCsv(const TrialBalance &report, const Money &money);
+// "Total", "Balanced" in green or "Out of balance" in red, and the two totals.
+[[nodiscard]] AcTableFooter trialBalanceFooter(const TrialBalance &report, const Money &money);
 
 [[nodiscard]] ReportBody profitAndLossReport(const ReportBuildInputs &inputs);
 [[nodiscard]] ReportBody balanceSheetReport(const ReportBuildInputs &inputs);

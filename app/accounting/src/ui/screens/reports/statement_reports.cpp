@@ -54,6 +54,14 @@ std::vector<AcColumn<TrialBalanceRow>> trialBalanceColumns(const Money &money)
 
 } // namespace
 
+AcTableFooter trialBalanceFooter(const TrialBalance &report, const Money &money)
+{
+    const bool balanced = report.totalDebit() == report.totalCredit();
+    const AcCell status = AcCell::text(balanced ? QStringLiteral("Balanced") : QStringLiteral("Out of balance"))
+                              .inTone(balanced ? AcTone::positive : AcTone::negative);
+    return {{AcCell::text(QStringLiteral("Total")), status, AcCell::amount(money, report.totalDebit()), AcCell::amount(money, report.totalCredit())}};
+}
+
 ReportBody profitAndLossReport(const ReportBuildInputs &inputs)
 {
     const ProfitAndLossKey key{.span = *inputs.state.span, .compare = inputs.state.comparative};
@@ -95,9 +103,6 @@ ReportBody cashFlowReport(const ReportBuildInputs &inputs)
 ReportBody trialBalanceReport(const ReportBuildInputs &inputs)
 {
     return reportOnceLoaded(inputs.reads.watch(trialBalanceProvider(inputs.state.asOf)), [&](const TrialBalance &report) {
-        const bool balanced = report.totalDebit() == report.totalCredit();
-        AcCell status = AcCell::text(balanced ? QStringLiteral("Balanced") : QStringLiteral("Out of balance"))
-                            .inTone(balanced ? AcTone::positive : AcTone::negative);
         // A row opens its account's ledger from the table it is in.
         auto shown = std::make_shared<QPointer<QWidget>>();
         auto *table = new AcTable<TrialBalanceRow>(
@@ -106,8 +111,7 @@ ReportBody trialBalanceReport(const ReportBuildInputs &inputs)
                  if (*shown)
                      (void)openAcLink(*shown, AcLink::accountLedger, row.account.id);
              },
-             .footer = AcTableFooter{{AcCell::text(QStringLiteral("Total")), status, AcCell::amount(inputs.money, report.totalDebit()),
-                                      AcCell::amount(inputs.money, report.totalCredit())}},
+             .footer = trialBalanceFooter(report, inputs.money),
              .noun = QStringLiteral("record"),
              .key = [](const TrialBalanceRow &row) { return row.account.id; }});
         table->setObjectName(QStringLiteral("trialBalanceTable"));

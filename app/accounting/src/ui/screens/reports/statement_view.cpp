@@ -14,6 +14,9 @@ namespace oz::accounting {
 namespace {
 
 constexpr int kStatementFigureWidth = 170;
+// On a narrow window the figures give way down to this, so that labels keep some room.
+constexpr int kStatementFigureMinWidth = 84;
+constexpr int kStatementLabelMinWidth = 110;
 constexpr int kStatementFigureGap = 18;
 constexpr int kStatementHeadingRowHeight = 30;
 constexpr int kStatementRowHeight = 30;
@@ -58,6 +61,12 @@ StatementView::StatementView(std::vector<StatementLine> lines, Money money, QStr
     m_tops.push_back(top);
     verticalScrollBar()->setSingleStep(kStatementRowHeight);
     updateScrollRange();
+}
+
+int StatementView::figureWidth() const
+{
+    const int room = (viewport()->width() - 12 - kStatementLabelMinWidth - (figureColumns() - 1) * kStatementFigureGap) / figureColumns();
+    return std::clamp(room, kStatementFigureMinWidth, kStatementFigureWidth);
 }
 
 int StatementView::lineTop(int index) const
@@ -126,11 +135,12 @@ void StatementView::paintHeadingRow(QPainter &painter, int top) const
     painter.setFont(font);
     int right = viewport()->width() - 4;
     for (int column = figureColumns() - 1; column >= 0; --column) {
-        const QRect cell(right - kStatementFigureWidth, top, kStatementFigureWidth, kStatementHeadingRowHeight - 6);
+        const QRect cell(right - figureWidth(), top, figureWidth(), kStatementHeadingRowHeight - 6);
         painter.setPen(AcColors::ink());
-        painter.drawText(cell, Qt::AlignRight | Qt::AlignBottom, column < m_headings.size() ? m_headings.at(column) : QString());
-        painter.fillRect(QRect(cell.left(), top + kStatementHeadingRowHeight - 3, kStatementFigureWidth, 1), AcColors::lineStrong());
-        right -= kStatementFigureWidth + kStatementFigureGap;
+        const QString heading = column < m_headings.size() ? m_headings.at(column) : QString();
+        painter.drawText(cell, Qt::AlignRight | Qt::AlignBottom, acElided(font, heading, cell.width()));
+        painter.fillRect(QRect(cell.left(), top + kStatementHeadingRowHeight - 3, figureWidth(), 1), AcColors::lineStrong());
+        right -= figureWidth() + kStatementFigureGap;
     }
 }
 
@@ -146,7 +156,7 @@ void StatementView::paintLine(QPainter &painter, const StatementLine &line, int 
     }
     if (hovered)
         painter.fillRect(QRect(0, top, width, height), AcColors::blue50());
-    const int figuresWidth = figureColumns() * kStatementFigureWidth + (figureColumns() - 1) * kStatementFigureGap + 4;
+    const int figuresWidth = figureColumns() * figureWidth() + (figureColumns() - 1) * kStatementFigureGap + 4;
     const int indent = line.kind == StatementLineKind::line ? 20 : 4;
     QFont labelFont = acFont(line.kind == StatementLineKind::grand ? 13.5 : 13, statementLineIsBold(line) ? QFont::Bold : QFont::Normal);
     painter.setFont(labelFont);
@@ -156,14 +166,14 @@ void StatementView::paintLine(QPainter &painter, const StatementLine &line, int 
     int right = width - 4;
     if (figureColumns() >= 2) {
         paintFigure(painter, line, line.compare.value_or(0), right, top, height);
-        right -= kStatementFigureWidth + kStatementFigureGap;
+        right -= figureWidth() + kStatementFigureGap;
     }
     paintFigure(painter, line, line.amount, right, top, height);
 }
 
 void StatementView::paintFigure(QPainter &painter, const StatementLine &line, qint64 amount, int right, int top, int height) const
 {
-    const QRect cell(right - kStatementFigureWidth, top, kStatementFigureWidth, height);
+    const QRect cell(right - figureWidth(), top, figureWidth(), height);
     painter.setFont(acFont(line.kind == StatementLineKind::grand ? 13.5 : 13, statementLineIsBold(line) ? QFont::Bold : QFont::Normal));
     painter.setPen(AcColors::ink());
     painter.drawText(cell.adjusted(0, 0, 0, line.kind == StatementLineKind::grand ? -4 : 0), Qt::AlignRight | Qt::AlignVCenter,
@@ -171,10 +181,10 @@ void StatementView::paintFigure(QPainter &painter, const StatementLine &line, qi
     if (!statementLineIsBold(line))
         return;
     const QColor rule = AcColors::ink2();
-    painter.fillRect(QRect(cell.left(), top + 3, kStatementFigureWidth, 1), rule);
+    painter.fillRect(QRect(cell.left(), top + 3, figureWidth(), 1), rule);
     if (line.kind == StatementLineKind::grand) {
-        painter.fillRect(QRect(cell.left(), top + height - 5, kStatementFigureWidth, 1), rule);
-        painter.fillRect(QRect(cell.left(), top + height - 2, kStatementFigureWidth, 1), rule);
+        painter.fillRect(QRect(cell.left(), top + height - 5, figureWidth(), 1), rule);
+        painter.fillRect(QRect(cell.left(), top + height - 2, figureWidth(), 1), rule);
     }
 }
 

@@ -30,6 +30,8 @@ public:
     // The top of line `index` in content coordinates.
     [[nodiscard]] int lineTop(int index) const;
     [[nodiscard]] int contentHeight() const;
+    // The width of a figure cell at the view's width.
+    [[nodiscard]] int figureWidth() const;
     // Lines painted by the last paint, for checking that only the visible ones are.
     [[nodiscard]] int paintedLines() const { return m_painted; }
 
