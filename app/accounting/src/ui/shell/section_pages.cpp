@@ -20,6 +20,7 @@
 #include "accounting/src/ui/screens/purchase_orders/purchase_order_view_screen.h"
 #include "accounting/src/ui/screens/quotes/quote_actions.h"
 #include "accounting/src/ui/screens/quotes/quotes_screen.h"
+#include "accounting/src/ui/screens/reports/reports_screen.h"
 #include "accounting/src/ui/screens/setup/setup_screen.h"
 #include "accounting/src/ui/screens/tax/tax_screen.h"
 #include "components/screen_placeholder.h"
@@ -76,6 +77,8 @@ QWidget *sectionRootPage(tk::Ref ref, AcSection section)
         return new QuotesScreen(std::move(ref));
     case AcSection::banking:
         return new BankingScreen(std::move(ref));
+    case AcSection::reports:
+        return new ReportsScreen(std::move(ref));
     default:
         // Still to be built: the rest by the purchasing and ledger screens.
         return placeholder(sectionLabel(section));

@@ -1,0 +1,25 @@
+#include "accounting/src/ui/screens/reports/financial_statements.h"
+#include "accounting/src/ui/screens/reports/report_builder.h"
+
+#include <QWidget>
+
+namespace oz::accounting {
+
+ReportBuilder reportBuilderFor(FinancialReport report)
+{
+    switch (report) {
+    case FinancialReport::profitAndLoss:
+        return profitAndLossReport;
+    case FinancialReport::balanceSheet:
+        return balanceSheetReport;
+    case FinancialReport::cashFlow:
+        return cashFlowReport;
+    case FinancialReport::trialBalance:
+        return trialBalanceReport;
+    default:
+        // Reports whose bodies are still to be built open an empty frame with nothing to export.
+        return [](const ReportBuildInputs &) { return ReportBody{.body = new QWidget, .rows = std::nullopt}; };
+    }
+}
+
+} // namespace oz::accounting
