@@ -15,6 +15,7 @@
 #include "core/args/task_args.h"
 #include "core/models/printer.h"
 #include "screens/accounts/accounts_dashboard_screen.h"
+#include "screens/admin/admin_dashboard_screen.h"
 #include "screens/materials/barcode_export_screen.h"
 #include "screens/materials/barcode_scan_screen.h"
 #include "screens/materials/desktop_material_list_screen.h"
@@ -130,7 +131,7 @@ std::vector<RouteEntry> makeTable()
         {kTask, with<TaskArgs>([](tk::Ref ref, const TaskArgs &args) {
              return std::make_unique<TaskScreen>(std::move(ref), args.taskId, ScreenTheme::current());
          })},
-        {kAdmin, placeholderPage("Admin dashboard")},
+        {kAdmin, plain([](tk::Ref ref) { return std::make_unique<AdminDashboardScreen>(std::move(ref), ScreenTheme::current()); })},
         {kProjectsAdd, plain([](tk::Ref ref) { return std::make_unique<AddProjectScreen>(std::move(ref), ScreenTheme::current()); })},
         {kProjectsView, with<ProjectArgs>([](tk::Ref ref, const ProjectArgs &args) {
              return std::make_unique<ProjectScreen>(std::move(ref), args.projectId, ScreenTheme::current());
