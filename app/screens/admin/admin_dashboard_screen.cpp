@@ -261,7 +261,7 @@ void AdminDashboardScreen::clearSearch()
 void AdminDashboardScreen::showNewProjectSheet()
 {
     tk::Navigator *navigator = tk::Navigator::of(this);
-    if (!navigator || m_sheet)
+    if (!navigator)
         return;
     // A new sheet at each opening: the entries start empty.
     m_sheet = new NewProjectSheet(DateTime::now().date(),
