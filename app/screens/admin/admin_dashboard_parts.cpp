@@ -1,5 +1,6 @@
 #include "screens/admin/admin_dashboard_parts.h"
 
+#include "components/icon_view.h"
 #include "core/theme/app_fonts.h"
 
 #include <QFrame>
@@ -75,16 +76,28 @@ QWidget *adminSectionHead(const QString &title, const QString &link, std::functi
     return head;
 }
 
-QWidget *adminEmptyInline(const QString &glyph, const QString &title, const QString &subtitle, const ScreenTheme &theme)
+QWidget *adminIconTile(AppIcon icon, QRgb colour, QRgb tile, int side, const ScreenTheme &theme)
+{
+    auto *frame = new QFrame;
+    frame->setObjectName(QStringLiteral("adminIconTile"));
+    frame->setFixedSize(side + 16, side + 16);
+    frame->setStyleSheet(QStringLiteral("#adminIconTile { background: %1; border-radius: 10px; }").arg(theme(tile).name(QColor::HexArgb)));
+    auto *centre = new QVBoxLayout(frame);
+    centre->setContentsMargins(8, 8, 8, 8);
+    centre->addWidget(new IconView(icon, side, colour, theme));
+    return frame;
+}
+
+QWidget *adminEmptyInline(AppIcon icon, const QString &title, const QString &subtitle, const ScreenTheme &theme)
 {
     auto *block = new QWidget;
     auto *column = new QVBoxLayout(block);
     column->setContentsMargins(0, 16, 0, 16);
     column->setSpacing(6);
-    for (QLabel *label : {adminLabel(glyph, 34, 400, theme(0xFF94A3B8)), adminLabel(title, 14, 600, theme(0xFF94A3B8))}) {
-        label->setAlignment(Qt::AlignCenter);
-        column->addWidget(label);
-    }
+    column->addWidget(new IconView(icon, 34, 0xFF94A3B8, theme), 0, Qt::AlignHCenter);
+    QLabel *heading = adminLabel(title, 14, 600, theme(0xFF94A3B8));
+    heading->setAlignment(Qt::AlignCenter);
+    column->addWidget(heading);
     if (!subtitle.isEmpty()) {
         QLabel *below = adminLabel(subtitle, 12, 400, theme(0xFFCBD5E1));
         below->setAlignment(Qt::AlignCenter);

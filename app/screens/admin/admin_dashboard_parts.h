@@ -2,6 +2,7 @@
 // The building blocks every section of the administrator dashboard shares: the section card,
 // the head row with its link, the inline empty state, pills and plain labels, and the painted bar
 // of coloured segments (production health, a project's stages).
+#include "components/app_icon.h"
 #include "components/screen_theme.h"
 
 #include <QColor>
@@ -23,7 +24,9 @@ namespace oz {
 // The section title and, when `link` is not empty, the blue link at the right.
 [[nodiscard]] QWidget *adminSectionHead(const QString &title, const QString &link, std::function<void()> onLink,
                                         const ScreenTheme &theme);
-[[nodiscard]] QWidget *adminEmptyInline(const QString &glyph, const QString &title, const QString &subtitle, const ScreenTheme &theme);
+// A line icon on a rounded tile of `tile`.
+[[nodiscard]] QWidget *adminIconTile(AppIcon icon, QRgb colour, QRgb tile, int side, const ScreenTheme &theme);
+[[nodiscard]] QWidget *adminEmptyInline(AppIcon icon, const QString &title, const QString &subtitle, const ScreenTheme &theme);
 [[nodiscard]] QLabel *adminPill(const QString &text, const QColor &colour, const QColor &background, int pixelSize = 11);
 // A thin rule between rows.
 [[nodiscard]] QWidget *adminDivider(const ScreenTheme &theme);

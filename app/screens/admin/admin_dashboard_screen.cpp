@@ -1,5 +1,6 @@
 #include "screens/admin/admin_dashboard_screen.h"
 
+#include "components/app_icon.h"
 #include "components/dashboard_fab/dashboard_actions_fab.h"
 #include "core/app_routes/app_routes.h"
 #include "core/args/printers_management_args.h"
@@ -40,6 +41,9 @@ namespace oz {
 
 namespace {
 
+constexpr const char *kAdminBell = R"(<path d="M6 9a6 6 0 0 1 12 0c0 6 2.5 8 2.5 8h-17S6 15 6 9"/><path d="M10 20.5a2.2 2.2 0 0 0 4 0"/>)";
+constexpr const char *kAdminSearch = R"(<circle cx="11" cy="11" r="6.5"/><path d="M20 20l-4.2-4.2"/>)";
+
 // The member load answers with the list; the dashboard watches the holder instead.
 QCoro::Task<> adminDashboardMembersLoad(QCoro::Task<std::vector<Member>> load)
 {
@@ -54,7 +58,7 @@ AdminDashboardScreen::AdminDashboardScreen(tk::Ref ref, ScreenTheme theme, QWidg
     , m_theme(std::move(theme))
     , m_search(new QLineEdit)
     , m_clear(new QToolButton)
-    , m_searchIcon(adminLabel(QStringLiteral("🔍"), 16, 400, m_theme(0xFF94A3B8)))
+    , m_searchIcon(new QLabel)
     , m_searchFrame(new QFrame)
     , m_scroll(new QScrollArea)
     , m_fabHelper(std::make_unique<DashboardActionsFabHelper>())
@@ -90,7 +94,12 @@ AdminDashboardScreen::AdminDashboardScreen(tk::Ref ref, ScreenTheme theme, QWidg
     date->setObjectName(QStringLiteral("adminDate"));
     titles->addWidget(date);
     top->addLayout(titles, 1);
-    top->addWidget(adminPill(QStringLiteral("🔔"), m_theme(0xFF475569), m_theme(0xFFF1F5F9), 16));
+    auto *bell = new QLabel;
+    bell->setPixmap(lineDrawingIcon(kAdminBell, m_theme(0xFF475569), 18).pixmap(18, 18));
+    bell->setAlignment(Qt::AlignCenter);
+    bell->setFixedSize(36, 36);
+    bell->setStyleSheet(QStringLiteral("background: %1; border-radius: 10px;").arg(m_theme(0xFFF1F5F9).name()));
+    top->addWidget(bell);
     QLabel *badge = adminPill(QStringLiteral("AD"), m_theme(0xFFFFFFFF), m_theme(0xFF2563EB), 13);
     badge->setStyleSheet(badge->styleSheet() + QStringLiteral("border-radius: 16px; padding: 8px;"));
     top->addWidget(badge);
@@ -108,7 +117,7 @@ AdminDashboardScreen::AdminDashboardScreen(tk::Ref ref, ScreenTheme theme, QWidg
     m_search->installEventFilter(this);
     searchRow->addWidget(m_search, 1);
     m_clear->setObjectName(QStringLiteral("adminSearchClear"));
-    m_clear->setText(QStringLiteral("✕"));
+    m_clear->setIcon(appIcon(AppIcon::Cross, m_theme(0xFF64748B), 16));
     m_clear->setAutoRaise(true);
     m_clear->setCursor(Qt::PointingHandCursor);
     m_clear->setVisible(false);
@@ -241,7 +250,7 @@ void AdminDashboardScreen::styleSearchBox()
                                      .arg(m_theme(0xFFFFFFFF).name())
                                      .arg(focused ? 2 : 1)
                                      .arg(m_theme(focused ? 0xFF2563EB : 0xFFE2E8F0).name()));
-    m_searchIcon->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(m_theme(focused ? 0xFF2563EB : 0xFF94A3B8).name()));
+    m_searchIcon->setPixmap(lineDrawingIcon(kAdminSearch, m_theme(focused ? 0xFF2563EB : 0xFF94A3B8), 18).pixmap(18, 18));
     auto *glow = static_cast<QGraphicsDropShadowEffect *>(m_searchFrame->graphicsEffect());
     auto *animation = new QPropertyAnimation(glow, "blurRadius", glow);
     animation->setDuration(kFocusLookMs);

@@ -42,7 +42,7 @@ struct AdminKpi {
     QString label;
     QString value;
     QString trend;
-    QString glyph;
+    AppIcon icon;
     QRgb accent;
     QRgb tint;
     std::optional<bool> up;
@@ -57,7 +57,7 @@ QWidget *adminKpiCard(const AdminKpi &kpi, const ScreenTheme &theme)
                             .arg(theme(0xFFFFFFFF).name(), theme(0xFFE2E8F0).name()));
     card->setFixedSize(150, 150);
     column->setSpacing(4);
-    column->addWidget(adminPill(kpi.glyph, theme(0xFF000000 | kpi.accent), theme(0xFF000000 | kpi.tint), 16), 0, Qt::AlignLeft);
+    column->addWidget(adminIconTile(kpi.icon, 0xFF000000 | kpi.accent, 0xFF000000 | kpi.tint, 18, theme), 0, Qt::AlignLeft);
     QLabel *value = adminLabel(kpi.value, 26, 800, theme(0xFF0F172A));
     value->setObjectName(QStringLiteral("adminKpiValue"));
     column->addWidget(value);
@@ -79,12 +79,12 @@ void adminKpiStrip(QVBoxLayout *page, const AdminOverviewValues &values, const S
     page->addSpacing(10);
     const std::array<AdminKpi, 4> kpis{{
         {QStringLiteral("Active Jobs"), QString::number(figures.activeJobs), QString::number(figures.overdue) + QStringLiteral(" overdue"),
-         QStringLiteral("💼"), 0x2563EB, 0xEFF6FF, true},
+         AppIcon::Kanban, 0x2563EB, 0xEFF6FF, true},
         {QStringLiteral("Printers Online"), QString::number(figures.printersOnline) + QLatin1Char('/') + QString::number(figures.printers),
-         printersOnlineTrend(figures), QStringLiteral("🖨"), 0x10B981, 0xECFDF5, std::nullopt},
+         printersOnlineTrend(figures), AppIcon::Printer, 0x10B981, 0xECFDF5, std::nullopt},
         {QStringLiteral("Due Today"), QString::number(figures.dueToday), QString::number(figures.dueTodayOpen) + QStringLiteral(" still open"),
-         QStringLiteral("📅"), 0xF59E0B, 0xFEF3C7, false},
-        {QStringLiteral("On Shift"), QString::number(figures.onShift), QStringLiteral("Active now"), QStringLiteral("👥"), 0x8B5CF6,
+         AppIcon::Calendar, 0xF59E0B, 0xFEF3C7, false},
+        {QStringLiteral("On Shift"), QString::number(figures.onShift), QStringLiteral("Active now"), AppIcon::People, 0x8B5CF6,
          0xF3E8FF, std::nullopt},
     }};
     auto *strip = new QWidget;
@@ -157,7 +157,7 @@ void adminProjects(QVBoxLayout *page, const AdminOverviewValues &values, const A
     if (values.lists.projects.empty()) {
         QVBoxLayout *card = nullptr;
         page->addWidget(adminSectionCard(theme, &card));
-        card->addWidget(adminEmptyInline(QStringLiteral("📁"), QStringLiteral("No projects yet"),
+        card->addWidget(adminEmptyInline(AppIcon::FolderOpen, QStringLiteral("No projects yet"),
                                          QStringLiteral("Tap \"New Project\" to create your first one"), theme));
         return;
     }
@@ -218,7 +218,7 @@ void adminTodaysSchedule(QVBoxLayout *page, const AdminOverviewValues &values, c
     if (values.todaysSchedule.empty()) {
         QVBoxLayout *card = nullptr;
         page->addWidget(adminSectionCard(theme, &card));
-        card->addWidget(adminEmptyInline(QStringLiteral("✅"), QStringLiteral("No jobs scheduled today"),
+        card->addWidget(adminEmptyInline(AppIcon::Checklist, QStringLiteral("No jobs scheduled today"),
                                          QStringLiteral("Use \"Schedule Print\" to add jobs"), theme));
         return;
     }
@@ -245,7 +245,7 @@ void adminTodaysSchedule(QVBoxLayout *page, const AdminOverviewValues &values, c
                                        theme(0xFF0F172A)));
             auto *middle = new QVBoxLayout;
             middle->addWidget(adminLabel(task.name, 14, 600, theme(0xFF0F172A)));
-            QLabel *printer = adminLabel(QStringLiteral("🖨 ") + taskPrinterName(task.id(), values.lists.printers) + QStringLiteral("   ⏱ ")
+            QLabel *printer = adminLabel(taskPrinterName(task.id(), values.lists.printers) + QStringLiteral("  ·  ")
                                              + record.timeDisplay(),
                                          12, 400, theme(0xFF64748B));
             printer->setObjectName(QStringLiteral("adminSchedulePrinter"));
@@ -265,7 +265,7 @@ void adminTeamWorkload(QVBoxLayout *page, const AdminOverviewValues &values, con
 {
     QVBoxLayout *card = adminOverviewSection(page, adminSectionHead(QStringLiteral("Team Workload"), QStringLiteral("Manage Invites"), links.manageInvites, theme), theme);
     if (values.lists.members.empty()) {
-        card->addWidget(adminEmptyInline(QStringLiteral("👥"), QStringLiteral("No team members added"), {}, theme));
+        card->addWidget(adminEmptyInline(AppIcon::People, QStringLiteral("No team members added"), {}, theme));
         return;
     }
     for (size_t i = 0; i < values.lists.members.size(); ++i) {

@@ -1,5 +1,6 @@
 #include "screens/admin/admin_project_card.h"
 
+#include "components/icon_view.h"
 #include "core/models/task.h"
 #include "screens/admin/admin_dashboard_parts.h"
 #include "screens/admin/admin_dashboard_rules.h"
@@ -27,7 +28,7 @@ AdminProjectCard::AdminProjectCard(const Project &project, const std::vector<Tas
     column->setSpacing(10);
 
     auto *top = new QHBoxLayout;
-    top->addWidget(adminPill(QStringLiteral("📁"), theme(0xFF2563EB), theme(0xFFEFF6FF), 16));
+    top->addWidget(adminIconTile(AppIcon::FolderOpen, 0xFF2563EB, 0xFFEFF6FF, 18, theme), 0, Qt::AlignTop);
     auto *names = new QVBoxLayout;
     names->addWidget(adminLabel(project.name, 15, 700, theme(0xFF0F172A)));
     if (project.description && !project.description->isEmpty()) {
@@ -57,15 +58,19 @@ AdminProjectCard::AdminProjectCard(const Project &project, const std::vector<Tas
 
     auto *footer = new QHBoxLayout;
     const auto count = qsizetype(project.tasks.size());
-    m_footer = adminLabel(QStringLiteral("☑ ") + QString::number(count) + QStringLiteral(" task") + (count == 1 ? QString() : QStringLiteral("s")),
+    m_footer = adminLabel(QString::number(count) + QStringLiteral(" task") + (count == 1 ? QString() : QStringLiteral("s")),
                           12, 500, theme(0xFF64748B));
     m_footer->setObjectName(QStringLiteral("adminProjectFooter"));
+    footer->addWidget(new IconView(AppIcon::Assignment, 14, 0xFF64748B, theme));
     footer->addWidget(m_footer);
-    footer->addWidget(adminLabel(QStringLiteral("👥"), 12, 400, theme(0xFF64748B)));
+    footer->addSpacing(10);
+    footer->addWidget(new IconView(AppIcon::People, 14, 0xFF64748B, theme));
     footer->addStretch();
-    if (project.dueDate)
-        footer->addWidget(adminLabel(QStringLiteral("📅 ") + QLocale().toString(project.dueDate->toLocal().date(), QStringLiteral("MMM dd")), 12,
+    if (project.dueDate) {
+        footer->addWidget(new IconView(AppIcon::Calendar, 14, 0xFF64748B, theme));
+        footer->addWidget(adminLabel(QLocale().toString(project.dueDate->toLocal().date(), QStringLiteral("MMM dd")), 12,
                                      500, theme(0xFF64748B)));
+    }
     column->addLayout(footer);
 }
 

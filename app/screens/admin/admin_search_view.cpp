@@ -1,8 +1,10 @@
 #include "screens/admin/admin_search_view.h"
 
+#include "components/icon_view.h"
 #include "core/theme/app_fonts.h"
 #include "screens/admin/admin_dashboard_parts.h"
 
+#include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -12,15 +14,15 @@ namespace oz {
 
 namespace {
 
-QString adminSearchGlyph(AdminHitIcon icon)
+AppIcon adminSearchIcon(AdminHitIcon icon)
 {
     switch (icon) {
-    case AdminHitIcon::assignment: return QStringLiteral("☑");
-    case AdminHitIcon::folder: return QStringLiteral("📁");
-    case AdminHitIcon::printer: return QStringLiteral("🖨");
-    case AdminHitIcon::person: return QStringLiteral("👤");
+    case AdminHitIcon::assignment: return AppIcon::Assignment;
+    case AdminHitIcon::folder: return AppIcon::FolderOpen;
+    case AdminHitIcon::printer: return AppIcon::Printer;
+    case AdminHitIcon::person: return AppIcon::Person;
     }
-    return {};
+    return AppIcon::Assignment;
 }
 
 QWidget *adminSearchHint(const ScreenTheme &theme)
@@ -33,16 +35,19 @@ QWidget *adminSearchHint(const ScreenTheme &theme)
     caption->setObjectName(QStringLiteral("adminSearchCaption"));
     column->addWidget(caption);
     auto *chips = new QHBoxLayout;
-    const std::array<std::pair<QString, QRgb>, 4> entries{{{QStringLiteral("☑  Tasks"), 0xFF2563EB},
-                                                           {QStringLiteral("📁  Projects"), 0xFF8B5CF6},
-                                                           {QStringLiteral("🖨  Printers"), 0xFF10B981},
-                                                           {QStringLiteral("👥  People"), 0xFFF59E0B}}};
-    for (const auto &[label, colour] : entries) {
-        QLabel *chip = adminLabel(label, 13, 600, theme(colour));
+    const std::array<std::tuple<AppIcon, QString, QRgb>, 4> entries{{{AppIcon::Assignment, QStringLiteral("Tasks"), 0xFF2563EB},
+                                                                      {AppIcon::FolderOpen, QStringLiteral("Projects"), 0xFF8B5CF6},
+                                                                      {AppIcon::Printer, QStringLiteral("Printers"), 0xFF10B981},
+                                                                      {AppIcon::People, QStringLiteral("People"), 0xFFF59E0B}}};
+    for (const auto &[icon, label, colour] : entries) {
+        auto *chip = new QFrame;
         chip->setObjectName(QStringLiteral("adminSearchChip"));
-        chip->setStyleSheet(chip->styleSheet()
-                            + QStringLiteral("background: %1; border: 1px solid %2; border-radius: 10px; padding: 8px 12px;")
-                                  .arg(theme(0xFFFFFFFF).name(), theme(0xFFE2E8F0).name()));
+        chip->setStyleSheet(QStringLiteral("#adminSearchChip { background: %1; border: 1px solid %2; border-radius: 10px; }")
+                                .arg(theme(0xFFFFFFFF).name(), theme(0xFFE2E8F0).name()));
+        auto *inside = new QHBoxLayout(chip);
+        inside->setContentsMargins(12, 8, 12, 8);
+        inside->addWidget(new IconView(icon, 16, colour, theme));
+        inside->addWidget(adminLabel(label, 13, 600, theme(0xFF334155)));
         chips->addWidget(chip);
     }
     chips->addStretch();
@@ -56,15 +61,15 @@ QWidget *adminSearchRow(const AdminSearchHit &hit, const QString &query, const S
     row->setObjectName(QStringLiteral("adminSearchRow"));
     auto *line = new QHBoxLayout(row);
     line->setContentsMargins(0, 4, 0, 4);
-    QColor tint = theme(hit.iconColour.rgba());
+    QColor tint = hit.iconColour;
     tint.setAlphaF(0.10F);
-    line->addWidget(adminPill(adminSearchGlyph(hit.icon), theme(hit.iconColour.rgba()), tint, 16));
+    line->addWidget(adminIconTile(adminSearchIcon(hit.icon), hit.iconColour.rgba(), tint.rgba(), 18, theme));
     auto *texts = new QVBoxLayout;
     texts->addWidget(new AdminHighlightedTitle(hit.title, query, theme));
     texts->addWidget(adminLabel(hit.subtitle, 12, 400, theme(0xFF64748B)));
     line->addLayout(texts, 1);
     if (hit.badge) {
-        QLabel *badge = adminPill(*hit.badge, theme(hit.badgeColour.rgba()), hit.badgeBackground, 11);
+        QLabel *badge = adminPill(*hit.badge, theme(hit.badgeColour.rgba()), theme(hit.badgeBackground.rgba()), 11);
         badge->setObjectName(QStringLiteral("adminSearchBadge"));
         line->addWidget(badge);
     }
@@ -119,7 +124,7 @@ QWidget *buildAdminSearchView(const QString &query, const std::vector<AdminSearc
         return view;
     }
     if (hits.empty()) {
-        QWidget *none = adminEmptyInline(QStringLiteral("🔍"), QStringLiteral("No results for \"") + query + QLatin1Char('"'),
+        QWidget *none = adminEmptyInline(AppIcon::Cross, QStringLiteral("No results for \"") + query + QLatin1Char('"'),
                                          QStringLiteral("Try a different keyword"), theme);
         none->setObjectName(QStringLiteral("adminNoResults"));
         column->addWidget(none);

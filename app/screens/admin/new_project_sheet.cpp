@@ -57,7 +57,7 @@ NewProjectSheet::NewProjectSheet(QDate today, std::function<void(const AddProjec
     handle->setStyleSheet(QStringLiteral("background: %1; border-radius: 2px;").arg(m_theme(0xFFCBD5E1).name()));
     column->addWidget(handle, 0, Qt::AlignHCenter);
     auto *title = new QHBoxLayout;
-    title->addWidget(adminPill(QStringLiteral("📁"), m_theme(0xFF2563EB), m_theme(0xFFEFF6FF), 16));
+    title->addWidget(adminIconTile(AppIcon::FolderOpen, 0xFF2563EB, 0xFFEFF6FF, 18, m_theme));
     title->addWidget(adminLabel(QStringLiteral("New Project"), 18, 700, m_theme(0xFF0F172A)), 1);
     column->addLayout(title);
     column->addSpacing(8);
@@ -79,12 +79,14 @@ NewProjectSheet::NewProjectSheet(QDate today, std::function<void(const AddProjec
     m_dueRow->setCursor(Qt::PointingHandCursor);
     m_dueRow->setStyleSheet(QStringLiteral("QPushButton { text-align: left; padding: 10px; border: 1px solid %1; border-radius: 10px; background: %2; color: %3; }")
                                 .arg(m_theme(0xFFE2E8F0).name(), m_theme(0xFFF8FAFC).name(), m_theme(0xFF94A3B8).name()));
-    m_dueRow->setText(QStringLiteral("📅  Set due date (optional)"));
+    m_dueRow->setIcon(appIcon(AppIcon::Calendar, m_theme(0xFF64748B), 16));
+    m_dueRow->setText(dueDateText());
     connect(m_dueRow, &QPushButton::clicked, this, &NewProjectSheet::openCalendar);
     column->addWidget(m_dueRow);
     column->addSpacing(8);
 
-    auto *createButton = new QPushButton(QStringLiteral("+  Create Project"));
+    auto *createButton = new QPushButton(QStringLiteral("Create Project"));
+    createButton->setIcon(appIcon(AppIcon::Plus, QColor(Qt::white), 16));
     createButton->setObjectName(QStringLiteral("newProjectCreate"));
     createButton->setCursor(Qt::PointingHandCursor);
     createButton->setStyleSheet(QStringLiteral("QPushButton { color: white; background: %1; border: none; border-radius: 12px; padding: 12px; font-weight: 700; }")
@@ -127,7 +129,7 @@ void NewProjectSheet::create()
 void NewProjectSheet::setDueDate(QDate day)
 {
     m_dueDate = day;
-    m_dueRow->setText(QStringLiteral("📅  ") + dueDateText());
+    m_dueRow->setText(dueDateText());
     m_dueRow->setStyleSheet(m_dueRow->styleSheet().replace(m_theme(0xFF94A3B8).name(), m_theme(0xFF0F172A).name()));
     closeCalendar();
 }

@@ -58,7 +58,7 @@ TEST_F(AdminDashboardTest, FocusShowsTheHintAndSpacesKeepItUntilCleared)
     page->searchBox()->setFocus();
     ASSERT_TRUE(QTest::qWaitFor([this] { return page->showsSearch(); }, 2000));
     EXPECT_EQ(texts("adminSearchCaption"), QStringList{"SEARCH ACROSS"});
-    EXPECT_EQ(texts("adminSearchChip").size(), 4);
+    EXPECT_EQ(page->findChildren<QFrame *>(QStringLiteral("adminSearchChip")).size(), 4);
     page->searchBox()->setText(QStringLiteral("   "));
     page->searchBox()->clearFocus();
     EXPECT_TRUE(page->showsSearch());
