@@ -4,6 +4,7 @@
 #include "components/screen_placeholder.h"
 #include "core/app_routes/app_routes.h"
 #include "core/args/accounting_module_args.h"
+#include "core/args/add_project_args.h"
 #include "core/args/add_project_progress_args.h"
 #include "core/args/claim_organization_args.h"
 #include "core/args/create_join_organization_args.h"
@@ -132,7 +133,13 @@ std::vector<RouteEntry> makeTable()
              return std::make_unique<TaskScreen>(std::move(ref), args.taskId, ScreenTheme::current());
          })},
         {kAdmin, plain([](tk::Ref ref) { return std::make_unique<AdminDashboardScreen>(std::move(ref), ScreenTheme::current()); })},
-        {kProjectsAdd, plain([](tk::Ref ref) { return std::make_unique<AddProjectScreen>(std::move(ref), ScreenTheme::current()); })},
+        // Pushed bare, or with what the dashboard's new-project sheet had typed.
+        {kProjectsAdd, [](tk::Ref ref, const std::any &argument) -> std::unique_ptr<QWidget> {
+             auto page = std::make_unique<AddProjectScreen>(std::move(ref), ScreenTheme::current());
+             if (const auto *entries = std::any_cast<AddProjectArgs>(&argument))
+                 page->prefill(*entries);
+             return page;
+         }},
         {kProjectsView, with<ProjectArgs>([](tk::Ref ref, const ProjectArgs &args) {
              return std::make_unique<ProjectScreen>(std::move(ref), args.projectId, ScreenTheme::current());
          })},

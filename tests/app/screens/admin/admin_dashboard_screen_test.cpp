@@ -1,6 +1,7 @@
 #include "screens/admin/admin_dashboard_parts.h"
 #include "screens/admin/admin_project_card.h"
 #include "screens/admin/admin_search_view.h"
+#include "screens/projects/add_project_screen.h"
 #include "tests/app/screens/admin/admin_dashboard_fixture.h"
 
 #include <QLineEdit>
@@ -86,7 +87,12 @@ TEST_F(AdminDashboardTest, TheSheetNeedsANameAndHandsTheEntriesOn)
     sheet->nameField()->setText(QStringLiteral("Spring Campaign"));
     sheet->descriptionField()->setPlainText(QStringLiteral("Windows"));
     sheet->create();
-    EXPECT_TRUE(fixture.waitForRoutes({QStringLiteral("/admin"), QStringLiteral("/projects/add")}));
+    ASSERT_TRUE(fixture.waitForRoutes({QStringLiteral("/admin"), QStringLiteral("/projects/add")}));
+    // What was typed is not lost: the creation page starts from it.
+    auto *creation = qobject_cast<AddProjectScreen *>(fixture.navigator->currentPage());
+    ASSERT_NE(creation, nullptr);
+    EXPECT_EQ(creation->draft().name, QStringLiteral("Spring Campaign"));
+    EXPECT_EQ(creation->draft().description, QStringLiteral("Windows"));
     fixture.navigator->pop();
     ASSERT_TRUE(fixture.waitForRoutes({QStringLiteral("/admin")}));
     page->showNewProjectSheet();
