@@ -188,6 +188,11 @@ bool AdminDashboardScreen::showsSearch() const
     return m_searchFocused || !m_query.isEmpty();
 }
 
+bool AdminDashboardScreen::isFading() const
+{
+    return m_main && m_main->graphicsEffect();
+}
+
 void AdminDashboardScreen::startLoads()
 {
     tk::launch(this, m_ref.notifier(projectNotifierProvider).load());

@@ -49,6 +49,8 @@ public:
     [[nodiscard]] QToolButton *clearButton() const { return m_clear; }
     // Whether the main area shows the search rather than the overview.
     [[nodiscard]] bool showsSearch() const;
+    // Whether the main area is still fading in after a switch.
+    [[nodiscard]] bool isFading() const;
     [[nodiscard]] DashboardActionsFabHelper &fabHelper() const { return *m_fabHelper; }
     [[nodiscard]] NewProjectSheet *newProjectSheet() const { return m_sheet; }
     void showNewProjectSheet();

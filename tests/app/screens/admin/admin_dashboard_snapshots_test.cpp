@@ -14,7 +14,7 @@ class AdminDashboardSnapshots : public AdminDashboardTest, public testing::WithP
 protected:
     void snap(const char *picture)
     {
-        QCoreApplication::processEvents();
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !page->isFading(); }, 2000));
         EXPECT_FALSE(snapshot(&fixture.window, QStringLiteral("admin_dashboard/%1_%2").arg(QLatin1String(picture), GetParam() ? "dark" : "light"))
                          .isEmpty());
     }
