@@ -5,6 +5,7 @@
 #include "components/screen_placeholder.h"
 #include "core/app_routes/app_routes.h"
 #include "core/args/accounting_module_args.h"
+#include "core/args/add_project_args.h"
 #include "core/args/add_project_progress_args.h"
 #include "core/args/claim_organization_args.h"
 #include "core/args/create_join_organization_args.h"
@@ -16,6 +17,7 @@
 #include "core/args/task_args.h"
 #include "core/models/printer.h"
 #include "screens/accounts/accounts_dashboard_screen.h"
+#include "screens/admin/admin_dashboard_screen.h"
 #include "screens/materials/barcode_export_screen.h"
 #include "screens/materials/barcode_scan_screen.h"
 #include "screens/materials/desktop_material_list_screen.h"
@@ -142,8 +144,14 @@ std::vector<RouteEntry> makeTable()
         {kTask, with<TaskArgs>([](tk::Ref ref, const TaskArgs &args) {
              return std::make_unique<TaskScreen>(std::move(ref), args.taskId, ScreenTheme::current());
          })},
-        {kAdmin, placeholderPage("Admin dashboard")},
-        {kProjectsAdd, plain([](tk::Ref ref) { return std::make_unique<AddProjectScreen>(std::move(ref), ScreenTheme::current()); })},
+        {kAdmin, plain([](tk::Ref ref) { return std::make_unique<AdminDashboardScreen>(std::move(ref), ScreenTheme::current()); })},
+        // Pushed bare, or with what the dashboard's new-project sheet had typed.
+        {kProjectsAdd, [](tk::Ref ref, const std::any &argument) -> std::unique_ptr<QWidget> {
+             auto page = std::make_unique<AddProjectScreen>(std::move(ref), ScreenTheme::current());
+             if (const auto *entries = std::any_cast<AddProjectArgs>(&argument))
+                 page->prefill(*entries);
+             return page;
+         }},
         {kProjectsView, with<ProjectArgs>([](tk::Ref ref, const ProjectArgs &args) {
              return std::make_unique<ProjectScreen>(std::move(ref), args.projectId, ScreenTheme::current());
          })},

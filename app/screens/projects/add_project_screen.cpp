@@ -246,6 +246,14 @@ AddProjectScreen::AddProjectScreen(tk::Ref ref, ScreenTheme theme, QWidget *pare
     });
 }
 
+void AddProjectScreen::prefill(const AddProjectArgs &args)
+{
+    m_name->setText(args.name);
+    m_description->setPlainText(args.description);
+    if (args.dueDate)
+        m_timeline->pickDeadline(*args.dueDate);
+}
+
 AddProjectDraft AddProjectScreen::draft() const
 {
     return {.name = m_name->text(),

@@ -6,6 +6,7 @@
 // cover, and the page closes once the server created the project. A refused project leaves the
 // form as it was, to try again. Choosing "Add New Client" leaves the form for the create client
 // page, standing alone above the first page.
+#include "core/args/add_project_args.h"
 #include "components/screen_theme.h"
 #include "core/models/company.h"
 #include "enums/priority_level.h"
@@ -45,6 +46,8 @@ public:
 
     explicit AddProjectScreen(tk::Ref ref, ScreenTheme theme = ScreenTheme::current(), QWidget *parent = nullptr);
 
+    // Starts the form from what another page had typed: name, description and deadline.
+    void prefill(const AddProjectArgs &args);
     // What the form holds now.
     [[nodiscard]] AddProjectDraft draft() const;
     [[nodiscard]] const QString &projectType() const { return m_projectType; }

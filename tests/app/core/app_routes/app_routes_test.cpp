@@ -118,7 +118,7 @@ INSTANTIATE_TEST_SUITE_P(
         BuildCase{"claim_with_domain", "/claim-organization", ClaimOrganizationArgs{QStringLiteral("acme.com")},
                   "claimOrganizationScreen"},
         BuildCase{"claim_with_bare_text", "/claim-organization", QStringLiteral("acme.com"), std::nullopt},
-        BuildCase{"argument_free_route_ignores_argument", "/admin", TaskArgs{1}, "Admin dashboard"},
+        BuildCase{"argument_free_route_ignores_argument", "/admin", TaskArgs{1}, "adminDashboardScreen"},
         BuildCase{"home_is_never_built_unresolved", "/home", std::any(), std::nullopt},
         BuildCase{"unknown_name", "/nowhere", std::any(), std::nullopt},
         BuildCase{"printer_details_with_a_printer", "/printers/details", samplePrinter(), "printerScreen"},

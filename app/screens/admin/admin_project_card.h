@@ -1,0 +1,39 @@
+#pragma once
+// One project on the administrator dashboard: its name and description, the progress pill, the
+// bar of its tasks by stage and the footer with the task count and due day. A click anywhere on
+// it opens the project.
+#include "components/screen_theme.h"
+#include "core/models/project.h"
+#include "core/models/task_row.h"
+
+#include <QFrame>
+
+#include <functional>
+#include <vector>
+
+class QLabel;
+
+namespace oz {
+
+class AdminProjectCard final : public QFrame
+{
+    Q_OBJECT
+public:
+    AdminProjectCard(const Project &project, const std::vector<TaskRow> &tasks, std::function<void(const QString &)> onOpen,
+                     const ScreenTheme &theme, QWidget *parent = nullptr);
+
+    [[nodiscard]] QString projectId() const { return m_projectId; }
+    [[nodiscard]] QString percentText() const;
+    [[nodiscard]] QString footerText() const;
+
+protected:
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    QString m_projectId;
+    std::function<void(const QString &)> m_onOpen;
+    QLabel *m_percent = nullptr;
+    QLabel *m_footer = nullptr;
+};
+
+} // namespace oz

@@ -1,0 +1,105 @@
+#include "screens/admin/admin_dashboard_parts.h"
+#include "screens/admin/admin_project_card.h"
+#include "screens/admin/admin_search_view.h"
+#include "screens/projects/add_project_screen.h"
+#include "tests/app/screens/admin/admin_dashboard_fixture.h"
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QToolButton>
+
+namespace oz::test {
+namespace {
+
+TEST_F(AdminDashboardTest, EmptyListsGiveZeroFiguresAndEveryStatusInTheLegend)
+{
+    open();
+    EXPECT_TRUE(asked(QStringLiteral("/organizations/members")));
+    EXPECT_EQ(texts("adminKpiValue"), (QStringList{"0", "0/0", "0", "0"}));
+    EXPECT_TRUE(texts("adminKpiTrend").join(QLatin1Char('|')).contains(QStringLiteral("None operational")));
+    const QStringList legend = texts("adminLegendEntry");
+    ASSERT_EQ(legend.size(), 18);
+    EXPECT_TRUE(std::ranges::all_of(legend, [](const QString &entry) { return entry.endsWith(QStringLiteral("(0)")); }));
+    EXPECT_EQ(page->findChild<AdminSegmentBar *>()->segmentsDrawn(), 0);
+}
+
+TEST_F(AdminDashboardTest, SectionsShowTheHeldLists)
+{
+    tasks = tk::Json::array({withFields(taskJson(1, "completed"), {{"dueDate", "2025-03-15T09:00:00"}}), taskJson(2, "paused"),
+                             withFields(taskJson(3, "printing"), {{"productionStartTime", "2025-03-15T08:00:00"},
+                                                                  {"actualProductionStartTime", "2025-03-15T11:59:00"}})});
+    projects = tk::Json::array({projectJson({.id = "p1", .name = "Spring", .tasks = {1, 2}}), projectJson({.id = "p2", .name = "Empty"})});
+    for (int i = 0; i < 5; ++i)
+        printers.push_back(printerJson("pr" + std::to_string(i), i == 0 ? "maintenance" : "active", i == 0 ? std::optional<int>(9) : std::nullopt));
+    members = tk::Json::array({{{"id", "m1"}, {"name", "Ann Lee Ray"}, {"role", "admin"}, {"createdAt", "2024-01-01T00:00:00Z"}}});
+    open();
+    const QStringList figures{"2", "4/5", "1", "1"};
+    EXPECT_TRUE(QTest::qWaitFor([&] { return texts("adminKpiValue") == figures; }, 5000)) << texts("adminKpiValue").join(' ').toStdString();
+    EXPECT_EQ(texts("adminPrinterPill").size(), 4);
+    EXPECT_EQ(texts("adminPrinterPill").first(), QStringLiteral("Maintenance"));
+    EXPECT_EQ(texts("adminFleetStat_Busy"), QStringList{"1"});
+    EXPECT_EQ(texts("adminFleetStat_Maint."), QStringList{"1"});
+    EXPECT_EQ(texts("adminAvatar"), QStringList{"AL"});
+    EXPECT_EQ(texts("adminRolePill"), QStringList{"Admin"});
+    const auto cards = page->findChildren<AdminProjectCard *>();
+    ASSERT_EQ(cards.size(), 2);
+    EXPECT_EQ(cards[0]->percentText(), QStringLiteral("50%"));
+    EXPECT_TRUE(cards[1]->footerText().endsWith(QStringLiteral("0 tasks")));
+    const QStringList groups = texts("adminScheduleGroup");
+    ASSERT_EQ(groups.size(), 1);
+    EXPECT_TRUE(groups[0].endsWith(QStringLiteral("MORNING")));
+    EXPECT_TRUE(texts("adminSchedulePrinter").value(0).contains(QStringLiteral("Loading Printer...")));
+}
+
+TEST_F(AdminDashboardTest, FocusShowsTheHintAndSpacesKeepItUntilCleared)
+{
+    tasks = tk::Json::array({withFields(taskJson(1, "printing"), {{"name", "Window vinyl"}})});
+    open();
+    page->searchBox()->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return page->showsSearch(); }, 2000));
+    EXPECT_EQ(texts("adminSearchCaption"), QStringList{"SEARCH ACROSS"});
+    EXPECT_EQ(page->findChildren<QFrame *>(QStringLiteral("adminSearchChip")).size(), 4);
+    page->searchBox()->setText(QStringLiteral("   "));
+    page->searchBox()->clearFocus();
+    EXPECT_TRUE(page->showsSearch());
+    EXPECT_EQ(texts("adminSearchCaption").size(), 1);
+    page->searchBox()->setText(QStringLiteral("vinyl"));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return texts("adminSearchCount") == QStringList{"1 result for \"vinyl\""}; }, 5000));
+    const auto *title = page->findChild<AdminHighlightedTitle *>();
+    ASSERT_NE(title, nullptr);
+    ASSERT_TRUE(title->highlight());
+    EXPECT_EQ(title->highlight()->start, 7);
+    page->clearButton()->click();
+    EXPECT_FALSE(page->showsSearch());
+    EXPECT_EQ(texts("adminKpiValue").size(), 4);
+}
+
+TEST_F(AdminDashboardTest, TheSheetNeedsANameAndHandsTheEntriesOn)
+{
+    open();
+    page->findChild<QPushButton *>(QStringLiteral("adminNewProject"))->click();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return page->newProjectSheet() && page->newProjectSheet()->isVisible(); }, 2000));
+    NewProjectSheet *sheet = page->newProjectSheet();
+    sheet->nameField()->setText(QStringLiteral("   "));
+    sheet->create();
+    EXPECT_TRUE(fixture.waitForRoutes({QStringLiteral("/admin"), QStringLiteral("newProjectSheet")}));
+    sheet->nameField()->setText(QStringLiteral("Spring Campaign"));
+    sheet->descriptionField()->setPlainText(QStringLiteral("Windows"));
+    sheet->create();
+    ASSERT_TRUE(fixture.waitForRoutes({QStringLiteral("/admin"), QStringLiteral("/projects/add")}));
+    // What was typed is not lost: the creation page starts from it.
+    auto *creation = qobject_cast<AddProjectScreen *>(fixture.navigator->currentPage());
+    ASSERT_NE(creation, nullptr);
+    EXPECT_EQ(creation->draft().name, QStringLiteral("Spring Campaign"));
+    EXPECT_EQ(creation->draft().description, QStringLiteral("Windows"));
+    fixture.navigator->pop();
+    ASSERT_TRUE(fixture.waitForRoutes({QStringLiteral("/admin")}));
+    page->showNewProjectSheet();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return page->newProjectSheet() != nullptr; }, 2000));
+    EXPECT_TRUE(page->newProjectSheet()->nameField()->text().isEmpty());
+    EXPECT_EQ(page->newProjectSheet()->dueDateText(), QStringLiteral("Set due date (optional)"));
+}
+
+} // namespace
+} // namespace oz::test
