@@ -127,8 +127,10 @@ TEST_F(InventoryPagesTest, WarehousesUsesAndMovementsOfAStockItem)
     books.answer("inventory.onHandByWarehouse", R"({"w2":2})");
     open();
     auto *screen = pushPage(new ProductDetailScreen(container.ref(), "v1"));
-    ASSERT_TRUE(QTest::qWaitFor([screen] { return labelTexts(screen->panels(), "productRowName").contains("Banner"); }, 5000));
-    EXPECT_EQ(labelTexts(screen->panels(), "productRowName"), QStringList({"Main store", "Old unit", "Banner", "Banner"}));
+    // The warehouses and the uses arrive apart: wait for both.
+    const QStringList rows{"Main store", "Old unit", "Banner", "Banner"};
+    ASSERT_TRUE(QTest::qWaitFor([screen, rows] { return labelTexts(screen->panels(), "productRowName") == rows; }, 5000))
+        << labelTexts(screen->panels(), "productRowName").join(", ").toStdString();
     EXPECT_EQ(labelTexts(screen->panels(), "productRowFigure"), QStringList({"0 m", "2 m", "1.5 m / sqm", "0.5 m / sqm"}));
     const AcKpi *onHand = kpi(screen->figures(), "On hand");
     ASSERT_TRUE(onHand);
