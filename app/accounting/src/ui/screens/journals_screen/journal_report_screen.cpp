@@ -15,9 +15,13 @@
 #include "accounting/src/ui/kit/ac_page_header.h"
 #include "accounting/src/ui/kit/ac_page_layout.h"
 #include "accounting/src/ui/kit/ac_phone.h"
+#include "accounting/src/ui/kit/ac_routes.h"
+#include "accounting/src/ui/kit/ac_scope.h"
 #include "accounting/src/ui/kit/ac_wrap_row.h"
+#include "accounting/src/ui/screens/journals_screen/journal_report_builder.h"
 #include "accounting/src/ui/kit/export_csv.h"
 
+#include <toolkit/async/guarded.h>
 #include <toolkit/async/launch.h>
 
 #include <QPointer>
@@ -100,6 +104,13 @@ void JournalReportScreen::setSpec(const JournalReportSpec &spec)
         rebuild();
 }
 
+QCoro::Task<> JournalReportScreen::edit()
+{
+    const std::optional<JournalReportSpec> spec = co_await tk::guarded(this, showJournalReportBuilder(this, m_spec));
+    if (spec)
+        setSpec(*spec);
+}
+
 void JournalReportScreen::rebuild()
 {
     m_report = m_data.value() ? std::optional(buildJournalReport(*m_data.value(), m_spec)) : std::nullopt;
@@ -130,6 +141,8 @@ void JournalReportScreen::render()
     m_subtitle = formatSpan(m_spec.span);
     if (m_report)
         m_subtitle += QStringLiteral(" · ") + journalReportCounts(*m_report);
+    auto *editButton = new AcButton(QStringLiteral("Edit report"), AcButtonKind::secondary, [this] { tk::launch(this, edit()); });
+    editButton->setObjectName(QStringLiteral("journalReportEdit"));
     auto *refreshButton = new AcButton(QStringLiteral("Refresh"), AcButtonKind::secondary, [this] { refresh(); });
     refreshButton->setObjectName(QStringLiteral("journalReportRefresh"));
     m_export = new AcButton(QStringLiteral("Export"), AcButtonKind::secondary,
@@ -137,7 +150,7 @@ void JournalReportScreen::render()
     m_export->setObjectName(QStringLiteral("journalReportExport"));
     delete m_header;
     m_header = new AcPageHeader(
-        {.title = title(m_spec.kind), .subtitle = m_subtitle, .actions = {refreshButton, m_export}, .crumbs = {QStringLiteral("Journal entries")}});
+        {.title = title(m_spec.kind), .subtitle = m_subtitle, .actions = {editButton, refreshButton, m_export}, .crumbs = {QStringLiteral("Journal entries")}});
     m_headerSlot->addWidget(m_header);
 
     delete m_badges;
@@ -198,6 +211,16 @@ void JournalReportScreen::exportReport()
     for (const QStringList &cells : journalReportCsv(*m_report, m_money))
         rows.emplace_back(cells.begin(), cells.end());
     tk::launch(this, exportCsv(this, suggestedFileName(), std::move(rows)));
+}
+
+QCoro::Task<> runJournalReport(QWidget *context)
+{
+    const QPointer<QWidget> alive(context);
+    const std::optional<JournalReportSpec> spec = co_await tk::guarded(context, showJournalReportBuilder(context));
+    const std::optional<tk::Ref> ref = alive ? acScopeOf(alive) : std::nullopt;
+    if (!spec || !ref)
+        co_return;
+    co_await tk::guarded(context, pushAcPage(context, new JournalReportScreen(*ref, *spec)));
 }
 
 } // namespace oz::accounting

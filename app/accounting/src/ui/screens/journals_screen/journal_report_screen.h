@@ -2,7 +2,7 @@
 // One journal report: the lines of the report's period fetched from the server once per fetch
 // (never watched), built into rows locally and shown as a table whose data rows open their
 // journal entries. "Refresh" fetches again; "Export" writes the rows as CSV named after the
-// report's title and period. A failed fetch shows why and keeps Export disabled.
+// report's title and period; "Edit report" reopens the builder on it. A failed fetch shows why and keeps Export disabled.
 #include "accounting/src/domain/journal_report.h"
 #include "accounting/src/domain/money.h"
 #include "accounting/src/ui/kit/ac_table.h"
@@ -52,6 +52,7 @@ public:
 
 private:
     QCoro::Task<> fetch();
+    QCoro::Task<> edit();
     void rebuild();
     void render();
     [[nodiscard]] QWidget *reportView();
@@ -73,5 +74,9 @@ private:
     AcAsync *m_body = nullptr;
     AcTable<ReportRow> *m_table = nullptr;
 };
+
+// Asks for a report with the builder and, unless it was cancelled, opens its page; completes when
+// the user leaves the page.
+[[nodiscard]] QCoro::Task<> runJournalReport(QWidget *context);
 
 } // namespace oz::accounting
