@@ -126,7 +126,7 @@ QWidget *JournalReportBuilder::kindColumn()
     auto *column = new QWidget;
     column->setFixedWidth(kJournalBuilderKindsWidth);
     auto *layout = new QVBoxLayout(column);
-    layout->setContentsMargins(0, 0, 16, 0);
+    layout->setContentsMargins(0, 0, 20, 0);
     layout->setSpacing(8);
     layout->addWidget(journalBuilderEyebrow(QStringLiteral("Report")));
     for (const JournalReportKind kind : {JournalReportKind::detail, JournalReportKind::summary, JournalReportKind::generalLedger,
@@ -204,10 +204,22 @@ QWidget *JournalReportBuilder::filterFields()
                                                             .onChanged = [this](const std::optional<QString> &id) {
                                                                 setSpec(m_spec.copyWith({.projectId = [id] { return id; }}));
                                                             }});
-    return new AcWrapRow({journalBuilderField(QStringLiteral("Contact"), contact, kJournalBuilderFieldWidth),
-                          journalBuilderField(QStringLiteral("Project"), project, kJournalBuilderFieldWidth),
-                          journalBuilderField(QStringLiteral("Entry number or narration contains"), m_search, 2 * kJournalBuilderFieldWidth + 12)},
-                         12, Qt::AlignLeft);
+    // Fixed rows rather than a wrap: the fields keep their widths in the dialog's one width.
+    auto *fields = new QWidget;
+    auto *grid = new QVBoxLayout(fields);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setSpacing(10);
+    auto *pair = new QHBoxLayout;
+    pair->setSpacing(12);
+    pair->addWidget(journalBuilderField(QStringLiteral("Contact"), contact, kJournalBuilderFieldWidth));
+    pair->addWidget(journalBuilderField(QStringLiteral("Project"), project, kJournalBuilderFieldWidth));
+    pair->addStretch(1);
+    grid->addLayout(pair);
+    auto *searchRow = new QHBoxLayout;
+    searchRow->addWidget(journalBuilderField(QStringLiteral("Entry number or narration contains"), m_search, 2 * kJournalBuilderFieldWidth + 12));
+    searchRow->addStretch(1);
+    grid->addLayout(searchRow);
+    return fields;
 }
 
 QWidget *JournalReportBuilder::layoutSection()
@@ -262,8 +274,12 @@ QWidget *JournalReportBuilder::layoutSection()
                                          .onChanged = [this](const JournalSort &sort) { setSpec(m_spec.copyWith({.sort = sort})); }}),
             kJournalBuilderChoiceWidth));
     }
-    if (!choices.empty())
-        layout->addWidget(new AcWrapRow(std::move(choices), 12, Qt::AlignLeft));
+    auto *choiceRow = new QHBoxLayout;
+    choiceRow->setSpacing(12);
+    for (QWidget *choice : choices)
+        choiceRow->addWidget(choice);
+    choiceRow->addStretch(1);
+    layout->addLayout(choiceRow);
     return section;
 }
 
