@@ -2,9 +2,11 @@
 
 #include "accounting/src/domain/day_text.h"
 #include "accounting/src/ui/kit/ac_async.h"
+#include "accounting/src/ui/kit/ac_colors.h"
 #include "accounting/src/ui/kit/ac_routes.h"
 #include "accounting/src/ui/kit/ac_wrap_row.h"
 #include "tests/app/accounting/ui/screens/accounts/accounts_fixture.h"
+#include "tests/app/core/testing/platform_look_scope.h"
 #include "tests/support/snapshot.h"
 
 #include <QLabel>
@@ -133,19 +135,32 @@ TEST_F(JournalReportScreenTest, FilterBadgesAndTheFileNameFollowTheSpec)
     EXPECT_EQ(screen->suggestedFileName(), "Journal detail " + formatSpan(kReportMarch));
 }
 
-TEST_F(JournalReportScreenTest, Snapshots)
+TEST_F(JournalReportScreenTest, SnapshotsInBothLooksAndWidths)
 {
     books.answer(QStringLiteral("reports.journalLines"),
                  reportLinesResult({reportLineJson("1", "l1", true, 5000, 0), reportLineJson("1", "l2", false, 0, 5000),
                                     reportLineJson("2", "l3", true, 12000, 0), reportLineJson("2", "l4", false, 0, 12000)},
                                    R"({"a-cash":{"debit":10000,"credit":0}})"));
-    JournalReportScreen *grouped = open(JournalReportKind::detail);
-    grouped->setSpec(grouped->spec().copyWith({.grouping = DetailGrouping::account}));
-    oz::test::runUntilIdle();
-    EXPECT_FALSE(oz::test::snapshot(&navigator, QStringLiteral("journal_reports/detail_by_account")).isEmpty());
-    JournalReportScreen *ledger = open(JournalReportKind::generalLedger);
-    (void)ledger;
-    EXPECT_FALSE(oz::test::snapshot(&navigator, QStringLiteral("journal_reports/general_ledger")).isEmpty());
+    for (const bool dark : {false, true}) {
+        oz::test::PlatformLookScope scope(dark);
+        AcColors::setDark(dark);
+        for (const int width : {1280, 390}) {
+            SCOPED_TRACE(width);
+            navigator.resize(width, width == 1280 ? 720 : 844);
+            const QString suffix = QLatin1Char('_') + QString::number(width) + (dark ? QStringLiteral("_dark") : QStringLiteral("_light"));
+            JournalReportScreen *grouped = open(JournalReportKind::detail);
+            grouped->setSpec(grouped->spec().copyWith({.grouping = DetailGrouping::account}));
+            oz::test::runUntilIdle();
+            EXPECT_FALSE(oz::test::snapshot(&navigator, QStringLiteral("journal_reports/detail_by_account") + suffix).isEmpty());
+            (void)open(JournalReportKind::generalLedger);
+            EXPECT_FALSE(oz::test::snapshot(&navigator, QStringLiteral("journal_reports/general_ledger") + suffix).isEmpty());
+            navigator.pop();
+            oz::test::runUntilIdle();
+            navigator.pop();
+            oz::test::runUntilIdle();
+        }
+    }
+    AcColors::setDark(false);
 }
 
 } // namespace
