@@ -4,11 +4,14 @@
 #include "accounting/src/ui/kit/ac_dialog.h"
 #include "accounting/src/ui/kit/ac_text_field.h"
 #include "accounting/src/ui/screens/journals_screen/journal_report_chip.h"
+#include "accounting/src/ui/screens/journals_screen/journal_report_screen.h"
 #include "tests/app/accounting/ui/screens/accounts/accounts_fixture.h"
 #include "tests/support/snapshot.h"
 
 #include <QLabel>
 #include <QLineEdit>
+
+#include <toolkit/async/launch.h>
 
 namespace oz::accounting::test {
 namespace {
@@ -98,6 +101,22 @@ TEST_F(JournalReportBuilderTest, CancelKeepsNothingTyped)
     qobject_cast<QLineEdit *>(builder->searchField()->editor())->setText(QStringLiteral("rent"));
     tap(builder->dialog()->findChild<AcButton *>(QStringLiteral("journalReportCancel")));
     EXPECT_EQ(oz::test::waitForFuture(*result), std::nullopt);
+}
+
+TEST_F(JournalReportBuilderTest, RunningAReportOpensItsPageAndCancellingOpensNone)
+{
+    books.answer(QStringLiteral("reports.journalLines"), R"({"span":{"start":20250301,"end":20250331},"lines":[],"openings":{}})");
+    for (const bool run : {false, true}) {
+        SCOPED_TRACE(run);
+        tk::launch(root, runJournalReport(root));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return navigator.overlay()->findChild<JournalReportBuilder *>() != nullptr; }, 5000));
+        ASSERT_TRUE(oz::test::waitForAnimationsToEnd(navigator));
+        JournalReportBuilder *builder = navigator.overlay()->findChild<JournalReportBuilder *>();
+        tap(run ? static_cast<QWidget *>(builder->runButton()) : builder->dialog()->findChild<AcButton *>(QStringLiteral("journalReportCancel")));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return navigator.overlay()->findChild<JournalReportBuilder *>() == nullptr; }, 5000));
+        oz::test::runUntilIdle();
+        EXPECT_EQ(navigator.findChild<JournalReportScreen *>() != nullptr, run);
+    }
 }
 
 } // namespace
