@@ -1,0 +1,64 @@
+#pragma once
+// The dialog "Run report": the user composes a JournalReportSpec (which report, over which
+// period, what to include, which columns, grouping and sort) and gets it back; it calls no
+// server. Every control replaces the spec with a changed copy and redraws; the search text
+// alone is held in its field until "Run report", which stores it trimmed.
+#include "accounting/src/domain/journal_report.h"
+
+#include <toolkit/async/future.h>
+#include <toolkit/state/ref.h>
+
+#include <QObject>
+#include <QPointer>
+
+#include <optional>
+
+class QVBoxLayout;
+class QWidget;
+
+namespace oz::accounting {
+
+class AcButton;
+class AcDialog;
+class AcTextField;
+class Lookups;
+
+class JournalReportBuilder final : public QObject
+{
+    Q_OBJECT
+public:
+    JournalReportBuilder(tk::Ref ref, std::optional<JournalReportSpec> initial);
+    ~JournalReportBuilder() override;
+
+    [[nodiscard]] AcDialog *dialog() const { return m_dialog; }
+    [[nodiscard]] const JournalReportSpec &spec() const { return m_spec; }
+    [[nodiscard]] AcButton *runButton() const { return m_run; }
+    [[nodiscard]] AcTextField *searchField() const { return m_search; }
+
+    void setSpec(const JournalReportSpec &spec);
+    void pickKind(JournalReportKind kind);
+
+private:
+    void render();
+    [[nodiscard]] QWidget *kindColumn();
+    [[nodiscard]] QWidget *optionsColumn();
+    [[nodiscard]] QWidget *filterFields();
+    [[nodiscard]] QWidget *layoutSection();
+    void run();
+
+    tk::Ref m_ref;
+    JournalReportSpec m_spec;
+    std::unique_ptr<Lookups> m_lookups;
+    AcDialog *m_dialog = nullptr;
+    AcButton *m_run = nullptr;
+    AcTextField *m_search = nullptr;
+    QVBoxLayout *m_bodySlot = nullptr;
+    QPointer<QWidget> m_content;
+};
+
+// Opens the builder, prefilled with `initial` when given; completes with the chosen spec, or
+// nothing when it was cancelled or dismissed.
+[[nodiscard]] tk::Future<std::optional<JournalReportSpec>> showJournalReportBuilder(const QWidget *context,
+                                                                                  std::optional<JournalReportSpec> initial = std::nullopt);
+
+} // namespace oz::accounting

@@ -1,0 +1,82 @@
+#pragma once
+// One journal report: the lines of the report's period fetched from the server once per fetch
+// (never watched), built into rows locally and shown as a table whose data rows open their
+// journal entries. "Refresh" fetches again; "Export" writes the rows as CSV named after the
+// report's title and period; "Edit report" reopens the builder on it. A failed fetch shows why and keeps Export disabled.
+#include "accounting/src/domain/journal_report.h"
+#include "accounting/src/domain/money.h"
+#include "accounting/src/ui/kit/ac_table.h"
+
+#include <toolkit/state/async_value.h>
+#include <toolkit/state/ref.h>
+
+#include <QCoro/QCoroTask>
+#include <QStringList>
+#include <QWidget>
+
+#include <memory>
+
+class QVBoxLayout;
+
+namespace oz::accounting {
+
+class AcAsync;
+class AcButton;
+class AcPageHeader;
+class AcWrapRow;
+class Lookups;
+
+class JournalReportScreen final : public QWidget
+{
+    Q_OBJECT
+public:
+    JournalReportScreen(tk::Ref ref, JournalReportSpec spec, QWidget *parent = nullptr);
+    ~JournalReportScreen() override;
+
+    [[nodiscard]] const JournalReportSpec &spec() const { return m_spec; }
+    // Nothing while the lines load or after a failed fetch.
+    [[nodiscard]] const std::optional<JournalReport> &report() const { return m_report; }
+    [[nodiscard]] AcPageHeader *header() const { return m_header; }
+    [[nodiscard]] const QString &subtitle() const { return m_subtitle; }
+    [[nodiscard]] AcButton *exportButton() const { return m_export; }
+    [[nodiscard]] AcTable<ReportRow> *table() const { return m_table; }
+    [[nodiscard]] AcAsync *body() const { return m_body; }
+    [[nodiscard]] bool fetching() const { return m_data.isLoading(); }
+    [[nodiscard]] QStringList filters() const;
+    [[nodiscard]] QString suggestedFileName() const;
+
+    // Fetches the period's lines again.
+    void refresh();
+    // Shows `spec`; fetches only when its period differs from the one shown.
+    void setSpec(const JournalReportSpec &spec);
+
+private:
+    QCoro::Task<> fetch();
+    QCoro::Task<> edit();
+    void rebuild();
+    void render();
+    [[nodiscard]] QWidget *reportView();
+    void exportReport();
+
+    tk::Ref m_ref;
+    JournalReportSpec m_spec;
+    Money m_money;
+    std::unique_ptr<Lookups> m_lookups;
+    tk::AsyncValue<JournalReportData> m_data = tk::AsyncValue<JournalReportData>::loading();
+    int m_fetchId = 0;
+    std::optional<JournalReport> m_report;
+    QString m_subtitle;
+    QVBoxLayout *m_headerSlot = nullptr;
+    AcPageHeader *m_header = nullptr;
+    AcButton *m_export = nullptr;
+    QVBoxLayout *m_badgeSlot = nullptr;
+    AcWrapRow *m_badges = nullptr;
+    AcAsync *m_body = nullptr;
+    AcTable<ReportRow> *m_table = nullptr;
+};
+
+// Asks for a report with the builder and, unless it was cancelled, opens its page; completes when
+// the user leaves the page.
+[[nodiscard]] QCoro::Task<> runJournalReport(QWidget *context);
+
+} // namespace oz::accounting

@@ -1,0 +1,123 @@
+#include "accounting/src/ui/screens/journals_screen/journal_report_builder.h"
+
+#include "accounting/src/domain/period_presets.h"
+#include "accounting/src/ui/kit/ac_dialog.h"
+#include "accounting/src/ui/kit/ac_text_field.h"
+#include "accounting/src/ui/screens/journals_screen/journal_report_chip.h"
+#include "accounting/src/ui/screens/journals_screen/journal_report_screen.h"
+#include "tests/app/accounting/ui/screens/accounts/accounts_fixture.h"
+#include "tests/support/snapshot.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+#include <toolkit/async/launch.h>
+
+namespace oz::accounting::test {
+namespace {
+
+class JournalReportBuilderTest : public AccountsPageTest
+{
+protected:
+    // Opens the builder as the report page does and hands back its controller.
+    JournalReportBuilder *open(std::optional<JournalReportSpec> initial = std::nullopt)
+    {
+        result.emplace(showJournalReportBuilder(root, std::move(initial)));
+        EXPECT_TRUE(QTest::qWaitFor([this] { return navigator.overlay()->findChild<JournalReportBuilder *>() != nullptr; }, 5000));
+        EXPECT_TRUE(oz::test::waitForAnimationsToEnd(navigator));
+        return navigator.overlay()->findChild<JournalReportBuilder *>();
+    }
+
+    [[nodiscard]] JournalReportChip *chip(const JournalReportBuilder *builder, const QString &label) const
+    {
+        for (JournalReportChip *chip : builder->dialog()->findChildren<JournalReportChip *>())
+            if (chip->label() == label)
+                return chip;
+        return nullptr;
+    }
+
+    static void tap(QWidget *widget) { QTest::mouseClick(widget, Qt::LeftButton); }
+
+    std::optional<tk::Future<std::optional<JournalReportSpec>>> result;
+};
+
+TEST_F(JournalReportBuilderTest, ANewBuilderStartsOnThisMonthsJournalDetail)
+{
+    JournalReportBuilder *builder = open();
+    ASSERT_NE(builder, nullptr);
+    const JournalReportSpec &spec = builder->spec();
+    EXPECT_EQ(spec.kind, JournalReportKind::detail);
+    EXPECT_EQ(spec.span, periodPresets(1).front().span);
+    EXPECT_EQ(spec.columns, defaultColumns(JournalReportKind::detail));
+    EXPECT_EQ(spec.columns.size(), 7u);
+    EXPECT_EQ(spec.sort, JournalSort::oldest);
+    EXPECT_EQ(spec.grouping, DetailGrouping::none);
+    EXPECT_TRUE(spec.includeReversed);
+    EXPECT_TRUE(oz::test::snapshot(&navigator, QStringLiteral("journal_reports/builder_detail")).size() > 0);
+
+    tap(chip(builder, QStringLiteral("Invoice")));
+    builder->pickKind(JournalReportKind::manualAudit);
+    EXPECT_EQ(chip(builder, QStringLiteral("All sources")), nullptr) << "the audit offers no sources";
+    EXPECT_EQ(builder->spec().sources, std::set{JournalSource::manual});
+    builder->pickKind(JournalReportKind::accountActivity);
+    EXPECT_TRUE(builder->spec().sources.empty());
+    oz::test::runUntilIdle();
+    EXPECT_TRUE(oz::test::snapshot(&navigator, QStringLiteral("journal_reports/builder_account_activity")).size() > 0);
+}
+
+TEST_F(JournalReportBuilderTest, RunNeedsAColumnAndStoresTheSearchTrimmed)
+{
+    JournalReportBuilder *builder = open();
+    ASSERT_NE(builder, nullptr);
+    for (const JournalColumn column : columns(JournalReportKind::detail))
+        if (builder->spec().columns.contains(column))
+            tap(chip(builder, label(column)));
+    EXPECT_TRUE(builder->spec().columns.empty());
+    EXPECT_FALSE(builder->runButton()->isEnabled());
+    EXPECT_NE(builder->dialog()->findChild<QLabel *>(QStringLiteral("journalReportNoColumns")), nullptr);
+
+    tap(builder->dialog()->findChild<AcButton *>(QStringLiteral("journalReportAll")));
+    EXPECT_EQ(builder->spec().columns.size(), columns(JournalReportKind::detail).size());
+    EXPECT_TRUE(builder->runButton()->isEnabled());
+    EXPECT_EQ(builder->dialog()->findChild<QLabel *>(QStringLiteral("journalReportNoColumns")), nullptr);
+
+    auto *search = qobject_cast<QLineEdit *>(builder->searchField()->editor());
+    ASSERT_NE(search, nullptr);
+    search->setText(QStringLiteral("  rent "));
+    tap(chip(builder, QStringLiteral("Bill")));
+    EXPECT_EQ(search->text(), "  rent ") << "a redraw keeps the typed text";
+    tap(builder->runButton());
+    const std::optional<JournalReportSpec> spec = oz::test::waitForFuture(*result);
+    ASSERT_TRUE(spec);
+    EXPECT_EQ(spec->search, "rent");
+    EXPECT_EQ(spec->sources, std::set{JournalSource::bill});
+}
+
+TEST_F(JournalReportBuilderTest, CancelKeepsNothingTyped)
+{
+    JournalReportBuilder *builder = open(JournalReportSpec::initial(JournalReportKind::summary, DateSpan(QDate(2025, 3, 1), QDate(2025, 3, 31))));
+    ASSERT_NE(builder, nullptr);
+    EXPECT_EQ(builder->spec().kind, JournalReportKind::summary);
+    qobject_cast<QLineEdit *>(builder->searchField()->editor())->setText(QStringLiteral("rent"));
+    tap(builder->dialog()->findChild<AcButton *>(QStringLiteral("journalReportCancel")));
+    EXPECT_EQ(oz::test::waitForFuture(*result), std::nullopt);
+}
+
+TEST_F(JournalReportBuilderTest, RunningAReportOpensItsPageAndCancellingOpensNone)
+{
+    books.answer(QStringLiteral("reports.journalLines"), R"({"span":{"start":20250301,"end":20250331},"lines":[],"openings":{}})");
+    for (const bool run : {false, true}) {
+        SCOPED_TRACE(run);
+        tk::launch(root, runJournalReport(root));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return navigator.overlay()->findChild<JournalReportBuilder *>() != nullptr; }, 5000));
+        ASSERT_TRUE(oz::test::waitForAnimationsToEnd(navigator));
+        JournalReportBuilder *builder = navigator.overlay()->findChild<JournalReportBuilder *>();
+        tap(run ? static_cast<QWidget *>(builder->runButton()) : builder->dialog()->findChild<AcButton *>(QStringLiteral("journalReportCancel")));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return navigator.overlay()->findChild<JournalReportBuilder *>() == nullptr; }, 5000));
+        oz::test::runUntilIdle();
+        EXPECT_EQ(navigator.findChild<JournalReportScreen *>() != nullptr, run);
+    }
+}
+
+} // namespace
+} // namespace oz::accounting::test
