@@ -139,7 +139,13 @@ TEST_F(InventoryPagesTest, WarehousesUsesAndMovementsOfAStockItem)
     auto *movements = screen->rightPane()->findChild<MovementsTable *>();
     ASSERT_TRUE(movements || qobject_cast<MovementsTable *>(screen->rightPane()));
     movements = movements ? movements : qobject_cast<MovementsTable *>(screen->rightPane());
-    ASSERT_TRUE(QTest::qWaitFor([movements] { return movements->table() && movements->table()->rows().size() == 2; }, 5000));
+    // Rows name their warehouse once the warehouses are in.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [movements] {
+            return movements->table() && movements->table()->rows().size() == 2 && movements->table()->shownCells(0).size() > 1 &&
+                   movements->table()->shownCells(0)[1].content == QStringLiteral("MAIN");
+        },
+        5000));
     const std::vector<AcCell> in = movements->table()->shownCells(0);
     const std::vector<AcCell> out = movements->table()->shownCells(1);
     ASSERT_EQ(in.size(), 7U) << "no Item column on an item's page";
