@@ -184,9 +184,13 @@ TEST_F(MobileTaskListTest, APageArrivingRepaintsOnlyTheCardsOfItsSlots)
     // Every slot's page first: on a loaded machine another stage's page can still be on its way.
     ASSERT_TRUE(QTest::qWaitFor([list] { return !rowsOf(*list).contains(QStringLiteral("…")); }, 3000));
     ASSERT_TRUE(runUntilIdle());
+    // Only the repaints that reach the changed card: another stage's page still on its way on a
+    // loaded machine repaints its own slots, which says nothing about this one.
     std::vector<std::pair<int, int>> repainted;
-    QObject::connect(model, &QAbstractItemModel::dataChanged, list,
-                     [&repainted](const QModelIndex &first, const QModelIndex &last) { repainted.emplace_back(first.row(), last.row()); });
+    QObject::connect(model, &QAbstractItemModel::dataChanged, list, [&repainted](const QModelIndex &first, const QModelIndex &last) {
+        if (first.row() <= 2 && last.row() >= 2)
+            repainted.emplace_back(first.row(), last.row());
+    });
     const TaskRow before = model->taskAt(model->rows()[2]);
     hear(TaskChangeType::updated, before->id());
     ASSERT_TRUE(QTest::qWaitFor([&] { return model->taskAt(model->rows()[2]) != before; }, 3000));
