@@ -5,6 +5,7 @@
 #include "accounting/src/ui/kit/ac_badge.h"
 #include "accounting/src/ui/kit/ac_button.h"
 #include "accounting/src/ui/kit/ac_colors.h"
+#include "accounting/src/ui/kit/ac_fact_rows.h"
 #include "accounting/src/ui/kit/ac_key_value.h"
 #include "accounting/src/ui/kit/ac_label.h"
 #include "accounting/src/ui/kit/ac_panel.h"
@@ -18,41 +19,6 @@
 #include <QVBoxLayout>
 
 namespace oz::accounting {
-namespace {
-
-QWidget *orderFactRows(const std::vector<QWidget *> &rows)
-{
-    auto *body = new QWidget;
-    auto *column = new QVBoxLayout(body);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(8);
-    for (QWidget *row : rows)
-        column->addWidget(row);
-    return body;
-}
-
-// The bill's number in the link colour and its status pill; a click opens the bill.
-QWidget *orderBillLink(const TradeDocument &bill, std::function<void()> open)
-{
-    auto *target = new AcTapTarget(std::move(open));
-    target->setObjectName(QStringLiteral("orderBillLink"));
-    target->setCursor(Qt::PointingHandCursor);
-    auto *row = new QHBoxLayout(target);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(8);
-    row->addStretch(1);
-    QLabel *number = acLabel(QStringLiteral("orderBillNumber"), bill.number.value_or(QStringLiteral("Draft bill")), [] {
-        return AcTextStyle{acFont(13, QFont::DemiBold), AcColors::blue()};
-    });
-    number->setAttribute(Qt::WA_TransparentForMouseEvents);
-    row->addWidget(number);
-    AcBadge *badge = AcBadge::status(bill.status, bill.dueDate ? std::optional(bill.dueDate->date()) : std::nullopt);
-    badge->setAttribute(Qt::WA_TransparentForMouseEvents);
-    row->addWidget(badge);
-    return target;
-}
-
-} // namespace
 
 OrderFacts::OrderFacts(OrderFactsValues values, OrderFactsActions actions, QWidget *parent)
     : QWidget(parent), m_values(std::move(values)), m_actions(std::move(actions))
@@ -85,10 +51,10 @@ QWidget *OrderFacts::summary() const
     progress->setObjectName(QStringLiteral("orderReceivedProgress"));
     rows.push_back(progress);
     if (const std::optional<TradeDocument> bill = liveBillOf(bundle))
-        rows.push_back(new AcKeyValue(QStringLiteral("Bill"), orderBillLink(*bill, m_actions.openBill)));
+        rows.push_back(new AcKeyValue(QStringLiteral("Bill"), acDocumentLink(*bill, QStringLiteral("Draft bill"), QStringLiteral("orderBillLink"), m_actions.openBill)));
     else
         rows.push_back(AcKeyValue::text(QStringLiteral("Bill"), QStringLiteral("Not billed yet"), AcText::muted()));
-    return new AcPanel({.title = QStringLiteral("Summary"), .child = orderFactRows(rows)});
+    return new AcPanel({.title = QStringLiteral("Summary"), .child = acFactRows(rows)});
 }
 
 QWidget *OrderFacts::supplier() const
@@ -105,7 +71,7 @@ QWidget *OrderFacts::supplier() const
     auto *open = new AcButton(QStringLiteral("Open"), AcButtonKind::ghost, m_actions.openSupplier);
     open->setObjectName(QStringLiteral("openSupplier"));
     open->setCompact(true);
-    return new AcPanel({.title = QStringLiteral("Supplier"), .actions = {open}, .child = orderFactRows(rows)});
+    return new AcPanel({.title = QStringLiteral("Supplier"), .actions = {open}, .child = acFactRows(rows)});
 }
 
 QWidget *OrderFacts::details() const
@@ -121,7 +87,7 @@ QWidget *OrderFacts::details() const
     if (order.createdBy && !order.createdBy->isEmpty())
         rows.push_back(AcKeyValue::text(QStringLiteral("Created by"), *order.createdBy));
     rows.push_back(AcKeyValue::text(QStringLiteral("Created"), formatDay(order.createdAt.toLocalTime().date())));
-    return new AcPanel({.title = QStringLiteral("Details"), .child = orderFactRows(rows)});
+    return new AcPanel({.title = QStringLiteral("Details"), .child = acFactRows(rows)});
 }
 
 } // namespace oz::accounting

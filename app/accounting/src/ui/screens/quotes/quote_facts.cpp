@@ -5,6 +5,7 @@
 #include "accounting/src/ui/kit/ac_badge.h"
 #include "accounting/src/ui/kit/ac_button.h"
 #include "accounting/src/ui/kit/ac_colors.h"
+#include "accounting/src/ui/kit/ac_fact_rows.h"
 #include "accounting/src/ui/kit/ac_key_value.h"
 #include "accounting/src/ui/kit/ac_label.h"
 #include "accounting/src/ui/kit/ac_panel.h"
@@ -19,32 +20,6 @@
 namespace oz::accounting {
 namespace {
 
-QWidget *quoteFactColumn(const std::vector<QWidget *> &rows)
-{
-    auto *body = new QWidget;
-    auto *column = new QVBoxLayout(body);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(8);
-    for (QWidget *row : rows)
-        column->addWidget(row);
-    return body;
-}
-
-QWidget *quoteInvoiceLink(const TradeDocument &invoice, std::function<void()> onTap)
-{
-    auto *target = new AcTapTarget(std::move(onTap));
-    target->setObjectName(QStringLiteral("openInvoice"));
-    target->setCursor(Qt::PointingHandCursor);
-    auto *row = new QHBoxLayout(target);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(8);
-    row->addWidget(acLabel(QStringLiteral("invoiceNumber"), invoice.number.value_or(QStringLiteral("Draft invoice")),
-                           [] { return AcTextStyle{acFont(13, 600), AcColors::blue()}; }));
-    const std::optional<QDate> due = invoice.dueDate ? std::optional(invoice.dueDate->date()) : std::nullopt;
-    row->addWidget(AcBadge::status(invoice.status, due));
-    return target;
-}
-
 QWidget *quoteSummary(const QuoteBundle &bundle, const QuoteFactValues &values, const QuoteFactActions &actions)
 {
     std::vector<QWidget *> rows;
@@ -52,10 +27,10 @@ QWidget *quoteSummary(const QuoteBundle &bundle, const QuoteFactValues &values, 
     rows.push_back(AcKeyValue::text(QStringLiteral("Total"), values.money.format(bundle.quote.totalMinor),
                                     AcTextStyle{acFont(15, 600), AcColors::ink()}));
     rows.push_back(new AcRule);
-    QWidget *invoice = bundle.invoice ? quoteInvoiceLink(*bundle.invoice, actions.openInvoice)
+    QWidget *invoice = bundle.invoice ? acDocumentLink(*bundle.invoice, QStringLiteral("Draft invoice"), QStringLiteral("openInvoice"), actions.openInvoice)
                                       : acLabel(QStringLiteral("notInvoiced"), QStringLiteral("Not invoiced"), &AcText::muted);
     rows.push_back(new AcKeyValue(QStringLiteral("Invoice"), invoice));
-    return new AcPanel({.title = QStringLiteral("Summary"), .child = quoteFactColumn(rows)});
+    return new AcPanel({.title = QStringLiteral("Summary"), .child = acFactRows(rows)});
 }
 
 QWidget *quoteCustomer(const Contact &contact, const QuoteFactValues &values, const QuoteFactActions &actions)
@@ -70,7 +45,7 @@ QWidget *quoteCustomer(const Contact &contact, const QuoteFactValues &values, co
     auto *open = new AcButton(QStringLiteral("Open"), AcButtonKind::ghost, actions.openContact);
     open->setObjectName(QStringLiteral("openContact"));
     open->setCompact(true);
-    return new AcPanel({.title = QStringLiteral("Customer"), .actions = {open}, .child = quoteFactColumn(rows)});
+    return new AcPanel({.title = QStringLiteral("Customer"), .actions = {open}, .child = acFactRows(rows)});
 }
 
 QWidget *quoteDetails(const Quote &quote, const QuoteFactValues &values)
@@ -86,7 +61,7 @@ QWidget *quoteDetails(const Quote &quote, const QuoteFactValues &values)
     if (quote.createdBy && !quote.createdBy->isEmpty())
         rows.push_back(AcKeyValue::text(QStringLiteral("Created by"), *quote.createdBy));
     rows.push_back(AcKeyValue::text(QStringLiteral("Created"), formatDay(quote.createdAt.toLocalTime().date())));
-    return new AcPanel({.title = QStringLiteral("Details"), .child = quoteFactColumn(rows)});
+    return new AcPanel({.title = QStringLiteral("Details"), .child = acFactRows(rows)});
 }
 
 } // namespace
