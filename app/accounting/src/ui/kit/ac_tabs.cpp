@@ -18,8 +18,8 @@
 namespace oz::accounting {
 namespace {
 
-constexpr int kTrackHeight = 34;
-constexpr int kTrackInset = 3;
+constexpr int kTabTrackHeight = 34;
+constexpr int kTabTrackInset = 3;
 constexpr int kTrackRadius = 8;
 constexpr int kSegmentRadius = 6;
 constexpr int kSegmentPadding = 12;
@@ -36,7 +36,7 @@ public:
         setAccessibleName(m_label);
         repaintOnHover();
         setFixedSize(acTextWidth(acFont(12.5, 600), m_label) + 2 * kSegmentPadding,
-                     kTrackHeight - 2 * kTrackInset);
+                     kTabTrackHeight - 2 * kTabTrackInset);
     }
 
     void setSelected(bool selected)
@@ -92,7 +92,7 @@ AcTabsBase::AcTabsBase(const std::vector<QString> &labels, std::function<void(in
 {
     setObjectName(QStringLiteral("acTabs"));
     auto *segments = new QHBoxLayout(m_track);
-    segments->setContentsMargins(kTrackInset, kTrackInset, kTrackInset, kTrackInset);
+    segments->setContentsMargins(kTabTrackInset, kTabTrackInset, kTabTrackInset, kTabTrackInset);
     segments->setSpacing(0);
     for (std::size_t index = 0; index < labels.size(); ++index) {
         auto *segment = new Segment(labels[index], [onTapped, index] { onTapped(int(index)); }, m_track);
@@ -115,7 +115,7 @@ void AcTabsBase::arrange(bool phone)
     m_scroll->setHorizontalScrollBarPolicy(phone ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
     const int barRoom = phone ? m_scroll->horizontalScrollBar()->sizeHint().height() : 0;
     setMinimumWidth(phone ? 0 : m_track->width());
-    setFixedHeight(kTrackHeight + barRoom);
+    setFixedHeight(kTabTrackHeight + barRoom);
     updateGeometry();
 }
 
