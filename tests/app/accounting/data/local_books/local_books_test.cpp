@@ -100,7 +100,10 @@ protected:
         if (!books)
             return QStringLiteral("no file found");
         try {
-            return waitForTask(books->upload(api, [this](double fraction) { progress.push_back(fraction); }, pageBytes))
+            // A generous limit: a sanitized build on a loaded machine encodes the large rows slowly,
+            // and an upload cut short would outlive the client it sends through.
+            return waitForTask(books->upload(api, [this](double fraction) { progress.push_back(fraction); }, pageBytes),
+                               std::chrono::seconds(60))
                 .value_or(QStringLiteral("renamed"));
         } catch (const AccountingException &error) {
             return error.message();

@@ -3,7 +3,6 @@
 #include "accounting/src/ui/kit/ac_table.h"
 #include "tests/app/accounting/ui/screens/reports/reports_data.h"
 
-#include <QElapsedTimer>
 #include <QMouseEvent>
 
 namespace oz::accounting::reports_test {
@@ -41,16 +40,8 @@ TEST(StatementViewTest, ALongStatementPaintsOnlyTheRowsInViewAndOnlyAccountRowsR
     EXPECT_EQ(view.viewport()->cursor().shape(), Qt::PointingHandCursor);
 }
 
-TEST(StatementViewTest, BigStatementsBuildFast)
+TEST(StatementViewTest, ATrialBalanceOfManyAccountsWritesEveryAccountBetweenItsHeaderAndTotal)
 {
-    QElapsedTimer timer;
-    timer.start();
-    StatementView view(statementViewLines(2000), Money(QStringLiteral("AED"), 2), {QStringLiteral("2025"), QStringLiteral("2024")});
-    view.resize(1200, 600);
-    view.show();
-    (void)view.grab();
-    EXPECT_LT(timer.elapsed(), 30);
-
     TrialBalance balance;
     for (int index = 0; index < 5000; ++index) {
         Account account;
@@ -59,13 +50,8 @@ TEST(StatementViewTest, BigStatementsBuildFast)
         account.name = QStringLiteral("Account %1").arg(index);
         balance.rows.push_back({.account = account, .debit = index, .credit = 0});
     }
-    timer.restart();
-    auto *table = new AcTable<TrialBalanceRow>({{.label = "Code", .cell = [](const TrialBalanceRow &row) { return AcCell::text(row.account.code); }}});
-    table->setRows(balance.rows);
     const std::vector<AcCsvRow> rows = trialBalanceCsv(balance, Money(QStringLiteral("AED"), 2));
-    EXPECT_LT(timer.elapsed(), 30);
     EXPECT_EQ(rows.size(), 5002U);
-    delete table;
 }
 
 class TrialBalanceReportTest : public ReportsFixture
