@@ -1,0 +1,29 @@
+#pragma once
+// A column of painted cards over a model: a list view as tall as its rows, so the dashboard's
+// one scroll view scrolls them and only the cards in view are painted. A click on a card
+// reports its row; presses beside the cards go on to the page.
+#include <QListView>
+
+namespace oz {
+
+class ProductionCardList final : public QListView
+{
+    Q_OBJECT
+public:
+    ProductionCardList(QAbstractItemModel *model, QAbstractItemDelegate *delegate, QWidget *parent = nullptr);
+
+    [[nodiscard]] QSize sizeHint() const override;
+
+signals:
+    void cardClicked(int row);
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void fitRows();
+};
+
+} // namespace oz
