@@ -3,6 +3,7 @@
 #include "components/dashboard/dash_empty_state.h"
 #include "components/dashboard/dash_icons.h"
 #include "components/dashboard_fab/dashboard_actions_fab.h"
+#include "components/dashboard_fab/dashboard_fab_mount.h"
 #include "components/keep_toned.h"
 #include "components/plain_label.h"
 #include "components/role_button.h"
@@ -82,6 +83,7 @@ ProductionDashboardScreen::ProductionDashboardScreen(tk::Ref ref, ScreenTheme th
                                                     [](const TaskRow &task) { return task->name; }))
     , m_scheduleCards(new ProductionScheduleCardDelegate(m_theme))
     , m_scroll(new QScrollArea)
+    , m_fabMount(std::make_unique<DashboardFabMount>(this, &m_state->fabHelper(), m_theme))
 {
     setObjectName(QStringLiteral("productionDashboardScreen"));
     auto *outer = new QVBoxLayout(this);
@@ -106,32 +108,18 @@ ProductionDashboardScreen::ProductionDashboardScreen(tk::Ref ref, ScreenTheme th
         m_materials = state.materials;
         render();
     });
-    m_ref.watch(currentUserProvider, this, [this](const CurrentUserState &state) {
-        if (m_user == state.user && m_fab)
-            return;
-        m_user = state.user;
-        delete m_fab;
-        if (!m_user)
-            return;
-        m_fab = new DashboardActionsFab(&m_state->fabHelper(), *m_user, m_theme, this);
-        m_fab->show();
-        placeFab();
-    });
+    m_ref.watch(currentUserProvider, this, [this](const CurrentUserState &state) { m_fabMount->setUser(state.user); });
     m_state->startRefresh([this] { render(); });
     render();
     // Queued once the page stands; the page shows what the holders hold meanwhile.
     QTimer::singleShot(0, this, &ProductionDashboardScreen::reload);
 }
 
-ProductionDashboardScreen::~ProductionDashboardScreen()
-{
-    // The button drives the helper's animation: it goes before the state that holds the helper.
-    delete m_fab;
-}
+ProductionDashboardScreen::~ProductionDashboardScreen() = default;
 
 DashboardActionsFab *ProductionDashboardScreen::fab() const
 {
-    return m_fab;
+    return m_fabMount->fab();
 }
 
 QWidget *ProductionDashboardScreen::buildContent()
@@ -346,21 +334,6 @@ void ProductionDashboardScreen::backgroundTapped()
         m_state->fabHelper().closeFromBackground();
         render();
     }
-}
-
-void ProductionDashboardScreen::resizeEvent(QResizeEvent *event)
-{
-    QWidget::resizeEvent(event);
-    placeFab();
-}
-
-void ProductionDashboardScreen::placeFab()
-{
-    if (!m_fab)
-        return;
-    const QSize size = m_fab->sizeHint();
-    m_fab->setGeometry(width() - size.width(), height() - size.height(), size.width(), size.height());
-    m_fab->raise();
 }
 
 } // namespace oz

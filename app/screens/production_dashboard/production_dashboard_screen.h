@@ -11,15 +11,14 @@
 #include "core/models/material_model.h"
 #include "core/models/printer.h"
 #include "core/models/task_row.h"
-#include "core/models/user.h"
 
 #include <toolkit/state/ref.h>
 
 #include <QCoro/QCoroTask>
-#include <QPointer>
 #include <QWidget>
 
 #include <any>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -30,6 +29,7 @@ namespace oz {
 
 class DashEmptyState;
 class DashboardActionsFab;
+class DashboardFabMount;
 class ProductionCardList;
 class ProductionDashboardHeader;
 class ProductionDashboardState;
@@ -75,7 +75,6 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
 
 private:
     [[nodiscard]] QWidget *buildContent();
@@ -87,7 +86,6 @@ private:
     void render();
     void onChipTapped(const QString &label);
     void backgroundTapped();
-    void placeFab();
 
     tk::Ref m_ref;
     ScreenTheme m_theme;
@@ -95,7 +93,6 @@ private:
     std::vector<Printer> m_printers;
     std::vector<TaskRow> m_tasks;
     std::vector<MaterialModel> m_materials;
-    std::optional<User> m_user;
     int m_renders = 0;
     bool m_loading = false;
     RowListModel<Printer, QString> *m_printerRows;
@@ -114,7 +111,8 @@ private:
     DashEmptyState *m_printersEmpty = nullptr;
     DashEmptyState *m_scheduleEmpty = nullptr;
     QLabel *m_dateBadge = nullptr;
-    QPointer<DashboardActionsFab> m_fab;
+    // Goes before the state, whose action button helper its button drives.
+    std::unique_ptr<DashboardFabMount> m_fabMount;
 };
 
 } // namespace oz
