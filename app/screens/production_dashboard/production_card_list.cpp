@@ -1,5 +1,6 @@
 #include "screens/production_dashboard/production_card_list.h"
 
+#include <QMetaMethod>
 #include <QMouseEvent>
 
 namespace oz {
@@ -47,15 +48,10 @@ void ProductionCardList::fitRows()
     scheduleDelayedItemsLayout();
 }
 
-void ProductionCardList::resizeEvent(QResizeEvent *event)
-{
-    QListView::resizeEvent(event);
-    scrollToTop();
-}
-
 void ProductionCardList::mousePressEvent(QMouseEvent *event)
 {
-    if (indexAt(event->position().toPoint()).isValid())
+    // Cards that open nothing (the schedule's) leave the press to the page's background.
+    if (indexAt(event->position().toPoint()).isValid() && isSignalConnected(QMetaMethod::fromSignal(&ProductionCardList::cardClicked)))
         event->accept();
     else
         event->ignore();

@@ -1,7 +1,7 @@
 #pragma once
 // A column of painted cards over a model: a list view as tall as its rows, so the dashboard's
 // one scroll view scrolls them and only the cards in view are painted. A click on a card
-// reports its row; presses beside the cards go on to the page.
+// reports its row; presses beside the cards, or on cards nobody opens, go on to the page.
 #include <QListView>
 
 namespace oz {
@@ -20,7 +20,6 @@ signals:
 protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void fitRows();

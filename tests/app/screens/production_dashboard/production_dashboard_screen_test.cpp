@@ -22,6 +22,8 @@
 #include <QLineEdit>
 #include <QPointer>
 
+#include <functional>
+
 namespace oz::test {
 namespace {
 
@@ -144,6 +146,38 @@ TEST_F(ProductionDashboardTest, AGoneChipStaysSelectedAndViewAllPassesTheLowerCa
     printersPage = qobject_cast<PrintersManagementScreen *>(fixture.navigator->currentPage());
     ASSERT_NE(printersPage, nullptr);
     EXPECT_EQ(printersPage->view().filter, std::nullopt);
+}
+
+TEST_F(ProductionDashboardTest, EachCardOpensItsPageAndThePageRebuildsWhenItCloses)
+{
+    printers = tk::Json::array({printerJson("a")});
+    open();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return page->printerList()->model()->rowCount() == 1; }, 5000));
+    const struct {
+        const char *route;
+        std::function<void()> tap;
+    } cases[] = {
+        {"/printers/details", [this] {
+             const QRect card = page->printerList()->visualRect(page->printerList()->model()->index(0, 0));
+             QTest::mouseClick(page->printerList()->viewport(), Qt::LeftButton, {}, card.center());
+         }},
+        {"/materials", [this] { QTest::mouseClick(page->inventoryCard(), Qt::LeftButton); }},
+        {"/print-schedule/stages", [this] { QTest::mouseClick(page->printJobsCard(), Qt::LeftButton); }},
+    };
+    for (const auto &row : cases) {
+        SCOPED_TRACE(row.route);
+        row.tap();
+        ASSERT_TRUE(fixture.waitForRoutes({QStringLiteral("/"), QStringLiteral("/production"), QLatin1String(row.route)}));
+        const int renders = page->renderCount();
+        fixture.navigator->pop();
+        ASSERT_TRUE(fixture.waitForRoutes({QStringLiteral("/"), QStringLiteral("/production")}));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return page->renderCount() > renders; }, 2000));
+    }
+    QTest::mouseClick(page->availableCard(), Qt::LeftButton);
+    ASSERT_TRUE(fixture.waitForRoutes({QStringLiteral("/"), QStringLiteral("/production"), QStringLiteral("/printers")}));
+    auto *printersPage = qobject_cast<PrintersManagementScreen *>(fixture.navigator->currentPage());
+    ASSERT_NE(printersPage, nullptr);
+    EXPECT_EQ(printersPage->view().filter, QStringLiteral("available"));
 }
 
 TEST_F(ProductionDashboardTest, TheInventoryCardIsGreenAtZeroAndAmberOtherwise)
