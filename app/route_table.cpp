@@ -34,6 +34,7 @@
 #include "screens/printers/printer_screen.h"
 #include "screens/printers/printers_management_screen.h"
 #include "screens/printers/schedule_print_job_screen.h"
+#include "screens/production_dashboard/production_dashboard_screen.h"
 #include "screens/projects/add_project_progress_screen.h"
 #include "screens/projects/add_project_screen.h"
 #include "screens/projects/progress_log_screen.h"
@@ -158,7 +159,9 @@ std::vector<RouteEntry> makeTable()
         {kInviteMember, plain([](tk::Ref ref) { return std::make_unique<people::InviteMemberScreen>(std::move(ref)); })},
         {kPrintersAdd, plain([](tk::Ref ref) { return std::make_unique<AddPrinterScreen>(std::move(ref), ScreenTheme::current()); })},
         {kAdminProjectReport, plain([](tk::Ref ref) { return std::make_unique<ProjectReportsScreen>(std::move(ref), ScreenTheme::current()); })},
-        {kProduction, placeholderPage("Production dashboard")},
+        {kProduction, plain([](tk::Ref ref) {
+             return std::make_unique<ProductionDashboardScreen>(std::move(ref), ScreenTheme::current());
+         })},
         {kPrintersDetails, with<Printer>([](tk::Ref ref, const Printer &printer) {
              return std::make_unique<PrinterScreen>(std::move(ref), printer, ScreenTheme::current());
          })},

@@ -2,6 +2,7 @@
 
 #include "components/app_icon.h"
 #include "components/dashboard_fab/dashboard_actions_fab.h"
+#include "components/dashboard_fab/dashboard_fab_mount.h"
 #include "core/app_routes/app_routes.h"
 #include "core/args/printers_management_args.h"
 #include "core/args/project_args.h"
@@ -62,6 +63,7 @@ AdminDashboardScreen::AdminDashboardScreen(tk::Ref ref, ScreenTheme theme, QWidg
     , m_searchFrame(new QFrame)
     , m_scroll(new QScrollArea)
     , m_fabHelper(std::make_unique<DashboardActionsFabHelper>())
+    , m_fabMount(std::make_unique<DashboardFabMount>(this, m_fabHelper.get(), m_theme))
 {
     setObjectName(QStringLiteral("adminDashboardScreen"));
     setAttribute(Qt::WA_StyledBackground);
@@ -161,27 +163,13 @@ AdminDashboardScreen::AdminDashboardScreen(tk::Ref ref, ScreenTheme theme, QWidg
         m_members = state.members;
         render();
     });
-    m_ref.watch(currentUserProvider, this, [this](const CurrentUserState &state) {
-        if (m_user == state.user && m_fab)
-            return;
-        m_user = state.user;
-        delete m_fab;
-        if (!m_user)
-            return;
-        m_fab = new DashboardActionsFab(m_fabHelper.get(), *m_user, m_theme, this);
-        m_fab->show();
-        placeFab();
-    });
+    m_ref.watch(currentUserProvider, this, [this](const CurrentUserState &state) { m_fabMount->setUser(state.user); });
     render();
     // Started once the page is built; none is awaited, each publication redraws.
     QTimer::singleShot(0, this, &AdminDashboardScreen::startLoads);
 }
 
-AdminDashboardScreen::~AdminDashboardScreen()
-{
-    // The button drives the helper's animation: it goes first.
-    delete m_fab;
-}
+AdminDashboardScreen::~AdminDashboardScreen() = default;
 
 bool AdminDashboardScreen::showsSearch() const
 {
@@ -312,21 +300,6 @@ void AdminDashboardScreen::mousePressEvent(QMouseEvent *event)
     if (m_fabHelper->isOpen())
         m_fabHelper->closeFromBackground();
     QWidget::mousePressEvent(event);
-}
-
-void AdminDashboardScreen::resizeEvent(QResizeEvent *event)
-{
-    QWidget::resizeEvent(event);
-    placeFab();
-}
-
-void AdminDashboardScreen::placeFab()
-{
-    if (!m_fab)
-        return;
-    const QSize size = m_fab->sizeHint();
-    m_fab->setGeometry(width() - size.width(), height() - size.height(), size.width(), size.height());
-    m_fab->raise();
 }
 
 } // namespace oz

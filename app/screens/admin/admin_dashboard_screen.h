@@ -31,8 +31,8 @@ class QVBoxLayout;
 
 namespace oz {
 
-class DashboardActionsFab;
 class DashboardActionsFabHelper;
+class DashboardFabMount;
 
 
 class AdminDashboardScreen final : public QWidget
@@ -59,14 +59,12 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void startLoads();
     void render();
     void setSearchFocused(bool focused);
     void styleSearchBox();
-    void placeFab();
     void openRoute(const QString &name, const std::any &arguments = {});
 
     tk::Ref m_ref;
@@ -76,7 +74,6 @@ private:
     std::vector<ProjectRow> m_projects;
     std::vector<Printer> m_printers;
     std::vector<Member> m_members;
-    std::optional<User> m_user;
     bool m_searchFocused = false;
     QString m_query;
     std::optional<bool> m_shownSearch; // what the main area last showed, for the cross-fade
@@ -88,7 +85,8 @@ private:
     QVBoxLayout *m_mainColumn;
     QWidget *m_main = nullptr;
     std::unique_ptr<DashboardActionsFabHelper> m_fabHelper;
-    QPointer<DashboardActionsFab> m_fab;
+    // Goes before the helper, whose animation its button drives.
+    std::unique_ptr<DashboardFabMount> m_fabMount;
     QPointer<NewProjectSheet> m_sheet;
 };
 

@@ -1,0 +1,68 @@
+#include "screens/production_dashboard/production_card_list.h"
+
+#include <QMetaMethod>
+#include <QMouseEvent>
+
+namespace oz {
+
+ProductionCardList::ProductionCardList(QAbstractItemModel *model, QAbstractItemDelegate *delegate, QWidget *parent)
+    : QListView(parent)
+{
+    model->setParent(this);
+    delegate->setParent(this);
+    setModel(model);
+    setItemDelegate(delegate);
+    setFrameShape(QFrame::NoFrame);
+    setSelectionMode(QAbstractItemView::NoSelection);
+    setFocusPolicy(Qt::NoFocus);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setResizeMode(QListView::Adjust);
+    setMouseTracking(true);
+    viewport()->setAutoFillBackground(false);
+    setStyleSheet(QStringLiteral("QListView { background: transparent; }"));
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    connect(model, &QAbstractItemModel::rowsInserted, this, &ProductionCardList::fitRows);
+    connect(model, &QAbstractItemModel::rowsRemoved, this, &ProductionCardList::fitRows);
+    connect(model, &QAbstractItemModel::dataChanged, this, &ProductionCardList::fitRows);
+    connect(model, &QAbstractItemModel::layoutChanged, this, &ProductionCardList::fitRows);
+    connect(model, &QAbstractItemModel::modelReset, this, &ProductionCardList::fitRows);
+    fitRows();
+}
+
+QSize ProductionCardList::sizeHint() const
+{
+    return {QListView::sizeHint().width(), height()};
+}
+
+void ProductionCardList::fitRows()
+{
+    // Cards differ in height (a busy printer's has its job line): the column is their sum.
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    option.rect.setWidth(viewport()->width());
+    int total = 0;
+    for (int row = 0; row < model()->rowCount(); ++row)
+        total += itemDelegate()->sizeHint(option, model()->index(row, 0)).height();
+    setFixedHeight(total);
+    scheduleDelayedItemsLayout();
+}
+
+void ProductionCardList::mousePressEvent(QMouseEvent *event)
+{
+    // Cards that open nothing (the schedule's) leave the press to the page's background.
+    if (indexAt(event->position().toPoint()).isValid() && isSignalConnected(QMetaMethod::fromSignal(&ProductionCardList::cardClicked)))
+        event->accept();
+    else
+        event->ignore();
+}
+
+void ProductionCardList::mouseReleaseEvent(QMouseEvent *event)
+{
+    const QModelIndex index = indexAt(event->position().toPoint());
+    if (event->button() == Qt::LeftButton && index.isValid())
+        emit cardClicked(index.row());
+    event->accept();
+}
+
+} // namespace oz
