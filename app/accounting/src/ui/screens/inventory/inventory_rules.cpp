@@ -30,6 +30,12 @@ bool itemSearchFinds(const Product &item, const QString &search)
            (item.barcode && item.barcode->contains(search, Qt::CaseInsensitive));
 }
 
+// Written so that a level that is not a number never flags.
+bool isLowWith(const Product &item, double onHand)
+{
+    return item.isActive && item.kind == ProductKind::stock && item.reorderLevel > 0 && onHand <= item.reorderLevel;
+}
+
 } // namespace
 
 InventoryOnHand inventoryOnHandOf(const DoubleMap &onHand)
@@ -43,8 +49,7 @@ InventoryOnHand inventoryOnHandOf(const DoubleMap &onHand)
 
 bool isLow(const Product &item, const InventoryOnHand &onHand)
 {
-    // Written so that a level that is not a number never flags.
-    return item.isActive && item.kind == ProductKind::stock && item.reorderLevel > 0 && onHand.value(item.id, 0) <= item.reorderLevel;
+    return isLowWith(item, onHand.value(item.id, 0));
 }
 
 InventoryFigures inventoryFigures(const std::vector<Product> &items, const InventoryOnHand &onHand)
@@ -62,7 +67,7 @@ InventoryFigures inventoryFigures(const std::vector<Product> &items, const Inven
         const double quantity = onHand.value(item.id, 0);
         figures.valueMinor += roundMinor(quantity * item.averageCost);
         figures.unitsOnHand += quantity;
-        if (isLow(item, onHand))
+        if (isLowWith(item, quantity))
             ++figures.low;
     }
     return figures;
@@ -72,10 +77,12 @@ std::vector<ItemRow> listedItems(const std::vector<Product> &items, const Invent
                                  const QString &search)
 {
     std::vector<ItemRow> rows;
+    rows.reserve(items.size());
     for (const Product &item : items) {
-        const bool low = isLow(item, onHand);
+        const double quantity = onHand.value(item.id, 0);
+        const bool low = isLowWith(item, quantity);
         if (itemPassesFilter(item, filter, low) && itemSearchFinds(item, search))
-            rows.push_back({item, onHand.value(item.id, 0), low});
+            rows.push_back({item, quantity, low});
     }
     return rows;
 }

@@ -51,7 +51,7 @@ std::vector<AcKpi> inventoryKpis(const InventoryFigures &figures, const Money &m
 } // namespace
 
 InventoryScreen::InventoryScreen(tk::Ref ref, QWidget *parent)
-    : QWidget(parent), m_ref(std::move(ref)), m_lookups(m_ref, this, [this] { render(); }),
+    : QWidget(parent), m_ref(std::move(ref)), m_lookups(m_ref, this, [this] { booksChanged(); }),
       m_money(std::make_shared<Money>(m_ref.read(moneyProvider)))
 {
     setObjectName(QStringLiteral("inventoryScreen"));
@@ -95,9 +95,9 @@ InventoryScreen::InventoryScreen(tk::Ref ref, QWidget *parent)
     outer->setContentsMargins(0, 0, 0, 0);
     outer->addWidget(acScrollOnPhone(page));
 
-    m_ref.watch(moneyProvider, this, [this](const auto &) { render(); });
-    m_ref.watch(onHandProvider, this, [this](const auto &) { render(); });
-    render();
+    m_ref.watch(moneyProvider, this, [this](const auto &) { booksChanged(); });
+    m_ref.watch(onHandProvider, this, [this](const auto &) { booksChanged(); });
+    booksChanged();
 }
 
 void InventoryScreen::setTab(InventoryTab tab)
@@ -119,15 +119,13 @@ void InventoryScreen::setSearch(const QString &text)
     render();
 }
 
-void InventoryScreen::render()
+void InventoryScreen::booksChanged()
 {
     *m_money = m_ref.read(moneyProvider);
     const tk::AsyncValue<DoubleMap> &loaded = m_ref.read(onHandProvider);
-    const InventoryOnHand onHand = loaded.value() ? inventoryOnHandOf(*loaded.value()) : InventoryOnHand();
-    const std::vector<Product> &items = m_lookups.products();
-
-    // The strip remakes its cells, so only when a figure changed: a keystroke leaves them be.
-    const InventoryFigures figures = inventoryFigures(items, onHand);
+    m_onHand = loaded.value() ? inventoryOnHandOf(*loaded.value()) : InventoryOnHand();
+    // The strip remakes its cells, so only when a figure changed.
+    const InventoryFigures figures = inventoryFigures(m_lookups.products(), m_onHand);
     if (figures != m_shownFigures || *m_money != m_shownMoney) {
         m_shownFigures = figures;
         m_shownMoney = *m_money;
@@ -137,6 +135,12 @@ void InventoryScreen::render()
             render();
         }));
     }
+    render();
+    m_items->body()->viewport()->update(); // the money may have changed the cells
+}
+
+void InventoryScreen::render()
+{
     m_tabs->setSelected(m_state.tab);
     m_filterTabs->setSelected(m_state.filter);
     m_filterBar->setVisible(m_state.tab == InventoryTab::items);
@@ -144,8 +148,7 @@ void InventoryScreen::render()
 
     switch (m_state.tab) {
     case InventoryTab::items:
-        m_items->setRows(listedItems(items, onHand, m_state.filter, m_state.search));
-        m_items->body()->viewport()->update(); // the money may have changed the cells
+        m_items->setRows(listedItems(m_lookups.products(), m_onHand, m_state.filter, m_state.search));
         m_stack->setCurrentWidget(m_items);
         break;
     case InventoryTab::movements:

@@ -52,6 +52,9 @@ public:
     void setSearch(const QString &text);
 
 private:
+    // The books' lists changed: the figures, then the tab.
+    void booksChanged();
+    // The tab, the filter or the search changed: the figures stay as they are.
     void render();
     void addPressed();
     [[nodiscard]] AcTable<ItemRow> *makeItemsTable();
@@ -59,8 +62,9 @@ private:
     tk::Ref m_ref;
     Lookups m_lookups;
     InventoryState m_state;
-    // What the items' cells read that is not in a row, current from the last render.
+    // What the items' cells read that is not in a row, and what is on hand, as the books last said.
     std::shared_ptr<Money> m_money;
+    InventoryOnHand m_onHand;
     // What the figures strip shows.
     std::optional<InventoryFigures> m_shownFigures;
     std::optional<Money> m_shownMoney;
