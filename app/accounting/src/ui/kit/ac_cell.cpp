@@ -5,6 +5,7 @@
 #include "accounting/src/ui/kit/ac_text.h"
 #include "accounting/src/ui/kit/amount.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 
 #include <algorithm>
@@ -98,6 +99,13 @@ AcCell AcCell::inTone(AcTone tone) const
     return cell;
 }
 
+AcCell AcCell::ledBy(AcBadgeLook pill) const
+{
+    AcCell cell = *this;
+    cell.pill = std::move(pill);
+    return cell;
+}
+
 AcCell AcCell::badge(AcBadgeLook look)
 {
     return {.kind = AcCellKind::badge, .pill = std::move(look)};
@@ -144,10 +152,22 @@ void paintAcCell(QPainter &painter, const QRectF &bounds, const AcCell &cell, bo
         return;
     }
     const QFont font = fontOf(cell, strong);
+    QRectF textBounds = bounds;
+    if (!cell.pill.label.isEmpty()) {
+        constexpr qreal gap = 6;
+        const QSizeF size = acBadgeSize(cell.pill.label);
+        const qreal textWidth = std::min(QFontMetricsF(font).horizontalAdvance(cell.content), bounds.width());
+        const qreal width = std::min(size.width(), std::max<qreal>(0, bounds.width() - textWidth - gap));
+        const qreal left = numeric ? bounds.right() - textWidth - gap - width : bounds.left();
+        if (width > 0)
+            paintAcBadge(painter, QRectF(left, bounds.center().y() - size.height() / 2.0, width, size.height()), cell.pill);
+        if (!numeric)
+            textBounds.setLeft(left + width + gap);
+    }
     painter.setFont(font);
     painter.setPen(colorOf(cell));
-    painter.drawText(bounds, Qt::AlignVCenter | (numeric ? Qt::AlignRight : Qt::AlignLeft),
-                     acElided(font, cell.content, bounds.width()));
+    painter.drawText(textBounds, Qt::AlignVCenter | (numeric ? Qt::AlignRight : Qt::AlignLeft),
+                     acElided(font, cell.content, textBounds.width()));
 }
 
 } // namespace oz::accounting

@@ -24,7 +24,7 @@ enum class AcCellKind { text, muted, link, amount, badge, person, icon, dash };
 struct AcCell {
     AcCellKind kind = AcCellKind::dash;
     QString content;
-    AcBadgeLook pill;
+    AcBadgeLook pill; // of a badge cell, or leading a text when its label is not empty
     bool negative = false; // an amount below zero, or a text that warns (a date past due): red
     bool semibold = false;
     std::optional<AcTone> tone;  // text in the tone's colour (a received quantity short of its order)
@@ -35,6 +35,8 @@ struct AcCell {
     [[nodiscard]] AcCell bolder() const;
     [[nodiscard]] AcCell warning() const;
     [[nodiscard]] AcCell inTone(AcTone tone) const;
+    // The same text or amount with `pill` just before it (a warning beside a figure).
+    [[nodiscard]] AcCell ledBy(AcBadgeLook pill) const;
 
     // An empty text is the dash of an empty cell.
     [[nodiscard]] static AcCell text(const QString &text);

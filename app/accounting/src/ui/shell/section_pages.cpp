@@ -14,9 +14,11 @@
 #include "accounting/src/ui/screens/documents/documents_screen.h"
 #include "accounting/src/ui/screens/documents/on_account_panel.h"
 #include "accounting/src/ui/screens/documents/pending_screens.h"
+#include "accounting/src/ui/screens/inventory/inventory_screen.h"
 #include "accounting/src/ui/screens/inventory/product_detail_screen.h"
 #include "accounting/src/ui/screens/journals_screen/journal_entry_dialog.h"
 #include "accounting/src/ui/screens/journals_screen/manual_journal_screen.h"
+#include "accounting/src/ui/screens/products/products_screen.h"
 #include "accounting/src/ui/screens/purchase_orders/purchase_order_view_screen.h"
 #include "accounting/src/ui/screens/quotes/quote_actions.h"
 #include "accounting/src/ui/screens/quotes/quotes_screen.h"
@@ -79,6 +81,10 @@ QWidget *sectionRootPage(tk::Ref ref, AcSection section)
         return new BankingScreen(std::move(ref));
     case AcSection::reports:
         return new ReportsScreen(std::move(ref));
+    case AcSection::products:
+        return new ProductsScreen(std::move(ref));
+    case AcSection::inventory:
+        return new InventoryScreen(std::move(ref));
     default:
         // Still to be built: the rest by the purchasing and ledger screens.
         return placeholder(sectionLabel(section));
