@@ -16,8 +16,10 @@
 #include "accounting/src/ui/screens/documents/pending_screens.h"
 #include "accounting/src/ui/screens/inventory/product_detail_screen.h"
 #include "accounting/src/ui/screens/journals_screen/journal_entry_dialog.h"
+#include "accounting/src/ui/screens/journals_screen/journals_screen.h"
 #include "accounting/src/ui/screens/journals_screen/manual_journal_screen.h"
 #include "accounting/src/ui/screens/purchase_orders/purchase_order_view_screen.h"
+#include "accounting/src/ui/screens/purchase_orders/purchase_orders_screen.h"
 #include "accounting/src/ui/screens/quotes/quote_actions.h"
 #include "accounting/src/ui/screens/quotes/quotes_screen.h"
 #include "accounting/src/ui/screens/reports/reports_screen.h"
@@ -79,6 +81,10 @@ QWidget *sectionRootPage(tk::Ref ref, AcSection section)
         return new BankingScreen(std::move(ref));
     case AcSection::reports:
         return new ReportsScreen(std::move(ref));
+    case AcSection::purchaseOrders:
+        return new PurchaseOrdersScreen(std::move(ref));
+    case AcSection::journals:
+        return new JournalsScreen(std::move(ref));
     default:
         // Still to be built: the rest by the purchasing and ledger screens.
         return placeholder(sectionLabel(section));
