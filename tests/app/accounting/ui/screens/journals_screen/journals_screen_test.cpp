@@ -208,10 +208,11 @@ TEST_F(JournalsScreenTest, TheSearchIsUntrimmedAndTheBadgesTellReversals)
     EXPECT_TRUE(columns[3].cell(unknown).content.isEmpty()) << "no total, no amount";
     EXPECT_FALSE(screen->table()->shownCells(0).empty());
 
-    for (const bool dark : {false, true})
+    for (const bool dark : {false, true}) {
+        // The flag first: the look's change re-tones the page with it.
+        AcColors::setDark(dark);
+        oz::test::PlatformLookScope look(dark);
         for (const int width : {1280, 390}) {
-            oz::test::PlatformLookScope look(dark);
-            AcColors::setDark(dark);
             navigator.resize(width, width > 700 ? 720 : 844);
             oz::test::runUntilIdle();
             EXPECT_FALSE(oz::test::snapshot(&navigator, QStringLiteral("accounting/journals/list_%1_%2")
@@ -219,6 +220,7 @@ TEST_F(JournalsScreenTest, TheSearchIsUntrimmedAndTheBadgesTellReversals)
                                                             .arg(dark ? "dark" : "light"))
                              .isEmpty());
         }
+    }
     AcColors::setDark(false);
 }
 

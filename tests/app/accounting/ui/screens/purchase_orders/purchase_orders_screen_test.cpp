@@ -4,6 +4,7 @@
 #include "accounting/src/providers/trade_providers.h"
 #include "accounting/src/ui/kit/ac_async.h"
 #include "accounting/src/ui/kit/ac_kpi_strip.h"
+#include "accounting/src/ui/kit/ac_menu.h"
 #include "accounting/src/ui/kit/ac_search_field.h"
 #include "accounting/src/ui/screens/purchase_orders/purchase_order_actions.h"
 #include "accounting/src/ui/screens/purchase_orders/purchase_order_columns.h"
@@ -250,28 +251,42 @@ TEST_F(PurchaseOrdersScreenTest, TheRowMenuOffersWhatTheLoadedOrderAllows)
 
 TEST_F(PurchaseOrdersScreenTest, ARightClickOpensTheMenuOnceTheOrderHasLoaded)
 {
-    serveOrders({listedOrder("po1", PurchaseOrderStatus::open)});
+    OrderSpec first = listedOrder("po1", PurchaseOrderStatus::open, 142'500);
+    first.requiredDate = today().addDays(6);
+    OrderSpec late = listedOrder("po-0002", PurchaseOrderStatus::partiallyReceived, 88'000);
+    late.requiredDate = today().addDays(-3);
+    OrderSpec received = listedOrder("po-0003", PurchaseOrderStatus::received, 31'250);
+    received.bill = document("b-0003", DocumentKind::bill, DocumentStatus::awaitingPayment);
+    OrderSpec drafted = listedOrder("po-0004", PurchaseOrderStatus::received, 9'900);
+    drafted.bill = document("b-0004", DocumentKind::bill, DocumentStatus::draft);
+    drafted.reference.reset();
+    OrderSpec voided = listedOrder("po-0005", PurchaseOrderStatus::voided, 12'000);
+    voided.date = firstOfThisMonth();
+    serveOrders({first, late, received, drafted, voided}, {*received.bill, *drafted.bill});
     serveOrder(inkOrder());
     PurchaseOrdersScreen *screen = openList();
-    QListView *body = screen->table()->body();
-    const QPoint at = screen->table()->rowRect(0).center();
-    QContextMenuEvent event(QContextMenuEvent::Mouse, at, body->viewport()->mapToGlobal(at));
-    QCoreApplication::sendEvent(body->viewport(), &event);
-    const auto menu = [this] { return navigator.findChild<QWidget *>(QStringLiteral("acMenu")); };
-    ASSERT_TRUE(QTest::qWaitFor([&] { return menu() != nullptr; }, 5000));
-    EXPECT_EQ(menu()->findChildren<QWidget *>(QStringLiteral("acMenuEntry")).size(), 6);
-    settle();
-    EXPECT_FALSE(oz::test::snapshot(&navigator, "accounting/purchase_orders/list_menu_1280_light").isEmpty());
-    for (const int width : {1280, 390}) {
-        for (const bool dark : {false, true}) {
-            oz::test::PlatformLookScope look(dark);
-            AcColors::setDark(dark);
+    const auto menu = [this] { return navigator.findChild<AcMenu *>(QStringLiteral("acMenu")); };
+    for (const bool dark : {false, true}) {
+        // The flag first: the look's change re-tones the page with it.
+        AcColors::setDark(dark);
+        oz::test::PlatformLookScope look(dark);
+        for (const int width : {1280, 390}) {
+            SCOPED_TRACE(width);
             navigator.resize(width, width > 700 ? 720 : 844);
+            settle();
+            QListView *body = screen->table()->body();
+            const QPoint at = screen->table()->rowRect(0).center();
+            QContextMenuEvent event(QContextMenuEvent::Mouse, at, body->viewport()->mapToGlobal(at));
+            QCoreApplication::sendEvent(body->viewport(), &event);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return menu() != nullptr; }, 5000));
+            EXPECT_EQ(menu()->findChildren<QWidget *>(QStringLiteral("acMenuEntry")).size(), 6);
             settle();
             EXPECT_FALSE(oz::test::snapshot(&navigator, QStringLiteral("accounting/purchase_orders/list_%1_%2")
                                                             .arg(width)
                                                             .arg(dark ? "dark" : "light"))
                              .isEmpty());
+            menu()->dismiss();
+            ASSERT_TRUE(QTest::qWaitFor([&] { return menu() == nullptr; }, 3000));
         }
     }
     AcColors::setDark(false);
