@@ -1,6 +1,6 @@
 // A search keystroke on the purchase orders list over 5,000 orders and 10,000 purchase
-// documents: the filtered rows handed to the table, and a scroll step of the table, which paints
-// only the rows coming into view. Aim: a keystroke under 5 ms.
+// documents: the filtered rows handed to the table, the four figures, and the table repainted after
+// a scroll step, which paints only the rows in view (some 15 of 5,000). Aim: a keystroke under 5 ms.
 #include "accounting/src/ui/screens/purchase_orders/purchase_order_columns.h"
 #include "accounting/src/ui/screens/purchase_orders/purchase_orders_rules.h"
 #include "bench/screen_bench_main.h"
@@ -93,7 +93,7 @@ void BM_OrdersFigures(benchmark::State &state)
 }
 BENCHMARK(BM_OrdersFigures)->Unit(benchmark::kMillisecond)->Iterations(40);
 
-// The rows painted by one scroll step of 3 rows: the counter shows only the rows in view paint.
+// A scroll step of 3 rows and a repaint of the rows' view: the counter is the rows it painted.
 void BM_OrdersScrollStep(benchmark::State &state)
 {
     const auto values = ordersBenchValues();
