@@ -5,14 +5,21 @@
 #include "accounting/src/providers/ledger_providers.h"
 #include "accounting/src/providers/settings_providers.h"
 #include "accounting/src/ui/kit/ac_async.h"
+#include "accounting/src/ui/kit/ac_button.h"
+#include "accounting/src/ui/kit/ac_dialog.h"
 #include "accounting/src/ui/kit/ac_colors.h"
 #include "accounting/src/ui/kit/ac_kpi_strip.h"
 #include "accounting/src/ui/kit/ac_search_field.h"
 #include "accounting/src/ui/screens/journals_screen/journal_entry_columns.h"
+#include "accounting/src/ui/screens/journals_screen/journal_entry_dialog.h"
+#include "accounting/src/ui/screens/journals_screen/journal_report_builder.h"
 #include "tests/app/accounting/ui/screens/journals_screen/journal_page_fixture.h"
 #include "tests/app/core/testing/platform_look_scope.h"
 #include "tests/support/snapshot.h"
 
+#include <toolkit/navigation/overlay.h>
+
+#include <QListView>
 #include <QLineEdit>
 #include <QPointer>
 
@@ -87,6 +94,7 @@ protected:
     {
         navigator.resize(width, width > 700 ? 720 : 844);
         auto *screen = new JournalsScreen(container.ref());
+        setAcScope(screen, container.ref()); // the module's page, which dialogs open over
         navigator.push(screen, QStringLiteral("journals"));
         EXPECT_TRUE(QTest::qWaitFor(
             [this] { return container.read(journalEntriesProvider).value() && container.read(entryCountsProvider).value(); }, 5000));
@@ -222,6 +230,27 @@ TEST_F(JournalsScreenTest, TheSearchIsUntrimmedAndTheBadgesTellReversals)
         }
     }
     AcColors::setDark(false);
+}
+
+TEST_F(JournalsScreenTest, TheHeaderStartsAJournalARowOpensItsEntryAndTheTabRowRunsAReport)
+{
+    books.answer(QStringLiteral("ledger.recentEntries"), recentEntriesJson({{.number = "JE-0012", .memo = "Office rent"}}));
+    books.answer(QStringLiteral("ledger.linesOf"), "[]");
+    JournalsScreen *screen = openJournals();
+    QTest::mouseClick(screen->findChild<AcButton *>("newJournalEntry"), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return qobject_cast<ManualJournalScreen *>(navigator.currentPage()) != nullptr; }, 3000));
+    navigator.pop();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return navigator.currentPage() == screen; }, 3000));
+
+    const auto dialog = [this] { return navigator.overlay()->findChild<AcDialog *>(); };
+    QTest::mouseClick(screen->table()->body()->viewport(), Qt::LeftButton, {}, screen->table()->rowRect(0).center());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return navigator.overlay()->findChild<JournalEntryDialog *>() != nullptr; }, 3000));
+    EXPECT_TRUE(dialog()->title().startsWith("JE-0012")) << dialog()->title().toStdString();
+    QTest::mouseClick(navigator.overlay()->findChild<JournalEntryDialog *>()->closeButton(), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dialog() == nullptr; }, 3000));
+
+    QTest::mouseClick(screen->findChild<AcButton *>("runJournalReport"), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return navigator.overlay()->findChild<JournalReportBuilder *>() != nullptr; }, 3000));
 }
 
 } // namespace

@@ -8,6 +8,8 @@
 #include "accounting/src/ui/kit/ac_search_field.h"
 #include "accounting/src/ui/screens/purchase_orders/purchase_order_actions.h"
 #include "accounting/src/ui/screens/purchase_orders/purchase_order_columns.h"
+#include "accounting/src/ui/screens/purchase_orders/purchase_order_editor_screen.h"
+#include "accounting/src/ui/screens/purchase_orders/purchase_order_view_screen.h"
 #include "tests/app/accounting/ui/screens/purchase_orders/purchase_order_fixture.h"
 #include "tests/app/core/testing/platform_look_scope.h"
 #include "tests/support/snapshot.h"
@@ -182,11 +184,24 @@ TEST_F(PurchaseOrdersScreenTest, FiguresSayWhenNothingIsAwaitedOrLateAndLoadAsPl
     EXPECT_EQ(screen->emptyTitle(), "No orders match these filters");
 }
 
-TEST_F(PurchaseOrdersScreenTest, TheEmptyBooksInviteTheFirstOrder)
+TEST_F(PurchaseOrdersScreenTest, TheEmptyBooksInviteTheFirstOrderAndARowOpensItsOrder)
 {
     PurchaseOrdersScreen *screen = openList();
     EXPECT_EQ(screen->emptyTitle(), "No purchase orders yet");
     EXPECT_EQ(screen->table()->countLine(), "0 orders");
+    QTest::mouseClick(screen->findChild<AcButton *>("newPurchaseOrder"), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return qobject_cast<PurchaseOrderEditorScreen *>(section->currentPage()) != nullptr; }, 3000));
+    EXPECT_FALSE(qobject_cast<PurchaseOrderEditorScreen *>(section->currentPage())->orderId());
+    section->pop();
+    settle();
+
+    serveOrders({listedOrder("po1", PurchaseOrderStatus::open)});
+    serveOrder(inkOrder());
+    ASSERT_TRUE(books.emitChanged({"purchase_orders"}));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return screen->table()->rows().size() == 1; }, 5000));
+    QTest::mouseClick(screen->table()->body()->viewport(), Qt::LeftButton, {}, screen->table()->rowRect(0).center());
+    ASSERT_TRUE(QTest::qWaitFor([this] { return qobject_cast<PurchaseOrderViewScreen *>(section->currentPage()) != nullptr; }, 3000));
+    EXPECT_EQ(qobject_cast<PurchaseOrderViewScreen *>(section->currentPage())->orderId(), "po1");
 }
 
 TEST_F(PurchaseOrdersScreenTest, TheRowMenuOffersWhatTheLoadedOrderAllows)
