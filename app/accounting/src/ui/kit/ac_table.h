@@ -11,9 +11,13 @@
 //                                                      .noun = QStringLiteral("document"),
 //                                                      .key = [](const TradeDocument &d) { return d.id; }});
 //   table->setRows(documents);             // from the page's watch of documentsProvider
+//
+// A row menu that must be fetched first (the order behind a row) is `laterActions`: the menu
+// opens when the list comes, if the table is still there and no later right click asked again.
 #include "accounting/src/ui/kit/ac_table_view.h"
 #include "components/row_list_model.h"
 
+#include <QCoro/QCoroTask>
 #include <QString>
 
 #include <functional>
@@ -26,6 +30,7 @@ template <typename Row>
 struct AcTableOptions {
     std::function<void(const Row &)> onTap;                      // a click on a row
     std::function<std::vector<AcRowAction>(const Row &)> actions; // the row menu of a right click
+    std::function<QCoro::Task<std::vector<AcRowAction>>(Row)> laterActions; // in place of `actions`
     std::optional<AcTableFooter> footer;
     QWidget *empty = nullptr; // shown instead of no rows; taken over
     bool shrinkWrap = false;
@@ -99,6 +104,12 @@ protected:
         return row && m_options.actions ? m_options.actions(*row) : std::vector<AcRowAction>{};
     }
 
+    [[nodiscard]] QCoro::Task<std::vector<AcRowAction>> actionsLaterAt(int shownRow) override
+    {
+        const Row *row = this->shownRow(shownRow);
+        return row && m_options.laterActions ? m_options.laterActions(Row(*row)) : acNoRowActions();
+    }
+
     void resort() override
     {
         std::vector<int> order;
@@ -135,7 +146,8 @@ private:
     [[nodiscard]] static AcTableShape shapeOf(const std::vector<AcColumn<Row>> &columns, const AcTableOptions<Row> &options)
     {
         AcTableShape shape{.tappable = bool(options.onTap),
-                           .hasActions = bool(options.actions),
+                           .hasActions = bool(options.actions) || bool(options.laterActions),
+                           .actionsLater = bool(options.laterActions),
                            .footer = options.footer,
                            .empty = options.empty,
                            .shrinkWrap = options.shrinkWrap,

@@ -6,6 +6,9 @@
 #include "accounting/src/ui/kit/ac_sideways_scroll.h"
 #include "accounting/src/ui/kit/ac_text.h"
 
+#include <toolkit/async/guarded.h>
+#include <toolkit/async/launch.h>
+
 #include <QContextMenuEvent>
 #include <QLabel>
 #include <QListView>
@@ -477,9 +480,29 @@ void AcTableView::repaintRow(int shownRow)
         m_body->viewport()->update(rowRect(shownRow));
 }
 
+QCoro::Task<std::vector<AcRowAction>> acNoRowActions()
+{
+    co_return std::vector<AcRowAction>{};
+}
+
 void AcTableView::openMenu(int shownRow, QPoint global)
 {
-    std::vector<AcRowAction> actions = actionsAt(shownRow);
+    const int ask = ++m_menuAsks;
+    if (m_shape.actionsLater)
+        tk::launch(this, openMenuLater(shownRow, global, ask));
+    else
+        showMenu(shownRow, global, actionsAt(shownRow));
+}
+
+QCoro::Task<> AcTableView::openMenuLater(int shownRow, QPoint global, int ask)
+{
+    std::vector<AcRowAction> actions = co_await tk::guarded(this, actionsLaterAt(shownRow));
+    if (ask == m_menuAsks)
+        showMenu(shownRow, global, std::move(actions));
+}
+
+void AcTableView::showMenu(int shownRow, QPoint global, std::vector<AcRowAction> actions)
+{
     if (actions.empty())
         return;
     m_menuRow = shownRow;

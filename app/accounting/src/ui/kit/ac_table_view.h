@@ -11,6 +11,7 @@
 #include "accounting/src/ui/kit/ac_table_footer.h"
 #include "accounting/src/ui/kit/ac_table_sort.h"
 
+#include <QCoro/QCoroTask>
 #include <QWidget>
 
 #include <optional>
@@ -29,12 +30,16 @@ struct AcTableShape {
     std::vector<AcColumnLook> columns;
     bool tappable = false;
     bool hasActions = false;
+    bool actionsLater = false; // the menu is fetched first (actionsLaterAt)
     std::optional<AcTableFooter> footer;
     QWidget *empty = nullptr; // taken over; none: "No records"
     bool shrinkWrap = false;
     bool showCount = true;
     QString noun = QStringLiteral("record");
 };
+
+// A row menu with nothing in it, ready at once.
+[[nodiscard]] QCoro::Task<std::vector<AcRowAction>> acNoRowActions();
 
 inline constexpr int kAcTableRowHeight = 37; // 36 and the line below
 inline constexpr int kAcTableHeaderHeight = 32;
@@ -89,6 +94,7 @@ protected:
     // A click on the cell of a tappable column.
     virtual void tappedCell(int shownRow, int column) = 0;
     [[nodiscard]] virtual std::vector<AcRowAction> actionsAt(int shownRow) = 0;
+    [[nodiscard]] virtual QCoro::Task<std::vector<AcRowAction>> actionsLaterAt(int shownRow) = 0;
     // The sort changed: show the rows in its order.
     virtual void resort() = 0;
 
@@ -99,6 +105,8 @@ private:
     friend class AcTableHeader;
     void onHeaderClicked(int column);
     void openMenu(int shownRow, QPoint global);
+    QCoro::Task<> openMenuLater(int shownRow, QPoint global, int ask);
+    void showMenu(int shownRow, QPoint global, std::vector<AcRowAction> actions);
     // The column under `x` of the body's viewport, or -1.
     [[nodiscard]] int columnAt(int x) const;
     void setHovered(int shownRow);
@@ -111,6 +119,7 @@ private:
     int m_count = 0;
     int m_hovered = -1;
     int m_menuRow = -1;
+    int m_menuAsks = 0; // only the newest right click's menu opens
     int m_paintedRows = 0;
     QScrollArea *m_sideways;
     QWidget *m_frame;

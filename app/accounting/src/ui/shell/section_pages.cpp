@@ -17,9 +17,11 @@
 #include "accounting/src/ui/screens/inventory/inventory_screen.h"
 #include "accounting/src/ui/screens/inventory/product_detail_screen.h"
 #include "accounting/src/ui/screens/journals_screen/journal_entry_dialog.h"
+#include "accounting/src/ui/screens/journals_screen/journals_screen.h"
 #include "accounting/src/ui/screens/journals_screen/manual_journal_screen.h"
 #include "accounting/src/ui/screens/products/products_screen.h"
 #include "accounting/src/ui/screens/purchase_orders/purchase_order_view_screen.h"
+#include "accounting/src/ui/screens/purchase_orders/purchase_orders_screen.h"
 #include "accounting/src/ui/screens/quotes/quote_actions.h"
 #include "accounting/src/ui/screens/quotes/quotes_screen.h"
 #include "accounting/src/ui/screens/reports/reports_screen.h"
@@ -85,6 +87,10 @@ QWidget *sectionRootPage(tk::Ref ref, AcSection section)
         return new ProductsScreen(std::move(ref));
     case AcSection::inventory:
         return new InventoryScreen(std::move(ref));
+    case AcSection::purchaseOrders:
+        return new PurchaseOrdersScreen(std::move(ref));
+    case AcSection::journals:
+        return new JournalsScreen(std::move(ref));
     default:
         // Still to be built: the rest by the purchasing and ledger screens.
         return placeholder(sectionLabel(section));

@@ -5,6 +5,7 @@
 #include "accounting/src/ui/kit/ac_table_sort.h"
 #include "tests/support/wait_for.h"
 
+#include <toolkit/async/completer.h>
 #include <toolkit/navigation/navigator.h>
 
 #include <QContextMenuEvent>
@@ -212,6 +213,42 @@ TEST_F(AcTableTest, ARowStaysLitWhileItsMenuIsOpen)
     QTest::mouseClick(entries[1], Qt::LeftButton);
     EXPECT_EQ(voided, 1);
     EXPECT_FALSE(table->isHighlighted(1));
+}
+
+// A row menu fetched first: the list each right click waits for, answered by the test.
+QCoro::Task<std::vector<AcRowAction>> awaitedRowMenu(tk::Future<std::vector<AcRowAction>> answer)
+{
+    co_return co_await answer;
+}
+
+TEST_F(AcTableTest, AMenuFetchedFirstOpensWhenItComesAndOnlyForTheNewestRightClick)
+{
+    std::vector<tk::Completer<std::vector<AcRowAction>>> asked;
+    std::vector<QString> askedFor;
+    auto *table = place(new AcTable<Line>(lineColumns(), {.laterActions = [&](Line line) {
+                                                               askedFor.push_back(line.name);
+                                                               asked.emplace_back();
+                                                               return awaitedRowMenu(asked.back().future());
+                                                           }}));
+    table->setRows(someLines());
+    const auto rightClick = [table](int shownRow) {
+        const QPoint at = table->rowRect(shownRow).center();
+        QContextMenuEvent event(QContextMenuEvent::Mouse, at, table->body()->viewport()->mapToGlobal(at));
+        QCoreApplication::sendEvent(table->body()->viewport(), &event);
+    };
+    const auto menu = [this] { return navigator.findChild<QWidget *>(QStringLiteral("acMenu")); };
+    rightClick(0);
+    rightClick(2);
+    ASSERT_EQ(askedFor, (std::vector<QString>{"b", "c"}));
+    oz::test::runUntilIdle();
+    EXPECT_EQ(menu(), nullptr) << "nothing opens before the list comes";
+    asked[0].complete({{.label = "Stale"}});
+    oz::test::runUntilIdle();
+    EXPECT_EQ(menu(), nullptr) << "an older right click's list is dropped";
+    asked[1].complete({{.label = "Open"}, {.label = "Receive goods"}});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return menu() != nullptr; }, 2000));
+    EXPECT_EQ(menu()->findChildren<QWidget *>(QStringLiteral("acMenuEntry")).size(), 2);
+    EXPECT_TRUE(table->isHighlighted(2));
 }
 
 TEST_F(AcTableTest, ADimmedRowKeepsItsBackground)

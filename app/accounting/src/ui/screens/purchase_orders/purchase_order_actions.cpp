@@ -2,13 +2,24 @@
 
 #include "accounting/src/providers/accounting_scope.h"
 #include "accounting/src/services/books.h"
+#include "accounting/src/ui/kit/ac_async.h"
 #include "accounting/src/ui/kit/ac_confirm.h"
 #include "accounting/src/ui/kit/ac_links.h"
+#include "accounting/src/ui/kit/ac_routes.h"
+#include "accounting/src/ui/kit/ac_toast.h"
 #include "accounting/src/ui/kit/run_guarded.h"
+#include "accounting/src/ui/screens/purchase_orders/purchase_order_editor_screen.h"
+#include "accounting/src/ui/screens/purchase_orders/purchase_order_rules.h"
+#include "accounting/src/ui/screens/purchase_orders/purchase_order_view_screen.h"
+#include "accounting/src/ui/screens/purchase_orders/receive_dialog.h"
 
 #include <toolkit/async/guarded.h>
+#include <toolkit/async/launch.h>
+
+#include <QPointer>
 
 #include <memory>
+#include <optional>
 
 namespace oz::accounting {
 namespace {
@@ -26,6 +37,17 @@ QCoro::Task<> voidOrderCall(std::shared_ptr<Books> books, QString id)
 QCoro::Task<> createBillCall(std::shared_ptr<Books> books, QString id, std::shared_ptr<QString> billId)
 {
     *billId = co_await books->purchasing().createBill(std::move(id));
+}
+
+QCoro::Task<PurchaseOrderBundle> loadOrderCall(std::shared_ptr<Books> books, QString id)
+{
+    co_return co_await books->purchasing().load(std::move(id));
+}
+
+// The list has nothing to do after a delete: the order leaves it by itself.
+QCoro::Task<> dropOrderResult(QCoro::Task<bool> deleting)
+{
+    (void)co_await std::move(deleting);
 }
 
 } // namespace
@@ -75,6 +97,68 @@ QCoro::Task<> createBill(QWidget *context, tk::Ref ref, PurchaseOrder order)
     QCoro::Task<bool> run = runGuarded(context, std::move(billing), QStringLiteral("Draft bill created from ") + order.number);
     if (co_await tk::guarded(context, std::move(run)) && !billId->isEmpty())
         (void)openAcLink(context, AcLink::document, *billId);
+}
+
+QCoro::Task<std::vector<AcRowAction>> purchaseOrderActions(QWidget *context, tk::Ref ref, PurchaseOrder order)
+{
+    const QPointer<QWidget> alive(context);
+    std::vector<AcRowAction> actions{{.label = QStringLiteral("Open"), .icon = AcIcon::expand, .onTap = [alive, id = order.id] {
+                                          if (alive)
+                                              (void)openPurchaseOrder(alive, id);
+                                      }}};
+    if (order.status == PurchaseOrderStatus::voided)
+        co_return actions;
+    std::optional<PurchaseOrderBundle> loaded;
+    std::exception_ptr failure;
+    try {
+        QCoro::Task<PurchaseOrderBundle> loading = loadOrderCall(ref.read(booksProvider), order.id);
+        loaded = co_await std::move(loading);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!alive)
+        co_return std::vector<AcRowAction>{};
+    if (failure) {
+        showAcToast(alive, acErrorMessage(failure), true);
+        co_return actions;
+    }
+    const PurchaseOrderBundle bundle = *std::move(loaded);
+    const PurchaseOrder current = bundle.order;
+    const std::optional<TradeDocument> bill = liveBillOf(bundle);
+    // Each step runs on the page that asked, so closing the page ends it quietly.
+    const auto step = [alive, ref, current](QCoro::Task<> (*run)(QWidget *, tk::Ref, PurchaseOrder)) {
+        return [alive, ref, current, run] {
+            if (alive)
+                tk::launch(alive, run(alive, ref, current));
+        };
+    };
+    if (bundle.editable())
+        actions.push_back({.label = QStringLiteral("Edit"), .icon = AcIcon::edit, .onTap = [alive, ref, id = current.id] {
+                               if (alive)
+                                   (void)pushAcPage(alive, new PurchaseOrderEditorScreen(ref, id));
+                           }});
+    // Offered however much has come and whether or not it was billed: received totals can be corrected later.
+    if (hasItemLine(bundle))
+        actions.push_back({.label = QStringLiteral("Receive goods"), .icon = AcIcon::package, .onTap = [alive, bundle] {
+                               if (alive)
+                                   showReceiveGoods(alive, bundle);
+                           }});
+    if (bill)
+        actions.push_back({.label = viewBillLabel(*bill), .icon = AcIcon::receipt, .onTap = [alive, id = bill->id] {
+                               if (alive)
+                                   (void)openAcLink(alive, AcLink::document, id);
+                           }});
+    else {
+        actions.push_back({.label = kCreateBillAction, .icon = AcIcon::receipt, .onTap = step(&createBill)});
+        actions.push_back({.label = kVoidOrderAction, .icon = AcIcon::block, .onTap = step(&voidOrder), .destructive = true});
+    }
+    if (bundle.editable())
+        actions.push_back({.label = kDeleteOrderAction, .icon = AcIcon::trash, .onTap = [alive, ref, current] {
+                               if (alive)
+                                   tk::launch(alive, dropOrderResult(deleteOrder(alive, ref, current)));
+                           },
+                           .destructive = true});
+    co_return actions;
 }
 
 } // namespace oz::accounting

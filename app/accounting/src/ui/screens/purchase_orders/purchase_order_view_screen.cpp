@@ -42,10 +42,6 @@
 namespace oz::accounting {
 namespace {
 
-const QString kDeleteOrderAction = QStringLiteral("Delete order…");
-const QString kVoidOrderAction = QStringLiteral("Void order…");
-const QString kCreateBillAction = QStringLiteral("Create bill");
-
 QString orderViewSubtitle(const PurchaseOrderBundle &bundle)
 {
     QStringList parts;

@@ -36,6 +36,8 @@ struct OrderSpec {
     std::vector<OrderLineSpec> lines;
     bool supplier = true;
     std::optional<TradeDocument> bill;
+    std::optional<QString> reference = QStringLiteral("Q-7781");
+    std::optional<qint64> total; // none: the lines' amounts and tax
 };
 
 inline Contact orderSupplier()
@@ -48,7 +50,8 @@ inline Contact orderSupplier()
     return made;
 }
 
-inline QByteArray orderBundleJson(const OrderSpec &spec)
+// The order's row as "purchasing.list" and "purchasing.load" send it.
+inline tk::Json orderJson(const OrderSpec &spec)
 {
     tk::Json order;
     order["id"] = spec.id.toStdString();
@@ -58,11 +61,32 @@ inline QByteArray orderBundleJson(const OrderSpec &spec)
     order["requiredDate"] = spec.requiredDate ? tk::Json(dayKey(*spec.requiredDate)) : tk::Json(nullptr);
     order["status"] = std::string(EnumNames<PurchaseOrderStatus>::kNames[std::size_t(spec.status)]);
     qint64 total = 0;
+    for (const OrderLineSpec &line : spec.lines)
+        total += line.amountMinor + line.amountMinor / 20;
+    order["totalMinor"] = spec.total.value_or(total);
+    order["paymentTermsDays"] = 21;
+    order["reference"] = spec.reference ? tk::Json(spec.reference->toStdString()) : tk::Json(nullptr);
+    order["notes"] = spec.notes.isEmpty() ? tk::Json(nullptr) : tk::Json(spec.notes.toStdString());
+    order["billDocumentId"] = spec.bill ? tk::Json(spec.bill->id.toStdString()) : tk::Json(nullptr);
+    order["createdBy"] = "Maya Haddad";
+    order["createdAt"] = "2026-01-05T09:00:00Z";
+    return order;
+}
+
+inline QByteArray ordersJson(const std::vector<OrderSpec> &specs)
+{
+    tk::Json list = tk::Json::array();
+    for (const OrderSpec &spec : specs)
+        list.push_back(orderJson(spec));
+    return QByteArray::fromStdString(list.dump());
+}
+
+inline QByteArray orderBundleJson(const OrderSpec &spec)
+{
     tk::Json lines = tk::Json::array();
     int position = 0;
     for (const OrderLineSpec &line : spec.lines) {
         const qint64 tax = line.amountMinor / 20;
-        total += line.amountMinor + tax;
         tk::Json row;
         row["id"] = line.id.toStdString();
         row["lineOrder"] = position++;
@@ -79,15 +103,8 @@ inline QByteArray orderBundleJson(const OrderSpec &spec)
         row["accountId"] = line.accountId ? tk::Json(line.accountId->toStdString()) : tk::Json(nullptr);
         lines.push_back(row);
     }
-    order["totalMinor"] = total;
-    order["paymentTermsDays"] = 21;
-    order["reference"] = "Q-7781";
-    order["notes"] = spec.notes.isEmpty() ? tk::Json(nullptr) : tk::Json(spec.notes.toStdString());
-    order["billDocumentId"] = spec.bill ? tk::Json(spec.bill->id.toStdString()) : tk::Json(nullptr);
-    order["createdBy"] = "Maya Haddad";
-    order["createdAt"] = "2026-01-05T09:00:00Z";
     tk::Json bundle;
-    bundle["order"] = order;
+    bundle["order"] = orderJson(spec);
     bundle["lines"] = lines;
     bundle["contact"] = spec.supplier ? orderSupplier().toJson(wireSerializer()) : tk::Json(nullptr);
     bundle["bill"] = spec.bill ? spec.bill->toJson(wireSerializer()) : tk::Json(nullptr);
