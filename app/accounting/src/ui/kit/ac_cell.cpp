@@ -31,6 +31,7 @@ QColor colorOf(const AcCell &cell)
     case AcCellKind::amount:
         return cell.negative ? AcColors::red() : AcColors::ink2();
     case AcCellKind::text:
+    case AcCellKind::bar:
         return cell.negative ? AcColors::red700() : AcColors::ink2();
     case AcCellKind::badge:
     case AcCellKind::person:
@@ -126,6 +127,11 @@ AcCell AcCell::dash()
     return {.kind = AcCellKind::dash, .content = QStringLiteral("–")};
 }
 
+AcCell AcCell::shareBar(qreal share, const QColor &color, const QString &text, qreal textWidth)
+{
+    return {.kind = AcCellKind::bar, .content = text, .bar = {.share = std::clamp(share, 0.0, 1.0), .color = color, .textWidth = textWidth}};
+}
+
 void paintAcCell(QPainter &painter, const QRectF &bounds, const AcCell &cell, bool numeric, bool strong)
 {
     if (cell.kind == AcCellKind::badge) {
@@ -150,6 +156,25 @@ void paintAcCell(QPainter &painter, const QRectF &bounds, const AcCell &cell, bo
         paintAcIcon(painter, cell.icon, QRectF(bounds.center().x() - side / 2.0, bounds.center().y() - side / 2.0, side, side),
                     AcColors::slate500());
         return;
+    }
+    QRectF textBounds = bounds;
+    if (cell.kind == AcCellKind::bar) {
+        constexpr qreal height = 6;
+        constexpr qreal gap = 8;
+        const qreal trackWidth = std::max(0.0, bounds.width() - cell.bar.textWidth - gap);
+        const QRectF track(bounds.left(), bounds.center().y() - height / 2.0, trackWidth, height);
+        painter.save();
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(AcColors::slate100());
+        painter.drawRoundedRect(track, height / 2.0, height / 2.0);
+        if (cell.bar.share > 0) {
+            painter.setBrush(cell.bar.color);
+            painter.drawRoundedRect(QRectF(track.topLeft(), QSizeF(track.width() * cell.bar.share, height)), height / 2.0, height / 2.0);
+        }
+        painter.restore();
+        textBounds = QRectF(track.right() + gap, bounds.top(), bounds.right() - track.right() - gap, bounds.height());
+        numeric = true;
     }
     const QFont font = fontOf(cell, strong);
     QRectF textBounds = bounds;

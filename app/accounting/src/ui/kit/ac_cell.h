@@ -1,8 +1,9 @@
 #pragma once
 // What one cell of an accounting table shows, as a value the table paints: plain text, muted
 // text, a link-coloured text (the row opens something), an amount, a status pill, a person's
-// initials, a small icon (a column's own button) or the dash of an empty cell. Cells are made per row when a row is painted, so a page's column turns a
-// row into an AcCell and holds no view per row.
+// initials, a small icon (a column's own button), a share bar with its figure or the dash of an
+// empty cell. Cells are made per row when a row is painted, so a page's column turns a row into
+// an AcCell and holds no view per row.
 //
 //   {.label = "Total", .numeric = true, .cell = [money](const TradeDocument &d) { return AcCell::amount(money, d.totalMinor); }}
 #include "accounting/src/domain/money.h"
@@ -10,6 +11,7 @@
 #include "accounting/src/ui/kit/ac_icon.h"
 #include "accounting/src/ui/kit/ac_tone.h"
 
+#include <QColor>
 #include <QString>
 
 #include <optional>
@@ -19,7 +21,16 @@ class QRectF;
 
 namespace oz::accounting {
 
-enum class AcCellKind { text, muted, link, amount, badge, person, icon, dash };
+enum class AcCellKind { text, muted, link, amount, badge, person, icon, dash, bar };
+
+// A share drawn as a thin bar, with the cell's text after it in a room of its own.
+struct AcCellBar {
+    qreal share = 0; // of the track, held between 0 and 1
+    QColor color;
+    qreal textWidth = 48;
+
+    friend bool operator==(const AcCellBar &, const AcCellBar &) = default;
+};
 
 struct AcCell {
     AcCellKind kind = AcCellKind::dash;
@@ -30,6 +41,7 @@ struct AcCell {
     std::optional<AcTone> tone;  // text in the tone's colour (a received quantity short of its order)
     AcIcon icon = AcIcon::check; // of an icon cell
     QString tip;                 // shown when the pointer rests on the cell; none when empty
+    AcCellBar bar;               // of a bar cell
 
     // The same cell in semibold, or in the negative red.
     [[nodiscard]] AcCell bolder() const;
@@ -50,6 +62,8 @@ struct AcCell {
     // A 16 px muted icon, centred, as a column that reacts to clicks shows its button.
     [[nodiscard]] static AcCell iconButton(AcIcon icon, const QString &tip);
     [[nodiscard]] static AcCell dash();
+    // A 6 high bar filled to `share`, then `text` right-aligned in `textWidth`.
+    [[nodiscard]] static AcCell shareBar(qreal share, const QColor &color, const QString &text, qreal textWidth);
 
     friend bool operator==(const AcCell &, const AcCell &) = default;
 };

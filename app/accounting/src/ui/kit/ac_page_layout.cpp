@@ -23,19 +23,32 @@ public:
 protected:
     QLayout *layoutFor(bool phone) override
     {
-        if (phone) {
+        fitHeight(phone);
+        auto *column = new QVBoxLayout;
+        column->addWidget(m_child);
+        return column;
+    }
+
+    void showEvent(QShowEvent *event) override
+    {
+        QWidget::showEvent(event);
+        fitHeight(isPhoneLayout());
+    }
+
+private:
+    // Made before it is placed, a fill reads as phone-wide; its phone height waits for its
+    // window, or the desktop window it is shown in would first grow to hold that height.
+    void fitHeight(bool phone)
+    {
+        if (phone && isVisible()) {
             setFixedHeight(m_phoneHeight);
         } else {
             setMinimumHeight(0);
             setMaximumHeight(QWIDGETSIZE_MAX);
             setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
         }
-        auto *column = new QVBoxLayout;
-        column->addWidget(m_child);
-        return column;
     }
 
-private:
     QWidget *m_child;
     int m_phoneHeight;
 };

@@ -1,5 +1,8 @@
+#include "accounting/src/ui/screens/reports/aged_report.h"
+#include "accounting/src/ui/screens/reports/expense_per_sales_report.h"
 #include "accounting/src/ui/screens/reports/financial_statements.h"
 #include "accounting/src/ui/screens/reports/report_builder.h"
+#include "accounting/src/ui/screens/reports/stock_report.h"
 
 #include <QWidget>
 
@@ -16,6 +19,14 @@ ReportBuilder reportBuilderFor(FinancialReport report)
         return cashFlowReport;
     case FinancialReport::trialBalance:
         return trialBalanceReport;
+    case FinancialReport::agedReceivables:
+        return agedReceivablesReport;
+    case FinancialReport::agedPayables:
+        return agedPayablesReport;
+    case FinancialReport::stockValuation:
+        return stockValuationReport;
+    case FinancialReport::expensePerSales:
+        return expensePerSalesReport;
     default:
         // Reports whose bodies are still to be built open an empty frame with nothing to export.
         return [](const ReportBuildInputs &) { return ReportBody{.body = new QWidget, .rows = std::nullopt}; };

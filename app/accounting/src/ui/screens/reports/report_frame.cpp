@@ -20,6 +20,7 @@ QLabel *reportFrameLabel(const QFont &font, QWidget *parent)
     auto *label = new QLabel(parent);
     label->setFont(font);
     label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true); // a long period line still fits a phone
     return label;
 }
 

@@ -170,6 +170,7 @@ std::vector<QWidget *> ReportPage::controls(const MonthlyComparison *comparison)
             m_state.per = amount;
             renderLater();
         }});
+        per->setObjectName(QStringLiteral("reportPer"));
         per->setFixedWidth(kReportPerDropdownWidth);
         controls.push_back(per);
     }

@@ -1,17 +1,14 @@
 #include "accounting/src/providers/report_providers.h"
 #include "accounting/src/ui/kit/ac_colors.h"
-#include "accounting/src/ui/kit/ac_links.h"
 #include "accounting/src/ui/kit/ac_table.h"
 #include "accounting/src/ui/kit/ac_text.h"
 #include "accounting/src/domain/day_text.h"
 #include "accounting/src/ui/screens/reports/financial_statements.h"
+#include "accounting/src/ui/screens/reports/row_link_opener.h"
 #include "accounting/src/ui/screens/reports/statement_view.h"
 
 #include <QLabel>
-#include <QPointer>
 #include <QVBoxLayout>
-
-#include <memory>
 
 namespace oz::accounting {
 namespace {
@@ -103,19 +100,15 @@ ReportBody cashFlowReport(const ReportBuildInputs &inputs)
 ReportBody trialBalanceReport(const ReportBuildInputs &inputs)
 {
     return reportOnceLoaded(inputs.reads.watch(trialBalanceProvider(inputs.state.asOf)), [&](const TrialBalance &report) {
-        // A row opens its account's ledger from the table it is in.
-        auto shown = std::make_shared<QPointer<QWidget>>();
+        RowLinkOpener opener;
         auto *table = new AcTable<TrialBalanceRow>(
             trialBalanceColumns(inputs.money),
-            {.onTap = [shown](const TrialBalanceRow &row) {
-                 if (*shown)
-                     (void)openAcLink(*shown, AcLink::accountLedger, row.account.id);
-             },
+            {.onTap = opener.tap<TrialBalanceRow>(AcLink::accountLedger, [](const TrialBalanceRow &row) { return row.account.id; }),
              .footer = trialBalanceFooter(report, inputs.money),
              .noun = QStringLiteral("record"),
              .key = [](const TrialBalanceRow &row) { return row.account.id; }});
         table->setObjectName(QStringLiteral("trialBalanceTable"));
-        *shown = table;
+        opener.setView(table);
         table->setRows(report.rows);
         return ReportBody{.body = table, .rows = trialBalanceCsv(report, inputs.money)};
     });
