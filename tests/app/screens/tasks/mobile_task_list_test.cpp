@@ -91,7 +91,8 @@ TEST_F(MobileTaskListTest, ProductionModeAtPhoneWidthIsTheSameListInDeclarationO
     const QStringList rows = rowsOf(*list);
     EXPECT_EQ(rows.first(), "Initialized 2");
     EXPECT_EQ(rows.filter(QStringLiteral("(folded)")).size(), 0) << "every section open";
-    EXPECT_EQ(rows.filter(QRegularExpression(QStringLiteral("^\\D+ \\d+$"))).size(), 18);
+    // The stage headers; the tasks' own rows ("Task 1") are there once their page has come.
+    EXPECT_EQ(rows.filter(QRegularExpression(QStringLiteral("^(?!Task )\\D+ \\d+$"))).size(), 18);
 }
 
 TEST_F(MobileTaskListTest, CompletedCancelledAndSelectedCardsLookTheirPart)
