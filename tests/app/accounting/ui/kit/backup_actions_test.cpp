@@ -4,7 +4,7 @@
 #include "accounting/src/ui/kit/ac_appearance.h"
 #include "accounting/src/ui/kit/ac_banner.h"
 #include "accounting/src/ui/kit/restore_dialog.h"
-#include "tests/app/accounting/ui/kit/books_data_fixture.h"
+#include "tests/app/accounting/ui/kit/settings_page_fixture.h"
 #include "tests/app/core/testing/platform_look_scope.h"
 #include "tests/support/snapshot.h"
 
@@ -33,7 +33,7 @@ const char *const kFullTables =
     R"("journal_entries":[{"id":"e1"},{"id":"e2"},{"id":"e3"}],"trade_documents":[{"id":"d1"},{"id":"d2"}],)"
     R"("payments":[{"id":"p1"}],"products":[]})";
 
-class BackupActionsTest : public BooksDataTest
+class BackupActionsTest : public SettingsPageTest
 {
 protected:
     BackupActions *open() { return place(new BackupActions(container.ref())); }

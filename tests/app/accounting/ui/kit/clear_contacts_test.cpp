@@ -5,7 +5,7 @@
 #include "accounting/src/ui/kit/ac_banner.h"
 #include "accounting/src/ui/kit/ac_choice_card.h"
 #include "accounting/src/ui/kit/clear_contacts_dialog.h"
-#include "tests/app/accounting/ui/kit/books_data_fixture.h"
+#include "tests/app/accounting/ui/kit/settings_page_fixture.h"
 #include "tests/app/accounting/ui/kit/kit_test_helpers.h"
 #include "tests/app/core/testing/platform_look_scope.h"
 #include "tests/support/snapshot.h"
@@ -34,7 +34,7 @@ QByteArray previewOf(int total, int free, int inBooks, int onProjects)
     return QByteArray::fromStdString(preview.dump());
 }
 
-class ClearContactsTest : public BooksDataTest
+class ClearContactsTest : public SettingsPageTest
 {
 protected:
     // Opens the dialog from the link once the preview answers `preview`.

@@ -6,7 +6,7 @@
 #include "accounting/src/ui/kit/erase_dialog.h"
 #include "accounting/src/ui/screens/setup/setup_screen.h"
 #include "accounting/src/ui/shell/accounting_module.h"
-#include "tests/app/accounting/ui/kit/books_data_fixture.h"
+#include "tests/app/accounting/ui/kit/settings_page_fixture.h"
 #include "tests/app/accounting/ui/kit/kit_test_helpers.h"
 #include "tests/app/core/testing/platform_look_scope.h"
 #include "tests/support/snapshot.h"
@@ -18,7 +18,7 @@ namespace {
 
 const QString kErasePath = QStringLiteral("/accounting/erase");
 
-class EraseBooksTest : public BooksDataTest
+class EraseBooksTest : public SettingsPageTest
 {
 protected:
     // Opens the dialog from the link once the settings name the company `companyName`.

@@ -1,8 +1,8 @@
 #pragma once
-// What the tests of the books' data actions share (export, restore, clearing contacts, erase):
-// books on loopback whose export is a small backup, the documents folder of a FakeHost where
-// safety copies land, a settings page in an accounting scope on the window's navigator, and the
-// ways a user reaches the dialogs that open over it.
+// What the tests of the book settings' parts share: books on loopback with settings and a small
+// export, a FakeHost whose documents folder takes the safety copies and whose file dialogs
+// answer what the test chose, a settings page in an accounting scope on the window's
+// navigator, and the ways a user reaches the parts and the dialogs that open over them.
 #include "accounting/src/providers/accounting_scope.h"
 #include "accounting/src/services/books.h"
 #include "accounting/src/ui/kit/ac_button.h"
@@ -36,13 +36,13 @@ inline const QByteArray kExportedTables =
 inline const QString kSafetyFolderName = QStringLiteral("Ozmira accounting backups");
 
 // The page the actions sit on, in the module's surface colour.
-class DataActionsCanvas final : public QWidget
+class SettingsPageCanvas final : public QWidget
 {
 protected:
     void paintEvent(QPaintEvent *) override { QPainter(this).fillRect(rect(), AcColors::surface()); }
 };
 
-class BooksDataTest : public testing::Test
+class SettingsPageTest : public testing::Test
 {
 protected:
     void SetUp() override
@@ -60,7 +60,7 @@ protected:
         navigator.show();
     }
 
-    ~BooksDataTest() override
+    ~SettingsPageTest() override
     {
         delete shownAcToast();
         oz::test::runUntilIdle();
@@ -153,7 +153,7 @@ protected:
     tk::ProviderContainer container{{sessionProvider.overrideWithValue(books.session())}};
     tk::NavigatorKey key;
     tk::Navigator navigator{key, [](const QString &, const std::any &) -> QWidget * { return nullptr; }};
-    QWidget *page = new DataActionsCanvas;
+    QWidget *page = new SettingsPageCanvas;
 };
 
 } // namespace oz::accounting::test
