@@ -35,7 +35,7 @@ struct ClearChoiceOption {
     QString body;
 };
 
-QString countText(qint64 count)
+QString clearCountText(qint64 count)
 {
     return QString::number(count);
 }
@@ -51,16 +51,16 @@ QStringList candidateNames(const std::vector<ClearCandidate> &candidates)
 QString clearSummaryLine(const ContactClearPreview &preview)
 {
     if (!preview.free.empty())
-        return countText(qint64(preview.free.size())) + QStringLiteral(" of ") + countText(preview.total) +
+        return clearCountText(qint64(preview.free.size())) + QStringLiteral(" of ") + clearCountText(preview.total) +
                QStringLiteral(" customers and suppliers have no history and will be deleted.");
-    return QStringLiteral("None of the ") + countText(preview.total) +
+    return QStringLiteral("None of the ") + clearCountText(preview.total) +
            QStringLiteral(" customers and suppliers can simply be deleted; all are in use.");
 }
 
 QString clearOutcomeText(const ContactClearResult &outcome)
 {
-    return countText(outcome.deleted) + QStringLiteral(" will be deleted · ") + countText(outcome.archived) +
-           QStringLiteral(" archived · ") + countText(outcome.kept) +
+    return clearCountText(outcome.deleted) + QStringLiteral(" will be deleted · ") + clearCountText(outcome.archived) +
+           QStringLiteral(" archived · ") + clearCountText(outcome.kept) +
            QStringLiteral(" kept. A backup of the books, customers and suppliers included, is saved on this computer first.");
 }
 
@@ -193,7 +193,7 @@ QWidget *ClearContactsDialog::content(const ContactClearPreview &preview)
         };
         column->addWidget(clearGroup(
             QStringLiteral("clearInBooks"), AcIcon::receipt,
-            countText(qint64(preview.inBooks.size())) + QStringLiteral(" have accounting history"),
+            clearCountText(qint64(preview.inBooks.size())) + QStringLiteral(" have accounting history"),
             namesLine(candidateNames(preview.inBooks)) +
                 QStringLiteral(". Their invoices, bills, payments or quotes need them, so they can't be deleted without erasing the books first."),
             clearChoiceCards<ContactsInBooks>(options, &m_choices.inBooks, [this](ContactsInBooks choice) { choose(choice); }, m_showChoices)));
@@ -206,7 +206,7 @@ QWidget *ClearContactsDialog::content(const ContactClearPreview &preview)
         };
         column->addWidget(clearGroup(
             QStringLiteral("clearOnProjects"), AcIcon::briefcase,
-            countText(qint64(preview.onProjects.size())) + QStringLiteral(" are clients on projects"),
+            clearCountText(qint64(preview.onProjects.size())) + QStringLiteral(" are clients on projects"),
             namesLine(candidateNames(preview.onProjects)) +
                 QStringLiteral(". They have no accounting history, but projects name them as their client."),
             clearChoiceCards<ContactsOnProjects>(options, &m_choices.onProjects, [this](ContactsOnProjects choice) { choose(choice); },
