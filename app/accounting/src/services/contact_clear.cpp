@@ -1,6 +1,7 @@
 #include "accounting/src/services/contact_clear.h"
 
 #include "accounting/src/data/reply_values.h"
+#include "accounting/src/services/after_safety_copy.h"
 #include "accounting/src/services/books.h"
 #include "core/wire/record_rules.h"
 
@@ -10,6 +11,14 @@ namespace {
 qint64 countOf(const std::vector<ClearCandidate> &candidates)
 {
     return qint64(candidates.size());
+}
+
+QCoro::Task<> clearContactsInto(std::shared_ptr<Books> books, ContactsInBooks inBooks, ContactsOnProjects onProjects,
+                                std::shared_ptr<ContactClearResult> result)
+{
+    auto clearing = books->directory().clearContacts(inBooks, onProjects);
+    const ContactClearResult cleared = co_await clearing;
+    *result = cleared;
 }
 
 std::vector<ClearCandidate> candidatesOf(const JsonReader &reader, std::string_view key)
@@ -58,13 +67,15 @@ ContactClearResult ContactClearPreview::expectedOutcome(ContactsInBooks inBooksC
     return {.deleted = deleted, .archived = archived, .kept = saturatingSubtract(total, deleted + archived)};
 }
 
-QCoro::Task<ContactClearResult> clearContactsAfterSafetyCopy(std::shared_ptr<Books> books, ContactsInBooks inBooks,
-                                                             ContactsOnProjects onProjects)
+QCoro::Task<ClearedContacts> clearContactsAfterSafetyCopy(std::shared_ptr<Books> books, ContactsInBooks inBooks,
+                                                        ContactsOnProjects onProjects)
 {
-    auto copying = books->safetyBackup(QStringLiteral("clear-contacts"));
-    co_await copying;
-    auto clearing = books->directory().clearContacts(inBooks, onProjects);
-    co_return co_await clearing;
+    auto result = std::make_shared<ContactClearResult>();
+    auto clearing = afterSafetyCopy(books, QStringLiteral("clear-contacts"), [books, inBooks, onProjects, result] {
+        return clearContactsInto(books, inBooks, onProjects, result);
+    });
+    const QString copy = co_await clearing;
+    co_return ClearedContacts{.result = *result, .safetyCopy = copy};
 }
 
 } // namespace oz::accounting

@@ -64,11 +64,17 @@ struct ContactClearPreview {
     friend bool operator==(const ContactClearPreview &, const ContactClearPreview &) = default;
 };
 
+// What a clear did, and where the books as they were before it are saved.
+struct ClearedContacts {
+    ContactClearResult result;
+    QString safetyCopy;
+};
+
 // Writes the safety copy "clear-contacts" of the books and only once it is written clears the
-// contacts; a failed copy sends no clear and reaches the caller.
-[[nodiscard]] QCoro::Task<ContactClearResult> clearContactsAfterSafetyCopy(std::shared_ptr<Books> books,
-                                                                         ContactsInBooks inBooks,
-                                                                         ContactsOnProjects onProjects);
+// contacts; a failed copy sends no clear and reaches the caller, and a failed clear keeps the
+// copy only when the contacts may have been cleared (afterSafetyCopy).
+[[nodiscard]] QCoro::Task<ClearedContacts> clearContactsAfterSafetyCopy(std::shared_ptr<Books> books, ContactsInBooks inBooks,
+                                                                      ContactsOnProjects onProjects);
 
 } // namespace oz::accounting
 

@@ -164,15 +164,17 @@ TEST(ContactClearPreviewTest, AServerTotalAtTheEndOfTheRangeKeepsNoNegativeWrap)
 
 TEST_F(DirectoryServiceTest, ClearingWritesTheSafetyCopyFirstAndSendsTheChoicesByName)
 {
-    const ContactClearResult result =
+    const ClearedContacts cleared =
         waitForTask(clearContactsAfterSafetyCopy(sharedBooks, ContactsInBooks::archive, ContactsOnProjects::unlink));
 
-    EXPECT_EQ(result, (ContactClearResult{.deleted = 3, .archived = 3, .kept = 4}));
+    EXPECT_EQ(cleared.result, (ContactClearResult{.deleted = 3, .archived = 3, .kept = 4}));
     EXPECT_EQ(paths(), (QStringList{"/accounting/rpc/transfer.export", "/accounting/rpc/audit.backup",
                                     "/accounting/clear-contacts"}));
     EXPECT_EQ(server.requests().back().body, R"({"inBooks":"archive","onProjects":"unlink","confirm":"DELETE"})");
     const QDir safety(QDir(host.documentsPath()).filePath("Ozmira accounting backups"));
-    EXPECT_EQ(safety.entryList({"books-before-clear-contacts-*.json"}, QDir::Files).size(), 1);
+    const QStringList copies = safety.entryList({"books-before-clear-contacts-*.json"}, QDir::Files);
+    ASSERT_EQ(copies.size(), 1);
+    EXPECT_EQ(cleared.safetyCopy, safety.filePath(copies.first()));
 }
 
 TEST_F(DirectoryServiceTest, AFailedSafetyCopySendsNoClear)

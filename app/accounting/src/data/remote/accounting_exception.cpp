@@ -2,8 +2,8 @@
 
 namespace oz::accounting {
 
-AccountingException::AccountingException(QString message)
-    : std::runtime_error(message.toStdString()), m_message(std::move(message))
+AccountingException::AccountingException(QString message, AccountingOutcome outcome)
+    : std::runtime_error(message.toStdString()), m_message(std::move(message)), m_outcome(outcome)
 {
 }
 

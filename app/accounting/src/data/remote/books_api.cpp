@@ -87,7 +87,8 @@ void BooksApi::rethrowForCaller(const std::exception_ptr &error, const QString &
         std::rethrow_exception(error);
     } catch (const DecodeError &decodeError) {
         qWarning().noquote() << QStringLiteral("[BooksApi] %1: %2").arg(path, QString::fromUtf8(decodeError.what()));
-        throw AccountingException(kUnreadableReply);
+        // Decoders run on accepted replies only: the server did what was asked.
+        throw AccountingException(kUnreadableReply, AccountingOutcome::unknown);
     }
 }
 
@@ -112,10 +113,11 @@ QCoro::Task<HttpResponse> BooksApi::send(QString path, tk::Json body, std::chron
         std::optional<HttpResponse> answered = co_await guardedSend;
         response = std::move(answered);
     } catch (const NetworkError &) {
-        throw AccountingException(kUnreachable);
+        // The request may have reached the server before the connection went.
+        throw AccountingException(kUnreachable, AccountingOutcome::unknown);
     }
     if (!response)
-        throw AccountingException(kTooLong);
+        throw AccountingException(kTooLong, AccountingOutcome::unknown);
     co_return std::move(*response);
 }
 

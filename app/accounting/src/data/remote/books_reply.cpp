@@ -69,8 +69,11 @@ ChangeSet touchedTables(const tk::JsonNode &body)
 BooksReply BooksReply::read(int status, const QByteArray &body, bool wholeBody)
 {
     std::shared_ptr<const tk::JsonDocument> document = parsedBody(body);
-    if (status != 200 || !document || !document->root().isObject())
-        throw AccountingException(serverMessage(document.get()).value_or(statusFailure(status)));
+    if (status != 200 || !document || !document->root().isObject()) {
+        // A 200 that cannot be read was still accepted; any other status is a refusal.
+        throw AccountingException(serverMessage(document.get()).value_or(statusFailure(status)),
+                                  status == 200 ? AccountingOutcome::unknown : AccountingOutcome::unchanged);
+    }
     const tk::JsonNode root = document->root();
     ChangeSet touched = touchedTables(root);
     std::optional<tk::JsonNode> result = wholeBody ? root : root.find("result");

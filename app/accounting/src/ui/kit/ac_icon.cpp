@@ -48,11 +48,30 @@ constexpr const char *kAspectRatioDrawing = R"(<rect x="3.5" y="5.5" width="17" 
 constexpr const char *kMoreVerticalDrawing = R"(<circle cx="12" cy="5.5" r="1.2"/><circle cx="12" cy="12" r="1.2"/>)"
                                              R"(<circle cx="12" cy="18.5" r="1.2"/>)";
 
+constexpr const char *kBriefcaseDrawing = R"(<rect x="3.5" y="7.5" width="17" height="12" rx="2.5"/><path d="M9 7.5V5.5a1.5 1.5 0 0 1 1.5-1.5h3A1.5 1.5 0 0 1 15 5.5v2"/>)"
+                                          R"(<path d="M3.5 12.5h17"/>)";
+constexpr const char *kDeleteForeverDrawing = R"(<path d="M4.5 6.5h15"/><path d="M9.5 6.5V4.5h5v2"/>)"
+                                              R"(<path d="M6.5 6.5l1 13h9l1-13"/><path d="M10 11l4 4"/><path d="M14 11l-4 4"/>)";
+constexpr const char *kRestoreDrawing = R"(<path d="M4.5 12a7.5 7.5 0 1 0 2.2-5.3"/><path d="M4.5 4.5v4h4"/><path d="M12 8v4.5l3 2"/>)";
+constexpr const char *kSaveDrawing = R"(<path d="M5.5 4h10.5l3.5 3.5v11a1.5 1.5 0 0 1-1.5 1.5h-12A1.5 1.5 0 0 1 4 18.5v-13A1.5 1.5 0 0 1 5.5 4z"/>)"
+                                     R"(<path d="M8 4v4.5h7V4"/><rect x="7.5" y="13" width="9" height="7"/>)";
+constexpr const char *kSweepDrawing = R"(<path d="M14 3.5l-3.5 8"/><path d="M7.5 11.5h7l1.5 8.5H5.5z"/><path d="M9 20l.5-4"/><path d="M12.5 20l-.5-4"/>)";
+
 } // namespace
 
 void paintAcIcon(QPainter &painter, AcIcon icon, const QRectF &bounds, const QColor &color)
 {
     switch (icon) {
+    case AcIcon::briefcase:
+        return paintLineDrawing(painter, kBriefcaseDrawing, bounds, color);
+    case AcIcon::deleteForever:
+        return paintLineDrawing(painter, kDeleteForeverDrawing, bounds, color);
+    case AcIcon::restore:
+        return paintLineDrawing(painter, kRestoreDrawing, bounds, color);
+    case AcIcon::save:
+        return paintLineDrawing(painter, kSaveDrawing, bounds, color);
+    case AcIcon::sweep:
+        return paintLineDrawing(painter, kSweepDrawing, bounds, color);
     case AcIcon::arrowLeft:
         return paintAppIcon(painter, AppIcon::ArrowBack, bounds, color);
     case AcIcon::arrowRight:

@@ -65,11 +65,13 @@ private:
     bool m_done = false;
 };
 
-// A call's outcome as the caller sees it: the result, or the text it failed with.
+// A call's outcome as the caller sees it: the result, or the text it failed with and whether
+// the books may have changed all the same.
 struct CallOutcome {
     bool finished = false;
     std::optional<tk::Json> result;
     QString failure;
+    std::optional<AccountingOutcome> books;
 };
 
 inline QCoro::Task<> runToOutcome(QCoro::Task<tk::Json> call, std::shared_ptr<CallOutcome> outcome)
@@ -79,6 +81,7 @@ inline QCoro::Task<> runToOutcome(QCoro::Task<tk::Json> call, std::shared_ptr<Ca
         outcome->result = std::move(result);
     } catch (const AccountingException &error) {
         outcome->failure = error.message();
+        outcome->books = error.outcome();
     } catch (const std::exception &error) {
         outcome->failure = QStringLiteral("not an AccountingException: ") + QString::fromUtf8(error.what());
     }

@@ -147,6 +147,8 @@ struct FailureCase {
     const char *name;
     ScriptedReply reply;
     QString expected;
+    // A refusal left the books alone; an accepted reply that cannot be read may have changed them.
+    AccountingOutcome books = AccountingOutcome::unchanged;
 };
 
 class BooksApiFailures : public BooksApiTest, public testing::WithParamInterface<FailureCase>
@@ -156,7 +158,9 @@ class BooksApiFailures : public BooksApiTest, public testing::WithParamInterface
 TEST_P(BooksApiFailures, FailWithTheServersMessageOrTheStatus)
 {
     server.enqueue(GetParam().reply);
-    EXPECT_EQ(test::finished(api.call("contacts.save")).failure, GetParam().expected);
+    const test::CallOutcome outcome = test::finished(api.call("contacts.save"));
+    EXPECT_EQ(outcome.failure, GetParam().expected);
+    EXPECT_EQ(outcome.books, GetParam().books);
 }
 
 ScriptedReply textReply(int status, QByteArray body)
@@ -170,8 +174,10 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"created_is_not_success", ScriptedReply::json(201, R"({"message":"Nope","result":1})"), "Nope"},
         FailureCase{"bad_request_message", ScriptedReply::json(400, R"({"message":"The date is closed."})"),
                     "The date is closed."},
-        FailureCase{"list_body", ScriptedReply::json(200, R"([{"result":1}])"), "The server couldn't complete this (error 200)."},
-        FailureCase{"text_body", textReply(200, "all good"), "The server couldn't complete this (error 200)."},
+        FailureCase{"list_body", ScriptedReply::json(200, R"([{"result":1}])"), "The server couldn't complete this (error 200).",
+                    AccountingOutcome::unknown},
+        FailureCase{"text_body", textReply(200, "all good"), "The server couldn't complete this (error 200).",
+                    AccountingOutcome::unknown},
         FailureCase{"empty_message", ScriptedReply::json(500, R"({"message":""})"), "The server couldn't complete this (error 500)."},
         FailureCase{"message_not_text", ScriptedReply::json(422, R"({"message":7})"), "The server couldn't complete this (error 422)."},
         FailureCase{"empty_body", textReply(502, ""), "The server couldn't complete this (error 502)."},
@@ -187,13 +193,17 @@ TEST_F(BooksApiTest, RefusedConnectionCannotReachTheServer)
     closed.close();
     BooksApi unreachable(url, QStringLiteral("t"));
 
-    EXPECT_EQ(test::finished(unreachable.call("settings.get")).failure, kUnreachable);
+    const test::CallOutcome outcome = test::finished(unreachable.call("settings.get"));
+    EXPECT_EQ(outcome.failure, kUnreachable);
+    EXPECT_EQ(outcome.books, AccountingOutcome::unknown) << "the transport cannot tell a refused connection from a lost one";
 }
 
 TEST_F(BooksApiTest, DroppedConnectionCannotReachTheServer)
 {
     server.setFallback([](const RecordedRequest &) { return ScriptedReply::dropped(); });
-    EXPECT_EQ(test::finished(api.call("settings.get")).failure, kUnreachable);
+    const test::CallOutcome outcome = test::finished(api.call("settings.get"));
+    EXPECT_EQ(outcome.failure, kUnreachable);
+    EXPECT_EQ(outcome.books, AccountingOutcome::unknown);
 }
 
 struct TimeLimitCase {
@@ -221,6 +231,7 @@ TEST_P(BooksApiTimeLimits, SilentServerTakesTooLongExactlyAtTheLimit)
     clock.advance(std::chrono::seconds(1));
     ASSERT_TRUE(QTest::qWaitFor([&] { return outcome->finished; }, 5000));
     EXPECT_EQ(outcome->failure, kTooLong);
+    EXPECT_EQ(outcome->books, AccountingOutcome::unknown) << "the server may have carried it out";
 }
 
 TEST_P(BooksApiTimeLimits, ACallPastItsLimitGivesItsConnectionBack)
@@ -309,6 +320,7 @@ TEST_P(BooksApiTimeLimits, AConnectionThatNeverCompletesTakesTooLongAfterTwentyS
     clock.advance(std::chrono::seconds(1));
     ASSERT_TRUE(QTest::qWaitFor([&] { return outcome->finished; }, 5000));
     EXPECT_EQ(outcome->failure, kTooLong);
+    EXPECT_EQ(outcome->books, AccountingOutcome::unknown) << "the server may have carried it out";
 }
 
 // The order in which a listener of the changes and the caller, each a turn of the event loop

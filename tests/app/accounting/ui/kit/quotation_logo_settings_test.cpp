@@ -11,7 +11,7 @@
 #include "accounting/src/ui/kit/logo_size_slider.h"
 #include "accounting/src/ui/kit/logo_upload.h"
 #include "accounting/src/ui/kit/quotation_logo_settings.h"
-#include "tests/app/accounting/ui/books_peer.h"
+#include "tests/app/accounting/ui/kit/settings_page_fixture.h"
 #include "tests/app/core/testing/platform_look_scope.h"
 #include "tests/support/fake_host.h"
 #include "tests/support/snapshot.h"
@@ -59,56 +59,26 @@ QByteArray storedLogo(const QByteArray &png, double width, double height)
         .toJson(QJsonDocument::Compact);
 }
 
-class SettingsCanvas final : public QWidget
-{
-protected:
-    void paintEvent(QPaintEvent *) override { QPainter(this).fillRect(rect(), AcColors::surface()); }
-};
-
-class QuotationLogoSettingsTest : public testing::Test
+class QuotationLogoSettingsTest : public test::SettingsPageTest
 {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(books.started()) << books.error().toStdString();
-        books.answer(QStringLiteral("settings.load"), test::settingsResult(true, QStringLiteral("Acme Signs")));
+        SettingsPageTest::SetUp();
         books.answer(QStringLiteral("settings.saveLogo"), "null");
         books.answer(QStringLiteral("settings.resizeLogo"), "null");
         books.answer(QStringLiteral("settings.removeLogo"), "null");
-        setAcScope(page, container.ref());
-        auto *column = new QVBoxLayout(page);
-        column->setContentsMargins(32, 32, 32, 32);
-        column->addStretch();
-        navigator.push(page, QStringLiteral("/accounting"));
-        navigator.resize(1280, 720);
-    }
-
-    ~QuotationLogoSettingsTest() override
-    {
-        if (AcToast *toast = shownAcToast())
-            delete toast;
-        oz::test::runUntilIdle();
     }
 
     QuotationLogoSettings *open(const QByteArray &logo)
     {
         books.answer(QStringLiteral("settings.logo"), logo);
-        auto *view = new QuotationLogoSettings(container.ref());
-        static_cast<QVBoxLayout *>(page->layout())->insertWidget(0, view);
-        navigator.show();
+        auto *view = place(new QuotationLogoSettings(container.ref()));
         EXPECT_TRUE(QTest::qWaitFor([view] { return view->async()->shown() == AcAsync::Shown::content; }, 5000));
         return view;
     }
 
-    QString chooseFile(const QString &name, const QByteArray &bytes)
-    {
-        const QString path = QDir(host.temporaryPath()).filePath(name);
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-        host.setOpenPaths({path});
-        return path;
-    }
+    QString chooseFile(const QString &name, const QByteArray &bytes) { return chosenFile(name, bytes); }
 
     [[nodiscard]] QJsonObject lastParameters(const QString &operation) const
     {
@@ -119,31 +89,12 @@ protected:
         return QJsonDocument::fromJson(body).object();
     }
 
-    [[nodiscard]] static QString toastText()
-    {
-        const AcToast *toast = shownAcToast();
-        return toast ? toast->message() : QString();
-    }
-
-    template<class T>
-    [[nodiscard]] static T *part(QuotationLogoSettings *view, const char *name)
-    {
-        return view->findChild<T *>(QLatin1String(name));
-    }
-
     static void press(QuotationLogoSettings *view, const char *name)
     {
         auto *button = part<AcButton>(view, name);
         ASSERT_TRUE(button && button->isEnabled()) << name;
         QTest::mouseClick(button, Qt::LeftButton);
     }
-
-    oz::test::FakeHost host;
-    test::BooksPeer books;
-    tk::ProviderContainer container{{sessionProvider.overrideWithValue(books.session())}};
-    tk::NavigatorKey key;
-    tk::Navigator navigator{key, [](const QString &, const std::any &) -> QWidget * { return nullptr; }};
-    QWidget *page = new SettingsCanvas;
 };
 
 TEST_F(QuotationLogoSettingsTest, WithoutALogoOnlyTheUploadShowsAndAFirstWideLogoGoesUpAsAThousandPixelPng)

@@ -3,58 +3,14 @@
 #include "accounting/src/ui/kit/ac_badge.h"
 #include "accounting/src/ui/kit/ac_clamped_label.h"
 #include "accounting/src/ui/kit/ac_colors.h"
-#include "accounting/src/ui/kit/ac_icon.h"
 #include "accounting/src/ui/kit/ac_text.h"
+#include "accounting/src/ui/kit/ac_tick_box.h"
 
 #include <QHBoxLayout>
 #include <QMouseEvent>
-#include <QPainter>
-#include <QPainterPath>
 
 namespace oz::accounting {
 namespace {
-
-constexpr int kTaskBoxSize = 16;
-
-// The tick box: filled blue with a check when ticked, an outline otherwise, faded when disabled.
-class QuoteTaskBox final : public QWidget
-{
-public:
-    QuoteTaskBox(bool ticked, bool enabled) : m_ticked(ticked)
-    {
-        setFixedSize(kTaskBoxSize, kTaskBoxSize);
-        setEnabled(enabled);
-    }
-
-    void setTicked(bool ticked)
-    {
-        m_ticked = ticked;
-        update();
-    }
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        if (!isEnabled())
-            painter.setOpacity(0.45);
-        const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-        QPainterPath outline;
-        outline.addRoundedRect(box, 3.5, 3.5);
-        if (m_ticked) {
-            painter.fillPath(outline, AcColors::blue());
-            paintAcIcon(painter, AcIcon::check, box.adjusted(2, 2, -2, -2), Qt::white);
-        } else {
-            painter.fillPath(outline, AcColors::surface());
-            painter.setPen(QPen(AcColors::lineStrong(), 1));
-            painter.drawPath(outline);
-        }
-    }
-
-private:
-    bool m_ticked;
-};
 
 AcTextStyle taskNameStyle(bool ready)
 {
@@ -65,8 +21,9 @@ AcTextStyle taskNameStyle(bool ready)
 
 QuoteTaskRow::QuoteTaskRow(const UncoveredTask &task, bool selected, std::function<void()> toggled, QWidget *parent)
     : QWidget(parent), m_taskId(task.taskId), m_ready(task.ready), m_ticked(task.ready && selected), m_toggled(std::move(toggled)),
-      m_box(new QuoteTaskBox(m_ticked, bool(m_toggled)))
+      m_box(new AcTickBox(m_ticked))
 {
+    m_box->setEnabled(bool(m_toggled));
     setObjectName(QStringLiteral("quoteTaskRow"));
     if (m_toggled)
         setCursor(Qt::PointingHandCursor);
@@ -88,7 +45,7 @@ QuoteTaskRow::QuoteTaskRow(const UncoveredTask &task, bool selected, std::functi
 void QuoteTaskRow::setTicked(bool ticked)
 {
     m_ticked = m_ready && ticked;
-    static_cast<QuoteTaskBox *>(m_box)->setTicked(m_ticked);
+    m_box->setTicked(m_ticked);
 }
 
 void QuoteTaskRow::mouseReleaseEvent(QMouseEvent *event)

@@ -10,6 +10,8 @@
 
 namespace oz::accounting {
 
+class AcTickBox;
+
 class QuoteTaskRow final : public QWidget
 {
     Q_OBJECT
@@ -31,7 +33,7 @@ private:
     bool m_ready;
     bool m_ticked;
     std::function<void()> m_toggled;
-    QWidget *m_box;
+    AcTickBox *m_box;
 };
 
 } // namespace oz::accounting

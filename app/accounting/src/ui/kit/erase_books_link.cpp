@@ -1,0 +1,57 @@
+#include "accounting/src/ui/kit/erase_books_link.h"
+
+#include "accounting/src/providers/accounting_scope.h"
+#include "accounting/src/providers/settings_providers.h"
+#include "accounting/src/services/after_safety_copy.h"
+#include "accounting/src/services/books.h"
+#include "accounting/src/ui/kit/ac_toast.h"
+#include "accounting/src/ui/kit/erase_dialog.h"
+#include "accounting/src/ui/kit/run_guarded.h"
+
+#include <toolkit/async/guarded.h>
+
+namespace oz::accounting {
+namespace {
+
+constexpr int kEraseLinkGapBelow = 8;
+
+QCoro::Task<> eraseBooksWith(std::shared_ptr<Books> books, QString typed)
+{
+    auto erasing = books->eraseAll(std::move(typed));
+    co_await erasing;
+}
+
+QCoro::Task<> eraseAfterSafetyCopy(std::shared_ptr<Books> books, QString typed, std::shared_ptr<QString> copy)
+{
+    auto erasing = afterSafetyCopy(books, QStringLiteral("erase"), [books, typed] { return eraseBooksWith(books, typed); });
+    const QString path = co_await erasing;
+    *copy = path;
+}
+
+} // namespace
+
+EraseBooksLink::EraseBooksLink(tk::Ref ref, QWidget *parent)
+    : AcActionLink(QStringLiteral("Erase all accounting data…"), [this] { return erase(); }, kEraseLinkGapBelow, parent),
+      m_ref(std::move(ref))
+{
+    setObjectName(QStringLiteral("eraseBooksLink"));
+}
+
+QCoro::Task<> EraseBooksLink::erase()
+{
+    const tk::AsyncValue<BookSettings> settings = m_ref.read(settingsProvider);
+    QString companyName = settings.value() ? settings.value()->companyName.trimmed() : QString();
+    auto asking = showEraseDialog(this, std::move(companyName));
+    const std::optional<QString> typed = co_await tk::guarded(this, std::move(asking));
+    if (!typed)
+        co_return;
+    setBusy(true);
+    auto copy = std::make_shared<QString>();
+    auto erasing = runGuarded(this, eraseAfterSafetyCopy(m_ref.read(booksProvider), *typed, copy));
+    const bool erased = co_await tk::guarded(this, std::move(erasing));
+    setBusy(false);
+    if (erased)
+        showAcToast(this, QStringLiteral("All accounting data erased. A copy of the books as they were is saved at ") + *copy);
+}
+
+} // namespace oz::accounting

@@ -1,0 +1,47 @@
+#pragma once
+// The last question before the books are replaced with a backup: what the backup holds (the
+// company, when it was taken, how many entries, documents, payments and products), a note when
+// it comes from another organization, what a restore replaces and keeps, and "RESTORE" typed
+// in any case. It answers true only for "Restore books".
+//
+//   const bool sure = co_await tk::guarded(this, showRestoreDialog(this, backup, QFileInfo(path).fileName()));
+#include "accounting/src/services/books_backup.h"
+
+#include <toolkit/async/future.h>
+
+#include <QObject>
+#include <QString>
+
+class QWidget;
+
+namespace oz::accounting {
+
+class AcButton;
+class AcDialog;
+class AcTextField;
+
+// "Unknown" without a valid "exportedAt"; else the local day in the books' day format, " at "
+// and the time on a 24-hour clock: 14/12/2026 at 09:05.
+[[nodiscard]] QString backupTakenText(const BooksBackup &backup);
+
+class RestoreDialog final : public QObject
+{
+    Q_OBJECT
+public:
+    RestoreDialog(const BooksBackup &backup, const QString &fileName);
+
+    [[nodiscard]] AcDialog *dialog() const { return m_dialog; }
+    [[nodiscard]] AcTextField *confirmField() const { return m_confirm; }
+    [[nodiscard]] AcButton *restoreButton() const { return m_restore; }
+
+private:
+    void refresh();
+
+    AcTextField *m_confirm;
+    AcButton *m_restore;
+    AcDialog *m_dialog;
+};
+
+[[nodiscard]] tk::Future<bool> showRestoreDialog(const QWidget *context, const BooksBackup &backup, const QString &fileName);
+
+} // namespace oz::accounting

@@ -1,0 +1,128 @@
+#include "accounting/src/services/after_safety_copy.h"
+
+#include "tests/app/accounting/services/books_service_fixture.h"
+#include "tests/support/fake_host.h"
+
+#include <toolkit/async/fake_clock.h>
+
+#include <QDir>
+#include <QTest>
+
+namespace oz::accounting::test {
+namespace {
+
+const QString kUnreachableText = QStringLiteral("Can't reach the server. Check your internet connection and try again.");
+const QString kTooLongText = QStringLiteral("The server took too long to answer. Check your connection and try again.");
+
+// How a run ended: the copy's path, or the message it failed with.
+struct RunOutcome {
+    bool finished = false;
+    QString copy;
+    QString failure;
+};
+
+QCoro::Task<> runToEnd(QCoro::Task<QString> run, std::shared_ptr<RunOutcome> outcome)
+{
+    try {
+        const QString copy = co_await run;
+        outcome->copy = copy;
+    } catch (const AccountingException &error) {
+        outcome->failure = error.message();
+    }
+    outcome->finished = true;
+}
+
+class AfterSafetyCopyTest : public BooksServiceTest
+{
+protected:
+    AfterSafetyCopyTest()
+    {
+        answer("transfer.export", R"({"contacts":[]})");
+        answer("audit.backup", "null");
+    }
+
+    // A restore of the organization's own empty books, after the safety copy.
+    std::shared_ptr<RunOutcome> startRestore()
+    {
+        auto outcome = std::make_shared<RunOutcome>();
+        const std::shared_ptr<Books> target = sharedBooks;
+        runToEnd(afterSafetyCopy(target, QStringLiteral("restore"),
+                                 [target] { return target->restoreFrom(BooksBackup(tk::Json::object(), false)); }),
+                 outcome);
+        return outcome;
+    }
+
+    [[nodiscard]] QStringList copies() const
+    {
+        const QDir folder(QDir(host.documentsPath()).filePath(QString::fromUtf8(Books::kSafetyFolder)));
+        QStringList paths;
+        for (const QString &name : folder.entryList({QStringLiteral("books-before-restore-*.json")}, QDir::Files))
+            paths.append(folder.filePath(name));
+        return paths;
+    }
+
+    oz::test::FakeHost host;
+    std::shared_ptr<Books> sharedBooks = std::make_shared<Books>(std::make_shared<BooksApi>(session.baseUrl, session.token), session);
+};
+
+TEST_F(AfterSafetyCopyTest, OnlyARefusalRemovesTheCopyAndAnUnknownOutcomeNamesIt)
+{
+    struct Case {
+        const char *name;
+        ScriptedReply reply;
+        QString failure; // empty: success
+        bool kept;
+    };
+    const Case cases[] = {
+        {"success", ScriptedReply::json(200, R"({"result":null})"), {}, true},
+        {"refused", ScriptedReply::json(500, R"({"message":"Restore failed."})"), "Restore failed.", false},
+        {"accepted_but_unreadable", ScriptedReply::json(200, "[]"), "The server couldn't complete this (error 200).", true},
+        {"connection_lost", ScriptedReply::dropped(), kUnreachableText, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const QString &path : copies())
+            QFile::remove(path);
+        server.route("POST", "/accounting/restore", c.reply);
+        const auto outcome = startRestore();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return outcome->finished; }, 10000));
+        const QStringList left = copies();
+        ASSERT_EQ(left.size(), c.kept ? 1 : 0);
+        if (c.failure.isEmpty())
+            EXPECT_EQ(outcome->copy, left[0]);
+        else if (c.kept)
+            EXPECT_EQ(outcome->failure, c.failure + kSafetyCopyKeptAt + left[0]);
+        else
+            EXPECT_EQ(outcome->failure, c.failure);
+    }
+}
+
+TEST_F(AfterSafetyCopyTest, ARestoreThatTakesTooLongKeepsTheCopy)
+{
+    tk::FakeClock clock(QDateTime(QDate(2026, 12, 14), QTime(10, 0)));
+    server.route("POST", "/accounting/restore", ScriptedReply::silent());
+    const auto outcome = startRestore();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return server.requests().size() == 3; }, 10000));
+    ASSERT_TRUE(oz::test::runUntilIdle());
+    clock.advance(BooksApi::kRestoreLimit);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return outcome->finished; }, 10000));
+    const QStringList left = copies();
+    ASSERT_EQ(left.size(), 1);
+    EXPECT_EQ(outcome->failure, kTooLongText + kSafetyCopyKeptAt + left[0]);
+}
+
+TEST_F(AfterSafetyCopyTest, AFailedCopyMakesNoCall)
+{
+    answerBody("transfer.export", R"({"message":"Export failed."})", 500);
+    bool called = false;
+    const std::shared_ptr<Books> target = sharedBooks;
+    EXPECT_EQ(outcomeOf(afterSafetyCopy(target, QStringLiteral("erase"), [&called, target] {
+                  called = true;
+                  return target->restoreFrom(BooksBackup(tk::Json::object(), false));
+              })),
+              "Export failed.");
+    EXPECT_FALSE(called);
+}
+
+} // namespace
+} // namespace oz::accounting::test
