@@ -17,6 +17,7 @@
 #include "accounting/src/ui/screens/inventory/product_detail_screen.h"
 #include "accounting/src/ui/screens/journals_screen/journal_entry_dialog.h"
 #include "accounting/src/ui/screens/journals_screen/manual_journal_screen.h"
+#include "accounting/src/ui/screens/pricing/pricing_screen.h"
 #include "accounting/src/ui/screens/purchase_orders/purchase_order_view_screen.h"
 #include "accounting/src/ui/screens/quotes/quote_actions.h"
 #include "accounting/src/ui/screens/quotes/quotes_screen.h"
@@ -79,6 +80,8 @@ QWidget *sectionRootPage(tk::Ref ref, AcSection section)
         return new BankingScreen(std::move(ref));
     case AcSection::reports:
         return new ReportsScreen(std::move(ref));
+    case AcSection::pricing:
+        return new PricingScreen(std::move(ref));
     default:
         // Still to be built: the rest by the purchasing and ledger screens.
         return placeholder(sectionLabel(section));

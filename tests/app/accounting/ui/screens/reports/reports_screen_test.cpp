@@ -1,5 +1,6 @@
 #include "accounting/src/domain/day_text.h"
 #include "accounting/src/providers/ac_section.h"
+#include "accounting/src/providers/settings_providers.h"
 #include "accounting/src/providers/shell_providers.h"
 #include "accounting/src/ui/kit/ac_async.h"
 #include "accounting/src/ui/kit/ac_dropdown.h"
