@@ -103,11 +103,16 @@ PriceChecker::PriceChecker(tk::Ref ref, QWidget *parent)
     column->addWidget(m_failure);
     auto *panel = new AcPanel({.title = QStringLiteral("Price simulation"),
                                .subtitle = QStringLiteral("Shows which pricing rule applies for a customer, item and quantity"),
-                               .child = form});
+                               .child = form,
+                               .expand = true});
     panel->setMaximumWidth(kWidth);
+    // At the top left of the tab, as tall as what it shows.
+    auto *row = new QHBoxLayout;
+    row->addWidget(panel, 1);
+    row->addStretch(0);
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
-    outer->addWidget(panel, 0, Qt::AlignTop | Qt::AlignLeft);
+    outer->addLayout(row);
     outer->addStretch(1);
 
     m_ref.watch(moneyProvider, this, [this](const Money &money) {

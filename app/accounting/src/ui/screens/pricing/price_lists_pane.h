@@ -14,13 +14,13 @@
 #include <toolkit/state/ref.h>
 
 #include <QHash>
-#include <QPointer>
 #include <QWidget>
 
 #include <functional>
 #include <optional>
 #include <vector>
 
+class QBoxLayout;
 class QVBoxLayout;
 
 namespace oz::accounting {
@@ -58,20 +58,26 @@ public:
 private:
     void arrange();
     [[nodiscard]] QWidget *choices(bool phone);
-    [[nodiscard]] QWidget *shownColumn(const PriceList &list);
+    [[nodiscard]] AcPanel *shownPanel(const PriceList &list);
+    void placeItems(const PriceList &list);
 
     tk::Ref m_ref;
     std::function<void(const QString &)> m_onSelect;
     PriceListsView m_view;
+    bool m_rendered = false;
     std::optional<PriceList> m_shown;
     QString m_assigned;
-    QVBoxLayout *m_slot;
-    QWidget *m_body = nullptr;
+    QWidget *m_empty;
+    QWidget *m_content;
+    QBoxLayout *m_row;
+    QVBoxLayout *m_column;
+    QWidget *m_choices = nullptr;
     AcPanel *m_listsPanel = nullptr;
     AcChoiceList *m_entries = nullptr;
     AcPanel *m_shownPanel = nullptr;
     // Kept while the same list shows, so its sort and scroll stay.
-    QPointer<ListItemsTable> m_items;
+    ListItemsTable *m_items = nullptr;
+    QWidget *m_itemsBox = nullptr;
     std::optional<PriceList> m_itemsList;
 };
 

@@ -23,9 +23,9 @@ namespace {
 // list's panel and room for its prices.
 constexpr int kPricingPhoneHeight = 720;
 
-void discardPricingTab(QWidget *widget)
+void discardPricingView(QWidget *widget)
 {
-    // The pressed control may be inside: the old tab goes on the next turn.
+    // The pressed control may be inside: the old view goes on the next turn.
     widget->hide();
     widget->setParent(nullptr);
     widget->deleteLater();
@@ -42,14 +42,6 @@ PricingScreen::PricingScreen(tk::Ref ref, QWidget *parent)
     : QWidget(parent), m_ref(std::move(ref)), m_lookups(m_ref, this, [this] { render(); })
 {
     setObjectName(QStringLiteral("pricingScreen"));
-    m_newList = new AcButton(QStringLiteral("New price list"), AcButtonKind::primary, [this] { tk::launch(this, newList()); });
-    m_newList->setIconKind(AcIcon::plus);
-    m_newList->setObjectName(QStringLiteral("newPriceList"));
-    auto *header = new AcPageHeader(
-        {.title = QStringLiteral("Price management"),
-         .subtitle = QStringLiteral("Price lists, quantity breaks and customer agreements. Precedence: customer special price → "
-                                    "price-list quantity break → list adjustment → standard price."),
-         .actions = {m_newList}});
     m_tabs = new AcPivotTabs<PricingTab>({{PricingTab::lists, QStringLiteral("Price lists")},
                                           {PricingTab::special, QStringLiteral("Customer special prices")},
                                           {PricingTab::checker, QStringLiteral("Price simulation")}},
@@ -58,9 +50,10 @@ PricingScreen::PricingScreen(tk::Ref ref, QWidget *parent)
 
     auto *page = new QWidget;
     auto *column = new QVBoxLayout(page);
+    m_column = column;
     column->setSpacing(14);
     new AcPhoneWatch(this, [this, column](bool) { column->setContentsMargins(acPagePaddingOf(this)); });
-    column->addWidget(header);
+    // The header goes above the tabs as the tab asks.
     column->addWidget(m_tabs);
     auto *body = new QWidget;
     m_body = new QVBoxLayout(body);
@@ -104,7 +97,7 @@ QCoro::Task<> PricingScreen::newList()
 
 void PricingScreen::render()
 {
-    m_newList->setVisible(m_tab == PricingTab::lists);
+    placeHeader();
     m_tabs->setSelected(m_tab);
     placeTab();
     if (m_lists)
@@ -116,13 +109,39 @@ void PricingScreen::render()
         m_special->render({.contacts = m_lookups.contacts(), .products = m_lookups.productMap(), .selectedId = m_selectedCustomerId});
 }
 
+// Only the lists tab has an action; the others have none, and no room kept for one.
+void PricingScreen::placeHeader()
+{
+    if (m_header && m_headerTab == m_tab)
+        return;
+    m_newList = nullptr;
+    std::vector<QWidget *> actions;
+    if (m_tab == PricingTab::lists) {
+        m_newList = new AcButton(QStringLiteral("New price list"), AcButtonKind::primary, [this] { tk::launch(this, newList()); });
+        m_newList->setIconKind(AcIcon::plus);
+        m_newList->setObjectName(QStringLiteral("newPriceList"));
+        actions.push_back(m_newList);
+    }
+    auto *header = new AcPageHeader(
+        {.title = QStringLiteral("Price management"),
+         .subtitle = QStringLiteral("Price lists, quantity breaks and customer agreements. Precedence: customer special price → "
+                                    "price-list quantity break → list adjustment → standard price."),
+         .actions = std::move(actions)});
+    header->setObjectName(QStringLiteral("pricingHeader"));
+    if (m_header)
+        discardPricingView(m_header);
+    m_column->insertWidget(0, header);
+    m_header = header;
+    m_headerTab = m_tab;
+}
+
 void PricingScreen::placeTab()
 {
     if (m_placedTab == m_tab)
         return;
     for (QWidget *shown : std::initializer_list<QWidget *>{m_lists, m_special, m_checker})
         if (shown)
-            discardPricingTab(shown);
+            discardPricingView(shown);
     m_lists = nullptr;
     m_special = nullptr;
     m_checker = nullptr;

@@ -39,6 +39,7 @@ public:
     [[nodiscard]] const std::optional<QString> &selectedListId() const { return m_selectedListId; }
     [[nodiscard]] const std::optional<QString> &selectedCustomerId() const { return m_selectedCustomerId; }
 
+    // Null unless the lists tab is shown.
     [[nodiscard]] AcButton *newListButton() const { return m_newList; }
     [[nodiscard]] AcPivotTabs<PricingTab> *tabs() const { return m_tabs; }
     // The current tab's view; the others are null.
@@ -49,6 +50,7 @@ public:
 private:
     QCoro::Task<> newList();
     void render();
+    void placeHeader();
     void placeTab();
 
     tk::Ref m_ref;
@@ -57,7 +59,10 @@ private:
     std::optional<PricingTab> m_placedTab;
     std::optional<QString> m_selectedListId;
     std::optional<QString> m_selectedCustomerId;
-    AcButton *m_newList;
+    QVBoxLayout *m_column;
+    QWidget *m_header = nullptr;
+    std::optional<PricingTab> m_headerTab;
+    AcButton *m_newList = nullptr;
     AcPivotTabs<PricingTab> *m_tabs;
     QVBoxLayout *m_body;
     PriceListsPane *m_lists = nullptr;

@@ -43,6 +43,8 @@ SpecialPricesPane::SpecialPricesPane(tk::Ref ref, std::function<void(const QStri
     m_bar->setContentsMargins(0, 0, 0, 0);
     m_bar->setSpacing(10);
     m_column->addLayout(m_bar);
+    // Takes what a phone's fixed-height table leaves, so the rows stay under the picker.
+    m_column->addStretch(0);
     new AcPhoneWatch(this, [this](bool phone) {
         m_bar->setDirection(phone ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
         if (phone)
@@ -107,7 +109,7 @@ void SpecialPricesPane::arrange()
     if (!customer) {
         m_hint = new AcCard(new AcEmptyState(AcIcon::personSearch, QStringLiteral("Pick a customer"),
                                              QStringLiteral("Special prices override every price list for that customer and product.")));
-        m_column->addWidget(m_hint, 1);
+        m_column->insertWidget(1, m_hint, 1);
         return;
     }
     m_prices = contactPricesTable(m_ref, customer->id, [this, id = customer->id](const ContactPrice &price) {
@@ -115,7 +117,7 @@ void SpecialPricesPane::arrange()
     });
     m_prices->setProducts(m_view.products);
     m_pricesBox = acFill(m_prices);
-    m_column->addWidget(m_pricesBox, 1);
+    m_column->insertWidget(1, m_pricesBox, 1);
 }
 
 } // namespace oz::accounting

@@ -54,7 +54,8 @@ TEST_F(PricingScreenTest, TheListsTabReadsEachAdjustmentAndNamesEveryoneWhoCarri
     EXPECT_EQ(lists->listEntries()->currentItem(), 0);
     EXPECT_EQ(lists->shownPanel()->subtitle(), "Unlisted items at -10% on the standard price");
     EXPECT_EQ(lists->assignedCustomers(), "Gulf Print Co, Vinyl Supplies") << "a supplier carrying the list is named too";
-    EXPECT_FALSE(screen->newListButton()->isHidden());
+    ASSERT_TRUE(screen->newListButton());
+    EXPECT_TRUE(screen->newListButton()->isVisible());
 }
 
 TEST_F(PricingScreenTest, EachExplicitPriceShowsItsItemQuantityAndDifferenceToTheStandard)
@@ -121,10 +122,10 @@ TEST_F(PricingScreenTest, ADeletedSelectedListFallsBackToTheFirstAndTheSelection
     EXPECT_EQ(screen->selectedListId(), "l2");
 
     screen->setTab(PricingTab::special);
-    EXPECT_TRUE(screen->newListButton()->isHidden()) << "only the lists tab offers a new list";
+    EXPECT_EQ(screen->newListButton(), nullptr) << "only the lists tab offers a new list";
     EXPECT_EQ(screen->listsPane(), nullptr);
     screen->setTab(PricingTab::lists);
-    EXPECT_FALSE(screen->newListButton()->isHidden());
+    EXPECT_NE(screen->newListButton(), nullptr);
     ASSERT_TRUE(waitForShown(screen, "l2"));
 
     serveLists({priceList("l1", "Trade", -10), priceList("l3", "Wholesale", 0)});
