@@ -47,7 +47,7 @@ public:
             return;
         painter->save();
         painter->setRenderHint(QPainter::Antialiasing);
-        if (m_style == AcChoiceStyle::picker)
+        if (m_style == AcChoiceStyle::picker || m_style == AcChoiceStyle::navigation)
             paintPickerEntry(*painter, option, *row);
         else if (m_style == AcChoiceStyle::checklist)
             paintChecklistEntry(*painter, option, *row);
@@ -67,7 +67,10 @@ private:
             painter.fillRect(area, AcColors::surfaceAlt());
         if (current)
             painter.fillRect(QRect(area.left(), area.top(), kBar, area.height()), AcColors::blue());
-        const int right = area.right() - kPickerSide - (current ? kCheck + 8 : 0);
+        const bool checked = current && m_style == AcChoiceStyle::picker;
+        if (m_style == AcChoiceStyle::navigation)
+            painter.fillRect(QRect(area.left(), area.bottom(), area.width(), 1), AcColors::rowLine());
+        const int right = area.right() - kPickerSide - (checked ? kCheck + 8 : 0);
         const QRect labelRoom(area.left() + kPickerSide, area.top() + kVertical, right - area.left() - kPickerSide, kLabelLine);
         painter.setFont(acFont(13, current ? 600 : 400));
         painter.setPen(AcColors::ink());
@@ -78,7 +81,7 @@ private:
             const QRect subtitleRoom = labelRoom.translated(0, kLabelLine).adjusted(0, 0, 0, kSubtitleLine - kLabelLine);
             painter.drawText(subtitleRoom, Qt::AlignLeft | Qt::AlignVCenter, acElided(painter.font(), row.subtitle, subtitleRoom.width()));
         }
-        if (current)
+        if (checked)
             paintAcIcon(painter, AcIcon::check, QRectF(area.right() - kPickerSide - kCheck + 1, area.center().y() - kCheck / 2.0, kCheck, kCheck),
                         AcColors::blue());
     }
@@ -139,7 +142,9 @@ AcChoiceList::AcChoiceList(AcChoiceStyle style, std::function<void(int item)> on
     : QListView(parent), m_style(style), m_model([](const AcChoiceRow &row) { return row.item; },
                                                   [](const AcChoiceRow &row) { return row.label; })
 {
-    setObjectName(style == AcChoiceStyle::picker ? QStringLiteral("acPickerList") : QStringLiteral("acSuggestionList"));
+    setObjectName(style == AcChoiceStyle::picker       ? QStringLiteral("acPickerList")
+                  : style == AcChoiceStyle::navigation ? QStringLiteral("acNavigationList")
+                                                       : QStringLiteral("acSuggestionList"));
     setModel(&m_model);
     setItemDelegate(new ChoiceDelegate(style, this));
     setFrameShape(QFrame::NoFrame);

@@ -9,7 +9,8 @@
 // pointer. Suggestion entries put the subtitle beside the label and mark the highlighted entry,
 // which the arrow keys of the input move. Checklist entries stack the label over the subtitle
 // behind a dense checkbox in the accent colour, ticked for a checked row; a click reports the
-// entry, and the page says whether it is ticked.
+// entry, and the page says whether it is ticked. Navigation entries (a page's list of what its
+// right side shows) are picker entries without the check, a thin line under each.
 #include "components/row_list_model.h"
 
 #include <QListView>
@@ -30,7 +31,7 @@ struct AcChoiceRow {
     friend bool operator==(const AcChoiceRow &, const AcChoiceRow &) = default;
 };
 
-enum class AcChoiceStyle { picker, suggestions, checklist };
+enum class AcChoiceStyle { picker, suggestions, checklist, navigation };
 
 class AcChoiceList final : public QListView
 {

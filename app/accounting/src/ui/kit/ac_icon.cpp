@@ -28,6 +28,11 @@ constexpr const char *kSlidersDrawing = R"(<path d="M5 7h14"/><path d="M5 12h14"
                                         R"(<circle cx="9" cy="7" r="1.8"/><circle cx="15" cy="12" r="1.8"/><circle cx="8" cy="17" r="1.8"/>)";
 constexpr const char *kStorefrontDrawing = R"(<path d="M4 9.5l1.5-5h13l1.5 5"/><path d="M4 9.5a2.7 2.7 0 0 0 5.3 0 2.7 2.7 0 0 0 5.4 0 2.7 2.7 0 0 0 5.3 0"/>)"
                                            R"(<path d="M5.5 11.5v8h13v-8"/><path d="M10 19.5v-4.5h4v4.5"/>)";
+constexpr const char *kPersonSearchDrawing = R"(<circle cx="9.5" cy="8" r="3.5"/><path d="M3.5 19.5a6 6 0 0 1 9-5.2"/>)"
+                                             R"(<circle cx="16.5" cy="16" r="2.8"/><path d="M18.5 18l2.5 2.5"/>)";
+// A price tag with a rising and a falling arrow beside it: a price that moves.
+constexpr const char *kPriceChangeDrawing = R"(<path d="M3.5 11V4.5H10l6.5 6.5-6.5 6.5z"/><circle cx="7" cy="8" r="1.1"/>)"
+                                            R"(<path d="M19 4v7"/><path d="M17 6l2-2 2 2"/><path d="M19 13.5v7"/><path d="M17 18.5l2 2 2-2"/>)";
 constexpr const char *kUnfoldDrawing = R"(<path d="M8 9.5l4-4 4 4"/><path d="M8 14.5l4 4 4-4"/>)";
 constexpr const char *kTagDrawing = R"(<path d="M4 12.5V4.5h8l8 8-8 8z"/><circle cx="8.5" cy="8.5" r="1.3"/>)";
 constexpr const char *kUsersDrawing = R"(<circle cx="9" cy="8.5" r="3.5"/><path d="M3 19.5a6 6 0 0 1 12 0"/>)"
@@ -154,6 +159,10 @@ void paintAcIcon(QPainter &painter, AcIcon icon, const QRectF &bounds, const QCo
         return paintLineDrawing(painter, kUnfoldDrawing, bounds, color);
     case AcIcon::tag:
         return paintLineDrawing(painter, kTagDrawing, bounds, color);
+    case AcIcon::personSearch:
+        return paintLineDrawing(painter, kPersonSearchDrawing, bounds, color);
+    case AcIcon::priceChange:
+        return paintLineDrawing(painter, kPriceChangeDrawing, bounds, color);
     case AcIcon::users:
         return paintLineDrawing(painter, kUsersDrawing, bounds, color);
     case AcIcon::wallet:

@@ -128,7 +128,8 @@ AcInputBox::AcInputBox(AcInputDecoration decoration, QWidget *editor, QWidget *p
     m_prefix->setVisible(!decoration.prefixText.isEmpty());
     row->addWidget(editor, 1);
     if (decoration.suffix) {
-        row->addSpacing(6);
+        // The gap is the suffix's own, so a hidden suffix leaves none.
+        decoration.suffix->setContentsMargins(6, 0, 0, 0);
         row->addWidget(decoration.suffix);
     }
     auto *column = new QVBoxLayout(this);

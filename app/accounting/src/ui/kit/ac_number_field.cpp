@@ -25,11 +25,11 @@ QString numberCharacters(const QString &text)
     return kept;
 }
 
-QWidget *unitLabel(const QString &suffix)
+QLabel *unitLabel(const QString &suffix)
 {
-    if (suffix.isEmpty())
-        return nullptr;
-    return acLabel(QStringLiteral("acNumberSuffix"), suffix, [] { return AcTextStyle{acFont(12), AcColors::slate500()}; });
+    QLabel *label = acLabel(QStringLiteral("acNumberSuffix"), suffix, [] { return AcTextStyle{acFont(12), AcColors::slate500()}; });
+    label->setVisible(!suffix.isEmpty());
+    return label;
 }
 
 } // namespace
@@ -51,7 +51,9 @@ std::optional<QString> numberFieldError(const QString &text)
     return QStringLiteral("Not a number");
 }
 
-AcNumberField::AcNumberField(AcNumberFieldParams params, QWidget *parent)
+AcNumberField::AcNumberField(AcNumberFieldParams params, QWidget *parent) : AcNumberField(params, unitLabel(params.suffix), parent) {}
+
+AcNumberField::AcNumberField(AcNumberFieldParams params, QLabel *suffix, QWidget *parent)
     : AcTextField({.label = params.label,
                    .text = params.text,
                    .hint = params.hint,
@@ -65,9 +67,21 @@ AcNumberField::AcNumberField(AcNumberFieldParams params, QWidget *parent)
                    .keyboard = Qt::ImhFormattedNumbersOnly,
                    .inputFilter = [](QObject *owner) { return new AcNumberFilter(owner); },
                    .textAlign = Qt::AlignRight},
-                  unitLabel(params.suffix), parent)
+                  suffix, parent),
+      m_suffix(suffix)
 {
     setObjectName(QStringLiteral("acNumberField"));
+}
+
+void AcNumberField::setSuffix(const QString &suffix)
+{
+    m_suffix->setText(suffix);
+    m_suffix->setVisible(!suffix.isEmpty());
+}
+
+QString AcNumberField::suffix() const
+{
+    return m_suffix->text();
 }
 
 } // namespace oz::accounting

@@ -7,6 +7,8 @@
 
 #include <QValidator>
 
+class QLabel;
+
 namespace oz::accounting {
 
 // The filter of the number and money inputs: every character other than 0 to 9, ".", "," and
@@ -37,6 +39,16 @@ class AcNumberField final : public AcTextField
 {
 public:
     explicit AcNumberField(AcNumberFieldParams params, QWidget *parent = nullptr);
+
+    // The unit after the value follows what the value counts (the chosen item's unit); none
+    // when empty.
+    void setSuffix(const QString &suffix);
+    [[nodiscard]] QString suffix() const;
+
+private:
+    AcNumberField(AcNumberFieldParams params, QLabel *suffix, QWidget *parent);
+
+    QLabel *m_suffix;
 };
 
 } // namespace oz::accounting

@@ -98,6 +98,7 @@ public:
         refresh();
     }
     [[nodiscard]] const std::optional<T> &value() const { return m_params.value; }
+    [[nodiscard]] const std::vector<T> &items() const { return m_params.items; }
 
 private:
     void refresh()

@@ -19,6 +19,7 @@
 #include "accounting/src/ui/screens/journals_screen/journal_entry_dialog.h"
 #include "accounting/src/ui/screens/journals_screen/journals_screen.h"
 #include "accounting/src/ui/screens/journals_screen/manual_journal_screen.h"
+#include "accounting/src/ui/screens/pricing/pricing_screen.h"
 #include "accounting/src/ui/screens/products/products_screen.h"
 #include "accounting/src/ui/screens/purchase_orders/purchase_order_view_screen.h"
 #include "accounting/src/ui/screens/purchase_orders/purchase_orders_screen.h"
@@ -91,6 +92,8 @@ QWidget *sectionRootPage(tk::Ref ref, AcSection section)
         return new PurchaseOrdersScreen(std::move(ref));
     case AcSection::journals:
         return new JournalsScreen(std::move(ref));
+    case AcSection::pricing:
+        return new PricingScreen(std::move(ref));
     default:
         // Still to be built: the rest by the purchasing and ledger screens.
         return placeholder(sectionLabel(section));

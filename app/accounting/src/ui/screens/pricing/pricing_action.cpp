@@ -1,0 +1,48 @@
+#include "accounting/src/ui/screens/pricing/pricing_action.h"
+
+#include "accounting/src/ui/kit/ac_button.h"
+#include "accounting/src/ui/kit/ac_dialog.h"
+#include "accounting/src/ui/kit/run_guarded.h"
+
+#include <toolkit/async/guarded.h>
+#include <toolkit/async/launch.h>
+
+#include <memory>
+
+namespace oz::accounting {
+
+PricingDialogButtons pricingDialogButtons(QObject *owner, PricingDialogActions actions)
+{
+    PricingDialogButtons buttons;
+    auto shown = std::make_shared<PricingDialogButtons>();
+    const auto start = [owner, shown](const std::function<QCoro::Task<>()> &action) {
+        return [owner, shown, action] {
+            if (shown->save->isBusy() || (shown->remove && shown->remove->isBusy()))
+                return;
+            tk::launch(owner, action());
+        };
+    };
+    if (actions.removable) {
+        buttons.remove = new AcButton(actions.removeLabel, AcButtonKind::ghost, start(actions.remove));
+        buttons.remove->setObjectName(QStringLiteral("pricingRemove"));
+        buttons.row.push_back(buttons.remove);
+    }
+    buttons.row.push_back(new AcButton(QStringLiteral("Cancel"), AcButtonKind::secondary, std::move(actions.cancel)));
+    buttons.save = new AcButton(QStringLiteral("Save"), AcButtonKind::primary, start(actions.save));
+    buttons.save->setObjectName(QStringLiteral("pricingSave"));
+    buttons.row.push_back(buttons.save);
+    *shown = buttons;
+    return buttons;
+}
+
+QCoro::Task<bool> runPricingAction(AcDialog *dialog, AcButton *button, QCoro::Task<> call, std::optional<QString> success)
+{
+    button->setBusy(true);
+    // The button is the dialog's: alive as long as the dialog, which the await checks.
+    QCoro::Task<bool> run = runGuarded(dialog, std::move(call), std::move(success));
+    const bool done = co_await tk::guarded(dialog, std::move(run));
+    button->setBusy(false);
+    co_return done;
+}
+
+} // namespace oz::accounting

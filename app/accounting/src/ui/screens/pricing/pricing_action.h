@@ -1,0 +1,48 @@
+#pragma once
+// How a pricing dialog acts. Its footer: a ghost button that takes the record away (only for a
+// record that exists), Cancel and Save; while the call of either runs its button is busy and a
+// press of the other sends nothing. The call runs inside runGuarded (a failure's message as an
+// error toast, `success` when given) and the answer is true when it completed; the dialog
+// stays open otherwise with everything typed.
+//
+//   PricingDialogButtons buttons = pricingDialogButtons(this, {.removeLabel = "Remove", .removable = bool(m_item),
+//       .remove = [this] { return remove(); }, .save = [this] { return save(); }, .cancel = [this] { closeAcDialog(m_dialog); }});
+//   ...
+//   if (co_await runPricingAction(m_dialog, m_buttons.save, saveCall(...), QStringLiteral("Price saved")))
+//       closeAcDialog(m_dialog);
+#include <QCoro/QCoroTask>
+#include <QString>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+class QObject;
+class QWidget;
+
+namespace oz::accounting {
+
+class AcButton;
+class AcDialog;
+
+struct PricingDialogActions {
+    QString removeLabel;
+    bool removable = false;
+    std::function<QCoro::Task<>()> remove;
+    std::function<QCoro::Task<>()> save;
+    std::function<void()> cancel;
+};
+
+struct PricingDialogButtons {
+    AcButton *remove = nullptr; // null when there is nothing to remove
+    AcButton *save = nullptr;
+    std::vector<QWidget *> row; // the footer, left to right
+};
+
+// The buttons' coroutines run for `owner`.
+[[nodiscard]] PricingDialogButtons pricingDialogButtons(QObject *owner, PricingDialogActions actions);
+
+[[nodiscard]] QCoro::Task<bool> runPricingAction(AcDialog *dialog, AcButton *button, QCoro::Task<> call,
+                                                 std::optional<QString> success = std::nullopt);
+
+} // namespace oz::accounting

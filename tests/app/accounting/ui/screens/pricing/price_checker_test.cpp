@@ -1,0 +1,126 @@
+#include "accounting/src/ui/kit/ac_banner.h"
+#include "accounting/src/ui/screens/pricing/price_checker.h"
+#include "tests/app/accounting/ui/screens/pricing/pricing_fixture.h"
+
+namespace oz::accounting {
+namespace {
+
+class PriceCheckerTest : public pricing_test::PricingFixture
+{
+protected:
+    PriceChecker *openChecker()
+    {
+        auto *checker = new PriceChecker(container.ref());
+        page = checker;
+        show(checker);
+        EXPECT_TRUE(QTest::qWaitFor([checker] { return !checker->itemPicker()->items().empty(); }, 5000));
+        return checker;
+    }
+
+    [[nodiscard]] static bool waitForUnitPrice(const PriceChecker *checker, const QString &text)
+    {
+        return QTest::qWaitFor([checker, text] { return checker->unitPriceText() == text; }, 5000);
+    }
+
+    // Whether the unit price comes to read `text` within a second: what a late answer would do.
+    [[nodiscard]] static bool becomes(const PriceChecker *checker, const QString &text)
+    {
+        return QTest::qWaitFor([checker, text] { return checker->unitPriceText() == text; }, 1000);
+    }
+};
+
+TEST_F(PriceCheckerTest, NothingIsAskedBeforeAnItemIsChosen)
+{
+    PriceChecker *checker = openChecker();
+    pick(checker->customerPicker(), "Gulf");
+    checker->setQuantityText("3");
+    oz::test::runUntilIdle();
+    EXPECT_EQ(books.sent("pricing.quote"), 0);
+    EXPECT_EQ(checker->unitPriceText(), "");
+    EXPECT_TRUE(checker->failure()->isHidden());
+    QStringList offered;
+    for (const Contact &contact : checker->customerPicker()->items())
+        offered.append(contact.name);
+    EXPECT_EQ(offered, QStringList({"Gulf Print Co", "Blue Cafe", "Old Customer"})) << "inactive customers may be checked, suppliers not";
+}
+
+TEST_F(PriceCheckerTest, TheLineTotalIsTheUnitPriceTimesTheQuantityAndAnEmptyQuantityCountsAsOne)
+{
+    PriceChecker *checker = openChecker();
+    pick(checker->itemPicker(), "VIN-1");
+    ASSERT_TRUE(waitForUnitPrice(checker, "AED 125.00"));
+    EXPECT_EQ(lastBody("pricing.quote").dump(), R"({"productId":"p1","contactId":null,"quantity":1.0,"purchase":false})");
+    EXPECT_EQ(checker->quantityField()->suffix(), "m");
+    struct Case {
+        const char *typed;
+        double asked;
+        const char *total;
+    };
+    for (const Case &each : {Case{"3", 3, "AED 375.00"}, Case{"0.5", 0.5, "AED 62.50"}, Case{"", 1, "AED 125.00"}}) {
+        SCOPED_TRACE(each.typed);
+        const int asked = books.sent("pricing.quote");
+        checker->setQuantityText(each.typed);
+        EXPECT_EQ(checker->lineTotalText(), each.total) << "the new quantity at the price shown";
+        ASSERT_TRUE(QTest::qWaitFor([&] { return books.sent("pricing.quote") == asked + 1; }, 5000));
+        EXPECT_EQ(lastBody("pricing.quote")["quantity"].get<double>(), each.asked);
+    }
+}
+
+TEST_F(PriceCheckerTest, TheSourceNamesTheStandardPriceOnlyWhenThePriceDiffers)
+{
+    struct Case {
+        qint64 price;
+        const char *source;
+    };
+    for (const Case &each : {Case{12'500, "Source: Trade list  (standard AED 100.00)"}, Case{10'000, "Source: Trade list"}}) {
+        SCOPED_TRACE(each.price);
+        answerQuotes(each.price, "Trade list");
+        PriceChecker *checker = openChecker();
+        pick(checker->itemPicker(), "VIN-1");
+        ASSERT_TRUE(QTest::qWaitFor([&] { return checker->sourceText() == each.source; }, 5000)) << checker->sourceText().toStdString();
+        navigator.pop();
+        oz::test::runUntilIdle();
+    }
+}
+
+TEST_F(PriceCheckerTest, OnlyTheNewestQuestionsAnswerShows)
+{
+    books.server.route("POST", "/accounting/rpc/pricing.quote", [](const oz::test::RecordedRequest &request) {
+        const double quantity = QJsonDocument::fromJson(request.body).object().value("quantity").toDouble();
+        auto reply = oz::test::ScriptedReply::json(200, "{\"result\":{\"unitPriceMinor\":" + QByteArray::number(qint64(quantity) * 1'111) +
+                                                            ",\"source\":\"standard\",\"explanation\":\"\"}}");
+        // The first question's answer comes last.
+        reply.delay = std::chrono::milliseconds(quantity == 2 ? 300 : 0);
+        return reply;
+    });
+    PriceChecker *checker = openChecker();
+    checker->chooseItem("p1");
+    ASSERT_TRUE(waitForUnitPrice(checker, "AED 11.11"));
+    checker->setQuantityText("2");
+    checker->setQuantityText("3");
+    ASSERT_TRUE(waitForUnitPrice(checker, "AED 33.33"));
+    EXPECT_FALSE(becomes(checker, "AED 22.22")) << "the late answer to the older quantity is dropped";
+}
+
+TEST_F(PriceCheckerTest, ARefusedQuestionShowsWhyInPlaceOfTheOldPrice)
+{
+    PriceChecker *checker = openChecker();
+    pick(checker->itemPicker(), "VIN-1");
+    ASSERT_TRUE(waitForUnitPrice(checker, "AED 125.00"));
+    books.refuse("pricing.quote", "No price for this customer");
+    pick(checker->customerPicker(), "Gulf");
+    ASSERT_TRUE(QTest::qWaitFor([checker] { return !checker->failure()->isHidden(); }, 5000));
+    EXPECT_EQ(checker->failure()->message(), "No price for this customer");
+    EXPECT_EQ(checker->unitPriceText(), "") << "no price of another question is left on show";
+    EXPECT_FALSE(checker->answer());
+    EXPECT_EQ(lastBody("pricing.quote")["contactId"].get<std::string>(), "c1");
+
+    answerQuotes(9'000, "Customer price");
+    checker->chooseCustomer(std::nullopt);
+    ASSERT_TRUE(waitForUnitPrice(checker, "AED 90.00"));
+    EXPECT_TRUE(checker->failure()->isHidden());
+    EXPECT_TRUE(lastBody("pricing.quote")["contactId"].is_null()) << "clearing the customer asks again for any customer";
+}
+
+} // namespace
+} // namespace oz::accounting
