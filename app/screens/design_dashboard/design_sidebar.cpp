@@ -130,7 +130,7 @@ QWidget *DesignSidebar::buildHeader()
     auto *row = new QHBoxLayout(header);
     row->setContentsMargins(14, 0, 14, 0);
     row->setSpacing(8);
-    row->addWidget(new Logo(25));
+    row->addWidget(new Logo(25), 0, Qt::AlignVCenter);
     auto *brand = new QLabel(QStringLiteral("Quenmar"));
     brand->setFont(AppFonts::ui(15, 700));
     brand->setStyleSheet(designSidebarWhiteStyle(1.0));
@@ -140,7 +140,7 @@ QWidget *DesignSidebar::buildHeader()
     badge->setFont(AppFonts::ui(9, 700));
     badge->setStyleSheet(QStringLiteral("QLabel { color: #FFFFFF; background: %1; border-radius: 4px; padding: 2px 6px; }")
                              .arg(QColor::fromRgba(colours::kPrimary).name()));
-    row->addWidget(badge);
+    row->addWidget(badge, 0, Qt::AlignVCenter);
     return header;
 }
 
