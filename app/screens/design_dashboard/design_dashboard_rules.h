@@ -7,6 +7,7 @@
 #include "core/models/project_row.h"
 #include "core/models/task_row.h"
 #include "core/wire/date_time.h"
+#include "enums/task_status.h"
 
 #include <QString>
 

@@ -10,6 +10,7 @@
 #include "core/models/task_row.h"
 #include "screens/design_dashboard/design_project_row_delegate.h"
 
+#include <QStringList>
 #include <QWidget>
 
 #include <functional>
