@@ -18,6 +18,7 @@
 #include "core/models/printer.h"
 #include "screens/accounts/accounts_dashboard_screen.h"
 #include "screens/admin/admin_dashboard_screen.h"
+#include "screens/design_dashboard/design_dashboard_screen.h"
 #include "screens/materials/barcode_export_screen.h"
 #include "screens/materials/barcode_scan_screen.h"
 #include "screens/materials/desktop_material_list_screen.h"
@@ -178,7 +179,7 @@ std::vector<RouteEntry> makeTable()
          })},
         {kAdminProductionReport, plain([](tk::Ref ref) { return std::make_unique<ProductionReportsScreen>(std::move(ref), ScreenTheme::current()); })},
         {kMaterials, plain([](tk::Ref ref) { return std::make_unique<MaterialsStockScreen>(std::move(ref), ScreenTheme::current()); })},
-        {kDesktopDesignDashboard, placeholderPage("Design dashboard")},
+        {kDesktopDesignDashboard, plain([](tk::Ref ref) { return std::make_unique<DesignDashboardScreen>(std::move(ref), ScreenTheme::current()); })},
         {kDesktopDesignTaskDetails, with<TaskArgs>([](tk::Ref ref, const TaskArgs &args) {
              return std::make_unique<TaskDetailsScreen>(std::move(ref), args.taskId, ScreenTheme::current());
          })},

@@ -4,12 +4,12 @@
 #include "components/toast/app_toast.h"
 #include "core/theme/record_colors.h"
 #include "core/theme/theme_tokens.h"
-#include "providers/member_provider.h"
 #include "providers/session_provider.h"
 #include "providers/task_cache_provider.h"
 #include "providers/task_list_provider.h"
 #include "providers/task_provider.h"
 #include "screens/task_detail/task_cell_saves.h"
+#include "screens/tasks/board_inputs_feed.h"
 #include "screens/tasks/column_toolbar.h"
 #include "screens/tasks/task_error_view.h"
 #include "screens/tasks/task_phone_bar.h"
@@ -18,7 +18,6 @@
 #include <toolkit/async/clock.h>
 #include <toolkit/async/launch.h>
 
-#include <QDebug>
 #include <QEvent>
 #include <QPainter>
 #include <QStackedLayout>
@@ -118,26 +117,7 @@ void TaskListView::watchCache()
 
 void TaskListView::watchBoardInputs()
 {
-    tk::Ref ref = m_ref;
-    m_boardInputs.actions = {.toggleHideEmpty = [ref] { ref.notifier(boardPrefsProvider).toggleHideEmpty(); },
-                             .toggleStage = [ref](TaskStatus status) { ref.notifier(boardPrefsProvider).toggleStage(status); },
-                             .toggleGroup = [ref](int group) { ref.notifier(boardPrefsProvider).toggleGroup(group); },
-                             .toggleExpand = [ref](int group) { ref.notifier(boardPrefsProvider).toggleExpand(group); },
-                             .showAllStages = [ref] { ref.notifier(boardPrefsProvider).showAllStages(); }};
-    m_ref.watch(currentUserProvider, this, [this](const CurrentUserState &state) {
-        m_boardInputs.isAdmin = state.user && state.user->isAdmin();
-        renderBody();
-    });
-    m_ref.select(memberNotifierProvider, &MemberState::members, this, [this](const std::vector<Member> &members) {
-        m_boardInputs.members = members;
-        renderBody();
-    });
-    m_boardInputs.retryCounts = [this] { tk::launch(this, m_ref.notifier(taskCacheProvider(filter())).fetchMetadataCounts()); };
-    m_ref.watch(boardPrefsProvider, this, [this](const BoardStageChoice &choice) {
-        m_boardInputs.choice = choice;
-        m_boardInputs.choiceRead = m_ref.notifier(boardPrefsProvider).hasRead();
-        renderBody();
-    });
+    m_boardFeed = new BoardInputsFeed(m_ref, [this] { return filter(); }, [this] { renderBody(); }, this);
 }
 
 void TaskListView::setViewMode(TaskViewMode mode)
@@ -213,17 +193,13 @@ TaskBodyInputs TaskListView::bodyInputs() const
     inputs.columns = buildColumns(inputs.visibleColumnIds, m_prefs.columns.widths, m_inputs.compact);
     inputs.onTaskSelected = m_inputs.onTaskSelected;
     inputs.onCreateTask = m_inputs.onCreateTask;
-    inputs.board = m_boardInputs;
+    if (m_boardFeed)
+        inputs.board = m_boardFeed->inputs();
     tk::Ref ref = m_ref;
     inputs.onResizeColumn = [ref](const QString &id, double delta) { ref.notifier(taskListPrefsProvider).resizeColumn(id, delta); };
     inputs.onResizeEnd = [ref] { ref.notifier(taskListPrefsProvider).saveWidths(); };
-    const TaskFilter key = filter();
     QObject *context = const_cast<TaskListView *>(this);
-    inputs.loadPage = [ref, key, context](int position, TaskStatus stage) {
-        tk::launch(context, ref.notifier(taskCacheProvider(key)).loadPage(position, stage), [](std::exception_ptr error) {
-            qWarning().noquote() << "[TaskListView] A page of tasks did not load:" << tk::describeError(error);
-        });
-    };
+    inputs.loadPage = taskCachePageLoader(ref, filter(), context);
     inputs.savePriority = [ref, context](const TaskRow &task, TaskPriority priority) {
         auto *view = static_cast<QWidget *>(context);
         tk::launch(context, [](tk::Ref ref, QWidget *view, TaskRow task, TaskPriority priority) -> QCoro::Task<> {

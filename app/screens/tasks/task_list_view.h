@@ -31,6 +31,7 @@ class QStackedLayout;
 
 namespace oz {
 
+class BoardInputsFeed;
 class ColumnToolbar;
 class TaskErrorView;
 class TaskPhoneBar;
@@ -109,7 +110,7 @@ private:
     Body m_body = Body::spinner;
     int m_bodyRenders = 0;
     tk::ProviderSubscription m_cacheWatch;
-    BoardBodyInputs m_boardInputs;
+    BoardInputsFeed *m_boardFeed = nullptr;
     QPointer<QWidget> m_watchedWindow;
 
     TaskProjectHeader *m_header;
