@@ -58,6 +58,7 @@ enum class AcIcon {
     users,
     wallet,
     warning,
+    work,
 };
 
 // Paints `icon` scaled into `bounds` (kept square, centred).
