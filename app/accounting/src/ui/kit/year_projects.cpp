@@ -61,6 +61,9 @@ YearProjects::YearProjects(tk::Ref ref, const DateSpan &span, const QString &tit
 {
     setObjectName(QStringLiteral("yearProjects"));
     m_panel = new AcPanel({.title = title, .subtitle = yearProjectsCountText(0), .child = m_async});
+    // A panel keeps to the height of its content without its wrapping; in a page that scrolls as
+    // a whole it takes all the height its width needs, so its own body never scrolls.
+    m_panel->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->addWidget(m_panel);

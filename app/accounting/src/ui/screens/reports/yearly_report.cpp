@@ -148,14 +148,20 @@ ReportBody yearlyBody(const ReportBuildInputs &inputs, const YearlyComparison &c
     kpis->setObjectName(QStringLiteral("yearlyKpis"));
     kpis->setItems(yearlyKpis(comparison, selected, inputs.money));
     column->addWidget(kpis);
-    column->addWidget(yearlyChartPanel(comparison, selected, inputs.money, projectFigures, select));
-    column->addWidget(yearlyTablePanel(comparison, selected, inputs.money, projectFigures, select));
+    // The panels take all the height their width needs: the body scrolls as a whole.
+    for (QWidget *panel : {yearlyChartPanel(comparison, selected, inputs.money, projectFigures, select),
+                           yearlyTablePanel(comparison, selected, inputs.money, projectFigures, select)}) {
+        panel->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+        column->addWidget(panel);
+    }
     if (projectFigures) {
         const YearTotals &year = comparison.years[selected];
         column->addWidget(new YearProjects(inputs.reads.ref(), year.span, QStringLiteral("Projects in ") + comparison.labelOf(year)));
     }
     column->addStretch(1);
-    return {.body = new AcFitScroll(content), .rows = yearlyCsv(comparison, projectFigures, inputs.money)};
+    auto *scroll = new AcFitScroll(content);
+    scroll->setObjectName(QStringLiteral("yearlyBody"));
+    return {.body = scroll, .rows = yearlyCsv(comparison, projectFigures, inputs.money)};
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "tests/support/snapshot.h"
 
 #include <QListView>
+#include <QScrollArea>
 
 namespace oz::accounting::reports_test {
 namespace {
@@ -35,6 +36,9 @@ protected:
         const QString path = QStringLiteral("accounting/reports/yearly_") + name + QLatin1Char('_') + QString::number(width)
                              + (dark ? QStringLiteral("_dark") : QStringLiteral("_light"));
         EXPECT_FALSE(oz::test::snapshot(&navigator, path).isEmpty());
+        // A phone shows the top of the body; its whole length too.
+        if (auto *body = page->frame()->findChild<QScrollArea *>(QStringLiteral("yearlyBody")); body && width < 700)
+            EXPECT_FALSE(oz::test::snapshot(body->widget(), path + QStringLiteral("_body")).isEmpty());
     }
 
     void closeAll()
