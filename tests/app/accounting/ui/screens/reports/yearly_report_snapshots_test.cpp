@@ -13,19 +13,34 @@
 namespace oz::accounting::reports_test {
 namespace {
 
-class YearlyReportSnapshotsTest : public ReportsFixture
+// Each width and palette in a test of its own: one report page over a fresh module, so no shot
+// catches another page leaving.
+struct YearlyShot {
+    int width;
+    bool dark;
+};
+
+class YearlyReportShotsTest : public ReportsFixture, public testing::WithParamInterface<YearlyShot>
 {
 protected:
     void SetUp() override
     {
         ReportsFixture::SetUp();
+        AcColors::setDark(GetParam().dark);
         books.answer(QStringLiteral("reports.yearlyComparison"), yearlyReply(kYearlyThreeYears));
         books.answer(QStringLiteral("reports.projectFinancials"), yearProjectsReply(kYearlyProjects));
     }
 
-    // Waits until the chart has grown and the projects panel has its figures, then shoots.
-    void shoot(const ReportPage *page, const QString &name, bool dark, int width)
+    void TearDown() override
     {
+        AcColors::setDark(false);
+        ReportsFixture::TearDown();
+    }
+
+    // Waits until the chart has grown and the projects panel has its figures, then shoots.
+    void shoot(const ReportPage *page, const QString &name)
+    {
+        const auto [width, dark] = GetParam();
         if (auto *chart = page->frame()->findChild<ComparisonChart *>()) {
             ASSERT_TRUE(QTest::qWaitFor([chart] { return chart->progress() == 1.0; }, 5000));
         }
@@ -41,57 +56,37 @@ protected:
             EXPECT_FALSE(oz::test::snapshot(body->widget(), path + QStringLiteral("_body")).isEmpty());
     }
 
-    void closeAll()
-    {
-        navigator.pop();
-        hub = nullptr;
-        oz::test::runUntilIdle();
-    }
+    oz::test::PlatformLookScope m_look{GetParam().dark};
 };
 
-TEST_F(YearlyReportSnapshotsTest, AnOlderYearAndTheWholeBusiness)
+TEST_P(YearlyReportShotsTest, AnOlderYearAndTheWholeBusiness)
 {
-    for (const int width : {1280, 390}) {
-        for (const bool dark : {false, true}) {
-            SCOPED_TRACE(width);
-            oz::test::PlatformLookScope scope(dark);
-            AcColors::setDark(dark);
-            ReportPage *page = openReport(FinancialReport::yearlyComparison, width);
-            ASSERT_TRUE(waitForRows(page));
-            auto *table = static_cast<AcTableView *>(page->frame()->findChild<QWidget *>(QStringLiteral("yearlyTable")));
-            QTest::mouseClick(table->body()->viewport(), Qt::LeftButton, {}, table->rowRect(1).center());
-            // The body is built again with 2024 in the accent.
-            ASSERT_TRUE(QTest::qWaitFor([page] {
-                const auto *shown = static_cast<AcTableView *>(page->frame()->findChild<QWidget *>(QStringLiteral("yearlyTable")));
-                return shown && shown->shownCells(1).at(0).tone == AcTone::info;
-            }, 5000));
-            shoot(page, QStringLiteral("older_year"), dark, width);
+    ReportPage *page = openReport(FinancialReport::yearlyComparison, GetParam().width);
+    ASSERT_TRUE(waitForRows(page));
+    auto *table = static_cast<AcTableView *>(page->frame()->findChild<QWidget *>(QStringLiteral("yearlyTable")));
+    QTest::mouseClick(table->body()->viewport(), Qt::LeftButton, {}, table->rowRect(1).center());
+    // The body is built again with 2024 in the accent.
+    ASSERT_TRUE(QTest::qWaitFor([page] {
+        const auto *shown = static_cast<AcTableView *>(page->frame()->findChild<QWidget *>(QStringLiteral("yearlyTable")));
+        return shown && shown->shownCells(1).at(0).tone == AcTone::info;
+    }, 5000));
+    shoot(page, QStringLiteral("older_year"));
 
-            kit_test::click(headerTabs(page, QStringLiteral("reportBasis"))->segmentAt(1));
-            ASSERT_TRUE(QTest::qWaitFor([page] { return page->frame()->findChild<YearProjects *>() == nullptr && page->csvRows(); }, 5000));
-            shoot(page, QStringLiteral("whole_business"), dark, width);
-            closeAll();
-        }
-    }
-    AcColors::setDark(false);
+    kit_test::click(headerTabs(page, QStringLiteral("reportBasis"))->segmentAt(1));
+    ASSERT_TRUE(QTest::qWaitFor([page] { return page->frame()->findChild<YearProjects *>() == nullptr && page->csvRows(); }, 5000));
+    shoot(page, QStringLiteral("whole_business"));
 }
 
-TEST_F(YearlyReportSnapshotsTest, NoYears)
+TEST_P(YearlyReportShotsTest, NoYears)
 {
     books.answer(QStringLiteral("reports.yearlyComparison"), yearlyReply({}));
-    for (const int width : {1280, 390}) {
-        for (const bool dark : {false, true}) {
-            SCOPED_TRACE(width);
-            oz::test::PlatformLookScope scope(dark);
-            AcColors::setDark(dark);
-            ReportPage *page = openReport(FinancialReport::yearlyComparison, width);
-            ASSERT_TRUE(QTest::qWaitFor([page] { return yearlyShowsEmptyState(page); }, 5000));
-            shoot(page, QStringLiteral("no_years"), dark, width);
-            closeAll();
-        }
-    }
-    AcColors::setDark(false);
+    ReportPage *page = openReport(FinancialReport::yearlyComparison, GetParam().width);
+    ASSERT_TRUE(QTest::qWaitFor([page] { return yearlyShowsEmptyState(page); }, 5000));
+    shoot(page, QStringLiteral("no_years"));
 }
+
+INSTANTIATE_TEST_SUITE_P(WidthsAndPalettes, YearlyReportShotsTest,
+                         testing::Values(YearlyShot{1280, false}, YearlyShot{1280, true}, YearlyShot{390, false}, YearlyShot{390, true}));
 
 } // namespace
 } // namespace oz::accounting::reports_test
