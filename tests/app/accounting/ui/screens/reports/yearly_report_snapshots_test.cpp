@@ -51,8 +51,8 @@ protected:
         const QString path = QStringLiteral("accounting/reports/yearly_") + name + QLatin1Char('_') + QString::number(width)
                              + (dark ? QStringLiteral("_dark") : QStringLiteral("_light"));
         EXPECT_FALSE(oz::test::snapshot(&navigator, path).isEmpty());
-        // A phone shows the top of the body; its whole length too.
-        if (auto *body = page->frame()->findChild<QScrollArea *>(QStringLiteral("yearlyBody")); body && width < 700)
+        // The window shows the top of a long body; its whole length too.
+        if (auto *body = page->frame()->findChild<QScrollArea *>(QStringLiteral("yearlyBody")))
             EXPECT_FALSE(oz::test::snapshot(body->widget(), path + QStringLiteral("_body")).isEmpty());
     }
 
