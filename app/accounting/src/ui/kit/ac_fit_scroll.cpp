@@ -2,6 +2,8 @@
 
 #include "accounting/src/ui/kit/ac_sideways_scroll.h"
 
+#include <QEvent>
+
 namespace oz::accounting {
 
 AcFitScroll::AcFitScroll(QWidget *content, QWidget *parent) : QScrollArea(parent)
@@ -31,6 +33,15 @@ bool AcFitScroll::hasHeightForWidth() const
 int AcFitScroll::heightForWidth(int width) const
 {
     return widget() ? widget()->heightForWidth(width) : -1;
+}
+
+bool AcFitScroll::eventFilter(QObject *watched, QEvent *event)
+{
+    // The content's layout stops at the viewport, which has none: its new size reaches the
+    // layout around this scroll only through here.
+    if (watched == widget() && event->type() == QEvent::LayoutRequest)
+        updateGeometry();
+    return QScrollArea::eventFilter(watched, event);
 }
 
 } // namespace oz::accounting

@@ -40,6 +40,9 @@ constexpr const char *kUsersDrawing = R"(<circle cx="9" cy="8.5" r="3.5"/><path 
 constexpr const char *kWalletDrawing = R"(<rect x="3.5" y="6" width="17" height="13" rx="2.5"/><path d="M3.5 9.5h17"/>)"
                                        R"(<path d="M6 6l9.5-2.5 1 2.5"/><circle cx="16.5" cy="14" r="1.2"/>)";
 
+constexpr const char *kWorkDrawing = R"(<rect x="3.5" y="7.5" width="17" height="12" rx="2"/><path d="M9 7.5V5.5a1.5 1.5 0 0 1 1.5-1.5h3A1.5 1.5 0 0 1 15 5.5v2"/>)"
+                                     R"(<path d="M3.5 12.5h17"/><path d="M12 11.5v2"/>)";
+
 constexpr const char *kCopyDrawing = R"(<rect x="8.5" y="8.5" width="11.5" height="11.5" rx="2"/><path d="M15.5 8.5V5.5a1.5 1.5 0 0 0-1.5-1.5H5.5A1.5 1.5 0 0 0 4 5.5V14a1.5 1.5 0 0 0 1.5 1.5h3"/>)";
 constexpr const char *kSparkleDrawing = R"(<path d="M12 3.5l1.8 5.2 5.2 1.8-5.2 1.8L12 17.5l-1.8-5.2L5 10.5l5.2-1.8z"/><path d="M18.5 16v4"/><path d="M16.5 18h4"/>)";
 constexpr const char *kUndoDrawing = R"(<path d="M9 14L4.5 9.5 9 5"/><path d="M4.5 9.5H15a4.5 4.5 0 0 1 0 9h-3"/>)";
@@ -169,6 +172,8 @@ void paintAcIcon(QPainter &painter, AcIcon icon, const QRectF &bounds, const QCo
         return paintLineDrawing(painter, kWalletDrawing, bounds, color);
     case AcIcon::copy:
         return paintLineDrawing(painter, kCopyDrawing, bounds, color);
+    case AcIcon::work:
+        return paintLineDrawing(painter, kWorkDrawing, bounds, color);
     case AcIcon::edit:
         return paintAppIcon(painter, AppIcon::Edit, bounds, color);
     case AcIcon::sparkle:

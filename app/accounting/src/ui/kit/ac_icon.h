@@ -65,6 +65,7 @@ enum class AcIcon {
     users,
     wallet,
     warning,
+    work,
 };
 
 // Paints `icon` scaled into `bounds` (kept square, centred).

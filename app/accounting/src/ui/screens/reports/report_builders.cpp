@@ -3,6 +3,7 @@
 #include "accounting/src/ui/screens/reports/financial_statements.h"
 #include "accounting/src/ui/screens/reports/report_builder.h"
 #include "accounting/src/ui/screens/reports/stock_report.h"
+#include "accounting/src/ui/screens/reports/yearly_report.h"
 
 #include <QWidget>
 
@@ -11,6 +12,8 @@ namespace oz::accounting {
 ReportBuilder reportBuilderFor(FinancialReport report)
 {
     switch (report) {
+    case FinancialReport::yearlyComparison:
+        return yearlyComparisonReport;
     case FinancialReport::profitAndLoss:
         return profitAndLossReport;
     case FinancialReport::balanceSheet:

@@ -1,0 +1,92 @@
+#include "accounting/src/ui/kit/ac_colors.h"
+#include "accounting/src/ui/kit/ac_table_view.h"
+#include "accounting/src/ui/kit/charts/comparison_chart.h"
+#include "accounting/src/ui/kit/year_projects.h"
+#include "tests/app/accounting/ui/kit/kit_test_helpers.h"
+#include "tests/app/accounting/ui/screens/reports/yearly_data.h"
+#include "tests/app/core/testing/platform_look_scope.h"
+#include "tests/support/snapshot.h"
+
+#include <QListView>
+#include <QScrollArea>
+
+namespace oz::accounting::reports_test {
+namespace {
+
+// Each width and palette in a test of its own: one report page over a fresh module, so no shot
+// catches another page leaving.
+struct YearlyShot {
+    int width;
+    bool dark;
+};
+
+class YearlyReportShotsTest : public ReportsFixture, public testing::WithParamInterface<YearlyShot>
+{
+protected:
+    void SetUp() override
+    {
+        ReportsFixture::SetUp();
+        AcColors::setDark(GetParam().dark);
+        books.answer(QStringLiteral("reports.yearlyComparison"), yearlyReply(kYearlyThreeYears));
+        books.answer(QStringLiteral("reports.projectFinancials"), yearProjectsReply(kYearlyProjects));
+    }
+
+    void TearDown() override
+    {
+        AcColors::setDark(false);
+        ReportsFixture::TearDown();
+    }
+
+    // Waits until the chart has grown and the projects panel has its figures, then shoots.
+    void shoot(const ReportPage *page, const QString &name)
+    {
+        const auto [width, dark] = GetParam();
+        if (auto *chart = page->frame()->findChild<ComparisonChart *>()) {
+            ASSERT_TRUE(QTest::qWaitFor([chart] { return chart->progress() == 1.0; }, 5000));
+        }
+        if (auto *projects = page->frame()->findChild<YearProjects *>()) {
+            ASSERT_TRUE(QTest::qWaitFor([projects] { return projects->table() != nullptr; }, 5000));
+        }
+        oz::test::runUntilIdle();
+        const QString path = QStringLiteral("accounting/reports/yearly_") + name + QLatin1Char('_') + QString::number(width)
+                             + (dark ? QStringLiteral("_dark") : QStringLiteral("_light"));
+        EXPECT_FALSE(oz::test::snapshot(&navigator, path).isEmpty());
+        // The window shows the top of a long body; its whole length too.
+        if (auto *body = page->frame()->findChild<QScrollArea *>(QStringLiteral("yearlyBody")))
+            EXPECT_FALSE(oz::test::snapshot(body->widget(), path + QStringLiteral("_body")).isEmpty());
+    }
+
+    oz::test::PlatformLookScope m_look{GetParam().dark};
+};
+
+TEST_P(YearlyReportShotsTest, AnOlderYearAndTheWholeBusiness)
+{
+    ReportPage *page = openReport(FinancialReport::yearlyComparison, GetParam().width);
+    ASSERT_TRUE(waitForRows(page));
+    auto *table = static_cast<AcTableView *>(page->frame()->findChild<QWidget *>(QStringLiteral("yearlyTable")));
+    QTest::mouseClick(table->body()->viewport(), Qt::LeftButton, {}, table->rowRect(1).center());
+    // The body is built again with 2024 in the accent.
+    ASSERT_TRUE(QTest::qWaitFor([page] {
+        const auto *shown = static_cast<AcTableView *>(page->frame()->findChild<QWidget *>(QStringLiteral("yearlyTable")));
+        return shown && shown->shownCells(1).at(0).tone == AcTone::info;
+    }, 5000));
+    shoot(page, QStringLiteral("older_year"));
+
+    kit_test::click(headerTabs(page, QStringLiteral("reportBasis"))->segmentAt(1));
+    ASSERT_TRUE(QTest::qWaitFor([page] { return page->frame()->findChild<YearProjects *>() == nullptr && page->csvRows(); }, 5000));
+    shoot(page, QStringLiteral("whole_business"));
+}
+
+TEST_P(YearlyReportShotsTest, NoYears)
+{
+    books.answer(QStringLiteral("reports.yearlyComparison"), yearlyReply({}));
+    ReportPage *page = openReport(FinancialReport::yearlyComparison, GetParam().width);
+    ASSERT_TRUE(QTest::qWaitFor([page] { return yearlyShowsEmptyState(page); }, 5000));
+    shoot(page, QStringLiteral("no_years"));
+}
+
+INSTANTIATE_TEST_SUITE_P(WidthsAndPalettes, YearlyReportShotsTest,
+                         testing::Values(YearlyShot{1280, false}, YearlyShot{1280, true}, YearlyShot{390, false}, YearlyShot{390, true}));
+
+} // namespace
+} // namespace oz::accounting::reports_test
