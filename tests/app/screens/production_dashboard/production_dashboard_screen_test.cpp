@@ -7,7 +7,7 @@
 #include "providers/printer_provider.h"
 #include "providers/session_provider.h"
 #include "screens/printers/printers_management_screen.h"
-#include "screens/production_dashboard/production_card_list.h"
+#include "components/dashboard/dash_card_list.h"
 #include "screens/production_dashboard/production_dashboard_figures.h"
 #include "screens/production_dashboard/production_dashboard_header.h"
 #include "screens/production_dashboard/production_dashboard_state.h"
