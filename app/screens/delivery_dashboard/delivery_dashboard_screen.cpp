@@ -40,6 +40,7 @@
 #include <QScrollArea>
 #include <QStackedWidget>
 #include <QVariantAnimation>
+#include <QHBoxLayout>
 #include <QVBoxLayout>
 
 namespace oz {
@@ -49,6 +50,7 @@ namespace {
 constexpr int kDeliveryBodySkeleton = 0;
 constexpr int kDeliveryBodyTabs = 1;
 constexpr int kDeliveryBodyError = 2;
+constexpr int kDeliveryColumnMaxWidth = 760;
 const QString kDeliverSheetRoute = QStringLiteral("deliveryDeliverSheet");
 
 std::vector<int> deliveryIds(const std::vector<TaskRow> &tasks)
@@ -58,12 +60,6 @@ std::vector<int> deliveryIds(const std::vector<TaskRow> &tasks)
     for (const TaskRow &task : tasks)
         ids.push_back(task->id());
     return ids;
-}
-
-// What a failed request says, for a toast.
-QString deliveryFailureText(std::exception_ptr error)
-{
-    return tk::describeError(std::move(error));
 }
 
 } // namespace
@@ -147,14 +143,21 @@ DeliveryDashboardScreen::~DeliveryDashboardScreen() = default;
 
 QScrollArea *DeliveryDashboardScreen::tabPage(DashCardList *list, DeliveryEmptyState *empty, PullToRefresh *&pull, int bottomGap)
 {
-    auto *content = new QWidget;
-    content->setAutoFillBackground(false);
-    auto *column = new QVBoxLayout(content);
-    column->setContentsMargins(16, 14, 16, bottomGap);
+    // On a wide window the cards keep a readable width in the middle.
+    auto *cards = new QWidget;
+    cards->setMaximumWidth(kDeliveryColumnMaxWidth);
+    auto *column = new QVBoxLayout(cards);
+    column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     column->addWidget(list);
     column->addWidget(empty);
     column->addStretch();
+    auto *content = new QWidget;
+    auto *row = new QHBoxLayout(content);
+    row->setContentsMargins(16, 14, 16, bottomGap);
+    row->addStretch(1);
+    row->addWidget(cards, 1000);
+    row->addStretch(1);
     auto *scroll = new QScrollArea;
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
@@ -162,6 +165,8 @@ QScrollArea *DeliveryDashboardScreen::tabPage(DashCardList *list, DeliveryEmptyS
     scroll->viewport()->setAutoFillBackground(false);
     scroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
     scroll->setWidget(content);
+    // The scroll area fills what it holds with the window colour: the cards stand on the page.
+    content->setAutoFillBackground(false);
     pull = new PullToRefresh(scroll, [this] { refresh(); }, m_theme(colours::kPrimary), m_theme);
     return scroll;
 }
@@ -203,7 +208,7 @@ void DeliveryDashboardScreen::load()
     m_loadFailed = false;
     render();
     tk::launch(this, runFirstLoad(), [this](std::exception_ptr error) {
-        m_error->setMessage(deliveryFailureText(std::move(error)));
+        m_error->setMessage(tk::describeError(std::move(error)));
         m_loadFailed = true;
         m_loading = false;
         render();
@@ -253,7 +258,7 @@ void DeliveryDashboardScreen::refresh()
     Haptics::selectionClick();
     tk::launch(this, runRefresh(), [this](std::exception_ptr error) {
         m_refreshing = false;
-        AppToast::error(QStringLiteral("Could not refresh the deliveries"), {.subtitle = deliveryFailureText(std::move(error))});
+        AppToast::error(QStringLiteral("Could not refresh the deliveries"), {.subtitle = tk::describeError(std::move(error))});
     });
 }
 
@@ -262,11 +267,6 @@ QCoro::Task<> DeliveryDashboardScreen::runRefresh()
     auto loaded = loadTasksAndProjects();
     co_await loaded;
     m_refreshing = false;
-    // A first load that failed shows its error until a pull brings the lists.
-    if (m_loadFailed) {
-        m_loadFailed = false;
-        m_loading = false;
-    }
     render();
 }
 
@@ -309,7 +309,7 @@ QCoro::Task<> DeliveryDashboardScreen::deliver(TaskRow task)
         // The sheet stays for another try; the toast tells why this one failed.
         if (sheet)
             sheet->setSaving(false);
-        AppToast::error(QStringLiteral("Could not mark as delivered"), {.subtitle = deliveryFailureText(std::current_exception())});
+        AppToast::error(QStringLiteral("Could not mark as delivered"), {.subtitle = tk::describeError(std::current_exception())});
         co_return;
     }
     if (tk::Navigator *navigator = tk::Navigator::of(this); navigator && sheet)

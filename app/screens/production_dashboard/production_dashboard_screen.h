@@ -27,10 +27,10 @@ class QScrollArea;
 
 namespace oz {
 
+class DashCardList;
 class DashEmptyState;
 class DashboardActionsFab;
 class DashboardFabMount;
-class DashCardList;
 class ProductionDashboardHeader;
 class ProductionDashboardState;
 class ProductionFleetChips;

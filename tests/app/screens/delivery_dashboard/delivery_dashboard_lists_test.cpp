@@ -15,7 +15,7 @@ TaskRow deliveryJob(int id, const std::string &status, const std::string &priori
     return makeTaskRow(Task::fromJson(tk::JsonNode(deliveryJobJson(id, status, priority, std::move(due)))));
 }
 
-std::vector<int> idsOf(const std::vector<TaskRow> &tasks)
+std::vector<int> deliveryIdsOf(const std::vector<TaskRow> &tasks)
 {
     std::vector<int> ids;
     for (const TaskRow &task : tasks)
@@ -33,7 +33,7 @@ TEST(DeliveryDashboardLists, TheQueueGoesByPriorityThenEarliestDueWithUndatedJob
         deliveryJob(9, "delivery", "high", std::nullopt),             deliveryJob(10, "printing", "urgent", std::nullopt),
     };
     const std::vector<TaskRow> queue = deliveryQueue(tasks);
-    EXPECT_EQ(idsOf(queue), (std::vector<int>{6, 3, 5, 2, 9, 8, 1, 4}));
+    EXPECT_EQ(deliveryIdsOf(queue), (std::vector<int>{6, 3, 5, 2, 9, 8, 1, 4}));
     EXPECT_EQ(urgentCount(queue), 2);
 }
 
@@ -44,17 +44,17 @@ TEST(DeliveryDashboardLists, DeliveredJobsGoLatestDueFirstWithUndatedJobsLast)
         deliveryJob(3, "delivery", "urgent", "2025-03-19T10:00:00Z"), deliveryJob(4, "delivered", "normal", "2025-03-12T10:00:00Z"),
         deliveryJob(5, "delivered", "urgent", std::nullopt),          deliveryJob(6, "delivered", "normal", "2025-03-05T10:00:00Z"),
     };
-    EXPECT_EQ(idsOf(deliveredJobs(tasks)), (std::vector<int>{4, 6, 2, 1, 5}));
+    EXPECT_EQ(deliveryIdsOf(deliveredJobs(tasks)), (std::vector<int>{4, 6, 2, 1, 5}));
 }
 
-struct DueCase {
+struct DeliveryDueCase {
     const char *name;
     std::optional<std::chrono::minutes> fromNow;
     std::optional<QString> text;
     QRgb ground;
 };
 
-class DeliveryDueBadge : public testing::TestWithParam<DueCase>
+class DeliveryDueBadge : public testing::TestWithParam<DeliveryDueCase>
 {
 };
 
@@ -62,7 +62,7 @@ TEST_P(DeliveryDueBadge, ReadsTheDaysAndColoursTheUrgency)
 {
     using namespace std::chrono_literals;
     const DateTime now = *DateTime::parse("2025-03-15T12:00:00Z");
-    const DueCase &row = GetParam();
+    const DeliveryDueCase &row = GetParam();
     std::optional<DateTime> due;
     if (row.fromNow)
         due = now + std::chrono::duration_cast<std::chrono::microseconds>(*row.fromNow);
@@ -80,13 +80,13 @@ TEST_P(DeliveryDueBadge, ReadsTheDaysAndColoursTheUrgency)
 using std::chrono::hours;
 INSTANTIATE_TEST_SUITE_P(
     DeliveryDashboardLists, DeliveryDueBadge,
-    testing::Values(DueCase{"three_days_overdue", -hours(72), QStringLiteral("3d overdue"), 0xFFEF4444},
-                    DueCase{"hours_past", -hours(5), QStringLiteral("Due today"), 0xFFEF4444},
-                    DueCase{"thirty_hours_past", -hours(30), QStringLiteral("1d overdue"), 0xFFEF4444},
-                    DueCase{"in_three_days", hours(72), QStringLiteral("Due in 3d"), 0xFFF1F5F9},
-                    DueCase{"in_two_days", hours(48), QStringLiteral("Due in 2d"), 0xFFFEF3C7},
-                    DueCase{"within_a_day", hours(20), QStringLiteral("Due today"), 0xFFFEF3C7},
-                    DueCase{"no_due_date", std::nullopt, std::nullopt, 0}),
+    testing::Values(DeliveryDueCase{"three_days_overdue", -hours(72), QStringLiteral("3d overdue"), 0xFFEF4444},
+                    DeliveryDueCase{"hours_past", -hours(5), QStringLiteral("Due today"), 0xFFEF4444},
+                    DeliveryDueCase{"thirty_hours_past", -hours(30), QStringLiteral("1d overdue"), 0xFFEF4444},
+                    DeliveryDueCase{"in_three_days", hours(72), QStringLiteral("Due in 3d"), 0xFFF1F5F9},
+                    DeliveryDueCase{"in_two_days", hours(48), QStringLiteral("Due in 2d"), 0xFFFEF3C7},
+                    DeliveryDueCase{"within_a_day", hours(20), QStringLiteral("Due today"), 0xFFFEF3C7},
+                    DeliveryDueCase{"no_due_date", std::nullopt, std::nullopt, 0}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(DeliveryDashboardLists, TheGreetingFollowsTheHour)

@@ -11,6 +11,7 @@
 #include "screens/delivery_dashboard/delivery_top_bar.h"
 #include "screens/delivery_dashboard/delivery_user_sheet.h"
 #include "tests/app/screens/delivery_dashboard/delivery_dashboard_fixture.h"
+#include "tests/app/screens/task_detail/toast_subtitle.h"
 
 #include <QAbstractButton>
 
@@ -186,6 +187,7 @@ TEST_F(DeliveryDashboardFlow, AFailedDeliveryEndsTheSavingKeepsTheSheetAndSaysWh
     QTest::mouseClick(sheet->confirmButton(), Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !ScreenFlowFixture::toast().isEmpty(); }, 5000));
     EXPECT_EQ(ScreenFlowFixture::toast(), QStringLiteral("Could not mark as delivered"));
+    EXPECT_TRUE(toastSubtitle().contains(QStringLiteral("Stage locked"))) << toastSubtitle().toStdString();
     EXPECT_FALSE(sheet->isSaving());
     EXPECT_TRUE(sheet->confirmButton()->isEnabled());
     EXPECT_EQ(sheet->confirmButton()->text(), QStringLiteral("Yes, Delivered"));
@@ -217,6 +219,7 @@ TEST_F(DeliveryDashboardFlow, AFailedPullEndsTheRefreshAndSaysWhy)
     page->refresh();
     ASSERT_TRUE(QTest::qWaitFor([this] { return !page->isRefreshing(); }, 5000));
     EXPECT_TRUE(QTest::qWaitFor([] { return ScreenFlowFixture::toast() == QStringLiteral("Could not refresh the deliveries"); }, 5000));
+    EXPECT_TRUE(toastSubtitle().contains(QStringLiteral("down"))) << toastSubtitle().toStdString();
     EXPECT_EQ(page->queueList()->model()->rowCount(), 2) << "the lists stay";
 }
 
@@ -234,12 +237,12 @@ TEST_F(DeliveryDashboardFlow, AFailedFirstLoadShowsWhyAndTryAgainLoadsAgain)
     EXPECT_EQ(page->queueList()->model()->rowCount(), 2);
 }
 
-struct SignOutCase {
+struct DeliverySignOutCase {
     const char *name;
     int logoutStatus;
 };
 
-class DeliverySignOut : public DeliveryDashboardTest, public testing::WithParamInterface<SignOutCase>
+class DeliverySignOut : public DeliveryDashboardTest, public testing::WithParamInterface<DeliverySignOutCase>
 {
 };
 
@@ -260,7 +263,7 @@ TEST_P(DeliverySignOut, TheSheetsSignOutPostsLogoutAndLandsOnLoginAlone)
 }
 
 INSTANTIATE_TEST_SUITE_P(DeliveryDashboard, DeliverySignOut,
-                         testing::Values(SignOutCase{"logout_answers", 200}, SignOutCase{"logout_fails", 500}),
+                         testing::Values(DeliverySignOutCase{"logout_answers", 200}, DeliverySignOutCase{"logout_fails", 500}),
                          [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace
