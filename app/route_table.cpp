@@ -18,6 +18,7 @@
 #include "core/models/printer.h"
 #include "screens/accounts/accounts_dashboard_screen.h"
 #include "screens/admin/admin_dashboard_screen.h"
+#include "screens/delivery_dashboard/delivery_dashboard_screen.h"
 #include "screens/design_dashboard/design_dashboard_screen.h"
 #include "screens/materials/barcode_export_screen.h"
 #include "screens/materials/barcode_scan_screen.h"
@@ -210,7 +211,9 @@ std::vector<RouteEntry> makeTable()
         {kMaterialsDesktopList, plain([](tk::Ref ref) {
              return std::make_unique<DesktopMaterialListScreen>(std::move(ref), ScreenTheme::current());
          })},
-        {kDeliveryDashboard, placeholderPage("Delivery dashboard")},
+        {kDeliveryDashboard, plain([](tk::Ref ref) {
+             return std::make_unique<DeliveryDashboardScreen>(std::move(ref), ScreenTheme::current());
+         })},
         {kDesktopViewer, plain([](tk::Ref ref) { return std::make_unique<ViewerHomeScreen>(std::move(ref), ScreenTheme::current()); })},
         {kMobileViewer, plain([](tk::Ref ref) {
              return std::make_unique<DesktopViewerHomeScreen>(std::move(ref), ScreenTheme::current());

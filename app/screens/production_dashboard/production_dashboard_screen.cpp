@@ -19,7 +19,7 @@
 #include "providers/project_provider.h"
 #include "providers/session_provider.h"
 #include "providers/task_provider.h"
-#include "screens/production_dashboard/production_card_list.h"
+#include "components/dashboard/dash_card_list.h"
 #include "screens/production_dashboard/production_dashboard_figures.h"
 #include "screens/production_dashboard/production_dashboard_header.h"
 #include "screens/production_dashboard/production_dashboard_state.h"
@@ -184,9 +184,9 @@ QWidget *ProductionDashboardScreen::buildFleet()
     // The scroll area fills what it holds with the window colour: the chips stand on the page.
     m_chips->setAutoFillBackground(false);
 
-    m_printerList = new ProductionCardList(m_printerRows, new ProductionPrinterCardDelegate(m_theme));
+    m_printerList = new DashCardList(m_printerRows, new ProductionPrinterCardDelegate(m_theme));
     m_printerList->setObjectName(QStringLiteral("productionPrinterList"));
-    connect(m_printerList, &ProductionCardList::cardClicked, this, [this](int row) {
+    connect(m_printerList, &DashCardList::cardClicked, this, [this](int row) {
         if (const Printer *printer = m_printerRows->rowAt(row))
             printerPressed(*printer);
     });
@@ -204,7 +204,7 @@ QWidget *ProductionDashboardScreen::buildSchedule()
         return QStringLiteral("QLabel { color: %1; background: %2; border-radius: 12px; padding: 4px 12px; }")
             .arg(m_theme(colours::kPrimary).name(), m_theme(colours::kPrimarySoft).name());
     });
-    m_scheduleList = new ProductionCardList(m_scheduleRows, m_scheduleCards);
+    m_scheduleList = new DashCardList(m_scheduleRows, m_scheduleCards);
     m_scheduleList->setObjectName(QStringLiteral("productionScheduleList"));
     m_scheduleEmpty = new DashEmptyState(QStringLiteral("No print jobs scheduled for today"),
                                          QStringLiteral("Schedule new jobs to fill your production day"), dashIcons::kCalendarNote,

@@ -27,10 +27,10 @@ class QScrollArea;
 
 namespace oz {
 
+class DashCardList;
 class DashEmptyState;
 class DashboardActionsFab;
 class DashboardFabMount;
-class ProductionCardList;
 class ProductionDashboardHeader;
 class ProductionDashboardState;
 class ProductionFleetChips;
@@ -57,8 +57,8 @@ public:
     [[nodiscard]] ProductionMetricCard *inventoryCard() const { return m_inventoryCard; }
     [[nodiscard]] ProductionFleetChips *fleetChips() const { return m_chips; }
     [[nodiscard]] RoleButton *viewAllButton() const { return m_viewAll; }
-    [[nodiscard]] ProductionCardList *printerList() const { return m_printerList; }
-    [[nodiscard]] ProductionCardList *scheduleList() const { return m_scheduleList; }
+    [[nodiscard]] DashCardList *printerList() const { return m_printerList; }
+    [[nodiscard]] DashCardList *scheduleList() const { return m_scheduleList; }
     [[nodiscard]] DashEmptyState *printersEmptyState() const { return m_printersEmpty; }
     [[nodiscard]] DashEmptyState *scheduleEmptyState() const { return m_scheduleEmpty; }
     [[nodiscard]] QLabel *scheduleDateBadge() const { return m_dateBadge; }
@@ -106,8 +106,8 @@ private:
     ProductionMetricCard *m_inventoryCard = nullptr;
     ProductionFleetChips *m_chips = nullptr;
     RoleButton *m_viewAll = nullptr;
-    ProductionCardList *m_printerList = nullptr;
-    ProductionCardList *m_scheduleList = nullptr;
+    DashCardList *m_printerList = nullptr;
+    DashCardList *m_scheduleList = nullptr;
     DashEmptyState *m_printersEmpty = nullptr;
     DashEmptyState *m_scheduleEmpty = nullptr;
     QLabel *m_dateBadge = nullptr;

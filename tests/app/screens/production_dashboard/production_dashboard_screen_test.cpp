@@ -1,3 +1,4 @@
+#include "components/dashboard/dash_card_list.h"
 #include "components/dashboard/dash_empty_state.h"
 #include "components/dashboard_fab/dashboard_actions_fab.h"
 #include "components/role_button.h"
@@ -7,7 +8,6 @@
 #include "providers/printer_provider.h"
 #include "providers/session_provider.h"
 #include "screens/printers/printers_management_screen.h"
-#include "screens/production_dashboard/production_card_list.h"
 #include "screens/production_dashboard/production_dashboard_figures.h"
 #include "screens/production_dashboard/production_dashboard_header.h"
 #include "screens/production_dashboard/production_dashboard_state.h"

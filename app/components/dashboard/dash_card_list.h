@@ -1,16 +1,16 @@
 #pragma once
-// A column of painted cards over a model: a list view as tall as its rows, so the dashboard's
+// A column of painted cards over a model: a list view as tall as its rows, so a dashboard's
 // one scroll view scrolls them and only the cards in view are painted. A click on a card
 // reports its row; presses beside the cards, or on cards nobody opens, go on to the page.
 #include <QListView>
 
 namespace oz {
 
-class ProductionCardList final : public QListView
+class DashCardList final : public QListView
 {
     Q_OBJECT
 public:
-    ProductionCardList(QAbstractItemModel *model, QAbstractItemDelegate *delegate, QWidget *parent = nullptr);
+    DashCardList(QAbstractItemModel *model, QAbstractItemDelegate *delegate, QWidget *parent = nullptr);
 
     [[nodiscard]] QSize sizeHint() const override;
 

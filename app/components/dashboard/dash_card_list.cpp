@@ -1,11 +1,11 @@
-#include "screens/production_dashboard/production_card_list.h"
+#include "components/dashboard/dash_card_list.h"
 
 #include <QMetaMethod>
 #include <QMouseEvent>
 
 namespace oz {
 
-ProductionCardList::ProductionCardList(QAbstractItemModel *model, QAbstractItemDelegate *delegate, QWidget *parent)
+DashCardList::DashCardList(QAbstractItemModel *model, QAbstractItemDelegate *delegate, QWidget *parent)
     : QListView(parent)
 {
     model->setParent(this);
@@ -22,20 +22,20 @@ ProductionCardList::ProductionCardList(QAbstractItemModel *model, QAbstractItemD
     viewport()->setAutoFillBackground(false);
     setStyleSheet(QStringLiteral("QListView { background: transparent; }"));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    connect(model, &QAbstractItemModel::rowsInserted, this, &ProductionCardList::fitRows);
-    connect(model, &QAbstractItemModel::rowsRemoved, this, &ProductionCardList::fitRows);
-    connect(model, &QAbstractItemModel::dataChanged, this, &ProductionCardList::fitRows);
-    connect(model, &QAbstractItemModel::layoutChanged, this, &ProductionCardList::fitRows);
-    connect(model, &QAbstractItemModel::modelReset, this, &ProductionCardList::fitRows);
+    connect(model, &QAbstractItemModel::rowsInserted, this, &DashCardList::fitRows);
+    connect(model, &QAbstractItemModel::rowsRemoved, this, &DashCardList::fitRows);
+    connect(model, &QAbstractItemModel::dataChanged, this, &DashCardList::fitRows);
+    connect(model, &QAbstractItemModel::layoutChanged, this, &DashCardList::fitRows);
+    connect(model, &QAbstractItemModel::modelReset, this, &DashCardList::fitRows);
     fitRows();
 }
 
-QSize ProductionCardList::sizeHint() const
+QSize DashCardList::sizeHint() const
 {
     return {QListView::sizeHint().width(), height()};
 }
 
-void ProductionCardList::fitRows()
+void DashCardList::fitRows()
 {
     // Cards differ in height (a busy printer's has its job line): the column is their sum.
     QStyleOptionViewItem option;
@@ -48,16 +48,16 @@ void ProductionCardList::fitRows()
     scheduleDelayedItemsLayout();
 }
 
-void ProductionCardList::mousePressEvent(QMouseEvent *event)
+void DashCardList::mousePressEvent(QMouseEvent *event)
 {
     // Cards that open nothing (the schedule's) leave the press to the page's background.
-    if (indexAt(event->position().toPoint()).isValid() && isSignalConnected(QMetaMethod::fromSignal(&ProductionCardList::cardClicked)))
+    if (indexAt(event->position().toPoint()).isValid() && isSignalConnected(QMetaMethod::fromSignal(&DashCardList::cardClicked)))
         event->accept();
     else
         event->ignore();
 }
 
-void ProductionCardList::mouseReleaseEvent(QMouseEvent *event)
+void DashCardList::mouseReleaseEvent(QMouseEvent *event)
 {
     const QModelIndex index = indexAt(event->position().toPoint());
     if (event->button() == Qt::LeftButton && index.isValid())
