@@ -44,6 +44,8 @@ public:
     // The dialog while it is open.
     [[nodiscard]] AcPickerDialog *dialog() const { return m_dialog; }
     void openDialog();
+    // A hint that follows the page's state ("Add another customer…").
+    void setHint(const QString &hint);
 
 protected:
     // `shown`: the label of the value, none without one.
@@ -98,6 +100,7 @@ public:
         refresh();
     }
     [[nodiscard]] const std::optional<T> &value() const { return m_params.value; }
+    [[nodiscard]] const std::vector<T> &items() const { return m_params.items; }
 
 private:
     void refresh()

@@ -16,6 +16,8 @@
 #include "accounting/src/ui/screens/documents/pending_screens.h"
 #include "accounting/src/ui/screens/inventory/inventory_screen.h"
 #include "accounting/src/ui/screens/inventory/product_detail_screen.h"
+#include "accounting/src/ui/screens/projects/project_detail_screen.h"
+#include "accounting/src/ui/screens/projects/projects_screen.h"
 #include "accounting/src/ui/screens/journals_screen/journal_entry_dialog.h"
 #include "accounting/src/ui/screens/journals_screen/journals_screen.h"
 #include "accounting/src/ui/screens/journals_screen/manual_journal_screen.h"
@@ -91,6 +93,8 @@ QWidget *sectionRootPage(tk::Ref ref, AcSection section)
         return new PurchaseOrdersScreen(std::move(ref));
     case AcSection::journals:
         return new JournalsScreen(std::move(ref));
+    case AcSection::projects:
+        return new ProjectsScreen(std::move(ref));
     default:
         // Still to be built: the rest by the purchasing and ledger screens.
         return placeholder(sectionLabel(section));
@@ -121,6 +125,12 @@ AcLinks sectionLinks()
             throw std::logic_error("an item's page opens only inside the accounting module");
         return pushAcPage(context, new ProductDetailScreen(*ref, id));
     };
+    links.pages[AcLink::project] = [](QWidget *context, const QString &id) {
+        const std::optional<tk::Ref> ref = acScopeOf(context);
+        if (!ref)
+            throw std::logic_error("a project's page opens only inside the accounting module");
+        return pushAcPage(context, new ProjectDetailScreen(*ref, id));
+    };
     links.pages[AcLink::accountLedger] = [](QWidget *context, const QString &id) {
         const std::optional<tk::Ref> ref = acScopeOf(context);
         if (!ref)
@@ -138,7 +148,10 @@ AcLinks sectionLinks()
     };
     links.newDocument = [](QWidget *context, const AcNewDocument &document) {
         openNewDocument(context, DocumentEditorArgs{
-                                     .kind = document.kind, .contactId = document.contactId, .paymentAccountId = document.paymentAccountId});
+                                     .kind = document.kind,
+                                     .contactId = document.contactId,
+                                     .paymentAccountId = document.paymentAccountId,
+                                     .projectId = document.projectId});
     };
     return links;
 }
