@@ -176,7 +176,7 @@ void ProjectDetailScreen::render()
     }
     m_figures->setItems(projectPageKpis(project, figures, money));
     delete m_panels;
-    m_panels = makePanels(project);
+    m_panels = makePanels(project, figures, money);
     m_panelSlot->addWidget(m_panels);
     if (!m_table)
         renderPostings();
@@ -198,12 +198,8 @@ void ProjectDetailScreen::renderPostings()
     });
 }
 
-QWidget *ProjectDetailScreen::makePanels(const Project &project)
+QWidget *ProjectDetailScreen::makePanels(const Project &project, const ProjectFigures &figures, const Money &money)
 {
-    const Money money = m_ref.read(moneyProvider);
-    const tk::AsyncValue<KeyedValues<ProjectFinancials>> &financials = m_ref.read(projectFinancialsProvider);
-    const ProjectFigures figures = financials.value() ? projectFiguresOf(*financials.value(), m_projectId) : ProjectFigures{};
-
     auto *budget = projectPanelColumn(
         {new ProjectBudgetRow({.label = QStringLiteral("Revenue"), .actual = figures.revenue, .budget = project.budgetRevenueMinor,
                                .kind = ProjectBudgetKind::revenue},

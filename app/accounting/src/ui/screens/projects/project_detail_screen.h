@@ -23,7 +23,9 @@ class AcAsync;
 class AcButton;
 class AcKpiStrip;
 class AcPageHeader;
+class Money;
 class ProjectBudgetRow;
+struct ProjectFigures;
 struct ProjectLedgerRow;
 template<class Row>
 class AcTable;
@@ -55,7 +57,7 @@ public:
 private:
     void render();
     void renderPostings();
-    [[nodiscard]] QWidget *makePanels(const Project &project);
+    [[nodiscard]] QWidget *makePanels(const Project &project, const ProjectFigures &figures, const Money &money);
 
     tk::Ref m_ref;
     QString m_projectId;

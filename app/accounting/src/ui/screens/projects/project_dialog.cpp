@@ -187,8 +187,13 @@ void ProjectDialog::showCustomers()
     m_customerPicker->setValue(std::nullopt);
     m_customerPicker->setHint(m_contactIds.isEmpty() ? QStringLiteral("Select…") : QStringLiteral("Add another customer…"));
 
-    delete m_chips;
-    m_chips = nullptr;
+    if (m_chips) {
+        // The pressed cross may be inside: the old chips go on the next turn.
+        m_chips->hide();
+        m_chips->setParent(nullptr);
+        m_chips->deleteLater();
+        m_chips = nullptr;
+    }
     if (m_contactIds.isEmpty())
         return;
     const QHash<QString, Contact> contacts = m_lookups.contactMap();

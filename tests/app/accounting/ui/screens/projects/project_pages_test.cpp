@@ -164,6 +164,12 @@ TEST_F(ProjectPagesTest, InvoicingPresetsTheOnlyCustomerAndAddingACostOpensABill
         EXPECT_EQ(invoice.kind, DocumentKind::invoice);
         EXPECT_EQ(invoice.contactId, each.invoiced);
         EXPECT_EQ(invoice.projectId, std::optional<QString>(each.id));
+        click(screen->header()->findChild<AcButton *>(QStringLiteral("projectEdit")));
+        ProjectDialog *dialog = waitForDialog<ProjectDialog>();
+        ASSERT_TRUE(dialog);
+        EXPECT_EQ(dialog->dialog()->title(), QStringLiteral("Edit PRJ-00") + QString(each.id).back());
+        closeAcDialog(dialog->dialog());
+        ASSERT_TRUE(QTest::qWaitFor([this] { return shownDialog() == nullptr; }, 5000));
         const AcNewDocument cost = screen->costDocument();
         EXPECT_EQ(cost.kind, DocumentKind::bill);
         EXPECT_EQ(cost.contactId, std::nullopt);
@@ -217,6 +223,11 @@ TEST_F(ProjectPagesTest, TheListsTotalsFollowTheShownTabAndCostAtTheBudgetIsNotO
     EXPECT_EQ(table->shownCells(0).at(7).bar.color, AcColors::amber()) << "cost at its budget is above 0.85 of it";
     EXPECT_EQ(cellText(table, 0, 8), "") << "the status is a badge";
     EXPECT_EQ(table->shownCells(0).at(8).pill.label, "Active");
+
+    QTest::mouseClick(table->body()->viewport(), Qt::LeftButton, {}, table->rowRect(0).center());
+    ProjectDetailScreen *opened = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (opened = qobject_cast<ProjectDetailScreen *>(section->currentPage())) != nullptr; }, 5000));
+    EXPECT_EQ(opened->projectId(), "p1");
 }
 
 TEST_F(ProjectPagesTest, ABudgetedRevenueTurnsTheNoteIntoAShareOfIt)

@@ -1,6 +1,7 @@
 #include "accounting/src/ui/kit/ac_colors.h"
 #include "accounting/src/ui/kit/ac_table.h"
 #include "accounting/src/ui/screens/reports/project_report.h"
+#include "components/screen_placeholder.h"
 #include "tests/app/accounting/ui/screens/projects/projects_fixture.h"
 #include "tests/app/accounting/ui/screens/reports/reports_fixture.h"
 #include "tests/app/core/testing/platform_look_scope.h"
@@ -76,6 +77,13 @@ TEST_F(ProjectReportTest, TheMostProfitableComeFirstAndALossShowsInRedParenthese
     EXPECT_EQ(footer.cells.at(5)->content, "(1.00)");
     EXPECT_TRUE(footer.cells.at(5)->negative);
     EXPECT_FALSE(footer.cells.at(6).has_value()) << "no total margin";
+
+    // Outside the module's links the project's page is the placeholder of the link.
+    QTest::mouseClick(table->body()->viewport(), Qt::LeftButton, {}, table->rowRect(0).center());
+    ASSERT_TRUE(QTest::qWaitFor([this] {
+        const auto *placeholder = qobject_cast<const ScreenPlaceholder *>(section->currentPage());
+        return placeholder && placeholder->title() == "Project";
+    }, 5000));
 }
 
 TEST_F(ProjectReportTest, NoProjectsGiveAnEmptyTableZeroTotalsAndTheTitlesAlone)
