@@ -5,8 +5,8 @@
 #include "accounting/src/data/schema/project.h"
 #include "accounting/src/ui/kit/ac_kpi_strip.h"
 #include "tests/app/accounting/ui/kit/catalog_pricing_fixture.h"
+#include "tests/app/accounting/ui/screens/reports/derived_reports_data.h"
 
-#include <toolkit/json/json.h>
 
 namespace oz::accounting::projects_test {
 
@@ -67,13 +67,13 @@ protected:
 
     void serveFigures(const std::vector<ProjectNumbers> &numbers)
     {
-        tk::Json map = tk::Json::object();
+        KeyedValues<ProjectFinancials> figures;
         for (const ProjectNumbers &each : numbers)
-            map[each.project.id.toStdString()] = tk::Json{{"project", each.project.toJson(wireSerializer())},
-                                                          {"revenue", each.revenue},
-                                                          {"costOfSales", each.costOfSales},
-                                                          {"expenses", each.expenses}};
-        books.answer(QStringLiteral("reports.projectFinancials"), QByteArray::fromStdString(map.dump()));
+            figures.emplace_back(each.project.id, ProjectFinancials{.project = each.project,
+                                                                    .revenue = each.revenue,
+                                                                    .costOfSales = each.costOfSales,
+                                                                    .expenses = each.expenses});
+        books.answer(QStringLiteral("reports.projectFinancials"), reports_test::projectsReply(figures));
     }
 
     [[nodiscard]] static const AcKpi *kpi(const AcKpiStrip *strip, const QString &label)

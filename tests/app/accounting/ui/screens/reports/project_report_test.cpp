@@ -2,7 +2,7 @@
 #include "accounting/src/ui/kit/ac_table.h"
 #include "accounting/src/ui/screens/reports/project_report.h"
 #include "components/screen_placeholder.h"
-#include "tests/app/accounting/ui/screens/projects/projects_fixture.h"
+#include "tests/app/accounting/ui/screens/reports/derived_reports_data.h"
 #include "tests/app/accounting/ui/screens/reports/reports_fixture.h"
 #include "tests/app/core/testing/platform_look_scope.h"
 #include "tests/support/snapshot.h"
@@ -10,11 +10,10 @@
 namespace oz::accounting::reports_test {
 namespace {
 
-using projects_test::project;
-
-ProjectFinancials projectFigures(const QString &id, qint64 revenue, qint64 costOfSales, qint64 expenses)
+// A project of the report as the books send it, named after its code.
+ProjectFinancials reportProject(const QString &code, qint64 revenue, qint64 costOfSales, qint64 expenses)
 {
-    return {.project = project(id, id.toUpper()), .revenue = revenue, .costOfSales = costOfSales, .expenses = expenses};
+    return projectFigures(code, QStringLiteral("Shopfront ") + code, revenue, costOfSales, expenses);
 }
 
 class ProjectReportTest : public ReportsFixture
@@ -22,13 +21,10 @@ class ProjectReportTest : public ReportsFixture
 protected:
     void serveFigures(const std::vector<ProjectFinancials> &rows)
     {
-        tk::Json map = tk::Json::object();
+        KeyedValues<ProjectFinancials> figures;
         for (const ProjectFinancials &row : rows)
-            map[row.project.id.toStdString()] = tk::Json{{"project", row.project.toJson(wireSerializer())},
-                                                         {"revenue", row.revenue},
-                                                         {"costOfSales", row.costOfSales},
-                                                         {"expenses", row.expenses}};
-        books.answer(QStringLiteral("reports.projectFinancials"), QByteArray::fromStdString(map.dump()));
+            figures.emplace_back(row.project.id, row);
+        books.answer(QStringLiteral("reports.projectFinancials"), projectsReply(figures));
     }
 
     static AcTable<ProjectFinancials> *tableOf(const ReportPage *page)
@@ -51,8 +47,8 @@ protected:
 
 TEST_F(ProjectReportTest, TheMostProfitableComeFirstAndALossShowsInRedParentheses)
 {
-    serveFigures({projectFigures("p1", 1000, 400, 700), projectFigures("p2", 50000, 10000, 5000), projectFigures("p3", 0, 0, 2500)});
-    books.answer(QStringLiteral("directory.projectContacts"), R"({"p2":["c1"],"p3":["gone"]})");
+    serveFigures({reportProject("P1", 1000, 400, 700), reportProject("P2", 50000, 10000, 5000), reportProject("P3", 0, 0, 2500)});
+    books.answer(QStringLiteral("directory.projectContacts"), R"({"proj-P2":["c1"],"proj-P3":["gone"]})");
     ReportPage *page = openReport(FinancialReport::projects);
     ASSERT_TRUE(waitForRows(page));
     AcTable<ProjectFinancials> *table = tableOf(page);
@@ -60,7 +56,7 @@ TEST_F(ProjectReportTest, TheMostProfitableComeFirstAndALossShowsInRedParenthese
     std::vector<QString> order;
     for (int row = 0; row < 3; ++row)
         order.push_back(table->shownRow(row)->project.id);
-    EXPECT_EQ(order, (std::vector<QString>{"p2", "p1", "p3"}));
+    EXPECT_EQ(order, (std::vector<QString>{"proj-P2", "proj-P1", "proj-P3"}));
     ASSERT_TRUE(QTest::qWaitFor([table] { return table->shownCells(0).at(1).content == "Gulf Print Co"; }, 5000));
     EXPECT_EQ(table->shownCells(2).at(1).content, "–") << "a project whose contacts are all unknown";
     const std::vector<AcCell> loss = table->shownCells(1);
@@ -73,7 +69,7 @@ TEST_F(ProjectReportTest, TheMostProfitableComeFirstAndALossShowsInRedParenthese
     EXPECT_EQ(csvTexts(page), QStringList({"Code,Project,Revenue,Cost of sales,Overheads,Profit,Margin %",
                                            "P2,Shopfront P2,500.00,100.00,50.00,350.00,70.0",
                                            "P1,Shopfront P1,10.00,4.00,7.00,-1.00,-10.0", "P3,Shopfront P3,0.00,0.00,25.00,-25.00,"}));
-    const AcTableFooter footer = projectReportFooter(projectReportRows({{"p1", projectFigures("p1", 1000, 400, 700)}}), container.ref().read(moneyProvider));
+    const AcTableFooter footer = projectReportFooter(projectReportRows({{"proj-P1", reportProject("P1", 1000, 400, 700)}}), container.ref().read(moneyProvider));
     EXPECT_EQ(footer.cells.at(5)->content, "(1.00)");
     EXPECT_TRUE(footer.cells.at(5)->negative);
     EXPECT_FALSE(footer.cells.at(6).has_value()) << "no total margin";
@@ -104,8 +100,8 @@ TEST_F(ProjectReportTest, NoProjectsGiveAnEmptyTableZeroTotalsAndTheTitlesAlone)
 
 TEST_F(ProjectReportTest, Pictures)
 {
-    serveFigures({projectFigures("p1", 1000, 400, 700), projectFigures("p2", 5000000, 1800000, 950000), projectFigures("p3", 0, 0, 25000)});
-    books.answer(QStringLiteral("directory.projectContacts"), R"({"p2":["c1"]})");
+    serveFigures({reportProject("P1", 1000, 400, 700), reportProject("P2", 5000000, 1800000, 950000), reportProject("P3", 0, 0, 25000)});
+    books.answer(QStringLiteral("directory.projectContacts"), R"({"proj-P2":["c1"]})");
     for (const auto &[width, dark] : {std::pair{1280, false}, std::pair{1280, true}, std::pair{390, false}, std::pair{390, true}}) {
         SCOPED_TRACE(width);
         oz::test::PlatformLookScope look(dark);
