@@ -274,6 +274,7 @@ TEST_F(ProjectPagesTest, Pictures)
         show(list, width);
         list->setFilter(std::nullopt);
         ASSERT_TRUE(waitForFigures(list));
+        ASSERT_TRUE(QTest::qWaitFor([list] { return cellText(list->table(), 0, 2) == "Gulf Print Co, Dune Retail"; }, 5000));
         settle();
         EXPECT_FALSE(oz::test::snapshot(&navigator, "accounting/projects_list_" + look).isEmpty());
         ProjectDetailScreen *page = openProject("p1", width);
