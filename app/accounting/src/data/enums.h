@@ -157,6 +157,12 @@ template <NamedEnum E>
     return QLatin1String(kLabels[std::size_t(kind)]);
 }
 
+[[nodiscard]] constexpr QLatin1String label(ProjectStatus status)
+{
+    constexpr std::array<const char *, 4> kLabels{"Active", "On hold", "Completed", "Cancelled"};
+    return QLatin1String(kLabels[std::size_t(status)]);
+}
+
 [[nodiscard]] constexpr QLatin1String label(FilingFrequency frequency)
 {
     return frequency == FilingFrequency::monthly ? QLatin1String("Monthly") : QLatin1String("Quarterly");

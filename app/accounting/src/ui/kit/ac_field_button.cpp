@@ -30,6 +30,13 @@ AcFieldButton::AcFieldButton(AcFieldButtonParams params, QWidget *parent)
     setFixedHeight(m_params.dense ? 32 : 36);
 }
 
+void AcFieldButton::setPlaceholder(const QString &placeholder)
+{
+    m_params.placeholder = placeholder;
+    setAccessibleName(shownText());
+    update();
+}
+
 void AcFieldButton::setValue(const std::optional<QString> &value)
 {
     m_params.value = value;

@@ -29,6 +29,7 @@ public:
 
     void setValue(const std::optional<QString> &value);
     [[nodiscard]] const std::optional<QString> &value() const { return m_params.value; }
+    void setPlaceholder(const QString &placeholder);
     // Shows the clear cross calling `onClear`, or none without it.
     void setOnClear(std::function<void()> onClear);
     [[nodiscard]] AcInlineIconButton *clearButton() const { return m_clear; }

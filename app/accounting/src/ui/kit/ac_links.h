@@ -44,6 +44,7 @@ struct AcNewDocument {
     DocumentKind kind{};
     std::optional<QString> contactId;
     std::optional<QString> paymentAccountId;
+    std::optional<QString> projectId;
 };
 
 // Opens the editor of a new document over `context`.

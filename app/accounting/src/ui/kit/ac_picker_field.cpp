@@ -31,6 +31,13 @@ void AcPickerFieldBase::showChoices(AcPickerDialogParams choices, const std::opt
     m_button->setOnClear(m_look.clearable && shown ? std::function<void()>([this] { m_onPicked(std::nullopt); }) : std::function<void()>());
 }
 
+void AcPickerFieldBase::setHint(const QString &hint)
+{
+    m_look.hint = hint;
+    m_choices.title = m_look.label.isEmpty() ? hint : m_look.label;
+    m_button->setPlaceholder(hint);
+}
+
 void AcPickerFieldBase::openDialog()
 {
     if (m_dialog)

@@ -44,6 +44,8 @@ public:
     // The dialog while it is open.
     [[nodiscard]] AcPickerDialog *dialog() const { return m_dialog; }
     void openDialog();
+    // A hint that follows the page's state ("Add another customer…").
+    void setHint(const QString &hint);
 
 protected:
     // `shown`: the label of the value, none without one.

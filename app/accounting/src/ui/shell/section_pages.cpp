@@ -21,6 +21,8 @@
 #include "accounting/src/ui/screens/journals_screen/manual_journal_screen.h"
 #include "accounting/src/ui/screens/pricing/pricing_screen.h"
 #include "accounting/src/ui/screens/products/products_screen.h"
+#include "accounting/src/ui/screens/projects/project_detail_screen.h"
+#include "accounting/src/ui/screens/projects/projects_screen.h"
 #include "accounting/src/ui/screens/purchase_orders/purchase_order_view_screen.h"
 #include "accounting/src/ui/screens/purchase_orders/purchase_orders_screen.h"
 #include "accounting/src/ui/screens/quotes/quote_actions.h"
@@ -94,6 +96,8 @@ QWidget *sectionRootPage(tk::Ref ref, AcSection section)
         return new JournalsScreen(std::move(ref));
     case AcSection::pricing:
         return new PricingScreen(std::move(ref));
+    case AcSection::projects:
+        return new ProjectsScreen(std::move(ref));
     default:
         // Still to be built: the rest by the purchasing and ledger screens.
         return placeholder(sectionLabel(section));
@@ -124,6 +128,12 @@ AcLinks sectionLinks()
             throw std::logic_error("an item's page opens only inside the accounting module");
         return pushAcPage(context, new ProductDetailScreen(*ref, id));
     };
+    links.pages[AcLink::project] = [](QWidget *context, const QString &id) {
+        const std::optional<tk::Ref> ref = acScopeOf(context);
+        if (!ref)
+            throw std::logic_error("a project's page opens only inside the accounting module");
+        return pushAcPage(context, new ProjectDetailScreen(*ref, id));
+    };
     links.pages[AcLink::accountLedger] = [](QWidget *context, const QString &id) {
         const std::optional<tk::Ref> ref = acScopeOf(context);
         if (!ref)
@@ -141,7 +151,10 @@ AcLinks sectionLinks()
     };
     links.newDocument = [](QWidget *context, const AcNewDocument &document) {
         openNewDocument(context, DocumentEditorArgs{
-                                     .kind = document.kind, .contactId = document.contactId, .paymentAccountId = document.paymentAccountId});
+                                     .kind = document.kind,
+                                     .contactId = document.contactId,
+                                     .paymentAccountId = document.paymentAccountId,
+                                     .projectId = document.projectId});
     };
     return links;
 }

@@ -1,6 +1,7 @@
 #include "accounting/src/ui/screens/reports/aged_report.h"
 #include "accounting/src/ui/screens/reports/expense_per_sales_report.h"
 #include "accounting/src/ui/screens/reports/financial_statements.h"
+#include "accounting/src/ui/screens/reports/project_report.h"
 #include "accounting/src/ui/screens/reports/report_builder.h"
 #include "accounting/src/ui/screens/reports/stock_report.h"
 #include "accounting/src/ui/screens/reports/yearly_report.h"
@@ -30,6 +31,8 @@ ReportBuilder reportBuilderFor(FinancialReport report)
         return stockValuationReport;
     case FinancialReport::expensePerSales:
         return expensePerSalesReport;
+    case FinancialReport::projects:
+        return projectsReport;
     default:
         // Reports whose bodies are still to be built open an empty frame with nothing to export.
         return [](const ReportBuildInputs &) { return ReportBody{.body = new QWidget, .rows = std::nullopt}; };
