@@ -124,10 +124,9 @@ void AdminSearchDelegate::paintHit(QPainter &painter, const QRect &box, const QM
     painter.restore();
 
     const QRect inner = box.adjusted(12, row.firstInGroup ? kCardEdge : 0, -12, row.lastInGroup ? -kCardEdge : 0);
-    if (!row.lastInGroup) {
-        painter.setPen(QPen(m_theme(0xFFF1F5F9), 1));
-        painter.drawLine(QPointF(inner.left(), inner.bottom() + 0.5), QPointF(inner.right(), inner.bottom() + 0.5));
-    }
+    // A filled rule: an antialiased line this far down a tall list costs more than the row.
+    if (!row.lastInGroup)
+        painter.fillRect(QRect(inner.left(), inner.bottom(), inner.width(), 1), m_theme(0xFFF1F5F9));
     const qreal middle = inner.top() + inner.height() / 2.0;
 
     QColor tint = hit.iconColour;
