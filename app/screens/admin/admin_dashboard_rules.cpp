@@ -3,6 +3,7 @@
 #include "core/wire/enum_names.h"
 #include "extensions/string_extension.h"
 
+#include <algorithm>
 #include <array>
 #include <unordered_set>
 
@@ -36,9 +37,35 @@ AdminPrinterLook adminPrinterLook(const Printer &printer)
     return {0x94A3B8, 0x94A3B8, true};
 }
 
+// Compares in place: a lower-cased copy of every field would cost a keystroke over thousands
+// of tasks more than the search itself.
 bool adminRulesContains(const QString &field, const QString &needle)
 {
-    return field.toLower().contains(needle);
+    return field.contains(needle, Qt::CaseInsensitive);
+}
+
+std::unordered_set<int> adminRulesCompletedIds(const std::vector<TaskRow> &tasks)
+{
+    std::unordered_set<int> done;
+    for (const TaskRow &task : tasks)
+        if (task->status() == TaskStatus::completed)
+            done.insert(task->id());
+    return done;
+}
+
+double adminRulesProgress(const Project &project, const std::unordered_set<int> &completed)
+{
+    if (project.tasks.empty())
+        return 0.0;
+    const std::unordered_set<int> ids(project.tasks.begin(), project.tasks.end());
+    const auto done = std::ranges::count_if(ids, [&](int id) { return completed.contains(id); });
+    return double(done) / double(project.tasks.size());
+}
+
+// Truncated: 2 of 3 is 66.
+int adminRulesPercent(double progress)
+{
+    return int(progress * 100.0);
 }
 
 } // namespace
@@ -87,19 +114,12 @@ QColor adminPrinterBackground(const Printer &printer)
 
 double projectProgress(const Project &project, const std::vector<TaskRow> &tasks)
 {
-    if (project.tasks.empty())
-        return 0.0;
-    const std::unordered_set<int> ids(project.tasks.begin(), project.tasks.end());
-    int done = 0;
-    for (const TaskRow &task : tasks)
-        if (task->status() == TaskStatus::completed && ids.contains(task->id()))
-            ++done;
-    return double(done) / double(project.tasks.size());
+    return adminRulesProgress(project, adminRulesCompletedIds(tasks));
 }
 
 int projectPercent(const Project &project, const std::vector<TaskRow> &tasks)
 {
-    return int(projectProgress(project, tasks) * 100.0);
+    return adminRulesPercent(projectProgress(project, tasks));
 }
 
 std::vector<AdminSearchHit> searchHits(const QString &query, const AdminDashboardLists &lists)
@@ -107,7 +127,7 @@ std::vector<AdminSearchHit> searchHits(const QString &query, const AdminDashboar
     std::vector<AdminSearchHit> hits;
     if (query.trimmed().isEmpty())
         return hits;
-    const QString needle = query.toLower();
+    const QString &needle = query;
     for (const TaskRow &task : lists.tasks) {
         if (!adminRulesContains(task->name, needle) && !adminRulesContains(task->projectId, needle))
             continue;
@@ -115,11 +135,13 @@ std::vector<AdminSearchHit> searchHits(const QString &query, const AdminDashboar
         hits.push_back({QStringLiteral("Tasks"), task->name, task->projectId, AdminHitIcon::assignment, adminStatusColour(status),
                         adminStatusLabel(status), adminStatusColour(status), adminStatusBackground(status)});
     }
+    // Worked out once: each project found would otherwise go through every task again.
+    const std::unordered_set<int> completed = adminRulesCompletedIds(lists.tasks);
     for (const ProjectRow &project : lists.projects) {
         if (!adminRulesContains(project->name, needle) && !adminRulesContains(project->description.value_or(QString()), needle))
             continue;
         const QString subtitle = QString::number(project->tasks.size()) + QStringLiteral(" tasks · ")
-                                 + QString::number(projectPercent(*project, lists.tasks)) + QStringLiteral("% complete");
+                                 + QString::number(adminRulesPercent(adminRulesProgress(*project, completed))) + QStringLiteral("% complete");
         hits.push_back({QStringLiteral("Projects"), project->name, subtitle, AdminHitIcon::folder, QColor(0x2563EB), {}, {}, {}});
     }
     for (const Printer &printer : lists.printers) {

@@ -176,6 +176,11 @@ bool AdminDashboardScreen::showsSearch() const
     return m_searchFocused || !m_query.isEmpty();
 }
 
+AdminSearchView *AdminDashboardScreen::searchView() const
+{
+    return m_searchView;
+}
+
 bool AdminDashboardScreen::isFading() const
 {
     return m_main && m_main->graphicsEffect();
@@ -196,9 +201,16 @@ void AdminDashboardScreen::render()
     m_clear->setVisible(!m_query.isEmpty());
     const bool search = showsSearch();
     const AdminDashboardLists lists{m_tasks, m_projects, m_printers, m_members};
+    if (search && m_searchView) {
+        // A keystroke: the shown list takes the new hits, nothing is built again.
+        m_searchView->setResults(m_query, searchHits(m_query, lists));
+        return;
+    }
     QWidget *next = nullptr;
     if (search) {
-        next = buildAdminSearchView(m_query, searchHits(m_query, lists), m_theme);
+        m_searchView = new AdminSearchView(m_theme);
+        m_searchView->setResults(m_query, searchHits(m_query, lists));
+        next = m_searchView;
     } else {
         const AdminOverviewLinks links{
             .viewTasks = [this] { openRoute(routes::kTasks); },
@@ -213,6 +225,10 @@ void AdminDashboardScreen::render()
     delete m_main;
     m_main = next;
     m_mainColumn->addWidget(m_main);
+    // A widget added to a shown layout is shown only on the next loop turn, and the layout
+    // request before it would lay the page out without it: the scroll position would fall back
+    // to the top at every publication, and a picture taken meanwhile would show an empty page.
+    m_main->show();
     if (m_shownSearch && *m_shownSearch != search) {
         auto *fade = new QGraphicsOpacityEffect(m_main);
         m_main->setGraphicsEffect(fade);

@@ -31,9 +31,9 @@ class QVBoxLayout;
 
 namespace oz {
 
+class AdminSearchView;
 class DashboardActionsFabHelper;
 class DashboardFabMount;
-
 
 class AdminDashboardScreen final : public QWidget
 {
@@ -53,6 +53,8 @@ public:
     [[nodiscard]] bool isFading() const;
     [[nodiscard]] DashboardActionsFabHelper &fabHelper() const { return *m_fabHelper; }
     [[nodiscard]] NewProjectSheet *newProjectSheet() const { return m_sheet; }
+    // The search side while it is shown, else nullptr.
+    [[nodiscard]] AdminSearchView *searchView() const;
     void showNewProjectSheet();
     void clearSearch();
 
@@ -84,6 +86,7 @@ private:
     QScrollArea *m_scroll;
     QVBoxLayout *m_mainColumn;
     QWidget *m_main = nullptr;
+    QPointer<AdminSearchView> m_searchView; // m_main while it shows the search
     std::unique_ptr<DashboardActionsFabHelper> m_fabHelper;
     // Goes before the helper, whose animation its button drives.
     std::unique_ptr<DashboardFabMount> m_fabMount;

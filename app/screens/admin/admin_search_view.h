@@ -1,36 +1,41 @@
 #pragma once
 // The search side of the administrator dashboard: the hint for a blank query, the no-results
-// block, or the count line and one card of rows per group. Rows are not interactive.
+// block, or the count line above the painted list of groups and hits. A keystroke hands the new
+// hits to the view already shown. Rows are not interactive.
 #include "components/screen_theme.h"
 #include "screens/admin/admin_dashboard_rules.h"
 
-#include <QTextLayout>
 #include <QWidget>
+
+#include <vector>
+
+class QLabel;
 
 namespace oz {
 
-// A hit's title with the first occurrence of the query marked in blue.
-class AdminHighlightedTitle final : public QWidget
+class AdminSearchResults;
+class DashCardList;
+
+class AdminSearchView final : public QWidget
 {
     Q_OBJECT
 public:
-    AdminHighlightedTitle(const QString &title, const QString &query, const ScreenTheme &theme, QWidget *parent = nullptr);
+    explicit AdminSearchView(ScreenTheme theme, QWidget *parent = nullptr);
 
-    [[nodiscard]] QString title() const { return m_title; }
-    // The marked run, or nothing when the title did not contain the query.
-    [[nodiscard]] std::optional<AdminHighlight> highlight() const { return m_highlight; }
-    [[nodiscard]] QSize sizeHint() const override;
+    void setResults(const QString &query, std::vector<AdminSearchHit> hits);
 
-protected:
-    void paintEvent(QPaintEvent *event) override;
+    [[nodiscard]] AdminSearchResults &results() const { return *m_results; }
+    [[nodiscard]] DashCardList *list() const { return m_list; }
 
 private:
-    QString m_title;
-    std::optional<AdminHighlight> m_highlight;
-    QColor m_text;
-    QColor m_mark;
-};
+    void showNoResults(const QString &query);
 
-[[nodiscard]] QWidget *buildAdminSearchView(const QString &query, const std::vector<AdminSearchHit> &hits, const ScreenTheme &theme);
+    ScreenTheme m_theme;
+    QWidget *m_hint;
+    QWidget *m_noResults = nullptr;
+    QLabel *m_count;
+    AdminSearchResults *m_results;
+    DashCardList *m_list;
+};
 
 } // namespace oz

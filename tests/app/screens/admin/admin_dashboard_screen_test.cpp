@@ -1,13 +1,21 @@
+#include "components/dashboard/dash_card_list.h"
 #include "screens/admin/admin_dashboard_parts.h"
 #include "screens/admin/admin_project_card.h"
+#include "screens/admin/admin_search_results.h"
 #include "screens/admin/admin_search_view.h"
+#include "providers/printer_provider.h"
 #include "screens/projects/add_project_screen.h"
 #include "tests/app/screens/admin/admin_dashboard_fixture.h"
 
+#include <QAbstractButton>
 #include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QToolButton>
+
+#include <toolkit/async/launch.h>
 
 namespace oz::test {
 namespace {
@@ -52,6 +60,25 @@ TEST_F(AdminDashboardTest, SectionsShowTheHeldLists)
     EXPECT_TRUE(texts("adminSchedulePrinter").value(0).contains(QStringLiteral("Loading Printer...")));
 }
 
+TEST_F(AdminDashboardTest, APublicationRedrawsTheOverviewInPlace)
+{
+    for (int i = 0; i < 30; ++i)
+        members.push_back({{"id", "m" + std::to_string(i)}, {"name", "Member " + std::to_string(i)}, {"role", "staff"}, {"createdAt", "2024-01-01T00:00:00Z"}});
+    open();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return texts("adminAvatar").size() == 30; }, 5000));
+    QScrollBar *scroll = page->findChild<QScrollArea *>()->verticalScrollBar();
+    ASSERT_GT(scroll->maximum(), 400);
+    scroll->setValue(400);
+    printers = tk::Json::array({printerJson("a")});
+    QPointer<QWidget> before = page->findChild<QWidget *>(QStringLiteral("adminKpiStrip"));
+    tk::launch(page, fixture.container.ref().notifier(printerNotifierProvider).fetchPrinters());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return before.isNull(); }, 5000));
+    // Drawn at once, and the page stays where the user had scrolled to.
+    EXPECT_TRUE(page->findChild<QWidget *>(QStringLiteral("adminKpiStrip"))->isVisible());
+    EXPECT_TRUE(QTest::qWaitFor([this] { return texts("adminKpiValue").value(1) == QStringLiteral("1/1"); }, 5000));
+    EXPECT_EQ(scroll->value(), 400);
+}
+
 TEST_F(AdminDashboardTest, FocusShowsTheHintAndSpacesKeepItUntilCleared)
 {
     tasks = tk::Json::array({withFields(taskJson(1, "printing"), {{"name", "Window vinyl"}})});
@@ -66,10 +93,19 @@ TEST_F(AdminDashboardTest, FocusShowsTheHintAndSpacesKeepItUntilCleared)
     EXPECT_EQ(texts("adminSearchCaption").size(), 1);
     page->searchBox()->setText(QStringLiteral("vinyl"));
     EXPECT_TRUE(QTest::qWaitFor([this] { return texts("adminSearchCount") == QStringList{"1 result for \"vinyl\""}; }, 5000));
-    const auto *title = page->findChild<AdminHighlightedTitle *>();
-    ASSERT_NE(title, nullptr);
-    ASSERT_TRUE(title->highlight());
-    EXPECT_EQ(title->highlight()->start, 7);
+    // The group's head row, then its hit with the query marked in the title.
+    const AdminSearchResults &results = page->searchView()->results();
+    ASSERT_EQ(results.rowCount(), 2);
+    EXPECT_TRUE(results.rowAt(0)->isHead());
+    EXPECT_EQ(results.data(results.index(0), Qt::DisplayRole).toString(), QStringLiteral("Tasks"));
+    EXPECT_EQ(results.data(results.index(1), Qt::DisplayRole).toString(), QStringLiteral("Window vinyl"));
+    ASSERT_TRUE(results.highlightAt(1));
+    EXPECT_EQ(results.highlightAt(1)->start, 7);
+    EXPECT_EQ(results.highlightAt(1)->length, 5);
+    page->searchBox()->setText(QStringLiteral("vinyls"));
+    EXPECT_EQ(results.rowCount(), 0);
+    EXPECT_EQ(page->findChildren<QWidget *>(QStringLiteral("adminNoResults")).size(), 1);
+    EXPECT_FALSE(page->searchView()->list()->isVisible());
     page->clearButton()->click();
     EXPECT_FALSE(page->showsSearch());
     EXPECT_EQ(texts("adminKpiValue").size(), 4);
@@ -86,6 +122,18 @@ TEST_F(AdminDashboardTest, TheSheetNeedsANameAndHandsTheEntriesOn)
     EXPECT_TRUE(fixture.waitForRoutes({QStringLiteral("/admin"), QStringLiteral("newProjectSheet")}));
     sheet->nameField()->setText(QStringLiteral("Spring Campaign"));
     sheet->descriptionField()->setPlainText(QStringLiteral("Windows"));
+    // The calendar opens on a week from today and offers today up to two years ahead.
+    sheet->openCalendar();
+    ASSERT_NE(sheet->calendar(), nullptr);
+    EXPECT_EQ(sheet->calendar()->markedDay(), QDate(2025, 3, 22));
+    EXPECT_FALSE(sheet->calendar()->canPick(QDate(2025, 3, 14)));
+    EXPECT_TRUE(sheet->calendar()->canPick(QDate(2025, 3, 15).addDays(730)));
+    EXPECT_FALSE(sheet->calendar()->canPick(QDate(2025, 3, 15).addDays(731)));
+    auto *day = sheet->calendar()->findChild<QAbstractButton *>(QStringLiteral("day28"));
+    ASSERT_NE(day, nullptr);
+    QTest::mouseClick(day, Qt::LeftButton);
+    EXPECT_EQ(sheet->calendar(), nullptr);
+    EXPECT_EQ(sheet->dueDateText(), QStringLiteral("Mar 28, 2025"));
     sheet->create();
     ASSERT_TRUE(fixture.waitForRoutes({QStringLiteral("/admin"), QStringLiteral("/projects/add")}));
     // What was typed is not lost: the creation page starts from it.
@@ -93,6 +141,7 @@ TEST_F(AdminDashboardTest, TheSheetNeedsANameAndHandsTheEntriesOn)
     ASSERT_NE(creation, nullptr);
     EXPECT_EQ(creation->draft().name, QStringLiteral("Spring Campaign"));
     EXPECT_EQ(creation->draft().description, QStringLiteral("Windows"));
+    EXPECT_EQ(creation->draft().deadline, QDate(2025, 3, 28));
     fixture.navigator->pop();
     ASSERT_TRUE(fixture.waitForRoutes({QStringLiteral("/admin")}));
     page->showNewProjectSheet();

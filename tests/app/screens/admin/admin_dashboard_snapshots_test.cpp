@@ -25,7 +25,8 @@ protected:
 TEST_P(AdminDashboardSnapshots, Pages)
 {
     tasks = tk::Json::array({withFields(taskJson(1, "completed"), {{"name", "Shopfront fascia"}, {"dueDate", "2025-03-15T09:00:00"}}),
-                             withFields(taskJson(2, "printing"), {{"name", "Window vinyl"}}), taskJson(3, "designing"), taskJson(4, "blocked")});
+                             withFields(taskJson(2, "printing"), {{"name", "Window vinyl"}}), taskJson(3, "designing"), taskJson(4, "blocked"),
+                             withFields(taskJson(5, "waitingApproval"), {{"name", "Window decals"}})});
     projects = tk::Json::array({projectJson({.id = "p1", .name = "Spring campaign", .dueDate = "2025-04-02T00:00:00Z",
                                              .description = "Window graphics for six stores", .tasks = {1, 2, 3}})});
     printers = tk::Json::array({printerJson("a"), printerJson("b", "active", 2), printerJson("c", "maintenance")});
