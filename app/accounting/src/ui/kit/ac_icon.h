@@ -47,6 +47,7 @@ enum class AcIcon {
     radioOn,
     receipt,
     search,
+    shieldCheck,
     sliders,
     sparkle,
     storefront,
