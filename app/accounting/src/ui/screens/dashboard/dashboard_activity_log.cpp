@@ -10,6 +10,7 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QResizeEvent>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -52,6 +53,8 @@ DashboardActivityLog::DashboardActivityLog(std::function<void()> onViewAll, QWid
                            .actions = {viewAll},
                            .child = body,
                            .insets = {16, 8, 16, 8}});
+    // The panel would stop at its one-line height; this view asks for the wrapped one.
+    m_panel->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->addWidget(m_panel);
@@ -87,6 +90,21 @@ void DashboardActivityLog::setEvents(const std::vector<AuditEvent> &events, QDat
 QStringList DashboardActivityLog::shownRows() const
 {
     return m_rowTexts;
+}
+
+QSize DashboardActivityLog::sizeHint() const
+{
+    QSize hint = QWidget::sizeHint();
+    if (width() > 0 && hasHeightForWidth())
+        hint.setHeight(std::max(hint.height(), heightForWidth(width())));
+    return hint;
+}
+
+void DashboardActivityLog::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    if (event->size().width() != event->oldSize().width())
+        updateGeometry();
 }
 
 QWidget *DashboardActivityLog::rowFor(const AuditEvent &event, QDate today) const

@@ -31,6 +31,13 @@ public:
     // The texts of the shown rows as "when|summary|who"; "Nothing yet" alone without events.
     [[nodiscard]] QStringList shownRows() const;
 
+    // As tall as its wrapped summaries at the width it has: a row of the page's columns gives
+    // its views no more than they ask for.
+    [[nodiscard]] QSize sizeHint() const override;
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
 private:
     [[nodiscard]] QWidget *rowFor(const AuditEvent &event, QDate today) const;
 
