@@ -4,6 +4,7 @@
 #include "accounting/src/data/schema/audit_event.h"
 
 #include <QDate>
+#include <QStringList>
 #include <QWidget>
 
 #include <functional>

@@ -40,7 +40,7 @@ inline AuditEvent auditEvent(qint64 id, const QDateTime &at, const QString &summ
     return made;
 }
 
-inline QByteArray trendMonths()
+inline QByteArray dashboardTrendMonths()
 {
     tk::Json months = tk::Json::array();
     for (int month = 0; month < 6; ++month)
@@ -50,7 +50,7 @@ inline QByteArray trendMonths()
     return QByteArray::fromStdString(months.dump());
 }
 
-inline QByteArray forecastWeeks()
+inline QByteArray dashboardForecastWeeks()
 {
     tk::Json weeks = tk::Json::array();
     for (int week = 0; week < 12; ++week)
@@ -73,8 +73,8 @@ protected:
                      R"([{"id":"a-bank","code":"1020","name":"Main bank","type":"asset","subtype":"bank","isActive":true,"createdAt":20240101}])");
         books.answer(QStringLiteral("reports.movements"), R"({"a-bank":{"debit":12500000,"credit":0}})");
         books.answer(QStringLiteral("reports.profitAndLoss"), reports_test::profitAndLossReply());
-        books.answer(QStringLiteral("reports.monthlyIncomeExpense"), trendMonths());
-        books.answer(QStringLiteral("reports.cashForecast"), forecastWeeks());
+        books.answer(QStringLiteral("reports.monthlyIncomeExpense"), dashboardTrendMonths());
+        books.answer(QStringLiteral("reports.cashForecast"), dashboardForecastWeeks());
         books.answer(QStringLiteral("inventory.products"), "[]");
         books.answer(QStringLiteral("inventory.onHandByProduct"), "{}");
         books.answer(QStringLiteral("tax.periods"), "[]");

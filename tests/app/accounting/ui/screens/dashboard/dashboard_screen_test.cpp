@@ -107,6 +107,15 @@ TEST_F(DashboardScreenTest, AFailedReloadKeepsTheLastDocuments)
     EXPECT_EQ(itemsTable()->rows().size(), 1u);
 }
 
+TEST_F(DashboardScreenTest, AChartThatCannotLoadSaysWhyAndTheOtherIsDrawn)
+{
+    books.refuse(QStringLiteral("reports.cashForecast"), "The forecast is not available.");
+    open(1280, false);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return screen->forecast()->shown() == AcAsync::Shown::error; }, 5000));
+    EXPECT_EQ(screen->forecast()->errorMessage(), "The forecast is not available.");
+    EXPECT_TRUE(QTest::qWaitFor([this] { return screen->trend()->shown() == AcAsync::Shown::content; }, 5000));
+}
+
 TEST_F(DashboardScreenTest, TapsLeadToTheirSectionsAndDocuments)
 {
     salesDocuments = {dueDocument("inv-1", DocumentKind::invoice, 100000, -3)};
