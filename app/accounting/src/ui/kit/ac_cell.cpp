@@ -107,6 +107,13 @@ AcCell AcCell::ledBy(AcBadgeLook pill) const
     return cell;
 }
 
+AcCell AcCell::ledByIcon(AcIcon icon) const
+{
+    AcCell cell = *this;
+    cell.lead = icon;
+    return cell;
+}
+
 AcCell AcCell::badge(AcBadgeLook look)
 {
     return {.kind = AcCellKind::badge, .pill = std::move(look)};
@@ -187,6 +194,12 @@ void paintAcCell(QPainter &painter, const QRectF &bounds, const AcCell &cell, bo
             paintAcBadge(painter, QRectF(left, bounds.center().y() - size.height() / 2.0, width, size.height()), cell.pill);
         if (!numeric)
             textBounds.setLeft(left + width + gap);
+    }
+    if (cell.lead && !numeric) {
+        constexpr qreal side = 15;
+        constexpr qreal gap = 8;
+        paintAcIcon(painter, *cell.lead, QRectF(textBounds.left(), textBounds.center().y() - side / 2.0, side, side), AcColors::slate500());
+        textBounds.setLeft(std::min(textBounds.right(), textBounds.left() + side + gap));
     }
     painter.setFont(font);
     painter.setPen(colorOf(cell));

@@ -40,6 +40,7 @@ struct AcCell {
     bool semibold = false;
     std::optional<AcTone> tone;  // text in the tone's colour (a received quantity short of its order)
     AcIcon icon = AcIcon::check; // of an icon cell
+    std::optional<AcIcon> lead;  // a muted icon before a text (what kind of row it is)
     QString tip;                 // shown when the pointer rests on the cell; none when empty
     AcCellBar bar;               // of a bar cell
 
@@ -49,6 +50,8 @@ struct AcCell {
     [[nodiscard]] AcCell inTone(AcTone tone) const;
     // The same text or amount with `pill` just before it (a warning beside a figure).
     [[nodiscard]] AcCell ledBy(AcBadgeLook pill) const;
+    // The same text with a small muted `icon` just before it.
+    [[nodiscard]] AcCell ledByIcon(AcIcon icon) const;
 
     // An empty text is the dash of an empty cell.
     [[nodiscard]] static AcCell text(const QString &text);

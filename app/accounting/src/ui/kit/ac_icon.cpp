@@ -7,6 +7,7 @@
 namespace oz::accounting {
 namespace {
 
+constexpr const char *kShieldCheckDrawing = R"(<path d="M12 3.5l7 2.8v5.2c0 4.4-3 7.9-7 9-4-1.1-7-4.6-7-9V6.3z"/><path d="M9 12l2.2 2.2L15.5 10"/>)";
 constexpr const char *kSearchDrawing = R"(<circle cx="10.5" cy="10.5" r="6.5"/><path d="M15.5 15.5l5 5"/>)";
 constexpr const char *kLockOpenDrawing = R"(<rect x="4.5" y="10.5" width="15" height="10.5" rx="2.5"/>)"
                                          R"(<path d="M8 10.5V7.5a4 4 0 0 1 7.7-1.5"/><path d="M12 14.5v2.5"/>)";
@@ -134,6 +135,8 @@ void paintAcIcon(QPainter &painter, AcIcon icon, const QRectF &bounds, const QCo
         return paintAppIcon(painter, AppIcon::Receipt, bounds, color);
     case AcIcon::search:
         return paintLineDrawing(painter, kSearchDrawing, bounds, color);
+    case AcIcon::shieldCheck:
+        return paintLineDrawing(painter, kShieldCheckDrawing, bounds, color);
     case AcIcon::chart:
         return paintLineDrawing(painter, kChartDrawing, bounds, color);
     case AcIcon::chevronsLeft:

@@ -53,6 +53,7 @@ enum class AcIcon {
     restore,
     save,
     search,
+    shieldCheck,
     sliders,
     sparkle,
     storefront,

@@ -7,6 +7,7 @@
 #include "accounting/src/ui/screens/banking/banking_screen.h"
 #include "accounting/src/ui/screens/contacts/contact_detail_screen.h"
 #include "accounting/src/ui/screens/contacts/contacts_screen.h"
+#include "accounting/src/ui/screens/dashboard/dashboard_screen.h"
 #include "accounting/src/ui/screens/documents/allocate_dialog.h"
 #include "accounting/src/ui/screens/documents/contact_payment_dialog.h"
 #include "accounting/src/ui/screens/documents/document_actions.h"
@@ -71,6 +72,8 @@ ContactPageLinks contactPageLinks()
 QWidget *sectionRootPage(tk::Ref ref, AcSection section)
 {
     switch (section) {
+    case AcSection::dashboard:
+        return new DashboardScreen(std::move(ref));
     case AcSection::sales:
     case AcSection::purchases:
         return new DocumentsScreen(std::move(ref), section == AcSection::sales);

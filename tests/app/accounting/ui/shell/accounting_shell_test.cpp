@@ -11,6 +11,7 @@
 #include "accounting/src/ui/shell/global_bar.h"
 #include "accounting/src/ui/shell/nav_pane.h"
 #include "accounting/src/ui/shell/status_bar.h"
+#include "accounting/src/ui/screens/dashboard/dashboard_screen.h"
 #include "accounting/src/ui/screens/documents/document_editor_screen.h"
 #include "accounting/src/ui/screens/documents/documents_screen.h"
 #include "components/screen_placeholder.h"
@@ -94,7 +95,7 @@ TEST_F(AccountingShellTest, ASectionOpensOnItsRootAndAPageGoesOnTopOfIt)
 {
     AccountingShell *shell = open();
     EXPECT_EQ(section(), AcSection::dashboard);
-    EXPECT_EQ(rootTitle(*shell), "Overview");
+    EXPECT_TRUE(qobject_cast<const DashboardScreen *>(shell->sectionStack()->currentPage())) << "the dashboard is the first root";
 
     goToSection(container.ref(), AcSection::purchases);
     EXPECT_EQ(rootTitle(*shell), "Purchases");

@@ -1,0 +1,42 @@
+#pragma once
+// The dashboard's "Action items" panel: the first ten things that need the user, as a table
+// laid out whole (type with its icon, reference, party, due day, amount, status), the subtitle
+// counting all of them, and a positive banner in place of the table when there are none. A
+// tap on a row hands the item to the page.
+#include "accounting/src/domain/money.h"
+#include "accounting/src/ui/kit/ac_table.h"
+#include "accounting/src/ui/screens/dashboard/dashboard_figures.h"
+
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace oz::accounting {
+
+class AcBanner;
+class AcPanel;
+
+class DashboardActionItems final : public QWidget
+{
+    Q_OBJECT
+public:
+    static constexpr int kShownItems = 10;
+
+    explicit DashboardActionItems(std::function<void(const DashboardActionItem &)> onTap, QWidget *parent = nullptr);
+
+    void setItems(const std::vector<DashboardActionItem> &items, const Money &money);
+
+    [[nodiscard]] AcPanel *panel() const { return m_panel; }
+    [[nodiscard]] AcTable<DashboardActionItem> *table() const { return m_table; }
+    [[nodiscard]] AcBanner *allClear() const { return m_allClear; }
+
+private:
+    std::shared_ptr<Money> m_money;
+    AcTable<DashboardActionItem> *m_table;
+    AcBanner *m_allClear;
+    AcPanel *m_panel;
+};
+
+} // namespace oz::accounting

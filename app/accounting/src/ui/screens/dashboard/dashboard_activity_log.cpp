@@ -1,0 +1,131 @@
+#include "accounting/src/ui/screens/dashboard/dashboard_activity_log.h"
+
+#include "accounting/src/ui/kit/ac_button.h"
+#include "accounting/src/ui/kit/ac_clamped_label.h"
+#include "accounting/src/ui/kit/ac_colors.h"
+#include "accounting/src/ui/kit/ac_label.h"
+#include "accounting/src/ui/kit/ac_panel.h"
+#include "accounting/src/ui/kit/ac_rule.h"
+#include "accounting/src/ui/screens/dashboard/dashboard_figures.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QResizeEvent>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace oz::accounting {
+namespace {
+
+constexpr int kActivityTimeWidth = 64;
+
+AcTextStyle activitySummaryStyle()
+{
+    return {acFont(13), AcColors::ink2()};
+}
+
+AcTextStyle activityMutedStyle()
+{
+    return {acFont(11.5), AcColors::slate500()};
+}
+
+QString activityWho(const AuditEvent &event)
+{
+    return event.userName && !event.userName->isEmpty() ? *event.userName : QStringLiteral("System");
+}
+
+} // namespace
+
+DashboardActivityLog::DashboardActivityLog(std::function<void()> onViewAll, QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("dashboardActivityLog"));
+    auto *viewAll = new AcButton(QStringLiteral("View all"), AcButtonKind::ghost, std::move(onViewAll));
+    viewAll->setObjectName(QStringLiteral("activityViewAll"));
+    viewAll->setCompact(true);
+    m_viewAll = viewAll;
+    auto *body = new QWidget;
+    m_rows = new QVBoxLayout(body);
+    m_rows->setContentsMargins(0, 0, 0, 0);
+    m_rows->setSpacing(0);
+    m_panel = new AcPanel({.title = QStringLiteral("Activity log"),
+                           .subtitle = QStringLiteral("Latest changes to the books"),
+                           .actions = {viewAll},
+                           .child = body,
+                           .insets = {16, 8, 16, 8}});
+    // The panel would stop at its one-line height; this view asks for the wrapped one.
+    m_panel->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(m_panel);
+    setEvents({}, QDate());
+}
+
+void DashboardActivityLog::setEvents(const std::vector<AuditEvent> &events, QDate today)
+{
+    std::vector<AuditEvent> shown(events.begin(), events.begin() + std::ptrdiff_t(std::min<std::size_t>(events.size(), kShownEvents)));
+    if (!m_rowTexts.isEmpty() && shown == m_shown && today == m_shownToday)
+        return;
+    while (QLayoutItem *item = m_rows->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
+    m_rowTexts.clear();
+    if (shown.empty()) {
+        QLabel *nothing = acLabel(QStringLiteral("activityNothingYet"), QStringLiteral("Nothing yet"), &AcText::muted);
+        nothing->setContentsMargins(0, 8, 0, 8);
+        m_rows->addWidget(nothing);
+        m_rowTexts << nothing->text();
+    }
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        if (i > 0)
+            m_rows->addWidget(new AcRule([] { return AcColors::rowLine(); }));
+        m_rows->addWidget(rowFor(shown[i], today));
+        m_rowTexts << activityTime(shown[i].at, today) + QLatin1Char('|') + shown[i].summary + QLatin1Char('|') + activityWho(shown[i]);
+    }
+    m_shown = std::move(shown);
+    m_shownToday = today;
+}
+
+QStringList DashboardActivityLog::shownRows() const
+{
+    return m_rowTexts;
+}
+
+QSize DashboardActivityLog::sizeHint() const
+{
+    QSize hint = QWidget::sizeHint();
+    if (width() > 0 && hasHeightForWidth())
+        hint.setHeight(std::max(hint.height(), heightForWidth(width())));
+    return hint;
+}
+
+void DashboardActivityLog::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    if (event->size().width() != event->oldSize().width())
+        updateGeometry();
+}
+
+QWidget *DashboardActivityLog::rowFor(const AuditEvent &event, QDate today) const
+{
+    auto *row = new QWidget;
+    auto *line = new QHBoxLayout(row);
+    line->setContentsMargins(0, 9, 0, 9);
+    line->setSpacing(8);
+    QLabel *when = acLabel(QStringLiteral("activityWhen"), activityTime(event.at, today), &activityMutedStyle);
+    when->setFixedWidth(kActivityTimeWidth);
+    when->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    line->addWidget(when, 0, Qt::AlignTop);
+    auto *texts = new QVBoxLayout;
+    texts->setContentsMargins(0, 0, 0, 0);
+    texts->setSpacing(2);
+    auto *summary = new AcClampedLabel(event.summary, &activitySummaryStyle, 2);
+    summary->setObjectName(QStringLiteral("activitySummary"));
+    texts->addWidget(summary);
+    texts->addWidget(acLabel(QStringLiteral("activityWho"), activityWho(event), &activityMutedStyle));
+    line->addLayout(texts, 1);
+    return row;
+}
+
+} // namespace oz::accounting

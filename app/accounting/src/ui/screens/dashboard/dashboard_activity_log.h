@@ -1,0 +1,53 @@
+#pragma once
+// The dashboard's "Activity log" panel: the latest changes to the books, one row each (when,
+// the summary, who made it or "System"), and "View all", which leads to the full audit log.
+#include "accounting/src/data/schema/audit_event.h"
+
+#include <QDate>
+#include <QStringList>
+#include <QWidget>
+
+#include <functional>
+#include <vector>
+
+class QVBoxLayout;
+
+namespace oz::accounting {
+
+class AcPanel;
+
+class DashboardActivityLog final : public QWidget
+{
+    Q_OBJECT
+public:
+    static constexpr int kShownEvents = 8;
+
+    explicit DashboardActivityLog(std::function<void()> onViewAll, QWidget *parent = nullptr);
+
+    // The newest events first, as the audit trail gives them; only the first few are shown.
+    void setEvents(const std::vector<AuditEvent> &events, QDate today);
+
+    [[nodiscard]] AcPanel *panel() const { return m_panel; }
+    [[nodiscard]] QWidget *viewAll() const { return m_viewAll; }
+    // The texts of the shown rows as "when|summary|who"; "Nothing yet" alone without events.
+    [[nodiscard]] QStringList shownRows() const;
+
+    // As tall as its wrapped summaries at the width it has: a row of the page's columns gives
+    // its views no more than they ask for.
+    [[nodiscard]] QSize sizeHint() const override;
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    [[nodiscard]] QWidget *rowFor(const AuditEvent &event, QDate today) const;
+
+    QWidget *m_viewAll;
+    QVBoxLayout *m_rows;
+    AcPanel *m_panel;
+    std::vector<AuditEvent> m_shown;
+    QDate m_shownToday;
+    QStringList m_rowTexts;
+};
+
+} // namespace oz::accounting

@@ -1,0 +1,156 @@
+#include "accounting/src/providers/trade_providers.h"
+#include "accounting/src/ui/kit/ac_banner.h"
+#include "accounting/src/ui/kit/ac_button.h"
+#include "accounting/src/ui/kit/ac_panel.h"
+#include "accounting/src/ui/screens/dashboard/dashboard_action_items.h"
+#include "accounting/src/ui/screens/dashboard/dashboard_activity_log.h"
+#include "tests/app/accounting/ui/kit/kit_test_helpers.h"
+#include "tests/app/accounting/ui/screens/dashboard/dashboard_fixture.h"
+
+#include <QListView>
+
+namespace oz::accounting::dashboard_test {
+namespace {
+
+class DashboardScreenTest : public DashboardFixture
+{
+protected:
+    [[nodiscard]] AcTable<DashboardActionItem> *itemsTable() const { return screen->actionItems()->table(); }
+
+    [[nodiscard]] std::string lastProfitAndLossSpan() const
+    {
+        QByteArray body;
+        for (const oz::test::RecordedRequest &request : books.server.requests())
+            if (request.path == QStringLiteral("/accounting/rpc/reports.profitAndLoss"))
+                body = request.body;
+        return body.isEmpty() ? std::string() : tk::Json::parse(body.toStdString()).at("span").dump();
+    }
+};
+
+TEST_F(DashboardScreenTest, TheHeaderAndTheFiguresSayWhereTheBooksStand)
+{
+    salesDocuments = {dueDocument("inv-1", DocumentKind::invoice, 100000, -3), dueDocument("inv-2", DocumentKind::invoice, 250000, 20)};
+    purchaseDocuments = {dueDocument("bill-1", DocumentKind::bill, 40000, 30)};
+    open();
+    EXPECT_EQ(screen->subtitle(), "Acme Signs · Financial year 01/01/2026 – 31/12/2026 · as at 10/05/2026");
+    EXPECT_EQ(kpiTexts(), (QStringList{"Cash & bank=AED 125.0K|1 account|neutral",
+                                       "Receivables=AED 3,500.00|AED 1,000.00 overdue|negative",
+                                       "Payables=AED 400.00|Nothing due within 7 days|neutral",
+                                       "Revenue, year to date=AED 545.5K|Gross margin 66.3%|neutral",
+                                       "Net profit, year to date=AED 123.3K|Net margin 22.6%|positive"}));
+    EXPECT_EQ(screen->trendPanel()->subtitle(), "Last 6 months · AED");
+    EXPECT_EQ(lastProfitAndLossSpan(), R"({"start":20260101,"end":20261231})");
+}
+
+TEST_F(DashboardScreenTest, TheActionListShowsTenRowsAndCountsAllOfThem)
+{
+    for (int i = 1; i <= 12; ++i)
+        salesDocuments.push_back(dueDocument(QStringLiteral("inv-%1").arg(i), DocumentKind::invoice, 1000 * i, -i));
+    open();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return screen->actionItems()->panel()->subtitle() == "12 open"; }, 5000));
+    EXPECT_EQ(itemsTable()->rows().size(), 10u);
+    EXPECT_TRUE(itemsTable()->isVisibleTo(screen));
+    EXPECT_FALSE(screen->actionItems()->allClear()->isVisibleTo(screen));
+    EXPECT_EQ(itemsTable()->rows().front().status.label, "1 day late");
+    EXPECT_EQ(itemsTable()->rows().back().status.label, "10 days late");
+}
+
+TEST_F(DashboardScreenTest, NothingToDoIsAllClear)
+{
+    salesDocuments = {dueDocument("inv-1", DocumentKind::invoice, 1000, 5)};
+    open();
+    EXPECT_EQ(screen->actionItems()->panel()->subtitle(), "Nothing needs attention");
+    EXPECT_TRUE(screen->actionItems()->allClear()->isVisibleTo(screen));
+    EXPECT_EQ(screen->actionItems()->allClear()->message(), "All clear – nothing overdue, due soon or waiting to be filed.");
+    EXPECT_FALSE(itemsTable()->isVisibleTo(screen));
+}
+
+TEST_F(DashboardScreenTest, TheActivityLogListsTheLatestEightAndNamesTheSystem)
+{
+    std::vector<AuditEvent> events{auditEvent(12, QDateTime(kToday, QTime(9, 5)), "Posted INV-0012", QStringLiteral("Dana Reyes")),
+                                   auditEvent(11, QDateTime(QDate(2026, 3, 7), QTime(16, 0)), "Locked the books", std::nullopt)};
+    for (int i = 10; i > 2; --i)
+        events.push_back(auditEvent(i, QDateTime(QDate(2026, 3, 1), QTime(8, 0)), QStringLiteral("Entry %1").arg(i), QStringLiteral("Sam")));
+    books.answer(QStringLiteral("audit.list"), rowsJson(events));
+    open();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return screen->activityLog()->shownRows().size() == 8; }, 5000));
+    const QStringList rows = screen->activityLog()->shownRows();
+    EXPECT_EQ(rows.at(0), "09:05|Posted INV-0012|Dana Reyes");
+    EXPECT_EQ(rows.at(1), "07 Mar|Locked the books|System");
+    EXPECT_EQ(rows.at(7), "01 Mar|Entry 5|Sam");
+}
+
+TEST_F(DashboardScreenTest, AnEmptyLogSaysSo)
+{
+    open();
+    EXPECT_EQ(screen->activityLog()->shownRows(), QStringList{"Nothing yet"});
+}
+
+TEST_F(DashboardScreenTest, AFigureWaitsForItsListAndTheRestShowMeanwhile)
+{
+    holdSales = true;
+    open(1280, false);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return kpiTexts().value(2).startsWith("Payables=AED"); }, 5000));
+    EXPECT_FALSE(kpiCell("Receivables")->showsValue());
+    EXPECT_TRUE(kpiCell("Payables")->showsValue());
+}
+
+TEST_F(DashboardScreenTest, AFailedReloadKeepsTheLastDocuments)
+{
+    salesDocuments = {dueDocument("inv-1", DocumentKind::invoice, 100000, -3)};
+    open();
+    refuseDocuments = true;
+    ASSERT_TRUE(books.emitChanged({QStringLiteral("trade_documents")}));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return container.read(documentsProvider(true)).hasError(); }, 5000));
+    oz::test::runUntilIdle();
+    EXPECT_EQ(kpiTexts().at(1), "Receivables=AED 1,000.00|AED 1,000.00 overdue|negative");
+    EXPECT_EQ(itemsTable()->rows().size(), 1u);
+}
+
+TEST_F(DashboardScreenTest, AChartThatCannotLoadSaysWhyAndTheOtherIsDrawn)
+{
+    books.refuse(QStringLiteral("reports.cashForecast"), "The forecast is not available.");
+    open(1280, false);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return screen->forecast()->shown() == AcAsync::Shown::error; }, 5000));
+    EXPECT_EQ(screen->forecast()->errorMessage(), "The forecast is not available.");
+    EXPECT_TRUE(QTest::qWaitFor([this] { return screen->trend()->shown() == AcAsync::Shown::content; }, 5000));
+}
+
+TEST_F(DashboardScreenTest, TapsLeadToTheirSectionsAndDocuments)
+{
+    salesDocuments = {dueDocument("inv-1", DocumentKind::invoice, 100000, -3)};
+    open();
+    ASSERT_EQ(itemsTable()->rows().size(), 1u);
+
+    QTest::mouseClick(kpiCell("Receivables"), Qt::LeftButton);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return section() == AcSection::sales; }, 2000));
+    QTest::mouseClick(kpiCell("Cash & bank"), Qt::LeftButton);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return section() == AcSection::banking; }, 2000));
+
+    QTest::mouseClick(itemsTable()->body()->viewport(), Qt::LeftButton, {}, itemsTable()->rowRect(0).center());
+    EXPECT_EQ(openedDocuments, QStringList{"inv-1"});
+
+    kit_test::click(screen->recordExpense());
+    kit_test::click(screen->newInvoice());
+    EXPECT_EQ(newDocuments, (std::vector{DocumentKind::expense, DocumentKind::invoice}));
+
+    kit_test::click(screen->activityLog()->viewAll());
+    EXPECT_TRUE(QTest::qWaitFor([this] { return section() == AcSection::settings; }, 2000));
+}
+
+TEST_F(DashboardScreenTest, ATaxReturnToFileIsListedAndLeadsToTheTaxSection)
+{
+    books.answer(QStringLiteral("tax.periods"),
+                 tax_test::periodsJson({TaxPeriod{.span = DateSpan(QDate(2026, 4, 1), QDate(2026, 6, 30)), .dueDate = QDate(2026, 7, 28)},
+                                        TaxPeriod{.span = DateSpan(QDate(2026, 1, 1), QDate(2026, 3, 31)), .dueDate = QDate(2026, 5, 28)}}));
+    open();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return itemsTable()->rows().size() == 1; }, 5000));
+    const DashboardActionItem item = itemsTable()->rows().front();
+    EXPECT_EQ(item.type + "|" + item.reference + "|" + item.party + "|" + item.status.label, "VAT return|Jan–Mar 2026|FTA|To file");
+    QTest::mouseClick(itemsTable()->body()->viewport(), Qt::LeftButton, {}, itemsTable()->rowRect(0).center());
+    EXPECT_TRUE(QTest::qWaitFor([this] { return section() == AcSection::tax; }, 2000));
+    EXPECT_TRUE(openedDocuments.isEmpty());
+}
+
+} // namespace
+} // namespace oz::accounting::dashboard_test
