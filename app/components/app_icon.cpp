@@ -143,6 +143,8 @@ const char *drawing(AppIcon icon)
     case AppIcon::ManageAccounts:
         return R"(<circle cx="9.5" cy="8" r="3.8"/><path d="M2.5 20c0-3.6 3.1-6 7-6 1 0 1.9.1 2.7.4"/>)"
                R"(<circle cx="17.5" cy="17" r="2.2"/><path d="M17.5 13.3v1.5M17.5 19.2v1.5M13.8 17h1.5M19.7 17h1.5"/>)";
+    case AppIcon::Upload:
+        return R"(<path d="M12 15.5V4.5M7.5 9L12 4.5 16.5 9"/><path d="M4.5 15v3.5a1.5 1.5 0 0 0 1.5 1.5h12a1.5 1.5 0 0 0 1.5-1.5V15"/>)";
     }
     return "";
 }

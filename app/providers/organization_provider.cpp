@@ -1,5 +1,7 @@
 #include "providers/organization_provider.h"
 
+#include "providers/attachment_provider.h"
+
 namespace oz {
 
 const tk::Provider<std::shared_ptr<const OrganizationRepo>> organizationRepoProvider{
@@ -8,5 +10,16 @@ const tk::Provider<std::shared_ptr<const OrganizationRepo>> organizationRepoProv
 const tk::NotifierProvider<OrganizationNotifier> organizationNotifierProvider{
     [](tk::Ref ref) { return std::make_unique<OrganizationNotifier>(ref.read(organizationRepoProvider)); },
     {.name = "organizationNotifierProvider"}};
+
+QCoro::Task<std::optional<Organization>> updateOrganizationDetails(tk::Ref ref, OrganizationRepo::Details details)
+{
+    co_await ref.notifier(organizationNotifierProvider).updateDetails(std::move(details));
+    co_return ref.read(organizationNotifierProvider).organization;
+}
+
+QCoro::Task<QByteArray> fetchOrganizationLogo(tk::Ref ref, QString url)
+{
+    co_return co_await fetchAttachmentImage(std::move(ref), std::move(url));
+}
 
 } // namespace oz

@@ -1,15 +1,19 @@
 #pragma once
 // What the settings page hands every section, as one record: its two toasts, its question, its
-// sign-out and the action run after the profile was saved, and the account's two requests.
-// The page fills it from its holders; tests give recording ones.
+// sign-out and the action run after the profile was saved, the account's two requests, and the
+// organization's requests and its logo's reader. The page fills it from its holders; tests
+// give recording ones.
+#include "core/models/organization.h"
 #include "core/models/user.h"
 
 #include <toolkit/async/future.h>
 
+#include <QByteArray>
 #include <QCoro/QCoroTask>
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 namespace oz::settings {
 
@@ -23,6 +27,16 @@ struct SectionActions {
     // The user signed in once the profile was saved; fails with the server's message.
     std::function<QCoro::Task<User>(QString name, QString phone)> saveProfile;
     std::function<QCoro::Task<>(QString currentPassword, QString newPassword)> changePassword;
+    // Sends only the details given and answers the saved organization, which the organization
+    // holder publishes; fails with the server's message.
+    std::function<QCoro::Task<std::optional<Organization>>(std::optional<QString> name, std::optional<QString> description,
+                                                          std::optional<QString> companyAddress)>
+        updateOrganization;
+    // The holder publishes the organization with its new logo, or without one.
+    std::function<QCoro::Task<>(QString fileName, QByteArray bytes)> uploadLogo;
+    std::function<QCoro::Task<>()> removeLogo;
+    // The bytes found at the logo's address.
+    std::function<QCoro::Task<QByteArray>(QString url)> loadLogo;
 };
 
 } // namespace oz::settings

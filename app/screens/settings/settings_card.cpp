@@ -41,23 +41,25 @@ Row::Row(Params params, bool compact, ScreenTheme theme, QWidget *parent) : QWid
 {
     setObjectName(QStringLiteral("settingsRow"));
     setAccessibleName(params.label);
-    auto *labels = new QVBoxLayout;
-    labels->setContentsMargins(0, 0, 0, 0);
-    labels->setSpacing(space::k2);
-    labels->addWidget(leftParagraph(QStringLiteral("rowLabel"), params.label, AppFonts::ui(13, 600), m_theme, colours::kInk));
-    if (!params.hint.isEmpty())
-        labels->addWidget(leftParagraph(QStringLiteral("rowHint"), params.hint, type::caption(), m_theme, colours::kInkMuted));
     QBoxLayout *row = compact ? static_cast<QBoxLayout *>(new QVBoxLayout(this)) : new QHBoxLayout(this);
     row->setContentsMargins(space::k16, space::k12, space::k16, space::k12);
     row->setSpacing(compact ? space::k8 : space::k16);
-    if (compact) {
-        row->addLayout(labels);
-    } else {
-        auto *column = new QWidget;
-        column->setFixedWidth(kLabelColumn);
-        column->setLayout(labels);
-        labels->addStretch();
-        row->addWidget(column, 0, Qt::AlignTop);
+    if (!params.label.isEmpty()) {
+        auto *labels = new QVBoxLayout;
+        labels->setContentsMargins(0, 0, 0, 0);
+        labels->setSpacing(space::k2);
+        labels->addWidget(leftParagraph(QStringLiteral("rowLabel"), params.label, AppFonts::ui(13, 600), m_theme, colours::kInk));
+        if (!params.hint.isEmpty())
+            labels->addWidget(leftParagraph(QStringLiteral("rowHint"), params.hint, type::caption(), m_theme, colours::kInkMuted));
+        if (compact) {
+            row->addLayout(labels);
+        } else {
+            auto *column = new QWidget;
+            column->setFixedWidth(kLabelColumn);
+            column->setLayout(labels);
+            labels->addStretch();
+            row->addWidget(column, 0, Qt::AlignTop);
+        }
     }
     // Desktop: the control takes the width beside the labels; compact: it keeps its own height.
     if (params.control)

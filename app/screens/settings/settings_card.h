@@ -23,7 +23,7 @@ private:
 };
 
 // Desktop: the label and hint in a column 190 wide, then the control. Compact: the label and
-// hint above, the control below at full width.
+// hint above, the control below at full width. Without a label the control takes the whole row.
 class Row final : public QWidget
 {
 public:

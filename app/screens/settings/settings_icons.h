@@ -16,4 +16,9 @@ inline constexpr const char *kBell =
 inline constexpr const char *kSliders =
     R"(<path d="M4 7h9M17 7h3M4 17h3M11 17h9"/><circle cx="15" cy="7" r="2"/><circle cx="9" cy="17" r="2"/>)";
 
+// A picture (a frame, a sun, a hill) and the same picture torn, for a logo that failed to load.
+inline constexpr const char *kImage =
+    R"(<rect x="3.5" y="4.5" width="17" height="15" rx="2"/><circle cx="9" cy="9.5" r="1.6"/><path d="M4 17l5-4.5 4 3.5 3-2.5 4 3.5"/>)";
+inline constexpr const char *kBrokenImage =
+    R"(<path d="M12.5 4.5H5.5a2 2 0 0 0-2 2v11a2 2 0 0 0 2 2h5l1.5-4-2-3 2.5-3z"/><path d="M15 4.5h3.5a2 2 0 0 1 2 2v11a2 2 0 0 1-2 2H14l1-3.5-1.5-2.5 2-3.5z"/>)";
 } // namespace oz::settings::icons

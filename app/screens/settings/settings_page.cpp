@@ -12,7 +12,9 @@
 #include "providers/organization_provider.h"
 #include "providers/session_provider.h"
 #include "providers/settings_device_provider.h"
+#include "screens/settings/documents_section.h"
 #include "screens/settings/notifications_section.h"
+#include "screens/settings/organization_section.h"
 #include "screens/settings/preferences_section.h"
 #include "screens/settings/profile_section.h"
 #include "screens/settings/section_shell.h"
@@ -156,7 +158,15 @@ SectionActions SettingsPage::sectionActions()
             },
             .changePassword = [ref](QString current, QString next) {
                 return ref.notifier(accountNotifierProvider).changePassword(std::move(current), std::move(next));
-            }};
+            },
+            .updateOrganization = [ref](std::optional<QString> name, std::optional<QString> description, std::optional<QString> address) {
+                return updateOrganizationDetails(ref, {.name = std::move(name), .description = std::move(description), .companyAddress = std::move(address)});
+            },
+            .uploadLogo = [ref](QString fileName, QByteArray bytes) {
+                return ref.notifier(organizationNotifierProvider).updateProfileImage(std::move(fileName), std::move(bytes));
+            },
+            .removeLogo = [ref] { return ref.notifier(organizationNotifierProvider).removeProfileImage(); },
+            .loadLogo = [ref](QString url) { return fetchOrganizationLogo(ref, std::move(url)); }};
 }
 
 QWidget *SettingsPage::buildSection(Section section, bool compact)
@@ -179,22 +189,26 @@ QWidget *SettingsPage::buildSection(Section section, bool compact)
         return preferences;
     }
     case Section::organization:
+        return followedWorkspace(new OrganizationSection(sectionActions(), compact, m_theme));
     case Section::documents:
-        break;
+        return followedWorkspace(new DocumentsSection(sectionActions(), compact, m_theme));
     }
-    auto *pending = new PendingSection(section, compact, m_theme);
-    if (pending->isWorkspace()) {
-        pending->setInputs(workspaceInputs(compact));
-        std::erase_if(m_workspaceSections, [](const QPointer<PendingSection> &shown) { return shown.isNull(); });
-        m_workspaceSections.emplace_back(pending);
-    }
-    return pending;
+    return nullptr;
+}
+
+QWidget *SettingsPage::followedWorkspace(WorkspaceSection *section)
+{
+    section->setInputs(workspaceInputs(section->compact()));
+    std::erase_if(m_workspaceSections, [](const QPointer<WorkspaceSection> &shown) { return shown.isNull(); });
+    m_workspaceSections.emplace_back(section);
+    return section;
 }
 
 WorkspaceInputs SettingsPage::workspaceInputs(bool compact)
 {
     return {.organization = m_organization,
             .isAdmin = m_user && m_user->isAdmin(),
+            .role = m_user ? m_user->role : QString(),
             .load = m_load->value(),
             .retry = [this] { loadOrg(); },
             .editOrganization = [this, compact] {
@@ -207,7 +221,7 @@ WorkspaceInputs SettingsPage::workspaceInputs(bool compact)
 
 void SettingsPage::renderWorkspace()
 {
-    for (const QPointer<PendingSection> &section : m_workspaceSections)
+    for (const QPointer<WorkspaceSection> &section : m_workspaceSections)
         if (section)
             section->setInputs(workspaceInputs(section->compact()));
 }

@@ -8,9 +8,9 @@
 #include "core/models/organization.h"
 #include "core/models/user.h"
 #include "screens/settings/org_load_status.h"
-#include "screens/settings/pending_section.h"
 #include "screens/settings/section_actions.h"
 #include "screens/settings/settings_section.h"
+#include "screens/settings/workspace_section.h"
 
 #include <toolkit/async/future.h>
 #include <toolkit/state/ref.h>
@@ -27,7 +27,6 @@ class QVariantAnimation;
 
 namespace oz::settings {
 
-class PendingSection;
 class SettingsNav;
 
 class SettingsPage final : public QWidget
@@ -71,6 +70,7 @@ private:
     [[nodiscard]] SectionActions sectionActions();
     [[nodiscard]] QWidget *buildSection(Section section, bool compact);
     [[nodiscard]] WorkspaceInputs workspaceInputs(bool compact);
+    [[nodiscard]] QWidget *followedWorkspace(WorkspaceSection *section);
     void followLayout();
     void buildDesktop();
     void buildPhone();
@@ -94,7 +94,7 @@ private:
     QPointer<QLabel> m_leaving;
     QVariantAnimation *m_fade;
     // Every workspace section on screen (the desktop's, the pushed pages'), handed each change.
-    std::vector<QPointer<PendingSection>> m_workspaceSections;
+    std::vector<QPointer<WorkspaceSection>> m_workspaceSections;
 };
 
 } // namespace oz::settings

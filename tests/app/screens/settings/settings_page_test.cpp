@@ -3,13 +3,13 @@
 // sections, sections that start afresh, the edit-organization action on both layouts and the
 // error toast's text.
 #include "components/toast/toast_manager.h"
-#include "screens/settings/pending_section.h"
 #include "screens/settings/profile_section.h"
 #include "screens/settings/section_shell.h"
 #include "screens/settings/settings_button.h"
 #include "screens/settings/settings_field.h"
 #include "screens/settings/settings_nav.h"
 #include "screens/settings/settings_page.h"
+#include "screens/settings/workspace_section.h"
 #include "components/phone_kit/mobile_pushed_page.h"
 #include "components/elided_label.h"
 #include "core/args/route_names.h"
@@ -163,7 +163,7 @@ TEST_F(SettingsPageTest, WhileTheOrganizationLoadsBothWorkspaceSectionsShowTheLo
     EXPECT_TRUE(page->orgLoad().loading);
     for (Section section : {Section::organization, Section::documents}) {
         page->select(section);
-        auto *pending = shown<settings::PendingSection>(page);
+        auto *pending = shown<settings::WorkspaceSection>(page);
         ASSERT_TRUE(pending);
         EXPECT_TRUE(pending->findChild<QWidget *>(QStringLiteral("loadingGroup")));
         EXPECT_FALSE(pending->findChild<QWidget *>(QStringLiteral("errorGroup")));
@@ -184,7 +184,7 @@ TEST_F(SettingsPageTest, AFailedLoadShowsTheErrorCardInBothAndRetryAsksAgain)
     EXPECT_TRUE(page->orgLoad().error);
     for (Section section : {Section::organization, Section::documents}) {
         page->select(section);
-        auto *pending = shown<settings::PendingSection>(page);
+        auto *pending = shown<settings::WorkspaceSection>(page);
         ASSERT_TRUE(pending);
         auto *card = pending->findChild<QWidget *>(QStringLiteral("errorGroup"));
         ASSERT_TRUE(card);
@@ -247,7 +247,7 @@ TEST_F(SettingsPageTest, EditInQuotationsAndInvoicesOpensOrganization)
     SettingsPage *wide = open(1280);
     ASSERT_TRUE(QTest::qWaitFor([wide] { return !wide->orgLoad().loading; }, 5000));
     wide->select(Section::documents);
-    auto *documents = shown<settings::PendingSection>(wide);
+    auto *documents = shown<settings::WorkspaceSection>(wide);
     ASSERT_TRUE(documents);
     auto *edit = documents->findChild<QAbstractButton *>(QStringLiteral("textLink"));
     ASSERT_TRUE(edit);
@@ -315,7 +315,7 @@ TEST_P(SettingsPageSnapshots, DesktopPhoneAndTheQuestion)
     ASSERT_TRUE(shown<settings::ProfileSection>(page));
     snap("desktop_profile");
     page->select(Section::organization);
-    ASSERT_TRUE(shown<settings::PendingSection>(page));
+    ASSERT_TRUE(shown<settings::WorkspaceSection>(page));
     snap("desktop_organization");
     page->nav()->signOutItem()->click();
     ASSERT_TRUE(confirmPanel());

@@ -1,10 +1,12 @@
 #pragma once
 // A settings section shown as a page of the real navigator over a loopback server, with an
 // administrator signed in and the page's actions recorded: the toasts asked for, the sign-outs
-// and the after-save runs. The account's requests go through the session's own holder.
+// and the after-save runs. The account's and the organization's requests go through the
+// session's own holders.
 #include "components/role_button.h"
 #include "core/models/current_user.h"
 #include "providers/account_provider.h"
+#include "providers/organization_provider.h"
 #include "screens/settings/section_actions.h"
 #include "tests/app/screens/testing/screen_flow_fixture.h"
 #include "tests/support/snapshot.h"
@@ -46,7 +48,16 @@ protected:
                 },
                 .changePassword = [container](QString current, QString next) {
                     return container->notifier(accountNotifierProvider).changePassword(std::move(current), std::move(next));
-                }};
+                },
+                .updateOrganization = [container](std::optional<QString> name, std::optional<QString> description,
+                                                  std::optional<QString> address) {
+                    return updateOrganizationDetails(container->ref(), {.name = std::move(name), .description = std::move(description), .companyAddress = std::move(address)});
+                },
+                .uploadLogo = [container](QString fileName, QByteArray bytes) {
+                    return container->notifier(organizationNotifierProvider).updateProfileImage(std::move(fileName), std::move(bytes));
+                },
+                .removeLogo = [container] { return container->notifier(organizationNotifierProvider).removeProfileImage(); },
+                .loadLogo = [container](QString url) { return fetchOrganizationLogo(container->ref(), std::move(url)); }};
     }
 
     // Shows `section` as the navigator's page at the window's present size.

@@ -1,0 +1,53 @@
+#pragma once
+// The company logo's square preview, 76 across: a spinner while the logo changes, a picture
+// placeholder when there is none, else the image found at its address fitted inside (read by
+// QImageReader, WebP included where Qt's image plug-ins are installed), or a torn picture when
+// it cannot be fetched or read.
+#include "components/screen_theme.h"
+
+#include <QCoro/QCoroTask>
+#include <QImage>
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+
+namespace oz {
+class ProgressRing;
+}
+
+namespace oz::settings {
+
+class LogoPreview final : public QWidget
+{
+    Q_OBJECT
+
+public:
+    static constexpr int kSide = 76;
+    enum class Shows { spinner, placeholder, fetching, image, broken };
+    using LoadLogo = std::function<QCoro::Task<QByteArray>(QString url)>;
+
+    LogoPreview(LoadLogo load, ScreenTheme theme, QWidget *parent = nullptr);
+
+    // Busy: the spinner; otherwise the logo at `address`, or the placeholder when there is none.
+    // An address already shown is not fetched again.
+    void display(bool busy, const std::optional<QString> &address);
+    [[nodiscard]] Shows shows() const;
+    [[nodiscard]] const QImage &image() const { return m_image; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QCoro::Task<> fetch(QString address);
+
+    LoadLogo m_load;
+    ScreenTheme m_theme;
+    ProgressRing *m_spinner;
+    bool m_busy = false;
+    std::optional<QString> m_address;
+    bool m_fetched = false;
+    QImage m_image;
+};
+
+} // namespace oz::settings
