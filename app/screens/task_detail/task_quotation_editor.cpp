@@ -10,7 +10,6 @@
 #include "components/plain_label.h"
 #include "components/role_button.h"
 #include "components/toast/app_toast.h"
-#include "core/models/quote_draft.h"
 #include "core/theme/theme_tokens.h"
 #include "providers/task_provider.h"
 #include "screens/task_detail/layout_emptying.h"
@@ -20,7 +19,6 @@
 #include "screens/task_detail/quote_product_picker.h"
 #include "utils/exception_text.h"
 
-#include <toolkit/async/context_destroyed.h>
 #include <toolkit/async/guarded.h>
 #include <toolkit/async/launch.h>
 
@@ -119,7 +117,6 @@ void TaskQuotationSection::renderEditor(const QuoteCatalog &catalog)
             m_cardColumn->addWidget(paramFields(*product));
     }
     m_area->setVisible(m_areaSwitch->isChecked());
-    m_area->setFixedWidth(120);
     m_cardColumn->addWidget(quoteToggleRow(m_areaSwitch, QStringLiteral("Quote as an area (m²)"), m_theme, m_area));
     m_cardColumn->addWidget(quoteToggleRow(m_reprintSwitch, QStringLiteral("Reprint"), m_theme));
     m_cardColumn->addWidget(quoteCaption(QStringLiteral("Quoted under (brand or zone heading)"), m_theme));

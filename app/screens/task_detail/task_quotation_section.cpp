@@ -32,6 +32,7 @@ namespace oz {
 namespace {
 
 constexpr int kQuotationPlaceholderHeight = 20;
+constexpr int kQuoteAreaFieldWidth = 120;
 
 std::map<QString, QString> quoteOptionsOf(const std::optional<TextMap> &options)
 {
@@ -93,6 +94,7 @@ TaskQuotationSection::TaskQuotationSection(tk::Ref ref, TaskRow task, ScreenThem
     m_cardColumn->setContentsMargins(space::k14, space::k12, space::k14, space::k12);
     m_cardColumn->setSpacing(space::k10);
     m_area->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
+    m_area->setFixedWidth(kQuoteAreaFieldWidth);
     m_previewTimer->setSingleShot(true);
     connect(m_previewTimer, &tk::Timer::timeout, this, [this] { tk::launch(this, runPreview()); });
     connect(m_area, &QLineEdit::textEdited, this, [this] { schedulePreview(); });

@@ -165,7 +165,7 @@ TEST_F(TaskQuotationTest, AnOvertakenRunIsNeverShown)
         ScriptedReply reply = quotePriceOf(request);
         if (++answered == 1) {
             reply.body = R"({"result":{"unitPriceMinor":1,"amountMinor":1,"description":"Old price"}})";
-            reply.delay = std::chrono::milliseconds(300);
+            reply.delay = std::chrono::milliseconds(500);
         }
         return reply;
     };
@@ -279,6 +279,7 @@ TEST_F(TaskQuotationTest, SaveSendsTheSixKeysAndTheSummaryFollows)
     section->headingField()->setText(QStringLiteral("  Zone B "));
     click(section, QStringLiteral("saveQuote"));
     ASSERT_TRUE(QTest::qWaitFor([section] { return !section->isEditing(); }, 5000));
+    EXPECT_TRUE(runUntilIdle());
     const QList<RecordedRequest> puts = requestsTo("PUT", QStringLiteral("/tasks/7"));
     ASSERT_EQ(puts.size(), 1);
     EXPECT_EQ(tk::Json::parse(puts[0].body.toStdString()),
@@ -294,6 +295,7 @@ TEST_F(TaskQuotationTest, SaveSendsTheSixKeysAndTheSummaryFollows)
     section->areaSwitch()->click();
     click(section, QStringLiteral("saveQuote"));
     ASSERT_TRUE(QTest::qWaitFor([section] { return !section->isEditing(); }, 5000));
+    EXPECT_TRUE(runUntilIdle());
     EXPECT_EQ(tk::Json::parse(requestsTo("PUT", QStringLiteral("/tasks/7"))[1].body.toStdString()),
               tk::Json::parse(R"({"saleProductId":null,"productOptions":null,"productParams":null,)"
                               R"("areaM2Override":null,"quoteGroup":"Zone B","isReprint":true})"));
@@ -337,6 +339,7 @@ TEST_F(TaskQuotationTest, RealtimeChangesOfThisTaskMoveThePiecesButNotTheDrafts)
 {
     TaskQuotationSection *section = openQuotation(quotedTaskJson());
     click(section, QStringLiteral("editQuote"));
+    settle(section);
     section->headingField()->setText(QStringLiteral("Draft heading"));
     const auto changeOf = [](int id, const tk::Json &task) {
         return TaskChangeEvent::fromJson(tk::Json{{"type", "updated"}, {"taskId", id}, {"timestamp", "2026-03-07T10:00:00Z"}, {"task", task}});
@@ -345,11 +348,9 @@ TEST_F(TaskQuotationTest, RealtimeChangesOfThisTaskMoveThePiecesButNotTheDrafts)
     EXPECT_TRUE(runUntilIdle());
     EXPECT_EQ(section->task().quantity, 3) << "another task changes nothing";
 
-    const std::size_t before = previewBodies().size();
     emit feed->taskChanges(changeOf(7, quotedTaskJson({{"quantity", 5}, {"quoteGroup", "Server heading"}})));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return previewBodies().size() > before; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return previewBodies().back()["request"]["quantity"] == 5; }, 5000));
     ASSERT_TRUE(QTest::qWaitFor([section] { return section->runsInFlight() == 0; }, 5000));
-    EXPECT_EQ(previewBodies().back()["request"]["quantity"], 5);
     EXPECT_TRUE(section->isEditing());
     EXPECT_EQ(section->headingField()->text(), QStringLiteral("Draft heading"));
     EXPECT_EQ(section->task().quoteGroup, QStringLiteral("Server heading"));
