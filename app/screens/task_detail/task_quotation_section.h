@@ -109,11 +109,11 @@ private:
     int m_runCounter = 0;
     int m_runsInFlight = 0;
     tk::Timer *m_previewTimer;
+    QWidget *m_parking; // hidden: holds the kept fields between rebuilds
     MaterialsField *m_area;
     MaterialsField *m_heading;
     PillSwitch *m_areaSwitch;
     PillSwitch *m_reprintSwitch;
-    QWidget *m_parking; // hidden: holds the kept fields between rebuilds
     QWidget *m_placeholder;
     QWidget *m_note;
     QWidget *m_card;
