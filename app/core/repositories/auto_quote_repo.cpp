@@ -116,7 +116,7 @@ QCoro::Task<QuotePreview> AutoQuoteRepo::preview(QuotePreviewRequest request) co
     tk::Json inner = tk::Json::object();
     inner["saleProductId"] = request.saleProductId.toStdString();
     inner["options"] = textMap(request.options);
-    inner["params"] = textMap(request.params);
+    inner["params"] = std::move(request.params);
     inner["widthCm"] = orNull(request.widthCm);
     inner["heightCm"] = orNull(request.heightCm);
     inner["areaM2Override"] = orNull(request.areaM2Override);
@@ -132,11 +132,11 @@ QCoro::Task<QuotePreview> AutoQuoteRepo::preview(QuotePreviewRequest request) co
 QCoro::Task<> AutoQuoteRepo::save(int taskId, QuoteChoice choice) const
 {
     tk::Json body = tk::Json::object();
-    body["saleProductId"] = choice.saleProductId.toStdString();
-    body["productOptions"] = textMap(choice.productOptions);
-    body["productParams"] = textMap(choice.productParams);
+    body["saleProductId"] = choice.saleProductId ? tk::Json(choice.saleProductId->toStdString()) : tk::Json(nullptr);
+    body["productOptions"] = choice.productOptions ? textMap(*choice.productOptions) : tk::Json(nullptr);
+    body["productParams"] = choice.productParams ? std::move(*choice.productParams) : tk::Json(nullptr);
     body["areaM2Override"] = orNull(choice.areaM2Override);
-    body["quoteGroup"] = choice.quoteGroup.toStdString();
+    body["quoteGroup"] = choice.quoteGroup ? tk::Json(choice.quoteGroup->toStdString()) : tk::Json(nullptr);
     body["isReprint"] = choice.isReprint;
     const HttpResponse response = co_await ApiClient::http().put(QStringLiteral("/tasks/%1").arg(taskId), std::move(body));
     if (response.statusCode != 200)

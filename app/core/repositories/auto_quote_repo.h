@@ -19,7 +19,7 @@ namespace oz {
 struct QuotePreviewRequest {
     QString saleProductId;
     std::map<QString, QString> options; // option-group code → option code
-    std::map<QString, QString> params;  // parameter code → value
+    tk::Json params = tk::Json::object(); // parameter code → number or text
     std::optional<double> widthCm;
     std::optional<double> heightCm;
     std::optional<double> areaM2Override;
@@ -28,12 +28,13 @@ struct QuotePreviewRequest {
     std::optional<bool> isReprint;
 };
 
+// The quote fields of a task; what is absent is saved as null, clearing it on the task.
 struct QuoteChoice {
-    QString saleProductId;
-    std::map<QString, QString> productOptions;
-    std::map<QString, QString> productParams;
+    std::optional<QString> saleProductId;
+    std::optional<std::map<QString, QString>> productOptions;
+    std::optional<tk::Json> productParams; // an object of numbers and texts
     std::optional<double> areaM2Override;
-    QString quoteGroup;
+    std::optional<QString> quoteGroup;
     bool isReprint = false;
 };
 

@@ -2,6 +2,7 @@
 
 #include "screens/task_detail/panel_section.h"
 #include "screens/task_detail/task_materials_section.h"
+#include "screens/task_detail/task_quotation_section.h"
 
 #include <QVBoxLayout>
 
@@ -11,15 +12,16 @@ CostingTab::CostingTab(tk::Ref ref, ScreenTheme theme, QWidget *parent)
     : TabScroll(theme, parent)
     , m_ref(std::move(ref))
     , m_theme(theme)
+    , m_quotationBody(new QWidget)
     , m_materialsBody(new QWidget)
     , m_quotation(new PanelSection({.id = QStringLiteral("quotation"), .icon = PanelIcon::Receipt, .title = QStringLiteral("Quotation")},
-                                   nullptr, theme))
+                                   m_quotationBody, theme))
     , m_materials(new PanelSection({.id = QStringLiteral("materials"), .icon = PanelIcon::Layers, .title = QStringLiteral("Materials used")},
                                    m_materialsBody, theme))
 {
     setObjectName(QStringLiteral("costingTab"));
-    auto *body = new QVBoxLayout(m_materialsBody);
-    body->setContentsMargins(0, 0, 0, 0);
+    for (QWidget *body : {m_quotationBody, m_materialsBody})
+        (new QVBoxLayout(body))->setContentsMargins(0, 0, 0, 0);
     m_quotation->setFlushTop(true);
     add(m_quotation);
     add(m_materials);
@@ -30,6 +32,14 @@ void CostingTab::render(const TaskRow &task, bool canPriceQuotes, bool canRecord
     m_quotation->setVisible(canPriceQuotes);
     m_materials->setVisible(canRecordMaterials);
     m_materials->setFlushTop(!canPriceQuotes);
+    if (canPriceQuotes) {
+        if (!m_quotationSection) {
+            m_quotationSection = new TaskQuotationSection(m_ref, task, m_theme);
+            m_quotationBody->layout()->addWidget(m_quotationSection);
+        } else {
+            m_quotationSection->setTask(task);
+        }
+    }
     if (!canRecordMaterials)
         return;
     if (!m_materialsSection) {

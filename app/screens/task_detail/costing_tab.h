@@ -1,8 +1,8 @@
 #pragma once
 // The Costing tab of the task panel: the Quotation section for users who may price quotes and
 // the Materials used section for users who may record materials; the first one shown sits
-// flush under the tab bar. The materials are loaded once a user who may record them is shown
-// the panel, whichever tab is selected.
+// flush under the tab bar. Each section is made once a user who may see it is shown the panel,
+// whichever tab is selected, and is handed each later task.
 #include "components/screen_theme.h"
 #include "core/models/task_row.h"
 #include "screens/task_detail/tab_scroll.h"
@@ -13,6 +13,7 @@ namespace oz {
 
 class PanelSection;
 class TaskMaterialsSection;
+class TaskQuotationSection;
 
 class CostingTab final : public TabScroll
 {
@@ -24,15 +25,19 @@ public:
 
     [[nodiscard]] PanelSection *quotation() const { return m_quotation; }
     [[nodiscard]] PanelSection *materials() const { return m_materials; }
+    // Made at the first render for a user who may price quotes.
+    [[nodiscard]] TaskQuotationSection *quotationSection() const { return m_quotationSection; }
     // Made at the first render for a user who may record materials.
     [[nodiscard]] TaskMaterialsSection *materialsSection() const { return m_materialsSection; }
 
 private:
     tk::Ref m_ref;
     ScreenTheme m_theme;
+    QWidget *m_quotationBody;
     QWidget *m_materialsBody;
     PanelSection *m_quotation;
     PanelSection *m_materials;
+    TaskQuotationSection *m_quotationSection = nullptr;
     TaskMaterialsSection *m_materialsSection = nullptr;
 };
 

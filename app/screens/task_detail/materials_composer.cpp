@@ -19,7 +19,6 @@
 namespace oz {
 namespace {
 
-constexpr const char *kMaterialSearchDrawing = R"(<circle cx="10.5" cy="10.5" r="6.5"/><path d="M15.5 15.5l5 5"/>)";
 constexpr int kMaterialPillHeight = 28;
 constexpr int kMaterialMatchHeight = 32;
 
@@ -135,7 +134,7 @@ MaterialsComposer::MaterialsComposer(Actions actions, ScreenTheme theme, QWidget
     , m_hint(plainParagraph(QStringLiteral("suggestionHint"), {}, AppFonts::ui(12, 400), m_theme, colours::kInkMuted))
     , m_groups(new QVBoxLayout)
     , m_searchCaption(materialsCaption(QStringLiteral("searchCaption"), {}, m_theme))
-    , m_search(new MaterialsField(QStringLiteral("materialSearch"), QStringLiteral("Search stock items"), kMaterialSearchDrawing, m_theme))
+    , m_search(new MaterialsField(QStringLiteral("materialSearch"), QStringLiteral("Search stock items"), kFieldSearchDrawing, m_theme))
     , m_matches(new QVBoxLayout)
     , m_noMatch(plainLineLabel(QStringLiteral("noMaterialMatch"), QStringLiteral("No stock items match."), AppFonts::ui(12, 400), m_theme,
                                colours::kInkMuted))

@@ -10,6 +10,9 @@ class QLabel;
 
 namespace oz {
 
+// The magnifier of a search field, a drawing of paintLineDrawing.
+inline constexpr const char *kFieldSearchDrawing = R"(<circle cx="10.5" cy="10.5" r="6.5"/><path d="M15.5 15.5l5 5"/>)";
+
 class MaterialsField final : public QLineEdit
 {
     Q_OBJECT

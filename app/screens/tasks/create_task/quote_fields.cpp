@@ -5,7 +5,7 @@
 #include "screens/tasks/create_task/form_picker.h"
 #include "screens/tasks/create_task/picker_labels.h"
 #include "screens/tasks/create_task/prop_cell.h"
-#include "screens/tasks/create_task/quote_draft.h"
+#include "core/models/quote_draft.h"
 #include "screens/tasks/create_task/spec_input.h"
 
 #include <QPainter>

@@ -1,5 +1,5 @@
 #include "screens/tasks/create_task/print_spec_draft.h"
-#include "screens/tasks/create_task/quote_draft.h"
+#include "core/models/quote_draft.h"
 
 #include <gtest/gtest.h>
 

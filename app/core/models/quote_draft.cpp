@@ -1,4 +1,4 @@
-#include "screens/tasks/create_task/quote_draft.h"
+#include "core/models/quote_draft.h"
 
 #include <QLocale>
 

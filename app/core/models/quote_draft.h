@@ -1,7 +1,7 @@
 #pragma once
-// The quote fields' rules: the order the products are offered in, the parameter values a new
-// task carries and the required parameters still blank. Texts are looked up by parameter code:
-// the form keeps one input per code ever offered.
+// The rules of a task's quote inputs: the order the products are offered in, the parameter
+// values a task carries and the required parameters still blank. Texts are looked up by
+// parameter code: a form keeps one input per code ever offered.
 #include "core/models/quote_catalog.h"
 
 #include <toolkit/json/json.h>
