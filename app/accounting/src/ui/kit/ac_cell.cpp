@@ -177,7 +177,6 @@ void paintAcCell(QPainter &painter, const QRectF &bounds, const AcCell &cell, bo
         numeric = true;
     }
     const QFont font = fontOf(cell, strong);
-    QRectF textBounds = bounds;
     if (!cell.pill.label.isEmpty()) {
         constexpr qreal gap = 6;
         const QSizeF size = acBadgeSize(cell.pill.label);
