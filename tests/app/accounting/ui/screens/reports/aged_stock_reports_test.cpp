@@ -1,3 +1,4 @@
+#include "accounting/src/ui/kit/ac_links.h"
 #include "accounting/src/ui/kit/ac_table_view.h"
 #include "accounting/src/ui/screens/reports/aged_report.h"
 #include "accounting/src/ui/screens/reports/stock_report.h"

@@ -1,6 +1,7 @@
 #include "accounting/src/ui/kit/ac_clamped_label.h"
 #include "accounting/src/ui/kit/ac_dropdown.h"
 #include "accounting/src/ui/kit/ac_kpi_strip.h"
+#include "accounting/src/ui/kit/ac_links.h"
 #include "accounting/src/ui/kit/ac_table_view.h"
 #include "accounting/src/ui/screens/reports/expense_per_sales.h"
 #include "accounting/src/ui/screens/reports/projects_per_sales.h"
