@@ -143,7 +143,9 @@ void AccountingShell::arrange(bool phone)
     // The desktop frame's stack is built only while it shows; it starts again at the root.
     if (widened)
         showSection(m_ref.read(sectionProvider));
-    openPendingScan();
+    // While the shell is being made its first turn does it, once the shell is in its window.
+    if (m_watch)
+        openPendingScan();
 }
 
 void AccountingShell::showSection(AcSection section)
