@@ -136,6 +136,9 @@ void AccountingShell::arrange(bool phone)
                                                 }});
         m_layouts->addWidget(m_phoneShell);
     }
+    // The frame not on show asks for no room: a desktop frame's least width would keep the
+    // window from narrowing to a phone's.
+    m_desktop->setSizePolicy(phone ? QSizePolicy::Ignored : QSizePolicy::Preferred, phone ? QSizePolicy::Ignored : QSizePolicy::Preferred);
     m_layouts->setCurrentWidget(phone ? static_cast<QWidget *>(m_phoneShell) : m_desktop);
     // The phone stack and its pages go as the window widens, so section changes come here again.
     if (!phone)

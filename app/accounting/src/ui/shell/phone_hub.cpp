@@ -98,7 +98,12 @@ public:
     {
         setObjectName(QStringLiteral("acPhoneChip"));
         setAccessibleName(m_text);
-        setFixedSize(acTextWidth(acFont(12, 500), m_text) + 20 + (m_icon ? 16 : 0), kHubChipHeight);
+        setFixedSize(sizeHint());
+    }
+
+    [[nodiscard]] QSize sizeHint() const override
+    {
+        return {acTextWidth(acFont(12, 500), m_text) + 20 + (m_icon ? 16 : 0), kHubChipHeight};
     }
 
 protected:
