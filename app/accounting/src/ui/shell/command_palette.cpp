@@ -43,7 +43,7 @@ constexpr int kPaletteListRoom = 6;   // above and below the results
 constexpr int kPaletteFooterHeight = 30;
 
 template <typename T>
-std::vector<T> listOf(const tk::AsyncValue<std::vector<T>> &value)
+std::vector<T> paletteListOf(const tk::AsyncValue<std::vector<T>> &value)
 {
     return value.value() ? *value.value() : std::vector<T>{};
 }
@@ -229,15 +229,15 @@ bool CommandPalette::eventFilter(QObject *watched, QEvent *event)
 
 PaletteSources paletteSources(const tk::Ref &ref)
 {
-    return {.salesDocuments = listOf(ref.read(documentsProvider(true))),
-            .purchaseDocuments = listOf(ref.read(documentsProvider(false))),
-            .quotes = listOf(ref.read(quotesProvider)),
-            .purchaseOrders = listOf(ref.read(purchaseOrdersProvider)),
-            .contacts = listOf(ref.read(contactsProvider)),
-            .saleProducts = listOf(ref.read(saleProductsProvider)),
-            .items = listOf(ref.read(productsProvider)),
-            .accounts = listOf(ref.read(accountsProvider)),
-            .projects = listOf(ref.read(projectsProvider))};
+    return {.salesDocuments = paletteListOf(ref.read(documentsProvider(true))),
+            .purchaseDocuments = paletteListOf(ref.read(documentsProvider(false))),
+            .quotes = paletteListOf(ref.read(quotesProvider)),
+            .purchaseOrders = paletteListOf(ref.read(purchaseOrdersProvider)),
+            .contacts = paletteListOf(ref.read(contactsProvider)),
+            .saleProducts = paletteListOf(ref.read(saleProductsProvider)),
+            .items = paletteListOf(ref.read(productsProvider)),
+            .accounts = paletteListOf(ref.read(accountsProvider)),
+            .projects = paletteListOf(ref.read(projectsProvider))};
 }
 
 void showCommandPalette(QWidget *context, tk::Ref ref)

@@ -10,6 +10,7 @@
 
 #include <QWidget>
 
+#include <optional>
 #include <vector>
 
 namespace oz::accounting {

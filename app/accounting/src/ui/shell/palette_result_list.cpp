@@ -24,7 +24,7 @@ constexpr int kPaletteReturnIcon = 14;
 constexpr int kPaletteReturnGap = 8;
 constexpr int kPaletteSubtitleGap = 12;
 
-int headingHeight()
+int paletteHeadingHeight()
 {
     return kPaletteHeadingAbove + kPaletteHeadingLine + kPaletteHeadingBelow;
 }
@@ -38,7 +38,7 @@ public:
     {
         const PaletteRow *row = RowListModel<PaletteRow, int>::rowAt(index);
         const int line = 2 * kPaletteRowVertical + kPaletteTitleLine;
-        return {0, line + (row && row->headed ? headingHeight() : 0)};
+        return {0, line + (row && row->headed ? paletteHeadingHeight() : 0)};
     }
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
@@ -56,7 +56,7 @@ public:
             const QRect heading(area.left() + kPaletteSide, area.top() + kPaletteHeadingAbove, area.width() - 2 * kPaletteSide,
                                 kPaletteHeadingLine);
             painter->drawText(heading, Qt::AlignLeft | Qt::AlignVCenter, acElided(eyebrow.font, row->kind.toUpper(), heading.width()));
-            area.setTop(area.top() + headingHeight());
+            area.setTop(area.top() + paletteHeadingHeight());
         }
         paintEntry(*painter, area, *row, index.row() == m_list->selected());
         painter->restore();

@@ -10,7 +10,7 @@ namespace {
 using documents_test::contact;
 using documents_test::document;
 
-const Money kDirhams(QStringLiteral("AED"), 2);
+const Money kPaletteMoney(QStringLiteral("AED"), 2);
 
 std::vector<QString> titlesOf(const std::vector<PaletteEntry> &entries, const std::vector<int> &results)
 {
@@ -43,7 +43,7 @@ TEST(PaletteEntries, AnEmptyQueryListsTheSeventeenSectionsInOrder)
 {
     PaletteSources sources;
     sources.contacts = {contact(QStringLiteral("c1"), QStringLiteral("Gulf Print Co"))};
-    const std::vector<PaletteEntry> entries = paletteEntries(sources, kDirhams);
+    const std::vector<PaletteEntry> entries = paletteEntries(sources, kPaletteMoney);
     const std::vector<int> results = paletteResults(entries, QStringLiteral("   "));
     ASSERT_EQ(results.size(), 17u);
     EXPECT_EQ(entries[std::size_t(results.front())].title, "Overview");
@@ -60,7 +60,7 @@ TEST(PaletteEntries, FortyMatchingInvoicesGiveSixDocumentsThenTheLaterKinds)
         sources.salesDocuments.push_back(document(QStringLiteral("d%1").arg(n), DocumentKind::invoice, DocumentStatus::awaitingPayment));
     sources.contacts = {contact(QStringLiteral("c1"), QStringLiteral("Invoice Desk Ltd"))};
     sources.accounts = {cashAccount()};
-    const std::vector<PaletteEntry> entries = paletteEntries(sources, kDirhams);
+    const std::vector<PaletteEntry> entries = paletteEntries(sources, kPaletteMoney);
     const std::vector<int> results = paletteResults(entries, QStringLiteral("INVOICE"));
     const std::vector<QString> kinds = kindsOf(entries, results);
     ASSERT_EQ(kinds.size(), 7u);
@@ -78,7 +78,7 @@ TEST(PaletteEntries, CashFindsTheCashAccountBySubtypeAndEveryOtherMatchInAnyCase
     TradeDocument receipt = document(QStringLiteral("r1"), DocumentKind::receipt, DocumentStatus::paid);
     receipt.reference = QStringLiteral("Cash sale");
     sources.salesDocuments = {receipt};
-    const std::vector<PaletteEntry> entries = paletteEntries(sources, kDirhams);
+    const std::vector<PaletteEntry> entries = paletteEntries(sources, kPaletteMoney);
     const std::vector<int> results = paletteResults(entries, QStringLiteral("cash"));
     EXPECT_EQ(titlesOf(entries, results),
               (std::vector<QString>{"Cash & banking", "Money received N-r1", "CashPoint Trading", "1010 · Petty float"}));
@@ -93,7 +93,7 @@ TEST(PaletteEntries, AnUnnumberedDraftIsFoundByTypingDraftInvoice)
     sources.salesDocuments = {document(QStringLiteral("d1"), DocumentKind::invoice, DocumentStatus::draft),
                               document(QStringLiteral("d2"), DocumentKind::invoice, DocumentStatus::paid)};
     sources.purchaseDocuments = {document(QStringLiteral("b1"), DocumentKind::bill, DocumentStatus::draft)};
-    const std::vector<PaletteEntry> entries = paletteEntries(sources, kDirhams);
+    const std::vector<PaletteEntry> entries = paletteEntries(sources, kPaletteMoney);
     const std::vector<int> results = paletteResults(entries, QStringLiteral("draft invoice"));
     ASSERT_EQ(results.size(), 1u);
     const PaletteEntry &draft = entries[std::size_t(results.front())];
@@ -128,7 +128,7 @@ TEST(PaletteEntries, SubtitlesJoinThePartsPresentAndANegativeAmountLeadsWithTheM
     item.name = QStringLiteral("Vinyl roll");
     item.kind = ProductKind::stock;
     sources.items = {item};
-    const std::vector<PaletteEntry> entries = paletteEntries(sources, kDirhams);
+    const std::vector<PaletteEntry> entries = paletteEntries(sources, kPaletteMoney);
     const auto entryTitled = [&](const QString &title) {
         return *std::find_if(entries.begin(), entries.end(), [&](const PaletteEntry &entry) { return entry.title == title; });
     };
