@@ -12,6 +12,7 @@
 #include <toolkit/navigation/navigator.h>
 
 #include <QCoro/QCoroTask>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -149,11 +150,25 @@ void CreateSheet::mouseReleaseEvent(QMouseEvent *event)
     const bool pulledDown = m_dragFrom && event->position().y() - *m_dragFrom >= kSheetDragToClose;
     m_dragFrom.reset();
     if (pulledDown) {
-        if (tk::Navigator *navigator = tk::Navigator::of(this))
-            navigator->popIfTop(this);
+        dismiss();
         return;
     }
     QWidget::mouseReleaseEvent(event);
+}
+
+void CreateSheet::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        dismiss();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void CreateSheet::dismiss()
+{
+    if (tk::Navigator *navigator = tk::Navigator::of(this))
+        navigator->popIfTop(this);
 }
 
 void showCreateSheet(QWidget *context, tk::Ref ref)

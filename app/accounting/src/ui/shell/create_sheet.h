@@ -29,8 +29,11 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    void dismiss();
+
     QWidget *m_content;
     std::vector<QWidget *> m_rows;
     std::optional<int> m_dragFrom;

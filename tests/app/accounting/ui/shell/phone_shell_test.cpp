@@ -138,6 +138,27 @@ TEST_F(PhoneShellTest, ACreateEntryOpensFromTheHubOnceTheSheetHasClosed)
     EXPECT_EQ(phone->stack()->findChild<CreateSheet *>(), nullptr);
 }
 
+TEST_F(PhoneShellTest, ASheetClosedWithoutAChoiceOpensNothing)
+{
+    AcPhoneShell *phone = openPhone();
+    for (const bool dragged : {false, true}) {
+        SCOPED_TRACE(dragged ? "dragged down" : "Escape");
+        QTest::mouseClick(phone->hub()->findChild<QWidget *>(QStringLiteral("acPhoneNew")), Qt::LeftButton);
+        auto *sheet = phone->stack()->findChild<CreateSheet *>();
+        ASSERT_TRUE(sheet);
+        if (dragged) {
+            QTest::mousePress(sheet, Qt::LeftButton, {}, QPoint(sheet->width() / 2, 8));
+            QTest::mouseRelease(sheet, Qt::LeftButton, {}, QPoint(sheet->width() / 2, 80));
+        } else {
+            QTest::keyClick(sheet, Qt::Key_Escape);
+        }
+        ASSERT_TRUE(QTest::qWaitFor([&] { return phone->stack()->findChild<CreateSheet *>() == nullptr; }, 2000));
+        oz::test::runUntilIdle();
+        EXPECT_EQ(phone->stack()->depth(), 1);
+        EXPECT_EQ(section(), AcSection::dashboard);
+    }
+}
+
 TEST_F(PhoneShellTest, ABackRequestPopsToTheHubAndNeverPastIt)
 {
     navigator.push(new QWidget, QStringLiteral("/desktop"));
