@@ -49,7 +49,7 @@ TEST_F(CommandPaletteTest, EnterAtOnceGoesToTheFirstSection)
     EXPECT_FALSE(palette->results()->rows()[1].headed) << "one heading for the kind";
     press(palette, Qt::Key_Return);
     ASSERT_TRUE(closed());
-    EXPECT_EQ(section(), AcSection::dashboard);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return section() == AcSection::dashboard; }, 2000));
 }
 
 TEST_F(CommandPaletteTest, WithNoMatchesTheKeysDoNothingAndTheNoteStays)
@@ -82,7 +82,7 @@ TEST_F(CommandPaletteTest, TheArrowsMoveWithinTheResultsAndTypingSelectsTheFirst
     press(palette, Qt::Key_Down);
     press(palette, Qt::Key_Return);
     ASSERT_TRUE(closed());
-    EXPECT_EQ(section(), AcSection::quotes) << "Sales, then Quotes";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return section() == AcSection::quotes; }, 2000)) << "Sales, then Quotes";
 }
 
 TEST_F(CommandPaletteTest, AContactAddedWhileThePaletteIsOpenIsNotOffered)
@@ -107,8 +107,7 @@ TEST_F(CommandPaletteTest, AClickOnAContactOpensItsPageOnTheContactsList)
     ASSERT_EQ(palette->results()->rows().size(), 1u);
     QTest::mouseClick(palette->results()->viewport(), Qt::LeftButton, {}, palette->results()->rowRect(0).center());
     ASSERT_TRUE(closed());
-    EXPECT_EQ(section(), AcSection::contacts);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return shell->sectionStack()->depth() == 2; }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return section() == AcSection::contacts && shell->sectionStack()->depth() == 2; }, 2000));
     EXPECT_TRUE(qobject_cast<ContactDetailScreen *>(shell->sectionStack()->currentPage()));
 }
 
