@@ -8,6 +8,7 @@
 #include "accounting/src/ui/screens/documents/document_editor_screen.h"
 #include "accounting/src/ui/screens/quotes/quotes_screen.h"
 #include "accounting/src/ui/shell/bar_texts.h"
+#include "accounting/src/ui/shell/command_palette.h"
 #include "accounting/src/ui/shell/create_sheet.h"
 #include "accounting/src/ui/shell/phone_section_group.h"
 #include "components/haptics.h"
@@ -120,6 +121,18 @@ TEST_F(PhoneShellTest, ATappedSectionOpensOnTheHubWithAClick)
     EXPECT_EQ(Haptics::recorded(), std::vector<HapticKind>{HapticKind::selectionClick});
     EXPECT_EQ(section(), AcSection::quotes);
     EXPECT_EQ(phone->stack()->depth(), 2);
+}
+
+TEST_F(PhoneShellTest, TheSearchButtonOpensThePaletteAndItsChoiceGoesOnThePhoneStack)
+{
+    AcPhoneShell *phone = openPhone();
+    QTest::mouseClick(phone->hub()->findChild<QWidget *>(QStringLiteral("acPhoneSearch")), Qt::LeftButton);
+    auto *palette = navigator.findChild<CommandPalette *>();
+    ASSERT_TRUE(palette);
+    QTest::keyClicks(palette->searchInput(), QStringLiteral("journal"));
+    QTest::keyClick(palette->searchInput(), Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return section() == AcSection::journals; }, 2000));
+    EXPECT_EQ(phone->stack()->routeNames(), (QStringList{"acPhoneHub", acPhoneSectionRoute(AcSection::journals)}));
 }
 
 TEST_F(PhoneShellTest, ACreateEntryOpensFromTheHubOnceTheSheetHasClosed)
