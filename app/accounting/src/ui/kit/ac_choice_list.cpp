@@ -195,9 +195,15 @@ int AcChoiceList::highlight() const
 
 int AcChoiceList::contentHeight(int limit) const
 {
+    return acListContentHeight(*this, limit);
+}
+
+int acListContentHeight(const QAbstractItemView &view, int limit)
+{
+    const int rows = view.model() ? view.model()->rowCount() : 0;
     int height = 0;
-    for (int row = 0; row < int(m_model.rows().size()) && height < limit; ++row)
-        height += sizeHintForRow(row);
+    for (int row = 0; row < rows && height < limit; ++row)
+        height += view.sizeHintForRow(row);
     return std::min(height, limit);
 }
 

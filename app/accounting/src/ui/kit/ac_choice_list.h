@@ -33,6 +33,10 @@ struct AcChoiceRow {
 
 enum class AcChoiceStyle { picker, suggestions, checklist, navigation };
 
+// The height of all rows of `view` together, or `limit` when they pass it: a list as tall as it
+// needs up to its limit.
+[[nodiscard]] int acListContentHeight(const QAbstractItemView &view, int limit);
+
 class AcChoiceList final : public QListView
 {
 public:

@@ -41,8 +41,6 @@ constexpr const char *kUsersDrawing = R"(<circle cx="9" cy="8.5" r="3.5"/><path 
 constexpr const char *kWalletDrawing = R"(<rect x="3.5" y="6" width="17" height="13" rx="2.5"/><path d="M3.5 9.5h17"/>)"
                                        R"(<path d="M6 6l9.5-2.5 1 2.5"/><circle cx="16.5" cy="14" r="1.2"/>)";
 
-constexpr const char *kWorkDrawing = R"(<rect x="3.5" y="7.5" width="17" height="12" rx="2"/><path d="M9 7.5V5.5a1.5 1.5 0 0 1 1.5-1.5h3A1.5 1.5 0 0 1 15 5.5v2"/>)"
-                                     R"(<path d="M3.5 12.5h17"/><path d="M12 11.5v2"/>)";
 
 constexpr const char *kCopyDrawing = R"(<rect x="8.5" y="8.5" width="11.5" height="11.5" rx="2"/><path d="M15.5 8.5V5.5a1.5 1.5 0 0 0-1.5-1.5H5.5A1.5 1.5 0 0 0 4 5.5V14a1.5 1.5 0 0 0 1.5 1.5h3"/>)";
 constexpr const char *kSparkleDrawing = R"(<path d="M12 3.5l1.8 5.2 5.2 1.8-5.2 1.8L12 17.5l-1.8-5.2L5 10.5l5.2-1.8z"/><path d="M18.5 16v4"/><path d="M16.5 18h4"/>)";
@@ -65,6 +63,16 @@ constexpr const char *kRestoreDrawing = R"(<path d="M4.5 12a7.5 7.5 0 1 0 2.2-5.
 constexpr const char *kSaveDrawing = R"(<path d="M5.5 4h10.5l3.5 3.5v11a1.5 1.5 0 0 1-1.5 1.5h-12A1.5 1.5 0 0 1 4 18.5v-13A1.5 1.5 0 0 1 5.5 4z"/>)"
                                      R"(<path d="M8 4v4.5h7V4"/><rect x="7.5" y="13" width="9" height="7"/>)";
 constexpr const char *kSweepDrawing = R"(<path d="M14 3.5l-3.5 8"/><path d="M7.5 11.5h7l1.5 8.5H5.5z"/><path d="M9 20l.5-4"/><path d="M12.5 20l-.5-4"/>)";
+constexpr const char *kAccountTreeDrawing = R"(<rect x="3.5" y="4" width="6" height="5" rx="1.2"/><rect x="14.5" y="10" width="6" height="5" rx="1.2"/><rect x="14.5" y="16" width="6" height="5" rx="1.2"/><path d="M6.5 9v9.5h8"/><path d="M6.5 12.5h8"/>)";
+constexpr const char *kBanknoteDrawing = R"(<rect x="3" y="6.5" width="18" height="11" rx="2"/><circle cx="12" cy="12" r="2.5"/><path d="M6.5 9.5v.01"/><path d="M17.5 14.5v.01"/>)";
+constexpr const char *kBookDrawing = R"(<path d="M12 6.5c-2-1.5-5-2-8-1.5v13c3-.5 6 0 8 1.5 2-1.5 5-2 8-1.5V5c-3-.5-6 0-8 1.5z"/><path d="M12 6.5v13"/>)";
+constexpr const char *kClipboardDrawing = R"(<rect x="5" y="5" width="14" height="16" rx="2"/><rect x="9" y="3" width="6" height="4" rx="1"/><path d="M8.5 12h7"/><path d="M8.5 16h5"/>)";
+constexpr const char *kDocumentScannerDrawing = R"(<path d="M4 8V5.5A1.5 1.5 0 0 1 5.5 4H8"/><path d="M16 4h2.5A1.5 1.5 0 0 1 20 5.5V8"/><path d="M20 16v2.5a1.5 1.5 0 0 1-1.5 1.5H16"/><path d="M8 20H5.5A1.5 1.5 0 0 1 4 18.5V16"/><path d="M8 9h8"/><path d="M8 12h8"/><path d="M8 15h5"/>)";
+constexpr const char *kIncomingDrawing = R"(<path d="M12 4v11"/><path d="M7.5 10.5L12 15l4.5-4.5"/><path d="M5 19.5h14"/>)";
+constexpr const char *kPersonAddDrawing = R"(<circle cx="10" cy="8.5" r="3.5"/><path d="M3.5 19.5a6.5 6.5 0 0 1 13 0"/><path d="M18.5 8v6"/><path d="M15.5 11h6"/>)";
+constexpr const char *kQuoteRequestDrawing = R"(<path d="M14 3.5H7.5a2 2 0 0 0-2 2v13a2 2 0 0 0 2 2h9a2 2 0 0 0 2-2V8z"/><path d="M14 3.5V8h4.5"/><path d="M12 10.5v7"/><path d="M14 12h-2.8a1.2 1.2 0 0 0 0 2.4h1.6a1.2 1.2 0 0 1 0 2.4H10"/>)";
+constexpr const char *kReturnKeyDrawing = R"(<path d="M19 5.5v6a2.5 2.5 0 0 1-2.5 2.5H6"/><path d="M9.5 10.5L6 14l3.5 3.5"/>)";
+constexpr const char *kTruckDrawing = R"(<path d="M3 6.5h11v10H3z"/><path d="M14 10h4l3 3v3.5h-7"/><circle cx="7" cy="17.5" r="1.8"/><circle cx="17.5" cy="17.5" r="1.8"/>)";
 
 } // namespace
 
@@ -175,8 +183,6 @@ void paintAcIcon(QPainter &painter, AcIcon icon, const QRectF &bounds, const QCo
         return paintLineDrawing(painter, kWalletDrawing, bounds, color);
     case AcIcon::copy:
         return paintLineDrawing(painter, kCopyDrawing, bounds, color);
-    case AcIcon::work:
-        return paintLineDrawing(painter, kWorkDrawing, bounds, color);
     case AcIcon::edit:
         return paintAppIcon(painter, AppIcon::Edit, bounds, color);
     case AcIcon::sparkle:
@@ -185,6 +191,26 @@ void paintAcIcon(QPainter &painter, AcIcon icon, const QRectF &bounds, const QCo
         return paintAppIcon(painter, AppIcon::Delete, bounds, color);
     case AcIcon::undo:
         return paintLineDrawing(painter, kUndoDrawing, bounds, color);
+    case AcIcon::accountTree:
+        return paintLineDrawing(painter, kAccountTreeDrawing, bounds, color);
+    case AcIcon::banknote:
+        return paintLineDrawing(painter, kBanknoteDrawing, bounds, color);
+    case AcIcon::book:
+        return paintLineDrawing(painter, kBookDrawing, bounds, color);
+    case AcIcon::clipboard:
+        return paintLineDrawing(painter, kClipboardDrawing, bounds, color);
+    case AcIcon::documentScanner:
+        return paintLineDrawing(painter, kDocumentScannerDrawing, bounds, color);
+    case AcIcon::incoming:
+        return paintLineDrawing(painter, kIncomingDrawing, bounds, color);
+    case AcIcon::personAdd:
+        return paintLineDrawing(painter, kPersonAddDrawing, bounds, color);
+    case AcIcon::quoteRequest:
+        return paintLineDrawing(painter, kQuoteRequestDrawing, bounds, color);
+    case AcIcon::returnKey:
+        return paintLineDrawing(painter, kReturnKeyDrawing, bounds, color);
+    case AcIcon::truck:
+        return paintLineDrawing(painter, kTruckDrawing, bounds, color);
     case AcIcon::warning:
         return paintToastIcon(painter, ToastIcon::warningTriangle, bounds, color);
     }

@@ -1,6 +1,8 @@
 #include "accounting/src/ui/kit/ac_menu.h"
 
 #include "accounting/src/ui/kit/ac_colors.h"
+#include "accounting/src/ui/kit/ac_label.h"
+#include "accounting/src/ui/kit/ac_rule.h"
 #include "accounting/src/ui/kit/ac_sideways_scroll.h"
 #include "accounting/src/ui/kit/ac_text.h"
 #include "components/form_kit/kit_overlay.h"
@@ -11,6 +13,7 @@
 #include <toolkit/navigation/overlay.h>
 
 #include <QApplication>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollArea>
@@ -29,6 +32,7 @@ constexpr int kMenuEntryMinWidth = 180;
 constexpr int kMenuEntryPadding = 14;
 constexpr int kMenuIcon = 15;
 constexpr int kMenuIconGap = 10;
+constexpr int kMenuGroupDivider = 8;
 
 class AcMenuEntry final : public MenuEntry
 {
@@ -120,9 +124,13 @@ AcMenu::AcMenu(QWidget *anchor, std::vector<AcMenuItem> items, std::function<voi
     column->setContentsMargins(0, 4, 0, 4);
     column->setSpacing(0);
     for (std::size_t index = 0; index < m_items.size(); ++index) {
+        if (const std::optional<QString> &title = m_items[index].groupTitle)
+            addGroupHeading(column, *title, index == 0);
         auto *entry = new AcMenuEntry(m_items[index], [this, index] { choose(index); }, entries);
         if (fit.width > 0)
             entry->setMinimumWidth(0);
+        else if (fit.minEntryWidth > 0)
+            entry->setMinimumWidth(std::max(entry->minimumWidth(), fit.minEntryWidth));
         if (!m_firstEntry)
             m_firstEntry = entry;
         column->addWidget(entry);
@@ -147,6 +155,22 @@ AcMenu::AcMenu(QWidget *anchor, std::vector<AcMenuItem> items, std::function<voi
     if (fit.width > 0)
         setFixedWidth(fit.width + 2 * kMenuShadowMargin);
     qApp->installEventFilter(this);
+}
+
+void AcMenu::addGroupHeading(QVBoxLayout *column, const QString &title, bool first)
+{
+    if (!first) {
+        auto *divider = new QWidget;
+        divider->setFixedHeight(kMenuGroupDivider);
+        auto *line = new QVBoxLayout(divider);
+        line->setContentsMargins(0, kMenuGroupDivider / 2, 0, 0);
+        line->addWidget(new AcRule);
+        line->addStretch();
+        column->addWidget(divider);
+    }
+    QLabel *heading = acLabel(QStringLiteral("acMenuHeading"), title.toUpper(), &AcText::eyebrow);
+    heading->setContentsMargins(kMenuEntryPadding, 8, kMenuEntryPadding, 4);
+    column->addWidget(heading);
 }
 
 void AcMenu::choose(std::size_t index)

@@ -19,6 +19,8 @@
 #include <optional>
 #include <vector>
 
+class QVBoxLayout;
+
 namespace oz::accounting {
 
 struct AcMenuItem {
@@ -26,6 +28,9 @@ struct AcMenuItem {
     std::function<void()> onChosen;
     std::optional<AcIcon> icon;
     bool destructive = false; // drawn in red
+    // Set on the first entry of a titled group: its title above it, upper-cased, and a divider
+    // before it unless it opens the menu.
+    std::optional<QString> groupTitle;
 };
 
 // How a menu fits its anchor: the drop-down of a form field is as wide as the field and
@@ -33,6 +38,7 @@ struct AcMenuItem {
 struct AcMenuFit {
     int width = 0;     // of the panel; 0: as wide as its entries
     int maxHeight = 0; // of the panel; 0: as tall as its entries
+    int minEntryWidth = 0; // 0: the menu's own least width
 };
 
 class AcMenu final : public MenuPanel
@@ -59,6 +65,7 @@ private:
     AcMenu(QWidget *anchor, std::vector<AcMenuItem> items, std::function<void()> onClosed, AcMenuFit fit);
     static AcMenu *floatOver(QWidget *context, AcMenu *menu, const tk::OverlayPlacement &placement);
     void choose(std::size_t index);
+    static void addGroupHeading(QVBoxLayout *column, const QString &title, bool first);
     [[nodiscard]] QRect panelRect() const;
 
     QPointer<QWidget> m_anchor;

@@ -2,6 +2,7 @@
 
 #include "accounting/src/ui/kit/ac_colors.h"
 #include "accounting/src/ui/kit/ac_phone.h"
+#include "accounting/src/ui/kit/ac_section_scope.h"
 #include "components/motion_curves.h"
 
 #include <QPainter>
@@ -37,10 +38,13 @@ tk::PageRoute acPageRoute(QWidget *page)
             .transition = {.enter = kAcPageEnter, .exit = kAcPageExit, .curve = [](double t) { return motion::easeOut(t); }}};
 }
 
-tk::PageRoute acPhoneRoute(QWidget *page)
+tk::PageRoute acPhoneRoute(QWidget *page, const std::optional<QString> &sectionLabel)
 {
     const QString name = page->objectName();
-    return {.page = new PhonePageGround(page), .name = name, .transition = {}};
+    auto *ground = new PhonePageGround(page);
+    if (sectionLabel)
+        setAcSectionScope(ground, *sectionLabel);
+    return {.page = ground, .name = name, .transition = {}};
 }
 
 tk::Future<std::any> pushAcPage(const QWidget *context, QWidget *page)
@@ -50,7 +54,7 @@ tk::Future<std::any> pushAcPage(const QWidget *context, QWidget *page)
         delete page;
         throw std::logic_error("pushAcPage: the view is in no page stack");
     }
-    return navigator->push(isAcPhone(context) ? acPhoneRoute(page) : acPageRoute(page));
+    return navigator->push(isAcPhone(context) ? acPhoneRoute(page, acSectionScopeOf(context)) : acPageRoute(page));
 }
 
 tk::Navigator *acRootNavigatorOf(const QWidget *context)

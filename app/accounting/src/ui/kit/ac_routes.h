@@ -20,10 +20,11 @@ inline constexpr std::chrono::milliseconds kAcPageExit{110};
 
 // The desktop route: a fade of the page itself.
 [[nodiscard]] tk::PageRoute acPageRoute(QWidget *page);
-// The phone route: the page on the module's page colour.
-[[nodiscard]] tk::PageRoute acPhoneRoute(QWidget *page);
+// The phone route: the page on the module's page colour, carrying the label of the section it
+// belongs to (the phone stack holds the pages of every section).
+[[nodiscard]] tk::PageRoute acPhoneRoute(QWidget *page, const std::optional<QString> &sectionLabel = std::nullopt);
 
-// Pushes `page` with the route of `context`'s width. Throws std::logic_error when `context` is in
+// Pushes `page` with the route of `context`'s width (at phone width in `context`'s section). Throws std::logic_error when `context` is in
 // no page stack.
 tk::Future<std::any> pushAcPage(const QWidget *context, QWidget *page);
 

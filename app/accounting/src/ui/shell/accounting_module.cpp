@@ -90,7 +90,7 @@ QWidget *AccountingModule::pageFor(const BookSettings &settings)
 {
     if (settings.setupComplete) {
         if (!m_shell)
-            m_shell = new AccountingShell(m_container->ref());
+            m_shell = new AccountingShell(m_container->ref(), moduleShellOpeners(m_container->ref()));
         return m_shell;
     }
     if (!m_setup)

@@ -9,11 +9,13 @@
 #include "accounting/src/ui/kit/ac_routes.h"
 #include "accounting/src/ui/kit/ac_section_scope.h"
 #include "accounting/src/ui/kit/go_to_section.h"
+#include "accounting/src/ui/shell/ac_phone_shell.h"
+#include "accounting/src/ui/shell/command_palette.h"
+#include "accounting/src/ui/shell/create_menu.h"
 #include "accounting/src/ui/shell/global_bar.h"
 #include "accounting/src/ui/shell/nav_pane.h"
 #include "accounting/src/ui/shell/section_pages.h"
 #include "accounting/src/ui/shell/status_bar.h"
-#include "components/screen_placeholder.h"
 
 #include <toolkit/navigation/navigator.h>
 
@@ -35,15 +37,20 @@ QWidget *noNamedRoutes(const QString &, const std::any &)
 
 } // namespace
 
+ShellOpeners moduleShellOpeners(tk::Ref ref)
+{
+    auto menu = std::make_shared<CreateMenu>(ref);
+    return {.commandPalette = [ref](QWidget *context) { showCommandPalette(context, ref); },
+            .createMenu = [menu](QWidget *anchor) { menu->toggle(anchor); }};
+}
+
 AccountingShell::AccountingShell(tk::Ref ref, ShellOpeners openers, QWidget *parent)
-    : QWidget(parent), m_ref(std::move(ref)), m_openers(std::move(openers)), m_layouts(new QStackedLayout(this)),
-      m_phone(new ScreenPlaceholder(QStringLiteral("Finance"), ScreenTheme::current()))
+    : QWidget(parent), m_ref(std::move(ref)), m_openers(std::move(openers)), m_layouts(new QStackedLayout(this))
 {
     setObjectName(QStringLiteral("accountingShell"));
     m_desktop = desktopFrame();
     setFocusPolicy(Qt::StrongFocus);
     m_layouts->addWidget(m_desktop);
-    m_layouts->addWidget(m_phone);
 
     // The palette's keys, wherever the focus is in the shell; Command on a Mac, and Control too.
     for (const QKeySequence &keys : {QKeySequence(Qt::CTRL | Qt::Key_K), QKeySequence(Qt::META | Qt::Key_K)}) {
@@ -59,7 +66,10 @@ AccountingShell::AccountingShell(tk::Ref ref, ShellOpeners openers, QWidget *par
         });
     }
 
-    m_ref.listen(sectionProvider, this, [this](const AcSection &, const AcSection &next) { showSection(next); });
+    m_ref.listen(sectionProvider, this, [this](const AcSection &, const AcSection &next) {
+        if (!isPhoneLayout())
+            showSection(next);
+    });
     showSection(m_ref.read(sectionProvider));
     m_ref.watch(settingsProvider, this, [this](const tk::AsyncValue<BookSettings> &settings) { render(settings); });
     m_ref.listen(settingsProvider, this,
@@ -102,7 +112,12 @@ QWidget *AccountingShell::desktopFrame()
 
 bool AccountingShell::isPhoneLayout() const
 {
-    return m_watch && m_watch->isPhone();
+    return m_phoneLayout;
+}
+
+AcPhoneShell *AccountingShell::phoneShell() const
+{
+    return m_phoneShell.data();
 }
 
 tk::Navigator *AccountingShell::sectionStack() const
@@ -112,8 +127,27 @@ tk::Navigator *AccountingShell::sectionStack() const
 
 void AccountingShell::arrange(bool phone)
 {
-    m_layouts->setCurrentWidget(phone ? m_phone : m_desktop);
+    const bool widened = m_phoneLayout && !phone;
+    m_phoneLayout = phone;
+    if (phone && !m_phoneShell) {
+        m_phoneShell = new AcPhoneShell(m_ref, {.leave = [this] { leaveModule(); }, .search = [this](QWidget *context) {
+                                                    if (m_openers.commandPalette)
+                                                        m_openers.commandPalette(context);
+                                                }});
+        m_layouts->addWidget(m_phoneShell);
+    }
+    // The frame not on show asks for no room: a desktop frame's least width would keep the
+    // window from narrowing to a phone's.
+    m_desktop->setSizePolicy(phone ? QSizePolicy::Ignored : QSizePolicy::Preferred, phone ? QSizePolicy::Ignored : QSizePolicy::Preferred);
+    m_layouts->setCurrentWidget(phone ? static_cast<QWidget *>(m_phoneShell) : m_desktop);
+    // The phone stack and its pages go as the window widens, so section changes come here again.
     if (!phone)
+        delete m_phoneShell.data();
+    // The desktop frame's stack is built only while it shows; it starts again at the root.
+    if (widened)
+        showSection(m_ref.read(sectionProvider));
+    // While the shell is being made its first turn does it, once the shell is in its window.
+    if (m_watch)
         openPendingScan();
 }
 
@@ -157,9 +191,14 @@ void AccountingShell::followDayFormat(const tk::AsyncValue<BookSettings> &settin
 void AccountingShell::openPendingScan()
 {
     const std::optional<BillScan> scan = m_ref.read(pendingScanProvider);
-    // At phone width the phone layout takes it; it waits here until then.
-    if (!scan || isPhoneLayout())
+    if (!scan)
         return;
+    if (isPhoneLayout()) {
+        // The phone stack takes the section and the bill at once.
+        goToSection(m_ref, AcSection::purchases, scannedBillEditor(m_ref, *scan));
+        m_ref.notifier(pendingScanProvider).set(std::nullopt);
+        return;
+    }
     if (m_ref.read(sectionProvider) != AcSection::purchases)
         goToSection(m_ref, AcSection::purchases); // the stack is built as the section changes
     if (!m_stack)

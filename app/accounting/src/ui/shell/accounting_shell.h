@@ -5,7 +5,8 @@
 // dropped when another section is shown. The shell opens a scanned bill waiting in
 // pendingScanProvider as a new bill on top of the purchases list, and redraws every date when
 // the book's day format changes. Ctrl+K (and Command+K on a Mac), like a click on the search
-// box, opens the command palette.
+// box, opens the command palette. At phone width the phone shell stands in the frame's place,
+// made afresh each time the window narrows to it.
 #include "accounting/src/providers/ac_section.h"
 #include "accounting/src/services/book_settings.h"
 
@@ -26,6 +27,7 @@ class Navigator;
 
 namespace oz::accounting {
 
+class AcPhoneShell;
 class AcPhoneWatch;
 class GlobalBar;
 class NavPane;
@@ -38,6 +40,9 @@ struct ShellOpeners {
     std::function<void(QWidget *anchor)> createMenu;
 };
 
+// The module's own: the command palette and the "New" menu of the books behind `ref`.
+[[nodiscard]] ShellOpeners moduleShellOpeners(tk::Ref ref);
+
 class AccountingShell final : public QWidget
 {
     Q_OBJECT
@@ -46,6 +51,8 @@ public:
 
     // The shown section's page stack; null at phone width.
     [[nodiscard]] tk::Navigator *sectionStack() const;
+    // Null on a desktop-wide window.
+    [[nodiscard]] AcPhoneShell *phoneShell() const;
     [[nodiscard]] GlobalBar *globalBar() const { return m_globalBar; }
     [[nodiscard]] StatusBar *statusBar() const { return m_statusBar; }
     [[nodiscard]] NavPane *navPane() const { return m_navPane; }
@@ -67,7 +74,7 @@ private:
     tk::Ref m_ref;
     ShellOpeners m_openers;
     QStackedLayout *m_layouts;
-    QWidget *m_phone;
+    QPointer<AcPhoneShell> m_phoneShell;
     QWidget *m_desktop = nullptr;
     QWidget *m_sectionArea = nullptr;
     QPointer<tk::Navigator> m_stack;
@@ -75,7 +82,8 @@ private:
     StatusBar *m_statusBar = nullptr;
     NavPane *m_navPane = nullptr;
     std::optional<DayFormat> m_dayFormat;
-    AcPhoneWatch *m_watch;
+    AcPhoneWatch *m_watch = nullptr;
+    bool m_phoneLayout = false;
 };
 
 } // namespace oz::accounting

@@ -5,6 +5,7 @@
 #include "accounting/src/providers/accounting_scope.h"
 #include "accounting/src/providers/shell_providers.h"
 #include "accounting/src/ui/kit/ac_day_format.h"
+#include "accounting/src/ui/kit/ac_phone_stack.h"
 #include "accounting/src/ui/kit/ac_scope.h"
 #include "accounting/src/ui/kit/go_to_section.h"
 #include "accounting/src/ui/shell/bar_texts.h"
@@ -147,7 +148,7 @@ TEST_F(AccountingShellTest, AScanWaitingWhenTheShellOpensIsOpenedOnItsFirstTurn)
     EXPECT_TRUE(qobject_cast<DocumentEditorScreen *>(shell->sectionStack()->currentPage())) << "the scanned bill's editor";
 }
 
-TEST_F(AccountingShellTest, AtPhoneWidthAScanWaitsForTheLayoutThatOpensIt)
+TEST_F(AccountingShellTest, AtPhoneWidthAScanOpensOnThePhoneStackAbovePurchases)
 {
     AccountingShell *shell = open();
     navigator.resize(700, 720);
@@ -156,11 +157,12 @@ TEST_F(AccountingShellTest, AtPhoneWidthAScanWaitsForTheLayoutThatOpensIt)
     BillScan scan;
     scan.issueDate = QDate(2025, 6, 1);
     container.notifier(pendingScanProvider).set(scan);
-    EXPECT_EQ(container.read(pendingScanProvider), scan) << "kept, not lost";
-    navigator.resize(1280, 720);
-    QCoreApplication::processEvents();
     EXPECT_EQ(container.read(pendingScanProvider), std::nullopt);
-    EXPECT_TRUE(qobject_cast<DocumentEditorScreen *>(shell->sectionStack()->currentPage())) << "the scanned bill's editor";
+    EXPECT_EQ(section(), AcSection::purchases);
+    tk::Navigator *phone = acPhoneStackKey().navigator();
+    ASSERT_TRUE(phone);
+    ASSERT_EQ(phone->depth(), 3) << "the hub, purchases and the bill";
+    EXPECT_TRUE(phone->currentPage()->findChild<DocumentEditorScreen *>()) << "the scanned bill's editor";
 }
 
 TEST_F(AccountingShellTest, TheBarsSayWhatTheSettingsHold)
