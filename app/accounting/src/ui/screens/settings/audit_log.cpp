@@ -3,11 +3,12 @@
 #include "accounting/src/providers/ledger_providers.h"
 #include "accounting/src/ui/kit/ac_async.h"
 #include "accounting/src/ui/kit/ac_label.h"
+#include "accounting/src/ui/kit/ac_phone.h"
 #include "accounting/src/ui/kit/ac_search_field.h"
 #include "accounting/src/ui/kit/ac_table.h"
 #include "accounting/src/ui/screens/settings/audit_rules.h"
 
-#include <QHBoxLayout>
+#include <QBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -53,11 +54,15 @@ AuditLog::AuditLog(tk::Ref ref, QWidget *parent)
     m_async->setObjectName(QStringLiteral("auditAsync"));
     auto *intro = acParagraph(QStringLiteral("auditIntro"), QStringLiteral("Every change to the books, newest first (last 500 shown)."),
                               &AcText::muted);
-    auto *top = new QHBoxLayout;
+    auto *top = new QBoxLayout(QBoxLayout::LeftToRight);
     top->setContentsMargins(0, 0, 0, 0);
-    top->setSpacing(16);
-    top->addWidget(intro, 1, Qt::AlignVCenter);
-    top->addWidget(m_searchField, 0, Qt::AlignVCenter);
+    top->addWidget(intro, 1);
+    top->addWidget(m_searchField, 0);
+    // A phone has no room beside the search: the line goes over it.
+    new AcPhoneWatch(this, [top](bool phone) {
+        top->setDirection(phone ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
+        top->setSpacing(phone ? 8 : 16);
+    });
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(12);

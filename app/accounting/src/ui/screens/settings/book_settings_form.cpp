@@ -13,6 +13,7 @@
 #include "accounting/src/ui/kit/ac_input_box.h"
 #include "accounting/src/ui/kit/ac_label.h"
 #include "accounting/src/ui/kit/ac_number_field.h"
+#include "accounting/src/ui/kit/ac_page_layout.h"
 #include "accounting/src/ui/kit/ac_panel.h"
 #include "accounting/src/ui/kit/ac_switch_row.h"
 #include "accounting/src/ui/kit/ac_text_field.h"
@@ -20,6 +21,7 @@
 #include "accounting/src/ui/kit/charts/chart_text.h"
 #include "accounting/src/ui/kit/clear_contacts_link.h"
 #include "accounting/src/ui/kit/erase_books_link.h"
+#include "accounting/src/ui/kit/logo_preview.h"
 #include "accounting/src/ui/kit/quotation_logo_settings.h"
 #include "accounting/src/ui/kit/run_guarded.h"
 #include "accounting/src/ui/screens/settings/book_settings_rules.h"
@@ -228,7 +230,9 @@ BookSettingsForm::BookSettingsForm(tk::Ref ref, const BookSettings &loaded, QWid
     column->addWidget(settingsSection(QStringLiteral("settingsQuotation"), QStringLiteral("Quotation"),
                                       QStringLiteral("Company logo printed at the top of quotations, and the size it prints at. Changes here "
                                                      "save on their own."),
-                                      new QuotationLogoSettings(m_ref)));
+                                      // Its preview card keeps the width of a printed page's
+                                      // scale: a phone scrolls it sideways.
+                                      acWideGrid(new QuotationLogoSettings(m_ref), LogoPreview::kCardWidth)));
     column->addWidget(settingsSection(QStringLiteral("settingsData"), QStringLiteral("Data"),
                                       QStringLiteral("These books are stored on the ozmira server and shared by everyone in your organization."),
                                       new BackupActions(m_ref)));

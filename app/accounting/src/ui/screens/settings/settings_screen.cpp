@@ -14,7 +14,7 @@ namespace oz::accounting {
 namespace {
 
 // On a phone the tab's content is this high inside the scrolling page.
-constexpr int kSettingsBodyPhoneHeight = 620;
+constexpr int kSettingsBodyPhoneHeight = 660;
 
 } // namespace
 
@@ -45,6 +45,8 @@ SettingsScreen::SettingsScreen(tk::Ref ref, QWidget *parent)
     column->addWidget(m_tabs);
     column->addSpacing(14);
     column->addWidget(acFill(m_body, kSettingsBodyPhoneHeight), 1);
+    // A phone's page taller than its content leaves the room under the body, not in the header.
+    column->addStretch(0);
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->addWidget(acScrollOnPhone(page));
