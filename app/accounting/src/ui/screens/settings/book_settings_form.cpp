@@ -115,7 +115,7 @@ AcTextField *settingsTextField(const QString &objectName, AcTextFieldParams para
     return field;
 }
 
-QString prefixTextOf(const PrefixMap &prefixes, const QString &kind)
+QString settingsPrefixText(const PrefixMap &prefixes, const QString &kind)
 {
     const auto found = std::find_if(prefixes.begin(), prefixes.end(), [&](const auto &entry) { return entry.first == kind; });
     return found == prefixes.end() ? QString() : found->second;
@@ -298,7 +298,7 @@ void BookSettingsForm::buildNumbering()
     std::vector<QWidget *> fields;
     for (const NumberPrefixLabel &row : shownPrefixFields(m_loaded.prefixes)) {
         AcTextField *field = settingsTextField(QStringLiteral("settingsPrefix_") + row.key,
-                                               {.label = row.label, .text = prefixTextOf(m_loaded.prefixes, row.key)});
+                                               {.label = row.label, .text = settingsPrefixText(m_loaded.prefixes, row.key)});
         m_prefixFields.emplace_back(row.key, field);
         fields.push_back(field);
     }

@@ -9,7 +9,7 @@ namespace oz::accounting::settings_test {
 namespace {
 
 // Newest first, as the server sends them.
-std::vector<AuditEvent> threeEvents()
+std::vector<AuditEvent> auditTestEvents()
 {
     return {auditEvent(31, QDateTime(QDate(2026, 12, 14), QTime(16, 5)), QStringLiteral("Joanna Pike"), QStringLiteral("void"),
                        QStringLiteral("Voided INV-0042")),
@@ -52,7 +52,7 @@ protected:
 
 TEST_F(AuditLogTest, TheTrailAsksForTheNewest500AndShowsThemInTheServersOrder)
 {
-    serveAudit(threeEvents());
+    serveAudit(auditTestEvents());
     AuditLog *log = openAudit();
     EXPECT_EQ(lastBody(QStringLiteral("audit.list")), tk::Json({{"limit", 500}}));
     EXPECT_EQ(shownIds(log), (std::vector<qint64>{31, 30, 12}));
@@ -67,7 +67,7 @@ TEST_F(AuditLogTest, TheTrailAsksForTheNewest500AndShowsThemInTheServersOrder)
 
 TEST_F(AuditLogTest, TheSearchLooksInSummariesAndUserNamesOnly)
 {
-    serveAudit(threeEvents());
+    serveAudit(auditTestEvents());
     AuditLog *log = openAudit();
     struct Case {
         QString typed;
@@ -95,7 +95,7 @@ TEST_F(AuditLogTest, TheSearchLooksInSummariesAndUserNamesOnly)
 
 TEST_F(AuditLogTest, WhenSortsByIdAscendingFirstWithTheOldestOnTop)
 {
-    serveAudit(threeEvents());
+    serveAudit(auditTestEvents());
     AuditLog *log = openAudit();
     AcTable<AuditEvent> *table = log->table();
     const auto pressHeader = [table](int column) { QTest::mouseClick(table->header(), Qt::LeftButton, {}, table->headerCell(column).center()); };
@@ -128,10 +128,10 @@ TEST_F(AuditLogTest, ActionsAreTonedByTheirMeaning)
 
 TEST_F(AuditLogTest, AReloadKeepsTheSearchAndATabSwitchClearsIt)
 {
-    serveAudit(threeEvents());
+    serveAudit(auditTestEvents());
     AuditLog *log = openAudit();
     search(log, QStringLiteral("ann"));
-    std::vector<AuditEvent> more = threeEvents();
+    std::vector<AuditEvent> more = auditTestEvents();
     more.insert(more.begin(), auditEvent(32, QDateTime(QDate(2026, 12, 14), QTime(17, 0)), QStringLiteral("Anna Holt"),
                                          QStringLiteral("pay"), QStringLiteral("Paid BILL-0007")));
     serveAudit(more);
