@@ -58,6 +58,11 @@ bool BooksPeer::emitChanged(const QStringList &tables)
     return m_peer->emitEvent(kBooksNamespace, QStringLiteral("books:changed"), tk::Json::array({{{"tables", names}}}));
 }
 
+bool BooksPeer::dropConnections()
+{
+    return m_peer->dropConnections(kBooksNamespace);
+}
+
 bool BooksPeer::emitScan(const tk::Json &payload)
 {
     return m_peer->emitEvent(kBooksNamespace, QStringLiteral("scan:received"), tk::Json::array({payload}));

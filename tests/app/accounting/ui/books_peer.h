@@ -36,6 +36,8 @@ public:
     void script(const QString &operation, oz::test::ScriptedReply reply);
     // "books:changed" of `tables`, from another client.
     [[nodiscard]] bool emitChanged(const QStringList &tables);
+    // Drops every client of the books' namespace; they reconnect on their own.
+    [[nodiscard]] bool dropConnections();
     // "scan:received" with `payload`, as the server relays a phone's scan to the scan inboxes.
     [[nodiscard]] bool emitScan(const tk::Json &payload);
     // The authentication of the namespace's latest connection, waiting for one.

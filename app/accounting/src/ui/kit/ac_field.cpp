@@ -20,7 +20,8 @@ AcField::AcField(const QString &label, QWidget *child, const QString &help, QWid
     column->addWidget(child);
     if (!help.isEmpty()) {
         column->addSpacing(4);
-        column->addWidget(acParagraph(QStringLiteral("acFieldHelp"), help, [] { return AcTextStyle{acFont(11), AcColors::slate500()}; }));
+        m_help = acParagraph(QStringLiteral("acFieldHelp"), help, [] { return AcTextStyle{acFont(11), AcColors::slate500()}; });
+        column->addWidget(m_help);
     }
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
 }

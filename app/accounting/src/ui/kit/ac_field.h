@@ -18,10 +18,13 @@ public:
 
     [[nodiscard]] QWidget *child() const { return m_child; }
     [[nodiscard]] QLabel *labelView() const { return m_label; }
+    // Null for a field made without a help line.
+    [[nodiscard]] QLabel *helpView() const { return m_help; }
 
 private:
     QLabel *m_label;
     QWidget *m_child;
+    QLabel *m_help = nullptr;
 };
 
 // `control` in an AcField when `label` is given, else bare.

@@ -51,7 +51,12 @@ AcTextField::AcTextField(AcTextFieldParams params, QWidget *suffix, QWidget *par
     m_box->setTextAlignment(m_params.textAlign);
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
-    column->addWidget(acLabelled(m_params.label, m_box, m_params.help));
+    if (m_params.label.isEmpty()) {
+        column->addWidget(m_box);
+    } else {
+        m_field = new AcField(m_params.label, m_box, m_params.help);
+        column->addWidget(m_field);
+    }
     setFocusProxy(m_box);
     if (auto *line = qobject_cast<QLineEdit *>(input)) {
         connect(line, &QLineEdit::textEdited, this, [this](const QString &text) {

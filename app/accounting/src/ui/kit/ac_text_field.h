@@ -19,6 +19,7 @@ class QValidator;
 
 namespace oz::accounting {
 
+class AcField;
 class AcInputBox;
 
 struct AcTextFieldParams {
@@ -52,6 +53,8 @@ public:
     [[nodiscard]] std::optional<QString> error() const;
 
     [[nodiscard]] AcInputBox *box() const { return m_box; }
+    // The label and help line around the box; null for a bare field.
+    [[nodiscard]] AcField *field() const { return m_field; }
     // The QLineEdit, or the QPlainTextEdit of a field of several lines.
     [[nodiscard]] QWidget *editor() const;
 
@@ -65,6 +68,7 @@ private:
 
     AcTextFieldParams m_params;
     AcInputBox *m_box;
+    AcField *m_field = nullptr;
     bool m_focused = false;
 };
 

@@ -29,6 +29,7 @@
 #include "accounting/src/ui/screens/quotes/quote_actions.h"
 #include "accounting/src/ui/screens/quotes/quotes_screen.h"
 #include "accounting/src/ui/screens/reports/reports_screen.h"
+#include "accounting/src/ui/screens/settings/settings_screen.h"
 #include "accounting/src/ui/screens/setup/setup_screen.h"
 #include "accounting/src/ui/screens/tax/tax_screen.h"
 #include "components/screen_placeholder.h"
@@ -101,6 +102,8 @@ QWidget *sectionRootPage(tk::Ref ref, AcSection section)
         return new PricingScreen(std::move(ref));
     case AcSection::projects:
         return new ProjectsScreen(std::move(ref));
+    case AcSection::settings:
+        return new SettingsScreen(std::move(ref));
     default:
         // Still to be built: the rest by the purchasing and ledger screens.
         return placeholder(sectionLabel(section));

@@ -1,0 +1,89 @@
+#pragma once
+// The "Company & controls" tab of the book settings: the organization's settings edited in a
+// working copy and saved together, then the quotation logo, the backup actions and, for
+// administrators, the links that clear customers and suppliers or erase the books. Dropdowns,
+// the lock date and the switch change the working copy at once; typed texts are read only on
+// saving. A newly loaded record starts the form again from its values, unless it holds exactly
+// the values the form began with (a reconnection reloads the settings unchanged, and that must
+// not wipe what is being typed).
+#include "accounting/src/services/book_settings.h"
+
+#include <toolkit/state/ref.h>
+
+#include <QCoro/QCoroTask>
+#include <QWidget>
+
+#include <utility>
+#include <vector>
+
+class QLabel;
+class QVBoxLayout;
+
+namespace oz::accounting {
+
+class AcButton;
+class AcDateField;
+class AcNumberField;
+class AcSwitchRow;
+class AcTextField;
+template<class T>
+class AcDropdown;
+
+class BookSettingsForm final : public QWidget
+{
+    Q_OBJECT
+public:
+    BookSettingsForm(tk::Ref ref, const BookSettings &loaded, QWidget *parent = nullptr);
+
+    // A record loaded since: the form shows it, dropping unsaved edits, when its values differ
+    // from those the form was built from.
+    void load(const BookSettings &loaded);
+
+    [[nodiscard]] const BookSettings &loaded() const { return m_loaded; }
+    [[nodiscard]] const BookSettings &working() const { return m_working; }
+    [[nodiscard]] bool isSaving() const { return m_saving; }
+    [[nodiscard]] AcButton *saveButton() const { return m_save; }
+    // The kinds of record with a prefix field, in the order shown.
+    [[nodiscard]] std::vector<QString> shownPrefixKinds() const;
+
+    // What "Save settings" does.
+    void save();
+
+private:
+    void buildNumbering();
+    void change(BookSettingsChanges changes);
+    // The lines that follow the working copy: the tax number's label, hint and help, the day
+    // format's example.
+    void refresh();
+    void setSaving(bool saving);
+    QCoro::Task<> saveTyped();
+
+    tk::Ref m_ref;
+    BookSettings m_loaded;
+    BookSettings m_working;
+    bool m_saving = false;
+    AcTextField *m_company;
+    AcTextField *m_taxNumber;
+    AcTextField *m_address;
+    AcTextField *m_email;
+    AcTextField *m_phone;
+    AcDropdown<QString> *m_regime;
+    AcDropdown<FilingFrequency> *m_frequency;
+    AcDropdown<int> *m_taxStart;
+    AcTextField *m_currency;
+    AcDropdown<DayFormat> *m_dayFormat;
+    QLabel *m_dayExample;
+    AcDropdown<int> *m_fiscalStart;
+    AcNumberField *m_terms;
+    AcDateField *m_lockDate;
+    AcSwitchRow *m_negativeStock;
+    AcTextField *m_invoiceTerms;
+    AcTextField *m_footer;
+    QVBoxLayout *m_numbering;
+    QWidget *m_numberingGrid = nullptr;
+    // Each shown prefix's field by kind; kinds without a field keep the loaded text.
+    std::vector<std::pair<QString, AcTextField *>> m_prefixFields;
+    AcButton *m_save;
+};
+
+} // namespace oz::accounting
