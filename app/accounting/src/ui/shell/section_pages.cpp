@@ -5,6 +5,7 @@
 #include "accounting/src/ui/screens/accounts/account_ledger_screen.h"
 #include "accounting/src/ui/screens/accounts/chart_of_accounts_screen.h"
 #include "accounting/src/ui/screens/banking/banking_screen.h"
+#include "accounting/src/ui/screens/budgets/budgets_screen.h"
 #include "accounting/src/ui/screens/contacts/contact_detail_screen.h"
 #include "accounting/src/ui/screens/contacts/contacts_screen.h"
 #include "accounting/src/ui/screens/documents/allocate_dialog.h"
@@ -94,6 +95,8 @@ QWidget *sectionRootPage(tk::Ref ref, AcSection section)
         return new JournalsScreen(std::move(ref));
     case AcSection::pricing:
         return new PricingScreen(std::move(ref));
+    case AcSection::budgets:
+        return new BudgetsScreen(std::move(ref));
     default:
         // Still to be built: the rest by the purchasing and ledger screens.
         return placeholder(sectionLabel(section));
