@@ -14,6 +14,7 @@
 #include "accounting/src/ui/kit/ac_page_header.h"
 #include "accounting/src/ui/kit/ac_page_layout.h"
 #include "accounting/src/ui/kit/ac_phone.h"
+#include "accounting/src/ui/kit/ac_wrap_row.h"
 #include "accounting/src/ui/kit/run_guarded.h"
 #include "accounting/src/ui/screens/budgets/budget_dialog.h"
 #include "accounting/src/ui/screens/budgets/budget_fill_dialog.h"
@@ -57,7 +58,12 @@ BudgetsScreen::BudgetsScreen(tk::Ref ref, QWidget *parent) : QWidget(parent), m_
     auto *page = new QWidget;
     m_column = new QVBoxLayout(page);
     m_column->setSpacing(kBudgetsGap);
-    new AcPhoneWatch(this, [this](bool) { m_column->setContentsMargins(acPagePaddingOf(this)); });
+    new AcPhoneWatch(this, [this](bool) {
+        m_column->setContentsMargins(acPagePaddingOf(this));
+        // The filters wrap on a phone: built again for the new width.
+        if (m_header)
+            render();
+    });
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->addWidget(acScrollOnPhone(page));
@@ -222,7 +228,12 @@ QWidget *BudgetsScreen::filterBar(const Budget &budget, const std::vector<Budget
         m_rangeMenu->setIconKind(AcIcon::dateRange);
         m_rangeMenu->setObjectName(QStringLiteral("budgetRange"));
     }
-    return new AcFilterBar(std::move(filters), m_rangeMenu);
+    if (!isAcPhone(this))
+        return new AcFilterBar(std::move(filters), m_rangeMenu);
+    // Too narrow for a sideways strip to show its tabs: the filters wrap onto lines of their own.
+    if (m_rangeMenu)
+        filters.push_back(m_rangeMenu);
+    return new AcWrapRow(std::move(filters), kBudgetsGap / 2, Qt::AlignLeft);
 }
 
 QCoro::Task<> BudgetsScreen::newBudget()
