@@ -163,7 +163,8 @@ void BudgetsScreen::placeBody(const std::optional<Budget> &budget)
 {
     std::optional<ShownView> wanted;
     if (budget)
-        wanted = ShownView{.budgetId = budget->id, .budgetName = budget->name, .view = m_view, .range = m_range, .startMonth = startMonth()};
+        wanted = ShownView{.budgetId = budget->id, .budgetName = budget->name, .view = m_view, .range = m_range, .startMonth = startMonth(),
+                           .money = m_ref.read(moneyProvider)};
     if (m_body && wanted == m_shown)
         return;
     if (m_body)
@@ -174,9 +175,14 @@ void BudgetsScreen::placeBody(const std::optional<Budget> &budget)
     m_plan = nullptr;
     m_shown = wanted;
     if (!budget) {
-        m_body = new AcEmptyState(AcIcon::chart, QStringLiteral("No budgets yet"),
-                                  QStringLiteral("Create a budget for a financial year, enter monthly amounts per account (or seed it from "
-                                                 "last year), and compare against actual results."));
+        // The empty state at the top of the room it fills, its message under its title.
+        m_body = new QWidget;
+        auto *column = new QVBoxLayout(m_body);
+        column->setContentsMargins(0, 0, 0, 0);
+        column->addWidget(new AcEmptyState(AcIcon::chart, QStringLiteral("No budgets yet"),
+                                           QStringLiteral("Create a budget for a financial year, enter monthly amounts per account (or "
+                                                          "seed it from last year), and compare against actual results.")));
+        column->addStretch(1);
         m_column->addWidget(m_body, 1);
         return;
     }

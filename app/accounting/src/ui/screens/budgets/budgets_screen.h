@@ -5,6 +5,7 @@
 // deletes budgets through its dialogs; the lists reload when the books report the change. The
 // chosen budget, view and range live as long as the page.
 #include "accounting/src/data/schema/budget.h"
+#include "accounting/src/domain/money.h"
 #include "accounting/src/ui/kit/ac_tabs.h"
 #include "accounting/src/ui/screens/budgets/budget_months.h"
 
@@ -63,6 +64,7 @@ private:
         BudgetView view = BudgetView::actual;
         BudgetRange range;
         int startMonth = 1;
+        std::optional<Money> money; // the plan draws its amounts in it
         friend bool operator==(const ShownView &, const ShownView &) = default;
     };
 

@@ -42,9 +42,13 @@ protected:
     void shoot(const ReportPage *page, const QString &name)
     {
         const auto [width, dark] = GetParam();
-        if (auto *chart = page->frame()->findChild<ComparisonChart *>()) {
-            ASSERT_TRUE(QTest::qWaitFor([chart] { return chart->progress() == 1.0; }, 5000));
-        }
+        // A body built again meanwhile grows a chart of its own: the one on show counts.
+        ASSERT_TRUE(QTest::qWaitFor([page] {
+            for (const ComparisonChart *chart : page->frame()->findChildren<ComparisonChart *>())
+                if (chart->isVisible())
+                    return chart->progress() == 1.0;
+            return true;
+        }, 5000));
         if (auto *projects = page->frame()->findChild<YearProjects *>()) {
             ASSERT_TRUE(QTest::qWaitFor([projects] { return projects->table() != nullptr; }, 5000));
         }
