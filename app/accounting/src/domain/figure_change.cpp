@@ -17,10 +17,10 @@ QString figureChangeArrow(bool up)
 
 } // namespace
 
-QString figureChangeText(qint64 current, const std::optional<EarlierFigure> &earlier)
+QString figureChangeText(qint64 current, const std::optional<EarlierFigure> &earlier, const QString &withoutEarlier)
 {
     if (!earlier)
-        return QStringLiteral("No earlier year");
+        return withoutEarlier;
     if (earlier->value == 0)
         return (current != 0 ? QStringLiteral("New vs ") : QStringLiteral("Same as ")) + earlier->label;
     const double change = *growthPercent(current, earlier->value);

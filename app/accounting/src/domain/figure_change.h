@@ -16,8 +16,9 @@ struct EarlierFigure {
 };
 
 // "▲ 20.0% vs 2024" or "▼ 20.0% vs 2024" against a non-zero earlier figure; against 0 "New vs
-// 2024", or "Same as 2024" when this one is 0 too; "No earlier year" without an earlier period.
-[[nodiscard]] QString figureChangeText(qint64 current, const std::optional<EarlierFigure> &earlier);
+// 2024", or "Same as 2024" when this one is 0 too; `withoutEarlier` without an earlier period.
+[[nodiscard]] QString figureChangeText(qint64 current, const std::optional<EarlierFigure> &earlier,
+                                       const QString &withoutEarlier = QStringLiteral("No earlier year"));
 
 // Net as a percentage of revenue; none without revenue.
 [[nodiscard]] std::optional<double> marginPercent(qint64 net, qint64 revenue);

@@ -17,6 +17,13 @@ class QWidget;
 
 namespace oz::accounting {
 
+class AcButton;
+
 [[nodiscard]] QCoro::Task<bool> runGuarded(QWidget *context, QCoro::Task<> action, std::optional<QString> success = std::nullopt);
+
+// runGuarded with `button` busy while the action runs; `button` belongs to `context` (a
+// dialog's footer), so nothing touches it once `context` is gone.
+[[nodiscard]] QCoro::Task<bool> runGuardedBusy(QWidget *context, AcButton *button, QCoro::Task<> action,
+                                               std::optional<QString> success = std::nullopt);
 
 } // namespace oz::accounting

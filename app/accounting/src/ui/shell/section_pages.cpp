@@ -5,6 +5,7 @@
 #include "accounting/src/ui/screens/accounts/account_ledger_screen.h"
 #include "accounting/src/ui/screens/accounts/chart_of_accounts_screen.h"
 #include "accounting/src/ui/screens/banking/banking_screen.h"
+#include "accounting/src/ui/screens/budgets/budgets_screen.h"
 #include "accounting/src/ui/screens/contacts/contact_detail_screen.h"
 #include "accounting/src/ui/screens/contacts/contacts_screen.h"
 #include "accounting/src/ui/screens/dashboard/dashboard_screen.h"
@@ -32,7 +33,6 @@
 #include "accounting/src/ui/screens/settings/settings_screen.h"
 #include "accounting/src/ui/screens/setup/setup_screen.h"
 #include "accounting/src/ui/screens/tax/tax_screen.h"
-#include "components/screen_placeholder.h"
 
 #include <QPointer>
 
@@ -41,11 +41,6 @@
 
 namespace oz::accounting {
 namespace {
-
-QWidget *placeholder(const QString &title)
-{
-    return new ScreenPlaceholder(title, ScreenTheme::current());
-}
 
 // A contact's page reaches the documents section's payments, editors and money on account.
 ContactPageLinks contactPageLinks()
@@ -104,10 +99,11 @@ QWidget *sectionRootPage(tk::Ref ref, AcSection section)
         return new ProjectsScreen(std::move(ref));
     case AcSection::settings:
         return new SettingsScreen(std::move(ref));
-    default:
-        // Still to be built: the rest by the purchasing and ledger screens.
-        return placeholder(sectionLabel(section));
+    case AcSection::budgets:
+        return new BudgetsScreen(std::move(ref));
     }
+    Q_UNREACHABLE();
+    return nullptr;
 }
 
 QWidget *scannedBillEditor(tk::Ref ref, const BillScan &scan)

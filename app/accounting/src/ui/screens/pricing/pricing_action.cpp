@@ -4,7 +4,6 @@
 #include "accounting/src/ui/kit/ac_dialog.h"
 #include "accounting/src/ui/kit/run_guarded.h"
 
-#include <toolkit/async/guarded.h>
 #include <toolkit/async/launch.h>
 
 #include <memory>
@@ -37,12 +36,7 @@ PricingDialogButtons pricingDialogButtons(QObject *owner, PricingDialogActions a
 
 QCoro::Task<bool> runPricingAction(AcDialog *dialog, AcButton *button, QCoro::Task<> call, std::optional<QString> success)
 {
-    button->setBusy(true);
-    // The button is the dialog's: alive as long as the dialog, which the await checks.
-    QCoro::Task<bool> run = runGuarded(dialog, std::move(call), std::move(success));
-    const bool done = co_await tk::guarded(dialog, std::move(run));
-    button->setBusy(false);
-    co_return done;
+    return runGuardedBusy(dialog, button, std::move(call), std::move(success));
 }
 
 } // namespace oz::accounting

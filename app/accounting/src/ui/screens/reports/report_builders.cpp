@@ -1,6 +1,7 @@
 #include "accounting/src/ui/screens/reports/aged_report.h"
 #include "accounting/src/ui/screens/reports/expense_per_sales_report.h"
 #include "accounting/src/ui/screens/reports/financial_statements.h"
+#include "accounting/src/ui/screens/reports/monthly_report.h"
 #include "accounting/src/ui/screens/reports/project_report.h"
 #include "accounting/src/ui/screens/reports/report_builder.h"
 #include "accounting/src/ui/screens/reports/stock_report.h"
@@ -15,6 +16,8 @@ ReportBuilder reportBuilderFor(FinancialReport report)
     switch (report) {
     case FinancialReport::yearlyComparison:
         return yearlyComparisonReport;
+    case FinancialReport::monthlyComparison:
+        return monthlyComparisonReport;
     case FinancialReport::profitAndLoss:
         return profitAndLossReport;
     case FinancialReport::balanceSheet:

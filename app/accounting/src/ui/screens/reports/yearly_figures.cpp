@@ -2,20 +2,10 @@
 
 #include "accounting/src/domain/day_text.h"
 #include "accounting/src/domain/figure_change.h"
+#include "accounting/src/ui/screens/reports/comparison_figures.h"
 
 namespace oz::accounting {
 namespace {
-
-// Sales and net: higher is better; expenses the other way round.
-enum class YearlyBetter { higher, lower };
-
-AcTone yearlyTone(qint64 current, const std::optional<qint64> &earlier, YearlyBetter better)
-{
-    if (!earlier || current == *earlier)
-        return AcTone::neutral;
-    const bool higher = current > *earlier;
-    return higher == (better == YearlyBetter::higher) ? AcTone::positive : AcTone::warning;
-}
 
 std::optional<double> yearlyMargin(const YearTotals &year)
 {
@@ -30,32 +20,18 @@ QString yearlyMarginText(const YearTotals &year)
 
 } // namespace
 
-std::size_t yearlySelectedIndex(const YearlyComparison &comparison, const std::optional<QDate> &selected)
-{
-    if (selected)
-        for (std::size_t index = 0; index < comparison.years.size(); ++index)
-            if (comparison.years[index].span.start() == *selected)
-                return index;
-    return comparison.years.size() - 1;
-}
-
-qint64 yearlyExpenses(const YearTotals &year)
-{
-    return year.costOfSales + year.expenses;
-}
-
 std::vector<AcKpi> yearlyKpis(const YearlyComparison &comparison, std::size_t selected, const Money &money)
 {
     const YearTotals &year = comparison.years.at(selected);
     const YearTotals *earlier = selected > 0 ? &comparison.years[selected - 1] : nullptr;
     const QString label = comparison.labelOf(year);
     const QString earlierLabel = earlier ? comparison.labelOf(*earlier) : QString();
-    const auto kpi = [&](const QString &name, qint64 current, qint64 (*of)(const YearTotals &), YearlyBetter better) {
+    const auto kpi = [&](const QString &name, qint64 current, qint64 (*of)(const YearTotals &), FigureBetter better) {
         const std::optional<qint64> before = earlier ? std::optional<qint64>(of(*earlier)) : std::nullopt;
         return AcKpi{.label = name + QStringLiteral(" · ") + label,
                      .value = money.compact(current),
                      .note = figureChangeText(current, before ? std::optional<EarlierFigure>({*before, earlierLabel}) : std::nullopt),
-                     .tone = yearlyTone(current, before, better)};
+                     .tone = figureTone(current, before, better)};
     };
     const std::optional<double> margin = yearlyMargin(year);
     const std::optional<double> earlierMargin = earlier ? yearlyMargin(*earlier) : std::nullopt;
@@ -63,24 +39,14 @@ std::vector<AcKpi> yearlyKpis(const YearlyComparison &comparison, std::size_t se
     if (margin && earlierMargin)
         marginTone = *margin >= *earlierMargin ? AcTone::positive : AcTone::warning;
     return {
-        kpi(QStringLiteral("Sales"), year.revenue, [](const YearTotals &y) { return y.revenue; }, YearlyBetter::higher),
-        kpi(QStringLiteral("Expenses"), yearlyExpenses(year), yearlyExpenses, YearlyBetter::lower),
-        kpi(QStringLiteral("Net"), year.net, [](const YearTotals &y) { return y.net; }, YearlyBetter::higher),
+        kpi(QStringLiteral("Sales"), year.revenue, [](const YearTotals &y) { return y.revenue; }, FigureBetter::higher),
+        kpi(QStringLiteral("Expenses"), periodExpenses(year), [](const YearTotals &y) { return periodExpenses(y); }, FigureBetter::lower),
+        kpi(QStringLiteral("Net"), year.net, [](const YearTotals &y) { return y.net; }, FigureBetter::higher),
         AcKpi{.label = QStringLiteral("Net margin · ") + label,
               .value = yearlyMarginText(year),
               .note = marginChangeText(margin, earlierMargin, earlierLabel),
               .tone = marginTone},
     };
-}
-
-AcCell yearlyGrowthCell(qint64 revenue, std::optional<qint64> earlierRevenue)
-{
-    const std::optional<double> growth = growthPercent(revenue, earlierRevenue);
-    if (!growth)
-        return AcCell::muted(QStringLiteral("–"));
-    if (*growth >= 0)
-        return AcCell::text(QLatin1Char('+') + percentOneDecimal(*growth)).inTone(AcTone::positive);
-    return AcCell::text(percentOneDecimal(*growth)).inTone(AcTone::negative);
 }
 
 std::vector<ComparisonPoint> yearlyPoints(const YearlyComparison &comparison)

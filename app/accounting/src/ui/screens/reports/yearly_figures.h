@@ -9,25 +9,13 @@
 #include "accounting/src/ui/kit/ac_kpi_strip.h"
 #include "accounting/src/ui/kit/charts/comparison_point.h"
 
-#include <QDate>
-
 #include <optional>
 #include <vector>
 
 namespace oz::accounting {
 
-// The year that starts on `selected`, else the last; the comparison must have a year.
-[[nodiscard]] std::size_t yearlySelectedIndex(const YearlyComparison &comparison, const std::optional<QDate> &selected);
-
-// Cost of sales with the other expenses.
-[[nodiscard]] qint64 yearlyExpenses(const YearTotals &year);
-
 // Sales, expenses, net and net margin of year `selected` against the year before it.
 [[nodiscard]] std::vector<AcKpi> yearlyKpis(const YearlyComparison &comparison, std::size_t selected, const Money &money);
-
-// The growth of `revenue` on the year before: "+20.0%" in green, "-20.0%" in red, or a muted
-// dash without that year or when it sold nothing.
-[[nodiscard]] AcCell yearlyGrowthCell(qint64 revenue, std::optional<qint64> earlierRevenue);
 
 // One chart column per year, oldest first.
 [[nodiscard]] std::vector<ComparisonPoint> yearlyPoints(const YearlyComparison &comparison);

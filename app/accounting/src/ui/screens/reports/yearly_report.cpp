@@ -6,9 +6,9 @@
 #include "accounting/src/ui/kit/ac_fit_scroll.h"
 #include "accounting/src/ui/kit/ac_panel.h"
 #include "accounting/src/ui/kit/ac_table.h"
-#include "accounting/src/ui/kit/charts/chart_legend.h"
-#include "accounting/src/ui/kit/charts/comparison_chart.h"
 #include "accounting/src/ui/kit/year_projects.h"
+#include "accounting/src/ui/screens/reports/comparison_chart_panel.h"
+#include "accounting/src/ui/screens/reports/comparison_figures.h"
 #include "accounting/src/ui/screens/reports/yearly_figures.h"
 
 #include <QVBoxLayout>
@@ -18,7 +18,6 @@
 namespace oz::accounting {
 namespace {
 
-constexpr int kYearlyChartHeight = 300;
 constexpr int kYearlyGap = 16;
 
 // One row of the year table: a year with what its cells compare it to.
@@ -64,7 +63,7 @@ std::vector<AcColumn<YearlyRow>> yearlyColumns(const Money &money, bool projectF
         {.label = QStringLiteral("Growth"),
          .flex = 2,
          .numeric = true,
-         .cell = [](const YearlyRow &row) { return yearlyGrowthCell(row.year.revenue, row.earlierRevenue); }},
+         .cell = [](const YearlyRow &row) { return growthCell(row.year.revenue, row.earlierRevenue); }},
         amount(QStringLiteral("Cost of sales"), [](const YearTotals &year) { return year.costOfSales; }),
         amount(QStringLiteral("Other expenses"), [](const YearTotals &year) { return year.expenses; }),
         amount(QStringLiteral("Net"), [](const YearTotals &year) { return year.net; }),
@@ -84,26 +83,6 @@ std::vector<AcColumn<YearlyRow>> yearlyColumns(const Money &money, bool projectF
     return columns;
 }
 
-QWidget *yearlyChartPanel(const YearlyComparison &comparison, std::size_t selected, const Money &money, bool projectFigures,
-                          const std::function<void(int)> &select)
-{
-    auto *body = new QWidget;
-    auto *column = new QVBoxLayout(body);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(12);
-    column->addWidget(new ChartLegend({{chartIncome, QStringLiteral("Sales")},
-                                       {chartExpense, QStringLiteral("Cost of sales")},
-                                       {chartOtherExpense, QStringLiteral("Other expenses")},
-                                       {chartNet, QStringLiteral("Net")}}));
-    auto *chart = new ComparisonChart(yearlyPoints(comparison), money, int(selected), select);
-    chart->setFixedHeight(kYearlyChartHeight);
-    column->addWidget(chart);
-    return new AcPanel({.title = projectFigures ? QStringLiteral("Project sales, costs and net by year")
-                                                : QStringLiteral("Sales, costs and net by year (whole business)"),
-                        .subtitle = QStringLiteral("Expenses are cost of sales with other expenses stacked on top. Click a year to see it in detail."),
-                        .child = body});
-}
-
 QWidget *yearlyTablePanel(const YearlyComparison &comparison, std::size_t selected, const Money &money, bool projectFigures,
                           const std::function<void(int)> &select)
 {
@@ -118,28 +97,13 @@ QWidget *yearlyTablePanel(const YearlyComparison &comparison, std::size_t select
     return new AcPanel({.title = QStringLiteral("Year by year"), .child = table});
 }
 
-std::vector<QDate> yearlyStarts(const YearlyComparison &comparison)
-{
-    std::vector<QDate> starts;
-    starts.reserve(comparison.years.size());
-    for (const YearTotals &year : comparison.years)
-        starts.push_back(year.span.start());
-    return starts;
-}
-
 ReportBody yearlyBody(const ReportBuildInputs &inputs, const YearlyComparison &comparison)
 {
     if (comparison.years.empty())
         return {.body = new AcEmptyState(AcIcon::chart, QStringLiteral("No fiscal years with entries yet")), .rows = std::nullopt};
     const bool projectFigures = inputs.state.projectFigures;
-    const std::size_t selected = yearlySelectedIndex(comparison, inputs.state.selectedYear);
-    const std::function<void(int)> select = [&state = inputs.state, rebuild = inputs.rebuild,
-                                             starts = yearlyStarts(comparison)](int index) {
-        if (index < 0 || std::size_t(index) >= starts.size())
-            return;
-        state.selectedYear = starts[std::size_t(index)];
-        rebuild();
-    };
+    const std::size_t selected = selectedPeriodIndex(comparison.years, inputs.state.selectedYear);
+    const std::function<void(int)> select = periodSelector(comparison.years, inputs.state.selectedYear, inputs.rebuild);
     auto *content = new QWidget;
     auto *column = new QVBoxLayout(content);
     column->setContentsMargins(0, 0, 0, 0);
@@ -149,7 +113,14 @@ ReportBody yearlyBody(const ReportBuildInputs &inputs, const YearlyComparison &c
     kpis->setItems(yearlyKpis(comparison, selected, inputs.money));
     column->addWidget(kpis);
     // The panels take all the height their width needs: the body scrolls as a whole.
-    for (QWidget *panel : {yearlyChartPanel(comparison, selected, inputs.money, projectFigures, select),
+    QWidget *chart = comparisonChartPanel(
+        {.title = projectFigures ? QStringLiteral("Project sales, costs and net by year") : QStringLiteral("Sales, costs and net by year (whole business)"),
+         .subtitle = QStringLiteral("Expenses are cost of sales with other expenses stacked on top. Click a year to see it in detail."),
+         .points = yearlyPoints(comparison),
+         .selected = int(selected),
+         .select = select},
+        inputs.money);
+    for (QWidget *panel : {chart,
                            yearlyTablePanel(comparison, selected, inputs.money, projectFigures, select)}) {
         panel->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
         column->addWidget(panel);

@@ -3,6 +3,7 @@
 #include "accounting/src/ui/kit/charts/comparison_chart.h"
 #include "accounting/src/ui/kit/year_projects.h"
 #include "tests/app/accounting/ui/kit/kit_test_helpers.h"
+#include "tests/app/accounting/ui/screens/reports/monthly_data.h"
 #include "tests/app/accounting/ui/screens/reports/yearly_data.h"
 #include "tests/app/core/testing/platform_look_scope.h"
 #include "tests/support/snapshot.h"
@@ -41,19 +42,24 @@ protected:
     void shoot(const ReportPage *page, const QString &name)
     {
         const auto [width, dark] = GetParam();
-        if (auto *chart = page->frame()->findChild<ComparisonChart *>()) {
-            ASSERT_TRUE(QTest::qWaitFor([chart] { return chart->progress() == 1.0; }, 5000));
-        }
+        // A body built again meanwhile grows a chart of its own: the one on show counts.
+        ASSERT_TRUE(QTest::qWaitFor([page] {
+            for (const ComparisonChart *chart : page->frame()->findChildren<ComparisonChart *>())
+                if (chart->isVisible())
+                    return chart->progress() == 1.0;
+            return true;
+        }, 5000));
         if (auto *projects = page->frame()->findChild<YearProjects *>()) {
             ASSERT_TRUE(QTest::qWaitFor([projects] { return projects->table() != nullptr; }, 5000));
         }
         oz::test::runUntilIdle();
-        const QString path = QStringLiteral("accounting/reports/yearly_") + name + QLatin1Char('_') + QString::number(width)
+        const QString path = QStringLiteral("accounting/reports/") + name + QLatin1Char('_') + QString::number(width)
                              + (dark ? QStringLiteral("_dark") : QStringLiteral("_light"));
         EXPECT_FALSE(oz::test::snapshot(&navigator, path).isEmpty());
         // The window shows the top of a long body; its whole length too.
-        if (auto *body = page->frame()->findChild<QScrollArea *>(QStringLiteral("yearlyBody")))
-            EXPECT_FALSE(oz::test::snapshot(body->widget(), path + QStringLiteral("_body")).isEmpty());
+        for (const QString &bodyName : {QStringLiteral("yearlyBody"), QStringLiteral("monthlyBody")})
+            if (auto *body = page->frame()->findChild<QScrollArea *>(bodyName))
+                EXPECT_FALSE(oz::test::snapshot(body->widget(), path + QStringLiteral("_body")).isEmpty());
     }
 
     oz::test::PlatformLookScope m_look{GetParam().dark};
@@ -70,11 +76,11 @@ TEST_P(YearlyReportShotsTest, AnOlderYearAndTheWholeBusiness)
         const auto *shown = static_cast<AcTableView *>(page->frame()->findChild<QWidget *>(QStringLiteral("yearlyTable")));
         return shown && shown->shownCells(1).at(0).tone == AcTone::info;
     }, 5000));
-    shoot(page, QStringLiteral("older_year"));
+    shoot(page, QStringLiteral("yearly_older_year"));
 
     kit_test::click(headerTabs(page, QStringLiteral("reportBasis"))->segmentAt(1));
     ASSERT_TRUE(QTest::qWaitFor([page] { return page->frame()->findChild<YearProjects *>() == nullptr && page->csvRows(); }, 5000));
-    shoot(page, QStringLiteral("whole_business"));
+    shoot(page, QStringLiteral("yearly_whole_business"));
 }
 
 TEST_P(YearlyReportShotsTest, NoYears)
@@ -82,7 +88,16 @@ TEST_P(YearlyReportShotsTest, NoYears)
     books.answer(QStringLiteral("reports.yearlyComparison"), yearlyReply({}));
     ReportPage *page = openReport(FinancialReport::yearlyComparison, GetParam().width);
     ASSERT_TRUE(QTest::qWaitFor([page] { return yearlyShowsEmptyState(page); }, 5000));
-    shoot(page, QStringLiteral("no_years"));
+    shoot(page, QStringLiteral("yearly_no_years"));
+}
+
+// The monthly comparison shares the yearly report's body: its shots are taken the same way.
+TEST_P(YearlyReportShotsTest, TheMonthlyComparisonWithItsChart)
+{
+    books.answer(QStringLiteral("reports.monthlyComparison"), monthlyReply(kMonthlyAutumn));
+    ReportPage *page = openReport(FinancialReport::monthlyComparison, GetParam().width);
+    ASSERT_TRUE(waitForRows(page));
+    shoot(page, QStringLiteral("monthly"));
 }
 
 INSTANTIATE_TEST_SUITE_P(WidthsAndPalettes, YearlyReportShotsTest,

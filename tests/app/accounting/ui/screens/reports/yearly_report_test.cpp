@@ -4,6 +4,7 @@
 #include "accounting/src/ui/kit/ac_panel.h"
 #include "accounting/src/ui/kit/charts/comparison_chart.h"
 #include "accounting/src/ui/kit/year_projects.h"
+#include "accounting/src/ui/screens/reports/comparison_figures.h"
 #include "accounting/src/ui/screens/reports/yearly_figures.h"
 #include "components/screen_placeholder.h"
 #include "tests/app/accounting/ui/kit/kit_test_helpers.h"
@@ -83,14 +84,14 @@ TEST(YearlyFiguresTest, TheKeyFiguresCompareThePickedYearWithTheOneBefore)
 
 TEST(YearlyFiguresTest, GrowthIsGreenUpRedDownAndAMutedDashWithoutAnEarlierSale)
 {
-    const AcCell up = yearlyGrowthCell(12000000, 10000000);
+    const AcCell up = growthCell(12000000, 10000000);
     EXPECT_EQ(up.content, "+20.0%");
     EXPECT_EQ(up.tone, AcTone::positive);
-    const AcCell down = yearlyGrowthCell(8000000, 10000000);
+    const AcCell down = growthCell(8000000, 10000000);
     EXPECT_EQ(down.content, "-20.0%");
     EXPECT_EQ(down.tone, AcTone::negative);
     for (const std::optional<qint64> earlier : {std::optional<qint64>(), std::optional<qint64>(0)}) {
-        const AcCell none = yearlyGrowthCell(100, earlier);
+        const AcCell none = growthCell(100, earlier);
         EXPECT_EQ(none.content, "–");
         EXPECT_EQ(none.kind, AcCellKind::muted);
     }

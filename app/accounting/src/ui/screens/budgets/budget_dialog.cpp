@@ -1,0 +1,106 @@
+#include "accounting/src/ui/screens/budgets/budget_dialog.h"
+
+#include "accounting/src/data/dates.h"
+#include "accounting/src/providers/accounting_scope.h"
+#include "accounting/src/providers/settings_providers.h"
+#include "accounting/src/services/books.h"
+#include "accounting/src/ui/kit/ac_button.h"
+#include "accounting/src/ui/kit/ac_dialog.h"
+#include "accounting/src/ui/kit/ac_text_field.h"
+#include "accounting/src/ui/kit/run_guarded.h"
+#include "accounting/src/ui/screens/budgets/budget_months.h"
+
+#include <toolkit/async/launch.h>
+
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+#include <memory>
+
+namespace oz::accounting {
+namespace {
+
+constexpr int kBudgetYearsAround = 2;
+
+QCoro::Task<> saveBudgetCall(std::shared_ptr<Books> books, std::optional<Budget> budget, QString name, int year,
+                             std::shared_ptr<QString> savedId)
+{
+    if (budget) {
+        co_await books->budgets().rename(budget->id, std::move(name));
+        *savedId = budget->id;
+    } else {
+        *savedId = co_await books->budgets().create(std::move(name), year);
+    }
+}
+
+QString budgetNameHint(int year)
+{
+    return QStringLiteral("e.g. FY") + QString::number(year) + QStringLiteral(" operating budget");
+}
+
+} // namespace
+
+BudgetDialog::BudgetDialog(tk::Ref ref, std::optional<Budget> budget) : m_ref(std::move(ref)), m_budget(std::move(budget))
+{
+    const tk::AsyncValue<BookSettings> &settings = m_ref.read(settingsProvider);
+    const int startMonth = settings.value() ? settings.value()->fiscalYearStartMonth : 1;
+    if (m_budget)
+        m_year = int(m_budget->fiscalYear);
+    else
+        m_year = settings.value() ? settings.value()->currentFiscalYear().start().year() : today().year();
+
+    auto *body = new QWidget;
+    auto *column = new QVBoxLayout(body);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(12);
+    m_name = new AcTextField({.label = QStringLiteral("Name"),
+                              .text = m_budget ? m_budget->name : QString(),
+                              .hint = budgetNameHint(m_year),
+                              .autofocus = true});
+    m_name->setObjectName(QStringLiteral("budgetName"));
+    column->addWidget(m_name);
+    if (!m_budget) {
+        std::vector<std::pair<int, QString>> years;
+        const int thisYear = today().year();
+        for (int year = thisYear - kBudgetYearsAround; year <= thisYear + kBudgetYearsAround; ++year)
+            years.emplace_back(year, budgetYearSpanLabel(year, startMonth));
+        m_yearChoice = new AcDropdown<int>({.label = QStringLiteral("Financial year"),
+                                            .value = m_year,
+                                            .items = std::move(years),
+                                            .onChanged = [this](const int &year) { chooseYear(year); }});
+        m_yearChoice->setObjectName(QStringLiteral("budgetYear"));
+        column->addWidget(m_yearChoice);
+    }
+
+    auto *cancel = new AcButton(QStringLiteral("Cancel"), AcButtonKind::secondary, [this] { closeAcDialog(m_dialog); });
+    m_save = new AcButton(QStringLiteral("Save"), AcButtonKind::primary, [this] { tk::launch(this, save()); });
+    m_save->setObjectName(QStringLiteral("budgetSave"));
+    m_dialog = new AcDialog({.title = m_budget ? QStringLiteral("Rename budget") : QStringLiteral("New budget"),
+                             .body = body,
+                             .actions = {cancel, m_save},
+                             .width = kWidth});
+    m_dialog->setObjectName(QStringLiteral("budgetDialog"));
+    setParent(m_dialog);
+}
+
+void BudgetDialog::chooseYear(int year)
+{
+    m_year = year;
+    if (auto *line = qobject_cast<QLineEdit *>(m_name->editor()))
+        line->setPlaceholderText(budgetNameHint(year));
+}
+
+QCoro::Task<> BudgetDialog::save()
+{
+    auto savedId = std::make_shared<QString>();
+    QCoro::Task<> call = saveBudgetCall(m_ref.read(booksProvider), m_budget, m_name->text(), m_year, savedId);
+    if (co_await runGuardedBusy(m_dialog, m_save, std::move(call)))
+        closeAcDialog(m_dialog, QString(*savedId));
+}
+
+tk::Future<std::optional<QString>> showBudgetDialog(const QWidget *context, const std::optional<Budget> &budget)
+{
+    return showAcDialog<QString>(context, [budget](tk::Ref ref) -> QWidget * { return (new BudgetDialog(std::move(ref), budget))->dialog(); });
+}
+
+} // namespace oz::accounting
