@@ -3,6 +3,7 @@
 // under the UAE regime), no logo, an audit trail of the test's events, and the ways a user
 // types, picks and saves on the page.
 #include "accounting/src/data/schema/audit_event.h"
+#include "accounting/src/ui/kit/ac_button.h"
 #include "accounting/src/ui/kit/ac_dropdown.h"
 #include "accounting/src/ui/kit/ac_menu.h"
 #include "accounting/src/ui/kit/ac_text_field.h"
