@@ -1,5 +1,7 @@
 #include "screens/reports/monthly_trend_chart.h"
 
+#include "components/clock_tween.h"
+#include "components/form_kit/colour_transition.h"
 #include "core/theme/app_fonts.h"
 #include "core/theme/theme_tokens.h"
 #include "screens/reports/tooltip_overlay.h"
@@ -132,6 +134,8 @@ MonthlyTrendChart::MonthlyTrendChart(std::vector<ReportMonthBucket> months, Mate
     , m_theme(std::move(theme))
     , m_trend(buildTrendSeries(m_months, m_lookups, {}))
     , m_plot(new TrendPlot({[this](QPointF point) { hoverAt(point); }, [this] { clearHover(); }}, m_theme, this))
+    // Only the legend above the plot changes its look.
+    , m_chipChange(new ClockTween(1, std::chrono::milliseconds(kChipChangeMs), [this](double) { update(0, 0, width(), m_plot->y()); }, this))
 {
     setObjectName(QStringLiteral("monthlyTrendChart"));
     setMouseTracking(true);
@@ -160,6 +164,9 @@ void MonthlyTrendChart::toggleSeries(std::size_t index)
         return;
     bool &shown = m_trend.visible[m_trend.series[index].id];
     shown = !shown;
+    m_changingChip = m_trend.series[index].id;
+    m_chipChange->jumpTo(0);
+    m_chipChange->moveTo(1);
     m_hovered.reset();
     showPlot();
     update();
@@ -215,6 +222,15 @@ std::vector<QRect> MonthlyTrendChart::chipRects(int width) const
     return rects;
 }
 
+double MonthlyTrendChart::chipLook(std::size_t index) const
+{
+    if (index >= m_trend.series.size())
+        return 0;
+    const LineSeries &line = m_trend.series[index];
+    const double on = isShown(m_trend.visible, line) ? 1 : 0;
+    return line.id == m_changingChip ? 1 - on + (2 * on - 1) * m_chipChange->value() : on;
+}
+
 QRect MonthlyTrendChart::chipRect(std::size_t index) const
 {
     const std::vector<QRect> rects = chipRects(width());
@@ -243,16 +259,16 @@ void MonthlyTrendChart::paintEvent(QPaintEvent *)
     painter.setFont(trendChipFont());
     for (std::size_t i = 0; i < rects.size(); ++i) {
         const LineSeries &line = m_trend.series[i];
-        const bool shown = isShown(m_trend.visible, line);
+        const double look = chipLook(i);
         const QColor colour = m_theme(line.colour);
-        painter.setPen(QPen(shown ? faded(colour, 0.4) : m_theme(colours::kBorder), 1));
-        painter.setBrush(shown ? faded(colour, 0.1) : m_theme(colours::kSurfaceMuted));
+        painter.setPen(QPen(mixedColour(m_theme(colours::kBorder), faded(colour, 0.4), look), 1));
+        painter.setBrush(mixedColour(m_theme(colours::kSurfaceMuted), faded(colour, 0.1), look));
         painter.drawRoundedRect(QRectF(rects[i]).adjusted(0.5, 0.5, -0.5, -0.5), kTrendChipHeight / 2.0, kTrendChipHeight / 2.0);
         painter.setPen(Qt::NoPen);
-        painter.setBrush(shown ? colour : m_theme(kTrendHiddenDot));
+        painter.setBrush(mixedColour(m_theme(kTrendHiddenDot), colour, look));
         const QPointF dotCentre(rects[i].left() + kTrendChipPadding + kTrendChipDot / 2.0, rects[i].center().y() + 0.5);
         painter.drawEllipse(dotCentre, kTrendChipDot / 2.0, kTrendChipDot / 2.0);
-        painter.setPen(shown ? colour : m_theme(kTrendHiddenInk));
+        painter.setPen(mixedColour(m_theme(kTrendHiddenInk), colour, look));
         painter.drawText(rects[i].adjusted(kTrendChipPadding + kTrendChipDot + 6, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft, line.name);
     }
 

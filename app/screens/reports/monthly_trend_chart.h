@@ -1,8 +1,9 @@
 #pragma once
 // The monthly consumption trend: a legend of chips that switch single lines off and on, then the
 // 42-wide value axis beside the plot of curved lines over light areas, then the month names under
-// their dots. Pointing at a dot lays the tooltip over the plot. Given new months it keeps the
-// switches of the lines still drawn and repaints only what changed.
+// their dots. A switched chip changes its look over 150 ms on the toolkit clock. Pointing at a dot
+// lays the tooltip over the plot. Given new months it keeps the switches of the lines still drawn
+// and repaints only what changed.
 #include "components/screen_theme.h"
 #include "screens/reports/trend_series.h"
 
@@ -13,6 +14,7 @@
 
 namespace oz {
 
+class ClockTween;
 class TooltipOverlay;
 
 // The plot area alone: grid, areas, lines and dots. The chart owns the data it paints.
@@ -57,6 +59,7 @@ public:
     static constexpr int kLegendGap = 20;
     static constexpr int kMonthRowGap = 6;
     static constexpr int kMonthRowHeight = 16;
+    static constexpr int kChipChangeMs = 150;
 
     MonthlyTrendChart(std::vector<ReportMonthBucket> months, MaterialLookups lookups, ScreenTheme theme, QWidget *parent = nullptr);
 
@@ -71,6 +74,8 @@ public:
     [[nodiscard]] const std::optional<HoveredPoint> &hovered() const { return m_hovered; }
     [[nodiscard]] TrendPlot *plot() const { return m_plot; }
     [[nodiscard]] QRect chipRect(std::size_t index) const;
+    // How much a chip looks switched on, 0..1: between the two while it changes.
+    [[nodiscard]] double chipLook(std::size_t index) const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -92,6 +97,9 @@ private:
     std::optional<HoveredPoint> m_hovered;
     TrendPlot *m_plot;
     TooltipOverlay *m_tooltip = nullptr;
+    // The chip switched last and how far it has changed.
+    std::optional<QString> m_changingChip;
+    ClockTween *m_chipChange;
 };
 
 } // namespace oz
