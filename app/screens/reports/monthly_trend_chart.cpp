@@ -42,6 +42,7 @@ void TrendPlot::show(const TrendSeries *trend, int monthCount, double maxValue, 
     m_monthCount = monthCount;
     m_maxValue = maxValue;
     m_hovered = hovered;
+    m_layerStale = true;
     update();
 }
 
@@ -69,6 +70,34 @@ void TrendPlot::paintEvent(QPaintEvent *)
     if (!m_trend || m_monthCount < 2)
         return;
     QPainter painter(this);
+    painter.drawImage(QPointF(0, 0), linesLayer());
+    if (!m_hovered)
+        return;
+    // The large dot with its wider ring covers the small one kept in the layer.
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(m_theme(m_hovered->seriesColour));
+    painter.setPen(QPen(Qt::white, 2));
+    painter.drawEllipse(QPointF(m_hovered->x, m_hovered->y), 5.5, 5.5);
+}
+
+const QImage &TrendPlot::linesLayer()
+{
+    const qreal ratio = devicePixelRatioF();
+    const QSize pixels = (QSizeF(size()) * ratio).toSize();
+    if (m_layerStale || m_layer.size() != pixels || m_layerDark != m_theme.dark()) {
+        m_layer = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+        m_layer.setDevicePixelRatio(ratio);
+        m_layer.fill(Qt::transparent);
+        QPainter painter(&m_layer);
+        paintLines(painter);
+        m_layerStale = false;
+        m_layerDark = m_theme.dark();
+    }
+    return m_layer;
+}
+
+void TrendPlot::paintLines(QPainter &painter) const
+{
     painter.setRenderHint(QPainter::Antialiasing);
     const qreal w = width();
     const qreal h = height();
@@ -103,17 +132,16 @@ void TrendPlot::paintEvent(QPaintEvent *)
         painter.setPen(QPen(colour, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         painter.setBrush(Qt::NoBrush);
         painter.drawPath(curve);
+        painter.setBrush(colour);
+        painter.setPen(QPen(Qt::white, 1.5));
         for (std::size_t j = 0; j < points.size(); ++j) {
-            if (line.values[j] == 0)
-                continue;
-            const bool hovered = m_hovered && m_hovered->seriesId == line.id && std::abs(m_hovered->x - points[j].x()) < 1;
-            painter.setBrush(colour);
-            painter.setPen(QPen(Qt::white, hovered ? 2 : 1.5));
-            const qreal radius = hovered ? 5.5 : 3.5;
-            painter.drawEllipse(points[j], radius, radius);
+            if (line.values[j] != 0)
+                painter.drawEllipse(points[j], 3.5, 3.5);
         }
     }
 }
+
+void TrendPlot::resizeEvent(QResizeEvent *) { m_layerStale = true; }
 
 void TrendPlot::mouseMoveEvent(QMouseEvent *event)
 {

@@ -7,6 +7,7 @@
 #include "components/screen_theme.h"
 #include "screens/reports/trend_series.h"
 
+#include <QImage>
 #include <QRegion>
 #include <QWidget>
 
@@ -17,7 +18,9 @@ namespace oz {
 class ClockTween;
 class TooltipOverlay;
 
-// The plot area alone: grid, areas, lines and dots. The chart owns the data it paints.
+// The plot area alone: grid, areas, lines and dots. The chart owns the data it paints. All but the
+// hovered dot is kept as an image, drawn again only when the lines, switches, scale, size or look
+// change, so that a hover repaints a copy and one dot.
 class TrendPlot final : public QWidget
 {
     Q_OBJECT
@@ -40,8 +43,12 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void leaveEvent(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
+    void paintLines(QPainter &painter) const;
+    [[nodiscard]] const QImage &linesLayer();
+
     Handlers m_handlers;
     ScreenTheme m_theme;
     const TrendSeries *m_trend = nullptr;
@@ -49,6 +56,9 @@ private:
     double m_maxValue = 1;
     std::optional<HoveredPoint> m_hovered;
     int m_paintCount = 0;
+    QImage m_layer;
+    bool m_layerStale = true;
+    bool m_layerDark = false;
 };
 
 class MonthlyTrendChart final : public QWidget

@@ -177,6 +177,19 @@ TEST_F(TrendChartTest, HoverShowsTheTooltipAndLeavingClearsIt)
     EXPECT_EQ(chart.plot()->findChild<TooltipOverlay *>(), nullptr);
 }
 
+TEST_F(TrendChartTest, TheHoveredDotGrowsAndASwitchedOffLineLeavesThePicture)
+{
+    chart.hoverAt({50, 5});
+    ASSERT_TRUE(chart.hovered());
+    // Just under the dot: the large dot's white ring, then the faint area once it is left.
+    const QPoint underDot(50, qRound(chart.hovered()->y + 5));
+    EXPECT_EQ(plotImage().pixelColor(underDot).alpha(), 255);
+    chart.clearHover();
+    EXPECT_LT(plotImage().pixelColor(underDot).alpha(), 100);
+    chart.toggleSeries(0);
+    EXPECT_EQ(plotImage().pixelColor(50, 120).alpha(), 0);
+}
+
 TEST_F(TrendChartTest, AChipClickSwitchesItsLineOffAndClearsTheHover)
 {
     chart.hoverAt({50, 5});
