@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace oz {
 namespace {
@@ -84,7 +85,13 @@ ConsumptionBars::ConsumptionBars(std::vector<Row> rows, MaterialLookups lookups,
     , m_theme(std::move(theme))
     , m_fill(barsProgress(kFillMs, &motion::easeOutCubic, this))
     , m_turn(barsProgress(kTurnMs, &motion::easeInOutCubic, this))
-    , m_fade(barsProgress(kFadeMs, &motion::easeInOut, this))
+    // The boxes' heights follow their fades, so the rows below move with them.
+    , m_fade(new ClockTween(1.0, std::chrono::milliseconds(kFadeMs),
+                            [this](double) {
+                                fitHeight();
+                                update();
+                            },
+                            this))
 {
     setObjectName(QStringLiteral("consumptionBars"));
     setMouseTracking(true);
@@ -119,10 +126,8 @@ void ConsumptionBars::toggle(std::size_t row)
         return;
     m_closing = m_expanded;
     m_expanded = m_expanded == m_rows[row].key ? std::nullopt : std::optional(m_rows[row].key);
-    fitHeight();
     replayBarsProgress(m_turn);
-    if (m_expanded)
-        replayBarsProgress(m_fade);
+    replayBarsProgress(m_fade);
 }
 
 double ConsumptionBars::shownShare(std::size_t row) const
@@ -131,7 +136,14 @@ double ConsumptionBars::shownShare(std::size_t row) const
     return from + (share(row) - from) * m_fill->value();
 }
 
-double ConsumptionBars::boxOpacity() const { return m_expanded ? m_fade->value() : 0; }
+double ConsumptionBars::boxShownOf(const Row &row) const
+{
+    if (m_expanded == row.key)
+        return m_fade->value();
+    return m_closing == row.key ? 1 - m_fade->value() : 0;
+}
+
+double ConsumptionBars::boxShown(std::size_t row) const { return row < m_rows.size() ? boxShownOf(m_rows[row]) : 0; }
 
 double ConsumptionBars::turnOf(const Row &row) const
 {
@@ -145,9 +157,8 @@ double ConsumptionBars::share(std::size_t row) const { return row < m_rows.size(
 
 int ConsumptionBars::boxHeight(const Row &row) const
 {
-    if (m_expanded != row.key)
-        return 0;
-    return kBarsBoxGap + 2 * kBarsBoxPadding + int(row.perMaterial.entries().size()) * kBarsBoxLine;
+    const int full = kBarsBoxGap + 2 * kBarsBoxPadding + int(row.perMaterial.entries().size()) * kBarsBoxLine;
+    return int(std::lround(full * boxShownOf(row)));
 }
 
 QRect ConsumptionBars::headerRect(std::size_t row) const
@@ -213,15 +224,16 @@ void ConsumptionBars::paintEvent(QPaintEvent *)
             painter.setPen(figure == kFigureOnFill ? QColor::fromRgba(figure) : m_theme(figure));
             painter.drawText(track.adjusted(8, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, fmtQty(row.total));
         }
-        const bool open = m_expanded == row.key;
         paintBarsChevron(painter, QPointF(width() - kBarsChevronWidth / 2.0, header.center().y() + 0.5), turnOf(row),
                          m_theme(colours::kInkMuted));
-        if (!open)
+        const double boxPart = boxShownOf(row);
+        if (boxPart <= 0 || boxHeight(row) <= kBarsBoxGap)
             continue;
         const QRectF box(kBarsBoxIndent, header.bottom() + 1 + kBarsBoxGap, width() - kBarsBoxIndent,
                          boxHeight(row) - kBarsBoxGap);
         painter.save();
-        painter.setOpacity(boxOpacity());
+        painter.setClipRect(box);
+        painter.setOpacity(boxPart);
         painter.setPen(QPen(m_theme(colours::kBorder), 1));
         painter.setBrush(m_theme(kBarsBox));
         painter.drawRoundedRect(box.adjusted(0.5, 0.5, -0.5, -0.5), 8, 8);

@@ -3,7 +3,8 @@
 // track with the fill at its share of the largest and the figure inside it, and a chevron. A
 // click opens a row's box of what it used per material and closes the one open before; the open
 // row is kept by its key when the list is given new rows. Fills grow to their widths over 600 ms,
-// the chevron turns over 150 ms and the opened box fades in over 200 ms, on the toolkit clock.
+// the chevron turns over 150 ms and the box opened cross-fades with the one closed over 200 ms,
+// each growing or shrinking with its fade, on the toolkit clock.
 #include "components/screen_theme.h"
 #include "core/models/material_reports.h"
 #include "screens/reports/material_lookups.h"
@@ -56,8 +57,8 @@ public:
     // The fill's width now, as a part of the track: on its way to `share` while the fills grow.
     [[nodiscard]] double shownShare(std::size_t row) const;
     [[nodiscard]] QRect headerRect(std::size_t row) const;
-    // How far the open row's box has faded in, 0..1.
-    [[nodiscard]] double boxOpacity() const;
+    // How much of a row's box shows, 0..1: its opacity and the part of its height it takes.
+    [[nodiscard]] double boxShown(std::size_t row) const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -65,6 +66,7 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
 
 private:
+    [[nodiscard]] double boxShownOf(const Row &row) const;
     [[nodiscard]] int boxHeight(const Row &row) const;
     [[nodiscard]] std::optional<std::size_t> rowAt(QPoint point) const;
     void fitHeight();

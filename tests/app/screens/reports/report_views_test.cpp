@@ -98,15 +98,20 @@ TEST(ConsumptionBars, TenRowsScaledToTheLargest)
 
 TEST(ConsumptionBars, OneRowOpenAtATime)
 {
+    tk::FakeClock clock(kViewsNow);
     ConsumptionBars bars(ConsumptionBars::projectRows(projectsOf({3, 2})), viewLookups(), ScreenTheme{});
     bars.resize(400, bars.height());
+    const auto click = [&](std::size_t row) {
+        QTest::mouseClick(&bars, Qt::LeftButton, {}, bars.headerRect(row).center());
+        clock.advance(milliseconds(ConsumptionBars::kFadeMs));
+    };
     const int closedHeight = bars.height();
-    QTest::mouseClick(&bars, Qt::LeftButton, {}, bars.headerRect(0).center());
+    click(0);
     EXPECT_EQ(bars.expanded(), QStringLiteral("p0"));
     EXPECT_GT(bars.height(), closedHeight);
-    QTest::mouseClick(&bars, Qt::LeftButton, {}, bars.headerRect(1).center());
+    click(1);
     EXPECT_EQ(bars.expanded(), QStringLiteral("p1"));
-    QTest::mouseClick(&bars, Qt::LeftButton, {}, bars.headerRect(1).center());
+    click(1);
     EXPECT_EQ(bars.expanded(), std::nullopt);
     EXPECT_EQ(bars.height(), closedHeight);
     // A recompute that keeps the project keeps its row open.
@@ -132,16 +137,27 @@ TEST(ConsumptionBars, FillsGrowToTheirSharesAndTheOpenedBoxFadesIn)
     clock.advance(milliseconds(ConsumptionBars::kFillMs));
     EXPECT_EQ(bars.shownShare(1), 1);
 
+    // The opened box fades in as it grows, the closed one out as it shrinks.
+    const int closedHeight = bars.height();
     bars.toggle(0);
-    EXPECT_EQ(bars.boxOpacity(), 0);
+    EXPECT_EQ(bars.boxShown(0), 0);
+    EXPECT_EQ(bars.height(), closedHeight);
     clock.advance(milliseconds(100));
-    EXPECT_GT(bars.boxOpacity(), 0);
-    EXPECT_LT(bars.boxOpacity(), 1);
+    EXPECT_GT(bars.boxShown(0), 0);
+    EXPECT_LT(bars.boxShown(0), 1);
+    EXPECT_GT(bars.height(), closedHeight);
     clock.advance(milliseconds(100));
-    EXPECT_EQ(bars.boxOpacity(), 1);
-    // The next row's box fades in anew.
+    EXPECT_EQ(bars.boxShown(0), 1);
+    const int openHeight = bars.height();
     bars.toggle(1);
-    EXPECT_EQ(bars.boxOpacity(), 0);
+    clock.advance(milliseconds(100));
+    EXPECT_GT(bars.boxShown(0), 0);
+    EXPECT_LT(bars.boxShown(0), 1);
+    EXPECT_NEAR(bars.boxShown(0) + bars.boxShown(1), 1, 1e-9);
+    clock.advance(milliseconds(100));
+    EXPECT_EQ(bars.boxShown(0), 0);
+    EXPECT_EQ(bars.boxShown(1), 1);
+    EXPECT_EQ(bars.height(), openHeight); // both boxes hold one material
 }
 
 TEST(ReportBars, TheLegendEfficiencyAndStockHealthBarsGrowOver700Ms)
