@@ -22,7 +22,7 @@ public:
     using Easing = double (*)(double progress);
 
     ClockTween(double value, std::chrono::milliseconds duration, std::function<void(double value)> changed, QObject *parent,
-               Easing easing = nullptr);
+               Easing easing = nullptr); // none: eased in and out
 
     void moveTo(double target);
     // Goes to `value` at once.

@@ -1,5 +1,6 @@
 #include "screens/design_dashboard/design_dashboard_screen.h"
 
+#include "components/clock_tween.h"
 #include "components/toast/app_toast.h"
 #include "core/models/task.h"
 #include "core/theme/theme_tokens.h"
@@ -11,7 +12,6 @@
 #include "providers/task_provider.h"
 #include "screens/design_dashboard/design_sidebar.h"
 #include "screens/design_dashboard/design_topbar.h"
-#include "components/clock_tween.h"
 #include "screens/projects/project_empty_state.h"
 #include "screens/projects/project_modal.h"
 #include "screens/task_detail/detail_panel.h"

@@ -31,9 +31,9 @@ namespace oz {
 
 class BoardInputsFeed;
 class BoardView;
+class ClockTween;
 class DesignSidebar;
 class DesignTopbar;
-class ClockTween;
 class DetailPanel;
 class ProjectEmptyState;
 class TaskListView;
