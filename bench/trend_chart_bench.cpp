@@ -1,6 +1,7 @@
 // One hover move over the material reports' monthly trend: twelve months and five lines (four
 // materials and "Other"), the pointer moving from dot to dot and the plot painted into an image
-// as a repaint would (aim: under 2 ms), beside a fill of the same image as the yardstick.
+// as a repaint would (aim: under 2 ms), beside a fill of the same image as the yardstick. A line
+// switched off and on again shows what drawing every line anew costs, as a recompute does.
 #include "screens/reports/monthly_trend_chart.h"
 
 #include "bench/screen_bench_main.h"
@@ -23,13 +24,16 @@ std::vector<ReportMonthBucket> twelveMonthsOfSixMaterials()
     return months;
 }
 
+MaterialLookups benchTrendLookups()
+{
+    return {.colour = [](const QString &) { return QRgb(0xFF2563EB); },
+            .name = [](const QString &id) { return id; },
+            .unit = [](const QString &) { return QString(); }};
+}
+
 void BM_TrendHoverMove(benchmark::State &state)
 {
-    MonthlyTrendChart chart(twelveMonthsOfSixMaterials(),
-                            {.colour = [](const QString &) { return QRgb(0xFF2563EB); },
-                             .name = [](const QString &id) { return id; },
-                             .unit = [](const QString &) { return QString(); }},
-                            ScreenTheme{});
+    MonthlyTrendChart chart(twelveMonthsOfSixMaterials(), benchTrendLookups(), ScreenTheme{});
     chart.resize(900, chart.height());
     QImage image(chart.plot()->size(), QImage::Format_ARGB32_Premultiplied);
     const qreal slot = chart.plot()->width() / 12.0;
@@ -42,6 +46,21 @@ void BM_TrendHoverMove(benchmark::State &state)
     }
 }
 BENCHMARK(BM_TrendHoverMove)->Unit(benchmark::kMillisecond);
+
+void BM_TrendLinesRedrawn(benchmark::State &state)
+{
+    MonthlyTrendChart chart(twelveMonthsOfSixMaterials(), benchTrendLookups(), ScreenTheme{});
+    chart.resize(900, chart.height());
+    QImage image(chart.plot()->size(), QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        chart.toggleSeries(0);
+        chart.toggleSeries(0);
+        image.fill(Qt::white);
+        chart.plot()->render(&image, {}, {}, {});
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+BENCHMARK(BM_TrendLinesRedrawn)->Unit(benchmark::kMillisecond);
 
 void BM_TrendImageFillYardstick(benchmark::State &state)
 {

@@ -1,5 +1,7 @@
 #include "screens/reports/consumption_bars.h"
 
+#include "components/clock_tween.h"
+#include "components/motion_curves.h"
 #include "core/theme/app_fonts.h"
 #include "core/theme/theme_tokens.h"
 #include "screens/reports/report_format.h"
@@ -7,10 +9,10 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
-#include <QVariantAnimation>
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace oz {
 namespace {
@@ -41,20 +43,16 @@ void paintBarsChevron(QPainter &painter, QPointF centre, double halfTurns, const
     painter.restore();
 }
 
-QVariantAnimation *barsProgress(int durationMs, QEasingCurve::Type curve, QWidget *bars)
+// A progress 0..1 that repaints the bars as it moves, and restarts from 0 on each `replay`.
+ClockTween *barsProgress(int durationMs, ClockTween::Easing easing, QWidget *bars)
 {
-    auto *animation = new QVariantAnimation(bars);
-    animation->setStartValue(0.0);
-    animation->setEndValue(1.0);
-    animation->setDuration(durationMs);
-    animation->setEasingCurve(curve);
-    QObject::connect(animation, &QVariantAnimation::valueChanged, bars, qOverload<>(&QWidget::update));
-    return animation;
+    return new ClockTween(1.0, std::chrono::milliseconds(durationMs), [bars](double) { bars->update(); }, bars, easing);
 }
 
-double barsProgressOf(const QVariantAnimation *animation)
+void replayBarsProgress(ClockTween *progress)
 {
-    return animation->state() == QAbstractAnimation::Running ? animation->currentValue().toDouble() : 1.0;
+    progress->jumpTo(0);
+    progress->moveTo(1);
 }
 
 } // namespace
@@ -85,8 +83,15 @@ ConsumptionBars::ConsumptionBars(std::vector<Row> rows, MaterialLookups lookups,
     : QWidget(parent)
     , m_lookups(std::move(lookups))
     , m_theme(std::move(theme))
-    , m_fill(barsProgress(kFillMs, QEasingCurve::OutCubic, this))
-    , m_turn(barsProgress(kTurnMs, QEasingCurve::InOutCubic, this))
+    , m_fill(barsProgress(kFillMs, &motion::easeOutCubic, this))
+    , m_turn(barsProgress(kTurnMs, &motion::easeInOutCubic, this))
+    // The boxes' heights follow their fades, so the rows below move with them.
+    , m_fade(new ClockTween(1.0, std::chrono::milliseconds(kFadeMs),
+                            [this](double) {
+                                fitHeight();
+                                update();
+                            },
+                            this))
 {
     setObjectName(QStringLiteral("consumptionBars"));
     setMouseTracking(true);
@@ -112,9 +117,7 @@ void ConsumptionBars::setRows(std::vector<Row> rows)
     for (const Row &row : m_rows)
         m_largest = std::max(m_largest, row.total);
     fitHeight();
-    m_fill->stop();
-    m_fill->start();
-    update();
+    replayBarsProgress(m_fill);
 }
 
 void ConsumptionBars::toggle(std::size_t row)
@@ -123,21 +126,28 @@ void ConsumptionBars::toggle(std::size_t row)
         return;
     m_closing = m_expanded;
     m_expanded = m_expanded == m_rows[row].key ? std::nullopt : std::optional(m_rows[row].key);
-    fitHeight();
-    m_turn->stop();
-    m_turn->start();
-    update();
+    replayBarsProgress(m_turn);
+    replayBarsProgress(m_fade);
 }
 
 double ConsumptionBars::shownShare(std::size_t row) const
 {
     const double from = row < m_fromShares.size() ? m_fromShares[row] : 0;
-    return from + (share(row) - from) * barsProgressOf(m_fill);
+    return from + (share(row) - from) * m_fill->value();
 }
+
+double ConsumptionBars::boxShownOf(const Row &row) const
+{
+    if (m_expanded == row.key)
+        return m_fade->value();
+    return m_closing == row.key ? 1 - m_fade->value() : 0;
+}
+
+double ConsumptionBars::boxShown(std::size_t row) const { return row < m_rows.size() ? boxShownOf(m_rows[row]) : 0; }
 
 double ConsumptionBars::turnOf(const Row &row) const
 {
-    const double progress = barsProgressOf(m_turn);
+    const double progress = m_turn->value();
     if (m_expanded == row.key)
         return progress;
     return m_closing == row.key ? 1 - progress : 0;
@@ -147,9 +157,8 @@ double ConsumptionBars::share(std::size_t row) const { return row < m_rows.size(
 
 int ConsumptionBars::boxHeight(const Row &row) const
 {
-    if (m_expanded != row.key)
-        return 0;
-    return kBarsBoxGap + 2 * kBarsBoxPadding + int(row.perMaterial.entries().size()) * kBarsBoxLine;
+    const int full = kBarsBoxGap + 2 * kBarsBoxPadding + int(row.perMaterial.entries().size()) * kBarsBoxLine;
+    return int(std::lround(full * boxShownOf(row)));
 }
 
 QRect ConsumptionBars::headerRect(std::size_t row) const
@@ -215,13 +224,16 @@ void ConsumptionBars::paintEvent(QPaintEvent *)
             painter.setPen(figure == kFigureOnFill ? QColor::fromRgba(figure) : m_theme(figure));
             painter.drawText(track.adjusted(8, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, fmtQty(row.total));
         }
-        const bool open = m_expanded == row.key;
         paintBarsChevron(painter, QPointF(width() - kBarsChevronWidth / 2.0, header.center().y() + 0.5), turnOf(row),
                          m_theme(colours::kInkMuted));
-        if (!open)
+        const double boxPart = boxShownOf(row);
+        if (boxPart <= 0 || boxHeight(row) <= kBarsBoxGap)
             continue;
         const QRectF box(kBarsBoxIndent, header.bottom() + 1 + kBarsBoxGap, width() - kBarsBoxIndent,
                          boxHeight(row) - kBarsBoxGap);
+        painter.save();
+        painter.setClipRect(box);
+        painter.setOpacity(boxPart);
         painter.setPen(QPen(m_theme(colours::kBorder), 1));
         painter.setBrush(m_theme(kBarsBox));
         painter.drawRoundedRect(box.adjusted(0.5, 0.5, -0.5, -0.5), 8, 8);
@@ -242,6 +254,7 @@ void ConsumptionBars::paintEvent(QPaintEvent *)
                              QFontMetrics(boxFont).elidedText(m_lookups.name(materialId), Qt::ElideRight, nameWidth));
             top += kBarsBoxLine;
         }
+        painter.restore();
     }
 }
 

@@ -2,8 +2,9 @@
 // The consumption of the ten largest projects or clients as a list of bars: a dot, the name, a
 // track with the fill at its share of the largest and the figure inside it, and a chevron. A
 // click opens a row's box of what it used per material and closes the one open before; the open
-// row is kept by its key when the list is given new rows. Fills grow to their widths over 600 ms
-// and the chevron turns over 150 ms.
+// row is kept by its key when the list is given new rows. Fills grow to their widths over 600 ms,
+// the chevron turns over 150 ms and the box opened cross-fades with the one closed over 200 ms,
+// each growing or shrinking with its fade, on the toolkit clock.
 #include "components/screen_theme.h"
 #include "core/models/material_reports.h"
 #include "screens/reports/material_lookups.h"
@@ -12,9 +13,9 @@
 
 #include <optional>
 
-class QVariantAnimation;
-
 namespace oz {
+
+class ClockTween;
 
 class ConsumptionBars final : public QWidget
 {
@@ -35,6 +36,7 @@ public:
     static constexpr QRgb kFigureOnTrack = 0xFF64748B;
     static constexpr int kFillMs = 600;
     static constexpr int kTurnMs = 150;
+    static constexpr int kFadeMs = 200;
 
     // A row's total against the largest; 0 when the largest is not above 0.
     [[nodiscard]] static double shareOf(double total, double largest);
@@ -55,6 +57,8 @@ public:
     // The fill's width now, as a part of the track: on its way to `share` while the fills grow.
     [[nodiscard]] double shownShare(std::size_t row) const;
     [[nodiscard]] QRect headerRect(std::size_t row) const;
+    // How much of a row's box shows, 0..1: its opacity and the part of its height it takes.
+    [[nodiscard]] double boxShown(std::size_t row) const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -62,6 +66,7 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
 
 private:
+    [[nodiscard]] double boxShownOf(const Row &row) const;
     [[nodiscard]] int boxHeight(const Row &row) const;
     [[nodiscard]] std::optional<std::size_t> rowAt(QPoint point) const;
     void fitHeight();
@@ -75,8 +80,9 @@ private:
     std::optional<QString> m_closing;
     double m_largest = 0;
     std::vector<double> m_fromShares;
-    QVariantAnimation *m_fill;
-    QVariantAnimation *m_turn;
+    ClockTween *m_fill;
+    ClockTween *m_turn;
+    ClockTween *m_fade;
 };
 
 } // namespace oz

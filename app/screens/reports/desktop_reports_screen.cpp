@@ -164,6 +164,13 @@ void DesktopReportsScreen::showFace()
     const bool sameReport = face == Face::skeleton || face == Face::loadError || m_shownReport == m_computed;
     if (m_content && face == m_face && sameReport)
         return;
+    const std::vector<MaterialModel> &materials = m_ref.read(materialNotifierProvider).materials;
+    // A new report updates the body in place, which keeps its switches and open rows.
+    if (auto *body = qobject_cast<ReportsBody *>(m_content.data()); body && face == Face::body) {
+        m_shownReport = m_computed;
+        body->setReport(m_report, m_period, materials);
+        return;
+    }
     m_face = face;
     m_shownReport = m_computed;
     delete m_content;
@@ -172,7 +179,7 @@ void DesktopReportsScreen::showFace()
         m_content = new ReportsSkeleton(m_theme);
         break;
     case Face::body:
-        m_content = new ReportsBody(m_report, m_period, m_ref.read(materialNotifierProvider).materials, lookups(),
+        m_content = new ReportsBody(m_report, m_period, materials, lookups(),
                                     [this](const QString &projectId) { return projectName(projectId); }, m_theme);
         break;
     case Face::empty:

@@ -72,7 +72,7 @@ public:
         painter->setPen(colour);
         painter->drawText(columns[3], Qt::AlignLeft | Qt::AlignVCenter, cells[3]);
 
-        const double share = m_largestAverage > 0 ? summary->avgPerJob / m_largestAverage : 0;
+        const double share = (m_largestAverage > 0 ? summary->avgPerJob / m_largestAverage : 0) * reportFillProgress(option);
         const QRectF track(columns[4].left(), box.center().y() - 2.5, columns[4].width(), 6);
         painter->setPen(Qt::NoPen);
         painter->setBrush(m_theme(colours::kBorder));
@@ -110,6 +110,7 @@ QWidget *makeEfficiencyTable(const std::vector<ReportMaterialSummary> &summaries
     model->setRows(summaries);
     auto *rows = new ReportRowsView(model, new EfficiencyRowDelegate(largestAverage, lookups, theme), kEfficiencyRowHeight,
                                     kEfficiencyRowSpacing);
+    rows->growFills();
     auto *table = new ReportTable({QStringLiteral("MATERIAL"), QStringLiteral("JOBS"), QStringLiteral("TOTAL"), QStringLiteral("AVG / JOB"),
                                    QStringLiteral("DISTRIBUTION")},
                                   kEfficiencyWeights, rows, theme);

@@ -1,5 +1,7 @@
 #include "screens/reports/material_donut.h"
 
+#include "components/clock_tween.h"
+#include "components/motion_curves.h"
 #include "core/theme/app_fonts.h"
 #include "core/theme/theme_tokens.h"
 #include "screens/reports/report_format.h"
@@ -23,6 +25,7 @@ MaterialDonut::MaterialDonut(const std::vector<ReportMaterialSummary> &summaries
     : QWidget(parent)
     , m_centre(fmtQty(totalQuantity))
     , m_theme(std::move(theme))
+    , m_legendFill(new ClockTween(0, std::chrono::milliseconds(kLegendFillMs), [this](double) { update(); }, this, &motion::easeOutCubic))
 {
     setObjectName(QStringLiteral("materialDonut"));
     std::vector<double> values;
@@ -39,7 +42,10 @@ MaterialDonut::MaterialDonut(const std::vector<ReportMaterialSummary> &summaries
                             QString::number(std::lround(share * 100)) + QLatin1Char('%'), m_colours[i], share});
     }
     setFixedHeight(kDonutLegendTop + int(m_legend.size()) * kDonutLegendLineHeight);
+    m_legendFill->moveTo(1);
 }
+
+double MaterialDonut::legendProgress() const { return m_legendFill->value(); }
 
 void MaterialDonut::paintEvent(QPaintEvent *)
 {
@@ -89,9 +95,9 @@ void MaterialDonut::paintEvent(QPaintEvent *)
         painter.setPen(Qt::NoPen);
         painter.setBrush(m_theme(colours::kSurfaceMuted));
         painter.drawRoundedRect(track, 2, 2);
-        if (line.share > 0) {
+        if (const double fill = std::min(line.share, 1.0) * legendProgress(); fill > 0) {
             painter.setBrush(colour);
-            painter.drawRoundedRect(QRectF(track.left(), track.top(), track.width() * std::min(line.share, 1.0), track.height()), 2, 2);
+            painter.drawRoundedRect(QRectF(track.left(), track.top(), track.width() * fill, track.height()), 2, 2);
         }
     }
 }

@@ -2,7 +2,7 @@
 // The material split: a ring 150 high with a slice per material summary (clockwise from the top,
 // small gaps, round ends) around the report's total over "total", then a legend of the six
 // largest: dot, name, total with its unit and the share in the material's colour, over a thin bar
-// filled to the share.
+// that grows to the share over 700 ms on the toolkit clock.
 #include "components/screen_theme.h"
 #include "core/models/material_reports.h"
 #include "screens/reports/donut_arcs.h"
@@ -12,12 +12,15 @@
 
 namespace oz {
 
+class ClockTween;
+
 class MaterialDonut final : public QWidget
 {
     Q_OBJECT
 public:
     static constexpr int kRingHeight = 150;
     static constexpr std::size_t kLegendLines = 6;
+    static constexpr int kLegendFillMs = 700;
 
     struct LegendLine {
         QString name;
@@ -33,6 +36,8 @@ public:
     [[nodiscard]] const std::vector<DonutArc> &arcs() const { return m_arcs; }
     [[nodiscard]] const std::vector<LegendLine> &legend() const { return m_legend; }
     [[nodiscard]] QString centreText() const { return m_centre; }
+    // How far the legend's bars have grown to their shares, 0..1.
+    [[nodiscard]] double legendProgress() const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -43,6 +48,7 @@ private:
     std::vector<LegendLine> m_legend;
     QString m_centre;
     ScreenTheme m_theme;
+    ClockTween *m_legendFill;
 };
 
 } // namespace oz

@@ -1,5 +1,7 @@
 #include "screens/reports/monthly_trend_chart.h"
 
+#include "components/clock_tween.h"
+#include "components/form_kit/colour_transition.h"
 #include "core/theme/app_fonts.h"
 #include "core/theme/theme_tokens.h"
 #include "screens/reports/tooltip_overlay.h"
@@ -40,6 +42,7 @@ void TrendPlot::show(const TrendSeries *trend, int monthCount, double maxValue, 
     m_monthCount = monthCount;
     m_maxValue = maxValue;
     m_hovered = hovered;
+    m_layerStale = true;
     update();
 }
 
@@ -67,6 +70,34 @@ void TrendPlot::paintEvent(QPaintEvent *)
     if (!m_trend || m_monthCount < 2)
         return;
     QPainter painter(this);
+    painter.drawImage(QPointF(0, 0), linesLayer());
+    if (!m_hovered)
+        return;
+    // The large dot with its wider ring covers the small one kept in the layer.
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(m_theme(m_hovered->seriesColour));
+    painter.setPen(QPen(Qt::white, 2));
+    painter.drawEllipse(QPointF(m_hovered->x, m_hovered->y), 5.5, 5.5);
+}
+
+const QImage &TrendPlot::linesLayer()
+{
+    const qreal ratio = devicePixelRatioF();
+    const QSize pixels = (QSizeF(size()) * ratio).toSize();
+    if (m_layerStale || m_layer.size() != pixels || m_layerDark != m_theme.dark()) {
+        m_layer = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+        m_layer.setDevicePixelRatio(ratio);
+        m_layer.fill(Qt::transparent);
+        QPainter painter(&m_layer);
+        paintLines(painter);
+        m_layerStale = false;
+        m_layerDark = m_theme.dark();
+    }
+    return m_layer;
+}
+
+void TrendPlot::paintLines(QPainter &painter) const
+{
     painter.setRenderHint(QPainter::Antialiasing);
     const qreal w = width();
     const qreal h = height();
@@ -101,17 +132,16 @@ void TrendPlot::paintEvent(QPaintEvent *)
         painter.setPen(QPen(colour, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         painter.setBrush(Qt::NoBrush);
         painter.drawPath(curve);
+        painter.setBrush(colour);
+        painter.setPen(QPen(Qt::white, 1.5));
         for (std::size_t j = 0; j < points.size(); ++j) {
-            if (line.values[j] == 0)
-                continue;
-            const bool hovered = m_hovered && m_hovered->seriesId == line.id && std::abs(m_hovered->x - points[j].x()) < 1;
-            painter.setBrush(colour);
-            painter.setPen(QPen(Qt::white, hovered ? 2 : 1.5));
-            const qreal radius = hovered ? 5.5 : 3.5;
-            painter.drawEllipse(points[j], radius, radius);
+            if (line.values[j] != 0)
+                painter.drawEllipse(points[j], 3.5, 3.5);
         }
     }
 }
+
+void TrendPlot::resizeEvent(QResizeEvent *) { m_layerStale = true; }
 
 void TrendPlot::mouseMoveEvent(QMouseEvent *event)
 {
@@ -132,6 +162,8 @@ MonthlyTrendChart::MonthlyTrendChart(std::vector<ReportMonthBucket> months, Mate
     , m_theme(std::move(theme))
     , m_trend(buildTrendSeries(m_months, m_lookups, {}))
     , m_plot(new TrendPlot({[this](QPointF point) { hoverAt(point); }, [this] { clearHover(); }}, m_theme, this))
+    // Only the legend above the plot changes its look.
+    , m_chipChange(new ClockTween(1, std::chrono::milliseconds(kChipChangeMs), [this](double) { update(0, 0, width(), m_plot->y()); }, this))
 {
     setObjectName(QStringLiteral("monthlyTrendChart"));
     setMouseTracking(true);
@@ -160,6 +192,9 @@ void MonthlyTrendChart::toggleSeries(std::size_t index)
         return;
     bool &shown = m_trend.visible[m_trend.series[index].id];
     shown = !shown;
+    m_changingChip = m_trend.series[index].id;
+    m_chipChange->jumpTo(0);
+    m_chipChange->moveTo(1);
     m_hovered.reset();
     showPlot();
     update();
@@ -215,6 +250,15 @@ std::vector<QRect> MonthlyTrendChart::chipRects(int width) const
     return rects;
 }
 
+double MonthlyTrendChart::chipLook(std::size_t index) const
+{
+    if (index >= m_trend.series.size())
+        return 0;
+    const LineSeries &line = m_trend.series[index];
+    const double on = isShown(m_trend.visible, line) ? 1 : 0;
+    return line.id == m_changingChip ? 1 - on + (2 * on - 1) * m_chipChange->value() : on;
+}
+
 QRect MonthlyTrendChart::chipRect(std::size_t index) const
 {
     const std::vector<QRect> rects = chipRects(width());
@@ -243,16 +287,16 @@ void MonthlyTrendChart::paintEvent(QPaintEvent *)
     painter.setFont(trendChipFont());
     for (std::size_t i = 0; i < rects.size(); ++i) {
         const LineSeries &line = m_trend.series[i];
-        const bool shown = isShown(m_trend.visible, line);
+        const double look = chipLook(i);
         const QColor colour = m_theme(line.colour);
-        painter.setPen(QPen(shown ? faded(colour, 0.4) : m_theme(colours::kBorder), 1));
-        painter.setBrush(shown ? faded(colour, 0.1) : m_theme(colours::kSurfaceMuted));
+        painter.setPen(QPen(mixedColour(m_theme(colours::kBorder), faded(colour, 0.4), look), 1));
+        painter.setBrush(mixedColour(m_theme(colours::kSurfaceMuted), faded(colour, 0.1), look));
         painter.drawRoundedRect(QRectF(rects[i]).adjusted(0.5, 0.5, -0.5, -0.5), kTrendChipHeight / 2.0, kTrendChipHeight / 2.0);
         painter.setPen(Qt::NoPen);
-        painter.setBrush(shown ? colour : m_theme(kTrendHiddenDot));
+        painter.setBrush(mixedColour(m_theme(kTrendHiddenDot), colour, look));
         const QPointF dotCentre(rects[i].left() + kTrendChipPadding + kTrendChipDot / 2.0, rects[i].center().y() + 0.5);
         painter.drawEllipse(dotCentre, kTrendChipDot / 2.0, kTrendChipDot / 2.0);
-        painter.setPen(shown ? colour : m_theme(kTrendHiddenInk));
+        painter.setPen(mixedColour(m_theme(kTrendHiddenInk), colour, look));
         painter.drawText(rects[i].adjusted(kTrendChipPadding + kTrendChipDot + 6, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft, line.name);
     }
 

@@ -1,11 +1,13 @@
 #pragma once
 // The monthly consumption trend: a legend of chips that switch single lines off and on, then the
 // 42-wide value axis beside the plot of curved lines over light areas, then the month names under
-// their dots. Pointing at a dot lays the tooltip over the plot. Given new months it keeps the
-// switches of the lines still drawn and repaints only what changed.
+// their dots. A switched chip changes its look over 150 ms on the toolkit clock. Pointing at a dot
+// lays the tooltip over the plot. Given new months it keeps the switches of the lines still drawn
+// and repaints only what changed.
 #include "components/screen_theme.h"
 #include "screens/reports/trend_series.h"
 
+#include <QImage>
 #include <QRegion>
 #include <QWidget>
 
@@ -13,9 +15,12 @@
 
 namespace oz {
 
+class ClockTween;
 class TooltipOverlay;
 
-// The plot area alone: grid, areas, lines and dots. The chart owns the data it paints.
+// The plot area alone: grid, areas, lines and dots. The chart owns the data it paints. All but the
+// hovered dot is kept as an image, drawn again only when the lines, switches, scale, size or look
+// change, so that a hover repaints a copy and one dot.
 class TrendPlot final : public QWidget
 {
     Q_OBJECT
@@ -38,8 +43,12 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void leaveEvent(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
+    void paintLines(QPainter &painter) const;
+    [[nodiscard]] const QImage &linesLayer();
+
     Handlers m_handlers;
     ScreenTheme m_theme;
     const TrendSeries *m_trend = nullptr;
@@ -47,6 +56,9 @@ private:
     double m_maxValue = 1;
     std::optional<HoveredPoint> m_hovered;
     int m_paintCount = 0;
+    QImage m_layer;
+    bool m_layerStale = true;
+    bool m_layerDark = false;
 };
 
 class MonthlyTrendChart final : public QWidget
@@ -57,6 +69,7 @@ public:
     static constexpr int kLegendGap = 20;
     static constexpr int kMonthRowGap = 6;
     static constexpr int kMonthRowHeight = 16;
+    static constexpr int kChipChangeMs = 150;
 
     MonthlyTrendChart(std::vector<ReportMonthBucket> months, MaterialLookups lookups, ScreenTheme theme, QWidget *parent = nullptr);
 
@@ -71,6 +84,8 @@ public:
     [[nodiscard]] const std::optional<HoveredPoint> &hovered() const { return m_hovered; }
     [[nodiscard]] TrendPlot *plot() const { return m_plot; }
     [[nodiscard]] QRect chipRect(std::size_t index) const;
+    // How much a chip looks switched on, 0..1: between the two while it changes.
+    [[nodiscard]] double chipLook(std::size_t index) const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -92,6 +107,9 @@ private:
     std::optional<HoveredPoint> m_hovered;
     TrendPlot *m_plot;
     TooltipOverlay *m_tooltip = nullptr;
+    // The chip switched last and how far it has changed.
+    std::optional<QString> m_changingChip;
+    ClockTween *m_chipChange;
 };
 
 } // namespace oz

@@ -46,7 +46,8 @@ ReportCard::ReportCard(const QString &objectName, const Look &look, QWidget *con
     titles->setSpacing(1);
     titles->addStretch(1);
     titles->addWidget(reportTextLine(QStringLiteral("cardTitle"), look.title, type::heading(), m_theme, colours::kInk));
-    titles->addWidget(reportTextLine(QStringLiteral("cardSubtitle"), look.subtitle, type::caption(), m_theme, colours::kInkMuted));
+    m_subtitle = reportTextLine(QStringLiteral("cardSubtitle"), look.subtitle, type::caption(), m_theme, colours::kInkMuted);
+    titles->addWidget(m_subtitle);
     titles->addStretch(1);
     row->addLayout(titles, 1);
     column->addWidget(header);
@@ -54,6 +55,19 @@ ReportCard::ReportCard(const QString &objectName, const Look &look, QWidget *con
     content->setParent(this);
     column->addWidget(content, 1);
 }
+
+void ReportCard::setContent(QWidget *content)
+{
+    if (content == m_content)
+        return;
+    content->setParent(this);
+    delete layout()->replaceWidget(m_content, content);
+    delete m_content;
+    m_content = content;
+    content->show();
+}
+
+void ReportCard::setSubtitle(const QString &subtitle) { m_subtitle->setText(subtitle); }
 
 void ReportCard::paintEvent(QPaintEvent *event)
 {

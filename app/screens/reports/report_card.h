@@ -30,12 +30,16 @@ public:
     ReportCard(const QString &objectName, const Look &look, QWidget *content, ScreenTheme theme, QWidget *parent = nullptr);
 
     [[nodiscard]] QWidget *content() const { return m_content; }
+    // Puts `content` where the old content stood and deletes the old one.
+    void setContent(QWidget *content);
+    void setSubtitle(const QString &subtitle);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
     QWidget *m_content;
+    QLabel *m_subtitle;
 };
 
 } // namespace oz

@@ -1,10 +1,13 @@
 #include "screens/reports/report_table.h"
 
+#include "components/clock_tween.h"
+#include "components/motion_curves.h"
 #include "core/theme/app_fonts.h"
 #include "core/theme/theme_tokens.h"
 
 #include <QAbstractItemModel>
 #include <QPainter>
+#include <QStyleOptionViewItem>
 #include <QVBoxLayout>
 
 #include <numeric>
@@ -36,6 +39,22 @@ std::vector<QRect> columnRects(const QRect &row, const std::vector<int> &weights
         rects.emplace_back(left, row.top(), right - left, row.height());
     }
     return rects;
+}
+
+void ReportRowsView::growFills()
+{
+    if (!m_fill)
+        m_fill = new ClockTween(0, std::chrono::milliseconds(kFillMs), [this](double) { viewport()->update(); }, this, &motion::easeOutCubic);
+    m_fill->jumpTo(0);
+    m_fill->moveTo(1);
+}
+
+double ReportRowsView::fillProgress() const { return m_fill ? m_fill->value() : 1.0; }
+
+double reportFillProgress(const QStyleOptionViewItem &option)
+{
+    const auto *rows = qobject_cast<const ReportRowsView *>(option.widget);
+    return rows ? rows->fillProgress() : 1.0;
 }
 
 ReportRowsView::ReportRowsView(QAbstractItemModel *model, QAbstractItemDelegate *delegate, int rowHeight, int spacing, QWidget *parent)

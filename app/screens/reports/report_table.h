@@ -14,8 +14,11 @@
 
 class QAbstractItemDelegate;
 class QAbstractItemModel;
+class QStyleOptionViewItem;
 
 namespace oz {
+
+class ClockTween;
 
 inline constexpr int kReportTableMargin = 12;
 
@@ -25,14 +28,25 @@ class ReportRowsView final : public QListView
 {
     Q_OBJECT
 public:
+    static constexpr int kFillMs = 700;
+
     ReportRowsView(QAbstractItemModel *model, QAbstractItemDelegate *delegate, int rowHeight, int spacing, QWidget *parent = nullptr);
+
+    // Grows the rows' bars from nothing over 700 ms on the toolkit clock.
+    void growFills();
+    // How far the bars have grown, 0..1; 1 for rows whose bars do not grow.
+    [[nodiscard]] double fillProgress() const;
 
 private:
     void fitRows();
 
     int m_rowHeight;
     int m_spacing;
+    ClockTween *m_fill = nullptr;
 };
+
+// The fill progress of the rows view a delegate paints into.
+[[nodiscard]] double reportFillProgress(const QStyleOptionViewItem &option);
 
 class ReportTable final : public QWidget
 {

@@ -3,6 +3,8 @@
 // the key figures; the monthly trend beside the material split (3 : 2); consumption by project
 // beside consumption by client; the average per job; the stock health of every material; the
 // largest single jobs. Each card is given what its view needs of the report and the look-ups.
+// A new report updates the cards in place, so that the trend's switched-off lines and the open
+// bar rows stay as they were.
 #include "components/screen_theme.h"
 #include "core/models/material_model.h"
 #include "core/models/material_reports.h"
@@ -15,6 +17,8 @@
 
 namespace oz {
 
+class ReportCard;
+
 class ReportsBody final : public QScrollArea
 {
     Q_OBJECT
@@ -22,7 +26,22 @@ public:
     static constexpr int kMargin = 20;
 
     ReportsBody(const ReportsData &report, ConsumptionPeriod period, const std::vector<MaterialModel> &materials,
-                const MaterialLookups &lookups, ProjectNameLookup projectName, ScreenTheme theme, QWidget *parent = nullptr);
+                MaterialLookups lookups, ProjectNameLookup projectName, ScreenTheme theme, QWidget *parent = nullptr);
+
+    void setReport(const ReportsData &report, ConsumptionPeriod period, const std::vector<MaterialModel> &materials);
+
+private:
+    MaterialLookups m_lookups;
+    ProjectNameLookup m_projectName;
+    ScreenTheme m_theme;
+    QWidget *m_kpis = nullptr;
+    ReportCard *m_trend = nullptr;
+    ReportCard *m_split = nullptr;
+    ReportCard *m_projects = nullptr;
+    ReportCard *m_clients = nullptr;
+    ReportCard *m_efficiency = nullptr;
+    ReportCard *m_stockHealth = nullptr;
+    ReportCard *m_topJobs = nullptr;
 };
 
 } // namespace oz

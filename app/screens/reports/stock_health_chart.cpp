@@ -80,9 +80,9 @@ public:
         painter->setPen(Qt::NoPen);
         painter->setBrush(m_theme(colours::kSurfaceMuted));
         painter->drawRoundedRect(track, 4, 4);
-        if (health.fill > 0) {
+        if (const double fill = health.fill * reportFillProgress(option); fill > 0) {
             painter->setBrush(colour);
-            painter->drawRoundedRect(QRectF(track.left(), track.top(), track.width() * health.fill, track.height()), 4, 4);
+            painter->drawRoundedRect(QRectF(track.left(), track.top(), track.width() * fill, track.height()), 4, 4);
         }
         if (health.marker)
             painter->fillRect(QRectF(track.left() + track.width() * *health.marker - 1, track.top() - 2, 2, track.height() + 4),
@@ -106,8 +106,9 @@ QWidget *makeStockHealthChart(const std::vector<MaterialModel> &materials, const
                                                  material.name() + QLatin1Char(' ') + stockHealthFigures(material);
                                       });
     model->setRows(sortedByStockHealth(materials));
-    auto *table = new ReportTable({}, {}, new ReportRowsView(model, new StockHealthRowDelegate(theme), kStockHealthRowHeight, kStockHealthRowSpacing),
-                                  theme);
+    auto *rows = new ReportRowsView(model, new StockHealthRowDelegate(theme), kStockHealthRowHeight, kStockHealthRowSpacing);
+    rows->growFills();
+    auto *table = new ReportTable({}, {}, rows, theme);
     table->setObjectName(QStringLiteral("stockHealthChart"));
     return table;
 }

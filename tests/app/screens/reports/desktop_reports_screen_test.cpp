@@ -1,5 +1,9 @@
 #include "providers/material_provider.h"
+#include "screens/reports/consumption_bars.h"
 #include "screens/reports/kpi_row.h"
+#include "screens/reports/monthly_trend_chart.h"
+#include "screens/reports/report_card.h"
+#include "screens/reports/reports_body.h"
 #include "screens/reports/reports_message.h"
 #include "screens/reports/reports_skeleton.h"
 #include "screens/reports/shimmer_scope.h"
@@ -70,6 +74,36 @@ TEST_F(ReportsScreenTest, APeriodOrFilterChangeRecomputesWithoutARequest)
     EXPECT_EQ(page->topbar()->materialDropdown()->inputs().buttonLabel, QStringLiteral("Vinyl gloss"));
     ASSERT_TRUE(fixture.transport.roundTrip());
     EXPECT_EQ(server().requests().size(), sent);
+}
+
+TEST_F(ReportsScreenTest, APeriodChangeKeepsTheSwitchedOffLineAndTheOpenRow)
+{
+    open();
+    auto *body = page->findChild<ReportsBody *>();
+    ASSERT_NE(body, nullptr);
+    auto *chart = body->findChild<MonthlyTrendChart *>();
+    auto *projects = qobject_cast<ConsumptionBars *>(body->findChild<ReportCard *>(QStringLiteral("projectsCard"))->content());
+    ASSERT_NE(chart, nullptr);
+    ASSERT_NE(projects, nullptr);
+    const auto vinyl = std::ranges::find(chart->trend().series, std::optional(QStringLiteral("m1")), &LineSeries::id);
+    ASSERT_NE(vinyl, chart->trend().series.end());
+    chart->toggleSeries(std::size_t(vinyl - chart->trend().series.begin()));
+    const auto p1 = std::ranges::find(projects->rows(), QStringLiteral("p1"), &ConsumptionBars::Row::key);
+    ASSERT_NE(p1, projects->rows().end());
+    projects->toggle(std::size_t(p1 - projects->rows().begin()));
+
+    // Six months still hold vinyl and p1, but not September's eyelets.
+    choose(page->topbar()->periodDropdown(), QStringLiteral("6"));
+    EXPECT_EQ(page->face(), DesktopReportsScreen::Face::body);
+    EXPECT_EQ(page->findChild<ReportsBody *>(), body);
+    EXPECT_EQ(body->findChild<MonthlyTrendChart *>(), chart);
+    EXPECT_EQ(page->report().months.size(), 6u);
+    const auto vinylAfter = std::ranges::find(chart->trend().series, std::optional(QStringLiteral("m1")), &LineSeries::id);
+    ASSERT_NE(vinylAfter, chart->trend().series.end());
+    EXPECT_FALSE(isShown(chart->trend().visible, *vinylAfter));
+    EXPECT_EQ(projects->expanded(), QStringLiteral("p1"));
+    const auto subtitle = body->findChild<ReportCard *>(QStringLiteral("trendCard"))->findChild<QLabel *>(QStringLiteral("cardSubtitle"));
+    EXPECT_TRUE(subtitle->text().startsWith(QStringLiteral("Last 6 months"))) << subtitle->text().toStdString();
 }
 
 TEST_F(ReportsScreenTest, AStockOutHeldLaterWaitsForTheNextChoice)

@@ -8,12 +8,14 @@
 #include "screens/reports/stock_health_chart.h"
 #include "screens/reports/top_job_cells.h"
 #include "tests/app/screens/reports/report_test_data.h"
-#include "tests/support/wait_for.h"
 
 #include <QTest>
 
 #include <gtest/gtest.h>
+#include <toolkit/async/fake_clock.h>
 
+#include <functional>
+#include <memory>
 #include <numbers>
 
 namespace oz::test {
@@ -27,6 +29,10 @@ MaterialLookups viewLookups()
             .name = [](const QString &id) { return id; },
             .unit = [](const QString &) { return QStringLiteral("m"); }};
 }
+
+using std::chrono::milliseconds;
+
+const QDateTime kViewsNow(QDate(2025, 3, 15), QTime(12, 0), Qt::UTC);
 
 ReportMaterialSummary summaryOf(const char *id, double total, int jobs = 1)
 {
@@ -92,15 +98,20 @@ TEST(ConsumptionBars, TenRowsScaledToTheLargest)
 
 TEST(ConsumptionBars, OneRowOpenAtATime)
 {
+    tk::FakeClock clock(kViewsNow);
     ConsumptionBars bars(ConsumptionBars::projectRows(projectsOf({3, 2})), viewLookups(), ScreenTheme{});
     bars.resize(400, bars.height());
+    const auto click = [&](std::size_t row) {
+        QTest::mouseClick(&bars, Qt::LeftButton, {}, bars.headerRect(row).center());
+        clock.advance(milliseconds(ConsumptionBars::kFadeMs));
+    };
     const int closedHeight = bars.height();
-    QTest::mouseClick(&bars, Qt::LeftButton, {}, bars.headerRect(0).center());
+    click(0);
     EXPECT_EQ(bars.expanded(), QStringLiteral("p0"));
     EXPECT_GT(bars.height(), closedHeight);
-    QTest::mouseClick(&bars, Qt::LeftButton, {}, bars.headerRect(1).center());
+    click(1);
     EXPECT_EQ(bars.expanded(), QStringLiteral("p1"));
-    QTest::mouseClick(&bars, Qt::LeftButton, {}, bars.headerRect(1).center());
+    click(1);
     EXPECT_EQ(bars.expanded(), std::nullopt);
     EXPECT_EQ(bars.height(), closedHeight);
     // A recompute that keeps the project keeps its row open.
@@ -109,18 +120,67 @@ TEST(ConsumptionBars, OneRowOpenAtATime)
     EXPECT_EQ(bars.expanded(), QStringLiteral("p1"));
 }
 
-TEST(ConsumptionBars, FillsGrowToTheirShares)
+TEST(ConsumptionBars, FillsGrowToTheirSharesAndTheOpenedBoxFadesIn)
 {
+    tk::FakeClock clock(kViewsNow);
     ConsumptionBars bars(ConsumptionBars::projectRows(projectsOf({4, 2})), viewLookups(), ScreenTheme{});
+    EXPECT_EQ(bars.shownShare(0), 0);
+    clock.advance(milliseconds(300));
+    EXPECT_GT(bars.shownShare(0), 0.5); // eased out: most of the way by half the time
     EXPECT_LT(bars.shownShare(0), 1);
-    ASSERT_TRUE(waitForAnimationsToEnd(bars));
+    clock.advance(milliseconds(300));
     EXPECT_EQ(bars.shownShare(0), 1);
     EXPECT_EQ(bars.shownShare(1), 0.5);
     // A recompute moves a kept row's fill on from where it stood.
     bars.setRows(ConsumptionBars::projectRows(projectsOf({4, 4})));
-    EXPECT_GE(bars.shownShare(1), 0.5);
-    ASSERT_TRUE(waitForAnimationsToEnd(bars));
+    EXPECT_EQ(bars.shownShare(1), 0.5);
+    clock.advance(milliseconds(ConsumptionBars::kFillMs));
     EXPECT_EQ(bars.shownShare(1), 1);
+
+    // The opened box fades in as it grows, the closed one out as it shrinks.
+    const int closedHeight = bars.height();
+    bars.toggle(0);
+    EXPECT_EQ(bars.boxShown(0), 0);
+    EXPECT_EQ(bars.height(), closedHeight);
+    clock.advance(milliseconds(100));
+    EXPECT_GT(bars.boxShown(0), 0);
+    EXPECT_LT(bars.boxShown(0), 1);
+    EXPECT_GT(bars.height(), closedHeight);
+    clock.advance(milliseconds(100));
+    EXPECT_EQ(bars.boxShown(0), 1);
+    const int openHeight = bars.height();
+    bars.toggle(1);
+    clock.advance(milliseconds(100));
+    EXPECT_GT(bars.boxShown(0), 0);
+    EXPECT_LT(bars.boxShown(0), 1);
+    EXPECT_NEAR(bars.boxShown(0) + bars.boxShown(1), 1, 1e-9);
+    clock.advance(milliseconds(100));
+    EXPECT_EQ(bars.boxShown(0), 0);
+    EXPECT_EQ(bars.boxShown(1), 1);
+    EXPECT_EQ(bars.height(), openHeight); // both boxes hold one material
+}
+
+TEST(ReportBars, TheLegendEfficiencyAndStockHealthBarsGrowOver700Ms)
+{
+    tk::FakeClock clock(kViewsNow);
+    const MaterialDonut donut({summaryOf("m1", 4)}, 4, viewLookups(), ScreenTheme{});
+    const std::unique_ptr<QWidget> efficiency(makeEfficiencyTable({summaryOf("m1", 4)}, viewLookups(), ScreenTheme{}));
+    const std::unique_ptr<QWidget> stockHealth(
+        makeStockHealthChart(materialsOf({{.id = "m1", .name = "m1", .stock = 5, .minimum = 10}}), ScreenTheme{}));
+    const std::vector<std::function<double()>> progress = {
+        [&] { return donut.legendProgress(); },
+        [&] { return qobject_cast<ReportTable *>(efficiency.get())->rows()->fillProgress(); },
+        [&] { return qobject_cast<ReportTable *>(stockHealth.get())->rows()->fillProgress(); }};
+    for (const auto &grown : progress)
+        EXPECT_EQ(grown(), 0);
+    clock.advance(milliseconds(350));
+    for (const auto &grown : progress) {
+        EXPECT_GT(grown(), 0.5);
+        EXPECT_LT(grown(), 1);
+    }
+    clock.advance(milliseconds(350));
+    for (const auto &grown : progress)
+        EXPECT_EQ(grown(), 1);
 }
 
 TEST(ConsumptionBars, ClientRowsTakeThePaletteByRow)

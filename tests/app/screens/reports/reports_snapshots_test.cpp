@@ -26,6 +26,9 @@ protected:
         return QStringLiteral("reports/%1_%2").arg(QString::fromLatin1(picture), GetParam() ? "dark" : "light");
     }
 
+    // The body's fills and fades run on the test clock: lets them end.
+    void endBodyAnimations() { clock.advance(std::chrono::seconds(1)); }
+
     void snap(QWidget *widget, const char *picture)
     {
         ASSERT_TRUE(runUntilIdle());
@@ -39,6 +42,7 @@ TEST_P(ReportsSnapshots, BodyAndEmptyView)
 {
     open();
     ASSERT_EQ(page->face(), DesktopReportsScreen::Face::body);
+    endBodyAnimations();
     snap(&fixture.window, "body");
     choose(page->topbar()->periodDropdown(), QStringLiteral("3"));
     ASSERT_EQ(page->face(), DesktopReportsScreen::Face::empty);
@@ -69,6 +73,7 @@ TEST_P(ReportsSnapshots, OpenFilterMenu)
     EXPECT_FALSE(snapshot(menu, name("material_menu")).isEmpty());
     if (menu)
         menu->close();
+    endBodyAnimations();
     snap(&fixture.window, "material_filter");
 }
 
@@ -103,6 +108,7 @@ TEST_P(ReportsSnapshots, HoveredTrendAndOpenBarRow)
     chart->hoverAt(dot);
     ASSERT_TRUE(chart->hovered());
     bars->toggle(0);
+    endBodyAnimations();
     ASSERT_TRUE(waitForAnimationsToEnd(*page));
     snap(&fixture.window, "hover_and_open_row");
     snap(page->findChild<QWidget *>(QStringLiteral("reportsBodyContent")), "body_full");
@@ -112,6 +118,7 @@ TEST_P(ReportsSnapshots, PhoneWidth)
 {
     open(true, {390, 844});
     ASSERT_EQ(page->face(), DesktopReportsScreen::Face::body);
+    endBodyAnimations();
     snap(&fixture.window, "phone_body");
 }
 

@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+#include <toolkit/async/fake_clock.h>
 
 #include <cmath>
 
@@ -130,6 +131,7 @@ protected:
     // A line that falls to nothing in its middle month: dots at x 50, 150, 250 over 300.
     std::vector<ReportMonthBucket> months = {trendMonth(1, {{QStringLiteral("m1"), 10}}), trendMonth(2, {{QStringLiteral("m1"), 0}}),
                                              trendMonth(3, {{QStringLiteral("m1"), 10}})};
+    tk::FakeClock clock{QDateTime(QDate(2025, 3, 15), QTime(12, 0), Qt::UTC)};
     MonthlyTrendChart chart{months, trendLookups(), ScreenTheme{}};
 
     TrendChartTest()
@@ -175,6 +177,19 @@ TEST_F(TrendChartTest, HoverShowsTheTooltipAndLeavingClearsIt)
     EXPECT_EQ(chart.plot()->findChild<TooltipOverlay *>(), nullptr);
 }
 
+TEST_F(TrendChartTest, TheHoveredDotGrowsAndASwitchedOffLineLeavesThePicture)
+{
+    chart.hoverAt({50, 5});
+    ASSERT_TRUE(chart.hovered());
+    // Just under the dot: the large dot's white ring, then the faint area once it is left.
+    const QPoint underDot(50, qRound(chart.hovered()->y + 5));
+    EXPECT_EQ(plotImage().pixelColor(underDot).alpha(), 255);
+    chart.clearHover();
+    EXPECT_LT(plotImage().pixelColor(underDot).alpha(), 100);
+    chart.toggleSeries(0);
+    EXPECT_EQ(plotImage().pixelColor(50, 120).alpha(), 0);
+}
+
 TEST_F(TrendChartTest, AChipClickSwitchesItsLineOffAndClearsTheHover)
 {
     chart.hoverAt({50, 5});
@@ -183,6 +198,16 @@ TEST_F(TrendChartTest, AChipClickSwitchesItsLineOffAndClearsTheHover)
     EXPECT_FALSE(chart.trend().visible.at(QStringLiteral("m1")));
     EXPECT_FALSE(chart.hovered());
     EXPECT_EQ(chart.maxValue(), 1);
+    // The chip takes on its switched-off look over 150 ms.
+    EXPECT_EQ(chart.chipLook(0), 1);
+    clock.advance(std::chrono::milliseconds(75));
+    EXPECT_GT(chart.chipLook(0), 0);
+    EXPECT_LT(chart.chipLook(0), 1);
+    clock.advance(std::chrono::milliseconds(75));
+    EXPECT_EQ(chart.chipLook(0), 0);
+    chart.toggleSeries(0);
+    clock.advance(std::chrono::milliseconds(150));
+    EXPECT_EQ(chart.chipLook(0), 1);
 }
 
 TEST_F(TrendChartTest, RepaintsOnlyWhenSomethingChanged)

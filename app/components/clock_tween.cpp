@@ -1,4 +1,4 @@
-#include "screens/design_dashboard/design_tween.h"
+#include "components/clock_tween.h"
 
 #include "components/motion_curves.h"
 
@@ -8,19 +8,21 @@
 
 namespace oz {
 
-DesignTween::DesignTween(double value, std::chrono::milliseconds duration, std::function<void(double value)> changed, QObject *parent)
+ClockTween::ClockTween(double value, std::chrono::milliseconds duration, std::function<void(double value)> changed, QObject *parent,
+                       Easing easing)
     : QObject(parent)
     , m_duration(duration)
     , m_changed(std::move(changed))
+    , m_easing(easing ? easing : &motion::easeInOut)
     , m_value(value)
     , m_from(value)
     , m_to(value)
 {
     m_ticker.setSingleShot(true);
-    connect(&m_ticker, &tk::Timer::timeout, this, &DesignTween::onFrame);
+    connect(&m_ticker, &tk::Timer::timeout, this, &ClockTween::onFrame);
 }
 
-void DesignTween::moveTo(double target)
+void ClockTween::moveTo(double target)
 {
     if (target == m_to)
         return;
@@ -30,21 +32,21 @@ void DesignTween::moveTo(double target)
     m_ticker.start(std::min(kFrame, m_duration));
 }
 
-void DesignTween::jumpTo(double value)
+void ClockTween::jumpTo(double value)
 {
     m_ticker.stop();
     m_from = m_to = m_value = value;
     m_changed(m_value);
 }
 
-void DesignTween::onFrame()
+void ClockTween::onFrame()
 {
     const double elapsed = double(m_startedAt.msecsTo(tk::Clock::current().now()));
     const double progress = m_duration.count() > 0 ? elapsed / double(m_duration.count()) : 1.0;
     if (progress >= 1.0) {
         m_value = m_to;
     } else {
-        m_value = m_from + (m_to - m_from) * motion::easeInOut(progress);
+        m_value = m_from + (m_to - m_from) * m_easing(progress);
         // The last frame falls on the end itself.
         m_ticker.start(std::min(kFrame, m_duration - std::chrono::milliseconds(qint64(elapsed))));
     }
