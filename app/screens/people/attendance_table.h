@@ -17,6 +17,7 @@
 namespace oz::people {
 
 class AttendanceItemModel;
+class AttendanceSpin;
 
 class AttendanceTable final : public QListView
 {
@@ -44,6 +45,8 @@ public:
     [[nodiscard]] const std::vector<AttendanceItem> &items() const;
     // The employee's button shows its busy mark and ignores clicks.
     [[nodiscard]] bool pending(const QString &employeeId) const;
+    // The busy rings' turn, in degrees.
+    [[nodiscard]] qreal spin() const;
     // The check-in or check-out button of the row at `row`, in viewport coordinates.
     [[nodiscard]] QRect buttonRect(int row) const;
     // What the pointer at `point` (viewport coordinates) explains: the overtime behind "OT", the
@@ -60,6 +63,7 @@ private:
     ScreenTheme m_theme;
     AttendanceItemModel *m_model;
     QWidget *m_heading;
+    AttendanceSpin *m_spin;
 };
 
 } // namespace oz::people
