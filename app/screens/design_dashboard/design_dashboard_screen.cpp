@@ -11,7 +11,7 @@
 #include "providers/task_provider.h"
 #include "screens/design_dashboard/design_sidebar.h"
 #include "screens/design_dashboard/design_topbar.h"
-#include "screens/design_dashboard/design_tween.h"
+#include "components/clock_tween.h"
 #include "screens/projects/project_empty_state.h"
 #include "screens/projects/project_modal.h"
 #include "screens/task_detail/detail_panel.h"
@@ -50,7 +50,7 @@ DesignDashboardScreen::DesignDashboardScreen(tk::Ref ref, ScreenTheme theme, QWi
                                 m_theme))
     , m_main(new QStackedLayout)
     , m_detailArea(new QWidget)
-    , m_slide(new DesignTween(0, kDetailSlide, [this](double width) { m_detailArea->setFixedWidth(qRound(width)); }, this))
+    , m_slide(new ClockTween(0, kDetailSlide, [this](double width) { m_detailArea->setFixedWidth(qRound(width)); }, this))
 {
     setObjectName(QStringLiteral("designDashboardScreen"));
     setFocusPolicy(Qt::StrongFocus);

@@ -33,7 +33,7 @@ class BoardInputsFeed;
 class BoardView;
 class DesignSidebar;
 class DesignTopbar;
-class DesignTween;
+class ClockTween;
 class DetailPanel;
 class ProjectEmptyState;
 class TaskListView;
@@ -124,7 +124,7 @@ private:
     std::optional<QString> m_emptyName;
     QWidget *m_detailArea;
     DetailPanel *m_panel = nullptr;
-    DesignTween *m_slide;
+    ClockTween *m_slide;
 };
 
 } // namespace oz

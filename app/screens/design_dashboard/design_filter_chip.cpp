@@ -1,7 +1,7 @@
 #include "screens/design_dashboard/design_filter_chip.h"
 
 #include "core/theme/theme_tokens.h"
-#include "screens/design_dashboard/design_tween.h"
+#include "components/clock_tween.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -24,7 +24,7 @@ DesignFilterChip::DesignFilterChip(QString label, std::function<void()> onTap, S
     , m_label(std::move(label))
     , m_onTap(std::move(onTap))
     , m_theme(std::move(theme))
-    , m_blend(new DesignTween(0.0, kBlend, [this](double) { update(); }, this))
+    , m_blend(new ClockTween(0.0, kBlend, [this](double) { update(); }, this))
 {
     setObjectName(QStringLiteral("designFilterChip"));
     setAccessibleName(m_label);

@@ -11,7 +11,7 @@
 
 namespace oz {
 
-class DesignTween;
+class ClockTween;
 
 class DesignFilterChip final : public QWidget
 {
@@ -40,7 +40,7 @@ private:
     std::function<void()> m_onTap;
     ScreenTheme m_theme;
     bool m_selected = false;
-    DesignTween *m_blend;
+    ClockTween *m_blend;
 };
 
 } // namespace oz

@@ -1,5 +1,6 @@
 #include "screens/people/attendance_table.h"
 
+#include "components/clock_tween.h"
 #include "screens/people/attendance_marks.h"
 #include "screens/people/attendance_spin.h"
 #include "screens/people/people_format.h"
@@ -109,8 +110,11 @@ private:
         const T t(m_theme);
         painter->fillRect(rect, t.slate100());
         painter->setPen(t.slate500());
-        painter->drawText(QRect(rect.left() + 12, rect.top(), 16, rect.height()), Qt::AlignCenter,
-                          m_model->collapsed(band.department) ? QStringLiteral("\u25B8") : QStringLiteral("\u25BE"));
+        painter->save();
+        painter->translate(rect.left() + 20, rect.center().y() + 0.5);
+        painter->rotate(m_table->chevronTurn(band.department));
+        painter->drawText(QRect(-8, -8, 16, 16), Qt::AlignCenter, QStringLiteral("\u25BE"));
+        painter->restore();
         painter->setPen(Qt::NoPen);
         painter->setBrush(attendanceDeptColor(band.department, m_theme));
         painter->drawEllipse(QPointF(rect.left() + 36, rect.center().y() + 0.5), 4, 4);
@@ -334,6 +338,24 @@ const std::vector<AttendanceItem> &AttendanceTable::items() const
     return m_model->items();
 }
 
+void AttendanceTable::turnChevron(const QString &department, bool collapsed)
+{
+    // A quarter turn counter-clockwise points a collapsed band's chevron sideways.
+    const double target = collapsed ? -90 : 0;
+    if (const auto found = m_turns.find(department); found != m_turns.end()) {
+        found->second->moveTo(target);
+        return;
+    }
+    // A band seen first shows its chevron as it stands.
+    m_turns.emplace(department, new ClockTween(target, kChevronTurn, [this](double) { viewport()->update(); }, this));
+}
+
+qreal AttendanceTable::chevronTurn(const QString &department) const
+{
+    const auto found = m_turns.find(department);
+    return found == m_turns.end() ? 0 : found->second->value();
+}
+
 qreal AttendanceTable::spin() const
 {
     return m_spin->angle();
@@ -348,6 +370,9 @@ void AttendanceTable::render(std::vector<AttendanceItem> items, std::set<QString
 {
     const int scrolled = verticalScrollBar()->value();
     m_spin->setRunning(!pending.empty());
+    for (const AttendanceItem &item : items)
+        if (const auto *band = std::get_if<AttendanceSectionItem>(&item))
+            turnChevron(band->department, collapsed.contains(band->department));
     m_model->setItems(std::move(items), std::move(pending), std::move(collapsed));
     verticalScrollBar()->setValue(scrolled);
 }

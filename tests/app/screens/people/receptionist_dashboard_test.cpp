@@ -10,6 +10,7 @@
 #include "core/app_routes/root_key_providers.h"
 #include "notifiers/attendance_failure_text.h"
 #include "providers/attendance_provider.h"
+#include "screens/people/attendance_busy_mark.h"
 #include "screens/people/attendance_desk_rules.h"
 #include "screens/people/attendance_details_panel.h"
 #include "screens/people/attendance_header.h"
@@ -200,7 +201,14 @@ TEST_F(ReceptionistDashboardTest, PollsAtOpeningAndEveryFifteenSecondsSkippingAB
     fixture.server.enqueue(slow);
     clock.advance(std::chrono::seconds(15));
     ASSERT_TRUE(QTest::qWaitFor([&] { return statusLoads() == 3; }, 5000));
-    EXPECT_TRUE(page->findChild<AttendanceHeader *>()->busy()->isVisibleTo(page));
+    // The header's spinner fades in over 200 ms of the clock while the load runs.
+    const AttendanceBusyMark *busy = page->findChild<AttendanceHeader *>()->busy();
+    EXPECT_TRUE(busy->busy());
+    clock.advance(std::chrono::milliseconds(100));
+    EXPECT_GT(busy->opacity(), 0.1);
+    EXPECT_LT(busy->opacity(), 0.9);
+    clock.advance(std::chrono::milliseconds(100));
+    EXPECT_DOUBLE_EQ(busy->opacity(), 1.0);
     clock.advance(std::chrono::seconds(15)); // the third load still runs
     settle();
     EXPECT_EQ(statusLoads(), 3);
@@ -275,6 +283,22 @@ TEST_F(ReceptionistDashboardTest, BandsListUnassignedLastAndACollapsedBandStaysC
     settle();
     EXPECT_EQ(bands(), QStringList({"Unassigned"}));
     EXPECT_EQ(rowOf(QStringLiteral("e3")), 1);
+}
+
+TEST_F(ReceptionistDashboardTest, ABandsChevronTurnsAQuarterCounterClockwiseOver200Milliseconds)
+{
+    open();
+    EXPECT_EQ(table()->chevronTurn(QStringLiteral("Print")), 0);
+    page->toggleDept(QStringLiteral("Print"));
+    clock.advance(std::chrono::milliseconds(100));
+    EXPECT_LT(table()->chevronTurn(QStringLiteral("Print")), -10);
+    EXPECT_GT(table()->chevronTurn(QStringLiteral("Print")), -80);
+    clock.advance(std::chrono::milliseconds(100));
+    EXPECT_EQ(table()->chevronTurn(QStringLiteral("Print")), -90);
+    EXPECT_EQ(table()->chevronTurn(QStringLiteral("Design")), 0);
+    page->toggleDept(QStringLiteral("Print"));
+    clock.advance(std::chrono::milliseconds(200));
+    EXPECT_EQ(table()->chevronTurn(QStringLiteral("Print")), 0);
 }
 
 TEST(AttendanceDeskRules, DurationsAndBreaksAsTheRowsWriteThem)

@@ -1,4 +1,4 @@
-#include "screens/design_dashboard/design_tween.h"
+#include "components/clock_tween.h"
 
 #include "components/motion_curves.h"
 
@@ -8,7 +8,7 @@
 
 namespace oz {
 
-DesignTween::DesignTween(double value, std::chrono::milliseconds duration, std::function<void(double value)> changed, QObject *parent)
+ClockTween::ClockTween(double value, std::chrono::milliseconds duration, std::function<void(double value)> changed, QObject *parent)
     : QObject(parent)
     , m_duration(duration)
     , m_changed(std::move(changed))
@@ -17,10 +17,10 @@ DesignTween::DesignTween(double value, std::chrono::milliseconds duration, std::
     , m_to(value)
 {
     m_ticker.setSingleShot(true);
-    connect(&m_ticker, &tk::Timer::timeout, this, &DesignTween::onFrame);
+    connect(&m_ticker, &tk::Timer::timeout, this, &ClockTween::onFrame);
 }
 
-void DesignTween::moveTo(double target)
+void ClockTween::moveTo(double target)
 {
     if (target == m_to)
         return;
@@ -30,14 +30,14 @@ void DesignTween::moveTo(double target)
     m_ticker.start(std::min(kFrame, m_duration));
 }
 
-void DesignTween::jumpTo(double value)
+void ClockTween::jumpTo(double value)
 {
     m_ticker.stop();
     m_from = m_to = m_value = value;
     m_changed(m_value);
 }
 
-void DesignTween::onFrame()
+void ClockTween::onFrame()
 {
     const double elapsed = double(m_startedAt.msecsTo(tk::Clock::current().now()));
     const double progress = m_duration.count() > 0 ? elapsed / double(m_duration.count()) : 1.0;

@@ -1,8 +1,8 @@
 #pragma once
 // A value moving from where it stands to a target over a duration on the toolkit clock, eased
-// in and out, so that tests step it with a FakeClock: the detail area's width and the filter
-// chips' looks. Each frame, the last one at the end itself, calls `changed`; a new target
-// starts from the value of the moment.
+// in and out, so that tests step it with a FakeClock: the design dashboard's detail area and
+// filter chips, the attendance desk's busy mark and band chevrons. Each frame, the last one at
+// the end itself, calls `changed`; a new target starts from the value of the moment.
 #include <toolkit/async/timer.h>
 
 #include <QDateTime>
@@ -13,13 +13,13 @@
 
 namespace oz {
 
-class DesignTween final : public QObject
+class ClockTween final : public QObject
 {
     Q_OBJECT
 public:
     static constexpr std::chrono::milliseconds kFrame{16};
 
-    DesignTween(double value, std::chrono::milliseconds duration, std::function<void(double value)> changed, QObject *parent);
+    ClockTween(double value, std::chrono::milliseconds duration, std::function<void(double value)> changed, QObject *parent);
 
     void moveTo(double target);
     // Goes to `value` at once.
