@@ -477,6 +477,7 @@ TEST_F(ReceptionistDashboardTest, Pictures)
         settle();
         ASSERT_TRUE(QTest::qWaitFor([&] { return table() != nullptr; }, 5000));
         page->toggleDept(QStringLiteral("Unassigned"));
+        clock.advance(AttendanceTable::kChevronTurn); // the chevron has turned
         settle();
         ScriptedReply slow = ScriptedReply::json(200, deskShift("e4"));
         slow.delay = std::chrono::milliseconds(400);
@@ -487,6 +488,7 @@ TEST_F(ReceptionistDashboardTest, Pictures)
         snapshot(&window, QStringLiteral("attendance_desk_") + suffix); // a pending button on Di's row
         settle();
         ToastManager::instance().dismiss();
+        clock.advance(std::chrono::milliseconds(400)); // the toast has gone
         window.resize(390, 720);
         settle();
         snapshot(&window, QStringLiteral("attendance_desk_390_") + suffix);
