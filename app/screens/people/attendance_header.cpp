@@ -1,5 +1,7 @@
 #include "screens/people/attendance_header.h"
 
+#include "screens/people/attendance_busy_mark.h"
+
 #include "screens/people/people_tokens.h"
 
 #include <toolkit/async/clock.h>
@@ -12,7 +14,7 @@
 namespace oz::people {
 
 AttendanceHeader::AttendanceHeader(ScreenTheme theme, QWidget *parent)
-    : QWidget(parent), m_theme(std::move(theme)), m_presence(new QLabel), m_busy(new QLabel), m_date(new QLabel)
+    : QWidget(parent), m_theme(std::move(theme)), m_presence(new QLabel), m_busy(new AttendanceBusyMark(m_theme)), m_date(new QLabel)
 {
     setObjectName(QStringLiteral("attendanceHeader"));
     setFixedHeight(kHeight);
@@ -30,9 +32,6 @@ AttendanceHeader::AttendanceHeader(ScreenTheme theme, QWidget *parent)
     m_presence->setStyleSheet(QStringLiteral("background: %1; color: %2; border: 1px solid %3; border-radius: 11px; padding: 2px 10px;")
                                   .arg(t.green50().name(), t.greenText().name(), faded(t.green(), 0.25).name(QColor::HexArgb)));
     m_presence->setFixedHeight(24);
-    m_busy->setObjectName(QStringLiteral("attendanceBusy"));
-    m_busy->setText(QStringLiteral("\u25CC"));
-    m_busy->setStyleSheet(QStringLiteral("color: %1;").arg(t.slate400().name()));
     m_date->setObjectName(QStringLiteral("attendanceDate"));
     m_date->setText(QStringLiteral("\u23F2 ") + QLocale().toString(tk::Clock::current().now().date(), QStringLiteral("ddd d MMM")));
     m_date->setStyleSheet(QStringLiteral("background: %1; color: %2; border-radius: 8px; padding: 4px 10px;")
@@ -51,7 +50,7 @@ void AttendanceHeader::render(int checkedIn, int total, bool loading)
 {
     m_presence->setText(QStringLiteral("%1 of %2 in").arg(checkedIn).arg(total));
     m_presence->setVisible(total > 0);
-    m_busy->setVisible(loading);
+    m_busy->setBusy(loading);
 }
 
 void AttendanceHeader::paintEvent(QPaintEvent *)

@@ -1,7 +1,7 @@
 #pragma once
 // The attendance desk's header, 56 high on white: an ID-badge mark, "Reception", a green pill
 // "<in> of <all> in" once anyone is listed, and at the right a small busy mark while the list
-// loads and today's date ("Fri 18 Dec"), as of when the header was built.
+// loads (fading in and out) and today's date ("Fri 18 Dec"), as of when the header was built.
 #include "components/screen_theme.h"
 
 #include <QWidget>
@@ -9,6 +9,8 @@
 class QLabel;
 
 namespace oz::people {
+
+class AttendanceBusyMark;
 
 class AttendanceHeader final : public QWidget
 {
@@ -21,7 +23,7 @@ public:
     void render(int checkedIn, int total, bool loading);
 
     [[nodiscard]] QLabel *presence() const { return m_presence; }
-    [[nodiscard]] QLabel *busy() const { return m_busy; }
+    [[nodiscard]] AttendanceBusyMark *busy() const { return m_busy; }
     [[nodiscard]] QLabel *date() const { return m_date; }
 
 protected:
@@ -30,7 +32,7 @@ protected:
 private:
     ScreenTheme m_theme;
     QLabel *m_presence;
-    QLabel *m_busy;
+    AttendanceBusyMark *m_busy;
     QLabel *m_date;
 };
 

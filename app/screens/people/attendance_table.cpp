@@ -1,5 +1,8 @@
 #include "screens/people/attendance_table.h"
 
+#include "components/clock_tween.h"
+#include "screens/people/attendance_marks.h"
+#include "screens/people/attendance_spin.h"
 #include "screens/people/people_format.h"
 #include "screens/people/people_tokens.h"
 
@@ -18,34 +21,9 @@ namespace {
 constexpr int kAttendanceActionWidth = 132;
 constexpr QSize kAttendanceButtonSize{104, 28};
 
-// Blue, purple, green, amber go through the theme; pink and sky stay as they are.
-QColor attendanceDeptColor(const QString &name, const ScreenTheme &theme)
-{
-    if (name == kUnassignedDepartment)
-        return T(theme).slate400();
-    int sum = 0;
-    for (const QChar unit : name.toLower())
-        sum += unit.unicode();
-    switch (sum % 6) {
-    case 0:
-        return theme(0xFF2563EB);
-    case 1:
-        return theme(T::kPurple);
-    case 2:
-        return theme(0xFF10B981);
-    case 3:
-        return theme(T::kAmber);
-    case 4:
-        return QColor(0xEC4899);
-    default:
-        return QColor(0x0EA5E9);
-    }
-}
-
 QString attendanceSince(const EmployeeStatusInfo &status)
 {
-    const std::optional<DateTime> &time = status.isCheckedIn ? status.lastCheckInTime : status.lastCheckOutTime;
-    return time ? time->toLocal().toQDateTime().toString(QStringLiteral("HH:mm")) : QStringLiteral("\u2013");
+    return attendanceTime(status.isCheckedIn ? status.lastCheckInTime : status.lastCheckOutTime);
 }
 
 QString attendanceWorked(const EmployeeStatusInfo &status)
@@ -132,8 +110,11 @@ private:
         const T t(m_theme);
         painter->fillRect(rect, t.slate100());
         painter->setPen(t.slate500());
-        painter->drawText(QRect(rect.left() + 12, rect.top(), 16, rect.height()), Qt::AlignCenter,
-                          m_model->collapsed(band.department) ? QStringLiteral("\u25B8") : QStringLiteral("\u25BE"));
+        painter->save();
+        painter->translate(rect.left() + 20, rect.center().y() + 0.5);
+        painter->rotate(m_table->chevronTurn(band.department));
+        painter->drawText(QRect(-8, -8, 16, 16), Qt::AlignCenter, QStringLiteral("\u25BE"));
+        painter->restore();
         painter->setPen(Qt::NoPen);
         painter->setBrush(attendanceDeptColor(band.department, m_theme));
         painter->drawEllipse(QPointF(rect.left() + 36, rect.center().y() + 0.5), 4, 4);
@@ -228,15 +209,7 @@ private:
         font.setWeight(QFont::Normal);
         painter->setFont(font);
         if (id == QLatin1String("status")) {
-            const QString text = status.isCheckedIn ? QStringLiteral("Checked in") : QStringLiteral("Out");
-            const QRect pill(inner.left(), cell.center().y() - 11, QFontMetrics(font).horizontalAdvance(text) + 28, 22);
-            painter->setPen(Qt::NoPen);
-            painter->setBrush(status.isCheckedIn ? t.green50() : t.slate100());
-            painter->drawRoundedRect(pill, 11, 11);
-            painter->setBrush(status.isCheckedIn ? t.green() : t.slate400());
-            painter->drawEllipse(QPointF(pill.left() + 11, pill.center().y() + 0.5), 3, 3);
-            painter->setPen(status.isCheckedIn ? t.greenText() : t.slate500());
-            painter->drawText(pill.adjusted(18, 0, 0, 0), Qt::AlignVCenter, text);
+            paintAttendanceStatusPill(*painter, inner.left(), cell.center().y(), status.isCheckedIn, m_theme);
         } else if (id == QLatin1String("since")) {
             const QString text = attendanceSince(status);
             painter->setPen(text == QStringLiteral("\u2013") ? t.slate300() : t.ink3());
@@ -274,31 +247,8 @@ private:
                 painter->drawText(pill, Qt::AlignCenter, QStringLiteral("\u26A0 %1").arg(status.alerts.size()));
             }
         } else if (id == QLatin1String("action")) {
-            paintButton(painter, m_table->buttonRect(row), status);
+            paintCheckInOutButton(*painter, m_table->buttonRect(row), status.isCheckedIn, m_model->pending(status.id), m_table->spin(), m_theme);
         }
-    }
-
-    void paintButton(QPainter *painter, const QRect &button, const EmployeeStatusInfo &status) const
-    {
-        const T t(m_theme);
-        const bool out = status.isCheckedIn;
-        painter->setPen(out ? t.slate200() : faded(t.blue(), 0.3));
-        painter->setBrush(out ? t.white() : t.blue50());
-        painter->drawRoundedRect(QRectF(button).adjusted(0.5, 0.5, -0.5, -0.5), 6, 6);
-        QFont font = painter->font();
-        font.setWeight(QFont::DemiBold);
-        painter->setFont(font);
-        painter->setPen(out ? t.ink3() : t.blue());
-        if (m_model->pending(status.id)) {
-            // The spinner: an open ring in the caption's colour.
-            QPen ring(out ? t.ink3() : t.blue(), 1.6);
-            ring.setCapStyle(Qt::RoundCap);
-            painter->setPen(ring);
-            painter->setBrush(Qt::NoBrush);
-            painter->drawArc(QRectF(button.center().x() - 6, button.center().y() - 5.5, 12, 12), 90 * 16, 270 * 16);
-            return;
-        }
-        painter->drawText(button, Qt::AlignCenter, out ? QStringLiteral("Check out") : QStringLiteral("Check in"));
     }
 
     const AttendanceItemModel *m_model;
@@ -344,7 +294,7 @@ private:
 } // namespace
 
 AttendanceTable::AttendanceTable(Actions actions, ScreenTheme theme, QWidget *parent)
-    : QListView(parent), m_actions(std::move(actions)), m_theme(std::move(theme)), m_model(new AttendanceItemModel(this))
+    : QListView(parent), m_actions(std::move(actions)), m_theme(std::move(theme)), m_model(new AttendanceItemModel(this)), m_heading(nullptr), m_spin(new AttendanceSpin(this))
 {
     setObjectName(QStringLiteral("attendanceTable"));
     setModel(m_model);
@@ -358,6 +308,7 @@ AttendanceTable::AttendanceTable(Actions actions, ScreenTheme theme, QWidget *pa
     viewport()->setAttribute(Qt::WA_Hover);
     setViewportMargins(0, kHeadingHeight, 0, 0);
     m_heading = new AttendanceHeading(this, m_theme, this);
+    connect(m_spin, &AttendanceSpin::changed, viewport(), qOverload<>(&QWidget::update));
     QPalette colours = palette();
     colours.setColor(QPalette::Base, T(m_theme).white());
     setPalette(colours);
@@ -387,6 +338,29 @@ const std::vector<AttendanceItem> &AttendanceTable::items() const
     return m_model->items();
 }
 
+void AttendanceTable::turnChevron(const QString &department, bool collapsed)
+{
+    // A quarter turn counter-clockwise points a collapsed band's chevron sideways.
+    const double target = collapsed ? -90 : 0;
+    if (const auto found = m_turns.find(department); found != m_turns.end()) {
+        found->second->moveTo(target);
+        return;
+    }
+    // A band seen first shows its chevron as it stands.
+    m_turns.emplace(department, new ClockTween(target, kChevronTurn, [this](double) { viewport()->update(); }, this));
+}
+
+qreal AttendanceTable::chevronTurn(const QString &department) const
+{
+    const auto found = m_turns.find(department);
+    return found == m_turns.end() ? 0 : found->second->value();
+}
+
+qreal AttendanceTable::spin() const
+{
+    return m_spin->angle();
+}
+
 bool AttendanceTable::pending(const QString &employeeId) const
 {
     return m_model->pending(employeeId);
@@ -395,6 +369,10 @@ bool AttendanceTable::pending(const QString &employeeId) const
 void AttendanceTable::render(std::vector<AttendanceItem> items, std::set<QString> pending, std::set<QString> collapsed)
 {
     const int scrolled = verticalScrollBar()->value();
+    m_spin->setRunning(!pending.empty());
+    for (const AttendanceItem &item : items)
+        if (const auto *band = std::get_if<AttendanceSectionItem>(&item))
+            turnChevron(band->department, collapsed.contains(band->department));
     m_model->setItems(std::move(items), std::move(pending), std::move(collapsed));
     verticalScrollBar()->setValue(scrolled);
 }

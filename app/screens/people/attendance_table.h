@@ -3,20 +3,27 @@
 // (40 high, a click collapses or opens the band) and employee rows (52 high). The columns
 // beside the employee follow the table's width (room for the employee is always kept); a
 // flagged employee's row has a red left edge, and an alert mark after the name while the
-// alerts column is hidden. A row's button checks the employee in or out and turns to "…"
-// while that request runs, ignoring clicks.
+// alerts column is hidden. A row's button checks the employee in or out and shows a turning ring
+// while that request runs, ignoring clicks. A band's chevron turns over 200 ms as it collapses.
 #include "components/screen_theme.h"
 #include "screens/people/attendance_desk_rules.h"
 #include "screens/people/col_def.h"
 
 #include <QListView>
 
+#include <chrono>
 #include <functional>
+#include <map>
 #include <set>
+
+namespace oz {
+class ClockTween;
+}
 
 namespace oz::people {
 
 class AttendanceItemModel;
+class AttendanceSpin;
 
 class AttendanceTable final : public QListView
 {
@@ -26,6 +33,7 @@ public:
     static constexpr int kBandHeight = 40;
     static constexpr int kRowHeight = 52;
     static constexpr qreal kReserve = 252;
+    static constexpr std::chrono::milliseconds kChevronTurn{200};
 
     struct Actions {
         std::function<void(const QString &department)> toggleDept;
@@ -44,6 +52,10 @@ public:
     [[nodiscard]] const std::vector<AttendanceItem> &items() const;
     // The employee's button shows its busy mark and ignores clicks.
     [[nodiscard]] bool pending(const QString &employeeId) const;
+    // The band's chevron in degrees: 0 open, -90 collapsed, between while it turns.
+    [[nodiscard]] qreal chevronTurn(const QString &department) const;
+    // The busy rings' turn, in degrees.
+    [[nodiscard]] qreal spin() const;
     // The check-in or check-out button of the row at `row`, in viewport coordinates.
     [[nodiscard]] QRect buttonRect(int row) const;
     // What the pointer at `point` (viewport coordinates) explains: the overtime behind "OT", the
@@ -56,10 +68,14 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    void turnChevron(const QString &department, bool collapsed);
+
     Actions m_actions;
     ScreenTheme m_theme;
     AttendanceItemModel *m_model;
     QWidget *m_heading;
+    AttendanceSpin *m_spin;
+    std::map<QString, ClockTween *> m_turns;
 };
 
 } // namespace oz::people

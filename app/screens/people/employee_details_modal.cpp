@@ -7,12 +7,12 @@
 #include "components/slim_scroll_area.h"
 #include "core/theme/app_fonts.h"
 #include "screens/people/detail_group.h"
+#include "screens/people/detail_lines.h"
 #include "screens/people/directory_icons.h"
 #include "screens/people/employee_details_rules.h"
 #include "screens/people/icon_btn.h"
 #include "screens/people/people_format.h"
 #include "screens/people/people_tokens.h"
-#include "screens/people/section_label.h"
 
 #include <toolkit/navigation/navigator.h>
 
@@ -146,22 +146,6 @@ private:
     ScreenTheme m_theme;
 };
 
-// A label in grey at the left and the value in bold at the right.
-QWidget *detailLine(const QString &label, const QString &value, QRgb valueColour, const ScreenTheme &theme)
-{
-    auto *row = new QWidget;
-    row->setObjectName(QStringLiteral("detailLine"));
-    row->setAccessibleName(label);
-    row->setMinimumHeight(40);
-    auto *layout = new QHBoxLayout(row);
-    layout->setContentsMargins(14, 8, 14, 8);
-    layout->addWidget(employeeDetailsText(label, 13, 500, T::kSlate500, theme, "lineLabel"), 1);
-    QLabel *shown = employeeDetailsText(value, 13, 700, valueColour, theme, "lineValue");
-    shown->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    layout->addWidget(shown);
-    return row;
-}
-
 QWidget *detailRow(const QString &label, const QString &value, const ScreenTheme &theme)
 {
     return detailLine(label, value, T::kInk, theme);
@@ -184,20 +168,6 @@ QWidget *detailBox(std::vector<QWidget *> rows, const ScreenTheme &theme)
     auto *group = new DetailGroup(std::move(rows), theme);
     group->setFill(T::kWhite);
     return group;
-}
-
-// The small grey upper-case title over `body`.
-QWidget *titledSection(const QString &title, QWidget *body, const ScreenTheme &theme)
-{
-    auto *section = new QWidget;
-    section->setObjectName(QStringLiteral("detailSection"));
-    section->setAccessibleName(title);
-    auto *column = new QVBoxLayout(section);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    column->addWidget(new SectionLabel(title, theme));
-    column->addWidget(body);
-    return section;
 }
 
 QWidget *detailSection(const QString &title, std::vector<QWidget *> rows, const ScreenTheme &theme)

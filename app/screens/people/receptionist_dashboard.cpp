@@ -4,6 +4,7 @@
 #include "components/toast/app_toast.h"
 #include "notifiers/attendance_failure_text.h"
 #include "screens/people/attendance_desk_rules.h"
+#include "screens/people/attendance_details_panel.h"
 #include "screens/people/attendance_header.h"
 #include "screens/people/attendance_table.h"
 #include "screens/people/directory_empty_state.h"
@@ -14,9 +15,12 @@
 
 #include <toolkit/async/guarded.h>
 #include <toolkit/async/launch.h>
+#include <toolkit/navigation/navigator.h>
 
 #include <QComboBox>
 #include <QDebug>
+
+#include <algorithm>
 
 namespace oz::people {
 namespace {
@@ -71,6 +75,7 @@ ReceptionistDashboard::ReceptionistDashboard(tk::Ref ref, ScreenTheme theme, QWi
 
 ReceptionistDashboard::~ReceptionistDashboard()
 {
+    closeEmployeeDetails();
     m_attendance.stopStatusPolling();
 }
 
@@ -103,6 +108,39 @@ void ReceptionistDashboard::render()
     toolbar()->render(attendanceTabs(counts), m_filter.status.value_or(QString()), narrow());
     renderDepartments(statuses);
     renderBody(all, filtered);
+    renderDetails();
+}
+
+void ReceptionistDashboard::showEmployeeDetails(const QString &employeeId)
+{
+    tk::Navigator *navigator = tk::Navigator::of(this);
+    if (!navigator || m_details)
+        return;
+    m_details = new AttendanceDetailsPanel(employeeId,
+                                           {.checkInOut = [this](const EmployeeStatusInfo &status) { tk::launch(this, checkInOut(status)); },
+                                            .close = [this] { closeEmployeeDetails(); }},
+                                           m_theme);
+    renderDetails();
+    (void)navigator->showDialog(m_details, {.name = QStringLiteral("attendanceDetails"), .barrier = {.color = QColor(0, 0, 0, 51)}});
+}
+
+void ReceptionistDashboard::closeEmployeeDetails()
+{
+    if (!m_details)
+        return;
+    if (tk::Navigator *navigator = tk::Navigator::of(m_details))
+        navigator->popIfTop(m_details);
+}
+
+void ReceptionistDashboard::renderDetails()
+{
+    if (!m_details)
+        return;
+    const QString &id = m_details->employeeId();
+    const std::vector<EmployeeStatusInfo> &statuses = m_attendance.state().employeeStatuses;
+    const auto found = std::ranges::find(statuses, id, &EmployeeStatusInfo::id);
+    m_details->render(found == statuses.end() ? std::nullopt : std::optional(*found),
+                      m_attendance.state().isPending(AttendanceKeys::checkInOut(id)));
 }
 
 void ReceptionistDashboard::renderDepartments(const std::vector<EmployeeStatusInfo> &all)
@@ -167,7 +205,7 @@ void ReceptionistDashboard::renderBody(const EmployeeStatuses &all, const Employ
         case DirectoryBodyKind::grid:
             directory->setBody(new AttendanceTable({.toggleDept = [this](const QString &name) { toggleDept(name); },
                                                     .checkInOut = [this](const EmployeeStatusInfo &status) { tk::launch(this, checkInOut(status)); },
-                                                    .open = {}},
+                                                    .open = [this](const EmployeeStatusInfo &status) { showEmployeeDetails(status.id); }},
                                                    m_theme));
             break;
         }

@@ -7,17 +7,21 @@
 // It keeps only its filters and which department bands are collapsed.
 #include "components/screen_theme.h"
 #include "providers/attendance_provider.h"
+#include "screens/people/attendance_details_panel.h"
 #include "screens/people/directory_page.h"
 
 #include <toolkit/state/ref.h>
 
 #include <QCoro/QCoroTask>
 
+#include <QPointer>
+
 #include <set>
 
 class QComboBox;
 
 namespace oz::people {
+
 
 class AttendanceHeader;
 
@@ -33,6 +37,9 @@ public:
     [[nodiscard]] QComboBox *departmentPicker() const { return m_departments; }
     void setDepartment(const QString &key);
     void toggleDept(const QString &name);
+    // Opens the employee's details over the desk; they follow that id's record while open.
+    void showEmployeeDetails(const QString &employeeId);
+    [[nodiscard]] AttendanceDetailsPanel *details() const { return m_details; }
 
 private:
     void render() override;
@@ -40,6 +47,8 @@ private:
     void renderDepartments(const std::vector<EmployeeStatusInfo> &all);
     void renderBody(const EmployeeStatuses &all, const EmployeeStatuses &filtered);
     void clearFilters();
+    void renderDetails();
+    void closeEmployeeDetails();
     QCoro::Task<> checkInOut(EmployeeStatusInfo status);
 
     tk::Ref m_ref;
@@ -48,6 +57,7 @@ private:
     std::set<QString> m_collapsed;
     AttendanceHeader *m_header;
     QComboBox *m_departments;
+    QPointer<AttendanceDetailsPanel> m_details;
 };
 
 } // namespace oz::people

@@ -1,7 +1,8 @@
 // The attendance desk over a loopback server: polling at opening and every 15 seconds of the
 // fake clock (nothing sent while a load runs, nothing after the page goes), the error state
 // until a poll succeeds, the counts and the bands, the figures the rows write, the toasts of a
-// refused check-in, the narrow table, and pictures in both looks.
+// refused check-in, the narrow table, the details panel following its employee's record, and
+// pictures in both looks.
 #include "components/toast/app_toast.h"
 #include "components/toast/toast_manager.h"
 #include "core/api/intercepted_http_client.h"
@@ -9,9 +10,12 @@
 #include "core/app_routes/root_key_providers.h"
 #include "notifiers/attendance_failure_text.h"
 #include "providers/attendance_provider.h"
+#include "screens/people/attendance_busy_mark.h"
 #include "screens/people/attendance_desk_rules.h"
+#include "screens/people/attendance_details_panel.h"
 #include "screens/people/attendance_header.h"
 #include "screens/people/attendance_table.h"
+#include "screens/people/check_in_out_button.h"
 #include "screens/people/directory_frame.h"
 #include "screens/people/directory_toolbar.h"
 #include "screens/people/loading_table.h"
@@ -54,6 +58,14 @@ const QByteArray kDesk = deskStatuses(
     R"({"id":"e2","name":"Bo Chen","department":"Print","isCheckedIn":false,"hasFlags":true,"alerts":["Missed break","Late"]},)"
     R"({"id":"e3","name":"Cy Dee","department":"","isCheckedIn":false,"isActive":false},)"
     R"({"id":"e4","name":"Di Eve","department":"Print","isCheckedIn":true})");
+
+QByteArray deskShift(const char *employeeId)
+{
+    return QByteArray(R"({"success":true,"data":{"shift":{"id":"s1","employeeId":")") + employeeId +
+           R"(","date":"2026-12-18T00:00:00.000Z","checkInTime":"2026-12-18T08:00:00.000Z","shiftDurationMinutes":60,"workMinutes":60,)"
+           R"("recordedBreakMinutes":0,"policyBreakMinutes":0,"status":"completed",)"
+           R"("createdAt":"2026-12-18T08:00:00.000Z","updatedAt":"2026-12-18T09:00:00.000Z"}}})";
+}
 
 EmployeeStatusInfo deskRecord(const char *id, const char *name, const char *department, bool in)
 {
@@ -144,6 +156,29 @@ protected:
         return -1;
     }
 
+    // Clicks the employee's row away from its button: the details open over the desk.
+    AttendanceDetailsPanel *openDetails(const QString &id)
+    {
+        if (!table())
+            return nullptr;
+        const QRect row = table()->visualRect(table()->model()->index(rowOf(id), 0));
+        QTest::mouseClick(table()->viewport(), Qt::LeftButton, {}, QPoint(row.left() + 60, row.center().y()));
+        settle();
+        return page->details();
+    }
+    [[nodiscard]] static QString labelText(const QWidget *panel, const char *name)
+    {
+        const auto *label = panel->findChild<QLabel *>(QString::fromLatin1(name));
+        return label ? label->text() : QStringLiteral("<none>");
+    }
+    [[nodiscard]] static QString lineValue(const QWidget *panel, const QString &label)
+    {
+        for (const QWidget *line : panel->findChildren<QWidget *>(QStringLiteral("detailLine")))
+            if (line->accessibleName() == label)
+                return line->findChild<QLabel *>(QStringLiteral("lineValue"))->text();
+        return QStringLiteral("<none>");
+    }
+
     tk::FakeClock clock;
     TransportFixture fixture;
     tk::ProviderContainer container{{attendanceRepositoryProvider.overrideWithValue(
@@ -166,7 +201,14 @@ TEST_F(ReceptionistDashboardTest, PollsAtOpeningAndEveryFifteenSecondsSkippingAB
     fixture.server.enqueue(slow);
     clock.advance(std::chrono::seconds(15));
     ASSERT_TRUE(QTest::qWaitFor([&] { return statusLoads() == 3; }, 5000));
-    EXPECT_TRUE(page->findChild<AttendanceHeader *>()->busy()->isVisibleTo(page));
+    // The header's spinner fades in over 200 ms of the clock while the load runs.
+    const AttendanceBusyMark *busy = page->findChild<AttendanceHeader *>()->busy();
+    EXPECT_TRUE(busy->busy());
+    clock.advance(std::chrono::milliseconds(100));
+    EXPECT_GT(busy->opacity(), 0.1);
+    EXPECT_LT(busy->opacity(), 0.9);
+    clock.advance(std::chrono::milliseconds(100));
+    EXPECT_DOUBLE_EQ(busy->opacity(), 1.0);
     clock.advance(std::chrono::seconds(15)); // the third load still runs
     settle();
     EXPECT_EQ(statusLoads(), 3);
@@ -241,6 +283,22 @@ TEST_F(ReceptionistDashboardTest, BandsListUnassignedLastAndACollapsedBandStaysC
     settle();
     EXPECT_EQ(bands(), QStringList({"Unassigned"}));
     EXPECT_EQ(rowOf(QStringLiteral("e3")), 1);
+}
+
+TEST_F(ReceptionistDashboardTest, ABandsChevronTurnsAQuarterCounterClockwiseOver200Milliseconds)
+{
+    open();
+    EXPECT_EQ(table()->chevronTurn(QStringLiteral("Print")), 0);
+    page->toggleDept(QStringLiteral("Print"));
+    clock.advance(std::chrono::milliseconds(100));
+    EXPECT_LT(table()->chevronTurn(QStringLiteral("Print")), -10);
+    EXPECT_GT(table()->chevronTurn(QStringLiteral("Print")), -80);
+    clock.advance(std::chrono::milliseconds(100));
+    EXPECT_EQ(table()->chevronTurn(QStringLiteral("Print")), -90);
+    EXPECT_EQ(table()->chevronTurn(QStringLiteral("Design")), 0);
+    page->toggleDept(QStringLiteral("Print"));
+    clock.advance(std::chrono::milliseconds(200));
+    EXPECT_EQ(table()->chevronTurn(QStringLiteral("Print")), 0);
 }
 
 TEST(AttendanceDeskRules, DurationsAndBreaksAsTheRowsWriteThem)
@@ -336,6 +394,77 @@ TEST_F(ReceptionistDashboardTest, ANarrowTableKeepsStatusAndTheButton)
     EXPECT_EQ(ids, QStringList({"status", "action"}));
 }
 
+const QByteArray kDetailsDesk = deskStatuses(
+    R"({"id":"e1","name":"Ada Lovelace","role":"Designer","department":"Design","isCheckedIn":true,"currentDuration":{"inMinutes":65},)"
+    R"("totalWorkedToday":{"inMinutes":65},"shiftCount":2,"breakViolation":true,"breakMinutesTaken":10,"breakMinutesRequired":30,)"
+    R"("weeklyHoursWorked":42.5,"weeklyOvertimeHours":2.5,"isConsecutiveWeekends":true,"email":"ada@example.com"},)"
+    R"({"id":"e2","name":"Bo Chen","department":"Print","isCheckedIn":false,"alerts":["Missed break"]})");
+
+TEST_F(ReceptionistDashboardTest, TheDetailsFollowTheLiveRecordOfTheirEmployee)
+{
+    open(kDetailsDesk);
+    AttendanceDetailsPanel *panel = openDetails(QStringLiteral("e2"));
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->employeeId(), QStringLiteral("e2"));
+    EXPECT_EQ(labelText(panel, "alertsCount"), QStringLiteral("\u26A0  1 active alert"));
+    // Nothing taken nor required: the panel writes it out where the row shows a dash.
+    EXPECT_EQ(lineValue(panel, QStringLiteral("Break")), QStringLiteral("0 / 0m"));
+    EXPECT_EQ(lineValue(panel, QStringLiteral("Worked")), QStringLiteral("0m"));
+    EXPECT_EQ(lineValue(panel, QStringLiteral("Checked in")), QStringLiteral("\u2013"));
+    EXPECT_EQ(lineValue(panel, QStringLiteral("Email")), QStringLiteral("\u2013"));
+    EXPECT_EQ(labelText(panel, "onShift"), QString());
+    ASSERT_NE(panel->button(), nullptr);
+    EXPECT_FALSE(panel->button()->checkedIn());
+
+    // A poll changes the open card in place.
+    fixture.server.enqueue(ScriptedReply::json(
+        200, deskStatuses(R"({"id":"e2","name":"Bo Chen","department":"Print","isCheckedIn":false,"alerts":["Missed break","Late","Long shift"]})")));
+    clock.advance(std::chrono::seconds(15));
+    arrive(2);
+    EXPECT_EQ(page->details(), panel);
+    EXPECT_EQ(labelText(panel, "alertsCount"), QStringLiteral("\u26A0  3 active alerts"));
+    EXPECT_EQ(panel->findChildren<QLabel *>(QStringLiteral("alertText")).size(), 3);
+
+    // Gone from a later load: the dialog stays, without a card.
+    fixture.server.enqueue(ScriptedReply::json(200, deskStatuses(R"({"id":"e9","name":"Zed"})")));
+    clock.advance(std::chrono::seconds(15));
+    arrive(3);
+    EXPECT_EQ(page->details(), panel);
+    EXPECT_FALSE(panel->record().has_value());
+    EXPECT_EQ(panel->button(), nullptr);
+    EXPECT_EQ(panel->findChild<QWidget *>(QStringLiteral("attendanceAlertsBox")), nullptr);
+}
+
+TEST_F(ReceptionistDashboardTest, ACheckedInEmployeesDetailsShowTheShiftAndCheckOutFromThePanel)
+{
+    open(kDetailsDesk);
+    AttendanceDetailsPanel *panel = openDetails(QStringLiteral("e1"));
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->findChild<QWidget *>(QStringLiteral("attendanceAlertsBox")), nullptr);
+    EXPECT_EQ(labelText(panel, "onShift"), QStringLiteral("On shift for 1h 05m"));
+    EXPECT_EQ(lineValue(panel, QStringLiteral("Hours")), QStringLiteral("42.5h"));
+    EXPECT_EQ(lineValue(panel, QStringLiteral("Consecutive weekends")), QStringLiteral("Yes"));
+    EXPECT_EQ(lineValue(panel, QStringLiteral("Check-ins")), QStringLiteral("2"));
+    EXPECT_EQ(lineValue(panel, QStringLiteral("Employee ID")), QStringLiteral("e1"));
+    EXPECT_TRUE(panel->button()->checkedIn());
+
+    ScriptedReply out = ScriptedReply::json(200, deskShift("e1"));
+    out.delay = std::chrono::milliseconds(300);
+    fixture.server.route("POST", QStringLiteral("/api/attendance/check-out"), out);
+    QTest::mouseClick(panel->button(), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return panel->button() && panel->button()->pending(); }, 5000));
+    EXPECT_FALSE(panel->button()->isEnabled());
+    EXPECT_TRUE(table()->pending(QStringLiteral("e1")));
+    // The rings turn on the toolkit clock.
+    const qreal before = table()->spin();
+    clock.advance(std::chrono::milliseconds(250));
+    EXPECT_NEAR(table()->spin() - before, 90, 6);
+    settle();
+    EXPECT_EQ(page->details(), panel);
+    ASSERT_TRUE(ToastManager::instance().current().has_value());
+    EXPECT_EQ(ToastManager::instance().current()->message, QStringLiteral("Checked out"));
+}
+
 TEST_F(ReceptionistDashboardTest, Pictures)
 {
     for (const bool dark : {false, true}) {
@@ -348,12 +477,29 @@ TEST_F(ReceptionistDashboardTest, Pictures)
         settle();
         ASSERT_TRUE(QTest::qWaitFor([&] { return table() != nullptr; }, 5000));
         page->toggleDept(QStringLiteral("Unassigned"));
+        clock.advance(AttendanceTable::kChevronTurn); // the chevron has turned
         settle();
+        ScriptedReply slow = ScriptedReply::json(200, deskShift("e4"));
+        slow.delay = std::chrono::milliseconds(400);
+        fixture.server.route("POST", QStringLiteral("/api/attendance/check-out"), slow);
+        QTest::mouseClick(table()->viewport(), Qt::LeftButton, {}, table()->buttonRect(rowOf(QStringLiteral("e4"))).center());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return table()->pending(QStringLiteral("e4")); }, 5000));
         const QString suffix = dark ? QStringLiteral("dark") : QStringLiteral("light");
-        snapshot(&window, QStringLiteral("attendance_desk_") + suffix);
+        snapshot(&window, QStringLiteral("attendance_desk_") + suffix); // a pending button on Di's row
+        settle();
+        ToastManager::instance().dismiss();
+        clock.advance(std::chrono::milliseconds(400)); // the toast has gone
         window.resize(390, 720);
         settle();
         snapshot(&window, QStringLiteral("attendance_desk_390_") + suffix);
+        window.resize(1280, 720);
+        settle();
+        ASSERT_NE(openDetails(QStringLiteral("e2")), nullptr);
+        ToastManager::instance().dismiss();
+        settle();
+        snapshot(&window, QStringLiteral("attendance_details_") + suffix);
+        navigator->pop();
+        settle();
     }
 }
 
