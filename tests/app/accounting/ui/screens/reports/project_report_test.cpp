@@ -1,3 +1,4 @@
+#include "accounting/src/providers/settings_providers.h"
 #include "accounting/src/ui/kit/ac_colors.h"
 #include "accounting/src/ui/kit/ac_table.h"
 #include "accounting/src/ui/screens/reports/project_report.h"

@@ -1,6 +1,7 @@
 #include "accounting/src/ui/kit/ac_colors.h"
 #include "accounting/src/ui/kit/charts/cost_ratio_chart.h"
 #include "accounting/src/ui/kit/charts/sales_split_bar.h"
+#include "accounting/src/ui/screens/reports/stock_report.h"
 #include "tests/app/accounting/ui/screens/reports/derived_reports_data.h"
 #include "tests/app/accounting/ui/screens/reports/reports_data.h"
 #include "tests/app/core/testing/platform_look_scope.h"
