@@ -12,6 +12,8 @@ namespace {
 
 constexpr int kAccountChecklistWidth = 460;
 constexpr int kAccountChecklistListHeight = 360;
+// The dialog's body lies 20 inside each of its edges.
+constexpr int kAccountChecklistBodyWidth = kAccountChecklistWidth - 40;
 
 QString accountChecklistLabel(const JournalAccountChoice &account)
 {
@@ -27,7 +29,7 @@ JournalAccountChecklist::JournalAccountChecklist(std::vector<JournalAccountChoic
     auto *column = new QVBoxLayout(body);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(10);
-    auto *search = new AcSearchField(QStringLiteral("Code or name"), kAccountChecklistWidth, [this](const QString &text) { setSearch(text); });
+    auto *search = new AcSearchField(QStringLiteral("Code or name"), kAccountChecklistBodyWidth, [this](const QString &text) { setSearch(text); });
     search->setObjectName(QStringLiteral("journalAccountSearch"));
     column->addWidget(search);
     m_list = new AcChoiceList(AcChoiceStyle::checklist, [this](int item) {
