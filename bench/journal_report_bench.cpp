@@ -1,7 +1,8 @@
 // Building the general ledger and the account activity of a period of 20,000 and 200,000
 // journal lines over 500 accounts, with default columns and sort. Reports the time per report
 // and lines per second; the growth from 20k to 200k lines should be linear, or n log n where
-// entries are sorted (aim: under 200 ms for 200,000 lines).
+// entries are sorted (aim: under 200 ms for 200,000 lines). The journal detail of 100,000 lines,
+// grouped by account, as the report page builds it (aim: under 500 ms).
 // Before anything that declares oz::accounting::qHash(DateSpan): row_value.h's hashes of plain
 // values call qHash unqualified, and that declaration would hide Qt's.
 #include "accounting/src/services/ledger_reports.h"
@@ -64,10 +65,11 @@ const JournalReportData &dataOf(int lineCount)
     return found->second;
 }
 
-void buildReport(benchmark::State &state, JournalReportKind kind)
+void buildReport(benchmark::State &state, JournalReportKind kind, DetailGrouping grouping = DetailGrouping::none)
 {
     const JournalReportData &data = dataOf(int(state.range(0)));
-    const JournalReportSpec spec = JournalReportSpec::initial(kind, DateSpan(QDate(2025, 1, 1), QDate(2025, 12, 31)));
+    const JournalReportSpec spec =
+        JournalReportSpec::initial(kind, DateSpan(QDate(2025, 1, 1), QDate(2025, 12, 31))).copyWith({.grouping = grouping});
     for (auto _ : state) {
         JournalReport report = buildJournalReport(data, spec);
         benchmark::DoNotOptimize(report.rows.data());
@@ -84,6 +86,16 @@ void GeneralLedger(benchmark::State &state)
 void AccountActivity(benchmark::State &state)
 {
     buildReport(state, JournalReportKind::accountActivity);
+}
+
+void JournalDetail(benchmark::State &state)
+{
+    buildReport(state, JournalReportKind::detail);
+}
+
+void JournalDetailByAccount(benchmark::State &state)
+{
+    buildReport(state, JournalReportKind::detail, DetailGrouping::account);
 }
 
 // The reply of "reports.journalLines" for the same lines, as the server writes it.
@@ -138,6 +150,8 @@ void DecodeJournalLines(benchmark::State &state)
 BENCHMARK(DecodeJournalLines)->Arg(20'000)->Arg(200'000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 BENCHMARK(GeneralLedger)->Arg(20'000)->Arg(200'000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oNLogN);
 BENCHMARK(AccountActivity)->Arg(20'000)->Arg(200'000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oNLogN);
+BENCHMARK(JournalDetail)->Arg(100'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(JournalDetailByAccount)->Arg(100'000)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {

@@ -58,6 +58,11 @@ std::vector<QStringList> journalReportCsv(const JournalReport &report, const Mon
     return rows;
 }
 
+QString journalReportName(const JournalReportSpec &spec)
+{
+    return title(spec.kind) + QLatin1Char(' ') + formatSpan(spec.span);
+}
+
 QString journalReportCounts(const JournalReport &report)
 {
     return journalCountText(report.entryCount, QStringLiteral("entry"), QStringLiteral("entries")) + QStringLiteral(" · ") +

@@ -22,6 +22,9 @@ namespace oz::accounting {
 // The header labels, then one list per row: a group row is its label alone.
 [[nodiscard]] std::vector<QStringList> journalReportCsv(const JournalReport &report, const Money &money);
 
+// The kind's title and the period, as the CSV and the PDF are named: "Journal detail 01/03/2025 – 31/03/2025".
+[[nodiscard]] QString journalReportName(const JournalReportSpec &spec);
+
 // "1 entry · 2 lines", "2 entries · 5 lines".
 [[nodiscard]] QString journalReportCounts(const JournalReport &report);
 

@@ -18,7 +18,7 @@ namespace oz::accounting {
 // A4 in points.
 inline constexpr QSizeF kA4Points{595.28, 841.89};
 
-enum class PrintInk { ink, heading, text, muted, rule, border, fill, black, white, markDraft, markVoid, markPaid };
+enum class PrintInk { ink, heading, text, muted, rule, border, fill, shade, tint, black, white, markDraft, markVoid, markPaid };
 
 // The theme's base face (Medium) or its bold face (SemiBold) at a size in points, with extra
 // room between letters in points.

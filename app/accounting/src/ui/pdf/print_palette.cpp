@@ -21,6 +21,10 @@ QColor PrintPalette::of(PrintInk role) const
         return border;
     case PrintInk::fill:
         return fill;
+    case PrintInk::shade:
+        return shade;
+    case PrintInk::tint:
+        return tint;
     case PrintInk::black:
         return black;
     case PrintInk::white:
@@ -45,6 +49,8 @@ PrintPalette PrintPalette::print()
             .rule = QColor::fromRgb(0xDDE2E8),
             .border = QColor::fromRgb(0xC3CBD5),
             .fill = QColor::fromRgb(0xEDF0F3),
+            .shade = QColor::fromRgb(0xF6F7F9),
+            .tint = QColor::fromRgb(0xEFF6FF),
             .black = QColor::fromRgb(0x000000),
             .white = QColor::fromRgb(0xFFFFFF),
             .markDraft = QColor::fromRgb(0x94A0AF),
@@ -64,6 +70,8 @@ PrintPalette PrintPalette::screen()
             .rule = AcColors::line(),
             .border = AcColors::lineStrong(),
             .fill = AcColors::slate100(),
+            .shade = AcColors::slate50(),
+            .tint = AcColors::blue50(),
             .black = AcColors::ink(),
             .white = acWhite(),
             .markDraft = AcColors::slate400(),

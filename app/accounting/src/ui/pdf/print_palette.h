@@ -16,6 +16,8 @@ struct PrintPalette {
     QColor rule;   // separators of rows
     QColor border; // frames of the boxes
     QColor fill;   // labels, box titles, the balance band
+    QColor shade;  // a report's header row and totals
+    QColor tint;   // a report's group rows
     QColor black;  // texts of no other role
     QColor white;  // the table header's texts
     QColor markDraft;

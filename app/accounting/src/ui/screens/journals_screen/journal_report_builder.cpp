@@ -3,6 +3,7 @@
 #include "accounting/src/domain/day_text.h"
 #include "accounting/src/domain/journal_report_choice.h"
 #include "accounting/src/domain/period_presets.h"
+#include "accounting/src/providers/directory_providers.h"
 #include "accounting/src/providers/lookups.h"
 #include "accounting/src/providers/settings_providers.h"
 #include "accounting/src/ui/kit/ac_button.h"
@@ -11,6 +12,7 @@
 #include "accounting/src/ui/kit/ac_dialog.h"
 #include "accounting/src/ui/kit/ac_dropdown.h"
 #include "accounting/src/ui/kit/ac_field.h"
+#include "accounting/src/ui/kit/ac_field_button.h"
 #include "accounting/src/ui/kit/ac_label.h"
 #include "accounting/src/ui/kit/ac_period_picker.h"
 #include "accounting/src/ui/kit/ac_rule.h"
@@ -18,7 +20,11 @@
 #include "accounting/src/ui/kit/ac_text.h"
 #include "accounting/src/ui/kit/ac_text_field.h"
 #include "accounting/src/ui/kit/ac_wrap_row.h"
+#include "accounting/src/ui/screens/journals_screen/journal_account_checklist.h"
 #include "accounting/src/ui/screens/journals_screen/journal_report_chip.h"
+
+#include <toolkit/async/guarded.h>
+#include <toolkit/async/launch.h>
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -77,6 +83,12 @@ JournalReportBuilder::JournalReportBuilder(tk::Ref ref, std::optional<JournalRep
     m_dialog->setObjectName(QStringLiteral("journalReportBuilder"));
     setParent(m_dialog);
     m_lookups = std::make_unique<Lookups>(m_ref, this, [this] { render(); });
+    m_ref.watch(membersByNameProvider, this, [this](const tk::AsyncValue<QHash<QString, Member>> &members) {
+        // A hash has no order of its own: the names are offered alphabetically.
+        m_members = members.value() ? QStringList(members.value()->keys()) : QStringList();
+        m_members.sort(Qt::CaseInsensitive);
+        render();
+    });
     render();
 }
 
@@ -91,6 +103,33 @@ void JournalReportBuilder::setSpec(const JournalReportSpec &spec)
 void JournalReportBuilder::pickKind(JournalReportKind kind)
 {
     setSpec(withJournalReportKind(m_spec, kind));
+}
+
+QStringList JournalReportBuilder::posterChoices() const
+{
+    return QStringList{QStringLiteral("Anyone")} + m_members;
+}
+
+QCoro::Task<> JournalReportBuilder::pickAccounts()
+{
+    std::vector<JournalAccountChoice> accounts;
+    for (const Account &account : m_lookups->accounts())
+        accounts.push_back({.id = account.id, .code = account.code, .name = account.name});
+    const std::optional<std::set<QString>> ticked =
+        co_await tk::guarded(this, showJournalAccountChecklist(m_dialog, std::move(accounts), m_spec.accountIds));
+    if (ticked)
+        setSpec(m_spec.copyWith({.accountIds = *ticked}));
+}
+
+QString JournalReportBuilder::accountsText() const
+{
+    if (m_spec.accountIds.size() != 1)
+        return QString::number(m_spec.accountIds.size()) + QStringLiteral(" accounts");
+    const QString &id = *m_spec.accountIds.begin();
+    for (const Account &account : m_lookups->accounts())
+        if (account.id == id)
+            return account.code + QStringLiteral(" · ") + account.name;
+    return QStringLiteral("1 account");
 }
 
 void JournalReportBuilder::run()
@@ -204,17 +243,40 @@ QWidget *JournalReportBuilder::filterFields()
                                                             .onChanged = [this](const std::optional<QString> &id) {
                                                                 setSpec(m_spec.copyWith({.projectId = [id] { return id; }}));
                                                             }});
+    m_accounts = new AcFieldButton({.value = m_spec.accountIds.empty() ? std::nullopt : std::optional(accountsText()),
+                                    .placeholder = QStringLiteral("All accounts"),
+                                    .icon = AcIcon::layers,
+                                    .onTap = [this] { tk::launch(this, pickAccounts()); },
+                                    .onClear = m_spec.accountIds.empty() ? std::function<void()>()
+                                                                         : std::function<void()>([this] {
+                                                                               setSpec(m_spec.copyWith({.accountIds = std::set<QString>{}}));
+                                                                           })});
+    m_accounts->setObjectName(QStringLiteral("journalReportAccounts"));
+    std::vector<std::pair<std::optional<QString>, QString>> posters{{std::nullopt, QStringLiteral("Anyone")}};
+    for (const QString &name : m_members)
+        posters.emplace_back(name, name);
+    auto *poster = new AcDropdown<std::optional<QString>>({.value = m_spec.postedBy, .items = std::move(posters),
+                                                           .onChanged = [this](const std::optional<QString> &name) {
+                                                               setSpec(m_spec.copyWith({.postedBy = [name] { return name; }}));
+                                                           }});
+    poster->setObjectName(QStringLiteral("journalReportPoster"));
     // Fixed rows rather than a wrap: the fields keep their widths in the dialog's one width.
     auto *fields = new QWidget;
     auto *grid = new QVBoxLayout(fields);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setSpacing(10);
-    auto *pair = new QHBoxLayout;
-    pair->setSpacing(12);
-    pair->addWidget(journalBuilderField(QStringLiteral("Contact"), contact, kJournalBuilderFieldWidth));
-    pair->addWidget(journalBuilderField(QStringLiteral("Project"), project, kJournalBuilderFieldWidth));
-    pair->addStretch(1);
-    grid->addLayout(pair);
+    const auto addPair = [grid](QWidget *left, QWidget *right) {
+        auto *pair = new QHBoxLayout;
+        pair->setSpacing(12);
+        pair->addWidget(left);
+        pair->addWidget(right);
+        pair->addStretch(1);
+        grid->addLayout(pair);
+    };
+    addPair(journalBuilderField(QStringLiteral("Accounts"), m_accounts, kJournalBuilderFieldWidth),
+            journalBuilderField(QStringLiteral("Contact"), contact, kJournalBuilderFieldWidth));
+    addPair(journalBuilderField(QStringLiteral("Project"), project, kJournalBuilderFieldWidth),
+            journalBuilderField(QStringLiteral("Posted by"), poster, kJournalBuilderFieldWidth));
     auto *searchRow = new QHBoxLayout;
     searchRow->addWidget(journalBuilderField(QStringLiteral("Entry number or narration contains"), m_search, 2 * kJournalBuilderFieldWidth + 12));
     searchRow->addStretch(1);

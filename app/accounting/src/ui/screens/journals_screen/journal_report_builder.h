@@ -8,6 +8,9 @@
 #include <toolkit/async/future.h>
 #include <toolkit/state/ref.h>
 
+#include <QCoro/QCoroTask>
+#include <QStringList>
+
 #include <QObject>
 #include <QPointer>
 
@@ -20,6 +23,7 @@ namespace oz::accounting {
 
 class AcButton;
 class AcDialog;
+class AcFieldButton;
 class AcTextField;
 class Lookups;
 
@@ -34,15 +38,21 @@ public:
     [[nodiscard]] const JournalReportSpec &spec() const { return m_spec; }
     [[nodiscard]] AcButton *runButton() const { return m_run; }
     [[nodiscard]] AcTextField *searchField() const { return m_search; }
+    [[nodiscard]] AcFieldButton *accountsField() const { return m_accounts; }
+    // "Anyone", then the members' names.
+    [[nodiscard]] QStringList posterChoices() const;
 
     void setSpec(const JournalReportSpec &spec);
     void pickKind(JournalReportKind kind);
+    // Opens the account checklist on the chosen accounts; a returned set replaces them.
+    QCoro::Task<> pickAccounts();
 
 private:
     void render();
     [[nodiscard]] QWidget *kindColumn();
     [[nodiscard]] QWidget *optionsColumn();
     [[nodiscard]] QWidget *filterFields();
+    [[nodiscard]] QString accountsText() const;
     [[nodiscard]] QWidget *layoutSection();
     void run();
 
@@ -52,6 +62,8 @@ private:
     AcDialog *m_dialog = nullptr;
     AcButton *m_run = nullptr;
     AcTextField *m_search = nullptr;
+    AcFieldButton *m_accounts = nullptr;
+    QStringList m_members;
     QVBoxLayout *m_bodySlot = nullptr;
     QPointer<QWidget> m_content;
 };

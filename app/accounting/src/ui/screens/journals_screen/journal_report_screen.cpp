@@ -18,14 +18,18 @@
 #include "accounting/src/ui/kit/ac_routes.h"
 #include "accounting/src/ui/kit/ac_scope.h"
 #include "accounting/src/ui/kit/ac_wrap_row.h"
-#include "accounting/src/ui/screens/journals_screen/journal_report_builder.h"
+#include "accounting/src/ui/kit/run_guarded.h"
 #include "accounting/src/ui/kit/export_csv.h"
+#include "accounting/src/ui/screens/journals_screen/journal_report_builder.h"
+#include "accounting/src/ui/screens/journals_screen/journal_report_pdf.h"
 
 #include <toolkit/async/guarded.h>
 #include <toolkit/async/launch.h>
 
+#include <QCoro/QCoroFuture>
 #include <QPointer>
 #include <QVBoxLayout>
+#include <QtConcurrent/QtConcurrentRun>
 
 namespace oz::accounting {
 namespace {
@@ -71,7 +75,7 @@ JournalReportScreen::~JournalReportScreen() = default;
 
 void JournalReportScreen::refresh()
 {
-    m_data = tk::AsyncValue<JournalReportData>::loading();
+    m_data = tk::AsyncValue<SharedReportData>::loading();
     rebuild();
     tk::launch(this, fetch());
 }
@@ -82,11 +86,11 @@ QCoro::Task<> JournalReportScreen::fetch()
     const int fetchId = ++m_fetchId;
     const QPointer<JournalReportScreen> alive(this);
     const std::shared_ptr<Books> books = m_ref.read(booksProvider);
-    tk::AsyncValue<JournalReportData> result = tk::AsyncValue<JournalReportData>::loading();
+    tk::AsyncValue<SharedReportData> result = tk::AsyncValue<SharedReportData>::loading();
     try {
-        result = tk::AsyncValue<JournalReportData>::data(co_await books->reports().journalLines(m_spec.span));
+        result = tk::AsyncValue<SharedReportData>::data(std::make_shared<const JournalReportData>(co_await books->reports().journalLines(m_spec.span)));
     } catch (...) {
-        result = tk::AsyncValue<JournalReportData>::error(std::current_exception());
+        result = tk::AsyncValue<SharedReportData>::error(std::current_exception());
     }
     if (!alive || fetchId != m_fetchId)
         co_return;
@@ -113,7 +117,29 @@ QCoro::Task<> JournalReportScreen::edit()
 
 void JournalReportScreen::rebuild()
 {
-    m_report = m_data.value() ? std::optional(buildJournalReport(*m_data.value(), m_spec)) : std::nullopt;
+    const int buildId = ++m_buildId;
+    if (!m_data.value()) {
+        m_building = false;
+        m_report.reset();
+        render();
+        return;
+    }
+    m_building = true;
+    tk::launch(this, build(buildId, *m_data.value(), m_spec));
+}
+
+QCoro::Task<> JournalReportScreen::build(int buildId, SharedReportData data, JournalReportSpec spec)
+{
+    // A period of 100,000s of lines takes long enough to be felt: the report is built off the GUI
+    // thread, the page keeps what it shows meanwhile, and only the latest build lands.
+    const QPointer<JournalReportScreen> alive(this);
+    QFuture<JournalReport> building =
+        QtConcurrent::run([data = std::move(data), spec = std::move(spec)] { return buildJournalReport(*data, spec); });
+    JournalReport report = co_await building;
+    if (!alive || buildId != m_buildId)
+        co_return;
+    m_building = false;
+    m_report = std::move(report);
     render();
 }
 
@@ -133,7 +159,7 @@ QStringList JournalReportScreen::filters() const
 
 QString JournalReportScreen::suggestedFileName() const
 {
-    return title(m_spec.kind) + QLatin1Char(' ') + formatSpan(m_spec.span);
+    return journalReportName(m_spec);
 }
 
 void JournalReportScreen::render()
@@ -148,9 +174,15 @@ void JournalReportScreen::render()
     m_export = new AcButton(QStringLiteral("Export"), AcButtonKind::secondary,
                             m_report ? std::function<void()>([this] { exportReport(); }) : std::function<void()>());
     m_export->setObjectName(QStringLiteral("journalReportExport"));
+    m_print = new AcButton(QStringLiteral("Print"), AcButtonKind::primary,
+                           m_report ? std::function<void()>([this] { tk::launch(this, printReport()); }) : std::function<void()>());
+    m_print->setObjectName(QStringLiteral("journalReportPrint"));
+    m_print->setIconKind(AcIcon::printer);
     delete m_header;
-    m_header = new AcPageHeader(
-        {.title = title(m_spec.kind), .subtitle = m_subtitle, .actions = {editButton, refreshButton, m_export}, .crumbs = {QStringLiteral("Journal entries")}});
+    m_header = new AcPageHeader({.title = title(m_spec.kind),
+                                 .subtitle = m_subtitle,
+                                 .actions = {editButton, refreshButton, m_export, m_print},
+                                 .crumbs = {QStringLiteral("Journal entries")}});
     m_headerSlot->addWidget(m_header);
 
     delete m_badges;
@@ -164,7 +196,7 @@ void JournalReportScreen::render()
         m_badgeSlot->addWidget(m_badges);
     }
 
-    if (m_data.isLoading()) {
+    if (m_data.isLoading() || (m_data.hasValue() && !m_report)) {
         m_body->render(tk::AsyncValue<bool>::loading(), [](bool) { return nullptr; });
         return;
     }
@@ -211,6 +243,21 @@ void JournalReportScreen::exportReport()
     for (const QStringList &cells : journalReportCsv(*m_report, m_money))
         rows.emplace_back(cells.begin(), cells.end());
     tk::launch(this, exportCsv(this, suggestedFileName(), std::move(rows)));
+}
+
+QCoro::Task<> JournalReportScreen::printReport()
+{
+    if (!m_report)
+        co_return;
+    const tk::AsyncValue<BookSettings> &settings = m_ref.read(settingsProvider);
+    JournalReportHeading heading{.filters = filters()};
+    if (const BookSettings *loaded = settings.value()) {
+        heading.companyName = loaded->companyName;
+        heading.currencyCode = loaded->currencyCode;
+    }
+    // Making, writing or opening the PDF can fail; the toast says why.
+    QCoro::Task<bool> printing = runGuarded(this, printJournalReport(*m_report, std::move(heading), m_money));
+    (void)co_await tk::guarded(this, std::move(printing));
 }
 
 QCoro::Task<> runJournalReport(QWidget *context)

@@ -1,8 +1,9 @@
 #pragma once
 // One journal report: the lines of the report's period fetched from the server once per fetch
 // (never watched), built into rows locally and shown as a table whose data rows open their
-// journal entries. "Refresh" fetches again; "Export" writes the rows as CSV named after the
-// report's title and period; "Edit report" reopens the builder on it. A failed fetch shows why and keeps Export disabled.
+// journal entries. "Refresh" fetches again; "Export" writes the rows as CSV and "Print" opens
+// them as a PDF, both named after the report's title and period; "Edit report" reopens the
+// builder on it. A failed fetch shows why and keeps Export and Print disabled.
 #include "accounting/src/domain/journal_report.h"
 #include "accounting/src/domain/money.h"
 #include "accounting/src/ui/kit/ac_table.h"
@@ -39,9 +40,12 @@ public:
     [[nodiscard]] AcPageHeader *header() const { return m_header; }
     [[nodiscard]] const QString &subtitle() const { return m_subtitle; }
     [[nodiscard]] AcButton *exportButton() const { return m_export; }
+    [[nodiscard]] AcButton *printButton() const { return m_print; }
     [[nodiscard]] AcTable<ReportRow> *table() const { return m_table; }
     [[nodiscard]] AcAsync *body() const { return m_body; }
     [[nodiscard]] bool fetching() const { return m_data.isLoading(); }
+    // The report of the current spec is being built on a worker thread.
+    [[nodiscard]] bool building() const { return m_building; }
     [[nodiscard]] QStringList filters() const;
     [[nodiscard]] QString suggestedFileName() const;
 
@@ -51,24 +55,31 @@ public:
     void setSpec(const JournalReportSpec &spec);
 
 private:
+    using SharedReportData = std::shared_ptr<const JournalReportData>;
+
     QCoro::Task<> fetch();
+    QCoro::Task<> build(int buildId, SharedReportData data, JournalReportSpec spec);
     QCoro::Task<> edit();
     void rebuild();
     void render();
     [[nodiscard]] QWidget *reportView();
     void exportReport();
+    QCoro::Task<> printReport();
 
     tk::Ref m_ref;
     JournalReportSpec m_spec;
     Money m_money;
     std::unique_ptr<Lookups> m_lookups;
-    tk::AsyncValue<JournalReportData> m_data = tk::AsyncValue<JournalReportData>::loading();
+    tk::AsyncValue<SharedReportData> m_data = tk::AsyncValue<SharedReportData>::loading();
     int m_fetchId = 0;
+    int m_buildId = 0;
+    bool m_building = false;
     std::optional<JournalReport> m_report;
     QString m_subtitle;
     QVBoxLayout *m_headerSlot = nullptr;
     AcPageHeader *m_header = nullptr;
     AcButton *m_export = nullptr;
+    AcButton *m_print = nullptr;
     QVBoxLayout *m_badgeSlot = nullptr;
     AcWrapRow *m_badges = nullptr;
     AcAsync *m_body = nullptr;

@@ -1,8 +1,13 @@
 #include "accounting/src/ui/screens/journals_screen/journal_report_builder.h"
 
 #include "accounting/src/domain/period_presets.h"
+#include "accounting/src/ui/kit/ac_choice_list.h"
 #include "accounting/src/ui/kit/ac_dialog.h"
+#include "accounting/src/ui/kit/ac_field_button.h"
+#include "accounting/src/ui/kit/ac_inline_icon_button.h"
+#include "accounting/src/ui/kit/ac_search_field.h"
 #include "accounting/src/ui/kit/ac_text_field.h"
+#include "accounting/src/ui/screens/journals_screen/journal_account_checklist.h"
 #include "accounting/src/ui/screens/journals_screen/journal_report_chip.h"
 #include "accounting/src/ui/screens/journals_screen/journal_report_screen.h"
 #include "tests/app/accounting/ui/screens/accounts/accounts_fixture.h"
@@ -101,6 +106,60 @@ TEST_F(JournalReportBuilderTest, CancelKeepsNothingTyped)
     qobject_cast<QLineEdit *>(builder->searchField()->editor())->setText(QStringLiteral("rent"));
     tap(builder->dialog()->findChild<AcButton *>(QStringLiteral("journalReportCancel")));
     EXPECT_EQ(oz::test::waitForFuture(*result), std::nullopt);
+}
+
+TEST_F(JournalReportBuilderTest, TheAccountsFieldReadsTheChoiceAndTheChecklistTicksWhatItFinds)
+{
+    JournalReportBuilder *builder = open();
+    ASSERT_NE(builder, nullptr);
+    builder->setSpec(builder->spec().copyWith({.accountIds = std::set{QStringLiteral("a-rent")}}));
+    ASSERT_TRUE(QTest::qWaitFor([builder] { return builder->accountsField()->shownText() != "1 account"; }, 5000)) << "the chart loads";
+    const struct {
+        std::set<QString> ids;
+        const char *text;
+    } cases[] = {
+        {{}, "All accounts"},
+        {{QStringLiteral("a-rent")}, "6100 · Rent"},
+        {{QStringLiteral("a-gone")}, "1 account"},
+        {{QStringLiteral("a-rent"), QStringLiteral("a-cash"), QStringLiteral("a-sales")}, "3 accounts"},
+    };
+    for (const auto &sample : cases) {
+        builder->setSpec(builder->spec().copyWith({.accountIds = sample.ids}));
+        EXPECT_EQ(builder->accountsField()->shownText(), QString::fromUtf8(sample.text));
+        EXPECT_EQ(builder->accountsField()->clearButton() != nullptr && !builder->accountsField()->clearButton()->isHidden(), !sample.ids.empty())
+            << sample.text;
+    }
+    tap(builder->accountsField()->clearButton());
+    EXPECT_TRUE(builder->spec().accountIds.empty());
+
+    tap(builder->accountsField());
+    ASSERT_TRUE(QTest::qWaitFor([this] { return navigator.overlay()->findChild<JournalAccountChecklist *>() != nullptr; }, 5000));
+    ASSERT_TRUE(oz::test::waitForAnimationsToEnd(navigator));
+    JournalAccountChecklist *checklist = navigator.overlay()->findChild<JournalAccountChecklist *>();
+    EXPECT_EQ(checklist->list()->rows().size(), 6U);
+    checklist->setSearch(QStringLiteral("  RE "));
+    ASSERT_EQ(checklist->list()->rows().size(), 1U) << "only Rent's code or name holds \"re\"";
+    EXPECT_EQ(checklist->list()->rows().front().label, "6100 · Rent");
+    QTest::mouseClick(checklist->list()->viewport(), Qt::LeftButton, {}, checklist->list()->entryRect(0).center());
+    EXPECT_TRUE(checklist->list()->rows().front().checked);
+    checklist->setSearch(QString());
+    EXPECT_EQ(checklist->list()->rows().size(), 6U);
+    EXPECT_TRUE(oz::test::snapshot(&navigator, QStringLiteral("journal_reports/account_checklist")).size() > 0);
+    tap(checklist->dialog()->findChild<AcButton *>(QStringLiteral("journalAccountDone")));
+    ASSERT_TRUE(QTest::qWaitFor([builder] { return !builder->spec().accountIds.empty(); }, 5000));
+    EXPECT_EQ(builder->spec().accountIds, std::set{QStringLiteral("a-rent")});
+    EXPECT_EQ(builder->accountsField()->shownText(), "6100 · Rent");
+}
+
+TEST_F(JournalReportBuilderTest, PostedByOffersEveryMemberAfterAnyone)
+{
+    books.answer(QStringLiteral("directory.members"),
+                 R"([{"id":"m2","name":"Omar","role":"admin","email":"o@x","color":null},)"
+                 R"({"id":"m1","name":"Dana","role":"member","email":"d@x","color":null}])");
+    JournalReportBuilder *builder = open();
+    ASSERT_NE(builder, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([builder] { return builder->posterChoices().size() == 3; }, 5000));
+    EXPECT_EQ(builder->posterChoices(), (QStringList{"Anyone", "Dana", "Omar"}));
 }
 
 TEST_F(JournalReportBuilderTest, RunningAReportOpensItsPageAndCancellingOpensNone)

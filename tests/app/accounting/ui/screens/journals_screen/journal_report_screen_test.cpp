@@ -5,8 +5,10 @@
 #include "accounting/src/ui/kit/ac_colors.h"
 #include "accounting/src/ui/kit/ac_routes.h"
 #include "accounting/src/ui/kit/ac_wrap_row.h"
+#include "accounting/src/ui/pdf/print_or_preview_pdf.h"
 #include "tests/app/accounting/ui/screens/accounts/accounts_fixture.h"
 #include "tests/app/core/testing/platform_look_scope.h"
+#include "tests/support/fake_host.h"
 #include "tests/support/snapshot.h"
 
 #include <QLabel>
@@ -39,7 +41,7 @@ protected:
     {
         auto *screen = new JournalReportScreen(container.ref(), JournalReportSpec::initial(kind, kReportMarch));
         (void)pushAcPage(root, screen);
-        EXPECT_TRUE(QTest::qWaitFor([screen] { return !screen->fetching(); }, 5000));
+        EXPECT_TRUE(QTest::qWaitFor([screen] { return !screen->fetching() && !screen->building(); }, 5000));
         EXPECT_TRUE(oz::test::waitForAnimationsToEnd(navigator));
         oz::test::runUntilIdle();
         return screen;
@@ -83,7 +85,7 @@ TEST_F(JournalReportScreenTest, OnlyANewPeriodAsksTheServerAgain)
     ASSERT_EQ(books.sent(QStringLiteral("reports.journalLines")), 1);
 
     screen->setSpec(screen->spec().copyWith({.columns = std::set{JournalColumn::date, JournalColumn::debit}}));
-    oz::test::runUntilIdle();
+    EXPECT_TRUE(QTest::qWaitFor([screen] { return !screen->building(); }, 5000));
     EXPECT_EQ(books.sent(QStringLiteral("reports.journalLines")), 1) << "the loaded lines are reused";
     ASSERT_TRUE(screen->report());
     EXPECT_EQ(screen->report()->columns, (std::vector<JournalColumn>{JournalColumn::date, JournalColumn::debit}));
@@ -91,7 +93,7 @@ TEST_F(JournalReportScreenTest, OnlyANewPeriodAsksTheServerAgain)
     const DateSpan april(QDate(2025, 4, 1), QDate(2025, 4, 30));
     screen->setSpec(screen->spec().copyWith({.span = april}));
     EXPECT_TRUE(QTest::qWaitFor([this] { return books.sent(QStringLiteral("reports.journalLines")) == 2; }, 5000));
-    EXPECT_TRUE(QTest::qWaitFor([screen] { return !screen->fetching(); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([screen] { return !screen->fetching() && !screen->building(); }, 5000));
     EXPECT_EQ(lastBody(QStringLiteral("reports.journalLines")), R"({"span":{"start":20250401,"end":20250430}})");
 }
 
@@ -102,12 +104,32 @@ TEST_F(JournalReportScreenTest, AFailedFetchSaysWhyAndKeepsExportShut)
     EXPECT_TRUE(shows(screen, QStringLiteral("The report couldn’t be run")));
     EXPECT_FALSE(screen->report());
     EXPECT_FALSE(screen->exportButton()->isEnabled());
+    EXPECT_FALSE(screen->printButton()->isEnabled());
     EXPECT_EQ(screen->subtitle(), formatSpan(kReportMarch));
 
     books.answer(QStringLiteral("reports.journalLines"), reportLinesResult({reportLineJson("1", "l1", true, 5000, 0)}));
     screen->refresh();
     EXPECT_TRUE(QTest::qWaitFor([screen] { return screen->report().has_value(); }, 5000));
     EXPECT_TRUE(screen->exportButton()->isEnabled());
+    EXPECT_TRUE(screen->printButton()->isEnabled());
+}
+
+TEST_F(JournalReportScreenTest, PrintOpensTheReportsPdfAndAFailedOpenSaysWhy)
+{
+    oz::test::FakeHost host;
+    books.answer(QStringLiteral("reports.journalLines"),
+                 reportLinesResult({reportLineJson("1", "l1", true, 5000, 0), reportLineJson("1", "l2", false, 0, 5000)}));
+    JournalReportScreen *screen = open();
+    ASSERT_TRUE(screen->printButton()->isEnabled());
+    screen->printButton()->click();
+    ASSERT_TRUE(QTest::qWaitFor([&host] { return host.previewedPdfs().size() == 1; }, 10000));
+    EXPECT_TRUE(host.previewedPdfs().constFirst().endsWith(printFileName(screen->suggestedFileName())));
+    EXPECT_EQ(toastText(), QString()) << "a print that opened says nothing";
+
+    host.setPrintingFailure(QStringLiteral("no viewer for PDF files"));
+    screen->printButton()->click();
+    ASSERT_TRUE(QTest::qWaitFor([] { return !toastText().isEmpty(); }, 10000));
+    EXPECT_TRUE(toastText().endsWith(QStringLiteral("Couldn't open the PDF for printing: no viewer for PDF files"))) << qPrintable(toastText());
 }
 
 TEST_F(JournalReportScreenTest, WithoutLinesOnlyAccountActivityShowsATable)
@@ -130,6 +152,7 @@ TEST_F(JournalReportScreenTest, FilterBadgesAndTheFileNameFollowTheSpec)
     JournalReportScreen *screen = open();
     EXPECT_EQ(screen->findChild<AcWrapRow *>(QStringLiteral("journalReportFilters")), nullptr);
     screen->setSpec(screen->spec().copyWith({.sources = std::set{JournalSource::invoice}, .includeReversed = false}));
+    EXPECT_TRUE(QTest::qWaitFor([screen] { return !screen->building(); }, 5000));
     EXPECT_EQ(screen->filters(), (QStringList{"Source: Invoice", "Reversed entries left out"}));
     EXPECT_NE(screen->findChild<AcWrapRow *>(QStringLiteral("journalReportFilters")), nullptr);
     EXPECT_EQ(screen->suggestedFileName(), "Journal detail " + formatSpan(kReportMarch));
@@ -150,6 +173,7 @@ TEST_F(JournalReportScreenTest, SnapshotsInBothLooksAndWidths)
             const QString suffix = QLatin1Char('_') + QString::number(width) + (dark ? QStringLiteral("_dark") : QStringLiteral("_light"));
             JournalReportScreen *grouped = open(JournalReportKind::detail);
             grouped->setSpec(grouped->spec().copyWith({.grouping = DetailGrouping::account}));
+            EXPECT_TRUE(QTest::qWaitFor([grouped] { return !grouped->building(); }, 5000));
             oz::test::runUntilIdle();
             EXPECT_FALSE(oz::test::snapshot(&navigator, QStringLiteral("journal_reports/detail_by_account") + suffix).isEmpty());
             (void)open(JournalReportKind::generalLedger);
