@@ -2,7 +2,6 @@
 
 #include "accounting/src/ui/shell/accounting_module.h"
 #include "accounting/src/ui/shell/accounting_scan_inbox.h"
-#include "components/screen_placeholder.h"
 #include "core/app_routes/app_routes.h"
 #include "core/args/accounting_module_args.h"
 #include "core/args/add_project_args.h"
@@ -77,23 +76,6 @@ PageBuilder with(std::function<std::unique_ptr<QWidget>(tk::Ref, const Args &)> 
         const Args *args = std::any_cast<Args>(&argument);
         return args ? make(std::move(ref), *args) : nullptr;
     };
-}
-
-// Screens of subsystems still being built open this page under their own title.
-std::unique_ptr<QWidget> placeholder(const char *title)
-{
-    return std::make_unique<ScreenPlaceholder>(QString::fromLatin1(title), ScreenTheme::current());
-}
-
-PageBuilder placeholderPage(const char *title)
-{
-    return plain([title](tk::Ref) { return placeholder(title); });
-}
-
-template <typename Args>
-PageBuilder placeholderPageWith(const char *title)
-{
-    return with<Args>([title](tk::Ref, const Args &) { return placeholder(title); });
 }
 
 // While the desktop is open, bills scanned on the administrator's phone are offered on it: an
