@@ -62,9 +62,9 @@ void CsvImportSteps::showMessage(const QWidget *page, const QString &title, cons
                                                         theme));
 }
 
-tk::Future<bool> CsvImportSteps::showWarnings(const QWidget *page, const QStringList &errors, const ScreenTheme &theme)
+tk::Future<bool> CsvImportSteps::showWarnings(const QWidget *page, const QStringList &errors, MaterialCsvRules rules, const ScreenTheme &theme)
 {
-    return CsvDialogCard::open(page, new CsvValidationDialog(errors, theme));
+    return CsvDialogCard::open(page, new CsvValidationDialog(errors, rules, theme));
 }
 
 QCoro::Task<std::optional<MaterialCsvImport>> CsvImportSteps::pickAndCheck(QWidget *page, tk::Ref ref, ScreenTheme theme, MaterialCsvRules rules)

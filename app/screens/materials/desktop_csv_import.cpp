@@ -23,7 +23,7 @@ QCoro::Task<> runCsvImport(QWidget *page, tk::Ref ref, ScreenTheme theme)
         co_return;
     // The import goes on behind the warnings: the toast says what came of the other rows.
     if (!checked->errors.isEmpty())
-        (void)CsvImportSteps::showWarnings(page, checked->errors, theme);
+        (void)CsvImportSteps::showWarnings(page, checked->errors, MaterialCsvRules::desktop, theme);
     if (checked->rows.empty())
         co_return;
     qsizetype created = 0;

@@ -26,7 +26,7 @@ QCoro::Task<> runPhoneCsvImport(QWidget *page, tk::Ref ref, ScreenTheme theme)
         co_return;
     // The review opens once the warnings are read: a dialog left under it could not be closed.
     if (!checked->errors.isEmpty()) {
-        auto reading = tk::guarded(page, CsvImportSteps::showWarnings(page, checked->errors, theme));
+        auto reading = tk::guarded(page, CsvImportSteps::showWarnings(page, checked->errors, MaterialCsvRules::phone, theme));
         (void)co_await reading;
     }
     if (checked->rows.empty()) {

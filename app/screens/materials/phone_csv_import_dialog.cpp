@@ -42,12 +42,13 @@ QWidget *phoneCsvRequirementRow(const QString &column, const QString &requiremen
                               QStringLiteral("<b>%1</b> · %2").arg(column.toHtmlEscaped(), requirement.toHtmlEscaped()), type::bodySmall(),
                               theme, colours::kInk);
     line->setTextFormat(Qt::RichText);
-    texts->addWidget(line);
+    texts->addWidget(line, 0, Qt::AlignLeft);
     if (!subtitle.isEmpty()) {
         QFont italic = type::caption();
         italic.setItalic(true);
         QLabel *under = plainLabel(QStringLiteral("requirementSubtitle"), subtitle, italic, theme, colours::kInkMuted);
         under->setWordWrap(true);
+        under->setAlignment(Qt::AlignLeft);
         texts->addWidget(under);
     }
     grid->addLayout(texts, 1);
@@ -79,7 +80,8 @@ PhoneCsvImportDialog::PhoneCsvImportDialog(ScreenTheme theme, QWidget *parent)
     rows->setContentsMargins(space::k12, space::k12, space::k12, space::k12);
     rows->setSpacing(space::k8);
     rows->addWidget(plainLabel(QStringLiteral("requirementsTitle"), QStringLiteral("CSV Format Requirements:"), AppFonts::ui(14, 600), m_theme,
-                               colours::kInk));
+                               colours::kInk),
+                    0, Qt::AlignLeft);
     rows->addWidget(phoneCsvRequirementRow(QStringLiteral("name"), QStringLiteral("Required"), true, QString(), m_theme));
     rows->addWidget(phoneCsvRequirementRow(QStringLiteral("measure type"), QStringLiteral("Required"), true,
                                            QStringLiteral("running_meter, item_quantity, liters, kilograms, square_meter"), m_theme));

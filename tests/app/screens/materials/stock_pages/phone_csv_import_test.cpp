@@ -69,7 +69,7 @@ TEST_F(PhoneCsvImportTest, NothingIsCreatedUntilConfirmThenOneRequestAndTheCount
     startImport();
     ASSERT_TRUE(QTest::qWaitFor([] { return shown<CsvValidationDialog>(); }, 5000));
     CsvValidationDialog *warnings = shown<CsvValidationDialog>();
-    EXPECT_EQ(textOf(warnings, "countLine"), "2 rows could not be imported");
+    EXPECT_EQ(textOf(warnings, "countLine"), "2 rows could not be imported:");
     QStringList errors;
     for (QLabel *label : warnings->findChildren<QLabel *>(QStringLiteral("errorText")))
         errors << label->text();
@@ -105,6 +105,22 @@ TEST_F(PhoneCsvImportTest, NothingIsCreatedUntilConfirmThenOneRequestAndTheCount
     shown<CsvAlertDialog>()->button()->click();
     ASSERT_TRUE(QTest::qWaitFor([this] { return fixture.navigator->currentPage() == page; }, 5000));
     ASSERT_TRUE(QTest::qWaitFor([this] { return page->shownMaterials().size() == 2u; }, 5000));
+}
+
+TEST_F(PhoneCsvImportTest, SevenRejectedRowsListFiveAndCountTheRestBeforeTheReview)
+{
+    serve({});
+    open();
+    chooseFile("name,type\n,kg\n,kg\n,kg\n,kg\n,kg\n,kg\nFoam,pcs\nCard,kg\n");
+    startImport();
+    ASSERT_TRUE(QTest::qWaitFor([] { return shown<CsvValidationDialog>(); }, 5000));
+    CsvValidationDialog *warnings = shown<CsvValidationDialog>();
+    EXPECT_EQ(textOf(warnings, "countLine"), "7 rows could not be imported:");
+    EXPECT_EQ(warnings->findChildren<QLabel *>(QStringLiteral("errorText")).size(), 5);
+    EXPECT_EQ(textOf(warnings, "moreLine"), "... and 2 more");
+    warnings->continueButton()->click();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return review() != nullptr; }, 5000));
+    EXPECT_EQ(reviewedNames(), (QStringList{"Card"}));
 }
 
 TEST_F(PhoneCsvImportTest, CancelLeavesTheReviewWithoutARequest)
