@@ -125,7 +125,7 @@ MaterialCsvImport MaterialCsvImport::checkPhone(const std::vector<QStringList> &
     const qsizetype nameAt = materialCsvColumn(header, kMaterialCsvName);
     const qsizetype typeAt = materialCsvColumn(header, kMaterialCsvType);
     if (nameAt < 0 || typeAt < 0) {
-        result.fault = MaterialCsvFault{QStringLiteral("Missing Column"),
+        result.fault = MaterialCsvFault{kMissingColumn,
                                         phoneCsvMissing(nameAt < 0 ? QStringLiteral("name") : QStringLiteral("measure type"))};
         return result;
     }
@@ -209,7 +209,7 @@ MaterialCsvImport MaterialCsvImport::check(const std::vector<QStringList> &rows,
     const qsizetype nameAt = materialCsvColumn(header, kMaterialCsvName);
     const qsizetype typeAt = materialCsvColumn(header, kMaterialCsvType);
     if (nameAt < 0 || typeAt < 0) {
-        result.fault = MaterialCsvFault{QStringLiteral("Missing Column"), nameAt < 0 ? QStringLiteral("\"name\" column not found.")
+        result.fault = MaterialCsvFault{kMissingColumn, nameAt < 0 ? QStringLiteral("\"name\" column not found.")
                                                                                   : QStringLiteral("\"measure type\" column not found.")};
         return result;
     }
@@ -251,10 +251,11 @@ MaterialCsvImport MaterialCsvImport::check(const std::vector<QStringList> &rows,
     return result;
 }
 
-MaterialCsvImport MaterialCsvImport::read(const QByteArray &bytes, const QSet<QString> &heldNames)
+MaterialCsvImport MaterialCsvImport::read(const QByteArray &bytes, const QSet<QString> &heldNames, MaterialCsvRules rules)
 {
     try {
-        return check(CsvReader::read(bytes), heldNames);
+        const std::vector<QStringList> rows = CsvReader::read(bytes);
+        return rules == MaterialCsvRules::phone ? checkPhone(rows, heldNames) : check(rows, heldNames);
     } catch (const CsvError &error) {
         MaterialCsvImport refused;
         refused.fault = MaterialCsvFault{kMaterialCsvUnreadable, QString::fromUtf8(error.what())};
@@ -262,16 +263,16 @@ MaterialCsvImport MaterialCsvImport::read(const QByteArray &bytes, const QSet<QS
     }
 }
 
-QCoro::Task<MaterialCsvImport> MaterialCsvImport::readFile(QString path, QSet<QString> heldNames)
+QCoro::Task<MaterialCsvImport> MaterialCsvImport::readFile(QString path, QSet<QString> heldNames, MaterialCsvRules rules)
 {
-    return onWorkerThread([path = std::move(path), heldNames = std::move(heldNames)] {
+    return onWorkerThread([path = std::move(path), heldNames = std::move(heldNames), rules] {
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly)) {
             MaterialCsvImport refused;
             refused.fault = MaterialCsvFault{kMaterialCsvUnreadable, QStringLiteral("The file could not be opened: ") + file.errorString()};
             return refused;
         }
-        return read(file.readAll(), heldNames);
+        return read(file.readAll(), heldNames, rules);
     });
 }
 

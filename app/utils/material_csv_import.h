@@ -38,7 +38,13 @@ struct MaterialCsvFault {
     friend bool operator==(const MaterialCsvFault &, const MaterialCsvFault &) = default;
 };
 
+// Which rule set reads a file: the workspace's or the phone import's (see checkPhone).
+enum class MaterialCsvRules { desktop, phone };
+
 struct MaterialCsvImport {
+    // The title of the fault for a header without a required column.
+    static inline const QString kMissingColumn = QStringLiteral("Missing Column");
+
     std::vector<MaterialCsvRow> rows; // in file order
     QStringList errors;                // one per rejected row, in file order
     std::optional<MaterialCsvFault> fault;
@@ -54,10 +60,12 @@ struct MaterialCsvImport {
     [[nodiscard]] static MaterialCsvImport checkPhone(const std::vector<QStringList> &rows, const QSet<QString> &heldNames);
     // Blanks and the byte-order mark taken off both ends of `text`.
     [[nodiscard]] static QString phoneTrim(QStringView text);
-    // The bytes of a file: decoded, split and checked.
-    [[nodiscard]] static MaterialCsvImport read(const QByteArray &bytes, const QSet<QString> &heldNames);
+    // The bytes of a file: decoded, split and checked by `rules`.
+    [[nodiscard]] static MaterialCsvImport read(const QByteArray &bytes, const QSet<QString> &heldNames,
+                                                MaterialCsvRules rules = MaterialCsvRules::desktop);
     // The file at `path`, read and checked on a worker thread.
-    [[nodiscard]] static QCoro::Task<MaterialCsvImport> readFile(QString path, QSet<QString> heldNames);
+    [[nodiscard]] static QCoro::Task<MaterialCsvImport> readFile(QString path, QSet<QString> heldNames,
+                                                                 MaterialCsvRules rules = MaterialCsvRules::desktop);
 };
 
 } // namespace oz

@@ -14,7 +14,7 @@
 
 namespace oz {
 
-CsvValidationDialog::CsvValidationDialog(const QStringList &errors, ScreenTheme theme, QWidget *parent)
+CsvValidationDialog::CsvValidationDialog(const QStringList &errors, MaterialCsvRules rules, ScreenTheme theme, QWidget *parent)
     : CsvDialogCard(QStringLiteral("csvValidationDialog"), kWidth, std::move(theme), parent)
     , m_continue(new RoleButton(QStringLiteral("continueButton"), QStringLiteral("Continue"), ButtonRole::primary, m_theme))
 {
@@ -24,7 +24,7 @@ CsvValidationDialog::CsvValidationDialog(const QStringList &errors, ScreenTheme 
 
     const qsizetype count = errors.size();
     const QString countLine = QString::number(count) + QStringLiteral(" row") + (count == 1 ? QString() : QStringLiteral("s"))
-                              + QStringLiteral(" could not be imported");
+                              + QStringLiteral(" could not be imported") + (rules == MaterialCsvRules::phone ? QStringLiteral(":") : QString());
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(space::k20, space::k20, space::k20, space::k20);
     column->setSpacing(space::k16);
@@ -57,7 +57,7 @@ CsvValidationDialog::CsvValidationDialog(const QStringList &errors, ScreenTheme 
     keepSlimScrollBar(scroll, m_theme);
     column->addWidget(scroll);
     if (count > kListed) {
-        QLabel *more = plainLineLabel(QStringLiteral("moreLine"), QStringLiteral("… and ") + QString::number(count - kListed) + QStringLiteral(" more"),
+        QLabel *more = plainLineLabel(QStringLiteral("moreLine"), (rules == MaterialCsvRules::phone ? QStringLiteral("... and ") : QStringLiteral("… and ")) + QString::number(count - kListed) + QStringLiteral(" more"),
                                       type::caption(), m_theme, colours::kInkMuted);
         QFont italic = more->font();
         italic.setItalic(true);

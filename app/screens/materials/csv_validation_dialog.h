@@ -4,6 +4,8 @@
 // more there are, and "Continue", which closes it. The import goes on behind it.
 #include "screens/materials/csv_dialog_card.h"
 
+#include "utils/material_csv_import.h"
+
 #include <QStringList>
 
 namespace oz {
@@ -18,7 +20,9 @@ public:
     static constexpr int kListed = 5;
     static constexpr int kBoxMaxHeight = 200;
 
-    CsvValidationDialog(const QStringList &errors, ScreenTheme theme, QWidget *parent = nullptr);
+    // `rules` picks the wording: the phone import ends the count line with a colon and leads
+    // the closing line with three points.
+    CsvValidationDialog(const QStringList &errors, MaterialCsvRules rules, ScreenTheme theme, QWidget *parent = nullptr);
 
     [[nodiscard]] RoleButton *continueButton() const { return m_continue; }
 

@@ -19,8 +19,6 @@ class DesktopCsvImport final
 public:
     DesktopCsvImport() = delete;
 
-    static inline const QString kFailed = QStringLiteral("Couldn't import materials");
-
     // Opens the import dialog over `page`'s navigator; the import runs while `page` lives.
     static void showImportDialog(QWidget *page, tk::Ref ref, ScreenTheme theme);
 };

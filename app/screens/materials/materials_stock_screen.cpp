@@ -12,11 +12,11 @@
 #include "core/theme/theme_tokens.h"
 #include "notifiers/material_notifier.h"
 #include "providers/material_provider.h"
-#include "screens/materials/desktop_csv_import.h"
 #include "screens/materials/material_icons.h"
 #include "screens/materials/material_stock_transactions_screen.h"
 #include "screens/materials/material_table_model.h"
 #include "screens/materials/materials_stock_rules.h"
+#include "screens/materials/phone_csv_import.h"
 #include "screens/materials/stock_entry_screen.h"
 #include "screens/materials/stock_filter_chip.h"
 #include "screens/materials/stock_material_card_delegate.h"
@@ -314,7 +314,7 @@ void MaterialsStockScreen::refresh()
 
 void MaterialsStockScreen::openImport()
 {
-    DesktopCsvImport::showImportDialog(this, m_ref, m_theme);
+    PhoneCsvImport::showImportDialog(this, m_ref, m_theme);
 }
 
 void MaterialsStockScreen::openStockEntry()

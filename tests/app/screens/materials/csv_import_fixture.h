@@ -1,65 +1,20 @@
 #pragma once
-// The materials workspace with a signed-in user, a server that creates what it is sent (an
-// object for one body, an array for several, each with a fresh id), and a CSV file the fake
-// host's file dialog answers with.
+// The materials workspace with the CSV import's server and file (csv_import_flow.h).
 #include "components/form_kit/dialog_ghost_button.h"
 #include "components/role_button.h"
-#include "components/toast/toast_manager.h"
-#include "core/models/current_user.h"
 #include "providers/material_provider.h"
 #include "screens/materials/csv_alert_dialog.h"
 #include "screens/materials/csv_import_dialog.h"
 #include "screens/materials/csv_validation_dialog.h"
 #include "screens/materials/materials_page_header.h"
+#include "tests/app/screens/materials/csv_import_flow.h"
 #include "tests/app/screens/materials/materials_screen_fixture.h"
-
-#include <QFile>
-#include <QLabel>
-#include <QTemporaryDir>
 
 namespace oz::test {
 
-class CsvImportTest : public MaterialsScreenTest
+class CsvImportTest : public CsvImportFlow<MaterialsScreenTest>
 {
 protected:
-    CsvImportTest()
-    {
-        CurrentUser::set(User::fromJson(tk::Json::parse(
-            R"({"id":"u1","name":"Ada","role":"admin","email":"ada@print.example","organization":{"id":"o1"},"createdAt":"2024-01-02T03:04:05.000Z"})")));
-        server().route("POST", QStringLiteral("/material/materials"), [this](const RecordedRequest &request) {
-            return createReply ? *createReply : created(tk::Json::parse(request.body.toStdString()));
-        });
-    }
-    ~CsvImportTest() override { CurrentUser::clear(); }
-
-    // The server's 201: each body as a stored material of a new id.
-    ScriptedReply created(const tk::Json &sent)
-    {
-        const auto stored = [this](const tk::Json &body) {
-            return materialJsonOf({.id = "new" + std::to_string(++createdCount), .name = body["name"].get<std::string>(), .stock = 0,
-                                   .type = body["measureType"].get<std::string>()});
-        };
-        tk::Json reply = tk::Json::array();
-        if (sent.is_object()) {
-            reply = stored(sent);
-        } else {
-            for (const tk::Json &body : sent)
-                reply.push_back(stored(body));
-        }
-        return ScriptedReply::json(201, QByteArray::fromStdString(reply.dump()));
-    }
-
-    // The file the next file dialog answers with.
-    void chooseFile(const QByteArray &bytes)
-    {
-        const QString path = folder.filePath(QStringLiteral("import%1.csv").arg(++fileCount));
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-        file.close();
-        fixture.transport.host.setOpenPaths({path});
-    }
-
     // "Import CSV", then "Choose File".
     void startImport()
     {
@@ -68,48 +23,11 @@ protected:
         shown<CsvImportDialog>()->chooseButton()->click();
     }
 
-    template<class Dialog>
-    static Dialog *shown()
-    {
-        for (QWidget *widget : QApplication::allWidgets()) {
-            if (auto *dialog = qobject_cast<Dialog *>(widget); dialog && dialog->isVisible())
-                return dialog;
-        }
-        return nullptr;
-    }
-
-    static QString textOf(QWidget *dialog, const char *name)
-    {
-        auto *label = dialog ? dialog->findChild<QLabel *>(QString::fromLatin1(name)) : nullptr;
-        return label ? label->text() : QString();
-    }
-
-    [[nodiscard]] std::vector<tk::Json> createBodies() const
-    {
-        std::vector<tk::Json> bodies;
-        for (const RecordedRequest &request : fixture.transport.server.requests()) {
-            if (request.method == "POST" && request.path == QStringLiteral("/material/materials"))
-                bodies.push_back(tk::Json::parse(request.body.toStdString()));
-        }
-        return bodies;
-    }
-
     // The reload after an import has ended.
     [[nodiscard]] bool reloaded()
     {
         return QTest::qWaitFor([this] { return !fixture.container.read(materialNotifierProvider).isLoading; }, 5000);
     }
-
-    static QString toastSubtitle()
-    {
-        const std::optional<ToastData> &current = ToastManager::instance().current();
-        return current ? current->subtitle : QString();
-    }
-
-    QTemporaryDir folder;
-    int fileCount = 0;
-    int createdCount = 0;
-    std::optional<ScriptedReply> createReply;
 };
 
 } // namespace oz::test

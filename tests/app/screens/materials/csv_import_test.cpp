@@ -1,5 +1,6 @@
 // The workspace's CSV import against a loopback server: what is sent for the accepted rows,
 // what the user is told, and that nothing is sent for a file refused or a dialog cancelled.
+#include "screens/materials/csv_import_steps.h"
 #include "screens/materials/desktop_csv_import.h"
 
 #include "core/services/dot_env.h"
@@ -82,7 +83,7 @@ TEST_F(CsvImportTest, AFailedCreationSaysWhyAndLeavesTheListAsItWas)
     createReply = ScriptedReply::json(500, R"({"message":"database down"})");
     chooseFile("name,type\nFoam,kg\nCard,kg\n");
     startImport();
-    ASSERT_TRUE(QTest::qWaitFor([] { return ScreenFlowFixture::toast() == DesktopCsvImport::kFailed; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([] { return ScreenFlowFixture::toast() == CsvImportSteps::kFailed; }, 5000));
     EXPECT_TRUE(toastSubtitle().contains(QStringLiteral("database down")));
     ASSERT_TRUE(fixture.transport.roundTrip());
     EXPECT_EQ(requestsTo("GET", QStringLiteral("/material/materials")), loadsBefore);

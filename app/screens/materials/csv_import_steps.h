@@ -1,0 +1,42 @@
+#pragma once
+// The steps the materials CSV imports share, the workspace's and the phone list's: the file
+// dialog for one ".csv" file, the reading and checking of it on a worker under a modal
+// progress, the alert for a file refused as a whole and the warnings for the rows left out,
+// and the one request that creates the accepted rows. Each step ends quietly once `page` goes.
+#include "components/screen_theme.h"
+#include "utils/material_csv_import.h"
+
+#include <toolkit/async/future.h>
+#include <toolkit/state/ref.h>
+
+#include <QCoro/QCoroTask>
+
+#include <optional>
+
+class QWidget;
+
+namespace oz {
+
+class CsvImportSteps final
+{
+public:
+    CsvImportSteps() = delete;
+
+    static inline const QString kFailed = QStringLiteral("Couldn't import materials");
+
+    // The chosen file read and checked by `rules`, the alert for its fault already shown; none
+    // when no file was chosen.
+    static QCoro::Task<std::optional<MaterialCsvImport>> pickAndCheck(QWidget *page, tk::Ref ref, ScreenTheme theme, MaterialCsvRules rules);
+
+    // The warnings for the rows left out; the future completes once they are closed.
+    static tk::Future<bool> showWarnings(const QWidget *page, const QStringList &errors, MaterialCsvRules rules, const ScreenTheme &theme);
+
+    // The message dialog: a red error mark, the title, the message and "OK".
+    static void showMessage(const QWidget *page, const QString &title, const QString &message, const ScreenTheme &theme);
+
+    // Creates `rows` in one request and reloads the list; answers how many the server created.
+    // A refusal throws, and nothing was created.
+    static QCoro::Task<qsizetype> create(QWidget *page, tk::Ref ref, std::vector<MaterialCsvRow> rows);
+};
+
+} // namespace oz
