@@ -7,6 +7,8 @@
 #include "accounting/src/ui/shell/global_bar.h"
 #include "tests/app/accounting/ui/shell/shell_fixture.h"
 
+#include <QLabel>
+
 namespace oz::accounting {
 namespace {
 
