@@ -1,6 +1,7 @@
 #include "accounting/src/ui/kit/ac_page_layout.h"
 
 #include "accounting/src/ui/kit/ac_fit_scroll.h"
+#include "accounting/src/ui/kit/ac_phone.h"
 #include "accounting/src/ui/kit/ac_sideways_scroll.h"
 
 #include <QScrollArea>
@@ -108,6 +109,20 @@ QWidget *acFill(QWidget *child, int phoneHeight)
 QWidget *acScrollOnPhone(QWidget *column)
 {
     return new ScrollOnPhone(column);
+}
+
+void acListPage(QWidget *screen, std::initializer_list<QWidget *> parts, QWidget *body)
+{
+    auto *page = new QWidget;
+    auto *column = new QVBoxLayout(page);
+    column->setSpacing(14);
+    new AcPhoneWatch(screen, [screen, column](bool) { column->setContentsMargins(acPagePaddingOf(screen)); });
+    for (QWidget *part : parts)
+        column->addWidget(part);
+    column->addWidget(acFill(body), 1);
+    auto *outer = new QVBoxLayout(screen);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(acScrollOnPhone(page));
 }
 
 AcWideGrid::AcWideGrid(QWidget *grid, int minWidth, QWidget *parent)

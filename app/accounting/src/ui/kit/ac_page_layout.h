@@ -12,6 +12,8 @@
 
 #include <QString>
 
+#include <initializer_list>
+
 #include <optional>
 #include <vector>
 
@@ -39,6 +41,11 @@ inline constexpr int kAcGridFlexWidth = 56;
 
 // `column` as it is on a desktop, inside a vertical scroll view on a phone. Takes ownership.
 [[nodiscard]] QWidget *acScrollOnPhone(QWidget *column);
+
+// A section's list page laid out in `screen`: `parts` one under another, then `body` taking the
+// height left (acFill), in a column padded as the window's width asks that scrolls as a whole on
+// a phone. Takes ownership of the parts and the body.
+void acListPage(QWidget *screen, std::initializer_list<QWidget *> parts, QWidget *body);
 
 // `grid` as it is on a desktop and on a phone wide enough for `minWidth`; narrower, exactly
 // `minWidth` wide inside a sideways scroll view. Takes ownership.

@@ -180,11 +180,15 @@ TEST_F(PhoneCsvImportTest, FilesWithNothingToImportSayWhyAndSendNothing)
         ASSERT_TRUE(runUntilIdle());
         EXPECT_EQ(alertTitles(), alerts);
         EXPECT_EQ(fixture.navigator->currentPage(), page);
-        // Only the top one closes; the one under it is next.
+        // Only the top one closes (its route leaves the navigator); the one under it is next.
         for (qsizetype open = alerts.size(); open > 0; --open) {
+            const int depth = fixture.navigator->depth();
             for (QWidget *widget : QApplication::allWidgets()) {
-                if (auto *alert = qobject_cast<CsvAlertDialog *>(widget); alert && alert->isVisible())
+                if (auto *alert = qobject_cast<CsvAlertDialog *>(widget); alert && alert->isVisible()) {
                     alert->button()->click();
+                    if (fixture.navigator->depth() < depth)
+                        break;
+                }
             }
             ASSERT_TRUE(QTest::qWaitFor([&] { return alertTitles().size() == open - 1; }, 2000));
         }

@@ -12,14 +12,12 @@
 #include "accounting/src/ui/kit/ac_links.h"
 #include "accounting/src/ui/kit/ac_page_header.h"
 #include "accounting/src/ui/kit/ac_page_layout.h"
-#include "accounting/src/ui/kit/ac_phone.h"
 #include "accounting/src/ui/kit/ac_pivot_tabs.h"
 #include "accounting/src/ui/kit/ac_search_field.h"
 #include "accounting/src/ui/screens/accounts/account_dialog.h"
 
 #include <QListView>
 #include <QPointer>
-#include <QVBoxLayout>
 
 namespace oz::accounting {
 
@@ -91,18 +89,7 @@ ChartOfAccountsScreen::ChartOfAccountsScreen(tk::Ref ref, QWidget *parent)
                                                .key = [](const Account &account) { return account.id; }});
     m_table->setObjectName(QStringLiteral("accountsTable"));
 
-    auto *page = new QWidget;
-    auto *column = new QVBoxLayout(page);
-    column->setSpacing(14);
-    new AcPhoneWatch(this, [this, column](bool) { column->setContentsMargins(acPagePaddingOf(this)); });
-    column->addWidget(header);
-    column->addWidget(m_figures);
-    column->addWidget(classTabs);
-    column->addWidget(new AcFilterBar({m_archiveTabs}, m_search));
-    column->addWidget(acFill(m_table), 1);
-    auto *outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->addWidget(acScrollOnPhone(page));
+    acListPage(this, {header, m_figures, classTabs, new AcFilterBar({m_archiveTabs}, m_search)}, m_table);
 
     m_archiveTabs->setSelected(m_filter.archived);
     classTabs->setSelected(m_filter.type);

@@ -14,7 +14,6 @@
 #include "accounting/src/ui/kit/ac_links.h"
 #include "accounting/src/ui/kit/ac_page_header.h"
 #include "accounting/src/ui/kit/ac_page_layout.h"
-#include "accounting/src/ui/kit/ac_phone.h"
 #include "accounting/src/ui/kit/ac_search_field.h"
 #include "accounting/src/ui/kit/contact_dialog.h"
 #include "components/flow_layout.h"
@@ -101,19 +100,7 @@ ContactsScreen::ContactsScreen(tk::Ref ref, QWidget *parent)
     tablesColumn->addWidget(m_allTable);
     m_async = new AcAsync;
 
-    auto *page = new QWidget;
-    auto *column = new QVBoxLayout(page);
-    column->setSpacing(14);
-    new AcPhoneWatch(this, [this, column](bool) { column->setContentsMargins(acPagePaddingOf(this)); });
-    column->addWidget(header);
-    column->addWidget(m_figures);
-    column->addWidget(m_kindTabs);
-    column->addWidget(new AcFilterBar({m_archiveTabs}, m_search));
-    column->addWidget(m_customerFilters);
-    column->addWidget(acFill(m_async), 1);
-    auto *outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->addWidget(acScrollOnPhone(page));
+    acListPage(this, {header, m_figures, m_kindTabs, new AcFilterBar({m_archiveTabs}, m_search), m_customerFilters}, m_async);
 
     m_kindTabs->setSelected(m_filter.kind);
     m_archiveTabs->setSelected(m_filter.archived);

@@ -12,7 +12,6 @@
 #include "accounting/src/ui/kit/ac_menu_button.h"
 #include "accounting/src/ui/kit/ac_page_header.h"
 #include "accounting/src/ui/kit/ac_page_layout.h"
-#include "accounting/src/ui/kit/ac_phone.h"
 #include "accounting/src/ui/kit/ac_routes.h"
 #include "accounting/src/ui/kit/ac_search_field.h"
 #include "accounting/src/ui/kit/export_csv.h"
@@ -173,18 +172,7 @@ DocumentsScreen::DocumentsScreen(tk::Ref ref, bool sales, QWidget *parent)
     m_table->setObjectName(QStringLiteral("documentsTable"));
     m_async = new AcAsync;
 
-    auto *page = new QWidget;
-    auto *column = new QVBoxLayout(page);
-    column->setSpacing(14);
-    new AcPhoneWatch(this, [this, column](bool) { column->setContentsMargins(acPagePaddingOf(this)); });
-    column->addWidget(m_header);
-    column->addWidget(m_figures);
-    column->addWidget(m_kindTabs);
-    column->addWidget(new AcFilterBar({m_statusTabs}, m_search));
-    column->addWidget(acFill(m_async), 1);
-    auto *outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->addWidget(acScrollOnPhone(page));
+    acListPage(this, {m_header, m_figures, m_kindTabs, new AcFilterBar({m_statusTabs}, m_search)}, m_async);
 
     m_kindTabs->setSelected(m_filter.kind);
     m_statusTabs->setSelected(m_filter.status);

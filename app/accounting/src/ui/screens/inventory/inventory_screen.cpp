@@ -10,7 +10,6 @@
 #include "accounting/src/ui/kit/ac_menu_button.h"
 #include "accounting/src/ui/kit/ac_page_header.h"
 #include "accounting/src/ui/kit/ac_page_layout.h"
-#include "accounting/src/ui/kit/ac_phone.h"
 #include "accounting/src/ui/kit/ac_routes.h"
 #include "accounting/src/ui/kit/ac_search_field.h"
 #include "accounting/src/ui/kit/materials_menu.h"
@@ -24,7 +23,6 @@
 #include <QListView>
 #include <QPointer>
 #include <QStackedLayout>
-#include <QVBoxLayout>
 
 namespace oz::accounting {
 namespace {
@@ -82,18 +80,7 @@ InventoryScreen::InventoryScreen(tk::Ref ref, QWidget *parent)
     m_stack = new QStackedLayout(tables);
     m_stack->addWidget(m_items);
 
-    auto *page = new QWidget;
-    auto *column = new QVBoxLayout(page);
-    column->setSpacing(14);
-    new AcPhoneWatch(this, [this, column](bool) { column->setContentsMargins(acPagePaddingOf(this)); });
-    column->addWidget(header);
-    column->addWidget(m_figures);
-    column->addWidget(m_tabs);
-    column->addWidget(m_filterBar);
-    column->addWidget(acFill(tables), 1);
-    auto *outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->addWidget(acScrollOnPhone(page));
+    acListPage(this, {header, m_figures, m_tabs, m_filterBar}, tables);
 
     m_ref.watch(moneyProvider, this, [this](const auto &) { booksChanged(); });
     m_ref.watch(onHandProvider, this, [this](const auto &) { booksChanged(); });

@@ -11,7 +11,6 @@
 #include "accounting/src/ui/kit/ac_kpi_strip.h"
 #include "accounting/src/ui/kit/ac_page_header.h"
 #include "accounting/src/ui/kit/ac_page_layout.h"
-#include "accounting/src/ui/kit/ac_phone.h"
 #include "accounting/src/ui/kit/ac_routes.h"
 #include "accounting/src/ui/kit/ac_search_field.h"
 #include "accounting/src/ui/kit/journal_entry_actions.h"
@@ -25,7 +24,6 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPointer>
-#include <QVBoxLayout>
 
 namespace oz::accounting {
 namespace {
@@ -96,18 +94,7 @@ JournalsScreen::JournalsScreen(tk::Ref ref, QWidget *parent)
     m_table->setObjectName(QStringLiteral("journalEntriesTable"));
     m_async = new AcAsync;
 
-    auto *page = new QWidget;
-    auto *column = new QVBoxLayout(page);
-    column->setSpacing(14);
-    new AcPhoneWatch(this, [this, column](bool) { column->setContentsMargins(acPagePaddingOf(this)); });
-    column->addWidget(m_header);
-    column->addWidget(m_counters);
-    column->addWidget(m_tabs);
-    column->addWidget(new AcFilterBar({m_source, m_search}));
-    column->addWidget(acFill(m_async), 1);
-    auto *outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->addWidget(acScrollOnPhone(page));
+    acListPage(this, {m_header, m_counters, m_tabs, new AcFilterBar({m_source, m_search})}, m_async);
 
     m_tabs->setSelected(m_filter.manualOnly);
     m_ref.watch(journalEntriesProvider, this, [this](const auto &) { render(); });

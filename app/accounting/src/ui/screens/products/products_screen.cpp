@@ -10,7 +10,6 @@
 #include "accounting/src/ui/kit/ac_menu_button.h"
 #include "accounting/src/ui/kit/ac_page_header.h"
 #include "accounting/src/ui/kit/ac_page_layout.h"
-#include "accounting/src/ui/kit/ac_phone.h"
 #include "accounting/src/ui/kit/ac_routes.h"
 #include "accounting/src/ui/kit/ac_search_field.h"
 #include "accounting/src/ui/kit/materials_menu.h"
@@ -23,7 +22,6 @@
 
 #include <QListView>
 #include <QPointer>
-#include <QVBoxLayout>
 
 namespace oz::accounting {
 namespace {
@@ -96,17 +94,7 @@ ProductsScreen::ProductsScreen(tk::Ref ref, QWidget *parent)
     m_searchField = new AcSearchField(QStringLiteral("Code or name"), 260, [this](const QString &text) { setSearch(text); });
     m_async = new AcAsync;
 
-    auto *page = new QWidget;
-    auto *column = new QVBoxLayout(page);
-    column->setSpacing(14);
-    new AcPhoneWatch(this, [this, column](bool) { column->setContentsMargins(acPagePaddingOf(this)); });
-    column->addWidget(header);
-    column->addWidget(m_figures);
-    column->addWidget(new AcFilterBar({m_tabs}, m_searchField));
-    column->addWidget(acFill(m_async), 1);
-    auto *outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->addWidget(acScrollOnPhone(page));
+    acListPage(this, {header, m_figures, new AcFilterBar({m_tabs}, m_searchField)}, m_async);
 
     const auto rerender = [this](const auto &) { render(); };
     m_ref.watch(moneyProvider, this, rerender);

@@ -11,7 +11,6 @@
 #include "accounting/src/ui/kit/ac_kpi_strip.h"
 #include "accounting/src/ui/kit/ac_page_header.h"
 #include "accounting/src/ui/kit/ac_page_layout.h"
-#include "accounting/src/ui/kit/ac_phone.h"
 #include "accounting/src/ui/kit/ac_search_field.h"
 #include "accounting/src/ui/kit/export_csv.h"
 #include "accounting/src/ui/screens/purchase_orders/purchase_order_actions.h"
@@ -106,17 +105,7 @@ PurchaseOrdersScreen::PurchaseOrdersScreen(tk::Ref ref, QWidget *parent)
     m_table->setObjectName(QStringLiteral("purchaseOrdersTable"));
     m_async = new AcAsync;
 
-    auto *page = new QWidget;
-    auto *column = new QVBoxLayout(page);
-    column->setSpacing(14);
-    new AcPhoneWatch(this, [this, column](bool) { column->setContentsMargins(acPagePaddingOf(this)); });
-    column->addWidget(m_header);
-    column->addWidget(m_figures);
-    column->addWidget(new AcFilterBar({m_tabs}, m_search));
-    column->addWidget(acFill(m_async), 1);
-    auto *outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->addWidget(acScrollOnPhone(page));
+    acListPage(this, {m_header, m_figures, new AcFilterBar({m_tabs}, m_search)}, m_async);
 
     m_tabs->setSelected(m_filter.tab);
     m_ref.watch(purchaseOrdersProvider, this, [this](const auto &) { render(); });

@@ -202,8 +202,10 @@ TEST_F(PricingScreenTest, SpecialPricesAreOfferedForActiveCustomersOnly)
     pick(special->customerPicker(), "Gulf");
     ASSERT_EQ(screen->selectedCustomerId(), "c1");
     ASSERT_TRUE(special->addButton());
-    ASSERT_TRUE(QTest::qWaitFor([special] {
-        return special->pricesTable() && special->pricesTable()->table()->rows().size() == 1 &&
+    // The first customer's prices may still be on their way: wait for the chosen one's.
+    ASSERT_TRUE(QTest::qWaitFor([this, special] {
+        return lastBody("pricing.contactPrices").dump() == R"({"contactId":"c1"})" && special->pricesTable() &&
+               special->pricesTable()->table()->rows().size() == 1 &&
                special->pricesTable()->table()->rows().front().product;
     }, 5000));
     const std::vector<AcCell> cells = special->pricesTable()->table()->shownCells(0);
