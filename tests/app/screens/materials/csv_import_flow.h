@@ -8,6 +8,8 @@
 #include "tests/app/screens/materials/material_test_data.h"
 #include "tests/app/screens/testing/screen_flow_fixture.h"
 
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
