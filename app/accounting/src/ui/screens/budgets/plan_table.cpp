@@ -81,7 +81,11 @@ void PlanTable::render()
     if (!m_table)
         return; // the accounts report before the table is made
     const auto &amounts = m_ref.read(budgetAmountsProvider(m_budget.id));
-    m_table->setRows(budgetPlanRows(m_lookups.accounts(), amounts.value() ? *amounts.value() : BudgetAmounts{}));
+    // Rows shown before their amounts would open a row's dialog with empty months, whose save
+    // would wipe the row: the rows wait for the amounts.
+    if (!amounts.value())
+        return;
+    m_table->setRows(budgetPlanRows(m_lookups.accounts(), *amounts.value()));
 }
 
 } // namespace oz::accounting
