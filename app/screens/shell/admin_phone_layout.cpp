@@ -6,7 +6,6 @@
 #include "components/phone_kit/mobile_tab_page.h"
 #include "components/phone_kit/mobile_tab_shell.h"
 #include "components/phone_kit/mobile_task_detail_page.h"
-#include "components/screen_placeholder.h"
 #include "components/skeletons/overview_skeleton.h"
 #include "core/args/create_task_args.h"
 #include "core/args/route_names.h"
@@ -301,10 +300,8 @@ QWidget *AdminPhoneLayout::morePage()
                     pushPage(label, new people::ClientsPage(m_ref, m_theme));
                 else if (view == AdminView::employees)
                     pushPage(label, new people::EmployeeManagementScreen(m_ref, m_theme));
-                else if (view == AdminView::receptionist)
+                else // the attendance desk, the last of the managed pages
                     pushPage(label, new people::ReceptionistDashboard(m_ref, m_theme));
-                else
-                    pushPage(label, new ScreenPlaceholder(WorkspaceSwitcher::screenTitle(view), m_theme));
             },
     };
     // The sections follow the role the user had when the tab was first opened.

@@ -1,7 +1,6 @@
 #include "screens/shell/workspace_switcher.h"
 
 #include "components/motion_curves.h"
-#include "components/screen_placeholder.h"
 #include "components/skeletons/overview_skeleton.h"
 #include "screens/materials/desktop_materials_management_screen.h"
 #include "screens/people/clients_page.h"
@@ -106,9 +105,8 @@ QWidget *WorkspaceSwitcher::buildScreen(const Inputs &inputs) const
         return new people::ClientsPage(m_ref, m_theme);
     if (inputs.view == AdminView::employees)
         return new people::EmployeeManagementScreen(m_ref, m_theme);
-    if (inputs.view == AdminView::receptionist)
-        return new people::ReceptionistDashboard(m_ref, m_theme);
-    return new ScreenPlaceholder(screenTitle(inputs.view), m_theme);
+    // The one view left: the attendance desk.
+    return new people::ReceptionistDashboard(m_ref, m_theme);
 }
 
 TaskListView::Inputs WorkspaceSwitcher::taskListInputs(const Inputs &inputs) const
