@@ -21,7 +21,6 @@ static_assert(HttpTransport::kSilenceLimit <= kAttemptTimeLimit);
 QCoro::Task<std::optional<HttpResponse>> fetchWithTimeoutAndRetry(RequestFunction request, QString path,
                                                                   std::optional<tk::Json> body)
 {
-    tk::Clock &clock = tk::Clock::current();
     for (int number = 1; number <= kRetryAttempts; ++number) {
         std::optional<HttpResponse> response;
         std::optional<QString> failure;
@@ -47,8 +46,10 @@ QCoro::Task<std::optional<HttpResponse>> fetchWithTimeoutAndRetry(RequestFunctio
             qInfo().noquote() << QString::fromUtf8("Attempt %1: Request timed out").arg(number);
         else
             qInfo().noquote() << QString::fromUtf8("Attempt %1: Request failed - %2").arg(number).arg(failure.value_or(QString()));
+        // The clock is looked up for each pause, not kept from the call: an attempt can end
+        // because its transport and the clock that timed it were torn down together.
         if (number < kRetryAttempts)
-            co_await clock.sleep(kRetryPause);
+            co_await tk::Clock::current().sleep(kRetryPause);
     }
     qInfo().noquote() << "All 3 attempts failed.";
     co_return std::nullopt;

@@ -28,8 +28,7 @@ inline constexpr std::chrono::milliseconds kAttemptTimeLimit = std::chrono::seco
 inline constexpr std::chrono::milliseconds kRetryPause = std::chrono::seconds(3);
 
 // The response, or nothing after three attempts without an answer. Never throws for a network
-// failure or time limit. The clock current at the call waits for the whole call, so it must
-// outlive it.
+// failure or time limit. Each pause runs on the clock current when it starts.
 [[nodiscard]] QCoro::Task<std::optional<HttpResponse>> fetchWithTimeoutAndRetry(
     RequestFunction request, QString path, std::optional<tk::Json> body = std::nullopt);
 
