@@ -154,9 +154,17 @@ TaskScreen::TaskScreen(tk::Ref ref, int taskId, ScreenTheme theme, QWidget *pare
     selectTab(Tab::overview);
 
     m_ref.watch(taskNotifierProvider, this, [this](const TaskState &state) {
-        m_task = state.taskById(m_taskId);
-        if (!m_task)
-            fetchMissingTask();
+        // A task fetched on its own may be missing from a list loaded later (another page's,
+        // which the server may filter): the page keeps its newest copy rather than call it gone.
+        if (TaskRow held = state.taskById(m_taskId)) {
+            m_task = held;
+            if (m_fetchedTask)
+                m_fetchedTask = std::move(held);
+        } else {
+            m_task = m_fetchedTask;
+            if (!m_task)
+                fetchMissingTask();
+        }
         render();
     });
     m_ref.watch(projectNotifierProvider, this, [this](const ProjectState &state) {
@@ -260,8 +268,11 @@ void TaskScreen::fetchMissingTask()
             return;
         m_fetched = true;
         m_fetchError = answer.hasError() ? std::optional(answer.errorMessage()) : std::nullopt;
-        if (answer.value() && *answer.value())
-            m_task = *answer.value();
+        if (answer.value() && *answer.value()) {
+            m_fetchedTask = *answer.value();
+            if (!m_task)
+                m_task = m_fetchedTask;
+        }
         render();
     });
 }

@@ -95,6 +95,8 @@ private:
 
     // What the holders last published, kept to redraw from.
     TaskRow m_task;
+    // The task as fetched by id when the holder lacked it, then as the holder last had it.
+    TaskRow m_fetchedTask;
     tk::ProviderSubscription m_fetch;
     bool m_fetching = false;
     bool m_fetched = false;
