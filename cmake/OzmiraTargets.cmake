@@ -172,6 +172,11 @@ function(oz_test name)
   oz_test_code(${name})
   oz_precompile(${name})
   set(environment "QT_QPA_PLATFORM=offscreen;OZ_BUILD_DIR=${CMAKE_BINARY_DIR};OZ_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
+  # The sanitizers slow the product several times over: the tests' waits stretch with it
+  # (tests/support/wait_for.h), so that a wait's limit stays a loaded machine's patience.
+  if(OZ_SANITIZE)
+    list(APPEND environment "OZ_TEST_TIME_SCALE=4")
+  endif()
   if(NOT ARG_SHARDS)
     add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
     set_tests_properties(${name} PROPERTIES ENVIRONMENT "${environment}" TIMEOUT 600)

@@ -4,6 +4,7 @@
 #include "tests/runner/x_display.h"
 #include "tests/support/fake_server.h"
 #include "tests/support/test_sandbox.h"
+#include "tests/support/wait_for.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -108,7 +109,7 @@ protected:
     {
         start(QStringLiteral("ozmira.plugins.debug=false"), &m_display);
         std::optional<std::uint32_t> window;
-        const bool shown = QTest::qWaitFor(
+        const bool shown = oz::test::waitUntil(
             [&] {
                 m_output += m_process.readAll();
                 window = m_display.shownWindowOf(m_process.processId());
@@ -154,7 +155,7 @@ TEST_F(LaunchOnDisplay, TheWindowReopensWhereItWasClosed)
     const std::uint32_t first = launch();
     ASSERT_NE(first, 0U);
     m_display.move(first, QPoint(200, 150));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return m_display.position(first) == QPoint(200, 150); }, kPatienceMs));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return m_display.position(first) == QPoint(200, 150); }, kPatienceMs));
     QTest::qWait(200);
     m_display.requestClose(first);
     ASSERT_EQ(ended(), 0) << m_output.toStdString();
@@ -254,7 +255,7 @@ TEST_F(LaunchProcess, TheSignInScreenMapsNeitherTheVideoPlayerNorMultimedia)
     m_sandbox.writeEnv("API_URL=" + server.baseUrl().toString().toUtf8() + "\n");
     start(QStringLiteral("ozmira.startup.debug=true"));
     QByteArray output;
-    ASSERT_TRUE(QTest::qWaitFor(
+    ASSERT_TRUE(oz::test::waitUntil(
         [&] {
             output += m_process.readAll();
             return output.contains("first paint of the sign-in screen");

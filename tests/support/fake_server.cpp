@@ -1,5 +1,7 @@
 #include "tests/support/fake_server.h"
 
+#include "tests/support/wait_for.h"
+
 #include <QDeadlineTimer>
 #include <QHostAddress>
 #include <QPointer>
@@ -130,7 +132,7 @@ void FakeServer::setFallback(Handler handler)
 
 bool FakeServer::waitForRequests(int count, std::chrono::milliseconds timeout)
 {
-    return QTest::qWaitFor([&] { return requestCount() >= count; }, int(timeout.count()));
+    return oz::test::waitUntil([&] { return requestCount() >= count; }, int(timeout.count()));
 }
 
 void FakeServer::onNewConnection()

@@ -57,7 +57,7 @@ bool SocketIoPeer::start()
     m_process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
     QObject::connect(m_process, &QProcess::readyReadStandardOutput, this, &SocketIoPeer::onReadyRead);
     m_process->start(QStringLiteral("node"), arguments);
-    if (!m_process->waitForStarted(5000)) {
+    if (!m_process->waitForStarted(int(timeLimit(std::chrono::seconds(5)).count()))) {
         m_error = QStringLiteral("node did not start: ") + m_process->errorString();
         return false;
     }
@@ -94,7 +94,7 @@ bool SocketIoPeer::run(tk::Json command)
     const Match done = recordOf("done", {{"cmd", name}});
     const int before = count(done);
     post(command);
-    return QTest::qWaitFor([&] { return count(done) > before; }, 10000);
+    return oz::test::waitUntil([&] { return count(done) > before; }, 10000);
 }
 
 void SocketIoPeer::post(const tk::Json &command)
@@ -156,7 +156,7 @@ int SocketIoPeer::count(const Match &match) const
 std::optional<tk::Json> SocketIoPeer::waitFor(const Match &match, std::chrono::milliseconds timeout)
 {
     const auto find = [&] { return std::find_if(m_records.begin(), m_records.end(), match); };
-    if (!QTest::qWaitFor([&] { return find() != m_records.end(); }, int(timeout.count())))
+    if (!oz::test::waitUntil([&] { return find() != m_records.end(); }, int(timeout.count())))
         return std::nullopt;
     return *find();
 }

@@ -4,6 +4,10 @@
 // that a test fails instead of hanging. Tests wait only through these, never QCoro::waitFor,
 // which has no time limit and, in this QCoro release, never returns when the task throws.
 // Besides, the waits that stand in for sleeps: until the event loop is idle, until animations end.
+//
+// Every limit here is a loaded machine's patience, not a measure: waitUntil() stands for
+// QTest::qWaitFor, and all of them stretch by OZ_TEST_TIME_SCALE (1 unless set), which the
+// sanitized build sets, as it runs every program several times slower.
 #include <toolkit/async/future.h>
 
 #include <QAbstractAnimation>
@@ -22,8 +26,23 @@
 #include <optional>
 #include <stdexcept>
 #include <type_traits>
+#include <utility>
 
 namespace oz::test {
+
+// A test's time limit as this build grants it.
+[[nodiscard]] inline std::chrono::milliseconds timeLimit(std::chrono::milliseconds stated)
+{
+    static const int scale = std::max(1, qEnvironmentVariableIntValue("OZ_TEST_TIME_SCALE"));
+    return stated * scale;
+}
+
+// Turns the event loop until `done` holds, or the (stretched) limit passes; true if it held.
+template <typename Predicate>
+[[nodiscard]] bool waitUntil(Predicate done, int timeoutMs = 5000)
+{
+    return QTest::qWaitFor(std::move(done), int(timeLimit(std::chrono::milliseconds(timeoutMs)).count()));
+}
 
 class WaitTimeout final : public std::runtime_error
 {
@@ -73,7 +92,7 @@ T waitForTask(QCoro::Task<T> task, std::chrono::milliseconds timeout = std::chro
     outcome->loop = &loop;
     detail::driveToOutcome(std::move(task), outcome);
     if (!outcome->done) {
-        QTimer::singleShot(timeout, &loop, &QEventLoop::quit);
+        QTimer::singleShot(timeLimit(timeout), &loop, &QEventLoop::quit);
         loop.exec();
     }
     // The loop goes out of scope here; a coroutine that finishes later must not touch it.
@@ -99,7 +118,7 @@ T waitForFuture(tk::Future<T> future, std::chrono::milliseconds timeout = std::c
 // on a timer or on another process, never on this one's queue.
 inline bool runUntilIdle(std::chrono::milliseconds limit = std::chrono::seconds(10))
 {
-    const QDeadlineTimer deadline(limit);
+    const QDeadlineTimer deadline(timeLimit(limit));
     while (QAbstractEventDispatcher::instance()->processEvents(QEventLoop::AllEvents)) {
         if (deadline.hasExpired())
             return false;
@@ -110,7 +129,7 @@ inline bool runUntilIdle(std::chrono::milliseconds limit = std::chrono::seconds(
 // Waits until every animation under `root` that ends has ended; endless ones (spinners) go on.
 inline bool waitForAnimationsToEnd(const QObject &root, std::chrono::milliseconds limit = std::chrono::seconds(5))
 {
-    return QTest::qWaitFor(
+    return waitUntil(
         [&root] {
             const auto animations = root.findChildren<QAbstractAnimation *>();
             return std::none_of(animations.begin(), animations.end(), [](const QAbstractAnimation *animation) {

@@ -41,7 +41,7 @@ protected:
     {
         oz::test::waitForTask(m_client->connect());
         serverSaysConnected("/tasks");
-        ASSERT_TRUE(QTest::qWaitFor([&] {
+        ASSERT_TRUE(oz::test::waitUntil([&] {
             return !m_statuses->values().empty() && m_statuses->values().back() == ConnectionStatus::connected;
         }, 5000));
     }
@@ -174,7 +174,7 @@ TEST_F(TaskWebSocketClientTest, ListTasksNeedsConnectedSocketOnly)
     oz::test::waitForTask(m_client->connect());
     // Connected socket, but the server has not said "connected" yet.
     ASSERT_TRUE(m_peer->waitFor(SocketIoPeer::recordOf("connection", {{"nsp", "/tasks"}})));
-    ASSERT_TRUE(QTest::qWaitFor([&] {
+    ASSERT_TRUE(oz::test::waitUntil([&] {
         try {
             m_client->listTasks({{"projectId", "p1"}});
             return true;
@@ -194,7 +194,7 @@ TEST_F(TaskWebSocketClientTest, FiveConnectErrorsTurnToErrorAndReconnectRestarts
     ASSERT_TRUE(m_errors->waitForCount(2, 10000));
     EXPECT_EQ(m_errors->values()[0], "Failed to connect after 5 attempts");
     ASSERT_TRUE(m_peer->start());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return m_statuses->values().back() == ConnectionStatus::connected; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return m_statuses->values().back() == ConnectionStatus::connected; }, 5000));
 
     std::vector<ConnectionStatus> afterLoss(m_statuses->values().begin() + 2, m_statuses->values().end());
     ASSERT_GE(afterLoss.size(), 8u);
@@ -205,7 +205,7 @@ TEST_F(TaskWebSocketClientTest, FiveConnectErrorsTurnToErrorAndReconnectRestarts
     EXPECT_EQ(afterLoss.back(), ConnectionStatus::connected);
 
     m_peer->kill();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return m_client->status() == ConnectionStatus::reconnecting; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return m_client->status() == ConnectionStatus::reconnecting; }, 5000));
 }
 
 TEST_F(TaskWebSocketClientTest, FailureToOpenGivesErrorStatusTextAndFailedTask)
@@ -224,7 +224,7 @@ TEST_F(TaskWebSocketClientTest, DisposeClosesTheStreams)
 {
     connectAndHearConnected();
     m_client->dispose();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return m_statuses->values().back() == ConnectionStatus::disconnected; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return m_statuses->values().back() == ConnectionStatus::disconnected; }, 5000));
     const std::size_t published = m_statuses->values().size();
     EXPECT_THROW(m_client->listTasks(tk::Json::object()), WebSocketStateError);
     // The client has left, and what it had queued has run.

@@ -135,7 +135,7 @@ QWidget *openAfterUpdateNotes(NarrowStage &stage)
     dialog->skipVideo();
     // The notes shown as the user sees them: scrolled to, which starts a moment after the skip.
     const QScrollBar *bar = dialog->findChild<QScrollArea *>()->verticalScrollBar();
-    EXPECT_TRUE(QTest::qWaitFor([bar] { return bar->findChild<QAbstractAnimation *>() != nullptr; }, 2000));
+    EXPECT_TRUE(oz::test::waitUntil([bar] { return bar->findChild<QAbstractAnimation *>() != nullptr; }, 2000));
     return dialog;
 }
 

@@ -8,6 +8,7 @@
 #include "core/theme/theme_tokens.h"
 
 #include "tests/support/snapshot.h"
+#include "tests/support/wait_for.h"
 
 #include <QApplication>
 #include <QEnterEvent>
@@ -299,7 +300,7 @@ TEST_P(RoleButtonPicture, EveryRoleAtEverySize)
             return animation->state() == QAbstractAnimation::Running;
         });
     };
-    ASSERT_TRUE(QTest::qWaitFor(settled, 2000)) << "the filled roles ease their colours in";
+    ASSERT_TRUE(oz::test::waitUntil(settled, 2000)) << "the filled roles ease their colours in";
     EXPECT_FALSE(snapshot(&page, QStringLiteral("components/role_buttons_%1").arg(GetParam() ? "dark" : "light")).isEmpty());
 }
 

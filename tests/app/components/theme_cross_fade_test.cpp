@@ -80,7 +80,7 @@ public:
     {
         QElapsedTimer waited;
         waited.start();
-        EXPECT_TRUE(QTest::qWaitFor([this] { return pictures().isEmpty(); }, 3000));
+        EXPECT_TRUE(oz::test::waitUntil([this] { return pictures().isEmpty(); }, 3000));
         return std::chrono::milliseconds(waited.elapsed());
     }
 
@@ -105,7 +105,7 @@ TEST(ThemeCrossFade, ThePictureOfTheOldLookCoversTheWidgetUntilTheFadeEnds)
     EXPECT_EQ(page.window()->children().last(), picture) << "above every other child";
     EXPECT_EQ(page.shownAtTheBottom(), kOldLook) << "nothing has faded yet";
 
-    EXPECT_TRUE(QTest::qWaitFor([&] { return page.shownAtTheBottom() != kOldLook; }, 1000));
+    EXPECT_TRUE(oz::test::waitUntil([&] { return page.shownAtTheBottom() != kOldLook; }, 1000));
     if (!page.pictures().isEmpty()) {
         EXPECT_NE(page.shownAtTheBottom(), kNewLook) << "half way, the old look still shows through";
     }
@@ -134,7 +134,7 @@ TEST(ThemeCrossFade, AChangeDuringAFadeRestartsItWithOnePicture)
 {
     CrossFadePage page;
     page.changeLook(kNewLook);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return page.shownAtTheBottom() != kOldLook; }, 1000)) << "the first fade is under way";
+    EXPECT_TRUE(oz::test::waitUntil([&] { return page.shownAtTheBottom() != kOldLook; }, 1000)) << "the first fade is under way";
 
     QElapsedTimer sinceSecondChange;
     sinceSecondChange.start();

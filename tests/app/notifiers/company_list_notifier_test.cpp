@@ -97,21 +97,21 @@ TEST_F(CompanyListOverSocketTest, TheServersListAndChangesReachTheHolder)
     CompanyListNotifier notifier(client, &selected);
     oz::test::waitForTask(client->connect());
     serverSaysConnected(QStringLiteral("/companies"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return notifier.state().connectionStatus == ConnectionStatus::connected; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return notifier.state().connectionStatus == ConnectionStatus::connected; }, 5000));
 
     notifier.loadCompanies();
     EXPECT_TRUE(notifier.state().isLoading);
     ASSERT_TRUE(m_peer->waitFor(SocketIoPeer::recordOf("event", {{"event", "companies:list"}})));
     const tk::Json acme = tk::Json::parse(R"({"id":"c1","name":"Acme","description":"","createdAt":"2024-03-01T08:00:00.000Z"})");
     ASSERT_TRUE(m_peer->emitEvent("/companies", "companies:list", tk::Json::array({tk::Json{{"companies", tk::Json::array({acme})}}})));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !notifier.state().companies.empty(); }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return !notifier.state().companies.empty(); }, 5000));
     EXPECT_FALSE(notifier.state().isLoading);
 
     tk::Json renamed = acme;
     renamed["name"] = "Acme Signs";
     const tk::Json change{{"type", "updated"}, {"companyId", "c1"}, {"company", renamed}, {"timestamp", "2024-03-05T10:00:00Z"}};
     ASSERT_TRUE(m_peer->emitEvent("/companies", "company:changed", tk::Json::array({change})));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return notifier.state().companies.front().name == "Acme Signs"; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return notifier.state().companies.front().name == "Acme Signs"; }, 5000));
     client->dispose();
 }
 

@@ -3,6 +3,7 @@
 #include "core/args/route_names.h"
 #include "providers/onboarding_provider.h"
 #include "tests/app/core/testing/transport_fixture.h"
+#include "tests/support/wait_for.h"
 
 #include <toolkit/state/provider_container.h>
 
@@ -49,7 +50,7 @@ TEST_P(CreateOrganizationReply, EndsAsTheServerLeftTheOrganization)
                                               [](const CreateOrganizationState &, const CreateOrganizationState &) {});
     const auto state = [&container] { return container.read(createOrganizationNotifierProvider); };
     const auto settled = [&state] {
-        return QTest::qWaitFor([&state] {
+        return oz::test::waitUntil([&state] {
             const CreateOrganizationPhase phase = state().phase;
             return phase != CreateOrganizationPhase::editing && phase != CreateOrganizationPhase::creating;
         }, 5000);

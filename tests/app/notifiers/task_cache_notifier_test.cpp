@@ -41,7 +41,7 @@ protected:
     TaskCacheNotifier &settledCache(const TaskFilter &filter = {})
     {
         TaskCacheNotifier &notifier = cache(filter);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !state(filter).isLoadingCounts; }, 5000));
+        EXPECT_TRUE(oz::test::waitUntil([&] { return !state(filter).isLoadingCounts; }, 5000));
         return notifier;
     }
 
@@ -143,7 +143,7 @@ TEST_F(TaskCacheNotifierTest, ACountsReloadKeepsTheConnectionStatus)
 {
     TaskCacheNotifier &notifier = settledCache();
     emit feed->connectionStatus(ConnectionStatus::connected);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return notifier.connectionStatus() == ConnectionStatus::connected; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return notifier.connectionStatus() == ConnectionStatus::connected; }, 5000));
     countsReply = ScriptedReply::json(200, R"({"pending":{"p1":7}})");
     waitForTask(notifier.fetchMetadataCounts());
     EXPECT_EQ(state().connectionStatus, ConnectionStatus::connected);
@@ -156,16 +156,16 @@ TEST_F(TaskCacheNotifierTest, TheDefaultCachesStatusIsSampledEveryHalfSecond)
     tk::FakeClock clock(QDateTime(QDate(2026, 3, 1), QTime(9, 0)));
     tk::ProviderContainer scope{{taskEventFeedProvider.overrideWithValue(feed)}};
     TaskCacheNotifier &notifier = scope.notifier(taskCacheProvider(TaskFilter{}));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !scope.read(taskCacheProvider(TaskFilter{})).isLoadingCounts; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return !scope.read(taskCacheProvider(TaskFilter{})).isLoadingCounts; }, 5000));
     const auto sampled = [&scope] { return scope.read(taskCacheConnectionStatusProvider); };
     EXPECT_TRUE(sampled().isLoading());
     emit feed->connectionStatus(ConnectionStatus::connected);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return notifier.connectionStatus() == ConnectionStatus::connected; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return notifier.connectionStatus() == ConnectionStatus::connected; }, 5000));
     clock.advance(std::chrono::milliseconds(499));
     QCoreApplication::processEvents();
     EXPECT_FALSE(sampled().hasValue());
     clock.advance(std::chrono::milliseconds(1));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return sampled().hasValue(); }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return sampled().hasValue(); }, 5000));
     EXPECT_EQ(*sampled().value(), ConnectionStatus::connected);
 }
 
@@ -177,7 +177,7 @@ TEST_F(TaskCacheNotifierTest, AClientErrorBecomesTheErrorAndEndsTheCountsLoading
     auto counts = notifier.fetchMetadataCounts();
     ASSERT_TRUE(state().isLoadingCounts);
     emit feed->errors(QStringLiteral("Connection failed: refused"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return state().error.has_value(); }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return state().error.has_value(); }, 5000));
     EXPECT_EQ(state().error, "Connection failed: refused");
     EXPECT_FALSE(state().isLoadingCounts);
     waitForTask(std::move(counts));

@@ -45,7 +45,7 @@ protected:
     TaskCacheOperationsTest()
     {
         routes.set("GET", QStringLiteral("/tasks/v2/counts"), ScriptedReply::json(200, "{}"));
-        EXPECT_TRUE(QTest::qWaitFor([this] { return !state().isLoadingCounts; }, 5000));
+        EXPECT_TRUE(oz::test::waitUntil([this] { return !state().isLoadingCounts; }, 5000));
     }
 
     TaskCacheNotifier &cache() { return container.notifier(taskCacheProvider(TaskFilter{})); }

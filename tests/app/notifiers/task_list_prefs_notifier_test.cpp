@@ -32,7 +32,7 @@ TEST(TaskListPrefsNotifier, TheStoredModeLoadsAndAnyOtherTextIsList)
         FakeHost host;
         host.preferences()["ozmira.task_list.view_mode"] = row.mode;
         TaskListPrefsNotifier prefs;
-        ASSERT_TRUE(QTest::qWaitFor([&prefs] { return prefs.hasRead(); }, 2000));
+        ASSERT_TRUE(oz::test::waitUntil([&prefs] { return prefs.hasRead(); }, 2000));
         EXPECT_EQ(prefs.state().viewMode, row.expected);
     }
 }
@@ -43,7 +43,7 @@ TEST(TaskListPrefsNotifier, WhatDoesNotReadLeavesItsDefault)
     host.preferences()["ozmira.task_list.visible_optional_cols"] = R"(["size","stage"])";
     host.preferences()["ozmira.task_list.col_widths"] = "not json";
     TaskListPrefsNotifier prefs;
-    ASSERT_TRUE(QTest::qWaitFor([&prefs] { return prefs.hasRead(); }, 2000));
+    ASSERT_TRUE(oz::test::waitUntil([&prefs] { return prefs.hasRead(); }, 2000));
     EXPECT_EQ(prefs.state().columns.visibleOptional, (QStringList{"size", "stage"}));
     EXPECT_EQ(prefs.state().columns.widths, ColumnChoice::defaultWidths()) << "unreadable widths give the defaults";
 }
@@ -54,7 +54,7 @@ TEST(TaskListPrefsNotifier, AChoiceMadeBeforeTheStoreAnswersIsNotUndone)
     host.preferences()["ozmira.task_list.view_mode"] = "production";
     TaskListPrefsNotifier prefs;
     prefs.setViewMode(TaskViewMode::board);
-    ASSERT_TRUE(QTest::qWaitFor([&prefs] { return prefs.hasRead(); }, 2000));
+    ASSERT_TRUE(oz::test::waitUntil([&prefs] { return prefs.hasRead(); }, 2000));
     EXPECT_EQ(prefs.state().viewMode, TaskViewMode::board);
 }
 
@@ -62,26 +62,26 @@ TEST(TaskListPrefsNotifier, ChangesAreStoredAndTheSameModeWritesNothing)
 {
     FakeHost host;
     TaskListPrefsNotifier prefs;
-    ASSERT_TRUE(QTest::qWaitFor([&prefs] { return prefs.hasRead(); }, 2000));
+    ASSERT_TRUE(oz::test::waitUntil([&prefs] { return prefs.hasRead(); }, 2000));
     prefs.setViewMode(TaskViewMode::board);
-    EXPECT_TRUE(QTest::qWaitFor([&host] { return stored(host, "ozmira.task_list.view_mode") == "board"; }, 2000));
+    EXPECT_TRUE(oz::test::waitUntil([&host] { return stored(host, "ozmira.task_list.view_mode") == "board"; }, 2000));
     host.preferences()["ozmira.task_list.view_mode"] = "untouched";
     prefs.setViewMode(TaskViewMode::board);
     EXPECT_TRUE(runUntilIdle());
     EXPECT_EQ(stored(host, "ozmira.task_list.view_mode"), "untouched") << "the same mode again is not written";
 
     prefs.toggleColumn("size");
-    EXPECT_TRUE(QTest::qWaitFor([&host] { return stored(host, "ozmira.task_list.visible_optional_cols") == R"(["project","ref","priority","size"])"; }, 2000));
+    EXPECT_TRUE(oz::test::waitUntil([&host] { return stored(host, "ozmira.task_list.visible_optional_cols") == R"(["project","ref","priority","size"])"; }, 2000));
     EXPECT_NE(stored(host, "ozmira.task_list.col_widths").find(R"("size":120.0)"), std::string::npos) << "both are stored";
 
     prefs.resizeColumn("task", 10);
     EXPECT_TRUE(runUntilIdle());
     EXPECT_EQ(stored(host, "ozmira.task_list.col_widths").find(R"("task":300.0)"), std::string::npos) << "a drag stores nothing";
     prefs.saveWidths();
-    EXPECT_TRUE(QTest::qWaitFor([&host] { return stored(host, "ozmira.task_list.col_widths").find(R"("task":300.0)") != std::string::npos; }, 2000));
+    EXPECT_TRUE(oz::test::waitUntil([&host] { return stored(host, "ozmira.task_list.col_widths").find(R"("task":300.0)") != std::string::npos; }, 2000));
 
     prefs.resetColumns();
-    EXPECT_TRUE(QTest::qWaitFor([&host] { return stored(host, "ozmira.task_list.visible_optional_cols") == R"(["project","ref","priority"])"; }, 2000));
+    EXPECT_TRUE(oz::test::waitUntil([&host] { return stored(host, "ozmira.task_list.visible_optional_cols") == R"(["project","ref","priority"])"; }, 2000));
     EXPECT_EQ(prefs.state().columns, ColumnChoice::defaults());
 }
 

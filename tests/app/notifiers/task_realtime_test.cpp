@@ -53,7 +53,7 @@ protected:
     TaskCacheNotifier &settledCache(const TaskFilter &filter = {})
     {
         TaskCacheNotifier &cache = container.notifier(taskCacheProvider(filter));
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !container.read(taskCacheProvider(filter)).isLoadingCounts; }, 5000));
+        EXPECT_TRUE(oz::test::waitUntil([&] { return !container.read(taskCacheProvider(filter)).isLoadingCounts; }, 5000));
         return cache;
     }
     const FilteredTaskCacheState &cacheState(const TaskFilter &filter = {}) { return container.read(taskCacheProvider(filter)); }
@@ -82,7 +82,7 @@ TEST_F(TaskRealtimeTest, ThreeLiveCachesCountAProjectsNewTaskOnce)
     (void)container.notifier(taskNotifierProvider);
 
     push(changeJson("created", taskJson(9, "pending", "p1")));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return projectState().projectById(QStringLiteral("p1"))->tasksCount != 5; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return projectState().projectById(QStringLiteral("p1"))->tasksCount != 5; }, 5000));
     ASSERT_TRUE(runUntilIdle());
     EXPECT_EQ(projectState().projectById(QStringLiteral("p1"))->tasksCount, 6);
     EXPECT_EQ(container.read(projectByIdProvider(QStringLiteral("p2")))->tasksCount, 1);
@@ -98,8 +98,8 @@ TEST_F(TaskRealtimeTest, AnUncachedStageChangeWithoutItsPreviousStageEmptiesTheL
     const int countRequests = requestsTo(kTaskCountsPath);
     countsReply = ScriptedReply::json(200, R"({"pending":{"p1":2},"printing":{"p1":2}})");
     push(changeJson("updated", taskJson(9, "printing"), {{"status", {{"new", "printing"}}}}));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !cacheState().cachedTasks.find(TaskStatus::printing)->isLoaded(); }, 5000));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return cacheState().countOf(TaskStatus::printing, QStringLiteral("p1")) == 2; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return !cacheState().cachedTasks.find(TaskStatus::printing)->isLoaded(); }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return cacheState().countOf(TaskStatus::printing, QStringLiteral("p1")) == 2; }, 5000));
     ASSERT_TRUE(runUntilIdle());
     EXPECT_EQ(requestsTo(kTaskCountsPath), countRequests + 1);
 }
@@ -109,7 +109,7 @@ TEST_F(TaskRealtimeTest, AnUncachedStageChangeWithItsPreviousStageMovesOneCount)
     settledCache();
     const int countRequests = requestsTo(kTaskCountsPath);
     push(changeJson("updated", taskJson(9, "printing"), {{"status", {{"new", "printing"}}}, {"previousStatus", "pending"}}));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return cacheState().countOf(TaskStatus::printing, QStringLiteral("p1")) == 2; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return cacheState().countOf(TaskStatus::printing, QStringLiteral("p1")) == 2; }, 5000));
     EXPECT_EQ(cacheState().countOf(TaskStatus::pending, QStringLiteral("p1")), 1);
     ASSERT_TRUE(runUntilIdle());
     EXPECT_EQ(requestsTo(kTaskCountsPath), countRequests);
@@ -120,7 +120,7 @@ TEST_F(TaskRealtimeTest, ProjectEventsReachTheProjectHolder)
     waitForTask(projects().load());
     push({{"type", "new_project"}, {"project", projectJson("p3", 0)}, {"timestamp", "2026-03-01T09:00:00Z"}});
     push({{"type", "project_deleted"}, {"project", projectJson("p2", 0)}, {"timestamp", "2026-03-01T09:00:00Z"}});
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !projectState().projectById(QStringLiteral("p2")); }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return !projectState().projectById(QStringLiteral("p2")); }, 5000));
     std::vector<QString> ids;
     for (const ProjectRow &project : projectState().projects)
         ids.push_back(project->id());
@@ -132,9 +132,9 @@ TEST_F(TaskRealtimeTest, ACompletionRaisesTheCompletedCounterOnce)
     waitForTask(projects().load());
     settledCache();
     push(changeJson("updated", taskJson(1, "completed"), {{"status", {{"new", "completed"}}}}));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return projectState().projectById(QStringLiteral("p1"))->tasksCompletedCount == 1; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return projectState().projectById(QStringLiteral("p1"))->tasksCompletedCount == 1; }, 5000));
     push(changeJson("deleted", taskJson(1, "completed")));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return projectState().projectById(QStringLiteral("p1"))->tasksCount == 4; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return projectState().projectById(QStringLiteral("p1"))->tasksCount == 4; }, 5000));
     EXPECT_EQ(projectState().projectById(QStringLiteral("p1"))->tasksCompletedCount, 1);
 }
 
@@ -177,7 +177,7 @@ TEST_F(TaskRealtimeTest, AFailedProjectDeleteGoesOnAndClearsItsMark)
     waitForTask(projects().requestDeletion(QStringLiteral("p2")));
     EXPECT_TRUE(projectState().isBeingDeleted(QStringLiteral("p2")));
     push({{"type", "project_deleted"}, {"project", projectJson("p2", 0)}, {"timestamp", "2026-03-01T09:00:00Z"}});
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !projectState().isBeingDeleted(QStringLiteral("p2")); }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return !projectState().isBeingDeleted(QStringLiteral("p2")); }, 5000));
     EXPECT_EQ(projectState().projectById(QStringLiteral("p2")), nullptr);
 }
 
@@ -197,11 +197,11 @@ TEST_F(TaskRealtimeEndToEndTest, AnEventFromTheServerReachesTheCache)
     oz::test::waitForTask(client->connect());
     serverSaysConnected(QStringLiteral("/tasks"));
     const auto &state = [&]() -> const FilteredTaskCacheState & { return container.read(taskCacheProvider(TaskFilter{})); };
-    ASSERT_TRUE(QTest::qWaitFor([&] { return state().connectionStatus == ConnectionStatus::connected; }, 5000));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !state().isLoadingCounts; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return state().connectionStatus == ConnectionStatus::connected; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return !state().isLoadingCounts; }, 5000));
 
     ASSERT_TRUE(m_peer->emitEvent("/tasks", "task:changed", tk::Json::array({changeJson("created", taskJson(9, "pending", "p1"))})));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return state().countOf(TaskStatus::pending, QStringLiteral("p1")) == 3; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return state().countOf(TaskStatus::pending, QStringLiteral("p1")) == 3; }, 5000));
     client->dispose();
 }
 
@@ -220,14 +220,14 @@ TEST_F(TaskRealtimeEndToEndTest, OneEventFromTheServerMovesAProjectsCounterOnceW
     serverSaysConnected(QStringLiteral("/tasks"));
     const auto p1 = [&] { return container.read(projectByIdProvider(QStringLiteral("p1"))); };
     for (const TaskFilter &filter : filters)
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !container.read(taskCacheProvider(filter)).isLoadingCounts; }, 5000));
+        ASSERT_TRUE(oz::test::waitUntil([&] { return !container.read(taskCacheProvider(filter)).isLoadingCounts; }, 5000));
 
     ASSERT_TRUE(m_peer->emitEvent("/tasks", "task:changed", tk::Json::array({changeJson("created", taskJson(9, "pending", "p1"))})));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return p1()->tasksCount != 5; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return p1()->tasksCount != 5; }, 5000));
     // A later event tells when every listener has had the first one.
     ASSERT_TRUE(m_peer->emitEvent("/tasks", "task:changed",
                                   tk::Json::array({changeJson("updated", taskJson(1, "completed", "p2"), {{"status", "completed"}})})));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return container.read(projectByIdProvider(QStringLiteral("p2")))->tasksCompletedCount == 1; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return container.read(projectByIdProvider(QStringLiteral("p2")))->tasksCompletedCount == 1; }, 5000));
     EXPECT_EQ(p1()->tasksCount, 6);
     for (const TaskFilter &filter : filters)
         EXPECT_EQ(container.read(taskCacheProvider(filter)).countOf(TaskStatus::pending, QStringLiteral("p1")), 3);

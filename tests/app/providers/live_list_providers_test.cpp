@@ -2,6 +2,7 @@
 #include "providers/member_list_provider.h"
 
 #include "tests/app/providers/session_clients.h"
+#include "tests/support/wait_for.h"
 
 #include <toolkit/state/provider_container.h>
 
@@ -37,8 +38,8 @@ TEST_F(SessionClients, TheLiveMemberListFollowsTheServer)
     EXPECT_TRUE(session.read(memberChangesStreamProvider).isLoading());
 
     ASSERT_TRUE(serverSaysConnected("/members"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return state().connectionStatus == ConnectionStatus::connected; }, 5000));
-    ASSERT_TRUE(QTest::qWaitFor(
+    ASSERT_TRUE(oz::test::waitUntil([&] { return state().connectionStatus == ConnectionStatus::connected; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil(
         [&] {
             const auto &status = session.read(memberConnectionStatusProvider);
             return status.hasValue() && *status.value() == ConnectionStatus::connected;
@@ -50,7 +51,7 @@ TEST_F(SessionClients, TheLiveMemberListFollowsTheServer)
     ASSERT_TRUE(peer.waitFor(SocketIoPeer::recordOf("event", {{"nsp", "/members"}, {"event", "members:list"}})));
     const tk::Json members = tk::Json::array({memberJson("m1", "Ada"), memberJson("m2", "Bo")});
     ASSERT_TRUE(peer.emitEvent(QStringLiteral("/members"), QStringLiteral("members:list"), tk::Json::array({{{"members", members}}})));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !state().members.empty(); }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return !state().members.empty(); }, 5000));
     EXPECT_EQ(namesOf(state().members), (std::vector<QString>{"Ada", "Bo"}));
     EXPECT_FALSE(state().isLoading);
 
@@ -61,14 +62,14 @@ TEST_F(SessionClients, TheLiveMemberListFollowsTheServer)
     const tk::Json promoted{{"type", "role_changed"}, {"memberId", "m1"}, {"member", memberJson("m1", "Ada", "admin")},
                             {"timestamp", "2024-03-05T10:00:00Z"}};
     ASSERT_TRUE(peer.emitEvent(QStringLiteral("/members"), QStringLiteral("member:changed"), tk::Json::array({promoted})));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return state().members.front().role == "admin"; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return state().members.front().role == "admin"; }, 5000));
     EXPECT_EQ(session.read(selectedMemberProvider)->role, "admin");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return session.read(memberChangesStreamProvider).hasValue(); }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return session.read(memberChangesStreamProvider).hasValue(); }, 5000));
     EXPECT_EQ(session.read(memberChangesStreamProvider).value()->type, MemberChangeType::roleChanged);
 
     const tk::Json removed{{"type", "removed"}, {"memberId", "m1"}, {"timestamp", "2024-03-05T10:01:00Z"}};
     ASSERT_TRUE(peer.emitEvent(QStringLiteral("/members"), QStringLiteral("member:changed"), tk::Json::array({removed})));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return state().members.size() == 1; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return state().members.size() == 1; }, 5000));
     EXPECT_EQ(namesOf(state().members), std::vector<QString>{QStringLiteral("Bo")});
     EXPECT_EQ(session.read(selectedMemberProvider), std::nullopt);
 }
@@ -80,7 +81,7 @@ TEST_F(SessionClients, TheCompanyClientsChangesAndStatusesAreValues)
     EXPECT_TRUE(session.read(companyChangesStreamProvider).isLoading());
     ASSERT_TRUE(serverSaysConnected("/companies"));
     // Connecting first, then connected.
-    ASSERT_TRUE(QTest::qWaitFor(
+    ASSERT_TRUE(oz::test::waitUntil(
         [&] {
             const auto &status = session.read(companyConnectionStatusProvider);
             return status.hasValue() && *status.value() == ConnectionStatus::connected;
@@ -90,7 +91,7 @@ TEST_F(SessionClients, TheCompanyClientsChangesAndStatusesAreValues)
     const tk::Json company{{"id", "c1"}, {"name", "Acme"}, {"description", ""}, {"createdAt", "2024-03-01T08:00:00.000Z"}};
     const tk::Json change{{"type", "deactivated"}, {"companyId", "c1"}, {"company", company}, {"timestamp", "2024-03-05T10:00:00Z"}};
     ASSERT_TRUE(peer.emitEvent(QStringLiteral("/companies"), QStringLiteral("company:changed"), tk::Json::array({change})));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return session.read(companyChangesStreamProvider).hasValue(); }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return session.read(companyChangesStreamProvider).hasValue(); }, 5000));
     const CompanyChangeEvent &event = *session.read(companyChangesStreamProvider).value();
     EXPECT_EQ(event.type, CompanyChangeType::deactivated);
     EXPECT_EQ(event.companyId, "c1");

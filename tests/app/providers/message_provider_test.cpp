@@ -4,6 +4,7 @@
 #include "providers/task_provider.h"
 #include "tests/app/core/testing/task_json.h"
 #include "tests/app/providers/session_clients.h"
+#include "tests/support/wait_for.h"
 
 #include <toolkit/state/provider_container.h>
 
@@ -63,14 +64,14 @@ TEST_F(SessionMessages, ALiveMessageMovesItsTasksCountersByWhoWroteIt)
         const TaskRow task = session.read(taskNotifierProvider).taskById(taskId);
         return task ? Counters{task->unreadCount, task->messageCount, task->lastMessageId} : Counters{.unread = -1};
     };
-    ASSERT_TRUE(QTest::qWaitFor([&] { return counters(7) == Counters{}; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return counters(7) == Counters{}; }, 5000));
 
     ASSERT_TRUE(serverSendsMessage(12, 7, "someone"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return counters(7).messages == 1; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return counters(7).messages == 1; }, 5000));
     EXPECT_EQ(counters(7), (Counters{.unread = 1, .messages = 1, .lastMessageId = 12}));
 
     ASSERT_TRUE(serverSendsMessage(13, 7, "me"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return counters(7).messages == 2; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return counters(7).messages == 2; }, 5000));
     EXPECT_EQ(counters(7), (Counters{.unread = 0, .messages = 2, .lastMessageId = 13}));
     EXPECT_EQ(counters(8), Counters{}) << "another task's counters stay";
 }

@@ -65,7 +65,7 @@ TEST_F(SessionClients, TheTaskClientsChangesReachAStreamProvider)
                              {"timestamp", "2024-03-05T10:00:00Z"}};
     ASSERT_TRUE(peer.emitEvent(QStringLiteral("/tasks"), QStringLiteral("task:changed"), tk::Json::array({change})));
 
-    ASSERT_TRUE(QTest::qWaitFor([&] { return container.read(latestTaskChangeProvider).hasValue(); }));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return container.read(latestTaskChangeProvider).hasValue(); }));
     const TaskChangeEvent &event = *container.read(latestTaskChangeProvider).value();
     EXPECT_EQ(event.type, TaskChangeType::statusChanged);
     EXPECT_EQ(event.taskId, 7);
@@ -81,7 +81,7 @@ TEST_F(SessionClients, WithoutAStoredTokenTheClientReportsTheFailureOnItsStreams
     const std::shared_ptr<TaskWebSocketClient> client = container.read(taskWebSocketClientProvider);
     client->errorStream().listen(&listener, [&errors](const QString &text) { errors.push_back(text); });
 
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !errors.empty(); }));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return !errors.empty(); }));
     EXPECT_EQ(errors.front(), "Connection failed: no session token is stored");
     EXPECT_EQ(client->status(), ConnectionStatus::error);
 }

@@ -76,7 +76,7 @@ TEST_F(SessionState, TheSignOutTellsTheServerOnceForgetsTheSessionAndRestartsItO
     EXPECT_EQ(AppSession::epoch(), epoch + 1);
     EXPECT_EQ(AppSession::initialRoute(), "/login");
     EXPECT_FALSE(container.read(signOutNotifierProvider).signingOut);
-    EXPECT_TRUE(QTest::qWaitFor([] { return !CurrentUser::value(); }, 2000)) << "the user goes after the restart's turns";
+    EXPECT_TRUE(oz::test::waitUntil([] { return !CurrentUser::value(); }, 2000)) << "the user goes after the restart's turns";
 }
 
 TEST_F(SessionState, ASignOutReplacesTheContainerAndWithItEveryHolder)
@@ -92,7 +92,7 @@ TEST_F(SessionState, ASignOutReplacesTheContainerAndWithItEveryHolder)
     ASSERT_EQ(scope.container().read(signInNotifierProvider).phase, SignInPhase::failed);
 
     waitForTask(AppSession::restart());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return scope.epoch() == before + 1; }));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return scope.epoch() == before + 1; }));
 
     EXPECT_EQ(scope.container().read(sessionEpochProvider), before + 1);
     EXPECT_EQ(scope.container().read(signInNotifierProvider), SignInState{}) << "a fresh holder, not a reset one";

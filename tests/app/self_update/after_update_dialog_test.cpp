@@ -67,13 +67,13 @@ TEST_F(AfterUpdate, TheEndOfTheVideoRevealsTheNotesAndScrollsToThem)
     EXPECT_FALSE(visible("skipToNotes"));
     EXPECT_FALSE(visible("videoProgress"));
     EXPECT_TRUE(visible("getStartedButton"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return dialog->phase() == AfterUpdateDialogContent::Phase::notes; }));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return dialog->phase() == AfterUpdateDialogContent::Phase::notes; }));
     QStringList titles;
     for (const QLabel *title : dialog->findChildren<QLabel *>(QStringLiteral("noteTitle")))
         titles.append(title->text());
     EXPECT_EQ(titles, (QStringList{"Improved some Jounral Entries Functionalities", "Edit, Clone & Clone Reversed Entries"}));
     QScrollBar *bar = dialog->findChild<QScrollArea *>(QStringLiteral("afterUpdateScroll"))->verticalScrollBar();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return bar->value() == bar->maximum(); }, 3000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return bar->value() == bar->maximum(); }, 3000));
     snapshot(&fixture.window, QStringLiteral("self_update/after_update_notes"));
 }
 
@@ -92,7 +92,7 @@ TEST_F(AfterUpdate, SkipRevealsReplayReturnsAndSkipInTheFooterCloses)
     EXPECT_TRUE(visible("skipButton"));
 
     dialog->findChild<QAbstractButton *>(QStringLiteral("skipButton"))->click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return fixture.navigator->routeNames() == QStringList{"/"}; }));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return fixture.navigator->routeNames() == QStringList{"/"}; }));
 }
 
 } // namespace
@@ -109,7 +109,7 @@ TEST(AfterUpdateVideo, AVideoThatCannotLoadKeepsTheSpinnerAndTheSkipsWork)
                                                 QUrl(fixture.transport.baseUrl() + QStringLiteral("/whats-new.mp4")), {});
     (void)fixture.navigator->showDialog(dialog);
     ASSERT_TRUE(dialog->player()) << "the video player's module did not load";
-    ASSERT_TRUE(QTest::qWaitFor([&] { return dialog->player()->status() == VideoStatus::invalid; }, 5000))
+    ASSERT_TRUE(oz::test::waitUntil([&] { return dialog->player()->status() == VideoStatus::invalid; }, 5000))
         << "the player never gave up on the missing video";
     EXPECT_FALSE(dialog->isVideoReady());
     EXPECT_TRUE(dialog->findChild<QWidget *>(QStringLiteral("videoPlaceholder"))->isVisible());

@@ -63,7 +63,7 @@ protected:
     bool runToEnd(QPointer<DownloadUpdateDialogContent> dialog)
     {
         clock.advance(DownloadUpdateDialogContent::kStartDelay);
-        return QTest::qWaitFor([&] { return !dialog || dialog->isFinished(); }, 10000);
+        return oz::test::waitUntil([&] { return !dialog || dialog->isFinished(); }, 10000);
     }
 
     [[nodiscard]] bool isClosed() const { return closing->has_value(); }
@@ -124,7 +124,7 @@ TEST_F(DownloadDialog, CancelClosesWithTheUsersChoiceAndStopsTheStart)
 {
     QPointer<DownloadUpdateDialogContent> dialog = open();
     click(dialog, "cancelButton");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return isClosed(); }));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return isClosed(); }));
     EXPECT_EQ(result(), "Update cancelled by user");
     clock.advance(2s);
     ASSERT_TRUE(runUntilIdle());
@@ -145,7 +145,7 @@ TEST_P(DownloadFailures, CloseWithAnErrorAndNeverComplete)
     fixture.transport.server.route("GET", "/update.zip", GetParam().reply);
     QPointer<DownloadUpdateDialogContent> dialog = open();
     ASSERT_TRUE(runToEnd(dialog));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return isClosed(); }));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return isClosed(); }));
     const QString text = result().value_or(QString());
     EXPECT_TRUE(text.startsWith(DownloadUpdateDialogContent::kDownloadFailed)) << text.toStdString();
     EXPECT_TRUE(text.contains(QString::fromLatin1(GetParam().reasonContains))) << text.toStdString();
@@ -168,7 +168,7 @@ TEST_F(DownloadDialog, AnAddressOutsideTheWebIsRefused)
 {
     QPointer<DownloadUpdateDialogContent> dialog = open(kBundle, QUrl(QStringLiteral("file:///etc/hostname")));
     ASSERT_TRUE(runToEnd(dialog));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return isClosed(); }));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return isClosed(); }));
     EXPECT_EQ(result(), DownloadUpdateDialogContent::kDownloadFailed +
                             QStringLiteral("The update address is not a web address: file:///etc/hostname"));
 }
@@ -191,7 +191,7 @@ TEST_P(RefusedReleases, CloseWith1003BeforeUnpacking)
                                                         QString::fromLatin1(GetParam().offered));
     bool completed = false;
     clock.advance(DownloadUpdateDialogContent::kStartDelay);
-    ASSERT_TRUE(QTest::qWaitFor([&] {
+    ASSERT_TRUE(oz::test::waitUntil([&] {
         completed = completed || (dialog && dialog->isFinished());
         return isClosed();
     }, 10000));
@@ -231,7 +231,7 @@ TEST_F(DownloadDialog, AnArchiveOfMoreEntriesThanAnUpdateMayHoldIsRefusedBeforeU
     ConsoleCapture console;
     QPointer<DownloadUpdateDialogContent> dialog = open();
     ASSERT_TRUE(runToEnd(dialog));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return isClosed(); }));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return isClosed(); }));
     EXPECT_TRUE(result().value_or(QString()).contains(QStringLiteral("more than 20000 entries")));
     EXPECT_TRUE(console.linesStartingWith(QStringLiteral("Unzipped successfully")).isEmpty());
 }
@@ -244,7 +244,7 @@ TEST_F(DownloadDialog, AGoodBundleGoesToTheInstallScriptWithTheOfferedVersion)
     ASSERT_TRUE(dialog);
     const QString workspace = dialog->workspace();
     click(dialog, "relaunchButton");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !fixture.installs().isEmpty(); }));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return !fixture.installs().isEmpty(); }));
     const InstallRequest install = fixture.installs().constFirst();
     EXPECT_EQ(install.version, "2.0.0");
     EXPECT_EQ(install.bundle, QDir(workspace).filePath(QStringLiteral("update_extracted")));
@@ -270,7 +270,7 @@ TEST_F(DownloadDialog, AHostThatCannotStartTheScriptLeavesTheDialogOpen)
     ASSERT_TRUE(runToEnd(dialog));
     ASSERT_TRUE(dialog);
     click(dialog, "relaunchButton");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !fixture.installs().isEmpty(); }));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return !fixture.installs().isEmpty(); }));
     ASSERT_TRUE(runUntilIdle());
     EXPECT_FALSE(isClosed());
     auto *relaunch = dialog->findChild<QAbstractButton *>(QStringLiteral("relaunchButton"));

@@ -1,6 +1,7 @@
 // The install script shipped in the assets: it replaces the program's folder with the update
 // and starts the new program.
 #include "core/assets/app_assets.h"
+#include "tests/support/wait_for.h"
 #include "update_fixture.h"
 
 #include <QDir>
@@ -52,7 +53,7 @@ TEST(InstallScript, ReplacesTheProgramFolderAndStartsTheNewProgram)
 
     const ScriptRun run = runScript({QStringLiteral("2.0.0"), bundle, target, QStringLiteral("999999")}, marker);
     ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(marker); }, 5000)) << "the new program was not started";
+    ASSERT_TRUE(oz::test::waitUntil([&] { return QFile::exists(marker); }, 5000)) << "the new program was not started";
     QFile started(marker);
     ASSERT_TRUE(started.open(QIODevice::ReadOnly));
     EXPECT_EQ(QString::fromUtf8(started.readAll()).trimmed(), QDir(target).canonicalPath());
@@ -76,7 +77,7 @@ TEST(InstallScript, AnUpdateWithoutAProgramChangesNothingAndStartsTheOldProgramA
 
     const ScriptRun run = runScript({QStringLiteral("2.0.0"), bundle, target, QString()}, marker);
     EXPECT_EQ(run.exitCode, 3);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(marker); }, 5000)) << "the old program was not started again";
+    ASSERT_TRUE(oz::test::waitUntil([&] { return QFile::exists(marker); }, 5000)) << "the old program was not started again";
     QFile old(QDir(target).filePath(QStringLiteral("ozmira")));
     ASSERT_TRUE(old.open(QIODevice::ReadOnly));
     EXPECT_EQ(old.readAll(), kNewProgram) << "the installed program is untouched";

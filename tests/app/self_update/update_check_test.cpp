@@ -55,7 +55,7 @@ protected:
         session = std::make_unique<tk::ProviderContainer>(std::vector<tk::Override>{updateCheckProvider.overrideWith(
             [key = fixture.signer.publicKey()](tk::Ref) { return std::make_unique<UpdateCheckNotifier>(UpdateCheckOptions{.publicKey = key}); })});
         followUpdateCheck(session->ref(), fixture.navigator->currentPage());
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !session->read(updateCheckProvider).checking; }));
+        ASSERT_TRUE(oz::test::waitUntil([&] { return !session->read(updateCheckProvider).checking; }));
         ASSERT_TRUE(runUntilIdle());
     }
     [[nodiscard]] tk::Json stored() const
@@ -96,18 +96,18 @@ TEST_F(UpdateCheckFlow, ANewerReleaseOpensTheOfferWithTheFeedsNotes)
 
     // A cancelled download comes back as a warning; the sheet stays.
     sheet->findChild<QAbstractButton *>(QStringLiteral("downloadButton"))->click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return popups() == QStringList{"updateVersionDialog", "downloadUpdateDialog"}; }));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return popups() == QStringList{"updateVersionDialog", "downloadUpdateDialog"}; }));
     auto *download = fixture.window.findChild<DownloadUpdateDialogContent *>();
     ASSERT_TRUE(download);
     download->findChild<QAbstractButton *>(QStringLiteral("cancelButton"))->click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return popups() == QStringList{"updateVersionDialog"}; }));
-    ASSERT_TRUE(QTest::qWaitFor([] { return ToastManager::instance().current().has_value(); }));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return popups() == QStringList{"updateVersionDialog"}; }));
+    ASSERT_TRUE(oz::test::waitUntil([] { return ToastManager::instance().current().has_value(); }));
     EXPECT_EQ(ToastManager::instance().current()->message, "Update cancelled by user");
     EXPECT_EQ(ToastManager::instance().current()->color, toastColor(ToastTone::warning));
     EXPECT_EQ(ToastManager::instance().current()->icon, ToastIcon::infoCircle);
 
     sheet->findChild<QAbstractButton *>(QStringLiteral("notNowButton"))->click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return popups().isEmpty(); }));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return popups().isEmpty(); }));
 }
 
 TEST_F(UpdateCheckFlow, AnOfferFoundWhileNoPageWasShownOpensOnTheNextPageOnce)
@@ -127,8 +127,8 @@ TEST_F(UpdateCheckFlow, AnOfferFoundWhileNoPageWasShownOpensOnTheNextPageOnce)
 
     QWidget *page = fixture.navigator->currentPage();
     followUpdateCheck(container.ref(), page);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return popups() == QStringList{"updateVersionDialog"}; }));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !container.read(updateCheckProvider).checking; }));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return popups() == QStringList{"updateVersionDialog"}; }));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return !container.read(updateCheckProvider).checking; }));
     ASSERT_TRUE(waitForAnimationsToEnd(fixture.window));
     ASSERT_TRUE(runUntilIdle());
     EXPECT_EQ(popups(), QStringList{"updateVersionDialog"}) << "the page's own check finds the same release: it is offered once";

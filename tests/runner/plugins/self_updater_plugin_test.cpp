@@ -3,6 +3,7 @@
 
 #include "tests/runner/plugins/plugin_host.h"
 #include "tests/support/channel_call.h"
+#include "tests/support/wait_for.h"
 #include "toolkit/channels/call_arguments.h"
 
 #include <QCoreApplication>
@@ -54,7 +55,7 @@ TEST(SelfUpdaterPlugin, StartsTheScriptDetachedWithItsArgumentsThenEndsTheApplic
     EXPECT_EQ(runLoopUntilEnded(std::chrono::seconds(5)), 0) << "the application ends once the script is started";
     qunsetenv("OZ_PASSED_ON");
 
-    ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(record); }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return QFile::exists(record); }, 5000));
     QFile recorded(record);
     ASSERT_TRUE(recorded.open(QIODevice::ReadOnly));
     const QStringList lines = QString::fromUtf8(recorded.readAll()).split(QLatin1Char('\n'));

@@ -120,7 +120,7 @@ TEST(Guarded, LiveObjectGetsTheValue)
     Page page(&progress);
     tk::launch(&page, page.waitFor(answer.future()));
     answer.complete(7);
-    EXPECT_TRUE(QTest::qWaitFor([&progress] { return progress.resumed; }, 1000));
+    EXPECT_TRUE(oz::test::waitUntil([&progress] { return progress.resumed; }, 1000));
     EXPECT_TRUE(progress.unwound);
 }
 
@@ -136,7 +136,7 @@ TEST(Launch, FailureReachesTheHandlerWhileTheContextLives)
     QString seen;
     tk::launch(&view, failAfterATurn(QStringLiteral("save failed")),
                [&seen](std::exception_ptr error) { seen = tk::describeError(error); });
-    EXPECT_TRUE(QTest::qWaitFor([&seen] { return !seen.isEmpty(); }, 1000));
+    EXPECT_TRUE(oz::test::waitUntil([&seen] { return !seen.isEmpty(); }, 1000));
     EXPECT_EQ(seen, QStringLiteral("save failed"));
 }
 
@@ -152,7 +152,7 @@ TEST(Launch, FailureWithoutHandlerOrContextIsReported)
     bool handlerCalled = false;
     tk::launch(gone.get(), failAfterATurn(QStringLiteral("context gone")), [&handlerCalled](std::exception_ptr) { handlerCalled = true; });
     gone.reset();
-    EXPECT_TRUE(QTest::qWaitFor([&reported] { return reported.size() == 2; }, 1000));
+    EXPECT_TRUE(oz::test::waitUntil([&reported] { return reported.size() == 2; }, 1000));
     tk::setUnhandledErrorHandler(previous);
     EXPECT_EQ(reported, (std::vector<QString>{QStringLiteral("no handler"), QStringLiteral("context gone")}));
     EXPECT_FALSE(handlerCalled);

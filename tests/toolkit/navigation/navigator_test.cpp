@@ -290,7 +290,7 @@ TEST_F(NavigatorTest, PageAwaitingADialogGetsItsAnswer)
     bool answered = false;
     tk::launch(page, page->ask(&navigator, &answered));
     navigator.pop(QStringLiteral("yes"));
-    EXPECT_TRUE(QTest::qWaitFor([&answered] { return answered; }, 1000));
+    EXPECT_TRUE(oz::test::waitUntil([&answered] { return answered; }, 1000));
     EXPECT_EQ(page->text(), QStringLiteral("yes"));
 }
 

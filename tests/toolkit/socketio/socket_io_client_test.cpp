@@ -2,6 +2,7 @@
 
 #include "tests/support/event_loop_probe.h"
 #include "tests/support/socket_io_peer.h"
+#include "tests/support/wait_for.h"
 
 #include <QTcpServer>
 #include <QTimer>
@@ -52,7 +53,7 @@ public:
     }
     bool waitFor(const QString &event, int times = 1, milliseconds timeout = std::chrono::seconds(5))
     {
-        return QTest::qWaitFor([&] { return count(event) >= times; }, int(timeout.count()));
+        return oz::test::waitUntil([&] { return count(event) >= times; }, int(timeout.count()));
     }
     // The arguments of the n-th report of `event`.
     [[nodiscard]] Json arguments(const QString &event, int n = 0) const
@@ -185,7 +186,7 @@ TEST_P(SocketIoClientArguments, ServerEventArrivesWithItsArguments)
         received.push_back(arguments);
     });
     ASSERT_TRUE(m_peer->emitEvent("/tasks", "task:changed", GetParam().arguments));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !received.empty(); }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return !received.empty(); }, 5000));
     EXPECT_EQ(received, std::vector<Json>{GetParam().arguments});
 }
 
@@ -218,7 +219,7 @@ TEST_F(SocketIoClientTest, OtherNamespaceEventsDoNotArrive)
     tasks->on("ping:all", [&](const Json &, const SocketIoClient::Acknowledge &) { ++tasksHeard; });
     members->on("ping:all", [&](const Json &, const SocketIoClient::Acknowledge &) { ++membersHeard; });
     ASSERT_TRUE(m_peer->emitEvent("/members", "ping:all", Json::array()));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return membersHeard == 1; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return membersHeard == 1; }, 5000));
     ASSERT_TRUE(m_peer->roundTrip("/tasks"));
     EXPECT_EQ(tasksHeard, 0);
 }
@@ -249,7 +250,7 @@ TEST_F(SocketIoClientTest, ServerAcknowledgesClientEvent)
     auto client = connectedClient("/tasks");
     std::vector<Json> acks;
     client->emitWithAck("tasks:list", Json::array({Json{{"projectId", 4}}}), [&](const Json &arguments) { acks.push_back(arguments); });
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !acks.empty(); }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return !acks.empty(); }, 5000));
     // The peer acknowledges with what it got.
     EXPECT_EQ(acks, std::vector<Json>{Json::array({Json{{"projectId", 4}}})});
     const auto event = m_peer->waitFor(SocketIoPeer::recordOf("event", {{"event", "tasks:list"}}));
@@ -278,7 +279,7 @@ TEST_F(SocketIoClientTest, EventsEmittedBeforeConnectAreSentAfterIt)
     client->emitEvent("first", Json::array({1}));
     client->emitWithAck("second", Json::array({2}), [&](const Json &arguments) { acks.push_back(arguments); });
     client->connect();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !acks.empty(); }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return !acks.empty(); }, 5000));
     EXPECT_EQ(acks, std::vector<Json>{Json::array({2})});
     const auto first = m_peer->waitFor(SocketIoPeer::recordOf("event", {{"event", "first"}}));
     ASSERT_TRUE(first);
@@ -302,12 +303,12 @@ TEST_F(SocketIoClientTest, ListenersRunInOrderAndOffRemovesThem)
     const auto first = client->on("tick", [&](const Json &, const SocketIoClient::Acknowledge &) { calls << "first"; });
     client->on("tick", [&](const Json &, const SocketIoClient::Acknowledge &) { calls << "second"; });
     ASSERT_TRUE(m_peer->emitEvent("/tasks", "tick", Json::array()));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return calls.size() == 2; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return calls.size() == 2; }, 5000));
     EXPECT_EQ(calls, (QStringList{"first", "second"}));
 
     client->off(first);
     ASSERT_TRUE(m_peer->emitEvent("/tasks", "tick", Json::array()));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return calls.size() == 3; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return calls.size() == 3; }, 5000));
     client->off("tick");
     ASSERT_TRUE(m_peer->emitEvent("/tasks", "tick", Json::array()));
     ASSERT_TRUE(m_peer->roundTrip("/tasks"));
@@ -375,7 +376,7 @@ TEST_F(SocketIoClientTest, AuthIsSentAgainAndCanBeRefusedOnReconnection)
     ASSERT_TRUE(refused);
     EXPECT_EQ(refused->at("auth"), kAuth);
     // Attempts made while the server was down failed on the way; the refusal is the last.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !client->isActive(); }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return !client->isActive(); }, 5000));
     const int failures = m_journal.count("connect_error");
     EXPECT_EQ(m_journal.arguments("connect_error", failures - 1).at(0).at("message"), "Authentication error");
     EXPECT_EQ(m_journal.count("reconnect"), 0);
@@ -386,7 +387,7 @@ TEST_F(SocketIoClientTest, SilentServerCountsAsLostAndIsReconnected)
     startPeer({.pingInterval = milliseconds(150), .pingTimeout = milliseconds(150)});
     auto client = connectedClient("/tasks");
     // Several heartbeats pass while the server still speaks.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return m_peer->count(SocketIoPeer::recordOf("heartbeat")) >= 3; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return m_peer->count(SocketIoPeer::recordOf("heartbeat")) >= 3; }, 5000));
     EXPECT_TRUE(client->isConnected());
     EXPECT_EQ(m_journal.count("disconnect"), 0);
 
@@ -395,7 +396,7 @@ TEST_F(SocketIoClientTest, SilentServerCountsAsLostAndIsReconnected)
     EXPECT_EQ(m_journal.arguments("disconnect"), Json::array({"ping timeout"}));
     ASSERT_TRUE(m_journal.waitFor("reconnect"));
     EXPECT_EQ(m_journal.arguments("reconnect"), Json::array({1}));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return m_peer->count(SocketIoPeer::recordOf("connection")) == 2; }, 5000));
+    EXPECT_TRUE(oz::test::waitUntil([&] { return m_peer->count(SocketIoPeer::recordOf("connection")) == 2; }, 5000));
 }
 
 TEST_F(SocketIoClientTest, AttemptLimitEndsReconnection)

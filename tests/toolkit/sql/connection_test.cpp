@@ -310,7 +310,7 @@ TEST_F(ConnectionTest, WorkHandedOverBeforeDestructionStillAnswers)
     oz::test::waitForTask(std::move(insert));
     EXPECT_THROW(oz::test::waitForTask(std::move(neverOpened)), SqlError);
     // The path arrives after the connection is gone and opens nothing.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return handedOver; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return handedOver; }, 5000));
     ASSERT_TRUE(oz::test::runUntilIdle());
     auto reopened = makeConnection();
     EXPECT_EQ(oz::test::waitForTask(reopened->select({"SELECT * FROM notes"}, &readNote)), (std::vector<Note>{{"a", 1}}));

@@ -31,7 +31,7 @@ QCoro::Task<int> loadAfterAWhile(Source *source)
 // Drives the event loop until the provider is no longer loading.
 const tk::AsyncValue<int> &settled(tk::ProviderContainer &container, const tk::FutureProvider<int> &provider)
 {
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !container.read(provider).isLoading(); }, 2000));
+    EXPECT_TRUE(oz::test::waitUntil([&] { return !container.read(provider).isLoading(); }, 2000));
     return container.read(provider);
 }
 
@@ -65,7 +65,7 @@ TEST(FutureProvider, AnswerOfADisposedContainerIsDropped)
         tk::ProviderContainer container;
         EXPECT_TRUE(container.read(number).isLoading());
     }
-    EXPECT_TRUE(QTest::qWaitFor([&source] { return source.next == 2; }, 2000)) << "the load finished";
+    EXPECT_TRUE(oz::test::waitUntil([&source] { return source.next == 2; }, 2000)) << "the load finished";
     EXPECT_TRUE(oz::test::runUntilIdle()) << "its answer, delivered late, touched nothing freed";
 }
 

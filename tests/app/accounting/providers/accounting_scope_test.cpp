@@ -2,6 +2,7 @@
 
 #include "accounting/src/services/books.h"
 #include "tests/support/socket_io_peer.h"
+#include "tests/support/wait_for.h"
 
 #include <toolkit/state/provider_container.h>
 #include <toolkit/state/stream_provider.h>
@@ -94,11 +95,11 @@ TEST_F(AccountingScopeTest, OneBooksPerScopeWhoseSocketClosesWithTheScope)
 
     scope.reset();
     ASSERT_TRUE(m_peer->waitFor(SocketIoPeer::recordOf("disconnect", {{"nsp", kNamespace}})));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return api->isClosed(); }, 5000));
+    EXPECT_TRUE(oz::test::waitUntil([&] { return api->isClosed(); }, 5000));
 
     tk::ProviderContainer reopened({sessionProvider.overrideWithValue(session())});
     EXPECT_NE(reopened.read(booksProvider), books);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return records("connection") == 2; }, 5000));
+    EXPECT_TRUE(oz::test::waitUntil([&] { return records("connection") == 2; }, 5000));
     EXPECT_EQ(records("disconnect"), 1);
 }
 
@@ -133,11 +134,11 @@ TEST_F(AccountingScopeTest, TwoLiveProvidersOfOneTableEachReloadOnceForOneChange
         if (value.value())
             second.push_back(*value.value());
     });
-    ASSERT_TRUE(QTest::qWaitFor([&] { return first.size() == 1 && second.size() == 1; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return first.size() == 1 && second.size() == 1; }, 5000));
     ASSERT_TRUE(m_peer->waitFor(SocketIoPeer::recordOf("connection", {{"nsp", kNamespace}})));
 
     ASSERT_TRUE(m_peer->emitEvent(kNamespace, "books:changed", tk::Json::array({{{"tables", tk::Json::array({"tax_codes"})}}})));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return first.size() == 2 && second.size() == 2; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return first.size() == 2 && second.size() == 2; }, 5000));
     // Any further reload would have come from a frame that the round trip's answer follows.
     ASSERT_TRUE(m_peer->roundTrip(kNamespace));
 

@@ -1,5 +1,6 @@
 #include "accounting/src/providers/ledger_providers.h"
 #include "tests/app/accounting/providers/data_providers_fixture.h"
+#include "tests/support/wait_for.h"
 
 #include <QTest>
 
@@ -28,12 +29,12 @@ TEST_F(AuditLogoProvidersTest, TheLogoIsNoneUntilOneIsStored)
 {
     answer("settings.logo", "null");
     auto logo = keepWatching(companyLogoProvider);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return logo->value() != nullptr; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return logo->value() != nullptr; }, 5000));
     EXPECT_EQ(*logo->value(), std::nullopt);
 
     answer("settings.logo", kStoredLogo);
     touch({"company_logo"});
-    ASSERT_TRUE(QTest::qWaitFor([&] { return logo->value()->has_value(); }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return logo->value()->has_value(); }, 5000));
     EXPECT_EQ((*logo->value())->mimeType, "image/png");
     EXPECT_EQ((*logo->value())->height, 40.5);
 }

@@ -1,5 +1,6 @@
 #include "accounting/src/providers/ledger_providers.h"
 #include "tests/app/accounting/providers/data_providers_fixture.h"
+#include "tests/support/wait_for.h"
 
 #include <QTest>
 
@@ -39,7 +40,7 @@ TEST_F(BudgetProvidersTest, AmountsKeepTheServersAccountOrder)
 {
     answer("budgets.amounts", R"({"a9":[12.5,-3],"a1":[],"a5":[1,2]})");
     auto amounts = keepWatching(budgetAmountsProvider("b1"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return amounts->value() != nullptr; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return amounts->value() != nullptr; }, 5000));
     EXPECT_EQ(*amounts->value(), (BudgetAmounts{{"a9", {12, -3}}, {"a1", {}}, {"a5", {1, 2}}}));
 }
 
@@ -48,7 +49,7 @@ TEST_F(BudgetProvidersTest, VersusActualRowsGiveTheirVariance)
     answer("budgets.versusActual", "[" + budgetRowJson("income", "revenue", 1000, 1200) + "," +
                                        budgetRowJson("expense", "operatingExpense", 500, 650) + "]");
     auto rows = keepWatching(budgetVsActualProvider(BudgetPeriodKey{.budgetId = "b1"}));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return rows->value() != nullptr; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return rows->value() != nullptr; }, 5000));
     EXPECT_EQ(lastBody("budgets.versusActual"), R"({"budgetId":"b1","fromMonth":0,"toMonth":11})");
     ASSERT_EQ(rows->value()->size(), 2u);
     EXPECT_EQ(rows->value()->at(0).variance(), 200);

@@ -103,7 +103,7 @@ public:
     }
     [[nodiscard]] bool waitForSent(const QString &operation, int count)
     {
-        return QTest::qWaitFor([&] { return sentCount(operation) >= count; }, 5000);
+        return oz::test::waitUntil([&] { return sentCount(operation) >= count; }, 5000);
     }
 
     // Proves that no more requests are on their way: every queued call (change deliveries, the
@@ -145,7 +145,7 @@ public:
         tk::StreamSubscription seeing = books->api().changes().listen(&view, [&](const ChangeSet &) { ++changesSeen; });
         const qsizetype firstTouch = server.requests().size();
         touch(others);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return changesSeen == 1; }, 5000));
+        EXPECT_TRUE(oz::test::waitUntil([&] { return changesSeen == 1; }, 5000));
         touch({touched});
         (void)seeing.cancel();
         const QString post = kProvidersRpc + QStringLiteral("documents.post");

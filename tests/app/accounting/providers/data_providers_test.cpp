@@ -6,6 +6,7 @@
 #include "accounting/src/providers/settings_providers.h"
 #include "accounting/src/providers/trade_providers.h"
 #include "tests/app/accounting/providers/data_providers_fixture.h"
+#include "tests/support/wait_for.h"
 
 #include <toolkit/async/fake_clock.h>
 #include <toolkit/state/provider_container.h>
@@ -47,13 +48,13 @@ TEST_F(DataProvidersFixture, MoneyIsAedUntilSettingsLoadThenFollowsThem)
     fail("settings.load");
     auto money = keepWatching(moneyProvider);
     EXPECT_EQ(money->format(0), "AED 0.00");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return scope.read(settingsProvider).hasError(); }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return scope.read(settingsProvider).hasError(); }, 5000));
     EXPECT_EQ(money->format(1234), "AED 12.34");
     EXPECT_EQ(scope.read(settingsProvider).errorMessage(), "Books are busy.");
 
     answer("settings.load", R"({"companyName":"Acme Signs","currencyCode":"SAR","currencyDecimals":3,"dateFormat":"mdy"})");
     touch({"settings"});
-    ASSERT_TRUE(QTest::qWaitFor([&] { return money->code() == "SAR"; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return money->code() == "SAR"; }, 5000));
     EXPECT_EQ(money->format(1234), "SAR 1.234");
     EXPECT_EQ(currentDayFormat(), DayFormat::mdy);
 }
@@ -67,12 +68,12 @@ TEST_F(DataProvidersFixture, PaymentsChangeReloadsOnlyWhatReadsPayments)
     auto balances = keepWatching(contactBalancesProvider);
     keepWatching(contactsProvider);
     keepWatching(documentProvider("d1"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return balances->value("c1") == 500; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return balances->value("c1") == 500; }, 5000));
     ASSERT_TRUE(waitForSent("directory.contacts", 1) && waitForSent("documents.load", 1));
 
     answer("payments.onAccount", "[" + onAccountJson("pay1", "received", "c1", 250) + "]");
     touch({"payments"});
-    ASSERT_TRUE(QTest::qWaitFor([&] { return balances->value("c1") == 350; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return balances->value("c1") == 350; }, 5000));
     ASSERT_TRUE(waitForSent("documents.load", 2));
     settle();
     EXPECT_EQ(sentCount("payments.onAccount"), 2);
@@ -134,7 +135,7 @@ TEST_P(ContactBalanceCases, NetOpenAmountPerContact)
     answer("payments.onAccount", "[" + c.onAccount + "]");
     auto balances = keepWatching(contactBalancesProvider);
     ASSERT_TRUE(waitForSent("documents.list", 2) && waitForSent("payments.onAccount", 1));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return scope.read(onAccountProvider).hasValue() &&
+    ASSERT_TRUE(oz::test::waitUntil([&] { return scope.read(onAccountProvider).hasValue() &&
                                              scope.read(documentsProvider(true)).hasValue() &&
                                              scope.read(documentsProvider(false)).hasValue(); }, 5000));
     // The balances are worked out from the three on a later turn.
@@ -172,7 +173,7 @@ TEST_F(DataProvidersFixture, AccountBalancesTakeTheNaturalSideAndZeroWithoutMove
            R"({"id":"e1","code":"6000","name":"Rent","type":"expense","subtype":"operatingExpense","isActive":true,"createdAt":20240101}])");
     answer("reports.movements", R"({"a1":{"debit":500,"credit":200},"i1":{"debit":100,"credit":700}})");
     auto balances = keepWatching(accountBalancesProvider);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return balances->hasValue() || balances->hasError(); }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return balances->hasValue() || balances->hasError(); }, 5000));
     ASSERT_TRUE(balances->hasValue()) << balances->errorMessage().toStdString();
     EXPECT_EQ(*balances->value(), (QHash<QString, qint64>{{"a1", 300}, {"i1", 600}, {"e1", 0}}));
 }
@@ -199,7 +200,7 @@ TEST_F(DataProvidersFixture, MembersByNameKeepTheLaterOfTwoNamesakes)
                                 R"({"id":"u2","name":"Dana","role":"production","email":"dana@acme.example"},)"
                                 R"({"id":"u3","name":"Sam","role":"production","email":"sam3@acme.example"}])");
     auto members = keepWatching(membersByNameProvider);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return members->hasValue(); }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return members->hasValue(); }, 5000));
     ASSERT_EQ(members->value()->size(), 2);
     EXPECT_EQ(members->value()->value("Sam").id, "u3");
     EXPECT_EQ(members->value()->value("Dana").id, "u2");
@@ -209,19 +210,19 @@ TEST_F(DataProvidersFixture, FailedReloadKeepsTheLastValueBesideTheError)
 {
     answer("directory.contacts", R"([{"id":"c1","kind":"customer","name":"Mall Co","paymentTermsDays":30,"isActive":true,"createdAt":20240101}])");
     auto contacts = keepWatching(contactsProvider);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return contacts->hasValue() || contacts->hasError(); }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return contacts->hasValue() || contacts->hasError(); }, 5000));
     ASSERT_TRUE(contacts->hasValue()) << contacts->errorMessage().toStdString();
 
     fail("directory.contacts");
     touch({"contacts"});
-    ASSERT_TRUE(QTest::qWaitFor([&] { return contacts->hasError(); }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return contacts->hasError(); }, 5000));
     ASSERT_TRUE(contacts->value());
     EXPECT_EQ(contacts->value()->at(0).name, "Mall Co");
     EXPECT_EQ(contacts->errorMessage(), "Books are busy.");
 
     answer("directory.contacts", "[]");
     touch({"contacts"});
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !contacts->hasError() && contacts->value()->empty(); }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return !contacts->hasError() && contacts->value()->empty(); }, 5000));
 }
 
 TEST_F(DataProvidersFixture, DatedProvidersTakeTodayWhenBuilt)
@@ -230,7 +231,7 @@ TEST_F(DataProvidersFixture, DatedProvidersTakeTodayWhenBuilt)
     auto counts = keepWatching(entryCountsProvider);
     auto trend = keepWatching(monthlyTrendProvider);
     // Both answers must be in before the clock their requests' time limits run on goes away.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return counts->hasError() && trend->hasError(); }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return counts->hasError() && trend->hasError(); }, 5000));
     EXPECT_EQ(lastBody("ledger.entryCounts"), R"({"monthStart":20260301})");
     EXPECT_EQ(lastBody("reports.monthlyIncomeExpense"), R"({"from":20251001,"months":6})");
 

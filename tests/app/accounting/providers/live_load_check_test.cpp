@@ -1,4 +1,5 @@
 #include "tests/app/accounting/providers/data_providers_fixture.h"
+#include "tests/support/wait_for.h"
 
 #include <toolkit/state/provider.h>
 
@@ -31,7 +32,7 @@ TEST_P(LiveLoadCheck, LoadsAndReloadsOnItsTablesAlone)
     const std::function<SeenState()> &seen = watched.seen;
     ASSERT_TRUE(waitForSent(c.operation, 1));
     EXPECT_EQ(lastBody(c.operation), c.body);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return seen().hasValue || seen().hasError; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return seen().hasValue || seen().hasError; }, 5000));
     ASSERT_TRUE(seen().hasValue) << seen().error.toStdString();
 
     int loads = 1;
@@ -45,16 +46,16 @@ TEST_P(LiveLoadCheck, LoadsAndReloadsOnItsTablesAlone)
 
     fail(c.operation);
     touch({*c.tables.begin()});
-    ASSERT_TRUE(QTest::qWaitFor([&] { return seen().hasError; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return seen().hasError; }, 5000));
     EXPECT_EQ(seen().error, "Books are busy.");
     EXPECT_TRUE(seen().hasValue);
 
     scope.ref().watch(unwatchedMarkerProvider, screen.get(), [](int) {});
     screen.reset();
     if (c.unwatched == Unwatched::dropped) {
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !watched.held(); }, 5000));
+        EXPECT_TRUE(oz::test::waitUntil([&] { return !watched.held(); }, 5000));
     } else {
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !scope.contains(unwatchedMarkerProvider); }, 5000));
+        ASSERT_TRUE(oz::test::waitUntil([&] { return !scope.contains(unwatchedMarkerProvider); }, 5000));
         EXPECT_TRUE(watched.held());
     }
 }

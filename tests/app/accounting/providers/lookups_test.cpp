@@ -1,6 +1,7 @@
 #include "accounting/src/providers/lookups.h"
 
 #include "tests/app/accounting/providers/data_providers_fixture.h"
+#include "tests/support/wait_for.h"
 
 #include <QTest>
 
@@ -48,7 +49,7 @@ TEST_F(LookupsTest, CashAccountsAreTheActiveBanksAndTillsInListOrder)
 {
     answer("chart.accounts", kAccounts);
     ASSERT_TRUE(lookups.accounts().empty()) << "still loading";
-    ASSERT_TRUE(QTest::qWaitFor([&] { return changes > 0; }, 5000)) << "the page hears the list arrive";
+    ASSERT_TRUE(oz::test::waitUntil([&] { return changes > 0; }, 5000)) << "the page hears the list arrive";
     std::vector<QString> cash;
     for (const Account &account : lookups.cashAccounts())
         cash.push_back(account.id);
@@ -62,7 +63,7 @@ TEST_F(LookupsTest, TheCustomersOfAProjectFollowItsLinksAndSkipUnknownContacts)
     answer("directory.projectContacts", R"({"p1":["c2","gone","c1"],"p2":[],"p3":["gone"]})");
     (void)lookups.contacts();
     (void)lookups.projectContacts();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !lookups.contacts().empty() && !lookups.projectContacts().isEmpty(); }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return !lookups.contacts().empty() && !lookups.projectContacts().isEmpty(); }, 5000));
     EXPECT_EQ(lookups.customerNamesOf(QStringLiteral("p1")), QStringLiteral("Signs Ltd, Mall Co"));
     EXPECT_EQ(lookups.customerNamesOf(QStringLiteral("p2")), std::nullopt) << "a project without links";
     EXPECT_EQ(lookups.customerNamesOf(QStringLiteral("p3")), std::nullopt) << "links to no known contact";
@@ -74,7 +75,7 @@ TEST_F(LookupsTest, ANewListReachesThePageOnceAndOnlyForListsItRead)
     answer("chart.accounts", kAccounts);
     answer("directory.contacts", kContacts);
     (void)lookups.accounts();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !lookups.accounts().empty(); }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return !lookups.accounts().empty(); }, 5000));
     settle();
     const int before = changes;
     touch({"contacts"});
@@ -83,7 +84,7 @@ TEST_F(LookupsTest, ANewListReachesThePageOnceAndOnlyForListsItRead)
     EXPECT_EQ(sentCount("directory.contacts"), 0);
     answer("chart.accounts", R"([{"id":"a1","code":"1000","name":"Bank","type":"asset","subtype":"bank","isActive":true,"createdAt":20240101}])");
     touch({"accounts"});
-    ASSERT_TRUE(QTest::qWaitFor([&] { return changes > before; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return changes > before; }, 5000));
     EXPECT_EQ(lookups.accounts().size(), 1U) << "the page reads the new list";
     settle();
     EXPECT_EQ(changes, before + 1);

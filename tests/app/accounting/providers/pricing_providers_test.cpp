@@ -1,5 +1,6 @@
 #include "accounting/src/providers/catalog_providers.h"
 #include "tests/app/accounting/providers/data_providers_fixture.h"
+#include "tests/support/wait_for.h"
 
 #include <QTest>
 
@@ -30,7 +31,7 @@ TEST_F(PricingProvidersTest, PricingSettingsKeepTheSmallAreaTableInReplyOrder)
 {
     answer("catalog.pricingSettings", kStepPricing);
     auto pricing = keepWatching(pricingSettingsProvider);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return pricing->value() != nullptr; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return pricing->value() != nullptr; }, 5000));
     const PricingSettings &settings = *pricing->value();
     EXPECT_EQ(settings.mode, "step");
     EXPECT_EQ(settings.roundToMinor, 50);

@@ -8,6 +8,7 @@
 #include "tests/app/accounting/data/remote/books_api_fixture.h"
 #include "tests/support/fake_server.h"
 #include "tests/support/socket_io_peer.h"
+#include "tests/support/wait_for.h"
 
 #include <toolkit/state/provider_container.h>
 
@@ -66,7 +67,7 @@ protected:
     }
     [[nodiscard]] bool waitForSent(const QString &operation, int count) const
     {
-        return QTest::qWaitFor([&] { return sent(operation) >= count; }, 5000);
+        return oz::test::waitUntil([&] { return sent(operation) >= count; }, 5000);
     }
     [[nodiscard]] int connections() const
     {
@@ -92,7 +93,7 @@ TEST_F(ProvidersReconnectTest, ADroppedSocketReconnectsAndReloadsAllButTheCatalo
         {"materials.productGroups", false}, {"materials.usage", false},
     };
     m_books->api().connect();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return connections() == 1; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return connections() == 1; }, 5000));
     keepWatching(accountsProvider);
     keepWatching(settingsProvider);
     keepWatching(contactsProvider);
@@ -113,7 +114,7 @@ TEST_F(ProvidersReconnectTest, ADroppedSocketReconnectsAndReloadsAllButTheCatalo
         ASSERT_TRUE(waitForSent(operation, 1)) << operation.toStdString();
 
     ASSERT_TRUE(m_peer->dropConnections(kBooksNamespace));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return connections() == 2; }, 5000)) << "the books' socket did not reconnect";
+    ASSERT_TRUE(oz::test::waitUntil([&] { return connections() == 2; }, 5000)) << "the books' socket did not reconnect";
     for (const auto &[operation, reloaded] : reloads) {
         if (reloaded) {
             ASSERT_TRUE(waitForSent(operation, 2)) << operation.toStdString() << " did not reload";

@@ -1,5 +1,6 @@
 #include "accounting/src/providers/trade_providers.h"
 #include "tests/app/accounting/providers/data_providers_fixture.h"
+#include "tests/support/wait_for.h"
 
 #include <QTest>
 
@@ -33,7 +34,7 @@ TEST_F(QuoteProvidersTest, LineTasksAreKeyedByTheirLine)
     answer("autoQuotes.lineTasks", R"([{"lineId":"l1","taskIds":[1,2],"changed":true},)"
                                    R"({"lineId":"l2","taskIds":[],"changed":false}])");
     auto tasks = keepWatching(quoteLineTasksProvider("q1"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return tasks->value() != nullptr; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return tasks->value() != nullptr; }, 5000));
     EXPECT_EQ(*tasks->value(), (QHash<QString, LineTasks>{{"l1", {.changed = true}}, {"l2", {.changed = false}}}));
 }
 
@@ -44,7 +45,7 @@ TEST_F(QuoteProvidersTest, EachOpenQuoteHasItsOwnStream)
     keepWatching(quoteProvider("q1"));
     keepWatching(quoteProvider("q2"));
     ASSERT_TRUE(waitForSent("quotes.load", 2));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return first->value() != nullptr; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return first->value() != nullptr; }, 5000));
     EXPECT_EQ(first->value()->quote.number, "Q-0001");
 
     touch({"quote_lines"});

@@ -1,5 +1,6 @@
 #include "accounting/src/providers/directory_providers.h"
 #include "tests/app/accounting/providers/data_providers_fixture.h"
+#include "tests/support/wait_for.h"
 
 #include <QTest>
 
@@ -35,7 +36,7 @@ TEST_F(StockProvidersTest, QuantitiesKeepTheirFractions)
     answer("inventory.onHandByWarehouse", R"({"w1":2.25,"w2":-1})");
     auto onHand = keepWatching(onHandProvider);
     auto perWarehouse = keepWatching(productStockProvider("p1"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return onHand->value() && perWarehouse->value(); }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return onHand->value() && perWarehouse->value(); }, 5000));
     EXPECT_EQ(*onHand->value(), (DoubleMap{{"p1", 12.0}, {"p2", 0.5}}));
     EXPECT_EQ(*perWarehouse->value(), (DoubleMap{{"w1", 2.25}, {"w2", -1.0}}));
 }
@@ -60,10 +61,10 @@ TEST_F(StockProvidersTest, AProductNoScreenWatchesLoadsAfreshOnTheNextWatch)
         scope.ref().watch(productStockProvider("p1"), &screen, [](const tk::AsyncValue<DoubleMap> &) {});
         ASSERT_TRUE(waitForSent("inventory.onHandByWarehouse", 1));
     }
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !scope.contains(productStockProvider("p1")); }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return !scope.contains(productStockProvider("p1")); }, 5000));
     auto again = keepWatching(productStockProvider("p1"));
     ASSERT_TRUE(waitForSent("inventory.onHandByWarehouse", 2));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return again->value() != nullptr; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return again->value() != nullptr; }, 5000));
     EXPECT_EQ(*again->value(), (DoubleMap{{"w1", 1.0}}));
 }
 

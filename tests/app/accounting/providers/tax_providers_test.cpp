@@ -1,5 +1,6 @@
 #include "accounting/src/providers/ledger_providers.h"
 #include "tests/app/accounting/providers/data_providers_fixture.h"
+#include "tests/support/wait_for.h"
 
 #include <QTest>
 
@@ -35,7 +36,7 @@ TEST_F(TaxProvidersTest, AReturnHoldsThePreparedBoxesAndTheLinesBehindThem)
     answer("tax.prepare", kPreparedReturn);
     answer("tax.transactions", kQuarterTransactions);
     auto view = keepWatching(taxReturnProvider(kFirstQuarter));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return view->value() || view->hasError(); }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return view->value() || view->hasError(); }, 5000));
     ASSERT_TRUE(view->value()) << view->errorMessage().toStdString();
     EXPECT_EQ(lastBody("tax.prepare"), R"({"span":{"start":20250101,"end":20250331}})");
     EXPECT_EQ(view->value()->result.net(), 1100);
@@ -59,7 +60,7 @@ TEST_F(TaxProvidersTest, AReturnThatCannotBePreparedFailsWithoutAskingForItsTran
     fail("tax.prepare");
     answer("tax.transactions", kQuarterTransactions);
     auto view = keepWatching(taxReturnProvider(kFirstQuarter));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return view->hasError(); }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return view->hasError(); }, 5000));
     EXPECT_EQ(view->errorMessage(), "Books are busy.");
     EXPECT_EQ(view->value(), nullptr);
     EXPECT_EQ(sentCount("tax.transactions"), 0);
@@ -70,7 +71,7 @@ TEST_F(TaxProvidersTest, APreparedReturnWhoseTransactionsFailHasNoValue)
     answer("tax.prepare", kPreparedReturn);
     fail("tax.transactions");
     auto view = keepWatching(taxReturnProvider(kFirstQuarter));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return view->hasError(); }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return view->hasError(); }, 5000));
     EXPECT_EQ(view->errorMessage(), "Books are busy.");
     EXPECT_EQ(view->value(), nullptr);
 }

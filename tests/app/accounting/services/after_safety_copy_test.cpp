@@ -2,6 +2,7 @@
 
 #include "tests/app/accounting/services/books_service_fixture.h"
 #include "tests/support/fake_host.h"
+#include "tests/support/wait_for.h"
 
 #include <toolkit/async/fake_clock.h>
 
@@ -85,7 +86,7 @@ TEST_F(AfterSafetyCopyTest, OnlyARefusalRemovesTheCopyAndAnUnknownOutcomeNamesIt
             QFile::remove(path);
         server.route("POST", "/accounting/restore", c.reply);
         const auto outcome = startRestore();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return outcome->finished; }, 10000));
+        ASSERT_TRUE(oz::test::waitUntil([&] { return outcome->finished; }, 10000));
         const QStringList left = copies();
         ASSERT_EQ(left.size(), c.kept ? 1 : 0);
         if (c.failure.isEmpty())
@@ -102,10 +103,10 @@ TEST_F(AfterSafetyCopyTest, ARestoreThatTakesTooLongKeepsTheCopy)
     tk::FakeClock clock(QDateTime(QDate(2026, 12, 14), QTime(10, 0)));
     server.route("POST", "/accounting/restore", ScriptedReply::silent());
     const auto outcome = startRestore();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return server.requests().size() == 3; }, 10000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return server.requests().size() == 3; }, 10000));
     ASSERT_TRUE(oz::test::runUntilIdle());
     clock.advance(BooksApi::kRestoreLimit);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return outcome->finished; }, 10000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return outcome->finished; }, 10000));
     const QStringList left = copies();
     ASSERT_EQ(left.size(), 1);
     EXPECT_EQ(outcome->failure, kTooLongText + kSafetyCopyKeptAt + left[0]);

@@ -1,5 +1,7 @@
 #include "tests/app/accounting/ui/books_peer.h"
 
+#include "tests/support/wait_for.h"
+
 #include <toolkit/json/json.h>
 
 #include <QTest>
@@ -101,7 +103,7 @@ int BooksPeer::disconnects() const
 
 bool BooksPeer::waitForDisconnects(int count) const
 {
-    return QTest::qWaitFor([&] { return disconnects() >= count; }, 5000);
+    return oz::test::waitUntil([&] { return disconnects() >= count; }, 5000);
 }
 
 QByteArray settingsResult(bool setupComplete, const QString &companyName, int fiscalYearStartMonth)

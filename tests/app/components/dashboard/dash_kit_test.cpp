@@ -12,6 +12,7 @@
 #include <toolkit/async/fake_clock.h>
 #include "tests/app/core/testing/platform_look_scope.h"
 #include "tests/support/snapshot.h"
+#include "tests/support/wait_for.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -153,7 +154,7 @@ TEST(DashStatusGroupSection, TheHeaderFoldsTheTasksAwayAndBack)
 
     QTest::mouseClick(section, Qt::LeftButton, {}, section->headerRect().center().toPoint());
     EXPECT_FALSE(section->isExpanded());
-    ASSERT_TRUE(QTest::qWaitFor([section] { return section->openness() == 0.0 && section->chevronTurn() == 1.0; }, 2000));
+    ASSERT_TRUE(oz::test::waitUntil([section] { return section->openness() == 0.0 && section->chevronTurn() == 1.0; }, 2000));
     EXPECT_EQ(section->height(), DashStatusGroupSection::kHeaderHeight + 2) << "only the header is left";
     EXPECT_EQ(section->rowAt(QPointF(100, DashStatusGroupSection::kHeaderHeight + 10)), -1);
 
@@ -162,7 +163,7 @@ TEST(DashStatusGroupSection, TheHeaderFoldsTheTasksAwayAndBack)
     section->setFocus();
     QTest::keyClick(section, Qt::Key_Space);
     EXPECT_TRUE(section->isExpanded());
-    ASSERT_TRUE(QTest::qWaitFor([section] { return section->openness() == 1.0 && section->chevronTurn() == 0.0; }, 2000));
+    ASSERT_TRUE(oz::test::waitUntil([section] { return section->openness() == 1.0 && section->chevronTurn() == 0.0; }, 2000));
     EXPECT_EQ(section->height(), open);
 
     DashStatusGroupSection folded(kitGroup("printing", 4), false);

@@ -1,6 +1,7 @@
 #include "components/form_kit/calendar_popup.h"
 #include "components/form_kit/date_field.h"
 #include "components/form_kit/icon_button.h"
+#include "tests/support/wait_for.h"
 
 #include <toolkit/async/fake_clock.h>
 
@@ -313,7 +314,7 @@ TEST_F(DateFieldTest, GoingAwayRemovesAnOpenCalendar)
     ASSERT_TRUE(popup);
     delete field;
     field = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor([&popup] { return popup.isNull(); }, 1000));
+    ASSERT_TRUE(oz::test::waitUntil([&popup] { return popup.isNull(); }, 1000));
 }
 
 } // namespace

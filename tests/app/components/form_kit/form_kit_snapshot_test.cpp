@@ -21,6 +21,7 @@
 #include "core/theme/app_theme.h"
 #include "core/theme/theme_tokens.h"
 #include "tests/support/snapshot.h"
+#include "tests/support/wait_for.h"
 
 #include <toolkit/async/fake_clock.h>
 
@@ -122,7 +123,7 @@ protected:
                     return false;
             return true;
         };
-        EXPECT_TRUE(QTest::qWaitFor(settled, 2000)) << name;
+        EXPECT_TRUE(oz::test::waitUntil(settled, 2000)) << name;
         const QString file = QStringLiteral("form_kit/%1_%2").arg(QString::fromLatin1(name), GetParam() ? "dark" : "light");
         const QString written = snapshot(&window, file);
         EXPECT_FALSE(written.isEmpty()) << name;

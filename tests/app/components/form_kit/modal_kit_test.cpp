@@ -227,7 +227,7 @@ TEST_F(ModalAutocompleteTest, ACreationThatGivesNothingEmptiesTheInput)
     EXPECT_EQ(created, std::vector<QString>{"zeta"});
     EXPECT_EQ(input->text(), "zeta") << "the query shows while the creation runs";
     creation.complete(std::nullopt);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return input->text().isEmpty(); }, 2000));
+    ASSERT_TRUE(oz::test::waitUntil([this] { return input->text().isEmpty(); }, 2000));
     EXPECT_TRUE(selected.empty());
 }
 
@@ -238,7 +238,7 @@ TEST_F(ModalAutocompleteTest, ACreatedItemIsSelectedAndShown)
     input->chooseEntry(2);
     EXPECT_EQ(created, std::vector<QString>{"acm"});
     creation.complete(Customer{7, QStringLiteral("ACM Signs")});
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !selected.empty(); }, 2000));
+    ASSERT_TRUE(oz::test::waitUntil([this] { return !selected.empty(); }, 2000));
     EXPECT_EQ(selected, (std::vector<Customer>{{7, QStringLiteral("ACM Signs")}}));
     EXPECT_EQ(input->text(), "ACM Signs");
 }
@@ -251,7 +251,7 @@ TEST_F(ModalAutocompleteTest, AFailedCreationKeepsTheQueryAndSelectsNothing)
     QTest::keyClicks(input, "zeta");
     input->chooseEntry(0);
     creation.completeError(std::make_exception_ptr(std::runtime_error("Company name taken")));
-    ASSERT_TRUE(QTest::qWaitFor([&unhandled] { return !unhandled.empty(); }, 2000));
+    ASSERT_TRUE(oz::test::waitUntil([&unhandled] { return !unhandled.empty(); }, 2000));
     tk::setUnhandledErrorHandler(previous);
     EXPECT_EQ(unhandled, std::vector<QString>{"Company name taken"}) << "the failure reaches the caller's handling";
     EXPECT_EQ(input->text(), "zeta");

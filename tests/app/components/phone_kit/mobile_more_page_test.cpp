@@ -123,7 +123,7 @@ protected:
     {
         page->findChild<MobileListRow *>()->click();
         ConfirmDialog *dialog = nullptr;
-        EXPECT_TRUE(QTest::qWaitFor([&] { return (dialog = fixture.navigator->overlay()->findChild<ConfirmDialog *>()) != nullptr; }, 2000));
+        EXPECT_TRUE(oz::test::waitUntil([&] { return (dialog = fixture.navigator->overlay()->findChild<ConfirmDialog *>()) != nullptr; }, 2000));
         return dialog;
     }
 
@@ -149,7 +149,7 @@ TEST_P(MobileMorePageSignOut, CancelChangesNothingAndSignOutLandsOnTheSignInScre
     dialog->findChild<QAbstractButton *>(QStringLiteral("confirmButton"))->click();
     EXPECT_TRUE(fixture.waitForRoutes({routes::kLogin})) << fixture.navigator->routeNames().join(", ").toStdString();
     EXPECT_EQ(logouts(), 1);
-    EXPECT_TRUE(QTest::qWaitFor([this] { return !fixture.transport.storedToken(); })) << "the sign-in is forgotten";
+    EXPECT_TRUE(oz::test::waitUntil([this] { return !fixture.transport.storedToken(); })) << "the sign-in is forgotten";
 }
 
 INSTANTIATE_TEST_SUITE_P(MobileMorePage, MobileMorePageSignOut,

@@ -177,7 +177,7 @@ TEST(MobilePushedPageTest, TheBackButtonClosesThePageInBothLooks)
         EXPECT_EQ(page->bar()->backButton()->label(), "More");
         EXPECT_EQ(page->bar()->backButton()->toolTip().isEmpty(), look == PhoneLook::apple);
         page->bar()->backButton()->click();
-        EXPECT_TRUE(QTest::qWaitFor([&navigator] { return navigator.depth() == 1; }, 2000));
+        EXPECT_TRUE(oz::test::waitUntil([&navigator] { return navigator.depth() == 1; }, 2000));
     });
 }
 

@@ -3,6 +3,7 @@
 #include "components/skeletons/detail_panel_skeleton.h"
 #include "tests/app/core/testing/task_json.h"
 #include "tests/support/snapshot.h"
+#include "tests/support/wait_for.h"
 
 #include <toolkit/async/completer.h>
 
@@ -63,7 +64,7 @@ TEST(MobileTaskDetailPageTest, AHeldTaskShowsAtOnceAndTheLoadReplacesIt)
     EXPECT_FALSE(page.showsPlaceholder());
     ASSERT_EQ(loads.pending.size(), 1u);
     loads.pending[0]->complete(detailPageTask(7, "printing"));
-    ASSERT_TRUE(QTest::qWaitFor([&page] { return page.task()->status() == TaskStatus::printing; }, 2000));
+    ASSERT_TRUE(oz::test::waitUntil([&page] { return page.task()->status() == TaskStatus::printing; }, 2000));
     EXPECT_EQ(panels.made, 1) << "the loaded copy is handed to the panel shown";
     EXPECT_EQ(qobject_cast<QLabel *>(page.panel())->text(), QStringLiteral("Shopfront fascia 7 · Printing"));
     snapshot(&page, QStringLiteral("phone/task_page_loaded"));
@@ -100,14 +101,14 @@ TEST(MobileTaskDetailPageTest, AReloadKeepsTheTaskShownAndThenTellsTheOpener)
     int changes = 0;
     MobileTaskDetailPage page([] { return TaskRow(); }, loads.load(), panels.show(), [&changes] { ++changes; });
     loads.pending[0]->complete(detailPageTask(3, "designing"));
-    ASSERT_TRUE(QTest::qWaitFor([&page] { return page.task() != nullptr; }, 2000));
+    ASSERT_TRUE(oz::test::waitUntil([&page] { return page.task() != nullptr; }, 2000));
 
     page.reload();
     EXPECT_EQ(page.loads(), 2);
     EXPECT_EQ(page.task()->status(), TaskStatus::designing) << "shown until the new load completes";
     EXPECT_EQ(changes, 0);
     loads.pending[1]->complete(detailPageTask(3, "waitingApproval"));
-    ASSERT_TRUE(QTest::qWaitFor([&changes] { return changes == 1; }, 2000));
+    ASSERT_TRUE(oz::test::waitUntil([&changes] { return changes == 1; }, 2000));
     EXPECT_EQ(page.task()->status(), TaskStatus::waitingApproval);
     EXPECT_EQ(panels.made, 1) << "one panel for the page";
 }

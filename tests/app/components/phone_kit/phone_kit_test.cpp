@@ -116,7 +116,7 @@ TEST_F(PhoneKitSheetFixture, TheMaterialSheetClosesWhenDraggedDownAndKeepsToSeve
     auto chosen = showAdaptiveOptions(navigator.currentPage(), std::move(many), QStringLiteral("Show tasks from"));
     auto *sheet = navigator.findChild<QWidget *>(QStringLiteral("optionsSheet"));
     ASSERT_TRUE(sheet);
-    ASSERT_TRUE(QTest::qWaitFor([sheet] { return sheet->isVisible() && sheet->height() > 0; }, 1000));
+    ASSERT_TRUE(oz::test::waitUntil([sheet] { return sheet->isVisible() && sheet->height() > 0; }, 1000));
     EXPECT_LE(sheet->height(), qRound(navigator.height() * 0.7) + 1) << "a long list scrolls inside 70 % of the window";
     QTest::mousePress(sheet, Qt::LeftButton, {}, QPoint(sheet->width() / 2, 12));
     QTest::mouseMove(sheet, QPoint(sheet->width() / 2, 12 + sheet->height() / 2));

@@ -167,7 +167,7 @@ protected:
         (void)UnsupportedPlatformDialog::show(navigator.currentPage(), [] {});
         auto *dialog = navigator.findChild<UnsupportedPlatformDialog *>();
         ASSERT_TRUE(dialog);
-        ASSERT_TRUE(QTest::qWaitFor([dialog] { return dialog->entranceStarted(); }, 3000));
+        ASSERT_TRUE(oz::test::waitUntil([dialog] { return dialog->entranceStarted(); }, 3000));
         ASSERT_TRUE(test::waitForAnimationsToEnd(navigator));
     }
 

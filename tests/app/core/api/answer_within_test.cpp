@@ -48,7 +48,7 @@ TEST_F(AnswerWithinTest, AnAnswerBeforeTheLimitComesBackAndALateOneDoesNot)
     }(answerWithin(transport.send({.method = "GET", .url = server.baseUrl().resolved(QUrl("/silent"))}), 5s), late);
     ASSERT_TRUE(server.waitForRequests(2));
     clock.advance(5s);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return late->has_value(); }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return late->has_value(); }, 5000));
     EXPECT_FALSE(late->value());
 }
 

@@ -1,9 +1,11 @@
 #include "data/fetch_with_timeout_retry.h"
 
 #include "core/api/local_http.h"
+#include "core/api/network_error.h"
 #include "tests/app/core/testing/transport_fixture.h"
 #include "tests/support/wait_for.h"
 
+#include <toolkit/async/completer.h>
 #include <toolkit/async/fake_clock.h>
 
 #include <QCoreApplication>
@@ -30,6 +32,13 @@ QCoro::Task<HttpResponse> postCountingFailures(LocalHttp &http, QString path, st
         ++failures;
         throw;
     }
+}
+
+// One attempt's request that fails once `failing` completes, as one whose transport went away.
+QCoro::Task<HttpResponse> abandonedOnceCompleted(tk::Future<void> failing)
+{
+    co_await failing;
+    throw NetworkError(QStringLiteral("The request was abandoned"));
 }
 
 class FetchWithTimeoutAndRetryTest : public testing::Test
@@ -83,7 +92,7 @@ TEST_F(FetchWithTimeoutAndRetryTest, ThreeSilentAttemptsReturnNothingAfterAbout1
         EXPECT_FALSE(signingIn.isReady());
         clock.advance(kAttemptTimeLimit);
         // The attempt's reply is aborted, and the abort reaches the coroutine a few turns later.
-        EXPECT_TRUE(QTest::qWaitFor([&] { return signingIn.isReady() || clock.pendingCount() == 1U; }, 5000));
+        EXPECT_TRUE(oz::test::waitUntil([&] { return signingIn.isReady() || clock.pendingCount() == 1U; }, 5000));
         if (attempt < 3) {
             EXPECT_FALSE(signingIn.isReady());
             EXPECT_EQ(fixture.server.requestCount(), attempt) << "the next attempt waits for the pause";
@@ -142,6 +151,27 @@ TEST_F(FetchWithTimeoutAndRetryTest, ARequestFunctionThatFailsCountsAsAFailedAtt
 
     EXPECT_EQ(waitForTask(std::move(checking)), std::nullopt);
     EXPECT_EQ(fixture.server.requestCount(), 0);
+}
+
+TEST_F(FetchWithTimeoutAndRetryTest, AnAttemptThatOutlivesItsClockPausesOnTheClockCurrentWhenItEnds)
+{
+    auto attemptTimer = std::make_unique<tk::FakeClock>(kStart);
+    tk::Completer<void> transportGone;
+    const RequestFunction request = [failing = transportGone.future()](QString, std::optional<tk::Json>, std::chrono::milliseconds) {
+        return abandonedOnceCompleted(failing);
+    };
+    QCoro::Task<std::optional<HttpResponse>> signingIn = fetchWithTimeoutAndRetry(request, QStringLiteral("/login"));
+
+    attemptTimer.reset();
+    transportGone.complete();
+
+    for (int pause = 1; pause <= 2; ++pause) {
+        SCOPED_TRACE(pause);
+        ASSERT_TRUE(oz::test::waitUntil([&] { return clock.pendingCount() == 1U; }, 5000)) << "each pause waits on the clock current then";
+        clock.advance(kRetryPause);
+    }
+    EXPECT_EQ(waitForTask(std::move(signingIn)), std::nullopt);
+    EXPECT_EQ(elapsed(), 2 * kRetryPause);
 }
 
 } // namespace

@@ -353,13 +353,13 @@ TEST_F(AppDatabaseTest, WatchedInvoicesEmitOnListenAndAfterEveryWrite)
     std::vector<std::size_t> sizes;
     const tk::StreamSubscription subscription = database.watchInvoices().listen(
         &context, [&](const InvoiceListChange &change) { sizes.push_back(change.rows->size()); });
-    ASSERT_TRUE(QTest::qWaitFor([&] { return sizes.size() == 1; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return sizes.size() == 1; }, 5000));
     waitForTask(database.connection().execute(
         {"INSERT INTO invoices (id, invoice_number, client_id, client_name, status, issue_date, due_date, "
          "organization_id, created_by_id) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)",
          {QStringLiteral("i1"), QStringLiteral("INV-1"), QStringLiteral("c1"), QStringLiteral("Acme"),
           QStringLiteral("draft"), qint64(86400), qint64(172800), QStringLiteral("o1"), QStringLiteral("u1")}}));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return sizes.size() == 2; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return sizes.size() == 2; }, 5000));
     EXPECT_EQ(sizes, (std::vector<std::size_t>{0, 1}));
 }
 

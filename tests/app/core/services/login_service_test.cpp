@@ -265,7 +265,7 @@ TEST_F(LoginServiceTest, SignOutWithTheServerUnreachableStillEndsTheSession)
     EXPECT_EQ(AppSession::epoch(), epoch + 1);
     EXPECT_EQ(AppSession::initialRoute(), "/login");
     // The user goes two turns later (the session scope test checks exactly when).
-    EXPECT_TRUE(QTest::qWaitFor([] { return !CurrentUser::value(); }, 2000));
+    EXPECT_TRUE(oz::test::waitUntil([] { return !CurrentUser::value(); }, 2000));
 }
 
 } // namespace

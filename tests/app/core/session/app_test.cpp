@@ -225,7 +225,7 @@ TEST_F(AppThemeFollowingTest, AThemeChangeCrossFadesFromTheOldLook)
     waitForTask(AppTheme::setMode(ThemeMode::dark));
     ASSERT_EQ(crossFadePictures().size(), 1) << "the old look lies over the new one";
     EXPECT_EQ(app->palette().color(QPalette::Window), QColor(0xFF0B1120)) << "the new theme is applied underneath";
-    ASSERT_TRUE(QTest::qWaitFor([&] {
+    ASSERT_TRUE(oz::test::waitUntil([&] {
         const auto fades = app->findChildren<QVariantAnimation *>();
         return std::any_of(fades.begin(), fades.end(), [](const QVariantAnimation *fade) {
             return fade->duration() == int(ThemeCrossFade::kDuration.count()) && fade->currentTime() >= fade->duration() / 2;
@@ -237,7 +237,7 @@ TEST_F(AppThemeFollowingTest, AThemeChangeCrossFadesFromTheOldLook)
     waitForTask(AppTheme::setMode(ThemeMode::dark));
     EXPECT_EQ(crossFadePictures().size(), 1);
 
-    EXPECT_TRUE(QTest::qWaitFor([this] { return crossFadePictures().isEmpty(); }, 3000));
+    EXPECT_TRUE(oz::test::waitUntil([this] { return crossFadePictures().isEmpty(); }, 3000));
     EXPECT_FALSE(snapshot(app.get(), QStringLiteral("app/theme_change_after")).isEmpty());
 }
 

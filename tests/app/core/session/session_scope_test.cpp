@@ -149,10 +149,10 @@ TEST(SessionScope, ASignOutStartedByAPageOfTheOldScopeTearsItDownOnlyAfterItRetu
 
     page->signOut();
 
-    ASSERT_TRUE(QTest::qWaitFor([] { return g_signOut.restartReturned; }));
+    ASSERT_TRUE(oz::test::waitUntil([] { return g_signOut.restartReturned; }));
     EXPECT_TRUE(g_signOut.aliveWhenItReturned) << "the page outlives the sign-out it started";
-    EXPECT_TRUE(QTest::qWaitFor([&] { return scope.epoch() == before + 1; }));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return page.isNull(); })) << "and goes with its scope on a later turn";
+    EXPECT_TRUE(oz::test::waitUntil([&] { return scope.epoch() == before + 1; }));
+    EXPECT_TRUE(oz::test::waitUntil([&] { return page.isNull(); })) << "and goes with its scope on a later turn";
     App::setPageFactory({});
 }
 

@@ -67,8 +67,8 @@ protected:
         wearAppLook(*screen);
         screen->resize(size);
         screen->show();
-        ASSERT_TRUE(QTest::qWaitFor([this] { return !tiles(&DashKpiTile::value).isEmpty(); }, 5000));
-        ASSERT_TRUE(QTest::qWaitFor(
+        ASSERT_TRUE(oz::test::waitUntil([this] { return !tiles(&DashKpiTile::value).isEmpty(); }, 5000));
+        ASSERT_TRUE(oz::test::waitUntil(
             [this] {
                 return !screen->findChildren<QLabel *>(QStringLiteral("emptyText")).isEmpty()
                     || !screen->findChildren<QLabel *>(QStringLiteral("invoiceNumber")).isEmpty();

@@ -30,7 +30,7 @@ protected:
                                changes.push_back(change);
                                model.apply(change);
                            });
-        ASSERT_TRUE(QTest::qWaitFor([this] { return changes.size() == 1; }, 5000));
+        ASSERT_TRUE(oz::test::waitUntil([this] { return changes.size() == 1; }, 5000));
         ASSERT_EQ(model.rowCount(), 5);
     }
 
@@ -47,7 +47,7 @@ protected:
     {
         const std::size_t before = changes.size();
         waitForTask(database->connection().execute(std::move(statement)));
-        EXPECT_TRUE(QTest::qWaitFor([&] { return changes.size() == before + 1; }, 5000));
+        EXPECT_TRUE(oz::test::waitUntil([&] { return changes.size() == before + 1; }, 5000));
         return changes.back();
     }
 

@@ -6,6 +6,7 @@
 #include "tests/app/core/testing/task_json.h"
 #include "tests/app/screens/projects/project_fixtures.h"
 #include "tests/app/screens/testing/screen_flow_fixture.h"
+#include "tests/support/wait_for.h"
 
 #include <toolkit/async/fake_clock.h>
 
@@ -37,7 +38,7 @@ protected:
         fixture.window.show();
         page = new AdminDashboardScreen(fixture.container.ref());
         (void)fixture.navigator->push(page, QStringLiteral("/admin"));
-        EXPECT_TRUE(QTest::qWaitFor([this] { return asked(QStringLiteral("/tasks")) && asked(QStringLiteral("/projects")) && asked(QStringLiteral("/printers")); }, 5000));
+        EXPECT_TRUE(oz::test::waitUntil([this] { return asked(QStringLiteral("/tasks")) && asked(QStringLiteral("/projects")) && asked(QStringLiteral("/printers")); }, 5000));
         QCoreApplication::processEvents();
         return page;
     }

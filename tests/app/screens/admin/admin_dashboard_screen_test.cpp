@@ -6,6 +6,7 @@
 #include "providers/printer_provider.h"
 #include "screens/projects/add_project_screen.h"
 #include "tests/app/screens/admin/admin_dashboard_fixture.h"
+#include "tests/support/wait_for.h"
 
 #include <QAbstractButton>
 #include <QLineEdit>
@@ -43,7 +44,7 @@ TEST_F(AdminDashboardTest, SectionsShowTheHeldLists)
     members = tk::Json::array({{{"id", "m1"}, {"name", "Ann Lee Ray"}, {"role", "admin"}, {"createdAt", "2024-01-01T00:00:00Z"}}});
     open();
     const QStringList figures{"2", "4/5", "1", "1"};
-    EXPECT_TRUE(QTest::qWaitFor([&] { return texts("adminKpiValue") == figures; }, 5000)) << texts("adminKpiValue").join(' ').toStdString();
+    EXPECT_TRUE(oz::test::waitUntil([&] { return texts("adminKpiValue") == figures; }, 5000)) << texts("adminKpiValue").join(' ').toStdString();
     EXPECT_EQ(texts("adminPrinterPill").size(), 4);
     EXPECT_EQ(texts("adminPrinterPill").first(), QStringLiteral("Maintenance"));
     EXPECT_EQ(texts("adminFleetStat_Busy"), QStringList{"1"});
@@ -65,17 +66,17 @@ TEST_F(AdminDashboardTest, APublicationRedrawsTheOverviewInPlace)
     for (int i = 0; i < 30; ++i)
         members.push_back({{"id", "m" + std::to_string(i)}, {"name", "Member " + std::to_string(i)}, {"role", "staff"}, {"createdAt", "2024-01-01T00:00:00Z"}});
     open();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return texts("adminAvatar").size() == 30; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([this] { return texts("adminAvatar").size() == 30; }, 5000));
     QScrollBar *scroll = page->findChild<QScrollArea *>()->verticalScrollBar();
     ASSERT_GT(scroll->maximum(), 400);
     scroll->setValue(400);
     printers = tk::Json::array({printerJson("a")});
     QPointer<QWidget> before = page->findChild<QWidget *>(QStringLiteral("adminKpiStrip"));
     tk::launch(page, fixture.container.ref().notifier(printerNotifierProvider).fetchPrinters());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return before.isNull(); }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return before.isNull(); }, 5000));
     // Drawn at once, and the page stays where the user had scrolled to.
     EXPECT_TRUE(page->findChild<QWidget *>(QStringLiteral("adminKpiStrip"))->isVisible());
-    EXPECT_TRUE(QTest::qWaitFor([this] { return texts("adminKpiValue").value(1) == QStringLiteral("1/1"); }, 5000));
+    EXPECT_TRUE(oz::test::waitUntil([this] { return texts("adminKpiValue").value(1) == QStringLiteral("1/1"); }, 5000));
     EXPECT_EQ(scroll->value(), 400);
 }
 
@@ -84,7 +85,7 @@ TEST_F(AdminDashboardTest, FocusShowsTheHintAndSpacesKeepItUntilCleared)
     tasks = tk::Json::array({withFields(taskJson(1, "printing"), {{"name", "Window vinyl"}})});
     open();
     page->searchBox()->setFocus();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return page->showsSearch(); }, 2000));
+    ASSERT_TRUE(oz::test::waitUntil([this] { return page->showsSearch(); }, 2000));
     EXPECT_EQ(texts("adminSearchCaption"), QStringList{"SEARCH ACROSS"});
     EXPECT_EQ(page->findChildren<QFrame *>(QStringLiteral("adminSearchChip")).size(), 4);
     page->searchBox()->setText(QStringLiteral("   "));
@@ -92,7 +93,7 @@ TEST_F(AdminDashboardTest, FocusShowsTheHintAndSpacesKeepItUntilCleared)
     EXPECT_TRUE(page->showsSearch());
     EXPECT_EQ(texts("adminSearchCaption").size(), 1);
     page->searchBox()->setText(QStringLiteral("vinyl"));
-    EXPECT_TRUE(QTest::qWaitFor([this] { return texts("adminSearchCount") == QStringList{"1 result for \"vinyl\""}; }, 5000));
+    EXPECT_TRUE(oz::test::waitUntil([this] { return texts("adminSearchCount") == QStringList{"1 result for \"vinyl\""}; }, 5000));
     // The group's head row, then its hit with the query marked in the title.
     const AdminSearchResults &results = page->searchView()->results();
     ASSERT_EQ(results.rowCount(), 2);
@@ -115,7 +116,7 @@ TEST_F(AdminDashboardTest, TheSheetNeedsANameAndHandsTheEntriesOn)
 {
     open();
     page->findChild<QPushButton *>(QStringLiteral("adminNewProject"))->click();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return page->newProjectSheet() && page->newProjectSheet()->isVisible(); }, 2000));
+    ASSERT_TRUE(oz::test::waitUntil([this] { return page->newProjectSheet() && page->newProjectSheet()->isVisible(); }, 2000));
     NewProjectSheet *sheet = page->newProjectSheet();
     sheet->nameField()->setText(QStringLiteral("   "));
     sheet->create();
@@ -145,7 +146,7 @@ TEST_F(AdminDashboardTest, TheSheetNeedsANameAndHandsTheEntriesOn)
     fixture.navigator->pop();
     ASSERT_TRUE(fixture.waitForRoutes({QStringLiteral("/admin")}));
     page->showNewProjectSheet();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return page->newProjectSheet() != nullptr; }, 2000));
+    ASSERT_TRUE(oz::test::waitUntil([this] { return page->newProjectSheet() != nullptr; }, 2000));
     EXPECT_TRUE(page->newProjectSheet()->nameField()->text().isEmpty());
     EXPECT_EQ(page->newProjectSheet()->dueDateText(), QStringLiteral("Set due date (optional)"));
 }

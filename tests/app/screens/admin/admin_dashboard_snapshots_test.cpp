@@ -3,6 +3,7 @@
 #include "tests/app/core/testing/platform_look_scope.h"
 #include "tests/app/screens/admin/admin_dashboard_fixture.h"
 #include "tests/support/snapshot.h"
+#include "tests/support/wait_for.h"
 
 #include <QLineEdit>
 
@@ -14,7 +15,7 @@ class AdminDashboardSnapshots : public AdminDashboardTest, public testing::WithP
 protected:
     void snap(const char *picture)
     {
-        ASSERT_TRUE(QTest::qWaitFor([this] { return !page->isFading(); }, 2000));
+        ASSERT_TRUE(oz::test::waitUntil([this] { return !page->isFading(); }, 2000));
         EXPECT_FALSE(snapshot(&fixture.window, QStringLiteral("admin_dashboard/%1_%2").arg(QLatin1String(picture), GetParam() ? "dark" : "light"))
                          .isEmpty());
     }
@@ -32,7 +33,7 @@ TEST_P(AdminDashboardSnapshots, Pages)
     printers = tk::Json::array({printerJson("a"), printerJson("b", "active", 2), printerJson("c", "maintenance")});
     members = tk::Json::array({{{"id", "m1"}, {"name", "Ann Lee Ray"}, {"role", "admin"}, {"createdAt", "2024-01-01T00:00:00Z"}}});
     open();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return texts("adminKpiValue").value(1) == QStringLiteral("1/3"); }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([this] { return texts("adminKpiValue").value(1) == QStringLiteral("1/3"); }, 5000));
     snap("overview");
     page->searchBox()->setFocus();
     snap("hint");
@@ -40,7 +41,7 @@ TEST_P(AdminDashboardSnapshots, Pages)
     snap("search");
     page->clearSearch();
     page->showNewProjectSheet();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return page->newProjectSheet() && page->newProjectSheet()->isVisible(); }, 2000));
+    ASSERT_TRUE(oz::test::waitUntil([this] { return page->newProjectSheet() && page->newProjectSheet()->isVisible(); }, 2000));
     page->newProjectSheet()->nameField()->setText(QStringLiteral("Spring Campaign 2026"));
     snap("sheet");
 }

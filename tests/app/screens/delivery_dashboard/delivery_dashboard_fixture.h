@@ -9,6 +9,7 @@
 #include "tests/app/core/testing/scripted_routes.h"
 #include "tests/app/core/testing/task_json.h"
 #include "tests/app/screens/testing/screen_flow_fixture.h"
+#include "tests/support/wait_for.h"
 
 #include <toolkit/async/fake_clock.h>
 
@@ -76,7 +77,7 @@ protected:
     DeliveryDashboardScreen *open(QSize size = {390, 844})
     {
         show(size);
-        EXPECT_TRUE(QTest::qWaitFor([this] { return !page->isLoading(); }, 5000));
+        EXPECT_TRUE(oz::test::waitUntil([this] { return !page->isLoading(); }, 5000));
         QCoreApplication::processEvents();
         settleEntrances();
         return page;
@@ -86,7 +87,7 @@ protected:
     {
         clock.advance(std::chrono::seconds(3));
         for (const auto &job : tasks)
-            EXPECT_TRUE(QTest::qWaitFor([&] { return page->queueCards().entrance(job["id"].get<int>()) >= 1; }, 3000));
+            EXPECT_TRUE(oz::test::waitUntil([&] { return page->queueCards().entrance(job["id"].get<int>()) >= 1; }, 3000));
     }
 
     [[nodiscard]] int timesAsked(const QByteArray &method, const QString &path) const

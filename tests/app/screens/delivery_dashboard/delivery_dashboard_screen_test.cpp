@@ -12,6 +12,7 @@
 #include "screens/delivery_dashboard/delivery_user_sheet.h"
 #include "tests/app/screens/delivery_dashboard/delivery_dashboard_fixture.h"
 #include "tests/app/screens/task_detail/toast_subtitle.h"
+#include "tests/support/wait_for.h"
 
 #include <QAbstractButton>
 
@@ -46,7 +47,7 @@ protected:
 
     [[nodiscard]] DeliveryDeliverSheet *waitForSheet() const
     {
-        EXPECT_TRUE(QTest::qWaitFor([this] { return page->deliverSheet() != nullptr; }, 3000));
+        EXPECT_TRUE(oz::test::waitUntil([this] { return page->deliverSheet() != nullptr; }, 3000));
         return page->deliverSheet();
     }
 
@@ -60,7 +61,7 @@ TEST_F(DeliveryDashboardFlow, TasksAndProjectsLoadTogetherWhileThePlaceholdersSh
 {
     routes.set("GET", QStringLiteral("/projects"), ScriptedReply::silent());
     show();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return timesAsked("GET", "/tasks") == 1 && timesAsked("GET", "/projects") == 1; }, 5000))
+    ASSERT_TRUE(oz::test::waitUntil([this] { return timesAsked("GET", "/tasks") == 1 && timesAsked("GET", "/projects") == 1; }, 5000))
         << "the task list does not wait for the projects";
     EXPECT_TRUE(page->isLoading());
     EXPECT_TRUE(page->findChild<QWidget *>(QStringLiteral("deliverySkeletonList"))->isVisible());
@@ -83,7 +84,7 @@ TEST_F(DeliveryDashboardFlow, TheCountsBadgesAndEmptyStatesFollowTheLists)
     tasks = tk::Json::array({deliveryJobJson(8, "delivery", "normal")});
     answer();
     page->refresh();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return page->statsStrip()->value(0) == QStringLiteral("1"); }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([this] { return page->statsStrip()->value(0) == QStringLiteral("1"); }, 5000));
     EXPECT_EQ(page->statsStrip()->value(1), QStringLiteral("0"));
     EXPECT_EQ(page->statsStrip()->accent(1), QColor(0xFF94A3B8)) << "no urgent job: grey";
     EXPECT_FALSE(page->doneEmptyState()->isHidden());
@@ -139,16 +140,16 @@ TEST_F(DeliveryDashboardFlow, AfterCancelTheCardSwipesAgainAndItsButtonOpensTheS
     DeliveryDeliverSheet *sheet = waitForSheet();
     ASSERT_TRUE(sheet);
     QTest::mouseClick(sheet->cancelButton(), Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return sheetsOnScreen() == 0 && !swipeOf(7).fired(); }, 3000));
+    ASSERT_TRUE(oz::test::waitUntil([this] { return sheetsOnScreen() == 0 && !swipeOf(7).fired(); }, 3000));
 
     drag(0, {20, 95});
-    ASSERT_TRUE(QTest::qWaitFor([this] { return sheetsOnScreen() == 1; }, 3000)) << "swiped again";
+    ASSERT_TRUE(oz::test::waitUntil([this] { return sheetsOnScreen() == 1; }, 3000)) << "swiped again";
     QTest::mouseClick(page->deliverSheet()->cancelButton(), Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return sheetsOnScreen() == 0; }, 3000));
+    ASSERT_TRUE(oz::test::waitUntil([this] { return sheetsOnScreen() == 0; }, 3000));
 
     const QPoint button = DeliveryQueueCardDelegate::deliverButton(cardRect(1)).center().toPoint();
     QTest::mouseClick(viewport(), Qt::LeftButton, {}, button);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return sheetsOnScreen() == 1 && page->deliverSheet(); }, 3000));
+    ASSERT_TRUE(oz::test::waitUntil([this] { return sheetsOnScreen() == 1 && page->deliverSheet(); }, 3000));
     EXPECT_EQ(page->deliverSheet()->task()->id(), 8);
 }
 
@@ -168,11 +169,11 @@ TEST_F(DeliveryDashboardFlow, ConfirmingMovesTheJobToDeliveredAndShowsDone)
     EXPECT_TRUE(sheet->isSaving());
     EXPECT_FALSE(sheet->cancelButton()->isEnabled());
     EXPECT_EQ(sheet->confirmButton()->text(), QStringLiteral("Saving…"));
-    ASSERT_TRUE(QTest::qWaitFor([this] { return sheetsOnScreen() == 0 && page->currentTab() == 1; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([this] { return sheetsOnScreen() == 0 && page->currentTab() == 1; }, 5000));
     ASSERT_TRUE(move);
     EXPECT_EQ(tk::Json::parse(move->body.toStdString())["newStatus"], "delivered");
     EXPECT_EQ(Haptics::recorded(), std::vector<HapticKind>{HapticKind::mediumImpact});
-    EXPECT_TRUE(QTest::qWaitFor([this] { return page->doneList()->model()->rowCount() == 2; }, 3000));
+    EXPECT_TRUE(oz::test::waitUntil([this] { return page->doneList()->model()->rowCount() == 2; }, 3000));
     EXPECT_EQ(page->queueList()->model()->rowCount(), 1);
     EXPECT_EQ(page->tabBar()->current(), 1);
 }
@@ -185,7 +186,7 @@ TEST_F(DeliveryDashboardFlow, AFailedDeliveryEndsTheSavingKeepsTheSheetAndSaysWh
     DeliveryDeliverSheet *sheet = waitForSheet();
     ASSERT_TRUE(sheet);
     QTest::mouseClick(sheet->confirmButton(), Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !ScreenFlowFixture::toast().isEmpty(); }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return !ScreenFlowFixture::toast().isEmpty(); }, 5000));
     EXPECT_EQ(ScreenFlowFixture::toast(), QStringLiteral("Could not mark as delivered"));
     EXPECT_TRUE(toastSubtitle().contains(QStringLiteral("Stage locked"))) << toastSubtitle().toStdString();
     EXPECT_FALSE(sheet->isSaving());
@@ -205,7 +206,7 @@ TEST_F(DeliveryDashboardFlow, APullDuringAPullSendsNothing)
     page->refresh();
     page->refresh();
     page->queuePull()->refresh();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !page->isRefreshing(); }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([this] { return !page->isRefreshing(); }, 5000));
     EXPECT_EQ(timesAsked("GET", "/tasks"), 2) << "the opening load and one pull";
     EXPECT_EQ(timesAsked("GET", "/projects"), 2);
     EXPECT_EQ(Haptics::recorded(), std::vector<HapticKind>{HapticKind::selectionClick});
@@ -217,8 +218,8 @@ TEST_F(DeliveryDashboardFlow, AFailedPullEndsTheRefreshAndSaysWhy)
     open();
     routes.set("GET", QStringLiteral("/tasks"), ScriptedReply::json(500, R"({"message":"down"})"));
     page->refresh();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !page->isRefreshing(); }, 5000));
-    EXPECT_TRUE(QTest::qWaitFor([] { return ScreenFlowFixture::toast() == QStringLiteral("Could not refresh the deliveries"); }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([this] { return !page->isRefreshing(); }, 5000));
+    EXPECT_TRUE(oz::test::waitUntil([] { return ScreenFlowFixture::toast() == QStringLiteral("Could not refresh the deliveries"); }, 5000));
     EXPECT_TRUE(toastSubtitle().contains(QStringLiteral("down"))) << toastSubtitle().toStdString();
     EXPECT_EQ(page->queueList()->model()->rowCount(), 2) << "the lists stay";
 }
@@ -227,13 +228,13 @@ TEST_F(DeliveryDashboardFlow, AFailedFirstLoadShowsWhyAndTryAgainLoadsAgain)
 {
     routes.set("GET", QStringLiteral("/tasks"), ScriptedReply::json(500, R"({"message":"down"})"));
     show();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !page->isLoading(); }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([this] { return !page->isLoading(); }, 5000));
     ASSERT_TRUE(page->errorState()->isVisible());
     EXPECT_FALSE(page->errorState()->message().isEmpty());
     EXPECT_EQ(page->errorState()->retryButton()->text(), QStringLiteral("Try again"));
     answer();
     QTest::mouseClick(page->errorState()->retryButton(), Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !page->isLoading() && page->queueList()->isVisible(); }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([this] { return !page->isLoading() && page->queueList()->isVisible(); }, 5000));
     EXPECT_EQ(page->queueList()->model()->rowCount(), 2);
 }
 
@@ -259,7 +260,7 @@ TEST_P(DeliverySignOut, TheSheetsSignOutPostsLogoutAndLandsOnLoginAlone)
     ASSERT_TRUE(fixture.waitForRoutes({routes::kLogin})) << fixture.navigator->routeNames().join(' ').toStdString();
     EXPECT_EQ(timesAsked("POST", "/logout"), 1);
     // The restart forgets the user after its next frame: not in the next test's.
-    EXPECT_TRUE(QTest::qWaitFor([] { return !CurrentUser::value(); }, 5000));
+    EXPECT_TRUE(oz::test::waitUntil([] { return !CurrentUser::value(); }, 5000));
 }
 
 INSTANTIATE_TEST_SUITE_P(DeliveryDashboard, DeliverySignOut,

@@ -9,6 +9,7 @@
 #include "tests/app/core/testing/platform_look_scope.h"
 #include "tests/app/screens/delivery_dashboard/delivery_dashboard_fixture.h"
 #include "tests/support/snapshot.h"
+#include "tests/support/wait_for.h"
 
 namespace oz::test {
 namespace {
@@ -67,7 +68,7 @@ TEST_P(DeliveryDashboardSnapshots, QueueMidSwipeAndDone)
     QTest::mouseRelease(viewport, Qt::LeftButton, {}, start + QPoint(70, 0));
     page->showTab(1);
     settleEntrances();
-    EXPECT_TRUE(QTest::qWaitFor([this] { return page->doneList()->model()->rowCount() == 2; }, 2000));
+    EXPECT_TRUE(oz::test::waitUntil([this] { return page->doneList()->model()->rowCount() == 2; }, 2000));
     snap("done");
 }
 
@@ -75,7 +76,7 @@ TEST_P(DeliveryDashboardSnapshots, Placeholders)
 {
     routes.set("GET", QStringLiteral("/projects"), ScriptedReply::silent());
     show(size());
-    EXPECT_TRUE(QTest::qWaitFor([this] { return timesAsked("GET", "/projects") == 1; }, 5000));
+    EXPECT_TRUE(oz::test::waitUntil([this] { return timesAsked("GET", "/projects") == 1; }, 5000));
     snap("skeleton");
 }
 
@@ -95,14 +96,14 @@ TEST_P(DeliveryDashboardSnapshots, Sheets)
     QWidget *viewport = page->queueList()->viewport();
     const QRect card = page->queueList()->visualRect(page->queueList()->model()->index(0, 0));
     QTest::mouseClick(viewport, Qt::LeftButton, {}, DeliveryQueueCardDelegate::deliverButton(card).center().toPoint());
-    ASSERT_TRUE(QTest::qWaitFor([this] { return page->deliverSheet() && !page->deliverSheet()->graphicsEffect(); }, 3000));
+    ASSERT_TRUE(oz::test::waitUntil([this] { return page->deliverSheet() && !page->deliverSheet()->graphicsEffect(); }, 3000));
     snap("deliver_sheet");
     QTest::mouseClick(page->deliverSheet()->confirmButton(), Qt::LeftButton);
     snap("deliver_sheet_saving");
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !page->deliverSheet(); }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([this] { return !page->deliverSheet(); }, 5000));
 
     QTest::mouseClick(page->topBar(), Qt::LeftButton, {}, page->topBar()->avatarRect().center());
-    ASSERT_TRUE(QTest::qWaitFor([this] { return fixture.window.findChild<DeliveryUserSheet *>() != nullptr; }, 3000));
+    ASSERT_TRUE(oz::test::waitUntil([this] { return fixture.window.findChild<DeliveryUserSheet *>() != nullptr; }, 3000));
     snap("user_sheet");
 }
 

@@ -90,7 +90,7 @@ protected:
         page = new DesignDashboardScreen(fixture.container.ref());
         (void)fixture.navigator->push(page, QStringLiteral("/desktop/design-dashboard"));
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&fixture.window));
-        EXPECT_TRUE(QTest::qWaitFor([this] { return asked(QStringLiteral("/tasks")) && !page->isLoading(); }, 5000));
+        EXPECT_TRUE(oz::test::waitUntil([this] { return asked(QStringLiteral("/tasks")) && !page->isLoading(); }, 5000));
         EXPECT_TRUE(runUntilIdle());
         return page;
     }

@@ -8,6 +8,7 @@
 #include "screens/tasks/board_view.h"
 #include "screens/tasks/task_list_view.h"
 #include "tests/app/screens/design_dashboard/design_dashboard_fixture.h"
+#include "tests/support/wait_for.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -93,7 +94,7 @@ TEST_F(DesignDashboardTest, FiltersAndSearchChooseTheViewButNeverNarrowTheBoard)
                            withFields(taskJson(2, "pending", "p2"), {{"name", "Van wrap"}})}));
     open();
     ASSERT_NE(page->board(), nullptr);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return page->board()->total() == 2; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([this] { return page->board()->total() == 2; }, 5000));
     const BoardView *board = page->board();
 
     page->setFilter(DesignTaskFilter::overdue);
@@ -111,7 +112,7 @@ TEST_F(DesignDashboardTest, FiltersAndSearchChooseTheViewButNeverNarrowTheBoard)
     page->selectProject(QStringLiteral("p1"));
     EXPECT_EQ(page->topbar()->breadcrumb(), QStringLiteral("Design Board ›  Shop front"));
     ASSERT_NE(page->board(), nullptr);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return page->board()->total() == 1; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([this] { return page->board()->total() == 1; }, 5000));
 }
 
 TEST_F(DesignDashboardTest, ListModeListsEveryProjectsTasksThoughOneIsChosen)

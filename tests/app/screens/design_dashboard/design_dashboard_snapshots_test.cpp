@@ -4,6 +4,7 @@
 #include "tests/app/core/testing/platform_look_scope.h"
 #include "tests/app/screens/design_dashboard/design_dashboard_fixture.h"
 #include "tests/support/snapshot.h"
+#include "tests/support/wait_for.h"
 
 namespace oz::test {
 namespace {
@@ -41,7 +42,7 @@ TEST_P(DesignDashboardSnapshots, BoardWithThePanelOpen)
     serveBoard();
     open();
     ASSERT_NE(page->board(), nullptr);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return page->board()->total() == 4; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([this] { return page->board()->total() == 4; }, 5000));
     page->selectTask(11);
     snap("board_panel");
 }

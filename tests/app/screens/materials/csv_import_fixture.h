@@ -9,6 +9,7 @@
 #include "screens/materials/materials_page_header.h"
 #include "tests/app/screens/materials/csv_import_flow.h"
 #include "tests/app/screens/materials/materials_screen_fixture.h"
+#include "tests/support/wait_for.h"
 
 namespace oz::test {
 
@@ -19,14 +20,14 @@ protected:
     void startImport()
     {
         page->header()->importButton()->click();
-        ASSERT_TRUE(QTest::qWaitFor([] { return shown<CsvImportDialog>(); }, 2000));
+        ASSERT_TRUE(oz::test::waitUntil([] { return shown<CsvImportDialog>(); }, 2000));
         shown<CsvImportDialog>()->chooseButton()->click();
     }
 
     // The reload after an import has ended.
     [[nodiscard]] bool reloaded()
     {
-        return QTest::qWaitFor([this] { return !fixture.container.read(materialNotifierProvider).isLoading; }, 5000);
+        return oz::test::waitUntil([this] { return !fixture.container.read(materialNotifierProvider).isLoading; }, 5000);
     }
 };
 

@@ -6,6 +6,7 @@
 #include "tests/app/core/testing/platform_look_scope.h"
 #include "tests/app/screens/materials/csv_import_fixture.h"
 #include "tests/support/snapshot.h"
+#include "tests/support/wait_for.h"
 
 #include <QEnterEvent>
 
@@ -43,27 +44,27 @@ TEST_P(CsvImportSnapshots, DialogsOfTheImport)
     setMaterials({{.id = "m1", .name = "vinyl gloss white", .stock = 124.5, .minimum = 20, .type = "running_meter"}});
     ASSERT_TRUE(open({width(), width() > 700 ? 720 : 844}));
     page->header()->importButton()->click();
-    ASSERT_TRUE(QTest::qWaitFor([] { return shown<CsvImportDialog>(); }, 2000));
+    ASSERT_TRUE(oz::test::waitUntil([] { return shown<CsvImportDialog>(); }, 2000));
     TemplateDownloadStrip *strip = shown<CsvImportDialog>()->templateStrip();
     ASSERT_TRUE(strip);
     QEnterEvent enter(QPointF(20, 20), QPointF(20, 20), QPointF(20, 20));
     QApplication::sendEvent(strip, &enter);
     strip->repaint(); // the hover's colours start easing with this paint
-    ASSERT_TRUE(QTest::qWaitFor([strip] { return !strip->isAnimating(); }, 2000));
+    ASSERT_TRUE(oz::test::waitUntil([strip] { return !strip->isAnimating(); }, 2000));
     snap("csv_import_dialog");
     shown<CsvImportDialog>()->cancelButton()->click();
-    ASSERT_TRUE(QTest::qWaitFor([] { return !shown<CsvImportDialog>(); }, 2000));
+    ASSERT_TRUE(oz::test::waitUntil([] { return !shown<CsvImportDialog>(); }, 2000));
 
     chooseFile("name,type\n,kg\nVinyl gloss white,kg\n,kg\nFoam,pcs\n,kg\nCard,m\n,kg\n");
     startImport();
-    ASSERT_TRUE(QTest::qWaitFor([] { return shown<CsvValidationDialog>(); }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([] { return shown<CsvValidationDialog>(); }, 5000));
     snap("csv_warnings");
     shown<CsvValidationDialog>()->continueButton()->click();
-    ASSERT_TRUE(QTest::qWaitFor([] { return !shown<CsvValidationDialog>(); }, 2000));
+    ASSERT_TRUE(oz::test::waitUntil([] { return !shown<CsvValidationDialog>(); }, 2000));
 
     chooseFile("\xC3\x28");
     startImport();
-    ASSERT_TRUE(QTest::qWaitFor([] { return shown<CsvAlertDialog>(); }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([] { return shown<CsvAlertDialog>(); }, 5000));
     snap("csv_alert");
 }
 

@@ -6,6 +6,7 @@
 #include "core/services/dot_env.h"
 #include "screens/materials/template_download_strip.h"
 #include "tests/app/screens/materials/csv_import_fixture.h"
+#include "tests/support/wait_for.h"
 
 #include <QEnterEvent>
 
@@ -30,7 +31,7 @@ TEST_F(CsvImportTest, ValidRowsGoInOneRequestAndTheToastShowsBehindTheWarnings)
                "Foam board,pcs,,\r\n"
                "Ink,L,,abc\r\n");
     startImport();
-    ASSERT_TRUE(QTest::qWaitFor([] { return ScreenFlowFixture::toast() == QStringLiteral("2 materials imported"); }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([] { return ScreenFlowFixture::toast() == QStringLiteral("2 materials imported"); }, 5000));
 
     CsvValidationDialog *warnings = shown<CsvValidationDialog>();
     ASSERT_TRUE(warnings);
@@ -51,7 +52,7 @@ TEST_F(CsvImportTest, ValidRowsGoInOneRequestAndTheToastShowsBehindTheWarnings)
     EXPECT_EQ(requestsTo("GET", QStringLiteral("/material/materials")), loadsBefore + 1);
 
     warnings->continueButton()->click();
-    EXPECT_TRUE(QTest::qWaitFor([] { return !shown<CsvValidationDialog>(); }, 2000));
+    EXPECT_TRUE(oz::test::waitUntil([] { return !shown<CsvValidationDialog>(); }, 2000));
 }
 
 TEST_F(CsvImportTest, OneNewRowBesideAHeldNameSendsOneObjectAndCountsWhatWasCreated)
@@ -60,7 +61,7 @@ TEST_F(CsvImportTest, OneNewRowBesideAHeldNameSendsOneObjectAndCountsWhatWasCrea
     ASSERT_TRUE(open());
     chooseFile("name,type\nVINYL,kg\nFoam,kg\nfoam,kg\n");
     startImport();
-    ASSERT_TRUE(QTest::qWaitFor([] { return ScreenFlowFixture::toast() == QStringLiteral("1 material imported"); }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([] { return ScreenFlowFixture::toast() == QStringLiteral("1 material imported"); }, 5000));
     EXPECT_TRUE(reloaded());
     const std::vector<tk::Json> bodies = createBodies();
     ASSERT_EQ(bodies.size(), 1u);
@@ -83,7 +84,7 @@ TEST_F(CsvImportTest, AFailedCreationSaysWhyAndLeavesTheListAsItWas)
     createReply = ScriptedReply::json(500, R"({"message":"database down"})");
     chooseFile("name,type\nFoam,kg\nCard,kg\n");
     startImport();
-    ASSERT_TRUE(QTest::qWaitFor([] { return ScreenFlowFixture::toast() == CsvImportSteps::kFailed; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([] { return ScreenFlowFixture::toast() == CsvImportSteps::kFailed; }, 5000));
     EXPECT_TRUE(toastSubtitle().contains(QStringLiteral("database down")));
     ASSERT_TRUE(fixture.transport.roundTrip());
     EXPECT_EQ(requestsTo("GET", QStringLiteral("/material/materials")), loadsBefore);
@@ -93,7 +94,7 @@ TEST_F(CsvImportTest, AFailedCreationSaysWhyAndLeavesTheListAsItWas)
     // Nothing was created: the same file goes in whole once the server is back.
     createReply.reset();
     startImport();
-    EXPECT_TRUE(QTest::qWaitFor([] { return ScreenFlowFixture::toast() == QStringLiteral("2 materials imported"); }, 5000));
+    EXPECT_TRUE(oz::test::waitUntil([] { return ScreenFlowFixture::toast() == QStringLiteral("2 materials imported"); }, 5000));
     EXPECT_TRUE(reloaded());
 }
 
@@ -102,7 +103,7 @@ TEST_F(CsvImportTest, SevenRejectedRowsListFiveAndCountTheRest)
     ASSERT_TRUE(open());
     chooseFile("name,type\n,kg\n,kg\n,kg\n,kg\n,kg\n,kg\nFoam,pcs\n");
     startImport();
-    ASSERT_TRUE(QTest::qWaitFor([] { return shown<CsvValidationDialog>(); }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([] { return shown<CsvValidationDialog>(); }, 5000));
     CsvValidationDialog *warnings = shown<CsvValidationDialog>();
     EXPECT_EQ(textOf(warnings, "countLine"), "7 rows could not be imported");
     EXPECT_EQ(warnings->findChildren<QLabel *>(QStringLiteral("errorText")).size(), 5);
@@ -125,14 +126,14 @@ TEST_F(CsvImportTest, AFileRefusedAsAWholeShowsTheAlertAndSendsNothing)
         SCOPED_TRACE(alert.second);
         chooseFile(bytes);
         startImport();
-        ASSERT_TRUE(QTest::qWaitFor([] { return shown<CsvAlertDialog>(); }, 5000));
+        ASSERT_TRUE(oz::test::waitUntil([] { return shown<CsvAlertDialog>(); }, 5000));
         CsvAlertDialog *dialog = shown<CsvAlertDialog>();
         EXPECT_EQ(textOf(dialog, "title"), alert.first);
         EXPECT_EQ(textOf(dialog, "message"), alert.second);
         EXPECT_FALSE(fixture.navigator->findChild<QWidget *>(QStringLiteral("busyOverlay")) &&
                      fixture.navigator->findChild<QWidget *>(QStringLiteral("busyOverlay"))->isVisible());
         dialog->button()->click();
-        ASSERT_TRUE(QTest::qWaitFor([] { return !shown<CsvAlertDialog>(); }, 2000));
+        ASSERT_TRUE(oz::test::waitUntil([] { return !shown<CsvAlertDialog>(); }, 2000));
     }
     ASSERT_TRUE(fixture.transport.roundTrip());
     EXPECT_TRUE(createBodies().empty());
@@ -143,15 +144,15 @@ TEST_F(CsvImportTest, ACancelledDialogSendsNothing)
     ASSERT_TRUE(open());
     chooseFile("name,type\nFoam,kg\n");
     page->header()->importButton()->click();
-    ASSERT_TRUE(QTest::qWaitFor([] { return shown<CsvImportDialog>(); }, 2000));
+    ASSERT_TRUE(oz::test::waitUntil([] { return shown<CsvImportDialog>(); }, 2000));
     shown<CsvImportDialog>()->cancelButton()->click();
-    ASSERT_TRUE(QTest::qWaitFor([] { return !shown<CsvImportDialog>(); }, 2000));
+    ASSERT_TRUE(oz::test::waitUntil([] { return !shown<CsvImportDialog>(); }, 2000));
     EXPECT_TRUE(fixture.transport.host.fileDialogs().isEmpty());
 
     // The file dialog cancelled: no file, nothing read or sent.
     fixture.transport.host.setOpenPaths({});
     startImport();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return fixture.transport.host.fileDialogs().size() == 1; }, 2000));
+    ASSERT_TRUE(oz::test::waitUntil([this] { return fixture.transport.host.fileDialogs().size() == 1; }, 2000));
     const FileDialogCall &asked = fixture.transport.host.fileDialogs().front();
     EXPECT_EQ(asked.method, "openFile");
     EXPECT_EQ(asked.typeGroups, tk::Json::parse(R"([{"label":"CSV","extensions":["csv"]}])"));
@@ -164,7 +165,7 @@ TEST_F(CsvImportTest, TheTemplateStripOpensTheConfiguredAddressAndIsAbsentWithou
 {
     ASSERT_TRUE(open());
     page->header()->importButton()->click();
-    ASSERT_TRUE(QTest::qWaitFor([] { return shown<CsvImportDialog>(); }, 2000));
+    ASSERT_TRUE(oz::test::waitUntil([] { return shown<CsvImportDialog>(); }, 2000));
     EXPECT_FALSE(shown<CsvImportDialog>()->templateStrip());
 
     const QString url = QStringLiteral("https://print.example.com/templates/materials.xlsx");
@@ -176,7 +177,7 @@ TEST_F(CsvImportTest, TheTemplateStripOpensTheConfiguredAddressAndIsAbsentWithou
     EXPECT_TRUE(strip->isHovered());
     EXPECT_EQ(strip->cursor().shape(), Qt::PointingHandCursor);
     strip->click();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return fixture.transport.host.launchedUrls() == QStringList{url}; }, 2000));
+    EXPECT_TRUE(oz::test::waitUntil([&] { return fixture.transport.host.launchedUrls() == QStringList{url}; }, 2000));
 }
 
 TEST(MaterialsTemplateUrl, IsTheEnvironmentKeyWhenItHoldsAnAddress)

@@ -9,6 +9,7 @@
 #include "screens/materials/materials_toolbar.h"
 #include "screens/materials/stock_tabs.h"
 #include "tests/app/screens/materials/materials_screen_fixture.h"
+#include "tests/support/wait_for.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -190,13 +191,13 @@ TEST_F(MaterialsScreenTest, DeletingAsksClosesTheDrawerReloadsAndSaysSo)
     ASSERT_TRUE(open());
     clickRowAction(*page, QStringLiteral("m1"), RowAction::edit);
     page->showDeleteDialog();
-    ASSERT_TRUE(QTest::qWaitFor([] { return confirmDialog(); }, 2000));
+    ASSERT_TRUE(oz::test::waitUntil([] { return confirmDialog(); }, 2000));
     EXPECT_EQ(confirmDialog()->findChild<QLabel *>(QStringLiteral("message"))->text(),
               "Are you sure you want to delete \"Vinyl gloss\"? This action cannot be undone.");
     confirmDialog()->findChild<RoleButton *>(QStringLiteral("confirmButton"))->click();
-    ASSERT_TRUE(QTest::qWaitFor([] { return ScreenFlowFixture::toast() == "Material deleted successfully"; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([] { return ScreenFlowFixture::toast() == "Material deleted successfully"; }, 5000));
     EXPECT_EQ(drawerOpenWhileDeleting, false) << "the drawer closes before the deletion is sent";
-    ASSERT_TRUE(QTest::qWaitFor([this] { return requestsTo("GET", "/material/materials") == 2 && page->visible().size() == 4; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([this] { return requestsTo("GET", "/material/materials") == 2 && page->visible().size() == 4; }, 5000));
     EXPECT_FALSE(page->table()->model()->rowOf(QStringLiteral("m1")));
 }
 
@@ -207,9 +208,9 @@ TEST_F(MaterialsScreenTest, ARefusedDeletionKeepsTheMaterialAndSaysSo)
     ASSERT_TRUE(open());
     clickRowAction(*page, QStringLiteral("m1"), RowAction::edit);
     page->showDeleteDialog();
-    ASSERT_TRUE(QTest::qWaitFor([] { return confirmDialog(); }, 2000));
+    ASSERT_TRUE(oz::test::waitUntil([] { return confirmDialog(); }, 2000));
     confirmDialog()->findChild<RoleButton *>(QStringLiteral("confirmButton"))->click();
-    ASSERT_TRUE(QTest::qWaitFor([] { return !ScreenFlowFixture::toast().isEmpty(); }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([] { return !ScreenFlowFixture::toast().isEmpty(); }, 5000));
     EXPECT_EQ(ScreenFlowFixture::toast(), "Couldn't delete Vinyl gloss. Please try again.");
     EXPECT_TRUE(page->table()->model()->rowOf(QStringLiteral("m1")));
     EXPECT_FALSE(page->viewState().drawerOpen());
@@ -221,9 +222,9 @@ TEST_F(MaterialsScreenTest, CancellingTheQuestionDeletesNothing)
     ASSERT_TRUE(open());
     clickRowAction(*page, QStringLiteral("m1"), RowAction::edit);
     page->showDeleteDialog();
-    ASSERT_TRUE(QTest::qWaitFor([] { return confirmDialog(); }, 2000));
+    ASSERT_TRUE(oz::test::waitUntil([] { return confirmDialog(); }, 2000));
     confirmDialog()->findChild<RoleButton *>(QStringLiteral("cancelButton"))->click();
-    ASSERT_TRUE(QTest::qWaitFor([] { return !confirmDialog(); }, 2000));
+    ASSERT_TRUE(oz::test::waitUntil([] { return !confirmDialog(); }, 2000));
     EXPECT_EQ(page->viewState().drawerMode(), DrawerMode::edit);
     EXPECT_EQ(requestsTo("DELETE", "/material/materials/m1"), 0);
 }
@@ -239,9 +240,9 @@ TEST_F(MaterialsScreenTest, DeletingTheLastOfTheChosenTypeKeepsTheFilterUnderAll
     ASSERT_EQ(namesOf(*page), QStringList{"Eyelets"});
     clickRowAction(*page, QStringLiteral("m4"), RowAction::edit);
     page->showDeleteDialog();
-    ASSERT_TRUE(QTest::qWaitFor([] { return confirmDialog(); }, 2000));
+    ASSERT_TRUE(oz::test::waitUntil([] { return confirmDialog(); }, 2000));
     confirmDialog()->findChild<RoleButton *>(QStringLiteral("confirmButton"))->click();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return page->face() == Face::noMatch; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([this] { return page->face() == Face::noMatch; }, 5000));
     EXPECT_EQ(picker->currentText(), "All types");
     EXPECT_EQ(page->viewState().filters.type, MeasureType::item_quantity) << "the filter stays";
     EXPECT_EQ(static_cast<MaterialsMessage *>(page->shownMessage())->button()->text(), "Clear filters");
@@ -256,7 +257,7 @@ TEST_F(MaterialsScreenTest, AFailedFirstLoadOffersToTryAgain)
     EXPECT_FALSE(page->header()->countPill()->isVisible());
     setMaterials(kStore);
     static_cast<MaterialsMessage *>(page->shownMessage())->button()->click();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return page->face() == Face::table; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([this] { return page->face() == Face::table; }, 5000));
     EXPECT_EQ(page->header()->countPill()->text(), "5");
 }
 

@@ -9,6 +9,7 @@
 #include "screens/materials/materials_table.h"
 #include "tests/app/screens/materials/materials_screen_fixture.h"
 #include "tests/app/screens/materials/stock_test_data.h"
+#include "tests/support/wait_for.h"
 
 #include <QListView>
 
@@ -37,7 +38,7 @@ protected:
         page->drawer()->finish();
         auto *details = qobject_cast<MaterialDetailPanel *>(page->panel());
         EXPECT_TRUE(details);
-        EXPECT_TRUE(QTest::qWaitFor([this] { return requestsTo("GET", kTransactionsPath) == 1 && !fixture.container.read(materialNotifierProvider).isLoading; }, 5000));
+        EXPECT_TRUE(oz::test::waitUntil([this] { return requestsTo("GET", kTransactionsPath) == 1 && !fixture.container.read(materialNotifierProvider).isLoading; }, 5000));
         EXPECT_TRUE(runUntilIdle());
         return details;
     }
@@ -48,7 +49,7 @@ protected:
         page->drawer()->finish();
         if (!page->isCompact())
             return true;
-        return QTest::qWaitFor(
+        return oz::test::waitUntil(
             [this] {
                 QWidget *drawer = page->findChild<QWidget *>(QStringLiteral("phoneDrawer"));
                 return drawer && drawer->isVisible() && drawer->x() == 0;

@@ -11,6 +11,7 @@
 #include "screens/materials/task_project_line.h"
 #include "tests/app/core/testing/task_json.h"
 #include "tests/app/screens/materials/material_detail_fixture.h"
+#include "tests/support/wait_for.h"
 
 namespace oz::test {
 namespace {
@@ -58,7 +59,7 @@ TEST_F(MaterialDetailPanelTest, DepletedBatchesHideWithoutRenumberingAndShowDimm
     EXPECT_EQ(panel->selectedBatchId(), "b1") << "a batch with stock left keeps the selection";
     open(panel->tiles()[0]);
     EXPECT_FALSE(panel->selectedBatchId()) << "tapping the selected tile closes it";
-    EXPECT_TRUE(QTest::qWaitFor([panel] { return !panel->tiles()[0]->detail(); }, 2000)) << "and drops its detail once shut";
+    EXPECT_TRUE(oz::test::waitUntil([panel] { return !panel->tiles()[0]->detail(); }, 2000)) << "and drops its detail once shut";
 }
 
 TEST_F(MaterialDetailPanelTest, AllDepletedHidesThemBehindALink)
@@ -177,10 +178,10 @@ TEST_F(MaterialDetailPanelTest, TheHistoryFindsItsTasksAndProjects)
     ASSERT_EQ(rows.size(), 3u);
     EXPECT_EQ(rows[0]->objectName(), "consumption_o2") << "newest first";
     EXPECT_EQ(rows[2]->noteText(), "No task linked");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return rows[1]->taskLine() && !rows[1]->taskLine()->showsProjectSkeleton(); }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return rows[1]->taskLine() && !rows[1]->taskLine()->showsProjectSkeleton(); }, 5000));
     EXPECT_EQ(rows[1]->taskLine()->taskName(), "Shop front banner");
     EXPECT_EQ(rows[1]->taskLine()->projectName(), "High Street");
-    ASSERT_TRUE(QTest::qWaitFor([this] { return requestsTo("GET", "/tasks/8") == 1; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([this] { return requestsTo("GET", "/tasks/8") == 1; }, 5000));
     EXPECT_TRUE(runUntilIdle());
     EXPECT_TRUE(rows[0]->showsTaskSkeleton()) << "a task the server does not have leaves the placeholder";
     EXPECT_EQ(requestsTo("GET", "/tasks/7"), 1);
@@ -209,7 +210,7 @@ TEST_F(MaterialDetailPanelTest, ABatchWithoutABarcodeHasNoHistoryAndNoWriteOff)
     EXPECT_EQ(tile->detail()->infoRows()[2].value, "–");
     EXPECT_FALSE(tile->writeOffButton()->isVisible());
     auto writeOff = panel->recordWriteOff(2, QStringLiteral("[WRITEOFF:OTHER]"));
-    EXPECT_TRUE(QTest::qWaitFor([&writeOff] { return writeOff.isReady(); }, 2000));
+    EXPECT_TRUE(oz::test::waitUntil([&writeOff] { return writeOff.isReady(); }, 2000));
     EXPECT_TRUE(fixture.transport.roundTrip());
     EXPECT_EQ(requestsTo("POST", "/material/materials/VIN-1/stock-out") + requestsTo("POST", "/material/materials//stock-out"), 0);
 }
@@ -230,9 +231,9 @@ TEST_F(MaterialDetailPanelTest, AWriteOffLoadsTheTransactionsAgainAndTheTileFoll
     open(panel->tiles()[0]);
     EXPECT_EQ(panel->tiles()[0]->figureText(), "8 / 10 m");
     auto writeOff = panel->recordWriteOff(3, QStringLiteral("[WRITEOFF:DAMAGED] torn edge"));
-    ASSERT_TRUE(QTest::qWaitFor([&writeOff] { return writeOff.isReady(); }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&writeOff] { return writeOff.isReady(); }, 5000));
     EXPECT_EQ(ScreenFlowFixture::toast(), "Write-off recorded – 3 m removed");
-    ASSERT_TRUE(QTest::qWaitFor([this, panel] { return requestsTo("GET", kTransactionsPath) == 2 && panel->tiles()[0]->figureText() == "5 / 10 m"; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([this, panel] { return requestsTo("GET", kTransactionsPath) == 2 && panel->tiles()[0]->figureText() == "5 / 10 m"; }, 5000));
     EXPECT_EQ(requestsTo("GET", "/material/materials"), 2) << "the workspace reloads its materials";
     EXPECT_TRUE(fixture.transport.roundTrip());
     EXPECT_EQ(requestsTo("GET", kTransactionsPath), 2) << "once more, no more";

@@ -5,6 +5,7 @@
 #include "tests/app/core/testing/task_json.h"
 #include "tests/app/screens/materials/material_detail_fixture.h"
 #include "tests/support/snapshot.h"
+#include "tests/support/wait_for.h"
 
 namespace oz::test {
 namespace {
@@ -56,7 +57,7 @@ TEST_P(MaterialDetailSnapshots, Batches)
     ASSERT_TRUE(panel);
     snap("detail_collapsed");
     BatchTile *tile = open(panel->tiles()[0]);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return requestsTo("GET", "/projects/p1") == 1; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([this] { return requestsTo("GET", "/projects/p1") == 1; }, 5000));
     ASSERT_TRUE(runUntilIdle());
     tile->finish();
     snap("detail_expanded");

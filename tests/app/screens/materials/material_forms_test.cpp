@@ -13,6 +13,7 @@
 #include "screens/materials/measure_type_picker.h"
 #include "screens/materials/stock_thresholds_card.h"
 #include "tests/app/screens/materials/material_detail_fixture.h"
+#include "tests/support/wait_for.h"
 
 #include <QLineEdit>
 
@@ -144,12 +145,12 @@ TEST_F(MaterialFormsTest, CreateSendsTheMaterialAndRefusesATakenName)
     type(form->thresholds()->minimumField(), QStringLiteral("5"));
     form->footer()->saveButton()->click();
     EXPECT_FALSE(form->footer()->saveButton()->isEnabled());
-    ASSERT_TRUE(QTest::qWaitFor([] { return ScreenFlowFixture::toast() == "Material created"; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([] { return ScreenFlowFixture::toast() == "Material created"; }, 5000));
     const std::vector<tk::Json> bodies = bodiesOf("POST", "/material/materials");
     ASSERT_EQ(bodies.size(), 1u);
     EXPECT_EQ(bodies[0], tk::Json::parse(R"({"name":"vinyl gloss","description":null,"measureType":"running_meter","initialStock":0,"minStockLevel":5})"));
     EXPECT_FALSE(page->viewState().drawerOpen());
-    ASSERT_TRUE(QTest::qWaitFor([this] { return requestsTo("GET", "/material/materials") == 2 && page->visible().size() == 1; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([this] { return requestsTo("GET", "/material/materials") == 2 && page->visible().size() == 1; }, 5000));
 
     form = openCreate();
     ASSERT_TRUE(form);
@@ -170,7 +171,7 @@ TEST_F(MaterialFormsTest, ACreateTheServerRefusesKeepsTheForm)
     type(form->fields()->nameField(), QStringLiteral("Banner"));
     choose(form->fields()->picker(), MeasureType::square_meter);
     form->footer()->saveButton()->click();
-    ASSERT_TRUE(QTest::qWaitFor([] { return ScreenFlowFixture::toast() == "Failed to create material"; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([] { return ScreenFlowFixture::toast() == "Failed to create material"; }, 5000));
     EXPECT_EQ(bodiesOf("POST", "/material/materials").front()["minStockLevel"], 0) << "an empty minimum is 0";
     EXPECT_EQ(form->fields()->nameField()->text(), "Banner");
     EXPECT_TRUE(form->footer()->saveButton()->isEnabled());
@@ -190,12 +191,12 @@ TEST_F(MaterialFormsTest, EditSendsAllFourFields)
     EXPECT_EQ(form->minimumField()->text(), "10.0");
     EXPECT_EQ(form->fields()->nameField()->text(), "Vinyl gloss");
     form->footer()->saveButton()->click();
-    ASSERT_TRUE(QTest::qWaitFor([] { return ScreenFlowFixture::toast() == "Material updated"; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([] { return ScreenFlowFixture::toast() == "Material updated"; }, 5000));
     EXPECT_EQ(bodiesOf("PUT", "/material/materials/m1").front(),
               tk::Json::parse(R"({"name":"Vinyl gloss","description":"Cast","measureType":"running_meter","minStockLevel":10})"))
         << "unchanged, all four go";
     EXPECT_EQ(page->viewState().drawerMode(), DrawerMode::details);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return requestsTo("GET", "/material/materials") == 2; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([this] { return requestsTo("GET", "/material/materials") == 2; }, 5000));
 
     form = openEdit();
     ASSERT_TRUE(form);
@@ -204,7 +205,7 @@ TEST_F(MaterialFormsTest, EditSendsAllFourFields)
     choose(form->fields()->picker(), MeasureType::square_meter);
     type(form->minimumField(), QStringLiteral("25"));
     form->footer()->saveButton()->click();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return bodiesOf("PUT", "/material/materials/m1").size() == 2; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([this] { return bodiesOf("PUT", "/material/materials/m1").size() == 2; }, 5000));
     EXPECT_EQ(bodiesOf("PUT", "/material/materials/m1").back(),
               tk::Json::parse(R"({"name":"Vinyl gloss","description":null,"measureType":"square_meter","minStockLevel":25})"));
 }
@@ -225,7 +226,7 @@ TEST_F(MaterialFormsTest, ARefusedEditKeepsWhatWasTyped)
     EXPECT_TRUE(bodiesOf("PUT", "/material/materials/m1").empty());
     type(form->minimumField(), QStringLiteral("3"));
     form->footer()->saveButton()->click();
-    ASSERT_TRUE(QTest::qWaitFor([] { return ScreenFlowFixture::toast() == "Failed to update material"; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([] { return ScreenFlowFixture::toast() == "Failed to update material"; }, 5000));
     EXPECT_EQ(form->fields()->nameField()->text(), "Vinyl matt");
     EXPECT_TRUE(form->footer()->saveButton()->isEnabled());
     EXPECT_TRUE(form->footer()->cancelButton()->isEnabled());
@@ -255,14 +256,14 @@ TEST_F(MaterialFormsTest, TheDeleteBoxFollowsTheHeldBatches)
     EXPECT_EQ(form->deleteText(), MaterialEditPanel::kDeleteFree);
     ASSERT_TRUE(form->deleteButton()->isEnabled()) << "no transaction of the material is held yet";
     form->deleteButton()->click();
-    ASSERT_TRUE(QTest::qWaitFor([] { return confirmDialog(); }, 2000));
+    ASSERT_TRUE(oz::test::waitUntil([] { return confirmDialog(); }, 2000));
     confirmDialog()->findChild<RoleButton *>(QStringLiteral("cancelButton"))->click();
-    ASSERT_TRUE(QTest::qWaitFor([] { return !confirmDialog(); }, 2000));
+    ASSERT_TRUE(oz::test::waitUntil([] { return !confirmDialog(); }, 2000));
 
     // A used-up batch arrives in the holder.
     setTransactions({{.id = "b1", .quantity = 5, .consumed = 5, .barcode = "B"}});
     auto load = fixture.container.notifier(materialNotifierProvider).fetchMaterialTransactions(QStringLiteral("m1"));
-    ASSERT_TRUE(QTest::qWaitFor([form] { return !form->deleteButton()->isEnabled(); }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([form] { return !form->deleteButton()->isEnabled(); }, 5000));
     EXPECT_EQ(form->deleteText(), MaterialEditPanel::kDeleteLocked);
 }
 

@@ -38,7 +38,7 @@ protected:
             (void)fixture.navigator->push(new QWidget, QStringLiteral("/"));
         page = new DesktopMaterialsManagementScreen(fixture.container.ref(), [this] { ++reportsOpened; });
         (void)fixture.navigator->push(page, QStringLiteral("materials"));
-        EXPECT_TRUE(QTest::qWaitFor([this] { return page->face() != DesktopMaterialsManagementScreen::Face::skeleton; }, 5000));
+        EXPECT_TRUE(oz::test::waitUntil([this] { return page->face() != DesktopMaterialsManagementScreen::Face::skeleton; }, 5000));
         return page;
     }
 

@@ -7,6 +7,7 @@
 #include "screens/materials/materials_table.h"
 #include "screens/materials/materials_toolbar.h"
 #include "tests/support/snapshot.h"
+#include "tests/support/wait_for.h"
 
 #include <QListView>
 
@@ -54,7 +55,7 @@ TEST_P(MaterialsSnapshots, Table)
     QTest::mouseMove(page->table()->view()->viewport(), page->table()->rowRect(QStringLiteral("m5")).center());
     snap("table_with_drawer");
     page->showDeleteDialog();
-    ASSERT_TRUE(QTest::qWaitFor([] { return confirmDialog(); }, 2000));
+    ASSERT_TRUE(oz::test::waitUntil([] { return confirmDialog(); }, 2000));
     snap("delete_dialog");
 }
 
@@ -90,7 +91,7 @@ TEST_P(MaterialsSnapshots, Phone)
     snap("phone_list");
     const QRect row = page->table()->rowRect(QStringLiteral("m1"));
     QTest::mouseClick(page->table()->view()->viewport(), Qt::LeftButton, {}, row.center());
-    ASSERT_TRUE(QTest::qWaitFor([this] { QWidget *drawer = page->findChild<QWidget *>(QStringLiteral("phoneDrawer")); return drawer && drawer->isVisible() && drawer->x() == 0; }, 2000)) << "the drawer slides in";
+    ASSERT_TRUE(oz::test::waitUntil([this] { QWidget *drawer = page->findChild<QWidget *>(QStringLiteral("phoneDrawer")); return drawer && drawer->isVisible() && drawer->x() == 0; }, 2000)) << "the drawer slides in";
     snap("phone_drawer");
 }
 

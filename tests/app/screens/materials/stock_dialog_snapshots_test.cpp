@@ -11,6 +11,7 @@
 #include "tests/app/core/testing/platform_look_scope.h"
 #include "tests/app/screens/materials/material_detail_fixture.h"
 #include "tests/support/snapshot.h"
+#include "tests/support/wait_for.h"
 
 #include <QApplication>
 #include <QDate>
@@ -54,22 +55,22 @@ TEST_P(StockDialogSnapshots, ReceiveAndWriteOff)
     ASSERT_TRUE(panel);
     ASSERT_TRUE(drawerSettled());
     panel->receiveButton()->click();
-    ASSERT_TRUE(QTest::qWaitFor([] { return shownStockDialog<StockAdjustDialog>(); }, 2000));
+    ASSERT_TRUE(oz::test::waitUntil([] { return shownStockDialog<StockAdjustDialog>(); }, 2000));
     snap(&fixture.window, "stock_in");
     shownStockDialog<StockAdjustDialog>()->confirmButton()->click();
     snap(&fixture.window, "stock_in_errors");
     shownStockDialog<StockAdjustDialog>()->cancelButton()->click();
-    ASSERT_TRUE(QTest::qWaitFor([] { return !shownStockDialog<StockAdjustDialog>(); }, 2000));
+    ASSERT_TRUE(oz::test::waitUntil([] { return !shownStockDialog<StockAdjustDialog>(); }, 2000));
 
     open(panel->tiles()[0])->writeOffButton()->click();
-    ASSERT_TRUE(QTest::qWaitFor([] { return shownStockDialog<WriteOffDialog>(); }, 2000));
+    ASSERT_TRUE(oz::test::waitUntil([] { return shownStockDialog<WriteOffDialog>(); }, 2000));
     WriteOffDialog *dialog = shownStockDialog<WriteOffDialog>();
     snap(&fixture.window, "write_off");
     dialog->confirmButton()->click();
     snap(&fixture.window, "write_off_errors");
     QTest::mouseClick(dialog->chip(WriteOffReason::wastage), Qt::LeftButton);
     QTest::keyClicks(dialog->quantityField()->input(), QStringLiteral("2.5"));
-    ASSERT_TRUE(QTest::qWaitFor([dialog] { return dialog->chip(WriteOffReason::wastage)->checkOpacity() == 1.0; }, 2000));
+    ASSERT_TRUE(oz::test::waitUntil([dialog] { return dialog->chip(WriteOffReason::wastage)->checkOpacity() == 1.0; }, 2000));
     snap(&fixture.window, "write_off_reason");
 }
 

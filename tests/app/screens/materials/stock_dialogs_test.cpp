@@ -8,6 +8,7 @@
 #include "screens/materials/write_off_reason.h"
 #include "screens/materials/write_off_reason_chip.h"
 #include "tests/app/screens/materials/material_detail_fixture.h"
+#include "tests/support/wait_for.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -51,7 +52,7 @@ protected:
         if (!panel)
             return nullptr;
         panel->receiveButton()->click();
-        EXPECT_TRUE(QTest::qWaitFor([] { return shownDialog<StockAdjustDialog>(); }, 2000));
+        EXPECT_TRUE(oz::test::waitUntil([] { return shownDialog<StockAdjustDialog>(); }, 2000));
         return shownDialog<StockAdjustDialog>();
     }
 
@@ -86,10 +87,10 @@ TEST_F(StockDialogsTest, ReceivingSendsTheQuantityAndTheTrimmedNote)
 
     type(dialog->noteField(), QStringLiteral("  x  "));
     dialog->confirmButton()->click();
-    ASSERT_TRUE(QTest::qWaitFor([] { return ScreenFlowFixture::toast() == "Batch received – 0.50 m added"; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([] { return ScreenFlowFixture::toast() == "Batch received – 0.50 m added"; }, 5000));
     EXPECT_EQ(bodiesOf("POST", stockInPath("m1")).front(), tk::Json::parse(R"({"quantity":0.5,"notes":"x"})"));
-    EXPECT_TRUE(QTest::qWaitFor([] { return !shownDialog<StockAdjustDialog>(); }, 2000)) << "it closes once received";
-    ASSERT_TRUE(QTest::qWaitFor([this] { return requestsTo("GET", "/material/materials") == 2 && requestsTo("GET", kTransactionsPath) == 2; }, 5000));
+    EXPECT_TRUE(oz::test::waitUntil([] { return !shownDialog<StockAdjustDialog>(); }, 2000)) << "it closes once received";
+    ASSERT_TRUE(oz::test::waitUntil([this] { return requestsTo("GET", "/material/materials") == 2 && requestsTo("GET", kTransactionsPath) == 2; }, 5000));
 }
 
 TEST_F(StockDialogsTest, ABlankNoteIsNullAndLitersHaveNoUnit)
@@ -103,7 +104,7 @@ TEST_F(StockDialogsTest, ABlankNoteIsNullAndLitersHaveNoUnit)
     type(dialog->quantityField(), QStringLiteral("2"));
     type(dialog->noteField(), QStringLiteral("   "));
     dialog->confirmButton()->click();
-    ASSERT_TRUE(QTest::qWaitFor([] { return ScreenFlowFixture::toast() == "Batch received – 2  added"; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([] { return ScreenFlowFixture::toast() == "Batch received – 2  added"; }, 5000));
     EXPECT_EQ(bodiesOf("POST", stockInPath("m1")).front(), tk::Json::parse(R"({"quantity":2,"notes":null})"));
 }
 
@@ -115,7 +116,7 @@ TEST_F(StockDialogsTest, AFailedReceiptKeepsTheDialogAndItsInput)
     type(dialog->quantityField(), QStringLiteral("4"));
     dialog->confirmButton()->click();
     EXPECT_FALSE(dialog->confirmButton()->isEnabled()) << "busy while the request runs";
-    ASSERT_TRUE(QTest::qWaitFor([] { return ScreenFlowFixture::toast() == "Couldn't receive stock"; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([] { return ScreenFlowFixture::toast() == "Couldn't receive stock"; }, 5000));
     EXPECT_EQ(ToastManager::instance().current()->subtitle, "Stock in failed: store closed");
     EXPECT_EQ(shownDialog<StockAdjustDialog>(), dialog);
     EXPECT_EQ(dialog->quantityField()->text(), "4");
@@ -132,14 +133,14 @@ TEST_F(StockDialogsTest, ARowReceivesAndReloads)
     ASSERT_TRUE(open());
     const QRect target = page->table()->actionRect(QStringLiteral("m1"), RowAction::receive);
     QTest::mouseClick(page->table()->view()->viewport(), Qt::LeftButton, {}, target.center());
-    ASSERT_TRUE(QTest::qWaitFor([] { return shownDialog<StockAdjustDialog>(); }, 2000));
+    ASSERT_TRUE(oz::test::waitUntil([] { return shownDialog<StockAdjustDialog>(); }, 2000));
     StockAdjustDialog *dialog = shownDialog<StockAdjustDialog>();
     type(dialog->quantityField(), QStringLiteral("25"));
     dialog->confirmButton()->click();
-    ASSERT_TRUE(QTest::qWaitFor([] { return ScreenFlowFixture::toast() == "Batch received"; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([] { return ScreenFlowFixture::toast() == "Batch received"; }, 5000));
     EXPECT_EQ(ToastManager::instance().current()->subtitle, "25 m added");
     EXPECT_EQ(ToastManager::instance().current()->icon, ToastIcon::addCircle);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return requestsTo("GET", "/material/materials") == 2; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([this] { return requestsTo("GET", "/material/materials") == 2; }, 5000));
     EXPECT_FALSE(page->viewState().selected);
 }
 
@@ -154,7 +155,7 @@ TEST_F(StockDialogsTest, WritingOffTheOpenBatch)
     ASSERT_TRUE(panel);
     BatchTile *tile = open(panel->tiles()[0]);
     tile->writeOffButton()->click();
-    ASSERT_TRUE(QTest::qWaitFor([] { return shownDialog<WriteOffDialog>(); }, 2000));
+    ASSERT_TRUE(oz::test::waitUntil([] { return shownDialog<WriteOffDialog>(); }, 2000));
     WriteOffDialog *dialog = shownDialog<WriteOffDialog>();
     dialog->confirmButton()->click();
     EXPECT_TRUE(dialog->showsReasonError());
@@ -168,10 +169,10 @@ TEST_F(StockDialogsTest, WritingOffTheOpenBatch)
     type(dialog->quantityField(), QStringLiteral("3"));
     type(dialog->noteField(), QStringLiteral(" torn edge "));
     dialog->confirmButton()->click();
-    ASSERT_TRUE(QTest::qWaitFor([] { return ScreenFlowFixture::toast() == "Write-off recorded – 3 m removed"; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([] { return ScreenFlowFixture::toast() == "Write-off recorded – 3 m removed"; }, 5000));
     EXPECT_EQ(bodiesOf("POST", path).front(), tk::Json::parse(R"({"quantity":3,"notes":"[WRITEOFF:DAMAGED] torn edge","projectId":null})"))
         << "more than is left is sent as typed";
-    EXPECT_TRUE(QTest::qWaitFor([] { return !shownDialog<WriteOffDialog>(); }, 2000));
+    EXPECT_TRUE(oz::test::waitUntil([] { return !shownDialog<WriteOffDialog>(); }, 2000));
 }
 
 TEST_F(StockDialogsTest, AFailedWriteOffKeepsTheDialog)
@@ -181,12 +182,12 @@ TEST_F(StockDialogsTest, AFailedWriteOffKeepsTheDialog)
     MaterialDetailPanel *panel = openDetails();
     ASSERT_TRUE(panel);
     open(panel->tiles()[0])->writeOffButton()->click();
-    ASSERT_TRUE(QTest::qWaitFor([] { return shownDialog<WriteOffDialog>(); }, 2000));
+    ASSERT_TRUE(oz::test::waitUntil([] { return shownDialog<WriteOffDialog>(); }, 2000));
     WriteOffDialog *dialog = shownDialog<WriteOffDialog>();
     QTest::mouseClick(dialog->chip(WriteOffReason::expired), Qt::LeftButton);
     type(dialog->quantityField(), QStringLiteral("1"));
     dialog->confirmButton()->click();
-    ASSERT_TRUE(QTest::qWaitFor([] { return ScreenFlowFixture::toast() == "Couldn't write off stock"; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([] { return ScreenFlowFixture::toast() == "Couldn't write off stock"; }, 5000));
     EXPECT_EQ(shownDialog<WriteOffDialog>(), dialog);
     EXPECT_EQ(dialog->reason(), WriteOffReason::expired);
     EXPECT_TRUE(fixture.transport.roundTrip());

@@ -2,6 +2,7 @@
 #include "core/args/claim_organization_args.h"
 #include "screens/onboarding/claim_organization_screen.h"
 #include "tests/app/screens/testing/onboarding_flow.h"
+#include "tests/support/wait_for.h"
 
 #include <toolkit/navigation/modal_barrier.h>
 
@@ -26,7 +27,7 @@ protected:
     [[nodiscard]] bool openGuideline() const
     {
         return click(QStringLiteral("claimButton")) &&
-               QTest::qWaitFor([this] { return fixture.navigator->routeNames().constLast() == "domainGuidelineDialog"; });
+               oz::test::waitUntil([this] { return fixture.navigator->routeNames().constLast() == "domainGuidelineDialog"; });
     }
     [[nodiscard]] QCheckBox *agree() const { return find<QCheckBox>(QStringLiteral("agreeCheckBox")); }
     [[nodiscard]] bool acceptEnabled() const { return find(QStringLiteral("acceptContinueButton"))->isEnabled(); }
@@ -71,7 +72,7 @@ TEST_F(ClaimOrganization, ARefusedClaimShowsItsTextAndKeepsTheDialogTicked)
     tick();
     ASSERT_TRUE(click(QStringLiteral("acceptContinueButton")));
     EXPECT_TRUE(screen->isBusy());
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !screen->isBusy(); }));
+    ASSERT_TRUE(oz::test::waitUntil([this] { return !screen->isBusy(); }));
     EXPECT_EQ(ScreenFlowFixture::toast(), kRefused);
     EXPECT_EQ(fixture.navigator->routeNames(), (QStringList{routes::kClaimOrganization, "domainGuidelineDialog"}));
     EXPECT_TRUE(agree()->isChecked());

@@ -5,6 +5,7 @@
 #include "notifiers/create_organization_notifier.h"
 #include "screens/onboarding/create_organization_screen.h"
 #include "tests/app/screens/testing/onboarding_flow.h"
+#include "tests/support/wait_for.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -43,7 +44,7 @@ protected:
     }
     [[nodiscard]] bool waitUntilIdle() const
     {
-        return QTest::qWaitFor([this] { return !fixture.navigator->currentPage() || !find<BusyOverlay>(QStringLiteral("busyOverlay")); });
+        return oz::test::waitUntil([this] { return !fixture.navigator->currentPage() || !find<BusyOverlay>(QStringLiteral("busyOverlay")); });
     }
     void answerRelogin(ScriptedReply reply) { fixture.transport.server.route("POST", "/users/me/re-login", std::move(reply)); }
 
@@ -133,7 +134,7 @@ TEST_F(CreateOrganization, AFailedCreationKeepsTheFormAsTypedForAnotherTry)
         fixture.transport.server.route("POST", "/organizations", row.reply);
         fill(QStringLiteral("Acme Signs"), QStringLiteral("Banners"));
         ASSERT_TRUE(click(QStringLiteral("createButton")));
-        ASSERT_TRUE(QTest::qWaitFor([this] { return !screen->isBusy(); }));
+        ASSERT_TRUE(oz::test::waitUntil([this] { return !screen->isBusy(); }));
         EXPECT_EQ(ScreenFlowFixture::toast(), CreateOrganizationNotifier::kCreateFailed);
         EXPECT_EQ(find<QLineEdit>(QStringLiteral("nameField"))->text(), "Acme Signs");
         EXPECT_EQ(find<QPlainTextEdit>(QStringLiteral("descriptionField"))->toPlainText(), "Banners");

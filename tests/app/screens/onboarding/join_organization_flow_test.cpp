@@ -2,6 +2,7 @@
 #include "core/args/create_join_organization_args.h"
 #include "screens/onboarding/join_organization_screen.h"
 #include "tests/app/screens/testing/onboarding_flow.h"
+#include "tests/support/wait_for.h"
 
 #include <QLabel>
 
@@ -33,7 +34,7 @@ protected:
         fixture.navigator->pushNamed(routes::kJoinOrganization);
         ASSERT_TRUE(fixture.transport.server.waitForRequests(1)) << "the user's invitations are asked for at once";
         // Loaded: no placeholder any more, and either rows or the empty line on screen.
-        ASSERT_TRUE(QTest::qWaitFor([this] {
+        ASSERT_TRUE(oz::test::waitUntil([this] {
             return !find<QWidget>(QStringLiteral("loadingPlaceholder")) &&
                    (find<QWidget>(QStringLiteral("noInvitations")) || find<QWidget>(QStringLiteral("invitationRow")));
         }));
@@ -87,7 +88,7 @@ TEST_F(JoinOrganization, ARefreshAfterTwentySecondsAsksAgainAndSaysWhenStillNone
     open(list({}));
     clock.advance(21s);
     ASSERT_TRUE(click(QStringLiteral("refreshButton")));
-    ASSERT_TRUE(QTest::qWaitFor([] { return ScreenFlowFixture::toast() == JoinOrganizationScreen::kNoneFound; }));
+    ASSERT_TRUE(oz::test::waitUntil([] { return ScreenFlowFixture::toast() == JoinOrganizationScreen::kNoneFound; }));
     EXPECT_EQ(requestsTo("GET", "/invitations/me"), 2);
 }
 
@@ -107,8 +108,8 @@ TEST_F(JoinOrganization, TheServersRefusalCancelsTheInvitationWithItsReason)
                                    ScriptedReply::json(410, R"({"message":"Invitation expired"})"));
     open(list({invitation("i1", kEmail, "pending", "Acme")}));
     ASSERT_TRUE(clickAcceptOf(QStringLiteral("Acme")));
-    ASSERT_TRUE(QTest::qWaitFor([] { return ScreenFlowFixture::toast() == "Invitation expired"; }));
-    ASSERT_TRUE(QTest::qWaitFor([this] { return rows() == QStringList{"Acme: Cancelled (disabled)"}; }));
+    ASSERT_TRUE(oz::test::waitUntil([] { return ScreenFlowFixture::toast() == "Invitation expired"; }));
+    ASSERT_TRUE(oz::test::waitUntil([this] { return rows() == QStringList{"Acme: Cancelled (disabled)"}; }));
     EXPECT_EQ(fixture.navigator->routeNames().constLast(), routes::kJoinOrganization);
 }
 
@@ -120,7 +121,7 @@ TEST_F(JoinOrganization, AnAnswerUpdatesTheRowsInPlace)
     const QList<QWidget *> before = fixture.navigator->currentPage()->findChildren<QWidget *>(QStringLiteral("invitationRow"));
     ASSERT_EQ(before.size(), 2);
     ASSERT_TRUE(clickAcceptOf(QStringLiteral("Acme")));
-    ASSERT_TRUE(QTest::qWaitFor([this] { return rows() == QStringList{"Acme: Cancelled (disabled)", "Beta Prints: Accept"}; }));
+    ASSERT_TRUE(oz::test::waitUntil([this] { return rows() == QStringList{"Acme: Cancelled (disabled)", "Beta Prints: Accept"}; }));
     EXPECT_EQ(fixture.navigator->currentPage()->findChildren<QWidget *>(QStringLiteral("invitationRow")), before)
         << "the same rows, their button changed";
 }
@@ -130,9 +131,9 @@ TEST_F(JoinOrganization, AnAcceptWithoutAnAnswerKeepsTheInvitationPendingWithThe
     fixture.transport.server.route("POST", "/invitations/accept/t-i1", ScriptedReply::dropped());
     open(list({invitation("i1", kEmail, "pending", "Acme")}));
     ASSERT_TRUE(clickAcceptOf(QStringLiteral("Acme")));
-    ASSERT_TRUE(QTest::qWaitFor([] { return !ScreenFlowFixture::toast().isEmpty(); }));
+    ASSERT_TRUE(oz::test::waitUntil([] { return !ScreenFlowFixture::toast().isEmpty(); }));
     EXPECT_NE(ScreenFlowFixture::toast(), JoinOrganizationScreen::kAcceptFailed) << "the failure's own text";
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !rows().isEmpty(); }));
+    ASSERT_TRUE(oz::test::waitUntil([this] { return !rows().isEmpty(); }));
     EXPECT_EQ(rows(), QStringList{"Acme: Accept"}) << "it can be accepted again";
     EXPECT_EQ(fixture.navigator->routeNames().constLast(), routes::kJoinOrganization);
 }
@@ -144,7 +145,7 @@ TEST_F(JoinOrganization, ComingBackWithinTwentySecondsShowsTheHeldListWithoutAsk
     ASSERT_TRUE(fixture.waitForRoutes({routes::kCreateJoinOrganization}));
     clock.advance(10s);
     fixture.navigator->pushNamed(routes::kJoinOrganization);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return rows() == QStringList{"Acme: Accept"}; }));
+    ASSERT_TRUE(oz::test::waitUntil([this] { return rows() == QStringList{"Acme: Accept"}; }));
     ASSERT_TRUE(fixture.transport.roundTrip());
     EXPECT_EQ(requestsTo("GET", "/invitations/me"), 1);
 }

@@ -39,7 +39,7 @@ protected:
         g_onboardingPlatformDark = dark;
         AppTheme::refresh();
         fixture.window.resize(width, 720);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return fixture.navigator->width() == width; }));
+        ASSERT_TRUE(oz::test::waitUntil([&] { return fixture.navigator->width() == width; }));
     }
 
     QImage shoot(const QString &name, bool dark)
@@ -62,7 +62,7 @@ protected:
 
     [[nodiscard]] bool waitForTop(const QString &name) const
     {
-        return QTest::qWaitFor([&] { return fixture.navigator->routeNames().constLast() == name; }, 3000);
+        return oz::test::waitUntil([&] { return fixture.navigator->routeNames().constLast() == name; }, 3000);
     }
 };
 
@@ -95,7 +95,7 @@ TEST_F(OnboardingSnapshots, EveryScreenInBothLooks)
             shoot("choice_with_offer" + suffix, dark);
             ASSERT_TRUE(click(QStringLiteral("joinOfferedOrganizationButton")));
             ASSERT_TRUE(waitForTop(QStringLiteral("welcomeToOrganizationDialog")));
-            ASSERT_TRUE(QTest::qWaitFor([this] { return !find<QWidget>(QStringLiteral("welcomeToOrganizationDialog"))->graphicsEffect(); }))
+            ASSERT_TRUE(oz::test::waitUntil([this] { return !find<QWidget>(QStringLiteral("welcomeToOrganizationDialog"))->graphicsEffect(); }))
                 << "the popup has risen";
             shoot("welcome_dialog" + suffix, dark);
             fixture.navigator->pop();
@@ -115,7 +115,7 @@ TEST_F(OnboardingSnapshots, EveryScreenInBothLooks)
 
         openAlone(routes::kCreateJoinOrganization, CreateJoinOrganizationArgs{});
         fixture.navigator->pushNamed(routes::kJoinOrganization);
-        ASSERT_TRUE(QTest::qWaitFor([this] { return find<QWidget>(QStringLiteral("invitationRow")); }));
+        ASSERT_TRUE(oz::test::waitUntil([this] { return find<QWidget>(QStringLiteral("invitationRow")); }));
         shoot("join", dark);
 
         openAlone(routes::kClaimOrganization, ClaimOrganizationArgs{QStringLiteral("acme-signs.example")});

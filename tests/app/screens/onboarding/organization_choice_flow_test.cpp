@@ -3,6 +3,7 @@
 #include "core/args/route_names.h"
 #include "core/models/organization.h"
 #include "tests/app/screens/testing/onboarding_flow.h"
+#include "tests/support/wait_for.h"
 
 #include <toolkit/navigation/modal_barrier.h>
 
@@ -35,7 +36,7 @@ protected:
     }
     [[nodiscard]] bool waitForTop(const QString &name) const
     {
-        return QTest::qWaitFor([&] { return fixture.navigator->routeNames().constLast() == name; }, 3000);
+        return oz::test::waitUntil([&] { return fixture.navigator->routeNames().constLast() == name; }, 3000);
     }
 };
 
@@ -133,10 +134,10 @@ TEST_F(OrganizationChoice, ARefusedJoinShowsTheServersReasonAndKeepsTheDialog)
     ASSERT_TRUE(click(QStringLiteral("joinOfferedOrganizationButton")));
     ASSERT_TRUE(waitForTop(QStringLiteral("welcomeToOrganizationDialog")));
     ASSERT_TRUE(click(QStringLiteral("continueButton")));
-    ASSERT_TRUE(QTest::qWaitFor([] { return !ScreenFlowFixture::toast().isEmpty(); }));
+    ASSERT_TRUE(oz::test::waitUntil([] { return !ScreenFlowFixture::toast().isEmpty(); }));
     EXPECT_EQ(ScreenFlowFixture::toast(), "This organization is not accepting members");
     EXPECT_EQ(fixture.navigator->routeNames().constLast(), "welcomeToOrganizationDialog");
-    ASSERT_TRUE(QTest::qWaitFor([this] { return find(QStringLiteral("continueButton"))->isEnabled(); }))
+    ASSERT_TRUE(oz::test::waitUntil([this] { return find(QStringLiteral("continueButton"))->isEnabled(); }))
         << "the user can try again";
 }
 

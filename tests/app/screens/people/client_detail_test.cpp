@@ -17,6 +17,7 @@
 #include "tests/app/screens/people/client_fixtures.h"
 #include "tests/app/screens/people/people_part_fixture.h"
 #include "tests/support/snapshot.h"
+#include "tests/support/wait_for.h"
 
 #include <toolkit/state/provider_container.h>
 
@@ -71,7 +72,7 @@ TEST_F(ClientDetailPanelTest, BlankFieldsReadNotProvidedAndOfferNoCopy)
     ASSERT_NE(rowOf(*panel, "Phone")->copyButton(), nullptr);
     rowOf(*panel, "Phone")->copyButton()->click();
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "555");
-    ASSERT_TRUE(QTest::qWaitFor([] { return ScreenFlowFixture::toast() == "Copied: 555"; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([] { return ScreenFlowFixture::toast() == "Copied: 555"; }, 5000));
 }
 
 TEST_F(ClientDetailPanelTest, ItShowsTheDescriptionAndStatusAndHandsOnCloseAndEdit)
@@ -95,12 +96,12 @@ protected:
     {
         (void)session.read(companyListProvider);
         ASSERT_TRUE(serverSaysConnected("/companies"));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return session.read(companyListProvider).connectionStatus == ConnectionStatus::connected; }, 5000));
+        ASSERT_TRUE(oz::test::waitUntil([&] { return session.read(companyListProvider).connectionStatus == ConnectionStatus::connected; }, 5000));
         session.notifier(companyListProvider).loadCompanies();
         ASSERT_TRUE(peer.waitFor(SocketIoPeer::recordOf("event", {{"nsp", "/companies"}, {"event", "companies:list"}})));
         ASSERT_TRUE(peer.emitEvent(QStringLiteral("/companies"), QStringLiteral("companies:list"),
                                    tk::Json::array({{{"companies", companies}}})));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !session.read(companyListProvider).companies.empty(); }, 5000));
+        ASSERT_TRUE(oz::test::waitUntil([&] { return !session.read(companyListProvider).companies.empty(); }, 5000));
     }
 
     void pushChange(const tk::Json &change)
@@ -146,14 +147,14 @@ TEST_F(ClientDetailPageTest, ItFollowsAPushedChangeAndKeepsTheLastValuesOnceDele
                 {"company", companyRecord("c1", "Acme Print Works",
                                           {{"email", "sales@acme.example"}, {"isActive", false}, {"industry", "Retail"}})},
                 {"timestamp", "2026-01-05T10:00:00Z"}});
-    ASSERT_TRUE(QTest::qWaitFor([&] { return page->shown().email == "sales@acme.example"; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return page->shown().email == "sales@acme.example"; }, 5000));
     QCoreApplication::processEvents();
     EXPECT_EQ(rowsOf(*page)[1], "Email: sales@acme.example");
     EXPECT_EQ(rowsOf(*page)[3], "Industry: Retail");
     EXPECT_FALSE(page->findChild<StatusBadge *>()->active());
 
     pushChange({{"type", "deleted"}, {"companyId", "c1"}, {"timestamp", "2026-01-05T10:01:00Z"}});
-    ASSERT_TRUE(QTest::qWaitFor([&] { return session.read(companyListProvider).companies.empty(); }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return session.read(companyListProvider).companies.empty(); }, 5000));
     QCoreApplication::processEvents();
     EXPECT_EQ(rowsOf(*page)[1], "Email: sales@acme.example") << "the values it last had";
     const auto *action = page->pushedPage()->bar()->findChild<QAbstractButton *>(QStringLiteral("mobileBarAction"));

@@ -10,6 +10,7 @@
 #include "screens/people/table_heading.h"
 #include "tests/app/screens/people/client_fixtures.h"
 #include "tests/app/screens/people/people_part_fixture.h"
+#include "tests/support/wait_for.h"
 
 #include <QMouseEvent>
 
@@ -92,7 +93,7 @@ TEST_F(ClientTableTest, ARowTapsAndItsEditButtonShowsWhileSelectedAndEdits)
 {
     const std::vector<Company> clients = someClients();
     ClientTable *table = showTable(1000, {.companies = clients, .selected = clients[1]});
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !table->fading(); }, 2000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return !table->fading(); }, 2000));
     EXPECT_DOUBLE_EQ(table->lookOf(clients[1]).edit, 1.0) << "selected, with the pointer elsewhere";
     EXPECT_DOUBLE_EQ(table->lookOf(clients[0]).edit, 0.0);
     const QPoint onRow(60, table->visualRect(table->companyModel()->index(0)).center().y());
@@ -116,7 +117,7 @@ TEST_F(ClientTableTest, TheGridTapsCardsAndEditsThroughTheirButtons)
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->cardRect(3).center());
     const QRect edit = *grid->editButtonRect(0);
     hover(*grid, edit.center());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return grid->lookOf(clients[0]).edit == 1.0; }, 2000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return grid->lookOf(clients[0]).edit == 1.0; }, 2000));
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, edit.center());
     EXPECT_EQ(taps, QStringList{"c4"});
     EXPECT_EQ(edits, QStringList{"c1"});

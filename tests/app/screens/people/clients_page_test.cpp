@@ -22,6 +22,7 @@
 #include "tests/app/screens/people/client_fixtures.h"
 #include "tests/app/screens/people/directory_page_session.h"
 #include "tests/support/snapshot.h"
+#include "tests/support/wait_for.h"
 
 #include <toolkit/navigation/navigator.h>
 
@@ -56,10 +57,10 @@ protected:
     {
         (void)session->read(companyListProvider);
         EXPECT_TRUE(serverSaysConnected("/companies"));
-        EXPECT_TRUE(QTest::qWaitFor([&] { return session->read(companyListProvider).connectionStatus == ConnectionStatus::connected; }, 5000));
+        EXPECT_TRUE(oz::test::waitUntil([&] { return session->read(companyListProvider).connectionStatus == ConnectionStatus::connected; }, 5000));
         page = new ClientsPage(session->ref());
         (void)navigator->push(page, QStringLiteral("clients"));
-        EXPECT_TRUE(QTest::qWaitFor([&] { return eventsSent("companies:list", "") == 1; }, 5000));
+        EXPECT_TRUE(oz::test::waitUntil([&] { return eventsSent("companies:list", "") == 1; }, 5000));
         return page;
     }
 
@@ -74,7 +75,7 @@ protected:
     void answerList(const tk::Json &companies)
     {
         ASSERT_TRUE(peer.emitEvent(QStringLiteral("/companies"), QStringLiteral("companies:list"), tk::Json::array({{{"companies", companies}}})));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !session->read(companyListProvider).isLoading; }, 5000));
+        ASSERT_TRUE(oz::test::waitUntil([&] { return !session->read(companyListProvider).isLoading; }, 5000));
         QCoreApplication::processEvents();
     }
 
@@ -211,16 +212,16 @@ TEST_F(ClientsPageTest, LoadingRowsOnlyWhileEmptyAndAnErrorReplacesEvenALoadedLi
     const int asked = eventsSent("companies:list", "");
     session->read(companyListProvider); // the list stays while it loads again
     session->ref().notifier(companyListProvider).loadCompanies();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return eventsSent("companies:list", "") > asked; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return eventsSent("companies:list", "") > asked; }, 5000));
     EXPECT_TRUE(session->read(companyListProvider).isLoading);
     EXPECT_TRUE(table()) << "a reload keeps the list on screen";
 
     ASSERT_TRUE(peer.emitEvent(QStringLiteral("/companies"), QStringLiteral("error"), tk::Json::array({{{"message", "boom"}}})));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return qobject_cast<ErrorView *>(page->frame()->body()) != nullptr; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return qobject_cast<ErrorView *>(page->frame()->body()) != nullptr; }, 5000));
     snapshot(page, QStringLiteral("people/clients_error"));
     const int before = eventsSent("companies:list", "");
     page->frame()->body()->findChild<QAbstractButton *>()->click();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return eventsSent("companies:list", "") > before; }, 5000));
+    EXPECT_TRUE(oz::test::waitUntil([&] { return eventsSent("companies:list", "") > before; }, 5000));
     EXPECT_FALSE(session->read(companyListProvider).error);
 }
 
@@ -228,8 +229,8 @@ TEST_F(ClientsPageTest, AWideTapFollowsTheCompanysRoomAndADeletionClosesThePanel
 {
     open();
     tapRow(1); // bright banners
-    ASSERT_TRUE(QTest::qWaitFor([&] { return eventsSent("company:subscribe", "c2") == 1; }, 5000));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !page->frame()->sliding(); }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return eventsSent("company:subscribe", "c2") == 1; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return !page->frame()->sliding(); }, 5000));
     EXPECT_EQ(page->frame()->detailWidth(), DirectoryFrame::kDetailWidth);
     auto *panel = qobject_cast<ClientDetailPanel *>(page->frame()->detail());
     ASSERT_TRUE(panel);
@@ -239,39 +240,39 @@ TEST_F(ClientsPageTest, AWideTapFollowsTheCompanysRoomAndADeletionClosesThePanel
         const PlatformLookScope dark(true);
         auto *darkPage = new ClientsPage(session->ref());
         (void)navigator->push(darkPage, QStringLiteral("clients dark"));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return eventsSent("companies:list", "") == 2; }, 5000));
+        ASSERT_TRUE(oz::test::waitUntil([&] { return eventsSent("companies:list", "") == 2; }, 5000));
         answerList(clientsOnFile());
-        ASSERT_TRUE(QTest::qWaitFor([&] { return qobject_cast<ClientDetailPanel *>(darkPage->frame()->detail()) != nullptr; }, 5000))
+        ASSERT_TRUE(oz::test::waitUntil([&] { return qobject_cast<ClientDetailPanel *>(darkPage->frame()->detail()) != nullptr; }, 5000))
             << "the selection outlives the page";
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !darkPage->frame()->sliding(); }, 5000));
+        ASSERT_TRUE(oz::test::waitUntil([&] { return !darkPage->frame()->sliding(); }, 5000));
         snapshot(darkPage, QStringLiteral("people/clients_panel_dark"));
         navigator->pop();
         QCoreApplication::processEvents();
     }
     tapRow(1);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return eventsSent("company:unsubscribe", "c2") == 1; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return eventsSent("company:unsubscribe", "c2") == 1; }, 5000));
     EXPECT_FALSE(session->read(selectedCompanyProvider));
 
     tapRow(0); // Acme
     tapRow(2); // City Signs: Acme stays subscribed
-    ASSERT_TRUE(QTest::qWaitFor([&] { return eventsSent("company:subscribe", "c3") == 1; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return eventsSent("company:subscribe", "c3") == 1; }, 5000));
     EXPECT_EQ(eventsSent("company:unsubscribe", "c1"), 0);
     EXPECT_EQ(session->read(selectedCompanyProvider)->id, "c3");
 
     pushChange("updated", "c3", companyRecord("c3", "City Signs & Wraps", {{"createdAt", "2026-01-02T10:00:00Z"}}));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return session->read(selectedCompanyProvider)->name == "City Signs & Wraps"; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return session->read(selectedCompanyProvider)->name == "City Signs & Wraps"; }, 5000));
     QCoreApplication::processEvents();
     EXPECT_EQ(qobject_cast<ClientDetailPanel *>(page->frame()->detail())->company().name, "City Signs & Wraps");
 
     qobject_cast<ClientDetailPanel *>(page->frame()->detail())->findChild<QAbstractButton *>(QStringLiteral("closePanel"))->click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return eventsSent("company:unsubscribe", "c3") == 1; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return eventsSent("company:unsubscribe", "c3") == 1; }, 5000));
     EXPECT_FALSE(session->read(selectedCompanyProvider));
 
     tapRow(4); // Echo
-    ASSERT_TRUE(QTest::qWaitFor([&] { return eventsSent("company:subscribe", "c5") == 1; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return eventsSent("company:subscribe", "c5") == 1; }, 5000));
     pushChange("deleted", "c5");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !session->read(selectedCompanyProvider); }, 5000));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return page->frame()->detailWidth() == 0; }, 5000)) << "deleted elsewhere, its panel closes";
+    ASSERT_TRUE(oz::test::waitUntil([&] { return !session->read(selectedCompanyProvider); }, 5000));
+    EXPECT_TRUE(oz::test::waitUntil([&] { return page->frame()->detailWidth() == 0; }, 5000)) << "deleted elsewhere, its panel closes";
 }
 
 TEST_F(ClientsPageTest, ANarrowTapPushesTheClientAndClosingItUnsubscribes)
@@ -280,8 +281,8 @@ TEST_F(ClientsPageTest, ANarrowTapPushesTheClientAndClosingItUnsubscribes)
     open();
     snapshot(page, QStringLiteral("people/clients_390"));
     tapRow(0);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return navigator->routeNames().contains("Client"); }, 5000));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return eventsSent("company:subscribe", "c1") == 1; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return navigator->routeNames().contains("Client"); }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return eventsSent("company:subscribe", "c1") == 1; }, 5000));
     EXPECT_EQ(session->read(selectedCompanyProvider)->id, "c1");
     QCoreApplication::processEvents();
     snapshot(navigator->currentPage(), QStringLiteral("people/clients_pushed_390"));
@@ -290,7 +291,7 @@ TEST_F(ClientsPageTest, ANarrowTapPushesTheClientAndClosingItUnsubscribes)
         snapshot(navigator->currentPage(), QStringLiteral("people/clients_pushed_390_dark"));
     }
     navigator->pop();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return eventsSent("company:unsubscribe", "c1") == 1; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return eventsSent("company:unsubscribe", "c1") == 1; }, 5000));
     EXPECT_FALSE(session->read(selectedCompanyProvider));
 }
 
@@ -304,7 +305,7 @@ TEST_F(ClientsPageTest, EachChangeRaisesItsToastUnlessClientUpdatesAreOff)
     };
     // A change of status alone: the list follows, no toast.
     pushChange("status_changed", "c1", companyRecord("c1", "Acme Print Works", {{"isActive", false}}));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !session->read(companyListProvider).companies.front().isActive; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return !session->read(companyListProvider).companies.front().isActive; }, 5000));
     QCoreApplication::processEvents();
     EXPECT_FALSE(ToastManager::instance().current().has_value());
     int added = 0;
@@ -315,7 +316,7 @@ TEST_F(ClientsPageTest, EachChangeRaisesItsToastUnlessClientUpdatesAreOff)
         ToastManager::instance().dismiss();
         const std::string id = "n" + std::to_string(++added);
         pushChange(c.type, id.c_str(), companyRecord(id.c_str(), "New One"));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return ToastManager::instance().current().has_value(); }, 5000)) << c.type;
+        ASSERT_TRUE(oz::test::waitUntil([&] { return ToastManager::instance().current().has_value(); }, 5000)) << c.type;
         EXPECT_EQ(ToastManager::instance().current()->message, c.text);
         EXPECT_EQ(ToastManager::instance().current()->icon, c.icon) << c.type;
     }
@@ -325,22 +326,22 @@ TEST_F(ClientsPageTest, EachChangeRaisesItsToastUnlessClientUpdatesAreOff)
     transport.server.route("POST", QStringLiteral("/companies"), ScriptedReply::json(201, R"({"createdAt":"2026-01-05T10:00:00.000Z"})"));
     ToastManager::instance().dismiss();
     header()->findChild<QAbstractButton *>(QStringLiteral("directoryAction"))->click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return navigator->routeNames().contains("createClientSheet"); }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return navigator->routeNames().contains("createClientSheet"); }, 5000));
     auto *sheet = window.findChild<CreateClientSheet *>();
     ASSERT_TRUE(sheet);
     EXPECT_FALSE(sheet->isEdit());
     sheet->nameField()->input()->setText(QStringLiteral("Own Save Signs"));
     sheet->mainButton()->click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !navigator->routeNames().contains("createClientSheet"); }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return !navigator->routeNames().contains("createClientSheet"); }, 5000));
     pushChange("created", "own", companyRecord("own", "Own Save Signs"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return ToastManager::instance().current().has_value(); }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return ToastManager::instance().current().has_value(); }, 5000));
     EXPECT_EQ(ToastManager::instance().current()->message, "New company created");
 
     ToastManager::instance().dismiss();
     (void)prefs.setEnabled(NotificationTopic::clientUpdates, false);
     const std::size_t before = session->read(companyListProvider).companies.size();
     pushChange("created", "quiet", companyRecord("quiet", "Quiet One"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return session->read(companyListProvider).companies.size() == before + 1; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return session->read(companyListProvider).companies.size() == before + 1; }, 5000));
     QCoreApplication::processEvents();
     EXPECT_FALSE(ToastManager::instance().current().has_value()) << "the list still changes, without a toast";
 }
@@ -361,14 +362,14 @@ TEST_F(ClientsPageTest, TheEmptyStateOffersToAddAClient)
         const PlatformLookScope dark(true);
         auto *darkPage = new ClientsPage(session->ref());
         (void)navigator->push(darkPage, QStringLiteral("clients dark"));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return eventsSent("companies:list", "") == 2; }, 5000)) << "every visit loads again";
+        ASSERT_TRUE(oz::test::waitUntil([&] { return eventsSent("companies:list", "") == 2; }, 5000)) << "every visit loads again";
         answerList(tk::Json::array());
         snapshot(darkPage, QStringLiteral("people/clients_empty_dark"));
         navigator->pop();
         QCoreApplication::processEvents();
     }
     page->frame()->body()->findChild<QAbstractButton *>(QStringLiteral("emptyAction"))->click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return navigator->routeNames().contains("createClientSheet"); }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return navigator->routeNames().contains("createClientSheet"); }, 5000));
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "tests/app/screens/people/people_fixtures.h"
 #include "tests/app/screens/testing/screen_flow_fixture.h"
 #include "tests/support/snapshot.h"
+#include "tests/support/wait_for.h"
 
 #include <toolkit/json/json_document.h>
 
@@ -76,7 +77,7 @@ TEST_F(CreateClientSheetTest, ABlankNameIsRefusedAndNothingIsSent)
     ASSERT_TRUE(sheet);
     sheet->nameField()->input()->setText(QStringLiteral("   "));
     sheet->mainButton()->click();
-    ASSERT_TRUE(QTest::qWaitFor([] { return ScreenFlowFixture::toast() == "Company name is required"; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([] { return ScreenFlowFixture::toast() == "Company name is required"; }, 5000));
     fixture.transport.roundTrip();
     EXPECT_TRUE(requestsTo("POST", QStringLiteral("/companies")).empty());
     EXPECT_FALSE(sheet->saving());
@@ -95,7 +96,7 @@ TEST_F(CreateClientSheetTest, ACreateSendsTheTenKeysWithBlanksAsNullAndCloses)
     sheet->industryDropdown()->setCurrentIndex(2);
     emit sheet->industryDropdown()->activated(2);
     sheet->mainButton()->click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !sheetOpen(); }, 5000)) << ScreenFlowFixture::toast().toStdString();
+    ASSERT_TRUE(oz::test::waitUntil([&] { return !sheetOpen(); }, 5000)) << ScreenFlowFixture::toast().toStdString();
     const std::vector<RecordedRequest> posts = requestsTo("POST", QStringLiteral("/companies"));
     ASSERT_EQ(posts.size(), 1u);
     const tk::Json body = bodyOf(posts[0]);
@@ -137,7 +138,7 @@ TEST_F(CreateClientSheetTest, AnEditKeepsWhatTheSheetDoesNotShow)
         EXPECT_EQ(sheet->industryDropdown()->currentText(), QString::fromLatin1(c.industry)) << c.why;
         sheet->phoneField()->input()->setText(QStringLiteral("555 0123"));
         sheet->mainButton()->click();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !sheetOpen(); }, 5000)) << c.why << ScreenFlowFixture::toast().toStdString();
+        ASSERT_TRUE(oz::test::waitUntil([&] { return !sheetOpen(); }, 5000)) << c.why << ScreenFlowFixture::toast().toStdString();
         const std::vector<RecordedRequest> puts = requestsTo("PUT", QStringLiteral("/companies/c1"));
         ASSERT_EQ(puts.size(), before + 1) << c.why;
         const tk::Json body = bodyOf(puts.back());
@@ -159,7 +160,7 @@ TEST_F(CreateClientSheetTest, WhileSavingTheFooterIsInertButTheCloseIconCloses)
     CreateClientSheet *sheet = open();
     sheet->nameField()->input()->setText(QStringLiteral("North Star Signs"));
     sheet->mainButton()->click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !requestsTo("POST", QStringLiteral("/companies")).empty(); }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return !requestsTo("POST", QStringLiteral("/companies")).empty(); }, 5000));
     EXPECT_TRUE(sheet->saving());
     EXPECT_EQ(sheet->mainButton()->text(), "Creating\u2026");
     EXPECT_FALSE(sheet->mainButton()->isEnabled());
@@ -168,13 +169,13 @@ TEST_F(CreateClientSheetTest, WhileSavingTheFooterIsInertButTheCloseIconCloses)
     QCoreApplication::processEvents();
     EXPECT_TRUE(sheetOpen()) << "Cancel does nothing while saving";
     EXPECT_EQ(requestsTo("POST", QStringLiteral("/companies")).size(), 1u);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return sheet->graphicsEffect() == nullptr; }, 3000)) << "faded in";
+    ASSERT_TRUE(oz::test::waitUntil([&] { return sheet->graphicsEffect() == nullptr; }, 3000)) << "faded in";
     const PlatformLookScope dark(true);
     snapshot(fixture.window.window(), QStringLiteral("people/client_sheet_creating_dark"));
     auto *close = sheet->findChild<QAbstractButton *>(QStringLiteral("sheetClose"));
     ASSERT_TRUE(close);
     close->click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !sheetOpen(); }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return !sheetOpen(); }, 5000));
 }
 
 TEST_F(CreateClientSheetTest, ARefusalShowsWithoutExceptionAndKeepsTheEntries)
@@ -183,7 +184,7 @@ TEST_F(CreateClientSheetTest, ARefusalShowsWithoutExceptionAndKeepsTheEntries)
     CreateClientSheet *sheet = open(companyOf("c1", "Acme Print Works", {{"email", "hello@acme.example"}}));
     sheet->nameField()->input()->setText(QStringLiteral("Acme"));
     sheet->mainButton()->click();
-    ASSERT_TRUE(QTest::qWaitFor([] { return ScreenFlowFixture::toast() == "A client of that name exists"; }, 5000))
+    ASSERT_TRUE(oz::test::waitUntil([] { return ScreenFlowFixture::toast() == "A client of that name exists"; }, 5000))
         << ScreenFlowFixture::toast().toStdString();
     EXPECT_TRUE(sheetOpen());
     EXPECT_FALSE(sheet->saving());
@@ -198,15 +199,15 @@ TEST_F(CreateClientSheetTest, PicturesOfTheSheetToCreateAndToEdit)
         const PlatformLookScope look(dark);
         const QString suffix = dark ? QStringLiteral("_dark") : QStringLiteral("_light");
         CreateClientSheet *sheet = open();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return sheet->graphicsEffect() == nullptr; }, 3000)) << "faded in";
+        ASSERT_TRUE(oz::test::waitUntil([&] { return sheet->graphicsEffect() == nullptr; }, 3000)) << "faded in";
         snapshot(fixture.window.window(), QStringLiteral("people/client_sheet_create") + suffix);
         fixture.navigator->pop();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !sheetOpen(); }, 5000));
+        ASSERT_TRUE(oz::test::waitUntil([&] { return !sheetOpen(); }, 5000));
         sheet = open(someClients()[0]);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return sheet->graphicsEffect() == nullptr; }, 3000));
+        ASSERT_TRUE(oz::test::waitUntil([&] { return sheet->graphicsEffect() == nullptr; }, 3000));
         snapshot(fixture.window.window(), QStringLiteral("people/client_sheet_edit") + suffix);
         fixture.navigator->pop();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !sheetOpen(); }, 5000));
+        ASSERT_TRUE(oz::test::waitUntil([&] { return !sheetOpen(); }, 5000));
     }
 }
 

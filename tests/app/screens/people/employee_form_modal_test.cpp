@@ -89,7 +89,7 @@ TEST_F(EmployeeFormModalTest, AMissingNameOrEmailSendsNothingAndASpaceCountsAsFi
         form->nameInput()->setText(name);
         form->emailInput()->setText(email);
         form->saveButton()->click();
-        ASSERT_TRUE(QTest::qWaitFor([] { return ScreenFlowFixture::toast() == "Please fill in all required fields"; }, 5000));
+        ASSERT_TRUE(oz::test::waitUntil([] { return ScreenFlowFixture::toast() == "Please fill in all required fields"; }, 5000));
         EXPECT_FALSE(form->saving());
         EXPECT_TRUE(formOpen());
     }
@@ -99,7 +99,7 @@ TEST_F(EmployeeFormModalTest, AMissingNameOrEmailSendsNothingAndASpaceCountsAsFi
     form->nameInput()->setText(QStringLiteral(" "));
     form->emailInput()->setText(QStringLiteral("x@print.example"));
     form->saveButton()->click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !formOpen(); }, 5000)) << ScreenFlowFixture::toast().toStdString();
+    ASSERT_TRUE(oz::test::waitUntil([&] { return !formOpen(); }, 5000)) << ScreenFlowFixture::toast().toStdString();
     ASSERT_EQ(bodiesTo("POST", QStringLiteral("/api/employees")).size(), 1u);
 }
 
@@ -171,7 +171,7 @@ TEST_F(EmployeeFormModalTest, ARefusalSaysWhyAndKeepsEveryEntry)
     EmployeeFormModal *form = open(annLee());
     type(form->roleInput(), QStringLiteral("Lead Designer"));
     form->saveButton()->click();
-    ASSERT_TRUE(QTest::qWaitFor([] { return ScreenFlowFixture::toast() == "Error: Exception: Failed to update employee 7"; }, 5000))
+    ASSERT_TRUE(oz::test::waitUntil([] { return ScreenFlowFixture::toast() == "Error: Exception: Failed to update employee 7"; }, 5000))
         << ScreenFlowFixture::toast().toStdString();
     EXPECT_TRUE(formOpen());
     EXPECT_FALSE(form->saving());
@@ -233,7 +233,7 @@ TEST_F(EmployeeFormModalTest, WhileASaveRunsTheButtonTakesNoSecondPress)
     EXPECT_TRUE(form->saveButton()->text().isEmpty()) << "the spinner stands in for the label";
     form->saveButton()->click();
     form->save();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return server().requests().size() >= 1; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return server().requests().size() >= 1; }, 5000));
     fixture.transport.roundTrip();
     EXPECT_EQ(bodiesTo("POST", QStringLiteral("/api/employees")).size(), 1u);
 }

@@ -19,6 +19,7 @@
 #include "tests/app/screens/people/people_fixtures.h"
 #include "tests/app/screens/testing/screen_flow_fixture.h"
 #include "tests/support/snapshot.h"
+#include "tests/support/wait_for.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -73,7 +74,7 @@ protected:
     {
         page = new EmployeeManagementScreen(fixture.container.ref());
         (void)fixture.navigator->push(page, QStringLiteral("employees"));
-        EXPECT_TRUE(QTest::qWaitFor([&] { return settled(); }, 5000));
+        EXPECT_TRUE(oz::test::waitUntil([&] { return settled(); }, 5000));
         return page;
     }
 
@@ -169,13 +170,13 @@ TEST_F(EmployeeManagementScreenTest, AFilterWhoseDepartmentEmptiedFallsBackInThe
     serve(tk::Json::array({screenEmployee("7", "Ann", "ann@print.example", "Design"),
                            screenEmployee("9", "Cy Ho", "cy@print.example", "Design")}));
     fixture.container.invalidate(employeesProvider);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return bodyTexts().contains(QStringLiteral("No matching employees")); }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return bodyTexts().contains(QStringLiteral("No matching employees")); }, 5000));
     EXPECT_EQ(page->departmentPicker()->currentText(), QStringLiteral("All departments"));
     EXPECT_EQ(page->filters().department, QStringLiteral("tech"));
     auto *clear = page->frame()->body()->findChild<QAbstractButton *>(QStringLiteral("clearFilters"));
     ASSERT_NE(clear, nullptr);
     clear->click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return shownIds().size() == 2; }, 2000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return shownIds().size() == 2; }, 2000));
     EXPECT_FALSE(page->isFiltered());
 }
 
@@ -184,7 +185,7 @@ TEST_F(EmployeeManagementScreenTest, NoEmployeesAtAllReadsNoEmployeesYetUnderAFi
     serve(tk::Json::array());
     open();
     search(QStringLiteral("zed"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return bodyTexts().contains(QStringLiteral("No employees yet")); }, 2000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return bodyTexts().contains(QStringLiteral("No employees yet")); }, 2000));
     EXPECT_EQ(page->frame()->header()->findChild<CountPill *>(), nullptr);
 }
 
@@ -193,7 +194,7 @@ TEST_F(EmployeeManagementScreenTest, AWindow700WideTakesTheTwoRowToolbarAndIconB
     serve(screenStaff());
     fixture.window.resize(700, 720);
     open();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return page->frame()->header()->findChild<RoleButton *>("addEmployee")->text().isEmpty(); }, 2000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return page->frame()->header()->findChild<RoleButton *>("addEmployee")->text().isEmpty(); }, 2000));
     EXPECT_EQ(page->frame()->header()->findChild<RoleButton *>("addEmployee")->toolTip(), QStringLiteral("Add employee"));
     EXPECT_GT(page->toolbar()->height(), DirectoryToolbar::kWideHeight);
     EXPECT_LT(page->toolbar()->searchField()->geometry().bottom(), page->toolbar()->chips().front()->mapTo(page->toolbar(), QPoint()).y());
@@ -219,9 +220,9 @@ TEST_F(EmployeeManagementScreenTest, TableRowsHeadingsAndSortByStatus)
         QCoreApplication::processEvents();
     };
     sortBy(QStringLiteral("STATUS"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return shownIds().front() == QLatin1String("8"); }, 2000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return shownIds().front() == QLatin1String("8"); }, 2000));
     sortBy(QStringLiteral("STATUS"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return shownIds().back() == QLatin1String("8"); }, 2000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return shownIds().back() == QLatin1String("8"); }, 2000));
     EXPECT_EQ(page->frame()->body()->findChild<EmployeeTableFooter *>()->text(), QStringLiteral("5 employees"));
 }
 
@@ -229,11 +230,11 @@ TEST_F(EmployeeManagementScreenTest, AFailedLoadShowsTheFailureAndRetryAsksAgain
 {
     server().route("GET", QStringLiteral("/api/employees"), ScriptedReply::json(200, R"({"success":false})"));
     open();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return bodyTexts().contains(QStringLiteral("Failed to load employees")); }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return bodyTexts().contains(QStringLiteral("Failed to load employees")); }, 5000));
     EXPECT_TRUE(bodyTexts().contains(QStringLiteral("Exception: Failed to fetch employees"))) << bodyTexts().join('|').toStdString();
     const int before = requestsTo("GET", QStringLiteral("/api/employees"));
     page->frame()->body()->findChild<QAbstractButton *>(QStringLiteral("retryButton"))->click();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return requestsTo("GET", QStringLiteral("/api/employees")) > before; }, 5000));
+    EXPECT_TRUE(oz::test::waitUntil([&] { return requestsTo("GET", QStringLiteral("/api/employees")) > before; }, 5000));
 }
 
 TEST_F(EmployeeManagementScreenTest, DeletingAsksFirstThenDeletesAndReloadsOrKeepsTheRowOnARefusal)
@@ -246,11 +247,11 @@ TEST_F(EmployeeManagementScreenTest, DeletingAsksFirstThenDeletesAndReloadsOrKee
     server().route("DELETE", QStringLiteral("/api/employees/7"), ScriptedReply::json(500, R"({"message":"in use"})"));
     page->showDeleteConfirmation(ann);
     ConfirmPanel *panel = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return (panel = fixture.window.findChild<ConfirmPanel *>()) != nullptr; }, 2000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return (panel = fixture.window.findChild<ConfirmPanel *>()) != nullptr; }, 2000));
     EXPECT_EQ(panel->findChild<QLabel *>(QStringLiteral("confirmMessage"))->text(),
               QStringLiteral("Are you sure you want to delete Ann? This action cannot be undone."));
     panel->confirmButton()->click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return ScreenFlowFixture::toast().startsWith(QStringLiteral("Error: ")); }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return ScreenFlowFixture::toast().startsWith(QStringLiteral("Error: ")); }, 5000));
     EXPECT_TRUE(shownIds().contains(QStringLiteral("7")));
 
     const int loads = requestsTo("GET", QStringLiteral("/api/employees"));
@@ -258,11 +259,11 @@ TEST_F(EmployeeManagementScreenTest, DeletingAsksFirstThenDeletesAndReloadsOrKee
     serve(tk::Json::array({screenEmployee("9", "Cy Ho", "cy@print.example", "Tech")}));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     page->showDeleteConfirmation(ann);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return (panel = fixture.window.findChild<ConfirmPanel *>()) != nullptr; }, 2000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return (panel = fixture.window.findChild<ConfirmPanel *>()) != nullptr; }, 2000));
     panel->confirmButton()->click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return ScreenFlowFixture::toast() == QLatin1String("Deleted Ann"); }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return ScreenFlowFixture::toast() == QLatin1String("Deleted Ann"); }, 5000));
     EXPECT_EQ(requestsTo("DELETE", QStringLiteral("/api/employees/7")), 2);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return shownIds() == QStringList({"9"}); }, 5000));
+    EXPECT_TRUE(oz::test::waitUntil([&] { return shownIds() == QStringList({"9"}); }, 5000));
     EXPECT_GT(requestsTo("GET", QStringLiteral("/api/employees")), loads);
 }
 
@@ -275,10 +276,10 @@ TEST_F(EmployeeManagementScreenTest, PicturesOfThePageWideNarrowEmptyFailedAndCo
         fixture.container.invalidate(employeesProvider); // the last look left a failure
         fixture.window.resize(1280, 720);
         open();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return table() != nullptr; }, 5000));
+        ASSERT_TRUE(oz::test::waitUntil([&] { return table() != nullptr; }, 5000));
         EXPECT_FALSE(snapshot(&fixture.window, QStringLiteral("people/employees_table_") + suffix).isEmpty());
         page->showDeleteConfirmation(table()->employeeModel()->rows().front());
-        ASSERT_TRUE(QTest::qWaitFor([&] { return fixture.window.findChild<ConfirmPanel *>() != nullptr; }, 2000));
+        ASSERT_TRUE(oz::test::waitUntil([&] { return fixture.window.findChild<ConfirmPanel *>() != nullptr; }, 2000));
         EXPECT_FALSE(snapshot(&fixture.window, QStringLiteral("people/employees_delete_") + suffix).isEmpty());
         fixture.navigator->pop();
         fixture.window.resize(390, 720);
@@ -289,7 +290,7 @@ TEST_F(EmployeeManagementScreenTest, PicturesOfThePageWideNarrowEmptyFailedAndCo
         EXPECT_FALSE(snapshot(&fixture.window, QStringLiteral("people/employees_empty_") + suffix).isEmpty());
         server().route("GET", QStringLiteral("/api/employees"), ScriptedReply::json(200, R"({"success":false})"));
         fixture.container.invalidate(employeesProvider);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return bodyTexts().contains(QStringLiteral("Failed to load employees")); }, 5000));
+        ASSERT_TRUE(oz::test::waitUntil([&] { return bodyTexts().contains(QStringLiteral("Failed to load employees")); }, 5000));
         EXPECT_FALSE(snapshot(&fixture.window, QStringLiteral("people/employees_error_") + suffix).isEmpty());
         fixture.navigator->pop();
         QCoreApplication::processEvents();

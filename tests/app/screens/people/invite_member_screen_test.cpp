@@ -75,7 +75,7 @@ protected:
         if (!screen)
             screen = qobject_cast<InviteMemberScreen *>(fixture.navigator->currentPage());
         if (screen && waitForList)
-            EXPECT_TRUE(QTest::qWaitFor([screen] { return !screen->showsSpinner(); }, 5000));
+            EXPECT_TRUE(oz::test::waitUntil([screen] { return !screen->showsSpinner(); }, 5000));
         return screen;
     }
 
@@ -117,12 +117,12 @@ protected:
     static void settle(InviteMemberScreen *screen)
     {
         const std::vector<RoleChip *> &chips = screen->composeCard()->rolePicker()->chips();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return std::ranges::none_of(chips, &RoleChip::changing); }, 5000));
+        ASSERT_TRUE(oz::test::waitUntil([&] { return std::ranges::none_of(chips, &RoleChip::changing); }, 5000));
     }
 
     void waitForToast(const QString &text)
     {
-        ASSERT_TRUE(QTest::qWaitFor([&] { return ScreenFlowFixture::toast() == text; }, 5000)) << text.toStdString();
+        ASSERT_TRUE(oz::test::waitUntil([&] { return ScreenFlowFixture::toast() == text; }, 5000)) << text.toStdString();
     }
 
     ScreenFlowFixture fixture;
@@ -133,7 +133,7 @@ TEST_F(InviteMemberScreenTest, TheFirstVisitShowsOnlyASpinnerWhileTheListLoads)
     server().route("GET", QStringLiteral("/invitations/organization"), ScriptedReply::silent());
     InviteMemberScreen *screen = open(false);
     ASSERT_TRUE(screen);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return server().requestCount() == 1; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return server().requestCount() == 1; }, 5000));
     EXPECT_TRUE(screen->showsSpinner());
     snapshot(fixture.navigator->currentPage(), QStringLiteral("people/invite_screen_spinner"));
 }
@@ -160,7 +160,7 @@ TEST_F(InviteMemberScreenTest, AnInvitationHeldBeforeTheFirstVisitStillLetsTheLi
     ASSERT_EQ(waitForTask(holder.sendInvitation(QStringLiteral("new@print.example"), QStringLiteral("design"))), InvitationSendStatus::success);
     InviteMemberScreen *screen = open();
     ASSERT_TRUE(screen);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return screen->rows().size() == 6u; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return screen->rows().size() == 6u; }, 5000));
     EXPECT_EQ(shownIds(screen), (QStringList{"i1", "i2", "i3", "i4", "i5", "i9"}));
     EXPECT_EQ(requestsTo("GET", "/invitations/organization"), 1);
 }
@@ -176,7 +176,7 @@ TEST_F(InviteMemberScreenTest, TheRulesRefuseInOrderAndSendNothing)
             pick(screen, *c.role ? QString::fromUtf8(c.role) : *screen->selectedRole());
         screen->composeCard()->sendButton()->click();
         waitForToast(QString::fromUtf8(c.toast));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !screen->sending(); }, 5000));
+        ASSERT_TRUE(oz::test::waitUntil([&] { return !screen->sending(); }, 5000));
         EXPECT_EQ(email->text(), QString::fromUtf8(c.typed));
     }
     EXPECT_TRUE(fixture.transport.roundTrip());
@@ -218,7 +218,7 @@ TEST_F(InviteMemberScreenTest, ASentInvitationEmptiesTheFormAndARefusedOneKeepsI
     EXPECT_EQ(card->emailInput()->text(), QString());
     EXPECT_EQ(screen->selectedRole(), std::nullopt);
     EXPECT_TRUE(std::ranges::none_of(card->rolePicker()->chips(), &RoleChip::selected));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return rowOf(screen, QStringLiteral("i7")) != nullptr; }, 5000)) << "the sent one is listed";
+    EXPECT_TRUE(oz::test::waitUntil([&] { return rowOf(screen, QStringLiteral("i7")) != nullptr; }, 5000)) << "the sent one is listed";
     EXPECT_EQ(Haptics::recorded().back(), HapticKind::mediumImpact);
 
     card->sendButton()->click();
@@ -235,7 +235,7 @@ TEST_F(InviteMemberScreenTest, CancellingMovesTheRowLastInGreyAndARefusalKeepsIt
 
     rowOf(screen, QStringLiteral("i1"))->cancelButton()->click();
     waitForToast(QStringLiteral("Invitation cancelled."));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return shownIds(screen).last() == "i1"; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return shownIds(screen).last() == "i1"; }, 5000));
     InviteRow *cancelled = rowOf(screen, QStringLiteral("i1"));
     EXPECT_EQ(cancelled->statusLabel(), "Cancelled");
     EXPECT_EQ(cancelled->cancelButton(), nullptr);
@@ -293,7 +293,7 @@ TEST_F(InviteMemberScreenTest, OnlyCancelledInvitationsShowNeitherBadgeNorEmptyS
                    ScriptedReply::json(200, inviteListOf({inviteJson("i4", "old@print.example", "cancelled", "admin")})));
     InviteMemberScreen *screen = open();
     ASSERT_TRUE(screen);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return screen->rows().size() == 1u; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return screen->rows().size() == 1u; }, 5000));
     EXPECT_FALSE(screen->sectionHeader()->badgeShown());
     EXPECT_FALSE(screen->showsEmptyState());
 }

@@ -12,6 +12,7 @@
 #include "tests/app/screens/testing/onboarding_flow.h"
 #include "tests/app/screens/testing/screen_flow_fixture.h"
 #include "tests/support/snapshot.h"
+#include "tests/support/wait_for.h"
 
 #include <QLineEdit>
 
@@ -63,7 +64,7 @@ protected:
     // Once the cards have settled into their looks.
     static void still(InviteMemberSheet *sheet)
     {
-        ASSERT_TRUE(QTest::qWaitFor([sheet] {
+        ASSERT_TRUE(oz::test::waitUntil([sheet] {
             const std::vector<RoleCard *> &cards = sheet->rolePicker()->cards();
             return std::none_of(cards.begin(), cards.end(), [](const RoleCard *card) { return card->changing(); });
         }, 5000));
@@ -92,8 +93,8 @@ TEST_F(InviteMemberSheetTest, TheChecksRefuseInOrderAndSendNothing)
         if (sheet->selectedRole().value_or(QString()) != QString::fromUtf8(c.role))
             pick(sheet, *c.role ? QString::fromUtf8(c.role) : *sheet->selectedRole());
         sheet->actionButton()->click();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return ScreenFlowFixture::toast() == QString::fromUtf8(c.toast); }, 5000)) << c.typed;
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !sheet->busy(); }, 5000));
+        ASSERT_TRUE(oz::test::waitUntil([&] { return ScreenFlowFixture::toast() == QString::fromUtf8(c.toast); }, 5000)) << c.typed;
+        ASSERT_TRUE(oz::test::waitUntil([&] { return !sheet->busy(); }, 5000));
         EXPECT_EQ(email->text(), QString::fromUtf8(c.typed));
     }
     EXPECT_TRUE(fixture.transport.roundTrip());
@@ -118,7 +119,7 @@ TEST_F(InviteMemberSheetTest, AnInvitationGoesOutOnceInItsCleanFormAndClosesOnSu
     sheet->actionButton()->click(); // a second click while the first is on its way
     EXPECT_TRUE(sheet->busy());
     EXPECT_EQ(sheet->actionButton()->text(), "Sending\u2026");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return ScreenFlowFixture::toast() == "An invitation to this person is already pending."; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return ScreenFlowFixture::toast() == "An invitation to this person is already pending."; }, 5000));
     EXPECT_EQ(requestsTo("POST", "/invitations"), 1);
     EXPECT_EQ(server().requests().last().body, R"({"email":"foo@bar.com","role":"design"})");
     EXPECT_TRUE(sheetOpen());
@@ -126,7 +127,7 @@ TEST_F(InviteMemberSheetTest, AnInvitationGoesOutOnceInItsCleanFormAndClosesOnSu
 
     answer = 201;
     sheet->actionButton()->click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return ScreenFlowFixture::toast() == "Invitation sent to foo@bar.com"; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return ScreenFlowFixture::toast() == "Invitation sent to foo@bar.com"; }, 5000));
     EXPECT_FALSE(sheetOpen());
     EXPECT_EQ(Haptics::recorded(), (std::vector<HapticKind>{HapticKind::lightImpact, HapticKind::lightImpact, HapticKind::mediumImpact}));
 }
@@ -138,7 +139,7 @@ TEST_F(InviteMemberSheetTest, WebmailPassesThePrivateDomain)
     sheet->emailField()->input()->setText("ann@gmail.com");
     pick(sheet, "viewer");
     sheet->actionButton()->click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return ScreenFlowFixture::toast() == "Failed to send invitation. Please try again."; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return ScreenFlowFixture::toast() == "Failed to send invitation. Please try again."; }, 5000));
     EXPECT_EQ(requestsTo("POST", "/invitations"), 1);
     EXPECT_TRUE(sheetOpen());
 }
@@ -152,7 +153,7 @@ TEST_F(InviteMemberSheetTest, ARoleChangeSavesOnlyANewRoleAndStaysOpenOnARefusal
     still(sheet);
     snapshot(sheet, QStringLiteral("people/role_sheet"));
     sheet->actionButton()->click();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !sheetOpen(); }, 5000)) << "the same role closes";
+    EXPECT_TRUE(oz::test::waitUntil([&] { return !sheetOpen(); }, 5000)) << "the same role closes";
     EXPECT_TRUE(fixture.transport.roundTrip());
     EXPECT_EQ(requestsTo("PUT", "/organizations/members/m1/role"), 0);
 
@@ -160,19 +161,19 @@ TEST_F(InviteMemberSheetTest, ARoleChangeSavesOnlyANewRoleAndStaysOpenOnARefusal
     pick(sheet, "design"); // the picked card again clears the choice
     EXPECT_EQ(sheet->selectedRole(), std::nullopt);
     sheet->actionButton()->click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return ScreenFlowFixture::toast() == "Please select a role."; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return ScreenFlowFixture::toast() == "Please select a role."; }, 5000));
 
     server().route("PUT", QStringLiteral("/organizations/members/m1/role"), ScriptedReply::json(403, R"({"message":"Not allowed"})"));
     pick(sheet, "production");
     sheet->actionButton()->click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return ScreenFlowFixture::toast() == "Not allowed"; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return ScreenFlowFixture::toast() == "Not allowed"; }, 5000));
     EXPECT_TRUE(sheetOpen());
     EXPECT_FALSE(sheet->busy());
     EXPECT_EQ(sheet->selectedRole(), "production");
 
     server().route("PUT", QStringLiteral("/organizations/members/m1/role"), ScriptedReply::json(200, R"({"ok":true})"));
     sheet->actionButton()->click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return ScreenFlowFixture::toast() == "Role updated to Production."; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return ScreenFlowFixture::toast() == "Role updated to Production."; }, 5000));
     EXPECT_FALSE(sheetOpen());
     EXPECT_EQ(server().requests().last().body, R"({"role":"production"})");
 }

@@ -21,6 +21,7 @@
 #include "tests/app/core/testing/platform_look_scope.h"
 #include "tests/app/screens/people/directory_page_session.h"
 #include "tests/support/snapshot.h"
+#include "tests/support/wait_for.h"
 
 #include <toolkit/navigation/navigator.h>
 #include <toolkit/state/provider_container.h>
@@ -51,12 +52,12 @@ protected:
         // The channel is up before the page asks for the list.
         (void)session->read(memberListProvider);
         EXPECT_TRUE(serverSaysConnected("/members"));
-        EXPECT_TRUE(QTest::qWaitFor([&] { return session->read(memberListProvider).connectionStatus == ConnectionStatus::connected; }, 5000));
+        EXPECT_TRUE(oz::test::waitUntil([&] { return session->read(memberListProvider).connectionStatus == ConnectionStatus::connected; }, 5000));
         page = new ManageMembersPage(session->ref());
         (void)navigator->push(page, QStringLiteral("team"));
         EXPECT_TRUE(peer.waitFor(SocketIoPeer::recordOf("event", {{"nsp", "/members"}, {"event", "members:list"}})));
         EXPECT_TRUE(peer.emitEvent(QStringLiteral("/members"), QStringLiteral("members:list"), tk::Json::array({{{"members", members}}})));
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !session->read(memberListProvider).isLoading; }, 5000));
+        EXPECT_TRUE(oz::test::waitUntil([&] { return !session->read(memberListProvider).isLoading; }, 5000));
         QCoreApplication::processEvents();
         return page;
     }
@@ -103,12 +104,12 @@ TEST_F(ManageMembersPageTest, AnErrorReplacesTheListAndRetryLoadsAgain)
     open();
     ASSERT_TRUE(qobject_cast<MemberTable *>(page->frame()->body()));
     ASSERT_TRUE(peer.emitEvent(QStringLiteral("/members"), QStringLiteral("error"), tk::Json::array({{{"message", "boom"}}})));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return qobject_cast<ErrorView *>(page->frame()->body()) != nullptr; }, 5000))
+    ASSERT_TRUE(oz::test::waitUntil([&] { return qobject_cast<ErrorView *>(page->frame()->body()) != nullptr; }, 5000))
         << "an error hides even a loaded list";
     snapshot(page, QStringLiteral("people/members_error"));
     const int asked = eventsSent("members:list", "");
     page->frame()->body()->findChild<QAbstractButton *>()->click();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return eventsSent("members:list", "") > asked; }, 5000));
+    EXPECT_TRUE(oz::test::waitUntil([&] { return eventsSent("members:list", "") > asked; }, 5000));
     EXPECT_FALSE(session->read(memberListProvider).error);
 }
 
@@ -122,23 +123,23 @@ TEST_F(ManageMembersPageTest, SelectionFollowsTheMembersRoomAndADeletionClosesTh
         QCoreApplication::processEvents();
     };
     tapRow(1); // Bo
-    ASSERT_TRUE(QTest::qWaitFor([&] { return eventsSent("member:subscribe", "m2") == 1; }, 5000));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !page->frame()->sliding(); }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return eventsSent("member:subscribe", "m2") == 1; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return !page->frame()->sliding(); }, 5000));
     EXPECT_EQ(page->frame()->detailWidth(), DirectoryFrame::kDetailWidth);
     snapshot(page, QStringLiteral("people/members_panel"));
     tapRow(1);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return eventsSent("member:unsubscribe", "m2") == 1; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return eventsSent("member:unsubscribe", "m2") == 1; }, 5000));
     EXPECT_FALSE(session->read(selectedMemberProvider));
 
     tapRow(0); // Ada
     tapRow(2); // Cy, Ada stays subscribed
-    ASSERT_TRUE(QTest::qWaitFor([&] { return eventsSent("member:subscribe", "m3") == 1; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return eventsSent("member:subscribe", "m3") == 1; }, 5000));
     EXPECT_EQ(eventsSent("member:unsubscribe", "m1"), 0);
     EXPECT_EQ(session->read(selectedMemberProvider)->id, "m3");
 
     pushChange("deleted", "m3");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !session->read(selectedMemberProvider); }, 5000));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return page->frame()->detailWidth() == 0; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return !session->read(selectedMemberProvider); }, 5000));
+    EXPECT_TRUE(oz::test::waitUntil([&] { return page->frame()->detailWidth() == 0; }, 5000));
 }
 
 TEST_F(ManageMembersPageTest, ANarrowTapPushesTheMemberAndClosingItUnsubscribes)
@@ -149,10 +150,10 @@ TEST_F(ManageMembersPageTest, ANarrowTapPushesTheMemberAndClosingItUnsubscribes)
     ASSERT_TRUE(table);
     snapshot(page, QStringLiteral("people/members_390"));
     QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualRect(table->model()->index(0, 0)).center());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return navigator->routeNames().contains("Member"); }, 5000));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return eventsSent("member:subscribe", "m1") == 1; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return navigator->routeNames().contains("Member"); }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return eventsSent("member:subscribe", "m1") == 1; }, 5000));
     navigator->pop();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return eventsSent("member:unsubscribe", "m1") == 1; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return eventsSent("member:unsubscribe", "m1") == 1; }, 5000));
     EXPECT_FALSE(session->read(selectedMemberProvider));
 }
 
@@ -169,7 +170,7 @@ TEST_F(ManageMembersPageTest, EachChangeRaisesItsToastUnlessTeamUpdatesAreOff)
                           Case{"deleted", "Member removed", ToastIcon::personRemove}}) {
         ToastManager::instance().dismiss();
         pushChange(c.type, "m9", memberRecord("m9", "New One", "new@print.example", "viewer"));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return ToastManager::instance().current().has_value(); }, 5000)) << c.type;
+        ASSERT_TRUE(oz::test::waitUntil([&] { return ToastManager::instance().current().has_value(); }, 5000)) << c.type;
         EXPECT_EQ(ToastManager::instance().current()->message, c.text);
         EXPECT_EQ(ToastManager::instance().current()->icon, c.icon);
     }
@@ -178,7 +179,7 @@ TEST_F(ManageMembersPageTest, EachChangeRaisesItsToastUnlessTeamUpdatesAreOff)
     ToastManager::instance().dismiss();
     (void)prefs.setEnabled(NotificationTopic::teamUpdates, false);
     pushChange("created", "m8", memberRecord("m8", "Quiet One", "quiet@print.example", "viewer"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return session->read(memberListProvider).members.size() == 4; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return session->read(memberListProvider).members.size() == 4; }, 5000));
     QCoreApplication::processEvents();
     EXPECT_FALSE(ToastManager::instance().current().has_value());
 }
@@ -191,7 +192,7 @@ TEST_F(ManageMembersPageTest, TheEmptyStatesInBothLooks)
     EXPECT_FALSE(empty->filtered());
     snapshot(page, QStringLiteral("people/members_empty"));
     pushChange("created", "m1", memberRecord("m1", "Ada Admin", "ada@print.example", "admin"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return qobject_cast<MemberTable *>(page->frame()->body()) != nullptr; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return qobject_cast<MemberTable *>(page->frame()->body()) != nullptr; }, 5000));
     page->toolbar()->searchField()->setText("nobody");
     empty = qobject_cast<DirectoryEmptyState *>(page->frame()->body());
     ASSERT_TRUE(empty);

@@ -13,6 +13,7 @@
 #include "tests/app/providers/session_clients.h"
 #include "tests/app/screens/people/people_fixtures.h"
 #include "tests/support/snapshot.h"
+#include "tests/support/wait_for.h"
 
 #include <toolkit/state/provider_container.h>
 
@@ -40,11 +41,11 @@ protected:
     {
         (void)session.read(memberListProvider);
         ASSERT_TRUE(serverSaysConnected("/members"));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return session.read(memberListProvider).connectionStatus == ConnectionStatus::connected; }, 5000));
+        ASSERT_TRUE(oz::test::waitUntil([&] { return session.read(memberListProvider).connectionStatus == ConnectionStatus::connected; }, 5000));
         session.notifier(memberListProvider).loadMembers();
         ASSERT_TRUE(peer.waitFor(SocketIoPeer::recordOf("event", {{"nsp", "/members"}, {"event", "members:list"}})));
         ASSERT_TRUE(peer.emitEvent(QStringLiteral("/members"), QStringLiteral("members:list"), tk::Json::array({{{"members", members}}})));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !session.read(memberListProvider).members.empty(); }, 5000));
+        ASSERT_TRUE(oz::test::waitUntil([&] { return !session.read(memberListProvider).members.empty(); }, 5000));
     }
 
     void pushChange(const tk::Json &change)
@@ -99,16 +100,16 @@ TEST_F(MemberDetailPageTest, ItFollowsARealtimeRoleChangeAndKeepsTheLastRecordOn
     pushChange({{"type", "role_changed"}, {"memberId", "m2"},
                 {"member", memberRecord("m2", "bo Brand", "bo@print.example", "admin", "2024-12-25T10:00:00Z")},
                 {"timestamp", "2026-01-05T10:00:00Z"}});
-    ASSERT_TRUE(QTest::qWaitFor([&] { return page->findChild<RoleBadge *>()->role() == "admin"; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return page->findChild<RoleBadge *>()->role() == "admin"; }, 5000));
     EXPECT_EQ(accessValues(*page)[1], "Full access: Admin");
     EXPECT_EQ(page->shown().role, "admin");
 
     // The signed-in user turns into a designer, who may change no role: the bar empties.
     CurrentUser::set(signedInAs("design"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return barActions(*page).isEmpty(); }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return barActions(*page).isEmpty(); }, 5000));
 
     pushChange({{"type", "removed"}, {"memberId", "m2"}, {"timestamp", "2026-01-05T10:01:00Z"}});
-    ASSERT_TRUE(QTest::qWaitFor([&] { return session.read(memberListProvider).members.size() == 1; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return session.read(memberListProvider).members.size() == 1; }, 5000));
     QCoreApplication::processEvents();
     EXPECT_EQ(page->shown().id, "m2");
     EXPECT_EQ(page->findChild<RoleBadge *>()->role(), "admin") << "the record it last had";

@@ -7,6 +7,7 @@
 #include "screens/people/people_format.h"
 #include "tests/app/screens/people/people_fixtures.h"
 #include "tests/app/screens/people/people_part_fixture.h"
+#include "tests/support/wait_for.h"
 
 #include <QMouseEvent>
 
@@ -99,12 +100,12 @@ TEST_F(MemberTableTest, TheEditButtonFadesInOnlyForMembersWhoseRoleTheUserMayCha
     hover(*table, rowPoint(*table, 1));
     EXPECT_EQ(table->hoveredId(), "m2");
     EXPECT_LT(table->lookOf(table->memberModel()->rows()[1]).edit, 1.0) << "it fades in";
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !table->fading(); }, 2000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return !table->fading(); }, 2000));
     EXPECT_DOUBLE_EQ(table->lookOf(table->memberModel()->rows()[1]).edit, 1.0);
     EXPECT_DOUBLE_EQ(table->lookOf(table->memberModel()->rows()[1]).hover, 1.0);
 
     hover(*table, rowPoint(*table, 3));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !table->fading(); }, 2000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return !table->fading(); }, 2000));
     const Member &own = table->memberModel()->rows()[3];
     EXPECT_DOUBLE_EQ(table->lookOf(own).hover, 1.0);
     EXPECT_DOUBLE_EQ(table->lookOf(own).edit, 0.0) << "never on the user's own row";
@@ -118,7 +119,7 @@ TEST_F(MemberTableTest, TheEditButtonFadesInOnlyForMembersWhoseRoleTheUserMayCha
 
     // Selected but not hovered, a changeable row shows its button and takes its tap.
     table->render({.members = smallTeam(), .selected = smallTeam()[0], .signedIn = signedInAs("manager")});
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !table->fading(); }, 2000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return !table->fading(); }, 2000));
     EXPECT_DOUBLE_EQ(table->lookOf(table->memberModel()->rows()[0]).edit, 1.0);
     QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->editButtonRect(0)->center());
     EXPECT_EQ(record.edits, QStringList{"m1"});
@@ -131,7 +132,7 @@ TEST_F(MemberTableTest, AUserWhoMayChangeNoRoleNeverSeesTheEditButton)
     MemberTable *table = showTable(1000, {.members = smallTeam(), .selected = smallTeam()[1], .signedIn = signedInAs("design")});
     for (int row = 0; row < 4; ++row) {
         hover(*table, rowPoint(*table, row));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !table->fading(); }, 2000));
+        ASSERT_TRUE(oz::test::waitUntil([&] { return !table->fading(); }, 2000));
         EXPECT_DOUBLE_EQ(table->lookOf(table->memberModel()->rows()[std::size_t(row)]).edit, 0.0) << row;
     }
     QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->editButtonRect(1)->center());
@@ -143,7 +144,7 @@ TEST_F(MemberTableTest, TheSelectedAndHoveredLooksFollowTheirMembersThroughANewS
     std::vector<Member> team = smallTeam();
     MemberTable *table = showTable(1000, {.members = team, .selected = team[1], .signedIn = signedInAs("admin")});
     hover(*table, rowPoint(*table, 0));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !table->fading(); }, 2000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return !table->fading(); }, 2000));
 
     std::reverse(team.begin(), team.end());
     table->render({.members = team, .sortField = SortField::name, .ascending = false, .selected = team[2],

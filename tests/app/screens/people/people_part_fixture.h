@@ -32,7 +32,7 @@ protected:
     void resizeWindow(int width, int height)
     {
         fixture.window.resize(width, height);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return fixture.window.width() == width; }));
+        EXPECT_TRUE(oz::test::waitUntil([&] { return fixture.window.width() == width; }));
         QCoreApplication::processEvents();
     }
 

@@ -107,18 +107,18 @@ protected:
     void leave()
     {
         navigator->pop();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return page.isNull(); }, 5000));
+        ASSERT_TRUE(oz::test::waitUntil([&] { return page.isNull(); }, 5000));
     }
 
     // Until the server has seen `count` status loads and every load has been answered.
     void arrive(int count)
     {
-        ASSERT_TRUE(QTest::qWaitFor([&] { return statusLoads() >= count; }, 5000)) << statusLoads();
+        ASSERT_TRUE(oz::test::waitUntil([&] { return statusLoads() >= count; }, 5000)) << statusLoads();
         settle();
     }
     void settle()
     {
-        ASSERT_TRUE(QTest::qWaitFor([&] { return attendance().state().pending.empty(); }, 5000));
+        ASSERT_TRUE(oz::test::waitUntil([&] { return attendance().state().pending.empty(); }, 5000));
         ASSERT_TRUE(runUntilIdle());
     }
 
@@ -200,7 +200,7 @@ TEST_F(ReceptionistDashboardTest, PollsAtOpeningAndEveryFifteenSecondsSkippingAB
     slow.delay = std::chrono::milliseconds(300);
     fixture.server.enqueue(slow);
     clock.advance(std::chrono::seconds(15));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return statusLoads() == 3; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return statusLoads() == 3; }, 5000));
     // The header's spinner fades in over 200 ms of the clock while the load runs.
     const AttendanceBusyMark *busy = page->findChild<AttendanceHeader *>()->busy();
     EXPECT_TRUE(busy->busy());
@@ -229,7 +229,7 @@ TEST_F(ReceptionistDashboardTest, AFailedFirstLoadShowsTheErrorUntilAPollSucceed
     slow.delay = std::chrono::milliseconds(300);
     fixture.server.enqueue(slow);
     clock.advance(std::chrono::seconds(15));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return statusLoads() == 2; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return statusLoads() == 2; }, 5000));
     EXPECT_NE(qobject_cast<LoadingTable *>(body()), nullptr);
     settle();
     ASSERT_NE(table(), nullptr);
@@ -360,7 +360,7 @@ TEST_F(ReceptionistDashboardTest, ARefusedCheckInRaisesAToastAndThePendingButton
     const int row = rowOf(QStringLiteral("e2"));
     const QPoint button = table()->buttonRect(row).center();
     QTest::mouseClick(table()->viewport(), Qt::LeftButton, {}, button);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return table()->pending(QStringLiteral("e2")); }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return table()->pending(QStringLiteral("e2")); }, 5000));
     QTest::mouseClick(table()->viewport(), Qt::LeftButton, {}, button);
     settle();
     int posts = 0;
@@ -452,7 +452,7 @@ TEST_F(ReceptionistDashboardTest, ACheckedInEmployeesDetailsShowTheShiftAndCheck
     out.delay = std::chrono::milliseconds(300);
     fixture.server.route("POST", QStringLiteral("/api/attendance/check-out"), out);
     QTest::mouseClick(panel->button(), Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return panel->button() && panel->button()->pending(); }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return panel->button() && panel->button()->pending(); }, 5000));
     EXPECT_FALSE(panel->button()->isEnabled());
     EXPECT_TRUE(table()->pending(QStringLiteral("e1")));
     // The rings turn on the toolkit clock.
@@ -475,7 +475,7 @@ TEST_F(ReceptionistDashboardTest, Pictures)
         window.resize(1280, 560);
         push();
         settle();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return table() != nullptr; }, 5000));
+        ASSERT_TRUE(oz::test::waitUntil([&] { return table() != nullptr; }, 5000));
         page->toggleDept(QStringLiteral("Unassigned"));
         clock.advance(AttendanceTable::kChevronTurn); // the chevron has turned
         settle();
@@ -483,7 +483,7 @@ TEST_F(ReceptionistDashboardTest, Pictures)
         slow.delay = std::chrono::milliseconds(400);
         fixture.server.route("POST", QStringLiteral("/api/attendance/check-out"), slow);
         QTest::mouseClick(table()->viewport(), Qt::LeftButton, {}, table()->buttonRect(rowOf(QStringLiteral("e4"))).center());
-        ASSERT_TRUE(QTest::qWaitFor([&] { return table()->pending(QStringLiteral("e4")); }, 5000));
+        ASSERT_TRUE(oz::test::waitUntil([&] { return table()->pending(QStringLiteral("e4")); }, 5000));
         const QString suffix = dark ? QStringLiteral("dark") : QStringLiteral("light");
         snapshot(&window, QStringLiteral("attendance_desk_") + suffix); // a pending button on Di's row
         settle();

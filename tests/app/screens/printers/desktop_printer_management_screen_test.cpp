@@ -11,6 +11,7 @@
 #include "screens/printers/printer_side_panel.h"
 #include "screens/printers/printer_top_bar.h"
 #include "tests/app/screens/printers/printer_screen_fixture.h"
+#include "tests/support/wait_for.h"
 
 #include <toolkit/async/fake_clock.h>
 #include <toolkit/navigation/modal_barrier.h>
@@ -119,7 +120,7 @@ TEST_F(PrinterScreenTest, AFailedFirstLoadShowsTheErrorAndTryAgainLoadsAgain)
     setPrinters(tk::Json::array({namedPrinter("p1", "Press 1")}));
     QTest::mouseClick(page->shownMessage()->button(), Qt::LeftButton);
     EXPECT_EQ(page->face(), BoardFace::skeleton) << "the retry shows the skeleton first";
-    ASSERT_TRUE(QTest::qWaitFor([page] { return page->face() == BoardFace::groups; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([page] { return page->face() == BoardFace::groups; }, 5000));
     EXPECT_EQ(requestsTo("GET", "/printers"), 2);
 }
 
@@ -131,7 +132,7 @@ TEST_F(PrinterScreenTest, AListLoadedOnceStaysAfterALaterFailure)
     printersReply = ScriptedReply::json(500, "{}");
     DesktopPrinterManagementScreen *again = open();
     ASSERT_TRUE(again);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return requestsTo("GET", "/printers") == 2; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([this] { return requestsTo("GET", "/printers") == 2; }, 5000));
     ASSERT_TRUE(fixture.transport.roundTrip());
     ASSERT_TRUE(runUntilIdle());
     EXPECT_EQ(again->face(), BoardFace::groups) << "the held list, not the error view";
@@ -162,7 +163,7 @@ TEST_F(PrinterScreenTest, AStatusChangeSendsOnlyTheStatusOnceAndSaysWhatHappened
     EXPECT_TRUE(entryOf(*page, "p2")->busy) << "the card shows its spinner";
     EXPECT_FALSE(openCardMenu(*page, "p2")) << "no second choice while the first runs";
 
-    ASSERT_TRUE(QTest::qWaitFor([page] { return page->busyIds().empty(); }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([page] { return page->busyIds().empty(); }, 5000));
     ASSERT_EQ(requestsTo("PUT", "/printers/p2"), 1);
     for (const RecordedRequest &request : server().requests()) {
         if (request.method == "PUT") {
@@ -180,7 +181,7 @@ TEST_F(PrinterScreenTest, AFailedStatusChangeKeepsTheCardAndSaysSo)
     DesktopPrinterManagementScreen *page = open();
     ASSERT_TRUE(page);
     choose(openCardMenu(*page, "p2"), CardAction::setOffline);
-    ASSERT_TRUE(QTest::qWaitFor([] { return !ScreenFlowFixture::toast().isEmpty(); }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([] { return !ScreenFlowFixture::toast().isEmpty(); }, 5000));
     EXPECT_EQ(ScreenFlowFixture::toast(), "Couldn't update Press 2. Please try again.");
     EXPECT_TRUE(page->busyIds().empty());
     EXPECT_EQ(boardKeys(*page), (QStringList{"group:Ready", "printer:p2"}));
@@ -239,13 +240,13 @@ TEST_F(PrinterScreenTest, AFailedDeleteStaysInTheDialog)
     PrinterDeleteDialog *dialog = deleteDialog();
     ASSERT_TRUE(dialog);
     QTest::mouseClick(dialog->deleteButton(), Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([dialog] { return !dialog->errorText().isEmpty(); }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([dialog] { return !dialog->errorText().isEmpty(); }, 5000));
     EXPECT_EQ(dialog->errorText(), "Couldn't delete the printer. Please try again.");
     EXPECT_FALSE(dialog->isDeleting());
     EXPECT_TRUE(ScreenFlowFixture::toast().isEmpty()) << "nothing is toasted";
     EXPECT_EQ(boardKeys(*page), (QStringList{"group:Ready", "printer:p2"}));
     QTest::mouseClick(dialog->cancelButton(), Qt::LeftButton);
-    EXPECT_TRUE(QTest::qWaitFor([] { return !deleteDialog(); }, 2000));
+    EXPECT_TRUE(oz::test::waitUntil([] { return !deleteDialog(); }, 2000));
 }
 
 TEST_F(PrinterScreenTest, DeletingTheSelectedPrinterClosesThePanelAndSaysSo)
@@ -260,7 +261,7 @@ TEST_F(PrinterScreenTest, DeletingTheSelectedPrinterClosesThePanelAndSaysSo)
     choose(openCardMenu(*page, "p2"), CardAction::deletePrinter);
     ASSERT_TRUE(deleteDialog());
     QTest::mouseClick(deleteDialog()->deleteButton(), Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([] { return ScreenFlowFixture::toast() == "Press 2 deleted"; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([] { return ScreenFlowFixture::toast() == "Press 2 deleted"; }, 5000));
     EXPECT_FALSE(deleteDialog());
     EXPECT_EQ(page->shownPanel(), DesktopPrinterManagementScreen::PanelMode::none);
     EXPECT_FALSE(page->selectedId());
@@ -283,8 +284,8 @@ TEST_F(PrinterScreenTest, AVeilClickWhileDeletingStillRemovesThePrinterWithoutAT
     ASSERT_TRUE(veil);
     EXPECT_EQ(veil->options().color.alpha(), 0x59) << "black at 35 %";
     clickAt(veil, QPoint(4, 4));
-    EXPECT_TRUE(QTest::qWaitFor([] { return !deleteDialog(); }, 2000));
-    ASSERT_TRUE(QTest::qWaitFor([page] { return !entryOf(*page, "p2"); }, 5000));
+    EXPECT_TRUE(oz::test::waitUntil([] { return !deleteDialog(); }, 2000));
+    ASSERT_TRUE(oz::test::waitUntil([page] { return !entryOf(*page, "p2"); }, 5000));
     ASSERT_TRUE(runUntilIdle());
     EXPECT_TRUE(ScreenFlowFixture::toast().isEmpty());
 }
@@ -344,7 +345,7 @@ TEST_F(PrinterScreenTest, ATaskEventRepaintsOnlyTheCardOfItsPrinter)
     ASSERT_TRUE(runUntilIdle());
     EXPECT_EQ(page->board()->cardRepaints(), before) << "a task no printer prints reaches no card";
     pushTask(printingTask(102, "Van wrap, rear doors", start));
-    ASSERT_TRUE(QTest::qWaitFor([page] { return entryOf(*page, "p2")->task && entryOf(*page, "p2")->task->name == "Van wrap, rear doors"; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([page] { return entryOf(*page, "p2")->task && entryOf(*page, "p2")->task->name == "Van wrap, rear doors"; }, 5000));
     ASSERT_TRUE(runUntilIdle());
     EXPECT_EQ(page->board()->cardRepaints(), before + 1);
     EXPECT_EQ(page->board()->delegate()->textsOf(*entryOf(*page, "p2")).summaryText, "Van wrap, rear doors");
@@ -358,7 +359,7 @@ TEST_F(PrinterScreenTest, TheWorkspaceIsCompactAt700PointsOrLess)
     EXPECT_FALSE(page->isCompact());
     EXPECT_EQ(page->topBar()->addButton()->text(), "Add Printer");
     fixture.window.resize(700, 700);
-    ASSERT_TRUE(QTest::qWaitFor([page] { return page->isCompact(); }, 2000));
+    ASSERT_TRUE(oz::test::waitUntil([page] { return page->isCompact(); }, 2000));
     PrinterBoardView *board = page->board();
     clickAt(board->viewport(), board->entryRect(keyOf("p1")).center());
     EXPECT_EQ(page->sidePanel()->geometry().width(), page->width()) << "the panel covers the content";

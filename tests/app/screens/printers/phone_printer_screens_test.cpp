@@ -344,7 +344,7 @@ TEST_F(PhonePrinterScreensTest, AFailedCreationSaysSoAndKeepsTheInput)
     type(page->nicknameField(), QStringLiteral("Cutter"));
     type(page->locationField(), QStringLiteral("Hall B"));
     QTest::mouseClick(page->saveButton(), Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !ScreenFlowFixture::toast().isEmpty(); }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return !ScreenFlowFixture::toast().isEmpty(); }, 5000));
     EXPECT_EQ(ScreenFlowFixture::toast(), AddPrinterScreen::kFailed);
     EXPECT_TRUE(fixture.waitForRoutes({routes::kAdmin, routes::kPrintersAdd}));
     EXPECT_EQ(page->nameField()->text(), QStringLiteral("Roland"));

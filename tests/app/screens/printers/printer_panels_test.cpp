@@ -15,6 +15,7 @@
 #include "screens/printers/printer_status_switcher.h"
 #include "screens/printers/printer_top_bar.h"
 #include "tests/app/screens/printers/printer_screen_fixture.h"
+#include "tests/support/wait_for.h"
 
 #include <QLineEdit>
 
@@ -162,7 +163,7 @@ TEST_F(PrinterPanelTest, ANewPrinterWithNameAndNicknameSendsNullsAndAFailureKeep
     QTest::mouseClick(form()->saveButton(), Qt::LeftButton);
     EXPECT_TRUE(form()->isSaving());
     EXPECT_EQ(form()->saveButton()->text(), "Adding…");
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !ScreenFlowFixture::toast().isEmpty(); }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([this] { return !ScreenFlowFixture::toast().isEmpty(); }, 5000));
     EXPECT_EQ(ScreenFlowFixture::toast(), "Couldn't add printer. Please try again.");
     ASSERT_EQ(bodiesOf("POST", QStringLiteral("/printers")).size(), 1u);
     const tk::Json sent = tk::Json::parse(bodiesOf("POST", QStringLiteral("/printers"))[0].toStdString());
@@ -176,7 +177,7 @@ TEST_F(PrinterPanelTest, ANewPrinterWithNameAndNicknameSendsNullsAndAFailureKeep
 
     created = ScriptedReply::json(201, bodyOf(namedPrinter("p9", "Wide A")));
     QTest::mouseClick(form()->saveButton(), Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return page->shownPanel() == DesktopPrinterManagementScreen::PanelMode::none; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([this] { return page->shownPanel() == DesktopPrinterManagementScreen::PanelMode::none; }, 5000));
     EXPECT_EQ(ScreenFlowFixture::toast(), "Printer added");
     EXPECT_EQ(page->entries().size(), 2u) << "the new printer is on the board under its group";
 }
@@ -208,7 +209,7 @@ TEST_F(PrinterPanelTest, ClearingTheLocationSendsOnlyTheEmptyLocation)
     ASSERT_TRUE(openEditOf("p1"));
     input(Field::location)->clear();
     press(Qt::Key_S, Qt::ControlModifier, input(Field::location));
-    ASSERT_TRUE(QTest::qWaitFor([this] { return page->shownPanel() == DesktopPrinterManagementScreen::PanelMode::view; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([this] { return page->shownPanel() == DesktopPrinterManagementScreen::PanelMode::view; }, 5000));
     EXPECT_EQ(bodiesOf("PUT", QStringLiteral("/printers/p1")), std::vector<QByteArray>{R"({"location":""})"});
     EXPECT_EQ(ScreenFlowFixture::toast(), "Changes saved");
 }
@@ -237,7 +238,7 @@ TEST_F(PrinterPanelTest, CommandSSavesAndReturnDoesNot)
     ASSERT_TRUE(fixture.transport.roundTrip());
     EXPECT_EQ(requestsTo("PUT", "/printers/p1"), 0) << "Return never saves";
     press(Qt::Key_S, Qt::MetaModifier, input(Field::nickname));
-    ASSERT_TRUE(QTest::qWaitFor([this] { return page->shownPanel() == DesktopPrinterManagementScreen::PanelMode::view; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([this] { return page->shownPanel() == DesktopPrinterManagementScreen::PanelMode::view; }, 5000));
     EXPECT_EQ(bodiesOf("PUT", QStringLiteral("/printers/p1")), std::vector<QByteArray>{R"({"nickname":"Press One"})"});
     EXPECT_EQ(details()->title(), "Press One");
 }
@@ -258,7 +259,7 @@ TEST_F(PrinterPanelTest, EscapeLeavesTheFormButNotWhileItSaves)
     QTest::mouseClick(form()->header()->button(), Qt::LeftButton);
     EXPECT_EQ(page->panelKey(), "edit-p1") << "nothing leaves while saving";
     press(Qt::Key_S, Qt::ControlModifier, input(Field::nickname));
-    ASSERT_TRUE(QTest::qWaitFor([this] { return page->shownPanel() == DesktopPrinterManagementScreen::PanelMode::view; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([this] { return page->shownPanel() == DesktopPrinterManagementScreen::PanelMode::view; }, 5000));
     EXPECT_EQ(requestsTo("PUT", "/printers/p1"), 1) << "no second save while one runs";
 
     QTest::mouseClick(details()->editButton(), Qt::LeftButton);
@@ -311,7 +312,7 @@ TEST_F(PrinterPanelTest, AMaintenancePrinterChangesStatusAtOnceAndNotTwiceWhileB
     EXPECT_TRUE(details()->showsSpinner());
     QTest::mouseClick(switcher->choice(PrinterStatus::error), Qt::LeftButton);
     EXPECT_FALSE(switcher->choice(PrinterStatus::error)->isTappable()) << "no choice reacts while busy";
-    ASSERT_TRUE(QTest::qWaitFor([page = page] { return page->busyIds().empty(); }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([page = page] { return page->busyIds().empty(); }, 5000));
     EXPECT_EQ(bodiesOf("PUT", QStringLiteral("/printers/p1")), std::vector<QByteArray>{R"({"status":"offline"})"});
     EXPECT_FALSE(details()->showsSpinner());
     EXPECT_TRUE(details()->switcher()->choice(PrinterStatus::offline)->isSelected());

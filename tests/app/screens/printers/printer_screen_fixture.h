@@ -74,7 +74,7 @@ protected:
         auto *page = qobject_cast<DesktopPrinterManagementScreen *>(fixture.navigator->currentPage());
         if (!page)
             return nullptr;
-        EXPECT_TRUE(QTest::qWaitFor([page] { return page->face() != BoardFace::skeleton; }, 5000));
+        EXPECT_TRUE(oz::test::waitUntil([page] { return page->face() != BoardFace::skeleton; }, 5000));
         return page;
     }
 

@@ -21,6 +21,7 @@
 #include "tests/app/core/testing/platform_look_scope.h"
 #include "tests/app/screens/printers/printer_screen_fixture.h"
 #include "tests/support/snapshot.h"
+#include "tests/support/wait_for.h"
 
 #include <QDragEnterEvent>
 #include <QLineEdit>
@@ -67,7 +68,7 @@ protected:
 
     void settlePanel(DesktopPrinterManagementScreen *page)
     {
-        ASSERT_TRUE(QTest::qWaitFor([page] { return page->sidePanel()->content() && !page->sidePanel()->content()->graphicsEffect(); }, 2000))
+        ASSERT_TRUE(oz::test::waitUntil([page] { return page->sidePanel()->content() && !page->sidePanel()->content()->graphicsEffect(); }, 2000))
             << "the panel's fade ends";
     }
 
@@ -98,7 +99,7 @@ TEST_P(PrinterSnapshots, Board)
     snap("card_menu");
     page->openMenu()->dismiss();
     QTest::mouseClick(board->viewport(), Qt::LeftButton, {}, board->entryRect(QStringLiteral("printer:p3")).center());
-    ASSERT_TRUE(QTest::qWaitFor([page] { return page->sidePanel()->content() && !page->sidePanel()->content()->graphicsEffect(); }, 2000))
+    ASSERT_TRUE(oz::test::waitUntil([page] { return page->sidePanel()->content() && !page->sidePanel()->content()->graphicsEffect(); }, 2000))
         << "the panel's fade ends";
     snap("board_with_panel");
     QTest::mouseClick(board->viewport(), Qt::LeftButton, {}, board->menuButtonRect(QStringLiteral("printer:p6")).center());
@@ -136,7 +137,7 @@ TEST_P(PrinterSnapshots, ErrorAndSkeleton)
     fixture.navigator->pop();
     printersReply = ScriptedReply::silent();
     (void)fixture.navigator->pushNamed(routes::kDesktopProductionManage);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return requestsTo("GET", "/printers") == 2; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([this] { return requestsTo("GET", "/printers") == 2; }, 5000));
     snap("skeleton");
 }
 
@@ -163,7 +164,7 @@ TEST_P(PrinterSnapshots, Panels)
     RoleButton *add = page->topBar()->addButton();
     // The fill eases to its enabled colour: the picture waits until it is painted so.
     const auto painted = [](QWidget *button) { return button->grab().toImage().pixelColor(8, button->height() / 2); };
-    ASSERT_TRUE(QTest::qWaitFor([&] { return painted(save) == painted(add); }, 2000)) << "Save turns blue";
+    ASSERT_TRUE(oz::test::waitUntil([&] { return painted(save) == painted(add); }, 2000)) << "Save turns blue";
     snap("form_edit_dirty");
 
     tap(page, "p1");
@@ -207,7 +208,7 @@ TEST_P(PrinterSnapshots, FloorPlan)
     QMimeData *data = UnplacedTray::dragData(QStringLiteral("p5"), {30, 20});
     QDragEnterEvent enter(QPoint(200, 200), Qt::MoveAction, data, Qt::LeftButton, {});
     QApplication::sendEvent(plan, &enter);
-    ASSERT_TRUE(QTest::qWaitFor([plan] { return !plan->isLifting(); }, 2000)) << "the card is lifted";
+    ASSERT_TRUE(oz::test::waitUntil([plan] { return !plan->isLifting(); }, 2000)) << "the card is lifted";
     snap("floor_plan_drag");
     QDragLeaveEvent leave;
     QApplication::sendEvent(plan, &leave);

@@ -136,8 +136,8 @@ TEST_F(SchedulePrintJobScreenTest, EmptyTabsShowTheirEmptyStatesAndAPullStillRel
 
     tasks = tk::Json::array({taskJson(4, "waitingPrinting")});
     page->pull()->refresh();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return requestsTo("GET", QStringLiteral("/tasks")) == 2; }, 5000));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return shownIds(page->pendingList()) == std::vector<int>{4}; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return requestsTo("GET", QStringLiteral("/tasks")) == 2; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return shownIds(page->pendingList()) == std::vector<int>{4}; }, 5000));
     EXPECT_FALSE(page->pendingList()->showsEmptyState());
     EXPECT_EQ(page->tabs()->count(SchedulePrintJobScreen::kPendingTab), 1);
 }
@@ -149,7 +149,7 @@ TEST_F(SchedulePrintJobScreenTest, AFailedReloadKeepsTheLists)
     SchedulePrintJobScreen *page = open();
     server().route("GET", QStringLiteral("/tasks"), ScriptedReply::json(500, R"({"message":"down"})"));
     page->pull()->refresh();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return requestsTo("GET", QStringLiteral("/tasks")) == 2; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return requestsTo("GET", QStringLiteral("/tasks")) == 2; }, 5000));
     ASSERT_TRUE(runUntilIdle());
     EXPECT_EQ(shownIds(page->pendingList()), (std::vector<int>{4}));
 }
@@ -164,7 +164,7 @@ TEST_F(SchedulePrintJobScreenTest, AnAcceptedStartMovesTheTaskAndSwitchesToSched
     SchedulePrintJobScreen *page = open();
 
     tapCard(page->pendingList(), 1);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return page->currentTab() == SchedulePrintJobScreen::kScheduledTab; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return page->currentTab() == SchedulePrintJobScreen::kScheduledTab; }, 5000));
     ASSERT_TRUE(openedFor);
     EXPECT_EQ(openedFor->id(), 6);
     ASSERT_EQ(requestsTo("POST", QStringLiteral("/tasks/6/start-print")), 1);
@@ -189,10 +189,10 @@ TEST_F(SchedulePrintJobScreenTest, ClosingThePanelStaysOnPendingWithNoCardSelect
     SchedulePrintJobScreen *page = open();
 
     tapCard(page->pendingList(), 0);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return openPanel.has_value(); }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return openPanel.has_value(); }, 5000));
     EXPECT_EQ(page->selectedTaskId(), std::optional<int>(5)) << "the card is selected while its panel is open";
     openPanel->complete(false);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !page->selectedTaskId(); }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return !page->selectedTaskId(); }, 5000));
     ASSERT_TRUE(runUntilIdle());
     EXPECT_EQ(page->currentTab(), SchedulePrintJobScreen::kPendingTab);
     EXPECT_EQ(shownIds(page->pendingList()), (std::vector<int>{5}));
@@ -207,8 +207,8 @@ TEST_F(SchedulePrintJobScreenTest, ARefusedStartLeavesTheTaskPending)
     SchedulePrintJobScreen *page = open();
 
     tapCard(page->pendingList(), 0);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return requestsTo("POST", QStringLiteral("/tasks/5/start-print")) == 1; }, 5000));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !page->selectedTaskId(); }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return requestsTo("POST", QStringLiteral("/tasks/5/start-print")) == 1; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return !page->selectedTaskId(); }, 5000));
     EXPECT_EQ(page->currentTab(), SchedulePrintJobScreen::kPendingTab);
     EXPECT_EQ(shownIds(page->pendingList()), (std::vector<int>{5}));
 }
@@ -266,10 +266,10 @@ TEST_F(SchedulePrintJobScreenTest, TheRoutedPageStartsAJobThroughThePrintJobPane
     ASSERT_TRUE(runUntilIdle());
     tapCard(page->pendingList(), 0);
     StartPrintJobPanel *panel = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return (panel = fixture.navigator->findChild<StartPrintJobPanel *>()) && !panel->isLoading(); }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return (panel = fixture.navigator->findChild<StartPrintJobPanel *>()) && !panel->isLoading(); }, 5000));
     EXPECT_EQ(panel->selectedPrinterId(), std::optional<QString>("p2"));
     panel->start();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return page->currentTab() == SchedulePrintJobScreen::kScheduledTab; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return page->currentTab() == SchedulePrintJobScreen::kScheduledTab; }, 5000));
     EXPECT_EQ(requestsTo("POST", QStringLiteral("/tasks/5/start-print")), 1);
     EXPECT_EQ(ScreenFlowFixture::toast(), QStringLiteral("Print job started"));
 }

@@ -8,6 +8,7 @@
 #include "tests/app/core/testing/scripted_routes.h"
 #include "tests/app/core/testing/task_json.h"
 #include "tests/app/screens/testing/screen_flow_fixture.h"
+#include "tests/support/wait_for.h"
 
 #include <toolkit/async/fake_clock.h>
 
@@ -47,7 +48,7 @@ protected:
             (void)fixture.navigator->push(new QWidget, QStringLiteral("/"));
         page = new ProductionDashboardScreen(fixture.container.ref());
         (void)fixture.navigator->push(page, QStringLiteral("/production"));
-        EXPECT_TRUE(QTest::qWaitFor([this] { return asked(QStringLiteral("/tasks")) && !page->isLoading(); }, 5000));
+        EXPECT_TRUE(oz::test::waitUntil([this] { return asked(QStringLiteral("/tasks")) && !page->isLoading(); }, 5000));
         QCoreApplication::processEvents();
         return page;
     }

@@ -64,14 +64,14 @@ TEST_F(ProductionDashboardTest, AFailedTaskLoadEndsTheSequenceAndTryAgainStartsO
 {
     routes.set("GET", QStringLiteral("/tasks"), ScriptedReply::json(500, R"({"message":"database down"})"));
     open();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return page->loadBanner()->isVisibleTo(page); }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([this] { return page->loadBanner()->isVisibleTo(page); }, 5000));
     EXPECT_FALSE(asked(QStringLiteral("/tasks/production/today")));
     EXPECT_TRUE(page->loadBanner()->message().contains(QStringLiteral("Failed to load tasks")))
         << page->loadBanner()->message().toStdString();
 
     answerTasks();
     page->loadBanner()->retryButton()->click();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return asked(QStringLiteral("/tasks/production/today")) && !page->isLoading(); }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([this] { return asked(QStringLiteral("/tasks/production/today")) && !page->isLoading(); }, 5000));
     EXPECT_EQ(timesAsked(QStringLiteral("/projects")), 2);
     EXPECT_EQ(openingRequests(server()).mid(4), kOpeningPaths);
     EXPECT_FALSE(page->loadBanner()->isVisibleTo(page));
@@ -95,7 +95,7 @@ TEST_F(ProductionDashboardTest, AMaintenancePrinterWithAJobCountsOnlyUnderMainte
 {
     printers = tk::Json::array({printerJson("m", "maintenance", 12), printerJson("a")});
     open();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return page->fleetChips()->labels().size() == 3; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([this] { return page->fleetChips()->labels().size() == 3; }, 5000));
     EXPECT_EQ(page->fleetChips()->labels(), (QStringList{"All", "Available", "Maintenance"}));
     EXPECT_EQ(chipCounts(*page->fleetChips()), (std::vector<int>{2, 1, 1}));
     EXPECT_EQ(page->availableCard()->metric().subtitle, QStringLiteral("0 busy"));
@@ -118,7 +118,7 @@ TEST_F(ProductionDashboardTest, AGoneChipStaysSelectedAndViewAllPassesTheLowerCa
 {
     printers = tk::Json::array({printerJson("a", "active", 3)});
     open();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return page->fleetChips()->labels().contains(QStringLiteral("Busy")); }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([this] { return page->fleetChips()->labels().contains(QStringLiteral("Busy")); }, 5000));
     tapChip(page->fleetChips(), QStringLiteral("Busy"));
     EXPECT_EQ(page->state().selectedFilter(), QStringLiteral("Busy"));
     EXPECT_TRUE(page->fleetChips()->isEasing());
@@ -126,7 +126,7 @@ TEST_F(ProductionDashboardTest, AGoneChipStaysSelectedAndViewAllPassesTheLowerCa
 
     printers = tk::Json::array({printerJson("a")});
     waitForTask(fixture.container.notifier(printerNotifierProvider).fetchPrinters());
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !page->fleetChips()->labels().contains(QStringLiteral("Busy")); }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([this] { return !page->fleetChips()->labels().contains(QStringLiteral("Busy")); }, 5000));
     EXPECT_EQ(page->state().selectedFilter(), QStringLiteral("Busy"));
     EXPECT_EQ(page->fleetChips()->selectedChip(), -1);
 
@@ -138,7 +138,7 @@ TEST_F(ProductionDashboardTest, AGoneChipStaysSelectedAndViewAllPassesTheLowerCa
     const int renders = page->renderCount();
     fixture.navigator->pop();
     ASSERT_TRUE(fixture.waitForRoutes({QStringLiteral("/"), QStringLiteral("/production")}));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return page->renderCount() > renders; }, 2000));
+    EXPECT_TRUE(oz::test::waitUntil([&] { return page->renderCount() > renders; }, 2000));
 
     tapChip(page->fleetChips(), QStringLiteral("All"));
     page->viewAllButton()->click();
@@ -152,7 +152,7 @@ TEST_F(ProductionDashboardTest, EachCardOpensItsPageAndThePageRebuildsWhenItClos
 {
     printers = tk::Json::array({printerJson("a")});
     open();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return page->printerList()->model()->rowCount() == 1; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([this] { return page->printerList()->model()->rowCount() == 1; }, 5000));
     const struct {
         const char *route;
         std::function<void()> tap;
@@ -171,7 +171,7 @@ TEST_F(ProductionDashboardTest, EachCardOpensItsPageAndThePageRebuildsWhenItClos
         const int renders = page->renderCount();
         fixture.navigator->pop();
         ASSERT_TRUE(fixture.waitForRoutes({QStringLiteral("/"), QStringLiteral("/production")}));
-        EXPECT_TRUE(QTest::qWaitFor([&] { return page->renderCount() > renders; }, 2000));
+        EXPECT_TRUE(oz::test::waitUntil([&] { return page->renderCount() > renders; }, 2000));
     }
     QTest::mouseClick(page->availableCard(), Qt::LeftButton);
     ASSERT_TRUE(fixture.waitForRoutes({QStringLiteral("/"), QStringLiteral("/production"), QStringLiteral("/printers")}));
@@ -186,7 +186,7 @@ TEST_F(ProductionDashboardTest, TheInventoryCardIsGreenAtZeroAndAmberOtherwise)
     atMinimum["currentStock"] = "10";
     materials = tk::Json::array({atMinimum, materialJson(2)});
     open();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return asked(QStringLiteral("/material/materials")); }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([this] { return asked(QStringLiteral("/material/materials")); }, 5000));
     EXPECT_EQ(page->inventoryCard()->metric().value, QStringLiteral("0"));
     EXPECT_EQ(page->inventoryCard()->metric().accent, colours::kSuccess);
     EXPECT_EQ(page->inventoryCard()->metric().light, colours::kSuccessSoft);
@@ -196,7 +196,7 @@ TEST_F(ProductionDashboardTest, TheInventoryCardIsGreenAtZeroAndAmberOtherwise)
     below["currentStock"] = "9.5";
     materials.push_back(below);
     waitForTask(fixture.container.notifier(materialNotifierProvider).fetchMaterials());
-    EXPECT_TRUE(QTest::qWaitFor([this] { return page->inventoryCard()->metric().value == QStringLiteral("1"); }, 5000));
+    EXPECT_TRUE(oz::test::waitUntil([this] { return page->inventoryCard()->metric().value == QStringLiteral("1"); }, 5000));
     EXPECT_EQ(page->inventoryCard()->metric().accent, colours::kWarning);
     EXPECT_EQ(page->inventoryCard()->metric().light, colours::kWarningSoft);
 }
@@ -219,7 +219,7 @@ TEST_F(ProductionDashboardTest, ScheduleCardsTellThePrinterAndTheTime)
     answerTasks();
     open();
     const QAbstractItemModel *model = page->scheduleList()->model();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return model->rowCount() == 4; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return model->rowCount() == 4; }, 5000));
     EXPECT_FALSE(page->scheduleEmptyState()->isVisibleTo(page));
     EXPECT_EQ(page->scheduleDateBadge()->text(), QStringLiteral("Mar 15, 2025"));
     const auto *cards = qobject_cast<ProductionScheduleCardDelegate *>(page->scheduleList()->itemDelegate());
@@ -253,14 +253,14 @@ TEST_F(ProductionDashboardTest, TheTimerRebuildsWithoutRequestsAndGoesWithThePag
     const int renders = page->renderCount();
     const int requests = server().requestCount();
     clock.advance(ProductionDashboardState::kRefreshEvery);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return page->renderCount() == renders + 1; }, 2000));
+    EXPECT_TRUE(oz::test::waitUntil([&] { return page->renderCount() == renders + 1; }, 2000));
     ASSERT_TRUE(fixture.transport.roundTrip());
     EXPECT_EQ(server().requestCount(), requests);
 
     QPointer<ProductionDashboardState> state = &page->state();
     EXPECT_TRUE(state->isRefreshing());
     fixture.navigator->pop();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return state.isNull(); }, 2000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return state.isNull(); }, 2000));
     clock.advance(ProductionDashboardState::kRefreshEvery);
     QCoreApplication::processEvents();
 }

@@ -5,6 +5,7 @@
 #include "tests/app/core/testing/platform_look_scope.h"
 #include "tests/app/screens/production_dashboard/production_dashboard_fixture.h"
 #include "tests/support/snapshot.h"
+#include "tests/support/wait_for.h"
 
 #include <QAbstractItemModel>
 #include <QListView>
@@ -19,7 +20,7 @@ class ProductionDashboardSnapshots : public ProductionDashboardTest, public test
 protected:
     void snap(const char *picture)
     {
-        ASSERT_TRUE(QTest::qWaitFor([this] { return !page->fleetChips()->isEasing(); }, 2000));
+        ASSERT_TRUE(oz::test::waitUntil([this] { return !page->fleetChips()->isEasing(); }, 2000));
         EXPECT_FALSE(snapshot(&fixture.window, QStringLiteral("production_dashboard/%1_%2").arg(QLatin1String(picture), GetParam() ? "dark" : "light"))
                          .isEmpty());
     }
@@ -49,7 +50,7 @@ TEST_P(ProductionDashboardSnapshots, Filled)
     low["currentStock"] = "2";
     materials = tk::Json::array({low, materialJson(2)});
     open();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return page->findChild<QListView *>(QStringLiteral("productionScheduleList"))->model()->rowCount() == 3; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([this] { return page->findChild<QListView *>(QStringLiteral("productionScheduleList"))->model()->rowCount() == 3; }, 5000));
     snap("filled");
     auto *scroll = page->findChild<QScrollArea *>(QString(), Qt::FindDirectChildrenOnly);
     ASSERT_NE(scroll, nullptr);

@@ -8,6 +8,7 @@
 #include "screens/projects/picked_date_field.h"
 #include "tests/app/screens/projects/progress_fixture.h"
 #include "tests/support/console_capture.h"
+#include "tests/support/wait_for.h"
 
 #include <toolkit/async/fake_clock.h>
 
@@ -31,11 +32,11 @@ protected:
     void pickDay(AddProjectProgressScreen *form, int day)
     {
         QTest::mouseClick(form->deadlineField(), Qt::LeftButton);
-        ASSERT_TRUE(QTest::qWaitFor([form] { return form->deadlineField()->calendar()->isOpen(); }));
+        ASSERT_TRUE(oz::test::waitUntil([form] { return form->deadlineField()->calendar()->isOpen(); }));
         auto *cell = form->deadlineField()->calendar()->popup()->findChild<QAbstractButton *>(QStringLiteral("day%1").arg(day));
         ASSERT_TRUE(cell);
         QTest::mouseClick(cell, Qt::LeftButton);
-        ASSERT_TRUE(QTest::qWaitFor([form] { return !form->deadlineField()->calendar()->isOpen(); }));
+        ASSERT_TRUE(oz::test::waitUntil([form] { return !form->deadlineField()->calendar()->isOpen(); }));
     }
 
     [[nodiscard]] std::optional<tk::Json> postedLog()
@@ -48,7 +49,7 @@ protected:
 
     [[nodiscard]] bool closed() const
     {
-        return QTest::qWaitFor([this] { return fixture.navigator->routeNames().last() == routes::kDesktopDesignProjectDetails; });
+        return oz::test::waitUntil([this] { return fixture.navigator->routeNames().last() == routes::kDesktopDesignProjectDetails; });
     }
 };
 
@@ -71,7 +72,7 @@ TEST_F(AddProgressTest, TheDescriptionLimitAndTheMissingStageAreToldTogether)
     ASSERT_TRUE(form);
     form->descriptionField()->setPlainText(QString(501, 'a'));
     QTest::mouseClick(form->saveButton(), Qt::LeftButton);
-    EXPECT_TRUE(QTest::qWaitFor([] { return ScreenFlowFixture::toast() == "Please select a timeline status."; }));
+    EXPECT_TRUE(oz::test::waitUntil([] { return ScreenFlowFixture::toast() == "Please select a timeline status."; }));
     EXPECT_TRUE(form->descriptionError()->isVisible());
     EXPECT_EQ(form->descriptionError()->text(), "Description can't exceed 500 characters.");
 
@@ -153,7 +154,7 @@ TEST_F(AddProgressTest, AFailedSaveKeepsTheInputAndCanBeSavedAgain)
     form->chooseStatus(Status::finishing);
     form->descriptionField()->setPlainText("Lamination");
     QTest::mouseClick(form->saveButton(), Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([] { return ScreenFlowFixture::toast() == "Failed to add Timeline"; }));
+    ASSERT_TRUE(oz::test::waitUntil([] { return ScreenFlowFixture::toast() == "Failed to add Timeline"; }));
     EXPECT_FALSE(form->isSaving());
     EXPECT_EQ(fixture.navigator->currentPage(), form);
     EXPECT_EQ(form->descriptionField()->toPlainText(), "Lamination");
@@ -171,7 +172,7 @@ TEST_F(AddProgressTest, ADismissedCalendarChangesNothing)
     ASSERT_TRUE(form);
     pickDay(form, 9);
     QTest::mouseClick(form->deadlineField(), Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([form] { return form->deadlineField()->calendar()->isOpen(); }));
+    ASSERT_TRUE(oz::test::waitUntil([form] { return form->deadlineField()->calendar()->isOpen(); }));
     EXPECT_EQ(form->deadlineField()->calendar()->popup()->month(), QDate(2026, 3, 1)) << "it starts on today";
     form->deadlineField()->calendar()->close();
     EXPECT_EQ(form->deadlineField()->text(), "09 / 03 / 2026");
@@ -183,7 +184,7 @@ TEST_F(AddProgressTest, TheCalendarOffersNoDayBefore2020)
     AddProjectProgressScreen *form = openForm();
     ASSERT_TRUE(form);
     QTest::mouseClick(form->deadlineField(), Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([form] { return form->deadlineField()->calendar()->isOpen(); }));
+    ASSERT_TRUE(oz::test::waitUntil([form] { return form->deadlineField()->calendar()->isOpen(); }));
     CalendarPopup *calendar = form->deadlineField()->calendar()->popup();
     EXPECT_TRUE(calendar->findChild<QAbstractButton *>("day1")->isEnabled());
     calendar->showPreviousMonth();

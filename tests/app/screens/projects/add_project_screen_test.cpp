@@ -15,6 +15,7 @@
 #include "screens/projects/project_modal_rules.h"
 #include "screens/projects/project_timeline_milestones_section.h"
 #include "tests/app/screens/projects/older_pages_fixture.h"
+#include "tests/support/wait_for.h"
 
 
 #include <QAbstractButton>
@@ -91,11 +92,11 @@ protected:
     static void pickDay(PickedDateField *field, int day)
     {
         QTest::mouseClick(field, Qt::LeftButton);
-        ASSERT_TRUE(QTest::qWaitFor([field] { return field->calendar()->isOpen(); }));
+        ASSERT_TRUE(oz::test::waitUntil([field] { return field->calendar()->isOpen(); }));
         auto *cell = field->calendar()->popup()->findChild<QAbstractButton *>(QStringLiteral("day%1").arg(day));
         ASSERT_TRUE(cell);
         QTest::mouseClick(cell, Qt::LeftButton);
-        ASSERT_TRUE(QTest::qWaitFor([field] { return !field->calendar()->isOpen(); }));
+        ASSERT_TRUE(oz::test::waitUntil([field] { return !field->calendar()->isOpen(); }));
     }
 
     static void fillValid(AddProjectScreen *form)
@@ -171,7 +172,7 @@ TEST_F(AddProjectTest, DatesComeFromTheCalendarAndADismissedOneKeepsTheField)
     EXPECT_EQ(form->draft().startDate, QDate(2025, 3, 7));
 
     QTest::mouseClick(start, Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([start] { return start->calendar()->isOpen(); }));
+    ASSERT_TRUE(oz::test::waitUntil([start] { return start->calendar()->isOpen(); }));
     EXPECT_EQ(start->calendar()->popup()->month(), QDate(2025, 3, 1)) << "it opens on today";
     start->calendar()->close();
     EXPECT_EQ(start->text(), "07 / 03 / 2025");
@@ -245,7 +246,7 @@ TEST_F(AddProjectTest, ARefusedProjectClearsTheCoverAndKeepsTheInput)
     press(form);
     EXPECT_TRUE(form->isLoading());
     EXPECT_FALSE(form->header()->isVisible()) << "the top bar goes while the project is sent";
-    ASSERT_TRUE(QTest::qWaitFor([] { return ScreenFlowFixture::toast() == "Failed to Create Project"; }));
+    ASSERT_TRUE(oz::test::waitUntil([] { return ScreenFlowFixture::toast() == "Failed to Create Project"; }));
     EXPECT_FALSE(form->isLoading());
     EXPECT_TRUE(form->header()->isVisible());
     EXPECT_EQ(fixture.navigator->currentPage(), form);

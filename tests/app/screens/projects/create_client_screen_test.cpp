@@ -5,6 +5,7 @@
 #include "components/role_button.h"
 #include "screens/projects/add_project_screen.h"
 #include "tests/app/screens/projects/older_pages_fixture.h"
+#include "tests/support/wait_for.h"
 
 #include <QLabel>
 
@@ -71,7 +72,7 @@ TEST_F(CreateClientTest, AFailedCreationSaysSoAndKeepsThePageWithItsText)
     openPage();
     fillIn("Harbour Market", "Weekend market stalls");
     QTest::mouseClick(page->createButton(), Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([] { return ScreenFlowFixture::toast() == "Error creating company profile"; }));
+    ASSERT_TRUE(oz::test::waitUntil([] { return ScreenFlowFixture::toast() == "Error creating company profile"; }));
     EXPECT_FALSE(page->isLoading());
     EXPECT_EQ(fixture.navigator->currentPage(), page);
     EXPECT_EQ(page->nameField()->text(), "Harbour Market");

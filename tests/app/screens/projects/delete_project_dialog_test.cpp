@@ -3,6 +3,7 @@
 #include "components/role_button.h"
 #include "providers/project_provider.h"
 #include "tests/app/screens/projects/projects_screen_fixture.h"
+#include "tests/support/wait_for.h"
 
 #include <QLabel>
 
@@ -12,7 +13,7 @@ namespace {
 DeleteProjectDialog *shownDeleteDialog(tk::Navigator &navigator)
 {
     DeleteProjectDialog *dialog = nullptr;
-    EXPECT_TRUE(QTest::qWaitFor([&] { return (dialog = navigator.findChild<DeleteProjectDialog *>()) != nullptr; }));
+    EXPECT_TRUE(oz::test::waitUntil([&] { return (dialog = navigator.findChild<DeleteProjectDialog *>()) != nullptr; }));
     return dialog;
 }
 
@@ -28,8 +29,8 @@ TEST_F(ProjectsScreenTest, DeletingAsksTheServerAndSaysSoInTheErrorTone)
     EXPECT_TRUE(dialog->isDeleting());
     EXPECT_FALSE(dialog->cancelButton()->isEnabled()) << "Cancel waits for the server";
     EXPECT_FALSE(dialog->deleteButton()->isEnabled());
-    EXPECT_TRUE(QTest::qWaitFor([this] { return page->model()->projectItem(QStringLiteral("p1"))->deleting; })) << "marked while it runs";
-    ASSERT_TRUE(QTest::qWaitFor([this] { return ScreenFlowFixture::toast() == "Project deleted"; }));
+    EXPECT_TRUE(oz::test::waitUntil([this] { return page->model()->projectItem(QStringLiteral("p1"))->deleting; })) << "marked while it runs";
+    ASSERT_TRUE(oz::test::waitUntil([this] { return ScreenFlowFixture::toast() == "Project deleted"; }));
     EXPECT_TRUE(fixture.waitForRoutes({"/projects"}));
     const RecordedRequest &sent = server().requests().last();
     EXPECT_EQ(sent.method, "DELETE");
@@ -45,11 +46,11 @@ TEST_F(ProjectsScreenTest, AFailedDeletionSaysSoKeepsTheDialogAndClearsTheMark)
     DeleteProjectDialog *dialog = shownDeleteDialog(*fixture.navigator);
     ASSERT_TRUE(dialog);
     QTest::mouseClick(dialog->deleteButton(), Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([] { return ScreenFlowFixture::toast() == "Failed to delete project. Try again."; }));
+    ASSERT_TRUE(oz::test::waitUntil([] { return ScreenFlowFixture::toast() == "Failed to delete project. Try again."; }));
     EXPECT_EQ(fixture.navigator->routeNames(), (QStringList{"/projects", "deleteProjectDialog"}));
     EXPECT_FALSE(dialog->isDeleting());
     EXPECT_TRUE(dialog->deleteButton()->isEnabled()) << "it can be pressed again";
-    EXPECT_TRUE(QTest::qWaitFor([this] { return !page->model()->projectItem(QStringLiteral("p1"))->deleting; })) << "the mark is cleared";
+    EXPECT_TRUE(oz::test::waitUntil([this] { return !page->model()->projectItem(QStringLiteral("p1"))->deleting; })) << "the mark is cleared";
     QTest::mouseClick(dialog->cancelButton(), Qt::LeftButton);
     EXPECT_TRUE(fixture.waitForRoutes({"/projects"}));
 }

@@ -11,6 +11,7 @@
 #include "screens/projects/text_link.h"
 #include "screens/projects/workspace_tab.h"
 #include "tests/app/screens/projects/projects_screen_fixture.h"
+#include "tests/support/wait_for.h"
 
 #include <QClipboard>
 #include <QLabel>
@@ -102,14 +103,14 @@ TEST_F(ProjectsScreenTest, TheStoredModeOpensTheGridOnlyForGrid)
         // Each opening reads the store again: first a grid, so that the table below is the read's.
         fixture.transport.host.preferences()["ozmira.projects.view_mode"] = "grid";
         open({{.id = "p1", .name = "Shop front"}});
-        ASSERT_TRUE(QTest::qWaitFor([&] { return page->viewMode() == ProjectsViewMode::grid; }));
+        ASSERT_TRUE(oz::test::waitUntil([&] { return page->viewMode() == ProjectsViewMode::grid; }));
         fixture.navigator->pop();
         if (row.stored)
             fixture.transport.host.preferences()["ozmira.projects.view_mode"] = *row.stored;
         else
             fixture.transport.host.preferences().erase("ozmira.projects.view_mode");
         open({{.id = "p1", .name = "Shop front"}});
-        ASSERT_TRUE(QTest::qWaitFor([&] { return page->viewMode() == row.mode; }));
+        ASSERT_TRUE(oz::test::waitUntil([&] { return page->viewMode() == row.mode; }));
         EXPECT_EQ(page->grid() != nullptr && page->grid()->isVisible(), row.mode == ProjectsViewMode::grid);
         fixture.navigator->pop();
     }
@@ -120,12 +121,12 @@ TEST_F(ProjectsScreenTest, SwitchingTheModeStoresIt)
     open({{.id = "p1", .name = "Shop front"}});
     QTest::mouseClick(page->header()->gridToggle(), Qt::LeftButton);
     EXPECT_EQ(fixture.container.read(projectsViewModeProvider), ProjectsViewMode::grid) << "at once, before it is stored";
-    ASSERT_TRUE(QTest::qWaitFor([this] { return page->viewMode() == ProjectsViewMode::grid; }));
-    ASSERT_TRUE(QTest::qWaitFor([this] { return fixture.transport.host.preferences().value("ozmira.projects.view_mode", "") == "grid"; }));
+    ASSERT_TRUE(oz::test::waitUntil([this] { return page->viewMode() == ProjectsViewMode::grid; }));
+    ASSERT_TRUE(oz::test::waitUntil([this] { return fixture.transport.host.preferences().value("ozmira.projects.view_mode", "") == "grid"; }));
     EXPECT_TRUE(page->grid()->isVisible());
     QTest::mouseClick(page->header()->listToggle(), Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return fixture.transport.host.preferences().value("ozmira.projects.view_mode", "") == "list"; }));
-    ASSERT_TRUE(QTest::qWaitFor([this] { return page->viewMode() == ProjectsViewMode::list; }));
+    ASSERT_TRUE(oz::test::waitUntil([this] { return fixture.transport.host.preferences().value("ozmira.projects.view_mode", "") == "list"; }));
+    ASSERT_TRUE(oz::test::waitUntil([this] { return page->viewMode() == ProjectsViewMode::list; }));
     EXPECT_TRUE(page->table()->isVisible());
 }
 
@@ -134,7 +135,7 @@ TEST_F(ProjectsScreenTest, AProjectBeingDeletedIsDimmedSpinsAndTakesNoClick)
     server().route("DELETE", QStringLiteral("/projects/p1"), ScriptedReply::silent());
     open({{.id = "p1", .name = "Shop front"}, {.id = "p2", .name = "Fleet wraps"}});
     tk::launch(page, fixture.container.notifier(projectNotifierProvider).requestDeletion(QStringLiteral("p1")));
-    ASSERT_TRUE(QTest::qWaitFor([this] { return page->model()->projectItem(QStringLiteral("p1"))->deleting; }));
+    ASSERT_TRUE(oz::test::waitUntil([this] { return page->model()->projectItem(QStringLiteral("p1"))->deleting; }));
     EXPECT_FALSE(page->model()->projectItem(QStringLiteral("p2"))->deleting);
     EXPECT_TRUE(rows()->isInMotion()) << "the spinner turns";
 
@@ -194,7 +195,7 @@ TEST_F(ProjectsScreenTest, TheRowMenuOffersDeleteOnlyForProjectsWithoutTasks)
     EXPECT_EQ(opened, QStringList{"p3"});
     rightClick(rows(), QStringLiteral("p2"))->choose(QStringLiteral("toggle_pin"));
     EXPECT_EQ(pinned, QStringList{"p2"});
-    ASSERT_TRUE(QTest::qWaitFor([this] { return page->pinnedIds() == QStringList{"p2"}; }));
+    ASSERT_TRUE(oz::test::waitUntil([this] { return page->pinnedIds() == QStringList{"p2"}; }));
     EXPECT_EQ(menuTexts(*rightClick(rows(), QStringLiteral("p2"))).at(1), "Unpin from sidebar");
     page->openMenu()->close();
 }
@@ -228,7 +229,7 @@ TEST_F(ProjectsScreenTest, PinnedProjectsFormTheirSectionOnlyWhenShown)
     fixture.transport.host.preferences()["pinned_project_ids"] = tk::Json::array({"p3"});
     page->selectTab(ProjectFilter::incomplete);
     waitForTask(fixture.container.notifier(pinnedProjectsNotifierProvider).load());
-    ASSERT_TRUE(QTest::qWaitFor([this] { return page->pinnedIds() == QStringList{"p3"}; })) << "the page follows the pins";
+    ASSERT_TRUE(oz::test::waitUntil([this] { return page->pinnedIds() == QStringList{"p3"}; })) << "the page follows the pins";
     EXPECT_EQ(page->model()->rowCount(), 2) << "no pinned project shown: no headers";
     EXPECT_FALSE(page->model()->rowAt(0)->isHeader());
 }

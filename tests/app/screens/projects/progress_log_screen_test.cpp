@@ -4,6 +4,7 @@
 #include "components/role_button.h"
 #include "screens/projects/status_badge.h"
 #include "tests/app/screens/projects/progress_fixture.h"
+#include "tests/support/wait_for.h"
 
 #include <QLabel>
 
@@ -24,11 +25,11 @@ protected:
     void answerIssueDialog(ProgressLogScreen *page, const char *dialogName, const char *button, const QString &typed = {})
     {
         QTest::mouseClick(page->issueButton(), Qt::LeftButton);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return dialog(dialogName) && dialog(dialogName)->isVisible(); }));
+        ASSERT_TRUE(oz::test::waitUntil([&] { return dialog(dialogName) && dialog(dialogName)->isVisible(); }));
         if (!typed.isEmpty())
             QTest::keyClicks(dialog(dialogName)->findChild<ModalTextarea *>(), typed);
         QTest::mouseClick(dialog(dialogName)->findChild<RoleButton *>(button), Qt::LeftButton);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog(dialogName) || !dialog(dialogName)->isVisible(); }));
+        ASSERT_TRUE(oz::test::waitUntil([&] { return !dialog(dialogName) || !dialog(dialogName)->isVisible(); }));
     }
 
     static QString issueShown(const ProgressLogScreen &page)
@@ -90,12 +91,12 @@ TEST_F(ProgressLogPageTest, TheEditedDescriptionStaysInTheDialogForThePagesLife)
     ProgressLogScreen *page = openStage({.id = "L1", .status = "design", .description = "Proofs sent"});
     ASSERT_TRUE(page);
     QTest::mouseClick(page->editButton(), Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return dialog("editDetailsDialog") != nullptr; }));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return dialog("editDetailsDialog") != nullptr; }));
     auto *field = dialog("editDetailsDialog")->findChild<ModalTextarea *>();
     EXPECT_EQ(field->toPlainText(), "Proofs sent");
     QTest::keyClicks(field, " twice");
     QTest::mouseClick(dialog("editDetailsDialog")->findChild<RoleButton *>("cancelButton"), Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog("editDetailsDialog") || !dialog("editDetailsDialog")->isVisible(); }));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return !dialog("editDetailsDialog") || !dialog("editDetailsDialog")->isVisible(); }));
     EXPECT_EQ(page->descriptionText(), "Proofs sent twice");
     EXPECT_TRUE(page->bodyTexts().contains("Proofs sent")) << "the row keeps the log's description";
 }

@@ -6,6 +6,7 @@
 #include "tests/app/core/testing/platform_look_scope.h"
 #include "tests/app/screens/projects/progress_fixture.h"
 #include "tests/support/snapshot.h"
+#include "tests/support/wait_for.h"
 
 namespace oz::test {
 namespace {
@@ -45,7 +46,7 @@ TEST_F(ProgressSnapshotTest, TheProgressLog)
         [&] {
             page = openRoute<ProjectProgressLogScreen>(routes::kProjectProgress, ProjectArgs{"p1"});
             ASSERT_TRUE(page);
-            ASSERT_TRUE(QTest::qWaitFor([&] { return !page->isLoading(); }));
+            ASSERT_TRUE(oz::test::waitUntil([&] { return !page->isLoading(); }));
         },
         [&](const QString &path) {
             page->selectTab(ProjectProgressLogScreen::Tab::timeline);

@@ -3,6 +3,7 @@
 #include "components/role_button.h"
 #include "providers/company_provider.h"
 #include "tests/app/screens/projects/projects_screen_fixture.h"
+#include "tests/support/wait_for.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -38,7 +39,7 @@ protected:
         emit companies->companyList({makeCompany({"c1", "Acme"}), makeCompany({"c2", "Zenith"}), makeCompany({"c3", "Paper Supply", "supplier"})});
         (void)showProjectClientsDialog(page, fixture.container.ref(), makeProject(spec));
         ProjectClientsDialog *dialog = nullptr;
-        EXPECT_TRUE(QTest::qWaitFor([&] {
+        EXPECT_TRUE(oz::test::waitUntil([&] {
             dialog = fixture.navigator->findChild<ProjectClientsDialog *>();
             return dialog && dialog->shownChoices().size() >= 2;
         }));
@@ -90,7 +91,7 @@ TEST_F(ProjectClientsDialogTest, AFailedSaveShowsItsLineAndKeepsTheChoice)
     ProjectClientsDialog *dialog = showFor({.id = "p1", .name = "Shop front", .clients = {{"c1", "Acme"}}});
     ASSERT_TRUE(dialog);
     QTest::mouseClick(dialog->saveButton(), Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([dialog] { return dialog->errorLine()->isVisible(); }));
+    ASSERT_TRUE(oz::test::waitUntil([dialog] { return dialog->errorLine()->isVisible(); }));
     EXPECT_EQ(dialog->errorLine()->text(), "Couldn't save the client. Please try again.");
     EXPECT_EQ(dialog->selectedId(), "c1");
     EXPECT_EQ(dialog->saveButton()->text(), "Save");

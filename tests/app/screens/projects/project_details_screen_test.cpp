@@ -9,6 +9,7 @@
 #include "screens/projects/project_details_rules.h"
 #include "screens/tasks/create_task/design_create_task_screen.h"
 #include "tests/app/screens/projects/projects_screen_fixture.h"
+#include "tests/support/wait_for.h"
 
 #include <QLabel>
 
@@ -98,13 +99,13 @@ TEST_F(ProjectDetailsTest, FollowsTheRecordAndOpensItsDialogAndTaskPage)
     EXPECT_TRUE(details->isEntering()) << "the body enters once";
 
     fixture.container.notifier(projectNotifierProvider).applyRemoteUpdate(*makeProject({.id = "p1", .name = "Spring", .clients = {{"c2", "B"}}}));
-    ASSERT_TRUE(QTest::qWaitFor([details] { return details->clientsLabel()->text() == "B"; }));
+    ASSERT_TRUE(oz::test::waitUntil([details] { return details->clientsLabel()->text() == "B"; }));
 
     QTest::mouseClick(details->editCustomersButton(), Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return fixture.navigator->findChild<ProjectClientsDialog *>() != nullptr; }));
+    ASSERT_TRUE(oz::test::waitUntil([this] { return fixture.navigator->findChild<ProjectClientsDialog *>() != nullptr; }));
     fixture.navigator->pop();
     QTest::mouseClick(details->addTaskButton(), Qt::LeftButton);
-    EXPECT_TRUE(QTest::qWaitFor([this] { return fixture.navigator->routeNames().last() == routes::kDesktopDesignCreateTask; }));
+    EXPECT_TRUE(oz::test::waitUntil([this] { return fixture.navigator->routeNames().last() == routes::kDesktopDesignCreateTask; }));
     const auto *form = qobject_cast<DesignCreateTaskScreen *>(fixture.navigator->currentPage());
     ASSERT_TRUE(form);
     EXPECT_EQ(form->project()->id(), "p1") << "for this project";

@@ -9,6 +9,7 @@
 #include "core/models/current_user.h"
 #include "providers/organization_provider.h"
 #include "tests/app/screens/projects/projects_screen_fixture.h"
+#include "tests/support/wait_for.h"
 
 #include <QLabel>
 
@@ -43,7 +44,7 @@ protected:
         emit companies->companyList(live);
         (void)showProjectModal(page, fixture.container.ref());
         ProjectModal *modal = nullptr;
-        EXPECT_TRUE(QTest::qWaitFor([&] {
+        EXPECT_TRUE(oz::test::waitUntil([&] {
             modal = fixture.navigator->findChild<ProjectModal *>();
             return modal && (live.empty() || modal->customerPicker());
         }));
@@ -118,7 +119,7 @@ TEST_F(ProjectModalTest, SendsTheProjectAsTypedAndAfterAFailureKeepsEveryInput)
     const DateTime before = DateTime::now();
     press(*modal);
     EXPECT_EQ(modal->shell()->submitButton()->text(), "Creating…");
-    ASSERT_TRUE(QTest::qWaitFor([] { return ScreenFlowFixture::toast() == "Failed to Create Project"; }));
+    ASSERT_TRUE(oz::test::waitUntil([] { return ScreenFlowFixture::toast() == "Failed to Create Project"; }));
     const DateTime after = DateTime::now();
     ASSERT_EQ(projectPosts(), 1);
     const tk::Json body = tk::Json::parse(server().requests().last().body.toStdString());
@@ -138,7 +139,7 @@ TEST_F(ProjectModalTest, SendsTheProjectAsTypedAndAfterAFailureKeepsEveryInput)
     ASSERT_EQ(modal->chips().size(), 1);
     EXPECT_EQ(modal->chips().front()->text(), "Zenith");
     press(*modal);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !fixture.navigator->findChild<ProjectModal *>(); })) << "closed once created";
+    ASSERT_TRUE(oz::test::waitUntil([this] { return !fixture.navigator->findChild<ProjectModal *>(); })) << "closed once created";
     EXPECT_EQ(projectPosts(), 2);
     EXPECT_TRUE(fixture.container.read(organizationNotifierProvider).projectsLastAdded.has_value());
 }
@@ -154,9 +155,9 @@ TEST_F(ProjectModalTest, ClosingDuringTheRequestStillCreatesAndClosesNothingTwic
     pick(*modal, "Ac", "Acme");
     const int depth = fixture.navigator->depth();
     press(*modal);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return projectPosts() == 1; }));
+    ASSERT_TRUE(oz::test::waitUntil([this] { return projectPosts() == 1; }));
     fixture.navigator->pop();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return fixture.container.read(organizationNotifierProvider).projectsLastAdded.has_value(); }));
+    ASSERT_TRUE(oz::test::waitUntil([this] { return fixture.container.read(organizationNotifierProvider).projectsLastAdded.has_value(); }));
     QTest::qWait(50);
     EXPECT_EQ(fixture.navigator->depth(), depth - 1) << "the page under the dialog stays";
     EXPECT_EQ(fixture.navigator->currentPage(), page);
@@ -199,17 +200,17 @@ TEST_F(ProjectModalTest, ACustomerMadeOnTheSpotAfterTheQuestion)
     // Declined: nothing is sent and the text goes.
     pick(*modal, "Acme Ltd", "Create new customer: \"Acme Ltd\"");
     ConfirmDialog *question = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return (question = fixture.navigator->findChild<ConfirmDialog *>()) != nullptr; }));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return (question = fixture.navigator->findChild<ConfirmDialog *>()) != nullptr; }));
     EXPECT_TRUE(question->findChild<QLabel *>() != nullptr);
     emit question->answered(false);
-    ASSERT_TRUE(QTest::qWaitFor([modal] { return modal->customerPicker()->text().isEmpty(); }));
+    ASSERT_TRUE(oz::test::waitUntil([modal] { return modal->customerPicker()->text().isEmpty(); }));
     EXPECT_EQ(server().requestCount(), 0);
 
     // Confirmed: the company is created and chosen.
     pick(*modal, " Acme Ltd ", "Create new customer: \"Acme Ltd\"");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return (question = fixture.navigator->findChild<ConfirmDialog *>()) != nullptr; }));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return (question = fixture.navigator->findChild<ConfirmDialog *>()) != nullptr; }));
     emit question->answered(true);
-    ASSERT_TRUE(QTest::qWaitFor([modal] { return modal->chips().size() == 1; }));
+    ASSERT_TRUE(oz::test::waitUntil([modal] { return modal->chips().size() == 1; }));
     EXPECT_EQ(modal->chips().front()->text(), "Acme Ltd");
     const RecordedRequest &sent = server().requests().last();
     EXPECT_EQ(sent.path, "/companies");
@@ -224,7 +225,7 @@ TEST_F(ProjectModalTest, NoCompaniesAndNothingChosenShowsNoClientsAvailable)
     EXPECT_EQ(modal->noClientsLabel()->text(), "No Clients Available");
     EXPECT_FALSE(modal->customerPicker());
     emit companies->companyList({makeCompany({"c1", "Acme"})});
-    ASSERT_TRUE(QTest::qWaitFor([modal] { return modal->customerPicker() != nullptr; }));
+    ASSERT_TRUE(oz::test::waitUntil([modal] { return modal->customerPicker() != nullptr; }));
     EXPECT_FALSE(modal->noClientsLabel());
 }
 

@@ -9,6 +9,7 @@
 #include "screens/projects/shared_element.h"
 #include "tests/app/screens/projects/progress_fixture.h"
 #include "tests/support/console_capture.h"
+#include "tests/support/wait_for.h"
 
 #include <QLabel>
 
@@ -25,7 +26,7 @@ protected:
         auto *page = openRoute<ProjectProgressLogScreen>(routes::kProjectProgress, ProjectArgs{QString::fromStdString(project.id)});
         EXPECT_TRUE(page);
         if (page) {
-            EXPECT_TRUE(QTest::qWaitFor([page] { return !page->isLoading(); }));
+            EXPECT_TRUE(oz::test::waitUntil([page] { return !page->isLoading(); }));
         }
         return page;
     }
@@ -61,7 +62,7 @@ TEST_F(ProjectProgressLogTest, AStagesEntryShowsItsStateDescriptionDueDateAndJob
     EXPECT_TRUE(page->scheduleButton()->isVisible());
 
     QTest::mouseClick(entries[2]->findChild<QWidget *>("timelineCard"), Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return qobject_cast<ProgressLogScreen *>(fixture.navigator->currentPage()) != nullptr; }));
+    ASSERT_TRUE(oz::test::waitUntil([this] { return qobject_cast<ProgressLogScreen *>(fixture.navigator->currentPage()) != nullptr; }));
     EXPECT_EQ(qobject_cast<ProgressLogScreen *>(fixture.navigator->currentPage())->log().id, "L3");
 }
 
@@ -79,7 +80,7 @@ TEST_F(ProjectProgressLogTest, AProjectWithoutStages)
     EXPECT_TRUE(page->noJobs()->isVisible()) << "a project with tasks but no stage invites to start";
     EXPECT_EQ(page->noJobs()->findChild<QLabel *>("noJobsTitle")->text(), "No Jobs");
     QTest::mouseClick(page->noJobs()->findChild<RoleButton *>("initializePrintJob"), Qt::LeftButton);
-    EXPECT_TRUE(QTest::qWaitFor([this] { return fixture.navigator->routeNames().last() == routes::kPrintSchedule; }));
+    EXPECT_TRUE(oz::test::waitUntil([this] { return fixture.navigator->routeNames().last() == routes::kPrintSchedule; }));
 }
 
 TEST_F(ProjectProgressLogTest, AFailedLoadSaysSoAndTryAgainLoadsAgain)
@@ -92,12 +93,12 @@ TEST_F(ProjectProgressLogTest, AFailedLoadSaysSoAndTryAgainLoadsAgain)
     });
     auto *page = openRoute<ProjectProgressLogScreen>(routes::kProjectProgress, ProjectArgs{"p1"});
     ASSERT_TRUE(page);
-    ASSERT_TRUE(QTest::qWaitFor([page] { return page->retryButton() != nullptr; }));
+    ASSERT_TRUE(oz::test::waitUntil([page] { return page->retryButton() != nullptr; }));
     EXPECT_EQ(page->timelineBody()->findChild<QLabel *>("loadError")->text(), "Couldn't load the timeline.");
     EXPECT_EQ(page->overallCard()->stagesText(), "0 of 0 stages completed") << "the rest of the page keeps working";
 
     QTest::mouseClick(page->retryButton(), Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([page] { return page->timelineEntries().size() == 1; }));
+    ASSERT_TRUE(oz::test::waitUntil([page] { return page->timelineEntries().size() == 1; }));
     EXPECT_EQ(asked, 2);
     EXPECT_FALSE(page->retryButton());
 }
@@ -130,7 +131,7 @@ TEST_F(ProjectProgressLogTest, AllJobsFiltersByStage)
 
     QListView *list = page->jobList();
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(0, 0)).center());
-    EXPECT_TRUE(QTest::qWaitFor([this] { return fixture.navigator->routeNames().last() == routes::kTask; }));
+    EXPECT_TRUE(oz::test::waitUntil([this] { return fixture.navigator->routeNames().last() == routes::kTask; }));
 }
 
 TEST_F(ProjectProgressLogTest, AStageAddedToTheHolderShowsAtOnce)
@@ -140,7 +141,7 @@ TEST_F(ProjectProgressLogTest, AStageAddedToTheHolderShowsAtOnce)
     server().route("POST", "/projects/p1/progressLogs", ScriptedReply::json(201, "{}"));
     ProgressLog added = makeLog({.id = "L2", .status = "finished"});
     EXPECT_EQ(waitForTask(fixture.container.notifier(progressLogNotifierProvider).createProgressLog(added, "p1")), 201);
-    ASSERT_TRUE(QTest::qWaitFor([page] { return page->timelineEntries().size() == 2; }));
+    ASSERT_TRUE(oz::test::waitUntil([page] { return page->timelineEntries().size() == 2; }));
     EXPECT_EQ(page->overallCard()->stagesText(), "1 of 2 stages completed");
 }
 
@@ -152,9 +153,9 @@ TEST_F(ProjectProgressLogTest, TheStatusHelpOpensAndEachWayClosesIt)
     auto dialog = [this] { return fixture.navigator->findChild<TaskStatusIndicatorDialog *>(); };
     const auto openHelp = [&] {
         QTest::mouseClick(page->infoButton(), Qt::LeftButton);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return dialog() && dialog()->isVisible(); }));
+        EXPECT_TRUE(oz::test::waitUntil([&] { return dialog() && dialog()->isVisible(); }));
     };
-    const auto closed = [&] { return QTest::qWaitFor([&] { return !dialog() || !dialog()->isVisible(); }) && fixture.navigator->currentPage() == page; };
+    const auto closed = [&] { return oz::test::waitUntil([&] { return !dialog() || !dialog()->isVisible(); }) && fixture.navigator->currentPage() == page; };
     openHelp();
     EXPECT_TRUE(dialog()->findChild<QLabel *>("title")->text() == "Status Indicators");
     QTest::mouseClick(dialog()->gotItButton(), Qt::LeftButton);
@@ -182,8 +183,8 @@ TEST_F(ProjectProgressLogTest, TheCardMovesToItsPlaceOnThePageShownNext)
     auto *second = openRoute<ProjectProgressLogScreen>(routes::kProjectProgress, ProjectArgs{"p1"});
     ASSERT_TRUE(second && second != first);
     const auto flight = [this] { return fixture.navigator->overlay()->findChild<QWidget *>(SharedElement::kFlightName); };
-    ASSERT_TRUE(QTest::qWaitFor([&] { return flight() && flight()->isVisible(); }));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !flight() || !flight()->isVisible(); }));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return flight() && flight()->isVisible(); }));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return !flight() || !flight()->isVisible(); }));
     EXPECT_FALSE(second->overallCard()->graphicsEffect()) << "the card shows again once the picture landed";
 }
 

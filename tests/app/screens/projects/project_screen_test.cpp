@@ -6,6 +6,7 @@
 #include "screens/projects/project_progress_log_screen.h"
 #include "screens/projects/project_screen_rules.h"
 #include "tests/app/screens/projects/older_pages_fixture.h"
+#include "tests/support/wait_for.h"
 
 #include <QLabel>
 
@@ -104,7 +105,7 @@ TEST_F(ProjectScreenTest, ShowsTheHeldProjectAndReloadsTheTasksWhenItOpens)
     EXPECT_EQ(page->descriptionText()->text(), "Front and side windows");
     EXPECT_TRUE(page->progressCard()->isTappable());
 
-    ASSERT_TRUE(QTest::qWaitFor([page] { return !page->isLoadingTasks(); }));
+    ASSERT_TRUE(oz::test::waitUntil([page] { return !page->isLoadingTasks(); }));
     EXPECT_EQ(requestsTo("GET", "/tasks").size(), 1u);
     EXPECT_EQ(fixture.container.read(taskNotifierProvider).tasks.size(), 1u);
 }
@@ -116,7 +117,7 @@ TEST_F(ProjectScreenTest, FollowsTheProjectAndHidesAnEmptyDescription)
     ASSERT_TRUE(page);
     EXPECT_FALSE(page->descriptionCard()->isVisibleTo(page));
     fixture.container.notifier(projectNotifierProvider).createProgressLog(makeLog({.id = "L9", .status = "production"}));
-    EXPECT_TRUE(QTest::qWaitFor([page] { return rowsByLabel(page->infoCard()->rows())["Stage"].value == "Production"; }))
+    EXPECT_TRUE(oz::test::waitUntil([page] { return rowsByLabel(page->infoCard()->rows())["Stage"].value == "Production"; }))
         << "a new stage of the project shows";
 }
 

@@ -13,6 +13,7 @@
 #include "tests/app/core/testing/platform_look_scope.h"
 #include "tests/app/screens/projects/projects_screen_fixture.h"
 #include "tests/support/snapshot.h"
+#include "tests/support/wait_for.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -52,7 +53,7 @@ protected:
         page->selectTab(ProjectFilter::all);
         server().route("DELETE", QStringLiteral("/projects/p6"), ScriptedReply::silent());
         tk::launch(page, fixture.container.notifier(projectNotifierProvider).requestDeletion(QStringLiteral("p6")));
-        EXPECT_TRUE(QTest::qWaitFor([this] { return page->model()->projectItem(QStringLiteral("p6"))->deleting; }));
+        EXPECT_TRUE(oz::test::waitUntil([this] { return page->model()->projectItem(QStringLiteral("p6"))->deleting; }));
         if (page->viewMode() == ProjectsViewMode::list)
             QTest::mouseMove(rows()->viewport(), rows()->visualRect(indexOf(QStringLiteral("p2"))).center());
     }
@@ -83,7 +84,7 @@ TEST_F(ProjectsSnapshotTest, TheGrid)
 {
     fixture.transport.host.preferences()["ozmira.projects.view_mode"] = "grid";
     openShowcase(1280);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return page->grid() && page->grid()->isVisible(); }));
+    ASSERT_TRUE(oz::test::waitUntil([this] { return page->grid() && page->grid()->isVisible(); }));
     QTest::mouseMove(page->grid()->viewport(), page->grid()->cardRect(indexOf(QStringLiteral("p2"))).center());
     inBothLooks([&](const QString &look) { EXPECT_FALSE(snapshot(&fixture.window, "projects/grid_1280_" + look).isEmpty()); });
 }
@@ -125,7 +126,7 @@ TEST_F(ProjectsSnapshotTest, BothDialogs)
     QCoreApplication::processEvents();
     inBothLooks([&](const QString &look) {
         (void)showProjectClientsDialog(page, fixture.container.ref(), makeProject(showcase().front()));
-        ASSERT_TRUE(QTest::qWaitFor([this] { return fixture.navigator->findChild<ProjectClientsDialog *>() != nullptr; }));
+        ASSERT_TRUE(oz::test::waitUntil([this] { return fixture.navigator->findChild<ProjectClientsDialog *>() != nullptr; }));
         QCoreApplication::processEvents();
         EXPECT_FALSE(snapshot(&fixture.window, "projects/clients_dialog_" + look).isEmpty());
         fixture.navigator->pop();
@@ -147,7 +148,7 @@ TEST_F(ProjectsSnapshotTest, TheNewProjectDialog)
         inBothLooks([&](const QString &look) {
             (void)showProjectModal(page, fixture.container.ref());
             ProjectModal *modal = nullptr;
-            ASSERT_TRUE(QTest::qWaitFor([&] { return (modal = fixture.navigator->findChild<ProjectModal *>()) && modal->customerPicker(); }));
+            ASSERT_TRUE(oz::test::waitUntil([&] { return (modal = fixture.navigator->findChild<ProjectModal *>()) && modal->customerPicker(); }));
             QCoreApplication::processEvents();
             const QString size = width > 700 ? QString() : QStringLiteral("_390");
             EXPECT_FALSE(snapshot(&fixture.window, "projects/new_project" + size + "_" + look).isEmpty());
@@ -164,7 +165,7 @@ TEST_F(ProjectsSnapshotTest, TheNewProjectDialog)
                 EXPECT_FALSE(snapshot(&fixture.window, "projects/new_project_chip_" + look).isEmpty());
             }
             fixture.navigator->pop();
-            ASSERT_TRUE(QTest::qWaitFor([this] { return !fixture.navigator->findChild<ProjectModal *>(); }));
+            ASSERT_TRUE(oz::test::waitUntil([this] { return !fixture.navigator->findChild<ProjectModal *>(); }));
         });
     }
 }

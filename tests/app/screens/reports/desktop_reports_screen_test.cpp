@@ -9,6 +9,7 @@
 #include "screens/reports/shimmer_scope.h"
 #include "screens/reports/tooltip_overlay.h"
 #include "tests/app/screens/reports/reports_screen_fixture.h"
+#include "tests/support/wait_for.h"
 
 #include <QLabel>
 #include <QVariantAnimation>
@@ -26,11 +27,11 @@ TEST_F(ReportsScreenTest, OpensOnThePlaceholderAndLoadsMaterialsBeforeTransactio
     materialsReply.delay = std::chrono::milliseconds(200);
     open(false);
     EXPECT_EQ(page->face(), DesktopReportsScreen::Face::skeleton);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return requestPaths().contains(kMaterialsRequest); }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([this] { return requestPaths().contains(kMaterialsRequest); }, 5000));
     ASSERT_TRUE(fixture.transport.roundTrip());
     // Still waiting for the materials' reply: the transactions are not asked for yet.
     EXPECT_EQ(requestPaths(), QStringList{kMaterialsRequest});
-    ASSERT_TRUE(QTest::qWaitFor([this] { return page->face() != DesktopReportsScreen::Face::skeleton; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([this] { return page->face() != DesktopReportsScreen::Face::skeleton; }, 5000));
     EXPECT_EQ(requestPaths(), (QStringList{kMaterialsRequest, kTransactionsRequest}));
     EXPECT_EQ(page->face(), DesktopReportsScreen::Face::body);
     EXPECT_EQ(page->report().eventCount, 4);
@@ -165,7 +166,7 @@ TEST_F(ReportsScreenTest, AFailedFirstLoadWithNothingHeldSaysSoAndTriesAgain)
     auto *retry = page->content()->findChild<QWidget *>(QStringLiteral("messageButton"));
     ASSERT_NE(retry, nullptr);
     QTest::mouseClick(retry, Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return page->face() == DesktopReportsScreen::Face::body; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([this] { return page->face() == DesktopReportsScreen::Face::body; }, 5000));
     EXPECT_EQ(requestPaths().count(kTransactionsRequest), 2);
 }
 

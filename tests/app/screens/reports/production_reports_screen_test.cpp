@@ -10,6 +10,7 @@
 #include "screens/reports/reports_message.h"
 #include "screens/reports/ring_chart.h"
 #include "tests/app/screens/reports/report_pages_fixture.h"
+#include "tests/support/wait_for.h"
 
 #include <QAbstractButton>
 
@@ -27,7 +28,7 @@ protected:
 
     bool waitForReport(qint64 totalPrinters)
     {
-        return QTest::qWaitFor([&] { return !page->isLoading() && page->shownReport().overview.totalPrinters == totalPrinters; }, 5000);
+        return oz::test::waitUntil([&] { return !page->isLoading() && page->shownReport().overview.totalPrinters == totalPrinters; }, 5000);
     }
 
     void answer(const char *period, const ProductionReportDetails &details, std::chrono::milliseconds delay = {})
@@ -77,7 +78,7 @@ TEST_F(ProductionReportsScreenTest, TwoQuickTapsDrawOnlyTheLatestAnswer)
     tapTab(page->tabs(), 0);
     ASSERT_TRUE(waitForReport(2));
     // The month's late answer is held by the printer holder but not drawn.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return fixture.container.read(printerNotifierProvider).report.contains(ReportPeriod::thisMonth); }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return fixture.container.read(printerNotifierProvider).report.contains(ReportPeriod::thisMonth); }, 5000));
     ASSERT_TRUE(runUntilIdle());
     EXPECT_EQ(page->period(), ReportPeriod::today);
     EXPECT_EQ(page->shownReport().overview.totalPrinters, 2);
@@ -88,7 +89,7 @@ TEST_F(ProductionReportsScreenTest, AFailedAskShowsItsTextAndTryAgainAsksOnceMor
 {
     replies[QStringLiteral("for=thisWeek")] = ScriptedReply::json(400, R"({"message":"report engine down"})");
     open();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return page->face() == ProductionReportsScreen::Face::failed; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return page->face() == ProductionReportsScreen::Face::failed; }, 5000));
     EXPECT_FALSE(page->frame()->progressBar()->isRunning());
     auto *message = page->findChild<ReportsMessage *>();
     ASSERT_NE(message, nullptr);

@@ -8,6 +8,7 @@
 #include "screens/reports/reports_message.h"
 #include "screens/reports/ring_chart.h"
 #include "tests/app/screens/reports/report_pages_fixture.h"
+#include "tests/support/wait_for.h"
 
 #include <QAbstractButton>
 #include <QPointer>
@@ -28,7 +29,7 @@ protected:
 
     bool waitForReport(qint64 active)
     {
-        return QTest::qWaitFor([&] { return page->hasReport() && !page->isLoading() && page->shownReport().activeProjects == active; }, 5000);
+        return oz::test::waitUntil([&] { return page->hasReport() && !page->isLoading() && page->shownReport().activeProjects == active; }, 5000);
     }
 
     void answer(const char *period, qint64 active, std::chrono::milliseconds delay = {})
@@ -75,7 +76,7 @@ TEST_F(ProjectReportsScreenTest, AFailedAskShowsItsTextAndTryAgainAsksOnceMore)
 {
     replies[QStringLiteral("for=thisWeek")] = ScriptedReply::json(500, "report engine down");
     open();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return page->face() == ProjectReportsScreen::Face::failed; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return page->face() == ProjectReportsScreen::Face::failed; }, 5000));
     EXPECT_FALSE(page->frame()->overlay()->isVisible());
     auto *message = page->findChild<ReportsMessage *>();
     ASSERT_NE(message, nullptr);

@@ -4,6 +4,7 @@
 #include "tests/app/core/testing/platform_look_scope.h"
 #include "tests/app/screens/reports/report_pages_fixture.h"
 #include "tests/support/snapshot.h"
+#include "tests/support/wait_for.h"
 
 #include <QScrollArea>
 #include <QScrollBar>
@@ -53,7 +54,7 @@ protected:
     void choose(Page *page, int tab)
     {
         tapTab(page->tabs(), tab);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !page->isLoading(); }, 5000));
+        ASSERT_TRUE(oz::test::waitUntil([&] { return !page->isLoading(); }, 5000));
     }
 
     PlatformLookScope look{GetParam()};
@@ -65,7 +66,7 @@ TEST_P(ReportPagesSnapshots, ProductionReport)
     replies[QStringLiteral("for=today")] = ScriptedReply::json(200, productionReportReply(ProductionReportDetails::sample()));
     replies[QStringLiteral("for=thisMonth")] = ScriptedReply::json(400, R"({"message":"The report service is not reachable"})");
     auto *page = openPage<ProductionReportsScreen>(routes::kAdminProductionReport);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !page->isLoading(); }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return !page->isLoading(); }, 5000));
     snap("production_report");
     scrollTo("jobKpis");
     snap("production_report_jobs");
@@ -92,7 +93,7 @@ TEST_P(ReportPagesSnapshots, ProjectReport)
     replies[QStringLiteral("for=thisMonth")] = ScriptedReply::json(200, projectReportReply(0, {{"Planned", 0}}, {}));
     replies[QStringLiteral("for=thisYear")] = ScriptedReply::json(500, "upstream timeout");
     auto *page = openPage<ProjectReportsScreen>(routes::kAdminProjectReport);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return page->hasReport() && !page->isLoading(); }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return page->hasReport() && !page->isLoading(); }, 5000));
     snap("project_report");
     scrollTo("projectGroupsCard");
     snap("project_report_groups");

@@ -53,7 +53,7 @@ protected:
         page = new DesktopReportsScreen(fixture.container.ref());
         (void)fixture.navigator->push(page, QStringLiteral("reports"));
         if (waitForLoad)
-            EXPECT_TRUE(QTest::qWaitFor([this] { return page->face() != DesktopReportsScreen::Face::skeleton; }, 5000));
+            EXPECT_TRUE(oz::test::waitUntil([this] { return page->face() != DesktopReportsScreen::Face::skeleton; }, 5000));
         return page;
     }
 

@@ -167,6 +167,8 @@ TEST_F(TrendChartTest, TheAreaIsFaintAndTheCurveMeetsTheBaselineAtAnEmptyMonth)
 
 TEST_F(TrendChartTest, HoverShowsTheTooltipAndLeavingClearsIt)
 {
+    // Qt drops a move to where the pointer already is, which an earlier test may have left it.
+    QTest::mouseMove(chart.plot(), QPoint(1, 1));
     QTest::mouseMove(chart.plot(), QPoint(50, 5));
     ASSERT_TRUE(chart.hovered());
     EXPECT_EQ(chart.hovered()->monthName, QStringLiteral("Jan"));

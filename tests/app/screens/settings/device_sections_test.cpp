@@ -6,6 +6,7 @@
 #include "screens/settings/toggle_row.h"
 #include "tests/app/core/testing/platform_look_scope.h"
 #include "tests/app/screens/settings/settings_section_fixture.h"
+#include "tests/support/wait_for.h"
 
 namespace oz::test {
 namespace {
@@ -29,7 +30,7 @@ protected:
     }
     [[nodiscard]] bool storedAs(const std::string &key, const tk::Json &value)
     {
-        return QTest::qWaitFor([&] { return stored().contains(key) && stored()[key] == value; });
+        return oz::test::waitUntil([&] { return stored().contains(key) && stored()[key] == value; });
     }
     NotificationsSection *openAlerts(NotificationPrefs &prefs, bool compact = false)
     {
@@ -47,7 +48,7 @@ protected:
     }
     static bool defaultsRead(const PreferencesSection &section)
     {
-        return QTest::qWaitFor([&] { return section.tasksControl()->current() && section.projectsControl()->current(); });
+        return oz::test::waitUntil([&] { return section.tasksControl()->current() && section.projectsControl()->current(); });
     }
 
     ThemeMode initialMode = AppTheme::mode();
@@ -57,7 +58,7 @@ TEST_F(DeviceSectionsTest, EveryAlertStartsOnAndAChangeShowsAtOnceIsStoredAndHol
 {
     NotificationPrefs prefs;
     NotificationsSection *section = openAlerts(prefs);
-    ASSERT_TRUE(QTest::qWaitFor([section] { return section->isLoaded(); }));
+    ASSERT_TRUE(oz::test::waitUntil([section] { return section->isLoaded(); }));
     for (NotificationTopic topic : kNotificationTopics)
         EXPECT_TRUE(section->row(topic)->value()) << name(topic).toStdString();
 
@@ -68,7 +69,7 @@ TEST_F(DeviceSectionsTest, EveryAlertStartsOnAndAChangeShowsAtOnceIsStoredAndHol
 
     NotificationPrefs nextRun;
     NotificationsSection *reopened = openAlerts(nextRun);
-    ASSERT_TRUE(QTest::qWaitFor([reopened] { return reopened->isLoaded(); }));
+    ASSERT_TRUE(oz::test::waitUntil([reopened] { return reopened->isLoaded(); }));
     EXPECT_FALSE(reopened->row(NotificationTopic::teamUpdates)->value());
     EXPECT_TRUE(reopened->row(NotificationTopic::taskUpdates)->value());
 }
@@ -83,7 +84,7 @@ TEST_F(DeviceSectionsTest, TheThemeAppliesAndFollowsTheModeAndTheDefaultViewsAre
     EXPECT_EQ(section->projectsControl()->current(), "list");
 
     choose(section->tasksControl(), 2);
-    EXPECT_TRUE(QTest::qWaitFor([section] { return section->tasksControl()->current() == QStringLiteral("board"); }));
+    EXPECT_TRUE(oz::test::waitUntil([section] { return section->tasksControl()->current() == QStringLiteral("board"); }));
     EXPECT_TRUE(storedAs("ozmira.task_list.view_mode", "board"));
     choose(section->projectsControl(), 1);
     EXPECT_TRUE(storedAs("ozmira.projects.view_mode", "grid"));
@@ -125,7 +126,7 @@ TEST_P(DeviceSectionSnapshots, NotificationsAndPreferences)
         resize(width, height);
         NotificationPrefs prefs;
         NotificationsSection *alerts = openAlerts(prefs, width <= 700);
-        ASSERT_TRUE(QTest::qWaitFor([alerts] { return alerts->isLoaded(); }));
+        ASSERT_TRUE(oz::test::waitUntil([alerts] { return alerts->isLoaded(); }));
         EXPECT_FALSE(snapshot(&fixture.window, QStringLiteral("settings/notifications_%1_%2").arg(form, tone)).isEmpty());
         PreferencesSection *preferences = openPreferences(width <= 700);
         ASSERT_TRUE(defaultsRead(*preferences));

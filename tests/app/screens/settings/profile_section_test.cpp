@@ -6,6 +6,7 @@
 #include "screens/settings/settings_field.h"
 #include "tests/app/core/testing/platform_look_scope.h"
 #include "tests/app/screens/settings/settings_section_fixture.h"
+#include "tests/support/wait_for.h"
 
 #include <QLineEdit>
 
@@ -78,7 +79,7 @@ TEST_F(ProfileSectionTest, SavingSendsTheTrimmedNameAndThePhoneAsTyped)
     retype(phone(section), QStringLiteral(" +1 (212) 555-0100"));
     ASSERT_TRUE(section->shell()->saveBarShown());
     section->save();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return oks.contains(QStringLiteral("Profile saved")); }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return oks.contains(QStringLiteral("Profile saved")); }, 5000));
 
     const QList<RecordedRequest> sent = requestsTo(QStringLiteral("/users/me"));
     ASSERT_EQ(sent.size(), 1);
@@ -104,7 +105,7 @@ TEST_F(ProfileSectionTest, AReplyWithoutAPhoneLeavesTheUserWithoutOne)
     ProfileSection *section = open();
     retype(phone(section), QString());
     section->save();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return oks.size() == 1; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return oks.size() == 1; }, 5000));
     EXPECT_EQ(CurrentUser::value()->phone, std::nullopt);
     EXPECT_EQ(phone(section)->text(), QString());
     EXPECT_FALSE(section->shell()->saveBarShown());
@@ -116,7 +117,7 @@ TEST_F(ProfileSectionTest, ARefusalKeepsTheTypedValuesAndTheBar)
     ProfileSection *section = open();
     retype(name(section), QStringLiteral("Ann Lee"));
     section->save();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !errors.isEmpty(); }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return !errors.isEmpty(); }, 5000));
     EXPECT_EQ(errors, QStringList{"That phone belongs to another user"});
     EXPECT_EQ(name(section)->text(), "Ann Lee");
     EXPECT_TRUE(section->shell()->saveBarShown());
@@ -159,7 +160,7 @@ TEST_P(ProfileSnapshots, WithErrorsAndItsSaveBar)
         retype(phone(section), QStringLiteral("12"));
         section->save();
         auto *holder = section->findChild<QWidget *>(QStringLiteral("saveBarHolder"));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return holder->height() == settings::SectionShell::kSaveBarHeight; }, 2000))
+        ASSERT_TRUE(oz::test::waitUntil([&] { return holder->height() == settings::SectionShell::kSaveBarHeight; }, 2000))
             << "the save bar's motion ends";
         EXPECT_FALSE(snapshot(&fixture.window, QStringLiteral("settings/profile_errors_%1_%2").arg(form, GetParam() ? "dark" : "light")).isEmpty());
         fixture.navigator->pop();

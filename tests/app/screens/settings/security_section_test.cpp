@@ -7,6 +7,7 @@
 #include "screens/settings/settings_panel.h"
 #include "tests/app/core/testing/platform_look_scope.h"
 #include "tests/app/screens/settings/settings_section_fixture.h"
+#include "tests/support/wait_for.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -81,8 +82,8 @@ TEST_F(SecuritySectionTest, EnterInTheConfirmationSubmitsAndSuccessClosesWithATo
     ASSERT_TRUE(dialog);
     fill(dialog, QStringLiteral("oldpass12"), QStringLiteral("exactly8"), QStringLiteral("exactly8"));
     QTest::keyClick(dialog->confirmField()->lineEdit(), Qt::Key_Return);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return oks.contains(QStringLiteral("Password changed")); }, 5000));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !fixture.navigator->routeNames().contains(QStringLiteral("changePasswordDialog")); }, 2000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return oks.contains(QStringLiteral("Password changed")); }, 5000));
+    EXPECT_TRUE(oz::test::waitUntil([&] { return !fixture.navigator->routeNames().contains(QStringLiteral("changePasswordDialog")); }, 2000));
     const QList<RecordedRequest> sent = requestsTo(QStringLiteral("/users/me/password"));
     ASSERT_EQ(sent.size(), 1);
     EXPECT_EQ(sent[0].method, "PUT");
@@ -101,7 +102,7 @@ TEST_F(SecuritySectionTest, ARefusalStandsInTheDialogWithTheFieldsKept)
     EXPECT_TRUE(dialog->busy());
     EXPECT_FALSE(dialog->panel()->closeButton()->isVisible()) << "no close button while busy";
     EXPECT_FALSE(dialog->submitButton()->hasAction());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog->busy(); }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return !dialog->busy(); }, 5000));
     EXPECT_EQ(dialog->error(), "Current password is incorrect");
     EXPECT_EQ(dialog->currentField()->text(), "wrongpass");
     EXPECT_EQ(dialog->newField()->text(), "newpass12");
@@ -127,7 +128,7 @@ TEST_F(SecuritySectionTest, CancelClosesTheDialog)
     ChangePasswordDialog *dialog = openDialog();
     ASSERT_TRUE(dialog);
     dialog->cancelButton()->button()->click();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !fixture.navigator->routeNames().contains(QStringLiteral("changePasswordDialog")); }, 2000));
+    EXPECT_TRUE(oz::test::waitUntil([&] { return !fixture.navigator->routeNames().contains(QStringLiteral("changePasswordDialog")); }, 2000));
 }
 
 class SecuritySnapshots : public SecuritySectionTest, public testing::WithParamInterface<bool>

@@ -16,6 +16,7 @@
 #include "providers/organization_provider.h"
 #include "tests/app/core/testing/platform_look_scope.h"
 #include "tests/app/screens/settings/settings_section_fixture.h"
+#include "tests/support/wait_for.h"
 
 #include <toolkit/navigation/modal_barrier.h>
 
@@ -54,7 +55,7 @@ protected:
     template<typename Section>
     Section *shown(SettingsPage *page)
     {
-        EXPECT_TRUE(QTest::qWaitFor([page] { return page->currentSection() && !page->findChild<QLabel *>(QStringLiteral("leavingSection")); },
+        EXPECT_TRUE(oz::test::waitUntil([page] { return page->currentSection() && !page->findChild<QLabel *>(QStringLiteral("leavingSection")); },
                                     2000));
         return dynamic_cast<Section *>(page->currentSection());
     }
@@ -126,7 +127,7 @@ TEST_F(SettingsPageTest, CancellingTheSignOutQuestionAnyWayLeavesTheUserSignedIn
             QTest::keyClick(panel, Qt::Key_Escape);
         else
             QTest::mouseClick(fixture.navigator->findChild<tk::ModalBarrier *>(), Qt::LeftButton, {}, QPoint(5, 5));
-        ASSERT_TRUE(QTest::qWaitFor([this] { return !fixture.navigator->routeNames().contains(QStringLiteral("settingsConfirm")); }, 2000));
+        ASSERT_TRUE(oz::test::waitUntil([this] { return !fixture.navigator->routeNames().contains(QStringLiteral("settingsConfirm")); }, 2000));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     ASSERT_TRUE(fixture.transport.roundTrip());
@@ -180,7 +181,7 @@ TEST_F(SettingsPageTest, AFailedLoadShowsTheErrorCardInBothAndRetryAsksAgain)
 {
     organizationReply = ScriptedReply::json(500, R"({"message":"down"})");
     SettingsPage *page = open(1280);
-    ASSERT_TRUE(QTest::qWaitFor([page] { return !page->orgLoad().loading; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([page] { return !page->orgLoad().loading; }, 5000));
     EXPECT_TRUE(page->orgLoad().error);
     for (Section section : {Section::organization, Section::documents}) {
         page->select(section);
@@ -195,9 +196,9 @@ TEST_F(SettingsPageTest, AFailedLoadShowsTheErrorCardInBothAndRetryAsksAgain)
 
     organizationReply = ScriptedReply::json(200, kOrganization);
     buttonIn(page->currentSection(), QStringLiteral("retryButton"))->button()->click();
-    ASSERT_TRUE(QTest::qWaitFor([page] { return !page->orgLoad().loading && !page->orgLoad().error; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([page] { return !page->orgLoad().loading && !page->orgLoad().error; }, 5000));
     EXPECT_EQ(requestsTo(QStringLiteral("/organizations/current")).size(), 2);
-    ASSERT_TRUE(QTest::qWaitFor([page] { return !page->currentSection()->findChild<QWidget *>(QStringLiteral("errorGroup")); }, 2000))
+    ASSERT_TRUE(oz::test::waitUntil([page] { return !page->currentSection()->findChild<QWidget *>(QStringLiteral("errorGroup")); }, 2000))
         << "the shown section follows the load";
 }
 
@@ -210,7 +211,7 @@ TEST_F(SettingsPageTest, ALoadEndingAfterThePageWentChangesNothing)
     ASSERT_TRUE(server().waitForRequests(1));
     fixture.navigator->pop();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return fixture.container.read(organizationNotifierProvider).organization.has_value(); }, 5000))
+    ASSERT_TRUE(oz::test::waitUntil([this] { return fixture.container.read(organizationNotifierProvider).organization.has_value(); }, 5000))
         << "the holder still takes the organization";
     EXPECT_TRUE(runUntilIdle());
 }
@@ -238,14 +239,14 @@ TEST_F(SettingsPageTest, ASavedProfileShowsItsNewNameInTheFooter)
     ASSERT_TRUE(profile);
     retype(profile->nameField()->lineEdit(), QStringLiteral("Ann Lee"));
     profile->save();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return ScreenFlowFixture::toast() == "Profile saved"; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return ScreenFlowFixture::toast() == "Profile saved"; }, 5000));
     EXPECT_EQ(page->nav()->findChild<ElidedLabel *>(QStringLiteral("navUserName"))->text(), "Ann Lee");
 }
 
 TEST_F(SettingsPageTest, EditInQuotationsAndInvoicesOpensOrganization)
 {
     SettingsPage *wide = open(1280);
-    ASSERT_TRUE(QTest::qWaitFor([wide] { return !wide->orgLoad().loading; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([wide] { return !wide->orgLoad().loading; }, 5000));
     wide->select(Section::documents);
     auto *documents = shown<settings::WorkspaceSection>(wide);
     ASSERT_TRUE(documents);
@@ -258,7 +259,7 @@ TEST_F(SettingsPageTest, EditInQuotationsAndInvoicesOpensOrganization)
 
     fixture.navigator->pop();
     SettingsPage *phone = open(390, 844);
-    ASSERT_TRUE(QTest::qWaitFor([phone] { return !phone->orgLoad().loading; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([phone] { return !phone->orgLoad().loading; }, 5000));
     phone->pushMobileSection(Section::documents);
     ASSERT_EQ(fixture.navigator->routeNames().last(), "/settings/Quotations & invoices");
     auto *pushed = qobject_cast<MobilePushedPage *>(fixture.navigator->currentPage());
@@ -311,7 +312,7 @@ protected:
 TEST_P(SettingsPageSnapshots, DesktopPhoneAndTheQuestion)
 {
     SettingsPage *page = open(1280);
-    ASSERT_TRUE(QTest::qWaitFor([page] { return !page->orgLoad().loading; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([page] { return !page->orgLoad().loading; }, 5000));
     ASSERT_TRUE(shown<settings::ProfileSection>(page));
     snap("desktop_profile");
     page->select(Section::organization);
@@ -326,7 +327,7 @@ TEST_P(SettingsPageSnapshots, DesktopPhoneAndTheQuestion)
     SettingsPage *phone = open(390, 844);
     snap("phone_list");
     phone->pushMobileSection(Section::profile);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return qobject_cast<MobilePushedPage *>(fixture.navigator->currentPage()); }, 2000));
+    ASSERT_TRUE(oz::test::waitUntil([this] { return qobject_cast<MobilePushedPage *>(fixture.navigator->currentPage()); }, 2000));
     snap("phone_profile");
 }
 

@@ -72,7 +72,7 @@ protected:
     void resize(int width, int height)
     {
         fixture.window.resize(width, height);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return fixture.navigator->width() == width; }));
+        EXPECT_TRUE(oz::test::waitUntil([&] { return fixture.navigator->width() == width; }));
     }
 
     [[nodiscard]] QList<RecordedRequest> requestsTo(const QString &path) const

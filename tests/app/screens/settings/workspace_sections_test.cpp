@@ -12,6 +12,7 @@
 #include "screens/settings/workspace_rules.h"
 #include "tests/app/core/testing/platform_look_scope.h"
 #include "tests/app/screens/settings/settings_section_fixture.h"
+#include "tests/support/wait_for.h"
 
 #include <toolkit/async/completer.h>
 
@@ -148,7 +149,7 @@ protected:
 
     [[nodiscard]] bool logoFetchedWith(const QString &query)
     {
-        return QTest::qWaitFor([&] {
+        return oz::test::waitUntil([&] {
             for (const RecordedRequest &request : requestsTo(QStringLiteral("/files/logo.png")))
                 if (request.query == query)
                     return true;
@@ -228,7 +229,7 @@ TEST_F(WorkspaceSectionsTest, AnAdministratorSavesTheDetailsAndABlankNameIsRefus
 
     retype(section->descriptionField()->textEdit(), QStringLiteral("  "));
     section->shell()->saveBar()->saveButton()->button()->click();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return oks == QStringList{"Organization saved"}; }));
+    ASSERT_TRUE(oz::test::waitUntil([this] { return oks == QStringList{"Organization saved"}; }));
     EXPECT_EQ(tk::Json::parse(sent.toStdString()), tk::Json::parse(R"({"name":"New Co","description":""})"));
     EXPECT_EQ(section->nameField()->text(), "New Co");
     EXPECT_FALSE(section->shell()->saveBarShown());
@@ -247,7 +248,7 @@ TEST_F(WorkspaceSectionsTest, TheAddressIsSavedAloneAndAFailureKeepsWhatWasTyped
     EXPECT_EQ(section->addressField()->text(), "1 High Street\nLeeds");
     retypeLines(section->addressField()->textEdit(), {QStringLiteral("2 Low Road"), QStringLiteral("York ")});
     section->save();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !errors.isEmpty(); }));
+    ASSERT_TRUE(oz::test::waitUntil([this] { return !errors.isEmpty(); }));
     EXPECT_EQ(errors.front(), "Database is down");
     EXPECT_TRUE(section->shell()->saveBarShown());
     EXPECT_EQ(section->addressField()->text(), "2 Low Road\nYork ");
@@ -255,7 +256,7 @@ TEST_F(WorkspaceSectionsTest, TheAddressIsSavedAloneAndAFailureKeepsWhatWasTyped
     server().route("PUT", QStringLiteral("/organizations"),
                    ScriptedReply::json(200, R"({"organization":{"name":"Northwind Signs","companyAddress":"2 Low Road\nYork"}})"));
     section->save();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return oks == QStringList{"Document details saved"}; }));
+    ASSERT_TRUE(oz::test::waitUntil([this] { return oks == QStringList{"Document details saved"}; }));
     EXPECT_EQ(tk::Json::parse(requestsTo(QStringLiteral("/organizations")).last().body.toStdString()),
               tk::Json::parse(R"({"companyAddress":"2 Low Road\nYork"})"));
     EXPECT_FALSE(section->shell()->saveBarShown());
@@ -272,17 +273,17 @@ TEST_F(WorkspaceSectionsTest, ALogoOfThreeMegabytesIsUploadedAndOneByteMoreIsRef
 
     chooseFile(QStringLiteral("too big.png"), settings::kLogoByteLimit + 1);
     logo->uploadButton()->button()->click();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !errors.isEmpty(); }));
+    ASSERT_TRUE(oz::test::waitUntil([this] { return !errors.isEmpty(); }));
     EXPECT_EQ(errors, QStringList{settings::kLogoTooLarge});
     EXPECT_TRUE(requestsTo(QStringLiteral("/organizations/profile-image")).isEmpty());
 
     routeUpload({.profileUrl = logoAddress()}, std::chrono::milliseconds(300));
     chooseFile(QStringLiteral("brand.png"), settings::kLogoByteLimit);
     logo->uploadButton()->button()->click();
-    ASSERT_TRUE(QTest::qWaitFor([logo] { return logo->uploadButton()->label() == QStringLiteral("Uploading…"); }));
+    ASSERT_TRUE(oz::test::waitUntil([logo] { return logo->uploadButton()->label() == QStringLiteral("Uploading…"); }));
     EXPECT_FALSE(logo->uploadButton()->hasAction());
     EXPECT_EQ(logo->preview()->shows(), LogoPreview::Shows::spinner);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return oks == QStringList{"Logo updated"}; }));
+    ASSERT_TRUE(oz::test::waitUntil([this] { return oks == QStringList{"Logo updated"}; }));
 
     const QList<RecordedRequest> uploads = requestsTo(QStringLiteral("/organizations/profile-image"));
     ASSERT_EQ(uploads.size(), 1);
@@ -292,7 +293,7 @@ TEST_F(WorkspaceSectionsTest, ALogoOfThreeMegabytesIsUploadedAndOneByteMoreIsRef
     EXPECT_EQ(uploads.front().body.count("Content-Disposition"), 1);
     EXPECT_GT(uploads.front().body.size(), settings::kLogoByteLimit);
     EXPECT_TRUE(logoFetchedWith(QStringLiteral("v=1")));
-    EXPECT_TRUE(QTest::qWaitFor([logo] { return logo->preview()->shows() == LogoPreview::Shows::image; }));
+    EXPECT_TRUE(oz::test::waitUntil([logo] { return logo->preview()->shows() == LogoPreview::Shows::image; }));
     EXPECT_EQ(logo->uploadButton()->label(), "Replace");
     EXPECT_TRUE(logo->removeButton()->isVisibleTo(section));
 }
@@ -323,7 +324,7 @@ TEST_F(WorkspaceSectionsTest, ALogoThatCannotBeReadShowsTheTornPicture)
     server().route("GET", QStringLiteral("/files/logo.png"), ScriptedReply{.body = "not an image", .headers = {{"Content-Type", "image/png"}}});
     loadOrganization({.profileUrl = logoAddress()});
     auto *section = open<DocumentsSection>(true);
-    EXPECT_TRUE(QTest::qWaitFor([section] { return section->logoRow()->preview()->shows() == LogoPreview::Shows::broken; }));
+    EXPECT_TRUE(oz::test::waitUntil([section] { return section->logoRow()->preview()->shows() == LogoPreview::Shows::broken; }));
 }
 
 TEST_F(WorkspaceSectionsTest, RemovingTheLogoAsksFirstAndSendsNothingWhenCancelled)
@@ -341,11 +342,11 @@ TEST_F(WorkspaceSectionsTest, RemovingTheLogoAsksFirstAndSendsNothingWhenCancell
 
     confirmAnswer = true;
     logo->removeButton()->button()->click();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return oks == QStringList{"Logo removed"}; }));
+    ASSERT_TRUE(oz::test::waitUntil([this] { return oks == QStringList{"Logo removed"}; }));
     const QList<RecordedRequest> removals = requestsTo(QStringLiteral("/organizations/profile-image"));
     ASSERT_EQ(removals.size(), 1);
     EXPECT_EQ(removals.front().method, "DELETE");
-    EXPECT_TRUE(QTest::qWaitFor([logo] { return logo->preview()->shows() == LogoPreview::Shows::placeholder; }));
+    EXPECT_TRUE(oz::test::waitUntil([logo] { return logo->preview()->shows() == LogoPreview::Shows::placeholder; }));
     EXPECT_FALSE(logo->removeButton()->isVisibleTo(section));
     EXPECT_EQ(logo->uploadButton()->label(), "Upload logo");
 }
@@ -375,7 +376,7 @@ TEST_P(WorkspaceSectionSnapshots, OrganizationAndBranding)
         (void)open<OrganizationSection>(false, compact);
         shoot(QStringLiteral("organization_member"));
         auto *branded = open<DocumentsSection>(true, compact);
-        ASSERT_TRUE(QTest::qWaitFor([branded] { return branded->logoRow()->preview()->shows() == LogoPreview::Shows::image; }));
+        ASSERT_TRUE(oz::test::waitUntil([branded] { return branded->logoRow()->preview()->shows() == LogoPreview::Shows::image; }));
         shoot(QStringLiteral("documents_logo"));
         waitForTask(fixture.container.notifier(organizationNotifierProvider).removeProfileImage());
         (void)open<DocumentsSection>(false, compact);

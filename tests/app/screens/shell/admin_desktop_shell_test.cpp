@@ -7,6 +7,7 @@
 #include "core/theme/theme_tokens.h"
 #include "screens/materials/desktop_materials_management_screen.h"
 #include "screens/materials/materials_page_header.h"
+#include "tests/support/wait_for.h"
 
 namespace oz::test {
 namespace {
@@ -21,10 +22,10 @@ TEST_F(AdminShellTest, HomeOpensTheShellForAdministratorsAndDesignersAndLoadsThe
         EXPECT_TRUE(shell->state().loading);
         EXPECT_TRUE(qobject_cast<OverviewSkeleton *>(shell->workspace()->currentScreen())) << "the overview's placeholder first";
         EXPECT_TRUE(shell->sidebar()->findChild<QWidget *>(QStringLiteral("sidebarProjectsSkeleton")));
-        ASSERT_TRUE(QTest::qWaitFor([shell] { return !shell->state().loading; }, 5000));
-        EXPECT_TRUE(QTest::qWaitFor([shell] { return shell->sidebar()->inputs().projects.size() == 2; })) << "the projects reach the sidebar";
+        ASSERT_TRUE(oz::test::waitUntil([shell] { return !shell->state().loading; }, 5000));
+        EXPECT_TRUE(oz::test::waitUntil([shell] { return shell->sidebar()->inputs().projects.size() == 2; })) << "the projects reach the sidebar";
         EXPECT_FALSE(shell->sidebar()->findChild<QWidget *>(QStringLiteral("sidebarProjectsSkeleton")));
-        EXPECT_TRUE(QTest::qWaitFor([shell] { return titleOf(shell->workspace()->currentScreen()) == "Overview"; }));
+        EXPECT_TRUE(oz::test::waitUntil([shell] { return titleOf(shell->workspace()->currentScreen()) == "Overview"; }));
         EXPECT_GE(requestsTo(QStringLiteral("/organizations/members")), 1);
     }
 }
@@ -34,7 +35,7 @@ TEST_F(AdminShellTest, FailedLoadsAreReportedAndTheShellStillOpens)
     projectsReply = ScriptedReply::json(500, "{}");
     AdminDesktopDashboardScreen *shell = open();
     ASSERT_TRUE(shell);
-    EXPECT_TRUE(QTest::qWaitFor([this] { return reports().contains("Failed to load projects"); }, 5000)) << reports().join(", ").toStdString();
+    EXPECT_TRUE(oz::test::waitUntil([this] { return reports().contains("Failed to load projects"); }, 5000)) << reports().join(", ").toStdString();
     EXPECT_FALSE(shell->state().loading) << "the overview replaces its placeholder";
     EXPECT_TRUE(shell->sidebar()->inputs().projects.empty());
 }
@@ -94,7 +95,7 @@ TEST_F(AdminShellTest, PinsAreRestoredToggledAndStoredWithTheirToasts)
     fixture.transport.host.preferences()["pinned_project_ids"] = tk::Json::array({"p1"});
     AdminDesktopDashboardScreen *shell = open();
     ASSERT_TRUE(shell);
-    ASSERT_TRUE(QTest::qWaitFor([shell] { return shell->state().pinnedProjectIds == QStringList{"p1"}; }));
+    ASSERT_TRUE(oz::test::waitUntil([shell] { return shell->state().pinnedProjectIds == QStringList{"p1"}; }));
     EXPECT_EQ(shell->sidebar()->inputs().pinnedProjectIds, QStringList{"p1"});
 
     struct Step {
@@ -108,7 +109,7 @@ TEST_F(AdminShellTest, PinsAreRestoredToggledAndStoredWithTheirToasts)
         SCOPED_TRACE(step.toast);
         resizeWindow(step.width);
         shell->togglePinProject(QString::fromLatin1(step.project));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return shell->state().pinnedProjectIds == step.pins; }));
+        ASSERT_TRUE(oz::test::waitUntil([&] { return shell->state().pinnedProjectIds == step.pins; }));
         EXPECT_EQ(ScreenFlowFixture::toast(), step.toast);
         tk::Json stored = tk::Json::array();
         for (const QString &id : step.pins)
@@ -121,9 +122,9 @@ TEST_F(AdminShellTest, PinsAreRestoredToggledAndStoredWithTheirToasts)
         throw tk::PlatformException(QStringLiteral("storageFailed"), QStringLiteral("disk full"));
     });
     shell->togglePinProject(QStringLiteral("p1"));
-    ASSERT_TRUE(QTest::qWaitFor([] { return ScreenFlowFixture::toast() == "Error saving pin configurations"; }));
+    ASSERT_TRUE(oz::test::waitUntil([] { return ScreenFlowFixture::toast() == "Error saving pin configurations"; }));
     EXPECT_EQ(shell->state().pinnedProjectIds, QStringList{"p2"});
-    EXPECT_TRUE(QTest::qWaitFor([this] { return reports().contains("Failed to update pinned projects state in shared preferences"); }));
+    EXPECT_TRUE(oz::test::waitUntil([this] { return reports().contains("Failed to update pinned projects state in shared preferences"); }));
 }
 
 TEST_F(AdminShellTest, UnreadablePinsLeaveThePinsEmptyWithoutAWord)
@@ -155,7 +156,7 @@ TEST_F(AdminShellTest, AHeldTaskShowsAtOnceAndAnotherAfterItsFetch)
     ASSERT_TRUE(view);
     EXPECT_TRUE(view->isWaiting()) << "the placeholder until fetched";
     EXPECT_TRUE(view->findChild<QWidget *>(QStringLiteral("detailPanelSkeleton")));
-    ASSERT_TRUE(QTest::qWaitFor([view] { return !view->isWaiting(); }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([view] { return !view->isWaiting(); }, 5000));
     EXPECT_EQ(view->task()->id(), 42);
     EXPECT_EQ(view->task()->status(), TaskStatus::printing);
 }
@@ -239,7 +240,7 @@ TEST_F(AdminShellTest, TheDesktopListensForPhoneScansOnceItHasTheBooksSession)
     ASSERT_TRUE(shell);
     const auto *inbox = shell->findChild<accounting::AccountingScanInbox *>();
     ASSERT_TRUE(inbox);
-    ASSERT_TRUE(QTest::qWaitFor([shell] { return shell->accountingSession().has_value(); }));
+    ASSERT_TRUE(oz::test::waitUntil([shell] { return shell->accountingSession().has_value(); }));
     EXPECT_TRUE(inbox->books()) << "the inbox's own books listen for relayed scans";
 }
 
@@ -247,7 +248,7 @@ TEST_F(AdminShellTest, TheAccountingModuleOpensWithTheSessionAndTheShellKeepsIt)
 {
     AdminDesktopDashboardScreen *shell = open();
     ASSERT_TRUE(shell);
-    ASSERT_TRUE(QTest::qWaitFor([shell] { return shell->accountingSession().has_value(); }));
+    ASSERT_TRUE(oz::test::waitUntil([shell] { return shell->accountingSession().has_value(); }));
     const QStringList shellOnly = fixture.navigator->routeNames();
     waitForTask(openAccountingModule(shell, fixture.container.ref()));
     ASSERT_TRUE(fixture.waitForRoutes(shellOnly + QStringList{routes::kAccounting}));
@@ -345,7 +346,7 @@ TEST_F(AdminShellTest, SnapshotsAtTwoSizesInBothThemes)
             server().route("GET", QStringLiteral("/tasks/1"), ScriptedReply::json(200, bodyOf(taskJson(1, "printing"))));
         shell->onProjectSelected(QStringLiteral("p1"));
         shell->selectTask(1, QStringLiteral("p1"));
-        ASSERT_TRUE(QTest::qWaitFor([shell] { return shell->sidePanel()->width() == TaskSidePanel::kOpenWidth; }));
+        ASSERT_TRUE(oz::test::waitUntil([shell] { return shell->sidePanel()->width() == TaskSidePanel::kOpenWidth; }));
         ASSERT_TRUE(waitForAnimationsToEnd(fixture.window)) << "the workspace's fade";
         EXPECT_FALSE(snapshot(&fixture.window, QStringLiteral("app_screens/%1_task").arg(QString::fromLatin1(shot.name))).isEmpty());
     }

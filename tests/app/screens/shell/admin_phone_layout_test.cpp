@@ -26,6 +26,7 @@
 #include "tests/app/core/testing/platform_look_scope.h"
 #include "tests/app/screens/shell/admin_shell_fixture.h"
 #include "tests/support/snapshot.h"
+#include "tests/support/wait_for.h"
 
 #include <QAbstractButton>
 #include <QImage>
@@ -53,7 +54,7 @@ std::vector<ProjectRow> phoneLayoutProjects()
 // The phone task list of the Tasks tab once it shows, or none.
 MobileTaskList *phoneTaskList(TaskListView *tasks)
 {
-    if (!tasks || !QTest::qWaitFor([tasks] { return tasks->shownBody() == TaskListView::Body::phoneList; }, 3000))
+    if (!tasks || !oz::test::waitUntil([tasks] { return tasks->shownBody() == TaskListView::Body::phoneList; }, 3000))
         return nullptr;
     return static_cast<MobileTaskList *>(tasks->body(TaskListView::Body::phoneList));
 }
@@ -124,25 +125,25 @@ TEST_F(AdminShellTest, AtPhoneWidthTheShellShowsFourTabsOverItsState)
     EXPECT_EQ(static_cast<MobileTabPage *>(tabs->page(1))->title(), "Fleet wraps");
 
     shell->phoneLayout()->pickProject();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !optionLabels(*fixture.navigator).isEmpty(); }, 2000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return !optionLabels(*fixture.navigator).isEmpty(); }, 2000));
     EXPECT_EQ(optionLabels(*fixture.navigator), (QStringList{"All projects", "Shop front", "Fleet wraps"}));
     EXPECT_FALSE(snapshot(&fixture.window, QStringLiteral("phone/project_picker_light")).isEmpty());
     ASSERT_TRUE(chooseOption(*fixture.navigator, QStringLiteral("All projects")));
-    EXPECT_TRUE(QTest::qWaitFor([shell] { return !shell->state().selectedProjectId.has_value(); }, 2000)) << "all projects";
+    EXPECT_TRUE(oz::test::waitUntil([shell] { return !shell->state().selectedProjectId.has_value(); }, 2000)) << "all projects";
     EXPECT_EQ(static_cast<MobileTabPage *>(tabs->page(1))->title(), "Tasks");
     EXPECT_EQ(shell->phoneLayout()->taskList()->filter(), TaskFilter{}) << "the list follows the picker";
 
     // Picking a project refilters the list: its counts are the project's.
     shell->phoneLayout()->pickProject();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !optionLabels(*fixture.navigator).isEmpty(); }, 2000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return !optionLabels(*fixture.navigator).isEmpty(); }, 2000));
     ASSERT_TRUE(chooseOption(*fixture.navigator, QStringLiteral("Shop front")));
-    ASSERT_TRUE(QTest::qWaitFor([shell] { return shell->state().selectedProjectId == QStringLiteral("p1"); }, 2000));
+    ASSERT_TRUE(oz::test::waitUntil([shell] { return shell->state().selectedProjectId == QStringLiteral("p1"); }, 2000));
     EXPECT_EQ(shell->phoneLayout()->taskList()->filter(), TaskFilter{.projectId = QStringLiteral("p1")});
     MobileTaskList *list = phoneTaskList(shell->phoneLayout()->taskList());
     ASSERT_TRUE(list);
-    ASSERT_TRUE(QTest::qWaitFor([list] { return !firstSection(*list).isEmpty() && firstSection(*list).first() == "Initialized 2"; }, 3000));
+    ASSERT_TRUE(oz::test::waitUntil([list] { return !firstSection(*list).isEmpty() && firstSection(*list).first() == "Initialized 2"; }, 3000));
     shell->onProjectSelected(QStringLiteral("p2"));
-    EXPECT_TRUE(QTest::qWaitFor([list] { return list->showsEmptyState(); }, 3000)) << "no task of that project";
+    EXPECT_TRUE(oz::test::waitUntil([list] { return list->showsEmptyState(); }, 3000)) << "no task of that project";
     shell->onProjectSelected(std::nullopt);
 
     shell->selectPhoneTab(3);
@@ -168,11 +169,11 @@ TEST_F(AdminShellTest, ThePhoneMaterialsPageHostsTheWorkspaceAndItsReportsPushRe
     ASSERT_TRUE(materials);
     materials->click();
     DesktopMaterialsManagementScreen *page = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return (page = fixture.navigator->currentPage()->findChild<DesktopMaterialsManagementScreen *>()) != nullptr; }, 2000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return (page = fixture.navigator->currentPage()->findChild<DesktopMaterialsManagementScreen *>()) != nullptr; }, 2000));
     EXPECT_TRUE(page->isCompact());
     EXPECT_EQ(fixture.navigator->routeNames().last(), "Materials");
     page->header()->reportsButton()->click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return fixture.navigator->routeNames().last() == "Reports"; }, 2000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return fixture.navigator->routeNames().last() == "Reports"; }, 2000));
     auto *reports = qobject_cast<MobilePushedPage *>(fixture.navigator->currentPage());
     ASSERT_TRUE(reports);
     EXPECT_TRUE(reports->findChild<DesktopReportsScreen *>());
@@ -191,7 +192,7 @@ TEST_F(AdminShellTest, ThePhoneClientsRowPushesTheClientsDirectory)
             clients = row;
     ASSERT_TRUE(clients);
     clients->click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return fixture.navigator->currentPage()->findChild<people::ClientsPage *>() != nullptr; }, 2000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return fixture.navigator->currentPage()->findChild<people::ClientsPage *>() != nullptr; }, 2000));
     EXPECT_EQ(fixture.navigator->routeNames().last(), "Clients");
 }
 
@@ -203,7 +204,7 @@ TEST_F(AdminShellTest, PhoneTabsShowTheOverviewTheTasksByStageAndTheProjects)
     ASSERT_TRUE(shell);
     resizeWindow(390, 844);
     AdminPhoneLayout *phone = shell->phoneLayout();
-    ASSERT_TRUE(QTest::qWaitFor([phone] { return phone->findChild<OverviewPage *>() != nullptr; }, 2000)) << "the page once loaded";
+    ASSERT_TRUE(oz::test::waitUntil([phone] { return phone->findChild<OverviewPage *>() != nullptr; }, 2000)) << "the page once loaded";
 
     shell->selectPhoneTab(1);
     TaskListView *tasks = phone->taskList();
@@ -211,14 +212,14 @@ TEST_F(AdminShellTest, PhoneTabsShowTheOverviewTheTasksByStageAndTheProjects)
     ASSERT_TRUE(list);
     EXPECT_TRUE(tasks->isNarrow());
     EXPECT_FALSE(tasks->inputs().compact) << "no side panel on a phone";
-    ASSERT_TRUE(QTest::qWaitFor([list] { return firstSection(*list).size() == 3; }, 3000)) << firstSection(*list).join(", ").toStdString();
+    ASSERT_TRUE(oz::test::waitUntil([list] { return firstSection(*list).size() == 3; }, 3000)) << firstSection(*list).join(", ").toStdString();
     EXPECT_EQ(firstSection(*list), (QStringList{"Initialized 2", "Task 1", "Task 2"})) << "the counts' positions, filled by the page in view";
     EXPECT_FALSE(snapshot(&fixture.window, QStringLiteral("phone/tasks_light")).isEmpty());
 
     // A card opens its task on its own page, shown from the cache at once; closing it clears the selection.
     QListView *taskView = list->view();
     QTest::mouseClick(taskView->viewport(), Qt::LeftButton, {}, taskView->visualRect(list->model()->index(1, 0)).center());
-    ASSERT_TRUE(QTest::qWaitFor([this] { return fixture.navigator->findChild<MobileTaskDetailPage *>() != nullptr; }, 2000));
+    ASSERT_TRUE(oz::test::waitUntil([this] { return fixture.navigator->findChild<MobileTaskDetailPage *>() != nullptr; }, 2000));
     auto *page = fixture.navigator->findChild<MobileTaskDetailPage *>();
     ASSERT_TRUE(page->task());
     EXPECT_EQ(page->task()->id(), 1);
@@ -245,7 +246,7 @@ TEST_F(AdminShellTest, PhoneTabsShowTheOverviewTheTasksByStageAndTheProjects)
         EXPECT_FALSE(snapshot(&fixture.window, QStringLiteral("phone/task_page_dark")).isEmpty());
     }
     fixture.navigator->pop();
-    EXPECT_TRUE(QTest::qWaitFor([shell] { return !shell->state().selectedTaskId.has_value(); }, 2000));
+    EXPECT_TRUE(oz::test::waitUntil([shell] { return !shell->state().selectedTaskId.has_value(); }, 2000));
 
     // Opening a project selects it and shows its tasks.
     shell->selectPhoneTab(2);
@@ -260,7 +261,7 @@ TEST_F(AdminShellTest, PhoneTabsShowTheOverviewTheTasksByStageAndTheProjects)
     EXPECT_EQ(shell->state().phoneTab, 1);
     EXPECT_EQ(static_cast<MobileTabPage *>(phone->tabShell()->page(1))->title(), "Fleet wraps");
     EXPECT_EQ(tasks->filter(), TaskFilter{.projectId = QStringLiteral("p2")});
-    EXPECT_TRUE(QTest::qWaitFor([tasks] { return phoneTaskList(tasks) && phoneTaskList(tasks)->showsEmptyState(); }, 2000))
+    EXPECT_TRUE(oz::test::waitUntil([tasks] { return phoneTaskList(tasks) && phoneTaskList(tasks)->showsEmptyState(); }, 2000))
         << "the project has no tasks by the counts";
 
     {
@@ -271,7 +272,7 @@ TEST_F(AdminShellTest, PhoneTabsShowTheOverviewTheTasksByStageAndTheProjects)
         EXPECT_FALSE(snapshot(&fixture.window, QStringLiteral("phone/projects_dark")).isEmpty());
         shell->selectPhoneTab(1);
         phone->pickProject();
-        ASSERT_TRUE(QTest::qWaitFor([this] { return !optionLabels(*fixture.navigator).isEmpty(); }, 2000));
+        ASSERT_TRUE(oz::test::waitUntil([this] { return !optionLabels(*fixture.navigator).isEmpty(); }, 2000));
         EXPECT_FALSE(snapshot(&fixture.window, QStringLiteral("phone/project_picker_dark")).isEmpty());
         fixture.navigator->pop();
     }
@@ -286,8 +287,8 @@ TEST_F(AdminShellTest, ThePhoneOverviewOpenedInTheDark)
     AdminDesktopDashboardScreen *shell = open();
     ASSERT_TRUE(shell);
     AdminPhoneLayout *phone = shell->phoneLayout();
-    ASSERT_TRUE(QTest::qWaitFor([phone] { return phone->findChild<OverviewPage *>() != nullptr; }, 2000));
-    ASSERT_TRUE(QTest::qWaitFor([phone] { return phone->findChild<OverviewPage *>()->shown() == OverviewPage::Shown::content; }))
+    ASSERT_TRUE(oz::test::waitUntil([phone] { return phone->findChild<OverviewPage *>() != nullptr; }, 2000));
+    ASSERT_TRUE(oz::test::waitUntil([phone] { return phone->findChild<OverviewPage *>()->shown() == OverviewPage::Shown::content; }))
         << "the page's answer";
     const auto *empty = phone->findChild<DashEmptyState *>();
     ASSERT_TRUE(empty);
@@ -313,14 +314,14 @@ TEST_F(AdminShellTest, EachOverviewFollowsTheWidthItIsShownAt)
         const PlatformLookScope look(dark);
         const QString suffix = dark ? QStringLiteral("dark") : QStringLiteral("light");
         resizeWindow(390, 844);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return overviewIn(shell->phoneLayout()) && overviewIn(shell->phoneLayout())->shown() == OverviewPage::Shown::content; }, 3000));
+        ASSERT_TRUE(oz::test::waitUntil([&] { return overviewIn(shell->phoneLayout()) && overviewIn(shell->phoneLayout())->shown() == OverviewPage::Shown::content; }, 3000));
         EXPECT_TRUE(overviewIn(shell->phoneLayout())->isNarrow()) << "the phone tab's overview";
         ASSERT_TRUE(waitForAnimationsToEnd(fixture.window));
         EXPECT_FALSE(snapshot(&fixture.window, "phone/overview_after_desktop_" + suffix).isEmpty());
         resizeWindow(1280, 800);
         OverviewPage *wide = overviewIn(shell->workspace());
         ASSERT_TRUE(wide);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return wide->shown() == OverviewPage::Shown::content; }, 3000));
+        ASSERT_TRUE(oz::test::waitUntil([&] { return wide->shown() == OverviewPage::Shown::content; }, 3000));
         QApplication::processEvents();
         EXPECT_FALSE(wide->isNarrow()) << "coming back at 1280 shows the wide header";
         EXPECT_TRUE(wide->findChild<PullToRefresh *>()) << "with pull-to-refresh and F5";
@@ -352,7 +353,7 @@ protected:
     {
         shell.selectPhoneTab(1);
         shell.phoneLayout()->pickProject();
-        return QTest::qWaitFor([&] { return optionLabels(*fixture.navigator).size() == projects + 1; }, 3000) &&
+        return oz::test::waitUntil([&] { return optionLabels(*fixture.navigator).size() == projects + 1; }, 3000) &&
                waitForAnimationsToEnd(fixture.window);
     }
 };
@@ -369,17 +370,17 @@ TEST_F(PhonePickerTest, TextsFromTheServerAreNeverReadAsMnemonics)
         EXPECT_EQ(optionLabels(*fixture.navigator).value(1), "Crumb & Co. Bakery Fit-out");
         EXPECT_FALSE(snapshot(&fixture.window, "phone/project_picker_ampersand_" + suffix).isEmpty());
         ASSERT_TRUE(chooseOption(*fixture.navigator, QStringLiteral("Crumb & Co. Bakery Fit-out")));
-        ASSERT_TRUE(QTest::qWaitFor([shell] { return shell->state().selectedProjectId == QStringLiteral("p1"); }, 2000));
+        ASSERT_TRUE(oz::test::waitUntil([shell] { return shell->state().selectedProjectId == QStringLiteral("p1"); }, 2000));
 
         shell->phoneLayout()->openTask(1, QStringLiteral("p1"));
-        ASSERT_TRUE(QTest::qWaitFor([this] { return fixture.navigator->depth() == 2; }, 2000));
+        ASSERT_TRUE(oz::test::waitUntil([this] { return fixture.navigator->depth() == 2; }, 2000));
         const auto *back = fixture.navigator->findChild<MobileBackButton *>();
         ASSERT_TRUE(back) << "the back button shows its label as written";
         EXPECT_EQ(back->label(), "Crumb & Co. Bakery Fit-out");
         EXPECT_TRUE(back->shortcut().isEmpty()) << "no Alt shortcut made of the name";
         EXPECT_FALSE(snapshot(&fixture.window, "phone/back_label_ampersand_" + suffix).isEmpty());
         fixture.navigator->pop();
-        ASSERT_TRUE(QTest::qWaitFor([this] { return fixture.navigator->depth() == 1; }, 2000));
+        ASSERT_TRUE(oz::test::waitUntil([this] { return fixture.navigator->depth() == 1; }, 2000));
         shell->onProjectSelected(std::nullopt);
     }
 }
@@ -397,7 +398,7 @@ TEST_F(PhonePickerTest, TheProjectPickerOfALargeOrganizationShowsItsProjects)
         EXPECT_TRUE(list->indexAt(QPoint(10, 10)).isValid()) << "rows on screen";
         EXPECT_FALSE(snapshot(&fixture.window, QStringLiteral("phone/project_picker_5003_") + (dark ? "dark" : "light")).isEmpty());
         ASSERT_TRUE(chooseOption(*fixture.navigator, QStringLiteral("Project 5003")));
-        ASSERT_TRUE(QTest::qWaitFor([shell] { return shell->state().selectedProjectId == QStringLiteral("p5003"); }, 2000));
+        ASSERT_TRUE(oz::test::waitUntil([shell] { return shell->state().selectedProjectId == QStringLiteral("p5003"); }, 2000));
         shell->onProjectSelected(std::nullopt);
     }
 }
@@ -412,10 +413,10 @@ TEST_F(AdminShellTest, APinTapOnAProjectRowPinsItWithoutOpeningIt)
     ASSERT_TRUE(projects);
     ProjectItemsView *view = projects->table()->view();
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->pinButtonRect(projects->model()->index(0, 0)).center());
-    EXPECT_TRUE(QTest::qWaitFor([shell] { return shell->state().pinnedProjectIds.contains(QStringLiteral("p1")); }, 3000));
+    EXPECT_TRUE(oz::test::waitUntil([shell] { return shell->state().pinnedProjectIds.contains(QStringLiteral("p1")); }, 3000));
     EXPECT_FALSE(shell->state().selectedProjectId.has_value());
     EXPECT_EQ(shell->state().phoneTab, 2);
-    ASSERT_TRUE(QTest::qWaitFor([projects] { return projects->pinnedIds() == QStringList{QStringLiteral("p1")}; }));
+    ASSERT_TRUE(oz::test::waitUntil([projects] { return projects->pinnedIds() == QStringList{QStringLiteral("p1")}; }));
     EXPECT_EQ(projects->model()->rowAt(1)->project->id(), "p1") << "under the Pinned header";
     EXPECT_TRUE(projects->model()->rowAt(1)->pinned);
     EXPECT_EQ(ScreenFlowFixture::toast(), "Project pinned");

@@ -143,7 +143,7 @@ protected:
         auto *shell = qobject_cast<AdminDesktopDashboardScreen *>(fixture.navigator->currentPage());
         EXPECT_TRUE(shell) << "home of an admin or designer";
         if (shell && waitForLoads) {
-            EXPECT_TRUE(QTest::qWaitFor([shell] { return !shell->state().loading; }, 5000));
+            EXPECT_TRUE(oz::test::waitUntil([shell] { return !shell->state().loading; }, 5000));
             QCoreApplication::processEvents(); // the watched lists' renders, queued in the same turn
         }
         return shell;
@@ -152,7 +152,7 @@ protected:
     void resizeWindow(int width, int height = 720)
     {
         fixture.window.resize(width, height);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return fixture.navigator->width() == width && fixture.navigator->height() == height; }));
+        ASSERT_TRUE(oz::test::waitUntil([&] { return fixture.navigator->width() == width && fixture.navigator->height() == height; }));
     }
 
     [[nodiscard]] int requestsTo(const QString &path) const

@@ -7,6 +7,7 @@
 #include "screens/projects/projects_toolbar.h"
 #include "screens/shell/admin_phone_layout.h"
 #include "tests/app/screens/shell/admin_shell_fixture.h"
+#include "tests/support/wait_for.h"
 
 namespace oz::test {
 namespace {
@@ -44,10 +45,10 @@ TEST_F(AdminShellTest, TheProjectsViewPinsThroughTheShellWithItsToasts)
     EXPECT_TRUE(view->toolbar()->isWide());
 
     clickPin(*view, QStringLiteral("p2"));
-    ASSERT_TRUE(QTest::qWaitFor([] { return ScreenFlowFixture::toast() == "Project pinned to sidebar"; }));
+    ASSERT_TRUE(oz::test::waitUntil([] { return ScreenFlowFixture::toast() == "Project pinned to sidebar"; }));
     EXPECT_EQ(fixture.transport.host.preferences()["pinned_project_ids"], stored({"p2"}));
-    EXPECT_TRUE(QTest::qWaitFor([shell] { return shell->state().pinnedProjectIds == QStringList{"p2"}; })) << "the sidebar's pins";
-    ASSERT_TRUE(QTest::qWaitFor([view] { return view->pinnedIds() == QStringList{"p2"}; })) << "the view follows them";
+    EXPECT_TRUE(oz::test::waitUntil([shell] { return shell->state().pinnedProjectIds == QStringList{"p2"}; })) << "the sidebar's pins";
+    ASSERT_TRUE(oz::test::waitUntil([view] { return view->pinnedIds() == QStringList{"p2"}; })) << "the view follows them";
     EXPECT_TRUE(view->model()->rowAt(0)->isHeader());
 
     resizeWindow(700);
@@ -58,9 +59,9 @@ TEST_F(AdminShellTest, TheProjectsViewPinsThroughTheShellWithItsToasts)
     EXPECT_FALSE(tab->toolbar()->isWide()) << "two lines at 700";
     ASSERT_EQ(tab->pinnedIds(), QStringList{"p2"});
     clickPin(*tab, QStringLiteral("p1"));
-    ASSERT_TRUE(QTest::qWaitFor([] { return ScreenFlowFixture::toast() == "Project pinned"; }));
+    ASSERT_TRUE(oz::test::waitUntil([] { return ScreenFlowFixture::toast() == "Project pinned"; }));
     EXPECT_EQ(fixture.transport.host.preferences()["pinned_project_ids"], stored({"p2", "p1"}));
-    EXPECT_TRUE(QTest::qWaitFor([tab] { return tab->pinnedIds() == QStringList({"p2", "p1"}); }));
+    EXPECT_TRUE(oz::test::waitUntil([tab] { return tab->pinnedIds() == QStringList({"p2", "p1"}); }));
 }
 
 TEST_F(AdminShellTest, QuickPinTogglesOfTwoProjectsKeepBoth)
@@ -71,9 +72,9 @@ TEST_F(AdminShellTest, QuickPinTogglesOfTwoProjectsKeepBoth)
     ASSERT_TRUE(view);
     clickPin(*view, QStringLiteral("p1"));
     clickPin(*view, QStringLiteral("p2"));
-    ASSERT_TRUE(QTest::qWaitFor([shell] { return shell->state().pinnedProjectIds.size() == 2; }));
+    ASSERT_TRUE(oz::test::waitUntil([shell] { return shell->state().pinnedProjectIds.size() == 2; }));
     EXPECT_EQ(fixture.transport.host.preferences()["pinned_project_ids"], stored({"p1", "p2"}));
-    EXPECT_TRUE(QTest::qWaitFor([view] { return view->pinnedIds() == QStringList({"p1", "p2"}); }));
+    EXPECT_TRUE(oz::test::waitUntil([view] { return view->pinnedIds() == QStringList({"p1", "p2"}); }));
 }
 
 TEST_F(AdminShellTest, OpeningAProjectShowsItsTasks)
@@ -95,9 +96,9 @@ TEST_F(AdminShellTest, BothNewProjectButtonsOpenTheDialog)
     auto *button = shell->findChild<QAbstractButton *>(QStringLiteral("newProjectButton"));
     ASSERT_TRUE(button);
     QTest::mouseClick(button, Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return fixture.navigator->findChild<ProjectModal *>() != nullptr; }));
+    ASSERT_TRUE(oz::test::waitUntil([this] { return fixture.navigator->findChild<ProjectModal *>() != nullptr; }));
     fixture.navigator->pop();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return fixture.navigator->findChild<ProjectModal *>() == nullptr; }));
+    ASSERT_TRUE(oz::test::waitUntil([this] { return fixture.navigator->findChild<ProjectModal *>() == nullptr; }));
 
     // The phone layout's Projects tab offers it in its bar.
     resizeWindow(390, 844);
@@ -109,7 +110,7 @@ TEST_F(AdminShellTest, BothNewProjectButtonsOpenTheDialog)
             newProject = action;
     ASSERT_TRUE(newProject);
     QTest::mouseClick(newProject, Qt::LeftButton);
-    EXPECT_TRUE(QTest::qWaitFor([this] { return fixture.navigator->findChild<ProjectModal *>() != nullptr; }));
+    EXPECT_TRUE(oz::test::waitUntil([this] { return fixture.navigator->findChild<ProjectModal *>() != nullptr; }));
 }
 
 } // namespace

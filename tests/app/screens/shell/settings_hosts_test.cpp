@@ -6,6 +6,7 @@
 #include "components/phone_kit/mobile_pushed_page.h"
 #include "components/phone_kit/mobile_tab_shell.h"
 #include "screens/settings/settings_nav.h"
+#include "tests/support/wait_for.h"
 
 namespace oz::test {
 namespace {
@@ -18,7 +19,7 @@ TEST_F(AdminShellTest, TheSettingsViewShowsTheSettingsPage)
     shell->onViewChanged(AdminView::settings);
     auto *page = dynamic_cast<settings::SettingsPage *>(shell->workspace()->currentScreen());
     ASSERT_TRUE(page);
-    ASSERT_TRUE(QTest::qWaitFor([page] { return page->nav() != nullptr; }, 2000));
+    ASSERT_TRUE(oz::test::waitUntil([page] { return page->nav() != nullptr; }, 2000));
     EXPECT_FALSE(page->showsPhoneList());
 }
 
@@ -39,7 +40,7 @@ TEST_F(AdminShellTest, TheMorePagesSettingsRowPushesTheSettingsList)
     ASSERT_TRUE(pushed);
     auto *page = pushed->findChild<settings::SettingsPage *>();
     ASSERT_TRUE(page);
-    EXPECT_TRUE(QTest::qWaitFor([page] { return page->showsPhoneList(); }, 2000));
+    EXPECT_TRUE(oz::test::waitUntil([page] { return page->showsPhoneList(); }, 2000));
 }
 
 } // namespace

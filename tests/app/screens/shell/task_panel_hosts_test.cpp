@@ -10,6 +10,7 @@
 #include "screens/task_detail/panel_toolbar.h"
 #include "components/form_kit/ghost_text_field.h"
 #include "tests/app/core/testing/platform_look_scope.h"
+#include "tests/support/wait_for.h"
 
 namespace oz::test {
 namespace {
@@ -35,14 +36,14 @@ TEST_F(AdminShellTest, TheSidePanelShowsTheHeldTaskInItsDetailPanelAndItsCloseCl
     EXPECT_TRUE(panel->host().showActionBar);
     EXPECT_FALSE(panel->isCompact());
     EXPECT_EQ(panel->header()->nameField()->text(), QStringLiteral("Task 2"));
-    ASSERT_TRUE(QTest::qWaitFor([shell] { return shell->sidePanel()->width() == TaskSidePanel::kOpenWidth; }, 2000));
+    ASSERT_TRUE(oz::test::waitUntil([shell] { return shell->sidePanel()->width() == TaskSidePanel::kOpenWidth; }, 2000));
     for (const bool dark : {false, true}) {
         const PlatformLookScope look(dark);
         EXPECT_FALSE(settledSnapshot(fixture.window, dark ? QStringLiteral("shell/task_panel_dark") : QStringLiteral("shell/task_panel_light")).isEmpty());
     }
 
     QTest::mouseClick(panel->toolbar()->closeControl(), Qt::LeftButton);
-    EXPECT_TRUE(QTest::qWaitFor([shell] { return !shell->state().selectedTaskId.has_value(); }, 2000));
+    EXPECT_TRUE(oz::test::waitUntil([shell] { return !shell->state().selectedTaskId.has_value(); }, 2000));
 }
 
 TEST_F(AdminShellTest, APhoneTaskPageShowsTheCompactSkeletonUntilItsTaskLoads)
@@ -53,7 +54,7 @@ TEST_F(AdminShellTest, APhoneTaskPageShowsTheCompactSkeletonUntilItsTaskLoads)
     ASSERT_TRUE(shell);
     resizeWindow(390, 844);
     shell->phoneLayout()->openTask(42, QStringLiteral("p1"));
-    ASSERT_TRUE(QTest::qWaitFor([this] { return fixture.navigator->findChild<MobileTaskDetailPage *>() != nullptr; }, 2000));
+    ASSERT_TRUE(oz::test::waitUntil([this] { return fixture.navigator->findChild<MobileTaskDetailPage *>() != nullptr; }, 2000));
     auto *page = fixture.navigator->findChild<MobileTaskDetailPage *>();
     EXPECT_TRUE(page->showsPlaceholder());
     const auto *skeleton = page->findChild<DetailPanelSkeleton *>();
@@ -61,7 +62,7 @@ TEST_F(AdminShellTest, APhoneTaskPageShowsTheCompactSkeletonUntilItsTaskLoads)
     EXPECT_TRUE(skeleton->isCompact());
     EXPECT_FALSE(snapshot(&fixture.window, QStringLiteral("phone/task_page_skeleton_light")).isEmpty());
 
-    ASSERT_TRUE(QTest::qWaitFor([page] { return !page->showsPlaceholder(); }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([page] { return !page->showsPlaceholder(); }, 5000));
     auto *panel = qobject_cast<DetailPanel *>(page->panel());
     ASSERT_TRUE(panel);
     EXPECT_TRUE(panel->isCompact());
@@ -72,7 +73,7 @@ TEST_F(AdminShellTest, APhoneTaskPageShowsTheCompactSkeletonUntilItsTaskLoads)
     }
     // The panel's back control leaves the page.
     QTest::mouseClick(panel->toolbar()->closeControl(), Qt::LeftButton);
-    EXPECT_TRUE(QTest::qWaitFor([this] { return !fixture.navigator->findChild<MobileTaskDetailPage *>(); }, 2000));
+    EXPECT_TRUE(oz::test::waitUntil([this] { return !fixture.navigator->findChild<MobileTaskDetailPage *>(); }, 2000));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "screens/shell/sidebar/admin_sidebar.h"
 #include "screens/shell/sidebar/sidebar_row.h"
 #include "tests/app/screens/shell/admin_shell_fixture.h"
+#include "tests/support/wait_for.h"
 
 #include <QAbstractButton>
 
@@ -66,7 +67,7 @@ TEST_F(UserMenuChipTest, SignOutAsksFirstThenLandsOnTheSignInScreenAlone)
     ASSERT_TRUE(fixture.waitForRoutes({routes::kLogin})) << fixture.navigator->routeNames().join(' ').toStdString();
     EXPECT_FALSE(fixture.transport.storedToken()) << "the token is gone";
     // Waited for, too, so that no test after this one has its user forgotten under it.
-    EXPECT_TRUE(QTest::qWaitFor([] { return !CurrentUser::value(); })) << "the user is forgotten";
+    EXPECT_TRUE(oz::test::waitUntil([] { return !CurrentUser::value(); })) << "the user is forgotten";
 }
 
 TEST_F(UserMenuChipTest, AClickBesideTheCardClosesItAndReachesNothingElse)
@@ -80,7 +81,7 @@ TEST_F(UserMenuChipTest, AClickBesideTheCardClosesItAndReachesNothingElse)
     QWidget *barrier = fixture.navigator->overlay()->findChild<QWidget *>(QStringLiteral("userMenuBarrier"));
     ASSERT_TRUE(barrier);
     QTest::mouseClick(barrier, Qt::LeftButton, {}, barrier->mapFromGlobal(printers->mapToGlobal(printers->rect().center())));
-    EXPECT_TRUE(QTest::qWaitFor([chip] { return !chip->isOpen(); }, 2000));
+    EXPECT_TRUE(oz::test::waitUntil([chip] { return !chip->isOpen(); }, 2000));
     QCoreApplication::processEvents();
     EXPECT_EQ(shell->state().currentView, AdminView::overview) << "the row beneath was not clicked";
 
@@ -91,7 +92,7 @@ TEST_F(UserMenuChipTest, AClickBesideTheCardClosesItAndReachesNothingElse)
             profile = item;
     ASSERT_TRUE(profile);
     QTest::mouseClick(profile, Qt::LeftButton);
-    EXPECT_TRUE(QTest::qWaitFor([chip] { return !chip->isOpen(); }, 2000)) << "an entry only closes the menu";
+    EXPECT_TRUE(oz::test::waitUntil([chip] { return !chip->isOpen(); }, 2000)) << "an entry only closes the menu";
 }
 
 TEST_F(UserMenuChipTest, TheMenuOpensMovesAndClosesFromTheKeyboard)
@@ -102,12 +103,12 @@ TEST_F(UserMenuChipTest, TheMenuOpensMovesAndClosesFromTheKeyboard)
     chip->setFocus();
     QTest::keyClick(chip, Qt::Key_Return);
     ASSERT_TRUE(chip->isOpen());
-    ASSERT_TRUE(QTest::qWaitFor([chip] { return chip->card()->hasFocus(); }));
+    ASSERT_TRUE(oz::test::waitUntil([chip] { return chip->card()->hasFocus(); }));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
     ASSERT_TRUE(QApplication::focusWidget());
     EXPECT_EQ(QApplication::focusWidget()->accessibleName(), "Profile");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-    EXPECT_TRUE(QTest::qWaitFor([chip] { return !chip->isOpen(); }, 2000));
+    EXPECT_TRUE(oz::test::waitUntil([chip] { return !chip->isOpen(); }, 2000));
 }
 
 TEST_F(UserMenuChipTest, SnapshotsOfTheOpenCardInBothThemes)
@@ -127,14 +128,14 @@ TEST_F(UserMenuChipTest, SnapshotsOfTheOpenCardInBothThemes)
             if (item->accessibleName() == "Sign out")
                 QTest::mouseClick(item, Qt::LeftButton);
         ASSERT_TRUE(chip->card()->isConfirming());
-        ASSERT_TRUE(QTest::qWaitFor([chip] {
+        ASSERT_TRUE(oz::test::waitUntil([chip] {
             const auto *row = chip->card()->findChild<QWidget *>(QStringLiteral("logoutConfirmRow"));
             return row && row->isVisible();
         })) << "the sign-out asks first";
         ASSERT_TRUE(runUntilIdle()) << "the card's layout takes the row in";
         EXPECT_FALSE(snapshot(&fixture.window, QStringLiteral("app_screens/user_menu_confirm_%1").arg(dark ? "dark" : "light")).isEmpty());
         chip->close();
-        EXPECT_TRUE(QTest::qWaitFor([chip] { return !chip->isOpen(); }, 2000)) << "the card's closing";
+        EXPECT_TRUE(oz::test::waitUntil([chip] { return !chip->isOpen(); }, 2000)) << "the card's closing";
     }
 }
 

@@ -171,7 +171,7 @@ TEST_F(FlashScreenFlow, ADesignerIsShownTheDialogThenSignsOutToTheSignInScreen)
     auto *dialog = fixture.navigator->overlay()->findChild<UnsupportedPlatformDialog *>();
     ASSERT_TRUE(dialog);
     EXPECT_TRUE(dynamic_cast<EntranceEffect *>(dialog->graphicsEffect())) << "it fades in and grows";
-    EXPECT_TRUE(QTest::qWaitFor([dialog] { return !dialog->graphicsEffect(); }, 1000)) << "and then paints itself";
+    EXPECT_TRUE(oz::test::waitUntil([dialog] { return !dialog->graphicsEffect(); }, 1000)) << "and then paints itself";
     auto *barrier = fixture.navigator->overlay()->findChild<tk::ModalBarrier *>();
     ASSERT_TRUE(barrier);
     EXPECT_EQ(barrier->accessibleName(), "Unsupported platform");
@@ -185,9 +185,9 @@ TEST_F(FlashScreenFlow, ADesignerIsShownTheDialogThenSignsOutToTheSignInScreen)
     ASSERT_TRUE(signOut);
     signOut->click();
     ASSERT_TRUE(fixture.waitForRoutes({QStringLiteral("/login")}));
-    EXPECT_TRUE(QTest::qWaitFor([this] { return requestsTo("/logout") == 1; }));
-    EXPECT_TRUE(QTest::qWaitFor([this] { return !fixture.transport.storedToken(); }));
-    EXPECT_TRUE(QTest::qWaitFor([] { return !CurrentUser::value(); })) << "the user is forgotten";
+    EXPECT_TRUE(oz::test::waitUntil([this] { return requestsTo("/logout") == 1; }));
+    EXPECT_TRUE(oz::test::waitUntil([this] { return !fixture.transport.storedToken(); }));
+    EXPECT_TRUE(oz::test::waitUntil([] { return !CurrentUser::value(); })) << "the user is forgotten";
 }
 
 } // namespace

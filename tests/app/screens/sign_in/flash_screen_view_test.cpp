@@ -4,6 +4,7 @@
 #include "components/lottie_view.h"
 #include "core/theme/app_fonts.h"
 #include "tests/support/snapshot.h"
+#include "tests/support/wait_for.h"
 
 #include <QFontInfo>
 #include <QLabel>
@@ -30,7 +31,7 @@ TEST(FlashScreenView, ShowsBrandInTheShippedTypefaceAndPlaysTheAnimation)
     ASSERT_TRUE(view.animation()->isLoaded());
     EXPECT_TRUE(view.animation()->isPlaying());
     const int first = view.animation()->currentFrame();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return view.animation()->currentFrame() != first; }, 2000)) << "the animation moves on";
+    EXPECT_TRUE(oz::test::waitUntil([&] { return view.animation()->currentFrame() != first; }, 2000)) << "the animation moves on";
     EXPECT_FALSE(test::snapshot(&view, QStringLiteral("app_screens/flash_screen_light")).isEmpty());
 }
 

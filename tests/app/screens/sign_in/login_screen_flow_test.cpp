@@ -6,6 +6,7 @@
 #include "screens/sign_in/login_form_card.h"
 #include "self_update/update_check_notifier.h"
 #include "tests/app/screens/testing/screen_flow_fixture.h"
+#include "tests/support/wait_for.h"
 
 #include <toolkit/async/fake_clock.h>
 
@@ -74,8 +75,8 @@ protected:
     // success toast's pause pass.
     void passFeedbackPause(int requests)
     {
-        ASSERT_TRUE(QTest::qWaitFor([&] { return signInRequests().size() >= requests; }));
-        ASSERT_TRUE(QTest::qWaitFor([this] { return fixture.container.read(signInNotifierProvider).phase == SignInPhase::signedIn; }));
+        ASSERT_TRUE(oz::test::waitUntil([&] { return signInRequests().size() >= requests; }));
+        ASSERT_TRUE(oz::test::waitUntil([this] { return fixture.container.read(signInNotifierProvider).phase == SignInPhase::signedIn; }));
         clock.advance(LoginScreen::toastFeedbackDuration);
     }
 
@@ -105,7 +106,7 @@ TEST_F(LoginScreenFlow, SignsInWithTheAddressTidiedAndThePasswordAsTypedThenGoes
     submit();
     EXPECT_TRUE(screen->form()->isLoading());
 
-    ASSERT_TRUE(QTest::qWaitFor([this] { return ScreenFlowFixture::toast() == "Login successful"; }));
+    ASSERT_TRUE(oz::test::waitUntil([this] { return ScreenFlowFixture::toast() == "Login successful"; }));
     EXPECT_EQ(sentBody(0), tk::Json({{"email", "user@example.com"}, {"password", " pass word "}}));
     ASSERT_TRUE(fixture.transport.roundTrip());
     EXPECT_EQ(requestsTo("/companies"), 0) << "the companies are asked for after the pause";
@@ -125,7 +126,7 @@ TEST_F(LoginScreenFlow, RegistersThenSignsInAndOffersTheOrganizationChoice)
     fillRegistration(QStringLiteral("  Alice  "), QStringLiteral("alice@print.example"), QStringLiteral("secret"));
     submit();
 
-    ASSERT_TRUE(QTest::qWaitFor([this] { return ScreenFlowFixture::toast() == "Registration successful"; }));
+    ASSERT_TRUE(oz::test::waitUntil([this] { return ScreenFlowFixture::toast() == "Registration successful"; }));
     EXPECT_EQ(signInRequests().value(0).path, "/register");
     EXPECT_EQ(sentBody(0)["name"], "Alice");
     EXPECT_EQ(sentBody(0)["role"], "member");
@@ -143,7 +144,7 @@ TEST_F(LoginScreenFlow, AFailedSignInShowsTheReasonAndGivesTheFormBack)
     type("passwordField", QStringLiteral("wrong"));
     submit();
 
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !screen->form()->isLoading(); }));
+    ASSERT_TRUE(oz::test::waitUntil([this] { return !screen->form()->isLoading(); }));
     EXPECT_EQ(ScreenFlowFixture::toast(), "Invalid Credentials");
     EXPECT_EQ(fixture.navigator->routeNames(), QStringList{"/login"});
     EXPECT_TRUE(screen->form()->findChild<QLineEdit *>(QStringLiteral("emailField"))->isEnabled());
@@ -165,7 +166,7 @@ TEST_F(LoginScreenFlow, OpeningTheScreenOffersANewerRelease)
 {
     ASSERT_TRUE(screen);
     QList<RecordedRequest> feedRequests;
-    ASSERT_TRUE(QTest::qWaitFor([&] {
+    ASSERT_TRUE(oz::test::waitUntil([&] {
         feedRequests.clear();
         for (const RecordedRequest &request : fixture.transport.server.requests())
             if (request.path == kFeedPath)
@@ -175,7 +176,7 @@ TEST_F(LoginScreenFlow, OpeningTheScreenOffersANewerRelease)
     EXPECT_EQ(feedRequests.size(), 1);
     EXPECT_FALSE(feedRequests.constFirst().hasHeader("Authorization"));
     // A page that opens while a check runs joins it: the next one asks once this one ended.
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !fixture.container.read(updateCheckProvider).checking; }));
+    ASSERT_TRUE(oz::test::waitUntil([this] { return !fixture.container.read(updateCheckProvider).checking; }));
 
     feed = ScriptedReply{.status = 200,
                       .body = "<rss><channel><item><sparkle:shortVersionString>9.0.0</sparkle:shortVersionString>"

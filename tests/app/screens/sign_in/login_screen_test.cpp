@@ -50,7 +50,7 @@ TEST(LoginScreen, WritesPngs)
     const auto *background = screen.findChild<LoginBackground *>();
     ASSERT_TRUE(background);
     // Once the cards have risen the backdrop slows to its steady frames.
-    ASSERT_TRUE(QTest::qWaitFor([background] { return background->frameInterval() == LoginBackground::kSteadyFrame; }, 5000))
+    ASSERT_TRUE(oz::test::waitUntil([background] { return background->frameInterval() == LoginBackground::kSteadyFrame; }, 5000))
         << "the backdrop's entrance";
     EXPECT_DOUBLE_EQ(background->scene().entry, 1.0);
     const QRect card(screen.form()->mapTo(&screen, QPoint(0, 0)), screen.form()->size());

@@ -57,7 +57,7 @@ protected:
     void resizeWindow(int width)
     {
         fixture.window.resize(width, 720);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return fixture.navigator->width() == width; }));
+        ASSERT_TRUE(oz::test::waitUntil([&] { return fixture.navigator->width() == width; }));
     }
 
     // Writes the window and returns the picture, which shows the whole window.
@@ -81,7 +81,7 @@ protected:
             return nullptr;
         const auto *background = screen->findChild<LoginBackground *>();
         EXPECT_TRUE(background);
-        EXPECT_TRUE(QTest::qWaitFor([background] {
+        EXPECT_TRUE(oz::test::waitUntil([background] {
             const LoginBackgroundScene scene = background->scene();
             return scene.entry >= 1.0 && (!scene.wide || scene.captionOpacity >= 1.0);
         }, 5000)) << "the entrance ends";
@@ -174,7 +174,7 @@ TEST_F(ScreenSnapshots, SplashScreenAndTheUnsupportedPlatformDialogInBothThemes)
         // The splash's face without its session check, which would move on by itself.
         auto *splash = new FlashScreenView(ScreenTheme::current());
         fixture.navigator->push(splash, routes::kSplash);
-        ASSERT_TRUE(QTest::qWaitFor([splash] { return splash->animation()->isPlaying(); })) << "the loader runs";
+        ASSERT_TRUE(oz::test::waitUntil([splash] { return splash->animation()->isPlaying(); })) << "the loader runs";
         shoot("flash_screen", dark);
         EXPECT_EQ(textOf(splash, "brandWord"), "quenmar");
         EXPECT_EQ(textOf(splash, "tagline"), "Streamlining Large-Format Printing.");
@@ -186,7 +186,7 @@ TEST_F(ScreenSnapshots, SplashScreenAndTheUnsupportedPlatformDialogInBothThemes)
         UnsupportedPlatformDialog *dialog = dialogs.last();
         ASSERT_TRUE(dialog->graphicsEffect()) << "it enters";
         shoot("unsupported_platform_dialog_entering", dark);
-        ASSERT_TRUE(QTest::qWaitFor([dialog] { return !dialog->graphicsEffect() && dialog->entranceStarted(); }, 3000))
+        ASSERT_TRUE(oz::test::waitUntil([dialog] { return !dialog->graphicsEffect() && dialog->entranceStarted(); }, 3000))
             << "the entrance ends";
         ASSERT_TRUE(waitForAnimationsToEnd(*dialog)) << "every part has entered";
         for (const StaggerPart *part : dialog->findChildren<StaggerPart *>())
@@ -209,7 +209,7 @@ TEST_F(ScreenSnapshots, SplashScreenAndTheUnsupportedPlatformDialogInBothThemes)
         EXPECT_EQ(card.right(), 390 - 24 - 1);
         resizeWindow(700);
         fixture.navigator->pop();
-        ASSERT_TRUE(QTest::qWaitFor([this] { return !fixture.navigator->routeNames().contains("unsupportedPlatformDialog"); }));
+        ASSERT_TRUE(oz::test::waitUntil([this] { return !fixture.navigator->routeNames().contains("unsupportedPlatformDialog"); }));
         shoot("flash_screen_phone", dark);
         fixture.navigator->pushNamedAndRemoveUntil(routes::kLogin, [](const QString &) { return false; });
     }

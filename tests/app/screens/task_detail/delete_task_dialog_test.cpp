@@ -8,6 +8,7 @@
 #include "tests/app/screens/task_detail/detail_panel_fixture.h"
 #include "tests/app/screens/task_detail/toast_subtitle.h"
 #include "tests/support/snapshot.h"
+#include "tests/support/wait_for.h"
 
 #include <toolkit/navigation/modal_barrier.h>
 
@@ -25,7 +26,7 @@ protected:
         loadLists();
         DetailPanel *shown = open(taskRowOf(task));
         tk::Future<std::optional<bool>> answer = showDeleteTaskDialog(fixture.container.ref(), shown, shown->task(), [this] { ++deleted; });
-        EXPECT_TRUE(QTest::qWaitFor([this] { return dialog() != nullptr; }, 2000));
+        EXPECT_TRUE(oz::test::waitUntil([this] { return dialog() != nullptr; }, 2000));
         return answer;
     }
 
@@ -111,7 +112,7 @@ TEST_F(DeleteTaskDialogTest, ADeleteThatSucceedsAfterTheDialogWasDismissedStillR
     QTest::mouseClick(dialog()->deleteButton(), Qt::LeftButton);
     clickBesideTheCard();
     EXPECT_EQ(waitForFuture(answer), std::nullopt);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return deleted > 0; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([this] { return deleted > 0; }, 5000));
     EXPECT_TRUE(runUntilIdle());
     EXPECT_EQ(deleted, 1);
     EXPECT_FALSE(dialog());
@@ -122,7 +123,7 @@ TEST_F(DeleteTaskDialogTest, ARefusedDeleteReturnsToTheQuestionWithAToast)
     routes.set("DELETE", QStringLiteral("/projects/tasks/7/"), ScriptedReply::json(500, "{}"));
     (void)ask();
     QTest::mouseClick(dialog()->deleteButton(), Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !dialog()->isDeleting(); }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([this] { return !dialog()->isDeleting(); }, 5000));
     EXPECT_EQ(ScreenFlowFixture::toast(), QStringLiteral("Failed to delete task"));
     EXPECT_EQ(toastSubtitle(), QStringLiteral("Please try again"));
     EXPECT_TRUE(dialog()->deleteButton()->isEnabled());
@@ -136,9 +137,9 @@ TEST_F(DeleteTaskDialogTest, TheToolbarsBinDeletesTheTaskAndClosesThePanel)
     int closed = 0;
     DetailPanel *shown = open(taskRowOf(taskJson(7)), 1280, 720, {.onClose = [&closed] { ++closed; }});
     QTest::mouseClick(shown->toolbar()->deleteButton(), Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return dialog() != nullptr; }, 2000));
+    ASSERT_TRUE(oz::test::waitUntil([this] { return dialog() != nullptr; }, 2000));
     QTest::mouseClick(dialog()->deleteButton(), Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([&closed] { return closed == 1; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&closed] { return closed == 1; }, 5000));
     EXPECT_EQ(deletes(), 1);
 }
 

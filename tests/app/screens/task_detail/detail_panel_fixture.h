@@ -95,7 +95,7 @@ protected:
     DetailPanel *open(const TaskRow &task, int width = 1280, int height = 720, DetailPanel::Host host = {})
     {
         fixture.window.resize(width, height);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return fixture.navigator->width() == width; }, 2000));
+        EXPECT_TRUE(oz::test::waitUntil([&] { return fixture.navigator->width() == width; }, 2000));
         auto *page = new PanelPage;
         auto *row = new QHBoxLayout(page);
         row->setContentsMargins(0, 0, 0, 0);
@@ -107,7 +107,7 @@ protected:
         }
         row->addWidget(panel);
         fixture.navigator->push(page, QStringLiteral("/panel"));
-        EXPECT_TRUE(QTest::qWaitFor([this] { return panel->isVisible(); }, 2000));
+        EXPECT_TRUE(oz::test::waitUntil([this] { return panel->isVisible(); }, 2000));
         QCoreApplication::processEvents();
         return panel;
     }

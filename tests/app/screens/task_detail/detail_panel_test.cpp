@@ -21,6 +21,7 @@
 #include "tests/app/core/testing/platform_look_scope.h"
 #include "tests/app/screens/task_detail/toast_subtitle.h"
 #include "tests/support/snapshot.h"
+#include "tests/support/wait_for.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -210,10 +211,10 @@ TEST_F(DetailPanelTest, ANameIsSavedAsTypedOnlyWhenItChangesAndAFailureIsPutBack
     EXPECT_TRUE(requestsTo("PUT", QStringLiteral("/tasks/7")).isEmpty()) << "the same name with a blank";
 
     rename(*shown, QStringLiteral("Window vinyl "));
-    ASSERT_TRUE(QTest::qWaitFor([this] { return requestsTo("PUT", QStringLiteral("/tasks/7")).size() == 1; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([this] { return requestsTo("PUT", QStringLiteral("/tasks/7")).size() == 1; }, 5000));
     const tk::Json sent = tk::Json::parse(requestsTo("PUT", QStringLiteral("/tasks/7")).front().body.toStdString());
     EXPECT_EQ(sent["name"], "Window vinyl ") << "as typed";
-    ASSERT_TRUE(QTest::qWaitFor([this] { return cached(7)->name == QStringLiteral("Window vinyl "); }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([this] { return cached(7)->name == QStringLiteral("Window vinyl "); }, 5000));
 
     // Another loaded task's name: a warning, the field put back, nothing sent.
     rename(*shown, QStringLiteral("Task 8"));
@@ -225,7 +226,7 @@ TEST_F(DetailPanelTest, ANameIsSavedAsTypedOnlyWhenItChangesAndAFailureIsPutBack
 
     routes.set("PUT", QStringLiteral("/tasks/7"), ScriptedReply::json(500, R"({"message":"The server is busy"})"));
     rename(*shown, QStringLiteral("Banner"));
-    ASSERT_TRUE(QTest::qWaitFor([] { return ScreenFlowFixture::toast() == QStringLiteral("Couldn’t save the task"); }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([] { return ScreenFlowFixture::toast() == QStringLiteral("Couldn’t save the task"); }, 5000));
     EXPECT_EQ(toastSubtitle(), QStringLiteral("The server is busy"));
     EXPECT_EQ(shown->header()->nameField()->text(), QStringLiteral("Window vinyl ")) << "back to the stored name";
 }
@@ -240,7 +241,7 @@ TEST_F(DetailPanelTest, ADateIsSavedOnlyWhenAnotherDayIsPickedAndAFailureIsPutBa
     ASSERT_TRUE(fixture.transport.roundTrip());
     EXPECT_EQ(requestsTo("PUT", QStringLiteral("/tasks/7")).size(), 1) << "no date set yet: the creation day is saved";
     EXPECT_EQ(tk::Json::parse(requestsTo("PUT", QStringLiteral("/tasks/7")).front().body.toStdString())["date"], "2024-03-05T00:00:00.000");
-    ASSERT_TRUE(QTest::qWaitFor([this] { return cached(7)->created.has_value(); }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([this] { return cached(7)->created.has_value(); }, 5000));
 
     pickDay(*shown, 0);
     ASSERT_TRUE(fixture.transport.roundTrip());
@@ -248,7 +249,7 @@ TEST_F(DetailPanelTest, ADateIsSavedOnlyWhenAnotherDayIsPickedAndAFailureIsPutBa
 
     routes.set("PUT", QStringLiteral("/tasks/7"), ScriptedReply::json(500, R"({"message":"Locked"})"));
     pickDay(*shown, 2);
-    ASSERT_TRUE(QTest::qWaitFor([] { return ScreenFlowFixture::toast() == QStringLiteral("Couldn’t save the task"); }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([] { return ScreenFlowFixture::toast() == QStringLiteral("Couldn’t save the task"); }, 5000));
     EXPECT_EQ(toastSubtitle(), QStringLiteral("Locked"));
     EXPECT_EQ(shown->overview()->dateInput()->displayText(), QStringLiteral("5 Mar 2024"));
 }
@@ -334,7 +335,7 @@ TEST_F(DetailPanelTest, TheCellsSaveAndTheRestOfThePanelFollowsTheSavedTask)
     DropdownCellMenu *menu = shown->overview()->billingCell()->menu();
     ASSERT_TRUE(menu);
     QTest::mouseClick(menu->entries().at(1), Qt::LeftButton); // Cancelled
-    ASSERT_TRUE(QTest::qWaitFor([&] { return shown->header()->showsCancelledBadge(); }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return shown->header()->showsCancelledBadge(); }, 5000));
     EXPECT_EQ(shown->header()->hint().whole(), QStringLiteral("Stages locked"));
     EXPECT_EQ(shown->overview()->callout()->callout()->title, QStringLiteral("Billing cancelled · stages locked"));
 }

@@ -18,6 +18,7 @@
 #include "tests/app/core/testing/platform_look_scope.h"
 #include "tests/support/snapshot.h"
 #include "tests/support/socket_io_peer.h"
+#include "tests/support/wait_for.h"
 
 #include <toolkit/async/launch.h>
 
@@ -101,7 +102,7 @@ protected:
     void openSheet()
     {
         panel->discussion()->open();
-        ASSERT_TRUE(QTest::qWaitFor([this] { return sheet()->openness() == 1 && list(); }, 3000));
+        ASSERT_TRUE(oz::test::waitUntil([this] { return sheet()->openness() == 1 && list(); }, 3000));
     }
 
     [[nodiscard]] bool serverSendsMessage(const tk::Json &message)
@@ -152,7 +153,7 @@ TEST_F(DiscussionTest, SendingPostsOnceAndTheRowComesWithTheLiveEvent)
     QTest::mouseClick(send, Qt::LeftButton);
     sheet()->send();
     EXPECT_TRUE(send->isSending());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !sheet()->isSending(); }, 3000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return !sheet()->isSending(); }, 3000));
     const QList<RecordedRequest> posts = requestsTo("POST", QStringLiteral("/messages"));
     ASSERT_EQ(posts.size(), 1);
     EXPECT_EQ(tk::Json::parse(posts.front().body.toStdString()), (tk::Json{{"message", "Hi"}, {"taskId", kTask}}));
@@ -160,14 +161,14 @@ TEST_F(DiscussionTest, SendingPostsOnceAndTheRowComesWithTheLiveEvent)
     EXPECT_EQ(list()->rowCount(), 0) << "the sheet adds no row of its own";
 
     ASSERT_TRUE(serverSendsMessage(messageJson(90, "Ada Stone", "u1")));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return list()->rowCount() == 1; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return list()->rowCount() == 1; }, 5000));
     EXPECT_EQ(list()->row(0)->facts().authorLabel, QStringLiteral("You"));
 
     // A failed post keeps the text and lets the user try again.
     server().route("POST", QStringLiteral("/messages"), ScriptedReply::json(500, R"({"error":"down"})"));
     field->setPlainText(QStringLiteral("Again"));
     QTest::mouseClick(send, Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return requestsTo("POST", QStringLiteral("/messages")).size() == 2 && !sheet()->isSending(); }, 3000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return requestsTo("POST", QStringLiteral("/messages")).size() == 2 && !sheet()->isSending(); }, 3000));
     EXPECT_EQ(field->toPlainText(), QStringLiteral("Again"));
     EXPECT_TRUE(send->isEnabled());
     EXPECT_FALSE(send->isSending());
@@ -189,28 +190,28 @@ TEST_F(DiscussionTest, OpeningAndClosingMarkTheNewestHeldMessageRead)
     server().route("GET", QStringLiteral("/messages/recent"), ScriptedReply::json(200, messagesReply(30, 21)));
     server().route("PATCH", QStringLiteral("/tasks/57/read"), ScriptedReply::json(200, "{}"));
     openTask({{"unreadCount", 3}, {"messageCount", 30}, {"lastMessageId", 30}, {"firstMessageId", 1}});
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window().messagesOfTask(kTask).size() == 10 && !sheet()->isLoading(); }, 3000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return window().messagesOfTask(kTask).size() == 10 && !sheet()->isLoading(); }, 3000));
     EXPECT_EQ(panel->toolbar()->discussionButton()->unreadCount(), 3);
 
     QTest::mouseClick(panel->toolbar()->discussionButton(), Qt::LeftButton);
     EXPECT_EQ(window().focusTaskId, kTask);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return requestsTo("PATCH", QStringLiteral("/tasks/57/read")).size() == 1; }, 3000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return requestsTo("PATCH", QStringLiteral("/tasks/57/read")).size() == 1; }, 3000));
     EXPECT_EQ(tk::Json::parse(requestsTo("PATCH", QStringLiteral("/tasks/57/read")).front().body.toStdString()),
               (tk::Json{{"lastSeenMessageId", 30}}));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return panel->toolbar()->discussionButton()->unreadCount() == 0; }, 3000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return panel->toolbar()->discussionButton()->unreadCount() == 0; }, 3000));
     EXPECT_FALSE(panel->overview()->discussion()->count().has_value()) << "the section's unread chip goes too";
 
     // After opening the list stands at its newest message.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return sheet()->openness() == 1 && list(); }, 3000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return sheet()->openness() == 1 && list(); }, 3000));
     EXPECT_EQ(sheet()->header()->title(), QStringLiteral("Discussion"));
     EXPECT_EQ(sheet()->header()->reference(), QStringLiteral("TASK-57"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return list()->rowCount() == 10; }, 3000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return list()->rowCount() == 10; }, 3000));
     EXPECT_EQ(list()->offsetFromNewest(), 0);
 
     QTest::mouseClick(sheet()->header()->closeButton(), Qt::LeftButton);
     EXPECT_EQ(window().focusTaskId, std::nullopt);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return requestsTo("PATCH", QStringLiteral("/tasks/57/read")).size() == 2; }, 3000));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return sheet()->isHidden() && !list(); }, 3000)) << "closed, the sheet and its list are gone";
+    ASSERT_TRUE(oz::test::waitUntil([&] { return requestsTo("PATCH", QStringLiteral("/tasks/57/read")).size() == 2; }, 3000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return sheet()->isHidden() && !list(); }, 3000)) << "closed, the sheet and its list are gone";
 }
 
 TEST_F(DiscussionTest, AtQuitTheServerHearsTheDiscussionWasLeftWithoutAMessageSeen)
@@ -218,7 +219,7 @@ TEST_F(DiscussionTest, AtQuitTheServerHearsTheDiscussionWasLeftWithoutAMessageSe
     server().route("PATCH", QStringLiteral("/tasks/57/read"), ScriptedReply::json(200, "{}"));
     openTask({});
     ASSERT_TRUE(QMetaObject::invokeMethod(QCoreApplication::instance(), "aboutToQuit", Qt::DirectConnection));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return requestsTo("PATCH", QStringLiteral("/tasks/57/read")).size() == 1; }, 3000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return requestsTo("PATCH", QStringLiteral("/tasks/57/read")).size() == 1; }, 3000));
     EXPECT_EQ(tk::Json::parse(requestsTo("PATCH", QStringLiteral("/tasks/57/read")).front().body.toStdString()),
               (tk::Json{{"lastSeenMessageId", nullptr}}));
 }
@@ -230,14 +231,14 @@ TEST_F(DiscussionTest, ATaskWithNothingHeldLoadsItsRecentMessagesUnderTheSkeleto
     openTask({{"lastMessageId", 20}, {"firstMessageId", 1}, {"messageCount", 20}});
     EXPECT_EQ(strip()->content(), DiscussionPreviewStrip::Content::loading) << "the strip pulses while the window loads";
     panel->discussion()->open();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return list() != nullptr; }, 3000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return list() != nullptr; }, 3000));
     EXPECT_TRUE(sheet()->isLoading());
     EXPECT_TRUE(list()->skeleton()->isVisible());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !sheet()->isLoading(); }, 3000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return !sheet()->isLoading(); }, 3000));
     const QList<RecordedRequest> recent = requestsTo("GET", QStringLiteral("/messages/recent"));
     ASSERT_EQ(recent.size(), 1);
     EXPECT_EQ(recent.front().query, "taskId=57&limit=20");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return list()->rowCount() == 20 && list()->showsRows(); }, 3000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return list()->rowCount() == 20 && list()->showsRows(); }, 3000));
     EXPECT_EQ(strip()->content(), DiscussionPreviewStrip::Content::message);
 }
 
@@ -277,7 +278,7 @@ TEST_F(DiscussionTest, TheListPagesAtItsEndsOnlyWhereMoreLies)
         server().route("GET", QStringLiteral("/messages/recent"), ScriptedReply::json(200, messagesReply(row.newest, row.oldest, row.taskId)));
         open(cached(row.taskId));
         openSheet();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return list()->rowCount() > 0 && list()->showsRows(); }, 3000));
+        ASSERT_TRUE(oz::test::waitUntil([&] { return list()->rowCount() > 0 && list()->showsRows(); }, 3000));
         // What the rows asked for has come by the time a request sent after it is answered.
         QCoreApplication::processEvents();
         ASSERT_TRUE(fixture.transport.roundTrip());
@@ -300,15 +301,15 @@ TEST_F(DiscussionTest, OlderRowsComeInAboveWithoutMovingTheRowsOnScreen)
     server().route("GET", QStringLiteral("/messages"), ScriptedReply{.body = messagesReply(35, 16), .delay = std::chrono::milliseconds(200)});
     openTask({{"lastMessageId", 50}, {"firstMessageId", 1}});
     openSheet();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return list()->rowCount() == 15 && list()->overflows(); }, 3000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return list()->rowCount() == 15 && list()->overflows(); }, 3000));
     list()->scrollArea()->verticalScrollBar()->setValue(0);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return list()->isLoadingOlder(); }, 3000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return list()->isLoadingOlder(); }, 3000));
     EXPECT_TRUE(list()->olderIndicator()->isVisible());
     QCoreApplication::processEvents();
     const int before = viewportTopOf(36);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return list()->rowCount() == 35 && !list()->isLoadingOlder(); }, 3000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return list()->rowCount() == 35 && !list()->isLoadingOlder(); }, 3000));
     // The rows above and the band's room that goes are all above it: the row stays where it was.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return list()->overflows() && viewportTopOf(36) == before; }, 3000))
+    EXPECT_TRUE(oz::test::waitUntil([&] { return list()->overflows() && viewportTopOf(36) == before; }, 3000))
         << "moved from " << before << " to " << viewportTopOf(36);
     EXPECT_EQ(requestsTo("GET", QStringLiteral("/messages")).front().query, "beforeId=36&taskId=57&limit=20");
 }
@@ -319,16 +320,16 @@ TEST_F(DiscussionTest, TwentyOlderOnThirtyHeldKeepFortyWithoutTheNewestAndFadeIn
     server().route("GET", QStringLiteral("/messages"), ScriptedReply::json(200, messagesReply(20, 1)));
     openTask({{"lastMessageId", 50}, {"firstMessageId", 1}});
     openSheet();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return list()->rowCount() == 30; }, 3000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return list()->rowCount() == 30; }, 3000));
     list()->scrollArea()->verticalScrollBar()->setValue(0);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return list()->rowCount() == 40; }, 3000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return list()->rowCount() == 40; }, 3000));
     EXPECT_EQ(rowIds().front(), 40) << "the ten newest left the window";
     EXPECT_EQ(rowIds().back(), 1);
     std::set<int> older;
     for (int id = 1; id <= 20; ++id)
         older.insert(id);
     EXPECT_EQ(list()->arrivedMessages(), older);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return list()->arrivedMessages().empty(); }, 3000)) << "the marks clear after the fade";
+    ASSERT_TRUE(oz::test::waitUntil([&] { return list()->arrivedMessages().empty(); }, 3000)) << "the marks clear after the fade";
 }
 
 TEST_F(DiscussionTest, ALiveMessageAtTheBottomFadesInAndStaysInView)
@@ -336,10 +337,10 @@ TEST_F(DiscussionTest, ALiveMessageAtTheBottomFadesInAndStaysInView)
     server().route("GET", QStringLiteral("/messages/recent"), ScriptedReply::json(200, messagesReply(30, 11)));
     openTask({{"lastMessageId", 30}, {"firstMessageId", 11}});
     openSheet();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return list()->rowCount() == 20 && list()->overflows(); }, 3000));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return list()->offsetFromNewest() == 0; }, 3000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return list()->rowCount() == 20 && list()->overflows(); }, 3000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return list()->offsetFromNewest() == 0; }, 3000));
     ASSERT_TRUE(serverSendsMessage(messageJson(31)));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return list()->rowCount() == 21; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return list()->rowCount() == 21; }, 5000));
     EXPECT_EQ(list()->arrivedMessages(), std::set<int>{31});
     QCoreApplication::processEvents();
     EXPECT_EQ(list()->offsetFromNewest(), 0);
@@ -353,7 +354,7 @@ TEST_F(DiscussionTest, TheStripShowsTheNewestMessageInTwoLines)
     tk::Json own = messageJson(30, "Ada Stone", "u1", "one\ntwo\nthree\nfour\nfive");
     server().route("GET", QStringLiteral("/messages/recent"), ScriptedReply::json(200, bodyOf(tk::Json::array({own}))));
     openTask({{"lastMessageId", 30}});
-    ASSERT_TRUE(QTest::qWaitFor([&] { return strip()->content() == DiscussionPreviewStrip::Content::message; }, 3000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return strip()->content() == DiscussionPreviewStrip::Content::message; }, 3000));
     EXPECT_EQ(strip()->authorLabel(), QStringLiteral("You"));
     EXPECT_EQ(strip()->shownLines(), (QStringList{QStringLiteral("one"), QStringLiteral("two…")}));
     QTest::mouseClick(strip(), Qt::LeftButton);
@@ -391,13 +392,13 @@ TEST_F(DiscussionTest, Pictures)
 
         server().route("GET", QStringLiteral("/messages/recent"), ScriptedReply::json(200, bodyOf(messages)));
         open(cached(withRows));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return strip()->content() == DiscussionPreviewStrip::Content::message; }, 3000));
+        ASSERT_TRUE(oz::test::waitUntil([&] { return strip()->content() == DiscussionPreviewStrip::Content::message; }, 3000));
         shoot("strip_message");
         openSheet();
         list()->scrollArea()->verticalScrollBar()->setValue(0);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return list()->isLoadingOlder() && list()->olderIndicator()->isVisible(); }, 3000));
+        ASSERT_TRUE(oz::test::waitUntil([&] { return list()->isLoadingOlder() && list()->olderIndicator()->isVisible(); }, 3000));
         shoot("sheet_rows");
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !window().isLoading; }, 3000));
+        ASSERT_TRUE(oz::test::waitUntil([&] { return !window().isLoading; }, 3000));
         close();
 
         // Long enough for the skeleton's last row to have faded in, on a slow (sanitized) build too.
@@ -405,15 +406,15 @@ TEST_F(DiscussionTest, Pictures)
         open(cached(loading));
         shoot("strip_loading");
         openSheet();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return list()->skeleton()->rowOpacity(SkeletonMessageList::kRows - 1) == 1; }, 3000));
+        ASSERT_TRUE(oz::test::waitUntil([&] { return list()->skeleton()->rowOpacity(SkeletonMessageList::kRows - 1) == 1; }, 3000));
         shoot("sheet_skeleton");
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !window().isLoading; }, 10000));
+        ASSERT_TRUE(oz::test::waitUntil([&] { return !window().isLoading; }, 10000));
         close();
 
         open(cached(empty));
         shoot("strip_empty");
         openSheet();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return list()->emptyState()->appearance() == 1; }, 3000));
+        ASSERT_TRUE(oz::test::waitUntil([&] { return list()->emptyState()->appearance() == 1; }, 3000));
         shoot("sheet_empty");
         close();
     }

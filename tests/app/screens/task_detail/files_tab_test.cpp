@@ -14,6 +14,7 @@
 #include "screens/task_detail/text_preview_body.h"
 #include "tests/app/core/testing/platform_look_scope.h"
 #include "tests/support/snapshot.h"
+#include "tests/support/wait_for.h"
 
 #include <toolkit/json/json_document.h>
 
@@ -109,8 +110,8 @@ protected:
         const int before = int(requestsTo("GET", QStringLiteral("/tasks/7/attachments")).size());
         DetailPanel *shown = open(cached(7), width, height);
         shown->selectTab(PanelTab::files);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return requestsTo("GET", QStringLiteral("/tasks/7/attachments")).size() > before; }, 5000));
-        EXPECT_TRUE(QTest::qWaitFor([shown] { return !shown->attachments().empty(); }, 5000));
+        EXPECT_TRUE(oz::test::waitUntil([&] { return requestsTo("GET", QStringLiteral("/tasks/7/attachments")).size() > before; }, 5000));
+        EXPECT_TRUE(oz::test::waitUntil([shown] { return !shown->attachments().empty(); }, 5000));
         EXPECT_TRUE(runUntilIdle());
         return shown;
     }
@@ -140,7 +141,7 @@ protected:
         QAbstractButton *target = section()->addTile()->isVisible() ? static_cast<QAbstractButton *>(section()->addTile())
                                                                     : section()->emptyZone();
         QTest::mouseClick(target, Qt::LeftButton);
-        EXPECT_TRUE(QTest::qWaitFor([this] { return !section()->isBusy(); }, 10000));
+        EXPECT_TRUE(oz::test::waitUntil([this] { return !section()->isBusy(); }, 10000));
         EXPECT_TRUE(runUntilIdle());
     }
     // The Files tab's rows, without the spec sheets.
@@ -244,13 +245,13 @@ TEST_F(FilesTabTest, ADeleteLeavesAtOnceAndComesBackWhenTheServerRefuses)
 
     panel->onDeleteAttachment(shownFiles().front());
     EXPECT_TRUE(shownFiles().empty());
-    EXPECT_TRUE(QTest::qWaitFor([this] { return ids() == std::vector<int>{9}; }, 5000));
+    EXPECT_TRUE(oz::test::waitUntil([this] { return ids() == std::vector<int>{9}; }, 5000));
     EXPECT_EQ(requestsTo("DELETE", QStringLiteral("/tasks/7/attachments/9")).size(), 1);
     EXPECT_FALSE(section()->emptyZone()->isVisible());
 
     server().route("DELETE", QStringLiteral("/tasks/7/attachments/9"), ScriptedReply::json(204, ""));
     panel->onDeleteAttachment(shownFiles().front());
-    ASSERT_TRUE(QTest::qWaitFor([this] { return requestsTo("DELETE", QStringLiteral("/tasks/7/attachments/9")).size() == 2; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([this] { return requestsTo("DELETE", QStringLiteral("/tasks/7/attachments/9")).size() == 2; }, 5000));
     EXPECT_TRUE(runUntilIdle());
     EXPECT_TRUE(shownFiles().empty());
     EXPECT_TRUE(section()->emptyZone()->isVisible());
@@ -273,7 +274,7 @@ TEST_F(FilesTabTest, SpecSheetsAloneLeaveTheTabEmptyAndRefreshReloads)
 
     serveList(tk::Json::array({attachmentJson(4, "logo.png", "image/png")}));
     panel->filesTab()->refreshAction()->tap();
-    EXPECT_TRUE(QTest::qWaitFor([this] { return panel->attachments().size() == 2; }, 5000));
+    EXPECT_TRUE(oz::test::waitUntil([this] { return panel->attachments().size() == 2; }, 5000));
     EXPECT_EQ(attachments->count(), 1);
     EXPECT_EQ(attachments->summary(), std::nullopt);
     EXPECT_FALSE(section()->emptyZone()->isVisible());
@@ -325,7 +326,7 @@ TEST_F(FilesTabTest, ImagesAndTextPreviewAndOtherWebFilesGoToTheSystem)
     for (const Row &row : previews) {
         SCOPED_TRACE(row.name);
         section()->openAttachment(attachmentOf(attachmentJson(5, row.fileName, row.mime)));
-        ASSERT_TRUE(QTest::qWaitFor([this] { return fixture.navigator->routeNames().contains(QStringLiteral("attachmentPreview")); }, 5000));
+        ASSERT_TRUE(oz::test::waitUntil([this] { return fixture.navigator->routeNames().contains(QStringLiteral("attachmentPreview")); }, 5000));
         auto *preview = shownPreview();
         ASSERT_NE(preview, nullptr);
         EXPECT_GE(preview->width(), AttachmentPreview::kMinWidth);
@@ -333,15 +334,15 @@ TEST_F(FilesTabTest, ImagesAndTextPreviewAndOtherWebFilesGoToTheSystem)
         if (row.text.isEmpty()) {
             auto *body = qobject_cast<ImagePreviewBody *>(preview->body());
             ASSERT_NE(body, nullptr);
-            EXPECT_TRUE(QTest::qWaitFor([body] { return body->showsPicture(); }, 5000));
+            EXPECT_TRUE(oz::test::waitUntil([body] { return body->showsPicture(); }, 5000));
         } else {
             auto *body = qobject_cast<TextPreviewBody *>(preview->body());
             ASSERT_NE(body, nullptr);
-            EXPECT_TRUE(QTest::qWaitFor([body] { return !body->isLoading(); }, 5000));
+            EXPECT_TRUE(oz::test::waitUntil([body] { return !body->isLoading(); }, 5000));
             EXPECT_EQ(body->shownText(), row.text);
         }
         QTest::keyClick(preview, Qt::Key_Escape);
-        EXPECT_TRUE(QTest::qWaitFor([this] { return !fixture.navigator->routeNames().contains(QStringLiteral("attachmentPreview")); }, 5000));
+        EXPECT_TRUE(oz::test::waitUntil([this] { return !fixture.navigator->routeNames().contains(QStringLiteral("attachmentPreview")); }, 5000));
     }
     // No preview request carried the sign-in token.
     for (const RecordedRequest &request : server().requests())
@@ -358,7 +359,7 @@ TEST_F(FilesTabTest, ImagesAndTextPreviewAndOtherWebFilesGoToTheSystem)
     openedBySystem("https://files.example/proof.pdf");
     openedBySystem("file:///etc/passwd");
     openedBySystem("mailto:ada@print.example");
-    EXPECT_TRUE(QTest::qWaitFor([this] { return !fixture.transport.host.launchedUrls().isEmpty(); }, 5000));
+    EXPECT_TRUE(oz::test::waitUntil([this] { return !fixture.transport.host.launchedUrls().isEmpty(); }, 5000));
     EXPECT_TRUE(runUntilIdle());
     EXPECT_EQ(fixture.transport.host.launchedUrls(), QStringList{"https://files.example/proof.pdf"});
 }
@@ -368,13 +369,13 @@ TEST_F(FilesTabTest, SavingAsksWhereWritesTheFileAndSaysHowItWent)
     serveFile(QStringLiteral("note.txt"), "print me", "text/plain");
     openFiles();
     section()->openAttachment(attachmentOf(attachmentJson(5, "note.txt", "text/plain")));
-    ASSERT_TRUE(QTest::qWaitFor([this] { return fixture.navigator->routeNames().contains(QStringLiteral("attachmentPreview")); }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([this] { return fixture.navigator->routeNames().contains(QStringLiteral("attachmentPreview")); }, 5000));
     auto *save = shownPreview()->findChild<QAbstractButton *>(QStringLiteral("attachmentPreviewSave"));
     ASSERT_NE(save, nullptr);
     const auto saveAndWait = [&] {
         const qsizetype dialogs = fixture.transport.host.fileDialogs().size();
         QTest::mouseClick(save, Qt::LeftButton);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return fixture.transport.host.fileDialogs().size() > dialogs; }, 5000));
+        EXPECT_TRUE(oz::test::waitUntil([&] { return fixture.transport.host.fileDialogs().size() > dialogs; }, 5000));
         EXPECT_TRUE(fixture.transport.roundTrip());
         EXPECT_TRUE(runUntilIdle());
     };
@@ -388,14 +389,14 @@ TEST_F(FilesTabTest, SavingAsksWhereWritesTheFileAndSaysHowItWent)
 
     fixture.transport.host.setSavePath(QDir(folder.path()).filePath(QStringLiteral("no-such-folder/note.txt")));
     saveAndWait();
-    EXPECT_TRUE(QTest::qWaitFor([] { return !ScreenFlowFixture::toast().isEmpty(); }, 5000));
+    EXPECT_TRUE(oz::test::waitUntil([] { return !ScreenFlowFixture::toast().isEmpty(); }, 5000));
     EXPECT_EQ(ScreenFlowFixture::toast(), "Couldn't save the file – try again.");
     EXPECT_TRUE(fixture.navigator->routeNames().contains(QStringLiteral("attachmentPreview")));
 
     const QString target = QDir(folder.path()).filePath(QStringLiteral("saved.txt"));
     fixture.transport.host.setSavePath(target);
     saveAndWait();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return ScreenFlowFixture::toast() == QStringLiteral("Saved to ") + target; }, 5000));
+    EXPECT_TRUE(oz::test::waitUntil([&] { return ScreenFlowFixture::toast() == QStringLiteral("Saved to ") + target; }, 5000));
     QFile saved(target);
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
     EXPECT_EQ(saved.readAll(), "print me");
@@ -423,8 +424,8 @@ TEST_F(FilesTabTest, SnapshotsOfTheDropZoneTheCardsAndThePreviews)
         presignReplies[QStringLiteral("uploading.zip")] = ScriptedReply::silent();
         fixture.transport.host.setOpenPaths({fileOf(QStringLiteral("failed.pdf"), 10), fileOf(QStringLiteral("uploading.zip"), 10)});
         QTest::mouseClick(section()->addTile(), Qt::LeftButton);
-        EXPECT_TRUE(QTest::qWaitFor([this] { return ids().size() == 8 && shownFiles()[6].failed; }, 5000));
-        EXPECT_TRUE(QTest::qWaitFor([this] { return cardNamed(QStringLiteral("shopfront.png"))->showsPicture(); }, 5000));
+        EXPECT_TRUE(oz::test::waitUntil([this] { return ids().size() == 8 && shownFiles()[6].failed; }, 5000));
+        EXPECT_TRUE(oz::test::waitUntil([this] { return cardNamed(QStringLiteral("shopfront.png"))->showsPicture(); }, 5000));
         EXPECT_TRUE(runUntilIdle());
         QTest::mouseMove(cardNamed(QStringLiteral("brief.docx")));
         EXPECT_TRUE(waitForAnimationsToEnd(fixture.window));
@@ -432,10 +433,10 @@ TEST_F(FilesTabTest, SnapshotsOfTheDropZoneTheCardsAndThePreviews)
 
         for (const char *name : {"shopfront.png", "sizes.csv"}) {
             section()->openAttachment(cardNamed(QString::fromLatin1(name))->attachment());
-            ASSERT_TRUE(QTest::qWaitFor([this] { return fixture.navigator->routeNames().contains(QStringLiteral("attachmentPreview")); }, 5000));
+            ASSERT_TRUE(oz::test::waitUntil([this] { return fixture.navigator->routeNames().contains(QStringLiteral("attachmentPreview")); }, 5000));
             auto *preview = shownPreview();
             ASSERT_NE(preview, nullptr);
-            EXPECT_TRUE(QTest::qWaitFor([preview] {
+            EXPECT_TRUE(oz::test::waitUntil([preview] {
                 const auto *image = qobject_cast<ImagePreviewBody *>(preview->body());
                 const auto *text = qobject_cast<TextPreviewBody *>(preview->body());
                 return (image && image->showsPicture()) || (text && !text->isLoading());
@@ -444,7 +445,7 @@ TEST_F(FilesTabTest, SnapshotsOfTheDropZoneTheCardsAndThePreviews)
             EXPECT_FALSE(snapshot(&fixture.window, QStringLiteral("task_detail/files/preview_%1").arg(QString::fromLatin1(name).section('.', 1)) + suffix)
                              .isEmpty());
             QTest::keyClick(preview, Qt::Key_Escape);
-            EXPECT_TRUE(QTest::qWaitFor([this] { return !fixture.navigator->routeNames().contains(QStringLiteral("attachmentPreview")); }, 5000));
+            EXPECT_TRUE(oz::test::waitUntil([this] { return !fixture.navigator->routeNames().contains(QStringLiteral("attachmentPreview")); }, 5000));
         }
         close();
         presignReplies.clear();
@@ -455,13 +456,13 @@ TEST_F(FilesTabTest, SnapshotsOfTheDropZoneTheCardsAndThePreviews)
         EXPECT_TRUE(waitForAnimationsToEnd(fixture.window));
         EXPECT_FALSE(snapshot(&fixture.window, QStringLiteral("task_detail/files/phone_cards") + suffix).isEmpty());
         section()->openAttachment(cardNamed(QStringLiteral("sizes.csv"))->attachment());
-        ASSERT_TRUE(QTest::qWaitFor([this] { return shownPreview() != nullptr; }, 5000));
-        EXPECT_TRUE(QTest::qWaitFor([this] { return !qobject_cast<TextPreviewBody *>(shownPreview()->body())->isLoading(); }, 5000));
+        ASSERT_TRUE(oz::test::waitUntil([this] { return shownPreview() != nullptr; }, 5000));
+        EXPECT_TRUE(oz::test::waitUntil([this] { return !qobject_cast<TextPreviewBody *>(shownPreview()->body())->isLoading(); }, 5000));
         EXPECT_TRUE(waitForAnimationsToEnd(fixture.window));
         EXPECT_LE(shownPreview()->geometry().right(), 390 - AttachmentPreview::kWindowInset);
         EXPECT_FALSE(snapshot(&fixture.window, QStringLiteral("task_detail/files/phone_preview_csv") + suffix).isEmpty());
         QTest::keyClick(shownPreview(), Qt::Key_Escape);
-        EXPECT_TRUE(QTest::qWaitFor([this] { return shownPreview() == nullptr; }, 5000));
+        EXPECT_TRUE(oz::test::waitUntil([this] { return shownPreview() == nullptr; }, 5000));
         close();
     }
 }

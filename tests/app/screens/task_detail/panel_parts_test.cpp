@@ -43,13 +43,13 @@ TEST(BandRefreshActionTest, TwoQuickTapsRefreshOnceAndTurnOnce)
     EXPECT_EQ(action.turns(), 1);
     EXPECT_TRUE(action.isBusy());
     refreshes.pending[0]->complete(true);
-    ASSERT_TRUE(QTest::qWaitFor([&action] { return !action.isBusy(); }, 2000));
+    ASSERT_TRUE(oz::test::waitUntil([&action] { return !action.isBusy(); }, 2000));
 
     // A failed refresh leaves it idle and taking taps again.
     QTest::mouseClick(&action, Qt::LeftButton);
     ASSERT_EQ(refreshes.pending.size(), 2u);
     refreshes.pending[1]->complete(false);
-    ASSERT_TRUE(QTest::qWaitFor([&action] { return !action.isBusy(); }, 2000));
+    ASSERT_TRUE(oz::test::waitUntil([&action] { return !action.isBusy(); }, 2000));
     QTest::mouseClick(&action, Qt::LeftButton);
     EXPECT_EQ(refreshes.pending.size(), 3u);
     EXPECT_EQ(action.turns(), 3);

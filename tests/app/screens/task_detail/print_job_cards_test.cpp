@@ -7,6 +7,7 @@
 #include "screens/task_detail/start_print_job_card.h"
 #include "tests/app/core/testing/platform_look_scope.h"
 #include "tests/support/snapshot.h"
+#include "tests/support/wait_for.h"
 
 #include <toolkit/async/fake_clock.h>
 
@@ -58,7 +59,7 @@ TEST_F(PrintJobCardsTest, AnUnknownPrinterIsFetchedOnceAndThenNamed)
     EXPECT_EQ(card->title(), QStringLiteral("Loading printer…"));
     EXPECT_FALSE(card->matchedPrinter()) << "drawn in grey";
     EXPECT_EQ(card->footerAction()->label(), QStringLiteral("Change printer"));
-    ASSERT_TRUE(QTest::qWaitFor([card] { return card->matchedPrinter(); }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([card] { return card->matchedPrinter(); }, 5000));
     EXPECT_EQ(card->title(), QStringLiteral("Big one"));
     EXPECT_EQ(card->detailLine(), QStringLiteral("Roll 1 · Hall B"));
     EXPECT_EQ(card->accessibleName(), QStringLiteral("Printing now on Big one, for 1h 0m"));
@@ -204,7 +205,7 @@ TEST_F(PrintJobCardsTest, SnapshotsOfThePanelAndTheCards)
             ASSERT_TRUE(panelGone());
             routes.set("GET", QStringLiteral("/printers"), ScriptedReply::silent());
             result = showStartPrintJob(fixture.container.ref(), fixture.navigator->currentPage(), startsAtOnce(), taskRowOf(taskJson(7, "waitingPrinting")));
-            ASSERT_TRUE(QTest::qWaitFor([this] { return fixture.navigator->findChild<StartPrintJobPanel *>() != nullptr; }, 2000));
+            ASSERT_TRUE(oz::test::waitUntil([this] { return fixture.navigator->findChild<StartPrintJobPanel *>() != nullptr; }, 2000));
             ASSERT_TRUE(runUntilIdle());
             EXPECT_TRUE(fixture.navigator->findChild<StartPrintJobPanel *>()->spinner()->isVisible());
             EXPECT_FALSE(snapshot(&fixture.window, QStringLiteral("task_detail/print_job/loading_%1%2").arg(shownForm, suffix)).isEmpty());

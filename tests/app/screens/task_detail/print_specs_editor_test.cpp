@@ -8,6 +8,7 @@
 #include "tests/app/screens/task_detail/spec_editing.h"
 #include "tests/app/screens/task_detail/toast_subtitle.h"
 #include "tests/support/snapshot.h"
+#include "tests/support/wait_for.h"
 
 #include <QAbstractButton>
 
@@ -47,7 +48,7 @@ protected:
     // The body of the `n`-th PUT of the task, once it has arrived.
     [[nodiscard]] tk::Json put(int n)
     {
-        EXPECT_TRUE(QTest::qWaitFor([&] { return puts().size() > n; }, 5000)) << "no PUT #" << n;
+        EXPECT_TRUE(oz::test::waitUntil([&] { return puts().size() > n; }, 5000)) << "no PUT #" << n;
         return puts().size() > n ? tk::Json::parse(puts()[n].body.toStdString()) : tk::Json();
     }
     // Nothing more was sent than `count` PUTs.
@@ -128,7 +129,7 @@ TEST_F(PrintSpecsEditorTest, ADraftIsSentOnceItHoldsASizeAndTakesItsIdFromTheSer
 
     // ...and goes once the draft has its server id.
     echoCreated(draftId, 812, tk::Json::array({specJson(812, "", "20×0 cm")}));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return editor()->specs()[0].id() == 812; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return editor()->specs()[0].id() == 812; }, 5000));
     EXPECT_FALSE(row(0)->isDraft());
     EXPECT_FALSE(row(0)->isBusy());
     EXPECT_EQ(put(1)["updatedPrintSpecs"],
@@ -144,9 +145,9 @@ TEST_F(PrintSpecsEditorTest, AFailedCreationIsToldAndSentAgainWithTheNextEdit)
     routes.set("PUT", kTaskPath, ScriptedReply::json(500, R"({"message":"Task is locked"})"));
     QTest::mouseClick(editor()->addSizeButton(), Qt::LeftButton);
     typeInto(row(0)->widthField(), QStringLiteral("20"));
-    ASSERT_TRUE(QTest::qWaitFor([] { return ScreenFlowFixture::toast() == QStringLiteral("Couldn’t save the print specs"); }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([] { return ScreenFlowFixture::toast() == QStringLiteral("Couldn’t save the print specs"); }, 5000));
     EXPECT_TRUE(toastSubtitle().contains(QStringLiteral("Task is locked"))) << toastSubtitle().toStdString();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !row(0)->isBusy(); }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return !row(0)->isBusy(); }, 5000));
     EXPECT_EQ(row(0)->workingCopy().size, QStringLiteral("20×0 cm")); // what was typed is kept
 
     routes.set("PUT", kTaskPath, ScriptedReply::json(200, "{}"));
@@ -184,9 +185,9 @@ TEST_F(PrintSpecsEditorTest, ADeletedSpecShowsItsDeletionUntilTheServerAcceptsIt
     EXPECT_TRUE(row(0)->isDeleting());
     EXPECT_TRUE(row(0)->testAttribute(Qt::WA_TransparentForMouseEvents));
     EXPECT_EQ(put(0)["deletePrintSpecId"], 812);
-    ASSERT_TRUE(QTest::qWaitFor([] { return ScreenFlowFixture::toast() == QStringLiteral("Couldn’t save the print specs"); }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([] { return ScreenFlowFixture::toast() == QStringLiteral("Couldn’t save the print specs"); }, 5000));
     EXPECT_TRUE(toastSubtitle().contains(QStringLiteral("Spec is locked")));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !row(0)->isBusy(); }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return !row(0)->isBusy(); }, 5000));
     EXPECT_EQ(editor()->specs().size(), 2u);
     EXPECT_FALSE(row(0)->testAttribute(Qt::WA_TransparentForMouseEvents));
 
@@ -195,7 +196,7 @@ TEST_F(PrintSpecsEditorTest, ADeletedSpecShowsItsDeletionUntilTheServerAcceptsIt
     routes.set("PUT", kTaskPath, ScriptedReply::json(200, "{}"));
     clickAction(row(0), SpecRowActions::Action::remove);
     EXPECT_EQ(put(1)["deletePrintSpecId"], 812);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return editor()->specs().size() == 1; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return editor()->specs().size() == 1; }, 5000));
     EXPECT_EQ(editor()->specs()[0].id(), 813);
     EXPECT_TRUE(row(0)->changes().width);
     EXPECT_EQ(panel->overview()->specs()->count(), 1);

@@ -41,7 +41,7 @@ protected:
         EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
         // The window gives its first field the focus: each test focuses the field itself.
         other->setFocus();
-        EXPECT_TRUE(QTest::qWaitFor([this] { return other->hasFocus(); }, 2000));
+        EXPECT_TRUE(oz::test::waitUntil([this] { return other->hasFocus(); }, 2000));
         clock.advance(std::chrono::milliseconds(RefAutocompleteField::kHideDelayMs));
         EXPECT_TRUE(runUntilIdle());
     }
@@ -56,13 +56,13 @@ protected:
     void focusField()
     {
         edit()->setFocus();
-        EXPECT_TRUE(QTest::qWaitFor([this] { return edit()->hasFocus(); }, 2000));
+        EXPECT_TRUE(oz::test::waitUntil([this] { return edit()->hasFocus(); }, 2000));
     }
     // The suggestions shown once the field has asked for them; empty when no list shows.
     QStringList shown()
     {
         EXPECT_TRUE(runUntilIdle());
-        (void)QTest::qWaitFor([this] { return field->suggestionList() != nullptr; }, 1000);
+        (void)oz::test::waitUntil([this] { return field->suggestionList() != nullptr; }, 1000);
         return field->suggestionList() ? field->suggestionList()->suggestions() : QStringList();
     }
 
@@ -104,10 +104,10 @@ TEST_F(RefAutocompleteFieldTest, ForgettingOneKeepsTheOthersAndTheOnlyOneHidesTh
     ASSERT_EQ(shown(), (QStringList{"A-1", "B-2"}));
     RefSuggestionList *list = field->suggestionList();
     QTest::mousePress(list, Qt::LeftButton, {}, list->closeRect(0).center());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return shown() == QStringList{"B-2"}; }, 2000));
+    EXPECT_TRUE(oz::test::waitUntil([&] { return shown() == QStringList{"B-2"}; }, 2000));
     list = field->suggestionList();
     QTest::mousePress(list, Qt::LeftButton, {}, list->closeRect(0).center());
-    EXPECT_TRUE(QTest::qWaitFor([this] { return !field->suggestionList(); }, 2000));
+    EXPECT_TRUE(oz::test::waitUntil([this] { return !field->suggestionList(); }, 2000));
     EXPECT_TRUE(commits.isEmpty());
 }
 
@@ -126,7 +126,7 @@ TEST_F(RefAutocompleteFieldTest, AClickWithinTheDelayStillSelectsAndTheListHides
     focusField();
     ASSERT_EQ(shown(), QStringList{"LOBBY-A"});
     other->setFocus();
-    EXPECT_TRUE(QTest::qWaitFor([this] { return other->hasFocus(); }, 2000));
+    EXPECT_TRUE(oz::test::waitUntil([this] { return other->hasFocus(); }, 2000));
     clock.advance(100ms);
     ASSERT_TRUE(field->suggestionList());
     RefSuggestionList *list = field->suggestionList();
@@ -139,11 +139,11 @@ TEST_F(RefAutocompleteFieldTest, AClickWithinTheDelayStillSelectsAndTheListHides
     focusField();
     ASSERT_FALSE(shown().isEmpty());
     other->setFocus();
-    EXPECT_TRUE(QTest::qWaitFor([this] { return other->hasFocus(); }, 2000));
+    EXPECT_TRUE(oz::test::waitUntil([this] { return other->hasFocus(); }, 2000));
     clock.advance(149ms);
     EXPECT_TRUE(field->suggestionList());
     clock.advance(1ms);
-    EXPECT_TRUE(QTest::qWaitFor([this] { return !field->suggestionList(); }, 2000));
+    EXPECT_TRUE(oz::test::waitUntil([this] { return !field->suggestionList(); }, 2000));
 }
 
 TEST_F(RefAutocompleteFieldTest, PictureOfTheList)

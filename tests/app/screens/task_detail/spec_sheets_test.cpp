@@ -12,6 +12,7 @@
 #include "tests/app/core/testing/platform_look_scope.h"
 #include "tests/app/screens/task_detail/spec_editing.h"
 #include "tests/support/snapshot.h"
+#include "tests/support/wait_for.h"
 
 #include <toolkit/channels/host_channels.h>
 #include <toolkit/channels/method_channel.h>
@@ -119,7 +120,7 @@ protected:
         loadLists();
         open(cached(7), 1280, height);
         // The list has come: a later one would replace rows being uploaded.
-        EXPECT_TRUE(QTest::qWaitFor([this] { return !panel->attachments().empty(); }, 5000));
+        EXPECT_TRUE(oz::test::waitUntil([this] { return !panel->attachments().empty(); }, 5000));
         EXPECT_TRUE(runUntilIdle());
         return editor();
     }
@@ -131,7 +132,7 @@ protected:
     {
         fixture.transport.host.setOpenPaths(std::move(paths));
         QTest::mouseClick(strip()->addTile(), Qt::LeftButton);
-        EXPECT_TRUE(QTest::qWaitFor([this] { return !editor()->isPicking(); }, 5000));
+        EXPECT_TRUE(oz::test::waitUntil([this] { return !editor()->isPicking(); }, 5000));
         EXPECT_TRUE(runUntilIdle() && fixture.transport.roundTrip());
     }
     [[nodiscard]] std::vector<QString> rowSizes() const
@@ -165,8 +166,8 @@ TEST_F(SpecSheetsTest, ASheetsSizesBecomeRowsAndGoWithItsUpload)
     }
     EXPECT_EQ(body["printSpecs"][2]["size"], "10×10 mm");
     // Once stored, the rows are the server's specs of the sheet, marked with it.
-    EXPECT_TRUE(QTest::qWaitFor([this] { return !requestsTo("GET", kSheetsTaskPath).isEmpty(); }, 5000));
-    EXPECT_TRUE(QTest::qWaitFor([this] { return !editor()->specs().empty() && editor()->specs().front().id() >= 900; }, 5000));
+    EXPECT_TRUE(oz::test::waitUntil([this] { return !requestsTo("GET", kSheetsTaskPath).isEmpty(); }, 5000));
+    EXPECT_TRUE(oz::test::waitUntil([this] { return !editor()->specs().empty() && editor()->specs().front().id() >= 900; }, 5000));
     EXPECT_EQ(rowSizes(), (std::vector<QString>{"300×100 cm", "50×70 cm", "10×10 mm"}));
     ASSERT_EQ(strip()->thumbs().size(), 1u);
     EXPECT_EQ(strip()->thumbs()[0]->sheet().printSpecs, 3);
@@ -176,7 +177,7 @@ TEST_F(SpecSheetsTest, ASheetsSizesBecomeRowsAndGoWithItsUpload)
     // An edit of such a row updates the server's spec: no second creation.
     typeInto(editor()->rows()[0]->widthField(), QStringLiteral("320"));
     clickAction(editor()->rows()[0], SpecRowActions::Action::save);
-    EXPECT_TRUE(QTest::qWaitFor([this] { return !requestsTo("PUT", kSheetsTaskPath).isEmpty(); }, 5000));
+    EXPECT_TRUE(oz::test::waitUntil([this] { return !requestsTo("PUT", kSheetsTaskPath).isEmpty(); }, 5000));
     const tk::Json edit = tk::Json::parse(requestsTo("PUT", kSheetsTaskPath)[0].body.toStdString());
     EXPECT_TRUE(edit["newPrintSpecs"].is_null());
     ASSERT_EQ(edit["updatedPrintSpecs"].size(), 1u);
@@ -218,7 +219,7 @@ TEST_F(SpecSheetsTest, SheetsAreNumberedAndColouredRoundSixAndCountTheirSizes)
     for (int n = 1; n <= 7; ++n)
         listed.push_back(sheetJson(n, "sheet" + std::to_string(n) + ".png", n == 3 ? 3 : 0));
     openWith(tk::Json::array());
-    EXPECT_TRUE(QTest::qWaitFor([this] { return strip()->thumbs().size() == 7; }, 5000));
+    EXPECT_TRUE(oz::test::waitUntil([this] { return strip()->thumbs().size() == 7; }, 5000));
     EXPECT_EQ(strip()->thumbs()[5]->badgeText(), "S6");
     EXPECT_EQ(strip()->thumbs()[5]->colour(), QColor(0x10B981));
     EXPECT_EQ(strip()->thumbs()[6]->badgeText(), "S7");
@@ -231,21 +232,21 @@ TEST_F(SpecSheetsTest, DeletingASheetRemovesItsRowsAndARefusalBringsBothBack)
     listed.push_back(sheetJson(31, "front.png", 1));
     listed.push_back(sheetJson(32, "back.png", 1));
     openWith(tk::Json::array({specJson(5, "100×50 cm", 31), specJson(6, "20×20 cm", 32)}));
-    EXPECT_TRUE(QTest::qWaitFor([this] { return strip()->thumbs().size() == 2; }, 5000));
+    EXPECT_TRUE(oz::test::waitUntil([this] { return strip()->thumbs().size() == 2; }, 5000));
     server().route("DELETE", QStringLiteral("/tasks/7/attachments/31"), ScriptedReply::json(204, ""));
     server().route("DELETE", QStringLiteral("/tasks/7/attachments/32"), ScriptedReply::json(500, "{}"));
 
     QTest::mouseClick(strip()->thumbs()[0]->deleteButton(), Qt::LeftButton);
     EXPECT_EQ(rowSizes(), (std::vector<QString>{"20×20 cm"}));
-    EXPECT_TRUE(QTest::qWaitFor([this] { return requestsTo("DELETE", QStringLiteral("/tasks/7/attachments/31")).size() == 1; }, 5000));
+    EXPECT_TRUE(oz::test::waitUntil([this] { return requestsTo("DELETE", QStringLiteral("/tasks/7/attachments/31")).size() == 1; }, 5000));
     EXPECT_TRUE(runUntilIdle() && fixture.transport.roundTrip());
     EXPECT_EQ(strip()->thumbs().size(), 1u);
     EXPECT_EQ(cached(7)->printSpecs.size(), 1u);
 
     QTest::mouseClick(strip()->thumbs()[0]->deleteButton(), Qt::LeftButton);
     EXPECT_TRUE(rowSizes().empty());
-    EXPECT_TRUE(QTest::qWaitFor([this] { return requestsTo("DELETE", QStringLiteral("/tasks/7/attachments/32")).size() == 1; }, 5000));
-    EXPECT_TRUE(QTest::qWaitFor([this] { return strip()->thumbs().size() == 1; }, 5000));
+    EXPECT_TRUE(oz::test::waitUntil([this] { return requestsTo("DELETE", QStringLiteral("/tasks/7/attachments/32")).size() == 1; }, 5000));
+    EXPECT_TRUE(oz::test::waitUntil([this] { return strip()->thumbs().size() == 1; }, 5000));
     EXPECT_EQ(rowSizes(), (std::vector<QString>{"20×20 cm"}));
 }
 
@@ -256,7 +257,7 @@ TEST_F(SpecSheetsTest, PicturesOfTheStrip)
         PlatformLookScope look(dark);
         listed = tk::Json::array({sheetJson(31, "storefront-spec.png", 2)});
         openWith(tk::Json::array({specJson(5, "300×100 cm", 31), specJson(6, "50×70 cm", 31), specJson(7, "10×10 mm")}));
-        EXPECT_TRUE(QTest::qWaitFor([this] { return strip()->thumbs().size() == 1; }, 5000));
+        EXPECT_TRUE(oz::test::waitUntil([this] { return strip()->thumbs().size() == 1; }, 5000));
         // One sheet on its way and one that failed, beside the stored one.
         std::vector<TaskAttachment> shown = panel->attachments();
         TaskAttachment uploading = shown[0];

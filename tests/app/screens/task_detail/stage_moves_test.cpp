@@ -16,6 +16,7 @@
 #include "tests/app/core/testing/platform_look_scope.h"
 #include "tests/app/screens/task_detail/toast_subtitle.h"
 #include "tests/support/snapshot.h"
+#include "tests/support/wait_for.h"
 
 #include <toolkit/async/fake_clock.h>
 #include <toolkit/navigation/modal_barrier.h>
@@ -74,7 +75,7 @@ TEST_F(StageMovesTest, AdvancingSendsOneMoveShowsUpdatingAndTellsTheHostOnce)
     EXPECT_FALSE(button->isEnabled());
     QTest::mouseClick(button, Qt::LeftButton);
     shown->onAdvanceTask(true);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !shown->isAdvancing(); }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return !shown->isAdvancing(); }, 5000));
     ASSERT_TRUE(fixture.transport.roundTrip());
     EXPECT_EQ(movesSent(), QList<tk::Json>{move("waitingApproval", true)}) << "two quick taps, one move";
     EXPECT_EQ(changes, 1);
@@ -87,7 +88,7 @@ TEST_F(StageMovesTest, PausedReinitializesCompletedHasNoNextStageAndARefusalKeep
     DetailPanel *shown = openServed(taskJson(7, "paused"));
     EXPECT_EQ(shown->actionBar()->primaryButton()->content().label, QStringLiteral("Re-initialize task"));
     QTest::mouseClick(shown->actionBar()->primaryButton(), Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !shown->isAdvancing(); }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return !shown->isAdvancing(); }, 5000));
     EXPECT_EQ(movesSent(), QList<tk::Json>{move("pending", true)});
     close();
 
@@ -102,7 +103,7 @@ TEST_F(StageMovesTest, PausedReinitializesCompletedHasNoNextStageAndARefusalKeep
     routes.set("PUT", kProgressPath, ScriptedReply::json(400, R"({"message":"No"})"));
     DetailPanel *refused = openServed(taskJson(7, "designing"));
     QTest::mouseClick(refused->actionBar()->primaryButton(), Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([] { return ScreenFlowFixture::toast() == QStringLiteral("Couldn’t move the task"); }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([] { return ScreenFlowFixture::toast() == QStringLiteral("Couldn’t move the task"); }, 5000));
     EXPECT_EQ(toastSubtitle(), QStringLiteral("No"));
     EXPECT_EQ(refused->task()->status(), TaskStatus::designing);
     EXPECT_FALSE(refused->isAdvancing());
@@ -121,7 +122,7 @@ TEST_F(StageMovesTest, AMilestoneTapMovesTheTaskThereAndShowsItsStage)
     EXPECT_TRUE(movesSent().isEmpty()) << "a milestone behind takes no tap";
     QTest::mouseClick(track->segment(3), Qt::LeftButton);
     EXPECT_FALSE(track->segment(4)->look().tappable) << "no taps while a move is in flight";
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !shown->isAdvancing(); }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return !shown->isAdvancing(); }, 5000));
     EXPECT_EQ(movesSent(), QList<tk::Json>{move("delivery", true)});
     EXPECT_EQ(shown->task()->status(), TaskStatus::delivery) << "the chosen stage shows at once";
     EXPECT_EQ(cached(7)->status(), TaskStatus::delivery) << "the cache's row was replaced where it sits";
@@ -193,10 +194,10 @@ TEST_F(StageMovesTest, ACancelledBillingLocksEveryStageControlButTheWrapUpOfItsP
                           Qt::LeftButton);
         EXPECT_FALSE(bar->stopPrintingButton()->isEnabled()) << "both disabled while it runs";
         EXPECT_FALSE(bar->primaryButton()->isEnabled());
-        ASSERT_TRUE(QTest::qWaitFor([&] { return ScreenFlowFixture::toast() == row.title; }, 5000));
+        ASSERT_TRUE(oz::test::waitUntil([&] { return ScreenFlowFixture::toast() == row.title; }, 5000));
         EXPECT_EQ(toastSubtitle(), row.subtitle);
         EXPECT_EQ(movesSent().constLast(), row.sent);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !shown->isAdvancing(); }, 5000));
+        ASSERT_TRUE(oz::test::waitUntil([&] { return !shown->isAdvancing(); }, 5000));
         EXPECT_EQ(shown->task()->status(), row.status);
         EXPECT_EQ(changes, 1);
         close();
@@ -223,7 +224,7 @@ TEST_F(StageMovesTest, TheMoveBackMenuOpensAboveItsButtonAndAPickMovesTheTaskBac
     // Two taps beside it close it once.
     QTest::mouseClick(menu->barrier(), Qt::LeftButton, {}, QPoint(20, 20));
     QTest::mouseClick(menu->barrier(), Qt::LeftButton, {}, QPoint(20, 20));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !shown->stageBackMenu(); }, 2000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return !shown->stageBackMenu(); }, 2000));
     EXPECT_TRUE(runUntilIdle());
 
     QTest::mouseClick(button, Qt::LeftButton);
@@ -231,14 +232,14 @@ TEST_F(StageMovesTest, TheMoveBackMenuOpensAboveItsButtonAndAPickMovesTheTaskBac
     ASSERT_TRUE(menu);
     QTest::mouseClick(menu->rows().at(3), Qt::LeftButton); // Out for Delivery
     EXPECT_FALSE(menu->isOpen());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return changes == 1; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return changes == 1; }, 5000));
     EXPECT_EQ(movesSent(), QList<tk::Json>{move("delivery", false)});
     EXPECT_EQ(shown->task()->status(), TaskStatus::delivery);
     EXPECT_TRUE(ScreenFlowFixture::toast().isEmpty()) << "a move back says nothing when it worked";
 
     routes.set("PUT", kProgressPath, ScriptedReply::json(500, R"({"message":"Locked by the server"})"));
     shown->stageBackTo(TaskStatus::pending);
-    ASSERT_TRUE(QTest::qWaitFor([] { return ScreenFlowFixture::toast() == QStringLiteral("Couldn’t move the task back"); }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([] { return ScreenFlowFixture::toast() == QStringLiteral("Couldn’t move the task back"); }, 5000));
     EXPECT_EQ(toastSubtitle(), QStringLiteral("Locked by the server"));
     EXPECT_EQ(shown->task()->status(), TaskStatus::delivery);
 }
@@ -252,7 +253,7 @@ TEST_F(StageMovesTest, APanelClosedWhileItsMoveBackRunsShowsNothingAndTellsNoHos
     shown->stageBackTo(TaskStatus::waitingPrinting);
     close();
     // The printer is released only once the move went through.
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !requestsTo("PUT", QStringLiteral("/tasks/7/unassign-printer")).isEmpty(); }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([this] { return !requestsTo("PUT", QStringLiteral("/tasks/7/unassign-printer")).isEmpty(); }, 5000));
     EXPECT_TRUE(runUntilIdle());
     EXPECT_TRUE(ScreenFlowFixture::toast().isEmpty());
     EXPECT_EQ(changes, 0);

@@ -11,6 +11,7 @@
 #include "screens/task_detail/start_print_job_panel.h"
 #include "tests/app/core/testing/printer_json.h"
 #include "tests/app/screens/task_detail/detail_panel_fixture.h"
+#include "tests/support/wait_for.h"
 
 #include <optional>
 #include <string>
@@ -56,7 +57,7 @@ protected:
     StartPrintJobPanel *openPanel(const tk::Json &task, PrintJobStart start, int width = 1280, int height = 720)
     {
         fixture.window.resize(width, height);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return fixture.navigator->width() == width; }, 2000));
+        EXPECT_TRUE(oz::test::waitUntil([&] { return fixture.navigator->width() == width; }, 2000));
         result = showStartPrintJob(fixture.container.ref(), fixture.navigator->currentPage(), std::move(start), taskRowOf(task));
         return shownPanel();
     }
@@ -64,16 +65,16 @@ protected:
     [[nodiscard]] StartPrintJobPanel *shownPanel() const
     {
         StartPrintJobPanel *panel = nullptr;
-        EXPECT_TRUE(QTest::qWaitFor([&] { return (panel = fixture.navigator->findChild<StartPrintJobPanel *>()) != nullptr; }, 2000));
+        EXPECT_TRUE(oz::test::waitUntil([&] { return (panel = fixture.navigator->findChild<StartPrintJobPanel *>()) != nullptr; }, 2000));
         if (panel) {
-            EXPECT_TRUE(QTest::qWaitFor([panel] { return !panel->isLoading(); }, 5000));
+            EXPECT_TRUE(oz::test::waitUntil([panel] { return !panel->isLoading(); }, 5000));
             EXPECT_TRUE(runUntilIdle()) << "the overlay lays the loaded panel out";
         }
         return panel;
     }
     [[nodiscard]] bool panelGone() const
     {
-        return QTest::qWaitFor([this] { return !fixture.navigator->findChild<StartPrintJobPanel *>(); }, 2000);
+        return oz::test::waitUntil([this] { return !fixture.navigator->findChild<StartPrintJobPanel *>(); }, 2000);
     }
     static std::vector<QString> shownNicknames(const StartPrintJobPanel &panel)
     {

@@ -6,6 +6,7 @@
 #include "screens/task_detail/draggable_sheet.h"
 #include "screens/task_detail/start_print_job_card.h"
 #include "tests/app/screens/task_detail/toast_subtitle.h"
+#include "tests/support/wait_for.h"
 
 #include <toolkit/navigation/modal_barrier.h>
 
@@ -136,10 +137,10 @@ TEST_F(StartPrintJobTest, TheCardStartsTheJobThroughTheTaskCacheAndThePanelShows
     EXPECT_FALSE(panel->primaryButton()->isEnabled());
     EXPECT_FALSE(panel->cancelButton()->isEnabled());
     EXPECT_FALSE(optionOf(*panel, QStringLiteral("p2"))->isEnabled()) << "no choosing while it runs";
-    ASSERT_TRUE(QTest::qWaitFor([] { return ScreenFlowFixture::toast() == QStringLiteral("Print job started"); }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([] { return ScreenFlowFixture::toast() == QStringLiteral("Print job started"); }, 5000));
     EXPECT_EQ(toastSubtitle(), QStringLiteral("Printing on Big one"));
     ASSERT_TRUE(panelGone());
-    ASSERT_TRUE(QTest::qWaitFor([this] { return changes == 1; }, 2000)) << "the host hears of the change";
+    ASSERT_TRUE(oz::test::waitUntil([this] { return changes == 1; }, 2000)) << "the host hears of the change";
 
     const QList<RecordedRequest> starts = requestsTo("POST", kStartPrintPath);
     ASSERT_EQ(starts.size(), 1);
@@ -177,13 +178,13 @@ TEST_F(StartPrintJobTest, AFailedStartShowsItsTextKeepsTheChoiceAndFetchesThePri
     const int fetchesBefore = printerFetches();
     QTest::mouseClick(optionOf(*panel, QStringLiteral("p2")), Qt::LeftButton);
     QTest::mouseClick(panel->primaryButton(), Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([panel] { return !panel->isBusy(); }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([panel] { return !panel->isBusy(); }, 5000));
     EXPECT_EQ(panel->errorText(), std::optional<QString>("This task no longer exists"));
     EXPECT_TRUE(panel->errorBox()->isVisible());
     EXPECT_EQ(panel->selectedPrinterId(), std::optional<QString>("p2"));
     EXPECT_TRUE(panel->primaryButton()->isEnabled());
     EXPECT_EQ(panel->primaryButton()->text(), QStringLiteral("Start printing"));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return printerFetches() == fetchesBefore + 1; }, 5000)) << "the printers are fetched again";
+    EXPECT_TRUE(oz::test::waitUntil([&] { return printerFetches() == fetchesBefore + 1; }, 5000)) << "the printers are fetched again";
     EXPECT_TRUE(requestsTo("POST", kStartPrintPath).isEmpty());
 
     QTest::mouseClick(optionOf(*panel, QStringLiteral("p1")), Qt::LeftButton);
@@ -247,11 +248,11 @@ TEST_F(StartPrintJobTest, WhileTheMoveRunsNothingClosesThePanelAndTheOldPrinterI
         EXPECT_EQ(panel->selectedPrinterId(), std::optional<QString>("p2"));
         panel->start();
         EXPECT_EQ(panel->primaryButton()->text(), QStringLiteral("Moving…"));
-        ASSERT_TRUE(QTest::qWaitFor([] { return ScreenFlowFixture::toast() == QStringLiteral("Print job moved"); }, 5000));
+        ASSERT_TRUE(oz::test::waitUntil([] { return ScreenFlowFixture::toast() == QStringLiteral("Print job moved"); }, 5000));
         EXPECT_TRUE(busyWhenAsked);
         EXPECT_EQ(toastSubtitle(), QStringLiteral("Printing on Two"));
         ASSERT_TRUE(panelGone());
-        ASSERT_TRUE(QTest::qWaitFor([this] { return changes == 1; }, 2000)) << "the caller learned the job moved";
+        ASSERT_TRUE(oz::test::waitUntil([this] { return changes == 1; }, 2000)) << "the caller learned the job moved";
         EXPECT_EQ(jobOf(QStringLiteral("p1")), std::nullopt) << "the old printer is free";
         EXPECT_EQ(jobOf(QStringLiteral("p2")), 7);
         close();

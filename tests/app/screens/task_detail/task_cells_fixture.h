@@ -95,7 +95,7 @@ protected:
     {
         page = new CellsPage(fixture.container.ref(), makeTaskRow(Task::fromJson(task)), dimmed);
         fixture.navigator->push(page, QStringLiteral("/cells"));
-        EXPECT_TRUE(QTest::qWaitFor([this] { return page->isVisible(); }, 2000));
+        EXPECT_TRUE(oz::test::waitUntil([this] { return page->isVisible(); }, 2000));
         return page;
     }
 
@@ -143,7 +143,7 @@ protected:
     [[nodiscard]] CancelBillingPanel *question() const
     {
         CancelBillingPanel *panel = nullptr;
-        (void)QTest::qWaitFor([&] { return (panel = fixture.navigator->findChild<CancelBillingPanel *>()) != nullptr; }, 2000);
+        (void)oz::test::waitUntil([&] { return (panel = fixture.navigator->findChild<CancelBillingPanel *>()) != nullptr; }, 2000);
         return panel;
     }
 

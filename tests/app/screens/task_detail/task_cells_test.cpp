@@ -6,6 +6,7 @@
 #include "tests/app/core/testing/platform_look_scope.h"
 #include "tests/app/screens/task_detail/toast_subtitle.h"
 #include "tests/support/snapshot.h"
+#include "tests/support/wait_for.h"
 
 #include <toolkit/navigation/modal_barrier.h>
 
@@ -34,7 +35,7 @@ TEST_F(TaskCellsTest, ThePriorityMenuChecksTheCurrentValueAndEveryChoiceIsSent)
     EXPECT_EQ(menu->currentIndex(), 2) << "the check on Normal";
 
     choose(menu, QStringLiteral("High"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return cells->priority->value() == TaskPriority::high; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return cells->priority->value() == TaskPriority::high; }, 5000));
     ASSERT_EQ(requestsTo("PUT", QStringLiteral("/tasks/7")).size(), 1);
     EXPECT_EQ(bodyText(requestsTo("PUT", QStringLiteral("/tasks/7")).front()), tk::Json::parse(kPriorityHighBody).dump());
     EXPECT_TRUE(ScreenFlowFixture::toast().isEmpty());
@@ -43,13 +44,13 @@ TEST_F(TaskCellsTest, ThePriorityMenuChecksTheCurrentValueAndEveryChoiceIsSent)
     menu = openMenu(cells->priority);
     EXPECT_EQ(menu->currentIndex(), 1);
     choose(menu, QStringLiteral("High"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return requestsTo("PUT", QStringLiteral("/tasks/7")).size() == 2; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return requestsTo("PUT", QStringLiteral("/tasks/7")).size() == 2; }, 5000));
     EXPECT_EQ(bodyText(requestsTo("PUT", QStringLiteral("/tasks/7")).back()), tk::Json::parse(kPriorityHighBody).dump());
 
     // A failed save says so and keeps the pill.
     routes.set("PUT", QStringLiteral("/tasks/7"), ScriptedReply::json(500, R"({"message":"The database is busy"})"));
     choose(openMenu(cells->priority), QStringLiteral("Urgent"));
-    ASSERT_TRUE(QTest::qWaitFor([] { return !ScreenFlowFixture::toast().isEmpty(); }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([] { return !ScreenFlowFixture::toast().isEmpty(); }, 5000));
     EXPECT_EQ(ScreenFlowFixture::toast(), QStringLiteral("Couldn’t update the priority"));
     EXPECT_EQ(toastSubtitle(), QStringLiteral("The database is busy"));
     EXPECT_EQ(cells->priority->value(), TaskPriority::high);
@@ -69,7 +70,7 @@ TEST_F(TaskCellsTest, TheBillingMenuSendsOnlyAChangeAndAPlainChangeShowsNoToast)
     EXPECT_TRUE(requestsTo("PUT", QStringLiteral("/tasks/7/billing-status")).isEmpty()) << "the status it has sends nothing";
 
     choose(openMenu(cells->billing), QStringLiteral("Invoiced"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return cells->billing->value() == BillingStatus::invoiced; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return cells->billing->value() == BillingStatus::invoiced; }, 5000));
     const QList<RecordedRequest> sent = requestsTo("PUT", QStringLiteral("/tasks/7/billing-status"));
     ASSERT_EQ(sent.size(), 1);
     EXPECT_EQ(bodyText(sent.front()), R"({"billingStatus":"invoiced","stopPrinting":false})");
@@ -77,7 +78,7 @@ TEST_F(TaskCellsTest, TheBillingMenuSendsOnlyAChangeAndAPlainChangeShowsNoToast)
 
     // Back to pending through the dash, like any other status.
     choose(openMenu(cells->billing), QStringLiteral("–"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return cells->billing->value() == BillingStatus::pending; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return cells->billing->value() == BillingStatus::pending; }, 5000));
     EXPECT_EQ(bodyText(requestsTo("PUT", QStringLiteral("/tasks/7/billing-status")).back()),
               R"({"billingStatus":"pending","stopPrinting":false})");
 }
@@ -98,7 +99,7 @@ TEST_F(TaskCellsTest, CancellingAPrintingTasksBillingAsksFirstAndAnsweringNoneSe
     ASSERT_TRUE(keep);
     EXPECT_EQ(keep->toolTip(), QStringLiteral("Keep billing as it is"));
     QTest::mouseClick(keep, Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !fixture.navigator->findChild<CancelBillingPanel *>(); }, 2000));
+    ASSERT_TRUE(oz::test::waitUntil([this] { return !fixture.navigator->findChild<CancelBillingPanel *>(); }, 2000));
 
     // A click beside it too.
     choose(openMenu(cells->billing), QStringLiteral("Cancelled"));
@@ -106,7 +107,7 @@ TEST_F(TaskCellsTest, CancellingAPrintingTasksBillingAsksFirstAndAnsweringNoneSe
     auto *barrier = fixture.navigator->findChild<tk::ModalBarrier *>();
     ASSERT_TRUE(barrier);
     QTest::mouseClick(barrier, Qt::LeftButton, {}, QPoint(4, 4));
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !fixture.navigator->findChild<CancelBillingPanel *>(); }, 2000));
+    ASSERT_TRUE(oz::test::waitUntil([this] { return !fixture.navigator->findChild<CancelBillingPanel *>(); }, 2000));
 
     ASSERT_TRUE(fixture.transport.roundTrip());
     EXPECT_TRUE(requestsTo("PUT", QStringLiteral("/tasks/7/billing-status")).isEmpty());
@@ -146,7 +147,7 @@ TEST_P(CancelAnswers, TheAnswerSetsTheStopFlagAndTheToastSaysWhatHappened)
     CancelBillingPanel *asked = question();
     ASSERT_TRUE(asked);
     QTest::mouseClick(asked->findChild<QWidget *>(QString::fromLatin1(row.button)), Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return cells->billing->value() == BillingStatus::cancelled; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return cells->billing->value() == BillingStatus::cancelled; }, 5000));
     EXPECT_EQ(bodyText(requestsTo("PUT", QStringLiteral("/tasks/7/billing-status")).front()), row.sent);
     EXPECT_EQ(ScreenFlowFixture::toast(), QString::fromUtf8(row.toast));
     EXPECT_EQ(toastSubtitle(), QString::fromUtf8(row.subtitle));
@@ -181,7 +182,7 @@ TEST_F(TaskCellsTest, ARefusedBillingChangeSaysWhyAndKeepsTheOldPill)
     routes.set("PUT", QStringLiteral("/tasks/7/billing-status"), ScriptedReply::json(409, R"({"message":"Locked"})"));
     CellsPage *cells = open(withFields(taskJson(7), {{"billingStatus", "quoteGiven"}}));
     choose(openMenu(cells->billing), QStringLiteral("Invoiced"));
-    ASSERT_TRUE(QTest::qWaitFor([] { return !ScreenFlowFixture::toast().isEmpty(); }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([] { return !ScreenFlowFixture::toast().isEmpty(); }, 5000));
     EXPECT_EQ(ScreenFlowFixture::toast(), QStringLiteral("Couldn’t update the billing status"));
     EXPECT_EQ(toastSubtitle(), QStringLiteral("Locked"));
     EXPECT_EQ(cells->billing->value(), BillingStatus::quoteGiven);
@@ -193,7 +194,7 @@ TEST_F(TaskCellsTest, TheQuestionIsASheetUpTo700PointsAndDraggingItDownAnswersNo
     for (const int width : {701, 700}) {
         SCOPED_TRACE(width);
         fixture.window.resize(width, 720);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return fixture.navigator->width() == width; }, 2000));
+        ASSERT_TRUE(oz::test::waitUntil([&] { return fixture.navigator->width() == width; }, 2000));
         CellsPage *cells = open(printingTask("a"));
         choose(openMenu(cells->billing), QStringLiteral("Cancelled"));
         CancelBillingPanel *asked = question();
@@ -212,7 +213,7 @@ TEST_F(TaskCellsTest, TheQuestionIsASheetUpTo700PointsAndDraggingItDownAnswersNo
         } else {
             QTest::keyClick(asked, Qt::Key_Escape);
         }
-        ASSERT_TRUE(QTest::qWaitFor([this] { return !fixture.navigator->findChild<CancelBillingPanel *>(); }, 2000));
+        ASSERT_TRUE(oz::test::waitUntil([this] { return !fixture.navigator->findChild<CancelBillingPanel *>(); }, 2000));
         fixture.navigator->pop();
     }
     ASSERT_TRUE(fixture.transport.roundTrip());
@@ -225,7 +226,7 @@ TEST_F(TaskCellsTest, ADimmedCellIsDrawnAt45PercentAndStillOpensAndSaves)
     CellsPage *cells = open(withFields(taskJson(7), {{"billingStatus", "invoiced"}}), true);
     ASSERT_TRUE(cells->billing->isDimmed());
     choose(openMenu(cells->billing), QStringLiteral("FOC"));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return cells->billing->value() == BillingStatus::foc; }, 5000));
+    EXPECT_TRUE(oz::test::waitUntil([&] { return cells->billing->value() == BillingStatus::foc; }, 5000));
 
     // On a clear ground the pill's middle is its fill at 45 % of its alpha.
     BillingDropdownCell dimmed(BillingStatus::invoiced, true, {}, ScreenTheme{});
@@ -327,20 +328,20 @@ TEST_F(TaskCellsTest, SnapshotsOfTheCellsTheirMenusAndTheQuestion)
         QTest::qWait(0);
         EXPECT_FALSE(snapshot(&fixture.window, QStringLiteral("task_detail/cells/question_dialog") + suffix).isEmpty());
         QTest::keyClick(question(), Qt::Key_Escape);
-        ASSERT_TRUE(QTest::qWaitFor([this] { return !fixture.navigator->findChild<CancelBillingPanel *>(); }, 2000));
+        ASSERT_TRUE(oz::test::waitUntil([this] { return !fixture.navigator->findChild<CancelBillingPanel *>(); }, 2000));
         fixture.navigator->pop();
 
         fixture.window.resize(390, 844);
-        ASSERT_TRUE(QTest::qWaitFor([this] { return fixture.navigator->width() == 390; }, 2000));
+        ASSERT_TRUE(oz::test::waitUntil([this] { return fixture.navigator->width() == 390; }, 2000));
         cells = open(printingTask("a"));
         choose(openMenu(cells->billing), QStringLiteral("Cancelled"));
         ASSERT_TRUE(question());
         EXPECT_FALSE(snapshot(&fixture.window, QStringLiteral("task_detail/cells/question_sheet") + suffix).isEmpty());
         QTest::keyClick(question(), Qt::Key_Escape);
-        ASSERT_TRUE(QTest::qWaitFor([this] { return !fixture.navigator->findChild<CancelBillingPanel *>(); }, 2000));
+        ASSERT_TRUE(oz::test::waitUntil([this] { return !fixture.navigator->findChild<CancelBillingPanel *>(); }, 2000));
         fixture.navigator->pop();
         fixture.window.resize(1280, 720);
-        ASSERT_TRUE(QTest::qWaitFor([this] { return fixture.navigator->width() == 1280; }, 2000));
+        ASSERT_TRUE(oz::test::waitUntil([this] { return fixture.navigator->width() == 1280; }, 2000));
     }
 }
 

@@ -8,6 +8,7 @@
 #include "screens/task_detail/panel_memory.h"
 #include "screens/task_detail/task_materials_section.h"
 #include "tests/app/screens/task_detail/detail_panel_fixture.h"
+#include "tests/support/wait_for.h"
 
 #include <QAbstractButton>
 
@@ -60,7 +61,7 @@ protected:
         shown->selectTab(PanelTab::costing);
         TaskMaterialsSection *section = shown->costing()->materialsSection();
         EXPECT_TRUE(section);
-        EXPECT_TRUE(QTest::qWaitFor([section] { return section->materials().has_value(); }, 5000));
+        EXPECT_TRUE(oz::test::waitUntil([section] { return section->materials().has_value(); }, 5000));
         EXPECT_TRUE(runUntilIdle()); // rows added to a shown section show on the next turn
         return section;
     }

@@ -8,6 +8,7 @@
 #include "tests/app/screens/task_detail/task_materials_fixture.h"
 #include "tests/app/screens/task_detail/toast_subtitle.h"
 #include "tests/support/snapshot.h"
+#include "tests/support/wait_for.h"
 
 #include <toolkit/navigation/modal_barrier.h>
 
@@ -47,7 +48,7 @@ TEST_F(TaskMaterialsTest, AFirstLoadThatFailsSaysWhyAndALaterOneKeepsTheList)
     routes.set("GET", QStringLiteral("/tasks/7/materials"), ScriptedReply::json(403, R"({"message":"No access to stock"})"));
     DetailPanel *shown = open(taskRowOf(taskJson(7)));
     TaskMaterialsSection *section = shown->costing()->materialsSection();
-    ASSERT_TRUE(QTest::qWaitFor([section] { return !labelsNamed(section, QStringLiteral("materialsNote")).isEmpty(); }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([section] { return !labelsNamed(section, QStringLiteral("materialsNote")).isEmpty(); }, 5000));
     EXPECT_EQ(labelsNamed(section, QStringLiteral("materialsNote")), QStringList{"No access to stock"});
     close();
 
@@ -56,7 +57,7 @@ TEST_F(TaskMaterialsTest, AFirstLoadThatFailsSaysWhyAndALaterOneKeepsTheList)
     routes.set("GET", QStringLiteral("/tasks/7/materials"), ScriptedReply::json(500, "{}"));
     emit feed->taskChanges(TaskChangeEvent::fromJson(tk::Json{{"type", "updated"}, {"taskId", 7}, {"timestamp", "2026-03-07T10:00:00Z"},
                                                               {"task", withFields(taskJson(7), {{"saleProductId", "sign"}})}}));
-    ASSERT_TRUE(QTest::qWaitFor([this] { return loads() == 3; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([this] { return loads() == 3; }, 5000));
     EXPECT_TRUE(runUntilIdle());
     EXPECT_EQ(labelsNamed(section, QStringLiteral("usageName")), QStringList{"Vinyl"});
     EXPECT_TRUE(labelsNamed(section, QStringLiteral("materialsNote")).isEmpty());
@@ -116,7 +117,7 @@ TEST_F(TaskMaterialsTest, ARecordTakesTheShownWarehouseAndLeavesTheFormReadyForT
     composer->quantityField()->setText(QStringLiteral(" 1.5 "));
     const qsizetype loadsBefore = loads();
     QTest::mouseClick(composer->recordButton(), Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return loads() > loadsBefore && !section->isRecording(); }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return loads() > loadsBefore && !section->isRecording(); }, 5000));
 
     const QList<RecordedRequest> posts = requestsTo("POST", QStringLiteral("/tasks/7/materials"));
     ASSERT_EQ(posts.size(), 1);
@@ -134,7 +135,7 @@ TEST_F(TaskMaterialsTest, ARecordTakesTheShownWarehouseAndLeavesTheFormReadyForT
     composer->quantityField()->setText(QStringLiteral("3"));
     composer->noteField()->setText(QStringLiteral("  reprint "));
     QTest::keyClick(composer->quantityField(), Qt::Key_Return);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return requestsTo("POST", QStringLiteral("/tasks/7/materials")).size() == 2 && !section->isRecording(); }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return requestsTo("POST", QStringLiteral("/tasks/7/materials")).size() == 2 && !section->isRecording(); }, 5000));
     EXPECT_EQ(bodyJsonOf(requestsTo("POST", QStringLiteral("/tasks/7/materials"))[1]),
               tk::Json::parse(R"({"productId":"f1","quantity":3.0,"warehouseId":"w2","notes":"reprint"})"));
     pickPill(section, QStringLiteral("Vinyl"));
@@ -150,7 +151,7 @@ TEST_F(TaskMaterialsTest, EnterTwiceRecordsOnce)
     QTest::keyClick(section->composer()->quantityField(), Qt::Key_Return);
     EXPECT_EQ(section->composer()->recordButton()->text(), QStringLiteral("Recording…"));
     QTest::keyClick(section->composer()->quantityField(), Qt::Key_Return);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !section->isRecording(); }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return !section->isRecording(); }, 5000));
     EXPECT_EQ(requestsTo("POST", QStringLiteral("/tasks/7/materials")).size(), 1);
 }
 
@@ -164,7 +165,7 @@ TEST_F(TaskMaterialsTest, WithOneWarehouseThereIsNoChoiceAndNoneIsSent)
     EXPECT_FALSE(section->composer()->warehouseDropdown());
     section->composer()->quantityField()->setText(QStringLiteral("4"));
     QTest::keyClick(section->composer()->quantityField(), Qt::Key_Return);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return requestsTo("POST", QStringLiteral("/tasks/7/materials")).size() == 1 && !section->isRecording(); }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return requestsTo("POST", QStringLiteral("/tasks/7/materials")).size() == 1 && !section->isRecording(); }, 5000));
     EXPECT_TRUE(bodyJsonOf(requestsTo("POST", QStringLiteral("/tasks/7/materials"))[0])["warehouseId"].is_null());
 }
 
@@ -176,7 +177,7 @@ TEST_F(TaskMaterialsTest, ARefusedRecordKeepsThePickAndTheTexts)
     section->composer()->quantityField()->setText(QStringLiteral("40"));
     section->composer()->noteField()->setText(QStringLiteral("banner"));
     QTest::keyClick(section->composer()->quantityField(), Qt::Key_Return);
-    ASSERT_TRUE(QTest::qWaitFor([] { return ScreenFlowFixture::toast() == QStringLiteral("Out of stock"); }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([] { return ScreenFlowFixture::toast() == QStringLiteral("Out of stock"); }, 5000));
     EXPECT_FALSE(section->isRecording());
     EXPECT_TRUE(section->composer()->quantityField()->isVisibleTo(section)) << "still at the second step";
     EXPECT_EQ(section->composer()->quantityText(), QStringLiteral("40"));
@@ -198,17 +199,17 @@ TEST_F(TaskMaterialsTest, RemovingAsksFirstAndPutsTheStockBack)
         }};
     for (const auto &refuse : refusals) {
         QTest::mouseClick(remove, Qt::LeftButton);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return question() != nullptr; }, 2000));
+        ASSERT_TRUE(oz::test::waitUntil([&] { return question() != nullptr; }, 2000));
         EXPECT_EQ(question()->findChild<QLabel *>(QStringLiteral("title"))->text(), QStringLiteral("Remove this record?"));
         EXPECT_EQ(question()->findChild<QLabel *>(QStringLiteral("message"))->text(), QStringLiteral("2 m of Vinyl goes back into stock."));
         refuse(question());
-        ASSERT_TRUE(QTest::qWaitFor([&] { return question() == nullptr; }, 2000));
+        ASSERT_TRUE(oz::test::waitUntil([&] { return question() == nullptr; }, 2000));
     }
     const qsizetype loadsBefore = loads();
     QTest::mouseClick(remove, Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return question() != nullptr; }, 2000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return question() != nullptr; }, 2000));
     question()->findChild<QAbstractButton *>(QStringLiteral("confirmButton"))->click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return loads() > loadsBefore; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return loads() > loadsBefore; }, 5000));
     EXPECT_EQ(requestsTo("DELETE", QStringLiteral("/tasks/7/materials/r1")).size(), 1);
     EXPECT_EQ(ScreenFlowFixture::toast(), QStringLiteral("Record removed; stock put back"));
 }
@@ -265,7 +266,7 @@ TEST_F(TaskMaterialsTest, TaskChangesReachTheSectionOnlyForItsTask)
     EXPECT_EQ(section->task()->name, QStringLiteral("Renamed"));
     EXPECT_EQ(loads(), loadsBefore) << "the same product keeps the materials";
     change({{"taskId", 7}, {"task", withFields(taskJson(7), {{"saleProductId", "sign"}})}});
-    EXPECT_TRUE(QTest::qWaitFor([&] { return loads() == loadsBefore + 1; }, 5000));
+    EXPECT_TRUE(oz::test::waitUntil([&] { return loads() == loadsBefore + 1; }, 5000));
 }
 
 TEST_F(TaskMaterialsTest, ALateLoadForThePreviousTaskIsDropped)
@@ -278,8 +279,8 @@ TEST_F(TaskMaterialsTest, ALateLoadForThePreviousTaskIsDropped)
     shown->selectTab(PanelTab::costing);
     shown->setTask(taskRowOf(taskJson(8)));
     TaskMaterialsSection *section = shown->costing()->materialsSection();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return section->materials().has_value(); }, 5000));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return loads(7) == 1 && loads(8) == 1; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return section->materials().has_value(); }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return loads(7) == 1 && loads(8) == 1; }, 5000));
     // Past the late reply: the same request sent after it comes back after it.
     (void)waitForTask(fixture.container.read(taskMaterialsRepoProvider)->load(7));
     runUntilIdle();
@@ -303,7 +304,7 @@ TEST_F(TaskMaterialsTest, Snapshots)
         section->composer()->quantityField()->setText(QStringLiteral("1.5"));
         EXPECT_FALSE(snapshot(&fixture.window, QStringLiteral("task_detail/materials/composer_amount") + suffix).isEmpty());
         QTest::mouseClick(section->findChild<QAbstractButton *>(QStringLiteral("removeUsage")), Qt::LeftButton);
-        EXPECT_TRUE(QTest::qWaitFor([this] { return fixture.navigator->overlay()->findChild<ConfirmDialog *>() != nullptr; }, 2000));
+        EXPECT_TRUE(oz::test::waitUntil([this] { return fixture.navigator->overlay()->findChild<ConfirmDialog *>() != nullptr; }, 2000));
         EXPECT_TRUE(waitForAnimationsToEnd(fixture.window));
         EXPECT_FALSE(snapshot(&fixture.window, QStringLiteral("task_detail/materials/remove_question") + suffix).isEmpty());
         fixture.navigator->overlay()->findChild<ConfirmDialog *>()->findChild<QAbstractButton *>(QStringLiteral("cancelButton"))->click();

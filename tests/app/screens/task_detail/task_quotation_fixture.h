@@ -8,6 +8,7 @@
 #include "screens/task_detail/task_quotation_section.h"
 #include "tests/app/screens/task_detail/detail_panel_fixture.h"
 #include "tests/app/screens/task_detail/task_materials_fixture.h"
+#include "tests/support/wait_for.h"
 
 #include <QAbstractButton>
 #include <QLineEdit>
@@ -75,10 +76,10 @@ protected:
     // Waits until the catalog shows and no price run is pending or waiting.
     static void settle(TaskQuotationSection *section)
     {
-        EXPECT_TRUE(QTest::qWaitFor([section] { return section->findChild<QWidget *>(QStringLiteral("quoteCard"))->isVisibleTo(section); },
+        EXPECT_TRUE(oz::test::waitUntil([section] { return section->findChild<QWidget *>(QStringLiteral("quoteCard"))->isVisibleTo(section); },
                                     5000));
         EXPECT_TRUE(runUntilIdle());
-        EXPECT_TRUE(QTest::qWaitFor([section] { return section->runsInFlight() == 0; }, 5000));
+        EXPECT_TRUE(oz::test::waitUntil([section] { return section->runsInFlight() == 0; }, 5000));
         EXPECT_TRUE(runUntilIdle());
     }
 

@@ -8,6 +8,7 @@
 #include "tests/app/core/testing/platform_look_scope.h"
 #include "tests/app/screens/task_detail/task_quotation_fixture.h"
 #include "tests/support/snapshot.h"
+#include "tests/support/wait_for.h"
 
 #include <toolkit/async/fake_clock.h>
 
@@ -128,7 +129,7 @@ TEST_F(TaskQuotationTest, EachPieceIsPricedAfterTheLastAnswerAndAFailureLeavesTh
     arrivals.clear();
     const std::size_t before = previewBodies().size();
     section->setTask(taskRowOf(task));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return previewBodies().size() == before + 3 && section->runsInFlight() == 0; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return previewBodies().size() == before + 3 && section->runsInFlight() == 0; }, 5000));
     EXPECT_TRUE(runUntilIdle());
 
     const std::vector<tk::Json> all = previewBodies();
@@ -172,10 +173,10 @@ TEST_F(TaskQuotationTest, AnOvertakenRunIsNeverShown)
     DetailPanel *shown = open(taskRowOf(quotedTaskJson()));
     shown->selectTab(PanelTab::costing);
     TaskQuotationSection *section = shown->costing()->quotationSection();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return requestsTo("POST", kQuotePreviewPath).size() == 1; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([this] { return requestsTo("POST", kQuotePreviewPath).size() == 1; }, 5000));
     section->setTask(taskRowOf(quotedTaskJson())); // the same task again prices again, at once
-    ASSERT_TRUE(QTest::qWaitFor([section] { return section->run().has_value(); }, 5000));
-    ASSERT_TRUE(QTest::qWaitFor([section] { return section->runsInFlight() == 0; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([section] { return section->run().has_value(); }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([section] { return section->runsInFlight() == 0; }, 5000));
     EXPECT_TRUE(runUntilIdle());
     EXPECT_EQ(quoteTexts(section, QStringLiteral("quoteRowDescription")), QStringList{"Banner, gloss"})
         << "the first run's late answer is dropped";
@@ -192,7 +193,7 @@ TEST_F(TaskQuotationTest, TypingQuicklyStartsOneRunAfterTheLastKeystroke)
     settle(section.get());
     click(section.get(), QStringLiteral("editQuote"));
     clock.advance(std::chrono::milliseconds(0));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return section->runsInFlight() == 0 && previewBodies().size() == 2; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return section->runsInFlight() == 0 && previewBodies().size() == 2; }, 5000));
 
     QLineEdit *width = section->paramField(QStringLiteral("width"));
     ASSERT_TRUE(width);
@@ -206,7 +207,7 @@ TEST_F(TaskQuotationTest, TypingQuicklyStartsOneRunAfterTheLastKeystroke)
     EXPECT_EQ(section->runsInFlight(), 0) << "449 ms after the last keystroke";
     clock.advance(std::chrono::milliseconds(1));
     EXPECT_EQ(section->runsInFlight(), 1);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return section->runsInFlight() == 0; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return section->runsInFlight() == 0; }, 5000));
     const std::vector<tk::Json> bodies = previewBodies();
     ASSERT_EQ(bodies.size(), 3u);
     EXPECT_EQ(bodies[2]["request"]["params"], tk::Json::parse(R"({"width":25000.0})"));
@@ -230,12 +231,12 @@ TEST_F(TaskQuotationTest, OptionPillsAndChoosingTheProductAgain)
     section->paramField(QStringLiteral("note"))->setText(QStringLiteral("hemmed"));
     click(section, QStringLiteral("quoteProductButton"));
     QuoteProductPicker *picker = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return (picker = fixture.navigator->overlay()->findChild<QuoteProductPicker *>()) != nullptr; }, 2000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return (picker = fixture.navigator->overlay()->findChild<QuoteProductPicker *>()) != nullptr; }, 2000));
     EXPECT_TRUE(picker->search()->hasFocus());
     for (QAbstractButton *row : picker->findChildren<QAbstractButton *>(QStringLiteral("quoteProductRow")))
         if (row->text() == QStringLiteral("Banner"))
             QTest::mouseClick(row, Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return section->draftOptions().at("finish") == QStringLiteral("gloss"); }, 2000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return section->draftOptions().at("finish") == QStringLiteral("gloss"); }, 2000));
     EXPECT_EQ(section->draftOptions(), (std::map<QString, QString>{{"finish", "gloss"}}));
     EXPECT_EQ(section->paramField(QStringLiteral("note"))->text(), QStringLiteral("hemmed"));
     EXPECT_EQ(section->paramField(QStringLiteral("width"))->text(), QStringLiteral("120"));
@@ -247,7 +248,7 @@ TEST_F(TaskQuotationTest, ThePickerFiltersSortsAndSaysWhenNothingMatches)
     click(section, QStringLiteral("editQuote"));
     click(section, QStringLiteral("quoteProductButton"));
     QuoteProductPicker *picker = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return (picker = fixture.navigator->overlay()->findChild<QuoteProductPicker *>()) != nullptr; }, 2000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return (picker = fixture.navigator->overlay()->findChild<QuoteProductPicker *>()) != nullptr; }, 2000));
     const auto rows = [picker] {
         QStringList names;
         for (QAbstractButton *row : picker->findChildren<QAbstractButton *>(QStringLiteral("quoteProductRow")))
@@ -264,7 +265,7 @@ TEST_F(TaskQuotationTest, ThePickerFiltersSortsAndSaysWhenNothingMatches)
     EXPECT_TRUE(rows().isEmpty());
     EXPECT_EQ(quoteTexts(picker, QStringLiteral("noQuoteProducts")), QStringList{"No products match."});
     QTest::keyClick(picker->search(), Qt::Key_Escape);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !fixture.navigator->overlay()->findChild<QuoteProductPicker *>(); }, 2000));
+    ASSERT_TRUE(oz::test::waitUntil([this] { return !fixture.navigator->overlay()->findChild<QuoteProductPicker *>(); }, 2000));
     EXPECT_FALSE(section->draftProductId());
 }
 
@@ -278,7 +279,7 @@ TEST_F(TaskQuotationTest, SaveSendsTheSixKeysAndTheSummaryFollows)
     section->reprintSwitch()->click();
     section->headingField()->setText(QStringLiteral("  Zone B "));
     click(section, QStringLiteral("saveQuote"));
-    ASSERT_TRUE(QTest::qWaitFor([section] { return !section->isEditing(); }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([section] { return !section->isEditing(); }, 5000));
     EXPECT_TRUE(runUntilIdle());
     const QList<RecordedRequest> puts = requestsTo("PUT", QStringLiteral("/tasks/7"));
     ASSERT_EQ(puts.size(), 1);
@@ -294,7 +295,7 @@ TEST_F(TaskQuotationTest, SaveSendsTheSixKeysAndTheSummaryFollows)
     EXPECT_FALSE(section->run()) << "the price goes with the product";
     section->areaSwitch()->click();
     click(section, QStringLiteral("saveQuote"));
-    ASSERT_TRUE(QTest::qWaitFor([section] { return !section->isEditing(); }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([section] { return !section->isEditing(); }, 5000));
     EXPECT_TRUE(runUntilIdle());
     EXPECT_EQ(tk::Json::parse(requestsTo("PUT", QStringLiteral("/tasks/7"))[1].body.toStdString()),
               tk::Json::parse(R"({"saleProductId":null,"productOptions":null,"productParams":null,)"
@@ -310,7 +311,7 @@ TEST_F(TaskQuotationTest, SavingAGoneProductOrAnEmptyAreaAndAFailedSave)
     section->areaSwitch()->click(); // on, with no area typed
     routes.set("PUT", QStringLiteral("/tasks/7"), ScriptedReply::json(423, R"({"message":"Locked"})"));
     click(section, QStringLiteral("saveQuote"));
-    ASSERT_TRUE(QTest::qWaitFor([section] { return !section->isSaving(); }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([section] { return !section->isSaving(); }, 5000));
     EXPECT_EQ(ScreenFlowFixture::toast(), QStringLiteral("Locked"));
     EXPECT_TRUE(section->isEditing()) << "the form stays open with its drafts";
     EXPECT_TRUE(section->areaSwitch()->isChecked());
@@ -329,7 +330,7 @@ TEST_F(TaskQuotationTest, AFailedCatalogShowsTheNote)
     DetailPanel *shown = open(taskRowOf(quotedTaskJson()));
     shown->selectTab(PanelTab::costing);
     TaskQuotationSection *section = shown->costing()->quotationSection();
-    ASSERT_TRUE(QTest::qWaitFor([section] { return !quoteTexts(section, QStringLiteral("quotationNote")).isEmpty(); }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([section] { return !quoteTexts(section, QStringLiteral("quotationNote")).isEmpty(); }, 5000));
     EXPECT_EQ(quoteTexts(section, QStringLiteral("quotationNote")),
               QStringList{"The quotation catalog isn't available. Set up Accounts and import the product catalog to quote tasks."});
     EXPECT_FALSE(section->findChild<QWidget *>(QStringLiteral("quoteCard"))->isVisibleTo(section));
@@ -349,8 +350,8 @@ TEST_F(TaskQuotationTest, RealtimeChangesOfThisTaskMoveThePiecesButNotTheDrafts)
     EXPECT_EQ(section->task().quantity, 3) << "another task changes nothing";
 
     emit feed->taskChanges(changeOf(7, quotedTaskJson({{"quantity", 5}, {"quoteGroup", "Server heading"}})));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return previewBodies().back()["request"]["quantity"] == 5; }, 5000));
-    ASSERT_TRUE(QTest::qWaitFor([section] { return section->runsInFlight() == 0; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return previewBodies().back()["request"]["quantity"] == 5; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([section] { return section->runsInFlight() == 0; }, 5000));
     EXPECT_TRUE(section->isEditing());
     EXPECT_EQ(section->headingField()->text(), QStringLiteral("Draft heading"));
     EXPECT_EQ(section->task().quoteGroup, QStringLiteral("Server heading"));

@@ -6,6 +6,7 @@
 #include "components/pill_switch.h"
 #include "screens/task_details/task_details_rules.h"
 #include "tests/app/screens/task_detail/toast_subtitle.h"
+#include "tests/support/wait_for.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -39,7 +40,7 @@ AdvanceStagePopup *openCard(TaskDetailsScreen *page)
     AdvanceStagePopup *card = page->popup();
     EXPECT_NE(card, nullptr);
     if (card)
-        EXPECT_TRUE(QTest::qWaitFor([card] { return card->graphicsEffect() == nullptr; }, 3000));
+        EXPECT_TRUE(oz::test::waitUntil([card] { return card->graphicsEffect() == nullptr; }, 3000));
     return card;
 }
 
@@ -72,9 +73,9 @@ TEST_F(TaskDetailsTest, ConfirmingTheCardMovesADesigningTaskAndTheButtonGoes)
     EXPECT_EQ(card->stageLabel()->palette().color(QPalette::WindowText), QColor(0xFF8B5CF6));
 
     QTest::mouseClick(card->confirmButton(), Qt::LeftButton);
-    EXPECT_TRUE(QTest::qWaitFor([this] { return bodiesOf("PUT", kTaskDetailsMovePath).size() == 1; }, 5000));
+    EXPECT_TRUE(oz::test::waitUntil([this] { return bodiesOf("PUT", kTaskDetailsMovePath).size() == 1; }, 5000));
     EXPECT_EQ(bodiesOf("PUT", kTaskDetailsMovePath).front(), tk::Json({{"newStatus", "waitingApproval"}, {"isStageForward", true}}));
-    EXPECT_TRUE(QTest::qWaitFor([page] { return page->advanceButton() == nullptr && !page->isMoving(); }, 5000));
+    EXPECT_TRUE(oz::test::waitUntil([page] { return page->advanceButton() == nullptr && !page->isMoving(); }, 5000));
     EXPECT_EQ(page->findChild<QLabel *>(QStringLiteral("statusBadge"))->text(), QStringLiteral("Awaiting Approval"));
     EXPECT_FALSE(page->popup());
 }
@@ -100,7 +101,7 @@ TEST_F(TaskDetailsTest, TheCardFollowsTheStatusAndConfirmsTheStageItShows)
     EXPECT_EQ(card->stageLabel()->text(), QStringLiteral("Designing"));
 
     QTest::mouseClick(card->confirmButton(), Qt::LeftButton);
-    EXPECT_TRUE(QTest::qWaitFor([this] { return bodiesOf("PUT", kTaskDetailsMovePath).size() == 1; }, 5000));
+    EXPECT_TRUE(oz::test::waitUntil([this] { return bodiesOf("PUT", kTaskDetailsMovePath).size() == 1; }, 5000));
     EXPECT_EQ(bodiesOf("PUT", kTaskDetailsMovePath).front()["newStatus"], "designing");
 }
 
@@ -118,7 +119,7 @@ TEST_F(TaskDetailsTest, TheBackdropCrossCancelAndEscapeEachDismissWithoutAMove)
         AdvanceStagePopup *card = openCard(page);
         ASSERT_NE(card, nullptr) << index;
         dismissals[index](card);
-        EXPECT_TRUE(QTest::qWaitFor([page] { return !page->popup(); }, 3000)) << index;
+        EXPECT_TRUE(oz::test::waitUntil([page] { return !page->popup(); }, 3000)) << index;
         EXPECT_EQ(fixture.navigator->currentPage(), page) << index;
     }
     EXPECT_TRUE(fixture.transport.roundTrip());
@@ -151,13 +152,13 @@ TEST_P(TaskDetailsNotes, TheNoteIsPostedAsTypedOnlyWithTheFlagOnAndText)
     // The text is typed with the field shown, then the flag set as the case says.
     QTest::mouseClick(card->findChild<QWidget *>(QStringLiteral("addNotesRow")), Qt::LeftButton, {}, QPoint(200, 10));
     ASSERT_TRUE(card->notesToggle()->isChecked());
-    ASSERT_TRUE(QTest::qWaitFor([card] { return card->notesField()->hasFocus(); }, 3000));
+    ASSERT_TRUE(oz::test::waitUntil([card] { return card->notesField()->hasFocus(); }, 3000));
     QTest::keyClicks(card->notesField(), QString::fromLatin1(row.typed));
     if (!row.flagOn)
         card->notesToggle()->click();
 
     QTest::mouseClick(card->confirmButton(), Qt::LeftButton);
-    EXPECT_TRUE(QTest::qWaitFor([page] { return !page->isMoving() && page->advanceButton() == nullptr; }, 5000));
+    EXPECT_TRUE(oz::test::waitUntil([page] { return !page->isMoving() && page->advanceButton() == nullptr; }, 5000));
     EXPECT_TRUE(fixture.transport.roundTrip());
     const QList<tk::Json> posted = bodiesOf("POST", QStringLiteral("/messages"));
     if (row.posted) {
@@ -182,7 +183,7 @@ TEST_F(TaskDetailsTest, ARefusalToastsItsTextAndApprovalSendsClientApproved)
     AdvanceStagePopup *card = openCard(page);
     ASSERT_NE(card, nullptr);
     QTest::mouseClick(card->confirmButton(), Qt::LeftButton);
-    EXPECT_TRUE(QTest::qWaitFor([] { return ScreenFlowFixture::toast() == QStringLiteral("Couldn’t move the task"); }, 5000));
+    EXPECT_TRUE(oz::test::waitUntil([] { return ScreenFlowFixture::toast() == QStringLiteral("Couldn’t move the task"); }, 5000));
     EXPECT_EQ(toastSubtitle(), QStringLiteral("Stage locked by billing"));
     EXPECT_NE(page->advanceButton(), nullptr);
 
@@ -194,7 +195,7 @@ TEST_F(TaskDetailsTest, ARefusalToastsItsTextAndApprovalSendsClientApproved)
     ASSERT_NE(waiting->approveButton(), nullptr);
     EXPECT_EQ(waiting->approveButton()->text(), QStringLiteral("Approve Deisgn Stage"));
     QTest::mouseClick(waiting->approveButton(), Qt::LeftButton);
-    EXPECT_TRUE(QTest::qWaitFor([this] { return bodiesOf("PUT", kTaskDetailsMovePath).size() == 2; }, 5000));
+    EXPECT_TRUE(oz::test::waitUntil([this] { return bodiesOf("PUT", kTaskDetailsMovePath).size() == 2; }, 5000));
     EXPECT_EQ(bodiesOf("PUT", kTaskDetailsMovePath).back(), tk::Json({{"newStatus", "clientApproved"}, {"isStageForward", true}}));
 }
 
@@ -267,7 +268,7 @@ protected:
     {
         fixture.transport.host.setOpenPaths(paths);
         QTest::mouseClick(page->uploadButton(), Qt::LeftButton);
-        EXPECT_TRUE(QTest::qWaitFor([page] { return !page->isUploading(); }, 10000));
+        EXPECT_TRUE(oz::test::waitUntil([page] { return !page->isUploading(); }, 10000));
         EXPECT_TRUE(fixture.transport.roundTrip());
         EXPECT_TRUE(runUntilIdle());
     }
@@ -292,7 +293,7 @@ TEST_F(TaskDetailsUploads, ThreePickedFilesAreUploadedOneAfterAnotherAndListedAs
     ASSERT_EQ(confirms.size(), 3);
     EXPECT_EQ(confirms.front()["isSpecSheet"], false);
     EXPECT_EQ(ScreenFlowFixture::toast(), QStringLiteral("3 file(s) uploaded"));
-    EXPECT_TRUE(QTest::qWaitFor([page] { return page->artworks().size() == 3; }, 5000));
+    EXPECT_TRUE(oz::test::waitUntil([page] { return page->artworks().size() == 3; }, 5000));
     EXPECT_EQ(detailsRowValue(page, "totalArtworks"), QStringLiteral("3"));
     EXPECT_EQ(page->findChild<QLabel *>(QStringLiteral("artworkBadge"))->text(), QStringLiteral("3"));
 }
@@ -315,7 +316,7 @@ TEST_F(TaskDetailsUploads, AFailingPickerSaysSoAndUploadsNothing)
         result.error(QStringLiteral("denied"), QStringLiteral("The folder cannot be read"));
     });
     QTest::mouseClick(page->uploadButton(), Qt::LeftButton);
-    EXPECT_TRUE(QTest::qWaitFor([] { return ScreenFlowFixture::toast().startsWith(QStringLiteral("Error picking files: ")); }, 5000));
+    EXPECT_TRUE(oz::test::waitUntil([] { return ScreenFlowFixture::toast().startsWith(QStringLiteral("Error picking files: ")); }, 5000));
     EXPECT_TRUE(ScreenFlowFixture::toast().contains(QStringLiteral("The folder cannot be read"))) << ScreenFlowFixture::toast().toStdString();
     EXPECT_TRUE(fixture.transport.roundTrip());
     EXPECT_TRUE(bodiesOf("POST", QStringLiteral("/tasks/7/attachments/presign")).isEmpty());

@@ -7,6 +7,7 @@
 #include "screens/task_details/advance_stage_popup.h"
 #include "tests/app/core/testing/platform_look_scope.h"
 #include "tests/support/snapshot.h"
+#include "tests/support/wait_for.h"
 
 #include <QCheckBox>
 #include <QPlainTextEdit>
@@ -37,7 +38,7 @@ protected:
                                                                  {"updatedAt", "2026-12-12T12:00:00Z"},
                                                                  {"assignees", tk::Json::array({{{"id", "m2"}}})}}));
         if (page)
-            EXPECT_TRUE(QTest::qWaitFor([page] { return page->content()->graphicsEffect() == nullptr && !page->artworks().empty(); }, 3000));
+            EXPECT_TRUE(oz::test::waitUntil([page] { return page->content()->graphicsEffect() == nullptr && !page->artworks().empty(); }, 3000));
         return page;
     }
 
@@ -46,7 +47,7 @@ protected:
         QTest::mouseClick(page->advanceButton(), Qt::LeftButton);
         AdvanceStagePopup *card = page->popup();
         if (card)
-            EXPECT_TRUE(QTest::qWaitFor([card] { return card->graphicsEffect() == nullptr; }, 3000));
+            EXPECT_TRUE(oz::test::waitUntil([card] { return card->graphicsEffect() == nullptr; }, 3000));
         return card;
     }
 
@@ -66,7 +67,7 @@ TEST_P(TaskDetailsSnapshots, ThePageAndItsCard)
 
     QTest::mouseClick(card->notesToggle(), Qt::LeftButton);
     QTest::keyClicks(card->notesField(), QStringLiteral("Proof approved by phone, go ahead with the film."));
-    EXPECT_TRUE(QTest::qWaitFor([card] { return card->notesField()->parentWidget()->maximumHeight() == card->notesField()->height() + 4; }, 3000));
+    EXPECT_TRUE(oz::test::waitUntil([card] { return card->notesField()->parentWidget()->maximumHeight() == card->notesField()->height() + 4; }, 3000));
     snap("card_notes");
     card->dismiss();
     ASSERT_TRUE(runUntilIdle());
@@ -75,7 +76,7 @@ TEST_P(TaskDetailsSnapshots, ThePageAndItsCard)
     AdvanceStagePopup *above = AdvanceStagePopup::show(page->uploadButton(), *fixture.container.read(taskByIdProviderSimple(7)), {});
     ASSERT_NE(above, nullptr);
     EXPECT_TRUE(above->opensAbove());
-    EXPECT_TRUE(QTest::qWaitFor([above] { return above->graphicsEffect() == nullptr; }, 3000));
+    EXPECT_TRUE(oz::test::waitUntil([above] { return above->graphicsEffect() == nullptr; }, 3000));
     snap("card_above");
 }
 

@@ -5,6 +5,7 @@
 #include "screens/task_page/task_milestone_dots.h"
 #include "tests/app/core/testing/platform_look_scope.h"
 #include "tests/support/snapshot.h"
+#include "tests/support/wait_for.h"
 
 #include <QScrollArea>
 #include <QScrollBar>
@@ -84,14 +85,14 @@ TEST_P(TaskScreenSnapshots, StatusQuestionAndMissingTask)
     TaskScreen *page = open(withFields(taskJson(7, "designing"), {{"name", "Menu boards"}}));
     ASSERT_NE(page, nullptr);
     QTest::mouseClick(page->track(), Qt::LeftButton, {}, page->track()->dotRect(2).center());
-    ASSERT_TRUE(QTest::qWaitFor([this] { return fixture.window.findChild<QWidget *>(QStringLiteral("confirmDialog")) != nullptr; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([this] { return fixture.window.findChild<QWidget *>(QStringLiteral("confirmDialog")) != nullptr; }, 5000));
     snap("status_dialog");
     fixture.window.findChild<QWidget *>(QStringLiteral("confirmDialog"))->findChild<QAbstractButton *>(QStringLiteral("cancelButton"))->click();
 
     server().route("GET", QStringLiteral("/tasks/9"), ScriptedReply::json(204, ""));
     TaskScreen *missing = openPage(9);
     ASSERT_NE(missing, nullptr);
-    ASSERT_TRUE(QTest::qWaitFor([missing] { return missing->face() == TaskScreen::Face::missing; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([missing] { return missing->face() == TaskScreen::Face::missing; }, 5000));
     snap("missing");
 }
 

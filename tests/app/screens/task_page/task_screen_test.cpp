@@ -6,6 +6,7 @@
 #include "screens/task_page/task_milestone_dots.h"
 #include "screens/task_page/task_page_parts.h"
 #include "tests/app/screens/task_detail/toast_subtitle.h"
+#include "tests/support/wait_for.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -116,9 +117,9 @@ TEST_F(TaskScreenTest, AdvanceOnClientApprovedMovesTheTaskToWaitingPrinting)
     TaskScreen *page = open(pageTask("clientApproved"));
     ASSERT_NE(page, nullptr);
     page->advanceButton()->click();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return movesSent().size() == 1; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([this] { return movesSent().size() == 1; }, 5000));
     EXPECT_EQ(movesSent().front(), (tk::Json{{"newStatus", "waitingPrinting"}, {"isStageForward", true}}));
-    EXPECT_TRUE(QTest::qWaitFor([page] { return page->statusPill()->text() == QStringLiteral("WaitingPrinting"); }, 5000))
+    EXPECT_TRUE(oz::test::waitUntil([page] { return page->statusPill()->text() == QStringLiteral("WaitingPrinting"); }, 5000))
         << page->statusPill()->text().toStdString();
 }
 
@@ -127,7 +128,7 @@ TEST_F(TaskScreenTest, AdvanceOnWaitingPrintingOpensThePrintJobPanel)
     TaskScreen *page = open(pageTask("waitingPrinting"));
     ASSERT_NE(page, nullptr);
     page->advanceButton()->click();
-    EXPECT_TRUE(QTest::qWaitFor([this] { return !fixture.window.findChildren<StartPrintJobPanel *>().isEmpty(); }, 5000));
+    EXPECT_TRUE(oz::test::waitUntil([this] { return !fixture.window.findChildren<StartPrintJobPanel *>().isEmpty(); }, 5000));
     EXPECT_TRUE(movesSent().isEmpty());
 }
 
@@ -137,14 +138,14 @@ TEST_F(TaskScreenTest, ARefusedMoveSaysWhyAndASecondTapMeanwhileSendsNothing)
     TaskScreen *page = open(pageTask("clientApproved"));
     ASSERT_NE(page, nullptr);
     page->advanceButton()->click();
-    ASSERT_TRUE(QTest::qWaitFor([] { return ScreenFlowFixture::toast() == QStringLiteral("Couldn’t move the task"); }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([] { return ScreenFlowFixture::toast() == QStringLiteral("Couldn’t move the task"); }, 5000));
     EXPECT_EQ(toastSubtitle(), QStringLiteral("No"));
     EXPECT_EQ(page->statusPill()->text(), QStringLiteral("ClientApproved"));
     EXPECT_TRUE(page->advanceButton()->isEnabled());
 
     server().route("PUT", kTaskPageMovePath, ScriptedReply::silent());
     page->advanceButton()->click();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return movesSent().size() == 2; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([this] { return movesSent().size() == 2; }, 5000));
     EXPECT_FALSE(page->advanceButton()->isEnabled());
     page->advanceButton()->click();
     ASSERT_TRUE(fixture.transport.roundTrip());
@@ -162,12 +163,12 @@ TEST_F(TaskScreenTest, ConfirmingADotAheadMovesTheTaskToItsStage)
     EXPECT_EQ(fixture.window.findChild<QWidget *>(QStringLiteral("confirmDialog")), nullptr);
     QTest::mouseClick(page->track(), Qt::LeftButton, {}, page->track()->dotRect(2).center());
     QWidget *dialog = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return (dialog = fixture.window.findChild<QWidget *>(QStringLiteral("confirmDialog"))) != nullptr; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return (dialog = fixture.window.findChild<QWidget *>(QStringLiteral("confirmDialog"))) != nullptr; }, 5000));
     EXPECT_EQ(dialog->findChild<QLabel *>(QStringLiteral("message"))->text(), QStringLiteral("Change status to \"Finishing\"?"));
     auto *confirm = dialog->findChild<RoleButton *>(QStringLiteral("confirmButton"));
     EXPECT_EQ(confirm->fillColour(), QColor(0xFF8B5CF6)) << "the stage's own colour";
     confirm->click();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return movesSent().size() == 1; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([this] { return movesSent().size() == 1; }, 5000));
     EXPECT_EQ(movesSent().front()["newStatus"], "finishing");
 }
 
@@ -254,15 +255,29 @@ TEST_F(TaskScreenTest, ATaskTheHolderLacksIsFetchedAndOneTheServerLacksSaysSo)
     server().route("GET", QStringLiteral("/tasks/9"), ScriptedReply::json(204, ""));
     TaskScreen *fetched = openPage(7);
     ASSERT_NE(fetched, nullptr);
-    ASSERT_TRUE(QTest::qWaitFor([fetched] { return fetched->face() == TaskScreen::Face::shown; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([fetched] { return fetched->face() == TaskScreen::Face::shown; }, 5000));
     EXPECT_EQ(fetched->statusPill()->text(), QStringLiteral("Finishing"));
 
     TaskScreen *missing = openPage(9);
     ASSERT_NE(missing, nullptr);
-    ASSERT_TRUE(QTest::qWaitFor([missing] { return missing->face() == TaskScreen::Face::missing; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([missing] { return missing->face() == TaskScreen::Face::missing; }, 5000));
     EXPECT_EQ(missing->findChild<QLabel *>(QStringLiteral("missingText"))->text(), QStringLiteral("This task no longer exists"));
     missing->findChild<QAbstractButton *>(QStringLiteral("back"))->click();
     EXPECT_TRUE(fixture.waitForRoutes({routes::kAdmin, routes::kTask}));
+}
+
+TEST_F(TaskScreenTest, AFetchedTaskStaysWhenTheHolderLoadsAListWithoutIt)
+{
+    server().route("GET", QStringLiteral("/tasks/7"), ScriptedReply::json(200, bodyOf(pageTask("finishing"))));
+    TaskScreen *page = openPage(7);
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(oz::test::waitUntil([page] { return page->face() == TaskScreen::Face::shown; }, 5000));
+
+    waitForTask(fixture.container.notifier(taskNotifierProvider).loadAll());
+    ASSERT_TRUE(runUntilIdle());
+
+    EXPECT_EQ(page->face(), TaskScreen::Face::shown);
+    EXPECT_EQ(page->statusPill()->text(), QStringLiteral("Finishing"));
 }
 
 TEST_F(TaskScreenTest, AFailedFetchSaysWhyUnderTheBackControl)
@@ -270,7 +285,7 @@ TEST_F(TaskScreenTest, AFailedFetchSaysWhyUnderTheBackControl)
     server().route("GET", QStringLiteral("/tasks/9"), ScriptedReply::json(500, "down"));
     TaskScreen *page = openPage(9);
     ASSERT_NE(page, nullptr);
-    ASSERT_TRUE(QTest::qWaitFor([page] { return page->face() == TaskScreen::Face::missing; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([page] { return page->face() == TaskScreen::Face::missing; }, 5000));
     EXPECT_TRUE(page->findChild<QLabel *>(QStringLiteral("missingText"))->text().startsWith(QStringLiteral("Couldn’t load this task")));
     EXPECT_FALSE(page->moreActions()->isVisibleTo(page));
 }

@@ -4,6 +4,7 @@
 #include "core/models/project.h"
 #include "screens/tasks/board_empty_panel.h"
 #include "tests/app/screens/tasks/board_fixture.h"
+#include "tests/support/wait_for.h"
 
 #include <QAbstractButton>
 
@@ -33,7 +34,7 @@ TEST_F(BoardFilterBarTest, AFailureWithNothingCountedOffersRetryWhichAsksForTheC
     signIn("admin");
     countsReply = ScriptedReply::json(500, R"({"message":"database offline"})");
     BoardView *board = openBoard();
-    ASSERT_TRUE(QTest::qWaitFor([board] { return board->emptyState().has_value(); }, 3000));
+    ASSERT_TRUE(oz::test::waitUntil([board] { return board->emptyState().has_value(); }, 3000));
     BoardEmptyPanel *panel = board->emptyPanel();
     EXPECT_TRUE(panel->isVisible());
     EXPECT_EQ(panel->identity(), QStringLiteral("board-error"));
@@ -44,7 +45,7 @@ TEST_F(BoardFilterBarTest, AFailureWithNothingCountedOffersRetryWhichAsksForTheC
     countsReply = ScriptedReply::json(200, R"({"pending":{"p1":2}})");
     ASSERT_NE(button(panel, QStringLiteral("Retry")), nullptr);
     button(panel, QStringLiteral("Retry"))->click();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !fixture.container.read(taskCacheProvider(TaskFilter{})).isLoadingCounts; }, 3000));
+    ASSERT_TRUE(oz::test::waitUntil([this] { return !fixture.container.read(taskCacheProvider(TaskFilter{})).isLoadingCounts; }, 3000));
     EXPECT_TRUE(runUntilIdle());
     EXPECT_FALSE(board->emptyState()) << "the lanes come back";
     EXPECT_EQ(requestsTo(kTaskCountsPath), before + 1);
@@ -83,7 +84,7 @@ TEST_F(BoardFilterBarTest, NoTasksNamesTheProjectAndOffersAddTaskWhenTheHostCan)
 
     view->setInputs({.projects = projects, .projectId = QStringLiteral("nowhere")});
     const TaskFilter nowhere{.projectId = QStringLiteral("nowhere")};
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !fixture.container.read(taskCacheProvider(nowhere)).isLoadingCounts; }, 3000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return !fixture.container.read(taskCacheProvider(nowhere)).isLoadingCounts; }, 3000));
     EXPECT_TRUE(runUntilIdle());
     EXPECT_EQ(board->emptyPanel()->title(), QStringLiteral("No tasks yet")) << "a project id naming no project";
     EXPECT_TRUE(board->emptyPanel()->buttons().empty()) << "no Add task without the host's action";
@@ -171,14 +172,14 @@ TEST_F(BoardFilterBarTest, DrawersOpenInGroupOrderAndDoneClosesOnlyItsOwn)
     EXPECT_EQ(storedJson("board_view_expanded_groups"), tk::Json::array({"0"}));
     const int openHeight = bar->drawer(2)->height();
     bool shrankWhileVisible = false;
-    ASSERT_TRUE(QTest::qWaitFor(
+    ASSERT_TRUE(oz::test::waitUntil(
         [&] {
             shrankWhileVisible |= bar->drawerOpacity(2) > 0 && bar->drawer(2)->height() < openHeight;
             return bar->drawerOpacity(2) == 0;
         },
         1000));
     EXPECT_FALSE(shrankWhileVisible) << "it fades out before it collapses";
-    ASSERT_TRUE(QTest::qWaitFor([bar] { return bar->drawer(2)->height() == 0; }, 1000)) << "then it takes no height";
+    ASSERT_TRUE(oz::test::waitUntil([bar] { return bar->drawer(2)->height() == 0; }, 1000)) << "then it takes no height";
     EXPECT_GT(bar->drawer(0)->height(), 0) << "the other stays open";
 }
 

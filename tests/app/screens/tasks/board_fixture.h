@@ -6,6 +6,7 @@
 #include "screens/tasks/kanban_lane.h"
 #include "tests/app/screens/tasks/task_list_fixture.h"
 #include "tests/support/snapshot.h"
+#include "tests/support/wait_for.h"
 
 namespace oz::test {
 
@@ -45,10 +46,10 @@ protected:
         const TaskFilter filter{.projectId = inputs.projectId};
         view = open(std::move(inputs), width, height);
         if (awaitCounts)
-            EXPECT_TRUE(QTest::qWaitFor([&] { return !fixture.container.read(taskCacheProvider(filter)).isLoadingCounts; }, 3000));
+            EXPECT_TRUE(oz::test::waitUntil([&] { return !fixture.container.read(taskCacheProvider(filter)).isLoadingCounts; }, 3000));
         EXPECT_EQ(view->shownBody(), TaskListView::Body::board);
         auto *board = static_cast<BoardView *>(view->body(TaskListView::Body::board));
-        EXPECT_TRUE(QTest::qWaitFor([this] { return fixture.container.notifier(boardPrefsProvider).hasRead(); }, 2000));
+        EXPECT_TRUE(oz::test::waitUntil([this] { return fixture.container.notifier(boardPrefsProvider).hasRead(); }, 2000));
         EXPECT_TRUE(runUntilIdle());
         return board;
     }

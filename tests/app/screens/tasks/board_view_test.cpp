@@ -4,6 +4,7 @@
 #include "providers/member_provider.h"
 #include "screens/tasks/board_stage_sheet.h"
 #include "tests/app/screens/tasks/board_fixture.h"
+#include "tests/support/wait_for.h"
 
 #include <QListView>
 #include <QScrollArea>
@@ -45,7 +46,7 @@ TEST_F(BoardViewTest, AnAdministratorSeesEveryStageInOrderWithRevisionFifth)
     EXPECT_EQ(board->shownLanes()[4]->inputs().stage.status, S::revision);
     EXPECT_EQ(board->total(), 8);
     KanbanLane *pending = board->lane(S::pending);
-    ASSERT_TRUE(QTest::qWaitFor([pending] { return pending->taskAt(3) != nullptr; }, 3000)) << "the positions in view asked for their page";
+    ASSERT_TRUE(oz::test::waitUntil([pending] { return pending->taskAt(3) != nullptr; }, 3000)) << "the positions in view asked for their page";
     EXPECT_EQ(pending->countText(), QStringLiteral("4"));
     EXPECT_EQ(pending->projectOf(*pending->taskAt(3))->name, QStringLiteral("Fleet wraps"));
     snapBoth(QStringLiteral("admin_1280x720"));
@@ -74,7 +75,7 @@ TEST_F(BoardViewTest, AnotherUserSeesSevenLanesWhileTheSheetKeepsFiveGroups)
     snapBoth(QStringLiteral("member_1280x720"));
 
     board->showStageSheet();
-    ASSERT_TRUE(QTest::qWaitFor([board] { return board->stageSheet() && board->stageSheet()->isVisible(); }, 2000));
+    ASSERT_TRUE(oz::test::waitUntil([board] { return board->stageSheet() && board->stageSheet()->isVisible(); }, 2000));
     BoardStageSheet *sheet = board->stageSheet();
     const auto &rows = sheet->rows();
     const auto groups = std::count_if(rows.begin(), rows.end(), [](const StageSheetRow &row) { return row.kind == StageSheetRow::Kind::group; });
@@ -87,7 +88,7 @@ TEST_F(BoardViewTest, AnotherUserSeesSevenLanesWhileTheSheetKeepsFiveGroups)
     const auto delivery = std::find_if(rows.begin(), rows.end(), [](const StageSheetRow &row) { return row.label == QStringLiteral("Delivery"); });
     ASSERT_NE(delivery, rows.end());
     sheet->activate(*delivery);
-    EXPECT_TRUE(QTest::qWaitFor([this] { return storedJson("board_view_hidden_statuses") == tk::Json::array({"waitingDelivery", "delivery", "delivered"}); }, 2000));
+    EXPECT_TRUE(oz::test::waitUntil([this] { return storedJson("board_view_hidden_statuses") == tk::Json::array({"waitingDelivery", "delivery", "delivered"}); }, 2000));
     EXPECT_TRUE(runUntilIdle());
     const auto again = std::find_if(sheet->rows().begin(), sheet->rows().end(), [](const StageSheetRow &row) { return row.label == QStringLiteral("Delivery"); });
     EXPECT_EQ(again->mark, StageSheetRow::Mark::off) << "the sheet redrew at once";
@@ -118,11 +119,11 @@ TEST_F(BoardViewTest, TheStoredChoiceDropsWhatDoesNotReadAndTogglesAreStored)
     EXPECT_EQ(board->shownLanes().size(), 12u);
 
     actions().toggleHideEmpty();
-    EXPECT_TRUE(QTest::qWaitFor([this] { return storedJson("board_view_hide_empty") == tk::Json(true); }, 2000));
+    EXPECT_TRUE(oz::test::waitUntil([this] { return storedJson("board_view_hide_empty") == tk::Json(true); }, 2000));
     EXPECT_TRUE(runUntilIdle());
     EXPECT_EQ(statusesOf(board->visibleStages()), std::vector<TaskStatus>{}) << "only pending and printing hold tasks, both hidden";
     actions().showAllStages();
-    EXPECT_TRUE(QTest::qWaitFor([this] { return storedJson("board_view_hide_empty") == tk::Json(false); }, 2000));
+    EXPECT_TRUE(oz::test::waitUntil([this] { return storedJson("board_view_hide_empty") == tk::Json(false); }, 2000));
     EXPECT_EQ(storedJson("board_view_hidden_statuses"), tk::Json::array());
     EXPECT_TRUE(runUntilIdle());
     EXPECT_EQ(board->shownLanes().size(), 18u);
@@ -174,7 +175,7 @@ TEST_F(BoardViewTest, OnlyANewPeakTotalTakesTheRowBackToItsStart)
     EXPECT_EQ(bar->value(), bar->maximum());
     recount(R"({"pending":{"p1":3},"printing":{"p2":1}})");
     EXPECT_EQ(board->scrollsToStart(), 2);
-    EXPECT_TRUE(QTest::qWaitFor([bar] { return bar->value() == 0; }, 2000));
+    EXPECT_TRUE(oz::test::waitUntil([bar] { return bar->value() == 0; }, 2000));
 }
 
 TEST_F(BoardViewTest, AChangedTaskRepaintsItsLaneOnlyAndNotTheBoard)
@@ -182,7 +183,7 @@ TEST_F(BoardViewTest, AChangedTaskRepaintsItsLaneOnlyAndNotTheBoard)
     signIn("admin");
     BoardView *board = openBoard();
     KanbanLane *pending = board->lane(S::pending);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return pending->taskAt(1) != nullptr; }, 3000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return pending->taskAt(1) != nullptr; }, 3000));
     ASSERT_TRUE(runUntilIdle());
     std::map<TaskStatus, int> paints;
     for (KanbanLane *lane : board->shownLanes())
@@ -190,7 +191,7 @@ TEST_F(BoardViewTest, AChangedTaskRepaintsItsLaneOnlyAndNotTheBoard)
     // A realtime change replaces one task of the pending lane.
     const TaskRow before = pending->taskAt(1);
     hear(TaskChangeType::updated, before->id());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return pending->taskAt(1) != before; }, 3000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return pending->taskAt(1) != before; }, 3000));
     const int boardRenders = board->boardRenders();
     ASSERT_TRUE(runUntilIdle());
     EXPECT_GT(pending->paintCount(), paints[S::pending]);

@@ -7,6 +7,7 @@
 #include "tests/app/screens/tasks/task_list_fixture.h"
 #include "core/theme/theme_tokens.h"
 #include "tests/support/snapshot.h"
+#include "tests/support/wait_for.h"
 
 #include <QAbstractButton>
 
@@ -23,7 +24,7 @@ protected:
         if (!picker)
             return nullptr;
         QTest::mouseClick(picker, Qt::LeftButton);
-        EXPECT_TRUE(QTest::qWaitFor([picker] { return picker->panel() && picker->panel()->isVisible(); }, 2000));
+        EXPECT_TRUE(oz::test::waitUntil([picker] { return picker->panel() && picker->panel()->isVisible(); }, 2000));
         EXPECT_TRUE(waitForAnimationsToEnd(fixture.window));
         return picker;
     }
@@ -43,24 +44,24 @@ TEST_F(ColumnPickerTest, TheDefaultsShowThreeAndASwitchedColumnChangesThePanelWi
     EXPECT_FALSE(snapshot(&fixture.window, QStringLiteral("tasks/picker_open_1280x720_light")).isEmpty());
 
     panel->toggleRow(QStringLiteral("size"))->click();
-    ASSERT_TRUE(QTest::qWaitFor([panel] { return panel->optionalCount() == QStringLiteral("3/4 optional"); }, 2000));
+    ASSERT_TRUE(oz::test::waitUntil([panel] { return panel->optionalCount() == QStringLiteral("3/4 optional"); }, 2000));
     EXPECT_TRUE(panel->toggleRow(QStringLiteral("size"))->property("on").toBool());
     EXPECT_TRUE(panel->resetLink()->isEnabled());
     EXPECT_EQ(picker->badgeCount(), 4);
     EXPECT_EQ(picker->badgeFill(), ScreenTheme::current()(colours::kPrimary)) << "a blue badge";
     EXPECT_TRUE(picker->isOpen()) << "the panel stays open";
-    EXPECT_TRUE(QTest::qWaitFor([this] { return stored("ozmira.task_list.visible_optional_cols") == R"(["project","ref","priority","size"])"; }, 2000));
+    EXPECT_TRUE(oz::test::waitUntil([this] { return stored("ozmira.task_list.visible_optional_cols") == R"(["project","ref","priority","size"])"; }, 2000));
     EXPECT_NE(stored("ozmira.task_list.col_widths").find(R"("size":120.0)"), std::string::npos);
     setDark(true);
     EXPECT_FALSE(snapshot(&fixture.window, QStringLiteral("tasks/picker_open_1280x720_dark")).isEmpty());
     setDark(false);
 
     panel->resetLink()->click();
-    EXPECT_TRUE(QTest::qWaitFor([this] { return stored("ozmira.task_list.visible_optional_cols") == R"(["project","ref","priority"])"; }, 2000));
-    EXPECT_TRUE(QTest::qWaitFor([panel] { return !panel->resetLink()->isEnabled(); }, 2000));
+    EXPECT_TRUE(oz::test::waitUntil([this] { return stored("ozmira.task_list.visible_optional_cols") == R"(["project","ref","priority"])"; }, 2000));
+    EXPECT_TRUE(oz::test::waitUntil([panel] { return !panel->resetLink()->isEnabled(); }, 2000));
 
     panel->closeButton()->click();
-    EXPECT_TRUE(QTest::qWaitFor([picker] { return !picker->isOpen() && !picker->panel(); }, 2000)) << "closed once it has faded out";
+    EXPECT_TRUE(oz::test::waitUntil([picker] { return !picker->isOpen() && !picker->panel(); }, 2000)) << "closed once it has faded out";
 }
 
 TEST_F(ColumnPickerTest, StoredSetsCountAsTheyAreStored)
@@ -91,7 +92,7 @@ TEST_F(ColumnPickerTest, CompactShowsTheCoreColumnsChipAndTakesAnOpenPanelAway)
     view->setInputs({.projects = projects(), .compact = true});
     EXPECT_TRUE(view->toolbar()->showsCoreColumnsChip());
     EXPECT_EQ(view->toolbar()->picker(), nullptr);
-    EXPECT_TRUE(QTest::qWaitFor([&panel] { return panel.isNull(); }, 2000)) << "the panel goes with its button";
+    EXPECT_TRUE(oz::test::waitUntil([&panel] { return panel.isNull(); }, 2000)) << "the panel goes with its button";
     EXPECT_EQ(view->bodyInputs().columns.widths.size(), 8u) << "no resize gaps";
 }
 
@@ -102,8 +103,8 @@ TEST_F(ColumnPickerTest, APressOutsideClosesThePanelAndStillReachesItsTarget)
     ASSERT_TRUE(picker);
     QAbstractButton *board = view->header()->toggle()->tab(TaskViewMode::board);
     QTest::mouseClick(board, Qt::LeftButton);
-    EXPECT_TRUE(QTest::qWaitFor([this] { return stored("ozmira.task_list.view_mode") == "board"; }, 2000)) << "the tab under the press";
-    EXPECT_TRUE(QTest::qWaitFor([picker] { return !picker->isOpen(); }, 2000));
+    EXPECT_TRUE(oz::test::waitUntil([this] { return stored("ozmira.task_list.view_mode") == "board"; }, 2000)) << "the tab under the press";
+    EXPECT_TRUE(oz::test::waitUntil([picker] { return !picker->isOpen(); }, 2000));
 }
 
 } // namespace

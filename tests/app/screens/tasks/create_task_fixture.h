@@ -166,13 +166,13 @@ protected:
 
     [[nodiscard]] bool waitForCatalog()
     {
-        return QTest::qWaitFor([this] { return fixture.container.read(quoteCatalogProvider).value() != nullptr; });
+        return oz::test::waitUntil([this] { return fixture.container.read(quoteCatalogProvider).value() != nullptr; });
     }
     // The form for project p1, once its catalog has come and the quote fields show.
     [[nodiscard]] bool openQuoting()
     {
         open(QStringLiteral("p1"));
-        return waitForCatalog() && QTest::qWaitFor([this] { return page->showsQuoteFields(); });
+        return waitForCatalog() && oz::test::waitUntil([this] { return page->showsQuoteFields(); });
     }
 
     // Made first, gone last: the toasts' timers run on it.

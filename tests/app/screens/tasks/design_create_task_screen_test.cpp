@@ -10,6 +10,7 @@
 #include "screens/tasks/create_task/spec_input.h"
 #include "tests/app/components/phone_kit/options_sheet_probe.h"
 #include "tests/app/screens/tasks/create_task_fixture.h"
+#include "tests/support/wait_for.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -29,7 +30,7 @@ TEST_F(CreateTaskTest, AnIncompleteSubmitShowsItsErrorsWhichFollowTheTyping)
 {
     open();
     ASSERT_FALSE(page->isPhone());
-    ASSERT_TRUE(QTest::qWaitFor([this] { return page->nameInput()->hasFocus(); })) << "the panel's name takes the focus";
+    ASSERT_TRUE(oz::test::waitUntil([this] { return page->nameInput()->hasFocus(); })) << "the panel's name takes the focus";
     EXPECT_TRUE(page->nameError().isEmpty());
     EXPECT_TRUE(page->projectError().isEmpty());
 
@@ -95,18 +96,18 @@ TEST_F(CreateTaskTest, ThePhoneSubmitIsOfferedFirstThenOnlyOnceTheFormIsComplete
         EXPECT_FALSE(bar->submitButton()->isEnabled()) << "still no project";
 
         QTest::mouseClick(page->projectPicker()->box(), Qt::LeftButton);
-        ASSERT_TRUE(QTest::qWaitFor([this] { return optionsList(*fixture.navigator); }));
+        ASSERT_TRUE(oz::test::waitUntil([this] { return optionsList(*fixture.navigator); }));
         EXPECT_EQ(optionLabels(*fixture.navigator), (QStringList{"Shop front", "Fleet wraps"}));
         ASSERT_TRUE(chooseOption(*fixture.navigator, "Shop front"));
-        ASSERT_TRUE(QTest::qWaitFor([this] { return page->project() != nullptr; }));
+        ASSERT_TRUE(oz::test::waitUntil([this] { return page->project() != nullptr; }));
         EXPECT_TRUE(bar->submitButton()->isEnabled());
 
         QTest::mouseClick(page->priorityPicker()->box(), Qt::LeftButton);
-        ASSERT_TRUE(QTest::qWaitFor([this] { return optionsList(*fixture.navigator); }));
+        ASSERT_TRUE(oz::test::waitUntil([this] { return optionsList(*fixture.navigator); }));
         EXPECT_EQ(optionLabels(*fixture.navigator), (QStringList{"Urgent", "High", "Normal"}));
         EXPECT_EQ(optionCheck(*fixture.navigator, "Normal"), Qt::Checked);
         ASSERT_TRUE(chooseOption(*fixture.navigator, "High"));
-        ASSERT_TRUE(QTest::qWaitFor([this] { return page->priority() == TaskPriority::high; }));
+        ASSERT_TRUE(oz::test::waitUntil([this] { return page->priority() == TaskPriority::high; }));
 
         QTest::mouseClick(bar->cancelButton(), Qt::LeftButton);
         EXPECT_EQ(dones, 1) << "cancel calls done";
@@ -146,7 +147,7 @@ TEST_F(CreateTaskTest, AValidSubmitSendsTheTaskOnceAndReportsIt)
     QTest::mouseClick(page->createButton(), Qt::LeftButton);
     EXPECT_EQ(dones, 0);
 
-    ASSERT_TRUE(QTest::qWaitFor([this] { return dones > 0; }));
+    ASSERT_TRUE(oz::test::waitUntil([this] { return dones > 0; }));
     EXPECT_TRUE(fixture.transport.roundTrip());
     EXPECT_EQ(dones, 1);
     EXPECT_EQ(createPosts(), 1);
@@ -190,7 +191,7 @@ TEST_F(CreateTaskTest, AFailedRequestKeepsEveryFieldAndCanBeSentAgain)
     fillSpec(page->specs()->cards()[0], "Left pane", "120", "80.5", "3");
     page->setFocus();
     QTest::mouseClick(page->createButton(), Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !page->isSaving(); }));
+    ASSERT_TRUE(oz::test::waitUntil([this] { return !page->isSaving(); }));
     ASSERT_FALSE(toasts.empty());
     EXPECT_EQ(toasts.back().message, "Failed to create task");
     EXPECT_EQ(toasts.back().subtitle, "Please try again");
@@ -202,7 +203,7 @@ TEST_F(CreateTaskTest, AFailedRequestKeepsEveryFieldAndCanBeSentAgain)
     EXPECT_TRUE(page->panelCancelButton()->isEnabled());
 
     QTest::mouseClick(page->createButton(), Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return dones == 1; }));
+    ASSERT_TRUE(oz::test::waitUntil([this] { return dones == 1; }));
     EXPECT_EQ(createPosts(), 2);
     EXPECT_EQ(lastCreateBody()["printSpecs"][0]["size"], "120×80.5 cm");
 }
@@ -226,7 +227,7 @@ TEST_F(CreateTaskTest, SpecRowsFilterWhatIsTypedAndKeepTheirTextsWhenOneGoes)
     PrintSpecsSection *specs = page->specs();
     QTest::mouseClick(specs->addButton(), Qt::LeftButton);
     SpecCard *first = specs->cards()[0];
-    ASSERT_TRUE(QTest::qWaitFor([first] { return first->refInput()->hasFocus(); })) << "a new row focuses its reference";
+    ASSERT_TRUE(oz::test::waitUntil([first] { return first->refInput()->hasFocus(); })) << "a new row focuses its reference";
 
     QApplication::clipboard()->setText(QStringLiteral("12.5.7cm"));
     first->widthInput()->setFocus();
@@ -243,7 +244,7 @@ TEST_F(CreateTaskTest, SpecRowsFilterWhatIsTypedAndKeepTheirTextsWhenOneGoes)
     QTest::mouseClick(specs->addButton(), Qt::LeftButton);
     SpecCard *second = specs->cards()[1];
     SpecCard *third = specs->cards()[2];
-    ASSERT_TRUE(QTest::qWaitFor([third] { return third->refInput()->hasFocus(); }));
+    ASSERT_TRUE(oz::test::waitUntil([third] { return third->refInput()->hasFocus(); }));
     QTest::keyClicks(second->refInput(), "Second");
     QTest::keyClicks(third->refInput(), "Third");
     QTest::keyClicks(third->widthInput(), "40");
@@ -309,7 +310,7 @@ TEST_F(CreateTaskTest, TheQuoteSectionIsForThoseWhoPriceQuotesOnceTheCatalogHasP
     signIn(QStringLiteral("Manager"));
     open(QStringLiteral("p1"));
     ASSERT_TRUE(waitForCatalog());
-    ASSERT_TRUE(QTest::qWaitFor([this] { return page->showsQuoteFields(); })) << "a manager in any case";
+    ASSERT_TRUE(oz::test::waitUntil([this] { return page->showsQuoteFields(); })) << "a manager in any case";
     QTest::mouseClick(page->quoteFields()->picker()->box(), Qt::LeftButton);
     FormMenu *menu = page->quoteFields()->picker()->menu();
     ASSERT_TRUE(menu);
@@ -328,7 +329,7 @@ TEST_F(CreateTaskTest, NoSectionWhileTheCatalogLoadsOrHasNoProduct)
 {
     serveCatalog(ScriptedReply::silent());
     open(QStringLiteral("p1"));
-    ASSERT_TRUE(QTest::qWaitFor([this] {
+    ASSERT_TRUE(oz::test::waitUntil([this] {
         return std::ranges::any_of(server().requests(), [](const RecordedRequest &r) { return r.path.endsWith("catalog.products"); });
     }));
     ASSERT_TRUE(page->quoteFields());
@@ -380,7 +381,7 @@ TEST_F(CreateTaskTest, TheQuoteTravelsWithTheTaskAndTextsComeBackWithTheirProduc
     EXPECT_EQ(quote->paramInput("h")->text(), "abc") << "back with its product";
     QTest::keyClicks(quote->headingInput(), "  Brand A ");
     page->submit();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return dones == 1; }));
+    ASSERT_TRUE(oz::test::waitUntil([this] { return dones == 1; }));
     const tk::Json body = lastCreateBody();
     EXPECT_EQ(body["saleProductId"], "sp1");
     EXPECT_EQ(body["productParams"], tk::Json::parse(R"({"w":12.5,"h":"abc"})")) << "the blank note is left out";
@@ -395,18 +396,18 @@ TEST_F(CreateTaskTest, BlankParametersSendNoMapAndTheHeadingGoesWithoutAProduct)
     QuoteFields *quote = page->quoteFields();
     ASSERT_TRUE(chooseInMenu(quote->picker(), "Plate"));
     page->submit();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return dones == 1; }));
+    ASSERT_TRUE(oz::test::waitUntil([this] { return dones == 1; }));
     tk::Json body = lastCreateBody();
     EXPECT_EQ(body["saleProductId"], "sp2");
     EXPECT_FALSE(body.contains("productParams"));
     fixture.navigator->pop();
 
     open(QStringLiteral("p1"));
-    ASSERT_TRUE(QTest::qWaitFor([this] { return page->showsQuoteFields(); }));
+    ASSERT_TRUE(oz::test::waitUntil([this] { return page->showsQuoteFields(); }));
     typeName("Zone sign");
     QTest::keyClicks(page->quoteFields()->headingInput(), "Zone 1");
     page->submit();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return dones == 2; }));
+    ASSERT_TRUE(oz::test::waitUntil([this] { return dones == 2; }));
     body = lastCreateBody();
     EXPECT_EQ(body["quoteGroup"], "Zone 1");
     EXPECT_FALSE(body.contains("saleProductId"));
@@ -422,7 +423,7 @@ TEST_F(CreateTaskTest, APickedDateIsTheTasksDate)
     QTest::keyClick(page->dateField()->typedInput(), Qt::Key_Return);
     ASSERT_EQ(page->date(), QDate(2026, 4, 3));
     page->submit();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return dones == 1; }));
+    ASSERT_TRUE(oz::test::waitUntil([this] { return dones == 1; }));
     EXPECT_TRUE(QString::fromStdString(lastCreateBody()["created"].get<std::string>()).startsWith("2026-04-03T00:00:00"));
 }
 

@@ -9,6 +9,7 @@
 #include "tests/app/core/testing/platform_look_scope.h"
 #include "tests/app/screens/tasks/create_task_fixture.h"
 #include "tests/support/snapshot.h"
+#include "tests/support/wait_for.h"
 
 namespace oz::test {
 namespace {
@@ -30,7 +31,7 @@ protected:
     {
         typeName(QString::fromUtf8("Banner 3×6m – Grand Opening"));
         ASSERT_TRUE(waitForCatalog());
-        ASSERT_TRUE(QTest::qWaitFor([this] { return page->showsQuoteFields(); }));
+        ASSERT_TRUE(oz::test::waitUntil([this] { return page->showsQuoteFields(); }));
         for (int i = 0; i < 2; ++i)
             QTest::mouseClick(page->specs()->addButton(), Qt::LeftButton);
         typeText(page->specs()->cards()[0]->refInput(), QString::fromUtf8("Front banner – matte"));
@@ -79,10 +80,10 @@ TEST_F(CreateTaskSnapshots, ThePhonePageInBothLooks)
         fill();
         shoot(name + "_filled");
         QTest::mouseClick(page->projectPicker()->box(), Qt::LeftButton);
-        ASSERT_TRUE(QTest::qWaitFor([this] { return optionsList(*fixture.navigator); }));
+        ASSERT_TRUE(oz::test::waitUntil([this] { return optionsList(*fixture.navigator); }));
         shoot(name + "_project_sheet");
         ASSERT_TRUE(chooseOption(*fixture.navigator, "Shop front"));
-        ASSERT_TRUE(QTest::qWaitFor([this] { return page->project() != nullptr; }));
+        ASSERT_TRUE(oz::test::waitUntil([this] { return page->project() != nullptr; }));
         page->submit();
         ASSERT_TRUE(page->isSaving());
         shoot(name + "_saving");

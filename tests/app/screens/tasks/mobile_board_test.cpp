@@ -7,6 +7,7 @@
 #include "screens/tasks/board_stage_pill.h"
 #include "screens/tasks/stages_button.h"
 #include "tests/app/screens/tasks/board_fixture.h"
+#include "tests/support/wait_for.h"
 
 #include <QApplication>
 #include <QListView>
@@ -111,7 +112,7 @@ TEST_F(MobileBoardTest, WhileLoadingItShowsTheFirstPageThenTheFirstCountsMoveItO
     ASSERT_TRUE(lane);
     EXPECT_TRUE(lane->inputs().fill);
     EXPECT_EQ(lane->countText(), "3");
-    ASSERT_TRUE(QTest::qWaitFor([lane] { return lane->taskAt(0) != nullptr; }, 3000)) << "the page's lane asked for its tasks";
+    ASSERT_TRUE(oz::test::waitUntil([lane] { return lane->taskAt(0) != nullptr; }, 3000)) << "the page's lane asked for its tasks";
     EXPECT_GT(lane->width(), 300) << "the lane fills its page";
     snapPhone(QStringLiteral("settled"));
 
@@ -200,7 +201,7 @@ TEST_F(MobileBoardTest, HidingTheShownStageKeepsItsPositionInAFreshRowAndHidingA
     EXPECT_EQ(mobile->pills().size(), 17u);
     EXPECT_TRUE(mobile->stagesButton()->filtersActive());
     EXPECT_EQ(mobile->stagesButton()->accessibleName(), "Stages, some hidden");
-    EXPECT_TRUE(QTest::qWaitFor([&oldPage] { return oldPage.isNull(); }, 2000)) << "the old row goes after the frame";
+    EXPECT_TRUE(oz::test::waitUntil([&oldPage] { return oldPage.isNull(); }, 2000)) << "the old row goes after the frame";
     snapPhone(QStringLiteral("filters_active"));
 
     for (int group = 0; group < 5; ++group)
@@ -250,7 +251,7 @@ TEST_F(MobileBoardTest, TheStagesButtonOpensTheStageSheet)
 {
     MobileBoard *mobile = openPhoneBoard();
     mobile->stagesButton()->click();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return board->stageSheet() && board->stageSheet()->isVisible(); }, 2000));
+    ASSERT_TRUE(oz::test::waitUntil([this] { return board->stageSheet() && board->stageSheet()->isVisible(); }, 2000));
     snapPhone(QStringLiteral("stage_sheet"));
 }
 

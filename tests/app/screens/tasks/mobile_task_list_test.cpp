@@ -5,6 +5,7 @@
 #include "screens/tasks/task_table_model.h"
 #include "tests/app/screens/tasks/task_list_fixture.h"
 #include "tests/support/snapshot.h"
+#include "tests/support/wait_for.h"
 
 #include <QHelpEvent>
 #include <QListView>
@@ -24,7 +25,7 @@ protected:
     MobileTaskList *openList(TaskListView::Inputs inputs = {})
     {
         view = open(std::move(inputs), 390, 844);
-        if (!QTest::qWaitFor([this] { return view->shownBody() == Body::phoneList; }, 3000))
+        if (!oz::test::waitUntil([this] { return view->shownBody() == Body::phoneList; }, 3000))
             return nullptr;
         return static_cast<MobileTaskList *>(view->body(Body::phoneList));
     }
@@ -61,7 +62,7 @@ TEST_F(MobileTaskListTest, EveryStageHasItsOpenSectionAndAFoldedOneKeepsItsCount
 {
     MobileTaskList *list = openList();
     ASSERT_TRUE(list);
-    ASSERT_TRUE(QTest::qWaitFor([list] { return list->model()->taskAt(list->model()->rows()[1]) != nullptr; }, 3000)) << "the page in view asked for";
+    ASSERT_TRUE(oz::test::waitUntil([list] { return list->model()->taskAt(list->model()->rows()[1]) != nullptr; }, 3000)) << "the page in view asked for";
     const QStringList rows = rowsOf(*list);
     ASSERT_EQ(rows.size(), 18 + 3);
     EXPECT_EQ(rows.mid(0, 4), (QStringList{"Initialized 2", "Task 1", "Task 2", "Designing 0"}));
@@ -109,13 +110,13 @@ TEST_F(MobileTaskListTest, CompletedCancelledAndSelectedCardsLookTheirPart)
     MobileTaskList *list = openList({.selectedTaskId = 1});
     ASSERT_TRUE(list);
     TaskTableModel *model = list->model();
-    ASSERT_TRUE(QTest::qWaitFor([model] { return model->taskAt(model->rows()[3]) != nullptr; }, 3000));
+    ASSERT_TRUE(oz::test::waitUntil([model] { return model->taskAt(model->rows()[3]) != nullptr; }, 3000));
     const auto rowOf = [model](S stage, int index) {
         return *model->rowOf(taskTableItemKey({.kind = TaskTableItem::Kind::position, .stage = stage, .index = index}));
     };
     // Further down: the completed section's page is asked for once it shows.
     list->view()->scrollTo(model->index(rowOf(S::completed, 0)));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return model->taskAt(model->rows()[std::size_t(rowOf(S::completed, 0))]) != nullptr; }, 3000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return model->taskAt(model->rows()[std::size_t(rowOf(S::completed, 0))]) != nullptr; }, 3000));
     list->view()->scrollToTop();
     ASSERT_TRUE(runUntilIdle());
 
@@ -157,7 +158,7 @@ TEST_F(MobileTaskListTest, CompletedCancelledAndSelectedCardsLookTheirPart)
     const QPoint overChip = MobileTaskCard::layout(*vinyl, list->projectOf(*vinyl), QRectF(vinylRow)).cancelledChip.center().toPoint();
     QHelpEvent help(QEvent::ToolTip, overChip, list->view()->viewport()->mapToGlobal(overChip));
     QApplication::sendEvent(list->view()->viewport(), &help);
-    EXPECT_TRUE(QTest::qWaitFor([] { return QToolTip::isVisible(); }, 2000));
+    EXPECT_TRUE(oz::test::waitUntil([] { return QToolTip::isVisible(); }, 2000));
     EXPECT_EQ(QToolTip::text(), kCancelledChipTooltip);
     QToolTip::hideText();
 
@@ -183,7 +184,7 @@ TEST_F(MobileTaskListTest, APageArrivingRepaintsOnlyTheCardsOfItsSlots)
     ASSERT_TRUE(list);
     TaskTableModel *model = list->model();
     // Every slot's page first: on a loaded machine another stage's page can still be on its way.
-    ASSERT_TRUE(QTest::qWaitFor([list] { return !rowsOf(*list).contains(QStringLiteral("…")); }, 3000));
+    ASSERT_TRUE(oz::test::waitUntil([list] { return !rowsOf(*list).contains(QStringLiteral("…")); }, 3000));
     ASSERT_TRUE(runUntilIdle());
     // Only the repaints that reach the changed card: another stage's page still on its way on a
     // loaded machine repaints its own slots, which says nothing about this one.
@@ -194,7 +195,7 @@ TEST_F(MobileTaskListTest, APageArrivingRepaintsOnlyTheCardsOfItsSlots)
     });
     const TaskRow before = model->taskAt(model->rows()[2]);
     hear(TaskChangeType::updated, before->id());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return model->taskAt(model->rows()[2]) != before; }, 3000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return model->taskAt(model->rows()[2]) != before; }, 3000));
     EXPECT_EQ(repainted, (std::vector<std::pair<int, int>>{{2, 2}})) << "the changed task's card alone";
 }
 

@@ -83,7 +83,7 @@ protected:
         auto *view = new TaskListView(fixture.container.ref(), std::move(inputs), ScreenTheme::current());
         (void)fixture.navigator->push(view, QStringLiteral("/tasks-under-test"));
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&fixture.window));
-        EXPECT_TRUE(QTest::qWaitFor([this] { return fixture.container.notifier(taskListPrefsProvider).hasRead(); }, 2000));
+        EXPECT_TRUE(oz::test::waitUntil([this] { return fixture.container.notifier(taskListPrefsProvider).hasRead(); }, 2000));
         EXPECT_TRUE(runUntilIdle());
         return view;
     }

@@ -20,6 +20,7 @@
 #include "tests/support/snapshot.h"
 
 #include "core/theme/app_fonts.h"
+#include "tests/support/wait_for.h"
 
 #include <QAbstractButton>
 #include <QHelpEvent>
@@ -39,11 +40,11 @@ class TaskListViewTest : public TaskListFixture
 // The view's table once it shows, with its task rows up to `loadedRow` loaded; nullptr if not.
 TaskTable *shownTable(TaskListView *view, int loadedRow = 0)
 {
-    if (!QTest::qWaitFor([view] { return view->shownBody() == Body::table; }, 3000))
+    if (!oz::test::waitUntil([view] { return view->shownBody() == Body::table; }, 3000))
         return nullptr;
     auto *table = qobject_cast<TaskTable *>(view->body(Body::table));
     TaskTableModel *model = table->model();
-    if (loadedRow > 0 && !QTest::qWaitFor([model, loadedRow] { return model->rowAt(loadedRow) && model->taskAt(*model->rowAt(loadedRow)); }, 3000))
+    if (loadedRow > 0 && !oz::test::waitUntil([model, loadedRow] { return model->rowAt(loadedRow) && model->taskAt(*model->rowAt(loadedRow)); }, 3000))
         return nullptr;
     EXPECT_TRUE(runUntilIdle());
     return table;
@@ -72,7 +73,7 @@ TEST_F(TaskListViewTest, SevenHundredPointsIsThePhoneBarAndProductionShowsAsList
     EXPECT_EQ(view->viewMode(), TaskViewMode::production) << "still stored";
     EXPECT_EQ(view->shownMode(), TaskViewMode::list);
     EXPECT_EQ(view->phoneBar()->segments()->selected(), std::optional<int>(0)) << "List";
-    ASSERT_TRUE(QTest::qWaitFor([view] { return view->shownBody() == Body::phoneList; }, 3000));
+    ASSERT_TRUE(oz::test::waitUntil([view] { return view->shownBody() == Body::phoneList; }, 3000));
     EXPECT_FALSE(snapshot(&fixture.window, QStringLiteral("tasks/phone_700x844_light")).isEmpty());
 
     resize(701, 844);
@@ -89,18 +90,18 @@ TEST_F(TaskListViewTest, ThePhoneBarStoresWhatIsPickedAndTheShownTabWritesNothin
 {
     store("ozmira.task_list.view_mode", "production");
     TaskListView *view = open({}, 390, 844);
-    ASSERT_TRUE(QTest::qWaitFor([view] { return view->shownBody() == Body::phoneList; }, 3000));
+    ASSERT_TRUE(oz::test::waitUntil([view] { return view->shownBody() == Body::phoneList; }, 3000));
     EXPECT_FALSE(snapshot(&fixture.window, QStringLiteral("tasks/phone_390x844_light")).isEmpty());
     setDark(true);
     EXPECT_FALSE(snapshot(&fixture.window, QStringLiteral("tasks/phone_390x844_dark")).isEmpty());
     setDark(false);
     MobileSegmented<TaskViewMode> *segments = view->phoneBar()->segments();
     segments->pick(1);
-    EXPECT_TRUE(QTest::qWaitFor([this] { return stored("ozmira.task_list.view_mode") == "board"; }, 2000));
-    EXPECT_TRUE(QTest::qWaitFor([view] { return view->shownBody() == Body::board; }, 2000));
+    EXPECT_TRUE(oz::test::waitUntil([this] { return stored("ozmira.task_list.view_mode") == "board"; }, 2000));
+    EXPECT_TRUE(oz::test::waitUntil([view] { return view->shownBody() == Body::board; }, 2000));
     segments->pick(0);
-    EXPECT_TRUE(QTest::qWaitFor([this] { return stored("ozmira.task_list.view_mode") == "list"; }, 2000)) << "list, not production";
-    EXPECT_TRUE(QTest::qWaitFor([view] { return view->shownBody() == Body::phoneList; }, 2000));
+    EXPECT_TRUE(oz::test::waitUntil([this] { return stored("ozmira.task_list.view_mode") == "list"; }, 2000)) << "list, not production";
+    EXPECT_TRUE(oz::test::waitUntil([view] { return view->shownBody() == Body::phoneList; }, 2000));
 
     resize(1280, 720);
     store("ozmira.task_list.view_mode", "untouched");
@@ -108,8 +109,8 @@ TEST_F(TaskListViewTest, ThePhoneBarStoresWhatIsPickedAndTheShownTabWritesNothin
     EXPECT_TRUE(runUntilIdle());
     EXPECT_EQ(stored("ozmira.task_list.view_mode"), "untouched") << "the shown tab again writes nothing";
     view->header()->toggle()->tab(TaskViewMode::board)->click();
-    EXPECT_TRUE(QTest::qWaitFor([this] { return stored("ozmira.task_list.view_mode") == "board"; }, 2000));
-    EXPECT_TRUE(QTest::qWaitFor([view] { return !view->toolbar()->isVisible(); }, 2000)) << "the board has no toolbar";
+    EXPECT_TRUE(oz::test::waitUntil([this] { return stored("ozmira.task_list.view_mode") == "board"; }, 2000));
+    EXPECT_TRUE(oz::test::waitUntil([view] { return !view->toolbar()->isVisible(); }, 2000)) << "the board has no toolbar";
 }
 
 TEST_F(TaskListViewTest, AStoredModeOfAnotherNameLoadsAsList)
@@ -127,14 +128,14 @@ TEST_F(TaskListViewTest, TheSpinnerWhileCountsLoadWithNoTaskHeldElseTheTable)
     EXPECT_FALSE(snapshot(&fixture.window, QStringLiteral("tasks/spinner_1280x720_light")).isEmpty());
     allTasksReply = ScriptedReply::json(200, bodyOf(tk::Json::array({taskJson(1)})));
     waitForTask(fixture.container.notifier(taskNotifierProvider).loadAll());
-    ASSERT_TRUE(QTest::qWaitFor([view] { return view->shownBody() == Body::table; }, 2000)) << "tasks held: the table, counts or not";
+    ASSERT_TRUE(oz::test::waitUntil([view] { return view->shownBody() == Body::table; }, 2000)) << "tasks held: the table, counts or not";
 }
 
 TEST_F(TaskListViewTest, AnErrorShowsTheErrorViewAndRetryLoadsTheCountsAgain)
 {
     countsReply = ScriptedReply::json(500, R"({"message":"database offline"})");
     TaskListView *view = open();
-    ASSERT_TRUE(QTest::qWaitFor([view] { return view->shownBody() == Body::error; }, 3000));
+    ASSERT_TRUE(oz::test::waitUntil([view] { return view->shownBody() == Body::error; }, 3000));
     EXPECT_TRUE(view->errorView()->message().startsWith(QStringLiteral("Failed to load tasks: "))) << view->errorView()->message().toStdString();
     EXPECT_FALSE(snapshot(&fixture.window, QStringLiteral("tasks/error_1280x720_light")).isEmpty());
     setDark(true);
@@ -144,19 +145,19 @@ TEST_F(TaskListViewTest, AnErrorShowsTheErrorViewAndRetryLoadsTheCountsAgain)
     const int before = requestsTo(kTaskCountsPath);
     countsReply = ScriptedReply::json(200, R"({"pending":{"p1":2}})");
     view->errorView()->retryButton()->click();
-    ASSERT_TRUE(QTest::qWaitFor([view] { return view->shownBody() == Body::table; }, 3000)) << "the view recovers";
+    ASSERT_TRUE(oz::test::waitUntil([view] { return view->shownBody() == Body::table; }, 3000)) << "the view recovers";
     EXPECT_EQ(requestsTo(kTaskCountsPath), before + 1);
 }
 
 TEST_F(TaskListViewTest, TheTableShowsTheCountedStagesAndTheirLoadedTasks)
 {
     TaskListView *view = open();
-    ASSERT_TRUE(QTest::qWaitFor([view] { return view->shownBody() == Body::table; }, 3000));
+    ASSERT_TRUE(oz::test::waitUntil([view] { return view->shownBody() == Body::table; }, 3000));
     auto *table = qobject_cast<TaskTable *>(view->body(Body::table));
     ASSERT_TRUE(table);
     TaskTableModel *model = table->model();
     ASSERT_EQ(model->rowCount(), 21) << "18 headers and 3 positions";
-    ASSERT_TRUE(QTest::qWaitFor([model] { return model->taskAt(*model->rowAt(1)) && model->taskAt(*model->rowAt(8)); }, 3000))
+    ASSERT_TRUE(oz::test::waitUntil([model] { return model->taskAt(*model->rowAt(1)) && model->taskAt(*model->rowAt(8)); }, 3000))
         << "the pages in view were asked for";
     EXPECT_EQ(model->taskAt(*model->rowAt(1))->name, "Task 1");
     EXPECT_EQ(table->header()->handles().size(), 5u);
@@ -172,7 +173,7 @@ TEST_F(TaskListViewTest, TheTableShowsTheCountedStagesAndTheirLoadedTasks)
     EXPECT_EQ(opened, (std::vector<std::pair<int, QString>>{{2, QStringLiteral("p1")}}));
 
     view->setViewMode(TaskViewMode::production);
-    ASSERT_TRUE(QTest::qWaitFor([view] { return view->bodyInputs().productionMode; }, 2000));
+    ASSERT_TRUE(oz::test::waitUntil([view] { return view->bodyInputs().productionMode; }, 2000));
     EXPECT_TRUE(runUntilIdle());
     EXPECT_FALSE(snapshot(&fixture.window, QStringLiteral("tasks/production_1280x720_light")).isEmpty());
 }
@@ -180,11 +181,11 @@ TEST_F(TaskListViewTest, TheTableShowsTheCountedStagesAndTheirLoadedTasks)
 TEST_F(TaskListViewTest, ABillingCellOpensItsMenuAndADraggedGapWidensHeaderAndRowsTogether)
 {
     TaskListView *view = open();
-    ASSERT_TRUE(QTest::qWaitFor([view] { return view->shownBody() == Body::table; }, 3000));
+    ASSERT_TRUE(oz::test::waitUntil([view] { return view->shownBody() == Body::table; }, 3000));
     auto *table = qobject_cast<TaskTable *>(view->body(Body::table));
     ASSERT_TRUE(table);
     TaskTableModel *model = table->model();
-    ASSERT_TRUE(QTest::qWaitFor([model] { return bool(model->taskAt(*model->rowAt(1))); }, 3000));
+    ASSERT_TRUE(oz::test::waitUntil([model] { return bool(model->taskAt(*model->rowAt(1))); }, 3000));
     QListView *list = table->view();
 
     // The billing cell of the first task opens its menu there, not the task.
@@ -223,7 +224,7 @@ TEST_F(TaskListViewTest, ABillingCellOpensItsMenuAndADraggedGapWidensHeaderAndRo
     EXPECT_TRUE(runUntilIdle());
     EXPECT_FALSE(handle->isDragging());
     EXPECT_NE(stored("ozmira.task_list.col_widths"), "untouched") << "written on the release";
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !fixture.window.findChild<DropdownCellMenu *>(); }, 2000)) << "the press closed the menu";
+    EXPECT_TRUE(oz::test::waitUntil([&] { return !fixture.window.findChild<DropdownCellMenu *>(); }, 2000)) << "the press closed the menu";
     EXPECT_EQ(header->handles()[1]->x(), nextHandle + 40) << "the header";
     EXPECT_EQ(list->itemDelegate()->sizeHint(QStyleOptionViewItem(), model->index(1, 0)).width(), rowWidth + 40) << "the rows";
     EXPECT_TRUE(opened.empty());
@@ -235,7 +236,7 @@ TEST_F(TaskListViewTest, ABillingCellOpensItsMenuAndADraggedGapWidensHeaderAndRo
     menu = fixture.window.findChild<DropdownCellMenu *>();
     ASSERT_TRUE(menu);
     QTest::mouseClick(menu->entries().at(1), Qt::LeftButton);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return server().requests().size() > before; }, 2000)) << "the choice is saved";
+    EXPECT_TRUE(oz::test::waitUntil([&] { return server().requests().size() > before; }, 2000)) << "the choice is saved";
     EXPECT_TRUE(runUntilIdle());
     EXPECT_TRUE(opened.empty());
 }
@@ -245,12 +246,12 @@ TEST_F(TaskListViewTest, ALaneOfOneHundredTwentyAsksOnlyForThePagesInViewAndAFai
     countsReply = ScriptedReply::json(200, R"({"pending":{"p1":120}})");
     laneReply = ScriptedReply::json(500, R"({"message":"lane offline"})");
     TaskListView *view = open();
-    ASSERT_TRUE(QTest::qWaitFor([view] { return view->shownBody() == Body::table; }, 3000));
+    ASSERT_TRUE(oz::test::waitUntil([view] { return view->shownBody() == Body::table; }, 3000));
     auto *table = qobject_cast<TaskTable *>(view->body(Body::table));
     ASSERT_TRUE(table);
     TaskTableModel *model = table->model();
     ASSERT_EQ(model->rowCount(), 18 + 120);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return requestsTo(kTaskLanePath) > 0; }, 3000)) << "the first page, in view";
+    ASSERT_TRUE(oz::test::waitUntil([this] { return requestsTo(kTaskLanePath) > 0; }, 3000)) << "the first page, in view";
     EXPECT_TRUE(runUntilIdle());
     const int first = requestsTo(kTaskLanePath);
     EXPECT_LE(first, 2) << "once per frame drawn, not in a loop";
@@ -263,7 +264,7 @@ TEST_F(TaskListViewTest, ALaneOfOneHundredTwentyAsksOnlyForThePagesInViewAndAFai
     QListView *list = table->view();
     list->scrollTo(model->index(120), QAbstractItemView::PositionAtBottom);
     EXPECT_TRUE(runUntilIdle());
-    EXPECT_TRUE(QTest::qWaitFor([this, first] { return requestsTo(kTaskLanePath) > first; }, 3000)) << "the last page asks";
+    EXPECT_TRUE(oz::test::waitUntil([this, first] { return requestsTo(kTaskLanePath) > first; }, 3000)) << "the last page asks";
     EXPECT_FALSE(snapshot(&fixture.window, QStringLiteral("tasks/shimmer_1280x720_light")).isEmpty());
     setDark(true);
     EXPECT_FALSE(snapshot(&fixture.window, QStringLiteral("tasks/shimmer_1280x720_dark")).isEmpty());
@@ -272,7 +273,7 @@ TEST_F(TaskListViewTest, ALaneOfOneHundredTwentyAsksOnlyForThePagesInViewAndAFai
     // The lane served: the rows in view fill in, and nothing more is asked when scrolling back.
     laneReply = ScriptedReply::json(200, tasksReply(1, 120));
     list->viewport()->update();
-    ASSERT_TRUE(QTest::qWaitFor([model] { return bool(model->taskAt(*model->rowAt(120))); }, 3000));
+    ASSERT_TRUE(oz::test::waitUntil([model] { return bool(model->taskAt(*model->rowAt(120))); }, 3000));
     EXPECT_EQ(model->taskAt(*model->rowAt(120))->name, "Task 120");
     const int asked = requestsTo(kTaskLanePath);
     list->scrollToTop();
@@ -283,7 +284,7 @@ TEST_F(TaskListViewTest, ALaneOfOneHundredTwentyAsksOnlyForThePagesInViewAndAFai
 TEST_F(TaskListViewTest, ACompactTableShowsNoResizeHandles)
 {
     TaskListView *view = open({.compact = true});
-    ASSERT_TRUE(QTest::qWaitFor([view] { return view->shownBody() == Body::table; }, 3000));
+    ASSERT_TRUE(oz::test::waitUntil([view] { return view->shownBody() == Body::table; }, 3000));
     auto *table = qobject_cast<TaskTable *>(view->body(Body::table));
     ASSERT_TRUE(table);
     EXPECT_TRUE(table->header()->handles().empty());
@@ -306,11 +307,11 @@ TEST_F(TaskListViewTest, TheRowLooksAtNineteenTwentyInBothModes)
                                       withFields(taskJson(4), {{"messageCount", 4}})});
     laneReply = ScriptedReply::json(200, QByteArray::fromStdString(tk::Json{{"tasks", tasks}}.dump()));
     TaskListView *view = open({.selectedTaskId = 1}, 1920, 1080);
-    ASSERT_TRUE(QTest::qWaitFor([view] { return view->shownBody() == Body::table; }, 3000));
+    ASSERT_TRUE(oz::test::waitUntil([view] { return view->shownBody() == Body::table; }, 3000));
     auto *table = qobject_cast<TaskTable *>(view->body(Body::table));
     ASSERT_TRUE(table);
     TaskTableModel *model = table->model();
-    ASSERT_TRUE(QTest::qWaitFor([model] { return bool(model->taskAt(*model->rowAt(4))); }, 3000));
+    ASSERT_TRUE(oz::test::waitUntil([model] { return bool(model->taskAt(*model->rowAt(4))); }, 3000));
     EXPECT_TRUE(runUntilIdle());
     EXPECT_FALSE(snapshot(&fixture.window, QStringLiteral("tasks/looks_list_1920x1080_light")).isEmpty());
     setDark(true);
@@ -318,7 +319,7 @@ TEST_F(TaskListViewTest, TheRowLooksAtNineteenTwentyInBothModes)
     setDark(false);
 
     view->setViewMode(TaskViewMode::production);
-    ASSERT_TRUE(QTest::qWaitFor([view] { return view->bodyInputs().productionMode; }, 2000));
+    ASSERT_TRUE(oz::test::waitUntil([view] { return view->bodyInputs().productionMode; }, 2000));
     table->toggleSection(TaskStatus::pending);
     EXPECT_TRUE(runUntilIdle());
     EXPECT_TRUE(waitForAnimationsToEnd(fixture.window));
@@ -336,7 +337,7 @@ TEST_F(TaskListViewTest, OneProjectShowsItsHeaderAndAProjectNotInTheListShowsAll
     EXPECT_TRUE(view->toolbar()->showsFilterNote());
     EXPECT_FALSE(view->bodyInputs().visibleColumnIds.contains("project"));
     EXPECT_EQ(view->filter(), (TaskFilter{.projectId = QStringLiteral("p1")}));
-    ASSERT_TRUE(QTest::qWaitFor([view] { return view->shownBody() == Body::table; }, 3000));
+    ASSERT_TRUE(oz::test::waitUntil([view] { return view->shownBody() == Body::table; }, 3000));
     EXPECT_FALSE(snapshot(&fixture.window, QStringLiteral("tasks/one_project_1280x720_light")).isEmpty());
     setDark(true);
     EXPECT_FALSE(snapshot(&fixture.window, QStringLiteral("tasks/one_project_1280x720_dark")).isEmpty());
@@ -400,7 +401,7 @@ TEST_F(TaskListViewTest, TheMessageIndicatorTellsHowManyMessagesAndTheChevronTur
         QCoreApplication::sendEvent(list->viewport(), &help);
         const QString shown = QToolTip::isVisible() ? QToolTip::text() : QString();
         QToolTip::hideText();
-        EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 1000));
+        EXPECT_TRUE(oz::test::waitUntil([] { return !QToolTip::isVisible(); }, 1000));
         return shown;
     };
     const qreal name = columnSpan(view->bodyInputs().columns, QStringLiteral("task")).first + 8;
@@ -428,7 +429,7 @@ TEST_F(TaskListViewTest, TheMessageIndicatorTellsHowManyMessagesAndTheChevronTur
 TEST_F(TaskListViewTest, ACountsChangeRendersTheBodyAloneAndRetriesNoHeader)
 {
     TaskListView *view = open();
-    ASSERT_TRUE(QTest::qWaitFor([view] { return view->shownBody() == Body::table; }, 3000));
+    ASSERT_TRUE(oz::test::waitUntil([view] { return view->shownBody() == Body::table; }, 3000));
     const int header = view->header()->renders();
     const int toolbar = view->toolbar()->renders();
     const int body = view->bodyRenders();

@@ -10,6 +10,7 @@
 #include "tests/app/screens/tasks/create_task_fixture.h"
 #include "tests/support/snapshot.h"
 #include "tests/app/core/testing/platform_look_scope.h"
+#include "tests/support/wait_for.h"
 
 #include <QAbstractItemView>
 
@@ -47,7 +48,7 @@ protected:
 
     [[nodiscard]] bool modalGone() const
     {
-        return QTest::qWaitFor([this] { return closed && closed->isDone(); });
+        return oz::test::waitUntil([this] { return closed && closed->isDone(); });
     }
 
     static void choose(QComboBox *choice, int row)
@@ -122,7 +123,7 @@ TEST_F(TaskModalTest, CreateTaskChecksTheFieldsThenCreatesAndCloses)
     QTest::mouseClick(modal->shell()->submitButton(), Qt::LeftButton);
     EXPECT_TRUE(modal->isSaving());
     QTest::mouseClick(modal->shell()->submitButton(), Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !modal->isSaving(); }));
+    ASSERT_TRUE(oz::test::waitUntil([this] { return !modal->isSaving(); }));
     EXPECT_EQ(createPosts(), 1) << "a second press while it runs sends nothing";
     ASSERT_FALSE(toasts.empty());
     EXPECT_EQ(toasts.back().message, "Failed to create task");

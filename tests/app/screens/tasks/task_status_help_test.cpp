@@ -28,14 +28,14 @@ protected:
         QCoreApplication::processEvents();
         TaskStatusIndicatorDialog::show(page);
         TaskStatusIndicatorDialog *dialog = fixture.navigator->findChild<TaskStatusIndicatorDialog *>();
-        EXPECT_TRUE(QTest::qWaitFor([dialog] { return dialog && dialog->isVisible(); }));
+        EXPECT_TRUE(oz::test::waitUntil([dialog] { return dialog && dialog->isVisible(); }));
         QCoreApplication::processEvents();
         return dialog;
     }
 
     [[nodiscard]] bool closed() const
     {
-        return QTest::qWaitFor([this] { return !fixture.navigator->findChild<TaskStatusIndicatorDialog *>(); })
+        return oz::test::waitUntil([this] { return !fixture.navigator->findChild<TaskStatusIndicatorDialog *>(); })
             && fixture.navigator->currentPage() == page && fixture.navigator->depth() == 1;
     }
 

@@ -7,6 +7,7 @@
 #include "core/app_routes/root_key_providers.h"
 #include "core/models/current_user.h"
 #include "tests/app/core/testing/app_look.h"
+#include "tests/support/wait_for.h"
 
 #include <QLabel>
 #include <QTest>
@@ -35,7 +36,7 @@ ScreenFlowFixture::~ScreenFlowFixture()
 
 bool ScreenFlowFixture::waitForRoutes(const QStringList &names, std::chrono::milliseconds timeout) const
 {
-    return QTest::qWaitFor([&] { return navigator->routeNames() == names; }, static_cast<int>(timeout.count()));
+    return oz::test::waitUntil([&] { return navigator->routeNames() == names; }, static_cast<int>(timeout.count()));
 }
 
 QString ScreenFlowFixture::toast()

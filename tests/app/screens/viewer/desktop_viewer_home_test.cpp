@@ -13,6 +13,7 @@
 #include "tests/app/core/testing/task_json.h"
 #include "tests/app/screens/testing/screen_flow_fixture.h"
 #include "tests/support/snapshot.h"
+#include "tests/support/wait_for.h"
 
 #include <toolkit/async/unhandled_error.h>
 
@@ -70,7 +71,7 @@ protected:
         auto *screen = dynamic_cast<DesktopViewerHomeScreen *>(fixture.navigator->currentPage());
         EXPECT_TRUE(screen) << "the home of a member without a working role";
         if (screen) {
-            EXPECT_TRUE(QTest::qWaitFor([screen] { return !screen->isLoading(); }, 5000));
+            EXPECT_TRUE(oz::test::waitUntil([screen] { return !screen->isLoading(); }, 5000));
             QCoreApplication::processEvents();
         }
         return screen;
@@ -138,7 +139,7 @@ TEST_F(MemberHomeFixture, ShowsTheProjectsWithOpenWorkAndNarrowsToTheChosenOne)
         // At phone width the page fits the window: the sidebar steps aside, the body wraps.
         // As a user dragging the window narrower: once the page has taken its phone form, the
         // window goes on to 390.
-        EXPECT_TRUE(QTest::qWaitFor([this] {
+        EXPECT_TRUE(oz::test::waitUntil([this] {
             fixture.window.resize(390, 844);
             return fixture.navigator->width() == 390;
         }, 2000))
@@ -180,13 +181,13 @@ TEST_F(MemberHomeFixture, AFailedLoadKeepsTheSpinner)
     fixture.navigator->pushNamedAndRemoveUntil(routes::kHome, [](const QString &) { return false; });
     auto *screen = dynamic_cast<DesktopViewerHomeScreen *>(fixture.navigator->currentPage());
     ASSERT_TRUE(screen);
-    ASSERT_TRUE(QTest::qWaitFor(
+    ASSERT_TRUE(oz::test::waitUntil(
         [this] {
             const auto requests = fixture.transport.server.requests();
             return std::ranges::any_of(requests, [](const RecordedRequest &r) { return r.path == "/tasks"; });
         },
         5000));
-    EXPECT_TRUE(QTest::qWaitFor([&loadsFailed] { return loadsFailed > 0; }, 5000)) << "the failed reply reaches the screen";
+    EXPECT_TRUE(oz::test::waitUntil([&loadsFailed] { return loadsFailed > 0; }, 5000)) << "the failed reply reaches the screen";
     tk::setUnhandledErrorHandler(previous);
     EXPECT_TRUE(screen->isLoading());
     EXPECT_TRUE(screen->findChild<QWidget *>(QStringLiteral("progressRing"))->isVisibleTo(screen));

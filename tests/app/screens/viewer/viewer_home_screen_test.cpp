@@ -19,6 +19,7 @@
 #include "tests/app/screens/testing/onboarding_flow.h"
 #include "tests/app/screens/testing/screen_flow_fixture.h"
 #include "tests/support/snapshot.h"
+#include "tests/support/wait_for.h"
 
 #include <toolkit/async/fake_clock.h>
 
@@ -71,7 +72,7 @@ protected:
         ViewerHomeScreen *screen = open();
         EXPECT_TRUE(screen);
         if (screen) {
-            EXPECT_TRUE(QTest::qWaitFor([screen] { return !screen->isLoading(); }, 5000));
+            EXPECT_TRUE(oz::test::waitUntil([screen] { return !screen->isLoading(); }, 5000));
             QCoreApplication::processEvents();
         }
         return screen;
@@ -96,7 +97,7 @@ protected:
     {
         const int revision = fixture.container.read(currentUserProvider).revision;
         screen->checkButton()->click();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return fixture.container.read(currentUserProvider).revision > revision; }, 5000));
+        EXPECT_TRUE(oz::test::waitUntil([&] { return fixture.container.read(currentUserProvider).revision > revision; }, 5000));
     }
 
     [[nodiscard]] QWidget *sheet() const { return fixture.window.findChild<QWidget *>(QStringLiteral("viewerUserSheet")); }
@@ -115,7 +116,7 @@ TEST_F(ViewerHomeFixture, TheOrganizationReplacesThePlaceholdersAndASecondCheckI
     ViewerHomeScreen *screen = open();
     ASSERT_TRUE(screen);
     EXPECT_TRUE(screen->topbarLoading()->isVisibleTo(screen)) << "the bar's placeholders first";
-    ASSERT_TRUE(QTest::qWaitFor([screen] { return !screen->isLoading(); }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([screen] { return !screen->isLoading(); }, 5000));
     QCoreApplication::processEvents();
     EXPECT_FALSE(screen->topbarLoading()->isVisibleTo(screen));
     EXPECT_EQ(screen->orgCard()->organizationName(), "Northwind Signs");
@@ -169,7 +170,7 @@ TEST_F(ViewerHomeFixture, AFailedRequestKeepsThePlaceholders)
     fixture.transport.server.route("GET", QStringLiteral("/organizations/current"), ScriptedReply::json(404, R"({"message":"none"})"));
     ViewerHomeScreen *screen = open();
     ASSERT_TRUE(screen);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !fixture.transport.server.requests().empty(); }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([this] { return !fixture.transport.server.requests().empty(); }, 5000));
     QCoreApplication::processEvents();
     EXPECT_TRUE(screen->isLoading());
     EXPECT_TRUE(screen->findChild<QWidget *>(QStringLiteral("viewerPlaceholder"))->isVisibleTo(screen));
@@ -290,7 +291,7 @@ TEST_P(ViewerHomeCheck, AsksTheServerOnceAndGoesHomeOnlyForAWorkspaceRole)
     screen->checkButton()->click();
     EXPECT_EQ(screen->checkButton()->text(), "Checking…");
     ASSERT_TRUE(fixture.waitForRoutes({row.routeAfter})) << fixture.navigator->routeNames().join(' ').toStdString();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return fixture.container.read(currentUserProvider).revision > revision; }, 5000))
+    ASSERT_TRUE(oz::test::waitUntil([&] { return fixture.container.read(currentUserProvider).revision > revision; }, 5000))
         << "the answer replaced the user";
     EXPECT_EQ(fixture.container.read(currentUserProvider).role(), row.repliedRole);
     if (row.routeAfter == routes::kDesktopViewer) {
@@ -332,7 +333,7 @@ TEST_F(ViewerHomeFixture, TheSheetsSignOutClosesTheSheetBeforeSigningOut)
     ASSERT_TRUE(fixture.waitForRoutes({routes::kLogin})) << fixture.navigator->routeNames().join(' ').toStdString();
     EXPECT_EQ(routesAtLogout, QStringList{routes::kDesktopViewer}) << "the sheet was gone when the server heard of it";
     // The restart forgets the user after its next frame: not in the next test's.
-    EXPECT_TRUE(QTest::qWaitFor([] { return !CurrentUser::value(); }, 5000));
+    EXPECT_TRUE(oz::test::waitUntil([] { return !CurrentUser::value(); }, 5000));
 }
 
 TEST_F(ViewerHomeFixture, APressBesideTheSheetClosesIt)
@@ -378,7 +379,7 @@ TEST_P(ViewerHomePictures, LoadingLoadedCheckingAndTheSheet)
     });
     ViewerHomeScreen *loading = open();
     ASSERT_TRUE(loading);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return requestsTo("GET", QStringLiteral("/organizations/current")) > 0; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([this] { return requestsTo("GET", QStringLiteral("/organizations/current")) > 0; }, 5000));
     clock->advance(std::chrono::milliseconds(300));
     EXPECT_TRUE(loading->isLoading());
     EXPECT_FALSE(snapshot(&fixture.window, QStringLiteral("viewer/waiting_loading_") + suffix).isEmpty());
@@ -394,7 +395,7 @@ TEST_P(ViewerHomePictures, LoadingLoadedCheckingAndTheSheet)
     auto *scroll = screen->findChild<QScrollArea *>(QStringLiteral("viewerScroll"));
     ASSERT_TRUE(scroll);
     scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
-    ASSERT_TRUE(QTest::qWaitFor([screen] { return screen->checkButton()->look() == 1.0; }, 2000)) << "the grey look is in";
+    ASSERT_TRUE(oz::test::waitUntil([screen] { return screen->checkButton()->look() == 1.0; }, 2000)) << "the grey look is in";
     EXPECT_FALSE(snapshot(&fixture.window, QStringLiteral("viewer/waiting_checking_") + suffix).isEmpty());
     clock->advance(std::chrono::milliseconds(1200));
     screen->openUserSheet();

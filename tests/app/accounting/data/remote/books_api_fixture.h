@@ -2,6 +2,7 @@
 // What the books client tests share: a recorder of what a tk::Stream delivered, a call left
 // running in the background while a test moves the clock, and the failure text of a call.
 #include "accounting/src/data/remote/accounting_exception.h"
+#include "tests/support/wait_for.h"
 
 
 #include <toolkit/async/stream.h>
@@ -46,15 +47,15 @@ public:
 
     bool waitForValues(std::size_t count, int milliseconds = 5000)
     {
-        return QTest::qWaitFor([&] { return m_values.size() >= count; }, milliseconds);
+        return oz::test::waitUntil([&] { return m_values.size() >= count; }, milliseconds);
     }
     bool waitForErrors(qsizetype count, int milliseconds = 5000)
     {
-        return QTest::qWaitFor([&] { return m_errors.size() >= count; }, milliseconds);
+        return oz::test::waitUntil([&] { return m_errors.size() >= count; }, milliseconds);
     }
     bool waitForDone(int milliseconds = 5000)
     {
-        return QTest::qWaitFor([&] { return m_done; }, milliseconds);
+        return oz::test::waitUntil([&] { return m_done; }, milliseconds);
     }
 
 private:
@@ -100,7 +101,7 @@ inline std::shared_ptr<CallOutcome> started(QCoro::Task<tk::Json> call)
 inline CallOutcome finished(QCoro::Task<tk::Json> call, int milliseconds = 5000)
 {
     const auto outcome = started(std::move(call));
-    if (!QTest::qWaitFor([&] { return outcome->finished; }, milliseconds))
+    if (!oz::test::waitUntil([&] { return outcome->finished; }, milliseconds))
         outcome->failure = QStringLiteral("did not finish");
     return *outcome;
 }

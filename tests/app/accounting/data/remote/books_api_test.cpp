@@ -229,7 +229,7 @@ TEST_P(BooksApiTimeLimits, SilentServerTakesTooLongExactlyAtTheLimit)
     ASSERT_TRUE(oz::test::runUntilIdle());
     EXPECT_FALSE(outcome->finished);
     clock.advance(std::chrono::seconds(1));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return outcome->finished; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return outcome->finished; }, 5000));
     EXPECT_EQ(outcome->failure, kTooLong);
     EXPECT_EQ(outcome->books, AccountingOutcome::unknown) << "the server may have carried it out";
 }
@@ -250,7 +250,7 @@ TEST_P(BooksApiTimeLimits, ACallPastItsLimitGivesItsConnectionBack)
 
     clock.advance(GetParam().limit);
     for (const auto &outcome : stuck) {
-        ASSERT_TRUE(QTest::qWaitFor([&] { return outcome->finished; }, 5000));
+        ASSERT_TRUE(oz::test::waitUntil([&] { return outcome->finished; }, 5000));
         EXPECT_EQ(outcome->failure, kTooLong);
     }
     // Without moving the clock again: the connections are free at once.
@@ -318,7 +318,7 @@ TEST_P(BooksApiTimeLimits, AConnectionThatNeverCompletesTakesTooLongAfterTwentyS
     ASSERT_TRUE(oz::test::runUntilIdle());
     EXPECT_FALSE(outcome->finished) << outcome->failure.toStdString();
     clock.advance(std::chrono::seconds(1));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return outcome->finished; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return outcome->finished; }, 5000));
     EXPECT_EQ(outcome->failure, kTooLong);
     EXPECT_EQ(outcome->books, AccountingOutcome::unknown) << "the server may have carried it out";
 }
@@ -347,7 +347,7 @@ TEST_F(BooksApiTest, TouchedTablesArePublishedOnceAndBeforeTheCallerMovesOn)
     });
 
     callThenNote(api, log);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return log->size() >= 3; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return log->size() >= 3; }, 5000));
     ASSERT_TRUE(oz::test::runUntilIdle());
 
     EXPECT_EQ(*log, (QStringList{R"(result "c1")", "changed contacts", "caller's next turn"}));
@@ -472,7 +472,7 @@ TEST_F(BooksApiTest, CallInFlightWhenClosedCannotReachTheServer)
 
     oz::test::waitForTask(api.close());
 
-    ASSERT_TRUE(QTest::qWaitFor([&] { return outcome->finished; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return outcome->finished; }, 5000));
     EXPECT_EQ(outcome->failure, kUnreachable);
 }
 

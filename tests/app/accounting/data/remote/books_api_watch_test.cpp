@@ -75,7 +75,7 @@ protected:
 TEST_F(BooksApiWatchTest, LoadsWhenListenedToAndAfterEachMatchingChange)
 {
     Recorded<int> values(api.watch<int>({"contacts", "projects"}, loaderOf(gates)));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return gates->started == 1; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return gates->started == 1; }, 5000));
     gates->pass(1);
     ASSERT_TRUE(values.waitForValues(1));
 
@@ -83,7 +83,7 @@ TEST_F(BooksApiWatchTest, LoadsWhenListenedToAndAfterEachMatchingChange)
     settle();
     EXPECT_EQ(gates->started, 1);
     touch("projects");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return gates->started == 2; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return gates->started == 2; }, 5000));
     gates->pass(2);
     ASSERT_TRUE(values.waitForValues(2));
 
@@ -100,14 +100,14 @@ TEST_F(BooksApiWatchTest, AChangeOfSeveralTablesReloadsAStreamThatWatchesALaterO
     const auto ownGates = std::make_shared<Gates>();
     Recorded<int> lastOnly(api.watch<int>({"projects"}, loaderOf(gates)));
     Recorded<int> lastOfItsOwn(api.watch<int>({"budgets", "projects"}, loaderOf(ownGates)));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return gates->started == 1 && ownGates->started == 1; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return gates->started == 1 && ownGates->started == 1; }, 5000));
     gates->pass(1);
     ownGates->pass(1);
     ASSERT_TRUE(lastOnly.waitForValues(1));
     ASSERT_TRUE(lastOfItsOwn.waitForValues(1));
 
     EXPECT_EQ(test::finished(api.call("touch.several")).failure, QString());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return gates->started == 2 && ownGates->started == 2; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return gates->started == 2 && ownGates->started == 2; }, 5000));
     gates->pass(2);
     ownGates->pass(2);
     ASSERT_TRUE(lastOnly.waitForValues(2));
@@ -119,7 +119,7 @@ TEST_F(BooksApiWatchTest, AChangeOfSeveralTablesReloadsAStreamThatWatchesALaterO
 TEST_F(BooksApiWatchTest, ManyChangesDuringOneLoadGiveExactlyOneFurtherLoad)
 {
     Recorded<int> values(api.watch<int>({"contacts"}, loaderOf(gates)));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return gates->started == 1; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return gates->started == 1; }, 5000));
 
     touch("contacts");
     touch("contacts");
@@ -127,7 +127,7 @@ TEST_F(BooksApiWatchTest, ManyChangesDuringOneLoadGiveExactlyOneFurtherLoad)
     settle();
     EXPECT_EQ(gates->started, 1); // one load at a time
     gates->pass(1);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return gates->started == 2; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return gates->started == 2; }, 5000));
     gates->pass(2);
     ASSERT_TRUE(values.waitForValues(2));
     settle();
@@ -139,17 +139,17 @@ TEST_F(BooksApiWatchTest, ManyChangesDuringOneLoadGiveExactlyOneFurtherLoad)
 TEST_F(BooksApiWatchTest, AnErrorShowsOnlyUntilTheFirstValue)
 {
     Recorded<int> values(api.watch<int>({"payments"}, loaderOf(gates)));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return gates->started == 1; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return gates->started == 1; }, 5000));
     gates->fail("The books are offline.");
     ASSERT_TRUE(values.waitForErrors(1));
 
     touch("payments");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return gates->started == 2; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return gates->started == 2; }, 5000));
     gates->pass(5);
     ASSERT_TRUE(values.waitForValues(1));
 
     touch("payments");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return gates->started == 3; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return gates->started == 3; }, 5000));
     gates->fail("Still offline.");
     settle();
 
@@ -161,7 +161,7 @@ TEST_F(BooksApiWatchTest, AnErrorShowsOnlyUntilTheFirstValue)
 TEST_F(BooksApiWatchTest, CancellingDuringALoadDeliversNothingFromIt)
 {
     Recorded<int> values(api.watch<int>({"budgets"}, loaderOf(gates)));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return gates->started == 1; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return gates->started == 1; }, 5000));
 
     values.subscription().cancel();
     gates->pass(1);
@@ -178,12 +178,12 @@ TEST_F(BooksApiWatchTest, TwoStreamsOfOneTableEachReloadOnceForOneChange)
     auto otherGates = std::make_shared<Gates>();
     Recorded<int> first(api.watch<int>({"tax_codes"}, loaderOf(gates)));
     Recorded<int> second(api.watch<int>({"tax_codes", "accounts"}, loaderOf(otherGates)));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return gates->started == 1 && otherGates->started == 1; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return gates->started == 1 && otherGates->started == 1; }, 5000));
     gates->pass(1);
     otherGates->pass(10);
 
     touch("tax_codes");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return gates->started == 2 && otherGates->started == 2; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return gates->started == 2 && otherGates->started == 2; }, 5000));
     gates->pass(2);
     otherGates->pass(20);
     ASSERT_TRUE(first.waitForValues(2));
@@ -197,7 +197,7 @@ TEST_F(BooksApiWatchTest, TwoStreamsOfOneTableEachReloadOnceForOneChange)
 TEST_F(BooksApiWatchTest, CloseDoesNotEndAWatchStream)
 {
     Recorded<int> values(api.watch<int>({"contacts"}, loaderOf(gates)));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return gates->started == 1; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return gates->started == 1; }, 5000));
     gates->pass(1);
     ASSERT_TRUE(values.waitForValues(1));
 

@@ -15,6 +15,7 @@
 #include "accounting/src/ui/screens/contacts/contacts_screen.h"
 #include "components/screen_placeholder.h"
 #include "tests/app/accounting/ui/contacts/contacts_fixture.h"
+#include "tests/support/wait_for.h"
 
 #include <toolkit/async/completer.h>
 #include <toolkit/async/launch.h>
@@ -38,7 +39,7 @@ protected:
         serveContacts(contacts);
         auto *screen = new ContactsScreen(container.ref());
         show(screen);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return screen->table()->rows().size() == contacts.size(); }, 5000));
+        EXPECT_TRUE(oz::test::waitUntil([&] { return screen->table()->rows().size() == contacts.size(); }, 5000));
         return screen;
     }
 
@@ -60,7 +61,7 @@ TEST_F(ContactsDirectoryTest, FiguresCountABothContactAmongCustomersAndSuppliers
     ContactsScreen *screen = open({contactOf("c", "Customer One", ContactKind::customer),
                                    contactOf("s", "Supplier One", ContactKind::supplier),
                                    contactOf("b", "Both Ways", ContactKind::both)});
-    ASSERT_TRUE(QTest::qWaitFor([&] { return container.read(contactBalancesProvider).value("b") == 50'00; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return container.read(contactBalancesProvider).value("b") == 50'00; }, 5000));
     oz::test::runUntilIdle();
     const auto &cells = screen->figures()->cells();
     ASSERT_EQ(cells.size(), 4u);
@@ -122,7 +123,7 @@ TEST_F(ContactsDirectoryTest, SalesAndQuotesLoadOnlyUnderCustomers)
     oz::test::runUntilIdle();
     EXPECT_EQ(books.sent(QStringLiteral("quotes.list")), 0);
     screen->setKind(ContactKind::customer);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return books.sent(QStringLiteral("quotes.list")) == 1; }, 5000));
+    EXPECT_TRUE(oz::test::waitUntil([&] { return books.sent(QStringLiteral("quotes.list")) == 1; }, 5000));
 }
 
 class ContactDialogTest : public contacts_test::ContactsFixture
@@ -137,7 +138,7 @@ protected:
             if (result)
                 *result = saved;
         }(page, std::move(args), result));
-        EXPECT_TRUE(QTest::qWaitFor([&] { return navigator.findChild<ContactDialog *>() != nullptr; }, 5000));
+        EXPECT_TRUE(oz::test::waitUntil([&] { return navigator.findChild<ContactDialog *>() != nullptr; }, 5000));
         oz::test::runUntilIdle();
         return navigator.findChild<ContactDialog *>();
     }
@@ -184,7 +185,7 @@ TEST_F(ContactDialogTest, TermsAreReadAsWholeDaysAndANegativeTermSendsNothing)
         type(dialog->termsField(), QString::fromUtf8(each.typed));
         const int before = books.sent(QStringLiteral("directory.saveContact"));
         dialog->save();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !dialogOpen(); }, 5000)) << each.typed;
+        ASSERT_TRUE(oz::test::waitUntil([&] { return !dialogOpen(); }, 5000)) << each.typed;
         ASSERT_EQ(books.sent(QStringLiteral("directory.saveContact")), before + 1);
         EXPECT_EQ(sentParameters(QStringLiteral("directory.saveContact")).last().value("paymentTermsDays").toInt(), each.days)
             << each.typed;
@@ -210,7 +211,7 @@ TEST_F(ContactDialogTest, SavingSendsEveryKeyAsTypedAndClosesWithTheId)
     type(dialog->emailField(), QStringLiteral("ap@gulf.example "));
     type(dialog->taxNumberField(), QStringLiteral("100 200"));
     dialog->save();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return result.has_value(); }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return result.has_value(); }, 5000));
     EXPECT_EQ(*result, "c-9");
     EXPECT_EQ(toastText(), "Contact saved");
     const QJsonObject sent = sentParameters(QStringLiteral("directory.saveContact")).last();
@@ -246,7 +247,7 @@ TEST_F(ContactDialogTest, SaveDuringASaveDoesNothing)
     ContactDialog *dialog = openDialog({});
     type(dialog->nameField(), QStringLiteral("Acme"));
     dialog->save();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return books.sent(QStringLiteral("directory.saveContact")) == 1; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return books.sent(QStringLiteral("directory.saveContact")) == 1; }, 5000));
     EXPECT_TRUE(dialog->saveButton()->isBusy());
     dialog->save();
     QTest::mouseClick(dialog->saveButton(), Qt::LeftButton);
@@ -267,11 +268,11 @@ TEST_F(ContactDialogTest, DeletingToastsAndClosesWithoutAResult)
         *result = co_await showContactDialog(context, std::move(args));
         *finished = true;
     }(page, contactOf("c1", "Gulf Print Co", ContactKind::customer), &result, &finished));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return navigator.findChild<ContactDialog *>() != nullptr; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return navigator.findChild<ContactDialog *>() != nullptr; }, 5000));
     ContactDialog *dialog = navigator.findChild<ContactDialog *>();
     ASSERT_NE(dialog->deleteButton(), nullptr);
     dialog->remove();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return finished; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return finished; }, 5000));
     EXPECT_FALSE(result.has_value());
     EXPECT_EQ(toastText(), "Contact deleted");
     EXPECT_EQ(sentParameters(QStringLiteral("directory.deleteContact")).last().value("id").toString(), "c1");
@@ -284,7 +285,7 @@ TEST_F(ContactDialogTest, TheTaxHintFollowsTheBooksRegime)
     settings.regimeId = QStringLiteral("sa");
     books.answer(QStringLiteral("settings.load"), test::settingsResult(settings));
     ContactDialog *dialog = openDialog({});
-    ASSERT_TRUE(QTest::qWaitFor([&] { return container.read(settingsProvider).value() != nullptr; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return container.read(settingsProvider).value() != nullptr; }, 5000));
     oz::test::runUntilIdle();
     type(dialog->taxNumberField(), QStringLiteral("30000000000003"));
     EXPECT_EQ(dialog->taxNumberHint(), "Expected a 15-digit VAT number that starts and ends with 3 – fine for foreign contacts");
@@ -300,7 +301,7 @@ protected:
         serveContacts({contact});
         auto *screen = new ContactDetailScreen(container.ref(), contact.id, std::move(links));
         show(screen);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return screen->showsContact(); }, 5000));
+        EXPECT_TRUE(oz::test::waitUntil([&] { return screen->showsContact(); }, 5000));
         oz::test::runUntilIdle();
         return screen;
     }
@@ -319,7 +320,7 @@ TEST_F(ContactPageTest, ActionsFollowTheRelationship)
         // The page follows the books: an edited relationship brings its own buttons.
         serveContacts({contactOf("c1", "Gulf Print Co", each.kind)});
         ASSERT_TRUE(books.emitChanged({QStringLiteral("contacts")}));
-        EXPECT_TRUE(QTest::qWaitFor([&] { return screen->actionLabels() == each.actions; }, 5000))
+        EXPECT_TRUE(oz::test::waitUntil([&] { return screen->actionLabels() == each.actions; }, 5000))
             << screen->actionLabels().join(", ").toStdString();
     }
 }
@@ -334,7 +335,7 @@ TEST_F(ContactPageTest, OpenAndOverdueDocumentsShowInTheFigures)
     TradeDocument bill = document("3", DocumentKind::bill, DocumentStatus::draft, 10'00);
     serveSides({late, current}, {bill});
     ContactDetailScreen *screen = open(contactOf("c1", "Gulf Print Co", ContactKind::both));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return screen->table()->rows().size() == 3; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return screen->table()->rows().size() == 3; }, 5000));
     const auto &cells = screen->figures()->cells();
     ASSERT_EQ(cells.size(), 3u);
     EXPECT_EQ(cells[0]->kpi().note, "2 open documents");
@@ -348,7 +349,7 @@ TEST_F(ContactPageTest, ADeletedContactLeavesThePageBlank)
     ContactDetailScreen *screen = open(contactOf("c1", "Gulf Print Co", ContactKind::customer));
     serveContacts({});
     ASSERT_TRUE(books.emitChanged({QStringLiteral("contacts")}));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !screen->showsContact(); }, 5000));
+    EXPECT_TRUE(oz::test::waitUntil([&] { return !screen->showsContact(); }, 5000));
     EXPECT_TRUE(screen->actionLabels().isEmpty());
 }
 
@@ -367,7 +368,7 @@ TEST_F(ContactPageTest, ActionsReachTheLinksWithTheContact)
         QTest::mouseClick(button, Qt::LeftButton);
     EXPECT_EQ(started, (std::vector<std::pair<DocumentKind, QString>>{{DocumentKind::bill, "c1"}, {DocumentKind::invoice, "c1"}}));
     EXPECT_EQ(payments, (std::vector<std::pair<bool, QString>>{{true, "c1"}, {false, "c1"}}));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return navigator.findChild<ContactDialog *>() != nullptr; }, 5000));
+    EXPECT_TRUE(oz::test::waitUntil([&] { return navigator.findChild<ContactDialog *>() != nullptr; }, 5000));
 }
 
 } // namespace

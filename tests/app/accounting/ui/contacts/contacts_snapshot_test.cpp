@@ -8,6 +8,7 @@
 #include "tests/app/accounting/ui/contacts/contacts_fixture.h"
 #include "tests/app/core/testing/platform_look_scope.h"
 #include "tests/support/snapshot.h"
+#include "tests/support/wait_for.h"
 
 #include <QLineEdit>
 
@@ -96,7 +97,7 @@ TEST_F(ContactsSnapshotTest, TheDirectoryAllAndCustomersFiltered)
     inEachContactsLook([this](int width, const QString &look) {
         auto *screen = new ContactsScreen(container.ref());
         show(screen, width);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return screen->table()->rows().size() == 4; }, 5000));
+        ASSERT_TRUE(oz::test::waitUntil([&] { return screen->table()->rows().size() == 4; }, 5000));
         settle();
         snap("contacts_" + look);
         screen->setKind(ContactKind::customer);
@@ -113,7 +114,7 @@ TEST_F(ContactsSnapshotTest, TheDialogNewAndEditingWithTheHint)
     inEachContactsLook([this](int width, const QString &look) {
         auto *page = new QWidget;
         show(page, width);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return container.read(settingsProvider).value() != nullptr; }, 5000));
+        ASSERT_TRUE(oz::test::waitUntil([&] { return container.read(settingsProvider).value() != nullptr; }, 5000));
         (void)showContactDialog(page, {.kind = ContactKind::supplier});
         settle();
         snap("contact_dialog_new_" + look);
@@ -139,7 +140,7 @@ TEST_F(ContactsSnapshotTest, AContactsPage)
         auto *screen = new ContactDetailScreen(container.ref(), QStringLiteral("c1"), {});
         show(new QWidget, width);
         section->push(screen, QStringLiteral("contact"));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return screen->table()->rows().size() == 5; }, 5000));
+        ASSERT_TRUE(oz::test::waitUntil([&] { return screen->table()->rows().size() == 5; }, 5000));
         settle();
         snap("contact_page_" + look);
     });

@@ -5,6 +5,7 @@
 #include "accounting/src/ui/kit/ac_button.h"
 #include "accounting/src/ui/kit/ac_dialog.h"
 #include "tests/app/accounting/ui/documents/documents_fixture.h"
+#include "tests/support/wait_for.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -54,7 +55,7 @@ protected:
     [[nodiscard]] AcDialog *waitForDialog(const QString &title) const
     {
         AcDialog *found = nullptr;
-        EXPECT_TRUE(QTest::qWaitFor([&] {
+        EXPECT_TRUE(oz::test::waitUntil([&] {
             found = shownDialog();
             return found && found->title() == title;
         }, 5000)) << title.toStdString();

@@ -4,6 +4,7 @@
 #include "accounting/src/ui/screens/documents/sent_dialog.h"
 #include "tests/app/accounting/ui/documents/bill_scan_fixture.h"
 #include "tests/app/components/phone_kit/options_sheet_probe.h"
+#include "tests/support/wait_for.h"
 
 #include <toolkit/async/fake_clock.h>
 
@@ -38,12 +39,12 @@ protected:
 
     [[nodiscard]] bool waitForFailure() const
     {
-        return QTest::qWaitFor([this] { return !failure().isEmpty(); }, 5000);
+        return oz::test::waitUntil([this] { return !failure().isEmpty(); }, 5000);
     }
 
     void chooseSource(const QString &label)
     {
-        ASSERT_TRUE(QTest::qWaitFor([this] { return !oz::test::optionLabels(navigator).isEmpty(); }, 5000));
+        ASSERT_TRUE(oz::test::waitUntil([this] { return !oz::test::optionLabels(navigator).isEmpty(); }, 5000));
         EXPECT_EQ(oz::test::optionLabels(navigator), (QStringList{"Take photos", "Choose from photos", "Choose a PDF or file"}));
         ASSERT_TRUE(oz::test::chooseOption(navigator, label));
     }

@@ -10,6 +10,7 @@
 #include "tests/app/components/phone_kit/options_sheet_probe.h"
 #include "tests/app/core/testing/platform_look_scope.h"
 #include "tests/support/snapshot.h"
+#include "tests/support/wait_for.h"
 
 #include <toolkit/async/fake_clock.h>
 
@@ -97,7 +98,7 @@ TEST_F(BillScanSnapshotTest, TheReadingDialogReadingDoubleCheckingAndFailed)
         settle();
         scanReply = ScriptedReply::json(400, R"({"message":"This file doesn't look like an invoice. Try a clearer photo."})");
         (void)readScanPages(page, pages());
-        EXPECT_TRUE(QTest::qWaitFor([this] {
+        EXPECT_TRUE(oz::test::waitUntil([this] {
             const AcBanner *banner = navigator.overlay()->findChild<AcBanner *>(QStringLiteral("scanFailure"));
             return banner && !banner->isHidden();
         }, 5000));
@@ -142,13 +143,13 @@ TEST_F(BillScanSnapshotTest, TheReviewPanelWithItsPagesBehindViewInvoiceAndBesid
         picture("review_" + look);
         ASSERT_NE(editor->viewInvoiceButton(), nullptr);
         editor->viewInvoiceButton()->click();
-        EXPECT_TRUE(QTest::qWaitFor([this] { return navigator.overlay()->findChildren<ScannedPage *>().size() == 3; }, 10000));
+        EXPECT_TRUE(oz::test::waitUntil([this] { return navigator.overlay()->findChildren<ScannedPage *>().size() == 3; }, 10000));
         picture("pages_" + look);
         closeAcDialog(navigator.overlay()->findChild<AcDialog *>());
         navigator.pop();
         settle();
         editor = open({.kind = DocumentKind::bill, .scan = scan}, 1500);
-        EXPECT_TRUE(QTest::qWaitFor([editor] { return editor->findChildren<ScannedPage *>().size() == 3; }, 10000));
+        EXPECT_TRUE(oz::test::waitUntil([editor] { return editor->findChildren<ScannedPage *>().size() == 3; }, 10000));
         EXPECT_TRUE(editor->scannedPagesBeside()->isVisible());
         EXPECT_FALSE(editor->viewInvoiceButton()->isVisible());
         picture("beside_1500_" + look);
@@ -159,7 +160,7 @@ TEST_F(BillScanSnapshotTest, ThePhoneSourceSheet)
 {
     QWidget *page = openPage(390);
     auto picking = pickPagesOnPhone(page);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !oz::test::optionLabels(navigator).isEmpty(); }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([this] { return !oz::test::optionLabels(navigator).isEmpty(); }, 5000));
     EXPECT_TRUE(oz::test::waitForAnimationsToEnd(navigator));
     picture("phone_sources_390");
     oz::test::cancelOptions(navigator);

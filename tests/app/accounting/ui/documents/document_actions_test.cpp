@@ -7,6 +7,7 @@
 #include "accounting/src/ui/screens/documents/documents_screen.h"
 #include "components/screen_placeholder.h"
 #include "tests/app/accounting/ui/documents/documents_fixture.h"
+#include "tests/support/wait_for.h"
 
 #include <toolkit/async/launch.h>
 
@@ -47,7 +48,7 @@ protected:
 
     void answerQuestion(bool confirm)
     {
-        ASSERT_TRUE(QTest::qWaitFor([this] { return question() != nullptr; }, 2000));
+        ASSERT_TRUE(oz::test::waitUntil([this] { return question() != nullptr; }, 2000));
         auto *button = question()->findChild<AcButton *>(confirm ? "acConfirmAccept" : "acConfirmCancel");
         ASSERT_TRUE(button);
         QTest::mouseClick(button, Qt::LeftButton);
@@ -95,7 +96,7 @@ TEST_F(DocumentActionsTest, VoidingAsksWithTheIssueDateAndCallsOnlyOnceConfirmed
     invoice.issueDate = QDateTime(QDate(2025, 2, 3), QTime());
     books.answer("documents.voidDocument", "null");
     tk::launch(screen, voidDocument(screen, container.ref(), invoice));
-    ASSERT_TRUE(QTest::qWaitFor([this] { return question() != nullptr; }, 2000));
+    ASSERT_TRUE(oz::test::waitUntil([this] { return question() != nullptr; }, 2000));
     EXPECT_EQ(question()->findChild<QLabel *>("acConfirmMessage")->text(),
               "A reversing journal will be posted on " + formatDay(QDate(2025, 2, 3)) +
                   " and any stock movements reversed. The document stays on record, marked void.");
@@ -103,7 +104,7 @@ TEST_F(DocumentActionsTest, VoidingAsksWithTheIssueDateAndCallsOnlyOnceConfirmed
     EXPECT_TRUE(std::any_of(labels.begin(), labels.end(), [](QLabel *l) { return l->text() == "Void INV-1?"; }));
     EXPECT_EQ(books.sent("documents.voidDocument"), 0);
     answerQuestion(true);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return toastText() == "INV-1 voided"; }, 5000)) << toastText().toStdString();
+    ASSERT_TRUE(oz::test::waitUntil([this] { return toastText() == "INV-1 voided"; }, 5000)) << toastText().toStdString();
     EXPECT_EQ(books.sent("documents.voidDocument"), 1);
 
     tk::launch(screen, voidDocument(screen, container.ref(), invoice));
@@ -122,7 +123,7 @@ TEST_F(DocumentActionsTest, ADoubleClickOnDuplicateMakesOneDraftAndOpensItsEdito
     ASSERT_NE(duplicate, actions.end());
     duplicate->onTap();
     duplicate->onTap();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return section->depth() == 2; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([this] { return section->depth() == 2; }, 5000));
     const auto *editor = qobject_cast<const DocumentEditorScreen *>(section->currentPage());
     ASSERT_NE(editor, nullptr);
     EXPECT_EQ(editor->args().documentId, "new-7");
@@ -134,7 +135,7 @@ TEST_F(DocumentActionsTest, ADoubleClickOnDuplicateMakesOneDraftAndOpensItsEdito
 
 TEST_F(DocumentActionsTest, ADraftsPdfIsSuggestedAsDraftPdfAndACancelShowsNothing)
 {
-    ASSERT_TRUE(QTest::qWaitFor([this] { return container.read(settingsProvider).value() != nullptr; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([this] { return container.read(settingsProvider).value() != nullptr; }, 5000));
     DocumentBundle bundle{.document = document("d", DocumentKind::invoice, DocumentStatus::draft)};
     const BookSettings settings = *container.read(settingsProvider).value();
     host.setSavePath(std::nullopt);

@@ -11,6 +11,7 @@
 #include "accounting/src/services/book_settings.h"
 #include "accounting/src/ui/screens/documents/document_editor_screen.h"
 #include "tests/app/accounting/ui/documents/documents_fixture.h"
+#include "tests/support/wait_for.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -120,8 +121,8 @@ protected:
         auto *editor = new DocumentEditorScreen(container.ref(), std::move(args));
         show(new QWidget, width);
         section->push(editor, QStringLiteral("editor"));
-        EXPECT_TRUE(QTest::qWaitFor([editor] { return !editor->loading(); }, 5000));
-        EXPECT_TRUE(QTest::qWaitFor([this] { return listsLoaded(); }, 5000));
+        EXPECT_TRUE(oz::test::waitUntil([editor] { return !editor->loading(); }, 5000));
+        EXPECT_TRUE(oz::test::waitUntil([this] { return listsLoaded(); }, 5000));
         settle();
         return editor;
     }

@@ -11,6 +11,7 @@
 #include "accounting/src/ui/screens/documents/document_totals_panel.h"
 #include "accounting/src/ui/screens/documents/document_view_screen.h"
 #include "tests/app/accounting/ui/documents/document_editor_fixture.h"
+#include "tests/support/wait_for.h"
 
 #include <QJsonArray>
 #include <QLabel>
@@ -75,7 +76,7 @@ protected:
     // Whether `input` comes to read `text` within a second: what a late answer would do.
     [[nodiscard]] static bool becomes(const QLineEdit *input, const QString &text)
     {
-        return QTest::qWaitFor([&] { return input->text() == text; }, 1000);
+        return oz::test::waitUntil([&] { return input->text() == text; }, 1000);
     }
 };
 
@@ -154,7 +155,7 @@ TEST_F(DocumentEditorTest, AProductFillsTheLineAndItsPriceFollowsTheQuantity)
     bill->pickProduct(line, editorProduct("p1", "Vinyl roll", ProductKind::stock, "1.37 m gloss"));
     EXPECT_EQ(line->texts().accountId, "stock");
     EXPECT_EQ(line->descriptionInput()->text(), "Vinyl roll – 1.37 m gloss");
-    ASSERT_TRUE(QTest::qWaitFor([line] { return line->unitPriceInput()->text() == "120.00"; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([line] { return line->unitPriceInput()->text() == "120.00"; }, 5000));
     EXPECT_TRUE(line->priceQuoted());
     EXPECT_FALSE(line->priceStrip()->isVisibleTo(line)) << "a standard price has no strip";
     EXPECT_TRUE(lastSent("pricing.quote").value("purchase").toBool());
@@ -166,16 +167,16 @@ TEST_F(DocumentEditorTest, AProductFillsTheLineAndItsPriceFollowsTheQuantity)
     line = invoice->lines()[0];
     invoice->pickProduct(line, editorProduct("p2", "Installation", ProductKind::service));
     EXPECT_EQ(line->descriptionInput()->text(), "Installation");
-    ASSERT_TRUE(QTest::qWaitFor([line] { return line->unitPriceInput()->text() == "200.00"; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([line] { return line->unitPriceInput()->text() == "200.00"; }, 5000));
     EXPECT_TRUE(line->priceStrip()->isVisibleTo(line));
     EXPECT_TRUE(editorLabels(line).contains("Price from Gulf Print Co special price"));
 
     const int asked = quotes();
     retype(line->quantityInput(), "1,000");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return quotes() == asked + 5; }, 5000)) << "one question per keystroke";
+    ASSERT_TRUE(oz::test::waitUntil([&] { return quotes() == asked + 5; }, 5000)) << "one question per keystroke";
     EXPECT_TRUE(sentQuotes().contains(QJsonObject({{"productId", "p2"}, {"contactId", "c1"}, {"quantity", 1000}, {"purchase", false}})));
     retype(line->quantityInput(), "ab");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return quotes() == asked + 7; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return quotes() == asked + 7; }, 5000));
     EXPECT_EQ(sentQuotes().count(QJsonObject({{"productId", "p2"}, {"contactId", "c1"}, {"quantity", 1}, {"purchase", false}})), 5)
         << "a quantity that does not read asks for one, as the pick, \"1\" and \"1,\" did";
 
@@ -197,12 +198,12 @@ TEST_F(DocumentEditorTest, OnlyTheAnswerToTheLatestQuestionLands)
     DocumentEditorScreen *editor = open({.kind = DocumentKind::invoice});
     DocumentLineRow *line = editor->lines()[0];
     editor->pickProduct(line, editorProduct("p2", "Installation", ProductKind::service));
-    ASSERT_TRUE(QTest::qWaitFor([line] { return line->unitPriceInput()->text() == "1.00"; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([line] { return line->unitPriceInput()->text() == "1.00"; }, 5000));
     const int asked = quotes();
     retype(line->quantityInput(), "5");
     QTest::keyClicks(line->quantityInput(), "0");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return quotes() == asked + 2; }, 5000));
-    ASSERT_TRUE(QTest::qWaitFor([line] { return line->unitPriceInput()->text() == "50.00"; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return quotes() == asked + 2; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([line] { return line->unitPriceInput()->text() == "50.00"; }, 5000));
     // The slow answer for 5 comes after the one for 50.
     EXPECT_FALSE(becomes(line->unitPriceInput(), "5.00")) << "a late answer for an older quantity is dropped";
 }
@@ -221,7 +222,7 @@ TEST_F(DocumentEditorTest, AnAnswerForAReplacedProductIsDropped)
     DocumentLineRow *line = editor->lines()[0];
     editor->pickProduct(line, editorProduct("p1", "Vinyl roll", ProductKind::stock));
     editor->pickProduct(line, editorProduct("p2", "Installation", ProductKind::service));
-    ASSERT_TRUE(QTest::qWaitFor([line] { return line->unitPriceInput()->text() == "40.00"; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([line] { return line->unitPriceInput()->text() == "40.00"; }, 5000));
     EXPECT_FALSE(becomes(line->unitPriceInput(), "999.00")) << "the answer for the first product never lands";
 }
 
@@ -232,14 +233,14 @@ TEST_F(DocumentEditorTest, AFailedQuoteLeavesTheLineAndAFailedAddAddsNone)
     DocumentLineRow *line = editor->lines()[0];
     retype(line->unitPriceInput(), "12.00");
     editor->pickProduct(line, editorProduct("p2", "Installation", ProductKind::service));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return quotes() == 1; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return quotes() == 1; }, 5000));
     settle();
     EXPECT_EQ(line->unitPriceInput()->text(), "12.00");
 
     books.server.route("POST", "/accounting/rpc/settings.accountIdFor",
                        oz::test::ScriptedReply::json(400, R"({"message":"The books are closed."})"));
     editor->addLine();
-    ASSERT_TRUE(QTest::qWaitFor([] { return !toastText().isEmpty(); }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([] { return !toastText().isEmpty(); }, 5000));
     EXPECT_EQ(toastText(), "The books are closed.");
     EXPECT_EQ(editor->lines().size(), 1U);
 }
@@ -249,7 +250,7 @@ TEST_F(DocumentEditorTest, AmountsFollowEveryEditLineByLine)
     DocumentEditorScreen *editor = open({.kind = DocumentKind::expense});
     editor->addLine();
     editor->addLine();
-    ASSERT_TRUE(QTest::qWaitFor([editor] { return editor->lines().size() == 3; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([editor] { return editor->lines().size() == 3; }, 5000));
     const auto &lines = editor->lines();
     retype(lines[0]->descriptionInput(), "Fuel");
     retype(lines[0]->unitPriceInput(), "105.00");
@@ -283,7 +284,7 @@ TEST_F(DocumentEditorTest, TheTotalsJoinEqualRatesAndShowTheReverseChargeApart)
     DocumentEditorScreen *editor = open({.kind = DocumentKind::bill});
     editor->addLine();
     editor->addLine();
-    ASSERT_TRUE(QTest::qWaitFor([editor] { return editor->lines().size() == 3; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([editor] { return editor->lines().size() == 3; }, 5000));
     const auto &lines = editor->lines();
     const char *codes[] = {"vat5", "vat5b", "rc"};
     for (int index = 0; index < 3; ++index) {
@@ -308,7 +309,7 @@ TEST_F(DocumentEditorTest, SavingSendsTheFilledLinesAndOpensThePostedDocument)
                                           R"("taxInclusive":false,"createdAt":"2026-03-03T09:00:00Z","updatedAt":"2026-03-03T09:00:00Z"})");
     DocumentEditorScreen *editor = open({.kind = DocumentKind::invoice, .contactId = QString("c1")});
     editor->addLine();
-    ASSERT_TRUE(QTest::qWaitFor([editor] { return editor->lines().size() == 2; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([editor] { return editor->lines().size() == 2; }, 5000));
     const auto &lines = editor->lines();
     retype(lines[0]->descriptionInput(), "Shop sign");
     retype(lines[0]->quantityInput(), "1,2");
@@ -317,14 +318,14 @@ TEST_F(DocumentEditorTest, SavingSendsTheFilledLinesAndOpensThePostedDocument)
     retype(editor->referenceField()->findChild<QLineEdit *>(), "PO 77");
 
     editor->postButton()->click();
-    ASSERT_TRUE(QTest::qWaitFor([] { return toastText() == "Invoice posted"; }, 5000)) << toastText().toStdString();
+    ASSERT_TRUE(oz::test::waitUntil([] { return toastText() == "Invoice posted"; }, 5000)) << toastText().toStdString();
     const QJsonObject document = lastSent("documents.saveAndPost").value("document").toObject();
     EXPECT_EQ(document.value("reference").toString(), "PO 77");
     EXPECT_EQ(document.value("dueDate").toInt(), dayKey(today().addDays(14)));
     const QJsonArray sent = document.value("lines").toArray();
     ASSERT_EQ(sent.size(), 1) << "a line with only a quantity is not sent";
     EXPECT_EQ(sent[0].toObject().value("quantity").toDouble(), 12);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return qobject_cast<DocumentViewScreen *>(section->currentPage()) != nullptr; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([this] { return qobject_cast<DocumentViewScreen *>(section->currentPage()) != nullptr; }, 5000));
     EXPECT_EQ(qobject_cast<DocumentViewScreen *>(section->currentPage())->documentId(), "d9");
     EXPECT_EQ(section->depth(), 2) << "the view took the editor's place";
 }
@@ -347,7 +348,7 @@ TEST_F(DocumentEditorTest, NothingIsSentWithoutAnAccountAndARefusalKeepsEveryInp
     books.refuse("documents.saveDraft", "The period is locked.");
     delete shownAcToast();
     editor->saveDraftButton()->click();
-    ASSERT_TRUE(QTest::qWaitFor([] { return toastText() == "The period is locked."; }, 5000)) << toastText().toStdString();
+    ASSERT_TRUE(oz::test::waitUntil([] { return toastText() == "The period is locked."; }, 5000)) << toastText().toStdString();
     settle();
     EXPECT_EQ(section->currentPage(), editor);
     EXPECT_EQ(line->descriptionInput()->text(), "Misprint");
@@ -361,7 +362,7 @@ TEST_F(DocumentEditorTest, AFailedLoadSaysSoAndTriesAgain)
     auto *editor = new DocumentEditorScreen(container.ref(), {.kind = DocumentKind::invoice, .documentId = QString("gone")});
     show(new QWidget);
     section->push(editor, QStringLiteral("editor"));
-    ASSERT_TRUE(QTest::qWaitFor([editor] { return editor->findChild<AcBanner *>("editorLoadFailure") != nullptr; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([editor] { return editor->findChild<AcBanner *>("editorLoadFailure") != nullptr; }, 5000));
     EXPECT_EQ(editor->findChild<AcBanner *>("editorLoadFailure")->message(), "No such document.");
     EXPECT_TRUE(editor->loading());
 
@@ -376,7 +377,7 @@ TEST_F(DocumentEditorTest, AFailedLoadSaysSoAndTriesAgain)
     bundle["allocations"] = tk::Json::array();
     books.answer("documents.load", QByteArray::fromStdString(bundle.dump()));
     editor->findChild<AcButton *>("editorRetry")->click();
-    ASSERT_TRUE(QTest::qWaitFor([editor] { return !editor->loading(); }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([editor] { return !editor->loading(); }, 5000));
     ASSERT_EQ(editor->lines().size(), 1U);
     EXPECT_EQ(editor->lines()[0]->quantityInput()->text(), "1000");
     EXPECT_EQ(editor->lines()[0]->unitPriceInput()->text(), "1234.50");
@@ -418,13 +419,13 @@ TEST_F(DocumentEditorTest, AScannedSupplierNotInTheBooksIsAddedAndBecomesTheBill
     ASSERT_NE(add, nullptr);
     EXPECT_TRUE(add->isVisibleTo(editor));
     QTest::mouseClick(add, Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return navigator.findChild<ContactDialog *>() != nullptr; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return navigator.findChild<ContactDialog *>() != nullptr; }, 5000));
     ContactDialog *dialog = navigator.findChild<ContactDialog *>();
     EXPECT_EQ(dialog->nameField()->text(), "Blue Ink Supplies");
     EXPECT_EQ(dialog->taxNumberField()->text(), "100200300400003");
     dialog->save();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return navigator.findChild<ContactDialog *>() == nullptr; }, 5000));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return editor->contactId() == QString("c-new"); }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return navigator.findChild<ContactDialog *>() == nullptr; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return editor->contactId() == QString("c-new"); }, 5000));
     EXPECT_FALSE(add->isVisibleTo(editor)) << "offered only while no contact is chosen";
     EXPECT_EQ(lastSent("directory.saveContact").value("kind").toString(), "supplier");
 }

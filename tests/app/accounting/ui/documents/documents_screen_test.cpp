@@ -10,6 +10,7 @@
 #include "accounting/src/ui/screens/documents/settlement_actions.h"
 #include "accounting/src/providers/trade_providers.h"
 #include "tests/app/accounting/ui/documents/documents_fixture.h"
+#include "tests/support/wait_for.h"
 
 #include <QDir>
 #include <QFile>
@@ -49,8 +50,8 @@ protected:
         serve(documents);
         auto *screen = new DocumentsScreen(container.ref(), sales);
         show(screen);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return container.read(documentsProvider(sales)).value() != nullptr; }, 5000));
-        EXPECT_TRUE(QTest::qWaitFor([&] { return screen->table()->rows().size() == documents.size(); }, 5000));
+        EXPECT_TRUE(oz::test::waitUntil([&] { return container.read(documentsProvider(sales)).value() != nullptr; }, 5000));
+        EXPECT_TRUE(oz::test::waitUntil([&] { return screen->table()->rows().size() == documents.size(); }, 5000));
         oz::test::runUntilIdle();
         return screen;
     }
@@ -107,7 +108,7 @@ TEST_F(DocumentsScreenTest, TheExportHoldsOnlyTheListedRows)
     const QString path = QDir(host.documentsPath()).filePath("sales.csv");
     host.setSavePath(path);
     QTest::mouseClick(screen->findChild<AcButton *>("exportDocuments"), Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return toastText().startsWith("Exported to "); }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([this] { return toastText().startsWith("Exported to "); }, 5000));
     EXPECT_EQ(host.fileDialogs().back().suggestedName, "sales.csv");
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -138,8 +139,8 @@ protected:
         auto *page = new DocumentViewScreen(container.ref(), row.id);
         show(new QWidget);
         section->push(page, QStringLiteral("document"));
-        EXPECT_TRUE(QTest::qWaitFor([page] { return page->header() != nullptr; }, 5000));
-        EXPECT_TRUE(QTest::qWaitFor([page] { return page->findChild<DocumentFactBoxes *>() != nullptr; }, 5000));
+        EXPECT_TRUE(oz::test::waitUntil([page] { return page->header() != nullptr; }, 5000));
+        EXPECT_TRUE(oz::test::waitUntil([page] { return page->findChild<DocumentFactBoxes *>() != nullptr; }, 5000));
         oz::test::runUntilIdle();
         return page;
     }
@@ -186,10 +187,10 @@ TEST_F(DocumentViewTest, DeletingTheDraftClosesItsPage)
     DocumentViewScreen *page = open(document("d", DocumentKind::invoice, DocumentStatus::draft));
     QPointer<DocumentViewScreen> alive(page);
     QTest::mouseClick(page->findChild<AcButton *>("deleteDraft"), Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return question() != nullptr; }, 2000));
+    ASSERT_TRUE(oz::test::waitUntil([this] { return question() != nullptr; }, 2000));
     QTest::mouseClick(question()->findChild<AcButton *>("acConfirmAccept"), Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return toastText() == "Draft deleted"; }, 5000)) << toastText().toStdString();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return section->depth() == 1; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return toastText() == "Draft deleted"; }, 5000)) << toastText().toStdString();
+    ASSERT_TRUE(oz::test::waitUntil([&] { return section->depth() == 1; }, 5000));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(alive.isNull());
     EXPECT_EQ(books.sent("documents.deleteDraft"), 1);
@@ -206,13 +207,13 @@ TEST_F(DocumentViewTest, UnallocatingAPaymentAsksThenPutsItBackOnAccount)
     ASSERT_EQ(entries.size(), 2u);
     EXPECT_EQ(entries[0].label, "Unallocate (keep on account)");
     entries[0].onChosen();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return question() != nullptr; }, 2000));
+    ASSERT_TRUE(oz::test::waitUntil([this] { return question() != nullptr; }, 2000));
     EXPECT_EQ(question()->findChild<QLabel *>("acConfirmMessage")->text(),
               "The invoice will be owed again and the amount goes back on account, ready to match to another one. "
               "The bank is not affected.");
     EXPECT_EQ(books.sent("payments.removeAllocation"), 0);
     QTest::mouseClick(question()->findChild<AcButton *>("acConfirmAccept"), Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return toastText() == "Payment unallocated and back on account"; }, 5000))
+    ASSERT_TRUE(oz::test::waitUntil([this] { return toastText() == "Payment unallocated and back on account"; }, 5000))
         << toastText().toStdString();
     EXPECT_EQ(books.sent("payments.removeAllocation"), 1);
 }

@@ -5,6 +5,7 @@
 #include "tests/app/accounting/ui/documents/documents_fixture.h"
 #include "tests/app/core/testing/platform_look_scope.h"
 #include "tests/support/snapshot.h"
+#include "tests/support/wait_for.h"
 
 #include <QContextMenuEvent>
 #include <QApplication>
@@ -87,7 +88,7 @@ protected:
     {
         auto *screen = new DocumentsScreen(container.ref(), sales);
         show(screen, width);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return container.read(documentsProvider(sales)).value() != nullptr; }, 5000));
+        EXPECT_TRUE(oz::test::waitUntil([&] { return container.read(documentsProvider(sales)).value() != nullptr; }, 5000));
         settle();
         return screen;
     }
@@ -112,7 +113,7 @@ protected:
         auto *view = new DocumentViewScreen(container.ref(), row.id);
         show(new QWidget, width);
         section->push(view, QStringLiteral("document"));
-        EXPECT_TRUE(QTest::qWaitFor([view] { return view->findChild<DocumentFactBoxes *>() != nullptr; }, 5000));
+        EXPECT_TRUE(oz::test::waitUntil([view] { return view->findChild<DocumentFactBoxes *>() != nullptr; }, 5000));
         settle();
         EXPECT_FALSE(oz::test::snapshot(&navigator, "accounting/document_" + name).isEmpty());
     }

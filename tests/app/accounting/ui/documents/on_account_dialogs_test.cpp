@@ -14,6 +14,7 @@
 #include "tests/app/accounting/ui/documents/settle_fixture.h"
 #include "tests/app/core/testing/platform_look_scope.h"
 #include "tests/support/snapshot.h"
+#include "tests/support/wait_for.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
@@ -72,7 +73,7 @@ protected:
 
     void waitForBooks()
     {
-        EXPECT_TRUE(QTest::qWaitFor([this] {
+        EXPECT_TRUE(oz::test::waitUntil([this] {
             return container.read(documentsProvider(true)).value() && container.read(onAccountProvider).value();
         }, 5000));
         for (int turn = 0; turn < 3; ++turn)
@@ -229,7 +230,7 @@ TEST_F(OnAccountDialogsTest, AllocatingNothingOrWithNothingOpen)
 
     serve({});
     books.emitChanged({QStringLiteral("trade_documents")});
-    ASSERT_TRUE(QTest::qWaitFor([this] {
+    ASSERT_TRUE(oz::test::waitUntil([this] {
         const auto *documents = container.read(documentsProvider(true)).value();
         return documents && documents->empty();
     }, 5000));
@@ -258,7 +259,7 @@ protected:
         books.answer(QStringLiteral("payments.onAccount"), onAccount);
         open();
         waitForBooks();
-        EXPECT_TRUE(QTest::qWaitFor([this] { return container.read(contactsProvider).value() != nullptr; }, 5000));
+        EXPECT_TRUE(oz::test::waitUntil([this] { return container.read(contactsProvider).value() != nullptr; }, 5000));
         auto *column = new QVBoxLayout(page);
         QWidget *banner = onAccountBanner(container.ref(), document);
         if (banner)
@@ -307,7 +308,7 @@ TEST_F(OnAccountBannerTest, TwoDepositsAskWhichFirstAndACustomersDepositShowsNot
         QWidget *banner = bannerFor(openInvoice("2", 40'000, 10), deposits);
         ASSERT_TRUE(banner);
         click(banner->findChild<AcButton *>("onAccountAllocate"));
-        ASSERT_TRUE(QTest::qWaitFor([this] { return shownDialog() && shownDialog()->title() == "Which payment?"; }, 5000));
+        ASSERT_TRUE(oz::test::waitUntil([this] { return shownDialog() && shownDialog()->title() == "Which payment?"; }, 5000));
         EXPECT_FALSE(oz::test::snapshot(&navigator, dark ? "accounting/which_payment_1280_dark" : "accounting/which_payment_1280_light")
                          .isEmpty());
         if (dark) {

@@ -72,13 +72,13 @@ TEST(ScanReviewPanel, AMediumReadingOnceWithoutChecksShowsOnlyItsHeadlineAndTheS
 TEST(ScannedPages, APdfShowsItsPagesAsTheyAreDrawnAndADamagedOneSaysSo)
 {
     PdfPages four({.name = "bill.pdf", .mimeType = "application/pdf", .data = documents_test::numberedPdf(4)});
-    ASSERT_TRUE(QTest::qWaitFor([&four] { return four.pages().size() == 4; }, 10000));
+    ASSERT_TRUE(oz::test::waitUntil([&four] { return four.pages().size() == 4; }, 10000));
     EXPECT_FALSE(four.hasFailed());
     for (const ScannedPage *page : four.pages())
         EXPECT_GT(page->image().height(), page->image().width()) << "an upright A6 page";
 
     PdfPages damaged({.name = "bad.pdf", .mimeType = "application/pdf", .data = "%PDF-1.4 this is no PDF"});
-    ASSERT_TRUE(QTest::qWaitFor([&damaged] { return damaged.hasFailed(); }, 10000));
+    ASSERT_TRUE(oz::test::waitUntil([&damaged] { return damaged.hasFailed(); }, 10000));
     const QLabel *message = damaged.findChild<QLabel *>(QStringLiteral("pdfPreviewFailure"));
     ASSERT_NE(message, nullptr);
     EXPECT_EQ(message->text(), "This PDF can't be previewed here.");
@@ -88,7 +88,7 @@ TEST(ScannedPages, APdfShowsItsPagesAsTheyAreDrawnAndADamagedOneSaysSo)
 TEST(ScannedPages, APanelThatGoesWhileDrawingDropsTheRest)
 {
     auto *panel = new ScannedDocumentPanel({{.name = "bill.pdf", .mimeType = "application/pdf", .data = documents_test::numberedPdf(40)}});
-    ASSERT_TRUE(QTest::qWaitFor([panel] { return !panel->findChildren<ScannedPage *>().isEmpty(); }, 10000));
+    ASSERT_TRUE(oz::test::waitUntil([panel] { return !panel->findChildren<ScannedPage *>().isEmpty(); }, 10000));
     EXPECT_LT(panel->findChildren<ScannedPage *>().size(), 40) << "pages come one by one";
     delete panel;
     // The pages still in flight arrive at nobody.

@@ -10,6 +10,7 @@
 #include "accounting/src/ui/kit/ac_picker_field.h"
 #include "tests/app/accounting/ui/documents/documents_fixture.h"
 #include "tests/app/accounting/ui/kit/kit_test_helpers.h"
+#include "tests/support/wait_for.h"
 
 #include <toolkit/json/json.h>
 
@@ -75,7 +76,7 @@ protected:
     [[nodiscard]] D *waitForDialog() const
     {
         D *found = nullptr;
-        EXPECT_TRUE(QTest::qWaitFor([&] {
+        EXPECT_TRUE(oz::test::waitUntil([&] {
             const AcDialog *dialog = shownDialog();
             found = dialog ? dialog->findChild<D *>() : nullptr;
             return found != nullptr;
@@ -87,10 +88,10 @@ protected:
     void pick(AcPickerFieldBase *picker, const QString &typed)
     {
         kit_test::click(picker->button());
-        ASSERT_TRUE(QTest::qWaitFor([picker] { return picker->dialog() != nullptr; }, 2000));
+        ASSERT_TRUE(oz::test::waitUntil([picker] { return picker->dialog() != nullptr; }, 2000));
         QTest::keyClicks(picker->dialog()->searchInput(), typed);
         QTest::keyClick(picker->dialog()->searchInput(), Qt::Key_Return);
-        ASSERT_TRUE(QTest::qWaitFor([picker] { return picker->dialog() == nullptr; }, 2000));
+        ASSERT_TRUE(oz::test::waitUntil([picker] { return picker->dialog() == nullptr; }, 2000));
     }
 
     [[nodiscard]] tk::Json lastBody(const QString &operation) const
@@ -104,7 +105,7 @@ protected:
 
     [[nodiscard]] bool waitForToast(const QString &text) const
     {
-        return QTest::qWaitFor([&] { return toastText() == text; }, 5000);
+        return oz::test::waitUntil([&] { return toastText() == text; }, 5000);
     }
 
     QWidget *page = nullptr;

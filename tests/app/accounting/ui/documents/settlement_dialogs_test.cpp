@@ -9,6 +9,7 @@
 #include "tests/app/accounting/ui/documents/settle_fixture.h"
 #include "tests/app/core/testing/platform_look_scope.h"
 #include "tests/support/snapshot.h"
+#include "tests/support/wait_for.h"
 
 #include <QLabel>
 
@@ -34,7 +35,7 @@ protected:
         showApplyCredit(page, DocumentBundle{.document = settled});
         ApplyCreditDialog *dialog = waitForDialog<ApplyCreditDialog>();
         const bool sales = !isPurchase(settled.kind);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return container.read(documentsProvider(sales)).value() != nullptr; }, 5000));
+        EXPECT_TRUE(oz::test::waitUntil([&] { return container.read(documentsProvider(sales)).value() != nullptr; }, 5000));
         oz::test::runUntilIdle();
         return dialog;
     }
@@ -48,7 +49,7 @@ TEST_F(SettlementDialogsTest, RecordingAPaymentSendsOneAllocationOfWhatIsOwed)
     EXPECT_EQ(dialog->dialog()->title(), "Record payment");
     EXPECT_EQ(dialog->dialog()->subtitle(), "N-7 · AED 600.00 outstanding");
     EXPECT_EQ(dialog->amountField()->text(), "600.00");
-    ASSERT_TRUE(QTest::qWaitFor([dialog] { return dialog->accountField()->value().has_value(); }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([dialog] { return dialog->accountField()->value().has_value(); }, 5000));
     EXPECT_EQ(dialog->accountField()->value()->code, "1100");
     dialog->referenceField()->setText(QStringLiteral("   "));
     EXPECT_FALSE(oz::test::snapshot(&navigator, "accounting/record_payment_1280_light").isEmpty());
@@ -61,7 +62,7 @@ TEST_F(SettlementDialogsTest, RecordingAPaymentSendsOneAllocationOfWhatIsOwed)
     EXPECT_EQ(body["reference"], "") << "blank is no reference";
     EXPECT_EQ(body["onAccountMinor"], 0);
     EXPECT_TRUE(body["contactId"].is_null());
-    EXPECT_TRUE(QTest::qWaitFor([this] { return shownDialog() == nullptr; }, 2000));
+    EXPECT_TRUE(oz::test::waitUntil([this] { return shownDialog() == nullptr; }, 2000));
 }
 
 TEST_F(SettlementDialogsTest, CreditsRecordRefundsInTheirOwnDirection)
@@ -78,10 +79,10 @@ TEST_F(SettlementDialogsTest, CreditsRecordRefundsInTheirOwnDirection)
         ASSERT_TRUE(dialog);
         EXPECT_EQ(dialog->dialog()->title(), refund.title);
         EXPECT_EQ(dialog->accountField()->findChild<AcField *>()->labelView()->text(), refund.account);
-        ASSERT_TRUE(QTest::qWaitFor([dialog] { return dialog->accountField()->value().has_value(); }, 5000));
+        ASSERT_TRUE(oz::test::waitUntil([dialog] { return dialog->accountField()->value().has_value(); }, 5000));
         click(dialog->recordButton());
         EXPECT_TRUE(waitForToast(refund.toast));
-        EXPECT_TRUE(QTest::qWaitFor([this] { return shownDialog() == nullptr; }, 2000));
+        EXPECT_TRUE(oz::test::waitUntil([this] { return shownDialog() == nullptr; }, 2000));
         delete shownAcToast();
         navigator.pop();
         oz::test::runUntilIdle();
@@ -93,7 +94,7 @@ TEST_F(SettlementDialogsTest, NothingIsSentWithoutAnAccountOrWithAnAmountBelowOn
     serveAccounts(false);
     RecordPaymentDialog *dialog = openRecord(document("7", DocumentKind::invoice, DocumentStatus::awaitingPayment));
     ASSERT_TRUE(dialog);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return container.read(accountsProvider).value() != nullptr; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([this] { return container.read(accountsProvider).value() != nullptr; }, 5000));
     oz::test::runUntilIdle();
     EXPECT_FALSE(dialog->accountField()->value().has_value());
     click(dialog->recordButton());
@@ -124,7 +125,7 @@ TEST_F(SettlementDialogsTest, ChoosingACreditProposesTheMostBothCanTake)
     serve({invoice, small, large, otherContact, used, document("inv2", DocumentKind::invoice, DocumentStatus::awaitingPayment)});
     ApplyCreditDialog *dialog = openApply(invoice);
     ASSERT_TRUE(dialog);
-    ASSERT_TRUE(QTest::qWaitFor([dialog] { return dialog->candidateField()->isVisibleTo(dialog->dialog()); }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([dialog] { return dialog->candidateField()->isVisibleTo(dialog->dialog()); }, 5000));
     EXPECT_EQ(dialog->dialog()->title(), "Apply an available credit");
     EXPECT_FALSE(dialog->applyButton()->isEnabled());
 

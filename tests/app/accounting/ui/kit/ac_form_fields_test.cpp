@@ -244,7 +244,7 @@ TEST_F(AcFormFieldsTest, APickerSearchKeepsMatchesAndEnterPicksTheFirst)
     ASSERT_EQ(dialog->list()->rows().size(), 1u);
     EXPECT_EQ(dialog->list()->rows()[0].label, "1000 · Bank");
     QTest::keyClick(dialog->searchInput(), Qt::Key_Return);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !picked.empty(); }, 2000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return !picked.empty(); }, 2000));
     EXPECT_EQ(picked, (std::vector<std::optional<Ledger>>{ledgers[0]}));
     oz::test::runUntilIdle();
     EXPECT_EQ(picker->dialog(), nullptr);
@@ -279,7 +279,7 @@ TEST_F(AcFormFieldsTest, ThePickersCurrentItemChosenAgainIsReportedAndClosingRep
     QTest::keyClicks(dialog->searchInput(), QStringLiteral("400"));
     ASSERT_EQ(dialog->list()->rows().size(), 1u) << "the subtitle is searched too";
     QTest::mouseClick(dialog->list()->viewport(), Qt::LeftButton, {}, dialog->list()->entryRect(0).center());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !picked.empty(); }, 2000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return !picked.empty(); }, 2000));
     EXPECT_EQ(picked, (std::vector<std::optional<Ledger>>{ledgers[1]}));
 
     for (const char *way : {"close button", "beside the card"}) {

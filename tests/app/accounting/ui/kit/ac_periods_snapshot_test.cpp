@@ -76,7 +76,7 @@ void moveOver(QWidget *widget, QPoint at)
 // The entrance effect leaves the widget once it has played.
 bool entered(QWidget *popover)
 {
-    return QTest::qWaitFor([popover] { return !popover->graphicsEffect(); }, 3000);
+    return oz::test::waitUntil([popover] { return !popover->graphicsEffect(); }, 3000);
 }
 
 class AcPeriodsSnapshot : public testing::Test

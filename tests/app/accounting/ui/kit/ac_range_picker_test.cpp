@@ -214,9 +214,9 @@ TEST_F(AcRangePickerTest, TheMenuOffersThePresetsAndACustomRangeThatReportsTheCh
     tapDay(panel, QDate(2025, 1, 17));
     EXPECT_EQ(panel->footerText(), "12 days");
     QTest::mouseClick(panel->applyButton(), Qt::LeftButton);
-    EXPECT_TRUE(QTest::qWaitFor([this] { return changes.size() == 2; }, 5000));
+    EXPECT_TRUE(oz::test::waitUntil([this] { return changes.size() == 2; }, 5000));
     EXPECT_EQ(changes.back(), DateSpan(QDate(2025, 1, 6), QDate(2025, 1, 17)));
-    EXPECT_TRUE(QTest::qWaitFor([this] { return !openPanel(); }, 5000));
+    EXPECT_TRUE(oz::test::waitUntil([this] { return !openPanel(); }, 5000));
 }
 
 TEST_F(AcRangePickerTest, AnEndBeforeTheStartBlocksApplyUntilATapClearsBothErrors)
@@ -269,7 +269,7 @@ TEST_F(AcRangePickerTest, AClickOnTheScrimCancelsAndThePanelKeepsToTheWindowNear
     EXPECT_EQ(scrim->accessibleName(), "Close");
     QTest::mouseClick(scrim, Qt::LeftButton, {}, QPoint(10, 700));
     EXPECT_EQ(oz::test::waitForFuture(result), std::nullopt);
-    EXPECT_TRUE(QTest::qWaitFor([this] { return !openPanel() && !navigator.findChild<tk::ModalBarrier *>(); }, 5000));
+    EXPECT_TRUE(oz::test::waitUntil([this] { return !openPanel() && !navigator.findChild<tk::ModalBarrier *>(); }, 5000));
 }
 
 TEST_F(AcRangePickerTest, TheAsAtButtonOpensTheCalendarOnItsDayWithinTheBooksYearsAndReportsAPickedDay)

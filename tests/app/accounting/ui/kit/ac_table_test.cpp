@@ -246,7 +246,7 @@ TEST_F(AcTableTest, AMenuFetchedFirstOpensWhenItComesAndOnlyForTheNewestRightCli
     oz::test::runUntilIdle();
     EXPECT_EQ(menu(), nullptr) << "an older right click's list is dropped";
     asked[1].complete({{.label = "Open"}, {.label = "Receive goods"}});
-    ASSERT_TRUE(QTest::qWaitFor([&] { return menu() != nullptr; }, 2000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return menu() != nullptr; }, 2000));
     EXPECT_EQ(menu()->findChildren<QWidget *>(QStringLiteral("acMenuEntry")).size(), 2);
     EXPECT_TRUE(table->isHighlighted(2));
 }

@@ -7,6 +7,7 @@
 #include "tests/app/accounting/ui/kit/settings_page_fixture.h"
 #include "tests/app/core/testing/platform_look_scope.h"
 #include "tests/support/snapshot.h"
+#include "tests/support/wait_for.h"
 
 #include <toolkit/async/fake_clock.h>
 #include <toolkit/json/json.h>
@@ -117,7 +118,7 @@ TEST_F(BackupActionsTest, ACancelledSaveOrOpenSendsNothing)
     press(actions->exportButton());
     host.setOpenPaths({});
     press(actions->restoreButton());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return host.fileDialogs().size() == 2; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return host.fileDialogs().size() == 2; }, 5000));
     ASSERT_TRUE(oz::test::runUntilIdle());
 
     EXPECT_EQ(host.fileDialogs()[1].method, "openFile");
@@ -197,7 +198,7 @@ TEST_F(BackupActionsTest, TheDialogShowsOnlyWhatTheBackupHoldsAndTakesRestoreInA
         EXPECT_EQ(part<AcButton>(dialog, "restoreBooks")->isEnabled(), typed.enables) << '"' << typed.text << '"';
     }
     press(part<AcButton>(dialog, "restoreCancel"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return shownDialog() == nullptr; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return shownDialog() == nullptr; }, 5000));
     ASSERT_TRUE(oz::test::runUntilIdle());
     EXPECT_EQ(posts("/accounting/rpc/transfer.export"), 0) << "a cancelled restore writes no safety copy";
     EXPECT_TRUE(actions->restoreButton()->isEnabled());
@@ -217,7 +218,7 @@ TEST_F(BackupActionsTest, ARestoreRunsOnlyOnceTheSafetyCopyIsWholeAndNamesItAfte
     answerRestore(oz::test::ScriptedReply::json(200, R"({"result":null,"touched":["journal_entries"]})"));
     BackupActions *actions = open();
     restoreConfirmed(actions);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !copiesAtRestore.isEmpty(); }, 10000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return !copiesAtRestore.isEmpty(); }, 10000));
     ASSERT_EQ(copiesAtRestore.size(), 1);
     EXPECT_FALSE(copiesAtRestore[0].startsWith("<not whole>")) << copiesAtRestore[0].toStdString();
     EXPECT_TRUE(copiesAtRestore[0].startsWith(safetyFolder() + "/books-before-restore-"));
@@ -238,13 +239,13 @@ TEST_F(BackupActionsTest, ARefusedRestoreDeletesItsSafetyCopyAndALostAnswerKeeps
     EXPECT_TRUE(waitForToast("The backup's tables don't match these books."));
     EXPECT_EQ(copiesAtRestore.size(), 1) << "the copy was there while the server was asked";
     EXPECT_EQ(safetyCopies("restore"), QStringList());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return actions->restoreButton()->isEnabled(); }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return actions->restoreButton()->isEnabled(); }, 5000));
 
     delete shownAcToast();
     copiesAtRestore.clear();
     answerRestore(oz::test::ScriptedReply::dropped());
     restoreConfirmed(actions);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return toastText().startsWith("Can't reach the server."); }, 10000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return toastText().startsWith("Can't reach the server."); }, 10000));
     const QStringList kept = safetyCopies("restore");
     ASSERT_EQ(kept.size(), 1) << "the server may have restored: the books as they were stay on disk";
     EXPECT_EQ(toastText(), "Can't reach the server. Check your internet connection and try again. "
@@ -287,7 +288,7 @@ TEST_F(BackupActionsTest, PicturesOfTheActionsAndTheRestoreDialogOwnAndForeignIn
                                                             (foreign ? "foreign" : "own") + suffix)
                              .isEmpty());
             QTest::keyClick(dialog, Qt::Key_Escape);
-            ASSERT_TRUE(QTest::qWaitFor([&] { return shownDialog() == nullptr; }, 5000));
+            ASSERT_TRUE(oz::test::waitUntil([&] { return shownDialog() == nullptr; }, 5000));
         }
         delete actions;
     }

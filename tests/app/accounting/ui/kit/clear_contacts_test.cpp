@@ -9,6 +9,7 @@
 #include "tests/app/accounting/ui/kit/kit_test_helpers.h"
 #include "tests/app/core/testing/platform_look_scope.h"
 #include "tests/support/snapshot.h"
+#include "tests/support/wait_for.h"
 
 #include <QLabel>
 
@@ -47,7 +48,7 @@ protected:
         if (!dialog)
             return nullptr;
         auto *clear = dialog->findChild<ClearContactsDialog *>();
-        EXPECT_TRUE(QTest::qWaitFor([clear] { return clear->preview()->shown() != AcAsync::Shown::spinner; }, 5000));
+        EXPECT_TRUE(oz::test::waitUntil([clear] { return clear->preview()->shown() != AcAsync::Shown::spinner; }, 5000));
         // Laid out, as the user sees it before tapping.
         EXPECT_TRUE(oz::test::runUntilIdle());
         return clear;
@@ -132,7 +133,7 @@ TEST_F(ClearContactsTest, WithoutContactsOnlyTheBannerShowsAndAFailedPreviewKeep
     EXPECT_EQ(empty->confirmField(), nullptr);
     EXPECT_FALSE(empty->clearButton()->isEnabled());
     QTest::keyClick(empty->dialog(), Qt::Key_Escape);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return shownDialog() == nullptr; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return shownDialog() == nullptr; }, 5000));
     delete link;
 
     books.refuse(QStringLiteral("directory.clearPreview"), "The directory is busy.");
@@ -141,7 +142,7 @@ TEST_F(ClearContactsTest, WithoutContactsOnlyTheBannerShowsAndAFailedPreviewKeep
     AcDialog *dialog = waitForDialog();
     ASSERT_TRUE(dialog);
     auto *failed = dialog->findChild<ClearContactsDialog *>();
-    ASSERT_TRUE(QTest::qWaitFor([failed] { return failed->preview()->shown() == AcAsync::Shown::error; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([failed] { return failed->preview()->shown() == AcAsync::Shown::error; }, 5000));
     EXPECT_EQ(failed->preview()->errorMessage(), "The directory is busy.");
     EXPECT_FALSE(failed->clearButton()->isEnabled());
 }
@@ -158,7 +159,7 @@ TEST_F(ClearContactsTest, AClearSendsTheChoicesAfterTheSafetyCopyAndTellsWhatWas
     type(clear->confirmField(), QStringLiteral("DELETE"));
     press(clear->clearButton());
 
-    ASSERT_TRUE(QTest::qWaitFor([&] { return toastText().contains("deleted"); }, 10000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return toastText().contains("deleted"); }, 10000));
     ASSERT_EQ(copiesAtClear.size(), 1) << "the copy was whole on disk before the clear was sent";
     EXPECT_EQ(toastText(), "5 deleted · 2 kept. A backup from before is saved at " + copiesAtClear[0]);
     EXPECT_EQ(books.server.requests().back().body, R"({"inBooks":"archive","onProjects":"keep","confirm":"DELETE"})");
@@ -201,7 +202,7 @@ TEST_F(ClearContactsTest, PicturesOfTheClearDialogInBothPalettes)
                                                         (dark ? "_dark" : "_light"))
                          .isEmpty());
         QTest::keyClick(clear->dialog(), Qt::Key_Escape);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return shownDialog() == nullptr; }, 5000));
+        ASSERT_TRUE(oz::test::waitUntil([&] { return shownDialog() == nullptr; }, 5000));
         delete link;
     }
 }

@@ -10,6 +10,7 @@
 #include "tests/app/accounting/ui/kit/kit_test_helpers.h"
 #include "tests/app/core/testing/platform_look_scope.h"
 #include "tests/support/snapshot.h"
+#include "tests/support/wait_for.h"
 
 #include <QLabel>
 
@@ -27,7 +28,7 @@ protected:
         books.answer(QStringLiteral("settings.load"), settingsResult(true, companyName));
         // The settings form watches them, as the settings page does.
         container.ref().watch(settingsProvider, page, [](const tk::AsyncValue<BookSettings> &) {});
-        EXPECT_TRUE(QTest::qWaitFor([this] { return container.read(settingsProvider).value() != nullptr; }, 5000));
+        EXPECT_TRUE(oz::test::waitUntil([this] { return container.read(settingsProvider).value() != nullptr; }, 5000));
         link = place(new EraseBooksLink(container.ref()));
         press(link->button());
         AcDialog *dialog = waitForDialog();
@@ -62,7 +63,7 @@ TEST_F(EraseBooksTest, TheNameMatchesWhateverItsSpacingAndCaseOnlyOnceTheBoxIsTi
     type(erase->confirmField(), QStringLiteral("  acme print "));
 
     press(erase->eraseButton());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return toastText().startsWith("All accounting data erased."); }, 10000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return toastText().startsWith("All accounting data erased."); }, 10000));
     EXPECT_EQ(books.server.requests().back().body, R"({"confirmName":"acme print"})");
     const QStringList copies = safetyCopies(QStringLiteral("erase"));
     ASSERT_EQ(copies.size(), 1);
@@ -110,7 +111,7 @@ TEST_F(EraseBooksTest, AfterAnEraseTheReloadedSettingsBringTheSetupPage)
     });
     auto *module = new AccountingModule(books.session());
     navigator.push(module, QStringLiteral("/accounting/module"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return module->root()->shown() == AcAsync::Shown::content; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return module->root()->shown() == AcAsync::Shown::content; }, 5000));
     ASSERT_FALSE(qobject_cast<SetupScreen *>(module->root()->content()));
 
     auto *erase = new EraseBooksLink(module->container().ref(), module);
@@ -123,7 +124,7 @@ TEST_F(EraseBooksTest, AfterAnEraseTheReloadedSettingsBringTheSetupPage)
     type(asked->confirmField(), QStringLiteral("acme signs"));
     press(asked->eraseButton());
 
-    EXPECT_TRUE(QTest::qWaitFor([&] { return qobject_cast<SetupScreen *>(module->root()->content()) != nullptr; }, 10000));
+    EXPECT_TRUE(oz::test::waitUntil([&] { return qobject_cast<SetupScreen *>(module->root()->content()) != nullptr; }, 10000));
     EXPECT_TRUE(toastText().startsWith("All accounting data erased."));
 }
 
@@ -140,7 +141,7 @@ TEST_F(EraseBooksTest, PicturesOfTheEraseDialogInBothPalettes)
         oz::test::runUntilIdle();
         EXPECT_FALSE(oz::test::snapshot(&navigator, QStringLiteral("accounting/erase_dialog") + (dark ? "_dark" : "_light")).isEmpty());
         QTest::keyClick(erase->dialog(), Qt::Key_Escape);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return shownDialog() == nullptr; }, 5000));
+        ASSERT_TRUE(oz::test::waitUntil([&] { return shownDialog() == nullptr; }, 5000));
         delete link;
     }
 }

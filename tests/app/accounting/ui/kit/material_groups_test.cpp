@@ -7,6 +7,7 @@
 #include "accounting/src/ui/kit/material_usage_dialog.h"
 #include "tests/app/accounting/ui/kit/materials_fixture.h"
 #include "tests/support/snapshot.h"
+#include "tests/support/wait_for.h"
 
 #include <QLineEdit>
 
@@ -32,7 +33,7 @@ protected:
         showGroupEditor(page, group);
         GroupEditorDialog *editor = waitForDialog<GroupEditorDialog>();
         if (editor) {
-            EXPECT_TRUE(QTest::qWaitFor([editor] { return !editor->itemList()->rows().empty(); }, 5000));
+            EXPECT_TRUE(oz::test::waitUntil([editor] { return !editor->itemList()->rows().empty(); }, 5000));
         }
         return editor;
     }
@@ -101,7 +102,7 @@ TEST_F(MaterialGroupsTest, TheEditorListsStockItemsTickedFirstAndSendsThemInTick
     click(editor->saveButton());
     ASSERT_TRUE(waitForToast("Group saved"));
     EXPECT_EQ(lastBody("materials.saveGroup").dump(), R"({"id":"g1","name":" Vinyls ","productIds":["v2","v1"]})");
-    EXPECT_TRUE(QTest::qWaitFor([this] { return shownDialog() == nullptr; }, 2000));
+    EXPECT_TRUE(oz::test::waitUntil([this] { return shownDialog() == nullptr; }, 2000));
 }
 
 TEST_F(MaterialGroupsTest, ANewGroupSendsNoIdAndADeleteAsksFirst)
@@ -115,7 +116,7 @@ TEST_F(MaterialGroupsTest, ANewGroupSendsNoIdAndADeleteAsksFirst)
     click(created->saveButton());
     ASSERT_TRUE(waitForToast("Group saved"));
     EXPECT_EQ(lastBody("materials.saveGroup").dump(), R"({"id":null,"name":"","productIds":["f1"]})");
-    ASSERT_TRUE(QTest::qWaitFor([this] { return shownDialog() == nullptr; }, 2000));
+    ASSERT_TRUE(oz::test::waitUntil([this] { return shownDialog() == nullptr; }, 2000));
 
     GroupEditorDialog *editor = openEditor(vinylGroup());
     ASSERT_TRUE(editor);
@@ -126,7 +127,7 @@ TEST_F(MaterialGroupsTest, ANewGroupSendsNoIdAndADeleteAsksFirst)
         EXPECT_TRUE(shownTexts().contains("Products stop suggesting its items. The stock items themselves, and materials already "
                                           "recorded on tasks, are not affected."));
         shownButton(answer)->click();
-        ASSERT_TRUE(QTest::qWaitFor([this] { return shownDialog() && shownDialog()->title() != "Delete Vinyl?"; }, 2000) ||
+        ASSERT_TRUE(oz::test::waitUntil([this] { return shownDialog() && shownDialog()->title() != "Delete Vinyl?"; }, 2000) ||
                     shownDialog() == nullptr);
         if (QString(answer) == "Cancel") {
             EXPECT_EQ(books.sent("materials.deleteGroup"), 0);
@@ -134,7 +135,7 @@ TEST_F(MaterialGroupsTest, ANewGroupSendsNoIdAndADeleteAsksFirst)
     }
     ASSERT_TRUE(waitForToast("Vinyl deleted"));
     EXPECT_EQ(lastBody("materials.deleteGroup").dump(), R"({"id":"g1"})");
-    EXPECT_TRUE(QTest::qWaitFor([this] { return shownDialog() == nullptr; }, 2000));
+    EXPECT_TRUE(oz::test::waitUntil([this] { return shownDialog() == nullptr; }, 2000));
 }
 
 TEST_F(MaterialGroupsTest, TheGroupsListNamesEachGroupsItemsFromTheInventory)
@@ -143,14 +144,14 @@ TEST_F(MaterialGroupsTest, TheGroupsListNamesEachGroupsItemsFromTheInventory)
     (void)showMaterialGroups(page);
     MaterialGroupsDialog *dialog = waitForDialog<MaterialGroupsDialog>();
     ASSERT_TRUE(dialog);
-    ASSERT_TRUE(QTest::qWaitFor([dialog] { return dialog->itemLines().size() == 3 && dialog->itemLines()[0].contains("Old"); }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([dialog] { return dialog->itemLines().size() == 3 && dialog->itemLines()[0].contains("Old"); }, 5000));
     EXPECT_EQ(dialog->itemLines(), QStringList({"Vinyl gloss, Old banner", "", "No items"}))
         << "ids of deleted items leave an empty line, a group without ids reads No items";
     EXPECT_EQ(dialog->dialog()->title(), "Material groups");
 
     books.answer("materials.groups", "[]");
     ASSERT_TRUE(books.emitChanged({"material_groups"}));
-    ASSERT_TRUE(QTest::qWaitFor([dialog] { return dialog->itemLines().isEmpty(); }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([dialog] { return dialog->itemLines().isEmpty(); }, 5000));
     EXPECT_TRUE(shownTexts().contains("No material groups yet"));
 }
 
@@ -161,7 +162,7 @@ TEST_F(MaterialGroupsTest, AUsageRecordNamesItsTaskAndItsUndoAsksBeforeItPutsThe
     (void)showMaterialUsage(page);
     MaterialUsageDialog *dialog = waitForDialog<MaterialUsageDialog>();
     ASSERT_TRUE(dialog);
-    ASSERT_TRUE(QTest::qWaitFor([dialog] { return dialog->table() && dialog->table()->rows().size() == 3; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([dialog] { return dialog->table() && dialog->table()->rows().size() == 3; }, 5000));
     EXPECT_EQ(lastBody("materials.usage").dump(), R"({"taskId":null,"limit":200})");
     EXPECT_EQ(dialog->table()->countLine(), "3 records");
 
@@ -214,7 +215,7 @@ TEST_F(MaterialGroupsTest, Pictures)
         (void)showMaterialGroups(page);
         MaterialGroupsDialog *groups = waitForDialog<MaterialGroupsDialog>();
         ASSERT_TRUE(groups);
-        ASSERT_TRUE(QTest::qWaitFor([groups] { return groups->itemLines().size() == 3; }, 5000));
+        ASSERT_TRUE(oz::test::waitUntil([groups] { return groups->itemLines().size() == 3; }, 5000));
         settle();
         EXPECT_FALSE(oz::test::snapshot(&navigator, "accounting/material_groups_dialog_" + look).isEmpty());
         navigator.popUntilFirst();
@@ -231,7 +232,7 @@ TEST_F(MaterialGroupsTest, Pictures)
         (void)showMaterialUsage(page);
         MaterialUsageDialog *usage = waitForDialog<MaterialUsageDialog>();
         ASSERT_TRUE(usage);
-        ASSERT_TRUE(QTest::qWaitFor([usage] { return usage->table() && usage->table()->rows().size() == 3; }, 5000));
+        ASSERT_TRUE(oz::test::waitUntil([usage] { return usage->table() && usage->table()->rows().size() == 3; }, 5000));
         settle();
         EXPECT_FALSE(oz::test::snapshot(&navigator, "accounting/material_usage_dialog_" + look).isEmpty());
     });

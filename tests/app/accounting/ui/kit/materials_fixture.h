@@ -5,6 +5,7 @@
 #include "accounting/src/data/schema/product.h"
 #include "accounting/src/ui/kit/ac_button.h"
 #include "tests/app/accounting/ui/kit/catalog_pricing_fixture.h"
+#include "tests/support/wait_for.h"
 
 #include <QLabel>
 
@@ -73,7 +74,7 @@ protected:
 
     [[nodiscard]] bool waitForDialogTitled(const QString &title) const
     {
-        return QTest::qWaitFor([&] { return shownDialog() && shownDialog()->title() == title; }, 5000);
+        return oz::test::waitUntil([&] { return shownDialog() && shownDialog()->title() == title; }, 5000);
     }
 };
 

@@ -6,6 +6,7 @@
 #include "accounting/src/ui/kit/product_pricing_dialog.h"
 #include "tests/app/accounting/ui/kit/catalog_pricing_fixture.h"
 #include "tests/support/snapshot.h"
+#include "tests/support/wait_for.h"
 
 #include <QScrollArea>
 #include <QScrollBar>
@@ -91,7 +92,7 @@ TEST_F(ProductPricingDialogTest, SavesEveryKeyInOrderWithRatesInMajorUnits)
               R"({"code":"option_3","label":"option_3","rate":null,"quoteText":null,"quoteTextValue":null,"note":null,"isDefault":false}]},)"
               R"({"code":"finish","label":"Finish","required":false,"options":[)"
               R"({"code":"gloss","label":"Gloss","rate":null,"quoteText":null,"quoteTextValue":null,"note":null,"isDefault":true}]}]}})");
-    EXPECT_TRUE(QTest::qWaitFor([this] { return shownDialog() == nullptr; }, 2000));
+    EXPECT_TRUE(oz::test::waitUntil([this] { return shownDialog() == nullptr; }, 2000));
 }
 
 TEST_F(ProductPricingDialogTest, ATypedRateIsRoundedToTheCurrencyAndAWordIsNone)
@@ -152,7 +153,7 @@ TEST_F(ProductPricingDialogTest, AddedOptionsNeverRepeatACodeOfTheirGroup)
     EXPECT_EQ(codesOf(size), QStringList({"option_2", "option_3"}));
     dialog->addOption(size);
     EXPECT_EQ(codesOf(size), QStringList({"option_2", "option_3", "option_3_2"}));
-    EXPECT_TRUE(QTest::qWaitFor([&removed] { return removed.isNull(); }, 2000)) << "the removed line goes with its inputs";
+    EXPECT_TRUE(oz::test::waitUntil([&removed] { return removed.isNull(); }, 2000)) << "the removed line goes with its inputs";
     EXPECT_EQ(size.optionLines->count(), 3);
 }
 
@@ -165,7 +166,7 @@ TEST_F(ProductPricingDialogTest, ARefusedSaveKeepsTheDialogAsTyped)
     dialog->generalRateField()->setText(QStringLiteral("80"));
     click(dialog->saveButton());
     ASSERT_TRUE(waitForToast(QStringLiteral("Only one group may carry rates")));
-    EXPECT_TRUE(QTest::qWaitFor([dialog] { return !dialog->saveButton()->isBusy(); }, 2000));
+    EXPECT_TRUE(oz::test::waitUntil([dialog] { return !dialog->saveButton()->isBusy(); }, 2000));
     EXPECT_EQ(shownDialog(), dialog->dialog());
     EXPECT_EQ(dialog->generalRateField()->text(), "80");
 }

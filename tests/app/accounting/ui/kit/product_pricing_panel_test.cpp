@@ -6,6 +6,7 @@
 #include "accounting/src/ui/kit/product_pricing_panel.h"
 #include "tests/app/accounting/ui/kit/catalog_pricing_fixture.h"
 #include "tests/support/snapshot.h"
+#include "tests/support/wait_for.h"
 
 #include <QLabel>
 
@@ -45,7 +46,7 @@ protected:
         column->addWidget(panel);
         column->addStretch(1);
         show(panelPage, width);
-        EXPECT_TRUE(QTest::qWaitFor([this] {
+        EXPECT_TRUE(oz::test::waitUntil([this] {
             return container.read(catalogProductsProvider).value() && container.read(optionGroupsProvider).value();
         }, 5000));
         settle();
@@ -114,13 +115,13 @@ TEST_F(ProductPricingPanelTest, TakesNoRoomWhileTheCatalogLoadsOrWithoutCatalogP
     column->addWidget(priced);
     column->addWidget(unpriced);
     show(page);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return books.sent(QStringLiteral("catalog.products")) > 0; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([this] { return books.sent(QStringLiteral("catalog.products")) > 0; }, 5000));
     oz::test::runUntilIdle();
     EXPECT_FALSE(priced->isVisible());
 
     books.answer(QStringLiteral("catalog.products"), kPanelProducts);
     container.invalidate(catalogProductsProvider);
-    ASSERT_TRUE(QTest::qWaitFor([priced] { return priced->isVisible(); }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([priced] { return priced->isVisible(); }, 5000));
     EXPECT_FALSE(unpriced->isVisible());
     EXPECT_EQ(unpriced->panel(), nullptr);
 }
@@ -136,7 +137,7 @@ TEST_F(ProductPricingPanelTest, EditOpensThePricingDialogAndASaveShowsOnceTheCat
     books.answer(QStringLiteral("catalog.products"),
                  R"([{"id":"sp1","code":"FIX","name":"Installation","pricingMethod":"fixed","salePriceMinor":20000}])");
     ASSERT_TRUE(books.emitChanged({QStringLiteral("sale_products")}));
-    EXPECT_TRUE(QTest::qWaitFor([panel] { return linesOf(panel).contains("General rate: AED 200.00"); }, 5000));
+    EXPECT_TRUE(oz::test::waitUntil([panel] { return linesOf(panel).contains("General rate: AED 200.00"); }, 5000));
 }
 
 TEST_F(ProductPricingPanelTest, Pictures)

@@ -74,7 +74,7 @@ protected:
     {
         books.answer(QStringLiteral("settings.logo"), logo);
         auto *view = place(new QuotationLogoSettings(container.ref()));
-        EXPECT_TRUE(QTest::qWaitFor([view] { return view->async()->shown() == AcAsync::Shown::content; }, 5000));
+        EXPECT_TRUE(oz::test::waitUntil([view] { return view->async()->shown() == AcAsync::Shown::content; }, 5000));
         return view;
     }
 
@@ -107,13 +107,13 @@ TEST_F(QuotationLogoSettingsTest, WithoutALogoOnlyTheUploadShowsAndAFirstWideLog
 
     chooseFile(QStringLiteral("banner.png"), pngOf(1200, 400));
     press(view, "logoUpload");
-    ASSERT_TRUE(QTest::qWaitFor([this] { return books.sent(QStringLiteral("settings.saveLogo")) == 1; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([this] { return books.sent(QStringLiteral("settings.saveLogo")) == 1; }, 5000));
     const QJsonObject logo = lastParameters(QStringLiteral("settings.saveLogo"))["logo"].toObject();
     EXPECT_EQ(logo["mimeType"].toString(), "image/png");
     EXPECT_EQ(QImage::fromData(QByteArray::fromBase64(logo["data"].toString().toLatin1())).size(), QSize(1000, 333));
     EXPECT_DOUBLE_EQ(logo["width"].toDouble(), mm(40));
     EXPECT_NEAR(logoMillimetres(logo["height"].toDouble()), 13.3, 0.05);
-    EXPECT_TRUE(QTest::qWaitFor([] { return toastText() == "Logo added"; }, 5000));
+    EXPECT_TRUE(oz::test::waitUntil([] { return toastText() == "Logo added"; }, 5000));
     EXPECT_EQ(host.fileDialogs().size(), 1);
     EXPECT_EQ(host.fileDialogs().first().method, "openFile");
 }
@@ -123,7 +123,7 @@ TEST_F(QuotationLogoSettingsTest, AGifUnderAPngNameIsRefusedAndNothingIsStored)
     QuotationLogoSettings *view = open("null");
     chooseFile(QStringLiteral("logo.png"), QByteArray("GIF89a\x01\x00\x01\x00\x00\x00\x00", 13));
     press(view, "logoUpload");
-    EXPECT_TRUE(QTest::qWaitFor([] { return toastText() == kLogoNotAnImage; }, 5000));
+    EXPECT_TRUE(oz::test::waitUntil([] { return toastText() == kLogoNotAnImage; }, 5000));
     EXPECT_EQ(books.sent(QStringLiteral("settings.saveLogo")), 0);
     EXPECT_TRUE(part<AcButton>(view, "logoUpload")->isEnabled());
 }
@@ -131,7 +131,7 @@ TEST_F(QuotationLogoSettingsTest, AGifUnderAPngNameIsRefusedAndNothingIsStored)
 TEST_F(QuotationLogoSettingsTest, MovingASizeMakesItDirtyUntilItIsSaved)
 {
     QuotationLogoSettings *view = open(storedLogo(pngOf(200, 100), mm(40), mm(20)));
-    ASSERT_TRUE(QTest::qWaitFor([view] { return view->imageRatio() == 2.0; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([view] { return view->imageRatio() == 2.0; }, 5000));
     EXPECT_FALSE(part<AcButton>(view, "logoSaveSize")->isEnabled());
     EXPECT_FALSE(part<AcButton>(view, "logoDiscard")->isVisible());
 
@@ -144,7 +144,7 @@ TEST_F(QuotationLogoSettingsTest, MovingASizeMakesItDirtyUntilItIsSaved)
     EXPECT_TRUE(part<AcButton>(view, "logoDiscard")->isVisible());
 
     press(view, "logoSaveSize");
-    EXPECT_TRUE(QTest::qWaitFor([] { return toastText() == "Logo size saved"; }, 5000));
+    EXPECT_TRUE(oz::test::waitUntil([] { return toastText() == "Logo size saved"; }, 5000));
     const QJsonObject sent = lastParameters(QStringLiteral("settings.resizeLogo"));
     EXPECT_DOUBLE_EQ(sent["width"].toDouble(), kLogoMaxWidth);
     EXPECT_DOUBLE_EQ(sent["height"].toDouble(), kLogoMaxWidth / 2);
@@ -155,7 +155,7 @@ TEST_F(QuotationLogoSettingsTest, MovingASizeMakesItDirtyUntilItIsSaved)
 TEST_F(QuotationLogoSettingsTest, AStretchedBannerWarnsOnceProportionsAreOffAndRestoreRatioSetsTheWidth)
 {
     QuotationLogoSettings *view = open(storedLogo(pngOf(400, 20), mm(40), kLogoMinHeight));
-    ASSERT_TRUE(QTest::qWaitFor([view] { return view->imageRatio() == 20.0; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([view] { return view->imageRatio() == 20.0; }, 5000));
     EXPECT_TRUE(view->isStretched());
     EXPECT_FALSE(part<QWidget>(view, "logoRestoreRatio")->isVisible());
     view->setKeepProportions(false);
@@ -173,10 +173,10 @@ TEST_F(QuotationLogoSettingsTest, RemovingAsksFirstAndADeclineSendsNothing)
     QuotationLogoSettings *view = open(storedLogo(pngOf(200, 100), mm(40), mm(20)));
     press(view, "logoRemove");
     AcDialog *dialog = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return (dialog = navigator.findChild<AcDialog *>()) != nullptr; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return (dialog = navigator.findChild<AcDialog *>()) != nullptr; }, 5000));
     EXPECT_EQ(dialog->title(), "Remove the logo?");
     QTest::keyClick(dialog, Qt::Key_Escape);
-    EXPECT_TRUE(QTest::qWaitFor([this] { return !navigator.findChild<AcDialog *>(); }, 5000));
+    EXPECT_TRUE(oz::test::waitUntil([this] { return !navigator.findChild<AcDialog *>(); }, 5000));
     EXPECT_EQ(books.sent(QStringLiteral("settings.removeLogo")), 0);
 }
 
@@ -191,7 +191,7 @@ TEST_F(QuotationLogoSettingsTest, PicturesWithoutALogoAndWithAStretchedOneInBoth
         QuotationLogoSettings *view = open("null");
         books.answer(QStringLiteral("settings.logo"), "null");
         ASSERT_TRUE(books.emitChanged({QStringLiteral("company_logo")}));
-        ASSERT_TRUE(QTest::qWaitFor([view] { return !view->imageRatio() && !part<AcButton>(view, "logoRemove")->isVisible(); }, 5000));
+        ASSERT_TRUE(oz::test::waitUntil([view] { return !view->imageRatio() && !part<AcButton>(view, "logoRemove")->isVisible(); }, 5000));
         view->setKeepProportions(true);
         view->discard();
         oz::test::runUntilIdle();
@@ -199,7 +199,7 @@ TEST_F(QuotationLogoSettingsTest, PicturesWithoutALogoAndWithAStretchedOneInBoth
 
         books.answer(QStringLiteral("settings.logo"), storedLogo(pngOf(400, 20), mm(40), kLogoMinHeight));
         ASSERT_TRUE(books.emitChanged({QStringLiteral("company_logo")}));
-        ASSERT_TRUE(QTest::qWaitFor([view] { return view->imageRatio().has_value(); }, 5000));
+        ASSERT_TRUE(oz::test::waitUntil([view] { return view->imageRatio().has_value(); }, 5000));
         view->setKeepProportions(false);
         oz::test::runUntilIdle();
         EXPECT_FALSE(oz::test::snapshot(&navigator, "accounting/logo_settings_stretched" + suffix).isEmpty());

@@ -7,6 +7,7 @@
 #include "accounting/src/ui/kit/sale_product_dialog.h"
 #include "tests/app/accounting/ui/kit/materials_fixture.h"
 #include "tests/support/snapshot.h"
+#include "tests/support/wait_for.h"
 
 namespace oz::accounting {
 namespace {
@@ -43,7 +44,7 @@ protected:
 
     static bool waitForNextCode(const SaleProductDialog *dialog)
     {
-        return QTest::qWaitFor([dialog] { return dialog->shownNextCode() == "RU-0007"; }, 5000);
+        return oz::test::waitUntil([dialog] { return dialog->shownNextCode() == "RU-0007"; }, 5000);
     }
 };
 
@@ -67,7 +68,7 @@ TEST_F(SaleProductDialogTest, AnAutomaticCodeIsSentAsNoneThenTheGroupsOfTheStore
         EXPECT_EQ(dialog->deleteButton(), nullptr);
         EXPECT_EQ(dialog->activeRow(), nullptr);
         dialog->nameField()->setText(" Sign ");
-        ASSERT_TRUE(QTest::qWaitFor([dialog] { return dialog->groupPicker()->chips().size() == 3; }, 5000));
+        ASSERT_TRUE(oz::test::waitUntil([dialog] { return dialog->groupPicker()->chips().size() == 3; }, 5000));
         click(dialog->groupPicker()->chips()[2]);
         click(dialog->groupPicker()->chips()[0]);
         click(dialog->saveButton());
@@ -76,7 +77,7 @@ TEST_F(SaleProductDialogTest, AnAutomaticCodeIsSentAsNoneThenTheGroupsOfTheStore
                   R"({"product":{"id":null,"code":null,"name":" Sign ","description":null,"unit":"pcs","salePriceMinor":0,)"
                   R"("salesAccountId":null,"salesTaxCodeId":null,"isActive":true,"materials":[]}})");
         EXPECT_EQ(lastBody("materials.setProductGroups").dump(), R"({"saleProductId":"sp9","groupIds":["g3","g1"]})");
-        EXPECT_TRUE(QTest::qWaitFor([this] { return shownDialog() == nullptr; }, 2000));
+        EXPECT_TRUE(oz::test::waitUntil([this] { return shownDialog() == nullptr; }, 2000));
         navigator.popUntilFirst();
         delete page;
     }
@@ -165,14 +166,14 @@ TEST_F(SaleProductDialogTest, AnEditWaitsForTheProductsGroupsAndKeepsGroupsItDoe
     EXPECT_EQ(dialog->rateField()->text(), "45.00");
     EXPECT_NE(dialog->deleteButton(), nullptr);
     EXPECT_NE(dialog->activeRow(), nullptr);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return books.sent("materials.productGroups") > 0; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([this] { return books.sent("materials.productGroups") > 0; }, 5000));
     EXPECT_FALSE(dialog->saveButton()->isEnabled()) << "the links are not in yet";
     click(dialog->saveButton());
     EXPECT_EQ(books.sent("saleProducts.save"), 0);
 
-    ASSERT_TRUE(QTest::qWaitFor([dialog] { return dialog->saveButton()->isEnabled(); }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([dialog] { return dialog->saveButton()->isEnabled(); }, 5000));
     EXPECT_EQ(dialog->groups(), QStringList({"g1", "g9"}));
-    ASSERT_TRUE(QTest::qWaitFor([dialog] { return dialog->groupPicker()->chips().size() == 3; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([dialog] { return dialog->groupPicker()->chips().size() == 3; }, 5000));
     click(dialog->groupPicker()->chips()[1]);
     click(dialog->groupPicker()->chips()[0]);
     EXPECT_EQ(dialog->groups(), QStringList({"g9", "g2"})) << "an unknown group stays in every new set";
@@ -199,7 +200,7 @@ TEST_F(SaleProductDialogTest, DeleteAsksWithTheProductsCode)
     shownButton("Delete")->click();
     ASSERT_TRUE(waitForToast("Product deleted"));
     EXPECT_EQ(lastBody("saleProducts.delete").dump(), R"({"id":"sp1"})");
-    EXPECT_TRUE(QTest::qWaitFor([this] { return shownDialog() == nullptr; }, 2000));
+    EXPECT_TRUE(oz::test::waitUntil([this] { return shownDialog() == nullptr; }, 2000));
 }
 
 TEST_F(SaleProductDialogTest, Pictures)
@@ -209,7 +210,7 @@ TEST_F(SaleProductDialogTest, Pictures)
         SaleProductDialog *dialog = openProduct();
         ASSERT_TRUE(dialog);
         ASSERT_TRUE(waitForNextCode(dialog));
-        ASSERT_TRUE(QTest::qWaitFor([dialog] { return dialog->groupPicker()->chips().size() == 3; }, 5000));
+        ASSERT_TRUE(oz::test::waitUntil([dialog] { return dialog->groupPicker()->chips().size() == 3; }, 5000));
         click(dialog->groupPicker()->chips()[0]);
         settle();
         EXPECT_FALSE(oz::test::snapshot(&navigator, "accounting/sale_product_dialog_automatic_" + look).isEmpty());
@@ -217,7 +218,7 @@ TEST_F(SaleProductDialogTest, Pictures)
         settle();
         dialog = openProduct(bannerProduct());
         ASSERT_TRUE(dialog);
-        ASSERT_TRUE(QTest::qWaitFor([dialog] { return dialog->saveButton()->isEnabled(); }, 5000));
+        ASSERT_TRUE(oz::test::waitUntil([dialog] { return dialog->saveButton()->isEnabled(); }, 5000));
         settle();
         EXPECT_FALSE(oz::test::snapshot(&navigator, "accounting/sale_product_dialog_typed_" + look).isEmpty());
     });

@@ -81,14 +81,14 @@ protected:
     }
     [[nodiscard]] static bool waitForToast(const QString &text)
     {
-        return QTest::qWaitFor([&] { return toastText() == text; }, 10000);
+        return oz::test::waitUntil([&] { return toastText() == text; }, 10000);
     }
 
     // The dialog open on the navigator, waiting for it; null when none opened.
     [[nodiscard]] AcDialog *waitForDialog() const
     {
         AcDialog *dialog = nullptr;
-        (void)QTest::qWaitFor([&] { return (dialog = navigator.findChild<AcDialog *>()) != nullptr; }, 5000);
+        (void)oz::test::waitUntil([&] { return (dialog = navigator.findChild<AcDialog *>()) != nullptr; }, 5000);
         return dialog;
     }
     [[nodiscard]] AcDialog *shownDialog() const { return navigator.findChild<AcDialog *>(); }

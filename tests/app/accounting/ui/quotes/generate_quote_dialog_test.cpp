@@ -8,6 +8,7 @@
 #include "accounting/src/ui/screens/quotes/generate_quote_dialog.h"
 #include "accounting/src/ui/screens/quotes/quote_task_row.h"
 #include "tests/app/accounting/ui/documents/documents_fixture.h"
+#include "tests/support/wait_for.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -41,7 +42,7 @@ protected:
         show(page);
         result.emplace(showGenerateQuoteDialog(page));
         GenerateQuoteDialog *found = nullptr;
-        EXPECT_TRUE(QTest::qWaitFor([&] {
+        EXPECT_TRUE(oz::test::waitUntil([&] {
             found = navigator.findChild<GenerateQuoteDialog *>();
             return found != nullptr;
         }, 5000));
@@ -50,12 +51,12 @@ protected:
 
     static bool loaded(GenerateQuoteDialog *dialog)
     {
-        return QTest::qWaitFor([dialog] { return dialog->loaded(); }, 5000);
+        return oz::test::waitUntil([dialog] { return dialog->loaded(); }, 5000);
     }
 
     static bool tasksShown(GenerateQuoteDialog *dialog)
     {
-        return QTest::qWaitFor([dialog] { return dialog->tasks().has_value(); }, 5000);
+        return oz::test::waitUntil([dialog] { return dialog->tasks().has_value(); }, 5000);
     }
 
     [[nodiscard]] QJsonObject lastGenerate() const
@@ -104,7 +105,7 @@ TEST_F(GenerateQuoteDialogTest, OnlyTheLastChosenProjectsTasksShowWithTheReadyOn
         shown.push_back(row->taskId());
     EXPECT_EQ(shown, (std::vector<qint64>{6, 8, 5})) << "ready tasks first";
     EXPECT_EQ(dialog->selection(), (std::vector<qint64>{6, 8}));
-    EXPECT_FALSE(QTest::qWaitFor([dialog] { return dialog->selection() == std::vector<qint64>{1}; }, 800))
+    EXPECT_FALSE(oz::test::waitUntil([dialog] { return dialog->selection() == std::vector<qint64>{1}; }, 800))
         << "the late answer for the first project is dropped";
 
     for (QuoteTaskRow *row : dialog->dialog()->findChildren<QuoteTaskRow *>())
@@ -167,10 +168,10 @@ TEST_F(GenerateQuoteDialogTest, WithoutAQuoteIdItSaysWhyAndStaysOpen)
         SCOPED_TRACE(row.name);
         books.answer("autoQuotes.generate", row.result);
         dialog->generateButton()->click();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return toastText() == row.toast; }, 5000)) << toastText().toStdString();
+        ASSERT_TRUE(oz::test::waitUntil([&] { return toastText() == row.toast; }, 5000)) << toastText().toStdString();
         EXPECT_TRUE(shownAcToast()->isError());
         EXPECT_EQ(navigator.findChild<GenerateQuoteDialog *>(), dialog) << "the dialog stays with its choices";
-        ASSERT_TRUE(QTest::qWaitFor([dialog] { return dialog->generateButton()->isEnabled(); }, 5000));
+        ASSERT_TRUE(oz::test::waitUntil([dialog] { return dialog->generateButton()->isEnabled(); }, 5000));
     }
 }
 
@@ -178,7 +179,7 @@ TEST_F(GenerateQuoteDialogTest, AFailedLoadSaysSoAndTriesAgain)
 {
     books.refuse("autoQuotes.projects", "The workspace is unreachable.");
     GenerateQuoteDialog *dialog = openDialog();
-    ASSERT_TRUE(QTest::qWaitFor([dialog] { return dialog->dialog()->findChild<AcBanner *>("generateQuoteLoadFailure") != nullptr; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([dialog] { return dialog->dialog()->findChild<AcBanner *>("generateQuoteLoadFailure") != nullptr; }, 5000));
     EXPECT_EQ(dialog->dialog()->findChild<AcBanner *>("generateQuoteLoadFailure")->message(), "The workspace is unreachable.");
     books.answer("autoQuotes.projects", kQuotableProjects);
     dialog->dialog()->findChild<AcButton *>("generateQuoteRetry")->click();

@@ -4,6 +4,7 @@
 // quotes written as the books server sends them.
 #include "accounting/src/ui/screens/quotes/quote_editor_screen.h"
 #include "tests/app/accounting/ui/documents/document_editor_fixture.h"
+#include "tests/support/wait_for.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -51,8 +52,8 @@ protected:
         auto *editor = new QuoteEditorScreen(container.ref(), std::move(id));
         show(new QWidget, width);
         section->push(editor, QStringLiteral("quoteEditor"));
-        EXPECT_TRUE(QTest::qWaitFor([editor] { return !editor->loading(); }, 5000));
-        EXPECT_TRUE(QTest::qWaitFor([this] { return listsLoaded(); }, 5000));
+        EXPECT_TRUE(oz::test::waitUntil([editor] { return !editor->loading(); }, 5000));
+        EXPECT_TRUE(oz::test::waitUntil([this] { return listsLoaded(); }, 5000));
         settle();
         return editor;
     }

@@ -12,6 +12,7 @@
 #include "accounting/src/ui/screens/quotes/generated_line_strip.h"
 #include "accounting/src/ui/screens/quotes/quote_view_screen.h"
 #include "tests/app/accounting/ui/quotes/quote_editor_fixture.h"
+#include "tests/support/wait_for.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -32,13 +33,13 @@ protected:
     // Whether `input` comes to read `text` within a second: what a late answer would do.
     [[nodiscard]] static bool becomes(const QLineEdit *input, const QString &text)
     {
-        return QTest::qWaitFor([&] { return input->text() == text; }, 1000);
+        return oz::test::waitUntil([&] { return input->text() == text; }, 1000);
     }
 
     void saveAndWaitFor(QuoteEditorScreen *editor, const QString &toast)
     {
         editor->saveButton()->click();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return toastText() == toast; }, 5000)) << toastText().toStdString();
+        ASSERT_TRUE(oz::test::waitUntil([&] { return toastText() == toast; }, 5000)) << toastText().toStdString();
     }
 };
 
@@ -149,7 +150,7 @@ TEST_F(QuoteEditorTest, SavingSendsHeadingsPricedRowsAndStoredIdsThenTheQuoteRep
     EXPECT_EQ(lines[3].toObject().value("quantity").toDouble(), 0);
     for (const QJsonValue &line : lines)
         EXPECT_NE(line.toObject().value("id").toString(), "l2") << "a removed row is absent";
-    ASSERT_TRUE(QTest::qWaitFor([this] { return qobject_cast<QuoteViewScreen *>(section->currentPage()) != nullptr; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([this] { return qobject_cast<QuoteViewScreen *>(section->currentPage()) != nullptr; }, 5000));
     EXPECT_EQ(section->depth(), 2) << "the quote's page took the editor's place";
 }
 
@@ -174,7 +175,7 @@ TEST_F(QuoteEditorTest, ANewQuoteIsCreatedWithItsDatesAndAFailedSaveKeepsEveryth
 
     books.answer("quotes.save", R"("q7")");
     saveAndWaitFor(editor, "Quote created");
-    ASSERT_TRUE(QTest::qWaitFor([this] { return qobject_cast<QuoteViewScreen *>(section->currentPage()) != nullptr; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([this] { return qobject_cast<QuoteViewScreen *>(section->currentPage()) != nullptr; }, 5000));
 }
 
 TEST_F(QuoteEditorTest, AProductFillsTheRowAndItsPriceComesFromThePriceRules)
@@ -193,7 +194,7 @@ TEST_F(QuoteEditorTest, AProductFillsTheRowAndItsPriceComesFromThePriceRules)
     EXPECT_EQ(row->descriptionInput()->text(), "Vinyl roll – 1.37 m gloss");
     EXPECT_EQ(row->unitInput()->text(), "each");
     EXPECT_EQ(row->values().taxCodeId, "vat5") << "a product without a sales code keeps the row's";
-    ASSERT_TRUE(QTest::qWaitFor([row] { return row->unitPriceInput()->text() == "99.00"; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([row] { return row->unitPriceInput()->text() == "99.00"; }, 5000));
     const QJsonObject asked = lastSent("pricing.quote");
     EXPECT_EQ(asked.value("contactId").toString(), "c1");
     EXPECT_EQ(asked.value("quantity").toDouble(), 1);
@@ -211,13 +212,13 @@ TEST_F(QuoteEditorTest, AProductFillsTheRowAndItsPriceComesFromThePriceRules)
     EXPECT_EQ(row->descriptionInput()->text(), "Acrylic letters");
     EXPECT_EQ(row->unitInput()->text(), "set");
     EXPECT_EQ(row->values().taxCodeId, "vat15");
-    ASSERT_TRUE(QTest::qWaitFor([this] { return priceRequests() == 2; }, 5000));
-    ASSERT_TRUE(QTest::qWaitFor([row] { return row->unitPriceInput()->text() == "99.00"; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([this] { return priceRequests() == 2; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([row] { return row->unitPriceInput()->text() == "99.00"; }, 5000));
     retype(row->quantityInput(), "abc");
-    ASSERT_TRUE(QTest::qWaitFor([this] { return priceRequests() == 5; }, 5000)) << "one request for each key";
+    ASSERT_TRUE(oz::test::waitUntil([this] { return priceRequests() == 5; }, 5000)) << "one request for each key";
     EXPECT_EQ(lastSent("pricing.quote").value("quantity").toDouble(), 1) << "a quantity that is no number is asked as 1";
     row->unitPriceInput()->clear();
-    ASSERT_TRUE(QTest::qWaitFor([row] { return row->unitPriceInput()->text() == "99.00"; }, 5000)) << "the last answer lands";
+    ASSERT_TRUE(oz::test::waitUntil([row] { return row->unitPriceInput()->text() == "99.00"; }, 5000)) << "the last answer lands";
 
     editor->pickProduct(row, std::nullopt);
     EXPECT_EQ(row->values().productId, std::nullopt);
@@ -240,12 +241,12 @@ TEST_F(QuoteEditorTest, OnlyTheAnswerToARowsLatestRequestForItsProductLands)
     QuoteLineRow *row = editor->lines()[0];
     editor->pickProduct(row, editorProduct("p1", "Vinyl roll", ProductKind::stock));
     editor->pickProduct(row, editorProduct("p2", "Installation", ProductKind::service));
-    ASSERT_TRUE(QTest::qWaitFor([row] { return row->unitPriceInput()->text() == "1.00"; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([row] { return row->unitPriceInput()->text() == "1.00"; }, 5000));
     EXPECT_FALSE(becomes(row->unitPriceInput(), "999.00")) << "the answer for the replaced product never lands";
 
     retype(row->quantityInput(), "5");
     QTest::keyClicks(row->quantityInput(), "0");
-    ASSERT_TRUE(QTest::qWaitFor([row] { return row->unitPriceInput()->text() == "50.00"; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([row] { return row->unitPriceInput()->text() == "50.00"; }, 5000));
     EXPECT_FALSE(becomes(row->unitPriceInput(), "5.00")) << "the late answer for an older quantity is dropped";
 }
 
@@ -280,23 +281,23 @@ TEST_F(QuoteEditorTest, AFailedLoadSaysSoTriesAgainAndCancelStillLeaves)
     auto *editor = new QuoteEditorScreen(container.ref(), QString("q1"));
     show(new QWidget);
     section->push(editor, QStringLiteral("quoteEditor"));
-    ASSERT_TRUE(QTest::qWaitFor([editor] { return editor->findChild<AcBanner *>("quoteEditorLoadFailure") != nullptr; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([editor] { return editor->findChild<AcBanner *>("quoteEditorLoadFailure") != nullptr; }, 5000));
     EXPECT_EQ(editor->findChild<AcBanner *>("quoteEditorLoadFailure")->message(), "No such quote.");
     EXPECT_TRUE(editor->loading());
 
     books.answer("quotes.load", storedQuote({storedLine("l1", "Banner", 2, 2500)}));
     editor->findChild<AcButton *>("quoteEditorRetry")->click();
-    ASSERT_TRUE(QTest::qWaitFor([editor] { return !editor->loading(); }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([editor] { return !editor->loading(); }, 5000));
     ASSERT_EQ(editor->lines().size(), 1U);
     EXPECT_EQ(editor->lines()[0]->descriptionInput()->text(), "Banner");
 
     books.refuse("quotes.load", "No such quote.");
     auto *again = new QuoteEditorScreen(container.ref(), QString("q1"));
     section->push(again, QStringLiteral("again"));
-    ASSERT_TRUE(QTest::qWaitFor([again] { return again->findChild<AcBanner *>("quoteEditorLoadFailure") != nullptr; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([again] { return again->findChild<AcBanner *>("quoteEditorLoadFailure") != nullptr; }, 5000));
     const int depth = section->depth();
     again->findChild<AcButton *>("quoteEditorCancel")->click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return section->depth() == depth - 1; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return section->depth() == depth - 1; }, 5000));
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "tests/app/accounting/ui/quotes/quote_editor_fixture.h"
 #include "tests/app/core/testing/platform_look_scope.h"
 #include "tests/support/snapshot.h"
+#include "tests/support/wait_for.h"
 
 #include <QScrollArea>
 
@@ -58,7 +59,7 @@ protected:
                 editor->addLine();
                 QuoteLineRow *product = editor->lines().back();
                 editor->pickProduct(product, editorProduct("p2", "Installation", ProductKind::service));
-                EXPECT_TRUE(QTest::qWaitFor([product] { return product->unitPriceInput()->text() == "225.00"; }, 5000));
+                EXPECT_TRUE(oz::test::waitUntil([product] { return product->unitPriceInput()->text() == "225.00"; }, 5000));
             }
             settle();
             EXPECT_FALSE(oz::test::snapshot(&navigator, "accounting/quote_editor_" + name + (dark ? "_dark" : "_light")).isEmpty());
@@ -78,7 +79,7 @@ protected:
             const QList<GenerateQuoteDialog *> before = navigator.findChildren<GenerateQuoteDialog *>();
             (void)showGenerateQuoteDialog(page);
             GenerateQuoteDialog *dialog = nullptr;
-            ASSERT_TRUE(QTest::qWaitFor([&] {
+            ASSERT_TRUE(oz::test::waitUntil([&] {
                 for (GenerateQuoteDialog *shown : navigator.findChildren<GenerateQuoteDialog *>())
                     if (!before.contains(shown))
                         dialog = shown;
@@ -105,11 +106,11 @@ TEST_F(QuoteSnapshotsTest, TheGenerateDialogLoadingWithTasksAndWithoutAClient)
 {
     const auto pick = [](const QString &id, std::optional<QString> client) {
         return [id, client](GenerateQuoteDialog *dialog) {
-            ASSERT_TRUE(QTest::qWaitFor([dialog] { return dialog->loaded(); }, 5000));
+            ASSERT_TRUE(oz::test::waitUntil([dialog] { return dialog->loaded(); }, 5000));
             dialog->pickProject({.id = id, .name = id == "wp1" ? "Mall fit-out" : "Kiosk", .clientId = client,
                                  .clientName = client ? std::optional<QString>("Gulf Print Co") : std::nullopt,
                                  .uncovered = 3, .withoutProduct = id == "wp1" ? 1 : 0});
-            ASSERT_TRUE(QTest::qWaitFor([dialog] { return dialog->tasks().has_value(); }, 5000));
+            ASSERT_TRUE(oz::test::waitUntil([dialog] { return dialog->tasks().has_value(); }, 5000));
         };
     };
     shootDialog("tasks", pick("wp1", QString("c1")));

@@ -10,6 +10,7 @@
 #include "tests/app/accounting/ui/quotes/quotes_fixture.h"
 #include "tests/app/core/testing/platform_look_scope.h"
 #include "tests/support/snapshot.h"
+#include "tests/support/wait_for.h"
 
 #include <QLabel>
 
@@ -89,8 +90,8 @@ TEST_F(QuoteViewTest, GeneratedLinesShowOneBadgeAndTheirMenuUntilInvoiced)
     books.answer("autoQuotes.lineTasks", R"([{"lineId":"l1","taskIds":[5],"changed":true},{"lineId":"l2","taskIds":[6],"changed":false}])");
     books.answer("autoQuotes.refreshLine", "null");
     QuoteViewScreen *view = openView("q1");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return books.sent("autoQuotes.lineTasks") == 1; }, 5000));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return container.read(quoteLineTasksProvider("q1")).value() != nullptr; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return books.sent("autoQuotes.lineTasks") == 1; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return container.read(quoteLineTasksProvider("q1")).value() != nullptr; }, 5000));
     settle();
     const QList<QWidget *> pricing = view->findChildren<QWidget *>("pricing");
     ASSERT_EQ(pricing.size(), 4);
@@ -150,7 +151,7 @@ TEST_F(QuoteViewTest, TheBreakdownReadsOnlyWhatTheServerSent)
         show(page);
         settle();
         (void)showQuoteBreakdown(page, line, money);
-        ASSERT_TRUE(QTest::qWaitFor([this] { return navigator.overlay()->findChild<QuoteBreakdownDialog *>() != nullptr; }, 2000));
+        ASSERT_TRUE(oz::test::waitUntil([this] { return navigator.overlay()->findChild<QuoteBreakdownDialog *>() != nullptr; }, 2000));
         settle();
         EXPECT_FALSE(oz::test::snapshot(&navigator, QString("accounting/quote_breakdown_") + (dark ? "dark" : "light")).isEmpty());
         EXPECT_TRUE(navigator.overlay()->findChild<AcButton *>("closeBreakdown"));
@@ -194,10 +195,10 @@ TEST_F(QuoteViewTest, DeletingFromThePageClosesIt)
                                     [](const AcMenuItem &item) { return item.label == "Delete quote…"; });
     ASSERT_NE(entry, more->items().end());
     entry->onChosen();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return navigator.overlay()->findChild<AcDialog *>() != nullptr; }, 2000));
+    ASSERT_TRUE(oz::test::waitUntil([this] { return navigator.overlay()->findChild<AcDialog *>() != nullptr; }, 2000));
     QTest::mouseClick(navigator.overlay()->findChild<AcDialog *>()->findChild<AcButton *>("acConfirmAccept"), Qt::LeftButton);
-    EXPECT_TRUE(QTest::qWaitFor([this] { return toastText() == "Q-1 deleted"; }, 5000)) << toastText().toStdString();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return section->depth() == depth - 1; }, 5000));
+    EXPECT_TRUE(oz::test::waitUntil([this] { return toastText() == "Q-1 deleted"; }, 5000)) << toastText().toStdString();
+    EXPECT_TRUE(oz::test::waitUntil([&] { return section->depth() == depth - 1; }, 5000));
 }
 
 } // namespace

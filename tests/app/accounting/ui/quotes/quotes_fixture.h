@@ -6,6 +6,7 @@
 #include "accounting/src/ui/screens/quotes/quotes_screen.h"
 #include "tests/app/accounting/ui/documents/document_editor_fixture.h"
 #include "tests/app/accounting/ui/quotes/quote_editor_fixture.h"
+#include "tests/support/wait_for.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -72,7 +73,7 @@ protected:
     {
         auto *screen = new QuotesScreen(container.ref());
         show(screen, width);
-        EXPECT_TRUE(QTest::qWaitFor([this] { return container.read(quotesProvider).value() && listsLoaded(); }, 5000));
+        EXPECT_TRUE(oz::test::waitUntil([this] { return container.read(quotesProvider).value() && listsLoaded(); }, 5000));
         settle();
         return screen;
     }
@@ -83,8 +84,8 @@ protected:
         auto *view = new QuoteViewScreen(container.ref(), id);
         show(new QWidget, width);
         section->push(view, QStringLiteral("quoteView"));
-        EXPECT_TRUE(QTest::qWaitFor([view] { return view->header() != nullptr; }, 5000));
-        EXPECT_TRUE(QTest::qWaitFor([this] { return listsLoaded(); }, 5000));
+        EXPECT_TRUE(oz::test::waitUntil([view] { return view->header() != nullptr; }, 5000));
+        EXPECT_TRUE(oz::test::waitUntil([this] { return listsLoaded(); }, 5000));
         settle();
         return view;
     }

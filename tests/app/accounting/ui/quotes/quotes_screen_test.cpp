@@ -9,6 +9,7 @@
 #include "tests/app/accounting/ui/quotes/quotes_fixture.h"
 #include "tests/app/core/testing/platform_look_scope.h"
 #include "tests/support/snapshot.h"
+#include "tests/support/wait_for.h"
 
 #include <algorithm>
 
@@ -69,7 +70,7 @@ TEST_F(QuotesScreenTest, StatesFollowTheExpiryDayAndTheInvoice)
     serve({document("inv-void", DocumentKind::invoice, DocumentStatus::voided),
            document("inv-draft", DocumentKind::invoice, DocumentStatus::draft)});
     QuotesScreen *screen = openList();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return container.read(documentsProvider(true)).value() != nullptr; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([this] { return container.read(documentsProvider(true)).value() != nullptr; }, 5000));
     settle();
     const std::vector<Quote> &rows = screen->table()->rows();
     ASSERT_EQ(rows.size(), 4U);
@@ -158,26 +159,26 @@ TEST_F(QuotesScreenTest, ActionsTellTheirOutcomeAndOpenWhatTheyMade)
         {"Mark accepted", "Q-1 accepted"}, {"Mark declined", "Q-1 marked declined"}};
     for (const auto &[label, toast] : statusSteps) {
         run(label);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return toastText() == toast; }, 5000)) << toastText().toStdString();
+        EXPECT_TRUE(oz::test::waitUntil([&] { return toastText() == toast; }, 5000)) << toastText().toStdString();
     }
     const int pages = section->depth();
     run("Duplicate as new quote");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return toastText() == "Copied to a new quote"; }, 5000)) << toastText().toStdString();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return section->depth() == pages + 1; }, 5000)); // pushed over the list
+    ASSERT_TRUE(oz::test::waitUntil([&] { return toastText() == "Copied to a new quote"; }, 5000)) << toastText().toStdString();
+    ASSERT_TRUE(oz::test::waitUntil([&] { return section->depth() == pages + 1; }, 5000)); // pushed over the list
     auto *copy = qobject_cast<QuoteViewScreen *>(section->currentPage());
     ASSERT_TRUE(copy);
     EXPECT_EQ(copy->quoteId(), "q2");
     section->pop();
     settle();
     run("New revision");
-    EXPECT_TRUE(QTest::qWaitFor([&] { return toastText() == "New revision of Q-1 created"; }, 5000)) << toastText().toStdString();
+    EXPECT_TRUE(oz::test::waitUntil([&] { return toastText() == "New revision of Q-1 created"; }, 5000)) << toastText().toStdString();
     run("Create invoice");
-    EXPECT_TRUE(QTest::qWaitFor([&] { return toastText() == "Draft invoice created from Q-1"; }, 5000)) << toastText().toStdString();
+    EXPECT_TRUE(oz::test::waitUntil([&] { return toastText() == "Draft invoice created from Q-1"; }, 5000)) << toastText().toStdString();
 
     run("Delete quote…");
-    ASSERT_TRUE(QTest::qWaitFor([this] { return question() != nullptr; }, 2000));
+    ASSERT_TRUE(oz::test::waitUntil([this] { return question() != nullptr; }, 2000));
     QTest::mouseClick(question()->findChild<AcButton *>("acConfirmAccept"), Qt::LeftButton);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return toastText() == "Q-1 deleted"; }, 5000)) << toastText().toStdString();
+    EXPECT_TRUE(oz::test::waitUntil([&] { return toastText() == "Q-1 deleted"; }, 5000)) << toastText().toStdString();
     EXPECT_EQ(lastSent("quotes.delete").value("id").toString(), "q1");
 }
 
@@ -197,7 +198,7 @@ TEST_F(QuotesScreenTest, TheListSortsSearchesCountsAndExports)
     serve({document("inv", DocumentKind::invoice, DocumentStatus::awaitingPayment)});
     QuotesScreen *screen = openList();
     const auto figures = [screen] { return screen->figures()->cells(); };
-    ASSERT_TRUE(QTest::qWaitFor([&] { return figures()[3]->showsValue(); }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return figures()[3]->showsValue(); }, 5000));
     EXPECT_EQ(figures()[3]->kpi().value, "67%");
     EXPECT_EQ(figures()[3]->kpi().note, "2 of 3 decided quotes");
     EXPECT_EQ(figures()[0]->kpi().note, "1 quote");

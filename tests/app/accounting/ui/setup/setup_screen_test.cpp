@@ -92,7 +92,7 @@ protected:
         module = new AccountingModule(books.session(kSetupOrganization));
         window->push(module, QStringLiteral("/accounting"));
         window->show();
-        if (!QTest::qWaitFor([this] { return module->findChild<SetupScreen *>() != nullptr; }, 5000))
+        if (!oz::test::waitUntil([this] { return module->findChild<SetupScreen *>() != nullptr; }, 5000))
             return nullptr;
         oz::test::waitForAnimationsToEnd(*window);
         return module->findChild<SetupScreen *>();
@@ -170,7 +170,7 @@ protected:
         const QPointer<AcDialog> closing(question);
         setupClick(question->findChild<AcButton *>(confirm ? "acConfirmAccept" : "acConfirmCancel"));
         // Gone from the overlay, so that the next question is not mistaken for it.
-        return QTest::qWaitFor([&] { return !closing; }, 5000);
+        return oz::test::waitUntil([&] { return !closing; }, 5000);
     }
 
     [[nodiscard]] static QString toastText()
@@ -201,17 +201,17 @@ TEST_F(SetupScreenTest, CreateBooksSendsTheAnswersTrimmedUnderTenKeysInOrder)
     pick("setupTaxStart", "February");
     type("setupRate", "1,5");
     setupClick(button("setupCreate"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !bodyOf("settings.completeSetup").is_null(); }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return !bodyOf("settings.completeSetup").is_null(); }, 5000));
     EXPECT_EQ(bodyOf("settings.completeSetup").dump(),
               R"({"input":{"companyName":"Acme Print","address":"","taxNumber":"","regimeId":"generic","currencyCode":"AED",)"
               R"("currencyDecimals":3,"fiscalYearStartMonth":4,"filingFrequency":"monthly","taxPeriodStartMonth":2,"standardRate":15.0}})");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !screen->activity().submitting; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return !screen->activity().submitting; }, 5000));
     EXPECT_EQ(toastText(), "") << "creating the books says nothing; the shell takes the page's place";
 
     type("setupRate", "");
     setupClick(button("setupCreate"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return operationsSent().count("settings.completeSetup") == 2; }, 5000));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !screen->activity().submitting; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return operationsSent().count("settings.completeSetup") == 2; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return !screen->activity().submitting; }, 5000));
     tk::Json second;
     for (const oz::test::RecordedRequest &request : books.server.requests())
         if (request.path.endsWith("settings.completeSetup"))
@@ -301,12 +301,12 @@ TEST_F(SetupScreenTest, WhileOneActionRunsTheOthersCannotStart)
         SCOPED_TRACE(each.name);
         books.hold(QString::fromLatin1(each.held));
         ASSERT_TRUE(open());
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !part("setupLocalBooksBanner")->isHidden(); }, 5000));
+        ASSERT_TRUE(oz::test::waitUntil([&] { return !part("setupLocalBooksBanner")->isHidden(); }, 5000));
         setupClick(button(each.pressed));
         if (each.confirms) {
             ASSERT_TRUE(answerQuestion(true));
         }
-        ASSERT_TRUE(QTest::qWaitFor([&] { return books.sent(QString::fromLatin1(each.held)) == 1; }, 5000));
+        ASSERT_TRUE(oz::test::waitUntil([&] { return books.sent(QString::fromLatin1(each.held)) == 1; }, 5000));
         for (const char *other : {"setupCreate", "setupSample", "setupUpload"}) {
             SCOPED_TRACE(other);
             const bool running = QByteArray(other) == each.busy;
@@ -323,7 +323,7 @@ TEST_F(SetupScreenTest, AnUploadSendsEveryTableThenRetiresTheFileAndDropsTheBann
     SetupScreen *screen = open();
     ASSERT_TRUE(screen);
     auto *banner = part<AcBanner>("setupLocalBooksBanner");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !banner->isHidden(); }, 5000)) << "the file was found";
+    ASSERT_TRUE(oz::test::waitUntil([&] { return !banner->isHidden(); }, 5000)) << "the file was found";
     QStringList shownAtEachCall;
     QObject::connect(&books.server, &oz::test::FakeServer::requestReceived, banner,
                      [&](const oz::test::RecordedRequest &request) {
@@ -334,7 +334,7 @@ TEST_F(SetupScreenTest, AnUploadSendsEveryTableThenRetiresTheFileAndDropsTheBann
     ASSERT_TRUE(dialog());
     EXPECT_EQ(operationsSent(), QStringList()) << "nothing before the question is answered";
     ASSERT_TRUE(answerQuestion(true));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !screen->activity().uploading() && banner->isHidden(); }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return !screen->activity().uploading() && banner->isHidden(); }, 5000));
     EXPECT_EQ(shownAtEachCall, QStringList({"transfer.beginImport: Uploading books… 0%", "transfer.importRows: Uploading books… 0%",
                                             "transfer.importRows: Uploading books… 33%", "transfer.finishImport: Uploading books… 67%"}));
     EXPECT_EQ(toastText(), "Books uploaded");
@@ -348,13 +348,13 @@ TEST_F(SetupScreenTest, BooksWithEmptyTablesGoStraightFromNothingToTheEnd)
     SetupScreen *screen = open();
     ASSERT_TRUE(screen);
     auto *banner = part<AcBanner>("setupLocalBooksBanner");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !banner->isHidden(); }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return !banner->isHidden(); }, 5000));
     QStringList shownAtEachCall;
     QObject::connect(&books.server, &oz::test::FakeServer::requestReceived, banner,
                      [&](const oz::test::RecordedRequest &request) { shownAtEachCall.append(banner->message()); });
     setupClick(button("setupUpload"));
     ASSERT_TRUE(answerQuestion(true));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return banner->isHidden(); }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return banner->isHidden(); }, 5000));
     EXPECT_EQ(operationsSent(), QStringList({"transfer.beginImport", "transfer.finishImport"}));
     EXPECT_EQ(shownAtEachCall.mid(shownAtEachCall.size() - 2), QStringList({"Uploading books… 0%", "Uploading books… 0%"}));
 }
@@ -367,10 +367,10 @@ TEST_F(SetupScreenTest, AFailedUploadKeepsTheFileAndTheBannerAndSaysWhy)
     SetupScreen *screen = open();
     ASSERT_TRUE(screen);
     auto *banner = part<AcBanner>("setupLocalBooksBanner");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !banner->isHidden(); }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return !banner->isHidden(); }, 5000));
     setupClick(button("setupUpload"));
     ASSERT_TRUE(answerQuestion(true));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return shownAcToast() != nullptr; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return shownAcToast() != nullptr; }, 5000));
     EXPECT_TRUE(shownAcToast()->isError());
     EXPECT_EQ(toastText(), "The server couldn't store the rows.");
     EXPECT_FALSE(screen->activity().uploading());
@@ -399,7 +399,7 @@ TEST_F(SetupScreenTest, TheSampleCompanyIsAskedForFirst)
             EXPECT_FALSE(screen->activity().creatingSample);
             continue;
         }
-        ASSERT_TRUE(QTest::qWaitFor([&] { return toastText() == "Sample company created"; }, 5000));
+        ASSERT_TRUE(oz::test::waitUntil([&] { return toastText() == "Sample company created"; }, 5000));
         EXPECT_EQ(bodyOf("settings.createSampleCompany").dump(), "{}");
         EXPECT_FALSE(screen->activity().creatingSample);
     }
@@ -429,7 +429,7 @@ TEST_F(SetupScreenTest, ThePageInBothLooksWideAndNarrow)
     each([&](const QString &name, int width) {
         SetupScreen *screen = openAt(width);
         ASSERT_TRUE(screen);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !part("setupLocalBooksBanner")->isHidden(); }, 5000));
+        ASSERT_TRUE(oz::test::waitUntil([&] { return !part("setupLocalBooksBanner")->isHidden(); }, 5000));
         oz::test::waitForAnimationsToEnd(*window);
         EXPECT_FALSE(oz::test::snapshot(window, "accounting/setup_local_books_" + name).isEmpty());
 
@@ -442,7 +442,7 @@ TEST_F(SetupScreenTest, ThePageInBothLooksWideAndNarrow)
 
         setupClick(button("setupUpload"));
         ASSERT_TRUE(answerQuestion(true));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return screen->activity().uploadProgress > 0.5; }, 5000));
+        ASSERT_TRUE(oz::test::waitUntil([&] { return screen->activity().uploadProgress > 0.5; }, 5000));
         oz::test::waitForAnimationsToEnd(*window);
         EXPECT_FALSE(oz::test::snapshot(window, "accounting/setup_uploading_" + name).isEmpty());
     });

@@ -6,6 +6,7 @@
 #include "accounting/src/ui/shell/accounting_shell.h"
 #include "tests/app/accounting/ui/books_peer.h"
 #include "tests/support/snapshot.h"
+#include "tests/support/wait_for.h"
 
 #include <toolkit/navigation/navigator.h>
 #include <toolkit/state/provider_container.h>
@@ -87,7 +88,7 @@ TEST_F(AccountingModuleTest, PoppingTheModuleDisconnectsItsBooks)
     books.answer(kSettingsLoad, settingsResult(true));
     navigator.push(new QWidget, QStringLiteral("/desktop"));
     push(books.session());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return books.connections() == 1; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return books.connections() == 1; }, 5000));
     EXPECT_EQ(books.disconnects(), 0);
 
     navigator.pop();
@@ -106,7 +107,7 @@ TEST_F(AccountingModuleTest, SettingsShowTheSpinnerThenTheirRefusalInTheBanner)
     books.refuse(kSettingsLoad, "Books are not available for this organization.");
     AccountingModule refused(books.session());
     refused.resize(1280, 720);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return refused.root()->shown() == AcAsync::Shown::error; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return refused.root()->shown() == AcAsync::Shown::error; }, 5000));
     EXPECT_EQ(refused.root()->errorMessage(), "Books are not available for this organization.");
     oz::test::snapshot(&refused, QStringLiteral("accounting/module_settings_error"));
 }
@@ -115,13 +116,13 @@ TEST_F(AccountingModuleTest, BooksNotSetUpShowTheSetupPageUntilAChangeSetsThemUp
 {
     books.answer(kSettingsLoad, settingsResult(false));
     AccountingModule *module = push(books.session());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return module->root()->shown() == AcAsync::Shown::content; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return module->root()->shown() == AcAsync::Shown::content; }, 5000));
     EXPECT_TRUE(qobject_cast<SetupScreen *>(module->root()->content()));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return books.connections() == 1; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return books.connections() == 1; }, 5000));
 
     books.answer(kSettingsLoad, settingsResult(true));
     ASSERT_TRUE(books.emitChanged({QStringLiteral("settings")}));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return qobject_cast<AccountingShell *>(module->root()->content()) != nullptr; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return qobject_cast<AccountingShell *>(module->root()->content()) != nullptr; }, 5000));
     EXPECT_EQ(navigator.currentPage(), module) << "the same page switched in place";
     EXPECT_EQ(navigator.depth(), 1);
 }

@@ -62,7 +62,7 @@ protected:
     [[nodiscard]] AcDialog *waitForDialog() const
     {
         AcDialog *found = nullptr;
-        EXPECT_TRUE(QTest::qWaitFor([&] {
+        EXPECT_TRUE(oz::test::waitUntil([&] {
             const QList<AcDialog *> dialogs = navigator.overlay()->findChildren<AcDialog *>();
             found = dialogs.isEmpty() ? nullptr : dialogs.last();
             return found != nullptr;
@@ -99,7 +99,7 @@ TEST_F(AccountingScanInboxTest, ItConnectsAsAScanInboxOnceTheSessionComesAndOnly
 
     inbox->setSession(books.session(QStringLiteral("org-2")));
     EXPECT_TRUE(books.waitForDisconnects(1));
-    EXPECT_TRUE(QTest::qWaitFor([this] { return books.connections() == 2; }, 5000));
+    EXPECT_TRUE(oz::test::waitUntil([this] { return books.connections() == 2; }, 5000));
     EXPECT_NE(inbox->books(), first);
 
     inbox->setSession(std::nullopt);
@@ -110,7 +110,7 @@ TEST_F(AccountingScanInboxTest, ItConnectsAsAScanInboxOnceTheSessionComesAndOnly
 TEST_F(AccountingScanInboxTest, ARelayedScanIsOfferedWithWhatWasReadAndABadOneIsToldOf)
 {
     inbox->setSession(books.session());
-    ASSERT_TRUE(QTest::qWaitFor([this] { return books.connections() == 1; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([this] { return books.connections() == 1; }, 5000));
     for (const auto &[pages, read, subtitle] : std::vector<std::tuple<int, bool, QString>>{
              {1, false, "1 page · not saved yet"}, {3, true, "3 pages · not saved yet"}}) {
         ASSERT_TRUE(books.emitScan(relayedScan(pages, read)));
@@ -131,11 +131,11 @@ TEST_F(AccountingScanInboxTest, ARelayedScanIsOfferedWithWhatWasReadAndABadOneIs
             }
         }
         dialog->findChild<AcButton *>(QStringLiteral("scanDismiss"))->click();
-        EXPECT_TRUE(QTest::qWaitFor([this] { return navigator.overlay()->findChildren<AcDialog *>().isEmpty(); }, 5000));
+        EXPECT_TRUE(oz::test::waitUntil([this] { return navigator.overlay()->findChildren<AcDialog *>().isEmpty(); }, 5000));
     }
 
     ASSERT_TRUE(books.emitScan({{"files", tk::Json::array()}, {"result", "not a reading"}}));
-    EXPECT_TRUE(QTest::qWaitFor([] { return shownAcToast() != nullptr; }, 5000));
+    EXPECT_TRUE(oz::test::waitUntil([] { return shownAcToast() != nullptr; }, 5000));
     EXPECT_EQ(shownAcToast()->message(), "A scan from your phone couldn't be opened.");
     EXPECT_TRUE(navigator.overlay()->findChildren<AcDialog *>().isEmpty());
 }
@@ -145,7 +145,7 @@ TEST_F(AccountingScanInboxTest, ReviewBillHandsTheScanToTheOpenModuleOfItsOrgani
     // Books not set up yet: the module shows its setup page and keeps the scan pending.
     books.answer(QStringLiteral("settings.load"), test::settingsResult(false));
     inbox->setSession(books.session());
-    ASSERT_TRUE(QTest::qWaitFor([this] { return books.connections() == 1; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([this] { return books.connections() == 1; }, 5000));
     const auto modules = [this] { return navigator.findChildren<AccountingModule *>(); };
     for (const QString &openFor : {QStringLiteral("org-1"), QStringLiteral("org-2")}) {
         SCOPED_TRACE(openFor.toStdString());
@@ -157,14 +157,14 @@ TEST_F(AccountingScanInboxTest, ReviewBillHandsTheScanToTheOpenModuleOfItsOrgani
         dialog->findChild<AcButton *>(QStringLiteral("scanReviewBill"))->click();
         const bool sameOrganization = openFor == QStringLiteral("org-1");
         if (sameOrganization) {
-            EXPECT_TRUE(QTest::qWaitFor([&] { return open->container().read(pendingScanProvider).has_value(); }, 5000));
+            EXPECT_TRUE(oz::test::waitUntil([&] { return open->container().read(pendingScanProvider).has_value(); }, 5000));
             EXPECT_EQ(modules().size(), 1) << "no second module";
             const std::optional<BillScan> handed = open->container().read(pendingScanProvider);
             ASSERT_TRUE(handed);
             EXPECT_EQ(handed->reference, "SUP-4471");
             EXPECT_EQ(handed->pages.size(), 2u);
         } else {
-            ASSERT_TRUE(QTest::qWaitFor([&] { return modules().size() == 2; }, 5000));
+            ASSERT_TRUE(oz::test::waitUntil([&] { return modules().size() == 2; }, 5000));
             AccountingModule *pushed = modules().last() == open ? modules().first() : modules().last();
             EXPECT_EQ(pushed->session().organizationId, "org-1");
             EXPECT_EQ(pushed->container().read(pendingScanProvider)->reference, "SUP-4471");

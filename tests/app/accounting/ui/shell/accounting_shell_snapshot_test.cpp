@@ -114,10 +114,10 @@ TEST_F(AccountingShellSnapshotTest, TheShellADialogAndAToastInBothLooks)
         auto *module = new AccountingModule(books.session());
         window.push(module, QStringLiteral("/accounting"));
         window.show();
-        ASSERT_TRUE(QTest::qWaitFor([module] { return module->findChild<AccountingShell *>() != nullptr; }, 5000));
+        ASSERT_TRUE(oz::test::waitUntil([module] { return module->findChild<AccountingShell *>() != nullptr; }, 5000));
         auto *shell = module->findChild<AccountingShell *>();
         goToSection(module->container().ref(), AcSection::sales, new DemoPage);
-        ASSERT_TRUE(QTest::qWaitFor([shell] { return shell->sectionStack()->depth() == 2; }, 2000));
+        ASSERT_TRUE(oz::test::waitUntil([shell] { return shell->sectionStack()->depth() == 2; }, 2000));
         ASSERT_TRUE(oz::test::waitForAnimationsToEnd(window));
         EXPECT_FALSE(oz::test::snapshot(&window, "accounting/shell_" + look).isEmpty());
 

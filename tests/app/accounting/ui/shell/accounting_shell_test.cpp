@@ -73,7 +73,7 @@ protected:
         navigator.push(page, QStringLiteral("/accounting"));
         navigator.resize(1280, 720);
         navigator.show();
-        EXPECT_TRUE(QTest::qWaitFor([shell] { return shell->statusBar()->texts().has_value(); }, 5000));
+        EXPECT_TRUE(oz::test::waitUntil([shell] { return shell->statusBar()->texts().has_value(); }, 5000));
         return shell;
     }
 
@@ -104,7 +104,7 @@ TEST_F(AccountingShellTest, ASectionOpensOnItsRootAndAPageGoesOnTopOfIt)
     goToSection(container.ref(), AcSection::sales, invoice);
     EXPECT_EQ(section(), AcSection::sales);
     EXPECT_EQ(rootTitle(*shell), "Sales") << "the purchases stack went with its section";
-    ASSERT_TRUE(QTest::qWaitFor([&] { return shell->sectionStack()->depth() == 2; }, 2000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return shell->sectionStack()->depth() == 2; }, 2000));
     EXPECT_EQ(shell->sectionStack()->currentPage(), invoice);
 
     shell->sectionStack()->pop();
@@ -144,7 +144,7 @@ TEST_F(AccountingShellTest, AScanWaitingWhenTheShellOpensIsOpenedOnItsFirstTurn)
     scan.issueDate = QDate(2025, 6, 1);
     container.notifier(pendingScanProvider).set(scan);
     AccountingShell *shell = open();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !container.read(pendingScanProvider).has_value(); }, 2000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return !container.read(pendingScanProvider).has_value(); }, 2000));
     EXPECT_TRUE(qobject_cast<DocumentEditorScreen *>(shell->sectionStack()->currentPage())) << "the scanned bill's editor";
 }
 
@@ -187,13 +187,13 @@ TEST_F(AccountingShellTest, ANewDayFormatRedrawsADateAlreadyShown)
     keepDayFormatted(due, [due] { due->setText(formatDay(QDate(2025, 3, 31))); });
     shell->sectionStack()->push(due, QStringLiteral("due"));
     ASSERT_EQ(due->text(), "31/03/2025");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return books.connections() == 1; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return books.connections() == 1; }, 5000));
 
     BookSettings iso = booksOfAcme();
     iso.dateFormat = DayFormat::iso;
     books.answer(QStringLiteral("settings.load"), settingsResult(iso));
     ASSERT_TRUE(books.emitChanged({QStringLiteral("settings")}));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return due->text() == "2025-03-31"; }, 5000));
+    EXPECT_TRUE(oz::test::waitUntil([&] { return due->text() == "2025-03-31"; }, 5000));
     EXPECT_EQ(shell->statusBar()->texts()->lock, "Locked to 2025-03-31");
     setCurrentDayFormat(DayFormat::dmy);
 }

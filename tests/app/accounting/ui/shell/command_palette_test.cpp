@@ -7,6 +7,7 @@
 #include "tests/app/accounting/ui/shell/shell_fixture.h"
 #include "tests/app/core/testing/platform_look_scope.h"
 #include "tests/support/snapshot.h"
+#include "tests/support/wait_for.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -34,7 +35,7 @@ protected:
 
     [[nodiscard]] bool closed() const
     {
-        return QTest::qWaitFor([this] { return shownPalette() == nullptr; }, 2000);
+        return oz::test::waitUntil([this] { return shownPalette() == nullptr; }, 2000);
     }
 };
 
@@ -49,7 +50,7 @@ TEST_F(CommandPaletteTest, EnterAtOnceGoesToTheFirstSection)
     EXPECT_FALSE(palette->results()->rows()[1].headed) << "one heading for the kind";
     press(palette, Qt::Key_Return);
     ASSERT_TRUE(closed());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return section() == AcSection::dashboard; }, 2000));
+    EXPECT_TRUE(oz::test::waitUntil([&] { return section() == AcSection::dashboard; }, 2000));
 }
 
 TEST_F(CommandPaletteTest, WithNoMatchesTheKeysDoNothingAndTheNoteStays)
@@ -82,7 +83,7 @@ TEST_F(CommandPaletteTest, TheArrowsMoveWithinTheResultsAndTypingSelectsTheFirst
     press(palette, Qt::Key_Down);
     press(palette, Qt::Key_Return);
     ASSERT_TRUE(closed());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return section() == AcSection::quotes; }, 2000)) << "Sales, then Quotes";
+    EXPECT_TRUE(oz::test::waitUntil([&] { return section() == AcSection::quotes; }, 2000)) << "Sales, then Quotes";
 }
 
 TEST_F(CommandPaletteTest, AContactAddedWhileThePaletteIsOpenIsNotOffered)
@@ -91,9 +92,9 @@ TEST_F(CommandPaletteTest, AContactAddedWhileThePaletteIsOpenIsNotOffered)
     CommandPalette *palette = openPalette(shell);
     ASSERT_TRUE(palette);
     serveContacts({contact(QStringLiteral("c1"), QStringLiteral("Gulf Print Co")), contact(QStringLiteral("c2"), QStringLiteral("Nomad Banners"))});
-    ASSERT_TRUE(QTest::qWaitFor([&] { return books.connections() == 1; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return books.connections() == 1; }, 5000));
     ASSERT_TRUE(books.emitChanged({QStringLiteral("contacts")}));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return container.read(contactsProvider).value() && container.read(contactsProvider).value()->size() == 2; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return container.read(contactsProvider).value() && container.read(contactsProvider).value()->size() == 2; }, 5000));
     type(palette, QStringLiteral("nomad"));
     EXPECT_TRUE(palette->showsNoMatches());
 }
@@ -107,14 +108,14 @@ TEST_F(CommandPaletteTest, AClickOnAContactOpensItsPageOnTheContactsList)
     ASSERT_EQ(palette->results()->rows().size(), 1u);
     QTest::mouseClick(palette->results()->viewport(), Qt::LeftButton, {}, palette->results()->rowRect(0).center());
     ASSERT_TRUE(closed());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return section() == AcSection::contacts && shell->sectionStack()->depth() == 2; }, 2000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return section() == AcSection::contacts && shell->sectionStack()->depth() == 2; }, 2000));
     EXPECT_TRUE(qobject_cast<ContactDetailScreen *>(shell->sectionStack()->currentPage()));
 }
 
 TEST_F(CommandPaletteTest, ControlKOpensItAnywhereOnTheDesktopAndNotAtPhoneWidth)
 {
     AccountingShell *shell = open();
-    ASSERT_TRUE(QTest::qWaitFor([shell] { return shell->statusBar()->texts().has_value(); }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([shell] { return shell->statusBar()->texts().has_value(); }, 5000));
     navigator.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&navigator));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_K, Qt::ControlModifier);
@@ -143,7 +144,7 @@ TEST_F(CommandPaletteTest, PicturesOfResultsNoMatchesAndTheNewMenu)
         oz::test::PlatformLookScope scope(dark);
         AcColors::setDark(dark);
         AccountingShell *shell = open();
-        ASSERT_TRUE(QTest::qWaitFor([shell] { return shell->statusBar()->texts().has_value(); }, 5000));
+        ASSERT_TRUE(oz::test::waitUntil([shell] { return shell->statusBar()->texts().has_value(); }, 5000));
         CommandPalette *palette = openPalette(shell);
         ASSERT_TRUE(palette);
         type(palette, QStringLiteral("gul"));

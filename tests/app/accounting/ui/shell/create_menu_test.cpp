@@ -6,6 +6,7 @@
 #include "accounting/src/ui/screens/documents/documents_screen.h"
 #include "accounting/src/ui/shell/global_bar.h"
 #include "tests/app/accounting/ui/shell/shell_fixture.h"
+#include "tests/support/wait_for.h"
 
 #include <QLabel>
 
@@ -78,11 +79,11 @@ TEST_F(CreateMenuTest, ASalesInvoiceChosenInBankingOpensOnTheSalesListAndBackRet
     goToSection(container.ref(), AcSection::banking);
     choose(shell, QStringLiteral("Sales invoice"));
     EXPECT_EQ(section(), AcSection::sales);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return shell->sectionStack()->depth() == 2; }, 2000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return shell->sectionStack()->depth() == 2; }, 2000));
     auto *editor = qobject_cast<DocumentEditorScreen *>(shell->sectionStack()->currentPage());
     ASSERT_TRUE(editor);
     shell->sectionStack()->pop();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return qobject_cast<DocumentsScreen *>(shell->sectionStack()->currentPage()) != nullptr; }, 2000));
+    EXPECT_TRUE(oz::test::waitUntil([&] { return qobject_cast<DocumentsScreen *>(shell->sectionStack()->currentPage()) != nullptr; }, 2000));
 }
 
 TEST_F(CreateMenuTest, ACancelledScanLeavesTheSectionAsItWas)
@@ -90,7 +91,7 @@ TEST_F(CreateMenuTest, ACancelledScanLeavesTheSectionAsItWas)
     AccountingShell *shell = open();
     goToSection(container.ref(), AcSection::banking);
     choose(shell, QStringLiteral("Scan supplier invoice"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !host.fileDialogs().empty(); }, 2000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return !host.fileDialogs().empty(); }, 2000));
     oz::test::runUntilIdle();
     EXPECT_EQ(section(), AcSection::banking);
     EXPECT_EQ(shell->sectionStack()->depth(), 1);
@@ -102,7 +103,7 @@ TEST_F(CreateMenuTest, ACustomerOpensTheContactDialogOverThePageAndTheSectionSta
     AccountingShell *shell = open();
     goToSection(container.ref(), AcSection::quotes);
     choose(shell, QStringLiteral("Customer"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return navigator.findChild<AcDialog *>() != nullptr; }, 2000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return navigator.findChild<AcDialog *>() != nullptr; }, 2000));
     EXPECT_EQ(navigator.findChild<AcDialog *>()->title(), "New customer");
     EXPECT_EQ(section(), AcSection::quotes);
     EXPECT_EQ(shell->sectionStack()->depth(), 1);

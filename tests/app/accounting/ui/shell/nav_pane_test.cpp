@@ -151,7 +151,7 @@ protected:
 TEST_F(NavPaneTest, CountersShowOnFoldedGroupsAndOnTheirSections)
 {
     open();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return headerBadge(kSalesGroup) == "1" && headerBadge(kReportsGroup) == "2"; }, 5000))
+    ASSERT_TRUE(oz::test::waitUntil([&] { return headerBadge(kSalesGroup) == "1" && headerBadge(kReportsGroup) == "2"; }, 5000))
         << headerBadge(kSalesGroup).value_or("none").toStdString();
     EXPECT_EQ(pane->itemOf(AcSection::sales), nullptr) << "folded";
     EXPECT_EQ(headerBadge(kLedgerGroup), std::nullopt);
@@ -189,7 +189,7 @@ TEST_F(NavPaneTest, CollapsedAGroupOpensItsSectionsBesideIt)
     open();
     QTest::mouseClick(pane->toggle(), Qt::LeftButton);
     EXPECT_TRUE(container.read(navCollapsedProvider));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return pane->width() == kNavPaneCollapsedWidth; }, 2000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return pane->width() == kNavPaneCollapsedWidth; }, 2000));
     clickGroup(kSalesGroup);
     auto *menu = navigator.findChild<QWidget *>(QStringLiteral("acMenu"));
     ASSERT_NE(menu, nullptr);
@@ -203,7 +203,7 @@ TEST_F(NavPaneTest, CollapsedAGroupOpensItsSectionsBesideIt)
     EXPECT_TRUE(pane->groupHeader(kSalesGroup)->look().selected);
 
     QTest::mouseClick(pane->toggle(), Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return pane->width() == kNavPaneWidth; }, 2000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return pane->width() == kNavPaneWidth; }, 2000));
 }
 
 TEST_F(NavPaneTest, BackToWorkspaceLeavesTheModule)
@@ -224,7 +224,7 @@ TEST_F(NavPaneTest, PicturesOfThePaneExpandedCollapsedWithItsPopOutAndWithTheHin
             open();
         container.notifier(navCollapsedProvider).set(false);
         container.notifier(sectionProvider).set(AcSection::sales);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return pane->width() == kNavPaneWidth && headerBadge(kReportsGroup) == "2"; }, 5000));
+        ASSERT_TRUE(oz::test::waitUntil([&] { return pane->width() == kNavPaneWidth && headerBadge(kReportsGroup) == "2"; }, 5000));
         QTest::mouseMove(pane->itemOf(AcSection::quotes));
         QCoreApplication::processEvents();
         EXPECT_FALSE(oz::test::snapshot(&navigator, "accounting/nav_pane_expanded_" + suffix).isEmpty());
@@ -235,7 +235,7 @@ TEST_F(NavPaneTest, PicturesOfThePaneExpandedCollapsedWithItsPopOutAndWithTheHin
         container.notifier(collapseHintProvider).set(false);
 
         container.notifier(navCollapsedProvider).set(true);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return pane->width() == kNavPaneCollapsedWidth; }, 2000));
+        ASSERT_TRUE(oz::test::waitUntil([&] { return pane->width() == kNavPaneCollapsedWidth; }, 2000));
         clickGroup(kReportsGroup);
         EXPECT_FALSE(oz::test::snapshot(&navigator, "accounting/nav_pane_collapsed_" + suffix).isEmpty());
         if (auto *menu = static_cast<AcMenu *>(navigator.findChild<QWidget *>(QStringLiteral("acMenu"))))

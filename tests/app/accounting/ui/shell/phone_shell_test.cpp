@@ -15,6 +15,7 @@
 #include "tests/app/accounting/ui/shell/shell_fixture.h"
 #include "tests/app/core/testing/platform_look_scope.h"
 #include "tests/support/snapshot.h"
+#include "tests/support/wait_for.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -33,7 +34,7 @@ protected:
         AccountingShell *opened = open(390);
         if (shell)
             *shell = opened;
-        EXPECT_TRUE(QTest::qWaitFor([opened] { return opened->phoneShell() && !opened->phoneShell()->hub()->chips().empty(); }, 5000));
+        EXPECT_TRUE(oz::test::waitUntil([opened] { return opened->phoneShell() && !opened->phoneShell()->hub()->chips().empty(); }, 5000));
         return opened->phoneShell();
     }
 
@@ -43,7 +44,7 @@ protected:
 TEST_F(PhoneShellTest, SevenHundredWideShowsTheHubAndOneMoreTheDesktopFrame)
 {
     AccountingShell *shell = open(700);
-    ASSERT_TRUE(QTest::qWaitFor([shell] { return shell->phoneShell() != nullptr && shell->phoneShell()->isVisible(); }, 2000));
+    ASSERT_TRUE(oz::test::waitUntil([shell] { return shell->phoneShell() != nullptr && shell->phoneShell()->isVisible(); }, 2000));
     EXPECT_TRUE(phoneShellActive());
     EXPECT_EQ(shell->sectionStack(), nullptr);
     navigator.resize(701, 720);
@@ -132,7 +133,7 @@ TEST_F(PhoneShellTest, TheSearchButtonOpensThePaletteAndItsChoiceGoesOnThePhoneS
     ASSERT_TRUE(palette);
     QTest::keyClicks(palette->searchInput(), QStringLiteral("journal"));
     QTest::keyClick(palette->searchInput(), Qt::Key_Return);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return section() == AcSection::journals; }, 2000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return section() == AcSection::journals; }, 2000));
     EXPECT_EQ(phone->stack()->routeNames(), (QStringList{"acPhoneHub", acPhoneSectionRoute(AcSection::journals)}));
 }
 
@@ -146,7 +147,7 @@ TEST_F(PhoneShellTest, ACreateEntryOpensFromTheHubOnceTheSheetHasClosed)
     QWidget *bill = sheet->entryRows()[4];
     ASSERT_EQ(bill->accessibleName(), "Supplier bill");
     QTest::mouseClick(bill, Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return phone->stack()->depth() == 3; }, 2000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return phone->stack()->depth() == 3; }, 2000));
     EXPECT_EQ(phone->stack()->routeNames().mid(0, 2), (QStringList{"acPhoneHub", acPhoneSectionRoute(AcSection::purchases)}));
     EXPECT_TRUE(phone->stack()->currentPage()->findChild<DocumentEditorScreen *>());
     EXPECT_EQ(phone->stack()->findChild<CreateSheet *>(), nullptr);
@@ -166,7 +167,7 @@ TEST_F(PhoneShellTest, ASheetClosedWithoutAChoiceOpensNothing)
         } else {
             QTest::keyClick(sheet, Qt::Key_Escape);
         }
-        ASSERT_TRUE(QTest::qWaitFor([&] { return phone->stack()->findChild<CreateSheet *>() == nullptr; }, 2000));
+        ASSERT_TRUE(oz::test::waitUntil([&] { return phone->stack()->findChild<CreateSheet *>() == nullptr; }, 2000));
         oz::test::runUntilIdle();
         EXPECT_EQ(phone->stack()->depth(), 1);
         EXPECT_EQ(section(), AcSection::dashboard);

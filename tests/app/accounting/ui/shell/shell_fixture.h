@@ -88,7 +88,7 @@ protected:
     [[nodiscard]] bool loaded(const Provider &provider)
     {
         (void)container.read(provider);
-        return QTest::qWaitFor([&] { return container.read(provider).value() != nullptr; }, 5000);
+        return oz::test::waitUntil([&] { return container.read(provider).value() != nullptr; }, 5000);
     }
 
     [[nodiscard]] AcSection section() { return container.read(sectionProvider); }

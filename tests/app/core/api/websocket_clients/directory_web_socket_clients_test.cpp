@@ -27,7 +27,7 @@ protected:
     {
         oz::test::waitForTask(client.connect());
         serverSaysConnected(nsp);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return client.status() == ConnectionStatus::connected; }, 5000));
+        ASSERT_TRUE(oz::test::waitUntil([&] { return client.status() == ConnectionStatus::connected; }, 5000));
     }
 
     // The subscribe events the server received, in order, as [event, id].
@@ -55,7 +55,7 @@ TEST_F(DirectoryClientTest, CompanySubscriptionsNeedConnectionAndAreReplayedOnCo
     client.unsubscribeFromCompany("c1");
     EXPECT_EQ(client.subscribedCompanyIds(), std::vector<QString>{"c2"});
     ASSERT_TRUE(m_peer->emitEvent("/companies", "connected", tk::Json::array({"again"})));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return subscriptionEvents("company:").size() == 4; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return subscriptionEvents("company:").size() == 4; }, 5000));
     const std::vector<std::pair<std::string, tk::Json>> expected{
         {"company:subscribe", "c1"}, {"company:subscribe", "c2"}, {"company:unsubscribe", "c1"}, {"company:subscribe", "c2"}};
     EXPECT_EQ(subscriptionEvents("company:"), expected);
@@ -97,7 +97,7 @@ TEST_F(DirectoryClientTest, MemberUnsubscribeOfUnknownIdIsSentAndUnknownTypeIsUp
     bringUp(client, "/members");
     test::ConsoleCapture console;
     client.unsubscribeFromMember("never");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return subscriptionEvents("member:").size() == 1; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return subscriptionEvents("member:").size() == 1; }, 5000));
     EXPECT_EQ(subscriptionEvents("member:")[0], (std::pair<std::string, tk::Json>{"member:unsubscribe", "never"}));
 
     const tk::Json promoted{{"type", "promoted"}, {"memberId", "m1"}, {"timestamp", "2024-01-02T03:04:05Z"}};

@@ -4,6 +4,7 @@
 #include "change_events/connection_status.h"
 
 #include "tests/support/socket_io_peer.h"
+#include "tests/support/wait_for.h"
 
 #include <toolkit/socketio/socket_io_options.h>
 
@@ -49,7 +50,7 @@ public:
     [[nodiscard]] const std::vector<T> &values() const { return m_values; }
     bool waitForCount(std::size_t count, int milliseconds = 5000)
     {
-        return QTest::qWaitFor([&] { return m_values.size() >= count; }, milliseconds);
+        return oz::test::waitUntil([&] { return m_values.size() >= count; }, milliseconds);
     }
 
 private:

@@ -16,6 +16,7 @@
 #include "tests/app/screens/materials/stock_pages/stock_entry_fixture.h"
 #include "tests/support/console_capture.h"
 #include "tests/support/snapshot.h"
+#include "tests/support/wait_for.h"
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -91,7 +92,7 @@ protected:
 
     StockEntryScreen *waitForEntry()
     {
-        EXPECT_TRUE(QTest::qWaitFor([this] { return dynamic_cast<StockEntryScreen *>(fixture.navigator->currentPage()); }, 5000));
+        EXPECT_TRUE(oz::test::waitUntil([this] { return dynamic_cast<StockEntryScreen *>(fixture.navigator->currentPage()); }, 5000));
         return dynamic_cast<StockEntryScreen *>(fixture.navigator->currentPage());
     }
 
@@ -139,10 +140,10 @@ TEST_F(BarcodeScanTest, AnUnknownCodeIsAskedOfTheServerAndNotFoundLeavesTheScann
     BarcodeScanScreen *page = openScanner(true);
     ConsoleCapture console;
     page->scanner()->scanImage(pictureOfCodes({{"MAT-404"}}));
-    ASSERT_TRUE(QTest::qWaitFor([] { return ScreenFlowFixture::toast() == BarcodeScanScreen::kNotFound; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([] { return ScreenFlowFixture::toast() == BarcodeScanScreen::kNotFound; }, 5000));
     EXPECT_EQ(sentSinceHold(), QStringList{"GET /material/materials/barcode/MAT-404"});
     EXPECT_EQ(console.linesStartingWith("error: "), QStringList{R"(error: Material not found: {"message":"none"})"});
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !page->showsBusy(); }, 5000)) << "the overlay goes";
+    EXPECT_TRUE(oz::test::waitUntil([&] { return !page->showsBusy(); }, 5000)) << "the overlay goes";
     EXPECT_FALSE(page->scanner()->isRunning());
     EXPECT_TRUE(page->cameraArea()->stopped());
     EXPECT_FALSE(page->cameraArea()->chooseButton()->isEnabled());
@@ -156,7 +157,7 @@ TEST_F(BarcodeScanTest, APictureWithoutACodeKeepsTheScannerRunning)
     QImage blank(400, 300, QImage::Format_RGB32);
     blank.fill(Qt::white);
     page->scanner()->scanImage(blank);
-    ASSERT_TRUE(QTest::qWaitFor([] { return ScreenFlowFixture::toast() == "No barcode found in this image"; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([] { return ScreenFlowFixture::toast() == "No barcode found in this image"; }, 5000));
     EXPECT_TRUE(page->scanner()->isRunning());
     EXPECT_FALSE(page->cameraArea()->stopped());
 }
@@ -168,7 +169,7 @@ TEST_F(BarcodeScanTest, StockOutFindsAHeldBatchButAMaterialsOwnCodeIsNoBatch)
     server().route("GET", QStringLiteral("/material/transactions/barcode/MAT-VINYL"), ScriptedReply::json(404, "{}"));
     BarcodeScanScreen *page = openScanner(false);
     page->scanner()->scanImage(pictureOfCodes({{"MAT-VINYL"}}));
-    ASSERT_TRUE(QTest::qWaitFor([] { return ScreenFlowFixture::toast() == BarcodeScanScreen::kNotFound; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([] { return ScreenFlowFixture::toast() == BarcodeScanScreen::kNotFound; }, 5000));
     EXPECT_EQ(sentSinceHold(), QStringList{"GET /material/transactions/barcode/MAT-VINYL"});
     fixture.navigator->pop();
 
@@ -201,7 +202,7 @@ TEST_F(BarcodeScanTest, SavingTheEntryClosesTheScannerWithItsResponse)
     ASSERT_TRUE(entry);
     entry->quantityInput()->setText("4");
     entry->saveButton()->click();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return dynamic_cast<StockEntryDetailsScreen *>(fixture.navigator->currentPage()); }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([this] { return dynamic_cast<StockEntryDetailsScreen *>(fixture.navigator->currentPage()); }, 5000));
     static_cast<StockEntryDetailsScreen *>(fixture.navigator->currentPage())->doneButton()->click();
     ASSERT_TRUE(fixture.waitForRoutes({"/"}));
     const std::any result = waitForFuture(*scanResult);

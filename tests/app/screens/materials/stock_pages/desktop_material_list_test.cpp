@@ -64,7 +64,7 @@ protected:
         fixture.navigator->pushNamed(routes::kMaterialsDesktopList);
         auto *page = qobject_cast<DesktopMaterialListScreen *>(fixture.navigator->currentPage());
         EXPECT_TRUE(page);
-        EXPECT_TRUE(QTest::qWaitFor([page] { return page->rows()->rowCount() == 3 && !page->showsBusy(); }, 5000));
+        EXPECT_TRUE(oz::test::waitUntil([page] { return page->rows()->rowCount() == 3 && !page->showsBusy(); }, 5000));
         EXPECT_TRUE(runUntilIdle());
         return page;
     }

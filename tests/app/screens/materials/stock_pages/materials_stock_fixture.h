@@ -36,7 +36,7 @@ protected:
         page = new MaterialsStockScreen(fixture.container.ref());
         (void)fixture.navigator->push(page, QStringLiteral("/materials"));
         EXPECT_TRUE(server().waitForRequests(1));
-        EXPECT_TRUE(QTest::qWaitFor([this] { return !page->showsBusy(); }, 5000));
+        EXPECT_TRUE(oz::test::waitUntil([this] { return !page->showsBusy(); }, 5000));
         EXPECT_TRUE(runUntilIdle());
         return page;
     }

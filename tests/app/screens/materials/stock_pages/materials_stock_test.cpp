@@ -90,7 +90,7 @@ TEST_F(MaterialsStockTest, CountsChipsAndFiltersFollowTheHeldMaterials)
 
     serve({{.id = "b", .name = "canvas", .stock = 3, .minimum = 3}});
     screen->pull()->refresh();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return figures() == QList<int>{1, 0, 0}; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return figures() == QList<int>{1, 0, 0}; }, 5000));
     EXPECT_EQ(server().requestCount(), 2);
     EXPECT_TRUE(screen->showsEmptyState());
     EXPECT_FALSE(screen->showsFloatingButtons());
@@ -121,7 +121,7 @@ TEST_F(MaterialsStockTest, AFailedReloadKeepsTheList)
     server().route("GET", QStringLiteral("/material/materials"), ScriptedReply::json(500, R"({"message":"down"})"));
     screen->pull()->refresh();
     ASSERT_TRUE(server().waitForRequests(2));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !screen->showsBusy(); }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return !screen->showsBusy(); }, 5000));
     ASSERT_TRUE(runUntilIdle());
     ASSERT_EQ(screen->shownMaterials().size(), 1u);
     EXPECT_EQ(screen->shownMaterials().front().name(), "Vinyl");
@@ -133,7 +133,7 @@ TEST_F(MaterialsStockTest, ACardOpensTheMaterialsTransactions)
     MaterialsStockScreen *screen = open();
     const QRect card = screen->list()->visualRect(screen->list()->model()->index(0, 0));
     QTest::mouseClick(screen->list()->viewport(), Qt::LeftButton, {}, card.center());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return fixture.navigator->depth() == 3; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return fixture.navigator->depth() == 3; }, 5000));
 }
 
 TEST_F(MaterialsStockTest, Pictures)

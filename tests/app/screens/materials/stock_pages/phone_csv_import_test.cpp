@@ -13,6 +13,7 @@
 #include "tests/app/screens/materials/csv_import_flow.h"
 #include "tests/app/screens/materials/stock_pages/materials_stock_fixture.h"
 #include "tests/support/snapshot.h"
+#include "tests/support/wait_for.h"
 
 #include <QListView>
 
@@ -26,7 +27,7 @@ protected:
     void startImport()
     {
         page->emptyImportButton()->click();
-        ASSERT_TRUE(QTest::qWaitFor([] { return shown<PhoneCsvImportDialog>(); }, 2000));
+        ASSERT_TRUE(oz::test::waitUntil([] { return shown<PhoneCsvImportDialog>(); }, 2000));
         shown<PhoneCsvImportDialog>()->chooseButton()->click();
     }
 
@@ -67,7 +68,7 @@ TEST_F(PhoneCsvImportTest, NothingIsCreatedUntilConfirmThenOneRequestAndTheCount
     open();
     chooseFile(kMixedFile);
     startImport();
-    ASSERT_TRUE(QTest::qWaitFor([] { return shown<CsvValidationDialog>(); }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([] { return shown<CsvValidationDialog>(); }, 5000));
     CsvValidationDialog *warnings = shown<CsvValidationDialog>();
     EXPECT_EQ(textOf(warnings, "countLine"), "2 rows could not be imported:");
     QStringList errors;
@@ -77,7 +78,7 @@ TEST_F(PhoneCsvImportTest, NothingIsCreatedUntilConfirmThenOneRequestAndTheCount
                                    "Row 6: Current stock cannot be negative"}));
     EXPECT_FALSE(review());
     warnings->continueButton()->click();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return review() != nullptr; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([this] { return review() != nullptr; }, 5000));
 
     EXPECT_EQ(review()->bar()->title(), "Review Materials");
     EXPECT_EQ(review()->bar()->line(), "2 materials ready to import");
@@ -88,7 +89,7 @@ TEST_F(PhoneCsvImportTest, NothingIsCreatedUntilConfirmThenOneRequestAndTheCount
     serve({{.id = "new1", .name = "vinyl gloss", .type = "square_meter"}, {.id = "new2", .name = "card", .type = "kilograms"}});
     review()->confirmButton()->click();
     EXPECT_TRUE(review()->isBusy());
-    ASSERT_TRUE(QTest::qWaitFor([] { return shown<CsvAlertDialog>(); }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([] { return shown<CsvAlertDialog>(); }, 5000));
     EXPECT_EQ(alertTitles(), (QStringList{"Success! / 2 materials imported successfully"}));
     const std::vector<tk::Json> bodies = createBodies();
     ASSERT_EQ(bodies.size(), 1u);
@@ -103,8 +104,8 @@ TEST_F(PhoneCsvImportTest, NothingIsCreatedUntilConfirmThenOneRequestAndTheCount
     EXPECT_EQ(bodies[0][1]["minStockLevel"], 0);
 
     shown<CsvAlertDialog>()->button()->click();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return fixture.navigator->currentPage() == page; }, 5000));
-    ASSERT_TRUE(QTest::qWaitFor([this] { return page->shownMaterials().size() == 2u; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([this] { return fixture.navigator->currentPage() == page; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([this] { return page->shownMaterials().size() == 2u; }, 5000));
 }
 
 TEST_F(PhoneCsvImportTest, SevenRejectedRowsListFiveAndCountTheRestBeforeTheReview)
@@ -113,13 +114,13 @@ TEST_F(PhoneCsvImportTest, SevenRejectedRowsListFiveAndCountTheRestBeforeTheRevi
     open();
     chooseFile("name,type\n,kg\n,kg\n,kg\n,kg\n,kg\n,kg\nFoam,pcs\nCard,kg\n");
     startImport();
-    ASSERT_TRUE(QTest::qWaitFor([] { return shown<CsvValidationDialog>(); }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([] { return shown<CsvValidationDialog>(); }, 5000));
     CsvValidationDialog *warnings = shown<CsvValidationDialog>();
     EXPECT_EQ(textOf(warnings, "countLine"), "7 rows could not be imported:");
     EXPECT_EQ(warnings->findChildren<QLabel *>(QStringLiteral("errorText")).size(), 5);
     EXPECT_EQ(textOf(warnings, "moreLine"), "... and 2 more");
     warnings->continueButton()->click();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return review() != nullptr; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([this] { return review() != nullptr; }, 5000));
     EXPECT_EQ(reviewedNames(), (QStringList{"Card"}));
 }
 
@@ -129,9 +130,9 @@ TEST_F(PhoneCsvImportTest, CancelLeavesTheReviewWithoutARequest)
     open();
     chooseFile("name,type\nFoam,kg\n");
     startImport();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return review() != nullptr; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([this] { return review() != nullptr; }, 5000));
     review()->cancelButton()->click();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return fixture.navigator->currentPage() == page; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([this] { return fixture.navigator->currentPage() == page; }, 5000));
     ASSERT_TRUE(fixture.transport.roundTrip());
     EXPECT_TRUE(createBodies().empty());
 }
@@ -143,10 +144,10 @@ TEST_F(PhoneCsvImportTest, ARefusedConfirmSaysWhyAndKeepsTheReview)
     createReply = ScriptedReply::json(500, R"({"message":"database down"})");
     chooseFile("name,type\nFoam,kg\nCard,kg\n");
     startImport();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return review() != nullptr; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([this] { return review() != nullptr; }, 5000));
     MaterialsPreviewScreen *screen = review();
     screen->confirmButton()->click();
-    ASSERT_TRUE(QTest::qWaitFor([] { return ScreenFlowFixture::toast() == CsvImportSteps::kFailed; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([] { return ScreenFlowFixture::toast() == CsvImportSteps::kFailed; }, 5000));
     EXPECT_TRUE(toastSubtitle().contains(QStringLiteral("database down")));
     EXPECT_EQ(review(), screen);
     EXPECT_FALSE(screen->isBusy());
@@ -157,7 +158,7 @@ TEST_F(PhoneCsvImportTest, ARefusedConfirmSaysWhyAndKeepsTheReview)
     // Nothing was created: the same review goes in whole once the server is back.
     createReply.reset();
     screen->confirmButton()->click();
-    ASSERT_TRUE(QTest::qWaitFor([] { return shown<CsvAlertDialog>(); }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([] { return shown<CsvAlertDialog>(); }, 5000));
     EXPECT_EQ(alertTitles(), (QStringList{"Success! / 2 materials imported successfully"}));
     EXPECT_EQ(createBodies().size(), 2u);
 }
@@ -176,7 +177,7 @@ TEST_F(PhoneCsvImportTest, FilesWithNothingToImportSayWhyAndSendNothing)
         SCOPED_TRACE(alerts.front().toStdString());
         chooseFile(bytes);
         startImport();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return alertTitles().size() == alerts.size(); }, 5000));
+        ASSERT_TRUE(oz::test::waitUntil([&] { return alertTitles().size() == alerts.size(); }, 5000));
         ASSERT_TRUE(runUntilIdle());
         EXPECT_EQ(alertTitles(), alerts);
         EXPECT_EQ(fixture.navigator->currentPage(), page);
@@ -190,7 +191,7 @@ TEST_F(PhoneCsvImportTest, FilesWithNothingToImportSayWhyAndSendNothing)
                         break;
                 }
             }
-            ASSERT_TRUE(QTest::qWaitFor([&] { return alertTitles().size() == open - 1; }, 2000));
+            ASSERT_TRUE(oz::test::waitUntil([&] { return alertTitles().size() == open - 1; }, 2000));
         }
     }
     ASSERT_TRUE(fixture.transport.roundTrip());
@@ -205,24 +206,24 @@ TEST_F(PhoneCsvImportTest, Pictures)
         serve({});
         open();
         page->emptyImportButton()->click();
-        ASSERT_TRUE(QTest::qWaitFor([] { return shown<PhoneCsvImportDialog>(); }, 2000));
+        ASSERT_TRUE(oz::test::waitUntil([] { return shown<PhoneCsvImportDialog>(); }, 2000));
         ASSERT_TRUE(runUntilIdle());
         EXPECT_FALSE(snapshot(&fixture.window, "stock_pages/phone_csv_explanation_" + suffix).isEmpty());
         chooseFile(kMixedFile);
         shown<PhoneCsvImportDialog>()->chooseButton()->click();
-        ASSERT_TRUE(QTest::qWaitFor([] { return shown<CsvValidationDialog>(); }, 5000));
+        ASSERT_TRUE(oz::test::waitUntil([] { return shown<CsvValidationDialog>(); }, 5000));
         ASSERT_TRUE(runUntilIdle());
         EXPECT_FALSE(snapshot(&fixture.window, "stock_pages/phone_csv_warnings_" + suffix).isEmpty());
         shown<CsvValidationDialog>()->continueButton()->click();
-        ASSERT_TRUE(QTest::qWaitFor([this] { return review() != nullptr && !shown<CsvValidationDialog>(); }, 5000));
+        ASSERT_TRUE(oz::test::waitUntil([this] { return review() != nullptr && !shown<CsvValidationDialog>(); }, 5000));
         ASSERT_TRUE(runUntilIdle());
         EXPECT_FALSE(snapshot(&fixture.window, "stock_pages/phone_csv_review_" + suffix).isEmpty());
         review()->confirmButton()->click();
-        ASSERT_TRUE(QTest::qWaitFor([] { return shown<CsvAlertDialog>(); }, 5000));
+        ASSERT_TRUE(oz::test::waitUntil([] { return shown<CsvAlertDialog>(); }, 5000));
         ASSERT_TRUE(runUntilIdle());
         EXPECT_FALSE(snapshot(&fixture.window, "stock_pages/phone_csv_success_" + suffix).isEmpty());
         shown<CsvAlertDialog>()->button()->click();
-        ASSERT_TRUE(QTest::qWaitFor([this] { return fixture.navigator->currentPage() == page; }, 5000));
+        ASSERT_TRUE(oz::test::waitUntil([this] { return fixture.navigator->currentPage() == page; }, 5000));
         fixture.navigator->popUntilFirst();
     }
 }

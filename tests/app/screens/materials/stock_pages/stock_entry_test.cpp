@@ -14,6 +14,7 @@
 #include "tests/app/core/testing/platform_look_scope.h"
 #include "tests/app/screens/materials/stock_pages/stock_entry_fixture.h"
 #include "tests/support/snapshot.h"
+#include "tests/support/wait_for.h"
 
 #include <toolkit/async/future.h>
 
@@ -72,7 +73,7 @@ protected:
     // The transaction page the save opened.
     StockEntryDetailsScreen *waitForCheckout()
     {
-        EXPECT_TRUE(QTest::qWaitFor([this] { return dynamic_cast<StockEntryDetailsScreen *>(fixture.navigator->currentPage()); }, 5000));
+        EXPECT_TRUE(oz::test::waitUntil([this] { return dynamic_cast<StockEntryDetailsScreen *>(fixture.navigator->currentPage()); }, 5000));
         return dynamic_cast<StockEntryDetailsScreen *>(fixture.navigator->currentPage());
     }
 
@@ -194,16 +195,16 @@ TEST_F(StockEntryFormTest, AFailedCreationOrStockInSaysSoAndKeepsTheForm)
     StockEntryScreen *entry = openRoute();
     fill(entry, "Banner", "3");
     entry->saveButton()->click();
-    ASSERT_TRUE(QTest::qWaitFor([] { return ScreenFlowFixture::toast().startsWith("Failed: "); }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([] { return ScreenFlowFixture::toast().startsWith("Failed: "); }, 5000));
     EXPECT_EQ(ScreenFlowFixture::toast(), R"(Failed: Failed to create material: {"message":"name taken"})");
     EXPECT_EQ(fixture.navigator->currentPage(), entry);
     EXPECT_EQ(entry->nameInput()->text(), "Banner");
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !entry->showsBusy(); }, 5000)) << "the form takes input again";
+    EXPECT_TRUE(oz::test::waitUntil([&] { return !entry->showsBusy(); }, 5000)) << "the form takes input again";
 
     createReply.reset();
     answerMovement(QStringLiteral("/material/materials/new1/stock-in"), 500, tk::Json{{"message", "disk full"}});
     entry->saveButton()->click();
-    ASSERT_TRUE(QTest::qWaitFor([] { return ScreenFlowFixture::toast().startsWith("Failed: Stock in failed: "); }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([] { return ScreenFlowFixture::toast().startsWith("Failed: Stock in failed: "); }, 5000));
     EXPECT_EQ(fixture.navigator->currentPage(), entry);
     EXPECT_EQ(entry->quantityInput()->text(), "3");
 }
@@ -226,7 +227,7 @@ TEST_F(StockEntryFormTest, StockOutTakesFromTheBatchByItsBarcode)
     answerMovement(QStringLiteral("/material/materials/B%2F7/stock-out"), 500, tk::Json{{"message", "locked"}});
     entry->quantityInput()->setText("2.5");
     entry->saveButton()->click();
-    ASSERT_TRUE(QTest::qWaitFor([] { return !ScreenFlowFixture::toast().isEmpty(); }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([] { return !ScreenFlowFixture::toast().isEmpty(); }, 5000));
     EXPECT_EQ(ScreenFlowFixture::toast(), R"(Failed: Stock out failed: {"message":"locked"})");
     EXPECT_EQ(fixture.navigator->currentPage(), entry);
 

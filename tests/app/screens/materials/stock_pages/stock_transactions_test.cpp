@@ -87,7 +87,7 @@ protected:
             (void)fixture.navigator->push(new QWidget, QStringLiteral("/"));
         page = new MaterialStockTransactionsScreen(fixture.container.ref(), QStringLiteral("m1"));
         (void)fixture.navigator->push(page, QStringLiteral("transactions"));
-        EXPECT_TRUE(QTest::qWaitFor([this] { return page->face() != MaterialStockTransactionsScreen::Face::loading && !page->showsBusy(); }, 5000));
+        EXPECT_TRUE(oz::test::waitUntil([this] { return page->face() != MaterialStockTransactionsScreen::Face::loading && !page->showsBusy(); }, 5000));
         EXPECT_TRUE(runUntilIdle());
         return page;
     }
@@ -148,7 +148,7 @@ TEST_F(StockTransactionsTest, SummaryChipsAndCardsSayWhatMoved)
     EXPECT_EQ(first->balanceText(), "0.0 m");
     EXPECT_EQ(first->noteBoxText(), "Barcode: B-000001\nRoll A");
     EXPECT_EQ(screen->cards().back()->noteBoxText(), QString());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return first->creatorText() == "By Ada Stone"; }, 5000));
+    EXPECT_TRUE(oz::test::waitUntil([&] { return first->creatorText() == "By Ada Stone"; }, 5000));
 
     screen->selectFilter("Stock In");
     EXPECT_EQ(cardLines(*screen), (QStringList{"Stock In +5.0 meters", "Stock In +7.0 meters"}));
@@ -185,7 +185,7 @@ TEST_F(StockTransactionsTest, AMaterialThatCannotBeLoadedSaysSoAndTriesAgain)
     EXPECT_FALSE(screen->showsBusy()) << "the page takes input again";
     setMaterial({.id = "m1", .name = "vinyl gloss", .stock = 3, .type = "running_meter"});
     screen->failure()->button()->click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return screen->face() == MaterialStockTransactionsScreen::Face::shown; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return screen->face() == MaterialStockTransactionsScreen::Face::shown; }, 5000));
     EXPECT_EQ(screen->summary()->stockText(), "3.0 meters");
 }
 
@@ -217,7 +217,7 @@ TEST_F(StockTransactionsTest, TransactionSheetShowsItsRowsAndExportsItsLabel)
     sheet->exportButton()->click();
     const QString expected = QDir(fixture.transport.host.picturesPath()).filePath(
         QStringLiteral("barcode_%1.png").arg(clock->now().toMSecsSinceEpoch()));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !screen->openSheet(); }, 5000)) << "a successful export closes the sheet";
+    ASSERT_TRUE(oz::test::waitUntil([&] { return !screen->openSheet(); }, 5000)) << "a successful export closes the sheet";
     const QImage image(expected);
     ASSERT_FALSE(image.isNull()) << expected.toStdString();
     EXPECT_EQ(image.size(), labelSize * 3);
@@ -268,7 +268,7 @@ TEST_F(StockTransactionsTest, MaterialSheet)
     EXPECT_EQ(sheet->rowLabels(), (QStringList{"Material", "Unit", "Quantity", "Created By", "Date"}));
     EXPECT_EQ(sheet->value("unit"), "meters");
     EXPECT_EQ(sheet->label()->code(), "MAT-1");
-    EXPECT_TRUE(QTest::qWaitFor([&] { return sheet->value("createdBy") == "Ada Stone"; }, 5000));
+    EXPECT_TRUE(oz::test::waitUntil([&] { return sheet->value("createdBy") == "Ada Stone"; }, 5000));
 }
 
 TEST_F(StockTransactionsTest, Pictures)
@@ -277,14 +277,14 @@ TEST_F(StockTransactionsTest, Pictures)
         const PlatformLookScope look(dark);
         const QString suffix = dark ? "dark" : "light";
         MaterialStockTransactionsScreen *screen = open();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return screen->cards().front()->creatorText() == "By Ada Stone"; }, 5000));
+        ASSERT_TRUE(oz::test::waitUntil([&] { return screen->cards().front()->creatorText() == "By Ada Stone"; }, 5000));
         EXPECT_FALSE(snapshot(&fixture.window, "stock_pages/transactions_" + suffix).isEmpty());
         screen->cards().front()->click();
         ASSERT_TRUE(runUntilIdle());
         EXPECT_FALSE(snapshot(&fixture.window, "stock_pages/transaction_sheet_" + suffix).isEmpty());
         fixture.navigator->pop();
         screen->showMaterialDetails();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return screen->openSheet()->value("createdBy").has_value(); }, 5000));
+        ASSERT_TRUE(oz::test::waitUntil([&] { return screen->openSheet()->value("createdBy").has_value(); }, 5000));
         ASSERT_TRUE(runUntilIdle());
         EXPECT_FALSE(snapshot(&fixture.window, "stock_pages/material_sheet_" + suffix).isEmpty());
         fixture.navigator->popUntilFirst();

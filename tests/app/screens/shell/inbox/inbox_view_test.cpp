@@ -193,9 +193,9 @@ protected:
         auto view = std::make_unique<InboxView>(container.ref(), ScreenTheme{});
         view->resize(760, 640);
         view->show();
-        EXPECT_TRUE(QTest::qWaitFor([&view] { return !view->isInitialFill() && !view->model()->items().empty(); }, 5000));
+        EXPECT_TRUE(oz::test::waitUntil([&view] { return !view->isInitialFill() && !view->model()->items().empty(); }, 5000));
         // The first row on screen asks for newer activities once; the holder skips other loads meanwhile.
-        EXPECT_TRUE(QTest::qWaitFor([this, &view] { return newerRequests() == 1 && !view->isLoadingNewer() && !view->isLoadingOlder(); }, 5000));
+        EXPECT_TRUE(oz::test::waitUntil([this, &view] { return newerRequests() == 1 && !view->isLoadingNewer() && !view->isLoadingOlder(); }, 5000));
         QApplication::processEvents();
         return view;
     }
@@ -238,17 +238,17 @@ TEST_F(InboxViewTest, TheFooterFollowsThePaging)
     EXPECT_EQ(olderRequests(), 0) << "no older page without more";
 
     recentCount = 61;
-    ASSERT_TRUE(QTest::qWaitFor([&view] { return !view->isLoadingNewer(); }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&view] { return !view->isLoadingNewer(); }, 5000));
     view->checkForNewItems();
-    ASSERT_TRUE(QTest::qWaitFor([&view] { return !view->isChecking(); }, 5000));
-    EXPECT_TRUE(QTest::qWaitFor([&view] { return view->model()->footer() == InboxFooter::nothing; }, 2000))
+    ASSERT_TRUE(oz::test::waitUntil([&view] { return !view->isChecking(); }, 5000));
+    EXPECT_TRUE(oz::test::waitUntil([&view] { return view->model()->footer() == InboxFooter::nothing; }, 2000))
         << "more exist: the footer is empty; requests: " << fixture.server.requestCount();
 
     olderDelay = std::chrono::milliseconds(300);
     clock.advance(std::chrono::seconds(2));
     view->endShown(InboxEnd::older);
     EXPECT_EQ(view->model()->footer(), InboxFooter::loadingOlder);
-    ASSERT_TRUE(QTest::qWaitFor([&view] { return !view->isLoadingOlder(); }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&view] { return !view->isLoadingOlder(); }, 5000));
     EXPECT_NE(view->model()->footer(), InboxFooter::loadingOlder);
 }
 
@@ -257,7 +257,7 @@ TEST_F(InboxViewTest, OlderTriggersWithin800MsSendOneRequest)
     auto view = openInbox();
     const int before = olderRequests();
     view->endShown(InboxEnd::older);
-    ASSERT_TRUE(QTest::qWaitFor([&view] { return !view->isLoadingOlder(); }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&view] { return !view->isLoadingOlder(); }, 5000));
     clock.advance(std::chrono::milliseconds(500));
     view->endShown(InboxEnd::older);
     QApplication::processEvents();
@@ -266,7 +266,7 @@ TEST_F(InboxViewTest, OlderTriggersWithin800MsSendOneRequest)
 
     clock.advance(std::chrono::milliseconds(300));
     view->endShown(InboxEnd::older);
-    ASSERT_TRUE(QTest::qWaitFor([&view] { return !view->isLoadingOlder(); }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&view] { return !view->isLoadingOlder(); }, 5000));
     EXPECT_EQ(olderRequests(), before + 2) << "800 ms after the first";
 }
 
@@ -275,7 +275,7 @@ TEST_F(InboxViewTest, AWheelHeldAtTheEndKeepsAskingForOlderPages)
     auto view = openInbox();
     QScrollBar *bar = view->list()->verticalScrollBar();
     bar->setValue(bar->maximum());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return olderRequests() == 1 && !view->isLoadingOlder(); }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return olderRequests() == 1 && !view->isLoadingOlder(); }, 5000));
     QApplication::processEvents();
     bar->setValue(bar->maximum());
     ASSERT_EQ(bar->value(), bar->maximum());
@@ -286,7 +286,7 @@ TEST_F(InboxViewTest, AWheelHeldAtTheEndKeepsAskingForOlderPages)
         QWheelEvent wheel(inside, view->list()->viewport()->mapToGlobal(inside), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
                           Qt::NoScrollPhase, false);
         QApplication::sendEvent(view->list()->viewport(), &wheel);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return olderRequests() == 1 + turn && !view->isLoadingOlder(); }, 5000))
+        ASSERT_TRUE(oz::test::waitUntil([&] { return olderRequests() == 1 + turn && !view->isLoadingOlder(); }, 5000))
             << "the page beyond the shown end, though the list cannot scroll further";
         QApplication::processEvents();
     }
@@ -303,11 +303,11 @@ TEST_F(InboxViewTest, TappingAnUnseenRowSelectsItAndMarksItSeenOnce)
     const QRect rect = view->list()->visualRect(view->model()->index(row));
     QTest::mouseClick(view->list()->viewport(), Qt::LeftButton, {}, QPoint(rect.center().x(), rect.top() + 20));
     EXPECT_EQ(view->selectedId(), id);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return markSeenRequests() == 1; }, 5000));
-    EXPECT_TRUE(QTest::qWaitFor([&view, id] { return !view->delegate()->look().motion.tintFor(id); }, 2000))
+    ASSERT_TRUE(oz::test::waitUntil([this] { return markSeenRequests() == 1; }, 5000));
+    EXPECT_TRUE(oz::test::waitUntil([&view, id] { return !view->delegate()->look().motion.tintFor(id); }, 2000))
         << "the card has eased into its selected, seen tint";
     EXPECT_EQ(tk::Json::parse(fixture.server.requests().constLast().body.toStdString()), tk::Json::parse(QStringLiteral(R"({"activityIds":[%1]})").arg(id).toStdString()));
-    ASSERT_TRUE(QTest::qWaitFor([&view, row] { return view->model()->itemAt(row)->isSeen; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&view, row] { return view->model()->itemAt(row)->isSeen; }, 5000));
 
     QTest::mouseClick(view->list()->viewport(), Qt::LeftButton, {}, QPoint(rect.center().x(), rect.top() + 20));
     QApplication::processEvents();
@@ -325,14 +325,14 @@ TEST_F(InboxViewTest, MarkReadMarksWithoutSelecting)
     const InboxItem item = *unseen;
     QRect rect = view->list()->visualRect(view->model()->index(row));
     QTest::mouseMove(view->list()->viewport(), QPoint(rect.center().x(), rect.top() + 20));
-    ASSERT_TRUE(QTest::qWaitFor([&view, row] { return view->delegate()->openFor(row) == 1.0; }, 2000));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return view->list()->visualRect(view->model()->index(row)).height() > rect.height(); }, 2000))
+    ASSERT_TRUE(oz::test::waitUntil([&view, row] { return view->delegate()->openFor(row) == 1.0; }, 2000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return view->list()->visualRect(view->model()->index(row)).height() > rect.height(); }, 2000))
         << "the row opens its quick actions";
     rect = view->list()->visualRect(view->model()->index(row));
     const InboxRowLayout layout = InboxRowLayout::of(QRectF(rect), item, 1.0);
     ASSERT_EQ(layout.chips.back().first, InboxChip::markRead);
     QTest::mouseClick(view->list()->viewport(), Qt::LeftButton, {}, layout.chips.back().second.center().toPoint());
-    ASSERT_TRUE(QTest::qWaitFor([this] { return markSeenRequests() == 1; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([this] { return markSeenRequests() == 1; }, 5000));
     EXPECT_FALSE(view->selectedId()) << "marking read selects nothing";
 }
 
@@ -346,7 +346,7 @@ TEST_F(InboxViewTest, CheckForNewTwiceWhileRunningSendsOneRequest)
     QTest::mouseClick(check, Qt::LeftButton);
     QTest::mouseClick(check, Qt::LeftButton);
     EXPECT_TRUE(view->isChecking());
-    ASSERT_TRUE(QTest::qWaitFor([&view] { return !view->isChecking(); }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&view] { return !view->isChecking(); }, 5000));
     EXPECT_EQ(recentRequests(), 2);
 }
 
@@ -359,12 +359,12 @@ TEST_F(InboxViewTest, TheCheckingBannerGrowsInAndShrinksAway)
     recentDelay = std::chrono::milliseconds(400);
     view->checkForNewItems();
     EXPECT_TRUE(banner->isRevealed());
-    ASSERT_TRUE(QTest::qWaitFor([banner] { return banner->reveal() == 1.0; }, 2000));
+    ASSERT_TRUE(oz::test::waitUntil([banner] { return banner->reveal() == 1.0; }, 2000));
     EXPECT_EQ(banner->height(), 36) << "fully grown while the request runs";
     EXPECT_TRUE(banner->isVisible());
-    ASSERT_TRUE(QTest::qWaitFor([&view] { return !view->isChecking(); }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&view] { return !view->isChecking(); }, 5000));
     EXPECT_FALSE(banner->isRevealed());
-    ASSERT_TRUE(QTest::qWaitFor([banner] { return banner->reveal() == 0.0; }, 2000));
+    ASSERT_TRUE(oz::test::waitUntil([banner] { return banner->reveal() == 0.0; }, 2000));
     EXPECT_EQ(banner->height(), 0);
     EXPECT_FALSE(banner->isVisible());
 }
@@ -375,14 +375,14 @@ TEST_F(InboxViewTest, QuickActionsSlideOpenUnderThePointerAndShutWhenItLeaves)
     const QRect first = view->list()->visualRect(view->model()->index(0));
     const int closed = first.height();
     QTest::mouseMove(view->list()->viewport(), QPoint(first.center().x(), first.top() + 20));
-    ASSERT_TRUE(QTest::qWaitFor([&view] { return view->delegate()->openFor(0) == 1.0; }, 2000));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return view->list()->visualRect(view->model()->index(0)).height() > closed; }, 2000));
+    ASSERT_TRUE(oz::test::waitUntil([&view] { return view->delegate()->openFor(0) == 1.0; }, 2000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return view->list()->visualRect(view->model()->index(0)).height() > closed; }, 2000));
 
     // On to the second row: the first shuts while the second opens.
     const QRect second = view->list()->visualRect(view->model()->index(1));
     QTest::mouseMove(view->list()->viewport(), QPoint(second.center().x(), second.top() + 20));
-    ASSERT_TRUE(QTest::qWaitFor([&view] { return view->delegate()->openFor(1) == 1.0 && view->delegate()->openFor(0) == 0.0; }, 2000));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return view->list()->visualRect(view->model()->index(0)).height() == closed; }, 2000));
+    ASSERT_TRUE(oz::test::waitUntil([&view] { return view->delegate()->openFor(1) == 1.0 && view->delegate()->openFor(0) == 0.0; }, 2000));
+    EXPECT_TRUE(oz::test::waitUntil([&] { return view->list()->visualRect(view->model()->index(0)).height() == closed; }, 2000));
     EXPECT_EQ(view->delegate()->look().motion.hoverFor(1), 1.0) << "the hover colours have settled too";
     EXPECT_EQ(view->delegate()->look().motion.hoverFor(0), 0.0);
 }
@@ -396,14 +396,14 @@ TEST_F(InboxViewTest, TheDetailPanelSlidesOpenForAHeldTaskAndShutOnClose)
     ASSERT_TRUE(view->detail());
     EXPECT_EQ(view->detail()->task()->id(), 3);
     EXPECT_FALSE(view->detail()->host().showActionBar) << "the inbox shows no stage bar";
-    ASSERT_TRUE(QTest::qWaitFor([&view] { return view->detailWidth() == InboxView::kDetailWidth; }, 2000));
+    ASSERT_TRUE(oz::test::waitUntil([&view] { return view->detailWidth() == InboxView::kDetailWidth; }, 2000));
     DetailPanel *panel = view->detail();
     view->onItemTap(view->model()->items().at(1));
     EXPECT_EQ(view->detail(), panel) << "the same panel is given each newly selected task";
 
     QTest::mouseClick(panel->toolbar()->closeControl(), Qt::LeftButton);
     EXPECT_FALSE(view->selectedId());
-    ASSERT_TRUE(QTest::qWaitFor([&view] { return view->detailWidth() == 0 && !view->detail(); }, 2000))
+    ASSERT_TRUE(oz::test::waitUntil([&view] { return view->detailWidth() == 0 && !view->detail(); }, 2000))
         << "the area shrinks to nothing and then lets its panel go";
 }
 

@@ -24,6 +24,7 @@
 #include "tests/app/core/testing/platform_look_scope.h"
 #include "tests/app/core/testing/transport_fixture.h"
 #include "tests/support/snapshot.h"
+#include "tests/support/wait_for.h"
 
 #include <toolkit/async/fake_clock.h>
 #include <toolkit/json/json.h>
@@ -478,7 +479,7 @@ protected:
 
     static AdminOverviewView *shownView(OverviewPage &page)
     {
-        if (!QTest::qWaitFor([&page] { return page.shown() == OverviewPage::Shown::content; }, 5000))
+        if (!oz::test::waitUntil([&page] { return page.shown() == OverviewPage::Shown::content; }, 5000))
             return nullptr;
         QApplication::processEvents();
         return page.findChild<AdminOverviewView *>();
@@ -512,7 +513,7 @@ TEST_F(AdminOverviewPage, ANewAnswerRendersIntoTheSameView)
     EXPECT_EQ(view->panel(AdminOverviewView::Panel::printerFleet)->rowCount(), 5);
     EXPECT_EQ(view->summaryBar()->stats()[3].suffix, "/ 5");
     page->retry();
-    ASSERT_TRUE(QTest::qWaitFor([view] { return view->panel(AdminOverviewView::Panel::printerFleet)->rowCount() == 8; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([view] { return view->panel(AdminOverviewView::Panel::printerFleet)->rowCount() == 8; }, 5000));
     EXPECT_EQ(page->findChild<AdminOverviewView *>(), view);
     EXPECT_EQ(view->summaryBar()->stats()[3].suffix, "/ 8");
     const QWidget *scrolled = view->parentWidget();
@@ -536,7 +537,7 @@ TEST_P(AdminOverviewSnapshots, TheAdminOverviewAtThreeSizesAndItsLoadingView)
     for (const QSize size : {QSize(1280, 720), QSize(1920, 1080), QSize(390, 844)}) {
         page.resize(size);
         page.show();
-        ASSERT_TRUE(QTest::qWaitFor([&page] { return page.shown() == OverviewPage::Shown::content; }, 5000));
+        ASSERT_TRUE(oz::test::waitUntil([&page] { return page.shown() == OverviewPage::Shown::content; }, 5000));
         QApplication::processEvents();
         EXPECT_FALSE(snapshot(&page, QStringLiteral("overview/admin-%1x%2-%3").arg(size.width()).arg(size.height()).arg(look)).isEmpty());
         // The whole dashboard, below the fold too.

@@ -48,7 +48,7 @@ protected:
 
     static bool settles(const OverviewPage &page, OverviewPage::Shown shown)
     {
-        return QTest::qWaitFor([&page, shown] { return page.shown() == shown; }, 5000);
+        return oz::test::waitUntil([&page, shown] { return page.shown() == shown; }, 5000);
     }
 
     TransportFixture fixture;
@@ -125,7 +125,7 @@ TEST_F(OverviewPageTest, RetryKeepsTheErrorUntilTheNewAnswerArrives)
     slow.delay = std::chrono::milliseconds(300);
     fixture.server.enqueue(slow);
     QTest::mouseClick(error->retryButton(), Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return fixture.server.requestCount() == 2; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([this] { return fixture.server.requestCount() == 2; }, 5000));
     EXPECT_EQ(page->shown(), OverviewPage::Shown::error) << "the error stays while the new request runs";
     EXPECT_TRUE(page->findChild<DashErrorState *>());
     ASSERT_TRUE(settles(*page, OverviewPage::Shown::content));
@@ -180,10 +180,10 @@ TEST_F(OverviewPageTest, PullingAtTheTopAsksAgainAndKeepsTheOverviewMeanwhile)
         return scroll && pull && scroll->isVisible();
     };
     const auto refreshedOnce = [&](int requests, QWidget *before) {
-        return QTest::qWaitFor([&] { return fixture.server.requestCount() == requests && findArea(); }, 5000) &&
+        return oz::test::waitUntil([&] { return fixture.server.requestCount() == requests && findArea(); }, 5000) &&
                runUntilIdle() && page->body() == before && page->shown() == OverviewPage::Shown::content;
     };
-    ASSERT_TRUE(QTest::qWaitFor(findArea, 5000));
+    ASSERT_TRUE(oz::test::waitUntil(findArea, 5000));
 
     overviewWheel(viewport, 120);
     EXPECT_EQ(pull->pull(), PullToRefresh::kPullPerNotch) << "the content fits, yet it can be pulled";
@@ -197,7 +197,7 @@ TEST_F(OverviewPageTest, PullingAtTheTopAsksAgainAndKeepsTheOverviewMeanwhile)
     QWidget *before = page->body();
     overviewWheel(viewport, 120);
     EXPECT_EQ(pull->pull(), 0) << "the indicator closes at once";
-    ASSERT_TRUE(QTest::qWaitFor([this] { return fixture.server.requestCount() == 2; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([this] { return fixture.server.requestCount() == 2; }, 5000));
     EXPECT_EQ(page->body(), before) << "the overview stays while the new one comes";
     ASSERT_TRUE(refreshedOnce(2, before));
 
@@ -298,11 +298,11 @@ TEST_P(OverviewSnapshots, TheEmptyAndFailedOverviewInLightAndDark)
     page.resize(1000, 520);
     page.show();
     const char *look = GetParam() ? "dark" : "light";
-    ASSERT_TRUE(QTest::qWaitFor([&page] { return page.shown() == OverviewPage::Shown::error; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&page] { return page.shown() == OverviewPage::Shown::error; }, 5000));
     QApplication::processEvents();
     EXPECT_FALSE(snapshot(&page, QStringLiteral("overview/error-%1").arg(look)).isEmpty());
     page.retry();
-    ASSERT_TRUE(QTest::qWaitFor([&page] { return page.shown() == OverviewPage::Shown::content; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&page] { return page.shown() == OverviewPage::Shown::content; }, 5000));
     QApplication::processEvents();
     EXPECT_FALSE(snapshot(&page, QStringLiteral("overview/no-dashboard-%1").arg(look)).isEmpty());
 }
@@ -315,7 +315,7 @@ TEST_P(OverviewSnapshots, ALiveSwitchOfLookRepaintsThePage)
     OverviewPage page(container.ref(), ScreenTheme::current());
     page.resize(1000, 520);
     page.show();
-    ASSERT_TRUE(QTest::qWaitFor([&page] { return page.shown() == OverviewPage::Shown::content; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&page] { return page.shown() == OverviewPage::Shown::content; }, 5000));
     QApplication::processEvents();
     const auto *header = page.findChild<OverviewHeader *>();
     ASSERT_TRUE(header && header->isVisible());

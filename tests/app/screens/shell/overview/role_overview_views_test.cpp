@@ -15,6 +15,7 @@
 #include "tests/app/core/testing/transport_fixture.h"
 #include "tests/app/screens/shell/overview/role_view_probes.h"
 #include "tests/support/snapshot.h"
+#include "tests/support/wait_for.h"
 
 #include <toolkit/async/fake_clock.h>
 #include <toolkit/json/json.h>
@@ -308,7 +309,7 @@ TEST_P(RoleOverviewSnapshots, EachRoleOverviewAtTwoSizes)
         for (const QSize size : {QSize(1280, 720), QSize(1920, 1080)}) {
             page.resize(size);
             page.show();
-            ASSERT_TRUE(QTest::qWaitFor([&page] { return page.shown() == OverviewPage::Shown::content; }, 5000));
+            ASSERT_TRUE(oz::test::waitUntil([&page] { return page.shown() == OverviewPage::Shown::content; }, 5000));
             QApplication::processEvents();
             auto *view = page.findChild<QWidget *>(QLatin1String(role.viewName));
             ASSERT_TRUE(view) << "the page shows the role's own view";

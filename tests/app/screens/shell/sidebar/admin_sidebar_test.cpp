@@ -7,6 +7,7 @@
 #include "screens/shell/sidebar/sidebar_row.h"
 #include "tests/app/screens/shell/admin_shell_fixture.h"
 #include "tests/app/screens/shell/sidebar/pin_menu_probe.h"
+#include "tests/support/wait_for.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -39,7 +40,7 @@ protected:
         fixture.transport.host.preferences()["pinned_project_ids"] = pins;
         AdminDesktopDashboardScreen *shell = open();
         if (shell) {
-            EXPECT_TRUE(QTest::qWaitFor([shell] {
+            EXPECT_TRUE(oz::test::waitUntil([shell] {
                 return !shell->sidebar()->findChild<QWidget *>(QStringLiteral("sidebarProjectsSkeleton"));
             }));
         }
@@ -56,7 +57,7 @@ TEST_F(AdminSidebarTest, CountsComeFromTheDefaultCacheWithoutCompletedTasksForTh
     AdminDesktopDashboardScreen *shell = openSettled(tk::Json::array({"A", "B"}));
     ASSERT_TRUE(shell);
     AdminSidebar *sidebar = shell->sidebar();
-    ASSERT_TRUE(QTest::qWaitFor([sidebar] { return sidebar->item("Active Tasks") && sidebar->item("Active Tasks")->look().badge == "2"; }));
+    ASSERT_TRUE(oz::test::waitUntil([sidebar] { return sidebar->item("Active Tasks") && sidebar->item("Active Tasks")->look().badge == "2"; }));
     EXPECT_EQ(sidebar->item("Projects")->look().badge, "3");
     std::map<QString, int> counts;
     for (const PinnedProjectRow *row : sidebar->findChildren<PinnedProjectRow *>())
@@ -83,7 +84,7 @@ TEST_F(AdminSidebarTest, PinnedProjectsFollowTheListOrderAndIgnoreUnknownIds)
     auto rows = sidebar->findChildren<PinnedProjectRow *>();
     ASSERT_FALSE(rows.isEmpty());
     clickRow(rows.first());
-    ASSERT_TRUE(QTest::qWaitFor([shell] { return shell->state().currentView == AdminView::list; }));
+    ASSERT_TRUE(oz::test::waitUntil([shell] { return shell->state().currentView == AdminView::list; }));
     EXPECT_EQ(shell->state().selectedProjectId, "A");
     EXPECT_TRUE(sidebar->findChildren<PinnedProjectRow *>().first()->look().selected);
     EXPECT_FALSE(sidebar->item("Active Tasks")->look().selected);
@@ -110,7 +111,7 @@ TEST_F(AdminSidebarTest, WithoutAShownPinTheDottedButtonOffersTheOthers)
     pressOnPinMenu(*menu, Qt::Key_Up);
     EXPECT_EQ(litPinMenuEntry(*menu), "Open Projects Page...");
     pressOnPinMenu(*menu, Qt::Key_Return);
-    ASSERT_TRUE(QTest::qWaitFor([shell] { return shell->state().currentView == AdminView::projects; }));
+    ASSERT_TRUE(oz::test::waitUntil([shell] { return shell->state().currentView == AdminView::projects; }));
     EXPECT_FALSE(shell->state().selectedProjectId);
     EXPECT_FALSE(QApplication::activePopupWidget()) << "a choice closes the menu";
 
@@ -118,8 +119,8 @@ TEST_F(AdminSidebarTest, WithoutAShownPinTheDottedButtonOffersTheOthers)
     menu = openedPinMenu();
     ASSERT_TRUE(menu);
     clickPinMenuEntry(*menu, "Bravo");
-    ASSERT_TRUE(QTest::qWaitFor([shell] { return shell->state().pinnedProjectIds.contains("B"); }));
-    EXPECT_TRUE(QTest::qWaitFor([sidebar] { return pinnedNames(sidebar) == QStringList{"Bravo"}; }));
+    ASSERT_TRUE(oz::test::waitUntil([shell] { return shell->state().pinnedProjectIds.contains("B"); }));
+    EXPECT_TRUE(oz::test::waitUntil([sidebar] { return pinnedNames(sidebar) == QStringList{"Bravo"}; }));
 
     projectsReply = ScriptedReply::json(200, "[]");
     waitForTask(fixture.container.notifier(projectNotifierProvider).load());
@@ -150,9 +151,9 @@ TEST_F(AdminSidebarTest, ThePlusMenuOpensBelowItsButtonAndPinsTheProjectChosenFr
         EXPECT_EQ(litPinMenuEntry(*menu), lit) << "after " << QKeySequence(key).toString().toStdString();
     }
     pressOnPinMenu(*menu, Qt::Key_Return);
-    ASSERT_TRUE(QTest::qWaitFor([shell] { return shell->state().pinnedProjectIds == QStringList{"A", "C"}; }));
+    ASSERT_TRUE(oz::test::waitUntil([shell] { return shell->state().pinnedProjectIds == QStringList{"A", "C"}; }));
     EXPECT_FALSE(QApplication::activePopupWidget());
-    EXPECT_TRUE(QTest::qWaitFor([sidebar] { return pinnedNames(sidebar) == QStringList{"Alpha", "Charlie"}; }));
+    EXPECT_TRUE(oz::test::waitUntil([sidebar] { return pinnedNames(sidebar) == QStringList{"Alpha", "Charlie"}; }));
 }
 
 TEST_F(AdminSidebarTest, APinMenuClosesOnEscapeAndOnAPressOutsideWithoutPinning)
@@ -160,7 +161,7 @@ TEST_F(AdminSidebarTest, APinMenuClosesOnEscapeAndOnAPressOutsideWithoutPinning)
     AdminDesktopDashboardScreen *shell = openSettled(tk::Json::array({"A"}));
     ASSERT_TRUE(shell);
     auto *plus = shell->sidebar()->findChild<QToolButton *>(QStringLiteral("pinAnotherButton"));
-    const auto closed = [] { return QTest::qWaitFor([] { return !QApplication::activePopupWidget(); }); };
+    const auto closed = [] { return oz::test::waitUntil([] { return !QApplication::activePopupWidget(); }); };
 
     QTest::mouseClick(plus, Qt::LeftButton);
     QPointer<PinMenu> menu = openedPinMenu();
@@ -168,7 +169,7 @@ TEST_F(AdminSidebarTest, APinMenuClosesOnEscapeAndOnAPressOutsideWithoutPinning)
     pressOnPinMenu(*menu, Qt::Key_Down);
     pressOnPinMenu(*menu, Qt::Key_Escape);
     EXPECT_TRUE(closed()) << "Escape";
-    EXPECT_TRUE(QTest::qWaitFor([&menu] { return !menu; })) << "a closed menu is deleted";
+    EXPECT_TRUE(oz::test::waitUntil([&menu] { return !menu; })) << "a closed menu is deleted";
 
     QTest::mouseClick(plus, Qt::LeftButton);
     menu = openedPinMenu();
@@ -189,7 +190,7 @@ TEST_F(AdminSidebarTest, FiveThousandProjectsOpenThePinMenuAtOnceAsOneList)
     projectsReply = ScriptedReply::json(200, bodyOf(projects));
     AdminDesktopDashboardScreen *shell = openSettled(tk::Json::array({"p0"}));
     ASSERT_TRUE(shell);
-    ASSERT_TRUE(QTest::qWaitFor([shell] { return pinnedNames(shell->sidebar()) == QStringList{"Project 0"}; }));
+    ASSERT_TRUE(oz::test::waitUntil([shell] { return pinnedNames(shell->sidebar()) == QStringList{"Project 0"}; }));
 
     QTest::mouseClick(shell->sidebar()->findChild<QToolButton *>(QStringLiteral("pinAnotherButton")), Qt::LeftButton);
     PinMenu *menu = openedPinMenu();
@@ -203,7 +204,7 @@ TEST_F(AdminSidebarTest, FiveThousandProjectsOpenThePinMenuAtOnceAsOneList)
     const QRect lastRow = menu->view()->visualRect(menu->view()->currentIndex());
     EXPECT_TRUE(menu->view()->viewport()->rect().contains(lastRow)) << "scrolled to the lit entry";
     pressOnPinMenu(*menu, Qt::Key_Return);
-    EXPECT_TRUE(QTest::qWaitFor([shell] { return shell->state().pinnedProjectIds == QStringList{"p0", "p4999"}; }));
+    EXPECT_TRUE(oz::test::waitUntil([shell] { return shell->state().pinnedProjectIds == QStringList{"p0", "p4999"}; }));
 }
 
 TEST_F(AdminSidebarTest, ThePointerOnAPinnedRowOffersToUnpinIt)
@@ -215,12 +216,12 @@ TEST_F(AdminSidebarTest, ThePointerOnAPinnedRowOffersToUnpinIt)
     ASSERT_EQ(rows.size(), 2);
     PinnedProjectRow *alpha = rows.first();
     QTest::mouseMove(alpha, alpha->rect().center());
-    ASSERT_TRUE(QTest::qWaitFor([alpha] { return alpha->isHovered(); }));
+    ASSERT_TRUE(oz::test::waitUntil([alpha] { return alpha->isHovered(); }));
     QTest::mouseClick(alpha, Qt::LeftButton, {}, alpha->unpinControl().center());
-    ASSERT_TRUE(QTest::qWaitFor([shell] { return shell->state().pinnedProjectIds == QStringList{"C"}; }));
+    ASSERT_TRUE(oz::test::waitUntil([shell] { return shell->state().pinnedProjectIds == QStringList{"C"}; }));
     EXPECT_EQ(ScreenFlowFixture::toast(), "Project removed from pins");
     EXPECT_EQ(shell->state().currentView, AdminView::overview) << "the control does not open the project";
-    EXPECT_TRUE(QTest::qWaitFor([sidebar] { return pinnedNames(sidebar) == QStringList{"Charlie"}; }));
+    EXPECT_TRUE(oz::test::waitUntil([sidebar] { return pinnedNames(sidebar) == QStringList{"Charlie"}; }));
 }
 
 TEST_F(AdminSidebarTest, AnUnreadablePinStoreIsReportedOnceBySidebarAndShowsTheDottedButton)
@@ -230,8 +231,8 @@ TEST_F(AdminSidebarTest, AnUnreadablePinStoreIsReportedOnceBySidebarAndShowsTheD
     });
     AdminDesktopDashboardScreen *shell = open();
     ASSERT_TRUE(shell);
-    EXPECT_TRUE(QTest::qWaitFor([shell] { return shell->sidebar()->findChild<DottedPinButton *>() != nullptr; }));
-    EXPECT_TRUE(QTest::qWaitFor([this] { return reports().contains("Failed to load pinned projects from shared preferences"); }));
+    EXPECT_TRUE(oz::test::waitUntil([shell] { return shell->sidebar()->findChild<DottedPinButton *>() != nullptr; }));
+    EXPECT_TRUE(oz::test::waitUntil([this] { return reports().contains("Failed to load pinned projects from shared preferences"); }));
     EXPECT_EQ(reports().count("Failed to load pinned projects from shared preferences"), 1);
 }
 
@@ -253,7 +254,7 @@ TEST_F(AdminSidebarTest, MaterialsOpensTheInventoryViewAndIsMarkedWhileItShows)
     AdminDesktopDashboardScreen *shell = openSettled(tk::Json::array());
     ASSERT_TRUE(shell);
     clickRow(shell->sidebar()->item("Materials"));
-    ASSERT_TRUE(QTest::qWaitFor([shell] { return shell->state().currentView == AdminView::inventory; }));
+    ASSERT_TRUE(oz::test::waitUntil([shell] { return shell->state().currentView == AdminView::inventory; }));
     EXPECT_TRUE(shell->sidebar()->item("Materials")->look().selected);
     EXPECT_FALSE(shell->sidebar()->item("Printers")->look().selected);
 }
@@ -266,7 +267,7 @@ TEST_F(AdminSidebarTest, TheFlyoutOpensBesideTheRowAndClosesEveryWay)
     ASSERT_TRUE(manage);
     EXPECT_EQ(manage->text(), "Manage");
     EXPECT_FALSE(manage->isActive());
-    const auto closed = [manage] { return QTest::qWaitFor([manage] { return !manage->isOpen(); }, 2000); };
+    const auto closed = [manage] { return oz::test::waitUntil([manage] { return !manage->isOpen(); }, 2000); };
 
     clickRow(manage);
     ASSERT_TRUE(manage->isOpen());
@@ -297,7 +298,7 @@ TEST_F(AdminSidebarTest, TheFlyoutOpensBesideTheRowAndClosesEveryWay)
     ASSERT_TRUE(manage->isOpen());
     clickRow(shell->sidebar()->item("Printers"));
     EXPECT_TRUE(closed()) << "a click beside it";
-    ASSERT_TRUE(QTest::qWaitFor([shell] { return shell->state().currentView == AdminView::printers; })) << "and the click still counts";
+    ASSERT_TRUE(oz::test::waitUntil([shell] { return shell->state().currentView == AdminView::printers; })) << "and the click still counts";
     EXPECT_EQ(manage->text(), "Manage");
 }
 
@@ -340,19 +341,19 @@ TEST_F(AdminSidebarTest, TheMenusWorkFromTheKeyboard)
     QTest::keyClick(manage, Qt::Key_Return);
     ASSERT_TRUE(manage->isOpen());
     ManageFlyoutPanel *flyout = manage->flyout();
-    ASSERT_TRUE(QTest::qWaitFor([flyout] { return flyout->hasFocus() || flyout->isAncestorOf(QApplication::focusWidget()); }));
+    ASSERT_TRUE(oz::test::waitUntil([flyout] { return flyout->hasFocus() || flyout->isAncestorOf(QApplication::focusWidget()); }));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down); // the close button
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down); // "Employees"
     ASSERT_TRUE(QApplication::focusWidget());
     EXPECT_EQ(QApplication::focusWidget()->accessibleName(), "Employees");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    EXPECT_TRUE(QTest::qWaitFor([manage] { return !manage->isOpen(); }, 2000));
+    EXPECT_TRUE(oz::test::waitUntil([manage] { return !manage->isOpen(); }, 2000));
     EXPECT_EQ(shell->state().currentView, AdminView::employees);
 
     SidebarNavItem *overview = shell->sidebar()->item("Overview");
     overview->setFocus();
     QTest::keyClick(overview, Qt::Key_Space);
-    EXPECT_TRUE(QTest::qWaitFor([shell] { return shell->state().currentView == AdminView::overview; }));
+    EXPECT_TRUE(oz::test::waitUntil([shell] { return shell->state().currentView == AdminView::overview; }));
 }
 
 TEST_F(AdminSidebarTest, CollapsedTheRowsKeepOnlyTheirIconsAndTooltips)
@@ -361,8 +362,8 @@ TEST_F(AdminSidebarTest, CollapsedTheRowsKeepOnlyTheirIconsAndTooltips)
     ASSERT_TRUE(shell);
     AdminSidebar *sidebar = shell->sidebar();
     QTest::mouseClick(sidebar->findChild<QToolButton *>(QStringLiteral("collapseToggle")), Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([shell] { return shell->state().sidebarCollapsed; }));
-    EXPECT_TRUE(QTest::qWaitFor([sidebar] { return sidebar->width() == AdminSidebar::kCollapsedWidth; }));
+    ASSERT_TRUE(oz::test::waitUntil([shell] { return shell->state().sidebarCollapsed; }));
+    EXPECT_TRUE(oz::test::waitUntil([sidebar] { return sidebar->width() == AdminSidebar::kCollapsedWidth; }));
     EXPECT_TRUE(sidebar->item("Overview")->look().collapsed);
     const auto alphaDot = [sidebar] {
         for (const SidebarNavItem *row : sidebar->findChildren<SidebarNavItem *>())
@@ -370,7 +371,7 @@ TEST_F(AdminSidebarTest, CollapsedTheRowsKeepOnlyTheirIconsAndTooltips)
                 return true;
         return false;
     };
-    EXPECT_TRUE(QTest::qWaitFor(alphaDot)) << "pins become icon rows";
+    EXPECT_TRUE(oz::test::waitUntil(alphaDot)) << "pins become icon rows";
     EXPECT_TRUE(pinnedNames(sidebar).isEmpty());
     EXPECT_FALSE(sidebar->findChild<QWidget *>(QStringLiteral("pinAnotherButton"))->isVisibleTo(sidebar));
 }
@@ -409,7 +410,7 @@ QString snapshotClosingPinMenu(QWidget *window, PinMenu *menu, const QString &pa
     QPixmap composed = window->grab();
     QPainter(&composed).drawPixmap(window->mapFromGlobal(menu->pos()), menu->grab());
     pressOnPinMenu(*menu, Qt::Key_Escape);
-    EXPECT_TRUE(QTest::qWaitFor([] { return !QApplication::activePopupWidget(); }));
+    EXPECT_TRUE(oz::test::waitUntil([] { return !QApplication::activePopupWidget(); }));
     QLabel shown;
     shown.setPixmap(composed);
     shown.resize(composed.size() / composed.devicePixelRatio());

@@ -2,6 +2,7 @@
 // Reads and drives the sidebar's pin menus as a user does: the entries as they read, the menu
 // that opened, the lit entry, a click on an entry.
 #include "screens/shell/sidebar/pin_menu.h"
+#include "tests/support/wait_for.h"
 
 #include <QApplication>
 #include <QListView>
@@ -30,7 +31,7 @@ inline QStringList pinMenuTexts(const PinMenu &menu)
 inline PinMenu *openedPinMenu()
 {
     PinMenu *menu = nullptr;
-    EXPECT_TRUE(QTest::qWaitFor([&menu] {
+    EXPECT_TRUE(oz::test::waitUntil([&menu] {
         menu = qobject_cast<PinMenu *>(QApplication::activePopupWidget());
         return menu && menu->isVisible();
     })) << "a pin menu opens";

@@ -9,6 +9,7 @@
 #include "tests/app/accounting/ui/kit/charts/chart_test_support.h"
 #include "tests/app/core/testing/platform_look_scope.h"
 #include "tests/support/snapshot.h"
+#include "tests/support/wait_for.h"
 
 #include <QTest>
 #include <QVBoxLayout>
@@ -103,7 +104,7 @@ template <typename Chart>
 void settleChart(Chart *chart)
 {
     if constexpr (requires { chart->progress(); }) {
-        ASSERT_TRUE(QTest::qWaitFor([&] { return chart->progress() == 1.0; }, 3000));
+        ASSERT_TRUE(oz::test::waitUntil([&] { return chart->progress() == 1.0; }, 3000));
     }
     QCoreApplication::processEvents();
 }

@@ -5,6 +5,7 @@
 #include "accounting/src/ui/kit/charts/cost_ratio_chart.h"
 #include "accounting/src/ui/kit/charts/income_expense_chart.h"
 #include "tests/app/accounting/ui/kit/charts/chart_test_support.h"
+#include "tests/support/wait_for.h"
 
 #include <QTest>
 
@@ -59,7 +60,7 @@ void showChart(Chart &chart)
 template <typename Chart>
 void waitUntilGrown(const Chart &chart)
 {
-    ASSERT_TRUE(QTest::qWaitFor([&] { return chart.progress() == 1.0; }, 3000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return chart.progress() == 1.0; }, 3000));
 }
 
 TEST(ChartHover, TheLabelBandLeftOfTheColumnsShowsNoTooltip)

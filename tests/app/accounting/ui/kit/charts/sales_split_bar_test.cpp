@@ -4,6 +4,7 @@
 #include "accounting/src/ui/kit/charts/chart_colors.h"
 #include "accounting/src/ui/kit/charts/chart_growth.h"
 #include "tests/app/accounting/ui/kit/charts/chart_test_support.h"
+#include "tests/support/wait_for.h"
 
 #include <QTest>
 
@@ -20,7 +21,7 @@ void showGrown(SalesSplitBar &bar)
     bar.resize(1100, 160);
     bar.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&bar));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return bar.progress() == 1.0; }, 3000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return bar.progress() == 1.0; }, 3000));
 }
 
 std::vector<SplitBarStat::Figure> figuresOf(const SalesSplitBar &bar)

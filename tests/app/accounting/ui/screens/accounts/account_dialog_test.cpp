@@ -6,6 +6,7 @@
 #include "accounting/src/ui/kit/ac_switch_row.h"
 #include "accounting/src/ui/kit/ac_text_field.h"
 #include "tests/app/accounting/ui/screens/accounts/accounts_fixture.h"
+#include "tests/support/wait_for.h"
 
 namespace oz::accounting::test {
 namespace {
@@ -31,16 +32,16 @@ protected:
     {
         // The tax codes the dialog offers are in before it opens, as on the chart's page.
         Lookups lookups(container.ref(), root, [] {});
-        EXPECT_TRUE(QTest::qWaitFor([&lookups] { return lookups.taxCodes().size() == 2; }, 5000));
+        EXPECT_TRUE(oz::test::waitUntil([&lookups] { return lookups.taxCodes().size() == 2; }, 5000));
         showAccountDialog(root, account);
         AccountDialog *dialog = nullptr;
-        EXPECT_TRUE(QTest::qWaitFor([&] { return (dialog = navigator.overlay()->findChild<AccountDialog *>()) != nullptr; }, 5000));
+        EXPECT_TRUE(oz::test::waitUntil([&] { return (dialog = navigator.overlay()->findChild<AccountDialog *>()) != nullptr; }, 5000));
         return dialog;
     }
 
     bool waitClosed()
     {
-        return QTest::qWaitFor([this] { return navigator.overlay()->findChild<AccountDialog *>() == nullptr; }, 5000);
+        return oz::test::waitUntil([this] { return navigator.overlay()->findChild<AccountDialog *>() == nullptr; }, 5000);
     }
 };
 
@@ -108,7 +109,7 @@ TEST_F(AccountDialogTest, ARefusedDeleteKeepsTheDialogAndATakenOneClosesIt)
     books.refuse(QStringLiteral("chart.deleteAccount"), "Account has postings");
     AccountDialog *dialog = open(dialogAccount("a-rent", "6100", "Rent", AccountSubtype::operatingExpense));
     dialog->deleteButton()->click();
-    ASSERT_TRUE(QTest::qWaitFor([] { return toastText() == "Account has postings"; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([] { return toastText() == "Account has postings"; }, 5000));
     EXPECT_FALSE(dialog->deleteButton()->isBusy());
     ASSERT_NE(navigator.overlay()->findChild<AccountDialog *>(), nullptr);
 

@@ -6,6 +6,7 @@
 #include "tests/app/accounting/ui/screens/accounts/accounts_fixture.h"
 #include "tests/app/accounting/ui/screens/accounts/ledger_fixture.h"
 #include "tests/support/fake_host.h"
+#include "tests/support/wait_for.h"
 
 #include <QDir>
 #include <QFile>
@@ -21,7 +22,7 @@ protected:
     {
         auto *screen = new AccountLedgerScreen(container.ref(), accountId);
         (void)pushAcPage(root, screen);
-        EXPECT_TRUE(QTest::qWaitFor([screen] { return screen->body()->shown() != AcAsync::Shown::spinner; }, 5000));
+        EXPECT_TRUE(oz::test::waitUntil([screen] { return screen->body()->shown() != AcAsync::Shown::spinner; }, 5000));
         oz::test::runUntilIdle();
         return screen;
     }
@@ -58,7 +59,7 @@ TEST_F(AccountLedgerScreenTest, TheHeaderNamesTheAccountOrSaysAccountForOneOutsi
 {
     books.answer(QStringLiteral("reports.accountLedger"), ledgerResult(kLedgerCash, "[]"));
     AccountLedgerScreen *known = open();
-    ASSERT_TRUE(QTest::qWaitFor([known] { return known->header()->findChildren<QWidget *>().size() > 0; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([known] { return known->header()->findChildren<QWidget *>().size() > 0; }, 5000));
     EXPECT_EQ(known->view().closing, 10000) << "no postings: the closing balance is the opening";
     EXPECT_TRUE(known->view().rows.empty());
 
@@ -71,7 +72,7 @@ TEST_F(AccountLedgerScreenTest, AFailedLoadShowsTheErrorAndKeepsExportShut)
 {
     books.refuse(QStringLiteral("reports.accountLedger"), "Ledger unavailable");
     AccountLedgerScreen *screen = open();
-    ASSERT_TRUE(QTest::qWaitFor([screen] { return screen->body()->shown() == AcAsync::Shown::error; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([screen] { return screen->body()->shown() == AcAsync::Shown::error; }, 5000));
     EXPECT_TRUE(screen->body()->errorMessage().contains("Ledger unavailable"));
     EXPECT_FALSE(screen->exportButton()->isEnabled());
     EXPECT_TRUE(screen->csvRows().empty());
@@ -110,9 +111,9 @@ TEST_F(AccountLedgerScreenTest, TheExportWritesTheShownLinesWithTheOpeningButNoC
     screen->setShowVoided(true);
     ASSERT_TRUE(screen->exportButton()->isEnabled());
     screen->exportButton()->click();
-    ASSERT_TRUE(QTest::qWaitFor([&host] { return !host.fileDialogs().empty(); }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&host] { return !host.fileDialogs().empty(); }, 5000));
     EXPECT_EQ(host.fileDialogs()[0].suggestedName, "ledger-A-1.csv");
-    ASSERT_TRUE(QTest::qWaitFor([] { return shownAcToast() != nullptr; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([] { return shownAcToast() != nullptr; }, 5000));
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), "\xEF\xBB\xBF"

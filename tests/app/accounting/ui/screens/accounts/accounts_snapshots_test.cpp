@@ -9,6 +9,7 @@
 #include "tests/app/accounting/ui/screens/accounts/ledger_fixture.h"
 #include "tests/app/core/testing/platform_look_scope.h"
 #include "tests/support/snapshot.h"
+#include "tests/support/wait_for.h"
 
 namespace oz::accounting::test {
 namespace {
@@ -46,18 +47,18 @@ TEST_F(AccountsSnapshotsTest, TheChartItsDialogAndALedgerInBothLooksAndWidths)
 
             auto *chart = new ChartOfAccountsScreen(container.ref());
             navigator.push(chart, QStringLiteral("chart"));
-            ASSERT_TRUE(QTest::qWaitFor([chart] { return chart->table()->rows().size() == 5; }, 5000));
+            ASSERT_TRUE(oz::test::waitUntil([chart] { return chart->table()->rows().size() == 5; }, 5000));
             shoot(QStringLiteral("chart"), dark, width);
 
             showAccountDialog(chart, receivable);
-            ASSERT_TRUE(QTest::qWaitFor([this] { return navigator.overlay()->findChild<AccountDialog *>() != nullptr; }, 5000));
+            ASSERT_TRUE(oz::test::waitUntil([this] { return navigator.overlay()->findChild<AccountDialog *>() != nullptr; }, 5000));
             shoot(QStringLiteral("system_account_dialog"), dark, width);
             closeAcDialog(navigator.overlay()->findChild<AccountDialog *>()->dialog());
-            ASSERT_TRUE(QTest::qWaitFor([this] { return navigator.overlay()->findChild<AccountDialog *>() == nullptr; }, 5000));
+            ASSERT_TRUE(oz::test::waitUntil([this] { return navigator.overlay()->findChild<AccountDialog *>() == nullptr; }, 5000));
 
             auto *ledger = new AccountLedgerScreen(container.ref(), QStringLiteral("a-cash"));
             navigator.push(ledger, QStringLiteral("ledger"));
-            ASSERT_TRUE(QTest::qWaitFor([ledger] { return ledger->body()->shown() == AcAsync::Shown::content; }, 5000));
+            ASSERT_TRUE(oz::test::waitUntil([ledger] { return ledger->body()->shown() == AcAsync::Shown::content; }, 5000));
             ledger->setShowVoided(true);
             shoot(QStringLiteral("ledger_voided"), dark, width);
             navigator.pop();

@@ -5,6 +5,7 @@
 #include "accounting/src/ui/kit/ac_routes.h"
 #include "accounting/src/ui/screens/accounts/account_ledger_screen.h"
 #include "tests/app/accounting/ui/screens/accounts/accounts_fixture.h"
+#include "tests/support/wait_for.h"
 
 #include <QListView>
 
@@ -18,7 +19,7 @@ protected:
     {
         auto *screen = new ChartOfAccountsScreen(container.ref());
         (void)pushAcPage(root, screen);
-        EXPECT_TRUE(QTest::qWaitFor([screen, this] {
+        EXPECT_TRUE(oz::test::waitUntil([screen, this] {
             return !screen->table()->rows().empty() && container.ref().read(accountBalancesProvider).value() != nullptr;
         }, 5000));
         oz::test::runUntilIdle();
@@ -107,7 +108,7 @@ TEST_F(ChartOfAccountsScreenTest, ARowOpensTheAccountsLedger)
     ChartOfAccountsScreen *screen = open();
     screen->table()->setFocus();
     QTest::mouseClick(screen->table()->body()->viewport(), Qt::LeftButton, {}, screen->table()->rowRect(0).center());
-    ASSERT_TRUE(QTest::qWaitFor([this] { return navigator.findChild<AccountLedgerScreen *>() != nullptr; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([this] { return navigator.findChild<AccountLedgerScreen *>() != nullptr; }, 5000));
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "accounting/src/ui/screens/journals_screen/journal_entry_dialog.h"
 #include "accounting/src/ui/screens/journals_screen/manual_journal_screen.h"
 #include "tests/app/accounting/ui/screens/accounts/accounts_fixture.h"
+#include "tests/support/wait_for.h"
 
 #include <QLineEdit>
 
@@ -58,7 +59,7 @@ protected:
     {
         books.answer(QStringLiteral("ledger.recentEntries"), kRecentEntries);
         container.ref().watch(journalEntriesProvider, root, [](const auto &) {});
-        ASSERT_TRUE(QTest::qWaitFor([this] { return container.ref().read(journalEntriesProvider).value() != nullptr; }, 5000));
+        ASSERT_TRUE(oz::test::waitUntil([this] { return container.ref().read(journalEntriesProvider).value() != nullptr; }, 5000));
     }
 
     [[nodiscard]] ManualJournalScreen *pushedJournal() const
@@ -120,7 +121,7 @@ TEST_F(JournalEntryActionsTest, AManualLineOpensTheEntryDialog)
     books.answer(QStringLiteral("ledger.recentEntries"), kRecentEntries);
     books.answer(QStringLiteral("ledger.linesOf"), kRentLines);
     openLedgerRow(root, actionsRow("e7", JournalSource::manual, std::nullopt));
-    EXPECT_TRUE(QTest::qWaitFor([this] { return navigator.overlay()->findChild<JournalEntryDialog *>() != nullptr; }, 5000));
+    EXPECT_TRUE(oz::test::waitUntil([this] { return navigator.overlay()->findChild<JournalEntryDialog *>() != nullptr; }, 5000));
 }
 
 TEST_F(JournalEntryActionsTest, CloneReversedOpensTheMirrorImageAsANewJournal)
@@ -128,9 +129,9 @@ TEST_F(JournalEntryActionsTest, CloneReversedOpensTheMirrorImageAsANewJournal)
     books.answer(QStringLiteral("ledger.linesOf"), kRentLines);
     const std::vector<AcRowAction> actions = journalEntryActions(root, container.ref(), actionsEntry(JournalSource::manual, EntryStatus::posted));
     actions[3].onTap();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return pushedJournal() != nullptr; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([this] { return pushedJournal() != nullptr; }, 5000));
     ManualJournalScreen *screen = pushedJournal();
-    ASSERT_TRUE(QTest::qWaitFor([screen] { return screen->lines().size() == 2 && !screen->choices().accountMap.isEmpty(); }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([screen] { return screen->lines().size() == 2 && !screen->choices().accountMap.isEmpty(); }, 5000));
     EXPECT_EQ(screen->narrationField()->text(), "Reversal of JE-0007 – Accrued rent");
     EXPECT_EQ(screen->lines()[0]->debit()->text(), "");
     EXPECT_EQ(screen->lines()[0]->credit()->text(), "100.00");
@@ -142,7 +143,7 @@ TEST_F(JournalEntryActionsTest, LinesThatFailToLoadAreToldAndOpenNothing)
     books.refuse(QStringLiteral("ledger.linesOf"), "Entry not found");
     QWidget *before = navigator.currentPage();
     journalEntryActions(root, container.ref(), actionsEntry(JournalSource::invoice, EntryStatus::posted))[1].onTap();
-    ASSERT_TRUE(QTest::qWaitFor([] { return shownAcToast() != nullptr; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([] { return shownAcToast() != nullptr; }, 5000));
     EXPECT_TRUE(toastText().contains("Entry not found")) << toastText().toStdString();
     EXPECT_TRUE(shownAcToast()->isError());
     EXPECT_EQ(navigator.currentPage(), before);
@@ -156,19 +157,19 @@ TEST_F(JournalEntryActionsTest, ReverseAsksFirstAndSendsOnlyWhenConfirmed)
     const AcRowAction &reverse = actions.back();
 
     reverse.onTap();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return overlayButton("Cancel") != nullptr; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([this] { return overlayButton("Cancel") != nullptr; }, 5000));
     EXPECT_NE(navigator.overlay()->findChild<AcDialog *>(), nullptr);
     EXPECT_EQ(navigator.overlay()->findChild<AcDialog *>()->title(), "Reverse JE-0007?");
     overlayButton("Cancel")->click();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return overlayButton("Cancel") == nullptr; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([this] { return overlayButton("Cancel") == nullptr; }, 5000));
     EXPECT_EQ(books.sent(QStringLiteral("ledger.reverseManual")), 0);
 
     reverse.onTap();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return overlayButton("Reverse") != nullptr; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([this] { return overlayButton("Reverse") != nullptr; }, 5000));
     overlayButton("Reverse")->click();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return books.sent(QStringLiteral("ledger.reverseManual")) == 1; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([this] { return books.sent(QStringLiteral("ledger.reverseManual")) == 1; }, 5000));
     EXPECT_EQ(lastBody(QStringLiteral("ledger.reverseManual")), R"({"entryId":"e7"})");
-    EXPECT_TRUE(QTest::qWaitFor([] { return toastText() == "Journal reversed"; }, 5000));
+    EXPECT_TRUE(oz::test::waitUntil([] { return toastText() == "Journal reversed"; }, 5000));
 }
 
 } // namespace

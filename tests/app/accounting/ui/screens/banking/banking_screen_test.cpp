@@ -10,6 +10,7 @@
 #include "accounting/src/ui/screens/banking/new_bank_account_dialog.h"
 #include "accounting/src/ui/screens/banking/transfer_dialog.h"
 #include "tests/app/accounting/ui/screens/banking/banking_fixture.h"
+#include "tests/support/wait_for.h"
 
 #include <QLineEdit>
 
@@ -29,7 +30,7 @@ protected:
 
     static bool waitForRegister(BankingScreen *screen)
     {
-        return QTest::qWaitFor([screen] { return screen->shownRegister() && screen->shownRegister()->table()->rows().size() == 3; }, 5000);
+        return oz::test::waitUntil([screen] { return screen->shownRegister() && screen->shownRegister()->table()->rows().size() == 3; }, 5000);
     }
 
     [[nodiscard]] static const AcKpi &figure(BankingScreen *screen, int index) { return screen->figures()->cells().at(index)->kpi(); }
@@ -39,7 +40,7 @@ protected:
     Dialog *shownDialog()
     {
         Dialog *dialog = nullptr;
-        EXPECT_TRUE(QTest::qWaitFor([&] { return (dialog = navigator.overlay()->findChild<Dialog *>()) != nullptr; }, 5000));
+        EXPECT_TRUE(oz::test::waitUntil([&] { return (dialog = navigator.overlay()->findChild<Dialog *>()) != nullptr; }, 5000));
         return dialog;
     }
 };
@@ -47,7 +48,7 @@ protected:
 TEST_F(BankingScreenTest, TheFiguresSumTheCashAccountsTheMonthsFlowAndTheFourthWeek)
 {
     BankingScreen *screen = open();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return figure(screen, 1).value != "–"; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return figure(screen, 1).value != "–"; }, 5000));
     EXPECT_EQ(figure(screen, 0).value, money().format(37500));
     EXPECT_EQ(figure(screen, 0).note, "2 accounts");
     EXPECT_EQ(figure(screen, 1).value, money().format(-20000));
@@ -58,7 +59,7 @@ TEST_F(BankingScreenTest, TheFiguresSumTheCashAccountsTheMonthsFlowAndTheFourthW
     books.answer(QStringLiteral("reports.cashForecast"), forecastWeeks(3));
     books.answer(QStringLiteral("chart.accounts"), bankingChart(true, false));
     ASSERT_TRUE(books.emitChanged({QStringLiteral("accounts"), QStringLiteral("journal_lines")}));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return figure(screen, 2).value == "–" && figure(screen, 0).note == "1 account"; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return figure(screen, 2).value == "–" && figure(screen, 0).note == "1 account"; }, 5000));
     EXPECT_EQ(figure(screen, 2).tone, AcTone::neutral);
 }
 
@@ -74,7 +75,7 @@ TEST_F(BankingScreenTest, TheSelectionFallsBackToTheDefaultBankWhenTheChosenAcco
 
     books.answer(QStringLiteral("chart.accounts"), bankingChart(false, true));
     ASSERT_TRUE(books.emitChanged({QStringLiteral("accounts")}));
-    ASSERT_TRUE(QTest::qWaitFor([screen] { return screen->selectedAccount()->id == "a-bank"; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([screen] { return screen->selectedAccount()->id == "a-bank"; }, 5000));
 }
 
 TEST_F(BankingScreenTest, TheRegisterShowsTheNewestFirstWithThePeriodsTotalsInTheFooter)
@@ -98,7 +99,7 @@ TEST_F(BankingScreenTest, TheRegisterShowsTheNewestFirstWithThePeriodsTotalsInTh
 
     books.answer(QStringLiteral("reports.accountLedger"), ledgerResult(kLedgerCash, "[]"));
     screen->setSpan(DateSpan(QDate(2024, 1, 1), QDate(2024, 1, 31)));
-    ASSERT_TRUE(QTest::qWaitFor([screen] { return screen->shownRegister()->table()->countLine() == "0 transactions"; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([screen] { return screen->shownRegister()->table()->countLine() == "0 transactions"; }, 5000));
 }
 
 TEST_F(BankingScreenTest, ANewAccountGoesWithItsSuggestedCodeAndAZeroOpeningBalance)
@@ -111,7 +112,7 @@ TEST_F(BankingScreenTest, ANewAccountGoesWithItsSuggestedCodeAndAZeroOpeningBala
     EXPECT_EQ(dialog->codeField()->text(), "1030");
     static_cast<QLineEdit *>(dialog->nameField()->editor())->setText(QStringLiteral(" Harbour Bank "));
     dialog->addButton()->click();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return books.sent(QStringLiteral("banking.createAccount")) == 1; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([this] { return books.sent(QStringLiteral("banking.createAccount")) == 1; }, 5000));
     EXPECT_TRUE(dialog->addButton()->isBusy());
     dialog->addButton()->click();
     const QByteArray body = lastBody(QStringLiteral("banking.createAccount"));
@@ -140,7 +141,7 @@ TEST_F(BankingScreenTest, ATransferNeedsBothAccountsAndAnAmount)
     books.hold(QStringLiteral("banking.transfer"));
     static_cast<QLineEdit *>(dialog->amountField()->editor())->setText(QStringLiteral("25"));
     dialog->submit();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return books.sent(QStringLiteral("banking.transfer")) == 1; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([this] { return books.sent(QStringLiteral("banking.transfer")) == 1; }, 5000));
     EXPECT_TRUE(dialog->transferButton()->isBusy());
     const QByteArray body = lastBody(QStringLiteral("banking.transfer"));
     EXPECT_TRUE(body.contains(R"("fromAccountId":"a-bank")")) << body.toStdString();

@@ -9,6 +9,7 @@
 #include "tests/app/accounting/ui/screens/banking/banking_fixture.h"
 #include "tests/app/core/testing/platform_look_scope.h"
 #include "tests/support/snapshot.h"
+#include "tests/support/wait_for.h"
 
 namespace oz::accounting::test {
 namespace {
@@ -27,10 +28,10 @@ protected:
     template <typename Dialog>
     void shootDialog(const QString &name, bool dark, int width)
     {
-        ASSERT_TRUE(QTest::qWaitFor([this] { return navigator.overlay()->findChild<Dialog *>() != nullptr; }, 5000));
+        ASSERT_TRUE(oz::test::waitUntil([this] { return navigator.overlay()->findChild<Dialog *>() != nullptr; }, 5000));
         shoot(name, dark, width);
         closeAcDialog(navigator.overlay()->findChild<Dialog *>()->dialog());
-        ASSERT_TRUE(QTest::qWaitFor([this] { return navigator.overlay()->findChild<Dialog *>() == nullptr; }, 5000));
+        ASSERT_TRUE(oz::test::waitUntil([this] { return navigator.overlay()->findChild<Dialog *>() == nullptr; }, 5000));
     }
 };
 
@@ -49,7 +50,7 @@ TEST_F(BankingSnapshotsTest, ThePageItsDialogsAndReconciliationInBothLooksAndWid
             navigator.resize(width, width == 1280 ? 720 : 844);
             auto *screen = new BankingScreen(container.ref());
             navigator.push(screen, QStringLiteral("banking"));
-            ASSERT_TRUE(QTest::qWaitFor([screen] { return screen->shownRegister() && screen->shownRegister()->table()->rows().size() == 3; }, 5000));
+            ASSERT_TRUE(oz::test::waitUntil([screen] { return screen->shownRegister() && screen->shownRegister()->table()->rows().size() == 3; }, 5000));
             shoot(QStringLiteral("banking"), dark, width);
             screen->addAccountButton()->click();
             shootDialog<NewBankAccountDialog>(QStringLiteral("new_account_dialog"), dark, width);
@@ -59,7 +60,7 @@ TEST_F(BankingSnapshotsTest, ThePageItsDialogsAndReconciliationInBothLooksAndWid
 
             auto *reconcile = new ReconcileScreen(container.ref(), QStringLiteral("a-bank"));
             navigator.push(reconcile, QStringLiteral("reconcile"));
-            ASSERT_TRUE(QTest::qWaitFor([reconcile] { return reconcile->lines().size() == 3; }, 5000));
+            ASSERT_TRUE(oz::test::waitUntil([reconcile] { return reconcile->lines().size() == 3; }, 5000));
             reconcile->toggle(QStringLiteral("l1"));
             shoot(QStringLiteral("reconcile_not_ready"), dark, width);
             reconcile->toggle(QStringLiteral("l2"));

@@ -6,6 +6,7 @@
 #include "accounting/src/ui/kit/ac_kpi_strip.h"
 #include "accounting/src/ui/kit/ac_routes.h"
 #include "tests/app/accounting/ui/screens/banking/banking_fixture.h"
+#include "tests/support/wait_for.h"
 
 #include <QLabel>
 
@@ -27,15 +28,15 @@ protected:
     {
         auto *screen = new ReconcileScreen(container.ref(), QStringLiteral("a-bank"));
         (void)pushAcPage(root, screen);
-        EXPECT_TRUE(QTest::qWaitFor([screen] { return !screen->isLoading(); }, 5000));
+        EXPECT_TRUE(oz::test::waitUntil([screen] { return !screen->isLoading(); }, 5000));
         return screen;
     }
 
     // Waits for the load of the latest date to end.
     bool settle(ReconcileScreen *screen, int loads)
     {
-        return QTest::qWaitFor([&] { return books.sent(QStringLiteral("banking.reconciledBalance")) == loads; }, 5000) &&
-               QTest::qWaitFor([screen] { return screen->finishButton() && !screen->isLoading(); }, 5000) && (oz::test::runUntilIdle(), true);
+        return oz::test::waitUntil([&] { return books.sent(QStringLiteral("banking.reconciledBalance")) == loads; }, 5000) &&
+               oz::test::waitUntil([screen] { return screen->finishButton() && !screen->isLoading(); }, 5000) && (oz::test::runUntilIdle(), true);
     }
 
     [[nodiscard]] static const AcKpi &figure(ReconcileScreen *screen, int index) { return screen->figures()->cells().at(index)->kpi(); }
@@ -66,7 +67,7 @@ TEST_F(ReconcileScreenTest, TicksAndTheStatementBalanceDecideWhetherItCanFinish)
 
     books.hold(QStringLiteral("banking.reconcile"));
     screen->finishButton()->click();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return books.sent(QStringLiteral("banking.reconcile")) == 1; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([this] { return books.sent(QStringLiteral("banking.reconcile")) == 1; }, 5000));
     EXPECT_TRUE(screen->finishButton()->isBusy());
     const QByteArray body = lastBody(QStringLiteral("banking.reconcile"));
     EXPECT_TRUE(body.contains(R"("lineIds":["l2","l1"])")) << body.toStdString();
@@ -81,14 +82,14 @@ TEST_F(ReconcileScreenTest, AnEarlierDateDropsTheTicksOfLaterLinesForGood)
     books.answer(QStringLiteral("banking.unreconciledLines"), reconcileLines({reconcileLine("l1", 12000, 0), reconcileLine("l2", 0, 2000)}));
     screen->setStatementDate(QDate(2025, 3, 1));
     ASSERT_TRUE(settle(screen, 2));
-    ASSERT_TRUE(QTest::qWaitFor([screen] { return screen->lines().size() == 2; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([screen] { return screen->lines().size() == 2; }, 5000));
     EXPECT_EQ(screen->ticked(), QStringList{"l1"});
     EXPECT_TRUE(lastBody(QStringLiteral("banking.unreconciledLines")).contains(R"("upTo":20250301)"));
 
     books.answer(QStringLiteral("banking.unreconciledLines"), kThreeLines);
     screen->setStatementDate(QDate(2025, 3, 31));
     ASSERT_TRUE(settle(screen, 3));
-    ASSERT_TRUE(QTest::qWaitFor([screen] { return screen->lines().size() == 3; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([screen] { return screen->lines().size() == 3; }, 5000));
     EXPECT_EQ(screen->ticked(), QStringList{"l1"}) << "moving back does not bring the tick back";
 }
 
@@ -104,13 +105,13 @@ TEST_F(ReconcileScreenTest, OnlyTheNewestDatesReplyCountsAndFinishWaitsForIt)
     late.delay = std::chrono::milliseconds(400);
     books.script(QStringLiteral("banking.unreconciledLines"), late);
     screen->setStatementDate(QDate(2025, 3, 31));
-    ASSERT_TRUE(QTest::qWaitFor([this] { return books.sent(QStringLiteral("banking.unreconciledLines")) == 2; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([this] { return books.sent(QStringLiteral("banking.unreconciledLines")) == 2; }, 5000));
     EXPECT_FALSE(screen->finishButton()->isEnabled()) << "the lines of the date shown are still on their way";
 
     books.answer(QStringLiteral("banking.unreconciledLines"), reconcileLines({reconcileLine("l1", 12000, 0)}));
     screen->toggle(QStringLiteral("l2"));
     screen->setStatementDate(QDate(2025, 3, 1));
-    ASSERT_TRUE(QTest::qWaitFor([this] { return books.sent(QStringLiteral("banking.reconciledBalance")) == 3; }, 5000))
+    ASSERT_TRUE(oz::test::waitUntil([this] { return books.sent(QStringLiteral("banking.reconciledBalance")) == 3; }, 5000))
         << "both loads answered, the earlier date's last";
     oz::test::runUntilIdle();
     ASSERT_EQ(screen->lines().size(), 1u);
@@ -124,11 +125,11 @@ TEST_F(ReconcileScreenTest, AFailedFirstLoadOffersToTryAgain)
     books.refuse(QStringLiteral("banking.unreconciledLines"), "Books offline");
     auto *screen = new ReconcileScreen(container.ref(), QStringLiteral("a-bank"));
     (void)pushAcPage(root, screen);
-    ASSERT_TRUE(QTest::qWaitFor([screen] { return screen->body()->shown() == AcAsync::Shown::error; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([screen] { return screen->body()->shown() == AcAsync::Shown::error; }, 5000));
     EXPECT_TRUE(screen->body()->errorMessage().contains("Books offline"));
     books.answer(QStringLiteral("banking.unreconciledLines"), kThreeLines);
     screen->reload();
-    ASSERT_TRUE(QTest::qWaitFor([screen] { return screen->body()->shown() == AcAsync::Shown::content; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([screen] { return screen->body()->shown() == AcAsync::Shown::content; }, 5000));
     EXPECT_EQ(screen->lines().size(), 3u);
 }
 
@@ -138,7 +139,7 @@ TEST_F(ReconcileScreenTest, UndoAsksFirstAndReloadsWhetherItWorkedOrNot)
                  R"([{"id":"r1","accountId":"a-bank","statementDate":20250228,"statementBalanceMinor":150000,"completedAt":20250301}])");
     ReconcileScreen *screen = open();
     const Money money = container.read(moneyProvider);
-    ASSERT_TRUE(QTest::qWaitFor([screen] { return !screen->historyLabel()->text().isEmpty(); }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([screen] { return !screen->historyLabel()->text().isEmpty(); }, 5000));
     EXPECT_EQ(screen->historyLabel()->text(), "Last reconciled to " + formatDay(QDate(2025, 2, 28)) + " at " + money.format(150000));
 
     struct Case {
@@ -161,9 +162,9 @@ TEST_F(ReconcileScreenTest, UndoAsksFirstAndReloadsWhetherItWorkedOrNot)
             books.answer(QStringLiteral("banking.undoReconciliation"), "null");
         screen->undoButton()->click();
         AcButton *press = nullptr;
-        ASSERT_TRUE(QTest::qWaitFor([&] { return (press = overlayButton(QString::fromLatin1(c.press))) != nullptr; }, 5000));
+        ASSERT_TRUE(oz::test::waitUntil([&] { return (press = overlayButton(QString::fromLatin1(c.press))) != nullptr; }, 5000));
         press->click();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return overlayButton(QStringLiteral("Undo")) == nullptr; }, 5000));
+        ASSERT_TRUE(oz::test::waitUntil([&] { return overlayButton(QStringLiteral("Undo")) == nullptr; }, 5000));
         ASSERT_TRUE(settle(screen, c.loads));
         EXPECT_EQ(books.sent(QStringLiteral("banking.undoReconciliation")), c.undos);
         EXPECT_EQ(books.sent(QStringLiteral("banking.unreconciledLines")), c.loads);

@@ -9,6 +9,7 @@
 #include "accounting/src/ui/screens/budgets/budget_row_dialog.h"
 #include "accounting/src/ui/screens/budgets/plan_table.h"
 #include "tests/app/accounting/ui/screens/budgets/budgets_fixture.h"
+#include "tests/support/wait_for.h"
 
 #include <toolkit/async/guarded.h>
 #include <toolkit/async/launch.h>
@@ -33,7 +34,7 @@ protected:
     BudgetRowDialog *openRow(BudgetsScreen *screen, int row)
     {
         screen->setView(BudgetView::plan);
-        EXPECT_TRUE(QTest::qWaitFor([screen] { return screen->planTable() && !screen->planTable()->table()->rows().empty(); }, 5000));
+        EXPECT_TRUE(oz::test::waitUntil([screen] { return screen->planTable() && !screen->planTable()->table()->rows().empty(); }, 5000));
         AcTableView *table = screen->planTable()->table();
         QTest::mouseClick(table->body()->viewport(), Qt::LeftButton, {}, table->rowRect(row).center());
         return waitForDialog<BudgetRowDialog>();
@@ -64,7 +65,7 @@ TEST_F(BudgetDialogsTest, CreatingOffersFiveFinancialYearsAndShowsTheNewBudget)
     ASSERT_TRUE(waitForClosed());
     EXPECT_EQ(lastBody("budgets.create"), tk::Json::parse(R"({"name":" Next year ","fiscalYear":2026,"notes":null})"));
     ASSERT_TRUE(books.emitChanged({QStringLiteral("budgets")}));
-    ASSERT_TRUE(QTest::qWaitFor([screen] { return screen->shownBudget() && screen->shownBudget()->id == "b9"; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([screen] { return screen->shownBudget() && screen->shownBudget()->id == "b9"; }, 5000));
 }
 
 TEST_F(BudgetDialogsTest, RenamingShowsNoYearAndKeepsIt)
@@ -155,7 +156,7 @@ TEST_F(BudgetDialogsTest, SaveAndFillAreBusyWhileTheirRequestRuns)
     BudgetFillDialog *fill = waitForDialog<BudgetFillDialog>();
     ASSERT_TRUE(fill);
     click(fill->fillButton());
-    ASSERT_TRUE(QTest::qWaitFor([this] { return books.sent(QStringLiteral("budgets.fillFromActuals")) == 1; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([this] { return books.sent(QStringLiteral("budgets.fillFromActuals")) == 1; }, 5000));
     EXPECT_TRUE(fill->fillButton()->isBusy());
     click(fill->fillButton());
     oz::test::runUntilIdle();
@@ -172,7 +173,7 @@ TEST_F(BudgetDialogsTest, ARefusedSaveKeepsTheDialogAsTyped)
     dialog->monthFields().at(0)->setText("1");
     click(dialog->saveButton());
     ASSERT_TRUE(waitForToast("The budget is locked"));
-    ASSERT_TRUE(QTest::qWaitFor([dialog] { return !dialog->saveButton()->isBusy(); }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([dialog] { return !dialog->saveButton()->isBusy(); }, 5000));
     EXPECT_EQ(shownDialog(), dialog->dialog());
     EXPECT_EQ(dialog->monthFields().at(0)->text(), "1");
 }

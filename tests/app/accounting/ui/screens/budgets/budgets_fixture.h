@@ -10,6 +10,7 @@
 #include "accounting/src/ui/kit/ac_menu_button.h"
 #include "accounting/src/ui/screens/budgets/budgets_screen.h"
 #include "tests/app/accounting/ui/documents/settle_fixture.h"
+#include "tests/support/wait_for.h"
 
 #include <toolkit/async/fake_clock.h>
 #include <toolkit/json/json.h>
@@ -84,7 +85,7 @@ protected:
         auto *screen = new BudgetsScreen(container.ref());
         page = screen;
         show(screen, width);
-        EXPECT_TRUE(QTest::qWaitFor([this, screen] {
+        EXPECT_TRUE(oz::test::waitUntil([this, screen] {
             const auto &loaded = container.ref().read(settingsProvider);
             // The page renders on the next turn after a change: its menu is there once it has.
             return screen->manageMenu() && screen->kpis() && loaded.value() && loaded.value()->fiscalYearStartMonth == 4;
@@ -109,7 +110,7 @@ protected:
 
     [[nodiscard]] bool waitForClosed() const
     {
-        return QTest::qWaitFor([this] { return shownDialog() == nullptr; }, 5000);
+        return oz::test::waitUntil([this] { return shownDialog() == nullptr; }, 5000);
     }
 
     tk::FakeClock clock{QDateTime(QDate(2025, 12, 14), QTime(9, 0))};

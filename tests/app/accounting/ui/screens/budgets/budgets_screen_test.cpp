@@ -5,6 +5,7 @@
 #include "accounting/src/ui/screens/budgets/plan_table.h"
 #include "accounting/src/ui/screens/budgets/versus_actual.h"
 #include "tests/app/accounting/ui/screens/budgets/budgets_fixture.h"
+#include "tests/support/wait_for.h"
 
 #include <QLabel>
 
@@ -26,7 +27,7 @@ protected:
     void confirmDelete()
     {
         AcButton *accept = nullptr;
-        ASSERT_TRUE(QTest::qWaitFor([&] {
+        ASSERT_TRUE(oz::test::waitUntil([&] {
             accept = shownDialog() ? shownDialog()->findChild<AcButton *>(QStringLiteral("acConfirmAccept")) : nullptr;
             return accept != nullptr;
         }, 5000));
@@ -38,14 +39,14 @@ TEST_F(BudgetsScreenTest, ThePlanRunsFromAprilOverActiveIncomeAndExpenseAccounts
 {
     BudgetsScreen *screen = openBudgets();
     screen->setView(BudgetView::plan);
-    ASSERT_TRUE(QTest::qWaitFor([screen] { return screen->planTable() && screen->planTable()->table()->rows().size() == 2; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([screen] { return screen->planTable() && screen->planTable()->table()->rows().size() == 2; }, 5000));
     EXPECT_EQ(screen->rangeMenu(), nullptr) << "the range belongs to the comparison";
     const AcTableView *table = screen->planTable()->table();
     QStringList months;
     for (int offset = 0; offset < 12; ++offset)
         months.append(budgetShortMonth(4, offset));
     EXPECT_EQ(months, (QStringList{"Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec", "Jan", "Feb", "Mar"}));
-    ASSERT_TRUE(QTest::qWaitFor([table] { return table->shownCells(1).at(1).content == "250.00"; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([table] { return table->shownCells(1).at(1).content == "250.00"; }, 5000));
     EXPECT_EQ(table->shownCells(0).at(0).content, "4000 · Sales");
     EXPECT_EQ(table->shownCells(0).at(1).content, "·") << "an empty month";
     EXPECT_EQ(table->shownCells(1).at(13).content, Money(QStringLiteral("AED"), 2).plain(300000));
@@ -54,15 +55,15 @@ TEST_F(BudgetsScreenTest, ThePlanRunsFromAprilOverActiveIncomeAndExpenseAccounts
 TEST_F(BudgetsScreenTest, TheRangeMenuNamesQuartersByTheirMonthsAndAsksForThem)
 {
     BudgetsScreen *screen = openBudgets();
-    ASSERT_TRUE(QTest::qWaitFor([screen] { return screen->versusActual() && screen->versusActual()->table(); }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([screen] { return screen->versusActual() && screen->versusActual()->table(); }, 5000));
     ASSERT_NE(screen->rangeMenu(), nullptr);
     EXPECT_EQ(screen->rangeMenu()->trigger()->text(), "Full year");
     chooseIn(screen->rangeMenu(), QStringLiteral("Quarter 1"));
-    ASSERT_TRUE(QTest::qWaitFor([screen] { return screen->rangeMenu() && screen->rangeMenu()->trigger()->text() == "Apr – Jun"; }, 5000));
-    ASSERT_TRUE(QTest::qWaitFor([this] { return lastBody("budgets.versusActual")["toMonth"] == tk::Json(2); }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([screen] { return screen->rangeMenu() && screen->rangeMenu()->trigger()->text() == "Apr – Jun"; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([this] { return lastBody("budgets.versusActual")["toMonth"] == tk::Json(2); }, 5000));
     EXPECT_EQ(lastBody("budgets.versusActual"), tk::Json::parse(R"({"budgetId":"b1","fromMonth":0,"toMonth":2})"));
     chooseIn(screen->rangeMenu(), QStringLiteral("Year to date"));
-    ASSERT_TRUE(QTest::qWaitFor([screen] { return screen->rangeMenu() && screen->rangeMenu()->trigger()->text() == "Apr – Dec"; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([screen] { return screen->rangeMenu() && screen->rangeMenu()->trigger()->text() == "Apr – Dec"; }, 5000));
 
     screen->setView(BudgetView::plan);
     screen->setView(BudgetView::actual);
@@ -72,7 +73,7 @@ TEST_F(BudgetsScreenTest, TheRangeMenuNamesQuartersByTheirMonthsAndAsksForThem)
 TEST_F(BudgetsScreenTest, TheComparisonShowsVarianceInEachAccountsDirection)
 {
     BudgetsScreen *screen = openBudgets();
-    ASSERT_TRUE(QTest::qWaitFor([screen] { return screen->versusActual() && screen->versusActual()->table(); }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([screen] { return screen->versusActual() && screen->versusActual()->table(); }, 5000));
     const AcTableView *table = screen->versusActual()->table();
     const Money money(QStringLiteral("AED"), 2);
     EXPECT_EQ(table->shownCells(0).at(3), AcCell::amount(money, -200000)) << "income under budget";
@@ -97,13 +98,13 @@ TEST_F(BudgetsScreenTest, OneBudgetHasNoDropdownAndDeletingFallsBackToTheFirstTh
 
     serveBudgets({budgetRow("b1", "Operating plan", 2025)});
     chooseIn(screen->manageMenu(), QStringLiteral("Delete"));
-    ASSERT_TRUE(QTest::qWaitFor([this] { return shownDialog() != nullptr; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([this] { return shownDialog() != nullptr; }, 5000));
     EXPECT_EQ(shownDialog()->title(), "Delete Stretch plan?");
     confirmDelete();
     ASSERT_TRUE(waitForToast("Budget deleted"));
     EXPECT_EQ(lastBody("budgets.delete"), tk::Json::parse(R"({"id":"b2"})"));
     ASSERT_TRUE(books.emitChanged({QStringLiteral("budgets")}));
-    ASSERT_TRUE(QTest::qWaitFor([screen] { return screen->shownBudget() && screen->shownBudget()->id == "b1" && !screen->budgetDropdown(); }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([screen] { return screen->shownBudget() && screen->shownBudget()->id == "b1" && !screen->budgetDropdown(); }, 5000));
 
     serveBudgets({});
     delete shownAcToast();
@@ -111,7 +112,7 @@ TEST_F(BudgetsScreenTest, OneBudgetHasNoDropdownAndDeletingFallsBackToTheFirstTh
     confirmDelete();
     ASSERT_TRUE(waitForToast("Budget deleted"));
     ASSERT_TRUE(books.emitChanged({QStringLiteral("budgets")}));
-    ASSERT_TRUE(QTest::qWaitFor([screen] { return !screen->shownBudget() && showsText(screen, "No budgets yet"); }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([screen] { return !screen->shownBudget() && showsText(screen, "No budgets yet"); }, 5000));
     EXPECT_EQ(screen->manageMenu(), nullptr);
 }
 

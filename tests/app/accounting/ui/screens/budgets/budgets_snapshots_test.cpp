@@ -6,6 +6,7 @@
 #include "tests/app/accounting/ui/screens/budgets/budgets_fixture.h"
 #include "tests/app/core/testing/platform_look_scope.h"
 #include "tests/support/snapshot.h"
+#include "tests/support/wait_for.h"
 
 namespace oz::accounting::budgets_test {
 namespace {
@@ -50,11 +51,11 @@ protected:
 TEST_P(BudgetsShotsTest, AgainstActualThePlanAndARow)
 {
     BudgetsScreen *screen = openBudgets(GetParam().width);
-    ASSERT_TRUE(QTest::qWaitFor([screen] { return screen->versusActual() && screen->versusActual()->table(); }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([screen] { return screen->versusActual() && screen->versusActual()->table(); }, 5000));
     shoot(QStringLiteral("versus_actual"));
 
     screen->setView(BudgetView::plan);
-    ASSERT_TRUE(QTest::qWaitFor([screen] {
+    ASSERT_TRUE(oz::test::waitUntil([screen] {
         return screen->planTable() && screen->planTable()->table()->rows().size() == 2
                && screen->planTable()->table()->rows().back().months.front() != 0;
     }, 5000));
@@ -72,8 +73,8 @@ TEST_P(BudgetsShotsTest, NoBudgets)
     auto *screen = new BudgetsScreen(container.ref());
     page = screen;
     show(screen, GetParam().width);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return books.sent(QStringLiteral("budgets.list")) > 0; }, 5000));
-    ASSERT_TRUE(QTest::qWaitFor([screen] { return screen->newBudgetButton() != nullptr; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([this] { return books.sent(QStringLiteral("budgets.list")) > 0; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([screen] { return screen->newBudgetButton() != nullptr; }, 5000));
     shoot(QStringLiteral("empty"));
 }
 

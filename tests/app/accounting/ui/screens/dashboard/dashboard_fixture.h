@@ -11,6 +11,7 @@
 #include "tests/app/accounting/ui/documents/documents_fixture.h"
 #include "tests/app/accounting/ui/screens/reports/reports_data.h"
 #include "tests/app/accounting/ui/screens/tax/tax_screen_fixture.h"
+#include "tests/support/wait_for.h"
 
 #include <toolkit/async/completer.h>
 #include <toolkit/async/fake_clock.h>
@@ -108,7 +109,7 @@ protected:
         module->resize(width, width > 700 ? 720 : 844);
         module->show();
         if (settled)
-            EXPECT_TRUE(QTest::qWaitFor([this] {
+            EXPECT_TRUE(oz::test::waitUntil([this] {
                 const QStringList texts = kpiTexts();
                 return texts.size() == 5 && std::none_of(texts.begin(), texts.end(), [](const QString &text) { return text.contains("=|"); }) &&
                        screen->trend()->shown() == AcAsync::Shown::content && screen->forecast()->shown() == AcAsync::Shown::content;

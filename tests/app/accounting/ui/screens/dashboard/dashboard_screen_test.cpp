@@ -6,6 +6,7 @@
 #include "accounting/src/ui/screens/dashboard/dashboard_activity_log.h"
 #include "tests/app/accounting/ui/kit/kit_test_helpers.h"
 #include "tests/app/accounting/ui/screens/dashboard/dashboard_fixture.h"
+#include "tests/support/wait_for.h"
 
 #include <QListView>
 
@@ -47,7 +48,7 @@ TEST_F(DashboardScreenTest, TheActionListShowsTenRowsAndCountsAllOfThem)
     for (int i = 1; i <= 12; ++i)
         salesDocuments.push_back(dueDocument(QStringLiteral("inv-%1").arg(i), DocumentKind::invoice, 1000 * i, -i));
     open();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return screen->actionItems()->panel()->subtitle() == "12 open"; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([this] { return screen->actionItems()->panel()->subtitle() == "12 open"; }, 5000));
     EXPECT_EQ(itemsTable()->rows().size(), 10u);
     EXPECT_TRUE(itemsTable()->isVisibleTo(screen));
     EXPECT_FALSE(screen->actionItems()->allClear()->isVisibleTo(screen));
@@ -73,7 +74,7 @@ TEST_F(DashboardScreenTest, TheActivityLogListsTheLatestEightAndNamesTheSystem)
         events.push_back(auditEvent(i, QDateTime(QDate(2026, 3, 1), QTime(8, 0)), QStringLiteral("Entry %1").arg(i), QStringLiteral("Sam")));
     books.answer(QStringLiteral("audit.list"), rowsJson(events));
     open();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return screen->activityLog()->shownRows().size() == 8; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([this] { return screen->activityLog()->shownRows().size() == 8; }, 5000));
     const QStringList rows = screen->activityLog()->shownRows();
     EXPECT_EQ(rows.at(0), "09:05|Posted INV-0012|Dana Reyes");
     EXPECT_EQ(rows.at(1), "07 Mar|Locked the books|System");
@@ -90,7 +91,7 @@ TEST_F(DashboardScreenTest, AFigureWaitsForItsListAndTheRestShowMeanwhile)
 {
     holdSales = true;
     open(1280, false);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return kpiTexts().value(2).startsWith("Payables=AED"); }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([this] { return kpiTexts().value(2).startsWith("Payables=AED"); }, 5000));
     EXPECT_FALSE(kpiCell("Receivables")->showsValue());
     EXPECT_TRUE(kpiCell("Payables")->showsValue());
 }
@@ -101,7 +102,7 @@ TEST_F(DashboardScreenTest, AFailedReloadKeepsTheLastDocuments)
     open();
     refuseDocuments = true;
     ASSERT_TRUE(books.emitChanged({QStringLiteral("trade_documents")}));
-    ASSERT_TRUE(QTest::qWaitFor([this] { return container.read(documentsProvider(true)).hasError(); }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([this] { return container.read(documentsProvider(true)).hasError(); }, 5000));
     oz::test::runUntilIdle();
     EXPECT_EQ(kpiTexts().at(1), "Receivables=AED 1,000.00|AED 1,000.00 overdue|negative");
     EXPECT_EQ(itemsTable()->rows().size(), 1u);
@@ -111,9 +112,9 @@ TEST_F(DashboardScreenTest, AChartThatCannotLoadSaysWhyAndTheOtherIsDrawn)
 {
     books.refuse(QStringLiteral("reports.cashForecast"), "The forecast is not available.");
     open(1280, false);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return screen->forecast()->shown() == AcAsync::Shown::error; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([this] { return screen->forecast()->shown() == AcAsync::Shown::error; }, 5000));
     EXPECT_EQ(screen->forecast()->errorMessage(), "The forecast is not available.");
-    EXPECT_TRUE(QTest::qWaitFor([this] { return screen->trend()->shown() == AcAsync::Shown::content; }, 5000));
+    EXPECT_TRUE(oz::test::waitUntil([this] { return screen->trend()->shown() == AcAsync::Shown::content; }, 5000));
 }
 
 TEST_F(DashboardScreenTest, TapsLeadToTheirSectionsAndDocuments)
@@ -123,9 +124,9 @@ TEST_F(DashboardScreenTest, TapsLeadToTheirSectionsAndDocuments)
     ASSERT_EQ(itemsTable()->rows().size(), 1u);
 
     QTest::mouseClick(kpiCell("Receivables"), Qt::LeftButton);
-    EXPECT_TRUE(QTest::qWaitFor([this] { return section() == AcSection::sales; }, 2000));
+    EXPECT_TRUE(oz::test::waitUntil([this] { return section() == AcSection::sales; }, 2000));
     QTest::mouseClick(kpiCell("Cash & bank"), Qt::LeftButton);
-    EXPECT_TRUE(QTest::qWaitFor([this] { return section() == AcSection::banking; }, 2000));
+    EXPECT_TRUE(oz::test::waitUntil([this] { return section() == AcSection::banking; }, 2000));
 
     QTest::mouseClick(itemsTable()->body()->viewport(), Qt::LeftButton, {}, itemsTable()->rowRect(0).center());
     EXPECT_EQ(openedDocuments, QStringList{"inv-1"});
@@ -135,7 +136,7 @@ TEST_F(DashboardScreenTest, TapsLeadToTheirSectionsAndDocuments)
     EXPECT_EQ(newDocuments, (std::vector{DocumentKind::expense, DocumentKind::invoice}));
 
     kit_test::click(screen->activityLog()->viewAll());
-    EXPECT_TRUE(QTest::qWaitFor([this] { return section() == AcSection::settings; }, 2000));
+    EXPECT_TRUE(oz::test::waitUntil([this] { return section() == AcSection::settings; }, 2000));
 }
 
 TEST_F(DashboardScreenTest, ATaxReturnToFileIsListedAndLeadsToTheTaxSection)
@@ -144,11 +145,11 @@ TEST_F(DashboardScreenTest, ATaxReturnToFileIsListedAndLeadsToTheTaxSection)
                  tax_test::periodsJson({TaxPeriod{.span = DateSpan(QDate(2026, 4, 1), QDate(2026, 6, 30)), .dueDate = QDate(2026, 7, 28)},
                                         TaxPeriod{.span = DateSpan(QDate(2026, 1, 1), QDate(2026, 3, 31)), .dueDate = QDate(2026, 5, 28)}}));
     open();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return itemsTable()->rows().size() == 1; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([this] { return itemsTable()->rows().size() == 1; }, 5000));
     const DashboardActionItem item = itemsTable()->rows().front();
     EXPECT_EQ(item.type + "|" + item.reference + "|" + item.party + "|" + item.status.label, "VAT return|Jan–Mar 2026|FTA|To file");
     QTest::mouseClick(itemsTable()->body()->viewport(), Qt::LeftButton, {}, itemsTable()->rowRect(0).center());
-    EXPECT_TRUE(QTest::qWaitFor([this] { return section() == AcSection::tax; }, 2000));
+    EXPECT_TRUE(oz::test::waitUntil([this] { return section() == AcSection::tax; }, 2000));
     EXPECT_TRUE(openedDocuments.isEmpty());
 }
 

@@ -8,6 +8,7 @@
 #include "accounting/src/ui/screens/inventory/warehouse_dialog.h"
 #include "tests/app/accounting/ui/screens/inventory/inventory_fixture.h"
 #include "tests/support/snapshot.h"
+#include "tests/support/wait_for.h"
 
 namespace oz::accounting {
 namespace {
@@ -30,13 +31,13 @@ protected:
         showStockDialog(page, inventoryItem("v1", "Vinyl gloss"), mode);
         StockDialog *dialog = waitForDialog<StockDialog>();
         if (dialog && waitForWarehouses)
-            EXPECT_TRUE(QTest::qWaitFor([dialog] { return !dialog->warehouseDropdown()->items().empty(); }, 5000));
+            EXPECT_TRUE(oz::test::waitUntil([dialog] { return !dialog->warehouseDropdown()->items().empty(); }, 5000));
         return dialog;
     }
 
     [[nodiscard]] bool waitForClosed() const
     {
-        return QTest::qWaitFor([this] { return shownDialog() == nullptr; }, 5000);
+        return oz::test::waitUntil([this] { return shownDialog() == nullptr; }, 5000);
     }
 };
 
@@ -192,7 +193,7 @@ TEST_F(InventoryDialogsTest, AnAdjustmentSendsTheCountOrTheChangeAndTheCost)
     ASSERT_TRUE(dialog);
     EXPECT_EQ(dialog->dialog()->title(), "Adjust stock");
     EXPECT_EQ(dialog->warehouse(), std::optional<QString>("w1")) << "the first active warehouse";
-    EXPECT_TRUE(QTest::qWaitFor([dialog] { return dialog->dialog()->subtitle() == "V1 · 5 m in the selected warehouse"; }, 5000))
+    EXPECT_TRUE(oz::test::waitUntil([dialog] { return dialog->dialog()->subtitle() == "V1 · 5 m in the selected warehouse"; }, 5000))
         << dialog->dialog()->subtitle().toStdString();
     for (const Case &each : {Case{true, "12", "2.50", "12.0", "null", "250.0"}, Case{false, "-3", "", "null", "-3.0", "null"},
                              Case{true, "1,250", "", "1250.0", "null", "null"}}) {

@@ -6,6 +6,7 @@
 #include "accounting/src/ui/screens/inventory/product_detail_screen.h"
 #include "tests/app/accounting/ui/screens/inventory/inventory_fixture.h"
 #include "tests/support/snapshot.h"
+#include "tests/support/wait_for.h"
 
 #include <QLabel>
 
@@ -65,7 +66,7 @@ protected:
     Page *pushPage(Page *page)
     {
         (void)pushAcPage(this->page, page);
-        EXPECT_TRUE(QTest::qWaitFor([page] { return page->showsProduct(); }, 5000));
+        EXPECT_TRUE(oz::test::waitUntil([page] { return page->showsProduct(); }, 5000));
         settle();
         return page;
     }
@@ -129,7 +130,7 @@ TEST_F(InventoryPagesTest, WarehousesUsesAndMovementsOfAStockItem)
     auto *screen = pushPage(new ProductDetailScreen(container.ref(), "v1"));
     // The warehouses and the uses arrive apart: wait for both.
     const QStringList rows{"Main store", "Old unit", "Banner", "Banner"};
-    ASSERT_TRUE(QTest::qWaitFor([screen, rows] { return labelTexts(screen->panels(), "productRowName") == rows; }, 5000))
+    ASSERT_TRUE(oz::test::waitUntil([screen, rows] { return labelTexts(screen->panels(), "productRowName") == rows; }, 5000))
         << labelTexts(screen->panels(), "productRowName").join(", ").toStdString();
     EXPECT_EQ(labelTexts(screen->panels(), "productRowFigure"), QStringList({"0 m", "2 m", "1.5 m / sqm", "0.5 m / sqm"}));
     const AcKpi *onHand = kpi(screen->figures(), "On hand");
@@ -140,7 +141,7 @@ TEST_F(InventoryPagesTest, WarehousesUsesAndMovementsOfAStockItem)
     ASSERT_TRUE(movements || qobject_cast<MovementsTable *>(screen->rightPane()));
     movements = movements ? movements : qobject_cast<MovementsTable *>(screen->rightPane());
     // Rows name their warehouse once the warehouses are in.
-    ASSERT_TRUE(QTest::qWaitFor(
+    ASSERT_TRUE(oz::test::waitUntil(
         [movements] {
             return movements->table() && movements->table()->rows().size() == 2 && movements->table()->shownCells(0).size() > 1 &&
                    movements->table()->shownCells(0)[1].content == QStringLiteral("MAIN");
@@ -164,12 +165,12 @@ TEST_F(InventoryPagesTest, TheSaleProductPageShowsItsPricingAndTheStockOfItsGrou
     serveItems({pricedItem("v1", ProductKind::stock, 20000, 0, 12.5), ink});
     open();
     auto *banner = pushPage(new SaleProductDetailScreen(container.ref(), "sp1"));
-    ASSERT_TRUE(QTest::qWaitFor([banner] { return kpi(banner->figures(), "Priced")->value != "–" && banner->table()->rows().size() == 2; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([banner] { return kpi(banner->figures(), "Priced")->value != "–" && banner->table()->rows().size() == 2; }, 5000));
     EXPECT_EQ(kpi(banner->figures(), "General rate")->note, "Per m²");
     EXPECT_EQ(kpi(banner->figures(), "Priced")->note, "Estimated rates: quotes flag it");
     EXPECT_EQ(kpi(banner->figures(), "Priced")->tone, AcTone::warning);
     EXPECT_EQ(kpi(banner->figures(), "Material groups")->value, "2") << "a group of deleted items still counts";
-    ASSERT_TRUE(QTest::qWaitFor([banner] { return banner->table()->rows().size() == 2; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([banner] { return banner->table()->rows().size() == 2; }, 5000));
     const QString stockCost = banner->table()->shownCells(0)[4].content;
     EXPECT_TRUE(stockCost.endsWith("0.13")) << stockCost.toStdString();
     EXPECT_TRUE(banner->table()->shownCells(1)[4].content.endsWith("7.00")) << "a non-stock item shows its purchase price";
@@ -180,7 +181,7 @@ TEST_F(InventoryPagesTest, TheSaleProductPageShowsItsPricingAndTheStockOfItsGrou
     EXPECT_EQ(kpi(decal->figures(), "General rate")->note, "From the selected option");
     EXPECT_EQ(kpi(decal->figures(), "Priced")->value, "–");
     EXPECT_EQ(kpi(decal->figures(), "Priced")->note, "On generated quotes");
-    ASSERT_TRUE(QTest::qWaitFor([decal] { return decal->table()->rows().size() == 3; }, 5000))
+    ASSERT_TRUE(oz::test::waitUntil([decal] { return decal->table()->rows().size() == 3; }, 5000))
         << "an item in two of the product's groups gives two rows";
 }
 
@@ -194,7 +195,7 @@ TEST_F(InventoryPagesTest, Pictures)
         const QString name = QStringLiteral("%1_%2").arg(width).arg(dark ? "dark" : "light");
         const auto shoot = [&](auto *screen, const QString &picture) {
             show(screen, width);
-            ASSERT_TRUE(QTest::qWaitFor([screen] { return screen->showsProduct(); }, 5000));
+            ASSERT_TRUE(oz::test::waitUntil([screen] { return screen->showsProduct(); }, 5000));
             settle();
             EXPECT_FALSE(oz::test::snapshot(&navigator, "accounting/" + picture + name).isEmpty());
         };
@@ -202,7 +203,7 @@ TEST_F(InventoryPagesTest, Pictures)
         shoot(new ProductDetailScreen(container.ref(), "fit"), "inventory_item_page_service_");
         auto *sale = new SaleProductDetailScreen(container.ref(), "sp1");
         show(sale, width);
-        ASSERT_TRUE(QTest::qWaitFor([sale] { return sale->table()->rows().size() == 1; }, 5000));
+        ASSERT_TRUE(oz::test::waitUntil([sale] { return sale->table()->rows().size() == 1; }, 5000));
         settle();
         EXPECT_FALSE(oz::test::snapshot(&navigator, "accounting/sale_product_page_" + name).isEmpty());
     }

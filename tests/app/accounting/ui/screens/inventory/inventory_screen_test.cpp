@@ -9,6 +9,7 @@
 #include "accounting/src/ui/screens/inventory/warehouses_table.h"
 #include "tests/app/accounting/ui/screens/inventory/inventory_fixture.h"
 #include "tests/support/snapshot.h"
+#include "tests/support/wait_for.h"
 
 #include <QLineEdit>
 #include <QListView>
@@ -56,7 +57,7 @@ protected:
     {
         auto *screen = new InventoryScreen(container.ref());
         show(screen, width);
-        EXPECT_TRUE(QTest::qWaitFor([screen] { return !screen->itemsTable()->rows().empty(); }, 5000));
+        EXPECT_TRUE(oz::test::waitUntil([screen] { return !screen->itemsTable()->rows().empty(); }, 5000));
         settle();
         return screen;
     }
@@ -109,7 +110,7 @@ TEST_F(InventoryScreenTest, AnItemExactlyAtItsLevelIsLowWhereverItShows)
         else
             ASSERT_TRUE(books.emitChanged({"stock_movements"})) << "the page follows the books' reload";
         screen->setFilter(ItemFilter::all);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return screen->itemsTable()->rows()[0].onHand == c.shown; }, 5000));
+        ASSERT_TRUE(oz::test::waitUntil([&] { return screen->itemsTable()->rows()[0].onHand == c.shown; }, 5000));
         const bool low = c.value == "1";
         const AcKpi &kpi = kpiCell(screen, "Below reorder level")->kpi();
         EXPECT_EQ(kpi.value, c.value);
@@ -141,7 +142,7 @@ TEST_F(InventoryScreenTest, TheFiguresRoundEachItemAndCountArchivedStockOnlyInTh
     books.answer("inventory.onHandByProduct", R"({"p1":1,"p2":1,"old":2.5})");
     InventoryScreen *screen = openScreen();
     const Money money = container.read(moneyProvider);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return kpiCell(screen, "Units on hand")->kpi().value == "4.5"; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return kpiCell(screen, "Units on hand")->kpi().value == "4.5"; }, 5000));
     EXPECT_EQ(kpiCell(screen, "Inventory value")->kpi().value, money.compact(375)) << "0.4 and 0.4 add nothing";
     EXPECT_EQ(kpiCell(screen, "Inventory value")->kpi().note, "At weighted average cost");
     EXPECT_EQ(kpiCell(screen, "Items")->kpi().value, "3");
@@ -190,7 +191,7 @@ TEST_F(InventoryScreenTest, SortingAStockColumnKeepsServicesAndNonStockItemsLast
     books.answer("inventory.onHandByProduct", R"({"a":3,"b":1})");
     InventoryScreen *screen = openScreen();
     AcTable<ItemRow> *table = screen->itemsTable();
-    ASSERT_TRUE(QTest::qWaitFor([table] { return table->rows()[1].onHand == 3; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([table] { return table->rows()[1].onHand == 3; }, 5000));
     struct Case {
         int column;
         QStringList ascending;
@@ -222,7 +223,7 @@ TEST_F(InventoryScreenTest, TheMovementsTabNamesAnUnknownWarehouseWithAQuestionM
     screen->setTab(InventoryTab::movements);
     MovementsTable *movements = screen->movementsTable();
     ASSERT_NE(movements, nullptr);
-    ASSERT_TRUE(QTest::qWaitFor([movements] { return movements->table() && movements->table()->shownCells(0)[2].content == "MAIN"; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([movements] { return movements->table() && movements->table()->shownCells(0)[2].content == "MAIN"; }, 5000));
     EXPECT_EQ(movements->table()->shownCells(0)[1].content, "V1") << "with the Item column";
     EXPECT_EQ(movements->table()->shownCells(1)[2].content, "?");
 }
@@ -236,7 +237,7 @@ TEST_F(InventoryScreenTest, TheWarehousesTabFadesRetiredWarehousesAndMarksTheDef
     InventoryScreen *screen = openScreen();
     screen->setTab(InventoryTab::warehouses);
     AcTable<Warehouse> *table = screen->warehousesTable()->table();
-    ASSERT_TRUE(QTest::qWaitFor([table] { return table->rows().size() == 2; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([table] { return table->rows().size() == 2; }, 5000));
     const std::vector<AcCell> first = table->shownCells(0);
     EXPECT_EQ(first[2].content, "Unit 4, Al Quoz");
     EXPECT_EQ(first[3].pill, (AcBadgeLook{"Default", AcTone::info}));
@@ -266,7 +267,7 @@ TEST_F(InventoryScreenTest, TheAddButtonAndTheRowsOpenWhatTheTabShows)
         kit_test::click(screen->addButton());
         ASSERT_TRUE(waitForDialogTitled(c.label));
         closeAcDialog(shownDialog());
-        ASSERT_TRUE(QTest::qWaitFor([this] { return shownDialog() == nullptr; }, 5000));
+        ASSERT_TRUE(oz::test::waitUntil([this] { return shownDialog() == nullptr; }, 5000));
     }
 
     const std::vector<AcMenuItem> &materials = screen->materialsButton()->items();
@@ -274,18 +275,18 @@ TEST_F(InventoryScreenTest, TheAddButtonAndTheRowsOpenWhatTheTabShows)
     materials[0].onChosen();
     EXPECT_TRUE(waitForDialogTitled("Material groups"));
     closeAcDialog(shownDialog());
-    ASSERT_TRUE(QTest::qWaitFor([this] { return shownDialog() == nullptr; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([this] { return shownDialog() == nullptr; }, 5000));
     materials[1].onChosen();
     EXPECT_TRUE(waitForDialogTitled("Materials used on tasks"));
     closeAcDialog(shownDialog());
-    ASSERT_TRUE(QTest::qWaitFor([this] { return shownDialog() == nullptr; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([this] { return shownDialog() == nullptr; }, 5000));
 
     screen->setTab(InventoryTab::items);
     settle();
     QTest::mouseClick(screen->itemsTable()->body()->viewport(), Qt::LeftButton, {}, screen->itemsTable()->rowRect(1).center());
     auto *page = section->findChild<ProductDetailScreen *>();
     ASSERT_NE(page, nullptr);
-    EXPECT_TRUE(QTest::qWaitFor([page] { return page->showsProduct(); }, 5000));
+    EXPECT_TRUE(oz::test::waitUntil([page] { return page->showsProduct(); }, 5000));
 }
 
 TEST_F(InventoryScreenTest, Pictures)
@@ -310,17 +311,17 @@ TEST_F(InventoryScreenTest, Pictures)
         AcColors::setDark(dark);
         const QString name = QStringLiteral("%1_%2").arg(width).arg(dark ? "dark" : "light");
         InventoryScreen *screen = openScreen(width);
-        ASSERT_TRUE(QTest::qWaitFor([screen] { return screen->itemsTable()->rows()[0].low; }, 5000));
+        ASSERT_TRUE(oz::test::waitUntil([screen] { return screen->itemsTable()->rows()[0].low; }, 5000));
         settle();
         EXPECT_FALSE(oz::test::snapshot(&navigator, "accounting/inventory_items_" + name).isEmpty());
         screen->setTab(InventoryTab::movements);
-        ASSERT_TRUE(QTest::qWaitFor(
+        ASSERT_TRUE(oz::test::waitUntil(
             [screen] { return screen->movementsTable()->table() && screen->movementsTable()->table()->shownCells(0)[2].content == "MAIN"; },
             5000));
         settle();
         EXPECT_FALSE(oz::test::snapshot(&navigator, "accounting/inventory_movements_" + name).isEmpty());
         screen->setTab(InventoryTab::warehouses);
-        ASSERT_TRUE(QTest::qWaitFor([screen] { return screen->warehousesTable()->table()->rows().size() == 3; }, 5000));
+        ASSERT_TRUE(oz::test::waitUntil([screen] { return screen->warehousesTable()->table()->rows().size() == 3; }, 5000));
         settle();
         EXPECT_FALSE(oz::test::snapshot(&navigator, "accounting/inventory_warehouses_" + name).isEmpty());
         navigator.popUntilFirst();

@@ -6,6 +6,7 @@
 #include "accounting/src/ui/kit/ac_menu_button.h"
 #include "accounting/src/ui/screens/journals_screen/manual_journal_screen.h"
 #include "tests/app/accounting/ui/screens/journals_screen/journal_page_fixture.h"
+#include "tests/support/wait_for.h"
 
 #include <toolkit/navigation/overlay.h>
 
@@ -31,7 +32,7 @@ protected:
     {
         showJournalEntry(root, QStringLiteral("e4"));
         JournalEntryDialog *dialog = nullptr;
-        EXPECT_TRUE(QTest::qWaitFor([&] {
+        EXPECT_TRUE(oz::test::waitUntil([&] {
             dialog = navigator.overlay()->findChild<JournalEntryDialog *>();
             return dialog && books.sent(QStringLiteral("ledger.recentEntries")) > 0 && books.sent(QStringLiteral("ledger.linesOf")) > 0;
         }, 5000));
@@ -57,7 +58,7 @@ TEST_F(JournalEntryDialogTest, APostedManualEntryOffersReverseWhileItsLinesLoad)
     books.answer(QStringLiteral("ledger.recentEntries"), "[" + journalEntryJson(R"("source":"manual","status":"posted")") + "]");
     books.hold(QStringLiteral("ledger.linesOf"));
     JournalEntryDialog *dialog = open();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return dialog->dialog()->title().startsWith("JE-0004 · "); }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return dialog->dialog()->title().startsWith("JE-0004 · "); }, 5000));
     EXPECT_EQ(dialog->dialog()->subtitle(), "Office rent");
     EXPECT_EQ(shownActions(*dialog), (QStringList{"Reverse", "Close"}));
 }
@@ -87,11 +88,11 @@ TEST_F(JournalEntryDialogTest, WhatAnEntryOffersOnceItsLinesAreIn)
         SCOPED_TRACE(c.name);
         books.answer(QStringLiteral("ledger.recentEntries"), c.entries);
         JournalEntryDialog *dialog = open();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return books.sent(QStringLiteral("ledger.recentEntries")) > asked; }, 5000));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return shownActions(*dialog) == c.actions; }, 5000)) << shownActions(*dialog).join(",").toStdString();
+        ASSERT_TRUE(oz::test::waitUntil([&] { return books.sent(QStringLiteral("ledger.recentEntries")) > asked; }, 5000));
+        ASSERT_TRUE(oz::test::waitUntil([&] { return shownActions(*dialog) == c.actions; }, 5000)) << shownActions(*dialog).join(",").toStdString();
         EXPECT_EQ(dialog->dialog()->title(), c.title);
         closeAcDialog(dialog->dialog());
-        ASSERT_TRUE(QTest::qWaitFor([this] { return navigator.overlay()->findChild<JournalEntryDialog *>() == nullptr; }, 5000));
+        ASSERT_TRUE(oz::test::waitUntil([this] { return navigator.overlay()->findChild<JournalEntryDialog *>() == nullptr; }, 5000));
         // The next dialog starts from a fresh load.
         asked = books.sent(QStringLiteral("ledger.recentEntries"));
         container.invalidate(journalRowsProvider);
@@ -103,15 +104,15 @@ TEST_F(JournalEntryDialogTest, EditOpensTheCorrectionOnTheOpenersStack)
     books.answer(QStringLiteral("ledger.recentEntries"), "[" + journalEntryJson(R"("source":"manual","status":"posted")") + "]");
     books.answer(QStringLiteral("ledger.linesOf"), kEntryLines);
     JournalEntryDialog *dialog = open();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog->editButton()->isHidden(); }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return !dialog->editButton()->isHidden(); }, 5000));
     dialog->editButton()->click();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return navigator.depth() == 2; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([this] { return navigator.depth() == 2; }, 5000));
     auto *screen = qobject_cast<ManualJournalScreen *>(navigator.currentPage());
     ASSERT_NE(screen, nullptr);
     EXPECT_TRUE(clampedTexts(screen).contains("Edit JE-0004"));
     ASSERT_EQ(screen->lines().size(), 2u);
     EXPECT_EQ(screen->lines()[1]->credit()->text(), "500.00");
-    EXPECT_TRUE(QTest::qWaitFor([this] { return navigator.overlay()->findChild<JournalEntryDialog *>() == nullptr; }, 5000))
+    EXPECT_TRUE(oz::test::waitUntil([this] { return navigator.overlay()->findChild<JournalEntryDialog *>() == nullptr; }, 5000))
         << "the dialog closed first";
 }
 
@@ -121,7 +122,7 @@ TEST_F(JournalEntryDialogTest, ReverseAsksFirstAndClosesOnceTheEntryIsReversed)
     books.answer(QStringLiteral("ledger.linesOf"), kEntryLines);
     books.answer(QStringLiteral("ledger.reverseManual"), journalEntryJson(R"("source":"reversal","status":"posted","reversalOfId":"e4")"));
     JournalEntryDialog *dialog = open();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog->reverseButton()->isHidden(); }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return !dialog->reverseButton()->isHidden(); }, 5000));
     const auto confirmButton = [this, dialog]() -> AcButton * {
         for (AcButton *button : navigator.overlay()->findChildren<AcButton *>())
             if (button->text() == "Reverse" && button != dialog->reverseButton() && button->isVisible())
@@ -136,20 +137,20 @@ TEST_F(JournalEntryDialogTest, ReverseAsksFirstAndClosesOnceTheEntryIsReversed)
     };
 
     dialog->reverseButton()->click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return cancelButton() != nullptr; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return cancelButton() != nullptr; }, 5000));
     QStringList titles;
     for (const AcDialog *shown : navigator.overlay()->findChildren<AcDialog *>())
         titles.append(shown->title());
     EXPECT_TRUE(titles.contains("Reverse JE-0004?")) << titles.join(" | ").toStdString();
     cancelButton()->click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return cancelButton() == nullptr; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return cancelButton() == nullptr; }, 5000));
     EXPECT_EQ(books.sent(QStringLiteral("ledger.reverseManual")), 0);
     ASSERT_NE(navigator.overlay()->findChild<JournalEntryDialog *>(), nullptr) << "declining keeps the dialog";
 
     dialog->reverseButton()->click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return confirmButton() != nullptr; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return confirmButton() != nullptr; }, 5000));
     confirmButton()->click();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return navigator.overlay()->findChild<JournalEntryDialog *>() == nullptr; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([this] { return navigator.overlay()->findChild<JournalEntryDialog *>() == nullptr; }, 5000));
     EXPECT_EQ(lastBody(QStringLiteral("ledger.reverseManual")), R"({"entryId":"e4"})");
     EXPECT_EQ(toastText(), "Journal reversed");
 }

@@ -67,7 +67,7 @@ protected:
     {
         auto *screen = new ManualJournalScreen(container.ref(), std::move(params));
         navigator.push(screen, QStringLiteral("journal"));
-        EXPECT_TRUE(QTest::qWaitFor([screen] { return !screen->choices().accountMap.isEmpty(); }, 5000));
+        EXPECT_TRUE(oz::test::waitUntil([screen] { return !screen->choices().accountMap.isEmpty(); }, 5000));
         return screen;
     }
 

@@ -12,6 +12,7 @@
 #include "accounting/src/ui/screens/journals_screen/journal_report_screen.h"
 #include "tests/app/accounting/ui/screens/accounts/accounts_fixture.h"
 #include "tests/support/snapshot.h"
+#include "tests/support/wait_for.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -28,7 +29,7 @@ protected:
     JournalReportBuilder *open(std::optional<JournalReportSpec> initial = std::nullopt)
     {
         result.emplace(showJournalReportBuilder(root, std::move(initial)));
-        EXPECT_TRUE(QTest::qWaitFor([this] { return navigator.overlay()->findChild<JournalReportBuilder *>() != nullptr; }, 5000));
+        EXPECT_TRUE(oz::test::waitUntil([this] { return navigator.overlay()->findChild<JournalReportBuilder *>() != nullptr; }, 5000));
         EXPECT_TRUE(oz::test::waitForAnimationsToEnd(navigator));
         return navigator.overlay()->findChild<JournalReportBuilder *>();
     }
@@ -113,7 +114,7 @@ TEST_F(JournalReportBuilderTest, TheAccountsFieldReadsTheChoiceAndTheChecklistTi
     JournalReportBuilder *builder = open();
     ASSERT_NE(builder, nullptr);
     builder->setSpec(builder->spec().copyWith({.accountIds = std::set{QStringLiteral("a-rent")}}));
-    ASSERT_TRUE(QTest::qWaitFor([builder] { return builder->accountsField()->shownText() != "1 account"; }, 5000)) << "the chart loads";
+    ASSERT_TRUE(oz::test::waitUntil([builder] { return builder->accountsField()->shownText() != "1 account"; }, 5000)) << "the chart loads";
     const struct {
         std::set<QString> ids;
         const char *text;
@@ -133,7 +134,7 @@ TEST_F(JournalReportBuilderTest, TheAccountsFieldReadsTheChoiceAndTheChecklistTi
     EXPECT_TRUE(builder->spec().accountIds.empty());
 
     tap(builder->accountsField());
-    ASSERT_TRUE(QTest::qWaitFor([this] { return navigator.overlay()->findChild<JournalAccountChecklist *>() != nullptr; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([this] { return navigator.overlay()->findChild<JournalAccountChecklist *>() != nullptr; }, 5000));
     ASSERT_TRUE(oz::test::waitForAnimationsToEnd(navigator));
     JournalAccountChecklist *checklist = navigator.overlay()->findChild<JournalAccountChecklist *>();
     EXPECT_EQ(checklist->list()->rows().size(), 6U);
@@ -146,7 +147,7 @@ TEST_F(JournalReportBuilderTest, TheAccountsFieldReadsTheChoiceAndTheChecklistTi
     EXPECT_EQ(checklist->list()->rows().size(), 6U);
     EXPECT_TRUE(oz::test::snapshot(&navigator, QStringLiteral("journal_reports/account_checklist")).size() > 0);
     tap(checklist->dialog()->findChild<AcButton *>(QStringLiteral("journalAccountDone")));
-    ASSERT_TRUE(QTest::qWaitFor([builder] { return !builder->spec().accountIds.empty(); }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([builder] { return !builder->spec().accountIds.empty(); }, 5000));
     EXPECT_EQ(builder->spec().accountIds, std::set{QStringLiteral("a-rent")});
     EXPECT_EQ(builder->accountsField()->shownText(), "6100 · Rent");
 }
@@ -158,7 +159,7 @@ TEST_F(JournalReportBuilderTest, PostedByOffersEveryMemberAfterAnyone)
                  R"({"id":"m1","name":"Dana","role":"member","email":"d@x","color":null}])");
     JournalReportBuilder *builder = open();
     ASSERT_NE(builder, nullptr);
-    ASSERT_TRUE(QTest::qWaitFor([builder] { return builder->posterChoices().size() == 3; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([builder] { return builder->posterChoices().size() == 3; }, 5000));
     EXPECT_EQ(builder->posterChoices(), (QStringList{"Anyone", "Dana", "Omar"}));
 }
 
@@ -168,11 +169,11 @@ TEST_F(JournalReportBuilderTest, RunningAReportOpensItsPageAndCancellingOpensNon
     for (const bool run : {false, true}) {
         SCOPED_TRACE(run);
         tk::launch(root, runJournalReport(root));
-        ASSERT_TRUE(QTest::qWaitFor([this] { return navigator.overlay()->findChild<JournalReportBuilder *>() != nullptr; }, 5000));
+        ASSERT_TRUE(oz::test::waitUntil([this] { return navigator.overlay()->findChild<JournalReportBuilder *>() != nullptr; }, 5000));
         ASSERT_TRUE(oz::test::waitForAnimationsToEnd(navigator));
         JournalReportBuilder *builder = navigator.overlay()->findChild<JournalReportBuilder *>();
         tap(run ? static_cast<QWidget *>(builder->runButton()) : builder->dialog()->findChild<AcButton *>(QStringLiteral("journalReportCancel")));
-        ASSERT_TRUE(QTest::qWaitFor([this] { return navigator.overlay()->findChild<JournalReportBuilder *>() == nullptr; }, 5000));
+        ASSERT_TRUE(oz::test::waitUntil([this] { return navigator.overlay()->findChild<JournalReportBuilder *>() == nullptr; }, 5000));
         oz::test::runUntilIdle();
         EXPECT_EQ(navigator.findChild<JournalReportScreen *>() != nullptr, run);
     }

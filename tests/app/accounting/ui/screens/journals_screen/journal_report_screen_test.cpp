@@ -10,6 +10,7 @@
 #include "tests/app/core/testing/platform_look_scope.h"
 #include "tests/support/fake_host.h"
 #include "tests/support/snapshot.h"
+#include "tests/support/wait_for.h"
 
 #include <QLabel>
 
@@ -41,7 +42,7 @@ protected:
     {
         auto *screen = new JournalReportScreen(container.ref(), JournalReportSpec::initial(kind, kReportMarch));
         (void)pushAcPage(root, screen);
-        EXPECT_TRUE(QTest::qWaitFor([screen] { return !screen->fetching() && !screen->building(); }, 5000));
+        EXPECT_TRUE(oz::test::waitUntil([screen] { return !screen->fetching() && !screen->building(); }, 5000));
         EXPECT_TRUE(oz::test::waitForAnimationsToEnd(navigator));
         oz::test::runUntilIdle();
         return screen;
@@ -85,15 +86,15 @@ TEST_F(JournalReportScreenTest, OnlyANewPeriodAsksTheServerAgain)
     ASSERT_EQ(books.sent(QStringLiteral("reports.journalLines")), 1);
 
     screen->setSpec(screen->spec().copyWith({.columns = std::set{JournalColumn::date, JournalColumn::debit}}));
-    EXPECT_TRUE(QTest::qWaitFor([screen] { return !screen->building(); }, 5000));
+    EXPECT_TRUE(oz::test::waitUntil([screen] { return !screen->building(); }, 5000));
     EXPECT_EQ(books.sent(QStringLiteral("reports.journalLines")), 1) << "the loaded lines are reused";
     ASSERT_TRUE(screen->report());
     EXPECT_EQ(screen->report()->columns, (std::vector<JournalColumn>{JournalColumn::date, JournalColumn::debit}));
 
     const DateSpan april(QDate(2025, 4, 1), QDate(2025, 4, 30));
     screen->setSpec(screen->spec().copyWith({.span = april}));
-    EXPECT_TRUE(QTest::qWaitFor([this] { return books.sent(QStringLiteral("reports.journalLines")) == 2; }, 5000));
-    EXPECT_TRUE(QTest::qWaitFor([screen] { return !screen->fetching() && !screen->building(); }, 5000));
+    EXPECT_TRUE(oz::test::waitUntil([this] { return books.sent(QStringLiteral("reports.journalLines")) == 2; }, 5000));
+    EXPECT_TRUE(oz::test::waitUntil([screen] { return !screen->fetching() && !screen->building(); }, 5000));
     EXPECT_EQ(lastBody(QStringLiteral("reports.journalLines")), R"({"span":{"start":20250401,"end":20250430}})");
 }
 
@@ -109,7 +110,7 @@ TEST_F(JournalReportScreenTest, AFailedFetchSaysWhyAndKeepsExportShut)
 
     books.answer(QStringLiteral("reports.journalLines"), reportLinesResult({reportLineJson("1", "l1", true, 5000, 0)}));
     screen->refresh();
-    EXPECT_TRUE(QTest::qWaitFor([screen] { return screen->report().has_value(); }, 5000));
+    EXPECT_TRUE(oz::test::waitUntil([screen] { return screen->report().has_value(); }, 5000));
     EXPECT_TRUE(screen->exportButton()->isEnabled());
     EXPECT_TRUE(screen->printButton()->isEnabled());
 }
@@ -122,13 +123,13 @@ TEST_F(JournalReportScreenTest, PrintOpensTheReportsPdfAndAFailedOpenSaysWhy)
     JournalReportScreen *screen = open();
     ASSERT_TRUE(screen->printButton()->isEnabled());
     screen->printButton()->click();
-    ASSERT_TRUE(QTest::qWaitFor([&host] { return host.previewedPdfs().size() == 1; }, 10000));
+    ASSERT_TRUE(oz::test::waitUntil([&host] { return host.previewedPdfs().size() == 1; }, 10000));
     EXPECT_TRUE(host.previewedPdfs().constFirst().endsWith(printFileName(screen->suggestedFileName())));
     EXPECT_EQ(toastText(), QString()) << "a print that opened says nothing";
 
     host.setPrintingFailure(QStringLiteral("no viewer for PDF files"));
     screen->printButton()->click();
-    ASSERT_TRUE(QTest::qWaitFor([] { return !toastText().isEmpty(); }, 10000));
+    ASSERT_TRUE(oz::test::waitUntil([] { return !toastText().isEmpty(); }, 10000));
     EXPECT_TRUE(toastText().endsWith(QStringLiteral("Couldn't open the PDF for printing: no viewer for PDF files"))) << qPrintable(toastText());
 }
 
@@ -152,7 +153,7 @@ TEST_F(JournalReportScreenTest, FilterBadgesAndTheFileNameFollowTheSpec)
     JournalReportScreen *screen = open();
     EXPECT_EQ(screen->findChild<AcWrapRow *>(QStringLiteral("journalReportFilters")), nullptr);
     screen->setSpec(screen->spec().copyWith({.sources = std::set{JournalSource::invoice}, .includeReversed = false}));
-    EXPECT_TRUE(QTest::qWaitFor([screen] { return !screen->building(); }, 5000));
+    EXPECT_TRUE(oz::test::waitUntil([screen] { return !screen->building(); }, 5000));
     EXPECT_EQ(screen->filters(), (QStringList{"Source: Invoice", "Reversed entries left out"}));
     EXPECT_NE(screen->findChild<AcWrapRow *>(QStringLiteral("journalReportFilters")), nullptr);
     EXPECT_EQ(screen->suggestedFileName(), "Journal detail " + formatSpan(kReportMarch));
@@ -173,7 +174,7 @@ TEST_F(JournalReportScreenTest, SnapshotsInBothLooksAndWidths)
             const QString suffix = QLatin1Char('_') + QString::number(width) + (dark ? QStringLiteral("_dark") : QStringLiteral("_light"));
             JournalReportScreen *grouped = open(JournalReportKind::detail);
             grouped->setSpec(grouped->spec().copyWith({.grouping = DetailGrouping::account}));
-            EXPECT_TRUE(QTest::qWaitFor([grouped] { return !grouped->building(); }, 5000));
+            EXPECT_TRUE(oz::test::waitUntil([grouped] { return !grouped->building(); }, 5000));
             oz::test::runUntilIdle();
             EXPECT_FALSE(oz::test::snapshot(&navigator, QStringLiteral("journal_reports/detail_by_account") + suffix).isEmpty());
             (void)open(JournalReportKind::generalLedger);

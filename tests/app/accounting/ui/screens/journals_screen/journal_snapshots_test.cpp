@@ -7,6 +7,7 @@
 #include "tests/app/accounting/ui/screens/journals_screen/journal_page_fixture.h"
 #include "tests/app/core/testing/platform_look_scope.h"
 #include "tests/support/snapshot.h"
+#include "tests/support/wait_for.h"
 
 #include <toolkit/navigation/overlay.h>
 
@@ -71,13 +72,13 @@ TEST_F(JournalSnapshotsTest, TheJournalPagesInBothLooksAndWidths)
             navigator.pop();
 
             showJournalEntry(root, QStringLiteral("e4"));
-            ASSERT_TRUE(QTest::qWaitFor([this] {
+            ASSERT_TRUE(oz::test::waitUntil([this] {
                 const auto *dialog = navigator.overlay()->findChild<JournalEntryDialog *>();
                 return dialog && !dialog->editButton()->isHidden();
             }, 5000));
             shoot(QStringLiteral("entry_dialog"), dark, width);
             closeAcDialog(navigator.overlay()->findChild<JournalEntryDialog *>()->dialog());
-            ASSERT_TRUE(QTest::qWaitFor([this] { return navigator.overlay()->findChild<JournalEntryDialog *>() == nullptr; }, 5000));
+            ASSERT_TRUE(oz::test::waitUntil([this] { return navigator.overlay()->findChild<JournalEntryDialog *>() == nullptr; }, 5000));
         }
     }
     AcColors::setDark(false);

@@ -16,6 +16,7 @@
 #include "tests/app/accounting/ui/screens/journals_screen/journal_page_fixture.h"
 #include "tests/app/core/testing/platform_look_scope.h"
 #include "tests/support/snapshot.h"
+#include "tests/support/wait_for.h"
 
 #include <toolkit/navigation/overlay.h>
 
@@ -96,7 +97,7 @@ protected:
         auto *screen = new JournalsScreen(container.ref());
         setAcScope(screen, container.ref()); // the module's page, which dialogs open over
         navigator.push(screen, QStringLiteral("journals"));
-        EXPECT_TRUE(QTest::qWaitFor(
+        EXPECT_TRUE(oz::test::waitUntil(
             [this] { return container.read(journalEntriesProvider).value() && container.read(entryCountsProvider).value(); }, 5000));
         oz::test::runUntilIdle();
         return screen;
@@ -114,7 +115,7 @@ TEST_F(JournalsScreenTest, TheCountersWaitWithAnEllipsisWhileTheCountsLoad)
     books.answer(QStringLiteral("ledger.recentEntries"), recentEntriesJson(manyEntries(3)));
     auto *screen = new JournalsScreen(container.ref());
     navigator.push(screen, QStringLiteral("journals"));
-    ASSERT_TRUE(QTest::qWaitFor([this] { return container.read(journalEntriesProvider).value() != nullptr; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([this] { return container.read(journalEntriesProvider).value() != nullptr; }, 5000));
     oz::test::runUntilIdle();
     for (const AcKpiStrip::Cell *cell : countersOf(screen))
         EXPECT_EQ(cell->kpi().value, "…") << cell->kpi().label.toStdString();
@@ -140,12 +141,12 @@ TEST_F(JournalsScreenTest, TheFirstCounterSaysHowMuchOfTheLedgerIsListed)
         tk::ProviderContainer scope{{sessionProvider.overrideWithValue(books.session())}};
         QPointer<JournalsScreen> screen = new JournalsScreen(scope.ref());
         navigator.push(screen, QStringLiteral("journals"));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return countersOf(screen)[0]->kpi().value == QString::number(c.total); }, 5000));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return screen->table()->rows().size() == std::size_t(c.loaded); }, 5000));
+        ASSERT_TRUE(oz::test::waitUntil([&] { return countersOf(screen)[0]->kpi().value == QString::number(c.total); }, 5000));
+        ASSERT_TRUE(oz::test::waitUntil([&] { return screen->table()->rows().size() == std::size_t(c.loaded); }, 5000));
         EXPECT_EQ(countersOf(screen)[0]->kpi().note, c.caption);
         EXPECT_EQ(countersOf(screen)[2]->kpi().value, "3");
         navigator.pop();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return screen.isNull(); }, 5000));
+        ASSERT_TRUE(oz::test::waitUntil([&] { return screen.isNull(); }, 5000));
     }
 }
 
@@ -176,7 +177,7 @@ TEST_F(JournalsScreenTest, TheSourceChoiceOffersPresentSourcesAndTheManualCounte
 
     books.answer(QStringLiteral("ledger.recentEntries"), "[]");
     ASSERT_TRUE(books.emitChanged({"journal_entries"}));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return screen->sourceChoice()->items().size() == 1; }, 5000)) << "with no entries only All sources";
+    ASSERT_TRUE(oz::test::waitUntil([&] { return screen->sourceChoice()->items().size() == 1; }, 5000)) << "with no entries only All sources";
 }
 
 TEST_F(JournalsScreenTest, TheSearchIsUntrimmedAndTheBadgesTellReversals)
@@ -238,19 +239,19 @@ TEST_F(JournalsScreenTest, TheHeaderStartsAJournalARowOpensItsEntryAndTheTabRowR
     books.answer(QStringLiteral("ledger.linesOf"), "[]");
     JournalsScreen *screen = openJournals();
     QTest::mouseClick(screen->findChild<AcButton *>("newJournalEntry"), Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return qobject_cast<ManualJournalScreen *>(navigator.currentPage()) != nullptr; }, 3000));
+    ASSERT_TRUE(oz::test::waitUntil([this] { return qobject_cast<ManualJournalScreen *>(navigator.currentPage()) != nullptr; }, 3000));
     navigator.pop();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return navigator.currentPage() == screen; }, 3000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return navigator.currentPage() == screen; }, 3000));
 
     const auto dialog = [this] { return navigator.overlay()->findChild<AcDialog *>(); };
     QTest::mouseClick(screen->table()->body()->viewport(), Qt::LeftButton, {}, screen->table()->rowRect(0).center());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return navigator.overlay()->findChild<JournalEntryDialog *>() != nullptr; }, 3000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return navigator.overlay()->findChild<JournalEntryDialog *>() != nullptr; }, 3000));
     EXPECT_TRUE(dialog()->title().startsWith("JE-0012")) << dialog()->title().toStdString();
     QTest::mouseClick(navigator.overlay()->findChild<JournalEntryDialog *>()->closeButton(), Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return dialog() == nullptr; }, 3000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return dialog() == nullptr; }, 3000));
 
     QTest::mouseClick(screen->findChild<AcButton *>("runJournalReport"), Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return navigator.overlay()->findChild<JournalReportBuilder *>() != nullptr; }, 3000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return navigator.overlay()->findChild<JournalReportBuilder *>() != nullptr; }, 3000));
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "accounting/src/ui/kit/ac_text_field.h"
 #include "accounting/src/ui/screens/journals_screen/journal_suggestion_bar.h"
 #include "tests/app/accounting/ui/screens/journals_screen/journal_page_fixture.h"
+#include "tests/support/wait_for.h"
 
 #include <QCoreApplication>
 #include <QFocusEvent>
@@ -58,7 +59,7 @@ TEST_F(ManualJournalScreenTest, ANewEntryStartsWithTwoBlankLinesAndNothingToPost
         container.invalidate(settingsProvider);
         ManualJournalScreen *screen = openJournal();
         if (decimals == 0)
-            ASSERT_TRUE(QTest::qWaitFor([screen] { return screen->differenceLabel()->text() == "Difference 0"; }, 5000));
+            ASSERT_TRUE(oz::test::waitUntil([screen] { return screen->differenceLabel()->text() == "Difference 0"; }, 5000));
         ASSERT_EQ(screen->lines().size(), 2u);
         for (JournalLineRow *row : screen->lines()) {
             EXPECT_TRUE(row->isBlank());
@@ -226,7 +227,7 @@ TEST_F(ManualJournalScreenTest, PostingSendsTheLinesWithAmountsAndClosesThePage)
     ASSERT_TRUE(canPost(*screen));
 
     screen->postButton()->click();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return navigator.depth() == 1; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([this] { return navigator.depth() == 1; }, 5000));
     EXPECT_EQ(lastBody("ledger.postManual"),
               QByteArray(R"({"date":)") + QByteArray::number(dayKey(today())) + R"(,"memo":"March rent","lines":[)"
                   R"({"accountId":"a-rent","debit":25000,"credit":0,"description":null,"contactId":null,"projectId":null,"taxCodeId":null,"tax":0,"taxDirection":null},)"
@@ -241,7 +242,7 @@ TEST_F(ManualJournalScreenTest, APostInFlightShowsBusyAndTakesNoSecondPress)
     fill(screen->lines()[0], "100", "", "6100");
     fill(screen->lines()[1], "", "100", "1000");
     screen->postButton()->click();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return books.sent(QStringLiteral("ledger.postManual")) == 1; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([this] { return books.sent(QStringLiteral("ledger.postManual")) == 1; }, 5000));
     EXPECT_TRUE(screen->postButton()->isBusy());
     screen->lines()[0]->debit()->setText(QStringLiteral("200"));
     screen->lines()[1]->credit()->setText(QStringLiteral("200"));
@@ -267,7 +268,7 @@ TEST_F(ManualJournalScreenTest, ARefusedPostKeepsEverythingTyped)
     fill(screen->lines()[0], "100", "", "6100");
     fill(screen->lines()[1], "", "100", "1000");
     screen->postButton()->click();
-    ASSERT_TRUE(QTest::qWaitFor([] { return shownAcToast() != nullptr; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([] { return shownAcToast() != nullptr; }, 5000));
     EXPECT_EQ(toastText(), "The period is locked");
     EXPECT_EQ(navigator.currentPage(), screen);
     EXPECT_FALSE(screen->postButton()->isBusy());
@@ -303,7 +304,7 @@ TEST_F(ManualJournalScreenTest, AnAmendmentReplacesThePostedEntry)
     ASSERT_TRUE(canPost(*screen));
 
     screen->postButton()->click();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return navigator.depth() == 1; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([this] { return navigator.depth() == 1; }, 5000));
     EXPECT_EQ(lastBody("ledger.amendManual"),
               QByteArray(R"({"entryId":"e4","date":20250308,"memo":"Rent","lines":[)"
                          R"({"accountId":"a-rent","debit":50000,"credit":0,"description":null,"contactId":null,"projectId":null,"taxCodeId":"t1","tax":25,"taxDirection":"purchases"},)"

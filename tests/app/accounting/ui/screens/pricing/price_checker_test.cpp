@@ -1,6 +1,7 @@
 #include "accounting/src/ui/kit/ac_banner.h"
 #include "accounting/src/ui/screens/pricing/price_checker.h"
 #include "tests/app/accounting/ui/screens/pricing/pricing_fixture.h"
+#include "tests/support/wait_for.h"
 
 namespace oz::accounting {
 namespace {
@@ -13,19 +14,19 @@ protected:
         auto *checker = new PriceChecker(container.ref());
         page = checker;
         show(checker);
-        EXPECT_TRUE(QTest::qWaitFor([checker] { return !checker->itemPicker()->items().empty(); }, 5000));
+        EXPECT_TRUE(oz::test::waitUntil([checker] { return !checker->itemPicker()->items().empty(); }, 5000));
         return checker;
     }
 
     [[nodiscard]] static bool waitForUnitPrice(const PriceChecker *checker, const QString &text)
     {
-        return QTest::qWaitFor([checker, text] { return checker->unitPriceText() == text; }, 5000);
+        return oz::test::waitUntil([checker, text] { return checker->unitPriceText() == text; }, 5000);
     }
 
     // Whether the unit price comes to read `text` within a second: what a late answer would do.
     [[nodiscard]] static bool becomes(const PriceChecker *checker, const QString &text)
     {
-        return QTest::qWaitFor([checker, text] { return checker->unitPriceText() == text; }, 1000);
+        return oz::test::waitUntil([checker, text] { return checker->unitPriceText() == text; }, 1000);
     }
 };
 
@@ -61,7 +62,7 @@ TEST_F(PriceCheckerTest, TheLineTotalIsTheUnitPriceTimesTheQuantityAndAnEmptyQua
         const int asked = books.sent("pricing.quote");
         checker->setQuantityText(each.typed);
         EXPECT_EQ(checker->lineTotalText(), each.total) << "the new quantity at the price shown";
-        ASSERT_TRUE(QTest::qWaitFor([&] { return books.sent("pricing.quote") == asked + 1; }, 5000));
+        ASSERT_TRUE(oz::test::waitUntil([&] { return books.sent("pricing.quote") == asked + 1; }, 5000));
         EXPECT_EQ(lastBody("pricing.quote")["quantity"].get<double>(), each.asked);
     }
 }
@@ -77,7 +78,7 @@ TEST_F(PriceCheckerTest, TheSourceNamesTheStandardPriceOnlyWhenThePriceDiffers)
         answerQuotes(each.price, "Trade list");
         PriceChecker *checker = openChecker();
         pick(checker->itemPicker(), "VIN-1");
-        ASSERT_TRUE(QTest::qWaitFor([&] { return checker->sourceText() == each.source; }, 5000)) << checker->sourceText().toStdString();
+        ASSERT_TRUE(oz::test::waitUntil([&] { return checker->sourceText() == each.source; }, 5000)) << checker->sourceText().toStdString();
         navigator.pop();
         oz::test::runUntilIdle();
     }
@@ -109,7 +110,7 @@ TEST_F(PriceCheckerTest, ARefusedQuestionShowsWhyInPlaceOfTheOldPrice)
     ASSERT_TRUE(waitForUnitPrice(checker, "AED 125.00"));
     books.refuse("pricing.quote", "No price for this customer");
     pick(checker->customerPicker(), "Gulf");
-    ASSERT_TRUE(QTest::qWaitFor([checker] { return !checker->failure()->isHidden(); }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([checker] { return !checker->failure()->isHidden(); }, 5000));
     EXPECT_EQ(checker->failure()->message(), "No price for this customer");
     EXPECT_EQ(checker->unitPriceText(), "") << "no price of another question is left on show";
     EXPECT_FALSE(checker->answer());

@@ -5,6 +5,7 @@
 #include "accounting/src/ui/screens/pricing/list_item_dialog.h"
 #include "accounting/src/ui/screens/pricing/price_list_dialog.h"
 #include "tests/app/accounting/ui/screens/pricing/pricing_fixture.h"
+#include "tests/support/wait_for.h"
 
 #include <toolkit/async/guarded.h>
 #include <toolkit/async/launch.h>
@@ -31,7 +32,7 @@ protected:
         showListItemDialog(page, QStringLiteral("l1"), item);
         ListItemDialog *dialog = waitForDialog<ListItemDialog>();
         if (dialog)
-            EXPECT_TRUE(QTest::qWaitFor([dialog] { return !dialog->fields().picker()->items().empty(); }, 5000));
+            EXPECT_TRUE(oz::test::waitUntil([dialog] { return !dialog->fields().picker()->items().empty(); }, 5000));
         return dialog;
     }
 
@@ -40,21 +41,21 @@ protected:
         showContactPriceDialog(page, QStringLiteral("c1"), price);
         ContactPriceDialog *dialog = waitForDialog<ContactPriceDialog>();
         if (dialog)
-            EXPECT_TRUE(QTest::qWaitFor([dialog] { return !dialog->fields().picker()->items().empty(); }, 5000));
+            EXPECT_TRUE(oz::test::waitUntil([dialog] { return !dialog->fields().picker()->items().empty(); }, 5000));
         return dialog;
     }
 
     [[nodiscard]] bool waitForClosed() const
     {
-        return QTest::qWaitFor([this] { return shownDialog() == nullptr; }, 5000);
+        return oz::test::waitUntil([this] { return shownDialog() == nullptr; }, 5000);
     }
 
     // Presses `button` and waits until its call has ended, whatever the answer.
     void pressAndSettle(AcButton *button)
     {
         click(button);
-        ASSERT_TRUE(QTest::qWaitFor([this] { return !toastText().isEmpty(); }, 5000));
-        ASSERT_TRUE(QTest::qWaitFor([button] { return !button->isBusy(); }, 5000));
+        ASSERT_TRUE(oz::test::waitUntil([this] { return !toastText().isEmpty(); }, 5000));
+        ASSERT_TRUE(oz::test::waitUntil([button] { return !button->isBusy(); }, 5000));
     }
 };
 
@@ -76,7 +77,7 @@ TEST_F(PricingDialogsTest, ANewListSendsTheNameAsTypedAndBlanksAsNothing)
     EXPECT_EQ(lastBody("pricing.savePriceList").dump(),
               R"({"id":null,"name":" Trade ","description":null,"adjustmentPercent":0.0,"isActive":true})");
     ASSERT_TRUE(waitForClosed());
-    ASSERT_TRUE(QTest::qWaitFor([&closedWith] { return closedWith.has_value(); }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&closedWith] { return closedWith.has_value(); }, 5000));
     EXPECT_EQ(*closedWith, "l9") << "the dialog closes with the id the books gave";
 }
 
@@ -211,7 +212,7 @@ TEST_F(PricingDialogsTest, MovingASpecialPriceToAnotherItemReplacesTheEditedOne)
     ContactPriceDialog *dialog = openContactPrice(contactPrice("cp1", "c1", "p1", 8'000));
     ASSERT_TRUE(dialog);
     EXPECT_EQ(dialog->dialog()->title(), "Edit special price");
-    ASSERT_TRUE(QTest::qWaitFor([dialog] { return dialog->dialog()->subtitle() == "Gulf Print Co"; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([dialog] { return dialog->dialog()->subtitle() == "Gulf Print Co"; }, 5000));
     EXPECT_EQ(dialog->fields().priceField()->text(), "80.00");
     QStringList offered;
     for (const Product &product : dialog->fields().picker()->items())
@@ -259,7 +260,7 @@ TEST_F(PricingDialogsTest, RemoveIsBusyWhileItRunsAndARefusalKeepsTheDialog)
         ASSERT_TRUE(remove);
         books.hold(each.operation);
         click(remove);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return books.sent(each.operation) == 1; }, 5000));
+        ASSERT_TRUE(oz::test::waitUntil([&] { return books.sent(each.operation) == 1; }, 5000));
         EXPECT_TRUE(remove->isBusy());
         click(save);
         click(remove);

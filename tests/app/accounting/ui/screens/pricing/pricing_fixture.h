@@ -16,6 +16,7 @@
 #include "accounting/src/ui/screens/pricing/priced_rows_table.h"
 #include "accounting/src/ui/screens/pricing/pricing_screen.h"
 #include "tests/app/accounting/ui/kit/catalog_pricing_fixture.h"
+#include "tests/support/wait_for.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -134,7 +135,7 @@ protected:
         auto *screen = new PricingScreen(container.ref());
         page = screen;
         show(screen, width);
-        EXPECT_TRUE(QTest::qWaitFor([screen] {
+        EXPECT_TRUE(oz::test::waitUntil([screen] {
             const PriceListsPane *lists = screen->listsPane();
             return lists && lists->shownList() && !lists->assignedCustomers().startsWith("None");
         }, 5000));
@@ -144,7 +145,7 @@ protected:
     // Whether the shown list's prices table holds `count` rows with their items.
     [[nodiscard]] static bool waitForItems(const PricingScreen *screen, std::size_t count)
     {
-        return QTest::qWaitFor([screen, count] {
+        return oz::test::waitUntil([screen, count] {
             const ListItemsTable *table = screen->listsPane() ? screen->listsPane()->itemsTable() : nullptr;
             return table && table->table()->rows().size() == count && count > 0 && table->table()->rows().front().product;
         }, 5000);

@@ -5,6 +5,7 @@
 #include "accounting/src/ui/screens/pricing/price_lists_pane.h"
 #include "accounting/src/ui/screens/pricing/special_prices_pane.h"
 #include "tests/app/accounting/ui/screens/pricing/pricing_fixture.h"
+#include "tests/support/wait_for.h"
 
 #include <QLabel>
 
@@ -38,7 +39,7 @@ protected:
 
     [[nodiscard]] static bool waitForShown(const PricingScreen *screen, const QString &id)
     {
-        return QTest::qWaitFor([screen, id] {
+        return oz::test::waitUntil([screen, id] {
             return screen->listsPane() && screen->listsPane()->shownList() && screen->listsPane()->shownList()->id == id;
         }, 5000);
     }
@@ -105,7 +106,7 @@ TEST_F(PricingScreenTest, AListWithoutPricesSaysHowItsItemsArePriced)
         screen->selectList(each.id);
         ASSERT_TRUE(waitForShown(screen, each.id));
         const ListItemsTable *items = screen->listsPane()->itemsTable();
-        ASSERT_TRUE(QTest::qWaitFor([items] { return items->body()->shown() == AcAsync::Shown::content; }, 5000));
+        ASSERT_TRUE(oz::test::waitUntil([items] { return items->body()->shown() == AcAsync::Shown::content; }, 5000));
         const QWidget *empty = items->findChild<QWidget *>("acEmptyState");
         ASSERT_TRUE(empty);
         EXPECT_TRUE(textsIn(empty).contains("No explicit prices"));
@@ -145,7 +146,7 @@ TEST_F(PricingScreenTest, NewPriceListSelectsTheListTheBooksSaved)
     serveLists({priceList("l1", "Trade", -10), priceList("l9", "Retail", 5)});
     click(dialog->saveButton());
     ASSERT_TRUE(waitForToast("Price list saved"));
-    ASSERT_TRUE(QTest::qWaitFor([screen] { return screen->selectedListId() == "l9"; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([screen] { return screen->selectedListId() == "l9"; }, 5000));
     ASSERT_TRUE(books.emitChanged({QStringLiteral("price_lists")}));
     ASSERT_TRUE(waitForShown(screen, "l9"));
 }
@@ -159,7 +160,7 @@ TEST_F(PricingScreenTest, TheShownListsButtonsOpenItsDialogs)
     EXPECT_EQ(add->dialog()->title(), "Add price");
     EXPECT_EQ(add->minQuantityField()->text(), "1");
     closeAcDialog(add->dialog());
-    ASSERT_TRUE(QTest::qWaitFor([this] { return shownDialog() == nullptr; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([this] { return shownDialog() == nullptr; }, 5000));
 
     click(screen->listsPane()->shownPanel()->findChild<AcButton *>("priceListEdit"));
     PriceListDialog *edit = waitForDialog<PriceListDialog>();
@@ -173,7 +174,7 @@ TEST_F(PricingScreenTest, WithoutListsTheTabInvitesTheFirst)
     serveLists({});
     auto *screen = new PricingScreen(container.ref());
     show(screen);
-    ASSERT_TRUE(QTest::qWaitFor([screen] {
+    ASSERT_TRUE(oz::test::waitUntil([screen] {
         const QWidget *empty = screen->listsPane()->findChild<QWidget *>("acEmptyState");
         return empty && textsIn(empty).contains("No price lists yet");
     }, 5000));
@@ -203,7 +204,7 @@ TEST_F(PricingScreenTest, SpecialPricesAreOfferedForActiveCustomersOnly)
     ASSERT_EQ(screen->selectedCustomerId(), "c1");
     ASSERT_TRUE(special->addButton());
     // The first customer's prices may still be on their way: wait for the chosen one's.
-    ASSERT_TRUE(QTest::qWaitFor([this, special] {
+    ASSERT_TRUE(oz::test::waitUntil([this, special] {
         return lastBody("pricing.contactPrices").dump() == R"({"contactId":"c1"})" && special->pricesTable() &&
                special->pricesTable()->table()->rows().size() == 1 &&
                special->pricesTable()->table()->rows().front().product;

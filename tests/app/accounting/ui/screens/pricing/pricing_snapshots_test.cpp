@@ -6,6 +6,7 @@
 #include "accounting/src/ui/screens/pricing/special_prices_pane.h"
 #include "tests/app/accounting/ui/screens/pricing/pricing_fixture.h"
 #include "tests/support/snapshot.h"
+#include "tests/support/wait_for.h"
 
 namespace oz::accounting {
 namespace {
@@ -28,10 +29,10 @@ protected:
     {
         Dialog *dialog = waitForDialog<Dialog>();
         ASSERT_TRUE(dialog);
-        ASSERT_TRUE(QTest::qWaitFor([dialog] { return !dialog->dialog()->title().isEmpty(); }, 5000));
+        ASSERT_TRUE(oz::test::waitUntil([dialog] { return !dialog->dialog()->title().isEmpty(); }, 5000));
         shoot(name, look);
         closeAcDialog(dialog->dialog());
-        ASSERT_TRUE(QTest::qWaitFor([this] { return shownDialog() == nullptr; }, 5000));
+        ASSERT_TRUE(oz::test::waitUntil([this] { return shownDialog() == nullptr; }, 5000));
     }
 };
 
@@ -54,7 +55,7 @@ TEST_F(PricingSnapshotsTest, TheTabsAndDialogsInBothLooksAndWidths)
 
             screen->setTab(PricingTab::special);
             screen->selectCustomer(QStringLiteral("c1"));
-            ASSERT_TRUE(QTest::qWaitFor([screen] {
+            ASSERT_TRUE(oz::test::waitUntil([screen] {
                 const ContactPricesTable *table = screen->specialPane()->pricesTable();
                 return table && table->table()->rows().size() == 1 && table->table()->rows().front().product;
             }, 5000));
@@ -64,11 +65,11 @@ TEST_F(PricingSnapshotsTest, TheTabsAndDialogsInBothLooksAndWidths)
 
             screen->setTab(PricingTab::checker);
             PriceChecker *checker = screen->checker();
-            ASSERT_TRUE(QTest::qWaitFor([checker] { return !checker->itemPicker()->items().empty(); }, 5000));
+            ASSERT_TRUE(oz::test::waitUntil([checker] { return !checker->itemPicker()->items().empty(); }, 5000));
             checker->chooseCustomer(QStringLiteral("c1"));
             checker->chooseItem(QStringLiteral("p1"));
             checker->setQuantityText(QStringLiteral("12"));
-            ASSERT_TRUE(QTest::qWaitFor([checker] { return checker->lineTotalText() == "AED 1,500.00"; }, 5000));
+            ASSERT_TRUE(oz::test::waitUntil([checker] { return checker->lineTotalText() == "AED 1,500.00"; }, 5000));
             shoot(QStringLiteral("simulation"), look);
 
             navigator.pop();

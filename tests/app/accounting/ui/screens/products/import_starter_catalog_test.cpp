@@ -4,6 +4,7 @@
 #include "accounting/src/ui/screens/products/starter_catalog.h"
 #include "tests/app/accounting/ui/kit/catalog_pricing_fixture.h"
 #include "tests/support/snapshot.h"
+#include "tests/support/wait_for.h"
 
 #include <toolkit/async/launch.h>
 
@@ -72,7 +73,7 @@ protected:
 
     [[nodiscard]] AcDialog *waitForQuestion() const
     {
-        EXPECT_TRUE(QTest::qWaitFor([this] { return shownDialog() != nullptr; }, 5000));
+        EXPECT_TRUE(oz::test::waitUntil([this] { return shownDialog() != nullptr; }, 5000));
         return shownDialog();
     }
 
@@ -126,11 +127,11 @@ TEST_F(ImportStarterCatalogTest, NothingIsSentForAFileThatIsNoCatalogOrAQuestion
     ASSERT_TRUE(question);
     EXPECT_EQ(question->title(), "Import 1 products?") << "the same currency in lower case";
     answer(question, false);
-    EXPECT_TRUE(QTest::qWaitFor([this] { return shownDialog() == nullptr; }, 2000));
+    EXPECT_TRUE(oz::test::waitUntil([this] { return shownDialog() == nullptr; }, 2000));
 
     host.setOpenPaths({});
     tk::launch(page, importStarterCatalog(page, container.ref()));
-    EXPECT_TRUE(QTest::qWaitFor([this] { return host.fileDialogs().size() == 4; }, 2000));
+    EXPECT_TRUE(oz::test::waitUntil([this] { return host.fileDialogs().size() == 4; }, 2000));
     oz::test::runUntilIdle();
     EXPECT_EQ(shownDialog(), nullptr) << "no file picked: no question";
     EXPECT_EQ(books.sent(QStringLiteral("catalog.import")), 0);
@@ -166,7 +167,7 @@ TEST_F(ImportStarterCatalogTest, Pictures)
             settle();
             EXPECT_FALSE(oz::test::snapshot(&navigator, QStringLiteral("accounting/") + name + "_" + look).isEmpty());
             answer(question, false);
-            EXPECT_TRUE(QTest::qWaitFor([this] { return shownDialog() == nullptr; }, 2000));
+            EXPECT_TRUE(oz::test::waitUntil([this] { return shownDialog() == nullptr; }, 2000));
         }
     });
 }

@@ -9,6 +9,7 @@
 #include "accounting/src/ui/screens/products/pricing_settings_rows.h"
 #include "tests/app/accounting/ui/kit/catalog_pricing_fixture.h"
 #include "tests/support/snapshot.h"
+#include "tests/support/wait_for.h"
 
 namespace oz::accounting {
 namespace {
@@ -32,7 +33,7 @@ protected:
     {
         showPricingSettingsDialog(page);
         PricingSettingsDialog *dialog = waitForDialog<PricingSettingsDialog>();
-        EXPECT_TRUE(dialog && QTest::qWaitFor([dialog] { return dialog->isLoaded(); }, 5000));
+        EXPECT_TRUE(dialog && oz::test::waitUntil([dialog] { return dialog->isLoaded(); }, 5000));
         return dialog;
     }
 
@@ -71,7 +72,7 @@ TEST_F(PricingSettingsDialogTest, FillsOnceAndSavesTheRowsAsTyped)
 
     books.answer(QStringLiteral("catalog.pricingSettings"), R"({"smallAreaTable":[],"mode":"interpolate","roundToMinor":0})");
     ASSERT_TRUE(books.emitChanged({QStringLiteral("settings")}));
-    ASSERT_TRUE(QTest::qWaitFor([this] {
+    ASSERT_TRUE(oz::test::waitUntil([this] {
         const PricingSettings *now = container.read(pricingSettingsProvider).value();
         return now && now->smallAreaTable.empty();
     }, 5000));
@@ -87,7 +88,7 @@ TEST_F(PricingSettingsDialogTest, FillsOnceAndSavesTheRowsAsTyped)
     EXPECT_EQ(lastBody(QStringLiteral("catalog.savePricingSettings")).dump(),
               R"({"settings":{"smallAreaTable":[{"areaM2":1.0,"multiplier":1.25},{"areaM2":1000.0,"multiplier":1.0}],)"
               R"("mode":"step","roundToMinor":0}})");
-    EXPECT_TRUE(QTest::qWaitFor([this] { return shownDialog() == nullptr; }, 2000));
+    EXPECT_TRUE(oz::test::waitUntil([this] { return shownDialog() == nullptr; }, 2000));
 }
 
 TEST_F(PricingSettingsDialogTest, ARowWithOneNumberSendsNothing)
@@ -125,13 +126,13 @@ TEST_F(PricingSettingsDialogTest, AFailedLoadOffersToTryAgainWithSaveOff)
     showPricingSettingsDialog(page);
     PricingSettingsDialog *dialog = waitForDialog<PricingSettingsDialog>();
     ASSERT_TRUE(dialog);
-    ASSERT_TRUE(QTest::qWaitFor([dialog] { return dialog->failureBanner()->isVisible(); }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([dialog] { return dialog->failureBanner()->isVisible(); }, 5000));
     EXPECT_EQ(dialog->failureBanner()->message(), "Books are offline");
     EXPECT_FALSE(dialog->saveButton()->isEnabled());
 
     books.answer(QStringLiteral("catalog.pricingSettings"), kStepSettings);
     click(dialog->failureBanner()->findChild<AcButton *>(QStringLiteral("pricingSettingsRetry")));
-    ASSERT_TRUE(QTest::qWaitFor([dialog] { return dialog->isLoaded(); }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([dialog] { return dialog->isLoaded(); }, 5000));
     EXPECT_FALSE(dialog->failureBanner()->isVisible());
     EXPECT_TRUE(dialog->saveButton()->isEnabled());
     EXPECT_EQ(rowTexts(dialog), QStringList({"0.25 × 2", "1 × 1.25"}));

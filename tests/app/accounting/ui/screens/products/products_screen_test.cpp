@@ -8,6 +8,7 @@
 #include "accounting/src/ui/screens/products/products_screen.h"
 #include "tests/app/accounting/ui/kit/materials_fixture.h"
 #include "tests/support/snapshot.h"
+#include "tests/support/wait_for.h"
 
 #include <QLineEdit>
 #include <QListView>
@@ -38,7 +39,7 @@ protected:
     {
         auto *screen = new ProductsScreen(container.ref());
         show(screen, width);
-        EXPECT_TRUE(QTest::qWaitFor([screen] { return screen->tableFrame()->shown() != AcAsync::Shown::spinner; }, 5000));
+        EXPECT_TRUE(oz::test::waitUntil([screen] { return screen->tableFrame()->shown() != AcAsync::Shown::spinner; }, 5000));
         settle();
         return screen;
     }
@@ -62,7 +63,7 @@ protected:
     // Waits until every list behind the page is in: the catalog and the group names with them.
     static bool waitForLists(const ProductsScreen *screen)
     {
-        return QTest::qWaitFor(
+        return oz::test::waitUntil(
             [screen] {
                 return screen->table() && screen->table()->rows().size() == 3 && screen->table()->shownCells(0)[2].content == "Per m²" &&
                        screen->table()->shownCells(0)[3].content == "Vinyl";
@@ -168,7 +169,7 @@ TEST_F(ProductsScreenTest, AFailedCatalogLeavesEveryProductUnpriced)
 {
     books.refuse("catalog.products", "Catalog unavailable");
     ProductsScreen *screen = openScreen();
-    ASSERT_TRUE(QTest::qWaitFor([screen] { return screen->table() && screen->table()->shownCells(0)[3].content == "Vinyl"; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([screen] { return screen->table() && screen->table()->shownCells(0)[3].content == "Vinyl"; }, 5000));
     for (int row = 0; row < 3; ++row)
         EXPECT_EQ(screen->table()->shownCells(row)[2].kind, AcCellKind::dash) << row;
     EXPECT_EQ(kpiCell(screen, "Estimated rates")->kpi().value, "0");
@@ -182,14 +183,14 @@ TEST_F(ProductsScreenTest, ActionsAndRowsOpenTheirDialogsAndPages)
     kit_test::click(screen->newProductButton());
     ASSERT_TRUE(waitForDialogTitled("New product"));
     closeAcDialog(shownDialog());
-    ASSERT_TRUE(QTest::qWaitFor([this] { return shownDialog() == nullptr; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([this] { return shownDialog() == nullptr; }, 5000));
     const std::vector<AcMenuItem> &pricing = screen->pricingMenu()->items();
     ASSERT_EQ(pricing.size(), 2U);
     EXPECT_EQ(pricing[0].label, "Import starter catalog…");
     pricing[1].onChosen();
     ASSERT_TRUE(waitForDialogTitled("Quotation pricing"));
     closeAcDialog(shownDialog());
-    ASSERT_TRUE(QTest::qWaitFor([this] { return shownDialog() == nullptr; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([this] { return shownDialog() == nullptr; }, 5000));
 
     QTest::mouseClick(screen->table()->body()->viewport(), Qt::LeftButton, {}, screen->table()->rowRect(2).center());
     auto *page = section->findChild<SaleProductDetailScreen *>();

@@ -13,6 +13,7 @@
 #include "accounting/src/ui/screens/projects/project_dialog.h"
 #include "tests/app/accounting/ui/screens/projects/projects_fixture.h"
 #include "tests/support/snapshot.h"
+#include "tests/support/wait_for.h"
 
 namespace oz::accounting {
 namespace {
@@ -31,7 +32,7 @@ protected:
 
     [[nodiscard]] bool waitForClosed() const
     {
-        return QTest::qWaitFor([this] { return shownDialog() == nullptr; }, 5000);
+        return oz::test::waitUntil([this] { return shownDialog() == nullptr; }, 5000);
     }
 
     // The projects list as loaded, kept loaded by the test.
@@ -42,7 +43,7 @@ protected:
             projects.push_back(project(QStringLiteral("p%1").arg(each), QStringLiteral("J%1").arg(each)));
         serveProjects(projects);
         container.invalidate(projectsProvider);
-        ASSERT_TRUE(QTest::qWaitFor([&] {
+        ASSERT_TRUE(oz::test::waitUntil([&] {
             const auto &loaded = container.ref().read(projectsProvider);
             return loaded.value() && loaded.value()->size() == count;
         }, 10000));
@@ -67,7 +68,7 @@ protected:
 
     [[nodiscard]] bool waitForContacts(const ProjectDialog *dialog) const
     {
-        return QTest::qWaitFor([dialog] { return !dialog->customerPicker()->items().empty(); }, 5000);
+        return oz::test::waitUntil([dialog] { return !dialog->customerPicker()->items().empty(); }, 5000);
     }
 };
 
@@ -176,7 +177,7 @@ TEST_F(ProjectDialogTest, AnEditKeepsAnUnknownCustomerAndAZeroBudgetReopensEmpty
     ProjectDialog *dialog = openDialog(edited);
     ASSERT_TRUE(dialog);
     ASSERT_TRUE(waitForContacts(dialog));
-    ASSERT_TRUE(QTest::qWaitFor([dialog] { return dialog->saveButton()->isEnabled(); }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([dialog] { return dialog->saveButton()->isEnabled(); }, 5000));
     EXPECT_EQ(dialog->dialog()->title(), "Edit PRJ-004");
     EXPECT_EQ(chipNames(dialog), QStringList({"Gulf Print Co", "Unknown"}));
     EXPECT_EQ(dialog->budgetRevenueField()->text(), "");
@@ -198,7 +199,7 @@ TEST_F(ProjectDialogTest, AnEditOpenedBeforeTheLinksLoadCannotSaveUntilTheyArriv
     open();
     ProjectDialog *dialog = openDialog(project(QStringLiteral("p1"), QStringLiteral("PRJ-004")));
     ASSERT_TRUE(dialog);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return books.sent(QStringLiteral("directory.projectContacts")) > 0; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([this] { return books.sent(QStringLiteral("directory.projectContacts")) > 0; }, 5000));
     EXPECT_FALSE(dialog->saveButton()->isEnabled());
     click(dialog->saveButton());
     oz::test::runUntilIdle();
@@ -206,7 +207,7 @@ TEST_F(ProjectDialogTest, AnEditOpenedBeforeTheLinksLoadCannotSaveUntilTheyArriv
 
     serveLinks(R"({"p1":["c2"]})");
     container.invalidate(projectContactsProvider);
-    ASSERT_TRUE(QTest::qWaitFor([dialog] { return dialog->saveButton()->isEnabled(); }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([dialog] { return dialog->saveButton()->isEnabled(); }, 5000));
     EXPECT_EQ(dialog->contactIds(), QStringList({"c2"}));
     click(dialog->saveButton());
     ASSERT_TRUE(waitForToast("Project saved"));

@@ -13,6 +13,7 @@
 #include "accounting/src/ui/screens/projects/projects_screen.h"
 #include "tests/app/accounting/ui/screens/projects/projects_fixture.h"
 #include "tests/support/snapshot.h"
+#include "tests/support/wait_for.h"
 
 #include <QLabel>
 
@@ -30,14 +31,14 @@ protected:
     {
         auto *screen = new ProjectDetailScreen(container.ref(), id);
         show(screen, width);
-        EXPECT_TRUE(QTest::qWaitFor([screen] { return screen->showsProject(); }, 5000));
+        EXPECT_TRUE(oz::test::waitUntil([screen] { return screen->showsProject(); }, 5000));
         return screen;
     }
 
     // Waits until the page shows the figures of the books.
     [[nodiscard]] static bool waitForMargin(const AcKpiStrip *strip, const QString &value)
     {
-        return QTest::qWaitFor([strip, value] {
+        return oz::test::waitUntil([strip, value] {
             const AcKpi *margin = kpi(strip, QStringLiteral("Margin"));
             return margin && margin->value == value;
         }, 5000);
@@ -46,7 +47,7 @@ protected:
     // Waits until a list shows a profit note, which only figures give.
     [[nodiscard]] static bool waitForFigures(const ProjectsScreen *screen)
     {
-        return QTest::qWaitFor([screen] { return kpi(screen->figures(), QStringLiteral("Profit"))->note.has_value(); }, 5000);
+        return oz::test::waitUntil([screen] { return kpi(screen->figures(), QStringLiteral("Profit"))->note.has_value(); }, 5000);
     }
 
     static std::vector<const ProjectBudgetRow *> budgetRows(const ProjectDetailScreen *screen)
@@ -157,7 +158,7 @@ TEST_F(ProjectPagesTest, InvoicingPresetsTheOnlyCustomerAndAddingACostOpensABill
                              Case{"p2", "Customers", "Gulf Print Co, Dune Retail", std::nullopt}}) {
         SCOPED_TRACE(each.id);
         ProjectDetailScreen *screen = openProject(each.id);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return detailTexts(screen).contains(each.customers); }, 5000))
+        ASSERT_TRUE(oz::test::waitUntil([&] { return detailTexts(screen).contains(each.customers); }, 5000))
             << detailTexts(screen).join("|").toStdString();
         EXPECT_TRUE(detailTexts(screen).contains(each.customerLabel));
         const AcNewDocument invoice = screen->invoiceDocument();
@@ -169,7 +170,7 @@ TEST_F(ProjectPagesTest, InvoicingPresetsTheOnlyCustomerAndAddingACostOpensABill
         ASSERT_TRUE(dialog);
         EXPECT_EQ(dialog->dialog()->title(), QStringLiteral("Edit PRJ-00") + QString(each.id).back());
         closeAcDialog(dialog->dialog());
-        ASSERT_TRUE(QTest::qWaitFor([this] { return shownDialog() == nullptr; }, 5000));
+        ASSERT_TRUE(oz::test::waitUntil([this] { return shownDialog() == nullptr; }, 5000));
         const AcNewDocument cost = screen->costDocument();
         EXPECT_EQ(cost.kind, DocumentKind::bill);
         EXPECT_EQ(cost.contactId, std::nullopt);
@@ -188,7 +189,7 @@ TEST_F(ProjectPagesTest, TheListsTotalsFollowTheShownTabAndCostAtTheBudgetIsNotO
     open();
     auto *screen = new ProjectsScreen(container.ref());
     show(screen);
-    ASSERT_TRUE(QTest::qWaitFor([screen] { return screen->table()->rows().size() == 2; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([screen] { return screen->table()->rows().size() == 2; }, 5000));
     ASSERT_TRUE(waitForFigures(screen));
     EXPECT_EQ(screen->filter(), std::optional(ProjectStatus::active)) << "the page opens on the active projects";
 
@@ -226,7 +227,7 @@ TEST_F(ProjectPagesTest, TheListsTotalsFollowTheShownTabAndCostAtTheBudgetIsNotO
 
     QTest::mouseClick(table->body()->viewport(), Qt::LeftButton, {}, table->rowRect(0).center());
     ProjectDetailScreen *opened = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return (opened = qobject_cast<ProjectDetailScreen *>(section->currentPage())) != nullptr; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return (opened = qobject_cast<ProjectDetailScreen *>(section->currentPage())) != nullptr; }, 5000));
     EXPECT_EQ(opened->projectId(), "p1");
 }
 
@@ -237,7 +238,7 @@ TEST_F(ProjectPagesTest, ABudgetedRevenueTurnsTheNoteIntoAShareOfIt)
     open();
     auto *screen = new ProjectsScreen(container.ref());
     show(screen);
-    ASSERT_TRUE(QTest::qWaitFor([screen] { return kpi(screen->figures(), "Revenue")->note == std::optional<QString>("25% of budgeted revenue"); }, 5000))
+    ASSERT_TRUE(oz::test::waitUntil([screen] { return kpi(screen->figures(), "Revenue")->note == std::optional<QString>("25% of budgeted revenue"); }, 5000))
         << kpi(screen->figures(), "Revenue")->note.value_or("none").toStdString();
     click(screen->findChild<AcButton *>(QStringLiteral("projectsNew")));
     ProjectDialog *dialog = waitForDialog<ProjectDialog>();
@@ -274,12 +275,12 @@ TEST_F(ProjectPagesTest, Pictures)
         show(list, width);
         list->setFilter(std::nullopt);
         ASSERT_TRUE(waitForFigures(list));
-        ASSERT_TRUE(QTest::qWaitFor([list] { return cellText(list->table(), 0, 2) == "Gulf Print Co, Dune Retail"; }, 5000));
+        ASSERT_TRUE(oz::test::waitUntil([list] { return cellText(list->table(), 0, 2) == "Gulf Print Co, Dune Retail"; }, 5000));
         settle();
         EXPECT_FALSE(oz::test::snapshot(&navigator, "accounting/projects_list_" + look).isEmpty());
         ProjectDetailScreen *page = openProject("p1", width);
-        ASSERT_TRUE(QTest::qWaitFor([page] { return page->postingsTable() && page->postingsTable()->rows().size() == 2; }, 5000));
-        ASSERT_TRUE(QTest::qWaitFor([page] { return !page->panels()->findChildren<QWidget *>(QStringLiteral("projectAccountLine")).isEmpty(); }, 5000));
+        ASSERT_TRUE(oz::test::waitUntil([page] { return page->postingsTable() && page->postingsTable()->rows().size() == 2; }, 5000));
+        ASSERT_TRUE(oz::test::waitUntil([page] { return !page->panels()->findChildren<QWidget *>(QStringLiteral("projectAccountLine")).isEmpty(); }, 5000));
         settle();
         EXPECT_FALSE(oz::test::snapshot(&navigator, "accounting/project_page_" + look).isEmpty());
         navigator.popUntilFirst();

@@ -7,6 +7,7 @@
 #include "accounting/src/ui/screens/purchase_orders/purchase_order_editor_screen.h"
 #include "accounting/src/ui/screens/purchase_orders/purchase_order_view_screen.h"
 #include "tests/app/accounting/ui/screens/purchase_orders/purchase_order_fixture.h"
+#include "tests/support/wait_for.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -27,7 +28,7 @@ protected:
         show(new QWidget, width);
         editor = new PurchaseOrderEditorScreen(container.ref(), std::move(orderId));
         section->push(editor, QStringLiteral("editor"));
-        EXPECT_TRUE(QTest::qWaitFor([this] { return !editor->loading() && listsLoaded(); }, 5000));
+        EXPECT_TRUE(oz::test::waitUntil([this] { return !editor->loading() && listsLoaded(); }, 5000));
         settle();
         return editor;
     }
@@ -94,7 +95,7 @@ TEST_F(PurchaseOrderEditorTest, TheLinesGoAsNotesAndItemsWithTheirPricesInMinorU
     books.answer("purchasing.save", R"("po9")");
     serveOrder(inkOrder());
     editor->save();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return qobject_cast<PurchaseOrderViewScreen *>(section->currentPage()); }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([this] { return qobject_cast<PurchaseOrderViewScreen *>(section->currentPage()); }, 5000));
     EXPECT_EQ(qobject_cast<PurchaseOrderViewScreen *>(section->currentPage())->orderId(), "po9");
     EXPECT_EQ(toastText(), "Purchase order created");
 
@@ -127,7 +128,7 @@ TEST_F(PurchaseOrderEditorTest, ALoadedOrderKeepsItsAccountsAndARefusedSaveKeeps
     books.refuse("purchasing.save", "The order has been received in the meantime");
     retype(line(1)->quantityInput(), "7");
     editor->save();
-    ASSERT_TRUE(QTest::qWaitFor([] { return toastText() == "The order has been received in the meantime"; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([] { return toastText() == "The order has been received in the meantime"; }, 5000));
     EXPECT_EQ(section->currentPage(), editor);
     EXPECT_EQ(line(1)->quantityInput()->text(), "7");
     const QJsonObject order = lastSent("purchasing.save").value("order").toObject();
@@ -139,7 +140,7 @@ TEST_F(PurchaseOrderEditorTest, ALoadedOrderKeepsItsAccountsAndARefusedSaveKeeps
 
     books.answer("purchasing.save", R"("po1")");
     editor->save();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return qobject_cast<PurchaseOrderViewScreen *>(section->currentPage()); }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([this] { return qobject_cast<PurchaseOrderViewScreen *>(section->currentPage()); }, 5000));
     EXPECT_EQ(toastText(), "Changes saved");
 }
 
@@ -164,8 +165,8 @@ TEST_F(PurchaseOrderEditorTest, OnlyTheQuoteForTheProductTheLineStillHasIsTaken)
     EXPECT_EQ(line(0)->unitInput()->text(), "each");
     EXPECT_EQ(line(0)->unitPriceInput()->text(), "120.00");
     editor->pickProduct(line(0), products->at(1));
-    ASSERT_TRUE(QTest::qWaitFor([this] { return line(0)->unitPriceInput()->text() == "150.00"; }, 5000));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return books.sent("inventory.products") > productLoads; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([this] { return line(0)->unitPriceInput()->text() == "150.00"; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return books.sent("inventory.products") > productLoads; }, 5000));
     settle();
     EXPECT_EQ(line(0)->texts().productId, "p2");
     EXPECT_EQ(line(0)->unitPriceInput()->text(), "150.00");
@@ -179,7 +180,7 @@ TEST_F(PurchaseOrderEditorTest, AFailedLoadShowsTheFailureAndTryAgainLoads)
     show(new QWidget);
     editor = new PurchaseOrderEditorScreen(container.ref());
     section->push(editor, QStringLiteral("editor"));
-    ASSERT_TRUE(QTest::qWaitFor([this] { return editor->findChild<AcBanner *>("orderEditorLoadFailure") != nullptr; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([this] { return editor->findChild<AcBanner *>("orderEditorLoadFailure") != nullptr; }, 5000));
     EXPECT_EQ(editor->findChild<AcBanner *>("orderEditorLoadFailure")->message(), "The books are being restored");
     EXPECT_TRUE(editor->loading());
 
@@ -187,7 +188,7 @@ TEST_F(PurchaseOrderEditorTest, AFailedLoadShowsTheFailureAndTryAgainLoads)
                                        "purchases", "5000", "Purchases", AccountSubtype::costOfSales,
                                        SystemAccountRole::defaultPurchases, "vat15")}));
     QTest::mouseClick(editor->findChild<AcButton *>("orderEditorRetry"), Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !editor->loading(); }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([this] { return !editor->loading(); }, 5000));
     ASSERT_EQ(editor->lines().size(), 1U);
     EXPECT_EQ(line(0)->texts().taxCodeId, "vat15");
 }

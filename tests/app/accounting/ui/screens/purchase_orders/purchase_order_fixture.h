@@ -8,6 +8,7 @@
 #include "accounting/src/ui/kit/ac_button.h"
 #include "accounting/src/ui/kit/ac_dialog.h"
 #include "tests/app/accounting/ui/documents/document_editor_fixture.h"
+#include "tests/support/wait_for.h"
 
 #include <toolkit/navigation/overlay.h>
 
@@ -141,12 +142,12 @@ protected:
     // Presses the confirm dialog's accept or cancel button once it shows.
     void answerQuestion(bool confirm)
     {
-        ASSERT_TRUE(QTest::qWaitFor([this] { return openDialog() != nullptr; }, 3000));
+        ASSERT_TRUE(oz::test::waitUntil([this] { return openDialog() != nullptr; }, 3000));
         auto *button = openDialog()->findChild<AcButton *>(confirm ? "acConfirmAccept" : "acConfirmCancel");
         ASSERT_TRUE(button);
         QTest::mouseClick(button, Qt::LeftButton);
         // Gone before the test goes on, so that the next question is not mistaken for this one.
-        ASSERT_TRUE(QTest::qWaitFor([this] { return openDialog() == nullptr; }, 3000));
+        ASSERT_TRUE(oz::test::waitUntil([this] { return openDialog() == nullptr; }, 3000));
     }
 
     [[nodiscard]] QByteArray lastBody(const QString &operation) const

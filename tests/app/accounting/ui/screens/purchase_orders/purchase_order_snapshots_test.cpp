@@ -7,6 +7,7 @@
 #include "tests/app/accounting/ui/screens/purchase_orders/purchase_order_fixture.h"
 #include "tests/app/core/testing/platform_look_scope.h"
 #include "tests/support/snapshot.h"
+#include "tests/support/wait_for.h"
 
 #include <QLineEdit>
 #include <QScrollArea>
@@ -36,7 +37,7 @@ protected:
         show(new QWidget);
         auto *page = new PurchaseOrderViewScreen(container.ref(), spec.id);
         section->push(page, QStringLiteral("order"));
-        EXPECT_TRUE(QTest::qWaitFor([this, page] { return page->header() != nullptr && listsLoaded(); }, 5000));
+        EXPECT_TRUE(oz::test::waitUntil([this, page] { return page->header() != nullptr && listsLoaded(); }, 5000));
         settle();
         return page;
     }
@@ -46,7 +47,7 @@ protected:
         show(new QWidget, width);
         auto *editor = new PurchaseOrderEditorScreen(container.ref());
         section->push(editor, QStringLiteral("editor"));
-        EXPECT_TRUE(QTest::qWaitFor([this, editor] { return !editor->loading() && listsLoaded(); }, 5000));
+        EXPECT_TRUE(oz::test::waitUntil([this, editor] { return !editor->loading() && listsLoaded(); }, 5000));
         editor->chooseSupplier(orderSupplier());
         retype(editor->lines()[0]->descriptionInput(), "Eco-solvent ink, cyan 1 l");
         retype(editor->lines()[0]->quantityInput(), "12");
@@ -69,11 +70,11 @@ TEST_F(PurchaseOrderSnapshotTest, ALatePartReceivedOrderItsReceiveDialogAndTheEd
         EXPECT_FALSE(oz::test::snapshot(&navigator, "accounting/purchase_order_late" + look).isEmpty());
 
         QTest::mouseClick(page->findChild<AcButton *>("orderReceive"), Qt::LeftButton);
-        ASSERT_TRUE(QTest::qWaitFor([this] { return openDialog() != nullptr; }, 3000));
+        ASSERT_TRUE(oz::test::waitUntil([this] { return openDialog() != nullptr; }, 3000));
         settle();
         EXPECT_FALSE(oz::test::snapshot(&navigator, "accounting/purchase_order_receive" + look).isEmpty());
         closeAcDialog(openDialog());
-        ASSERT_TRUE(QTest::qWaitFor([this] { return openDialog() == nullptr; }, 3000));
+        ASSERT_TRUE(oz::test::waitUntil([this] { return openDialog() == nullptr; }, 3000));
         navigator.pop();
         settle();
 

@@ -12,6 +12,7 @@
 #include "accounting/src/ui/screens/purchase_orders/receive_dialog.h"
 #include "components/screen_placeholder.h"
 #include "tests/app/accounting/ui/screens/purchase_orders/purchase_order_fixture.h"
+#include "tests/support/wait_for.h"
 
 #include <QJsonArray>
 #include <QLabel>
@@ -42,7 +43,7 @@ protected:
         show(new QWidget, width);
         page = new PurchaseOrderViewScreen(container.ref(), spec.id);
         section->push(page, QStringLiteral("order"));
-        EXPECT_TRUE(QTest::qWaitFor([this] { return page->header() != nullptr && listsLoaded(); }, 5000));
+        EXPECT_TRUE(oz::test::waitUntil([this] { return page->header() != nullptr && listsLoaded(); }, 5000));
         settle();
         return page;
     }
@@ -91,7 +92,7 @@ protected:
     void openReceive()
     {
         QTest::mouseClick(page->findChild<AcButton *>("orderReceive"), Qt::LeftButton);
-        ASSERT_TRUE(QTest::qWaitFor([this] { return receiveDialog() != nullptr; }, 3000));
+        ASSERT_TRUE(oz::test::waitUntil([this] { return receiveDialog() != nullptr; }, 3000));
     }
 
     [[nodiscard]] QString topTitle() const
@@ -184,7 +185,7 @@ TEST_F(PurchaseOrderViewTest, AReloadedOrderRedrawsThePageWithItsNewTotals)
     more.lines[0].amountMinor = 240'000;
     serveOrder(more);
     ASSERT_TRUE(books.emitChanged({"purchase_orders"}));
-    ASSERT_TRUE(QTest::qWaitFor([this] { return receivedText() == "67% of quantity"; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([this] { return receivedText() == "67% of quantity"; }, 5000));
     EXPECT_EQ(page->findChild<OrderTotalsPanel *>()->subtotalText(), "2,625.00");
     EXPECT_EQ(controls(), (QStringList{"More", "Receive goods", "Create bill"})); // no longer editable
 }
@@ -200,7 +201,7 @@ TEST_F(PurchaseOrderViewTest, ReceivingSendsTheNewTotalsOfTheChangedLinesOnly)
 
     // Nothing changed: the dialog closes without a call.
     dialog->save();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return receiveDialog() == nullptr; }, 3000));
+    ASSERT_TRUE(oz::test::waitUntil([this] { return receiveDialog() == nullptr; }, 3000));
     EXPECT_EQ(books.sent("purchasing.receive"), 0);
 
     for (const QString bad : {"", "-1"}) {
@@ -212,7 +213,7 @@ TEST_F(PurchaseOrderViewTest, ReceivingSendsTheNewTotalsOfTheChangedLinesOnly)
         EXPECT_EQ(toastText(), "Enter a received quantity of zero or more on every line.");
         EXPECT_NE(receiveDialog(), nullptr);
         closeAcDialog(dialog->dialog());
-        ASSERT_TRUE(QTest::qWaitFor([this] { return receiveDialog() == nullptr; }, 3000));
+        ASSERT_TRUE(oz::test::waitUntil([this] { return receiveDialog() == nullptr; }, 3000));
     }
     EXPECT_EQ(books.sent("purchasing.receive"), 0);
 
@@ -220,7 +221,7 @@ TEST_F(PurchaseOrderViewTest, ReceivingSendsTheNewTotalsOfTheChangedLinesOnly)
     dialog = receiveDialog();
     retype(qobject_cast<QLineEdit *>(dialog->fields()[1]->editor()), "1,250");
     dialog->save();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return receiveDialog() == nullptr; }, 3000));
+    ASSERT_TRUE(oz::test::waitUntil([this] { return receiveDialog() == nullptr; }, 3000));
     EXPECT_EQ(lastBody("purchasing.receive"), R"({"id":"po1","received":[{"lineId":"l2","quantity":1250.0}]})");
     EXPECT_EQ(toastText(), "Goods received recorded");
 
@@ -230,7 +231,7 @@ TEST_F(PurchaseOrderViewTest, ReceivingSendsTheNewTotalsOfTheChangedLinesOnly)
     EXPECT_EQ(dialog->fields()[0]->text(), "10");
     EXPECT_EQ(dialog->fields()[1]->text(), "5");
     dialog->save();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return receiveDialog() == nullptr; }, 3000));
+    ASSERT_TRUE(oz::test::waitUntil([this] { return receiveDialog() == nullptr; }, 3000));
     EXPECT_EQ(lastBody("purchasing.receive"),
               R"({"id":"po1","received":[{"lineId":"l1","quantity":10.0},{"lineId":"l2","quantity":5.0}]})");
 }
@@ -243,7 +244,7 @@ TEST_F(PurchaseOrderViewTest, AFailedReceiveKeepsTheDialogWithWhatWasTyped)
     ReceiveDialog *dialog = receiveDialog();
     retype(qobject_cast<QLineEdit *>(dialog->fields()[0]->editor()), "3");
     dialog->save();
-    ASSERT_TRUE(QTest::qWaitFor([] { return toastText() == "Line l1 is closed"; }, 3000));
+    ASSERT_TRUE(oz::test::waitUntil([] { return toastText() == "Line l1 is closed"; }, 3000));
     ASSERT_EQ(receiveDialog(), dialog);
     EXPECT_EQ(dialog->fields()[0]->text(), "3");
     EXPECT_FALSE(dialog->saveButton()->isBusy());
@@ -263,10 +264,10 @@ TEST_F(PurchaseOrderViewTest, AnImportedOrderAsksBeforeItIsBilledAndABillOpensOn
     EXPECT_EQ(section->currentPage(), page);
 
     QTest::mouseClick(page->findChild<AcButton *>("orderCreateBill"), Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return openDialog() != nullptr; }, 3000));
+    ASSERT_TRUE(oz::test::waitUntil([this] { return openDialog() != nullptr; }, 3000));
     EXPECT_EQ(openDialog()->title(), "Bill an order imported from Sage?");
     answerQuestion(true);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return topTitle() == "Document"; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([this] { return topTitle() == "Document"; }, 5000));
     EXPECT_EQ(lastBody("purchasing.createBill"), R"({"id":"sage-77"})");
     EXPECT_EQ(toastText(), "Draft bill created from PO-0077");
 }
@@ -276,7 +277,7 @@ TEST_F(PurchaseOrderViewTest, AnOrderOfOurOwnIsBilledWithoutAQuestion)
     openOrder(inkOrder());
     books.answer("purchasing.createBill", R"("b9")");
     QTest::mouseClick(page->findChild<AcButton *>("orderCreateBill"), Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return topTitle() == "Document"; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([this] { return topTitle() == "Document"; }, 5000));
     EXPECT_EQ(lastBody("purchasing.createBill"), R"({"id":"po1"})");
 }
 
@@ -289,7 +290,7 @@ TEST_F(PurchaseOrderViewTest, DeletingAsksAndARefusalKeepsThePage)
         QTest::mouseClick(more->trigger(), Qt::LeftButton);
         QWidget *entry = more->menu()->findChildren<QWidget *>("acMenuEntry").first();
         QTest::mouseClick(entry, Qt::LeftButton);
-        ASSERT_TRUE(QTest::qWaitFor([this] { return openDialog() != nullptr; }, 3000));
+        ASSERT_TRUE(oz::test::waitUntil([this] { return openDialog() != nullptr; }, 3000));
         EXPECT_EQ(openDialog()->title(), "Delete PO-0001?");
     };
     chooseDelete();
@@ -302,7 +303,7 @@ TEST_F(PurchaseOrderViewTest, DeletingAsksAndARefusalKeepsThePage)
     more = page->findChild<AcMenuButton *>("orderMore");
     chooseDelete();
     answerQuestion(true);
-    ASSERT_TRUE(QTest::qWaitFor([&alive, this] { return !alive || section->currentPage() != alive; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&alive, this] { return !alive || section->currentPage() != alive; }, 5000));
     EXPECT_EQ(lastBody("purchasing.delete"), R"({"id":"po1"})");
     EXPECT_EQ(toastText(), "PO-0001 deleted");
 }
@@ -322,9 +323,9 @@ TEST_F(PurchaseOrderViewTest, TheBillAndTheSupplierOpenTheirOwnPages)
         auto *control = page->findChild<QWidget *>(link.control);
         ASSERT_TRUE(control);
         QTest::mouseClick(control, Qt::LeftButton);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return topTitle() == link.title; }, 3000));
+        ASSERT_TRUE(oz::test::waitUntil([&] { return topTitle() == link.title; }, 3000));
         section->pop();
-        ASSERT_TRUE(QTest::qWaitFor([this] { return section->currentPage() == page; }, 3000));
+        ASSERT_TRUE(oz::test::waitUntil([this] { return section->currentPage() == page; }, 3000));
     }
 }
 
@@ -333,7 +334,7 @@ TEST_F(PurchaseOrderViewTest, EditReplacesThePageWithTheEditorOfTheOrder)
     openOrder(inkOrder());
     const int depth = section->depth();
     QTest::mouseClick(page->findChild<AcButton *>("orderEdit"), Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return qobject_cast<PurchaseOrderEditorScreen *>(section->currentPage()); }, 3000));
+    ASSERT_TRUE(oz::test::waitUntil([this] { return qobject_cast<PurchaseOrderEditorScreen *>(section->currentPage()); }, 3000));
     EXPECT_EQ(section->depth(), depth);
     EXPECT_EQ(qobject_cast<PurchaseOrderEditorScreen *>(section->currentPage())->orderId(), "po1");
 }

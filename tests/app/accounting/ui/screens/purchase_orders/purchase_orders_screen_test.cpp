@@ -13,6 +13,7 @@
 #include "tests/app/accounting/ui/screens/purchase_orders/purchase_order_fixture.h"
 #include "tests/app/core/testing/platform_look_scope.h"
 #include "tests/support/snapshot.h"
+#include "tests/support/wait_for.h"
 
 #include <QContextMenuEvent>
 #include <QDir>
@@ -78,7 +79,7 @@ protected:
     {
         auto *screen = new PurchaseOrdersScreen(container.ref());
         show(screen, width);
-        EXPECT_TRUE(QTest::qWaitFor(
+        EXPECT_TRUE(oz::test::waitUntil(
             [this] {
                 return container.read(purchaseOrdersProvider).value() && container.read(documentsProvider(false)).value() &&
                        container.read(contactsProvider).value();
@@ -160,7 +161,7 @@ TEST_F(PurchaseOrdersScreenTest, FiguresSayWhenNothingIsAwaitedOrLateAndLoadAsPl
     books.refuse("documents.list", "The books are being restored");
     auto *screen = new PurchaseOrdersScreen(container.ref());
     show(screen);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return container.read(purchaseOrdersProvider).value() != nullptr; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([this] { return container.read(purchaseOrdersProvider).value() != nullptr; }, 5000));
     settle();
     for (const AcKpiStrip::Cell *cell : figuresOf(screen)) {
         EXPECT_FALSE(cell->showsValue()) << "figures wait for the bills";
@@ -170,7 +171,7 @@ TEST_F(PurchaseOrdersScreenTest, FiguresSayWhenNothingIsAwaitedOrLateAndLoadAsPl
 
     serve({});
     ASSERT_TRUE(books.emitChanged({"trade_documents"}));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return figuresOf(screen)[0]->showsValue(); }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return figuresOf(screen)[0]->showsValue(); }, 5000));
     EXPECT_EQ(figuresOf(screen)[0]->kpi().note, "1 order");
     EXPECT_EQ(figuresOf(screen)[1]->kpi().value, "0");
     EXPECT_EQ(figuresOf(screen)[1]->kpi().note, "Nothing past its required date");
@@ -179,7 +180,7 @@ TEST_F(PurchaseOrdersScreenTest, FiguresSayWhenNothingIsAwaitedOrLateAndLoadAsPl
 
     books.answer("purchasing.list", ordersJson({listedOrder("po-1", PurchaseOrderStatus::received)}));
     ASSERT_TRUE(books.emitChanged({"purchase_orders"}));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return figuresOf(screen)[0]->kpi().note == "0 orders"; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return figuresOf(screen)[0]->kpi().note == "0 orders"; }, 5000));
     screen->setQuery("nothing like it");
     EXPECT_EQ(screen->emptyTitle(), "No orders match these filters");
 }
@@ -190,7 +191,7 @@ TEST_F(PurchaseOrdersScreenTest, TheEmptyBooksInviteTheFirstOrderAndARowOpensIts
     EXPECT_EQ(screen->emptyTitle(), "No purchase orders yet");
     EXPECT_EQ(screen->table()->countLine(), "0 orders");
     QTest::mouseClick(screen->findChild<AcButton *>("newPurchaseOrder"), Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return qobject_cast<PurchaseOrderEditorScreen *>(section->currentPage()) != nullptr; }, 3000));
+    ASSERT_TRUE(oz::test::waitUntil([this] { return qobject_cast<PurchaseOrderEditorScreen *>(section->currentPage()) != nullptr; }, 3000));
     EXPECT_FALSE(qobject_cast<PurchaseOrderEditorScreen *>(section->currentPage())->orderId());
     section->pop();
     settle();
@@ -198,9 +199,9 @@ TEST_F(PurchaseOrdersScreenTest, TheEmptyBooksInviteTheFirstOrderAndARowOpensIts
     serveOrders({listedOrder("po1", PurchaseOrderStatus::open)});
     serveOrder(inkOrder());
     ASSERT_TRUE(books.emitChanged({"purchase_orders"}));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return screen->table()->rows().size() == 1; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return screen->table()->rows().size() == 1; }, 5000));
     QTest::mouseClick(screen->table()->body()->viewport(), Qt::LeftButton, {}, screen->table()->rowRect(0).center());
-    ASSERT_TRUE(QTest::qWaitFor([this] { return qobject_cast<PurchaseOrderViewScreen *>(section->currentPage()) != nullptr; }, 3000));
+    ASSERT_TRUE(oz::test::waitUntil([this] { return qobject_cast<PurchaseOrderViewScreen *>(section->currentPage()) != nullptr; }, 3000));
     EXPECT_EQ(qobject_cast<PurchaseOrderViewScreen *>(section->currentPage())->orderId(), "po1");
 }
 
@@ -293,7 +294,7 @@ TEST_F(PurchaseOrdersScreenTest, ARightClickOpensTheMenuOnceTheOrderHasLoaded)
             const QPoint at = screen->table()->rowRect(0).center();
             QContextMenuEvent event(QContextMenuEvent::Mouse, at, body->viewport()->mapToGlobal(at));
             QCoreApplication::sendEvent(body->viewport(), &event);
-            ASSERT_TRUE(QTest::qWaitFor([&] { return menu() != nullptr; }, 5000));
+            ASSERT_TRUE(oz::test::waitUntil([&] { return menu() != nullptr; }, 5000));
             EXPECT_EQ(menu()->findChildren<QWidget *>(QStringLiteral("acMenuEntry")).size(), 6);
             settle();
             EXPECT_FALSE(oz::test::snapshot(&navigator, QStringLiteral("accounting/purchase_orders/list_%1_%2")
@@ -301,7 +302,7 @@ TEST_F(PurchaseOrdersScreenTest, ARightClickOpensTheMenuOnceTheOrderHasLoaded)
                                                             .arg(dark ? "dark" : "light"))
                              .isEmpty());
             menu()->dismiss();
-            ASSERT_TRUE(QTest::qWaitFor([&] { return menu() == nullptr; }, 3000));
+            ASSERT_TRUE(oz::test::waitUntil([&] { return menu() == nullptr; }, 3000));
         }
     }
     AcColors::setDark(false);
@@ -335,7 +336,7 @@ TEST_F(PurchaseOrdersScreenTest, TheExportWritesTheListedOrdersInTheBooksOrder)
     const QString path = QDir(host.documentsPath()).filePath("purchase-orders.csv");
     host.setSavePath(path);
     QTest::mouseClick(screen->findChild<AcButton *>("exportPurchaseOrders"), Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([] { return toastText().startsWith("Exported to "); }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([] { return toastText().startsWith("Exported to "); }, 5000));
     EXPECT_EQ(host.fileDialogs().back().suggestedName, "purchase-orders.csv");
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));

@@ -5,6 +5,7 @@
 #include "components/screen_placeholder.h"
 #include "tests/app/accounting/ui/screens/reports/derived_reports_data.h"
 #include "tests/app/accounting/ui/screens/reports/reports_fixture.h"
+#include "tests/support/wait_for.h"
 
 #include <QLabel>
 #include <QListView>
@@ -103,7 +104,7 @@ TEST_F(AgedStockReportsTest, EachAgedReportSaysWhenNobodyOwesAnything)
         SCOPED_TRACE(text.toStdString());
         ReportPage *page = openReport(report);
         ASSERT_TRUE(waitForRows(page));
-        EXPECT_TRUE(QTest::qWaitFor([&] { return showsLabel(page->frame(), text); }, 2000));
+        EXPECT_TRUE(oz::test::waitUntil([&] { return showsLabel(page->frame(), text); }, 2000));
         EXPECT_EQ(page->csvRows()->size(), 1u);
     }
     EXPECT_EQ(lastBody(QStringLiteral("reports.aged"))["receivables"], true);
@@ -153,7 +154,7 @@ TEST_F(AgedStockReportsTest, StockValuationShowsTheLedgerLineAndExportsTheUnitAp
     books.answer(QStringLiteral("reports.inventoryLedgerBalance"), QByteArray::number(stockTotal(rows) + 7));
     ReportPage *page = openReport(FinancialReport::stockValuation);
     ASSERT_TRUE(waitForRows(page));
-    ASSERT_TRUE(QTest::qWaitFor([page] { return page->frame()->findChild<QWidget *>(QStringLiteral("stockReconciliationWarning")); }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([page] { return page->frame()->findChild<QWidget *>(QStringLiteral("stockReconciliationWarning")); }, 5000));
     const auto *line = page->frame()->findChild<QLabel *>(QStringLiteral("stockReconciliationText"));
     ASSERT_NE(line, nullptr);
     EXPECT_EQ(line->text(), "Inventory account balance AED 157.20 – difference AED 0.07 (rounding on average cost)");
@@ -175,7 +176,7 @@ TEST_F(AgedStockReportsTest, AFailedLedgerBalanceLeavesTheTableWithoutTheLine)
     books.refuse(QStringLiteral("reports.inventoryLedgerBalance"), "The ledger is being rebuilt");
     ReportPage *page = openReport(FinancialReport::stockValuation);
     ASSERT_TRUE(waitForRows(page));
-    ASSERT_TRUE(QTest::qWaitFor([this] {
+    ASSERT_TRUE(oz::test::waitUntil([this] {
         return std::any_of(books.server.requests().begin(), books.server.requests().end(), [](const oz::test::RecordedRequest &request) {
             return request.path.endsWith(QStringLiteral("reports.inventoryLedgerBalance"));
         });

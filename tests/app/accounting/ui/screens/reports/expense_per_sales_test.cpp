@@ -9,6 +9,7 @@
 #include "tests/app/accounting/ui/kit/kit_test_helpers.h"
 #include "tests/app/accounting/ui/screens/reports/derived_reports_data.h"
 #include "tests/app/accounting/ui/screens/reports/reports_fixture.h"
+#include "tests/support/wait_for.h"
 
 #include <QLabel>
 #include <QListView>
@@ -193,7 +194,7 @@ TEST_F(ExpensePerSalesTest, TheReportAsksForTheYearToDateAndListsItsAccountsAndP
     ReportPage *page = openReport(FinancialReport::expensePerSales);
     ASSERT_TRUE(waitForRows(page));
     EXPECT_EQ(lastBody(QStringLiteral("reports.expensePerSales")).dump(), R"({"span":{"start":20250101,"end":20251214},"projectsOnly":true})");
-    ASSERT_TRUE(QTest::qWaitFor([page] { return page->frame()->findChild<AcTableView *>(QStringLiteral("projectsPerSalesTable")); }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([page] { return page->frame()->findChild<AcTableView *>(QStringLiteral("projectsPerSalesTable")); }, 5000));
     EXPECT_EQ(lastBody(QStringLiteral("reports.projectFinancials")).dump(), R"({"span":{"start":20250101,"end":20251214}})");
     EXPECT_TRUE(showsPanelSubtitle(page->frame(), "1 of 2 projects spent more than the average AED 600.00 per AED 1,000"));
     const AcTableView *projects = page->frame()->findChild<AcTableView *>(QStringLiteral("projectsPerSalesTable"));
@@ -221,8 +222,8 @@ TEST_F(ExpensePerSalesTest, TheWholeBusinessHasNoProjectsAndAnotherAmountOfSales
     ReportPage *page = openReport(FinancialReport::expensePerSales);
     ASSERT_TRUE(waitForRows(page));
     kit_test::click(headerTabs(page, QStringLiteral("reportBasis"))->segmentAt(1));
-    ASSERT_TRUE(QTest::qWaitFor([this] { return lastBody(QStringLiteral("reports.expensePerSales"))["projectsOnly"] == false; }, 5000));
-    ASSERT_TRUE(QTest::qWaitFor([page] { return page->frame()->findChild<QWidget *>(QStringLiteral("expenseKpis")) != nullptr; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([this] { return lastBody(QStringLiteral("reports.expensePerSales"))["projectsOnly"] == false; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([page] { return page->frame()->findChild<QWidget *>(QStringLiteral("expenseKpis")) != nullptr; }, 5000));
     oz::test::runUntilIdle();
     EXPECT_EQ(page->frame()->findChild<QWidget *>(QStringLiteral("projectsPerSales")), nullptr);
     EXPECT_TRUE(showsPanelSubtitle(page->frame(), "Across the whole business in the period"));
@@ -234,12 +235,12 @@ TEST_F(ExpensePerSalesTest, TheWholeBusinessHasNoProjectsAndAnotherAmountOfSales
     const QList<QWidget *> entries = per->menu()->findChildren<QWidget *>(QStringLiteral("acMenuEntry"));
     ASSERT_EQ(entries.size(), 4);
     kit_test::click(entries[3]);
-    ASSERT_TRUE(QTest::qWaitFor([page] { return page->state().per == 100000; }, 2000));
-    ASSERT_TRUE(QTest::qWaitFor([page] {
+    ASSERT_TRUE(oz::test::waitUntil([page] { return page->state().per == 100000; }, 2000));
+    ASSERT_TRUE(oz::test::waitUntil([page] {
         const auto *dropdown = page->header()->findChild<AcDropdownBase *>(QStringLiteral("reportPer"));
         return dropdown && dropdown->shownText() == "Per AED 100,000";
     }, 2000));
-    ASSERT_TRUE(QTest::qWaitFor([page] { return page->csvRows() && page->csvRows()->front()[3] == "Per AED 100,000 of sales"; }, 2000));
+    ASSERT_TRUE(oz::test::waitUntil([page] { return page->csvRows() && page->csvRows()->front()[3] == "Per AED 100,000 of sales"; }, 2000));
     const auto *kpis = static_cast<const AcKpiStrip *>(page->frame()->findChild<QWidget *>(QStringLiteral("expenseKpis")));
     ASSERT_NE(kpis, nullptr);
     EXPECT_EQ(kpis->cells()[1]->kpi().label, "Expenses per AED 100,000");

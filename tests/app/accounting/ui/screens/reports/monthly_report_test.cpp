@@ -12,6 +12,7 @@
 #include "tests/app/accounting/ui/kit/kit_test_helpers.h"
 #include "tests/app/accounting/ui/screens/reports/monthly_data.h"
 #include "tests/app/accounting/ui/screens/reports/yearly_data.h"
+#include "tests/support/wait_for.h"
 
 namespace oz::accounting::reports_test {
 namespace {
@@ -221,11 +222,11 @@ TEST_F(MonthlyReportTest, TheLastMonthIsPickedFirstAndAClickOnARowPicksAnother)
 
     AcTableView *table = monthTable(page);
     QTest::mouseClick(table->body()->viewport(), Qt::LeftButton, {}, table->rowRect(0).center());
-    ASSERT_TRUE(QTest::qWaitFor([page] { return salesLabel(page) == "Sales · Oct"; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([page] { return salesLabel(page) == "Sales · Oct"; }, 5000));
     EXPECT_EQ(page->state().selectedMonth, QDate(2025, 10, 1));
     EXPECT_EQ(projectsTitle(page), "Projects in October 2025");
     const tk::Json october = tk::Json::parse(R"({"span":{"start":20251001,"end":20251031}})");
-    EXPECT_TRUE(QTest::qWaitFor([this, &october] { return lastBody(QStringLiteral("reports.projectFinancials")) == october; }, 5000));
+    EXPECT_TRUE(oz::test::waitUntil([this, &october] { return lastBody(QStringLiteral("reports.projectFinancials")) == october; }, 5000));
 }
 
 TEST_F(MonthlyReportTest, TheWholeBusinessKeepsTheMonthWithoutProjectsAndAnotherYearPicksItsLastMonth)
@@ -235,12 +236,12 @@ TEST_F(MonthlyReportTest, TheWholeBusinessKeepsTheMonthWithoutProjectsAndAnother
     ASSERT_NE(chart, nullptr);
     // The middle of the three columns.
     QTest::mouseClick(chart, Qt::LeftButton, {}, QPoint(chart->width() / 2, chart->height() / 2));
-    ASSERT_TRUE(QTest::qWaitFor([page] { return salesLabel(page) == "Sales · Nov"; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([page] { return salesLabel(page) == "Sales · Nov"; }, 5000));
     EXPECT_EQ(monthTable(page)->shownCells(0).size(), 9U);
 
     kit_test::click(headerTabs(page, QStringLiteral("reportBasis"))->segmentAt(1));
-    ASSERT_TRUE(QTest::qWaitFor([this] { return lastBody(QStringLiteral("reports.monthlyComparison"))["projectsOnly"] == tk::Json(false); }, 5000));
-    ASSERT_TRUE(QTest::qWaitFor([page] { return page->frame()->findChild<YearProjects *>() == nullptr && page->csvRows(); }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([this] { return lastBody(QStringLiteral("reports.monthlyComparison"))["projectsOnly"] == tk::Json(false); }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([page] { return page->frame()->findChild<YearProjects *>() == nullptr && page->csvRows(); }, 5000));
     EXPECT_EQ(salesLabel(page), "Sales · Nov");
     EXPECT_EQ(monthTable(page)->shownCells(0).size(), 8U);
     EXPECT_EQ(page->csvRows()->front().back(), "Margin %");
@@ -253,8 +254,8 @@ TEST_F(MonthlyReportTest, TheWholeBusinessKeepsTheMonthWithoutProjectsAndAnother
     ASSERT_NE(years->menu(), nullptr);
     // FY 2024, after the newest.
     QTest::mouseClick(years->menu()->findChildren<QWidget *>(QStringLiteral("acMenuEntry")).at(1), Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return lastBody(QStringLiteral("reports.monthlyComparison"))["fiscalYear"] == tk::Json(2024); }, 5000));
-    ASSERT_TRUE(QTest::qWaitFor([page] { return salesLabel(page) == "Sales · Dec"; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([this] { return lastBody(QStringLiteral("reports.monthlyComparison"))["fiscalYear"] == tk::Json(2024); }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([page] { return salesLabel(page) == "Sales · Dec"; }, 5000));
     EXPECT_FALSE(page->state().selectedMonth.has_value());
 }
 
@@ -262,7 +263,7 @@ TEST_F(MonthlyReportTest, AYearWithoutMonthsSaysSoWithNothingToExport)
 {
     books.answer(QStringLiteral("reports.monthlyComparison"), monthlyReply({}));
     ReportPage *page = openReport(FinancialReport::monthlyComparison);
-    ASSERT_TRUE(QTest::qWaitFor([page] { return yearlyShowsEmptyState(page); }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([page] { return yearlyShowsEmptyState(page); }, 5000));
     EXPECT_FALSE(page->csvRows().has_value());
     EXPECT_FALSE(page->exportButton()->isEnabled());
 }

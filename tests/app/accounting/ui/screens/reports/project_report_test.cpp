@@ -7,6 +7,7 @@
 #include "tests/app/accounting/ui/screens/reports/reports_fixture.h"
 #include "tests/app/core/testing/platform_look_scope.h"
 #include "tests/support/snapshot.h"
+#include "tests/support/wait_for.h"
 
 namespace oz::accounting::reports_test {
 namespace {
@@ -58,7 +59,7 @@ TEST_F(ProjectReportTest, TheMostProfitableComeFirstAndALossShowsInRedParenthese
     for (int row = 0; row < 3; ++row)
         order.push_back(table->shownRow(row)->project.id);
     EXPECT_EQ(order, (std::vector<QString>{"proj-P2", "proj-P1", "proj-P3"}));
-    ASSERT_TRUE(QTest::qWaitFor([table] { return table->shownCells(0).at(1).content == "Gulf Print Co"; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([table] { return table->shownCells(0).at(1).content == "Gulf Print Co"; }, 5000));
     EXPECT_EQ(table->shownCells(2).at(1).content, "–") << "a project whose contacts are all unknown";
     const std::vector<AcCell> loss = table->shownCells(1);
     EXPECT_EQ(loss.at(0).content, "P1 · Shopfront P1");
@@ -77,7 +78,7 @@ TEST_F(ProjectReportTest, TheMostProfitableComeFirstAndALossShowsInRedParenthese
 
     // Outside the module's links the project's page is the placeholder of the link.
     QTest::mouseClick(table->body()->viewport(), Qt::LeftButton, {}, table->rowRect(0).center());
-    ASSERT_TRUE(QTest::qWaitFor([this] {
+    ASSERT_TRUE(oz::test::waitUntil([this] {
         const auto *placeholder = qobject_cast<const ScreenPlaceholder *>(section->currentPage());
         return placeholder && placeholder->title() == "Project";
     }, 5000));

@@ -6,6 +6,7 @@
 #include "tests/app/accounting/ui/screens/reports/reports_data.h"
 #include "tests/app/core/testing/platform_look_scope.h"
 #include "tests/support/snapshot.h"
+#include "tests/support/wait_for.h"
 
 namespace oz::accounting::reports_test {
 namespace {
@@ -36,7 +37,7 @@ protected:
         ReportPage *page = openReport(report, width);
         ASSERT_TRUE(waitForRows(page));
         if (settled)
-            ASSERT_TRUE(QTest::qWaitFor([&] { return settled(page); }, 5000));
+            ASSERT_TRUE(oz::test::waitUntil([&] { return settled(page); }, 5000));
         shoot(name, dark, width);
         section->pop();
         oz::test::runUntilIdle();
@@ -49,7 +50,7 @@ TEST_F(ReportSnapshotsTest, TheHubAndTheStatementsOnADesktop)
         oz::test::PlatformLookScope scope(dark);
         AcColors::setDark(dark);
         openHub(1280);
-        ASSERT_TRUE(QTest::qWaitFor([this] { return hub->findChild<QWidget *>(QStringLiteral("reportLink")) != nullptr; }, 5000));
+        ASSERT_TRUE(oz::test::waitUntil([this] { return hub->findChild<QWidget *>(QStringLiteral("reportLink")) != nullptr; }, 5000));
         shoot(QStringLiteral("hub"), dark, 1280);
         shootReport(FinancialReport::profitAndLoss, QStringLiteral("profit_and_loss"), dark, 1280);
         shootReport(FinancialReport::balanceSheet, QStringLiteral("balance_sheet"), dark, 1280);

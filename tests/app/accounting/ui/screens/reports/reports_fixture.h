@@ -11,6 +11,7 @@
 #include "accounting/src/ui/screens/reports/report_page.h"
 #include "accounting/src/ui/screens/reports/reports_screen.h"
 #include "tests/app/accounting/ui/documents/settle_fixture.h"
+#include "tests/support/wait_for.h"
 
 #include <toolkit/async/fake_clock.h>
 
@@ -71,13 +72,13 @@ protected:
             openHub(width);
         auto *page = new ReportPage(container.ref(), report);
         (void)pushAcPage(hub, page);
-        EXPECT_TRUE(QTest::qWaitFor([page] { return page->isVisible(); }, 5000));
+        EXPECT_TRUE(oz::test::waitUntil([page] { return page->isVisible(); }, 5000));
         return page;
     }
 
     [[nodiscard]] static bool waitForRows(const ReportPage *page)
     {
-        return QTest::qWaitFor([page] { return page->csvRows().has_value(); }, 5000);
+        return oz::test::waitUntil([page] { return page->csvRows().has_value(); }, 5000);
     }
 
     tk::FakeClock clock{QDateTime(kReportsToday, QTime(9, 0))};

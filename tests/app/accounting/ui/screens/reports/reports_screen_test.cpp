@@ -9,6 +9,7 @@
 #include "accounting/src/ui/screens/reports/statement_view.h"
 #include "tests/app/accounting/ui/kit/kit_test_helpers.h"
 #include "tests/app/accounting/ui/screens/reports/reports_fixture.h"
+#include "tests/support/wait_for.h"
 
 namespace oz::accounting::reports_test {
 namespace {
@@ -40,7 +41,7 @@ TEST_F(ReportsScreenTest, BeforeTheSettingsLoadTheTaxLinkIsGenericAndTheFrameHas
 TEST_F(ReportsScreenTest, TheHubNamesTheRegimesTaxAndEachRegisterLinkSwitchesTheSection)
 {
     openHub();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return link(QStringLiteral("VAT return")) != nullptr; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([this] { return link(QStringLiteral("VAT return")) != nullptr; }, 5000));
     const std::vector<std::pair<QString, AcSection>> registers{{QStringLiteral("VAT return"), AcSection::tax},
                                                                {QStringLiteral("General ledger"), AcSection::accounts},
                                                                {QStringLiteral("Budget vs actual"), AcSection::budgets},
@@ -56,9 +57,9 @@ TEST_F(ReportsScreenTest, TheHubNamesTheRegimesTaxAndEachRegisterLinkSwitchesThe
 TEST_F(ReportsScreenTest, AReportLinkPushesItsPage)
 {
     openHub();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return link(QStringLiteral("Trial balance")) != nullptr; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([this] { return link(QStringLiteral("Trial balance")) != nullptr; }, 5000));
     kit_test::click(link(QStringLiteral("Trial balance")));
-    ASSERT_TRUE(QTest::qWaitFor([this] { return pushedPage() != nullptr && pushedPage()->isVisible(); }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([this] { return pushedPage() != nullptr && pushedPage()->isVisible(); }, 5000));
     EXPECT_EQ(pushedPage()->report(), FinancialReport::trialBalance);
     EXPECT_EQ(pushedPage()->header()->trail().last(), "Financial statements");
 }
@@ -69,7 +70,7 @@ TEST_F(ReportsScreenTest, ThePeriodTextFollowsTheReport)
     books.hold(QStringLiteral("reports.stockValuation"));
     books.hold(QStringLiteral("reports.yearlyComparison"));
     openHub();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return link(QStringLiteral("VAT return")) != nullptr; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([this] { return link(QStringLiteral("VAT return")) != nullptr; }, 5000));
     struct Case {
         FinancialReport report;
         QString text;
@@ -96,8 +97,8 @@ TEST_F(ReportsScreenTest, TheYearlyComparisonSamePeriodReadsTodaysDayAndMonth)
     books.hold(QStringLiteral("reports.yearlyComparison"));
     ReportPage *page = openReport(FinancialReport::yearlyComparison);
     kit_test::click(headerTabs(page, QStringLiteral("reportSamePeriod"))->segmentAt(1));
-    ASSERT_TRUE(QTest::qWaitFor([page] { return page->state().samePeriod; }, 2000));
-    ASSERT_TRUE(QTest::qWaitFor([page] { return page->periodText() == "Project figures · each year to 14 Dec"; }, 2000))
+    ASSERT_TRUE(oz::test::waitUntil([page] { return page->state().samePeriod; }, 2000));
+    ASSERT_TRUE(oz::test::waitUntil([page] { return page->periodText() == "Project figures · each year to 14 Dec"; }, 2000))
         << page->periodText().toStdString();
 }
 
@@ -126,7 +127,7 @@ TEST_F(ReportsScreenTest, ExportStaysOffWhenTheReportFails)
 {
     books.refuse(QStringLiteral("reports.trialBalance"), "The ledger is being rebuilt");
     ReportPage *page = openReport(FinancialReport::trialBalance);
-    ASSERT_TRUE(QTest::qWaitFor([page] {
+    ASSERT_TRUE(oz::test::waitUntil([page] {
         const auto *async = qobject_cast<const QWidget *>(page->frame()->body());
         return async && static_cast<const AcAsync *>(async)->shown() == AcAsync::Shown::error;
     }, 5000));
@@ -138,9 +139,9 @@ TEST_F(ReportsScreenTest, AReportOpenedAgainStartsFromTheDefaults)
 {
     books.hold(QStringLiteral("reports.profitAndLoss"));
     ReportPage *first = openReport(FinancialReport::profitAndLoss);
-    ASSERT_TRUE(QTest::qWaitFor([first] { return first->state().span == DateSpan(QDate(2025, 1, 1), QDate(2025, 12, 31)); }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([first] { return first->state().span == DateSpan(QDate(2025, 1, 1), QDate(2025, 12, 31)); }, 5000));
     kit_test::click(headerTabs(first, QStringLiteral("reportComparative"))->segmentAt(1));
-    ASSERT_TRUE(QTest::qWaitFor([first] { return !first->state().comparative; }, 2000));
+    ASSERT_TRUE(oz::test::waitUntil([first] { return !first->state().comparative; }, 2000));
     delete first;
     ReportPage *again = openReport(FinancialReport::profitAndLoss);
     EXPECT_TRUE(again->state().comparative);
@@ -158,7 +159,7 @@ TEST_F(ReportsScreenTest, APageOpenedBeforeTheSettingsKeepsTheCalendarYear)
     EXPECT_EQ(*early->state().span, DateSpan(QDate(2025, 1, 1), QDate(2025, 12, 31)));
     serveSettings();
     container.ref().invalidate(settingsProvider);
-    ASSERT_TRUE(QTest::qWaitFor([early] { return early->frame()->companyLine() == "ACME SIGNS"; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([early] { return early->frame()->companyLine() == "ACME SIGNS"; }, 5000));
     EXPECT_EQ(*early->state().span, DateSpan(QDate(2025, 1, 1), QDate(2025, 12, 31)));
     ReportPage *later = openReport(FinancialReport::cashFlow);
     EXPECT_EQ(*later->state().span, DateSpan(QDate(2025, 4, 1), QDate(2026, 3, 31)));
@@ -177,11 +178,11 @@ TEST_F(ReportsScreenTest, TheFiscalYearDropdownOffersTwoOrMoreYearsNewestFirst)
     };
     books.answer(QStringLiteral("reports.monthlyComparison"), comparison("[20250401]"));
     ReportPage *single = openReport(FinancialReport::monthlyComparison);
-    ASSERT_TRUE(QTest::qWaitFor([single] { return single->periodText().contains("Fiscal year"); }, 5000)) << single->periodText().toStdString();
+    ASSERT_TRUE(oz::test::waitUntil([single] { return single->periodText().contains("Fiscal year"); }, 5000)) << single->periodText().toStdString();
     EXPECT_EQ(single->header()->findChild<AcDropdownBase *>(QStringLiteral("reportFiscalYear")), nullptr);
     books.answer(QStringLiteral("reports.monthlyComparison"), comparison("[20240401,20250401]"));
     ASSERT_TRUE(books.emitChanged({QStringLiteral("journal_lines")}));
-    ASSERT_TRUE(QTest::qWaitFor([single] { return single->header()->findChild<AcDropdownBase *>(QStringLiteral("reportFiscalYear")); }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([single] { return single->header()->findChild<AcDropdownBase *>(QStringLiteral("reportFiscalYear")); }, 5000));
     auto *years = single->header()->findChild<AcDropdownBase *>(QStringLiteral("reportFiscalYear"));
     EXPECT_EQ(years->shownText(), "FY 2025/26");
 }

@@ -7,6 +7,7 @@
 #include "tests/app/accounting/ui/screens/reports/yearly_data.h"
 #include "tests/app/core/testing/platform_look_scope.h"
 #include "tests/support/snapshot.h"
+#include "tests/support/wait_for.h"
 
 #include <QListView>
 #include <QScrollArea>
@@ -43,14 +44,14 @@ protected:
     {
         const auto [width, dark] = GetParam();
         // A body built again meanwhile grows a chart of its own: the one on show counts.
-        ASSERT_TRUE(QTest::qWaitFor([page] {
+        ASSERT_TRUE(oz::test::waitUntil([page] {
             for (const ComparisonChart *chart : page->frame()->findChildren<ComparisonChart *>())
                 if (chart->isVisible())
                     return chart->progress() == 1.0;
             return true;
         }, 5000));
         if (auto *projects = page->frame()->findChild<YearProjects *>()) {
-            ASSERT_TRUE(QTest::qWaitFor([projects] { return projects->table() != nullptr; }, 5000));
+            ASSERT_TRUE(oz::test::waitUntil([projects] { return projects->table() != nullptr; }, 5000));
         }
         oz::test::runUntilIdle();
         const QString path = QStringLiteral("accounting/reports/") + name + QLatin1Char('_') + QString::number(width)
@@ -72,14 +73,14 @@ TEST_P(YearlyReportShotsTest, AnOlderYearAndTheWholeBusiness)
     auto *table = static_cast<AcTableView *>(page->frame()->findChild<QWidget *>(QStringLiteral("yearlyTable")));
     QTest::mouseClick(table->body()->viewport(), Qt::LeftButton, {}, table->rowRect(1).center());
     // The body is built again with 2024 in the accent.
-    ASSERT_TRUE(QTest::qWaitFor([page] {
+    ASSERT_TRUE(oz::test::waitUntil([page] {
         const auto *shown = static_cast<AcTableView *>(page->frame()->findChild<QWidget *>(QStringLiteral("yearlyTable")));
         return shown && shown->shownCells(1).at(0).tone == AcTone::info;
     }, 5000));
     shoot(page, QStringLiteral("yearly_older_year"));
 
     kit_test::click(headerTabs(page, QStringLiteral("reportBasis"))->segmentAt(1));
-    ASSERT_TRUE(QTest::qWaitFor([page] { return page->frame()->findChild<YearProjects *>() == nullptr && page->csvRows(); }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([page] { return page->frame()->findChild<YearProjects *>() == nullptr && page->csvRows(); }, 5000));
     shoot(page, QStringLiteral("yearly_whole_business"));
 }
 
@@ -87,7 +88,7 @@ TEST_P(YearlyReportShotsTest, NoYears)
 {
     books.answer(QStringLiteral("reports.yearlyComparison"), yearlyReply({}));
     ReportPage *page = openReport(FinancialReport::yearlyComparison, GetParam().width);
-    ASSERT_TRUE(QTest::qWaitFor([page] { return yearlyShowsEmptyState(page); }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([page] { return yearlyShowsEmptyState(page); }, 5000));
     shoot(page, QStringLiteral("yearly_no_years"));
 }
 

@@ -9,6 +9,7 @@
 #include "components/screen_placeholder.h"
 #include "tests/app/accounting/ui/kit/kit_test_helpers.h"
 #include "tests/app/accounting/ui/screens/reports/yearly_data.h"
+#include "tests/support/wait_for.h"
 
 #include <QLabel>
 #include <QListView>
@@ -166,7 +167,7 @@ protected:
 
     [[nodiscard]] bool waitForSelected(const ReportPage *page, const QString &label) const
     {
-        return QTest::qWaitFor([page, label] {
+        return oz::test::waitUntil([page, label] {
             const std::vector<AcKpi> kpis = kpisOf(page);
             return !kpis.empty() && kpis.front().label == QStringLiteral("Sales · ") + label;
         }, 5000);
@@ -194,10 +195,10 @@ TEST_F(YearlyReportTest, TheReportAsksForProjectFiguresAndSamePeriodKeepsThePick
     EXPECT_EQ(kpisOf(page).front().note, "No earlier year");
     EXPECT_EQ(projectsTitle(page), "Projects in 2023");
     const tk::Json year2023 = tk::Json::parse(R"({"span":{"start":20230101,"end":20231231}})");
-    EXPECT_TRUE(QTest::qWaitFor([&] { return lastBody(QStringLiteral("reports.projectFinancials")) == year2023; }, 5000));
+    EXPECT_TRUE(oz::test::waitUntil([&] { return lastBody(QStringLiteral("reports.projectFinancials")) == year2023; }, 5000));
 
     kit_test::click(headerTabs(page, QStringLiteral("reportSamePeriod"))->segmentAt(1));
-    ASSERT_TRUE(QTest::qWaitFor([this] { return lastBody(QStringLiteral("reports.yearlyComparison"))["samePeriod"] == tk::Json(true); }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([this] { return lastBody(QStringLiteral("reports.yearlyComparison"))["samePeriod"] == tk::Json(true); }, 5000));
     ASSERT_TRUE(waitForRows(page));
     ASSERT_TRUE(waitForSelected(page, "2023"));
     EXPECT_EQ(lastBody(QStringLiteral("reports.yearlyComparison")), tk::Json::parse(R"({"projectsOnly":true,"samePeriod":true})"));
@@ -229,8 +230,8 @@ TEST_F(YearlyReportTest, TheWholeBusinessHasNoProjectsColumnExportOrPanel)
     EXPECT_EQ(yearTable(page)->shownCells(0).size(), 8U);
 
     kit_test::click(headerTabs(page, QStringLiteral("reportBasis"))->segmentAt(1));
-    ASSERT_TRUE(QTest::qWaitFor([this] { return lastBody(QStringLiteral("reports.yearlyComparison"))["projectsOnly"] == tk::Json(false); }, 5000));
-    ASSERT_TRUE(QTest::qWaitFor([page] { return page->frame()->findChild<YearProjects *>() == nullptr && page->csvRows(); }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([this] { return lastBody(QStringLiteral("reports.yearlyComparison"))["projectsOnly"] == tk::Json(false); }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([page] { return page->frame()->findChild<YearProjects *>() == nullptr && page->csvRows(); }, 5000));
     EXPECT_EQ(page->csvRows()->front().back(), "Margin %");
     EXPECT_EQ(yearTable(page)->shownCells(0).size(), 7U);
     EXPECT_TRUE(page->exportButton()->isEnabled());
@@ -240,7 +241,7 @@ TEST_F(YearlyReportTest, WithoutAnyYearTheBodyIsAnEmptyStateWithNothingToExport)
 {
     books.answer(QStringLiteral("reports.yearlyComparison"), yearlyReply({}));
     ReportPage *page = openReport(FinancialReport::yearlyComparison);
-    ASSERT_TRUE(QTest::qWaitFor([page] { return yearlyShowsEmptyState(page); }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([page] { return yearlyShowsEmptyState(page); }, 5000));
     EXPECT_FALSE(page->csvRows().has_value());
     EXPECT_FALSE(page->exportButton()->isEnabled());
 }
@@ -249,7 +250,7 @@ TEST_F(YearlyReportTest, TheProjectsOfTheYearShareItsSalesAndOpenOnAClick)
 {
     ReportPage *page = openYearly();
     YearProjects *projects = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor([&] {
+    ASSERT_TRUE(oz::test::waitUntil([&] {
         projects = page->frame()->findChild<YearProjects *>();
         return projects && projects->table();
     }, 5000));
@@ -267,7 +268,7 @@ TEST_F(YearlyReportTest, TheProjectsOfTheYearShareItsSalesAndOpenOnAClick)
     EXPECT_TRUE(table->shownCells(2).empty()) << "a project without figures in the year is left out";
 
     QTest::mouseClick(table->body()->viewport(), Qt::LeftButton, {}, table->rowRect(0).center());
-    ASSERT_TRUE(QTest::qWaitFor([this] { return qobject_cast<ScreenPlaceholder *>(section->currentPage()) != nullptr; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([this] { return qobject_cast<ScreenPlaceholder *>(section->currentPage()) != nullptr; }, 5000));
     EXPECT_EQ(qobject_cast<ScreenPlaceholder *>(section->currentPage())->title(), "Project");
 }
 
@@ -289,7 +290,7 @@ TEST_F(YearlyReportTest, AYearOfOneProjectOrNoneSaysSo)
         books.answer(QStringLiteral("reports.projectFinancials"), yearProjectsReply(each.projects));
         auto *projects = new YearProjects(container.ref(), DateSpan(QDate(each.year, 1, 1), QDate(each.year, 12, 31)), QStringLiteral("Projects"));
         show(projects);
-        ASSERT_TRUE(QTest::qWaitFor([projects] { return projects->table() != nullptr; }, 5000));
+        ASSERT_TRUE(oz::test::waitUntil([projects] { return projects->table() != nullptr; }, 5000));
         EXPECT_EQ(projects->panel()->subtitle(), each.subtitle);
         bool sawEmptyText = false;
         for (const QLabel *label : projects->findChildren<QLabel *>())

@@ -4,6 +4,7 @@
 #include "accounting/src/ui/screens/settings/audit_log.h"
 #include "accounting/src/ui/screens/settings/audit_rules.h"
 #include "tests/app/accounting/ui/screens/settings/settings_fixture.h"
+#include "tests/support/wait_for.h"
 
 namespace oz::accounting::settings_test {
 namespace {
@@ -28,7 +29,7 @@ protected:
         openScreen();
         screen->setTab(SettingsTab::audit);
         AuditLog *log = screen->auditLog();
-        EXPECT_TRUE(QTest::qWaitFor([log] { return log->table() && log->async()->shown() == AcAsync::Shown::content; }, 5000));
+        EXPECT_TRUE(oz::test::waitUntil([log] { return log->table() && log->async()->shown() == AcAsync::Shown::content; }, 5000));
         return log;
     }
 
@@ -136,7 +137,7 @@ TEST_F(AuditLogTest, AReloadKeepsTheSearchAndATabSwitchClearsIt)
                                          QStringLiteral("pay"), QStringLiteral("Paid BILL-0007")));
     serveAudit(more);
     ASSERT_TRUE(books.emitChanged({QStringLiteral("audit_events")}));
-    ASSERT_TRUE(QTest::qWaitFor([log] { return log->table()->rows().size() == 3; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([log] { return log->table()->rows().size() == 3; }, 5000));
     EXPECT_EQ(log->search(), "ann");
     EXPECT_EQ(log->searchField()->input()->text(), "ann");
     EXPECT_EQ(shownIds(log), (std::vector<qint64>{32, 31, 30}));
@@ -147,7 +148,7 @@ TEST_F(AuditLogTest, AReloadKeepsTheSearchAndATabSwitchClearsIt)
     AuditLog *again = screen->auditLog();
     EXPECT_EQ(again->search(), "");
     EXPECT_EQ(again->searchField()->input()->text(), "");
-    ASSERT_TRUE(QTest::qWaitFor([again] { return again->table() && again->table()->rows().size() == 4; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([again] { return again->table() && again->table()->rows().size() == 4; }, 5000));
 }
 
 TEST_F(AuditLogTest, AFailedLoadShowsTheBannerInPlaceOfTheTable)
@@ -156,7 +157,7 @@ TEST_F(AuditLogTest, AFailedLoadShowsTheBannerInPlaceOfTheTable)
     openScreen();
     screen->setTab(SettingsTab::audit);
     AuditLog *log = screen->auditLog();
-    ASSERT_TRUE(QTest::qWaitFor([log] { return log->async()->shown() == AcAsync::Shown::error; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([log] { return log->async()->shown() == AcAsync::Shown::error; }, 5000));
     EXPECT_EQ(log->async()->errorMessage(), "The audit trail is unavailable.");
     EXPECT_EQ(log->table(), nullptr);
 }

@@ -10,6 +10,7 @@
 #include "tests/app/accounting/ui/screens/settings/settings_fixture.h"
 
 #include "accounting/src/providers/settings_providers.h"
+#include "tests/support/wait_for.h"
 
 #include <toolkit/async/fake_clock.h>
 
@@ -193,20 +194,20 @@ TEST_F(BookSettingsFormTest, TheDateExampleFollowsTheChosenFormatBeforeSaving)
 TEST_F(BookSettingsFormTest, AReconnectionDeliveringTheSameRecordKeepsTheEdits)
 {
     openScreen();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return books.connections() >= 1; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([this] { return books.connections() >= 1; }, 5000));
     BookSettingsForm *form = screen->form();
     type(QStringLiteral("settingsCompany"), QStringLiteral("Acme Signs (typing)"));
     pick(QStringLiteral("settingsFiscalStart"), QStringLiteral("April"));
 
     const int loads = books.sent(QStringLiteral("settings.load"));
     ASSERT_TRUE(books.dropConnections());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return books.sent(QStringLiteral("settings.load")) == loads + 1; }, 10000))
+    ASSERT_TRUE(oz::test::waitUntil([&] { return books.sent(QStringLiteral("settings.load")) == loads + 1; }, 10000))
         << "the reconnection reloaded no settings";
     // The settings load one at a time: the next load goes out only once the reconnection's
     // answer is in, and its own answer never comes.
     books.hold(QStringLiteral("settings.load"));
     ASSERT_TRUE(books.emitChanged({QStringLiteral("settings")}));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return books.sent(QStringLiteral("settings.load")) == loads + 2; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return books.sent(QStringLiteral("settings.load")) == loads + 2; }, 5000));
     oz::test::runUntilIdle();
 
     EXPECT_EQ(screen->form(), form);
@@ -227,7 +228,7 @@ TEST_F(BookSettingsFormTest, AnotherUsersSaveReplacesTheEdits)
     saved.invoiceFooter = QStringLiteral("Bank: Emirates NBD");
     serveSettings(saved);
     ASSERT_TRUE(books.emitChanged({QStringLiteral("settings")}));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return textOf(QStringLiteral("settingsCompany")) == "Acme Signs Trading LLC"; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return textOf(QStringLiteral("settingsCompany")) == "Acme Signs Trading LLC"; }, 5000));
     EXPECT_EQ(screen->form(), form);
     EXPECT_EQ(textOf(QStringLiteral("settingsFooter")), "Bank: Emirates NBD");
     EXPECT_EQ(textOf(QStringLiteral("settingsPrefix_bill")), "BILL-");

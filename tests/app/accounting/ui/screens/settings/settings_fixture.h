@@ -10,6 +10,7 @@
 #include "accounting/src/ui/screens/settings/book_settings_form.h"
 #include "accounting/src/ui/screens/settings/settings_screen.h"
 #include "tests/app/accounting/ui/documents/settle_fixture.h"
+#include "tests/support/wait_for.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -62,7 +63,7 @@ protected:
         serveSettings(settings);
         screen = new SettingsScreen(container.ref());
         show(screen, width);
-        EXPECT_TRUE(QTest::qWaitFor([this] { return screen->form() != nullptr; }, 5000));
+        EXPECT_TRUE(oz::test::waitUntil([this] { return screen->form() != nullptr; }, 5000));
         return screen;
     }
 
@@ -108,7 +109,7 @@ protected:
     {
         BookSettingsForm *form = screen->form();
         kit_test::click(form->saveButton());
-        EXPECT_TRUE(QTest::qWaitFor([form] { return !form->isSaving(); }, 5000));
+        EXPECT_TRUE(oz::test::waitUntil([form] { return !form->isSaving(); }, 5000));
     }
 
     [[nodiscard]] int saves() const { return books.sent(QStringLiteral("settings.save")); }

@@ -4,6 +4,7 @@
 #include "accounting/src/ui/kit/ac_panel.h"
 #include "accounting/src/ui/screens/settings/audit_log.h"
 #include "tests/app/accounting/ui/screens/settings/settings_fixture.h"
+#include "tests/support/wait_for.h"
 
 #include <QLabel>
 
@@ -53,7 +54,7 @@ TEST_F(SettingsScreenTest, TheFormWaitsForTheSettingsAndAFailedLoadShowsTheBanne
     books.refuse(QStringLiteral("settings.load"), "The settings could not be read.");
     screen = new SettingsScreen(failing.ref());
     show(screen);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return screen->general()->shown() == AcAsync::Shown::error; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([this] { return screen->general()->shown() == AcAsync::Shown::error; }, 5000));
     EXPECT_EQ(screen->general()->errorMessage(), "The settings could not be read.");
     EXPECT_EQ(screen->form(), nullptr);
 }
@@ -96,13 +97,13 @@ TEST_F(SettingsScreenTest, SaveIsBusyWhileTheSaveRunsAndTakesNoSecondPress)
     kit_test::click(button);
     EXPECT_TRUE(screen->form()->isSaving());
     EXPECT_TRUE(button->isBusy());
-    ASSERT_TRUE(QTest::qWaitFor([this] { return saves() == 1; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([this] { return saves() == 1; }, 5000));
     kit_test::click(button);
     screen->form()->save();
     // A second request would have come before the settings' own reload does.
     ASSERT_TRUE(books.emitChanged({QStringLiteral("settings")}));
     const int loads = books.sent(QStringLiteral("settings.load"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return books.sent(QStringLiteral("settings.load")) > loads; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return books.sent(QStringLiteral("settings.load")) > loads; }, 5000));
     EXPECT_EQ(saves(), 1);
 }
 

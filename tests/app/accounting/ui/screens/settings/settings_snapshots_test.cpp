@@ -4,6 +4,7 @@
 #include "tests/app/accounting/ui/screens/settings/settings_fixture.h"
 #include "tests/app/core/testing/platform_look_scope.h"
 #include "tests/support/snapshot.h"
+#include "tests/support/wait_for.h"
 
 #include <toolkit/async/fake_clock.h>
 
@@ -68,7 +69,7 @@ void SettingsSnapshotsTest::shootTabs(int width)
         shoot(QStringLiteral("general_data"), dark, width);
         screen->setTab(SettingsTab::audit);
         AuditLog *log = screen->auditLog();
-        ASSERT_TRUE(QTest::qWaitFor([log] { return log->table() != nullptr; }, 5000));
+        ASSERT_TRUE(oz::test::waitUntil([log] { return log->table() != nullptr; }, 5000));
         QTest::keyClicks(log->searchField()->input(), QStringLiteral("an"));
         shoot(QStringLiteral("audit_search"), dark, width);
         navigator.pop();

@@ -8,6 +8,7 @@
 #include "accounting/src/ui/screens/tax/pay_return_dialog.h"
 #include "accounting/src/ui/screens/tax/return_view.h"
 #include "tests/app/accounting/ui/screens/tax/tax_fixture.h"
+#include "tests/support/wait_for.h"
 
 #include <QDir>
 #include <QFile>
@@ -25,7 +26,7 @@ protected:
     {
         view = new ReturnView(container.ref(), period, settings);
         show(view, width);
-        EXPECT_TRUE(QTest::qWaitFor([this] { return view->async()->shown() != AcAsync::Shown::spinner; }, 5000));
+        EXPECT_TRUE(oz::test::waitUntil([this] { return view->async()->shown() != AcAsync::Shown::spinner; }, 5000));
         return view;
     }
 
@@ -60,7 +61,7 @@ TEST_F(ReturnViewTest, AnEndedUnfiledPeriodOffersFilingAndAnOpenOneNothing)
     EXPECT_EQ(view->findChild<AcBanner *>(QStringLiteral("returnChangedBanner")), nullptr);
 
     view->setPeriod(openPeriod(), settings);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return returnPanel() && returnPanel()->subtitle().startsWith("Period"); }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([this] { return returnPanel() && returnPanel()->subtitle().startsWith("Period"); }, 5000));
     EXPECT_EQ(returnPanel()->subtitle(), "Period still open – figures update as you post");
     EXPECT_EQ(action(), nullptr);
     EXPECT_EQ(labelText(view, QStringLiteral("returnFigureValue_3")), "Open");
@@ -149,11 +150,11 @@ TEST_F(ReturnViewTest, TheSupportingTransactionsShowOnDemandAndExportWhetherShow
 
     // The choice stays with the view when it shows another period.
     view->setPeriod(openPeriod(), settings);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return returnPanel() && returnPanel()->subtitle().startsWith("Period"); }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([this] { return returnPanel() && returnPanel()->subtitle().startsWith("Period"); }, 5000));
     EXPECT_TRUE(view->transactionsShown());
     EXPECT_NE(view->findChild<QWidget *>(QStringLiteral("returnTransactions")), nullptr);
     kit_test::click(view->findChild<AcButton *>(QStringLiteral("returnToggleTransactions")));
-    ASSERT_TRUE(QTest::qWaitFor([this] { return view->findChild<QWidget *>(QStringLiteral("returnTransactions")) == nullptr; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([this] { return view->findChild<QWidget *>(QStringLiteral("returnTransactions")) == nullptr; }, 5000));
 }
 
 TEST_F(ReturnViewTest, APeriodWithoutTaxedPostingsSaysSoAndShowsTheEmptyTable)
@@ -190,7 +191,7 @@ TEST_F(ReturnViewTest, FilingSendsATrimmedReferenceOrNullAndClosesOnlyOnceTheBoo
     EXPECT_EQ(dialog->dialog()->subtitle(), "01/01/2026 – 31/03/2026");
     const auto *explanation = dialog->dialog()->findChild<QLabel *>(QStringLiteral("fileReturnExplanation"));
     // The authority comes with the book settings.
-    EXPECT_TRUE(QTest::qWaitFor([explanation] {
+    EXPECT_TRUE(oz::test::waitUntil([explanation] {
         return explanation->text().startsWith("Once you've submitted this return to Federal Tax Authority (FTA), record it here.");
     }, 5000)) << explanation->text().toStdString();
     EXPECT_TRUE(explanation->text().contains("  • lock the books up to 31/03/2026 so the filed figures can't change,"));
@@ -208,20 +209,20 @@ TEST_F(ReturnViewTest, FilingSendsATrimmedReferenceOrNullAndClosesOnlyOnceTheBoo
     kit_test::click(dialog->fileButton());
     ASSERT_TRUE(waitForToast("Return filed and period locked"));
     EXPECT_EQ(lastBody(QStringLiteral("tax.file"))["reference"], "FTA-77");
-    EXPECT_TRUE(QTest::qWaitFor([this] { return shownDialog() == nullptr; }, 5000));
+    EXPECT_TRUE(oz::test::waitUntil([this] { return shownDialog() == nullptr; }, 5000));
 }
 
 TEST_F(ReturnViewTest, ThePaymentStartsOnTheDefaultBankAndRecordsTheReturnOnTheChosenDay)
 {
     books.answer(QStringLiteral("tax.recordPayment"), "null");
     openReturn(filedQuarter(120000));
-    ASSERT_TRUE(QTest::qWaitFor([this] { return action() != nullptr; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([this] { return action() != nullptr; }, 5000));
     kit_test::click(action());
     auto *dialog = waitForDialog<PayReturnDialog>();
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->dialog()->title(), "Record tax payment");
     EXPECT_EQ(dialog->dialog()->subtitle(), "AED 1,200.00");
-    ASSERT_TRUE(QTest::qWaitFor([dialog] { return dialog->accountField()->value().has_value(); }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([dialog] { return dialog->accountField()->value().has_value(); }, 5000));
     EXPECT_EQ(dialog->accountField()->value()->code, "1100");
 
     dialog->dateField()->input()->setFocus();
@@ -232,7 +233,7 @@ TEST_F(ReturnViewTest, ThePaymentStartsOnTheDefaultBankAndRecordsTheReturnOnTheC
     ASSERT_TRUE(waitForToast("Payment recorded"));
     EXPECT_EQ(lastBody(QStringLiteral("tax.recordPayment")),
               tk::Json::parse(R"({"returnId":"tr-1","bankAccountId":"acc-1100","date":20260430})"));
-    EXPECT_TRUE(QTest::qWaitFor([this] { return shownDialog() == nullptr; }, 5000));
+    EXPECT_TRUE(oz::test::waitUntil([this] { return shownDialog() == nullptr; }, 5000));
 }
 
 TEST_F(ReturnViewTest, WithoutADefaultBankRecordWaitsForAnAccountAndARefundSaysSo)
@@ -245,7 +246,7 @@ TEST_F(ReturnViewTest, WithoutADefaultBankRecordWaitsForAnAccountAndARefundSaysS
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->dialog()->title(), "Record tax refund");
     EXPECT_EQ(dialog->dialog()->subtitle(), "AED 50.00");
-    ASSERT_TRUE(QTest::qWaitFor([this] { return container.read(accountsProvider).value() != nullptr; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([this] { return container.read(accountsProvider).value() != nullptr; }, 5000));
     oz::test::runUntilIdle();
     EXPECT_FALSE(dialog->accountField()->value().has_value());
 

@@ -6,6 +6,7 @@
 #include "accounting/src/ui/screens/tax/tax_code_dialog.h"
 #include "accounting/src/ui/screens/tax/tax_code_list.h"
 #include "tests/app/accounting/ui/screens/tax/tax_fixture.h"
+#include "tests/support/wait_for.h"
 
 #include <QLabel>
 
@@ -38,7 +39,7 @@ protected:
         books.answer(QStringLiteral("chart.saveTaxCode"), "\"tc-new\"");
         list = new TaxCodeList(container.ref());
         show(list);
-        EXPECT_TRUE(QTest::qWaitFor([this] { return list->table()->rows().size() == 2; }, 5000));
+        EXPECT_TRUE(oz::test::waitUntil([this] { return list->table()->rows().size() == 2; }, 5000));
     }
 
     TaxCodeDialog *open(const std::optional<TaxCode> &code)
@@ -77,7 +78,7 @@ TEST_F(TaxCodesTest, TheRateIsSentAsANumberAndOneThatIsNoNumberStopsTheSave)
         kit_test::click(dialog->saveButton());
         ASSERT_TRUE(waitForToast("Tax code saved"));
         EXPECT_EQ(lastBody(QStringLiteral("chart.saveTaxCode"))["rate"], c.sent);
-        ASSERT_TRUE(QTest::qWaitFor([this] { return shownDialog() == nullptr; }, 5000));
+        ASSERT_TRUE(oz::test::waitUntil([this] { return shownDialog() == nullptr; }, 5000));
         delete shownAcToast();
     }
 
@@ -129,7 +130,7 @@ TEST_F(TaxCodesTest, EditingKeepsTheTitleItOpenedWithAndAnArchivedCodeCanBeSwitc
     EXPECT_EQ(dialog->codeField()->text(), "SRX");
     EXPECT_EQ(dialog->dialog()->title(), "Edit SR");
     closeAcDialog(dialog->dialog());
-    ASSERT_TRUE(QTest::qWaitFor([this] { return shownDialog() == nullptr; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([this] { return shownDialog() == nullptr; }, 5000));
 
     // The archived code is drawn dimmed; a click on it opens it.
     EXPECT_GT(darkestInCode(1), darkestInCode(0) + 40);

@@ -4,6 +4,7 @@
 #include "accounting/src/ui/screens/tax/tax_compliance_view.h"
 #include "accounting/src/ui/screens/tax/tax_screen_rules.h"
 #include "tests/app/accounting/ui/screens/tax/tax_screen_fixture.h"
+#include "tests/support/wait_for.h"
 
 namespace oz::accounting::tax_test {
 namespace {
@@ -123,7 +124,7 @@ TEST_F(TaxComplianceViewTest, TheCheckReadsTheBooksAndItsButtonsOpenTheirSection
     screen->setTab(TaxTab::compliance);
     TaxComplianceView *view = screen->compliance();
     ASSERT_NE(view, nullptr);
-    ASSERT_TRUE(QTest::qWaitFor([view] { return view->checks().at(1).detail == "1 invoiced customer without one: A"; }, 5000))
+    ASSERT_TRUE(oz::test::waitUntil([view] { return view->checks().at(1).detail == "1 invoiced customer without one: A"; }, 5000))
         << view->checks().at(1).detail.toStdString();
     EXPECT_EQ(view->checks().at(2).detail, "1 return past the deadline");
     EXPECT_EQ(labelText(view, QStringLiteral("complianceDetail_1")), "1 invoiced customer without one: A");
@@ -143,7 +144,7 @@ TEST_F(TaxComplianceViewTest, ContactsIsOfferedOnlyWhileSomeoneLacksANumber)
     openScreen();
     screen->setTab(TaxTab::compliance);
     TaxComplianceView *view = screen->compliance();
-    ASSERT_TRUE(QTest::qWaitFor([view] { return !view->checks().at(1).detail.isEmpty() && view->checks().at(1).passes; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([view] { return !view->checks().at(1).detail.isEmpty() && view->checks().at(1).passes; }, 5000));
     EXPECT_EQ(view->findChild<AcButton *>(QStringLiteral("complianceAction_1")), nullptr);
     EXPECT_NE(view->findChild<AcButton *>(QStringLiteral("complianceAction_0")), nullptr);
 }

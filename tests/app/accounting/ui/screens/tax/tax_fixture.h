@@ -10,6 +10,7 @@
 #include "accounting/src/ui/kit/ac_clamped_label.h"
 #include "accounting/src/ui/kit/ac_panel.h"
 #include "tests/app/accounting/ui/documents/settle_fixture.h"
+#include "tests/support/wait_for.h"
 
 #include <toolkit/navigation/overlay.h>
 
@@ -86,7 +87,7 @@ protected:
     [[nodiscard]] static W *waitForChild(const QWidget *view, const QString &name)
     {
         W *found = nullptr;
-        EXPECT_TRUE(QTest::qWaitFor([&] {
+        EXPECT_TRUE(oz::test::waitUntil([&] {
             found = view->findChild<W *>(name);
             return found != nullptr;
         }, 5000)) << name.toStdString();

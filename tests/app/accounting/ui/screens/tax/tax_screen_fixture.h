@@ -6,6 +6,7 @@
 #include "accounting/src/ui/screens/tax/tax_screen.h"
 #include "tests/app/accounting/domain/printers.h"
 #include "tests/app/accounting/ui/screens/tax/tax_fixture.h"
+#include "tests/support/wait_for.h"
 
 #include <toolkit/async/fake_clock.h>
 
@@ -71,9 +72,9 @@ protected:
         books.answer(QStringLiteral("settings.load"), test::settingsResult(settings));
         screen = new TaxScreen(container.ref());
         show(screen, width);
-        EXPECT_TRUE(QTest::qWaitFor([this] { return screen->figures() != nullptr; }, 5000));
+        EXPECT_TRUE(oz::test::waitUntil([this] { return screen->figures() != nullptr; }, 5000));
         if (waitForPeriods)
-            EXPECT_TRUE(QTest::qWaitFor([this] {
+            EXPECT_TRUE(oz::test::waitUntil([this] {
                 return screen->returnsPane() && screen->returnsPane()->periodList() && kpiTexts().at(1).contains("AED");
             }, 5000));
         return screen;

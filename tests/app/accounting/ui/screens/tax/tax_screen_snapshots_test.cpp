@@ -5,6 +5,7 @@
 #include "tests/app/accounting/ui/screens/tax/tax_screen_fixture.h"
 #include "tests/app/core/testing/platform_look_scope.h"
 #include "tests/support/snapshot.h"
+#include "tests/support/wait_for.h"
 
 namespace oz::accounting::tax_test {
 namespace {
@@ -34,7 +35,7 @@ void TaxScreenSnapshotsTest::shootTabs(int width)
         oz::test::PlatformLookScope scope(dark);
         AcColors::setDark(dark);
         openScreen(true, width);
-        ASSERT_TRUE(QTest::qWaitFor([this] {
+        ASSERT_TRUE(oz::test::waitUntil([this] {
             const ReturnView *view = screen->returnsPane()->returnView();
             return view && view->async()->shown() == AcAsync::Shown::content;
         }, 5000));

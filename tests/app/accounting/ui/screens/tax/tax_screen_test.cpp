@@ -10,6 +10,7 @@
 #include "accounting/src/ui/screens/tax/tax_screen.h"
 #include "accounting/src/ui/screens/tax/tax_screen_rules.h"
 #include "tests/app/accounting/ui/screens/tax/tax_screen_fixture.h"
+#include "tests/support/wait_for.h"
 
 namespace oz::accounting::tax_test {
 namespace {
@@ -84,13 +85,13 @@ TEST_F(TaxScreenTest, TwoEndedUnfiledPeriodsMakeTheOlderOneNextAndSelectedByDefa
                                        "Returns to file=2|Ended periods not yet filed|warning"}));
     EXPECT_EQ(periodRows(), (QStringList{"Apr–Jun 2026|Open", "Jan–Mar 2026|Overdue", "Oct–Dec 2025|Overdue|selected"}));
     EXPECT_EQ(screen->returnsPane()->periodList()->panel()->subtitle(), "Quarterly · newest first");
-    ASSERT_TRUE(QTest::qWaitFor([this] { return shownReturnSpan().has_value(); }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([this] { return shownReturnSpan().has_value(); }, 5000));
     EXPECT_EQ(*shownReturnSpan(), lastQuarterOf2025().span);
 
     // A row chooses its period, and the same return view shows it.
     const ReturnView *view = screen->returnsPane()->returnView();
     kit_test::click(screen->returnsPane()->periodList()->rows().at(1));
-    ASSERT_TRUE(QTest::qWaitFor([this] { return shownReturnSpan() == firstQuarter().span; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([this] { return shownReturnSpan() == firstQuarter().span; }, 5000));
     EXPECT_EQ(screen->returnsPane()->returnView(), view);
     EXPECT_EQ(periodRows().at(1), "Jan–Mar 2026|Overdue|selected");
 }
@@ -124,7 +125,7 @@ TEST_F(TaxScreenTest, TheNextReturnAndTheCountFollowWhereThePeriodsStand)
         SCOPED_TRACE(c.name);
         servePeriods(c.periods);
         ASSERT_TRUE(books.emitChanged({QStringLiteral("tax_returns")}));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return kpiTexts().first() == c.nextDue; }, 5000)) << kpiTexts().first().toStdString();
+        ASSERT_TRUE(oz::test::waitUntil([&] { return kpiTexts().first() == c.nextDue; }, 5000)) << kpiTexts().first().toStdString();
         EXPECT_EQ(kpiTexts().last(), c.toFile);
         QStringList badges;
         for (const TaxPeriodRow *row : screen->returnsPane()->periodList()->rows())
@@ -147,7 +148,7 @@ TEST_F(TaxScreenTest, WhileTheCurrentReturnLoadsItsFiguresReadADash)
 {
     books.hold(QStringLiteral("tax.prepare"));
     openScreen(false);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return kpiTexts().size() == 5 && kpiTexts().at(4).startsWith("Returns to file=1"); }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([this] { return kpiTexts().size() == 5 && kpiTexts().at(4).startsWith("Returns to file=1"); }, 5000));
     const QStringList kpis = kpiTexts();
     EXPECT_EQ(kpis.at(1), "Output tax, current period=–|Including self-assessed tax|neutral");
     EXPECT_EQ(kpis.at(2), "Input tax, current period=–|Recoverable|neutral");
@@ -159,12 +160,12 @@ TEST_F(TaxScreenTest, TheNextDueFigureTappedOnAnotherTabOpensTheReturnsWithItsPe
     servePeriods({currentQuarter(), firstQuarter(), lastQuarterOf2025()});
     openScreen();
     kit_test::click(screen->returnsPane()->periodList()->rows().at(0));
-    ASSERT_TRUE(QTest::qWaitFor([this] { return screen->chosenSpan() == currentQuarter().span; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([this] { return screen->chosenSpan() == currentQuarter().span; }, 5000));
     screen->setTab(TaxTab::codes);
     EXPECT_EQ(screen->returnsPane(), nullptr);
 
     kit_test::click(screen->figures()->cells().front());
-    ASSERT_TRUE(QTest::qWaitFor([this] { return screen->tab() == TaxTab::returns; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([this] { return screen->tab() == TaxTab::returns; }, 5000));
     EXPECT_EQ(screen->chosenSpan(), lastQuarterOf2025().span);
     EXPECT_EQ(screen->tabs()->selectedIndex(), 0);
     EXPECT_EQ(periodRows().at(2), "Oct–Dec 2025|Overdue|selected");
@@ -175,13 +176,13 @@ TEST_F(TaxScreenTest, AChosenPeriodGoneAfterAReloadFallsBackToTheDefault)
     servePeriods({currentQuarter(), firstQuarter(), lastQuarterOf2025()});
     openScreen();
     kit_test::click(screen->returnsPane()->periodList()->rows().at(0));
-    ASSERT_TRUE(QTest::qWaitFor([this] { return periodRows().at(0).endsWith("selected"); }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([this] { return periodRows().at(0).endsWith("selected"); }, 5000));
 
     TaxPeriod moved = currentQuarter();
     moved.span = DateSpan(QDate(2026, 4, 1), QDate(2026, 4, 30));
     servePeriods({moved, firstQuarter(), lastQuarterOf2025()});
     ASSERT_TRUE(books.emitChanged({QStringLiteral("tax_returns")}));
-    ASSERT_TRUE(QTest::qWaitFor([this] { return periodRows().at(0) == "Apr 2026|To file"; }, 5000)) << periodRows().join(", ").toStdString();
+    ASSERT_TRUE(oz::test::waitUntil([this] { return periodRows().at(0) == "Apr 2026|To file"; }, 5000)) << periodRows().join(", ").toStdString();
     EXPECT_EQ(periodRows().at(2), "Oct–Dec 2025|Overdue|selected");
 }
 
@@ -196,7 +197,7 @@ TEST_F(TaxScreenTest, AnEmptyPeriodListShowsItsEmptyStateAndDashes)
 {
     servePeriods({});
     openScreen(false);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return screen->returnsPane() && screen->returnsPane()->async()->shown() == AcAsync::Shown::content; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([this] { return screen->returnsPane() && screen->returnsPane()->async()->shown() == AcAsync::Shown::content; }, 5000));
     EXPECT_NE(screen->returnsPane()->findChild<QWidget *>(QStringLiteral("noTaxPeriods")), nullptr);
     EXPECT_EQ(screen->returnsPane()->periodList(), nullptr);
     EXPECT_EQ(kpiTexts(), (QStringList{"Next return due=–||neutral", "Output tax, current period=–|Including self-assessed tax|neutral",

@@ -7,6 +7,7 @@
 #include "tests/app/accounting/ui/screens/tax/tax_fixture.h"
 #include "tests/app/core/testing/platform_look_scope.h"
 #include "tests/support/snapshot.h"
+#include "tests/support/wait_for.h"
 
 namespace oz::accounting::tax_test {
 namespace {
@@ -26,14 +27,14 @@ protected:
     {
         if (AcDialog *dialog = shownDialog())
             closeAcDialog(dialog);
-        ASSERT_TRUE(QTest::qWaitFor([this] { return shownDialog() == nullptr; }, 5000));
+        ASSERT_TRUE(oz::test::waitUntil([this] { return shownDialog() == nullptr; }, 5000));
     }
 
     ReturnView *showReturn(const TaxPeriod &period, int width)
     {
         auto *view = new ReturnView(container.ref(), period, settings);
         show(view, width);
-        EXPECT_TRUE(QTest::qWaitFor([view] { return view->async()->shown() == AcAsync::Shown::content; }, 5000));
+        EXPECT_TRUE(oz::test::waitUntil([view] { return view->async()->shown() == AcAsync::Shown::content; }, 5000));
         return view;
     }
 };
@@ -92,7 +93,7 @@ TEST_F(TaxSnapshotsTest, TheReturnTheDialogsAndTheCodesInBothLooks)
 
         auto *codes = new TaxCodeList(container.ref());
         show(codes, 1280);
-        ASSERT_TRUE(QTest::qWaitFor([codes] { return codes->table()->rows().size() == 3; }, 5000));
+        ASSERT_TRUE(oz::test::waitUntil([codes] { return codes->table()->rows().size() == 3; }, 5000));
         shoot(QStringLiteral("codes"), dark, 1280);
         showTaxCodeDialog(codes, archived);
         ASSERT_NE(waitForDialog<TaxCodeDialog>(), nullptr);
