@@ -36,6 +36,7 @@
 #include <toolkit/async/unhandled_error.h>
 #include <toolkit/navigation/navigator.h>
 
+#include <QItemSelectionModel>
 #include <QPainter>
 #include <QScrollArea>
 #include <QStackedWidget>
@@ -97,6 +98,7 @@ DeliveryDashboardScreen::DeliveryDashboardScreen(tk::Ref ref, ScreenTheme theme,
 
     m_queueList = new DashCardList(m_queueRows, m_queueDelegate);
     m_queueList->setObjectName(QStringLiteral("deliveryQueueList"));
+    m_queueList->setFocusPolicy(Qt::StrongFocus);
     new DeliveryQueueGestures(m_queueList, m_queueCards, [this](const TaskRow &task) { openDeliverSheet(task); });
     m_doneList = new DashCardList(m_doneRows, m_doneDelegate);
     m_doneList->setObjectName(QStringLiteral("deliveryDoneList"));
@@ -168,6 +170,14 @@ QScrollArea *DeliveryDashboardScreen::tabPage(DashCardList *list, DeliveryEmptyS
     // The scroll area fills what it holds with the window colour: the cards stand on the page.
     content->setAutoFillBackground(false);
     pull = new PullToRefresh(scroll, [this] { refresh(); }, m_theme(colours::kPrimary), m_theme);
+    // The list is as tall as its cards: the page's scroll brings the one the keys moved to into view.
+    connect(list->selectionModel(), &QItemSelectionModel::currentChanged, scroll, [list, scroll](const QModelIndex &current) {
+        if (!list->hasFocus() || !current.isValid())
+            return;
+        const QRect card = list->visualRect(current);
+        const QPoint centre = list->mapTo(scroll->widget(), card.center());
+        scroll->ensureVisible(centre.x(), centre.y(), 0, card.height() / 2 + 8);
+    });
     return scroll;
 }
 

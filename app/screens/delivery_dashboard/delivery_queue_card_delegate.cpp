@@ -14,6 +14,7 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <QStyle>
 
 namespace oz {
 
@@ -114,6 +115,12 @@ void DeliveryQueueCardDelegate::paint(QPainter *painter, const QStyleOptionViewI
     painter->setPen(QPen(urgent ? faded(accent, 0.35) : m_theme(colours::kBorder), 1));
     painter->setBrush(m_theme(colours::kSurface));
     painter->drawRoundedRect(face, kQueueCardRadius, kQueueCardRadius);
+    // The card the keys act on, while the list has the focus.
+    if (option.state & QStyle::State_HasFocus) {
+        painter->setPen(QPen(m_theme(colours::kPrimary), 2));
+        painter->setBrush(Qt::NoBrush);
+        painter->drawRoundedRect(face.adjusted(1, 1, -1, -1), kQueueCardRadius - 1, kQueueCardRadius - 1);
+    }
     // The priority bar, clipped to the card's rounded left edge.
     painter->save();
     QPainterPath outline;

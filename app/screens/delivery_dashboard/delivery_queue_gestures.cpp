@@ -6,6 +6,7 @@
 #include "screens/delivery_dashboard/delivery_queue_card_delegate.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QListView>
 #include <QMouseEvent>
 
@@ -17,6 +18,7 @@ DeliveryQueueGestures::DeliveryQueueGestures(QListView *list, DeliveryCardStates
     , m_states(states)
     , m_deliver(std::move(deliver))
 {
+    list->installEventFilter(this);
     list->viewport()->installEventFilter(this);
 }
 
@@ -25,8 +27,10 @@ const TaskRow *DeliveryQueueGestures::taskAt(int row) const
     return RowListModel<TaskRow, int>::rowAt(m_list->model()->index(row, 0));
 }
 
-bool DeliveryQueueGestures::eventFilter(QObject *, QEvent *event)
+bool DeliveryQueueGestures::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == m_list)
+        return event->type() == QEvent::KeyPress && keyPressed(*static_cast<QKeyEvent *>(event));
     switch (event->type()) {
     case QEvent::MouseButtonPress: {
         auto *mouse = static_cast<QMouseEvent *>(event);
@@ -63,6 +67,18 @@ bool DeliveryQueueGestures::eventFilter(QObject *, QEvent *event)
     default:
         return false;
     }
+}
+
+bool DeliveryQueueGestures::keyPressed(const QKeyEvent &key)
+{
+    if (key.key() != Qt::Key_Return && key.key() != Qt::Key_Enter && key.key() != Qt::Key_Space)
+        return false;
+    if (const TaskRow *found = taskAt(m_list->currentIndex().row())) {
+        // A copy: asking for the delivery may change the list.
+        const TaskRow task = *found;
+        m_deliver(task);
+    }
+    return true;
 }
 
 void DeliveryQueueGestures::released(const Press &press, QPointF at)

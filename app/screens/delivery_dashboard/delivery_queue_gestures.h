@@ -1,7 +1,9 @@
 #pragma once
-// The mouse on the queue's cards: a press and a drag to the right swipes the card under it (its
-// DeliverySwipe), and letting go at the end asks for its delivery; a click on a card's "Mark as
-// Delivered" button asks for it at once, swiped before or not. Sits on the list's viewport.
+// The mouse and the keys on the queue's cards: a press and a drag to the right swipes the card
+// under it (its DeliverySwipe), and letting go at the end asks for its delivery; a click on a
+// card's "Mark as Delivered" button asks for it at once, swiped before or not, as do Return,
+// Enter and Space on the current card while the list has the focus (Up and Down move it, as in
+// any list). Sits on the list and its viewport.
 #include "core/models/task_row.h"
 
 #include <QObject>
@@ -10,6 +12,7 @@
 #include <functional>
 #include <optional>
 
+class QKeyEvent;
 class QListView;
 
 namespace oz {
@@ -35,6 +38,7 @@ private:
 
     [[nodiscard]] const TaskRow *taskAt(int row) const;
     void released(const Press &press, QPointF at);
+    [[nodiscard]] bool keyPressed(const QKeyEvent &key);
 
     QListView *m_list;
     DeliveryCardStates *m_states;

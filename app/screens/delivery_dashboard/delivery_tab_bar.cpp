@@ -2,6 +2,7 @@
 
 #include "core/theme/theme_tokens.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -14,6 +15,7 @@ DeliveryTabBar::DeliveryTabBar(ScreenTheme theme, QWidget *parent)
     setObjectName(QStringLiteral("deliveryTabBar"));
     setFixedHeight(kHeight);
     setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::StrongFocus);
 }
 
 void DeliveryTabBar::setCounts(int queue, int done)
@@ -64,6 +66,11 @@ void DeliveryTabBar::paintEvent(QPaintEvent *)
         }
         if (selected)
             painter.fillRect(QRectF(left, height() - 3, labelWidth, 2.5), m_theme(colours::kPrimary));
+        if (selected && hasFocus()) {
+            painter.setPen(QPen(m_theme(colours::kPrimary), 1.5));
+            painter.setBrush(Qt::NoBrush);
+            painter.drawRoundedRect(QRectF(left - 10, 7, total + 20, height() - 14), 8, 8);
+        }
     }
 }
 
@@ -72,6 +79,30 @@ void DeliveryTabBar::mousePressEvent(QMouseEvent *event)
     if (event->button() == Qt::LeftButton)
         emit tabPressed(event->position().x() < width() / 2.0 ? 0 : 1);
     event->accept();
+}
+
+void DeliveryTabBar::keyPressEvent(QKeyEvent *event)
+{
+    const int asked = event->key() == Qt::Key_Left ? 0 : event->key() == Qt::Key_Right ? 1 : -1;
+    if (asked < 0) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    if (asked != m_current)
+        emit tabPressed(asked);
+    event->accept();
+}
+
+void DeliveryTabBar::focusInEvent(QFocusEvent *event)
+{
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void DeliveryTabBar::focusOutEvent(QFocusEvent *event)
+{
+    QWidget::focusOutEvent(event);
+    update();
 }
 
 } // namespace oz

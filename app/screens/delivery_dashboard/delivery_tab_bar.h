@@ -1,7 +1,8 @@
 #pragma once
 // The delivery dashboard's two tabs, "Queue" and "Done", each with a count badge (blue, green)
 // while its list has jobs. The selected tab reads blue and bold over a blue underline as wide as
-// its label. A press on a tab asks for it; the page switches and tells the bar.
+// its label. A press on a tab, or Left and Right while the bar has the focus (ringed then), asks
+// for it; the page switches and tells the bar.
 #include "components/screen_theme.h"
 
 #include <QWidget>
@@ -28,6 +29,9 @@ signals:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
 
 private:
     ScreenTheme m_theme;

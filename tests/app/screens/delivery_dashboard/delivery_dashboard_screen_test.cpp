@@ -15,6 +15,7 @@
 #include "tests/support/wait_for.h"
 
 #include <QAbstractButton>
+#include <QListView>
 
 namespace oz::test {
 namespace {
@@ -151,6 +152,31 @@ TEST_F(DeliveryDashboardFlow, AfterCancelTheCardSwipesAgainAndItsButtonOpensTheS
     QTest::mouseClick(viewport(), Qt::LeftButton, {}, button);
     ASSERT_TRUE(oz::test::waitUntil([this] { return sheetsOnScreen() == 1 && page->deliverSheet(); }, 3000));
     EXPECT_EQ(page->deliverSheet()->task()->id(), 8);
+}
+
+TEST_F(DeliveryDashboardFlow, TheKeysSwitchTabsAndMarkTheCurrentCardDelivered)
+{
+    open();
+    DeliveryTabBar *bar = page->findChild<DeliveryTabBar *>();
+    ASSERT_NE(bar, nullptr);
+    bar->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(bar, Qt::Key_Right);
+    EXPECT_EQ(page->currentTab(), 1);
+    EXPECT_EQ(bar->current(), 1);
+    QTest::keyClick(bar, Qt::Key_Left);
+    EXPECT_EQ(page->currentTab(), 0);
+
+    QListView *queue = page->queueList();
+    queue->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(queue->hasFocus());
+    QTest::keyClick(queue, Qt::Key_Home);
+    QTest::keyClick(queue, Qt::Key_Down);
+    ASSERT_EQ(queue->currentIndex().row(), 1);
+    QTest::keyClick(queue, Qt::Key_Return);
+    DeliveryDeliverSheet *sheet = waitForSheet();
+    ASSERT_TRUE(sheet);
+    EXPECT_EQ(sheet->task()->id(), 8) << "the second card in the queue";
+    EXPECT_EQ(sheetsOnScreen(), 1);
 }
 
 TEST_F(DeliveryDashboardFlow, ConfirmingMovesTheJobToDeliveredAndShowsDone)

@@ -1,9 +1,10 @@
 // Pictures of the delivery dashboard in both looks, at a phone's 390 × 844 and a desktop's
 // 1280 × 720, for a developer to look at: the queue with a card mid-swipe, the done list, both
-// empty states, the placeholders, and both sheets.
+// empty states, the placeholders, both sheets, and the tabs and a card with the keyboard's focus.
 #include "components/dashboard/dash_card_list.h"
 #include "screens/delivery_dashboard/delivery_deliver_sheet.h"
 #include "screens/delivery_dashboard/delivery_queue_card_delegate.h"
+#include "screens/delivery_dashboard/delivery_tab_bar.h"
 #include "screens/delivery_dashboard/delivery_top_bar.h"
 #include "screens/delivery_dashboard/delivery_user_sheet.h"
 #include "tests/app/core/testing/platform_look_scope.h"
@@ -70,6 +71,19 @@ TEST_P(DeliveryDashboardSnapshots, QueueMidSwipeAndDone)
     settleEntrances();
     EXPECT_TRUE(oz::test::waitUntil([this] { return page->doneList()->model()->rowCount() == 2; }, 2000));
     snap("done");
+}
+
+TEST_P(DeliveryDashboardSnapshots, KeyboardFocus)
+{
+    fill();
+    open(size());
+    fixture.window.activateWindow();
+    page->findChild<DeliveryTabBar *>()->setFocus(Qt::TabFocusReason);
+    snap("tabs_focused");
+    page->queueList()->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(page->queueList(), Qt::Key_Down);
+    settleEntrances();
+    snap("card_focused");
 }
 
 TEST_P(DeliveryDashboardSnapshots, Placeholders)
