@@ -24,7 +24,8 @@ const QString kTransactionsRequest = QStringLiteral("GET /material/transactions"
 
 TEST_F(ReportsScreenTest, OpensOnThePlaceholderAndLoadsMaterialsBeforeTransactions)
 {
-    materialsReply.delay = std::chrono::milliseconds(200);
+    // Long enough for the round trip below to pass while it is held, on a loaded machine too.
+    materialsReply.delay = timeLimit(std::chrono::milliseconds(500));
     open(false);
     EXPECT_EQ(page->face(), DesktopReportsScreen::Face::skeleton);
     ASSERT_TRUE(oz::test::waitUntil([this] { return requestPaths().contains(kMaterialsRequest); }, 5000));
