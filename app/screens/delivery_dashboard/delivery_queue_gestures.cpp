@@ -73,11 +73,8 @@ bool DeliveryQueueGestures::keyPressed(const QKeyEvent &key)
 {
     if (key.key() != Qt::Key_Return && key.key() != Qt::Key_Enter && key.key() != Qt::Key_Space)
         return false;
-    if (const TaskRow *found = taskAt(m_list->currentIndex().row())) {
-        // A copy: asking for the delivery may change the list.
-        const TaskRow task = *found;
-        m_deliver(task);
-    }
+    if (const TaskRow *found = taskAt(m_list->currentIndex().row()))
+        m_deliver(TaskRow(*found)); // a copy: asking for the delivery may change the list
     return true;
 }
 
