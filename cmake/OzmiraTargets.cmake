@@ -54,8 +54,14 @@ endfunction()
 
 # oz_test_code(<target>): <target> is test code (a test program, the harness), which compiles at
 # OZ_TEST_OPTIMIZE where one is set. It is not instrumented in a sanitizer build, so both builds
-# give it the same command lines and the second takes it from the first's cache.
+# give it the same command lines and the second takes it from the first's cache. A check whose
+# result is dropped, or an EXPECT under an if without braces (whose else the macro's own if takes),
+# proves nothing: both are errors in test code.
 function(oz_test_code target)
+  target_compile_options(${target} PRIVATE -Werror=unused-result -Werror=dangling-else)
+  # Tests hand the toolkit's coroutine templates types of their own anonymous namespaces; GCC
+  # warns that each such frame's type has no linkage, which matters only in a header.
+  target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
   if(OZ_TEST_OPTIMIZE)
     target_compile_options(${target} PRIVATE ${OZ_TEST_OPTIMIZE})
   endif()

@@ -9,7 +9,9 @@
 
 namespace oz::test {
 
-inline constexpr std::chrono::milliseconds kChannelTimeout{5000};
+// A loaded machine's patience, not a measure: text recognition of a page takes seconds of CPU on
+// its own, and several times that while the rest of the suite runs beside it.
+inline constexpr std::chrono::milliseconds kChannelTimeout{30000};
 
 // Throws the call's PlatformException.
 tk::Json callChannel(const QString &channel, const QString &method, tk::Json arguments = nullptr);

@@ -8,15 +8,17 @@ namespace oz {
 
 namespace {
 
+// Where a code lies, and which of the codes read it is: the sorts move these few numbers, never
+// the codes' texts.
 struct PlacedBarcode {
-    ScannedBarcode barcode;
+    std::size_t index;
     int top;
     int bottom;
     int left;
     [[nodiscard]] int middle() const { return (top + bottom) / 2; }
 };
 
-PlacedBarcode placedBarcodeOf(const ZXing::Result &result)
+PlacedBarcode placedBarcodeOf(const ZXing::Result &result, std::size_t index)
 {
     const ZXing::Position &corners = result.position();
     int top = corners[0].y, bottom = corners[0].y, left = corners[0].x;
@@ -25,11 +27,16 @@ PlacedBarcode placedBarcodeOf(const ZXing::Result &result)
         bottom = std::max(bottom, corner.y);
         left = std::min(left, corner.x);
     }
+    return {.index = index, .top = top, .bottom = bottom, .left = left};
+}
+
+ScannedBarcode scannedBarcodeOf(const ZXing::Result &result)
+{
     const QString text = QString::fromStdWString(result.text());
     ScannedBarcode barcode{.format = QString::fromLatin1(ZXing::ToString(result.format()))};
     if (!text.isEmpty())
         barcode.rawValue = text;
-    return {.barcode = std::move(barcode), .top = top, .bottom = bottom, .left = left};
+    return barcode;
 }
 
 } // namespace
@@ -44,9 +51,9 @@ std::vector<ScannedBarcode> readBarcodes(const QImage &image)
 
     std::vector<PlacedBarcode> placed;
     placed.reserve(results.size());
-    for (const ZXing::Result &result : results)
-        if (result.isValid())
-            placed.push_back(placedBarcodeOf(result));
+    for (std::size_t index = 0; index < results.size(); ++index)
+        if (results[index].isValid())
+            placed.push_back(placedBarcodeOf(results[index], index));
     std::ranges::sort(placed, [](const PlacedBarcode &a, const PlacedBarcode &b) { return a.middle() < b.middle(); });
 
     std::vector<ScannedBarcode> ordered;
@@ -57,7 +64,7 @@ std::vector<ScannedBarcode> readBarcodes(const QImage &image)
                                     [&first](const PlacedBarcode &code) { return code.middle() > first.bottom; });
         std::stable_sort(lineStart, lineEnd, [](const PlacedBarcode &a, const PlacedBarcode &b) { return a.left < b.left; });
         for (auto code = lineStart; code != lineEnd; ++code)
-            ordered.push_back(std::move(code->barcode));
+            ordered.push_back(scannedBarcodeOf(results[code->index]));
         lineStart = lineEnd;
     }
     return ordered;

@@ -64,9 +64,9 @@ TEST(MaterialRepo, AListIsParsedAndDecodedOnTheWorkerPoolNotTheGuiThread)
     const MaterialRepo repo;
     QCoro::Task<std::vector<MaterialModel>> load = repo.getAllMaterials();
     ASSERT_TRUE(fixture.server.waitForRequests(1));
-    // Time for the reply to come and be read on this thread; with every worker held, nothing
-    // may have decoded it yet.
-    QTest::qWait(200);
+    // A later request's answer has come back, so the list's has too; with every worker held,
+    // nothing may have decoded it yet.
+    ASSERT_TRUE(fixture.roundTrip());
     EXPECT_FALSE(load.isReady());
 
     pool.release();

@@ -68,8 +68,9 @@ TEST_P(DateTimeUsualStamp, ReadsAsTheGeneralFormOfTheSameInstant)
     general.replace(general.size() - 1, 1, "+00:00");
     const std::optional<DateTime> read = DateTime::parse(stamp);
     EXPECT_EQ(read, DateTime::parse(general)) << general;
-    if (read)
+    if (read) {
         EXPECT_TRUE(read->isUtc());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -78,7 +78,7 @@ TEST_F(CreateClientSheetTest, ABlankNameIsRefusedAndNothingIsSent)
     sheet->nameField()->input()->setText(QStringLiteral("   "));
     sheet->mainButton()->click();
     ASSERT_TRUE(oz::test::waitUntil([] { return ScreenFlowFixture::toast() == "Company name is required"; }, 5000));
-    fixture.transport.roundTrip();
+    ASSERT_TRUE(fixture.transport.roundTrip());
     EXPECT_TRUE(requestsTo("POST", QStringLiteral("/companies")).empty());
     EXPECT_FALSE(sheet->saving());
     EXPECT_TRUE(sheetOpen());
@@ -146,8 +146,9 @@ TEST_F(CreateClientSheetTest, AnEditKeepsWhatTheSheetDoesNotShow)
         EXPECT_EQ(body["phone"], "555 0123") << c.why;
         EXPECT_EQ(body["description"], stored.description.toStdString()) << c.why;
         EXPECT_EQ(body["isActive"], stored.isActive) << c.why;
-        if (c.stored.contains("createdBy"))
+        if (c.stored.contains("createdBy")) {
             EXPECT_EQ(body["createdBy"], "u9") << c.why;
+        }
         EXPECT_EQ(body["createdBy"], stored.createdBy ? tk::Json(stored.createdBy->toStdString()) : tk::Json()) << c.why;
         EXPECT_EQ(QString::fromStdString(body["color"].get<std::string>()).toUpper(), QString::fromLatin1(c.color)) << c.why;
         EXPECT_EQ(body["industry"], c.industry) << c.why;

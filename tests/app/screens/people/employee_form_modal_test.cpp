@@ -93,7 +93,7 @@ TEST_F(EmployeeFormModalTest, AMissingNameOrEmailSendsNothingAndASpaceCountsAsFi
         EXPECT_FALSE(form->saving());
         EXPECT_TRUE(formOpen());
     }
-    fixture.transport.roundTrip();
+    ASSERT_TRUE(fixture.transport.roundTrip());
     EXPECT_TRUE(bodiesTo("POST", QStringLiteral("/api/employees")).empty());
 
     form->nameInput()->setText(QStringLiteral(" "));
@@ -202,15 +202,17 @@ TEST_F(EmployeeFormModalTest, PayFieldsThatDoNotReadSayWhyAndSendNothing)
         form->save();
         EXPECT_EQ(form->rateMessage()->isVisibleTo(form), c.rateMessage != nullptr) << c.rate;
         EXPECT_EQ(form->hoursMessage()->isVisibleTo(form), c.hoursMessage != nullptr) << c.hours;
-        if (c.rateMessage)
+        if (c.rateMessage) {
             EXPECT_EQ(form->rateMessage()->text(), c.rateMessage);
-        if (c.hoursMessage)
+        }
+        if (c.hoursMessage) {
             EXPECT_EQ(form->hoursMessage()->text(), c.hoursMessage);
+        }
         EXPECT_FALSE(form->saving());
     }
     type(form->rateInput(), QStringLiteral("46"));
     EXPECT_FALSE(form->rateMessage()->isVisibleTo(form)) << "typing again takes the message away";
-    fixture.transport.roundTrip();
+    ASSERT_TRUE(fixture.transport.roundTrip());
     EXPECT_TRUE(bodiesTo("PATCH", QStringLiteral("/api/employees/7")).empty());
 
     // Empty pay fields still fall back to 0 and 40.
@@ -234,7 +236,7 @@ TEST_F(EmployeeFormModalTest, WhileASaveRunsTheButtonTakesNoSecondPress)
     form->saveButton()->click();
     form->save();
     ASSERT_TRUE(oz::test::waitUntil([&] { return server().requests().size() >= 1; }, 5000));
-    fixture.transport.roundTrip();
+    ASSERT_TRUE(fixture.transport.roundTrip());
     EXPECT_EQ(bodiesTo("POST", QStringLiteral("/api/employees")).size(), 1u);
 }
 

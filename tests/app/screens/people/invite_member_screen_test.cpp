@@ -74,8 +74,9 @@ protected:
         auto *screen = fixture.navigator->currentPage()->findChild<InviteMemberScreen *>();
         if (!screen)
             screen = qobject_cast<InviteMemberScreen *>(fixture.navigator->currentPage());
-        if (screen && waitForList)
+        if (screen && waitForList) {
             EXPECT_TRUE(oz::test::waitUntil([screen] { return !screen->showsSpinner(); }, 5000));
+        }
         return screen;
     }
 

@@ -99,7 +99,7 @@ TEST_F(ProjectModalTest, ABlankNameOrNoCustomerSendsAndShowsNothing)
     pick(*modal, "Ac", "Acme");
     modal->nameInput()->setText("   ");
     press(*modal);
-    QTest::qWait(50);
+    ASSERT_TRUE(fixture.transport.roundTrip());
     EXPECT_EQ(projectPosts(), 0);
     EXPECT_TRUE(ScreenFlowFixture::toast().isEmpty());
     EXPECT_FALSE(modal->isBusy());
@@ -158,7 +158,7 @@ TEST_F(ProjectModalTest, ClosingDuringTheRequestStillCreatesAndClosesNothingTwic
     ASSERT_TRUE(oz::test::waitUntil([this] { return projectPosts() == 1; }));
     fixture.navigator->pop();
     ASSERT_TRUE(oz::test::waitUntil([this] { return fixture.container.read(organizationNotifierProvider).projectsLastAdded.has_value(); }));
-    QTest::qWait(50);
+    ASSERT_TRUE(oz::test::runUntilIdle());
     EXPECT_EQ(fixture.navigator->depth(), depth - 1) << "the page under the dialog stays";
     EXPECT_EQ(fixture.navigator->currentPage(), page);
 }

@@ -7,6 +7,7 @@
 #include "providers/task_provider.h"
 #include "screens/projects/delete_project_dialog.h"
 #include "screens/projects/project_clients_dialog.h"
+#include "screens/projects/project_details_screen.h"
 #include "screens/projects/project_empty_state.h"
 #include "screens/projects/project_modal.h"
 #include "screens/projects/projects_toolbar.h"
@@ -181,7 +182,13 @@ TEST_F(ProjectsSnapshotTest, TheDetailsPage)
     spec.tasks = {11, 12, 13};
     fixture.container.notifier(projectNotifierProvider).loadProjectToMemory(*makeProject(spec));
     (void)fixture.navigator->pushNamed(routes::kDesktopDesignProjectDetails, ProjectArgs{QStringLiteral("p1")});
-    QTest::qWait(600);
+    auto *page = dynamic_cast<ProjectDetailsScreen *>(fixture.navigator->currentPage());
+    ASSERT_TRUE(page);
+    ASSERT_TRUE(oz::test::waitUntil([page] { return !page->isEntering(); }));
+    EXPECT_EQ(page->designTasks().size(), 2u) << "the printing task is past design";
+    ASSERT_TRUE(oz::test::waitForAnimationsToEnd(fixture.window));
+    EXPECT_EQ(page->nameLabel()->text(), QString::fromStdString(spec.name));
+    EXPECT_EQ(page->detailRow(QStringLiteral("Design Tasks")), QStringLiteral("2"));
     inBothLooks([&](const QString &look) { EXPECT_FALSE(snapshot(&fixture.window, "projects/details_" + look).isEmpty()); });
 }
 
@@ -189,7 +196,7 @@ TEST_F(ProjectsSnapshotTest, TheEmptyTaskBoard)
 {
     fixture.window.resize(1280, 720);
     (void)fixture.navigator->push(new ProjectEmptyState(QStringLiteral("Spring windows"), [] {}), QStringLiteral("/empty"));
-    QTest::qWait(700);
+    ASSERT_TRUE(oz::test::waitForAnimationsToEnd(fixture.window));
     inBothLooks([&](const QString &look) { EXPECT_FALSE(snapshot(&fixture.window, "projects/empty_board_" + look).isEmpty()); });
 }
 

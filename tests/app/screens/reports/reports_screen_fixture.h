@@ -52,8 +52,9 @@ protected:
         fixture.window.resize(size);
         page = new DesktopReportsScreen(fixture.container.ref());
         (void)fixture.navigator->push(page, QStringLiteral("reports"));
-        if (waitForLoad)
+        if (waitForLoad) {
             EXPECT_TRUE(oz::test::waitUntil([this] { return page->face() != DesktopReportsScreen::Face::skeleton; }, 5000));
+        }
         return page;
     }
 

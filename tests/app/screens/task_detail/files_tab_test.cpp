@@ -346,8 +346,9 @@ TEST_F(FilesTabTest, ImagesAndTextPreviewAndOtherWebFilesGoToTheSystem)
     }
     // No preview request carried the sign-in token.
     for (const RecordedRequest &request : server().requests())
-        if (request.path.startsWith(QStringLiteral("/files/")))
+        if (request.path.startsWith(QStringLiteral("/files/"))) {
             EXPECT_FALSE(request.hasHeader("Authorization")) << request.path.toStdString();
+        }
 
     const auto openedBySystem = [this](const std::string &url) {
         tk::Json json = attachmentJson(6, "proof.pdf", "application/pdf");

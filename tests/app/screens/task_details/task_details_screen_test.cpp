@@ -39,8 +39,9 @@ AdvanceStagePopup *openCard(TaskDetailsScreen *page)
     QTest::mouseClick(page->advanceButton(), Qt::LeftButton);
     AdvanceStagePopup *card = page->popup();
     EXPECT_NE(card, nullptr);
-    if (card)
+    if (card) {
         EXPECT_TRUE(oz::test::waitUntil([card] { return card->graphicsEffect() == nullptr; }, 3000));
+    }
     return card;
 }
 

@@ -37,8 +37,9 @@ protected:
         TaskDetailsScreen *page = open(detailsTask("designing", {{"created", "2026-12-10T12:00:00Z"},
                                                                  {"updatedAt", "2026-12-12T12:00:00Z"},
                                                                  {"assignees", tk::Json::array({{{"id", "m2"}}})}}));
-        if (page)
+        if (page) {
             EXPECT_TRUE(oz::test::waitUntil([page] { return page->content()->graphicsEffect() == nullptr && !page->artworks().empty(); }, 3000));
+        }
         return page;
     }
 
@@ -46,8 +47,9 @@ protected:
     {
         QTest::mouseClick(page->advanceButton(), Qt::LeftButton);
         AdvanceStagePopup *card = page->popup();
-        if (card)
+        if (card) {
             EXPECT_TRUE(oz::test::waitUntil([card] { return card->graphicsEffect() == nullptr; }, 3000));
+        }
         return card;
     }
 

@@ -45,8 +45,9 @@ protected:
     {
         const TaskFilter filter{.projectId = inputs.projectId};
         view = open(std::move(inputs), width, height);
-        if (awaitCounts)
+        if (awaitCounts) {
             EXPECT_TRUE(oz::test::waitUntil([&] { return !fixture.container.read(taskCacheProvider(filter)).isLoadingCounts; }, 3000));
+        }
         EXPECT_EQ(view->shownBody(), TaskListView::Body::board);
         auto *board = static_cast<BoardView *>(view->body(TaskListView::Body::board));
         EXPECT_TRUE(oz::test::waitUntil([this] { return fixture.container.notifier(boardPrefsProvider).hasRead(); }, 2000));

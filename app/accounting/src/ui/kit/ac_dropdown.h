@@ -14,6 +14,7 @@
 #include <QPointer>
 #include <QString>
 
+#include <concepts>
 #include <functional>
 #include <optional>
 #include <utility>
@@ -87,9 +88,21 @@ public:
 
     void setValue(const std::optional<T> &value)
     {
+        if (!value) {
+            setSelectedIndex(std::nullopt);
+            return;
+        }
+        setValue(*value);
+    }
+
+    // An exact value, no optional around it: wrapping a dropdown's optional values in another
+    // optional makes GCC 12 warn of a read before initialisation that cannot happen.
+    template <std::same_as<T> Value>
+    void setValue(const Value &value)
+    {
         std::optional<int> index;
-        for (std::size_t each = 0; value && !index && each < m_items.size(); ++each)
-            if (m_items[each].first == *value)
+        for (std::size_t each = 0; !index && each < m_items.size(); ++each)
+            if (m_items[each].first == value)
                 index = int(each);
         setSelectedIndex(index);
     }

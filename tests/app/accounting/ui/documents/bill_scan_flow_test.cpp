@@ -184,9 +184,10 @@ TEST_F(BillScanFlowTest, TheCameraStopsAtTenPagesAndAsksAfterEachOtherPhoto)
         const QString title = QString::number(taken) + (taken == 1 ? " page taken" : " pages taken");
         AcDialog *question = waitForDialog(title);
         ASSERT_NE(question, nullptr);
-        if (taken == 2)
+        if (taken == 2) {
             EXPECT_EQ(question->findChild<QLabel *>(QStringLiteral("acConfirmMessage"))->text(),
                       "Photograph another page of this invoice?");
+        }
         EXPECT_EQ(button(QStringLiteral("acConfirmCancel"))->text(), "Scan now");
         press(QStringLiteral("acConfirmAccept"));
     }

@@ -108,8 +108,9 @@ TEST_F(DocumentEditorTest, NewDocumentsStartWithTheDefaultsOfTheirKind)
         for (const QString &text : each.labels)
             EXPECT_TRUE(labels.contains(text)) << text.toStdString();
         EXPECT_EQ(editor->termsField() != nullptr, each.kind == DocumentKind::invoice);
-        if (editor->termsField())
+        if (editor->termsField()) {
             EXPECT_EQ(editor->termsField()->text(), "Payment is due within 30 days of the invoice date.");
+        }
         navigator.pop();
         settle();
     }

@@ -229,7 +229,7 @@ TEST_F(OnAccountDialogsTest, AllocatingNothingOrWithNothingOpen)
     oz::test::runUntilIdle();
 
     serve({});
-    books.emitChanged({QStringLiteral("trade_documents")});
+    ASSERT_TRUE(books.emitChanged({QStringLiteral("trade_documents")}));
     ASSERT_TRUE(oz::test::waitUntil([this] {
         const auto *documents = container.read(documentsProvider(true)).value();
         return documents && documents->empty();

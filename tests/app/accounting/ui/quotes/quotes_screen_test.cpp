@@ -29,11 +29,6 @@ std::vector<QString> quoteLabelsOf(const std::vector<AcRowAction> &actions)
     return labels;
 }
 
-bool hasLabel(const std::vector<QString> &labels, const QString &label)
-{
-    return std::find(labels.begin(), labels.end(), label) != labels.end();
-}
-
 QJsonObject quoteWith(const QString &id, const QString &number, const QString &status, QDate date = today())
 {
     QJsonObject quote = quoteRow(id, number);

@@ -84,7 +84,7 @@ protected:
 private:
     [[nodiscard]] QWidget *generalPanel();
     [[nodiscard]] QWidget *linesBody();
-    [[nodiscard]] JournalLineRow *makeLine(const std::optional<JournalLine> &source = std::nullopt);
+    JournalLineRow *makeLine(const std::optional<JournalLine> &source = std::nullopt);
     void addLine();
     void removeLine(JournalLineRow *row);
     // Takes a row that has left the list off the grid.

@@ -48,8 +48,10 @@ protected:
 TEST_F(BankingScreenTest, TheFiguresSumTheCashAccountsTheMonthsFlowAndTheFourthWeek)
 {
     BankingScreen *screen = open();
-    ASSERT_TRUE(oz::test::waitUntil([&] { return figure(screen, 1).value != "–"; }, 5000));
-    EXPECT_EQ(figure(screen, 0).value, money().format(37500));
+    // The balances and the month's statement come in replies of their own, in either order; until
+    // the balances come the cash figure reads nothing held.
+    ASSERT_TRUE(oz::test::waitUntil([&] { return figure(screen, 0).value == money().format(37500) && figure(screen, 1).value != "–"; }, 5000))
+        << figure(screen, 0).value.toStdString();
     EXPECT_EQ(figure(screen, 0).note, "2 accounts");
     EXPECT_EQ(figure(screen, 1).value, money().format(-20000));
     EXPECT_EQ(figure(screen, 1).tone, AcTone::negative);

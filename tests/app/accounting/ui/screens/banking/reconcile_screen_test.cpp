@@ -5,10 +5,13 @@
 #include "accounting/src/ui/kit/ac_async.h"
 #include "accounting/src/ui/kit/ac_kpi_strip.h"
 #include "accounting/src/ui/kit/ac_routes.h"
+#include "accounting/src/ui/kit/ac_table.h"
 #include "tests/app/accounting/ui/screens/banking/banking_fixture.h"
 #include "tests/support/wait_for.h"
 
 #include <QLabel>
+#include <QListView>
+#include <QTest>
 
 namespace oz::accounting::test {
 namespace {
@@ -41,6 +44,19 @@ protected:
 
     [[nodiscard]] static const AcKpi &figure(ReconcileScreen *screen, int index) { return screen->figures()->cells().at(index)->kpi(); }
 
+    // Ticks or unticks a line as the user does: a click on its row.
+    static void click(ReconcileScreen *screen, const QString &lineId)
+    {
+        AcTable<UnreconciledLine> *table = screen->table();
+        for (int shown = 0; const UnreconciledLine *line = table->shownRow(shown); ++shown) {
+            if (line->first.id == lineId) {
+                QTest::mouseClick(table->body()->viewport(), Qt::LeftButton, {}, table->rowRect(shown).center());
+                return;
+            }
+        }
+        ADD_FAILURE() << "no row shows line " << lineId.toStdString();
+    }
+
     const QByteArray kThreeLines =
         reconcileLines({reconcileLine("l1", 12000, 0), reconcileLine("l2", 0, 2000), reconcileLine("l3", 999, 0)});
 };
@@ -53,9 +69,9 @@ TEST_F(ReconcileScreenTest, TicksAndTheStatementBalanceDecideWhetherItCanFinish)
     EXPECT_EQ(figure(screen, 2).note, "Must be zero to finish");
     EXPECT_FALSE(screen->finishButton()->isEnabled()) << "an empty balance never finishes, even with nothing ticked";
 
-    screen->toggle(QStringLiteral("l2"));
+    click(screen, QStringLiteral("l2"));
     EXPECT_EQ(figure(screen, 1).note, "1 transaction ticked");
-    screen->toggle(QStringLiteral("l1"));
+    click(screen, QStringLiteral("l1"));
     screen->setClosingBalance(QStringLiteral("600.00"));
     EXPECT_EQ(screen->clearedBalance(), 60000);
     EXPECT_EQ(figure(screen, 1).value, money.format(60000));
@@ -77,8 +93,8 @@ TEST_F(ReconcileScreenTest, TicksAndTheStatementBalanceDecideWhetherItCanFinish)
 TEST_F(ReconcileScreenTest, AnEarlierDateDropsTheTicksOfLaterLinesForGood)
 {
     ReconcileScreen *screen = open();
-    screen->toggle(QStringLiteral("l1"));
-    screen->toggle(QStringLiteral("l3"));
+    click(screen, QStringLiteral("l1"));
+    click(screen, QStringLiteral("l3"));
     books.answer(QStringLiteral("banking.unreconciledLines"), reconcileLines({reconcileLine("l1", 12000, 0), reconcileLine("l2", 0, 2000)}));
     screen->setStatementDate(QDate(2025, 3, 1));
     ASSERT_TRUE(settle(screen, 2));
@@ -98,8 +114,8 @@ TEST_F(ReconcileScreenTest, OnlyTheNewestDatesReplyCountsAndFinishWaitsForIt)
     ReconcileScreen *screen = open();
     screen->setClosingBalance(QStringLiteral("500.00"));
     ASSERT_TRUE(screen->finishButton()->isEnabled()) << "nothing ticked and the statement equals what was reconciled";
-    screen->toggle(QStringLiteral("l3"));
-    screen->toggle(QStringLiteral("l3"));
+    click(screen, QStringLiteral("l3"));
+    click(screen, QStringLiteral("l3"));
 
     oz::test::ScriptedReply late = oz::test::ScriptedReply::json(200, "{\"result\":" + kThreeLines + "}");
     late.delay = std::chrono::milliseconds(400);
@@ -109,7 +125,7 @@ TEST_F(ReconcileScreenTest, OnlyTheNewestDatesReplyCountsAndFinishWaitsForIt)
     EXPECT_FALSE(screen->finishButton()->isEnabled()) << "the lines of the date shown are still on their way";
 
     books.answer(QStringLiteral("banking.unreconciledLines"), reconcileLines({reconcileLine("l1", 12000, 0)}));
-    screen->toggle(QStringLiteral("l2"));
+    click(screen, QStringLiteral("l2"));
     screen->setStatementDate(QDate(2025, 3, 1));
     ASSERT_TRUE(oz::test::waitUntil([this] { return books.sent(QStringLiteral("banking.reconciledBalance")) == 3; }, 5000))
         << "both loads answered, the earlier date's last";

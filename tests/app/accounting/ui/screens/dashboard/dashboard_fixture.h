@@ -108,12 +108,13 @@ protected:
         column->addWidget(screen);
         module->resize(width, width > 700 ? 720 : 844);
         module->show();
-        if (settled)
+        if (settled) {
             EXPECT_TRUE(oz::test::waitUntil([this] {
                 const QStringList texts = kpiTexts();
                 return texts.size() == 5 && std::none_of(texts.begin(), texts.end(), [](const QString &text) { return text.contains("=|"); }) &&
                        screen->trend()->shown() == AcAsync::Shown::content && screen->forecast()->shown() == AcAsync::Shown::content;
             }, 5000)) << kpiTexts().join('\n').toStdString();
+        }
         return screen;
     }
 

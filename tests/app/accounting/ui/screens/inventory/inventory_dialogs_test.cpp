@@ -30,8 +30,9 @@ protected:
     {
         showStockDialog(page, inventoryItem("v1", "Vinyl gloss"), mode);
         StockDialog *dialog = waitForDialog<StockDialog>();
-        if (dialog && waitForWarehouses)
+        if (dialog && waitForWarehouses) {
             EXPECT_TRUE(oz::test::waitUntil([dialog] { return !dialog->warehouseDropdown()->items().empty(); }, 5000));
+        }
         return dialog;
     }
 

@@ -58,8 +58,9 @@ TEST_F(ManualJournalScreenTest, ANewEntryStartsWithTwoBlankLinesAndNothingToPost
         answerSettings(decimals);
         container.invalidate(settingsProvider);
         ManualJournalScreen *screen = openJournal();
-        if (decimals == 0)
+        if (decimals == 0) {
             ASSERT_TRUE(oz::test::waitUntil([screen] { return screen->differenceLabel()->text() == "Difference 0"; }, 5000));
+        }
         ASSERT_EQ(screen->lines().size(), 2u);
         for (JournalLineRow *row : screen->lines()) {
             EXPECT_TRUE(row->isBlank());

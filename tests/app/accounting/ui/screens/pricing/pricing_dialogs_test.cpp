@@ -31,8 +31,9 @@ protected:
     {
         showListItemDialog(page, QStringLiteral("l1"), item);
         ListItemDialog *dialog = waitForDialog<ListItemDialog>();
-        if (dialog)
+        if (dialog) {
             EXPECT_TRUE(oz::test::waitUntil([dialog] { return !dialog->fields().picker()->items().empty(); }, 5000));
+        }
         return dialog;
     }
 
@@ -40,8 +41,9 @@ protected:
     {
         showContactPriceDialog(page, QStringLiteral("c1"), price);
         ContactPriceDialog *dialog = waitForDialog<ContactPriceDialog>();
-        if (dialog)
+        if (dialog) {
             EXPECT_TRUE(oz::test::waitUntil([dialog] { return !dialog->fields().picker()->items().empty(); }, 5000));
+        }
         return dialog;
     }
 
@@ -146,8 +148,9 @@ TEST_F(PricingDialogsTest, SavingAListPriceSetsTheNewPriceBeforeItTakesTheOldOne
         EXPECT_EQ(set["productId"].get<std::string>(), "p1");
         EXPECT_EQ(set["minQuantity"].get<double>(), each.sentQuantity);
         EXPECT_EQ(set["priceMinor"].get<qint64>(), each.sentPrice);
-        if (each.calls.size() == 2)
+        if (each.calls.size() == 2) {
             EXPECT_EQ(lastBody("pricing.removePriceListItem").dump(), R"({"id":"i1"})");
+        }
         delete shownAcToast();
     }
 }

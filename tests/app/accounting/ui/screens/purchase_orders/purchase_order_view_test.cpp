@@ -166,8 +166,9 @@ TEST_F(PurchaseOrderViewTest, TheReceivedShareAndTheLateBannerFollowTheLines)
         EXPECT_EQ(receivedText(), row.received);
         const auto *banner = page->findChild<AcBanner *>("orderLateBanner");
         EXPECT_EQ(banner != nullptr, row.late);
-        if (banner)
+        if (banner) {
             EXPECT_EQ(banner->message(), "These goods were needed by " + formatDay(*spec.requiredDate) + " and have not all arrived.");
+        }
         navigator.pop();
     }
 }

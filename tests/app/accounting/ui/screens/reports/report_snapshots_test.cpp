@@ -36,8 +36,9 @@ protected:
     {
         ReportPage *page = openReport(report, width);
         ASSERT_TRUE(waitForRows(page));
-        if (settled)
+        if (settled) {
             ASSERT_TRUE(oz::test::waitUntil([&] { return settled(page); }, 5000));
+        }
         shoot(name, dark, width);
         section->pop();
         oz::test::runUntilIdle();

@@ -59,8 +59,9 @@ protected:
         EXPECT_FALSE(oz::test::snapshot(&navigator, path).isEmpty());
         // The window shows the top of a long body; its whole length too.
         for (const QString &bodyName : {QStringLiteral("yearlyBody"), QStringLiteral("monthlyBody")})
-            if (auto *body = page->frame()->findChild<QScrollArea *>(bodyName))
+            if (auto *body = page->frame()->findChild<QScrollArea *>(bodyName)) {
                 EXPECT_FALSE(oz::test::snapshot(body->widget(), path + QStringLiteral("_body")).isEmpty());
+            }
     }
 
     oz::test::PlatformLookScope m_look{GetParam().dark};

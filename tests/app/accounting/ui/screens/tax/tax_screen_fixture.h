@@ -73,10 +73,11 @@ protected:
         screen = new TaxScreen(container.ref());
         show(screen, width);
         EXPECT_TRUE(oz::test::waitUntil([this] { return screen->figures() != nullptr; }, 5000));
-        if (waitForPeriods)
+        if (waitForPeriods) {
             EXPECT_TRUE(oz::test::waitUntil([this] {
                 return screen->returnsPane() && screen->returnsPane()->periodList() && kpiTexts().at(1).contains("AED");
             }, 5000));
+        }
         return screen;
     }
 
