@@ -145,6 +145,10 @@ QCoro::Task<IsLoggedInStatus> LoginService::login(QString email, QString passwor
     const std::optional<HttpResponse> response = co_await fetchWithTimeoutAndRetry(request, kLoginPath, body);
     if (!response)
         throw std::runtime_error(kServerDownLogin);
+    if (response->statusCode >= 500) {
+        qWarning().noquote() << "The sign-in was answered with status" << response->statusCode;
+        throw std::runtime_error(kServerFaultLogin);
+    }
     if (response->statusCode != 200)
         throw std::runtime_error(kInvalidCredentials);
 

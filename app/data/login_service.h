@@ -16,6 +16,8 @@ class LoginService final
 public:
     static inline const char *kServerDownLogin = "Server Down, Failed to Login";
     static inline const char *kInvalidCredentials = "Invalid Credentials";
+    // A 5xx: the server failed, not the password.
+    static inline const char *kServerFaultLogin = "Failed to Login, the server had a problem; try again in a moment";
     static inline const char *kServerDownRegister = "Server Down, Failed to Register";
     static inline const char *kBadSignUp = "Failed to Sign up, Make sure your email address is correct";
     static inline const char *kSignUpRefused = "Failed to Sign up, the server did not accept the registration";

@@ -100,7 +100,10 @@ DownloadUpdateDialogContent::DownloadUpdateDialogContent(UpdateOffer offer, Scre
     m_start->setSingleShot(true);
     m_start->setInterval(kStartDelay);
     connect(m_start, &tk::Timer::timeout, this, [this] {
-        tk::launch(this, startDownload(), [this](std::exception_ptr error) { close(kDownloadFailed + tk::describeError(error)); });
+        tk::launch(this, startDownload(), [this](std::exception_ptr error) {
+            qWarning().noquote() << QStringLiteral("Error downloading update: ") + tk::describeError(error);
+            close(kDownloadFailed);
+        });
     });
     m_start->start();
 }

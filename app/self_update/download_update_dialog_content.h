@@ -34,7 +34,10 @@ public:
     static inline const QString kUnpackedName = QStringLiteral("update_extracted");
     static inline const QString kCancelled = QStringLiteral("Update cancelled by user");
     static inline const QString kInstallFailed = QStringLiteral("Error installing update, error code: 1003");
-    static inline const QString kDownloadFailed = QStringLiteral("Error downloading update: ");
+    // Why it failed goes to the console ("Error downloading update: " and the reason), not to
+    // the user, who can only try again.
+    static inline const QString kDownloadFailed =
+        QStringLiteral("The update could not be downloaded. Check your connection and try again later.");
 
     DownloadUpdateDialogContent(UpdateOffer offer, ScreenTheme theme = {}, QWidget *parent = nullptr);
     ~DownloadUpdateDialogContent() override;

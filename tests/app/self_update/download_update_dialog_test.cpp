@@ -143,12 +143,14 @@ class DownloadFailures : public DownloadDialog, public testing::WithParamInterfa
 TEST_P(DownloadFailures, CloseWithAnErrorAndNeverComplete)
 {
     fixture.transport.server.route("GET", "/update.zip", GetParam().reply);
+    ConsoleCapture console;
     QPointer<DownloadUpdateDialogContent> dialog = open();
     ASSERT_TRUE(runToEnd(dialog));
     ASSERT_TRUE(oz::test::waitUntil([&] { return isClosed(); }));
-    const QString text = result().value_or(QString());
-    EXPECT_TRUE(text.startsWith(DownloadUpdateDialogContent::kDownloadFailed)) << text.toStdString();
-    EXPECT_TRUE(text.contains(QString::fromLatin1(GetParam().reasonContains))) << text.toStdString();
+    EXPECT_EQ(result(), DownloadUpdateDialogContent::kDownloadFailed) << "the user reads what failed, in plain words";
+    const QStringList logged = console.linesStartingWith(QStringLiteral("Error downloading update: "));
+    ASSERT_EQ(logged.size(), 1);
+    EXPECT_TRUE(logged.front().contains(QString::fromLatin1(GetParam().reasonContains))) << logged.front().toStdString();
     EXPECT_TRUE(fixture.installs().isEmpty());
     EXPECT_TRUE(QDir(fixture.transport.host.temporaryPath()).isEmpty()) << "a failed download leaves nothing behind";
 }
@@ -166,11 +168,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(DownloadDialog, AnAddressOutsideTheWebIsRefused)
 {
+    ConsoleCapture console;
     QPointer<DownloadUpdateDialogContent> dialog = open(kBundle, QUrl(QStringLiteral("file:///etc/hostname")));
     ASSERT_TRUE(runToEnd(dialog));
     ASSERT_TRUE(oz::test::waitUntil([&] { return isClosed(); }));
-    EXPECT_EQ(result(), DownloadUpdateDialogContent::kDownloadFailed +
-                            QStringLiteral("The update address is not a web address: file:///etc/hostname"));
+    EXPECT_EQ(result(), DownloadUpdateDialogContent::kDownloadFailed) << "no address is shown to the user";
+    EXPECT_EQ(console.linesStartingWith(QStringLiteral("Error downloading update: ")),
+              QStringList{QStringLiteral("Error downloading update: The update address is not a web address: file:///etc/hostname")});
 }
 
 struct RefusedRelease {
@@ -232,7 +236,10 @@ TEST_F(DownloadDialog, AnArchiveOfMoreEntriesThanAnUpdateMayHoldIsRefusedBeforeU
     QPointer<DownloadUpdateDialogContent> dialog = open();
     ASSERT_TRUE(runToEnd(dialog));
     ASSERT_TRUE(oz::test::waitUntil([&] { return isClosed(); }));
-    EXPECT_TRUE(result().value_or(QString()).contains(QStringLiteral("more than 20000 entries")));
+    EXPECT_EQ(result(), DownloadUpdateDialogContent::kDownloadFailed);
+    const QStringList logged = console.linesStartingWith(QStringLiteral("Error downloading update: "));
+    ASSERT_EQ(logged.size(), 1);
+    EXPECT_TRUE(logged.front().contains(QStringLiteral("more than 20000 entries"))) << logged.front().toStdString();
     EXPECT_TRUE(console.linesStartingWith(QStringLiteral("Unzipped successfully")).isEmpty());
 }
 

@@ -119,7 +119,10 @@ TEST_F(LoginServiceTest, SignInFailures)
     };
     const Row rows[] = {
         {"wrong_password", ScriptedReply::json(401, R"({"message":"bad"})"), LoginService::kInvalidCredentials},
-        {"server_error", ScriptedReply::json(500, "oops"), LoginService::kInvalidCredentials},
+        {"refused", ScriptedReply::json(403, R"({"message":"no"})"), LoginService::kInvalidCredentials},
+        // A server fault is not told as a wrong password.
+        {"server_error", ScriptedReply::json(500, "oops"), LoginService::kServerFaultLogin},
+        {"gateway_page", ScriptedReply::json(502, "<html><body>Bad Gateway</body></html>"), LoginService::kServerFaultLogin},
         {"server_down", ScriptedReply::dropped(), LoginService::kServerDownLogin},
         // The decoder's own text goes to the log, never to the sign-in toast.
         {"token_of_another_kind", ScriptedReply::json(200, R"({"token":5,"user":{"_id":"u1"}})"), LoginService::kUnreadableLogin},

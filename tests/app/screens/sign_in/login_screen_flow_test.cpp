@@ -2,6 +2,7 @@
 
 #include "core/models/current_user.h"
 #include "core/repositories/company_repo.h"
+#include "data/login_service.h"
 #include "providers/session_provider.h"
 #include "screens/sign_in/login_form_card.h"
 #include "self_update/update_check_notifier.h"
@@ -139,16 +140,30 @@ TEST_F(LoginScreenFlow, RegistersThenSignsInAndOffersTheOrganizationChoice)
 TEST_F(LoginScreenFlow, AFailedSignInShowsTheReasonAndGivesTheFormBack)
 {
     ASSERT_TRUE(screen);
-    fixture.transport.server.route("POST", "/login", ScriptedReply::json(401, R"({"error":"bad"})"));
-    type("emailField", QStringLiteral("user@example.com"));
-    type("passwordField", QStringLiteral("wrong"));
-    submit();
+    struct Row {
+        const char *name;
+        ScriptedReply reply;
+        QString toast;
+    };
+    const Row rows[] = {
+        {"refused", ScriptedReply::json(401, R"({"error":"bad"})"), QStringLiteral("Invalid Credentials")},
+        {"server_fault_page", ScriptedReply{.status = 500, .body = "<html><body>Internal Server Error</body></html>",
+                                            .headers = {{"Content-Type", "text/html"}}},
+         QString::fromLatin1(LoginService::kServerFaultLogin)},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        fixture.transport.server.route("POST", "/login", row.reply);
+        type("emailField", QStringLiteral("user@example.com"));
+        type("passwordField", QStringLiteral("wrong"));
+        submit();
 
-    ASSERT_TRUE(oz::test::waitUntil([this] { return !screen->form()->isLoading(); }));
-    EXPECT_EQ(ScreenFlowFixture::toast(), "Invalid Credentials");
-    EXPECT_EQ(fixture.navigator->routeNames(), QStringList{"/login"});
-    EXPECT_TRUE(screen->form()->findChild<QLineEdit *>(QStringLiteral("emailField"))->isEnabled());
-    EXPECT_FALSE(CurrentUser::value());
+        ASSERT_TRUE(oz::test::waitUntil([this, &row] { return !screen->form()->isLoading() && ScreenFlowFixture::toast() == row.toast; }))
+            << ScreenFlowFixture::toast().toStdString();
+        EXPECT_EQ(fixture.navigator->routeNames(), QStringList{"/login"});
+        EXPECT_TRUE(screen->form()->findChild<QLineEdit *>(QStringLiteral("emailField"))->isEnabled());
+        EXPECT_FALSE(CurrentUser::value());
+    }
 }
 
 TEST_F(LoginScreenFlow, LocalChecksNeverReachTheServer)
