@@ -50,6 +50,14 @@ AcAsync::AcAsync(QWidget *parent)
     showState({}, nullptr, true);
 }
 
+void AcAsync::setErrorActions(QWidget *actions)
+{
+    delete m_errorActions.data();
+    m_errorActions = actions;
+    static_cast<QVBoxLayout *>(m_bannerBox->layout())->addWidget(actions, 0, Qt::AlignLeft);
+    actions->setVisible(m_shown == Shown::error);
+}
+
 QString AcAsync::errorMessage() const
 {
     return m_bannerBox->isHidden() ? QString() : m_banner->message();
@@ -74,6 +82,8 @@ void AcAsync::showState(const QString &error, QWidget *view, bool loading)
     m_bannerBox->setVisible(!error.isEmpty());
     m_contentBox->setVisible(view != nullptr);
     m_rest->setVisible(m_shown == Shown::error);
+    if (m_errorActions)
+        m_errorActions->setVisible(m_shown == Shown::error);
 }
 
 } // namespace oz::accounting

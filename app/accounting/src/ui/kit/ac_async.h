@@ -38,6 +38,10 @@ public:
         showState(value.hasError() ? acErrorMessage(value.error()) : QString(), view, value.isLoading());
     }
 
+    // Shown under the banner while an error stands alone, with nothing loaded to show: the way
+    // on (try again, go back). The widget becomes the view's.
+    void setErrorActions(QWidget *actions);
+
     [[nodiscard]] Shown shown() const { return m_shown; }
     [[nodiscard]] QWidget *content() const { return m_content; }
     [[nodiscard]] QString errorMessage() const;
@@ -52,6 +56,7 @@ private:
     QWidget *m_contentBox;
     QVBoxLayout *m_contentColumn;
     QWidget *m_rest;
+    QPointer<QWidget> m_errorActions;
     QPointer<QWidget> m_content;
     Shown m_shown = Shown::spinner;
 };

@@ -65,4 +65,14 @@ tk::Navigator *acRootNavigatorOf(const QWidget *context)
     return outermost;
 }
 
+void leaveAcModule(QWidget *inside)
+{
+    tk::Navigator *root = acRootNavigatorOf(inside);
+    QWidget *page = inside;
+    while (root && page && page->parentWidget() != root)
+        page = page->parentWidget();
+    if (root && page)
+        root->popIfTop(page);
+}
+
 } // namespace oz::accounting

@@ -37,4 +37,8 @@ template<typename T>
 // The outermost page stack above `context`: the application's own, where dialogs and toasts go.
 [[nodiscard]] tk::Navigator *acRootNavigatorOf(const QWidget *context);
 
+// Leaves the accounting module that `inside` is part of: the module is the page of the
+// application's stack that holds it.
+void leaveAcModule(QWidget *inside);
+
 } // namespace oz::accounting

@@ -5,7 +5,9 @@
 #include "accounting/src/providers/shell_providers.h"
 #include "accounting/src/ui/kit/ac_appearance.h"
 #include "accounting/src/ui/kit/ac_async.h"
+#include "accounting/src/ui/kit/ac_button.h"
 #include "accounting/src/ui/kit/ac_colors.h"
+#include "accounting/src/ui/kit/ac_routes.h"
 #include "accounting/src/ui/kit/ac_scope.h"
 #include "accounting/src/ui/shell/accounting_shell.h"
 #include "accounting/src/ui/shell/section_pages.h"
@@ -14,6 +16,7 @@
 
 #include <toolkit/state/provider_container.h>
 
+#include <QHBoxLayout>
 #include <QPainter>
 #include <QVBoxLayout>
 
@@ -32,6 +35,23 @@ QString moduleStyleSheet()
     return QStringLiteral("QToolTip { color: #FFFFFFFF; background-color: %1; border: none; border-radius: 6px;"
                           " padding: 4px 8px; font-size: 12px; }")
         .arg(cssColour(AcColors::sidebar()));
+}
+
+// Under a failed load of the settings, when nothing of the module can show: the two ways on.
+QWidget *settingsFailureActions(std::function<void()> retry, std::function<void()> leave)
+{
+    auto *actions = new QWidget;
+    actions->setObjectName(QStringLiteral("acModuleFailureActions"));
+    auto *row = new QHBoxLayout(actions);
+    row->setContentsMargins(0, 12, 0, 0);
+    row->setSpacing(8);
+    auto *tryAgain = new AcButton(QStringLiteral("Try again"), AcButtonKind::primary, std::move(retry));
+    tryAgain->setObjectName(QStringLiteral("acModuleRetry"));
+    auto *back = new AcButton(QStringLiteral("Back to workspace"), AcButtonKind::secondary, std::move(leave));
+    back->setObjectName(QStringLiteral("acModuleBack"));
+    row->addWidget(tryAgain);
+    row->addWidget(back);
+    return actions;
 }
 
 } // namespace
@@ -54,6 +74,8 @@ AccountingModule::AccountingModule(AccountingSession session, std::optional<Bill
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->addWidget(m_root);
+    m_root->setErrorActions(settingsFailureActions([this] { m_container->invalidate(settingsProvider); },
+                                                   [this] { leaveAcModule(this); }));
     m_container->ref().watch(settingsProvider, this, [this](const tk::AsyncValue<BookSettings> &settings) { render(settings); });
 }
 

@@ -2,7 +2,8 @@
 // The accounting module: the one page the production side pushes for an administrator. It owns
 // a provider container of its own, with the session and the scan it was opened with; every
 // accounting provider, the books and their socket included, lives there and goes with the page.
-// It shows a spinner while the book settings load, their failure in a banner, then the setup
+// It shows a spinner while the book settings load, their failure in a banner with "Try again"
+// and "Back to workspace", then the setup
 // page until the books are set up, and the accounting shell from then on, switching in place.
 //
 //   navigator->push(new AccountingModule(session), routes::kAccounting);

@@ -216,13 +216,7 @@ void AccountingShell::openPalette()
 
 void AccountingShell::leaveModule()
 {
-    // The module is the page of the application's stack that holds the shell.
-    tk::Navigator *root = acRootNavigatorOf(this);
-    QWidget *page = this;
-    while (root && page && page->parentWidget() != root)
-        page = page->parentWidget();
-    if (root && page)
-        root->popIfTop(page);
+    leaveAcModule(this);
 }
 
 void AccountingShell::showEvent(QShowEvent *event)

@@ -1,5 +1,6 @@
 #include "accounting/src/ui/shell/accounting_module.h"
 
+#include "accounting/src/providers/settings_providers.h"
 #include "accounting/src/providers/shell_providers.h"
 #include "accounting/src/ui/kit/ac_async.h"
 #include "accounting/src/ui/screens/setup/setup_screen.h"
@@ -11,6 +12,7 @@
 #include <toolkit/navigation/navigator.h>
 #include <toolkit/state/provider_container.h>
 
+#include <QAbstractButton>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -110,6 +112,51 @@ TEST_F(AccountingModuleTest, SettingsShowTheSpinnerThenTheirRefusalInTheBanner)
     ASSERT_TRUE(oz::test::waitUntil([&] { return refused.root()->shown() == AcAsync::Shown::error; }, 5000));
     EXPECT_EQ(refused.root()->errorMessage(), "Books are not available for this organization.");
     oz::test::snapshot(&refused, QStringLiteral("accounting/module_settings_error"));
+}
+
+TEST_F(AccountingModuleTest, SettingsThatFailToLoadOfferATryAgainAndTheWayBack)
+{
+    struct Row {
+        const char *name;
+        oz::test::ScriptedReply reply;
+    };
+    const Row rows[] = {
+        {"null_result", oz::test::ScriptedReply::json(200, R"({"result":null})")},
+        {"server_fault", oz::test::ScriptedReply::json(500, R"({"error":"boom"})")},
+        {"html_page", oz::test::ScriptedReply{.status = 200, .body = "<html><body>Proxy login</body></html>",
+                                              .headers = {{"Content-Type", "text/html"}}}},
+    };
+    navigator.resize(1280, 720);
+    navigator.push(new QWidget, QStringLiteral("/desktop"));
+    const auto failedModule = [&](const oz::test::ScriptedReply &reply) -> AccountingModule * {
+        books.script(kSettingsLoad, reply);
+        AccountingModule *module = push(books.session());
+        EXPECT_TRUE(oz::test::waitUntil([&] { return module->root()->shown() == AcAsync::Shown::error; }, 5000));
+        EXPECT_FALSE(module->root()->errorMessage().isEmpty());
+        return module;
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        AccountingModule *module = failedModule(row.reply);
+        auto *back = module->findChild<QAbstractButton *>(QStringLiteral("acModuleBack"));
+        ASSERT_TRUE(back);
+        EXPECT_TRUE(back->isVisibleTo(module));
+        QTest::mouseClick(back, Qt::LeftButton);
+        ASSERT_TRUE(oz::test::waitUntil([&] { return navigator.depth() == 1; }, 5000)) << "back to the workspace";
+
+        module = failedModule(row.reply);
+        auto *retry = module->findChild<QAbstractButton *>(QStringLiteral("acModuleRetry"));
+        ASSERT_TRUE(retry);
+        EXPECT_TRUE(retry->isVisibleTo(module));
+        books.answer(kSettingsLoad, settingsResult(false));
+        QTest::mouseClick(retry, Qt::LeftButton);
+        ASSERT_TRUE(oz::test::waitUntil([&] { return module->root()->shown() == AcAsync::Shown::content; }, 5000))
+            << "the retry loads the settings again";
+        EXPECT_TRUE(qobject_cast<SetupScreen *>(module->root()->content()));
+        EXPECT_FALSE(retry->isVisibleTo(module));
+        navigator.pop();
+        ASSERT_TRUE(oz::test::waitUntil([&] { return navigator.depth() == 1; }, 5000));
+    }
 }
 
 TEST_F(AccountingModuleTest, BooksNotSetUpShowTheSetupPageUntilAChangeSetsThemUp)
