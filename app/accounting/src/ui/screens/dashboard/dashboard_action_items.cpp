@@ -78,13 +78,24 @@ void DashboardActionItems::setItems(const std::vector<DashboardActionItem> &item
 {
     const bool moneyChanged = *m_money != money;
     *m_money = money;
-    m_panel->setSubtitle(items.empty() ? QStringLiteral("Nothing needs attention") : QString::number(items.size()) + QStringLiteral(" open"));
+    m_itemCount = items.size();
     const std::size_t shown = std::min<std::size_t>(items.size(), kShownItems);
     m_table->setRows(std::vector<DashboardActionItem>(items.begin(), items.begin() + std::ptrdiff_t(shown)));
     m_table->setVisible(!items.empty());
-    m_allClear->setVisible(items.empty());
+    setIncomplete(m_incomplete);
     if (moneyChanged)
         m_table->body()->viewport()->update(); // the amounts are written in the money's decimals
+}
+
+void DashboardActionItems::setIncomplete(bool incomplete)
+{
+    m_incomplete = incomplete;
+    if (m_itemCount > 0)
+        m_panel->setSubtitle(QString::number(m_itemCount) + QStringLiteral(" open"));
+    else
+        m_panel->setSubtitle(incomplete ? QStringLiteral("Couldn't check: some of the books did not load")
+                                        : QStringLiteral("Nothing needs attention"));
+    m_allClear->setVisible(m_itemCount == 0 && !incomplete);
 }
 
 } // namespace oz::accounting

@@ -27,6 +27,8 @@ public:
     explicit DashboardActionItems(std::function<void(const DashboardActionItem &)> onTap, QWidget *parent = nullptr);
 
     void setItems(const std::vector<DashboardActionItem> &items, const Money &money);
+    // Some of the books the items come from did not load: none listed is no longer "all clear".
+    void setIncomplete(bool incomplete);
 
     [[nodiscard]] AcPanel *panel() const { return m_panel; }
     [[nodiscard]] AcTable<DashboardActionItem> *table() const { return m_table; }
@@ -37,6 +39,8 @@ private:
     AcTable<DashboardActionItem> *m_table;
     AcBanner *m_allClear;
     AcPanel *m_panel;
+    bool m_incomplete = false;
+    std::size_t m_itemCount = 0;
 };
 
 } // namespace oz::accounting

@@ -64,19 +64,11 @@ DashboardActivityLog::DashboardActivityLog(std::function<void()> onViewAll, QWid
 void DashboardActivityLog::setEvents(const std::vector<AuditEvent> &events, QDate today)
 {
     std::vector<AuditEvent> shown(events.begin(), events.begin() + std::ptrdiff_t(std::min<std::size_t>(events.size(), kShownEvents)));
-    if (!m_rowTexts.isEmpty() && shown == m_shown && today == m_shownToday)
+    if (!m_rowTexts.isEmpty() && !m_failed && shown == m_shown && today == m_shownToday)
         return;
-    while (QLayoutItem *item = m_rows->takeAt(0)) {
-        delete item->widget();
-        delete item;
-    }
-    m_rowTexts.clear();
-    if (shown.empty()) {
-        QLabel *nothing = acLabel(QStringLiteral("activityNothingYet"), QStringLiteral("Nothing yet"), &AcText::muted);
-        nothing->setContentsMargins(0, 8, 0, 8);
-        m_rows->addWidget(nothing);
-        m_rowTexts << nothing->text();
-    }
+    clearRows();
+    if (shown.empty())
+        showNote(QStringLiteral("activityNothingYet"), QStringLiteral("Nothing yet"));
     for (std::size_t i = 0; i < shown.size(); ++i) {
         if (i > 0)
             m_rows->addWidget(new AcRule([] { return AcColors::rowLine(); }));
@@ -85,6 +77,34 @@ void DashboardActivityLog::setEvents(const std::vector<AuditEvent> &events, QDat
     }
     m_shown = std::move(shown);
     m_shownToday = today;
+}
+
+void DashboardActivityLog::setLoadFailed()
+{
+    if (m_failed)
+        return;
+    clearRows();
+    m_shown.clear();
+    showNote(QStringLiteral("activityLoadFailed"), QStringLiteral("The activity log couldn't be loaded."));
+    m_failed = true;
+}
+
+void DashboardActivityLog::clearRows()
+{
+    while (QLayoutItem *item = m_rows->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
+    m_rowTexts.clear();
+    m_failed = false;
+}
+
+void DashboardActivityLog::showNote(const QString &name, const QString &text)
+{
+    QLabel *note = acLabel(name, text, &AcText::muted);
+    note->setContentsMargins(0, 8, 0, 8);
+    m_rows->addWidget(note);
+    m_rowTexts << note->text();
 }
 
 QStringList DashboardActivityLog::shownRows() const

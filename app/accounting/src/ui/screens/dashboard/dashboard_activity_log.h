@@ -26,6 +26,8 @@ public:
 
     // The newest events first, as the audit trail gives them; only the first few are shown.
     void setEvents(const std::vector<AuditEvent> &events, QDate today);
+    // The audit trail did not load: said in place of "Nothing yet".
+    void setLoadFailed();
 
     [[nodiscard]] AcPanel *panel() const { return m_panel; }
     [[nodiscard]] QWidget *viewAll() const { return m_viewAll; }
@@ -41,6 +43,8 @@ protected:
 
 private:
     [[nodiscard]] QWidget *rowFor(const AuditEvent &event, QDate today) const;
+    void clearRows();
+    void showNote(const QString &name, const QString &text);
 
     QWidget *m_viewAll;
     QVBoxLayout *m_rows;
@@ -48,6 +52,7 @@ private:
     std::vector<AuditEvent> m_shown;
     QDate m_shownToday;
     QStringList m_rowTexts;
+    bool m_failed = false;
 };
 
 } // namespace oz::accounting

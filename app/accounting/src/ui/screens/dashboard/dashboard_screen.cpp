@@ -7,6 +7,7 @@
 #include "accounting/src/providers/settings_providers.h"
 #include "accounting/src/providers/trade_providers.h"
 #include "accounting/src/ui/kit/ac_async.h"
+#include "accounting/src/ui/kit/ac_banner.h"
 #include "accounting/src/ui/kit/ac_button.h"
 #include "accounting/src/ui/kit/ac_columns.h"
 #include "accounting/src/ui/kit/ac_fit_scroll.h"
@@ -31,6 +32,16 @@ namespace {
 
 constexpr int kDashboardChartHeight = 310;
 
+// The first of `loads` that failed with nothing to show; none while each has a value or is still
+// on its way.
+template <typename... Loads>
+std::exception_ptr firstFailedLoad(const Loads &...loads)
+{
+    std::exception_ptr failure;
+    ((failure = failure ? failure : (!loads.value() && loads.hasError() ? loads.error() : nullptr)), ...);
+    return failure;
+}
+
 } // namespace
 
 DashboardScreen::DashboardScreen(tk::Ref ref, QWidget *parent)
@@ -45,7 +56,13 @@ DashboardScreen::DashboardScreen(tk::Ref ref, QWidget *parent)
     m_figures->setObjectName(QStringLiteral("dashboardFigures"));
     m_actionItems = new DashboardActionItems([this](const DashboardActionItem &item) { openItem(item); });
     m_activityLog = new DashboardActivityLog([this] { openSection(AcSection::settings); });
+    m_retry = new AcButton(QStringLiteral("Try again"), AcButtonKind::secondary, [this] { retryFailedLoads(); });
+    m_retry->setObjectName(QStringLiteral("dashboardRetry"));
+    m_failure = new AcBanner({}, AcTone::negative, m_retry);
+    m_failure->setObjectName(QStringLiteral("dashboardLoadFailure"));
+    m_failure->hide();
     // The header goes above these once the first render knows its subtitle.
+    m_column->addWidget(m_failure);
     m_column->addWidget(m_figures);
     m_column->addWidget(chartsRow());
     m_column->addWidget(new AcColumns({{3, m_actionItems}, {2, m_activityLog}}));
@@ -118,8 +135,11 @@ void DashboardScreen::render()
     const tk::AsyncValue<std::vector<TaxPeriod>> &periods = m_ref.read(taxPeriodsProvider);
     const tk::AsyncValue<DoubleMap> &onHand = m_ref.read(onHandProvider);
     const Money money = m_ref.read(moneyProvider);
+    const tk::AsyncValue<std::vector<AuditEvent>> &audit = m_ref.read(auditProvider);
     // A value kept after a failed reload still counts; none while a provider first loads or
     // after its first load failed.
+    const std::exception_ptr failure =
+        firstFailedLoad(settings, m_ref.read(accountsProvider), balances, sales, purchases, profitAndLoss, periods, onHand);
 
     DashboardFigures figures = dashboardFigures({
         .settings = loadedSettings,
@@ -136,6 +156,19 @@ void DashboardScreen::render()
         .today = day,
     });
 
+    // A figure whose books failed to load is not drawn as one still loading.
+    if (failure) {
+        for (DashboardFigure &figure : figures.kpis) {
+            if (figure.loading) {
+                figure.loading = false;
+                figure.value = QStringLiteral("–");
+                figure.note = QStringLiteral("Couldn't load");
+            }
+        }
+    }
+    const std::exception_ptr shownFailure = failure ? failure : firstFailedLoad(audit);
+    m_failure->setMessage(shownFailure ? acErrorMessage(shownFailure) : QString());
+    m_failure->setVisible(shownFailure != nullptr);
     placeHeader(figures.subtitle);
     // The strip makes its cells anew, so only when a figure changed.
     if (figures.kpis != m_shown.kpis || m_figures->cells().empty()) {
@@ -150,12 +183,34 @@ void DashboardScreen::render()
         m_figures->setItems(std::move(kpis));
     }
     m_actionItems->setItems(figures.items, money);
-    const tk::AsyncValue<std::vector<AuditEvent>> &audit = m_ref.read(auditProvider);
-    m_activityLog->setEvents(audit.value() ? *audit.value() : std::vector<AuditEvent>{}, day);
+    m_actionItems->setIncomplete(failure != nullptr);
+    if (!audit.value() && audit.hasError())
+        m_activityLog->setLoadFailed();
+    else
+        m_activityLog->setEvents(audit.value() ? *audit.value() : std::vector<AuditEvent>{}, day);
     m_trendPanel->setSubtitle(QStringLiteral("Last 6 months · ") + money.code());
     renderCharts(money);
     m_shown = std::move(figures);
     m_shownMoney = money;
+}
+
+void DashboardScreen::retryFailedLoads()
+{
+    const auto retry = [this](const auto &provider) {
+        const auto &load = m_ref.read(provider);
+        if (!load.value() && load.hasError())
+            m_ref.invalidate(provider);
+    };
+    retry(settingsProvider);
+    retry(accountsProvider);
+    retry(accountBalancesProvider);
+    retry(documentsProvider(true));
+    retry(documentsProvider(false));
+    retry(taxPeriodsProvider);
+    retry(onHandProvider);
+    retry(auditProvider);
+    if (m_fiscalYear)
+        retry(profitAndLossProvider(ProfitAndLossKey{.span = *m_fiscalYear}));
 }
 
 void DashboardScreen::followFiscalYear(const DateSpan &year)

@@ -26,6 +26,7 @@ class QVBoxLayout;
 namespace oz::accounting {
 
 class AcAsync;
+class AcBanner;
 class AcButton;
 class AcKpiStrip;
 class AcPanel;
@@ -49,11 +50,16 @@ public:
     [[nodiscard]] AcAsync *forecast() const { return m_forecast; }
     [[nodiscard]] DashboardActionItems *actionItems() const { return m_actionItems; }
     [[nodiscard]] DashboardActivityLog *activityLog() const { return m_activityLog; }
+    // What failed to load, with "Try again"; hidden while nothing has.
+    [[nodiscard]] AcBanner *loadFailure() const { return m_failure; }
+    [[nodiscard]] AcButton *retryButton() const { return m_retry; }
 
 private:
     void scheduleRender();
     void render();
     void followFiscalYear(const DateSpan &year);
+    // Loads each provider of the page again whose first load failed.
+    void retryFailedLoads();
     void placeHeader(const QString &subtitle);
     void renderCharts(const Money &money);
     // Later, once the tapped control is left: switching sections replaces this page's stack.
@@ -72,6 +78,8 @@ private:
     QPointer<AcPageHeader> m_header;
     AcButton *m_recordExpense = nullptr;
     AcButton *m_newInvoice = nullptr;
+    AcBanner *m_failure = nullptr;
+    AcButton *m_retry = nullptr;
     AcKpiStrip *m_figures = nullptr;
     AcPanel *m_trendPanel = nullptr;
     AcAsync *m_trend = nullptr;

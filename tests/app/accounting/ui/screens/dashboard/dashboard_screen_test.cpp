@@ -1,3 +1,4 @@
+#include "accounting/src/providers/ledger_providers.h"
 #include "accounting/src/providers/trade_providers.h"
 #include "accounting/src/ui/kit/ac_banner.h"
 #include "accounting/src/ui/kit/ac_button.h"
@@ -6,9 +7,11 @@
 #include "accounting/src/ui/screens/dashboard/dashboard_activity_log.h"
 #include "tests/app/accounting/ui/kit/kit_test_helpers.h"
 #include "tests/app/accounting/ui/screens/dashboard/dashboard_fixture.h"
+#include "tests/support/snapshot.h"
 #include "tests/support/wait_for.h"
 
 #include <QListView>
+#include <QTest>
 
 namespace oz::accounting::dashboard_test {
 namespace {
@@ -152,6 +155,48 @@ TEST_F(DashboardScreenTest, ATaxReturnToFileIsListedAndLeadsToTheTaxSection)
     EXPECT_TRUE(oz::test::waitUntil([this] { return section() == AcSection::tax; }, 2000));
     EXPECT_TRUE(openedDocuments.isEmpty());
 }
+
+struct FailedLoad {
+    const char *name;
+    oz::test::ScriptedReply reply;
+};
+
+class DashboardLoadFailures : public DashboardScreenTest, public testing::WithParamInterface<FailedLoad> {};
+
+TEST_P(DashboardLoadFailures, AreToldWithATryAgainAndNeverShownAsLoadingOrEmpty)
+{
+    books.script(QStringLiteral("reports.movements"), GetParam().reply);
+    books.script(QStringLiteral("audit.list"), GetParam().reply);
+    open(1280, false);
+    ASSERT_TRUE(oz::test::waitUntil([this] { return screen->loadFailure()->isVisibleTo(screen); }, 5000));
+    EXPECT_FALSE(screen->loadFailure()->message().isEmpty());
+    EXPECT_TRUE(screen->retryButton()->isVisibleTo(screen));
+    ASSERT_TRUE(oz::test::waitUntil([this] { return kpiTexts().value(0) == "Cash & bank=–|Couldn't load|neutral"; }, 5000))
+        << kpiTexts().join('\n').toStdString();
+    EXPECT_NE(screen->actionItems()->panel()->subtitle(), "Nothing needs attention");
+    EXPECT_FALSE(screen->actionItems()->allClear()->isVisibleTo(screen));
+    EXPECT_EQ(screen->activityLog()->shownRows(), QStringList{"The activity log couldn't be loaded."});
+    ASSERT_TRUE(oz::test::runUntilIdle());
+    EXPECT_FALSE(oz::test::snapshot(module, QStringLiteral("accounting/dashboard_failed_") + QString::fromLatin1(GetParam().name)).isEmpty());
+
+    books.answer(QStringLiteral("reports.movements"), R"({"a-bank":{"debit":12500000,"credit":0}})");
+    books.answer(QStringLiteral("audit.list"), "[]");
+    QTest::mouseClick(screen->retryButton(), Qt::LeftButton);
+    ASSERT_TRUE(oz::test::waitUntil([this] { return kpiTexts().value(0) == "Cash & bank=AED 125.0K|1 account|neutral"; }, 5000))
+        << kpiTexts().join('\n').toStdString();
+    EXPECT_FALSE(screen->loadFailure()->isVisibleTo(screen));
+    EXPECT_EQ(screen->activityLog()->shownRows(), QStringList{"Nothing yet"});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Replies, DashboardLoadFailures,
+    testing::Values(FailedLoad{"nullResult", oz::test::ScriptedReply::json(200, R"({"result":null})")},
+                    FailedLoad{"wrongTypes", oz::test::ScriptedReply::json(200, R"({"result":{"a-bank":"lots"}})")},
+                    FailedLoad{"tooLarge", oz::test::ScriptedReply::json(200, R"({"result":{"a-bank":{"debit":1e400,"credit":0}}})")},
+                    FailedLoad{"htmlWith200", oz::test::ScriptedReply{.status = 200, .body = "<html><body>Sign in to the proxy</body></html>",
+                                                                     .headers = {{"Content-Type", "text/html"}}}},
+                    FailedLoad{"serverFault", oz::test::ScriptedReply::json(500, R"({"error":"boom"})")}),
+    [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace oz::accounting::dashboard_test
