@@ -21,8 +21,10 @@ class CompanyListNotifier final : public tk::StateNotifier<CompanyListState>
 public:
     CompanyListNotifier(std::shared_ptr<CompanyWebSocketClient> client, SelectedCompanyNotifier *selected);
 
-    // The list arrives later from the client; a client that is not connected fails at once
-    // into the state's error. Never fails.
+    // The list arrives later from the client; the holder asks once by itself when built. A
+    // client that is not connected yet is asked as soon as it connects, the list loading until
+    // then; one that gave up connecting fails at once into the state's error (and is still
+    // asked should it connect). While a request is unanswered nothing more is sent. Never fails.
     void loadCompanies();
     // Throw WebSocketStateError unless the client is connected.
     void subscribeToCompany(const QString &companyId);
@@ -34,6 +36,8 @@ public:
 
 private:
     std::shared_ptr<CompanyWebSocketClient> m_client;
+    bool m_listWanted = false; // asked while the client was not connected
+    bool m_listAsked = false;  // a request is out and unanswered
     QPointer<SelectedCompanyNotifier> m_selected;
 };
 

@@ -37,12 +37,14 @@ QCoro::Task<T> MaterialNotifier::loading(QCoro::Task<T> request)
 
 QCoro::Task<> MaterialNotifier::fetchMaterials()
 {
+    setState(state().copyWith(state().isLoading, {.error = state().error, .listPhase = LoadPhase::loading()}));
     try {
         std::vector<MaterialModel> materials = co_await loading(m_repo->getAllMaterials());
-        setState(state().copyWith(false, {.materials = std::move(materials)}));
+        setState(state().copyWith(false, {.materials = std::move(materials), .listPhase = LoadPhase::loaded()}));
     } catch (const std::exception &error) {
         qDebug().noquote() << "[MaterialNotifier().fetchMaterials]" << error.what();
-        setState(state().copyWith(false, {.error = QString::fromUtf8(error.what())}));
+        const QString text = QString::fromUtf8(error.what());
+        setState(state().copyWith(false, {.error = text, .listPhase = LoadPhase::failed(text)}));
     }
 }
 

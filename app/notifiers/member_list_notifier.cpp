@@ -27,12 +27,15 @@ MemberListNotifier::MemberListNotifier(std::shared_ptr<MemberWebSocketClient> cl
     : StateNotifier(MemberListState{}), m_client(std::move(client)), m_selected(selected)
 {
     // Queued, and tied to this holder: nothing is handled once it is gone.
-    connect(m_client.get(), &MemberWebSocketClient::connectionStatus, this,
-            [this](ConnectionStatus status) { setState(state().copyWith({.connectionStatus = status})); }, Qt::QueuedConnection);
+    connect(m_client.get(), &MemberWebSocketClient::connectionStatus, this, [this](ConnectionStatus status) {
+            setState(state().copyWith({.connectionStatus = status}));
+            if (status == ConnectionStatus::connected && m_listWanted)
+                loadMembers();
+        }, Qt::QueuedConnection);
     connect(m_client.get(), &MemberWebSocketClient::memberChanges, this,
             [this](const MemberChangeEvent &event) { applyChange(event); }, Qt::QueuedConnection);
     connect(m_client.get(), &MemberWebSocketClient::memberList, this,
-            [this](const std::vector<Member> &members) { setState(state().copyWith({.members = members, .isLoading = false})); },
+            [this](const std::vector<Member> &members) { setState(state().copyWith({.members = members, .isLoading = false, .clearError = true})); },
             Qt::QueuedConnection);
     connect(m_client.get(), &MemberWebSocketClient::errors, this,
             [this](const QString &text) { setState(state().copyWith({.isLoading = false, .error = text})); }, Qt::QueuedConnection);
@@ -43,9 +46,13 @@ void MemberListNotifier::loadMembers()
     setState(state().copyWith({.isLoading = true}));
     try {
         m_client->listMembers();
+        m_listWanted = false;
     } catch (const std::exception &error) {
-        setState(state().copyWith({.isLoading = false,
-                                   .error = QStringLiteral("Failed to load members: ") + QString::fromUtf8(error.what())}));
+        // Asked again once the channel connects; only a channel that gave up shows the refusal.
+        m_listWanted = true;
+        if (m_client->status() == ConnectionStatus::error)
+            setState(state().copyWith({.isLoading = false,
+                                       .error = QStringLiteral("Failed to load members: ") + QString::fromUtf8(error.what())}));
     }
 }
 
@@ -61,7 +68,7 @@ void MemberListNotifier::unsubscribeFromMember(const QString &memberId)
 
 void MemberListNotifier::clearError()
 {
-    setState(state().copyWith());
+    setState(state().copyWith({.clearError = true}));
 }
 
 void MemberListNotifier::applyChange(const MemberChangeEvent &event)

@@ -21,8 +21,9 @@ class MemberListNotifier final : public tk::StateNotifier<MemberListState>
 public:
     MemberListNotifier(std::shared_ptr<MemberWebSocketClient> client, SelectedMemberNotifier *selected);
 
-    // The list arrives later from the client; a client that is not connected fails at once
-    // into the state's error. Never fails.
+    // The list arrives later from the client. A client that is not connected yet is asked as
+    // soon as it connects, the list loading until then; one that gave up connecting fails at
+    // once into the state's error (and is still asked should it connect). Never fails.
     void loadMembers();
     // Throw WebSocketStateError unless the client is connected.
     void subscribeToMember(const QString &memberId);
@@ -34,6 +35,7 @@ public:
 
 private:
     std::shared_ptr<MemberWebSocketClient> m_client;
+    bool m_listWanted = false; // asked while the client was not connected
     QPointer<SelectedMemberNotifier> m_selected;
 };
 

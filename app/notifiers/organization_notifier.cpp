@@ -18,10 +18,10 @@ QCoro::Task<Organization> OrganizationNotifier::getCurrentOrganization()
 {
     if (state().organization)
         co_return *state().organization;
-    setState(state().copyWith({.isLoading = true}));
+    setState(state().copyWith({.isLoading = true, .clearError = true}));
     try {
         Organization organization = co_await tk::guarded(this, m_repo->getCurrentOrganization());
-        setState(state().copyWith({.isLoading = false, .organization = organization}));
+        setState(state().copyWith({.isLoading = false, .organization = organization, .clearError = true}));
         co_return organization;
     } catch (const std::exception &error) {
         qDebug().noquote() << "error:" << error.what();
@@ -32,10 +32,10 @@ QCoro::Task<Organization> OrganizationNotifier::getCurrentOrganization()
 
 QCoro::Task<CreateOrganizationResponse> OrganizationNotifier::createOrganization(QString name)
 {
-    setState(state().copyWith({.isLoading = true}));
+    setState(state().copyWith({.isLoading = true, .clearError = true}));
     try {
         CreateOrganizationResponse response = co_await tk::guarded(this, m_repo->createOrganization(name));
-        setState(state().copyWith({.isLoading = false, .organization = response.organization}));
+        setState(state().copyWith({.isLoading = false, .organization = response.organization, .clearError = true}));
         co_return response;
     } catch (const std::exception &) {
         setState(state().copyWith({.isLoading = false}));
@@ -45,10 +45,10 @@ QCoro::Task<CreateOrganizationResponse> OrganizationNotifier::createOrganization
 
 QCoro::Task<> OrganizationNotifier::joinOrganization(QString organizationId)
 {
-    setState(state().copyWith({.isLoading = true}));
+    setState(state().copyWith({.isLoading = true, .clearError = true}));
     try {
         Organization organization = co_await tk::guarded(this, m_repo->joinOrganization(organizationId));
-        setState(state().copyWith({.isLoading = false, .organization = organization}));
+        setState(state().copyWith({.isLoading = false, .organization = organization, .clearError = true}));
     } catch (const std::exception &error) {
         setState(state().copyWith({.isLoading = false, .error = QString::fromUtf8(error.what())}));
     }

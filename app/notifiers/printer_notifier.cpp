@@ -44,20 +44,20 @@ PrinterNotifier::PrinterNotifier(std::shared_ptr<const PrinterRepo> repo)
 
 QCoro::Task<> PrinterNotifier::fetchPrinters()
 {
-    setState(state().copyWith({.loading = true}));
+    setState(state().copyWith({.loading = true, .listPhase = LoadPhase::loading()}));
     std::vector<Printer> printers;
     try {
         auto fetch = tk::guarded(this, m_repo->getPrinters());
         printers = co_await fetch;
     } catch (const std::exception &error) {
-        // The caller shows its own message; the state must not stay loading behind it.
-        setState(state().copyWith({.error = textOf(error), .loading = false}));
+        // The state must not stay loading behind the failure.
+        setState(state().copyWith({.error = textOf(error), .loading = false, .listPhase = LoadPhase::failed(textOf(error))}));
         throw;
     }
     auto active = tk::guarded(this, fetchActivePrinters());
     co_await active;
     keepFloorPlaces(printers, state().printers);
-    setState(state().copyWith({.loading = false, .printers = std::move(printers)}));
+    setState(state().copyWith({.loading = false, .printers = std::move(printers), .listPhase = LoadPhase::loaded()}));
 }
 
 QCoro::Task<> PrinterNotifier::fetchActivePrinters()

@@ -19,19 +19,31 @@ QCoro::Task<std::optional<QString>> storedToken()
     }
 }
 
+// The organization's name, loaded first when its holder has none yet (right after sign-in);
+// empty when it cannot be loaded.
+QCoro::Task<QString> organizationNameOf(tk::Ref ref)
+{
+    try {
+        auto loading = ref.notifier(organizationNotifierProvider).getCurrentOrganization();
+        const Organization organization = co_await std::move(loading);
+        co_return organization.name;
+    } catch (const std::exception &) { // the holder's state keeps the failure
+        co_return QString();
+    }
+}
+
 } // namespace
 
 QCoro::Task<std::optional<accounting::AccountingSession>> accountingSessionFor(tk::Ref ref)
 {
     const std::optional<User> user = ref.read(currentUserProvider).user;
-    if (!user || !user->isAdmin())
+    if (!user || !user->isAdmin() || !user->hasOrganizationId() || user->organizationId().isEmpty())
         co_return std::nullopt;
-    const std::optional<Organization> &organization = ref.read(organizationNotifierProvider).organization;
-    const QString organizationName = organization ? organization->name : QString();
+    const QString organizationName = co_await organizationNameOf(ref);
+    if (!ref.isAlive())
+        co_return std::nullopt;
     const std::optional<QString> token = co_await storedToken();
     if (!token)
-        co_return std::nullopt;
-    if (!user->hasOrganizationId() || user->organizationId().isEmpty())
         co_return std::nullopt;
     QString baseUrl;
     try {

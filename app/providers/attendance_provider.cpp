@@ -20,13 +20,17 @@ EmployeeStatuses buildAllEmployeeStatus(tk::Ref ref)
 
 EmployeeStatuses buildFilteredStatus(tk::Ref ref, const StatusFilter &filter)
 {
-    const EmployeeStatuses &all = ref.watch(allEmployeeStatusProvider);
+    return filteredStatusesOf(ref.watch(allEmployeeStatusProvider), filter);
+}
+
+} // namespace
+
+EmployeeStatuses filteredStatusesOf(const EmployeeStatuses &all, const StatusFilter &filter)
+{
     if (!all.value())
         return all;
     return EmployeeStatuses::data(filter.apply(*all.value()));
 }
-
-} // namespace
 
 EmployeeStatuses allEmployeeStatusesOf(const AttendanceState &state)
 {

@@ -20,6 +20,9 @@ using EmployeeStatuses = tk::AsyncValue<std::vector<EmployeeStatusInfo>>;
 
 // Data once the full list has loaded; before that loading, or the recorded failure.
 [[nodiscard]] EmployeeStatuses allEmployeeStatusesOf(const AttendanceState &state);
+// What filteredStatusProvider(filter) holds for the statuses `all`: loading and failure pass
+// through, data is filtered.
+[[nodiscard]] EmployeeStatuses filteredStatusesOf(const EmployeeStatuses &all, const StatusFilter &filter);
 
 extern const tk::Provider<std::shared_ptr<const AttendanceRepository>> attendanceRepositoryProvider;
 extern const tk::NotifierProvider<AttendanceNotifier> attendanceNotifierProvider;

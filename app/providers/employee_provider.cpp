@@ -21,10 +21,7 @@ QCoro::Task<Employees> loadEmployees(tk::Ref ref)
 
 tk::AsyncValue<Employees> buildFilteredEmployees(tk::Ref ref, const FilteredEmployeesParams &params)
 {
-    const tk::AsyncValue<Employees> &all = ref.watch(employeesProvider);
-    if (!all.value() || all.hasError())
-        return all;
-    return tk::AsyncValue<Employees>::data(params.apply(*all.value()));
+    return filteredEmployeesOf(ref.watch(employeesProvider), params);
 }
 
 QCoro::Task<EmployeeWithAttendance> loadEmployee(tk::Ref ref, const QString &id)
@@ -67,6 +64,13 @@ QCoro::Task<bool> deleteEmployeeWith(tk::Ref ref, const EmployeeSave &removal)
 }
 
 } // namespace
+
+tk::AsyncValue<Employees> filteredEmployeesOf(const tk::AsyncValue<Employees> &all, const FilteredEmployeesParams &params)
+{
+    if (!all.value() || all.hasError())
+        return all;
+    return tk::AsyncValue<Employees>::data(params.apply(*all.value()));
+}
 
 const tk::Provider<std::shared_ptr<const EmployeeRepository>> employeeRepositoryProvider{
     &buildEmployeeRepository, {.name = "employeeRepositoryProvider"}};

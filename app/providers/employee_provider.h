@@ -26,6 +26,7 @@ using Employees = std::vector<EmployeeWithAttendance>;
 extern const tk::Provider<std::shared_ptr<const EmployeeRepository>> employeeRepositoryProvider;
 extern const tk::FutureProvider<Employees> employeesProvider;
 // Loading and failure of the full list pass through; its data is filtered.
+[[nodiscard]] tk::AsyncValue<Employees> filteredEmployeesOf(const tk::AsyncValue<Employees> &all, const FilteredEmployeesParams &params);
 extern const tk::Family<FilteredEmployeesParams, tk::Provider<tk::AsyncValue<Employees>>> filteredEmployeesProvider;
 extern const tk::Family<QString, tk::FutureProvider<EmployeeWithAttendance>> employeeProvider;
 extern const tk::Family<EmployeeSave, tk::FutureProvider<EmployeeWithAttendance>> createEmployeeProvider;

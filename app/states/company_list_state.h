@@ -1,6 +1,6 @@
 #pragma once
 // The live client-company list of the clients directory, fed by the realtime company client.
-// Every copy replaces the error: a copy that names none clears a shown one.
+// A copy keeps every field its changes do not name: an error stays until a copy clears it.
 #include "change_events/connection_status.h"
 #include "core/models/company.h"
 
@@ -15,14 +15,15 @@ struct CompanyListState final {
         std::optional<ConnectionStatus> connectionStatus;
         std::optional<QString> error;
         std::optional<bool> isLoading;
+        bool clearError = false; // wins over `error`
     };
 
-    [[nodiscard]] CompanyListState copyWith(Changes changes = {}) const
+    [[nodiscard]] CompanyListState copyWith(Changes changes) const
     {
         return CompanyListState{
             .companies = changes.companies ? std::move(*changes.companies) : companies,
             .isLoading = changes.isLoading.value_or(isLoading),
-            .error = std::move(changes.error),
+            .error = changes.clearError ? std::nullopt : changes.error ? std::move(changes.error) : error,
             .connectionStatus = changes.connectionStatus.value_or(connectionStatus),
         };
     }

@@ -27,7 +27,7 @@ bool sameRecord(const StockTransaction &a, const StockTransaction &b)
 
 bool operator==(const MaterialState &a, const MaterialState &b)
 {
-    return a.isLoading == b.isLoading && a.error == b.error && a.materials == b.materials
+    return a.isLoading == b.isLoading && a.error == b.error && a.listPhase == b.listPhase && a.materials == b.materials
         && std::ranges::equal(a.transactions, b.transactions, sameRecord);
 }
 
@@ -36,6 +36,8 @@ MaterialState MaterialState::copyWith(bool loading, Changes changes) const
     MaterialState next = *this;
     next.isLoading = loading;
     next.error = std::move(changes.error);
+    if (changes.listPhase)
+        next.listPhase = std::move(*changes.listPhase);
     if (changes.materials)
         next.materials = std::move(*changes.materials);
     if (changes.material)

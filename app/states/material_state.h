@@ -6,6 +6,7 @@
 // when two loads overlap, the shared flag may already be clear.
 #include "core/models/material_model.h"
 #include "core/models/stock_transaction.h"
+#include "states/load_phase.h"
 
 #include <QString>
 
@@ -21,6 +22,7 @@ struct MaterialState final {
         std::optional<std::vector<StockTransaction>> transactions; // a newer copy replaces a held one in place; new ids are appended
         std::optional<StockTransaction> transaction;             // replaces the held one with its id, at the end
         std::optional<QString> error;                            // none clears the error
+        std::optional<LoadPhase> listPhase;                      // replaces the list's phase
     };
 
     [[nodiscard]] MaterialState copyWith(bool loading, Changes changes = {}) const;
@@ -31,6 +33,8 @@ struct MaterialState final {
     bool isLoading = false;
     std::vector<StockTransaction> transactions;
     std::optional<QString> error;
+    // The material list's own load (fetchMaterials); the flag above covers every operation.
+    LoadPhase listPhase;
 
     friend bool operator==(const MaterialState &, const MaterialState &);
 };

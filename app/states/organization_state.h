@@ -1,6 +1,6 @@
 #pragma once
-// The signed-in user's organization as its holder publishes it. Every copy replaces the error:
-// a copy that names none clears a shown one.
+// The signed-in user's organization as its holder publishes it. A copy keeps every field its
+// changes do not name: an error stays until a copy clears it.
 #include "core/models/organization.h"
 
 #include <QDateTime>
@@ -15,13 +15,14 @@ struct OrganizationState final {
         std::optional<QString> error;
         std::optional<Organization> organization;
         std::optional<QDateTime> projectsLastAdded;
+        bool clearError = false; // wins over `error`
     };
 
-    [[nodiscard]] OrganizationState copyWith(Changes changes = {}) const
+    [[nodiscard]] OrganizationState copyWith(Changes changes) const
     {
         return OrganizationState{
             .isLoading = changes.isLoading.value_or(isLoading),
-            .error = std::move(changes.error),
+            .error = changes.clearError ? std::nullopt : changes.error ? std::move(changes.error) : error,
             .organization = changes.organization ? std::move(changes.organization) : organization,
             .projectsLastAdded = changes.projectsLastAdded ? changes.projectsLastAdded : projectsLastAdded,
         };

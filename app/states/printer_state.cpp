@@ -11,6 +11,7 @@ PrinterState PrinterState::copyWith(Changes changes) const
     next.error = std::move(changes.error);
     next.totalPrintersCount = changes.totalPrintersCount.value_or(totalPrintersCount);
     next.report = changes.report ? std::move(*changes.report) : report;
+    next.listPhase = changes.listPhase ? std::move(*changes.listPhase) : listPhase;
     return next;
 }
 

@@ -1,9 +1,10 @@
 #pragma once
 // The printer holder's state: every printer of the organization, the active ones as the server
-// counted them with the total, one loading flag, the last failure and the production report
-// of each period loaded so far.
+// counted them with the total, one loading flag, the last failure, the phase of the printer
+// list's load and the production report of each period loaded so far.
 #include "core/models/printer.h"
 #include "data/production_report_details.h"
+#include "states/load_phase.h"
 
 #include <QString>
 
@@ -23,6 +24,7 @@ struct PrinterState final {
         std::optional<std::vector<Printer>> printers;
         std::optional<Reports> report;
         std::optional<int> totalPrintersCount;
+        std::optional<LoadPhase> listPhase;
     };
 
     // Keeps every field not given, except the error, which only a given one survives.
@@ -34,6 +36,8 @@ struct PrinterState final {
     std::optional<QString> error;
     int totalPrintersCount = 0;
     Reports report;
+    // The printer list's own load (fetchPrinters); the flag above covers every request.
+    LoadPhase listPhase;
 
     friend bool operator==(const PrinterState &, const PrinterState &) = default;
 };

@@ -2,7 +2,8 @@
 """scripts/check-layers on small trees of its own: a loop through three folders, closed by one
 include, is named with that include and no other; a screen including a repository is named; a
 tree whose folders only include downwards (the accounting shell over its section screens over
-the module's kit among them) passes.
+the module's kit among them) passes; a page that renders from a provider it never follows is
+named, and one that follows it (or reads it only for an intent) is not.
 
     check_layers_test.py <check-layers> <work folder>
 """
@@ -12,12 +13,12 @@ import sys
 from pathlib import Path
 
 
-def write(root, files):
+def write(root, files, bodies=None):
     shutil.rmtree(root, ignore_errors=True)
     for name, includes in files.items():
         path = root / name
         path.parent.mkdir(parents=True, exist_ok=True)
-        path.write_text("".join(f'#include "{included}"\n' for included in includes))
+        path.write_text("".join(f'#include "{included}"\n' for included in includes) + (bodies or {}).get(name, ""))
 
 
 def run(script, root):
@@ -70,6 +71,38 @@ def main():
     code, out = run(script, work / "reaching")
     if code == 0 or "screens/tasks/task_board.cpp includes core/repositories/task_repo.h" not in out:
         failures.append(f"a screen including a repository passed:\n{out}")
+
+    # The directory page renders the employees and, stale, the filtered list it never follows.
+    stale_page = """
+EmployeePage::EmployeePage(tk::Ref ref) : m_ref(std::move(ref))
+{
+    m_ref.watch(employeesProvider, this, [this](const Employees &) { render(); });
+    connect(m_add, &QAbstractButton::clicked, this, [this] { m_ref.read(sessionProvider).open(); });
+}
+
+void EmployeePage::render()
+{
+    show(m_ref.read(employeesProvider), m_ref.read(filteredEmployeesProvider(m_filters)));
+}
+"""
+    followed_page = """
+EmployeePage::EmployeePage(tk::Ref ref) : m_ref(std::move(ref))
+{
+    m_ref.combine(employeesProvider, filteredEmployeesProvider(m_filters), this,
+                  [this](const Employees &all, const Employees &filtered) { render(all, m_ref.read(filteredEmployeesProvider(m_filters))); });
+}
+"""
+    page = "screens/people/employee_page.cpp"
+    for name, body, named in (("stale", stale_page, True), ("followed", followed_page, False)):
+        tree = dict(layered)
+        tree[page] = ["providers/task_provider.h"]
+        write(work / name, tree, {page: body})
+        code, out = run(script, work / name)
+        fault = f"{page} renders from filteredEmployeesProvider without following it"
+        if named and (code == 0 or fault not in out or "sessionProvider" in out or "renders from employeesProvider" in out):
+            failures.append(f"a page rendering from a provider it never follows was not named alone:\n{out}")
+        if not named and code != 0:
+            failures.append(f"a page following every provider it renders from failed:\n{out}")
 
     for failure in failures:
         print(failure)

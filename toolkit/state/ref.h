@@ -11,6 +11,7 @@
 //   ref.listen(statusProvider, this, [](const Status &previous, const Status &next) { ... });
 //   ref.listen(feedProvider, this, [this](const Feed &, const Feed &next) { render(next); }, {.fireImmediately = true});
 //   ref.select(taskNotifierProvider, &TaskState::isLoading, this, [this](bool loading) { ... });
+//   ref.combine(listProvider, filterProvider, this, [this](const List &list, const Filter &filter) { render(list, filter); });
 #include "toolkit/async/unhandled_error.h"
 #include "toolkit/state/detail/build_scope.h"
 #include "toolkit/state/detail/element.h"
@@ -23,6 +24,7 @@
 #include <concepts>
 #include <functional>
 #include <type_traits>
+#include <utility>
 
 namespace tk {
 
@@ -116,6 +118,12 @@ public:
             });
     }
 
+    // combine(provider1, provider2, ..., context, render): render(value1, value2, ...) now, then
+    // queued after a change of any of them, at most once per event-loop turn, with every value
+    // current at that time; ends when context is destroyed (ref_combine.h).
+    template<typename... Args>
+    void combine(const Args &...args) const;
+
     // onChange(previous, next) synchronously after every change of a value the provider had;
     // ends when context is destroyed. Builds the provider if needed.
     template<typename P, typename F>
@@ -175,6 +183,9 @@ private:
 
     ProviderSubscription bind(const std::shared_ptr<detail::SubscriptionSlot> &slot, QObject *context) const;
 
+    template<typename F, typename Tuple, std::size_t... I>
+    void combineAt(QObject *context, const F &render, const Tuple &all, std::index_sequence<I...>) const;
+
     template<typename V>
     ProviderSubscription subscribeCoalesced(const detail::ProviderCore<V> &core, QObject *context,
                                             std::function<void(const V &)> render,
@@ -226,3 +237,5 @@ void detail::Element<V>::runBuild(Ref ref)
 }
 
 } // namespace tk
+
+#include "toolkit/state/ref_combine.h"

@@ -102,7 +102,7 @@ DesktopMaterialsManagementScreen::DesktopMaterialsManagementScreen(tk::Ref ref, 
                                     .text = QStringLiteral("Check your connection and try again"),
                                     .buttonLabel = QStringLiteral("Try again"),
                                     .buttonIcon = FormIcon::Refresh,
-                                    .onButton = [this] { tk::launch(this, load()); }},
+                                    .onButton = [this] { load(); }},
                                    m_theme))
     , m_drawer(new MaterialSideDrawer(m_theme, m_body))
     , m_phoneDrawer(new QWidget(this))
@@ -147,28 +147,19 @@ DesktopMaterialsManagementScreen::DesktopMaterialsManagementScreen(tk::Ref ref, 
         [this](const MaterialState &, const MaterialState &state) {
             m_materials = state.materials;
             m_holderLoading = state.isLoading;
-            m_holderFailed = state.error.has_value();
+            m_phase = state.listPhase;
             render();
         },
         {.fireImmediately = true});
     // The first load starts right after the page is built, so that its first frame is there.
-    QTimer::singleShot(0, this, [this] { tk::launch(this, load()); });
+    QTimer::singleShot(0, this, [this] { load(); });
 }
 
 DesktopMaterialsManagementScreen::~DesktopMaterialsManagementScreen() = default;
 
-QCoro::Task<> DesktopMaterialsManagementScreen::load()
+void DesktopMaterialsManagementScreen::load()
 {
-    m_loaded = false;
-    m_loadFailed = false;
-    render();
-    auto fetch = tk::guarded(this, m_ref.notifier(materialNotifierProvider).fetchMaterials());
-    co_await fetch;
-    // The holder keeps a failure to itself: a load that ended with nothing held failed, or the
-    // store is empty, and only the first deserves "Try again".
-    m_loaded = true;
-    m_loadFailed = m_materials.empty() && m_holderFailed;
-    render();
+    tk::launch(this, m_ref.notifier(materialNotifierProvider).fetchMaterials());
 }
 
 QCoro::Task<> DesktopMaterialsManagementScreen::deleteSelected()
@@ -307,8 +298,12 @@ void DesktopMaterialsManagementScreen::render()
 void DesktopMaterialsManagementScreen::renderContent()
 {
     const bool filtered = isFiltered(m_state.filters);
+    // A failure deserves "Try again" only when it left nothing to show.
     if (m_materials.empty())
-        m_face = !m_loaded || m_holderLoading ? Face::skeleton : m_loadFailed ? Face::loadError : filtered ? Face::noMatch : Face::empty;
+        m_face = m_phase.isPending() || m_holderLoading ? Face::skeleton
+                 : m_phase.isFailed()                   ? Face::loadError
+                 : filtered                             ? Face::noMatch
+                                                        : Face::empty;
     else
         m_face = !m_visible.empty() ? Face::table : filtered ? Face::noMatch : Face::empty;
     m_skeleton->setCompact(m_compact);

@@ -9,6 +9,7 @@
 // intents to the holder. Each build is a fresh view state with a fresh load.
 #include "components/screen_theme.h"
 #include "screens/materials/materials_view_state.h"
+#include "states/load_phase.h"
 
 #include <toolkit/state/ref.h>
 
@@ -69,7 +70,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    QCoro::Task<> load();
+    void load();
     QCoro::Task<> deleteSelected();
     // A table row's "Receive batch": the receive dialog, then a reload.
     void showQuickStockInDialog(const MaterialModel &material);
@@ -90,9 +91,7 @@ private:
     ScreenTheme m_theme;
     std::vector<MaterialModel> m_materials; // the holder's list as last published
     bool m_holderLoading = false;
-    bool m_holderFailed = false; // its last background load failed
-    bool m_loaded = false;     // the page's first load has ended
-    bool m_loadFailed = false; // and brought nothing
+    LoadPhase m_phase; // of the material list, as its holder last published it
     MaterialsViewState m_state;
     std::vector<MaterialModel> m_visible;
     QString m_panelKey;

@@ -72,24 +72,18 @@ ClientsPage::ClientsPage(tk::Ref ref, ScreenTheme theme, QWidget *parent)
 {
     setObjectName(QStringLiteral("clientsPage"));
     toolbar()->setSearchWidth(kSearchWidth);
-    m_list = m_ref.read(companyListProvider);
-    m_selected = m_ref.read(selectedCompanyProvider);
-    m_ref.watch(companyListProvider, this, [this](const CompanyListState &state) {
-        m_list = state;
-        render();
-    });
-    m_ref.watch(selectedCompanyProvider, this, [this](const std::optional<Company> &selected) {
-        m_selected = selected;
-        render();
-    });
-    // Watched only so that a change of the channel's state renders the page again.
-    m_ref.watch(companyConnectionStatusProvider, this, [this](const tk::AsyncValue<ConnectionStatus> &) { render(); });
+    // The channel's state only renders the page again; nothing of it is shown.
+    m_ref.combine(companyListProvider, selectedCompanyProvider, companyConnectionStatusProvider, this,
+                  [this](const CompanyListState &list, const std::optional<Company> &selected, const tk::AsyncValue<ConnectionStatus> &) {
+                      m_list = list;
+                      m_selected = selected;
+                      render();
+                  });
     m_ref.listen(companyChangesStreamProvider, this,
                  [this](const tk::AsyncValue<CompanyChangeEvent> &, const tk::AsyncValue<CompanyChangeEvent> &next) {
                      if (next.value() && !next.hasError() && !next.isLoading())
                          showChangeNotification(*next.value());
                  });
-    render();
 }
 
 void ClientsPage::loadList()

@@ -60,8 +60,10 @@ EmployeeManagementScreen::EmployeeManagementScreen(tk::Ref ref, ScreenTheme them
     setObjectName(QStringLiteral("employeeManagementScreen"));
     toolbar()->setSearchWidth(kSearchWidth);
     toolbar()->setTrailing(m_picker);
-    m_ref.watch(employeesProvider, this, [this](const tk::AsyncValue<Employees> &) { render(); });
-    render();
+    m_ref.watch(employeesProvider, this, [this](const tk::AsyncValue<Employees> &employees) {
+        m_employees = employees;
+        render();
+    });
 }
 
 void EmployeeManagementScreen::loadList()
@@ -84,13 +86,12 @@ void EmployeeManagementScreen::clearFilters()
 
 void EmployeeManagementScreen::render()
 {
-    const tk::AsyncValue<Employees> all = m_ref.read(employeesProvider);
     static const Employees none;
-    const Employees &employees = all.value() && !all.hasError() ? *all.value() : none;
+    const Employees &employees = m_employees.value() && !m_employees.hasError() ? *m_employees.value() : none;
     renderHeader(int(employees.size()));
     toolbar()->render(employeeStatusChips(employeeStatusCounts(employees)), m_filters.status, narrow());
     m_picker->render(employeeDepartments(employees), m_filters.department);
-    renderBody(employees, m_ref.read(filteredEmployeesProvider(m_filters)));
+    renderBody(employees, filteredEmployeesOf(m_employees, m_filters));
 }
 
 void EmployeeManagementScreen::renderHeader(int total)
@@ -107,7 +108,7 @@ void EmployeeManagementScreen::renderHeader(int total)
 void EmployeeManagementScreen::renderBody(const Employees &all, const tk::AsyncValue<Employees> &filtered)
 {
     const Employees visible = filtered.value() && !filtered.hasError() ? *filtered.value() : Employees{};
-    const tk::AsyncValue<Employees> list = m_ref.read(employeesProvider);
+    const tk::AsyncValue<Employees> &list = m_employees;
     const DirectoryBodyChoice choice = chooseDirectoryBody({.loading = list.isLoading(),
                                                             .hasRecords = !all.empty(),
                                                             .error = list.hasError() ? std::optional(employeeFailureText(list.errorMessage())) : std::nullopt,

@@ -50,6 +50,7 @@ private:
 
     tk::Ref m_ref;
     FilteredEmployeesParams m_filters;
+    tk::AsyncValue<std::vector<EmployeeWithAttendance>> m_employees = tk::AsyncValue<std::vector<EmployeeWithAttendance>>::loading(); // as its provider last handed it
     SortField m_sortField = SortField::name;
     bool m_ascending = true;
     EmployeeDepartmentPicker *m_picker;

@@ -67,29 +67,20 @@ ManageMembersPage::ManageMembersPage(tk::Ref ref, ScreenTheme theme, QWidget *pa
                 .unsubscribe = [this](const QString &id) { m_ref.notifier(memberListProvider).unsubscribeFromMember(id); }})
 {
     setObjectName(QStringLiteral("manageMembersPage"));
-    m_list = m_ref.read(memberListProvider);
-    m_selected = m_ref.read(selectedMemberProvider);
-    m_signedIn = m_ref.read(currentUserProvider).user;
-    m_ref.watch(memberListProvider, this, [this](const MemberListState &state) {
-        m_list = state;
-        render();
-    });
-    m_ref.watch(selectedMemberProvider, this, [this](const std::optional<Member> &selected) {
-        m_selected = selected;
-        render();
-    });
-    m_ref.watch(currentUserProvider, this, [this](const CurrentUserState &state) {
-        m_signedIn = state.user;
-        render();
-    });
-    // Watched only so that a change of the channel's state renders the page again.
-    m_ref.watch(memberConnectionStatusProvider, this, [this](const tk::AsyncValue<ConnectionStatus> &) { render(); });
+    // The channel's state only renders the page again; nothing of it is shown.
+    m_ref.combine(memberListProvider, selectedMemberProvider, currentUserProvider, memberConnectionStatusProvider, this,
+                  [this](const MemberListState &list, const std::optional<Member> &selected, const CurrentUserState &user,
+                         const tk::AsyncValue<ConnectionStatus> &) {
+                      m_list = list;
+                      m_selected = selected;
+                      m_signedIn = user.user;
+                      render();
+                  });
     m_ref.listen(memberChangesStreamProvider, this,
                  [this](const tk::AsyncValue<MemberChangeEvent> &, const tk::AsyncValue<MemberChangeEvent> &next) {
                      if (next.value() && !next.hasError() && !next.isLoading())
                          showChangeNotification(*next.value());
                  });
-    render();
 }
 
 void ManageMembersPage::loadList()

@@ -68,9 +68,10 @@ ReceptionistDashboard::ReceptionistDashboard(tk::Ref ref, ScreenTheme theme, QWi
     toolbar()->setTrailing(m_departments);
     connect(m_departments, &QComboBox::activated, this, [this](int index) { setDepartment(m_departments->itemData(index).toString()); });
     // The list, and the pending keys of the loads and of each check-in or check-out.
-    m_ref.watch(allEmployeeStatusProvider, this, [this](const EmployeeStatuses &) { render(); });
-    m_ref.watch(attendanceNotifierProvider, this, [this](const AttendanceState &) { render(); });
-    render();
+    m_ref.combine(allEmployeeStatusProvider, attendanceNotifierProvider, this, [this](const EmployeeStatuses &all, const AttendanceState &) {
+        m_statuses = all;
+        render();
+    });
 }
 
 ReceptionistDashboard::~ReceptionistDashboard()
@@ -99,8 +100,8 @@ void ReceptionistDashboard::toggleDept(const QString &name)
 
 void ReceptionistDashboard::render()
 {
-    const EmployeeStatuses all = m_ref.read(allEmployeeStatusProvider);
-    const EmployeeStatuses filtered = m_ref.read(filteredStatusProvider(m_filter));
+    const EmployeeStatuses &all = m_statuses;
+    const EmployeeStatuses filtered = filteredStatusesOf(m_statuses, m_filter);
     static const std::vector<EmployeeStatusInfo> kNone;
     const std::vector<EmployeeStatusInfo> &statuses = all.value() && !all.isLoading() && !all.hasError() ? *all.value() : kNone;
     const AttendanceCounts counts = attendanceCounts(statuses);

@@ -53,6 +53,7 @@ private:
 
     tk::Ref m_ref;
     AttendanceNotifier &m_attendance;
+    EmployeeStatuses m_statuses = EmployeeStatuses::loading(); // as the list's provider last handed it
     StatusFilter m_filter{.department = QStringLiteral("all"), .search = QString(), .status = QStringLiteral("all")};
     std::set<QString> m_collapsed;
     AttendanceHeader *m_header;

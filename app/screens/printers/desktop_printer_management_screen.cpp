@@ -70,7 +70,7 @@ DesktopPrinterManagementScreen::DesktopPrinterManagementScreen(tk::Ref ref, Scre
                                            .title = kLoadFailed,
                                            .buttonLabel = QStringLiteral("Try again"),
                                            .buttonIcon = FormIcon::Refresh,
-                                           .onButton = [this] { tk::launch(this, load()); }},
+                                           .onButton = [this] { load(); }},
                                           m_theme))
     , m_noMatch(new PrinterBoardMessage(QStringLiteral("noMatch"),
                                         {.icon = printerIcons::kSearchOff,
@@ -120,31 +120,21 @@ DesktopPrinterManagementScreen::DesktopPrinterManagementScreen(tk::Ref ref, Scre
         printerNotifierProvider, this,
         [this](const PrinterState &, const PrinterState &state) {
             m_printers = state.printers;
+            m_phase = state.listPhase;
             m_watches->follow(m_printers);
             render();
         },
         {.fireImmediately = true});
     // The first load starts right after the page is built, so that its first frame is there.
-    QTimer::singleShot(0, this, [this] { tk::launch(this, load()); });
+    QTimer::singleShot(0, this, [this] { load(); });
 }
 
 DesktopPrinterManagementScreen::~DesktopPrinterManagementScreen() = default;
 
-QCoro::Task<> DesktopPrinterManagementScreen::load()
+void DesktopPrinterManagementScreen::load()
 {
-    m_loading = true;
-    m_error.reset();
-    render();
-    try {
-        auto fetch = tk::guarded(this, m_ref.notifier(printerNotifierProvider).fetchPrinters());
-        co_await fetch;
-    } catch (const tk::ContextDestroyed &) {
-        throw;
-    } catch (const std::exception &) {
-        m_error = kLoadFailed;
-    }
-    m_loading = false;
-    render();
+    // The holder's list phase shows how the load goes, its failure included.
+    tk::launch(this, m_ref.notifier(printerNotifierProvider).fetchPrinters(), [](std::exception_ptr) {});
 }
 
 QCoro::Task<> DesktopPrinterManagementScreen::setStatus(Printer printer, PrinterStatus status)
@@ -336,7 +326,7 @@ void DesktopPrinterManagementScreen::renderBoard()
     if (m_view == PrinterViewMode::floorPlan) {
         delete m_skeleton;
         // The floor shows no error view: after a failed first load it is an empty floor.
-        if (m_loading && m_printers.empty()) {
+        if (m_phase.isPending() && m_printers.empty()) {
             m_faces->setCurrentWidget(m_floorLoading);
             return;
         }
@@ -346,7 +336,7 @@ void DesktopPrinterManagementScreen::renderBoard()
     }
     const QString key = searchKey(m_searchText);
     const PrinterBoard board = printerBoard(m_printers, key, m_filter);
-    m_face = boardFace(board, m_loading, m_error.has_value(), m_printers.empty(), key, m_filter);
+    m_face = boardFace(board, m_phase.isPending(), m_phase.isFailed(), m_printers.empty(), key, m_filter);
     m_toolbar->render(board, m_filter, m_compact);
     m_board->setCompact(m_compact);
 

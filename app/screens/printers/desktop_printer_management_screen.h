@@ -14,6 +14,7 @@
 #include "screens/printers/printer_grid_skeleton.h"
 #include "screens/printers/printer_menu_items.h"
 #include "screens/printers/printer_view_toggle.h"
+#include "states/load_phase.h"
 
 #include <toolkit/state/ref.h>
 
@@ -70,7 +71,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    QCoro::Task<> load();
+    void load();
     QCoro::Task<> setStatus(Printer printer, PrinterStatus status);
     QCoro::Task<> confirmDelete(Printer printer);
 
@@ -101,8 +102,7 @@ private:
     PanelMode m_panelMode = PanelMode::none;
     PrinterViewMode m_view = PrinterViewMode::list;
     std::optional<PrinterGroup> m_filter;
-    bool m_loading = true;
-    std::optional<QString> m_error;
+    LoadPhase m_phase; // of the printer list, as its holder last published it
     std::set<QString> m_busyIds;
     QString m_searchText;
 

@@ -189,10 +189,9 @@ void TaskQuotationSection::renderHeadingPills()
     if (!m_headingPills)
         return;
     emptyLayoutLater(m_headingPills->layout());
-    const QStringList headings = knownQuoteHeadings(m_ref.read(taskNotifierProvider).tasks, m_task->projectId);
-    m_headingPills->setVisible(!headings.isEmpty());
+    m_headingPills->setVisible(!m_knownHeadings.isEmpty());
     const QString typed = m_heading->text().trimmed();
-    for (const QString &heading : headings) {
+    for (const QString &heading : m_knownHeadings) {
         auto *pill = new QuoteOptionPill(QStringLiteral("knownHeadingPill"), heading, heading == typed, m_theme);
         connect(pill, &QAbstractButton::clicked, this, [this, heading] { m_heading->setText(heading); });
         m_headingPills->layout()->addWidget(pill);

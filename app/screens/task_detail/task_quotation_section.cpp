@@ -11,6 +11,7 @@
 #include "core/theme/theme_tokens.h"
 #include "providers/auto_quote_provider.h"
 #include "providers/task_provider.h"
+#include "screens/task_detail/quotation_rules.h"
 #include "screens/task_detail/layout_emptying.h"
 #include "screens/task_detail/materials_field.h"
 #include "screens/task_detail/panel_badge.h"
@@ -103,6 +104,13 @@ TaskQuotationSection::TaskQuotationSection(tk::Ref ref, TaskRow task, ScreenThem
         schedulePreview();
     });
     connect(m_heading, &QLineEdit::textChanged, this, [this] { renderHeadingPills(); });
+    // The headings the project's other tasks use, followed as those tasks change.
+    m_ref.select(
+        taskNotifierProvider, [projectId = m_task->projectId](const TaskState &state) { return knownQuoteHeadings(state.tasks, projectId); },
+        this, [this](const QStringList &headings) {
+            m_knownHeadings = headings;
+            renderHeadingPills();
+        });
     connect(m_reprintSwitch, &QAbstractButton::toggled, this, [this](bool on) {
         m_draftReprint = on;
         schedulePreview();

@@ -15,6 +15,7 @@
 
 #include <QCoro/QCoroTask>
 #include <QPointer>
+#include <QStringList>
 #include <QWidget>
 
 #include <chrono>
@@ -99,6 +100,7 @@ private:
     std::shared_ptr<const AutoQuoteRepo> m_repo;
     TaskRow m_task;
     ScreenTheme m_theme;
+    QStringList m_knownHeadings; // of the project's tasks, as their holder last handed them
     bool m_editing = false;
     bool m_saving = false;
     std::optional<QString> m_draftProductId;

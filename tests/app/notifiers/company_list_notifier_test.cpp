@@ -40,14 +40,30 @@ protected:
     CompanyListNotifier notifier{client, &selected};
 };
 
-TEST_F(CompanyListNotifierTest, LoadingWhileDisconnectedFailsIntoTheStateAtOnce)
+QCoro::Task<QString> refusedToken()
+{
+    throw std::runtime_error("no token");
+    co_return QString();
+}
+
+TEST_F(CompanyListNotifierTest, LoadingBeforeTheChannelConnectsWaitsForIt)
 {
     notifier.loadCompanies();
-    EXPECT_EQ(notifier.state().error, "Failed to load companies: WebSocket is not connected. Call connect() first.");
-    EXPECT_FALSE(notifier.state().isLoading);
-    notifier.clearError();
-    EXPECT_EQ(notifier.state().error, std::nullopt);
+    EXPECT_EQ(notifier.state().error, std::nullopt) << "a channel that is still to connect is no failure";
+    EXPECT_TRUE(notifier.state().isLoading);
     EXPECT_ANY_THROW(notifier.subscribeToCompany(QStringLiteral("c1")));
+}
+
+TEST_F(CompanyListNotifierTest, LoadingFromAChannelThatGaveUpFailsIntoTheStateAtOnce)
+{
+    auto refused = std::make_shared<CompanyWebSocketClient>(fixture.baseUrl(), &refusedToken);
+    CompanyListNotifier held(refused, &selected);
+    EXPECT_ANY_THROW(oz::test::waitForTask(refused->connect()));
+    held.loadCompanies();
+    EXPECT_EQ(held.state().error, "Failed to load companies: WebSocket is not connected. Call connect() first.");
+    EXPECT_FALSE(held.state().isLoading);
+    held.clearError();
+    EXPECT_EQ(held.state().error, std::nullopt);
 }
 
 TEST_F(CompanyListNotifierTest, ChangesMeetTheListAndTheSelection)
@@ -76,12 +92,15 @@ TEST_F(CompanyListNotifierTest, ChangesMeetTheListAndTheSelection)
     EXPECT_EQ(names(), std::vector<QString>{QStringLiteral("Acme Signs")});
 }
 
-TEST_F(CompanyListNotifierTest, ARemovalOfAnUnknownIdClearsAShownError)
+TEST_F(CompanyListNotifierTest, AChangeOrAStatusKeepsAShownError)
 {
-    notifier.loadCompanies();
-    ASSERT_TRUE(notifier.state().error);
+    emit client->errors(QStringLiteral("boom"));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return notifier.state().error.has_value(); }, 5000));
     change(CompanyChangeType::deleted, "nobody");
-    EXPECT_EQ(notifier.state().error, std::nullopt);
+    change(CompanyChangeType::created, "c1", companyNamed("c1", "Acme"));
+    emit client->connectionStatus(ConnectionStatus::reconnecting);
+    ASSERT_TRUE(oz::test::waitUntil([&] { return notifier.state().connectionStatus == ConnectionStatus::reconnecting; }, 5000));
+    EXPECT_EQ(notifier.state().error, "boom");
 }
 
 // The holder over a real connection: the list is asked for and arrives from the server, and a
@@ -112,6 +131,26 @@ TEST_F(CompanyListOverSocketTest, TheServersListAndChangesReachTheHolder)
     const tk::Json change{{"type", "updated"}, {"companyId", "c1"}, {"company", renamed}, {"timestamp", "2024-03-05T10:00:00Z"}};
     ASSERT_TRUE(m_peer->emitEvent("/companies", "company:changed", tk::Json::array({change})));
     ASSERT_TRUE(oz::test::waitUntil([&] { return notifier.state().companies.front().name == "Acme Signs"; }, 5000));
+    client->dispose();
+}
+
+TEST_F(CompanyListOverSocketTest, AListAskedBeforeTheChannelConnectsIsAskedOnceWhenItDoes)
+{
+    auto client = std::make_shared<CompanyWebSocketClient>(baseUrl(), &sessionToken, quickReconnection());
+    SelectedCompanyNotifier selected;
+    CompanyListNotifier notifier(client, &selected);
+    notifier.loadCompanies();
+    oz::test::waitForTask(client->connect());
+    serverSaysConnected(QStringLiteral("/companies"));
+    ASSERT_TRUE(m_peer->waitFor(SocketIoPeer::recordOf("event", {{"event", "companies:list"}})));
+    const tk::Json acme = tk::Json::parse(R"({"id":"c1","name":"Acme","description":"","createdAt":"2024-03-01T08:00:00.000Z"})");
+    ASSERT_TRUE(m_peer->emitEvent("/companies", "companies:list", tk::Json::array({tk::Json{{"companies", tk::Json::array({acme})}}})));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return !notifier.state().isLoading; }, 5000));
+    EXPECT_EQ(notifier.state().companies, std::vector<Company>{companyNamed("c1", "Acme")});
+    int asked = 0;
+    for (const tk::Json &record : m_peer->records())
+        asked += record.value("type", std::string()) == "event" && record.value("event", std::string()) == "companies:list";
+    EXPECT_EQ(asked, 1);
     client->dispose();
 }
 

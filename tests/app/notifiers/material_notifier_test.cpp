@@ -185,13 +185,17 @@ TEST_F(MaterialNotifierTest, AFailedBackgroundLoadKeepsTheListsAndSetsTheError)
         const char *name;
         std::function<QCoro::Task<>(MaterialNotifier &)> load;
         std::string expected;
+        LoadPhase listPhase; // the material list's own, which only its load moves
     };
     loadTwoMaterials();
+    EXPECT_EQ(notifier.state().listPhase, LoadPhase::loaded());
     fixture.server.enqueue(ScriptedReply::json(200, "[" + transactionJson("t1", "m1", "B1") + "]"));
     waitForTask(notifier.fetchTransactions());
     const std::vector<Case> cases{
-        {"materials", [](MaterialNotifier &n) { return n.fetchMaterials(); }, "Failed to load materials: down"},
-        {"transactions", [](MaterialNotifier &n) { return n.fetchTransactions(); }, "Failed to fetch transactions: down"},
+        {"materials", [](MaterialNotifier &n) { return n.fetchMaterials(); }, "Failed to load materials: down",
+         LoadPhase::failed(QStringLiteral("Failed to load materials: down"))},
+        {"transactions", [](MaterialNotifier &n) { return n.fetchTransactions(); }, "Failed to fetch transactions: down",
+         LoadPhase::failed(QStringLiteral("Failed to load materials: down"))},
     };
     for (const Case &row : cases) {
         SCOPED_TRACE(row.name);
@@ -201,11 +205,13 @@ TEST_F(MaterialNotifierTest, AFailedBackgroundLoadKeepsTheListsAndSetsTheError)
         EXPECT_FALSE(notifier.state().isLoading);
         EXPECT_EQ(materialIds(), (std::vector<QString>{"m1", "m2"}));
         EXPECT_EQ(notifier.state().transactions.size(), 1u);
+        EXPECT_EQ(notifier.state().listPhase, row.listPhase);
     }
     // The next load that succeeds clears it.
     fixture.server.enqueue(ScriptedReply::json(200, "[" + materialJson("m1", "Vinyl", "MAT-1") + "]"));
     waitForTask(notifier.fetchMaterials());
     EXPECT_EQ(notifier.state().error, std::nullopt);
+    EXPECT_EQ(notifier.state().listPhase, LoadPhase::loaded());
 }
 
 TEST_F(MaterialNotifierTest, OnlyA204DeletesAndOtherAnswersFailToTheCaller)

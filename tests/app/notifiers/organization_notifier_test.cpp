@@ -52,6 +52,8 @@ TEST_F(OrganizationNotifierTest, JoiningRecordsAFailureInTheStateAndCompletes)
     waitForTask(notifier.joinOrganization(QStringLiteral("o9")));
     EXPECT_EQ(notifier.state().error, "Failed to join organization");
     EXPECT_FALSE(notifier.state().isLoading);
+    notifier.projectAdded();
+    EXPECT_EQ(notifier.state().error, "Failed to join organization") << "an unrelated change keeps the error";
     EXPECT_EQ(tk::Json::parse(fixture.server.requests().constLast().body.toStdString()),
               tk::Json::parse(R"({"organizationId":"o9","role":"member"})"));
 

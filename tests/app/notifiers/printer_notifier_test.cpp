@@ -89,6 +89,21 @@ TEST_F(PrinterNotifierTest, AFailedPrinterListEndsTheLoadingWithItsErrorAndReach
     ASSERT_TRUE(state().error.has_value());
     EXPECT_TRUE(state().error->contains("Printer list"));
     EXPECT_EQ(state().printers.size(), 3u);
+    EXPECT_EQ(state().listPhase, LoadPhase::failed(*state().error)) << "the page shows the holder's phase";
+}
+
+TEST_F(PrinterNotifierTest, TheListsPhaseGoesFromIdleThroughLoadingToLoaded)
+{
+    EXPECT_EQ(state().listPhase, LoadPhase{});
+    std::vector<LoadPhase> seen;
+    QObject watcher;
+    container.ref().listen(printerNotifierProvider, &watcher, [&seen](const PrinterState &, const PrinterState &next) {
+        if (seen.empty() || seen.back() != next.listPhase)
+            seen.push_back(next.listPhase);
+    });
+    loadPrinters();
+    EXPECT_EQ(seen, (std::vector<LoadPhase>{LoadPhase::loading(), LoadPhase::loaded()}));
+    EXPECT_EQ(state().error, std::nullopt);
 }
 
 TEST_F(PrinterNotifierTest, AMaintenancePrinterCountsInTheTotalButIsNotActive)

@@ -127,6 +127,19 @@ protected:
     ClientsPage *page = nullptr;
 };
 
+TEST_F(ClientsPageTest, OnTheFirstVisitTheListIsAskedOnceTheChannelConnectsAndItsRowsShow)
+{
+    page = new ClientsPage(session->ref());
+    (void)navigator->push(page, QStringLiteral("clients"));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return qobject_cast<LoadingTable *>(page->frame()->body()) != nullptr; }, 5000));
+    ASSERT_TRUE(serverSaysConnected("/companies"));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return eventsSent("companies:list", "") == 1; }, 5000));
+    answerList(clientsOnFile());
+    ASSERT_TRUE(oz::test::waitUntil([&] { return rows().size() == 5; }, 5000));
+    EXPECT_EQ(eventsSent("companies:list", ""), 1);
+    EXPECT_EQ(session->read(companyListProvider).error, std::nullopt);
+}
+
 TEST_F(ClientsPageTest, ChipCountsFollowTheSearchAndTheHeaderCountsTheWholeList)
 {
     open();

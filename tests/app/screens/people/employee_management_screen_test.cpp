@@ -133,6 +133,18 @@ protected:
     EmployeeManagementScreen *page = nullptr;
 };
 
+TEST_F(EmployeeManagementScreenTest, OnTheFirstVisitTheListIsAskedOnceAndFiltersNarrowItWithoutAskingAgain)
+{
+    serve(screenStaff());
+    open();
+    ASSERT_TRUE(oz::test::waitUntil([&] { return shownIds().size() == 4; }, 5000));
+    search(QStringLiteral("ann"));
+    EXPECT_EQ(shownIds(), QStringList{"7"}) << "the filter narrows the list the page was handed";
+    search(QString());
+    EXPECT_EQ(shownIds().size(), 4);
+    EXPECT_EQ(requestsTo("GET", QStringLiteral("/api/employees")), 1);
+}
+
 TEST_F(EmployeeManagementScreenTest, CountsStayWhileSearchOrDepartmentNarrowsAndASpaceIsSearchedAsTyped)
 {
     serve(screenStaff());

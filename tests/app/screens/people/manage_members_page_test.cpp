@@ -18,6 +18,7 @@
 #include "screens/people/member_grid.h"
 #include "screens/people/member_table.h"
 #include "screens/people/directory_empty_state.h"
+#include "screens/people/loading_table.h"
 #include "tests/app/core/testing/platform_look_scope.h"
 #include "tests/app/screens/people/directory_page_session.h"
 #include "tests/support/snapshot.h"
@@ -71,6 +72,22 @@ protected:
 
     ManageMembersPage *page = nullptr;
 };
+
+TEST_F(ManageMembersPageTest, OnTheFirstVisitTheListIsAskedOnceTheChannelConnectsAndItsRowsShow)
+{
+    page = new ManageMembersPage(session->ref());
+    (void)navigator->push(page, QStringLiteral("team"));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return qobject_cast<LoadingTable *>(page->frame()->body()) != nullptr; }, 5000));
+    ASSERT_TRUE(serverSaysConnected("/members"));
+    ASSERT_TRUE(peer.waitFor(SocketIoPeer::recordOf("event", {{"nsp", "/members"}, {"event", "members:list"}})));
+    ASSERT_TRUE(peer.emitEvent(QStringLiteral("/members"), QStringLiteral("members:list"), tk::Json::array({{{"members", kTeam}}})));
+    ASSERT_TRUE(oz::test::waitUntil([&] {
+        auto *table = qobject_cast<MemberTable *>(page->frame()->body());
+        return table && table->memberModel()->rowCount({}) == 3;
+    }, 5000));
+    EXPECT_EQ(eventsSent("members:list", ""), 1);
+    EXPECT_EQ(session->read(memberListProvider).error, std::nullopt);
+}
 
 TEST_F(ManageMembersPageTest, TheWindowWidthPicksTheLayoutAndTheGridComesBackPast700)
 {

@@ -8,6 +8,7 @@
 #include "components/role_button.h"
 #include "core/models/current_user.h"
 #include "providers/organization_provider.h"
+#include "tests/app/screens/people/directory_page_session.h"
 #include "tests/app/screens/projects/projects_screen_fixture.h"
 #include "tests/support/wait_for.h"
 
@@ -227,6 +228,43 @@ TEST_F(ProjectModalTest, NoCompaniesAndNothingChosenShowsNoClientsAvailable)
     emit companies->companyList({makeCompany({"c1", "Acme"})});
     ASSERT_TRUE(oz::test::waitUntil([modal] { return modal->customerPicker() != nullptr; }));
     EXPECT_FALSE(modal->noClientsLabel());
+}
+
+// Right after sign-in, over the real socket.io peer: nothing has asked for the company list yet.
+// The session, window and navigator are the people directories' own.
+class ProjectModalAfterSignIn : public DirectoryPageSession
+{
+protected:
+    // What the picker offers for `typed`: "option" for each customer, "create" for the entry making one.
+    static QStringList offered(ModalAutocompleteBase &picker, const QString &typed)
+    {
+        picker.setFocus();
+        picker.clear();
+        QTest::keyClicks(&picker, typed);
+        QStringList texts;
+        for (const AutocompleteEntry &entry : picker.entries())
+            texts.append(entry.creates() ? QStringLiteral("create") : QStringLiteral("option"));
+        return texts;
+    }
+};
+
+TEST_F(ProjectModalAfterSignIn, AsksForTheCompanyListAndOffersTheClientsButNotTheSupplier)
+{
+    auto *home = new QWidget;
+    (void)navigator->push(home, QStringLiteral("home"));
+    (void)showProjectModal(home, session->ref());
+    ProjectModal *modal = nullptr;
+    ASSERT_TRUE(oz::test::waitUntil([&] { return (modal = navigator->findChild<ProjectModal *>()) != nullptr; }));
+    ASSERT_TRUE(serverSaysConnected("/companies"));
+    ASSERT_TRUE(peer.waitFor(SocketIoPeer::recordOf("event", {{"nsp", "/companies"}, {"event", "companies:list"}})));
+    const tk::Json companies = tk::Json::array(
+        {companyJson({"c1", "Acme"}), companyJson({"c2", "Paper Supply", "supplier"}), companyJson({"c3", "Zenith", "customer"})});
+    ASSERT_TRUE(peer.emitEvent(QStringLiteral("/companies"), QStringLiteral("companies:list"), tk::Json::array({{{"companies", companies}}})));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return modal->customerPicker() != nullptr; }));
+    EXPECT_FALSE(modal->noClientsLabel());
+    EXPECT_EQ(offered(*modal->customerPicker(), "Acme"), QStringList{"option"});
+    EXPECT_EQ(offered(*modal->customerPicker(), "Zenith"), QStringList{"option"});
+    EXPECT_EQ(offered(*modal->customerPicker(), "Paper Supply"), QStringList{"create"}) << "a supplier is no customer";
 }
 
 } // namespace

@@ -1,13 +1,19 @@
 #include "tests/app/screens/shell/admin_shell_fixture.h"
 
 #include "accounting/src/ui/shell/accounting_module.h"
+#include "accounting/src/ui/kit/ac_button.h"
+#include "accounting/src/ui/kit/ac_text_field.h"
+#include "accounting/src/ui/screens/setup/setup_screen.h"
 #include "accounting/src/ui/shell/accounting_scan_inbox.h"
 #include "components/role_button.h"
 #include "components/screen_theme.h"
 #include "core/theme/theme_tokens.h"
 #include "screens/materials/desktop_materials_management_screen.h"
 #include "screens/materials/materials_page_header.h"
+#include "tests/app/screens/testing/onboarding_flow.h"
 #include "tests/support/wait_for.h"
+
+#include <QTest>
 
 namespace oz::test {
 namespace {
@@ -232,6 +238,35 @@ TEST_F(AdminShellTest, TheAccountingSessionIsAnAdministratorsWithATokenAndAnOrga
                                                            .token = "token-1"}))
             << "no organization loaded yet: an empty name";
     }
+}
+
+TEST_F(AdminShellTest, AccountsRightAfterSignInOffersTheOrganizationsNameAndCreatesTheBooksUnderItTrimmed)
+{
+    server().route("GET", QStringLiteral("/organizations/current"),
+                   ScriptedReply::json(200, organizationJson(QStringLiteral("org1"), QStringLiteral("  Acme Print Works "))));
+    server().route("POST", QStringLiteral("/accounting/rpc/settings.load"),
+                   ScriptedReply::json(200, R"({"result":{"setupComplete":false,"companyName":"","regimeId":"ae","currencyCode":"AED",)"
+                                            R"("currencyDecimals":2,"fiscalYearStartMonth":1}})"));
+    server().route("POST", QStringLiteral("/accounting/rpc/settings.completeSetup"), ScriptedReply::json(200, R"({"result":null})"));
+    AdminDesktopDashboardScreen *shell = open();
+    ASSERT_TRUE(shell);
+    waitForTask(openAccountingModule(shell, fixture.container.ref()));
+    accounting::SetupScreen *setup = nullptr;
+    ASSERT_TRUE(oz::test::waitUntil([&] { return (setup = fixture.navigator->findChild<accounting::SetupScreen *>()) != nullptr; }, 5000));
+    auto *legalName = setup->findChild<accounting::AcTextField *>(QStringLiteral("setupLegalName"));
+    ASSERT_TRUE(legalName);
+    EXPECT_EQ(legalName->text(), "  Acme Print Works ");
+    auto *create = setup->findChild<accounting::AcButton *>(QStringLiteral("setupCreate"));
+    ASSERT_TRUE(create);
+    QTest::mouseClick(create, Qt::LeftButton, {}, create->rect().center());
+    const auto sentSetup = [this] {
+        for (const RecordedRequest &request : server().requests())
+            if (request.path.endsWith(QStringLiteral("settings.completeSetup")))
+                return tk::Json::parse(request.body.toStdString());
+        return tk::Json();
+    };
+    ASSERT_TRUE(oz::test::waitUntil([&] { return !sentSetup().is_null(); }, 5000));
+    EXPECT_EQ(sentSetup()["input"]["companyName"], "Acme Print Works");
 }
 
 TEST_F(AdminShellTest, TheDesktopListensForPhoneScansOnceItHasTheBooksSession)

@@ -4,6 +4,7 @@
 
 #include "accounting/src/data/remote/books_api.h"
 #include "accounting/src/providers/accounting_scope.h"
+#include "accounting/src/providers/settings_providers.h"
 #include "accounting/src/services/bill_scan_service.h"
 #include "accounting/src/services/books.h"
 #include "accounting/src/ui/kit/ac_appearance.h"
@@ -20,6 +21,9 @@
 #include <QPointer>
 #include <QResizeEvent>
 
+#include <utility>
+#include <vector>
+
 namespace oz::accounting {
 namespace {
 
@@ -29,7 +33,9 @@ QCoro::Task<> closeInboxBooks(std::shared_ptr<Books> books)
     co_await books->close();
 }
 
-// Listens to the relayed scans of the inbox's books and offers each one.
+// Listens to the relayed scans of the inbox's books and offers each one. A scan's total is
+// shown in the books' money, so the scans wait for the books' settings, asked for with the
+// first scan; while they load the money would be a stand-in's.
 class ScanListener final : public QWidget
 {
 public:
@@ -38,20 +44,41 @@ public:
         setObjectName(QStringLiteral("scanListener"));
         setAttribute(Qt::WA_TransparentForMouseEvents);
         m_subscription = apiOf(*m_ref.read(booksProvider)).relayedScans().listen(this, [this](const tk::Json &payload) {
-            tk::launch(this, offer(payload));
+            receive(payload);
         });
     }
 
 private:
-    QCoro::Task<> offer(tk::Json payload)
+    void receive(const tk::Json &payload)
     {
-        BillScan scan;
         try {
-            scan = BillScanService::fromRelay(payload);
+            m_waiting.push_back(BillScanService::fromRelay(payload));
         } catch (...) {
             showAcToast(this, QStringLiteral("A scan from your phone couldn't be opened."), true);
-            co_return;
+            return;
         }
+        if (m_settingsWatched) {
+            offerWaiting();
+            return;
+        }
+        m_settingsWatched = true;
+        m_ref.watch(settingsProvider, this, [this](const tk::AsyncValue<BookSettings> &settings) {
+            // Loaded or failed (the money then is the stand-in's, as everywhere in the books).
+            m_settingsSettled = m_settingsSettled || settings.hasValue() || settings.hasError();
+            offerWaiting();
+        });
+    }
+
+    void offerWaiting()
+    {
+        if (!m_settingsSettled)
+            return;
+        for (BillScan &scan : std::exchange(m_waiting, {}))
+            tk::launch(this, offer(std::move(scan)));
+    }
+
+    QCoro::Task<> offer(BillScan scan)
+    {
         const bool review = co_await tk::guarded(this, showScanReceivedDialog(this, scan));
         if (!review)
             co_return;
@@ -64,6 +91,9 @@ private:
 
     tk::Ref m_ref;
     tk::StreamSubscription m_subscription;
+    std::vector<BillScan> m_waiting;
+    bool m_settingsWatched = false;
+    bool m_settingsSettled = false;
 };
 
 bool sameInboxSession(const std::optional<AccountingSession> &a, const std::optional<AccountingSession> &b)

@@ -48,6 +48,7 @@ AccountingShell::AccountingShell(tk::Ref ref, ShellOpeners openers, QWidget *par
     : QWidget(parent), m_ref(std::move(ref)), m_openers(std::move(openers)), m_layouts(new QStackedLayout(this))
 {
     setObjectName(QStringLiteral("accountingShell"));
+    m_userName = m_ref.read(sessionProvider).userName; // the module's session, fixed for its life
     m_desktop = desktopFrame();
     setFocusPolicy(Qt::StrongFocus);
     m_layouts->addWidget(m_desktop);
@@ -166,7 +167,7 @@ void AccountingShell::showSection(AcSection section)
 void AccountingShell::render(const tk::AsyncValue<BookSettings> &settings)
 {
     const BookSettings *value = settings.value();
-    GlobalBarInputs inputs{.userName = m_ref.read(sessionProvider).userName};
+    GlobalBarInputs inputs{.userName = m_userName};
     if (value) {
         inputs.companyName = value->companyName;
         inputs.fiscalYear = value->currentFiscalYear();

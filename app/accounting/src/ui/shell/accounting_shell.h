@@ -14,6 +14,7 @@
 #include <toolkit/state/ref.h>
 
 #include <QPointer>
+#include <QString>
 #include <QWidget>
 
 #include <functional>
@@ -72,6 +73,7 @@ private:
     void leaveModule();
 
     tk::Ref m_ref;
+    QString m_userName;
     ShellOpeners m_openers;
     QStackedLayout *m_layouts;
     QPointer<AcPhoneShell> m_phoneShell;

@@ -1,3 +1,4 @@
+#include "accounting/src/services/book_settings.h"
 #include "accounting/src/services/books.h"
 #include "accounting/src/ui/kit/ac_button.h"
 #include "accounting/src/ui/kit/ac_colors.h"
@@ -138,6 +139,36 @@ TEST_F(AccountingScanInboxTest, ARelayedScanIsOfferedWithWhatWasReadAndABadOneIs
     EXPECT_TRUE(oz::test::waitUntil([] { return shownAcToast() != nullptr; }, 5000));
     EXPECT_EQ(shownAcToast()->message(), "A scan from your phone couldn't be opened.");
     EXPECT_TRUE(navigator.overlay()->findChildren<AcDialog *>().isEmpty());
+}
+
+TEST_F(AccountingScanInboxTest, TheTotalIsInTheBooksCurrencyWithItsDecimals)
+{
+    struct Row {
+        const char *name;
+        const char *currency;
+        int decimals;
+        const char *total;
+    };
+    int connections = 0;
+    for (const Row &row : {Row{"riyal", "SAR", 2, "SAR 713.00"}, Row{"three_decimals", "BHD", 3, "BHD 71.300"}}) {
+        SCOPED_TRACE(row.name);
+        ++connections; // each row's books are another organization's
+        BookSettings settings;
+        settings.setupComplete = true;
+        settings.currencyCode = QString::fromLatin1(row.currency);
+        settings.currencyDecimals = row.decimals;
+        books.answer(QStringLiteral("settings.load"), test::settingsResult(settings));
+        inbox->setSession(books.session(QString::fromLatin1(row.name)));
+        ASSERT_TRUE(oz::test::waitUntil([&] { return books.connections() == connections; }, 5000));
+        tk::Json scan = relayedScan(1, true);
+        scan["result"]["printed"]["totalMinor"] = 71300;
+        ASSERT_TRUE(books.emitScan(scan));
+        AcDialog *dialog = waitForDialog();
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_TRUE(texts(dialog).contains(QString::fromLatin1(row.total))) << texts(dialog).join(" | ").toStdString();
+        dialog->findChild<AcButton *>(QStringLiteral("scanDismiss"))->click();
+        ASSERT_TRUE(oz::test::waitUntil([this] { return navigator.overlay()->findChildren<AcDialog *>().isEmpty(); }, 5000));
+    }
 }
 
 TEST_F(AccountingScanInboxTest, ReviewBillHandsTheScanToTheOpenModuleOfItsOrganizationOrOpensOne)

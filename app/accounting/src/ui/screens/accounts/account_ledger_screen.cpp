@@ -93,6 +93,11 @@ AccountLedgerScreen::AccountLedgerScreen(tk::Ref ref, QString accountId, QWidget
     outer->addWidget(acScrollOnPhone(page));
 
     m_lookups = std::make_unique<Lookups>(m_ref, this, [this] { renderHeader(); });
+    m_ref.watch(settingsProvider, this, [this](const tk::AsyncValue<BookSettings> &settings) {
+        m_settings = settings;
+        if (m_picker)
+            m_picker->setSettings(settings);
+    });
     m_ref.watch(moneyProvider, this, [this, money](const Money &current) {
         m_money = current;
         *money = current;
@@ -148,7 +153,7 @@ void AccountLedgerScreen::renderHeader()
     m_voidedTabs->setObjectName(QStringLiteral("ledgerVoidedTabs"));
     m_voidedTabs->setSelected(m_showVoided);
     m_picker = new AcPeriodPicker({.span = m_span, .onChanged = [this](const DateSpan &span) { setSpan(span); }});
-    m_picker->setSettings(m_ref.read(settingsProvider));
+    m_picker->setSettings(m_settings);
     m_export = new AcButton(QStringLiteral("Export CSV"), AcButtonKind::secondary);
     m_export->setObjectName(QStringLiteral("ledgerExport"));
     delete m_header;

@@ -6,6 +6,7 @@
 // entry's actions. "Export CSV" writes what is shown as "ledger-" and the account's code.
 #include "accounting/src/data/dates.h"
 #include "accounting/src/domain/money.h"
+#include "accounting/src/services/book_settings.h"
 #include "accounting/src/services/ledger_reports.h"
 #include "accounting/src/ui/kit/ac_table.h"
 #include "accounting/src/ui/kit/ac_tabs.h"
@@ -64,6 +65,7 @@ private:
     bool m_showVoided = false;
     std::unique_ptr<Lookups> m_lookups;
     Money m_money;
+    tk::AsyncValue<BookSettings> m_settings = tk::AsyncValue<BookSettings>::loading(); // as their provider last handed them
     tk::AsyncValue<AccountLedger> m_ledger = tk::AsyncValue<AccountLedger>::loading();
     LedgerView m_view;
     QPointer<QObject> m_ledgerWatch;

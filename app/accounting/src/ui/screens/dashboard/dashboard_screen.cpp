@@ -75,6 +75,7 @@ DashboardScreen::DashboardScreen(tk::Ref ref, QWidget *parent)
 
     const auto rerender = [this](const auto &) { scheduleRender(); };
     m_ref.watch(settingsProvider, this, rerender);
+    m_ref.watch(accountsProvider, this, rerender);
     m_ref.watch(moneyProvider, this, rerender);
     m_ref.watch(accountBalancesProvider, this, rerender);
     m_ref.watch(documentsProvider(true), this, rerender);

@@ -60,6 +60,7 @@ ReportPage::ReportPage(tk::Ref ref, FinancialReport report, QWidget *parent)
     outer->setContentsMargins(0, 0, 0, 0);
     outer->addWidget(acScrollOnPhone(page));
     m_ref.listen(settingsProvider, this, [this](const auto &, const auto &) { renderLater(); });
+    m_ref.listen(moneyProvider, this, [this](const auto &, const auto &) { renderLater(); });
     render();
 }
 
