@@ -13,7 +13,6 @@
 #include <QtConcurrent/QtConcurrentRun>
 #include <QTimer>
 
-#include <algorithm>
 #include <stdexcept>
 #include <utility>
 
@@ -364,27 +363,11 @@ void TaskCacheNotifier::unfollow(int taskId)
 
 void TaskCacheNotifier::removeDeletedTask(int taskId)
 {
-    const auto location = state().cachedTasks.locate(taskId);
-    FilteredTaskCacheState::ShownTasks shown = state().shownTasks;
-    const bool isShown = shown.contains(taskId);
-    if (!location && !isShown)
-        return;
-    FilteredTaskCacheState::Changes changes;
-    if (location) {
-        const TaskRow deleted = state().getLocalTask(taskId);
-        auto counts = std::make_shared<TaskCounts>(*state().totalCounts);
-        int &count = (*counts)[location->stage][deleted->projectId];
-        count = std::max(count - 1, 0);
-        TaskLanes lanes = state().cachedTasks;
-        lanes.evict(location->stage);
-        changes.cachedTasks = std::move(lanes);
-        changes.totalCounts = std::move(counts);
-    }
-    if (isShown) {
-        shown[taskId] = TaskRow();
-        changes.shownTasks = std::move(shown);
-    }
-    setState(state().copyWith(std::move(changes)));
+    // What the server's word on the deletion will do, done now; that word then finds nothing.
+    TaskChangeEvent deletion;
+    deletion.type = TaskChangeType::deleted;
+    deletion.taskId = taskId;
+    onTaskChange(deletion);
 }
 
 TaskCacheNotifier::Follow::Follow(TaskCacheNotifier *cache, int taskId) : m_cache(cache), m_taskId(taskId) {}

@@ -68,8 +68,9 @@ public:
     // Reloads the counts and evicts every lane whose counts changed; a failure is only printed.
     [[nodiscard]] QCoro::Task<> realignCounts();
     // The cached task, else the server's (none when it has no such task). A fetched task joins
-    // no lane but becomes the shown copy of a task a view follows; it replaces a cached copy, and a copy found in another stage's lane evicts both
-    // lanes and clears their counts. Failures are printed and go to the caller.
+    // no lane but becomes the shown copy of a task a view follows; it replaces a cached copy,
+    // and a copy found in another stage's lane evicts both lanes and clears their counts.
+    // Failures are printed and go to the caller.
     [[nodiscard]] QCoro::Task<TaskRow> getTaskById(int taskId);
     // Puts `task` in place of its copy in the lane of its stage and publishes; false when that
     // lane does not hold it. Throws std::logic_error "Task status mismatch: …" when the copy
