@@ -58,9 +58,9 @@ public:
 
     bool updateLocalTask(const TaskRow &task) { return m_lanes.updateLocalTask(task); }
 
-    [[nodiscard]] FilteredTaskCacheState publish(std::optional<TaskRow> selection)
+    [[nodiscard]] FilteredTaskCacheState publish(std::optional<FilteredTaskCacheState::ShownTasks> shown)
     {
-        FilteredTaskCacheState::Changes changes{.cachedTasks = std::move(m_lanes), .selectedTask = std::move(selection)};
+        FilteredTaskCacheState::Changes changes{.cachedTasks = std::move(m_lanes), .shownTasks = std::move(shown)};
         if (m_counts)
             changes.totalCounts = std::move(m_counts);
         return m_state.copyWith(std::move(changes));
@@ -81,13 +81,17 @@ TaskCacheChange TaskCacheChange::apply(const FilteredTaskCacheState &state, cons
     const TaskChangeType type = event.type;
     if (type == TaskChangeType::newProject || type == TaskChangeType::deleteProject || type == TaskChangeType::projectUpdated)
         return {};
-    if (!event.task)
-        return {}; // a task event without its task cannot be applied
-    const TaskRow task = makeTaskRow(*event.task);
-    const TaskStatus stage = task->status();
-    const QString &projectId = task->projectId;
-    const int taskId = event.taskId.value_or(task->id());
+    // A deletion may name only its task's id: the cached copy says where it was.
+    const bool deletion = type == TaskChangeType::deleted;
+    if (!event.task && !(deletion && event.taskId))
+        return {}; // any other task event without its task cannot be applied
+    const int taskId = event.taskId.value_or(event.task ? event.task->id() : 0);
     const auto located = state.cachedTasks.locate(taskId);
+    const TaskRow task = event.task ? makeTaskRow(*event.task) : state.cachedTasks.task(taskId);
+    if (!task && !state.shownTasks.contains(taskId))
+        return {};
+    const TaskStatus stage = task ? task->status() : TaskStatus::pending;
+    const QString projectId = task ? task->projectId : QString();
 
     WorkingCopy copy(state);
     TaskCacheChange result;
@@ -140,9 +144,11 @@ TaskCacheChange TaskCacheChange::apply(const FilteredTaskCacheState &state, cons
             break;
         }
 
-        std::optional<TaskRow> selection;
-        if (type != TaskChangeType::created && state.selectedTask && state.selectedTask->id() == taskId) {
-            selection = type == TaskChangeType::deleted ? TaskRow() : task;
+        // A shown task follows every echo of it, cached or not; a deleted one has no copy left.
+        std::optional<FilteredTaskCacheState::ShownTasks> shown;
+        if (type != TaskChangeType::created && state.shownTasks.contains(taskId)) {
+            shown = state.shownTasks;
+            (*shown)[taskId] = deletion ? TaskRow() : task;
             changed = true;
         }
 
@@ -151,8 +157,10 @@ TaskCacheChange TaskCacheChange::apply(const FilteredTaskCacheState &state, cons
             const bool completion = hasChange(event, "status") && stage == TaskStatus::completed;
             if (!completion) {
                 if (const auto spec = newPrintSpec(event)) {
+                    // The marks changed: the editor shows the server's id once the state is out,
+                    // whether a lane holds the task or not.
                     state.edits->initializeCurrentlyCreatingSpec(task->id(), spec->first, spec->second);
-                    changed = changed || isDetail(type);
+                    changed = true;
                 } else if (hasChange(event, "deletePrintSpecId")) {
                     (void)copy.updateLocalTask(task);
                     changed = changed || isDetail(type);
@@ -160,7 +168,7 @@ TaskCacheChange TaskCacheChange::apply(const FilteredTaskCacheState &state, cons
             }
         }
         if (changed)
-            result.next = copy.publish(std::move(selection));
+            result.next = copy.publish(std::move(shown));
     } catch (const std::logic_error &refusal) {
         qCInfo(lcTaskCache).noquote() << QString::fromUtf8(refusal.what());
         return {};

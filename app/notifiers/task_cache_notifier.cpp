@@ -14,6 +14,7 @@
 #include <QTimer>
 
 #include <stdexcept>
+#include <utility>
 
 namespace oz {
 namespace {
@@ -71,9 +72,14 @@ QCoro::Task<> TaskCacheNotifier::loadPage(int index, TaskStatus status)
         QtConcurrent::run([rows = std::move(rows)]() mutable { return TaskLane::loaded(std::move(rows)); });
     auto indexed = tk::guarded(this, awaitLane(std::move(indexing)));
     TaskLane::Ptr lane = co_await indexed;
+    // The server's lane is the newest word on the shown tasks it holds.
+    FilteredTaskCacheState::ShownTasks shown = state().shownTasks;
+    for (auto &[taskId, copy] : shown)
+        if (const std::optional<std::size_t> position = lane->positionOf(taskId))
+            copy = lane->at(*position);
     TaskLanes lanes = state().cachedTasks;
     lanes.set(status, std::move(lane));
-    setState(state().copyWith({.cachedTasks = std::move(lanes)}));
+    setState(state().copyWith({.cachedTasks = std::move(lanes), .shownTasks = std::move(shown)}));
 }
 
 QCoro::Task<> TaskCacheNotifier::fetchMetadataCounts()
@@ -122,10 +128,17 @@ QCoro::Task<TaskRow> TaskCacheNotifier::getTaskById(int taskId)
         TaskRow row = co_await fetch;
         if (!row)
             co_return row;
+        FilteredTaskCacheState::ShownTasks shown = state().shownTasks;
+        const bool isShown = shown.contains(taskId);
+        if (isShown)
+            shown[taskId] = row;
         // The task may have come into a lane while the request was out.
         const auto location = state().cachedTasks.locate(taskId);
-        if (!location)
+        if (!location) {
+            if (isShown)
+                setState(state().copyWith({.shownTasks = std::move(shown)}));
             co_return row;
+        }
         TaskLanes lanes = state().cachedTasks;
         auto counts = std::make_shared<TaskCounts>(*state().totalCounts);
         (*counts)[row->status()];
@@ -137,7 +150,7 @@ QCoro::Task<TaskRow> TaskCacheNotifier::getTaskById(int taskId)
                 (*counts)[stage].clear();
             }
         }
-        setState(state().copyWith({.cachedTasks = std::move(lanes), .totalCounts = std::move(counts)}));
+        setState(state().copyWith({.cachedTasks = std::move(lanes), .shownTasks = std::move(shown), .totalCounts = std::move(counts)}));
         co_return row;
     } catch (const std::exception &error) {
         qInfo().noquote() << "Error loading task by ID: " + textOf(error);
@@ -208,6 +221,11 @@ QCoro::Task<> TaskCacheNotifier::progressStage(TaskStatus status, TaskRow task, 
         failWithText(*refusal);
     auto move = tk::guarded(this, m_repo->progressStage(task->id(), status, isStageForward));
     co_await move;
+    // The moved task as the views show it: an echo that came first already says so.
+    publishTaskChange(task->id(), [status](Task &moved) {
+        if (moved.status() != status)
+            moved.setStatus(status);
+    }, task);
     if (!task->printerId)
         co_return;
     try {
@@ -224,8 +242,8 @@ QCoro::Task<> TaskCacheNotifier::unassignPrinter(TaskStatus status, TaskRow task
 {
     auto release = tk::guarded(this, m_repo->unassignPrinter(task->id(), status));
     co_await release;
-    // A task no lane holds has no copy here to change.
-    if (!state().getLocalTask(task->id()))
+    // A task no lane holds and no view shows has no copy here to change.
+    if (!state().shownTask(task->id()))
         co_return;
     publishTaskChange(task->id(), [status](Task &cached) {
         cached.printerId.reset();
@@ -263,7 +281,7 @@ QCoro::Task<TaskCacheNotifier::BillingChange> TaskCacheNotifier::setBillingStatu
 QCoro::Task<> TaskCacheNotifier::updateMessageReadStatus(int taskId)
 {
     try {
-        if (!state().getLocalTask(taskId) || !m_lastMessageOf)
+        if (!state().shownTask(taskId) || !m_lastMessageOf)
             co_return;
         const std::optional<Message> last = m_lastMessageOf(taskId);
         if (!last)
@@ -304,13 +322,80 @@ TaskRow TaskCacheNotifier::changeHere(int taskId, const TaskChange &change, cons
     const TaskRow cached = state().getLocalTask(taskId);
     TaskLanes lanes = state().cachedTasks;
     TaskRow changed = lanes.changeTask(taskId, change);
+    FilteredTaskCacheState::ShownTasks shown = state().shownTasks;
+    if (const auto entry = shown.find(taskId); entry != shown.end()) {
+        // The shown copy may be newer than the lane's (an echo's, a fetch's): it changes itself.
+        TaskRow &copy = entry->second;
+        if (!copy || copy == cached)
+            copy = changed ? changed : uncached ? changedCopy(uncached) : TaskRow();
+        else
+            copy = changedCopy(copy);
+        if (!changed)
+            changed = copy;
+    }
     if (!changed && uncached)
         changed = changedCopy(uncached);
-    TaskRow selection = state().selectedTask;
-    if (selection && selection->id() == taskId)
-        selection = selection == cached || selection == uncached ? changed : changedCopy(selection);
-    setState(state().copyWith({.cachedTasks = std::move(lanes), .selectedTask = std::move(selection)}));
+    setState(state().copyWith({.cachedTasks = std::move(lanes), .shownTasks = std::move(shown)}));
     return changed;
+}
+
+TaskCacheNotifier::Follow TaskCacheNotifier::follow(int taskId, TaskRow seed)
+{
+    if (m_followers[taskId]++ == 0) {
+        FilteredTaskCacheState::ShownTasks shown = state().shownTasks;
+        const TaskRow cached = state().getLocalTask(taskId);
+        shown[taskId] = cached ? cached : std::move(seed);
+        setState(state().copyWith({.shownTasks = std::move(shown)}));
+    }
+    return Follow(this, taskId);
+}
+
+void TaskCacheNotifier::unfollow(int taskId)
+{
+    const auto followers = m_followers.find(taskId);
+    if (followers == m_followers.end() || --followers->second > 0)
+        return;
+    m_followers.erase(followers);
+    FilteredTaskCacheState::ShownTasks shown = state().shownTasks;
+    shown.erase(taskId);
+    setState(state().copyWith({.shownTasks = std::move(shown)}));
+}
+
+void TaskCacheNotifier::removeDeletedTask(int taskId)
+{
+    // What the server's word on the deletion will do, done now; that word then finds nothing.
+    TaskChangeEvent deletion;
+    deletion.type = TaskChangeType::deleted;
+    deletion.taskId = taskId;
+    onTaskChange(deletion);
+}
+
+TaskCacheNotifier::Follow::Follow(TaskCacheNotifier *cache, int taskId) : m_cache(cache), m_taskId(taskId) {}
+
+TaskCacheNotifier::Follow::Follow(Follow &&other) noexcept
+    : m_cache(std::exchange(other.m_cache, nullptr)), m_taskId(other.m_taskId)
+{
+}
+
+TaskCacheNotifier::Follow &TaskCacheNotifier::Follow::operator=(Follow &&other) noexcept
+{
+    if (this != &other) {
+        end();
+        m_cache = std::exchange(other.m_cache, nullptr);
+        m_taskId = other.m_taskId;
+    }
+    return *this;
+}
+
+TaskCacheNotifier::Follow::~Follow()
+{
+    end();
+}
+
+void TaskCacheNotifier::Follow::end()
+{
+    if (TaskCacheNotifier *cache = std::exchange(m_cache, nullptr))
+        cache->unfollow(m_taskId);
 }
 
 void TaskCacheNotifier::onTaskChange(const TaskChangeEvent &event)

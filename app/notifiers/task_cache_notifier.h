@@ -15,8 +15,10 @@
 #include <toolkit/state/state_notifier.h>
 
 #include <QCoro/QCoroTask>
+#include <QPointer>
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -66,8 +68,9 @@ public:
     // Reloads the counts and evicts every lane whose counts changed; a failure is only printed.
     [[nodiscard]] QCoro::Task<> realignCounts();
     // The cached task, else the server's (none when it has no such task). A fetched task joins
-    // no lane; it replaces a cached copy, and a copy found in another stage's lane evicts both
-    // lanes and clears their counts. Failures are printed and go to the caller.
+    // no lane but becomes the shown copy of a task a view follows; it replaces a cached copy,
+    // and a copy found in another stage's lane evicts both lanes and clears their counts.
+    // Failures are printed and go to the caller.
     [[nodiscard]] QCoro::Task<TaskRow> getTaskById(int taskId);
     // Puts `task` in place of its copy in the lane of its stage and publishes; false when that
     // lane does not hold it. Throws std::logic_error "Task status mismatch: …" when the copy
@@ -82,7 +85,8 @@ public:
     [[nodiscard]] QCoro::Task<> update(TaskRow task, Edit edit);
     // Refuses a move a cancelled billing blocks and a move to printing (that is startPrint),
     // then moves the task on the server and takes a printer off it; a failed release does not
-    // fail the move.
+    // fail the move. Once the server accepted, the task's copies show the new stage where they
+    // sit (the realtime event that follows moves it between lanes).
     [[nodiscard]] QCoro::Task<> progressStage(TaskStatus status, TaskRow task, bool isStageForward = true);
     // Refuses a cancelled task; once the server started the print, the task is printing there.
     // Yields the task as it now is: the cached copy, or `task` when no lane holds it.
@@ -90,11 +94,37 @@ public:
     // The task as it now is (as startPrint's) and whether the server stopped printing, in
     // which case the task waits for print again without a printer.
     [[nodiscard]] QCoro::Task<BillingChange> setBillingStatus(BillingStatus status, bool stopPrinting, TaskRow task);
-    // Marks the task's discussion read up to the newest message held; never fails.
+    // Marks the task's discussion read up to the newest message held, for a task a lane holds
+    // or a view shows; never fails.
     [[nodiscard]] QCoro::Task<> updateMessageReadStatus(int taskId);
     // Tells the server the task's discussion was left without naming a message seen (the
     // application quits); nothing waits for the answer and a failure is dropped.
     void leaveDiscussion(int taskId);
+
+    // Keeps the task's shown copy (FilteredTaskCacheState::shownTask) up to date while a view
+    // shows it: every echo, fetch, lane load and accepted change of the task reaches it, also when
+    // no lane holds the task. It starts from the lane's copy, else `seed`. The copy goes with the
+    // last view that follows it; a Follow outliving the holder does nothing.
+    class Follow final
+    {
+    public:
+        Follow() = default;
+        Follow(Follow &&other) noexcept;
+        Follow &operator=(Follow &&other) noexcept;
+        ~Follow();
+        [[nodiscard]] int taskId() const { return m_taskId; }
+
+    private:
+        friend class TaskCacheNotifier;
+        Follow(TaskCacheNotifier *cache, int taskId);
+        void end();
+        QPointer<TaskCacheNotifier> m_cache;
+        int m_taskId = 0;
+    };
+    [[nodiscard]] Follow follow(int taskId, TaskRow seed);
+    // The server deleted the task: its copy leaves its lane, the lane's count goes down, and
+    // a view showing it keeps no copy.
+    void removeDeletedTask(int taskId);
 
     [[nodiscard]] const TaskFilter &filter() const { return m_filter; }
     [[nodiscard]] ConnectionStatus connectionStatus() const { return state().connectionStatus; }
@@ -102,19 +132,20 @@ public:
     // Applies one realtime task event (TaskCacheChange); a realign it asks for runs after the
     // change is published.
     void onTaskChange(const TaskChangeEvent &event);
-    // Makes a change the server accepted through another holder on this cache's copy of the
-    // task and on the selection, and tells no other holder. Yields the changed copy, or a null
-    // row when no lane holds the task.
+    // Makes a change the server accepted through another holder on this cache's copies of the
+    // task (its lane's and its shown one), and tells no other holder. Yields the changed copy,
+    // or a null row when it holds none.
     TaskRow changeHeldTask(int taskId, const TaskChange &change);
 
 private:
     [[nodiscard]] QCoro::Task<> unassignPrinter(TaskStatus status, TaskRow task);
-    // Publishes the task changed by `change` in its lane, as the selection when it is the
-    // selected task, and in the holders that show it elsewhere. Yields the changed lane copy,
-    // else `uncached` changed, else a null row.
+    // Publishes the task changed by `change` in its lane, as its shown copy when a view shows
+    // it, and in the holders that show it elsewhere. Yields the changed lane copy, else the
+    // changed shown copy, else `uncached` changed, else a null row.
     TaskRow publishTaskChange(int taskId, const TaskChange &change, const TaskRow &uncached = {});
     // The same, here only.
     TaskRow changeHere(int taskId, const TaskChange &change, const TaskRow &uncached);
+    void unfollow(int taskId);
     void onConnectionStatus(ConnectionStatus status);
     void onError(const QString &text);
 
@@ -123,6 +154,7 @@ private:
     std::shared_ptr<TaskEventFeed> m_feed;
     LastMessageLookup m_lastMessageOf;
     HeldElsewhere m_heldElsewhere;
+    std::map<int, int> m_followers; // task id: views following its shown copy
 };
 
 } // namespace oz

@@ -39,6 +39,13 @@ public:
         ref.notifier(taskNotifierProvider).changeHeldTask(taskId, change);
     }
 
+    void removeDeletedTask(int taskId) const
+    {
+        const std::vector<TaskCacheNotifier *> caches = m_caches;
+        for (TaskCacheNotifier *cache : caches)
+            cache->removeDeletedTask(taskId);
+    }
+
 private:
     std::vector<TaskCacheNotifier *> m_caches;
 };
@@ -108,8 +115,19 @@ QCoro::Task<> TaskCacheProvider::setTaskState(tk::Ref ref, int taskId, TaskStatu
 
 TaskRow TaskCacheProvider::showMovedStage(tk::Ref ref, int taskId, TaskStatus status)
 {
-    ref.read(liveTaskCachesProvider)->changeTaskEverywhere(ref, taskId, [status](Task &moved) { moved.setStatus(status); });
-    return ref.read(taskCacheProvider(TaskFilter{})).getLocalTask(taskId);
+    ref.read(liveTaskCachesProvider)->changeTaskEverywhere(ref, taskId, [status](Task &moved) {
+        if (moved.status() != status)
+            moved.setStatus(status);
+    });
+    return ref.read(taskCacheProvider(TaskFilter{})).shownTask(taskId);
+}
+
+QCoro::Task<> TaskCacheProvider::deleteTask(tk::Ref ref, int taskId)
+{
+    TaskNotifier &tasks = ref.notifier(taskNotifierProvider);
+    auto deleting = tk::guarded(&tasks, tasks.deleteTask(taskId));
+    co_await deleting;
+    ref.read(liveTaskCachesProvider)->removeDeletedTask(taskId);
 }
 
 QCoro::Task<TaskRow> TaskCacheProvider::setPriority(tk::Ref ref, TaskRow task, TaskPriority priority)

@@ -36,8 +36,11 @@ struct TaskCacheProvider final {
                                                     std::optional<QString> printerId = {}, bool isStageForward = true);
     // A stage move the server accepted, shown on every held copy of the task where it sits (the
     // realtime event that follows moves it between lanes): the copies are replaced, never
-    // changed. Yields the default filter's copy, or a null row when it holds none.
+    // changed. Yields the default filter's shown copy, or a null row when it has none.
     static TaskRow showMovedStage(tk::Ref ref, int taskId, TaskStatus status);
+    // Deletes the task through the un-paged holder; once the server deleted it, no live cache
+    // keeps it or counts it. A failure goes to the caller.
+    [[nodiscard]] static QCoro::Task<> deleteTask(tk::Ref ref, int taskId);
     // Saves the priority through the un-paged holder; once the server accepted, every live
     // cache and the un-paged holder show it. Yields the task with the priority.
     [[nodiscard]] static QCoro::Task<TaskRow> setPriority(tk::Ref ref, TaskRow task, TaskPriority priority);

@@ -20,8 +20,16 @@ FilteredTaskCacheState FilteredTaskCacheState::copyWith(Changes changes) const
     next.error = std::move(changes.error);
     next.edits = edits;
     next.connectionStatus = changes.connectionStatus.value_or(connectionStatus);
-    next.selectedTask = changes.selectedTask ? std::move(*changes.selectedTask) : selectedTask;
+    next.shownTasks = changes.shownTasks ? std::move(*changes.shownTasks) : shownTasks;
     return next;
+}
+
+TaskRow FilteredTaskCacheState::shownTask(int taskId) const
+{
+    const auto shown = shownTasks.find(taskId);
+    if (shown != shownTasks.end() && shown->second)
+        return shown->second;
+    return getLocalTask(taskId);
 }
 
 TaskStatus FilteredTaskCacheState::getLocalTaskStatus(int taskId) const

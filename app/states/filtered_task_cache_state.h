@@ -1,7 +1,7 @@
 #pragma once
 // The state of one paged task cache: lanes by stage, the organization's counts by stage and
-// project, the counts' loading flag, the last error, the realtime connection status, a selected
-// task and the edits in flight. A copy is cheap (lanes, counts and rows are shared and
+// project, the counts' loading flag, the last error, the realtime connection status, the tasks
+// views show by id and the edits in flight. A copy is cheap (lanes, counts and rows are shared and
 // immutable); equality is identity of the shared parts, so a changed row always publishes.
 #include "change_events/connection_status.h"
 #include "core/models/task_counts.h"
@@ -12,6 +12,7 @@
 
 #include <QString>
 
+#include <map>
 #include <memory>
 #include <optional>
 
@@ -19,13 +20,17 @@ namespace oz {
 
 struct FilteredTaskCacheState final {
     using Counts = std::shared_ptr<const TaskCounts>;
+    // The tasks views show, by id: the newest copy heard of each (a lane's, a realtime echo's, a
+    // fetch's or one an accepted change made), also when no lane holds it; a null row while none
+    // is known or once the task was deleted.
+    using ShownTasks = std::map<int, TaskRow>;
 
     struct Changes {
         std::optional<TaskLanes> cachedTasks;
         std::optional<ConnectionStatus> connectionStatus;
         std::optional<QString> error; // none clears the error
         std::optional<bool> isLoadingCounts;
-        std::optional<TaskRow> selectedTask; // a null row clears the selection
+        std::optional<ShownTasks> shownTasks;
         std::optional<Counts> totalCounts;
     };
 
@@ -37,6 +42,8 @@ struct FilteredTaskCacheState final {
     [[nodiscard]] FilteredTaskCacheState copyWith(Changes changes) const;
 
     [[nodiscard]] TaskRow getLocalTask(int taskId) const { return cachedTasks.task(taskId); }
+    // The task as a view shows it: the shown copy, else the lane's copy, else a null row.
+    [[nodiscard]] TaskRow shownTask(int taskId) const;
     // The stage of the cached task; std::runtime_error "Task with ID <id> not found in memory"
     // when no lane holds it.
     [[nodiscard]] TaskStatus getLocalTaskStatus(int taskId) const;
@@ -52,7 +59,7 @@ struct FilteredTaskCacheState final {
     TaskFilter filterApplied;
     std::shared_ptr<TaskEditMarks> edits = std::make_shared<TaskEditMarks>();
     ConnectionStatus connectionStatus = ConnectionStatus::disconnected;
-    TaskRow selectedTask;
+    ShownTasks shownTasks;
 
     friend bool operator==(const FilteredTaskCacheState &, const FilteredTaskCacheState &) = default;
 };

@@ -146,6 +146,11 @@ int GhostTextField::verticalPadding() const
     return int(std::clamp(size * 0.35, 4.0, 10.0));
 }
 
+void GhostTextField::treatAsInside(QWidget *companion)
+{
+    m_companion = companion;
+}
+
 bool GhostTextField::focused() const
 {
     return editor()->hasFocus();
@@ -279,7 +284,10 @@ bool GhostTextField::eventFilter(QObject *watched, QEvent *event)
         // it, always with the same time stamp: it is reported once.
         const auto *release = static_cast<QMouseEvent *>(event);
         const QPoint global = release->globalPosition().toPoint();
-        if (release->timestamp() != m_lastOutsideRelease && !QRect(mapToGlobal(QPoint(0, 0)), size()).contains(global)) {
+        const auto over = [&global](const QWidget *widget) {
+            return widget && widget->isVisible() && QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size()).contains(global);
+        };
+        if (release->timestamp() != m_lastOutsideRelease && !over(this) && !over(m_companion)) {
             m_lastOutsideRelease = release->timestamp();
             if (m_params.onSubmit)
                 m_params.onSubmit(text());

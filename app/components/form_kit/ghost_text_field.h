@@ -14,6 +14,7 @@
 #include "components/screen_theme.h"
 
 #include <QFont>
+#include <QPointer>
 #include <QWidget>
 
 #include <functional>
@@ -58,6 +59,9 @@ public:
     // nothing, any other (emptying the field included) reports. For a field that shows a value
     // kept outside it, which it must hear about whenever the shown text departs from it.
     void showAsReported(const QString &text);
+    // A release over `companion` (a list the field floats, say) counts as one inside the field:
+    // it reports nothing, so a click there acts on its own.
+    void treatAsInside(QWidget *companion);
     [[nodiscard]] GhostFieldMode mode() const { return m_params.mode; }
     // The editing widget: a QLineEdit in single-line and inline modes, else a QPlainTextEdit.
     [[nodiscard]] QWidget *editor() const;
@@ -83,6 +87,7 @@ private:
     QString m_lastSubmitted;
     QString m_acceptedPlainText;
     quint64 m_lastOutsideRelease = 0;
+    QPointer<QWidget> m_companion;
     bool m_filtering = false;
     HoverFlag m_hover;
     ColourTransition m_fill;

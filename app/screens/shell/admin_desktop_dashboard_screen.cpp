@@ -252,7 +252,11 @@ void AdminDesktopDashboardScreen::resolveSelectedTask()
         return;
     const int taskId = *m_state.selectedTaskId;
     const TaskFilter filter = m_state.selectedTaskFilter();
-    const TaskRow local = m_ref.read(taskCacheProvider(filter)).getLocalTask(taskId);
+    // The task as the panel shows it (the newest copy an echo, a fetch or a move gave, also of
+    // a task no lane holds), else the selected lane's copy, else the server's.
+    TaskRow local = m_ref.read(taskCacheProvider(TaskFilter{})).shownTask(taskId);
+    if (!local)
+        local = m_ref.read(taskCacheProvider(filter)).getLocalTask(taskId);
     if (local) {
         if (SelectedTaskView *view = m_panel->taskView())
             view->setTask(local);

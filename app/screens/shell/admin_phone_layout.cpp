@@ -219,7 +219,13 @@ QCoro::Task<> AdminPhoneLayout::openTaskFlow(int taskId, QString projectId)
                                 .onReload = reload},
                                theme);
     };
-    auto *page = new MobileTaskDetailPage([ref, filter, taskId] { return ref.read(taskCacheProvider(filter)).getLocalTask(taskId); },
+    // The task as the panel shows it comes first: after a change made there, the filter's lane
+    // may no longer hold the task.
+    const auto shownTask = [ref, filter, taskId] {
+        const TaskRow shown = ref.read(taskCacheProvider(TaskFilter{})).shownTask(taskId);
+        return shown ? shown : ref.read(taskCacheProvider(filter)).getLocalTask(taskId);
+    };
+    auto *page = new MobileTaskDetailPage(shownTask,
                                           [ref, filter, taskId] { return ref.notifier(taskCacheProvider(filter)).getTaskById(taskId); },
                                           std::move(showTask), [this] { update(); }, m_theme);
     auto *frame = new MobilePushedPage({.body = page, .previousPageTitle = tasksTitle()}, m_theme);

@@ -15,6 +15,7 @@
 #include "core/models/project_row.h"
 #include "core/theme/theme_tokens.h"
 #include "providers/project_provider.h"
+#include "providers/task_cache_provider.h"
 #include "providers/task_provider.h"
 #include "screens/task_detail/panel_icons.h"
 #include "utils/exception_text.h"
@@ -209,7 +210,7 @@ QCoro::Task<> deleteTaskAndReport(tk::Ref ref, int taskId, QPointer<DeleteTaskDi
 {
     try {
         TaskNotifier &tasks = ref.notifier(taskNotifierProvider);
-        auto deleting = tk::guarded(&tasks, tasks.deleteTask(taskId));
+        auto deleting = tk::guarded(&tasks, TaskCacheProvider::deleteTask(ref, taskId));
         co_await deleting;
     } catch (const tk::ContextDestroyed &) {
         throw;

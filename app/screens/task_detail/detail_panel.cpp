@@ -129,6 +129,8 @@ DetailPanel::DetailPanel(tk::Ref ref, TaskRow task, Host host, ScreenTheme theme
     column->addWidget(m_stack, 1);
     column->addWidget(m_actionBar);
     m_actionBar->setVisible(m_host.showActionBar);
+    // Followed before the discussion reads the task's newest message from the shown copy.
+    followTask();
     // Over everything else, made last so that it lies on top.
     m_discussion = new PanelDiscussion(m_ref, this, m_overview->discussionPreview(), m_task->id(), m_theme);
 
@@ -148,7 +150,6 @@ DetailPanel::DetailPanel(tk::Ref ref, TaskRow task, Host host, ScreenTheme theme
         m_members = members;
         render();
     });
-    followTask();
     tk::launch(this, loadAttachments());
 }
 
@@ -170,11 +171,14 @@ void DetailPanel::setTask(TaskRow task)
 void DetailPanel::followTask()
 {
     // The copies the holders keep of this task: each new one is the task as it now is. The
-    // copies held when the panel is given the task may be older than the host's, so only the
-    // next ones count.
+    // default cache keeps the shown copy while the panel follows it, cached in a lane or not,
+    // so an echo, a fetch or a move of a task no lane holds reaches the panel too. The copies
+    // held when the panel is given the task may be older than the host's, so only the next
+    // ones count.
     m_cacheCopy.close();
     m_heldCopy.close();
     const int taskId = m_task->id();
+    m_follow = m_ref.notifier(taskCacheProvider(TaskFilter{})).follow(taskId, m_task);
     const auto laterCopies = [this] {
         return [this, held = std::make_shared<bool>(true)](const TaskRow &copy) {
             if (!std::exchange(*held, false))
@@ -182,7 +186,7 @@ void DetailPanel::followTask()
         };
     };
     m_cacheCopy = m_ref.select(
-        taskCacheProvider(TaskFilter{}), [taskId](const FilteredTaskCacheState &state) { return state.getLocalTask(taskId); }, this,
+        taskCacheProvider(TaskFilter{}), [taskId](const FilteredTaskCacheState &state) { return state.shownTask(taskId); }, this,
         laterCopies());
     m_heldCopy = m_ref.watch(taskByIdProviderSimple(taskId), this, laterCopies());
 }
@@ -277,7 +281,7 @@ void DetailPanel::paintEvent(QPaintEvent *)
 
 TaskRow DetailPanel::storedCopy() const
 {
-    const TaskRow cached = m_ref.read(taskCacheProvider(TaskFilter{})).getLocalTask(m_task->id());
+    const TaskRow cached = m_ref.read(taskCacheProvider(TaskFilter{})).shownTask(m_task->id());
     return cached ? cached : m_task;
 }
 

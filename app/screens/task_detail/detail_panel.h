@@ -15,6 +15,7 @@
 #include "core/models/task_attachment.h"
 #include "core/models/task_row.h"
 #include "core/models/user.h"
+#include "notifiers/task_cache_notifier.h"
 #include "screens/task_detail/attachments_section.h"
 #include "screens/task_detail/panel_rules.h"
 #include "screens/task_detail/print_specs_editor.h"
@@ -192,6 +193,7 @@ private:
     std::vector<Member> m_members;
     std::vector<TaskAttachment> m_attachments;
     int m_nextTempId = -1;
+    TaskCacheNotifier::Follow m_follow;
     tk::ProviderSubscription m_cacheCopy;
     tk::ProviderSubscription m_heldCopy;
 };

@@ -42,7 +42,7 @@ QCoro::Task<> DetailPanel::runPrintJob(TaskRow task)
     // The cache's copy is printing on that printer now; a task no holder keeps is shown so too,
     // until its host brings the task as the server has it.
     if (m_task->id() == taskId) {
-        if (const TaskRow held = m_ref.read(taskCacheProvider(TaskFilter{})).getLocalTask(taskId)) {
+        if (const TaskRow held = m_ref.read(taskCacheProvider(TaskFilter{})).shownTask(taskId)) {
             adopt(held);
         } else if (m_task->status() != TaskStatus::printing || m_task->printerId != *chosen) {
             Task printing = *m_task;

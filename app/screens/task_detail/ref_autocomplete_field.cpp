@@ -117,6 +117,8 @@ void RefAutocompleteField::showList(const QStringList &suggestions)
         m_list = new RefSuggestionList([this](const QString &text) { selectSuggestion(text); },
                                        [this](const QString &text) { tk::launch(this, deleteSuggestion(text)); }, m_theme);
         m_list->setSuggestions(suggestions);
+        // A click on a suggestion is the choice alone: its release commits nothing of its own.
+        m_field->treatAsInside(m_list);
         kitOverlayFor(this)->insert(m_list, [field = QPointer<RefAutocompleteField>(this)](const QWidget &layer, const QWidget &entry) {
             return field ? field->listGeometry(layer) : entry.geometry();
         });
@@ -157,7 +159,8 @@ void RefAutocompleteField::hideList()
 
 void RefAutocompleteField::selectSuggestion(const QString &text)
 {
-    setText(text);
+    // Taken as reported: the focus leaving the field afterwards does not commit it again.
+    m_field->showAsReported(text);
     hideList();
     commit(text);
     m_field->editor()->clearFocus();

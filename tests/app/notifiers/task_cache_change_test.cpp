@@ -84,11 +84,15 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"deleted_cached", event("deleted", 3, "printing"), 2, 0, {printing}, true},
         Case{"deleted_at_zero", event("deleted", 3, "printing"), 2, 0, {printing}, true, false, cachedState(2, 0)},
         Case{"deleted_uncached", event("deleted", 9, "printing"), 2, 1, {}, false},
+        Case{"deleted_naming_only_its_id", event("deleted", 3, std::nullopt), 2, 0, {printing}, true},
+        Case{"deleted_uncached_naming_only_its_id", event("deleted", 9, std::nullopt), 2, 1, {}, false},
         Case{"status_changed_cached", event("status_changed", 2, "pending"), 2, 1, {}, true},
         Case{"assignee_added_cached", event("assignee_added", 2, "pending"), 2, 1, {}, true},
         Case{"name_updated_uncached", event("name_updated", 9, "pending"), 2, 1, {}, false},
         Case{"name_updated_uncached_with_new_print_spec",
              event("name_updated", 9, "pending", {{"newPrintSpec", {{"tempLocalId", -1}, {"id", 88}}}}), 2, 1, {}, true},
+        Case{"issue_159_updated_uncached_with_new_print_spec",
+             event("updated", 9, "pending", {{"newPrintSpec", {{"tempLocalId", -1}, {"id", 88}}}}), 2, 1, {}, true},
         Case{"new_project", TaskChangeEvent::fromJson(tk::Json{{"type", "new_project"}, {"timestamp", "2026-03-01T09:00:00Z"}}), 2, 1, {}, false}),
     [](const auto &info) { return std::string(info.param.name); });
 
@@ -116,16 +120,26 @@ TEST(TaskCacheChange, ANewPrintSpecOfAnUncachedTaskIsRecorded)
     EXPECT_EQ(before.edits->currentlyCreatingSpecs().at(9), (std::vector<CreatingPrintSpecID>{{-1, 88}}));
 }
 
-TEST(TaskCacheChange, TheSelectionFollowsItsTask)
+TEST(TaskCacheChange, AShownTaskFollowsItsEchoesCachedOrNot)
 {
     FilteredTaskCacheState before = cachedState();
-    before.selectedTask = before.cachedTasks.task(3);
+    before.shownTasks = {{3, before.cachedTasks.task(3)}, {9, TaskRow()}};
     const TaskCacheChange updated = TaskCacheChange::apply(before, event("status_changed", 3, "printing"));
     ASSERT_TRUE(updated.next);
-    EXPECT_EQ(updated.next->selectedTask, updated.next->cachedTasks.task(3));
+    EXPECT_EQ(updated.next->shownTasks.at(3), updated.next->cachedTasks.task(3));
+    // Task 9 is in no lane: its echo is its copy, and the counts move as for any other.
+    const TaskCacheChange moved =
+        TaskCacheChange::apply(before, event("updated", 9, "printing", {{"status", {}}, {"previousStatus", "pending"}}));
+    ASSERT_TRUE(moved.next);
+    ASSERT_TRUE(moved.next->shownTask(9));
+    EXPECT_EQ(moved.next->shownTask(9)->status(), TaskStatus::printing);
+    EXPECT_EQ(moved.next->countOf(TaskStatus::printing, QStringLiteral("p1")), 2);
+    const TaskCacheChange detail = TaskCacheChange::apply(before, event("name_updated", 9, "pending"));
+    ASSERT_TRUE(detail.next) << "a detail of a task no lane holds still reaches its view";
+    EXPECT_EQ(detail.next->shownTask(9)->id(), 9);
     const TaskCacheChange deleted = TaskCacheChange::apply(before, event("deleted", 3, "printing"));
     ASSERT_TRUE(deleted.next);
-    EXPECT_EQ(deleted.next->selectedTask, nullptr);
+    EXPECT_EQ(deleted.next->shownTask(3), nullptr);
 }
 
 TEST(TaskCacheChange, ACopyOfAnotherStageInTheLaneIsNotReplaced)

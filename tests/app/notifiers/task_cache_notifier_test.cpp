@@ -234,6 +234,55 @@ TEST_F(TaskCacheNotifierTest, ATaskInNoLaneIsFetchedOnceAndJoinsNoLane)
     EXPECT_EQ(waitForTask(notifier.getTaskById(8)), nullptr);
 }
 
+TEST_F(TaskCacheNotifierTest, AFollowedTaskKeepsItsNewestCopyInALaneOrNotUntilItsLastFollowerGoes)
+{
+    TaskCacheNotifier &notifier = settledCache();
+    const TaskRow seed = makeTaskRow(Task::fromJson(taskJson(7, "designing")));
+    std::optional<TaskCacheNotifier::Follow> first = notifier.follow(7, seed);
+    EXPECT_EQ(state().shownTask(7), seed) << "no lane holds it: the follower's copy";
+    std::optional<TaskCacheNotifier::Follow> second = notifier.follow(7, nullptr);
+    EXPECT_EQ(state().shownTask(7), seed);
+
+    // Its echo, with no lane to land in, is its copy now.
+    const tk::Json echo{{"type", "updated"}, {"taskId", 7}, {"task", taskJson(7, "waitingApproval")},
+                        {"changes", {{"status", {}}, {"previousStatus", "designing"}}}, {"timestamp", "2026-03-01T09:00:00Z"}};
+    emit feed->taskChanges(TaskChangeEvent::fromJson(echo));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return state().shownTask(7) && state().shownTask(7)->status() == TaskStatus::waitingApproval; }, 3000));
+
+    // A move the server accepted shows on it at once.
+    fixture.server.route("PUT", QStringLiteral("/tasks/7/progress-stage"), ScriptedReply::json(200, "{}"));
+    waitForTask(notifier.progressStage(TaskStatus::clientApproved, state().shownTask(7)));
+    EXPECT_EQ(state().shownTask(7)->status(), TaskStatus::clientApproved);
+
+    // A lane the server sends holds the newest word on it.
+    laneReply = ScriptedReply::json(200, bodyOf(tk::Json{{"tasks", tk::Json::array({taskJson(7, "clientApproved")})}}));
+    waitForTask(notifier.loadPage(0, TaskStatus::clientApproved));
+    EXPECT_EQ(state().shownTask(7), state().getLocalTask(7));
+
+    first.reset();
+    EXPECT_TRUE(state().shownTasks.contains(7)) << "one follower left";
+    second.reset();
+    EXPECT_FALSE(state().shownTasks.contains(7));
+}
+
+TEST_F(TaskCacheNotifierTest, ADeletedTaskLeavesItsLaneAndCountAndItsLaterEchoMovesNothing)
+{
+    countsReply = ScriptedReply::json(200, R"({"pending":{"p1":3}})");
+    TaskCacheNotifier &notifier = settledCache();
+    laneReply = ScriptedReply::json(200, tasksReply(1, 3));
+    waitForTask(notifier.loadPage(0, TaskStatus::pending));
+    const TaskCacheNotifier::Follow shown = notifier.follow(2, nullptr);
+    notifier.removeDeletedTask(2);
+    EXPECT_EQ(state().countOf(TaskStatus::pending, QStringLiteral("p1")), 2);
+    EXPECT_FALSE(state().cachedTasks.find(TaskStatus::pending)->isLoaded()) << "loaded again without it";
+    EXPECT_EQ(state().shownTask(2), nullptr);
+
+    const tk::Json echo{{"type", "deleted"}, {"taskId", 2}, {"timestamp", "2026-03-01T09:00:00Z"}};
+    emit feed->taskChanges(TaskChangeEvent::fromJson(echo));
+    EXPECT_TRUE(runUntilIdle());
+    EXPECT_EQ(state().countOf(TaskStatus::pending, QStringLiteral("p1")), 2);
+}
+
 TEST_F(TaskCacheNotifierTest, ACachedTaskIsAnsweredWithoutARequest)
 {
     TaskCacheNotifier &notifier = settledCache();

@@ -7,18 +7,32 @@
 namespace oz {
 namespace {
 
-TEST(FilteredTaskCacheState, CopyClearsTheErrorKeepsTheSelectionAndResetsTheFilter)
+TEST(FilteredTaskCacheState, CopyClearsTheErrorKeepsTheShownTasksAndResetsTheFilter)
 {
     FilteredTaskCacheState state = FilteredTaskCacheState::initial();
     state.error = QStringLiteral("Failed to load tasks: down");
-    state.selectedTask = test::sampleTaskRow(3);
+    state.shownTasks = {{3, test::sampleTaskRow(3)}};
     state.filterApplied = TaskFilter{.projectId = QStringLiteral("p1")};
     const FilteredTaskCacheState copy = state.copyWith({.isLoadingCounts = false});
     EXPECT_EQ(copy.error, std::nullopt);
-    EXPECT_EQ(copy.selectedTask, state.selectedTask);
+    EXPECT_EQ(copy.shownTasks, state.shownTasks);
     EXPECT_EQ(copy.filterApplied, TaskFilter{});
     EXPECT_FALSE(copy.isLoadingCounts);
-    EXPECT_EQ(state.copyWith({.selectedTask = TaskRow()}).selectedTask, nullptr);
+    EXPECT_TRUE(state.copyWith({.shownTasks = FilteredTaskCacheState::ShownTasks{}}).shownTasks.empty());
+}
+
+TEST(FilteredTaskCacheState, TheShownTaskIsTheShownCopyElseTheLanesCopy)
+{
+    FilteredTaskCacheState state = FilteredTaskCacheState::initial();
+    const TaskRow laned = test::sampleTaskRow(3);
+    state.cachedTasks.set(laned->status(), TaskLane::loaded({laned}));
+    EXPECT_EQ(state.shownTask(3), laned);
+    state.shownTasks = {{3, TaskRow()}, {4, test::sampleTaskRow(4)}};
+    EXPECT_EQ(state.shownTask(3), laned) << "no copy known yet";
+    EXPECT_EQ(state.shownTask(4), state.shownTasks.at(4)) << "no lane holds it";
+    state.shownTasks[3] = test::sampleTaskRow(3);
+    EXPECT_EQ(state.shownTask(3), state.shownTasks.at(3)) << "the newer copy an echo gave";
+    EXPECT_EQ(state.shownTask(5), nullptr);
 }
 
 TEST(FilteredTaskCacheState, EditMarksAreSharedBySuccessiveStates)

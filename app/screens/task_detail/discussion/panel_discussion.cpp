@@ -96,7 +96,7 @@ void PanelDiscussion::focusWindowOn(std::optional<int> taskId)
 
 std::optional<DiscussionBounds> PanelDiscussion::boundsOf(int taskId) const
 {
-    const TaskRow task = m_ref.read(taskCacheProvider(TaskFilter{})).getLocalTask(taskId);
+    const TaskRow task = m_ref.read(taskCacheProvider(TaskFilter{})).shownTask(taskId);
     if (!task)
         return std::nullopt;
     return DiscussionBounds{.firstMessageId = task->firstMessageId, .lastMessageId = task->lastMessageId};
@@ -104,8 +104,8 @@ std::optional<DiscussionBounds> PanelDiscussion::boundsOf(int taskId) const
 
 QCoro::Task<> PanelDiscussion::fill(int taskId)
 {
-    // A task the cache lacks cannot say what the server holds: the skeleton just goes.
-    const TaskRow task = m_ref.read(taskCacheProvider(TaskFilter{})).getLocalTask(taskId);
+    // A task neither cached nor shown cannot say what the server holds: the skeleton just goes.
+    const TaskRow task = m_ref.read(taskCacheProvider(TaskFilter{})).shownTask(taskId);
     const bool nothingHeld = m_ref.read(messageNotifierProvider).messagesOfTask(taskId).empty();
     if (task && task->lastMessageId && nothingHeld) {
         try {

@@ -91,7 +91,9 @@ struct Renders {
 class AdminShellTest : public testing::Test
 {
 protected:
-    AdminShellTest()
+    // `taskFeed` is what the task holders hear: by default a feed of no client, on which a test
+    // emits; a test of the real realtime client hands one over it.
+    explicit AdminShellTest(std::shared_ptr<TaskEventFeed> taskFeed = std::make_shared<TaskEventFeed>()) : feed(std::move(taskFeed))
     {
         server().route("GET", QStringLiteral("/projects"), [this](const RecordedRequest &) { return projectsReply; });
         server().route("GET", QStringLiteral("/organizations/members"),
@@ -192,7 +194,7 @@ protected:
         return title ? title->text() : QString();
     }
 
-    std::shared_ptr<TaskEventFeed> feed = std::make_shared<TaskEventFeed>();
+    std::shared_ptr<TaskEventFeed> feed;
     ScreenFlowFixture fixture{{taskEventFeedProvider.overrideWithValue(feed),
                                messageWebSocketClientProvider.overrideWithValue(
                                    std::make_shared<MessageWebSocketClient>(QStringLiteral("http://127.0.0.1:9"), &noToken))}};

@@ -111,10 +111,13 @@ protected:
         QCoreApplication::processEvents();
         return panel;
     }
+    // The top page goes; a panel's page takes the panel with it, which then follows its task no
+    // longer, so the next panel of the same task starts from the copy it is given.
     void close()
     {
         fixture.navigator->pop();
         QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         panel = nullptr;
     }
 

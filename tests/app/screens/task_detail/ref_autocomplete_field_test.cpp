@@ -120,6 +120,18 @@ TEST_F(RefAutocompleteFieldTest, ABlankCommitReachesTheEditorUnremembered)
     EXPECT_TRUE(waitForTask(RefHistoryStore::instance().getSuggestions(QString())).isEmpty());
 }
 
+TEST_F(RefAutocompleteFieldTest, AClickOnASuggestionWhileTheFieldHasTheFocusCommitsTheSuggestionAlone)
+{
+    remember(QStringLiteral("LOBBY-A"));
+    focusField();
+    ASSERT_EQ(shown(), QStringList{"LOBBY-A"});
+    RefSuggestionList *list = field->suggestionList();
+    QTest::mouseClick(list, Qt::LeftButton, {}, list->lineRect(0).center());
+    EXPECT_TRUE(runUntilIdle());
+    EXPECT_EQ(commits, QStringList{"LOBBY-A"}) << "neither the empty text under the release nor the choice again as the focus leaves";
+    EXPECT_FALSE(edit()->hasFocus());
+}
+
 TEST_F(RefAutocompleteFieldTest, AClickWithinTheDelayStillSelectsAndTheListHidesAfterIt)
 {
     remember(QStringLiteral("LOBBY-A"));

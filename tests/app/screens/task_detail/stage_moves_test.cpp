@@ -79,7 +79,8 @@ TEST_F(StageMovesTest, AdvancingSendsOneMoveShowsUpdatingAndTellsTheHostOnce)
     ASSERT_TRUE(fixture.transport.roundTrip());
     EXPECT_EQ(movesSent(), QList<tk::Json>{move("waitingApproval", true)}) << "two quick taps, one move";
     EXPECT_EQ(changes, 1);
-    EXPECT_EQ(shown->header()->stagePill()->label(), QStringLiteral("Designing")) << "the host brings the new stage";
+    EXPECT_EQ(shown->header()->stagePill()->label(), QStringLiteral("Awaiting Approval"))
+        << "the cache's shown copy of the task takes the accepted move, and the panel follows it";
 }
 
 TEST_F(StageMovesTest, PausedReinitializesCompletedHasNoNextStageAndARefusalKeepsTheStage)
