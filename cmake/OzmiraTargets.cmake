@@ -258,22 +258,6 @@ function(oz_startup_order)
   endforeach()
 endfunction()
 
-# oz_loadable_library(<target>): the runner loads <target>'s code at run time as lib<target>.so,
-# a module linked from the same objects that exports only the entry point, while tests and
-# benchmarks link the library itself, renamed lib<target>_linked.so, which exports everything.
-# Tests reach into nearly every class, so exporting only what they use would mean annotating
-# most of them; a static library instead would copy hundreds of megabytes of code and debug
-# information into each of some forty test programs and slow every link. Loading a module that
-# exports one symbol binds a handful of names at start, not thousands.
-function(oz_loadable_library target)
-  set_target_properties(${target} PROPERTIES OUTPUT_NAME ${target}_linked)
-  add_library(${target}_module MODULE $<TARGET_OBJECTS:${target}>)
-  set_target_properties(${target}_module PROPERTIES OUTPUT_NAME ${target} AUTOMOC OFF)
-  target_link_libraries(${target}_module PRIVATE $<TARGET_PROPERTY:${target},LINK_LIBRARIES>)
-  oz_export_only(${target}_module ${target}_main)
-  oz_lean_link(${target} ${target}_module)
-endfunction()
-
 # oz_export_only(<target> <symbol>): <target>, a module loaded at run time, exports <symbol> alone
 # (with C linkage), so loading it binds no other name.
 function(oz_export_only target symbol)
