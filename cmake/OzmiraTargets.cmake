@@ -139,6 +139,29 @@ function(oz_sources out)
   set(${out} ${found} PARENT_SCOPE)
 endfunction()
 
+# oz_moc_only_where_needed(<target>): AUTOMOC off for <target> when none of its files declares a
+# Q_OBJECT, Q_GADGET or Q_NAMESPACE, as nearly no test program or benchmark does: each would
+# otherwise compile an empty mocs_compilation.cpp with the precompiled header, a few seconds of
+# CPU apiece. The files are read at configure time, which scripts/build runs before every build,
+# so a file that gains a Q_OBJECT turns moc on again there. They are read once the folder's
+# CMakeLists has added every file to the target.
+function(oz_moc_only_where_needed target)
+  cmake_language(EVAL CODE "cmake_language(DEFER CALL oz_moc_off_unless_declared [[${target}]])")
+endfunction()
+
+function(oz_moc_off_unless_declared target)
+  get_target_property(sources ${target} SOURCES)
+  get_target_property(folder ${target} SOURCE_DIR)
+  foreach(source IN LISTS sources)
+    cmake_path(ABSOLUTE_PATH source BASE_DIRECTORY ${folder})
+    file(STRINGS ${source} declarations REGEX "Q_OBJECT|Q_GADGET|Q_NAMESPACE" LIMIT_COUNT 1)
+    if(declarations)
+      return()
+    endif()
+  endforeach()
+  set_target_properties(${target} PROPERTIES AUTOMOC OFF)
+endfunction()
+
 # oz_test(<name> FOLDERS <folder>... [LIBRARIES <lib>...] [SHARDS <n>]): one test program for
 # an area, built from every .cpp and .h below the folders, with the shared test main, registered
 # with ctest; a program that links ozmira_app also takes its snapshots in the root view's look.
@@ -163,8 +186,11 @@ function(oz_test name)
   # Test files compile in batches: most of a test file's time is spent in the headers it shares
   # with its neighbours, and CI's two cores build every program twice. A batch costs some 10 s
   # of its own (headers, and the gtest and Qt templates every file instantiates), so batches of
-  # 16 put most programs in one.
+  # 16 put most programs in one. GCC takes every file of a batch for a header and warns of each
+  # fixture holding a type of a file's anonymous namespace, as in the libraries' batches.
   set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 16)
+  target_compile_options(${name} PRIVATE -Wno-subobject-linkage)
+  oz_moc_only_where_needed(${name})
   target_link_libraries(${name} PRIVATE ozmira_test_support ${ARG_LIBRARIES})
   if("ozmira_app" IN_LIST ARG_LIBRARIES)
     target_link_libraries(${name} PRIVATE ozmira_app_snapshot_look)
