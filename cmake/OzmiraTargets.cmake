@@ -315,6 +315,8 @@ endfunction()
 function(oz_feature name)
   cmake_parse_arguments(ARG "" "FOLDER" "DEPENDS;EXCLUDE;HEAVY" ${ARGN})
   oz_unit(${name} ${ARG_FOLDER})
+  # What it may include is checked once every unit is declared.
+  cmake_language(EVAL CODE "cmake_language(DEFER DIRECTORY [[${CMAKE_SOURCE_DIR}]] CALL oz_feature_include_check [[${name}]] [[${ARG_FOLDER}]] [[${ARG_DEPENDS}]])")
   oz_sources(sources ${OZ_APP_FOLDER}/${ARG_FOLDER})
   foreach(excluded IN LISTS ARG_EXCLUDE)
     list(FILTER sources EXCLUDE REGEX "^${OZ_APP_FOLDER}/${ARG_FOLDER}/${excluded}/")
@@ -326,25 +328,61 @@ function(oz_feature name)
   add_library(${target} OBJECT ${sources})
   oz_product(${target})
   target_link_libraries(${target} PUBLIC ozmira_ui_libraries)
-  foreach(dependency IN LISTS ARG_DEPENDS)
-    if(TARGET ozmira_${dependency})
-      target_link_libraries(${target} PUBLIC ozmira_${dependency})
-    endif()
-  endforeach()
   # The whole library is linked with the start-up order and its unused sections dropped: every
   # function in a section of its own, as in the library's own files.
   target_compile_options(${target} PRIVATE -ffunction-sections)
   oz_precompile(${target})
   oz_unity(${target} HEAVY ${ARG_HEAVY})
-  # Which folders it must not include is known only once every unit is declared.
-  cmake_language(EVAL CODE "cmake_language(DEFER DIRECTORY [[${CMAKE_SOURCE_DIR}]] CALL oz_feature_include_check [[${name}]] [[${ARG_FOLDER}]] [[${ARG_DEPENDS}]])")
   set_property(GLOBAL APPEND PROPERTY OZ_FEATURE_TARGETS ${target})
 endfunction()
 
+# oz_screen_feature_from(<folder>): the feature of a folder below app/screens, named after it, as
+# its feature.cmake declares it.
+function(oz_screen_feature_from folder)
+  get_filename_component(name ${folder} NAME)
+  if(NOT EXISTS ${folder}/feature.cmake)
+    message(FATAL_ERROR "app/screens/${name} has no feature.cmake: every screens folder declares its "
+                        "feature there, e.g. oz_screen_feature(DEPENDS kit)")
+  endif()
+  set_property(GLOBAL PROPERTY OZ_SCREEN_DECLARED OFF)
+  include(${folder}/feature.cmake)
+  get_property(declared GLOBAL PROPERTY OZ_SCREEN_DECLARED)
+  if(NOT declared)
+    message(FATAL_ERROR "app/screens/${name}/feature.cmake does not call oz_screen_feature()")
+  endif()
+endfunction()
+
+# oz_screen_feature([DEPENDS <unit>...] [EXCLUDE <folder>...] [HEAVY <folder>...]): called from a
+# screens folder's feature.cmake, makes the folder the feature of its name (oz_feature).
+function(oz_screen_feature)
+  get_filename_component(name ${CMAKE_CURRENT_LIST_DIR} NAME)
+  get_property(declared GLOBAL PROPERTY OZ_SCREEN_DECLARED)
+  if(declared)
+    message(FATAL_ERROR "app/screens/${name}/feature.cmake calls oz_screen_feature() twice")
+  endif()
+  set_property(GLOBAL PROPERTY OZ_SCREEN_DECLARED ON)
+  oz_feature(${name} FOLDER screens/${name} ${ARGN})
+endfunction()
+
 # oz_feature_include_check(<name> <folder> <depends>): the check oz_feature describes, run by the
-# build before the feature compiles and again whenever one of its files changes.
+# build before the feature compiles and again whenever one of its files changes. Every unit
+# DEPENDS names must exist by then (a misspelt one would allow nothing and fail nothing), and
+# the feature links the features it depends on.
 function(oz_feature_include_check name folder depends)
   get_property(units GLOBAL PROPERTY OZ_UNITS)
+  set(target ozmira_${name})
+  foreach(dependency IN LISTS depends)
+    if(NOT dependency IN_LIST units)
+      message(FATAL_ERROR "the feature ${name} depends on ${dependency}, which is no unit "
+                          "(units: ${units})")
+    endif()
+    if(TARGET ${target} AND TARGET ozmira_${dependency})
+      target_link_libraries(${target} PUBLIC ozmira_${dependency})
+    endif()
+  endforeach()
+  if(NOT TARGET ${target})
+    return()
+  endif()
   set(forbidden)
   foreach(unit IN LISTS units)
     if(unit STREQUAL name OR unit IN_LIST depends)
@@ -359,7 +397,6 @@ function(oz_feature_include_check name folder depends)
       endif()
     endforeach()
   endforeach()
-  set(target ozmira_${name})
   get_target_property(sources ${target} SOURCES)
   set(stamp ${CMAKE_BINARY_DIR}/feature_checks/${name}.stamp)
   set(list_file ${CMAKE_BINARY_DIR}/feature_checks/${name}.sources)
