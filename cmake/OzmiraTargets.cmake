@@ -145,6 +145,29 @@ function(oz_sources out)
   set(${out} ${found} PARENT_SCOPE)
 endfunction()
 
+# oz_moc_only_where_needed(<target>): AUTOMOC off for <target> when none of its files declares a
+# Q_OBJECT, Q_GADGET or Q_NAMESPACE, as nearly no test program or benchmark does: each would
+# otherwise compile an empty mocs_compilation.cpp with the precompiled header, a few seconds of
+# CPU apiece. The files are read at configure time, which scripts/build runs before every build,
+# so a file that gains a Q_OBJECT turns moc on again there. They are read once the folder's
+# CMakeLists has added every file to the target.
+function(oz_moc_only_where_needed target)
+  cmake_language(EVAL CODE "cmake_language(DEFER CALL oz_moc_off_unless_declared [[${target}]])")
+endfunction()
+
+function(oz_moc_off_unless_declared target)
+  get_target_property(sources ${target} SOURCES)
+  get_target_property(folder ${target} SOURCE_DIR)
+  foreach(source IN LISTS sources)
+    cmake_path(ABSOLUTE_PATH source BASE_DIRECTORY ${folder})
+    file(STRINGS ${source} declarations REGEX "Q_OBJECT|Q_GADGET|Q_NAMESPACE" LIMIT_COUNT 1)
+    if(declarations)
+      return()
+    endif()
+  endforeach()
+  set_target_properties(${target} PROPERTIES AUTOMOC OFF)
+endfunction()
+
 # oz_test(<name> FOLDERS <folder>... [LIBRARIES <lib>...] [SHARDS <n>]): one test program for
 # an area, built from every .cpp and .h below the folders, with the shared test main, registered
 # with ctest; a program that links ozmira_app also takes its snapshots in the root view's look.
@@ -169,9 +192,13 @@ function(oz_test name)
   # Test files compile in batches: most of a test file's time is spent in the headers it shares
   # with its neighbours, and CI's two cores build every program twice. A batch costs some 10 s
   # of its own (headers, and the gtest and Qt templates every file instantiates), so batches of
-  # 16 put most programs in one.
+  # 16 put most programs in one. GCC takes every file of a batch for a header and warns of each
+  # fixture holding a type of a file's anonymous namespace, as in the libraries' batches.
   set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 16)
+  target_compile_options(${name} PRIVATE -Wno-subobject-linkage)
+  oz_moc_only_where_needed(${name})
   target_link_libraries(${name} PRIVATE ozmira_test_support ${ARG_LIBRARIES})
+  add_dependencies(ozmira_tests ${name})
   if("ozmira_app" IN_LIST ARG_LIBRARIES)
     target_link_libraries(${name} PRIVATE ozmira_app_snapshot_look)
   endif()
@@ -264,22 +291,6 @@ function(oz_startup_order)
   endforeach()
 endfunction()
 
-# oz_loadable_library(<target>): the runner loads <target>'s code at run time as lib<target>.so,
-# a module linked from the same objects that exports only the entry point, while tests and
-# benchmarks link the library itself, renamed lib<target>_linked.so, which exports everything.
-# Tests reach into nearly every class, so exporting only what they use would mean annotating
-# most of them; a static library instead would copy hundreds of megabytes of code and debug
-# information into each of some forty test programs and slow every link. Loading a module that
-# exports one symbol binds a handful of names at start, not thousands.
-function(oz_loadable_library target)
-  set_target_properties(${target} PROPERTIES OUTPUT_NAME ${target}_linked)
-  add_library(${target}_module MODULE $<TARGET_OBJECTS:${target}>)
-  set_target_properties(${target}_module PROPERTIES OUTPUT_NAME ${target} AUTOMOC OFF)
-  target_link_libraries(${target}_module PRIVATE $<TARGET_PROPERTY:${target},LINK_LIBRARIES>)
-  oz_export_only(${target}_module ${target}_main)
-  oz_lean_link(${target} ${target}_module)
-endfunction()
-
 # oz_export_only(<target> <symbol>): <target>, a module loaded at run time, exports <symbol> alone
 # (with C linkage), so loading it binds no other name.
 function(oz_export_only target symbol)
@@ -310,6 +321,8 @@ endfunction()
 function(oz_feature name)
   cmake_parse_arguments(ARG "" "FOLDER" "DEPENDS;EXCLUDE;HEAVY" ${ARGN})
   oz_unit(${name} ${ARG_FOLDER})
+  # What it may include is checked once every unit is declared.
+  cmake_language(EVAL CODE "cmake_language(DEFER DIRECTORY [[${CMAKE_SOURCE_DIR}]] CALL oz_feature_include_check [[${name}]] [[${ARG_FOLDER}]] [[${ARG_DEPENDS}]])")
   oz_sources(sources ${OZ_APP_FOLDER}/${ARG_FOLDER})
   foreach(excluded IN LISTS ARG_EXCLUDE)
     list(FILTER sources EXCLUDE REGEX "^${OZ_APP_FOLDER}/${ARG_FOLDER}/${excluded}/")
@@ -321,25 +334,61 @@ function(oz_feature name)
   add_library(${target} OBJECT ${sources})
   oz_product(${target})
   target_link_libraries(${target} PUBLIC ozmira_ui_libraries)
-  foreach(dependency IN LISTS ARG_DEPENDS)
-    if(TARGET ozmira_${dependency})
-      target_link_libraries(${target} PUBLIC ozmira_${dependency})
-    endif()
-  endforeach()
   # The whole library is linked with the start-up order and its unused sections dropped: every
   # function in a section of its own, as in the library's own files.
   target_compile_options(${target} PRIVATE -ffunction-sections)
   oz_precompile(${target})
   oz_unity(${target} HEAVY ${ARG_HEAVY})
-  # Which folders it must not include is known only once every unit is declared.
-  cmake_language(EVAL CODE "cmake_language(DEFER DIRECTORY [[${CMAKE_SOURCE_DIR}]] CALL oz_feature_include_check [[${name}]] [[${ARG_FOLDER}]] [[${ARG_DEPENDS}]])")
   set_property(GLOBAL APPEND PROPERTY OZ_FEATURE_TARGETS ${target})
 endfunction()
 
+# oz_screen_feature_from(<folder>): the feature of a folder below app/screens, named after it, as
+# its feature.cmake declares it.
+function(oz_screen_feature_from folder)
+  get_filename_component(name ${folder} NAME)
+  if(NOT EXISTS ${folder}/feature.cmake)
+    message(FATAL_ERROR "app/screens/${name} has no feature.cmake: every screens folder declares its "
+                        "feature there, e.g. oz_screen_feature(DEPENDS kit)")
+  endif()
+  set_property(GLOBAL PROPERTY OZ_SCREEN_DECLARED OFF)
+  include(${folder}/feature.cmake)
+  get_property(declared GLOBAL PROPERTY OZ_SCREEN_DECLARED)
+  if(NOT declared)
+    message(FATAL_ERROR "app/screens/${name}/feature.cmake does not call oz_screen_feature()")
+  endif()
+endfunction()
+
+# oz_screen_feature([DEPENDS <unit>...] [EXCLUDE <folder>...] [HEAVY <folder>...]): called from a
+# screens folder's feature.cmake, makes the folder the feature of its name (oz_feature).
+function(oz_screen_feature)
+  get_filename_component(name ${CMAKE_CURRENT_LIST_DIR} NAME)
+  get_property(declared GLOBAL PROPERTY OZ_SCREEN_DECLARED)
+  if(declared)
+    message(FATAL_ERROR "app/screens/${name}/feature.cmake calls oz_screen_feature() twice")
+  endif()
+  set_property(GLOBAL PROPERTY OZ_SCREEN_DECLARED ON)
+  oz_feature(${name} FOLDER screens/${name} ${ARGN})
+endfunction()
+
 # oz_feature_include_check(<name> <folder> <depends>): the check oz_feature describes, run by the
-# build before the feature compiles and again whenever one of its files changes.
+# build before the feature compiles and again whenever one of its files changes. Every unit
+# DEPENDS names must exist by then (a misspelt one would allow nothing and fail nothing), and
+# the feature links the features it depends on.
 function(oz_feature_include_check name folder depends)
   get_property(units GLOBAL PROPERTY OZ_UNITS)
+  set(target ozmira_${name})
+  foreach(dependency IN LISTS depends)
+    if(NOT dependency IN_LIST units)
+      message(FATAL_ERROR "the feature ${name} depends on ${dependency}, which is no unit "
+                          "(units: ${units})")
+    endif()
+    if(TARGET ${target} AND TARGET ozmira_${dependency})
+      target_link_libraries(${target} PUBLIC ozmira_${dependency})
+    endif()
+  endforeach()
+  if(NOT TARGET ${target})
+    return()
+  endif()
   set(forbidden)
   foreach(unit IN LISTS units)
     if(unit STREQUAL name OR unit IN_LIST depends)
@@ -354,7 +403,6 @@ function(oz_feature_include_check name folder depends)
       endif()
     endforeach()
   endforeach()
-  set(target ozmira_${name})
   get_target_property(sources ${target} SOURCES)
   set(stamp ${CMAKE_BINARY_DIR}/feature_checks/${name}.stamp)
   set(list_file ${CMAKE_BINARY_DIR}/feature_checks/${name}.sources)

@@ -1,0 +1,1 @@
+oz_screen_feature(DEPENDS kit)
