@@ -1,5 +1,9 @@
 #include "go_menu_bar.h"
 
+#include "components/keep_toned.h"
+#include "components/screen_theme.h"
+#include "core/theme/theme_tokens.h"
+
 #include <QKeySequence>
 #include <QMenu>
 
@@ -10,6 +14,14 @@ GoMenuBar::GoMenuBar(Actions actions, QWidget *parent)
 {
     setObjectName(QStringLiteral("goMenuBar"));
     m_go->setObjectName(QStringLiteral("goMenu"));
+    // The root look paints every group alike; a greyed entry must read as one.
+    keepToned(m_go, [menu = m_go] {
+        QPalette palette = menu->palette();
+        const QColor faint = ScreenTheme::current()(colours::kInkFaint);
+        for (const QPalette::ColorRole role : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText})
+            palette.setColor(QPalette::Disabled, role, faint);
+        menu->setPalette(palette);
+    });
     // Open, the menu greys what needs a project while none is selected; closed, every key
     // reaches its entry, which checks the selection itself.
     connect(m_go, &QMenu::aboutToShow, this, [this] { enableProjectEntries(selectedProject().has_value()); });

@@ -41,8 +41,9 @@ protected:
         auto *shell = qobject_cast<AdminDesktopDashboardScreen *>(window.navigator().currentPage());
         EXPECT_TRUE(shell);
         // The organization's projects are in: a project can be chosen.
-        if (shell)
+        if (shell) {
             EXPECT_TRUE(oz::test::waitUntil([shell] { return !shell->state().loading && shell->sidebar()->inputs().projects.size() == 2; }));
+        }
         return shell;
     }
 
@@ -111,6 +112,24 @@ TEST_F(GoMenuBarTest, AProjectsPagesWaitForAProjectToBeChosen)
     EXPECT_TRUE(window.menuBar().entry(QStringLiteral("Project Details"))->isEnabled());
     QTest::keyClick(window.app.get(), Qt::Key_O, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_TRUE(window.waitForShown(QStringLiteral("projectDetailsScreen")));
+}
+
+TEST_F(GoMenuBarTest, ListsTheRolesScreensWithTheirKeys)
+{
+    ASSERT_TRUE(openShell());
+    QMenu *go = window.menuBar().goMenu();
+    QTest::mouseClick(&window.menuBar(), Qt::LeftButton, {}, window.menuBar().actionGeometry(go->menuAction()).center());
+    ASSERT_TRUE(oz::test::waitUntil([go] { return go->isVisible(); }));
+    QStringList shown;
+    for (const QAction *action : go->actions())
+        shown.append(action->text() + QLatin1Char(' ') + action->shortcut().toString());
+    EXPECT_EQ(shown, (QStringList{"Inbox Ctrl+Shift+I", "Planning Chart Ctrl+Shift+L", "Project Details Ctrl+Shift+O",
+                                  "Add Progress Ctrl+Shift+G", "Admin Dashboard Ctrl+Shift+A", "Production Dashboard Ctrl+Shift+P",
+                                  "Design Board Ctrl+Shift+B", "Delivery Dashboard Ctrl+Shift+D", "Production Report Ctrl+Shift+R",
+                                  "Project Report Ctrl+Shift+J"}));
+    EXPECT_FALSE(window.menuBar().entry(QStringLiteral("Project Details"))->isEnabled()) << "no project chosen yet";
+    snapshot(go, QStringLiteral("reachability/go_menu_admin"));
+    go->hide();
 }
 
 TEST_F(GoMenuBarTest, EachEntryHasItsKey)

@@ -118,13 +118,13 @@ protected:
     Widget *waitForChild(const QString &objectName, const QString &text = {})
     {
         Widget *found = nullptr;
-        oz::test::waitUntil([&] {
+        const bool shown = oz::test::waitUntil([&] {
             for (Widget *child : window.navigator().currentPage()->findChildren<Widget *>(objectName))
                 if (text.isEmpty() || child->property("text").toString().startsWith(text))
                     found = child;
             return found != nullptr;
         });
-        return found;
+        return shown ? found : nullptr;
     }
 
     tk::FakeClock clock{QDateTime(QDate(2026, 12, 15), QTime(9, 0))};
