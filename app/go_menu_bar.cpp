@@ -14,12 +14,14 @@ GoMenuBar::GoMenuBar(Actions actions, QWidget *parent)
 {
     setObjectName(QStringLiteral("goMenuBar"));
     m_go->setObjectName(QStringLiteral("goMenu"));
-    // The root look paints every group alike; a greyed entry must read as one.
+    // The root look paints every group alike; a greyed entry must read as one, in either look,
+    // and without the etched edge of the light one.
     keepToned(m_go, [menu = m_go] {
-        QPalette palette = menu->palette();
+        QPalette palette;
         const QColor faint = ScreenTheme::current()(colours::kInkFaint);
         for (const QPalette::ColorRole role : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText})
             palette.setColor(QPalette::Disabled, role, faint);
+        palette.setColor(QPalette::Disabled, QPalette::Light, Qt::transparent);
         menu->setPalette(palette);
     });
     // Open, the menu greys what needs a project while none is selected; closed, every key

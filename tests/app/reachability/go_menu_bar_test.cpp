@@ -3,11 +3,14 @@
 #include "tests/app/reachability/app_window_fixture.h"
 
 #include "core/models/current_user.h"
+#include "components/screen_theme.h"
+#include "core/theme/theme_tokens.h"
 #include "screens/projects/desktop_project_overview_screen.h"
 #include "screens/shell/admin_desktop_dashboard_screen.h"
 #include "screens/shell/admin_top_bar.h"
 #include "screens/shell/sidebar/admin_sidebar.h"
 #include "screens/shell/workspace_switcher.h"
+#include "tests/app/core/testing/platform_look_scope.h"
 #include "tests/support/snapshot.h"
 #include "tests/support/wait_for.h"
 
@@ -129,6 +132,12 @@ TEST_F(GoMenuBarTest, ListsTheRolesScreensWithTheirKeys)
                                   "Project Report Ctrl+Shift+J"}));
     EXPECT_FALSE(window.menuBar().entry(QStringLiteral("Project Details"))->isEnabled()) << "no project chosen yet";
     snapshot(go, QStringLiteral("reachability/go_menu_admin"));
+    {
+        const PlatformLookScope dark(true);
+        EXPECT_EQ(go->palette().color(QPalette::Disabled, QPalette::WindowText), ScreenTheme::current()(colours::kInkFaint))
+            << "a greyed entry greys in the dark look too";
+        snapshot(go, QStringLiteral("reachability/go_menu_admin_dark"));
+    }
     go->hide();
 }
 
