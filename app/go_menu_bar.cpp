@@ -31,6 +31,13 @@ GoMenuBar::GoMenuBar(Actions actions, QWidget *parent)
     rebuild();
 }
 
+GoMenuBar::~GoMenuBar()
+{
+    // A menu still open when the window goes closes as its child goes, after this bar's
+    // members: it must not reach them.
+    QObject::disconnect(m_go, nullptr, this, nullptr);
+}
+
 void GoMenuBar::setRole(std::optional<QString> role)
 {
     if (role == m_role)

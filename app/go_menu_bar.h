@@ -29,6 +29,7 @@ public:
     };
 
     explicit GoMenuBar(Actions actions, QWidget *parent = nullptr);
+    ~GoMenuBar() override;
 
     // Nothing: nobody is signed in, and the bar is hidden.
     void setRole(std::optional<QString> role);

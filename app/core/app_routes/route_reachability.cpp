@@ -15,7 +15,7 @@ const QStringList &homeRoles()
     return roles;
 }
 
-Roles admin()
+Roles administrators()
 {
     return Roles::of({QStringLiteral("admin")});
 }
@@ -32,17 +32,17 @@ Roles productionRoles()
     return Roles::of({QStringLiteral("admin"), QStringLiteral("production-head"), QStringLiteral("production")});
 }
 
-WayIn start(QString control)
+WayIn atStart(QString control)
 {
     return {.place = Place::start, .roles = Roles::all(), .control = std::move(control)};
 }
 
-WayIn onPage(QString from, QString control, Roles roles)
+WayIn onPageOf(QString from, QString control, Roles roles)
 {
     return {.place = Place::page, .roles = std::move(roles), .from = std::move(from), .control = std::move(control)};
 }
 
-WayIn goMenu(QString label, QString shortcut, Roles roles, Widths widths = Widths::any)
+WayIn inGoMenu(QString label, QString shortcut, Roles roles, Widths widths = Widths::any)
 {
     return {.place = Place::menuBar, .roles = std::move(roles), .widths = widths, .control = std::move(label),
             .shortcut = std::move(shortcut)};
@@ -56,15 +56,15 @@ std::vector<Reach> makeReachability()
     };
     return {
         // Before and at sign-in: no role yet.
-        {.route = kSplash, .ways = {start(QStringLiteral("the program opens on it"))}},
-        {.route = kLogin, .ways = {start(QStringLiteral("the start without a session, and every sign-out"))}},
-        {.route = kCreateJoinOrganization, .ways = {start(QStringLiteral("signing in without an organization"))}},
+        {.route = kSplash, .ways = {atStart(QStringLiteral("the program opens on it"))}},
+        {.route = kLogin, .ways = {atStart(QStringLiteral("the start without a session, and every sign-out"))}},
+        {.route = kCreateJoinOrganization, .ways = {atStart(QStringLiteral("signing in without an organization"))}},
         {.route = kCreateOrganization,
-         .ways = {onPage(kCreateJoinOrganization, QStringLiteral("Create organization"), Roles::all())}},
-        {.route = kJoinOrganization, .ways = {onPage(kCreateJoinOrganization, QStringLiteral("Join organization"), Roles::all())}},
-        {.route = kCreateJoinOrganizationHelp, .ways = {onPage(kCreateJoinOrganization, QStringLiteral("Help"), Roles::all())}},
+         .ways = {onPageOf(kCreateJoinOrganization, QStringLiteral("Create organization"), Roles::all())}},
+        {.route = kJoinOrganization, .ways = {onPageOf(kCreateJoinOrganization, QStringLiteral("Join organization"), Roles::all())}},
+        {.route = kCreateJoinOrganizationHelp, .ways = {onPageOf(kCreateJoinOrganization, QStringLiteral("Help"), Roles::all())}},
         {.route = kClaimOrganization,
-         .ways = {onPage(kCreateOrganization, QStringLiteral("creating with an address of a private domain"), Roles::all())}},
+         .ways = {onPageOf(kCreateOrganization, QStringLiteral("creating with an address of a private domain"), Roles::all())}},
 
         // The homes.
         {.route = kDesktopAdminDashboard, .ways = {{.place = Place::home, .roles = shellRoles()}}},
@@ -75,63 +75,63 @@ std::vector<Reach> makeReachability()
         // The menu bar's "Go" menu, in the order it lists them.
         {.route = kDesktopAdminDashboard,
          .view = QStringLiteral("inbox"),
-         .ways = {goMenu(QStringLiteral("Inbox"), QStringLiteral("Ctrl+Shift+I"), shellRoles(), Widths::desktop)}},
+         .ways = {inGoMenu(QStringLiteral("Inbox"), QStringLiteral("Ctrl+Shift+I"), shellRoles(), Widths::desktop)}},
         {.route = kDesktopAdminDashboard,
          .view = QStringLiteral("planning"),
-         .ways = {goMenu(QStringLiteral("Planning Chart"), QStringLiteral("Ctrl+Shift+L"), shellRoles(), Widths::desktop)}},
+         .ways = {inGoMenu(QStringLiteral("Planning Chart"), QStringLiteral("Ctrl+Shift+L"), shellRoles(), Widths::desktop)}},
         {.route = kDesktopDesignProjectDetails,
-         .ways = {goMenu(QStringLiteral("Project Details"), QStringLiteral("Ctrl+Shift+O"), shellRoles(), Widths::desktop)},
+         .ways = {inGoMenu(QStringLiteral("Project Details"), QStringLiteral("Ctrl+Shift+O"), shellRoles(), Widths::desktop)},
          .projectArgument = withProject},
         {.route = kProjectsAddProgress,
-         .ways = {goMenu(QStringLiteral("Add Progress"), QStringLiteral("Ctrl+Shift+G"), shellRoles(), Widths::desktop)},
+         .ways = {inGoMenu(QStringLiteral("Add Progress"), QStringLiteral("Ctrl+Shift+G"), shellRoles(), Widths::desktop)},
          .projectArgument = addingProgress},
-        {.route = kAdmin, .ways = {goMenu(QStringLiteral("Admin Dashboard"), QStringLiteral("Ctrl+Shift+A"), admin())}},
+        {.route = kAdmin, .ways = {inGoMenu(QStringLiteral("Admin Dashboard"), QStringLiteral("Ctrl+Shift+A"), administrators())}},
         {.route = kProduction,
-         .ways = {goMenu(QStringLiteral("Production Dashboard"), QStringLiteral("Ctrl+Shift+P"), productionRoles())}},
+         .ways = {inGoMenu(QStringLiteral("Production Dashboard"), QStringLiteral("Ctrl+Shift+P"), productionRoles())}},
         {.route = kDesktopDesignDashboard,
-         .ways = {goMenu(QStringLiteral("Design Board"), QStringLiteral("Ctrl+Shift+B"), shellRoles())}},
+         .ways = {inGoMenu(QStringLiteral("Design Board"), QStringLiteral("Ctrl+Shift+B"), shellRoles())}},
         {.route = kDeliveryDashboard,
-         .ways = {goMenu(QStringLiteral("Delivery Dashboard"), QStringLiteral("Ctrl+Shift+D"),
+         .ways = {inGoMenu(QStringLiteral("Delivery Dashboard"), QStringLiteral("Ctrl+Shift+D"),
                          Roles::of({QStringLiteral("admin"), QStringLiteral("delivery")}))}},
         {.route = kAdminProductionReport,
-         .ways = {goMenu(QStringLiteral("Production Report"), QStringLiteral("Ctrl+Shift+R"), admin())}},
+         .ways = {inGoMenu(QStringLiteral("Production Report"), QStringLiteral("Ctrl+Shift+R"), administrators())}},
         {.route = kAdminProjectReport,
-         .ways = {goMenu(QStringLiteral("Project Report"), QStringLiteral("Ctrl+Shift+J"), admin())}},
+         .ways = {inGoMenu(QStringLiteral("Project Report"), QStringLiteral("Ctrl+Shift+J"), administrators())}},
 
         // The shell's own controls.
         {.route = kAccounting,
-         .ways = {{.place = Place::sidebar, .roles = admin(), .widths = Widths::desktop, .from = kDesktopAdminDashboard,
+         .ways = {{.place = Place::sidebar, .roles = administrators(), .widths = Widths::desktop, .from = kDesktopAdminDashboard,
                    .control = QStringLiteral("Accounts")}}},
         {.route = kDesktopDesignCreateTask,
-         .ways = {onPage(kDesktopDesignProjectDetails, QStringLiteral("Add Task"), shellRoles()),
+         .ways = {onPageOf(kDesktopDesignProjectDetails, QStringLiteral("Add Task"), shellRoles()),
                   {.place = Place::page, .roles = shellRoles(), .widths = Widths::phone, .from = kDesktopAdminDashboard,
                    .control = QStringLiteral("New task")}}},
 
         // Pages opened from the pages above.
-        {.route = kInviteMember, .ways = {onPage(kAdmin, QStringLiteral("Manage Invites"), admin())}},
+        {.route = kInviteMember, .ways = {onPageOf(kAdmin, QStringLiteral("Manage Invites"), administrators())}},
         {.route = kPrintScheduleStages,
-         .ways = {onPage(kAdmin, QStringLiteral("Schedule Print"), admin()),
-                  onPage(kProduction, QStringLiteral("Schedule"), productionRoles())}},
+         .ways = {onPageOf(kAdmin, QStringLiteral("Schedule Print"), administrators()),
+                  onPageOf(kProduction, QStringLiteral("Schedule"), productionRoles())}},
         {.route = kProjectsAdd,
-         .ways = {onPage(kAdmin, QStringLiteral("New Project"), admin())}},
-        {.route = kProjectsView, .ways = {onPage(kAdmin, QStringLiteral("a project of the projects section"), admin())}},
-        {.route = kProjectProgress, .ways = {onPage(kProjectsView, QStringLiteral("the overall progress card"), admin())}},
-        {.route = kProjectsAddProgressView, .ways = {onPage(kProjectProgress, QStringLiteral("a stage of the timeline"), admin())}},
-        {.route = kPrintSchedule, .ways = {onPage(kProjectProgress, QStringLiteral("the jobs tab's schedule"), admin())}},
+         .ways = {onPageOf(kAdmin, QStringLiteral("New Project"), administrators())}},
+        {.route = kProjectsView, .ways = {onPageOf(kAdmin, QStringLiteral("a project of the projects section"), administrators())}},
+        {.route = kProjectProgress, .ways = {onPageOf(kProjectsView, QStringLiteral("the overall progress card"), administrators())}},
+        {.route = kProjectsAddProgressView, .ways = {onPageOf(kProjectProgress, QStringLiteral("a stage of the timeline"), administrators())}},
+        {.route = kPrintSchedule, .ways = {onPageOf(kProjectProgress, QStringLiteral("the jobs tab's schedule"), administrators())}},
         {.route = kPrinters,
-         .ways = {onPage(kAdmin, QStringLiteral("the printer fleet"), admin()),
-                  onPage(kProduction, QStringLiteral("the printer fleet"), productionRoles())}},
+         .ways = {onPageOf(kAdmin, QStringLiteral("the printer fleet"), administrators()),
+                  onPageOf(kProduction, QStringLiteral("the printer fleet"), productionRoles())}},
         {.route = kPrintersAdd,
-         .ways = {onPage(kPrinters, QStringLiteral("Add printer"), productionRoles()),
-                  onPage(kAdmin, QStringLiteral("Add Printer"), admin())}},
-        {.route = kPrintersDetails, .ways = {onPage(kProduction, QStringLiteral("a printer card"), productionRoles())}},
+         .ways = {onPageOf(kPrinters, QStringLiteral("Add printer"), productionRoles()),
+                  onPageOf(kAdmin, QStringLiteral("Add Printer"), administrators())}},
+        {.route = kPrintersDetails, .ways = {onPageOf(kProduction, QStringLiteral("a printer card"), productionRoles())}},
         {.route = kTask,
-         .ways = {onPage(kPrintScheduleStages, QStringLiteral("a job"), productionRoles()),
-                  onPage(kPrintersDetails, QStringLiteral("the current job"), productionRoles())}},
-        {.route = kMaterials, .ways = {onPage(kProduction, QStringLiteral("the materials figure"), productionRoles())}},
-        {.route = kStockInEntry, .ways = {onPage(kMaterials, QStringLiteral("Stock in"), productionRoles())}},
+         .ways = {onPageOf(kPrintScheduleStages, QStringLiteral("a job"), productionRoles()),
+                  onPageOf(kPrintersDetails, QStringLiteral("the current job"), productionRoles())}},
+        {.route = kMaterials, .ways = {onPageOf(kProduction, QStringLiteral("the materials figure"), productionRoles())}},
+        {.route = kStockInEntry, .ways = {onPageOf(kMaterials, QStringLiteral("Stock in"), productionRoles())}},
         {.route = kBarcodeExport,
-         .ways = {onPage(kMaterialsDesktopList, QStringLiteral("Export barcodes"),
+         .ways = {onPageOf(kMaterialsDesktopList, QStringLiteral("Export barcodes"),
                          Roles::of({QStringLiteral("production"), QStringLiteral("production-head")}))}},
 
         // Built for their names, opened by nothing.

@@ -141,6 +141,16 @@ TEST_F(GoMenuBarTest, ListsTheRolesScreensWithTheirKeys)
     go->hide();
 }
 
+TEST_F(GoMenuBarTest, TheWindowGoesWithItsMenuOpen)
+{
+    ASSERT_TRUE(openShell());
+    QMenu *go = window.menuBar().goMenu();
+    QTest::mouseClick(&window.menuBar(), Qt::LeftButton, {}, window.menuBar().actionGeometry(go->menuAction()).center());
+    ASSERT_TRUE(oz::test::waitUntil([go] { return go->isVisible(); }));
+    window.app.reset();
+    QCoreApplication::processEvents();
+}
+
 TEST_F(GoMenuBarTest, EachEntryHasItsKey)
 {
     ASSERT_TRUE(openShell());
