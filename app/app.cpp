@@ -3,12 +3,12 @@
 #include "components/theme_cross_fade.h"
 #include "components/toast/app_toast.h"
 #include "core/app_routes/root_key_providers.h"
+#include "core/app_routes/workspace_host.h"
 #include "core/services/app_session.h"
 #include "core/theme/app_theme.h"
 #include "core/theme/material_themes.h"
 #include "core/theme/platform_brightness_observer.h"
 #include "go_menu_bar.h"
-#include "core/app_routes/workspace_host.h"
 #include "providers/session_provider.h"
 
 #include <QVBoxLayout>
