@@ -3,10 +3,13 @@
 #include "components/theme_cross_fade.h"
 #include "components/toast/app_toast.h"
 #include "core/app_routes/root_key_providers.h"
+#include "core/app_routes/workspace_host.h"
 #include "core/services/app_session.h"
 #include "core/theme/app_theme.h"
 #include "core/theme/material_themes.h"
 #include "core/theme/platform_brightness_observer.h"
+#include "go_menu_bar.h"
+#include "providers/session_provider.h"
 
 #include <QVBoxLayout>
 
@@ -36,7 +39,11 @@ tk::RouteGenerator routesFor(tk::Ref ref)
 
 App::App(tk::ProviderContainer &container, QWidget *parent)
     : QWidget(parent), m_messengerKey(container.read(rootScaffoldMessengerKeyProvider)),
-      m_navigator(new tk::Navigator(container.read(navigatorKeyProvider), routesFor(container.ref()), this))
+      m_navigator(new tk::Navigator(container.read(navigatorKeyProvider), routesFor(container.ref()), this)),
+      m_menuBar(new GoMenuBar({.showView = [this](const routes::Reach &row) { showWorkspaceView(row.view); },
+                               .push = [this](const routes::Reach &row, const std::any &argument) { push(row.route, argument); },
+                               .selectedProject = [this] { return workspaceProjectId(); }},
+                              this))
 {
     setObjectName(QStringLiteral("App"));
     // Toasts go to this session's root navigator; once it is gone they are dropped until the
@@ -44,7 +51,12 @@ App::App(tk::ProviderContainer &container, QWidget *parent)
     AppToast::init(container.read(navigatorKeyProvider));
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(m_menuBar);
     layout->addWidget(m_navigator);
+    container.ref().watch(currentUserProvider, this, [this](const CurrentUserState &state) {
+        m_menuBar->setRole(state.user ? std::optional<QString>(state.user->role) : std::nullopt);
+    });
     m_navigator->pushNamed(AppSession::initialRoute());
     setAutoFillBackground(true);
     applyTheme();
@@ -59,6 +71,37 @@ App::App(tk::ProviderContainer &container, QWidget *parent)
 void App::setPageFactory(PageFactory factory)
 {
     pageFactory() = factory ? std::move(factory) : &noPage;
+}
+
+void App::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    m_menuBar->setNarrow(width() <= routes::kPhoneMaxWidth);
+}
+
+void App::showWorkspaceView(const QString &view) const
+{
+    m_navigator->popUntilFirst();
+    if (auto *host = dynamic_cast<WorkspaceHost *>(m_navigator->currentPage()))
+        host->showWorkspaceView(view);
+}
+
+void App::push(const QString &route, const std::any &argument) const
+{
+    // The page on show already, chosen again, stays as it is.
+    if (!argument.has_value() && m_navigator->routeNames().value(m_navigator->depth() - 1) == route)
+        return;
+    m_navigator->pushNamed(route, argument);
+}
+
+std::optional<QString> App::workspaceProjectId() const
+{
+    // The shell is the first page of the sessions that have one, and stays below what is pushed.
+    const QList<QWidget *> shown = m_navigator->findChildren<QWidget *>();
+    for (QWidget *widget : shown)
+        if (const auto *host = dynamic_cast<const WorkspaceHost *>(widget))
+            return host->workspaceProjectId();
+    return std::nullopt;
 }
 
 void App::applyTheme()

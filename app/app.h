@@ -5,6 +5,8 @@
 // from the old look over 200 ms, and for its lifetime hands changes of the platform's brightness
 // to AppTheme. Built by the session scope for every epoch, so every session reads its
 // container's keys and the start route; its pages are built with the Ref of that container.
+// Above the navigator stands the menu bar, whose "Go" menu follows the signed-in user's role and
+// the window's width, and opens its screens on this navigator.
 #include "core/app_routes/scaffold_messenger_key.h"
 
 #include <toolkit/navigation/navigator.h>
@@ -12,11 +14,15 @@
 
 #include <QWidget>
 
+#include <optional>
+
 namespace tk {
 class ProviderContainer;
 }
 
 namespace oz {
+
+class GoMenuBar;
 
 class App final : public QWidget
 {
@@ -32,12 +38,21 @@ public:
 
     [[nodiscard]] tk::Navigator &navigator() const { return *m_navigator; }
     [[nodiscard]] const ScaffoldMessengerKey &messengerKey() const { return m_messengerKey; }
+    [[nodiscard]] GoMenuBar *menuBar() const { return m_menuBar; }
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void applyTheme();
+    // The menu bar's choices: a view of the shell, back on the first page, or a pushed route.
+    void showWorkspaceView(const QString &view) const;
+    void push(const QString &route, const std::any &argument) const;
+    [[nodiscard]] std::optional<QString> workspaceProjectId() const;
 
     ScaffoldMessengerKey m_messengerKey;
     tk::Navigator *m_navigator;
+    GoMenuBar *m_menuBar;
 };
 
 } // namespace oz

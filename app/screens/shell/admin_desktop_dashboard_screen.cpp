@@ -140,6 +140,25 @@ void AdminDesktopDashboardScreen::onViewChanged(AdminView view)
     setState(m_state.withView(view));
 }
 
+bool AdminDesktopDashboardScreen::showWorkspaceView(const QString &view)
+{
+    if (isPhoneLayout())
+        return false;
+    for (int index = 0; index <= static_cast<int>(AdminView::planning); ++index) {
+        const auto candidate = static_cast<AdminView>(index);
+        if (adminViewName(candidate) == view) {
+            onViewChanged(candidate);
+            return true;
+        }
+    }
+    return false;
+}
+
+std::optional<QString> AdminDesktopDashboardScreen::workspaceProjectId() const
+{
+    return m_state.selectedProjectId;
+}
+
 void AdminDesktopDashboardScreen::onProjectSelected(std::optional<QString> projectId)
 {
     setState(m_state.withProject(std::move(projectId)));
@@ -232,11 +251,12 @@ void AdminDesktopDashboardScreen::render()
     m_topBar->render(s.currentView, m_user);
     // Only the screens that are handed the projects and the selection see them change.
     const bool list = s.currentView == AdminView::list;
-    const bool takesProjects = list || s.currentView == AdminView::projects;
+    const bool planning = s.currentView == AdminView::planning;
+    const bool takesProjects = list || planning || s.currentView == AdminView::projects;
     m_workspace->render({.view = s.currentView,
                          .loading = s.loading,
                          .projects = takesProjects ? m_projects : std::vector<ProjectRow>{},
-                         .selectedProjectId = list ? s.selectedProjectId : std::nullopt,
+                         .selectedProjectId = list || planning ? s.selectedProjectId : std::nullopt,
                          .selectedTaskId = list ? s.selectedTaskId : std::nullopt,
                          .panelOpen = list && s.panelOpen()});
     if (m_phone)

@@ -9,6 +9,7 @@
 // parts what they show.
 #include "accounting/src/session/accounting_session.h"
 #include "components/screen_theme.h"
+#include "core/app_routes/workspace_host.h"
 #include "core/models/project_row.h"
 #include "core/models/user.h"
 #include "screens/shell/admin_phone_layout.h"
@@ -32,7 +33,7 @@ class AdminTopBar;
 class TaskSidePanel;
 class WorkspaceSwitcher;
 
-class AdminDesktopDashboardScreen final : public QWidget
+class AdminDesktopDashboardScreen final : public QWidget, public WorkspaceHost
 {
     Q_OBJECT
 public:
@@ -46,6 +47,10 @@ public:
     [[nodiscard]] const AdminShellState &state() const { return m_state; }
     [[nodiscard]] bool isPhoneLayout() const { return width() <= kPhoneMaxWidth; }
     [[nodiscard]] const std::optional<accounting::AccountingSession> &accountingSession() const { return m_accountingSession; }
+
+    // The menu bar's views, by name: none at the phone layout's widths.
+    bool showWorkspaceView(const QString &view) override;
+    [[nodiscard]] std::optional<QString> workspaceProjectId() const override;
 
     // What the sidebar, the top bar, the projects view and the task list ask of the shell.
     void onViewChanged(AdminView view);

@@ -49,6 +49,8 @@ std::pair<QString, QString> sectionMeta(AdminView view)
         return {QStringLiteral("Operations"), QStringLiteral("Materials")};
     case AdminView::reports:
         return {QStringLiteral("Operations"), QStringLiteral("Reports")};
+    case AdminView::planning:
+        return {QStringLiteral("Workspace"), QStringLiteral("Planning Chart")};
     default:
         return {QStringLiteral("Management"), capitalize(adminViewName(view))};
     }

@@ -6,8 +6,9 @@ namespace oz {
 
 QString adminViewName(AdminView view)
 {
-    static constexpr std::array<const char *, 12> kNames{"overview", "inbox",   "list",     "projects", "printers", "employees",
-                                                         "receptionist", "team", "clients", "settings", "inventory", "reports"};
+    static constexpr std::array<const char *, 13> kNames{"overview",  "inbox",   "list",     "projects",  "printers",
+                                                         "employees", "receptionist", "team", "clients", "settings",
+                                                         "inventory", "reports", "planning"};
     return QString::fromLatin1(kNames[static_cast<size_t>(view)]);
 }
 

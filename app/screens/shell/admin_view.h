@@ -4,7 +4,7 @@
 
 namespace oz {
 
-enum class AdminView { overview, inbox, list, projects, printers, employees, receptionist, team, clients, settings, inventory, reports };
+enum class AdminView { overview, inbox, list, projects, printers, employees, receptionist, team, clients, settings, inventory, reports, planning };
 
 // The view's name as written: "overview", "receptionist".
 [[nodiscard]] QString adminViewName(AdminView view);

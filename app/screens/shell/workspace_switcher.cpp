@@ -8,6 +8,7 @@
 #include "screens/people/receptionist_dashboard.h"
 #include "screens/people/manage_members_page.h"
 #include "screens/printers/desktop_printer_management_screen.h"
+#include "screens/projects/desktop_project_overview_screen.h"
 #include "screens/projects/desktop_projects_screen.h"
 #include "screens/reports/desktop_reports_screen.h"
 #include "screens/settings/settings_page.h"
@@ -67,6 +68,8 @@ QString WorkspaceSwitcher::screenTitle(AdminView view)
         return QStringLiteral("Materials");
     case AdminView::reports:
         return QStringLiteral("Reports");
+    case AdminView::planning:
+        return QStringLiteral("Planning Chart");
     }
     return {};
 }
@@ -97,6 +100,8 @@ QWidget *WorkspaceSwitcher::buildScreen(const Inputs &inputs) const
         return new DesktopMaterialsManagementScreen(m_ref, m_actions.openReports, m_theme);
     if (inputs.view == AdminView::reports)
         return new DesktopReportsScreen(m_ref, m_theme);
+    if (inputs.view == AdminView::planning)
+        return new DesktopProjectOverviewScreen(m_ref, inputs.selectedProjectId, selectedProject(inputs), m_theme);
     if (inputs.view == AdminView::settings)
         return new settings::SettingsPage(m_ref, m_theme);
     if (inputs.view == AdminView::team)
@@ -119,8 +124,20 @@ TaskListView::Inputs WorkspaceSwitcher::taskListInputs(const Inputs &inputs) con
             .onCreateTask = m_actions.createTask};
 }
 
+ProjectRow WorkspaceSwitcher::selectedProject(const Inputs &inputs)
+{
+    if (!inputs.selectedProjectId)
+        return nullptr;
+    for (const ProjectRow &project : inputs.projects)
+        if (project && project->id() == *inputs.selectedProjectId)
+            return project;
+    return nullptr;
+}
+
 void WorkspaceSwitcher::handOver(const Inputs &inputs) const
 {
+    if (auto *overview = qobject_cast<DesktopProjectOverviewScreen *>(m_current.data()))
+        overview->setProject(inputs.selectedProjectId, selectedProject(inputs));
     if (auto *projects = qobject_cast<DesktopProjectsScreen *>(m_current.data()))
         projects->setProjects(inputs.projects);
     if (auto *list = qobject_cast<TaskListView *>(m_current.data()))

@@ -31,7 +31,7 @@ public:
     struct Inputs {
         AdminView view = AdminView::overview;
         bool loading = true; // the overview shows its placeholder meanwhile
-        // What the task list and the projects view are handed.
+        // What the task list, the projects view and the planning chart are handed.
         std::vector<ProjectRow> projects;
         std::optional<QString> selectedProjectId;
         std::optional<int> selectedTaskId;
@@ -69,6 +69,8 @@ private:
     // Whether the inputs ask for another screen than the one shown.
     [[nodiscard]] bool needsNewScreen(const Inputs &inputs) const;
     [[nodiscard]] QWidget *buildScreen(const Inputs &inputs) const;
+    // The record of the selected project among the projects handed, or none.
+    [[nodiscard]] static ProjectRow selectedProject(const Inputs &inputs);
     // Hands the shown screen what changed in its inputs.
     void handOver(const Inputs &inputs) const;
     // What the task list is handed of the inputs.
