@@ -78,6 +78,9 @@ void RealtimeClient::openSocket()
     dropSocket();
     tk::SocketIoOptions options = m_options;
     options.auth = tk::Json{{"token", m_token->toStdString()}};
+    // A server that ends the namespace (a graceful restart) is joined again like one that was
+    // lost; one that refuses the connection is not.
+    options.reconnectAfterServerDisconnect = true;
     m_socket = new tk::SocketIoClient(QUrl(m_baseUrl + m_setup.nsp), std::move(options), this);
     setupEventHandlers();
     m_socket->connect();

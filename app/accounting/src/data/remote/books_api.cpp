@@ -143,6 +143,7 @@ void BooksApi::connect()
         return;
     tk::SocketIoOptions options = m_options.socket;
     options.reconnection = true;
+    options.reconnectAfterServerDisconnect = true;
     options.auth = tk::Json{{"token", m_token.toStdString()}, {"device", "desktop"}};
     if (m_options.scanInbox)
         options.auth["scanInbox"] = true;
