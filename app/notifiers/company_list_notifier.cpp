@@ -34,12 +34,17 @@ CompanyListNotifier::CompanyListNotifier(std::shared_ptr<CompanyWebSocketClient>
     connect(m_client.get(), &CompanyWebSocketClient::companyList, this,
             [this](const std::vector<Company> &companies) { setState(state().copyWith({.companies = companies, .isLoading = false})); },
             Qt::QueuedConnection);
+    connect(m_client.get(), &CompanyWebSocketClient::reconnected, this, [this] {
+        if (m_listed)
+            loadCompanies();
+    }, Qt::QueuedConnection);
     connect(m_client.get(), &CompanyWebSocketClient::errors, this,
             [this](const QString &text) { setState(state().copyWith({.error = text, .isLoading = false})); }, Qt::QueuedConnection);
 }
 
 void CompanyListNotifier::loadCompanies()
 {
+    m_listed = true;
     setState(state().copyWith({.isLoading = true}));
     try {
         m_client->listCompanies();

@@ -22,7 +22,8 @@ public:
     CompanyListNotifier(std::shared_ptr<CompanyWebSocketClient> client, SelectedCompanyNotifier *selected);
 
     // The list arrives later from the client; a client that is not connected fails at once
-    // into the state's error. Never fails.
+    // into the state's error. Never fails. Once asked for, the list is asked for again after
+    // every reconnect.
     void loadCompanies();
     // Throw WebSocketStateError unless the client is connected.
     void subscribeToCompany(const QString &companyId);
@@ -35,6 +36,7 @@ public:
 private:
     std::shared_ptr<CompanyWebSocketClient> m_client;
     QPointer<SelectedCompanyNotifier> m_selected;
+    bool m_listed = false;
 };
 
 } // namespace oz

@@ -22,7 +22,8 @@ public:
     MemberListNotifier(std::shared_ptr<MemberWebSocketClient> client, SelectedMemberNotifier *selected);
 
     // The list arrives later from the client; a client that is not connected fails at once
-    // into the state's error. Never fails.
+    // into the state's error. Never fails. Once asked for, the list is asked for again after
+    // every reconnect.
     void loadMembers();
     // Throw WebSocketStateError unless the client is connected.
     void subscribeToMember(const QString &memberId);
@@ -35,6 +36,7 @@ public:
 private:
     std::shared_ptr<MemberWebSocketClient> m_client;
     QPointer<SelectedMemberNotifier> m_selected;
+    bool m_listed = false;
 };
 
 } // namespace oz
