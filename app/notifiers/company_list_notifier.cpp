@@ -44,6 +44,10 @@ CompanyListNotifier::CompanyListNotifier(std::shared_ptr<CompanyWebSocketClient>
                 setState(state().copyWith({.companies = companies, .isLoading = false, .clearError = true}));
             },
             Qt::QueuedConnection);
+    connect(m_client.get(), &CompanyWebSocketClient::reconnected, this, [this] {
+        if (m_listed)
+            loadCompanies();
+    }, Qt::QueuedConnection);
     connect(m_client.get(), &CompanyWebSocketClient::errors, this,
             [this](const QString &text) {
                 m_listAsked = false;
@@ -57,6 +61,7 @@ CompanyListNotifier::CompanyListNotifier(std::shared_ptr<CompanyWebSocketClient>
 
 void CompanyListNotifier::loadCompanies()
 {
+    m_listed = true;
     setState(state().copyWith({.isLoading = true}));
     if (m_listAsked)
         return; // one request at a time: its answer serves every reader

@@ -25,6 +25,7 @@ public:
     // client that is not connected yet is asked as soon as it connects, the list loading until
     // then; one that gave up connecting fails at once into the state's error (and is still
     // asked should it connect). While a request is unanswered nothing more is sent. Never fails.
+    // Once asked for, the list is asked for again after every reconnect.
     void loadCompanies();
     // Throw WebSocketStateError unless the client is connected.
     void subscribeToCompany(const QString &companyId);
@@ -39,6 +40,7 @@ private:
     bool m_listWanted = false; // asked while the client was not connected
     bool m_listAsked = false;  // a request is out and unanswered
     QPointer<SelectedCompanyNotifier> m_selected;
+    bool m_listed = false;
 };
 
 } // namespace oz

@@ -37,12 +37,17 @@ MemberListNotifier::MemberListNotifier(std::shared_ptr<MemberWebSocketClient> cl
     connect(m_client.get(), &MemberWebSocketClient::memberList, this,
             [this](const std::vector<Member> &members) { setState(state().copyWith({.members = members, .isLoading = false, .clearError = true})); },
             Qt::QueuedConnection);
+    connect(m_client.get(), &MemberWebSocketClient::reconnected, this, [this] {
+        if (m_listed)
+            loadMembers();
+    }, Qt::QueuedConnection);
     connect(m_client.get(), &MemberWebSocketClient::errors, this,
             [this](const QString &text) { setState(state().copyWith({.isLoading = false, .error = text})); }, Qt::QueuedConnection);
 }
 
 void MemberListNotifier::loadMembers()
 {
+    m_listed = true;
     setState(state().copyWith({.isLoading = true}));
     try {
         m_client->listMembers();

@@ -23,7 +23,8 @@ public:
 
     // The list arrives later from the client. A client that is not connected yet is asked as
     // soon as it connects, the list loading until then; one that gave up connecting fails at
-    // once into the state's error (and is still asked should it connect). Never fails.
+    // once into the state's error (and is still asked should it connect). Never fails. Once
+    // asked for, the list is asked for again after every reconnect.
     void loadMembers();
     // Throw WebSocketStateError unless the client is connected.
     void subscribeToMember(const QString &memberId);
@@ -37,6 +38,7 @@ private:
     std::shared_ptr<MemberWebSocketClient> m_client;
     bool m_listWanted = false; // asked while the client was not connected
     QPointer<SelectedMemberNotifier> m_selected;
+    bool m_listed = false;
 };
 
 } // namespace oz

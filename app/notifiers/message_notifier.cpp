@@ -6,6 +6,7 @@
 #include "utils/exception_text.h"
 
 #include <toolkit/async/guarded.h>
+#include <toolkit/async/launch.h>
 
 #include <QDebug>
 
@@ -32,6 +33,8 @@ MessageNotifier::MessageNotifier(std::shared_ptr<const MessageRepo> repo, std::s
             [this](ConnectionStatus status) { apply({.connectionStatus = status}); }, Qt::QueuedConnection);
     connect(m_client.get(), &MessageWebSocketClient::messageChanges, this,
             [this](const MessageChangeEvent &event) { onMessageChange(event); }, Qt::QueuedConnection);
+    connect(m_client.get(), &MessageWebSocketClient::reconnected, this, [this] { tk::launch(this, catchUpFocused()); },
+            Qt::QueuedConnection);
     connect(m_client.get(), &MessageWebSocketClient::errors, this,
             [this](const QString &text) { apply({.error = text, .isLoading = false}); }, Qt::QueuedConnection);
 }
@@ -54,6 +57,20 @@ QCoro::Task<int> MessageNotifier::catchUp(int taskId, std::optional<int> lastMes
     qInfo().noquote() << QStringLiteral("[MESSAGE_NOTIFIER] getting recent messages for task %1").arg(taskId);
     const std::vector<Message> recent = co_await getRecent(taskId);
     co_return int(recent.size());
+}
+
+QCoro::Task<> MessageNotifier::catchUpFocused()
+{
+    const std::optional<int> taskId = state().focusTaskId;
+    if (!taskId)
+        co_return;
+    if (const std::optional<Message> newest = state().lastMessageForTask(*taskId)) {
+        auto loading = getMessagesAfter(newest->id, *taskId);
+        co_await loading;
+    } else {
+        auto loading = getRecent(*taskId);
+        co_await loading;
+    }
 }
 
 QCoro::Task<std::vector<Message>> MessageNotifier::getRecent(int taskId)

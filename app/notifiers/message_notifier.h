@@ -47,6 +47,9 @@ public:
 
 private:
     [[nodiscard]] QCoro::Task<int> catchUp(int taskId, std::optional<int> lastMessageId);
+    // After a reconnect: the messages of the discussion on screen that came while the socket
+    // was away, newer than the newest held, or the recent ones when none is held.
+    [[nodiscard]] QCoro::Task<> catchUpFocused();
     // Publishes loading, then the batch merged in `direction`, or `failure` as the error.
     [[nodiscard]] QCoro::Task<std::vector<Message>> loadBatch(QCoro::Task<std::vector<Message>> request,
                                                               NewMessageState direction, const char *failure,

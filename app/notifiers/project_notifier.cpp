@@ -4,6 +4,8 @@
 
 #include <toolkit/async/clock.h>
 #include <toolkit/async/guarded.h>
+#include <toolkit/async/launch.h>
+#include <toolkit/async/unhandled_error.h>
 
 #include <QDebug>
 
@@ -38,6 +40,12 @@ ProjectNotifier::ProjectNotifier(std::shared_ptr<const ProjectRepo> repo, std::s
     for (Period period : enumValues<Period>())
         m_reports.emplace(period, ProjectReportDetails::empty());
     connect(m_feed.get(), &TaskEventFeed::taskChanges, this, &ProjectNotifier::onTaskChange, Qt::QueuedConnection);
+    connect(m_feed.get(), &TaskEventFeed::reconnected, this, [this] {
+        if (m_loaded)
+            tk::launch(this, load(), [](std::exception_ptr error) {
+                qInfo().noquote() << "[ProjectNotifier] Could not reload the projects: " + tk::describeError(error);
+            });
+    }, Qt::QueuedConnection);
 }
 
 template<class Change>
@@ -62,6 +70,7 @@ QCoro::Task<> ProjectNotifier::load()
     ProjectState next = state();
     next.projects = std::move(projects);
     setState(std::move(next));
+    m_loaded = true;
 }
 
 QCoro::Task<> ProjectNotifier::create(Project project)

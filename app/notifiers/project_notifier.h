@@ -27,7 +27,8 @@ class ProjectNotifier final : public tk::StateNotifier<ProjectState>
 public:
     ProjectNotifier(std::shared_ptr<const ProjectRepo> repo, std::shared_ptr<TaskEventFeed> feed);
 
-    // Replaces the held projects by the server's; a failure goes to the caller.
+    // Replaces the held projects by the server's; a failure goes to the caller. Once loaded,
+    // the projects load again after every reconnect of the task feed.
     [[nodiscard]] QCoro::Task<> load();
     // Creates the project on the server and gives it its id; it joins the held list through
     // the realtime new-project event, and the upcoming projects when its production has not
@@ -63,6 +64,7 @@ private:
 
     std::shared_ptr<const ProjectRepo> m_repo;
     std::shared_ptr<TaskEventFeed> m_feed;
+    bool m_loaded = false;
     std::map<Period, ProjectReportDetails> m_reports;
 };
 

@@ -57,6 +57,7 @@ TaskCacheNotifier::TaskCacheNotifier(TaskFilter filter, std::shared_ptr<const Ta
     connect(m_feed.get(), &TaskEventFeed::connectionStatus, this, &TaskCacheNotifier::onConnectionStatus, Qt::QueuedConnection);
     connect(m_feed.get(), &TaskEventFeed::taskChanges, this, &TaskCacheNotifier::onTaskChange, Qt::QueuedConnection);
     connect(m_feed.get(), &TaskEventFeed::errors, this, &TaskCacheNotifier::onError, Qt::QueuedConnection);
+    connect(m_feed.get(), &TaskEventFeed::reconnected, this, [this] { tk::launch(this, reloadShown()); }, Qt::QueuedConnection);
     QTimer::singleShot(0, this, [this] { tk::launch(this, fetchMetadataCounts()); });
 }
 
@@ -65,6 +66,12 @@ QCoro::Task<> TaskCacheNotifier::loadPage(int index, TaskStatus status)
     Q_UNUSED(index) // every reply is the lane from its start, whatever page holds `index`
     if (const TaskLane *lane = state().cachedTasks.find(status); lane && lane->isLoaded())
         co_return;
+    auto fetching = fetchLane(status);
+    co_await fetching;
+}
+
+QCoro::Task<> TaskCacheNotifier::fetchLane(TaskStatus status)
+{
     auto fetch = tk::guarded(this, m_repo->fetchV2(m_filter.projectId, status));
     std::vector<TaskRow> rows = co_await fetch;
     // Indexing thousands of rows is work for a worker too; the GUI thread only swaps the lane in.
@@ -107,6 +114,29 @@ QCoro::Task<> TaskCacheNotifier::realignCounts()
             {.cachedTasks = std::move(lanes), .totalCounts = std::make_shared<const TaskCounts>(std::move(counts))}));
     } catch (const std::exception &error) {
         qInfo().noquote() << "[TaskCacheNotifier] Could not realign counts: " + textOf(error);
+    }
+}
+
+QCoro::Task<> TaskCacheNotifier::reloadShown()
+{
+    // In place, lane by lane: nothing on screen empties or shows as loading meanwhile.
+    try {
+        auto fetch = tk::guarded(this, m_repo->getCounts());
+        TaskCounts counts = co_await fetch;
+        setState(state().copyWith({.totalCounts = std::make_shared<const TaskCounts>(std::move(counts))}));
+    } catch (const std::exception &error) {
+        qInfo().noquote() << "[TaskCacheNotifier] Could not reload the counts: " + textOf(error);
+    }
+    for (TaskStatus stage : enumValues<TaskStatus>()) {
+        const TaskLane *lane = state().cachedTasks.find(stage);
+        if (!lane || !lane->isLoaded())
+            continue;
+        try {
+            auto fetching = tk::guarded(this, fetchLane(stage));
+            co_await fetching;
+        } catch (const std::exception &error) {
+            qInfo().noquote() << "[TaskCacheNotifier] Could not reload a lane: " + textOf(error);
+        }
     }
 }
 

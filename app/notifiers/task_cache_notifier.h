@@ -67,6 +67,10 @@ public:
     [[nodiscard]] QCoro::Task<> fetchMetadataCounts();
     // Reloads the counts and evicts every lane whose counts changed; a failure is only printed.
     [[nodiscard]] QCoro::Task<> realignCounts();
+    // Loads again what the cache shows, as after a reconnect, which pushed nothing of what
+    // changed meanwhile: the counts, then every loaded lane, each put in place of the one it
+    // replaces. A failure is only printed.
+    [[nodiscard]] QCoro::Task<> reloadShown();
     // The cached task, else the server's (none when it has no such task). A fetched task joins
     // no lane but becomes the shown copy of a task a view follows; it replaces a cached copy,
     // and a copy found in another stage's lane evicts both lanes and clears their counts.
@@ -138,6 +142,8 @@ public:
     TaskRow changeHeldTask(int taskId, const TaskChange &change);
 
 private:
+    // Fetches the stage's lane from its start and puts it in place.
+    [[nodiscard]] QCoro::Task<> fetchLane(TaskStatus status);
     [[nodiscard]] QCoro::Task<> unassignPrinter(TaskStatus status, TaskRow task);
     // Publishes the task changed by `change` in its lane, as its shown copy when a view shows
     // it, and in the holders that show it elsewhere. Yields the changed lane copy, else the

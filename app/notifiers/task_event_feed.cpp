@@ -14,6 +14,7 @@ TaskEventFeed::TaskEventFeed(std::shared_ptr<TaskWebSocketClient> client) : m_cl
     connect(source, &TaskWebSocketClient::taskChanges, this, &TaskEventFeed::taskChanges);
     connect(source, &TaskWebSocketClient::taskList, this, &TaskEventFeed::taskList);
     connect(source, &TaskWebSocketClient::errors, this, &TaskEventFeed::errors);
+    connect(source, &TaskWebSocketClient::reconnected, this, &TaskEventFeed::reconnected);
 }
 
 TaskEventFeed::~TaskEventFeed() = default;

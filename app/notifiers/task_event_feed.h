@@ -37,6 +37,8 @@ signals:
     void taskChanges(const oz::TaskChangeEvent &event);
     void taskList(const std::vector<oz::Task> &tasks);
     void errors(const QString &text);
+    // The client's socket is back after it was lost (RealtimeClient::reconnected).
+    void reconnected();
 
 private:
     std::shared_ptr<TaskWebSocketClient> m_client;

@@ -65,6 +65,10 @@ TaskNotifier::TaskNotifier(std::shared_ptr<const TaskRepo> repo, std::shared_ptr
         setState(state().copyWith({.tasks = std::move(rows), .isLoading = false}));
     }, Qt::QueuedConnection);
     connect(m_feed.get(), &TaskEventFeed::taskChanges, this, &TaskNotifier::onTaskChange, Qt::QueuedConnection);
+    connect(m_feed.get(), &TaskEventFeed::reconnected, this, [this] {
+        if (m_listFilter)
+            loadTasks(*m_listFilter);
+    }, Qt::QueuedConnection);
     // The error text is the client's to show; the holder only stops waiting.
     connect(m_feed.get(), &TaskEventFeed::errors, this,
             [this](const QString &) { setState(state().copyWith({.isLoading = false})); }, Qt::QueuedConnection);
@@ -214,6 +218,7 @@ QCoro::Task<> TaskNotifier::update(TaskPriority priority, Task task)
 
 void TaskNotifier::loadTasks(const tk::Json &filter)
 {
+    m_listFilter = filter;
     setState(state().copyWith({.isLoading = true}));
     try {
         m_feed->listTasks(filter);

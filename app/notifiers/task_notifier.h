@@ -15,6 +15,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace oz {
@@ -50,6 +51,7 @@ public:
     [[nodiscard]] QCoro::Task<> deleteTask(int taskId);
     [[nodiscard]] QCoro::Task<> update(TaskPriority priority, Task task);
     // Asks the realtime client for the tasks matching `filter`; they arrive on its list stream.
+    // The last list asked for is asked for again after every reconnect.
     void loadTasks(const tk::Json &filter);
     void clearError();
 
@@ -68,6 +70,7 @@ private:
 
     std::shared_ptr<const TaskRepo> m_repo;
     std::shared_ptr<TaskEventFeed> m_feed;
+    std::optional<tk::Json> m_listFilter;
 };
 
 } // namespace oz

@@ -287,7 +287,11 @@ void SocketIoClient::onPacket(const SocketIoFrame &frame)
         return;
     }
     case Type::Disconnect:
-        if (m_state == State::Connected)
+        if (m_state != State::Connected)
+            return;
+        if (m_options.reconnectAfterServerDisconnect)
+            onEngineClosed(QStringLiteral("io server disconnect"), QString());
+        else
             onServerEnded(kDisconnect, "io server disconnect");
         return;
     case Type::Event:

@@ -15,7 +15,9 @@
 //                                              which the client stops reconnecting
 //   "disconnect"     [reason]                  "io server disconnect", "io client disconnect",
 //                                              "ping timeout", "transport close",
-//                                              "transport error" or "parse error"
+//                                              "transport error" or "parse error"; after
+//                                              "io server disconnect" the client reconnects
+//                                              only when its options say so
 //   "reconnect"      [attempts]                right after "connect", when reconnection
 //                                              attempts led to it
 #include "toolkit/json/json.h"

@@ -15,6 +15,10 @@ struct SocketIoOptions {
     // Sent with every CONNECT, the first and each after a reconnection; null sends none.
     Json auth = Json();
     bool reconnection = true;
+    // Whether a namespace the server ended ("io server disconnect", as a graceful restart does)
+    // is joined again with the same back-off as a lost connection. Off, the usual clients'
+    // way: the client stays away until connect() is called again.
+    bool reconnectAfterServerDisconnect = false;
     std::optional<int> reconnectionAttempts; // none: unlimited
     std::chrono::milliseconds reconnectionDelay{1000};
     std::chrono::milliseconds reconnectionDelayMax{5000};

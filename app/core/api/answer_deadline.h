@@ -1,7 +1,8 @@
 #pragma once
 // The time limit of one request on tk::Clock::current(), which the caller may set afresh as
 // the request moves on (answerWithin gives up once it passes). Shared by the caller, which
-// restarts it, and answerWithin, which waits for it.
+// restarts it, and answerWithin, which waits for it. Each limit runs on the clock current when
+// it is set: a request may wait in a queue, with no limit yet, past the end of a test's clock.
 #include <toolkit/async/clock.h>
 #include <toolkit/async/scheduled_call.h>
 
@@ -14,7 +15,7 @@ namespace oz {
 class AnswerDeadline final
 {
 public:
-    AnswerDeadline() : m_clock(tk::Clock::current()) {}
+    AnswerDeadline() = default;
     AnswerDeadline(const AnswerDeadline &) = delete;
     AnswerDeadline &operator=(const AnswerDeadline &) = delete;
 
@@ -25,7 +26,7 @@ public:
         if (m_ended || m_call.isClockGone())
             return;
         // The call belongs to this deadline and is cancelled with it, so it may hold `this`.
-        m_call = tk::ScheduledCall(m_clock, limit, [this] {
+        m_call = tk::ScheduledCall(tk::Clock::current(), limit, [this] {
             m_ended = true;
             if (m_onPassed)
                 m_onPassed();
@@ -40,7 +41,6 @@ public:
     }
 
 private:
-    tk::Clock &m_clock;
     tk::ScheduledCall m_call;
     std::function<void()> m_onPassed;
     bool m_ended = false;

@@ -17,7 +17,7 @@ namespace {
 
 QCoro::Task<HttpResponse> AttachmentFiles::get(QString url)
 {
-    HttpRequest request{.method = "GET", .url = QUrl(url)};
+    HttpRequest request{.method = "GET", .url = QUrl(url), .timeLimit = HttpTransport::kFileTransferLimit};
     co_return co_await m_transport.send(std::move(request));
 }
 

@@ -30,7 +30,7 @@ struct HttpRequest {
     std::optional<QByteArray> body;
     // The longest the exchange may take once the request is on its way (a request waiting for
     // one of the connections Qt keeps per host is not yet): past it the reply is aborted and
-    // the send fails with NetworkError (HttpTransport::kTimeLimitPassed). None: no such limit.
+    // the send fails with NetworkError (HttpTransport::kTimeLimitPassed). None: the transport's.
     std::optional<std::chrono::milliseconds> timeLimit;
     // Set: the caller may stop the request under way through it (HttpTransport::kStopped).
     std::shared_ptr<HttpAbort> abort;

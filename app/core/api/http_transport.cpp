@@ -2,6 +2,7 @@
 
 #include "core/api/http_abort.h"
 #include "core/api/network_error.h"
+#include "core/api/send_once_body.h"
 
 #include <toolkit/async/clock.h>
 #include <toolkit/async/completer.h>
@@ -31,6 +32,12 @@ QNetworkRequest networkRequestFor(const HttpRequest &request)
     return networkRequest;
 }
 
+// A request that only reads may go out twice; one that changes data must not.
+bool changesData(const QByteArray &method)
+{
+    return method != "GET" && method != "HEAD" && method != "OPTIONS";
+}
+
 QNetworkReply *startReply(QNetworkAccessManager &network, const HttpRequest &request)
 {
     const QNetworkRequest networkRequest = networkRequestFor(request);
@@ -38,7 +45,24 @@ QNetworkReply *startReply(QNetworkAccessManager &network, const HttpRequest &req
         return network.get(networkRequest);
     // A custom request, even for POST: for its own POST operation Qt adds a form Content-Type
     // when the caller sets none, and the caller decides the headers here.
-    return network.sendCustomRequest(networkRequest, request.method, request.body.value_or(QByteArray()));
+    if (!changesData(request.method))
+        return network.sendCustomRequest(networkRequest, request.method, request.body.value_or(QByteArray()));
+    auto *body = new SendOnceBody(request.body.value_or(QByteArray()), nullptr);
+    QNetworkReply *reply = network.sendCustomRequest(networkRequest, request.method, body);
+    body->setParent(reply);
+    return reply;
+}
+
+// Why a reply failed that got no answer. A request that changes data and lost its connection
+// once on its way may have been carried out: Qt would have sent it again, which its body
+// refuses, so the caller hears that the outcome is unknown.
+QString failureOf(const QNetworkReply &reply, const HttpRequest &request)
+{
+    const bool connectionLost = reply.error() == QNetworkReply::ContentReSendError
+        || reply.error() == QNetworkReply::RemoteHostClosedError;
+    if (connectionLost && changesData(request.method))
+        return QString::fromUtf8(HttpTransport::kOutcomeUnknown);
+    return reply.errorString();
 }
 
 // Waits for the reply to finish, or for it to be deleted with its manager, so that a waiting
@@ -59,9 +83,9 @@ QCoro::Task<> finishedOrGone(QNetworkReply *reply)
 class ReplyWatch final
 {
 public:
-    ReplyWatch(QNetworkReply *reply, std::chrono::milliseconds silenceLimit, const HttpRequest &request)
-        : m_reply(reply), m_clock(tk::Clock::current()), m_silenceLimit(silenceLimit), m_timeLimit(request.timeLimit)
-        , m_abort(request.abort)
+    ReplyWatch(QNetworkReply *reply, HttpTransportLimits limits, const HttpRequest &request)
+        : m_reply(reply), m_clock(tk::Clock::current()), m_silenceLimit(limits.silence)
+        , m_timeLimit(request.timeLimit.value_or(limits.time)), m_abort(request.abort)
     {
         armSilence();
         const auto onProgress = [this](qint64 done, qint64 total) {
@@ -115,8 +139,8 @@ private:
     {
         if (m_reason || m_silence.isClockGone())
             return;
-        if (!std::exchange(m_onItsWay, true) && m_timeLimit)
-            m_total = tk::ScheduledCall(m_clock, *m_timeLimit, [this] { stop(HttpTransport::kTimeLimitPassed); });
+        if (!std::exchange(m_onItsWay, true))
+            m_total = tk::ScheduledCall(m_clock, m_timeLimit, [this] { stop(HttpTransport::kTimeLimitPassed); });
         armSilence();
     }
     void stop(const char *reason)
@@ -134,7 +158,7 @@ private:
     QPointer<QNetworkReply> m_reply;
     tk::Clock &m_clock;
     std::chrono::milliseconds m_silenceLimit;
-    std::optional<std::chrono::milliseconds> m_timeLimit;
+    std::chrono::milliseconds m_timeLimit;
     std::shared_ptr<HttpAbort> m_abort;
     tk::ScheduledCall m_silence;
     tk::ScheduledCall m_total;
@@ -143,19 +167,26 @@ private:
     bool m_onItsWay = false;
 };
 
-// Tells `onPhase` once that the reply's connection carries the request (its first bytes went
-// out, or it went out whole), and once that the request went out whole (or the answer began).
+// Tells `onPhase` once that the request is on its way, once that its connection carries it (its
+// first bytes went out, or it went out whole), and once that it went out whole (or the answer
+// began); each implies those before it.
 void reportPhases(QNetworkReply *reply, HttpPhaseListener onPhase)
 {
     if (!onPhase)
         return;
     struct Reported {
         HttpPhaseListener listener;
+        bool connecting = false;
         bool sending = false;
         bool receiving = false;
     };
     const auto reported = std::make_shared<Reported>(Reported{.listener = std::move(onPhase)});
-    const auto sending = [reported] {
+    const auto connecting = [reported] {
+        if (!std::exchange(reported->connecting, true))
+            reported->listener(HttpPhase::connecting);
+    };
+    const auto sending = [reported, connecting] {
+        connecting();
         if (!std::exchange(reported->sending, true))
             reported->listener(HttpPhase::sending);
     };
@@ -164,6 +195,7 @@ void reportPhases(QNetworkReply *reply, HttpPhaseListener onPhase)
         if (!std::exchange(reported->receiving, true))
             reported->listener(HttpPhase::receiving);
     };
+    QObject::connect(reply, &QNetworkReply::socketStartedConnecting, reply, connecting);
     QObject::connect(reply, &QNetworkReply::uploadProgress, reply, [sending](qint64 sent, qint64) {
         if (sent > 0)
             sending();
@@ -174,8 +206,8 @@ void reportPhases(QNetworkReply *reply, HttpPhaseListener onPhase)
 
 } // namespace
 
-HttpTransport::HttpTransport(std::chrono::milliseconds silenceLimit)
-    : m_network(new QNetworkAccessManager(QCoreApplication::instance())), m_silenceLimit(silenceLimit)
+HttpTransport::HttpTransport(HttpTransportLimits limits)
+    : m_network(new QNetworkAccessManager(QCoreApplication::instance())), m_limits(limits)
 {
 }
 
@@ -190,7 +222,7 @@ QCoro::Task<HttpResponse> HttpTransport::send(HttpRequest request, HttpPhaseList
         throw NetworkError(QString::fromUtf8("The network is no longer available"));
     QPointer<QNetworkReply> reply = startReply(*m_network, request);
     reportPhases(reply.data(), std::move(onPhase));
-    const auto watch = std::make_unique<ReplyWatch>(reply.data(), m_silenceLimit, request);
+    const auto watch = std::make_unique<ReplyWatch>(reply.data(), m_limits, request);
     co_await finishedOrGone(reply.data());
     if (!reply)
         throw NetworkError(QString::fromUtf8("The request was abandoned"));
@@ -200,7 +232,7 @@ QCoro::Task<HttpResponse> HttpTransport::send(HttpRequest request, HttpPhaseList
         throw NetworkError(QString::fromUtf8(reason));
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     if (!status.isValid())
-        throw NetworkError(reply->errorString());
+        throw NetworkError(failureOf(*reply, request));
     co_return HttpResponse{.statusCode = status.toInt(),
                            .body = reply->readAll(),
                            .contentType = QString::fromLatin1(reply->rawHeader("Content-Type"))};

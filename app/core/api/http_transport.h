@@ -3,11 +3,12 @@
 // through. It sends exactly the method, headers and body it is given: no Content-Type of its
 // own, no redirects followed, and a reply of any status is handed back as a response. Only a
 // request that got no answer fails, with NetworkError; so does a reply that stays silent for
-// its silence limit (kSilenceLimit unless the client sets a longer one), that outlasts the
-// request's own time limit, that its caller stops, or that grows past kMaxReplyBytes: each is
-// aborted, which frees its connection (Qt opens at most six per host). The silence limit and
-// the request's time limit count from when the request is on its way: one that waits for a
-// connection behind six busy ones has not begun.
+// its silence limit, that outlasts its time limit (the request's own, or the transport's), that
+// its caller stops, or that grows past kMaxReplyBytes: each is aborted, which frees its
+// connection (Qt opens at most six per host). Both limits count from when the request is on
+// its way: one that waits for a connection behind six busy ones has not begun. A request that changes data (any method but
+// GET, HEAD and OPTIONS) goes out once: when its connection closes before the answer it fails
+// with kOutcomeUnknown rather than being sent again.
 #include "core/api/http_phase.h"
 #include "core/api/http_request.h"
 #include "core/api/http_response.h"
@@ -21,17 +22,32 @@ class QNetworkAccessManager;
 
 namespace oz {
 
+// How long one exchange may take once it is on its way, whatever its reply does, and how long
+// its reply may stay silent.
+struct HttpTransportLimits {
+    // Server calls that answer with a record or a list: a client that needs longer (files, the
+    // books) says so.
+    std::chrono::milliseconds time = std::chrono::seconds(30);
+    std::chrono::milliseconds silence = std::chrono::seconds(50);
+};
+
 class HttpTransport final
 {
 public:
-    static constexpr std::chrono::milliseconds kSilenceLimit = std::chrono::seconds(50);
+    static constexpr std::chrono::milliseconds kSilenceLimit = HttpTransportLimits{}.silence;
+    static constexpr std::chrono::milliseconds kTimeLimit = HttpTransportLimits{}.time;
+    // For a request that carries a file either way: its size, not the server, sets its pace.
+    static constexpr std::chrono::milliseconds kFileTransferLimit = std::chrono::minutes(10);
     static constexpr qint64 kMaxReplyBytes = qint64(64) * 1024 * 1024;
     static inline const char *kSilentReply = "The server stopped answering";
     static inline const char *kReplyTooLarge = "The server's answer is larger than 64 MB";
     static inline const char *kTimeLimitPassed = "The server took too long to answer";
     static inline const char *kStopped = "The request was stopped";
+    static inline const char *kOutcomeUnknown =
+        "The connection closed before the server answered, so the change may or may not have been made. "
+        "Check before trying again";
 
-    explicit HttpTransport(std::chrono::milliseconds silenceLimit = kSilenceLimit);
+    explicit HttpTransport(HttpTransportLimits limits = {});
     ~HttpTransport();
     HttpTransport(const HttpTransport &) = delete;
     HttpTransport &operator=(const HttpTransport &) = delete;
@@ -43,7 +59,7 @@ private:
     // Owned by the application object as well, so that a transport kept for the whole process
     // never outlives the event loop's machinery.
     QPointer<QNetworkAccessManager> m_network;
-    std::chrono::milliseconds m_silenceLimit;
+    HttpTransportLimits m_limits;
 };
 
 } // namespace oz

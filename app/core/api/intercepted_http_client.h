@@ -2,7 +2,7 @@
 // The second HTTP client, for repositories that build full URLs themselves (attendance and
 // employees). Requests pass through its interceptors in the order they were added; replies and
 // failures come back untouched: a reply of any status is a response, only a request without an
-// answer fails, with NetworkError. No base URL and no time limits.
+// answer fails, with NetworkError. No base URL; the transport's time limit.
 #include "core/api/http_request.h"
 #include "core/api/http_response.h"
 #include "core/api/http_transport.h"

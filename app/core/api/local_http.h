@@ -1,9 +1,9 @@
 #pragma once
 // The REST client of the production side: joins the base URL to a path, adds the session token
 // as a bearer header, encodes JSON bodies and hands back the server's response whatever its
-// status; each repository checks the status and decodes the body itself. No time limit unless
-// the caller gives one, no retry: a request that gets no answer fails with NetworkError. The process-wide instance is
-// ApiClient::http().
+// status; each repository checks the status and decodes the body itself. The transport's time
+// limit unless the caller gives one, no retry: a request that gets no answer fails with
+// NetworkError. The process-wide instance is ApiClient::http().
 #include "core/api/credentials.h"
 #include "core/api/http_request.h"
 #include "core/api/http_response.h"

@@ -111,7 +111,8 @@ QCoro::Task<> AttachmentRepository::putToStorage(QString uploadUrl, QString mime
     HttpRequest request{.method = "PUT",
                         .url = QUrl(uploadUrl),
                         .headers = {{QStringLiteral("Content-Type"), mimeType}},
-                        .body = std::move(bytes)};
+                        .body = std::move(bytes),
+                        .timeLimit = HttpTransport::kFileTransferLimit};
     const HttpResponse response = co_await m_transport.send(std::move(request));
     if (response.statusCode != 200)
         failWithStatus("Upload to storage failed", response.statusCode);

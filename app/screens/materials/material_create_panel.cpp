@@ -110,8 +110,9 @@ QCoro::Task<> MaterialCreatePanel::save()
         (void)co_await creation;
     } catch (const tk::ContextDestroyed &) {
         throw;
-    } catch (const std::exception &) {
-        AppToast::error(QStringLiteral("Failed to create material"));
+    } catch (const std::exception &error) {
+        // The reason says whether the material may have been created all the same.
+        AppToast::error(QStringLiteral("Failed to create material"), {.subtitle = QString::fromUtf8(error.what())});
         m_saving = false;
         refresh();
         co_return;

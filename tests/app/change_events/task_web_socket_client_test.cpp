@@ -12,6 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 namespace oz {
 namespace {
 
@@ -206,6 +209,43 @@ TEST_F(TaskWebSocketClientTest, FiveConnectErrorsTurnToErrorAndReconnectRestarts
 
     m_peer->kill();
     ASSERT_TRUE(oz::test::waitUntil([&] { return m_client->status() == ConnectionStatus::reconnecting; }, 5000));
+}
+
+// Whatever sent the socket away, it comes back by itself, shows it in its status, and tells
+// its holders once that what changed meanwhile was not pushed.
+TEST_F(TaskWebSocketClientTest, ASocketSentAwayComesBackAndSaysItReconnected)
+{
+    const struct {
+        const char *name;
+        std::function<bool(SocketIoPeer &)> sendAway;
+        const char *reason;
+    } cases[] = {
+        {"connection_lost", [](SocketIoPeer &peer) { return peer.dropConnections("/tasks"); }, "transport close"},
+        {"server_ended_the_namespace", [](SocketIoPeer &peer) { return peer.disconnectClients("/tasks"); }, "io server disconnect"},
+    };
+    int reconnects = 0;
+    QObject listener;
+    QObject::connect(m_client.get(), &TaskWebSocketClient::reconnected, &listener, [&reconnects] { ++reconnects; });
+    test::ConsoleCapture console;
+    connectAndHearConnected();
+    EXPECT_EQ(reconnects, 0) << "the first connection is no reconnect";
+    for (const auto &row : cases) {
+        SCOPED_TRACE(row.name);
+        const int connections = m_peer->count(SocketIoPeer::recordOf("connection"));
+        const std::size_t published = m_statuses->values().size();
+        const int heard = reconnects;
+        ASSERT_TRUE(row.sendAway(*m_peer));
+        ASSERT_TRUE(oz::test::waitUntil([&] { return reconnects == heard + 1; }, 5000));
+        ASSERT_TRUE(m_statuses->waitForCount(published + 2));
+        EXPECT_EQ(std::vector(m_statuses->values().begin() + std::ptrdiff_t(published), m_statuses->values().end()),
+                  (std::vector{ConnectionStatus::disconnected, ConnectionStatus::connected}));
+        EXPECT_TRUE(console.lines().contains(QStringLiteral("WebSocket disconnected: ") + row.reason));
+        EXPECT_EQ(m_peer->count(SocketIoPeer::recordOf("connection")), connections + 1);
+        // Connected again for real: a list request reaches the server.
+        m_client->listTasks(tk::Json::object());
+        ASSERT_TRUE(m_peer->roundTrip("/tasks"));
+    }
+    EXPECT_EQ(reconnects, 2);
 }
 
 TEST_F(TaskWebSocketClientTest, FailureToOpenGivesErrorStatusTextAndFailedTask)

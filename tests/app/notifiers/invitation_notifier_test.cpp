@@ -1,5 +1,7 @@
 #include "notifiers/invitation_notifier.h"
 
+#include "core/api/http_transport.h"
+
 #include "tests/app/core/testing/failure_of.h"
 #include "tests/app/core/testing/transport_fixture.h"
 #include "tests/support/wait_for.h"
@@ -125,18 +127,27 @@ TEST_F(InvitationNotifierTest, AcceptingMarksTheInvitationByTheServersAnswer)
     EXPECT_EQ(tk::Json::parse(fixture.server.requests().constLast().body.toStdString()), tk::Json::parse(R"({"placeholder":null})"));
 }
 
-TEST_F(InvitationNotifierTest, AnAcceptWaitsForARunningOperationOnlySoLong)
+// A running operation ends at its request's time limit at the latest, before an accept made
+// after it would give up waiting for it: the accept then goes out.
+TEST_F(InvitationNotifierTest, AnAcceptWaitsForARunningOperationToEnd)
 {
+    static_assert(HttpTransport::kTimeLimit <= InvitationNotifier::kAcceptWaitLimit);
     fixture.server.enqueue(ScriptedReply::silent());
     auto stalled = notifier.fetchMyInvitations();
     ASSERT_TRUE(fixture.server.waitForRequests(1));
+    ASSERT_TRUE(runUntilIdle());
     ASSERT_TRUE(notifier.state().isLoading);
 
+    advanceSeconds(2);
     auto accept = notifier.acceptInvitation(Invitation{.id = QStringLiteral("i1"), .token = QStringLiteral("t1")});
-    advanceSeconds(static_cast<int>(InvitationNotifier::kAcceptWaitLimit.count()) + 1);
+    advanceSeconds(static_cast<int>(HttpTransport::kTimeLimit.count() / 1000) - 3);
+    EXPECT_EQ(fixture.server.requestCount(), 1) << "nothing is sent while the operation runs";
+    fixture.server.enqueue(ScriptedReply::json(200, R"({"data":null})"));
+    advanceSeconds(2);
+    waitForTask(std::move(stalled));
     waitForTask(std::move(accept));
-    EXPECT_EQ(notifier.state().error, InvitationNotifier::kStillBusy);
-    EXPECT_EQ(fixture.server.requestCount(), 1);
+    EXPECT_EQ(fixture.server.requestCount(), 2);
+    EXPECT_NE(notifier.state().error, InvitationNotifier::kStillBusy);
 }
 
 TEST_F(InvitationNotifierTest, SendingAddsTheInvitationOrReportsFailed)

@@ -9,11 +9,13 @@
 
 #include "components/toast/toast_manager.h"
 #include "components/toast/toast_tone.h"
+#include "core/api/http_transport.h"
 #include "core/services/dot_env.h"
 #include "tests/support/console_capture.h"
 #include "tests/support/snapshot.h"
 #include "tests/support/wait_for.h"
 
+#include <toolkit/async/fake_clock.h>
 #include <toolkit/state/provider_container.h>
 
 #include <QAbstractButton>
@@ -48,13 +50,18 @@ protected:
         fixture.transport.server.route("GET", "/updates/appcast.xml",
                                        ScriptedReply{.status = status, .body = xml, .headers = {{"Content-Type", "application/xml"}}});
     }
-    // A page of a fresh session follows the check to its end.
-    void run(const char *running)
+    // A page of a fresh session follows the check.
+    void start(const char *running)
     {
         fixture.transport.host.packageInfo()["version"] = running;
         session = std::make_unique<tk::ProviderContainer>(std::vector<tk::Override>{updateCheckProvider.overrideWith(
             [key = fixture.signer.publicKey()](tk::Ref) { return std::make_unique<UpdateCheckNotifier>(UpdateCheckOptions{.publicKey = key}); })});
         followUpdateCheck(session->ref(), fixture.navigator->currentPage());
+    }
+    // The same, to the check's end.
+    void run(const char *running)
+    {
+        start(running);
         ASSERT_TRUE(oz::test::waitUntil([&] { return !session->read(updateCheckProvider).checking; }));
         ASSERT_TRUE(runUntilIdle());
     }
@@ -194,6 +201,20 @@ INSTANTIATE_TEST_SUITE_P(
                     QuietFailure{"noDescription", 200, feedWith("2.0.0", nullptr),
                                  "Error checking update: The release has no description"}),
     [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(UpdateCheckFlow, AFeedThatKeepsTricklingEndsAtTheTimeLimit)
+{
+    tk::FakeClock clock(QDateTime(QDate(2026, 3, 1), QTime(9, 0)));
+    fixture.transport.server.route("GET", "/updates/appcast.xml", ScriptedReply::trickle(20ms));
+    start("1.0.0");
+    ASSERT_TRUE(fixture.transport.server.waitForRequests(1));
+    ASSERT_TRUE(runUntilIdle());
+    clock.advance(HttpTransport::kTimeLimit);
+    ASSERT_TRUE(oz::test::waitUntil([&] { return !session->read(updateCheckProvider).checking; }));
+    EXPECT_TRUE(popups().isEmpty());
+    EXPECT_TRUE(console.lines().contains(QStringLiteral("Error checking update: ") + QString::fromUtf8(HttpTransport::kTimeLimitPassed)))
+        << console.lines().join('\n').toStdString();
+}
 
 TEST_F(UpdateCheckFlow, WithoutAServerAddressNothingIsAsked)
 {

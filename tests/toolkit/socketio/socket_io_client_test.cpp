@@ -332,6 +332,26 @@ TEST_F(SocketIoClientTest, ServerDisconnectIsReportedAndNotRetried)
     EXPECT_EQ(m_journal.count("reconnect"), 0);
 }
 
+TEST_F(SocketIoClientTest, ServerDisconnectIsJoinedAgainAfterTheBackOffWhenTheOptionsSaySo)
+{
+    SocketIoOptions options = quickOptions();
+    options.reconnectAfterServerDisconnect = true;
+    auto client = makeClient("/tasks", options);
+    client->connect();
+    ASSERT_TRUE(m_journal.waitFor("connect"));
+    ASSERT_TRUE(m_peer->disconnectClients("/tasks"));
+    ASSERT_TRUE(m_journal.waitFor("disconnect"));
+    EXPECT_EQ(m_journal.arguments("disconnect"), Json::array({"io server disconnect"}));
+    EXPECT_TRUE(client->isActive());
+    EXPECT_TRUE(reconnectionPending(*client)) << "the back-off's first delay comes before the attempt";
+
+    ASSERT_TRUE(m_journal.waitFor("reconnect"));
+    EXPECT_EQ(m_journal.arguments("reconnect"), Json::array({1}));
+    EXPECT_TRUE(client->isConnected());
+    EXPECT_EQ(m_peer->count(SocketIoPeer::recordOf("connection")), 2);
+    EXPECT_EQ(m_journal.events(), (QStringList{"connect", "disconnect", "connect", "reconnect"}));
+}
+
 TEST_F(SocketIoClientTest, ClientDisconnectLeavesNamespace)
 {
     auto client = connectedClient("/tasks");

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <span>
+#include <utility>
 
 namespace oz {
 
@@ -78,6 +79,9 @@ void RealtimeClient::openSocket()
     dropSocket();
     tk::SocketIoOptions options = m_options;
     options.auth = tk::Json{{"token", m_token->toStdString()}};
+    // A server that ends the namespace (a graceful restart) is joined again like one that was
+    // lost; one that refuses the connection is not.
+    options.reconnectAfterServerDisconnect = true;
     m_socket = new tk::SocketIoClient(QUrl(m_baseUrl + m_setup.nsp), std::move(options), this);
     setupEventHandlers();
     m_socket->connect();
@@ -170,6 +174,11 @@ void RealtimeClient::setupEventHandlers()
             handler(payloadOf(arguments));
         });
     };
+    // The socket's own notice, not the server's "connected": it is what says the connection is
+    // back, whatever the server sends after it.
+    m_socket->on(QStringLiteral("connect"), [this](const tk::Json &, const tk::SocketIoClient::Acknowledge &) {
+        onSocketConnected();
+    });
     handle(QStringLiteral("connected"), [this](const tk::JsonNode &payload) { onConnected(payload); });
     handle(QStringLiteral("connect_error"), [this](const tk::JsonNode &error) { onConnectError(error); });
     handle(QStringLiteral("disconnect"), [this](const tk::JsonNode &reason) {
@@ -199,6 +208,12 @@ void RealtimeClient::onConnected(const tk::JsonNode &payload)
         ensureConnected();
         m_socket->emitEvent(m_setup.subscribeEvent, tk::Json::array({id}));
     }
+}
+
+void RealtimeClient::onSocketConnected()
+{
+    if (std::exchange(m_connectedBefore, true) && !m_disposed)
+        emit reconnected();
 }
 
 void RealtimeClient::onConnectError(const tk::JsonNode &error)

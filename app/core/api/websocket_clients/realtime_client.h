@@ -4,6 +4,10 @@
 // error and presence events, the set of subscribed ids sent again on every "connected", and
 // the decoding of the data events into the client's own streams.
 //
+// When the socket comes back after it was lost (the connection dropped, or the server ended
+// the namespace), it emits reconnected(): what changed meanwhile was never pushed, so every
+// holder of a live list loads again what it shows.
+//
 // Each stream is published twice over, as a Qt signal and as a toolkit stream (tk::streamOf of
 // that signal), which state holders listen to like any other: each gets the events published
 // while it listened, later, in order; nothing is replayed. Nothing is published after
@@ -78,6 +82,8 @@ public:
 signals:
     void connectionStatus(oz::ConnectionStatus status);
     void errors(const QString &text);
+    // The socket is connected again after an earlier connection ended; not on the first.
+    void reconnected();
 
 protected:
     // The data events of a client, registered in this order: each change event, the list and
@@ -117,6 +123,7 @@ private:
     void onConnected(const tk::JsonNode &payload);
     void onConnectError(const tk::JsonNode &error);
     void onReconnect(const tk::JsonNode &attempts);
+    void onSocketConnected();
 
     Setup m_setup;
     QString m_baseUrl;
@@ -128,6 +135,7 @@ private:
     ConnectionStatus m_status = ConnectionStatus::disconnected;
     int m_errorCount = 0;
     std::vector<tk::Json> m_subscribed;
+    bool m_connectedBefore = false;
     bool m_disposed = false;
 };
 

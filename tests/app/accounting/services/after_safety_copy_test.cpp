@@ -7,13 +7,18 @@
 #include <toolkit/async/fake_clock.h>
 
 #include <QDir>
+#include <QFile>
 #include <QTest>
+
+#include <functional>
+#include <string>
 
 namespace oz::accounting::test {
 namespace {
 
-const QString kUnreachableText = QStringLiteral("Can't reach the server. Check your internet connection and try again.");
 const QString kTooLongText = QStringLiteral("The server took too long to answer. Check your connection and try again.");
+const QString kAnswerLostText = QStringLiteral(
+    "The connection closed before the server answered, so this may or may not have been done. Check before trying again.");
 
 // How a run ended: the copy's path, or the message it failed with.
 struct RunOutcome {
@@ -52,12 +57,26 @@ protected:
                  outcome);
         return outcome;
     }
+    // An erase of the books, confirmed with the company's name, after the safety copy.
+    std::shared_ptr<RunOutcome> startErase()
+    {
+        auto outcome = std::make_shared<RunOutcome>();
+        const std::shared_ptr<Books> target = sharedBooks;
+        runToEnd(afterSafetyCopy(target, QStringLiteral("erase"), [target] { return eraseAll(target); }),
+                 outcome);
+        return outcome;
+    }
+    static QCoro::Task<> eraseAll(std::shared_ptr<Books> books)
+    {
+        auto erasing = books->eraseAll(QStringLiteral("Acme Signs"));
+        co_await erasing;
+    }
 
     [[nodiscard]] QStringList copies() const
     {
         const QDir folder(QDir(host.documentsPath()).filePath(QString::fromUtf8(Books::kSafetyFolder)));
         QStringList paths;
-        for (const QString &name : folder.entryList({QStringLiteral("books-before-restore-*.json")}, QDir::Files))
+        for (const QString &name : folder.entryList({QStringLiteral("books-before-*.json")}, QDir::Files))
             paths.append(folder.filePath(name));
         return paths;
     }
@@ -77,24 +96,38 @@ TEST_F(AfterSafetyCopyTest, OnlyARefusalRemovesTheCopyAndAnUnknownOutcomeNamesIt
     const Case cases[] = {
         {"success", ScriptedReply::json(200, R"({"result":null})"), {}, true},
         {"refused", ScriptedReply::json(500, R"({"message":"Restore failed."})"), "Restore failed.", false},
+        {"forbidden", ScriptedReply::json(403, R"({"message":"Only owners can do this."})"), "Only owners can do this.", false},
         {"accepted_but_unreadable", ScriptedReply::json(200, "[]"), "The server couldn't complete this (error 200).", true},
-        {"connection_lost", ScriptedReply::dropped(), kUnreachableText, true},
+        {"bad_gateway", ScriptedReply::json(502, "Bad Gateway"), "The server couldn't complete this (error 502).", true},
+        {"gateway_timeout", ScriptedReply::json(504, ""), "The server couldn't complete this (error 504).", true},
+        {"bare_server_error", ScriptedReply::json(500, "Internal Server Error"), "The server couldn't complete this (error 500).", true},
+        {"connection_lost", ScriptedReply::dropped(), kAnswerLostText, true},
     };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.name);
-        for (const QString &path : copies())
-            QFile::remove(path);
-        server.route("POST", "/accounting/restore", c.reply);
-        const auto outcome = startRestore();
-        ASSERT_TRUE(oz::test::waitUntil([&] { return outcome->finished; }, 10000));
-        const QStringList left = copies();
-        ASSERT_EQ(left.size(), c.kept ? 1 : 0);
-        if (c.failure.isEmpty())
-            EXPECT_EQ(outcome->copy, left[0]);
-        else if (c.kept)
-            EXPECT_EQ(outcome->failure, c.failure + kSafetyCopyKeptAt + left[0]);
-        else
-            EXPECT_EQ(outcome->failure, c.failure);
+    const struct {
+        const char *name;
+        QString path;
+        std::function<std::shared_ptr<RunOutcome>()> start;
+    } operations[] = {
+        {"restore", QStringLiteral("/accounting/restore"), [this] { return startRestore(); }},
+        {"erase", QStringLiteral("/accounting/erase"), [this] { return startErase(); }},
+    };
+    for (const auto &operation : operations) {
+        for (const Case &c : cases) {
+            SCOPED_TRACE(std::string(operation.name) + " " + c.name);
+            for (const QString &path : copies())
+                QFile::remove(path);
+            server.route("POST", operation.path, c.reply);
+            const auto outcome = operation.start();
+            ASSERT_TRUE(oz::test::waitUntil([&] { return outcome->finished; }, 10000));
+            const QStringList left = copies();
+            ASSERT_EQ(left.size(), c.kept ? 1 : 0);
+            if (c.failure.isEmpty())
+                EXPECT_EQ(outcome->copy, left[0]);
+            else if (c.kept)
+                EXPECT_EQ(outcome->failure, c.failure + kSafetyCopyKeptAt + left[0]);
+            else
+                EXPECT_EQ(outcome->failure, c.failure);
+        }
     }
 }
 

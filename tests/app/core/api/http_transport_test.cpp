@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -46,10 +47,14 @@ TEST_F(HttpTransportTest, SilentRepliesAreAbortedSoThatLaterRequestsStillGoOut)
 {
     server.route("GET", "/hung", ScriptedReply::silent());
     server.route("GET", "/healthy", ScriptedReply::json(200, "{}"));
-    // Qt keeps at most six connections per host: six silent replies hold all of them.
+    // Qt keeps at most six connections per host: six silent replies hold all of them. Their
+    // time limit is longer than the silence allowed.
     std::vector<QCoro::Task<std::optional<QString>>> hung;
-    for (int i = 0; i < 6; ++i)
-        hung.push_back(failureOf(transport, get("/hung")));
+    for (int i = 0; i < 6; ++i) {
+        HttpRequest request = get("/hung");
+        request.timeLimit = 2 * HttpTransport::kSilenceLimit;
+        hung.push_back(failureOf(transport, std::move(request)));
+    }
     ASSERT_TRUE(server.waitForRequests(6));
 
     clock.advance(HttpTransport::kSilenceLimit);
@@ -59,6 +64,19 @@ TEST_F(HttpTransportTest, SilentRepliesAreAbortedSoThatLaterRequestsStillGoOut)
     EXPECT_EQ(waitForTask(failureOf(transport, get("/healthy"))), std::nullopt);
     EXPECT_EQ(server.requestCount(), 7);
     EXPECT_EQ(clock.pendingCount(), 0U);
+}
+
+TEST_F(HttpTransportTest, ARequestWithoutALimitOfItsOwnHasTheTransports)
+{
+    server.route("GET", "/trickle", ScriptedReply::trickle(std::chrono::milliseconds(20)));
+    QCoro::Task<std::optional<QString>> trickling = failureOf(transport, get("/trickle"));
+    ASSERT_TRUE(server.waitForRequests(1));
+    ASSERT_TRUE(runUntilIdle());
+    clock.advance(HttpTransport::kTimeLimit - std::chrono::milliseconds(1));
+    ASSERT_TRUE(runUntilIdle());
+    EXPECT_FALSE(trickling.isReady());
+    clock.advance(std::chrono::milliseconds(1));
+    EXPECT_EQ(waitForTask(std::move(trickling)), QString::fromUtf8(HttpTransport::kTimeLimitPassed));
 }
 
 // Moves the clock by `step` at a time up to `total`, letting the trickling replies deliver a
@@ -120,6 +138,58 @@ TEST_F(HttpTransportTest, ACallerStopsARequestUnderWay)
     for (auto &request : hung)
         EXPECT_EQ(waitForTask(std::move(request)), QString::fromUtf8(HttpTransport::kStopped));
     EXPECT_EQ(waitForTask(failureOf(transport, get("/healthy"))), std::nullopt);
+}
+
+struct SendOnceCase {
+    const char *name;
+    QByteArray method;
+    std::optional<QByteArray> body;
+    bool keptAlive; // the connection answered a request before
+};
+
+class HttpTransportSendOnce : public HttpTransportTest, public testing::WithParamInterface<SendOnceCase> {};
+
+// Qt sends a request again when its connection closes before the answer; one that changes data
+// reaches the server once, and its caller hears that the outcome is unknown.
+TEST_P(HttpTransportSendOnce, AChangeWhoseConnectionClosesWithoutAnAnswerArrivesOnce)
+{
+    const SendOnceCase &row = GetParam();
+    server.route(row.method, "/change", ScriptedReply::dropped());
+    server.route("GET", "/warm", ScriptedReply::json(200, "{}"));
+    if (row.keptAlive) {
+        ASSERT_EQ(waitForTask(failureOf(transport, get("/warm"))), std::nullopt);
+    }
+    HttpRequest change{.method = row.method, .url = server.baseUrl().resolved(QUrl("/change")), .body = row.body};
+
+    EXPECT_EQ(waitForTask(failureOf(transport, std::move(change))), QString::fromUtf8(HttpTransport::kOutcomeUnknown));
+    // A request sent again would arrive right after the first; the round trip shows it did not.
+    ASSERT_EQ(waitForTask(failureOf(transport, get(FakeServer::kRoundTripPath))), std::nullopt);
+    const int changes = int(std::count_if(server.requests().begin(), server.requests().end(),
+                                          [](const RecordedRequest &request) { return request.path == "/change"; }));
+    EXPECT_EQ(changes, 1);
+    ASSERT_FALSE(server.requests().isEmpty());
+    EXPECT_EQ(server.requests().back().body, row.body.value_or(QByteArray()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    HttpTransport, HttpTransportSendOnce,
+    testing::Values(SendOnceCase{"post_on_a_new_connection", "POST", QByteArray(R"({"name":"Vinyl"})"), false},
+                    SendOnceCase{"post_on_a_kept_alive_connection", "POST", QByteArray(R"({"name":"Vinyl"})"), true},
+                    SendOnceCase{"put", "PUT", QByteArray(R"({"name":"Vinyl"})"), true},
+                    SendOnceCase{"patch", "PATCH", QByteArray(R"({"name":"Vinyl"})"), false},
+                    SendOnceCase{"delete_without_a_body", "DELETE", std::nullopt, true},
+                    SendOnceCase{"large_post", "POST", QByteArray(2 * 1024 * 1024, 'x'), false}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(HttpTransportTest, AChangeThatIsAnsweredArrivesWholeOnAConnectionKeptAlive)
+{
+    server.route("POST", "/change", ScriptedReply::json(201, R"({"id":1})"));
+    for (int i = 0; i < 3; ++i) {
+        HttpRequest change{.method = "POST", .url = server.baseUrl().resolved(QUrl("/change")), .body = QByteArray("{}")};
+        EXPECT_EQ(waitForTask(transport.send(std::move(change))).statusCode, 201);
+    }
+    ASSERT_EQ(server.requestCount(), 3);
+    EXPECT_EQ(server.requests().back().header("Content-Length"), QByteArray("2"));
 }
 
 TEST_F(HttpTransportTest, AReplyThatKeepsComingIsNotCutOffBeforeItFalls)

@@ -4,9 +4,15 @@
 #include "tests/support/wait_for.h"
 #include "tests/app/core/testing/transport_fixture.h"
 
+#include <toolkit/async/fake_clock.h>
+
 #include <QCoro/QCoroTask>
 
 #include <gtest/gtest.h>
+
+#include <chrono>
+#include <optional>
+#include <vector>
 
 namespace oz::test {
 namespace {
@@ -174,6 +180,43 @@ TEST_F(LocalHttpTest, RequestWithoutAnswerFailsWithNetworkError)
 {
     fixture.server.route("POST", "/logout", ScriptedReply::dropped());
     EXPECT_THROW(waitForTask(http.post(QStringLiteral("/logout"))), NetworkError);
+}
+
+// The failure text of a call, or none when it was answered.
+QCoro::Task<std::optional<QString>> failureWhenDone(QCoro::Task<HttpResponse> call)
+{
+    try {
+        (void)co_await call;
+    } catch (const NetworkError &error) {
+        co_return QString::fromUtf8(error.what());
+    }
+    co_return std::nullopt;
+}
+
+// Qt keeps six connections a host: six replies that trickle for ever would hold them all, and
+// every later call would wait behind them, were there no time limit on each call.
+TEST_F(LocalHttpTest, SixTricklingRepliesDoNotHoldUpASeventhCallPastItsLimit)
+{
+    using namespace std::chrono_literals;
+    tk::FakeClock clock(QDateTime(QDate(2026, 3, 1), QTime(9, 0)));
+    fixture.server.route("GET", "/materials", ScriptedReply::trickle(20ms));
+    fixture.server.route("POST", "/tasks", ScriptedReply::json(201, R"({"id":7})"));
+    std::vector<QCoro::Task<std::optional<QString>>> trickling;
+    for (int i = 0; i < 6; ++i)
+        trickling.push_back(failureWhenDone(http.get(QStringLiteral("/materials"))));
+    ASSERT_TRUE(fixture.server.waitForRequests(6));
+    QCoro::Task<std::optional<QString>> seventh = failureWhenDone(http.post(QStringLiteral("/tasks")));
+    ASSERT_TRUE(runUntilIdle());
+
+    clock.advance(HttpTransport::kTimeLimit - 1s);
+    ASSERT_TRUE(runUntilIdle());
+    EXPECT_EQ(fixture.server.requestCount(), 6) << "the seventh waits for a connection";
+    clock.advance(1s);
+    for (auto &call : trickling)
+        EXPECT_EQ(waitForTask(std::move(call)), QString::fromUtf8(HttpTransport::kTimeLimitPassed));
+    // Sent once a connection is free, and answered without the clock moving again.
+    EXPECT_EQ(waitForTask(std::move(seventh)), std::nullopt);
+    EXPECT_EQ(fixture.server.requestCount(), 7);
 }
 
 TEST_F(LocalHttpTest, WithoutTokenTheHeaderCarriesTheWordNull)

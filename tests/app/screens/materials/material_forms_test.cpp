@@ -2,8 +2,10 @@
 #include "screens/materials/material_edit_panel.h"
 
 #include "components/form_kit/num_field.h"
+#include "components/toast/toast_manager.h"
 #include "components/form_kit/ozmi_field.h"
 #include "components/role_button.h"
+#include "core/api/http_transport.h"
 #include "core/models/current_user.h"
 #include "core/theme/theme_tokens.h"
 #include "screens/materials/material_details_fields.h"
@@ -58,6 +60,20 @@ protected:
         page->header()->addButton()->click();
         EXPECT_TRUE(drawerSettled());
         return qobject_cast<MaterialCreatePanel *>(page->panel());
+    }
+
+    // Creates "Banner" in square metres against `reply`; the form, once the failure is shown.
+    MaterialCreatePanel *submitBanner(ScriptedReply reply)
+    {
+        server().route("POST", QStringLiteral("/material/materials"), std::move(reply));
+        MaterialCreatePanel *form = openCreate();
+        if (!form)
+            return nullptr;
+        type(form->fields()->nameField(), QStringLiteral("Banner"));
+        choose(form->fields()->picker(), MeasureType::square_meter);
+        form->footer()->saveButton()->click();
+        const bool failed = oz::test::waitUntil([] { return ScreenFlowFixture::toast() == "Failed to create material"; }, 5000);
+        return failed ? form : nullptr;
     }
 
     static void type(BoxedField *field, const QString &text)
@@ -165,17 +181,24 @@ TEST_F(MaterialFormsTest, CreateSendsTheMaterialAndRefusesATakenName)
 
 TEST_F(MaterialFormsTest, ACreateTheServerRefusesKeepsTheForm)
 {
-    server().route("POST", QStringLiteral("/material/materials"), ScriptedReply::json(500, "boom"));
-    MaterialCreatePanel *form = openCreate();
+    MaterialCreatePanel *form = submitBanner(ScriptedReply::json(500, "boom"));
     ASSERT_TRUE(form);
-    type(form->fields()->nameField(), QStringLiteral("Banner"));
-    choose(form->fields()->picker(), MeasureType::square_meter);
-    form->footer()->saveButton()->click();
-    ASSERT_TRUE(oz::test::waitUntil([] { return ScreenFlowFixture::toast() == "Failed to create material"; }, 5000));
     EXPECT_EQ(bodiesOf("POST", "/material/materials").front()["minStockLevel"], 0) << "an empty minimum is 0";
     EXPECT_EQ(form->fields()->nameField()->text(), "Banner");
     EXPECT_TRUE(form->footer()->saveButton()->isEnabled());
     EXPECT_TRUE(page->viewState().drawerOpen());
+}
+
+// The material may have been created all the same: the user hears so, and it is not sent
+// again behind their back.
+TEST_F(MaterialFormsTest, ACreateWhoseConnectionDropsIsSentOnceAndSaysItMayHaveBeenMade)
+{
+    MaterialCreatePanel *form = submitBanner(ScriptedReply::dropped());
+    ASSERT_TRUE(form);
+    EXPECT_EQ(ToastManager::instance().current()->subtitle, QString::fromUtf8(HttpTransport::kOutcomeUnknown));
+    EXPECT_TRUE(fixture.transport.roundTrip());
+    EXPECT_EQ(bodiesOf("POST", "/material/materials").size(), 1u);
+    EXPECT_TRUE(form->footer()->saveButton()->isEnabled()) << "the user may send it again";
 }
 
 TEST_F(MaterialFormsTest, EditSendsAllFourFields)

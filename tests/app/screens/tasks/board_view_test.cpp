@@ -7,8 +7,11 @@
 #include "tests/support/wait_for.h"
 
 #include <QListView>
+#include <QString>
 #include <QScrollArea>
 #include <QScrollBar>
+
+#include <map>
 
 namespace oz::test {
 namespace {
@@ -201,6 +204,30 @@ TEST_F(BoardViewTest, AChangedTaskRepaintsItsLaneOnlyAndNotTheBoard)
         }
     }
     EXPECT_EQ(board->boardRenders(), boardRenders) << "tasks arriving do not render the board";
+}
+
+// A task moved while the socket was away was never pushed: once the socket is back, the board
+// shows where it is now.
+TEST_F(BoardViewTest, AfterAReconnectATaskMovedMeanwhileShowsWhereItIsNow)
+{
+    signIn("admin");
+    std::map<QString, tk::Json> lanes{{QStringLiteral("designing"), tk::Json::array({taskJson(1, "designing")})}};
+    server().route("GET", kTaskLanePath, [&lanes](const RecordedRequest &request) {
+        const QString stage = request.query.section(QStringLiteral("status="), 1).section('&', 0, 0);
+        const auto held = lanes.find(stage);
+        return ScriptedReply::json(200, bodyOf({{"tasks", held == lanes.end() ? tk::Json::array() : held->second}}));
+    });
+    countsReply = ScriptedReply::json(200, R"({"designing":{"p1":1}})");
+    BoardView *board = openBoard();
+    KanbanLane *designing = board->lane(S::designing);
+    ASSERT_TRUE(oz::test::waitUntil([&] { return designing->taskAt(0) != nullptr; }, 3000));
+
+    lanes = {{QStringLiteral("completed"), tk::Json::array({taskJson(1, "completed")})}};
+    countsReply = ScriptedReply::json(200, R"({"completed":{"p1":1}})");
+    emit feed->reconnected();
+    ASSERT_TRUE(oz::test::waitUntil([&] { return board->lane(S::completed)->countText() == QStringLiteral("1"); }, 3000));
+    EXPECT_TRUE(oz::test::waitUntil([&] { return designing->countText() == QStringLiteral("0") && !designing->taskAt(0); }, 3000))
+        << "the task no longer shows under Designing";
 }
 
 } // namespace

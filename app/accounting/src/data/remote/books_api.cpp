@@ -17,6 +17,8 @@ namespace {
 
 const QString kTooLong = QStringLiteral("The server took too long to answer. Check your connection and try again.");
 const QString kUnreachable = QStringLiteral("Can't reach the server. Check your internet connection and try again.");
+const QString kAnswerLost = QStringLiteral(
+    "The connection closed before the server answered, so this may or may not have been done. Check before trying again.");
 
 // The result as a tk::Json tree, for the replies their callers read in place.
 constexpr auto kAsTree = &tk::JsonNode::toJson;
@@ -37,7 +39,8 @@ BooksApi::BooksApi(QString baseUrl, QString token, BooksApiOptions options, QObj
     , m_options(std::move(options))
     // Books operations keep their own, longer limits (sendWithin); the transport only frees a
     // connection once the longest of them has passed.
-    , m_transport(std::make_unique<HttpTransport>(kRestoreLimit))
+    , m_transport(std::make_unique<HttpTransport>(
+          HttpTransportLimits{.time = kConnectLimit + 2 * kRestoreLimit, .silence = kRestoreLimit}))
 {
 }
 
@@ -112,9 +115,11 @@ QCoro::Task<HttpResponse> BooksApi::send(QString path, tk::Json body, std::chron
         auto guardedSend = tk::guarded(this, std::move(sent));
         std::optional<HttpResponse> answered = co_await guardedSend;
         response = std::move(answered);
-    } catch (const NetworkError &) {
-        // The request may have reached the server before the connection went.
-        throw AccountingException(kUnreachable, AccountingOutcome::unknown);
+    } catch (const NetworkError &error) {
+        // The request may have reached the server before the connection went; when it surely
+        // did, the user hears that it was not sent again.
+        const bool answerLost = QString::fromUtf8(error.what()) == QString::fromUtf8(HttpTransport::kOutcomeUnknown);
+        throw AccountingException(answerLost ? kAnswerLost : kUnreachable, AccountingOutcome::unknown);
     }
     if (!response)
         throw AccountingException(kTooLong, AccountingOutcome::unknown);
@@ -138,6 +143,7 @@ void BooksApi::connect()
         return;
     tk::SocketIoOptions options = m_options.socket;
     options.reconnection = true;
+    options.reconnectAfterServerDisconnect = true;
     options.auth = tk::Json{{"token", m_token.toStdString()}, {"device", "desktop"}};
     if (m_options.scanInbox)
         options.auth["scanInbox"] = true;

@@ -40,6 +40,16 @@ std::optional<QString> serverMessage(const tk::JsonDocument *document)
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
 
+// Whether the books may have changed although the reply is a failure. Only the server's own
+// refusal says they did not: a 200 that cannot be read was accepted, a gateway's 502 or 504
+// comes whatever became of the request behind it, and a 500 without the server's sentence is a
+// crash that may have come halfway through.
+AccountingOutcome outcomeOfFailure(int status, bool serverSpoke)
+{
+    const bool unanswered = status == 200 || status == 502 || status == 504 || (status == 500 && !serverSpoke);
+    return unanswered ? AccountingOutcome::unknown : AccountingOutcome::unchanged;
+}
+
 // The reply's "touched" tables; a reply without the key touched nothing. A "touched" of the
 // wrong shape does not undo what the server did: the result stands, the names that can be read
 // are published and the rest is logged.
@@ -70,9 +80,8 @@ BooksReply BooksReply::read(int status, const QByteArray &body, bool wholeBody)
 {
     std::shared_ptr<const tk::JsonDocument> document = parsedBody(body);
     if (status != 200 || !document || !document->root().isObject()) {
-        // A 200 that cannot be read was still accepted; any other status is a refusal.
-        throw AccountingException(serverMessage(document.get()).value_or(statusFailure(status)),
-                                  status == 200 ? AccountingOutcome::unknown : AccountingOutcome::unchanged);
+        const std::optional<QString> message = serverMessage(document.get());
+        throw AccountingException(message.value_or(statusFailure(status)), outcomeOfFailure(status, message.has_value()));
     }
     const tk::JsonNode root = document->root();
     ChangeSet touched = touchedTables(root);

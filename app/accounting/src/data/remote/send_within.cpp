@@ -10,14 +10,25 @@ namespace oz::accounting {
 
 QCoro::Task<std::optional<HttpResponse>> sendWithin(HttpTransport &transport, HttpRequest request, TransferLimits limits)
 {
+    // No limit runs while the request waits for one of the host's connections: its clock starts
+    // when it is on its way.
     auto deadline = std::make_shared<AnswerDeadline>();
-    deadline->restart(limits.connect);
     // A request past its limit is stopped: its reply would otherwise hold one of the client's
     // connections for as long as the server keeps it going.
     auto abort = std::make_shared<HttpAbort>();
     request.abort = abort;
     auto sending = transport.send(std::move(request), [deadline, limits](HttpPhase phase) {
-        deadline->restart(phase == HttpPhase::sending ? limits.send : limits.receive);
+        switch (phase) {
+        case HttpPhase::connecting:
+            deadline->restart(limits.connect);
+            return;
+        case HttpPhase::sending:
+            deadline->restart(limits.send);
+            return;
+        case HttpPhase::receiving:
+            deadline->restart(limits.receive);
+            return;
+        }
     });
     return answerWithin(std::move(sending), std::move(deadline), std::move(abort));
 }

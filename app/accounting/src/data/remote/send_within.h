@@ -18,7 +18,8 @@ class HttpTransport;
 
 namespace oz::accounting {
 
-// Each phase's limit counts from the moment the phase began.
+// Each phase's limit counts from the moment the phase began; none runs while the request waits
+// for a connection behind the host's busy ones.
 struct TransferLimits {
     std::chrono::milliseconds connect;
     std::chrono::milliseconds send;

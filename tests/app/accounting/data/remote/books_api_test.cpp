@@ -32,6 +32,8 @@ using test::Recorded;
 
 const QString kTooLong = QStringLiteral("The server took too long to answer. Check your connection and try again.");
 const QString kUnreachable = QStringLiteral("Can't reach the server. Check your internet connection and try again.");
+const QString kAnswerLost = QStringLiteral(
+    "The connection closed before the server answered, so this may or may not have been done. Check before trying again.");
 
 // The headers this client sets, in the order they reached the wire.
 QList<QPair<QByteArray, QByteArray>> ownHeaders(const RecordedRequest &request)
@@ -147,7 +149,8 @@ struct FailureCase {
     const char *name;
     ScriptedReply reply;
     QString expected;
-    // A refusal left the books alone; an accepted reply that cannot be read may have changed them.
+    // A refusal left the books alone; an accepted reply that cannot be read, a gateway's error and
+    // a bare server error may have come after the books changed.
     AccountingOutcome books = AccountingOutcome::unchanged;
 };
 
@@ -178,11 +181,13 @@ INSTANTIATE_TEST_SUITE_P(
                     AccountingOutcome::unknown},
         FailureCase{"text_body", textReply(200, "all good"), "The server couldn't complete this (error 200).",
                     AccountingOutcome::unknown},
-        FailureCase{"empty_message", ScriptedReply::json(500, R"({"message":""})"), "The server couldn't complete this (error 500)."},
+        FailureCase{"empty_message", ScriptedReply::json(500, R"({"message":""})"), "The server couldn't complete this (error 500).",
+                    AccountingOutcome::unknown},
         FailureCase{"message_not_text", ScriptedReply::json(422, R"({"message":7})"), "The server couldn't complete this (error 422)."},
-        FailureCase{"empty_body", textReply(502, ""), "The server couldn't complete this (error 502)."},
+        FailureCase{"empty_body", textReply(502, ""), "The server couldn't complete this (error 502).",
+                    AccountingOutcome::unknown},
         FailureCase{"list_body_with_message_inside", ScriptedReply::json(500, R"([{"message":"hidden"}])"),
-                    "The server couldn't complete this (error 500)."}),
+                    "The server couldn't complete this (error 500).", AccountingOutcome::unknown}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(BooksApiTest, RefusedConnectionCannotReachTheServer)
@@ -198,12 +203,16 @@ TEST_F(BooksApiTest, RefusedConnectionCannotReachTheServer)
     EXPECT_EQ(outcome.books, AccountingOutcome::unknown) << "the transport cannot tell a refused connection from a lost one";
 }
 
-TEST_F(BooksApiTest, DroppedConnectionCannotReachTheServer)
+TEST_F(BooksApiTest, ACallWhoseConnectionDropsIsSentOnceAndItsOutcomeIsUnknown)
 {
-    server.setFallback([](const RecordedRequest &) { return ScriptedReply::dropped(); });
-    const test::CallOutcome outcome = test::finished(api.call("settings.get"));
-    EXPECT_EQ(outcome.failure, kUnreachable);
+    server.route("POST", "/accounting/rpc/documents.saveAndPost", ScriptedReply::dropped());
+    const test::CallOutcome outcome = test::finished(api.call("documents.saveAndPost", {{"id", "d1"}}));
+    EXPECT_EQ(outcome.failure, kAnswerLost);
     EXPECT_EQ(outcome.books, AccountingOutcome::unknown);
+    // A request sent again would have arrived before this one.
+    server.route("POST", "/accounting/rpc/settings.get", ScriptedReply::json(200, R"({"result":null})"));
+    EXPECT_TRUE(test::finished(api.call("settings.get")).result);
+    EXPECT_EQ(server.requestCount(), 2);
 }
 
 struct TimeLimitCase {
@@ -255,6 +264,32 @@ TEST_P(BooksApiTimeLimits, ACallPastItsLimitGivesItsConnectionBack)
     }
     // Without moving the clock again: the connections are free at once.
     EXPECT_EQ(test::finished(api.call("reports.trialBalance")).result, tk::Json("fresh"));
+}
+
+// A call queued behind six slow ones has not begun: its limits count from when it is sent.
+TEST_F(BooksApiTest, ACallQueuedBehindSixSlowOnesIsSentAndAnsweredOnceTheyEnd)
+{
+    tk::FakeClock clock(QDateTime(QDate(2025, 3, 7), QTime(10, 0)));
+    server.route("POST", "/accounting/rpc/reports.trialBalance", ScriptedReply::silent());
+    server.route("POST", "/accounting/rpc/settings.get", ScriptedReply::json(200, R"({"result":"fresh"})"));
+    std::vector<std::shared_ptr<test::CallOutcome>> slow;
+    for (int i = 0; i < 6; ++i)
+        slow.push_back(test::started(api.call("reports.trialBalance")));
+    ASSERT_TRUE(server.waitForRequests(6));
+    const auto queued = test::started(api.call("settings.get"));
+    ASSERT_TRUE(oz::test::runUntilIdle());
+
+    clock.advance(BooksApi::kConnectLimit + std::chrono::seconds(1));
+    ASSERT_TRUE(oz::test::runUntilIdle());
+    EXPECT_FALSE(queued->finished) << queued->failure.toStdString();
+    clock.advance(BooksApi::kTransferLimit - BooksApi::kConnectLimit - std::chrono::seconds(1));
+    for (const auto &outcome : slow) {
+        ASSERT_TRUE(oz::test::waitUntil([&] { return outcome->finished; }, 5000));
+        EXPECT_EQ(outcome->failure, kTooLong);
+    }
+    ASSERT_TRUE(oz::test::waitUntil([&] { return queued->finished; }, 5000));
+    EXPECT_EQ(queued->result, tk::Json("fresh"));
+    EXPECT_EQ(server.requestCount(), 7);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -311,7 +346,10 @@ TEST_P(BooksApiTimeLimits, AConnectionThatNeverCompletesTakesTooLongAfterTwentyS
     const UnconnectablePort port;
     ASSERT_TRUE(port.isReady());
     BooksApi unreachable(port.url(), QStringLiteral("t"));
+    const std::size_t queued = clock.pendingCount();
     const auto outcome = test::started(GetParam().send(unreachable));
+    // On its way once Qt starts connecting for it, which its limits then count from.
+    ASSERT_TRUE(oz::test::waitUntil([&] { return clock.pendingCount() > queued + 1; }, 5000));
 
     ASSERT_TRUE(oz::test::runUntilIdle());
     clock.advance(BooksApi::kConnectLimit - std::chrono::seconds(1));

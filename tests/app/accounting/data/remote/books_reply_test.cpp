@@ -59,6 +59,36 @@ INSTANTIATE_TEST_SUITE_P(
         ReplyCase{"fuzz_server_message_of_a_number", R"([{"message":5}])", kFailed, {}}),
     [](const auto &info) { return std::string(info.param.name); });
 
+// Only the server's own refusal leaves the books as they were; the rest may have been carried out.
+TEST(BooksReplyFailures, SayWhetherTheBooksMayHaveChanged)
+{
+    const struct {
+        const char *name;
+        int status;
+        QByteArray body;
+        AccountingOutcome books;
+    } cases[] = {
+        {"refused_with_a_message", 403, R"({"message":"Only owners can erase the books."})", AccountingOutcome::unchanged},
+        {"refused_without_a_message", 403, "", AccountingOutcome::unchanged},
+        {"server_error_with_its_sentence", 500, R"({"message":"Erase failed."})", AccountingOutcome::unchanged},
+        {"bare_server_error", 500, "Internal Server Error", AccountingOutcome::unknown},
+        {"bare_server_error_of_json", 500, "{}", AccountingOutcome::unknown},
+        {"bad_gateway", 502, "<html>Bad Gateway</html>", AccountingOutcome::unknown},
+        {"bad_gateway_with_a_message", 502, R"({"message":"upstream failed"})", AccountingOutcome::unknown},
+        {"gateway_timeout", 504, "", AccountingOutcome::unknown},
+        {"accepted_but_unreadable", 200, "[]", AccountingOutcome::unknown},
+    };
+    for (const auto &row : cases) {
+        SCOPED_TRACE(row.name);
+        try {
+            (void)BooksReply::read(row.status, row.body, false);
+            ADD_FAILURE() << "read as a success";
+        } catch (const AccountingException &error) {
+            EXPECT_EQ(error.outcome(), row.books);
+        }
+    }
+}
+
 // The rows of a result of the wrong shape fail with DecodeError.
 TEST(BooksReplyRows, RowsOfTheWrongShapeFailAsADecodeError)
 {

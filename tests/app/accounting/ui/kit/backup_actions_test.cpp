@@ -245,11 +245,11 @@ TEST_F(BackupActionsTest, ARefusedRestoreDeletesItsSafetyCopyAndALostAnswerKeeps
     copiesAtRestore.clear();
     answerRestore(oz::test::ScriptedReply::dropped());
     restoreConfirmed(actions);
-    ASSERT_TRUE(oz::test::waitUntil([&] { return toastText().startsWith("Can't reach the server."); }, 10000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return toastText().startsWith("The connection closed before the server answered"); }, 10000));
     const QStringList kept = safetyCopies("restore");
     ASSERT_EQ(kept.size(), 1) << "the server may have restored: the books as they were stay on disk";
-    EXPECT_EQ(toastText(), "Can't reach the server. Check your internet connection and try again. "
-                           "A copy of the books as they were is saved at " + kept[0]);
+    EXPECT_EQ(toastText(), "The connection closed before the server answered, so this may or may not have been done. "
+                           "Check before trying again. A copy of the books as they were is saved at " + kept[0]);
 }
 
 TEST_F(BackupActionsTest, RestoringIsNotOfferedToWhoIsNoAdministrator)
