@@ -293,16 +293,17 @@ TEST_P(MaterialsPhoneBack, BackStepsInsideTheDrawerOnlyAtPhoneWidth)
     QTest::keyClick(page, Qt::Key_Escape);
     if (!phone) {
         EXPECT_EQ(page->viewState().drawerMode(), DrawerMode::edit) << "back is not taken";
-        EXPECT_TRUE(fixture.waitForRoutes({QStringLiteral("/")})) << "and leaves the page";
+        oz::test::runUntilIdle();
+        EXPECT_EQ(fixture.navigator->routeNames(), (QStringList{"/", "materials"})) << "and no key leaves the page";
         return;
     }
     EXPECT_EQ(page->viewState().drawerMode(), DrawerMode::details);
     EXPECT_TRUE(page->panel()->findChild<RoleButton *>(QStringLiteral("drawerBack"))->isVisible());
     QTest::keyClick(page, Qt::Key_Escape);
     EXPECT_EQ(page->viewState().drawerMode(), DrawerMode::closed);
-    EXPECT_TRUE(fixture.waitForRoutes({QStringLiteral("/"), QStringLiteral("materials")})) << "the page stays";
     QTest::keyClick(page, Qt::Key_Escape);
-    EXPECT_TRUE(fixture.waitForRoutes({QStringLiteral("/")})) << "with the drawer shut back leaves";
+    oz::test::runUntilIdle();
+    EXPECT_EQ(fixture.navigator->routeNames(), (QStringList{"/", "materials"})) << "with the drawer shut no key leaves the page";
 }
 
 INSTANTIATE_TEST_SUITE_P(Widths, MaterialsPhoneBack, testing::Values(700, 701),

@@ -221,8 +221,9 @@ void AccountingShell::leaveModule()
     QWidget *page = this;
     while (root && page && page->parentWidget() != root)
         page = page->parentWidget();
+    // Once the drafts the module holds are saved or discarded.
     if (root && page)
-        root->popIfTop(page);
+        root->leave(page);
 }
 
 void AccountingShell::showEvent(QShowEvent *event)
