@@ -2,6 +2,7 @@
 
 #include "components/theme_cross_fade.h"
 #include "components/toast/app_toast.h"
+#include "components/window_close_guard.h"
 #include "core/app_routes/root_key_providers.h"
 #include "core/app_routes/workspace_host.h"
 #include "core/services/app_session.h"
@@ -62,6 +63,7 @@ App::App(tk::ProviderContainer &container, QWidget *parent)
     applyTheme();
     auto *crossFade = new ThemeCrossFade(this);
     new PlatformBrightnessObserver(this);
+    new WindowCloseGuard(this);
     connect(&AppTheme::notifier(), &AppTheme::modeChanged, this, &App::applyTheme);
     // Only the dark flag changes the look; the picture of the old one is taken before it flips.
     connect(&AppTheme::notifier(), &AppTheme::darkAboutToChange, crossFade, &ThemeCrossFade::start);

@@ -24,6 +24,14 @@ namespace {
 constexpr int kRadius = 16;
 constexpr int kPadding = 24;
 
+tk::layout::Row confirmButtonRow(QWidget *cancel, QWidget *other, QWidget *accept)
+{
+    using namespace tk::layout;
+    if (other)
+        return Row{Spacing{8}, stretch, cancel, other, accept};
+    return Row{Spacing{8}, stretch, cancel, accept};
+}
+
 } // namespace
 
 ConfirmDialog::ConfirmDialog(ConfirmRequest request, ScreenTheme theme, QWidget *parent)
@@ -41,13 +49,19 @@ ConfirmDialog::ConfirmDialog(ConfirmRequest request, ScreenTheme theme, QWidget 
                                   request.destructive ? ButtonRole::destructive : ButtonRole::primary, m_theme);
     if (request.accent && !request.destructive)
         accept->setAccent(*request.accent);
-    // A dialog's pair: the small size's height in the larger button type.
-    for (RoleButton *button : {cancel, accept}) {
+    RoleButton *other = request.otherLabel ? new RoleButton(QStringLiteral("otherButton"), *request.otherLabel, ButtonRole::secondary, m_theme)
+                                           : nullptr;
+    // A dialog's buttons: the small size's height in the larger button type.
+    for (RoleButton *button : {cancel, other, accept}) {
+        if (!button)
+            continue;
         button->setButtonSize(ButtonSize::small);
         button->setLabelFont(type::button());
     }
     connect(cancel, &QAbstractButton::clicked, this, [this] { emit answered(false); });
     connect(accept, &QAbstractButton::clicked, this, [this] { emit answered(true); });
+    if (other)
+        connect(other, &QAbstractButton::clicked, this, [this] { emit otherChosen(); });
 
     using namespace tk::layout;
     if (request.titleIcon) {
@@ -55,9 +69,9 @@ ConfirmDialog::ConfirmDialog(ConfirmRequest request, ScreenTheme theme, QWidget 
                                      .iconColour = request.destructive ? colours::kDanger : colours::kInkMuted, .iconSide = 22},
                                     m_theme);
         icon->setFixedSize(24, 24);
-        Column{Spacing{12}, Row{Spacing{10}, icon, title}, message, Space{8}, Row{Spacing{8}, stretch, cancel, accept}}.attachTo(this);
+        Column{Spacing{12}, Row{Spacing{10}, icon, title}, message, Space{8}, confirmButtonRow(cancel, other, accept)}.attachTo(this);
     } else {
-        Column{Spacing{12}, title, message, Space{8}, Row{Spacing{8}, stretch, cancel, accept}}.attachTo(this);
+        Column{Spacing{12}, title, message, Space{8}, confirmButtonRow(cancel, other, accept)}.attachTo(this);
     }
     layout()->setContentsMargins(kPadding, kPadding, kPadding, kPadding);
 }
@@ -85,24 +99,44 @@ void ConfirmDialog::keyPressEvent(QKeyEvent *event)
     QWidget::keyPressEvent(event);
 }
 
-tk::Future<bool> confirm(const QWidget *context, ConfirmRequest request)
+namespace {
+
+tk::Future<std::optional<ConfirmChoice>> showConfirmQuestion(const QWidget *context, const ConfirmRequest &request)
 {
     tk::Navigator *navigator = tk::Navigator::of(context);
     if (!navigator)
         throw std::logic_error("confirm() needs a view shown in a navigator");
     auto *dialog = new ConfirmDialog(request, ScreenTheme::current());
     QPointer<tk::Navigator> shownIn(navigator);
-    QObject::connect(dialog, &ConfirmDialog::answered, navigator, [shownIn](bool confirmed) {
+    // The dialog closes itself only: a route pushed over it meanwhile stays.
+    const auto answer = [shownIn, dialog](ConfirmChoice choice) {
         if (shownIn)
-            shownIn->pop(confirmed);
-    });
-    tk::Future<std::optional<bool>> answer =
-        tk::showDialog<bool>(*navigator, dialog, {.name = QStringLiteral("confirmDialog"),
-                                                  .barrier = {.color = request.barrier ? QColor::fromRgba(*request.barrier)
-                                                                                       : tk::BarrierOptions().color,
-                                                              .accessibleName = request.title}});
+            shownIn->popIfTop(dialog, choice);
+    };
+    QObject::connect(dialog, &ConfirmDialog::answered, navigator,
+                     [answer](bool confirmed) { answer(confirmed ? ConfirmChoice::confirm : ConfirmChoice::cancel); });
+    QObject::connect(dialog, &ConfirmDialog::otherChosen, navigator, [answer] { answer(ConfirmChoice::other); });
+    tk::Future<std::optional<ConfirmChoice>> chosen =
+        tk::showDialog<ConfirmChoice>(*navigator, dialog, {.name = QStringLiteral("confirmDialog"),
+                                                           .barrier = {.color = request.barrier ? QColor::fromRgba(*request.barrier)
+                                                                                                : tk::BarrierOptions().color,
+                                                                       .accessibleName = request.title}});
     dialog->setFocus();
-    return tk::mapFuture(std::move(answer), [](const std::optional<bool> &confirmed) { return confirmed.value_or(false); });
+    return chosen;
+}
+
+} // namespace
+
+tk::Future<ConfirmChoice> ask(const QWidget *context, ConfirmRequest request)
+{
+    return tk::mapFuture(showConfirmQuestion(context, request),
+                         [](const std::optional<ConfirmChoice> &choice) { return choice.value_or(ConfirmChoice::cancel); });
+}
+
+tk::Future<bool> confirm(const QWidget *context, ConfirmRequest request)
+{
+    return tk::mapFuture(showConfirmQuestion(context, request),
+                         [](const std::optional<ConfirmChoice> &choice) { return choice == ConfirmChoice::confirm; });
 }
 
 } // namespace oz

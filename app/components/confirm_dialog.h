@@ -28,6 +28,8 @@ struct ConfirmRequest {
     QString message;
     QString confirmLabel = QStringLiteral("Confirm");
     QString cancelLabel = QStringLiteral("Cancel");
+    // A third button between the two, for a question with two ways on ("Discard" beside "Save").
+    std::optional<QString> otherLabel;
     // The confirm button in the danger colour, for what cannot be undone.
     bool destructive = false;
     // The confirm button's fill instead of the primary blue (an ARGB token read through the
@@ -52,6 +54,8 @@ public:
 signals:
     // The user's answer: true for the confirm button, false for cancel.
     void answered(bool confirmed);
+    // The third button.
+    void otherChosen();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -65,5 +69,9 @@ private:
 // false when they cancelled, pressed Escape or clicked beside the card. Throws
 // std::logic_error when `context` is in no navigator.
 [[nodiscard]] tk::Future<bool> confirm(const QWidget *context, ConfirmRequest request);
+
+enum class ConfirmChoice { cancel, confirm, other };
+// The same question with its third button (`otherLabel`) as an answer of its own.
+[[nodiscard]] tk::Future<ConfirmChoice> ask(const QWidget *context, ConfirmRequest request);
 
 } // namespace oz

@@ -25,11 +25,18 @@ PullToRefresh::PullToRefresh(QAbstractScrollArea *area, std::function<void()> on
     setFixedSize(kIndicatorSide + 8, kIndicatorSide + 8);
     hide();
     m_viewport->installEventFilter(this);
-    auto *key = new QShortcut(QKeySequence::Refresh, area, [this] { refresh(); }, Qt::WindowShortcut);
-    key->setObjectName(QStringLiteral("pullToRefreshKey"));
+    m_key = new QShortcut(QKeySequence::Refresh, area, this, [this] { refresh(); }, Qt::WindowShortcut);
+    m_key->setObjectName(QStringLiteral("pullToRefreshKey"));
     m_settle.setSingleShot(true);
     m_settle.setInterval(std::chrono::milliseconds(kSettleMs));
     connect(&m_settle, &tk::Timer::timeout, this, [this] { setPull(0); });
+}
+
+PullToRefresh::~PullToRefresh()
+{
+    // A key left on the area would call this indicator after it has gone, and a second
+    // indicator's key on the same area would then be ambiguous and never fire.
+    delete m_key.data();
 }
 
 bool PullToRefresh::atTop() const

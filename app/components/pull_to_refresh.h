@@ -3,19 +3,22 @@
 // the wheel or dragging the page down pulls an indicator in; a pull of kTrigger points starts
 // the refresh, and the indicator closes at once while the caller shows the answer when it
 // comes. A pull let go short of that, or a wheel that rests for kSettleMs, springs back.
-// The standard Refresh key (F5) refreshes at once while the area is shown in the active window. The area can always be pulled, even when
-// its content fits. Only the area's own scrolling pulls: a wheel that a scroll area nested in
+// The standard Refresh key (F5) refreshes at once while the area is shown in the active window;
+// the key goes with the indicator, so an indicator deleted before its area leaves no key behind.
+// The area can always be pulled, even when its content fits. Only the area's own scrolling pulls: a wheel that a scroll area nested in
 // it passed on at its end is left alone.
 #include "components/screen_theme.h"
 
 #include <toolkit/async/timer.h>
 
 #include <QColor>
+#include <QPointer>
 #include <QWidget>
 
 #include <functional>
 
 class QAbstractScrollArea;
+class QShortcut;
 
 namespace oz {
 
@@ -30,6 +33,7 @@ public:
 
     // Lives on `area` and watches its viewport; `colour` paints the indicator's arc.
     PullToRefresh(QAbstractScrollArea *area, std::function<void()> onRefresh, QColor colour, ScreenTheme theme = {});
+    ~PullToRefresh() override;
 
     [[nodiscard]] qreal pull() const { return m_pull; }
     // Runs the refresh and closes the indicator.
@@ -59,6 +63,8 @@ private:
     qreal m_pull = 0;
     std::optional<qreal> m_dragStart;
     tk::Timer m_settle;
+    // On the area, which is shown while the indicator is not: a key on a hidden widget is dead.
+    QPointer<QShortcut> m_key;
 };
 
 } // namespace oz

@@ -1,5 +1,7 @@
 #include "toolkit/navigation/navigator.h"
 
+#include "toolkit/navigation/unsaved_work.h"
+
 #include <QApplication>
 #include <QDebug>
 #include <QKeyEvent>
@@ -183,7 +185,7 @@ Future<std::any> Navigator::showPopup(QWidget *content, PopupOptions options, Ov
     // A queued pop: the click that dismisses must not delete the barrier under its own handler.
     connect(barrier, &ModalBarrier::dismissed, this, [this, barrier] {
         if (!m_routes.empty() && m_routes.back().barrier == barrier)
-            pop();
+            leave(m_routes.back().page);
     }, Qt::QueuedConnection);
     return pushRoute(std::move(route));
 }
@@ -215,6 +217,17 @@ bool Navigator::popIfTop(const QWidget *page, std::any result)
     if (m_routes.empty() || m_routes.back().page.data() != page)
         return false;
     return pop(std::move(result));
+}
+
+void Navigator::leave(QWidget *page)
+{
+    if (m_routes.empty() || m_routes.back().page.data() != page)
+        return;
+    // With nothing to ask about, the page goes at once, as a plain pop does.
+    leaveThen(page, [navigator = QPointer<Navigator>(this), page = QPointer<QWidget>(page)] {
+        if (navigator && page)
+            navigator->popIfTop(page);
+    });
 }
 
 void Navigator::popUntilFirst()
@@ -305,24 +318,13 @@ bool Navigator::isBackKey(const QKeyEvent &event)
     case Qt::Key_Escape:
     case Qt::Key_Back:
         return true;
-    case Qt::Key_Backspace:
-        return modifiers == Qt::NoModifier;
     case Qt::Key_Left:
         return modifiers == Qt::AltModifier;
+    case Qt::Key_Backspace: // some platforms' standard Back sequence holds it
+        return false;
     default:
         return event.matches(QKeySequence::Back);
     }
-}
-
-void Navigator::keyPressEvent(QKeyEvent *event)
-{
-    // Reaches here only when the focused field and the page above it left the key unused.
-    if (canGoBack() && isBackKey(*event)) {
-        pop();
-        event->accept();
-        return;
-    }
-    QWidget::keyPressEvent(event);
 }
 
 bool Navigator::eventFilter(QObject *watched, QEvent *event)
@@ -332,14 +334,17 @@ bool Navigator::eventFilter(QObject *watched, QEvent *event)
     if (static_cast<QMouseEvent *>(event)->button() != Qt::BackButton || !watched->isWidgetType())
         return false;
     auto *target = static_cast<QWidget *>(watched);
-    // The innermost navigator of the widget goes back, once per click: on its release.
-    if (of(target) != this || !canGoBack())
+    // The innermost navigator of the widget takes the click, and goes back once per click: on
+    // its release. It keeps the click even when it has nowhere to go, so the page that holds it
+    // (a module at its first page) is not left by a click passed on to it.
+    // A click passed on from a page reaches its navigator itself too: that is the innermost.
+    if (target != this && of(target) != this)
         return false;
-    const QWidget *page = m_routes.back().page;
-    if (page != target && !page->isAncestorOf(target))
-        return false;
-    if (event->type() == QEvent::MouseButtonRelease)
-        pop();
+    if (event->type() == QEvent::MouseButtonRelease && canGoBack()) {
+        QWidget *page = m_routes.back().page;
+        if (page == target || page->isAncestorOf(target))
+            leave(page);
+    }
     return true;
 }
 

@@ -5,9 +5,9 @@
 // completes with the result its page was popped with (an empty std::any when popped without
 // one or removed). Dialogs and bottom sheets are popup routes on the same stack: pop() closes
 // the topmost one first, and their results come back the same way. A pushed page (any page but
-// the first) is popped by the platform's back keys and buttons as the user expects of a desktop
-// window: Escape, Alt+Left, Backspace, the Back key and the mouse's back button, whichever the
-// page and its fields leave unused; popups close by their own keys.
+// the first) is left by the mouse's back button, which asks first about unsaved work in it. No key pops a page: Escape belongs to the
+// topmost popup or menu, and a page that leaves by a key says so itself (isBackKey); popups
+// close by their own keys.
 //
 //   struct TaskArgs { int taskId; };
 //   tk::Navigator navigator(key, [](const QString &name, const std::any &args) -> QWidget * {
@@ -89,7 +89,7 @@ public:
     // Removes routes from the top until `keep` accepts one (or none is left), then pushes.
     Future<std::any> pushNamedAndRemoveUntil(const QString &name, const RoutePredicate &keep, const std::any &arguments = {});
     // Shows content centred (a dialog) or along the bottom (a sheet) above a barrier; a
-    // dismissible barrier's click pops it without a result.
+    // dismissible barrier's click leaves it without a result (leave()).
     Future<std::any> showDialog(QWidget *content, PopupOptions options = {});
     // A dialog kept `insets` from the overlay's edges. Negative insets let a transparent margin of
     // the content, such as the room for its shadow, reach past where the dialog itself stops.
@@ -101,6 +101,10 @@ public:
     // Closes the top route with `result` only when `page` is what it shows (a page, or a popup's
     // content): a dialog closing itself twice pops nothing under it.
     bool popIfTop(const QWidget *page, std::any result = {});
+    // The user's way back from `page` (its back control, the mouse's back button): closes its
+    // route when it is on top, once the unsaved work in it (UnsavedWork) has been saved or
+    // discarded; when the user cancels, nothing closes.
+    void leave(QWidget *page);
     // Closes every route above the first page, each without a result; the top one leaves with
     // its transition.
     void popUntilFirst();
@@ -112,11 +116,11 @@ public:
     [[nodiscard]] QStringList routeNames() const;
     [[nodiscard]] Overlay *overlay() const { return m_overlay; }
 
-    // Whether the key event asks to go back from a pushed page.
+    // Whether the key event is one of the platform's requests to go back (Escape, Alt+Left, the
+    // Back key), for a page that leaves by a key. Backspace is never one: it edits.
     [[nodiscard]] static bool isBackKey(const QKeyEvent &event);
 
 protected:
-    void keyPressEvent(QKeyEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -137,7 +141,7 @@ private:
     Future<std::any> showPopup(QWidget *content, PopupOptions options, OverlayPlacement placement);
     void removeTop(std::any result);
     void showTopPage();
-    // A pushed page on top, not a popup: what the back keys and buttons pop.
+    // A pushed page on top, not a popup: what the mouse's back button pops.
     [[nodiscard]] bool canGoBack() const;
     // The page on show now, as a picture to fade from, when `duration` asks for a fade.
     [[nodiscard]] QPixmap pictureForFade(std::chrono::milliseconds duration) const;

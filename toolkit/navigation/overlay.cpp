@@ -1,5 +1,6 @@
 #include "toolkit/navigation/overlay.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QRegion>
 
@@ -19,9 +20,10 @@ Overlay::Overlay(QWidget *parent) : QWidget(parent)
 
 void Overlay::insert(QWidget *entry, OverlayPlacement placement)
 {
+    QWidget *focused = QApplication::focusWidget();
     entry->setParent(this);
     entry->installEventFilter(this);
-    m_entries.push_back({entry, std::move(placement)});
+    m_entries.push_back({entry, std::move(placement), focused});
     place(m_entries.back());
     entry->show();
     entry->raise();
@@ -35,11 +37,18 @@ void Overlay::remove(QWidget *entry)
     const auto it = std::find_if(m_entries.begin(), m_entries.end(), [entry](const Entry &each) { return each.widget == entry; });
     if (it == m_entries.end())
         return;
+    const QPointer<QWidget> focusBefore = it->focusBefore;
     m_entries.erase(it);
+    QWidget *focused = QApplication::focusWidget();
+    const bool heldFocus = focused && (focused == entry || entry->isAncestorOf(focused));
     entry->removeEventFilter(this);
     entry->hide();
     entry->deleteLater();
     updateMask();
+    // Hiding passed the focus on to whatever came next in the window, often outside the panel
+    // the entry was opened from.
+    if (heldFocus && focusBefore && focusBefore->isVisible() && focusBefore->isEnabled())
+        focusBefore->setFocus(Qt::PopupFocusReason);
 }
 
 bool Overlay::contains(const QWidget *entry) const

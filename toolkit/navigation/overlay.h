@@ -14,6 +14,7 @@
 #include "toolkit/navigation/overlay_placement.h"
 
 #include <QList>
+#include <QPointer>
 #include <QWidget>
 
 #include <vector>
@@ -28,7 +29,9 @@ public:
     // Takes ownership and shows the entry above the ones inserted before it.
     void insert(QWidget *entry, OverlayPlacement placement);
     // Hides the entry at once and deletes it on the next event-loop turn, so that an entry's
-    // own slot may remove it. Unknown widgets are ignored.
+    // own slot may remove it. Unknown widgets are ignored. An entry that holds the keyboard
+    // focus hands it back to the widget that held it when the entry came, so the keys of the
+    // page or panel under a closed menu or dialog go on working.
     void remove(QWidget *entry);
     [[nodiscard]] bool contains(const QWidget *entry) const;
     // Bottom first.
@@ -42,6 +45,7 @@ private:
     struct Entry {
         QWidget *widget;
         OverlayPlacement placement;
+        QPointer<QWidget> focusBefore;
     };
 
     void relayout();

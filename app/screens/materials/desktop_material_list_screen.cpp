@@ -16,6 +16,7 @@
 
 #include <toolkit/async/guarded.h>
 #include <toolkit/async/launch.h>
+#include <toolkit/navigation/unsaved_work.h>
 
 #include <QListView>
 #include <QPainter>
@@ -99,6 +100,11 @@ QCoro::Task<> DesktopMaterialListScreen::exportBarcodes()
 
 QCoro::Task<> DesktopMaterialListScreen::signOut()
 {
+    // The materials' forms go with the session, once what was typed in them is saved or let go.
+    auto asking = tk::mayLeave(window());
+    const bool mayGo = co_await tk::guarded(this, std::move(asking));
+    if (!mayGo)
+        co_return;
     co_await tk::guarded(this, m_ref.notifier(signOutNotifierProvider).signOut());
     AppRoutes::navigateAndRemoveUntil(this, routes::kLogin);
 }

@@ -23,9 +23,11 @@
 #include <toolkit/async/guarded.h>
 #include <toolkit/async/launch.h>
 #include <toolkit/navigation/navigator.h>
+#include <toolkit/navigation/unsaved_work.h>
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QStackedWidget>
@@ -229,12 +231,19 @@ void DesktopMaterialsManagementScreen::setState(MaterialsViewState next)
 
 bool DesktopMaterialsManagementScreen::takeBack()
 {
-    if (!m_compact)
+    if (!m_compact || !m_state.back())
         return false;
-    std::optional<MaterialsViewState> next = m_state.back();
-    if (!next)
-        return false;
-    setState(std::move(*next));
+    const auto stepBack = [screen = QPointer<DesktopMaterialsManagementScreen>(this)] {
+        if (!screen)
+            return;
+        if (std::optional<MaterialsViewState> next = screen->m_state.back())
+            screen->setState(std::move(*next));
+    };
+    // The step drops the panel shown, once what was typed in it is saved or let go.
+    if (QWidget *shown = panel())
+        tk::leaveThen(shown, stepBack);
+    else
+        stepBack();
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include "components/form_kit/num_field.h"
 #include "components/form_kit/ozmi_field.h"
 #include "components/toast/app_toast.h"
+#include "components/unsaved_work_question.h"
 #include "core/theme/theme_tokens.h"
 #include "providers/material_provider.h"
 #include "screens/materials/material_details_fields.h"
@@ -32,7 +33,7 @@ MaterialCreatePanel::MaterialCreatePanel(tk::Ref ref, Actions actions, ScreenThe
     , m_header(new MaterialDrawerHeader({.icon = materialIcons::kPlusCircle,
                                          .title = QStringLiteral("New material"),
                                          .subtitle = QStringLiteral("Required fields are marked *"),
-                                         .onClose = [this] { runPanelAction(m_actions.onClose); }},
+                                         .onClose = [this] { leavePanel(this, m_actions.onClose); }},
                                         m_theme))
     , m_fields(new MaterialDetailsFields(
           [this](MeasureType type) {
@@ -44,7 +45,7 @@ MaterialCreatePanel::MaterialCreatePanel(tk::Ref ref, Actions actions, ScreenThe
     , m_footer(new MaterialFormFooter({.saveLabel = QStringLiteral("Create Material"),
                                        .busyLabel = QStringLiteral("Creating…"),
                                        .saveIcon = FormIcon::Plus,
-                                       .onCancel = [this] { runPanelAction(m_actions.onClose); },
+                                       .onCancel = [this] { leavePanel(this, m_actions.onClose); },
                                        .onSave = [this] { tk::launch(this, save()); }},
                                       m_theme))
 {
@@ -67,6 +68,13 @@ MaterialCreatePanel::MaterialCreatePanel(tk::Ref ref, Actions actions, ScreenThe
         m_loaded = state.materials;
         refresh();
     });
+    declareUnsavedWork(this, {.isDirty = [this, start = entries()] { return !m_saving && entries() != start; }});
+}
+
+QStringList MaterialCreatePanel::entries() const
+{
+    return {m_fields->nameField()->text(), m_fields->descriptionField()->text(), m_thresholds->minimumField()->text(),
+            m_thresholds->reorderField()->text(), m_measureType ? QString::number(int(*m_measureType)) : QString()};
 }
 
 std::optional<QString> MaterialCreatePanel::nameError() const

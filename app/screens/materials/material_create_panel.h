@@ -9,6 +9,7 @@
 #include <toolkit/state/ref.h>
 
 #include <QCoro/QCoroTask>
+#include <QStringList>
 #include <QWidget>
 
 #include <functional>
@@ -43,6 +44,8 @@ private:
     // The error under the name, from the first press of the save button on.
     [[nodiscard]] std::optional<QString> nameError() const;
     QCoro::Task<> save();
+    // What the form holds, field by field.
+    [[nodiscard]] QStringList entries() const;
 
     tk::Ref m_ref;
     Actions m_actions;

@@ -6,6 +6,7 @@
 #include "components/role_button.h"
 #include "components/tinted_tile.h"
 #include "components/toast/app_toast.h"
+#include "components/unsaved_work_question.h"
 #include "core/theme/app_fonts.h"
 #include "core/theme/theme_tokens.h"
 #include "providers/material_provider.h"
@@ -49,7 +50,7 @@ MaterialEditPanel::MaterialEditPanel(tk::Ref ref, MaterialModel material, Action
     , m_header(new MaterialDrawerHeader({.icon = materialIcons::kPencil,
                                          .title = QStringLiteral("Edit material"),
                                          .subtitle = m_material.name(),
-                                         .onClose = [this] { runPanelAction(m_actions.onClose); }},
+                                         .onClose = [this] { leavePanel(this, m_actions.onClose); }},
                                         m_theme))
     , m_fields(new MaterialDetailsFields(
           [this](MeasureType type) {
@@ -63,7 +64,7 @@ MaterialEditPanel::MaterialEditPanel(tk::Ref ref, MaterialModel material, Action
     , m_footer(new MaterialFormFooter({.saveLabel = QStringLiteral("Save Changes"),
                                        .busyLabel = QStringLiteral("Saving…"),
                                        .saveIcon = FormIcon::Check,
-                                       .onCancel = [this] { runPanelAction(m_actions.onClose); },
+                                       .onCancel = [this] { leavePanel(this, m_actions.onClose); },
                                        .onSave = [this] { tk::launch(this, save()); }},
                                       m_theme))
 {
@@ -118,6 +119,12 @@ MaterialEditPanel::MaterialEditPanel(tk::Ref ref, MaterialModel material, Action
         m_hasBatches = std::ranges::any_of(held, [](const StockTransaction &transaction) { return transaction.type == TransactionType::stockIn; });
         refresh();
     });
+    declareUnsavedWork(this, {.isDirty = [this, start = entries()] { return !m_saving && entries() != start; }});
+}
+
+QStringList MaterialEditPanel::entries() const
+{
+    return {m_fields->nameField()->text(), m_fields->descriptionField()->text(), m_minimum->text(), QString::number(int(m_measureType))};
 }
 
 void MaterialEditPanel::showMaterial(MaterialModel material)

@@ -10,6 +10,7 @@
 #include <toolkit/state/ref.h>
 
 #include <QCoro/QCoroTask>
+#include <QStringList>
 #include <QWidget>
 
 #include <functional>
@@ -53,6 +54,8 @@ public:
 private:
     void refresh();
     QCoro::Task<> save();
+    // What the form holds, field by field.
+    [[nodiscard]] QStringList entries() const;
 
     tk::Ref m_ref;
     MaterialModel m_material;

@@ -6,6 +6,7 @@
 #include "components/role_button.h"
 #include "components/slim_scroll_area.h"
 #include "components/toast/app_toast.h"
+#include "components/unsaved_work_question.h"
 #include "core/theme/app_fonts.h"
 #include "providers/client_companies_provider.h"
 #include "screens/people/client_format.h"
@@ -263,6 +264,8 @@ CreateClientSheet::CreateClientSheet(tk::Ref ref, std::optional<Company> client,
     column->addLayout(footer);
     setSaving(false);
     setFocusProxy(m_name->input());
+    // Its own save is a click away: on the way out the entries are kept or discarded.
+    declareUnsavedWork(this, {.isDirty = [this, start = entries()] { return !m_saving && entries() != start; }});
 
     EntranceEffect::play(this, kFadeIn, [](QPainter &painter, const QPixmap &picture, QPointF at, qreal progress) {
         painter.setOpacity(painter.opacity() * progress);
@@ -308,10 +311,16 @@ void CreateClientSheet::setSaving(bool saving)
     m_cancel->setEnabled(!saving);
 }
 
+QStringList CreateClientSheet::entries() const
+{
+    return {m_name->input()->text(), m_contact->input()->text(), m_email->input()->text(), m_phone->input()->text(),
+            m_industry.value_or(QString())};
+}
+
 void CreateClientSheet::close()
 {
     if (tk::Navigator *navigator = tk::Navigator::of(this))
-        navigator->popIfTop(this);
+        navigator->leave(this);
 }
 
 void CreateClientSheet::showError(const QString &text)
@@ -342,7 +351,9 @@ QCoro::Task<> CreateClientSheet::submit()
         showError(*failure);
         co_return;
     }
-    close();
+    // Saved: nothing is left to ask about.
+    if (tk::Navigator *navigator = tk::Navigator::of(this))
+        navigator->popIfTop(this);
 }
 
 QCoro::Task<> CreateClientSheet::createCompany()

@@ -12,6 +12,7 @@
 #include <toolkit/state/ref.h>
 
 #include <QCoro/QCoroTask>
+#include <QStringList>
 #include <QWidget>
 
 #include <chrono>
@@ -64,7 +65,10 @@ private:
     QCoro::Task<> updateCompany();
     void showError(const QString &text);
     void setSaving(bool saving);
+    // Cancel and the close icon: once the user has let the entries go.
     void close();
+    // The texts and the choice as the sheet shows them.
+    [[nodiscard]] QStringList entries() const;
 
     tk::Ref m_ref;
     std::optional<Company> m_client;

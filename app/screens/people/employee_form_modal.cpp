@@ -8,6 +8,7 @@
 #include "components/role_button.h"
 #include "components/slim_scroll_area.h"
 #include "components/toast/app_toast.h"
+#include "components/unsaved_work_question.h"
 #include "core/theme/app_fonts.h"
 #include "providers/employee_provider.h"
 #include "screens/people/directory_icons.h"
@@ -116,6 +117,8 @@ EmployeeFormModal::EmployeeFormModal(tk::Ref ref, std::optional<EmployeeWithAtte
 {
     setObjectName(QStringLiteral("employeeFormModal"));
     setAttribute(Qt::WA_TranslucentBackground);
+    // Its own save is a click away: on the way out the entries are kept or discarded.
+    declareUnsavedWork(this, {.isDirty = [this, start = m_entries] { return !m_saving && employeeFormChanged(start, m_entries); }});
     setMaximumSize(kMaxWidth, kMaxHeight);
     const bool edit = isEdit();
 
@@ -399,11 +402,12 @@ void EmployeeFormModal::setSaving(bool saving)
 
 void EmployeeFormModal::close(std::optional<bool> result)
 {
+    // Closed without a save, the entries go only once the user has let them go.
     if (tk::Navigator *navigator = tk::Navigator::of(this)) {
         if (result)
             navigator->popIfTop(this, *result);
         else
-            navigator->popIfTop(this);
+            navigator->leave(this);
     }
 }
 

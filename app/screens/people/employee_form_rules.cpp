@@ -90,4 +90,10 @@ QString employeeSaveFailureText(const QString &failure)
     return QStringLiteral("Error: ") + employeeFailureText(failure);
 }
 
+bool employeeFormChanged(EmployeeFormEntries start, EmployeeFormEntries now)
+{
+    start.phoneTyped = now.phoneTyped;
+    return start != now;
+}
+
 } // namespace oz::people

@@ -28,7 +28,13 @@ struct EmployeeFormEntries {
     // Whether the user typed in the phone field: the record carries no phone, so an edit sends
     // one only then, and a number the server holds is not overwritten with an empty text.
     bool phoneTyped = false;
+
+    friend bool operator==(const EmployeeFormEntries &, const EmployeeFormEntries &) = default;
 };
+
+// Whether the entries differ from those the form began with; a phone typed and typed away again
+// is no change.
+[[nodiscard]] bool employeeFormChanged(EmployeeFormEntries start, EmployeeFormEntries now);
 
 // The outcome of a save asked for: a warning, messages under the pay fields, or the body.
 struct EmployeeFormJudgement {

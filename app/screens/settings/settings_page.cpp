@@ -27,6 +27,7 @@
 #include <toolkit/async/guarded.h>
 #include <toolkit/async/launch.h>
 #include <toolkit/navigation/navigator.h>
+#include <toolkit/navigation/unsaved_work.h>
 
 #include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
@@ -118,6 +119,10 @@ QCoro::Task<> SettingsPage::signOutFlow()
                                                          QStringLiteral("You’ll need to sign in again to use Ozmira on this device."),
                                                          QStringLiteral("Sign out")));
     if (!sure)
+        co_return;
+    auto asking = tk::mayLeave(window());
+    const bool mayGo = co_await tk::guarded(this, std::move(asking));
+    if (!mayGo)
         co_return;
     co_await tk::guarded(this, m_ref.notifier(signOutNotifierProvider).signOut());
     (void)AppRoutes::navigateAndRemoveUntil(this, routes::kLogin);

@@ -28,11 +28,13 @@
 #include <toolkit/async/guarded.h>
 #include <toolkit/async/launch.h>
 #include <toolkit/layout/layout.h>
+#include <toolkit/navigation/unsaved_work.h>
 
 #include <QApplication>
 #include <QGraphicsOpacityEffect>
 #include <QKeyEvent>
 #include <QLayout>
+#include <QPointer>
 #include <QPainter>
 #include <QTimer>
 #include <QVariantAnimation>
@@ -44,7 +46,7 @@ AdminDesktopDashboardScreen::AdminDesktopDashboardScreen(tk::Ref ref, ScreenThem
     , m_ref(std::move(ref))
     , m_theme(std::move(theme))
     , m_desktop(new QWidget(this))
-    , m_sidebar(new AdminSidebar({.chooseView = [this](AdminView view) { onViewChanged(view); },
+    , m_sidebar(new AdminSidebar({.chooseView = [this](AdminView view) { chooseView(view); },
                                    .chooseProject = [this](std::optional<QString> id) { onProjectSelected(std::move(id)); },
                                    .togglePin = [this](const QString &id) { togglePinProject(id); },
                                    .toggleCollapsed = [this] { toggleSidebarCollapsed(); },
@@ -147,7 +149,7 @@ bool AdminDesktopDashboardScreen::showWorkspaceView(const QString &view)
     for (int index = 0; index <= static_cast<int>(AdminView::planning); ++index) {
         const auto candidate = static_cast<AdminView>(index);
         if (adminViewName(candidate) == view) {
-            onViewChanged(candidate);
+            chooseView(candidate);
             return true;
         }
     }
@@ -157,6 +159,20 @@ bool AdminDesktopDashboardScreen::showWorkspaceView(const QString &view)
 std::optional<QString> AdminDesktopDashboardScreen::workspaceProjectId() const
 {
     return m_state.selectedProjectId;
+}
+
+void AdminDesktopDashboardScreen::chooseView(AdminView view)
+{
+    // The view left takes its forms with it, once what was typed in them is saved or let go.
+    QWidget *leaving = view == m_state.currentView ? nullptr : m_workspace->currentScreen();
+    if (!leaving) {
+        onViewChanged(view);
+        return;
+    }
+    tk::leaveThen(leaving, [shell = QPointer<AdminDesktopDashboardScreen>(this), view] {
+        if (shell)
+            shell->onViewChanged(view);
+    });
 }
 
 void AdminDesktopDashboardScreen::onProjectSelected(std::optional<QString> projectId)
@@ -334,6 +350,10 @@ QCoro::Task<> AdminDesktopDashboardScreen::storePin(QString projectId)
 
 QCoro::Task<> AdminDesktopDashboardScreen::signOut()
 {
+    auto asking = tk::mayLeave(window());
+    const bool mayGo = co_await tk::guarded(this, std::move(asking));
+    if (!mayGo)
+        co_return;
     co_await tk::guarded(this, m_ref.notifier(signOutNotifierProvider).signOut());
     AppRoutes::navigateAndRemoveUntil(this, routes::kLogin);
 }

@@ -54,6 +54,8 @@ public:
 
     // What the sidebar, the top bar, the projects view and the task list ask of the shell.
     void onViewChanged(AdminView view);
+    // The sidebar's choice of a view: asks first about unsaved work in the view it leaves.
+    void chooseView(AdminView view);
     // The phone layout's tab, as its tab shell reports it.
     void selectPhoneTab(int index);
     void onProjectSelected(std::optional<QString> projectId);

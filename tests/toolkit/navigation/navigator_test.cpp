@@ -4,7 +4,9 @@
 #include "toolkit/navigation/typed_routes.h"
 #include "tests/support/wait_for.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -368,32 +370,64 @@ struct BackGesture {
     std::function<void(QWidget *)> perform;
 };
 
-class NavigatorBack : public NavigatorTest, public testing::WithParamInterface<BackGesture> {};
-
-TEST_P(NavigatorBack, PopsAPushedPageButNeverTheFirstNorAPopup)
+TEST_F(NavigatorTest, TheMouseBackButtonPopsAPushedPageButNeverTheFirstNorAPopup)
 {
+    const auto backButton = [](QWidget *widget) { QTest::mouseClick(widget, Qt::BackButton); };
     (void)navigator.pushNamed(QStringLiteral("/list"));
-    GetParam().perform(navigator.currentPage());
+    backButton(navigator.currentPage());
     EXPECT_EQ(navigator.routeNames(), QStringList{"/home"});
 
-    GetParam().perform(navigator.currentPage());
+    backButton(navigator.currentPage());
     EXPECT_EQ(navigator.routeNames(), QStringList{"/home"}) << "the first page stays";
 
     (void)navigator.pushNamed(QStringLiteral("/list"));
     auto *dialog = new QLabel(QStringLiteral("dialog"));
     (void)navigator.showDialog(dialog, {.name = QStringLiteral("dialog")});
-    GetParam().perform(dialog);
+    backButton(dialog);
     EXPECT_EQ(navigator.routeNames(), (QStringList{"/home", "/list", "dialog"})) << "a popup closes by its own keys";
 }
 
+// A key pressed by mistake, or meant for the topmost popup, never throws a page away: a page
+// that leaves by a key handles it itself.
+class NavigatorKeys : public NavigatorTest, public testing::WithParamInterface<BackGesture> {};
+
+TEST_P(NavigatorKeys, NoKeyPopsAPage)
+{
+    (void)navigator.pushNamed(QStringLiteral("/list"));
+    GetParam().perform(QApplication::focusWidget() ? QApplication::focusWidget() : navigator.currentPage());
+    EXPECT_EQ(navigator.routeNames(), (QStringList{"/home", "/list"}));
+}
+
 INSTANTIATE_TEST_SUITE_P(
-    Gestures, NavigatorBack,
+    Keys, NavigatorKeys,
     testing::Values(BackGesture{"escape", [](QWidget *page) { QTest::keyClick(page, Qt::Key_Escape); }},
                     BackGesture{"alt_left", [](QWidget *page) { QTest::keyClick(page, Qt::Key_Left, Qt::AltModifier); }},
                     BackGesture{"backspace", [](QWidget *page) { QTest::keyClick(page, Qt::Key_Backspace); }},
-                    BackGesture{"back_key", [](QWidget *page) { QTest::keyClick(page, Qt::Key_Back); }},
-                    BackGesture{"mouse_back_button", [](QWidget *page) { QTest::mouseClick(page, Qt::BackButton); }}),
+                    BackGesture{"back_key", [](QWidget *page) { QTest::keyClick(page, Qt::Key_Back); }}),
     [](const auto &info) { return std::string(info.param.name); });
+
+TEST(NavigatorBackKey, NamesThePlatformsRequestsToGoBackButNeverBackspace)
+{
+    struct Row {
+        const char *name;
+        int key;
+        Qt::KeyboardModifiers modifiers;
+        bool back;
+    };
+    const Row rows[] = {
+        {"escape", Qt::Key_Escape, Qt::NoModifier, true},
+        {"alt_left", Qt::Key_Left, Qt::AltModifier, true},
+        {"back_key", Qt::Key_Back, Qt::NoModifier, true},
+        {"plain_left", Qt::Key_Left, Qt::NoModifier, false},
+        {"backspace", Qt::Key_Backspace, Qt::NoModifier, false},
+        {"alt_backspace", Qt::Key_Backspace, Qt::AltModifier, false},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        const QKeyEvent event(QEvent::KeyPress, row.key, row.modifiers);
+        EXPECT_EQ(tk::Navigator::isBackKey(event), row.back);
+    }
+}
 
 TEST_F(NavigatorTest, AFieldThatTakesTheKeyKeepsItsPage)
 {

@@ -154,6 +154,9 @@ void OverviewPage::buildContent()
     m_content->setWidget(holder);
     m_content->viewport()->setAutoFillBackground(false);
     holder->setAutoFillBackground(false);
+    // Pulling asks for a new overview; the one on screen stays until it has come. In a narrow
+    // window the page is the phone's Overview tab, which is pulled the same way.
+    (void)new PullToRefresh(m_content, [this] { retry(); }, m_theme(colours::kPrimary), m_theme);
 }
 
 void OverviewPage::followWidth()
@@ -171,11 +174,6 @@ void OverviewPage::followWidth()
     const int side = narrow ? space::k16 : space::k28;
     m_column->setContentsMargins(side, narrow ? space::k12 : space::k24, side, narrow ? space::k24 : space::k28);
     m_gap->setFixedHeight(narrow ? space::k14 : kWideGap);
-    // Pulling asks for a new overview; the one on screen stays until it has come.
-    if (narrow)
-        delete m_pull;
-    else if (!m_pull)
-        m_pull = new PullToRefresh(m_content, [this] { retry(); }, m_theme(colours::kPrimary), m_theme);
 }
 
 QWidget *OverviewPage::buildRoleView(OverviewSection section) const

@@ -3,15 +3,14 @@
 // header. It holds nothing of its own: the overview lives in dashboardOverviewProvider for the
 // session, so coming back to the page shows the kept answer without a new request. Each of its
 // three faces (loading, error, content) is built once and updated in place by every answer, and
-// the content follows the window's width: the short header and no pull-to-refresh at 700
-// points or less, the wide header with pull-to-refresh and F5 above.
+// the content follows the window's width: the short header at 700 points or less, the wide one
+// above. At every width the content can be pulled to refresh, and F5 refreshes it.
 #include "components/screen_theme.h"
 #include "core/models/dashboard/overview_response.h"
 
 #include <toolkit/state/async_value.h>
 #include <toolkit/state/ref.h>
 
-#include <QPointer>
 #include <QWidget>
 
 class QScrollArea;
@@ -23,7 +22,6 @@ namespace oz {
 class DashErrorState;
 class OverviewHeader;
 class OverviewRoleView;
-class PullToRefresh;
 
 // The one role section a reply carries, in the order the page looks for them.
 enum class OverviewSection { admin, design, production, accounts, minimal, none };
@@ -71,7 +69,6 @@ private:
     // The role view as a dashboard that renders answers; none for the empty state.
     OverviewRoleView *m_role = nullptr;
     std::optional<OverviewSection> m_section;
-    QPointer<PullToRefresh> m_pull;
     Shown m_shown = Shown::nothing;
     bool m_narrow = false;
     bool m_widthApplied = false;

@@ -1,6 +1,11 @@
 #include "screens/materials/desktop_materials_management_screen.h"
 
+#include "components/confirm_dialog.h"
+#include "components/form_kit/ozmi_field.h"
 #include "components/role_button.h"
+#include "screens/materials/material_details_fields.h"
+#include "screens/materials/material_edit_panel.h"
+#include "screens/materials/material_form_footer.h"
 #include "screens/materials/material_side_drawer.h"
 #include "screens/materials/material_table_model.h"
 #include "screens/materials/materials_message.h"
@@ -11,10 +16,13 @@
 #include "tests/app/screens/materials/materials_screen_fixture.h"
 #include "tests/support/wait_for.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+
+#include <algorithm>
 
 namespace oz::test {
 namespace {
@@ -269,6 +277,36 @@ TEST_F(MaterialsScreenTest, AnEmptyStoreInvitesToAddAMaterial)
     EXPECT_EQ(page->viewState().drawerMode(), DrawerMode::create);
 }
 
+// What was typed in the edit form is not dropped by the drawer's Cancel or close: the page asks,
+// and a cancel keeps the form and sends nothing.
+TEST_F(MaterialsScreenTest, LeavingAnEditedMaterialFormAsksFirst)
+{
+    setMaterials(kStore);
+    ASSERT_TRUE(open({1280, 800}));
+    clickRowAction(*page, QStringLiteral("m1"), RowAction::edit);
+    ASSERT_EQ(page->viewState().drawerMode(), DrawerMode::edit);
+    auto *form = qobject_cast<MaterialEditPanel *>(page->panel());
+    ASSERT_TRUE(form);
+    QLineEdit *name = form->fields()->nameField()->input();
+    name->setFocus();
+    QTest::keyClicks(name, QStringLiteral(" (gloss)"));
+    const auto question = [this] { return fixture.window.findChild<ConfirmDialog *>(); };
+    form->footer()->cancelButton()->click();
+    ASSERT_TRUE(oz::test::waitUntil([&] { return question() != nullptr; }));
+    question()->findChild<QAbstractButton *>(QStringLiteral("cancelButton"))->click();
+    ASSERT_TRUE(oz::test::waitUntil([&] { return question() == nullptr; }));
+    oz::test::runUntilIdle();
+    EXPECT_EQ(page->viewState().drawerMode(), DrawerMode::edit);
+    EXPECT_TRUE(name->text().endsWith(" (gloss)"));
+
+    form->footer()->cancelButton()->click();
+    ASSERT_TRUE(oz::test::waitUntil([&] { return question() != nullptr; }));
+    question()->findChild<QAbstractButton *>(QStringLiteral("confirmButton"))->click();
+    ASSERT_TRUE(oz::test::waitUntil([&] { return page->viewState().drawerMode() != DrawerMode::edit; }));
+    EXPECT_TRUE(std::ranges::none_of(fixture.transport.server.requests(), [](const RecordedRequest &request) { return request.method != "GET"; }))
+        << "nothing sent";
+}
+
 class MaterialsPhoneBack : public MaterialsScreenTest, public testing::WithParamInterface<int>
 {
 };
@@ -293,16 +331,17 @@ TEST_P(MaterialsPhoneBack, BackStepsInsideTheDrawerOnlyAtPhoneWidth)
     QTest::keyClick(page, Qt::Key_Escape);
     if (!phone) {
         EXPECT_EQ(page->viewState().drawerMode(), DrawerMode::edit) << "back is not taken";
-        EXPECT_TRUE(fixture.waitForRoutes({QStringLiteral("/")})) << "and leaves the page";
+        oz::test::runUntilIdle();
+        EXPECT_EQ(fixture.navigator->routeNames(), (QStringList{"/", "materials"})) << "and no key leaves the page";
         return;
     }
     EXPECT_EQ(page->viewState().drawerMode(), DrawerMode::details);
     EXPECT_TRUE(page->panel()->findChild<RoleButton *>(QStringLiteral("drawerBack"))->isVisible());
     QTest::keyClick(page, Qt::Key_Escape);
     EXPECT_EQ(page->viewState().drawerMode(), DrawerMode::closed);
-    EXPECT_TRUE(fixture.waitForRoutes({QStringLiteral("/"), QStringLiteral("materials")})) << "the page stays";
     QTest::keyClick(page, Qt::Key_Escape);
-    EXPECT_TRUE(fixture.waitForRoutes({QStringLiteral("/")})) << "with the drawer shut back leaves";
+    oz::test::runUntilIdle();
+    EXPECT_EQ(fixture.navigator->routeNames(), (QStringList{"/", "materials"})) << "with the drawer shut no key leaves the page";
 }
 
 INSTANTIATE_TEST_SUITE_P(Widths, MaterialsPhoneBack, testing::Values(700, 701),

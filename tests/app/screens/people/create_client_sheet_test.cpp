@@ -2,6 +2,7 @@
 // the bodies of a create and an edit (what an edit carries over, the grey of a company without
 // a colour, an industry outside the choices kept), the footer while a save runs, and a refusal
 // shown without "Exception: " with every entry kept.
+#include "components/confirm_dialog.h"
 #include "components/role_button.h"
 #include "core/models/current_user.h"
 #include "screens/people/create_client_sheet.h"
@@ -177,6 +178,32 @@ TEST_F(CreateClientSheetTest, WhileSavingTheFooterIsInertButTheCloseIconCloses)
     ASSERT_TRUE(close);
     close->click();
     ASSERT_TRUE(oz::test::waitUntil([&] { return !sheetOpen(); }, 5000));
+}
+
+// Typed entries are not dropped by Cancel, the close icon or a click beside the sheet: the sheet
+// asks first, and a cancel keeps it as it was and sends nothing.
+TEST_F(CreateClientSheetTest, LeavingTypedEntriesAsksFirstAndACancelKeepsThem)
+{
+    CreateClientSheet *sheet = open();
+    sheet->nameField()->input()->setFocus();
+    QTest::keyClicks(sheet->nameField()->input(), QStringLiteral("North Star Signs"));
+    const auto question = [this] { return fixture.window.findChild<ConfirmDialog *>(); };
+    const auto answer = [&](const char *button) {
+        ASSERT_TRUE(oz::test::waitUntil([&] { return question() != nullptr; }));
+        question()->findChild<QAbstractButton *>(QString::fromLatin1(button))->click();
+        ASSERT_TRUE(oz::test::waitUntil([&] { return question() == nullptr; }));
+        oz::test::runUntilIdle();
+    };
+    sheet->cancelButton()->click();
+    answer("cancelButton");
+    sheet->findChild<QAbstractButton *>(QStringLiteral("sheetClose"))->click();
+    answer("cancelButton");
+    EXPECT_TRUE(sheetOpen());
+    EXPECT_EQ(sheet->nameField()->input()->text(), "North Star Signs");
+    sheet->cancelButton()->click();
+    answer("confirmButton");
+    EXPECT_TRUE(oz::test::waitUntil([&] { return !sheetOpen(); }, 5000)) << "discarded";
+    EXPECT_TRUE(requestsTo("POST", QStringLiteral("/companies")).empty());
 }
 
 TEST_F(CreateClientSheetTest, ARefusalShowsWithoutExceptionAndKeepsTheEntries)

@@ -2,6 +2,7 @@
 // edit in their key order (the phone left out of an edit nobody typed it in), the pay fields
 // that do not read, a refusal that keeps every entry, the save button while a save runs, and
 // pictures of the form in both looks.
+#include "components/confirm_dialog.h"
 #include "components/form_kit/modal_dropdown.h"
 #include "components/pill_switch.h"
 #include "components/role_button.h"
@@ -15,6 +16,7 @@
 #include "tests/support/snapshot.h"
 #include "tests/support/wait_for.h"
 
+#include <QAbstractButton>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollArea>
@@ -101,6 +103,39 @@ TEST_F(EmployeeFormModalTest, AMissingNameOrEmailSendsNothingAndASpaceCountsAsFi
     form->saveButton()->click();
     ASSERT_TRUE(oz::test::waitUntil([&] { return !formOpen(); }, 5000)) << ScreenFlowFixture::toast().toStdString();
     ASSERT_EQ(bodiesTo("POST", QStringLiteral("/api/employees")).size(), 1u);
+}
+
+// Typed entries are not dropped by a close: the form asks, with no "Save" beside its own save
+// button, and keeps everything when the user stays. An untouched form closes at once.
+TEST_F(EmployeeFormModalTest, ClosingWithTypedEntriesAsksFirstAndACancelKeepsThem)
+{
+    EmployeeFormModal *form = open();
+    form->findChild<QAbstractButton *>(QStringLiteral("formCancel"))->click();
+    ASSERT_TRUE(oz::test::waitUntil([&] { return !formOpen(); })) << "nothing typed, nothing asked";
+
+    form = open();
+    form->nameInput()->setFocus();
+    type(form->nameInput(), QStringLiteral("Ann Lee"));
+    const auto question = [this] { return fixture.window.findChild<ConfirmDialog *>(); };
+    const auto answer = [&](const char *button) {
+        ASSERT_TRUE(oz::test::waitUntil([&] { return question() != nullptr; }));
+        EXPECT_FALSE(question()->findChild<QAbstractButton *>(QStringLiteral("otherButton")));
+        question()->findChild<QAbstractButton *>(QString::fromLatin1(button))->click();
+        ASSERT_TRUE(oz::test::waitUntil([&] { return question() == nullptr; }));
+        oz::test::runUntilIdle();
+    };
+    for (const char *way : {"formCancel", "formClose"}) {
+        SCOPED_TRACE(way);
+        form->findChild<QAbstractButton *>(QString::fromLatin1(way))->click();
+        answer("cancelButton");
+        EXPECT_TRUE(formOpen());
+        EXPECT_EQ(form->nameInput()->text(), "Ann Lee");
+    }
+    form->findChild<QAbstractButton *>(QStringLiteral("formCancel"))->click();
+    answer("confirmButton");
+    EXPECT_FALSE(formOpen()) << "discarded";
+    fixture.transport.roundTrip();
+    EXPECT_TRUE(bodiesTo("POST", QStringLiteral("/api/employees")).empty());
 }
 
 TEST_F(EmployeeFormModalTest, ACreateSendsTheNineKeysInOrderWithTheDefaultsAndClosesWithTrue)

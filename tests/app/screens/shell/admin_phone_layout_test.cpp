@@ -29,8 +29,10 @@
 #include "tests/support/wait_for.h"
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QImage>
 #include <QToolButton>
+#include <QWheelEvent>
 
 namespace oz::test {
 namespace {
@@ -328,6 +330,46 @@ TEST_F(AdminShellTest, EachOverviewFollowsTheWidthItIsShownAt)
         ASSERT_TRUE(waitForAnimationsToEnd(fixture.window));
         EXPECT_FALSE(snapshot(&fixture.window, "shell/overview_after_phone_" + suffix).isEmpty());
     }
+}
+
+// Narrowed, widened and narrowed again, the window's Refresh key reloads the phone Overview tab
+// once, and a pull of the tab does the same.
+TEST_F(AdminShellTest, ThePhoneOverviewTabReloadsOnTheRefreshKeyAndOnAPullAfterWidthChanges)
+{
+    server().route("GET", QStringLiteral("/dashboard/overview"),
+                   ScriptedReply::json(200, R"({"role":"admin","generatedAt":"2026-06-10T13:05:00.000Z"})"));
+    resizeWindow(1280, 720);
+    AdminDesktopDashboardScreen *shell = open();
+    ASSERT_TRUE(shell);
+    const auto phoneOverview = [shell] {
+        OverviewPage *page = shell->phoneLayout() ? shell->phoneLayout()->findChild<OverviewPage *>() : nullptr;
+        return page && page->shown() == OverviewPage::Shown::content && page->isVisible() ? page : nullptr;
+    };
+    for (const int width : {600, 1280, 600})
+        resizeWindow(width, 720);
+    ASSERT_TRUE(oz::test::waitUntil([&] { return phoneOverview() != nullptr; }, 3000));
+    oz::test::runUntilIdle();
+    const int before = requestsTo(QStringLiteral("/dashboard/overview"));
+    fixture.window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&fixture.window));
+    const QList<QKeySequence> keys = QKeySequence::keyBindings(QKeySequence::Refresh);
+    ASSERT_FALSE(keys.isEmpty());
+    QWidget *focused = QApplication::focusWidget() ? QApplication::focusWidget() : &fixture.window;
+    QTest::keyClick(focused, keys.front()[0].key(), keys.front()[0].keyboardModifiers());
+    ASSERT_TRUE(oz::test::waitUntil([&] { return requestsTo(QStringLiteral("/dashboard/overview")) == before + 1; }, 3000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return phoneOverview() != nullptr; }, 3000));
+    oz::test::runUntilIdle();
+    EXPECT_EQ(requestsTo(QStringLiteral("/dashboard/overview")), before + 1) << "one reload for one key";
+
+    auto *scroll = phoneOverview()->findChild<QAbstractScrollArea *>(QStringLiteral("overviewScroll"));
+    ASSERT_TRUE(scroll);
+    for (int pulled = 0; pulled < PullToRefresh::kTrigger; pulled += PullToRefresh::kPullPerNotch) {
+        QWheelEvent wheel(QPointF(20, 20), scroll->viewport()->mapToGlobal(QPointF(20, 20)), QPoint(), QPoint(0, 120), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(scroll->viewport(), &wheel);
+    }
+    EXPECT_TRUE(oz::test::waitUntil([&] { return requestsTo(QStringLiteral("/dashboard/overview")) == before + 2; }, 3000))
+        << "a full pull of the tab";
 }
 
 tk::Json phoneProjects(int count)

@@ -221,6 +221,56 @@ TEST_F(CreateTaskTest, EscapeAndTheCloseButtonCancel)
     EXPECT_EQ(createPosts(), 0);
 }
 
+// A menu choice, or a menu closed by Escape, hands the keys back to the panel: its Escape and
+// Control+Return reach it from wherever the focus has gone.
+TEST_F(CreateTaskTest, AfterAMenuChoiceEscapeAndControlReturnStillReachThePanel)
+{
+    server().route("POST", kCreateP1Path, ScriptedReply::json(201, R"({"taskId":61})"));
+    ASSERT_TRUE(openQuoting());
+    typeName("Shop sign");
+    const auto pressOnFocus = [this](Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QWidget *focused = QApplication::focusWidget();
+        QTest::keyClick(focused ? focused : &fixture.window, key, modifiers);
+    };
+    const auto focusInPanel = [this] {
+        QWidget *focused = QApplication::focusWidget();
+        return focused && (focused == page || page->isAncestorOf(focused));
+    };
+    struct Choice {
+        const char *menu;
+        std::function<FormPicker *()> picker;
+        const char *entry;
+    };
+    const Choice choices[] = {
+        {"project", [this] { return page->projectPicker(); }, "Shop front"},
+        {"priority", [this] { return page->priorityPicker(); }, "High"},
+        {"quoted_as", [this] { return page->quoteFields()->picker(); }, "Not quoted"},
+    };
+    int cancels = 0;
+    for (const Choice &choice : choices) {
+        SCOPED_TRACE(choice.menu);
+        ASSERT_TRUE(chooseInMenu(choice.picker(), choice.entry));
+        oz::test::runUntilIdle();
+        EXPECT_TRUE(focusInPanel()) << "the choice hands the keys back to the panel";
+        pressOnFocus(Qt::Key_Escape);
+        EXPECT_EQ(dones, ++cancels) << "Escape after the choice cancels";
+
+        QTest::mouseClick(choice.picker()->box(), Qt::LeftButton);
+        ASSERT_TRUE(choice.picker()->menu());
+        pressOnFocus(Qt::Key_Escape);
+        oz::test::runUntilIdle();
+        EXPECT_EQ(dones, cancels) << "Escape in the open menu closes only the menu";
+        EXPECT_FALSE(choice.picker()->menu());
+        EXPECT_TRUE(focusInPanel()) << "the closed menu hands the keys back too";
+    }
+    ASSERT_TRUE(chooseInMenu(page->priorityPicker(), "Urgent"));
+    oz::test::runUntilIdle();
+    EXPECT_TRUE(focusInPanel());
+    pressOnFocus(Qt::Key_Return, Qt::ControlModifier);
+    ASSERT_TRUE(oz::test::waitUntil([this] { return createPosts() == 1; }));
+    EXPECT_EQ(lastCreateBody()["priority"], 3);
+}
+
 TEST_F(CreateTaskTest, SpecRowsFilterWhatIsTypedAndKeepTheirTextsWhenOneGoes)
 {
     open();

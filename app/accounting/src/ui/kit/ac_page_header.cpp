@@ -86,10 +86,11 @@ protected:
     }
 };
 
+// The page's back control: the page on show goes, once its unsaved work is saved or discarded.
 void popPage(const QWidget *header)
 {
     if (tk::Navigator *navigator = tk::Navigator::of(header))
-        navigator->pop();
+        navigator->leave(navigator->currentPage());
 }
 
 } // namespace

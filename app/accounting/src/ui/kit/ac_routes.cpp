@@ -71,8 +71,9 @@ void leaveAcModule(QWidget *inside)
     QWidget *page = inside;
     while (root && page && page->parentWidget() != root)
         page = page->parentWidget();
+    // Once the drafts the module holds are saved or discarded.
     if (root && page)
-        root->popIfTop(page);
+        root->leave(page);
 }
 
 } // namespace oz::accounting

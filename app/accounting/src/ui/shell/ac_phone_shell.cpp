@@ -7,7 +7,6 @@
 
 #include <toolkit/navigation/navigator.h>
 
-#include <QKeyEvent>
 #include <QPainter>
 #include <QVBoxLayout>
 
@@ -35,17 +34,6 @@ AcPhoneShell::AcPhoneShell(tk::Ref ref, PhoneHubActions actions, QWidget *parent
 void AcPhoneShell::paintEvent(QPaintEvent *)
 {
     QPainter(this).fillRect(rect(), AcColors::slate50());
-}
-
-void AcPhoneShell::keyPressEvent(QKeyEvent *event)
-{
-    // The stack pops its pages itself; at the hub a back request goes no further than the
-    // module, which only "Workspace" leaves.
-    if (tk::Navigator::isBackKey(*event)) {
-        event->accept();
-        return;
-    }
-    QWidget::keyPressEvent(event);
 }
 
 } // namespace oz::accounting

@@ -1,7 +1,7 @@
 #pragma once
 // The accounting module in a window at most 700 wide: one page stack under the process-wide
 // phone key (ac_phone_stack.h), whose first page is the hub. A section opens as a page on the
-// hub and its pages go on top of it; a back request pops the top page, never the hub itself.
+// hub and its pages go on top of it; a page's back control pops it, and no key leaves the hub.
 // The stack, with its pages, goes with the shell when the window grows past phone width.
 #include "accounting/src/ui/shell/phone_hub.h"
 
@@ -26,7 +26,6 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     tk::Navigator *m_stack;

@@ -8,6 +8,7 @@
 #include "accounting/src/ui/kit/ac_section_icon.h"
 #include "accounting/src/ui/kit/ac_sideways_scroll.h"
 #include "accounting/src/ui/kit/ac_text.h"
+#include "accounting/src/ui/kit/go_to_section.h"
 #include "accounting/src/ui/kit/collapse_suggestion.h"
 #include "accounting/src/ui/shell/collapse_hint.h"
 #include "accounting/src/ui/shell/nav_item.h"
@@ -226,7 +227,7 @@ void NavPane::addGroup(QVBoxLayout *list, const QString &group, const std::vecto
                                   .collapsed = collapsed,
                                   .badge = acSectionBadge(m_ref, section),
                                   .nested = nested},
-                                 [this, section] { m_ref.notifier(sectionProvider).set(section); });
+                                 [this, section] { goToSection(m_ref, section); });
         item->setProperty("acSection", int(section));
         return item;
     };
@@ -266,7 +267,7 @@ void NavPane::onGroupTapped(const QString &group, const std::vector<AcSection> &
     std::vector<AcRowAction> actions;
     for (const AcSection section : sections)
         actions.push_back({.label = sectionLabel(section), .icon = sectionIcon(section),
-                           .onTap = [ref = m_ref, section] { ref.notifier(sectionProvider).set(section); }});
+                           .onTap = [ref = m_ref, section] { goToSection(ref, section); }});
     const NavItem *header = groupHeader(group);
     if (header)
         showAcContextMenu(this, header->mapToGlobal(QPoint(header->width() + 4, 0)), std::move(actions));

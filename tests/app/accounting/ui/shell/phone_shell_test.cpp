@@ -18,6 +18,7 @@
 #include "tests/support/wait_for.h"
 
 #include <QKeyEvent>
+#include <QTest>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
@@ -174,16 +175,20 @@ TEST_F(PhoneShellTest, ASheetClosedWithoutAChoiceOpensNothing)
     }
 }
 
-TEST_F(PhoneShellTest, ABackRequestPopsToTheHubAndNeverPastIt)
+TEST_F(PhoneShellTest, NoKeyLeavesAPageOrTheModuleAndTheBackButtonStopsAtTheHub)
 {
     navigator.push(new QWidget, QStringLiteral("/desktop"));
     AcPhoneShell *phone = openPhone();
     goToSection(container.ref(), AcSection::sales, new QLabel(QStringLiteral("invoice")));
     ASSERT_EQ(phone->stack()->depth(), 3);
-    for (int n = 0; n < 4; ++n) {
-        QKeyEvent back(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-        QApplication::sendEvent(phone->stack()->currentPage(), &back);
+    for (const auto &[key, modifiers] : {std::pair{Qt::Key_Escape, Qt::NoModifier}, std::pair{Qt::Key_Backspace, Qt::NoModifier},
+                                         std::pair{Qt::Key_Left, Qt::AltModifier}}) {
+        QWidget *focused = QApplication::focusWidget() ? QApplication::focusWidget() : phone->stack()->currentPage();
+        QTest::keyClick(focused, key, modifiers);
     }
+    EXPECT_EQ(phone->stack()->depth(), 3) << "keys leave no page";
+    for (int n = 0; n < 4; ++n)
+        QTest::mouseClick(phone->stack()->currentPage(), Qt::BackButton);
     EXPECT_EQ(phone->stack()->depth(), 1);
     EXPECT_EQ(navigator.depth(), 2) << "the module stays";
     QTest::mouseClick(phone->hub()->findChild<QWidget *>(QStringLiteral("acPhoneWorkspace")), Qt::LeftButton);

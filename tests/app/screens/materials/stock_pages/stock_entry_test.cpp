@@ -241,7 +241,7 @@ TEST_F(StockEntryFormTest, StockOutTakesFromTheBatchByItsBarcode)
     EXPECT_EQ(checkout->label()->code(), "B/7");
     EXPECT_EQ(checkout->quantityText(), "2.5");
     EXPECT_EQ(checkout->descriptionText(), "No Description");
-    QTest::keyClick(checkout, Qt::Key_Escape);
+    QTest::mouseClick(checkout->bar()->findChild<QWidget *>(QStringLiteral("backButton")), Qt::LeftButton);
     ASSERT_TRUE(fixture.waitForRoutes({"/"}));
     EXPECT_EQ(std::any_cast<double>(waitForFuture(*entryResult)), 2.5);
 }

@@ -194,6 +194,13 @@ TEST_F(StockTransactionsTest, BackLeavesAPageWhoseMaterialFailed)
     materialReply = ScriptedReply::json(404, "{}");
     open();
     QTest::keyClick(fixture.navigator->currentPage(), Qt::Key_Escape);
+    EXPECT_EQ(fixture.navigator->routeNames().size(), 2) << "no key leaves the page";
+    QWidget *back = nullptr;
+    for (QWidget *button : fixture.navigator->currentPage()->findChildren<QWidget *>(QStringLiteral("backButton")))
+        if (button->isVisible())
+            back = button;
+    ASSERT_TRUE(back);
+    QTest::mouseClick(back, Qt::LeftButton);
     EXPECT_EQ(fixture.navigator->routeNames(), QStringList{"/"});
 }
 

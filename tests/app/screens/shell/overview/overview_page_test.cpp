@@ -38,11 +38,21 @@ namespace {
 class OverviewPageTest : public testing::Test
 {
 protected:
-    std::unique_ptr<OverviewPage> openPage()
+    std::unique_ptr<OverviewPage> openPage(int width = 1100, int height = 700)
     {
         auto page = std::make_unique<OverviewPage>(container.ref(), ScreenTheme{});
-        page->resize(1100, 700);
+        page->resize(width, height);
         page->show();
+        return page;
+    }
+
+    // The page at `width` once an admin's overview shows.
+    std::unique_ptr<OverviewPage> openAdminOverview(int width)
+    {
+        fixture.server.route("GET", "/dashboard/overview",
+                             ScriptedReply::json(200, R"({"role":"admin","generatedAt":"2026-06-10T13:05:00.000Z"})"));
+        auto page = openPage(width, 720);
+        EXPECT_TRUE(settles(*page, OverviewPage::Shown::content));
         return page;
     }
 
@@ -222,15 +232,35 @@ TEST_F(OverviewPageTest, PullingAtTheTopAsksAgainAndKeepsTheOverviewMeanwhile)
     ASSERT_TRUE(refreshedOnce(4, before)) << "the Refresh key";
 }
 
-TEST_F(OverviewPageTest, TheNarrowLayoutCannotBePulled)
+// In a narrow window the page is the phone's Overview tab, which is pulled as the wide page is.
+TEST_F(OverviewPageTest, TheNarrowLayoutIsPulledToo)
 {
-    fixture.server.route("GET", "/dashboard/overview",
-                         ScriptedReply::json(200, R"({"role":"admin","generatedAt":"2026-06-10T13:05:00.000Z"})"));
-    auto page = std::make_unique<OverviewPage>(container.ref(), ScreenTheme{});
-    page->resize(700, 700);
-    page->show();
+    auto page = openAdminOverview(390);
+    auto *scroll = page->findChild<QAbstractScrollArea *>(QStringLiteral("overviewScroll"));
+    ASSERT_TRUE(scroll && page->findChild<PullToRefresh *>());
+    for (int notch = 0; notch * PullToRefresh::kPullPerNotch < PullToRefresh::kTrigger; ++notch)
+        overviewWheel(scroll->viewport(), 120);
+    EXPECT_TRUE(oz::test::waitUntil([this] { return fixture.server.requestCount() == 2; }, 5000)) << "a full pull asks again";
+}
+
+// The width changes that once left the Refresh key calling a deleted indicator: it now reloads
+// the overview once, whatever the width went through.
+TEST_F(OverviewPageTest, TheRefreshKeyAfterWidthChangesReloadsOnce)
+{
+    auto page = openAdminOverview(1280);
+    for (const int width : {600, 1280, 600}) {
+        page->resize(width, 720);
+        QApplication::processEvents();
+    }
+    page->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(page.get()));
+    const QList<QKeySequence> keys = QKeySequence::keyBindings(QKeySequence::Refresh);
+    ASSERT_FALSE(keys.isEmpty());
+    QWidget *focused = QApplication::focusWidget() ? QApplication::focusWidget() : page.get();
+    QTest::keyClick(focused, keys.front()[0].key(), keys.front()[0].keyboardModifiers());
+    ASSERT_TRUE(oz::test::waitUntil([this] { return fixture.server.requestCount() == 2; }, 5000));
     ASSERT_TRUE(settles(*page, OverviewPage::Shown::content));
-    EXPECT_FALSE(page->findChild<PullToRefresh *>());
+    EXPECT_EQ(fixture.server.requestCount(), 2) << "one reload for one key";
 }
 
 TEST(OverviewHeaderText, GreetsByTheHourAndNamesTheRole)
@@ -282,7 +312,7 @@ TEST_F(OverviewPageTest, TheContentFollowsTheWindowsWidthInPlace)
         QApplication::processEvents();
         EXPECT_EQ(page->isNarrow(), row.narrow);
         EXPECT_EQ(header->isNarrow(), row.narrow);
-        EXPECT_EQ(page->findChild<PullToRefresh *>() != nullptr, !row.narrow) << "pull-to-refresh and F5 only when wide";
+        EXPECT_EQ(page->findChildren<PullToRefresh *>().size(), 1) << "one pull-to-refresh and F5 at every width";
         EXPECT_EQ(page->body(), content) << "the same content, rendered again";
     }
     EXPECT_EQ(header->subtitle(), "Updated 9:05 AM");

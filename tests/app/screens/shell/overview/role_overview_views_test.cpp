@@ -313,6 +313,8 @@ TEST_P(RoleOverviewSnapshots, EachRoleOverviewAtTwoSizes)
             QApplication::processEvents();
             auto *view = page.findChild<QWidget *>(QLatin1String(role.viewName));
             ASSERT_TRUE(view) << "the page shows the role's own view";
+            // The scroll area's content takes its height for its width over a few layout passes.
+            (void)oz::test::waitUntil([view] { return view->height() >= view->heightForWidth(view->width()); }, 2000);
             EXPECT_GE(view->height(), view->heightForWidth(view->width())) << "the page gives the view the whole height it needs";
             EXPECT_FALSE(snapshot(&page, QStringLiteral("overview/%1-%2x%3-%4").arg(role.name).arg(size.width()).arg(size.height()).arg(look)).isEmpty());
             EXPECT_FALSE(snapshot(view, QStringLiteral("overview/%1-%2-whole-%3").arg(role.name).arg(size.width()).arg(look)).isEmpty());

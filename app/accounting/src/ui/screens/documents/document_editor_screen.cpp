@@ -41,6 +41,7 @@
 #include "accounting/src/ui/kit/ac_text_field.h"
 #include "accounting/src/ui/kit/ac_toast.h"
 #include "accounting/src/ui/kit/run_guarded.h"
+#include "components/unsaved_work_question.h"
 
 #include <toolkit/async/guarded.h>
 #include <toolkit/async/launch.h>
@@ -137,6 +138,7 @@ DocumentEditorScreen::DocumentEditorScreen(tk::Ref ref, DocumentEditorArgs args,
     spinner->render(tk::AsyncValue<bool>::loading(), [](bool) { return nullptr; });
     m_state = spinner;
     m_column->addWidget(m_state, 1);
+    declareUnsavedWork(this, {.isDirty = [this] { return isDirty(); }, .save = [this] { return saveOnLeaving(); }});
     tk::launch(this, load(), [this](std::exception_ptr error) { showLoadFailure(acErrorMessage(error)); });
 }
 
@@ -154,7 +156,7 @@ QWidget *DocumentEditorScreen::pageHeader()
 {
     auto *cancel = new AcButton(QStringLiteral("Cancel"), AcButtonKind::secondary, [this] {
         if (tk::Navigator *stack = tk::Navigator::of(this))
-            stack->popIfTop(this);
+            stack->leave(this);
     });
     cancel->setObjectName(QStringLiteral("editorCancel"));
     m_saveDraft = new AcButton(QStringLiteral("Save draft"), AcButtonKind::secondary, [this] { save(false); });
@@ -208,6 +210,7 @@ QCoro::Task<> DocumentEditorScreen::load()
     }
     m_loading = false;
     showForm();
+    m_opened = input();
 }
 
 QCoro::Task<> DocumentEditorScreen::fillFromDraft(const DocumentBundle &bundle)
@@ -791,21 +794,32 @@ void DocumentEditorScreen::updateTaxNumberBanner()
                                   QStringLiteral(" registered, add it to the contact so it appears on the tax invoice."));
 }
 
-void DocumentEditorScreen::save(bool post)
+bool DocumentEditorScreen::isDirty() const
+{
+    return !m_loading && m_opened && input() != *m_opened;
+}
+
+bool DocumentEditorScreen::startSaving()
 {
     if (m_saving || m_loading)
-        return;
+        return false;
     for (const DocumentLineRow *row : m_lines)
         if (!row->texts().accountId) {
             showAcToast(this, kEveryLineNeedsAnAccount, true);
-            return;
+            return false;
         }
     m_saving = true;
     render();
-    tk::launch(this, send(input(), post));
+    return true;
 }
 
-QCoro::Task<> DocumentEditorScreen::send(DocumentInput input, bool post)
+void DocumentEditorScreen::save(bool post)
+{
+    if (startSaving())
+        tk::launch(this, send(input(), post));
+}
+
+QCoro::Task<std::optional<QString>> DocumentEditorScreen::store(DocumentInput input, bool post)
 {
     auto savedId = std::make_shared<QString>();
     const QString success = post ? QString(label(m_args.kind)) + QStringLiteral(" posted") : QStringLiteral("Draft saved");
@@ -814,10 +828,28 @@ QCoro::Task<> DocumentEditorScreen::send(DocumentInput input, bool post)
     m_saving = false;
     render();
     if (!saved || savedId->isEmpty())
+        co_return std::nullopt;
+    co_return *savedId;
+}
+
+QCoro::Task<> DocumentEditorScreen::send(DocumentInput input, bool post)
+{
+    auto storing = store(std::move(input), post);
+    const std::optional<QString> savedId = co_await tk::guarded(this, std::move(storing));
+    if (!savedId)
         co_return;
     // The view takes the editor's place: going back from it does not return here.
     if (tk::Navigator *stack = tk::Navigator::of(this))
         (void)stack->pushReplacement(acPageRoute(new DocumentViewScreen(m_ref, *savedId)));
+}
+
+QCoro::Task<bool> DocumentEditorScreen::saveOnLeaving()
+{
+    if (!startSaving())
+        co_return false;
+    auto storing = store(input(), false);
+    const std::optional<QString> savedId = co_await tk::guarded(this, std::move(storing));
+    co_return savedId.has_value();
 }
 
 void openNewDocument(const QWidget *context, DocumentEditorArgs args)

@@ -71,6 +71,8 @@ public:
     [[nodiscard]] const std::optional<QString> &paymentAccountId() const { return m_paymentAccountId; }
     // The document as it would be sent now.
     [[nodiscard]] DocumentInput input() const;
+    // Whether the document differs from what the editor opened on.
+    [[nodiscard]] bool isDirty() const;
 
     // The form's parts, none until the document has loaded.
     [[nodiscard]] AcPickerField<Contact> *contactField() const { return m_contact; }
@@ -127,7 +129,13 @@ private:
     // "Add … as a supplier" is offered only while no contact is chosen.
     void showAddSupplier();
     QCoro::Task<> quote(DocumentLineRow *row);
+    // Checks the lines and shows the saving look; false when the document cannot be sent now.
+    [[nodiscard]] bool startSaving();
+    // Sends the document; its id once saved.
+    [[nodiscard]] QCoro::Task<std::optional<QString>> store(DocumentInput input, bool post);
     QCoro::Task<> send(DocumentInput input, bool post);
+    // "Save" on the way out: the draft is saved and the way out goes on, to wherever it leads.
+    [[nodiscard]] QCoro::Task<bool> saveOnLeaving();
     void refreshChoices();
     [[nodiscard]] DocumentLineChoices lineChoices() const;
     [[nodiscard]] const BookSettings *settings() const;
@@ -152,6 +160,8 @@ private:
     QString m_notesText;
     QString m_termsText;
     std::vector<DocumentLineRow *> m_lines;
+    // The document as the form first showed it.
+    std::optional<DocumentInput> m_opened;
     bool m_loading = true;
     bool m_saving = false;
 

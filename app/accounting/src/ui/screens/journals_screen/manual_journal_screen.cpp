@@ -22,6 +22,7 @@
 #include "accounting/src/ui/kit/run_guarded.h"
 #include "accounting/src/ui/screens/journals_screen/journal_suggestion_bar.h"
 #include "components/plain_label.h"
+#include "components/unsaved_work_question.h"
 
 #include <toolkit/async/guarded.h>
 #include <toolkit/async/launch.h>
@@ -113,7 +114,10 @@ ManualJournalScreen::ManualJournalScreen(tk::Ref ref, ManualJournalScreenParams 
     m_post = new AcButton(amending ? QStringLiteral("Save changes") : QStringLiteral("Post entry"), AcButtonKind::primary);
     m_post->setIconKind(AcIcon::check);
     m_post->setObjectName(QStringLiteral("journalPostButton"));
-    auto *cancel = new AcButton(QStringLiteral("Cancel"), AcButtonKind::secondary, [this] { close(); });
+    auto *cancel = new AcButton(QStringLiteral("Cancel"), AcButtonKind::secondary, [this] {
+        if (tk::Navigator *navigator = tk::Navigator::of(this); navigator && navigator->canPop())
+            navigator->leave(this);
+    });
     auto *header = new AcPageHeader(
         {.title = m_params.title,
          .subtitle = amending ? QStringLiteral("Saving reverses ") + m_params.amends->number + QStringLiteral(" and posts this corrected entry in its place")
@@ -153,6 +157,18 @@ ManualJournalScreen::ManualJournalScreen(tk::Ref ref, ManualJournalScreenParams 
             row->setMoney(money);
         render();
     });
+    // Posting is more than saving: on the way out the entry can only be discarded or kept.
+    m_opened = formTexts();
+    declareUnsavedWork(this, {.isDirty = [this] { return formTexts() != m_opened; }});
+}
+
+QStringList ManualJournalScreen::formTexts() const
+{
+    QStringList texts{m_date.toString(Qt::ISODate), m_narration->text()};
+    for (const JournalLineRow *row : m_lines)
+        texts << row->accountId().value_or(QString()) << row->debit()->text() << row->credit()->text() << row->description()->text()
+              << row->contactId().value_or(QString()) << row->projectId().value_or(QString()) << row->taxCodeId().value_or(QString());
+    return texts;
 }
 
 ManualJournalScreen::~ManualJournalScreen()

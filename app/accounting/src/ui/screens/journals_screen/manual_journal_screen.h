@@ -21,6 +21,7 @@
 #include <QCoro/QCoroTask>
 #include <QColor>
 #include <QDate>
+#include <QStringList>
 #include <QWidget>
 
 #include <optional>
@@ -97,6 +98,8 @@ private:
     void post();
     QCoro::Task<> send(std::vector<JournalLineDraft> drafts);
     void close();
+    // What the form shows, field by field: an entry differs from the one opened when these do.
+    [[nodiscard]] QStringList formTexts() const;
 
     tk::Ref m_ref;
     ManualJournalScreenParams m_params;
@@ -110,6 +113,7 @@ private:
     std::optional<QString> m_dismissed;
     QString m_barKey;
     bool m_differenceBalanced = false;
+    QStringList m_opened;
 
     AcButton *m_post = nullptr;
     AcButton *m_addLine = nullptr;

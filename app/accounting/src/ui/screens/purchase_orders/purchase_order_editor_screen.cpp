@@ -33,6 +33,7 @@
 #include "accounting/src/ui/kit/ac_toast.h"
 #include "accounting/src/ui/kit/order_totals_panel.h"
 #include "accounting/src/ui/kit/run_guarded.h"
+#include "components/unsaved_work_question.h"
 
 #include <toolkit/async/guarded.h>
 #include <toolkit/async/launch.h>
@@ -79,6 +80,7 @@ PurchaseOrderEditorScreen::PurchaseOrderEditorScreen(tk::Ref ref, std::optional<
     });
     m_ref.watch(settingsProvider, this, [this](const auto &) { render(); });
     showLoading();
+    declareUnsavedWork(this, {.isDirty = [this] { return isDirty(); }, .save = [this] { return saveOnLeaving(); }});
     tk::launch(this, load(), [this](std::exception_ptr error) { showLoadFailure(acErrorMessage(error)); });
 }
 
@@ -124,6 +126,7 @@ QCoro::Task<> PurchaseOrderEditorScreen::load()
     }
     m_loading = false;
     showForm();
+    m_opened = input();
 }
 
 void PurchaseOrderEditorScreen::fillFrom(const PurchaseOrderBundle &bundle)
@@ -207,7 +210,7 @@ QWidget *PurchaseOrderEditorScreen::pageHeader()
 {
     auto *cancel = new AcButton(QStringLiteral("Cancel"), AcButtonKind::secondary, [this] {
         if (tk::Navigator *stack = tk::Navigator::of(this))
-            stack->popIfTop(this);
+            stack->leave(this);
     });
     cancel->setObjectName(QStringLiteral("orderEditorCancel"));
     m_save = new AcButton(m_orderId ? QStringLiteral("Save changes") : QStringLiteral("Create order"), AcButtonKind::primary,
@@ -523,25 +526,36 @@ void PurchaseOrderEditorScreen::render()
     m_save->setBusy(m_saving);
 }
 
-void PurchaseOrderEditorScreen::save()
+bool PurchaseOrderEditorScreen::isDirty() const
+{
+    return !m_loading && m_opened && input() != *m_opened;
+}
+
+std::optional<PurchaseOrderInput> PurchaseOrderEditorScreen::startSaving()
 {
     if (m_saving || m_loading)
-        return;
+        return std::nullopt;
     if (!m_supplierId) {
         showAcToast(this, QStringLiteral("Choose a supplier."), true);
-        return;
+        return std::nullopt;
     }
     PurchaseOrderInput order = input();
     if (order.lines.empty()) {
         showAcToast(this, QStringLiteral("Add at least one line."), true);
-        return;
+        return std::nullopt;
     }
     m_saving = true;
     render();
-    tk::launch(this, send(std::move(order)));
+    return order;
 }
 
-QCoro::Task<> PurchaseOrderEditorScreen::send(PurchaseOrderInput order)
+void PurchaseOrderEditorScreen::save()
+{
+    if (std::optional<PurchaseOrderInput> order = startSaving())
+        tk::launch(this, send(std::move(*order)));
+}
+
+QCoro::Task<std::optional<QString>> PurchaseOrderEditorScreen::store(PurchaseOrderInput order)
 {
     auto savedId = std::make_shared<QString>();
     const QString success = m_orderId ? QStringLiteral("Changes saved") : QStringLiteral("Purchase order created");
@@ -550,10 +564,29 @@ QCoro::Task<> PurchaseOrderEditorScreen::send(PurchaseOrderInput order)
     m_saving = false;
     render();
     if (!saved || savedId->isEmpty())
+        co_return std::nullopt;
+    co_return *savedId;
+}
+
+QCoro::Task<> PurchaseOrderEditorScreen::send(PurchaseOrderInput order)
+{
+    auto storing = store(std::move(order));
+    const std::optional<QString> savedId = co_await tk::guarded(this, std::move(storing));
+    if (!savedId)
         co_return;
     // The order's page takes the editor's place: going back from it does not return here.
     if (tk::Navigator *stack = tk::Navigator::of(this))
         (void)stack->pushReplacement(acPageRoute(new PurchaseOrderViewScreen(m_ref, *savedId)));
+}
+
+QCoro::Task<bool> PurchaseOrderEditorScreen::saveOnLeaving()
+{
+    std::optional<PurchaseOrderInput> order = startSaving();
+    if (!order)
+        co_return false;
+    auto storing = store(std::move(*order));
+    const std::optional<QString> savedId = co_await tk::guarded(this, std::move(storing));
+    co_return savedId.has_value();
 }
 
 void openNewPurchaseOrder(const QWidget *context)

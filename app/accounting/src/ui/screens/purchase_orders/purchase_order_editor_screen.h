@@ -54,6 +54,8 @@ public:
     [[nodiscard]] const std::optional<QString> &supplierId() const { return m_supplierId; }
     // The order as it would be sent now.
     [[nodiscard]] PurchaseOrderInput input() const;
+    // Whether the order differs from what the editor opened on.
+    [[nodiscard]] bool isDirty() const;
 
     // The form's parts, none until the order has loaded.
     [[nodiscard]] AcPickerField<Contact> *supplierField() const { return m_supplier; }
@@ -91,7 +93,13 @@ private:
     [[nodiscard]] OrderLineTexts newLineTexts() const;
     [[nodiscard]] qint64 supplierTerms(qint64 fallback) const;
     QCoro::Task<> quote(PurchaseOrderLineRow *row);
+    // The order to send, once checked and shown as saving; none when it cannot be sent now.
+    [[nodiscard]] std::optional<PurchaseOrderInput> startSaving();
+    // Sends the order; its id once saved.
+    [[nodiscard]] QCoro::Task<std::optional<QString>> store(PurchaseOrderInput order);
     QCoro::Task<> send(PurchaseOrderInput input);
+    // "Save" on the way out: the order is saved and the way out goes on.
+    [[nodiscard]] QCoro::Task<bool> saveOnLeaving();
     void refreshChoices();
     [[nodiscard]] OrderLineChoices lineChoices() const;
     [[nodiscard]] QString taxName() const;
@@ -113,6 +121,8 @@ private:
     QString m_referenceText;
     QString m_notesText;
     std::vector<PurchaseOrderLineRow *> m_lines;
+    // The order as the form first showed it.
+    std::optional<PurchaseOrderInput> m_opened;
     bool m_loading = true;
     bool m_saving = false;
 

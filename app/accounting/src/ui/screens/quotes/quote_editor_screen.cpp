@@ -30,6 +30,7 @@
 #include "accounting/src/ui/kit/ac_toast.h"
 #include "accounting/src/ui/kit/order_totals_panel.h"
 #include "accounting/src/ui/kit/run_guarded.h"
+#include "components/unsaved_work_question.h"
 
 #include <toolkit/async/completer.h>
 #include <toolkit/async/guarded.h>
@@ -85,6 +86,7 @@ QuoteEditorScreen::QuoteEditorScreen(tk::Ref ref, std::optional<QString> quoteId
         refreshChoices();
     });
     m_ref.watch(settingsProvider, this, [this](const auto &) { render(); });
+    declareUnsavedWork(this, {.isDirty = [this] { return isDirty(); }, .save = [this] { return saveOnLeaving(); }});
     startLoad();
 }
 
@@ -101,7 +103,7 @@ QWidget *QuoteEditorScreen::pageHeader()
 {
     auto *cancel = new AcButton(QStringLiteral("Cancel"), AcButtonKind::secondary, [this] {
         if (tk::Navigator *stack = tk::Navigator::of(this))
-            stack->popIfTop(this);
+            stack->leave(this);
     });
     cancel->setObjectName(QStringLiteral("quoteEditorCancel"));
     m_save = new AcButton(m_quoteId ? QStringLiteral("Save changes") : QStringLiteral("Create quote"), AcButtonKind::primary,
@@ -146,6 +148,7 @@ QCoro::Task<> QuoteEditorScreen::load()
     }
     m_loading = false;
     showForm();
+    m_opened = input();
 }
 
 void QuoteEditorScreen::fillFrom(const QuoteBundle &bundle)
@@ -476,25 +479,36 @@ void QuoteEditorScreen::render()
     m_save->setBusy(m_saving);
 }
 
-void QuoteEditorScreen::save()
+bool QuoteEditorScreen::isDirty() const
+{
+    return !m_loading && m_opened && input() != *m_opened;
+}
+
+std::optional<QuoteInput> QuoteEditorScreen::startSaving()
 {
     if (m_saving || m_loading)
-        return;
+        return std::nullopt;
     if (!m_contactId) {
         showAcToast(this, QStringLiteral("Choose a customer."), true);
-        return;
+        return std::nullopt;
     }
     QuoteInput quote = input();
     if (quote.lines.empty()) {
         showAcToast(this, QStringLiteral("Add at least one line."), true);
-        return;
+        return std::nullopt;
     }
     m_saving = true;
     render();
-    tk::launch(this, send(std::move(quote)));
+    return quote;
 }
 
-QCoro::Task<> QuoteEditorScreen::send(QuoteInput input)
+void QuoteEditorScreen::save()
+{
+    if (std::optional<QuoteInput> quote = startSaving())
+        tk::launch(this, send(std::move(*quote)));
+}
+
+QCoro::Task<std::optional<QString>> QuoteEditorScreen::store(QuoteInput input)
 {
     auto savedId = std::make_shared<QString>();
     const QString success = m_quoteId ? QStringLiteral("Changes saved") : QStringLiteral("Quote created");
@@ -503,10 +517,29 @@ QCoro::Task<> QuoteEditorScreen::send(QuoteInput input)
     m_saving = false;
     render();
     if (!saved || savedId->isEmpty())
+        co_return std::nullopt;
+    co_return *savedId;
+}
+
+QCoro::Task<> QuoteEditorScreen::send(QuoteInput input)
+{
+    auto storing = store(std::move(input));
+    const std::optional<QString> savedId = co_await tk::guarded(this, std::move(storing));
+    if (!savedId)
         co_return;
     // The quote's page takes the editor's place: going back from it does not return here.
     if (tk::Navigator *stack = tk::Navigator::of(this))
         (void)stack->pushReplacement(acPageRoute(quoteViewPage(m_ref, *savedId)));
+}
+
+QCoro::Task<bool> QuoteEditorScreen::saveOnLeaving()
+{
+    std::optional<QuoteInput> quote = startSaving();
+    if (!quote)
+        co_return false;
+    auto storing = store(std::move(*quote));
+    const std::optional<QString> savedId = co_await tk::guarded(this, std::move(storing));
+    co_return savedId.has_value();
 }
 
 tk::Future<std::any> openNewQuote(const QWidget *context)

@@ -60,6 +60,8 @@ public:
     [[nodiscard]] const std::optional<QString> &projectId() const { return m_projectId; }
     // The quote as it would be sent now (no customer: an empty id).
     [[nodiscard]] QuoteInput input() const;
+    // Whether the quote differs from what the editor opened on.
+    [[nodiscard]] bool isDirty() const;
 
     // The form's parts, none until the quote has loaded.
     [[nodiscard]] AcPickerField<Contact> *contactField() const { return m_contact; }
@@ -100,7 +102,13 @@ private:
     [[nodiscard]] QWidget *notesRow();
     QuoteLineRow *makeLine(QuoteRowValues values);
     QCoro::Task<> quotePrice(QuoteLineRow *row);
+    // The quote to send, once checked and shown as saving; none when it cannot be sent now.
+    [[nodiscard]] std::optional<QuoteInput> startSaving();
+    // Sends the quote; its id once saved.
+    [[nodiscard]] QCoro::Task<std::optional<QString>> store(QuoteInput input);
     QCoro::Task<> send(QuoteInput input);
+    // "Save" on the way out: the quote is saved and the way out goes on.
+    [[nodiscard]] QCoro::Task<bool> saveOnLeaving();
     void refreshChoices();
     [[nodiscard]] QuoteRowChoices rowChoices() const;
     [[nodiscard]] const BookSettings *settings() const;
@@ -121,6 +129,8 @@ private:
     QString m_termsText;
     std::optional<QString> m_defaultTaxCodeId;
     std::vector<QuoteLineRow *> m_lines;
+    // The quote as the form first showed it.
+    std::optional<QuoteInput> m_opened;
     bool m_loading = true;
     bool m_saving = false;
 

@@ -25,6 +25,7 @@
 #include "accounting/src/ui/kit/quotation_logo_settings.h"
 #include "accounting/src/ui/kit/run_guarded.h"
 #include "accounting/src/ui/screens/settings/book_settings_rules.h"
+#include "components/unsaved_work_question.h"
 
 #include <toolkit/async/guarded.h>
 #include <toolkit/async/launch.h>
@@ -251,6 +252,8 @@ BookSettingsForm::BookSettingsForm(tk::Ref ref, const BookSettings &loaded, QWid
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(new AcFitScroll(content));
     refresh();
+    keepAsOpened();
+    declareUnsavedWork(this, {.isDirty = [this] { return isDirty(); }, .save = [this] { return store(); }});
 }
 
 void BookSettingsForm::load(const BookSettings &loaded)
@@ -278,6 +281,7 @@ void BookSettingsForm::load(const BookSettings &loaded)
     m_footer->setText(loaded.invoiceFooter);
     buildNumbering();
     refresh();
+    keepAsOpened();
 }
 
 std::vector<QString> BookSettingsForm::shownPrefixKinds() const
@@ -333,13 +337,8 @@ void BookSettingsForm::setSaving(bool saving)
     m_save->setBusy(saving);
 }
 
-QCoro::Task<> BookSettingsForm::saveTyped()
+TypedBookSettings BookSettingsForm::typed() const
 {
-    const std::optional<int> days = typedTermsDays(m_terms->text(), m_loaded.defaultPaymentTermsDays);
-    if (!days) {
-        m_terms->box()->setError(kWholeDaysMessage);
-        co_return;
-    }
     TypedBookSettings typed{.companyName = m_company->text(),
                             .address = m_address->text(),
                             .email = m_email->text(),
@@ -352,11 +351,39 @@ QCoro::Task<> BookSettingsForm::saveTyped()
         const auto shown = std::find_if(m_prefixFields.begin(), m_prefixFields.end(), [&](const auto &entry) { return entry.first == kind; });
         typed.prefixes.emplace_back(kind, shown == m_prefixFields.end() ? prefix : shown->second->text());
     }
+    return typed;
+}
+
+void BookSettingsForm::keepAsOpened()
+{
+    m_openedTyped = typed();
+    m_openedTerms = m_terms->text();
+}
+
+bool BookSettingsForm::isDirty() const
+{
+    return m_working != m_loaded || typed() != m_openedTyped || m_terms->text() != m_openedTerms;
+}
+
+QCoro::Task<> BookSettingsForm::saveTyped()
+{
+    auto storing = store();
+    (void)co_await tk::guarded(this, std::move(storing));
+}
+
+QCoro::Task<bool> BookSettingsForm::store()
+{
+    const std::optional<int> days = typedTermsDays(m_terms->text(), m_loaded.defaultPaymentTermsDays);
+    if (!days) {
+        m_terms->box()->setError(kWholeDaysMessage);
+        co_return false;
+    }
     setSaving(true);
-    auto saving = runGuarded(this, saveSettingsOn(m_ref.read(booksProvider), settingsToSave(m_working, typed, *days)),
+    auto saving = runGuarded(this, saveSettingsOn(m_ref.read(booksProvider), settingsToSave(m_working, typed(), *days)),
                              QStringLiteral("Settings saved"));
-    co_await tk::guarded(this, std::move(saving));
+    const bool saved = co_await tk::guarded(this, std::move(saving));
     setSaving(false);
+    co_return saved;
 }
 
 } // namespace oz::accounting

@@ -7,6 +7,7 @@
 // the values the form began with (a reconnection reloads the settings unchanged, and that must
 // not wipe what is being typed).
 #include "accounting/src/services/book_settings.h"
+#include "accounting/src/ui/screens/settings/book_settings_rules.h"
 
 #include <toolkit/state/ref.h>
 
@@ -48,6 +49,8 @@ public:
 
     // What "Save settings" does.
     void save();
+    // Whether the form differs from the record it shows.
+    [[nodiscard]] bool isDirty() const;
 
 private:
     void buildNumbering();
@@ -57,11 +60,19 @@ private:
     void refresh();
     void setSaving(bool saving);
     QCoro::Task<> saveTyped();
+    // Saves the form, true once saved: "Save" on the way out as well.
+    [[nodiscard]] QCoro::Task<bool> store();
+    // The typed texts as saving would read them.
+    [[nodiscard]] TypedBookSettings typed() const;
+    // What the form shows now is what it began with.
+    void keepAsOpened();
 
     tk::Ref m_ref;
     BookSettings m_loaded;
     BookSettings m_working;
     bool m_saving = false;
+    TypedBookSettings m_openedTyped;
+    QString m_openedTerms;
     AcTextField *m_company;
     AcTextField *m_taxNumber;
     AcTextField *m_address;

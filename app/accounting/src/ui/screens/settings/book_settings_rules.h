@@ -52,6 +52,8 @@ struct TypedBookSettings {
     QString invoiceTerms;
     QString invoiceFooter;
     PrefixMap prefixes;
+
+    friend bool operator==(const TypedBookSettings &, const TypedBookSettings &) = default;
 };
 
 // The working copy with the typed texts trimmed in and the terms `termsDays`. Every prefix key
