@@ -15,7 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             (void)backup.count(QString::fromLatin1(table));
         (void)backup.companyName();
         (void)backup.exportedAt();
-        (void)backup.json().dump(); // as the restore sends it
+        (void)backup.text().size(); // what the restore sends
     } catch (const oz::accounting::AccountingException &) {
     }
     return 0;

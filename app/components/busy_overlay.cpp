@@ -17,6 +17,7 @@ constexpr int kFadeMs = 200;
 constexpr int kTurnMs = 1000;
 constexpr qreal kSpinnerSide = 36;
 constexpr qreal kStroke = 4;
+constexpr qreal kMessageGap = 16;
 
 } // namespace
 
@@ -67,6 +68,14 @@ void BusyOverlay::dismiss()
         deleteLater();
 }
 
+void BusyOverlay::setMessage(const QString &message)
+{
+    if (message == m_message)
+        return;
+    m_message = message;
+    update();
+}
+
 void BusyOverlay::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
@@ -78,6 +87,10 @@ void BusyOverlay::paintEvent(QPaintEvent *)
     painter.setPen(QPen(QColor::fromRgba(colours::kOnScrim), kStroke, Qt::SolidLine, Qt::RoundCap));
     const int start = int((90 - m_turn * 360) * 16);
     painter.drawArc(box, start, -270 * 16);
+    if (!m_message.isEmpty()) {
+        const QRectF line(0, box.bottom() + kMessageGap, width(), fontMetrics().height());
+        painter.drawText(line, Qt::AlignHCenter | Qt::AlignTop, m_message);
+    }
 }
 
 void BusyOverlay::mousePressEvent(QMouseEvent *event)

@@ -7,6 +7,7 @@
 //   ...
 //   if (busy) busy->dismiss();
 #include <QPointer>
+#include <QString>
 #include <QWidget>
 
 class QVariantAnimation;
@@ -21,6 +22,9 @@ public:
     static QPointer<BusyOverlay> show(const QWidget *context);
     // Takes the layer away; it is deleted on the next event-loop turn.
     void dismiss();
+    // A line under the spinner that says how far the work is; empty shows none.
+    void setMessage(const QString &message);
+    [[nodiscard]] const QString &message() const { return m_message; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -30,6 +34,7 @@ protected:
 private:
     BusyOverlay();
 
+    QString m_message;
     qreal m_opacity = 0;
     qreal m_turn = 0;
     QVariantAnimation *m_fade;

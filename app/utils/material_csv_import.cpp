@@ -3,7 +3,10 @@
 #include "core/api/reply_decoding.h"
 #include "utils/csv_reader.h"
 
+#include <toolkit/text/hidden_characters.h>
+
 #include <QFile>
+#include <QLocale>
 
 #include <algorithm>
 #include <array>
@@ -47,6 +50,34 @@ const std::array<std::pair<QLatin1StringView, MeasureType>, 14> kMaterialCsvType
 }};
 
 const QString kMaterialCsvUnreadable = QStringLiteral("Unreadable file");
+const QString kMaterialCsvTooLarge = QStringLiteral("File too large");
+
+MaterialCsvImport refusedCsv(const QString &title, const QString &message)
+{
+    MaterialCsvImport refused;
+    refused.fault = MaterialCsvFault{title, message};
+    return refused;
+}
+
+MaterialCsvImport tooLargeCsv(const QString &limit)
+{
+    return refusedCsv(kMaterialCsvTooLarge, QStringLiteral("The CSV file has more than ") + limit
+                                                + QStringLiteral(". Split it into smaller files and import them one at a time."));
+}
+
+MaterialCsvImport csvOverBytes()
+{
+    return tooLargeCsv(QString::number(MaterialCsvImport::kMaxFileBytes / (1024 * 1024)) + QStringLiteral(" MB"));
+}
+
+// The row error for a name that carries characters a reader cannot see, or null: such a name
+// would be stored and shown as something other than what it reads as.
+std::optional<QString> hiddenCharactersIn(const QString &name, const QString &prefix)
+{
+    if (!tk::holdsHiddenCharacters(name))
+        return std::nullopt;
+    return prefix + QStringLiteral("name holds control or text-direction characters");
+}
 
 // The position of the field's column, or -1.
 qsizetype materialCsvColumn(const QStringList &header, const MaterialCsvField &field)
@@ -144,6 +175,10 @@ MaterialCsvImport MaterialCsvImport::checkPhone(const std::vector<QStringList> &
             result.errors.append(prefix + QStringLiteral("Name is required"));
             continue;
         }
+        if (const std::optional<QString> hidden = hiddenCharactersIn(*name, prefix)) {
+            result.errors.append(*hidden);
+            continue;
+        }
         const std::optional<QString> typeCell = phoneCsvCell(row, typeAt);
         if (!typeCell || typeCell->isEmpty()) {
             result.errors.append(prefix + QStringLiteral("Measure type is required"));
@@ -227,6 +262,10 @@ MaterialCsvImport MaterialCsvImport::check(const std::vector<QStringList> &rows,
             result.errors.append(QStringLiteral("Row ") + number + QStringLiteral(": name is required"));
             continue;
         }
+        if (const std::optional<QString> hidden = hiddenCharactersIn(*name, QStringLiteral("Row ") + number + QStringLiteral(": "))) {
+            result.errors.append(*hidden);
+            continue;
+        }
         const std::optional<MeasureType> type = parseMT(materialCsvCell(row, typeAt));
         if (!type) {
             result.errors.append(QStringLiteral("Row ") + number + QStringLiteral(": invalid measure type"));
@@ -253,13 +292,15 @@ MaterialCsvImport MaterialCsvImport::check(const std::vector<QStringList> &rows,
 
 MaterialCsvImport MaterialCsvImport::read(const QByteArray &bytes, const QSet<QString> &heldNames, MaterialCsvRules rules)
 {
+    if (bytes.size() > kMaxFileBytes)
+        return csvOverBytes();
     try {
         const std::vector<QStringList> rows = CsvReader::read(bytes);
+        if (qsizetype(rows.size()) > kMaxRows)
+            return tooLargeCsv(QLocale(QLocale::English).toString(kMaxRows) + QStringLiteral(" rows"));
         return rules == MaterialCsvRules::phone ? checkPhone(rows, heldNames) : check(rows, heldNames);
     } catch (const CsvError &error) {
-        MaterialCsvImport refused;
-        refused.fault = MaterialCsvFault{kMaterialCsvUnreadable, QString::fromUtf8(error.what())};
-        return refused;
+        return refusedCsv(kMaterialCsvUnreadable, QString::fromUtf8(error.what()));
     }
 }
 
@@ -267,12 +308,13 @@ QCoro::Task<MaterialCsvImport> MaterialCsvImport::readFile(QString path, QSet<QS
 {
     return onWorkerThread([path = std::move(path), heldNames = std::move(heldNames), rules] {
         QFile file(path);
-        if (!file.open(QIODevice::ReadOnly)) {
-            MaterialCsvImport refused;
-            refused.fault = MaterialCsvFault{kMaterialCsvUnreadable, QStringLiteral("The file could not be opened: ") + file.errorString()};
-            return refused;
-        }
-        return read(file.readAll(), heldNames, rules);
+        if (!file.open(QIODevice::ReadOnly))
+            return refusedCsv(kMaterialCsvUnreadable, QStringLiteral("The file could not be opened: ") + file.errorString());
+        // Refused on its size, unread; one byte past the size is read, so that read() refuses a
+        // file that grew past the limit since.
+        if (file.size() > kMaxFileBytes)
+            return csvOverBytes();
+        return read(file.read(file.size() + 1), heldNames, rules);
     });
 }
 

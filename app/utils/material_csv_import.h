@@ -44,6 +44,12 @@ enum class MaterialCsvRules { desktop, phone };
 struct MaterialCsvImport {
     // The title of the fault for a header without a required column.
     static inline const QString kMissingColumn = QStringLiteral("Missing Column");
+    // The largest file read, checked on its size before a byte is read, and the most rows taken
+    // from it. A shop's materials are hundreds; every accepted row becomes a material the lists
+    // hold and a part of a request, and splitting the text takes some ten times its size, so a
+    // file past these is refused whole, unread, rather than held in memory.
+    static constexpr qint64 kMaxFileBytes = 8LL * 1024 * 1024;
+    static constexpr qsizetype kMaxRows = 20'000;
 
     std::vector<MaterialCsvRow> rows; // in file order
     QStringList errors;                // one per rejected row, in file order
@@ -60,7 +66,8 @@ struct MaterialCsvImport {
     [[nodiscard]] static MaterialCsvImport checkPhone(const std::vector<QStringList> &rows, const QSet<QString> &heldNames);
     // Blanks and the byte-order mark taken off both ends of `text`.
     [[nodiscard]] static QString phoneTrim(QStringView text);
-    // The bytes of a file: decoded, split and checked by `rules`.
+    // The bytes of a file: decoded, split and checked by `rules`; past kMaxFileBytes or kMaxRows
+    // (header included) refused whole.
     [[nodiscard]] static MaterialCsvImport read(const QByteArray &bytes, const QSet<QString> &heldNames,
                                                 MaterialCsvRules rules = MaterialCsvRules::desktop);
     // The file at `path`, read and checked on a worker thread.

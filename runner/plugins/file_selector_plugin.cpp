@@ -2,8 +2,11 @@
 
 #include "toolkit/channels/call_arguments.h"
 #include "toolkit/channels/host_channels.h"
+#include "toolkit/channels/plain_file_name.h"
 
+#include <QDir>
 #include <QFileDialog>
+#include <QStandardPaths>
 
 void FileSelectorPlugin::registerWith(const tk::Registrar &registrar)
 {
@@ -30,7 +33,10 @@ QString FileSelectorPlugin::dialogFilter(const std::vector<tk::host::FileTypeGro
 void FileSelectorPlugin::handle(const tk::MethodCall &call, const tk::MethodResult &result)
 {
     if (call.method == QLatin1String("getSavePath")) {
-        const QString name = tk::stringArgument(call, "suggestedName");
+        // A plain name in the user's folder: a suggestion with folders in it ("../../x", an
+        // absolute path) would otherwise start the dialog wherever it points.
+        const QString name = QDir(QStandardPaths::writableLocation(QStandardPaths::HomeLocation))
+                                 .filePath(tk::host::plainFileName(tk::stringArgument(call, "suggestedName")));
         const QString filter = dialogFilter(tk::host::fileTypeGroupsFrom(tk::argument(call, "typeGroups")));
         const QString title = call.arguments.contains("title") ? tk::stringArgument(call, "title") : QString();
         const QString path = QFileDialog::getSaveFileName(view(), title, name, filter);

@@ -1,10 +1,15 @@
 // The one export of libozmira_text_recognition (see text_recognition_entry.h).
 #include "runner/text_recognition/text_recognition_entry.h"
 
+#include "toolkit/channels/image_budget.h"
+
 #include <leptonica/allheaders.h>
 #include <tesseract/baseapi.h>
 
+#include <QFileInfo>
+
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -16,11 +21,38 @@ struct TextDeleter {
     void operator()(char *text) const { delete[] text; }
 };
 
+// Why the file at `path` is not decoded, by its size and the picture its header states; none
+// when it is within the budget.
+std::optional<QString> overBudget(const QString &path, const QByteArray &file)
+{
+    if (!tk::ImageBudget::allowsFile(QFileInfo(path).size()))
+        return QStringLiteral("the image file is larger than %1 MB: ").arg(tk::ImageBudget::kMaxFileBytes / (1024 * 1024)) + path;
+    l_int32 format = 0;
+    l_int32 width = 0;
+    l_int32 height = 0;
+    l_int32 bitsPerSample = 0;
+    l_int32 samplesPerPixel = 0;
+    l_int32 colourMapped = 0;
+    if (pixReadHeader(file.constData(), &format, &width, &height, &bitsPerSample, &samplesPerPixel, &colourMapped) != 0)
+        return QStringLiteral("cannot read the image ") + path;
+    if (!tk::ImageBudget::allowsPicture(width, height))
+        return QStringLiteral("the image is %1 x %2 pixels, more than the %3 million that are read: ")
+                   .arg(width)
+                   .arg(height)
+                   .arg(tk::ImageBudget::kMaxPixels / 1'000'000)
+            + path;
+    return std::nullopt;
+}
+
 } // namespace
 
 extern "C" bool ozmira_text_recognition_read(const QString &path, QString *text, QString *error)
 {
     const QByteArray file = path.toLocal8Bit();
+    if (const std::optional<QString> refusal = overBudget(path, file)) {
+        *error = *refusal;
+        return false;
+    }
     const std::unique_ptr<Pix, PixDeleter> image(pixRead(file.constData()));
     if (!image) {
         *error = QStringLiteral("cannot read the image ") + path;

@@ -3,6 +3,7 @@
 #include "toolkit/channels/call_arguments.h"
 #include "toolkit/channels/host_channels.h"
 #include "toolkit/channels/method_channel.h"
+#include "toolkit/channels/plain_file_name.h"
 #include "toolkit/channels/platform_exception.h"
 
 namespace tk::host {
@@ -58,7 +59,7 @@ QCoro::Task<std::optional<QString>> saveFilePath(QString suggestedName, std::vec
     const MethodChannel channel(kFileSelector);
     // Built before the await: a braced list inside a co_await expression trips the compiler.
     Json arguments = Json::object();
-    arguments["suggestedName"] = suggestedName.toStdString();
+    arguments["suggestedName"] = plainFileName(suggestedName).toStdString();
     arguments["typeGroups"] = fileTypeGroupsJson(groups);
     if (!title.isEmpty())
         arguments["title"] = title.toStdString();

@@ -24,7 +24,8 @@ struct FileTypeGroup {
     friend bool operator==(const FileTypeGroup &, const FileTypeGroup &) = default;
 };
 
-// The chosen path, or none when cancelled. An empty title leaves the system's own.
+// The chosen path, or none when cancelled. An empty title leaves the system's own. The
+// suggestion goes as a plain file name (plainFileName), which the dialog offers in the user's folder.
 [[nodiscard]] QCoro::Task<std::optional<QString>> saveFilePath(QString suggestedName, std::vector<FileTypeGroup> groups,
                                                                QString title = {});
 // The chosen file, or none when cancelled.

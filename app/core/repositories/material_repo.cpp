@@ -121,9 +121,14 @@ QCoro::Task<MaterialModel> MaterialRepo::createMaterial(MaterialModel material) 
 
 QCoro::Task<std::vector<MaterialModel>> MaterialRepo::createMaterials(std::vector<MaterialModel> materials) const
 {
-    tk::Json bodies = tk::Json::array();
-    for (const MaterialModel &material : materials)
-        bodies.push_back(material.toCreateJson());
+    // Built on a worker: an import sends hundreds of materials in one request.
+    auto writing = onWorkerThread([materials = std::move(materials)] {
+        tk::Json bodies = tk::Json::array();
+        for (const MaterialModel &material : materials)
+            bodies.push_back(material.toCreateJson());
+        return bodies;
+    });
+    tk::Json bodies = co_await writing;
     const HttpResponse response = co_await apiPost(kMaterialsPath, std::move(bodies));
     auto decoding = decodeReply(requireStatus(response, 201, "Failed to create materials: ").body, "Reply", &materialsOf);
     co_return co_await decoding;

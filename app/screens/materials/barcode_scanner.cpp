@@ -1,12 +1,15 @@
 #include "screens/materials/barcode_scanner.h"
 
+#include "screens/materials/budgeted_picture.h"
+
 #include <toolkit/async/guarded.h>
 #include <toolkit/async/launch.h>
+#include <toolkit/channels/image_budget.h>
 
 #include <QCoro/QCoroFuture>
 #include <QtConcurrent/QtConcurrentRun>
 
-#include <QImageReader>
+#include <utility>
 
 namespace oz {
 
@@ -14,15 +17,17 @@ namespace {
 
 struct ScannedPicture {
     bool readable = true;
+    bool tooLarge = false;
     std::vector<ScannedBarcode> barcodes;
 };
 
 ScannedPicture scanPicture(QImage image, const QString &path)
 {
     if (!path.isEmpty()) {
-        QImageReader reader(path);
-        reader.setAutoTransform(true);
-        image = reader.read();
+        BudgetedPicture picture = BudgetedPicture::fromFile(path);
+        if (picture.overBudget)
+            return {.tooLarge = true};
+        image = std::move(picture.image);
     }
     if (image.isNull())
         return {.readable = false};
@@ -73,7 +78,11 @@ QCoro::Task<> BarcodeScanner::read(QImage image, QString path)
     const ScannedPicture picture = co_await awaited;
     if (!m_running)
         co_return;
-    if (!picture.readable)
+    if (picture.tooLarge)
+        emit nothingFound(QStringLiteral("This image is too large to read: pictures of up to %1 million pixels and %2 MB are read")
+                              .arg(tk::ImageBudget::kMaxPixels / 1'000'000)
+                              .arg(tk::ImageBudget::kMaxFileBytes / (1024 * 1024)));
+    else if (!picture.readable)
         emit nothingFound(QStringLiteral("This file could not be read as an image"));
     else if (picture.barcodes.empty())
         emit nothingFound(QStringLiteral("No barcode found in this image"));

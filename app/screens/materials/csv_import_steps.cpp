@@ -13,10 +13,12 @@
 #include <toolkit/channels/host_file_selector.h>
 #include <toolkit/channels/platform_exception.h>
 
+#include <QLocale>
 #include <QPointer>
 #include <QSet>
 
 #include <algorithm>
+#include <optional>
 
 namespace oz {
 namespace {
@@ -36,6 +38,7 @@ public:
             m_overlay->dismiss();
         m_overlay.clear();
     }
+    [[nodiscard]] QPointer<BusyOverlay> overlay() const { return m_overlay; }
 
 private:
     QPointer<BusyOverlay> m_overlay;
@@ -91,23 +94,45 @@ QCoro::Task<std::optional<MaterialCsvImport>> CsvImportSteps::pickAndCheck(QWidg
     co_return checked;
 }
 
-QCoro::Task<qsizetype> CsvImportSteps::create(QWidget *page, tk::Ref ref, std::vector<MaterialCsvRow> rows)
+QCoro::Task<qsizetype> CsvImportSteps::create(QWidget *page, tk::Ref ref, std::vector<MaterialCsvRow> rows, QPointer<BusyOverlay> progress)
 {
-    std::vector<MaterialModel> materials;
-    materials.reserve(rows.size());
-    for (const MaterialCsvRow &row : rows)
-        materials.push_back(MaterialModel::create(row.name, row.description, row.measureType, row.minStockLevel));
+    const qsizetype total = qsizetype(rows.size());
+    std::optional<CsvImportProgress> ownProgress;
+    if (!progress && total > kRowsPerRequest) {
+        ownProgress.emplace(page);
+        progress = ownProgress->overlay();
+    }
     QSet<QString> heldIds;
     for (const MaterialModel &held : ref.read(materialNotifierProvider).materials)
         heldIds.insert(held.id.value_or(QString()));
     MaterialNotifier &holder = ref.notifier(materialNotifierProvider);
-    auto creating = tk::guarded(page, holder.createMaterials(std::move(materials)));
-    const std::vector<MaterialModel> after = co_await creating;
-    // The holder answers with every material it now holds: those it did not hold before are
-    // what the server created.
-    const auto created = std::ranges::count_if(after, [&](const MaterialModel &material) { return !heldIds.contains(material.id.value_or(QString())); });
+    const QLocale numbers(QLocale::English);
+    qsizetype created = 0;
+    for (qsizetype first = 0; first < total; first += kRowsPerRequest) {
+        const qsizetype last = std::min(total, first + kRowsPerRequest);
+        if (progress && total > kRowsPerRequest)
+            progress->setMessage(QStringLiteral("Importing materials: ") + numbers.toString(first) + QStringLiteral(" of ")
+                                 + numbers.toString(total));
+        std::vector<MaterialModel> materials;
+        materials.reserve(std::size_t(last - first));
+        for (qsizetype at = first; at < last; ++at) {
+            const MaterialCsvRow &row = rows[std::size_t(at)];
+            materials.push_back(MaterialModel::create(row.name, row.description, row.measureType, row.minStockLevel));
+        }
+        auto creating = tk::guarded(page, holder.createMaterials(std::move(materials)));
+        const std::vector<MaterialModel> after = co_await creating;
+        // The holder answers with the materials of the request, and those it held before: the
+        // ones it did not hold yet are what the server created.
+        for (const MaterialModel &material : after) {
+            const QString id = material.id.value_or(QString());
+            if (!heldIds.contains(id)) {
+                heldIds.insert(id);
+                ++created;
+            }
+        }
+    }
     tk::launch(page, ref.notifier(materialNotifierProvider).fetchMaterials());
-    co_return qsizetype(created);
+    co_return created;
 }
 
 } // namespace oz

@@ -2,7 +2,8 @@
 // The steps the materials CSV imports share, the workspace's and the phone list's: the file
 // dialog for one ".csv" file, the reading and checking of it on a worker under a modal
 // progress, the alert for a file refused as a whole and the warnings for the rows left out,
-// and the one request that creates the accepted rows. Each step ends quietly once `page` goes.
+// and the requests that create the accepted rows, a page of them each. Each step ends quietly
+// once `page` goes.
 #include "components/screen_theme.h"
 #include "utils/material_csv_import.h"
 
@@ -10,6 +11,7 @@
 #include <toolkit/state/ref.h>
 
 #include <QCoro/QCoroTask>
+#include <QPointer>
 
 #include <optional>
 
@@ -17,12 +19,17 @@ class QWidget;
 
 namespace oz {
 
+class BusyOverlay;
+
 class CsvImportSteps final
 {
 public:
     CsvImportSteps() = delete;
 
     static inline const QString kFailed = QStringLiteral("Couldn't import materials");
+    // Rows sent in one request: a request stays small enough for the server to take whole and
+    // for its body to be written in a moment, and the progress moves with each one.
+    static constexpr qsizetype kRowsPerRequest = 500;
 
     // The chosen file read and checked by `rules`, the alert for its fault already shown; none
     // when no file was chosen.
@@ -34,9 +41,12 @@ public:
     // The message dialog: a red error mark, the title, the message and "OK".
     static void showMessage(const QWidget *page, const QString &title, const QString &message, const ScreenTheme &theme);
 
-    // Creates `rows` in one request and reloads the list; answers how many the server created.
-    // A refusal throws, and nothing was created.
-    static QCoro::Task<qsizetype> create(QWidget *page, tk::Ref ref, std::vector<MaterialCsvRow> rows);
+    // Creates `rows`, kRowsPerRequest to a request in file order, and reloads the list; answers
+    // how many the server created. The progress ("Importing materials: 500 of 2,000") shows on
+    // `progress`, or, when there is more than one request, on a modal progress of its own. A
+    // refusal throws: the requests before it created their rows, the rest were not sent.
+    static QCoro::Task<qsizetype> create(QWidget *page, tk::Ref ref, std::vector<MaterialCsvRow> rows,
+                                         QPointer<BusyOverlay> progress = {});
 };
 
 } // namespace oz

@@ -136,7 +136,7 @@ QCoro::Task<> MaterialsPreviewScreen::confirm()
     {
         const QPointer<BusyOverlay> overlay = BusyOverlay::show(this);
         try {
-            created = co_await CsvImportSteps::create(this, m_ref, m_rows);
+            created = co_await CsvImportSteps::create(this, m_ref, m_rows, overlay);
         } catch (const tk::ContextDestroyed &) {
             throw;
         } catch (const std::exception &error) {

@@ -144,6 +144,48 @@ TEST(MaterialCsvImport, AFileRefusedAsAWholeIsOneFaultAndNoRow)
     }
 }
 
+TEST(MaterialCsvImport, ANameWithControlOrTextDirectionCharactersIsRefused)
+{
+    const QByteArray file = QByteArray("name,type\n") + QByteArray("vin\0yl,kg\n", 10) + QByteArray("\0\0\0,kg\n", 7)
+                            + "vinyl\xE2\x80\xAEgnp.exe,kg\n"   // a right-to-left override
+                            + "\xE2\x81\xA6" "foam\xE2\x81\xA9,kg\n" // an isolate around the name
+                            + "\"card\x1B[31m\",kg\n"             // an escape
+                            + "Caf\xC3\xA9 m\xC3\xA1t,kg\n";        // letters of any script are names
+    for (const MaterialCsvRules rules : {MaterialCsvRules::desktop, MaterialCsvRules::phone}) {
+        const MaterialCsvImport result = MaterialCsvImport::read(file, {}, rules);
+        SCOPED_TRACE(rules == MaterialCsvRules::desktop ? "desktop" : "phone");
+        QStringList expected;
+        for (const int row : {2, 3, 4, 5, 6})
+            expected.append(QStringLiteral("Row %1: name holds control or text-direction characters").arg(row));
+        EXPECT_EQ(result.errors, expected);
+        ASSERT_EQ(result.rows.size(), 1u);
+        EXPECT_EQ(result.rows[0].name, QString::fromUtf8("caf\xC3\xA9 m\xC3\xA1t"));
+    }
+}
+
+TEST(MaterialCsvImport, AFileLargerThanTheBudgetIsRefusedWhole)
+{
+    const MaterialCsvFault tooManyRows{"File too large",
+                                       "The CSV file has more than 20,000 rows. Split it into smaller files and import them one at a time."};
+    const MaterialCsvFault tooManyBytes{"File too large",
+                                        "The CSV file has more than 8 MB. Split it into smaller files and import them one at a time."};
+    QByteArray atTheLimit = "name,type\n";
+    for (int row = 1; row < MaterialCsvImport::kMaxRows; ++row)
+        atTheLimit += "m" + QByteArray::number(row) + ",kg\n";
+    EXPECT_EQ(importOf(atTheLimit).rows.size(), std::size_t(MaterialCsvImport::kMaxRows - 1));
+    EXPECT_EQ(importOf(atTheLimit + "one more,kg\n").fault, tooManyRows);
+    EXPECT_EQ(importOf(QByteArray(MaterialCsvImport::kMaxFileBytes + 1, ',')).fault, tooManyBytes);
+
+    // A file past the limit is refused on its size, unread (sparse: it takes no disk).
+    QTemporaryDir folder;
+    QFile file(folder.filePath("huge.csv"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("name,type\nVinyl,kg\n");
+    ASSERT_TRUE(file.resize(MaterialCsvImport::kMaxFileBytes + 1));
+    file.close();
+    EXPECT_EQ(test::waitForTask(MaterialCsvImport::readFile(file.fileName(), {})).fault, tooManyBytes);
+}
+
 TEST(MaterialCsvImport, AHeaderAloneGivesNothingAndNoFault)
 {
     const MaterialCsvImport result = importOf("name,type\n\n");

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -60,6 +61,24 @@ TEST(FileSelectorPlugin, ASaveAnswersThePathChosenAndNothingOnCancel)
     whenTheDialogOpens([](QFileDialog &dialog) { static_cast<QDialog &>(dialog).reject(); });
     EXPECT_EQ(callChannel(tk::host::kFileSelector, "getSavePath", {{"suggestedName", "sales.csv"}, {"typeGroups", kCsvGroups}}),
               tk::Json(nullptr));
+}
+
+TEST(FileSelectorPlugin, ASaveSuggestsAPlainNameInTheUsersFolder)
+{
+    QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+    PluginHost host({&FileSelectorPlugin::registerWith});
+    const QString home = QDir(QStandardPaths::writableLocation(QStandardPaths::HomeLocation)).absolutePath();
+    for (const char *suggested : {"../../x", "/tmp/x", "x"}) {
+        SCOPED_TRACE(suggested);
+        QStringList offered;
+        whenTheDialogOpens([&offered](QFileDialog &dialog) {
+            offered = dialog.selectedFiles();
+            static_cast<QDialog &>(dialog).reject();
+        });
+        EXPECT_EQ(callChannel(tk::host::kFileSelector, "getSavePath", {{"suggestedName", suggested}, {"typeGroups", kCsvGroups}}),
+                  tk::Json(nullptr));
+        EXPECT_EQ(offered, QStringList{QDir(home).filePath("x")});
+    }
 }
 
 TEST(FileSelectorPlugin, AnOpenOfOneFileAsksForOneExistingFileAndAnswersNothingOnCancel)

@@ -1,10 +1,12 @@
 // The text-recognition plug-in: the real recogniser reads a rendered sheet, and a missing or
-// unreadable file fails the call with its reason.
+// unreadable file, or one over the image budget, fails the call with its reason.
 #include "runner/plugins/text_recognition_plugin.h"
 
 #include "tests/runner/plugins/plugin_host.h"
 #include "tests/support/channel_call.h"
+#include "tests/support/image_bomb.h"
 #include "toolkit/channels/host_channels.h"
+#include "toolkit/channels/image_budget.h"
 
 #include <QFile>
 #include <QFont>
@@ -70,6 +72,34 @@ TEST(TextRecognitionPlugin, AMissingOrUnreadableFileFailsWithItsReason)
                                                       {{"path", sample.path.toStdString()}});
         ASSERT_TRUE(failure);
         EXPECT_TRUE(failure->message().contains(QString::fromLatin1(sample.reason))) << failure->what();
+    }
+}
+
+TEST(TextRecognitionPlugin, AnImageOverTheBudgetIsRefusedBeforeItIsDecoded)
+{
+    PluginHost host({&TextRecognitionPlugin::registerWith});
+    QTemporaryDir folder;
+    const QString png = folder.filePath(QStringLiteral("bomb.png"));
+    oz::test::writePngBomb(png, 30000, 30000, false);
+    const QString tiff = folder.filePath(QStringLiteral("bomb.tiff"));
+    oz::test::writeTiffBomb(tiff, 40000, 40000, false);
+    // A readable sheet that claims more bytes than a picture may have (sparse, so nothing is written).
+    const QString large = writeSheet(folder.filePath(QStringLiteral("large.png")), QStringLiteral("Banner 300 x 100 cm"));
+    QFile grown(large);
+    ASSERT_TRUE(grown.resize(tk::ImageBudget::kMaxFileBytes + 1));
+    struct Case {
+        const char *name;
+        QString path;
+        QString reason;
+    };
+    for (const Case &sample : {Case{"png_bomb", png, "the image is 30000 x 30000 pixels, more than the 40 million that are read"},
+                               Case{"tiff_bomb", tiff, "the image is 40000 x 40000 pixels, more than the 40 million that are read"},
+                               Case{"large_file", large, "the image file is larger than 50 MB"}}) {
+        SCOPED_TRACE(sample.name);
+        const auto failure = oz::test::channelFailure(tk::host::kTextRecognition, QStringLiteral("recognizeText"),
+                                                      {{"path", sample.path.toStdString()}});
+        ASSERT_TRUE(failure);
+        EXPECT_TRUE(failure->message().contains(sample.reason)) << failure->what();
     }
 }
 

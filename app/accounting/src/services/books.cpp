@@ -85,7 +85,7 @@ QCoro::Task<> Books::restoreFrom(BooksBackup backup)
     // A leave covers the one restore it was asked for: the next foreign backup asks again.
     if (backup.fromOtherOrganization() && !std::exchange(m_crossOrgRestoreAllowed, false))
         throw AccountingException(kForeignBackupRefused);
-    auto restoring = m_api->restore(backup.json());
+    auto restoring = m_api->restore(backup.text());
     co_await restoring;
 }
 

@@ -38,6 +38,13 @@ QCoro::Task<> runToEnd(QCoro::Task<QString> run, std::shared_ptr<RunOutcome> out
     outcome->finished = true;
 }
 
+// A backup of no books that the organization itself took: restoring it asks nothing first.
+BooksBackup ownEmptyBackup()
+{
+    return BooksBackup::fromBytes(R"({"format":"ozmira-books","version":1,"organizationId":"org-1","tables":{}})",
+                                  QStringLiteral("org-1"));
+}
+
 class AfterSafetyCopyTest : public BooksServiceTest
 {
 protected:
@@ -53,7 +60,7 @@ protected:
         auto outcome = std::make_shared<RunOutcome>();
         const std::shared_ptr<Books> target = sharedBooks;
         runToEnd(afterSafetyCopy(target, QStringLiteral("restore"),
-                                 [target] { return target->restoreFrom(BooksBackup(tk::Json::object(), false)); }),
+                                 [target] { return target->restoreFrom(ownEmptyBackup()); }),
                  outcome);
         return outcome;
     }
@@ -152,7 +159,7 @@ TEST_F(AfterSafetyCopyTest, AFailedCopyMakesNoCall)
     const std::shared_ptr<Books> target = sharedBooks;
     EXPECT_EQ(outcomeOf(afterSafetyCopy(target, QStringLiteral("erase"), [&called, target] {
                   called = true;
-                  return target->restoreFrom(BooksBackup(tk::Json::object(), false));
+                  return target->restoreFrom(ownEmptyBackup());
               })),
               "Export failed.");
     EXPECT_FALSE(called);

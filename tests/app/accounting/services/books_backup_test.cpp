@@ -76,6 +76,40 @@ TEST_F(BooksBackupTest, ReadRefusesWhatIsNotAVersionOneBackup)
         EXPECT_EQ(failureOf(fileWith(bytes)), message) << bytes.toStdString();
 }
 
+TEST_F(BooksBackupTest, AByteOrderMarkBeforeTheTextIsPassedOver)
+{
+    const QByteArray text = R"({"format":"ozmira-books","version":1,"organizationId":"org-1","tables":{"payments":[{}]}})";
+    const BooksBackup backup = readOf("\xEF\xBB\xBF" + text);
+    EXPECT_FALSE(backup.fromOtherOrganization());
+    EXPECT_EQ(backup.count("payments"), 1);
+    EXPECT_EQ(backup.text(), text) << "the restore sends the JSON text without the mark";
+    EXPECT_EQ(failureOf(fileWith("\xEF\xBB\xBF")), kNotABackup);
+    EXPECT_EQ(failureOf(fileWith("\xEF\xBB\xBF\xEF\xBB\xBF" + text)), kNotABackup) << "one mark, not two";
+}
+
+TEST_F(BooksBackupTest, AFileLargerThanABackupHoldsIsRefusedUnread)
+{
+    const QString tooLarge = QStringLiteral("The file couldn't be read: It is larger than 64 MB, more than a books backup holds.");
+    // Sparse: the file claims its size without taking the disk, and reading it would take a
+    // second and the memory the limit is there to spare.
+    QFile file(folder.filePath(QStringLiteral("huge.json")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(file.resize(BooksBackup::kMaxFileBytes + 1));
+    file.close();
+    EXPECT_EQ(failureOf(file.fileName()), tooLarge);
+
+    QByteArray atTheLimit = R"({"format":"ozmira-books","version":1,"tables":{},"pad":")";
+    atTheLimit += QByteArray(BooksBackup::kMaxFileBytes - atTheLimit.size() - 2, 'x') + "\"}";
+    ASSERT_EQ(atTheLimit.size(), BooksBackup::kMaxFileBytes);
+    EXPECT_EQ(readOf(atTheLimit).text().size(), BooksBackup::kMaxFileBytes) << "the limit itself is read";
+    try {
+        (void)BooksBackup::fromBytes(atTheLimit + ' ', QStringLiteral("org-1"));
+        ADD_FAILURE() << "a text past the limit was read";
+    } catch (const AccountingException &error) {
+        EXPECT_EQ(error.message(), tooLarge);
+    }
+}
+
 TEST_F(BooksBackupTest, AMissingFileCannotBeRead)
 {
     EXPECT_EQ(failureOf(folder.filePath("nowhere.json")), "The file couldn't be read: No such file or directory");
@@ -103,6 +137,8 @@ TEST_F(BooksBackupTest, CountsCompanyNameAndExportMoment)
 
     const BooksBackup bare = readOf(R"({"format":"ozmira-books","version":1,"tables":{"settings":{"companyName":"x"}}})");
     EXPECT_EQ(bare.companyName(), std::nullopt);
+    EXPECT_EQ(readOf(R"({"format":"ozmira-books","version":1,"tables":{"payments":[{}],"payments":{}}})").count("payments"), 0)
+        << "a table named twice counts as its last value";
     EXPECT_EQ(bare.exportedAt(), std::nullopt);
     EXPECT_EQ(readOf(R"({"format":"ozmira-books","version":1,"exportedAt":5,"tables":{}})").exportedAt(), std::nullopt);
 }

@@ -210,6 +210,20 @@ TEST_F(BooksTest, AnOwnBackupIsRestoredWithoutAsking)
     EXPECT_EQ(paths(), QStringList{"/accounting/restore"});
 }
 
+TEST_F(BooksTest, ABackupAnEditorSavedWithAByteOrderMarkRestoresAsItWasWritten)
+{
+    answer("restore", 200, R"({"result":null})");
+    const QByteArray text = R"({"format":"ozmira-books","version":1,"organizationId":"org-1",)"
+                            "\n  \"tables\": {\"payments\": [{\"id\": \"p1\", \"note\": \"caf\xC3\xA9\"}]}}";
+    const QString path = inFolder(QStringLiteral("edited.json"));
+    writeFile(path, "\xEF\xBB\xBF" + text);
+
+    const BooksBackup backup = waitForTask(BooksBackup::read(path, QStringLiteral("org-1")));
+    EXPECT_EQ(failureOf(books.restoreFrom(backup)), "no failure");
+    ASSERT_EQ(paths(), QStringList{"/accounting/restore"});
+    EXPECT_EQ(server.requests()[0].body, "{\"backup\":" + text + "}") << "the text goes as it was read, without the mark";
+}
+
 TEST_F(BooksTest, EraseAllGivesTheReplysProjectsOrZero)
 {
     const std::vector<std::pair<const char *, qint64>> cases = {

@@ -8,7 +8,10 @@
 #include "tests/app/screens/materials/csv_import_fixture.h"
 #include "tests/support/wait_for.h"
 
+#include "components/busy_overlay.h"
+
 #include <QEnterEvent>
+#include <QTimer>
 
 namespace oz::test {
 namespace {
@@ -53,6 +56,40 @@ TEST_F(CsvImportTest, ValidRowsGoInOneRequestAndTheToastShowsBehindTheWarnings)
 
     warnings->continueButton()->click();
     EXPECT_TRUE(oz::test::waitUntil([] { return !shown<CsvValidationDialog>(); }, 2000));
+}
+
+TEST_F(CsvImportTest, ManyRowsGoInPagesOfRequestsInFileOrderWithTheirProgress)
+{
+    ASSERT_TRUE(open());
+    QByteArray file = "name,type\n";
+    const qsizetype rows = 2 * CsvImportSteps::kRowsPerRequest + 1;
+    for (qsizetype row = 0; row < rows; ++row)
+        file += "material " + QByteArray::number(row) + ",kg\n";
+    QStringList progress;
+    // The modal progress's line, each time the loop turns while the pages go.
+    QTimer watching;
+    QObject::connect(&watching, &QTimer::timeout, [&] {
+        if (auto *busy = fixture.navigator->findChild<BusyOverlay *>(QStringLiteral("busyOverlay"));
+            busy && !busy->message().isEmpty() && (progress.isEmpty() || progress.back() != busy->message()))
+            progress.append(busy->message());
+    });
+    watching.start(0);
+    chooseFile(file);
+    startImport();
+    ASSERT_TRUE(oz::test::waitUntil([] { return ScreenFlowFixture::toast() == QStringLiteral("1001 materials imported"); }, 10000));
+    watching.stop();
+    const std::vector<tk::Json> bodies = createBodies();
+    ASSERT_EQ(bodies.size(), 3u);
+    EXPECT_EQ(bodies[0].size(), std::size_t(CsvImportSteps::kRowsPerRequest));
+    EXPECT_EQ(bodies[1].size(), std::size_t(CsvImportSteps::kRowsPerRequest));
+    ASSERT_TRUE(bodies[2].is_object()) << "a last page of one row goes as one object";
+    EXPECT_EQ(bodies[0][0]["name"], "material 0");
+    EXPECT_EQ(bodies[1][0]["name"], "material 500");
+    EXPECT_EQ(bodies[2]["name"], "material 1000");
+    EXPECT_EQ(progress, (QStringList{"Importing materials: 0 of 1,001", "Importing materials: 500 of 1,001",
+                                     "Importing materials: 1,000 of 1,001"}));
+    EXPECT_TRUE(reloaded());
+    EXPECT_TRUE(oz::test::waitUntil([&] { return !fixture.navigator->findChild<BusyOverlay *>(QStringLiteral("busyOverlay")); }, 5000));
 }
 
 TEST_F(CsvImportTest, OneNewRowBesideAHeldNameSendsOneObjectAndCountsWhatWasCreated)

@@ -403,6 +403,28 @@ TEST_F(FilesTabTest, SavingAsksWhereWritesTheFileAndSaysHowItWent)
     EXPECT_EQ(saved.readAll(), "print me");
 }
 
+TEST_F(FilesTabTest, TheSaveDialogSuggestsTheServersNameAsAPlainFileName)
+{
+    openFiles();
+    fixture.transport.host.setSavePath(std::nullopt);
+    struct Case {
+        const char *name;
+        std::string fileName;
+        QString suggested;
+    };
+    for (const Case &sample : {Case{"parent_folders", "../../x", "x"},
+                               Case{"absolute_path", "/Users/ada/.ssh/authorized_keys", "authorized_keys"},
+                               Case{"bidirectional_override", "invoice\u202Efdp.exe", "invoicefdp.exe"},
+                               Case{"control_characters", "proof\n\r.pdf", "proof.pdf"}}) {
+        SCOPED_TRACE(sample.name);
+        const qsizetype dialogs = fixture.transport.host.fileDialogs().size();
+        section()->saveAttachment(attachmentOf(attachmentJson(7, sample.fileName, "text/plain")));
+        ASSERT_TRUE(oz::test::waitUntil([&] { return fixture.transport.host.fileDialogs().size() > dialogs; }, 5000));
+        EXPECT_EQ(fixture.transport.host.fileDialogs().back().suggestedName, sample.suggested);
+    }
+    EXPECT_TRUE(runUntilIdle());
+}
+
 TEST_F(FilesTabTest, SnapshotsOfTheDropZoneTheCardsAndThePreviews)
 {
     serveFile(QStringLiteral("shopfront.png"), pngBytes({320, 200}), "image/png");

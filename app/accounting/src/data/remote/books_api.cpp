@@ -15,6 +15,18 @@
 namespace oz::accounting {
 namespace {
 
+// A backup this small is wrapped where it is: the copy takes less than the hop to a worker.
+constexpr qsizetype kRestoreBodyInPlaceBytes = 1024 * 1024;
+
+// The restore's request: the backup's JSON text as it stands, under "backup".
+QByteArray restoreBody(const QByteArray &backupText)
+{
+    QByteArray body;
+    body.reserve(backupText.size() + 12);
+    body.append("{\"backup\":").append(backupText).append('}');
+    return body;
+}
+
 const QString kTooLong = QStringLiteral("The server took too long to answer. Check your connection and try again.");
 const QString kUnreachable = QStringLiteral("Can't reach the server. Check your internet connection and try again.");
 const QString kAnswerLost = QStringLiteral(
@@ -64,9 +76,18 @@ QCoro::Task<tk::Json> BooksApi::scanBill(tk::Json files, bool relay)
     return scanBill(std::move(files), relay, kAsTree);
 }
 
-QCoro::Task<tk::Json> BooksApi::restore(tk::Json backup)
+QCoro::Task<tk::Json> BooksApi::restore(QByteArray backupText)
 {
-    return post(QStringLiteral("restore"), tk::Json{{"backup", std::move(backup)}}, {.limit = kRestoreLimit}, kAsTree);
+    QByteArray body;
+    if (backupText.size() <= kRestoreBodyInPlaceBytes) {
+        body = restoreBody(backupText);
+    } else {
+        // A copy of tens of megabytes: made on a worker, so that the GUI thread only hands it on.
+        auto wrapping = tk::guarded(this, onWorkerThread([text = std::move(backupText)] { return restoreBody(text); }));
+        body = co_await wrapping;
+    }
+    auto restoring = postText(QStringLiteral("restore"), std::move(body), {.limit = kRestoreLimit}, kAsTree);
+    co_return co_await restoring;
 }
 
 QCoro::Task<tk::Json> BooksApi::erase(QString confirmName)
@@ -95,7 +116,7 @@ void BooksApi::rethrowForCaller(const std::exception_ptr &error, const QString &
     }
 }
 
-QCoro::Task<HttpResponse> BooksApi::send(QString path, tk::Json body, std::chrono::milliseconds limit)
+QCoro::Task<HttpResponse> BooksApi::send(QString path, QByteArray body, std::chrono::milliseconds limit)
 {
     if (!m_transport)
         throw AccountingException(kUnreachable); // closed, as a closed HTTP client refuses
@@ -106,7 +127,7 @@ QCoro::Task<HttpResponse> BooksApi::send(QString path, tk::Json body, std::chron
                     {QStringLiteral("Content-Type"), QStringLiteral("application/json")},
                     // Today as the user's calendar has it, afresh for every POST.
                     {QStringLiteral("X-Local-Date"), QString::number(dayKey(today()))}},
-        .body = QByteArray::fromStdString(body.dump()),
+        .body = std::move(body),
     };
     std::optional<HttpResponse> response;
     try {

@@ -90,8 +90,9 @@ public:
         return post(QStringLiteral("scan-bill"), scanBillBody(std::move(files), relay),
                     {.limit = kScanBillLimit, .wholeBody = relay}, std::move(decode));
     }
-    // Replaces the books with a whole backup file, as read back.
-    [[nodiscard]] QCoro::Task<tk::Json> restore(tk::Json backup);
+    // Replaces the books with a whole backup file: `backupText` is its JSON text as read back,
+    // sent as it stands (the request around it is put together on a worker thread).
+    [[nodiscard]] QCoro::Task<tk::Json> restore(QByteArray backupText);
     // Erases the books; `confirmName` is the name the user typed to confirm.
     [[nodiscard]] QCoro::Task<tk::Json> erase(QString confirmName);
     // Deletes the contacts; the two texts say what happens to contacts used in the books and to
@@ -138,6 +139,12 @@ private:
     template<class Decode, class Result = DecodedType<Decode>>
     [[nodiscard]] QCoro::Task<Result> post(QString path, tk::Json body, PostOptions options, Decode decode)
     {
+        return postText(std::move(path), QByteArray::fromStdString(body.dump()), options, std::move(decode));
+    }
+    // The same with the body's JSON text already written.
+    template<class Decode, class Result = DecodedType<Decode>>
+    [[nodiscard]] QCoro::Task<Result> postText(QString path, QByteArray body, PostOptions options, Decode decode)
+    {
         auto sending = send(path, std::move(body), options.limit);
         HttpResponse response = co_await sending;
         auto work = [status = response.statusCode, replyBody = std::move(response.body), wholeBody = options.wholeBody,
@@ -160,7 +167,7 @@ private:
     // detail and becomes an AccountingException with kUnreadableReply; anything else stays as it is.
     [[noreturn]] static void rethrowForCaller(const std::exception_ptr &error, const QString &path);
     // The reply as it came; throws AccountingException when none came in time.
-    [[nodiscard]] QCoro::Task<HttpResponse> send(QString path, tk::Json body, std::chrono::milliseconds limit);
+    [[nodiscard]] QCoro::Task<HttpResponse> send(QString path, QByteArray body, std::chrono::milliseconds limit);
     void publishChanges(ChangeSet tables);
     void onSocketConnected();
     void onBooksChanged(const tk::Json &payload);

@@ -128,8 +128,16 @@ INSTANTIATE_TEST_SUITE_P(
         FurtherPostCase{"scan_bill_relayed_gives_the_whole_reply", [](BooksApi &api) { return api.scanBill(kFiles, true); },
                         "/accounting/scan-bill", {{"files", kFiles}, {"relay", true}},
                         {{"result", "done"}, {"touched", tk::Json::array()}}},
-        FurtherPostCase{"restore", [](BooksApi &api) { return api.restore({{"format", "ozmira-books"}}); },
+        FurtherPostCase{"restore_sends_the_backups_text_as_it_stands",
+                        [](BooksApi &api) { return api.restore(R"({"format":"ozmira-books"})"); },
                         "/accounting/restore", {{"backup", {{"format", "ozmira-books"}}}}, "done"},
+        // Past a megabyte the request is put together on a worker: the same request.
+        FurtherPostCase{"restore_of_a_large_backup",
+                        [](BooksApi &api) {
+                            return api.restore(R"({"format":"ozmira-books","pad":")" + QByteArray(2 * 1024 * 1024, 'x') + R"("})");
+                        },
+                        "/accounting/restore",
+                        {{"backup", {{"format", "ozmira-books"}, {"pad", std::string(2 * 1024 * 1024, 'x')}}}}, "done"},
         FurtherPostCase{"erase", [](BooksApi &api) { return api.erase("Acme Signs"); }, "/accounting/erase",
                         {{"confirmName", "Acme Signs"}}, "done"},
         FurtherPostCase{"clear_contacts", [](BooksApi &api) { return api.clearContacts("archive", "keep"); },
@@ -296,7 +304,7 @@ INSTANTIATE_TEST_SUITE_P(
     BooksApi, BooksApiTimeLimits,
     testing::Values(TimeLimitCase{"rpc_call", [](BooksApi &api) { return api.call("reports.trialBalance"); }, std::chrono::seconds(180)},
                     TimeLimitCase{"scan_bill", [](BooksApi &api) { return api.scanBill(kFiles); }, std::chrono::seconds(360)},
-                    TimeLimitCase{"restore", [](BooksApi &api) { return api.restore(tk::Json::object()); }, std::chrono::seconds(600)}),
+                    TimeLimitCase{"restore", [](BooksApi &api) { return api.restore("{}"); }, std::chrono::seconds(600)}),
     [](const auto &info) { return std::string(info.param.name); });
 
 // A loopback port that never completes a connection: its listener accepts nothing and its

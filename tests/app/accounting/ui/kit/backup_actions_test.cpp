@@ -206,10 +206,10 @@ TEST_F(BackupActionsTest, TheDialogShowsOnlyWhatTheBackupHoldsAndTakesRestoreInA
 
 TEST_F(BackupActionsTest, TheBackupTakenIsTheLocalDayInTheBooksFormatAndTheTime)
 {
-    const BooksBackup backup(tk::Json::parse(backupFile("org-1", "{}", R"("2026-12-14T08:05:09Z")").toStdString()), false);
+    const BooksBackup backup = BooksBackup::fromBytes(backupFile("org-1", "{}", R"("2026-12-14T08:05:09Z")"), "org-1");
     const QDateTime local = QDateTime(QDate(2026, 12, 14), QTime(8, 5, 9), Qt::UTC).toLocalTime();
     EXPECT_EQ(backupTakenText(backup), formatDay(local.date()) + " at " + local.toString("HH:mm"));
-    EXPECT_EQ(backupTakenText(BooksBackup(tk::Json::parse(backupFile("org-1", "{}", R"("yesterday")").toStdString()), false)),
+    EXPECT_EQ(backupTakenText(BooksBackup::fromBytes(backupFile("org-1", "{}", R"("yesterday")"), "org-1")),
               "Unknown");
 }
 
