@@ -18,7 +18,9 @@ QCoro::Task<> deliverPdf(QByteArray bytes, QString name, std::shared_ptr<std::op
     }
     std::vector<tk::host::FileTypeGroup> types;
     types.push_back({.label = QStringLiteral("PDF"), .extensions = {QStringLiteral("pdf")}});
-    *path = co_await tk::host::saveFilePath(std::move(name), std::move(types));
+    // A number may hold slashes ("INV/2026/7"): they are part of the document's name, which the
+    // dialog would otherwise take for folders and keep only the last part of.
+    *path = co_await tk::host::saveFilePath(printFileName(name), std::move(types));
     if (!*path)
         co_return;
     if (const std::optional<QString> failure = writeWholeFile(**path, bytes))

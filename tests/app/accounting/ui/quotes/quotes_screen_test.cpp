@@ -241,14 +241,17 @@ TEST_F(QuotesScreenTest, SaveAsPdfSuggestsTheNumberAndACancelShowsNothing)
 {
     books.answer("settings.logo", "null");
     QuotesScreen *screen = openList();
-    QJsonObject row = quoteRow("q1", "Q-1");
-    const Quote quote = Quote::fromJson(tk::JsonNode(tk::Json::parse(QJsonDocument(row).toJson().toStdString())));
     host.setSavePath(std::nullopt);
-    oz::test::waitForTask(quotePdf(screen, container.ref(), QuoteBundle{.quote = quote}, true));
-    ASSERT_EQ(host.fileDialogs().size(), 1);
-    EXPECT_EQ(host.fileDialogs()[0].suggestedName, "Q-1.pdf");
+    // A number's slashes are part of its name, not folders.
+    for (const auto &[number, suggested] : {std::pair{"Q-1", "Q-1.pdf"}, std::pair{"Q/2026/7", "Q-2026-7.pdf"}}) {
+        const QJsonObject row = quoteRow("q1", QString::fromLatin1(number));
+        const Quote quote = Quote::fromJson(tk::JsonNode(tk::Json::parse(QJsonDocument(row).toJson().toStdString())));
+        oz::test::waitForTask(quotePdf(screen, container.ref(), QuoteBundle{.quote = quote}, true));
+        ASSERT_FALSE(host.fileDialogs().empty());
+        EXPECT_EQ(host.fileDialogs().back().suggestedName, suggested);
+    }
     EXPECT_EQ(shownAcToast(), nullptr);
-    EXPECT_EQ(books.sent("settings.logo"), 1);
+    EXPECT_GE(books.sent("settings.logo"), 1);
 }
 
 TEST_F(QuotesScreenTest, AnEmptyBookSaysSoAndFiguresWaitForTheSalesDocuments)
