@@ -2,7 +2,9 @@
 """scripts/check-layers on small trees of its own: a loop through three folders, closed by one
 include, is named with that include and no other; a screen including a repository is named; a
 tree whose folders only include downwards (the accounting shell over its section screens over
-the module's kit among them) passes.
+the module's kit among them) passes; an accounting page that includes a service or names
+booksProvider is named unless it is on the list of files not yet on intents, and a listed file
+that keeps the rule is named too.
 
     check_layers_test.py <check-layers> <work folder>
 """
@@ -20,8 +22,8 @@ def write(root, files):
         path.write_text("".join(f'#include "{included}"\n' for included in includes))
 
 
-def run(script, root):
-    done = subprocess.run([sys.executable, script, str(root)], capture_output=True, text=True)
+def run(script, root, *extra):
+    done = subprocess.run([sys.executable, script, str(root), *map(str, extra)], capture_output=True, text=True)
     return done.returncode, done.stdout
 
 
@@ -46,6 +48,14 @@ def main():
         "accounting/src/ui/screens/setup/setup_screen.h": ["accounting/src/ui/kit/ac_button.h"],
         "accounting/src/ui/shell/section_pages.cpp": ["accounting/src/ui/screens/setup/setup_screen.h",
                                                       "accounting/src/ui/kit/ac_button.h"],
+        # An accounting page writes through its section's intents, which call the services; it may
+        # catch the books' exception type.
+        "accounting/src/data/remote/books_api.h": [],
+        "accounting/src/data/remote/accounting_exception.h": [],
+        "accounting/src/services/banking_service.h": ["accounting/src/data/remote/books_api.h"],
+        "accounting/src/intents/banking_intents.h": ["accounting/src/services/banking_service.h"],
+        "accounting/src/ui/screens/banking/transfer_dialog.cpp": ["accounting/src/intents/banking_intents.h",
+                                                                  "accounting/src/data/remote/accounting_exception.h"],
     }
     write(work / "layered", layered)
     code, out = run(script, work / "layered")
@@ -70,6 +80,34 @@ def main():
     code, out = run(script, work / "reaching")
     if code == 0 or "screens/tasks/task_board.cpp includes core/repositories/task_repo.h" not in out:
         failures.append(f"a screen including a repository passed:\n{out}")
+
+    page = "accounting/src/ui/screens/banking/transfer_dialog.cpp"
+    for case, includes, fault in (
+            ("service", ["accounting/src/services/banking_service.h"],
+             f"{page} includes accounting/src/services/banking_service.h"),
+            ("books client", ["accounting/src/data/remote/books_api.h"],
+             f"{page} includes accounting/src/data/remote/books_api.h"),
+            ("books provider", ["accounting/src/intents/banking_intents.h"], f"{page} names booksProvider")):
+        bypassing = dict(layered)
+        bypassing[page] = includes
+        root = work / ("bypassing " + case)
+        write(root, bypassing)
+        if case == "books provider":
+            (root / page).write_text((root / page).read_text() + "auto books = m_ref.read(booksProvider);\n")
+        code, out = run(script, root)
+        if code == 0 or fault not in out:
+            failures.append(f"an accounting page reaching a {case} passed:\n{out}")
+        listed = root / "not-yet.txt"
+        listed.write_text(f"# not yet on intents\n{page}\n")
+        code, out = run(script, root, listed)
+        if code != 0:
+            failures.append(f"an accounting page reaching a {case} failed though it is listed:\n{out}")
+
+    stale = work / "layered" / "not-yet.txt"
+    stale.write_text(f"{page}\n")
+    code, out = run(script, work / "layered", stale)
+    if code == 0 or f"{page} is listed as not yet on intents but keeps the rule" not in out:
+        failures.append(f"a listed page that keeps the rule passed:\n{out}")
 
     for failure in failures:
         print(failure)
