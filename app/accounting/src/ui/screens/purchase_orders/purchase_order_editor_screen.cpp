@@ -5,12 +5,8 @@
 #include "accounting/src/domain/number_format.h"
 #include "accounting/src/domain/parse_number.h"
 #include "accounting/src/domain/tax_regimes.h"
-#include "accounting/src/providers/accounting_scope.h"
+#include "accounting/src/domain/unit_price_text.h"
 #include "accounting/src/providers/settings_providers.h"
-#include "accounting/src/services/books.h"
-#include "accounting/src/services/compute_order.h"
-#include "accounting/src/services/purchase_order_bundle.h"
-#include "accounting/src/services/unit_price_text.h"
 #include "accounting/src/ui/kit/ac_async.h"
 #include "accounting/src/ui/kit/ac_banner.h"
 #include "accounting/src/ui/kit/ac_button.h"
@@ -49,11 +45,6 @@
 
 namespace oz::accounting {
 namespace {
-
-QCoro::Task<> saveOrderCall(std::shared_ptr<Books> books, PurchaseOrderInput order, std::shared_ptr<QString> savedId)
-{
-    *savedId = co_await books->purchasing().save(std::move(order));
-}
 
 QString supplierDetail(const Contact &contact)
 {
@@ -106,22 +97,16 @@ void PurchaseOrderEditorScreen::showLoading()
 
 QCoro::Task<> PurchaseOrderEditorScreen::load()
 {
-    std::shared_ptr<Books> books = m_ref.read(booksProvider);
-    const BookSettings settings = co_await tk::guarded(this, books->settings().load());
-    const QString purchasesId = co_await tk::guarded(this, books->settings().accountIdFor(SystemAccountRole::defaultPurchases));
-    const std::vector<Account> chart = co_await tk::guarded(this, books->reports().accounts());
-    m_defaultTaxCodeId.reset();
-    for (const Account &account : chart)
-        if (account.id == purchasesId)
-            m_defaultTaxCodeId = account.defaultTaxCodeId;
-    m_money = settings.money();
-    if (m_orderId) {
-        const PurchaseOrderBundle bundle = co_await tk::guarded(this, books->purchasing().load(*m_orderId));
-        fillFrom(bundle);
+    const PurchaseOrderEditorStart start = co_await tk::guarded(this, loadPurchaseOrderEditor(m_ref, m_orderId));
+    m_defaultTaxCodeId = start.defaults.defaultTaxCodeId;
+    m_money = start.defaults.settings.money();
+    if (start.bundle) {
+        fillFrom(*start.bundle);
     } else {
-        m_termsText = QString::number(supplierTerms(settings.defaultPaymentTermsDays));
+        m_termsText = QString::number(supplierTerms(start.defaults.settings.defaultPaymentTermsDays));
         makeLine(newLineTexts());
     }
+    m_original = input();
     m_loading = false;
     showForm();
 }
@@ -415,11 +400,10 @@ QCoro::Task<> PurchaseOrderEditorScreen::quote(PurchaseOrderLineRow *row)
     const QString productId = *row->texts().productId;
     const double quantity = parseNumber(row->texts().quantity).value_or(1);
     const int ticket = row->nextQuoteTicket();
-    std::shared_ptr<Books> books = m_ref.read(booksProvider);
     std::optional<PriceQuote> answer;
     try {
         // Guarded by the row: a line removed meanwhile takes no answer.
-        answer = co_await tk::guarded(row, books->pricing().quote(productId, m_supplierId, quantity, true));
+        answer = co_await tk::guarded(row, tradeLinePrice(m_ref, productId, m_supplierId, quantity, true));
     } catch (const std::exception &) {
         // No price: the line keeps the product's purchase price.
         co_return;
@@ -467,6 +451,11 @@ QString PurchaseOrderEditorScreen::taxName() const
 {
     const auto &settings = m_ref.read(settingsProvider);
     return settings.value() ? regimeById(settings.value()->regimeId).taxName : QStringLiteral("Tax");
+}
+
+PurchaseOrderDraft PurchaseOrderEditorScreen::draft() const
+{
+    return {.draft = input(), .original = m_original};
 }
 
 PurchaseOrderInput PurchaseOrderEditorScreen::input() const
@@ -527,29 +516,24 @@ void PurchaseOrderEditorScreen::save()
 {
     if (m_saving || m_loading)
         return;
-    if (!m_supplierId) {
-        showAcToast(this, QStringLiteral("Choose a supplier."), true);
-        return;
-    }
-    PurchaseOrderInput order = input();
-    if (order.lines.empty()) {
-        showAcToast(this, QStringLiteral("Add at least one line."), true);
+    PurchaseOrderDraft edited = draft();
+    if (const std::optional<QString> refusal = edited.validate()) {
+        showAcToast(this, *refusal, true);
         return;
     }
     m_saving = true;
     render();
-    tk::launch(this, send(std::move(order)));
+    tk::launch(this, send(std::move(edited.draft)));
 }
 
 QCoro::Task<> PurchaseOrderEditorScreen::send(PurchaseOrderInput order)
 {
-    auto savedId = std::make_shared<QString>();
     const QString success = m_orderId ? QStringLiteral("Changes saved") : QStringLiteral("Purchase order created");
-    QCoro::Task<bool> guarded = runGuarded(this, saveOrderCall(m_ref.read(booksProvider), std::move(order), savedId), success);
-    const bool saved = co_await tk::guarded(this, std::move(guarded));
+    QCoro::Task<std::optional<QString>> guarded = runGuarded(this, savePurchaseOrder(m_ref, std::move(order)), success);
+    const std::optional<QString> savedId = co_await tk::guarded(this, std::move(guarded));
     m_saving = false;
     render();
-    if (!saved || savedId->isEmpty())
+    if (!savedId || savedId->isEmpty())
         co_return;
     // The order's page takes the editor's place: going back from it does not return here.
     if (tk::Navigator *stack = tk::Navigator::of(this))

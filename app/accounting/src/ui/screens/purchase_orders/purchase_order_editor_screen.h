@@ -9,8 +9,8 @@
 //   stack->pushReplacement(acPageRoute(new PurchaseOrderEditorScreen(ref, order.id)));
 #include "accounting/src/data/schema/contact.h"
 #include "accounting/src/domain/money.h"
+#include "accounting/src/intents/purchase_order_intents.h"
 #include "accounting/src/providers/lookups.h"
-#include "accounting/src/services/purchase_order_input.h"
 #include "accounting/src/ui/screens/purchase_orders/purchase_order_line_row.h"
 
 #include <toolkit/state/ref.h>
@@ -54,6 +54,8 @@ public:
     [[nodiscard]] const std::optional<QString> &supplierId() const { return m_supplierId; }
     // The order as it would be sent now.
     [[nodiscard]] PurchaseOrderInput input() const;
+    // What is typed beside the order as it was loaded (a new order: as the editor opened).
+    [[nodiscard]] PurchaseOrderDraft draft() const;
 
     // The form's parts, none until the order has loaded.
     [[nodiscard]] AcPickerField<Contact> *supplierField() const { return m_supplier; }
@@ -109,6 +111,7 @@ private:
     QDate m_date;
     std::optional<QDate> m_requiredDate;
     std::optional<QString> m_defaultTaxCodeId;
+    PurchaseOrderInput m_original;
     QString m_termsText;
     QString m_referenceText;
     QString m_notesText;
