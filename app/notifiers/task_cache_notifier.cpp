@@ -326,7 +326,7 @@ QCoro::Task<> TaskCacheNotifier::updateMessageReadStatus(int taskId)
 
 void TaskCacheNotifier::leaveDiscussion(int taskId)
 {
-    tk::launch(this, m_repo->updateMessageReadStatus(std::nullopt, taskId), [](std::exception_ptr) {});
+    tk::launch(this, m_repo->updateMessageReadStatus(std::nullopt, taskId));
 }
 
 TaskRow TaskCacheNotifier::publishTaskChange(int taskId, const TaskChange &change, const TaskRow &uncached)

@@ -20,7 +20,7 @@ std::shared_ptr<T> sessionClient(tk::Ref ref)
     ref.onDispose([client] { client->dispose(); });
     // On the next turn, so that whoever read the client in this turn (its state holders) hears
     // the first statuses; a failed connection shows on the client's own streams.
-    QTimer::singleShot(0, client.get(), [raw = client.get()] { tk::launch(raw, raw->connect(), [](std::exception_ptr) {}); });
+    QTimer::singleShot(0, client.get(), [raw = client.get()] { tk::launch(raw, raw->connect()); });
     return client;
 }
 

@@ -3,7 +3,9 @@
 include, is named with that include and no other; a screen including a repository is named; a
 tree whose folders only include downwards (the accounting shell over its section screens over
 the module's kit among them) passes; a page that renders from a provider it never follows is
-named, and one that follows it (or reads it only for an intent) is not.
+named, and one that follows it (or reads it only for an intent) is not; an accounting page that
+includes a service or names booksProvider is named unless it is on the list of files not yet on
+intents, and a listed file that keeps the rule is named too.
 
     check_layers_test.py <check-layers> <work folder>
 """
@@ -21,8 +23,8 @@ def write(root, files, bodies=None):
         path.write_text("".join(f'#include "{included}"\n' for included in includes) + (bodies or {}).get(name, ""))
 
 
-def run(script, root):
-    done = subprocess.run([sys.executable, script, str(root)], capture_output=True, text=True)
+def run(script, root, *extra):
+    done = subprocess.run([sys.executable, script, str(root), *map(str, extra)], capture_output=True, text=True)
     return done.returncode, done.stdout
 
 
@@ -47,6 +49,14 @@ def main():
         "accounting/src/ui/screens/setup/setup_screen.h": ["accounting/src/ui/kit/ac_button.h"],
         "accounting/src/ui/shell/section_pages.cpp": ["accounting/src/ui/screens/setup/setup_screen.h",
                                                       "accounting/src/ui/kit/ac_button.h"],
+        # An accounting page writes through its section's intents, which call the services; it may
+        # catch the books' exception type.
+        "accounting/src/data/remote/books_api.h": [],
+        "accounting/src/data/remote/accounting_exception.h": [],
+        "accounting/src/services/banking_service.h": ["accounting/src/data/remote/books_api.h"],
+        "accounting/src/intents/banking_intents.h": ["accounting/src/services/banking_service.h"],
+        "accounting/src/ui/screens/banking/transfer_dialog.cpp": ["accounting/src/intents/banking_intents.h",
+                                                                  "accounting/src/data/remote/accounting_exception.h"],
     }
     write(work / "layered", layered)
     code, out = run(script, work / "layered")
@@ -103,6 +113,34 @@ EmployeePage::EmployeePage(tk::Ref ref) : m_ref(std::move(ref))
             failures.append(f"a page rendering from a provider it never follows was not named alone:\n{out}")
         if not named and code != 0:
             failures.append(f"a page following every provider it renders from failed:\n{out}")
+
+    page = "accounting/src/ui/screens/banking/transfer_dialog.cpp"
+    for case, includes, fault in (
+            ("service", ["accounting/src/services/banking_service.h"],
+             f"{page} includes accounting/src/services/banking_service.h"),
+            ("books client", ["accounting/src/data/remote/books_api.h"],
+             f"{page} includes accounting/src/data/remote/books_api.h"),
+            ("books provider", ["accounting/src/intents/banking_intents.h"], f"{page} names booksProvider")):
+        bypassing = dict(layered)
+        bypassing[page] = includes
+        root = work / ("bypassing " + case)
+        write(root, bypassing)
+        if case == "books provider":
+            (root / page).write_text((root / page).read_text() + "auto books = m_ref.read(booksProvider);\n")
+        code, out = run(script, root)
+        if code == 0 or fault not in out:
+            failures.append(f"an accounting page reaching a {case} passed:\n{out}")
+        listed = root / "not-yet.txt"
+        listed.write_text(f"# not yet on intents\n{page}\n")
+        code, out = run(script, root, listed)
+        if code != 0:
+            failures.append(f"an accounting page reaching a {case} failed though it is listed:\n{out}")
+
+    stale = work / "layered" / "not-yet.txt"
+    stale.write_text(f"{page}\n")
+    code, out = run(script, work / "layered", stale)
+    if code == 0 or f"{page} is listed as not yet on intents but keeps the rule" not in out:
+        failures.append(f"a listed page that keeps the rule passed:\n{out}")
 
     for failure in failures:
         print(failure)

@@ -32,6 +32,7 @@
 
 #include <toolkit/async/context_destroyed.h>
 #include <toolkit/async/guarded.h>
+#include <toolkit/async/guarded_call.h>
 #include <toolkit/async/launch.h>
 #include <toolkit/async/unhandled_error.h>
 #include <toolkit/navigation/navigator.h>
@@ -310,16 +311,15 @@ QCoro::Task<> DeliveryDashboardScreen::runDeliverSheet(TaskRow task)
 QCoro::Task<> DeliveryDashboardScreen::deliver(TaskRow task)
 {
     const QPointer<DeliveryDeliverSheet> sheet = m_sheet;
-    try {
-        auto moved = tk::guarded(this, m_ref.notifier(taskNotifierProvider).progressStage(TaskStatus::delivered, task->id()));
-        co_await moved;
-    } catch (const tk::ContextDestroyed &) {
-        throw;
-    } catch (...) {
+    auto moved = tk::guarded(this, m_ref.notifier(taskNotifierProvider).progressStage(TaskStatus::delivered, task->id()));
+    const tk::ErrorHandler onFailure = [](std::exception_ptr error) {
+        AppToast::error(QStringLiteral("Could not mark as delivered"), {.subtitle = tk::describeError(error)});
+    };
+    const bool delivered = co_await tk::guardedCall(std::move(moved), onFailure);
+    if (!delivered) {
         // The sheet stays for another try; the toast tells why this one failed.
         if (sheet)
             sheet->setSaving(false);
-        AppToast::error(QStringLiteral("Could not mark as delivered"), {.subtitle = tk::describeError(std::current_exception())});
         co_return;
     }
     if (tk::Navigator *navigator = tk::Navigator::of(this); navigator && sheet)

@@ -7,6 +7,7 @@
 
 #include <toolkit/async/context_destroyed.h>
 #include <toolkit/async/guarded.h>
+#include <toolkit/async/guarded_call.h>
 #include <toolkit/async/launch.h>
 
 namespace oz {
@@ -26,15 +27,13 @@ QCoro::Task<> runCsvImport(QWidget *page, tk::Ref ref, ScreenTheme theme)
         (void)CsvImportSteps::showWarnings(page, checked->errors, MaterialCsvRules::desktop, theme);
     if (checked->rows.empty())
         co_return;
-    qsizetype created = 0;
-    try {
-        created = co_await CsvImportSteps::create(page, ref, checked->rows);
-    } catch (const tk::ContextDestroyed &) {
-        throw;
-    } catch (const std::exception &error) {
-        AppToast::error(CsvImportSteps::kFailed, {.subtitle = QString::fromUtf8(error.what())});
+    const tk::ErrorHandler onFailure = [](std::exception_ptr error) {
+        AppToast::error(CsvImportSteps::kFailed, {.subtitle = tk::describeError(error)});
+    };
+    const std::optional<qsizetype> imported = co_await tk::guardedCall(CsvImportSteps::create(page, ref, checked->rows), onFailure);
+    if (!imported)
         co_return;
-    }
+    const qsizetype created = *imported;
     if (created > 0)
         AppToast::success(QString::number(created) + QStringLiteral(" material") + (created == 1 ? QString() : QStringLiteral("s")) + QStringLiteral(" imported"));
 }

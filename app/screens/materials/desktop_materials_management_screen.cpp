@@ -21,6 +21,7 @@
 
 #include <toolkit/async/context_destroyed.h>
 #include <toolkit/async/guarded.h>
+#include <toolkit/async/guarded_call.h>
 #include <toolkit/async/launch.h>
 #include <toolkit/navigation/navigator.h>
 #include <toolkit/navigation/unsaved_work.h>
@@ -181,16 +182,11 @@ QCoro::Task<> DesktopMaterialsManagementScreen::deleteSelected()
     if (!sure)
         co_return;
     setState(m_state.closePanel());
-    bool deleted = false;
-    try {
-        auto deletion = tk::guarded(this, m_ref.notifier(materialNotifierProvider).deleteMaterial(id));
-        co_await deletion;
-        deleted = true;
-    } catch (const tk::ContextDestroyed &) {
-        throw;
-    } catch (const std::exception &) {
+    auto deletion = tk::guarded(this, m_ref.notifier(materialNotifierProvider).deleteMaterial(id));
+    const tk::ErrorHandler onFailure = [name](std::exception_ptr) {
         AppToast::error(QStringLiteral("Couldn't delete ") + name + QStringLiteral(". Please try again."));
-    }
+    };
+    const bool deleted = co_await tk::guardedCall(std::move(deletion), onFailure);
     tk::launch(this, m_ref.notifier(materialNotifierProvider).fetchMaterials());
     if (deleted)
         AppToast::success(kDeleted);

@@ -23,6 +23,7 @@
 
 #include <toolkit/async/context_destroyed.h>
 #include <toolkit/async/guarded.h>
+#include <toolkit/async/guarded_call.h>
 #include <toolkit/async/launch.h>
 
 #include <QDebug>
@@ -158,14 +159,13 @@ QCoro::Task<> MaterialEditPanel::save()
     refresh();
     const tk::Json body = materialEditBody(m_fields->nameField()->text(), m_fields->descriptionField()->text(), m_measureType, *minimum);
     qInfo().noquote() << "updated material name: " + QString::fromStdString(body["name"].get<std::string>());
-    try {
-        auto update = tk::guarded(this, m_ref.notifier(materialNotifierProvider).updateMaterial(m_material.id.value_or(QString()), body));
-        co_await update;
-    } catch (const tk::ContextDestroyed &) {
-        throw;
-    } catch (const std::exception &error) {
-        qInfo().noquote() << "Error updating material: " + QString::fromUtf8(error.what());
+    auto update = tk::guarded(this, m_ref.notifier(materialNotifierProvider).updateMaterial(m_material.id.value_or(QString()), body));
+    const tk::ErrorHandler onFailure = [](std::exception_ptr error) {
+        qInfo().noquote() << "Error updating material: " + tk::describeError(error);
         AppToast::error(QStringLiteral("Failed to update material"));
+    };
+    const bool updated = co_await tk::guardedCall(std::move(update), onFailure);
+    if (!updated) {
         m_saving = false;
         refresh();
         co_return;

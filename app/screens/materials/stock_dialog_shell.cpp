@@ -16,6 +16,7 @@
 
 #include <toolkit/async/context_destroyed.h>
 #include <toolkit/async/guarded.h>
+#include <toolkit/async/guarded_call.h>
 #include <toolkit/async/map_future.h>
 #include <toolkit/navigation/navigator.h>
 #include <toolkit/navigation/typed_routes.h>
@@ -119,15 +120,14 @@ void StockDialogShell::setBusy(bool busy)
 QCoro::Task<> StockDialogShell::run(QCoro::Task<> request)
 {
     setBusy(true);
-    try {
-        auto running = tk::guarded(this, std::move(request));
-        co_await running;
-    } catch (const tk::ContextDestroyed &) {
-        throw;
-    } catch (const std::exception &error) {
+    auto running = tk::guarded(this, std::move(request));
+    const tk::ErrorHandler onFailure = [failure = m_look.failure](std::exception_ptr error) {
+        AppToast::error(failure, {.subtitle = tk::describeError(error)});
+    };
+    const bool ran = co_await tk::guardedCall(std::move(running), onFailure);
+    if (!ran) {
         // What was typed stays for another try; the toast says what went wrong.
         setBusy(false);
-        AppToast::error(m_look.failure, {.subtitle = QString::fromUtf8(error.what())});
         co_return;
     }
     emit done();

@@ -18,6 +18,7 @@
 
 #include <toolkit/async/context_destroyed.h>
 #include <toolkit/async/guarded.h>
+#include <toolkit/async/guarded_call.h>
 #include <toolkit/async/launch.h>
 #include <toolkit/async/unhandled_error.h>
 #include <toolkit/navigation/navigator.h>
@@ -336,16 +337,9 @@ QCoro::Task<> CreateClientSheet::submit()
     }
     setSaving(true);
     std::optional<QString> failure;
-    try {
-        if (isEdit())
-            co_await tk::guarded(this, updateCompany());
-        else
-            co_await tk::guarded(this, createCompany());
-    } catch (const tk::ContextDestroyed &) {
-        throw;
-    } catch (...) {
-        failure = refusalText(tk::describeError(std::current_exception()));
-    }
+    auto saving = tk::guarded(this, isEdit() ? updateCompany() : createCompany());
+    const tk::ErrorHandler onFailure = [&failure](std::exception_ptr error) { failure = refusalText(tk::describeError(error)); };
+    (void)co_await tk::guardedCall(std::move(saving), onFailure);
     setSaving(false);
     if (failure) {
         showError(*failure);

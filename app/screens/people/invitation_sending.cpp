@@ -8,6 +8,7 @@
 
 #include <toolkit/async/context_destroyed.h>
 #include <toolkit/async/guarded.h>
+#include <toolkit/async/guarded_call.h>
 #include <toolkit/async/unhandled_error.h>
 
 namespace oz::people {
@@ -25,17 +26,13 @@ QCoro::Task<std::optional<QString>> sendByInvitationRules(QObject *context, tk::
     }
     // Busy from here: a second click while the organization is looked up sends nothing more.
     setBusy(true);
-    std::optional<Organization> held;
-    try {
-        auto lookup = organization();
-        Organization found = co_await tk::guarded(context, std::move(lookup));
-        held = std::move(found);
-    } catch (const tk::ContextDestroyed &) {
-        throw;
-    } catch (...) {
+    auto lookup = organization();
+    const tk::ErrorHandler onFailure = [](std::exception_ptr error) {
+        AppToast::error(QStringLiteral("Couldn't check your organisation. Please try again."), {.subtitle = tk::describeError(error)});
+    };
+    std::optional<Organization> held = co_await tk::guardedCall(tk::guarded(context, std::move(lookup)), onFailure);
+    if (!held) {
         setBusy(false);
-        AppToast::error(QStringLiteral("Couldn't check your organisation. Please try again."),
-                        {.subtitle = tk::describeError(std::current_exception())});
         co_return std::nullopt;
     }
     verdict = judgeInvitation(typed, role, ownEmail, held);

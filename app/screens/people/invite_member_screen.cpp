@@ -17,6 +17,7 @@
 
 #include <toolkit/async/context_destroyed.h>
 #include <toolkit/async/guarded.h>
+#include <toolkit/async/guarded_call.h>
 #include <toolkit/async/launch.h>
 #include <toolkit/async/unhandled_error.h>
 
@@ -242,17 +243,12 @@ QCoro::Task<> InviteMemberScreen::cancel(Invitation invitation)
 {
     Haptics::selectionClick();
     m_cancelling.insert(invitation.id);
-    try {
-        auto cancelling = m_ref.notifier(invitationNotifierProvider).cancelInvitation(invitation.id);
-        co_await tk::guarded(this, std::move(cancelling));
-    } catch (const tk::ContextDestroyed &) {
-        throw;
-    } catch (...) {
-        m_cancelling.remove(invitation.id);
-        AppToast::error(tk::describeError(std::current_exception()));
-        co_return;
-    }
+    auto cancelling = m_ref.notifier(invitationNotifierProvider).cancelInvitation(invitation.id);
+    const tk::ErrorHandler onFailure = [](std::exception_ptr error) { AppToast::error(tk::describeError(error)); };
+    const bool cancelled = co_await tk::guardedCall(tk::guarded(this, std::move(cancelling)), onFailure);
     m_cancelling.remove(invitation.id);
+    if (!cancelled)
+        co_return;
     AppToast::success(QStringLiteral("Invitation cancelled."));
 }
 

@@ -17,6 +17,7 @@
 
 #include <toolkit/async/context_destroyed.h>
 #include <toolkit/async/guarded.h>
+#include <toolkit/async/guarded_call.h>
 #include <toolkit/async/launch.h>
 #include <toolkit/async/unhandled_error.h>
 #include <toolkit/navigation/navigator.h>
@@ -276,13 +277,11 @@ QCoro::Task<> InviteMemberSheet::saveRole()
     }
     setBusy(true);
     Haptics::lightImpact();
-    try {
-        co_await tk::guarded(this, m_ref.notifier(memberNotifierProvider).updateMemberRole(m_existing->id, role));
-    } catch (const tk::ContextDestroyed &) {
-        throw;
-    } catch (...) {
+    auto updating = tk::guarded(this, m_ref.notifier(memberNotifierProvider).updateMemberRole(m_existing->id, role));
+    const tk::ErrorHandler onFailure = [](std::exception_ptr error) { AppToast::error(tk::describeError(error)); };
+    const bool updated = co_await tk::guardedCall(std::move(updating), onFailure);
+    if (!updated) {
         setBusy(false);
-        AppToast::error(tk::describeError(std::current_exception()));
         co_return;
     }
     setBusy(false);

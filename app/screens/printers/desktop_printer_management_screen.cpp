@@ -21,6 +21,7 @@
 
 #include <toolkit/async/context_destroyed.h>
 #include <toolkit/async/guarded.h>
+#include <toolkit/async/guarded_call.h>
 #include <toolkit/async/launch.h>
 
 #include <QPainter>
@@ -144,15 +145,13 @@ QCoro::Task<> DesktopPrinterManagementScreen::setStatus(Printer printer, Printer
     const QString name = displayName(printer);
     m_busyIds.insert(printer.id);
     render();
-    try {
-        auto update = tk::guarded(this, m_ref.notifier(printerNotifierProvider).updatePrinter(printer.id, {.status = status}));
-        co_await update;
-        AppToast::success(name + QStringLiteral(" is now ") + statusLook(status).label);
-    } catch (const tk::ContextDestroyed &) {
-        throw;
-    } catch (const std::exception &) {
+    auto update = tk::guarded(this, m_ref.notifier(printerNotifierProvider).updatePrinter(printer.id, {.status = status}));
+    const tk::ErrorHandler onFailure2 = [name](std::exception_ptr) {
         AppToast::error(QStringLiteral("Couldn't update ") + name + QStringLiteral(". Please try again."));
-    }
+    };
+    const bool updated = co_await tk::guardedCall(std::move(update), onFailure2);
+    if (updated)
+        AppToast::success(name + QStringLiteral(" is now ") + statusLook(status).label);
     m_busyIds.erase(printer.id);
     render();
 }

@@ -13,6 +13,7 @@
 #include "screens/printers/printer_panel_header.h"
 
 #include <toolkit/async/guarded.h>
+#include <toolkit/async/guarded_call.h>
 #include <toolkit/async/launch.h>
 #include <toolkit/navigation/typed_routes.h>
 
@@ -128,17 +129,15 @@ QCoro::Task<> PrinterDeleteDialog::runDelete()
     setDeleting(true);
     m_error->clear();
     m_errorRow->hide();
-    try {
-        auto deletion = tk::guarded(this, m_onConfirm());
-        co_await deletion;
-    } catch (const tk::ContextDestroyed &) {
-        throw;
-    } catch (const std::exception &) {
+    auto deletion = tk::guarded(this, m_onConfirm());
+    const tk::ErrorHandler onFailure = [this](std::exception_ptr) {
         setDeleting(false);
         m_error->setText(kFailure);
         m_errorRow->show();
+    };
+    const bool done = co_await tk::guardedCall(std::move(deletion), onFailure);
+    if (!done)
         co_return;
-    }
     emit deleted();
 }
 

@@ -16,6 +16,7 @@
 
 #include <toolkit/async/context_destroyed.h>
 #include <toolkit/async/guarded.h>
+#include <toolkit/async/guarded_call.h>
 #include <toolkit/async/launch.h>
 
 #include <QBoxLayout>
@@ -240,23 +241,18 @@ QCoro::Task<> PrinterFormPanel::save()
     }
     m_saving = true;
     refresh();
-    try {
-        if (stored) {
-            auto update = tk::guarded(this, m_actions.update(stored->id, changesOf(typed, *stored)));
-            co_await update;
-        } else {
-            auto creation = tk::guarded(this, m_actions.create(newPrinterOf(typed)));
-            co_await creation;
-        }
-    } catch (const tk::ContextDestroyed &) {
-        throw; // the panel was closed while the request ran: nothing more to say
-    } catch (const std::exception &) {
+    // A panel closed while the request ran unwinds here: nothing more to say.
+    auto request = stored ? tk::guarded(this, m_actions.update(stored->id, changesOf(typed, *stored)))
+                          : tk::guarded(this, m_actions.create(newPrinterOf(typed)));
+    const tk::ErrorHandler onFailure = [this](std::exception_ptr) {
         m_saving = false;
         refresh();
         AppToast::error(isEditing() ? QStringLiteral("Couldn't save changes. Please try again.")
                                     : QStringLiteral("Couldn't add printer. Please try again."));
+    };
+    const bool saved = co_await tk::guardedCall(std::move(request), onFailure);
+    if (!saved)
         co_return;
-    }
     // Saving stays set: the page replaces the panel.
     AppToast::success(isEditing() ? QStringLiteral("Changes saved") : QStringLiteral("Printer added"));
     if (m_actions.onSaved)

@@ -19,6 +19,7 @@
 
 #include <toolkit/async/context_destroyed.h>
 #include <toolkit/async/guarded.h>
+#include <toolkit/async/guarded_call.h>
 #include <toolkit/async/launch.h>
 #include <toolkit/navigation/navigator.h>
 
@@ -182,20 +183,19 @@ QCoro::Task<> AddProjectProgressScreen::validateAndSave()
     qDebug().noquote() << savingLine(*m_status, description, m_issue, dueDate);
     const ProgressLog log = ProgressLog::create(
         {.description = description, .dueDate = dueDate, .issue = m_issue, .projectId = m_projectId, .status = *m_status});
-    try {
-        auto creating = m_ref.notifier(progressLogNotifierProvider).createProgressLog(log, m_projectId);
-        const int status = co_await tk::guarded(this, std::move(creating));
-        if (status == kAlreadyLogged)
-            AppToast::warning(QStringLiteral("Previous Timeline already corresponds to the new Timeline requested"));
-        else
-            m_ref.notifier(projectNotifierProvider).createProgressLog(log);
-    } catch (const tk::ContextDestroyed &) {
-        throw;
-    } catch (...) {
-        setSaving(false);
+    auto creating = m_ref.notifier(progressLogNotifierProvider).createProgressLog(log, m_projectId);
+    const tk::ErrorHandler onFailure = [](std::exception_ptr) {
         AppToast::error(QStringLiteral("Failed to add Timeline"));
+    };
+    const std::optional<int> status = co_await tk::guardedCall(tk::guarded(this, std::move(creating)), onFailure);
+    if (!status) {
+        setSaving(false);
         co_return;
     }
+    if (*status == kAlreadyLogged)
+        AppToast::warning(QStringLiteral("Previous Timeline already corresponds to the new Timeline requested"));
+    else
+        m_ref.notifier(projectNotifierProvider).createProgressLog(log);
     setSaving(false);
     if (tk::Navigator *navigator = tk::Navigator::of(this))
         navigator->popIfTop(this);

@@ -15,6 +15,7 @@
 
 #include <toolkit/async/context_destroyed.h>
 #include <toolkit/async/guarded.h>
+#include <toolkit/async/guarded_call.h>
 #include <toolkit/async/launch.h>
 #include <toolkit/async/unhandled_error.h>
 #include <toolkit/navigation/navigator.h>
@@ -97,16 +98,15 @@ QCoro::Task<> CreateClientScreen::create()
     }
 
     setLoading(true);
-    try {
-        Company company = Company::create({.name = name, .description = m_description->toPlainText()});
-        auto creating = m_ref.notifier(clientCompaniesProvider).create(std::move(company));
-        (void)co_await tk::guarded(this, std::move(creating));
-    } catch (const tk::ContextDestroyed &) {
-        throw;
-    } catch (...) {
+    Company company = Company::create({.name = name, .description = m_description->toPlainText()});
+    auto creating = m_ref.notifier(clientCompaniesProvider).create(std::move(company));
+    const tk::ErrorHandler onFailure = [](std::exception_ptr error) {
+        AppToast::error(failureText(tk::describeError(error)));
+    };
+    const std::optional<Company> created = co_await tk::guardedCall(tk::guarded(this, std::move(creating)), onFailure);
+    if (!created) {
         // Unlike a created client, a failed one keeps the page and what was typed, to try again.
         setLoading(false);
-        AppToast::error(failureText(tk::describeError(std::current_exception())));
         co_return;
     }
     setLoading(false);

@@ -12,6 +12,7 @@
 
 #include <toolkit/async/context_destroyed.h>
 #include <toolkit/async/guarded.h>
+#include <toolkit/async/guarded_call.h>
 #include <toolkit/async/launch.h>
 #include <toolkit/layout/layout.h>
 #include <toolkit/navigation/navigator.h>
@@ -66,13 +67,12 @@ QCoro::Task<> DeleteProjectDialog::handleDelete()
     if (m_deleting)
         co_return;
     setDeleting(true);
-    try {
-        auto deleting = m_ref.notifier(projectNotifierProvider).requestDeletion(m_project->id());
-        co_await tk::guarded(this, std::move(deleting));
-    } catch (const tk::ContextDestroyed &) {
-        throw;
-    } catch (...) {
+    auto deleting = m_ref.notifier(projectNotifierProvider).requestDeletion(m_project->id());
+    const tk::ErrorHandler onFailure = [](std::exception_ptr) {
         AppToast::show(QStringLiteral("Failed to delete project. Try again."), ToastTone::error, {.icon = ToastIcon::exclamationCircle});
+    };
+    const bool deleted = co_await tk::guardedCall(tk::guarded(this, std::move(deleting)), onFailure);
+    if (!deleted) {
         setDeleting(false);
         co_return;
     }

@@ -15,6 +15,7 @@
 
 #include <toolkit/async/context_destroyed.h>
 #include <toolkit/async/guarded.h>
+#include <toolkit/async/guarded_call.h>
 #include <toolkit/async/launch.h>
 #include <toolkit/layout/layout.h>
 #include <toolkit/navigation/navigator.h>
@@ -228,14 +229,13 @@ QCoro::Task<> ProjectClientsDialog::save()
     for (const Company &choice : m_choices)
         if (choice.id == *m_selected)
             chosen.push_back(choice);
-    try {
-        auto saving = m_ref.notifier(projectNotifierProvider).setClients(m_project->id(), std::move(chosen));
-        co_await tk::guarded(this, std::move(saving));
-    } catch (const tk::ContextDestroyed &) {
-        throw;
-    } catch (...) {
-        m_saving = false;
+    auto saving = m_ref.notifier(projectNotifierProvider).setClients(m_project->id(), std::move(chosen));
+    const tk::ErrorHandler onFailure = [this](std::exception_ptr) {
         m_errorText = QStringLiteral("Couldn't save the client. Please try again.");
+    };
+    const bool saved = co_await tk::guardedCall(tk::guarded(this, std::move(saving)), onFailure);
+    if (!saved) {
+        m_saving = false;
         render();
         co_return;
     }

@@ -20,6 +20,7 @@
 
 #include <toolkit/async/context_destroyed.h>
 #include <toolkit/async/guarded.h>
+#include <toolkit/async/guarded_call.h>
 #include <toolkit/async/launch.h>
 #include <toolkit/async/unhandled_error.h>
 #include <toolkit/layout/layout.h>
@@ -224,18 +225,13 @@ QCoro::Task<std::optional<Company>> ProjectModal::createCustomer(QString typed)
     const bool sure = co_await tk::guarded(this, std::move(asking));
     if (!sure)
         co_return std::nullopt;
-    try {
-        Company company = Company::create({.name = name, .description = QString(), .contactName = QString(), .email = QString(),
-                                           .industry = QString(), .phone = QString()});
-        auto creating = m_ref.notifier(clientCompaniesProvider).create(std::move(company));
-        Company created = co_await tk::guarded(this, std::move(creating));
-        co_return created;
-    } catch (const tk::ContextDestroyed &) {
-        throw;
-    } catch (...) {
-        AppToast::error(failureText(tk::describeError(std::current_exception())));
-        co_return std::nullopt;
-    }
+    Company company = Company::create({.name = name, .description = QString(), .contactName = QString(), .email = QString(),
+                                       .industry = QString(), .phone = QString()});
+    auto creating = m_ref.notifier(clientCompaniesProvider).create(std::move(company));
+    const tk::ErrorHandler onFailure = [](std::exception_ptr error) {
+        AppToast::error(failureText(tk::describeError(error)));
+    };
+    co_return co_await tk::guardedCall(tk::guarded(this, std::move(creating)), onFailure);
 }
 
 void ProjectModal::chooseCustomer(const Company &company)

@@ -82,7 +82,7 @@ AttachmentCard::AttachmentCard(TaskAttachment attachment, Actions actions, Scree
         m_ring->setFixedSize(kUploadRingSide, kUploadRingSide);
     }
     if (m_attachment.kind() == AttachmentKind::image && !m_attachment.url.isEmpty() && m_actions.loadImage)
-        tk::launch(this, loadPicture(m_attachment.url), [](std::exception_ptr) {});
+        tk::launch(this, loadPicture(m_attachment.url));
 }
 
 QCoro::Task<> AttachmentCard::loadPicture(QString url)

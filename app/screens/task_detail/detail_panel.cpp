@@ -100,7 +100,7 @@ DetailPanel::DetailPanel(tk::Ref ref, TaskRow task, Host host, ScreenTheme theme
                                   .fetchPrinters = [this] {
                                       // A failure leaves the card's title as it is; the holder keeps the error.
                                       PrinterNotifier &printers = m_ref.notifier(printerNotifierProvider);
-                                      tk::launch(&printers, printers.fetchPrinters(), [](std::exception_ptr) {});
+                                      tk::launch(&printers, printers.fetchPrinters());
                                   },
                                   .openDiscussion = [this] { m_discussion->open(); }},
                                  m_theme))

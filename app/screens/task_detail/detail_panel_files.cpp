@@ -100,7 +100,7 @@ QCoro::Task<> DetailPanel::onUploadSpecSheets(std::vector<SpecSheetUpload> sheet
         if (outcome.batchEnds)
             co_return;
         if (outcome.stored)
-            tk::launch(this, takeStoredSheet(taskId, sheet.sheetId, *outcome.stored), [](std::exception_ptr) {});
+            tk::launch(this, takeStoredSheet(taskId, sheet.sheetId, *outcome.stored));
     }
 }
 

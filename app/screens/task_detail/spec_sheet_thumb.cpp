@@ -81,7 +81,7 @@ SpecSheetThumb::SpecSheetThumb(TaskAttachment sheet, int position, Actions actio
         m_ring->setFixedSize(kSheetRingSide, kSheetRingSide);
     }
     if (!m_sheet.url.isEmpty() && m_actions.loadImage)
-        tk::launch(this, loadPicture(m_sheet.url), [](std::exception_ptr) {});
+        tk::launch(this, loadPicture(m_sheet.url));
 }
 
 QString SpecSheetThumb::badgeText() const

@@ -338,7 +338,7 @@ QCoro::Task<> StartPrintJobPanel::runStart(QString printerId)
         // The printers may have changed under the failed start; the watched list follows. The
         // fetch is the holder's: it records its own failure, and outlives the panel.
         PrinterNotifier &holder = m_ref.notifier(printerNotifierProvider);
-        tk::launch(&holder, holder.fetchPrinters(), [](std::exception_ptr) {});
+        tk::launch(&holder, holder.fetchPrinters());
         co_return;
     }
     const std::vector<Printer> &printers = m_ref.read(printerNotifierProvider).printers;

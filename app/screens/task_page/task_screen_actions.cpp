@@ -10,9 +10,9 @@
 #include "providers/task_provider.h"
 #include "screens/task_detail/start_print_job.h"
 #include "screens/task_page/task_page_rules.h"
-#include "utils/exception_text.h"
 
 #include <toolkit/async/guarded.h>
+#include <toolkit/async/guarded_call.h>
 #include <toolkit/async/launch.h>
 
 #include <QClipboard>
@@ -67,14 +67,11 @@ QCoro::Task<> TaskScreen::runMove(TaskStatus target)
 {
     // Set before anything is sent: a second tap meanwhile starts nothing.
     setMoving(true);
-    try {
-        auto move = tk::guarded(this, TaskProvider::setTaskState(m_ref, m_taskId, target));
-        co_await move;
-    } catch (const tk::ContextDestroyed &) {
-        throw;
-    } catch (const std::exception &error) {
-        AppToast::error(QStringLiteral("Couldn’t move the task"), {textOf(error)});
-    }
+    auto move = tk::guarded(this, TaskProvider::setTaskState(m_ref, m_taskId, target));
+    const tk::ErrorHandler onFailure = [](std::exception_ptr error) {
+        AppToast::error(QStringLiteral("Couldn’t move the task"), {tk::describeError(error)});
+    };
+    (void)co_await tk::guardedCall(std::move(move), onFailure);
     setMoving(false);
 }
 

@@ -17,6 +17,7 @@
 #include "screens/tasks/create_task/prop_cell.h"
 
 #include <toolkit/async/guarded.h>
+#include <toolkit/async/guarded_call.h>
 #include <toolkit/async/launch.h>
 #include <toolkit/async/unhandled_error.h>
 #include <toolkit/navigation/navigator.h>
@@ -219,13 +220,12 @@ void TaskModal::submit()
 QCoro::Task<> TaskModal::create(Task task)
 {
     const QString name = task.name;
-    try {
-        auto creating = m_ref.notifier(projectNotifierProvider).createTask(std::move(task));
-        co_await tk::guarded(this, std::move(creating));
-    } catch (const tk::ContextDestroyed &) {
-        throw;
-    } catch (...) {
-        qWarning().noquote() << "Failed to create task: " + tk::describeError(std::current_exception());
+    auto creating = m_ref.notifier(projectNotifierProvider).createTask(std::move(task));
+    const tk::ErrorHandler onFailure = [](std::exception_ptr error) {
+        qWarning().noquote() << "Failed to create task: " + tk::describeError(error);
+    };
+    const std::optional<int> created = co_await tk::guardedCall(tk::guarded(this, std::move(creating)), onFailure);
+    if (!created) {
         m_saving = false;
         m_shell->submitButton()->setText(QStringLiteral("Create Task"));
         AppToast::show(QStringLiteral("Failed to create task"), ToastTone::error,

@@ -194,7 +194,7 @@ void DiscussionSheet::paintEvent(QPaintEvent *)
 
 void DiscussionSheet::send()
 {
-    tk::launch(this, post(), [](std::exception_ptr) {});
+    tk::launch(this, post());
 }
 
 void DiscussionSheet::setSending(bool sending)

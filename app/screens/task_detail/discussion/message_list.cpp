@@ -242,9 +242,9 @@ void MessageList::checkEnds()
             continue;
         // A list of one message pages both ways from its only row.
         if (index == 0)
-            tk::launch(this, page(row->facts().message, End::newer), [](std::exception_ptr) {});
+            tk::launch(this, page(row->facts().message, End::newer));
         if (index + 1 == m_rows.size())
-            tk::launch(this, page(row->facts().message, End::older), [](std::exception_ptr) {});
+            tk::launch(this, page(row->facts().message, End::older));
     }
 }
 

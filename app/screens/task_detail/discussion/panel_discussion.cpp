@@ -40,7 +40,7 @@ PanelDiscussion::PanelDiscussion(tk::Ref ref, QWidget *panel, DiscussionPreviewS
         m_ref.notifier(taskCacheProvider(TaskFilter{})).leaveDiscussion(m_taskId);
     });
     follow();
-    tk::launch(this, fill(taskId), [](std::exception_ptr) {});
+    tk::launch(this, fill(taskId));
 }
 
 void PanelDiscussion::showTask(int taskId)
@@ -52,7 +52,7 @@ void PanelDiscussion::showTask(int taskId)
     focusWindowOn(taskId);
     follow();
     m_sheet->setLoading(true);
-    tk::launch(this, fill(taskId), [](std::exception_ptr) {});
+    tk::launch(this, fill(taskId));
 }
 
 void PanelDiscussion::follow()
@@ -78,7 +78,7 @@ void PanelDiscussion::open()
     m_open = true;
     m_sheet->setOpen(true);
     focusWindowOn(m_taskId);
-    tk::launch(this, markRead(m_taskId), [](std::exception_ptr) {});
+    tk::launch(this, markRead(m_taskId));
 }
 
 void PanelDiscussion::close()
@@ -86,7 +86,7 @@ void PanelDiscussion::close()
     m_open = false;
     m_sheet->setOpen(false);
     focusWindowOn(std::nullopt);
-    tk::launch(this, markRead(m_taskId), [](std::exception_ptr) {});
+    tk::launch(this, markRead(m_taskId));
 }
 
 void PanelDiscussion::focusWindowOn(std::optional<int> taskId)

@@ -23,6 +23,7 @@
 #include "screens/tasks/create_task/quote_fields.h"
 
 #include <toolkit/async/guarded.h>
+#include <toolkit/async/guarded_call.h>
 #include <toolkit/async/launch.h>
 #include <toolkit/async/unhandled_error.h>
 
@@ -385,16 +386,15 @@ Task DesignCreateTaskScreen::buildTask() const
 QCoro::Task<> DesignCreateTaskScreen::create(Task task)
 {
     const QString name = task.name;
-    try {
-        auto creating = createLogged(m_ref.notifier(projectNotifierProvider), std::move(task));
-        co_await tk::guarded(this, std::move(creating));
-    } catch (const tk::ContextDestroyed &) {
-        throw;
-    } catch (...) {
-        m_saving = false;
-        render();
+    auto creating = createLogged(m_ref.notifier(projectNotifierProvider), std::move(task));
+    const tk::ErrorHandler onFailure = [](std::exception_ptr) {
         AppToast::show(QStringLiteral("Failed to create task"), ToastTone::error,
                        {.icon = ToastIcon::exclamationCircle, .subtitle = QStringLiteral("Please try again")});
+    };
+    const std::optional<int> created = co_await tk::guardedCall(tk::guarded(this, std::move(creating)), onFailure);
+    if (!created) {
+        m_saving = false;
+        render();
         co_return;
     }
     AppToast::show(QStringLiteral("Task created"), ToastTone::success, {.icon = ToastIcon::addTask, .subtitle = name});

@@ -2,7 +2,7 @@
 
 #include "accounting/src/domain/tax_regimes.h"
 #include "accounting/src/services/compute_order.h"
-#include "accounting/src/services/unit_price_text.h"
+#include "accounting/src/domain/unit_price_text.h"
 #include "tests/app/accounting/services/books_rpc_fixture.h"
 
 #include <gtest/gtest.h>

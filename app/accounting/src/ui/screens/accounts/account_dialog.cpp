@@ -1,9 +1,7 @@
 #include "accounting/src/ui/screens/accounts/account_dialog.h"
 
-#include "accounting/src/providers/accounting_scope.h"
+#include "accounting/src/intents/chart_intents.h"
 #include "accounting/src/providers/lookups.h"
-#include "accounting/src/services/books.h"
-#include "accounting/src/services/chart_service.h"
 #include "accounting/src/ui/kit/ac_button.h"
 #include "accounting/src/ui/kit/ac_dialog.h"
 #include "accounting/src/ui/kit/ac_dropdown.h"
@@ -21,16 +19,6 @@ namespace oz::accounting {
 namespace {
 
 constexpr int kAccountDialogWidth = 560;
-
-QCoro::Task<> saveAccountCall(std::shared_ptr<Books> books, AccountInput input)
-{
-    co_await books->chart().saveAccount(std::move(input));
-}
-
-QCoro::Task<> deleteAccountCall(std::shared_ptr<Books> books, QString id)
-{
-    co_await books->chart().deleteAccount(std::move(id));
-}
 
 std::vector<std::pair<AccountSubtype, QString>> accountTypeItems()
 {
@@ -144,8 +132,8 @@ QCoro::Task<> AccountDialog::save()
                        .defaultTaxCodeId = m_taxCodeId,
                        .isActive = m_active};
     setBusy(m_save, true);
-    QCoro::Task<> call = saveAccountCall(m_ref.read(booksProvider), std::move(input));
-    const bool saved = co_await tk::guarded(this, runGuarded(m_dialog, std::move(call), QStringLiteral("Account saved")));
+    QCoro::Task<QString> call = saveChartAccount(m_ref, std::move(input));
+    const std::optional<QString> saved = co_await tk::guarded(this, runGuarded(m_dialog, std::move(call), QStringLiteral("Account saved")));
     setBusy(m_save, false);
     if (saved)
         closeAcDialog(m_dialog);
@@ -154,7 +142,7 @@ QCoro::Task<> AccountDialog::save()
 QCoro::Task<> AccountDialog::remove()
 {
     setBusy(m_delete, true);
-    QCoro::Task<> call = deleteAccountCall(m_ref.read(booksProvider), m_edited->id);
+    QCoro::Task<> call = deleteChartAccount(m_ref, m_edited->id);
     const bool deleted = co_await tk::guarded(this, runGuarded(m_dialog, std::move(call), QStringLiteral("Account deleted")));
     setBusy(m_delete, false);
     if (deleted)

@@ -6,8 +6,8 @@
 // entry's actions. "Export CSV" writes what is shown as "ledger-" and the account's code.
 #include "accounting/src/data/dates.h"
 #include "accounting/src/domain/money.h"
-#include "accounting/src/services/book_settings.h"
-#include "accounting/src/services/ledger_reports.h"
+#include "accounting/src/providers/report_providers.h"
+#include "accounting/src/providers/settings_providers.h"
 #include "accounting/src/ui/kit/ac_table.h"
 #include "accounting/src/ui/kit/ac_tabs.h"
 #include "accounting/src/ui/screens/accounts/ledger_view.h"

@@ -4,7 +4,7 @@
 // opening plus the lines left up to it; under "Show voided" the server's lines as they came.
 // Also the period's debit and credit totals, the closing balance and the CSV export.
 #include "accounting/src/domain/money.h"
-#include "accounting/src/services/ledger_reports.h"
+#include "accounting/src/providers/report_providers.h"
 #include "accounting/src/ui/kit/ac_csv.h"
 
 #include <vector>

@@ -5,7 +5,7 @@
 // journal entry; its menu offers the entry's actions.
 #include "accounting/src/data/date_span.h"
 #include "accounting/src/domain/money.h"
-#include "accounting/src/services/ledger_reports.h"
+#include "accounting/src/providers/report_providers.h"
 #include "accounting/src/ui/kit/ac_table.h"
 
 #include <toolkit/state/async_value.h>

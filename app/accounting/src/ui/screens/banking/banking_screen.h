@@ -6,7 +6,7 @@
 // received or spent and reconcile the selected account against a statement.
 #include "accounting/src/data/date_span.h"
 #include "accounting/src/domain/money.h"
-#include "accounting/src/services/financial_statements.h"
+#include "accounting/src/providers/report_providers.h"
 
 #include <toolkit/state/async_value.h>
 #include <toolkit/state/ref.h>

@@ -1,11 +1,9 @@
 #include "accounting/src/ui/screens/banking/new_bank_account_dialog.h"
 
 #include "accounting/src/data/dates.h"
-#include "accounting/src/providers/accounting_scope.h"
+#include "accounting/src/intents/banking_intents.h"
 #include "accounting/src/providers/directory_providers.h"
 #include "accounting/src/providers/settings_providers.h"
-#include "accounting/src/services/banking_service.h"
-#include "accounting/src/services/books.h"
 #include "accounting/src/ui/kit/ac_button.h"
 #include "accounting/src/ui/kit/ac_date_field.h"
 #include "accounting/src/ui/kit/ac_dialog.h"
@@ -22,15 +20,6 @@
 #include <QTimer>
 
 namespace oz::accounting {
-namespace {
-
-QCoro::Task<> createBankAccountCall(std::shared_ptr<Books> books, QString code, QString name, AccountSubtype subtype, qint64 opening,
-                                    QDate date)
-{
-    (void)co_await books->banking().createAccount(std::move(code), std::move(name), subtype, opening, date);
-}
-
-} // namespace
 
 NewBankAccountDialog::NewBankAccountDialog(tk::Ref ref)
     : m_ref(std::move(ref)), m_money(m_ref.read(moneyProvider)), m_openingDate(today())
@@ -80,9 +69,13 @@ QCoro::Task<> NewBankAccountDialog::add()
 {
     m_busy = true;
     m_add->setBusy(true);
-    const qint64 opening = m_money.parse(m_opening->text()).value_or(0);
-    QCoro::Task<> call = createBankAccountCall(m_ref.read(booksProvider), m_code->text(), m_name->text(), m_subtype, opening, m_openingDate);
-    const bool added = co_await tk::guarded(this, runGuarded(m_dialog, std::move(call), QStringLiteral("Account added")));
+    BankAccountDraft draft{.code = m_code->text(),
+                           .name = m_name->text(),
+                           .subtype = m_subtype,
+                           .openingMinor = m_money.parse(m_opening->text()).value_or(0),
+                           .openingDate = m_openingDate};
+    QCoro::Task<std::optional<QString>> call = runGuarded(m_dialog, addBankAccount(m_ref, std::move(draft)), QStringLiteral("Account added"));
+    const std::optional<QString> added = co_await tk::guarded(this, std::move(call));
     m_busy = false;
     m_add->setBusy(false);
     if (added)

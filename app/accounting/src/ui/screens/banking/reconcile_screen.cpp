@@ -2,10 +2,8 @@
 
 #include "accounting/src/data/dates.h"
 #include "accounting/src/domain/day_text.h"
-#include "accounting/src/providers/accounting_scope.h"
 #include "accounting/src/providers/lookups.h"
 #include "accounting/src/providers/settings_providers.h"
-#include "accounting/src/services/books.h"
 #include "accounting/src/ui/kit/ac_async.h"
 #include "accounting/src/ui/kit/ac_button.h"
 #include "accounting/src/ui/kit/ac_confirm.h"
@@ -42,16 +40,6 @@ AcCell reconcileAmount(const Money &money, qint64 minor)
     return minor == 0 ? AcCell{.kind = AcCellKind::text} : AcCell::muted(money.plain(minor)).inTone(AcTone::neutral);
 }
 
-QCoro::Task<> reconcileCall(std::shared_ptr<Books> books, QString accountId, QDate date, qint64 balance, QStringList lineIds)
-{
-    (void)co_await books->banking().reconcile(std::move(accountId), date, balance, std::move(lineIds));
-}
-
-QCoro::Task<> undoReconciliationCall(std::shared_ptr<Books> books, QString reconciliationId)
-{
-    co_await books->banking().undoReconciliation(std::move(reconciliationId));
-}
-
 QString reconcileTickedNote(qsizetype count)
 {
     return QString::number(count) + (count == 1 ? QStringLiteral(" transaction") : QStringLiteral(" transactions")) +
@@ -59,10 +47,6 @@ QString reconcileTickedNote(qsizetype count)
 }
 
 } // namespace
-
-const tk::Family<QString, tk::StreamProvider<std::vector<Reconciliation>>> reconciliationsProvider{
-    [](tk::Ref ref, const QString &accountId) { return ref.watch(booksProvider)->banking().watchReconciliations(accountId); },
-    {.name = "reconciliationsProvider", .autoDispose = true}};
 
 ReconcileScreen::ReconcileScreen(tk::Ref ref, QString accountId, QWidget *parent)
     : QWidget(parent), m_ref(std::move(ref)), m_accountId(std::move(accountId)), m_money(m_ref.read(moneyProvider)),
@@ -215,12 +199,19 @@ qint64 ReconcileScreen::clearedBalance() const
     return m_reconciled + tickedSum();
 }
 
+ReconcileDraft ReconcileScreen::draft() const
+{
+    return {.accountId = m_accountId,
+            .statementDate = m_statementDate,
+            .statementBalanceMinor = m_money.parse(m_closingText),
+            .reconciledMinor = m_reconciled,
+            .tickedLineIds = m_ticked,
+            .tickedMinor = tickedSum()};
+}
+
 std::optional<qint64> ReconcileScreen::difference() const
 {
-    const std::optional<qint64> statement = m_money.parse(m_closingText);
-    if (!statement)
-        return std::nullopt;
-    return *statement - m_reconciled - tickedSum();
+    return reconcileDifference(draft());
 }
 
 QCoro::Task<> ReconcileScreen::load()
@@ -228,18 +219,14 @@ QCoro::Task<> ReconcileScreen::load()
     const int load = ++m_loadsStarted;
     m_loadPending = true;
     render();
-    const std::shared_ptr<Books> books = m_ref.read(booksProvider);
     QPointer<ReconcileScreen> alive(this);
     try {
-        std::vector<UnreconciledLine> lines = co_await books->banking().unreconciledLines(m_accountId, m_statementDate);
-        if (!alive)
-            co_return;
-        const qint64 reconciled = co_await books->banking().reconciledBalance(m_accountId);
+        ReconcileLines shown = co_await tk::guarded(this, loadReconcileLines(m_ref, m_accountId, m_statementDate));
         // A reply for a date the user has since left would offer lines past the date shown.
         if (!alive || load != m_loadsStarted)
             co_return;
-        m_lines = std::move(lines);
-        m_reconciled = reconciled;
+        m_lines = std::move(shown.lines);
+        m_reconciled = shown.reconciledMinor;
         m_ticked.removeIf([this](const QString &id) {
             return std::ranges::none_of(m_lines, [&id](const UnreconciledLine &line) { return line.first.id == id; });
         });
@@ -257,7 +244,7 @@ QCoro::Task<> ReconcileScreen::load()
 
 void ReconcileScreen::finish()
 {
-    if (!m_busy && !m_loadPending && difference() == 0)
+    if (!m_busy && !m_loadPending && !reconcileRefusal(draft()))
         tk::launch(this, sendFinish());
 }
 
@@ -265,8 +252,8 @@ QCoro::Task<> ReconcileScreen::sendFinish()
 {
     m_busy = true;
     render();
-    QCoro::Task<> call = reconcileCall(m_ref.read(booksProvider), m_accountId, m_statementDate, *m_money.parse(m_closingText), m_ticked);
-    const bool done = co_await tk::guarded(this, runGuarded(this, std::move(call), QStringLiteral("Reconciliation complete")));
+    QCoro::Task<std::optional<QString>> call = runGuarded(this, finishReconciliation(m_ref, draft()), QStringLiteral("Reconciliation complete"));
+    const std::optional<QString> done = co_await tk::guarded(this, std::move(call));
     m_busy = false;
     render();
     if (done)
@@ -294,7 +281,7 @@ QCoro::Task<> ReconcileScreen::sendUndo()
         render();
         co_return;
     }
-    (void)co_await tk::guarded(this, runGuarded(this, undoReconciliationCall(m_ref.read(booksProvider), id), QStringLiteral("Reconciliation undone")));
+    (void)co_await tk::guarded(this, runGuarded(this, undoReconciliation(m_ref, id), QStringLiteral("Reconciliation undone")));
     m_undoing = false;
     reload();
 }
@@ -329,13 +316,13 @@ void ReconcileScreen::render()
                    .note = QStringLiteral("Cleared in earlier statements")};
     AcKpi cleared{.label = QStringLiteral("Cleared balance"), .value = m_money.format(clearedBalance()), .note = reconcileTickedNote(m_ticked.size())};
     AcKpi difference{.label = QStringLiteral("Difference"), .value = gap ? m_money.format(*gap) : QStringLiteral("–"),
-                     .note = gap == 0 ? QStringLiteral("Ready to finish") : QStringLiteral("Must be zero to finish"),
+                     .note = reconcileRefusal(draft()).value_or(QStringLiteral("Ready to finish")),
                      .tone = gap == 0 ? AcTone::positive : AcTone::warning};
     m_figures->setItems({std::move(previous), std::move(cleared), std::move(difference)});
 
     m_finish->setBusy(m_busy);
     // Only the newest date's lines may be finished.
-    const bool canFinish = gap == 0 && !m_loadPending;
+    const bool canFinish = !reconcileRefusal(draft()) && !m_loadPending;
     m_finish->setOnPressed(canFinish ? std::function<void()>([this] { finish(); }) : std::function<void()>());
     m_undo->setBusy(m_undoing);
     m_retry->setVisible(m_loaded.hasError());

@@ -6,7 +6,7 @@
 // for an earlier date is dropped, and finishing waits while a load is pending.
 #include "accounting/src/data/schema/reconciliation.h"
 #include "accounting/src/domain/money.h"
-#include "accounting/src/services/banking_service.h"
+#include "accounting/src/intents/banking_intents.h"
 
 #include <toolkit/state/async_value.h>
 #include <toolkit/state/family.h>
@@ -34,9 +34,6 @@ class AcMoneyField;
 class Lookups;
 template <typename Row>
 class AcTable;
-
-// The account's reconciliations, newest first, again whenever the server reports a change.
-extern const tk::Family<QString, tk::StreamProvider<std::vector<Reconciliation>>> reconciliationsProvider;
 
 class ReconcileScreen final : public QWidget
 {
@@ -72,6 +69,7 @@ private:
     void renderHeader();
     void render();
     [[nodiscard]] qint64 tickedSum() const;
+    [[nodiscard]] ReconcileDraft draft() const;
 
     tk::Ref m_ref;
     QString m_accountId;

@@ -1,11 +1,9 @@
 #include "accounting/src/ui/screens/banking/transfer_dialog.h"
 
 #include "accounting/src/data/dates.h"
-#include "accounting/src/providers/accounting_scope.h"
+#include "accounting/src/intents/banking_intents.h"
 #include "accounting/src/providers/lookups.h"
 #include "accounting/src/providers/settings_providers.h"
-#include "accounting/src/services/banking_service.h"
-#include "accounting/src/services/books.h"
 #include "accounting/src/ui/kit/ac_button.h"
 #include "accounting/src/ui/kit/ac_date_field.h"
 #include "accounting/src/ui/kit/ac_dialog.h"
@@ -21,11 +19,6 @@
 
 namespace oz::accounting {
 namespace {
-
-QCoro::Task<> transferCall(std::shared_ptr<Books> books, QString from, QString to, qint64 amount, QDate date, QString memo)
-{
-    (void)co_await books->banking().transfer(std::move(from), std::move(to), amount, date, std::move(memo));
-}
 
 AcPickerField<QString> *transferAccountPicker(const QString &label, const std::optional<QString> &value, const Lookups &lookups,
                                               std::function<void(const std::optional<QString> &)> onChanged)
@@ -85,19 +78,23 @@ void TransferDialog::submit()
 {
     if (m_busy)
         return;
-    const std::optional<qint64> amount = m_money.parse(m_amount->text());
-    if (!m_from || !m_to || !amount) {
-        showAcToast(m_dialog, QStringLiteral("Choose both accounts and an amount."), true);
+    TransferDraft draft{.fromAccountId = m_from,
+                        .toAccountId = m_to,
+                        .amountMinor = m_money.parse(m_amount->text()),
+                        .date = m_date,
+                        .memo = m_memo->text()};
+    if (const std::optional<QString> refusal = transferRefusal(draft)) {
+        showAcToast(m_dialog, *refusal, true);
         return;
     }
-    tk::launch(this, transfer(*amount));
+    tk::launch(this, transfer(std::move(draft)));
 }
 
-QCoro::Task<> TransferDialog::transfer(qint64 amountMinor)
+QCoro::Task<> TransferDialog::transfer(TransferDraft draft)
 {
     m_busy = true;
     m_transfer->setBusy(true);
-    QCoro::Task<> call = transferCall(m_ref.read(booksProvider), *m_from, *m_to, amountMinor, m_date, m_memo->text());
+    QCoro::Task<> call = transferFunds(m_ref, std::move(draft));
     const bool done = co_await tk::guarded(this, runGuarded(m_dialog, std::move(call), QStringLiteral("Transfer recorded")));
     m_busy = false;
     m_transfer->setBusy(false);

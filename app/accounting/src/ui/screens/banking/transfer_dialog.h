@@ -1,8 +1,9 @@
 #pragma once
-// "Transfer money" between two of the bank and cash accounts. The only check here is that
-// both accounts and an amount are given; the server decides the rest (the same account twice,
-// a zero or negative amount) and posts the transfer entry.
+// "Transfer money" between two of the bank and cash accounts. It sends a TransferDraft through
+// the banking intents, whose refusal asks for both accounts and an amount; the server decides
+// the rest (the same account twice, a zero or negative amount) and posts the transfer entry.
 #include "accounting/src/domain/money.h"
+#include "accounting/src/intents/banking_intents.h"
 
 #include <toolkit/state/ref.h>
 
@@ -40,7 +41,7 @@ public:
     void submit();
 
 private:
-    QCoro::Task<> transfer(qint64 amountMinor);
+    QCoro::Task<> transfer(TransferDraft draft);
 
     tk::Ref m_ref;
     Money m_money;

@@ -1,9 +1,8 @@
 #include "accounting/src/ui/screens/budgets/budget_dialog.h"
 
+#include "accounting/src/intents/budget_intents.h"
 #include "accounting/src/data/dates.h"
-#include "accounting/src/providers/accounting_scope.h"
 #include "accounting/src/providers/settings_providers.h"
-#include "accounting/src/services/books.h"
 #include "accounting/src/ui/kit/ac_button.h"
 #include "accounting/src/ui/kit/ac_dialog.h"
 #include "accounting/src/ui/kit/ac_text_field.h"
@@ -21,17 +20,6 @@ namespace oz::accounting {
 namespace {
 
 constexpr int kBudgetYearsAround = 2;
-
-QCoro::Task<> saveBudgetCall(std::shared_ptr<Books> books, std::optional<Budget> budget, QString name, int year,
-                             std::shared_ptr<QString> savedId)
-{
-    if (budget) {
-        co_await books->budgets().rename(budget->id, std::move(name));
-        *savedId = budget->id;
-    } else {
-        *savedId = co_await books->budgets().create(std::move(name), year);
-    }
-}
 
 QString budgetNameHint(int year)
 {
@@ -92,10 +80,9 @@ void BudgetDialog::chooseYear(int year)
 
 QCoro::Task<> BudgetDialog::save()
 {
-    auto savedId = std::make_shared<QString>();
-    QCoro::Task<> call = saveBudgetCall(m_ref.read(booksProvider), m_budget, m_name->text(), m_year, savedId);
-    if (co_await runGuardedBusy(m_dialog, m_save, std::move(call)))
-        closeAcDialog(m_dialog, QString(*savedId));
+    QCoro::Task<std::optional<QString>> call = runGuardedBusy(m_dialog, m_save, saveBudget(m_ref, m_budget, m_name->text(), m_year));
+    if (const std::optional<QString> savedId = co_await std::move(call))
+        closeAcDialog(m_dialog, *savedId);
 }
 
 tk::Future<std::optional<QString>> showBudgetDialog(const QWidget *context, const std::optional<Budget> &budget)

@@ -3,7 +3,7 @@
 // whole year, each row's variance cells and the net profit of the footer. Pure functions; the
 // page puts them on screen.
 #include "accounting/src/domain/money.h"
-#include "accounting/src/services/budget_service.h"
+#include "accounting/src/intents/budget_intents.h"
 #include "accounting/src/ui/kit/ac_cell.h"
 #include "accounting/src/ui/kit/ac_kpi_strip.h"
 #include "accounting/src/ui/kit/ac_table_footer.h"

@@ -1,8 +1,7 @@
 #include "accounting/src/ui/screens/budgets/budget_fill_dialog.h"
 
+#include "accounting/src/intents/budget_intents.h"
 #include "accounting/src/domain/parse_number.h"
-#include "accounting/src/providers/accounting_scope.h"
-#include "accounting/src/services/books.h"
 #include "accounting/src/ui/kit/ac_button.h"
 #include "accounting/src/ui/kit/ac_dialog.h"
 #include "accounting/src/ui/kit/ac_number_field.h"
@@ -13,15 +12,6 @@
 #include <memory>
 
 namespace oz::accounting {
-namespace {
-
-QCoro::Task<> fillBudgetCall(std::shared_ptr<Books> books, QString budgetId, int sourceYear, double upliftPercent)
-{
-    co_await books->budgets().fillFromActuals(std::move(budgetId), sourceYear, upliftPercent);
-}
-
-} // namespace
-
 BudgetFillDialog::BudgetFillDialog(tk::Ref ref, Budget budget) : m_ref(std::move(ref)), m_budget(std::move(budget))
 {
     m_percent = new AcNumberField({.label = QStringLiteral("Adjust by"),
@@ -48,7 +38,7 @@ double BudgetFillDialog::upliftPercent() const
 
 QCoro::Task<> BudgetFillDialog::fill()
 {
-    QCoro::Task<> call = fillBudgetCall(m_ref.read(booksProvider), m_budget.id, int(m_budget.fiscalYear - 1), upliftPercent());
+    QCoro::Task<> call = fillBudget(m_ref, m_budget.id, int(m_budget.fiscalYear - 1), upliftPercent());
     if (co_await runGuardedBusy(m_dialog, m_fill, std::move(call), QStringLiteral("Budget filled from actuals")))
         closeAcDialog(m_dialog);
 }

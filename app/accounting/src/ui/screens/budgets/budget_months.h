@@ -3,7 +3,7 @@
 // the ranges of them that the comparison with actual results covers: their labels, the menu's
 // choices, and the even spread of an annual amount. Pure rules.
 #include "accounting/src/domain/money.h"
-#include "accounting/src/services/budget_service.h"
+#include "accounting/src/intents/budget_intents.h"
 
 #include <QDate>
 #include <QString>

@@ -1,9 +1,8 @@
 #include "accounting/src/ui/screens/budgets/budget_row_dialog.h"
 
+#include "accounting/src/intents/budget_intents.h"
 #include "accounting/src/domain/account_search.h"
-#include "accounting/src/providers/accounting_scope.h"
 #include "accounting/src/providers/settings_providers.h"
-#include "accounting/src/services/books.h"
 #include "accounting/src/ui/kit/ac_button.h"
 #include "accounting/src/ui/kit/ac_dialog.h"
 #include "accounting/src/ui/kit/ac_form_grid.h"
@@ -22,11 +21,6 @@ namespace oz::accounting {
 namespace {
 
 constexpr int kBudgetRowColumns = 4;
-
-QCoro::Task<> setBudgetAmountsCall(std::shared_ptr<Books> books, QString budgetId, QString accountId, std::vector<qint64> months)
-{
-    co_await books->budgets().setAmounts(std::move(budgetId), std::move(accountId), std::move(months));
-}
 
 QString budgetMonthText(const Money &money, qint64 amount)
 {
@@ -105,7 +99,7 @@ void BudgetRowDialog::showTotal()
 
 QCoro::Task<> BudgetRowDialog::save()
 {
-    QCoro::Task<> call = setBudgetAmountsCall(m_ref.read(booksProvider), m_args.budget.id, m_args.account.id, amounts());
+    QCoro::Task<> call = setBudgetAmounts(m_ref, m_args.budget.id, m_args.account.id, amounts());
     if (co_await runGuardedBusy(m_dialog, m_save, std::move(call)))
         closeAcDialog(m_dialog);
 }

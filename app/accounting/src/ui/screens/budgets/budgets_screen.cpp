@@ -1,10 +1,9 @@
 #include "accounting/src/ui/screens/budgets/budgets_screen.h"
 
+#include "accounting/src/intents/budget_intents.h"
 #include "accounting/src/data/dates.h"
-#include "accounting/src/providers/accounting_scope.h"
 #include "accounting/src/providers/ledger_providers.h"
 #include "accounting/src/providers/settings_providers.h"
-#include "accounting/src/services/books.h"
 #include "accounting/src/ui/kit/ac_button.h"
 #include "accounting/src/ui/kit/ac_confirm.h"
 #include "accounting/src/ui/kit/ac_dropdown.h"
@@ -43,11 +42,6 @@ void discardBudgetsView(QWidget *widget)
     widget->hide();
     widget->setParent(nullptr);
     widget->deleteLater();
-}
-
-QCoro::Task<> deleteBudgetCall(std::shared_ptr<Books> books, QString id)
-{
-    co_await books->budgets().deleteBudget(std::move(id));
 }
 
 } // namespace
@@ -258,7 +252,7 @@ QCoro::Task<> BudgetsScreen::remove(Budget budget)
                                               .destructive = true});
     if (!co_await tk::guarded(this, std::move(asked)))
         co_return;
-    QCoro::Task<bool> run = runGuarded(this, deleteBudgetCall(m_ref.read(booksProvider), budget.id), QStringLiteral("Budget deleted"));
+    QCoro::Task<bool> run = runGuarded(this, removeBudget(m_ref, budget.id), QStringLiteral("Budget deleted"));
     // The list reloads from the change; the shown budget then falls back to the first.
     (void)co_await tk::guarded(this, std::move(run));
 }

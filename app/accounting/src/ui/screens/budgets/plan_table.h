@@ -5,7 +5,7 @@
 #include "accounting/src/data/schema/account.h"
 #include "accounting/src/data/schema/budget.h"
 #include "accounting/src/providers/lookups.h"
-#include "accounting/src/services/budget_service.h"
+#include "accounting/src/intents/budget_intents.h"
 #include "accounting/src/ui/kit/ac_table.h"
 
 #include <toolkit/state/ref.h>

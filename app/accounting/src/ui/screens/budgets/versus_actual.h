@@ -2,7 +2,7 @@
 // Budget against actual results per account over a range of the financial year's months, with
 // the net profit under it; it follows the books as they change.
 #include "accounting/src/providers/provider_keys.h"
-#include "accounting/src/services/budget_service.h"
+#include "accounting/src/intents/budget_intents.h"
 #include "accounting/src/ui/kit/ac_table.h"
 #include "accounting/src/ui/screens/budgets/budget_months.h"
 

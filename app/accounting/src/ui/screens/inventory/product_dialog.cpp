@@ -3,9 +3,8 @@
 #include "accounting/src/domain/account_search.h"
 #include "accounting/src/domain/number_format.h"
 #include "accounting/src/domain/parse_number.h"
-#include "accounting/src/providers/accounting_scope.h"
+#include "accounting/src/intents/inventory_intents.h"
 #include "accounting/src/providers/settings_providers.h"
-#include "accounting/src/services/books.h"
 #include "accounting/src/ui/kit/ac_button.h"
 #include "accounting/src/ui/kit/ac_dialog.h"
 #include "accounting/src/ui/kit/ac_dropdown.h"
@@ -83,16 +82,6 @@ AcDropdown<QString> *productTaxDropdown(const QString &label, std::function<void
     return new AcDropdown<QString>({.label = label, .onChanged = [chosen = std::move(chosen)](const QString &id) {
                                         chosen(id.isEmpty() ? std::nullopt : std::optional(id));
                                     }});
-}
-
-QCoro::Task<> saveProductCall(std::shared_ptr<Books> books, ProductInput product, OpeningStock opening)
-{
-    co_await books->inventory().saveProduct(std::move(product), opening);
-}
-
-QCoro::Task<> deleteProductCall(std::shared_ptr<Books> books, QString id)
-{
-    co_await books->inventory().deleteProduct(std::move(id));
 }
 
 } // namespace
@@ -277,8 +266,8 @@ QCoro::Task<> ProductDialog::save()
         opening.quantity = parseNumber(m_openingQuantity->text()).value_or(0);
         opening.unitCostMinor = money.parse(m_openingCost->text());
     }
-    const bool saved = co_await tk::guarded(
-        this, runGuarded(m_dialog, saveProductCall(m_ref.read(booksProvider), input(), opening), QStringLiteral("Item saved")));
+    const std::optional<QString> saved =
+        co_await tk::guarded(this, runGuarded(m_dialog, saveItem(m_ref, input(), opening), QStringLiteral("Item saved")));
     m_saving = false;
     m_save->setBusy(false);
     if (saved)
@@ -287,8 +276,8 @@ QCoro::Task<> ProductDialog::save()
 
 QCoro::Task<> ProductDialog::remove()
 {
-    const bool deleted = co_await tk::guarded(
-        this, runGuarded(m_dialog, deleteProductCall(m_ref.read(booksProvider), m_product->id), QStringLiteral("Item deleted")));
+    const bool deleted =
+        co_await tk::guarded(this, runGuarded(m_dialog, deleteItem(m_ref, m_product->id), QStringLiteral("Item deleted")));
     if (deleted)
         closeAcDialog(m_dialog);
 }

@@ -9,7 +9,7 @@
 #include "accounting/src/data/schema/product.h"
 #include "accounting/src/domain/money.h"
 #include "accounting/src/providers/lookups.h"
-#include "accounting/src/services/inventory_service.h"
+#include "accounting/src/intents/inventory_intents.h"
 #include "accounting/src/ui/kit/ac_tabs.h"
 
 #include <toolkit/state/ref.h>

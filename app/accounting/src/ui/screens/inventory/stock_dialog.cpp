@@ -1,13 +1,10 @@
 #include "accounting/src/ui/screens/inventory/stock_dialog.h"
 
 #include "accounting/src/data/dates.h"
-#include "accounting/src/data/remote/accounting_exception.h"
 #include "accounting/src/domain/number_format.h"
 #include "accounting/src/domain/parse_number.h"
-#include "accounting/src/providers/accounting_scope.h"
 #include "accounting/src/providers/directory_providers.h"
 #include "accounting/src/providers/settings_providers.h"
-#include "accounting/src/services/books.h"
 #include "accounting/src/ui/kit/ac_button.h"
 #include "accounting/src/ui/kit/ac_date_field.h"
 #include "accounting/src/ui/kit/ac_dialog.h"
@@ -28,52 +25,6 @@
 namespace oz::accounting {
 namespace {
 
-// What Save sends; the mode's checks run inside the guarded call, so a missing choice shows as
-// that call's failure.
-struct StockRequest {
-    StockMode mode;
-    QString productId;
-    QString warehouseId;
-    std::optional<QString> targetId;
-    std::optional<QString> projectId;
-    double quantity;
-    bool counted;
-    std::optional<qint64> unitCostMinor;
-    QDate date;
-    QString note;
-};
-
-QCoro::Task<> sendStockRequest(std::shared_ptr<Books> books, StockRequest request)
-{
-    InventoryService &inventory = books->inventory();
-    switch (request.mode) {
-    case StockMode::issue:
-        if (!request.projectId)
-            throw AccountingException(QStringLiteral("Choose a project."));
-        co_await inventory.issueToProject(request.productId, request.warehouseId, *request.projectId, request.quantity,
-                                          request.date, request.note);
-        co_return;
-    case StockMode::transfer:
-        if (!request.targetId)
-            throw AccountingException(QStringLiteral("Choose where to move the stock."));
-        co_await inventory.transfer(request.productId, request.warehouseId, *request.targetId, request.quantity, request.date,
-                                    request.note);
-        co_return;
-    case StockMode::adjust: {
-        // Made before the await: a temporary in a co_await expression is destroyed twice by GCC 12.
-        StockAdjustment adjustment{.productId = request.productId,
-                                   .warehouseId = request.warehouseId,
-                                   .date = request.date,
-                                   .countedQuantity = request.counted ? std::optional(request.quantity) : std::nullopt,
-                                   .quantityChange = request.counted ? std::nullopt : std::optional(request.quantity),
-                                   .unitCostMinor = request.unitCostMinor ? std::optional(double(*request.unitCostMinor)) : std::nullopt,
-                                   .reason = request.note};
-        co_await inventory.adjust(std::move(adjustment));
-        co_return;
-    }
-    }
-}
-
 QString stockDialogTitle(StockMode mode)
 {
     switch (mode) {
@@ -93,7 +44,6 @@ QString stockProjectLabel(const Project &project)
 }
 
 } // namespace
-
 StockDialog::StockDialog(tk::Ref ref, Product product, StockMode mode)
     : m_ref(std::move(ref)), m_product(std::move(product)), m_mode(mode), m_lookups(m_ref, this, [this] { showChoices(); }),
       m_money(m_ref.read(moneyProvider)), m_date(today())
@@ -273,25 +223,23 @@ void StockDialog::showSubtitle()
 
 QCoro::Task<> StockDialog::save()
 {
-    const std::optional<double> quantity = parseNumber(m_quantity->text());
-    if (!quantity || !m_warehouse) {
-        showAcToast(m_dialog, QStringLiteral("Enter a quantity and choose a warehouse."), true);
+    StockDraft draft{.mode = m_mode,
+                     .productId = m_product.id,
+                     .warehouseId = m_warehouse,
+                     .targetId = m_target,
+                     .projectId = m_project,
+                     .quantity = parseNumber(m_quantity->text()),
+                     .counted = m_counted,
+                     .unitCostMinor = m_unitCost ? m_money.parse(m_unitCost->text()) : std::nullopt,
+                     .date = m_date,
+                     .note = m_note->text()};
+    if (const std::optional<QString> refusal = stockRefusal(draft)) {
+        showAcToast(m_dialog, *refusal, true);
         co_return;
     }
-    StockRequest request{.mode = m_mode,
-                         .productId = m_product.id,
-                         .warehouseId = *m_warehouse,
-                         .targetId = m_target,
-                         .projectId = m_project,
-                         .quantity = *quantity,
-                         .counted = m_counted,
-                         .unitCostMinor = m_unitCost ? m_money.parse(m_unitCost->text()) : std::nullopt,
-                         .date = m_date,
-                         .note = m_note->text()};
     m_saving = true;
     m_save->setBusy(true);
-    const bool saved = co_await tk::guarded(
-        this, runGuarded(m_dialog, sendStockRequest(m_ref.read(booksProvider), std::move(request)), QStringLiteral("Stock updated")));
+    const bool saved = co_await tk::guarded(this, runGuarded(m_dialog, changeStock(m_ref, std::move(draft)), QStringLiteral("Stock updated")));
     m_saving = false;
     m_save->setBusy(false);
     if (saved)

@@ -9,6 +9,7 @@
 #include "accounting/src/data/schema/product.h"
 #include "accounting/src/data/wire_args.h"
 #include "accounting/src/domain/money.h"
+#include "accounting/src/intents/inventory_intents.h"
 #include "accounting/src/providers/lookups.h"
 #include "accounting/src/ui/kit/ac_tabs.h"
 
@@ -33,8 +34,6 @@ template<class T>
 class AcDropdown;
 template<class T>
 class AcPickerField;
-
-enum class StockMode { adjust, transfer, issue };
 
 class StockDialog final : public QObject
 {

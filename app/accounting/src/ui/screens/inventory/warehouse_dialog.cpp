@@ -1,7 +1,5 @@
 #include "accounting/src/ui/screens/inventory/warehouse_dialog.h"
 
-#include "accounting/src/providers/accounting_scope.h"
-#include "accounting/src/services/books.h"
 #include "accounting/src/ui/kit/ac_button.h"
 #include "accounting/src/ui/kit/ac_dialog.h"
 #include "accounting/src/ui/kit/ac_form_grid.h"
@@ -15,15 +13,6 @@
 #include <QVBoxLayout>
 
 namespace oz::accounting {
-namespace {
-
-QCoro::Task<> saveWarehouseCall(std::shared_ptr<Books> books, WarehouseInput warehouse)
-{
-    co_await books->inventory().saveWarehouse(std::move(warehouse));
-}
-
-} // namespace
-
 WarehouseDialog::WarehouseDialog(tk::Ref ref, std::optional<Warehouse> warehouse)
     : m_ref(std::move(ref)), m_warehouse(std::move(warehouse)), m_default(m_warehouse && m_warehouse->isDefault),
       m_active(!m_warehouse || m_warehouse->isActive)
@@ -87,8 +76,8 @@ QCoro::Task<> WarehouseDialog::save()
 {
     m_saving = true;
     m_save->setBusy(true);
-    const bool saved = co_await tk::guarded(
-        this, runGuarded(m_dialog, saveWarehouseCall(m_ref.read(booksProvider), input()), QStringLiteral("Warehouse saved")));
+    const std::optional<QString> saved =
+        co_await tk::guarded(this, runGuarded(m_dialog, saveWarehouseRecord(m_ref, input()), QStringLiteral("Warehouse saved")));
     m_saving = false;
     m_save->setBusy(false);
     if (saved)

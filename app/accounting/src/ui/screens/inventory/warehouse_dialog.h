@@ -5,7 +5,7 @@
 //
 //   showWarehouseDialog(this, warehouse);   // std::nullopt for a new one
 #include "accounting/src/data/schema/warehouse.h"
-#include "accounting/src/services/inventory_service.h"
+#include "accounting/src/intents/inventory_intents.h"
 
 #include <toolkit/state/ref.h>
 

@@ -1,8 +1,7 @@
 #include "accounting/src/ui/screens/pricing/contact_price_dialog.h"
 
-#include "accounting/src/providers/accounting_scope.h"
+#include "accounting/src/intents/pricing_intents.h"
 #include "accounting/src/providers/lookups.h"
-#include "accounting/src/services/books.h"
 #include "accounting/src/ui/kit/ac_button.h"
 #include "accounting/src/ui/kit/ac_dialog.h"
 #include "accounting/src/ui/kit/ac_money_field.h"
@@ -14,24 +13,6 @@
 #include <QVBoxLayout>
 
 namespace oz::accounting {
-namespace {
-
-// A special price moved to another item is one agreement, not two: the edited one goes once
-// the new one stands.
-QCoro::Task<> setContactPriceCall(std::shared_ptr<Books> books, QString contactId, ItemPrice price, std::optional<QString> replacedId)
-{
-    co_await books->pricing().setContactPrice(std::move(contactId), std::move(price.productId), price.priceMinor);
-    if (replacedId)
-        co_await books->pricing().removeContactPrice(std::move(*replacedId));
-}
-
-QCoro::Task<> removeContactPriceCall(std::shared_ptr<Books> books, QString id)
-{
-    co_await books->pricing().removeContactPrice(std::move(id));
-}
-
-} // namespace
-
 ContactPriceDialog::ContactPriceDialog(tk::Ref ref, QString contactId, std::optional<ContactPrice> price)
     : m_ref(std::move(ref)), m_contactId(std::move(contactId)), m_price(std::move(price))
 {
@@ -73,22 +54,19 @@ void ContactPriceDialog::showCustomer()
 
 QCoro::Task<> ContactPriceDialog::save()
 {
-    std::optional<ItemPrice> price = m_fields->typed();
-    if (!price) {
-        showAcToast(m_dialog, kItemPriceMissing, true);
+    ContactPriceDraft draft{.contactId = m_contactId, .price = m_fields->typed(), .stored = m_price};
+    if (const std::optional<QString> refusal = itemPriceRefusal(draft.price)) {
+        showAcToast(m_dialog, *refusal, true);
         co_return;
     }
-    std::optional<QString> replacedId;
-    if (m_price && m_price->productId != price->productId)
-        replacedId = m_price->id;
-    QCoro::Task<> call = setContactPriceCall(m_ref.read(booksProvider), m_contactId, std::move(*price), std::move(replacedId));
+    QCoro::Task<> call = saveContactPrice(m_ref, std::move(draft));
     if (co_await runPricingAction(m_dialog, m_buttons.save, std::move(call), QStringLiteral("Special price saved")))
         closeAcDialog(m_dialog);
 }
 
 QCoro::Task<> ContactPriceDialog::remove()
 {
-    QCoro::Task<> call = removeContactPriceCall(m_ref.read(booksProvider), m_price->id);
+    QCoro::Task<> call = removeContactPrice(m_ref, m_price->id);
     if (co_await runPricingAction(m_dialog, m_buttons.remove, std::move(call)))
         closeAcDialog(m_dialog);
 }

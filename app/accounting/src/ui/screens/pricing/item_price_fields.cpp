@@ -44,12 +44,9 @@ std::optional<Product> ItemPriceFields::product() const
     return found == products.cend() ? std::nullopt : std::optional(*found);
 }
 
-std::optional<ItemPrice> ItemPriceFields::typed() const
+ItemPriceDraft ItemPriceFields::typed() const
 {
-    const std::optional<qint64> price = m_money.parse(m_price->text());
-    if (!m_productId || !price)
-        return std::nullopt;
-    return ItemPrice{.productId = *m_productId, .priceMinor = *price};
+    return {.productId = m_productId, .priceMinor = m_money.parse(m_price->text())};
 }
 
 void ItemPriceFields::choose(const std::optional<Product> &product)

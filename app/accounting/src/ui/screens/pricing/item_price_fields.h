@@ -8,6 +8,7 @@
 //   if (const std::optional<ItemPrice> typed = m_fields->typed()) ... else toast kItemPriceMissing
 #include "accounting/src/data/schema/product.h"
 #include "accounting/src/domain/money.h"
+#include "accounting/src/intents/pricing_intents.h"
 #include "accounting/src/providers/lookups.h"
 
 #include <toolkit/state/ref.h>
@@ -25,8 +26,6 @@ class AcMoneyField;
 template<class T>
 class AcPickerField;
 
-inline const QString kItemPriceMissing = QStringLiteral("Choose an item and enter a price.");
-
 struct ItemPriceFieldsParams {
     std::optional<QString> productId;
     std::optional<qint64> priceMinor;
@@ -35,12 +34,6 @@ struct ItemPriceFieldsParams {
     bool standardLines = false;
     // After the item changed, chosen or reloaded.
     std::function<void()> onProductChanged;
-};
-
-// What the two inputs hold when both are filled in.
-struct ItemPrice {
-    QString productId;
-    qint64 priceMinor = 0;
 };
 
 class ItemPriceFields final
@@ -54,8 +47,8 @@ public:
     [[nodiscard]] const std::optional<QString> &productId() const { return m_productId; }
     // The chosen item when it is loaded.
     [[nodiscard]] std::optional<Product> product() const;
-    // None while no item is chosen or the price reads as no amount.
-    [[nodiscard]] std::optional<ItemPrice> typed() const;
+    // The item chosen and the price typed; the price none while it reads as no amount.
+    [[nodiscard]] ItemPriceDraft typed() const;
 
     void choose(const std::optional<Product> &product);
 

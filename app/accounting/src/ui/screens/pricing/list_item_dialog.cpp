@@ -2,8 +2,7 @@
 
 #include "accounting/src/domain/number_format.h"
 #include "accounting/src/domain/parse_number.h"
-#include "accounting/src/providers/accounting_scope.h"
-#include "accounting/src/services/books.h"
+#include "accounting/src/intents/pricing_intents.h"
 #include "accounting/src/ui/kit/ac_button.h"
 #include "accounting/src/ui/kit/ac_dialog.h"
 #include "accounting/src/ui/kit/ac_form_grid.h"
@@ -17,24 +16,6 @@
 #include <QVBoxLayout>
 
 namespace oz::accounting {
-namespace {
-
-// The new price goes on before the old one comes off: a refusal keeps the old price.
-QCoro::Task<> setListItemCall(std::shared_ptr<Books> books, QString priceListId, ItemPrice price, double minQuantity,
-                              std::optional<QString> replacedId)
-{
-    co_await books->pricing().setPriceListItem(std::move(priceListId), std::move(price.productId), minQuantity, price.priceMinor);
-    if (replacedId)
-        co_await books->pricing().removePriceListItem(std::move(*replacedId));
-}
-
-QCoro::Task<> removeListItemCall(std::shared_ptr<Books> books, QString id)
-{
-    co_await books->pricing().removePriceListItem(std::move(id));
-}
-
-} // namespace
-
 ListItemDialog::ListItemDialog(tk::Ref ref, QString priceListId, std::optional<PriceListItem> item)
     : m_ref(std::move(ref)), m_priceListId(std::move(priceListId)), m_item(std::move(item))
 {
@@ -84,23 +65,22 @@ void ListItemDialog::showUnit()
 
 QCoro::Task<> ListItemDialog::save()
 {
-    std::optional<ItemPrice> price = m_fields->typed();
-    if (!price) {
-        showAcToast(m_dialog, kItemPriceMissing, true);
+    ListItemDraft draft{.priceListId = m_priceListId,
+                        .price = m_fields->typed(),
+                        .minQuantity = parseNumber(m_minQuantity->text()).value_or(1),
+                        .stored = m_item};
+    if (const std::optional<QString> refusal = itemPriceRefusal(draft.price)) {
+        showAcToast(m_dialog, *refusal, true);
         co_return;
     }
-    const double minQuantity = parseNumber(m_minQuantity->text()).value_or(1);
-    std::optional<QString> replacedId;
-    if (m_item && (m_item->minQuantity != minQuantity || m_item->productId != price->productId))
-        replacedId = m_item->id;
-    QCoro::Task<> call = setListItemCall(m_ref.read(booksProvider), m_priceListId, std::move(*price), minQuantity, std::move(replacedId));
+    QCoro::Task<> call = saveListItem(m_ref, std::move(draft));
     if (co_await runPricingAction(m_dialog, m_buttons.save, std::move(call), QStringLiteral("Price saved")))
         closeAcDialog(m_dialog);
 }
 
 QCoro::Task<> ListItemDialog::remove()
 {
-    QCoro::Task<> call = removeListItemCall(m_ref.read(booksProvider), m_item->id);
+    QCoro::Task<> call = removeListItem(m_ref, m_item->id);
     if (co_await runPricingAction(m_dialog, m_buttons.remove, std::move(call)))
         closeAcDialog(m_dialog);
 }

@@ -1,8 +1,7 @@
 #include "accounting/src/ui/screens/pricing/price_checker.h"
 
-#include "accounting/src/providers/accounting_scope.h"
+#include "accounting/src/intents/trade_editor_intents.h"
 #include "accounting/src/providers/settings_providers.h"
-#include "accounting/src/services/books.h"
 #include "accounting/src/ui/kit/ac_async.h"
 #include "accounting/src/ui/kit/ac_banner.h"
 #include "accounting/src/ui/kit/ac_colors.h"
@@ -153,11 +152,10 @@ void PriceChecker::run()
 
 QCoro::Task<> PriceChecker::ask(int run, std::optional<QString> contactId, QString productId, double quantity)
 {
-    std::shared_ptr<Books> books = m_ref.read(booksProvider);
     std::optional<PriceQuote> answer;
     std::optional<QString> failure;
     try {
-        QCoro::Task<PriceQuote> quote = books->pricing().quote(std::move(productId), std::move(contactId), quantity);
+        QCoro::Task<PriceQuote> quote = tradeLinePrice(m_ref, std::move(productId), std::move(contactId), quantity, false);
         answer = co_await tk::guarded(this, std::move(quote));
     } catch (const tk::ContextDestroyed &) {
         throw;

@@ -7,7 +7,7 @@
 #include "accounting/src/data/schema/product.h"
 #include "accounting/src/domain/money.h"
 #include "accounting/src/providers/lookups.h"
-#include "accounting/src/services/price_quote.h"
+#include "accounting/src/intents/trade_editor_intents.h"
 
 #include <toolkit/state/ref.h>
 

@@ -2,8 +2,6 @@
 
 #include "accounting/src/domain/number_format.h"
 #include "accounting/src/domain/parse_number.h"
-#include "accounting/src/providers/accounting_scope.h"
-#include "accounting/src/services/books.h"
 #include "accounting/src/ui/kit/ac_button.h"
 #include "accounting/src/ui/kit/ac_dialog.h"
 #include "accounting/src/ui/kit/ac_number_field.h"
@@ -12,20 +10,6 @@
 #include <QVBoxLayout>
 
 namespace oz::accounting {
-namespace {
-
-QCoro::Task<> savePriceListCall(std::shared_ptr<Books> books, PriceListInput list, std::shared_ptr<QString> savedId)
-{
-    *savedId = co_await books->pricing().savePriceList(std::move(list));
-}
-
-QCoro::Task<> deletePriceListCall(std::shared_ptr<Books> books, QString id)
-{
-    co_await books->pricing().deletePriceList(std::move(id));
-}
-
-} // namespace
-
 PriceListDialog::PriceListDialog(tk::Ref ref, std::optional<PriceList> list) : m_ref(std::move(ref)), m_list(std::move(list))
 {
     auto *body = new QWidget;
@@ -77,15 +61,14 @@ PriceListInput PriceListDialog::input() const
 
 QCoro::Task<> PriceListDialog::save()
 {
-    auto savedId = std::make_shared<QString>();
-    QCoro::Task<> call = savePriceListCall(m_ref.read(booksProvider), input(), savedId);
-    if (co_await runPricingAction(m_dialog, m_buttons.save, std::move(call), QStringLiteral("Price list saved")))
-        closeAcDialog(m_dialog, QString(*savedId));
+    QCoro::Task<std::optional<QString>> call = runPricingAction(m_dialog, m_buttons.save, savePriceList(m_ref, input()), QStringLiteral("Price list saved"));
+    if (const std::optional<QString> savedId = co_await std::move(call))
+        closeAcDialog(m_dialog, *savedId);
 }
 
 QCoro::Task<> PriceListDialog::remove()
 {
-    QCoro::Task<> call = deletePriceListCall(m_ref.read(booksProvider), m_list->id);
+    QCoro::Task<> call = deletePriceList(m_ref, m_list->id);
     if (co_await runPricingAction(m_dialog, m_buttons.remove, std::move(call), QStringLiteral("Price list deleted")))
         closeAcDialog(m_dialog);
 }

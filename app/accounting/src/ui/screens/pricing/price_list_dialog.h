@@ -5,7 +5,7 @@
 //
 //   const std::optional<QString> id = co_await tk::guarded(this, showPriceListDialog(this, std::nullopt));
 #include "accounting/src/data/schema/price_list.h"
-#include "accounting/src/services/price_list_input.h"
+#include "accounting/src/intents/pricing_intents.h"
 #include "accounting/src/ui/screens/pricing/pricing_action.h"
 
 #include <toolkit/async/future.h>

@@ -1,8 +1,6 @@
 #include "accounting/src/ui/screens/pricing/pricing_action.h"
 
 #include "accounting/src/ui/kit/ac_button.h"
-#include "accounting/src/ui/kit/ac_dialog.h"
-#include "accounting/src/ui/kit/run_guarded.h"
 
 #include <toolkit/async/launch.h>
 
@@ -32,11 +30,6 @@ PricingDialogButtons pricingDialogButtons(QObject *owner, PricingDialogActions a
     buttons.row.push_back(buttons.save);
     *shown = buttons;
     return buttons;
-}
-
-QCoro::Task<bool> runPricingAction(AcDialog *dialog, AcButton *button, QCoro::Task<> call, std::optional<QString> success)
-{
-    return runGuardedBusy(dialog, button, std::move(call), std::move(success));
 }
 
 } // namespace oz::accounting

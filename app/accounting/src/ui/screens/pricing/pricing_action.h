@@ -10,6 +10,9 @@
 //   ...
 //   if (co_await runPricingAction(m_dialog, m_buttons.save, saveCall(...), QStringLiteral("Price saved")))
 //       closeAcDialog(m_dialog);
+#include "accounting/src/ui/kit/ac_dialog.h"
+#include "accounting/src/ui/kit/run_guarded.h"
+
 #include <QCoro/QCoroTask>
 #include <QString>
 
@@ -22,8 +25,6 @@ class QWidget;
 
 namespace oz::accounting {
 
-class AcButton;
-class AcDialog;
 
 struct PricingDialogActions {
     QString removeLabel;
@@ -42,7 +43,12 @@ struct PricingDialogButtons {
 // The buttons' coroutines run for `owner`.
 [[nodiscard]] PricingDialogButtons pricingDialogButtons(QObject *owner, PricingDialogActions actions);
 
-[[nodiscard]] QCoro::Task<bool> runPricingAction(AcDialog *dialog, AcButton *button, QCoro::Task<> call,
-                                                 std::optional<QString> success = std::nullopt);
+// runGuardedBusy on the dialog: true, or the call's result, once it completed.
+template<typename T>
+[[nodiscard]] QCoro::Task<tk::GuardedAnswer<T>> runPricingAction(AcDialog *dialog, AcButton *button, QCoro::Task<T> call,
+                                                                 std::optional<QString> success = std::nullopt)
+{
+    return runGuardedBusy(dialog, button, std::move(call), std::move(success));
+}
 
 } // namespace oz::accounting

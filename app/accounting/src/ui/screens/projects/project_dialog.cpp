@@ -1,10 +1,9 @@
 #include "accounting/src/ui/screens/projects/project_dialog.h"
 
 #include "accounting/src/data/dates.h"
-#include "accounting/src/providers/accounting_scope.h"
+#include "accounting/src/intents/project_intents.h"
 #include "accounting/src/providers/directory_providers.h"
 #include "accounting/src/providers/settings_providers.h"
-#include "accounting/src/services/books.h"
 #include "accounting/src/ui/kit/ac_button.h"
 #include "accounting/src/ui/kit/ac_date_field.h"
 #include "accounting/src/ui/kit/ac_dialog.h"
@@ -25,16 +24,6 @@
 
 namespace oz::accounting {
 namespace {
-
-QCoro::Task<> saveProjectCall(std::shared_ptr<Books> books, ProjectInput project)
-{
-    co_await books->directory().saveProject(std::move(project));
-}
-
-QCoro::Task<> deleteProjectCall(std::shared_ptr<Books> books, QString id)
-{
-    co_await books->directory().deleteProject(std::move(id));
-}
 
 QString projectBudgetText(const Money &money, qint64 minor)
 {
@@ -240,8 +229,8 @@ QCoro::Task<> ProjectDialog::save()
 {
     m_busy = true;
     showSaveState();
-    const bool saved =
-        co_await tk::guarded(this, runGuarded(m_dialog, saveProjectCall(m_ref.read(booksProvider), input()), QStringLiteral("Project saved")));
+    const std::optional<QString> saved =
+        co_await tk::guarded(this, runGuarded(m_dialog, saveBooksProject(m_ref, input()), QStringLiteral("Project saved")));
     m_busy = false;
     showSaveState();
     if (saved)
@@ -253,8 +242,8 @@ QCoro::Task<> ProjectDialog::remove()
     m_busy = true;
     m_delete->setBusy(true);
     showSaveState();
-    const bool deleted = co_await tk::guarded(
-        this, runGuarded(m_dialog, deleteProjectCall(m_ref.read(booksProvider), m_project->id), QStringLiteral("Project deleted")));
+    const bool deleted =
+        co_await tk::guarded(this, runGuarded(m_dialog, deleteBooksProject(m_ref, m_project->id), QStringLiteral("Project deleted")));
     m_busy = false;
     m_delete->setBusy(false);
     showSaveState();

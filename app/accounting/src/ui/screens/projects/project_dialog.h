@@ -10,8 +10,8 @@
 //   showProjectDialog(this, project);   // std::nullopt for a new project
 #include "accounting/src/data/reply_values.h"
 #include "accounting/src/data/schema/project.h"
+#include "accounting/src/intents/project_intents.h"
 #include "accounting/src/providers/lookups.h"
-#include "accounting/src/services/directory_service.h"
 
 #include <toolkit/state/async_value.h>
 #include <toolkit/state/ref.h>

@@ -9,7 +9,7 @@
 //   strip->setItems(projectPageKpis(project, figures, money));
 #include "accounting/src/data/schema/project.h"
 #include "accounting/src/domain/money.h"
-#include "accounting/src/services/ledger_reports.h"
+#include "accounting/src/providers/report_providers.h"
 #include "accounting/src/ui/kit/ac_badge.h"
 #include "accounting/src/ui/kit/ac_kpi_strip.h"
 

@@ -2,7 +2,7 @@
 // The column of facts beside an order's lines: its summary (status, total, how much has
 // arrived and its bill), its supplier, and the details of when and by whom it was raised.
 #include "accounting/src/domain/money.h"
-#include "accounting/src/services/purchase_order_bundle.h"
+#include "accounting/src/intents/purchase_order_intents.h"
 
 #include <QDate>
 #include <QString>

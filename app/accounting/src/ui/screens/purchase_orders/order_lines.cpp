@@ -2,7 +2,7 @@
 #include "accounting/src/ui/screens/purchase_orders/purchase_order_rules.h"
 
 #include "accounting/src/domain/number_format.h"
-#include "accounting/src/services/unit_price_text.h"
+#include "accounting/src/domain/unit_price_text.h"
 #include "accounting/src/ui/kit/ac_panel.h"
 #include "accounting/src/ui/kit/ac_table.h"
 

@@ -4,7 +4,7 @@
 #include "accounting/src/data/schema/product.h"
 #include "accounting/src/data/schema/tax_code.h"
 #include "accounting/src/domain/money.h"
-#include "accounting/src/services/purchase_order_bundle.h"
+#include "accounting/src/intents/purchase_order_intents.h"
 
 #include <QHash>
 #include <QString>

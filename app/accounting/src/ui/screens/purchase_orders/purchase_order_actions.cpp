@@ -1,7 +1,5 @@
 #include "accounting/src/ui/screens/purchase_orders/purchase_order_actions.h"
 
-#include "accounting/src/providers/accounting_scope.h"
-#include "accounting/src/services/books.h"
 #include "accounting/src/ui/kit/ac_async.h"
 #include "accounting/src/ui/kit/ac_confirm.h"
 #include "accounting/src/ui/kit/ac_links.h"
@@ -24,26 +22,6 @@
 namespace oz::accounting {
 namespace {
 
-QCoro::Task<> deleteOrderCall(std::shared_ptr<Books> books, QString id)
-{
-    co_await books->purchasing().deleteOrder(std::move(id));
-}
-
-QCoro::Task<> voidOrderCall(std::shared_ptr<Books> books, QString id)
-{
-    co_await books->purchasing().voidOrder(std::move(id));
-}
-
-QCoro::Task<> createBillCall(std::shared_ptr<Books> books, QString id, std::shared_ptr<QString> billId)
-{
-    *billId = co_await books->purchasing().createBill(std::move(id));
-}
-
-QCoro::Task<PurchaseOrderBundle> loadOrderCall(std::shared_ptr<Books> books, QString id)
-{
-    co_return co_await books->purchasing().load(std::move(id));
-}
-
 // The list has nothing to do after a delete: the order leaves it by itself.
 QCoro::Task<> dropOrderResult(QCoro::Task<bool> deleting)
 {
@@ -60,7 +38,7 @@ QCoro::Task<bool> deleteOrder(QWidget *context, tk::Ref ref, PurchaseOrder order
                                                  .destructive = true});
     if (!co_await tk::guarded(context, std::move(asked)))
         co_return false;
-    QCoro::Task<> deleting = deleteOrderCall(ref.read(booksProvider), order.id);
+    QCoro::Task<> deleting = removePurchaseOrder(ref, order.id);
     QCoro::Task<bool> run = runGuarded(context, std::move(deleting), order.number + QStringLiteral(" deleted"));
     co_return co_await tk::guarded(context, std::move(run));
 }
@@ -74,7 +52,7 @@ QCoro::Task<> voidOrder(QWidget *context, tk::Ref ref, PurchaseOrder order)
                             .destructive = true});
     if (!co_await tk::guarded(context, std::move(asked)))
         co_return;
-    QCoro::Task<> voiding = voidOrderCall(ref.read(booksProvider), order.id);
+    QCoro::Task<> voiding = voidPurchaseOrder(ref, order.id);
     QCoro::Task<bool> run = runGuarded(context, std::move(voiding), order.number + QStringLiteral(" voided"));
     (void)co_await tk::guarded(context, std::move(run));
 }
@@ -92,10 +70,9 @@ QCoro::Task<> createBill(QWidget *context, tk::Ref ref, PurchaseOrder order)
         if (!co_await tk::guarded(context, std::move(asked)))
             co_return;
     }
-    auto billId = std::make_shared<QString>();
-    QCoro::Task<> billing = createBillCall(ref.read(booksProvider), order.id, billId);
-    QCoro::Task<bool> run = runGuarded(context, std::move(billing), QStringLiteral("Draft bill created from ") + order.number);
-    if (co_await tk::guarded(context, std::move(run)) && !billId->isEmpty())
+    QCoro::Task<std::optional<QString>> run =
+        runGuarded(context, billPurchaseOrder(ref, order.id), QStringLiteral("Draft bill created from ") + order.number);
+    if (const std::optional<QString> billId = co_await tk::guarded(context, std::move(run)); billId && !billId->isEmpty())
         (void)openAcLink(context, AcLink::document, *billId);
 }
 
@@ -111,7 +88,7 @@ QCoro::Task<std::vector<AcRowAction>> purchaseOrderActions(QWidget *context, tk:
     std::optional<PurchaseOrderBundle> loaded;
     std::exception_ptr failure;
     try {
-        QCoro::Task<PurchaseOrderBundle> loading = loadOrderCall(ref.read(booksProvider), order.id);
+        QCoro::Task<PurchaseOrderBundle> loading = loadPurchaseOrder(ref, order.id);
         loaded = co_await std::move(loading);
     } catch (...) {
         failure = std::current_exception();

@@ -6,7 +6,7 @@
 //
 //   if (co_await tk::guarded(this, deleteOrder(this, m_ref, bundle.order)))
 //       stack->popIfTop(this);
-#include "accounting/src/services/purchase_order.h"
+#include "accounting/src/intents/purchase_order_intents.h"
 #include "accounting/src/ui/kit/ac_row_action.h"
 
 #include <toolkit/state/ref.h>

@@ -6,7 +6,7 @@
 // price keeps up to six decimals of a minor unit.
 #include "accounting/src/data/schema/product.h"
 #include "accounting/src/domain/money.h"
-#include "accounting/src/services/purchase_order_input.h"
+#include "accounting/src/intents/purchase_order_intents.h"
 
 #include <QString>
 

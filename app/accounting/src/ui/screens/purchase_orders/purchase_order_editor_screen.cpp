@@ -5,12 +5,8 @@
 #include "accounting/src/domain/number_format.h"
 #include "accounting/src/domain/parse_number.h"
 #include "accounting/src/domain/tax_regimes.h"
-#include "accounting/src/providers/accounting_scope.h"
+#include "accounting/src/domain/unit_price_text.h"
 #include "accounting/src/providers/settings_providers.h"
-#include "accounting/src/services/books.h"
-#include "accounting/src/services/compute_order.h"
-#include "accounting/src/services/purchase_order_bundle.h"
-#include "accounting/src/services/unit_price_text.h"
 #include "accounting/src/ui/kit/ac_async.h"
 #include "accounting/src/ui/kit/ac_banner.h"
 #include "accounting/src/ui/kit/ac_button.h"
@@ -50,11 +46,6 @@
 
 namespace oz::accounting {
 namespace {
-
-QCoro::Task<> saveOrderCall(std::shared_ptr<Books> books, PurchaseOrderInput order, std::shared_ptr<QString> savedId)
-{
-    *savedId = co_await books->purchasing().save(std::move(order));
-}
 
 QString supplierDetail(const Contact &contact)
 {
@@ -108,25 +99,19 @@ void PurchaseOrderEditorScreen::showLoading()
 
 QCoro::Task<> PurchaseOrderEditorScreen::load()
 {
-    std::shared_ptr<Books> books = m_ref.read(booksProvider);
-    const BookSettings settings = co_await tk::guarded(this, books->settings().load());
-    const QString purchasesId = co_await tk::guarded(this, books->settings().accountIdFor(SystemAccountRole::defaultPurchases));
-    const std::vector<Account> chart = co_await tk::guarded(this, books->reports().accounts());
-    m_defaultTaxCodeId.reset();
-    for (const Account &account : chart)
-        if (account.id == purchasesId)
-            m_defaultTaxCodeId = account.defaultTaxCodeId;
-    m_money = settings.money();
-    if (m_orderId) {
-        const PurchaseOrderBundle bundle = co_await tk::guarded(this, books->purchasing().load(*m_orderId));
-        fillFrom(bundle);
+    const PurchaseOrderEditorStart start = co_await tk::guarded(this, loadPurchaseOrderEditor(m_ref, m_orderId));
+    m_defaultTaxCodeId = start.defaults.defaultTaxCodeId;
+    m_money = start.defaults.settings.money();
+    if (start.bundle) {
+        fillFrom(*start.bundle);
     } else {
-        m_termsText = QString::number(supplierTerms(settings.defaultPaymentTermsDays));
+        m_termsText = QString::number(supplierTerms(start.defaults.settings.defaultPaymentTermsDays));
         makeLine(newLineTexts());
     }
     m_loading = false;
     showForm();
-    m_opened = input();
+    // What the form first showed: a draft is what differs from it.
+    m_original = input();
 }
 
 void PurchaseOrderEditorScreen::fillFrom(const PurchaseOrderBundle &bundle)
@@ -418,11 +403,10 @@ QCoro::Task<> PurchaseOrderEditorScreen::quote(PurchaseOrderLineRow *row)
     const QString productId = *row->texts().productId;
     const double quantity = parseNumber(row->texts().quantity).value_or(1);
     const int ticket = row->nextQuoteTicket();
-    std::shared_ptr<Books> books = m_ref.read(booksProvider);
     std::optional<PriceQuote> answer;
     try {
         // Guarded by the row: a line removed meanwhile takes no answer.
-        answer = co_await tk::guarded(row, books->pricing().quote(productId, m_supplierId, quantity, true));
+        answer = co_await tk::guarded(row, tradeLinePrice(m_ref, productId, m_supplierId, quantity, true));
     } catch (const std::exception &) {
         // No price: the line keeps the product's purchase price.
         co_return;
@@ -470,6 +454,11 @@ QString PurchaseOrderEditorScreen::taxName() const
 {
     const auto &settings = m_ref.read(settingsProvider);
     return settings.value() ? regimeById(settings.value()->regimeId).taxName : QStringLiteral("Tax");
+}
+
+PurchaseOrderDraft PurchaseOrderEditorScreen::draft() const
+{
+    return {.draft = input(), .original = m_original};
 }
 
 PurchaseOrderInput PurchaseOrderEditorScreen::input() const
@@ -528,25 +517,21 @@ void PurchaseOrderEditorScreen::render()
 
 bool PurchaseOrderEditorScreen::isDirty() const
 {
-    return !m_loading && m_opened && input() != *m_opened;
+    return !m_loading && draft().isDirty();
 }
 
 std::optional<PurchaseOrderInput> PurchaseOrderEditorScreen::startSaving()
 {
     if (m_saving || m_loading)
         return std::nullopt;
-    if (!m_supplierId) {
-        showAcToast(this, QStringLiteral("Choose a supplier."), true);
-        return std::nullopt;
-    }
-    PurchaseOrderInput order = input();
-    if (order.lines.empty()) {
-        showAcToast(this, QStringLiteral("Add at least one line."), true);
+    PurchaseOrderDraft edited = draft();
+    if (const std::optional<QString> refusal = edited.validate()) {
+        showAcToast(this, *refusal, true);
         return std::nullopt;
     }
     m_saving = true;
     render();
-    return order;
+    return std::move(edited.draft);
 }
 
 void PurchaseOrderEditorScreen::save()
@@ -557,15 +542,14 @@ void PurchaseOrderEditorScreen::save()
 
 QCoro::Task<std::optional<QString>> PurchaseOrderEditorScreen::store(PurchaseOrderInput order)
 {
-    auto savedId = std::make_shared<QString>();
     const QString success = m_orderId ? QStringLiteral("Changes saved") : QStringLiteral("Purchase order created");
-    QCoro::Task<bool> guarded = runGuarded(this, saveOrderCall(m_ref.read(booksProvider), std::move(order), savedId), success);
-    const bool saved = co_await tk::guarded(this, std::move(guarded));
+    QCoro::Task<std::optional<QString>> guarded = runGuarded(this, savePurchaseOrder(m_ref, std::move(order)), success);
+    const std::optional<QString> savedId = co_await tk::guarded(this, std::move(guarded));
     m_saving = false;
     render();
-    if (!saved || savedId->isEmpty())
+    if (!savedId || savedId->isEmpty())
         co_return std::nullopt;
-    co_return *savedId;
+    co_return savedId;
 }
 
 QCoro::Task<> PurchaseOrderEditorScreen::send(PurchaseOrderInput order)

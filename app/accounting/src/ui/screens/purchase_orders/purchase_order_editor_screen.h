@@ -9,8 +9,8 @@
 //   stack->pushReplacement(acPageRoute(new PurchaseOrderEditorScreen(ref, order.id)));
 #include "accounting/src/data/schema/contact.h"
 #include "accounting/src/domain/money.h"
+#include "accounting/src/intents/purchase_order_intents.h"
 #include "accounting/src/providers/lookups.h"
-#include "accounting/src/services/purchase_order_input.h"
 #include "accounting/src/ui/screens/purchase_orders/purchase_order_line_row.h"
 
 #include <toolkit/state/ref.h>
@@ -56,6 +56,8 @@ public:
     [[nodiscard]] PurchaseOrderInput input() const;
     // Whether the order differs from what the editor opened on.
     [[nodiscard]] bool isDirty() const;
+    // What is typed beside the order as it was loaded (a new order: as the editor opened).
+    [[nodiscard]] PurchaseOrderDraft draft() const;
 
     // The form's parts, none until the order has loaded.
     [[nodiscard]] AcPickerField<Contact> *supplierField() const { return m_supplier; }
@@ -117,12 +119,11 @@ private:
     QDate m_date;
     std::optional<QDate> m_requiredDate;
     std::optional<QString> m_defaultTaxCodeId;
+    PurchaseOrderInput m_original;
     QString m_termsText;
     QString m_referenceText;
     QString m_notesText;
     std::vector<PurchaseOrderLineRow *> m_lines;
-    // The order as the form first showed it.
-    std::optional<PurchaseOrderInput> m_opened;
     bool m_loading = true;
     bool m_saving = false;
 

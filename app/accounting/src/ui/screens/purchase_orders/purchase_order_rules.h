@@ -2,8 +2,7 @@
 // What both purchase order pages and the receive dialog decide about an order: its status
 // pill, whether it is late, which lines are notes, its live bill (a voided bill counts as
 // none) and how the received quantities typed into the receive dialog read.
-#include "accounting/src/services/purchase_order_bundle.h"
-#include "accounting/src/services/purchasing_service.h"
+#include "accounting/src/intents/purchase_order_intents.h"
 #include "accounting/src/ui/kit/ac_badge.h"
 
 #include <QDate>

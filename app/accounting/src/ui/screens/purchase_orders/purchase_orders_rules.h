@@ -5,7 +5,7 @@
 #include "accounting/src/data/schema/contact.h"
 #include "accounting/src/data/schema/trade_document.h"
 #include "accounting/src/domain/money.h"
-#include "accounting/src/services/purchase_order.h"
+#include "accounting/src/intents/purchase_order_intents.h"
 #include "accounting/src/ui/kit/ac_csv.h"
 
 #include <QDate>

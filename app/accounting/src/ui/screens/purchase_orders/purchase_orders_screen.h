@@ -3,7 +3,7 @@
 // with tabs by where the order stands, a search over number, supplier and reference, the
 // export of what is listed and the button that raises a new order. A row opens the order; its
 // menu is built from the order loaded afresh when it opens.
-#include "accounting/src/services/purchase_order.h"
+#include "accounting/src/intents/purchase_order_intents.h"
 #include "accounting/src/ui/kit/ac_csv.h"
 #include "accounting/src/ui/kit/ac_table.h"
 #include "accounting/src/ui/kit/ac_tabs.h"

@@ -2,8 +2,6 @@
 #include "accounting/src/ui/screens/purchase_orders/purchase_order_rules.h"
 
 #include "accounting/src/domain/number_format.h"
-#include "accounting/src/providers/accounting_scope.h"
-#include "accounting/src/services/books.h"
 #include "accounting/src/ui/kit/ac_button.h"
 #include "accounting/src/ui/kit/ac_clamped_label.h"
 #include "accounting/src/ui/kit/ac_colors.h"
@@ -32,11 +30,6 @@ namespace {
 constexpr int kReceiveDialogWidth = 640;
 constexpr int kReceiveListMaxHeight = 420;
 constexpr int kReceiveFieldWidth = 120;
-
-QCoro::Task<> receiveCall(std::shared_ptr<Books> books, QString id, ReceivedQuantities received)
-{
-    co_await books->purchasing().receive(std::move(id), std::move(received));
-}
 
 AcTextStyle receiveLineTitleStyle()
 {
@@ -153,7 +146,7 @@ QCoro::Task<> ReceiveDialog::send(ReceivedQuantities received)
 {
     m_saving = true;
     m_save->setBusy(true);
-    QCoro::Task<> receiving = receiveCall(m_ref.read(booksProvider), m_bundle.order.id, std::move(received));
+    QCoro::Task<> receiving = receiveGoods(m_ref, m_bundle.order.id, std::move(received));
     const bool done = co_await tk::guarded(this, runGuarded(m_dialog, std::move(receiving), QStringLiteral("Goods received recorded")));
     m_saving = false;
     m_save->setBusy(false);

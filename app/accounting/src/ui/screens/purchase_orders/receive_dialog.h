@@ -5,9 +5,8 @@
 // without a call. Stock moves only when the bill made from the order is posted.
 //
 //   showReceiveGoods(this, bundle);
+#include "accounting/src/intents/purchase_order_intents.h"
 #include "accounting/src/providers/lookups.h"
-#include "accounting/src/services/purchase_order_bundle.h"
-#include "accounting/src/services/purchasing_service.h"
 
 #include <toolkit/state/ref.h>
 

@@ -4,9 +4,8 @@
 
 #include "accounting/src/data/remote/accounting_exception.h"
 #include "accounting/src/domain/parse_number.h"
-#include "accounting/src/providers/accounting_scope.h"
+#include "accounting/src/intents/quote_intents.h"
 #include "accounting/src/providers/settings_providers.h"
-#include "accounting/src/services/books.h"
 #include "accounting/src/ui/kit/ac_async.h"
 #include "accounting/src/ui/kit/ac_banner.h"
 #include "accounting/src/ui/kit/ac_button.h"
@@ -38,11 +37,6 @@ namespace {
 
 constexpr int kGenerateQuoteWidth = 620;
 constexpr int kTaskListMaxHeight = 260;
-
-QCoro::Task<> generateQuoteCall(std::shared_ptr<Books> books, GenerateRequest request, std::shared_ptr<GenerateResult> result)
-{
-    *result = co_await books->autoQuotes().generate(std::move(request));
-}
 
 QWidget *generateSpinner()
 {
@@ -101,11 +95,9 @@ void GenerateQuoteDialog::startLoad()
 
 QCoro::Task<> GenerateQuoteDialog::load()
 {
-    std::shared_ptr<Books> books = m_ref.read(booksProvider);
-    std::vector<QuotableProject> projects = co_await tk::guarded(this, books->autoQuotes().projects());
-    std::vector<TransportPreset> presets = co_await tk::guarded(this, books->autoQuotes().transportPresets());
-    m_presets = std::move(presets);
-    m_projects = std::move(projects);
+    QuoteGenerateChoices choices = co_await tk::guarded(this, loadQuoteGenerateChoices(m_ref));
+    m_presets = std::move(choices.presets);
+    m_projects = std::move(choices.projects);
     showState(form());
     refresh();
 }
@@ -181,7 +173,7 @@ QCoro::Task<> GenerateQuoteDialog::fetchTasks(QString projectId)
 {
     std::vector<UncoveredTask> tasks;
     try {
-        tasks = co_await tk::guarded(this, m_ref.read(booksProvider)->autoQuotes().uncovered(projectId));
+        tasks = co_await tk::guarded(this, uncoveredTasks(m_ref, projectId));
     } catch (const AccountingException &) {
         co_return; // the list stays loading; choosing the project again asks again
     }
@@ -284,12 +276,11 @@ void GenerateQuoteDialog::generate()
 
 QCoro::Task<> GenerateQuoteDialog::send(GenerateRequest request)
 {
-    auto result = std::make_shared<GenerateResult>();
-    QCoro::Task<bool> guarded = runGuarded(m_dialog, generateQuoteCall(m_ref.read(booksProvider), std::move(request), result));
-    const bool generated = co_await tk::guarded(this, std::move(guarded));
+    QCoro::Task<std::optional<GenerateResult>> guarded = runGuarded(m_dialog, generateQuote(m_ref, std::move(request)));
+    const std::optional<GenerateResult> result = co_await tk::guarded(this, std::move(guarded));
     m_busy = false;
     refresh();
-    if (!generated)
+    if (!result)
         co_return;
     const GenerateOutcome outcome = generateOutcome(*result);
     showAcToast(m_dialog, outcome.message, outcome.nothingQuoted);

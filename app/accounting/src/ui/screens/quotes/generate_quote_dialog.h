@@ -6,7 +6,7 @@
 //
 //   const std::optional<QString> id = co_await tk::guarded(this, showGenerateQuoteDialog(this));
 #include "accounting/src/domain/money.h"
-#include "accounting/src/services/auto_quote_service.h"
+#include "accounting/src/intents/quote_intents.h"
 
 #include <toolkit/async/future.h>
 #include <toolkit/state/ref.h>

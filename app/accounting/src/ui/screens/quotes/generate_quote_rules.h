@@ -3,7 +3,7 @@
 // project and a transport preset read in its lists, the order of a project's tasks (ready ones
 // first), which tasks start ticked, when it may generate, and what it tells after generating.
 #include "accounting/src/domain/money.h"
-#include "accounting/src/services/auto_quote_service.h"
+#include "accounting/src/intents/quote_intents.h"
 
 #include <QString>
 

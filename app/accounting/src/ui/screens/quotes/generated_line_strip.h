@@ -3,7 +3,7 @@
 // catalogue's base or option rate, or "Overridden" once the user typed another), "Needs review"
 // when the catalogue only estimated it, and for an overridden price the one the catalogue
 // calculated.
-#include "accounting/src/services/quote_line.h"
+#include "accounting/src/intents/quote_intents.h"
 
 #include <QString>
 #include <QWidget>

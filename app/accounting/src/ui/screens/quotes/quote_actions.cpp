@@ -1,8 +1,6 @@
 #include "accounting/src/ui/screens/quotes/quote_actions.h"
 
-#include "accounting/src/providers/accounting_scope.h"
 #include "accounting/src/providers/directory_providers.h"
-#include "accounting/src/services/books.h"
 #include "accounting/src/ui/kit/ac_button.h"
 #include "accounting/src/ui/kit/ac_confirm.h"
 #include "accounting/src/ui/kit/ac_links.h"
@@ -31,11 +29,6 @@ namespace {
 
 namespace action = quote_action;
 
-std::shared_ptr<Books> quoteBooks(const tk::Ref &ref)
-{
-    return ref.read(booksProvider);
-}
-
 tk::Ref quoteScopeOf(const QWidget *context)
 {
     const std::optional<tk::Ref> ref = acScopeOf(context);
@@ -61,36 +54,6 @@ void replaceWithEditor(QWidget *context, const QString &id)
         (void)stack->pushReplacement(acPageRoute(new QuoteEditorScreen(quoteScopeOf(context), id)));
 }
 
-QCoro::Task<> deleteOnly(std::shared_ptr<Books> books, QString id)
-{
-    co_await books->quotes().deleteQuote(std::move(id));
-}
-
-QCoro::Task<> statusOnly(std::shared_ptr<Books> books, QString id, QuoteStatus status)
-{
-    co_await books->quotes().setStatus(std::move(id), status);
-}
-
-QCoro::Task<> invoiceInto(std::shared_ptr<Books> books, QString id, std::shared_ptr<QString> invoice)
-{
-    *invoice = co_await books->quotes().createInvoice(std::move(id));
-}
-
-QCoro::Task<> revisionInto(std::shared_ptr<Books> books, QString id, std::shared_ptr<QString> revision)
-{
-    *revision = co_await books->autoQuotes().newRevision(std::move(id));
-}
-
-QCoro::Task<> duplicateInto(std::shared_ptr<Books> books, QString id, std::shared_ptr<QString> copy)
-{
-    *copy = co_await books->quotes().duplicate(std::move(id));
-}
-
-QCoro::Task<> loadInto(std::shared_ptr<Books> books, QString id, std::shared_ptr<std::optional<QuoteBundle>> bundle)
-{
-    *bundle = co_await books->quotes().load(std::move(id));
-}
-
 template <typename T>
 const std::vector<T> &quoteActionList(const tk::Ref &ref, const tk::StreamProvider<std::vector<T>> &provider)
 {
@@ -101,10 +64,10 @@ const std::vector<T> &quoteActionList(const tk::Ref &ref, const tk::StreamProvid
 
 QCoro::Task<> makeQuotePdf(tk::Ref ref, QuoteBundle bundle, bool save, std::shared_ptr<std::optional<QString>> path)
 {
-    const std::shared_ptr<Books> books = quoteBooks(ref);
+    QuoteLetterhead letterhead = co_await loadQuoteLetterhead(ref);
     QuotePage page{.bundle = std::move(bundle)};
-    page.settings = co_await books->settings().load();
-    page.logo = co_await books->settings().logo();
+    page.settings = std::move(letterhead.settings);
+    page.logo = std::move(letterhead.logo);
     for (const TaxCode &code : quoteActionList(ref, taxCodesProvider))
         page.taxCodes.insert(code.id, code);
     for (const Product &product : quoteActionList(ref, productsProvider))
@@ -117,10 +80,9 @@ QCoro::Task<> makeQuotePdf(tk::Ref ref, QuoteBundle bundle, bool save, std::shar
 // The list loads the whole quote first; the page already holds it.
 QCoro::Task<> loadAndPrint(QWidget *context, tk::Ref ref, Quote quote, bool save)
 {
-    auto bundle = std::make_shared<std::optional<QuoteBundle>>();
-    QCoro::Task<bool> run = runGuarded(context, loadInto(quoteBooks(ref), quote.id, bundle));
-    if (co_await tk::guarded(context, std::move(run)) && *bundle)
-        co_await quotePdf(context, std::move(ref), std::move(**bundle), save);
+    QCoro::Task<std::optional<QuoteBundle>> run = runGuarded(context, loadQuote(ref, quote.id));
+    if (std::optional<QuoteBundle> bundle = co_await tk::guarded(context, std::move(run)))
+        co_await quotePdf(context, std::move(ref), std::move(*bundle), save);
 }
 
 QCoro::Task<> deleteStep(QWidget *context, tk::Ref ref, Quote quote)
@@ -332,40 +294,36 @@ QCoro::Task<bool> deleteQuote(QWidget *context, tk::Ref ref, Quote quote)
     tk::Future<bool> asked = confirmAc(context, std::move(question));
     if (!co_await tk::guarded(context, std::move(asked)))
         co_return false;
-    QCoro::Task<bool> run = runGuarded(context, deleteOnly(quoteBooks(ref), quote.id), quote.number + QStringLiteral(" deleted"));
+    QCoro::Task<bool> run = runGuarded(context, removeQuote(ref, quote.id), quote.number + QStringLiteral(" deleted"));
     co_return co_await tk::guarded(context, std::move(run));
 }
 
 QCoro::Task<bool> setQuoteStatus(QWidget *context, tk::Ref ref, Quote quote, QuoteStatus status, QString success)
 {
-    QCoro::Task<bool> run = runGuarded(context, statusOnly(quoteBooks(ref), quote.id, status), std::move(success));
+    QCoro::Task<bool> run = runGuarded(context, markQuote(ref, quote.id, status), std::move(success));
     co_return co_await tk::guarded(context, std::move(run));
 }
 
 QCoro::Task<> createInvoiceFromQuote(QWidget *context, tk::Ref ref, Quote quote)
 {
-    auto invoice = std::make_shared<QString>();
-    QCoro::Task<bool> run = runGuarded(context, invoiceInto(quoteBooks(ref), quote.id, invoice),
-                                       QStringLiteral("Draft invoice created from ") + quote.number);
-    if (co_await tk::guarded(context, std::move(run)) && !invoice->isEmpty())
+    QCoro::Task<std::optional<QString>> run =
+        runGuarded(context, invoiceQuote(ref, quote.id), QStringLiteral("Draft invoice created from ") + quote.number);
+    if (const std::optional<QString> invoice = co_await tk::guarded(context, std::move(run)); invoice && !invoice->isEmpty())
         (void)openAcLink(context, AcLink::document, *invoice);
 }
 
 QCoro::Task<> newQuoteRevision(QWidget *context, tk::Ref ref, Quote quote, bool replace)
 {
-    auto revision = std::make_shared<QString>();
-    QCoro::Task<bool> run = runGuarded(context, revisionInto(quoteBooks(ref), quote.id, revision),
-                                       QStringLiteral("New revision of ") + quote.number + QStringLiteral(" created"));
-    if (co_await tk::guarded(context, std::move(run)) && !revision->isEmpty())
+    QCoro::Task<std::optional<QString>> run =
+        runGuarded(context, reviseQuote(ref, quote.id), QStringLiteral("New revision of ") + quote.number + QStringLiteral(" created"));
+    if (const std::optional<QString> revision = co_await tk::guarded(context, std::move(run)); revision && !revision->isEmpty())
         showQuote(context, *revision, replace);
 }
 
 QCoro::Task<> duplicateQuote(QWidget *context, tk::Ref ref, Quote quote, bool replace)
 {
-    auto copy = std::make_shared<QString>();
-    QCoro::Task<bool> run =
-        runGuarded(context, duplicateInto(quoteBooks(ref), quote.id, copy), QStringLiteral("Copied to a new quote"));
-    if (co_await tk::guarded(context, std::move(run)) && !copy->isEmpty())
+    QCoro::Task<std::optional<QString>> run = runGuarded(context, copyQuote(ref, quote.id), QStringLiteral("Copied to a new quote"));
+    if (const std::optional<QString> copy = co_await tk::guarded(context, std::move(run)); copy && !copy->isEmpty())
         showQuote(context, *copy, replace);
 }
 

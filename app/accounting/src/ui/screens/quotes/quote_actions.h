@@ -8,8 +8,7 @@
 //   table options: .onTap = [this](const Quote &q) { openQuote(this, q.id); },
 //                  .actions = [this](const Quote &q) { return quoteActions(this, m_ref, q, invoiceOf(q, m_documents)); }
 #include "accounting/src/data/schema/trade_document.h"
-#include "accounting/src/services/quote.h"
-#include "accounting/src/services/quote_bundle.h"
+#include "accounting/src/intents/quote_intents.h"
 #include "accounting/src/ui/kit/ac_row_action.h"
 
 #include <toolkit/async/future.h>

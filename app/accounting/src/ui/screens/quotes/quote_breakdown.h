@@ -4,7 +4,7 @@
 // a minimum charge and a price typed over the generated one; and whether the product is priced
 // from an estimate. Read from the line's breakdown as the books server sent it.
 #include "accounting/src/domain/money.h"
-#include "accounting/src/services/quote_line.h"
+#include "accounting/src/intents/quote_intents.h"
 
 #include <toolkit/async/future.h>
 

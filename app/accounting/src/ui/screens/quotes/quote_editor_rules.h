@@ -5,8 +5,7 @@
 // generated row whose price the user changed, and how long a new quote stays valid.
 #include "accounting/src/domain/document_line_input.h"
 #include "accounting/src/domain/money.h"
-#include "accounting/src/services/quote_input.h"
-#include "accounting/src/services/quote_line.h"
+#include "accounting/src/intents/quote_intents.h"
 
 #include <QDate>
 #include <QString>

@@ -5,9 +5,7 @@
 #include "accounting/src/data/remote/accounting_exception.h"
 #include "accounting/src/domain/document_math.h"
 #include "accounting/src/domain/tax_regimes.h"
-#include "accounting/src/providers/accounting_scope.h"
 #include "accounting/src/providers/settings_providers.h"
-#include "accounting/src/services/books.h"
 #include "accounting/src/ui/kit/ac_async.h"
 #include "accounting/src/ui/kit/ac_button.h"
 #include "accounting/src/ui/kit/ac_colors.h"
@@ -62,11 +60,6 @@ QString quoteCustomerDetail(const Contact &contact)
         if (part && !part->isEmpty())
             parts << *part;
     return parts.join(QStringLiteral(" · "));
-}
-
-QCoro::Task<> saveQuoteCall(std::shared_ptr<Books> books, QuoteInput input, std::shared_ptr<QString> savedId)
-{
-    *savedId = co_await books->quotes().save(std::move(input));
 }
 
 } // namespace
@@ -133,22 +126,17 @@ void QuoteEditorScreen::startLoad()
 
 QCoro::Task<> QuoteEditorScreen::load()
 {
-    std::shared_ptr<Books> books = m_ref.read(booksProvider);
-    const BookSettings loaded = co_await tk::guarded(this, books->settings().load());
-    const QString salesId = co_await tk::guarded(this, books->settings().accountIdFor(SystemAccountRole::defaultSales));
-    const std::vector<Account> chart = co_await tk::guarded(this, books->reports().accounts());
-    const auto sales = std::find_if(chart.begin(), chart.end(), [&salesId](const Account &account) { return account.id == salesId; });
-    m_defaultTaxCodeId = sales == chart.end() ? std::nullopt : sales->defaultTaxCodeId;
-    m_money = loaded.money();
-    if (m_quoteId) {
-        const QuoteBundle bundle = co_await tk::guarded(this, books->quotes().load(*m_quoteId));
-        fillFrom(bundle);
-    } else {
+    const QuoteEditorStart start = co_await tk::guarded(this, loadQuoteEditor(m_ref, m_quoteId));
+    m_defaultTaxCodeId = start.defaults.defaultTaxCodeId;
+    m_money = start.defaults.settings.money();
+    if (start.bundle)
+        fillFrom(*start.bundle);
+    else
         makeLine(newQuoteRow(m_defaultTaxCodeId));
-    }
     m_loading = false;
     showForm();
-    m_opened = input();
+    // What the form first showed: a draft is what differs from it.
+    m_original = input();
 }
 
 void QuoteEditorScreen::fillFrom(const QuoteBundle &bundle)
@@ -361,8 +349,7 @@ QCoro::Task<> QuoteEditorScreen::quotePrice(QuoteLineRow *row)
     if (!asked)
         co_return;
     const int ticket = row->nextPriceTicket();
-    QCoro::Task<PriceQuote> pricing =
-        m_ref.read(booksProvider)->pricing().quote(*asked, m_contactId, quotedQuantity(row->values().quantity));
+    QCoro::Task<PriceQuote> pricing = tradeLinePrice(m_ref, *asked, m_contactId, quotedQuantity(row->values().quantity), false);
     std::optional<PriceQuote> answer;
     try {
         // Guarded by the row: a line removed meanwhile takes no answer.
@@ -424,6 +411,11 @@ void QuoteEditorScreen::refreshChoices()
     render();
 }
 
+QuoteDraft QuoteEditorScreen::draft() const
+{
+    return {.draft = input(), .original = m_original};
+}
+
 QuoteInput QuoteEditorScreen::input() const
 {
     std::vector<QuoteRowValues> rows;
@@ -481,25 +473,21 @@ void QuoteEditorScreen::render()
 
 bool QuoteEditorScreen::isDirty() const
 {
-    return !m_loading && m_opened && input() != *m_opened;
+    return !m_loading && draft().isDirty();
 }
 
 std::optional<QuoteInput> QuoteEditorScreen::startSaving()
 {
     if (m_saving || m_loading)
         return std::nullopt;
-    if (!m_contactId) {
-        showAcToast(this, QStringLiteral("Choose a customer."), true);
-        return std::nullopt;
-    }
-    QuoteInput quote = input();
-    if (quote.lines.empty()) {
-        showAcToast(this, QStringLiteral("Add at least one line."), true);
+    QuoteDraft edited = draft();
+    if (const std::optional<QString> refusal = edited.validate()) {
+        showAcToast(this, *refusal, true);
         return std::nullopt;
     }
     m_saving = true;
     render();
-    return quote;
+    return std::move(edited.draft);
 }
 
 void QuoteEditorScreen::save()
@@ -510,15 +498,14 @@ void QuoteEditorScreen::save()
 
 QCoro::Task<std::optional<QString>> QuoteEditorScreen::store(QuoteInput input)
 {
-    auto savedId = std::make_shared<QString>();
     const QString success = m_quoteId ? QStringLiteral("Changes saved") : QStringLiteral("Quote created");
-    QCoro::Task<bool> guarded = runGuarded(this, saveQuoteCall(m_ref.read(booksProvider), std::move(input), savedId), success);
-    const bool saved = co_await tk::guarded(this, std::move(guarded));
+    QCoro::Task<std::optional<QString>> guarded = runGuarded(this, saveQuote(m_ref, std::move(input)), success);
+    const std::optional<QString> savedId = co_await tk::guarded(this, std::move(guarded));
     m_saving = false;
     render();
-    if (!saved || savedId->isEmpty())
+    if (!savedId || savedId->isEmpty())
         co_return std::nullopt;
-    co_return *savedId;
+    co_return savedId;
 }
 
 QCoro::Task<> QuoteEditorScreen::send(QuoteInput input)

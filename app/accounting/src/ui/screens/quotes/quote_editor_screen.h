@@ -12,9 +12,8 @@
 #include "accounting/src/data/schema/product.h"
 #include "accounting/src/data/schema/project.h"
 #include "accounting/src/domain/money.h"
+#include "accounting/src/intents/quote_intents.h"
 #include "accounting/src/providers/lookups.h"
-#include "accounting/src/services/quote_bundle.h"
-#include "accounting/src/services/quote_input.h"
 #include "accounting/src/ui/screens/quotes/quote_line_row.h"
 
 #include <toolkit/async/future.h>
@@ -62,6 +61,8 @@ public:
     [[nodiscard]] QuoteInput input() const;
     // Whether the quote differs from what the editor opened on.
     [[nodiscard]] bool isDirty() const;
+    // What is typed beside the quote as it was loaded (a new quote: as the editor opened).
+    [[nodiscard]] QuoteDraft draft() const;
 
     // The form's parts, none until the quote has loaded.
     [[nodiscard]] AcPickerField<Contact> *contactField() const { return m_contact; }
@@ -128,9 +129,8 @@ private:
     QString m_notesText;
     QString m_termsText;
     std::optional<QString> m_defaultTaxCodeId;
+    QuoteInput m_original;
     std::vector<QuoteLineRow *> m_lines;
-    // The quote as the form first showed it.
-    std::optional<QuoteInput> m_opened;
     bool m_loading = true;
     bool m_saving = false;
 

@@ -4,7 +4,7 @@
 // hands it values and callbacks and makes it again when they change.
 #include "accounting/src/data/schema/project.h"
 #include "accounting/src/domain/money.h"
-#include "accounting/src/services/quote_bundle.h"
+#include "accounting/src/intents/quote_intents.h"
 
 #include <QHash>
 #include <QWidget>

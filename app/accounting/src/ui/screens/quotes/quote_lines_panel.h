@@ -6,8 +6,7 @@
 #include "accounting/src/data/schema/product.h"
 #include "accounting/src/data/schema/tax_code.h"
 #include "accounting/src/domain/money.h"
-#include "accounting/src/services/auto_quote_service.h"
-#include "accounting/src/services/quote_bundle.h"
+#include "accounting/src/intents/quote_intents.h"
 
 #include <QHash>
 #include <QWidget>

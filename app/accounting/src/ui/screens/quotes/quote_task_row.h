@@ -2,7 +2,7 @@
 // One task of the generate-quote dialog's list: a tick box, the task's name on one line, and the
 // reason it cannot be quoted as a warning badge. A click anywhere on a ready task's row toggles
 // it; a task that is not ready is greyed, its box disabled, and does nothing.
-#include "accounting/src/services/auto_quote_service.h"
+#include "accounting/src/intents/quote_intents.h"
 
 #include <QWidget>
 

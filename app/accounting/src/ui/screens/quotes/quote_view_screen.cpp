@@ -2,11 +2,10 @@
 
 #include "accounting/src/data/dates.h"
 #include "accounting/src/domain/day_text.h"
-#include "accounting/src/providers/accounting_scope.h"
+#include "accounting/src/intents/quote_intents.h"
 #include "accounting/src/providers/lookups.h"
 #include "accounting/src/providers/settings_providers.h"
 #include "accounting/src/providers/trade_providers.h"
-#include "accounting/src/services/books.h"
 #include "accounting/src/ui/kit/ac_async.h"
 #include "accounting/src/ui/kit/ac_banner.h"
 #include "accounting/src/ui/kit/ac_button.h"
@@ -55,23 +54,19 @@ QString quoteViewSubtitle(const Quote &quote, const std::optional<Contact> &cont
     return parts.join(QStringLiteral(" · "));
 }
 
-QCoro::Task<> refreshQuoteLine(std::shared_ptr<Books> books, QString quoteId, QString lineId)
-{
-    co_await books->autoQuotes().refreshLine(std::move(quoteId), std::move(lineId));
-}
-
-QCoro::Task<> markQuoteLineReviewed(std::shared_ptr<Books> books, QString quoteId, QString lineId)
-{
-    co_await books->autoQuotes().markReviewed(std::move(quoteId), std::move(lineId));
-}
-
 // The line tasks reload whatever the outcome: a failed refresh may still have moved them.
 QCoro::Task<> refreshThenReload(QWidget *context, tk::Ref ref, QString quoteId, QString lineId)
 {
-    QCoro::Task<bool> run = runGuarded(context, refreshQuoteLine(ref.read(booksProvider), quoteId, std::move(lineId)),
-                                       QStringLiteral("Line refreshed from its tasks"));
+    QCoro::Task<bool> run = runGuarded(context, refreshQuoteLine(ref, quoteId, std::move(lineId)), QStringLiteral("Line refreshed from its tasks"));
     (void)co_await tk::guarded(context, std::move(run));
     ref.invalidate(quoteLineTasksProvider(quoteId));
+}
+
+QCoro::Task<> markReviewed(QWidget *context, tk::Ref ref, QString quoteId, QString lineId)
+{
+    QCoro::Task<bool> run = runGuarded(context, markQuoteLineReviewed(std::move(ref), std::move(quoteId), std::move(lineId)),
+                                       QStringLiteral("Marked reviewed"));
+    (void)co_await tk::guarded(context, std::move(run));
 }
 
 QWidget *quoteNotesPanel(const Quote &quote)
@@ -213,11 +208,7 @@ QWidget *QuoteViewScreen::linesColumn(const QuoteBundle &bundle)
         },
         .markReviewed = [alive, quoteId](const QuoteLine &line) {
             if (alive)
-                tk::launch(alive, [](QWidget *context, std::shared_ptr<Books> books, QString quote, QString lineId) -> QCoro::Task<> {
-                    QCoro::Task<bool> run = runGuarded(context, markQuoteLineReviewed(std::move(books), std::move(quote), std::move(lineId)),
-                                                       QStringLiteral("Marked reviewed"));
-                    (void)co_await tk::guarded(context, std::move(run));
-                }(alive, alive->m_ref.read(booksProvider), quoteId, line.id));
+                tk::launch(alive, markReviewed(alive, alive->m_ref, quoteId, line.id));
         },
         .showBreakdown = [alive, money](const QuoteLine &line) {
             if (alive)

@@ -4,8 +4,7 @@
 // to its latest revision, an expired one suggests a fresh copy. Everything comes from live
 // providers, so the page redraws itself whenever the books report a change; deleting the quote
 // from here closes the page.
-#include "accounting/src/services/auto_quote_service.h"
-#include "accounting/src/services/quote_bundle.h"
+#include "accounting/src/intents/quote_intents.h"
 
 #include <toolkit/state/ref.h>
 

@@ -2,7 +2,7 @@
 // The root page of the Quotes section: every quote of the books under four figures, with tabs
 // by state, a search over number, customer and reference, the export of what is listed, and
 // the buttons that start a new quote or generate quotes from production tasks.
-#include "accounting/src/services/quote.h"
+#include "accounting/src/intents/quote_intents.h"
 #include "accounting/src/ui/kit/ac_table.h"
 #include "accounting/src/ui/kit/ac_tabs.h"
 #include "accounting/src/ui/screens/quotes/quotes_rules.h"

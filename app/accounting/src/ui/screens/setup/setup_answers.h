@@ -2,7 +2,7 @@
 // What the setup page has been told so far, as the texts and choices of its form, and the two
 // rules over them: what picking a jurisdiction changes, and the SetupInput the answers make.
 #include "accounting/src/data/enums.h"
-#include "accounting/src/services/settings_service.h"
+#include "accounting/src/intents/setup_intents.h"
 
 #include <QString>
 

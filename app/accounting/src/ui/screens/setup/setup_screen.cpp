@@ -1,8 +1,8 @@
 #include "accounting/src/ui/screens/setup/setup_screen.h"
 
 #include "accounting/src/domain/tax_regimes.h"
+#include "accounting/src/intents/setup_intents.h"
 #include "accounting/src/providers/accounting_scope.h"
-#include "accounting/src/services/books.h"
 #include "accounting/src/ui/kit/ac_banner.h"
 #include "accounting/src/ui/kit/ac_button.h"
 #include "accounting/src/ui/kit/ac_confirm.h"
@@ -38,25 +38,6 @@ const QString kSetupSampleQuestion =
 
 // The three calls hold the books until they end, so that a module closed meanwhile cannot free
 // them under a request still on its way.
-QCoro::Task<> completeSetupOn(std::shared_ptr<Books> books, SetupInput input)
-{
-    auto completing = books->settings().completeSetup(std::move(input));
-    co_await completing;
-}
-
-QCoro::Task<> createSampleOn(std::shared_ptr<Books> books)
-{
-    auto creating = books->settings().createSampleCompany();
-    co_await creating;
-}
-
-QCoro::Task<> uploadTo(std::shared_ptr<Books> books, LocalBooks local, std::function<void(double)> progress,
-                       std::shared_ptr<std::optional<QString>> notice)
-{
-    auto uploading = local.upload(apiOf(*books), std::move(progress));
-    *notice = co_await uploading;
-}
-
 AcBanner *setupBanner(const char *objectName, const QString &message, AcButton *action)
 {
     auto *banner = new AcBanner(message, AcTone::info, action);
@@ -204,7 +185,7 @@ QCoro::Task<> SetupScreen::submit()
     SetupActivity busy = m_activity;
     busy.submitting = true;
     setActivity(busy);
-    auto completing = runGuarded(this, completeSetupOn(m_ref.read(booksProvider), m_answers.toInput()));
+    auto completing = runGuarded(this, completeBooksSetup(m_ref, m_answers.toInput()));
     co_await tk::guarded(this, std::move(completing));
     SetupActivity idle = m_activity;
     idle.submitting = false;
@@ -221,7 +202,7 @@ QCoro::Task<> SetupScreen::createSample()
     SetupActivity busy = m_activity;
     busy.creatingSample = true;
     setActivity(busy);
-    auto creating = runGuarded(this, createSampleOn(m_ref.read(booksProvider)), QStringLiteral("Sample company created"));
+    auto creating = runGuarded(this, createSampleBooks(m_ref), QStringLiteral("Sample company created"));
     co_await tk::guarded(this, std::move(creating));
     SetupActivity idle = m_activity;
     idle.creatingSample = false;
@@ -250,16 +231,15 @@ QCoro::Task<> SetupScreen::upload(LocalBooks books)
         moved.uploadProgress = fraction;
         page->setActivity(moved);
     };
-    auto notice = std::make_shared<std::optional<QString>>();
-    auto uploading = runGuarded(this, uploadTo(m_ref.read(booksProvider), std::move(books), std::move(progress), notice));
-    const bool uploaded = co_await tk::guarded(this, std::move(uploading));
+    auto uploading = runGuarded(this, uploadLocalBooks(m_ref, std::move(books), std::move(progress)));
+    const std::optional<std::optional<QString>> uploaded = co_await tk::guarded(this, std::move(uploading));
     SetupActivity idle = m_activity;
     idle.uploadProgress.reset();
     setActivity(idle);
     if (!uploaded)
         co_return;
     // A file that could not be set aside is named in its own notice, which also says the books went up.
-    showAcToast(this, notice->value_or(QStringLiteral("Books uploaded")));
+    showAcToast(this, uploaded->value_or(QStringLiteral("Books uploaded")));
     m_ref.invalidate(localBooksProvider);
 }
 

@@ -1,4 +1,4 @@
-#include "accounting/src/services/unit_price_text.h"
+#include "accounting/src/domain/unit_price_text.h"
 
 #include <cmath>
 
