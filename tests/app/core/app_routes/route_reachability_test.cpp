@@ -69,8 +69,9 @@ TEST(RouteReachability, HasARowForEveryRouteOfTheTableAndForNoOther)
     for (const Reach &row : routes::routeReachability()) {
         EXPECT_TRUE(hasRoute(row.route)) << rowName(row).toStdString() << " is no route of the table";
         for (const WayIn &way : row.ways)
-            if (!way.from.isEmpty())
+            if (!way.from.isEmpty()) {
                 EXPECT_TRUE(hasRoute(way.from)) << rowName(row).toStdString() << " is opened from " << way.from.toStdString();
+            }
     }
 }
 
@@ -97,8 +98,9 @@ TEST(RouteReachability, TheHomesAreWhereHomeLeadsEachRole)
         const QString home = AppRoutes::resolve(routes::kHome, memberWithRole(role));
         for (const Reach &row : routes::routeReachability())
             for (const WayIn &way : row.ways)
-                if (way.place == Place::home)
+                if (way.place == Place::home) {
                     EXPECT_EQ(way.roles.contains(role), row.route == home) << role.toStdString() << " at " << row.route.toStdString();
+                }
     }
 }
 
@@ -108,10 +110,11 @@ TEST(RouteReachability, EveryWayStartsOnAPageItsRolesReach)
         const QSet<QString> reached = reachedBy(role);
         for (const Reach &row : routes::routeReachability())
             for (const WayIn &way : row.ways)
-                if (!way.from.isEmpty() && way.roles.contains(role))
+                if (!way.from.isEmpty() && way.roles.contains(role)) {
                     EXPECT_TRUE(reached.contains(way.from))
                         << role.toStdString() << " is offered " << rowName(row).toStdString() << " on "
                         << way.from.toStdString() << ", which it does not reach";
+                }
     }
 }
 
