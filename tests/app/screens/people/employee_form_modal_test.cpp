@@ -134,7 +134,7 @@ TEST_F(EmployeeFormModalTest, ClosingWithTypedEntriesAsksFirstAndACancelKeepsThe
     form->findChild<QAbstractButton *>(QStringLiteral("formCancel"))->click();
     answer("confirmButton");
     EXPECT_FALSE(formOpen()) << "discarded";
-    fixture.transport.roundTrip();
+    ASSERT_TRUE(fixture.transport.roundTrip());
     EXPECT_TRUE(bodiesTo("POST", QStringLiteral("/api/employees")).empty());
 }
 
