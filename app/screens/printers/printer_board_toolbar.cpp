@@ -1,12 +1,12 @@
 #include "screens/printers/printer_board_toolbar.h"
 
 #include "components/keep_toned.h"
-#include "components/role_button.h"
 #include "core/theme/css_colour.h"
 #include "core/theme/theme_tokens.h"
 #include "screens/printers/line_icon_view.h"
 #include "screens/printers/printer_filter_chips.h"
 #include "screens/printers/printer_icons.h"
+#include "screens/printers/search_clear_button.h"
 #include "components/tinted_tile.h"
 
 #include <QGridLayout>
@@ -30,7 +30,7 @@ PrinterBoardToolbar::PrinterBoardToolbar(Actions actions, ScreenTheme theme, QWi
     , m_chipScroll(new QScrollArea)
     , m_searchBar(new TintedTile({.fill = colours::kSurfaceMuted, .radius = radius::k10}, m_theme))
     , m_search(new QLineEdit)
-    , m_clear(new RoleButton(QStringLiteral("clearSearch"), QStringLiteral("×"), ButtonRole::ghost, m_theme))
+    , m_clear(new SearchClearButton(m_theme))
     , m_grid(new QGridLayout(this))
 {
     setObjectName(QStringLiteral("printerToolbar"));
@@ -53,8 +53,6 @@ PrinterBoardToolbar::PrinterBoardToolbar(Actions actions, ScreenTheme theme, QWi
     keepStyleSheet(m_search, [theme = m_theme] {
         return QStringLiteral("QLineEdit { background: transparent; border: none; color: %1; }").arg(cssColour(theme(colours::kInk)));
     });
-    m_clear->setButtonSize(ButtonSize::small);
-    m_clear->setFixedSize(24, 24);
     m_clear->setVisible(false);
     auto *searchRow = new QHBoxLayout(m_searchBar);
     searchRow->setContentsMargins(space::k10, 0, space::k6, 0);

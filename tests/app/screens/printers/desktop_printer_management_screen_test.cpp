@@ -2,6 +2,7 @@
 
 #include "components/menu_entry.h"
 #include "components/role_button.h"
+#include "core/theme/theme_tokens.h"
 #include "screens/printers/printer_board_message.h"
 #include "screens/printers/printer_board_toolbar.h"
 #include "screens/printers/printer_board_view.h"
@@ -9,6 +10,7 @@
 #include "screens/printers/printer_card_menu.h"
 #include "screens/printers/printer_delete_dialog.h"
 #include "screens/printers/printer_side_panel.h"
+#include "screens/printers/search_clear_button.h"
 #include "screens/printers/printer_top_bar.h"
 #include "tests/app/screens/printers/printer_screen_fixture.h"
 #include "tests/support/wait_for.h"
@@ -16,7 +18,10 @@
 #include <toolkit/async/fake_clock.h>
 #include <toolkit/navigation/modal_barrier.h>
 
+#include <QAbstractButton>
 #include <QLineEdit>
+
+#include <cstdlib>
 
 namespace oz::test {
 namespace {
@@ -105,6 +110,43 @@ TEST_F(PrinterScreenTest, SearchAndChipsNarrowTheBoard)
     QTest::mouseClick(page->shownMessage()->button(), Qt::LeftButton);
     EXPECT_EQ(page->toolbar()->search()->text(), QString()) << "Clear filters empties the search";
     EXPECT_EQ(page->face(), BoardFace::groups);
+}
+
+// Pixels of the toolbar's picture, inside the clear button, that are painted in the muted ink.
+int mutedInkPixelsOfClearButton(PrinterBoardToolbar &toolbar)
+{
+    QAbstractButton *clear = toolbar.clearButton();
+    const QImage picture = toolbar.grab().toImage();
+    const QRect area(clear->mapTo(&toolbar, QPoint(0, 0)), clear->size());
+    const QColor muted = QColor::fromRgba(colours::kInkMuted);
+    int count = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QColor pixel = picture.pixelColor(x * picture.width() / toolbar.width(), y * picture.height() / toolbar.height());
+            if (std::abs(pixel.red() - muted.red()) + std::abs(pixel.green() - muted.green()) + std::abs(pixel.blue() - muted.blue()) < 40)
+                ++count;
+        }
+    }
+    return count;
+}
+
+TEST_F(PrinterScreenTest, TheSearchCrossShowsInMutedInkWhileTheFieldHoldsText)
+{
+    setPrinters(tk::Json::array({namedPrinter("p1", "Hallway", "active")}));
+    DesktopPrinterManagementScreen *page = open();
+    ASSERT_TRUE(page);
+    PrinterBoardToolbar *toolbar = page->toolbar();
+    EXPECT_FALSE(toolbar->clearButton()->isVisible()) << "nothing to clear";
+
+    QTest::keyClicks(toolbar->search(), QStringLiteral("hall"));
+    ASSERT_TRUE(toolbar->clearButton()->isVisible());
+    EXPECT_EQ(toolbar->clearButton()->cursor().shape(), Qt::PointingHandCursor);
+    EXPECT_GE(mutedInkPixelsOfClearButton(*toolbar), 4) << "the cross is painted, in the muted ink";
+
+    QTest::mouseClick(toolbar->clearButton(), Qt::LeftButton);
+    EXPECT_EQ(toolbar->search()->text(), QString());
+    EXPECT_FALSE(toolbar->clearButton()->isVisible());
+    EXPECT_EQ(page->entries().size(), 2u) << "the board shows every printer again";
 }
 
 TEST_F(PrinterScreenTest, AFailedFirstLoadShowsTheErrorAndTryAgainLoadsAgain)

@@ -1,8 +1,10 @@
 // The floor plan of the printer workspace: the tray of printers without a place, drops onto
 // the floor, moving and tapping placed cards, and places kept as fractions of the floor.
+#include "core/theme/theme_tokens.h"
 #include "providers/printer_provider.h"
 #include "screens/printers/floor_plan_box.h"
 #include "screens/printers/floor_plan_geometry.h"
+#include "screens/printers/printer_floor_card.h"
 #include "screens/printers/printer_floor_plan_view.h"
 #include "screens/printers/printer_side_panel.h"
 #include "screens/printers/printer_top_bar.h"
@@ -86,6 +88,31 @@ TEST_F(FloorPlanTest, TheTrayHoldsPrintersWithoutBothCoordinatesAndCountsThem)
     ASSERT_TRUE(runUntilIdle()) << "the floor takes the tray's room";
     EXPECT_EQ(plan()->geometry().top(), PrinterFloorPlanView::kMargin) << "no tray: the floor's top margin is 20";
     EXPECT_FALSE(plan()->showsEmptyHint());
+}
+
+TEST_F(FloorPlanTest, ACardIsTitledByItsNicknameAndTheGridShowsUnderTheDropHighlight)
+{
+    tk::Json unnamed = placedAt("b", 0.5, 0.8);
+    unnamed["nickname"] = "";
+    openFloor(tk::Json::array({placedAt("a", 0.5, 0.2), unnamed, placedAt("c", {}, {})}));
+    EXPECT_EQ(floorCardTexts(held("a")).name, "Press a");
+    ASSERT_FALSE(held("b").name.isEmpty());
+    EXPECT_EQ(floorCardTexts(held("b")).name, held("b").name) << "a card is never left without a title";
+
+    QMimeData *data = UnplacedTray::dragData(QStringLiteral("c"), {30, 20});
+    QDragEnterEvent enter(QPoint(300, 300), Qt::MoveAction, data, Qt::LeftButton, {});
+    QApplication::sendEvent(plan(), &enter);
+    ASSERT_TRUE(plan()->isDropTarget());
+    const QImage picture = plan()->grab().toImage();
+    const auto colourAt = [&](int x, int y) {
+        return picture.pixelColor(x * picture.width() / plan()->width(), y * picture.height() / plan()->height()).rgba();
+    };
+    const int y = plan()->height() / 2 + FloorPlanBox::kGrid / 2; // between two lines, clear of the cards
+    EXPECT_EQ(colourAt(FloorPlanBox::kGrid * 3, y), 0xFFF1F5F9) << "a grid line";
+    EXPECT_EQ(colourAt(FloorPlanBox::kGrid * 3 + FloorPlanBox::kGrid / 2, y), colours::kPrimarySoft) << "the highlight between lines";
+    QDragLeaveEvent leave;
+    QApplication::sendEvent(plan(), &leave);
+    delete data;
 }
 
 TEST_F(FloorPlanTest, DropsStoreTheCardsCentreAsFractionsAndCardsStayInside)

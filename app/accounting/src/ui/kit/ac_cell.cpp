@@ -114,6 +114,14 @@ AcCell AcCell::ledByIcon(AcIcon icon) const
     return cell;
 }
 
+AcCell AcCell::followedByIcon(AcIcon icon, const QString &tip) const
+{
+    AcCell cell = *this;
+    cell.trail = icon;
+    cell.tip = tip;
+    return cell;
+}
+
 AcCell AcCell::badge(AcBadgeLook look)
 {
     return {.kind = AcCellKind::badge, .pill = std::move(look)};
@@ -201,10 +209,21 @@ void paintAcCell(QPainter &painter, const QRectF &bounds, const AcCell &cell, bo
         paintAcIcon(painter, *cell.lead, QRectF(textBounds.left(), textBounds.center().y() - side / 2.0, side, side), AcColors::slate500());
         textBounds.setLeft(std::min(textBounds.right(), textBounds.left() + side + gap));
     }
+    // A trailing icon keeps its room: the text gives way with an ellipsis, the icon stays after it.
+    constexpr qreal trailSide = 13;
+    constexpr qreal trailGap = 6;
+    const bool trailed = cell.trail && !numeric;
+    const qreal textRoom = trailed ? std::max<qreal>(0, textBounds.width() - trailSide - trailGap) : textBounds.width();
+    const QString shown = acElided(font, cell.content, textRoom);
     painter.setFont(font);
     painter.setPen(colorOf(cell));
-    painter.drawText(textBounds, Qt::AlignVCenter | (numeric ? Qt::AlignRight : Qt::AlignLeft),
-                     acElided(font, cell.content, textBounds.width()));
+    painter.drawText(QRectF(textBounds.left(), textBounds.top(), textRoom, textBounds.height()),
+                     Qt::AlignVCenter | (numeric ? Qt::AlignRight : Qt::AlignLeft), shown);
+    if (trailed) {
+        const qreal left = textBounds.left() + std::min(QFontMetricsF(font).horizontalAdvance(shown), textRoom) + trailGap;
+        paintAcIcon(painter, *cell.trail, QRectF(left, textBounds.center().y() - trailSide / 2.0, trailSide, trailSide),
+                    AcColors::slate500());
+    }
 }
 
 } // namespace oz::accounting

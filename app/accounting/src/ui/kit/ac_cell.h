@@ -41,6 +41,7 @@ struct AcCell {
     std::optional<AcTone> tone;  // text in the tone's colour (a received quantity short of its order)
     AcIcon icon = AcIcon::check; // of an icon cell
     std::optional<AcIcon> lead;  // a muted icon before a text (what kind of row it is)
+    std::optional<AcIcon> trail; // a small muted icon just after a text (what the row's thing is)
     QString tip;                 // shown when the pointer rests on the cell; none when empty
     AcCellBar bar;               // of a bar cell
 
@@ -52,6 +53,8 @@ struct AcCell {
     [[nodiscard]] AcCell ledBy(AcBadgeLook pill) const;
     // The same text with a small muted `icon` just before it.
     [[nodiscard]] AcCell ledByIcon(AcIcon icon) const;
+    // The same text with a small muted `icon` just after it, and `tip` over the cell.
+    [[nodiscard]] AcCell followedByIcon(AcIcon icon, const QString &tip) const;
 
     // An empty text is the dash of an empty cell.
     [[nodiscard]] static AcCell text(const QString &text);

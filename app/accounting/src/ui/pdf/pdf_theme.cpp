@@ -76,7 +76,10 @@ QFont PdfTheme::font(const PrintFont &font, const QPaintDevice *device) const
     made.setPointSizeF(font.size * kPointsPerInch / dpi);
     made.setKerning(true);
     made.setHintingPreference(QFont::PreferNoHinting);
-    made.setStyleStrategy(QFont::PreferOutline);
+    // Without shaping where the script needs none: the faces' ligatures ("ffi" in "Office")
+    // would be written as glyphs the PDF maps to no letters, so the words could not be copied
+    // or searched. Scripts that need shaping (Arabic) are shaped all the same.
+    made.setStyleStrategy(QFont::StyleStrategy(QFont::PreferOutline | QFont::PreferNoShaping));
     return made;
 }
 

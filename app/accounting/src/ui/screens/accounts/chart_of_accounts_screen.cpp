@@ -79,12 +79,6 @@ ChartOfAccountsScreen::ChartOfAccountsScreen(tk::Ref ref, QWidget *parent)
                                                    if (alive)
                                                        (void)openAcLink(alive, AcLink::accountLedger, account.id);
                                                },
-                                               .actions = [alive](const Account &account) -> std::vector<AcRowAction> {
-                                                   return {{.label = QStringLiteral("Edit account"), .icon = AcIcon::edit, .onTap = [alive, account] {
-                                                                if (alive)
-                                                                    showAccountDialog(alive, account);
-                                                            }}};
-                                               },
                                                .noun = QStringLiteral("account"),
                                                .key = [](const Account &account) { return account.id; }});
     m_table->setObjectName(QStringLiteral("accountsTable"));
@@ -137,15 +131,19 @@ void ChartOfAccountsScreen::render()
     m_table->body()->viewport()->update(); // balances, tax codes or money may have changed the cells
 }
 
-std::vector<AcColumn<Account>> ChartOfAccountsScreen::columns() const
+std::vector<AcColumn<Account>> ChartOfAccountsScreen::columns()
 {
     const std::shared_ptr<const ChartCellValues> values = m_values;
+    QPointer<ChartOfAccountsScreen> alive(this);
     return {
         {.label = QStringLiteral("Code"), .flex = 1,
          .cell = [](const Account &account) { return AcCell::text(account.code).bolder(); },
          .sortKey = [](const Account &account) -> AcSortKey { return account.code; }},
         {.label = QStringLiteral("Account name"), .flex = 4,
-         .cell = [](const Account &account) { return AcCell::text(account.name); },
+         .cell = [](const Account &account) {
+             const AcCell name = AcCell::text(account.name);
+             return account.systemRole ? name.followedByIcon(AcIcon::lock, QStringLiteral("System account – used by automatic postings")) : name;
+         },
          .sortKey = [](const Account &account) -> AcSortKey { return account.name.toLower(); }},
         {.label = QStringLiteral("Class"), .flex = 2,
          .cell = [](const Account &account) { return AcCell::muted(label(account.type)); },
@@ -164,6 +162,12 @@ std::vector<AcColumn<Account>> ChartOfAccountsScreen::columns() const
              return AcCell::amount(values->money, values->balances.value(account.id, 0));
          },
          .sortKey = [values](const Account &account) -> AcSortKey { return values->balances.value(account.id, 0); }},
+        {.label = QString(), .flex = 1, .width = 44,
+         .cell = [](const Account &) { return AcCell::iconButton(AcIcon::edit, QStringLiteral("Edit account")); },
+         .onTap = [alive](const Account &account) {
+             if (alive)
+                 showAccountDialog(alive, account);
+         }},
     };
 }
 

@@ -2,8 +2,9 @@
 // The root page of the chart of accounts: every account with its code, name, class, type,
 // default tax code and balance, narrowed by class, by the active and archived tabs and by a
 // search; the asset, liability and equity totals over it. A row opens the account's ledger, its
-// menu the account dialog; "New account" opens the dialog for a new one. The page keeps only
-// its filters: accounts, balances and tax codes come from the providers.
+// edit button in the last column the account dialog; "New account" opens the dialog for a new
+// one. System accounts carry a lock after their name. The page keeps only its filters: accounts,
+// balances and tax codes come from the providers.
 #include "accounting/src/data/schema/account.h"
 #include "accounting/src/ui/kit/ac_pivot_tabs.h"
 #include "accounting/src/ui/kit/ac_table.h"
@@ -41,7 +42,7 @@ public:
 
 private:
     void render();
-    [[nodiscard]] std::vector<AcColumn<Account>> columns() const;
+    [[nodiscard]] std::vector<AcColumn<Account>> columns();
 
     tk::Ref m_ref;
     ChartFilter m_filter;

@@ -199,6 +199,11 @@ QWidget *ManualJournalScreen::linesBody()
 {
     m_bar = new JournalSuggestionBar([this](int index) { applySuggestion(index); }, [this] { hideSuggestions(); });
     m_bar->hide();
+    // The bar keeps its room while hidden: coming and going as amounts are typed, it would move
+    // the rows under the pointer.
+    QSizePolicy keepRoom = m_bar->sizePolicy();
+    keepRoom.setRetainSizeWhenHidden(true);
+    m_bar->setSizePolicy(keepRoom);
 
     std::vector<QWidget *> headings;
     for (const AcGridColumn &column : journalGridColumns())

@@ -1,8 +1,10 @@
 #include "accounting/src/ui/screens/accounts/chart_of_accounts_screen.h"
 
 #include "accounting/src/providers/report_providers.h"
+#include "accounting/src/ui/kit/ac_dialog.h"
 #include "accounting/src/ui/kit/ac_kpi_strip.h"
 #include "accounting/src/ui/kit/ac_routes.h"
+#include "accounting/src/ui/screens/accounts/account_dialog.h"
 #include "accounting/src/ui/screens/accounts/account_ledger_screen.h"
 #include "tests/app/accounting/ui/screens/accounts/accounts_fixture.h"
 #include "tests/support/wait_for.h"
@@ -109,6 +111,47 @@ TEST_F(ChartOfAccountsScreenTest, ARowOpensTheAccountsLedger)
     screen->table()->setFocus();
     QTest::mouseClick(screen->table()->body()->viewport(), Qt::LeftButton, {}, screen->table()->rowRect(0).center());
     ASSERT_TRUE(oz::test::waitUntil([this] { return navigator.findChild<AccountLedgerScreen *>() != nullptr; }, 5000));
+}
+
+TEST_F(ChartOfAccountsScreenTest, TheEditColumnOpensTheAccountDialogAndNotTheLedger)
+{
+    ChartOfAccountsScreen *screen = open();
+    AcTable<Account> *table = screen->table();
+    const int edit = 6;
+    ASSERT_EQ(table->shownCells(0).size(), 7u) << "the six columns and the edit column";
+    EXPECT_EQ(table->headerCell(edit).width(), 44);
+    const AcCell button = table->shownCells(1)[edit];
+    EXPECT_EQ(button.kind, AcCellKind::icon);
+    EXPECT_EQ(button.icon, AcIcon::edit);
+    EXPECT_EQ(button.tip, "Edit account");
+
+    ASSERT_EQ(table->shownRow(1)->code, "AR-100");
+    const QPoint header = table->header()->mapTo(table, table->headerCell(edit).center());
+    const QPoint row = table->body()->viewport()->mapTo(table, table->rowRect(1).center());
+    const QPoint target = table->body()->viewport()->mapFrom(table, QPoint(header.x(), row.y()));
+    QTest::mouseClick(table->body()->viewport(), Qt::LeftButton, {}, target);
+    AccountDialog *dialog = nullptr;
+    ASSERT_TRUE(oz::test::waitUntil([&] { return (dialog = navigator.overlay()->findChild<AccountDialog *>()) != nullptr; }, 5000));
+    EXPECT_EQ(dialog->dialog()->title(), "Edit AR-100 Trade debtors") << "the row's account";
+    oz::test::runUntilIdle();
+    EXPECT_EQ(navigator.findChild<AccountLedgerScreen *>(), nullptr) << "the edit button does not open the ledger";
+}
+
+TEST_F(ChartOfAccountsScreenTest, ASystemAccountCarriesALockAfterItsName)
+{
+    ChartOfAccountsScreen *screen = open();
+    struct Case {
+        int row;
+        const char *code;
+        bool locked;
+    };
+    for (const Case c : {Case{0, "1000", false}, Case{1, "AR-100", true}, Case{2, "2500", false}}) {
+        SCOPED_TRACE(c.code);
+        ASSERT_EQ(screen->table()->shownRow(c.row)->code, c.code);
+        const AcCell name = screen->table()->shownCells(c.row)[1];
+        EXPECT_EQ(name.trail, c.locked ? std::optional<AcIcon>(AcIcon::lock) : std::nullopt);
+        EXPECT_EQ(name.tip, c.locked ? QStringLiteral("System account – used by automatic postings") : QString());
+    }
 }
 
 } // namespace

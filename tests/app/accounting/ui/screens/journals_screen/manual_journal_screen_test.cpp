@@ -195,6 +195,24 @@ TEST_F(ManualJournalScreenTest, TheSuggestionBarFollowsTheAmountsAndStaysHiddenF
     EXPECT_EQ(screen->suggestionBar()->titles(), QStringList{"Put 150.00 on line 2"});
 }
 
+TEST_F(ManualJournalScreenTest, TheSuggestionBarComingOrGoingLeavesTheRowsWhereTheyAre)
+{
+    ManualJournalScreen *screen = openJournal();
+    JournalLineRow *second = screen->lines()[1];
+    const auto rowTop = [screen, second] {
+        oz::test::runUntilIdle(); // the layouts settle
+        return second->mapTo(screen, QPoint(0, 0));
+    };
+    const QPoint before = rowTop();
+    ASSERT_FALSE(barShown(*screen));
+    fill(screen->lines()[0], "100", "", "1000");
+    ASSERT_TRUE(barShown(*screen));
+    EXPECT_EQ(rowTop(), before) << "the bar appears in room kept for it";
+    screen->suggestionBar()->hideButton()->click();
+    ASSERT_FALSE(barShown(*screen));
+    EXPECT_EQ(rowTop(), before) << "hiding it moves nothing either";
+}
+
 TEST_F(ManualJournalScreenTest, ASuggestionSetsLinesBeforeItRemovesAny)
 {
     ManualJournalScreen *screen = openJournal();
