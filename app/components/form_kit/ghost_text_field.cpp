@@ -119,6 +119,9 @@ void GhostTextField::setText(const QString &text)
 {
     if (m_line) {
         m_line->setText(text);
+        // A long text shown while not being edited reads from its start.
+        if (!m_line->hasFocus())
+            m_line->home(false);
         if (m_params.mode == GhostFieldMode::inlineText)
             fitInlineWidth();
         return;
@@ -254,8 +257,11 @@ bool GhostTextField::eventFilter(QObject *watched, QEvent *event)
             update();
             // Focus that only leaves with the window (another window active, the window closing)
             // comes back with it: editing has not ended.
-            if (!leftWithTheWindow(static_cast<QFocusEvent *>(event)->reason()))
+            if (!leftWithTheWindow(static_cast<QFocusEvent *>(event)->reason())) {
                 submit(text());
+                if (m_line)
+                    m_line->home(false);
+            }
             break;
         case QEvent::KeyPress: {
             const auto *key = static_cast<QKeyEvent *>(event);

@@ -6,6 +6,7 @@
 #include "core/theme/theme_tokens.h"
 
 #include <QHelpEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QToolTip>
@@ -16,6 +17,7 @@ namespace {
 
 constexpr int kActionIconSide = 16;
 constexpr int kSpinnerSide = 12;
+constexpr qreal kFocusRingSide = 20;
 
 const char *const kUndoDrawing = R"(<path d="M9 14L4 9l5-5"/><path d="M4 9h10.5a5.5 5.5 0 0 1 0 11H11"/>)";
 
@@ -69,6 +71,7 @@ SpecRowActions::SpecRowActions(Callbacks callbacks, ScreenTheme theme, QWidget *
     setObjectName(QStringLiteral("specRowActions"));
     setFixedWidth(kNarrow);
     setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::TabFocus);
     m_spinner->setFixedSize(kSpinnerSide, kSpinnerSide);
     m_spinner->hide();
     connect(m_width, &QVariantAnimation::valueChanged, this, [this](const QVariant &value) { setFixedWidth(qRound(value.toReal())); });
@@ -89,6 +92,10 @@ void SpecRowActions::setFace(Face face)
     m_fade->start();
     m_spinner->setVisible(face == Face::busy);
     setCursor(face == Face::busy ? Qt::ArrowCursor : Qt::PointingHandCursor);
+    // Only the close icon is reached by the keys; the row's edits are saved or discarded by mouse.
+    setFocusPolicy(face == Face::clean ? Qt::TabFocus : Qt::NoFocus);
+    if (face != Face::clean && hasFocus())
+        clearFocus();
     update();
 }
 
@@ -97,7 +104,35 @@ void SpecRowActions::setRowHovered(bool hovered)
     if (hovered == m_rowHovered)
         return;
     m_rowHovered = hovered;
-    restart(m_closeShown, hovered ? 1.0 : 0.0);
+    showClose();
+}
+
+void SpecRowActions::showClose()
+{
+    restart(m_closeShown, m_rowHovered || hasFocus() ? 1.0 : 0.0);
+}
+
+void SpecRowActions::keyPressEvent(QKeyEvent *event)
+{
+    const bool press = event->key() == Qt::Key_Space || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (!press || m_face != Face::clean)
+        return QWidget::keyPressEvent(event);
+    if (m_callbacks.remove)
+        m_callbacks.remove();
+}
+
+void SpecRowActions::focusInEvent(QFocusEvent *event)
+{
+    QWidget::focusInEvent(event);
+    showClose();
+    update();
+}
+
+void SpecRowActions::focusOutEvent(QFocusEvent *event)
+{
+    QWidget::focusOutEvent(event);
+    showClose();
+    update();
 }
 
 bool SpecRowActions::showsSpinner() const
@@ -148,6 +183,12 @@ void SpecRowActions::paintFace(QPainter &painter, Face face, qreal opacity) cons
     case Face::clean:
         painter.setOpacity(opacity * m_closeShown->currentValue().toReal());
         icon(Action::remove, [&](const QRectF &box) { paintFormIcon(painter, FormIcon::Close, box, m_theme(colours::kDanger)); });
+        if (hasFocus()) {
+            painter.setPen(QPen(m_theme(colours::kPrimary), 1.5));
+            painter.setBrush(Qt::NoBrush);
+            const QPointF centre = QRectF(rectIn(face, Action::remove)).center();
+            painter.drawRoundedRect(QRectF(centre.x() - kFocusRingSide / 2, centre.y() - kFocusRingSide / 2, kFocusRingSide, kFocusRingSide), 4, 4);
+        }
         break;
     case Face::busy:
         break; // the progress circle is a view of its own

@@ -3,6 +3,8 @@
 // while the pointer is over the row (a 150 ms fade); a row with changes shows "Discard changes"
 // (undo) and "Save changes" (a green check); a busy row a small grey progress circle. The area
 // eases between 28 and 56 points wide over 200 ms and cross-fades its content over 150 ms.
+// The close icon is the last stop of the row's tab chain: focused, it shows and Space or Enter
+// removes the row.
 #include "components/screen_theme.h"
 
 #include <QWidget>
@@ -47,6 +49,9 @@ public:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
     bool event(QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
@@ -55,6 +60,8 @@ private:
     // The k-th square slot counted from the right edge.
     [[nodiscard]] QRect slotFromRight(int k) const;
     [[nodiscard]] QRect rectIn(Face face, Action action) const;
+    // The close icon shows while the pointer is over the row or the keys are on it.
+    void showClose();
 
     Callbacks m_callbacks;
     ScreenTheme m_theme;

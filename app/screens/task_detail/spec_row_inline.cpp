@@ -14,7 +14,11 @@
 #include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPainter>
+#include <QWindow>
+
+#include <iterator>
 
 namespace oz {
 namespace {
@@ -95,6 +99,10 @@ SpecRowInline::SpecRowInline(const Shown &shown, Callbacks callbacks, ScreenThem
     row->addWidget(m_refPart, 3);
     row->addWidget(rowPart({m_widthFrame, times, m_heightFrame}), 4);
     row->addWidget(rowPart({m_quantityFrame, pieces}, m_actions), 2);
+    // The keys go along the row as it reads, whatever order its parts were put together in.
+    QWidget *const chain[] = {m_ref->editor(), m_width->editor(), m_height->editor(), m_quantity->editor(), m_actions};
+    for (std::size_t i = 1; i < std::size(chain); ++i)
+        setTabOrder(chain[i - 1], chain[i]);
     resetFields();
     render(shown);
 }
@@ -212,8 +220,12 @@ void SpecRowInline::refresh()
         } else {
             setGraphicsEffect(nullptr);
         }
-        // Hover was not followed while busy: take it from where the pointer is now.
-        setHovered(!busy && rect().contains(mapFromGlobal(QCursor::pos())));
+        // Hover was not followed while busy: take it from where the pointer is now. The window
+        // does not know the pointer entered this row, so it will not say when it leaves: the
+        // row watches the pointer itself until then.
+        const bool under = !busy && rect().contains(mapFromGlobal(QCursor::pos()));
+        setHovered(under);
+        watchPointer(under);
     }
     update();
 }
@@ -225,9 +237,37 @@ void SpecRowInline::setHovered(bool hovered)
     update();
 }
 
+void SpecRowInline::watchPointer(bool watch)
+{
+    QWindow *shown = window()->windowHandle();
+    if (watch == bool(m_pointerWindow) && (!watch || m_pointerWindow == shown))
+        return;
+    if (m_pointerWindow)
+        m_pointerWindow->removeEventFilter(this);
+    m_pointerWindow = watch ? shown : nullptr;
+    if (m_pointerWindow)
+        m_pointerWindow->installEventFilter(this);
+}
+
+bool SpecRowInline::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_pointerWindow) {
+        const bool left = event->type() == QEvent::Leave
+                          || (event->type() == QEvent::MouseMove
+                              && !rect().contains(mapFromGlobal(static_cast<QMouseEvent *>(event)->globalPosition().toPoint())));
+        if (left) {
+            watchPointer(false);
+            setHovered(false);
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
 void SpecRowInline::enterEvent(QEnterEvent *event)
 {
     QWidget::enterEvent(event);
+    // From here the window tells when the pointer leaves.
+    watchPointer(false);
     if (!isBusy())
         setHovered(true);
 }

@@ -10,10 +10,13 @@
 #include "screens/task_detail/spec_sheet_rules.h"
 
 #include <QFont>
+#include <QPointer>
 #include <QWidget>
 
 #include <functional>
 #include <optional>
+
+class QWindow;
 
 namespace tk {
 class Timer;
@@ -62,6 +65,8 @@ public:
     [[nodiscard]] bool isBusy() const { return m_creating || m_deleting || m_saving; }
     [[nodiscard]] bool isDeleting() const { return m_deleting; }
     [[nodiscard]] bool isSaving() const { return m_saving; }
+    // The pointer is over the row, which is outlined and shows its close icon.
+    [[nodiscard]] bool isHovered() const { return m_hovered; }
     [[nodiscard]] bool showsReference() const;
     [[nodiscard]] GhostTextField *refField() const { return m_ref; }
     [[nodiscard]] GhostTextField *widthField() const { return m_width; }
@@ -74,6 +79,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void enterEvent(QEnterEvent *event) override;
     void leaveEvent(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     enum class Field { ref, width, height, quantity };
@@ -87,6 +93,8 @@ private:
     // Highlights, actions and the busy look follow the working copy and the marks.
     void refresh();
     void setHovered(bool hovered);
+    // Follows the pointer through the window's own events while the window cannot say it left.
+    void watchPointer(bool watch);
 
     PrintSpec m_spec;
     PrintSpec m_working;
@@ -98,6 +106,7 @@ private:
     bool m_saving = false;
     bool m_hovered = false;
     bool m_lookBusy = false;
+    QPointer<QWindow> m_pointerWindow;
     GhostTextField *m_ref;
     GhostTextField *m_width;
     GhostTextField *m_height;

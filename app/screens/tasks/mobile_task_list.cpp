@@ -16,6 +16,7 @@
 #include <QListView>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QResizeEvent>
 #include <QScrollBar>
 #include <QStackedLayout>
 #include <QStyledItemDelegate>
@@ -123,8 +124,8 @@ private:
     mutable std::unordered_map<const Task *, std::pair<TaskRow, int>> m_heights;
 };
 
-// Taps on headers and cards, the chip's tooltip, room below the last card, and the pages asked
-// for once a frame is drawn.
+// Taps on headers and cards, the chip's tooltip, room below the last card, the rows laid out
+// again at a new width, and the pages asked for once a frame is drawn.
 class MobileTaskList::View final : public QListView
 {
 public:
@@ -146,6 +147,14 @@ protected:
         // The last card clears the window's lower edge.
         if (verticalScrollBar()->maximum() > 0)
             verticalScrollBar()->setMaximum(verticalScrollBar()->maximum() + kBottomInset);
+    }
+    void resizeEvent(QResizeEvent *event) override
+    {
+        QListView::resizeEvent(event);
+        // A card's height follows its name's lines at the list's width: rows laid out at another
+        // width (the list is first filled before it is shown at its own) are laid out again.
+        if (event->size().width() != event->oldSize().width())
+            scheduleDelayedItemsLayout();
     }
     bool viewportEvent(QEvent *event) override
     {

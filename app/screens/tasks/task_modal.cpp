@@ -22,6 +22,7 @@
 #include <toolkit/async/unhandled_error.h>
 #include <toolkit/navigation/navigator.h>
 
+#include <QComboBox>
 #include <QDebug>
 #include <QHBoxLayout>
 #include <QPainter>
@@ -33,6 +34,8 @@ namespace {
 
 constexpr int kAvatar = 20;
 constexpr int kSpinnerArea = 40;
+// The characters a choice always has room for, besides its icon.
+constexpr int kShortestChoice = 6;
 
 QIcon dotIcon(const QColor &colour)
 {
@@ -50,6 +53,13 @@ QIcon avatarIcon(const QString &initials, const QColor &colour)
     QPainter painter(&avatar);
     AvatarWidget::paint(painter, QRectF(0, 0, kAvatar, kAvatar), initials, colour);
     return QIcon(avatar);
+}
+
+// A choice whose width does not follow its longest entry: a long name is cut in the field.
+void cutLongNames(QComboBox *choice)
+{
+    choice->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    choice->setMinimumContentsLength(kShortestChoice);
 }
 
 // A field with its error line under it, hidden until there is an error.
@@ -91,6 +101,7 @@ TaskModal::TaskModal(tk::Ref ref, std::vector<ProjectRow> projects, std::optiona
                                                 }},
                                            m_theme);
     m_project->setObjectName(QStringLiteral("taskModalProject"));
+    cutLongNames(m_project);
     m_spinner = new ProgressRing(colours::kPrimary, 2, 20, m_theme);
     m_assigneeArea = new QStackedWidget;
     auto *waiting = new QWidget;
@@ -111,10 +122,15 @@ TaskModal::TaskModal(tk::Ref ref, std::vector<ProjectRow> projects, std::optiona
     column->addWidget(new ModalField({.label = QStringLiteral("Description"), .child = m_description}, m_theme));
     auto *halves = new QHBoxLayout;
     halves->setSpacing(space::k12);
-    halves->addWidget(withError(new ModalField({.label = QStringLiteral("Project"), .required = true, .child = m_project}, m_theme),
-                                m_projectError),
-                      1, Qt::AlignTop);
-    halves->addWidget(new ModalField({.label = QStringLiteral("Assign To"), .child = m_assigneeArea}, m_theme), 1, Qt::AlignTop);
+    QWidget *projectHalf = withError(new ModalField({.label = QStringLiteral("Project"), .required = true, .child = m_project}, m_theme),
+                                     m_projectError);
+    QWidget *assigneeHalf = new ModalField({.label = QStringLiteral("Assign To"), .child = m_assigneeArea}, m_theme);
+    for (QWidget *half : {projectHalf, assigneeHalf}) {
+        // Equal halves whatever the names chosen: a long one is cut, it does not widen its half.
+        half->setObjectName(half == projectHalf ? QStringLiteral("taskModalProjectHalf") : QStringLiteral("taskModalAssigneeHalf"));
+        half->setSizePolicy(QSizePolicy::Ignored, half->sizePolicy().verticalPolicy());
+        halves->addWidget(half, 1, Qt::AlignTop);
+    }
     column->addLayout(halves);
 
     m_shell = new ModalShell({.icon = AppIcon::Assignment,
@@ -162,6 +178,7 @@ void TaskModal::renderMembers(const MemberState &state)
                                                 m_theme);
     assignee->setObjectName(QStringLiteral("taskModalAssignee"));
     assignee->setIconSize(QSize(kAvatar, kAvatar));
+    cutLongNames(assignee);
     if (m_assignee) {
         m_assigneeArea->removeWidget(m_assignee);
         m_assignee->deleteLater();

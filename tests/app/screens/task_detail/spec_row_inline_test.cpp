@@ -1,9 +1,13 @@
 #include "tests/app/screens/task_detail/spec_editing.h"
+#include "tests/support/wait_for.h"
 
 #include "screens/task_detail/change_highlight.h"
 
 #include <toolkit/async/fake_clock.h>
 
+#include <QApplication>
+#include <QCursor>
+#include <QFontMetrics>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
@@ -141,6 +145,58 @@ TEST(SpecRowInlineTest, ADraftRowHandsOverEveryEditAndNeverShowsChanges)
     EXPECT_FALSE(row->isBusy());
     clickAction(row, SpecRowActions::Action::remove);
     EXPECT_EQ(shown.removals, 1);
+}
+
+
+TEST(SpecRowInlineTest, TheKeysGoAlongTheRowAsItReadsAndTheCloseIconRemovesIt)
+{
+    ShownRow shown(savedSpec());
+    SpecRowInline *row = shown.row;
+    shown.window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&shown.window));
+    row->refField()->editor()->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(row->refField()->editor()->hasFocus());
+    for (QWidget *next : {row->widthField()->editor(), row->heightField()->editor(), row->quantityField()->editor(),
+                          static_cast<QWidget *>(row->actions())}) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), next) << "after " << QApplication::focusWidget()->objectName().toStdString();
+    }
+    ASSERT_TRUE(row->actions()->hasFocus());
+    QTest::keyClick(row->actions(), Qt::Key_Space);
+    EXPECT_EQ(shown.removals, 1) << "the focused close icon removes the row";
+}
+
+TEST(SpecRowInlineTest, ARowThatStopsBeingBusyUnderThePointerLetsGoOfItsHoverWhenThePointerLeaves)
+{
+    ShownRow shown(savedSpec());
+    SpecRowInline *row = shown.row;
+    shown.window.resize(420, 160); // room below the row
+    ASSERT_TRUE(oz::test::waitUntil([&] { return shown.window.height() == 160; }, 2000));
+    row->render({.spec = row->spec(), .revision = 1, .creating = true});
+    const QPoint over = row->rect().center();
+    QCursor::setPos(row->mapToGlobal(over));
+    QTest::mouseMove(row, over);
+    EXPECT_FALSE(row->isHovered()) << "a busy row follows no hover";
+
+    row->render({.spec = row->spec(), .revision = 1});
+    EXPECT_TRUE(row->isHovered()) << "the pointer is over it now";
+    const QPoint below = row->mapTo(&shown.window, QPoint(row->width() / 2, row->height() + 40));
+    QCursor::setPos(shown.window.mapToGlobal(below));
+    QTest::mouseMove(&shown.window, below);
+    EXPECT_TRUE(oz::test::waitUntil([row] { return !row->isHovered(); }, 2000)) << "no outline and no red × once the pointer has left";
+}
+
+TEST(SpecRowInlineTest, ALongReferenceShowsItsStart)
+{
+    const QString reference = QStringLiteral("FASCIA-NORTH-ELEVATION-2026-REV-C-FINAL-APPROVED");
+    ShownRow shown(PrintSpec::create(1, reference, QStringLiteral("20×30 cm")).withServerId(813));
+    auto *edit = qobject_cast<QLineEdit *>(shown.row->refField()->editor());
+    ASSERT_TRUE(edit);
+    ASSERT_LT(edit->width(), QFontMetrics(edit->font()).horizontalAdvance(reference)) << "the reference is cut";
+    EXPECT_EQ(edit->cursorPosition(), 0) << "shown from its start";
+    typeInto(shown.row->refField(), reference + QStringLiteral("-2"));
+    shown.row->widthField()->editor()->setFocus();
+    EXPECT_EQ(edit->cursorPosition(), 0) << "and again once edited";
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include <QHelpEvent>
 #include <QListView>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QToolTip>
 
 namespace oz::test {
@@ -197,6 +198,69 @@ TEST_F(MobileTaskListTest, APageArrivingRepaintsOnlyTheCardsOfItsSlots)
     hear(TaskChangeType::updated, before->id());
     ASSERT_TRUE(oz::test::waitUntil([&] { return model->taskAt(model->rows()[2]) != before; }, 3000));
     EXPECT_EQ(repainted, (std::vector<std::pair<int, int>>{{2, 2}})) << "the changed task's card alone";
+}
+
+TEST_F(MobileTaskListTest, TasksCreatedAtALaneHeadLeaveNoBandBetweenCards)
+{
+    // The pending lane as the server holds it, newest first; each creation is heard first.
+    auto lane = std::make_shared<tk::Json>(tk::Json::array({taskJson(1), taskJson(2)}));
+    server().route("GET", kTaskLanePath, [lane](const RecordedRequest &request) {
+        return ScriptedReply::json(200, bodyOf(tk::Json{{"tasks", request.query.contains(QStringLiteral("status=pending")) ? *lane : tk::Json::array()}}));
+    });
+    countsReply = ScriptedReply::json(200, R"({"pending":{"p1":2}})");
+    const auto create = [&](int id, const char *name) {
+        const tk::Json task = withFields(taskJson(id), {{"name", name}});
+        lane->insert(lane->begin(), task);
+        countsReply = ScriptedReply::json(200, bodyOf(tk::Json{{"pending", {{"p1", lane->size()}}}}));
+        TaskChangeEvent event;
+        event.type = TaskChangeType::created;
+        event.taskId = id;
+        event.task = Task::fromJson(task);
+        emit feed->taskChanges(event);
+        ASSERT_TRUE(runUntilIdle());
+    };
+    const auto allLoaded = [](const MobileTaskList &list) { return !rowsOf(list).contains(QStringLiteral("…")); };
+    // Every row as tall as its card at the list's width, each right below the one before.
+    const auto expectTight = [this](const MobileTaskList &list) {
+        const int width = list.view()->viewport()->width();
+        int top = rowRect(list, 0).top();
+        for (int row = 0; row < list.model()->rowCount(); ++row) {
+            const TaskTableItem &item = list.model()->rows()[std::size_t(row)];
+            const TaskRow task = list.model()->taskAt(item);
+            const int height = item.kind == TaskTableItem::Kind::header ? MobileTaskList::kHeaderHeight
+                               : task                                   ? MobileTaskCard::height(*task, width)
+                                                                        : MobileTaskCard::oneLineHeight();
+            const QRect rect = rowRect(list, row);
+            EXPECT_EQ(rect.height(), height) << "row " << row;
+            EXPECT_EQ(rect.top(), top) << "row " << row;
+            top = rect.bottom() + 1;
+        }
+    };
+
+    view = open({}, 1280, 720);
+    ASSERT_TRUE(oz::test::waitUntil([this] { return view->shownBody() == Body::table; }, 3000));
+    create(10, "Shop front fascia, brushed aluminium with push-through acrylic letters and halo lighting on both elevations");
+    create(11, "Window vinyl");
+    resize(390, 844);
+    ASSERT_TRUE(oz::test::waitUntil([this] { return view->shownBody() == Body::phoneList; }, 3000));
+    auto *list = static_cast<MobileTaskList *>(view->body(Body::phoneList));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return allLoaded(*list); }, 3000)) << rowsOf(*list).join(", ").toStdString();
+    ASSERT_TRUE(runUntilIdle());
+    expectTight(*list);
+
+    create(12, "Roller banner");
+    ASSERT_TRUE(oz::test::waitUntil([&] { return allLoaded(*list) && rowsOf(*list).size() == 18 + 5; }, 3000)) << rowsOf(*list).join(", ").toStdString();
+    create(13, "Vehicle livery for the whole delivery fleet, both sides, rear doors and the roof number in reflective vinyl");
+    ASSERT_TRUE(oz::test::waitUntil([&] { return allLoaded(*list) && rowsOf(*list).size() == 18 + 6; }, 3000)) << rowsOf(*list).join(", ").toStdString();
+    ASSERT_TRUE(runUntilIdle());
+    EXPECT_EQ(rowsOf(*list).mid(1, 2), (QStringList{QString::fromStdString(lane->at(0)["name"].get<std::string>()), "Roller banner"}));
+    expectTight(*list);
+    list->view()->verticalScrollBar()->setValue(list->view()->verticalScrollBar()->maximum());
+    ASSERT_TRUE(runUntilIdle());
+    list->view()->scrollToTop();
+    ASSERT_TRUE(runUntilIdle());
+    expectTight(*list);
+    EXPECT_FALSE(snapshot(&fixture.window, QStringLiteral("tasks/phone_list_created_at_head_390x844_light")).isEmpty());
 }
 
 } // namespace

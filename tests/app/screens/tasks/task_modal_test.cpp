@@ -13,6 +13,7 @@
 #include "tests/support/wait_for.h"
 
 #include <QAbstractItemView>
+#include <QComboBox>
 
 namespace oz::test {
 namespace {
@@ -145,6 +146,53 @@ TEST_F(TaskModalTest, CreateTaskChecksTheFieldsThenCreatesAndCloses)
     EXPECT_EQ(body["priority"], 1);
     EXPECT_EQ(body["progressStage"], "design");
     EXPECT_EQ(body["project"], tk::Json::parse(R"({"id":"p1"})"));
+}
+
+TEST_F(TaskModalTest, ProjectAndAssigneeAreEqualHalvesAndTheMembersPopupShowsFiveAtLeast)
+{
+    fixture.window.resize(1280, 720);
+    fixture.container.notifier(projectNotifierProvider)
+        .loadProjectToMemory(Project::fromJson(tk::JsonNode(createTaskProjectJson(
+            "p3", "Northgate Retail Park – phase two shop fronts, fascias and totem signs", "#F59E0B"))));
+    tk::Json members = tk::Json::array();
+    for (int n = 1; n <= 8; ++n)
+        members.push_back({{"id", "m" + std::to_string(n)},
+                           {"name", n == 1 ? std::string("Maximilian Alexander Worthington-Smythe") : "Member " + std::to_string(n)},
+                           {"role", "design"},
+                           {"color", "#7C3AED"},
+                           {"createdAt", "2024-03-01T08:00:00.000Z"}});
+    server().route("GET", QStringLiteral("/organizations/members"), ScriptedReply::json(200, QByteArray::fromStdString(tk::Json{{"members", members}}.dump())));
+    (void)waitForTask(fixture.container.notifier(memberNotifierProvider).members());
+    ASSERT_TRUE(showModal(std::nullopt));
+    ASSERT_TRUE(modal->assigneeChoice());
+    choose(modal->projectChoice(), modal->projectChoice()->count() - 1);
+    choose(modal->assigneeChoice(), 1);
+    QCoreApplication::processEvents();
+    const QWidget *project = modal->findChild<QWidget *>(QStringLiteral("taskModalProjectHalf"));
+    const QWidget *assignee = modal->findChild<QWidget *>(QStringLiteral("taskModalAssigneeHalf"));
+    ASSERT_TRUE(project && assignee);
+    EXPECT_EQ(project->width(), assignee->width()) << "with a long project name and a long member name; "
+                                                   << project->width() << " and " << assignee->width();
+    EXPECT_FALSE(snapshot(&fixture.window, QStringLiteral("task_modal/long_names_light")).isEmpty());
+
+    QComboBox *choice = modal->assigneeChoice();
+    choice->showPopup();
+    QAbstractItemView *popup = choice->view();
+    ASSERT_TRUE(oz::test::waitUntil([popup] { return popup->isVisible(); }, 2000));
+    const auto inFullView = [choice, popup] {
+        int shown = 0;
+        for (int row = 0; row < choice->count(); ++row)
+        {
+            const QRect item = popup->visualRect(choice->model()->index(row, 0));
+            shown += item.top() >= 0 && item.bottom() < popup->viewport()->height();
+        }
+        return shown;
+    };
+    (void)oz::test::waitUntil([&] { return inFullView() >= 5; }, 1000);
+    EXPECT_GE(inFullView(), 5) << "members in full view before the list scrolls; popup " << popup->viewport()->height() << " high, rows "
+                               << popup->sizeHintForRow(0);
+    EXPECT_FALSE(snapshot(&fixture.window, QStringLiteral("task_modal/members_popup_light")).isEmpty());
+    choice->hidePopup();
 }
 
 TEST_F(TaskModalTest, Pictures)
