@@ -1,4 +1,4 @@
-// The task board over a cache of 10,000 tasks in 18 lanes, offscreen at 1280 × 720: from
+// The task board over a cache of 10,000 tasks in 18 lanes over 5,000 projects, offscreen at 1280 × 720: from
 // construction to the first painted frame; switching between the table and the board as the list
 // view does (its stack of bodies); scrolling one screen of a lane of 300, 3,000 and 30,000 cards
 // (median and 95th percentile a step); which lanes a page of 50 arriving repaints; the widgets
@@ -64,6 +64,7 @@ void BoardFromConstructionToFirstFrame(benchmark::State &state)
         paintNow(window);
         state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
     }
+    state.counters["aim ms (the first time)"] = 60;
 }
 
 void ListBoardList(benchmark::State &state)
@@ -93,6 +94,7 @@ void ListBoardList(benchmark::State &state)
         }
     }
     state.counters["longest switch ms"] = longest;
+    state.counters["aim ms (data in)"] = 30;
 }
 
 void ScrollALaneOneScreen(benchmark::State &state)
@@ -166,6 +168,7 @@ void WidgetsAndABurstOfChanges(benchmark::State &state)
         }
     }
     state.counters["longest change ms"] = longest;
+    state.counters["aim ms"] = 8;
 }
 
 } // namespace

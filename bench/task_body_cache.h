@@ -1,7 +1,7 @@
 #pragma once
 // A task cache built in memory for the benchmarks of the task list's bodies: `perLane` tasks
 // counted in each stage of one project, the first `loaded` of each lane held, names of one or
-// two lines, five projects; and the figures' helpers, the scroll step among them.
+// two lines, spread over 5,000 projects as a real shop's year is; and the figures' helpers, the scroll step among them.
 #include "core/models/project.h"
 #include "core/models/project_row.h"
 #include "core/models/task.h"
@@ -24,6 +24,8 @@ namespace benchcache {
 
 using oz::TaskStatus;
 
+constexpr int kProjects = 5'000;
+
 inline oz::TaskRow benchTask(int id, TaskStatus status)
 {
     tk::Json json{{"id", id},
@@ -32,7 +34,7 @@ inline oz::TaskRow benchTask(int id, TaskStatus status)
                   {"workActivityLogs", tk::Json::array()},
                   {"status", oz::nameOf(status)},
                   {"assignees", tk::Json::array()},
-                  {"project", {{"id", "p" + std::to_string(id % 5)}}},
+                  {"project", {{"id", "p" + std::to_string(id % kProjects)}}},
                   {"priority", 1 + id % 3},
                   {"dueDate", "2026-03-0" + std::to_string(1 + id % 9) + "T12:00:00"},
                   {"messageCount", id % 4},
@@ -45,7 +47,7 @@ inline oz::TaskRow benchTask(int id, TaskStatus status)
 inline std::vector<oz::ProjectRow> benchProjects()
 {
     std::vector<oz::ProjectRow> projects;
-    for (int p = 0; p < 5; ++p)
+    for (int p = 0; p < kProjects; ++p)
         projects.push_back(oz::makeProjectRow(oz::Project::fromJson(tk::Json{{"id", "p" + std::to_string(p)},
                                                                               {"name", "Project " + std::to_string(p)},
                                                                               {"status", "Pending"},

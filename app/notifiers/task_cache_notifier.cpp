@@ -5,6 +5,9 @@
 #include "states/stage_move_rules.h"
 #include "utils/exception_text.h"
 
+#include <toolkit/async/completer.h>
+#include <toolkit/async/context_destroyed.h>
+#include <toolkit/async/future.h>
 #include <toolkit/async/guarded.h>
 #include <toolkit/async/launch.h>
 
@@ -66,8 +69,28 @@ QCoro::Task<> TaskCacheNotifier::loadPage(int index, TaskStatus status)
     Q_UNUSED(index) // every reply is the lane from its start, whatever page holds `index`
     if (const TaskLane *lane = state().cachedTasks.find(status); lane && lane->isLoaded())
         co_return;
-    auto fetching = fetchLane(status);
-    co_await fetching;
+    // A board opening asks for its lanes' first page once for every card it lays out: the
+    // asks that find the lane's fetch out wait for its outcome instead of sending their own.
+    // An outcome already settled is one whose fetch was dropped before it could take it out.
+    if (const auto out = m_laneFetches.find(status); out != m_laneFetches.end() && !out->second.isDone()) {
+        const tk::Future<void> outcome = out->second;
+        co_await outcome;
+        co_return;
+    }
+    tk::Completer<void> outcome;
+    m_laneFetches.insert_or_assign(status, outcome.future());
+    try {
+        auto fetching = tk::guarded(this, fetchLane(status));
+        co_await fetching;
+    } catch (const tk::ContextDestroyed &) {
+        throw; // the holder is gone with its fetches; its waiters hear of a broken promise
+    } catch (...) {
+        m_laneFetches.erase(status);
+        outcome.completeError(std::current_exception());
+        throw;
+    }
+    m_laneFetches.erase(status);
+    outcome.complete();
 }
 
 QCoro::Task<> TaskCacheNotifier::fetchLane(TaskStatus status)

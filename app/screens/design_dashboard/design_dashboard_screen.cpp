@@ -74,6 +74,7 @@ DesignDashboardScreen::DesignDashboardScreen(tk::Ref ref, ScreenTheme theme, QWi
     m_boardFeed = new BoardInputsFeed(m_ref, [this] { return boardKey(); }, [this] { renderBoard(); }, this);
     m_ref.watch(projectNotifierProvider, this, [this](const ProjectState &state) {
         m_projects = state.projects;
+        m_projectIndex = ProjectIndex(m_projects);
         render();
     });
     m_ref.watch(taskNotifierProvider, this, [this](const TaskState &state) {
@@ -229,7 +230,7 @@ void DesignDashboardScreen::renderBoard()
 {
     if (!m_board || !m_boardFeed)
         return;
-    TaskBodyInputs inputs{.filter = boardKey(), .projects = m_projects, .projectId = m_selectedProjectId, .selectedTaskId = m_selectedTaskId};
+    TaskBodyInputs inputs{.filter = boardKey(), .projects = m_projectIndex, .projectId = m_selectedProjectId, .selectedTaskId = m_selectedTaskId};
     inputs.onTaskSelected = [this](int taskId, const QString &) { selectTask(taskId); };
     inputs.onCreateTask = [this] { showTaskModal(); };
     inputs.loadPage = taskCachePageLoader(m_ref, boardKey(), this);

@@ -15,6 +15,7 @@
 #include "core/models/user.h"
 #include "screens/design_dashboard/design_dashboard_rules.h"
 #include "states/filtered_task_cache_state.h"
+#include "states/project_index.h"
 
 #include <toolkit/state/provider_subscription.h>
 #include <toolkit/state/ref.h>
@@ -110,6 +111,8 @@ private:
     bool m_focusTaken = false;
 
     std::vector<ProjectRow> m_projects;
+    // The same projects by id, for the board, built once per project list.
+    ProjectIndex m_projectIndex;
     std::vector<TaskRow> m_tasks;
     FilteredTaskCacheState m_boardCache = FilteredTaskCacheState::initial();
     tk::ProviderSubscription m_boardCacheWatch;

@@ -135,11 +135,8 @@ void BoardView::render(const TaskBodyInputs &inputs, const FilteredTaskCacheStat
                       .choiceRead = inputs.board.choiceRead,
                       .narrow = inputs.narrow};
     if (inputs.projectId)
-        for (const ProjectRow &project : inputs.projects)
-            if (project->id() == *inputs.projectId) {
-                followed.projectName = project->name;
-                break;
-            }
+        if (const ProjectRow project = inputs.projects.find(*inputs.projectId))
+            followed.projectName = project->name;
     if (followed != m_followed) {
         m_followed = followed;
         renderBoard(followed);

@@ -210,10 +210,7 @@ TaskRow KanbanLane::taskAt(int position) const
 
 ProjectRow KanbanLane::projectOf(const Task &task) const
 {
-    for (const ProjectRow &project : m_inputs.projects)
-        if (project->id() == task.projectId)
-            return project;
-    return {};
+    return m_inputs.projects.find(task.projectId);
 }
 
 int KanbanLane::cardWidth() const

@@ -10,6 +10,7 @@
 #include "components/stage_table.h"
 #include "core/models/member.h"
 #include "core/models/project_row.h"
+#include "states/project_index.h"
 #include "states/task_lane.h"
 
 #include <QWidget>
@@ -28,7 +29,7 @@ struct KanbanLaneInputs {
     bool loading = false;
     // The lane fills its page of the phone board instead of standing 260 points wide in a row.
     bool fill = false;
-    std::vector<ProjectRow> projects;
+    ProjectIndex projects;
     std::optional<int> selectedTaskId;
     std::vector<Member> members;
     std::function<void(int taskId, const QString &projectId)> onTaskSelected;

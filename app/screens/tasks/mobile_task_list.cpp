@@ -278,10 +278,7 @@ bool MobileTaskList::showsEmptyState() const
 
 ProjectRow MobileTaskList::projectOf(const Task &task) const
 {
-    for (const ProjectRow &project : m_inputs.projects)
-        if (project->id() == task.projectId)
-            return project;
-    return {};
+    return m_inputs.projects.find(task.projectId);
 }
 
 void MobileTaskList::render(const TaskBodyInputs &inputs, const FilteredTaskCacheState &cache)

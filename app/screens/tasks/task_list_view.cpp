@@ -53,6 +53,7 @@ TaskListView::TaskListView(tk::Ref ref, Inputs inputs, TaskModeBodies bodies, Sc
                                   m_theme)),
       m_stack(new QStackedLayout), m_spinner(centredSpinner(m_theme)), m_error(new TaskErrorView([this] { retry(); }, m_theme))
 {
+    indexProjects();
     setObjectName(QStringLiteral("taskListView"));
     m_stack->addWidget(m_spinner);
     m_stack->addWidget(m_error);
@@ -100,10 +101,18 @@ void TaskListView::setInputs(Inputs inputs)
 {
     const bool otherCache = inputs.projectId != m_inputs.projectId;
     m_inputs = std::move(inputs);
+    indexProjects();
     if (otherCache)
         watchCache();
     renderChrome();
     renderBody();
+}
+
+void TaskListView::indexProjects()
+{
+    // Hosts hand the same rows on every render; the index is built when they hand others.
+    if (m_projects.rows() != m_inputs.projects)
+        m_projects = ProjectIndex(m_inputs.projects);
 }
 
 void TaskListView::watchCache()
@@ -183,7 +192,7 @@ TaskModeBody *TaskListView::bodyWidget(Body body)
 TaskBodyInputs TaskListView::bodyInputs() const
 {
     TaskBodyInputs inputs{.filter = filter(),
-                          .projects = m_inputs.projects,
+                          .projects = m_projects,
                           .projectId = m_inputs.projectId,
                           .selectedTaskId = m_inputs.selectedTaskId,
                           .compact = m_inputs.compact,
@@ -226,11 +235,8 @@ void TaskListView::renderChrome()
     } else {
         std::optional<TaskProjectHeader::ActiveProject> active;
         if (m_inputs.projectId)
-            for (const ProjectRow &project : m_inputs.projects)
-                if (project->id() == *m_inputs.projectId) {
-                    active = TaskProjectHeader::ActiveProject{project->name, toQColor(project->color)};
-                    break;
-                }
+            if (const ProjectRow project = m_projects.find(*m_inputs.projectId))
+                active = TaskProjectHeader::ActiveProject{project->name, toQColor(project->color)};
         m_header->render({active, shown});
     }
     if (m_toolbar->isVisibleTo(this))

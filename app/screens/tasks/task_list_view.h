@@ -15,6 +15,7 @@
 #include "screens/tasks/task_announcements.h"
 #include "screens/tasks/task_mode_body.h"
 #include "states/filtered_task_cache_state.h"
+#include "states/project_index.h"
 #include "states/task_list_prefs.h"
 
 #include <toolkit/state/provider_subscription.h>
@@ -96,9 +97,12 @@ private:
     void announce(const TaskChangeEvent &event);
     [[nodiscard]] Body bodyFor() const;
     [[nodiscard]] TaskModeBody *bodyWidget(Body body);
+    void indexProjects();
 
     tk::Ref m_ref;
     Inputs m_inputs;
+    // The inputs' projects by id, built again only when the host hands other rows.
+    ProjectIndex m_projects;
     TaskModeBodies m_bodies;
     ScreenTheme m_theme;
     TaskListPrefs m_prefs;

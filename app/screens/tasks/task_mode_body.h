@@ -11,6 +11,7 @@
 #include "enums/task_status.h"
 #include "states/board_stage_choice.h"
 #include "states/filtered_task_cache_state.h"
+#include "states/project_index.h"
 #include "states/task_filter.h"
 #include "states/task_list_columns.h"
 
@@ -52,7 +53,7 @@ struct BoardBodyInputs {
 
 struct TaskBodyInputs {
     TaskFilter filter;
-    std::vector<ProjectRow> projects;
+    ProjectIndex projects;
     std::optional<QString> projectId;
     std::optional<int> selectedTaskId;
     bool compact = false;

@@ -278,23 +278,18 @@ private:
 
     void paintProject(QPainter &painter, const QRectF &box, const Task &task, const QColor &ink, bool completed) const
     {
-        const ProjectRow *project = nullptr;
-        for (const ProjectRow &candidate : inputs.projects)
-            if (candidate->id() == task.projectId) {
-                project = &candidate;
-                break;
-            }
+        const ProjectRow project = inputs.projects.find(task.projectId);
         if (!project) {
             paintText(painter, box, QString(), AppFonts::ui(12.5, 400), ink);
             return;
         }
-        QColor dot = completed ? m_theme(0xFF1FDC81) : toQColor((*project)->color);
+        QColor dot = completed ? m_theme(0xFF1FDC81) : toQColor(project->color);
         if (completed)
             dot.setAlphaF(0.5);
         painter.setPen(Qt::NoPen);
         painter.setBrush(dot);
         painter.drawEllipse(QRectF(box.left(), box.center().y() - 3.5, 7, 7));
-        paintText(painter, box.adjusted(13, 0, 0, 0), (*project)->name, AppFonts::ui(12.5, 400), ink);
+        paintText(painter, box.adjusted(13, 0, 0, 0), project->name, AppFonts::ui(12.5, 400), ink);
     }
 
     void paintRef(QPainter &painter, const QRectF &box, const RefCellText &ref, const QColor &ink) const
