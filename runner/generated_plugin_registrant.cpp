@@ -30,17 +30,17 @@ Registration unimplemented(QString channel)
     return [channel = std::move(channel)](const tk::Registrar &registrar) { new UnimplementedPlugin(registrar, channel); };
 }
 
+// Seventeen, in this order.
 // SQLite comes with the application library, so its entry has nothing to register.
 const QList<GeneratedPlugin> kPlugins = {
     {QStringLiteral("SystemColorsPlugin"), unimplemented(QStringLiteral("ozmira/system_colors"))},
     {QStringLiteral("SelfUpdaterPlugin"), &SelfUpdaterPlugin::registerWith},
     {QStringLiteral("FilePickerPlugin"), unimplemented(QStringLiteral("ozmira/file_picker"))},
     {QStringLiteral("FileSelectorPlugin"), &FileSelectorPlugin::registerWith},
-    {QStringLiteral("CameraPlugin"), &CameraPlugin::registerWith},
     {QStringLiteral("TextRecognitionPlugin"), &TextRecognitionPlugin::registerWith},
     {QStringLiteral("NativeControlsPlugin"), unimplemented(QStringLiteral("ozmira/native_controls"))},
     {QStringLiteral("WindowUtilsPlugin"), unimplemented(QStringLiteral("ozmira/window_utils"))},
-    {QStringLiteral("BarcodeScannerPlugin"), unimplemented(QStringLiteral("ozmira/barcode_scanner"))},
+    {QStringLiteral("CameraPlugin"), &CameraPlugin::registerWith},
     {QStringLiteral("PackageInfoPlugin"), &PackageInfoPlugin::registerWith},
     {QStringLiteral("PathProviderPlugin"), &PathProviderPlugin::registerWith},
     {QStringLiteral("PrintingPlugin"), &PrintingPlugin::registerWith},

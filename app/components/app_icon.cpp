@@ -145,6 +145,12 @@ const char *drawing(AppIcon icon)
                R"(<circle cx="17.5" cy="17" r="2.2"/><path d="M17.5 13.3v1.5M17.5 19.2v1.5M13.8 17h1.5M19.7 17h1.5"/>)";
     case AppIcon::Upload:
         return R"(<path d="M12 15.5V4.5M7.5 9L12 4.5 16.5 9"/><path d="M4.5 15v3.5a1.5 1.5 0 0 0 1.5 1.5h12a1.5 1.5 0 0 0 1.5-1.5V15"/>)";
+    // The dots are rings small enough for the stroke to fill them.
+    case AppIcon::EllipsisCircle:
+        return R"(<circle cx="12" cy="12" r="9"/><circle cx="8" cy="12" r="0.6"/><circle cx="12" cy="12" r="0.6"/>)"
+               R"(<circle cx="16" cy="12" r="0.6"/>)";
+    case AppIcon::MoreDots:
+        return R"(<circle cx="5.5" cy="12" r="1"/><circle cx="12" cy="12" r="1"/><circle cx="18.5" cy="12" r="1"/>)";
     }
     return "";
 }

@@ -17,7 +17,7 @@ enum class AppIcon {
     AdminPanel, ChevronDown, People, Checklist, PeopleOutline, Supervisor, Settings, Calendar,
     Keyboard, SignOut,
     Stop, Wrench, Block, Edit, RemoveCircle, Delete, Play, Swap,
-    Shield, Palette, AccountTree, Truck, Badge, ManageAccounts, Upload,
+    Shield, Palette, AccountTree, Truck, Badge, ManageAccounts, Upload, EllipsisCircle, MoreDots,
 };
 
 // Paints `icon` scaled into `bounds` (kept square, centred).

@@ -13,6 +13,8 @@ class IconView final : public QWidget
 public:
     IconView(AppIcon icon, int side, QRgb colour, ScreenTheme theme = {}, QWidget *parent = nullptr);
 
+    [[nodiscard]] AppIcon icon() const { return m_icon; }
+
 protected:
     void paintEvent(QPaintEvent *event) override;
 

@@ -1,5 +1,6 @@
 #include "self_update/follow_update_check.h"
 
+#include "core/services/app_session.h"
 #include "self_update/update_check_notifier.h"
 
 #include <toolkit/async/launch.h>
@@ -35,6 +36,10 @@ void followUpdateCheck(const tk::Ref &ref, QWidget *page)
                 showWhenShown(ref, page);
         },
         {.fireImmediately = true});
+    // Signing out is no reason to read the feed again: the sign-in screens that a sign-out
+    // brings back, in the old session and the new, leave it alone.
+    if (AppSession::isSigningOut())
+        return;
     // Not waited for: the check reports only on the console unless it has something to offer.
     tk::launch(page, ref.notifier(updateCheckProvider).check());
 }

@@ -1,6 +1,7 @@
 // The real program, started as a process offscreen, the way a user starts it.
 #include "runner/app_delegate.h"
 
+#include "tests/runner/plugin_order.h"
 #include "tests/runner/x_display.h"
 #include "tests/support/fake_server.h"
 #include "tests/support/test_sandbox.h"
@@ -20,12 +21,6 @@
 #include <optional>
 
 namespace {
-
-const QStringList kPluginOrder = {
-    "SystemColorsPlugin", "SelfUpdaterPlugin",   "FilePickerPlugin",  "FileSelectorPlugin", "CameraPlugin", "TextRecognitionPlugin",
-    "NativeControlsPlugin", "WindowUtilsPlugin", "BarcodeScannerPlugin", "PackageInfoPlugin",  "PathProviderPlugin",
-    "PrintingPlugin",     "ScreenPlugin",        "PreferencesPlugin", "SqliteLibrariesPlugin", "UrlLauncherPlugin",
-    "VideoPlayerPlugin",  "WindowManagerPlugin"};
 
 const QString kLaunchLine = QString::fromUtf8(AppDelegate::kLaunchLine).trimmed();
 // How long the program may take to start, show its window or end before a test gives up on it.
@@ -212,7 +207,7 @@ TEST_F(LaunchProcess, LaunchLineComesOnceAfterAllRegistrationsInOrder)
         else if (line == kLaunchLine)
             sequence.append(line);
     }
-    EXPECT_EQ(sequence, kPluginOrder + QStringList{kLaunchLine}) << lines.join('\n').toStdString();
+    EXPECT_EQ(sequence, oz::test::kPluginOrder + QStringList{kLaunchLine}) << lines.join('\n').toStdString();
     EXPECT_EQ(m_process.state(), QProcess::Running) << "the program ended without its window being closed";
 }
 

@@ -1,5 +1,6 @@
 #include "runner/main_window.h"
 
+#include "tests/runner/plugin_order.h"
 #include "tests/support/channel_call.h"
 #include "toolkit/engine/engine_view.h"
 #include "toolkit/channels/host_channels.h"
@@ -41,13 +42,9 @@ TEST(MainWindow, IsNeitherShownNorTitledByTheRunner)
 
 TEST(MainWindow, RegistersThePluginsWithItsView)
 {
-    const QStringList expected = {
-        "SystemColorsPlugin", "SelfUpdaterPlugin", "FilePickerPlugin", "FileSelectorPlugin", "CameraPlugin", "TextRecognitionPlugin",
-        "NativeControlsPlugin", "WindowUtilsPlugin", "BarcodeScannerPlugin", "PackageInfoPlugin", "PathProviderPlugin",
-        "PrintingPlugin", "ScreenPlugin", "PreferencesPlugin", "SqliteLibrariesPlugin", "UrlLauncherPlugin",
-        "VideoPlayerPlugin", "WindowManagerPlugin"};
     MainWindow window;
-    EXPECT_EQ(window.engineView()->registeredKeys(), expected);
+    EXPECT_EQ(window.engineView()->registeredKeys(), oz::test::kPluginOrder);
+    EXPECT_EQ(oz::test::kPluginOrder.size(), 17);
 }
 
 TEST(MainWindow, ItsPluginsStopAnsweringWhenItIsGone)

@@ -30,6 +30,7 @@ public:
 
     void setIndex(int index);
     [[nodiscard]] int index() const { return m_index; }
+    [[nodiscard]] const std::vector<MobileTab> &tabs() const { return m_tabs; }
     // The page of `index`, or nullptr while its tab has never been shown.
     [[nodiscard]] QWidget *page(int index) const;
     // A back request: true when the shell may be left (first tab); otherwise shows the first

@@ -18,6 +18,9 @@ public:
 
     [[nodiscard]] static int epoch();
     [[nodiscard]] static const QString &initialRoute();
+    // From the sign-out reset until the old session's user is cleared: the pages that open
+    // meanwhile (the sign-in screen of both the old and the new session) are the sign-out's own.
+    [[nodiscard]] static bool isSigningOut();
 
     // The sign-out reset, in this order: the start route becomes "/login", the print-reference
     // history is cleared, the epoch moves on (the scope rebuilds on the next event-loop turn, so
@@ -36,6 +39,7 @@ private:
     AppSession() = default;
 
     int m_epoch = 0;
+    bool m_signingOut = false;
     QString m_initialRoute = routes::kSplash;
 };
 

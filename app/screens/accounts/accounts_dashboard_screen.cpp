@@ -3,6 +3,7 @@
 #include "components/dashboard/dash_icons.h"
 #include "components/dashboard/dash_kpi_tile.h"
 #include "components/elided_label.h"
+#include "components/icon_view.h"
 #include "components/keep_toned.h"
 #include "components/plain_label.h"
 #include "core/theme/app_fonts.h"
@@ -238,7 +239,8 @@ void AccountsDashboardScreen::renderRecent()
     const std::vector<Invoice> &invoices = *list.value();
     if (invoices.empty()) {
         using namespace tk::layout;
-        auto *icon = textLabel(QString(), QStringLiteral("🧾"), 28, 400, m_theme, colours::kInkFaint);
+        auto *icon = new IconView(AppIcon::Receipt, 28, colours::kInkFaint, m_theme);
+        icon->setObjectName(QStringLiteral("emptyReceipt"));
         Column{icon, Space{8}, textLabel(QStringLiteral("emptyText"), QStringLiteral("No invoices yet"), 14, 600, m_theme, colours::kInk),
                Space{4},
                textLabel(QStringLiteral("createFirstLink"), QStringLiteral("Create your first invoice"), 13, 600, m_theme, colours::kPrimary)}

@@ -140,7 +140,7 @@ AdminPhoneLayout::AdminPhoneLayout(tk::Ref ref, Actions actions, ScreenTheme the
              m_projectList->setProjects(m_projects);
              return new MobileTabPage(QStringLiteral("Projects"), {newProject}, m_projectList, m_theme);
          }},
-        {QStringLiteral("More"), AppIcon::Menu, AppIcon::MenuOpen, AppIcon::Menu, AppIcon::MenuOpen,
+        {QStringLiteral("More"), AppIcon::EllipsisCircle, AppIcon::EllipsisCircle, AppIcon::MoreDots, AppIcon::MoreDots,
          [this] { return morePage(); }},
     };
     m_tabs = new MobileTabShell(std::move(tabs), m_state.phoneTab, [this](int index) {

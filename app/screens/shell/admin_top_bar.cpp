@@ -2,6 +2,7 @@
 
 #include "components/app_icon.h"
 #include "components/greeting_text.h"
+#include "components/icon_view.h"
 #include "components/keep_toned.h"
 #include "components/plain_label.h"
 #include "components/role_button.h"
@@ -72,7 +73,7 @@ AdminTopBar::AdminTopBar(Actions actions, ScreenTheme theme, QWidget *parent)
     setObjectName(QStringLiteral("adminTopBar"));
     setFixedHeight(kHeight);
     keepStyleSheet(m_date, [theme = m_theme] {
-        return QStringLiteral("color: %1; background: %2; border-radius: 8px; padding: 4px 10px;")
+        return QStringLiteral("color: %1; background: %2; border-radius: 8px; padding: 4px 10px 4px 28px;")
                    .arg(cssColour(theme(colours::kInkMuted)), cssColour(theme(colours::kSurfaceMuted)));
     });
 
@@ -83,6 +84,10 @@ AdminTopBar::AdminTopBar(Actions actions, ScreenTheme theme, QWidget *parent)
     greeting->addWidget(m_name);
     greeting->addSpacing(12);
     m_date->setFixedHeight(26);
+    // The calendar sits in the chip's left padding, before the date, centred on its height.
+    auto *calendar = new IconView(AppIcon::Calendar, 14, colours::kInkMuted, m_theme, m_date);
+    calendar->setObjectName(QStringLiteral("dateChipCalendar"));
+    calendar->move(10, (m_date->height() - calendar->height()) / 2);
     greeting->addWidget(m_date, 0, Qt::AlignVCenter);
     auto *crumbs = new QHBoxLayout(m_breadcrumb);
     crumbs->setContentsMargins(0, 0, 0, 0);

@@ -9,9 +9,7 @@ namespace {
 
 TEST(PendingPlugins, ChannelsAreRegisteredAndAnswerNotImplemented)
 {
-    const char *channels[] = {"ozmira/system_colors",  "ozmira/file_picker",
-                              "ozmira/native_controls",
-                              "ozmira/window_utils",   "ozmira/barcode_scanner",
+    const char *channels[] = {"ozmira/system_colors", "ozmira/file_picker", "ozmira/native_controls", "ozmira/window_utils",
                               "ozmira/video_player"};
     MainWindow window;
     for (const char *channel : channels) {

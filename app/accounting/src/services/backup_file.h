@@ -14,7 +14,7 @@ void makeFolder(const QString &folder);
 void writeBackupFile(const QString &path, const QByteArray &bytes);
 
 // Claims "<stem>.json" in `folder`, or "<stem>-2.json", "-3" and so on when that name is
-// taken, by creating the file empty; two copies made within one millisecond, even while both
+// taken, by creating the file empty; two copies made within one second, even while both
 // are still being written, get names of their own. The claimed file is removed again unless
 // keep() was called.
 class BackupReservation final

@@ -20,13 +20,11 @@ const QString kForeignBackupRefused =
 const QString kSafetyCopyUnreadable = QStringLiteral(
     "The server's copy of the books couldn't be saved as a backup that can be restored, so nothing was changed. Try again later.");
 
-// The local moment as file-name text: 2024-05-01T14-03-22-123. The milliseconds keep copies
-// made within one second apart.
+// The local moment to the second as file-name text: 2024-05-01T14-03-22. Copies of one second
+// are told apart by the reservation's "-2", "-3" suffixes.
 QString safetyTimeText()
 {
-    QString text = tk::Clock::current().now().toLocalTime().toString(Qt::ISODateWithMs);
-    text.replace(':', '-').replace('.', '-');
-    return text;
+    return tk::Clock::current().now().toLocalTime().toString(Qt::ISODate).replace(':', '-');
 }
 
 } // namespace

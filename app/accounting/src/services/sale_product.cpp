@@ -46,7 +46,7 @@ tk::Json SaleProductInput::toJson() const
         materialList.push_back(material.toJson());
     return {
         {"id", optTextArg(id)},
-        {"code", code ? tk::Json(code->trimmed().toStdString()) : tk::Json(nullptr)},
+        {"code", code ? trimmedTextArg(*code) : tk::Json(nullptr)},
         {"name", name.toStdString()},
         {"description", trimmedTextArg(description)},
         {"unit", unit.toStdString()},

@@ -137,18 +137,20 @@ TEST_F(BooksTest, SafetyCopiesOfTheSameMomentBothSurvive)
 {
     const QString first = waitForTask(books.safetyBackup());
     const QString second = waitForTask(books.safetyBackup());
+    const QString third = waitForTask(books.safetyBackup());
     const QString erase = waitForTask(books.safetyBackup(QStringLiteral("erase")));
 
     const QDir safety = safetyFolder();
-    EXPECT_EQ(first, safety.filePath("books-before-restore-2025-03-07T07-34-56-789.json"));
-    EXPECT_EQ(second, safety.filePath("books-before-restore-2025-03-07T07-34-56-789-2.json"));
-    EXPECT_EQ(erase, safety.filePath("books-before-erase-2025-03-07T07-34-56-789.json"));
-    for (const QString &path : {first, second, erase}) {
+    EXPECT_EQ(first, safety.filePath("books-before-restore-2025-03-07T07-34-56.json"));
+    EXPECT_EQ(second, safety.filePath("books-before-restore-2025-03-07T07-34-56-2.json"));
+    EXPECT_EQ(third, safety.filePath("books-before-restore-2025-03-07T07-34-56-3.json"));
+    EXPECT_EQ(erase, safety.filePath("books-before-erase-2025-03-07T07-34-56.json"));
+    for (const QString &path : {first, second, third, erase}) {
         EXPECT_TRUE(contentsOf(path).startsWith(R"({"format":"ozmira-books")")) << path.toStdString();
         const QString timeText = QFileInfo(path).fileName().chopped(5);
         EXPECT_FALSE(timeText.contains(':') || timeText.contains('.')) << timeText.toStdString();
     }
-    EXPECT_EQ(safety.entryList(QDir::Files).size(), 3);
+    EXPECT_EQ(safety.entryList(QDir::Files).size(), 4);
 }
 
 TEST_F(BooksTest, AFailedSafetyCopyLeavesNoFileBehind)

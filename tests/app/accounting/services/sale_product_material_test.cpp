@@ -51,6 +51,21 @@ TEST_F(SaleProductMaterialTest, SavingSendsTheProductInItsKeyOrderAndReturnsCode
     EXPECT_EQ(outcomeOf(books.saleProducts().save({})), kUnreadable);
 }
 
+TEST_F(SaleProductMaterialTest, ABlankCodeAsksTheServerToNumberTheProduct)
+{
+    struct Case {
+        const char *typed;
+        const char *sent;
+    };
+    const std::vector<Case> cases = {{"", "null"}, {"  ", "null"}, {"A1", R"("A1")"}, {" A1 ", R"("A1")"}};
+    answer("saleProducts.save", R"({"id":"sp1","code":"A1"})");
+    for (const Case &c : cases) {
+        (void)waitForTask(books.saleProducts().save({.code = QString::fromUtf8(c.typed), .name = "Banner", .unit = "m2"}));
+        EXPECT_EQ(sentValue("saleProducts.save", "product")["code"].dump(), c.sent)
+            << '"' << c.typed << '"';
+    }
+}
+
 TEST_F(SaleProductMaterialTest, SaleProductsAndTheirMaterialsAreRead)
 {
     answer("saleProducts.list", R"([{"id":"sp1","code":"BAN-01","name":"Banner","description":null,"unit":"m2",)"

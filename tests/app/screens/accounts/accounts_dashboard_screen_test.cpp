@@ -2,6 +2,7 @@
 
 #include "components/dashboard/dash_kpi_tile.h"
 #include "components/elided_label.h"
+#include "components/icon_view.h"
 #include "core/theme/theme_tokens.h"
 #include "providers/app_database_provider.h"
 #include "providers/invoice_provider.h"
@@ -109,6 +110,10 @@ TEST_F(AccountsDashboardFixture, AnEmptyDatabaseShowsZerosAndTheEmptyPanel)
     EXPECT_EQ(tiles(&DashKpiTile::value), (QStringList{"AED 0.00", "AED 0.00", "AED 0.00", "0"}));
     EXPECT_EQ(tiles(&DashKpiTile::label), (QStringList{"Outstanding", "Overdue", "Paid This Month", "Drafts"}));
     EXPECT_EQ(texts(QStringLiteral("emptyText")), QStringList{"No invoices yet"});
+    const auto *receipt = screen->findChild<IconView *>(QStringLiteral("emptyReceipt"));
+    ASSERT_TRUE(receipt) << "the receipt is drawn, not written as a character the font may lack";
+    EXPECT_EQ(receipt->icon(), AppIcon::Receipt);
+    EXPECT_TRUE(receipt->isVisible());
     EXPECT_EQ(texts(QStringLiteral("accountsDate")), QStringList{"Jun 15, 2026"});
     snapshot(screen.get(), QStringLiteral("accounts/dashboard_empty"));
 }

@@ -34,6 +34,8 @@
 #include <QToolButton>
 #include <QWheelEvent>
 
+#include <array>
+
 namespace oz::test {
 namespace {
 
@@ -118,6 +120,9 @@ TEST_F(AdminShellTest, AtPhoneWidthTheShellShowsFourTabsOverItsState)
     resizeWindow(390, 844);
     MobileTabShell *tabs = shell->phoneLayout()->tabShell();
     EXPECT_EQ(phoneTabLabels(*tabs), (QStringList{"Overview", "Tasks", "Projects", "More"}));
+    const MobileTab &more = tabs->tabs().back();
+    EXPECT_EQ((std::array{more.appleIcon, more.appleActiveIcon}), (std::array{AppIcon::EllipsisCircle, AppIcon::EllipsisCircle}));
+    EXPECT_EQ((std::array{more.materialIcon, more.materialSelectedIcon}), (std::array{AppIcon::MoreDots, AppIcon::MoreDots}));
     EXPECT_FALSE(snapshot(&fixture.window, QStringLiteral("phone/overview_light")).isEmpty());
 
     shell->selectPhoneTab(1);

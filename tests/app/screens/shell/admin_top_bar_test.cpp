@@ -1,10 +1,12 @@
 #include "screens/shell/admin_top_bar.h"
 
 #include "components/greeting_text.h"
+#include "components/icon_view.h"
 
 #include <toolkit/async/fake_clock.h>
 
 #include <QAbstractButton>
+#include <QLabel>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -62,6 +64,29 @@ TEST(AdminTopBarTest, TheWordChangesWhenTheBarIsDrawnAgainOnTheClock)
     EXPECT_EQ(bar.leftText(), "Workspace / Tasks") << "a project filter changes nothing here";
     QTest::mouseClick(bar.findChild<QAbstractButton *>(QStringLiteral("newTaskButton")), Qt::LeftButton);
     EXPECT_EQ(newTasks, 1);
+}
+
+TEST(AdminTopBarTest, TheDateChipShowsACalendarBeforeTheDate)
+{
+    const User ada(std::nullopt, QStringLiteral("ada@print.example"), QStringLiteral("Ada Lovelace"), QStringLiteral("admin"),
+                   QStringLiteral("u1"), QStringLiteral("org1"));
+    tk::FakeClock clock(QDateTime(QDate(2026, 3, 2), QTime(9, 0)));
+    AdminTopBar bar({.newTask = [] {}, .signOut = []() -> QCoro::Task<> { co_return; }}, ScreenTheme{});
+    bar.render(AdminView::overview, ada);
+    bar.resize(1280, AdminTopBar::kHeight);
+    bar.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&bar));
+    const auto *chip = bar.findChild<QLabel *>(QStringLiteral("dateChip"));
+    ASSERT_TRUE(chip);
+    EXPECT_EQ(chip->text(), "Monday, Mar 2");
+    const auto *calendar = chip->findChild<IconView *>(QStringLiteral("dateChipCalendar"));
+    ASSERT_TRUE(calendar);
+    EXPECT_EQ(calendar->icon(), AppIcon::Calendar);
+    EXPECT_TRUE(calendar->isVisible());
+    // Inside the chip, before the text, which starts after the chip's left padding of 28.
+    EXPECT_TRUE(chip->rect().contains(calendar->geometry()));
+    EXPECT_LT(calendar->geometry().right(), 28);
+    EXPECT_GE(chip->width(), 28 + chip->fontMetrics().horizontalAdvance(chip->text()));
 }
 
 } // namespace

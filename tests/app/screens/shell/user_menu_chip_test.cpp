@@ -1,6 +1,8 @@
 #include "components/user_menu_chip.h"
+#include "core/services/app_session.h"
 #include "screens/shell/sidebar/admin_sidebar.h"
 #include "screens/shell/sidebar/sidebar_row.h"
+#include "self_update/update_check_notifier.h"
 #include "tests/app/screens/shell/admin_shell_fixture.h"
 #include "tests/support/wait_for.h"
 
@@ -68,6 +70,31 @@ TEST_F(UserMenuChipTest, SignOutAsksFirstThenLandsOnTheSignInScreenAlone)
     EXPECT_FALSE(fixture.transport.storedToken()) << "the token is gone";
     // Waited for, too, so that no test after this one has its user forgotten under it.
     EXPECT_TRUE(oz::test::waitUntil([] { return !CurrentUser::value(); })) << "the user is forgotten";
+}
+
+TEST_F(UserMenuChipTest, SigningOutReadsTheUpdateFeedNoMore)
+{
+    const QString feedPath = QStringLiteral("/updates/appcast.xml");
+    // As the session scope does: the next session opens on its start route on the next turn.
+    QObject::connect(
+        &AppSession::instance(), &AppSession::epochChanged, &fixture.window,
+        [this] { fixture.navigator->pushNamed(AppSession::initialRoute()); }, Qt::QueuedConnection);
+    AdminDesktopDashboardScreen *shell = open();
+    UserMenuChip *chip = chipOf(shell);
+    ASSERT_TRUE(chip);
+    ASSERT_TRUE(oz::test::waitUntil([&] { return requestsTo(feedPath) == 1; })) << "the shell's own check";
+    ASSERT_TRUE(oz::test::waitUntil([this] { return !fixture.container.read(updateCheckProvider).checking; }));
+
+    QTest::mouseClick(chip, Qt::LeftButton);
+    for (QWidget *item : chip->card()->findChildren<QWidget *>(QStringLiteral("userMenuItem")))
+        if (item->accessibleName() == "Sign out")
+            QTest::mouseClick(item, Qt::LeftButton);
+    QTest::mouseClick(chip->card()->findChild<QAbstractButton *>(QStringLiteral("confirmSignOut")), Qt::LeftButton);
+    ASSERT_TRUE(fixture.waitForRoutes({routes::kLogin, routes::kLogin}));
+    ASSERT_TRUE(oz::test::waitUntil([] { return !CurrentUser::value(); }));
+    ASSERT_TRUE(fixture.transport.roundTrip());
+
+    EXPECT_EQ(requestsTo(feedPath), 1) << "neither sign-in screen of the sign-out reads the feed";
 }
 
 TEST_F(UserMenuChipTest, AClickBesideTheCardClosesItAndReachesNothingElse)

@@ -66,6 +66,7 @@ public:
     [[nodiscard]] bool isBusy() const { return m_busy; }
     void setCompact(bool compact);
     void setIconKind(std::optional<AcIcon> icon);
+    [[nodiscard]] std::optional<AcIcon> iconKind() const { return m_icon; }
     // A down chevron after the label: the trigger of a menu.
     void setCaret(bool caret);
 

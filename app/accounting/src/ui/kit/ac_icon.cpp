@@ -19,6 +19,9 @@ constexpr const char *kCloudUploadDrawing = R"(<path d="M7 18.5a4.5 4.5 0 0 1-.6
                                             R"(<path d="M12 20.5v-8"/><path d="M9 15l3-3 3 3"/>)";
 constexpr const char *kDocumentDrawing = R"(<path d="M14 3.5H7.5a2 2 0 0 0-2 2v13a2 2 0 0 0 2 2h9a2 2 0 0 0 2-2V8z"/>)"
                                          R"(<path d="M14 3.5V8h4.5"/><path d="M9 13h6"/><path d="M9 16.5h4"/>)";
+// An arrow down into a tray: a file that comes to this computer.
+constexpr const char *kDownloadDrawing = R"(<path d="M12 4.5v11M7.5 11l4.5 4.5 4.5-4.5"/>)"
+                                         R"(<path d="M4.5 15v3.5a1.5 1.5 0 0 0 1.5 1.5h12a1.5 1.5 0 0 0 1.5-1.5V15"/>)";
 constexpr const char *kExpandDrawing = R"(<path d="M14 4h6v6"/><path d="M20 4l-6.5 6.5"/><path d="M10 20H4v-6"/><path d="M4 20l6.5-6.5"/>)";
 constexpr const char *kGridDrawing = R"(<rect x="4" y="4" width="6.5" height="6.5" rx="1.5"/><rect x="13.5" y="4" width="6.5" height="6.5" rx="1.5"/>)"
                                      R"(<rect x="4" y="13.5" width="6.5" height="6.5" rx="1.5"/><rect x="13.5" y="13.5" width="6.5" height="6.5" rx="1.5"/>)";
@@ -87,6 +90,8 @@ void paintAcIcon(QPainter &painter, AcIcon icon, const QRectF &bounds, const QCo
         return paintLineDrawing(painter, kRestoreDrawing, bounds, color);
     case AcIcon::save:
         return paintLineDrawing(painter, kSaveDrawing, bounds, color);
+    case AcIcon::download:
+        return paintLineDrawing(painter, kDownloadDrawing, bounds, color);
     case AcIcon::sweep:
         return paintLineDrawing(painter, kSweepDrawing, bounds, color);
     case AcIcon::arrowLeft:

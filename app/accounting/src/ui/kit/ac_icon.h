@@ -36,6 +36,7 @@ enum class AcIcon {
     deleteForever,
     document,
     documentScanner,
+    download,
     edit,
     errorCircle,
     expand,

@@ -193,6 +193,7 @@ std::vector<QWidget *> ReportPage::controls(const MonthlyComparison *comparison)
             tk::launch(this, exportCsv(this, reportInfo(m_report).name, *m_rows));
     });
     exportButton->setObjectName(QStringLiteral("reportExport"));
+    exportButton->setIconKind(AcIcon::download);
     exportButton->setEnabled(m_rows.has_value());
     m_export = exportButton;
     controls.push_back(exportButton);
