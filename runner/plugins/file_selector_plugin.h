@@ -2,7 +2,8 @@
 // The system's file dialogs on channel "ozmira/file_selector": "getSavePath" (a suggested name,
 // typed file groups and, optionally, the dialog's title) and "openFile" (typed file groups) answer the chosen path or nothing
 // when cancelled, "openFiles" (typed file groups) answers the chosen files, none when
-// cancelled. The dialogs are modal to the engine's window.
+// cancelled. Each opens in its "initialDirectory" when the call names one. The dialogs are modal
+// to the engine's window.
 #include "runner/plugins/channel_plugin.h"
 
 #include "toolkit/channels/host_file_selector.h"

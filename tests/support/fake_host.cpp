@@ -209,15 +209,19 @@ void FakeHost::onScreen(const tk::MethodCall &call, const tk::MethodResult &resu
 
 void FakeHost::onFileSelector(const tk::MethodCall &call, const tk::MethodResult &result)
 {
+    const auto optionalText = [&call](const char *name) {
+        return call.arguments.contains(name) ? tk::stringArgument(call, name) : QString();
+    };
+    const QString startFolder = optionalText("initialDirectory");
     if (call.method == QLatin1String("getSavePath")) {
         m_fileDialogs.append({call.method, tk::stringArgument(call, "suggestedName"), tk::argument(call, "typeGroups"),
-                              call.arguments.contains("title") ? tk::stringArgument(call, "title") : QString()});
+                              optionalText("title"), startFolder});
         result.success(m_savePath ? toJson(*m_savePath) : tk::Json(nullptr));
     } else if (call.method == QLatin1String("openFile")) {
-        m_fileDialogs.append({call.method, QString(), tk::argument(call, "typeGroups")});
+        m_fileDialogs.append({call.method, QString(), tk::argument(call, "typeGroups"), QString(), startFolder});
         result.success(m_openPaths.isEmpty() ? tk::Json(nullptr) : toJson(m_openPaths.front()));
     } else if (call.method == QLatin1String("openFiles")) {
-        m_fileDialogs.append({call.method, QString(), tk::argument(call, "typeGroups")});
+        m_fileDialogs.append({call.method, QString(), tk::argument(call, "typeGroups"), QString(), startFolder});
         tk::Json paths = tk::Json::array();
         for (const QString &path : m_openPaths)
             paths.push_back(toJson(path));

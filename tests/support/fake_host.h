@@ -28,12 +28,14 @@ struct WindowCall {
 };
 
 // One file dialog the application asked for: "getSavePath", "openFile" or "openFiles", with
-// the suggested name and title (save only) and the type groups as the channel carried them.
+// the suggested name and title (save only), the type groups as the channel carried them and
+// the folder the dialog opens in (empty: the system's choice).
 struct FileDialogCall {
     QString method;
     QString suggestedName;
     tk::Json typeGroups;
     QString title;
+    QString startFolder;
 };
 
 struct ScreenInfo {

@@ -1,8 +1,9 @@
 #pragma once
 // The system's file dialogs, as the application reaches them through the host's file selector:
 // a save dialog with a suggested name and typed file groups, and open dialogs for one file or
-// for several. Each answers nothing when the user cancels; a failure of the host throws
-// PlatformException.
+// for several. Each opens in the folder last used for its kind of file (its extensions) while the
+// program runs, else in the user's documents folder. Each answers nothing when the user
+// cancels; a failure of the host throws PlatformException.
 //
 //   const std::optional<QString> path = co_await tk::host::saveFilePath("sales.csv", {{"CSV", {"csv"}}});
 #include "toolkit/json/json.h"
@@ -25,7 +26,7 @@ struct FileTypeGroup {
 };
 
 // The chosen path, or none when cancelled. An empty title leaves the system's own. The
-// suggestion goes as a plain file name (plainFileName), which the dialog offers in the user's folder.
+// suggestion goes as a plain file name (plainFileName), which the dialog offers in the folder it opens in.
 [[nodiscard]] QCoro::Task<std::optional<QString>> saveFilePath(QString suggestedName, std::vector<FileTypeGroup> groups,
                                                                QString title = {});
 // The chosen file, or none when cancelled.

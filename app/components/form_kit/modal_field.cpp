@@ -15,15 +15,20 @@ ModalField::ModalField(ModalFieldParams params, ScreenTheme theme, QWidget *pare
     , m_child(params.child)
 {
     setObjectName(QStringLiteral("modalField"));
-    QLabel *label = plainLabel(QStringLiteral("fieldLabel"), params.label, AppFonts::ui(12, 600), theme, colours::kInkSlate);
+    // A star the label is written with is coloured like the required mark, without a gap.
+    const bool starred = params.label.endsWith(QLatin1Char('*'));
+    const QString text = starred ? params.label.chopped(1) : params.label;
+    QLabel *label = plainLabel(QStringLiteral("fieldLabel"), text, AppFonts::ui(12, 600), theme, colours::kInkSlate);
     label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     label->setBuddy(m_child);
     auto *caption = new QWidget;
-    if (params.required) {
-        QLabel *mark = plainLabel(QStringLiteral("requiredMark"), QStringLiteral(" *"), AppFonts::ui(12, 600), theme,
-                                  colours::kDanger);
+    if (params.required || starred) {
+        QLabel *mark = plainLabel(QStringLiteral("requiredMark"), starred ? QStringLiteral("*") : QStringLiteral(" *"),
+                                  AppFonts::ui(12, 600), theme, colours::kDanger);
         tk::layout::Row{tk::layout::noMargin, tk::layout::Spacing{0}, label, mark, tk::layout::stretch}.attachTo(caption);
+        m_caption = text + mark->text();
     } else {
+        m_caption = text;
         tk::layout::Row{tk::layout::noMargin, label, tk::layout::stretch}.attachTo(caption);
     }
     using namespace tk::layout;

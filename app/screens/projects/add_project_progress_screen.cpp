@@ -123,7 +123,7 @@ AddProjectProgressScreen::AddProjectProgressScreen(tk::Ref ref, QString projectI
     auto *fields = new QVBoxLayout(form);
     fields->setContentsMargins(space::k20, space::k12, space::k20, space::k20);
     fields->setSpacing(space::k20);
-    fields->addWidget(new ModalField({.label = QStringLiteral("Timeline Status"), .required = true, .child = m_statusField}, m_theme));
+    fields->addWidget(new ModalField({.label = QStringLiteral("Timeline Status*"), .child = m_statusField}, m_theme));
     fields->addWidget(new ModalField({.label = QStringLiteral("Description"), .child = description}, m_theme));
     fields->addWidget(new ModalField({.label = QStringLiteral("Deadline"), .child = m_deadlineField}, m_theme));
     fields->addWidget(new ModalField({.label = QStringLiteral("Issues"), .child = m_issueField}, m_theme));

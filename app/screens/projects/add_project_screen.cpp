@@ -191,7 +191,7 @@ AddProjectScreen::AddProjectScreen(tk::Ref ref, ScreenTheme theme, QWidget *pare
     m_typeAndPriority->setSpacing(space::k16);
     m_typeAndPriority->addWidget(new ModalField({.label = QStringLiteral("Project Type"), .child = m_typeField}, m_theme), 3);
     m_typeAndPriority->addWidget(
-        new ModalField({.label = QStringLiteral("Priority Level"), .required = true, .child = markedControl(m_priorityMark, m_priorityField)},
+        new ModalField({.label = QStringLiteral("Priority Level*"), .child = markedControl(m_priorityMark, m_priorityField)},
                        m_theme),
         2);
 
@@ -207,9 +207,9 @@ AddProjectScreen::AddProjectScreen(tk::Ref ref, ScreenTheme theme, QWidget *pare
     fields->setContentsMargins(space::k20, space::k12, space::k20, space::k20);
     fields->setSpacing(space::k20);
     fields->addLayout(headings);
-    fields->addWidget(new ModalField({.label = QStringLiteral("Project Name"), .required = true, .child = withError(m_name, m_nameError)}, m_theme));
+    fields->addWidget(new ModalField({.label = QStringLiteral("Project Name*"), .child = withError(m_name, m_nameError)}, m_theme));
     fields->addWidget(
-        new ModalField({.label = QStringLiteral("Client Companies"), .required = true, .child = withError(clients, m_clientsError)}, m_theme));
+        new ModalField({.label = QStringLiteral("Client Companies*"), .child = withError(clients, m_clientsError)}, m_theme));
     fields->addLayout(m_typeAndPriority);
     fields->addWidget(new ModalField({.label = QStringLiteral("Project Description"), .child = m_description}, m_theme));
     fields->addWidget(m_timeline);

@@ -45,8 +45,8 @@ ProjectTimelineMilestonesSection::ProjectTimelineMilestonesSection(ScreenTheme t
 
     auto *dates = new QHBoxLayout;
     dates->setSpacing(space::k12);
-    dates->addWidget(new ModalField({.label = QStringLiteral("Start Date"), .required = true, .child = m_start}, m_theme), 1);
-    dates->addWidget(new ModalField({.label = QStringLiteral("Deadline"), .required = true, .child = m_deadline}, m_theme), 1);
+    dates->addWidget(new ModalField({.label = QStringLiteral("Start Date*"), .child = m_start}, m_theme), 1);
+    dates->addWidget(new ModalField({.label = QStringLiteral("Deadline*"), .child = m_deadline}, m_theme), 1);
 
     auto *duration = new QHBoxLayout;
     duration->setSpacing(space::k8);

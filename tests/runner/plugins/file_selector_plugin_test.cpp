@@ -16,6 +16,8 @@
 
 #include <functional>
 #include <optional>
+#include <string_view>
+#include <utility>
 
 namespace {
 
@@ -110,6 +112,31 @@ TEST(FileSelectorPlugin, ASaveTakesTheTitleGiven)
                           {{"suggestedName", "proof.pdf"}, {"typeGroups", tk::Json::array()}, {"title", "Save file"}}),
               tk::Json(nullptr));
     EXPECT_EQ(title, "Save file");
+}
+
+TEST(FileSelectorPlugin, EveryDialogOpensInTheFolderItIsGiven)
+{
+    QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+    PluginHost host({&FileSelectorPlugin::registerWith});
+    QTemporaryDir folder;
+    const QString start = QDir(folder.path()).canonicalPath();
+    const tk::Json save = {{"suggestedName", "sales.csv"}, {"typeGroups", kCsvGroups}, {"initialDirectory", start.toStdString()}};
+    const tk::Json open = {{"typeGroups", kCsvGroups}, {"initialDirectory", start.toStdString()}};
+    for (const auto &[method, arguments] : {std::pair{"getSavePath", save}, {"openFile", open}, {"openFiles", open}}) {
+        SCOPED_TRACE(method);
+        std::optional<QString> opened;
+        std::optional<QStringList> named;
+        whenTheDialogOpens([&](QFileDialog &dialog) {
+            opened = QDir(dialog.directory()).canonicalPath();
+            named = dialog.selectedFiles();
+            static_cast<QDialog &>(dialog).reject();
+        });
+        (void)callChannel(tk::host::kFileSelector, method, arguments);
+        EXPECT_EQ(opened, start);
+        if (method == std::string_view("getSavePath")) {
+            EXPECT_EQ(named, QStringList{QDir(start).filePath("sales.csv")});
+        }
+    }
 }
 
 TEST(FileSelectorPlugin, GroupsOfAnotherShapeAreRefused)

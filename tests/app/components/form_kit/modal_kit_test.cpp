@@ -145,6 +145,35 @@ TEST_F(ModalShellTest, RequiredFieldsShowAStar)
     EXPECT_FALSE(fields[1]->findChild<QLabel *>(QStringLiteral("requiredMark")));
 }
 
+TEST(ModalFieldCaption, ALabelWrittenWithItsStarReadsAsWrittenAndTheStarIsRed)
+{
+    struct Case {
+        const char *label;
+        bool required;
+        const char *caption;
+        const char *mark; // none: no mark
+    };
+    const Case cases[] = {
+        {"Start Date*", false, "Start Date*", "*"},
+        {"Start Date*", true, "Start Date*", "*"},
+        {"Task Name", true, "Task Name *", " *"},
+        {"Notes", false, "Notes", nullptr},
+    };
+    const ModalField marked({.label = QStringLiteral("Task Name"), .required = true});
+    const QString red = marked.findChild<QLabel *>(QStringLiteral("requiredMark"))->styleSheet();
+    for (const Case &each : cases) {
+        SCOPED_TRACE(each.label);
+        const ModalField field({.label = QString::fromUtf8(each.label), .required = each.required});
+        EXPECT_EQ(field.caption(), each.caption);
+        const auto *mark = field.findChild<QLabel *>(QStringLiteral("requiredMark"));
+        ASSERT_EQ(mark != nullptr, each.mark != nullptr);
+        if (mark) {
+            EXPECT_EQ(mark->text(), each.mark);
+            EXPECT_EQ(mark->styleSheet(), red);
+        }
+    }
+}
+
 TEST_F(ModalShellTest, TheDropDownReportsAChoiceAndShowsTheCallersValue)
 {
     build(true);

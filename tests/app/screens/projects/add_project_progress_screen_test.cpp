@@ -3,6 +3,7 @@
 #include "components/form_kit/calendar_anchor.h"
 #include "components/form_kit/calendar_popup.h"
 #include "components/form_kit/modal_dropdown.h"
+#include "components/form_kit/modal_field.h"
 #include "components/form_kit/modal_textarea.h"
 #include "components/role_button.h"
 #include "screens/projects/picked_date_field.h"
@@ -64,6 +65,17 @@ TEST_F(AddProgressTest, OffersEveryStageButTheProjectsOwn)
     EXPECT_EQ(form->issueField()->count(), 6);
     EXPECT_EQ(form->issueField()->currentText(), "None");
     EXPECT_EQ(form->deadlineField()->text(), "");
+}
+
+TEST_F(AddProgressTest, TheLabelsReadAsWrittenWithTheStarOfTheStage)
+{
+    AddProjectProgressScreen *form = openForm();
+    ASSERT_TRUE(form);
+    QStringList captions;
+    for (const ModalField *field : form->findChildren<ModalField *>())
+        captions.append(field->caption());
+    captions.sort();
+    EXPECT_EQ(captions, (QStringList{"Deadline", "Description", "Issues", "Timeline Status*"}));
 }
 
 TEST_F(AddProgressTest, TheDescriptionLimitAndTheMissingStageAreToldTogether)

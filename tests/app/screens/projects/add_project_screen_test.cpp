@@ -3,6 +3,7 @@
 #include "components/form_kit/calendar_anchor.h"
 #include "components/form_kit/calendar_popup.h"
 #include "components/form_kit/modal_dropdown.h"
+#include "components/form_kit/modal_field.h"
 #include "components/form_kit/modal_input.h"
 #include "components/form_kit/modal_textarea.h"
 #include "components/role_button.h"
@@ -115,6 +116,18 @@ protected:
         return posts.empty() ? tk::Json() : tk::Json::parse(posts.back().body.toStdString());
     }
 };
+
+TEST_F(AddProjectTest, TheLabelsReadAsWrittenWithTheStarsOfTheRequiredFields)
+{
+    AddProjectScreen *form = openForm();
+    ASSERT_TRUE(form);
+    QStringList captions;
+    for (const ModalField *field : form->findChildren<ModalField *>())
+        captions.append(field->caption());
+    captions.sort();
+    EXPECT_EQ(captions, (QStringList{"Client Companies*", "Deadline*", "Priority Level*", "Project Description",
+                                     "Project Name*", "Project Type", "Start Date*"}));
+}
 
 TEST_F(AddProjectTest, AnEmptySubmitSaysWhatIsMissingAndTheBandGoesAfterFourSeconds)
 {

@@ -90,11 +90,16 @@ AcDialog::AcDialog(AcDialogParts parts, QWidget *parent)
     card->addWidget(m_header);
     card->addWidget(new AcRule);
     card->addWidget(m_scroll, 1);
-    if (!parts.actions.empty()) {
+    if (!parts.actions.empty() || parts.leadingAction) {
         m_footer = new QWidget;
         m_footer->setObjectName(QStringLiteral("acDialogFooter"));
         auto *buttons = new QHBoxLayout(m_footer);
         buttons->setContentsMargins(20, 12, 20, 12);
+        buttons->setSpacing(8);
+        if (parts.leadingAction) {
+            buttons->addWidget(parts.leadingAction, 0, Qt::AlignVCenter);
+            buttons->addStretch(1);
+        }
         // On a narrow window the buttons wrap rather than squeeze their labels.
         buttons->addWidget(new AcWrapRow(parts.actions, 8));
         card->addWidget(new AcRule);

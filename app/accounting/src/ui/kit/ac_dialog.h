@@ -4,7 +4,8 @@
 // yet its content is built with the Ref of the module it was asked from, so it reads the
 // module's providers. The frame: a header with the title, an optional subtitle and a close
 // cross; the body, which scrolls when it is taller than the room left (at most 760 in all, 24
-// from the window's edges); and, only when there are actions, a footer holding them at the right.
+// from the window's edges); and, only when there are actions, a footer holding them at the right,
+// with a leading action (a Delete) standing apart at its left.
 //
 //   const std::optional<QString> id = co_await tk::guarded(this, showAcDialog<QString>(this, [](tk::Ref ref) {
 //       return new ContactDialog(std::move(ref));   // an AcDialog; closeAcDialog(this, id) when saved
@@ -33,6 +34,7 @@ struct AcDialogParts {
     QString subtitle;              // none when empty
     QWidget *body = nullptr;       // owned by the dialog
     std::vector<QWidget *> actions; // the footer's buttons, left to right; owned by the dialog
+    QWidget *leadingAction = nullptr; // at the footer's left, a gap before `actions`; owned by the dialog
     int width = 520;               // the widest the dialog gets
 };
 

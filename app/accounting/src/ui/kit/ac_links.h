@@ -2,9 +2,9 @@
 // The pages an accounting section opens that another section builds: a contact's page from a
 // document, a journal entry from a ledger, a project from a report. Sections are built apart and
 // never include one another, so the module's shell puts the real openers in its container
-// (acLinksProvider); a view finds them through the module it is shown in. A link the module does
-// not have, or a view outside any module, as in a section's own tests, pushes a placeholder page
-// under the link's title.
+// (acLinksProvider); a view finds them through the module it is shown in. The module has a page
+// for every kind of link; following one from a view outside any module is a fault of the caller
+// and throws std::logic_error (a section's own tests give their module links of their own).
 //
 //   (void)openAcLink(this, AcLink::contact, document.contactId);
 #include "accounting/src/data/enums.h"
@@ -64,12 +64,8 @@ struct AcLinks {
 // None unless the module overrides it with its sections' links.
 extern const tk::Provider<AcLinks> acLinksProvider;
 
-// The title of the placeholder page an uninstalled link opens: "Contact", "Journal entry"...
-[[nodiscard]] QString acLinkTitle(AcLink link);
-
 tk::Future<std::any> openAcLink(QWidget *context, AcLink link, const QString &id);
 void openNewDocumentLink(QWidget *context, const AcNewDocument &document);
-// Without the module's opener, a placeholder page under "Journal entry".
 void openJournalPageLink(QWidget *context, const JournalEntry &entry, std::vector<JournalLine> lines, AcJournalPage page);
 
 } // namespace oz::accounting

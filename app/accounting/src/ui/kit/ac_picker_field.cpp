@@ -25,7 +25,7 @@ AcPickerFieldBase::AcPickerFieldBase(Look look, std::function<void(std::optional
 
 void AcPickerFieldBase::showChoices(AcPickerDialogParams choices, const std::optional<QString> &shown)
 {
-    choices.title = m_look.label.isEmpty() ? m_look.hint : m_look.label;
+    choices.title = dialogTitle();
     m_choices = std::move(choices);
     m_button->setValue(shown);
     m_button->setOnClear(m_look.clearable && shown ? std::function<void()>([this] { m_onPicked(std::nullopt); }) : std::function<void()>());
@@ -34,8 +34,15 @@ void AcPickerFieldBase::showChoices(AcPickerDialogParams choices, const std::opt
 void AcPickerFieldBase::setHint(const QString &hint)
 {
     m_look.hint = hint;
-    m_choices.title = m_look.label.isEmpty() ? hint : m_look.label;
+    m_choices.title = dialogTitle();
     m_button->setPlaceholder(hint);
+}
+
+QString AcPickerFieldBase::dialogTitle() const
+{
+    if (!m_look.title.isEmpty())
+        return m_look.title;
+    return m_look.label.isEmpty() ? m_look.hint : m_look.label;
 }
 
 void AcPickerFieldBase::openDialog()

@@ -1,7 +1,8 @@
 #pragma once
 // A field that picks one of many items (a contact, an account, a project) in a search dialog:
 // the chosen item's label in a field-shaped button with the up-and-down icon, or the hint
-// without one; a click opens the dialog (titled by the label, else the hint) over the items.
+// without one; a click opens the dialog over the items, titled by its `title`, else the label,
+// else the hint (a field in a grid has no label, and its column's title names the dialog).
 // Choosing an item reports it, also when it is the current one; closing the dialog reports
 // nothing. With `clearable`, a clear cross shows while an item is chosen and reports none.
 // The screen keeps the value and sets it again.
@@ -36,6 +37,7 @@ public:
         QString hint;
         bool clearable = false;
         bool dense = false;
+        QString title;
     };
 
     AcPickerFieldBase(Look look, std::function<void(std::optional<int>)> onPicked, QWidget *parent = nullptr);
@@ -53,6 +55,7 @@ protected:
 
 private:
     QCoro::Task<> awaitChoice(tk::Future<std::any> closed);
+    [[nodiscard]] QString dialogTitle() const;
 
     Look m_look;
     std::function<void(std::optional<int>)> m_onPicked;
@@ -75,10 +78,11 @@ public:
         QString hint;
         bool clearable = false;
         bool dense = false;
+        QString title;
     };
 
     explicit AcPickerField(Params params, QWidget *parent = nullptr)
-        : AcPickerFieldBase({params.label, params.hint, params.clearable, params.dense},
+        : AcPickerFieldBase({params.label, params.hint, params.clearable, params.dense, params.title},
                             [this](std::optional<int> picked) {
                                 if (m_params.onChanged)
                                     m_params.onChanged(picked ? std::optional(m_params.items.at(std::size_t(*picked))) : std::nullopt);

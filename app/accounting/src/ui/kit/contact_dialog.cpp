@@ -152,7 +152,6 @@ ContactDialog::ContactDialog(tk::Ref ref, ContactDialogArgs args)
     if (m_contact) {
         m_delete = new AcButton(QStringLiteral("Delete"), AcButtonKind::danger, [this] { remove(); });
         m_delete->setObjectName(QStringLiteral("contactDelete"));
-        actions.push_back(m_delete);
     }
     auto *cancel = new AcButton(QStringLiteral("Cancel"), AcButtonKind::secondary, [this] { closeAcDialog(m_dialog); });
     cancel->setObjectName(QStringLiteral("contactCancel"));
@@ -164,6 +163,7 @@ ContactDialog::ContactDialog(tk::Ref ref, ContactDialogArgs args)
                              .subtitle = m_contact ? m_contact->name : QString(),
                              .body = body,
                              .actions = std::move(actions),
+                             .leadingAction = m_delete,
                              .width = kContactDialogWidth});
     m_dialog->setObjectName(QStringLiteral("contactDialog"));
     setParent(m_dialog);

@@ -21,9 +21,11 @@
 #include <toolkit/async/launch.h>
 
 #include <QLabel>
+#include <QLayout>
 #include <QListView>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QRect>
 
 namespace oz::accounting {
 namespace {
@@ -276,6 +278,24 @@ TEST_F(ContactDialogTest, DeletingToastsAndClosesWithoutAResult)
     EXPECT_FALSE(result.has_value());
     EXPECT_EQ(toastText(), "Contact deleted");
     EXPECT_EQ(sentParameters(QStringLiteral("directory.deleteContact")).last().value("id").toString(), "c1");
+}
+
+TEST_F(ContactDialogTest, DeleteStandsAtTheFootersLeftApartFromCancelAndSave)
+{
+    ContactDialog *dialog = openDialog({.contact = contactOf("c1", "Gulf Print Co", ContactKind::customer)});
+    ASSERT_NE(dialog, nullptr);
+    QWidget *footer = dialog->dialog()->footer();
+    const auto placeOf = [footer](const char *name) {
+        const auto *button = footer->findChild<QWidget *>(QString::fromLatin1(name));
+        return QRect(button->mapTo(footer, QPoint(0, 0)), button->size());
+    };
+    const QRect remove = placeOf("contactDelete");
+    const QRect cancel = placeOf("contactCancel");
+    const QRect save = placeOf("contactSave");
+    EXPECT_EQ(remove.left(), footer->layout()->contentsMargins().left());
+    EXPECT_EQ(save.right(), footer->width() - 1 - footer->layout()->contentsMargins().right());
+    EXPECT_LT(cancel.right(), save.left());
+    EXPECT_GT(cancel.left() - remove.right(), save.left() - cancel.right()) << "a flexible gap parts Delete from the rest";
 }
 
 TEST_F(ContactDialogTest, TheTaxHintFollowsTheBooksRegime)

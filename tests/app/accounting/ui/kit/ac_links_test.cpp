@@ -1,7 +1,6 @@
 #include "accounting/src/ui/kit/ac_links.h"
 
 #include "accounting/src/ui/kit/ac_scope.h"
-#include "components/screen_placeholder.h"
 
 #include <toolkit/async/completer.h>
 #include <toolkit/navigation/navigator.h>
@@ -10,6 +9,8 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <stdexcept>
 
 namespace oz::accounting {
 namespace {
@@ -24,27 +25,20 @@ protected:
         stack.push(page, QStringLiteral("/start"));
     }
 
-    QString topPlaceholderTitle() const
-    {
-        const auto *placeholder = qobject_cast<const ScreenPlaceholder *>(stack.currentPage());
-        return placeholder ? placeholder->title() : QString();
-    }
-
     tk::NavigatorKey key;
     tk::Navigator stack{key, [](const QString &, const std::any &) -> QWidget * { return nullptr; }};
     QWidget *page = new QWidget;
 };
 
-TEST_F(AcLinksTest, OutsideAModuleALinkOpensAPlaceholderUnderItsTitle)
+TEST_F(AcLinksTest, OutsideAModuleALinkIsRefusedAndNoPageOpens)
 {
-    (void)openAcLink(page, AcLink::journalEntry, QStringLiteral("je-1"));
-    EXPECT_EQ(stack.depth(), 2);
-    EXPECT_EQ(topPlaceholderTitle(), "Journal entry");
-    openNewDocumentLink(page, {.kind = DocumentKind::invoice});
-    EXPECT_EQ(topPlaceholderTitle(), "New document");
+    EXPECT_THROW((void)openAcLink(page, AcLink::journalEntry, QStringLiteral("je-1")), std::logic_error);
+    EXPECT_THROW(openNewDocumentLink(page, {.kind = DocumentKind::invoice}), std::logic_error);
+    EXPECT_THROW(openJournalPageLink(page, JournalEntry{}, {}, AcJournalPage::edit), std::logic_error);
+    EXPECT_EQ(stack.depth(), 1);
 }
 
-TEST_F(AcLinksTest, TheModulesLinkIsHandedTheRecordAndTheViewAndAMissingOneFallsBack)
+TEST_F(AcLinksTest, TheModulesLinkIsHandedTheRecordAndTheViewAndAMissingOneIsRefused)
 {
     QWidget *seenContext = nullptr;
     QString seenId;
@@ -71,8 +65,8 @@ TEST_F(AcLinksTest, TheModulesLinkIsHandedTheRecordAndTheViewAndAMissingOneFalls
     EXPECT_EQ(seenDocument->paymentAccountId, "bank-2");
     EXPECT_EQ(stack.depth(), 1) << "no placeholder besides";
 
-    (void)openAcLink(view, AcLink::project, QStringLiteral("p-1"));
-    EXPECT_EQ(topPlaceholderTitle(), "Project");
+    EXPECT_THROW((void)openAcLink(view, AcLink::project, QStringLiteral("p-1")), std::logic_error);
+    EXPECT_EQ(stack.depth(), 1) << "no placeholder stands in for the missing page";
 }
 
 } // namespace

@@ -106,6 +106,7 @@ TEST_F(ExportCsvTest, TheRowsGoToTheChosenFileUnderTheSuggestedName)
 
     oz::test::waitForTask(exportCsv(page, "y.csv", {}));
     EXPECT_EQ(host.fileDialogs()[1].suggestedName, "y.csv");
+    EXPECT_EQ(host.fileDialogs()[1].startFolder, host.documentsPath()) << "the next export opens where the last one went";
 }
 
 TEST_F(ExportCsvTest, ASuggestedNameNeverNamesAFolderOrADrive)

@@ -12,6 +12,7 @@
 #include "accounting/src/ui/kit/ac_text_field.h"
 #include "accounting/src/ui/kit/ac_toast.h"
 #include "tests/app/accounting/ui/books_peer.h"
+#include "tests/app/accounting/ui/link_placeholders.h"
 #include "tests/support/fake_host.h"
 #include "tests/support/wait_for.h"
 
@@ -150,7 +151,7 @@ protected:
 
     oz::test::FakeHost host;
     BooksPeer books;
-    tk::ProviderContainer container{{sessionProvider.overrideWithValue(books.session())}};
+    tk::ProviderContainer container{{sessionProvider.overrideWithValue(books.session()), acLinksProvider.overrideWithValue(placeholderLinks())}};
     tk::NavigatorKey key;
     tk::Navigator navigator{key, [](const QString &, const std::any &) -> QWidget * { return nullptr; }};
     QWidget *page = new SettingsPageCanvas;

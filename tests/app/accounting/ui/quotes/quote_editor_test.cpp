@@ -4,7 +4,9 @@
 #include "accounting/src/ui/kit/ac_button.h"
 #include "accounting/src/ui/kit/ac_clamped_label.h"
 #include "accounting/src/ui/kit/ac_dropdown.h"
+#include "accounting/src/ui/kit/ac_field_button.h"
 #include "accounting/src/ui/kit/ac_panel.h"
+#include "accounting/src/ui/kit/ac_picker_field.h"
 #include "accounting/src/ui/kit/ac_price_note_strip.h"
 #include "accounting/src/ui/kit/ac_square_icon_button.h"
 #include "accounting/src/ui/kit/ac_text_field.h"
@@ -16,6 +18,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QTest>
 
 namespace oz::accounting {
 namespace {
@@ -65,6 +68,15 @@ TEST_F(QuoteEditorTest, ANewQuoteStartsWithOneRowAndAsksForACustomerThenALine)
     editor->addLine();
     EXPECT_TRUE(editor->lines()[0]->removeButton()->isEnabled());
     EXPECT_EQ(editor->lines()[1]->values().taxCodeId, "vat5");
+}
+
+TEST_F(QuoteEditorTest, TheItemPickerOfARowIsTitledItem)
+{
+    QuoteEditorScreen *editor = openQuote();
+    AcPickerField<Product> *field = editor->lines()[0]->productField();
+    QTest::mouseClick(field->button(), Qt::LeftButton, {}, field->button()->rect().center());
+    ASSERT_TRUE(oz::test::waitUntil([&] { return field->dialog() != nullptr; }, 2000));
+    EXPECT_EQ(field->dialog()->findChild<QLabel *>(QStringLiteral("acPickerTitle"))->text(), "Item");
 }
 
 TEST_F(QuoteEditorTest, NewRowsHaveNoTaxCodeWhenTheSalesAccountHasNoneOrIsMissing)

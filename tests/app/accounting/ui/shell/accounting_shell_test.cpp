@@ -17,6 +17,7 @@
 #include "accounting/src/ui/screens/documents/documents_screen.h"
 #include "components/screen_placeholder.h"
 #include "tests/app/accounting/ui/books_peer.h"
+#include "tests/app/accounting/ui/link_placeholders.h"
 #include "tests/support/wait_for.h"
 
 #include <toolkit/navigation/navigator.h>
@@ -87,7 +88,7 @@ protected:
     [[nodiscard]] AcSection section() { return container.read(sectionProvider); }
 
     BooksPeer books;
-    tk::ProviderContainer container{{sessionProvider.overrideWithValue(books.session())}};
+    tk::ProviderContainer container{{sessionProvider.overrideWithValue(books.session()), acLinksProvider.overrideWithValue(placeholderLinks())}};
     tk::NavigatorKey key;
     tk::Navigator navigator{key, [](const QString &, const std::any &) -> QWidget * { return nullptr; }};
 };

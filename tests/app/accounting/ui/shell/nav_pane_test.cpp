@@ -14,6 +14,7 @@
 #include "accounting/src/ui/shell/section_badge.h"
 #include "accounting/src/ui/shell/sidebar_toggle.h"
 #include "tests/app/accounting/ui/books_peer.h"
+#include "tests/app/accounting/ui/link_placeholders.h"
 #include "tests/app/core/testing/platform_look_scope.h"
 #include "tests/support/snapshot.h"
 #include "tests/support/wait_for.h"
@@ -141,7 +142,7 @@ protected:
 
     tk::FakeClock clock{QDateTime(accounting::today(), QTime(9, 0))};
     BooksPeer books;
-    tk::ProviderContainer container{{sessionProvider.overrideWithValue(books.session())}};
+    tk::ProviderContainer container{{sessionProvider.overrideWithValue(books.session()), acLinksProvider.overrideWithValue(placeholderLinks())}};
     tk::NavigatorKey key;
     tk::Navigator navigator{key, [](const QString &, const std::any &) -> QWidget * { return nullptr; }};
     NavPane *pane = nullptr;

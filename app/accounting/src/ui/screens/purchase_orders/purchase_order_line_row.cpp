@@ -72,6 +72,7 @@ PurchaseOrderLineRow::PurchaseOrderLineRow(const OrderLineChoices &choices, Orde
           .hint = QStringLiteral("Free text"),
           .clearable = true,
           .dense = true,
+          .title = QStringLiteral("Item"),
       })),
       m_tax(new AcDropdown<QString>({.onChanged =
                                          [this](const QString &id) {

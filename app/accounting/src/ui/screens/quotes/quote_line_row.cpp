@@ -59,6 +59,7 @@ QuoteLineRow::QuoteLineRow(QuoteRowValues values, QuoteRowChoices choices, Quote
           .hint = QStringLiteral("Free text"),
           .clearable = true,
           .dense = true,
+          .title = QStringLiteral("Item"),
       })),
       m_tax(new AcDropdown<QString>({.onChanged =
                                          [this](const QString &id) {

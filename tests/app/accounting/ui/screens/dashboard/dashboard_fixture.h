@@ -9,6 +9,7 @@
 #include "accounting/src/ui/kit/ac_links.h"
 #include "accounting/src/ui/screens/dashboard/dashboard_screen.h"
 #include "tests/app/accounting/ui/documents/documents_fixture.h"
+#include "tests/app/accounting/ui/link_placeholders.h"
 #include "tests/app/accounting/ui/screens/reports/reports_data.h"
 #include "tests/app/accounting/ui/screens/tax/tax_screen_fixture.h"
 #include "tests/support/wait_for.h"
@@ -143,7 +144,7 @@ protected:
 
     [[nodiscard]] AcLinks recordingLinks()
     {
-        AcLinks links;
+        AcLinks links = placeholderLinks();
         links.pages[AcLink::document] = [this](QWidget *, const QString &id) {
             openedDocuments << id;
             tk::Completer<std::any> closed;

@@ -9,6 +9,7 @@
 #include "accounting/src/ui/kit/ac_toast.h"
 #include "accounting/src/ui/screens/journals_screen/manual_journal_screen.h"
 #include "tests/app/accounting/ui/books_peer.h"
+#include "tests/app/accounting/ui/link_placeholders.h"
 #include "tests/support/wait_for.h"
 
 #include <toolkit/navigation/navigator.h>
@@ -98,7 +99,7 @@ protected:
     }
 
     BooksPeer books;
-    tk::ProviderContainer container{{sessionProvider.overrideWithValue(books.session())}};
+    tk::ProviderContainer container{{sessionProvider.overrideWithValue(books.session()), acLinksProvider.overrideWithValue(placeholderLinks())}};
     tk::NavigatorKey key;
     tk::Navigator navigator{key, [](const QString &, const std::any &) -> QWidget * { return nullptr; }};
     QWidget *root = nullptr;

@@ -1,4 +1,5 @@
 #include "accounting/src/ui/kit/ac_banner.h"
+#include "accounting/src/ui/kit/ac_field_button.h"
 #include "accounting/src/ui/kit/ac_number_field.h"
 #include "accounting/src/ui/kit/ac_panel.h"
 #include "accounting/src/ui/kit/ac_picker_field.h"
@@ -13,6 +14,7 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTest>
 
 namespace oz::accounting {
 namespace {
@@ -60,6 +62,15 @@ TEST_F(PurchaseOrderEditorTest, ANewOrderStartsTodayOnTheBooksTermsWithOneLineOf
     EXPECT_EQ(line(0)->quantityInput()->text(), "1");
     EXPECT_EQ(line(0)->texts().taxCodeId, "vat5");
     EXPECT_EQ(editor->linesPanel()->subtitle(), "1 line · prices exclusive of VAT · a line with no item or price is kept as a note");
+}
+
+TEST_F(PurchaseOrderEditorTest, TheItemPickerOfALineIsTitledItem)
+{
+    openEditor();
+    AcPickerField<Product> *field = line(0)->productField();
+    QTest::mouseClick(field->button(), Qt::LeftButton, {}, field->button()->rect().center());
+    ASSERT_TRUE(oz::test::waitUntil([&] { return field->dialog() != nullptr; }, 2000));
+    EXPECT_EQ(field->dialog()->findChild<QLabel *>(QStringLiteral("acPickerTitle"))->text(), "Item");
 }
 
 TEST_F(PurchaseOrderEditorTest, AnOrderWithoutSupplierOrLinesIsRefusedHere)
