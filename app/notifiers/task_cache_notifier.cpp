@@ -71,14 +71,13 @@ QCoro::Task<> TaskCacheNotifier::loadPage(int index, TaskStatus status)
         co_return;
     // A board opening asks for its lanes' first page once for every card it lays out: the
     // asks that find the lane's fetch out wait for its outcome instead of sending their own.
-    // An outcome already settled is one whose fetch was dropped before it could take it out.
-    if (const auto out = m_laneFetches.find(status); out != m_laneFetches.end() && !out->second.isDone()) {
+    if (const auto out = m_laneFetches.find(status); out != m_laneFetches.end()) {
         const tk::Future<void> outcome = out->second;
         co_await outcome;
         co_return;
     }
     tk::Completer<void> outcome;
-    m_laneFetches.insert_or_assign(status, outcome.future());
+    m_laneFetches.emplace(status, outcome.future());
     try {
         auto fetching = tk::guarded(this, fetchLane(status));
         co_await fetching;
