@@ -5,9 +5,6 @@
 #include "states/stage_move_rules.h"
 #include "utils/exception_text.h"
 
-#include <toolkit/async/completer.h>
-#include <toolkit/async/context_destroyed.h>
-#include <toolkit/async/future.h>
 #include <toolkit/async/guarded.h>
 #include <toolkit/async/launch.h>
 
@@ -69,27 +66,8 @@ QCoro::Task<> TaskCacheNotifier::loadPage(int index, TaskStatus status)
     Q_UNUSED(index) // every reply is the lane from its start, whatever page holds `index`
     if (const TaskLane *lane = state().cachedTasks.find(status); lane && lane->isLoaded())
         co_return;
-    // A board opening asks for its lanes' first page once for every card it lays out: the
-    // asks that find the lane's fetch out wait for its outcome instead of sending their own.
-    if (const auto out = m_laneFetches.find(status); out != m_laneFetches.end()) {
-        const tk::Future<void> outcome = out->second;
-        co_await outcome;
-        co_return;
-    }
-    tk::Completer<void> outcome;
-    m_laneFetches.emplace(status, outcome.future());
-    try {
-        auto fetching = tk::guarded(this, fetchLane(status));
-        co_await fetching;
-    } catch (const tk::ContextDestroyed &) {
-        throw; // the holder is gone with its fetches; its waiters hear of a broken promise
-    } catch (...) {
-        m_laneFetches.erase(status);
-        outcome.completeError(std::current_exception());
-        throw;
-    }
-    m_laneFetches.erase(status);
-    outcome.complete();
+    auto fetching = fetchLane(status);
+    co_await fetching;
 }
 
 QCoro::Task<> TaskCacheNotifier::fetchLane(TaskStatus status)

@@ -12,7 +12,6 @@
 #include "states/filtered_task_cache_state.h"
 #include "states/task_filter.h"
 
-#include <toolkit/async/future.h>
 #include <toolkit/state/state_notifier.h>
 
 #include <QCoro/QCoroTask>
@@ -61,8 +60,7 @@ public:
 
     // Makes sure the stage's lane holding `index` is loaded. A reply is the lane from its start
     // (the request names no page); a loaded lane is not fetched again, since a position beyond
-    // its length is past the lane's end, until it is evicted. While the lane's fetch is out a
-    // further ask sends none and ends with it. A failure goes to every caller waiting on it and
+    // its length is past the lane's end, until it is evicted. A failure goes to the caller and
     // leaves the cache as it was.
     [[nodiscard]] QCoro::Task<> loadPage(int index, TaskStatus status);
     // Reloads the counts; a failure becomes the state's error.
@@ -163,7 +161,6 @@ private:
     LastMessageLookup m_lastMessageOf;
     HeldElsewhere m_heldElsewhere;
     std::map<int, int> m_followers; // task id: views following its shown copy
-    std::map<TaskStatus, tk::Future<void>> m_laneFetches; // stage: the outcome of its lane's fetch out
 };
 
 } // namespace oz

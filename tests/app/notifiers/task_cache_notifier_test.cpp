@@ -125,44 +125,6 @@ TEST_F(TaskCacheNotifierTest, AFailedLaneLoadGoesToTheCallerAndChangesNothing)
     EXPECT_EQ(state(), before);
 }
 
-// Asks for a lane whose fetch is out send nothing and end with it, its failure included; once
-// it ended, the next ask for a lane still not loaded fetches again.
-TEST_F(TaskCacheNotifierTest, AskingForALaneWhileItsFetchIsOutSendsNoSecondRequest)
-{
-    struct Case {
-        const char *name;
-        int status;
-        bool loaded;
-    };
-    for (const Case &row : {Case{"answered", 200, true}, Case{"failed", 500, false}}) {
-        SCOPED_TRACE(row.name);
-        const TaskFilter filter{.projectId = QString::fromLatin1(row.name)};
-        TaskCacheNotifier &notifier = settledCache(filter);
-        laneReply = ScriptedReply::json(row.status, row.loaded ? tasksReply(1, 60) : QByteArray("down"));
-        laneReply.delay = std::chrono::milliseconds(200);
-        const int before = requestsTo(kLanePath);
-        std::vector<QCoro::Task<>> asks;
-        for (int index : {0, 1, 49, 50, 0})
-            asks.push_back(notifier.loadPage(index, TaskStatus::pending));
-        for (QCoro::Task<> &ask : asks) {
-            if (row.loaded)
-                waitForTask(std::move(ask));
-            else
-                EXPECT_ANY_THROW(waitForTask(std::move(ask)));
-        }
-        EXPECT_EQ(requestsTo(kLanePath), before + 1);
-        const TaskLane *lane = state(filter).cachedTasks.find(TaskStatus::pending);
-        EXPECT_EQ(lane && lane->isLoaded(), row.loaded);
-
-        laneReply.delay = std::chrono::milliseconds(0);
-        if (row.loaded)
-            waitForTask(notifier.loadPage(0, TaskStatus::pending));
-        else
-            EXPECT_ANY_THROW(waitForTask(notifier.loadPage(0, TaskStatus::pending)));
-        EXPECT_EQ(requestsTo(kLanePath), before + (row.loaded ? 1 : 2));
-    }
-}
-
 TEST_F(TaskCacheNotifierTest, CountsSkipUnknownStagesAndAFailureBecomesTheError)
 {
     countsReply = ScriptedReply::json(200, R"({"archived":{"p1":4},"printing":{"p1":1,"p2":5}})");
