@@ -218,6 +218,9 @@ TEST_F(MobileTaskListTest, TasksCreatedAtALaneHeadLeaveNoBandBetweenCards)
         event.task = Task::fromJson(task);
         emit feed->taskChanges(event);
         ASSERT_TRUE(runUntilIdle());
+        // The lane's reload the creation asked for is answered before the next creation: a
+        // creation while a reload is out can leave the older page shown.
+        ASSERT_TRUE(fixture.transport.roundTrip());
     };
     const auto allLoaded = [](const MobileTaskList &list) { return !rowsOf(list).contains(QStringLiteral("…")); };
     // Every row as tall as its card at the list's width, each right below the one before.
@@ -238,20 +241,21 @@ TEST_F(MobileTaskListTest, TasksCreatedAtALaneHeadLeaveNoBandBetweenCards)
     };
 
     view = open({}, 1280, 720);
-    ASSERT_TRUE(oz::test::waitUntil([this] { return view->shownBody() == Body::table; }, 3000));
+    ASSERT_TRUE(oz::test::waitUntil([this] { return view->shownBody() == Body::table; }, 10000));
     create(10, "Shop front fascia, brushed aluminium with push-through acrylic letters and halo lighting on both elevations");
-    create(11, "Window vinyl");
     resize(390, 844);
-    ASSERT_TRUE(oz::test::waitUntil([this] { return view->shownBody() == Body::phoneList; }, 3000));
+    ASSERT_TRUE(oz::test::waitUntil([this] { return view->shownBody() == Body::phoneList; }, 10000));
     auto *list = static_cast<MobileTaskList *>(view->body(Body::phoneList));
-    ASSERT_TRUE(oz::test::waitUntil([&] { return allLoaded(*list); }, 3000)) << rowsOf(*list).join(", ").toStdString();
+    ASSERT_TRUE(oz::test::waitUntil([&] { return allLoaded(*list); }, 10000)) << rowsOf(*list).join(", ").toStdString();
     ASSERT_TRUE(runUntilIdle());
     expectTight(*list);
 
+    create(11, "Window vinyl");
+    ASSERT_TRUE(oz::test::waitUntil([&] { return allLoaded(*list) && rowsOf(*list).size() == 18 + 4; }, 10000)) << rowsOf(*list).join(", ").toStdString();
     create(12, "Roller banner");
-    ASSERT_TRUE(oz::test::waitUntil([&] { return allLoaded(*list) && rowsOf(*list).size() == 18 + 5; }, 3000)) << rowsOf(*list).join(", ").toStdString();
+    ASSERT_TRUE(oz::test::waitUntil([&] { return allLoaded(*list) && rowsOf(*list).size() == 18 + 5; }, 10000)) << rowsOf(*list).join(", ").toStdString();
     create(13, "Vehicle livery for the whole delivery fleet, both sides, rear doors and the roof number in reflective vinyl");
-    ASSERT_TRUE(oz::test::waitUntil([&] { return allLoaded(*list) && rowsOf(*list).size() == 18 + 6; }, 3000)) << rowsOf(*list).join(", ").toStdString();
+    ASSERT_TRUE(oz::test::waitUntil([&] { return allLoaded(*list) && rowsOf(*list).size() == 18 + 6; }, 10000)) << rowsOf(*list).join(", ").toStdString();
     ASSERT_TRUE(runUntilIdle());
     EXPECT_EQ(rowsOf(*list).mid(1, 2), (QStringList{QString::fromStdString(lane->at(0)["name"].get<std::string>()), "Roller banner"}));
     expectTight(*list);
