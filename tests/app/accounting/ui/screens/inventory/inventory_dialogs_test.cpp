@@ -224,20 +224,16 @@ TEST_F(InventoryDialogsTest, MissingEssentialsAreToldAndNothingIsSent)
 {
     struct Case {
         StockMode mode;
-        bool activeWarehouse;
         QString quantity;
         const char *toast;
         const char *operation;
     };
-    for (const Case &each : {Case{StockMode::adjust, false, "3", "Enter a quantity and choose a warehouse.", "inventory.adjust"},
-                             Case{StockMode::adjust, true, "lots", "Enter a quantity and choose a warehouse.", "inventory.adjust"},
-                             Case{StockMode::issue, true, "3", "Choose a project.", "inventory.issueToProject"},
-                             Case{StockMode::transfer, true, "3", "Choose where to move the stock.", "inventory.transfer"}}) {
+    for (const Case &each : {Case{StockMode::adjust, "lots", "Enter a quantity and choose a warehouse.", "inventory.adjust"},
+                             Case{StockMode::issue, "3", "Choose a project.", "inventory.issueToProject"},
+                             Case{StockMode::transfer, "3", "Choose where to move the stock.", "inventory.transfer"}}) {
         SCOPED_TRACE(each.toast);
-        if (!each.activeWarehouse)
-            serveWarehouses({inventoryWarehouse("w2", "OLD", "Old unit", false)});
         open();
-        StockDialog *dialog = openStock(each.mode, each.activeWarehouse);
+        StockDialog *dialog = openStock(each.mode);
         ASSERT_TRUE(dialog);
         settle();
         dialog->quantityField()->setText(each.quantity);
@@ -248,8 +244,25 @@ TEST_F(InventoryDialogsTest, MissingEssentialsAreToldAndNothingIsSent)
         delete shownAcToast();
         navigator.popUntilFirst();
         delete page;
-        serveWarehouses({inventoryWarehouse("w1", "MAIN", "Main store"), inventoryWarehouse("w3", "VAN1", "Van one")});
     }
+}
+
+// The warehouse list is the books' own for as long as they are open, so a books without an active
+// warehouse is a fixture of its own.
+TEST_F(InventoryDialogsTest, WithNoActiveWarehouseAdjustingAsksForOne)
+{
+    serveWarehouses({inventoryWarehouse("w2", "OLD", "Old unit", false)});
+    open();
+    StockDialog *dialog = openStock(StockMode::adjust, false);
+    ASSERT_TRUE(dialog);
+    ASSERT_TRUE(oz::test::waitUntil([this] { return books.sent("inventory.warehouses") > 0; }, 5000));
+    settle();
+    EXPECT_TRUE(dialog->warehouseDropdown()->items().empty());
+    dialog->quantityField()->setText("3");
+    click(dialog->saveButton());
+    ASSERT_TRUE(waitForToast("Enter a quantity and choose a warehouse."));
+    EXPECT_EQ(books.sent("inventory.adjust"), 0);
+    EXPECT_EQ(shownDialog(), dialog->dialog());
 }
 
 TEST_F(InventoryDialogsTest, ToNeverOffersFromAndChoosingItAsFromClearsTo)
