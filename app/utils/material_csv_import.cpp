@@ -4,6 +4,7 @@
 #include "utils/csv_reader.h"
 
 #include <toolkit/text/hidden_characters.h>
+#include <toolkit/text/spreadsheet_formula.h>
 
 #include <QFile>
 #include <QLocale>
@@ -105,6 +106,29 @@ double materialCsvNumber(const std::optional<QString> &cell)
     return ok && std::isfinite(value) ? value : 0;
 }
 
+// The words a rule set uses for the two warnings of an accepted row.
+struct MaterialCsvWording {
+    QString minimum;
+    QString name;
+};
+
+const MaterialCsvWording kDesktopWording{QStringLiteral("min stock"), QStringLiteral("name")};
+const MaterialCsvWording kPhoneWording{QStringLiteral("Min stock level"), QStringLiteral("Name")};
+
+// The warnings of a row accepted as `stored` with its minimum cell `minimumCell`.
+void warnOfAcceptedRow(const QString &stored, const std::optional<QString> &minimumCell, const QString &prefix,
+                       const MaterialCsvWording &wording, QStringList &warnings)
+{
+    if (minimumCell && !minimumCell->isEmpty()) {
+        bool ok = false;
+        const double value = minimumCell->toDouble(&ok);
+        if (!ok || !std::isfinite(value))
+            warnings.append(prefix + wording.minimum + QStringLiteral(" \"") + *minimumCell + QStringLiteral("\" is not a number, 0 used"));
+    }
+    if (tk::readsAsSpreadsheetFormula(stored))
+        warnings.append(prefix + wording.name + QStringLiteral(" \"") + stored + QStringLiteral("\" starts like a spreadsheet formula"));
+}
+
 bool materialCsvBlank(const QStringList &row)
 {
     return std::ranges::all_of(row, [](const QString &cell) { return cell.trimmed().isEmpty(); });
@@ -194,7 +218,8 @@ MaterialCsvImport MaterialCsvImport::checkPhone(const std::vector<QStringList> &
             result.errors.append(prefix + QStringLiteral("Current stock cannot be negative"));
             continue;
         }
-        const double minimum = materialCsvNumber(phoneCsvCell(row, minimumAt));
+        const std::optional<QString> minimumCell = phoneCsvCell(row, minimumAt);
+        const double minimum = materialCsvNumber(minimumCell);
         if (minimum < 0) {
             result.errors.append(prefix + QStringLiteral("Min stock level cannot be negative"));
             continue;
@@ -205,6 +230,7 @@ MaterialCsvImport MaterialCsvImport::checkPhone(const std::vector<QStringList> &
             continue;
         }
         taken.insert(stored);
+        warnOfAcceptedRow(stored, minimumCell, prefix, kPhoneWording, result.warnings);
         result.rows.push_back({.name = std::move(stored),
                                .description = phoneCsvCell(row, descriptionAt),
                                .measureType = *type,
@@ -271,7 +297,8 @@ MaterialCsvImport MaterialCsvImport::check(const std::vector<QStringList> &rows,
             result.errors.append(QStringLiteral("Row ") + number + QStringLiteral(": invalid measure type"));
             continue;
         }
-        const double minimum = materialCsvNumber(materialCsvCell(row, minimumAt));
+        const std::optional<QString> minimumCell = materialCsvCell(row, minimumAt);
+        const double minimum = materialCsvNumber(minimumCell);
         if (minimum < 0) {
             result.errors.append(QStringLiteral("Row ") + number + QStringLiteral(": min stock cannot be negative"));
             continue;
@@ -282,6 +309,7 @@ MaterialCsvImport MaterialCsvImport::check(const std::vector<QStringList> &rows,
             continue;
         }
         taken.insert(stored);
+        warnOfAcceptedRow(stored, minimumCell, QStringLiteral("Row ") + number + QStringLiteral(": "), kDesktopWording, result.warnings);
         result.rows.push_back({.name = std::move(stored),
                                .description = materialCsvCell(row, descriptionAt),
                                .measureType = *type,

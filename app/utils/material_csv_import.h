@@ -53,6 +53,9 @@ struct MaterialCsvImport {
 
     std::vector<MaterialCsvRow> rows; // in file order
     QStringList errors;                // one per rejected row, in file order
+    // What an accepted row was taken with that its file did not quite say: a minimum that did
+    // not read as a number (0 is used), a name a spreadsheet would run as a formula. In file order.
+    QStringList warnings;
     std::optional<MaterialCsvFault> fault;
 
     // The measure type a cell names: trimmed, blanks turned to "_", lower-cased, looked up.

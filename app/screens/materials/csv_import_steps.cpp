@@ -65,9 +65,9 @@ void CsvImportSteps::showMessage(const QWidget *page, const QString &title, cons
                                                         theme));
 }
 
-tk::Future<bool> CsvImportSteps::showWarnings(const QWidget *page, const QStringList &errors, MaterialCsvRules rules, const ScreenTheme &theme)
+tk::Future<bool> CsvImportSteps::showWarnings(const QWidget *page, const MaterialCsvImport &checked, MaterialCsvRules rules, const ScreenTheme &theme)
 {
-    return CsvDialogCard::open(page, new CsvValidationDialog(errors, rules, theme));
+    return CsvDialogCard::open(page, new CsvValidationDialog(checked, rules, theme));
 }
 
 QCoro::Task<std::optional<MaterialCsvImport>> CsvImportSteps::pickAndCheck(QWidget *page, tk::Ref ref, ScreenTheme theme, MaterialCsvRules rules)

@@ -35,8 +35,9 @@ public:
     // when no file was chosen.
     static QCoro::Task<std::optional<MaterialCsvImport>> pickAndCheck(QWidget *page, tk::Ref ref, ScreenTheme theme, MaterialCsvRules rules);
 
-    // The warnings for the rows left out; the future completes once they are closed.
-    static tk::Future<bool> showWarnings(const QWidget *page, const QStringList &errors, MaterialCsvRules rules, const ScreenTheme &theme);
+    // The warnings for the rows left out or taken with a warning; the future completes once they
+    // are closed.
+    static tk::Future<bool> showWarnings(const QWidget *page, const MaterialCsvImport &checked, MaterialCsvRules rules, const ScreenTheme &theme);
 
     // The message dialog: a red error mark, the title, the message and "OK".
     static void showMessage(const QWidget *page, const QString &title, const QString &message, const ScreenTheme &theme);

@@ -13,8 +13,30 @@
 #include <QVBoxLayout>
 
 namespace oz {
+namespace {
 
-CsvValidationDialog::CsvValidationDialog(const QStringList &errors, MaterialCsvRules rules, ScreenTheme theme, QWidget *parent)
+QString csvRowCount(qsizetype count)
+{
+    return QString::number(count) + QStringLiteral(" row") + (count == 1 ? QString() : QStringLiteral("s"));
+}
+
+// "2 rows could not be imported", then ", 1 imported with a warning" when some were.
+QString csvValidationCountLine(const MaterialCsvImport &checked, MaterialCsvRules rules)
+{
+    const qsizetype refused = checked.errors.size();
+    const qsizetype warned = checked.warnings.size();
+    QString line;
+    if (refused > 0)
+        line = csvRowCount(refused) + QStringLiteral(" could not be imported");
+    if (warned > 0)
+        line += refused > 0 ? QStringLiteral(", ") + QString::number(warned) + QStringLiteral(" imported with a warning")
+                            : csvRowCount(warned) + QStringLiteral(" imported with a warning");
+    return rules == MaterialCsvRules::phone ? line + QStringLiteral(":") : line;
+}
+
+} // namespace
+
+CsvValidationDialog::CsvValidationDialog(const MaterialCsvImport &checked, MaterialCsvRules rules, ScreenTheme theme, QWidget *parent)
     : CsvDialogCard(QStringLiteral("csvValidationDialog"), kWidth, std::move(theme), parent)
     , m_continue(new RoleButton(QStringLiteral("continueButton"), QStringLiteral("Continue"), ButtonRole::primary, m_theme))
 {
@@ -22,9 +44,7 @@ CsvValidationDialog::CsvValidationDialog(const QStringList &errors, MaterialCsvR
     m_continue->setFullWidth(true);
     connect(m_continue, &QAbstractButton::clicked, this, [this] { emit done(); });
 
-    const qsizetype count = errors.size();
-    const QString countLine = QString::number(count) + QStringLiteral(" row") + (count == 1 ? QString() : QStringLiteral("s"))
-                              + QStringLiteral(" could not be imported") + (rules == MaterialCsvRules::phone ? QStringLiteral(":") : QString());
+    const QString countLine = csvValidationCountLine(checked, rules);
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(space::k20, space::k20, space::k20, space::k20);
     column->setSpacing(space::k16);
@@ -37,14 +57,24 @@ CsvValidationDialog::CsvValidationDialog(const QStringList &errors, MaterialCsvR
     auto *list = new QVBoxLayout(box);
     list->setContentsMargins(space::k12, space::k12, space::k12, space::k12);
     list->setSpacing(space::k8);
-    for (const QString &error : errors.first(std::min<qsizetype>(count, kListed))) {
+    // The rows left out first, then those taken with a warning.
+    const qsizetype count = checked.errors.size() + checked.warnings.size();
+    for (qsizetype at = 0; at < std::min<qsizetype>(count, kListed); ++at) {
+        const bool refused = at < checked.errors.size();
         auto *row = new QHBoxLayout;
         row->setSpacing(space::k8);
-        auto *mark = new TintedTile({.fill = colours::kPage, .radius = 0, .icon = materialIcons::kErrorCircle, .iconColour = colours::kDanger, .iconSide = 14},
+        auto *mark = new TintedTile({.fill = colours::kPage,
+                                     .radius = 0,
+                                     .icon = refused ? materialIcons::kErrorCircle : materialIcons::kWarning,
+                                     .iconColour = refused ? colours::kDanger : colours::kWarning,
+                                     .iconSide = 14},
                                     m_theme);
         mark->setFixedSize(14, 14);
         row->addWidget(mark, 0, Qt::AlignVCenter);
-        row->addWidget(plainParagraph(QStringLiteral("errorText"), error, type::caption(), m_theme, colours::kInkSoft), 1);
+        const QString &text = refused ? checked.errors[at] : checked.warnings[at - checked.errors.size()];
+        row->addWidget(plainParagraph(refused ? QStringLiteral("errorText") : QStringLiteral("warningText"), text, type::caption(), m_theme,
+                                      colours::kInkSoft),
+                       1);
         list->addLayout(row);
     }
     auto *scroll = new QScrollArea;

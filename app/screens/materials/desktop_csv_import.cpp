@@ -23,8 +23,8 @@ QCoro::Task<> runCsvImport(QWidget *page, tk::Ref ref, ScreenTheme theme)
     if (!checked)
         co_return;
     // The import goes on behind the warnings: the toast says what came of the other rows.
-    if (!checked->errors.isEmpty())
-        (void)CsvImportSteps::showWarnings(page, checked->errors, MaterialCsvRules::desktop, theme);
+    if (!checked->errors.isEmpty() || !checked->warnings.isEmpty())
+        (void)CsvImportSteps::showWarnings(page, *checked, MaterialCsvRules::desktop, theme);
     if (checked->rows.empty())
         co_return;
     const tk::ErrorHandler onFailure = [](std::exception_ptr error) {

@@ -25,8 +25,8 @@ QCoro::Task<> runPhoneCsvImport(QWidget *page, tk::Ref ref, ScreenTheme theme)
     if (checked->fault && checked->fault->title != MaterialCsvImport::kMissingColumn)
         co_return;
     // The review opens once the warnings are read: a dialog left under it could not be closed.
-    if (!checked->errors.isEmpty()) {
-        auto reading = tk::guarded(page, CsvImportSteps::showWarnings(page, checked->errors, MaterialCsvRules::phone, theme));
+    if (!checked->errors.isEmpty() || !checked->warnings.isEmpty()) {
+        auto reading = tk::guarded(page, CsvImportSteps::showWarnings(page, *checked, MaterialCsvRules::phone, theme));
         (void)co_await reading;
     }
     if (checked->rows.empty()) {

@@ -94,6 +94,40 @@ TEST(MaterialCsvImport, EachRejectedRowGetsItsFirstErrorUnderItsRowNumber)
     EXPECT_FALSE(result.fault);
 }
 
+TEST(MaterialCsvImport, AcceptedRowsWarnOfAMinimumThatIsNoNumberAndOfANameThatRunsAsAFormula)
+{
+    const MaterialCsvImport result = importOf("name,type,min stock\n"
+                                              "Vinyl,kg,\"1,5\"\n"  // 2
+                                              "Foam,kg,0x10\n"       // 3
+                                              "Card,kg,NaN\n"        // 4
+                                              "=SUM(A1),kg,2\n"      // 5
+                                              "+Board,kg,\n"         // 6
+                                              "@Mesh,kg,1e3\n"       // 7
+                                              "-Tape,kg,\n"          // 8
+                                              "-5,kg,2.5\n"          // 9: a number, and a minimum that reads
+                                              "Ink,kg, \n");         // 10: a blank minimum is 0 without a word
+    EXPECT_TRUE(result.errors.isEmpty());
+    EXPECT_EQ(result.warnings, (QStringList{"Row 2: min stock \"1,5\" is not a number, 0 used",
+                                            "Row 3: min stock \"0x10\" is not a number, 0 used",
+                                            "Row 4: min stock \"NaN\" is not a number, 0 used",
+                                            "Row 5: name \"=sum(a1)\" starts like a spreadsheet formula",
+                                            "Row 6: name \"+board\" starts like a spreadsheet formula",
+                                            "Row 7: name \"@mesh\" starts like a spreadsheet formula",
+                                            "Row 8: name \"-tape\" starts like a spreadsheet formula"}));
+    ASSERT_EQ(result.rows.size(), 9u);
+    for (const size_t at : {0u, 1u, 2u, 4u, 6u, 8u})
+        EXPECT_EQ(result.rows[at].minStockLevel, 0) << at;
+    EXPECT_EQ(result.rows[5].minStockLevel, 1000);
+    EXPECT_EQ(result.rows[7].minStockLevel, 2.5);
+}
+
+TEST(MaterialCsvImport, ARefusedRowGetsNoWarning)
+{
+    const MaterialCsvImport result = importOf("name,type,min stock\n=x,pcs,abc\n");
+    EXPECT_EQ(result.errors, QStringList{"Row 2: invalid measure type"});
+    EXPECT_TRUE(result.warnings.isEmpty());
+}
+
 TEST(MaterialCsvImport, AcceptedRowsKeepTheirTrimmedLowerCaseNameDescriptionAndMinimum)
 {
     const MaterialCsvImport result = importOf("name,type,description,min stock level\r\n"
@@ -243,6 +277,8 @@ TEST(PhoneMaterialCsvImport, EachRejectedRowGetsThePhonesWordsUnderItsPositionIn
                                  "Row 8: Measure type is required",
                                  "Row 10: \"mesh\" already exists",
                              }));
+    EXPECT_EQ(result.warnings, (QStringList{"Row 5: Min stock level \"abc\" is not a number, 0 used",
+                                            "Row 9: Min stock level \"inf\" is not a number, 0 used"}));
     ASSERT_EQ(result.rows.size(), 2u);
     EXPECT_EQ(result.rows[0], importRow("mesh", MeasureType::square_meter, 0, std::nullopt));
     EXPECT_EQ(result.rows[1], importRow("ink", MeasureType::liters, 0, std::nullopt));

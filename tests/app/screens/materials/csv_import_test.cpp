@@ -38,8 +38,9 @@ TEST_F(CsvImportTest, ValidRowsGoInOneRequestAndTheToastShowsBehindTheWarnings)
 
     CsvValidationDialog *warnings = shown<CsvValidationDialog>();
     ASSERT_TRUE(warnings);
-    EXPECT_EQ(textOf(warnings, "countLine"), "1 row could not be imported");
+    EXPECT_EQ(textOf(warnings, "countLine"), "1 row could not be imported, 1 imported with a warning");
     EXPECT_EQ(textOf(warnings, "errorText"), "Row 3: invalid measure type");
+    EXPECT_EQ(textOf(warnings, "warningText"), "Row 4: min stock \"abc\" is not a number, 0 used");
     const std::vector<tk::Json> bodies = createBodies();
     ASSERT_EQ(bodies.size(), 1u);
     ASSERT_TRUE(bodies[0].is_array());

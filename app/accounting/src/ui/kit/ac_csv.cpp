@@ -1,5 +1,7 @@
 #include "accounting/src/ui/kit/ac_csv.h"
 
+#include <toolkit/text/spreadsheet_formula.h>
+
 #include <QRegularExpression>
 
 namespace oz::accounting {
@@ -20,19 +22,6 @@ bool isNumber(const QVariant &value)
     }
 }
 
-// What a spreadsheet would read as the start of a formula.
-bool runsAsFormula(const QString &text)
-{
-    static const QRegularExpression negativeNumber(QStringLiteral("^-[0-9][0-9,]*(\\.[0-9]+)?$"));
-    if (text.isEmpty())
-        return false;
-    const QChar first = text.front();
-    if (first == QLatin1Char('=') || first == QLatin1Char('+') || first == QLatin1Char('@') || first == QLatin1Char('\t')
-        || first == QLatin1Char('\r'))
-        return true;
-    return first == QLatin1Char('-') && !negativeNumber.match(text).hasMatch();
-}
-
 } // namespace
 
 QString acCsvCell(const QVariant &value)
@@ -40,7 +29,7 @@ QString acCsvCell(const QVariant &value)
     if (!value.isValid() || value.isNull())
         return {};
     QString text = value.toString();
-    if (!isNumber(value) && runsAsFormula(text))
+    if (!isNumber(value) && tk::readsAsSpreadsheetFormula(text))
         text.prepend(QLatin1Char('\''));
     static const QRegularExpression needsQuotes(QStringLiteral("[,\"\r\n]"));
     if (text.contains(needsQuotes))
