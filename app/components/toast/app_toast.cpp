@@ -23,6 +23,7 @@ void AppToast::show(const QString &message, ToastTone tone, const ToastOptions &
         .color = toastColor(tone),
         .duration = options.duration.value_or(defaultToastDuration(tone)),
         .id = nextToastId(),
+        .afterShown = options.afterShown,
     });
 }
 

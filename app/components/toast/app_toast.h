@@ -22,6 +22,9 @@ struct ToastOptions {
     std::optional<std::chrono::milliseconds> duration; // the tone's default when unset
     std::optional<ToastIcon> icon;                      // the tone's icon when unset
     QString subtitle;
+    // A notice of something that happened elsewhere: it waits for the toast on show to go
+    // rather than replacing it, so that the user's own confirmation is read in full.
+    bool afterShown = false;
 };
 
 struct ToastSubtitle {

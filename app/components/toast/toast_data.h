@@ -17,6 +17,7 @@ struct ToastData {
     QColor color;
     std::chrono::milliseconds duration;
     quint64 id;
+    bool afterShown = false; // waits for the toast on show instead of replacing it
 };
 
 } // namespace oz

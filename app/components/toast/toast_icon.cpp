@@ -93,6 +93,9 @@ void paintToastIcon(QPainter &painter, ToastIcon icon, const QRectF &box, const 
     case ToastIcon::addCircle:
         paintLineDrawing(painter, R"(<path d="M12 3a9 9 0 1 0 0 18a9 9 0 1 0 0-18z"/><path d="M12 8v8"/><path d="M8 12h8"/>)", box, color);
         break;
+    case ToastIcon::shield:
+        paintLineDrawing(painter, R"(<path d="M12 3l8 3v6c0 4.5-3.4 7.8-8 9c-4.6-1.2-8-4.5-8-9V6z"/>)", box, color);
+        break;
     case ToastIcon::cancelCircle:
         paintLineDrawing(painter, R"(<path d="M12 3a9 9 0 1 0 0 18a9 9 0 1 0 0-18z"/><path d="M9 9l6 6"/><path d="M15 9l-6 6"/>)", box, color);
         break;

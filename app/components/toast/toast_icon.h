@@ -17,6 +17,8 @@ enum class ToastIcon {
     addCircle,
     // A client company deactivated: a cross in a circle.
     cancelCircle,
+    // A member's role changed: a shield.
+    shield,
 };
 
 void paintToastIcon(QPainter &painter, ToastIcon icon, const QRectF &box, const QColor &color);

@@ -5,6 +5,8 @@
 
 #include <toolkit/navigation/overlay.h>
 
+#include <utility>
+
 namespace oz {
 
 namespace {
@@ -29,6 +31,10 @@ void ToastManager::show(ToastData toast)
     tk::Overlay *overlay = m_navigatorKey ? m_navigatorKey->overlay() : nullptr;
     if (!overlay)
         return;
+    if (toast.afterShown && m_current) {
+        m_waiting = std::move(toast);
+        return;
+    }
     cancelTimer();
     const std::chrono::milliseconds duration = toast.duration;
     m_current = std::move(toast);
@@ -57,6 +63,8 @@ void ToastManager::dismiss()
         return;
     m_current.reset();
     emit currentChanged();
+    if (std::optional<ToastData> next = std::exchange(m_waiting, std::nullopt))
+        show(std::move(*next));
 }
 
 void ToastManager::onHover(bool hovering)

@@ -1,7 +1,9 @@
 #pragma once
 // The one toast on screen, process-wide: which navigator's overlay shows it, the overlay entry
-// hosting it, and the pending dismissal. A new toast replaces the shown one at once; a toast
-// asked for while no navigator with an overlay exists is dropped. GUI thread only.
+// hosting it, and the pending dismissal. A new toast replaces the shown one at once, but one
+// marked `afterShown` waits for it to go (the latest such toast waits; an earlier waiting one is
+// dropped); a toast asked for while no navigator with an overlay exists is dropped. GUI thread
+// only.
 #include "components/toast/toast_data.h"
 
 #include <toolkit/async/timer.h>
@@ -52,6 +54,7 @@ private:
     // Made anew for each dismissal, on the clock current at that moment.
     std::unique_ptr<tk::Timer> m_timer;
     std::optional<ToastData> m_current;
+    std::optional<ToastData> m_waiting;
 };
 
 } // namespace oz

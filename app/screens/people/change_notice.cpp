@@ -6,7 +6,7 @@ void raiseChangeNotice(const tk::Ref &ref, NotificationTopic topic, const Change
 {
     if (!ref.read(notificationPrefsProvider)->isEnabled(topic))
         return;
-    AppToast::show(QString::fromUtf8(notice.text), notice.tone, {.duration = std::nullopt, .icon = notice.icon, .subtitle = {}});
+    AppToast::show(QString::fromUtf8(notice.text), notice.tone, {.duration = std::nullopt, .icon = notice.icon, .subtitle = {}, .afterShown = true});
 }
 
 } // namespace oz::people

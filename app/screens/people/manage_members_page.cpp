@@ -41,7 +41,7 @@ ChangeNotice memberChangeNotice(MemberChangeType type)
     case MemberChangeType::removed:
         return {"Member removed", ToastTone::error, ToastIcon::personRemove};
     case MemberChangeType::roleChanged:
-        return {"Member role changed", ToastTone::warning, ToastIcon::warningTriangle};
+        return {"Member role changed", ToastTone::warning, ToastIcon::shield};
     }
     return {"Member updated", ToastTone::info, ToastIcon::swapArrows};
 }

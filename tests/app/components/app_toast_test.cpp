@@ -114,6 +114,24 @@ TEST_F(ToastFixture, ANewToastReplacesTheShownOneAtOnceAndRestartsTheTiming)
     EXPECT_FALSE(isShowing());
 }
 
+TEST_F(ToastFixture, ANoticeOfElsewhereWaitsForTheShownToastAndOnlyTheLatestWaits)
+{
+    AppToast::success(QStringLiteral("Role updated to Admin."));
+    AppToast::show(QStringLiteral("Earlier notice"), ToastTone::info, {.afterShown = true});
+    AppToast::show(QStringLiteral("Member role changed"), ToastTone::warning, {.afterShown = true});
+    EXPECT_EQ(manager().current()->message, "Role updated to Admin.") << "the user's own confirmation stays";
+
+    advance(3s);
+    ASSERT_TRUE(manager().current());
+    EXPECT_EQ(manager().current()->message, "Member role changed");
+    advance(3s);
+    EXPECT_FALSE(isShowing()) << "the earlier notice was dropped, not queued behind";
+
+    AppToast::show(QStringLiteral("Alone"), ToastTone::info, {.afterShown = true});
+    ASSERT_TRUE(manager().current()) << "with nothing on show a notice shows at once";
+    EXPECT_EQ(manager().current()->message, "Alone");
+}
+
 TEST_F(ToastFixture, EqualToastsAreStillDistinct)
 {
     AppToast::info(QStringLiteral("Same"));

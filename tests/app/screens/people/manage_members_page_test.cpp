@@ -183,7 +183,7 @@ TEST_F(ManageMembersPageTest, EachChangeRaisesItsToastUnlessTeamUpdatesAreOff)
         ToastIcon icon;
     };
     for (const Case &c : {Case{"created", "New member invited", ToastIcon::personAdd}, Case{"invited", "New member invited", ToastIcon::personAdd},
-                          Case{"role_changed", "Member role changed", ToastIcon::warningTriangle},
+                          Case{"role_changed", "Member role changed", ToastIcon::shield},
                           Case{"deleted", "Member removed", ToastIcon::personRemove}}) {
         ToastManager::instance().dismiss();
         pushChange(c.type, "m9", memberRecord("m9", "New One", "new@print.example", "viewer"));
@@ -199,6 +199,25 @@ TEST_F(ManageMembersPageTest, EachChangeRaisesItsToastUnlessTeamUpdatesAreOff)
     ASSERT_TRUE(oz::test::waitUntil([&] { return session->read(memberListProvider).members.size() == 4; }, 5000));
     QCoreApplication::processEvents();
     EXPECT_FALSE(ToastManager::instance().current().has_value());
+}
+
+TEST_F(ManageMembersPageTest, TheEchoOfTheUsersOwnRoleChangeFollowsTheirConfirmation)
+{
+    open();
+    ToastManager::instance().dismiss();
+    AppToast::success(QStringLiteral("Role updated to Production.")); // as the role sheet confirms it
+    pushChange("role_changed", "m2", memberRecord("m2", "Bo Brand", "bo@print.example", "production"));
+    ASSERT_TRUE(oz::test::waitUntil([&] {
+        const std::vector<Member> &members = session->read(memberListProvider).members;
+        return std::ranges::any_of(members, [](const Member &member) { return member.id == "m2" && member.role == "production"; });
+    }, 5000));
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(ToastManager::instance().current());
+    EXPECT_EQ(ToastManager::instance().current()->message, "Role updated to Production.");
+    ToastManager::instance().dismiss();
+    ASSERT_TRUE(ToastManager::instance().current());
+    EXPECT_EQ(ToastManager::instance().current()->message, "Member role changed");
+    EXPECT_EQ(ToastManager::instance().current()->icon, ToastIcon::shield);
 }
 
 TEST_F(ManageMembersPageTest, TheEmptyStatesInBothLooks)
