@@ -360,14 +360,7 @@ QWidget *AfterUpdateDialogContent::buildNotesSection()
         line->setContentsMargins(0, 0, 0, 0);
         line->setSpacing(14);
         line->addWidget(new NoteIcon(note.icon, look), 0, Qt::AlignTop);
-        auto *texts = new QVBoxLayout;
-        texts->setSpacing(3);
-        texts->addWidget(updateLabel(QStringLiteral("noteTitle"), note.title, AppFonts::ui(15, 500), look, kInkLight, kInkDark));
-        QLabel *subtitle = updateLabel(QStringLiteral("noteSubtitle"), QString(), type::bodySmall(), look, kSecondaryLight, kSecondaryDark);
-        subtitle->setTextFormat(Qt::RichText);
-        subtitle->setText(QStringLiteral("<p style=\"line-height:140%\">%1</p>").arg(note.subtitle.toHtmlEscaped()));
-        texts->addWidget(subtitle);
-        line->addLayout(texts, 1);
+        line->addLayout(releaseNoteTexts(note, look, kInkDark), 1);
         // Each row arrives over 380 ms plus 90 ms per row before it.
         const double end = std::min(1.0, (380.0 + 90.0 * double(i)) / total);
         auto *entering = new StaggerPart(row, 0.0, end, StaggerPart::Motion::FadeAndSlide);

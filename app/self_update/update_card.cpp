@@ -13,6 +13,7 @@
 #include <QPainter>
 #include <QPropertyAnimation>
 #include <QScrollArea>
+#include <QVBoxLayout>
 
 namespace oz {
 
@@ -50,6 +51,20 @@ QLabel *updateLabel(const QString &objectName, const QString &text, const QFont 
     label->setAlignment(alignment);
     keepStyleSheet(label, [theme, light, dark] { return plainTextStyle(theme.pick(light, dark)); });
     return label;
+}
+
+QLayout *releaseNoteTexts(const ReleaseNote &note, const ScreenTheme &theme, QRgb titleDark)
+{
+    auto *texts = new QVBoxLayout;
+    texts->setSpacing(3);
+    if (!note.title.isEmpty())
+        texts->addWidget(updateLabel(QStringLiteral("noteTitle"), note.title, AppFonts::ui(15, 500), theme, kInkLight, titleDark));
+    QLabel *subtitle = updateLabel(QStringLiteral("noteSubtitle"), QString(), type::bodySmall(), theme, kSecondaryLight, kSecondaryDark);
+    subtitle->setTextFormat(Qt::RichText);
+    subtitle->setText(QStringLiteral("<p style=\"line-height:140%\">%1</p>").arg(note.subtitle.toHtmlEscaped()));
+    subtitle->setProperty("plainText", note.subtitle);
+    texts->addWidget(subtitle);
+    return texts;
 }
 
 QScrollArea *updateScrollArea(const QString &objectName, QWidget *content, const ScreenTheme &theme)

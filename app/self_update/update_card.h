@@ -3,6 +3,7 @@
 // sheets' own palette (colours::update: light and dark values chosen by the theme's dark flag,
 // not toned), whose colours follow a change of the dark flag.
 #include "components/screen_theme.h"
+#include "self_update/release_note.h"
 
 #include <QMargins>
 #include <QWidget>
@@ -10,6 +11,7 @@
 #include <chrono>
 
 class QLabel;
+class QLayout;
 class QScrollArea;
 
 namespace oz {
@@ -44,6 +46,10 @@ private:
 // A plain-text label in `font` and the light or dark colour.
 [[nodiscard]] QLabel *updateLabel(const QString &objectName, const QString &text, const QFont &font,
                                   const ScreenTheme &theme, QRgb light, QRgb dark, Qt::Alignment alignment = Qt::AlignLeft);
+// A release note's texts, one above the other: its title in `titleDark` ink on the dark look (none
+// when the note has no title, so that it leaves no empty line), then its subtitle in lines 1.4
+// apart.
+[[nodiscard]] QLayout *releaseNoteTexts(const ReleaseNote &note, const ScreenTheme &theme, QRgb titleDark);
 // A frameless vertical scroll area over `content`, painted in the card's surface colour.
 [[nodiscard]] QScrollArea *updateScrollArea(const QString &objectName, QWidget *content, const ScreenTheme &theme);
 // Fades `widget` in from transparent over `duration`: the new side of a cross-fade.

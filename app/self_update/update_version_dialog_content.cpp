@@ -54,11 +54,6 @@ protected:
     }
 };
 
-QString lineHeight(const QString &text, double factor)
-{
-    return QStringLiteral("<p style=\"line-height:%1%\">%2</p>").arg(int(factor * 100)).arg(text.toHtmlEscaped());
-}
-
 } // namespace
 
 UpdateVersionDialogContent::UpdateVersionDialogContent(UpdateOffer offer, QList<ReleaseNote> notes,
@@ -153,15 +148,7 @@ QWidget *UpdateVersionDialogContent::buildNoteRow(const ReleaseNote &note) const
     dotBox->addWidget(new NoteDot);
     dotBox->addStretch(1);
     line->addLayout(dotBox);
-    auto *texts = new QVBoxLayout;
-    texts->setSpacing(3);
-    texts->addWidget(updateLabel(QStringLiteral("noteTitle"), note.title, AppFonts::ui(15, 500), look, kInkLight, kNoteTitleDark));
-    QLabel *subtitle = updateLabel(QStringLiteral("noteSubtitle"), QString(), type::bodySmall(), look, kSecondaryLight, kSecondaryDark);
-    subtitle->setTextFormat(Qt::RichText);
-    subtitle->setText(lineHeight(note.subtitle, 1.4));
-    subtitle->setProperty("plainText", note.subtitle);
-    texts->addWidget(subtitle);
-    line->addLayout(texts, 1);
+    line->addLayout(releaseNoteTexts(note, look, kNoteTitleDark), 1);
     return row;
 }
 

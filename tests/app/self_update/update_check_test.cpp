@@ -251,5 +251,24 @@ TEST(UpdateOfferSheet, WithoutNotesShowsTheHeadingAndButtonsInTheDarkLook)
     snapshot(&fixture.window, QStringLiteral("self_update/offer_sheet_dark_without_notes"));
 }
 
+TEST(UpdateOfferSheet, ANoteWithoutATitleStartsWithItsText)
+{
+    UpdateFixture fixture;
+    auto *sheet = new UpdateVersionDialogContent({.currentVersion = QStringLiteral("1.0.0"), .newVersion = QStringLiteral("1.1.0")},
+                                                 {{.icon = std::nullopt, .title = QString(), .subtitle = QStringLiteral("Quicker start")},
+                                                  {.icon = std::nullopt, .title = QStringLiteral("Stock alerts"), .subtitle = QStringLiteral("By mail")}},
+                                                 {}, ScreenTheme{});
+    (void)fixture.navigator->showDialog(sheet);
+    ASSERT_TRUE(waitForAnimationsToEnd(*sheet));
+    const QList<QWidget *> rows = sheet->findChildren<QWidget *>(QStringLiteral("releaseNote"));
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_EQ(rows[0]->findChild<QLabel *>(QStringLiteral("noteTitle")), nullptr);
+    const auto *plain = rows[0]->findChild<QLabel *>(QStringLiteral("noteSubtitle"));
+    ASSERT_TRUE(plain);
+    EXPECT_LE(plain->y(), 2) << "no empty line above the text";
+    ASSERT_TRUE(rows[1]->findChild<QLabel *>(QStringLiteral("noteTitle")));
+    EXPECT_EQ(rows[1]->findChild<QLabel *>(QStringLiteral("noteTitle"))->text(), "Stock alerts");
+}
+
 } // namespace
 } // namespace oz::test
