@@ -25,6 +25,7 @@ MobileTaskDetailPage::MobileTaskDetailPage(LocalTask localTask, LoadTask loadTas
 {
     setObjectName(QStringLiteral("mobileTaskDetailPage"));
     m_stack->addWidget(m_placeholder);
+    connect(m_stack, &QStackedLayout::currentChanged, this, [this] { emit placeholderShownChanged(showsPlaceholder()); });
     if (m_localTask)
         show(m_localTask());
     tk::launch(this, load(false));

@@ -4,7 +4,8 @@
 // show (none held, the load answered nothing or failed) it shows the compact placeholder of
 // the detail panel. The opener makes the panel for the first task shown and hands it each later
 // copy (ShowTask). A reload, asked for after the task was changed from the page, keeps the
-// task shown until the new load completes and then tells the opener.
+// task shown until the new load completes and then tells the opener. The panel brings its own
+// way back, so the opener can drop its bar while the panel shows.
 #include "components/screen_theme.h"
 #include "core/models/task_row.h"
 
@@ -36,6 +37,10 @@ public:
     [[nodiscard]] QWidget *panel() const { return m_panel; }
     // Loads the task again and then tells the opener that it may have changed.
     void reload();
+
+signals:
+    // The panel took the placeholder's place, or the other way round.
+    void placeholderShownChanged(bool shown);
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -2,6 +2,7 @@
 
 #include "components/phone_kit/adaptive_options.h"
 #include "components/phone_kit/mobile_more_page.h"
+#include "components/phone_kit/mobile_page_bar.h"
 #include "components/phone_kit/mobile_pushed_page.h"
 #include "components/phone_kit/mobile_tab_page.h"
 #include "components/phone_kit/mobile_tab_shell.h"
@@ -229,6 +230,11 @@ QCoro::Task<> AdminPhoneLayout::openTaskFlow(int taskId, QString projectId)
                                           [ref, filter, taskId] { return ref.notifier(taskCacheProvider(filter)).getTaskById(taskId); },
                                           std::move(showTask), [this] { update(); }, m_theme);
     auto *frame = new MobilePushedPage({.body = page, .previousPageTitle = tasksTitle()}, m_theme);
+    // One way back: the page's bar while the placeholder shows (a task that never loads still
+    // leaves), the panel's own back control once it is there.
+    const auto showBar = [bar = frame->bar()](bool placeholder) { bar->setVisible(placeholder); };
+    showBar(page->showsPlaceholder());
+    connect(page, &MobileTaskDetailPage::placeholderShownChanged, frame, showBar);
     co_await tk::guarded(this, navigator->push(frame, QStringLiteral("/phone/task")));
     if (m_actions.closeTask)
         m_actions.closeTask();

@@ -94,6 +94,20 @@ TEST(MobileTaskDetailPageTest, WithoutAHeldTaskAFailedLoadKeepsThePlaceholder)
     snapshot(&nothing, QStringLiteral("phone/task_page_placeholder"));
 }
 
+TEST(MobileTaskDetailPageTest, ThePanelTakingThePlaceholdersPlaceIsTold)
+{
+    ScriptedTaskLoads loads;
+    LabelPanels panels;
+    MobileTaskDetailPage page([] { return TaskRow(); }, loads.load(), panels.show(), {});
+    QList<bool> told;
+    QObject::connect(&page, &MobileTaskDetailPage::placeholderShownChanged, &page, [&told](bool shown) { told.append(shown); });
+    EXPECT_TRUE(page.showsPlaceholder());
+    ASSERT_EQ(loads.pending.size(), 1u);
+    loads.pending[0]->complete(detailPageTask(7, "printing"));
+    ASSERT_TRUE(oz::test::waitUntil([&page] { return !page.showsPlaceholder(); }, 2000));
+    EXPECT_EQ(told, QList<bool>{false});
+}
+
 TEST(MobileTaskDetailPageTest, AReloadKeepsTheTaskShownAndThenTellsTheOpener)
 {
     ScriptedTaskLoads loads;

@@ -4,6 +4,7 @@
 #include "components/phone_kit/mobile_back_button.h"
 #include "components/phone_kit/mobile_bar_icon_button.h"
 #include "components/phone_kit/mobile_list_row.h"
+#include "components/phone_kit/mobile_page_bar.h"
 #include "components/phone_kit/mobile_pushed_page.h"
 #include "components/phone_kit/mobile_tab_page.h"
 #include "components/phone_kit/mobile_tab_shell.h"
@@ -233,26 +234,31 @@ TEST_F(AdminShellTest, PhoneTabsShowTheOverviewTheTasksByStageAndTheProjects)
     EXPECT_EQ(shell->state().selectedTaskId, std::optional<int>(1));
     EXPECT_EQ(tasks->inputs().selectedTaskId, std::optional<int>(1)) << "the list marks it";
     EXPECT_FALSE(snapshot(&fixture.window, QStringLiteral("phone/task_page_light")).isEmpty());
+    // One way back: the panel's own, the pushed page's bar being down while the panel shows.
+    auto *frame = qobject_cast<MobilePushedPage *>(page->parentWidget());
+    ASSERT_TRUE(frame);
+    EXPECT_FALSE(frame->bar()->isVisible());
+    QList<QWidget *> backs;
+    for (QWidget *each : frame->findChildren<QWidget *>())
+        if (each->isVisible() && (each->accessibleName() == QStringLiteral("Back") || qobject_cast<MobileBackButton *>(each)))
+            backs.append(each);
+    ASSERT_EQ(backs.size(), 1);
+    EXPECT_EQ(backs.front()->objectName(), QStringLiteral("panelBack"));
     {
         const PlatformLookScope dark(true);
         QCoreApplication::processEvents();
-        // Switched while shown: the pushed page's back button and the tab page's actions below
-        // it paint in the dark look.
-        const QList<MobileBackButton *> backs = fixture.navigator->findChildren<MobileBackButton *>();
+        // Switched while shown: the tab page's actions below paint in the dark look.
         const QList<MobileBarIconButton *> actions = fixture.navigator->findChildren<MobileBarIconButton *>();
-        ASSERT_FALSE(backs.isEmpty());
         ASSERT_FALSE(actions.isEmpty());
         const QColor slate = ScreenTheme::current()(colours::kInkSlate);
-        EXPECT_EQ(backs.front()->inkColour(), slate) << "the Material back arrow";
         for (const MobileBarIconButton *action : actions)
             EXPECT_EQ(action->inkColour(), action->prominent() ? QColor::fromRgba(colours::kOnPrimary) : slate);
-        // The pushed page's header strip and the task's panel under it are one ground.
-        QWidget *frame = page->parentWidget();
+        // The pushed page and the task's panel on it are one ground.
         const QImage framed = frame->grab().toImage();
         EXPECT_EQ(framed.pixelColor(frame->width() - 4, 4), framed.pixelColor(page->mapTo(frame, QPoint(page->width() - 4, page->height() - 4))));
         EXPECT_FALSE(snapshot(&fixture.window, QStringLiteral("phone/task_page_dark")).isEmpty());
     }
-    fixture.navigator->pop();
+    qobject_cast<QAbstractButton *>(backs.front())->click();
     EXPECT_TRUE(oz::test::waitUntil([shell] { return !shell->state().selectedTaskId.has_value(); }, 2000));
 
     // Opening a project selects it and shows its tasks.
