@@ -1,8 +1,7 @@
 #include "accounting/src/ui/screens/products/import_starter_catalog.h"
 #include "accounting/src/ui/screens/products/starter_catalog.h"
 
-#include "accounting/src/providers/accounting_scope.h"
-#include "accounting/src/services/books.h"
+#include "accounting/src/intents/catalog_intents.h"
 #include "accounting/src/ui/kit/ac_toast.h"
 #include "accounting/src/ui/kit/run_guarded.h"
 
@@ -11,23 +10,10 @@
 
 #include <QFile>
 
-#include <memory>
+#include <optional>
 
 namespace oz::accounting {
 namespace {
-
-QCoro::Task<> loadBookCurrency(std::shared_ptr<Books> books, std::shared_ptr<QString> code)
-{
-    const BookSettings settings = co_await books->settings().load();
-    *code = settings.currencyCode;
-}
-
-QCoro::Task<> importCatalogCall(std::shared_ptr<Books> books, tk::Json catalog, bool allowCurrencyMismatch,
-                                std::shared_ptr<CatalogImportCounts> counts)
-{
-    const CatalogImportCounts made = co_await books->catalog().importCatalog(std::move(catalog), allowCurrencyMismatch);
-    *counts = made;
-}
 
 std::optional<StarterCatalog> readStarterCatalogFile(const QString &path)
 {
@@ -50,18 +36,17 @@ QCoro::Task<> importStarterCatalog(QWidget *context, tk::Ref ref)
         showAcToast(context, QStringLiteral("This isn't a product catalog file."), true);
         co_return;
     }
-    const std::shared_ptr<Books> books = ref.read(booksProvider);
-    auto bookCurrency = std::make_shared<QString>();
-    QCoro::Task<> load = loadBookCurrency(books, bookCurrency);
-    if (!co_await tk::guarded(context, runGuarded(context, std::move(load))))
+    QCoro::Task<std::optional<QString>> loading = runGuarded(context, bookCurrencyCode(ref));
+    const std::optional<QString> bookCurrency = co_await tk::guarded(context, std::move(loading));
+    if (!bookCurrency)
         co_return;
     const bool foreign = isForeignCatalog(*file, *bookCurrency);
     AcConfirm question = starterCatalogQuestion(*file, *bookCurrency);
     if (!co_await tk::guarded(context, confirmAc(context, std::move(question))))
         co_return;
-    auto counts = std::make_shared<CatalogImportCounts>();
-    QCoro::Task<> call = importCatalogCall(books, std::move(file->catalog), foreign, counts);
-    if (!co_await tk::guarded(context, runGuarded(context, std::move(call))))
+    QCoro::Task<std::optional<CatalogImportCounts>> importing = runGuarded(context, importCatalog(ref, std::move(file->catalog), foreign));
+    const std::optional<CatalogImportCounts> counts = co_await tk::guarded(context, std::move(importing));
+    if (!counts)
         co_return;
     showAcToast(context, QStringLiteral("%1 added, %2 updated").arg(counts->created).arg(counts->updated));
 }

@@ -1,10 +1,9 @@
 #include "accounting/src/ui/screens/products/pricing_settings_dialog.h"
 #include "accounting/src/ui/screens/products/pricing_settings_rows.h"
 
-#include "accounting/src/providers/accounting_scope.h"
+#include "accounting/src/intents/catalog_intents.h"
 #include "accounting/src/providers/catalog_providers.h"
 #include "accounting/src/providers/settings_providers.h"
-#include "accounting/src/services/books.h"
 #include "accounting/src/ui/kit/ac_async.h"
 #include "accounting/src/ui/kit/ac_banner.h"
 #include "accounting/src/ui/kit/ac_button.h"
@@ -37,11 +36,6 @@ namespace {
 constexpr int kPricingSettingsWidth = 600;
 // The remove button's room, so the headings stand over their inputs.
 constexpr int kPricingSettingsRemoveWidth = 28;
-
-QCoro::Task<> savePricingSettingsCall(std::shared_ptr<Books> books, PricingSettings settings)
-{
-    co_await books->catalog().savePricingSettings(std::move(settings));
-}
 
 QWidget *pricingSettingsSpinner()
 {
@@ -212,7 +206,7 @@ QCoro::Task<> PricingSettingsDialog::save()
                              .roundToMinor = m_money.parse(m_rounding->text()).value_or(0)};
     m_saving = true;
     m_save->setBusy(true);
-    QCoro::Task<> call = savePricingSettingsCall(m_ref.read(booksProvider), std::move(settings));
+    QCoro::Task<> call = savePricingSettings(m_ref, std::move(settings));
     const bool saved = co_await tk::guarded(this, runGuarded(m_dialog, std::move(call), QStringLiteral("Pricing settings saved")));
     m_saving = false;
     m_save->setBusy(false);

@@ -6,7 +6,7 @@
 //
 //   showPricingSettingsDialog(this);
 #include "accounting/src/domain/money.h"
-#include "accounting/src/services/pricing_settings.h"
+#include "accounting/src/intents/catalog_intents.h"
 
 #include <toolkit/state/async_value.h>
 #include <toolkit/state/ref.h>

@@ -1,7 +1,7 @@
 #pragma once
 // The small-area table as the pricing settings dialog reads and writes it: texts of two
 // columns per row, made from the stored points and read back into points on save.
-#include "accounting/src/services/pricing_settings.h"
+#include "accounting/src/intents/catalog_intents.h"
 
 #include <QString>
 

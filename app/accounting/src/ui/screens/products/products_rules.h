@@ -7,9 +7,7 @@
 //   const SaleProductFacts facts = saleProductFacts(catalog, groups, links);
 //   table->setRows(listedSaleProducts(products, facts, m_tab, m_search));
 #include "accounting/src/data/reply_values.h"
-#include "accounting/src/services/catalog_product.h"
-#include "accounting/src/services/material_service.h"
-#include "accounting/src/services/sale_product.h"
+#include "accounting/src/intents/catalog_intents.h"
 
 #include <QHash>
 #include <QString>

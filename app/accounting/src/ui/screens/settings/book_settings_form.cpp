@@ -2,8 +2,8 @@
 
 #include "accounting/src/data/dates.h"
 #include "accounting/src/domain/tax_regimes.h"
+#include "accounting/src/intents/settings_intents.h"
 #include "accounting/src/providers/accounting_scope.h"
-#include "accounting/src/services/books.h"
 #include "accounting/src/ui/kit/ac_button.h"
 #include "accounting/src/ui/kit/ac_date_field.h"
 #include "accounting/src/ui/kit/ac_dropdown.h"
@@ -42,14 +42,6 @@ namespace {
 
 constexpr int kSettingsSectionGap = 14;
 constexpr int kSettingsSaveGap = 22;
-
-// The call holds the books until it ends, so that a module closed meanwhile cannot free them
-// under the request.
-QCoro::Task<> saveSettingsOn(std::shared_ptr<Books> books, BookSettings settings)
-{
-    auto saving = books->settings().save(std::move(settings));
-    co_await saving;
-}
 
 QWidget *settingsSection(const QString &objectName, const QString &title, const QString &subtitle, QWidget *child)
 {
@@ -379,7 +371,7 @@ QCoro::Task<bool> BookSettingsForm::store()
         co_return false;
     }
     setSaving(true);
-    auto saving = runGuarded(this, saveSettingsOn(m_ref.read(booksProvider), settingsToSave(m_working, typed(), *days)),
+    auto saving = runGuarded(this, saveBookSettings(m_ref, settingsToSave(m_working, typed(), *days)),
                              QStringLiteral("Settings saved"));
     const bool saved = co_await tk::guarded(this, std::move(saving));
     setSaving(false);

@@ -1,0 +1,14 @@
+#pragma once
+// What the book settings page asks of the books: save the settings as the form holds them. This
+// header also brings the settings' records.
+#include "accounting/src/services/book_settings.h"
+
+#include <toolkit/state/ref.h>
+
+#include <QCoro/QCoroTask>
+
+namespace oz::accounting {
+
+[[nodiscard]] QCoro::Task<> saveBookSettings(tk::Ref ref, BookSettings settings);
+
+} // namespace oz::accounting
