@@ -1,7 +1,6 @@
 #pragma once
-// What the book settings page asks of the books: save the settings as the form holds them. This
-// header also brings the settings' records.
-#include "accounting/src/services/book_settings.h"
+// What the book settings page asks of the books: save the settings as the form holds them.
+#include "accounting/src/domain/book_settings.h"
 
 #include <toolkit/state/ref.h>
 
