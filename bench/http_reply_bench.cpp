@@ -1,8 +1,8 @@
 // How long the GUI thread is held while HttpTransport receives one reply of 1 to 64 MB from a
 // loopback server answering from a thread of its own, beside the same reply fetched with a bare
-// QNetworkAccessManager and read whole at its end with QNetworkReply::readAll, the two in turns
-// in each iteration. The aim: no block over 8 ms by a reply of any size up to the transport's
-// 64 MB.
+// QNetworkAccessManager on the GUI thread and read whole at its end with QNetworkReply::readAll
+// (the copy counted in the block), the two in turns in each iteration. The aim: no block over
+// 8 ms by a reply of any size up to the transport's 64 MB.
 #include "core/api/http_transport.h"
 
 #include "tests/support/fake_server.h"

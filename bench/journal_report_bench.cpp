@@ -1,7 +1,8 @@
 // Building the general ledger and the account activity of a period of 20,000 and 200,000
 // journal lines over 500 accounts, with default columns and sort. Reports the time per report
 // and lines per second; the growth from 20k to 200k lines should be linear, or n log n where
-// entries are sorted (aim: under 200 ms for 200,000 lines). The journal detail of 100,000 lines,
+// entries are sorted (aim: under 200 ms for 200,000 lines), beside a sort of the same lines in the
+// ledger's order. The journal detail of 100,000 lines,
 // grouped by account, as the report page builds it (aim: under 500 ms).
 // Before anything that declares oz::accounting::qHash(DateSpan): row_value.h's hashes of plain
 // values call qHash unqualified, and that declaration would hide Qt's.
@@ -13,7 +14,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <map>
+#include <vector>
 
 namespace {
 
@@ -83,6 +86,26 @@ void GeneralLedger(benchmark::State &state)
     buildReport(state, JournalReportKind::generalLedger);
 }
 
+// The yardstick of the ledger: the lines put in its order (by account code, then date) by one
+// stable sort of pointers to them, with no row built.
+void SortOfTheLedgerKeys(benchmark::State &state)
+{
+    const JournalReportData &data = dataOf(int(state.range(0)));
+    for (auto _ : state) {
+        std::vector<const JournalReportLine *> lines;
+        lines.reserve(data.lines.size());
+        for (const JournalReportLine &line : data.lines)
+            lines.push_back(&line);
+        std::stable_sort(lines.begin(), lines.end(), [](const JournalReportLine *a, const JournalReportLine *b) {
+            if (const int order = QString::compare(a->accountCode, b->accountCode); order != 0)
+                return order < 0;
+            return a->date < b->date;
+        });
+        benchmark::DoNotOptimize(lines.data());
+    }
+    state.counters["lines/s"] = benchmark::Counter(double(state.range(0)), benchmark::Counter::kIsIterationInvariantRate);
+}
+
 void AccountActivity(benchmark::State &state)
 {
     buildReport(state, JournalReportKind::accountActivity);
@@ -149,6 +172,7 @@ void DecodeJournalLines(benchmark::State &state)
 
 BENCHMARK(DecodeJournalLines)->Arg(20'000)->Arg(200'000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 BENCHMARK(GeneralLedger)->Arg(20'000)->Arg(200'000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oNLogN);
+BENCHMARK(SortOfTheLedgerKeys)->Arg(20'000)->Arg(200'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(AccountActivity)->Arg(20'000)->Arg(200'000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oNLogN);
 BENCHMARK(JournalDetail)->Arg(100'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(JournalDetailByAccount)->Arg(100'000)->Unit(benchmark::kMillisecond);

@@ -1,8 +1,9 @@
 #pragma once
 // How long the GUI thread worked without turning its event loop while `run` drove it: a
-// zero-interval timer ticks on every loop turn, and the longest gap between two ticks is measured
-// in the GUI thread's own CPU time (on a loaded machine it may wait for a core, which blocks
-// nothing). In nanoseconds.
+// zero-interval timer ticks on every loop turn, and the longest gap between two ticks, or between
+// the last tick and the end of `run` (work done after its loop stopped turning, such as reading a
+// finished reply), is measured in the GUI thread's own CPU time (on a loaded machine it may wait
+// for a core, which blocks nothing). In nanoseconds.
 #include <QObject>
 #include <QTimer>
 
@@ -29,5 +30,5 @@ qint64 longestGuiBlockNs(Run &&run)
     ticker.start();
     run();
     ticker.stop();
-    return longest;
+    return std::max(longest, threadNs() - lastTick);
 }

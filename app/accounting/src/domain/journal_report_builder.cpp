@@ -124,7 +124,6 @@ public:
         case JournalReportKind::generalLedger: ledgerRows(); break;
         case JournalReportKind::accountActivity: activityRows(); break;
         }
-        fillDataRows();
         return {.spec = m_spec,
                 .columns = m_columns,
                 .rows = std::move(m_rows),
@@ -259,34 +258,20 @@ private:
         return cells;
     }
 
-    // The row of one line, holding only its balance for now: fillDataRows() writes the rest.
+    // The row of one line, made whole at once: its cells are built in the row's own room, in
+    // report order, so that each row is touched once, while it is fresh in memory.
     void dataRow(const JournalReportLine &line, std::optional<qint64> balanceAfter = std::nullopt)
     {
-        ReportRow row{.kind = ReportRowKind::data, .cells = std::vector<ReportCell>(m_columns.size())};
-        if (balanceAfter && m_balanceColumn != kNone)
-            row.cells[m_balanceColumn] = *balanceAfter;
-        if (m_rowOfLine.empty())
-            m_rowOfLine.assign(m_data.lines.size(), kNone);
-        m_rowOfLine[std::size_t(&line - m_data.lines.data())] = m_rows.size();
-        m_rows.push_back(std::move(row));
-    }
-
-    // Copies the lines' texts into their rows in the order the lines lie in memory: rows run in
-    // report order, which jumps all over the data, and every text copied touches its line.
-    void fillDataRows()
-    {
-        for (std::size_t at = 0; at < m_rowOfLine.size(); ++at) {
-            if (m_rowOfLine[at] == kNone)
-                continue;
-            const JournalReportLine &line = m_data.lines[at];
-            ReportRow &row = m_rows[m_rowOfLine[at]];
-            for (std::size_t column = 0; column < m_columns.size(); ++column) {
-                if (column != m_balanceColumn)
-                    row.cells[column] = cell(m_columns[column], line);
-            }
-            row.dimmed = line.isReversed || line.isReversal;
-            row.entryId = line.entryId;
+        ReportRow &row = m_rows.emplace_back();
+        row.cells.reserve(m_columns.size());
+        for (std::size_t column = 0; column < m_columns.size(); ++column) {
+            if (column == m_balanceColumn && balanceAfter)
+                row.cells.emplace_back(*balanceAfter);
+            else
+                row.cells.push_back(cell(m_columns[column], line));
         }
+        row.dimmed = line.isReversed || line.isReversal;
+        row.entryId = line.entryId;
     }
 
     void labelRow(ReportRowKind kind, QString text, std::vector<ReportCell> cells = {})
@@ -548,7 +533,6 @@ private:
     // Where the general ledger's balance cell sits, if it is shown.
     std::size_t m_balanceColumn = kNone;
     // The data row of each line, kNone for lines without one.
-    std::vector<std::size_t> m_rowOfLine;
     Positions m_accountPositions;
     std::vector<std::size_t> m_accountOfLine;
     std::size_t m_accountCount = 0;

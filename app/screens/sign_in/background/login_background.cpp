@@ -3,6 +3,7 @@
 #include "screens/sign_in/background/board_preview_painter.h"
 #include "screens/sign_in/background/card_canvas.h"
 #include "screens/sign_in/background/login_background_damage.h"
+#include "screens/sign_in/background/showcase_card_pictures.h"
 #include "screens/sign_in/background/status_cards_painter.h"
 
 #include <QElapsedTimer>
@@ -195,27 +196,56 @@ void LoginBackground::paintDotGrid(QPainter &painter, const LoginBackgroundScene
     painter.setOpacity(1);
 }
 
-void LoginBackground::paintShowcase(QPainter &painter, const LoginBackgroundScene &scene, const QRegion &region) const
+void LoginBackground::paintShowcase(QPainter &painter, const LoginBackgroundScene &scene, const QRegion &region)
 {
     using Card = LoginBackgroundScene::Card;
-    const auto place = [&](Card card, const auto &paintCard) {
+    // Paints in the card's own points, its top-left at the origin, as it shows in this frame.
+    const auto onCard = [&](Card card, const auto &paint) {
         const LoginBackgroundScene::Float &f = scene.cards[size_t(card)];
-        if (f.opacity <= 0 || !region.intersects(cardArea(scene, card).toAlignedRect()))
-            return;
         painter.save();
         painter.translate(scene.showcaseOrigin);
         painter.scale(scene.showcaseScale, scene.showcaseScale);
         painter.translate(f.topLeft + QPointF(0, f.drop));
         painter.setOpacity(f.opacity);
-        paintCard();
+        paint();
         painter.restore();
     };
-    place(Card::BoardPreview, [&] { BoardPreviewPainter::paint(painter, m_theme, region); });
-    place(Card::PrinterCard, [&] {
-        StatusCardsPainter::paintPrinter(painter, m_theme, scene.printerProgress, scene.printerPulse, region);
-    });
-    place(Card::StockCard, [&] { StatusCardsPainter::paintStock(painter, m_theme, region); });
-    place(Card::QuoteCard, [&] { StatusCardsPainter::paintQuote(painter, m_theme, region); });
+    const auto paintStill = [this](Card card, QPainter &on, const QRegion &within) {
+        switch (card) {
+        case Card::BoardPreview:
+            BoardPreviewPainter::paint(on, m_theme, within);
+            return;
+        case Card::PrinterCard:
+            StatusCardsPainter::paintPrinterStill(on, m_theme, within);
+            return;
+        case Card::StockCard:
+            StatusCardsPainter::paintStock(on, m_theme, within);
+            return;
+        case Card::QuoteCard:
+            StatusCardsPainter::paintQuote(on, m_theme, within);
+            return;
+        case Card::CardCount:
+            return;
+        }
+    };
+    for (int index = 0; index < LoginBackgroundScene::CardCount; ++index) {
+        const auto card = Card(index);
+        const LoginBackgroundScene::Float &f = scene.cards[size_t(card)];
+        if (f.opacity <= 0 || !region.intersects(cardArea(scene, card).toAlignedRect()))
+            continue;
+        // While a card rises, each frame shows it anew; once up, its picture is kept.
+        if (f.opacity < 1)
+            onCard(card, [&] { paintStill(card, painter, region); });
+        else
+            m_cardPictures.draw(painter, scene, card,
+                                [&](QPainter &on, const QRegion &within) { paintStill(card, on, within); });
+        if (card == Card::PrinterCard) {
+            onCard(card, [&] {
+                StatusCardsPainter::paintPrinterMoving(painter, m_theme, scene.printerProgress, scene.printerPulse,
+                                                       region);
+            });
+        }
+    }
 }
 
 void LoginBackground::paintCaption(QPainter &painter, const LoginBackgroundScene &scene) const

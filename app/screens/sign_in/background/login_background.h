@@ -6,6 +6,7 @@
 // that moved. Hidden or minimised, it does no work at all.
 #include "components/screen_theme.h"
 #include "screens/sign_in/background/login_background_scene.h"
+#include "screens/sign_in/background/showcase_card_pictures.h"
 
 #include <toolkit/async/timer.h>
 
@@ -46,7 +47,7 @@ private:
     void paintBase(QPainter &painter) const;
     void paintBlobs(QPainter &painter, const LoginBackgroundScene &scene, const QRegion &region) const;
     void paintDotGrid(QPainter &painter, const LoginBackgroundScene &scene, const QRegion &region) const;
-    void paintShowcase(QPainter &painter, const LoginBackgroundScene &scene, const QRegion &region) const;
+    void paintShowcase(QPainter &painter, const LoginBackgroundScene &scene, const QRegion &region);
     void paintCaption(QPainter &painter, const LoginBackgroundScene &scene) const;
 
     ScreenTheme m_theme;
@@ -57,6 +58,7 @@ private:
     // The frame on screen while animating: repaints draw this one, so that what a partial
     // repaint adds matches what is already there.
     LoginBackgroundScene m_frame;
+    ShowcaseCardPictures m_cardPictures;
     bool m_painted = false;
 };
 

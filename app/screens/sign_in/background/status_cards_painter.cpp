@@ -85,21 +85,17 @@ QString oneDecimal(double value)
 
 } // namespace
 
-void StatusCardsPainter::paintPrinter(QPainter &painter, const ScreenTheme &theme, double progress, double pulse,
-                                      const QRegion &region)
+// The card's parts, each painted only when the repaint reaches it: the glow and the figures
+// change several times a second, the rest of the card not at all.
+void StatusCardsPainter::paintPrinterStill(QPainter &painter, const ScreenTheme &theme, const QRegion &region)
 {
     const QColor blue = theme(colours::kPrimary);
     const qreal width = kPrinterWidth;
     surface(painter, QRectF(0, 0, width, kPrinterHeight), theme, 14, blue);
-    // The card's parts, each painted only when the repaint reaches it: the glow and the figures
-    // change several times a second, the rest of the card not at all.
-    const QRectF statusPill = printerStatusPill();
     const QString subtitle = QStringLiteral("Large format · Bay 2");
-    const qreal headerTextWidth = statusPill.left() - kPad - 44;
+    const qreal headerTextWidth = printerStatusPill().left() - kPad - 44;
     if (reaches(painter, region, cardHeaderArea(demo::kPrinterModel, subtitle, headerTextWidth)))
         paintCardHeader(painter, theme, AppIcon::Printer, blue, 0.1, demo::kPrinterModel, subtitle, headerTextWidth);
-    if (reaches(painter, region, statusPill.united(printerGlowArea())))
-        paintPrinterStatus(painter, theme, pulse);
     const qreal inner = width - 2 * kPad;
     constexpr qreal kJobTop = 56;
     if (reaches(painter, region, QRectF(0, kJobTop, width, kPrinterFiguresArea.top() - kJobTop))) {
@@ -107,6 +103,13 @@ void StatusCardsPainter::paintPrinter(QPainter &painter, const ScreenTheme &them
         text(painter, QRectF(kPad, 72, inner, 14), QStringLiteral("Spring Campaign · Gloss vinyl 1.37 m"), font(10),
              theme(colours::kInkMuted));
     }
+}
+
+void StatusCardsPainter::paintPrinterMoving(QPainter &painter, const ScreenTheme &theme, double progress, double pulse,
+                                            const QRegion &region)
+{
+    if (reaches(painter, region, printerStatusPill().united(printerGlowArea())))
+        paintPrinterStatus(painter, theme, pulse);
     if (reaches(painter, region, kPrinterFiguresArea))
         paintPrinterProgress(painter, theme, progress);
 }

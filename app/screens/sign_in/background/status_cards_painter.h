@@ -24,9 +24,12 @@ public:
     static constexpr QRectF kPrinterFiguresArea{0, 88, kPrinterWidth, 40};
     [[nodiscard]] static QRectF printerGlowArea();
 
-    // `progress` is the printed fraction, `pulse` 0..1 the status dot's glow.
-    static void paintPrinter(QPainter &painter, const ScreenTheme &theme, double progress, double pulse,
-                             const QRegion &region);
+    // The printer card in two layers: all that never changes, and over it the status with its
+    // glow and the figures, which lie on none of it. `progress` is the printed fraction, `pulse`
+    // 0..1 the status dot's glow.
+    static void paintPrinterStill(QPainter &painter, const ScreenTheme &theme, const QRegion &region);
+    static void paintPrinterMoving(QPainter &painter, const ScreenTheme &theme, double progress, double pulse,
+                                   const QRegion &region);
     static void paintStock(QPainter &painter, const ScreenTheme &theme, const QRegion &region);
     static void paintQuote(QPainter &painter, const ScreenTheme &theme, const QRegion &region);
 

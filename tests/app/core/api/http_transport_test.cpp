@@ -20,10 +20,11 @@ namespace oz::test {
 namespace {
 
 // The failure text of a request, or none when it was answered.
-QCoro::Task<std::optional<QString>> failureOf(HttpTransport &transport, HttpRequest request)
+QCoro::Task<std::optional<QString>> failureOf(HttpTransport &transport, HttpRequest request,
+                                              HttpPhaseListener onPhase = {})
 {
     try {
-        (void)co_await transport.send(std::move(request));
+        (void)co_await transport.send(std::move(request), std::move(onPhase));
     } catch (const NetworkError &error) {
         co_return QString::fromUtf8(error.what());
     }
@@ -140,6 +141,63 @@ TEST_F(HttpTransportTest, ACallerStopsARequestUnderWay)
     EXPECT_EQ(waitForTask(failureOf(transport, get("/healthy"))), std::nullopt);
 }
 
+TEST_F(HttpTransportTest, ARequestStoppedBeforeItIsSentNeverReachesTheServer)
+{
+    HttpRequest request = get("/stopped");
+    request.abort = std::make_shared<HttpAbort>();
+    request.abort->abort();
+    EXPECT_EQ(waitForTask(failureOf(transport, std::move(request))), QString::fromUtf8(HttpTransport::kStopped));
+    ASSERT_EQ(waitForTask(failureOf(transport, get(FakeServer::kRoundTripPath))), std::nullopt);
+    EXPECT_EQ(server.requestCount(), 0);
+}
+
+TEST_F(HttpTransportTest, ARequestStoppedWhileItsAnswerArrivesFreesItsConnection)
+{
+    // Six answers coming a byte at a time hold every connection; each is stopped part-way.
+    server.route("GET", "/trickle", ScriptedReply::trickle(std::chrono::milliseconds(5)));
+    server.route("GET", "/healthy", ScriptedReply::json(200, "{}"));
+    std::vector<std::shared_ptr<HttpAbort>> aborts;
+    std::vector<QCoro::Task<std::optional<QString>>> trickling;
+    int answering = 0;
+    for (int i = 0; i < 6; ++i) {
+        HttpRequest request = get("/trickle");
+        request.abort = aborts.emplace_back(std::make_shared<HttpAbort>());
+        trickling.push_back(failureOf(transport, std::move(request), [&answering](HttpPhase phase) {
+            answering += phase == HttpPhase::receiving ? 1 : 0;
+        }));
+    }
+    ASSERT_TRUE(waitUntil([&answering] { return answering == 6; }));
+    for (const auto &abort : aborts)
+        abort->abort();
+    for (auto &request : trickling)
+        EXPECT_EQ(waitForTask(std::move(request)), QString::fromUtf8(HttpTransport::kStopped));
+    EXPECT_EQ(waitForTask(failureOf(transport, get("/healthy"))), std::nullopt);
+}
+
+TEST_F(HttpTransportTest, ARequestUnderWayWhenItsTransportGoesIsAbandoned)
+{
+    server.route("GET", "/hung", ScriptedReply::silent());
+    auto going = std::make_unique<HttpTransport>();
+    QCoro::Task<std::optional<QString>> hung = failureOf(*going, get("/hung"));
+    ASSERT_TRUE(server.waitForRequests(1));
+    going.reset();
+    EXPECT_EQ(waitForTask(std::move(hung)), QStringLiteral("The request was abandoned"));
+}
+
+// Each phase is heard once and in order, on a new connection as on one kept alive, where the
+// request is on its way without connecting.
+TEST_F(HttpTransportTest, TellsEachPhaseOnceInOrder)
+{
+    server.route("GET", "/phases", ScriptedReply::json(200, "{}"));
+    for (int round = 0; round < 2; ++round) {
+        std::vector<HttpPhase> heard;
+        const HttpResponse response =
+            waitForTask(transport.send(get("/phases"), [&heard](HttpPhase phase) { heard.push_back(phase); }));
+        EXPECT_EQ(response.statusCode, 200);
+        EXPECT_EQ(heard, (std::vector{HttpPhase::connecting, HttpPhase::sending, HttpPhase::receiving})) << round;
+    }
+}
+
 struct SendOnceCase {
     const char *name;
     QByteArray method;
@@ -224,8 +282,8 @@ struct BodyCase {
 
 class HttpTransportBody : public HttpTransportTest, public testing::WithParamInterface<BodyCase> {};
 
-// The body is taken as it arrives, in many chunks for a large one, into room sized from its
-// announced length or, with none announced, grown as it comes.
+// The body comes whole and unchanged, with its length announced or not, in many chunks for a
+// large one.
 TEST_P(HttpTransportBody, ArrivesAsTheBytesThatWereSent)
 {
     ScriptedReply reply = ScriptedReply::json(200, GetParam().body);
@@ -243,6 +301,7 @@ INSTANTIATE_TEST_SUITE_P(
                     BodyCase{"empty", QByteArray()},
                     BodyCase{"three_megabytes_announced", patterned(3 * 1024 * 1024 + 17)},
                     BodyCase{"three_megabytes_without_a_length", patterned(3 * 1024 * 1024 + 17), true},
+                    BodyCase{"as_large_as_the_cap", patterned(HttpTransport::kMaxReplyBytes)},
                     BodyCase{"small_without_a_length", "[1,2,3]", true}),
     [](const auto &info) { return std::string(info.param.name); });
 

@@ -11,6 +11,7 @@
 #include <QTextBoundaryFinder>
 #include <QTextLayout>
 
+#include <algorithm>
 #include <stdexcept>
 #include <variant>
 
@@ -65,14 +66,13 @@ PdfTheme::PdfTheme(QString family, int baseWeight, int boldWeight, QStringList f
 {
 }
 
-QFont PdfTheme::font(const PrintFont &font, const QPaintDevice *device) const
+QFont PdfTheme::makeFont(const PrintFont &font, qreal dpi) const
 {
     QFont made;
     made.setFamilies(QStringList{m_family} + m_fallbacks);
     made.setWeight(QFont::Weight(font.bold ? m_boldWeight : m_baseWeight));
     // Point sizes are turned into dots by the device's resolution; the painter already maps
     // points to dots, so the size is given back the device's share.
-    const qreal dpi = device ? device->logicalDpiY() : kPointsPerInch;
     made.setPointSizeF(font.size * kPointsPerInch / dpi);
     made.setKerning(true);
     made.setHintingPreference(QFont::PreferNoHinting);
@@ -83,17 +83,56 @@ QFont PdfTheme::font(const PrintFont &font, const QPaintDevice *device) const
     return made;
 }
 
+QFont PdfTheme::font(const PrintFont &font, const QPaintDevice *device) const
+{
+    const qreal dpi = device ? device->logicalDpiY() : kPointsPerInch;
+    const auto kept = std::find_if(m_faces.begin(), m_faces.end(), [&](const Face &face) {
+        return face.bold == font.bold && face.size == font.size && face.dpi == dpi;
+    });
+    if (kept != m_faces.end())
+        return kept->font;
+    m_faces.push_back({.bold = font.bold, .size = font.size, .dpi = dpi, .font = makeFont(font, dpi)});
+    return m_faces.back().font;
+}
+
+PdfTheme::Measure &PdfTheme::measure(const PrintFont &font) const
+{
+    const auto kept = std::find_if(m_measures.begin(), m_measures.end(), [&](const Measure &measure) {
+        return measure.bold == font.bold && measure.size == font.size;
+    });
+    if (kept != m_measures.end())
+        return *kept;
+    const QFont face = this->font(font, &measuringDevice());
+    m_measures.push_back({.bold = font.bold,
+                          .size = font.size,
+                          .font = face,
+                          .metrics = QFontMetricsF(face, &measuringDevice()),
+                          .advances = {}});
+    return m_measures.back();
+}
+
+qreal PdfTheme::plainAdvance(const PrintFont &font, const QString &text) const
+{
+    // Bounds what a theme kept for the whole process keeps: a document's runs are far fewer.
+    constexpr qsizetype kMostRuns = 50'000;
+    Measure &kept = measure(font);
+    if (const auto found = kept.advances.constFind(text); found != kept.advances.constEnd())
+        return *found;
+    if (kept.advances.size() >= kMostRuns)
+        kept.advances.clear();
+    return *kept.advances.insert(text, kept.metrics.horizontalAdvance(text));
+}
+
 qreal PdfTheme::advance(const PrintFont &font, const QString &text) const
 {
     if (font.letterSpacing == 0 || text.isEmpty())
-        return QFontMetricsF(this->font(font, &measuringDevice()), &measuringDevice()).horizontalAdvance(text);
+        return plainAdvance(font, text);
     const auto letters = spacedLetters(font, text);
-    return letters.back().second + advance({.bold = font.bold, .size = font.size}, letters.back().first) + font.letterSpacing;
+    return letters.back().second + plainAdvance(font, letters.back().first) + font.letterSpacing;
 }
 
 std::vector<std::pair<QString, qreal>> PdfTheme::spacedLetters(const PrintFont &font, const QString &text) const
 {
-    const QFontMetricsF metrics(this->font(font, &measuringDevice()), &measuringDevice());
     std::vector<std::pair<QString, qreal>> letters;
     QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, text);
     qreal offset = 0;
@@ -101,7 +140,7 @@ std::vector<std::pair<QString, qreal>> PdfTheme::spacedLetters(const PrintFont &
     for (qsizetype end = graphemes.toNextBoundary(); end != -1; end = graphemes.toNextBoundary()) {
         const QString letter = text.mid(start, end - start);
         letters.emplace_back(letter, offset);
-        offset += metrics.horizontalAdvance(letter) + font.letterSpacing;
+        offset += plainAdvance(font, letter) + font.letterSpacing;
         start = end;
     }
     return letters;
@@ -109,18 +148,18 @@ std::vector<std::pair<QString, qreal>> PdfTheme::spacedLetters(const PrintFont &
 
 qreal PdfTheme::ascent(const PrintFont &font) const
 {
-    return QFontMetricsF(this->font(font, &measuringDevice()), &measuringDevice()).ascent();
+    return measure(font).metrics.ascent();
 }
 
 qreal PdfTheme::lineHeight(const PrintFont &font) const
 {
-    return QFontMetricsF(this->font(font, &measuringDevice()), &measuringDevice()).height();
+    return measure(font).metrics.height();
 }
 
 std::vector<QString> PdfTheme::wrap(const PrintFont &font, const QString &text, qreal width) const
 {
     std::vector<QString> lines;
-    const QFont face = this->font(font, &measuringDevice());
+    const QFont &face = measure(font).font;
     for (const QString &paragraph : text.split(QLatin1Char('\n'))) {
         if (paragraph.trimmed().isEmpty()) {
             if (!lines.empty())

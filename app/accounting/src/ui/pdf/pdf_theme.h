@@ -5,10 +5,14 @@
 // writer embeds a TrueType subset of each face a document uses.
 //
 // The theme also measures: layouts are made in points, and a font is made for the device it
-// is drawn on, so that its text takes the same room in a PDF and on screen.
+// is drawn on, so that its text takes the same room in a PDF and on screen. It keeps the faces
+// it made and the widths it measured, so a theme is used on one thread; a document that
+// measures thousands of runs works on a copy of its own, whose keep goes with it.
 #include "accounting/src/ui/pdf/print_page.h"
 
 #include <QFont>
+#include <QFontMetricsF>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -54,10 +58,33 @@ public:
     [[nodiscard]] std::vector<QString> wrap(const PrintFont &font, const QString &text, qreal width) const;
 
 private:
+    // A face made for a device resolution: resolving the font anew is much of drawing a run.
+    struct Face {
+        bool bold;
+        qreal size;
+        qreal dpi;
+        QFont font;
+    };
+    // A face's metrics for the layout and the widths of the runs measured with it: a report
+    // measures the same dates, accounts and amounts over and over, and each measure shapes its
+    // text again.
+    struct Measure {
+        bool bold;
+        qreal size;
+        QFont font;
+        QFontMetricsF metrics;
+        QHash<QString, qreal> advances;
+    };
+    [[nodiscard]] QFont makeFont(const PrintFont &font, qreal dpi) const;
+    [[nodiscard]] Measure &measure(const PrintFont &font) const;
+    [[nodiscard]] qreal plainAdvance(const PrintFont &font, const QString &text) const;
+
     QString m_family;
     int m_baseWeight;
     int m_boldWeight;
     QStringList m_fallbacks;
+    mutable std::vector<Face> m_faces;
+    mutable std::vector<Measure> m_measures;
 };
 
 // Registers the faces of `files` with the font database and makes the theme of them. Throws

@@ -233,7 +233,8 @@ PrintDocument layOutJournalReport(const JournalReport &report, const JournalRepo
 
 QByteArray journalReportPdf(const JournalReport &report, const JournalReportHeading &heading, const Money &money)
 {
-    const PdfTheme &theme = booksPdfTheme();
+    // A copy of its own: what this run measures and the faces it makes are kept for it alone.
+    const PdfTheme theme = booksPdfTheme();
     return printPdf(layOutJournalReport(report, heading, money, theme), theme);
 }
 
