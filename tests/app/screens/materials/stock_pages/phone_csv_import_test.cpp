@@ -70,12 +70,13 @@ TEST_F(PhoneCsvImportTest, NothingIsCreatedUntilConfirmThenOneRequestAndTheCount
     startImport();
     ASSERT_TRUE(oz::test::waitUntil([] { return shown<CsvValidationDialog>(); }, 5000));
     CsvValidationDialog *warnings = shown<CsvValidationDialog>();
-    EXPECT_EQ(textOf(warnings, "countLine"), "2 rows could not be imported:");
+    EXPECT_EQ(textOf(warnings, "countLine"), "2 rows could not be imported, 1 imported with a warning:");
     QStringList errors;
     for (QLabel *label : warnings->findChildren<QLabel *>(QStringLiteral("errorText")))
         errors << label->text();
     EXPECT_EQ(errors, (QStringList{"Row 4: Invalid measure type \"kgs\". Valid options: running_meter, item_quantity, liters, kilograms, square_meter",
                                    "Row 6: Current stock cannot be negative"}));
+    EXPECT_EQ(textOf(warnings, "warningText"), "Row 5: Min stock level \"abc\" is not a number, 0 used");
     EXPECT_FALSE(review());
     warnings->continueButton()->click();
     ASSERT_TRUE(oz::test::waitUntil([this] { return review() != nullptr; }, 5000));
