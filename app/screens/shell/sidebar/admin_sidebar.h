@@ -59,7 +59,9 @@ public:
     // What the sidebar asks of the shell.
     struct Actions {
         std::function<void(AdminView)> chooseView;
-        std::function<void(std::optional<QString>)> chooseProject;
+        // The view over one project (none: all of them), as one choice: the view does not
+        // change twice, nor is a screen built for a state the second change replaces.
+        std::function<void(std::optional<QString> projectId, AdminView view)> chooseProjectView;
         std::function<void(const QString &)> togglePin;
         std::function<void()> toggleCollapsed;
         std::function<void()> openAccounts;

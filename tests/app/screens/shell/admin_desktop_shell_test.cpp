@@ -10,6 +10,8 @@
 #include "core/theme/theme_tokens.h"
 #include "screens/materials/desktop_materials_management_screen.h"
 #include "screens/materials/materials_page_header.h"
+#include "screens/shell/sidebar/admin_sidebar.h"
+#include "screens/shell/sidebar/sidebar_row.h"
 #include "tests/app/screens/testing/onboarding_flow.h"
 #include "tests/support/wait_for.h"
 
@@ -192,6 +194,38 @@ TEST_F(AdminShellTest, ViewsOpenTheirScreensAndTheProjectWaitsForTheList)
     EXPECT_FALSE(shell->workspace()->inputs().selectedProjectId) << "the printers get no project";
     shell->onViewChanged(AdminView::list);
     EXPECT_EQ(shell->workspace()->inputs().selectedProjectId, "p2");
+}
+
+// The sidebar's "Projects" and "Active Tasks" from the overview: one change of the shell's
+// state, one screen built, none for a state the same click replaces.
+TEST_F(AdminShellTest, ASidebarRowShowingAllProjectsBuildsOneScreen)
+{
+    AdminDesktopDashboardScreen *shell = open();
+    ASSERT_TRUE(shell);
+    shell->selectTask(2, QStringLiteral("p2"));
+    shell->onProjectSelected(QStringLiteral("p2"));
+    struct Case {
+        const char *label;
+        AdminView view;
+        const char *screen;
+    };
+    for (const Case &row : {Case{"Projects", AdminView::projects, "oz::DesktopProjectsScreen"},
+                            Case{"Active Tasks", AdminView::list, "oz::TaskListView"}}) {
+        SCOPED_TRACE(row.label);
+        shell->chooseView(AdminView::overview);
+        ASSERT_TRUE(oz::test::waitUntil([shell] { return shell->state().currentView == AdminView::overview; }));
+        const int renders = shell->workspace()->renders();
+        const int built = shell->workspace()->screensBuilt();
+        ASSERT_TRUE(shell->sidebar()->item(QString::fromLatin1(row.label)));
+        QTest::mouseClick(shell->sidebar()->item(QString::fromLatin1(row.label)), Qt::LeftButton);
+        ASSERT_TRUE(oz::test::waitUntil([shell, &row] { return shell->state().currentView == row.view; }));
+        EXPECT_TRUE(runUntilIdle());
+        ASSERT_TRUE(shell->workspace()->currentScreen());
+        EXPECT_STREQ(shell->workspace()->currentScreen()->metaObject()->className(), row.screen);
+        EXPECT_FALSE(shell->state().selectedProjectId) << "all projects";
+        EXPECT_EQ(shell->workspace()->renders(), renders + 1);
+        EXPECT_EQ(shell->workspace()->screensBuilt(), built + 1);
+    }
 }
 
 TEST_F(AdminShellTest, TheMaterialsReportsButtonOpensTheReportsViewAndClosesTheTaskPanel)
