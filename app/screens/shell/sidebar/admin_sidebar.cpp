@@ -413,7 +413,13 @@ PinMenu *AdminSidebar::buildPinAnotherMenu(QWidget *parent)
 
 void AdminSidebar::openPinAnotherMenu()
 {
-    buildPinAnotherMenu(this)->popup(m_plusButton->mapToGlobal(QPoint(0, 12)));
+    if (!m_pinAnotherMenu) {
+        m_pinAnotherMenu = buildPinAnotherMenu(this);
+        m_pinAnotherMenu->keepWhenClosed();
+    } else {
+        m_pinAnotherMenu->setProjects(unpinnedProjects());
+    }
+    m_pinAnotherMenu->popup(m_plusButton->mapToGlobal(QPoint(0, 12)));
 }
 
 void AdminSidebar::animateWidth(int target)

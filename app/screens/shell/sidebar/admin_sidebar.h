@@ -134,6 +134,8 @@ private:
     std::vector<SidebarRow *> m_pinnedRows;
     std::vector<QString> m_pinnedRowIds;
     bool m_pinnedRowsCollapsed = false;
+    // The plus button's menu, kept between openings and given the projects then.
+    PinMenu *m_pinAnotherMenu = nullptr;
 };
 
 } // namespace oz
