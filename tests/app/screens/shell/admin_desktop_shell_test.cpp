@@ -10,6 +10,7 @@
 #include "core/theme/theme_tokens.h"
 #include "screens/materials/desktop_materials_management_screen.h"
 #include "screens/materials/materials_page_header.h"
+#include "screens/shell/cross_fade_curtain.h"
 #include "screens/shell/sidebar/admin_sidebar.h"
 #include "screens/shell/sidebar/sidebar_row.h"
 #include "tests/app/screens/testing/onboarding_flow.h"
@@ -226,6 +227,41 @@ TEST_F(AdminShellTest, ASidebarRowShowingAllProjectsBuildsOneScreen)
         EXPECT_EQ(shell->workspace()->renders(), renders + 1);
         EXPECT_EQ(shell->workspace()->screensBuilt(), built + 1);
     }
+}
+
+// A view change fades between pictures of the two pages, drawn over the incoming page: no page
+// is rendered through an opacity effect, and once the fade is over only the new page is left.
+TEST_F(AdminShellTest, AViewChangeFadesBetweenPicturesOfTheTwoPages)
+{
+    AdminDesktopDashboardScreen *shell = open();
+    ASSERT_TRUE(shell);
+    ASSERT_TRUE(waitForAnimationsToEnd(*shell));
+    WorkspaceSwitcher *workspace = shell->workspace();
+    const QPointer<QWidget> leaving = workspace->currentScreen();
+    shell->onViewChanged(AdminView::printers);
+    QWidget *incoming = workspace->currentScreen();
+    ASSERT_NE(incoming, leaving.data());
+
+    const QPointer<CrossFadeCurtain> curtain = workspace->findChild<CrossFadeCurtain *>();
+    ASSERT_TRUE(curtain);
+    EXPECT_TRUE(curtain->isVisibleTo(workspace));
+    EXPECT_EQ(curtain->geometry(), workspace->rect());
+    EXPECT_TRUE(curtain->testAttribute(Qt::WA_TransparentForMouseEvents)) << "the pointer reaches the new page";
+    EXPECT_TRUE(incoming->isVisibleTo(workspace));
+    EXPECT_EQ(incoming->geometry(), workspace->rect());
+    for (const QWidget *child : workspace->findChildren<QWidget *>())
+        EXPECT_FALSE(child->graphicsEffect()) << child->metaObject()->className();
+    // Faded in all the way, the curtain shows the new page as the page itself paints.
+    ASSERT_TRUE(oz::test::waitUntil([&curtain] { return curtain && curtain->hasIncoming(); }));
+    curtain->setProgress(1.0);
+    const auto pixels = [](QWidget *widget) { return widget->grab().toImage().convertToFormat(QImage::Format_RGB32); };
+    EXPECT_EQ(pixels(curtain), pixels(incoming));
+
+    ASSERT_TRUE(waitForAnimationsToEnd(*shell));
+    EXPECT_FALSE(curtain) << "gone with the fade";
+    EXPECT_FALSE(leaving) << "the page left goes with it";
+    EXPECT_EQ(workspace->currentScreen(), incoming);
+    EXPECT_TRUE(incoming->isVisibleTo(workspace));
 }
 
 TEST_F(AdminShellTest, TheMaterialsReportsButtonOpensTheReportsViewAndClosesTheTaskPanel)
