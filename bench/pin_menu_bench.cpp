@@ -1,7 +1,8 @@
 // The sidebar's pin menu opened over 5,000 unpinned projects, as a large organization's admin
 // opens it: the time from the click to the menu on screen (built, sized and painted once),
 // beside the frame it should fit in (16.7 ms) and beside what the menu used to spend before
-// it showed anything: measuring the width of every project's name.
+// it showed anything: measuring the width of every project's name. The sidebar's menu, kept
+// between openings, is timed opening again with one project fewer or more.
 #include "core/models/project.h"
 #include "core/theme/app_fonts.h"
 #include "screens/shell/sidebar/pin_menu.h"
@@ -60,6 +61,29 @@ void BM_PinMenuOpen(benchmark::State &state)
     state.counters["frame_ms"] = 16.7;
 }
 BENCHMARK(BM_PinMenuOpen)->Unit(benchmark::kMillisecond);
+
+// The sidebar's menu kept between openings, opened again after one more project was pinned:
+// its list changed in place instead of made anew.
+void BM_KeptPinMenuOpenAgain(benchmark::State &state)
+{
+    std::vector<oz::ProjectRow> projects = benchProjects();
+    std::vector<oz::ProjectRow> fewer(projects.begin() + 1, projects.end());
+    oz::PinMenu menu(benchLook(), projects);
+    menu.keepWhenClosed();
+    int round = 0;
+    for (auto _ : state) {
+        menu.setProjects(round++ % 2 ? projects : fewer);
+        menu.popup(QPoint(40, 40));
+        menu.view()->viewport()->repaint();
+        benchmark::DoNotOptimize(menu.size());
+        state.PauseTiming();
+        menu.close();
+        QApplication::processEvents();
+        state.ResumeTiming();
+    }
+    state.counters["frame_ms"] = 16.7;
+}
+BENCHMARK(BM_KeptPinMenuOpenAgain)->Unit(benchmark::kMillisecond);
 
 // The yardstick: what opening cost before any of it showed, one width per project.
 void BM_MeasureEveryName(benchmark::State &state)

@@ -1,6 +1,7 @@
 // The projects workspace with 5,000 projects: a search keystroke (filter, sort, the model's
 // diff, the table's layout and the frame it paints), and a scroll step of the table, whose
-// frame paints only the rows in view however many projects are held.
+// frame paints only the rows in view however many projects are held; and the workspace's first
+// open, step by step.
 #include "notifiers/task_event_feed.h"
 #include "providers/task_provider.h"
 #include "screens/projects/desktop_projects_screen.h"
@@ -17,6 +18,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QScrollBar>
 
 namespace {
@@ -88,6 +90,43 @@ void BM_ProjectsScrollFrame(benchmark::State &state)
     scrolledFrames(state, *workspace.page->table()->view()->verticalScrollBar(), workspace.window, *workspace.counting);
 }
 BENCHMARK(BM_ProjectsScrollFrame)->Arg(50)->Arg(5000)->Unit(benchmark::kMillisecond);
+
+// The workspace opened over 5,000 projects, in the steps the shell takes in one click: the
+// screen built, the projects handed to it, its first frame laid out and painted.
+void BM_ProjectsScreenOpen(benchmark::State &state)
+{
+    const std::vector<oz::ProjectRow> projects = benchProjects(int(state.range(0)));
+    tk::ProviderContainer container({oz::taskEventFeedProvider.overrideWithValue(std::make_shared<oz::TaskEventFeed>())});
+    QWidget window;
+    window.resize(1280, 720);
+    window.show();
+    QCoreApplication::processEvents();
+    double build = 0, hand = 0, paint = 0;
+    QElapsedTimer clock;
+    for (auto _ : state) {
+        clock.start();
+        auto *page = new oz::DesktopProjectsScreen(container.ref(), {}, oz::ScreenTheme{}, &window);
+        build += double(clock.nsecsElapsed());
+        clock.start();
+        page->setProjects(projects);
+        hand += double(clock.nsecsElapsed());
+        clock.start();
+        page->setGeometry(window.rect());
+        page->show();
+        window.repaint();
+        paint += double(clock.nsecsElapsed());
+        state.PauseTiming();
+        delete page;
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+    const double rounds = double(state.iterations()) * 1e6;
+    state.counters["build_ms"] = build / rounds;
+    state.counters["projects_ms"] = hand / rounds;
+    state.counters["first_paint_ms"] = paint / rounds;
+    state.counters["frame_ms"] = 16.7;
+}
+BENCHMARK(BM_ProjectsScreenOpen)->Arg(5000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -3,7 +3,9 @@
 // iterations) from "/home" to the shell holding its lists, beside the frame it should fit in
 // (16.7 ms). At desktop width the shell builds no phone layout; the same start at phone width
 // shows what building it costs. The loopback server runs on the GUI thread too, so the figures
-// include writing the replies out; the realtime clients are left unconnected.
+// include writing the replies out; the realtime clients are left unconnected. Then the sidebar's
+// "Projects" and "Active Tasks" clicked on the overview: the block until the new screen is
+// painted, and the longest during the cross-fade after it.
 #include "core/args/route_names.h"
 #include "core/models/current_user.h"
 #include "notifiers/task_event_feed.h"
@@ -12,6 +14,9 @@
 #include "providers/task_cache_provider.h"
 #include "providers/task_provider.h"
 #include "screens/shell/admin_desktop_dashboard_screen.h"
+#include "screens/shell/sidebar/admin_sidebar.h"
+#include "screens/shell/sidebar/sidebar_row.h"
+#include "screens/shell/workspace_switcher.h"
 #include "tests/app/screens/testing/screen_flow_fixture.h"
 #include "tests/support/wait_for.h"
 
@@ -49,30 +54,44 @@ QByteArray projectsBody()
     return body + "]";
 }
 
-void startShell(benchmark::State &state, int width)
-{
+// The shell's session over loopback: 5,000 projects, no tasks, no members.
+struct ShellSession {
+    ShellSession()
+    {
+        oz::test::FakeServer &server = fixture.transport.server;
+        server.route("GET", QStringLiteral("/projects"), oz::test::ScriptedReply::json(200, projectsBody()));
+        server.route("GET", QStringLiteral("/organizations/members"), oz::test::ScriptedReply::json(200, R"({"members":[]})"));
+        server.route("GET", QStringLiteral("/tasks/v2/counts"), oz::test::ScriptedReply::json(200, "{}"));
+        server.route("GET", QStringLiteral("/tasks/v2/cached"), oz::test::ScriptedReply::json(200, R"({"tasks":[]})"));
+        fixture.transport.storeToken(QStringLiteral("token-1"));
+    }
+
+    // Goes to "/home" and waits for the shell to hold its lists.
+    oz::AdminDesktopDashboardScreen *open(benchmark::State &state)
+    {
+        oz::CurrentUser::set(oz::User(std::nullopt, QStringLiteral("ada@print.example"), QStringLiteral("Ada Lovelace"),
+                                      QStringLiteral("admin"), QStringLiteral("u1"), QStringLiteral("org1")));
+        fixture.navigator->pushNamedAndRemoveUntil(oz::routes::kHome, [](const QString &) { return false; });
+        auto *shell = qobject_cast<oz::AdminDesktopDashboardScreen *>(fixture.navigator->currentPage());
+        if (!shell || !QTest::qWaitFor([shell] { return !shell->state().loading; }, 20000))
+            state.SkipWithError("the shell did not open");
+        QApplication::processEvents();
+        return shell;
+    }
+
     oz::test::ScreenFlowFixture fixture{
         {oz::taskEventFeedProvider.overrideWithValue(std::make_shared<oz::TaskEventFeed>()),
          oz::messageWebSocketClientProvider.overrideWithValue(
              std::make_shared<oz::MessageWebSocketClient>(QStringLiteral("http://127.0.0.1:9"), &noToken))}};
-    oz::test::FakeServer &server = fixture.transport.server;
-    server.route("GET", QStringLiteral("/projects"), oz::test::ScriptedReply::json(200, projectsBody()));
-    server.route("GET", QStringLiteral("/organizations/members"), oz::test::ScriptedReply::json(200, R"({"members":[]})"));
-    server.route("GET", QStringLiteral("/tasks/v2/counts"), oz::test::ScriptedReply::json(200, "{}"));
-    fixture.transport.storeToken(QStringLiteral("token-1"));
-    fixture.window.resize(width, 800);
+};
+
+void startShell(benchmark::State &state, int width)
+{
+    ShellSession session;
+    session.fixture.window.resize(width, 800);
     qint64 longest = 0;
-    for (auto _ : state) {
-        oz::CurrentUser::set(oz::User(std::nullopt, QStringLiteral("ada@print.example"), QStringLiteral("Ada Lovelace"),
-                                      QStringLiteral("admin"), QStringLiteral("u1"), QStringLiteral("org1")));
-        longest = std::max(longest, longestGuiBlockNs([&] {
-            fixture.navigator->pushNamedAndRemoveUntil(oz::routes::kHome, [](const QString &) { return false; });
-            auto *shell = qobject_cast<oz::AdminDesktopDashboardScreen *>(fixture.navigator->currentPage());
-            if (!shell || !QTest::qWaitFor([shell] { return !shell->state().loading; }, 20000))
-                state.SkipWithError("the shell did not open");
-            QApplication::processEvents();
-        }));
-    }
+    for (auto _ : state)
+        longest = std::max(longest, longestGuiBlockNs([&] { session.open(state); }));
     state.counters["gui_block_ms"] = double(longest) / 1e6;
     state.counters["frame_ms"] = 16.7;
 }
@@ -88,6 +107,45 @@ void BM_ShellStartAtPhoneWidth(benchmark::State &state)
     startShell(state, 390);
 }
 BENCHMARK(BM_ShellStartAtPhoneWidth)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// A sidebar row clicked on the overview, as the admin does: the longest block from the click to
+// the new screen painted ("switch_block_ms"), then during the cross-fade that follows
+// ("fade_frame_block_ms"), beside a frame. Each round goes back to the overview unmeasured.
+void sidebarSwitch(benchmark::State &state, const QString &label)
+{
+    ShellSession session;
+    session.fixture.window.resize(1280, 800);
+    oz::AdminDesktopDashboardScreen *shell = session.open(state);
+    const auto settle = [] { QTest::qWait(oz::WorkspaceSwitcher::kFadeMs + 60); };
+    qint64 switching = 0, fading = 0;
+    for (auto _ : state) {
+        shell->chooseView(oz::AdminView::overview);
+        settle();
+        const oz::AdminView before = shell->state().currentView;
+        switching = std::max(switching, longestGuiBlockNs([&] {
+            QTest::mouseClick(shell->sidebar()->item(label), Qt::LeftButton);
+            if (!QTest::qWaitFor([&] { return shell->state().currentView != before; }, 5000))
+                state.SkipWithError("the view did not change");
+            QApplication::processEvents();
+        }));
+        fading = std::max(fading, longestGuiBlockNs(settle));
+    }
+    state.counters["switch_block_ms"] = double(switching) / 1e6;
+    state.counters["fade_frame_block_ms"] = double(fading) / 1e6;
+    state.counters["frame_ms"] = 16.7;
+}
+
+void BM_SidebarProjects(benchmark::State &state)
+{
+    sidebarSwitch(state, QStringLiteral("Projects"));
+}
+BENCHMARK(BM_SidebarProjects)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_SidebarActiveTasks(benchmark::State &state)
+{
+    sidebarSwitch(state, QStringLiteral("Active Tasks"));
+}
+BENCHMARK(BM_SidebarActiveTasks)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace
 

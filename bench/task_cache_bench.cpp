@@ -3,7 +3,8 @@
 // into the cache, in CPU time per event beside the npm socket.io client doing the same work
 // (bench/npm_task_client.js, run in turns with ours), the cost of asking for a loaded position, of reading a lane for display, of publishing one
 // task's change, how long a 10,000-task reply blocks the GUI thread, the rate of realtime
-// events at 1,000 and 10,000 cached tasks, and the rate of events into one lane of 100 tasks
+// events at 1,000 and 10,000 cached tasks, the GETs per lane page of a board opening over an
+// empty cache, and the rate of events into one lane of 100 tasks
 // while the other 17 lanes hold 1,000 or 10,000 (which should not change it). The reference
 // figure is the whole-state copy of a plain vector of 10,000 tasks.
 #include "core/api/websocket_clients/task_web_socket_client.h"
@@ -314,6 +315,34 @@ void LoadPageOfALoadedPosition(benchmark::State &state)
     state.counters["requests"] = double(bench.server.requestCount() - requests);
 }
 
+// A board opening over a cache not loaded yet: each of the 18 lanes lays out the 50 cards of
+// its first page and every card asks for its page before any reply is in. The figure is the
+// GETs sent per lane page (yardstick: one), and the time until all 18 lanes of 10,000 tasks
+// are in.
+void LanePagesAskedAsABoardOpens(benchmark::State &state)
+{
+    LoadedCache &bench = loaded();
+    double gets = 0, pages = 0;
+    int round = 0;
+    for (auto _ : state) {
+        const oz::TaskFilter filter{.projectId = QStringLiteral("opening-%1").arg(round++)};
+        oz::TaskCacheNotifier &cache = bench.container.notifier(oz::taskCacheProvider(filter));
+        const int before = bench.server.requestCount();
+        std::vector<QCoro::Task<>> asks;
+        for (oz::TaskStatus stage : oz::enumValues<oz::TaskStatus>())
+            for (int position = 0; position < oz::TaskCacheNotifier::kPageSize; ++position)
+                asks.push_back(cache.loadPage(position, stage));
+        for (QCoro::Task<> &ask : asks)
+            oz::test::waitForTask(std::move(ask), std::chrono::seconds(60));
+        // The counts the new cache loads first are one request more.
+        oz::test::waitUntil([&] { return !bench.container.read(oz::taskCacheProvider(filter)).isLoadingCounts; }, 5000);
+        gets += double(bench.server.requestCount() - before - 1);
+        pages += kStages;
+    }
+    state.counters["GETs per lane page"] = gets / pages;
+    state.counters["yardstick GETs per lane page"] = 1;
+}
+
 void ReadALaneForDisplay(benchmark::State &state)
 {
     LoadedCache &bench = loaded();
@@ -464,6 +493,7 @@ void ApplyEventsToOneLane(benchmark::State &state)
 // First, while the loaded cache is the only one listening to the feed.
 BENCHMARK(RealtimeEventsEndToEnd)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(LoadPageOfALoadedPosition)->Unit(benchmark::kMicrosecond);
+BENCHMARK(LanePagesAskedAsABoardOpens)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(ReadALaneForDisplay)->Unit(benchmark::kMicrosecond);
 BENCHMARK(PublishOneTasksChange)->Unit(benchmark::kMicrosecond);
 BENCHMARK(WholeStateCopyOfTenThousandTasks)->Unit(benchmark::kMillisecond);

@@ -5,11 +5,13 @@
 #include "states/stage_move_rules.h"
 #include "utils/exception_text.h"
 
+#include <toolkit/async/completer.h>
 #include <toolkit/async/guarded.h>
 #include <toolkit/async/launch.h>
 
 #include <QCoro/QCoroFuture>
 #include <QDebug>
+#include <QScopeGuard>
 #include <QtConcurrent/QtConcurrentRun>
 #include <QTimer>
 
@@ -66,8 +68,33 @@ QCoro::Task<> TaskCacheNotifier::loadPage(int index, TaskStatus status)
     Q_UNUSED(index) // every reply is the lane from its start, whatever page holds `index`
     if (const TaskLane *lane = state().cachedTasks.find(status); lane && lane->isLoaded())
         co_return;
-    auto fetching = fetchLane(status);
-    co_await fetching;
+    // A board opening asks for a lane's first page once for every card it lays out. An ask
+    // joins the fetch out only when nothing the server said since could be missing from its
+    // reply; a fetch that settled is out no more, so an ask after a failure asks again.
+    if (const auto out = m_laneFetches.find(status); out != m_laneFetches.end() && out->second.generation == m_generation) {
+        const tk::Future<void> outcome = out->second.outcome;
+        co_await outcome;
+        co_return;
+    }
+    const std::uint64_t serial = ++m_fetchSerial;
+    tk::Completer<void> outcome;
+    m_laneFetches.insert_or_assign(status, LaneFetch{.serial = serial, .generation = m_generation, .outcome = outcome.future()});
+    // Out no more once it settled, or was dropped before it could; a later fetch of the lane
+    // in its place stays out.
+    const auto settled = qScopeGuard([self = QPointer(this), status, serial] {
+        if (!self)
+            return;
+        if (const auto out = self->m_laneFetches.find(status); out != self->m_laneFetches.end() && out->second.serial == serial)
+            self->m_laneFetches.erase(out);
+    });
+    try {
+        auto fetching = tk::guarded(this, fetchLane(status));
+        co_await fetching;
+    } catch (...) {
+        outcome.completeError(std::current_exception());
+        throw;
+    }
+    outcome.complete();
 }
 
 QCoro::Task<> TaskCacheNotifier::fetchLane(TaskStatus status)
@@ -107,6 +134,7 @@ QCoro::Task<> TaskCacheNotifier::realignCounts()
     try {
         auto fetch = tk::guarded(this, m_repo->getCounts());
         TaskCounts counts = co_await fetch;
+        ++m_generation;
         TaskLanes lanes = state().cachedTasks;
         for (TaskStatus stage : stagesWithChangedCounts(*state().totalCounts, counts))
             lanes.evict(stage);
@@ -120,6 +148,7 @@ QCoro::Task<> TaskCacheNotifier::realignCounts()
 QCoro::Task<> TaskCacheNotifier::reloadShown()
 {
     // In place, lane by lane: nothing on screen empties or shows as loading meanwhile.
+    ++m_generation;
     try {
         auto fetch = tk::guarded(this, m_repo->getCounts());
         TaskCounts counts = co_await fetch;
@@ -175,6 +204,7 @@ QCoro::Task<TaskRow> TaskCacheNotifier::getTaskById(int taskId)
         if (location->stage == row->status()) {
             lanes.set(location->stage, lanes.find(location->stage)->withRowAt(location->position, row));
         } else {
+            ++m_generation;
             for (TaskStatus stage : {location->stage, row->status()}) {
                 lanes.evict(stage);
                 (*counts)[stage].clear();
@@ -349,6 +379,7 @@ TaskRow TaskCacheNotifier::changeHere(int taskId, const TaskChange &change, cons
         change(task);
         return makeTaskRow(std::move(task));
     };
+    ++m_generation;
     const TaskRow cached = state().getLocalTask(taskId);
     TaskLanes lanes = state().cachedTasks;
     TaskRow changed = lanes.changeTask(taskId, change);
@@ -430,6 +461,7 @@ void TaskCacheNotifier::Follow::end()
 
 void TaskCacheNotifier::onTaskChange(const TaskChangeEvent &event)
 {
+    ++m_generation;
     TaskCacheChange change = TaskCacheChange::apply(state(), event);
     if (change.next)
         setState(std::move(*change.next));

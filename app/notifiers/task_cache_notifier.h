@@ -12,11 +12,13 @@
 #include "states/filtered_task_cache_state.h"
 #include "states/task_filter.h"
 
+#include <toolkit/async/future.h>
 #include <toolkit/state/state_notifier.h>
 
 #include <QCoro/QCoroTask>
 #include <QPointer>
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -60,8 +62,11 @@ public:
 
     // Makes sure the stage's lane holding `index` is loaded. A reply is the lane from its start
     // (the request names no page); a loaded lane is not fetched again, since a position beyond
-    // its length is past the lane's end, until it is evicted. A failure goes to the caller and
-    // leaves the cache as it was.
+    // its length is past the lane's end, until it is evicted. An ask while the lane's fetch is
+    // out sends none and ends with that fetch, its failure included, unless the cache heard of
+    // a change on the server since that fetch was sent (a task event, a counts realign, a
+    // reload, a change the server accepted), which its reply may not hold. A failure goes to
+    // the callers and leaves the cache as it was; the next ask fetches again.
     [[nodiscard]] QCoro::Task<> loadPage(int index, TaskStatus status);
     // Reloads the counts; a failure becomes the state's error.
     [[nodiscard]] QCoro::Task<> fetchMetadataCounts();
@@ -161,6 +166,16 @@ private:
     LastMessageLookup m_lastMessageOf;
     HeldElsewhere m_heldElsewhere;
     std::map<int, int> m_followers; // task id: views following its shown copy
+    struct LaneFetch {
+        std::uint64_t serial = 0;     // tells this fetch from a later one of the same lane
+        std::uint64_t generation = 0; // m_generation when it was sent
+        tk::Future<void> outcome;
+    };
+    std::map<TaskStatus, LaneFetch> m_laneFetches; // stage: its lane's fetch out
+    std::uint64_t m_fetchSerial = 0;
+    // Counts what the cache heard of changes on the server; a fetch sent before the last of
+    // them is not joined.
+    std::uint64_t m_generation = 0;
 };
 
 } // namespace oz

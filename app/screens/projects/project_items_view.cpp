@@ -14,7 +14,6 @@ ProjectItemsView::ProjectItemsView(ProjectListModel *model, ProjectItemActions a
     , m_actions(std::move(actions))
     , m_motion(new QVariantAnimation(this))
 {
-    setModel(m_model);
     setFrameShape(QFrame::NoFrame);
     setSelectionMode(QAbstractItemView::NoSelection);
     setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
@@ -24,6 +23,9 @@ ProjectItemsView::ProjectItemsView(ProjectListModel *model, ProjectItemActions a
     setFocusPolicy(Qt::NoFocus);
     viewport()->setAutoFillBackground(false);
     setAutoFillBackground(false);
+    // Handed the model once set up: a change of scroll mode lays out every row at once, and
+    // before the subclass gave its delegate that is Qt's, which measures each project's name.
+    setModel(m_model);
 
     m_motion->setStartValue(0.0);
     m_motion->setEndValue(1.0);

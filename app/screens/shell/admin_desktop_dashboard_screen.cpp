@@ -47,7 +47,9 @@ AdminDesktopDashboardScreen::AdminDesktopDashboardScreen(tk::Ref ref, ScreenThem
     , m_theme(std::move(theme))
     , m_desktop(new QWidget(this))
     , m_sidebar(new AdminSidebar({.chooseView = [this](AdminView view) { chooseView(view); },
-                                   .chooseProject = [this](std::optional<QString> id) { onProjectSelected(std::move(id)); },
+                                   .chooseProjectView = [this](std::optional<QString> id, AdminView view) {
+                                       chooseProjectView(std::move(id), view);
+                                   },
                                    .togglePin = [this](const QString &id) { togglePinProject(id); },
                                    .toggleCollapsed = [this] { toggleSidebarCollapsed(); },
                                    .openAccounts = [this] { tk::launch(this, openAccountingModule(this, m_ref)); }},
@@ -163,15 +165,20 @@ std::optional<QString> AdminDesktopDashboardScreen::workspaceProjectId() const
 
 void AdminDesktopDashboardScreen::chooseView(AdminView view)
 {
+    chooseProjectView(m_state.selectedProjectId, view);
+}
+
+void AdminDesktopDashboardScreen::chooseProjectView(std::optional<QString> projectId, AdminView view)
+{
     // The view left takes its forms with it, once what was typed in them is saved or let go.
     QWidget *leaving = view == m_state.currentView ? nullptr : m_workspace->currentScreen();
     if (!leaving) {
-        onViewChanged(view);
+        setState(m_state.withProject(std::move(projectId)).withView(view));
         return;
     }
-    tk::leaveThen(leaving, [shell = QPointer<AdminDesktopDashboardScreen>(this), view] {
+    tk::leaveThen(leaving, [shell = QPointer<AdminDesktopDashboardScreen>(this), projectId = std::move(projectId), view] {
         if (shell)
-            shell->onViewChanged(view);
+            shell->setState(shell->m_state.withProject(projectId).withView(view));
     });
 }
 

@@ -56,6 +56,8 @@ public:
     void onViewChanged(AdminView view);
     // The sidebar's choice of a view: asks first about unsaved work in the view it leaves.
     void chooseView(AdminView view);
+    // The same, with the project the view shows (none: all of them), in one change.
+    void chooseProjectView(std::optional<QString> projectId, AdminView view);
     // The phone layout's tab, as its tab shell reports it.
     void selectPhoneTab(int index);
     void onProjectSelected(std::optional<QString> projectId);

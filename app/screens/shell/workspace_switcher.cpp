@@ -12,10 +12,10 @@
 #include "screens/projects/desktop_projects_screen.h"
 #include "screens/reports/desktop_reports_screen.h"
 #include "screens/settings/settings_page.h"
+#include "screens/shell/cross_fade_curtain.h"
 #include "screens/shell/inbox/inbox_view.h"
 #include "screens/shell/overview/overview_page.h"
 
-#include <QGraphicsOpacityEffect>
 #include <QVariantAnimation>
 
 namespace oz {
@@ -33,12 +33,7 @@ WorkspaceSwitcher::WorkspaceSwitcher(tk::Ref ref, Actions actions, ScreenTheme t
     m_fade->setDuration(kFadeMs);
     connect(m_fade, &QVariantAnimation::valueChanged, this,
             [this](const QVariant &value) { placeFrames(motion::easeInOutCubic(value.toDouble())); });
-    connect(m_fade, &QVariantAnimation::finished, this, [this] {
-        delete m_leaving;
-        if (m_current)
-            m_current->setGraphicsEffect(nullptr);
-        placeFrames(1.0);
-    });
+    connect(m_fade, &QVariantAnimation::finished, this, [this] { endFade(); });
 }
 
 QString WorkspaceSwitcher::screenTitle(AdminView view)
@@ -160,8 +155,7 @@ void WorkspaceSwitcher::render(const Inputs &inputs)
     QWidget *incoming = buildScreen(inputs);
     incoming->setParent(this);
     if (animate) {
-        crossFadeTo(incoming);
-        handOver(inputs);
+        crossFadeTo(incoming, inputs);
         return;
     }
     delete m_current;
@@ -171,33 +165,42 @@ void WorkspaceSwitcher::render(const Inputs &inputs)
     incoming->show();
 }
 
-void WorkspaceSwitcher::crossFadeTo(QWidget *incoming)
+void WorkspaceSwitcher::crossFadeTo(QWidget *incoming, const Inputs &inputs)
 {
     m_fade->stop();
-    delete m_leaving; // a fade still running ends at once
+    endFade(); // a fade still running ends at once
+    // Each page is rendered once, into its picture, the incoming one at the fade's first frame
+    // (its first layout and paint are that frame's work); the frames only draw those.
+    QPixmap leaving = m_current->grab();
+    m_current->hide();
     m_leaving = m_current;
     m_current = incoming;
-    for (QWidget *frame : {m_leaving.data(), m_current.data()})
-        if (frame)
-            frame->setGraphicsEffect(new QGraphicsOpacityEffect(frame));
-    placeFrames(0.0);
+    handOver(inputs);
+    placeFrames(1.0);
     incoming->show();
-    incoming->raise();
+    m_curtain = new CrossFadeCurtain(std::move(leaving), m_theme, this);
+    m_curtain->setGeometry(rect());
+    m_curtain->show();
+    m_curtain->raise();
     m_fade->start();
+}
+
+void WorkspaceSwitcher::endFade()
+{
+    delete m_leaving;
+    delete m_curtain;
+    placeFrames(1.0);
 }
 
 void WorkspaceSwitcher::placeFrames(qreal progress)
 {
-    if (m_current) {
-        const int slide = qRound(width() * 0.01 * (1.0 - progress));
-        m_current->setGeometry(rect().translated(slide, 0));
-        if (auto *effect = qobject_cast<QGraphicsOpacityEffect *>(m_current->graphicsEffect()))
-            effect->setOpacity(progress);
-    }
-    if (m_leaving) {
-        m_leaving->setGeometry(rect());
-        if (auto *effect = qobject_cast<QGraphicsOpacityEffect *>(m_leaving->graphicsEffect()))
-            effect->setOpacity(1.0 - progress);
+    if (m_current)
+        m_current->setGeometry(rect());
+    if (m_curtain) {
+        if (!m_curtain->hasIncoming() && progress > 0.0 && m_current)
+            m_curtain->setIncoming(m_current->grab());
+        m_curtain->setGeometry(rect());
+        m_curtain->setProgress(progress);
     }
 }
 

@@ -22,6 +22,8 @@ class QVariantAnimation;
 
 namespace oz {
 
+class CrossFadeCurtain;
+
 class WorkspaceSwitcher final : public QWidget
 {
     Q_OBJECT
@@ -75,7 +77,10 @@ private:
     void handOver(const Inputs &inputs) const;
     // What the task list is handed of the inputs.
     [[nodiscard]] TaskListView::Inputs taskListInputs(const Inputs &inputs) const;
-    void crossFadeTo(QWidget *incoming);
+    // Shows `incoming`, handed the inputs, under a curtain fading from the shown page to it.
+    void crossFadeTo(QWidget *incoming, const Inputs &inputs);
+    // Drops the page left and the curtain.
+    void endFade();
     void placeFrames(qreal progress);
 
     tk::Ref m_ref;
@@ -86,6 +91,7 @@ private:
     int m_built = 0;
     QPointer<QWidget> m_current;
     QPointer<QWidget> m_leaving;
+    QPointer<CrossFadeCurtain> m_curtain;
     QVariantAnimation *m_fade;
 };
 

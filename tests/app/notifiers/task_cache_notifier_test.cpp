@@ -9,6 +9,7 @@
 #include "tests/support/wait_for.h"
 
 #include <toolkit/async/fake_clock.h>
+#include <toolkit/async/launch.h>
 #include <toolkit/state/provider_container.h>
 
 #include <QCoreApplication>
@@ -17,7 +18,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
+#include <vector>
 
 namespace oz::test {
 namespace {
@@ -123,6 +126,85 @@ TEST_F(TaskCacheNotifierTest, AFailedLaneLoadGoesToTheCallerAndChangesNothing)
     const FilteredTaskCacheState before = state();
     EXPECT_THROW(waitForTask(notifier.loadPage(0, TaskStatus::pending)), std::runtime_error);
     EXPECT_EQ(state(), before);
+}
+
+// Asks for a lane whose fetch is out send nothing and end with it, its failure included; an
+// ask once it settled, after a failure too, fetches again.
+TEST_F(TaskCacheNotifierTest, AsksWhileALanesFetchIsOutJoinItAndAnAskAfterAFailureAsksAgain)
+{
+    struct Case {
+        const char *name;
+        int status;
+        bool loaded;
+    };
+    for (const Case &row : {Case{"answered", 200, true}, Case{"failed", 500, false}}) {
+        SCOPED_TRACE(row.name);
+        const TaskFilter filter{.projectId = QString::fromLatin1(row.name)};
+        TaskCacheNotifier &notifier = settledCache(filter);
+        laneReply = ScriptedReply::json(row.status, row.loaded ? tasksReply(1, 60) : QByteArray("down"));
+        laneReply.delay = std::chrono::milliseconds(200);
+        const int before = requestsTo(kLanePath);
+        std::vector<QCoro::Task<>> asks;
+        for (int index : {0, 1, 49, 50, 0})
+            asks.push_back(notifier.loadPage(index, TaskStatus::pending));
+        for (QCoro::Task<> &ask : asks) {
+            if (row.loaded)
+                waitForTask(std::move(ask));
+            else
+                EXPECT_ANY_THROW(waitForTask(std::move(ask)));
+        }
+        EXPECT_EQ(requestsTo(kLanePath), before + 1);
+        const TaskLane *lane = state(filter).cachedTasks.find(TaskStatus::pending);
+        EXPECT_EQ(lane && lane->isLoaded(), row.loaded);
+
+        // The server is back: a lane that failed is fetched again, a loaded one is not.
+        laneReply = ScriptedReply::json(200, tasksReply(1, 60));
+        waitForTask(notifier.loadPage(0, TaskStatus::pending));
+        EXPECT_EQ(requestsTo(kLanePath), before + (row.loaded ? 1 : 2));
+        lane = state(filter).cachedTasks.find(TaskStatus::pending);
+        ASSERT_TRUE(lane && lane->isLoaded());
+        EXPECT_EQ(lane->size(), 60u);
+    }
+}
+
+// A change the cache hears of while a lane's fetch is out may be missing from that fetch's
+// reply: an ask after it sends its own, and the lane ends as the later reply has it.
+TEST_F(TaskCacheNotifierTest, AnAskAfterAChangeWhileALanesFetchIsOutSendsItsOwn)
+{
+    struct Case {
+        const char *name;
+        std::function<void(TaskCacheNotifier &)> change;
+    };
+    const std::vector<Case> cases{
+        {"task_created", [](TaskCacheNotifier &notifier) {
+             notifier.onTaskChange(TaskChangeEvent::fromJson(tk::Json{
+                 {"type", "created"}, {"taskId", 61}, {"task", taskJson(61)}, {"timestamp", "2026-03-01T09:00:00Z"}}));
+         }},
+        {"reload", [](TaskCacheNotifier &notifier) { tk::launch(&notifier, notifier.reloadShown()); }},
+    };
+    for (const Case &row : cases) {
+        SCOPED_TRACE(row.name);
+        const TaskFilter filter{.projectId = QString::fromLatin1(row.name)};
+        TaskCacheNotifier &notifier = settledCache(filter);
+        laneReply = ScriptedReply::json(200, tasksReply(1, 60));
+        laneReply.delay = std::chrono::milliseconds(200);
+        const int before = requestsTo(kLanePath);
+        QCoro::Task<> first = notifier.loadPage(0, TaskStatus::pending);
+
+        row.change(notifier);
+        laneReply = ScriptedReply::json(200, tasksReply(1, 61));
+        laneReply.delay = std::chrono::milliseconds(200);
+        QCoro::Task<> second = notifier.loadPage(0, TaskStatus::pending);
+        QCoro::Task<> third = notifier.loadPage(0, TaskStatus::pending);
+        waitForTask(std::move(first));
+        waitForTask(std::move(second));
+        waitForTask(std::move(third));
+        EXPECT_EQ(requestsTo(kLanePath), before + 2) << "the third ask joins the second's fetch";
+        ASSERT_TRUE(oz::test::waitUntil([&] {
+            const TaskLane *lane = state(filter).cachedTasks.find(TaskStatus::pending);
+            return lane && lane->isLoaded() && lane->size() == 61u;
+        }, 3000));
+    }
 }
 
 TEST_F(TaskCacheNotifierTest, CountsSkipUnknownStagesAndAFailureBecomesTheError)

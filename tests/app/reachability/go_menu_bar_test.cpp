@@ -97,7 +97,7 @@ TEST_F(GoMenuBarTest, ThePlanningChartFollowsTheProjectChosenInTheShell)
     EXPECT_EQ(shell->state().currentView, AdminView::planning);
     EXPECT_TRUE(chart->shownTexts().contains(QStringLiteral("Shop front windows for the high street branch"))) << chart->shownTexts().join(" | ").toStdString();
     EXPECT_EQ(shell->topBar()->findChild<QLabel *>(QStringLiteral("breadcrumbTitle"))->text(), "Planning Chart");
-    ASSERT_TRUE(oz::test::waitUntil([chart] { return chart->graphicsEffect() == nullptr; })) << "the views' fade is over";
+    ASSERT_TRUE(oz::test::waitForAnimationsToEnd(*shell)) << "the views' fade is over";
     snapshot(window.app.get(), QStringLiteral("reachability/planning_chart"));
 }
 

@@ -148,16 +148,10 @@ AdminSidebar::AdminSidebar(Actions actions, ScreenTheme theme, QWidget *parent)
     const auto later = [this](std::function<void()> act) { QTimer::singleShot(0, this, std::move(act)); };
     connect(m_overview, &SidebarRow::activated, this, [this, later] { later([this] { m_actions.chooseView(AdminView::overview); }); });
     connect(m_projectsItem, &SidebarRow::activated, this, [this, later] {
-        later([this] {
-            m_actions.chooseProject(std::nullopt);
-            m_actions.chooseView(AdminView::projects);
-        });
+        later([this] { m_actions.chooseProjectView(std::nullopt, AdminView::projects); });
     });
     connect(m_activeTasks, &SidebarRow::activated, this, [this, later] {
-        later([this] {
-            m_actions.chooseProject(std::nullopt);
-            m_actions.chooseView(AdminView::list);
-        });
+        later([this] { m_actions.chooseProjectView(std::nullopt, AdminView::list); });
     });
     connect(m_printers, &SidebarRow::activated, this, [this, later] { later([this] { m_actions.chooseView(AdminView::printers); }); });
     connect(m_materials, &SidebarRow::activated, this, [this, later] { later([this] { m_actions.chooseView(AdminView::inventory); }); });
@@ -318,10 +312,8 @@ void AdminSidebar::showPinnedMode(PinnedMode mode)
     case PinnedMode::dotted: {
         auto *dotted = new DottedPinButton;
         connect(dotted, &DottedPinButton::pinRequested, this, [this](const QString &id) { m_actions.togglePin(id); });
-        connect(dotted, &DottedPinButton::projectsPageRequested, this, [this] {
-            m_actions.chooseProject(std::nullopt);
-            m_actions.chooseView(AdminView::projects);
-        });
+        connect(dotted, &DottedPinButton::projectsPageRequested, this,
+                [this] { m_actions.chooseProjectView(std::nullopt, AdminView::projects); });
         m_pinnedContent = dotted;
         break;
     }
@@ -403,10 +395,7 @@ SidebarRow *AdminSidebar::newPinnedRow()
         if (place == m_pinnedRows.end())
             return;
         const QString id = m_pinnedRowIds[std::size_t(place - m_pinnedRows.begin())];
-        QTimer::singleShot(0, this, [this, id] {
-            m_actions.chooseProject(id);
-            m_actions.chooseView(AdminView::list);
-        });
+        QTimer::singleShot(0, this, [this, id] { m_actions.chooseProjectView(id, AdminView::list); });
     });
     return row;
 }
@@ -424,7 +413,13 @@ PinMenu *AdminSidebar::buildPinAnotherMenu(QWidget *parent)
 
 void AdminSidebar::openPinAnotherMenu()
 {
-    buildPinAnotherMenu(this)->popup(m_plusButton->mapToGlobal(QPoint(0, 12)));
+    if (!m_pinAnotherMenu) {
+        m_pinAnotherMenu = buildPinAnotherMenu(this);
+        m_pinAnotherMenu->keepWhenClosed();
+    } else {
+        m_pinAnotherMenu->setProjects(unpinnedProjects());
+    }
+    m_pinAnotherMenu->popup(m_plusButton->mapToGlobal(QPoint(0, 12)));
 }
 
 void AdminSidebar::animateWidth(int target)

@@ -59,7 +59,9 @@ public:
     // What the sidebar asks of the shell.
     struct Actions {
         std::function<void(AdminView)> chooseView;
-        std::function<void(std::optional<QString>)> chooseProject;
+        // The view over one project (none: all of them), as one choice: the view does not
+        // change twice, nor is a screen built for a state the second change replaces.
+        std::function<void(std::optional<QString> projectId, AdminView view)> chooseProjectView;
         std::function<void(const QString &)> togglePin;
         std::function<void()> toggleCollapsed;
         std::function<void()> openAccounts;
@@ -132,6 +134,8 @@ private:
     std::vector<SidebarRow *> m_pinnedRows;
     std::vector<QString> m_pinnedRowIds;
     bool m_pinnedRowsCollapsed = false;
+    // The plus button's menu, kept between openings and given the projects then.
+    PinMenu *m_pinAnotherMenu = nullptr;
 };
 
 } // namespace oz

@@ -242,6 +242,11 @@ PinMenuKey pinMenuKey(const PinMenuEntry &entry)
 PinMenuModel::PinMenuModel(PinMenuLook look, const std::vector<ProjectRow> &projects, QObject *parent)
     : RowListModel(&pinMenuKey, {}, parent), m_look(std::move(look))
 {
+    setProjects(projects);
+}
+
+void PinMenuModel::setProjects(const std::vector<ProjectRow> &projects)
+{
     setRows(pinMenuEntries(m_look, projects));
 }
 
@@ -309,7 +314,7 @@ PinMenu::PinMenu(PinMenuLook look, std::vector<ProjectRow> projects, QWidget *pa
 {
     setObjectName(look.objectName);
     const ScreenTheme theme = ScreenTheme::current();
-    const QSize limit = look.maximumSize;
+    m_limit = look.maximumSize;
     m_model = new PinMenuModel(std::move(look), projects, this);
     m_view->setModel(m_model);
     m_view->setItemDelegate(new PinMenuDelegate(m_model->look(), theme, m_view));
@@ -320,9 +325,21 @@ PinMenu::PinMenu(PinMenuLook look, std::vector<ProjectRow> projects, QWidget *pa
     // The popup's keys go to its focus widget.
     setFocusProxy(m_view);
     m_view->setFocus();
+    fitToEntries();
+}
 
-    // As tall as all its entries and as wide as the widest of those on screen when it opens,
-    // within the limit; the list scrolls past it. A row's height is known without looking at it.
+void PinMenu::setProjects(const std::vector<ProjectRow> &projects)
+{
+    m_model->setProjects(projects);
+    m_view->setCurrentIndex({});
+    m_view->scrollToTop();
+    fitToEntries();
+}
+
+void PinMenu::fitToEntries()
+{
+    // The list scrolls past the limit. A row's height is known without looking at it.
+    const QSize limit = m_limit;
     const int frame = 2 * kPadding;
     const int rows = m_model->rowCount();
     const bool divided = m_model->look().footer && rows > 1;
@@ -343,7 +360,7 @@ PinMenu::PinMenu(PinMenuLook look, std::vector<ProjectRow> projects, QWidget *pa
 
 void PinMenu::popup(const QPoint &globalTopLeft)
 {
-    setAttribute(Qt::WA_DeleteOnClose);
+    setAttribute(Qt::WA_DeleteOnClose, !m_kept);
     QRect placed(globalTopLeft, size());
     if (const QScreen *screen = QGuiApplication::screenAt(globalTopLeft)) {
         const QRect room = screen->availableGeometry();

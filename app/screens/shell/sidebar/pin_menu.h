@@ -73,6 +73,10 @@ public:
 
     PinMenuModel(PinMenuLook look, const std::vector<ProjectRow> &projects, QObject *parent = nullptr);
 
+    // The entries for `projects`, changed in place: only the projects that came or went are
+    // rows inserted or removed.
+    void setProjects(const std::vector<ProjectRow> &projects);
+
     [[nodiscard]] QVariant data(const QModelIndex &index, int role) const override;
     [[nodiscard]] Qt::ItemFlags flags(const QModelIndex &index) const override;
 
@@ -96,8 +100,13 @@ public:
     PinMenu(PinMenuLook look, std::vector<ProjectRow> projects, QWidget *parent = nullptr);
 
     // Shows the menu with its top-left corner at `globalTopLeft`, moved onto the screen if it
-    // would leave it; closing deletes it.
+    // would leave it; closing deletes it, unless it is kept.
     void popup(const QPoint &globalTopLeft);
+    // Closing only hides the menu, for its owner to open it again: thousands of projects are
+    // then not made into a new list, nor a new window, at every opening.
+    void keepWhenClosed() { m_kept = true; }
+    // Offers `projects` instead, sized to them, with no entry lit and the list at its top.
+    void setProjects(const std::vector<ProjectRow> &projects);
 
     [[nodiscard]] QListView *view() const { return m_view; }
     [[nodiscard]] PinMenuModel *model() const { return m_model; }
@@ -111,9 +120,13 @@ protected:
 
 private:
     void choose(const QModelIndex &index);
+    // As tall as all its entries and as wide as the widest of those on screen, within the limit.
+    void fitToEntries();
 
     PinMenuModel *m_model;
     QListView *m_view;
+    QSize m_limit;
+    bool m_kept = false;
 };
 
 } // namespace oz

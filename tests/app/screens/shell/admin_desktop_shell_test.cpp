@@ -10,6 +10,9 @@
 #include "core/theme/theme_tokens.h"
 #include "screens/materials/desktop_materials_management_screen.h"
 #include "screens/materials/materials_page_header.h"
+#include "screens/shell/cross_fade_curtain.h"
+#include "screens/shell/sidebar/admin_sidebar.h"
+#include "screens/shell/sidebar/sidebar_row.h"
 #include "tests/app/screens/testing/onboarding_flow.h"
 #include "tests/support/wait_for.h"
 
@@ -192,6 +195,73 @@ TEST_F(AdminShellTest, ViewsOpenTheirScreensAndTheProjectWaitsForTheList)
     EXPECT_FALSE(shell->workspace()->inputs().selectedProjectId) << "the printers get no project";
     shell->onViewChanged(AdminView::list);
     EXPECT_EQ(shell->workspace()->inputs().selectedProjectId, "p2");
+}
+
+// The sidebar's "Projects" and "Active Tasks" from the overview: one change of the shell's
+// state, one screen built, none for a state the same click replaces.
+TEST_F(AdminShellTest, ASidebarRowShowingAllProjectsBuildsOneScreen)
+{
+    AdminDesktopDashboardScreen *shell = open();
+    ASSERT_TRUE(shell);
+    shell->selectTask(2, QStringLiteral("p2"));
+    shell->onProjectSelected(QStringLiteral("p2"));
+    struct Case {
+        const char *label;
+        AdminView view;
+        const char *screen;
+    };
+    for (const Case &row : {Case{"Projects", AdminView::projects, "oz::DesktopProjectsScreen"},
+                            Case{"Active Tasks", AdminView::list, "oz::TaskListView"}}) {
+        SCOPED_TRACE(row.label);
+        shell->chooseView(AdminView::overview);
+        ASSERT_TRUE(oz::test::waitUntil([shell] { return shell->state().currentView == AdminView::overview; }));
+        const int renders = shell->workspace()->renders();
+        const int built = shell->workspace()->screensBuilt();
+        ASSERT_TRUE(shell->sidebar()->item(QString::fromLatin1(row.label)));
+        QTest::mouseClick(shell->sidebar()->item(QString::fromLatin1(row.label)), Qt::LeftButton);
+        ASSERT_TRUE(oz::test::waitUntil([shell, &row] { return shell->state().currentView == row.view; }));
+        EXPECT_TRUE(runUntilIdle());
+        ASSERT_TRUE(shell->workspace()->currentScreen());
+        EXPECT_STREQ(shell->workspace()->currentScreen()->metaObject()->className(), row.screen);
+        EXPECT_FALSE(shell->state().selectedProjectId) << "all projects";
+        EXPECT_EQ(shell->workspace()->renders(), renders + 1);
+        EXPECT_EQ(shell->workspace()->screensBuilt(), built + 1);
+    }
+}
+
+// A view change fades between pictures of the two pages, drawn over the incoming page: no page
+// is rendered through an opacity effect, and once the fade is over only the new page is left.
+TEST_F(AdminShellTest, AViewChangeFadesBetweenPicturesOfTheTwoPages)
+{
+    AdminDesktopDashboardScreen *shell = open();
+    ASSERT_TRUE(shell);
+    ASSERT_TRUE(waitForAnimationsToEnd(*shell));
+    WorkspaceSwitcher *workspace = shell->workspace();
+    const QPointer<QWidget> leaving = workspace->currentScreen();
+    shell->onViewChanged(AdminView::printers);
+    QWidget *incoming = workspace->currentScreen();
+    ASSERT_NE(incoming, leaving.data());
+
+    const QPointer<CrossFadeCurtain> curtain = workspace->findChild<CrossFadeCurtain *>();
+    ASSERT_TRUE(curtain);
+    EXPECT_TRUE(curtain->isVisibleTo(workspace));
+    EXPECT_EQ(curtain->geometry(), workspace->rect());
+    EXPECT_TRUE(curtain->testAttribute(Qt::WA_TransparentForMouseEvents)) << "the pointer reaches the new page";
+    EXPECT_TRUE(incoming->isVisibleTo(workspace));
+    EXPECT_EQ(incoming->geometry(), workspace->rect());
+    for (const QWidget *child : workspace->findChildren<QWidget *>())
+        EXPECT_FALSE(child->graphicsEffect()) << child->metaObject()->className();
+    // Faded in all the way, the curtain shows the new page as the page itself paints.
+    ASSERT_TRUE(oz::test::waitUntil([&curtain] { return curtain && curtain->hasIncoming(); }));
+    curtain->setProgress(1.0);
+    const auto pixels = [](QWidget *widget) { return widget->grab().toImage().convertToFormat(QImage::Format_RGB32); };
+    EXPECT_EQ(pixels(curtain), pixels(incoming));
+
+    ASSERT_TRUE(waitForAnimationsToEnd(*shell));
+    EXPECT_FALSE(curtain) << "gone with the fade";
+    EXPECT_FALSE(leaving) << "the page left goes with it";
+    EXPECT_EQ(workspace->currentScreen(), incoming);
+    EXPECT_TRUE(incoming->isVisibleTo(workspace));
 }
 
 TEST_F(AdminShellTest, TheMaterialsReportsButtonOpensTheReportsViewAndClosesTheTaskPanel)

@@ -3,6 +3,7 @@
 #include "components/phone_kit/mobile_segmented.h"
 #include "components/menu_entry.h"
 #include "components/role_button.h"
+#include "providers/task_cache_provider.h"
 #include "screens/task_detail/dropdown_cell_menu.h"
 #include "screens/tasks/column_picker_button.h"
 #include "screens/tasks/column_picker_panel.h"
@@ -258,13 +259,18 @@ TEST_F(TaskListViewTest, ALaneOfOneHundredTwentyAsksOnlyForThePagesInViewAndAFai
     EXPECT_TRUE(runUntilIdle());
     EXPECT_EQ(requestsTo(kTaskLanePath), first) << "a failed page is asked for again only when its rows are drawn again";
     EXPECT_FALSE(model->taskAt(*model->rowAt(1))) << "the failed page's rows stay grey";
+    // The lane's fetch may still be out, and an ask for the lane's end would join it: it has
+    // failed once an ask of ours, joining it or sending its own, has.
+    EXPECT_ANY_THROW(waitForTask(fixture.container.notifier(taskCacheProvider(TaskFilter{})).loadPage(0, TaskStatus::pending)));
+    EXPECT_TRUE(runUntilIdle());
+    const int failed = requestsTo(kTaskLanePath);
 
     // The end of the lane: positions 100 to 119 ask for their page once; 50 to 99, out of view,
     // ask nothing.
     QListView *list = table->view();
     list->scrollTo(model->index(120), QAbstractItemView::PositionAtBottom);
     EXPECT_TRUE(runUntilIdle());
-    EXPECT_TRUE(oz::test::waitUntil([this, first] { return requestsTo(kTaskLanePath) > first; }, 3000)) << "the last page asks";
+    EXPECT_TRUE(oz::test::waitUntil([this, failed] { return requestsTo(kTaskLanePath) > failed; }, 3000)) << "the last page asks";
     EXPECT_FALSE(snapshot(&fixture.window, QStringLiteral("tasks/shimmer_1280x720_light")).isEmpty());
     setDark(true);
     EXPECT_FALSE(snapshot(&fixture.window, QStringLiteral("tasks/shimmer_1280x720_dark")).isEmpty());

@@ -169,11 +169,13 @@ TEST_F(AdminSidebarTest, APinMenuClosesOnEscapeAndOnAPressOutsideWithoutPinning)
     pressOnPinMenu(*menu, Qt::Key_Down);
     pressOnPinMenu(*menu, Qt::Key_Escape);
     EXPECT_TRUE(closed()) << "Escape";
-    EXPECT_TRUE(oz::test::waitUntil([&menu] { return !menu; })) << "a closed menu is deleted";
+    ASSERT_TRUE(menu) << "the closed menu is kept for the next opening";
+    EXPECT_FALSE(menu->isVisible());
 
     QTest::mouseClick(plus, Qt::LeftButton);
-    menu = openedPinMenu();
+    EXPECT_EQ(openedPinMenu(), menu);
     ASSERT_TRUE(menu);
+    EXPECT_EQ(litPinMenuEntry(*menu), "") << "it opens again with nothing lit";
     // Through the window system, as a real press: the open menu is handed it and closes.
     const QPoint beside = fixture.window.mapFromGlobal(menu->geometry().bottomRight() + QPoint(40, 40));
     QTest::mouseClick(fixture.window.windowHandle(), Qt::LeftButton, {}, beside);
@@ -205,6 +207,18 @@ TEST_F(AdminSidebarTest, FiveThousandProjectsOpenThePinMenuAtOnceAsOneList)
     EXPECT_TRUE(menu->view()->viewport()->rect().contains(lastRow)) << "scrolled to the lit entry";
     pressOnPinMenu(*menu, Qt::Key_Return);
     EXPECT_TRUE(oz::test::waitUntil([shell] { return shell->state().pinnedProjectIds == QStringList{"p0", "p4999"}; }));
+
+    // Opened again: the same menu and list, the new pin gone from it, at its top, nothing lit.
+    const QPointer<PinMenu> first = menu;
+    QTest::mouseClick(shell->sidebar()->findChild<QToolButton *>(QStringLiteral("pinAnotherButton")), Qt::LeftButton);
+    menu = openedPinMenu();
+    ASSERT_TRUE(menu);
+    EXPECT_EQ(menu, first.data());
+    EXPECT_EQ(menu->model()->rowCount(), kProjects - 2);
+    EXPECT_EQ(menu->model()->textAt(menu->model()->rowCount() - 1), "Project 4998");
+    EXPECT_EQ(litPinMenuEntry(*menu), "");
+    EXPECT_EQ(menu->view()->indexAt(QPoint(4, 4)).row(), 0) << "at the list's top";
+    EXPECT_EQ(menu->size(), QSize(menu->width(), 300));
 }
 
 TEST_F(AdminSidebarTest, ThePointerOnAPinnedRowOffersToUnpinIt)
