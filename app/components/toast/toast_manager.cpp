@@ -24,9 +24,15 @@ void ToastManager::init(tk::NavigatorKey navigatorKey)
     m_navigatorKey = std::move(navigatorKey);
 }
 
-void ToastManager::show(ToastData toast)
+quint64 ToastManager::nextId()
 {
-    tk::Overlay *overlay = m_navigatorKey ? m_navigatorKey->overlay() : nullptr;
+    static quint64 lastId = 0;
+    return ++lastId;
+}
+
+void ToastManager::show(ToastData toast, tk::Overlay *on)
+{
+    tk::Overlay *overlay = on ? on : m_navigatorKey ? m_navigatorKey->overlay() : nullptr;
     if (!overlay)
         return;
     cancelTimer();
@@ -59,9 +65,18 @@ void ToastManager::dismiss()
     emit currentChanged();
 }
 
+void ToastManager::clear()
+{
+    m_timer.reset();
+    m_current.reset();
+    emit currentChanged();
+    delete m_entry.data();
+    m_entry = nullptr;
+}
+
 void ToastManager::onHover(bool hovering)
 {
-    if (!m_current)
+    if (!m_current || !m_current->look.pointerHolds)
         return;
     if (hovering)
         cancelTimer();

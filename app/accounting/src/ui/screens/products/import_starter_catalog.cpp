@@ -56,7 +56,7 @@ QCoro::Task<> importStarterCatalog(QWidget *context, tk::Ref ref)
     if (!co_await tk::guarded(context, runGuarded(context, std::move(load))))
         co_return;
     const bool foreign = isForeignCatalog(*file, *bookCurrency);
-    AcConfirm question = starterCatalogQuestion(*file, *bookCurrency);
+    ConfirmRequest question = starterCatalogQuestion(*file, *bookCurrency);
     if (!co_await tk::guarded(context, confirmAc(context, std::move(question))))
         co_return;
     auto counts = std::make_shared<CatalogImportCounts>();
