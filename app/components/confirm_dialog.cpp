@@ -7,6 +7,7 @@
 #include "core/theme/theme_tokens.h"
 
 #include <toolkit/layout/layout.h>
+#include <toolkit/async/map_future.h>
 #include <toolkit/navigation/typed_routes.h>
 
 #include <QKeyEvent>
@@ -14,6 +15,8 @@
 #include <QLayout>
 #include <QPainter>
 #include <QPointer>
+
+#include <memory>
 
 #include <stdexcept>
 
@@ -125,6 +128,37 @@ tk::Future<std::optional<ConfirmChoice>> showConfirmQuestion(const QWidget *cont
     return chosen;
 }
 
+tk::Future<std::optional<ConfirmChoice>> showLookedQuestion(const QWidget *context, const ConfirmRequest &request,
+                                                           const ConfirmLook &look)
+{
+    // The buttons are made before the dialog that holds them: they answer through this.
+    auto shown = std::make_shared<QPointer<QWidget>>();
+    const auto answer = [shown, close = look.close](ConfirmChoice choice) {
+        if (*shown)
+            close(*shown, choice);
+    };
+    QAbstractButton *cancel = look.button(request.cancelLabel, ButtonRole::secondary, [answer] { answer(ConfirmChoice::cancel); });
+    cancel->setObjectName(QStringLiteral("cancelButton"));
+    std::vector<QWidget *> buttons{cancel};
+    if (request.otherLabel) {
+        QAbstractButton *other = look.button(*request.otherLabel, ButtonRole::secondary, [answer] { answer(ConfirmChoice::other); });
+        other->setObjectName(QStringLiteral("otherButton"));
+        buttons.push_back(other);
+    }
+    QAbstractButton *accept = look.button(request.confirmLabel, request.destructive ? ButtonRole::destructive : ButtonRole::primary,
+                                          [answer] { answer(ConfirmChoice::confirm); });
+    accept->setObjectName(QStringLiteral("confirmButton"));
+    buttons.push_back(accept);
+    QWidget *message = look.message(request.message);
+    message->setObjectName(QStringLiteral("message"));
+    QWidget *dialog = look.frame(request, message, std::move(buttons));
+    *shown = dialog;
+    return tk::mapFuture(look.show(context, dialog), [](const std::any &closedWith) {
+        const auto *choice = std::any_cast<ConfirmChoice>(&closedWith);
+        return choice ? std::optional<ConfirmChoice>(*choice) : std::nullopt;
+    });
+}
+
 } // namespace
 
 tk::Future<ConfirmChoice> ask(const QWidget *context, ConfirmRequest request)
@@ -136,6 +170,18 @@ tk::Future<ConfirmChoice> ask(const QWidget *context, ConfirmRequest request)
 tk::Future<bool> confirm(const QWidget *context, ConfirmRequest request)
 {
     return tk::mapFuture(showConfirmQuestion(context, request),
+                         [](const std::optional<ConfirmChoice> &choice) { return choice == ConfirmChoice::confirm; });
+}
+
+tk::Future<ConfirmChoice> ask(const QWidget *context, ConfirmRequest request, const ConfirmLook &look)
+{
+    return tk::mapFuture(showLookedQuestion(context, request, look),
+                         [](const std::optional<ConfirmChoice> &choice) { return choice.value_or(ConfirmChoice::cancel); });
+}
+
+tk::Future<bool> confirm(const QWidget *context, ConfirmRequest request, const ConfirmLook &look)
+{
+    return tk::mapFuture(showLookedQuestion(context, request, look),
                          [](const std::optional<ConfirmChoice> &choice) { return choice == ConfirmChoice::confirm; });
 }
 

@@ -12,6 +12,7 @@
 //       if (sure)
 //           m_ref.notifier(projectNotifierProvider).deleteProject(m_project.id);
 //   }
+#include "components/role_button.h"
 #include "components/screen_theme.h"
 
 #include <toolkit/async/future.h>
@@ -19,7 +20,10 @@
 #include <QString>
 #include <QWidget>
 
+#include <any>
+#include <functional>
 #include <optional>
+#include <vector>
 
 namespace oz {
 
@@ -65,6 +69,20 @@ private:
     ScreenTheme m_theme;
 };
 
+// The look of a question asked by a part of the application that keeps dialogs of its own (the
+// accounting module): its buttons, its message, the frame around them and the page stack it shows
+// on. The question itself, its buttons and answers, are the kit's.
+struct ConfirmLook {
+    // A button of the question in that part's style; `onPressed` answers.
+    std::function<QAbstractButton *(const QString &label, ButtonRole role, std::function<void()> onPressed)> button;
+    std::function<QWidget *(const QString &message)> message;
+    // The dialog: the request's title over the message, the buttons left to right.
+    std::function<QWidget *(const ConfirmRequest &request, QWidget *message, std::vector<QWidget *> buttons)> frame;
+    // Shows the dialog; completes with what close() closed it with, or an empty value.
+    std::function<tk::Future<std::any>(const QWidget *context, QWidget *dialog)> show;
+    std::function<void(const QWidget *dialog, std::any result)> close;
+};
+
 // Asks over the navigator `context` is shown in. Completes with true when the user confirmed;
 // false when they cancelled, pressed Escape or clicked beside the card. Throws
 // std::logic_error when `context` is in no navigator.
@@ -73,5 +91,10 @@ private:
 enum class ConfirmChoice { cancel, confirm, other };
 // The same question with its third button (`otherLabel`) as an answer of its own.
 [[nodiscard]] tk::Future<ConfirmChoice> ask(const QWidget *context, ConfirmRequest request);
+
+// The same questions in `look`: the buttons answer as the kit's do, and whatever else closes
+// the dialog (its cross, Escape, the veil) answers cancel.
+[[nodiscard]] tk::Future<bool> confirm(const QWidget *context, ConfirmRequest request, const ConfirmLook &look);
+[[nodiscard]] tk::Future<ConfirmChoice> ask(const QWidget *context, ConfirmRequest request, const ConfirmLook &look);
 
 } // namespace oz

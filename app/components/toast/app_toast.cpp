@@ -4,16 +4,6 @@
 
 namespace oz {
 
-namespace {
-
-quint64 nextToastId()
-{
-    static quint64 lastId = 0;
-    return ++lastId;
-}
-
-} // namespace
-
 void AppToast::show(const QString &message, ToastTone tone, const ToastOptions &options)
 {
     ToastManager::instance().show({
@@ -22,7 +12,7 @@ void AppToast::show(const QString &message, ToastTone tone, const ToastOptions &
         .icon = options.icon.value_or(defaultToastIcon(tone)),
         .color = toastColor(tone),
         .duration = options.duration.value_or(defaultToastDuration(tone)),
-        .id = nextToastId(),
+        .id = ToastManager::nextId(),
         .afterShown = options.afterShown,
     });
 }

@@ -17,7 +17,6 @@ namespace oz {
 namespace {
 
 constexpr int kEdge = 4;
-constexpr int kToastRadius = 4;
 constexpr int kIconSize = 17;
 constexpr qint64 kRestAfterMs = 100;
 
@@ -77,12 +76,14 @@ void ToastCard::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     QPainterPath shape;
-    shape.addRoundedRect(QRectF(rect()), kToastRadius, kToastRadius);
-    painter.fillPath(shape, QColor::fromRgba(colours::kToastSurface));
+    const ScreenTheme theme = ScreenTheme::current();
+    shape.addRoundedRect(QRectF(rect()), m_toast.look.radius, m_toast.look.radius);
+    painter.fillPath(shape, m_toast.look.surface.resolve(theme));
     painter.setClipPath(shape);
     painter.fillRect(QRect(0, 0, kEdge, height()), m_toast.color);
     painter.setClipping(false);
-    paintToastIcon(painter, m_toast.icon, QRectF(m_iconBox->geometry()), iconTint(m_toast.color));
+    const QColor iconInk = m_toast.look.iconInk ? m_toast.look.iconInk->resolve(theme) : iconTint(m_toast.color);
+    paintToastIcon(painter, m_toast.icon, QRectF(m_iconBox->geometry()), iconInk);
 }
 
 void ToastCard::enterEvent(QEnterEvent *event)

@@ -26,13 +26,20 @@ void ToastManager::init(tk::NavigatorKey navigatorKey)
     m_navigatorKey = std::move(navigatorKey);
 }
 
-void ToastManager::show(ToastData toast)
+quint64 ToastManager::nextId()
 {
-    tk::Overlay *overlay = m_navigatorKey ? m_navigatorKey->overlay() : nullptr;
+    static quint64 lastId = 0;
+    return ++lastId;
+}
+
+void ToastManager::show(ToastData toast, tk::Overlay *on)
+{
+    tk::Overlay *overlay = on ? on : m_navigatorKey ? m_navigatorKey->overlay() : nullptr;
     if (!overlay)
         return;
     if (toast.afterShown && m_current) {
         m_waiting = std::move(toast);
+        m_waitingOn = on ? std::optional(QPointer<tk::Overlay>(on)) : std::nullopt;
         return;
     }
     cancelTimer();
@@ -63,13 +70,30 @@ void ToastManager::dismiss()
         return;
     m_current.reset();
     emit currentChanged();
-    if (std::optional<ToastData> next = std::exchange(m_waiting, std::nullopt))
-        show(std::move(*next));
+    if (std::optional<ToastData> next = std::exchange(m_waiting, std::nullopt)) {
+        // A toast meant for an overlay that has gone since is dropped with it.
+        const bool meantElsewhere = m_waitingOn.has_value();
+        tk::Overlay *on = meantElsewhere ? m_waitingOn->data() : nullptr;
+        m_waitingOn.reset();
+        if (!meantElsewhere || on)
+            show(std::move(*next), on);
+    }
+}
+
+void ToastManager::clear()
+{
+    m_timer.reset();
+    m_current.reset();
+    m_waiting.reset();
+    m_waitingOn.reset();
+    emit currentChanged();
+    delete m_entry.data();
+    m_entry = nullptr;
 }
 
 void ToastManager::onHover(bool hovering)
 {
-    if (!m_current)
+    if (!m_current || !m_current->look.pointerHolds)
         return;
     if (hovering)
         cancelTimer();

@@ -1,9 +1,9 @@
 #pragma once
 // The one toast on screen, process-wide: which navigator's overlay shows it, the overlay entry
-// hosting it, and the pending dismissal. A new toast replaces the shown one at once, but one
-// marked `afterShown` waits for it to go (the latest such toast waits; an earlier waiting one is
-// dropped); a toast asked for while no navigator with an overlay exists is dropped. GUI thread
-// only.
+// hosting it, and the pending dismissal. A new toast replaces the shown one at once, wherever that
+// one is shown, but one marked `afterShown` waits for it to go (the latest such toast waits; an
+// earlier waiting one is dropped); a toast asked for while no navigator with an overlay exists is
+// dropped. GUI thread only.
 #include "components/toast/toast_data.h"
 
 #include <toolkit/async/timer.h>
@@ -16,6 +16,10 @@
 #include <memory>
 #include <optional>
 
+namespace tk {
+class Overlay;
+}
+
 namespace oz {
 
 class ToastManager final : public QObject
@@ -27,7 +31,12 @@ public:
     // Until this is called, and while that navigator does not stand, toasts are dropped.
     void init(tk::NavigatorKey navigatorKey);
 
-    void show(ToastData toast);
+    // On the overlay of the navigator given to init(), or on `overlay` (a module's own window).
+    void show(ToastData toast, tk::Overlay *overlay = nullptr);
+    // The toast goes at once, without leaving; its timers with it (a test ending on its clock).
+    void clear();
+    // A new toast's id.
+    [[nodiscard]] static quint64 nextId();
     // The card leaves; its entry goes once the host has seen it leave (removeIfIdle).
     void dismiss();
     // The pointer on the card holds the toast; leaving it gives it two more seconds.
@@ -55,6 +64,8 @@ private:
     std::unique_ptr<tk::Timer> m_timer;
     std::optional<ToastData> m_current;
     std::optional<ToastData> m_waiting;
+    // The overlay the waiting toast was asked for on, when it named one.
+    std::optional<QPointer<tk::Overlay>> m_waitingOn;
 };
 
 } // namespace oz

@@ -1,6 +1,6 @@
+#include "components/toast/toast_manager.h"
 #include "tests/app/reachability/app_window_fixture.h"
 
-#include "components/toast/toast_manager.h"
 #include "core/app_routes/app_routes.h"
 #include "core/models/current_user.h"
 #include "notifiers/task_event_feed.h"

@@ -1,5 +1,6 @@
 // The update check against a feed on the loopback server, as a page follows it through the
 // session's holder: what it opens, what it stores, and that failures stay on the console.
+#include "components/toast/toast_manager.h"
 #include "self_update/after_update_dialog_content.h"
 #include "self_update/follow_update_check.h"
 #include "self_update/update_check.h"
@@ -7,7 +8,6 @@
 #include "self_update/update_version_dialog_content.h"
 #include "update_fixture.h"
 
-#include "components/toast/toast_manager.h"
 #include "components/toast/toast_tone.h"
 #include "core/api/http_transport.h"
 #include "core/services/dot_env.h"

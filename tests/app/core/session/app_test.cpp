@@ -1,9 +1,9 @@
 #include "app.h"
+#include "components/toast/toast_manager.h"
 
 #include "components/role_button.h"
 #include "components/theme_cross_fade.h"
 #include "components/toast/app_toast.h"
-#include "components/toast/toast_manager.h"
 #include "core/app_routes/root_key_providers.h"
 #include "core/services/app_session.h"
 #include "core/theme/app_theme.h"

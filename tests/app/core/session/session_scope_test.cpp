@@ -1,8 +1,8 @@
+#include "components/toast/toast_manager.h"
 #include "core/app_routes/session_scope.h"
 
 #include "app.h"
 #include "components/toast/app_toast.h"
-#include "components/toast/toast_manager.h"
 #include "core/app_routes/root_key_providers.h"
 #include "core/models/current_user.h"
 #include "core/services/app_session.h"

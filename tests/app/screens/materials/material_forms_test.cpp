@@ -1,8 +1,8 @@
+#include "components/toast/toast_manager.h"
 #include "screens/materials/material_create_panel.h"
 #include "screens/materials/material_edit_panel.h"
 
 #include "components/form_kit/num_field.h"
-#include "components/toast/toast_manager.h"
 #include "components/form_kit/ozmi_field.h"
 #include "components/role_button.h"
 #include "core/api/http_transport.h"

@@ -1,10 +1,10 @@
+#include "components/toast/toast_manager.h"
 #include "screens/materials/stock_adjust_dialog.h"
 #include "screens/materials/write_off_dialog.h"
 
 #include "components/form_kit/num_field.h"
 #include "components/form_kit/ozmi_field.h"
 #include "components/role_button.h"
-#include "components/toast/toast_manager.h"
 #include "screens/materials/write_off_reason.h"
 #include "screens/materials/write_off_reason_chip.h"
 #include "tests/app/screens/materials/material_detail_fixture.h"

@@ -2,7 +2,11 @@
 // chooses, the sign-out question and its outcomes, the organization load in both workspace
 // sections, sections that start afresh, the edit-organization action on both layouts and the
 // error toast's text.
+#include "components/elided_label.h"
+#include "components/phone_kit/mobile_pushed_page.h"
 #include "components/toast/toast_manager.h"
+#include "core/args/route_names.h"
+#include "providers/organization_provider.h"
 #include "screens/settings/profile_section.h"
 #include "screens/settings/section_shell.h"
 #include "screens/settings/settings_button.h"
@@ -10,10 +14,6 @@
 #include "screens/settings/settings_nav.h"
 #include "screens/settings/settings_page.h"
 #include "screens/settings/workspace_section.h"
-#include "components/phone_kit/mobile_pushed_page.h"
-#include "components/elided_label.h"
-#include "core/args/route_names.h"
-#include "providers/organization_provider.h"
 #include "tests/app/core/testing/platform_look_scope.h"
 #include "tests/app/screens/settings/settings_section_fixture.h"
 #include "tests/support/wait_for.h"

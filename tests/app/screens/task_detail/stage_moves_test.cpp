@@ -1,7 +1,7 @@
+#include "components/toast/toast_manager.h"
 #include "tests/app/screens/task_detail/detail_panel_fixture.h"
 
 #include "components/delayed_tool_tip.h"
-#include "components/toast/toast_manager.h"
 #include "screens/task_detail/action_bar.h"
 #include "screens/task_detail/action_primary_button.h"
 #include "screens/task_detail/action_secondary_button.h"

@@ -1,7 +1,7 @@
+#include "components/toast/toast_manager.h"
 #include "tests/app/screens/task_detail/start_print_job_fixture.h"
 
 #include "components/role_button.h"
-#include "components/toast/toast_manager.h"
 #include "screens/task_detail/card_footer_action.h"
 #include "screens/task_detail/draggable_sheet.h"
 #include "screens/task_detail/start_print_job_card.h"

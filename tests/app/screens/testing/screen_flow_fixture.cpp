@@ -1,8 +1,8 @@
+#include "components/toast/toast_manager.h"
 #include "screen_flow_fixture.h"
 
 #include "components/screen_placeholder.h"
 #include "components/toast/app_toast.h"
-#include "components/toast/toast_manager.h"
 #include "core/app_routes/app_routes.h"
 #include "core/app_routes/root_key_providers.h"
 #include "core/models/current_user.h"

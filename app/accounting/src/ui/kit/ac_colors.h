@@ -1,8 +1,7 @@
 #pragma once
-// The accounting module's palette: every colour a light and a dark value, answered by one
-// process-wide dark flag that the open module keeps in step with the application's look
-// (AcAppearance). A colour is made afresh from its pair at each call, so a view that reads it
-// while it paints, or again on a change of look (keepToned), shows the other palette at once.
+// The accounting module's palette in the application's look: each colour is its token pair
+// (colours::ac) picked through the theme, made afresh at each call, so a view that reads it while
+// it paints, or again on a change of look (keepToned), shows the other palette at once.
 //
 //   painter.fillRect(rect(), AcColors::surface());
 //   painter.setPen(AcColors::ink());
@@ -10,22 +9,13 @@
 
 namespace oz::accounting {
 
-// One colour of the palette, as its light and dark ARGB values.
-struct AcColorPair {
-    QRgb light;
-    QRgb dark;
-
-    [[nodiscard]] QColor resolve(bool dark) const;
-};
-
 class AcColors final
 {
 public:
     AcColors() = delete;
 
-    // The palette flag: light until something sets it.
+    // Whether the application shows its dark look.
     [[nodiscard]] static bool isDark();
-    static void setDark(bool dark);
 
     [[nodiscard]] static QColor ink();
     [[nodiscard]] static QColor ink2();
@@ -63,9 +53,8 @@ public:
     [[nodiscard]] static QColor navy2();
     [[nodiscard]] static QColor navyLine();
 
-    // The colour of `pair` in the current palette: for the few colours of one control that are
-    // not in the table (a selected segment's fill).
-    [[nodiscard]] static QColor pick(AcColorPair pair);
+    // The colour of a {light, dark} token in the current look.
+    [[nodiscard]] static QColor pick(const QRgb (&pair)[2]);
 };
 
 // White at `opacity`: the texts and icons drawn on the sidebar and the top bar, the same in

@@ -4,29 +4,48 @@
 #include "accounting/src/ui/kit/ac_colors.h"
 #include "accounting/src/ui/kit/ac_dialog.h"
 #include "accounting/src/ui/kit/ac_label.h"
-
-#include <toolkit/async/map_future.h>
+#include "core/theme/accounting_tokens.h"
 
 #include <QLabel>
 
 namespace oz::accounting {
+namespace {
 
-tk::Future<bool> confirmAc(const QWidget *context, AcConfirm question)
+AcButtonKind acButtonKindFor(ButtonRole role)
 {
-    QLabel *message = acParagraph(QStringLiteral("acConfirmMessage"), question.message, [] {
-        return AcTextStyle{acFont(13), AcColors::ink2()};
-    });
-    auto *cancel = new AcButton(question.cancelLabel, AcButtonKind::secondary);
-    cancel->setObjectName(QStringLiteral("acConfirmCancel"));
-    auto *confirm = new AcButton(question.confirmLabel, question.destructive ? AcButtonKind::danger : AcButtonKind::primary);
-    confirm->setObjectName(QStringLiteral("acConfirmAccept"));
-    auto *dialog = new AcDialog({.title = question.title, .body = message, .actions = {cancel, confirm}, .width = kAcConfirmWidth});
-    cancel->setOnPressed([dialog] { closeAcDialog(dialog, false); });
-    confirm->setOnPressed([dialog] { closeAcDialog(dialog, true); });
-    return tk::mapFuture(showAcDialog(context, dialog), [](const std::any &answer) {
-        const bool *confirmed = std::any_cast<bool>(&answer);
-        return confirmed && *confirmed;
-    });
+    switch (role) {
+    case ButtonRole::primary:
+        return AcButtonKind::primary;
+    case ButtonRole::destructive:
+        return AcButtonKind::danger;
+    default:
+        return AcButtonKind::secondary;
+    }
+}
+
+} // namespace
+
+const ConfirmLook &acConfirmLook()
+{
+    static const ConfirmLook look{
+        .button = [](const QString &label, ButtonRole role, std::function<void()> onPressed) -> QAbstractButton * {
+            return new AcButton(label, acButtonKindFor(role), std::move(onPressed));
+        },
+        .message = [](const QString &message) -> QWidget * {
+            return acParagraph(QString(), message, [] { return AcTextStyle{type::ac::body(), AcColors::ink2()}; });
+        },
+        .frame = [](const ConfirmRequest &request, QWidget *message, std::vector<QWidget *> buttons) -> QWidget * {
+            return acDialog({.title = request.title, .body = message, .actions = std::move(buttons), .width = kAcConfirmWidth});
+        },
+        .show = [](const QWidget *context, QWidget *dialog) { return showAcDialog(context, dialog); },
+        .close = [](const QWidget *dialog, std::any result) { closeAcDialog(dialog, std::move(result)); },
+    };
+    return look;
+}
+
+tk::Future<bool> confirmAc(const QWidget *context, ConfirmRequest question)
+{
+    return confirm(context, std::move(question), acConfirmLook());
 }
 
 } // namespace oz::accounting

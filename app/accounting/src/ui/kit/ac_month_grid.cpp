@@ -18,7 +18,6 @@ constexpr int kMonthGridSquare = 28;
 constexpr qreal kMonthGridSquareRadius = 8;
 constexpr int kMonthGridBandInset = 3;
 constexpr int kMonthGridWidth = 288;
-constexpr AcColorPair kMonthGridBand{0xFFDBEAFE, 0xFF1E3A6E};
 constexpr std::array<const char *, 7> kMonthGridWeekdays{"Mo", "Tu", "We", "Th", "Fr", "Sa", "Su"};
 
 QColor withOpacity(QColor color, qreal opacity)
@@ -118,7 +117,7 @@ void AcMonthGrid::paintDay(QPainter &painter, QDate day, QDate now) const
 {
     const QRect cell = dayRect(day);
     const AcDayMarks marks = m_choice->marksOf(day, now);
-    const QColor band = withOpacity(AcColors::pick(kMonthGridBand), 0.7);
+    const QColor band = withOpacity(AcColors::blue100(), 0.7);
     const QRect strip = cell.adjusted(0, kMonthGridBandInset, 0, -kMonthGridBandInset);
     switch (marks.band) {
     case AcDayMarks::Band::full:

@@ -8,7 +8,7 @@
 #include "accounting/src/ui/kit/ac_sideways_scroll.h"
 #include "accounting/src/ui/kit/ac_square_icon_button.h"
 #include "accounting/src/ui/kit/ac_tap_target.h"
-#include "accounting/src/ui/kit/ac_wrap_row.h"
+#include "components/wrap_row.h"
 
 #include <toolkit/navigation/navigator.h>
 
@@ -205,7 +205,7 @@ QWidget *AcPageHeader::desktopBody()
     m_actionsBox = nullptr;
     if (!m_parts.actions.empty()) {
         row->addSpacing(12);
-        m_actionsBox = new AcWrapRow(m_parts.actions, 6);
+        m_actionsBox = new WrapRow(m_parts.actions, 6);
         m_actionsBox->setObjectName(QStringLiteral("acHeaderActions"));
         row->addWidget(m_actionsBox, 0, Qt::AlignVCenter);
     }

@@ -1,6 +1,6 @@
 #include "accounting/src/ui/kit/ac_page_layout.h"
 
-#include "accounting/src/ui/kit/ac_fit_scroll.h"
+#include "components/fit_scroll.h"
 #include "accounting/src/ui/kit/ac_phone.h"
 #include "accounting/src/ui/kit/ac_sideways_scroll.h"
 
@@ -69,7 +69,7 @@ protected:
     {
         auto *box = new QVBoxLayout;
         if (phone) {
-            m_scroll = new AcFitScroll(m_column, this);
+            m_scroll = new FitScroll(m_column, this);
             m_scroll->setObjectName(QStringLiteral("acPhoneScroll"));
             box->addWidget(m_scroll);
         } else {

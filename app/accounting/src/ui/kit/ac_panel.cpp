@@ -2,7 +2,7 @@
 
 #include "accounting/src/ui/kit/ac_clamped_label.h"
 #include "accounting/src/ui/kit/ac_colors.h"
-#include "accounting/src/ui/kit/ac_fit_scroll.h"
+#include "components/fit_scroll.h"
 #include "accounting/src/ui/kit/ac_phone.h"
 #include "accounting/src/ui/kit/ac_sideways_scroll.h"
 
@@ -50,7 +50,7 @@ AcPanel::AcPanel(AcPanelParts parts, QWidget *parent) : AcFrame(parent), m_parts
         column->addWidget(body, 1);
         setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
     } else {
-        m_scroll = new AcFitScroll(body);
+        m_scroll = new FitScroll(body);
         column->addWidget(m_scroll);
         setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     }

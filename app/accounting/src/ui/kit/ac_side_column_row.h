@@ -3,7 +3,7 @@
 // phone-sized window the two stack, the main area above. Both scroll inside the room they get,
 // so a narrow window keeps its width. A document's paper and a quote's lines sit in one.
 //
-//   column->addWidget(new AcSideColumnRow(new AcFitScroll(lines), new AcFitScroll(facts), 320), 1);
+//   column->addWidget(new AcSideColumnRow(new FitScroll(lines), new FitScroll(facts), 320), 1);
 #include "accounting/src/ui/kit/ac_adaptive.h"
 
 namespace oz::accounting {

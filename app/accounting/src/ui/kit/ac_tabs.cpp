@@ -1,6 +1,7 @@
 #include "accounting/src/ui/kit/ac_tabs.h"
 
 #include "accounting/src/ui/kit/ac_colors.h"
+#include "core/theme/accounting_tokens.h"
 #include "accounting/src/ui/kit/ac_phone.h"
 #include "accounting/src/ui/kit/ac_sideways_scroll.h"
 #include "accounting/src/ui/kit/ac_tap_target.h"
@@ -23,7 +24,6 @@ constexpr int kTabTrackInset = 3;
 constexpr int kTrackRadius = 8;
 constexpr int kSegmentRadius = 6;
 constexpr int kSegmentPadding = 12;
-constexpr AcColorPair kSelectedSegment{0xFFFFFFFF, 0xFF263247};
 
 // One tab of the track: raised while selected, its label's colour following the pointer.
 class Segment final : public AcTapTarget
@@ -50,7 +50,7 @@ protected:
     {
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
-        const QColor fill = m_fill.follow(m_selected ? AcColors::pick(kSelectedSegment) : QColor(Qt::transparent));
+        const QColor fill = m_fill.follow(m_selected ? AcColors::pick(colours::ac::kSelectedSegment) : QColor(Qt::transparent));
         if (fill.alpha() > 0) {
             if (m_selected)
                 paintSoftShadow(painter, QRectF(rect()), kSegmentRadius, SoftShadow{QColor::fromRgba(0x140F172A), {0, 1}, 3, 0});

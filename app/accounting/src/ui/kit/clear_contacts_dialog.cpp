@@ -119,7 +119,7 @@ ClearContactsDialog::ClearContactsDialog(tk::Ref ref) : m_ref(std::move(ref)), m
     m_clear = new AcButton(QStringLiteral("Clear"), AcButtonKind::danger);
     m_clear->setObjectName(QStringLiteral("clearContactsConfirm"));
     m_clear->setIconKind(AcIcon::sweep);
-    m_dialog = new AcDialog({.title = QStringLiteral("Clear customers and suppliers"),
+    m_dialog = acDialog({.title = QStringLiteral("Clear customers and suppliers"),
                              .subtitle = QStringLiteral("They are the workspace's companies, shared with projects and the books."),
                              .body = m_async,
                              .actions = {cancel, m_clear},

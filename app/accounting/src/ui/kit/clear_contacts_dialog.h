@@ -6,6 +6,7 @@
 //
 //   const std::optional<ContactClearChoices> choices = co_await tk::guarded(this, showClearContactsDialog(this));
 #include "accounting/src/services/contact_clear.h"
+#include "components/form_kit/modal_shell.h"
 
 #include <toolkit/async/future.h>
 #include <toolkit/state/ref.h>
@@ -25,7 +26,6 @@ namespace oz::accounting {
 class AcAsync;
 class AcBanner;
 class AcButton;
-class AcDialog;
 class AcTextField;
 
 struct ContactClearChoices {
@@ -41,7 +41,7 @@ class ClearContactsDialog final : public QObject
 public:
     explicit ClearContactsDialog(tk::Ref ref);
 
-    [[nodiscard]] AcDialog *dialog() const { return m_dialog; }
+    [[nodiscard]] ModalShell *dialog() const { return m_dialog; }
     [[nodiscard]] AcAsync *preview() const { return m_async; }
     [[nodiscard]] AcButton *clearButton() const { return m_clear; }
     // Null until a preview with customers or suppliers came.
@@ -68,7 +68,7 @@ private:
     AcBanner *m_outcome = nullptr;
     AcTextField *m_confirm = nullptr;
     AcButton *m_clear;
-    AcDialog *m_dialog;
+    ModalShell *m_dialog;
 };
 
 [[nodiscard]] tk::Future<std::optional<ContactClearChoices>> showClearContactsDialog(const QWidget *context);

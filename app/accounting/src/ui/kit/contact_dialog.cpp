@@ -159,7 +159,7 @@ ContactDialog::ContactDialog(tk::Ref ref, ContactDialogArgs args)
     m_save = new AcButton(QStringLiteral("Save"), AcButtonKind::primary, [this] { save(); });
     m_save->setObjectName(QStringLiteral("contactSave"));
     actions.push_back(m_save);
-    m_dialog = new AcDialog({.title = m_contact ? QStringLiteral("Edit contact") : newContactTitle(m_kind),
+    m_dialog = acDialog({.title = m_contact ? QStringLiteral("Edit contact") : newContactTitle(m_kind),
                              .subtitle = m_contact ? m_contact->name : QString(),
                              .body = body,
                              .actions = std::move(actions),

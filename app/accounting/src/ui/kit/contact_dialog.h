@@ -9,6 +9,7 @@
 //   const std::optional<QString> id = co_await tk::guarded(this, showContactDialog(this, {.kind = ContactKind::supplier,
 //                                                                                         .prefill = scannedSupplier}));
 #include "accounting/src/data/schema/contact.h"
+#include "components/form_kit/modal_shell.h"
 
 #include <toolkit/async/future.h>
 #include <toolkit/state/ref.h>
@@ -21,7 +22,6 @@
 namespace oz::accounting {
 
 class AcButton;
-class AcDialog;
 class AcNumberField;
 class AcSwitchRow;
 class AcTextField;
@@ -51,7 +51,7 @@ class ContactDialog final : public QObject
 public:
     ContactDialog(tk::Ref ref, ContactDialogArgs args);
 
-    [[nodiscard]] AcDialog *dialog() const { return m_dialog; }
+    [[nodiscard]] ModalShell *dialog() const { return m_dialog; }
     [[nodiscard]] ContactKind kind() const { return m_kind; }
     void setKind(ContactKind kind);
     [[nodiscard]] AcTextField *nameField() const { return m_name; }
@@ -88,7 +88,7 @@ private:
     std::optional<QString> m_priceListId;
     bool m_active = true;
     bool m_busy = false;
-    AcDialog *m_dialog = nullptr;
+    ModalShell *m_dialog = nullptr;
     AcTextField *m_name = nullptr;
     AcDropdown<ContactKind> *m_kindField = nullptr;
     AcTextField *m_taxNumber = nullptr;

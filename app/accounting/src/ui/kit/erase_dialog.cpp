@@ -77,7 +77,7 @@ EraseDialog::EraseDialog(QString companyName) : m_companyName(std::move(companyN
     m_erase = new AcButton(QStringLiteral("Erase everything"), AcButtonKind::danger);
     m_erase->setObjectName(QStringLiteral("eraseEverything"));
     m_erase->setIconKind(AcIcon::deleteForever);
-    m_dialog = new AcDialog({.title = QStringLiteral("Erase all accounting data"),
+    m_dialog = acDialog({.title = QStringLiteral("Erase all accounting data"),
                              .subtitle = QStringLiteral("This can't be undone"),
                              .body = body,
                              .actions = {cancel, m_erase},

@@ -5,6 +5,8 @@
 // without its outer spaces, which the server checks once more.
 //
 //   const std::optional<QString> typed = co_await tk::guarded(this, showEraseDialog(this, companyName));
+#include "components/form_kit/modal_shell.h"
+
 #include <toolkit/async/future.h>
 
 #include <QObject>
@@ -17,7 +19,6 @@ class QWidget;
 namespace oz::accounting {
 
 class AcButton;
-class AcDialog;
 class AcTextField;
 class AcTickBox;
 
@@ -28,7 +29,7 @@ public:
     // `companyName` trimmed; empty when the settings have none.
     explicit EraseDialog(QString companyName);
 
-    [[nodiscard]] AcDialog *dialog() const { return m_dialog; }
+    [[nodiscard]] ModalShell *dialog() const { return m_dialog; }
     [[nodiscard]] AcTextField *confirmField() const { return m_confirm; }
     [[nodiscard]] AcButton *eraseButton() const { return m_erase; }
     [[nodiscard]] bool isAcknowledged() const { return m_acknowledged; }
@@ -43,7 +44,7 @@ private:
     AcTickBox *m_tick;
     AcTextField *m_confirm;
     AcButton *m_erase;
-    AcDialog *m_dialog;
+    ModalShell *m_dialog;
 };
 
 [[nodiscard]] tk::Future<std::optional<QString>> showEraseDialog(const QWidget *context, QString companyName);

@@ -108,7 +108,7 @@ GroupEditorDialog::GroupEditorDialog(tk::Ref ref, std::optional<MaterialGroup> g
     });
     m_save->setObjectName(QStringLiteral("groupSave"));
     actions.push_back(m_save);
-    m_dialog = new AcDialog({.title = m_group ? m_group->name : QStringLiteral("New material group"),
+    m_dialog = acDialog({.title = m_group ? m_group->name : QStringLiteral("New material group"),
                              .body = body,
                              .actions = std::move(actions),
                              .width = kWidth});
@@ -170,7 +170,7 @@ QCoro::Task<> GroupEditorDialog::remove()
 {
     const MaterialGroup group = *m_group;
     // Made before the await: a temporary in a co_await expression is destroyed twice by GCC 12.
-    AcConfirm question{.title = QStringLiteral("Delete ") + group.name + QLatin1Char('?'),
+    ConfirmRequest question{.title = QStringLiteral("Delete ") + group.name + QLatin1Char('?'),
                           .message = QStringLiteral("Products stop suggesting its items. The stock items themselves, and "
                                                     "materials already recorded on tasks, are not affected."),
                           .confirmLabel = QStringLiteral("Delete"),

@@ -7,6 +7,7 @@
 //   (void)showAcDialog(this, [](tk::Ref ref) { return (new GroupEditorDialog(std::move(ref), group))->dialog(); });
 #include "accounting/src/providers/lookups.h"
 #include "accounting/src/services/material_service.h"
+#include "components/form_kit/modal_shell.h"
 
 #include <toolkit/state/ref.h>
 
@@ -24,7 +25,6 @@ namespace oz::accounting {
 
 class AcButton;
 class AcChoiceList;
-class AcDialog;
 class AcTextField;
 
 class GroupEditorDialog final : public QObject
@@ -35,7 +35,7 @@ public:
 
     GroupEditorDialog(tk::Ref ref, std::optional<MaterialGroup> group);
 
-    [[nodiscard]] AcDialog *dialog() const { return m_dialog; }
+    [[nodiscard]] ModalShell *dialog() const { return m_dialog; }
     [[nodiscard]] AcTextField *nameField() const { return m_name; }
     [[nodiscard]] QLineEdit *searchInput() const;
     [[nodiscard]] AcChoiceList *itemList() const { return m_list; }
@@ -67,7 +67,7 @@ private:
     QLabel *m_none = nullptr;
     AcButton *m_save = nullptr;
     AcButton *m_delete = nullptr;
-    AcDialog *m_dialog = nullptr;
+    ModalShell *m_dialog = nullptr;
 };
 
 // Shows the editor for `group`, or for a new group.

@@ -6,7 +6,7 @@
 #include "accounting/src/ui/kit/ac_tap_target.h"
 #include "accounting/src/ui/kit/ac_text.h"
 #include "accounting/src/ui/kit/ac_text_link.h"
-#include "accounting/src/ui/kit/ac_wrap_row.h"
+#include "components/wrap_row.h"
 #include "accounting/src/ui/kit/material_groups_dialog.h"
 
 #include <QLabel>
@@ -119,7 +119,7 @@ void MaterialGroupPicker::rebuild()
                 m_onChanged(next);
         }));
     }
-    m_wrap = new AcWrapRow(m_chips, kGroupPickerGap, Qt::AlignLeft);
+    m_wrap = new WrapRow(m_chips, kGroupPickerGap, Qt::AlignLeft);
     QSizePolicy fill = m_wrap->sizePolicy();
     fill.setHorizontalPolicy(QSizePolicy::Preferred); // the form's width, so the chips wrap in it
     m_wrap->setSizePolicy(fill);

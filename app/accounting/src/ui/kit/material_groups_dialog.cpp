@@ -75,8 +75,7 @@ MaterialGroupsDialog::MaterialGroupsDialog(tk::Ref ref) : m_ref(std::move(ref)),
     auto *add = new AcButton(QStringLiteral("New group"), AcButtonKind::primary, [this] { showGroupEditor(m_dialog, std::nullopt); });
     add->setIconKind(AcIcon::plus);
     add->setObjectName(QStringLiteral("newMaterialGroup"));
-    m_dialog = new AcDialog(
-        {.title = QStringLiteral("Material groups"),
+    m_dialog = acDialog({.title = QStringLiteral("Material groups"),
          .subtitle = QStringLiteral("Sets of stock items a product usually uses, e.g. \"Vinyl\" or \"Forex sheets\". Production picks "
                                     "the actual item and quantity on each task; these are the ones suggested first."),
          .body = m_async,

@@ -6,6 +6,7 @@
 //   co_await tk::guarded(this, showMaterialGroups(this));
 #include "accounting/src/providers/lookups.h"
 #include "accounting/src/services/material_service.h"
+#include "components/form_kit/modal_shell.h"
 
 #include <toolkit/async/future.h>
 #include <toolkit/state/async_value.h>
@@ -19,7 +20,6 @@
 namespace oz::accounting {
 
 class AcAsync;
-class AcDialog;
 
 class MaterialGroupsDialog final : public QObject
 {
@@ -29,7 +29,7 @@ public:
 
     explicit MaterialGroupsDialog(tk::Ref ref);
 
-    [[nodiscard]] AcDialog *dialog() const { return m_dialog; }
+    [[nodiscard]] ModalShell *dialog() const { return m_dialog; }
     [[nodiscard]] AcAsync *body() const { return m_async; }
     // The items line under each shown group, in list order.
     [[nodiscard]] const QStringList &itemLines() const { return m_lines; }
@@ -43,7 +43,7 @@ private:
     tk::AsyncValue<std::vector<MaterialGroup>> m_groups = tk::AsyncValue<std::vector<MaterialGroup>>::loading();
     QStringList m_lines;
     AcAsync *m_async = nullptr;
-    AcDialog *m_dialog = nullptr;
+    ModalShell *m_dialog = nullptr;
 };
 
 // Completes when the dialog closes.

@@ -68,7 +68,7 @@ MaterialUsageDialog::MaterialUsageDialog(tk::Ref ref) : m_ref(std::move(ref)), m
 {
     m_async = new AcAsync;
     m_async->setFixedHeight(kBodyHeight);
-    m_dialog = new AcDialog({.title = QStringLiteral("Materials used on tasks"),
+    m_dialog = acDialog({.title = QStringLiteral("Materials used on tasks"),
                              .subtitle = QStringLiteral("Recorded by production from the task panel. Each record took the stock out at "
                                                         "its average cost; removing one puts it back."),
                              .body = m_async,
@@ -93,7 +93,7 @@ MaterialUsageDialog::MaterialUsageDialog(tk::Ref ref) : m_ref(std::move(ref)), m
 QCoro::Task<> MaterialUsageDialog::remove(MaterialUsage usage)
 {
     // Made before the await: a temporary in a co_await expression is destroyed twice by GCC 12.
-    AcConfirm question{.title = QStringLiteral("Remove this record?"),
+    ConfirmRequest question{.title = QStringLiteral("Remove this record?"),
                           .message = formatQuantity(usage.quantity) + QLatin1Char(' ') + usage.unit + QStringLiteral(" of ") +
                                      usage.name + QStringLiteral(" goes back into stock."),
                           .confirmLabel = QStringLiteral("Remove"),

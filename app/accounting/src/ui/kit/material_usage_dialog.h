@@ -7,6 +7,7 @@
 #include "accounting/src/domain/money.h"
 #include "accounting/src/services/material_service.h"
 #include "accounting/src/ui/kit/ac_table.h"
+#include "components/form_kit/modal_shell.h"
 
 #include <toolkit/async/future.h>
 #include <toolkit/state/ref.h>
@@ -20,7 +21,6 @@
 namespace oz::accounting {
 
 class AcAsync;
-class AcDialog;
 
 class MaterialUsageDialog final : public QObject
 {
@@ -31,7 +31,7 @@ public:
 
     explicit MaterialUsageDialog(tk::Ref ref);
 
-    [[nodiscard]] AcDialog *dialog() const { return m_dialog; }
+    [[nodiscard]] ModalShell *dialog() const { return m_dialog; }
     [[nodiscard]] AcAsync *body() const { return m_async; }
     [[nodiscard]] AcTable<MaterialUsage> *table() const { return m_table; }
 
@@ -46,7 +46,7 @@ private:
     Money m_money;
     QPointer<AcTable<MaterialUsage>> m_table;
     AcAsync *m_async = nullptr;
-    AcDialog *m_dialog = nullptr;
+    ModalShell *m_dialog = nullptr;
 };
 
 // Completes when the dialog closes.

@@ -140,7 +140,7 @@ ProductPricingDialog::ProductPricingDialog(tk::Ref ref, CatalogProduct product, 
             tk::launch(this, save());
     });
     m_save->setObjectName(QStringLiteral("pricingSave"));
-    m_dialog = new AcDialog({.title = QStringLiteral("Pricing · ") + m_product.name,
+    m_dialog = acDialog({.title = QStringLiteral("Pricing · ") + m_product.name,
                              .subtitle = QStringLiteral("Used to price tasks quoted as this product"),
                              .body = body,
                              .actions = {cancel, m_save},

@@ -8,6 +8,7 @@
 #include "accounting/src/domain/money.h"
 #include "accounting/src/services/catalog_product.h"
 #include "accounting/src/services/product_pricing.h"
+#include "components/form_kit/modal_shell.h"
 
 #include <toolkit/state/ref.h>
 
@@ -24,7 +25,6 @@ class QWidget;
 namespace oz::accounting {
 
 class AcButton;
-class AcDialog;
 class AcSquareIconButton;
 class AcSwitchRow;
 class AcTextField;
@@ -59,7 +59,7 @@ public:
 
     ProductPricingDialog(tk::Ref ref, CatalogProduct product, std::vector<OptionGroup> groups);
 
-    [[nodiscard]] AcDialog *dialog() const { return m_dialog; }
+    [[nodiscard]] ModalShell *dialog() const { return m_dialog; }
     [[nodiscard]] const std::vector<std::unique_ptr<GroupDraft>> &groups() const { return m_groups; }
     [[nodiscard]] AcTextField *generalRateField() const { return m_baseRate; }
     [[nodiscard]] AcTextField *minimumChargeField() const { return m_minCharge; }
@@ -99,7 +99,7 @@ private:
     AcSwitchRow *m_smallAreaRow = nullptr;
     std::vector<std::unique_ptr<GroupDraft>> m_groups;
     AcButton *m_save = nullptr;
-    AcDialog *m_dialog = nullptr;
+    ModalShell *m_dialog = nullptr;
 };
 
 // Shows the dialog for `product` and its `groups` as they are now.

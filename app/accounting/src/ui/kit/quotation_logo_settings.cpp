@@ -277,7 +277,7 @@ QCoro::Task<> QuotationLogoSettings::uploadChosen()
 
 QCoro::Task<> QuotationLogoSettings::removeConfirmed()
 {
-    AcConfirm question{.title = QStringLiteral("Remove the logo?"),
+    ConfirmRequest question{.title = QStringLiteral("Remove the logo?"),
                        .message = QStringLiteral("Quotations will print without a logo until you upload one."),
                        .confirmLabel = QStringLiteral("Remove"), .destructive = true};
     auto asking = confirmAc(this, std::move(question));

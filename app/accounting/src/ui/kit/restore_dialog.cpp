@@ -114,7 +114,7 @@ RestoreDialog::RestoreDialog(const BooksBackup &backup, const QString &fileName)
     m_restore = new AcButton(QStringLiteral("Restore books"), AcButtonKind::danger);
     m_restore->setObjectName(QStringLiteral("restoreBooks"));
     m_restore->setIconKind(AcIcon::restore);
-    m_dialog = new AcDialog({.title = QStringLiteral("Restore books from backup"),
+    m_dialog = acDialog({.title = QStringLiteral("Restore books from backup"),
                              .subtitle = fileName,
                              .body = body,
                              .actions = {cancel, m_restore},

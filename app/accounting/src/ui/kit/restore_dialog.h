@@ -6,6 +6,7 @@
 //
 //   const bool sure = co_await tk::guarded(this, showRestoreDialog(this, backup, QFileInfo(path).fileName()));
 #include "accounting/src/services/books_backup.h"
+#include "components/form_kit/modal_shell.h"
 
 #include <toolkit/async/future.h>
 
@@ -17,7 +18,6 @@ class QWidget;
 namespace oz::accounting {
 
 class AcButton;
-class AcDialog;
 class AcTextField;
 
 // "Unknown" without a valid "exportedAt"; else the local day in the books' day format, " at "
@@ -30,7 +30,7 @@ class RestoreDialog final : public QObject
 public:
     RestoreDialog(const BooksBackup &backup, const QString &fileName);
 
-    [[nodiscard]] AcDialog *dialog() const { return m_dialog; }
+    [[nodiscard]] ModalShell *dialog() const { return m_dialog; }
     [[nodiscard]] AcTextField *confirmField() const { return m_confirm; }
     [[nodiscard]] AcButton *restoreButton() const { return m_restore; }
 
@@ -39,7 +39,7 @@ private:
 
     AcTextField *m_confirm;
     AcButton *m_restore;
-    AcDialog *m_dialog;
+    ModalShell *m_dialog;
 };
 
 [[nodiscard]] tk::Future<bool> showRestoreDialog(const QWidget *context, const BooksBackup &backup, const QString &fileName);

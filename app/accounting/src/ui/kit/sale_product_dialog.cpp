@@ -155,7 +155,7 @@ SaleProductDialog::SaleProductDialog(tk::Ref ref, std::optional<SaleProduct> pro
     m_save = new AcButton(QStringLiteral("Save"), AcButtonKind::primary);
     m_save->setObjectName(QStringLiteral("productSave"));
     actions.push_back(m_save);
-    m_dialog = new AcDialog({.title = m_product ? QStringLiteral("Edit ") + m_product->code : QStringLiteral("New product"),
+    m_dialog = acDialog({.title = m_product ? QStringLiteral("Edit ") + m_product->code : QStringLiteral("New product"),
                              .body = body,
                              .actions = std::move(actions),
                              .width = kWidth});
@@ -344,7 +344,7 @@ QCoro::Task<> SaleProductDialog::remove()
 {
     const SaleProduct product = *m_product;
     // Made before the await: a temporary in a co_await expression is destroyed twice by GCC 12.
-    AcConfirm question{.title = QStringLiteral("Delete ") + product.code + QLatin1Char('?'),
+    ConfirmRequest question{.title = QStringLiteral("Delete ") + product.code + QLatin1Char('?'),
                           .message = QStringLiteral("The product is removed. Stock items, and materials already recorded on "
                                                     "tasks, are not affected."),
                           .confirmLabel = QStringLiteral("Delete"),

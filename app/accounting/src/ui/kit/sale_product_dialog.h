@@ -14,6 +14,7 @@
 #include "accounting/src/domain/money.h"
 #include "accounting/src/providers/lookups.h"
 #include "accounting/src/services/sale_product.h"
+#include "components/form_kit/modal_shell.h"
 
 #include <toolkit/state/provider_subscription.h>
 #include <toolkit/state/ref.h>
@@ -28,7 +29,6 @@
 namespace oz::accounting {
 
 class AcButton;
-class AcDialog;
 class AcMoneyField;
 class AcSwitchRow;
 class AcTextField;
@@ -47,7 +47,7 @@ public:
 
     SaleProductDialog(tk::Ref ref, std::optional<SaleProduct> product, std::vector<SaleProductMaterial> materials);
 
-    [[nodiscard]] AcDialog *dialog() const { return m_dialog; }
+    [[nodiscard]] ModalShell *dialog() const { return m_dialog; }
     [[nodiscard]] bool isAutoCode() const { return m_autoCode; }
     // What the automatic box shows: the next code, or "…".
     [[nodiscard]] QString shownNextCode() const { return m_nextCodeText; }
@@ -109,7 +109,7 @@ private:
     AcSwitchRow *m_activeRow = nullptr;
     AcButton *m_save = nullptr;
     AcButton *m_delete = nullptr;
-    AcDialog *m_dialog = nullptr;
+    ModalShell *m_dialog = nullptr;
 };
 
 // Shows the dialog for `product` (none: a new one) and its current `materials`.

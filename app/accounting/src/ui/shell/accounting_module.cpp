@@ -3,7 +3,6 @@
 #include "accounting/src/providers/accounting_scope.h"
 #include "accounting/src/providers/settings_providers.h"
 #include "accounting/src/providers/shell_providers.h"
-#include "accounting/src/ui/kit/ac_appearance.h"
 #include "accounting/src/ui/kit/ac_async.h"
 #include "accounting/src/ui/kit/ac_button.h"
 #include "accounting/src/ui/kit/ac_colors.h"
@@ -66,7 +65,6 @@ AccountingModule::AccountingModule(AccountingSession session, std::optional<Bill
     , m_root(new AcAsync)
 {
     setObjectName(QStringLiteral("accountingModule"));
-    new AcAppearance(this);
     openModuleSlot() = this;
     // Dialogs opened from below build their content in this container.
     setAcScope(this, m_container->ref());

@@ -7,7 +7,6 @@
 #include "accounting/src/providers/settings_providers.h"
 #include "accounting/src/services/bill_scan_service.h"
 #include "accounting/src/services/books.h"
-#include "accounting/src/ui/kit/ac_appearance.h"
 #include "accounting/src/ui/kit/ac_scope.h"
 #include "accounting/src/ui/kit/ac_toast.h"
 
@@ -109,8 +108,6 @@ AccountingScanInbox::AccountingScanInbox(std::optional<AccountingSession> sessio
     : QWidget(parent), m_session(std::move(session)), m_child(child)
 {
     setObjectName(QStringLiteral("accountingScanInbox"));
-    // Its dialogs open over the desktop, outside any module: the palette follows the look here too.
-    new AcAppearance(this);
     m_child->setParent(this);
     connectBooks();
 }

@@ -11,7 +11,7 @@
 #include "accounting/src/ui/kit/ac_label.h"
 #include "accounting/src/ui/kit/ac_tap_target.h"
 #include "accounting/src/ui/kit/ac_text.h"
-#include "accounting/src/ui/kit/ac_wrap_row.h"
+#include "components/wrap_row.h"
 #include "accounting/src/ui/kit/go_to_section.h"
 #include "accounting/src/ui/shell/bar_texts.h"
 #include "accounting/src/ui/shell/create_groups.h"
@@ -233,7 +233,7 @@ void PhoneHub::renderSettings(const tk::AsyncValue<BookSettings> &settings)
     std::vector<QWidget *> views;
     for (const auto &[text, icon] : chips)
         views.push_back(new HubChip(text, icon));
-    m_chipRow = new AcWrapRow(std::move(views), 6, Qt::AlignLeft);
+    m_chipRow = new WrapRow(std::move(views), 6, Qt::AlignLeft);
     m_chipRow->setObjectName(QStringLiteral("acPhoneChips"));
     m_facts->addWidget(m_chipRow);
 }

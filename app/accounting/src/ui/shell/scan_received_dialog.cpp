@@ -53,7 +53,7 @@ tk::Future<bool> showScanReceivedDialog(const QWidget *context, const BillScan &
                                           auto *review = new AcButton(QStringLiteral("Review bill"), AcButtonKind::primary);
                                           review->setObjectName(QStringLiteral("scanReviewBill"));
                                           review->setIconKind(AcIcon::receipt);
-                                          auto *dialog = new AcDialog({.title = QStringLiteral("Invoice scanned on your phone"),
+                                          auto *dialog = acDialog({.title = QStringLiteral("Invoice scanned on your phone"),
                                                                        .subtitle = scanReceivedSubtitle(scan.pages.size()),
                                                                        .body = scanReceivedBody(scan, ref.read(moneyProvider)),
                                                                        .actions = {dismiss, review},

@@ -191,7 +191,7 @@ TEST_F(ContactDialogTest, TermsAreReadAsWholeDaysAndANegativeTermSendsNothing)
         ASSERT_EQ(books.sent(QStringLiteral("directory.saveContact")), before + 1);
         EXPECT_EQ(sentParameters(QStringLiteral("directory.saveContact")).last().value("paymentTermsDays").toInt(), each.days)
             << each.typed;
-        delete shownAcToast();
+        ToastManager::instance().clear();
     }
 
     ContactDialog *refused = openDialog({.kind = ContactKind::customer});

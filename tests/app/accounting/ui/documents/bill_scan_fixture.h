@@ -46,15 +46,15 @@ protected:
         return path;
     }
 
-    [[nodiscard]] AcDialog *shownDialog() const
+    [[nodiscard]] ModalShell *shownDialog() const
     {
-        const QList<AcDialog *> dialogs = navigator.overlay()->findChildren<AcDialog *>();
+        const QList<ModalShell *> dialogs = navigator.overlay()->findChildren<ModalShell *>();
         return dialogs.isEmpty() ? nullptr : dialogs.last();
     }
 
-    [[nodiscard]] AcDialog *waitForDialog(const QString &title) const
+    [[nodiscard]] ModalShell *waitForDialog(const QString &title) const
     {
-        AcDialog *found = nullptr;
+        ModalShell *found = nullptr;
         EXPECT_TRUE(oz::test::waitUntil([&] {
             found = shownDialog();
             return found && found->title() == title;
@@ -64,7 +64,7 @@ protected:
 
     [[nodiscard]] AcButton *button(const QString &name) const
     {
-        AcDialog *dialog = shownDialog();
+        ModalShell *dialog = shownDialog();
         return dialog ? dialog->findChild<AcButton *>(name) : nullptr;
     }
 

@@ -25,14 +25,14 @@ protected:
     // The reading dialog's status line, or an empty text while none is shown.
     [[nodiscard]] QString status() const
     {
-        const AcDialog *dialog = shownDialog();
+        const ModalShell *dialog = shownDialog();
         const QLabel *line = dialog ? dialog->findChild<QLabel *>(QStringLiteral("scanStatus")) : nullptr;
         return line && line->isVisibleTo(dialog) ? line->text() : QString();
     }
 
     [[nodiscard]] QString failure() const
     {
-        const AcDialog *dialog = shownDialog();
+        const ModalShell *dialog = shownDialog();
         const AcBanner *banner = dialog ? dialog->findChild<AcBanner *>(QStringLiteral("scanFailure")) : nullptr;
         return banner && banner->isVisibleTo(dialog) ? banner->message() : QString();
     }
@@ -56,7 +56,7 @@ TEST_F(BillScanFlowTest, TheComputerReadsChosenFilesByTheirExtensionAndSendsType
     host.setOpenPaths({write("INVOICE.PDF"), write("page 2.jpg", "\xff\xd8")});
     auto scanning = pickAndScanInvoice(page);
 
-    AcDialog *dialog = waitForDialog(QStringLiteral("Scan supplier invoice"));
+    ModalShell *dialog = waitForDialog(QStringLiteral("Scan supplier invoice"));
     const std::optional<BillScan> scan = waitForTask(std::move(scanning));
 
     ASSERT_EQ(host.fileDialogs().size(), 1);
@@ -92,7 +92,7 @@ TEST_F(BillScanFlowTest, TheWaitCountsSecondsAndSaysItDoubleChecksFrom45)
     scanReply = ScriptedReply::silent();
     open();
     auto reading = readScanPages(page, {{.name = "bill.pdf", .mimeType = "application/pdf", .data = "%PDF-1"}});
-    AcDialog *dialog = waitForDialog(QStringLiteral("Scan supplier invoice"));
+    ModalShell *dialog = waitForDialog(QStringLiteral("Scan supplier invoice"));
     EXPECT_EQ(dialog->subtitle(), "bill.pdf");
     ASSERT_TRUE(books.server.waitForRequests(1));
 
@@ -182,14 +182,14 @@ TEST_F(BillScanFlowTest, TheCameraStopsAtTenPagesAndAsksAfterEachOtherPhoto)
     chooseSource(QStringLiteral("Take photos"));
     for (int taken = 1; taken < kScanMaxPhonePages; ++taken) {
         const QString title = QString::number(taken) + (taken == 1 ? " page taken" : " pages taken");
-        AcDialog *question = waitForDialog(title);
+        ModalShell *question = waitForDialog(title);
         ASSERT_NE(question, nullptr);
         if (taken == 2) {
-            EXPECT_EQ(question->findChild<QLabel *>(QStringLiteral("acConfirmMessage"))->text(),
+            EXPECT_EQ(question->findChild<QLabel *>(QStringLiteral("message"))->text(),
                       "Photograph another page of this invoice?");
         }
-        EXPECT_EQ(button(QStringLiteral("acConfirmCancel"))->text(), "Scan now");
-        press(QStringLiteral("acConfirmAccept"));
+        EXPECT_EQ(button(QStringLiteral("cancelButton"))->text(), "Scan now");
+        press(QStringLiteral("confirmButton"));
     }
     const std::optional<std::vector<ScanUpload>> pages = waitForTask(std::move(picking));
     ASSERT_TRUE(pages);
@@ -206,9 +206,9 @@ TEST_F(BillScanFlowTest, ScanNowSendsThePhotosTakenSoFar)
     auto picking = pickPagesOnPhone(page);
     chooseSource(QStringLiteral("Take photos"));
     (void)waitForDialog(QStringLiteral("1 page taken"));
-    press(QStringLiteral("acConfirmAccept"));
+    press(QStringLiteral("confirmButton"));
     (void)waitForDialog(QStringLiteral("2 pages taken"));
-    press(QStringLiteral("acConfirmCancel"));
+    press(QStringLiteral("cancelButton"));
     const std::optional<std::vector<ScanUpload>> pages = waitForTask(std::move(picking));
     ASSERT_TRUE(pages);
     ASSERT_EQ(pages->size(), 2u);
@@ -248,7 +248,7 @@ TEST_F(BillScanFlowTest, AHandOverToTwoComputersReviewsHereOnlyOnRequest)
     for (const auto &[button, reviewHere] : std::vector<std::pair<QString, bool>>{{"sentLeave", false}, {"sentReview", true}}) {
         auto handing = scanInvoiceToComputer(page);
         chooseSource(QStringLiteral("Choose a PDF or file"));
-        AcDialog *sent = waitForDialog(QStringLiteral("Sent to your computer"));
+        ModalShell *sent = waitForDialog(QStringLiteral("Sent to your computer"));
         ASSERT_NE(sent, nullptr);
         EXPECT_TRUE(sent->findChild<QLabel *>(QStringLiteral("sentMessage"))->text().contains("on 2 computers,"));
         press(button);

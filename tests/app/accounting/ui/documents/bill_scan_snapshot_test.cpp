@@ -1,5 +1,4 @@
 #include "accounting/src/ui/kit/ac_banner.h"
-#include "accounting/src/ui/kit/ac_colors.h"
 #include "accounting/src/ui/screens/documents/bill_scan_flow.h"
 #include "accounting/src/ui/screens/documents/scan_progress_dialog.h"
 #include "accounting/src/ui/screens/documents/sent_dialog.h"
@@ -53,12 +52,10 @@ protected:
     {
         for (const bool dark : {false, true}) {
             oz::test::PlatformLookScope look(dark);
-            AcColors::setDark(dark);
             shoot(QString(dark ? "dark" : "light"));
             navigator.pop();
             settle();
         }
-        AcColors::setDark(false);
     }
 
     void picture(const QString &name)
@@ -94,7 +91,7 @@ TEST_F(BillScanSnapshotTest, TheReadingDialogReadingDoubleCheckingAndFailed)
         picture("reading_" + look);
         clock.advance(std::chrono::seconds(40));
         picture("double_checking_" + look);
-        closeAcDialog(navigator.overlay()->findChild<AcDialog *>());
+        closeAcDialog(navigator.overlay()->findChild<ModalShell *>());
         settle();
         scanReply = ScriptedReply::json(400, R"({"message":"This file doesn't look like an invoice. Try a clearer photo."})");
         (void)readScanPages(page, pages());
@@ -103,7 +100,7 @@ TEST_F(BillScanSnapshotTest, TheReadingDialogReadingDoubleCheckingAndFailed)
             return banner && !banner->isHidden();
         }, 5000));
         picture("failed_" + look);
-        closeAcDialog(navigator.overlay()->findChild<AcDialog *>());
+        closeAcDialog(navigator.overlay()->findChild<ModalShell *>());
     });
 }
 
@@ -114,7 +111,7 @@ TEST_F(BillScanSnapshotTest, TheSentDialogForNoComputerAndForTwo)
             QWidget *page = openPage();
             (void)showSentDialog(page, delivered);
             picture(QStringLiteral("sent_%1_").arg(delivered) + look);
-            closeAcDialog(navigator.overlay()->findChild<AcDialog *>());
+            closeAcDialog(navigator.overlay()->findChild<ModalShell *>());
             navigator.pop();
             settle();
         }
@@ -145,7 +142,7 @@ TEST_F(BillScanSnapshotTest, TheReviewPanelWithItsPagesBehindViewInvoiceAndBesid
         editor->viewInvoiceButton()->click();
         EXPECT_TRUE(oz::test::waitUntil([this] { return navigator.overlay()->findChildren<ScannedPage *>().size() == 3; }, 10000));
         picture("pages_" + look);
-        closeAcDialog(navigator.overlay()->findChild<AcDialog *>());
+        closeAcDialog(navigator.overlay()->findChild<ModalShell *>());
         navigator.pop();
         settle();
         editor = open({.kind = DocumentKind::bill, .scan = scan}, 1500);

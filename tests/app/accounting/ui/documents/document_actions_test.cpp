@@ -44,12 +44,12 @@ protected:
         return actionLabelsOf(documentActions(screen, container.ref(), row));
     }
 
-    [[nodiscard]] AcDialog *question() const { return navigator.overlay()->findChild<AcDialog *>(); }
+    [[nodiscard]] ModalShell *question() const { return navigator.overlay()->findChild<ModalShell *>(); }
 
     void answerQuestion(bool confirm)
     {
         ASSERT_TRUE(oz::test::waitUntil([this] { return question() != nullptr; }, 2000));
-        auto *button = question()->findChild<AcButton *>(confirm ? "acConfirmAccept" : "acConfirmCancel");
+        auto *button = question()->findChild<AcButton *>(confirm ? "confirmButton" : "cancelButton");
         ASSERT_TRUE(button);
         QTest::mouseClick(button, Qt::LeftButton);
     }
@@ -97,7 +97,7 @@ TEST_F(DocumentActionsTest, VoidingAsksWithTheIssueDateAndCallsOnlyOnceConfirmed
     books.answer("documents.voidDocument", "null");
     tk::launch(screen, voidDocument(screen, container.ref(), invoice));
     ASSERT_TRUE(oz::test::waitUntil([this] { return question() != nullptr; }, 2000));
-    EXPECT_EQ(question()->findChild<QLabel *>("acConfirmMessage")->text(),
+    EXPECT_EQ(question()->findChild<QLabel *>("message")->text(),
               "A reversing journal will be posted on " + formatDay(QDate(2025, 2, 3)) +
                   " and any stock movements reversed. The document stays on record, marked void.");
     const QList<QLabel *> labels = question()->findChildren<QLabel *>();

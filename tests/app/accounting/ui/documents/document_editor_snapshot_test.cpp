@@ -1,4 +1,3 @@
-#include "accounting/src/ui/kit/ac_colors.h"
 #include "accounting/src/ui/kit/ac_page_layout.h"
 #include "tests/app/accounting/ui/documents/document_editor_fixture.h"
 #include "tests/app/core/testing/platform_look_scope.h"
@@ -16,7 +15,6 @@ protected:
     {
         for (const bool dark : {false, true}) {
             oz::test::PlatformLookScope look(dark);
-            AcColors::setDark(dark);
             DocumentEditorScreen *editor = open(args, width);
             if (!args.documentId && !args.scan) {
                 DocumentLineRow *line = editor->lines()[0];
@@ -30,7 +28,6 @@ protected:
             navigator.pop();
             settle();
         }
-        AcColors::setDark(false);
     }
 };
 

@@ -347,7 +347,7 @@ TEST_F(DocumentEditorTest, NothingIsSentWithoutAnAccountAndARefusalKeepsEveryInp
 
     line->setAccountId(QString("sales"));
     books.refuse("documents.saveDraft", "The period is locked.");
-    delete shownAcToast();
+    ToastManager::instance().clear();
     editor->saveDraftButton()->click();
     ASSERT_TRUE(oz::test::waitUntil([] { return toastText() == "The period is locked."; }, 5000)) << toastText().toStdString();
     settle();

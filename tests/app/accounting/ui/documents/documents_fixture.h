@@ -11,6 +11,7 @@
 #include "accounting/src/ui/kit/ac_colors.h"
 #include "accounting/src/ui/kit/ac_scope.h"
 #include "accounting/src/ui/kit/ac_toast.h"
+#include "components/toast/toast_manager.h"
 #include "tests/app/accounting/ui/books_peer.h"
 #include "tests/app/accounting/ui/link_placeholders.h"
 #include "tests/support/fake_host.h"
@@ -89,7 +90,7 @@ protected:
 
     void TearDown() override
     {
-        delete shownAcToast();
+        ToastManager::instance().clear();
         oz::test::runUntilIdle();
     }
 
@@ -119,8 +120,8 @@ protected:
 
     [[nodiscard]] static QString toastText()
     {
-        const AcToast *toast = shownAcToast();
-        return toast ? toast->message() : QString();
+        const ToastData *toast = shownAcToast();
+        return toast ? toast->message : QString();
     }
 
     oz::test::FakeHost host;

@@ -158,7 +158,7 @@ protected:
         return labels;
     }
 
-    [[nodiscard]] AcDialog *question() const { return navigator.overlay()->findChild<AcDialog *>(); }
+    [[nodiscard]] ModalShell *question() const { return navigator.overlay()->findChild<ModalShell *>(); }
 };
 
 TEST_F(DocumentViewTest, ADraftIsTitledByItsKindAndOffersExactlyItsFourActions)
@@ -188,7 +188,7 @@ TEST_F(DocumentViewTest, DeletingTheDraftClosesItsPage)
     QPointer<DocumentViewScreen> alive(page);
     QTest::mouseClick(page->findChild<AcButton *>("deleteDraft"), Qt::LeftButton);
     ASSERT_TRUE(oz::test::waitUntil([this] { return question() != nullptr; }, 2000));
-    QTest::mouseClick(question()->findChild<AcButton *>("acConfirmAccept"), Qt::LeftButton);
+    QTest::mouseClick(question()->findChild<AcButton *>("confirmButton"), Qt::LeftButton);
     ASSERT_TRUE(oz::test::waitUntil([&] { return toastText() == "Draft deleted"; }, 5000)) << toastText().toStdString();
     ASSERT_TRUE(oz::test::waitUntil([&] { return section->depth() == 1; }, 5000));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -208,11 +208,11 @@ TEST_F(DocumentViewTest, UnallocatingAPaymentAsksThenPutsItBackOnAccount)
     EXPECT_EQ(entries[0].label, "Unallocate (keep on account)");
     entries[0].onChosen();
     ASSERT_TRUE(oz::test::waitUntil([this] { return question() != nullptr; }, 2000));
-    EXPECT_EQ(question()->findChild<QLabel *>("acConfirmMessage")->text(),
+    EXPECT_EQ(question()->findChild<QLabel *>("message")->text(),
               "The invoice will be owed again and the amount goes back on account, ready to match to another one. "
               "The bank is not affected.");
     EXPECT_EQ(books.sent("payments.removeAllocation"), 0);
-    QTest::mouseClick(question()->findChild<AcButton *>("acConfirmAccept"), Qt::LeftButton);
+    QTest::mouseClick(question()->findChild<AcButton *>("confirmButton"), Qt::LeftButton);
     ASSERT_TRUE(oz::test::waitUntil([this] { return toastText() == "Payment unallocated and back on account"; }, 5000))
         << toastText().toStdString();
     EXPECT_EQ(books.sent("payments.removeAllocation"), 1);

@@ -76,12 +76,10 @@ protected:
         for (const auto &[width, dark] : {std::pair{1280, false}, std::pair{1280, true}, std::pair{390, false}}) {
             SCOPED_TRACE(width);
             oz::test::PlatformLookScope look(dark);
-            AcColors::setDark(dark);
             shoot(width, QStringLiteral("%1_%2").arg(width).arg(dark ? "dark" : "light"));
             navigator.pop();
             settle();
         }
-        AcColors::setDark(false);
     }
 
     DocumentsScreen *list(bool sales, int width)

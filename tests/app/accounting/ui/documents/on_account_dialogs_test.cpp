@@ -184,7 +184,6 @@ TEST_F(OnAccountDialogsTest, TheContactPaymentDialogInEveryLook)
 {
     for (const auto &[width, dark] : {std::pair{1280, true}, std::pair{390, false}}) {
         oz::test::PlatformLookScope look(dark);
-        AcColors::setDark(dark);
         ContactPaymentDialog *dialog = openContactPayment(QStringLiteral("c1"), width);
         ASSERT_TRUE(dialog);
         typeAmount(dialog->amountField(), QStringLiteral("1000"));
@@ -194,7 +193,6 @@ TEST_F(OnAccountDialogsTest, TheContactPaymentDialogInEveryLook)
         navigator.pop();
         oz::test::runUntilIdle();
     }
-    AcColors::setDark(false);
 }
 
 TEST_F(OnAccountDialogsTest, AllocatingPrefillsTheDocumentItWasOpenedFor)
@@ -236,7 +234,6 @@ TEST_F(OnAccountDialogsTest, AllocatingNothingOrWithNothingOpen)
     }, 5000));
     for (const bool dark : {false, true}) {
         oz::test::PlatformLookScope look(dark);
-        AcColors::setDark(dark);
         AllocateDialog *empty = openAllocate(deposit(30'000), std::nullopt);
         ASSERT_TRUE(empty);
         EXPECT_TRUE(empty->table()->emptyText()->isVisibleTo(empty->dialog()));
@@ -247,7 +244,6 @@ TEST_F(OnAccountDialogsTest, AllocatingNothingOrWithNothingOpen)
         navigator.pop();
         oz::test::runUntilIdle();
     }
-    AcColors::setDark(false);
 }
 
 class OnAccountBannerTest : public OnAccountDialogsTest
@@ -292,10 +288,8 @@ TEST_F(OnAccountBannerTest, OneDepositOpensTheAllocateDialogForTheInvoice)
 TEST_F(OnAccountBannerTest, TheBannerInTheDark)
 {
     oz::test::PlatformLookScope look(true);
-    AcColors::setDark(true);
     ASSERT_TRUE(bannerFor(openInvoice("2", 40'000, 10), onAccountJson({{"p1", true, 50'000, 30'000, today()}})));
     EXPECT_FALSE(oz::test::snapshot(&navigator, "accounting/on_account_banner_1280_dark").isEmpty());
-    AcColors::setDark(false);
 }
 
 TEST_F(OnAccountBannerTest, TwoDepositsAskWhichFirstAndACustomersDepositShowsNothingOnABill)
@@ -304,7 +298,6 @@ TEST_F(OnAccountBannerTest, TwoDepositsAskWhichFirstAndACustomersDepositShowsNot
     // Dark first, built dark as the module builds it; then light, carried through.
     for (const bool dark : {true, false}) {
         oz::test::PlatformLookScope look(dark);
-        AcColors::setDark(dark);
         QWidget *banner = bannerFor(openInvoice("2", 40'000, 10), deposits);
         ASSERT_TRUE(banner);
         click(banner->findChild<AcButton *>("onAccountAllocate"));
@@ -342,7 +335,6 @@ TEST_F(OnAccountBannerTest, ThePanelListsTheContactsMoneyOnAccount)
     std::vector<QString> allocated;
     for (const bool dark : {false, true}) {
         oz::test::PlatformLookScope look(dark);
-        AcColors::setDark(dark);
         auto *panel = new OnAccountPanel(payments, Money(QStringLiteral("AED"), 2),
                                          [&](const OnAccountPayment &payment) { allocated.push_back(payment.id); });
         static_cast<QVBoxLayout *>(page->layout())->insertWidget(0, panel);
@@ -352,7 +344,6 @@ TEST_F(OnAccountBannerTest, ThePanelListsTheContactsMoneyOnAccount)
         click(panel->findChildren<AcButton *>("onAccountRowAllocate").last());
         delete panel;
     }
-    AcColors::setDark(false);
     EXPECT_EQ(allocated, (std::vector<QString>{"p2", "p2"}));
     OnAccountPanel none({}, Money(QStringLiteral("AED"), 2), {});
     EXPECT_TRUE(none.isHidden());

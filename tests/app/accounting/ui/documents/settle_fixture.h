@@ -66,9 +66,9 @@ protected:
         show(page, width);
     }
 
-    [[nodiscard]] AcDialog *shownDialog() const
+    [[nodiscard]] ModalShell *shownDialog() const
     {
-        const QList<AcDialog *> dialogs = navigator.overlay()->findChildren<AcDialog *>();
+        const QList<ModalShell *> dialogs = navigator.overlay()->findChildren<ModalShell *>();
         return dialogs.isEmpty() ? nullptr : dialogs.last();
     }
 
@@ -77,7 +77,7 @@ protected:
     {
         D *found = nullptr;
         EXPECT_TRUE(oz::test::waitUntil([&] {
-            const AcDialog *dialog = shownDialog();
+            const ModalShell *dialog = shownDialog();
             found = dialog ? dialog->findChild<D *>() : nullptr;
             return found != nullptr;
         }, 5000));

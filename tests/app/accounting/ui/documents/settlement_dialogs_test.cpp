@@ -83,7 +83,7 @@ TEST_F(SettlementDialogsTest, CreditsRecordRefundsInTheirOwnDirection)
         click(dialog->recordButton());
         EXPECT_TRUE(waitForToast(refund.toast));
         EXPECT_TRUE(oz::test::waitUntil([this] { return shownDialog() == nullptr; }, 2000));
-        delete shownAcToast();
+        ToastManager::instance().clear();
         navigator.pop();
         oz::test::runUntilIdle();
     }
@@ -102,7 +102,7 @@ TEST_F(SettlementDialogsTest, NothingIsSentWithoutAnAccountOrWithAnAmountBelowOn
 
     pick(dialog->accountField(), QStringLiteral("Petty"));
     for (const QString &typed : {QStringLiteral("-5"), QStringLiteral("0"), QStringLiteral("abc")}) {
-        delete shownAcToast();
+        ToastManager::instance().clear();
         dialog->amountField()->setText(typed);
         click(dialog->recordButton());
         EXPECT_EQ(toastText(), "Enter an amount and choose an account.") << typed.toStdString();
@@ -167,7 +167,6 @@ TEST_F(SettlementDialogsTest, WithoutUnusedCreditsThereIsNothingToApply)
     serve({invoice, document("bill", DocumentKind::bill, DocumentStatus::awaitingPayment)});
     for (const bool dark : {false, true}) {
         oz::test::PlatformLookScope look(dark);
-        AcColors::setDark(dark);
         ApplyCreditDialog *dialog = openApply(invoice);
         ASSERT_TRUE(dialog);
         EXPECT_TRUE(dialog->noCandidates()->isVisibleTo(dialog->dialog()));
@@ -179,7 +178,6 @@ TEST_F(SettlementDialogsTest, WithoutUnusedCreditsThereIsNothingToApply)
         navigator.pop();
         oz::test::runUntilIdle();
     }
-    AcColors::setDark(false);
 }
 
 } // namespace

@@ -1,6 +1,5 @@
 #include "accounting/src/ui/kit/ac_colors.h"
 
-#include "accounting/src/ui/kit/ac_appearance.h"
 #include "accounting/src/ui/kit/ac_phone.h"
 #include "accounting/src/ui/kit/ac_text.h"
 #include "components/keep_toned.h"
@@ -16,13 +15,6 @@
 namespace oz::accounting {
 namespace {
 
-// Puts the palette back to light after each test.
-class AcPaletteTest : public testing::Test
-{
-protected:
-    void TearDown() override { AcColors::setDark(false); }
-};
-
 struct PaletteRow {
     const char *name;
     std::function<QColor()> color;
@@ -30,7 +22,7 @@ struct PaletteRow {
     QRgb dark;
 };
 
-TEST_F(AcPaletteTest, EveryGetterAnswersTheValueOfTheFlag)
+TEST(AcPalette, EveryGetterAnswersTheValueOfTheApplicationsLook)
 {
     const PaletteRow rows[] = {
         {"sidebarLine", &AcColors::sidebarLine, 0x10FFFFFF, 0x14FFFFFF},
@@ -43,27 +35,27 @@ TEST_F(AcPaletteTest, EveryGetterAnswersTheValueOfTheFlag)
     };
     for (const PaletteRow &row : rows) {
         SCOPED_TRACE(row.name);
-        AcColors::setDark(false);
+        oz::test::PlatformLookScope look(false);
         EXPECT_EQ(row.color().rgba(), row.light);
-        AcColors::setDark(true);
+        look.set(true);
         EXPECT_EQ(row.color().rgba(), row.dark);
     }
 }
 
-TEST_F(AcPaletteTest, AStyleReadAcrossAFlipDiffersInItsColourAlone)
+TEST(AcPalette, AStyleReadAcrossAFlipDiffersInItsColourAlone)
 {
+    oz::test::PlatformLookScope look(false);
     const AcTextStyle light = AcText::pageTitle();
-    AcColors::setDark(true);
+    look.set(true);
     const AcTextStyle dark = AcText::pageTitle();
     EXPECT_EQ(light.font, dark.font);
     EXPECT_NE(light.color, dark.color);
     EXPECT_EQ(dark.color, AcColors::ink());
 }
 
-TEST_F(AcPaletteTest, AFlipOfTheLookRetonesAnAccountingViewOnceAndARepaintNone)
+TEST(AcPalette, AFlipOfTheLookRetonesAnAccountingViewOnceAndARepaintNone)
 {
     oz::test::PlatformLookScope look(false);
-    AcAppearance appearance;
     QWidget view;
     int applied = 0;
     std::vector<QColor> seen;
@@ -75,7 +67,7 @@ TEST_F(AcPaletteTest, AFlipOfTheLookRetonesAnAccountingViewOnceAndARepaintNone)
 
     look.set(true);
     EXPECT_EQ(applied, 2);
-    EXPECT_EQ(seen.back(), QColor::fromRgba(0xFF151E2E)) << "the palette flipped before the view was re-toned";
+    EXPECT_EQ(seen.back(), QColor::fromRgba(0xFF151E2E)) << "the palette is the look's by the time the view is re-toned";
 
     look.set(true);
     view.repaint();

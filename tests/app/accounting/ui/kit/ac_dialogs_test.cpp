@@ -5,6 +5,7 @@
 #include "accounting/src/ui/kit/ac_routes.h"
 #include "accounting/src/ui/kit/ac_toast.h"
 #include "accounting/src/ui/kit/run_guarded.h"
+#include "components/toast/toast_manager.h"
 #include "tests/support/wait_for.h"
 
 #include <toolkit/async/completer.h>
@@ -16,6 +17,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
+#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
@@ -58,15 +60,14 @@ protected:
     ~AcDialogsTest() override
     {
         // Toasts go before the clock their timers run on.
-        if (AcToast *toast = shownAcToast())
-            delete toast;
+        ToastManager::instance().clear();
         oz::test::runUntilIdle();
     }
 
     [[nodiscard]] static QString toastText()
     {
-        const AcToast *toast = shownAcToast();
-        return toast ? toast->message() : QString();
+        const ToastData *toast = shownAcToast();
+        return toast ? toast->message : QString();
     }
 
     tk::FakeClock clock{QDateTime(QDate(2025, 6, 18), QTime(9, 0))};
@@ -79,7 +80,7 @@ TEST_F(AcDialogsTest, ASuccessShowsItsTextForThreeSeconds)
 {
     EXPECT_TRUE(waitForTask(runGuarded(page, completing(), QStringLiteral("Account saved"))));
     ASSERT_EQ(toastText(), "Account saved");
-    EXPECT_FALSE(shownAcToast()->isError());
+    EXPECT_FALSE(isAcErrorToast(*shownAcToast()));
     clock.advance(2999ms);
     EXPECT_EQ(toastText(), "Account saved");
     clock.advance(1ms);
@@ -91,7 +92,7 @@ TEST_F(AcDialogsTest, ARefusalShowsItsOwnMessageInRedForSixSeconds)
     EXPECT_FALSE(waitForTask(runGuarded(page, failingWith(std::make_exception_ptr(AccountingException(QStringLiteral("Refused")))),
                                         QStringLiteral("Saved"))));
     ASSERT_EQ(toastText(), "Refused");
-    EXPECT_TRUE(shownAcToast()->isError());
+    EXPECT_TRUE(isAcErrorToast(*shownAcToast()));
     clock.advance(5999ms);
     EXPECT_EQ(toastText(), "Refused");
     clock.advance(1ms);
@@ -134,8 +135,8 @@ TEST_F(AcDialogsTest, OnlyTheLaterOfTwoToastsShowsAndAnErrorKeepsItsSixSeconds)
     clock.advance(1000ms);
     showAcToast(page, QStringLiteral("Refused"), true);
     oz::test::runUntilIdle();
-    const QList<AcToast *> toasts = navigator.overlay()->findChildren<AcToast *>();
-    EXPECT_EQ(std::count_if(toasts.begin(), toasts.end(), [](const AcToast *toast) { return toast->isVisible(); }), 1)
+    const QList<QWidget *> toasts = navigator.overlay()->findChildren<QWidget *>(QStringLiteral("toastCard"));
+    EXPECT_EQ(std::count_if(toasts.begin(), toasts.end(), [](const QWidget *toast) { return toast->isVisible(); }), 1)
         << "the first went at once";
     clock.advance(2500ms);
     EXPECT_EQ(toastText(), "Refused") << "past the success's three seconds";
@@ -145,21 +146,21 @@ TEST_F(AcDialogsTest, OnlyTheLaterOfTwoToastsShowsAndAnErrorKeepsItsSixSeconds)
 
 struct ConfirmClose {
     const char *name;
-    std::function<void(AcDialog &)> close;
+    std::function<void(ModalShell &)> close;
     bool expected;
 };
 
 TEST_F(AcDialogsTest, OnlyTheConfirmingButtonSaysYes)
 {
     const ConfirmClose ways[] = {
-        {"confirming_button", [](AcDialog &dialog) { QTest::mouseClick(dialog.findChild<AcButton *>("acConfirmAccept"), Qt::LeftButton); },
+        {"confirming_button", [](ModalShell &dialog) { QTest::mouseClick(dialog.findChild<AcButton *>("confirmButton"), Qt::LeftButton); },
          true},
-        {"cancel_button", [](AcDialog &dialog) { QTest::mouseClick(dialog.findChild<AcButton *>("acConfirmCancel"), Qt::LeftButton); },
+        {"cancel_button", [](ModalShell &dialog) { QTest::mouseClick(dialog.findChild<AcButton *>("cancelButton"), Qt::LeftButton); },
          false},
-        {"cross", [](AcDialog &dialog) { QTest::mouseClick(dialog.findChild<QWidget *>("acDialogClose"), Qt::LeftButton); }, false},
-        {"escape", [](AcDialog &dialog) { QTest::keyClick(&dialog, Qt::Key_Escape); }, false},
+        {"cross", [](ModalShell &dialog) { QTest::mouseClick(dialog.findChild<QWidget *>("dialogCloseButton"), Qt::LeftButton); }, false},
+        {"escape", [](ModalShell &dialog) { QTest::keyClick(&dialog, Qt::Key_Escape); }, false},
         {"scrim",
-         [this](AcDialog &) {
+         [this](ModalShell &) {
              auto *scrim = navigator.overlay()->findChild<tk::ModalBarrier *>();
              QTest::mouseClick(scrim, Qt::LeftButton, {}, QPoint(4, 4));
          },
@@ -169,7 +170,7 @@ TEST_F(AcDialogsTest, OnlyTheConfirmingButtonSaysYes)
         SCOPED_TRACE(way.name);
         tk::Future<bool> answer = confirmAc(page, {.title = QStringLiteral("Void invoice?"), .message = QStringLiteral("It stays in the books."),
                                                    .confirmLabel = QStringLiteral("Void")});
-        auto *dialog = navigator.overlay()->findChild<AcDialog *>();
+        auto *dialog = navigator.overlay()->findChild<ModalShell *>();
         ASSERT_TRUE(dialog);
         way.close(*dialog);
         EXPECT_EQ(waitForFuture(answer, 2s), way.expected);
@@ -183,22 +184,40 @@ TEST_F(AcDialogsTest, ADestructiveQuestionConfirmsInTheDangerKind)
     tk::Future<bool> answer = confirmAc(page, {.title = QStringLiteral("Erase the books?"), .message = QStringLiteral("This cannot be undone."),
                                                .confirmLabel = QStringLiteral("Erase"), .cancelLabel = QStringLiteral("Keep"),
                                                .destructive = true});
-    auto *dialog = navigator.overlay()->findChild<AcDialog *>();
+    auto *dialog = navigator.overlay()->findChild<ModalShell *>();
     ASSERT_TRUE(dialog);
-    EXPECT_EQ(dialog->findChild<AcButton *>("acConfirmAccept")->kind(), AcButtonKind::danger);
-    auto *cancel = dialog->findChild<AcButton *>("acConfirmCancel");
+    EXPECT_EQ(dialog->findChild<AcButton *>("confirmButton")->kind(), AcButtonKind::danger);
+    auto *cancel = dialog->findChild<AcButton *>("cancelButton");
     EXPECT_EQ(cancel->kind(), AcButtonKind::secondary);
     EXPECT_EQ(cancel->text(), "Keep");
     QTest::mouseClick(cancel, Qt::LeftButton);
     EXPECT_FALSE(waitForFuture(answer, 2s));
 }
 
+TEST_F(AcDialogsTest, AThirdButtonStandsBetweenTheTwoAndAnswersOfItsOwn)
+{
+    tk::Future<ConfirmChoice> answer = ask(page, {.title = QStringLiteral("Leave the draft?"), .message = QStringLiteral("It has changes."),
+                                                  .confirmLabel = QStringLiteral("Save"), .otherLabel = QStringLiteral("Discard")},
+                                           acConfirmLook());
+    auto *dialog = navigator.overlay()->findChild<ModalShell *>();
+    ASSERT_TRUE(dialog);
+    const auto *cancel = dialog->findChild<AcButton *>("cancelButton");
+    auto *other = dialog->findChild<AcButton *>("otherButton");
+    const auto *accept = dialog->findChild<AcButton *>("confirmButton");
+    ASSERT_TRUE(cancel && other && accept);
+    EXPECT_EQ(other->kind(), AcButtonKind::secondary);
+    EXPECT_LT(cancel->x(), other->x());
+    EXPECT_LT(other->x(), accept->x());
+    QTest::mouseClick(other, Qt::LeftButton);
+    EXPECT_EQ(waitForFuture(answer, 2s), ConfirmChoice::other);
+}
+
 TEST_F(AcDialogsTest, ADialogWithoutActionsHasNoFooter)
 {
-    auto *withActions = new AcDialog({.title = "With", .body = new QWidget, .actions = {new AcButton("Close", AcButtonKind::secondary)}});
+    auto *withActions = acDialog({.title = "With", .body = new QWidget, .actions = {new AcButton("Close", AcButtonKind::secondary)}});
     EXPECT_TRUE(withActions->footer());
     delete withActions;
-    auto *bare = new AcDialog({.title = "Bare", .body = new QWidget});
+    auto *bare = acDialog({.title = "Bare", .body = new QWidget});
     EXPECT_EQ(bare->footer(), nullptr);
     delete bare;
 }
@@ -207,7 +226,7 @@ TEST_F(AcDialogsTest, ABodyTallerThanTheDialogScrollsUnderAFixedHeader)
 {
     auto *tall = new QWidget;
     tall->setMinimumSize(300, 1400);
-    auto *dialog = new AcDialog({.title = "Long", .subtitle = "Everything", .body = tall, .actions = {new AcButton("Done", AcButtonKind::primary)}});
+    auto *dialog = acDialog({.title = "Long", .subtitle = "Everything", .body = tall, .actions = {new AcButton("Done", AcButtonKind::primary)}});
     tk::Future<std::any> shown = showAcDialog(page, dialog);
     navigator.resize(1280, 1000);
     QCoreApplication::processEvents();
@@ -218,6 +237,88 @@ TEST_F(AcDialogsTest, ABodyTallerThanTheDialogScrollsUnderAFixedHeader)
     dialog->bodyScroll()->verticalScrollBar()->setValue(400);
     EXPECT_EQ(dialog->header()->y(), headerTop);
     EXPECT_TRUE(dialog->footer()->isVisible());
+    navigator.pop();
+    waitForFuture(shown, 2s);
+}
+
+// Where `inner` lies in `outer`'s coordinates.
+QRect dialogPartRect(const QWidget *outer, const QWidget *inner)
+{
+    return QRect(inner->mapTo(outer, QPoint(0, 0)), inner->size());
+}
+
+TEST_F(AcDialogsTest, TheFooterHoldsItsActionsAtItsRightAndALeadingOneAtItsLeft)
+{
+    struct Case {
+        const char *name;
+        bool leading;
+    };
+    for (const Case &each : {Case{"actions_only", false}, Case{"with_a_delete", true}}) {
+        SCOPED_TRACE(each.name);
+        auto *cancel = new AcButton("Cancel", AcButtonKind::secondary);
+        auto *save = new AcButton("Save", AcButtonKind::primary);
+        auto *remove = each.leading ? new AcButton("Delete", AcButtonKind::danger) : nullptr;
+        auto *dialog = acDialog({.title = "Receipt", .body = new QLabel("Amount"), .actions = {cancel, save},
+                                 .leadingAction = remove, .width = 600});
+        tk::Future<std::any> shown = showAcDialog(page, dialog);
+        QCoreApplication::processEvents();
+        QWidget *footer = dialog->footer();
+        ASSERT_TRUE(footer);
+        const QRect cancelAt = dialogPartRect(footer, cancel);
+        const QRect saveAt = dialogPartRect(footer, save);
+        EXPECT_EQ(saveAt.right(), footer->width() - 1 - footer->layout()->contentsMargins().right()) << "flush with the footer's right";
+        EXPECT_EQ(saveAt.left() - cancelAt.right() - 1, 8) << "8 between neighbours, in the order given";
+        EXPECT_GT(cancelAt.left(), footer->width() / 2) << "not centred: two short buttons stay in the right half";
+        if (remove) {
+            EXPECT_EQ(dialogPartRect(footer, remove).left(), footer->layout()->contentsMargins().left());
+        }
+        navigator.pop();
+        waitForFuture(shown, 2s);
+    }
+}
+
+TEST_F(AcDialogsTest, ABodyThatGrowsGrowsTheDialogWithoutScrolling)
+{
+    // A warning shown after the dialog opened, as the generate-quote dialog's "no client" note.
+    auto *body = new QWidget;
+    auto *column = new QVBoxLayout(body);
+    column->addWidget(new QLabel("Client"));
+    auto *warning = new QWidget;
+    warning->setFixedHeight(160);
+    warning->hide();
+    column->addWidget(warning);
+    auto *dialog = acDialog({.title = "Generate quote", .body = body, .actions = {new AcButton("Generate", AcButtonKind::primary)}});
+    tk::Future<std::any> shown = showAcDialog(page, dialog);
+    QCoreApplication::processEvents();
+    const int opened = dialog->height();
+
+    warning->show();
+    EXPECT_TRUE(oz::test::waitUntil([&] { return dialog->height() >= opened + 160; }));
+    EXPECT_EQ(dialog->bodyScroll()->verticalScrollBar()->maximum(), 0) << "the room was there: nothing scrolls";
+    EXPECT_TRUE(warning->visibleRegion().boundingRect().height() == 160) << "the warning is shown whole";
+
+    warning->hide();
+    EXPECT_TRUE(oz::test::waitUntil([&] { return dialog->height() == opened; })) << "and shrinks back";
+    navigator.pop();
+    waitForFuture(shown, 2s);
+}
+
+TEST_F(AcDialogsTest, ABodyTallerThanTheWindowTakesItsHeightLessTheEdgesAndScrollsOnce)
+{
+    auto *tall = new QWidget;
+    tall->setMinimumSize(300, 1400);
+    auto *dialog = acDialog({.title = "Long", .body = tall, .actions = {new AcButton("Done", AcButtonKind::primary)}});
+    tk::Future<std::any> shown = showAcDialog(page, dialog);
+    QCoreApplication::processEvents();
+    // The card: the dialog less the shadow's room around it, 24 from the 720-high window's edges.
+    const QRect card = dialog->geometry().marginsRemoved(dialog->layout()->contentsMargins());
+    EXPECT_EQ(card.top(), 24);
+    EXPECT_EQ(card.bottom(), 720 - 24 - 1);
+    EXPECT_GT(dialog->bodyScroll()->verticalScrollBar()->maximum(), 0);
+    int scrolling = 0;
+    for (const QScrollArea *scroll : navigator.overlay()->findChildren<QScrollArea *>())
+        scrolling += scroll->verticalScrollBar()->maximum() > 0 ? 1 : 0;
+    EXPECT_EQ(scrolling, 1) << "one scroll, the body's; none nested in it or around it";
     navigator.pop();
     waitForFuture(shown, 2s);
 }

@@ -1,5 +1,4 @@
 #include "accounting/src/domain/account_search.h"
-#include "accounting/src/ui/kit/ac_appearance.h"
 #include "accounting/src/ui/kit/ac_autocomplete_field.h"
 #include "accounting/src/ui/kit/ac_colors.h"
 #include "accounting/src/ui/kit/ac_date_field.h"
@@ -103,7 +102,6 @@ class AcFormSnapshot : public testing::Test
 {
 protected:
     void SetUp() override { setCurrentDayFormat(DayFormat::dmy); }
-    void TearDown() override { AcColors::setDark(false); }
 
     tk::FakeClock clock{QDateTime(QDate(2025, 6, 18), QTime(9, 0))};
 };
@@ -114,7 +112,6 @@ TEST_F(AcFormSnapshot, EveryFieldWithErrorsAndEachOpenListInBothPalettes)
         SCOPED_TRACE(dark ? "dark" : "light");
         const QString suffix = dark ? QStringLiteral("_dark") : QStringLiteral("_light");
         oz::test::PlatformLookScope look(dark);
-        AcAppearance appearance;
         tk::NavigatorKey key;
         tk::Navigator window(key, [](const QString &, const std::any &) -> QWidget * { return nullptr; });
         Form shown = form();
@@ -166,7 +163,6 @@ TEST_F(AcFormSnapshot, EveryFieldWithErrorsAndEachOpenListInBothPalettes)
 TEST_F(AcFormSnapshot, TheFormOnAPhoneIsOneColumn)
 {
     oz::test::PlatformLookScope look(false);
-    AcAppearance appearance;
     tk::NavigatorKey key;
     tk::Navigator window(key, [](const QString &, const std::any &) -> QWidget * { return nullptr; });
     Form shown = form();

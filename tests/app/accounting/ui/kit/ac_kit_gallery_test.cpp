@@ -1,4 +1,3 @@
-#include "accounting/src/ui/kit/ac_appearance.h"
 #include "accounting/src/ui/kit/ac_badge.h"
 #include "accounting/src/ui/kit/ac_banner.h"
 #include "accounting/src/ui/kit/ac_button.h"
@@ -131,7 +130,6 @@ TEST(AcKitGallery, EveryControlInBothPalettes)
     for (const bool dark : {false, true}) {
         SCOPED_TRACE(dark ? "dark" : "light");
         oz::test::PlatformLookScope look(dark);
-        AcAppearance appearance;
         tk::NavigatorKey key;
         tk::Navigator window(key, [](const QString &, const std::any &) -> QWidget * { return nullptr; });
         window.push(gallery(), QStringLiteral("gallery"));
@@ -143,7 +141,6 @@ TEST(AcKitGallery, EveryControlInBothPalettes)
                                                        : QStringLiteral("accounting/kit_gallery_light"))
                          .isEmpty());
     }
-    AcColors::setDark(false);
 }
 
 } // namespace

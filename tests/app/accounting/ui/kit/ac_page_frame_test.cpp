@@ -5,7 +5,7 @@
 #include "accounting/src/ui/kit/ac_panel.h"
 #include "accounting/src/ui/kit/ac_section_scope.h"
 #include "accounting/src/ui/kit/ac_split.h"
-#include "accounting/src/ui/kit/ac_wrap_row.h"
+#include "components/wrap_row.h"
 
 #include <toolkit/navigation/navigator.h>
 
@@ -102,7 +102,7 @@ TEST(AcPageHeader, ManyActionsWrapWithinTheirShareOfANarrowDesktop)
     for (const char *label : {"Export", "Scan invoice", "Payment on account", "New credit note", "New invoice"})
         actions.push_back(new AcButton(QString::fromLatin1(label), AcButtonKind::secondary, [] {}));
     AcPageHeader *header = narrow.push({.title = "Sales", .actions = actions});
-    auto *row = dynamic_cast<AcWrapRow *>(header->actionsBox());
+    auto *row = dynamic_cast<WrapRow *>(header->actionsBox());
     ASSERT_TRUE(row);
     EXPECT_LE(row->width(), int(header->width() * 0.62) + 1);
     EXPECT_GT(row->lineCount(), 1);

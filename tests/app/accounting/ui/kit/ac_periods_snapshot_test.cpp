@@ -1,5 +1,4 @@
 #include "accounting/src/domain/day_text.h"
-#include "accounting/src/ui/kit/ac_appearance.h"
 #include "accounting/src/ui/kit/ac_as_of_picker.h"
 #include "accounting/src/ui/kit/ac_colors.h"
 #include "accounting/src/ui/kit/ac_date_range_picker.h"
@@ -83,7 +82,6 @@ class AcPeriodsSnapshot : public testing::Test
 {
 protected:
     void SetUp() override { setCurrentDayFormat(DayFormat::dmy); }
-    void TearDown() override { AcColors::setDark(false); }
 
     tk::FakeClock clock{QDateTime(QDate(2025, 1, 15), QTime(9, 0))};
 };
@@ -94,7 +92,6 @@ TEST_F(AcPeriodsSnapshot, TheMenuThePickerWithItsBandAndAnErrorAndACardInBothPal
         SCOPED_TRACE(dark ? "dark" : "light");
         const QString suffix = dark ? QStringLiteral("_dark") : QStringLiteral("_light");
         oz::test::PlatformLookScope look(dark);
-        AcAppearance appearance;
         tk::NavigatorKey key;
         tk::Navigator window(key, [](const QString &, const std::any &) -> QWidget * { return nullptr; });
         PeriodsRow shown = periodsRow();
@@ -142,7 +139,6 @@ TEST_F(AcPeriodsSnapshot, TheMenuThePickerWithItsBandAndAnErrorAndACardInBothPal
 TEST_F(AcPeriodsSnapshot, ThePickerOnAPhoneKeepsInsideTheWindow)
 {
     oz::test::PlatformLookScope look(false);
-    AcAppearance appearance;
     tk::NavigatorKey key;
     tk::Navigator window(key, [](const QString &, const std::any &) -> QWidget * { return nullptr; });
     PeriodsRow shown = periodsRow(false);

@@ -67,7 +67,6 @@ TEST(AcTableSnapshot, ASortedTableWithAHoveredRowAnOpenMenuADimmedRowAndAFooter)
     for (const bool dark : {false, true}) {
         SCOPED_TRACE(dark ? "dark" : "light");
         oz::test::PlatformLookScope look(dark);
-        AcColors::setDark(dark);
         for (const int width : {1280, 390}) {
             tk::NavigatorKey key;
             tk::Navigator window(key, [](const QString &, const std::any &) -> QWidget * { return nullptr; });
@@ -102,7 +101,6 @@ TEST(AcTableSnapshot, ASortedTableWithAHoveredRowAnOpenMenuADimmedRowAndAFooter)
             EXPECT_FALSE(oz::test::snapshot(&window, name).isEmpty());
         }
     }
-    AcColors::setDark(false);
 }
 
 } // namespace

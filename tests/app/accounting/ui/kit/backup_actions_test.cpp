@@ -1,7 +1,6 @@
 #include "accounting/src/ui/kit/backup_actions.h"
 
 #include "accounting/src/domain/day_text.h"
-#include "accounting/src/ui/kit/ac_appearance.h"
 #include "accounting/src/ui/kit/ac_banner.h"
 #include "accounting/src/ui/kit/restore_dialog.h"
 #include "tests/app/accounting/ui/kit/settings_page_fixture.h"
@@ -40,7 +39,7 @@ protected:
     BackupActions *open() { return place(new BackupActions(container.ref())); }
 
     // Chooses the file and presses "Restore from backup"; the dialog that opened, if any.
-    AcDialog *restoreWith(BackupActions *actions, const QByteArray &file)
+    ModalShell *restoreWith(BackupActions *actions, const QByteArray &file)
     {
         (void)chosenFile(QStringLiteral("books-backup-20261214.json"), file);
         press(actions->restoreButton());
@@ -48,7 +47,7 @@ protected:
     }
 
     // The value beside the fact row `label`; "<no row>" when the dialog has none.
-    static QString fact(const AcDialog *dialog, const QString &label)
+    static QString fact(const ModalShell *dialog, const QString &label)
     {
         for (const QLabel *value : dialog->findChildren<QLabel *>(QStringLiteral("restoreFactValue"))) {
             if (value->accessibleName() == label)
@@ -74,7 +73,7 @@ protected:
     // Restores the organization's own full backup through the dialog.
     void restoreConfirmed(BackupActions *actions)
     {
-        AcDialog *dialog = restoreWith(actions, backupFile(QStringLiteral("org-1"), kFullTables));
+        ModalShell *dialog = restoreWith(actions, backupFile(QStringLiteral("org-1"), kFullTables));
         ASSERT_TRUE(dialog);
         type(part<AcTextField>(dialog, "restoreConfirm"), QStringLiteral("RESTORE"));
         press(part<AcButton>(dialog, "restoreBooks"));
@@ -108,7 +107,7 @@ TEST_F(BackupActionsTest, AnExportSuggestsTodaysNameWritesTheBackupIntoAMissingF
               (QList<QString>{"/accounting/rpc/transfer.export", "/accounting/rpc/audit.backup"}));
     EXPECT_FALSE(actions->isExporting());
     EXPECT_TRUE(actions->exportButton()->isEnabled());
-    delete shownAcToast(); // its timer runs on this test's clock
+    ToastManager::instance().clear(); // its timer runs on this test's clock
 }
 
 TEST_F(BackupActionsTest, ACancelledSaveOrOpenSendsNothing)
@@ -144,7 +143,7 @@ TEST_F(BackupActionsTest, AFileThatWillNotRestoreIsRefusedBeforeAnyDialog)
     BackupActions *actions = open();
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        delete shownAcToast();
+        ToastManager::instance().clear();
         (void)chosenFile(QStringLiteral("backup.json"), c.file);
         press(actions->restoreButton());
         EXPECT_TRUE(waitForToast(c.toast));
@@ -160,7 +159,7 @@ TEST_F(BackupActionsTest, AForeignBackupTheServerDoesNotAllowStopsBeforeTheDialo
     BackupActions *actions = open();
     for (const bool refused : {false, true}) {
         SCOPED_TRACE(refused ? "the question fails" : "the server answers false");
-        delete shownAcToast();
+        ToastManager::instance().clear();
         if (refused)
             books.script(QStringLiteral("transfer.allowsCrossOrgRestore"),
                          oz::test::ScriptedReply::json(500, R"({"message":"Not today."})"));
@@ -178,7 +177,7 @@ TEST_F(BackupActionsTest, AForeignBackupTheServerDoesNotAllowStopsBeforeTheDialo
 TEST_F(BackupActionsTest, TheDialogShowsOnlyWhatTheBackupHoldsAndTakesRestoreInAnyCase)
 {
     BackupActions *actions = open();
-    AcDialog *dialog = restoreWith(actions, backupFile(QStringLiteral("org-1"), R"({"journal_entries":[{"id":"e1"}]})", "null"));
+    ModalShell *dialog = restoreWith(actions, backupFile(QStringLiteral("org-1"), R"({"journal_entries":[{"id":"e1"}]})", "null"));
     ASSERT_TRUE(dialog);
     EXPECT_EQ(dialog->title(), "Restore books from backup");
     EXPECT_EQ(dialog->subtitle(), "books-backup-20261214.json");
@@ -241,7 +240,7 @@ TEST_F(BackupActionsTest, ARefusedRestoreDeletesItsSafetyCopyAndALostAnswerKeeps
     EXPECT_EQ(safetyCopies("restore"), QStringList());
     ASSERT_TRUE(oz::test::waitUntil([&] { return actions->restoreButton()->isEnabled(); }, 5000));
 
-    delete shownAcToast();
+    ToastManager::instance().clear();
     copiesAtRestore.clear();
     answerRestore(oz::test::ScriptedReply::dropped());
     restoreConfirmed(actions);
@@ -270,14 +269,13 @@ TEST_F(BackupActionsTest, PicturesOfTheActionsAndTheRestoreDialogOwnAndForeignIn
         SCOPED_TRACE(dark ? "dark" : "light");
         const QString suffix = dark ? QStringLiteral("_dark") : QStringLiteral("_light");
         oz::test::PlatformLookScope look(dark);
-        AcAppearance appearance;
         BackupActions *actions = open();
         oz::test::runUntilIdle();
         EXPECT_FALSE(oz::test::snapshot(&navigator, "accounting/backup_actions" + suffix).isEmpty());
 
         for (const char *organization : {"org-1", "org-2"}) {
             const bool foreign = QString::fromLatin1(organization) != "org-1";
-            AcDialog *dialog = restoreWith(actions, backupFile(QString::fromLatin1(organization), kFullTables));
+            ModalShell *dialog = restoreWith(actions, backupFile(QString::fromLatin1(organization), kFullTables));
             ASSERT_TRUE(dialog);
             EXPECT_EQ(part<AcBanner>(dialog, "restoreForeignNote") != nullptr, foreign);
             EXPECT_EQ(fact(dialog, "Company"), "Acme Signs");

@@ -3,7 +3,6 @@
 // as "catalog.products" and "catalog.optionGroups" send them, a page to open the dialogs from,
 // and each look the pictures are taken in (wide light and dark, narrow light).
 #include "accounting/src/services/catalog_product.h"
-#include "accounting/src/ui/kit/ac_colors.h"
 #include "tests/app/accounting/ui/documents/settle_fixture.h"
 #include "tests/app/core/testing/platform_look_scope.h"
 
@@ -46,14 +45,12 @@ protected:
         for (const auto &[width, dark] : {std::pair{1280, false}, std::pair{1280, true}, std::pair{390, false}}) {
             SCOPED_TRACE(width);
             oz::test::PlatformLookScope look(dark);
-            AcColors::setDark(dark);
             navigator.resize(width, width > 700 ? 720 : 844);
             settle();
             shoot(QStringLiteral("%1_%2").arg(width).arg(dark ? "dark" : "light"));
             navigator.popUntilFirst();
             settle();
         }
-        AcColors::setDark(false);
     }
 };
 

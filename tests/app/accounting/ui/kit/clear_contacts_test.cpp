@@ -1,6 +1,5 @@
 #include "accounting/src/ui/kit/clear_contacts_link.h"
 
-#include "accounting/src/ui/kit/ac_appearance.h"
 #include "accounting/src/ui/kit/ac_async.h"
 #include "accounting/src/ui/kit/ac_banner.h"
 #include "accounting/src/ui/kit/ac_choice_card.h"
@@ -44,7 +43,7 @@ protected:
         books.answer(QStringLiteral("directory.clearPreview"), preview);
         link = place(new ClearContactsLink(container.ref()));
         press(link->button());
-        AcDialog *dialog = waitForDialog();
+        ModalShell *dialog = waitForDialog();
         if (!dialog)
             return nullptr;
         auto *clear = dialog->findChild<ClearContactsDialog *>();
@@ -139,7 +138,7 @@ TEST_F(ClearContactsTest, WithoutContactsOnlyTheBannerShowsAndAFailedPreviewKeep
     books.refuse(QStringLiteral("directory.clearPreview"), "The directory is busy.");
     link = place(new ClearContactsLink(container.ref()));
     press(link->button());
-    AcDialog *dialog = waitForDialog();
+    ModalShell *dialog = waitForDialog();
     ASSERT_TRUE(dialog);
     auto *failed = dialog->findChild<ClearContactsDialog *>();
     ASSERT_TRUE(oz::test::waitUntil([failed] { return failed->preview()->shown() == AcAsync::Shown::error; }, 5000));
@@ -192,7 +191,6 @@ TEST_F(ClearContactsTest, PicturesOfTheClearDialogInBothPalettes)
     for (const bool dark : {false, true}) {
         SCOPED_TRACE(dark ? "dark" : "light");
         oz::test::PlatformLookScope look(dark);
-        AcAppearance appearance;
         ClearContactsDialog *clear = openWith(previewOf(14, 5, 6, 3));
         ASSERT_TRUE(clear);
         kit_test::click(card(clear, "clearOnProjects", "Archive them"));

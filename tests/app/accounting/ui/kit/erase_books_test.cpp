@@ -1,7 +1,6 @@
 #include "accounting/src/ui/kit/erase_books_link.h"
 
 #include "accounting/src/providers/settings_providers.h"
-#include "accounting/src/ui/kit/ac_appearance.h"
 #include "accounting/src/ui/kit/ac_async.h"
 #include "accounting/src/ui/kit/erase_dialog.h"
 #include "accounting/src/ui/screens/setup/setup_screen.h"
@@ -31,7 +30,7 @@ protected:
         EXPECT_TRUE(oz::test::waitUntil([this] { return container.read(settingsProvider).value() != nullptr; }, 5000));
         link = place(new EraseBooksLink(container.ref()));
         press(link->button());
-        AcDialog *dialog = waitForDialog();
+        ModalShell *dialog = waitForDialog();
         return dialog ? dialog->findChild<EraseDialog *>() : nullptr;
     }
 
@@ -117,7 +116,7 @@ TEST_F(EraseBooksTest, AfterAnEraseTheReloadedSettingsBringTheSetupPage)
     auto *erase = new EraseBooksLink(module->container().ref(), module);
     erase->show();
     press(erase->button());
-    AcDialog *dialog = waitForDialog();
+    ModalShell *dialog = waitForDialog();
     ASSERT_TRUE(dialog);
     auto *asked = dialog->findChild<EraseDialog *>();
     asked->toggleAcknowledged();
@@ -133,7 +132,6 @@ TEST_F(EraseBooksTest, PicturesOfTheEraseDialogInBothPalettes)
     for (const bool dark : {false, true}) {
         SCOPED_TRACE(dark ? "dark" : "light");
         oz::test::PlatformLookScope look(dark);
-        AcAppearance appearance;
         EraseDialog *erase = openFor(QStringLiteral("Acme Signs"));
         ASSERT_TRUE(erase);
         erase->toggleAcknowledged();

@@ -1,4 +1,5 @@
 #include "accounting/src/ui/kit/export_csv.h"
+#include "components/toast/toast_manager.h"
 
 #include "accounting/src/ui/kit/ac_csv.h"
 #include "accounting/src/ui/kit/ac_toast.h"
@@ -69,14 +70,14 @@ protected:
     }
     ~ExportCsvTest() override
     {
-        delete shownAcToast();
+        ToastManager::instance().clear();
         oz::test::runUntilIdle();
     }
 
     [[nodiscard]] static QString toastText()
     {
-        const AcToast *toast = shownAcToast();
-        return toast ? toast->message() : QString();
+        const ToastData *toast = shownAcToast();
+        return toast ? toast->message : QString();
     }
 
     [[nodiscard]] QString pathOf(const QString &name) const { return QDir(host.documentsPath()).filePath(name); }
@@ -137,7 +138,7 @@ TEST_F(ExportCsvTest, AFailedWriteSaysWhyAndLeavesWhatWasThere)
     oz::test::waitForTask(exportCsv(page, "x", {{"a"}}));
     EXPECT_TRUE(toastText().startsWith("Couldn't export: ")) << toastText().toStdString();
     EXPECT_GT(toastText().size(), QStringLiteral("Couldn't export: ").size()) << "with the system's reason";
-    EXPECT_TRUE(shownAcToast()->isError());
+    EXPECT_TRUE(isAcErrorToast(*shownAcToast()));
     EXPECT_EQ(contentOf(QDir(folder).filePath("kept.txt")), "before");
 
     host.setSavePath(pathOf("missing/folder/x.csv"));

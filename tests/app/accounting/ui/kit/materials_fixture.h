@@ -51,7 +51,7 @@ protected:
     // The visible button of the dialog on show that reads `label`.
     [[nodiscard]] AcButton *shownButton(const QString &label) const
     {
-        AcDialog *dialog = shownDialog();
+        ModalShell *dialog = shownDialog();
         if (!dialog)
             return nullptr;
         for (AcButton *button : dialog->findChildren<AcButton *>())
@@ -63,7 +63,7 @@ protected:
     // Every text of the dialog on show, its title first.
     [[nodiscard]] QStringList shownTexts() const
     {
-        AcDialog *dialog = shownDialog();
+        ModalShell *dialog = shownDialog();
         if (!dialog)
             return {};
         QStringList texts{dialog->title()};

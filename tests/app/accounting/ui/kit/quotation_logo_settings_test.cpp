@@ -1,9 +1,7 @@
 #include "accounting/src/domain/logo_size.h"
 #include "accounting/src/providers/accounting_scope.h"
-#include "accounting/src/ui/kit/ac_appearance.h"
 #include "accounting/src/ui/kit/ac_async.h"
 #include "accounting/src/ui/kit/ac_button.h"
-#include "accounting/src/ui/kit/ac_colors.h"
 #include "accounting/src/ui/kit/ac_dialog.h"
 #include "accounting/src/ui/kit/ac_scope.h"
 #include "accounting/src/ui/kit/ac_toast.h"
@@ -172,11 +170,11 @@ TEST_F(QuotationLogoSettingsTest, RemovingAsksFirstAndADeclineSendsNothing)
 {
     QuotationLogoSettings *view = open(storedLogo(pngOf(200, 100), mm(40), mm(20)));
     press(view, "logoRemove");
-    AcDialog *dialog = nullptr;
-    ASSERT_TRUE(oz::test::waitUntil([&] { return (dialog = navigator.findChild<AcDialog *>()) != nullptr; }, 5000));
+    ModalShell *dialog = nullptr;
+    ASSERT_TRUE(oz::test::waitUntil([&] { return (dialog = navigator.findChild<ModalShell *>()) != nullptr; }, 5000));
     EXPECT_EQ(dialog->title(), "Remove the logo?");
     QTest::keyClick(dialog, Qt::Key_Escape);
-    EXPECT_TRUE(oz::test::waitUntil([this] { return !navigator.findChild<AcDialog *>(); }, 5000));
+    EXPECT_TRUE(oz::test::waitUntil([this] { return !navigator.findChild<ModalShell *>(); }, 5000));
     EXPECT_EQ(books.sent(QStringLiteral("settings.removeLogo")), 0);
 }
 
@@ -186,7 +184,6 @@ TEST_F(QuotationLogoSettingsTest, PicturesWithoutALogoAndWithAStretchedOneInBoth
         SCOPED_TRACE(dark ? "dark" : "light");
         const QString suffix = dark ? QStringLiteral("_dark") : QStringLiteral("_light");
         oz::test::PlatformLookScope look(dark);
-        AcAppearance appearance;
         // Made in the look it is pictured in, as a page is.
         QuotationLogoSettings *view = open("null");
         books.answer(QStringLiteral("settings.logo"), "null");

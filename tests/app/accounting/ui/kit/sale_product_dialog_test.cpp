@@ -120,7 +120,7 @@ TEST_F(SaleProductDialogTest, ATypedCodeIsTrimmedAndABlankOneSendsNothing)
         EXPECT_EQ(sent["unit"].dump(), R"(" set ")");
         EXPECT_TRUE(sent["description"].is_null());
         EXPECT_EQ(sent["materials"].dump(), R"([{"productId":"v1","quantity":1.25},{"productId":"f1","quantity":2.0}])");
-        delete shownAcToast();
+        ToastManager::instance().clear();
     }
 
     click(dialog->codeModeLink());
@@ -141,7 +141,7 @@ TEST_F(SaleProductDialogTest, ARetryAfterTheGroupsWereRefusedSavesTheStoredProdu
     EXPECT_EQ(shownDialog(), dialog->dialog());
 
     books.answer("materials.setProductGroups", "null");
-    delete shownAcToast();
+    ToastManager::instance().clear();
     click(dialog->saveButton());
     ASSERT_TRUE(waitForToast("Product RU-0007 saved"));
     EXPECT_EQ(books.sent("saleProducts.save"), 2);

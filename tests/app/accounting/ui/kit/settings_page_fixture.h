@@ -11,6 +11,7 @@
 #include "accounting/src/ui/kit/ac_scope.h"
 #include "accounting/src/ui/kit/ac_text_field.h"
 #include "accounting/src/ui/kit/ac_toast.h"
+#include "components/toast/toast_manager.h"
 #include "tests/app/accounting/ui/books_peer.h"
 #include "tests/app/accounting/ui/link_placeholders.h"
 #include "tests/support/fake_host.h"
@@ -63,7 +64,7 @@ protected:
 
     ~SettingsPageTest() override
     {
-        delete shownAcToast();
+        ToastManager::instance().clear();
         oz::test::runUntilIdle();
     }
 
@@ -77,8 +78,8 @@ protected:
 
     [[nodiscard]] static QString toastText()
     {
-        const AcToast *toast = shownAcToast();
-        return toast ? toast->message() : QString();
+        const ToastData *toast = shownAcToast();
+        return toast ? toast->message : QString();
     }
     [[nodiscard]] static bool waitForToast(const QString &text)
     {
@@ -86,13 +87,13 @@ protected:
     }
 
     // The dialog open on the navigator, waiting for it; null when none opened.
-    [[nodiscard]] AcDialog *waitForDialog() const
+    [[nodiscard]] ModalShell *waitForDialog() const
     {
-        AcDialog *dialog = nullptr;
-        (void)oz::test::waitUntil([&] { return (dialog = navigator.findChild<AcDialog *>()) != nullptr; }, 5000);
+        ModalShell *dialog = nullptr;
+        (void)oz::test::waitUntil([&] { return (dialog = navigator.findChild<ModalShell *>()) != nullptr; }, 5000);
         return dialog;
     }
-    [[nodiscard]] AcDialog *shownDialog() const { return navigator.findChild<AcDialog *>(); }
+    [[nodiscard]] ModalShell *shownDialog() const { return navigator.findChild<ModalShell *>(); }
 
     template<class T>
     [[nodiscard]] static T *part(const QWidget *inside, const char *name)

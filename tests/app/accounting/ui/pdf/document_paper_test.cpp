@@ -1,6 +1,5 @@
 // The paper of a document on screen: the same runs as its PDF, the tax-number reminder above
 // it, and how it looks in both palettes.
-#include "accounting/src/ui/kit/ac_appearance.h"
 #include "accounting/src/ui/kit/ac_banner.h"
 #include "accounting/src/ui/kit/ac_colors.h"
 #include "accounting/src/ui/pdf/document_paper.h"
@@ -123,7 +122,6 @@ TEST(DocumentPaper, Snapshots)
 {
     for (const bool dark : {false, true}) {
         oz::test::PlatformLookScope look(dark);
-        AcAppearance appearance;
         for (const auto &[name, page] : samplePages()) {
             auto *paper = new DocumentPaper;
             paper->setPage(page);
@@ -134,7 +132,6 @@ TEST(DocumentPaper, Snapshots)
             EXPECT_FALSE(oz::test::snapshot(&window, QStringLiteral("accounting/paper_%1_%2").arg(name, dark ? QStringLiteral("dark") : QStringLiteral("light"))).isEmpty());
         }
     }
-    AcColors::setDark(false);
     for (const auto &[name, page] : samplePages()) {
         const std::vector<QImage> pages = pdfPageImages(buildDocumentPdf(page), 100);
         ASSERT_FALSE(pages.empty());

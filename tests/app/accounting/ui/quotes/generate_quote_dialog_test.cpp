@@ -169,7 +169,7 @@ TEST_F(GenerateQuoteDialogTest, WithoutAQuoteIdItSaysWhyAndStaysOpen)
         books.answer("autoQuotes.generate", row.result);
         dialog->generateButton()->click();
         ASSERT_TRUE(oz::test::waitUntil([&] { return toastText() == row.toast; }, 5000)) << toastText().toStdString();
-        EXPECT_TRUE(shownAcToast()->isError());
+        EXPECT_TRUE(isAcErrorToast(*shownAcToast()));
         EXPECT_EQ(navigator.findChild<GenerateQuoteDialog *>(), dialog) << "the dialog stays with its choices";
         ASSERT_TRUE(oz::test::waitUntil([dialog] { return dialog->generateButton()->isEnabled(); }, 5000));
     }

@@ -60,7 +60,7 @@ TEST_F(QuoteEditorTest, ANewQuoteStartsWithOneRowAndAsksForACustomerThenALine)
               "1 line · prices exclusive of VAT · a line with no item or price is kept as a heading");
 
     saveAndWaitFor(editor, "Choose a customer.");
-    EXPECT_TRUE(shownAcToast()->isError());
+    EXPECT_TRUE(isAcErrorToast(*shownAcToast()));
     editor->chooseContact(documents_test::contact("c1", "Gulf Print Co"));
     saveAndWaitFor(editor, "Add at least one line.");
     EXPECT_EQ(books.sent("quotes.save"), 0);

@@ -1,4 +1,3 @@
-#include "accounting/src/ui/kit/ac_colors.h"
 #include "accounting/src/ui/kit/ac_page_layout.h"
 #include "accounting/src/ui/screens/quotes/generate_quote_dialog.h"
 #include "tests/app/accounting/ui/quotes/quote_editor_fixture.h"
@@ -46,7 +45,6 @@ protected:
     {
         for (const bool dark : {false, true}) {
             oz::test::PlatformLookScope look(dark);
-            AcColors::setDark(dark);
             QuoteEditorScreen *editor = openQuote(id);
             if (!id) {
                 editor->chooseContact(documents_test::contact("c1", "Gulf Print Co"));
@@ -66,14 +64,12 @@ protected:
             navigator.pop();
             settle();
         }
-        AcColors::setDark(false);
     }
 
     void shootDialog(const QString &name, const std::function<void(GenerateQuoteDialog *)> &prepare)
     {
         for (const bool dark : {false, true}) {
             oz::test::PlatformLookScope look(dark);
-            AcColors::setDark(dark);
             auto *page = new QWidget;
             show(page);
             const QList<GenerateQuoteDialog *> before = navigator.findChildren<GenerateQuoteDialog *>();
@@ -92,7 +88,6 @@ protected:
             navigator.pop();
             settle();
         }
-        AcColors::setDark(false);
     }
 };
 

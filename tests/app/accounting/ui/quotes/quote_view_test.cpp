@@ -1,7 +1,6 @@
 #include "accounting/src/ui/kit/ac_badge.h"
 #include "accounting/src/ui/kit/ac_banner.h"
 #include "accounting/src/ui/kit/ac_button.h"
-#include "accounting/src/ui/kit/ac_colors.h"
 #include "accounting/src/ui/kit/ac_dialog.h"
 #include "accounting/src/ui/kit/ac_menu_button.h"
 #include "accounting/src/ui/kit/ac_page_header.h"
@@ -51,7 +50,6 @@ protected:
     {
         for (const bool dark : {false, true}) {
             oz::test::PlatformLookScope look(dark);
-            AcColors::setDark(dark);
             openView(id, width);
             EXPECT_FALSE(oz::test::snapshot(&navigator, "accounting/quote_view_" + name + (dark ? "_dark" : "_light")).isEmpty());
             navigator.pop();
@@ -59,7 +57,6 @@ protected:
             if (width < 700)
                 break;
         }
-        AcColors::setDark(false);
     }
 };
 
@@ -146,7 +143,6 @@ TEST_F(QuoteViewTest, TheBreakdownReadsOnlyWhatTheServerSent)
 
     for (const bool dark : {false, true}) {
         oz::test::PlatformLookScope look(dark);
-        AcColors::setDark(dark);
         auto *page = new QWidget;
         show(page);
         settle();
@@ -160,7 +156,6 @@ TEST_F(QuoteViewTest, TheBreakdownReadsOnlyWhatTheServerSent)
         navigator.pop();
         settle();
     }
-    AcColors::setDark(false);
 }
 
 TEST_F(QuoteViewTest, ASupersededQuoteShowsOnlyItsBannerAndOpensTheLatestInItsPlace)
@@ -195,8 +190,8 @@ TEST_F(QuoteViewTest, DeletingFromThePageClosesIt)
                                     [](const AcMenuItem &item) { return item.label == "Delete quote…"; });
     ASSERT_NE(entry, more->items().end());
     entry->onChosen();
-    ASSERT_TRUE(oz::test::waitUntil([this] { return navigator.overlay()->findChild<AcDialog *>() != nullptr; }, 2000));
-    QTest::mouseClick(navigator.overlay()->findChild<AcDialog *>()->findChild<AcButton *>("acConfirmAccept"), Qt::LeftButton);
+    ASSERT_TRUE(oz::test::waitUntil([this] { return navigator.overlay()->findChild<ModalShell *>() != nullptr; }, 2000));
+    QTest::mouseClick(navigator.overlay()->findChild<ModalShell *>()->findChild<AcButton *>("confirmButton"), Qt::LeftButton);
     EXPECT_TRUE(oz::test::waitUntil([this] { return toastText() == "Q-1 deleted"; }, 5000)) << toastText().toStdString();
     EXPECT_TRUE(oz::test::waitUntil([&] { return section->depth() == depth - 1; }, 5000));
 }

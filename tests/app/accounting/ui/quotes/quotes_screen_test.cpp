@@ -48,7 +48,7 @@ protected:
         return numbers;
     }
 
-    [[nodiscard]] AcDialog *question() const { return navigator.overlay()->findChild<AcDialog *>(); }
+    [[nodiscard]] ModalShell *question() const { return navigator.overlay()->findChild<ModalShell *>(); }
 };
 
 TEST_F(QuotesScreenTest, StatesFollowTheExpiryDayAndTheInvoice)
@@ -172,7 +172,7 @@ TEST_F(QuotesScreenTest, ActionsTellTheirOutcomeAndOpenWhatTheyMade)
 
     run("Delete quote…");
     ASSERT_TRUE(oz::test::waitUntil([this] { return question() != nullptr; }, 2000));
-    QTest::mouseClick(question()->findChild<AcButton *>("acConfirmAccept"), Qt::LeftButton);
+    QTest::mouseClick(question()->findChild<AcButton *>("confirmButton"), Qt::LeftButton);
     EXPECT_TRUE(oz::test::waitUntil([&] { return toastText() == "Q-1 deleted"; }, 5000)) << toastText().toStdString();
     EXPECT_EQ(lastSent("quotes.delete").value("id").toString(), "q1");
 }
@@ -217,13 +217,11 @@ TEST_F(QuotesScreenTest, TheListSortsSearchesCountsAndExports)
     EXPECT_FALSE(oz::test::snapshot(&navigator, "accounting/quotes_list_light").isEmpty());
     for (const int width : {1280, 390}) {
         oz::test::PlatformLookScope look(width > 700);
-        AcColors::setDark(width > 700);
         openList(width);
         EXPECT_FALSE(oz::test::snapshot(&navigator, width > 700 ? "accounting/quotes_list_dark" : "accounting/quotes_list_390").isEmpty());
         navigator.pop();
         settle();
     }
-    AcColors::setDark(false);
 
     screen->setQuery("Q-1");
     EXPECT_EQ(numbersOf(screen), (std::vector<QString>{"Q-1", "q-10"})); // in the books' order, whatever the sort

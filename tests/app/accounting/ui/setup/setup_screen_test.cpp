@@ -1,4 +1,5 @@
 #include "accounting/src/ui/screens/setup/setup_screen.h"
+#include "components/toast/toast_manager.h"
 
 #include "accounting/src/data/local_books/local_books.h"
 #include "accounting/src/domain/tax_regimes.h"
@@ -6,7 +7,6 @@
 #include "accounting/src/ui/kit/ac_banner.h"
 #include "accounting/src/ui/kit/ac_button.h"
 #include "accounting/src/ui/kit/ac_clamped_label.h"
-#include "accounting/src/ui/kit/ac_colors.h"
 #include "accounting/src/ui/kit/ac_dialog.h"
 #include "accounting/src/ui/kit/ac_dropdown.h"
 #include "accounting/src/ui/kit/ac_input_box.h"
@@ -63,9 +63,8 @@ protected:
     {
         delete window;
         // Toasts go before the clock their timers run on.
-        delete shownAcToast();
+        ToastManager::instance().clear();
         oz::test::runUntilIdle();
-        AcColors::setDark(false);
     }
 
     [[nodiscard]] QString booksPath() const { return QDir(host.documentsPath()).filePath(LocalBooks::fileNameFor(kSetupOrganization)); }
@@ -159,24 +158,24 @@ protected:
         return title ? title->text() : QString();
     }
 
-    [[nodiscard]] AcDialog *dialog() const { return window->overlay()->findChild<AcDialog *>(); }
+    [[nodiscard]] ModalShell *dialog() const { return window->overlay()->findChild<ModalShell *>(); }
 
     // Presses the question's button; false when no question is on show.
     bool answerQuestion(bool confirm) const
     {
-        AcDialog *question = dialog();
+        ModalShell *question = dialog();
         if (!question)
             return false;
-        const QPointer<AcDialog> closing(question);
-        setupClick(question->findChild<AcButton *>(confirm ? "acConfirmAccept" : "acConfirmCancel"));
+        const QPointer<ModalShell> closing(question);
+        setupClick(question->findChild<AcButton *>(confirm ? "confirmButton" : "cancelButton"));
         // Gone from the overlay, so that the next question is not mistaken for it.
         return oz::test::waitUntil([&] { return !closing; }, 5000);
     }
 
     [[nodiscard]] static QString toastText()
     {
-        const AcToast *toast = shownAcToast();
-        return toast ? toast->message() : QString();
+        const ToastData *toast = shownAcToast();
+        return toast ? toast->message : QString();
     }
 
     oz::test::FakeHost host;
@@ -371,7 +370,7 @@ TEST_F(SetupScreenTest, AFailedUploadKeepsTheFileAndTheBannerAndSaysWhy)
     setupClick(button("setupUpload"));
     ASSERT_TRUE(answerQuestion(true));
     ASSERT_TRUE(oz::test::waitUntil([&] { return shownAcToast() != nullptr; }, 5000));
-    EXPECT_TRUE(shownAcToast()->isError());
+    EXPECT_TRUE(isAcErrorToast(*shownAcToast()));
     EXPECT_EQ(toastText(), "The server couldn't store the rows.");
     EXPECT_FALSE(screen->activity().uploading());
     EXPECT_EQ(banner->message(), localBooksBannerText(std::nullopt));
@@ -389,7 +388,7 @@ TEST_F(SetupScreenTest, TheSampleCompanyIsAskedForFirst)
         ASSERT_TRUE(screen);
         setupClick(button("setupSample"));
         ASSERT_TRUE(dialog());
-        EXPECT_EQ(dialog()->findChild<QLabel *>("acConfirmMessage")->text().section("\n\n", 0, 0).left(50),
+        EXPECT_EQ(dialog()->findChild<QLabel *>("message")->text().section("\n\n", 0, 0).left(50),
                   "These books are set up as Meridian Banner Works LL");
         EXPECT_EQ(books.sent("settings.createSampleCompany"), 0);
         ASSERT_TRUE(answerQuestion(confirm));

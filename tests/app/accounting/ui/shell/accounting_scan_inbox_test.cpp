@@ -1,13 +1,13 @@
 #include "accounting/src/domain/book_settings.h"
+#include "accounting/src/providers/shell_providers.h"
 #include "accounting/src/services/books.h"
 #include "accounting/src/ui/kit/ac_button.h"
-#include "accounting/src/ui/kit/ac_colors.h"
 #include "accounting/src/ui/kit/ac_dialog.h"
 #include "accounting/src/ui/kit/ac_toast.h"
-#include "accounting/src/providers/shell_providers.h"
 #include "accounting/src/ui/shell/accounting_module.h"
 #include "accounting/src/ui/shell/accounting_scan_inbox.h"
 #include "accounting/src/ui/shell/scan_received_dialog.h"
+#include "components/toast/toast_manager.h"
 #include "tests/app/accounting/ui/books_peer.h"
 #include "tests/app/core/testing/platform_look_scope.h"
 #include "tests/support/snapshot.h"
@@ -56,22 +56,22 @@ protected:
 
     void TearDown() override
     {
-        delete shownAcToast();
+        ToastManager::instance().clear();
         oz::test::runUntilIdle();
     }
 
-    [[nodiscard]] AcDialog *waitForDialog() const
+    [[nodiscard]] ModalShell *waitForDialog() const
     {
-        AcDialog *found = nullptr;
+        ModalShell *found = nullptr;
         EXPECT_TRUE(oz::test::waitUntil([&] {
-            const QList<AcDialog *> dialogs = navigator.overlay()->findChildren<AcDialog *>();
+            const QList<ModalShell *> dialogs = navigator.overlay()->findChildren<ModalShell *>();
             found = dialogs.isEmpty() ? nullptr : dialogs.last();
             return found != nullptr;
         }, 5000));
         return found;
     }
 
-    [[nodiscard]] static QStringList texts(const AcDialog *dialog)
+    [[nodiscard]] static QStringList texts(const ModalShell *dialog)
     {
         QStringList found;
         for (const QLabel *label : dialog->findChildren<QLabel *>())
@@ -115,7 +115,7 @@ TEST_F(AccountingScanInboxTest, ARelayedScanIsOfferedWithWhatWasReadAndABadOneIs
     for (const auto &[pages, read, subtitle] : std::vector<std::tuple<int, bool, QString>>{
              {1, false, "1 page · not saved yet"}, {3, true, "3 pages · not saved yet"}}) {
         ASSERT_TRUE(books.emitScan(relayedScan(pages, read)));
-        AcDialog *dialog = waitForDialog();
+        ModalShell *dialog = waitForDialog();
         ASSERT_NE(dialog, nullptr);
         EXPECT_EQ(dialog->title(), "Invoice scanned on your phone");
         EXPECT_EQ(dialog->subtitle(), subtitle);
@@ -132,13 +132,13 @@ TEST_F(AccountingScanInboxTest, ARelayedScanIsOfferedWithWhatWasReadAndABadOneIs
             }
         }
         dialog->findChild<AcButton *>(QStringLiteral("scanDismiss"))->click();
-        EXPECT_TRUE(oz::test::waitUntil([this] { return navigator.overlay()->findChildren<AcDialog *>().isEmpty(); }, 5000));
+        EXPECT_TRUE(oz::test::waitUntil([this] { return navigator.overlay()->findChildren<ModalShell *>().isEmpty(); }, 5000));
     }
 
     ASSERT_TRUE(books.emitScan({{"files", tk::Json::array()}, {"result", "not a reading"}}));
     EXPECT_TRUE(oz::test::waitUntil([] { return shownAcToast() != nullptr; }, 5000));
-    EXPECT_EQ(shownAcToast()->message(), "A scan from your phone couldn't be opened.");
-    EXPECT_TRUE(navigator.overlay()->findChildren<AcDialog *>().isEmpty());
+    EXPECT_EQ(shownAcToast()->message, "A scan from your phone couldn't be opened.");
+    EXPECT_TRUE(navigator.overlay()->findChildren<ModalShell *>().isEmpty());
 }
 
 TEST_F(AccountingScanInboxTest, TheTotalIsInTheBooksCurrencyWithItsDecimals)
@@ -163,11 +163,11 @@ TEST_F(AccountingScanInboxTest, TheTotalIsInTheBooksCurrencyWithItsDecimals)
         tk::Json scan = relayedScan(1, true);
         scan["result"]["printed"]["totalMinor"] = 71300;
         ASSERT_TRUE(books.emitScan(scan));
-        AcDialog *dialog = waitForDialog();
+        ModalShell *dialog = waitForDialog();
         ASSERT_NE(dialog, nullptr);
         EXPECT_TRUE(texts(dialog).contains(QString::fromLatin1(row.total))) << texts(dialog).join(" | ").toStdString();
         dialog->findChild<AcButton *>(QStringLiteral("scanDismiss"))->click();
-        ASSERT_TRUE(oz::test::waitUntil([this] { return navigator.overlay()->findChildren<AcDialog *>().isEmpty(); }, 5000));
+        ASSERT_TRUE(oz::test::waitUntil([this] { return navigator.overlay()->findChildren<ModalShell *>().isEmpty(); }, 5000));
     }
 }
 
@@ -183,7 +183,7 @@ TEST_F(AccountingScanInboxTest, ReviewBillHandsTheScanToTheOpenModuleOfItsOrgani
         auto *open = new AccountingModule(books.session(openFor));
         navigator.push(open, QStringLiteral("/accounting"));
         ASSERT_TRUE(books.emitScan(relayedScan(2, true)));
-        AcDialog *dialog = waitForDialog();
+        ModalShell *dialog = waitForDialog();
         ASSERT_NE(dialog, nullptr);
         dialog->findChild<AcButton *>(QStringLiteral("scanReviewBill"))->click();
         const bool sameOrganization = openFor == QStringLiteral("org-1");

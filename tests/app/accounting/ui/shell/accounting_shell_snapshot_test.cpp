@@ -134,14 +134,12 @@ TEST_F(AccountingShellSnapshotTest, TheShellADialogAndAToastInBothLooks)
         QCoreApplication::processEvents();
         EXPECT_FALSE(oz::test::snapshot(&window, "accounting/error_toast_" + look).isEmpty());
     }
-    AcColors::setDark(false);
 }
 
 TEST_F(AccountingShellSnapshotTest, AHeaderAtPhoneWidth)
 {
     for (const bool dark : {false, true}) {
         oz::test::PlatformLookScope scope(dark);
-        AcColors::setDark(dark);
         tk::NavigatorKey key;
         tk::Navigator stack(key, [](const QString &, const std::any &) -> QWidget * { return nullptr; });
         setAcSectionScope(&stack, QStringLiteral("Sales"));
@@ -152,7 +150,6 @@ TEST_F(AccountingShellSnapshotTest, AHeaderAtPhoneWidth)
         QCoreApplication::processEvents();
         EXPECT_FALSE(oz::test::snapshot(&stack, dark ? "accounting/header_390_dark" : "accounting/header_390_light").isEmpty());
     }
-    AcColors::setDark(false);
 }
 
 } // namespace

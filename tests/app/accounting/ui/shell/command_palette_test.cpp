@@ -1,6 +1,5 @@
 #include "accounting/src/ui/shell/command_palette.h"
 
-#include "accounting/src/ui/kit/ac_colors.h"
 #include "accounting/src/ui/kit/go_to_section.h"
 #include "accounting/src/ui/screens/contacts/contact_detail_screen.h"
 #include "accounting/src/ui/shell/global_bar.h"
@@ -142,7 +141,6 @@ TEST_F(CommandPaletteTest, PicturesOfResultsNoMatchesAndTheNewMenu)
         SCOPED_TRACE(dark ? "dark" : "light");
         const QString look = dark ? QStringLiteral("dark") : QStringLiteral("light");
         oz::test::PlatformLookScope scope(dark);
-        AcColors::setDark(dark);
         AccountingShell *shell = open();
         ASSERT_TRUE(oz::test::waitUntil([shell] { return shell->statusBar()->texts().has_value(); }, 5000));
         CommandPalette *palette = openPalette(shell);
@@ -166,7 +164,6 @@ TEST_F(CommandPaletteTest, PicturesOfResultsNoMatchesAndTheNewMenu)
         navigator.pop();
         oz::test::runUntilIdle();
     }
-    AcColors::setDark(false);
 }
 
 } // namespace

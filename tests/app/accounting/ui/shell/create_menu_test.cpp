@@ -103,8 +103,8 @@ TEST_F(CreateMenuTest, ACustomerOpensTheContactDialogOverThePageAndTheSectionSta
     AccountingShell *shell = open();
     goToSection(container.ref(), AcSection::quotes);
     choose(shell, QStringLiteral("Customer"));
-    ASSERT_TRUE(oz::test::waitUntil([&] { return navigator.findChild<AcDialog *>() != nullptr; }, 2000));
-    EXPECT_EQ(navigator.findChild<AcDialog *>()->title(), "New customer");
+    ASSERT_TRUE(oz::test::waitUntil([&] { return navigator.findChild<ModalShell *>() != nullptr; }, 2000));
+    EXPECT_EQ(navigator.findChild<ModalShell *>()->title(), "New customer");
     EXPECT_EQ(section(), AcSection::quotes);
     EXPECT_EQ(shell->sectionStack()->depth(), 1);
 }

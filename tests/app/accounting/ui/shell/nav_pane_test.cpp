@@ -219,7 +219,6 @@ TEST_F(NavPaneTest, PicturesOfThePaneExpandedCollapsedWithItsPopOutAndWithTheHin
 {
     for (const bool dark : {false, true}) {
         oz::test::PlatformLookScope look(dark);
-        AcColors::setDark(dark);
         const QString suffix = dark ? QStringLiteral("dark") : QStringLiteral("light");
         if (!pane)
             open();
@@ -243,7 +242,6 @@ TEST_F(NavPaneTest, PicturesOfThePaneExpandedCollapsedWithItsPopOutAndWithTheHin
             menu->dismiss();
         QCoreApplication::processEvents();
     }
-    AcColors::setDark(false);
 }
 
 // One test, because "Not now" holds for the rest of the process.

@@ -201,7 +201,6 @@ TEST_F(PhoneShellTest, PicturesOfTheHubAndTheCreateSheet)
         SCOPED_TRACE(dark ? "dark" : "light");
         const QString look = dark ? QStringLiteral("dark") : QStringLiteral("light");
         oz::test::PlatformLookScope scope(dark);
-        AcColors::setDark(dark);
         AcPhoneShell *phone = openPhone();
         ASSERT_TRUE(phone);
         QCoreApplication::processEvents();
@@ -213,7 +212,6 @@ TEST_F(PhoneShellTest, PicturesOfTheHubAndTheCreateSheet)
         navigator.pop();
         oz::test::runUntilIdle();
     }
-    AcColors::setDark(false);
 }
 
 } // namespace

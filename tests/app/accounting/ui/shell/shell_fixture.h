@@ -4,14 +4,15 @@
 #include "accounting/src/providers/catalog_providers.h"
 #include "accounting/src/providers/directory_providers.h"
 #include "accounting/src/providers/ledger_providers.h"
+#include "accounting/src/providers/shell_providers.h"
 #include "accounting/src/providers/trade_providers.h"
+#include "accounting/src/ui/kit/ac_links.h"
 #include "accounting/src/ui/kit/ac_scope.h"
 #include "accounting/src/ui/kit/ac_toast.h"
-#include "accounting/src/providers/shell_providers.h"
-#include "accounting/src/ui/kit/ac_links.h"
 #include "accounting/src/ui/shell/accounting_shell.h"
 #include "accounting/src/ui/shell/section_pages.h"
 #include "accounting/src/ui/shell/status_bar.h"
+#include "components/toast/toast_manager.h"
 #include "tests/app/accounting/ui/documents/documents_fixture.h"
 #include "tests/support/fake_host.h"
 #include "tests/support/wait_for.h"
@@ -60,7 +61,7 @@ protected:
 
     void TearDown() override
     {
-        delete shownAcToast();
+        ToastManager::instance().clear();
         oz::test::runUntilIdle();
     }
 

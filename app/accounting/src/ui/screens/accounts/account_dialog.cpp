@@ -105,8 +105,7 @@ AccountDialog::AccountDialog(tk::Ref ref, std::optional<Account> account)
     });
     m_save->setObjectName(QStringLiteral("accountSave"));
     actions.push_back(m_save);
-    m_dialog = new AcDialog(
-        {.title = m_edited ? QStringLiteral("Edit ") + m_edited->code + QLatin1Char(' ') + m_edited->name : QStringLiteral("New account"),
+    m_dialog = acDialog({.title = m_edited ? QStringLiteral("Edit ") + m_edited->code + QLatin1Char(' ') + m_edited->name : QStringLiteral("New account"),
          .subtitle = system ? QStringLiteral("System account: its type is fixed, but you can rename and renumber it.") : QString(),
          .body = form,
          .actions = std::move(actions),

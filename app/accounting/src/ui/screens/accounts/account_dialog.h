@@ -9,6 +9,7 @@
 //   showAccountDialog(this, account);        // std::nullopt: a new account
 #include "accounting/src/data/schema/account.h"
 #include "accounting/src/providers/lookups.h"
+#include "components/form_kit/modal_shell.h"
 
 #include <toolkit/state/ref.h>
 
@@ -22,7 +23,6 @@ class QWidget;
 namespace oz::accounting {
 
 class AcButton;
-class AcDialog;
 class AcSwitchRow;
 class AcTextField;
 template<class T>
@@ -34,7 +34,7 @@ class AccountDialog final : public QObject
 public:
     AccountDialog(tk::Ref ref, std::optional<Account> account);
 
-    [[nodiscard]] AcDialog *dialog() const { return m_dialog; }
+    [[nodiscard]] ModalShell *dialog() const { return m_dialog; }
     [[nodiscard]] AcTextField *codeField() const { return m_code; }
     [[nodiscard]] AcTextField *nameField() const { return m_name; }
     [[nodiscard]] AcTextField *descriptionField() const { return m_description; }
@@ -65,7 +65,7 @@ private:
     AcSwitchRow *m_activeRow = nullptr;
     AcButton *m_delete = nullptr;
     AcButton *m_save;
-    AcDialog *m_dialog;
+    ModalShell *m_dialog;
 };
 
 void showAccountDialog(const QWidget *context, const std::optional<Account> &account);

@@ -56,7 +56,7 @@ NewBankAccountDialog::NewBankAccountDialog(tk::Ref ref)
     });
     m_add->setObjectName(QStringLiteral("bankAccountAdd"));
     auto *cancel = new AcButton(QStringLiteral("Cancel"), AcButtonKind::secondary, [this] { closeAcDialog(m_dialog); });
-    m_dialog = new AcDialog({.title = QStringLiteral("Add bank or cash account"),
+    m_dialog = acDialog({.title = QStringLiteral("Add bank or cash account"),
                              .body = new AcFormGrid({m_name, m_type, m_code, m_opening, m_date}, 2, 14),
                              .actions = {cancel, m_add},
                              .width = 520});

@@ -4,6 +4,7 @@
 // the opening balance; nothing is checked here.
 #include "accounting/src/data/enums.h"
 #include "accounting/src/domain/money.h"
+#include "components/form_kit/modal_shell.h"
 
 #include <toolkit/state/ref.h>
 
@@ -17,7 +18,6 @@ namespace oz::accounting {
 
 class AcButton;
 class AcDateField;
-class AcDialog;
 template <typename T>
 class AcDropdown;
 class AcMoneyField;
@@ -30,7 +30,7 @@ public:
     explicit NewBankAccountDialog(tk::Ref ref);
 
     // The dialog's view, which owns this.
-    [[nodiscard]] AcDialog *dialog() const { return m_dialog; }
+    [[nodiscard]] ModalShell *dialog() const { return m_dialog; }
     [[nodiscard]] AcButton *addButton() const { return m_add; }
     [[nodiscard]] AcTextField *nameField() const { return m_name; }
     [[nodiscard]] AcTextField *codeField() const { return m_code; }
@@ -50,7 +50,7 @@ private:
     AcDateField *m_date = nullptr;
     AcMoneyField *m_opening = nullptr;
     AcButton *m_add = nullptr;
-    AcDialog *m_dialog = nullptr;
+    ModalShell *m_dialog = nullptr;
 };
 
 void showNewBankAccountDialog(const QWidget *context);

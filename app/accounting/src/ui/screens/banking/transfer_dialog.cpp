@@ -63,7 +63,7 @@ TransferDialog::TransferDialog(tk::Ref ref, std::optional<QString> fromAccountId
     m_transfer = new AcButton(QStringLiteral("Transfer"), AcButtonKind::primary, [this] { submit(); });
     m_transfer->setObjectName(QStringLiteral("transferSubmit"));
     auto *cancel = new AcButton(QStringLiteral("Cancel"), AcButtonKind::secondary, [this] { closeAcDialog(m_dialog); });
-    m_dialog = new AcDialog({.title = QStringLiteral("Transfer money"),
+    m_dialog = acDialog({.title = QStringLiteral("Transfer money"),
                              .subtitle = QStringLiteral("Between your own bank and cash accounts"),
                              .body = new AcFormGrid({from, to, m_amount, m_dateField, m_memo}, 2, 14),
                              .actions = {cancel, m_transfer},

@@ -4,6 +4,7 @@
 // the rest (the same account twice, a zero or negative amount) and posts the transfer entry.
 #include "accounting/src/domain/money.h"
 #include "accounting/src/intents/banking_intents.h"
+#include "components/form_kit/modal_shell.h"
 
 #include <toolkit/state/ref.h>
 
@@ -19,7 +20,6 @@ namespace oz::accounting {
 
 class AcButton;
 class AcDateField;
-class AcDialog;
 class AcMoneyField;
 class AcTextField;
 class Lookups;
@@ -31,7 +31,7 @@ public:
     TransferDialog(tk::Ref ref, std::optional<QString> fromAccountId);
     ~TransferDialog() override;
 
-    [[nodiscard]] AcDialog *dialog() const { return m_dialog; }
+    [[nodiscard]] ModalShell *dialog() const { return m_dialog; }
     [[nodiscard]] AcButton *transferButton() const { return m_transfer; }
     [[nodiscard]] AcMoneyField *amountField() const { return m_amount; }
     [[nodiscard]] AcTextField *memoField() const { return m_memo; }
@@ -54,7 +54,7 @@ private:
     AcDateField *m_dateField = nullptr;
     AcTextField *m_memo = nullptr;
     AcButton *m_transfer = nullptr;
-    AcDialog *m_dialog = nullptr;
+    ModalShell *m_dialog = nullptr;
 };
 
 void showTransferDialog(const QWidget *context, const std::optional<QString> &fromAccountId);

@@ -63,7 +63,7 @@ BudgetDialog::BudgetDialog(tk::Ref ref, std::optional<Budget> budget) : m_ref(st
     auto *cancel = new AcButton(QStringLiteral("Cancel"), AcButtonKind::secondary, [this] { closeAcDialog(m_dialog); });
     m_save = new AcButton(QStringLiteral("Save"), AcButtonKind::primary, [this] { tk::launch(this, save()); });
     m_save->setObjectName(QStringLiteral("budgetSave"));
-    m_dialog = new AcDialog({.title = m_budget ? QStringLiteral("Rename budget") : QStringLiteral("New budget"),
+    m_dialog = acDialog({.title = m_budget ? QStringLiteral("Rename budget") : QStringLiteral("New budget"),
                              .body = body,
                              .actions = {cancel, m_save},
                              .width = kWidth});

@@ -5,6 +5,7 @@
 //   const std::optional<QString> id = co_await tk::guarded(this, showBudgetDialog(this, std::nullopt));
 #include "accounting/src/data/schema/budget.h"
 #include "accounting/src/ui/kit/ac_dropdown.h"
+#include "components/form_kit/modal_shell.h"
 
 #include <toolkit/async/future.h>
 #include <toolkit/state/ref.h>
@@ -19,7 +20,6 @@ class QWidget;
 namespace oz::accounting {
 
 class AcButton;
-class AcDialog;
 class AcTextField;
 
 class BudgetDialog final : public QObject
@@ -30,7 +30,7 @@ public:
 
     BudgetDialog(tk::Ref ref, std::optional<Budget> budget);
 
-    [[nodiscard]] AcDialog *dialog() const { return m_dialog; }
+    [[nodiscard]] ModalShell *dialog() const { return m_dialog; }
     [[nodiscard]] AcTextField *nameField() const { return m_name; }
     // Null when renaming.
     [[nodiscard]] AcDropdown<int> *yearDropdown() const { return m_yearChoice; }
@@ -47,7 +47,7 @@ private:
     AcTextField *m_name;
     AcDropdown<int> *m_yearChoice = nullptr;
     AcButton *m_save;
-    AcDialog *m_dialog;
+    ModalShell *m_dialog;
 };
 
 // Completes with the budget's id; none when the dialog closed otherwise.

@@ -22,7 +22,7 @@ BudgetFillDialog::BudgetFillDialog(tk::Ref ref, Budget budget) : m_ref(std::move
     auto *cancel = new AcButton(QStringLiteral("Cancel"), AcButtonKind::secondary, [this] { closeAcDialog(m_dialog); });
     m_fill = new AcButton(QStringLiteral("Fill budget"), AcButtonKind::primary, [this] { tk::launch(this, fill()); });
     m_fill->setObjectName(QStringLiteral("budgetFill"));
-    m_dialog = new AcDialog({.title = QStringLiteral("Fill from FY") + QString::number(m_budget.fiscalYear - 1) + QStringLiteral(" actuals"),
+    m_dialog = acDialog({.title = QStringLiteral("Fill from FY") + QString::number(m_budget.fiscalYear - 1) + QStringLiteral(" actuals"),
                              .subtitle = QStringLiteral("Replaces every amount in ") + m_budget.name,
                              .body = m_percent,
                              .actions = {cancel, m_fill},

@@ -2,6 +2,7 @@
 // Asks the server to replace every amount of a budget with the actual results of the financial
 // year before the budget's, raised or lowered by a percentage ("0" keeps them as they were).
 #include "accounting/src/data/schema/budget.h"
+#include "components/form_kit/modal_shell.h"
 
 #include <toolkit/state/ref.h>
 
@@ -13,7 +14,6 @@ class QWidget;
 namespace oz::accounting {
 
 class AcButton;
-class AcDialog;
 class AcNumberField;
 
 class BudgetFillDialog final : public QObject
@@ -24,7 +24,7 @@ public:
 
     BudgetFillDialog(tk::Ref ref, Budget budget);
 
-    [[nodiscard]] AcDialog *dialog() const { return m_dialog; }
+    [[nodiscard]] ModalShell *dialog() const { return m_dialog; }
     [[nodiscard]] AcNumberField *percentField() const { return m_percent; }
     [[nodiscard]] AcButton *fillButton() const { return m_fill; }
     // What "Fill budget" sends: the typed percentage, 0 when it does not read as a number.
@@ -37,7 +37,7 @@ private:
     Budget m_budget;
     AcNumberField *m_percent;
     AcButton *m_fill;
-    AcDialog *m_dialog;
+    ModalShell *m_dialog;
 };
 
 void showBudgetFillDialog(const QWidget *context, const Budget &budget);

@@ -63,7 +63,7 @@ BudgetRowDialog::BudgetRowDialog(tk::Ref ref, BudgetRowArgs args)
     auto *cancel = new AcButton(QStringLiteral("Cancel"), AcButtonKind::secondary, [this] { closeAcDialog(m_dialog); });
     m_save = new AcButton(QStringLiteral("Save"), AcButtonKind::primary, [this] { tk::launch(this, save()); });
     m_save->setObjectName(QStringLiteral("budgetRowSave"));
-    m_dialog = new AcDialog({.title = accountLabel(m_args.account), .body = body, .actions = {cancel, m_save}, .width = kWidth});
+    m_dialog = acDialog({.title = accountLabel(m_args.account), .body = body, .actions = {cancel, m_save}, .width = kWidth});
     m_dialog->setObjectName(QStringLiteral("budgetRowDialog"));
     setParent(m_dialog);
     showTotal();

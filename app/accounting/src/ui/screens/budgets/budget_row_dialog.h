@@ -5,6 +5,7 @@
 #include "accounting/src/data/schema/account.h"
 #include "accounting/src/data/schema/budget.h"
 #include "accounting/src/domain/money.h"
+#include "components/form_kit/modal_shell.h"
 
 #include <toolkit/async/future.h>
 #include <toolkit/state/ref.h>
@@ -19,7 +20,6 @@ class QWidget;
 namespace oz::accounting {
 
 class AcButton;
-class AcDialog;
 class AcMoneyField;
 
 struct BudgetRowArgs {
@@ -37,7 +37,7 @@ public:
 
     BudgetRowDialog(tk::Ref ref, BudgetRowArgs args);
 
-    [[nodiscard]] AcDialog *dialog() const { return m_dialog; }
+    [[nodiscard]] ModalShell *dialog() const { return m_dialog; }
     [[nodiscard]] AcMoneyField *annualField() const { return m_annual; }
     [[nodiscard]] AcButton *spreadButton() const { return m_spread; }
     [[nodiscard]] const std::vector<AcMoneyField *> &monthFields() const { return m_months; }
@@ -57,7 +57,7 @@ private:
     AcButton *m_spread;
     std::vector<AcMoneyField *> m_months;
     AcButton *m_save;
-    AcDialog *m_dialog;
+    ModalShell *m_dialog;
 };
 
 void showBudgetRowDialog(const QWidget *context, BudgetRowArgs args);

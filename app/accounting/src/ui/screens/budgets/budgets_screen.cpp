@@ -13,7 +13,7 @@
 #include "accounting/src/ui/kit/ac_page_header.h"
 #include "accounting/src/ui/kit/ac_page_layout.h"
 #include "accounting/src/ui/kit/ac_phone.h"
-#include "accounting/src/ui/kit/ac_wrap_row.h"
+#include "components/wrap_row.h"
 #include "accounting/src/ui/kit/run_guarded.h"
 #include "accounting/src/ui/screens/budgets/budget_dialog.h"
 #include "accounting/src/ui/screens/budgets/budget_fill_dialog.h"
@@ -233,7 +233,7 @@ QWidget *BudgetsScreen::filterBar(const Budget &budget, const std::vector<Budget
     // Too narrow for a sideways strip to show its tabs: the filters wrap onto lines of their own.
     if (m_rangeMenu)
         filters.push_back(m_rangeMenu);
-    return new AcWrapRow(std::move(filters), kBudgetsGap / 2, Qt::AlignLeft);
+    return new WrapRow(std::move(filters), kBudgetsGap / 2, Qt::AlignLeft);
 }
 
 QCoro::Task<> BudgetsScreen::newBudget()

@@ -3,7 +3,7 @@
 #include "accounting/src/domain/day_text.h"
 #include "accounting/src/ui/kit/ac_clamped_label.h"
 #include "accounting/src/ui/kit/ac_colors.h"
-#include "accounting/src/ui/kit/ac_fit_scroll.h"
+#include "components/fit_scroll.h"
 #include "accounting/src/ui/kit/ac_key_value.h"
 #include "accounting/src/ui/kit/ac_label.h"
 #include "accounting/src/ui/kit/ac_panel.h"
@@ -61,7 +61,7 @@ QWidget *contactCard(const Contact &contact, const std::optional<QString> &taxNu
     }
     column->addStretch(1);
     // The card takes the height of its column and scrolls its rows in it.
-    auto *card = new AcPanel({.title = QStringLiteral("Contact card"), .child = new AcFitScroll(rows), .expand = true});
+    auto *card = new AcPanel({.title = QStringLiteral("Contact card"), .child = new FitScroll(rows), .expand = true});
     card->setObjectName(QStringLiteral("contactCard"));
     return card;
 }

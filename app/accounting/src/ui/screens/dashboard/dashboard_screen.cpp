@@ -10,7 +10,7 @@
 #include "accounting/src/ui/kit/ac_banner.h"
 #include "accounting/src/ui/kit/ac_button.h"
 #include "accounting/src/ui/kit/ac_columns.h"
-#include "accounting/src/ui/kit/ac_fit_scroll.h"
+#include "components/fit_scroll.h"
 #include "accounting/src/ui/kit/ac_kpi_strip.h"
 #include "accounting/src/ui/kit/ac_links.h"
 #include "accounting/src/ui/kit/ac_page_header.h"
@@ -67,7 +67,7 @@ DashboardScreen::DashboardScreen(tk::Ref ref, QWidget *parent)
     m_column->addWidget(chartsRow());
     m_column->addWidget(new AcColumns({{3, m_actionItems}, {2, m_activityLog}}));
     m_column->addStretch(1);
-    auto *scroll = new AcFitScroll(page);
+    auto *scroll = new FitScroll(page);
     scroll->setObjectName(QStringLiteral("dashboardScroll"));
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);

@@ -96,7 +96,7 @@ AllocateDialog::AllocateDialog(tk::Ref ref, OnAccountPayment payment, std::optio
     });
     m_allocate->setObjectName(QStringLiteral("allocateAllocate"));
     m_allocate->setIconKind(AcIcon::swap);
-    m_dialog = new AcDialog({.title = QStringLiteral("Allocate ") + m_payment.number,
+    m_dialog = acDialog({.title = QStringLiteral("Allocate ") + m_payment.number,
                              .subtitle = m_payment.contactName.value_or(QString()) + QStringLiteral(" · ") +
                                          (m_payment.received ? QStringLiteral("received ") : QStringLiteral("paid ")) +
                                          formatDay(m_payment.date) + QStringLiteral(" · ") +

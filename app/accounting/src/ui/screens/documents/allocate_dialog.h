@@ -8,6 +8,7 @@
 #include "accounting/src/domain/money.h"
 #include "accounting/src/services/payment_service.h"
 #include "accounting/src/ui/screens/documents/allocating.h"
+#include "components/form_kit/modal_shell.h"
 
 #include <toolkit/state/ref.h>
 
@@ -25,7 +26,6 @@ namespace oz::accounting {
 class AcBanner;
 class AcButton;
 class AcDateField;
-class AcDialog;
 class AllocationFigure;
 class AllocationTable;
 
@@ -38,7 +38,7 @@ class AllocateDialog final : public QObject
 public:
     AllocateDialog(tk::Ref ref, OnAccountPayment payment, std::optional<QString> documentId);
 
-    [[nodiscard]] AcDialog *dialog() const { return m_dialog; }
+    [[nodiscard]] ModalShell *dialog() const { return m_dialog; }
     [[nodiscard]] AcDateField *dateField() const { return m_dateField; }
     [[nodiscard]] AllocationTable *table() const { return m_table; }
     [[nodiscard]] AllocationFigure *leftFigure() const { return m_left; }
@@ -69,7 +69,7 @@ private:
     AllocationFigure *m_left;
     AcBanner *m_error;
     AcButton *m_allocate;
-    AcDialog *m_dialog = nullptr;
+    ModalShell *m_dialog = nullptr;
 };
 
 // Shows the dialog for `payment`, with `documentId` prefilled when it is listed.

@@ -5,7 +5,7 @@
 #include "accounting/src/domain/document_facts.h"
 #include "accounting/src/ui/kit/ac_button.h"
 #include "accounting/src/ui/kit/ac_colors.h"
-#include "accounting/src/ui/kit/ac_fit_scroll.h"
+#include "components/fit_scroll.h"
 #include "accounting/src/ui/kit/ac_label.h"
 #include "accounting/src/ui/kit/ac_money_field.h"
 #include "accounting/src/ui/kit/ac_phone.h"
@@ -83,7 +83,7 @@ AllocationTable::AllocationTable(Money money, AllocationTableSteps steps, QWidge
     m_rowsColumn = new QVBoxLayout(m_rows);
     m_rowsColumn->setContentsMargins(0, 0, 0, 0);
     m_rowsColumn->setSpacing(0);
-    auto *scroll = new AcFitScroll(m_rows);
+    auto *scroll = new FitScroll(m_rows);
     scroll->setMaximumHeight(kAllocationRowsMaxHeight);
     m_scroll = scroll;
     column->addWidget(m_scroll);

@@ -8,6 +8,7 @@
 #include "accounting/src/data/schema/trade_document.h"
 #include "accounting/src/domain/money.h"
 #include "accounting/src/ui/screens/documents/allocating.h"
+#include "components/fit_scroll.h"
 
 #include <QStringList>
 #include <QWidget>
@@ -21,7 +22,6 @@ class QVBoxLayout;
 namespace oz::accounting {
 
 class AcButton;
-class AcFitScroll;
 class AcMoneyField;
 class AcPhoneWatch;
 
@@ -64,7 +64,7 @@ private:
     bool m_built = false;
     QWidget *m_rows;
     QVBoxLayout *m_rowsColumn;
-    AcFitScroll *m_scroll;
+    FitScroll *m_scroll;
     QLabel *m_empty;
     QWidget *m_footer;
     AcButton *m_fill;

@@ -89,7 +89,7 @@ ApplyCreditDialog::ApplyCreditDialog(tk::Ref ref, TradeDocument document)
             tk::launch(this, apply());
     });
     m_apply->setObjectName(QStringLiteral("applyCreditApply"));
-    m_dialog = new AcDialog({.title = credit ? QStringLiteral("Apply credit to a document") : QStringLiteral("Apply an available credit"),
+    m_dialog = acDialog({.title = credit ? QStringLiteral("Apply credit to a document") : QStringLiteral("Apply an available credit"),
                              .subtitle = m_document.number.value_or(QString()) + QStringLiteral(" · ") +
                                          m_money.format(outstandingOf(m_document)) +
                                          (credit ? QStringLiteral(" available") : QStringLiteral(" outstanding")),

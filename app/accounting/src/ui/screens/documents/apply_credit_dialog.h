@@ -7,6 +7,7 @@
 #include "accounting/src/data/schema/trade_document.h"
 #include "accounting/src/domain/money.h"
 #include "accounting/src/services/document_bundle.h"
+#include "components/form_kit/modal_shell.h"
 
 #include <toolkit/state/ref.h>
 
@@ -22,7 +23,6 @@ class QWidget;
 namespace oz::accounting {
 
 class AcButton;
-class AcDialog;
 class AcMoneyField;
 template<class T>
 class AcPickerField;
@@ -38,7 +38,7 @@ class ApplyCreditDialog final : public QObject
 public:
     ApplyCreditDialog(tk::Ref ref, TradeDocument document);
 
-    [[nodiscard]] AcDialog *dialog() const { return m_dialog; }
+    [[nodiscard]] ModalShell *dialog() const { return m_dialog; }
     [[nodiscard]] AcPickerField<TradeDocument> *candidateField() const { return m_candidate; }
     [[nodiscard]] AcMoneyField *amountField() const { return m_amount; }
     [[nodiscard]] QLabel *noCandidates() const { return m_none; }
@@ -59,7 +59,7 @@ private:
     AcMoneyField *m_amount;
     QLabel *m_none;
     AcButton *m_apply;
-    AcDialog *m_dialog = nullptr;
+    ModalShell *m_dialog = nullptr;
 };
 
 // Shows the dialog for the document of `bundle`.

@@ -138,8 +138,7 @@ ContactPaymentDialog::ContactPaymentDialog(tk::Ref ref, bool received, std::opti
     });
     m_record->setObjectName(QStringLiteral("contactPaymentRecord"));
     m_record->setIconKind(AcIcon::check);
-    m_dialog = new AcDialog(
-        {.title = received ? QStringLiteral("Record customer receipt") : QStringLiteral("Record supplier payment"),
+    m_dialog = acDialog({.title = received ? QStringLiteral("Record customer receipt") : QStringLiteral("Record supplier payment"),
          .subtitle = received
                          ? QStringLiteral("Money from a customer: match it to their invoices, or hold it on account as a deposit or advance.")
                          : QStringLiteral("Money to a supplier: match it to their bills, or hold it on account as a prepayment."),

@@ -11,6 +11,7 @@
 #include "accounting/src/domain/money.h"
 #include "accounting/src/providers/lookups.h"
 #include "accounting/src/ui/screens/documents/allocating.h"
+#include "components/form_kit/modal_shell.h"
 
 #include <toolkit/state/ref.h>
 
@@ -29,7 +30,6 @@ namespace oz::accounting {
 class AcBanner;
 class AcButton;
 class AcDateField;
-class AcDialog;
 class AcMoneyField;
 class AcTextField;
 class AllocationFigure;
@@ -46,7 +46,7 @@ class ContactPaymentDialog final : public QObject
 public:
     ContactPaymentDialog(tk::Ref ref, bool received, std::optional<QString> contactId);
 
-    [[nodiscard]] AcDialog *dialog() const { return m_dialog; }
+    [[nodiscard]] ModalShell *dialog() const { return m_dialog; }
     [[nodiscard]] AcPickerField<Contact> *contactField() const { return m_contact; }
     [[nodiscard]] AcMoneyField *amountField() const { return m_amount; }
     [[nodiscard]] AcPickerField<Account> *accountField() const { return m_account; }
@@ -93,7 +93,7 @@ private:
     AllocationFigure *m_onAccount;
     AcBanner *m_error;
     AcButton *m_record;
-    AcDialog *m_dialog = nullptr;
+    ModalShell *m_dialog = nullptr;
 };
 
 // Shows the dialog for a receipt (`received`) or a payment, for `contactId` when given.

@@ -268,7 +268,7 @@ QCoro::Task<> voidDocument(QWidget *context, tk::Ref ref, TradeDocument document
     if (!claim.taken())
         co_return;
     const QString number = documentTitle(document);
-    AcConfirm question{.title = QStringLiteral("Void ") + number + QStringLiteral("?"),
+    ConfirmRequest question{.title = QStringLiteral("Void ") + number + QStringLiteral("?"),
                        .message = QStringLiteral("A reversing journal will be posted on ") +
                                   formatDay(document.issueDate.date()) +
                                   QStringLiteral(" and any stock movements reversed. The document stays on record, "
@@ -301,7 +301,7 @@ QCoro::Task<bool> deleteDraft(QWidget *context, tk::Ref ref, TradeDocument docum
     const DocumentActionClaim claim(ref, document_action::deleteDraft, document.id);
     if (!claim.taken())
         co_return false;
-    AcConfirm question{.title = QStringLiteral("Delete draft?"),
+    ConfirmRequest question{.title = QStringLiteral("Delete draft?"),
                        .message = QStringLiteral("This draft will be removed permanently."),
                        .confirmLabel = QStringLiteral("Delete"),
                        .destructive = true};

@@ -22,7 +22,7 @@
 #include "accounting/src/ui/kit/ac_date_field.h"
 #include "accounting/src/ui/kit/ac_dialog.h"
 #include "accounting/src/ui/kit/ac_dropdown.h"
-#include "accounting/src/ui/kit/ac_fit_scroll.h"
+#include "components/fit_scroll.h"
 #include "accounting/src/ui/kit/ac_form_grid.h"
 #include "accounting/src/ui/kit/ac_grid_row.h"
 #include "accounting/src/ui/kit/ac_line_items.h"
@@ -171,7 +171,7 @@ QWidget *DocumentEditorScreen::pageHeader()
         m_viewInvoice = new AcButton(QStringLiteral("View invoice"), AcButtonKind::secondary, [this] {
             auto *pages = new ScannedDocumentPanel(m_args.scan->pages);
             pages->setMinimumHeight(kScannedPagesDialogHeight);
-            (void)showAcDialog(this, new AcDialog({.title = QStringLiteral("Scanned invoice"), .body = pages, .width = 720}));
+            (void)showAcDialog(this, acDialog({.title = QStringLiteral("Scanned invoice"), .body = pages, .width = 720}));
         });
         m_viewInvoice->setObjectName(QStringLiteral("editorViewInvoice"));
         m_viewInvoice->setIconKind(AcIcon::receipt);
@@ -329,7 +329,7 @@ void DocumentEditorScreen::showForm()
     column->addStretch(1);
     for (DocumentLineRow *row : m_lines)
         m_rowsColumn->insertWidget(m_rowsColumn->count() - 1, row);
-    auto *scroll = new AcFitScroll(form);
+    auto *scroll = new FitScroll(form);
     scroll->setObjectName(QStringLiteral("editorScroll"));
     QWidget *shown = scroll;
     if (m_args.scan && !m_args.scan->pages.empty()) {

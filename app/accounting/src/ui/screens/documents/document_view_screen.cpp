@@ -12,7 +12,7 @@
 #include "accounting/src/ui/kit/ac_async.h"
 #include "accounting/src/ui/kit/ac_badge.h"
 #include "accounting/src/ui/kit/ac_button.h"
-#include "accounting/src/ui/kit/ac_fit_scroll.h"
+#include "components/fit_scroll.h"
 #include "accounting/src/ui/kit/ac_links.h"
 #include "accounting/src/ui/kit/ac_menu_button.h"
 #include "accounting/src/ui/kit/ac_page_header.h"
@@ -133,9 +133,9 @@ QWidget *DocumentViewScreen::bodyFor(const DocumentBundle &bundle)
         m_factsBox = new QWidget;
         auto *factsColumn = new QVBoxLayout(m_factsBox);
         factsColumn->setContentsMargins(0, 0, 0, 0);
-        auto *paperScroll = new AcFitScroll(paperHolder);
+        auto *paperScroll = new FitScroll(paperHolder);
         paperScroll->setObjectName(QStringLiteral("paperScroll"));
-        auto *factsScroll = new AcFitScroll(m_factsBox);
+        auto *factsScroll = new FitScroll(m_factsBox);
         factsScroll->setObjectName(QStringLiteral("factsScroll"));
         column->addSpacing(0);
         column->addWidget(m_banner);

@@ -32,7 +32,7 @@ tk::Future<std::optional<OnAccountPayment>> pickPayment(const QWidget *context, 
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(8);
     auto *cancel = new AcButton(QStringLiteral("Cancel"), AcButtonKind::secondary);
-    auto *dialog = new AcDialog({.title = QStringLiteral("Which payment?"),
+    auto *dialog = acDialog({.title = QStringLiteral("Which payment?"),
                                  .subtitle = QStringLiteral("Choose the money on account to allocate."),
                                  .body = cards,
                                  .actions = {cancel},

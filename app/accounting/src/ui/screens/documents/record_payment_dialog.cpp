@@ -78,7 +78,7 @@ RecordPaymentDialog::RecordPaymentDialog(tk::Ref ref, TradeDocument document)
             tk::launch(this, record());
     });
     m_record->setObjectName(QStringLiteral("recordPaymentRecord"));
-    m_dialog = new AcDialog({.title = isCredit(m_document.kind) ? QStringLiteral("Record refund") : QStringLiteral("Record payment"),
+    m_dialog = acDialog({.title = isCredit(m_document.kind) ? QStringLiteral("Record refund") : QStringLiteral("Record payment"),
                              .subtitle = m_document.number.value_or(QString()) + QStringLiteral(" · ") +
                                          m_money.format(outstandingOf(m_document)) + QStringLiteral(" outstanding"),
                              .body = body,

@@ -9,6 +9,7 @@
 #include "accounting/src/data/schema/trade_document.h"
 #include "accounting/src/domain/money.h"
 #include "accounting/src/providers/lookups.h"
+#include "components/form_kit/modal_shell.h"
 
 #include <toolkit/state/ref.h>
 
@@ -24,7 +25,6 @@ namespace oz::accounting {
 
 class AcButton;
 class AcDateField;
-class AcDialog;
 class AcMoneyField;
 class AcTextField;
 template<class T>
@@ -39,7 +39,7 @@ class RecordPaymentDialog final : public QObject
 public:
     RecordPaymentDialog(tk::Ref ref, TradeDocument document);
 
-    [[nodiscard]] AcDialog *dialog() const { return m_dialog; }
+    [[nodiscard]] ModalShell *dialog() const { return m_dialog; }
     [[nodiscard]] AcMoneyField *amountField() const { return m_amount; }
     [[nodiscard]] AcDateField *dateField() const { return m_dateField; }
     [[nodiscard]] AcPickerField<Account> *accountField() const { return m_account; }
@@ -62,7 +62,7 @@ private:
     AcPickerField<Account> *m_account;
     AcTextField *m_reference;
     AcButton *m_record;
-    AcDialog *m_dialog = nullptr;
+    ModalShell *m_dialog = nullptr;
 };
 
 // Shows the dialog for `document` as it is now.

@@ -73,7 +73,7 @@ ScanProgressDialog::ScanProgressDialog(tk::Ref ref, std::vector<ScanUpload> page
     m_retry->setIconKind(AcIcon::undo);
     m_retry->hide();
 
-    m_dialog = new AcDialog({.title = m_relay ? QStringLiteral("Scan purchase invoice") : QStringLiteral("Scan supplier invoice"),
+    m_dialog = acDialog({.title = m_relay ? QStringLiteral("Scan purchase invoice") : QStringLiteral("Scan supplier invoice"),
                              .subtitle = scannedUploadNames(m_pages),
                              .body = body,
                              .actions = {m_close, m_retry},

@@ -9,6 +9,7 @@
 #include "accounting/src/services/bill_scan.h"
 #include "accounting/src/services/bill_scan_service.h"
 #include "accounting/src/services/scan_upload.h"
+#include "components/form_kit/modal_shell.h"
 
 #include <toolkit/async/future.h>
 #include <toolkit/async/timer.h>
@@ -28,7 +29,6 @@ namespace oz::accounting {
 
 class AcBanner;
 class AcButton;
-class AcDialog;
 
 inline constexpr int kScanProgressWidth = 460;
 // From this many seconds on the reading is said to be double-checking its figures.
@@ -43,7 +43,7 @@ class ScanProgressDialog final : public QObject
 public:
     ScanProgressDialog(tk::Ref ref, std::vector<ScanUpload> pages, bool relay);
 
-    [[nodiscard]] AcDialog *dialog() const { return m_dialog; }
+    [[nodiscard]] ModalShell *dialog() const { return m_dialog; }
     [[nodiscard]] QLabel *statusLine() const { return m_status; }
     [[nodiscard]] QLabel *elapsedLabel() const { return m_elapsed; }
     [[nodiscard]] AcBanner *failureBanner() const { return m_failure; }
@@ -60,7 +60,7 @@ private:
     bool m_relay;
     QDateTime m_openedAt;
     tk::Timer m_ticker;
-    AcDialog *m_dialog;
+    ModalShell *m_dialog;
     QWidget *m_reading;
     QLabel *m_status;
     QLabel *m_elapsed;

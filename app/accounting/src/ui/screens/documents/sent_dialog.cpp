@@ -47,7 +47,7 @@ tk::Future<bool> showSentDialog(const QWidget *context, qint64 delivered)
     // The secondary button first, the primary at the end.
     std::vector<QWidget *> actions = text.reviewIsPrimary ? std::vector<QWidget *>{leave, review}
                                                           : std::vector<QWidget *>{review, leave};
-    auto *dialog = new AcDialog({.title = text.title, .body = message, .actions = std::move(actions), .width = kSentDialogWidth});
+    auto *dialog = acDialog({.title = text.title, .body = message, .actions = std::move(actions), .width = kSentDialogWidth});
     review->setOnPressed([dialog] { closeAcDialog(dialog, true); });
     leave->setOnPressed([dialog] { closeAcDialog(dialog, false); });
     return tk::mapFuture(showAcDialog(context, dialog), [](const std::any &answer) {

@@ -18,7 +18,7 @@ namespace oz::accounting {
 namespace {
 
 struct SettlementQuestion {
-    AcConfirm question;
+    ConfirmRequest question;
     QString success;
 };
 

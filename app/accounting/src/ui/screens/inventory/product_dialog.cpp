@@ -146,7 +146,7 @@ ProductDialog::ProductDialog(tk::Ref ref, std::optional<Product> product)
             tk::launch(this, save());
     });
     actions.push_back(m_save);
-    m_dialog = new AcDialog({.title = m_product ? QStringLiteral("Edit ") + m_product->sku : QStringLiteral("New item"),
+    m_dialog = acDialog({.title = m_product ? QStringLiteral("Edit ") + m_product->sku : QStringLiteral("New item"),
                              .body = body,
                              .actions = std::move(actions),
                              .width = kWidth});

@@ -8,9 +8,10 @@
 //   showProductDialog(this, product);   // std::nullopt for a new item
 #include "accounting/src/data/schema/product.h"
 #include "accounting/src/domain/money.h"
-#include "accounting/src/providers/lookups.h"
 #include "accounting/src/intents/inventory_intents.h"
+#include "accounting/src/providers/lookups.h"
 #include "accounting/src/ui/kit/ac_tabs.h"
+#include "components/form_kit/modal_shell.h"
 
 #include <toolkit/state/ref.h>
 
@@ -24,7 +25,6 @@ class QLabel;
 namespace oz::accounting {
 
 class AcButton;
-class AcDialog;
 class AcMoneyField;
 class AcSwitchRow;
 class AcTextField;
@@ -41,7 +41,7 @@ public:
 
     ProductDialog(tk::Ref ref, std::optional<Product> product);
 
-    [[nodiscard]] AcDialog *dialog() const { return m_dialog; }
+    [[nodiscard]] ModalShell *dialog() const { return m_dialog; }
     [[nodiscard]] ProductKind kind() const { return m_kind; }
     [[nodiscard]] AcTextField *skuField() const { return m_sku; }
     [[nodiscard]] AcTextField *nameField() const { return m_name; }
@@ -105,7 +105,7 @@ private:
     AcSwitchRow *m_activeRow = nullptr;
     AcButton *m_delete = nullptr;
     AcButton *m_save = nullptr;
-    AcDialog *m_dialog = nullptr;
+    ModalShell *m_dialog = nullptr;
 };
 
 void showProductDialog(const QWidget *context, const std::optional<Product> &product);

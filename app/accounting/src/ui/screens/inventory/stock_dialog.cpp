@@ -114,7 +114,7 @@ StockDialog::StockDialog(tk::Ref ref, Product product, StockMode mode)
             tk::launch(this, save());
     });
     m_save->setObjectName(QStringLiteral("stockSave"));
-    m_dialog = new AcDialog({.title = stockDialogTitle(m_mode),
+    m_dialog = acDialog({.title = stockDialogTitle(m_mode),
                              .body = body,
                              .actions = {new AcButton(QStringLiteral("Cancel"), AcButtonKind::secondary, [this] { closeAcDialog(m_dialog); }),
                                          m_save},

@@ -12,6 +12,7 @@
 #include "accounting/src/intents/inventory_intents.h"
 #include "accounting/src/providers/lookups.h"
 #include "accounting/src/ui/kit/ac_tabs.h"
+#include "components/form_kit/modal_shell.h"
 
 #include <toolkit/state/ref.h>
 
@@ -27,7 +28,6 @@ namespace oz::accounting {
 
 class AcButton;
 class AcDateField;
-class AcDialog;
 class AcMoneyField;
 class AcTextField;
 template<class T>
@@ -43,7 +43,7 @@ public:
 
     StockDialog(tk::Ref ref, Product product, StockMode mode);
 
-    [[nodiscard]] AcDialog *dialog() const { return m_dialog; }
+    [[nodiscard]] ModalShell *dialog() const { return m_dialog; }
     [[nodiscard]] const std::optional<QString> &warehouse() const { return m_warehouse; }
     [[nodiscard]] const std::optional<QString> &target() const { return m_target; }
     [[nodiscard]] AcDropdown<QString> *warehouseDropdown() const { return m_from; }
@@ -90,7 +90,7 @@ private:
     AcMoneyField *m_unitCost = nullptr;
     AcTextField *m_note = nullptr;
     AcButton *m_save = nullptr;
-    AcDialog *m_dialog = nullptr;
+    ModalShell *m_dialog = nullptr;
 };
 
 void showStockDialog(const QWidget *context, const Product &product, StockMode mode);

@@ -52,7 +52,7 @@ WarehouseDialog::WarehouseDialog(tk::Ref ref, std::optional<Warehouse> warehouse
             tk::launch(this, save());
     });
     m_save->setObjectName(QStringLiteral("warehouseSave"));
-    m_dialog = new AcDialog({.title = m_warehouse ? QStringLiteral("Edit ") + m_warehouse->code : QStringLiteral("New warehouse"),
+    m_dialog = acDialog({.title = m_warehouse ? QStringLiteral("Edit ") + m_warehouse->code : QStringLiteral("New warehouse"),
                              .body = body,
                              .actions = {new AcButton(QStringLiteral("Cancel"), AcButtonKind::secondary, [this] { closeAcDialog(m_dialog); }),
                                          m_save},

@@ -6,6 +6,7 @@
 //   showWarehouseDialog(this, warehouse);   // std::nullopt for a new one
 #include "accounting/src/data/schema/warehouse.h"
 #include "accounting/src/intents/inventory_intents.h"
+#include "components/form_kit/modal_shell.h"
 
 #include <toolkit/state/ref.h>
 
@@ -19,7 +20,6 @@ class QWidget;
 namespace oz::accounting {
 
 class AcButton;
-class AcDialog;
 class AcSwitchRow;
 class AcTextField;
 
@@ -31,7 +31,7 @@ public:
 
     WarehouseDialog(tk::Ref ref, std::optional<Warehouse> warehouse);
 
-    [[nodiscard]] AcDialog *dialog() const { return m_dialog; }
+    [[nodiscard]] ModalShell *dialog() const { return m_dialog; }
     [[nodiscard]] AcTextField *codeField() const { return m_code; }
     [[nodiscard]] AcTextField *nameField() const { return m_name; }
     [[nodiscard]] AcTextField *addressField() const { return m_address; }
@@ -55,7 +55,7 @@ private:
     AcSwitchRow *m_defaultRow = nullptr;
     AcSwitchRow *m_activeRow = nullptr;
     AcButton *m_save = nullptr;
-    AcDialog *m_dialog = nullptr;
+    ModalShell *m_dialog = nullptr;
 };
 
 void showWarehouseDialog(const QWidget *context, const std::optional<Warehouse> &warehouse);

@@ -48,7 +48,7 @@ JournalAccountChecklist::JournalAccountChecklist(std::vector<JournalAccountChoic
     auto *cancel = new AcButton(QStringLiteral("Cancel"), AcButtonKind::secondary, [this] { closeAcDialog(m_dialog); });
     auto *done = new AcButton(QStringLiteral("Done"), AcButtonKind::primary, [this] { closeAcDialog(m_dialog, m_ticked); });
     done->setObjectName(QStringLiteral("journalAccountDone"));
-    m_dialog = new AcDialog({.title = QStringLiteral("Accounts"),
+    m_dialog = acDialog({.title = QStringLiteral("Accounts"),
                              .subtitle = QStringLiteral("Leave all unticked to include every account."),
                              .body = body,
                              .actions = {clear, cancel, done},

@@ -2,6 +2,8 @@
 // The dialog "Accounts" of the report builder: tick the accounts a report keeps (none ticked:
 // every account). A search narrows the list by code or name without losing ticks made out
 // of sight; "Clear" unticks all, "Done" returns the ticked ids, "Cancel" returns nothing.
+#include "components/form_kit/modal_shell.h"
+
 #include <toolkit/async/future.h>
 
 #include <QObject>
@@ -16,7 +18,6 @@ class QWidget;
 namespace oz::accounting {
 
 class AcChoiceList;
-class AcDialog;
 
 struct JournalAccountChoice {
     QString id;
@@ -30,7 +31,7 @@ class JournalAccountChecklist final : public QObject
 public:
     JournalAccountChecklist(std::vector<JournalAccountChoice> accounts, std::set<QString> ticked);
 
-    [[nodiscard]] AcDialog *dialog() const { return m_dialog; }
+    [[nodiscard]] ModalShell *dialog() const { return m_dialog; }
     [[nodiscard]] AcChoiceList *list() const { return m_list; }
     [[nodiscard]] const std::set<QString> &ticked() const { return m_ticked; }
 
@@ -44,7 +45,7 @@ private:
     std::set<QString> m_ticked;
     QString m_search;
     std::vector<QString> m_listedIds;
-    AcDialog *m_dialog = nullptr;
+    ModalShell *m_dialog = nullptr;
     AcChoiceList *m_list = nullptr;
 };
 

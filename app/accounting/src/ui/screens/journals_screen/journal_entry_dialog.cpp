@@ -51,7 +51,7 @@ JournalEntryDialog::JournalEntryDialog(tk::Ref ref, QString entryId, QPointer<QW
     m_edit->setObjectName(QStringLiteral("journalEntryEdit"));
     m_reverse->setObjectName(QStringLiteral("journalEntryReverse"));
     m_close->setObjectName(QStringLiteral("journalEntryClose"));
-    m_dialog = new AcDialog({.title = QStringLiteral("Journal entry"),
+    m_dialog = acDialog({.title = QStringLiteral("Journal entry"),
                              .body = m_body,
                              .actions = {m_clone, m_edit, m_reverse, m_close},
                              .width = kJournalEntryDialogWidth});

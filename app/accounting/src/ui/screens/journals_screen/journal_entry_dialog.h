@@ -11,6 +11,7 @@
 #include "accounting/src/data/schema/journal_line.h"
 #include "accounting/src/domain/money.h"
 #include "accounting/src/providers/lookups.h"
+#include "components/form_kit/modal_shell.h"
 
 #include <toolkit/async/future.h>
 #include <toolkit/state/async_value.h>
@@ -32,10 +33,9 @@ namespace oz::accounting {
 
 class AcAsync;
 class AcButton;
-class AcDialog;
 class AcMenuButton;
 
-// Makes the AcDialog it then belongs to, and drives it.
+// Makes the ModalShell it then belongs to, and drives it.
 class JournalEntryDialog final : public QObject
 {
     Q_OBJECT
@@ -43,7 +43,7 @@ public:
     // The pages the dialog leads to open on `opener`'s stack.
     JournalEntryDialog(tk::Ref ref, QString entryId, QPointer<QWidget> opener);
 
-    [[nodiscard]] AcDialog *dialog() const { return m_dialog; }
+    [[nodiscard]] ModalShell *dialog() const { return m_dialog; }
     [[nodiscard]] AcMenuButton *cloneButton() const { return m_clone; }
     [[nodiscard]] AcButton *editButton() const { return m_edit; }
     [[nodiscard]] AcButton *reverseButton() const { return m_reverse; }
@@ -59,7 +59,7 @@ private:
     tk::Ref m_ref;
     QString m_entryId;
     QPointer<QWidget> m_opener;
-    AcDialog *m_dialog = nullptr;
+    ModalShell *m_dialog = nullptr;
     Lookups m_lookups;
     Money m_money;
     std::optional<JournalEntry> m_entry;

@@ -19,7 +19,7 @@
 #include "accounting/src/ui/kit/ac_switch_row.h"
 #include "accounting/src/ui/kit/ac_text.h"
 #include "accounting/src/ui/kit/ac_text_field.h"
-#include "accounting/src/ui/kit/ac_wrap_row.h"
+#include "components/wrap_row.h"
 #include "accounting/src/ui/screens/journals_screen/journal_account_checklist.h"
 #include "accounting/src/ui/screens/journals_screen/journal_report_chip.h"
 
@@ -75,7 +75,7 @@ JournalReportBuilder::JournalReportBuilder(tk::Ref ref, std::optional<JournalRep
     cancel->setObjectName(QStringLiteral("journalReportCancel"));
     m_run = new AcButton(QStringLiteral("Run report"), AcButtonKind::primary);
     m_run->setObjectName(QStringLiteral("journalReportRun"));
-    m_dialog = new AcDialog({.title = QStringLiteral("Run report"),
+    m_dialog = acDialog({.title = QStringLiteral("Run report"),
                              .subtitle = QStringLiteral("Choose a report, the period and what to include. Every matching entry is shown."),
                              .body = body,
                              .actions = {cancel, m_run},
@@ -206,7 +206,7 @@ QWidget *JournalReportBuilder::optionsColumn()
                 setSpec(m_spec.copyWith({.sources = toggledJournalChoice(m_spec.sources, source)}));
             }));
         }
-        layout->addWidget(new AcWrapRow(std::move(chips), 6, Qt::AlignLeft));
+        layout->addWidget(new WrapRow(std::move(chips), 6, Qt::AlignLeft));
     }
     layout->addWidget(filterFields());
     if (m_spec.kind != JournalReportKind::reversals)
@@ -309,7 +309,7 @@ QWidget *JournalReportBuilder::layoutSection()
         chips.push_back(new JournalReportChip(label(column), m_spec.columns.contains(column), true, [this, column] {
             setSpec(m_spec.copyWith({.columns = toggledJournalChoice(m_spec.columns, column)}));
         }));
-    layout->addWidget(new AcWrapRow(std::move(chips), 6, Qt::AlignLeft));
+    layout->addWidget(new WrapRow(std::move(chips), 6, Qt::AlignLeft));
     if (m_spec.columns.empty()) {
         QLabel *warning = acLabel(QStringLiteral("journalReportNoColumns"), QStringLiteral("Choose at least one column."), &AcText::muted);
         warning->setStyleSheet(QStringLiteral("color: %1").arg(AcColors::red().name()));

@@ -4,6 +4,7 @@
 // server. Every control replaces the spec with a changed copy and redraws; the search text
 // alone is held in its field until "Run report", which stores it trimmed.
 #include "accounting/src/domain/journal_report.h"
+#include "components/form_kit/modal_shell.h"
 
 #include <toolkit/async/future.h>
 #include <toolkit/state/ref.h>
@@ -22,7 +23,6 @@ class QWidget;
 namespace oz::accounting {
 
 class AcButton;
-class AcDialog;
 class AcFieldButton;
 class AcTextField;
 class Lookups;
@@ -34,7 +34,7 @@ public:
     JournalReportBuilder(tk::Ref ref, std::optional<JournalReportSpec> initial);
     ~JournalReportBuilder() override;
 
-    [[nodiscard]] AcDialog *dialog() const { return m_dialog; }
+    [[nodiscard]] ModalShell *dialog() const { return m_dialog; }
     [[nodiscard]] const JournalReportSpec &spec() const { return m_spec; }
     [[nodiscard]] AcButton *runButton() const { return m_run; }
     [[nodiscard]] AcTextField *searchField() const { return m_search; }
@@ -59,7 +59,7 @@ private:
     tk::Ref m_ref;
     JournalReportSpec m_spec;
     std::unique_ptr<Lookups> m_lookups;
-    AcDialog *m_dialog = nullptr;
+    ModalShell *m_dialog = nullptr;
     AcButton *m_run = nullptr;
     AcTextField *m_search = nullptr;
     AcFieldButton *m_accounts = nullptr;

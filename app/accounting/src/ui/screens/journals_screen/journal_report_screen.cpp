@@ -17,7 +17,7 @@
 #include "accounting/src/ui/kit/ac_phone.h"
 #include "accounting/src/ui/kit/ac_routes.h"
 #include "accounting/src/ui/kit/ac_scope.h"
-#include "accounting/src/ui/kit/ac_wrap_row.h"
+#include "components/wrap_row.h"
 #include "accounting/src/ui/kit/run_guarded.h"
 #include "accounting/src/ui/kit/export_csv.h"
 #include "accounting/src/ui/screens/journals_screen/journal_report_builder.h"
@@ -191,7 +191,7 @@ void JournalReportScreen::render()
     for (const QString &text : filters())
         badges.push_back(new AcBadge(text, AcTone::info));
     if (!badges.empty()) {
-        m_badges = new AcWrapRow(std::move(badges), 6, Qt::AlignLeft);
+        m_badges = new WrapRow(std::move(badges), 6, Qt::AlignLeft);
         m_badges->setObjectName(QStringLiteral("journalReportFilters"));
         m_badgeSlot->addWidget(m_badges);
     }

@@ -7,6 +7,7 @@
 #include "accounting/src/domain/journal_report.h"
 #include "accounting/src/domain/money.h"
 #include "accounting/src/ui/kit/ac_table.h"
+#include "components/wrap_row.h"
 
 #include <toolkit/state/async_value.h>
 #include <toolkit/state/ref.h>
@@ -24,7 +25,6 @@ namespace oz::accounting {
 class AcAsync;
 class AcButton;
 class AcPageHeader;
-class AcWrapRow;
 class Lookups;
 
 class JournalReportScreen final : public QWidget
@@ -81,7 +81,7 @@ private:
     AcButton *m_export = nullptr;
     AcButton *m_print = nullptr;
     QVBoxLayout *m_badgeSlot = nullptr;
-    AcWrapRow *m_badges = nullptr;
+    WrapRow *m_badges = nullptr;
     AcAsync *m_body = nullptr;
     AcTable<ReportRow> *m_table = nullptr;
 };

@@ -33,7 +33,7 @@ ContactPriceDialog::ContactPriceDialog(tk::Ref ref, QString contactId, std::opti
                                             .remove = [this] { return remove(); },
                                             .save = [this] { return save(); },
                                             .cancel = [this] { closeAcDialog(m_dialog); }});
-    m_dialog = new AcDialog({.title = m_price ? QStringLiteral("Edit special price") : QStringLiteral("Add special price"),
+    m_dialog = acDialog({.title = m_price ? QStringLiteral("Edit special price") : QStringLiteral("Add special price"),
                              .body = body,
                              .actions = m_buttons.row,
                              .width = kWidth});

@@ -6,6 +6,7 @@
 //
 //   showContactPriceDialog(this, customerId, price);    // std::nullopt: a new special price
 #include "accounting/src/data/schema/contact_price.h"
+#include "components/form_kit/modal_shell.h"
 
 #include "accounting/src/ui/screens/pricing/pricing_action.h"
 
@@ -22,7 +23,6 @@ class QWidget;
 namespace oz::accounting {
 
 class AcButton;
-class AcDialog;
 class ItemPriceFields;
 class Lookups;
 
@@ -35,7 +35,7 @@ public:
     ContactPriceDialog(tk::Ref ref, QString contactId, std::optional<ContactPrice> price);
     ~ContactPriceDialog() override;
 
-    [[nodiscard]] AcDialog *dialog() const { return m_dialog; }
+    [[nodiscard]] ModalShell *dialog() const { return m_dialog; }
     [[nodiscard]] ItemPriceFields &fields() const { return *m_fields; }
     [[nodiscard]] AcButton *saveButton() const { return m_buttons.save; }
     // Null for a new special price.
@@ -52,7 +52,7 @@ private:
     std::unique_ptr<Lookups> m_contacts;
     std::unique_ptr<ItemPriceFields> m_fields;
     PricingDialogButtons m_buttons;
-    AcDialog *m_dialog;
+    ModalShell *m_dialog;
 };
 
 void showContactPriceDialog(const QWidget *context, const QString &contactId, const std::optional<ContactPrice> &price);

@@ -44,7 +44,7 @@ ListItemDialog::ListItemDialog(tk::Ref ref, QString priceListId, std::optional<P
                                             .remove = [this] { return remove(); },
                                             .save = [this] { return save(); },
                                             .cancel = [this] { closeAcDialog(m_dialog); }});
-    m_dialog = new AcDialog({.title = m_item ? QStringLiteral("Edit price") : QStringLiteral("Add price"),
+    m_dialog = acDialog({.title = m_item ? QStringLiteral("Edit price") : QStringLiteral("Add price"),
                              .body = body,
                              .actions = m_buttons.row,
                              .width = kWidth});

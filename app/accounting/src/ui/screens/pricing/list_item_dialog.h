@@ -6,6 +6,7 @@
 //
 //   showListItemDialog(this, list.id, item);    // std::nullopt: a new price
 #include "accounting/src/data/schema/price_list_item.h"
+#include "components/form_kit/modal_shell.h"
 
 #include "accounting/src/ui/screens/pricing/pricing_action.h"
 
@@ -22,7 +23,6 @@ class QWidget;
 namespace oz::accounting {
 
 class AcButton;
-class AcDialog;
 class AcNumberField;
 class ItemPriceFields;
 
@@ -35,7 +35,7 @@ public:
     ListItemDialog(tk::Ref ref, QString priceListId, std::optional<PriceListItem> item);
     ~ListItemDialog() override;
 
-    [[nodiscard]] AcDialog *dialog() const { return m_dialog; }
+    [[nodiscard]] ModalShell *dialog() const { return m_dialog; }
     [[nodiscard]] ItemPriceFields &fields() const { return *m_fields; }
     [[nodiscard]] AcNumberField *minQuantityField() const { return m_minQuantity; }
     [[nodiscard]] AcButton *saveButton() const { return m_buttons.save; }
@@ -53,7 +53,7 @@ private:
     AcNumberField *m_minQuantity;
     std::unique_ptr<ItemPriceFields> m_fields;
     PricingDialogButtons m_buttons;
-    AcDialog *m_dialog;
+    ModalShell *m_dialog;
 };
 
 void showListItemDialog(const QWidget *context, const QString &priceListId, const std::optional<PriceListItem> &item);

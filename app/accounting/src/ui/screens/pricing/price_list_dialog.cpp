@@ -41,7 +41,7 @@ PriceListDialog::PriceListDialog(tk::Ref ref, std::optional<PriceList> list) : m
                                             .remove = [this] { return remove(); },
                                             .save = [this] { return save(); },
                                             .cancel = [this] { closeAcDialog(m_dialog); }});
-    m_dialog = new AcDialog({.title = m_list ? QStringLiteral("Edit ") + m_list->name : QStringLiteral("New price list"),
+    m_dialog = acDialog({.title = m_list ? QStringLiteral("Edit ") + m_list->name : QStringLiteral("New price list"),
                              .body = body,
                              .actions = m_buttons.row,
                              .width = kWidth});

@@ -7,6 +7,7 @@
 #include "accounting/src/data/schema/price_list.h"
 #include "accounting/src/intents/pricing_intents.h"
 #include "accounting/src/ui/screens/pricing/pricing_action.h"
+#include "components/form_kit/modal_shell.h"
 
 #include <toolkit/async/future.h>
 #include <toolkit/state/ref.h>
@@ -21,7 +22,6 @@ class QWidget;
 namespace oz::accounting {
 
 class AcButton;
-class AcDialog;
 class AcNumberField;
 class AcTextField;
 
@@ -33,7 +33,7 @@ public:
 
     PriceListDialog(tk::Ref ref, std::optional<PriceList> list);
 
-    [[nodiscard]] AcDialog *dialog() const { return m_dialog; }
+    [[nodiscard]] ModalShell *dialog() const { return m_dialog; }
     [[nodiscard]] AcTextField *nameField() const { return m_name; }
     [[nodiscard]] AcNumberField *adjustmentField() const { return m_adjustment; }
     [[nodiscard]] AcTextField *descriptionField() const { return m_description; }
@@ -53,7 +53,7 @@ private:
     AcNumberField *m_adjustment;
     AcTextField *m_description;
     PricingDialogButtons m_buttons;
-    AcDialog *m_dialog;
+    ModalShell *m_dialog;
 };
 
 // Completes with the saved list's id; none when the dialog closed otherwise.

@@ -45,7 +45,7 @@ struct PricingDialogButtons {
 
 // runGuardedBusy on the dialog: true, or the call's result, once it completed.
 template<typename T>
-[[nodiscard]] QCoro::Task<tk::GuardedAnswer<T>> runPricingAction(AcDialog *dialog, AcButton *button, QCoro::Task<T> call,
+[[nodiscard]] QCoro::Task<tk::GuardedAnswer<T>> runPricingAction(ModalShell *dialog, AcButton *button, QCoro::Task<T> call,
                                                                  std::optional<QString> success = std::nullopt)
 {
     return runGuardedBusy(dialog, button, std::move(call), std::move(success));

@@ -41,7 +41,7 @@ QCoro::Task<> importStarterCatalog(QWidget *context, tk::Ref ref)
     if (!bookCurrency)
         co_return;
     const bool foreign = isForeignCatalog(*file, *bookCurrency);
-    AcConfirm question = starterCatalogQuestion(*file, *bookCurrency);
+    ConfirmRequest question = starterCatalogQuestion(*file, *bookCurrency);
     if (!co_await tk::guarded(context, confirmAc(context, std::move(question))))
         co_return;
     QCoro::Task<std::optional<CatalogImportCounts>> importing = runGuarded(context, importCatalog(ref, std::move(file->catalog), foreign));

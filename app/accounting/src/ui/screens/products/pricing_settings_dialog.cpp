@@ -73,8 +73,7 @@ PricingSettingsDialog::PricingSettingsDialog(tk::Ref ref) : m_ref(std::move(ref)
     auto *cancel = new AcButton(QStringLiteral("Cancel"), AcButtonKind::secondary, [this] { closeAcDialog(m_dialog); });
     m_save = new AcButton(QStringLiteral("Save"), AcButtonKind::primary);
     m_save->setObjectName(QStringLiteral("pricingSettingsSave"));
-    m_dialog = new AcDialog(
-        {.title = QStringLiteral("Quotation pricing"),
+    m_dialog = acDialog({.title = QStringLiteral("Quotation pricing"),
          .subtitle = QStringLiteral("Pieces under 1 m² cost more per m². The multiplier for a piece comes from this table; areas "
                                     "under the first row use its multiplier."),
          .body = body,

@@ -7,6 +7,7 @@
 //   showPricingSettingsDialog(this);
 #include "accounting/src/domain/money.h"
 #include "accounting/src/intents/catalog_intents.h"
+#include "components/form_kit/modal_shell.h"
 
 #include <toolkit/state/async_value.h>
 #include <toolkit/state/ref.h>
@@ -23,7 +24,6 @@ namespace oz::accounting {
 
 class AcBanner;
 class AcButton;
-class AcDialog;
 class AcTextField;
 template<class T>
 class AcDropdown;
@@ -40,7 +40,7 @@ public:
 
     explicit PricingSettingsDialog(tk::Ref ref);
 
-    [[nodiscard]] AcDialog *dialog() const { return m_dialog; }
+    [[nodiscard]] ModalShell *dialog() const { return m_dialog; }
     [[nodiscard]] bool isLoaded() const { return m_loaded; }
     [[nodiscard]] const std::vector<Row> &rows() const { return m_rows; }
     [[nodiscard]] AcTextField *roundingField() const { return m_rounding; }
@@ -70,7 +70,7 @@ private:
     AcTextField *m_rounding = nullptr;
     AcDropdown<QString> *m_modeField = nullptr;
     AcButton *m_save = nullptr;
-    AcDialog *m_dialog = nullptr;
+    ModalShell *m_dialog = nullptr;
 };
 
 void showPricingSettingsDialog(const QWidget *context);

@@ -34,7 +34,7 @@ bool isForeignCatalog(const StarterCatalog &file, const QString &bookCurrency)
     return file.currency && *file.currency != bookCurrency;
 }
 
-AcConfirm starterCatalogQuestion(const StarterCatalog &file, const QString &bookCurrency)
+ConfirmRequest starterCatalogQuestion(const StarterCatalog &file, const QString &bookCurrency)
 {
     if (!isForeignCatalog(file, bookCurrency))
         return {.title = QStringLiteral("Import %1 products?").arg(file.productCount),

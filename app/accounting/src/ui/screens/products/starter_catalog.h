@@ -29,6 +29,6 @@ struct StarterCatalog {
 
 // The question before the import: how many products, or, for a foreign currency, whether its
 // numbers are taken as amounts of the book currency.
-[[nodiscard]] AcConfirm starterCatalogQuestion(const StarterCatalog &file, const QString &bookCurrency);
+[[nodiscard]] ConfirmRequest starterCatalogQuestion(const StarterCatalog &file, const QString &bookCurrency);
 
 } // namespace oz::accounting

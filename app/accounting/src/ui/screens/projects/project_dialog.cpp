@@ -12,7 +12,7 @@
 #include "accounting/src/ui/kit/ac_money_field.h"
 #include "accounting/src/ui/kit/ac_picker_field.h"
 #include "accounting/src/ui/kit/ac_text_field.h"
-#include "accounting/src/ui/kit/ac_wrap_row.h"
+#include "components/wrap_row.h"
 #include "accounting/src/ui/kit/run_guarded.h"
 #include "accounting/src/ui/screens/projects/project_customer_chip.h"
 #include "accounting/src/ui/screens/projects/project_figures.h"
@@ -122,7 +122,7 @@ ProjectDialog::ProjectDialog(tk::Ref ref, std::optional<Project> project)
     m_save = new AcButton(QStringLiteral("Save"), AcButtonKind::primary);
     m_save->setObjectName(QStringLiteral("projectSave"));
     actions.push_back(m_save);
-    m_dialog = new AcDialog({.title = m_project ? QStringLiteral("Edit ") + m_project->code : QStringLiteral("New project"),
+    m_dialog = acDialog({.title = m_project ? QStringLiteral("Edit ") + m_project->code : QStringLiteral("New project"),
                              .body = body,
                              .actions = std::move(actions),
                              .width = kWidth});
@@ -191,7 +191,7 @@ void ProjectDialog::showCustomers()
         const QString name = contacts.contains(id) ? contacts.value(id).name : QStringLiteral("Unknown");
         chips.push_back(new ProjectCustomerChip(name, [this, id] { removeCustomer(id); }));
     }
-    m_chips = new AcWrapRow(std::move(chips), 6, Qt::AlignLeft);
+    m_chips = new WrapRow(std::move(chips), 6, Qt::AlignLeft);
     m_chips->setObjectName(QStringLiteral("projectCustomerChips"));
     m_customerColumn->addWidget(m_chips);
 }

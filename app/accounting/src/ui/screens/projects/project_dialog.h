@@ -12,6 +12,8 @@
 #include "accounting/src/data/schema/project.h"
 #include "accounting/src/intents/project_intents.h"
 #include "accounting/src/providers/lookups.h"
+#include "components/form_kit/modal_shell.h"
+#include "components/wrap_row.h"
 
 #include <toolkit/state/async_value.h>
 #include <toolkit/state/ref.h>
@@ -30,10 +32,8 @@ namespace oz::accounting {
 
 class AcButton;
 class AcDateField;
-class AcDialog;
 class AcMoneyField;
 class AcTextField;
-class AcWrapRow;
 template<class T>
 class AcDropdown;
 template<class T>
@@ -47,7 +47,7 @@ public:
 
     ProjectDialog(tk::Ref ref, std::optional<Project> project);
 
-    [[nodiscard]] AcDialog *dialog() const { return m_dialog; }
+    [[nodiscard]] ModalShell *dialog() const { return m_dialog; }
     [[nodiscard]] AcTextField *codeField() const { return m_code; }
     [[nodiscard]] AcTextField *nameField() const { return m_name; }
     [[nodiscard]] AcPickerField<Contact> *customerPicker() const { return m_customerPicker; }
@@ -100,7 +100,7 @@ private:
     AcTextField *m_description = nullptr;
     AcButton *m_delete = nullptr;
     AcButton *m_save = nullptr;
-    AcDialog *m_dialog = nullptr;
+    ModalShell *m_dialog = nullptr;
 };
 
 void showProjectDialog(const QWidget *context, const std::optional<Project> &project);

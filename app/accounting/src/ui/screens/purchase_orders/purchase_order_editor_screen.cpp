@@ -12,7 +12,7 @@
 #include "accounting/src/ui/kit/ac_button.h"
 #include "accounting/src/ui/kit/ac_colors.h"
 #include "accounting/src/ui/kit/ac_date_field.h"
-#include "accounting/src/ui/kit/ac_fit_scroll.h"
+#include "components/fit_scroll.h"
 #include "accounting/src/ui/kit/ac_form_grid.h"
 #include "accounting/src/ui/kit/ac_grid_row.h"
 #include "accounting/src/ui/kit/ac_label.h"
@@ -181,7 +181,7 @@ void PurchaseOrderEditorScreen::showForm()
     column->addStretch(1);
     for (PurchaseOrderLineRow *row : m_lines)
         m_rowsColumn->insertWidget(m_rowsColumn->count() - 1, row);
-    auto *scroll = new AcFitScroll(form);
+    auto *scroll = new FitScroll(form);
     scroll->setObjectName(QStringLiteral("orderEditorScroll"));
     m_column->replaceWidget(m_state, scroll);
     delete m_state;

@@ -15,7 +15,7 @@
 #include "accounting/src/ui/kit/ac_async.h"
 #include "accounting/src/ui/kit/ac_banner.h"
 #include "accounting/src/ui/kit/ac_button.h"
-#include "accounting/src/ui/kit/ac_fit_scroll.h"
+#include "components/fit_scroll.h"
 #include "accounting/src/ui/kit/ac_label.h"
 #include "accounting/src/ui/kit/ac_links.h"
 #include "accounting/src/ui/kit/ac_menu_button.h"
@@ -168,7 +168,7 @@ QWidget *PurchaseOrderViewScreen::bodyFor(const PurchaseOrderBundle &bundle)
     auto *totals = new OrderTotalsPanel({.subtotal = bundle.subtotalMinor(), .tax = bundle.taxMinor(), .taxLabel = tax}, money);
     leftColumn->addWidget(new AcSplit(orderTopAligned(notes.isEmpty() ? nullptr : orderNotesPanel(notes)), orderTopAligned(totals)));
     leftColumn->addStretch(1);
-    auto *leftScroll = new AcFitScroll(left);
+    auto *leftScroll = new FitScroll(left);
     leftScroll->setObjectName(QStringLiteral("orderLinesScroll"));
 
     OrderFactsValues facts{.bundle = bundle, .money = money, .today = today()};
@@ -185,7 +185,7 @@ QWidget *PurchaseOrderViewScreen::bodyFor(const PurchaseOrderBundle &bundle)
                                   if (alive && bill)
                                       (void)openAcLink(alive, AcLink::document, bill->id);
                               }};
-    auto *factsScroll = new AcFitScroll(orderTopAligned(new OrderFacts(std::move(facts), std::move(actions))));
+    auto *factsScroll = new FitScroll(orderTopAligned(new OrderFacts(std::move(facts), std::move(actions))));
     factsScroll->setObjectName(QStringLiteral("orderFactsScroll"));
     column->addWidget(new AcSplit(leftScroll, factsScroll, OrderFacts::kWidth), 1);
     return body;

@@ -6,7 +6,7 @@
 #include "accounting/src/ui/kit/ac_clamped_label.h"
 #include "accounting/src/ui/kit/ac_colors.h"
 #include "accounting/src/ui/kit/ac_dialog.h"
-#include "accounting/src/ui/kit/ac_fit_scroll.h"
+#include "components/fit_scroll.h"
 #include "accounting/src/ui/kit/ac_label.h"
 #include "accounting/src/ui/kit/ac_number_field.h"
 #include "accounting/src/ui/kit/ac_text.h"
@@ -56,7 +56,7 @@ ReceiveDialog::ReceiveDialog(tk::Ref ref, PurchaseOrderBundle bundle)
         rows->addWidget(lineRow(field));
     }
     showLineTexts();
-    auto *scroll = new AcFitScroll(list);
+    auto *scroll = new FitScroll(list);
     scroll->setObjectName(QStringLiteral("receiveLines"));
     scroll->setMaximumHeight(kReceiveListMaxHeight);
 
@@ -66,7 +66,7 @@ ReceiveDialog::ReceiveDialog(tk::Ref ref, PurchaseOrderBundle bundle)
     cancel->setObjectName(QStringLiteral("receiveCancel"));
     m_save = new AcButton(QStringLiteral("Save"), AcButtonKind::primary, [this] { save(); });
     m_save->setObjectName(QStringLiteral("receiveSave"));
-    m_dialog = new AcDialog({.title = QStringLiteral("Receive goods"),
+    m_dialog = acDialog({.title = QStringLiteral("Receive goods"),
                              .subtitle = m_bundle.order.number +
                                          QStringLiteral(" · enter the total received so far on each line. Stock moves when the bill is posted."),
                              .body = scroll,

@@ -7,6 +7,7 @@
 //   showReceiveGoods(this, bundle);
 #include "accounting/src/intents/purchase_order_intents.h"
 #include "accounting/src/providers/lookups.h"
+#include "components/form_kit/modal_shell.h"
 
 #include <toolkit/state/ref.h>
 
@@ -22,7 +23,6 @@ namespace oz::accounting {
 
 class AcButton;
 class AcClampedLabel;
-class AcDialog;
 class AcNumberField;
 
 class ReceiveDialog final : public QObject
@@ -31,7 +31,7 @@ class ReceiveDialog final : public QObject
 public:
     ReceiveDialog(tk::Ref ref, PurchaseOrderBundle bundle);
 
-    [[nodiscard]] AcDialog *dialog() const { return m_dialog; }
+    [[nodiscard]] ModalShell *dialog() const { return m_dialog; }
     // One per item line, in the order's line order.
     [[nodiscard]] const std::vector<AcNumberField *> &fields() const { return m_fields; }
     [[nodiscard]] AcButton *saveButton() const { return m_save; }
@@ -54,7 +54,7 @@ private:
     std::vector<QLabel *> m_facts;
     bool m_saving = false;
     AcButton *m_save = nullptr;
-    AcDialog *m_dialog = nullptr;
+    ModalShell *m_dialog = nullptr;
 };
 
 // Shows the dialog for the order as `bundle` has it.

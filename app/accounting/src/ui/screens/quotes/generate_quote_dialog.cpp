@@ -58,7 +58,7 @@ GenerateQuoteDialog::GenerateQuoteDialog(tk::Ref ref) : m_ref(std::move(ref)), m
     m_generate = new AcButton(QStringLiteral("Generate draft quote"), AcButtonKind::primary);
     m_generate->setObjectName(QStringLiteral("generateQuoteGenerate"));
     m_generate->setIconKind(AcIcon::sparkle);
-    m_dialog = new AcDialog({.title = QStringLiteral("Generate quote from tasks"),
+    m_dialog = acDialog({.title = QStringLiteral("Generate quote from tasks"),
                              .subtitle = QStringLiteral("Each task is priced as its product; identical pieces under the same heading "
                                                         "become one line. You can edit everything afterwards."),
                              .body = body,

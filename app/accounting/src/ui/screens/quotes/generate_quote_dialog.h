@@ -7,6 +7,7 @@
 //   const std::optional<QString> id = co_await tk::guarded(this, showGenerateQuoteDialog(this));
 #include "accounting/src/domain/money.h"
 #include "accounting/src/intents/quote_intents.h"
+#include "components/form_kit/modal_shell.h"
 
 #include <toolkit/async/future.h>
 #include <toolkit/state/ref.h>
@@ -24,7 +25,6 @@ namespace oz::accounting {
 
 class AcBanner;
 class AcButton;
-class AcDialog;
 class AcNumberField;
 class AcTextField;
 class QuoteTaskRow;
@@ -39,7 +39,7 @@ class GenerateQuoteDialog final : public QObject
 public:
     explicit GenerateQuoteDialog(tk::Ref ref);
 
-    [[nodiscard]] AcDialog *dialog() const { return m_dialog; }
+    [[nodiscard]] ModalShell *dialog() const { return m_dialog; }
     [[nodiscard]] bool loaded() const { return m_projects.has_value(); }
     [[nodiscard]] AcPickerField<QuotableProject> *projectField() const { return m_projectField; }
     [[nodiscard]] AcBanner *noClientBanner() const { return m_noClient; }
@@ -86,7 +86,7 @@ private:
     AcNumberField *m_discount = nullptr;
     AcTextField *m_reference = nullptr;
     AcButton *m_generate;
-    AcDialog *m_dialog;
+    ModalShell *m_dialog;
 };
 
 // Shows the dialog; completes with the generated quote's id, or none when it was closed.

@@ -287,7 +287,7 @@ std::vector<QWidget *> quoteViewActions(QWidget *context, tk::Ref ref, const Quo
 
 QCoro::Task<bool> deleteQuote(QWidget *context, tk::Ref ref, Quote quote)
 {
-    AcConfirm question{.title = QStringLiteral("Delete ") + quote.number + QStringLiteral("?"),
+    ConfirmRequest question{.title = QStringLiteral("Delete ") + quote.number + QStringLiteral("?"),
                        .message = QStringLiteral("This quote will be removed permanently."),
                        .confirmLabel = QStringLiteral("Delete"),
                        .destructive = true};

@@ -79,7 +79,7 @@ QuoteBreakdownDialog::QuoteBreakdownDialog(const QuoteLine &line, const Money &m
             QStringLiteral("This product is priced from an estimate (about ±20%). Check the price before sending."), AcTone::warning));
     auto *close = new AcButton(QStringLiteral("Close"), AcButtonKind::secondary, [this] { closeAcDialog(this); });
     close->setObjectName(QStringLiteral("closeBreakdown"));
-    auto *dialog = new AcDialog({.title = QStringLiteral("How this line was priced"),
+    auto *dialog = acDialog({.title = QStringLiteral("How this line was priced"),
                                  .subtitle = line.description.value_or(QString()),
                                  .body = body,
                                  .actions = {close},

@@ -10,7 +10,7 @@
 #include "accounting/src/ui/kit/ac_button.h"
 #include "accounting/src/ui/kit/ac_colors.h"
 #include "accounting/src/ui/kit/ac_date_field.h"
-#include "accounting/src/ui/kit/ac_fit_scroll.h"
+#include "components/fit_scroll.h"
 #include "accounting/src/ui/kit/ac_form_grid.h"
 #include "accounting/src/ui/kit/ac_grid_row.h"
 #include "accounting/src/ui/kit/ac_line_items.h"
@@ -188,7 +188,7 @@ void QuoteEditorScreen::showForm()
     column->addStretch(1);
     for (QuoteLineRow *row : m_lines)
         m_rowsColumn->insertWidget(m_rowsColumn->count() - 1, row);
-    auto *scroll = new AcFitScroll(form);
+    auto *scroll = new FitScroll(form);
     scroll->setObjectName(QStringLiteral("quoteEditorScroll"));
     m_column->replaceWidget(m_state, scroll);
     delete m_state;

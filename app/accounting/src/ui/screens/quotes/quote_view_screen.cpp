@@ -9,7 +9,7 @@
 #include "accounting/src/ui/kit/ac_async.h"
 #include "accounting/src/ui/kit/ac_banner.h"
 #include "accounting/src/ui/kit/ac_button.h"
-#include "accounting/src/ui/kit/ac_fit_scroll.h"
+#include "components/fit_scroll.h"
 #include "accounting/src/ui/kit/ac_label.h"
 #include "accounting/src/ui/kit/ac_links.h"
 #include "accounting/src/ui/kit/ac_page_header.h"
@@ -159,9 +159,9 @@ QWidget *QuoteViewScreen::bodyFor(const QuoteBundle &bundle)
                                       if (alive && id)
                                           (void)openAcLink(alive, AcLink::contact, *id);
                                   }});
-    auto *linesScroll = new AcFitScroll(linesColumn(bundle));
+    auto *linesScroll = new FitScroll(linesColumn(bundle));
     linesScroll->setObjectName(QStringLiteral("linesScroll"));
-    auto *factsScroll = new AcFitScroll(facts);
+    auto *factsScroll = new FitScroll(facts);
     factsScroll->setObjectName(QStringLiteral("factsScroll"));
     column->addWidget(new AcSideColumnRow(linesScroll, factsScroll, QuoteFacts::kWidth), 1);
     return body;

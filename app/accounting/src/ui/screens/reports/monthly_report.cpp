@@ -3,7 +3,7 @@
 #include "accounting/src/domain/figure_change.h"
 #include "accounting/src/providers/report_providers.h"
 #include "accounting/src/ui/kit/ac_empty_state.h"
-#include "accounting/src/ui/kit/ac_fit_scroll.h"
+#include "components/fit_scroll.h"
 #include "accounting/src/ui/kit/ac_panel.h"
 #include "accounting/src/ui/kit/ac_table.h"
 #include "accounting/src/ui/kit/charts/chart_text.h"
@@ -139,7 +139,7 @@ ReportBody monthlyBody(const ReportBuildInputs &inputs, const MonthlyComparison 
         column->addWidget(new YearProjects(inputs.reads.ref(), month.span, QStringLiteral("Projects in ") + monthlyLongLabel(month)));
     }
     column->addStretch(1);
-    auto *scroll = new AcFitScroll(content);
+    auto *scroll = new FitScroll(content);
     scroll->setObjectName(QStringLiteral("monthlyBody"));
     return {.body = scroll, .rows = monthlyCsv(comparison, projectFigures, inputs.money)};
 }

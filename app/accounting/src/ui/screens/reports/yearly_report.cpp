@@ -3,7 +3,7 @@
 #include "accounting/src/domain/figure_change.h"
 #include "accounting/src/providers/report_providers.h"
 #include "accounting/src/ui/kit/ac_empty_state.h"
-#include "accounting/src/ui/kit/ac_fit_scroll.h"
+#include "components/fit_scroll.h"
 #include "accounting/src/ui/kit/ac_panel.h"
 #include "accounting/src/ui/kit/ac_table.h"
 #include "accounting/src/ui/kit/year_projects.h"
@@ -130,7 +130,7 @@ ReportBody yearlyBody(const ReportBuildInputs &inputs, const YearlyComparison &c
         column->addWidget(new YearProjects(inputs.reads.ref(), year.span, QStringLiteral("Projects in ") + comparison.labelOf(year)));
     }
     column->addStretch(1);
-    auto *scroll = new AcFitScroll(content);
+    auto *scroll = new FitScroll(content);
     scroll->setObjectName(QStringLiteral("yearlyBody"));
     return {.body = scroll, .rows = yearlyCsv(comparison, projectFigures, inputs.money)};
 }

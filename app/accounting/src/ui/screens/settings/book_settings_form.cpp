@@ -8,7 +8,7 @@
 #include "accounting/src/ui/kit/ac_date_field.h"
 #include "accounting/src/ui/kit/ac_dropdown.h"
 #include "accounting/src/ui/kit/ac_field.h"
-#include "accounting/src/ui/kit/ac_fit_scroll.h"
+#include "components/fit_scroll.h"
 #include "accounting/src/ui/kit/ac_form_grid.h"
 #include "accounting/src/ui/kit/ac_input_box.h"
 #include "accounting/src/ui/kit/ac_label.h"
@@ -242,7 +242,7 @@ BookSettingsForm::BookSettingsForm(tk::Ref ref, const BookSettings &loaded, QWid
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(new AcFitScroll(content));
+    layout->addWidget(new FitScroll(content));
     refresh();
     keepAsOpened();
     declareUnsavedWork(this, {.isDirty = [this] { return isDirty(); }, .save = [this] { return store(); }});

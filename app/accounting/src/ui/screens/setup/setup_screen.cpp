@@ -6,7 +6,7 @@
 #include "accounting/src/ui/kit/ac_banner.h"
 #include "accounting/src/ui/kit/ac_button.h"
 #include "accounting/src/ui/kit/ac_confirm.h"
-#include "accounting/src/ui/kit/ac_fit_scroll.h"
+#include "components/fit_scroll.h"
 #include "accounting/src/ui/kit/ac_phone.h"
 #include "accounting/src/ui/kit/ac_routes.h"
 #include "accounting/src/ui/kit/ac_toast.h"
@@ -108,7 +108,7 @@ SetupScreen::SetupScreen(tk::Ref ref, QWidget *parent)
     page->setContentsMargins(0, 0, 0, 0);
     page->setSpacing(0);
     page->addWidget(new SetupTopBar([this] { leave(); }));
-    page->addWidget(new AcFitScroll(centred), 1);
+    page->addWidget(new FitScroll(centred), 1);
 
     m_watch = new AcPhoneWatch(this, [this](bool phone) { arrange(phone); });
     render();

@@ -49,7 +49,7 @@ FileDialog::FileDialog(tk::Ref ref, TaxPeriod period) : m_ref(std::move(ref)), m
             tk::launch(this, file());
     });
     m_file->setObjectName(QStringLiteral("fileReturnButton"));
-    m_dialog = new AcDialog({.title = QStringLiteral("Mark return as filed"),
+    m_dialog = acDialog({.title = QStringLiteral("Mark return as filed"),
                              .subtitle = formatSpan(m_period.span),
                              .body = body,
                              .actions = {cancel, m_file},

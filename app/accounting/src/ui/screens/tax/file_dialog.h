@@ -6,6 +6,7 @@
 //
 //   showFileDialog(this, period);
 #include "accounting/src/services/tax_service.h"
+#include "components/form_kit/modal_shell.h"
 
 #include <toolkit/state/ref.h>
 
@@ -18,7 +19,6 @@ class QWidget;
 namespace oz::accounting {
 
 class AcButton;
-class AcDialog;
 class AcTextField;
 
 class FileDialog final : public QObject
@@ -27,7 +27,7 @@ class FileDialog final : public QObject
 public:
     FileDialog(tk::Ref ref, TaxPeriod period);
 
-    [[nodiscard]] AcDialog *dialog() const { return m_dialog; }
+    [[nodiscard]] ModalShell *dialog() const { return m_dialog; }
     [[nodiscard]] AcTextField *referenceField() const { return m_reference; }
     [[nodiscard]] AcButton *fileButton() const { return m_file; }
 
@@ -41,7 +41,7 @@ private:
     QLabel *m_explanation;
     AcTextField *m_reference;
     AcButton *m_file;
-    AcDialog *m_dialog;
+    ModalShell *m_dialog;
 };
 
 void showFileDialog(const QWidget *context, const TaxPeriod &period);

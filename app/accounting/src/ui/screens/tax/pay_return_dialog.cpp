@@ -58,7 +58,7 @@ PayReturnDialog::PayReturnDialog(tk::Ref ref, TaxReturn filed)
     });
     m_record->setObjectName(QStringLiteral("payReturnRecord"));
     const qint64 amount = m_filed.netMinor < 0 ? -m_filed.netMinor : m_filed.netMinor;
-    m_dialog = new AcDialog({.title = isPayment() ? QStringLiteral("Record tax payment") : QStringLiteral("Record tax refund"),
+    m_dialog = acDialog({.title = isPayment() ? QStringLiteral("Record tax payment") : QStringLiteral("Record tax refund"),
                              .subtitle = m_ref.read(moneyProvider).format(amount),
                              .body = new AcFormGrid({m_account, m_dateField}, 2, 14),
                              .actions = {cancel, m_record},

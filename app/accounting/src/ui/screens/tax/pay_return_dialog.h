@@ -7,6 +7,7 @@
 #include "accounting/src/data/schema/account.h"
 #include "accounting/src/data/schema/tax_return.h"
 #include "accounting/src/providers/lookups.h"
+#include "components/form_kit/modal_shell.h"
 
 #include <toolkit/state/ref.h>
 
@@ -22,7 +23,6 @@ namespace oz::accounting {
 
 class AcButton;
 class AcDateField;
-class AcDialog;
 template<class T>
 class AcPickerField;
 
@@ -32,7 +32,7 @@ class PayReturnDialog final : public QObject
 public:
     PayReturnDialog(tk::Ref ref, TaxReturn filed);
 
-    [[nodiscard]] AcDialog *dialog() const { return m_dialog; }
+    [[nodiscard]] ModalShell *dialog() const { return m_dialog; }
     [[nodiscard]] AcPickerField<Account> *accountField() const { return m_account; }
     [[nodiscard]] AcDateField *dateField() const { return m_dateField; }
     [[nodiscard]] AcButton *recordButton() const { return m_record; }
@@ -51,7 +51,7 @@ private:
     AcPickerField<Account> *m_account;
     AcDateField *m_dateField;
     AcButton *m_record;
-    AcDialog *m_dialog;
+    ModalShell *m_dialog;
 };
 
 void showPayReturnDialog(const QWidget *context, const TaxReturn &filed);

@@ -6,7 +6,7 @@
 #include "accounting/src/ui/kit/ac_banner.h"
 #include "accounting/src/ui/kit/ac_button.h"
 #include "accounting/src/ui/kit/ac_colors.h"
-#include "accounting/src/ui/kit/ac_fit_scroll.h"
+#include "components/fit_scroll.h"
 #include "accounting/src/ui/kit/ac_label.h"
 #include "accounting/src/ui/kit/ac_panel.h"
 #include "accounting/src/ui/kit/ac_phone.h"
@@ -207,7 +207,7 @@ void ReturnView::clearContent()
         m_column = new QVBoxLayout(body);
         m_column->setContentsMargins(0, 0, 0, 0);
         m_column->setSpacing(0);
-        m_scroll = new AcFitScroll(body);
+        m_scroll = new FitScroll(body);
         m_scroll->setObjectName(QStringLiteral("returnScroll"));
         return;
     }

@@ -83,8 +83,7 @@ TaxCodeDialog::TaxCodeDialog(tk::Ref ref, std::optional<TaxCode> code)
             tk::launch(this, save());
     });
     m_save->setObjectName(QStringLiteral("taxCodeSave"));
-    m_dialog = new AcDialog(
-        {.title = m_edited ? QStringLiteral("Edit ") + m_edited->code : QStringLiteral("New tax code"),
+    m_dialog = acDialog({.title = m_edited ? QStringLiteral("Edit ") + m_edited->code : QStringLiteral("New tax code"),
          .subtitle = m_edited ? QStringLiteral("When a rate changes, archive this code and create a new one so past returns stay correct.")
                               : QString(),
          .body = m_form,

@@ -6,6 +6,7 @@
 //
 //   showTaxCodeDialog(this, code);          // std::nullopt: a new code
 #include "accounting/src/data/schema/tax_code.h"
+#include "components/form_kit/modal_shell.h"
 
 #include <toolkit/state/ref.h>
 
@@ -19,7 +20,6 @@ class QWidget;
 namespace oz::accounting {
 
 class AcButton;
-class AcDialog;
 class AcNumberField;
 class AcSwitchRow;
 class AcTextField;
@@ -32,7 +32,7 @@ class TaxCodeDialog final : public QObject
 public:
     TaxCodeDialog(tk::Ref ref, std::optional<TaxCode> code);
 
-    [[nodiscard]] AcDialog *dialog() const { return m_dialog; }
+    [[nodiscard]] ModalShell *dialog() const { return m_dialog; }
     [[nodiscard]] AcTextField *codeField() const { return m_code; }
     [[nodiscard]] AcNumberField *rateField() const { return m_rate; }
     [[nodiscard]] AcTextField *nameField() const { return m_name; }
@@ -56,7 +56,7 @@ private:
     AcDropdown<TaxCategory> *m_categoryField;
     AcSwitchRow *m_activeRow = nullptr;
     AcButton *m_save;
-    AcDialog *m_dialog;
+    ModalShell *m_dialog;
 };
 
 void showTaxCodeDialog(const QWidget *context, const std::optional<TaxCode> &code);

@@ -6,7 +6,7 @@
 #include "accounting/src/ui/kit/ac_button.h"
 #include "accounting/src/ui/kit/ac_colors.h"
 #include "accounting/src/ui/kit/ac_columns.h"
-#include "accounting/src/ui/kit/ac_fit_scroll.h"
+#include "components/fit_scroll.h"
 #include "accounting/src/ui/kit/ac_icon_view.h"
 #include "accounting/src/ui/kit/ac_label.h"
 #include "accounting/src/ui/kit/ac_panel.h"
@@ -74,7 +74,7 @@ TaxComplianceView::TaxComplianceView(tk::Ref ref, BookSettings settings, QWidget
     m_column->setContentsMargins(0, 0, 0, 0);
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
-    outer->addWidget(new AcFitScroll(content));
+    outer->addWidget(new FitScroll(content));
     m_ref.watch(documentsProvider(true), this, [this](const auto &) { render(); });
     m_ref.watch(taxPeriodsProvider, this, [this](const auto &) { render(); });
     render();

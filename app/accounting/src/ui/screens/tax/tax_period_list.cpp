@@ -2,7 +2,7 @@
 
 #include "accounting/src/domain/day_text.h"
 #include "accounting/src/ui/kit/ac_colors.h"
-#include "accounting/src/ui/kit/ac_fit_scroll.h"
+#include "components/fit_scroll.h"
 #include "accounting/src/ui/kit/ac_panel.h"
 #include "accounting/src/ui/kit/ac_text.h"
 
@@ -100,7 +100,7 @@ TaxPeriodList::TaxPeriodList(std::function<void(const DateSpan &)> onChoose, QWi
     m_column->setContentsMargins(0, 0, 0, 0);
     m_column->setSpacing(0);
     m_column->addStretch(1);
-    auto *scroll = new AcFitScroll(rows);
+    auto *scroll = new FitScroll(rows);
     m_panel = new AcPanel({.title = QStringLiteral("Tax periods"), .child = scroll, .insets = {}, .expand = true});
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);

@@ -1,4 +1,3 @@
-#include "accounting/src/ui/kit/ac_appearance.h"
 #include "accounting/src/ui/kit/ac_colors.h"
 #include "accounting/src/ui/kit/charts/cash_forecast_chart.h"
 #include "accounting/src/ui/kit/charts/chart_legend.h"
@@ -114,14 +113,12 @@ void inBothPalettes(const QString &name, const std::function<void(ChartPage *&)>
     for (const bool dark : {false, true}) {
         SCOPED_TRACE(dark ? "dark" : "light");
         oz::test::PlatformLookScope look(dark);
-        AcAppearance appearance;
         ChartPage *page = nullptr;
         build(page);
         ASSERT_NE(page, nullptr);
         EXPECT_FALSE(oz::test::snapshot(&page->window, QStringLiteral("accounting/charts/") + name + (dark ? "_dark" : "_light")).isEmpty());
         delete page;
     }
-    AcColors::setDark(false);
 }
 
 template <typename Chart>

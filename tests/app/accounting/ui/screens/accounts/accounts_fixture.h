@@ -10,6 +10,7 @@
 #include "accounting/src/ui/kit/ac_scope.h"
 #include "accounting/src/ui/kit/ac_toast.h"
 #include "accounting/src/ui/shell/section_pages.h"
+#include "components/toast/toast_manager.h"
 #include "tests/app/accounting/ui/books_peer.h"
 #include "tests/support/wait_for.h"
 
@@ -64,8 +65,7 @@ protected:
 
     ~AccountsPageTest() override
     {
-        if (AcToast *toast = shownAcToast())
-            delete toast;
+        ToastManager::instance().clear();
         oz::test::runUntilIdle();
     }
 
@@ -80,8 +80,8 @@ protected:
 
     [[nodiscard]] static QString toastText()
     {
-        const AcToast *toast = shownAcToast();
-        return toast ? toast->message() : QString();
+        const ToastData *toast = shownAcToast();
+        return toast ? toast->message : QString();
     }
 
     // The visible button of the overlay (a dialog's) labelled `label`.

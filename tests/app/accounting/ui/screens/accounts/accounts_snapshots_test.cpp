@@ -1,4 +1,3 @@
-#include "accounting/src/ui/kit/ac_colors.h"
 #include "accounting/src/ui/kit/ac_routes.h"
 #include "accounting/src/ui/screens/accounts/account_dialog.h"
 #include "accounting/src/ui/screens/accounts/account_ledger_screen.h"
@@ -40,7 +39,6 @@ TEST_F(AccountsSnapshotsTest, TheChartItsDialogAndALedgerInBothLooksAndWidths)
 
     for (const bool dark : {false, true}) {
         oz::test::PlatformLookScope scope(dark);
-        AcColors::setDark(dark);
         for (const int width : {1280, 390}) {
             SCOPED_TRACE(width);
             navigator.resize(width, width == 1280 ? 720 : 844);
@@ -67,7 +65,6 @@ TEST_F(AccountsSnapshotsTest, TheChartItsDialogAndALedgerInBothLooksAndWidths)
             oz::test::runUntilIdle();
         }
     }
-    AcColors::setDark(false);
 }
 
 } // namespace

@@ -145,7 +145,7 @@ TEST_F(JournalEntryActionsTest, LinesThatFailToLoadAreToldAndOpenNothing)
     journalEntryActions(root, container.ref(), actionsEntry(JournalSource::invoice, EntryStatus::posted))[1].onTap();
     ASSERT_TRUE(oz::test::waitUntil([] { return shownAcToast() != nullptr; }, 5000));
     EXPECT_TRUE(toastText().contains("Entry not found")) << toastText().toStdString();
-    EXPECT_TRUE(shownAcToast()->isError());
+    EXPECT_TRUE(isAcErrorToast(*shownAcToast()));
     EXPECT_EQ(navigator.currentPage(), before);
 }
 
@@ -158,8 +158,8 @@ TEST_F(JournalEntryActionsTest, ReverseAsksFirstAndSendsOnlyWhenConfirmed)
 
     reverse.onTap();
     ASSERT_TRUE(oz::test::waitUntil([this] { return overlayButton("Cancel") != nullptr; }, 5000));
-    EXPECT_NE(navigator.overlay()->findChild<AcDialog *>(), nullptr);
-    EXPECT_EQ(navigator.overlay()->findChild<AcDialog *>()->title(), "Reverse JE-0007?");
+    EXPECT_NE(navigator.overlay()->findChild<ModalShell *>(), nullptr);
+    EXPECT_EQ(navigator.overlay()->findChild<ModalShell *>()->title(), "Reverse JE-0007?");
     overlayButton("Cancel")->click();
     ASSERT_TRUE(oz::test::waitUntil([this] { return overlayButton("Cancel") == nullptr; }, 5000));
     EXPECT_EQ(books.sent(QStringLiteral("ledger.reverseManual")), 0);

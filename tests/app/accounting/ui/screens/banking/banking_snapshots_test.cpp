@@ -1,4 +1,3 @@
-#include "accounting/src/ui/kit/ac_colors.h"
 #include "accounting/src/ui/kit/ac_dialog.h"
 #include "accounting/src/ui/kit/ac_routes.h"
 #include "accounting/src/ui/screens/banking/bank_register.h"
@@ -44,7 +43,6 @@ TEST_F(BankingSnapshotsTest, ThePageItsDialogsAndReconciliationInBothLooksAndWid
                  reconcileLines({reconcileLine("l1", 12000, 0), reconcileLine("l2", 0, 2000), reconcileLine("l3", 999, 0)}));
     for (const bool dark : {false, true}) {
         oz::test::PlatformLookScope scope(dark);
-        AcColors::setDark(dark);
         for (const int width : {1280, 390}) {
             SCOPED_TRACE(width);
             navigator.resize(width, width == 1280 ? 720 : 844);
@@ -70,7 +68,6 @@ TEST_F(BankingSnapshotsTest, ThePageItsDialogsAndReconciliationInBothLooksAndWid
             oz::test::runUntilIdle();
         }
     }
-    AcColors::setDark(false);
 }
 
 } // namespace

@@ -144,7 +144,7 @@ TEST_F(BudgetDialogsTest, FillingNamesTheYearBeforeAndSendsAnUnreadablePercentag
         ASSERT_TRUE(waitForClosed());
         EXPECT_EQ(lastBody("budgets.fillFromActuals"),
                   (tk::Json{{"budgetId", "b1"}, {"sourceFiscalYear", 2024}, {"upliftPercent", each.sent}}));
-        delete shownAcToast();
+        ToastManager::instance().clear();
     }
 }
 

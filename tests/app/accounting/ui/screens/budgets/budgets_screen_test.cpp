@@ -28,7 +28,7 @@ protected:
     {
         AcButton *accept = nullptr;
         ASSERT_TRUE(oz::test::waitUntil([&] {
-            accept = shownDialog() ? shownDialog()->findChild<AcButton *>(QStringLiteral("acConfirmAccept")) : nullptr;
+            accept = shownDialog() ? shownDialog()->findChild<AcButton *>(QStringLiteral("confirmButton")) : nullptr;
             return accept != nullptr;
         }, 5000));
         QTest::mouseClick(accept, Qt::LeftButton);
@@ -107,7 +107,7 @@ TEST_F(BudgetsScreenTest, OneBudgetHasNoDropdownAndDeletingFallsBackToTheFirstTh
     ASSERT_TRUE(oz::test::waitUntil([screen] { return screen->shownBudget() && screen->shownBudget()->id == "b1" && !screen->budgetDropdown(); }, 5000));
 
     serveBudgets({});
-    delete shownAcToast();
+    ToastManager::instance().clear();
     chooseIn(screen->manageMenu(), QStringLiteral("Delete"));
     confirmDelete();
     ASSERT_TRUE(waitForToast("Budget deleted"));

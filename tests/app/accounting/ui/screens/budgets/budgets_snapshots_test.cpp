@@ -1,4 +1,3 @@
-#include "accounting/src/ui/kit/ac_colors.h"
 #include "accounting/src/ui/kit/ac_dialog.h"
 #include "accounting/src/ui/screens/budgets/budget_row_dialog.h"
 #include "accounting/src/ui/screens/budgets/plan_table.h"
@@ -23,17 +22,10 @@ protected:
     void SetUp() override
     {
         BudgetsFixture::SetUp();
-        AcColors::setDark(GetParam().dark);
         books.answer(QStringLiteral("budgets.versusActual"),
                      versusActualReply({{kBudgetSales, 12000000, 8400000}, {kBudgetRent, 3600000, 3900000},
                                         {budgetAccount("6200", "Ink and media", AccountType::expense, AccountSubtype::costOfSales), 2400000, 2000000},
                                         {budgetAccount("6300", "Marketing", AccountType::expense, AccountSubtype::operatingExpense), 0, 120000}}));
-    }
-
-    void TearDown() override
-    {
-        AcColors::setDark(false);
-        BudgetsFixture::TearDown();
     }
 
     void shoot(const QString &name)

@@ -1,5 +1,4 @@
 #include "accounting/src/data/schema/product.h"
-#include "accounting/src/ui/kit/ac_colors.h"
 #include "tests/app/accounting/ui/screens/dashboard/dashboard_fixture.h"
 #include "tests/app/core/testing/platform_look_scope.h"
 #include "tests/support/snapshot.h"
@@ -61,14 +60,12 @@ protected:
     {
         for (const bool dark : {false, true}) {
             oz::test::PlatformLookScope scope(dark);
-            AcColors::setDark(dark);
             open(width, name != QStringLiteral("loading"));
             shoot(name, dark, width);
             delete module;
             module = nullptr;
             oz::test::runUntilIdle();
         }
-        AcColors::setDark(false);
     }
 };
 

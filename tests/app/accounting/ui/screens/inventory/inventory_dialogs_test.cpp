@@ -109,7 +109,7 @@ TEST_F(InventoryDialogsTest, TextsGoAsTypedBlanksAsNoneAndAStockItemSendsNoPurch
         EXPECT_EQ(product["reorderLevel"].get<double>(), 1250) << "kept from the stock kind";
         EXPECT_EQ(shownDialog(), dialog->dialog()) << "a refused save keeps the dialog";
         EXPECT_TRUE(dialog->saveButton()->isEnabled());
-        delete shownAcToast();
+        ToastManager::instance().clear();
     }
 }
 
@@ -132,7 +132,7 @@ TEST_F(InventoryDialogsTest, EditingHidesTheOpeningStockAndDeleteClosesOnlyWhenA
     EXPECT_EQ(lastBody("inventory.deleteProduct").dump(), R"({"id":"v1"})");
 
     books.answer("inventory.deleteProduct", "null");
-    delete shownAcToast();
+    ToastManager::instance().clear();
     click(dialog->deleteButton());
     ASSERT_TRUE(waitForToast("Item deleted"));
     EXPECT_TRUE(waitForClosed());
@@ -212,7 +212,7 @@ TEST_F(InventoryDialogsTest, AnAdjustmentSendsTheCountOrTheChangeAndTheCost)
         EXPECT_EQ(sent["quantityChange"].dump(), each.changeSent);
         EXPECT_EQ(sent["unitCostMinor"].dump(), each.costSent);
         EXPECT_EQ(sent["reason"].dump(), R"("")");
-        delete shownAcToast();
+        ToastManager::instance().clear();
     }
     books.answer("inventory.adjust", "null");
     click(dialog->saveButton());
@@ -241,7 +241,7 @@ TEST_F(InventoryDialogsTest, MissingEssentialsAreToldAndNothingIsSent)
         ASSERT_TRUE(waitForToast(each.toast));
         EXPECT_EQ(books.sent(each.operation), 0);
         EXPECT_EQ(shownDialog(), dialog->dialog());
-        delete shownAcToast();
+        ToastManager::instance().clear();
         navigator.popUntilFirst();
         delete page;
     }

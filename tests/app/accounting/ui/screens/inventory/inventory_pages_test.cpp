@@ -191,7 +191,6 @@ TEST_F(InventoryPagesTest, Pictures)
     for (const auto &[width, dark] : {std::pair{1280, false}, std::pair{1280, true}, std::pair{390, false}}) {
         SCOPED_TRACE(width);
         oz::test::PlatformLookScope look(dark);
-        AcColors::setDark(dark);
         const QString name = QStringLiteral("%1_%2").arg(width).arg(dark ? "dark" : "light");
         const auto shoot = [&](auto *screen, const QString &picture) {
             show(screen, width);
@@ -207,7 +206,6 @@ TEST_F(InventoryPagesTest, Pictures)
         settle();
         EXPECT_FALSE(oz::test::snapshot(&navigator, "accounting/sale_product_page_" + name).isEmpty());
     }
-    AcColors::setDark(false);
 }
 
 } // namespace

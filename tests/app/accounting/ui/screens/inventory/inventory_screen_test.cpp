@@ -308,7 +308,6 @@ TEST_F(InventoryScreenTest, Pictures)
     for (const auto &[width, dark] : {std::pair{1280, false}, std::pair{1280, true}, std::pair{390, false}}) {
         SCOPED_TRACE(width);
         oz::test::PlatformLookScope look(dark);
-        AcColors::setDark(dark);
         const QString name = QStringLiteral("%1_%2").arg(width).arg(dark ? "dark" : "light");
         InventoryScreen *screen = openScreen(width);
         ASSERT_TRUE(oz::test::waitUntil([screen] { return screen->itemsTable()->rows()[0].low; }, 5000));
@@ -326,7 +325,6 @@ TEST_F(InventoryScreenTest, Pictures)
         EXPECT_FALSE(oz::test::snapshot(&navigator, "accounting/inventory_warehouses_" + name).isEmpty());
         navigator.popUntilFirst();
     }
-    AcColors::setDark(false);
 }
 
 } // namespace

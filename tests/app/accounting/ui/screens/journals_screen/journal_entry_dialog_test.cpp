@@ -139,7 +139,7 @@ TEST_F(JournalEntryDialogTest, ReverseAsksFirstAndClosesOnceTheEntryIsReversed)
     dialog->reverseButton()->click();
     ASSERT_TRUE(oz::test::waitUntil([&] { return cancelButton() != nullptr; }, 5000));
     QStringList titles;
-    for (const AcDialog *shown : navigator.overlay()->findChildren<AcDialog *>())
+    for (const ModalShell *shown : navigator.overlay()->findChildren<ModalShell *>())
         titles.append(shown->title());
     EXPECT_TRUE(titles.contains("Reverse JE-0004?")) << titles.join(" | ").toStdString();
     cancelButton()->click();

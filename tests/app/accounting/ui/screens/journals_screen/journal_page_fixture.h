@@ -8,6 +8,7 @@
 #include "accounting/src/ui/kit/ac_scope.h"
 #include "accounting/src/ui/kit/ac_toast.h"
 #include "accounting/src/ui/screens/journals_screen/manual_journal_screen.h"
+#include "components/toast/toast_manager.h"
 #include "tests/app/accounting/ui/books_peer.h"
 #include "tests/app/accounting/ui/link_placeholders.h"
 #include "tests/support/wait_for.h"
@@ -49,8 +50,7 @@ protected:
 
     ~JournalPageTest() override
     {
-        if (AcToast *toast = shownAcToast())
-            delete toast;
+        ToastManager::instance().clear();
         oz::test::runUntilIdle();
     }
 
@@ -84,8 +84,8 @@ protected:
 
     [[nodiscard]] static QString toastText()
     {
-        const AcToast *toast = shownAcToast();
-        return toast ? toast->message() : QString();
+        const ToastData *toast = shownAcToast();
+        return toast ? toast->message : QString();
     }
 
     // The clamped texts (titles, subtitles) shown inside `widget`.

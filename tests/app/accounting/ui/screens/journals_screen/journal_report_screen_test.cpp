@@ -2,9 +2,8 @@
 
 #include "accounting/src/domain/day_text.h"
 #include "accounting/src/ui/kit/ac_async.h"
-#include "accounting/src/ui/kit/ac_colors.h"
 #include "accounting/src/ui/kit/ac_routes.h"
-#include "accounting/src/ui/kit/ac_wrap_row.h"
+#include "components/wrap_row.h"
 #include "accounting/src/ui/pdf/print_or_preview_pdf.h"
 #include "tests/app/accounting/ui/screens/accounts/accounts_fixture.h"
 #include "tests/app/core/testing/platform_look_scope.h"
@@ -151,11 +150,11 @@ TEST_F(JournalReportScreenTest, FilterBadgesAndTheFileNameFollowTheSpec)
     books.answer(QStringLiteral("reports.journalLines"),
                  reportLinesResult({reportLineJson("1", "l1", true, 5000, 0), reportLineJson("1", "l2", false, 0, 5000)}));
     JournalReportScreen *screen = open();
-    EXPECT_EQ(screen->findChild<AcWrapRow *>(QStringLiteral("journalReportFilters")), nullptr);
+    EXPECT_EQ(screen->findChild<WrapRow *>(QStringLiteral("journalReportFilters")), nullptr);
     screen->setSpec(screen->spec().copyWith({.sources = std::set{JournalSource::invoice}, .includeReversed = false}));
     EXPECT_TRUE(oz::test::waitUntil([screen] { return !screen->building(); }, 5000));
     EXPECT_EQ(screen->filters(), (QStringList{"Source: Invoice", "Reversed entries left out"}));
-    EXPECT_NE(screen->findChild<AcWrapRow *>(QStringLiteral("journalReportFilters")), nullptr);
+    EXPECT_NE(screen->findChild<WrapRow *>(QStringLiteral("journalReportFilters")), nullptr);
     EXPECT_EQ(screen->suggestedFileName(), "Journal detail " + formatSpan(kReportMarch));
 }
 
@@ -167,7 +166,6 @@ TEST_F(JournalReportScreenTest, SnapshotsInBothLooksAndWidths)
                                    R"({"a-cash":{"debit":10000,"credit":0}})"));
     for (const bool dark : {false, true}) {
         oz::test::PlatformLookScope scope(dark);
-        AcColors::setDark(dark);
         for (const int width : {1280, 390}) {
             SCOPED_TRACE(width);
             navigator.resize(width, width == 1280 ? 720 : 844);
@@ -185,7 +183,6 @@ TEST_F(JournalReportScreenTest, SnapshotsInBothLooksAndWidths)
             oz::test::runUntilIdle();
         }
     }
-    AcColors::setDark(false);
 }
 
 } // namespace

@@ -1,6 +1,5 @@
 #include "accounting/src/ui/kit/ac_autocomplete_field.h"
 #include "accounting/src/ui/kit/ac_button.h"
-#include "accounting/src/ui/kit/ac_colors.h"
 #include "accounting/src/ui/kit/ac_dialog.h"
 #include "accounting/src/ui/screens/journals_screen/journal_entry_dialog.h"
 #include "accounting/src/ui/screens/journals_screen/manual_journal_screen.h"
@@ -50,7 +49,6 @@ TEST_F(JournalSnapshotsTest, TheJournalPagesInBothLooksAndWidths)
 
     for (const bool dark : {false, true}) {
         oz::test::PlatformLookScope scope(dark);
-        AcColors::setDark(dark);
         for (const int width : {1280, 390}) {
             SCOPED_TRACE(width);
             navigator.resize(width, width == 1280 ? 720 : 844);
@@ -81,7 +79,6 @@ TEST_F(JournalSnapshotsTest, TheJournalPagesInBothLooksAndWidths)
             ASSERT_TRUE(oz::test::waitUntil([this] { return navigator.overlay()->findChild<JournalEntryDialog *>() == nullptr; }, 5000));
         }
     }
-    AcColors::setDark(false);
 }
 
 } // namespace

@@ -7,7 +7,6 @@
 #include "accounting/src/ui/kit/ac_async.h"
 #include "accounting/src/ui/kit/ac_button.h"
 #include "accounting/src/ui/kit/ac_dialog.h"
-#include "accounting/src/ui/kit/ac_colors.h"
 #include "accounting/src/ui/kit/ac_kpi_strip.h"
 #include "accounting/src/ui/kit/ac_search_field.h"
 #include "accounting/src/ui/screens/journals_screen/journal_entry_columns.h"
@@ -218,8 +217,6 @@ TEST_F(JournalsScreenTest, TheSearchIsUntrimmedAndTheBadgesTellReversals)
     EXPECT_FALSE(screen->table()->shownCells(0).empty());
 
     for (const bool dark : {false, true}) {
-        // The flag first: the look's change re-tones the page with it.
-        AcColors::setDark(dark);
         oz::test::PlatformLookScope look(dark);
         for (const int width : {1280, 390}) {
             navigator.resize(width, width > 700 ? 720 : 844);
@@ -230,7 +227,6 @@ TEST_F(JournalsScreenTest, TheSearchIsUntrimmedAndTheBadgesTellReversals)
                              .isEmpty());
         }
     }
-    AcColors::setDark(false);
 }
 
 TEST_F(JournalsScreenTest, TheHeaderStartsAJournalARowOpensItsEntryAndTheTabRowRunsAReport)
@@ -243,7 +239,7 @@ TEST_F(JournalsScreenTest, TheHeaderStartsAJournalARowOpensItsEntryAndTheTabRowR
     navigator.pop();
     ASSERT_TRUE(oz::test::waitUntil([&] { return navigator.currentPage() == screen; }, 3000));
 
-    const auto dialog = [this] { return navigator.overlay()->findChild<AcDialog *>(); };
+    const auto dialog = [this] { return navigator.overlay()->findChild<ModalShell *>(); };
     QTest::mouseClick(screen->table()->body()->viewport(), Qt::LeftButton, {}, screen->table()->rowRect(0).center());
     ASSERT_TRUE(oz::test::waitUntil([&] { return navigator.overlay()->findChild<JournalEntryDialog *>() != nullptr; }, 3000));
     EXPECT_TRUE(dialog()->title().startsWith("JE-0012")) << dialog()->title().toStdString();

@@ -105,7 +105,7 @@ TEST_F(PricingDialogsTest, AnEditedListKeepsItsStateAndDeletingAsksNothingButWai
     EXPECT_EQ(shownDialog(), dialog->dialog()) << "a refused delete keeps the dialog";
     EXPECT_EQ(lastBody("pricing.deletePriceList").dump(), R"({"id":"l1"})");
 
-    delete shownAcToast();
+    ToastManager::instance().clear();
     books.answer("pricing.deletePriceList", "null");
     click(dialog->deleteButton());
     ASSERT_TRUE(waitForToast("Price list deleted"));
@@ -151,7 +151,7 @@ TEST_F(PricingDialogsTest, SavingAListPriceSetsTheNewPriceBeforeItTakesTheOldOne
         if (each.calls.size() == 2) {
             EXPECT_EQ(lastBody("pricing.removePriceListItem").dump(), R"({"id":"i1"})");
         }
-        delete shownAcToast();
+        ToastManager::instance().clear();
     }
 }
 
@@ -203,7 +203,7 @@ TEST_F(PricingDialogsTest, APriceWithoutItemOrAmountIsNotSent)
             ASSERT_TRUE(waitForToast("Choose an item and enter a price."));
             EXPECT_TRUE(pricingCallsSince(before).isEmpty());
             EXPECT_NE(shownDialog(), nullptr);
-            delete shownAcToast();
+            ToastManager::instance().clear();
             closeAcDialog(shownDialog());
             ASSERT_TRUE(waitForClosed());
         }
@@ -232,7 +232,7 @@ TEST_F(PricingDialogsTest, MovingASpecialPriceToAnotherItemReplacesTheEditedOne)
     EXPECT_EQ(lastBody("pricing.removeContactPrice").dump(), R"({"id":"cp1"})");
     EXPECT_EQ(shownDialog(), dialog->dialog()) << "a refused removal keeps the dialog";
 
-    delete shownAcToast();
+    ToastManager::instance().clear();
     books.answer("pricing.removeContactPrice", "null");
     click(dialog->saveButton());
     ASSERT_TRUE(waitForToast("Special price saved"));
@@ -272,7 +272,7 @@ TEST_F(PricingDialogsTest, RemoveIsBusyWhileItRunsAndARefusalKeepsTheDialog)
         ASSERT_TRUE(waitForClosed());
 
         books.refuse(each.operation, "Not allowed");
-        AcDialog *again = nullptr;
+        ModalShell *again = nullptr;
         if (each.special) {
             ContactPriceDialog *dialog = openContactPrice(contactPrice("cp1", "c1", "p1", 8'000));
             ASSERT_TRUE(dialog);
@@ -287,7 +287,7 @@ TEST_F(PricingDialogsTest, RemoveIsBusyWhileItRunsAndARefusalKeepsTheDialog)
         pressAndSettle(remove);
         EXPECT_EQ(toastText(), "Not allowed");
         EXPECT_EQ(shownDialog(), again);
-        delete shownAcToast();
+        ToastManager::instance().clear();
         books.answer(each.operation, "null");
         click(remove);
         EXPECT_TRUE(waitForClosed()) << "a removal that goes through closes the dialog without a word";

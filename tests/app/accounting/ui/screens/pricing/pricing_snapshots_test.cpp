@@ -40,7 +40,6 @@ TEST_F(PricingSnapshotsTest, TheTabsAndDialogsInBothLooksAndWidths)
 {
     for (const bool dark : {false, true}) {
         oz::test::PlatformLookScope scope(dark);
-        AcColors::setDark(dark);
         for (const int width : {1280, 390}) {
             SCOPED_TRACE(width);
             const QString look = QString::number(width) + (dark ? QStringLiteral("_dark") : QStringLiteral("_light"));
@@ -76,7 +75,6 @@ TEST_F(PricingSnapshotsTest, TheTabsAndDialogsInBothLooksAndWidths)
             oz::test::runUntilIdle();
         }
     }
-    AcColors::setDark(false);
 }
 
 } // namespace

@@ -37,12 +37,12 @@ TEST(StarterCatalogTest, OnlyAnObjectWithAProductsListIsACatalog)
 
 TEST(StarterCatalogTest, TheQuestionSaysWhatTheImportDoes)
 {
-    const AcConfirm plain = starterCatalogQuestion(*readStarterCatalog(R"({"products":[]})"), "AED");
+    const ConfirmRequest plain = starterCatalogQuestion(*readStarterCatalog(R"({"products":[]})"), "AED");
     EXPECT_EQ(plain.title, "Import 0 products?");
     EXPECT_EQ(plain.confirmLabel, "Import");
     EXPECT_EQ(plain.message, "Products already in the catalog (same code) are updated, including their options and rates; new ones "
                              "are added. Materials and accounts are kept.");
-    const AcConfirm foreign = starterCatalogQuestion(*readStarterCatalog(R"({"products":[{}],"_meta":{"currency":"usd"}})"), "AED");
+    const ConfirmRequest foreign = starterCatalogQuestion(*readStarterCatalog(R"({"products":[{}],"_meta":{"currency":"usd"}})"), "AED");
     EXPECT_EQ(foreign.title, "Rates are in USD");
     EXPECT_EQ(foreign.confirmLabel, "Import as AED");
     EXPECT_EQ(foreign.message, "This catalog is priced in USD, but your books are in AED. Import the numbers as they are (e.g. 75 USD "
@@ -71,22 +71,22 @@ protected:
         tk::launch(page, importStarterCatalog(page, container.ref()));
     }
 
-    [[nodiscard]] AcDialog *waitForQuestion() const
+    [[nodiscard]] ModalShell *waitForQuestion() const
     {
         EXPECT_TRUE(oz::test::waitUntil([this] { return shownDialog() != nullptr; }, 5000));
         return shownDialog();
     }
 
-    void answer(AcDialog *question, bool accept)
+    void answer(ModalShell *question, bool accept)
     {
-        click(question->findChild<AcButton *>(accept ? QStringLiteral("acConfirmAccept") : QStringLiteral("acConfirmCancel")));
+        click(question->findChild<AcButton *>(accept ? QStringLiteral("confirmButton") : QStringLiteral("cancelButton")));
     }
 };
 
 TEST_F(ImportStarterCatalogTest, SendsTheFileAsItIsAndTellsTheCounts)
 {
     importFile(kThreeProducts);
-    AcDialog *question = waitForQuestion();
+    ModalShell *question = waitForQuestion();
     ASSERT_TRUE(question);
     EXPECT_EQ(question->title(), "Import 3 products?");
     ASSERT_EQ(host.fileDialogs().size(), 1);
@@ -106,10 +106,10 @@ TEST_F(ImportStarterCatalogTest, SendsTheFileAsItIsAndTellsTheCounts)
 TEST_F(ImportStarterCatalogTest, AForeignCatalogIsImportedOnlyAsTheBookCurrency)
 {
     importFile(R"({"_meta":{"currency":"usd"},"products":[]})");
-    AcDialog *question = waitForQuestion();
+    ModalShell *question = waitForQuestion();
     ASSERT_TRUE(question);
     EXPECT_EQ(question->title(), "Rates are in USD");
-    EXPECT_EQ(question->findChild<AcButton *>(QStringLiteral("acConfirmAccept"))->text(), "Import as AED");
+    EXPECT_EQ(question->findChild<AcButton *>(QStringLiteral("confirmButton"))->text(), "Import as AED");
     answer(question, true);
     ASSERT_TRUE(waitForToast(QStringLiteral("12 added, 3 updated")));
     EXPECT_EQ(lastBody(QStringLiteral("catalog.import"))["allowCurrencyMismatch"], true);
@@ -120,10 +120,10 @@ TEST_F(ImportStarterCatalogTest, NothingIsSentForAFileThatIsNoCatalogOrAQuestion
     for (const QByteArray &text : {QByteArray(R"([{"products":[]}])"), QByteArray(R"({"products":{"BAN":{}}})")}) {
         importFile(text);
         EXPECT_TRUE(waitForToast(QStringLiteral("This isn't a product catalog file."))) << text.toStdString();
-        delete shownAcToast();
+        ToastManager::instance().clear();
     }
     importFile(R"({"products":[{}],"_meta":{"currency":"aed"}})");
-    AcDialog *question = waitForQuestion();
+    ModalShell *question = waitForQuestion();
     ASSERT_TRUE(question);
     EXPECT_EQ(question->title(), "Import 1 products?") << "the same currency in lower case";
     answer(question, false);
@@ -143,12 +143,12 @@ TEST_F(ImportStarterCatalogTest, FailuresOfTheBooksAreToldAsErrors)
     importFile(kThreeProducts);
     EXPECT_TRUE(waitForToast(QStringLiteral("Books are locked")));
     EXPECT_EQ(shownDialog(), nullptr) << "no question without the book currency";
-    delete shownAcToast();
+    ToastManager::instance().clear();
 
     books.answer(QStringLiteral("settings.load"), test::settingsResult(true));
     books.refuse(QStringLiteral("catalog.import"), "Unknown unit on BAN");
     importFile(kThreeProducts);
-    AcDialog *question = waitForQuestion();
+    ModalShell *question = waitForQuestion();
     ASSERT_TRUE(question);
     answer(question, true);
     EXPECT_TRUE(waitForToast(QStringLiteral("Unknown unit on BAN")));
@@ -162,7 +162,7 @@ TEST_F(ImportStarterCatalogTest, Pictures)
         for (const auto &[name, text] : {std::pair{"import_question", kThreeProducts},
                                          std::pair{"import_foreign_question", R"({"_meta":{"currency":"USD"},"products":[{}]})"}}) {
             importFile(text);
-            AcDialog *question = waitForQuestion();
+            ModalShell *question = waitForQuestion();
             ASSERT_TRUE(question);
             settle();
             EXPECT_FALSE(oz::test::snapshot(&navigator, QStringLiteral("accounting/") + name + "_" + look).isEmpty());

@@ -202,14 +202,12 @@ TEST_F(ProductsScreenTest, Pictures)
     for (const auto &[width, dark] : {std::pair{1280, false}, std::pair{1280, true}, std::pair{390, false}}) {
         SCOPED_TRACE(width);
         oz::test::PlatformLookScope look(dark);
-        AcColors::setDark(dark);
         ProductsScreen *screen = openScreen(width);
         ASSERT_TRUE(waitForLists(screen));
         settle();
         EXPECT_FALSE(oz::test::snapshot(&navigator, QStringLiteral("accounting/products_page_%1_%2").arg(width).arg(dark ? "dark" : "light")).isEmpty());
         navigator.popUntilFirst();
     }
-    AcColors::setDark(false);
 }
 
 } // namespace

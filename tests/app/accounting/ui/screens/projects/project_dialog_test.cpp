@@ -225,7 +225,7 @@ TEST_F(ProjectDialogTest, DeleteAsksNothingAndClosesOnlyWhenTheServerAgrees)
     EXPECT_EQ(shownDialog(), dialog->dialog());
     EXPECT_FALSE(dialog->deleteButton()->isBusy());
     books.answer(QStringLiteral("directory.deleteProject"), "null");
-    delete shownAcToast();
+    ToastManager::instance().clear();
     click(dialog->deleteButton());
     ASSERT_TRUE(waitForToast("Project deleted"));
     EXPECT_TRUE(waitForClosed());

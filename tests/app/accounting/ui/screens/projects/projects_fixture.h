@@ -91,11 +91,9 @@ protected:
         for (const auto &[width, dark] : {std::pair{1280, false}, std::pair{1280, true}, std::pair{390, false}, std::pair{390, true}}) {
             SCOPED_TRACE(width);
             oz::test::PlatformLookScope look(dark);
-            AcColors::setDark(dark);
             shoot(width, QStringLiteral("%1_%2").arg(width).arg(dark ? "dark" : "light"));
             settle();
         }
-        AcColors::setDark(false);
     }
 };
 

@@ -137,13 +137,13 @@ protected:
 
     void serveOrder(const OrderSpec &spec) { books.answer("purchasing.load", orderBundleJson(spec)); }
 
-    [[nodiscard]] AcDialog *openDialog() const { return navigator.overlay()->findChild<AcDialog *>(); }
+    [[nodiscard]] ModalShell *openDialog() const { return navigator.overlay()->findChild<ModalShell *>(); }
 
     // Presses the confirm dialog's accept or cancel button once it shows.
     void answerQuestion(bool confirm)
     {
         ASSERT_TRUE(oz::test::waitUntil([this] { return openDialog() != nullptr; }, 3000));
-        auto *button = openDialog()->findChild<AcButton *>(confirm ? "acConfirmAccept" : "acConfirmCancel");
+        auto *button = openDialog()->findChild<AcButton *>(confirm ? "confirmButton" : "cancelButton");
         ASSERT_TRUE(button);
         QTest::mouseClick(button, Qt::LeftButton);
         // Gone before the test goes on, so that the next question is not mistaken for this one.

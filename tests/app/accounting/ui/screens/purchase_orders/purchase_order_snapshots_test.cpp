@@ -1,4 +1,3 @@
-#include "accounting/src/ui/kit/ac_colors.h"
 #include "accounting/src/ui/kit/ac_page_layout.h"
 #include "accounting/src/ui/kit/order_totals_panel.h"
 #include "accounting/src/ui/screens/purchase_orders/purchase_order_editor_screen.h"
@@ -23,7 +22,6 @@ class PurchaseOrderSnapshotTest : public purchase_orders_test::PurchaseOrderFixt
 protected:
     void TearDown() override
     {
-        AcColors::setDark(false);
         PurchaseOrderFixture::TearDown();
     }
 
@@ -65,7 +63,6 @@ TEST_F(PurchaseOrderSnapshotTest, ALatePartReceivedOrderItsReceiveDialogAndTheEd
     for (const bool dark : {false, true}) {
         const QString look = dark ? "_dark" : "_light";
         oz::test::PlatformLookScope scope(dark);
-        AcColors::setDark(dark);
         PurchaseOrderViewScreen *page = openLateOrder();
         EXPECT_FALSE(oz::test::snapshot(&navigator, "accounting/purchase_order_late" + look).isEmpty());
 

@@ -85,7 +85,7 @@ protected:
 
     [[nodiscard]] ReceiveDialog *receiveDialog() const
     {
-        AcDialog *dialog = openDialog();
+        ModalShell *dialog = openDialog();
         return dialog ? dialog->findChild<ReceiveDialog *>() : nullptr;
     }
 

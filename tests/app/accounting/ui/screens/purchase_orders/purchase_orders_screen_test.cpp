@@ -283,8 +283,6 @@ TEST_F(PurchaseOrdersScreenTest, ARightClickOpensTheMenuOnceTheOrderHasLoaded)
     PurchaseOrdersScreen *screen = openList();
     const auto menu = [this] { return navigator.findChild<AcMenu *>(QStringLiteral("acMenu")); };
     for (const bool dark : {false, true}) {
-        // The flag first: the look's change re-tones the page with it.
-        AcColors::setDark(dark);
         oz::test::PlatformLookScope look(dark);
         for (const int width : {1280, 390}) {
             SCOPED_TRACE(width);
@@ -305,7 +303,6 @@ TEST_F(PurchaseOrdersScreenTest, ARightClickOpensTheMenuOnceTheOrderHasLoaded)
             ASSERT_TRUE(oz::test::waitUntil([&] { return menu() == nullptr; }, 3000));
         }
     }
-    AcColors::setDark(false);
 }
 
 TEST_F(PurchaseOrdersScreenTest, TheExportWritesTheListedOrdersInTheBooksOrder)

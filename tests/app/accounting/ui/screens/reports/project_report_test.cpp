@@ -1,5 +1,4 @@
 #include "accounting/src/providers/settings_providers.h"
-#include "accounting/src/ui/kit/ac_colors.h"
 #include "accounting/src/ui/kit/ac_table.h"
 #include "accounting/src/ui/screens/reports/project_report.h"
 #include "components/screen_placeholder.h"
@@ -107,7 +106,6 @@ TEST_F(ProjectReportTest, Pictures)
     for (const auto &[width, dark] : {std::pair{1280, false}, std::pair{1280, true}, std::pair{390, false}, std::pair{390, true}}) {
         SCOPED_TRACE(width);
         oz::test::PlatformLookScope look(dark);
-        AcColors::setDark(dark);
         ReportPage *page = openReport(FinancialReport::projects, width);
         ASSERT_TRUE(waitForRows(page));
         oz::test::runUntilIdle();
@@ -118,7 +116,6 @@ TEST_F(ProjectReportTest, Pictures)
         hub = nullptr;
         oz::test::runUntilIdle();
     }
-    AcColors::setDark(false);
 }
 
 } // namespace

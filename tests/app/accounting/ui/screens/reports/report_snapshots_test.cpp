@@ -1,4 +1,3 @@
-#include "accounting/src/ui/kit/ac_colors.h"
 #include "accounting/src/ui/kit/charts/cost_ratio_chart.h"
 #include "accounting/src/ui/kit/charts/sales_split_bar.h"
 #include "accounting/src/ui/screens/reports/stock_report.h"
@@ -49,7 +48,6 @@ TEST_F(ReportSnapshotsTest, TheHubAndTheStatementsOnADesktop)
 {
     for (const bool dark : {false, true}) {
         oz::test::PlatformLookScope scope(dark);
-        AcColors::setDark(dark);
         openHub(1280);
         ASSERT_TRUE(oz::test::waitUntil([this] { return hub->findChild<QWidget *>(QStringLiteral("reportLink")) != nullptr; }, 5000));
         shoot(QStringLiteral("hub"), dark, 1280);
@@ -60,7 +58,6 @@ TEST_F(ReportSnapshotsTest, TheHubAndTheStatementsOnADesktop)
         hub = nullptr;
         oz::test::runUntilIdle();
     }
-    AcColors::setDark(false);
 }
 
 TEST_F(ReportSnapshotsTest, AStatementOnAPhone)
@@ -118,7 +115,6 @@ TEST_F(ReportSnapshotsTest, TheAgedStockAndExpenseReportsOnADesktop)
     serveDerivedReports(books);
     for (const bool dark : {false, true}) {
         oz::test::PlatformLookScope scope(dark);
-        AcColors::setDark(dark);
         openHub(1280);
         shootReport(FinancialReport::agedReceivables, QStringLiteral("aged_receivables"), dark, 1280);
         shootReport(FinancialReport::stockValuation, QStringLiteral("stock_valuation"), dark, 1280);
@@ -127,7 +123,6 @@ TEST_F(ReportSnapshotsTest, TheAgedStockAndExpenseReportsOnADesktop)
         hub = nullptr;
         oz::test::runUntilIdle();
     }
-    AcColors::setDark(false);
 }
 
 TEST_F(ReportSnapshotsTest, TheExpenseReportOnAPhone)

@@ -1,4 +1,3 @@
-#include "accounting/src/ui/kit/ac_colors.h"
 #include "accounting/src/ui/kit/ac_table_view.h"
 #include "accounting/src/ui/kit/charts/comparison_chart.h"
 #include "accounting/src/ui/kit/year_projects.h"
@@ -28,15 +27,8 @@ protected:
     void SetUp() override
     {
         ReportsFixture::SetUp();
-        AcColors::setDark(GetParam().dark);
         books.answer(QStringLiteral("reports.yearlyComparison"), yearlyReply(kYearlyThreeYears));
         books.answer(QStringLiteral("reports.projectFinancials"), yearProjectsReply(kYearlyProjects));
-    }
-
-    void TearDown() override
-    {
-        AcColors::setDark(false);
-        ReportsFixture::TearDown();
     }
 
     // Waits until the chart has grown and the projects panel has its figures, then shoots.

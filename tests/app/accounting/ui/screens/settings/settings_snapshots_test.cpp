@@ -1,4 +1,3 @@
-#include "accounting/src/ui/kit/ac_colors.h"
 #include "accounting/src/ui/kit/ac_search_field.h"
 #include "accounting/src/ui/screens/settings/audit_log.h"
 #include "tests/app/accounting/ui/screens/settings/settings_fixture.h"
@@ -60,7 +59,6 @@ void SettingsSnapshotsTest::shootTabs(int width)
                            QStringLiteral("Posted INV-0041 for Al Noor Events"))});
     for (const bool dark : {false, true}) {
         oz::test::PlatformLookScope scope(dark);
-        AcColors::setDark(dark);
         openScreen(width);
         shoot(QStringLiteral("general_top"), dark, width);
         scrollTo(QStringLiteral("settingsDates"));
@@ -75,7 +73,6 @@ void SettingsSnapshotsTest::shootTabs(int width)
         navigator.pop();
         oz::test::runUntilIdle();
     }
-    AcColors::setDark(false);
 }
 
 TEST_F(SettingsSnapshotsTest, TheTabsOnADesktop)

@@ -79,7 +79,7 @@ TEST_F(TaxCodesTest, TheRateIsSentAsANumberAndOneThatIsNoNumberStopsTheSave)
         ASSERT_TRUE(waitForToast("Tax code saved"));
         EXPECT_EQ(lastBody(QStringLiteral("chart.saveTaxCode"))["rate"], c.sent);
         ASSERT_TRUE(oz::test::waitUntil([this] { return shownDialog() == nullptr; }, 5000));
-        delete shownAcToast();
+        ToastManager::instance().clear();
     }
 
     const int sent = books.sent(QStringLiteral("chart.saveTaxCode"));

@@ -1,4 +1,3 @@
-#include "accounting/src/ui/kit/ac_colors.h"
 #include "accounting/src/ui/screens/tax/return_view.h"
 #include "accounting/src/ui/screens/tax/tax_compliance_view.h"
 #include "accounting/src/ui/screens/tax/tax_period_list.h"
@@ -33,7 +32,6 @@ void TaxScreenSnapshotsTest::shootTabs(int width)
                   filed(TaxPeriod{.span = DateSpan(QDate(2025, 7, 1), QDate(2025, 9, 30)), .dueDate = QDate(2025, 10, 28)})});
     for (const bool dark : {false, true}) {
         oz::test::PlatformLookScope scope(dark);
-        AcColors::setDark(dark);
         openScreen(true, width);
         ASSERT_TRUE(oz::test::waitUntil([this] {
             const ReturnView *view = screen->returnsPane()->returnView();
@@ -47,7 +45,6 @@ void TaxScreenSnapshotsTest::shootTabs(int width)
         navigator.pop();
         oz::test::runUntilIdle();
     }
-    AcColors::setDark(false);
 }
 
 TEST_F(TaxScreenSnapshotsTest, TheTabsOnADesktop)

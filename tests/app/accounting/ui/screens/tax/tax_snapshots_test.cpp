@@ -25,7 +25,7 @@ protected:
 
     void closeDialog()
     {
-        if (AcDialog *dialog = shownDialog())
+        if (ModalShell *dialog = shownDialog())
             closeAcDialog(dialog);
         ASSERT_TRUE(oz::test::waitUntil([this] { return shownDialog() == nullptr; }, 5000));
     }
@@ -64,7 +64,6 @@ TEST_F(TaxSnapshotsTest, TheReturnTheDialogsAndTheCodesInBothLooks)
 
     for (const bool dark : {false, true}) {
         oz::test::PlatformLookScope scope(dark);
-        AcColors::setDark(dark);
 
         ReturnView *filed = showReturn(filedQuarter(110000), 1280);
         shoot(QStringLiteral("filed_changed"), dark, 1280);
@@ -101,7 +100,6 @@ TEST_F(TaxSnapshotsTest, TheReturnTheDialogsAndTheCodesInBothLooks)
         closeDialog();
         navigator.pop();
     }
-    AcColors::setDark(false);
 }
 
 } // namespace

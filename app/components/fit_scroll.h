@@ -6,13 +6,13 @@
 // when that changes size (a loaded value replacing a spinner). The page behind shows through.
 #include <QScrollArea>
 
-namespace oz::accounting {
+namespace oz {
 
-class AcFitScroll final : public QScrollArea
+class FitScroll final : public QScrollArea
 {
 public:
     // Takes ownership of `content`, which keeps at least its own width.
-    explicit AcFitScroll(QWidget *content, QWidget *parent = nullptr);
+    explicit FitScroll(QWidget *content, QWidget *parent = nullptr);
 
     [[nodiscard]] QSize sizeHint() const override;
     [[nodiscard]] QSize minimumSizeHint() const override;
@@ -23,4 +23,4 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 };
 
-} // namespace oz::accounting
+} // namespace oz

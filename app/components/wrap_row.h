@@ -7,13 +7,13 @@
 
 #include <vector>
 
-namespace oz::accounting {
+namespace oz {
 
-class AcWrapRow final : public QWidget
+class WrapRow final : public QWidget
 {
 public:
     // Takes ownership of the widgets.
-    explicit AcWrapRow(std::vector<QWidget *> widgets, int spacing, Qt::AlignmentFlag side = Qt::AlignRight, QWidget *parent = nullptr);
+    explicit WrapRow(std::vector<QWidget *> widgets, int spacing, Qt::AlignmentFlag side = Qt::AlignRight, QWidget *parent = nullptr);
 
     // The lines the widgets stand on as last placed.
     [[nodiscard]] int lineCount() const { return m_lines; }
@@ -38,4 +38,4 @@ private:
     mutable int m_lines = 0;
 };
 
-} // namespace oz::accounting
+} // namespace oz

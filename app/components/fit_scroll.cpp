@@ -1,41 +1,43 @@
-#include "accounting/src/ui/kit/ac_fit_scroll.h"
-
-#include "accounting/src/ui/kit/ac_sideways_scroll.h"
+#include "components/fit_scroll.h"
 
 #include <QEvent>
 
-namespace oz::accounting {
+namespace oz {
 
-AcFitScroll::AcFitScroll(QWidget *content, QWidget *parent) : QScrollArea(parent)
+FitScroll::FitScroll(QWidget *content, QWidget *parent) : QScrollArea(parent)
 {
     setFrameShape(QFrame::NoFrame);
     setWidgetResizable(true);
     setWidget(content);
-    acSeeThrough(this);
+    // QScrollArea::setWidget made the content fill its background; the page behind shows through.
+    if (content)
+        content->setAutoFillBackground(false);
+    viewport()->setAutoFillBackground(false);
+    setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }
 
-QSize AcFitScroll::sizeHint() const
+QSize FitScroll::sizeHint() const
 {
     return widget() ? widget()->sizeHint() : QSize();
 }
 
-QSize AcFitScroll::minimumSizeHint() const
+QSize FitScroll::minimumSizeHint() const
 {
     return widget() ? QSize(widget()->minimumSizeHint().width(), 0) : QSize();
 }
 
-bool AcFitScroll::hasHeightForWidth() const
+bool FitScroll::hasHeightForWidth() const
 {
     return widget() && widget()->hasHeightForWidth();
 }
 
-int AcFitScroll::heightForWidth(int width) const
+int FitScroll::heightForWidth(int width) const
 {
     return widget() ? widget()->heightForWidth(width) : -1;
 }
 
-bool AcFitScroll::eventFilter(QObject *watched, QEvent *event)
+bool FitScroll::eventFilter(QObject *watched, QEvent *event)
 {
     // The content's layout stops at the viewport, which has none: its new size reaches the
     // layout around this scroll only through here.
@@ -44,4 +46,4 @@ bool AcFitScroll::eventFilter(QObject *watched, QEvent *event)
     return QScrollArea::eventFilter(watched, event);
 }
 
-} // namespace oz::accounting
+} // namespace oz

@@ -1,13 +1,13 @@
-#include "accounting/src/ui/kit/ac_wrap_row.h"
+#include "components/wrap_row.h"
 
 #include <QEvent>
 
 #include <algorithm>
 #include <iterator>
 
-namespace oz::accounting {
+namespace oz {
 
-AcWrapRow::AcWrapRow(std::vector<QWidget *> widgets, int spacing, Qt::AlignmentFlag side, QWidget *parent)
+WrapRow::WrapRow(std::vector<QWidget *> widgets, int spacing, Qt::AlignmentFlag side, QWidget *parent)
     : QWidget(parent), m_widgets(std::move(widgets)), m_spacing(spacing), m_side(side)
 {
     for (QWidget *widget : m_widgets) {
@@ -19,7 +19,7 @@ AcWrapRow::AcWrapRow(std::vector<QWidget *> widgets, int spacing, Qt::AlignmentF
     setSizePolicy(policy);
 }
 
-std::vector<QWidget *> AcWrapRow::shown() const
+std::vector<QWidget *> WrapRow::shown() const
 {
     std::vector<QWidget *> widgets;
     std::copy_if(m_widgets.begin(), m_widgets.end(), std::back_inserter(widgets),
@@ -27,7 +27,7 @@ std::vector<QWidget *> AcWrapRow::shown() const
     return widgets;
 }
 
-int AcWrapRow::arrange(int width, bool place) const
+int WrapRow::arrange(int width, bool place) const
 {
     // Lines are filled from the first widget on; each line is pushed to its side.
     const std::vector<QWidget *> widgets = shown();
@@ -59,7 +59,7 @@ int AcWrapRow::arrange(int width, bool place) const
     return top;
 }
 
-QSize AcWrapRow::sizeHint() const
+QSize WrapRow::sizeHint() const
 {
     const std::vector<QWidget *> widgets = shown();
     int width = 0;
@@ -69,7 +69,7 @@ QSize AcWrapRow::sizeHint() const
     return {width, heightForWidth(width)};
 }
 
-QSize AcWrapRow::minimumSizeHint() const
+QSize WrapRow::minimumSizeHint() const
 {
     int widest = 0;
     for (const QWidget *widget : shown())
@@ -77,18 +77,18 @@ QSize AcWrapRow::minimumSizeHint() const
     return {widest, heightForWidth(widest)};
 }
 
-int AcWrapRow::heightForWidth(int width) const
+int WrapRow::heightForWidth(int width) const
 {
     return arrange(width, false);
 }
 
-void AcWrapRow::resizeEvent(QResizeEvent *event)
+void WrapRow::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     arrange(width(), true);
 }
 
-bool AcWrapRow::eventFilter(QObject *watched, QEvent *event)
+bool WrapRow::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent) {
         updateGeometry();
@@ -97,4 +97,4 @@ bool AcWrapRow::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
-} // namespace oz::accounting
+} // namespace oz
