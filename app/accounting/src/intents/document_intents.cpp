@@ -54,7 +54,7 @@ QCoro::Task<QString> saveDocumentDraft(tk::Ref ref, DocumentInput document)
     co_return co_await books->documents().saveDraft(std::move(document));
 }
 
-QCoro::Task<QString> postDocument(tk::Ref ref, DocumentInput document)
+QCoro::Task<QString> saveAndPostDocument(tk::Ref ref, DocumentInput document)
 {
     throwIfRefused(draftRefusal(document));
     const std::shared_ptr<Books> books = ref.read(booksProvider);

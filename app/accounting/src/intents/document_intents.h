@@ -43,6 +43,6 @@ using DocumentDraft = EditorDraft<DocumentInput>;
 [[nodiscard]] std::optional<QString> draftRefusal(const DocumentInput &document);
 // The saved document's id: kept as a draft, or posted to the ledger.
 [[nodiscard]] QCoro::Task<QString> saveDocumentDraft(tk::Ref ref, DocumentInput document);
-[[nodiscard]] QCoro::Task<QString> postDocument(tk::Ref ref, DocumentInput document);
+[[nodiscard]] QCoro::Task<QString> saveAndPostDocument(tk::Ref ref, DocumentInput document);
 
 } // namespace oz::accounting

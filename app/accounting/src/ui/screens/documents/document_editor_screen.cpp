@@ -105,7 +105,7 @@ EditorLineTexts editorTextsOf(const std::optional<QString> &productId, const QSt
 } // namespace
 
 DocumentEditorScreen::DocumentEditorScreen(tk::Ref ref, DocumentEditorArgs args, QWidget *parent)
-    : TradeEditorOf(std::move(ref), documentKind(args), {.save = &saveDocumentDraft, .post = &postDocument}, parent), m_args(std::move(args)), m_contactId(m_args.contactId),
+    : TradeEditorOf(std::move(ref), documentKind(args), {.save = &saveDocumentDraft, .post = &saveAndPostDocument}, parent), m_args(std::move(args)), m_contactId(m_args.contactId),
       m_issueDate(today()), m_taxInclusive(m_args.kind == DocumentKind::expense), m_projectId(m_args.projectId),
       m_paymentAccountId(m_args.paymentAccountId)
 {
