@@ -10,9 +10,11 @@
 #include "accounting/src/providers/settings_providers.h"
 #include "accounting/src/domain/book_settings.h"
 #include "accounting/src/ui/screens/documents/document_editor_screen.h"
+#include "components/confirm_dialog.h"
 #include "tests/app/accounting/ui/documents/documents_fixture.h"
 #include "tests/support/wait_for.h"
 
+#include <QAbstractButton>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLineEdit>
@@ -113,6 +115,21 @@ protected:
             const QString id = role == "defaultBank" ? "bank" : role == "defaultPurchases" ? "purchases" : "sales";
             return oz::test::ScriptedReply::json(200, "{\"result\":\"" + id.toUtf8() + "\"}");
         });
+    }
+
+    // The question an editor asks before its draft is dropped, while it is open.
+    [[nodiscard]] ConfirmDialog *question() const { return section->findChild<ConfirmDialog *>(); }
+
+    // Answers the question with its button `button` ("confirmButton", "otherButton", "cancelButton").
+    void answer(const char *button)
+    {
+        ConfirmDialog *asked = question();
+        ASSERT_TRUE(asked);
+        auto *chosen = asked->findChild<QAbstractButton *>(QString::fromLatin1(button));
+        ASSERT_TRUE(chosen) << button;
+        chosen->click();
+        ASSERT_TRUE(oz::test::waitUntil([this] { return question() == nullptr; }));
+        settle();
     }
 
     // The editor pushed over a section root, once it has loaded.

@@ -38,19 +38,6 @@ protected:
         QTest::keyClick(focused, key, modifiers);
     }
 
-    [[nodiscard]] ConfirmDialog *question() const { return section->findChild<ConfirmDialog *>(); }
-
-    void answer(const char *button)
-    {
-        ConfirmDialog *asked = question();
-        ASSERT_TRUE(asked);
-        auto *chosen = asked->findChild<QAbstractButton *>(QString::fromLatin1(button));
-        ASSERT_TRUE(chosen) << button;
-        chosen->click();
-        ASSERT_TRUE(oz::test::waitUntil([this] { return question() == nullptr; }));
-        settle();
-    }
-
     [[nodiscard]] int saves() const { return books.sent("documents.saveDraft") + books.sent("documents.saveAndPost"); }
 };
 

@@ -79,6 +79,32 @@ TEST_F(QuoteViewTest, AQuoteWithoutGeneratedLinesShowsNoPricingAndAsksForNoTasks
     EXPECT_FALSE(view->findChild<AcBanner *>("supersededBanner"));
 }
 
+TEST_F(QuoteViewTest, AtDesktopSizeNoHeadingFigureOrBadgeOfTheLinesIsCut)
+{
+    QJsonObject poster = generatedLine("l1", "Lobby Poster", false, "option");
+    poster["unitPriceMinor"] = 12'345'600;
+    poster["netMinor"] = 98'765'400;
+    poster["discountPercent"] = 12.5;
+    const QJsonArray lines{poster, generatedLine("l2", "Window vinyl", true, "base")};
+    books.answer("quotes.load", bundleJson(quoteRow("q1", "Q-1"), lines));
+    books.answer("autoQuotes.lineTasks", R"([{"lineId":"l1","taskIds":[5],"changed":true}])");
+    QuoteViewScreen *view = openView("q1");
+    ASSERT_TRUE(oz::test::waitUntil([&] { return container.read(quoteLineTasksProvider("q1")).value() != nullptr; }, 5000));
+    settle();
+    ASSERT_EQ(navigator.size(), QSize(1280, 720));
+    QStringList shown;
+    for (const char *name : {"quoteLinesHeading", "quantity", "unitPrice", "discount", "taxCode", "amount"})
+        for (const QLabel *label : view->findChildren<QLabel *>(QString::fromLatin1(name))) {
+            shown << label->text();
+            EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->contentsRect().width()) << label->text().toStdString();
+        }
+    EXPECT_TRUE(shown.contains("AMOUNT"));
+    const QList<QWidget *> badges = view->findChildren<QWidget *>("pricingBadge");
+    ASSERT_EQ(badges.size(), 2);
+    for (const QWidget *badge : badges)
+        EXPECT_GE(badge->width(), badge->sizeHint().width()) << static_cast<const AcBadge *>(badge)->look().label.toStdString();
+}
+
 TEST_F(QuoteViewTest, GeneratedLinesShowOneBadgeAndTheirMenuUntilInvoiced)
 {
     const QJsonArray lines{generatedLine("l1", "Fascia sign", true, "base"), generatedLine("l2", "Window vinyl", true, "option"),

@@ -4,15 +4,14 @@
 // values and the lines (DocumentLineRow) and recomputes the line amounts and the totals on every
 // edit with the client's own math; prices of products come from the server's price rules and
 // follow the quantity and the contact until the user types one. Saving sends the document as a
-// draft or posts it, and then the document's page takes the editor's place.
+// draft or posts it, and then the document's page takes the editor's place. The page's frame,
+// its save and its question on the way out are TradeEditor's.
 //
 //   pushAcPage(this, new DocumentEditorScreen(ref, {.kind = DocumentKind::invoice, .contactId = id}));
 #include "accounting/src/data/enums.h"
-#include "accounting/src/domain/money.h"
-#include "accounting/src/providers/lookups.h"
-#include "accounting/src/services/bill_scan.h"
-#include "accounting/src/services/document_input.h"
+#include "accounting/src/intents/document_intents.h"
 #include "accounting/src/ui/screens/documents/document_line_row.h"
+#include "accounting/src/ui/screens/trade/trade_editor.h"
 
 #include <toolkit/state/ref.h>
 
@@ -24,21 +23,13 @@
 #include <optional>
 #include <vector>
 
-class QLabel;
-class QVBoxLayout;
-
 namespace oz::accounting {
 
 class AcBanner;
-class AcButton;
 class AcDateField;
-class AcPanel;
 class AcTextField;
-class AcWideGrid;
 class DocumentTotalsPanel;
 class ScanReviewPanel;
-struct BookSettings;
-struct DocumentBundle;
 template<class T>
 class AcDropdown;
 template<class T>
@@ -54,7 +45,7 @@ struct DocumentEditorArgs {
     std::optional<BillScan> scan;
 };
 
-class DocumentEditorScreen final : public QWidget
+class DocumentEditorScreen final : public TradeEditorOf<DocumentLineRow, DocumentInput>
 {
     Q_OBJECT
 public:
@@ -62,17 +53,13 @@ public:
     ~DocumentEditorScreen() override;
 
     [[nodiscard]] const DocumentEditorArgs &args() const { return m_args; }
-    [[nodiscard]] bool loading() const { return m_loading; }
-    [[nodiscard]] const std::vector<DocumentLineRow *> &lines() const { return m_lines; }
     [[nodiscard]] std::optional<QDate> dueDate() const { return m_dueDate; }
     [[nodiscard]] QDate issueDate() const { return m_issueDate; }
     [[nodiscard]] bool taxInclusive() const { return m_taxInclusive; }
     [[nodiscard]] const std::optional<QString> &contactId() const { return m_contactId; }
     [[nodiscard]] const std::optional<QString> &paymentAccountId() const { return m_paymentAccountId; }
     // The document as it would be sent now.
-    [[nodiscard]] DocumentInput input() const;
-    // Whether the document differs from what the editor opened on.
-    [[nodiscard]] bool isDirty() const;
+    [[nodiscard]] DocumentInput input() const override;
 
     // The form's parts, none until the document has loaded.
     [[nodiscard]] AcPickerField<Contact> *contactField() const { return m_contact; }
@@ -82,44 +69,45 @@ public:
     [[nodiscard]] AcTextField *referenceField() const { return m_reference; }
     [[nodiscard]] AcTextField *notesField() const { return m_notes; }
     [[nodiscard]] AcTextField *termsField() const { return m_terms; }
-    [[nodiscard]] AcPanel *linesPanel() const { return m_linesPanel; }
-    [[nodiscard]] AcButton *saveDraftButton() const { return m_saveDraft; }
-    [[nodiscard]] AcButton *postButton() const { return m_post; }
+    [[nodiscard]] AcButton *saveDraftButton() const { return actionButton(0); }
+    [[nodiscard]] AcButton *postButton() const { return actionButton(1); }
     [[nodiscard]] AcBanner *taxNumberBanner() const { return m_taxNumberBanner; }
     [[nodiscard]] QWidget *warehouseHeading() const { return m_warehouseHeading; }
-    [[nodiscard]] AcWideGrid *lineGrid() const { return m_wide; }
 
     // What the form's fields do, for the fields and for tests.
     void chooseContact(const std::optional<Contact> &contact);
     void chooseIssueDate(QDate day);
     void chooseDueDate(QDate day);
-    void addLine();
-    void removeLine(DocumentLineRow *row);
+    void removeLine(DocumentLineRow *row) { takeLine(row); }
     void pickProduct(DocumentLineRow *row, const std::optional<Product> &product);
-    void save(bool post);
-    // The page's figures as they stand after an edit: amounts, totals, labels.
-    void render();
+    void save(bool post) { saveWith(post ? 1 : 0); }
 
     // A scanned bill's pages beside the form on a wide window, else behind "View invoice".
     [[nodiscard]] QWidget *scannedPagesBeside() const { return m_scanPages; }
     [[nodiscard]] AcButton *viewInvoiceButton() const { return m_viewInvoice; }
 
 protected:
-    void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    QCoro::Task<> load();
+    QCoro::Task<> loadDraft() override;
+    [[nodiscard]] QWidget *generalPanel() override;
+    [[nodiscard]] std::pair<QWidget *, QWidget *> notesAndTotals() override;
+    void refreshKind() override;
+    void renderKind() override;
+    [[nodiscard]] QString linesNote(const QString &tax) const override;
+    void appendLine() override;
+    [[nodiscard]] std::vector<QWidget *> leadingActions() override;
+    [[nodiscard]] QWidget *aboveFields() override;
+    [[nodiscard]] QWidget *belowFields() override;
+    [[nodiscard]] QWidget *besideForm(QWidget *form) override;
+    void lineItemsMade(const AcLineItems &items) override;
+
     void arrangeScannedPages();
-    QCoro::Task<> fillFromDraft(const DocumentBundle &bundle);
+    QCoro::Task<> fillFromDraft(DocumentBundle bundle);
     void fillFromScan(const BillScan &scan);
-    [[nodiscard]] QCoro::Task<std::optional<EditorLineTexts>> newLineTexts();
+    [[nodiscard]] QCoro::Task<EditorLineTexts> newLineTexts();
     QCoro::Task<> appendNewLine();
-    void showLoadFailure(const QString &message);
-    void showForm();
-    [[nodiscard]] QWidget *pageHeader();
-    [[nodiscard]] QWidget *generalPanel();
-    [[nodiscard]] QWidget *notesRow();
     DocumentLineRow *makeLine(const EditorLineTexts &texts);
     void recomputeDue();
     QCoro::Task<> requoteAll();
@@ -129,25 +117,11 @@ private:
     // "Add … as a supplier" is offered only while no contact is chosen.
     void showAddSupplier();
     QCoro::Task<> quote(DocumentLineRow *row);
-    // Checks the lines and shows the saving look; false when the document cannot be sent now.
-    [[nodiscard]] bool startSaving();
-    // Sends the document; its id once saved.
-    [[nodiscard]] QCoro::Task<std::optional<QString>> store(DocumentInput input, bool post);
-    QCoro::Task<> send(DocumentInput input, bool post);
-    // "Save" on the way out: the draft is saved and the way out goes on, to wherever it leads.
-    [[nodiscard]] QCoro::Task<bool> saveOnLeaving();
-    void refreshChoices();
     [[nodiscard]] DocumentLineChoices lineChoices() const;
-    [[nodiscard]] const BookSettings *settings() const;
-    [[nodiscard]] QString taxName() const;
     [[nodiscard]] std::vector<Contact> offeredContacts() const;
     void updateTaxNumberBanner();
-    [[nodiscard]] bool hasLine(const DocumentLineRow *row) const;
 
-    tk::Ref m_ref;
     DocumentEditorArgs m_args;
-    Money m_money;
-    Lookups m_lookups;
     std::optional<QString> m_contactId;
     QDate m_issueDate;
     std::optional<QDate> m_dueDate;
@@ -159,16 +133,7 @@ private:
     QString m_referenceText;
     QString m_notesText;
     QString m_termsText;
-    std::vector<DocumentLineRow *> m_lines;
-    // The document as the form first showed it.
-    std::optional<DocumentInput> m_opened;
-    bool m_loading = true;
-    bool m_saving = false;
 
-    QVBoxLayout *m_column;
-    QWidget *m_state = nullptr;
-    AcButton *m_saveDraft = nullptr;
-    AcButton *m_post = nullptr;
     AcPickerField<Account> *m_paymentAccount = nullptr;
     AcPickerField<Contact> *m_contact = nullptr;
     AcDateField *m_issueDateField = nullptr;
@@ -178,16 +143,12 @@ private:
     AcDropdown<bool> *m_inclusive = nullptr;
     AcTextField *m_currency = nullptr;
     AcBanner *m_taxNumberBanner = nullptr;
-    AcPanel *m_linesPanel = nullptr;
-    QVBoxLayout *m_rowsColumn = nullptr;
-    QLabel *m_taxHeading = nullptr;
     QWidget *m_warehouseHeading = nullptr;
     ScanReviewPanel *m_scanReview = nullptr;
     AcTextField *m_notes = nullptr;
     AcTextField *m_terms = nullptr;
     DocumentTotalsPanel *m_totals = nullptr;
     QWidget *m_totalsBox = nullptr;
-    AcWideGrid *m_wide = nullptr;
     QWidget *m_scanPages = nullptr;
     AcButton *m_viewInvoice = nullptr;
 };

@@ -64,58 +64,29 @@ QString viewSubtitleOf(const DocumentBundle &bundle)
     return parts.join(QStringLiteral(" · "));
 }
 
-AcButton *documentHeaderButton(const QString &objectName, const QString &text, AcButtonKind kind, AcIcon icon,
-                       std::function<void()> onPressed, bool busy)
-{
-    auto *button = new AcButton(text, kind, std::move(onPressed));
-    button->setObjectName(objectName);
-    button->setIconKind(icon);
-    button->setBusy(busy);
-    return button;
-}
-
 } // namespace
 
 DocumentViewScreen::DocumentViewScreen(tk::Ref ref, QString documentId, QWidget *parent)
-    : QWidget(parent), m_ref(std::move(ref)), m_documentId(std::move(documentId)),
-      m_lookups(std::make_unique<Lookups>(m_ref, this, [this] { scheduleRender(); })), m_async(new AcAsync(this))
+    : TradeView(std::move(ref), std::move(documentId), parent)
 {
     setObjectName(QStringLiteral("documentViewScreen"));
-    auto *column = new QVBoxLayout(this);
-    column->addWidget(m_async);
-    new AcPhoneWatch(this, [this, column](bool) { column->setContentsMargins(acPagePaddingOf(this)); });
-    m_ref.watch(documentProvider(m_documentId), this, [this](const auto &) { scheduleRender(); });
-    m_ref.watch(settingsProvider, this, [this](const auto &) { scheduleRender(); });
-    m_ref.watch(moneyProvider, this, [this](const auto &) { scheduleRender(); });
-    m_ref.watch(journalEntriesProvider, this, [this](const auto &) { scheduleRender(); });
-    m_ref.watch(contactBalancesProvider, this, [this](const auto &) { scheduleRender(); });
+    this->ref().watch(documentProvider(this->documentId()), this, [this](const auto &) { scheduleRender(); });
+    this->ref().watch(journalEntriesProvider, this, [this](const auto &) { scheduleRender(); });
+    this->ref().watch(contactBalancesProvider, this, [this](const auto &) { scheduleRender(); });
     render();
-}
-
-DocumentViewScreen::~DocumentViewScreen() = default;
-
-void DocumentViewScreen::scheduleRender()
-{
-    if (m_renderQueued)
-        return;
-    m_renderQueued = true;
-    QTimer::singleShot(0, this, [this] {
-        m_renderQueued = false;
-        render();
-    });
 }
 
 void DocumentViewScreen::render()
 {
-    const auto &bundle = m_ref.read(documentProvider(m_documentId));
-    m_async->render(bundle, [this](const DocumentBundle &value) { return bodyFor(value); });
+    const auto &bundle = ref().read(documentProvider(documentId()));
+    body()->render(bundle, [this](const DocumentBundle &value) { return bodyFor(value); });
     if (!bundle.value())
-        m_header = nullptr;
+        setHeader(nullptr);
 }
 
 QWidget *DocumentViewScreen::bodyFor(const DocumentBundle &bundle)
 {
-    const BookSettings *settings = loadedValueOf(m_ref.read(settingsProvider));
+    const BookSettings *settings = this->settings();
     if (!m_body) {
         m_body = new QWidget;
         auto *column = new QVBoxLayout(m_body);
@@ -151,30 +122,30 @@ QWidget *DocumentViewScreen::bodyFor(const DocumentBundle &bundle)
                                                                       : std::nullopt,
                                                                   today()),
                                      .crumbs = {pluralLabel(bundle.document.kind)}});
-    if (m_header) {
-        column->replaceWidget(m_header, header);
-        delete m_header;
+    if (AcPageHeader *shown = this->header()) {
+        column->replaceWidget(shown, header);
+        delete shown;
     } else {
         column->insertWidget(0, header);
     }
-    m_header = header;
+    setHeader(header);
 
     auto *bannerColumn = static_cast<QVBoxLayout *>(m_banner->layout());
     while (QLayoutItem *item = bannerColumn->takeAt(0)) {
         delete item->widget();
         delete item;
     }
-    if (QWidget *banner = onAccountBanner(m_ref, bundle.document))
+    if (QWidget *banner = onAccountBanner(ref(), bundle.document))
         bannerColumn->addWidget(banner);
     m_banner->setVisible(bannerColumn->count() > 0);
 
     m_paper->setVisible(settings != nullptr);
     if (settings) {
-        DocumentPage page{.bundle = bundle, .settings = *settings, .taxCodes = m_lookups->taxCodeMap()};
-        const QHash<QString, Project> projects = m_lookups->projectMap();
+        DocumentPage page{.bundle = bundle, .settings = *settings, .taxCodes = lookups().taxCodeMap()};
+        const QHash<QString, Project> projects = lookups().projectMap();
         if (bundle.document.projectId && projects.contains(*bundle.document.projectId))
             page.projectCode = projects.value(*bundle.document.projectId).code;
-        const QHash<QString, Account> accounts = m_lookups->accountMap();
+        const QHash<QString, Account> accounts = lookups().accountMap();
         if (bundle.document.paymentAccountId && accounts.contains(*bundle.document.paymentAccountId))
             page.paymentAccountName = accounts.value(*bundle.document.paymentAccountId).name;
         m_paper->setPage(std::move(page));
@@ -187,13 +158,13 @@ QWidget *DocumentViewScreen::bodyFor(const DocumentBundle &bundle)
 
 QWidget *DocumentViewScreen::factsFor(const DocumentBundle &bundle, const BookSettings *settings)
 {
-    DocumentFacts facts{.bundle = bundle, .money = m_ref.read(moneyProvider), .today = today()};
+    DocumentFacts facts{.bundle = bundle, .money = money(), .today = today()};
     if (settings)
         facts.taxNumberLabel = regimeById(settings->regimeId).taxNumberLabel;
-    const QHash<QString, qint64> &balances = m_ref.read(contactBalancesProvider);
+    const QHash<QString, qint64> &balances = ref().read(contactBalancesProvider);
     if (bundle.document.contactId && balances.contains(*bundle.document.contactId))
         facts.contactBalance = balances.value(*bundle.document.contactId);
-    if (const auto *entries = loadedValueOf(m_ref.read(journalEntriesProvider)); entries && bundle.document.journalEntryId)
+    if (const auto *entries = loadedValueOf(ref().read(journalEntriesProvider)); entries && bundle.document.journalEntryId)
         for (const JournalEntry &entry : *entries)
             if (entry.id == *bundle.document.journalEntryId)
                 facts.journalNumber = entry.number;
@@ -209,7 +180,7 @@ QWidget *DocumentViewScreen::factsFor(const DocumentBundle &bundle, const BookSe
                 (void)openAcLink(alive, AcLink::journalEntry, *document.journalEntryId);
         },
         .settlementEntries = [alive, document](const AllocationView &allocation) {
-            return alive ? settlementMenu(alive, alive->m_ref, document.kind, allocation) : std::vector<AcMenuItem>{};
+            return alive ? settlementMenu(alive, alive->ref(), document.kind, allocation) : std::vector<AcMenuItem>{};
         }};
     return new DocumentFactBoxes(std::move(facts), std::move(actions));
 }
@@ -223,19 +194,19 @@ std::vector<QWidget *> DocumentViewScreen::headerActions(const DocumentBundle &b
 std::vector<QWidget *> DocumentViewScreen::draftActions(const DocumentBundle &bundle, const BookSettings *settings)
 {
     const TradeDocument document = bundle.document;
-    return {documentHeaderButton(QStringLiteral("deleteDraft"), QStringLiteral("Delete"), AcButtonKind::danger, AcIcon::trash,
+    return {headerButton(QStringLiteral("deleteDraft"), QStringLiteral("Delete"), AcButtonKind::danger, AcIcon::trash,
                          [this, document] {
-                             runFromHeader(document_action::deleteDraft, deleteDraft(this, m_ref, document), true);
+                             run(document_action::deleteDraft, deleteDraft(this, ref(), document), true);
                          },
-                         m_running.contains(document_action::deleteDraft)),
+                         isRunning(document_action::deleteDraft)),
             printMenu(bundle, settings),
-            documentHeaderButton(QStringLiteral("editDraft"), QStringLiteral("Edit"), AcButtonKind::secondary, AcIcon::edit,
+            headerButton(QStringLiteral("editDraft"), QStringLiteral("Edit"), AcButtonKind::secondary, AcIcon::edit,
                          [this, bundle] { edit(bundle); }, false),
-            documentHeaderButton(QStringLiteral("postDraft"), document_action::post, AcButtonKind::primary, AcIcon::check,
+            headerButton(QStringLiteral("postDraft"), document_action::post, AcButtonKind::primary, AcIcon::check,
                          [this, document] {
-                             runFromHeader(document_action::post, postDocument(this, m_ref, document));
+                             run(document_action::post, postDocument(this, ref(), document));
                          },
-                         m_running.contains(document_action::post))};
+                         isRunning(document_action::post))};
 }
 
 std::vector<QWidget *> DocumentViewScreen::postedActions(const DocumentBundle &bundle, const BookSettings *settings)
@@ -245,7 +216,7 @@ std::vector<QWidget *> DocumentViewScreen::postedActions(const DocumentBundle &b
     std::vector<AcMenuItem> more;
     more.push_back({.label = document_action::duplicate, .onChosen = [alive, document] {
                         if (alive)
-                            tk::launch(alive, duplicateDocument(alive, alive->m_ref, document));
+                            tk::launch(alive, duplicateDocument(alive, alive->ref(), document));
                     }, .icon = AcIcon::copy});
     if (document.journalEntryId)
         more.push_back({.label = document_action::viewJournal, .onChosen = [alive, document] {
@@ -255,16 +226,16 @@ std::vector<QWidget *> DocumentViewScreen::postedActions(const DocumentBundle &b
     if (document.status != DocumentStatus::voided)
         more.push_back({.label = document_action::voidDocument, .onChosen = [alive, document] {
                             if (alive)
-                                tk::launch(alive, voidDocument(alive, alive->m_ref, document));
+                                tk::launch(alive, voidDocument(alive, alive->ref(), document));
                         }, .icon = AcIcon::block, .destructive = true});
     auto *moreMenu = new AcMenuButton(QStringLiteral("More"), AcButtonKind::secondary, std::move(more));
     moreMenu->setObjectName(QStringLiteral("moreMenu"));
     std::vector<QWidget *> actions{moreMenu, printMenu(bundle, settings)};
     if (canTakePayment(document)) {
-        actions.push_back(documentHeaderButton(QStringLiteral("applyCredit"), document_action::applyCredit,
+        actions.push_back(headerButton(QStringLiteral("applyCredit"), document_action::applyCredit,
                                        AcButtonKind::secondary, AcIcon::swap,
                                        [this, bundle] { showApplyCredit(this, bundle); }, false));
-        actions.push_back(documentHeaderButton(QStringLiteral("recordPayment"), paymentActionLabel(document.kind),
+        actions.push_back(headerButton(QStringLiteral("recordPayment"), paymentActionLabel(document.kind),
                                        AcButtonKind::primary, AcIcon::wallet,
                                        [this, document] { showRecordPayment(this, document); }, false));
     }
@@ -281,7 +252,7 @@ QWidget *DocumentViewScreen::printMenu(const DocumentBundle &bundle, const BookS
             items.push_back({.label = save ? document_action::savePdf : document_action::print,
                              .onChosen = [alive, bundle, books, save] {
                                  if (alive)
-                                     tk::launch(alive, documentPdf(alive, alive->m_ref, bundle, books, save));
+                                     tk::launch(alive, documentPdf(alive, alive->ref(), bundle, books, save));
                              },
                              .icon = save ? AcIcon::document : AcIcon::printer});
     }
@@ -294,26 +265,7 @@ QWidget *DocumentViewScreen::printMenu(const DocumentBundle &bundle, const BookS
 void DocumentViewScreen::edit(const DocumentBundle &bundle)
 {
     if (tk::Navigator *stack = tk::Navigator::of(this))
-        (void)stack->pushReplacement(acPageRoute(documentEditorPage(m_ref, bundle.document.kind, bundle.document.id)));
-}
-
-void DocumentViewScreen::runFromHeader(const QString &action, QCoro::Task<bool> task, bool closeOnSuccess)
-{
-    if (m_running.contains(action))
-        return;
-    m_running.insert(action);
-    scheduleRender();
-    tk::launch(this, runAndRefresh(action, std::move(task), closeOnSuccess));
-}
-
-QCoro::Task<> DocumentViewScreen::runAndRefresh(QString action, QCoro::Task<bool> task, bool closeOnSuccess)
-{
-    const bool done = co_await tk::guarded(this, std::move(task));
-    m_running.remove(action);
-    scheduleRender();
-    if (done && closeOnSuccess)
-        if (tk::Navigator *stack = tk::Navigator::of(this))
-            stack->popIfTop(this);
+        (void)stack->pushReplacement(acPageRoute(documentEditorPage(ref(), bundle.document.kind, bundle.document.id)));
 }
 
 } // namespace oz::accounting

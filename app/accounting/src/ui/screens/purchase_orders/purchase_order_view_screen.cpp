@@ -53,16 +53,6 @@ QString orderViewSubtitle(const PurchaseOrderBundle &bundle)
     return parts.join(QStringLiteral(" · "));
 }
 
-AcButton *orderControl(const QString &objectName, const QString &text, AcButtonKind kind, std::optional<AcIcon> icon,
-                       std::function<void()> onPressed, bool busy = false)
-{
-    auto *button = new AcButton(text, kind, std::move(onPressed));
-    button->setObjectName(objectName);
-    button->setIconKind(icon);
-    button->setBusy(busy);
-    return button;
-}
-
 // An action that reports nothing back, for a runner that closes the page on true.
 QCoro::Task<bool> orderStep(QCoro::Task<> step)
 {
@@ -92,61 +82,35 @@ QWidget *orderTopAligned(QWidget *child)
 
 } // namespace
 
-PurchaseOrderViewScreen::PurchaseOrderViewScreen(tk::Ref ref, QString orderId, QWidget *parent)
-    : QWidget(parent), m_ref(std::move(ref)), m_orderId(std::move(orderId)),
-      m_lookups(std::make_unique<Lookups>(m_ref, this, [this] { scheduleRender(); })), m_async(new AcAsync)
+PurchaseOrderViewScreen::PurchaseOrderViewScreen(tk::Ref ref, QString orderId, QWidget *parent) : TradeView(std::move(ref), std::move(orderId), parent)
 {
     setObjectName(QStringLiteral("purchaseOrderViewScreen"));
-    auto *column = new QVBoxLayout(this);
-    column->addWidget(m_async);
-    new AcPhoneWatch(this, [this, column](bool) { column->setContentsMargins(acPagePaddingOf(this)); });
-    m_ref.watch(purchaseOrderProvider(m_orderId), this, [this](const auto &) { scheduleRender(); });
-    m_ref.watch(settingsProvider, this, [this](const auto &) { scheduleRender(); });
-    m_ref.watch(moneyProvider, this, [this](const auto &) { scheduleRender(); });
+    this->ref().watch(purchaseOrderProvider(documentId()), this, [this](const auto &) { scheduleRender(); });
     render();
-}
-
-PurchaseOrderViewScreen::~PurchaseOrderViewScreen() = default;
-
-void PurchaseOrderViewScreen::scheduleRender()
-{
-    if (m_renderQueued)
-        return;
-    m_renderQueued = true;
-    QTimer::singleShot(0, this, [this] {
-        m_renderQueued = false;
-        render();
-    });
 }
 
 void PurchaseOrderViewScreen::render()
 {
-    const auto &bundle = m_ref.read(purchaseOrderProvider(m_orderId));
-    m_header = nullptr;
-    m_async->render(bundle, [this](const PurchaseOrderBundle &value) { return bodyFor(value); });
-}
-
-QString PurchaseOrderViewScreen::taxLabel() const
-{
-    const auto &settings = m_ref.read(settingsProvider);
-    return settings.value() ? regimeById(settings.value()->regimeId).taxName : QStringLiteral("Tax");
+    const auto &bundle = ref().read(purchaseOrderProvider(documentId()));
+    setHeader(nullptr);
+    body()->render(bundle, [this](const PurchaseOrderBundle &value) { return bodyFor(value); });
 }
 
 QWidget *PurchaseOrderViewScreen::bodyFor(const PurchaseOrderBundle &bundle)
 {
-    const Money money = m_ref.read(moneyProvider);
-    const auto &settings = m_ref.read(settingsProvider);
-    const QString tax = taxLabel();
+    const Money money = TradeView::money();
+    const QString tax = taxName();
     auto *body = new QWidget;
     auto *column = new QVBoxLayout(body);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(16);
-    m_header = new AcPageHeader({.title = QStringLiteral("Purchase order ") + bundle.order.number,
+    auto *header = new AcPageHeader({.title = QStringLiteral("Purchase order ") + bundle.order.number,
                                  .subtitle = orderViewSubtitle(bundle),
                                  .actions = controlsFor(bundle),
                                  .badge = purchaseOrderBadge(bundle.order.status),
                                  .crumbs = {QStringLiteral("Purchase orders")}});
-    column->addWidget(m_header);
+    setHeader(header);
+    column->addWidget(header);
     if (isLate(bundle.order, today())) {
         auto *late = new AcBanner(QStringLiteral("These goods were needed by ") + formatDay(bundle.order.requiredDate->date()) +
                                       QStringLiteral(" and have not all arrived."),
@@ -160,8 +124,8 @@ QWidget *PurchaseOrderViewScreen::bodyFor(const PurchaseOrderBundle &bundle)
     leftColumn->setContentsMargins(0, 0, 0, 0);
     leftColumn->setSpacing(16);
     leftColumn->addWidget(new OrderLines({.lines = bundle.lines,
-                                          .products = m_lookups->productMap(),
-                                          .taxCodes = m_lookups->taxCodeMap(),
+                                          .products = lookups().productMap(),
+                                          .taxCodes = lookups().taxCodeMap(),
                                           .money = money,
                                           .taxLabel = tax}));
     const QString notes = bundle.order.notes.value_or(QString());
@@ -172,8 +136,8 @@ QWidget *PurchaseOrderViewScreen::bodyFor(const PurchaseOrderBundle &bundle)
     leftScroll->setObjectName(QStringLiteral("orderLinesScroll"));
 
     OrderFactsValues facts{.bundle = bundle, .money = money, .today = today()};
-    if (settings.value())
-        facts.taxNumberLabel = regimeById(settings.value()->regimeId).taxNumberLabel;
+    if (const BookSettings *books = settings())
+        facts.taxNumberLabel = regimeById(books->regimeId).taxNumberLabel;
     QPointer<PurchaseOrderViewScreen> alive(this);
     const std::optional<QString> contactId = bundle.contact ? std::optional(bundle.contact->id) : std::nullopt;
     const std::optional<TradeDocument> bill = liveBillOf(bundle);
@@ -203,7 +167,7 @@ std::vector<QWidget *> PurchaseOrderViewScreen::controlsFor(const PurchaseOrderB
         more.push_back({.label = kDeleteOrderAction,
                         .onChosen = [alive, order] {
                             if (alive)
-                                alive->run(kDeleteOrderAction, deleteOrder(alive, alive->m_ref, order), true);
+                                alive->run(kDeleteOrderAction, deleteOrder(alive, alive->ref(), order), true);
                         },
                         .icon = AcIcon::trash,
                         .destructive = true});
@@ -211,7 +175,7 @@ std::vector<QWidget *> PurchaseOrderViewScreen::controlsFor(const PurchaseOrderB
         more.push_back({.label = kVoidOrderAction,
                         .onChosen = [alive, order] {
                             if (alive)
-                                alive->run(kVoidOrderAction, orderStep(voidOrder(alive, alive->m_ref, order)));
+                                alive->run(kVoidOrderAction, orderStep(voidOrder(alive, alive->ref(), order)));
                         },
                         .icon = AcIcon::block,
                         .destructive = true});
@@ -219,44 +183,25 @@ std::vector<QWidget *> PurchaseOrderViewScreen::controlsFor(const PurchaseOrderB
     moreMenu->setObjectName(QStringLiteral("orderMore"));
     std::vector<QWidget *> controls{moreMenu};
     if (bundle.editable())
-        controls.push_back(orderControl(QStringLiteral("orderEdit"), QStringLiteral("Edit"), AcButtonKind::secondary, AcIcon::edit,
+        controls.push_back(headerButton(QStringLiteral("orderEdit"), QStringLiteral("Edit"), AcButtonKind::secondary, AcIcon::edit,
                                         [this] { edit(); }));
     if (hasItemLine(bundle))
-        controls.push_back(orderControl(QStringLiteral("orderReceive"), QStringLiteral("Receive goods"), AcButtonKind::secondary,
+        controls.push_back(headerButton(QStringLiteral("orderReceive"), QStringLiteral("Receive goods"), AcButtonKind::secondary,
                                         AcIcon::package, [this, bundle] { showReceiveGoods(this, bundle); }));
     if (bill)
-        controls.push_back(orderControl(QStringLiteral("orderViewBill"), viewBillLabel(*bill), AcButtonKind::primary, AcIcon::receipt,
+        controls.push_back(headerButton(QStringLiteral("orderViewBill"), viewBillLabel(*bill), AcButtonKind::primary, AcIcon::receipt,
                                         [this, id = bill->id] { (void)openAcLink(this, AcLink::document, id); }));
     else
-        controls.push_back(orderControl(QStringLiteral("orderCreateBill"), kCreateBillAction, AcButtonKind::primary, AcIcon::receipt,
-                                        [this, order] { run(kCreateBillAction, orderStep(createBill(this, m_ref, order))); },
-                                        m_running.contains(kCreateBillAction)));
+        controls.push_back(headerButton(QStringLiteral("orderCreateBill"), kCreateBillAction, AcButtonKind::primary, AcIcon::receipt,
+                                        [this, order] { run(kCreateBillAction, orderStep(createBill(this, ref(), order))); },
+                                        isRunning(kCreateBillAction)));
     return controls;
 }
 
 void PurchaseOrderViewScreen::edit()
 {
     if (tk::Navigator *stack = tk::Navigator::of(this))
-        (void)stack->pushReplacement(acPageRoute(new PurchaseOrderEditorScreen(m_ref, m_orderId)));
-}
-
-void PurchaseOrderViewScreen::run(const QString &action, QCoro::Task<bool> task, bool closeOnSuccess)
-{
-    if (m_running.contains(action))
-        return;
-    m_running.insert(action);
-    scheduleRender();
-    tk::launch(this, runToEnd(action, std::move(task), closeOnSuccess));
-}
-
-QCoro::Task<> PurchaseOrderViewScreen::runToEnd(QString action, QCoro::Task<bool> task, bool closeOnSuccess)
-{
-    const bool done = co_await tk::guarded(this, std::move(task));
-    m_running.remove(action);
-    scheduleRender();
-    if (done && closeOnSuccess)
-        if (tk::Navigator *stack = tk::Navigator::of(this))
-            stack->popIfTop(this);
+        (void)stack->pushReplacement(acPageRoute(new PurchaseOrderEditorScreen(ref(), documentId())));
 }
 
 tk::Future<std::any> openPurchaseOrder(const QWidget *context, const QString &id)

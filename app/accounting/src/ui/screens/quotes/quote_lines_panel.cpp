@@ -28,17 +28,19 @@ QString quoteLinePlural(qsizetype count, const QString &noun)
     return QString::number(count) + noun + (count == 1 ? QString() : QStringLiteral("s"));
 }
 
+// At desktop size each figure's column is wide enough for its heading and a long amount, the
+// pricing column for its widest badge beside the line menu.
 std::vector<AcGridColumn> quoteLineColumns(const QString &taxLabel, bool pricing)
 {
     std::vector<AcGridColumn> columns{{.header = QStringLiteral("Item"), .flex = 2},
-                                      {.header = QStringLiteral("Description"), .flex = 7},
+                                      {.header = QStringLiteral("Description"), .flex = 5},
                                       {.header = QStringLiteral("Qty"), .flex = 2, .alignEnd = true},
-                                      {.header = QStringLiteral("Unit price"), .flex = 2, .alignEnd = true},
-                                      {.header = QStringLiteral("Disc"), .flex = 1, .alignEnd = true},
+                                      {.header = QStringLiteral("Unit price"), .flex = 3, .alignEnd = true},
+                                      {.header = QStringLiteral("Disc"), .flex = 2, .alignEnd = true},
                                       {.header = taxLabel, .flex = 2},
-                                      {.header = QStringLiteral("Amount"), .flex = 2, .alignEnd = true}};
+                                      {.header = QStringLiteral("Amount"), .flex = 3, .alignEnd = true}};
     if (pricing)
-        columns.push_back({.header = QStringLiteral("Pricing"), .flex = 3});
+        columns.push_back({.header = QStringLiteral("Pricing"), .flex = 7});
     return columns;
 }
 

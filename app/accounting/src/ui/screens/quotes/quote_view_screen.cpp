@@ -84,38 +84,18 @@ QWidget *quoteNotesPanel(const Quote &quote)
 
 } // namespace
 
-QuoteViewScreen::QuoteViewScreen(tk::Ref ref, QString quoteId, QWidget *parent)
-    : QWidget(parent), m_ref(std::move(ref)), m_quoteId(std::move(quoteId)),
-      m_lookups(std::make_unique<Lookups>(m_ref, this, [this] { scheduleRender(); })), m_async(new AcAsync(this))
+QuoteViewScreen::QuoteViewScreen(tk::Ref ref, QString quoteId, QWidget *parent) : TradeView(std::move(ref), std::move(quoteId), parent)
 {
     setObjectName(QStringLiteral("quoteViewScreen"));
-    auto *column = new QVBoxLayout(this);
-    column->addWidget(m_async);
-    new AcPhoneWatch(this, [this, column](bool) { column->setContentsMargins(acPagePaddingOf(this)); });
-    m_ref.watch(quoteProvider(m_quoteId), this, [this](const auto &) { scheduleRender(); });
-    m_ref.watch(settingsProvider, this, [this](const auto &) { scheduleRender(); });
-    m_ref.watch(moneyProvider, this, [this](const auto &) { scheduleRender(); });
+    this->ref().watch(quoteProvider(documentId()), this, [this](const auto &) { scheduleRender(); });
     render();
-}
-
-QuoteViewScreen::~QuoteViewScreen() = default;
-
-void QuoteViewScreen::scheduleRender()
-{
-    if (m_renderQueued)
-        return;
-    m_renderQueued = true;
-    QTimer::singleShot(0, this, [this] {
-        m_renderQueued = false;
-        render();
-    });
 }
 
 void QuoteViewScreen::render()
 {
-    const auto &bundle = m_ref.read(quoteProvider(m_quoteId));
-    m_header = nullptr;
-    m_async->render(bundle, [this](const QuoteBundle &value) { return bodyFor(value); });
+    const auto &bundle = ref().read(quoteProvider(documentId()));
+    setHeader(nullptr);
+    body()->render(bundle, [this](const QuoteBundle &value) { return bodyFor(value); });
 }
 
 QHash<QString, LineTasks> QuoteViewScreen::lineTasks(const QuoteBundle &bundle)
@@ -125,9 +105,9 @@ QHash<QString, LineTasks> QuoteViewScreen::lineTasks(const QuoteBundle &bundle)
         return {};
     if (!m_watchingTasks) {
         m_watchingTasks = true;
-        m_ref.watch(quoteLineTasksProvider(m_quoteId), this, [this](const auto &) { scheduleRender(); });
+        ref().watch(quoteLineTasksProvider(documentId()), this, [this](const auto &) { scheduleRender(); });
     }
-    const auto &tasks = m_ref.read(quoteLineTasksProvider(m_quoteId));
+    const auto &tasks = ref().read(quoteLineTasksProvider(documentId()));
     return tasks.value() ? *tasks.value() : QHash<QString, LineTasks>();
 }
 
@@ -137,19 +117,20 @@ QWidget *QuoteViewScreen::bodyFor(const QuoteBundle &bundle)
     auto *column = new QVBoxLayout(body);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(14);
-    m_header = new AcPageHeader({.title = QStringLiteral("Quote ") + bundle.quote.number,
+    auto *header = new AcPageHeader({.title = QStringLiteral("Quote ") + bundle.quote.number,
                                  .subtitle = quoteViewSubtitle(bundle.quote, bundle.contact),
-                                 .actions = quoteViewActions(this, m_ref, bundle, [this] { closePage(); }),
+                                 .actions = quoteViewActions(this, ref(), bundle, [this] { closePage(); }),
                                  .badge = quoteBadge(bundle.state()),
                                  .crumbs = {QStringLiteral("Quotes")}});
-    column->addWidget(m_header);
+    setHeader(header);
+    column->addWidget(header);
     if (QWidget *banner = bannerFor(bundle))
         column->addWidget(banner);
-    const BookSettings *settings = m_ref.read(settingsProvider).value() ? &*m_ref.read(settingsProvider).value() : nullptr;
+    const BookSettings *books = settings();
     QPointer<QuoteViewScreen> alive(this);
-    QuoteFactValues values{.money = m_ref.read(moneyProvider), .projects = m_lookups->projectMap()};
-    if (settings)
-        values.taxNumberLabel = settings->regime().taxNumberLabel;
+    QuoteFactValues values{.money = money(), .projects = lookups().projectMap()};
+    if (books)
+        values.taxNumberLabel = books->regime().taxNumberLabel;
     auto *facts = new QuoteFacts(bundle, values,
                                  {.openInvoice = [alive, id = bundle.quote.invoiceDocumentId] {
                                       if (alive && id)
@@ -175,7 +156,7 @@ QWidget *QuoteViewScreen::bannerFor(const QuoteBundle &bundle)
             if (!alive)
                 return;
             if (tk::Navigator *stack = tk::Navigator::of(alive))
-                (void)stack->pushReplacement(acPageRoute(new QuoteViewScreen(alive->m_ref, id)));
+                (void)stack->pushReplacement(acPageRoute(new QuoteViewScreen(alive->ref(), id)));
         });
         open->setObjectName(QStringLiteral("openLatestRevision"));
         open->setCompact(true);
@@ -196,19 +177,18 @@ QWidget *QuoteViewScreen::bannerFor(const QuoteBundle &bundle)
 
 QWidget *QuoteViewScreen::linesColumn(const QuoteBundle &bundle)
 {
-    const auto &settings = m_ref.read(settingsProvider);
-    const QString taxLabel = settings.value() ? settings.value()->regime().taxName : QStringLiteral("Tax");
-    const Money money = m_ref.read(moneyProvider);
+    const QString taxLabel = taxName();
+    const Money money = TradeView::money();
     QPointer<QuoteViewScreen> alive(this);
-    const QString quoteId = m_quoteId;
+    const QString quoteId = documentId();
     QuoteLineMenuActions actions{
         .refresh = [alive, quoteId](const QuoteLine &line) {
             if (alive)
-                tk::launch(alive, refreshThenReload(alive, alive->m_ref, quoteId, line.id));
+                tk::launch(alive, refreshThenReload(alive, alive->ref(), quoteId, line.id));
         },
         .markReviewed = [alive, quoteId](const QuoteLine &line) {
             if (alive)
-                tk::launch(alive, markReviewed(alive, alive->m_ref, quoteId, line.id));
+                tk::launch(alive, markReviewed(alive, alive->ref(), quoteId, line.id));
         },
         .showBreakdown = [alive, money](const QuoteLine &line) {
             if (alive)
@@ -221,8 +201,8 @@ QWidget *QuoteViewScreen::linesColumn(const QuoteBundle &bundle)
     column->addWidget(new QuoteLinesPanel(bundle,
                                           {.money = money,
                                            .taxLabel = taxLabel,
-                                           .products = m_lookups->productMap(),
-                                           .taxCodes = m_lookups->taxCodeMap(),
+                                           .products = lookups().productMap(),
+                                           .taxCodes = lookups().taxCodeMap(),
                                            .lineTasks = lineTasks(bundle)},
                                           std::move(actions)));
     auto *closing = new QHBoxLayout;
@@ -237,12 +217,6 @@ QWidget *QuoteViewScreen::linesColumn(const QuoteBundle &bundle)
     column->addLayout(closing);
     column->addStretch(1);
     return holder;
-}
-
-void QuoteViewScreen::closePage()
-{
-    if (tk::Navigator *stack = tk::Navigator::of(this))
-        stack->popIfTop(this);
 }
 
 } // namespace oz::accounting

@@ -1,0 +1,238 @@
+#pragma once
+// The frame of the page on which a trade document is written (a quote, a purchase order, an
+// invoice or a bill): the header with Cancel and the kind's save buttons, the spinner while the
+// draft loads and a banner with "Try again" when it fails, then the form: the kind's fields,
+// the "Line items" grid and, under it, the notes beside the totals. The page scrolls as one
+// under its header and the grid grows with its rows, so every line is on the page. A save is
+// refused with a toast while the draft cannot go (TradeEditor::refusal), shows the primary
+// button busy while it runs, and the saved document's page then takes the editor's place. A
+// changed draft is asked about before any way out drops it.
+//
+// A kind's editor derives from TradeEditorOf<Row, Value>, which keeps its rows and its draft, and
+// gives the frame its TradeKind and the hooks below; it calls start() at the end of its constructor and
+// releaseLines() first in its destructor.
+//
+//   class QuoteEditorScreen final : public TradeEditorOf<QuoteLineRow, QuoteInput> { … };
+#include "accounting/src/domain/editor_draft.h"
+#include "accounting/src/domain/money.h"
+#include "accounting/src/providers/lookups.h"
+#include "accounting/src/ui/kit/ac_grid_row.h"
+#include "accounting/src/ui/kit/ac_line_items.h"
+#include "accounting/src/ui/screens/trade/trade_kind.h"
+
+#include <toolkit/state/ref.h>
+
+#include <QApplication>
+#include <QCoro/QCoroTask>
+#include <QString>
+#include <QVBoxLayout>
+#include <QWidget>
+
+#include <algorithm>
+#include <cstddef>
+#include <optional>
+#include <utility>
+#include <vector>
+
+
+namespace oz::accounting {
+
+class AcButton;
+class AcPanel;
+class AcWideGrid;
+struct BookSettings;
+
+class TradeEditor : public QWidget
+{
+    Q_OBJECT
+public:
+    [[nodiscard]] bool loading() const { return m_loading; }
+    [[nodiscard]] bool saving() const { return m_saving; }
+    // Whether the draft differs from what the editor opened on.
+    [[nodiscard]] bool isDirty() const;
+
+    // The form's parts, none until the draft has loaded.
+    [[nodiscard]] AcPanel *linesPanel() const { return m_items.panel; }
+    [[nodiscard]] AcWideGrid *lineGrid() const { return m_items.wide; }
+    // The header's save button `index`, in the kind's order.
+    [[nodiscard]] AcButton *actionButton(std::size_t index) const;
+
+    // A new row under the others, with the kind's defaults; nothing while the draft loads.
+    void addLine();
+    // Stores the draft with the kind's action `index` and shows the saved document.
+    void saveWith(std::size_t index);
+    // The page's figures as they stand after an edit: amounts, totals, labels.
+    void render();
+
+protected:
+    TradeEditor(tk::Ref ref, TradeKind kind, QWidget *parent);
+
+    // Shows the header and loads the draft: the last line of a kind's constructor.
+    void start();
+
+    [[nodiscard]] const tk::Ref &ref() const { return m_ref; }
+    [[nodiscard]] const Money &money() const { return m_money; }
+    void setMoney(const Money &money) { m_money = money; }
+    [[nodiscard]] const Lookups &lookups() const { return m_lookups; }
+    [[nodiscard]] TradeKind &kind() { return m_kind; }
+    [[nodiscard]] const BookSettings *settings() const;
+    // The books' tax name ("VAT"), "Tax" before the settings came.
+    [[nodiscard]] QString taxName() const;
+    // Where the rows go, before the "Add a line" row; none before the form shows.
+    [[nodiscard]] QVBoxLayout *rowsColumn() const { return m_items.rows; }
+    // Puts `row` last among the rows on the form, once it shows.
+    void placeRow(QWidget *row);
+    // The grid's least width, at which a narrow phone scrolls it sideways.
+    void setGridMinWidth(int width);
+
+    // Reads the draft (a stored one, or the kind's defaults) and makes its rows.
+    [[nodiscard]] virtual QCoro::Task<> loadDraft() = 0;
+    // The draft as the form first showed it is kept: a change is what differs from it.
+    virtual void keepOpened() = 0;
+    [[nodiscard]] virtual bool changed() const = 0;
+    [[nodiscard]] virtual QWidget *generalPanel() = 0;
+    // The notes' panel, and the totals beside it.
+    [[nodiscard]] virtual std::pair<QWidget *, QWidget *> notesAndTotals() = 0;
+    // What the books' lists changed: the fields' and the rows' choices.
+    virtual void refreshKind() = 0;
+    virtual void renderKind() = 0;
+    // The line panel's subtitle after "3 lines": the kind's note unless the kind says more.
+    [[nodiscard]] virtual QString linesNote(const QString &tax) const;
+    // The sentence that stops a save; none when the draft may go.
+    [[nodiscard]] virtual std::optional<QString> refusal() const = 0;
+    // Sends the draft; the stored document's id.
+    [[nodiscard]] virtual QCoro::Task<QString> storeDraft(bool post) = 0;
+    virtual void appendLine() = 0;
+    [[nodiscard]] virtual std::size_t lineCount() const = 0;
+    virtual void placeLines() = 0;
+    virtual void dropLines() = 0;
+    // What a kind adds: buttons before Cancel, a part over the fields and one under them, and
+    // what stands beside the scrolling form.
+    [[nodiscard]] virtual std::vector<QWidget *> leadingActions() { return {}; }
+    [[nodiscard]] virtual QWidget *aboveFields() { return nullptr; }
+    [[nodiscard]] virtual QWidget *belowFields() { return nullptr; }
+    [[nodiscard]] virtual QWidget *besideForm(QWidget *form) { return form; }
+    // The line rows' own grid changed: the kind's columns with their headings.
+    virtual void lineItemsMade(const AcLineItems &) {}
+
+    void paintEvent(QPaintEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void startLoad();
+    QCoro::Task<> load();
+    void showHeader();
+    void showLoadFailure(const QString &message);
+    void showForm();
+    void refreshChoices();
+    [[nodiscard]] bool startSaving();
+    [[nodiscard]] QCoro::Task<std::optional<QString>> store(std::size_t action);
+    QCoro::Task<> send(std::size_t action);
+    // "Save" on the way out: the draft is stored with the first action and the way out goes on.
+    [[nodiscard]] QCoro::Task<bool> saveOnLeaving();
+    void replaceState(QWidget *next);
+
+    tk::Ref m_ref;
+    TradeKind m_kind;
+    Money m_money;
+    Lookups m_lookups;
+    bool m_loading = true;
+    bool m_saving = false;
+
+    QVBoxLayout *m_column;
+    QWidget *m_header = nullptr;
+    QWidget *m_state = nullptr;
+    std::vector<AcButton *> m_actions;
+    AcLineItems m_items;
+    int m_gridMinWidth = 0;
+};
+
+// The intents that store a kind's draft: kept as it is, and posted (none where a kind does not post).
+template<class Value>
+struct TradeIntents {
+    QCoro::Task<QString> (*save)(tk::Ref ref, Value value) = nullptr;
+    QCoro::Task<QString> (*post)(tk::Ref ref, Value value) = nullptr;
+};
+
+// The frame with the kind's rows and its draft: the rows are made, numbered and let go here, and
+// the draft (`Value`, as input() reads it off the form) is kept beside the value it opened with;
+// a save is refused with the value's own refusal (EditorDraft::validate) and sent through the
+// kind's intents.
+template<class Row, class Value>
+class TradeEditorOf : public TradeEditor
+{
+public:
+    // The draft as it would be sent now.
+    [[nodiscard]] virtual Value input() const = 0;
+    // What is typed beside what the editor opened on.
+    [[nodiscard]] EditorDraft<Value> draft() const { return {.draft = input(), .original = m_opened}; }
+
+    [[nodiscard]] const std::vector<Row *> &lines() const { return m_lines; }
+
+protected:
+    TradeEditorOf(tk::Ref ref, TradeKind kind, TradeIntents<Value> intents, QWidget *parent)
+        : TradeEditor(std::move(ref), std::move(kind), parent), m_intents(intents)
+    {
+    }
+
+    void keepOpened() override { m_opened = input(); }
+    [[nodiscard]] bool changed() const override { return draft().isDirty(); }
+    [[nodiscard]] std::optional<QString> refusal() const override { return draft().validate(); }
+    [[nodiscard]] QCoro::Task<QString> storeDraft(bool post) override { return (post ? m_intents.post : m_intents.save)(ref(), input()); }
+
+    // The rows go while the page they report to still stands, and take no focus with them: the
+    // first line of a kind's destructor.
+    void releaseLines()
+    {
+        if (QWidget *focused = QApplication::focusWidget(); focused && isAncestorOf(focused))
+            focused->clearFocus();
+        dropLines();
+    }
+
+    // Keeps `row` last among the rows, on the form once it shows.
+    Row *keepLine(Row *row)
+    {
+        placeRow(row);
+        m_lines.push_back(row);
+        return row;
+    }
+
+    // Takes `row` out unless it is the only one.
+    void takeLine(Row *row)
+    {
+        if (acRemoveGridRow(m_lines, row, rowsColumn()))
+            render();
+    }
+
+    [[nodiscard]] bool hasLine(const Row *row) const { return std::find(m_lines.begin(), m_lines.end(), row) != m_lines.end(); }
+
+    // Numbers the rows from 1; the only one cannot be removed.
+    void numberLines()
+    {
+        for (std::size_t index = 0; index < m_lines.size(); ++index) {
+            m_lines[index]->setNumber(int(index) + 1);
+            m_lines[index]->setRemovable(m_lines.size() > 1);
+        }
+    }
+
+    [[nodiscard]] std::size_t lineCount() const override { return m_lines.size(); }
+
+    void placeLines() override
+    {
+        for (Row *row : m_lines)
+            placeRow(row);
+    }
+
+    void dropLines() override
+    {
+        for (Row *row : std::exchange(m_lines, {}))
+            delete row;
+    }
+
+private:
+    TradeIntents<Value> m_intents;
+    Value m_opened{};
+    std::vector<Row *> m_lines;
+};
+
+} // namespace oz::accounting

@@ -1,0 +1,93 @@
+#include "accounting/src/ui/screens/trade/trade_view.h"
+
+#include "accounting/src/domain/tax_regimes.h"
+#include "accounting/src/providers/settings_providers.h"
+#include "accounting/src/ui/kit/ac_async.h"
+#include "accounting/src/ui/kit/ac_page_layout.h"
+#include "accounting/src/ui/kit/ac_phone.h"
+
+#include <toolkit/async/guarded.h>
+#include <toolkit/async/launch.h>
+#include <toolkit/navigation/navigator.h>
+
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <utility>
+
+namespace oz::accounting {
+
+TradeView::TradeView(tk::Ref ref, QString id, QWidget *parent)
+    : QWidget(parent), m_ref(std::move(ref)), m_id(std::move(id)), m_lookups(m_ref, this, [this] { scheduleRender(); }),
+      m_async(new AcAsync(this))
+{
+    auto *column = new QVBoxLayout(this);
+    column->addWidget(m_async);
+    new AcPhoneWatch(this, [this, column](bool) { column->setContentsMargins(acPagePaddingOf(this)); });
+    m_ref.watch(settingsProvider, this, [this](const auto &) { scheduleRender(); });
+    m_ref.watch(moneyProvider, this, [this](const auto &) { scheduleRender(); });
+}
+
+void TradeView::scheduleRender()
+{
+    if (m_renderQueued)
+        return;
+    m_renderQueued = true;
+    QTimer::singleShot(0, this, [this] {
+        m_renderQueued = false;
+        render();
+    });
+}
+
+const BookSettings *TradeView::settings() const
+{
+    const auto &value = m_ref.read(settingsProvider);
+    return value.value() ? &*value.value() : nullptr;
+}
+
+Money TradeView::money() const
+{
+    return m_ref.read(moneyProvider);
+}
+
+QString TradeView::taxName() const
+{
+    const BookSettings *books = settings();
+    return books ? regimeById(books->regimeId).taxName : QStringLiteral("Tax");
+}
+
+AcButton *TradeView::headerButton(const QString &objectName, const QString &text, AcButtonKind kind, std::optional<AcIcon> icon,
+                                  std::function<void()> onPressed, bool busy)
+{
+    auto *button = new AcButton(text, kind, std::move(onPressed));
+    button->setObjectName(objectName);
+    button->setIconKind(icon);
+    button->setBusy(busy);
+    return button;
+}
+
+void TradeView::run(const QString &action, QCoro::Task<bool> task, bool closeOnSuccess)
+{
+    if (m_running.contains(action))
+        return;
+    m_running.insert(action);
+    scheduleRender();
+    tk::launch(this, runToEnd(action, std::move(task), closeOnSuccess));
+}
+
+QCoro::Task<> TradeView::runToEnd(QString action, QCoro::Task<bool> task, bool closeOnSuccess)
+{
+    const bool done = co_await tk::guarded(this, std::move(task));
+    m_running.remove(action);
+    scheduleRender();
+    if (done && closeOnSuccess)
+        closePage();
+}
+
+void TradeView::closePage()
+{
+    if (tk::Navigator *stack = tk::Navigator::of(this))
+        stack->popIfTop(this);
+}
+
+} // namespace oz::accounting
