@@ -7,7 +7,7 @@
 // also brings the records they show.
 #include "accounting/src/domain/editor_draft.h"
 #include "accounting/src/services/bill_scan.h"
-#include "accounting/src/services/book_settings.h"
+#include "accounting/src/domain/book_settings.h"
 #include "accounting/src/services/document_bundle.h"
 #include "accounting/src/services/document_input.h"
 
