@@ -59,6 +59,18 @@ QCoro::Task<> MaterialNotifier::fetchTransactions()
     }
 }
 
+QCoro::Task<> MaterialNotifier::loadStock()
+{
+    setState(state().copyWith(state().isLoading, {.error = state().error, .stockPhase = LoadPhase::loading()}));
+    auto materials = tk::guarded(this, fetchMaterials());
+    co_await materials;
+    auto transactions = tk::guarded(this, fetchTransactions());
+    co_await transactions;
+    const MaterialState &held = state();
+    LoadPhase phase = held.error && held.transactions.empty() ? LoadPhase::failed(*held.error) : LoadPhase::loaded();
+    setState(held.copyWith(held.isLoading, {.error = held.error, .stockPhase = std::move(phase)}));
+}
+
 QCoro::Task<std::vector<StockTransaction>> MaterialNotifier::fetchMaterialTransactions(QString materialId)
 {
     try {

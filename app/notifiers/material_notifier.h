@@ -26,6 +26,8 @@ public:
     [[nodiscard]] QCoro::Task<> fetchMaterials();
     // All transactions merged into the held ones; a failure keeps them and sets the error.
     [[nodiscard]] QCoro::Task<> fetchTransactions();
+    // The materials, then every transaction, one request after the other, with the stock phase.
+    [[nodiscard]] QCoro::Task<> loadStock();
     // The latest transactions of one material, merged into the held ones; empty on a failure.
     [[nodiscard]] QCoro::Task<std::vector<StockTransaction>> fetchMaterialTransactions(QString materialId);
     [[nodiscard]] QCoro::Task<MaterialModel> getMaterialById(QString materialId);

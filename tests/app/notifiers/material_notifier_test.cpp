@@ -214,6 +214,27 @@ TEST_F(MaterialNotifierTest, AFailedBackgroundLoadKeepsTheListsAndSetsTheError)
     EXPECT_EQ(notifier.state().listPhase, LoadPhase::loaded());
 }
 
+TEST_F(MaterialNotifierTest, TheStockLoadFailsOnlyWhenItLeavesNoStockMovementHeld)
+{
+    EXPECT_EQ(notifier.state().stockPhase, LoadPhase{});
+    fixture.server.enqueue(ScriptedReply::json(200, "[" + materialJson("m1", "Vinyl", "MAT-1") + "]"));
+    fixture.server.enqueue(ScriptedReply::json(503, "down"));
+    waitForTask(notifier.loadStock());
+    EXPECT_EQ(notifier.state().stockPhase, LoadPhase::failed(QStringLiteral("Failed to fetch transactions: down")))
+        << "nothing used must not read as nothing taken out of stock";
+
+    fixture.server.enqueue(ScriptedReply::json(200, "[" + materialJson("m1", "Vinyl", "MAT-1") + "]"));
+    fixture.server.enqueue(ScriptedReply::json(200, "[" + transactionJson("t1", "m1", "B1") + "]"));
+    waitForTask(notifier.loadStock());
+    EXPECT_EQ(notifier.state().stockPhase, LoadPhase::loaded());
+
+    fixture.server.enqueue(ScriptedReply::json(200, "[" + materialJson("m1", "Vinyl", "MAT-1") + "]"));
+    fixture.server.enqueue(ScriptedReply::json(503, "down"));
+    waitForTask(notifier.loadStock());
+    EXPECT_EQ(notifier.state().stockPhase, LoadPhase::loaded()) << "the movements held stay shown";
+    EXPECT_EQ(notifier.state().error, "Failed to fetch transactions: down");
+}
+
 TEST_F(MaterialNotifierTest, OnlyA204DeletesAndOtherAnswersFailToTheCaller)
 {
     loadTwoMaterials();
