@@ -235,6 +235,18 @@ TEST_F(MaterialNotifierTest, TheStockLoadFailsOnlyWhenItLeavesNoStockMovementHel
     EXPECT_EQ(notifier.state().error, "Failed to fetch transactions: down");
 }
 
+TEST_F(MaterialNotifierTest, TheListPagesDeleteLoadsTheListAgainWhateverTheServerAnswered)
+{
+    loadTwoMaterials();
+    // Refused, while another device deleted m2: the list shows what the server holds, and the
+    // refusal reaches the page.
+    fixture.server.enqueue(ScriptedReply::json(200, "{}"));
+    fixture.server.enqueue(ScriptedReply::json(200, "[" + materialJson("m1", "Vinyl", "MAT-1") + "]"));
+    EXPECT_EQ(failureOf(notifier.deleteAndReload(QStringLiteral("m1"))), "Failed to delete material: {}");
+    EXPECT_EQ(materialIds(), std::vector<QString>{QStringLiteral("m1")});
+    EXPECT_EQ(fixture.server.requests().constLast().method, "GET");
+}
+
 TEST_F(MaterialNotifierTest, OnlyA204DeletesAndOtherAnswersFailToTheCaller)
 {
     loadTwoMaterials();
