@@ -18,6 +18,10 @@ struct ProjectReportDetails {
     [[nodiscard]] static ProjectReportDetails sample();
     // Zero counts and no tables, as the project state starts.
     [[nodiscard]] static ProjectReportDetails empty() { return {}; }
+    // No table holds a row: what the server answers before it has counted anything.
+    [[nodiscard]] bool isEmpty() const { return projectGroups.empty() && statusDistribution.empty() && issues.empty(); }
+
+    friend bool operator==(const ProjectReportDetails &, const ProjectReportDetails &) = default;
 };
 
 } // namespace oz

@@ -1,11 +1,13 @@
 #include "notifiers/material_notifier.h"
 
+#include <toolkit/async/context_destroyed.h>
 #include <toolkit/async/guarded.h>
 
 #include <QDebug>
 #include <QSet>
 
 #include <algorithm>
+#include <exception>
 
 namespace oz {
 namespace {
@@ -57,6 +59,18 @@ QCoro::Task<> MaterialNotifier::fetchTransactions()
         qDebug().noquote() << "[MaterialNotifier().fetchTransactions]" << error.what();
         setState(state().copyWith(false, {.error = QString::fromUtf8(error.what())}));
     }
+}
+
+QCoro::Task<> MaterialNotifier::loadStock()
+{
+    setState(state().copyWith(state().isLoading, {.error = state().error, .stockPhase = LoadPhase::loading()}));
+    auto materials = tk::guarded(this, fetchMaterials());
+    co_await materials;
+    auto transactions = tk::guarded(this, fetchTransactions());
+    co_await transactions;
+    const MaterialState &held = state();
+    LoadPhase phase = held.error && held.transactions.empty() ? LoadPhase::failed(*held.error) : LoadPhase::loaded();
+    setState(held.copyWith(held.isLoading, {.error = held.error, .stockPhase = std::move(phase)}));
 }
 
 QCoro::Task<std::vector<StockTransaction>> MaterialNotifier::fetchMaterialTransactions(QString materialId)
@@ -166,6 +180,32 @@ QCoro::Task<> MaterialNotifier::deleteMaterial(QString materialId)
     MaterialState next = state().copyWith(false);
     std::erase_if(next.materials, [&](const MaterialModel &held) { return held.id == materialId; });
     setState(std::move(next));
+}
+
+QCoro::Task<> MaterialNotifier::deleteAndReload(QString materialId)
+{
+    std::exception_ptr refused;
+    try {
+        auto deleting = deleteMaterial(std::move(materialId));
+        co_await deleting;
+    } catch (const tk::ContextDestroyed &) {
+        throw;
+    } catch (...) {
+        refused = std::current_exception();
+    }
+    auto reloading = tk::guarded(this, fetchMaterials());
+    co_await reloading;
+    if (refused)
+        std::rethrow_exception(refused);
+}
+
+QCoro::Task<StockTransaction> MaterialNotifier::stockInAndReload(QString materialId, double quantity, std::optional<QString> notes)
+{
+    auto recording = stockIn(std::move(materialId), quantity, std::move(notes));
+    StockTransaction transaction = co_await recording;
+    auto reloading = tk::guarded(this, fetchMaterials());
+    co_await reloading;
+    co_return transaction;
 }
 
 QCoro::Task<StockTransaction> MaterialNotifier::stockIn(QString materialId, double quantity, std::optional<QString> notes)

@@ -26,6 +26,8 @@ public:
     [[nodiscard]] QCoro::Task<> fetchMaterials();
     // All transactions merged into the held ones; a failure keeps them and sets the error.
     [[nodiscard]] QCoro::Task<> fetchTransactions();
+    // The materials, then every transaction, one request after the other, with the stock phase.
+    [[nodiscard]] QCoro::Task<> loadStock();
     // The latest transactions of one material, merged into the held ones; empty on a failure.
     [[nodiscard]] QCoro::Task<std::vector<StockTransaction>> fetchMaterialTransactions(QString materialId);
     [[nodiscard]] QCoro::Task<MaterialModel> getMaterialById(QString materialId);
@@ -39,10 +41,16 @@ public:
     [[nodiscard]] QCoro::Task<std::vector<MaterialModel>> createMaterials(std::vector<MaterialModel> materials);
     [[nodiscard]] QCoro::Task<> updateMaterial(QString materialId, tk::Json changes);
     [[nodiscard]] QCoro::Task<> deleteMaterial(QString materialId);
+    // The list page's delete: the list is loaded again whatever the server answered, so it shows
+    // what the server holds; a failed deletion then goes to the caller.
+    [[nodiscard]] QCoro::Task<> deleteAndReload(QString materialId);
     // The returned transaction is published and its quantity added to (taken from) the held
     // material's current stock.
     [[nodiscard]] QCoro::Task<StockTransaction> stockIn(QString materialId, double quantity, std::optional<QString> notes = {});
     [[nodiscard]] QCoro::Task<StockTransaction> stockOut(QString materialId, double quantity, std::optional<QString> notes = {});
+    // The list page's receipt of a batch: recorded, then the list loaded again for the server's
+    // own stock figures.
+    [[nodiscard]] QCoro::Task<StockTransaction> stockInAndReload(QString materialId, double quantity, std::optional<QString> notes = {});
 
 private:
     // Publishes the loading flag, awaits `request` and, when it fails, clears the flag before

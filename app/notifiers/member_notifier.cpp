@@ -11,11 +11,14 @@ MemberNotifier::MemberNotifier(std::shared_ptr<const MemberRepo> repo) : StateNo
 QCoro::Task<std::vector<Member>> MemberNotifier::members()
 {
     if (state().members.empty()) {
+        setState(state().copyWith({.error = state().error, .phase = LoadPhase::loading()}));
         try {
-            std::vector<Member> loaded = co_await tk::guarded(this, m_repo->getOrganizationMembers());
-            setState(state().copyWith({.isLoading = false, .members = std::move(loaded)}));
+            auto fetch = tk::guarded(this, m_repo->getOrganizationMembers());
+            std::vector<Member> loaded = co_await fetch;
+            setState(state().copyWith({.isLoading = false, .members = std::move(loaded), .phase = LoadPhase::loaded()}));
         } catch (const std::exception &error) {
-            setState(state().copyWith({.error = QString::fromUtf8(error.what()), .isLoading = false}));
+            const QString text = QString::fromUtf8(error.what());
+            setState(state().copyWith({.error = text, .isLoading = false, .phase = LoadPhase::failed(text)}));
         }
     }
     co_return state().members;

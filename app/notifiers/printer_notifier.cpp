@@ -1,7 +1,9 @@
 #include "notifiers/printer_notifier.h"
 
+#include "notifiers/await_keeping_failure.h"
 #include "utils/exception_text.h"
 
+#include <toolkit/async/context_destroyed.h>
 #include <toolkit/async/guarded.h>
 
 #include <algorithm>
@@ -179,17 +181,33 @@ QCoro::Task<ProductionReportDetails> PrinterNotifier::ensureReportLoaded(ReportP
 
 QCoro::Task<> PrinterNotifier::fetchReport(ReportPeriod period)
 {
-    setState(state().copyWith({.loading = true}));
+    PrinterState::ReportPhases phases = state().reportPhases;
+    phases.insert_or_assign(period, LoadPhase::loading());
+    setState(state().copyWith({.loading = true, .reportPhases = std::move(phases)}));
     try {
         auto fetch = tk::guarded(this, m_repo->getProductionReport(period));
         ProductionReportResponse response = co_await fetch;
         PrinterState::Reports reports = state().report;
         reports.insert_or_assign(period, std::move(response.data));
-        setState(state().copyWith({.loading = false, .report = std::move(reports)}));
+        phases = state().reportPhases;
+        phases.insert_or_assign(period, LoadPhase::loaded());
+        setState(state().copyWith({.loading = false, .report = std::move(reports), .reportPhases = std::move(phases)}));
+    } catch (const tk::ContextDestroyed &) {
+        throw;
     } catch (const std::exception &error) {
-        setState(state().copyWith({.error = textOf(error), .loading = false}));
+        phases = state().reportPhases;
+        phases.insert_or_assign(period, LoadPhase::failed(textOf(error)));
+        setState(state().copyWith({.error = textOf(error), .loading = false, .reportPhases = std::move(phases)}));
         throw;
     }
+}
+
+QCoro::Task<> PrinterNotifier::showReport(ReportPeriod period)
+{
+    if (state().report.contains(period) || state().reportPhase(period).isLoading())
+        co_return;
+    auto fetch = awaitKeepingFailure(this, fetchReport(period));
+    co_await fetch;
 }
 
 } // namespace oz

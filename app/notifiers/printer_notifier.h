@@ -50,6 +50,9 @@ public:
     // Loads the period's report in place of the one held; a failure ends the loading with its
     // error and goes to the caller.
     [[nodiscard]] QCoro::Task<> fetchReport(ReportPeriod period);
+    // A page's ask for the period's report: loaded unless held; a failure stays in the period's
+    // phase, which an ask after it tries again.
+    [[nodiscard]] QCoro::Task<> showReport(ReportPeriod period);
 
 private:
     // Publishes both lists with `change` made to each copy of the printer with that id.

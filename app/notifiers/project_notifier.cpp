@@ -1,8 +1,11 @@
 #include "notifiers/project_notifier.h"
 
+#include "notifiers/await_keeping_failure.h"
 #include "notifiers/task_event_feed.h"
+#include "utils/exception_text.h"
 
 #include <toolkit/async/clock.h>
+#include <toolkit/async/context_destroyed.h>
 #include <toolkit/async/guarded.h>
 #include <toolkit/async/launch.h>
 #include <toolkit/async/unhandled_error.h>
@@ -37,8 +40,6 @@ bool startsAfterTodaysMidnight(const Project &project)
 ProjectNotifier::ProjectNotifier(std::shared_ptr<const ProjectRepo> repo, std::shared_ptr<TaskEventFeed> feed)
     : StateNotifier(ProjectState{}), m_repo(std::move(repo)), m_feed(std::move(feed))
 {
-    for (Period period : enumValues<Period>())
-        m_reports.emplace(period, ProjectReportDetails::empty());
     connect(m_feed.get(), &TaskEventFeed::taskChanges, this, &ProjectNotifier::onTaskChange, Qt::QueuedConnection);
     connect(m_feed.get(), &TaskEventFeed::reconnected, this, [this] {
         if (m_loaded)
@@ -65,10 +66,24 @@ void ProjectNotifier::changeProject(const QString &projectId, Change change)
 
 QCoro::Task<> ProjectNotifier::load()
 {
-    auto fetch = tk::guarded(this, m_repo->fetchProjects());
-    std::vector<ProjectRow> projects = co_await fetch;
+    ProjectState loading = state();
+    loading.phase = LoadPhase::loading();
+    setState(std::move(loading));
+    std::vector<ProjectRow> projects;
+    try {
+        auto fetch = tk::guarded(this, m_repo->fetchProjects());
+        projects = co_await fetch;
+    } catch (const tk::ContextDestroyed &) {
+        throw;
+    } catch (const std::exception &error) {
+        ProjectState failed = state();
+        failed.phase = LoadPhase::failed(textOf(error));
+        setState(std::move(failed));
+        throw;
+    }
     ProjectState next = state();
     next.projects = std::move(projects);
+    next.phase = LoadPhase::loaded();
     setState(std::move(next));
     m_loaded = true;
 }
@@ -132,21 +147,44 @@ QCoro::Task<Project> ProjectNotifier::getProjectById(QString projectId)
 
 QCoro::Task<ProjectReportDetails> ProjectNotifier::ensureReportLoaded(Period period)
 {
-    const ProjectReportDetails &report = m_reports.at(period);
-    if (report.projectGroups.empty() && report.statusDistribution.empty() && report.issues.empty()) {
+    if (state().report(period).isEmpty()) {
         auto fetch = tk::guarded(this, fetchReport(period));
         co_await fetch;
     }
-    // A copy: QCoro moves from a non-const lvalue handed to co_return, which would empty the slot.
-    ProjectReportDetails loaded = m_reports.at(period);
-    co_return loaded;
+    co_return state().report(period);
 }
 
 QCoro::Task<> ProjectNotifier::fetchReport(Period period)
 {
-    auto fetch = tk::guarded(this, m_repo->fetchProductionReport(period));
-    ProjectReportDetails report = co_await fetch;
-    m_reports.insert_or_assign(period, std::move(report));
+    setReportPhase(period, LoadPhase::loading());
+    try {
+        auto fetch = tk::guarded(this, m_repo->fetchProductionReport(period));
+        ProjectReportDetails report = co_await fetch;
+        ProjectState next = state();
+        next.reports.insert_or_assign(period, std::move(report));
+        next.reportPhases.insert_or_assign(period, LoadPhase::loaded());
+        setState(std::move(next));
+    } catch (const tk::ContextDestroyed &) {
+        throw;
+    } catch (const std::exception &error) {
+        setReportPhase(period, LoadPhase::failed(textOf(error)));
+        throw;
+    }
+}
+
+QCoro::Task<> ProjectNotifier::showReport(Period period)
+{
+    if (!state().report(period).isEmpty() || state().reportPhase(period).isLoading())
+        co_return;
+    auto fetch = awaitKeepingFailure(this, fetchReport(period));
+    co_await fetch;
+}
+
+void ProjectNotifier::setReportPhase(Period period, LoadPhase phase)
+{
+    ProjectState next = state();
+    next.reportPhases.insert_or_assign(period, std::move(phase));
+    setState(std::move(next));
 }
 
 void ProjectNotifier::createProgressLog(const ProgressLog &log)

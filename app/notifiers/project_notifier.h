@@ -14,7 +14,6 @@
 
 #include <QCoro/QCoroTask>
 
-#include <map>
 #include <memory>
 #include <vector>
 
@@ -44,7 +43,11 @@ public:
     [[nodiscard]] QCoro::Task<Project> getProjectById(QString projectId);
     // The period's report, fetched first while it is empty.
     [[nodiscard]] QCoro::Task<ProjectReportDetails> ensureReportLoaded(Period period);
+    // Loads the period's report in place of the one held; a failure goes to the caller.
     [[nodiscard]] QCoro::Task<> fetchReport(Period period);
+    // A page's ask for the period's report: loaded while it is empty; a failure stays in the
+    // period's phase, which an ask after it tries again.
+    [[nodiscard]] QCoro::Task<> showReport(Period period);
 
     // A progress log the server accepted: its project takes the log's status and lists its id.
     void createProgressLog(const ProgressLog &log);
@@ -57,6 +60,7 @@ public:
     void onTaskChange(const TaskChangeEvent &event);
 
 private:
+    void setReportPhase(Period period, LoadPhase phase);
     void pushRecentProjectToTop(const QString &projectId);
     // The held list with the project changed by `change`; the state unchanged without it.
     template<class Change>
@@ -65,7 +69,6 @@ private:
     std::shared_ptr<const ProjectRepo> m_repo;
     std::shared_ptr<TaskEventFeed> m_feed;
     bool m_loaded = false;
-    std::map<Period, ProjectReportDetails> m_reports;
 };
 
 } // namespace oz

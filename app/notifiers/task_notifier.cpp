@@ -4,6 +4,7 @@
 #include "utils/exception_text.h"
 
 #include <toolkit/async/clock.h>
+#include <toolkit/async/context_destroyed.h>
 #include <toolkit/async/guarded.h>
 
 #include <QDebug>
@@ -90,9 +91,18 @@ std::vector<TaskRow> TaskNotifier::withTaskChanged(int taskId, Change change) co
 
 QCoro::Task<> TaskNotifier::loadAll()
 {
-    auto fetch = tk::guarded(this, m_repo->fetchAllTasks());
-    std::vector<TaskRow> rows = co_await fetch;
-    setState(state().copyWith({.tasks = std::move(rows)}));
+    setState(state().copyWith({.selectedTask = state().selectedTask, .allPhase = LoadPhase::loading()}));
+    std::vector<TaskRow> rows;
+    try {
+        auto fetch = tk::guarded(this, m_repo->fetchAllTasks());
+        rows = co_await fetch;
+    } catch (const tk::ContextDestroyed &) {
+        throw;
+    } catch (const std::exception &error) {
+        setState(state().copyWith({.selectedTask = state().selectedTask, .allPhase = LoadPhase::failed(textOf(error))}));
+        throw;
+    }
+    setState(state().copyWith({.tasks = std::move(rows), .allPhase = LoadPhase::loaded()}));
 }
 
 QCoro::Task<TaskRow> TaskNotifier::getTaskById(int taskId)
@@ -154,14 +164,23 @@ QCoro::Task<> TaskNotifier::unassignPrinter(TaskStatus status, int taskId)
 
 QCoro::Task<> TaskNotifier::fetchProductionScheduleToday()
 {
-    auto fetch = tk::guarded(this, m_repo->getProductionScheduleToday());
-    std::vector<TaskRow> scheduled = co_await fetch;
+    setState(state().copyWith({.selectedTask = state().selectedTask, .todayPhase = LoadPhase::loading()}));
+    std::vector<TaskRow> scheduled;
+    try {
+        auto fetch = tk::guarded(this, m_repo->getProductionScheduleToday());
+        scheduled = co_await fetch;
+    } catch (const tk::ContextDestroyed &) {
+        throw;
+    } catch (const std::exception &error) {
+        setState(state().copyWith({.selectedTask = state().selectedTask, .todayPhase = LoadPhase::failed(textOf(error))}));
+        throw;
+    }
     std::vector<TaskRow> rows = state().tasks;
     std::erase_if(rows, [&scheduled](const TaskRow &held) {
         return std::ranges::any_of(scheduled, [&held](const TaskRow &row) { return row->id() == held->id(); });
     });
     rows.insert(rows.end(), scheduled.begin(), scheduled.end());
-    setState(state().copyWith({.tasks = std::move(rows)}));
+    setState(state().copyWith({.tasks = std::move(rows), .todayPhase = LoadPhase::loaded()}));
 }
 
 void TaskNotifier::updateUnreadCount(const TaskState::UnreadChange &change)

@@ -4,6 +4,8 @@
 // failed flag of its own. A reload moves the phase alone; the data loaded before stays.
 #include <QString>
 
+#include <initializer_list>
+
 namespace oz {
 
 struct LoadPhase final {
@@ -23,5 +25,21 @@ struct LoadPhase final {
 
     friend bool operator==(const LoadPhase &, const LoadPhase &) = default;
 };
+
+// The phase of a page that needs several loads: the first failure in the order given, else
+// loading while any is in flight, else idle while any is not asked for yet, else loaded.
+[[nodiscard]] inline LoadPhase together(std::initializer_list<LoadPhase> phases)
+{
+    for (const LoadPhase &phase : phases)
+        if (phase.isFailed())
+            return phase;
+    for (const LoadPhase &phase : phases)
+        if (phase.isLoading())
+            return phase;
+    for (const LoadPhase &phase : phases)
+        if (phase.kind == LoadPhase::Kind::idle)
+            return phase;
+    return LoadPhase::loaded();
+}
 
 } // namespace oz

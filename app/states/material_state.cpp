@@ -27,7 +27,7 @@ bool sameRecord(const StockTransaction &a, const StockTransaction &b)
 
 bool operator==(const MaterialState &a, const MaterialState &b)
 {
-    return a.isLoading == b.isLoading && a.error == b.error && a.listPhase == b.listPhase && a.materials == b.materials
+    return a.isLoading == b.isLoading && a.error == b.error && a.listPhase == b.listPhase && a.stockPhase == b.stockPhase && a.materials == b.materials
         && std::ranges::equal(a.transactions, b.transactions, sameRecord);
 }
 
@@ -38,6 +38,8 @@ MaterialState MaterialState::copyWith(bool loading, Changes changes) const
     next.error = std::move(changes.error);
     if (changes.listPhase)
         next.listPhase = std::move(*changes.listPhase);
+    if (changes.stockPhase)
+        next.stockPhase = std::move(*changes.stockPhase);
     if (changes.materials)
         next.materials = std::move(*changes.materials);
     if (changes.material)

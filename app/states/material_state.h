@@ -23,6 +23,7 @@ struct MaterialState final {
         std::optional<StockTransaction> transaction;             // replaces the held one with its id, at the end
         std::optional<QString> error;                            // none clears the error
         std::optional<LoadPhase> listPhase;                      // replaces the list's phase
+        std::optional<LoadPhase> stockPhase;                     // replaces the stock load's phase
     };
 
     [[nodiscard]] MaterialState copyWith(bool loading, Changes changes = {}) const;
@@ -35,6 +36,9 @@ struct MaterialState final {
     std::optional<QString> error;
     // The material list's own load (fetchMaterials); the flag above covers every operation.
     LoadPhase listPhase;
+    // The load of the materials and then every transaction (loadStock): failed only when it
+    // leaves no stock movement held, which must not read as "nothing was used".
+    LoadPhase stockPhase;
 
     friend bool operator==(const MaterialState &, const MaterialState &);
 };

@@ -12,7 +12,14 @@ PrinterState PrinterState::copyWith(Changes changes) const
     next.totalPrintersCount = changes.totalPrintersCount.value_or(totalPrintersCount);
     next.report = changes.report ? std::move(*changes.report) : report;
     next.listPhase = changes.listPhase ? std::move(*changes.listPhase) : listPhase;
+    next.reportPhases = changes.reportPhases ? std::move(*changes.reportPhases) : reportPhases;
     return next;
+}
+
+LoadPhase PrinterState::reportPhase(ReportPeriod period) const
+{
+    const auto found = reportPhases.find(period);
+    return found == reportPhases.end() ? LoadPhase{} : found->second;
 }
 
 } // namespace oz

@@ -15,4 +15,16 @@ bool ProjectState::isBeingDeleted(const QString &projectId) const
     return std::ranges::find(deletingIds, projectId) != deletingIds.end();
 }
 
+ProjectReportDetails ProjectState::report(Period period) const
+{
+    const auto found = reports.find(period);
+    return found == reports.end() ? ProjectReportDetails::empty() : found->second;
+}
+
+LoadPhase ProjectState::reportPhase(Period period) const
+{
+    const auto found = reportPhases.find(period);
+    return found == reportPhases.end() ? LoadPhase{} : found->second;
+}
+
 } // namespace oz

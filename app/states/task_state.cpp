@@ -13,6 +13,8 @@ TaskState TaskState::copyWith(Changes changes) const
     next.isLoading = changes.isLoading.value_or(isLoading);
     next.selectedTask = std::move(changes.selectedTask);
     next.connectionStatus = changes.connectionStatus.value_or(connectionStatus);
+    next.allPhase = changes.allPhase ? std::move(*changes.allPhase) : allPhase;
+    next.todayPhase = changes.todayPhase ? std::move(*changes.todayPhase) : todayPhase;
     next.edits = edits;
     return next;
 }

@@ -1,9 +1,11 @@
 #pragma once
 // The state of the un-paged task holder: every task it loaded or was told about, its loading
-// flag, a selected task, the realtime connection status and the edits in flight. Rows are
+// flag, the phases of its loads of every task and of today's production schedule, a selected
+// task, the realtime connection status and the edits in flight. Rows are
 // shared and immutable, so equality (row identity) sees every changed task.
 #include "change_events/connection_status.h"
 #include "core/models/task_row.h"
+#include "states/load_phase.h"
 #include "states/task_edit_marks.h"
 
 #include <memory>
@@ -18,6 +20,8 @@ struct TaskState final {
         std::optional<bool> isLoading;
         TaskRow selectedTask; // not kept: none unless given
         std::optional<ConnectionStatus> connectionStatus;
+        std::optional<LoadPhase> allPhase;
+        std::optional<LoadPhase> todayPhase;
     };
     struct UnreadChange {
         int messageId = 0;
@@ -37,6 +41,8 @@ struct TaskState final {
     bool isLoading = false;
     TaskRow selectedTask;
     ConnectionStatus connectionStatus = ConnectionStatus::disconnected;
+    LoadPhase allPhase;   // loadAll
+    LoadPhase todayPhase; // fetchProductionScheduleToday
     std::shared_ptr<TaskEditMarks> edits = std::make_shared<TaskEditMarks>();
 
     friend bool operator==(const TaskState &, const TaskState &) = default;

@@ -5,7 +5,8 @@ tree whose folders only include downwards (the accounting shell over its section
 the module's kit among them) passes; a page that renders from a provider it never follows is
 named, and one that follows it (or reads it only for an intent) is not; an accounting page that
 includes a service or names booksProvider is named unless it is on the list of files not yet on
-intents, and a listed file that keeps the rule is named too.
+intents, and a listed file that keeps the rule is named too; a view that keeps a loading or failed
+flag of its own is named unless it is on its list, and one that renders its holder's phase is not.
 
     check_layers_test.py <check-layers> <work folder>
 """
@@ -141,6 +142,34 @@ EmployeePage::EmployeePage(tk::Ref ref) : m_ref(std::move(ref))
     code, out = run(script, work / "layered", stale)
     if code == 0 or f"{page} is listed as not yet on intents but keeps the rule" not in out:
         failures.append(f"a listed page that keeps the rule passed:\n{out}")
+
+    page = "screens/reports/report_page.h"
+    flagged_page = "class ReportPage {\n    bool m_loading = true;\n    std::optional<QString> m_loadError;\n};\n"
+    phased_page = ("class ReportPage {\n    // The holder's phase, as handed over: no m_loading of its own.\n"
+                   "    LoadPhase m_phase;\n    std::optional<QString> m_error; // the typed value's\n};\n")
+    for name, body, named in (("flagged", flagged_page, True), ("phased", phased_page, False)):
+        tree = dict(layered)
+        tree[page] = ["providers/task_provider.h"]
+        root = work / name
+        write(root, tree, {page: body})
+        (root / "none.txt").write_text("# no file reaches past the intents\n")
+        code, out = run(script, root)
+        if named and (code == 0 or f"{page} keeps a load flag of its own (m_loading)" not in out
+                      or "(m_loadError)" not in out):
+            failures.append(f"a view keeping loading and failed flags of its own passed:\n{out}")
+        if not named and code != 0:
+            failures.append(f"a view rendering its holder's phase failed:\n{out}")
+        if named:
+            flags = root / "flags.txt"
+            flags.write_text(f"# views with load flags\n{page}\n")
+            code, out = run(script, root, root / "none.txt", flags)
+            if code != 0:
+                failures.append(f"a listed view keeping load flags failed:\n{out}")
+    clean = work / "phased" / "flags.txt"
+    clean.write_text(f"{page}\n")
+    code, out = run(script, work / "phased", work / "phased" / "none.txt", clean)
+    if code == 0 or f"{page} is listed as keeping load flags but keeps none" not in out:
+        failures.append(f"a listed view that keeps no flag passed:\n{out}")
 
     for failure in failures:
         print(failure)

@@ -177,7 +177,10 @@ Future<std::any> Navigator::showPopup(QWidget *content, PopupOptions options, Ov
     auto *barrier = new ModalBarrier(options.barrier);
     m_overlay->insert(barrier, placement::fill());
     m_overlay->insert(content, std::move(placement));
-    content->setFocus();
+    // The keys go to the entry as they go to a popup of Qt's own, and come back when it goes
+    // (the overlay gives the focus back): an edit under it has not ended, so a field that
+    // saves when its edit ends keeps what was typed until the entry's answer.
+    content->setFocus(Qt::PopupFocusReason);
     Route route;
     route.name = options.name;
     route.page = content;

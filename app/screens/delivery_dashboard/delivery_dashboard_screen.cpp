@@ -14,6 +14,7 @@
 #include "core/theme/record_colors.h"
 #include "core/theme/theme_tokens.h"
 #include "enums/task_status.h"
+#include "notifiers/await_keeping_failure.h"
 #include "providers/project_provider.h"
 #include "providers/session_provider.h"
 #include "providers/task_provider.h"
@@ -122,18 +123,27 @@ DeliveryDashboardScreen::DeliveryDashboardScreen(tk::Ref ref, ScreenTheme theme,
     connect(m_tabBar, &DeliveryTabBar::tabPressed, this, &DeliveryDashboardScreen::showTab);
     connect(m_topBar, &DeliveryTopBar::avatarPressed, this, &DeliveryDashboardScreen::openUserSheet);
 
-    m_ref.watch(taskNotifierProvider, this, [this](const TaskState &state) {
-        m_tasks = state.tasks;
-        render();
-    });
-    m_ref.watch(projectNotifierProvider, this, [this](const ProjectState &state) {
-        m_projects.clear();
-        for (const ProjectRow &project : state.projects)
-            m_projects.insert(project->id(), {.name = project->name, .colour = toQColor(project->color)});
-        m_queueDelegate->setProjects(m_projects);
-        m_doneDelegate->setProjects(m_projects);
-        render();
-    });
+    // Listened in step: a pull asked twice in one turn sees the first one's loads in flight.
+    m_ref.listen(
+        taskNotifierProvider, this,
+        [this](const TaskState &, const TaskState &state) {
+            m_tasks = state.tasks;
+            m_tasksPhase = state.allPhase;
+            render();
+        },
+        {.fireImmediately = true});
+    m_ref.listen(
+        projectNotifierProvider, this,
+        [this](const ProjectState &, const ProjectState &state) {
+            m_projectsPhase = state.phase;
+            m_projects.clear();
+            for (const ProjectRow &project : state.projects)
+                m_projects.insert(project->id(), {.name = project->name, .colour = toQColor(project->color)});
+            m_queueDelegate->setProjects(m_projects);
+            m_doneDelegate->setProjects(m_projects);
+            render();
+        },
+        {.fireImmediately = true});
     m_ref.watch(currentUserProvider, this, [this](const CurrentUserState &state) {
         m_user = state.user;
         m_topBar->setUser(m_user);
@@ -215,15 +225,12 @@ void DeliveryDashboardScreen::slideToTab(int tab)
 
 void DeliveryDashboardScreen::load()
 {
-    m_loading = true;
-    m_loadFailed = false;
-    render();
-    tk::launch(this, runFirstLoad(), [this](std::exception_ptr error) {
-        m_error->setMessage(tk::describeError(std::move(error)));
-        m_loadFailed = true;
-        m_loading = false;
-        render();
-    });
+    tk::launch(this, runFirstLoad());
+}
+
+LoadPhase DeliveryDashboardScreen::phase() const
+{
+    return together({m_tasksPhase, m_projectsPhase});
 }
 
 QCoro::Task<> DeliveryDashboardScreen::loadTasksAndProjects()
@@ -255,30 +262,19 @@ QCoro::Task<> DeliveryDashboardScreen::loadTasksAndProjects()
 
 QCoro::Task<> DeliveryDashboardScreen::runFirstLoad()
 {
-    auto loaded = loadTasksAndProjects();
+    // A failure shows from the holders' phases, in place of the tabs.
+    auto loaded = awaitKeepingFailure(this, loadTasksAndProjects());
     co_await loaded;
-    m_loading = false;
-    render();
 }
 
 void DeliveryDashboardScreen::refresh()
 {
-    if (m_refreshing)
+    if (phase().isLoading())
         return;
-    m_refreshing = true;
     Haptics::selectionClick();
-    tk::launch(this, runRefresh(), [this](std::exception_ptr error) {
-        m_refreshing = false;
+    tk::launch(this, loadTasksAndProjects(), [](std::exception_ptr error) {
         AppToast::error(QStringLiteral("Could not refresh the deliveries"), {.subtitle = tk::describeError(std::move(error))});
     });
-}
-
-QCoro::Task<> DeliveryDashboardScreen::runRefresh()
-{
-    auto loaded = loadTasksAndProjects();
-    co_await loaded;
-    m_refreshing = false;
-    render();
 }
 
 void DeliveryDashboardScreen::openDeliverSheet(const TaskRow &task)
@@ -355,11 +351,18 @@ void DeliveryDashboardScreen::render()
     const std::vector<TaskRow> queue = deliveryQueue(m_tasks);
     const std::vector<TaskRow> done = deliveredJobs(m_tasks);
     m_topBar->setQueueCount(int(queue.size()));
-    m_stats->setCounts(int(queue.size()), urgentCount(queue), int(done.size()), m_loading);
+    const LoadPhase loads = phase();
+    if (loads.kind == LoadPhase::Kind::loaded)
+        m_tabsShown = true;
+    m_stats->setCounts(int(queue.size()), urgentCount(queue), int(done.size()), !m_tabsShown);
     m_tabBar->setCounts(int(queue.size()), int(done.size()));
-    m_body->setCurrentIndex(m_loading ? kDeliveryBodySkeleton : m_loadFailed ? kDeliveryBodyError : kDeliveryBodyTabs);
-    if (m_loading || m_loadFailed)
+    if (!m_tabsShown) {
+        if (loads.isFailed())
+            m_error->setMessage(loads.message);
+        m_body->setCurrentIndex(loads.isFailed() ? kDeliveryBodyError : kDeliveryBodySkeleton);
         return;
+    }
+    m_body->setCurrentIndex(kDeliveryBodyTabs);
     m_queueCards->show(deliveryIds(queue));
     m_doneCards->show(deliveryIds(done));
     m_queueRows->setRows(queue);

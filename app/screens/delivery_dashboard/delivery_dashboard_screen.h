@@ -3,13 +3,15 @@
 // "Queue") and those delivered (tab "Done") of the whole organization, a strip of counts, a card
 // per job that a swipe to the right or its button delivers after a confirmation, and the
 // driver's sheet with sign-out. It owns no data: the lists are worked out from the task and
-// project holders at every rebuild. On opening it loads tasks and projects together and shows
-// placeholders meanwhile; a failure shows in place of the tabs with "Try again". A pull on either
-// tab loads again, one pull at a time; a failed pull or delivery says why in a toast.
+// project holders at every rebuild. On opening it asks both holders to load and renders their
+// load phases: placeholders until the tabs are first shown, a failure in place of the tabs with
+// "Try again". A pull on either tab loads again, one pull at a time while the holders' loads are
+// in flight; a failed pull or delivery says why in a toast.
 #include "components/row_list_model.h"
 #include "components/screen_theme.h"
 #include "core/models/task_row.h"
 #include "core/models/user.h"
+#include "states/load_phase.h"
 #include "screens/delivery_dashboard/delivery_card_painting.h"
 
 #include <toolkit/async/future.h>
@@ -47,8 +49,10 @@ public:
     explicit DeliveryDashboardScreen(tk::Ref ref, ScreenTheme theme = ScreenTheme::current(), QWidget *parent = nullptr);
     ~DeliveryDashboardScreen() override;
 
-    [[nodiscard]] bool isLoading() const { return m_loading; }
-    [[nodiscard]] bool isRefreshing() const { return m_refreshing; }
+    // The placeholders show: the tabs were not shown yet and the holders' loads are pending.
+    [[nodiscard]] bool isLoading() const { return !m_tabsShown && !phase().isFailed(); }
+    // A load runs while the tabs show.
+    [[nodiscard]] bool isRefreshing() const { return m_tabsShown && phase().isLoading(); }
     // 0 for the queue, 1 for the done list.
     [[nodiscard]] int currentTab() const;
     void showTab(int tab);
@@ -78,7 +82,8 @@ private:
     void load();
     QCoro::Task<> loadTasksAndProjects();
     QCoro::Task<> runFirstLoad();
-    QCoro::Task<> runRefresh();
+    // Where the two holders' loads stand together.
+    [[nodiscard]] LoadPhase phase() const;
     QCoro::Task<> runDeliverSheet(TaskRow task);
     QCoro::Task<> deliver(TaskRow task);
     QCoro::Task<> signOut();
@@ -90,9 +95,10 @@ private:
     std::vector<TaskRow> m_tasks;
     DeliveryProjects m_projects;
     std::optional<User> m_user;
-    bool m_loading = true;
-    bool m_refreshing = false;
-    bool m_loadFailed = false;
+    LoadPhase m_tasksPhase;
+    LoadPhase m_projectsPhase;
+    // Once shown, the tabs stay through later loads and their failures.
+    bool m_tabsShown = false;
     DeliveryCardStates *m_queueCards;
     DeliveryCardStates *m_doneCards;
     RowListModel<TaskRow, int> *m_queueRows;

@@ -26,20 +26,21 @@ DeliveryStatsStrip::DeliveryStatsStrip(ScreenTheme theme, QWidget *parent)
     setFixedHeight(kHeight);
 }
 
-void DeliveryStatsStrip::setCounts(int queue, int urgent, int done, bool loading)
+void DeliveryStatsStrip::setCounts(int queue, int urgent, int done, bool pending)
 {
-    m_tiles[0].count = queue;
-    m_tiles[1].count = urgent;
+    const auto known = [pending](int count) { return pending ? std::nullopt : std::optional<int>(count); };
+    m_tiles[0].count = known(queue);
+    m_tiles[1].count = known(urgent);
     m_tiles[1].accent = urgent > 0 ? 0xFFEF4444 : 0xFF94A3B8;
     m_tiles[1].ground = urgent > 0 ? 0xFFFEE2E2 : 0xFFF1F5F9;
-    m_tiles[2].count = done;
-    m_loading = loading;
+    m_tiles[2].count = known(done);
     update();
 }
 
 QString DeliveryStatsStrip::value(int tile) const
 {
-    return m_loading ? QStringLiteral("–") : QString::number(m_tiles.at(tile).count);
+    const std::optional<int> count = m_tiles.at(tile).count;
+    return count ? QString::number(*count) : QStringLiteral("–");
 }
 
 QColor DeliveryStatsStrip::accent(int tile) const

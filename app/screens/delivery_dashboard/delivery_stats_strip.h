@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include <array>
+#include <optional>
 
 namespace oz {
 
@@ -18,7 +19,8 @@ public:
 
     explicit DeliveryStatsStrip(ScreenTheme theme, QWidget *parent = nullptr);
 
-    void setCounts(int queue, int urgent, int done, bool loading);
+    // `pending`: the first load runs, and no count is known yet.
+    void setCounts(int queue, int urgent, int done, bool pending);
     // The value each tile shows, left to right.
     [[nodiscard]] QString value(int tile) const;
     [[nodiscard]] QColor accent(int tile) const;
@@ -32,12 +34,11 @@ private:
         const char *icon;
         QRgb accent;
         QRgb ground;
-        int count = 0;
+        std::optional<int> count; // none while the first load runs
     };
 
     ScreenTheme m_theme;
     std::array<Tile, 3> m_tiles;
-    bool m_loading = true;
 };
 
 } // namespace oz

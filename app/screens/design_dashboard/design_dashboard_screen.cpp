@@ -73,16 +73,21 @@ DesignDashboardScreen::DesignDashboardScreen(tk::Ref ref, ScreenTheme theme, QWi
 
     m_boardFeed = new BoardInputsFeed(m_ref, [this] { return boardKey(); }, [this] { renderBoard(); }, this);
     m_ref.watch(projectNotifierProvider, this, [this](const ProjectState &state) {
+        m_projectsPhase = state.phase;
         m_projects = state.projects;
         m_projectIndex = ProjectIndex(m_projects);
         render();
     });
     m_ref.watch(taskNotifierProvider, this, [this](const TaskState &state) {
+        m_tasksPhase = state.allPhase;
+        m_todayPhase = state.todayPhase;
         m_tasks = state.tasks;
         render();
     });
+    m_ref.select(materialNotifierProvider, &MaterialState::listPhase, this, [this](const LoadPhase &phase) { m_materialsPhase = phase; });
     m_ref.select(memberNotifierProvider, &MemberState::members, this,
                  [this](const std::vector<Member> &members) { m_sidebar->setMembers(members); });
+    m_ref.select(memberNotifierProvider, &MemberState::phase, this, [this](const LoadPhase &phase) { m_membersPhase = phase; });
     watchBoardCache();
     render();
     // Queued once the page stands: it draws what the holders hold meanwhile.
@@ -93,7 +98,6 @@ DesignDashboardScreen::~DesignDashboardScreen() = default;
 
 QCoro::Task<> DesignDashboardScreen::runLoads()
 {
-    m_loading = true;
     try {
         co_await tk::guarded(this, m_ref.notifier(projectNotifierProvider).load());
         co_await tk::guarded(this, m_ref.notifier(materialNotifierProvider).fetchMaterials());
@@ -104,7 +108,6 @@ QCoro::Task<> DesignDashboardScreen::runLoads()
         // The loads after the failed one are not made; the holders keep what they hold.
         qWarning().noquote() << "The design board's loads stopped:" << error.what();
     }
-    m_loading = false;
 }
 
 std::vector<TaskRow> DesignDashboardScreen::designTasks() const

@@ -15,6 +15,7 @@
 #include "core/models/user.h"
 #include "screens/design_dashboard/design_dashboard_rules.h"
 #include "states/filtered_task_cache_state.h"
+#include "states/load_phase.h"
 #include "states/project_index.h"
 
 #include <toolkit/state/provider_subscription.h>
@@ -67,8 +68,11 @@ public:
     [[nodiscard]] const QString &searchText() const { return m_searchText; }
     [[nodiscard]] std::vector<TaskRow> designTasks() const;
     [[nodiscard]] std::vector<TaskRow> visibleTasks() const;
-    // The opening loads are still running.
-    [[nodiscard]] bool isLoading() const { return m_loading; }
+    // One of the opening loads is in flight in its holder.
+    [[nodiscard]] bool isLoading() const
+    {
+        return together({m_projectsPhase, m_materialsPhase, m_tasksPhase, m_todayPhase, m_membersPhase}).isLoading();
+    }
 
     [[nodiscard]] DesignSidebar *sidebar() const { return m_sidebar; }
     [[nodiscard]] DesignTopbar *topbar() const { return m_topbar; }
@@ -107,7 +111,12 @@ private:
     DesignTaskFilter m_filter = DesignTaskFilter::all;
     ViewMode m_viewMode = ViewMode::board;
     QString m_searchText;
-    bool m_loading = false;
+    // The holders' phases of the opening loads, as they were handed over.
+    LoadPhase m_projectsPhase;
+    LoadPhase m_materialsPhase;
+    LoadPhase m_tasksPhase;
+    LoadPhase m_todayPhase;
+    LoadPhase m_membersPhase;
     bool m_focusTaken = false;
 
     std::vector<ProjectRow> m_projects;

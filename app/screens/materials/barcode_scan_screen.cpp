@@ -46,10 +46,7 @@ BarcodeScanScreen::BarcodeScanScreen(tk::Ref ref, bool isStockIn, ScreenTheme th
 
     connect(m_scanner, &BarcodeScanner::detected, this, &BarcodeScanScreen::onDetect);
     connect(m_scanner, &BarcodeScanner::nothingFound, this, [](const QString &reason) { AppToast::info(reason); });
-    m_ref.select(materialNotifierProvider, &MaterialState::isLoading, this, [this](bool loading) {
-        m_holderLoading = loading;
-        followBusy();
-    });
+    m_ref.select(materialNotifierProvider, &MaterialState::isLoading, this, [this](bool loading) { followBusy(loading); });
 }
 
 void BarcodeScanScreen::choosePicture()
@@ -131,11 +128,11 @@ void BarcodeScanScreen::closePage(std::any result)
         deleteLater();
 }
 
-void BarcodeScanScreen::followBusy()
+void BarcodeScanScreen::followBusy(bool holderBusy)
 {
-    if (m_holderLoading && !m_busy && isVisible())
+    if (holderBusy && !m_busy && isVisible())
         m_busy = BusyOverlay::show(this);
-    else if (!m_holderLoading && m_busy) {
+    else if (!holderBusy && m_busy) {
         m_busy->dismiss();
         m_busy = nullptr;
     }

@@ -51,13 +51,13 @@ private:
     // Closes this page with `result`: from the top of its navigator, or from under the page that
     // took its place.
     void closePage(std::any result);
-    void followBusy();
+    // The holder's busy flag, as its subscription hands it over: the overlay follows it.
+    void followBusy(bool holderBusy);
 
     tk::Ref m_ref;
     bool m_isStockIn;
     ScreenTheme m_theme;
     BarcodeScanner *m_scanner;
-    bool m_holderLoading = false;
     QPointer<BusyOverlay> m_busy;
     StockPageBar *m_bar;
     ScanCameraArea *m_camera;

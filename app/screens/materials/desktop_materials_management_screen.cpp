@@ -149,7 +149,6 @@ DesktopMaterialsManagementScreen::DesktopMaterialsManagementScreen(tk::Ref ref, 
         materialNotifierProvider, this,
         [this](const MaterialState &, const MaterialState &state) {
             m_materials = state.materials;
-            m_holderLoading = state.isLoading;
             m_phase = state.listPhase;
             render();
         },
@@ -182,12 +181,11 @@ QCoro::Task<> DesktopMaterialsManagementScreen::deleteSelected()
     if (!sure)
         co_return;
     setState(m_state.closePanel());
-    auto deletion = tk::guarded(this, m_ref.notifier(materialNotifierProvider).deleteMaterial(id));
+    auto deletion = tk::guarded(this, m_ref.notifier(materialNotifierProvider).deleteAndReload(id));
     const tk::ErrorHandler onFailure = [name](std::exception_ptr) {
         AppToast::error(QStringLiteral("Couldn't delete ") + name + QStringLiteral(". Please try again."));
     };
     const bool deleted = co_await tk::guardedCall(std::move(deletion), onFailure);
-    tk::launch(this, m_ref.notifier(materialNotifierProvider).fetchMaterials());
     if (deleted)
         AppToast::success(kDeleted);
 }
@@ -212,9 +210,9 @@ void DesktopMaterialsManagementScreen::showQuickStockInDialog(const MaterialMode
 
 QCoro::Task<> DesktopMaterialsManagementScreen::receiveFromRow(MaterialModel material, double quantity, std::optional<QString> notes)
 {
-    auto receipt = tk::guarded(this, m_ref.notifier(materialNotifierProvider).stockIn(material.id.value_or(QString()), quantity, std::move(notes)));
+    auto receipt =
+        tk::guarded(this, m_ref.notifier(materialNotifierProvider).stockInAndReload(material.id.value_or(QString()), quantity, std::move(notes)));
     (void)co_await receipt;
-    tk::launch(this, m_ref.notifier(materialNotifierProvider).fetchMaterials());
     AppToast::show(QStringLiteral("Batch received"), ToastTone::success,
                    {.icon = ToastIcon::addCircle, .subtitle = fmtStock(quantity) + QLatin1Char(' ') + material.unitShort() + QStringLiteral(" added")});
 }
@@ -305,10 +303,10 @@ void DesktopMaterialsManagementScreen::renderContent()
     const bool filtered = isFiltered(m_state.filters);
     // A failure deserves "Try again" only when it left nothing to show.
     if (m_materials.empty())
-        m_face = m_phase.isPending() || m_holderLoading ? Face::skeleton
-                 : m_phase.isFailed()                   ? Face::loadError
-                 : filtered                             ? Face::noMatch
-                                                        : Face::empty;
+        m_face = m_phase.isPending() ? Face::skeleton
+                 : m_phase.isFailed() ? Face::loadError
+                 : filtered           ? Face::noMatch
+                                      : Face::empty;
     else
         m_face = !m_visible.empty() ? Face::table : filtered ? Face::noMatch : Face::empty;
     m_skeleton->setCompact(m_compact);

@@ -90,7 +90,6 @@ private:
     std::function<void()> m_onOpenReports;
     ScreenTheme m_theme;
     std::vector<MaterialModel> m_materials; // the holder's list as last published
-    bool m_holderLoading = false;
     LoadPhase m_phase; // of the material list, as its holder last published it
     MaterialsViewState m_state;
     std::vector<MaterialModel> m_visible;

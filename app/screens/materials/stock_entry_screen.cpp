@@ -103,10 +103,7 @@ StockEntryScreen::StockEntryScreen(tk::Ref ref, std::optional<MaterialModel> mat
     page->addWidget(drawerScrollArea(QStringLiteral("stockEntryScroll"), body, m_theme), 1);
     page->addWidget(buildBottomBar());
 
-    m_ref.select(materialNotifierProvider, &MaterialState::isLoading, this, [this](bool loading) {
-        m_holderLoading = loading;
-        followBusy();
-    });
+    m_ref.select(materialNotifierProvider, &MaterialState::isLoading, this, [this](bool loading) { followBusy(loading); });
 }
 
 QWidget *StockEntryScreen::buildScanNote()
@@ -360,11 +357,11 @@ void StockEntryScreen::close(std::optional<double> quantity)
         navigator->popIfTop(this);
 }
 
-void StockEntryScreen::followBusy()
+void StockEntryScreen::followBusy(bool holderBusy)
 {
-    if (m_holderLoading && !m_busy && isVisible())
+    if (holderBusy && !m_busy && isVisible())
         m_busy = BusyOverlay::show(this);
-    else if (!m_holderLoading && m_busy) {
+    else if (!holderBusy && m_busy) {
         m_busy->dismiss();
         m_busy = nullptr;
     }

@@ -89,7 +89,8 @@ private:
     static CameraPermission requestCameraPermission();
     void openScanner(bool stockIn);
     void close(std::optional<double> quantity);
-    void followBusy();
+    // The holder's busy flag, as its subscription hands it over: the overlay follows it.
+    void followBusy(bool holderBusy);
 
     tk::Ref m_ref;
     std::optional<MaterialModel> m_material;
@@ -101,7 +102,6 @@ private:
     MeasureType m_measureType = MeasureType::running_meter;
     QString m_description;
     bool m_saving = false;
-    bool m_holderLoading = false;
     QPointer<BusyOverlay> m_busy;
 
     StockPageBar *m_bar = nullptr;

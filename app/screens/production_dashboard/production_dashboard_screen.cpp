@@ -29,6 +29,7 @@
 #include "screens/production_dashboard/production_printer_card_delegate.h"
 #include "screens/production_dashboard/production_schedule_card_delegate.h"
 
+#include <toolkit/async/context_destroyed.h>
 #include <toolkit/async/guarded.h>
 #include <toolkit/async/launch.h>
 #include <toolkit/navigation/navigator.h>
@@ -98,14 +99,22 @@ ProductionDashboardScreen::ProductionDashboardScreen(tk::Ref ref, ScreenTheme th
 
     m_ref.watch(printerNotifierProvider, this, [this](const PrinterState &state) {
         m_printers = state.printers;
+        m_printersPhase = state.listPhase;
         render();
     });
     m_ref.watch(taskNotifierProvider, this, [this](const TaskState &state) {
         m_tasks = state.tasks;
+        m_tasksPhase = state.allPhase;
+        m_todayPhase = state.todayPhase;
         render();
     });
     m_ref.watch(materialNotifierProvider, this, [this](const MaterialState &state) {
         m_materials = state.materials;
+        m_materialsPhase = state.listPhase;
+        render();
+    });
+    m_ref.select(projectNotifierProvider, &ProjectState::phase, this, [this](const LoadPhase &phase) {
+        m_projectsPhase = phase;
         render();
     });
     m_ref.watch(currentUserProvider, this, [this](const CurrentUserState &state) { m_fabMount->setUser(state.user); });
@@ -215,14 +224,17 @@ QWidget *ProductionDashboardScreen::buildSchedule()
 
 void ProductionDashboardScreen::reload()
 {
-    if (!m_loading)
+    if (!isLoading())
         tk::launch(this, runLoads());
+}
+
+LoadPhase ProductionDashboardScreen::phase() const
+{
+    return together({m_projectsPhase, m_printersPhase, m_materialsPhase, m_tasksPhase, m_todayPhase});
 }
 
 QCoro::Task<> ProductionDashboardScreen::runLoads()
 {
-    m_loading = true;
-    m_banner->hide();
     try {
         auto projects = tk::guarded(this, m_ref.notifier(projectNotifierProvider).load());
         co_await projects;
@@ -234,17 +246,21 @@ QCoro::Task<> ProductionDashboardScreen::runLoads()
         co_await tasks;
         auto today = tk::guarded(this, m_ref.notifier(taskNotifierProvider).fetchProductionScheduleToday());
         co_await today;
-    } catch (const std::exception &error) {
-        // The later loads are not made; the page keeps what the holders hold.
-        m_banner->setMessage(QString::fromUtf8(error.what()));
-        m_banner->show();
+    } catch (const tk::ContextDestroyed &) {
+        throw;
+    } catch (const std::exception &) {
+        // The later loads are not made; the failed holder's phase shows in the banner, and the
+        // page keeps what the holders hold.
     }
-    m_loading = false;
 }
 
 void ProductionDashboardScreen::render()
 {
     ++m_renders;
+    const LoadPhase loads = phase();
+    if (loads.isFailed())
+        m_banner->setMessage(loads.message);
+    m_banner->setVisible(loads.isFailed());
     const ProductionDashboardFigures figures = productionDashboardFigures(m_printers, m_tasks, m_materials);
     m_availableCard->setMetric({.icon = dashIcons::kPrinter, .accent = colours::kPrimary, .light = colours::kPrimarySoft,
                                 .label = QStringLiteral("Available Printers"),

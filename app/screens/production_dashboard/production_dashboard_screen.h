@@ -11,6 +11,7 @@
 #include "core/models/material_model.h"
 #include "core/models/printer.h"
 #include "core/models/task_row.h"
+#include "states/load_phase.h"
 
 #include <toolkit/state/ref.h>
 
@@ -49,7 +50,8 @@ public:
     [[nodiscard]] ProductionDashboardState &state() const { return *m_state; }
     // How many times the page rebuilt what it shows.
     [[nodiscard]] int renderCount() const { return m_renders; }
-    [[nodiscard]] bool isLoading() const { return m_loading; }
+    // One of the opening loads is in flight in its holder.
+    [[nodiscard]] bool isLoading() const { return phase().isLoading(); }
     [[nodiscard]] ProductionDashboardHeader *header() const { return m_header; }
     [[nodiscard]] ProductionLoadBanner *loadBanner() const { return m_banner; }
     [[nodiscard]] ProductionMetricCard *availableCard() const { return m_availableCard; }
@@ -82,6 +84,8 @@ private:
     [[nodiscard]] QWidget *buildFleet();
     [[nodiscard]] QWidget *buildSchedule();
     QCoro::Task<> runLoads();
+    // The opening loads' phases together, in the order they are made.
+    [[nodiscard]] LoadPhase phase() const;
     QCoro::Task<> openAndRebuild(QString route, std::any arguments);
     void render();
     void onChipTapped(const QString &label);
@@ -94,7 +98,12 @@ private:
     std::vector<TaskRow> m_tasks;
     std::vector<MaterialModel> m_materials;
     int m_renders = 0;
-    bool m_loading = false;
+    // The holders' phases of the opening loads, as they were handed over.
+    LoadPhase m_projectsPhase;
+    LoadPhase m_printersPhase;
+    LoadPhase m_materialsPhase;
+    LoadPhase m_tasksPhase;
+    LoadPhase m_todayPhase;
     RowListModel<Printer, QString> *m_printerRows;
     RowListModel<TaskRow, int> *m_scheduleRows;
     ProductionScheduleCardDelegate *m_scheduleCards;

@@ -119,6 +119,10 @@ ProjectScreen::ProjectScreen(tk::Ref ref, QString projectId, ScreenTheme theme, 
         m_companies = companies;
         render();
     });
+    m_ref.select(taskNotifierProvider, &TaskState::allPhase, this, [this](const LoadPhase &phase) {
+        m_tasksPhase = phase;
+        render();
+    });
     m_ref.watch(progressLogsByProjectProviderSimple(m_projectId), this,
                 [this](const std::vector<ProgressLog> &logs) { m_progress->setLogs(logs); });
     tk::launch(this, reloadTasks());
@@ -135,8 +139,6 @@ QCoro::Task<> ProjectScreen::reloadTasks()
         // The page shows nothing of the tasks: the project stays as it is.
         qWarning().noquote() << "[ProjectScreen] Failed to reload the tasks:" << tk::describeError(std::current_exception());
     }
-    m_loadingTasks = false;
-    render();
 }
 
 void ProjectScreen::render()

@@ -6,6 +6,7 @@
 #include "components/screen_theme.h"
 #include "core/models/company.h"
 #include "core/models/project_row.h"
+#include "states/load_phase.h"
 
 #include <toolkit/state/ref.h>
 
@@ -38,7 +39,8 @@ public:
     [[nodiscard]] QLabel *descriptionText() const { return m_description; }
     // Shown in place of the cards while the project holder holds no such project.
     [[nodiscard]] QWidget *missingNotice() const { return m_missing; }
-    [[nodiscard]] bool isLoadingTasks() const { return m_loadingTasks; }
+    // The task holder's load of every task has not ended yet.
+    [[nodiscard]] bool isLoadingTasks() const { return m_tasksPhase.isPending(); }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -52,7 +54,7 @@ private:
     ScreenTheme m_theme;
     ProjectRow m_project;
     std::vector<Company> m_companies;
-    bool m_loadingTasks = true;
+    LoadPhase m_tasksPhase; // the task holder's, as last handed over
 
     QLabel *m_name;
     QStackedWidget *m_body;

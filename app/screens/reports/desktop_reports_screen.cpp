@@ -8,7 +8,6 @@
 #include "screens/reports/reports_skeleton.h"
 #include "screens/reports/reports_topbar.h"
 
-#include <toolkit/async/guarded.h>
 #include <toolkit/async/launch.h>
 
 #include <QPainter>
@@ -35,34 +34,31 @@ DesktopReportsScreen::DesktopReportsScreen(tk::Ref ref, ScreenTheme theme, QWidg
     column->addWidget(m_topbar);
     showFace();
     // New held data moves the top bar's lists only; the report waits for a choice.
-    m_ref.watch(materialNotifierProvider, this, [this](const MaterialState &state) {
-        m_materials = state.materials;
-        renderTopbar();
-    });
+    m_ref.watch(materialNotifierProvider, this, [this](const MaterialState &state) { onMaterials(state); });
     m_ref.watch(projectNotifierProvider, this, [this](const ProjectState &state) {
         m_projects = state.projects;
         renderTopbar();
     });
     // The first load starts once the build that makes the page is over, so that its first frame
     // shows the placeholder.
-    QTimer::singleShot(0, this, [this] { tk::launch(this, firstLoad()); });
+    QTimer::singleShot(0, this, [this] { loadStock(); });
 }
 
 DesktopReportsScreen::~DesktopReportsScreen() = default;
 
 QRgb DesktopReportsScreen::matColor(const QString &materialId) const
 {
-    return materialColourIn(m_ref.read(materialNotifierProvider).materials, materialId);
+    return materialColourIn(m_materials, materialId);
 }
 
 QString DesktopReportsScreen::matName(const QString &materialId) const
 {
-    return materialNameIn(m_ref.read(materialNotifierProvider).materials, materialId);
+    return materialNameIn(m_materials, materialId);
 }
 
 QString DesktopReportsScreen::matUnit(const QString &materialId) const
 {
-    return materialUnitIn(m_ref.read(materialNotifierProvider).materials, materialId);
+    return materialUnitIn(m_materials, materialId);
 }
 
 MaterialLookups DesktopReportsScreen::lookups() const
@@ -100,38 +96,31 @@ void DesktopReportsScreen::chooseProject(const QString &projectId)
     recompute();
 }
 
-QCoro::Task<> DesktopReportsScreen::firstLoad()
+void DesktopReportsScreen::loadStock()
 {
-    m_loading = true;
-    m_loadError.reset();
-    showFace();
     MaterialNotifier &materials = m_ref.notifier(materialNotifierProvider);
-    // One after the other: the materials first, and the two requests never overlap.
-    auto fetchMaterials = tk::guarded(this, materials.fetchMaterials());
-    co_await fetchMaterials;
-    auto fetchTransactions = tk::guarded(this, materials.fetchTransactions());
-    co_await fetchTransactions;
-    // The holder keeps its failures to itself; one that leaves no stock movement held must not
-    // read as "nothing was used".
-    const MaterialState &held = m_ref.read(materialNotifierProvider);
-    if (held.error && held.transactions.empty()) {
-        m_loading = false;
-        m_loadError = held.error;
+    tk::launch(&materials, materials.loadStock());
+}
+
+void DesktopReportsScreen::onMaterials(const MaterialState &state)
+{
+    const bool stockArrived = state.stockPhase.kind == LoadPhase::Kind::loaded && m_stock.kind != LoadPhase::Kind::loaded;
+    m_materials = state.materials;
+    m_transactions = state.transactions;
+    m_stock = state.stockPhase;
+    renderTopbar();
+    if (stockArrived)
+        recompute();
+    else
         showFace();
-        co_return;
-    }
-    recompute();
 }
 
 void DesktopReportsScreen::recompute()
 {
-    if (m_loadError)
+    if (m_stock.kind != LoadPhase::Kind::loaded)
         return;
     try {
-        const MaterialState &held = m_ref.read(materialNotifierProvider);
-        m_report = computeReports(held.materials, m_ref.read(projectNotifierProvider).projects, held.transactions, m_materialFilter,
-                                  m_projectFilter, m_period);
-        m_loading = false;
+        m_report = computeReports(m_materials, m_projects, m_transactions, m_materialFilter, m_projectFilter, m_period);
         ++m_computed;
     } catch (const std::exception &) {
         // The report on screen stays as it was.
@@ -151,10 +140,10 @@ void DesktopReportsScreen::renderTopbar()
 
 DesktopReportsScreen::Face DesktopReportsScreen::faceNow() const
 {
-    if (m_loading)
-        return Face::skeleton;
-    if (m_loadError)
+    if (m_stock.isFailed())
         return Face::loadError;
+    if (m_stock.isPending() || m_computed == 0)
+        return Face::skeleton;
     return m_report.totalQty != 0 || !m_report.materials.empty() ? Face::body : Face::empty;
 }
 
@@ -164,7 +153,7 @@ void DesktopReportsScreen::showFace()
     const bool sameReport = face == Face::skeleton || face == Face::loadError || m_shownReport == m_computed;
     if (m_content && face == m_face && sameReport)
         return;
-    const std::vector<MaterialModel> &materials = m_ref.read(materialNotifierProvider).materials;
+    const std::vector<MaterialModel> &materials = m_materials;
     // A new report updates the body in place, which keeps its switches and open rows.
     if (auto *body = qobject_cast<ReportsBody *>(m_content.data()); body && face == Face::body) {
         m_shownReport = m_computed;
@@ -187,7 +176,7 @@ void DesktopReportsScreen::showFace()
         break;
     case Face::loadError:
         m_content = new ReportsMessage(QStringLiteral("reportsLoadError"),
-                                       ReportsMessage::loadFailed(*m_loadError, [this] { tk::launch(this, firstLoad()); }), m_theme);
+                                       ReportsMessage::loadFailed(m_stock.message, [this] { loadStock(); }), m_theme);
         break;
     }
     static_cast<QVBoxLayout *>(layout())->addWidget(m_content, 1);

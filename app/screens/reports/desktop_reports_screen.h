@@ -1,17 +1,18 @@
 #pragma once
 // The material consumption reports: the shell's reports view and the phone layout's pushed
-// "Reports" page. The page holds the session's Ref. As it opens it loads the materials and then
-// the stock transactions through the material holder, then computes the report on this
-// computer; a change of period or filter computes it again from what is held, with no request.
-// New held data moves only the top bar's lists: the report follows the first load and the
-// choices. Below the top bar it shows the placeholder until the first report, then the report
-// body, the empty view when nothing was taken out of stock, or, when the first load failed with
-// no stock movement held, the holder's error with "Try again".
+// "Reports" page. The page holds the session's Ref. As it opens it asks the material holder to
+// load the materials and then the stock transactions, and once that load's phase says loaded it
+// computes the report on this computer; a change of period or filter computes it again from what
+// is held, with no request. New held data moves only the top bar's lists: the report follows the
+// load and the choices. Below the top bar it shows the placeholder until the first report, then
+// the report body, the empty view when nothing was taken out of stock, or, when the load failed
+// with no stock movement held, the holder's error with "Try again".
 #include "components/screen_theme.h"
 #include "core/models/material_model.h"
 #include "core/models/material_reports.h"
 #include "core/models/project_row.h"
 #include "screens/reports/material_lookups.h"
+#include "states/material_state.h"
 
 #include <toolkit/state/ref.h>
 
@@ -58,7 +59,8 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    QCoro::Task<> firstLoad();
+    void loadStock();
+    void onMaterials(const MaterialState &state);
     void recompute();
     void renderTopbar();
     void showFace();
@@ -70,11 +72,11 @@ private:
     QString m_materialFilter = kAllItemsValue;
     QString m_projectFilter = kAllItemsValue;
     ReportsData m_report;
-    bool m_loading = true;
+    // What the holders last handed over.
     std::vector<MaterialModel> m_materials;
+    std::vector<StockTransaction> m_transactions;
+    LoadPhase m_stock;
     std::vector<ProjectRow> m_projects;
-    // The holder's error once the first load has ended with no stock movement held.
-    std::optional<QString> m_loadError;
     ReportsTopbar *m_topbar;
     QPointer<QWidget> m_content;
     Face m_face = Face::skeleton;

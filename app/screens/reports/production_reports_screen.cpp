@@ -7,9 +7,7 @@
 #include "screens/reports/report_period_tabs.h"
 #include "screens/reports/reports_message.h"
 
-#include <toolkit/async/guarded.h>
 #include <toolkit/async/launch.h>
-#include <toolkit/async/unhandled_error.h>
 
 #include <QDebug>
 #include <QTimer>
@@ -30,7 +28,8 @@ ProductionReportsScreen::ProductionReportsScreen(tk::Ref ref, ScreenTheme theme,
     m_tabs = new ReportPeriodTabs({QStringLiteral("Today"), QStringLiteral("This Week"), QStringLiteral("This Month")}, int(m_period),
                                   [this](int index) { choosePeriod(ReportPeriod(index)); }, m_theme);
     m_frame->setTabs(m_tabs);
-    render();
+    m_ref.listen(printerNotifierProvider, this, [this](const PrinterState &, const PrinterState &state) { render(state); },
+                 {.fireImmediately = true});
     // Asked once the build that makes the page is over, so that its first frame is the overlay.
     QTimer::singleShot(0, this, [this] {
         qInfo().noquote() << "passed in production report period': " + nameText(m_period);
@@ -47,64 +46,61 @@ void ProductionReportsScreen::choosePeriod(ReportPeriod period)
 
 ProductionReportsScreen::Face ProductionReportsScreen::face() const
 {
-    if (!m_asked)
+    switch (m_state.reportPhase(m_period).kind) {
+    case LoadPhase::Kind::idle:
         return Face::waiting;
-    return m_error ? Face::failed : Face::report;
+    case LoadPhase::Kind::failed:
+        return Face::failed;
+    case LoadPhase::Kind::loading:
+    case LoadPhase::Kind::loaded:
+        break;
+    }
+    return Face::report;
 }
 
 void ProductionReportsScreen::ask(ReportPeriod period)
 {
-    const int ticket = ++m_ticket;
-    m_asked = true;
     m_period = period;
-    m_loading = true;
-    m_error.reset();
-    render();
-    tk::launch(this, load(period, ticket), [this, ticket](std::exception_ptr error) { fail(ticket, tk::describeError(error)); });
+    PrinterNotifier &printers = m_ref.notifier(printerNotifierProvider);
+    tk::launch(&printers, printers.showReport(period));
+    // A report held already changes nothing in the holder: the chosen period is drawn now.
+    render(m_state);
 }
 
-QCoro::Task<> ProductionReportsScreen::load(ReportPeriod period, int ticket)
+void ProductionReportsScreen::render(const PrinterState &state)
 {
-    auto ensure = tk::guarded(this, m_ref.notifier(printerNotifierProvider).ensureReportLoaded(period));
-    ProductionReportDetails report = co_await ensure;
-    if (ticket != m_ticket)
-        co_return;
-    m_report = std::move(report);
-    m_loading = false;
-    render();
-}
-
-void ProductionReportsScreen::fail(int ticket, const QString &failure)
-{
-    if (ticket != m_ticket)
-        return;
-    const QString error = m_ref.read(printerNotifierProvider).error.value_or(failure);
-    qInfo().noquote() << "Prouction notifier error: " + error;
-    m_loading = false;
-    m_error = error;
-    render();
-}
-
-void ProductionReportsScreen::render()
-{
-    m_frame->setLoading(m_loading);
-    m_frame->setOverlaid(!m_asked);
-    m_frame->setTabsShown(m_asked);
+    m_state = state;
+    const LoadPhase phase = state.reportPhase(m_period);
+    const auto held = state.report.find(m_period);
+    const bool newReport = held != state.report.end() && held->second != m_report;
+    m_frame->setLoading(phase.isPending());
+    m_frame->setOverlaid(phase.kind == LoadPhase::Kind::idle);
+    m_frame->setTabsShown(phase.kind != LoadPhase::Kind::idle);
     m_tabs->setChosen(int(m_period));
-    if (!m_asked) {
+    // The body is built again only when what it shows changed: another period's late answer
+    // or a change of the printers leaves it as it is.
+    if (phase == m_phase && !newReport)
+        return;
+    m_phase = phase;
+    if (newReport)
+        m_report = held->second;
+    switch (phase.kind) {
+    case LoadPhase::Kind::idle:
         m_frame->setContent(new QWidget);
         return;
-    }
-    if (m_error) {
+    case LoadPhase::Kind::failed:
         m_frame->setContent(new ReportsMessage(QStringLiteral("productionReportFailed"),
-                                            {.accent = colours::kDanger,
-                                             .tile = colours::kDangerSoft,
-                                             .title = QStringLiteral("Couldn't load the production report"),
-                                             .lines = {*m_error},
-                                             .buttonLabel = QStringLiteral("Try again"),
-                                             .onButton = [this] { ask(m_period); }},
-                                            m_theme));
+                                               {.accent = colours::kDanger,
+                                                .tile = colours::kDangerSoft,
+                                                .title = QStringLiteral("Couldn't load the production report"),
+                                                .lines = {phase.message},
+                                                .buttonLabel = QStringLiteral("Try again"),
+                                                .onButton = [this] { ask(m_period); }},
+                                               m_theme));
         return;
+    case LoadPhase::Kind::loading:
+    case LoadPhase::Kind::loaded:
+        break;
     }
     m_frame->setContent(new ProductionReportBody(m_report, m_theme));
 }

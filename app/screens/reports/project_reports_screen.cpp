@@ -6,9 +6,7 @@
 #include "screens/reports/report_period_tabs.h"
 #include "screens/reports/reports_message.h"
 
-#include <toolkit/async/guarded.h>
 #include <toolkit/async/launch.h>
-#include <toolkit/async/unhandled_error.h>
 
 #include <QTimer>
 #include <QVBoxLayout>
@@ -29,7 +27,8 @@ ProjectReportsScreen::ProjectReportsScreen(tk::Ref ref, ScreenTheme theme, QWidg
                                   [this](int index) { choosePeriod(Period(index)); }, m_theme);
     m_frame->setTabs(m_tabs);
     m_frame->setTabsShown(true);
-    render();
+    m_ref.listen(projectNotifierProvider, this, [this](const ProjectState &, const ProjectState &state) { render(state); },
+                 {.fireImmediately = true});
     // Asked once the build that makes the page is over, so that its first frame is the overlay.
     QTimer::singleShot(0, this, [this] { ask(m_period); });
 }
@@ -43,46 +42,37 @@ void ProjectReportsScreen::choosePeriod(Period period)
 
 void ProjectReportsScreen::ask(Period period)
 {
-    const int ticket = ++m_ticket;
     m_period = period;
-    m_loading = true;
-    m_error.reset();
-    render();
-    tk::launch(this, load(period, ticket), [this, ticket](std::exception_ptr error) { fail(ticket, tk::describeError(error)); });
+    ProjectNotifier &projects = m_ref.notifier(projectNotifierProvider);
+    tk::launch(&projects, projects.showReport(period));
+    // A report held already changes nothing in the holder: the chosen period is drawn now.
+    render(m_state);
 }
 
-QCoro::Task<> ProjectReportsScreen::load(Period period, int ticket)
+void ProjectReportsScreen::render(const ProjectState &state)
 {
-    auto ensure = tk::guarded(this, m_ref.notifier(projectNotifierProvider).ensureReportLoaded(period));
-    ProjectReportDetails report = co_await ensure;
-    if (ticket != m_ticket)
-        co_return;
-    m_report = std::move(report);
-    m_arrived = true;
-    m_loading = false;
-    render();
-}
-
-void ProjectReportsScreen::fail(int ticket, const QString &failure)
-{
-    if (ticket != m_ticket)
-        return;
-    m_loading = false;
-    m_error = failure;
-    render();
-}
-
-void ProjectReportsScreen::render()
-{
-    m_frame->setLoading(m_loading);
-    m_frame->setOverlaid(!m_arrived && !m_error);
+    m_state = state;
+    const LoadPhase phase = state.reportPhase(m_period);
+    const bool held = phase.kind == LoadPhase::Kind::loaded || !state.report(m_period).isEmpty();
+    const bool newReport = held && state.report(m_period) != m_report;
+    m_frame->setLoading(phase.isPending());
+    m_frame->setOverlaid(!m_arrived && !held && !phase.isFailed());
     m_tabs->setChosen(int(m_period));
-    if (m_error) {
+    // The body is built again only when what it shows changed: another period's late answer
+    // or a change of the projects leaves it as it is.
+    if (phase == m_phase && !newReport)
+        return;
+    m_phase = phase;
+    if (held) {
+        m_report = state.report(m_period);
+        m_arrived = true;
+    }
+    if (phase.isFailed()) {
         m_frame->setContent(new ReportsMessage(QStringLiteral("projectReportFailed"),
                                                {.accent = colours::kDanger,
                                                 .tile = colours::kDangerSoft,
                                                 .title = QStringLiteral("Couldn't load the project report"),
-                                                .lines = {*m_error},
+                                                .lines = {phase.message},
                                                 .buttonLabel = QStringLiteral("Try again"),
                                                 .onButton = [this] { ask(m_period); }},
                                                m_theme));

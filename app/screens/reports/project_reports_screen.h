@@ -1,10 +1,11 @@
 #pragma once
 // The project report page: the server's project report for this week, this month or this year,
-// asked of the project holder, which keeps each period's report for the sign-in. The page asks
-// once it has opened and again at each tab tap; only the answer to the latest ask is drawn, and
-// the report on screen stays while another loads, under the thin progress bar. Until the first
-// report arrives the placeholder report lies under the loading overlay; a failed ask shows its
-// text with "Try again" in place of the report. The header and its back button are never covered.
+// asked of the project holder, which keeps each period's report and its load's phase for the
+// sign-in. The page asks once it has opened and at each tab tap, and renders the chosen period's
+// phase: the report on screen stays while another loads, under the thin progress bar. Until the
+// first report arrives the placeholder report lies under the loading overlay; a failed load
+// shows its text with "Try again" in place of the report. The header and its back button are
+// never covered.
 #include "components/screen_theme.h"
 #include "providers/project_provider.h"
 
@@ -32,9 +33,9 @@ public:
     void choosePeriod(Period period);
 
     // What the page shows, for tests.
-    [[nodiscard]] Face face() const { return m_error ? Face::failed : Face::report; }
+    [[nodiscard]] Face face() const { return m_state.reportPhase(m_period).isFailed() ? Face::failed : Face::report; }
     [[nodiscard]] Period period() const { return m_period; }
-    [[nodiscard]] bool isLoading() const { return m_loading; }
+    [[nodiscard]] bool isLoading() const { return m_state.reportPhase(m_period).isPending(); }
     [[nodiscard]] bool hasReport() const { return m_arrived; }
     // The report drawn: the placeholder until the first one arrives.
     [[nodiscard]] const ProjectReportDetails &shownReport() const { return m_report; }
@@ -43,18 +44,17 @@ public:
 
 private:
     void ask(Period period);
-    QCoro::Task<> load(Period period, int ticket);
-    void fail(int ticket, const QString &failure);
-    void render();
+    void render(const ProjectState &state);
 
     tk::Ref m_ref;
     ScreenTheme m_theme;
     Period m_period = Period::thisWeek;
-    bool m_loading = true;
+    // The holder's state as last handed over, the chosen period's phase drawn and the report
+    // drawn (the placeholder until one arrives).
+    ProjectState m_state;
+    std::optional<LoadPhase> m_phase;
     bool m_arrived = false;
     ProjectReportDetails m_report = ProjectReportDetails::sample();
-    std::optional<QString> m_error;
-    int m_ticket = 0; // the latest ask; older answers are dropped
     ReportPageFrame *m_frame;
     ReportPeriodTabs *m_tabs = nullptr;
 };

@@ -70,8 +70,8 @@ ToggleRow *NotificationsSection::row(NotificationTopic topic) const
 
 QCoro::Task<> NotificationsSection::loadSwitches()
 {
-    co_await tk::guarded(this, m_prefs.load());
-    m_loaded = true;
+    auto loading = tk::guarded(this, m_prefs.load());
+    co_await loading;
     render();
 }
 
@@ -88,7 +88,7 @@ void NotificationsSection::render()
 {
     for (const auto &[topic, row] : m_rows) {
         row->setValue(m_prefs.isEnabled(topic));
-        row->setInteractive(m_loaded);
+        row->setInteractive(m_prefs.isLoaded());
     }
 }
 

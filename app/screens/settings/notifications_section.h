@@ -19,7 +19,8 @@ public:
     NotificationsSection(NotificationPrefs &prefs, bool compact, ScreenTheme theme, QWidget *parent = nullptr);
 
     [[nodiscard]] ToggleRow *row(NotificationTopic topic) const;
-    [[nodiscard]] bool isLoaded() const { return m_loaded; }
+    // The switches' first read from the store has finished: the rows take taps.
+    [[nodiscard]] bool isLoaded() const { return m_prefs.isLoaded(); }
 
 private:
     [[nodiscard]] QCoro::Task<> loadSwitches();
@@ -28,7 +29,6 @@ private:
 
     NotificationPrefs &m_prefs;
     ScreenTheme m_theme;
-    bool m_loaded = false;
     std::map<NotificationTopic, ToggleRow *> m_rows;
 };
 

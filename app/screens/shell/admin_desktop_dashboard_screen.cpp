@@ -194,7 +194,25 @@ void AdminDesktopDashboardScreen::openProject(const QString &projectId)
 
 void AdminDesktopDashboardScreen::selectTask(int taskId, std::optional<QString> projectId)
 {
-    setState(m_state.withTask(taskId, std::move(projectId)));
+    if (m_state.selectedTaskId == taskId) {
+        setState(m_state.withTask(taskId, std::move(projectId)));
+        return;
+    }
+    leaveTaskThen([taskId, projectId = std::move(projectId)](const AdminShellState &state) { return state.withTask(taskId, projectId); });
+}
+
+void AdminDesktopDashboardScreen::leaveTaskThen(std::function<AdminShellState(const AdminShellState &)> change)
+{
+    QWidget *shown = m_panel->taskView();
+    if (!shown) {
+        setState(change(m_state));
+        return;
+    }
+    // The panel shows another task in the same views: what was typed for this one is saved or let go first.
+    tk::leaveThen(shown, [shell = QPointer<AdminDesktopDashboardScreen>(this), change = std::move(change)] {
+        if (shell)
+            shell->setState(change(shell->m_state));
+    });
 }
 
 void AdminDesktopDashboardScreen::closeDetail()
@@ -235,10 +253,9 @@ bool AdminDesktopDashboardScreen::handleKey(const QKeyEvent &event)
 {
     if (event.type() != QEvent::KeyPress || event.key() != Qt::Key_Escape)
         return false;
-    std::optional<AdminShellState> next = m_state.afterEscape();
-    if (!next)
+    if (!m_state.afterEscape())
         return false;
-    setState(std::move(*next));
+    leaveTaskThen([](const AdminShellState &state) { return state.afterEscape().value_or(state); });
     return true;
 }
 

@@ -21,6 +21,7 @@
 #include <QCoro/QCoroTask>
 #include <QWidget>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -92,6 +93,9 @@ signals:
 
 private:
     void setState(AdminShellState next);
+    // A change that takes the selected task's panel away or to another task, once its unsaved
+    // work is saved or let go.
+    void leaveTaskThen(std::function<AdminShellState(const AdminShellState &)> change);
     void render();
     void applyLayoutByWidth();
     [[nodiscard]] AdminPhoneLayout *buildPhoneLayout();

@@ -1,6 +1,8 @@
 #include "screens/task_detail/detail_panel.h"
 
+#include "components/form_kit/ghost_text_field.h"
 #include "components/toast/app_toast.h"
+#include "components/unsaved_work_question.h"
 #include "core/models/project.h"
 #include "core/theme/record_colors.h"
 #include "core/theme/theme_tokens.h"
@@ -27,6 +29,7 @@
 #include <toolkit/async/context_destroyed.h>
 #include <toolkit/async/guarded.h>
 #include <toolkit/async/launch.h>
+#include <toolkit/navigation/unsaved_work.h>
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -74,8 +77,11 @@ DetailPanel::DetailPanel(tk::Ref ref, TaskRow task, Host host, ScreenTheme theme
     , m_host(std::move(host))
     , m_theme(std::move(theme))
     , m_toolbar(new PanelToolbar({.close = [this] {
-                                      if (m_host.onClose)
-                                          m_host.onClose();
+                                      // A typed name or spec edit is saved or let go first.
+                                      tk::leaveThen(this, [this] {
+                                          if (m_host.onClose)
+                                              m_host.onClose();
+                                      });
                                   },
                                   .copyId = [this] { copyTaskId(); },
                                   .openDiscussion = [this] { m_discussion->open(); },
@@ -129,6 +135,8 @@ DetailPanel::DetailPanel(tk::Ref ref, TaskRow task, Host host, ScreenTheme theme
     column->addWidget(m_stack, 1);
     column->addWidget(m_actionBar);
     m_actionBar->setVisible(m_host.showActionBar);
+    declareUnsavedWork(m_header, {.isDirty = [this] { return m_header->hasTypedName(); },
+                                  .save = [this] { return saveTypedName(); }});
     // Followed before the discussion reads the task's newest message from the shown copy.
     followTask();
     // Over everything else, made last so that it lies on top.
@@ -285,27 +293,51 @@ TaskRow DetailPanel::storedCopy() const
     return cached ? cached : m_task;
 }
 
-void DetailPanel::onNameCommitted(const QString &text)
+std::optional<QString> DetailPanel::nameToSend(const QString &text)
 {
     // The stored name, or it with blanks added around it, is no change.
     const QString stored = storedCopy()->name;
     if (text == stored || text.trimmed() == stored)
-        return;
+        return std::nullopt;
     // A blank name would leave the task without one: the field gets its name back.
     if (text.trimmed().isEmpty()) {
         m_header->restoreName(stored);
-        return;
+        return std::nullopt;
     }
     // The cache drops a name another loaded task has; say so rather than keep it in the field.
     if (!m_ref.read(taskCacheProvider(TaskFilter{})).canUpdateName(text, m_task->id())) {
         AppToast::warning(QStringLiteral("Name not changed"), {QStringLiteral("Another task already has this name.")});
         m_header->restoreName(stored);
-        return;
+        return std::nullopt;
     }
-    tk::launch(this, saveEdit(m_task, text, std::nullopt));
+    return text;
+}
+
+void DetailPanel::onNameCommitted(const QString &text)
+{
+    if (const std::optional<QString> name = nameToSend(text))
+        tk::launch(this, saveEdit(m_task, name, std::nullopt));
+}
+
+QCoro::Task<bool> DetailPanel::saveTypedName()
+{
+    // A name handed over meanwhile (the field lost the focus to the question) is on its way already.
+    if (!m_header->hasTypedName())
+        co_return true;
+    const std::optional<QString> name = nameToSend(m_header->nameField()->text());
+    if (!name)
+        co_return !m_header->hasTypedName();
+    auto saving = sendEdit(m_task, name, std::nullopt);
+    co_return co_await saving;
 }
 
 QCoro::Task<> DetailPanel::saveEdit(TaskRow task, std::optional<QString> name, std::optional<DateTime> date)
+{
+    auto saving = sendEdit(std::move(task), std::move(name), std::move(date));
+    co_await saving;
+}
+
+QCoro::Task<bool> DetailPanel::sendEdit(TaskRow task, std::optional<QString> name, std::optional<DateTime> date)
 {
     try {
         TaskCacheNotifier &cache = m_ref.notifier(taskCacheProvider(TaskFilter{}));
@@ -323,7 +355,7 @@ QCoro::Task<> DetailPanel::saveEdit(TaskRow task, std::optional<QString> name, s
             if (date)
                 m_overview->showDate(*stored);
         }
-        co_return;
+        co_return false;
     }
     if (m_task->id() == task->id()) {
         adopt(withChange(m_task, [&name, &date](Task &saved) {
@@ -333,6 +365,7 @@ QCoro::Task<> DetailPanel::saveEdit(TaskRow task, std::optional<QString> name, s
                 saved.created = *date;
         }));
     }
+    co_return true;
 }
 
 void DetailPanel::onDatePicked(QDate day)

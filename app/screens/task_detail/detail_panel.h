@@ -132,11 +132,18 @@ private:
     void render();
     void updateCompact();
 
+    // The typed name to send, or none when it is no change or cannot be kept (the field then
+    // shows the stored name again).
+    [[nodiscard]] std::optional<QString> nameToSend(const QString &text);
     void onNameCommitted(const QString &text);
+    // The way out's save of a name still in the field: true once it is saved.
+    QCoro::Task<bool> saveTypedName();
     void onDatePicked(QDate day);
     void copyTaskId();
     // Sends a new name or date; a failure says so and puts the field back to what is stored.
     QCoro::Task<> saveEdit(TaskRow task, std::optional<QString> name, std::optional<DateTime> date);
+    // The same, true once the server took it.
+    QCoro::Task<bool> sendEdit(TaskRow task, std::optional<QString> name, std::optional<DateTime> date);
     // Sends a change of the print specs through the task cache; failures go to the editor.
     QCoro::Task<> savePrintSpecs(TaskRow task, PrintSpecsChange change);
     QCoro::Task<> savePriority(TaskRow task, TaskPriority priority);

@@ -69,7 +69,11 @@ PanelHeader::PanelHeader(std::function<void(const QString &)> onNameCommitted, s
     , m_name(new GhostTextField({.style = AppFonts::ui(18, 700),
                                  .hint = QStringLiteral("Task name"),
                                  .mode = GhostFieldMode::singleLine,
-                                 .onSubmit = std::move(onNameCommitted)},
+                                 .onSubmit =
+                                     [this, commit = std::move(onNameCommitted)](const QString &text) {
+                                         m_committedName = text;
+                                         commit(text);
+                                     }},
                                 m_theme))
     , m_stage(new StagePill(m_theme))
     , m_cancelled(new PanelBadge(QStringLiteral("Cancelled"), colours::kDangerInk, colours::kDangerTint, m_theme))
@@ -115,6 +119,12 @@ void PanelHeader::restoreName(const QString &name)
 {
     m_shownName = name;
     m_name->setText(name);
+}
+
+bool PanelHeader::hasTypedName() const
+{
+    const QString typed = m_name->text();
+    return typed.trimmed() != m_shownName.value_or(QString()).trimmed() && typed != m_committedName;
 }
 
 bool PanelHeader::showsCancelledBadge() const

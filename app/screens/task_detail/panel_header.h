@@ -32,6 +32,9 @@ public:
     void render(const Task &task, bool busy);
     // Puts the field back to the stored name.
     void restoreName(const QString &name);
+    // A name is typed that is neither the task's nor one already handed to the callback: it
+    // would be lost with the panel.
+    [[nodiscard]] bool hasTypedName() const;
 
     [[nodiscard]] GhostTextField *nameField() const { return m_name; }
     [[nodiscard]] StagePill *stagePill() const { return m_stage; }
@@ -48,6 +51,7 @@ private:
     QWidget *m_hintView;
     MilestoneTrack *m_track;
     std::optional<QString> m_shownName;
+    std::optional<QString> m_committedName;
 };
 
 } // namespace oz

@@ -6,6 +6,7 @@
 #include "components/hairline.h"
 #include "components/plain_label.h"
 #include "components/toast/app_toast.h"
+#include "components/unsaved_work_question.h"
 #include "core/theme/app_fonts.h"
 #include "core/theme/theme_tokens.h"
 #include "screens/task_detail/print_spec_rules.h"
@@ -148,6 +149,27 @@ PrintSpecsEditor::PrintSpecsEditor(ChangeHandler onPrintSpecsChange, SheetAction
     column->addLayout(captions);
     column->addWidget(rowsHost);
     column->addWidget(m_addSize);
+    declareUnsavedWork(this, {.isDirty = [this] { return !editedSpecs().empty(); }, .save = [this] { return saveEditedSpecs(); }});
+}
+
+std::vector<PrintSpec> PrintSpecsEditor::editedSpecs() const
+{
+    std::vector<PrintSpec> edited;
+    for (const SpecRowInline *row : rows()) {
+        if (!row->isSaving() && row->changes().any())
+            edited.push_back(row->workingCopy());
+    }
+    return edited;
+}
+
+QCoro::Task<bool> PrintSpecsEditor::saveEditedSpecs()
+{
+    std::vector<PrintSpec> edited = editedSpecs();
+    if (edited.empty())
+        co_return true;
+    PrintSpecsChange change{.updatedPrintSpecs = std::move(edited), .singleReference = m_singleReference};
+    auto sending = sent(std::move(change));
+    co_return co_await sending;
 }
 
 std::vector<PrintSpec> PrintSpecsEditor::specs() const
@@ -405,6 +427,12 @@ void PrintSpecsEditor::sendInBackground(PrintSpecsChange change)
 
 QCoro::Task<> PrintSpecsEditor::send(PrintSpecsChange change)
 {
+    auto sending = sent(std::move(change));
+    co_await sending;
+}
+
+QCoro::Task<bool> PrintSpecsEditor::sent(PrintSpecsChange change)
+{
     std::vector<int> created;
     for (const PrintSpec &spec : change.newPrintSpecs.value_or(std::vector<PrintSpec>{}))
         created.push_back(spec.id());
@@ -419,7 +447,9 @@ QCoro::Task<> PrintSpecsEditor::send(PrintSpecsChange change)
         for (int id : created)
             m_submitted.erase(id);
         rebuild();
+        co_return false;
     }
+    co_return true;
 }
 
 QCoro::Task<> PrintSpecsEditor::deleteSaved(int specId)

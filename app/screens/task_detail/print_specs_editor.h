@@ -124,9 +124,15 @@ private:
     // Gives every spec `reference` and sends them; nothing when every spec has it already.
     void shareReference(const QString &reference);
     void sendDraft(Entry &entry);
+    // The saved rows' edits not sent yet, which a way out would drop.
+    [[nodiscard]] std::vector<PrintSpec> editedSpecs() const;
+    // The way out's save of those edits: true once the server took them.
+    [[nodiscard]] QCoro::Task<bool> saveEditedSpecs();
     // Sends without waiting; a failure is told in a toast.
     void sendInBackground(PrintSpecsChange change);
     [[nodiscard]] QCoro::Task<> send(PrintSpecsChange change);
+    // The same, true once the change was taken.
+    [[nodiscard]] QCoro::Task<bool> sent(PrintSpecsChange change);
     [[nodiscard]] QCoro::Task<> deleteSaved(int specId);
 
     [[nodiscard]] QCoro::Task<> pickAndRead();

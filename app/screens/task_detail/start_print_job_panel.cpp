@@ -23,7 +23,6 @@
 #include <QLabel>
 #include <QPainter>
 #include <QScrollArea>
-#include <QTimer>
 #include <QVariantAnimation>
 #include <QVBoxLayout>
 
@@ -212,12 +211,17 @@ StartPrintJobPanel::StartPrintJobPanel(tk::Ref ref, TaskRow task, PrintJobStart 
     column->addWidget(m_errorBox);
     column->addLayout(footer);
 
+    // The fetch runs once per opening, asked before the list is followed: the phase the panel
+    // first renders is this opening's load, not one that ended before.
+    tk::launch(this, load());
     m_ref.select(printerNotifierProvider, &PrinterState::printers, this, [this](const std::vector<Printer> &printers) {
         m_printers = printers;
         render();
     });
-    // The fetch runs once per opening, right after the panel is first built.
-    QTimer::singleShot(0, this, [this] { tk::launch(this, load()); });
+    m_ref.select(printerNotifierProvider, &PrinterState::listPhase, this, [this](const LoadPhase &phase) {
+        m_listPhase = phase;
+        render();
+    });
 }
 
 QString StartPrintJobPanel::title() const
@@ -264,11 +268,12 @@ void StartPrintJobPanel::render()
         rows[index]->render(printer, printer.id == m_selected, printer.id == m_current, isChoosable(printer));
     }
 
-    m_spinner->setVisible(m_loading && ranked.empty());
+    const std::optional<QString> error = errorText();
+    m_spinner->setVisible(isLoading() && ranked.empty());
     m_rowsScroll->setVisible(!ranked.empty());
-    m_noPrinters->setVisible(!m_loading && ranked.empty());
-    m_errorBox->setVisible(m_error.has_value());
-    m_errorText->setText(m_error.value_or(QString()));
+    m_noPrinters->setVisible(!isLoading() && ranked.empty());
+    m_errorBox->setVisible(error.has_value());
+    m_errorText->setText(error.value_or(QString()));
 
     if (m_cancel)
         m_cancel->setEnabled(!m_busy);
@@ -293,26 +298,30 @@ void StartPrintJobPanel::select(const QString &printerId)
     if (found == m_printers.end() || !isChoosable(*found))
         return;
     m_selected = printerId;
-    m_error.reset();
+    m_startError.reset();
     render();
+}
+
+std::optional<QString> StartPrintJobPanel::errorText() const
+{
+    if (m_startError)
+        return m_startError;
+    return m_listPhase.isFailed() ? std::optional<QString>(kPrintersLoadFailed) : std::nullopt;
 }
 
 QCoro::Task<> StartPrintJobPanel::load()
 {
-    m_loading = true;
-    m_error.reset();
-    render();
     try {
         auto fetching = tk::guarded(this, m_ref.notifier(printerNotifierProvider).fetchPrinters());
         co_await fetching;
-        if (!m_selected)
-            m_selected = preselectedPrinter(m_ref.read(printerNotifierProvider).printers);
     } catch (const tk::ContextDestroyed &) {
         throw;
     } catch (const std::exception &) {
-        m_error = kPrintersLoadFailed;
+        // The list's phase says so in the box.
+        co_return;
     }
-    m_loading = false;
+    if (!m_selected)
+        m_selected = preselectedPrinter(m_ref.read(printerNotifierProvider).printers);
     render();
 }
 
@@ -320,7 +329,7 @@ void StartPrintJobPanel::start()
 {
     if (!m_selected || m_busy)
         return;
-    m_error.reset();
+    m_startError.reset();
     setBusy(true);
     tk::launch(this, runStart(*m_selected));
 }
@@ -333,7 +342,7 @@ QCoro::Task<> StartPrintJobPanel::runStart(QString printerId)
     } catch (const tk::ContextDestroyed &) {
         throw;
     } catch (const std::exception &error) {
-        m_error = textOf(error);
+        m_startError = textOf(error);
         setBusy(false);
         // The printers may have changed under the failed start; the watched list follows. The
         // fetch is the holder's: it records its own failure, and outlives the panel.

@@ -8,6 +8,7 @@
 #include "core/models/printer.h"
 #include "core/models/task_row.h"
 #include "screens/task_detail/start_print_job.h"
+#include "states/load_phase.h"
 
 #include <toolkit/state/ref.h>
 
@@ -41,10 +42,12 @@ public:
 
     [[nodiscard]] bool inSheet() const { return m_inSheet; }
     [[nodiscard]] bool isMoving() const { return m_current.has_value(); }
-    [[nodiscard]] bool isLoading() const { return m_loading; }
+    // The printer holder's list load has not ended yet.
+    [[nodiscard]] bool isLoading() const { return m_listPhase.isPending(); }
     [[nodiscard]] bool isBusy() const { return m_busy; }
     [[nodiscard]] const std::optional<QString> &selectedPrinterId() const { return m_selected; }
-    [[nodiscard]] const std::optional<QString> &errorText() const { return m_error; }
+    // The failed start's text, else the list's failure; none when neither failed.
+    [[nodiscard]] std::optional<QString> errorText() const;
     [[nodiscard]] QString title() const;
     [[nodiscard]] QString prompt() const;
     // The rows in the order shown.
@@ -91,10 +94,10 @@ private:
     // The job's printer in move mode: fixed when the panel opens.
     std::optional<QString> m_current;
     std::optional<QString> m_selected;
-    bool m_loading = true;
     bool m_busy = false;
-    std::optional<QString> m_error;
+    std::optional<QString> m_startError;
     std::vector<Printer> m_printers; // the holder's list, as it stands
+    LoadPhase m_listPhase;           // and the phase of its load
 
     QLabel *m_prompt;
     QWidget *m_spinner;

@@ -49,10 +49,12 @@ DesktopViewerHomeScreen::DesktopViewerHomeScreen(tk::Ref ref, ScreenTheme theme,
     QTimer::singleShot(0, this, [this] {
         m_ref.watch(projectNotifierProvider, this, [this](const ProjectState &state) {
             m_projects = state.projects;
+            m_projectsPhase = state.phase;
             render();
         });
         m_ref.watch(taskNotifierProvider, this, [this](const TaskState &state) {
             m_tasks = state.tasks;
+            m_tasksPhase = state.allPhase;
             render();
         });
         tk::launch(this, load());
@@ -70,8 +72,6 @@ QCoro::Task<> DesktopViewerHomeScreen::load()
     // A failure of either load leaves the spinner: what the holders hold is not shown.
     co_await tk::guarded(this, m_ref.notifier(projectNotifierProvider).load());
     co_await tk::guarded(this, m_ref.notifier(taskNotifierProvider).loadAll());
-    m_loading = false;
-    render();
 }
 
 QCoro::Task<> DesktopViewerHomeScreen::signOut()
@@ -84,9 +84,12 @@ void DesktopViewerHomeScreen::render()
 {
     const std::vector<ProjectRow> active = activeProjects(m_projects, m_tasks);
     m_sidebar->render(active, m_tasks, m_selectedProjectId);
-    m_spinner->setVisible(m_loading);
-    m_body->setVisible(!m_loading);
-    if (!m_loading)
+    if (together({m_projectsPhase, m_tasksPhase}).kind == LoadPhase::Kind::loaded)
+        m_bodyShown = true;
+    const bool loading = isLoading();
+    m_spinner->setVisible(loading);
+    m_body->setVisible(!loading);
+    if (!loading)
         m_body->render(shownProjects(active, m_selectedProjectId), m_tasks);
 }
 

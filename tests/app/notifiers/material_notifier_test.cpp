@@ -214,6 +214,39 @@ TEST_F(MaterialNotifierTest, AFailedBackgroundLoadKeepsTheListsAndSetsTheError)
     EXPECT_EQ(notifier.state().listPhase, LoadPhase::loaded());
 }
 
+TEST_F(MaterialNotifierTest, TheStockLoadFailsOnlyWhenItLeavesNoStockMovementHeld)
+{
+    EXPECT_EQ(notifier.state().stockPhase, LoadPhase{});
+    fixture.server.enqueue(ScriptedReply::json(200, "[" + materialJson("m1", "Vinyl", "MAT-1") + "]"));
+    fixture.server.enqueue(ScriptedReply::json(503, "down"));
+    waitForTask(notifier.loadStock());
+    EXPECT_EQ(notifier.state().stockPhase, LoadPhase::failed(QStringLiteral("Failed to fetch transactions: down")))
+        << "nothing used must not read as nothing taken out of stock";
+
+    fixture.server.enqueue(ScriptedReply::json(200, "[" + materialJson("m1", "Vinyl", "MAT-1") + "]"));
+    fixture.server.enqueue(ScriptedReply::json(200, "[" + transactionJson("t1", "m1", "B1") + "]"));
+    waitForTask(notifier.loadStock());
+    EXPECT_EQ(notifier.state().stockPhase, LoadPhase::loaded());
+
+    fixture.server.enqueue(ScriptedReply::json(200, "[" + materialJson("m1", "Vinyl", "MAT-1") + "]"));
+    fixture.server.enqueue(ScriptedReply::json(503, "down"));
+    waitForTask(notifier.loadStock());
+    EXPECT_EQ(notifier.state().stockPhase, LoadPhase::loaded()) << "the movements held stay shown";
+    EXPECT_EQ(notifier.state().error, "Failed to fetch transactions: down");
+}
+
+TEST_F(MaterialNotifierTest, TheListPagesDeleteLoadsTheListAgainWhateverTheServerAnswered)
+{
+    loadTwoMaterials();
+    // Refused, while another device deleted m2: the list shows what the server holds, and the
+    // refusal reaches the page.
+    fixture.server.enqueue(ScriptedReply::json(200, "{}"));
+    fixture.server.enqueue(ScriptedReply::json(200, "[" + materialJson("m1", "Vinyl", "MAT-1") + "]"));
+    EXPECT_EQ(failureOf(notifier.deleteAndReload(QStringLiteral("m1"))), "Failed to delete material: {}");
+    EXPECT_EQ(materialIds(), std::vector<QString>{QStringLiteral("m1")});
+    EXPECT_EQ(fixture.server.requests().constLast().method, "GET");
+}
+
 TEST_F(MaterialNotifierTest, OnlyA204DeletesAndOtherAnswersFailToTheCaller)
 {
     loadTwoMaterials();

@@ -236,5 +236,20 @@ TEST_F(PrinterNotifierTest, AReportIsLoadedOnceAndARefreshReplacesIt)
     EXPECT_EQ(state().report.size(), 1u);
 }
 
+TEST_F(PrinterNotifierTest, EachPeriodsReportHasItsPhaseAndAPageAskAfterAFailureTriesAgain)
+{
+    EXPECT_EQ(state().reportPhase(ReportPeriod::today), LoadPhase{}) << "not asked for yet";
+    route("GET", "/reports/production", ScriptedReply::json(500, R"({"message":"report engine down"})"));
+    waitForTask(holder().showReport(ReportPeriod::today));
+    EXPECT_EQ(state().reportPhase(ReportPeriod::today), LoadPhase::failed(QStringLiteral("Server error. Please try again later.")));
+
+    route("GET", "/reports/production", ScriptedReply::json(200, reportReply(3)));
+    waitForTask(holder().showReport(ReportPeriod::today));
+    EXPECT_EQ(state().reportPhase(ReportPeriod::today), LoadPhase::loaded());
+    EXPECT_EQ(state().reportPhase(ReportPeriod::thisWeek), LoadPhase{}) << "each period its own";
+    waitForTask(holder().showReport(ReportPeriod::today));
+    EXPECT_EQ(fixture.server.requestCount(), 2) << "a held report is not asked for again";
+}
+
 } // namespace
 } // namespace oz::test

@@ -127,6 +127,22 @@ TEST_F(ProjectNotifierTest, AnEmptyReportIsFetchedAgainAndAFilledOneIsKept)
     EXPECT_EQ(waitForTask(notifier.ensureReportLoaded(Period::thisWeek)).activeProjects, 4);
 }
 
+TEST_F(ProjectNotifierTest, TheListAndEachReportHaveTheirLoadPhase)
+{
+    fixture.server.enqueue(ScriptedReply::json(500, "down"));
+    EXPECT_FALSE(failureOf(notifier.load()).empty());
+    EXPECT_TRUE(notifier.state().phase.isFailed());
+
+    fixture.server.enqueue(ScriptedReply::json(500, "down"));
+    waitForTask(notifier.showReport(Period::thisMonth));
+    EXPECT_EQ(notifier.state().reportPhase(Period::thisMonth), LoadPhase::failed(QStringLiteral("Failed to fetch project report, body: down")));
+    fixture.server.enqueue(ScriptedReply::json(200, reportJson(4)));
+    waitForTask(notifier.showReport(Period::thisMonth));
+    EXPECT_EQ(notifier.state().reportPhase(Period::thisMonth), LoadPhase::loaded());
+    EXPECT_EQ(notifier.state().report(Period::thisMonth).activeProjects, 4);
+    EXPECT_EQ(notifier.state().reportPhase(Period::thisWeek), LoadPhase{});
+}
+
 TEST_F(ProjectNotifierTest, ACreationFailureCarriesTheServersReply)
 {
     fixture.server.enqueue(ScriptedReply::json(400, R"({"message":"Name taken"})"));

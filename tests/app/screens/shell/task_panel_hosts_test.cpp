@@ -12,6 +12,9 @@
 #include "tests/app/core/testing/platform_look_scope.h"
 #include "tests/support/wait_for.h"
 
+#include <QApplication>
+#include <QKeySequence>
+
 namespace oz::test {
 namespace {
 
@@ -44,6 +47,38 @@ TEST_F(AdminShellTest, TheSidePanelShowsTheHeldTaskInItsDetailPanelAndItsCloseCl
 
     QTest::mouseClick(panel->toolbar()->closeControl(), Qt::LeftButton);
     EXPECT_TRUE(oz::test::waitUntil([shell] { return !shell->state().selectedTaskId.has_value(); }, 2000));
+}
+
+// Width changes with a task open, then the Refresh key and Escape, as a user would press them:
+// no key reaches a part the changes took down, and the shell keeps running.
+TEST_F(AdminShellTest, TheRefreshKeyAndEscapeAfterWidthChangesWithATaskOpenReachNoDeletedPart)
+{
+    server().route("GET", QStringLiteral("/dashboard/overview"),
+                   ScriptedReply::json(200, R"({"role":"admin","generatedAt":"2026-06-10T13:05:00.000Z"})"));
+    resizeWindow(1280, 720);
+    AdminDesktopDashboardScreen *shell = open();
+    ASSERT_TRUE(shell);
+    waitForTask(fixture.container.notifier(taskCacheProvider(TaskFilter{})).loadPage(0, TaskStatus::pending));
+    shell->selectTask(2, QStringLiteral("p1"));
+    ASSERT_TRUE(shell->sidePanel()->taskView() && shell->sidePanel()->taskView()->panel());
+    for (const int width : {600, 1280, 600, 1280})
+        resizeWindow(width, 720);
+    oz::test::runUntilIdle();
+    fixture.window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&fixture.window));
+    const QList<QKeySequence> keys = QKeySequence::keyBindings(QKeySequence::Refresh);
+    ASSERT_FALSE(keys.isEmpty());
+    for (const int width : {600, 1280}) {
+        resizeWindow(width, 720);
+        oz::test::runUntilIdle();
+        QWidget *focused = QApplication::focusWidget() ? QApplication::focusWidget() : &fixture.window;
+        QTest::keyClick(focused, keys.front()[0].key(), keys.front()[0].keyboardModifiers());
+        oz::test::runUntilIdle();
+    }
+    QWidget *focused = QApplication::focusWidget() ? QApplication::focusWidget() : &fixture.window;
+    QTest::keyClick(focused, Qt::Key_Escape);
+    oz::test::runUntilIdle();
+    EXPECT_EQ(fixture.navigator->currentPage(), shell) << "the shell keeps running";
 }
 
 TEST_F(AdminShellTest, APhoneTaskPageShowsTheCompactSkeletonUntilItsTaskLoads)

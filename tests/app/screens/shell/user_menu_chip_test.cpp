@@ -1,3 +1,5 @@
+#include "components/confirm_dialog.h"
+#include "components/unsaved_work_question.h"
 #include "components/user_menu_chip.h"
 #include "core/services/app_session.h"
 #include "screens/shell/sidebar/admin_sidebar.h"
@@ -69,6 +71,44 @@ TEST_F(UserMenuChipTest, SignOutAsksFirstThenLandsOnTheSignInScreenAlone)
     ASSERT_TRUE(fixture.waitForRoutes({routes::kLogin})) << fixture.navigator->routeNames().join(' ').toStdString();
     EXPECT_FALSE(fixture.transport.storedToken()) << "the token is gone";
     // Waited for, too, so that no test after this one has its user forgotten under it.
+    EXPECT_TRUE(oz::test::waitUntil([] { return !CurrentUser::value(); })) << "the user is forgotten";
+}
+
+TEST_F(UserMenuChipTest, SignOutAsksAboutAnEditorsUnsavedWorkAndACancelStaysSignedIn)
+{
+    signIn("admin");
+    AdminDesktopDashboardScreen *shell = open();
+    UserMenuChip *chip = chipOf(shell);
+    ASSERT_TRUE(chip);
+    // An editor in the workspace holding a draft, as the forms declare theirs.
+    auto *editor = new QWidget(shell->workspace());
+    declareUnsavedWork(editor, {.isDirty = [] { return true; }});
+    const auto signOutConfirmed = [&] {
+        if (!chip->isOpen())
+            QTest::mouseClick(chip, Qt::LeftButton);
+        UserMenuCard *card = chip->card();
+        for (QWidget *item : card->findChildren<QWidget *>(QStringLiteral("userMenuItem")))
+            if (item->accessibleName() == "Sign out")
+                QTest::mouseClick(item, Qt::LeftButton);
+        QTest::mouseClick(card->findChild<QAbstractButton *>(QStringLiteral("confirmSignOut")), Qt::LeftButton);
+    };
+    const auto answer = [this](const char *button) {
+        ConfirmDialog *question = nullptr;
+        ASSERT_TRUE(oz::test::waitUntil([&] { return (question = fixture.navigator->findChild<ConfirmDialog *>()) != nullptr; }));
+        EXPECT_EQ(question->findChild<QAbstractButton *>(QStringLiteral("confirmButton"))->text(), "Discard");
+        question->findChild<QAbstractButton *>(QString::fromLatin1(button))->click();
+    };
+
+    signOutConfirmed();
+    answer("cancelButton");
+    ASSERT_TRUE(oz::test::runUntilIdle() && fixture.transport.roundTrip());
+    EXPECT_TRUE(CurrentUser::value()) << "Cancel stays signed in";
+    EXPECT_TRUE(fixture.transport.storedToken());
+    EXPECT_EQ(fixture.navigator->currentPage(), shell);
+
+    signOutConfirmed();
+    answer("confirmButton");
+    ASSERT_TRUE(fixture.waitForRoutes({routes::kLogin})) << fixture.navigator->routeNames().join(' ').toStdString();
     EXPECT_TRUE(oz::test::waitUntil([] { return !CurrentUser::value(); })) << "the user is forgotten";
 }
 

@@ -1,5 +1,6 @@
 #include "tests/app/screens/task_detail/detail_panel_fixture.h"
 
+#include "components/confirm_dialog.h"
 #include "components/form_kit/calendar_popup.h"
 #include "components/menu_entry.h"
 #include "components/form_kit/ghost_date_input.h"
@@ -23,6 +24,9 @@
 #include "tests/support/snapshot.h"
 #include "tests/support/wait_for.h"
 
+#include <toolkit/navigation/unsaved_work.h>
+
+#include <QAbstractButton>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -230,6 +234,56 @@ TEST_F(DetailPanelTest, ANameIsSavedAsTypedOnlyWhenItChangesAndAFailureIsPutBack
     EXPECT_EQ(toastSubtitle(), QStringLiteral("The server is busy"));
     EXPECT_EQ(shown->header()->nameField()->text(), QStringLiteral("Window vinyl ")) << "back to the stored name";
 }
+
+struct NameAnswer {
+    const char *name;
+    const char *button;
+    bool leaves;
+    bool sends;
+};
+
+class TypedNameLeaving : public DetailPanelTest, public testing::WithParamInterface<NameAnswer>
+{
+};
+
+// A way out that takes no click in the panel (the window closing, a sign-out, a key): the name
+// still in the field is asked about, and the question leaves it typed until the answer.
+TEST_P(TypedNameLeaving, ANameStillInTheFieldIsAskedAbout)
+{
+    loadLists();
+    routes.set("PUT", QStringLiteral("/tasks/7"), ScriptedReply::json(200, "{}"));
+    DetailPanel *shown = open(cached(7));
+    auto *edit = qobject_cast<QLineEdit *>(shown->header()->nameField()->editor());
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, QStringLiteral("Window vinyl"));
+    ASSERT_TRUE(shown->header()->hasTypedName());
+
+    bool left = false;
+    tk::leaveThen(shown, [&left] { left = true; });
+    ConfirmDialog *question = nullptr;
+    ASSERT_TRUE(oz::test::waitUntil([&] { return (question = fixture.navigator->findChild<ConfirmDialog *>()) != nullptr; }));
+    ASSERT_TRUE(fixture.transport.roundTrip());
+    EXPECT_TRUE(requestsTo("PUT", QStringLiteral("/tasks/7")).isEmpty()) << "asking sends nothing";
+    question->findChild<QAbstractButton *>(QString::fromLatin1(GetParam().button))->click();
+    if (GetParam().sends) {
+        ASSERT_TRUE(oz::test::waitUntil([this] { return requestsTo("PUT", QStringLiteral("/tasks/7")).size() == 1; }, 5000));
+        EXPECT_EQ(tk::Json::parse(requestsTo("PUT", QStringLiteral("/tasks/7")).front().body.toStdString())["name"], "Window vinyl");
+    }
+    if (GetParam().leaves) {
+        EXPECT_TRUE(oz::test::waitUntil([&left] { return left; }, 5000));
+    }
+    ASSERT_TRUE(oz::test::runUntilIdle() && fixture.transport.roundTrip());
+    EXPECT_EQ(left, GetParam().leaves);
+    EXPECT_EQ(requestsTo("PUT", QStringLiteral("/tasks/7")).size(), GetParam().sends ? 1 : 0);
+    EXPECT_EQ(shown->header()->nameField()->text(), QStringLiteral("Window vinyl"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, TypedNameLeaving,
+                         testing::Values(NameAnswer{"cancel_keeps_it_typed", "cancelButton", false, false},
+                                         NameAnswer{"discard_leaves_without_sending", "otherButton", true, false},
+                                         NameAnswer{"save_sends_then_leaves", "confirmButton", true, true}),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(DetailPanelTest, ADateIsSavedOnlyWhenAnotherDayIsPickedAndAFailureIsPutBack)
 {

@@ -1,7 +1,9 @@
 #include "tests/app/screens/task_detail/detail_panel_fixture.h"
 
+#include "components/confirm_dialog.h"
 #include "screens/task_detail/overview_tab.h"
 #include "screens/task_detail/panel_section.h"
+#include "screens/task_detail/panel_toolbar.h"
 #include "screens/task_detail/print_specs_editor.h"
 #include "screens/task_detail/single_reference_toggle.h"
 #include "tests/app/core/testing/platform_look_scope.h"
@@ -32,13 +34,13 @@ tk::Json taskWithSpecs(tk::Json specs, int id = 7)
 class PrintSpecsEditorTest : public DetailPanelTest
 {
 protected:
-    PrintSpecsEditor *openWith(const tk::Json &specs, int height = 900)
+    PrintSpecsEditor *openWith(const tk::Json &specs, int height = 900, DetailPanel::Host host = {})
     {
         const tk::Json task = taskWithSpecs(specs);
         laneReply = ScriptedReply::json(200, bodyOf({{"tasks", tk::Json::array({task})}}));
         loadLists();
         routes.set("PUT", kTaskPath, ScriptedReply::json(200, "{}"));
-        open(cached(7), 1280, height);
+        open(cached(7), 1280, height, std::move(host));
         return editor();
     }
     [[nodiscard]] PrintSpecsEditor *editor() const { return panel->overview()->specsEditor(); }
@@ -263,6 +265,49 @@ TEST_F(PrintSpecsEditorTest, ANewCopyOfTheTaskKeepsDraftsAndEditsAndAnotherTaskS
     EXPECT_TRUE(editor()->isSingleReference());
     EXPECT_TRUE(sentOnly(0));
 }
+
+struct LeavingAnswer {
+    const char *name;
+    const char *button;
+    bool closes;
+    bool sends;
+};
+
+class PrintSpecsEditorLeaving : public PrintSpecsEditorTest, public testing::WithParamInterface<LeavingAnswer>
+{
+};
+
+TEST_P(PrintSpecsEditorLeaving, ClosingThePanelAsksAboutAnEditNotSaved)
+{
+    int closes = 0;
+    openWith(tk::Json::array({specJson(812, "A", "20×30 cm", 2)}), 900, {.onClose = [&closes] { ++closes; }});
+    QTest::mouseClick(panel->toolbar()->closeControl(), Qt::LeftButton);
+    ASSERT_EQ(closes, 1) << "nothing typed: the panel closes at once";
+    EXPECT_FALSE(fixture.navigator->findChild<ConfirmDialog *>());
+
+    typeInto(row(0)->widthField(), QStringLiteral("25"));
+    ASSERT_EQ(row(0)->actions()->face(), SpecRowActions::Face::changed);
+    QTest::mouseClick(panel->toolbar()->closeControl(), Qt::LeftButton);
+    ConfirmDialog *question = nullptr;
+    ASSERT_TRUE(oz::test::waitUntil([&] { return (question = fixture.navigator->findChild<ConfirmDialog *>()) != nullptr; }));
+    EXPECT_EQ(question->findChild<QAbstractButton *>(QStringLiteral("confirmButton"))->text(), "Save");
+    EXPECT_EQ(question->findChild<QAbstractButton *>(QStringLiteral("otherButton"))->text(), "Discard");
+    question->findChild<QAbstractButton *>(QString::fromLatin1(GetParam().button))->click();
+    if (GetParam().sends) {
+        EXPECT_EQ(put(0)["updatedPrintSpecs"][0]["size"], "25×30 cm");
+    }
+    EXPECT_TRUE(oz::test::waitUntil([&] { return closes == (GetParam().closes ? 2 : 1); }, 5000));
+    EXPECT_TRUE(sentOnly(GetParam().sends ? 1 : 0));
+    if (!GetParam().closes) {
+        EXPECT_TRUE(row(0)->changes().width) << "the edit stays";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, PrintSpecsEditorLeaving,
+                         testing::Values(LeavingAnswer{"cancel_keeps_the_edit", "cancelButton", false, false},
+                                         LeavingAnswer{"discard_closes_without_sending", "otherButton", true, false},
+                                         LeavingAnswer{"save_sends_then_closes", "confirmButton", true, true}),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 // Each look in a fixture of its own: the first snapshot's requests are never answered, so the
 // marks of its deletion and creation would stay on the task for the next.

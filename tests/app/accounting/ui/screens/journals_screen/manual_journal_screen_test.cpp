@@ -10,9 +10,11 @@
 #include "accounting/src/ui/kit/ac_tap_target.h"
 #include "accounting/src/ui/kit/ac_text_field.h"
 #include "accounting/src/ui/screens/journals_screen/journal_suggestion_bar.h"
+#include "components/confirm_dialog.h"
 #include "tests/app/accounting/ui/screens/journals_screen/journal_page_fixture.h"
 #include "tests/support/wait_for.h"
 
+#include <QAbstractButton>
 #include <QCoreApplication>
 #include <QFocusEvent>
 #include <QLabel>
@@ -252,6 +254,36 @@ TEST_F(ManualJournalScreenTest, PostingSendsTheLinesWithAmountsAndClosesThePage)
                   R"({"accountId":"a-rent","debit":25000,"credit":0,"description":null,"contactId":null,"projectId":null,"taxCodeId":null,"tax":0,"taxDirection":null},)"
                   R"({"accountId":"a-cash","debit":0,"credit":25000,"description":"Office rent","contactId":null,"projectId":null,"taxCodeId":null,"tax":0,"taxDirection":null}]})");
     EXPECT_EQ(toastText(), "Journal posted");
+}
+
+TEST_F(ManualJournalScreenTest, CancelAsksBeforeATypedEntryIsDroppedAndStayingSendsNothing)
+{
+    ManualJournalScreen *screen = openJournal();
+    screen->narrationField()->setText(QStringLiteral("March rent"));
+    AcButton *cancel = nullptr;
+    for (AcButton *button : screen->findChildren<AcButton *>())
+        if (button->text() == QStringLiteral("Cancel"))
+            cancel = button;
+    ASSERT_TRUE(cancel);
+    const auto answer = [this](const char *name) {
+        ConfirmDialog *question = nullptr;
+        ASSERT_TRUE(oz::test::waitUntil([&] { return (question = navigator.findChild<ConfirmDialog *>()) != nullptr; }));
+        EXPECT_EQ(question->findChild<QAbstractButton *>(QStringLiteral("confirmButton"))->text(), "Discard")
+            << "a journal cannot be posted on the way out: Discard and Cancel";
+        question->findChild<QAbstractButton *>(QString::fromLatin1(name))->click();
+        ASSERT_TRUE(oz::test::waitUntil([this] { return navigator.findChild<ConfirmDialog *>() == nullptr; }));
+        oz::test::runUntilIdle();
+    };
+
+    cancel->click();
+    answer("cancelButton");
+    EXPECT_EQ(navigator.currentPage(), screen) << "Cancel keeps the entry";
+    EXPECT_EQ(screen->narrationField()->text(), "March rent");
+
+    cancel->click();
+    answer("confirmButton");
+    EXPECT_EQ(navigator.depth(), 1) << "Discard leaves";
+    EXPECT_TRUE(lastBody(QStringLiteral("ledger.postManual")).isEmpty()) << "nothing is posted either way";
 }
 
 TEST_F(ManualJournalScreenTest, APostInFlightShowsBusyAndTakesNoSecondPress)
