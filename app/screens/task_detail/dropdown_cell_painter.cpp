@@ -4,6 +4,8 @@
 #include "core/theme/app_fonts.h"
 #include "core/theme/theme_tokens.h"
 
+#include <toolkit/layout/painted_text_probe.h>
+
 #include <QFontMetricsF>
 #include <QPainter>
 
@@ -43,7 +45,10 @@ qreal paintCellPill(QPainter &painter, qreal left, qreal centreY, qreal maxWidth
     }
     painter.setFont(font);
     painter.setPen(pill.ink);
-    painter.drawText(box.adjusted(kCellPillPadding, 0, -kCellPillPadding, 0), Qt::AlignLeft | Qt::AlignVCenter, shown);
+    const QRectF text = box.adjusted(kCellPillPadding, 0, -kCellPillPadding, 0);
+    painter.drawText(text, Qt::AlignLeft | Qt::AlignVCenter, shown);
+    // A pill's label is a word of a short fixed list: its column is sized to show it whole.
+    tk::PaintedTextProbe::report(painter, text, pill.label, shown, tk::PaintedTextProbe::Cut::notAsked);
     painter.restore();
     return width;
 }
