@@ -4,6 +4,7 @@
 #include "core/app_routes/app_routes.h"
 #include "core/models/current_user.h"
 #include "core/theme/app_theme.h"
+#include "go_menu_bar.h"
 #include "notifiers/task_event_feed.h"
 #include "providers/realtime_client_providers.h"
 #include "providers/task_provider.h"
@@ -169,7 +170,9 @@ void ShopWindow::open(const QString &role, const QString &route, const std::any 
 
 int ShopWindow::windowHeight() const
 {
-    return 720;
+    // As the window manager sizes the program's window: the pages' size and the bars shown.
+    const QWidget *bar = app ? app->menuBar() : nullptr;
+    return 720 + (bar && !bar->isHidden() ? bar->sizeHint().height() : 0);
 }
 
 void ShopWindow::show(int width, bool dark)

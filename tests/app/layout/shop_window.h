@@ -27,7 +27,7 @@ public:
     // animations have settled.
     void show(int width, bool dark);
 
-    // The height the window is given: the pages' 720 and the menu bar, when it shows.
+    // The height the program gives the window: the pages' 720 and the menu bar, when it shows.
     [[nodiscard]] int windowHeight() const;
 
     // A weekday morning, so that the greeting and the date read the same on every run.
