@@ -166,7 +166,10 @@ private:
             static_cast<void>(root->grab());
         tk::PaintedTextProbe::listen({});
         for (const auto &[key, cell] : drawn) {
+            // A view paints its cells on its viewport: the finding names the view.
             const QWidget *surface = cell.surface;
+            if (surface && surface->parentWidget() && qobject_cast<const QAbstractScrollArea *>(surface->parentWidget()))
+                surface = surface->parentWidget();
             // A cell scrolled out of its view is not shown; the grab paints only what shows.
             if (cell.cut == tk::PaintedTextProbe::Cut::notAsked)
                 m_found.insert({.rule = QStringLiteral("cut"),

@@ -93,7 +93,7 @@ tk::Json tasksJson(const QString &query = {})
                                     {"billingStatus", kBilling[index % kBilling.size()]},
                                     {"priority", int(index % 3) + 1},
                                     {"dueDate", "2026-12-18T17:00:00Z"},
-                                    {"assignees", tk::Json::array({"m1", "m2", "m3", "m4"})}}));
+                                    {"assignees", tk::Json::array({{{"id", "m1"}}, {{"id", "m2"}}, {{"id", "m3"}}, {{"id", "m4"}}})}}));
     }
     return {{"tasks", tasks}};
 }
@@ -102,7 +102,8 @@ tk::Json tasksJson(const QString &query = {})
 tk::Json countsJson()
 {
     tk::Json counts = tk::Json::object();
-    for (const tk::Json &task : tasksJson()["tasks"]) {
+    const tk::Json all = tasksJson();
+    for (const tk::Json &task : all["tasks"]) {
         tk::Json &stage = counts[task["status"].get<std::string>()];
         const std::string project = task["project"]["id"].get<std::string>();
         stage[project] = (stage.contains(project) ? stage[project].get<int>() : 0) + 1;
@@ -182,10 +183,12 @@ void ShopWindow::show(int width, bool dark)
         AppTheme::refresh();
     }
     app->resize(width, windowHeight());
-    // Settled once a round of the event loop brings no new request: the loopback server answers
-    // at once, so what a page asks for on showing has come back by then.
+    // Settled once a round of painting and of the event loop brings no new request: the loopback
+    // server answers at once, so what a page asks for on showing has come back by then.
     for (int round = 0; round < 6; ++round) {
         const int asked = transport.server.requestCount();
+        // Painted lists ask for the pages of the rows they paint: a paint starts those loads.
+        static_cast<void>(app->grab());
         EXPECT_TRUE(runUntilIdle());
         EXPECT_TRUE(waitForAnimationsToEnd(*app));
         if (round > 0 && transport.server.requestCount() == asked)
