@@ -12,6 +12,7 @@
 #include "go_menu_bar.h"
 #include "providers/session_provider.h"
 
+#include <QEvent>
 #include <QVBoxLayout>
 
 namespace oz {
@@ -55,6 +56,7 @@ App::App(tk::ProviderContainer &container, QWidget *parent)
     layout->setSpacing(0);
     layout->addWidget(m_menuBar);
     layout->addWidget(m_navigator);
+    m_menuBar->installEventFilter(this);
     container.ref().watch(currentUserProvider, this, [this](const CurrentUserState &state) {
         m_menuBar->setRole(state.user ? std::optional<QString>(state.user->role) : std::nullopt);
     });
@@ -79,6 +81,25 @@ void App::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     m_menuBar->setNarrow(width() <= routes::kPhoneMaxWidth);
+}
+
+bool App::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_menuBar && (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent))
+        keepPagesSize(event->type() == QEvent::ShowToParent ? m_menuBar->sizeHint().height() : -m_menuBar->sizeHint().height());
+    return QWidget::eventFilter(watched, event);
+}
+
+void App::keepPagesSize(int barHeight) const
+{
+    QWidget *shown = window();
+    // A window not shown yet is sized when it opens, with the bars it has then; a maximised or
+    // full-screen window keeps the screen's size.
+    if (!shown->isVisible() || (shown->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+        return;
+    if (shown->minimumHeight() > 0)
+        shown->setMinimumHeight(shown->minimumHeight() + barHeight);
+    shown->resize(shown->width(), shown->height() + barHeight);
 }
 
 void App::showWorkspaceView(const QString &view) const

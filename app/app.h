@@ -42,6 +42,7 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void applyTheme();
@@ -49,6 +50,9 @@ private:
     void showWorkspaceView(const QString &view) const;
     void push(const QString &route, const std::any &argument) const;
     [[nodiscard]] std::optional<QString> workspaceProjectId() const;
+    // A menu bar that shows or hides in a window already sized grows or shrinks the window by its
+    // height, so that the pages keep the size the window was given for them.
+    void keepPagesSize(int barHeight) const;
 
     ScaffoldMessengerKey m_messengerKey;
     tk::Navigator *m_navigator;

@@ -3,6 +3,7 @@
 #include "toolkit/channels/call_arguments.h"
 #include "toolkit/channels/host_channels.h"
 
+#include <QMenuBar>
 #include <QSize>
 #include <QWidget>
 
@@ -35,6 +36,16 @@ void WindowManagerPlugin::dropState(Qt::WindowState state) const
     window->setWindowState(window->windowState() & ~state);
 }
 
+QSize WindowManagerPlugin::withMenuBars(QSize pages) const
+{
+    // Measured by their size hints: before the window first shows, its layouts have not run.
+    int bars = 0;
+    for (const QMenuBar *bar : view()->window()->findChildren<QMenuBar *>())
+        if (!bar->isHidden() && !bar->isNativeMenuBar())
+            bars += bar->sizeHint().height();
+    return pages + QSize(0, bars);
+}
+
 void WindowManagerPlugin::handle(const tk::MethodCall &call, const tk::MethodResult &result)
 {
     QWidget *window = view()->window();
@@ -60,10 +71,10 @@ void WindowManagerPlugin::handle(const tk::MethodCall &call, const tk::MethodRes
         dropState(Qt::WindowMinimized);
         result.success();
     } else if (method == QLatin1String("setSize")) {
-        window->resize(sizeArgument(call));
+        window->resize(withMenuBars(sizeArgument(call)));
         result.success();
     } else if (method == QLatin1String("setMinimumSize")) {
-        window->setMinimumSize(sizeArgument(call));
+        window->setMinimumSize(withMenuBars(sizeArgument(call)));
         result.success();
     } else if (method == QLatin1String("setTitle")) {
         window->setWindowTitle(tk::stringArgument(call, "title"));

@@ -1,6 +1,7 @@
 #pragma once
 // Drives the top-level window of the engine view for the application: its state, size, title,
-// showing, focus and closing, on channel "ozmira/window_manager".
+// showing, focus and closing, on channel "ozmira/window_manager". The sizes asked are the pages':
+// the window takes them plus the menu bars it shows inside itself.
 #include "runner/plugins/channel_plugin.h"
 
 class WindowManagerPlugin final : public ChannelPlugin
@@ -13,4 +14,5 @@ private:
     explicit WindowManagerPlugin(const tk::Registrar &registrar);
     void handle(const tk::MethodCall &call, const tk::MethodResult &result) override;
     void dropState(Qt::WindowState state) const;
+    [[nodiscard]] QSize withMenuBars(QSize pages) const;
 };

@@ -1,6 +1,7 @@
 #include "screens/onboarding/claim_organization_screen.h"
 
 #include "components/app_icon.h"
+#include "components/elided_label.h"
 #include "components/busy_overlay.h"
 #include "components/keep_toned.h"
 #include "components/plain_label.h"
@@ -86,10 +87,14 @@ ClaimOrganizationScreen::ClaimOrganizationScreen(tk::Ref ref, ClaimOrganizationA
     decline->setButtonSize(ButtonSize::large);
 
     auto *domainRow = new QWidget;
+    // A domain too long for a phone's width ends in an ellipsis, and shows whole on hovering.
+    auto *domain = new ElidedLabel(m_args.privateDomain);
+    domain->setObjectName(QStringLiteral("domain"));
+    domain->setFont(AppFonts::ui(20, 600));
+    domain->setToolTip(m_args.privateDomain);
+    keepStyleSheet(domain, [look] { return plainTextStyle(look(colours::kInk)); });
     using namespace tk::layout;
-    Row{noMargin, Spacing{14}, new DomainAvatar(look),
-        plainLabel(QStringLiteral("domain"), m_args.privateDomain, AppFonts::ui(20, 600), look, colours::kInk), stretch,
-        pill(QStringLiteral("Unclaimed"), look)}
+    Row{noMargin, Spacing{14}, new DomainAvatar(look), domain, stretch, pill(QStringLiteral("Unclaimed"), look)}
         .attachTo(domainRow);
 
     QVBoxLayout *c = column();

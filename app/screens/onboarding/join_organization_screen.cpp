@@ -98,8 +98,10 @@ JoinOrganizationScreen::JoinOrganizationScreen(tk::Ref ref, ScreenTheme theme, Q
     c->addSpacing(24);
     c->addWidget(plainLabel(QStringLiteral("title"), QStringLiteral("Join your Organization"), type::display(), look, colours::kInk));
     c->addSpacing(8);
-    c->addWidget(plainLabel(QStringLiteral("subtitle"), QStringLiteral("Join Organization and Collaborate on projects"),
-                            type::body(), look, colours::kInkFaint));
+    QLabel *subtitle = plainLabel(QStringLiteral("subtitle"), QStringLiteral("Join Organization and Collaborate on projects"),
+                                  type::body(), look, colours::kInkFaint);
+    subtitle->setWordWrap(true);
+    c->addWidget(subtitle);
     c->addSpacing(28);
     c->addWidget(m_invitationId);
     c->addSpacing(24);

@@ -57,7 +57,8 @@ OnboardingPage::OnboardingPage(ScreenTheme theme, Back back, QWidget *parent)
     auto *centre = new QWidget;
     using namespace tk::layout;
     Column{noMargin, stretch, Row{stretch, m_card, stretch}, stretch}.attachTo(centre);
-    m_card->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Maximum);
+    // As high as its column at the card's width: wrapped paragraphs take the lines they need.
+    m_card->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     m_column->setSpacing(0);
     m_scroll->setWidget(centre);
 

@@ -110,12 +110,18 @@ SectionShell::SectionShell(const QString &title, const QString &subtitle, const 
 
     m_barHolder->setObjectName(QStringLiteral("saveBarHolder"));
     m_barHolder->setFixedHeight(0);
+    // Folded away, the bar is hidden too: its buttons would otherwise lie below the window's
+    // edge, where the tab key still reaches them.
+    m_barHolder->hide();
     (new QVBoxLayout(m_barHolder))->setContentsMargins(0, 0, 0, 0);
     column->addWidget(m_barHolder);
     m_barMotion->setDuration(kSaveBarMs);
     m_barMotion->setEasingCurve(QEasingCurve::OutCubic);
     connect(m_barMotion, &QVariantAnimation::valueChanged, m_barHolder,
-            [this](const QVariant &height) { m_barHolder->setFixedHeight(height.toInt()); });
+            [this](const QVariant &height) {
+                m_barHolder->setFixedHeight(height.toInt());
+                m_barHolder->setVisible(height.toInt() > 0);
+            });
 }
 
 void SectionShell::setSaveBar(SaveBar *bar)

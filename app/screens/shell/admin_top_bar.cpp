@@ -1,6 +1,7 @@
 #include "screens/shell/admin_top_bar.h"
 
 #include "components/app_icon.h"
+#include "components/elided_label.h"
 #include "components/greeting_text.h"
 #include "components/icon_view.h"
 #include "components/keep_toned.h"
@@ -13,9 +14,11 @@
 
 #include <toolkit/async/clock.h>
 
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
+#include <QResizeEvent>
 
 #include <array>
 
@@ -30,7 +33,20 @@ RoleButton *actionButton(const QString &objectName, const QString &text, AppIcon
     button->setFixedHeight(36);
     button->setLabelFont(role == ButtonRole::primary ? AppFonts::ui(13, 700) : AppFonts::ui(12.5, 600));
     button->setKitIcon(icon);
+    // The actions keep their whole labels at every width: the greeting gives way first.
+    button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     return button;
+}
+
+// The user's name, which gives way last: cut at its end only when the date chip is already gone.
+QLabel *greetingNameLabel(const ScreenTheme &theme)
+{
+    auto *label = new ElidedLabel(QString());
+    label->setObjectName(QStringLiteral("greetingName"));
+    label->setFont(AppFonts::ui(16, 700));
+    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    keepStyleSheet(label, [theme] { return plainTextStyle(theme(colours::kInk)); });
+    return label;
 }
 
 } // namespace
@@ -63,7 +79,7 @@ AdminTopBar::AdminTopBar(Actions actions, ScreenTheme theme, QWidget *parent)
     , m_theme(std::move(theme))
     , m_greeting(new QWidget)
     , m_word(plainLabel(QStringLiteral("greetingWord"), QString(), AppFonts::ui(16, 500), m_theme, colours::kInkMuted))
-    , m_name(plainLabel(QStringLiteral("greetingName"), QString(), AppFonts::ui(16, 700), m_theme, colours::kInk))
+    , m_name(greetingNameLabel(m_theme))
     , m_date(plainLabel(QStringLiteral("dateChip"), QString(), type::label(), m_theme, colours::kInkMuted))
     , m_breadcrumb(new QWidget)
     , m_section(plainLabel(QStringLiteral("breadcrumbSection"), QString(), AppFonts::ui(14, 500), m_theme, colours::kInkMuted))
@@ -80,15 +96,18 @@ AdminTopBar::AdminTopBar(Actions actions, ScreenTheme theme, QWidget *parent)
     auto *greeting = new QHBoxLayout(m_greeting);
     greeting->setContentsMargins(0, 0, 0, 0);
     greeting->setSpacing(0);
+    m_word->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     greeting->addWidget(m_word);
     greeting->addWidget(m_name);
     greeting->addSpacing(12);
+    m_date->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     m_date->setFixedHeight(26);
     // The calendar sits in the chip's left padding, before the date, centred on its height.
     auto *calendar = new IconView(AppIcon::Calendar, 14, colours::kInkMuted, m_theme, m_date);
     calendar->setObjectName(QStringLiteral("dateChipCalendar"));
     calendar->move(10, (m_date->height() - calendar->height()) / 2);
     greeting->addWidget(m_date, 0, Qt::AlignVCenter);
+    greeting->addStretch();
     auto *crumbs = new QHBoxLayout(m_breadcrumb);
     crumbs->setContentsMargins(0, 0, 0, 0);
     crumbs->setSpacing(8);
@@ -109,7 +128,9 @@ AdminTopBar::AdminTopBar(Actions actions, ScreenTheme theme, QWidget *parent)
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(24, 0, 24, 1);
     row->setSpacing(10);
-    row->addWidget(m_greeting);
+    // The left side takes what the actions and the user chip leave, and may have none.
+    m_greeting->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    row->addWidget(m_greeting, 1);
     row->addWidget(m_breadcrumb);
     row->addStretch();
     row->addWidget(newProject);
@@ -139,12 +160,37 @@ void AdminTopBar::render(AdminView currentView, const std::optional<User> &user)
         auto *row = static_cast<QHBoxLayout *>(layout());
         row->addSpacing(4);
         m_chip = new UserMenuChip(*user, m_actions.signOut, m_theme);
+        m_chip->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
         row->addWidget(m_chip);
     } else if (user) {
         m_chip->setUser(*user);
     }
     if (m_chip)
         m_chip->setVisible(user.has_value());
+    fitGreeting();
+}
+
+void AdminTopBar::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    fitGreeting();
+}
+
+// The date chip shows while the greeting and it fit whole beside the actions; below that the
+// chip goes, and then the name is cut at its end.
+void AdminTopBar::fitGreeting()
+{
+    const QMargins margins = layout()->contentsMargins();
+    int taken = margins.left() + margins.right();
+    const int spacing = layout()->spacing();
+    for (const QWidget *fixed : findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        if (fixed != m_greeting && fixed != m_breadcrumb && !fixed->isHidden())
+            taken += fixed->sizeHint().width() + spacing;
+    if (m_chip && !m_chip->isHidden())
+        taken += 4; // the gap before the chip
+    const int whole = m_word->sizeHint().width() + QFontMetrics(m_name->font()).horizontalAdvance(m_name->text()) + 12
+                      + m_date->sizeHint().width();
+    m_date->setVisible(whole <= width() - taken);
 }
 
 QString AdminTopBar::leftText() const

@@ -48,8 +48,10 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
+    void fitGreeting();
     Actions m_actions;
     ScreenTheme m_theme;
     AdminView m_view = AdminView::overview;

@@ -4,6 +4,8 @@
 #include "core/theme/app_fonts.h"
 #include "core/theme/theme_tokens.h"
 
+#include <toolkit/layout/painted_text_probe.h>
+
 #include <QFontMetricsF>
 #include <QPainter>
 
@@ -15,7 +17,6 @@ namespace {
 
 constexpr int kCellPillPadding = space::k8;
 constexpr int kCellChevronSide = 12;
-constexpr int kCellChevronGap = space::k4;
 constexpr int kCellLabelWeight = 600;
 
 QFont pillFont(int weight)
@@ -43,7 +44,10 @@ qreal paintCellPill(QPainter &painter, qreal left, qreal centreY, qreal maxWidth
     }
     painter.setFont(font);
     painter.setPen(pill.ink);
-    painter.drawText(box.adjusted(kCellPillPadding, 0, -kCellPillPadding, 0), Qt::AlignLeft | Qt::AlignVCenter, shown);
+    const QRectF text = box.adjusted(kCellPillPadding, 0, -kCellPillPadding, 0);
+    painter.drawText(text, Qt::AlignLeft | Qt::AlignVCenter, shown);
+    // A pill's label is a word of a short fixed list: its column is sized to show it whole.
+    tk::PaintedTextProbe::report(painter, text, pill.label, shown, tk::PaintedTextProbe::Cut::notAsked);
     painter.restore();
     return width;
 }
@@ -55,8 +59,10 @@ void paintDropdownCell(QPainter &painter, const QRectF &cell, const DropdownCell
         painter.setOpacity(painter.opacity() * kDimmedCellOpacity);
     const qreal centreY = cell.center().y();
     const qreal chevronLeft = cell.right() - kCellTrail - kCellChevronSide;
-    // The chevron's room is kept whether it shows or not, so the pill does not move on hover.
-    const qreal pillRoom = chevronLeft - kCellChevronGap - (cell.left() + kCellLead);
+    // The chevron's room is kept whether it shows or not, so the pill does not change on hover;
+    // the pill's own inner padding parts its label from the chevron, so that the longest label,
+    // "Cancelled", shows whole in the billing column's 100 points.
+    const qreal pillRoom = chevronLeft - (cell.left() + kCellLead);
     paintCellPill(painter, cell.left() + kCellLead, centreY, pillRoom, paint.pill, kCellLabelWeight);
     if (paint.hovered) {
         painter.setRenderHint(QPainter::Antialiasing);
@@ -69,7 +75,7 @@ void paintDropdownCell(QPainter &painter, const QRectF &cell, const DropdownCell
 int dropdownCellWidthFor(const CellPill &pill)
 {
     const qreal label = QFontMetricsF(pillFont(kCellLabelWeight)).horizontalAdvance(pill.label);
-    return int(std::ceil(kCellLead + label + 2 * kCellPillPadding + kCellChevronGap + kCellChevronSide + kCellTrail));
+    return int(std::ceil(kCellLead + label + 2 * kCellPillPadding + kCellChevronSide + kCellTrail));
 }
 
 } // namespace oz

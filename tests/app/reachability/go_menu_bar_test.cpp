@@ -193,5 +193,20 @@ TEST_F(GoMenuBarTest, IsHiddenForARoleWithNothingToOffer)
     EXPECT_FALSE(window.menuBar().isVisible());
 }
 
+// The window opens at 1280 x 720 before anyone signs in; the bar that shows with a sign-in, and
+// goes with the sign-out, takes its height from the window, never from the pages.
+TEST_F(GoMenuBarTest, ThePagesKeepTheirSizeAsTheBarComesAndGoes)
+{
+    window.open(QStringLiteral("/login"));
+    ASSERT_EQ(window.navigator().size(), QSize(1280, 720));
+    window.signIn(QStringLiteral("admin"));
+    ASSERT_TRUE(oz::test::waitUntil([this] { return window.menuBar().isVisible(); }));
+    EXPECT_TRUE(oz::test::waitUntil([this] { return window.navigator().size() == QSize(1280, 720); }))
+        << window.navigator().height() << " high with the bar";
+    CurrentUser::clear();
+    ASSERT_TRUE(oz::test::waitUntil([this] { return !window.menuBar().isVisible(); }));
+    EXPECT_TRUE(oz::test::waitUntil([this] { return window.app->size() == QSize(1280, 720); }));
+}
+
 } // namespace
 } // namespace oz::test

@@ -6,6 +6,7 @@
 #include "toolkit/channels/host_channels.h"
 
 #include <QMainWindow>
+#include <QMenuBar>
 
 #include <gtest/gtest.h>
 
@@ -61,6 +62,28 @@ TEST_F(WindowManagerPluginTest, EachOperationActsOnTheWindow)
         EXPECT_EQ(call(row.method, row.arguments), nullptr);
         EXPECT_TRUE(row.effect(m_window));
     }
+}
+
+// The sizes asked are the pages': a menu bar shown inside the window, the program's own or
+// one of the application's view, adds its height; a hidden one adds nothing.
+TEST_F(WindowManagerPluginTest, SizesTheWindowAroundItsMenuBars)
+{
+    QMenuBar *own = m_window.menuBar();
+    own->setNativeMenuBar(false);
+    own->addMenu(QStringLiteral("Edit"));
+    auto *pages = new QMenuBar(&m_host.view());
+    pages->addMenu(QStringLiteral("Go"));
+    pages->setNativeMenuBar(false);
+    pages->hide();
+    EXPECT_EQ(call("setSize", {{"width", 1280}, {"height", 720}}), nullptr);
+    EXPECT_EQ(m_window.size(), QSize(1280, 720 + own->sizeHint().height()));
+    pages->show();
+    const int bars = own->sizeHint().height() + pages->sizeHint().height();
+    EXPECT_EQ(call("setSize", {{"width", 1280}, {"height", 720}}), nullptr);
+    EXPECT_EQ(m_window.size(), QSize(1280, 720 + bars));
+    EXPECT_EQ(call("setMinimumSize", {{"width", 1200}, {"height", 720}}), nullptr);
+    EXPECT_EQ(m_window.minimumSize(), QSize(1200, 720 + bars));
+    delete pages;
 }
 
 struct StateCase {

@@ -6,6 +6,7 @@
 #include <toolkit/async/fake_clock.h>
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QTest>
 
@@ -64,6 +65,45 @@ TEST(AdminTopBarTest, TheWordChangesWhenTheBarIsDrawnAgainOnTheClock)
     EXPECT_EQ(bar.leftText(), "Workspace / Tasks") << "a project filter changes nothing here";
     QTest::mouseClick(bar.findChild<QAbstractButton *>(QStringLiteral("newTaskButton")), Qt::LeftButton);
     EXPECT_EQ(newTasks, 1);
+}
+
+// Between the phone layout and a wide window (the bar is the window less the 220-point
+// sidebar) the actions and the user chip keep their whole size: the date chip goes first, then
+// the name is cut at its end; the greeting word stays whole from 800 points up.
+TEST(AdminTopBarTest, TheUserChipStaysAtEveryDesktopWidth)
+{
+    const User user(std::nullopt, QStringLiteral("ada@print.example"), QStringLiteral("Ada Lovelace-Montgomery"),
+                    QStringLiteral("admin"), QStringLiteral("u1"), QStringLiteral("org1"));
+    tk::FakeClock clock(QDateTime(QDate(2026, 12, 16), QTime(10, 0)));
+    AdminTopBar bar({.newTask = [] {}, .signOut = []() -> QCoro::Task<> { co_return; }}, ScreenTheme{});
+    bar.render(AdminView::overview, user);
+    bar.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&bar));
+    struct Case {
+        int window;
+        bool word;
+        bool date;
+    };
+    for (const Case &row : {Case{701, false, false}, Case{800, true, false}, Case{900, true, false},
+                            Case{1000, true, false}, Case{1280, true, true}}) {
+        SCOPED_TRACE(row.window);
+        bar.resize(row.window - 220, AdminTopBar::kHeight);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        const auto *chip = bar.findChild<QWidget *>(QStringLiteral("userMenuChip"));
+        ASSERT_TRUE(chip);
+        EXPECT_TRUE(chip->isVisible());
+        EXPECT_TRUE(bar.rect().contains(chip->geometry()));
+        EXPECT_GE(chip->width(), chip->sizeHint().width());
+        for (const char *name : {"newProjectButton", "newTaskButton"}) {
+            const auto *button = bar.findChild<QWidget *>(QString::fromLatin1(name));
+            EXPECT_GE(button->width(), button->sizeHint().width()) << name;
+        }
+        const auto *word = bar.findChild<QLabel *>(QStringLiteral("greetingWord"));
+        if (row.word) {
+            EXPECT_GE(word->width(), word->sizeHint().width());
+        }
+        EXPECT_EQ(bar.findChild<QLabel *>(QStringLiteral("dateChip"))->isVisible(), row.date);
+    }
 }
 
 TEST(AdminTopBarTest, TheDateChipShowsACalendarBeforeTheDate)
