@@ -43,7 +43,8 @@ QColor colorOf(const AcCell &cell)
 
 QFont fontOf(const AcCell &cell, bool strong)
 {
-    if (strong)
+    // A muted note among the footer's totals stays small and muted.
+    if (strong && cell.kind != AcCellKind::muted)
         return acFont(13, 700);
     switch (cell.kind) {
     case AcCellKind::muted:
@@ -145,6 +146,11 @@ AcCell AcCell::dash()
 AcCell AcCell::shareBar(qreal share, const QColor &color, const QString &text, qreal textWidth)
 {
     return {.kind = AcCellKind::bar, .content = text, .bar = {.share = std::clamp(share, 0.0, 1.0), .color = color, .textWidth = textWidth}};
+}
+
+QString acCellShownText(const AcCell &cell, qreal room, bool strong)
+{
+    return acElided(fontOf(cell, strong), cell.content, room);
 }
 
 void paintAcCell(QPainter &painter, const QRectF &bounds, const AcCell &cell, bool numeric, bool strong)

@@ -67,6 +67,8 @@ public:
     [[nodiscard]] QRect rowRect(int shownRow) const;
 
     void setFooter(std::optional<AcTableFooter> footer);
+    // The text the footer shows in `column`'s cell at its current width; none for an empty cell.
+    [[nodiscard]] QString shownFooterText(int column) const;
 
     // Rows painted since the last reset: a scroll step paints only the rows coming into view.
     [[nodiscard]] int paintedRows() const { return m_paintedRows; }
