@@ -233,9 +233,11 @@ QWidget *ManualJournalScreen::linesBody()
                                    [this] { return AcText::amount().withColor(differenceColor()); }, true);
     m_debitTotal = manualGridLabel(QStringLiteral("journalDebitTotal"), QString(), &manualTotalStyle, true);
     m_creditTotal = manualGridLabel(QStringLiteral("journalCreditTotal"), QString(), &manualTotalStyle, true);
-    auto *totalsRow = new JournalGridRow({nullptr, manualGridLabel(QStringLiteral("journalTotals"), QStringLiteral("Totals"), &manualTotalStyle, false),
-                                          nullptr, nullptr, m_difference, m_debitTotal, m_creditTotal, nullptr},
-                                         [] { return AcColors::slate50(); });
+    auto *totalsRow = new AcGridRow(journalTotalsColumns(),
+                                    {nullptr, manualGridLabel(QStringLiteral("journalTotals"), QStringLiteral("Totals"), &manualTotalStyle, false),
+                                     m_difference, m_debitTotal, m_creditTotal, nullptr},
+                                    [] { return AcColors::slate50(); });
+    totalsRow->setObjectName(QStringLiteral("journalTotalsRow"));
 
     auto *grid = new QWidget;
     auto *gridColumn = new QVBoxLayout(grid);
