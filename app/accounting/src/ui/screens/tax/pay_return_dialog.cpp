@@ -8,9 +8,9 @@
 #include "accounting/src/ui/kit/ac_button.h"
 #include "accounting/src/ui/kit/ac_date_field.h"
 #include "accounting/src/ui/kit/ac_dialog.h"
-#include "accounting/src/ui/kit/ac_form_grid.h"
 #include "accounting/src/ui/kit/ac_picker_field.h"
 #include "accounting/src/ui/kit/run_guarded.h"
+#include "accounting/src/ui/screens/tax/tax_field_pair.h"
 
 #include <toolkit/async/guarded.h>
 #include <toolkit/async/launch.h>
@@ -60,7 +60,7 @@ PayReturnDialog::PayReturnDialog(tk::Ref ref, TaxReturn filed)
     const qint64 amount = m_filed.netMinor < 0 ? -m_filed.netMinor : m_filed.netMinor;
     m_dialog = new AcDialog({.title = isPayment() ? QStringLiteral("Record tax payment") : QStringLiteral("Record tax refund"),
                              .subtitle = m_ref.read(moneyProvider).format(amount),
-                             .body = new AcFormGrid({m_account, m_dateField}, 2, 14),
+                             .body = taxFieldPair(m_account, m_dateField),
                              .actions = {cancel, m_record},
                              .width = kPayReturnWidth});
     m_dialog->setObjectName(QStringLiteral("payReturnDialog"));

@@ -7,13 +7,13 @@
 #include "accounting/src/ui/kit/ac_button.h"
 #include "accounting/src/ui/kit/ac_dialog.h"
 #include "accounting/src/ui/kit/ac_dropdown.h"
-#include "accounting/src/ui/kit/ac_form_grid.h"
 #include "accounting/src/ui/kit/ac_number_field.h"
 #include "accounting/src/ui/kit/ac_switch_row.h"
 #include "accounting/src/ui/kit/ac_text_field.h"
 #include "accounting/src/ui/kit/ac_validated.h"
 #include "accounting/src/ui/kit/run_guarded.h"
 #include "accounting/src/ui/screens/tax/tax_category_label.h"
+#include "accounting/src/ui/screens/tax/tax_field_pair.h"
 
 #include <toolkit/async/guarded.h>
 #include <toolkit/async/launch.h>
@@ -65,7 +65,7 @@ TaxCodeDialog::TaxCodeDialog(tk::Ref ref, std::optional<TaxCode> code)
     auto *column = new QVBoxLayout(m_form);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(14);
-    column->addWidget(new AcFormGrid({m_code, m_rate}, 2, 14));
+    column->addWidget(taxFieldPair(m_code, m_rate));
     column->addWidget(m_name);
     column->addWidget(m_categoryField);
     if (m_edited) {
