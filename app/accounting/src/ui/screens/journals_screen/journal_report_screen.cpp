@@ -2,11 +2,10 @@
 
 #include "accounting/src/domain/day_text.h"
 #include "accounting/src/domain/journal_report_text.h"
+#include "accounting/src/intents/journal_intents.h"
 #include "accounting/src/providers/accounting_scope.h"
 #include "accounting/src/providers/lookups.h"
 #include "accounting/src/providers/settings_providers.h"
-#include "accounting/src/services/books.h"
-#include "accounting/src/services/report_service.h"
 #include "accounting/src/ui/kit/ac_async.h"
 #include "accounting/src/ui/kit/ac_badge.h"
 #include "accounting/src/ui/kit/ac_button.h"
@@ -75,10 +74,9 @@ QCoro::Task<> JournalReportScreen::fetch()
     // Only the latest fetch may land: an older answer arriving late would show another period.
     const int fetchId = ++m_fetchId;
     const QPointer<JournalReportScreen> alive(this);
-    const std::shared_ptr<Books> books = m_ref.read(booksProvider);
     tk::AsyncValue<SharedReportData> result = tk::AsyncValue<SharedReportData>::loading();
     try {
-        result = tk::AsyncValue<SharedReportData>::data(std::make_shared<const JournalReportData>(co_await books->reports().journalLines(m_spec.span)));
+        result = tk::AsyncValue<SharedReportData>::data(std::make_shared<const JournalReportData>(co_await journalLinesOf(m_ref, m_spec.span)));
     } catch (...) {
         result = tk::AsyncValue<SharedReportData>::error(std::current_exception());
     }
