@@ -148,6 +148,20 @@ AcCell AcCell::shareBar(qreal share, const QColor &color, const QString &text, q
     return {.kind = AcCellKind::bar, .content = text, .bar = {.share = std::clamp(share, 0.0, 1.0), .color = color, .textWidth = textWidth}};
 }
 
+int acCellWidth(const AcCell &cell, bool strong)
+{
+    if (cell.kind == AcCellKind::badge)
+        return acBadgeSize(cell.pill.label).width();
+    constexpr int leadRoom = 15 + 8; // the lead icon and its gap, as painted
+    constexpr int pillGap = 6;
+    int width = acTextWidth(fontOf(cell, strong), cell.content);
+    if (cell.lead)
+        width += leadRoom;
+    if (!cell.pill.label.isEmpty())
+        width += acBadgeSize(cell.pill.label).width() + pillGap;
+    return width;
+}
+
 QString acCellShownText(const AcCell &cell, qreal room, bool strong)
 {
     return acElided(fontOf(cell, strong), cell.content, room);

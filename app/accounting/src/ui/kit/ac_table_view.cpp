@@ -28,7 +28,6 @@
 namespace oz::accounting {
 namespace {
 
-constexpr int kTableCellPadding = 12;
 constexpr int kTableRadius = 6;
 constexpr int kTableFooterHeight = 38;
 constexpr int kTableCountHeight = 28;
@@ -37,7 +36,7 @@ constexpr int kTableSortIconGap = 3;
 
 QRectF cellRoom(const AcColumnSpan &span, const QRect &row)
 {
-    return QRectF(row.left() + span.left + kTableCellPadding, row.top(), std::max<qreal>(0, span.width - 2 * kTableCellPadding),
+    return QRectF(row.left() + span.left + kAcTableCellPadding, row.top(), std::max<qreal>(0, span.width - 2 * kAcTableCellPadding),
                   row.height());
 }
 
@@ -148,7 +147,7 @@ protected:
         const QFont font = acFont(11.5);
         painter.setFont(font);
         painter.setPen(AcColors::slate500());
-        const QRect room = rect().adjusted(kTableCellPadding, 0, -kTableCellPadding, 0);
+        const QRect room = rect().adjusted(kAcTableCellPadding, 0, -kAcTableCellPadding, 0);
         painter.drawText(room, Qt::AlignLeft | Qt::AlignVCenter, acElided(font, m_table.countLine(), room.width()));
     }
 

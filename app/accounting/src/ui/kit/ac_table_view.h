@@ -43,6 +43,8 @@ struct AcTableShape {
 
 inline constexpr int kAcTableRowHeight = 37; // 36 and the line below
 inline constexpr int kAcTableHeaderHeight = 32;
+// The room a cell keeps at each side of what it paints.
+inline constexpr int kAcTableCellPadding = 12;
 
 class AcTableView : public QWidget
 {

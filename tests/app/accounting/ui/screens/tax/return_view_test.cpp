@@ -169,11 +169,10 @@ TEST_F(ReturnViewTest, BesideThePeriodListTheTransactionsKeepTheirWidthAndShowDa
     const auto *sideways = view->findChild<QScrollArea *>(QStringLiteral("returnTransactionsSideways"));
     ASSERT_NE(sideways, nullptr);
     EXPECT_GE(sideways->viewport()->height(), table->height()) << "the scroll bar sits under the rows";
-    constexpr int kCellPadding = 12; // the kit's room at each side of a cell
     for (const int column : {0, 5, 6}) {
         for (int row = 0; row < int(table->rows().size()); ++row) {
             const AcCell cell = table->shownCells(row)[std::size_t(column)];
-            EXPECT_EQ(acCellShownText(cell, table->headerCell(column).width() - 2 * kCellPadding), cell.content) << column;
+            EXPECT_EQ(acCellShownText(cell, table->headerCell(column).width() - 2 * kAcTableCellPadding), cell.content) << column;
         }
     }
 }
