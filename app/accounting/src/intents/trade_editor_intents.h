@@ -3,7 +3,7 @@
 // beside the tax code of the default account a new line posts to, and the price the books'
 // rules give a product's line for a customer or supplier.
 #include "accounting/src/data/enums.h"
-#include "accounting/src/services/book_settings.h"
+#include "accounting/src/domain/book_settings.h"
 #include "accounting/src/services/price_quote.h"
 
 #include <toolkit/state/ref.h>

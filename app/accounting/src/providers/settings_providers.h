@@ -3,7 +3,7 @@
 // version kept on this computer.
 #include "accounting/src/data/local_books/local_books.h"
 #include "accounting/src/domain/money.h"
-#include "accounting/src/services/book_settings.h"
+#include "accounting/src/domain/book_settings.h"
 
 #include <toolkit/state/future_provider.h>
 #include <toolkit/state/provider.h>

@@ -2,7 +2,7 @@
 // The book settings and what hangs off them: reading and saving the settings, the company
 // logo, the account that plays each system role, the first-run setup and the sample company.
 #include "accounting/src/data/enums.h"
-#include "accounting/src/services/book_settings.h"
+#include "accounting/src/domain/book_settings.h"
 #include "accounting/src/services/company_logo.h"
 
 #include <toolkit/async/stream.h>

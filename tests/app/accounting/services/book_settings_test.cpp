@@ -1,4 +1,4 @@
-#include "accounting/src/services/book_settings.h"
+#include "accounting/src/domain/book_settings.h"
 
 #include "accounting/src/data/dates.h"
 

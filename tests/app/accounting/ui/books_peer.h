@@ -3,7 +3,7 @@
 // namespace and hands every POST on to a loopback server, which answers each operation with
 // what the test scripted ({"result": ...}, a refusal, or silence) and a 404 otherwise. A
 // session made here reaches both through one base URL.
-#include "accounting/src/services/book_settings.h"
+#include "accounting/src/domain/book_settings.h"
 #include "accounting/src/session/accounting_session.h"
 #include "tests/support/fake_server.h"
 #include "tests/support/socket_io_peer.h"

@@ -9,7 +9,7 @@
 //   ref.watch(settingsProvider, this, [period](const tk::AsyncValue<BookSettings> &settings) { period->setSettings(settings); });
 #include "accounting/src/data/date_span.h"
 #include "accounting/src/domain/period_presets.h"
-#include "accounting/src/services/book_settings.h"
+#include "accounting/src/domain/book_settings.h"
 
 #include <toolkit/state/async_value.h>
 

@@ -2,7 +2,7 @@
 // The words a printed document is headed with, the same on its page on screen and in its PDF:
 // the regime's invoice or credit-note title, else the kind's own name.
 #include "accounting/src/data/schema/trade_document.h"
-#include "accounting/src/services/book_settings.h"
+#include "accounting/src/domain/book_settings.h"
 
 #include <QString>
 

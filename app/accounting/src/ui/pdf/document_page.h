@@ -5,7 +5,7 @@
 // with "Page n of N" and the status mark (DRAFT, VOID, PAID). The PDF and the page on screen
 // are both drawn from it.
 #include "accounting/src/data/schema/tax_code.h"
-#include "accounting/src/services/book_settings.h"
+#include "accounting/src/domain/book_settings.h"
 #include "accounting/src/services/document_bundle.h"
 #include "accounting/src/ui/pdf/pdf_theme.h"
 #include "accounting/src/ui/pdf/print_page.h"

@@ -5,7 +5,7 @@
 // comment lines unnumbered and without figures), the tax by rate, the totals, notes and terms.
 #include "accounting/src/data/schema/product.h"
 #include "accounting/src/data/schema/tax_code.h"
-#include "accounting/src/services/book_settings.h"
+#include "accounting/src/domain/book_settings.h"
 #include "accounting/src/services/company_logo.h"
 #include "accounting/src/services/quote_bundle.h"
 #include "accounting/src/ui/pdf/pdf_theme.h"

@@ -2,7 +2,7 @@
 // What a printed document's ZATCA QR code holds: only a numbered sales document (invoice,
 // credit note, money received) of books whose regime asks for the code has one.
 #include "accounting/src/data/schema/trade_document.h"
-#include "accounting/src/services/book_settings.h"
+#include "accounting/src/domain/book_settings.h"
 
 #include <QString>
 

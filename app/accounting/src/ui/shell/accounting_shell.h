@@ -8,7 +8,7 @@
 // box, opens the command palette. At phone width the phone shell stands in the frame's place,
 // made afresh each time the window narrows to it.
 #include "accounting/src/providers/ac_section.h"
-#include "accounting/src/services/book_settings.h"
+#include "accounting/src/domain/book_settings.h"
 
 #include <toolkit/state/async_value.h>
 #include <toolkit/state/ref.h>

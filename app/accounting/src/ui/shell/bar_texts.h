@@ -3,7 +3,7 @@
 // the fiscal-year chip, the user's initials and the status bar's items. Dates are written in
 // the day format of the moment, so they are asked again when the bars paint.
 #include "accounting/src/data/date_span.h"
-#include "accounting/src/services/book_settings.h"
+#include "accounting/src/domain/book_settings.h"
 
 #include <QString>
 

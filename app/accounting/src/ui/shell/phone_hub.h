@@ -5,7 +5,7 @@
 // section as a row, grouped and coloured by area, with the navigation pane's counters. It
 // rebuilds in place when the settings or a counter change.
 #include "accounting/src/providers/ac_section.h"
-#include "accounting/src/services/book_settings.h"
+#include "accounting/src/domain/book_settings.h"
 
 #include <toolkit/state/async_value.h>
 #include <toolkit/state/ref.h>

@@ -2,7 +2,7 @@
 // The shell's one-line status bar under the section's pages: the books, their currency,
 // financial year and tax filing, and at the right whether periods are locked. Empty while the
 // settings load; it never shows an error.
-#include "accounting/src/services/book_settings.h"
+#include "accounting/src/domain/book_settings.h"
 #include "accounting/src/ui/shell/bar_texts.h"
 
 #include <QWidget>

@@ -8,7 +8,7 @@
 #include "accounting/src/data/schema/warehouse.h"
 #include "accounting/src/providers/directory_providers.h"
 #include "accounting/src/providers/settings_providers.h"
-#include "accounting/src/services/book_settings.h"
+#include "accounting/src/domain/book_settings.h"
 #include "accounting/src/ui/screens/documents/document_editor_screen.h"
 #include "tests/app/accounting/ui/documents/documents_fixture.h"
 #include "tests/support/wait_for.h"

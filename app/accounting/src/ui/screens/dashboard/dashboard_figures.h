@@ -14,8 +14,8 @@
 #include "accounting/src/data/wire_args.h"
 #include "accounting/src/domain/money.h"
 #include "accounting/src/providers/ac_section.h"
-#include "accounting/src/services/book_settings.h"
-#include "accounting/src/services/financial_statements.h"
+#include "accounting/src/domain/book_settings.h"
+#include "accounting/src/domain/financial_statements.h"
 #include "accounting/src/services/tax_service.h"
 #include "accounting/src/ui/kit/ac_badge.h"
 

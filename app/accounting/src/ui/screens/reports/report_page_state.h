@@ -5,7 +5,7 @@
 // from the loaded settings' fiscal year, or the calendar year while they load.
 #include "accounting/src/data/date_span.h"
 #include "accounting/src/domain/money.h"
-#include "accounting/src/services/book_settings.h"
+#include "accounting/src/domain/book_settings.h"
 #include "accounting/src/ui/screens/reports/financial_report.h"
 
 #include <QDate>

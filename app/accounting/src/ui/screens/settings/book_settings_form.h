@@ -6,7 +6,7 @@
 // saving. A newly loaded record starts the form again from its values, unless it holds exactly
 // the values the form began with (a reconnection reloads the settings unchanged, and that must
 // not wipe what is being typed).
-#include "accounting/src/services/book_settings.h"
+#include "accounting/src/domain/book_settings.h"
 #include "accounting/src/ui/screens/settings/book_settings_rules.h"
 
 #include <toolkit/state/ref.h>

@@ -5,7 +5,7 @@
 // so the tests read them without the form.
 #include "accounting/src/domain/day_format.h"
 #include "accounting/src/domain/tax_regime.h"
-#include "accounting/src/services/book_settings.h"
+#include "accounting/src/domain/book_settings.h"
 
 #include <QDate>
 #include <QString>

@@ -4,7 +4,7 @@
 // trail under "Audit trail". The tab lasts as long as the page; the settings form lives as long
 // as the page too, so a look at the audit trail keeps what was being typed, while the audit
 // trail starts afresh, with an empty search, each time its tab is chosen.
-#include "accounting/src/services/book_settings.h"
+#include "accounting/src/domain/book_settings.h"
 #include "accounting/src/ui/kit/ac_pivot_tabs.h"
 
 #include <toolkit/state/async_value.h>

@@ -9,7 +9,7 @@
 //   auto *view = new ReturnView(ref, period, settings);
 //   view->setPeriod(other, settings);          // the user chose another period
 #include "accounting/src/providers/ledger_providers.h"
-#include "accounting/src/services/book_settings.h"
+#include "accounting/src/domain/book_settings.h"
 #include "accounting/src/services/tax_service.h"
 
 #include <toolkit/state/async_value.h>

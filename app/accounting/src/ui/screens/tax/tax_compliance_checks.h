@@ -5,7 +5,7 @@
 //   for (const TaxComplianceCheck &check : taxComplianceChecks(settings, lacking, overdue)) ...
 #include "accounting/src/data/schema/contact.h"
 #include "accounting/src/providers/ac_section.h"
-#include "accounting/src/services/book_settings.h"
+#include "accounting/src/domain/book_settings.h"
 
 #include <QString>
 

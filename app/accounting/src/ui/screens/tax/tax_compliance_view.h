@@ -9,7 +9,7 @@
 //   compliance->setSettings(newSettings);
 #include "accounting/src/data/schema/trade_document.h"
 #include "accounting/src/providers/lookups.h"
-#include "accounting/src/services/book_settings.h"
+#include "accounting/src/domain/book_settings.h"
 #include "accounting/src/ui/screens/tax/tax_compliance_checks.h"
 
 #include <toolkit/state/ref.h>

@@ -7,7 +7,7 @@
 //   auto *pane = new TaxReturnsPane(ref, [this](const DateSpan &span) { choose(span); });
 //   pane->render(periods, settings, chosenSpan);
 #include "accounting/src/data/date_span.h"
-#include "accounting/src/services/book_settings.h"
+#include "accounting/src/domain/book_settings.h"
 #include "accounting/src/services/tax_service.h"
 
 #include <toolkit/state/async_value.h>

@@ -6,7 +6,7 @@
 // regime's rules. The tab and the chosen period last as long as the page. Nothing shows until
 // the settings have loaded.
 #include "accounting/src/data/date_span.h"
-#include "accounting/src/services/book_settings.h"
+#include "accounting/src/domain/book_settings.h"
 #include "accounting/src/services/tax_service.h"
 #include "accounting/src/ui/kit/ac_page_header.h"
 #include "accounting/src/ui/kit/ac_pivot_tabs.h"

@@ -7,7 +7,7 @@
 #include "accounting/src/data/date_span.h"
 #include "accounting/src/data/schema/contact.h"
 #include "accounting/src/data/schema/trade_document.h"
-#include "accounting/src/services/book_settings.h"
+#include "accounting/src/domain/book_settings.h"
 #include "accounting/src/services/tax_service.h"
 
 #include <QString>

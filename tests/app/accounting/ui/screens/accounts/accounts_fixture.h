@@ -4,7 +4,7 @@
 // accounts (one archived, one a system account), two tax codes (one archived), and books in AED
 // with 2 decimals.
 #include "accounting/src/providers/accounting_scope.h"
-#include "accounting/src/services/book_settings.h"
+#include "accounting/src/domain/book_settings.h"
 #include "accounting/src/ui/kit/ac_button.h"
 #include "accounting/src/ui/kit/ac_links.h"
 #include "accounting/src/ui/kit/ac_scope.h"

@@ -5,7 +5,7 @@
 // The page is shown as the root of its section.
 #include "accounting/src/data/schema/budget.h"
 #include "accounting/src/providers/settings_providers.h"
-#include "accounting/src/services/book_settings.h"
+#include "accounting/src/domain/book_settings.h"
 #include "accounting/src/ui/kit/ac_button.h"
 #include "accounting/src/ui/kit/ac_menu_button.h"
 #include "accounting/src/ui/screens/budgets/budgets_screen.h"

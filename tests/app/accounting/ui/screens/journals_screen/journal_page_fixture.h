@@ -3,7 +3,7 @@
 // accounts (one archived), no contacts or projects, and books in AED with 2 decimals unless a
 // test asks for others.
 #include "accounting/src/providers/accounting_scope.h"
-#include "accounting/src/services/book_settings.h"
+#include "accounting/src/domain/book_settings.h"
 #include "accounting/src/ui/kit/ac_clamped_label.h"
 #include "accounting/src/ui/kit/ac_scope.h"
 #include "accounting/src/ui/kit/ac_toast.h"

@@ -3,7 +3,7 @@
 // under the UAE regime with a calendar fiscal year, the hub as the section's root and the
 // report pages it pushes.
 #include "accounting/src/data/dates.h"
-#include "accounting/src/services/book_settings.h"
+#include "accounting/src/domain/book_settings.h"
 #include "accounting/src/ui/kit/ac_button.h"
 #include "accounting/src/ui/kit/ac_routes.h"
 #include "accounting/src/ui/kit/ac_tabs.h"

@@ -3,7 +3,7 @@
 // in AED under the UAE regime, two bank accounts (one the default bank unless a test says
 // otherwise), tax periods made relative to today and the bodies the books were sent.
 #include "accounting/src/data/dates.h"
-#include "accounting/src/services/book_settings.h"
+#include "accounting/src/domain/book_settings.h"
 #include "accounting/src/services/tax_service.h"
 #include "accounting/src/ui/kit/ac_async.h"
 #include "accounting/src/ui/kit/ac_button.h"
