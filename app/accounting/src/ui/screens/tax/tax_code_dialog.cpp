@@ -3,7 +3,7 @@
 #include "accounting/src/domain/number_format.h"
 #include "accounting/src/domain/parse_number.h"
 #include "accounting/src/providers/accounting_scope.h"
-#include "accounting/src/services/books.h"
+#include "accounting/src/intents/tax_intents.h"
 #include "accounting/src/ui/kit/ac_button.h"
 #include "accounting/src/ui/kit/ac_dialog.h"
 #include "accounting/src/ui/kit/ac_dropdown.h"
@@ -24,11 +24,6 @@ namespace oz::accounting {
 namespace {
 
 constexpr int kTaxCodeDialogWidth = 520;
-
-QCoro::Task<> saveTaxCodeCall(std::shared_ptr<Books> books, TaxCodeInput input)
-{
-    co_await books->chart().saveTaxCode(std::move(input));
-}
 
 std::vector<std::pair<TaxCategory, QString>> taxCategoryItems()
 {
@@ -107,7 +102,7 @@ QCoro::Task<> TaxCodeDialog::save()
                        .isActive = m_active};
     m_busy = true;
     m_save->setBusy(true);
-    QCoro::Task<> call = saveTaxCodeCall(m_ref.read(booksProvider), std::move(input));
+    QCoro::Task<> call = saveTaxCode(m_ref, std::move(input));
     const bool saved = co_await tk::guarded(this, runGuarded(m_dialog, std::move(call), QStringLiteral("Tax code saved")));
     m_busy = false;
     m_save->setBusy(false);
