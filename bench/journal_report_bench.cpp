@@ -6,7 +6,7 @@
 // grouped by account, as the report page builds it (aim: under 500 ms).
 // Before anything that declares oz::accounting::qHash(DateSpan): row_value.h's hashes of plain
 // values call qHash unqualified, and that declaration would hide Qt's.
-#include "accounting/src/services/ledger_reports.h"
+#include "accounting/src/domain/ledger_reports.h"
 
 #include "bench/run_as_the_program.h"
 

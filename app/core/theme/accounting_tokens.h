@@ -80,6 +80,10 @@ namespace type::ac {
 [[nodiscard]] inline QFont body() { return font(13); }                    // paragraphs, amounts, toasts
 [[nodiscard]] inline QFont button() { return font(13, 600); }             // buttons
 [[nodiscard]] inline QFont sectionTitle() { return font(13.5, 600); }     // a panel's title
+[[nodiscard]] inline QFont columnHeader() { return font(11, 600, 0.3); }  // a table's column titles
+[[nodiscard]] inline QFont groupTitle() { return font(12.5, 600); }       // a report's group band
+[[nodiscard]] inline QFont link() { return font(13, 600); }               // a reference that opens its record
+[[nodiscard]] inline QFont total() { return font(13, 700); }              // a report's totals
 [[nodiscard]] inline QFont dialogTitle() { return font(15, 600); }        // a dialog's title
 [[nodiscard]] inline QFont pageTitle() { return font(19, 600, -0.2); }    // a page's title
 [[nodiscard]] inline QFont figure() { return font(21, 600, -0.3); }       // KPI values
@@ -107,6 +111,7 @@ inline constexpr int kFooterDown = 12;  // a dialog's footer, above and below
 inline constexpr int kHeaderDown = 14;  // a dialog's header, above and below
 inline constexpr int kToastAcross = 14; // a toast's content, left and right
 inline constexpr int kToastDown = 12;   // a toast's content, above and below
+inline constexpr int kFrameLine = 1;    // inside a framed box, the room of its border
 
 } // namespace space::ac
 

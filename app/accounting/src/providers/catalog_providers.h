@@ -5,7 +5,7 @@
 #include "accounting/src/data/schema/price_list.h"
 #include "accounting/src/data/schema/price_list_item.h"
 #include "accounting/src/services/catalog_product.h"
-#include "accounting/src/services/ledger_reports.h"
+#include "accounting/src/domain/ledger_reports.h"
 #include "accounting/src/services/material_service.h"
 #include "accounting/src/services/pricing_settings.h"
 #include "accounting/src/services/sale_product.h"

@@ -2,8 +2,8 @@
 // The reports of the books: balances, statements, comparisons, ageing, stock and projects.
 #include "accounting/src/data/date_span.h"
 #include "accounting/src/providers/provider_keys.h"
-#include "accounting/src/services/financial_statements.h"
-#include "accounting/src/services/ledger_reports.h"
+#include "accounting/src/domain/financial_statements.h"
+#include "accounting/src/domain/ledger_reports.h"
 
 #include <toolkit/state/family.h>
 #include <toolkit/state/stream_provider.h>

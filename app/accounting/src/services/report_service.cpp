@@ -4,7 +4,7 @@
 #include "accounting/src/data/remote/books_api.h"
 #include "accounting/src/data/row_decoding.h"
 #include "accounting/src/data/wire_args.h"
-#include "accounting/src/services/report_object.h"
+#include "accounting/src/domain/report_object.h"
 
 namespace oz::accounting {
 namespace {

@@ -8,8 +8,8 @@
 #include "accounting/src/data/date_span.h"
 #include "accounting/src/data/schema/account.h"
 #include "accounting/src/domain/journal_report.h"
-#include "accounting/src/services/financial_statements.h"
-#include "accounting/src/services/ledger_reports.h"
+#include "accounting/src/domain/financial_statements.h"
+#include "accounting/src/domain/ledger_reports.h"
 
 #include <QCoro/QCoroTask>
 #include <QDate>

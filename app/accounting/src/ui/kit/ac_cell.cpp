@@ -43,7 +43,8 @@ QColor colorOf(const AcCell &cell)
 
 QFont fontOf(const AcCell &cell, bool strong)
 {
-    if (strong)
+    // A muted note among the footer's totals stays small and muted.
+    if (strong && cell.kind != AcCellKind::muted)
         return acFont(13, 700);
     switch (cell.kind) {
     case AcCellKind::muted:
@@ -145,6 +146,25 @@ AcCell AcCell::dash()
 AcCell AcCell::shareBar(qreal share, const QColor &color, const QString &text, qreal textWidth)
 {
     return {.kind = AcCellKind::bar, .content = text, .bar = {.share = std::clamp(share, 0.0, 1.0), .color = color, .textWidth = textWidth}};
+}
+
+int acCellWidth(const AcCell &cell, bool strong)
+{
+    if (cell.kind == AcCellKind::badge)
+        return acBadgeSize(cell.pill.label).width();
+    constexpr int leadRoom = 15 + 8; // the lead icon and its gap, as painted
+    constexpr int pillGap = 6;
+    int width = acTextWidth(fontOf(cell, strong), cell.content);
+    if (cell.lead)
+        width += leadRoom;
+    if (!cell.pill.label.isEmpty())
+        width += acBadgeSize(cell.pill.label).width() + pillGap;
+    return width;
+}
+
+QString acCellShownText(const AcCell &cell, qreal room, bool strong)
+{
+    return acElided(fontOf(cell, strong), cell.content, room);
 }
 
 void paintAcCell(QPainter &painter, const QRectF &bounds, const AcCell &cell, bool numeric, bool strong)

@@ -28,7 +28,6 @@
 namespace oz::accounting {
 namespace {
 
-constexpr int kTableCellPadding = 12;
 constexpr int kTableRadius = 6;
 constexpr int kTableFooterHeight = 38;
 constexpr int kTableCountHeight = 28;
@@ -37,7 +36,7 @@ constexpr int kTableSortIconGap = 3;
 
 QRectF cellRoom(const AcColumnSpan &span, const QRect &row)
 {
-    return QRectF(row.left() + span.left + kTableCellPadding, row.top(), std::max<qreal>(0, span.width - 2 * kTableCellPadding),
+    return QRectF(row.left() + span.left + kAcTableCellPadding, row.top(), std::max<qreal>(0, span.width - 2 * kAcTableCellPadding),
                   row.height());
 }
 
@@ -82,6 +81,26 @@ private:
     AcTableView *m_table;
 };
 
+// Where the footer's cells go across `row`: a text that is not a figure runs on over the empty
+// footer cells after it ("Opening 1,250.00" under a narrow description).
+std::vector<QRectF> footerRooms(const AcTableShape &shape, const QRect &row)
+{
+    std::vector<QRectF> rooms;
+    if (!shape.footer)
+        return rooms;
+    const std::vector<AcColumnSpan> spans = acColumnSpans(shape.columns, row.width());
+    const std::vector<std::optional<AcCell>> &cells = shape.footer->cells;
+    for (std::size_t i = 0; i < spans.size(); ++i) {
+        QRectF room = cellRoom(spans[i], row);
+        if (i < cells.size() && cells[i] && !shape.columns[i].numeric) {
+            for (std::size_t next = i + 1; next < spans.size() && (next >= cells.size() || !cells[next]); ++next)
+                room.setRight(cellRoom(spans[next], row).right());
+        }
+        rooms.push_back(room);
+    }
+    return rooms;
+}
+
 // The footer's totals and the count line under the rows.
 class AcTableFooterRow final : public QWidget
 {
@@ -97,10 +116,10 @@ protected:
         painter.fillRect(QRect(0, height() - 1, width(), 1), AcColors::line());
         if (!m_shape.footer)
             return;
-        const std::vector<AcColumnSpan> spans = acColumnSpans(m_shape.columns, width());
-        for (std::size_t i = 0; i < spans.size() && i < m_shape.footer->cells.size(); ++i) {
+        const std::vector<QRectF> rooms = footerRooms(m_shape, rect());
+        for (std::size_t i = 0; i < rooms.size() && i < m_shape.footer->cells.size(); ++i) {
             if (m_shape.footer->cells[i])
-                paintAcCell(painter, cellRoom(spans[i], rect()), *m_shape.footer->cells[i], m_shape.columns[i].numeric, true);
+                paintAcCell(painter, rooms[i], *m_shape.footer->cells[i], m_shape.columns[i].numeric, true);
         }
     }
 
@@ -128,7 +147,7 @@ protected:
         const QFont font = acFont(11.5);
         painter.setFont(font);
         painter.setPen(AcColors::slate500());
-        const QRect room = rect().adjusted(kTableCellPadding, 0, -kTableCellPadding, 0);
+        const QRect room = rect().adjusted(kAcTableCellPadding, 0, -kAcTableCellPadding, 0);
         painter.drawText(room, Qt::AlignLeft | Qt::AlignVCenter, acElided(font, m_table.countLine(), room.width()));
     }
 
@@ -427,6 +446,14 @@ QRect AcTableView::headerCell(int column) const
     if (column < 0 || column >= int(spans.size()))
         return {};
     return QRectF(spans[std::size_t(column)].left, 0, spans[std::size_t(column)].width, m_header->height()).toRect();
+}
+
+QString AcTableView::shownFooterText(int column) const
+{
+    const std::vector<QRectF> rooms = footerRooms(m_shape, m_footer->rect());
+    if (column < 0 || column >= int(rooms.size()) || column >= int(m_shape.footer->cells.size()) || !m_shape.footer->cells[std::size_t(column)])
+        return {};
+    return acCellShownText(*m_shape.footer->cells[std::size_t(column)], rooms[std::size_t(column)].width(), true);
 }
 
 QRect AcTableView::rowRect(int shownRow) const

@@ -43,6 +43,8 @@ struct AcTableShape {
 
 inline constexpr int kAcTableRowHeight = 37; // 36 and the line below
 inline constexpr int kAcTableHeaderHeight = 32;
+// The room a cell keeps at each side of what it paints.
+inline constexpr int kAcTableCellPadding = 12;
 
 class AcTableView : public QWidget
 {
@@ -67,6 +69,8 @@ public:
     [[nodiscard]] QRect rowRect(int shownRow) const;
 
     void setFooter(std::optional<AcTableFooter> footer);
+    // The text the footer shows in `column`'s cell at its current width; none for an empty cell.
+    [[nodiscard]] QString shownFooterText(int column) const;
 
     // Rows painted since the last reset: a scroll step paints only the rows coming into view.
     [[nodiscard]] int paintedRows() const { return m_paintedRows; }

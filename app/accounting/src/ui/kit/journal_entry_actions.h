@@ -7,7 +7,7 @@
 //   .actions = [this](const LedgerRow &row) { return ledgerRowActions(this, m_ref, row); },
 //   .onTap = [this](const LedgerRow &row) { openLedgerRow(this, row); },
 #include "accounting/src/data/schema/journal_entry.h"
-#include "accounting/src/services/ledger_reports.h"
+#include "accounting/src/domain/ledger_reports.h"
 #include "accounting/src/ui/kit/ac_links.h"
 #include "accounting/src/ui/kit/ac_row_action.h"
 

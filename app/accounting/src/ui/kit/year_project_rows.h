@@ -1,7 +1,7 @@
 #pragma once
 // The projects of one period as the comparison reports list them: those with any sales or costs
 // in it, largest sales first, each with its share of the listed projects' sales.
-#include "accounting/src/services/ledger_reports.h"
+#include "accounting/src/domain/ledger_reports.h"
 
 #include <QString>
 

@@ -2,12 +2,15 @@
 #include "accounting/src/ui/kit/ac_colors.h"
 #include "accounting/src/ui/kit/ac_menu_button.h"
 #include "accounting/src/ui/kit/ac_pivot_tabs.h"
+#include "accounting/src/ui/kit/ac_sideways_scroll.h"
 #include "accounting/src/ui/kit/ac_tabs.h"
 #include "components/progress_ring.h"
 #include "tests/app/accounting/ui/kit/kit_test_helpers.h"
 
 #include <toolkit/navigation/navigator.h>
 
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -123,6 +126,28 @@ TEST_F(AcControlsTest, PivotTabsReportTheirValueAndAnUnknownSelectionSelectsNone
     EXPECT_EQ(changes, (std::vector<std::optional<int>>{4}));
     tabs->setSelected(std::optional<int>(9));
     EXPECT_EQ(tabs->selectedIndex(), std::nullopt);
+}
+
+TEST_F(AcControlsTest, AStripWiderThanItsRoomKeepsItsScrollBarUnderTheButtons)
+{
+    struct Case {
+        const char *name;
+        int width;
+        bool scrolls;
+    };
+    for (const Case &row : {Case{"phone", 390, true}, Case{"desktop", 1280, false}}) {
+        SCOPED_TRACE(row.name);
+        navigator.resize(row.width, 720);
+        std::vector<QWidget *> buttons;
+        for (const char *label : {"Edit report", "Refresh", "Export", "Print", "Duplicate report", "Delete"})
+            buttons.push_back(new AcButton(QString::fromLatin1(label), AcButtonKind::secondary, [] {}));
+        QScrollArea *strip = place(acSidewaysRow(buttons, 6, "stripUnderTest"));
+        oz::test::runUntilIdle();
+        EXPECT_EQ(strip->horizontalScrollBar()->maximum() > 0, row.scrolls);
+        for (const QWidget *button : buttons)
+            EXPECT_LE(button->mapTo(strip->viewport(), QPoint(0, button->height())).y(), strip->viewport()->height());
+        delete strip;
+    }
 }
 
 TEST_F(AcControlsTest, TheMenuTriggerPressedTwiceClosesItCallingNothing)

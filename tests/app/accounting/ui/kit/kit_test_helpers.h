@@ -6,8 +6,19 @@
 #include <QTest>
 #include <QWidget>
 
-// What the kit's tests share: a click where a user clicks, and an account of the chart.
+#include <cstdlib>
+
+// What the kit's tests share: a click where a user clicks, a check of two fields in one row,
+// and an account of the chart.
 namespace oz::accounting::kit_test {
+
+// `left` and `right` stand in one row, tops level, equally wide (to a pixel), `right` after `left`.
+inline bool sideBySide(const QWidget *left, const QWidget *right)
+{
+    const QPoint leftAt = left->mapTo(left->window(), QPoint());
+    const QPoint rightAt = right->mapTo(right->window(), QPoint());
+    return leftAt.y() == rightAt.y() && std::abs(left->width() - right->width()) <= 1 && rightAt.x() >= leftAt.x() + left->width();
+}
 
 inline void click(QWidget *widget)
 {

@@ -2,7 +2,7 @@
 // Paints the income and expense columns of each month over their scale: a value made anew for
 // each state of the chart, which tells from the previous one whether the canvas must be redrawn.
 #include "accounting/src/domain/money.h"
-#include "accounting/src/services/financial_statements.h"
+#include "accounting/src/domain/financial_statements.h"
 #include "accounting/src/ui/kit/charts/chart_list.h"
 
 #include <QSizeF>

@@ -2,7 +2,7 @@
 // Paints the weekly cash forecast as a line of projected closing balances over their scale, with
 // the area down to zero, the hovered week's guide and the last week's dot.
 #include "accounting/src/domain/money.h"
-#include "accounting/src/services/financial_statements.h"
+#include "accounting/src/domain/financial_statements.h"
 #include "accounting/src/ui/kit/charts/chart_list.h"
 
 #include <QSizeF>

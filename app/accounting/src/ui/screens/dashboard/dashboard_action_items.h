@@ -1,6 +1,7 @@
 #pragma once
 // The dashboard's "Action items" panel: the first ten things that need the user, as a table
-// laid out whole (type with its icon, reference, party, due day, amount, status), the subtitle
+// laid out whole (type with its icon, reference, party, due day, amount, status) that keeps
+// the width its references, dates, amounts and badges need, scrolling sideways in less; the subtitle
 // counting all of them, and a positive banner in place of the table when there are none. A
 // tap on a row hands the item to the page.
 #include "accounting/src/domain/money.h"
@@ -8,6 +9,8 @@
 #include "accounting/src/ui/screens/dashboard/dashboard_figures.h"
 
 #include <QWidget>
+
+class QScrollArea;
 
 #include <functional>
 #include <memory>
@@ -37,6 +40,7 @@ public:
 private:
     std::shared_ptr<Money> m_money;
     AcTable<DashboardActionItem> *m_table;
+    QScrollArea *m_sideways = nullptr;
     AcBanner *m_allClear;
     AcPanel *m_panel;
     bool m_incomplete = false;

@@ -12,11 +12,11 @@
 #include "accounting/src/data/schema/product.h"
 #include "accounting/src/data/schema/trade_document.h"
 #include "accounting/src/data/wire_args.h"
-#include "accounting/src/domain/money.h"
-#include "accounting/src/providers/ac_section.h"
 #include "accounting/src/domain/book_settings.h"
-#include "accounting/src/services/financial_statements.h"
-#include "accounting/src/services/tax_service.h"
+#include "accounting/src/domain/financial_statements.h"
+#include "accounting/src/domain/money.h"
+#include "accounting/src/intents/tax_intents.h"
+#include "accounting/src/providers/ac_section.h"
 #include "accounting/src/ui/kit/ac_badge.h"
 
 #include <QDate>

@@ -17,6 +17,19 @@ const std::vector<AcGridColumn> &journalGridColumns()
     return columns;
 }
 
+const std::vector<AcGridColumn> &journalTotalsColumns()
+{
+    static const std::vector<AcGridColumn> columns = [] {
+        std::vector<AcGridColumn> merged = journalGridColumns();
+        const auto first = merged.begin() + int(JournalColumnSlot::description);
+        const auto last = merged.begin() + int(JournalColumnSlot::project);
+        last->flex += first->flex + (first + 1)->flex;
+        merged.erase(first, last);
+        return merged;
+    }();
+    return columns;
+}
+
 AcGridCell *journalGridCell(JournalColumnSlot slot, QWidget *child, std::function<QColor()> background)
 {
     return new AcGridCell(journalGridColumns().at(std::size_t(slot)), slot == JournalColumnSlot::remove, child,

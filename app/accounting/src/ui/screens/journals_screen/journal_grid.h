@@ -17,6 +17,10 @@ namespace oz::accounting {
 enum class JournalColumnSlot { number, account, description, contact, project, debit, credit, remove };
 
 [[nodiscard]] const std::vector<AcGridColumn> &journalGridColumns();
+// The columns of the totals row: the grid's, with Description, Contact and Project made one
+// cell (their flex together, so the rest still line up) in which the difference runs right-
+// aligned under Project as far left as it needs: "Difference 1,234,567.89" is wider than Project.
+[[nodiscard]] const std::vector<AcGridColumn> &journalTotalsColumns();
 
 // The cell of `slot`'s column holding `child`.
 [[nodiscard]] AcGridCell *journalGridCell(JournalColumnSlot slot, QWidget *child, std::function<QColor()> background = {});

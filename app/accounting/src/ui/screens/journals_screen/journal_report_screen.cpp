@@ -2,11 +2,10 @@
 
 #include "accounting/src/domain/day_text.h"
 #include "accounting/src/domain/journal_report_text.h"
+#include "accounting/src/intents/journal_intents.h"
 #include "accounting/src/providers/accounting_scope.h"
 #include "accounting/src/providers/lookups.h"
 #include "accounting/src/providers/settings_providers.h"
-#include "accounting/src/services/books.h"
-#include "accounting/src/services/report_service.h"
 #include "accounting/src/ui/kit/ac_async.h"
 #include "accounting/src/ui/kit/ac_badge.h"
 #include "accounting/src/ui/kit/ac_button.h"
@@ -22,6 +21,7 @@
 #include "accounting/src/ui/kit/export_csv.h"
 #include "accounting/src/ui/screens/journals_screen/journal_report_builder.h"
 #include "accounting/src/ui/screens/journals_screen/journal_report_pdf.h"
+#include "accounting/src/ui/screens/journals_screen/journal_report_table.h"
 
 #include <toolkit/async/guarded.h>
 #include <toolkit/async/launch.h>
@@ -32,17 +32,6 @@
 #include <QtConcurrent/QtConcurrentRun>
 
 namespace oz::accounting {
-namespace {
-
-// An empty cell stays blank, as in the CSV and the PDF; group, subtotal and total rows stand out.
-AcCell journalReportCell(const ReportRow &row, const QString &text)
-{
-    AcCell cell{.kind = AcCellKind::text, .content = text};
-    return row.kind == ReportRowKind::data ? cell : cell.bolder();
-}
-
-} // namespace
-
 JournalReportScreen::JournalReportScreen(tk::Ref ref, JournalReportSpec spec, QWidget *parent)
     : QWidget(parent), m_ref(std::move(ref)), m_spec(std::move(spec)), m_money(m_ref.read(moneyProvider))
 {
@@ -85,10 +74,9 @@ QCoro::Task<> JournalReportScreen::fetch()
     // Only the latest fetch may land: an older answer arriving late would show another period.
     const int fetchId = ++m_fetchId;
     const QPointer<JournalReportScreen> alive(this);
-    const std::shared_ptr<Books> books = m_ref.read(booksProvider);
     tk::AsyncValue<SharedReportData> result = tk::AsyncValue<SharedReportData>::loading();
     try {
-        result = tk::AsyncValue<SharedReportData>::data(std::make_shared<const JournalReportData>(co_await books->reports().journalLines(m_spec.span)));
+        result = tk::AsyncValue<SharedReportData>::data(std::make_shared<const JournalReportData>(co_await journalLinesOf(m_ref, m_spec.span)));
     } catch (...) {
         result = tk::AsyncValue<SharedReportData>::error(std::current_exception());
     }
@@ -139,7 +127,7 @@ QCoro::Task<> JournalReportScreen::build(int buildId, SharedReportData data, Jou
     if (!alive || buildId != m_buildId)
         co_return;
     m_building = false;
-    m_report = std::move(report);
+    m_report = std::make_shared<const JournalReport>(std::move(report));
     render();
 }
 
@@ -213,25 +201,12 @@ QWidget *JournalReportScreen::reportView()
     if (m_report->lineCount == 0 && m_spec.kind != JournalReportKind::accountActivity)
         return new AcEmptyState(AcIcon::search, QStringLiteral("Nothing matches"),
                                 QStringLiteral("No journal lines in this period match the report’s filters. Edit the report to widen it."));
-    const std::shared_ptr<Money> money = std::make_shared<Money>(m_money);
-    std::vector<AcColumn<ReportRow>> columns;
-    for (std::size_t index = 0; index < m_report->columns.size(); ++index) {
-        const JournalColumn column = m_report->columns[index];
-        columns.push_back({.label = label(column), .flex = flex(column), .numeric = alignEnd(column),
-                           .cell = [money, index, column](const ReportRow &row) {
-                               return journalReportCell(row, journalRowCellText(row, index, column, *money));
-                           }});
-    }
     QPointer<JournalReportScreen> alive(this);
-    m_table = new AcTable<ReportRow>(std::move(columns),
-                                     {.onTap = [alive](const ReportRow &row) {
-                                          if (alive && row.entryId)
-                                              openAcLink(alive, AcLink::journalEntry, *row.entryId);
-                                      },
-                                      .dimmed = [](const ReportRow &row) { return row.dimmed; },
-                                      .noun = QStringLiteral("row")});
-    m_table->setObjectName(QStringLiteral("journalReportTable"));
-    m_table->setRows(m_report->rows);
+    m_table = new JournalReportTable([alive](const QString &entryId) {
+        if (alive)
+            openAcLink(alive, AcLink::journalEntry, entryId);
+    });
+    m_table->setReport(m_report, m_money);
     return m_table;
 }
 

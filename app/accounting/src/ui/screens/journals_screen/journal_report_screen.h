@@ -6,7 +6,6 @@
 // builder on it. A failed fetch shows why and keeps Export and Print disabled.
 #include "accounting/src/domain/journal_report.h"
 #include "accounting/src/domain/money.h"
-#include "accounting/src/ui/kit/ac_table.h"
 #include "components/wrap_row.h"
 
 #include <toolkit/state/async_value.h>
@@ -25,6 +24,7 @@ namespace oz::accounting {
 class AcAsync;
 class AcButton;
 class AcPageHeader;
+class JournalReportTable;
 class Lookups;
 
 class JournalReportScreen final : public QWidget
@@ -36,12 +36,12 @@ public:
 
     [[nodiscard]] const JournalReportSpec &spec() const { return m_spec; }
     // Nothing while the lines load or after a failed fetch.
-    [[nodiscard]] const std::optional<JournalReport> &report() const { return m_report; }
+    [[nodiscard]] const std::shared_ptr<const JournalReport> &report() const { return m_report; }
     [[nodiscard]] AcPageHeader *header() const { return m_header; }
     [[nodiscard]] const QString &subtitle() const { return m_subtitle; }
     [[nodiscard]] AcButton *exportButton() const { return m_export; }
     [[nodiscard]] AcButton *printButton() const { return m_print; }
-    [[nodiscard]] AcTable<ReportRow> *table() const { return m_table; }
+    [[nodiscard]] JournalReportTable *table() const { return m_table; }
     [[nodiscard]] AcAsync *body() const { return m_body; }
     [[nodiscard]] bool fetching() const { return m_data.isLoading(); }
     // The report of the current spec is being built on a worker thread.
@@ -74,7 +74,7 @@ private:
     int m_fetchId = 0;
     int m_buildId = 0;
     bool m_building = false;
-    std::optional<JournalReport> m_report;
+    std::shared_ptr<const JournalReport> m_report;
     QString m_subtitle;
     QVBoxLayout *m_headerSlot = nullptr;
     AcPageHeader *m_header = nullptr;
@@ -83,7 +83,7 @@ private:
     QVBoxLayout *m_badgeSlot = nullptr;
     WrapRow *m_badges = nullptr;
     AcAsync *m_body = nullptr;
-    AcTable<ReportRow> *m_table = nullptr;
+    JournalReportTable *m_table = nullptr;
 };
 
 // Asks for a report with the builder and, unless it was cancelled, opens its page; completes when

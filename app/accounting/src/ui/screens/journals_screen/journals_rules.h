@@ -3,7 +3,7 @@
 // pass the manual tab, the source and the search, the sources present for the drop-down, each
 // entry's status pill and the captions of the counters.
 #include "accounting/src/data/schema/journal_entry.h"
-#include "accounting/src/services/ledger_service.h"
+#include "accounting/src/intents/journal_intents.h"
 #include "accounting/src/ui/kit/ac_badge.h"
 
 #include <QDate>

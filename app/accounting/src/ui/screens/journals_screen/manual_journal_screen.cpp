@@ -1,10 +1,9 @@
 #include "accounting/src/ui/screens/journals_screen/manual_journal_screen.h"
 
 #include "accounting/src/data/dates.h"
+#include "accounting/src/intents/journal_intents.h"
 #include "accounting/src/providers/accounting_scope.h"
 #include "accounting/src/providers/settings_providers.h"
-#include "accounting/src/services/books.h"
-#include "accounting/src/services/ledger_service.h"
 #include "accounting/src/ui/kit/ac_badge.h"
 #include "accounting/src/ui/kit/ac_button.h"
 #include "accounting/src/ui/kit/ac_colors.h"
@@ -66,19 +65,6 @@ AcTextStyle manualTotalStyle()
     AcTextStyle style = AcText::amount();
     style.font.setBold(true);
     return style;
-}
-
-QCoro::Task<> postManualEntry(std::shared_ptr<Books> books, QDate date, std::vector<JournalLineDraft> lines, QString memo)
-{
-    QCoro::Task<JournalEntry> posting = books->ledger().postManual(date, std::move(lines), std::move(memo));
-    co_await posting;
-}
-
-QCoro::Task<> amendManualEntry(std::shared_ptr<Books> books, QString entryId, QDate date, std::vector<JournalLineDraft> lines,
-                               QString memo)
-{
-    QCoro::Task<JournalEntry> amending = books->ledger().amendManual(std::move(entryId), date, std::move(lines), std::move(memo));
-    co_await amending;
 }
 
 } // namespace
@@ -233,9 +219,11 @@ QWidget *ManualJournalScreen::linesBody()
                                    [this] { return AcText::amount().withColor(differenceColor()); }, true);
     m_debitTotal = manualGridLabel(QStringLiteral("journalDebitTotal"), QString(), &manualTotalStyle, true);
     m_creditTotal = manualGridLabel(QStringLiteral("journalCreditTotal"), QString(), &manualTotalStyle, true);
-    auto *totalsRow = new JournalGridRow({nullptr, manualGridLabel(QStringLiteral("journalTotals"), QStringLiteral("Totals"), &manualTotalStyle, false),
-                                          nullptr, nullptr, m_difference, m_debitTotal, m_creditTotal, nullptr},
-                                         [] { return AcColors::slate50(); });
+    auto *totalsRow = new AcGridRow(journalTotalsColumns(),
+                                    {nullptr, manualGridLabel(QStringLiteral("journalTotals"), QStringLiteral("Totals"), &manualTotalStyle, false),
+                                     m_difference, m_debitTotal, m_creditTotal, nullptr},
+                                    [] { return AcColors::slate50(); });
+    totalsRow->setObjectName(QStringLiteral("journalTotalsRow"));
 
     auto *grid = new QWidget;
     auto *gridColumn = new QVBoxLayout(grid);
@@ -426,10 +414,10 @@ void ManualJournalScreen::post()
 
 QCoro::Task<> ManualJournalScreen::send(std::vector<JournalLineDraft> drafts)
 {
-    std::shared_ptr<Books> books = m_ref.read(booksProvider);
-    const QString memo = m_narration->text();
-    QCoro::Task<> action = m_params.amends ? amendManualEntry(books, m_params.amends->id, m_date, std::move(drafts), memo)
-                                           : postManualEntry(books, m_date, std::move(drafts), memo);
+    QCoro::Task<> action = postManualJournal(m_ref, {.date = m_date,
+                                                     .lines = std::move(drafts),
+                                                     .memo = m_narration->text(),
+                                                     .amends = m_params.amends ? std::optional(m_params.amends->id) : std::nullopt});
     const QString success = m_params.amends ? m_params.amends->number + QStringLiteral(" replaced with the corrected entry")
                                             : QStringLiteral("Journal posted");
     QCoro::Task<bool> guarded = runGuarded(this, std::move(action), success);

@@ -3,7 +3,7 @@
 // five age bands at the page's day: a table whose two oldest bands warn in red, a totals row,
 // and a CSV of the same figures. A row opens its contact.
 #include "accounting/src/domain/money.h"
-#include "accounting/src/services/ledger_reports.h"
+#include "accounting/src/domain/ledger_reports.h"
 #include "accounting/src/ui/kit/ac_csv.h"
 #include "accounting/src/ui/kit/ac_table_footer.h"
 #include "accounting/src/ui/screens/reports/report_builder.h"

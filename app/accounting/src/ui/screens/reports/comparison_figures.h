@@ -1,7 +1,7 @@
 #pragma once
 // What the yearly and monthly comparisons share in judging a period against an earlier one:
 // the tone of a key figure, the growth cell of their tables and which period is picked.
-#include "accounting/src/services/ledger_reports.h"
+#include "accounting/src/domain/ledger_reports.h"
 #include "accounting/src/ui/kit/ac_cell.h"
 #include "accounting/src/ui/kit/ac_tone.h"
 

@@ -4,7 +4,7 @@
 // sends the totals; every ratio here is guarded by positive sales, so nothing divides by zero.
 #include "accounting/src/data/date_span.h"
 #include "accounting/src/domain/money.h"
-#include "accounting/src/services/financial_statements.h"
+#include "accounting/src/domain/financial_statements.h"
 #include "accounting/src/ui/kit/ac_csv.h"
 #include "accounting/src/ui/kit/ac_kpi_strip.h"
 #include "accounting/src/ui/kit/charts/ratio_point.h"

@@ -5,7 +5,7 @@
 // Each statement's lines and CSV rows are pure functions of the reply; the builders put them
 // into a body, or the loading state while the reply is not there.
 #include "accounting/src/domain/money.h"
-#include "accounting/src/services/financial_statements.h"
+#include "accounting/src/domain/financial_statements.h"
 #include "accounting/src/ui/kit/ac_table_footer.h"
 #include "accounting/src/ui/screens/reports/report_builder.h"
 #include "accounting/src/ui/screens/reports/statement_line.h"

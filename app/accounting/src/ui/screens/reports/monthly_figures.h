@@ -4,7 +4,7 @@
 // columns, the footer of the month table and the CSV rows. Pure functions of the reply; the
 // body puts them on screen.
 #include "accounting/src/domain/money.h"
-#include "accounting/src/services/ledger_reports.h"
+#include "accounting/src/domain/ledger_reports.h"
 #include "accounting/src/ui/kit/ac_csv.h"
 #include "accounting/src/ui/kit/ac_kpi_strip.h"
 #include "accounting/src/ui/kit/ac_table_footer.h"

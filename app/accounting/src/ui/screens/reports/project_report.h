@@ -4,7 +4,7 @@
 // first, totals under them (no total margin), and a click on a project opening its page. The
 // export has the same projects without customers and without totals.
 #include "accounting/src/domain/money.h"
-#include "accounting/src/services/ledger_reports.h"
+#include "accounting/src/domain/ledger_reports.h"
 #include "accounting/src/ui/kit/ac_csv.h"
 #include "accounting/src/ui/kit/ac_table_footer.h"
 #include "accounting/src/ui/screens/reports/report_builder.h"

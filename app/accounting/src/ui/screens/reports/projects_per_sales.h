@@ -3,7 +3,7 @@
 // spent per the report's amount of sales, largest first, and how far that is from the average
 // of the whole report. A row opens its project.
 #include "accounting/src/domain/money.h"
-#include "accounting/src/services/ledger_reports.h"
+#include "accounting/src/domain/ledger_reports.h"
 #include "accounting/src/ui/kit/ac_cell.h"
 #include "accounting/src/ui/screens/reports/expense_per_sales.h"
 

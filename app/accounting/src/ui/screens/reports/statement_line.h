@@ -3,7 +3,7 @@
 // writes them: headings, ordinary lines, subtotals and the final figure.
 #include "accounting/src/data/schema/account.h"
 #include "accounting/src/domain/money.h"
-#include "accounting/src/services/financial_statements.h"
+#include "accounting/src/domain/financial_statements.h"
 #include "accounting/src/ui/kit/ac_csv.h"
 
 #include <QString>

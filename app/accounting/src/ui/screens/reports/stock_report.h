@@ -3,7 +3,7 @@
 // inventory account of the ledger: within one minor unit of rounding per row it is a green
 // check, beyond that an amber warning.
 #include "accounting/src/domain/money.h"
-#include "accounting/src/services/financial_statements.h"
+#include "accounting/src/domain/financial_statements.h"
 #include "accounting/src/ui/kit/ac_csv.h"
 #include "accounting/src/ui/screens/reports/report_builder.h"
 

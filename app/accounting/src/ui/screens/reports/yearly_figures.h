@@ -3,7 +3,7 @@
 // figures against the year before, the growth cells of the year table and the CSV rows. Pure
 // functions of the reply; the body puts them on screen.
 #include "accounting/src/domain/money.h"
-#include "accounting/src/services/ledger_reports.h"
+#include "accounting/src/domain/ledger_reports.h"
 #include "accounting/src/ui/kit/ac_cell.h"
 #include "accounting/src/ui/kit/ac_csv.h"
 #include "accounting/src/ui/kit/ac_kpi_strip.h"

@@ -4,7 +4,7 @@
 // and its net and tax amounts (total lines tinted and bold). On a phone the table keeps 640 of
 // width and scrolls sideways.
 #include "accounting/src/domain/money.h"
-#include "accounting/src/services/tax_service.h"
+#include "accounting/src/intents/tax_intents.h"
 
 #include <QWidget>
 

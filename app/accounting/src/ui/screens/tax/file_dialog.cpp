@@ -3,7 +3,7 @@
 #include "accounting/src/domain/day_text.h"
 #include "accounting/src/providers/accounting_scope.h"
 #include "accounting/src/providers/settings_providers.h"
-#include "accounting/src/services/books.h"
+#include "accounting/src/intents/tax_intents.h"
 #include "accounting/src/ui/kit/ac_button.h"
 #include "accounting/src/ui/kit/ac_colors.h"
 #include "accounting/src/ui/kit/ac_dialog.h"
@@ -21,11 +21,6 @@ namespace oz::accounting {
 namespace {
 
 constexpr int kFileDialogWidth = 500;
-
-QCoro::Task<> fileReturnCall(std::shared_ptr<Books> books, DateSpan span, std::optional<QString> reference)
-{
-    co_await books->tax().file(span, std::move(reference));
-}
 
 } // namespace
 
@@ -74,7 +69,7 @@ QCoro::Task<> FileDialog::file()
     const QString typed = m_reference->text().trimmed();
     m_busy = true;
     m_file->setBusy(true);
-    QCoro::Task<> call = fileReturnCall(m_ref.read(booksProvider), m_period.span,
+    QCoro::Task<> call = fileTaxReturn(m_ref, m_period.span,
                                         typed.isEmpty() ? std::nullopt : std::optional(typed));
     const bool filed = co_await tk::guarded(this, runGuarded(m_dialog, std::move(call), QStringLiteral("Return filed and period locked")));
     m_busy = false;

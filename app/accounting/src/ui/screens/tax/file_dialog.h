@@ -5,7 +5,7 @@
 // a refusal leaves it open with the reference as typed.
 //
 //   showFileDialog(this, period);
-#include "accounting/src/services/tax_service.h"
+#include "accounting/src/intents/tax_intents.h"
 #include "components/form_kit/modal_shell.h"
 
 #include <toolkit/state/ref.h>

@@ -4,13 +4,13 @@
 #include "accounting/src/domain/account_search.h"
 #include "accounting/src/providers/accounting_scope.h"
 #include "accounting/src/providers/settings_providers.h"
-#include "accounting/src/services/books.h"
+#include "accounting/src/intents/tax_intents.h"
 #include "accounting/src/ui/kit/ac_button.h"
 #include "accounting/src/ui/kit/ac_date_field.h"
 #include "accounting/src/ui/kit/ac_dialog.h"
-#include "accounting/src/ui/kit/ac_form_grid.h"
 #include "accounting/src/ui/kit/ac_picker_field.h"
 #include "accounting/src/ui/kit/run_guarded.h"
+#include "accounting/src/ui/screens/tax/tax_field_pair.h"
 
 #include <toolkit/async/guarded.h>
 #include <toolkit/async/launch.h>
@@ -19,11 +19,6 @@ namespace oz::accounting {
 namespace {
 
 constexpr int kPayReturnWidth = 460;
-
-QCoro::Task<> payReturnCall(std::shared_ptr<Books> books, QString returnId, QString accountId, QDate date)
-{
-    co_await books->tax().recordPayment(std::move(returnId), std::move(accountId), date);
-}
 
 } // namespace
 
@@ -60,7 +55,7 @@ PayReturnDialog::PayReturnDialog(tk::Ref ref, TaxReturn filed)
     const qint64 amount = m_filed.netMinor < 0 ? -m_filed.netMinor : m_filed.netMinor;
     m_dialog = acDialog({.title = isPayment() ? QStringLiteral("Record tax payment") : QStringLiteral("Record tax refund"),
                              .subtitle = m_ref.read(moneyProvider).format(amount),
-                             .body = new AcFormGrid({m_account, m_dateField}, 2, 14),
+                             .body = taxFieldPair(m_account, m_dateField),
                              .actions = {cancel, m_record},
                              .width = kPayReturnWidth});
     m_dialog->setObjectName(QStringLiteral("payReturnDialog"));
@@ -81,7 +76,7 @@ QCoro::Task<> PayReturnDialog::record()
 {
     m_busy = true;
     m_record->setBusy(true);
-    QCoro::Task<> call = payReturnCall(m_ref.read(booksProvider), m_filed.id, m_chosen->id, m_date);
+    QCoro::Task<> call = recordTaxPayment(m_ref, m_filed.id, m_chosen->id, m_date);
     const QString success = isPayment() ? QStringLiteral("Payment recorded") : QStringLiteral("Refund recorded");
     const bool recorded = co_await tk::guarded(this, runGuarded(m_dialog, std::move(call), success));
     m_busy = false;

@@ -5,7 +5,7 @@
 // and how a box writes its amounts. Pure rules; the view only lays them out.
 #include "accounting/src/domain/money.h"
 #include "accounting/src/domain/tax_regime.h"
-#include "accounting/src/services/tax_service.h"
+#include "accounting/src/intents/tax_intents.h"
 
 #include <QString>
 

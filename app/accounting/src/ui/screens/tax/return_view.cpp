@@ -10,6 +10,7 @@
 #include "accounting/src/ui/kit/ac_label.h"
 #include "accounting/src/ui/kit/ac_panel.h"
 #include "accounting/src/ui/kit/ac_phone.h"
+#include "accounting/src/ui/kit/ac_sideways_scroll.h"
 #include "accounting/src/ui/kit/ac_table.h"
 #include "accounting/src/ui/kit/ac_text.h"
 #include "accounting/src/ui/kit/export_csv.h"
@@ -303,7 +304,12 @@ QWidget *ReturnView::transactionsPanel(const std::vector<TaxTransaction> &transa
                                                  {.shrinkWrap = true, .showCount = false, .noun = QStringLiteral("record")});
         rows->setObjectName(QStringLiteral("returnTransactions"));
         rows->setRows(transactions);
-        table = rows;
+        // Beside the period list the view is narrower than the seven columns need: the table
+        // keeps their least width and scrolls sideways rather than cutting dates and amounts.
+        QScrollArea *sideways = acSidewaysScroll(rows, "returnTransactionsSideways");
+        rows->setMinimumWidth(rows->minimumTableWidth());
+        acKeepSidewaysBarClear(sideways);
+        table = sideways;
     }
     auto *panel = new AcPanel({.title = QStringLiteral("Supporting transactions"),
                                .subtitle = QString::number(transactions.size()) + QStringLiteral(" taxed postings in the period"),

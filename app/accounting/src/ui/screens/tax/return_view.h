@@ -10,7 +10,7 @@
 //   view->setPeriod(other, settings);          // the user chose another period
 #include "accounting/src/providers/ledger_providers.h"
 #include "accounting/src/domain/book_settings.h"
-#include "accounting/src/services/tax_service.h"
+#include "accounting/src/intents/tax_intents.h"
 
 #include <toolkit/state/async_value.h>
 #include <toolkit/state/provider_subscription.h>

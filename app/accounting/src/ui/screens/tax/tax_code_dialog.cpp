@@ -3,17 +3,17 @@
 #include "accounting/src/domain/number_format.h"
 #include "accounting/src/domain/parse_number.h"
 #include "accounting/src/providers/accounting_scope.h"
-#include "accounting/src/services/books.h"
+#include "accounting/src/intents/tax_intents.h"
 #include "accounting/src/ui/kit/ac_button.h"
 #include "accounting/src/ui/kit/ac_dialog.h"
 #include "accounting/src/ui/kit/ac_dropdown.h"
-#include "accounting/src/ui/kit/ac_form_grid.h"
 #include "accounting/src/ui/kit/ac_number_field.h"
 #include "accounting/src/ui/kit/ac_switch_row.h"
 #include "accounting/src/ui/kit/ac_text_field.h"
 #include "accounting/src/ui/kit/ac_validated.h"
 #include "accounting/src/ui/kit/run_guarded.h"
 #include "accounting/src/ui/screens/tax/tax_category_label.h"
+#include "accounting/src/ui/screens/tax/tax_field_pair.h"
 
 #include <toolkit/async/guarded.h>
 #include <toolkit/async/launch.h>
@@ -24,11 +24,6 @@ namespace oz::accounting {
 namespace {
 
 constexpr int kTaxCodeDialogWidth = 520;
-
-QCoro::Task<> saveTaxCodeCall(std::shared_ptr<Books> books, TaxCodeInput input)
-{
-    co_await books->chart().saveTaxCode(std::move(input));
-}
 
 std::vector<std::pair<TaxCategory, QString>> taxCategoryItems()
 {
@@ -65,7 +60,7 @@ TaxCodeDialog::TaxCodeDialog(tk::Ref ref, std::optional<TaxCode> code)
     auto *column = new QVBoxLayout(m_form);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(14);
-    column->addWidget(new AcFormGrid({m_code, m_rate}, 2, 14));
+    column->addWidget(taxFieldPair(m_code, m_rate));
     column->addWidget(m_name);
     column->addWidget(m_categoryField);
     if (m_edited) {
@@ -106,7 +101,7 @@ QCoro::Task<> TaxCodeDialog::save()
                        .isActive = m_active};
     m_busy = true;
     m_save->setBusy(true);
-    QCoro::Task<> call = saveTaxCodeCall(m_ref.read(booksProvider), std::move(input));
+    QCoro::Task<> call = saveTaxCode(m_ref, std::move(input));
     const bool saved = co_await tk::guarded(this, runGuarded(m_dialog, std::move(call), QStringLiteral("Tax code saved")));
     m_busy = false;
     m_save->setBusy(false);

@@ -5,7 +5,7 @@
 //
 //   strip->setItems(taxKpis({.periods = periods, .currentReturn = result, .money = money}, [this] { showNextDue(); }));
 #include "accounting/src/domain/money.h"
-#include "accounting/src/services/tax_service.h"
+#include "accounting/src/intents/tax_intents.h"
 #include "accounting/src/ui/kit/ac_kpi_strip.h"
 
 #include <QDate>

@@ -7,7 +7,7 @@
 //   list->setPeriods(periods, selected.span, settings.filingFrequency);
 #include "accounting/src/data/date_span.h"
 #include "accounting/src/data/enums.h"
-#include "accounting/src/services/tax_service.h"
+#include "accounting/src/intents/tax_intents.h"
 #include "accounting/src/ui/kit/ac_badge.h"
 #include "accounting/src/ui/kit/ac_tap_target.h"
 

@@ -8,7 +8,7 @@
 //   pane->render(periods, settings, chosenSpan);
 #include "accounting/src/data/date_span.h"
 #include "accounting/src/domain/book_settings.h"
-#include "accounting/src/services/tax_service.h"
+#include "accounting/src/intents/tax_intents.h"
 
 #include <toolkit/state/async_value.h>
 #include <toolkit/state/ref.h>

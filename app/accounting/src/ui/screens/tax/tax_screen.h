@@ -7,7 +7,7 @@
 // the settings have loaded.
 #include "accounting/src/data/date_span.h"
 #include "accounting/src/domain/book_settings.h"
-#include "accounting/src/services/tax_service.h"
+#include "accounting/src/intents/tax_intents.h"
 #include "accounting/src/ui/kit/ac_page_header.h"
 #include "accounting/src/ui/kit/ac_pivot_tabs.h"
 #include "accounting/src/ui/screens/tax/tax_code_list.h"

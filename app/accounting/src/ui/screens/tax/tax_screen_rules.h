@@ -8,7 +8,7 @@
 #include "accounting/src/data/schema/contact.h"
 #include "accounting/src/data/schema/trade_document.h"
 #include "accounting/src/domain/book_settings.h"
-#include "accounting/src/services/tax_service.h"
+#include "accounting/src/intents/tax_intents.h"
 
 #include <QString>
 

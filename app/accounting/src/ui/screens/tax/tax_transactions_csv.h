@@ -4,7 +4,7 @@
 // book's day format, directions by name and amounts as plain editable numbers.
 #include "accounting/src/data/date_span.h"
 #include "accounting/src/domain/money.h"
-#include "accounting/src/services/tax_service.h"
+#include "accounting/src/intents/tax_intents.h"
 #include "accounting/src/ui/kit/ac_csv.h"
 
 #include <QString>

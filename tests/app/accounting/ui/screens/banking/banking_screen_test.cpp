@@ -104,6 +104,22 @@ TEST_F(BankingScreenTest, TheRegisterShowsTheNewestFirstWithThePeriodsTotalsInTh
     ASSERT_TRUE(oz::test::waitUntil([screen] { return screen->shownRegister()->table()->countLine() == "0 transactions"; }, 5000));
 }
 
+TEST_F(BankingScreenTest, TheFootersOpeningBalanceShowsWholeBesideTheShellsNavigation)
+{
+    // 1280 less the accounting shell's navigation: the register's description column is at its narrowest.
+    navigator.resize(1280 - 230, 720);
+    books.answer(QStringLiteral("reports.accountLedger"), R"({"account":{"id":"a-bank","code":"1020","name":"Main bank","type":"asset",)"
+                                                          R"("subtype":"bank","isActive":true,"createdAt":20240101},)"
+                                                          R"("span":{"start":20250101,"end":20251231},"opening":-12345678,"rows":)" +
+                                                              kBankingRows + "}");
+    BankingScreen *screen = open();
+    oz::test::runUntilIdle();
+    const AcTable<LedgerRow> &table = *screen->shownRegister()->table();
+    EXPECT_EQ(table.shownFooterText(0), "Period");
+    EXPECT_EQ(table.shownFooterText(2), "Opening " + money().plain(-12345678));
+    EXPECT_EQ(table.shownFooterText(6), AcCell::amount(money(), 16000).content);
+}
+
 TEST_F(BankingScreenTest, ANewAccountGoesWithItsSuggestedCodeAndAZeroOpeningBalance)
 {
     BankingScreen *screen = open();

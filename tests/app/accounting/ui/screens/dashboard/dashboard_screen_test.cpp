@@ -13,6 +13,8 @@
 #include <QListView>
 #include <QTest>
 
+#include <QScrollArea>
+
 namespace oz::accounting::dashboard_test {
 namespace {
 
@@ -57,6 +59,27 @@ TEST_F(DashboardScreenTest, TheActionListShowsTenRowsAndCountsAllOfThem)
     EXPECT_FALSE(screen->actionItems()->allClear()->isVisibleTo(screen));
     EXPECT_EQ(itemsTable()->rows().front().status.label, "1 day late");
     EXPECT_EQ(itemsTable()->rows().back().status.label, "10 days late");
+}
+
+TEST_F(DashboardScreenTest, BesideTheShellsNavigationTheActionItemsShowTheirFiguresWhole)
+{
+    for (int i = 1; i <= 3; ++i)
+        salesDocuments.push_back(dueDocument(QStringLiteral("inv-%1").arg(i), DocumentKind::invoice, 123456789 * i, -12 * i));
+    open(1280 - 230);
+    ASSERT_TRUE(oz::test::waitUntil([this] { return screen->actionItems()->panel()->subtitle() == "3 open"; }, 5000));
+    oz::test::runUntilIdle();
+    const AcTable<DashboardActionItem> &table = *itemsTable();
+    const auto *sideways = screen->findChild<QScrollArea *>(QStringLiteral("actionItemsSideways"));
+    ASSERT_NE(sideways, nullptr);
+    EXPECT_GE(sideways->viewport()->height(), table.height()) << "the scroll bar sits under the rows";
+    for (const int column : {1, 3, 4, 5}) {
+        for (int row = 0; row < 3; ++row) {
+            SCOPED_TRACE(testing::Message() << "column " << column << " row " << row);
+            const AcCell cell = table.shownCells(row)[std::size_t(column)];
+            EXPECT_LE(acCellWidth(cell), table.headerCell(column).width() - 2 * kAcTableCellPadding) << cell.content.toStdString();
+        }
+    }
+    EXPECT_EQ(table.shownCells(0)[2].tip, table.rows().front().party) << "a cut party shows whole under the pointer";
 }
 
 TEST_F(DashboardScreenTest, NothingToDoIsAllClear)

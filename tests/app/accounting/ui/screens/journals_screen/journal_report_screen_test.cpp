@@ -1,10 +1,12 @@
 #include "accounting/src/ui/screens/journals_screen/journal_report_screen.h"
 
 #include "accounting/src/domain/day_text.h"
+#include "accounting/src/domain/journal_report_text.h"
 #include "accounting/src/ui/kit/ac_async.h"
 #include "accounting/src/ui/kit/ac_routes.h"
 #include "components/wrap_row.h"
 #include "accounting/src/ui/pdf/print_or_preview_pdf.h"
+#include "accounting/src/ui/screens/journals_screen/journal_report_table.h"
 #include "tests/app/accounting/ui/screens/accounts/accounts_fixture.h"
 #include "tests/app/core/testing/platform_look_scope.h"
 #include "tests/support/fake_host.h"
@@ -109,7 +111,7 @@ TEST_F(JournalReportScreenTest, AFailedFetchSaysWhyAndKeepsExportShut)
 
     books.answer(QStringLiteral("reports.journalLines"), reportLinesResult({reportLineJson("1", "l1", true, 5000, 0)}));
     screen->refresh();
-    EXPECT_TRUE(oz::test::waitUntil([screen] { return screen->report().has_value(); }, 5000));
+    EXPECT_TRUE(oz::test::waitUntil([screen] { return screen->report() != nullptr; }, 5000));
     EXPECT_TRUE(screen->exportButton()->isEnabled());
     EXPECT_TRUE(screen->printButton()->isEnabled());
 }
@@ -156,6 +158,30 @@ TEST_F(JournalReportScreenTest, FilterBadgesAndTheFileNameFollowTheSpec)
     EXPECT_EQ(screen->filters(), (QStringList{"Source: Invoice", "Reversed entries left out"}));
     EXPECT_NE(screen->findChild<WrapRow *>(QStringLiteral("journalReportFilters")), nullptr);
     EXPECT_EQ(screen->suggestedFileName(), "Journal detail " + formatSpan(kReportMarch));
+}
+
+TEST_F(JournalReportScreenTest, AtDesktopSizeGroupTitlesDatesAndLongAmountsShowWhole)
+{
+    const QByteArray longName = R"("accountName":"Bank current account – Emirates NBD")";
+    books.answer(QStringLiteral("reports.journalLines"),
+                 reportLinesResult({reportLineJson("1", "l1", true, 123456789, 0).replace(R"("accountName":"Cash")", longName),
+                                    reportLineJson("1", "l2", false, 0, 123456789)}));
+    navigator.resize(1280, 720);
+    JournalReportScreen *screen = open();
+    screen->setSpec(screen->spec().copyWith({.grouping = DetailGrouping::account}));
+    ASSERT_TRUE(oz::test::waitUntil([screen] { return !screen->building() && screen->table(); }, 5000));
+    oz::test::runUntilIdle();
+    const JournalReportTable &table = *screen->table();
+    EXPECT_EQ(table.shownText(0, 0), QStringLiteral("1000 · Bank current account – Emirates NBD"));
+    const std::vector<JournalColumn> &columns = screen->report()->columns;
+    for (std::size_t column = 0; column < columns.size(); ++column) {
+        SCOPED_TRACE(label(columns[column]).toStdString());
+        EXPECT_EQ(table.headerText(int(column)), label(columns[column]).toUpper());
+        const QString whole = journalRowCellText(screen->report()->rows[1], column, columns[column], Money(QStringLiteral("AED"), 2));
+        // A wide column may break its text over two lines; none of it is cut.
+        EXPECT_EQ(table.shownText(1, int(column)).replace(QLatin1Char('\n'), QLatin1Char(' ')).toStdString(), whole.toStdString());
+    }
+    EXPECT_EQ(table.shownText(1, 0), formatDay(QDate(2025, 3, 14)));
 }
 
 TEST_F(JournalReportScreenTest, SnapshotsInBothLooksAndWidths)

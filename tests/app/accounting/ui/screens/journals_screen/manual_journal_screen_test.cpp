@@ -135,6 +135,34 @@ TEST_F(ManualJournalScreenTest, EveryLineIsCheckedAsItIsTyped)
     }
 }
 
+TEST_F(ManualJournalScreenTest, TheTotalsRowShowsALongDifferenceWholeInLineWithTheColumns)
+{
+    // 1280 less the accounting shell's navigation, where the Project column is narrowest.
+    navigator.resize(1280 - 230, 720);
+    ManualJournalScreen *screen = openJournal();
+    fill(screen->lines()[0], QStringLiteral("1234567.89"), QString(), QStringLiteral("1000"));
+    oz::test::runUntilIdle();
+    const QLabel *difference = screen->differenceLabel();
+    ASSERT_EQ(difference->text(), "Difference 1,234,567.89");
+    EXPECT_GE(difference->contentsRect().width(), QFontMetrics(difference->font()).horizontalAdvance(difference->text()));
+
+    // Where the cell that holds `label` ends.
+    const auto rightEdge = [screen](const QWidget *label) {
+        const QWidget *cell = label->parentWidget();
+        return cell->mapTo(screen, QPoint(cell->width(), 0)).x();
+    };
+    const auto heading = [screen](const QString &text) {
+        for (const QLabel *label : screen->findChildren<QLabel *>(QStringLiteral("journalHeading")))
+            if (label->text() == text)
+                return label;
+        return static_cast<const QLabel *>(nullptr);
+    };
+    ASSERT_NE(heading("PROJECT"), nullptr);
+    EXPECT_EQ(rightEdge(difference), rightEdge(heading("PROJECT"))) << "the difference ends under Project";
+    EXPECT_EQ(rightEdge(screen->findChild<QLabel *>(QStringLiteral("journalDebitTotal"))), rightEdge(heading("DEBIT")));
+    EXPECT_EQ(rightEdge(screen->findChild<QLabel *>(QStringLiteral("journalTotals"))), rightEdge(heading("ACCOUNT")));
+}
+
 TEST_F(ManualJournalScreenTest, TwoLinesWithProblemsAndAnArchivedAccountAreCountedByLine)
 {
     JournalLine archived;

@@ -6,8 +6,8 @@
 #include "accounting/src/data/schema/project.h"
 #include "accounting/src/data/wire_serializer.h"
 #include "accounting/src/domain/money.h"
-#include "accounting/src/services/financial_statements.h"
-#include "accounting/src/services/ledger_reports.h"
+#include "accounting/src/domain/financial_statements.h"
+#include "accounting/src/domain/ledger_reports.h"
 #include "tests/app/accounting/ui/kit/kit_test_helpers.h"
 
 #include <toolkit/json/json.h>

@@ -157,6 +157,26 @@ TEST_F(ReturnViewTest, TheSupportingTransactionsShowOnDemandAndExportWhetherShow
     ASSERT_TRUE(oz::test::waitUntil([this] { return view->findChild<QWidget *>(QStringLiteral("returnTransactions")) == nullptr; }, 5000));
 }
 
+TEST_F(ReturnViewTest, BesideThePeriodListTheTransactionsKeepTheirWidthAndShowDatesAndAmountsWhole)
+{
+    // The room the tax screen leaves the view at 1280 beside the shell's navigation and the periods.
+    openReturn(endedQuarter(), 660);
+    kit_test::click(view->findChild<AcButton *>(QStringLiteral("returnToggleTransactions")));
+    auto *table = waitForChild<AcTable<TaxTransaction>>(view, QStringLiteral("returnTransactions"));
+    ASSERT_NE(table, nullptr);
+    oz::test::runUntilIdle();
+    EXPECT_EQ(table->width(), table->minimumTableWidth());
+    const auto *sideways = view->findChild<QScrollArea *>(QStringLiteral("returnTransactionsSideways"));
+    ASSERT_NE(sideways, nullptr);
+    EXPECT_GE(sideways->viewport()->height(), table->height()) << "the scroll bar sits under the rows";
+    for (const int column : {0, 5, 6}) {
+        for (int row = 0; row < int(table->rows().size()); ++row) {
+            const AcCell cell = table->shownCells(row)[std::size_t(column)];
+            EXPECT_EQ(acCellShownText(cell, table->headerCell(column).width() - 2 * kAcTableCellPadding), cell.content) << column;
+        }
+    }
+}
+
 TEST_F(ReturnViewTest, APeriodWithoutTaxedPostingsSaysSoAndShowsTheEmptyTable)
 {
     books.answer(QStringLiteral("tax.transactions"), "[]");
@@ -224,6 +244,8 @@ TEST_F(ReturnViewTest, ThePaymentStartsOnTheDefaultBankAndRecordsTheReturnOnTheC
     EXPECT_EQ(dialog->dialog()->subtitle(), "AED 1,200.00");
     ASSERT_TRUE(oz::test::waitUntil([dialog] { return dialog->accountField()->value().has_value(); }, 5000));
     EXPECT_EQ(dialog->accountField()->value()->code, "1100");
+    oz::test::runUntilIdle();
+    EXPECT_TRUE(kit_test::sideBySide(dialog->accountField(), dialog->dateField())) << "the 460-wide dialog keeps its two fields in a row";
 
     dialog->dateField()->input()->setFocus();
     dialog->dateField()->input()->selectAll();

@@ -5,6 +5,7 @@
 #include "accounting/src/ui/kit/ac_text_field.h"
 #include "accounting/src/ui/screens/tax/tax_code_dialog.h"
 #include "accounting/src/ui/screens/tax/tax_code_list.h"
+#include "tests/app/accounting/ui/kit/kit_test_helpers.h"
 #include "tests/app/accounting/ui/screens/tax/tax_fixture.h"
 #include "tests/support/wait_for.h"
 
@@ -103,6 +104,8 @@ TEST_F(TaxCodesTest, ANewCodeIsSentWithoutAnIdActiveAndAsTyped)
     EXPECT_EQ(dialog->dialog()->subtitle(), "");
     EXPECT_EQ(dialog->activeRow(), nullptr);
     EXPECT_EQ(dialog->categoryField()->shownText(), "Standard rated");
+    oz::test::runUntilIdle();
+    EXPECT_TRUE(kit_test::sideBySide(dialog->codeField(), dialog->rateField())) << "code and rate share a row";
 
     dialog->codeField()->setText(QStringLiteral(" EX "));
     dialog->nameField()->setText(QStringLiteral("Exports "));

@@ -1,4 +1,4 @@
-#include "accounting/src/services/report_object.h"
+#include "accounting/src/domain/report_object.h"
 
 #include "accounting/src/data/dates.h"
 #include "accounting/src/data/wire_serializer.h"

@@ -1,7 +1,7 @@
-#include "accounting/src/services/financial_statements.h"
+#include "accounting/src/domain/financial_statements.h"
 
 #include "accounting/src/domain/number_format.h"
-#include "accounting/src/services/report_object.h"
+#include "accounting/src/domain/report_object.h"
 
 #include <numeric>
 
@@ -19,7 +19,7 @@ ReportSection sectionUnder(ReportObject &object, std::string_view key)
     return object.nested(key, [](const tk::JsonNode &json) { return ReportSection::fromJson(json); });
 }
 
-qint64 sumOf(const std::vector<CashFlowLine> &lines)
+qint64 cashFlowSum(const std::vector<CashFlowLine> &lines)
 {
     return std::accumulate(lines.begin(), lines.end(), qint64(0),
                            [](qint64 sum, const CashFlowLine &line) { return sum + line.amount; });
@@ -148,17 +148,17 @@ CashFlowLine CashFlowLine::fromJson(const tk::JsonNode &json)
 
 qint64 CashFlowStatement::netOperating() const
 {
-    return sumOf(operating);
+    return cashFlowSum(operating);
 }
 
 qint64 CashFlowStatement::netInvesting() const
 {
-    return sumOf(investing);
+    return cashFlowSum(investing);
 }
 
 qint64 CashFlowStatement::netFinancing() const
 {
-    return sumOf(financing);
+    return cashFlowSum(financing);
 }
 
 qint64 CashFlowStatement::netChange() const

@@ -1,7 +1,7 @@
-#include "accounting/src/services/ledger_reports.h"
+#include "accounting/src/domain/ledger_reports.h"
 
 #include "accounting/src/data/dates.h"
-#include "accounting/src/services/report_object.h"
+#include "accounting/src/domain/report_object.h"
 
 #include "core/wire/json_value.h"
 
