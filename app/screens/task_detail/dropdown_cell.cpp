@@ -29,14 +29,6 @@ DropdownCell::DropdownCell(bool dimmed, ScreenTheme theme, QWidget *parent)
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 }
 
-void DropdownCell::setDimmed(bool dimmed)
-{
-    if (dimmed == m_dimmed)
-        return;
-    m_dimmed = dimmed;
-    update();
-}
-
 DropdownCellMenu *DropdownCell::menu() const
 {
     return m_menu && m_menu->isOpen() ? m_menu.data() : nullptr;

@@ -25,7 +25,6 @@ public:
     static constexpr int kHeight = 30;
 
     [[nodiscard]] bool isDimmed() const { return m_dimmed; }
-    void setDimmed(bool dimmed);
     [[nodiscard]] bool isHovered() const { return m_hover.isOn(); }
     // The open menu, else null.
     [[nodiscard]] DropdownCellMenu *menu() const;
