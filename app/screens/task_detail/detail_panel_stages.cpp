@@ -149,8 +149,7 @@ void DetailPanel::stageBackTo(TaskStatus status)
 QCoro::Task<> DetailPanel::moveBack(TaskRow task, TaskStatus status)
 {
     try {
-        TaskCacheNotifier &cache = m_ref.notifier(taskCacheProvider(TaskFilter{}));
-        auto moving = tk::guarded(this, cache.progressStage(status, task, false));
+        auto moving = tk::guarded(this, TaskCacheProvider::setTaskState(m_ref, task->id(), status, std::nullopt, false));
         co_await moving;
     } catch (const tk::ContextDestroyed &) {
         throw;

@@ -8,10 +8,9 @@
 #include "components/role_button.h"
 #include "components/toast/app_toast.h"
 #include "notifiers/message_notifier.h"
-#include "notifiers/task_notifier.h"
 #include "providers/attachment_provider.h"
 #include "providers/message_provider.h"
-#include "providers/task_provider.h"
+#include "providers/task_cache_provider.h"
 #include "screens/task_details/advance_stage_popup.h"
 #include "screens/task_details/task_details_rules.h"
 #include "states/stage_move_rules.h"
@@ -54,7 +53,7 @@ QCoro::Task<> TaskDetailsScreen::runMove(TaskStatus target, std::optional<QStrin
     const int taskId = m_taskId;
     bool moved = false;
     try {
-        auto move = tk::guarded(this, m_ref.notifier(taskNotifierProvider).progressStage(target, taskId));
+        auto move = tk::guarded(this, TaskCacheProvider::setTaskState(m_ref, taskId, target));
         co_await move;
         moved = true;
     } catch (const tk::ContextDestroyed &) {

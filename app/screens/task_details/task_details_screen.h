@@ -5,7 +5,7 @@
 // sliding and fading in, two columns of cards: the task's details, its description and its
 // artworks (the task's files that are not spec sheets, with an upload), then the settings and
 // the activity timeline. It follows the task holder, the projects and the members, and moves
-// the task through TaskNotifier::progressStage; an advance asks first on the advance-stage card
+// the task through TaskCacheProvider::setTaskState; an advance asks first on the advance-stage card
 // and posts the card's note to the task's discussion once the move was accepted.
 #include "components/screen_theme.h"
 #include "core/models/member.h"

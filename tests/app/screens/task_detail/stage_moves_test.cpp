@@ -238,6 +238,9 @@ TEST_F(StageMovesTest, TheMoveBackMenuOpensAboveItsButtonAndAPickMovesTheTaskBac
     EXPECT_EQ(shown->task()->status(), TaskStatus::delivery);
     EXPECT_TRUE(ScreenFlowFixture::toast().isEmpty()) << "a move back says nothing when it worked";
 
+    // No lane holds the task, so the next move asks the server for it first: it has it where the
+    // move put it.
+    routes.set("GET", QStringLiteral("/tasks/7"), ScriptedReply::json(200, bodyOf(taskJson(7, "delivery"))));
     routes.set("PUT", kProgressPath, ScriptedReply::json(500, R"({"message":"Locked by the server"})"));
     shown->stageBackTo(TaskStatus::pending);
     ASSERT_TRUE(oz::test::waitUntil([] { return ScreenFlowFixture::toast() == QStringLiteral("Couldn’t move the task back"); }, 5000));
