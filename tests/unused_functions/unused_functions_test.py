@@ -2,8 +2,8 @@
 """scripts/unused-functions on a small program of its own: a planted function that only its test
 calls, and a header nothing includes, are named; a used function, an inline one and a template
 are not; the allow-list silences a finding only with a reason, and a line naming a function that
-is used again fails; the list of functions not yet taken out needs no reasons but only
-shrinks (a listed function that is used fails); a dropped function of an object outside the product's folders is not named.
+is used again is named; the list of functions not yet taken out needs no reasons (a listed
+function that is used is named, without failing: unity batches keep a few); a dropped function of an object outside the product's folders is not named.
 
     unused_functions_test.py <unused-functions> <compiler> <linker folder> <work folder>
 """
@@ -81,13 +81,14 @@ def main():
 
     code, output = check(script, root, record, "plantedUnused(int) # kept\napp/forgotten.h # kept\n"
                                                "shelfSize() # kept\n")
-    expect("an allowance for a used function fails", code == 1 and "'shelfSize()' is used now" in output, output)
+    expect("an allowance for a used function is named", "'shelfSize()' is used in this build" in output, output)
 
     code, output = check(script, root, record, "app/forgotten.h # kept\n", "plantedUnused(int)\n")
     expect("a pending function needs no reason", code == 0, output)
 
     code, output = check(script, root, record, "app/forgotten.h # kept\n", "plantedUnused(int)\nshelfSize()\n")
-    expect("a pending function the program uses fails", code == 1 and "'shelfSize()' is used now" in output, output)
+    expect("a pending function the program uses is named without failing",
+           code == 0 and "'shelfSize()' is used in this build" in output, output)
 
     for failure in failures:
         print("FAILED:", failure)
