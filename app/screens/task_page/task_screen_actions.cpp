@@ -8,7 +8,7 @@
 #include "components/toast/app_toast.h"
 #include "core/wire/enum_names.h"
 #include "providers/task_cache_provider.h"
-#include "screens/task_detail/start_print_job.h"
+#include "screens/task_panel/start_print_job.h"
 #include "screens/task_page/task_page_rules.h"
 
 #include <toolkit/async/guarded.h>
