@@ -5,7 +5,7 @@
 #include "core/models/current_user.h"
 #include "notifiers/task_event_feed.h"
 #include "providers/task_provider.h"
-#include "screens/task_detail/detail_panel.h"
+#include "screens/task_panel/detail_panel.h"
 
 #include <toolkit/state/provider_container.h>
 

@@ -7,7 +7,7 @@
 #include "bench/longest_gui_block.h"
 #include "bench/screen_bench_main.h"
 #include "runner/plugins/text_recognition_plugin.h"
-#include "screens/task_detail/spec_sheet_rules.h"
+#include "screens/task_panel/spec_sheet_rules.h"
 #include "tests/support/wait_for.h"
 
 #include <toolkit/channels/host_text_recognition.h>

@@ -302,13 +302,18 @@ QCoro::Task<> TaskCacheNotifier::unassignPrinter(TaskStatus status, TaskRow task
 {
     auto release = tk::guarded(this, m_repo->unassignPrinter(task->id(), status));
     co_await release;
-    // A task no lane holds and no view shows has no copy here to change.
-    if (!state().shownTask(task->id()))
-        co_return;
-    publishTaskChange(task->id(), [status](Task &cached) {
+    const TaskChange released = [status](Task &cached) {
         cached.printerId.reset();
         cached.setStatus(status);
-    });
+    };
+    // A task no lane holds and no view shows has no copy here to change, but the other holders
+    // may hold one.
+    if (!state().shownTask(task->id())) {
+        if (m_heldElsewhere)
+            m_heldElsewhere(task->id(), released);
+        co_return;
+    }
+    publishTaskChange(task->id(), released);
 }
 
 QCoro::Task<TaskRow> TaskCacheNotifier::startPrint(QString printerId, TaskRow task)

@@ -128,40 +128,6 @@ QCoro::Task<TaskRow> TaskNotifier::getTaskById(int taskId)
     }
 }
 
-QCoro::Task<> TaskNotifier::progressStage(TaskStatus status, int taskId)
-{
-    if (const std::optional<QString> refusal = stageMoveRefusal(state().taskById(taskId).get(), status))
-        failWithText(*refusal);
-    auto move = tk::guarded(this, m_repo->progressStage(taskId, status, true));
-    co_await move;
-    if (const TaskRow task = state().taskById(taskId); task && task->printerId) {
-        auto release = tk::guarded(this, unassignPrinter(status, taskId));
-        co_await release;
-    }
-    if (!state().taskById(taskId)) {
-        qInfo().noquote() << "Error updating task status in memory after progressing stage";
-        qInfo().noquote() << "Fetching task from database to update in-memory state";
-        auto fetch = tk::guarded(this, getTaskById(taskId));
-        (void)co_await fetch;
-        co_return;
-    }
-    setState(state().copyWith({.tasks = withTaskChanged(taskId, [status](Task &task) { task.setStatus(status); })}));
-}
-
-QCoro::Task<> TaskNotifier::unassignPrinter(TaskStatus status, int taskId)
-{
-    try {
-        auto release = tk::guarded(this, m_repo->unassignPrinter(taskId, status));
-        co_await release;
-    } catch (const std::exception &) {
-        co_return; // the stage move stands; the printer keeps the job until the next release
-    }
-    setState(state().copyWith({.tasks = withTaskChanged(taskId, [status](Task &task) {
-        task.printerId.reset();
-        task.setStatus(status);
-    })}));
-}
-
 QCoro::Task<> TaskNotifier::fetchProductionScheduleToday()
 {
     setState(state().copyWith({.selectedTask = state().selectedTask, .todayPhase = LoadPhase::loading()}));

@@ -25,9 +25,6 @@ class TaskEventFeed;
 class TaskNotifier final : public tk::StateNotifier<TaskState>
 {
 public:
-    // The refusal of a move to printing, which the task providers also give before asking.
-    static constexpr const char *kPrinterRequired = oz::kPrinterRequired;
-
     TaskNotifier(std::shared_ptr<const TaskRepo> repo, std::shared_ptr<TaskEventFeed> feed);
 
     // Replaces the held tasks by the server's; a failure goes to the caller.
@@ -35,9 +32,6 @@ public:
     // The held task, else the server's (none when it has none), which then joins the list or
     // replaces a copy that arrived meanwhile. Failures are printed and go to the caller.
     [[nodiscard]] QCoro::Task<TaskRow> getTaskById(int taskId);
-    // Moves the task forward to `status`, then takes it off its printer; refuses a cancelled
-    // task's move and a move to printing (that is a print start) before sending anything.
-    [[nodiscard]] QCoro::Task<> progressStage(TaskStatus status, int taskId);
     // Today's production schedule: its tasks replace their held copies or join the list.
     [[nodiscard]] QCoro::Task<> fetchProductionScheduleToday();
     void updateUnreadCount(const TaskState::UnreadChange &change);
@@ -63,7 +57,6 @@ public:
     void onTaskChange(const TaskChangeEvent &event);
 
 private:
-    [[nodiscard]] QCoro::Task<> unassignPrinter(TaskStatus status, int taskId);
     // The held list with every copy of the task changed by `change`.
     template<class Change>
     [[nodiscard]] std::vector<TaskRow> withTaskChanged(int taskId, Change change) const;

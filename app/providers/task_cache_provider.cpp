@@ -3,6 +3,7 @@
 #include "providers/message_provider.h"
 #include "providers/printer_provider.h"
 #include "providers/task_provider.h"
+#include "states/stage_move_rules.h"
 
 #include <toolkit/async/guarded.h>
 #include <toolkit/async/stream_controller.h>
@@ -96,10 +97,17 @@ QCoro::Task<> TaskCacheProvider::setTaskState(tk::Ref ref, int taskId, TaskStatu
                                               bool isStageForward)
 {
     if (!printerId && status == TaskStatus::printing)
-        throw std::runtime_error(TaskNotifier::kPrinterRequired);
+        throw std::runtime_error(kPrinterRequired);
     TaskCacheNotifier &cache = ref.notifier(taskCacheProvider(TaskFilter{}));
-    auto lookup = tk::guarded(&cache, cache.getTaskById(taskId));
-    const TaskRow task = co_await lookup;
+    // The lane's copy, else the un-paged holder's (the screens over that holder hold their task
+    // there); the server is asked only for a task neither holds.
+    TaskRow task = cache.state().getLocalTask(taskId);
+    if (!task)
+        task = ref.read(taskNotifierProvider).taskById(taskId);
+    if (!task) {
+        auto lookup = tk::guarded(&cache, cache.getTaskById(taskId));
+        task = co_await lookup;
+    }
     if (!task)
         throw std::runtime_error(kTaskGone);
     if (!printerId) {

@@ -25,13 +25,16 @@ namespace oz {
 
 extern const tk::Family<TaskFilter, tk::NotifierProvider<TaskCacheNotifier>> taskCacheProvider;
 
-// The screens' stage moves and print starts, on the default filter's cache.
+// The screens' entry points for a task's changes, on the default filter's cache.
 struct TaskCacheProvider final {
     static inline const char *kTaskGone = "This task no longer exists";
 
-    // Moves the task to `status` and takes it off its printer, or, with a printer, starts its
-    // print there; the printer holder follows only once the server accepted. A task the server
-    // no longer has fails with kTaskGone before anything that changes data is sent.
+    // The one stage move and print start of every screen: moves the task to `status` and takes
+    // it off its printer (TaskCacheNotifier::progressStage), or, with a printer, starts its print
+    // there; every live cache and the un-paged holder show the accepted change, and the printer
+    // holder follows only once the server accepted. The task is the default cache's lane
+    // copy, else the un-paged holder's, else the server's; a task the server no longer has
+    // fails with kTaskGone before anything that changes data is sent.
     [[nodiscard]] static QCoro::Task<> setTaskState(tk::Ref ref, int taskId, TaskStatus status,
                                                     std::optional<QString> printerId = {}, bool isStageForward = true);
     // A stage move the server accepted, shown on every held copy of the task where it sits (the

@@ -1,12 +1,9 @@
 #include "providers/task_provider.h"
 
-#include "providers/printer_provider.h"
 #include "providers/realtime_client_providers.h"
 
-#include <toolkit/async/guarded.h>
 #include <toolkit/async/signal_stream.h>
 
-#include <stdexcept>
 
 namespace oz {
 namespace {
@@ -46,21 +43,5 @@ const tk::StreamProvider<TaskChangeEvent> taskChangesStreamProvider{
 const tk::Family<int, tk::Provider<TaskRow>> taskByIdProviderSimple{&heldTaskById, {.name = "taskByIdProviderSimple"}};
 
 const tk::Family<int, tk::FutureProvider<TaskRow>> taskByIdProvider{&fetchTaskById, {.name = "taskByIdProvider"}};
-
-QCoro::Task<> TaskProvider::setTaskState(tk::Ref ref, int taskId, TaskStatus status, std::optional<QString> printerId)
-{
-    if (!printerId && status == TaskStatus::printing)
-        throw std::runtime_error(TaskNotifier::kPrinterRequired);
-    TaskNotifier &tasks = ref.notifier(taskNotifierProvider);
-    if (!printerId) {
-        auto move = tk::guarded(&tasks, tasks.progressStage(status, taskId));
-        co_await move;
-        ref.notifier(printerNotifierProvider).unassignTask(taskId);
-    } else {
-        auto start = tk::guarded(&tasks, tasks.startPrint(*printerId, taskId));
-        co_await start;
-        ref.notifier(printerNotifierProvider).takeStartedJob(*printerId, taskId);
-    }
-}
 
 } // namespace oz

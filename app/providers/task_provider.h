@@ -1,7 +1,8 @@
 #pragma once
 // The task providers of one sign-in session: the shared TaskRepo, the realtime task feed (the
 // client, connected when first read and disposed with the scope), the un-paged task holder
-// the look-ups of one task by id, and the stage and print entry point over the un-paged holder.
+// and the look-ups of one task by id. Stage moves and print starts go through
+// TaskCacheProvider::setTaskState, which every holder's copy of the task follows.
 #include "change_events/task_change_event.h"
 #include "core/models/task_row.h"
 #include "core/repositories/task_repo.h"
@@ -35,13 +36,5 @@ extern const tk::Family<int, tk::Provider<TaskRow>> taskByIdProviderSimple;
 
 // TaskNotifier::getTaskById of the id: the held task, else the server's.
 extern const tk::Family<int, tk::FutureProvider<TaskRow>> taskByIdProvider;
-
-// The stage moves and print starts of the screens over the un-paged task holder.
-struct TaskProvider final {
-    // Moves the task to `status` and takes it off its printer, or, with a printer, starts its
-    // print there; the printer holder follows only once the server accepted.
-    [[nodiscard]] static QCoro::Task<> setTaskState(tk::Ref ref, int taskId, TaskStatus status,
-                                                    std::optional<QString> printerId = {});
-};
 
 } // namespace oz

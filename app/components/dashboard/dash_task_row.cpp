@@ -38,8 +38,6 @@ QColor DashTaskRow::hoverFill(bool hovered, const ScreenTheme &theme) { return f
 
 QString DashTaskRow::dueText() const { return m_task.dueDate ? formatDueDate(*m_task.dueDate) : QString(); }
 
-bool DashTaskRow::dueOverdue() const { return m_task.dueDate && isDueOverdue(*m_task.dueDate, m_task.status); }
-
 void DashTaskRow::enterEvent(QEnterEvent *event)
 {
     m_hovered = true;

@@ -23,7 +23,6 @@ public:
     [[nodiscard]] const QString &trailing() const { return m_trailing; }
     // The due chip's text, empty without a due date, and whether it shows as overdue.
     [[nodiscard]] QString dueText() const;
-    [[nodiscard]] bool dueOverdue() const;
     [[nodiscard]] QSize sizeHint() const override;
 
     // The row's height in the narrow layout (a window at most 700 points wide) or the wide one.

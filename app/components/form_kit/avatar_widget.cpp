@@ -24,11 +24,6 @@ constexpr qreal kTextScale = 10;
 
 } // namespace
 
-QColor AvatarWidget::discColour() const
-{
-    return faded(m_color, 0.15);
-}
-
 void AvatarWidget::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);

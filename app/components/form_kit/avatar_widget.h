@@ -19,7 +19,6 @@ public:
     [[nodiscard]] QColor color() const { return m_color; }
     // The initials' size in logical pixels, fractions kept (11.4 at a diameter of 30).
     [[nodiscard]] qreal textPixelSize() const { return 0.38 * m_size; }
-    [[nodiscard]] QColor discColour() const;
 
     // The badge painted into `disc`, for painted views that show a person among other things.
     static void paint(QPainter &painter, const QRectF &disc, const QString &text, const QColor &color);

@@ -12,9 +12,4 @@ QString toString(PaymentMethod method)
     return textForm(method);
 }
 
-std::optional<PaymentMethod> paymentMethodFromName(QStringView text)
-{
-    return enumFromName<PaymentMethod>(text.toString().toStdString());
-}
-
 } // namespace oz

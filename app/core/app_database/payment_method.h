@@ -3,9 +3,6 @@
 #include "core/wire/enum_names.h"
 
 #include <QString>
-#include <QStringView>
-
-#include <optional>
 
 namespace oz {
 
@@ -21,6 +18,5 @@ struct EnumNames<PaymentMethod> {
 [[nodiscard]] QString name(PaymentMethod method);
 // "PaymentMethod.bankTransfer"
 [[nodiscard]] QString toString(PaymentMethod method);
-[[nodiscard]] std::optional<PaymentMethod> paymentMethodFromName(QStringView text);
 
 } // namespace oz

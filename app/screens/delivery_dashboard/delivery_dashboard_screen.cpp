@@ -17,6 +17,7 @@
 #include "notifiers/await_keeping_failure.h"
 #include "providers/project_provider.h"
 #include "providers/session_provider.h"
+#include "providers/task_cache_provider.h"
 #include "providers/task_provider.h"
 #include "screens/delivery_dashboard/delivery_card_states.h"
 #include "screens/delivery_dashboard/delivery_dashboard_lists.h"
@@ -307,7 +308,7 @@ QCoro::Task<> DeliveryDashboardScreen::runDeliverSheet(TaskRow task)
 QCoro::Task<> DeliveryDashboardScreen::deliver(TaskRow task)
 {
     const QPointer<DeliveryDeliverSheet> sheet = m_sheet;
-    auto moved = tk::guarded(this, m_ref.notifier(taskNotifierProvider).progressStage(TaskStatus::delivered, task->id()));
+    auto moved = tk::guarded(this, TaskCacheProvider::setTaskState(m_ref, task->id(), TaskStatus::delivered));
     const tk::ErrorHandler onFailure = [](std::exception_ptr error) {
         AppToast::error(QStringLiteral("Could not mark as delivered"), {.subtitle = tk::describeError(error)});
     };

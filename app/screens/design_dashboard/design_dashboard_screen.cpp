@@ -14,7 +14,7 @@
 #include "screens/design_dashboard/design_topbar.h"
 #include "screens/projects/project_empty_state.h"
 #include "screens/projects/project_modal.h"
-#include "screens/task_detail/detail_panel.h"
+#include "screens/task_panel/detail_panel.h"
 #include "screens/tasks/board_inputs_feed.h"
 #include "screens/tasks/board_view.h"
 #include "screens/tasks/task_list_view.h"

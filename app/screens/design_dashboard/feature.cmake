@@ -1,1 +1,1 @@
-oz_screen_feature(DEPENDS kit task_detail tasks projects)
+oz_screen_feature(DEPENDS kit task_panel tasks projects)

@@ -269,16 +269,6 @@ std::optional<QString> BatchDetailPanel::usageText() const
     return usedText(*m_info->usage());
 }
 
-QRgb BatchDetailPanel::usageColour() const
-{
-    return m_info->usage() ? m_info->usage()->level : 0;
-}
-
-double BatchDetailPanel::usageShare() const
-{
-    return m_info->usage() ? m_info->usage()->usedShare : 0;
-}
-
 std::optional<QString> BatchDetailPanel::noteCardText() const
 {
     return m_noteBody ? std::optional(m_noteBody->text()) : std::nullopt;

@@ -41,8 +41,6 @@ public:
     [[nodiscard]] std::vector<InfoRow> infoRows() const;
     // "40% used", or none when the batch's quantity is empty and no bar shows.
     [[nodiscard]] std::optional<QString> usageText() const;
-    [[nodiscard]] QRgb usageColour() const;
-    [[nodiscard]] double usageShare() const;
     [[nodiscard]] BatchMetaCard *metaCard() const { return m_metaCard; }
     // The body of the note card, or none when no note card shows.
     [[nodiscard]] std::optional<QString> noteCardText() const;

@@ -25,11 +25,6 @@ MemberIdentityCard::MemberIdentityCard(Member member, ScreenTheme theme, QWidget
     setFixedHeight(70);
 }
 
-bool MemberIdentityCard::showsRolePill() const
-{
-    return roleByValue(m_member.role.toLower()) != nullptr;
-}
-
 void MemberIdentityCard::paintEvent(QPaintEvent *)
 {
     const T t(m_theme);

@@ -18,7 +18,6 @@ public:
     explicit MemberIdentityCard(Member member, ScreenTheme theme = ScreenTheme::current(), QWidget *parent = nullptr);
 
     [[nodiscard]] const Member &member() const { return m_member; }
-    [[nodiscard]] bool showsRolePill() const;
     [[nodiscard]] QSize sizeHint() const override { return {360, 70}; }
 
 protected:

@@ -142,11 +142,6 @@ void PrinterBoardView::onEntriesChanged(const QModelIndex &first, const QModelIn
     syncTicker();
 }
 
-bool PrinterBoardView::isTicking() const
-{
-    return m_ticker->isActive();
-}
-
 void PrinterBoardView::syncTicker()
 {
     bool animated = false;

@@ -50,7 +50,6 @@ public:
     [[nodiscard]] PrinterCardDelegate *delegate() const { return m_delegate; }
     // Cards repainted because their entry changed, since the view was made.
     [[nodiscard]] int cardRepaints() const { return m_cardRepaints; }
-    [[nodiscard]] bool isTicking() const;
 
 signals:
     void cardClicked(const QString &printerId);

@@ -18,12 +18,6 @@ PrinterStaffCard::PrinterStaffCard(ScreenTheme theme, QWidget *parent)
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 }
 
-void PrinterStaffCard::setAssigned(int count)
-{
-    m_assigned = count;
-    update();
-}
-
 QString PrinterStaffCard::line() const
 {
     return m_assigned == 0 ? QStringLiteral("Tap to assign staff members") : QString::number(m_assigned) + QStringLiteral(" staff assigned");

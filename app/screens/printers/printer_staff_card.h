@@ -14,7 +14,6 @@ class PrinterStaffCard final : public QAbstractButton
 public:
     explicit PrinterStaffCard(ScreenTheme theme, QWidget *parent = nullptr);
 
-    void setAssigned(int count);
     // "Tap to assign staff members", or "2 staff assigned".
     [[nodiscard]] QString line() const;
     [[nodiscard]] QSize sizeHint() const override;

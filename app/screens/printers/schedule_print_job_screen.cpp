@@ -12,6 +12,7 @@
 #include "notifiers/printer_notifier.h"
 #include "notifiers/task_notifier.h"
 #include "providers/printer_provider.h"
+#include "providers/task_cache_provider.h"
 #include "providers/task_provider.h"
 #include "screens/printers/pending_task_card_delegate.h"
 #include "screens/printers/print_schedule_rules.h"
@@ -207,7 +208,7 @@ QCoro::Task<> SchedulePrintJobScreen::startJob(TaskRow task)
     const tk::Ref ref = m_ref;
     const int taskId = task->id();
     StartPrintAction start = [ref, taskId](QString printerId) {
-        return TaskProvider::setTaskState(ref, taskId, TaskStatus::printing, std::move(printerId));
+        return TaskCacheProvider::setTaskState(ref, taskId, TaskStatus::printing, std::move(printerId));
     };
     tk::Future<bool> panel = m_openPanel(this, std::move(start), std::move(task));
     const bool started = co_await tk::guarded(this, std::move(panel));

@@ -21,7 +21,7 @@
 #include "screens/shell/workspace_switcher.h"
 #include "screens/tasks/create_task/design_create_task_screen.h"
 #include "screens/tasks/task_modal.h"
-#include "screens/task_detail/detail_panel.h"
+#include "screens/task_panel/detail_panel.h"
 #include "self_update/follow_update_check.h"
 
 #include <toolkit/async/context_destroyed.h>

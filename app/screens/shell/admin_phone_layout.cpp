@@ -28,7 +28,7 @@
 #include "screens/shell/overview/overview_page.h"
 #include "screens/shell/sidebar/manage_menu.h"
 #include "screens/shell/workspace_switcher.h"
-#include "screens/task_detail/detail_panel.h"
+#include "screens/task_panel/detail_panel.h"
 
 #include <toolkit/async/guarded.h>
 #include <toolkit/async/launch.h>

@@ -1,7 +1,7 @@
 #include "screens/shell/selected_task_view.h"
 
 #include "components/skeletons/detail_panel_skeleton.h"
-#include "screens/task_detail/detail_panel.h"
+#include "screens/task_panel/detail_panel.h"
 
 #include <QStackedLayout>
 

@@ -1,2 +1,2 @@
 # The page of one task, from schedules, project progress and printer pages.
-oz_screen_feature(DEPENDS kit task_detail printers)
+oz_screen_feature(DEPENDS kit task_panel printers)

@@ -1,7 +1,7 @@
 #include "screens/task_page/task_page_icons.h"
 
 #include "components/app_icon.h"
-#include "screens/task_detail/panel_icons.h"
+#include "screens/task_panel/panel_icons.h"
 
 #include <QPainter>
 

@@ -19,7 +19,7 @@
 #include "providers/project_provider.h"
 #include "providers/task_provider.h"
 #include "screens/printers/printer_detail_parts.h"
-#include "screens/task_detail/panel_callout.h"
+#include "screens/task_panel/panel_callout.h"
 #include "screens/task_page/task_milestone_dots.h"
 #include "screens/task_page/task_page_icons.h"
 #include "screens/task_page/task_page_parts.h"

@@ -5,7 +5,7 @@
 // "Advance Stage" and "Schedule Print". It shows what the task, project, printer, material,
 // progress-log and work-activity holders publish, and redraws in place when one of them does;
 // a task the task holder lacks is asked of the server behind a skeleton. Stage moves go through
-// TaskProvider::setTaskState, and a move to printing through the print-job panel.
+// TaskCacheProvider::setTaskState, and a move to printing through the print-job panel.
 #include "components/screen_theme.h"
 #include "core/models/material_model.h"
 #include "core/models/printer.h"

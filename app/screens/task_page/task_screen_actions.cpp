@@ -7,8 +7,8 @@
 #include "components/confirm_dialog.h"
 #include "components/toast/app_toast.h"
 #include "core/wire/enum_names.h"
-#include "providers/task_provider.h"
-#include "screens/task_detail/start_print_job.h"
+#include "providers/task_cache_provider.h"
+#include "screens/task_panel/start_print_job.h"
 #include "screens/task_page/task_page_rules.h"
 
 #include <toolkit/async/guarded.h>
@@ -67,7 +67,7 @@ QCoro::Task<> TaskScreen::runMove(TaskStatus target)
 {
     // Set before anything is sent: a second tap meanwhile starts nothing.
     setMoving(true);
-    auto move = tk::guarded(this, TaskProvider::setTaskState(m_ref, m_taskId, target));
+    auto move = tk::guarded(this, TaskCacheProvider::setTaskState(m_ref, m_taskId, target));
     const tk::ErrorHandler onFailure = [](std::exception_ptr error) {
         AppToast::error(QStringLiteral("Couldn’t move the task"), {tk::describeError(error)});
     };
@@ -80,7 +80,7 @@ QCoro::Task<> TaskScreen::runPrintJob()
     const tk::Ref ref = m_ref;
     const int taskId = m_taskId;
     PrintJobStart start = [ref, taskId](QString printerId) {
-        return TaskProvider::setTaskState(ref, taskId, TaskStatus::printing, std::move(printerId));
+        return TaskCacheProvider::setTaskState(ref, taskId, TaskStatus::printing, std::move(printerId));
     };
     setMoving(true);
     auto panel = tk::guarded(this, showStartPrintJob(m_ref, this, std::move(start), m_task));

@@ -7,7 +7,7 @@
 #include "components/plain_label.h"
 #include "core/theme/theme_tokens.h"
 #include "core/wire/date_time_format.h"
-#include "screens/task_detail/panel_callout.h"
+#include "screens/task_panel/panel_callout.h"
 #include "screens/task_page/task_page_icons.h"
 #include "screens/task_page/task_page_parts.h"
 #include "screens/task_page/task_page_rules.h"

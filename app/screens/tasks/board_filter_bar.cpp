@@ -437,11 +437,6 @@ bool BoardFilterBar::tabActive(int group) const
     return m_tabs[std::size_t(group)]->active();
 }
 
-QWidget *BoardFilterBar::hideEmptyToggle() const
-{
-    return m_toggle;
-}
-
 QWidget *BoardFilterBar::drawer(int group) const
 {
     return m_drawers[std::size_t(group)];

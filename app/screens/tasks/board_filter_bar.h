@@ -35,7 +35,6 @@ public:
     // What the parts show, for tests.
     [[nodiscard]] QWidget *tab(int group) const;
     [[nodiscard]] bool tabActive(int group) const;
-    [[nodiscard]] QWidget *hideEmptyToggle() const;
     [[nodiscard]] QWidget *drawer(int group) const;
     [[nodiscard]] qreal drawerOpacity(int group) const;
     [[nodiscard]] QStringList chipLabels(int group) const;

@@ -1,1 +1,1 @@
-oz_screen_feature(DEPENDS kit task_detail)
+oz_screen_feature(DEPENDS kit task_panel)

@@ -8,7 +8,7 @@
 #include "providers/task_cache_provider.h"
 #include "providers/task_list_provider.h"
 #include "providers/task_provider.h"
-#include "screens/task_detail/task_cell_saves.h"
+#include "screens/task_panel/task_cell_saves.h"
 #include "screens/tasks/board_inputs_feed.h"
 #include "screens/tasks/column_toolbar.h"
 #include "screens/tasks/task_error_view.h"

@@ -334,23 +334,28 @@ TEST_F(TaskCacheOperationsTest, ReadingADiscussionMarksItUpToTheNewestHeldMessag
     EXPECT_EQ(failureOf(cache().updateMessageReadStatus(4)), "no failure");
 }
 
-TEST_F(TaskCacheOperationsTest, TheUnPagedEntryPointFollowsThePrinterOnlyAfterTheServer)
+TEST_F(TaskCacheOperationsTest, AStageMoveOfATaskOnlyTheUnPagedHolderHoldsReachesItsCopyAndItsPrinter)
 {
-    loadPrinters(9);
+    loadPrinters(4);
     TaskNotifier &tasks = container.notifier(taskNotifierProvider);
-    routes.set("GET", QStringLiteral("/tasks"),
-                         ScriptedReply::json(200, bodyOf(tk::Json::array({taskJson(4, "waitingPrinting")}))));
+    const tk::Json printing = withFields(taskJson(4, "printing"), {{"printerId", "a"}});
+    routes.set("GET", QStringLiteral("/tasks"), ScriptedReply::json(200, bodyOf(tk::Json::array({printing}))));
     waitForTask(tasks.loadAll());
-    routes.set("POST", QStringLiteral("/tasks/4/start-print"), ScriptedReply::json(500, "{}"));
-    EXPECT_EQ(failureOf(TaskProvider::setTaskState(container.ref(), 4, TaskStatus::printing, QStringLiteral("a"))),
-              TaskRepo::kStartPrintFailed);
-    EXPECT_EQ(jobOf("a"), 9);
-
-    routes.set("POST", QStringLiteral("/tasks/4/start-print"), ScriptedReply::json(200, "{}"));
-    waitForTask(TaskProvider::setTaskState(container.ref(), 4, TaskStatus::printing, QStringLiteral("a")));
+    // No lane holds the task: the entry point asks the server for it first.
+    routes.set("GET", QStringLiteral("/tasks/4"), ScriptedReply::json(200, bodyOf(printing)));
+    routes.set("PUT", QStringLiteral("/tasks/4/progress-stage"), ScriptedReply::json(500, "{}"));
+    EXPECT_EQ(failureOf(TaskCacheProvider::setTaskState(container.ref(), 4, TaskStatus::printingCompleted)),
+              TaskRepo::kMoveFailed);
+    EXPECT_EQ(container.read(taskByIdProviderSimple(4))->status(), TaskStatus::printing);
     EXPECT_EQ(jobOf("a"), 4);
-    EXPECT_EQ(failureOf(TaskProvider::setTaskState(container.ref(), 4, TaskStatus::printing)),
-              "Printer ID must be provided when progressing task to printing status");
+
+    routes.set("PUT", QStringLiteral("/tasks/4/progress-stage"), ScriptedReply::json(200, "{}"));
+    routes.set("PUT", QStringLiteral("/tasks/4/unassign-printer"), ScriptedReply::json(200, "{}"));
+    waitForTask(TaskCacheProvider::setTaskState(container.ref(), 4, TaskStatus::printingCompleted));
+    const TaskRow held = container.read(taskByIdProviderSimple(4));
+    EXPECT_EQ(held->status(), TaskStatus::printingCompleted);
+    EXPECT_EQ(held->printerId, std::nullopt);
+    EXPECT_EQ(jobOf("a"), std::nullopt);
 }
 
 TEST_F(TaskCacheOperationsTest, AnAcceptedPriorityOrBillingReachesEveryLiveCacheAndTheUnPagedHolder)

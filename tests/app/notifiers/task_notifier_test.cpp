@@ -80,43 +80,6 @@ TEST_F(TaskNotifierTest, AHeldTaskIsAnsweredWithoutARequestAndAFetchedOneJoins)
     EXPECT_EQ(container.read(taskByIdProviderSimple(5)), nullptr);
 }
 
-TEST_F(TaskNotifierTest, StageMovesAreRefusedBeforeAnythingIsSent)
-{
-    struct Case {
-        const char *name;
-        tk::Json task;
-        TaskStatus target;
-        std::string expected;
-    };
-    const std::vector<Case> cases{
-        {"to_printing", taskJson(1), TaskStatus::printing, TaskNotifier::kPrinterRequired},
-        {"cancelled", withFields(taskJson(2), {{"billingStatus", "cancelled"}}), TaskStatus::finishing,
-         "This task is cancelled. Change its billing status to move it between stages."},
-        {"cancelled_printing", withFields(taskJson(3, "printing"), {{"billingStatus", "cancelled"}}), TaskStatus::finishing,
-         "This task is cancelled. Its print job can only be stopped or finished."},
-    };
-    for (const Case &row : cases) {
-        SCOPED_TRACE(row.name);
-        load(tk::Json::array({row.task}));
-        const int requests = fixture.server.requestCount();
-        EXPECT_EQ(failureOf(holder().progressStage(row.target, row.task["id"].get<int>())), row.expected);
-        EXPECT_EQ(fixture.server.requestCount(), requests);
-    }
-}
-
-TEST_F(TaskNotifierTest, AStageMoveReleasesThePrinterOfTheTask)
-{
-    load(tk::Json::array({withFields(taskJson(4, "printing"), {{"printerId", "pr-1"}})}));
-    fixture.server.route("PUT", QStringLiteral("/tasks/4/progress-stage"), ScriptedReply::json(200, "{}"));
-    fixture.server.route("PUT", QStringLiteral("/tasks/4/unassign-printer"), ScriptedReply::json(200, "{}"));
-    waitForTask(holder().progressStage(TaskStatus::printingCompleted, 4));
-    const auto &requests = fixture.server.requests();
-    EXPECT_EQ(requests[requests.size() - 2].path, "/tasks/4/progress-stage");
-    EXPECT_EQ(requests.constLast().body, R"({"status":"printingCompleted"})");
-    EXPECT_EQ(state().tasks[0]->status(), TaskStatus::printingCompleted);
-    EXPECT_EQ(state().tasks[0]->printerId, std::nullopt);
-}
-
 TEST_F(TaskNotifierTest, APrintStartPutsTheTaskOnThePrinterOnlyAfterTheServerAccepted)
 {
     load(tk::Json::array({taskJson(5, "waitingPrinting")}));

@@ -10,12 +10,4 @@ bool isOpenItem(const TradeDocument &document)
     return awaiting && !isCredit(document.kind);
 }
 
-qint64 documentsTotal(const std::vector<TradeDocument> &documents)
-{
-    qint64 total = 0;
-    for (const TradeDocument &document : documents)
-        total += document.totalMinor;
-    return total;
-}
-
 } // namespace oz::accounting

@@ -11,7 +11,7 @@
 #include "screens/shell/inbox/inbox_item_delegate.h"
 #include "screens/shell/inbox/inbox_list_model.h"
 #include "screens/shell/inbox/inbox_row_motion.h"
-#include "screens/task_detail/detail_panel.h"
+#include "screens/task_panel/detail_panel.h"
 
 #include <toolkit/async/guarded.h>
 #include <toolkit/async/launch.h>

@@ -38,14 +38,5 @@ TEST(OpenItems, OnlyDocumentsAwaitingMoneyThatAreNoCreditsAreOpen)
         EXPECT_EQ(isOpenItem(openItemDocument(c.kind, c.status)), c.open) << c.name;
 }
 
-TEST(OpenItems, TheTotalAddsEveryDocumentWhateverItsKindAndStartsAtZero)
-{
-    EXPECT_EQ(documentsTotal({}), 0);
-    EXPECT_EQ(documentsTotal({openItemDocument(DocumentKind::invoice, DocumentStatus::draft, 12'500),
-                              openItemDocument(DocumentKind::creditNote, DocumentStatus::draft, 2'500),
-                              openItemDocument(DocumentKind::bill, DocumentStatus::draft, -100)}),
-              14'900);
-}
-
 } // namespace
 } // namespace oz::accounting

@@ -11,7 +11,7 @@
 #include "screens/delivery_dashboard/delivery_top_bar.h"
 #include "screens/delivery_dashboard/delivery_user_sheet.h"
 #include "tests/app/screens/delivery_dashboard/delivery_dashboard_fixture.h"
-#include "tests/app/screens/task_detail/toast_subtitle.h"
+#include "tests/app/screens/task_panel/toast_subtitle.h"
 #include "tests/support/wait_for.h"
 
 #include <QAbstractButton>

@@ -9,7 +9,7 @@
 #include "providers/task_provider.h"
 #include "screens/printers/schedule_list_view.h"
 #include "screens/printers/schedule_tab_bar.h"
-#include "screens/task_detail/start_print_job_panel.h"
+#include "screens/task_panel/start_print_job_panel.h"
 #include "tests/app/core/testing/platform_look_scope.h"
 #include "tests/app/core/testing/printer_json.h"
 #include "tests/app/core/testing/task_json.h"

@@ -1,11 +1,11 @@
 #include "tests/app/screens/task_page/task_screen_fixture.h"
 
 #include "components/role_button.h"
-#include "screens/task_detail/panel_callout.h"
-#include "screens/task_detail/start_print_job_panel.h"
+#include "screens/task_panel/panel_callout.h"
+#include "screens/task_panel/start_print_job_panel.h"
 #include "screens/task_page/task_milestone_dots.h"
 #include "screens/task_page/task_page_parts.h"
-#include "tests/app/screens/task_detail/toast_subtitle.h"
+#include "tests/app/screens/task_panel/toast_subtitle.h"
 #include "tests/support/wait_for.h"
 
 #include <QClipboard>

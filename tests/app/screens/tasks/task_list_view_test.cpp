@@ -4,7 +4,7 @@
 #include "components/menu_entry.h"
 #include "components/role_button.h"
 #include "providers/task_cache_provider.h"
-#include "screens/task_detail/dropdown_cell_menu.h"
+#include "screens/task_panel/dropdown_cell_menu.h"
 #include "screens/tasks/column_picker_button.h"
 #include "screens/tasks/column_picker_panel.h"
 #include "screens/tasks/column_toolbar.h"

@@ -60,12 +60,6 @@ QString AcBanner::message() const
     return m_message->text();
 }
 
-void AcBanner::setTone(AcTone tone)
-{
-    m_tone = tone;
-    update();
-}
-
 void AcBanner::paintEvent(QPaintEvent *)
 {
     const AcToneColors colors = AcToneColors::of(m_tone);

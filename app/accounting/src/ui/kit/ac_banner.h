@@ -20,7 +20,6 @@ public:
 
     void setMessage(const QString &message);
     [[nodiscard]] QString message() const;
-    void setTone(AcTone tone);
     [[nodiscard]] AcTone tone() const { return m_tone; }
 
 protected:

@@ -24,12 +24,6 @@ AcProgress::AcProgress(qreal fraction, std::optional<QColor> color, QWidget *par
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 }
 
-void AcProgress::setFraction(qreal fraction)
-{
-    m_fraction = fraction;
-    update();
-}
-
 void AcProgress::paintEvent(QPaintEvent *)
 {
     const AcProgressFill now = fill();

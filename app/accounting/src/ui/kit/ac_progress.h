@@ -21,7 +21,6 @@ class AcProgress final : public QWidget
 public:
     explicit AcProgress(qreal fraction, std::optional<QColor> color = std::nullopt, QWidget *parent = nullptr);
 
-    void setFraction(qreal fraction);
     [[nodiscard]] AcProgressFill fill() const { return acProgressFill(m_fraction, m_color); }
 
 protected:

@@ -18,13 +18,6 @@ Amount::Amount(qint64 minor, Money money, AmountOptions options, QWidget *parent
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 }
 
-void Amount::setMinor(qint64 minor)
-{
-    m_minor = minor;
-    updateGeometry();
-    update();
-}
-
 void Amount::setMoney(Money money)
 {
     m_money = std::move(money);

@@ -28,7 +28,6 @@ class Amount final : public QWidget
 public:
     Amount(qint64 minor, Money money, AmountOptions options = {}, QWidget *parent = nullptr);
 
-    void setMinor(qint64 minor);
     void setMoney(Money money);
 
     [[nodiscard]] QString text() const;

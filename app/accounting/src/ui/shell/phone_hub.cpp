@@ -249,15 +249,6 @@ QString PhoneHub::companyName() const
     return m_company->isVisibleTo(this) ? m_company->text() : QString();
 }
 
-std::optional<QString> PhoneHub::badgeOf(AcSection section) const
-{
-    for (const PhoneSectionGroup *group : m_groups) {
-        if (group->rowOf(section))
-            return group->badgeOf(section);
-    }
-    return std::nullopt;
-}
-
 QWidget *PhoneHub::rowOf(AcSection section) const
 {
     for (const PhoneSectionGroup *group : m_groups) {

@@ -160,10 +160,4 @@ QWidget *PhoneSectionGroup::rowOf(AcSection section) const
     return findRow(section);
 }
 
-std::optional<QString> PhoneSectionGroup::badgeOf(AcSection section) const
-{
-    const PhoneSectionRow *row = findRow(section);
-    return row ? row->badge() : std::nullopt;
-}
-
 } // namespace oz::accounting

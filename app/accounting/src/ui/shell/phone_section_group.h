@@ -35,7 +35,6 @@ public:
     void setBadges(const std::function<std::optional<QString>(AcSection)> &badgeOf);
     // The row of `section`, or nullptr when the group does not hold it.
     [[nodiscard]] QWidget *rowOf(AcSection section) const;
-    [[nodiscard]] std::optional<QString> badgeOf(AcSection section) const;
 
 private:
     [[nodiscard]] PhoneSectionRow *findRow(AcSection section) const;

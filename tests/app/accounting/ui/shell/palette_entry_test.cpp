@@ -1,6 +1,6 @@
 #include "accounting/src/ui/shell/palette_entry.h"
 
-#include "tests/app/accounting/ui/documents/documents_fixture.h"
+#include "tests/app/accounting/ui/screens/documents/documents_fixture.h"
 
 #include <gtest/gtest.h>
 

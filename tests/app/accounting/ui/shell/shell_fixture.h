@@ -13,7 +13,7 @@
 #include "accounting/src/ui/shell/section_pages.h"
 #include "accounting/src/ui/shell/status_bar.h"
 #include "components/toast/toast_manager.h"
-#include "tests/app/accounting/ui/documents/documents_fixture.h"
+#include "tests/app/accounting/ui/screens/documents/documents_fixture.h"
 #include "tests/support/fake_host.h"
 #include "tests/support/wait_for.h"
 

@@ -7,7 +7,7 @@
 #include "accounting/src/ui/screens/documents/document_editor_screen.h"
 #include "accounting/src/ui/screens/purchase_orders/purchase_order_editor_screen.h"
 #include "accounting/src/ui/screens/quotes/quote_editor_screen.h"
-#include "tests/app/accounting/ui/documents/document_editor_fixture.h"
+#include "tests/app/accounting/ui/screens/documents/document_editor_fixture.h"
 #include "tests/support/wait_for.h"
 
 #include <QLineEdit>

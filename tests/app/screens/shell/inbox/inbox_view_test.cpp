@@ -1,6 +1,6 @@
 #include "screens/shell/inbox/inbox_view.h"
-#include "screens/task_detail/detail_panel.h"
-#include "screens/task_detail/panel_toolbar.h"
+#include "screens/task_panel/detail_panel.h"
+#include "screens/task_panel/panel_toolbar.h"
 
 #include "core/models/current_user.h"
 #include "core/theme/app_theme.h"

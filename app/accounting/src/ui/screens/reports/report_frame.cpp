@@ -87,11 +87,6 @@ QString ReportFrame::companyLine() const
     return m_company->text();
 }
 
-QString ReportFrame::titleLine() const
-{
-    return m_title->text();
-}
-
 QString ReportFrame::periodLine() const
 {
     return m_period->text();

@@ -28,7 +28,6 @@ public:
     void setBody(QWidget *body);
     [[nodiscard]] QWidget *body() const { return m_body; }
     [[nodiscard]] QString companyLine() const;
-    [[nodiscard]] QString titleLine() const;
     [[nodiscard]] QString periodLine() const;
 
 protected:

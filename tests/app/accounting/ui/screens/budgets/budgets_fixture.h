@@ -9,7 +9,7 @@
 #include "accounting/src/ui/kit/ac_button.h"
 #include "accounting/src/ui/kit/ac_menu_button.h"
 #include "accounting/src/ui/screens/budgets/budgets_screen.h"
-#include "tests/app/accounting/ui/documents/settle_fixture.h"
+#include "tests/app/accounting/ui/screens/documents/settle_fixture.h"
 #include "tests/support/wait_for.h"
 
 #include <toolkit/async/fake_clock.h>

@@ -8,7 +8,7 @@
 #include "accounting/src/ui/kit/ac_kpi_strip.h"
 #include "accounting/src/ui/kit/ac_links.h"
 #include "accounting/src/ui/screens/dashboard/dashboard_screen.h"
-#include "tests/app/accounting/ui/documents/documents_fixture.h"
+#include "tests/app/accounting/ui/screens/documents/documents_fixture.h"
 #include "tests/app/accounting/ui/link_placeholders.h"
 #include "tests/app/accounting/ui/screens/reports/reports_data.h"
 #include "tests/app/accounting/ui/screens/tax/tax_screen_fixture.h"

@@ -7,7 +7,7 @@
 #include "accounting/src/services/purchase_order_bundle.h"
 #include "accounting/src/ui/kit/ac_button.h"
 #include "accounting/src/ui/kit/ac_dialog.h"
-#include "tests/app/accounting/ui/documents/document_editor_fixture.h"
+#include "tests/app/accounting/ui/screens/documents/document_editor_fixture.h"
 #include "tests/support/wait_for.h"
 
 #include <toolkit/navigation/overlay.h>

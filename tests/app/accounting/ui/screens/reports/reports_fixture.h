@@ -10,7 +10,7 @@
 #include "accounting/src/ui/screens/reports/report_frame.h"
 #include "accounting/src/ui/screens/reports/report_page.h"
 #include "accounting/src/ui/screens/reports/reports_screen.h"
-#include "tests/app/accounting/ui/documents/settle_fixture.h"
+#include "tests/app/accounting/ui/screens/documents/settle_fixture.h"
 #include "tests/support/wait_for.h"
 
 #include <toolkit/async/fake_clock.h>

@@ -9,7 +9,7 @@
 #include "accounting/src/ui/kit/ac_text_field.h"
 #include "accounting/src/ui/screens/settings/book_settings_form.h"
 #include "accounting/src/ui/screens/settings/settings_screen.h"
-#include "tests/app/accounting/ui/documents/settle_fixture.h"
+#include "tests/app/accounting/ui/screens/documents/settle_fixture.h"
 #include "tests/support/wait_for.h"
 
 #include <QLineEdit>

@@ -1,0 +1,88 @@
+#include "screens/task_panel/image_preview_body.h"
+
+#include "components/plain_label.h"
+#include "components/progress_ring.h"
+#include "core/theme/theme_tokens.h"
+
+#include <toolkit/async/context_destroyed.h>
+#include <toolkit/async/guarded.h>
+#include <toolkit/async/launch.h>
+
+#include <QLabel>
+#include <QPainter>
+#include <QVBoxLayout>
+
+namespace oz {
+namespace {
+
+constexpr int kImagePreviewMargin = space::k16;
+const QSize kImagePreviewLargest{868, 620};
+
+} // namespace
+
+ImagePreviewBody::ImagePreviewBody(QString url, LoadImage load, ScreenTheme theme, QWidget *parent)
+    : QWidget(parent)
+    , m_load(std::move(load))
+    , m_theme(std::move(theme))
+    , m_ring(new ProgressRing(colours::kPrimary, 3, 28, m_theme))
+    , m_failure(plainLabel(QStringLiteral("imagePreviewFailure"), QStringLiteral("Couldn't load image"), AppFonts::ui(13, 500), m_theme,
+                           colours::kInkMuted))
+{
+    setObjectName(QStringLiteral("imagePreviewBody"));
+    auto *column = new QVBoxLayout(this);
+    column->addWidget(m_ring, 0, Qt::AlignCenter);
+    column->addWidget(m_failure, 0, Qt::AlignCenter);
+    m_failure->hide();
+    tk::launch(this, loadPicture(std::move(url)), [this](std::exception_ptr) { showFailure(); });
+}
+
+QString ImagePreviewBody::failureText() const
+{
+    return m_failure->isVisible() ? m_failure->text() : QString();
+}
+
+QCoro::Task<> ImagePreviewBody::loadPicture(QString url)
+{
+    auto loading = tk::guarded(this, m_load(std::move(url)));
+    const QByteArray bytes = co_await loading;
+    QImage picture = QImage::fromData(bytes);
+    if (picture.isNull()) {
+        showFailure();
+        co_return;
+    }
+    m_picture = std::move(picture);
+    m_ring->hide();
+    updateGeometry();
+    update();
+}
+
+void ImagePreviewBody::showFailure()
+{
+    m_failed = true;
+    m_ring->hide();
+    m_failure->show();
+}
+
+QSize ImagePreviewBody::sizeHint() const
+{
+    if (!m_picture)
+        return {420, kPlaceholderHeight};
+    QSize fitted = m_picture->size();
+    if (fitted.width() > kImagePreviewLargest.width() || fitted.height() > kImagePreviewLargest.height())
+        fitted.scale(kImagePreviewLargest, Qt::KeepAspectRatio);
+    return fitted + QSize(2 * kImagePreviewMargin, 2 * kImagePreviewMargin);
+}
+
+void ImagePreviewBody::paintEvent(QPaintEvent *)
+{
+    if (!m_picture)
+        return;
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    const QRect room = rect().adjusted(kImagePreviewMargin, kImagePreviewMargin, -kImagePreviewMargin, -kImagePreviewMargin);
+    const QSize fitted = m_picture->size().scaled(room.size(), Qt::KeepAspectRatio).boundedTo(room.size());
+    const QRect target(room.center() - QPoint(fitted.width() / 2, fitted.height() / 2), fitted);
+    painter.drawImage(target, *m_picture);
+}
+
+} // namespace oz

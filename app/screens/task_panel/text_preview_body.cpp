@@ -1,0 +1,114 @@
+#include "screens/task_panel/text_preview_body.h"
+
+#include "components/keep_toned.h"
+#include "components/plain_label.h"
+#include "components/progress_ring.h"
+#include "core/theme/theme_tokens.h"
+
+#include <toolkit/async/guarded.h>
+#include <toolkit/async/launch.h>
+
+#include <QFontDatabase>
+#include <QLabel>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextEdit>
+#include <QVBoxLayout>
+
+namespace oz {
+namespace {
+
+constexpr int kTextPreviewPadding = space::k16;
+
+QFont textPreviewFont()
+{
+    QFont mono = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    mono.setPixelSize(12);
+    return mono;
+}
+
+// Every line of the document 1.5 times the font's height apart.
+void spaceLines(QTextEdit *edit)
+{
+    QTextCursor cursor(edit->document());
+    cursor.select(QTextCursor::Document);
+    QTextBlockFormat spaced;
+    spaced.setLineHeight(150, QTextBlockFormat::ProportionalHeight);
+    cursor.mergeBlockFormat(spaced);
+}
+
+} // namespace
+
+TextPreviewBody::TextPreviewBody(QString url, FetchText fetch, ScreenTheme theme, QWidget *parent)
+    : QWidget(parent)
+    , m_url(std::move(url))
+    , m_fetch(std::move(fetch))
+    , m_theme(std::move(theme))
+    , m_ring(new ProgressRing(colours::kPrimary, 3, 28, m_theme))
+    , m_failure(plainLabel(QStringLiteral("textPreviewFailure"), QStringLiteral("Couldn't load file preview"), AppFonts::ui(13, 500),
+                           m_theme, colours::kInkMuted))
+    , m_text(new QTextEdit)
+{
+    setObjectName(QStringLiteral("textPreviewBody"));
+    m_text->setObjectName(QStringLiteral("textPreviewText"));
+    m_text->setReadOnly(true);
+    m_text->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    m_text->setLineWrapMode(QTextEdit::NoWrap);
+    m_text->setFrameShape(QFrame::NoFrame);
+    m_text->setFont(textPreviewFont());
+    m_text->document()->setDocumentMargin(kTextPreviewPadding);
+    keepStyleSheet(m_text, [theme = m_theme] {
+        return QStringLiteral("QTextEdit { background: %1; color: %2; }")
+            .arg(theme(colours::kSurfaceMuted).name(), theme(colours::kInkSoft).name());
+    });
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(m_ring, 0, Qt::AlignCenter);
+    column->addWidget(m_failure, 0, Qt::AlignCenter);
+    column->addWidget(m_text, 1);
+    m_failure->hide();
+    m_text->hide();
+}
+
+QString TextPreviewBody::shownText() const
+{
+    if (m_failure->isVisible())
+        return m_failure->text();
+    return m_text->isVisible() ? m_text->toPlainText() : QString();
+}
+
+QSize TextPreviewBody::sizeHint() const
+{
+    return m_text->isVisible() ? QSize(900, 640) : QSize(420, kPlaceholderHeight);
+}
+
+void TextPreviewBody::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (m_started)
+        return;
+    m_started = true;
+    m_loading = true;
+    tk::launch(this, fetch(), [this](std::exception_ptr) { showFailure(); });
+}
+
+QCoro::Task<> TextPreviewBody::fetch()
+{
+    auto fetching = tk::guarded(this, m_fetch(m_url));
+    const QString text = co_await fetching;
+    m_loading = false;
+    m_ring->hide();
+    m_text->setPlainText(text);
+    spaceLines(m_text);
+    m_text->show();
+    updateGeometry();
+}
+
+void TextPreviewBody::showFailure()
+{
+    m_loading = false;
+    m_ring->hide();
+    m_failure->show();
+}
+
+} // namespace oz
