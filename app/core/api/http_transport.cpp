@@ -2,6 +2,7 @@
 
 #include "core/api/http_abort.h"
 #include "core/api/network_error.h"
+#include "core/api/network_thread.h"
 #include "core/api/send_once_body.h"
 
 #include <toolkit/async/clock.h>
@@ -13,7 +14,9 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 
-#include <array>
+#include <algorithm>
+#include <atomic>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -53,28 +56,44 @@ QNetworkReply *startReply(QNetworkAccessManager &network, const HttpRequest &req
     return reply;
 }
 
+// What came of an exchange, taken on the network thread as it finished.
+struct ReplyOutcome {
+    bool gone = false; // deleted with its access manager before it finished
+    QVariant status;
+    QByteArray contentType;
+    QNetworkReply::NetworkError error = QNetworkReply::NoError;
+    QString errorString;
+    QByteArray body;
+};
+
+ReplyOutcome outcomeOf(QNetworkReply &reply)
+{
+    return {.status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute),
+            .contentType = reply.rawHeader("Content-Type"),
+            .error = reply.error(),
+            .errorString = reply.errorString(),
+            // An aborted reply is closed and has nothing to read.
+            .body = reply.isOpen() ? reply.readAll() : QByteArray()};
+}
+
 // Why a reply failed that got no answer. A request that changes data and lost its connection
 // once on its way may have been carried out: Qt would have sent it again, which its body
 // refuses, so the caller hears that the outcome is unknown.
-QString failureOf(const QNetworkReply &reply, const HttpRequest &request)
+QString failureOf(const ReplyOutcome &outcome, const HttpRequest &request)
 {
-    const bool connectionLost = reply.error() == QNetworkReply::ContentReSendError
-        || reply.error() == QNetworkReply::RemoteHostClosedError;
+    const bool connectionLost = outcome.error == QNetworkReply::ContentReSendError
+        || outcome.error == QNetworkReply::RemoteHostClosedError;
     if (connectionLost && changesData(request.method))
         return QString::fromUtf8(HttpTransport::kOutcomeUnknown);
-    return reply.errorString();
+    return outcome.errorString;
 }
 
-// Waits for the reply to finish, or for it to be deleted with its manager, so that a waiting
-// coroutine is always resumed.
-QCoro::Task<> finishedOrGone(QNetworkReply *reply)
-{
-    auto done = std::make_shared<tk::Completer<void>>();
-    QObject::connect(reply, &QNetworkReply::finished, [done] { done->complete(); });
-    QObject::connect(reply, &QObject::destroyed, [done] { done->complete(); });
-    const tk::Future<void> finished = done->future();
-    co_await finished;
-}
+// How far an exchange got, as the GUI thread hears it.
+struct ReplyNews {
+    std::optional<HttpPhase> reached;
+    qint64 received = 0;
+    qint64 announced = -1;
+};
 
 // Aborts a reply that stays silent too long, outlasts the request's time limit, grows too large
 // or is stopped by its caller. The limits count from when the request is on its way: Qt starts
@@ -83,37 +102,31 @@ QCoro::Task<> finishedOrGone(QNetworkReply *reply)
 class ReplyWatch final
 {
 public:
-    ReplyWatch(QNetworkReply *reply, HttpTransportLimits limits, const HttpRequest &request)
-        : m_reply(reply), m_clock(tk::Clock::current()), m_silenceLimit(limits.silence)
+    ReplyWatch(HttpTransportLimits limits, const HttpRequest &request, std::function<void()> abortReply)
+        : m_clock(tk::Clock::current()), m_silenceLimit(limits.silence)
         , m_timeLimit(request.timeLimit.value_or(limits.time)), m_abort(request.abort)
+        , m_abortReply(std::move(abortReply))
     {
         armSilence();
-        const auto onProgress = [this](qint64 done, qint64 total) {
-            if (done > HttpTransport::kMaxReplyBytes || total > HttpTransport::kMaxReplyBytes)
-                stop(HttpTransport::kReplyTooLarge);
-            else
-                onSignOfLife();
-        };
-        m_connections = {
-            QObject::connect(reply, &QNetworkReply::socketStartedConnecting, reply, [this] { onSignOfLife(); }),
-            QObject::connect(reply, &QNetworkReply::requestSent, reply, [this] { onSignOfLife(); }),
-            QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [this] { onSignOfLife(); }),
-            QObject::connect(reply, &QNetworkReply::downloadProgress, reply, onProgress),
-            QObject::connect(reply, &QNetworkReply::uploadProgress, reply, [this](qint64, qint64) { onSignOfLife(); }),
-        };
         if (m_abort)
             m_abort->whenAborted([this] { stop(HttpTransport::kStopped); });
     }
     ~ReplyWatch()
     {
-        for (const QMetaObject::Connection &connection : m_connections)
-            QObject::disconnect(connection);
         if (m_abort)
             m_abort->whenAborted({});
     }
     ReplyWatch(const ReplyWatch &) = delete;
     ReplyWatch &operator=(const ReplyWatch &) = delete;
 
+    // Every word from the reply is a sign of life, unless it tells of more than the cap.
+    void heard(const ReplyNews &news)
+    {
+        if (news.received > HttpTransport::kMaxReplyBytes || news.announced > HttpTransport::kMaxReplyBytes)
+            stop(HttpTransport::kReplyTooLarge);
+        else
+            onSignOfLife();
+    }
     // Why the reply was aborted, if it was.
     [[nodiscard]] const char *abortReason() const { return m_reason; }
 
@@ -150,19 +163,16 @@ private:
         m_reason = reason;
         m_silence.cancel();
         m_total.cancel();
-        // Queued: aborting finishes the reply at once, which must not happen inside its own signal.
-        if (m_reply)
-            QMetaObject::invokeMethod(m_reply, &QNetworkReply::abort, Qt::QueuedConnection);
+        m_abortReply();
     }
 
-    QPointer<QNetworkReply> m_reply;
     tk::Clock &m_clock;
     std::chrono::milliseconds m_silenceLimit;
     std::chrono::milliseconds m_timeLimit;
     std::shared_ptr<HttpAbort> m_abort;
+    std::function<void()> m_abortReply;
     tk::ScheduledCall m_silence;
     tk::ScheduledCall m_total;
-    std::array<QMetaObject::Connection, 5> m_connections;
     const char *m_reason = nullptr;
     bool m_onItsWay = false;
 };
@@ -170,72 +180,189 @@ private:
 // Tells `onPhase` once that the request is on its way, once that its connection carries it (its
 // first bytes went out, or it went out whole), and once that it went out whole (or the answer
 // began); each implies those before it.
-void reportPhases(QNetworkReply *reply, HttpPhaseListener onPhase)
+class PhaseReport final
 {
-    if (!onPhase)
-        return;
-    struct Reported {
-        HttpPhaseListener listener;
-        bool connecting = false;
-        bool sending = false;
-        bool receiving = false;
-    };
-    const auto reported = std::make_shared<Reported>(Reported{.listener = std::move(onPhase)});
-    const auto connecting = [reported] {
-        if (!std::exchange(reported->connecting, true))
-            reported->listener(HttpPhase::connecting);
-    };
-    const auto sending = [reported, connecting] {
-        connecting();
-        if (!std::exchange(reported->sending, true))
-            reported->listener(HttpPhase::sending);
-    };
-    const auto receiving = [reported, sending] {
-        sending();
-        if (!std::exchange(reported->receiving, true))
-            reported->listener(HttpPhase::receiving);
-    };
-    QObject::connect(reply, &QNetworkReply::socketStartedConnecting, reply, connecting);
-    QObject::connect(reply, &QNetworkReply::uploadProgress, reply, [sending](qint64 sent, qint64) {
-        if (sent > 0)
-            sending();
-    });
-    QObject::connect(reply, &QNetworkReply::requestSent, reply, receiving);
-    QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, receiving);
-}
+public:
+    explicit PhaseReport(HttpPhaseListener onPhase) : m_listener(std::move(onPhase)) {}
+
+    void reached(std::optional<HttpPhase> phase)
+    {
+        if (!m_listener || !phase)
+            return;
+        for (int next = m_reported + 1; next <= int(*phase); m_reported = next++)
+            m_listener(HttpPhase(next));
+    }
+
+private:
+    HttpPhaseListener m_listener;
+    int m_reported = -1;
+};
+
+// The GUI thread's side of one exchange: its limits, its phases and, once it finished, its outcome.
+struct ExchangeOnGui {
+    ExchangeOnGui(HttpTransportLimits limits, const HttpRequest &request, HttpPhaseListener onPhase,
+                  std::function<void()> abortReply)
+        : watch(limits, request, std::move(abortReply)), phases(std::move(onPhase))
+    {
+    }
+    void heard(const ReplyNews &news)
+    {
+        phases.reached(news.reached);
+        watch.heard(news);
+    }
+
+    ReplyWatch watch;
+    PhaseReport phases;
+    // Kept here rather than in the future, which would share the body with the response.
+    std::optional<ReplyOutcome> outcome;
+    tk::Completer<void> finished;
+};
+
+// The network thread's side of one exchange. What it hears from the reply it gathers here and
+// tells the GUI thread once for all it heard since that side last looked: a large reply reports
+// its progress thousands of times.
+class ExchangeOnWire final : public std::enable_shared_from_this<ExchangeOnWire>
+{
+public:
+    explicit ExchangeOnWire(NetworkThread &thread) : m_thread(thread) {}
+
+    // Before the exchange goes to the network thread.
+    void tellTo(std::weak_ptr<ExchangeOnGui> gui) { m_gui = std::move(gui); }
+
+    // On the network thread only, as is every member below but the atomics.
+    void start(QNetworkAccessManager *network, const HttpRequest &request)
+    {
+        if (!network) {
+            settle(ReplyOutcome{.gone = true});
+            return;
+        }
+        // Stopped before it went out: the GUI thread knows why.
+        if (m_aborted) {
+            settle(ReplyOutcome{});
+            return;
+        }
+        QNetworkReply *reply = startReply(*network, request);
+        m_reply = reply;
+        QObject::connect(reply, &QNetworkReply::socketStartedConnecting, reply, [this] { reach(HttpPhase::connecting); });
+        QObject::connect(reply, &QNetworkReply::uploadProgress, reply, [this](qint64 sent, qint64) {
+            if (sent > 0)
+                reach(HttpPhase::sending);
+            else
+                tell();
+        });
+        QObject::connect(reply, &QNetworkReply::requestSent, reply, [this] { reach(HttpPhase::receiving); });
+        QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [this] { reach(HttpPhase::receiving); });
+        QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [this](qint64 done, qint64 total) {
+            m_received = done;
+            m_announced = total;
+            tell();
+            // Stopped here rather than when the GUI thread hears of it, which may be busy while
+            // the bytes keep coming; the news told above gives it the reason first.
+            if (done > HttpTransport::kMaxReplyBytes || total > HttpTransport::kMaxReplyBytes)
+                abort();
+        });
+        QObject::connect(reply, &QNetworkReply::finished, reply, [this, reply] {
+            settle(outcomeOf(*reply));
+            reply->deleteLater();
+        });
+        // The connections above hold no reference: the reply's own ends with it.
+        QObject::connect(reply, &QObject::destroyed, [self = shared_from_this()] { self->settle(ReplyOutcome{.gone = true}); });
+    }
+    void abort()
+    {
+        m_aborted = true;
+        if (m_reply)
+            m_reply->abort();
+    }
+
+private:
+    void reach(HttpPhase phase)
+    {
+        m_reached.store(std::max(m_reached.load(), int(phase)));
+        tell();
+    }
+    void tell()
+    {
+        if (m_told.exchange(true))
+            return;
+        m_thread.postBack([self = shared_from_this()] {
+            self->m_told = false;
+            const int reached = self->m_reached;
+            const ReplyNews news{.reached = reached < 0 ? std::nullopt : std::optional(HttpPhase(reached)),
+                                 .received = self->m_received,
+                                 .announced = self->m_announced};
+            if (const auto gui = self->m_gui.lock())
+                gui->heard(news);
+        });
+    }
+    void settle(ReplyOutcome outcome)
+    {
+        if (std::exchange(m_settled, true))
+            return;
+        m_thread.postBack([gui = m_gui, outcome = std::move(outcome)]() mutable {
+            if (const auto side = gui.lock()) {
+                side->outcome = std::move(outcome);
+                side->finished.complete();
+            }
+        });
+    }
+
+    NetworkThread &m_thread;
+    std::weak_ptr<ExchangeOnGui> m_gui;
+    QPointer<QNetworkReply> m_reply;
+    bool m_aborted = false;
+    bool m_settled = false;
+    std::atomic<bool> m_told = false;
+    std::atomic<int> m_reached = -1;
+    std::atomic<qint64> m_received = 0;
+    std::atomic<qint64> m_announced = -1;
+};
 
 } // namespace
 
 HttpTransport::HttpTransport(HttpTransportLimits limits)
-    : m_network(new QNetworkAccessManager(QCoreApplication::instance())), m_limits(limits)
+    : m_thread(NetworkThread::instance()), m_network(std::make_shared<QPointer<QNetworkAccessManager>>())
+    , m_limits(limits)
 {
+    if (m_thread)
+        m_thread->post([network = m_network, home = m_thread->home()] { *network = new QNetworkAccessManager(home); });
 }
 
 HttpTransport::~HttpTransport()
 {
-    delete m_network.data();
+    // Its replies go with it, and their senders hear that they were abandoned.
+    if (m_thread)
+        m_thread->post([network = m_network] { delete network->data(); });
 }
 
 QCoro::Task<HttpResponse> HttpTransport::send(HttpRequest request, HttpPhaseListener onPhase)
 {
-    if (!m_network)
+    if (!m_thread)
         throw NetworkError(QString::fromUtf8("The network is no longer available"));
-    QPointer<QNetworkReply> reply = startReply(*m_network, request);
-    reportPhases(reply.data(), std::move(onPhase));
-    const auto watch = std::make_unique<ReplyWatch>(reply.data(), m_limits, request);
-    co_await finishedOrGone(reply.data());
-    if (!reply)
+    NetworkThread &thread = *m_thread;
+    // The caller's stop stays on this thread: the network thread gets the request as it goes out.
+    HttpRequest onWire = request;
+    onWire.abort.reset();
+    const auto wire = std::make_shared<ExchangeOnWire>(thread);
+    const auto gui = std::make_shared<ExchangeOnGui>(m_limits, request, std::move(onPhase),
+                                                     [thread = m_thread, wire] {
+                                                         if (thread)
+                                                             thread->post([wire] { wire->abort(); });
+                                                     });
+    wire->tellTo(gui);
+    thread.post([wire, network = m_network, onWire = std::move(onWire)] { wire->start(network->data(), onWire); });
+    const tk::Future<void> finished = gui->finished.future();
+    co_await finished;
+    ReplyOutcome &outcome = *gui->outcome;
+    if (outcome.gone)
         throw NetworkError(QString::fromUtf8("The request was abandoned"));
-    const std::unique_ptr<QNetworkReply, void (*)(QNetworkReply *)> owned(reply.data(),
-                                                                          [](QNetworkReply *r) { r->deleteLater(); });
-    if (const char *reason = watch->abortReason())
+    if (const char *reason = gui->watch.abortReason())
         throw NetworkError(QString::fromUtf8(reason));
-    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    if (!status.isValid())
-        throw NetworkError(failureOf(*reply, request));
-    co_return HttpResponse{.statusCode = status.toInt(),
-                           .body = reply->readAll(),
-                           .contentType = QString::fromLatin1(reply->rawHeader("Content-Type"))};
+    if (!outcome.status.isValid())
+        throw NetworkError(failureOf(outcome, request));
+    co_return HttpResponse{.statusCode = outcome.status.toInt(),
+                           .body = std::move(outcome.body),
+                           .contentType = QString::fromLatin1(outcome.contentType)};
 }
 
 } // namespace oz

@@ -9,6 +9,9 @@
 // its way: one that waits for a connection behind six busy ones has not begun. A request that changes data (any method but
 // GET, HEAD and OPTIONS) goes out once: when its connection closes before the answer it fails
 // with kOutcomeUnknown rather than being sent again.
+//
+// The exchanges run on the network thread (core/api/network_thread.h): the GUI thread hears how
+// far each got, for its limits, and takes the finished response without copying its body.
 #include "core/api/http_phase.h"
 #include "core/api/http_request.h"
 #include "core/api/http_response.h"
@@ -17,10 +20,13 @@
 #include <QPointer>
 
 #include <chrono>
+#include <memory>
 
 class QNetworkAccessManager;
 
 namespace oz {
+
+class NetworkThread;
 
 // How long one exchange may take once it is on its way, whatever its reply does, and how long
 // its reply may stay silent.
@@ -56,9 +62,11 @@ public:
     [[nodiscard]] QCoro::Task<HttpResponse> send(HttpRequest request, HttpPhaseListener onPhase = {});
 
 private:
-    // Owned by the application object as well, so that a transport kept for the whole process
-    // never outlives the event loop's machinery.
-    QPointer<QNetworkAccessManager> m_network;
+    // A child of the application object, so that a transport kept for the whole process never
+    // outlives the event loop's machinery.
+    QPointer<NetworkThread> m_thread;
+    // Lives on the network thread and is touched there only; the thread deletes it when it ends.
+    std::shared_ptr<QPointer<QNetworkAccessManager>> m_network;
     HttpTransportLimits m_limits;
 };
 

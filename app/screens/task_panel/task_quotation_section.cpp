@@ -138,14 +138,17 @@ TaskQuotationSection::TaskQuotationSection(tk::Ref ref, TaskRow task, ScreenThem
 
 void TaskQuotationSection::setTask(TaskRow task)
 {
-    if (!task)
+    // The panel renders the copy it shows again for changes of its own (its members, its
+    // files arriving): that copy needs no new price. A new copy may have new inputs.
+    if (!task || task == m_task)
         return;
-    if (task->id() != m_task->id()) {
-        m_task = std::move(task);
+    const bool another = task->id() != m_task->id();
+    m_task = std::move(task);
+    if (another) {
         m_editing = false;
         m_run.reset();
-        render();
     }
+    render();
     if (!m_editing)
         schedulePreview(true);
 }

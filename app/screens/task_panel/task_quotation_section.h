@@ -45,8 +45,8 @@ public:
 
     TaskQuotationSection(tk::Ref ref, TaskRow task, ScreenTheme theme = ScreenTheme::current(), QWidget *parent = nullptr);
 
-    // Another task replaces the copy and drops the drafts; the same task only prices again
-    // (unless editing).
+    // Another task replaces the copy and drops the drafts; a new copy of the same task only
+    // prices again (unless editing); the copy held already changes nothing.
     void setTask(TaskRow task);
 
     [[nodiscard]] const Task &task() const { return *m_task; }

@@ -143,8 +143,11 @@ TEST_F(InvitationNotifierTest, AnAcceptWaitsForARunningOperationToEnd)
     advanceSeconds(static_cast<int>(HttpTransport::kTimeLimit.count() / 1000) - 3);
     EXPECT_EQ(fixture.server.requestCount(), 1) << "nothing is sent while the operation runs";
     fixture.server.enqueue(ScriptedReply::json(200, R"({"data":null})"));
-    advanceSeconds(2);
+    // The fetch's time limit passes; its abort ends on the network thread, so the fetch is
+    // waited for before the accept's next look.
+    advanceSeconds(1);
     waitForTask(std::move(stalled));
+    advanceSeconds(1);
     waitForTask(std::move(accept));
     EXPECT_EQ(fixture.server.requestCount(), 2);
     EXPECT_NE(notifier.state().error, InvitationNotifier::kStillBusy);

@@ -258,11 +258,17 @@ TEST_F(HttpTransportTest, AReplyThatKeepsComingIsNotCutOffBeforeItFalls)
     EXPECT_EQ(waitForTask(std::move(slow)), std::nullopt);
 }
 
+// Announced too large, or found so as the bytes arrive.
 TEST_F(HttpTransportTest, AReplyLargerThanTheCapFailsWithAClearError)
 {
-    server.route("GET", "/huge", ScriptedReply::json(200, QByteArray(HttpTransport::kMaxReplyBytes + 1, ' ')));
-    EXPECT_EQ(waitForTask(failureOf(transport, get("/huge")), std::chrono::seconds(30)),
-              QString::fromUtf8(HttpTransport::kReplyTooLarge));
+    for (const bool undeclaredLength : {false, true}) {
+        ScriptedReply huge = ScriptedReply::json(200, QByteArray(HttpTransport::kMaxReplyBytes + 1, ' '));
+        huge.undeclaredLength = undeclaredLength;
+        server.route("GET", "/huge", huge);
+        EXPECT_EQ(waitForTask(failureOf(transport, get("/huge")), std::chrono::seconds(30)),
+                  QString::fromUtf8(HttpTransport::kReplyTooLarge))
+            << undeclaredLength;
+    }
 }
 
 // Bytes that show a chunk lost, doubled or out of place anywhere in a large body.

@@ -159,6 +159,23 @@ TEST_F(TaskQuotationTest, PricedByHandWithoutAUnitPrice)
     EXPECT_EQ(quoteTexts(section, QStringLiteral("quoteTotal")), QStringList{"EUR 99.00"});
 }
 
+TEST_F(TaskQuotationTest, ThePanelRenderingItsOwnCopyAgainPricesNothingNew)
+{
+    DetailPanel *shown = open(taskRowOf(quotedTaskJson()));
+    shown->selectTab(PanelTab::costing);
+    TaskQuotationSection *section = shown->costing()->quotationSection();
+    settle(section);
+    const std::size_t before = previewBodies().size();
+    shown->selectTab(PanelTab::costing); // renders the panel, its task unchanged
+    EXPECT_TRUE(runUntilIdle());
+    EXPECT_EQ(section->runsInFlight(), 0);
+    EXPECT_EQ(previewBodies().size(), before);
+
+    shown->setTask(taskRowOf(quotedTaskJson({{"isReprint", true}})));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return previewBodies().size() == before + 1 && section->runsInFlight() == 0; }, 5000));
+    EXPECT_EQ(previewBodies().back()["request"]["isReprint"], true) << "the new copy is the one priced";
+}
+
 TEST_F(TaskQuotationTest, AnOvertakenRunIsNeverShown)
 {
     int answered = 0;
