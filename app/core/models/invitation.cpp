@@ -7,7 +7,7 @@ namespace oz {
 namespace {
 
 // The name compared without regard to case; pending for anything else.
-InvitationStatus readStatus(const JsonReader &r)
+InvitationStatus readInvitationStatus(const JsonReader &r)
 {
     const std::optional<tk::JsonNode> status = r.find("status");
     if (!status)
@@ -36,7 +36,7 @@ Invitation Invitation::fromJson(const tk::JsonNode &json)
     Invitation invitation;
     invitation.id = r.required<QString>("id");
     invitation.email = r.required<QString>("email");
-    invitation.status = readStatus(r);
+    invitation.status = readInvitationStatus(r);
     invitation.role = r.optional<QString>("role");
     invitation.expiresAt = readLenientDate(r, "expiresAt");
     invitation.organizationId = organization.optional<QString>("id");

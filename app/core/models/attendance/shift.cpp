@@ -15,7 +15,7 @@ qint64 requiredMinutes(const JsonReader &r, std::string_view key)
 }
 
 // A status outside the four names is refused with the names that are supported.
-ShiftStatus readStatus(const JsonReader &r)
+ShiftStatus readShiftStatus(const JsonReader &r)
 {
     const std::optional<tk::JsonNode> value = r.find("status");
     if (!value || !value->isText() || !enumFromName<ShiftStatus>(value->textValue()))
@@ -57,7 +57,7 @@ Shift Shift::fromJson(const tk::JsonNode &json)
             .workMinutes = requiredMinutes(r, "workMinutes"),
             .recordedBreakMinutes = requiredMinutes(r, "recordedBreakMinutes"),
             .policyBreakMinutes = requiredMinutes(r, "policyBreakMinutes"),
-            .status = readStatus(r),
+            .status = readShiftStatus(r),
             .statusReason = r.optional<QString>("statusReason"),
             .managerNotes = r.optional<QString>("managerNotes"),
             .managerApprovedBy = r.optional<QString>("managerApprovedBy"),
