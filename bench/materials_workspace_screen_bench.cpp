@@ -43,19 +43,30 @@ struct Workspace {
         fixture.transport.server.route("GET", QStringLiteral("/material/materials"), oz::test::ScriptedReply::json(200, storeReply(count)));
         page = new oz::DesktopMaterialsManagementScreen(fixture.container.ref(), {}, oz::ScreenTheme{});
         (void)fixture.navigator->push(page, QStringLiteral("materials"));
-        QTest::qWaitFor([this, count] { return int(page->visible().size()) == count; }, 20000);
+        loaded = QTest::qWaitFor([this, count] { return int(page->visible().size()) == count; }, 20000);
         fixture.window.repaint();
     }
 
     oz::test::ScreenFlowFixture fixture;
     oz::DesktopMaterialsManagementScreen *page = nullptr;
+    bool loaded = false; // every material of the store listed
 };
+
+// A figure over a half-listed page means nothing: the benchmark is skipped with why.
+bool listed(benchmark::State &state, const Workspace &workspace)
+{
+    if (!workspace.loaded)
+        state.SkipWithError("the materials never loaded");
+    return workspace.loaded;
+}
 
 // One keystroke each round: the search grows to "vinyl b" and shrinks back to nothing, so the
 // table both narrows from 10,000 rows and fills up again.
 void BM_MaterialsSearchKeystroke(benchmark::State &state)
 {
     Workspace workspace(int(state.range(0)));
+    if (!listed(state, workspace))
+        return;
     QLineEdit *search = workspace.page->toolbar()->search();
     bench::TypedBackAndForth typed(QStringLiteral("vinyl b"));
     for (auto _ : state) {
@@ -72,6 +83,8 @@ void BM_MaterialsFilterAndSort(benchmark::State &state)
     std::vector<oz::MaterialModel> materials;
     {
         Workspace workspace(int(state.range(0)));
+        if (!listed(state, workspace))
+            return;
         materials = workspace.page->visible();
     }
     bench::TypedBackAndForth typed(QStringLiteral("vinyl b"));
@@ -84,6 +97,8 @@ BENCHMARK(BM_MaterialsFilterAndSort)->Arg(10000)->Unit(benchmark::kMillisecond);
 void BM_MaterialsModelData(benchmark::State &state)
 {
     Workspace workspace(int(state.range(0)));
+    if (!listed(state, workspace))
+        return;
     oz::MaterialTableModel *model = workspace.page->table()->model();
     long long allocations = 0;
     for (auto _ : state) {
@@ -99,6 +114,8 @@ BENCHMARK(BM_MaterialsModelData)->Arg(10000)->Unit(benchmark::kMillisecond);
 void BM_MaterialsScrollFrame(benchmark::State &state)
 {
     Workspace workspace(int(state.range(0)));
+    if (!listed(state, workspace))
+        return;
     QListView *rows = workspace.page->table()->view();
     QScrollBar *bar = rows->verticalScrollBar();
     const int before = workspace.page->table()->paintedRows();

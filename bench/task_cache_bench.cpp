@@ -335,7 +335,10 @@ void LanePagesAskedAsABoardOpens(benchmark::State &state)
         for (QCoro::Task<> &ask : asks)
             oz::test::waitForTask(std::move(ask), std::chrono::seconds(60));
         // The counts the new cache loads first are one request more.
-        oz::test::waitUntil([&] { return !bench.container.read(oz::taskCacheProvider(filter)).isLoadingCounts; }, 5000);
+        if (!oz::test::waitUntil([&] { return !bench.container.read(oz::taskCacheProvider(filter)).isLoadingCounts; }, 5000)) {
+            state.SkipWithError("the counts never loaded");
+            return;
+        }
         gets += double(bench.server.requestCount() - before - 1);
         pages += kStages;
     }
