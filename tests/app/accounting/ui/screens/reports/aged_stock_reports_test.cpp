@@ -85,12 +85,12 @@ TEST_F(AgedStockReportsTest, AnAgedRowOpensItsContactUnlessItHasNone)
     books.answer(QStringLiteral("reports.aged"), agedReply(kAgedRows));
     ReportPage *page = openReport(FinancialReport::agedReceivables);
     ASSERT_TRUE(waitForRows(page));
-    AcTableView *table = tableOf(page, QStringLiteral("agedTable"));
+    // The page draws its table anew as the books' other lists arrive: each click finds it afresh.
     oz::test::runUntilIdle();
-    clickRow(table, 2);
+    clickRow(tableOf(page, QStringLiteral("agedTable")), 2);
     oz::test::runUntilIdle();
     EXPECT_EQ(section->currentPage(), page) << "a row without a contact stays put";
-    clickRow(table, 0);
+    clickRow(tableOf(page, QStringLiteral("agedTable")), 0);
     const auto *opened = qobject_cast<const ScreenPlaceholder *>(section->currentPage());
     ASSERT_NE(opened, nullptr);
     EXPECT_EQ(opened->title(), acLinkTitle(AcLink::contact));
