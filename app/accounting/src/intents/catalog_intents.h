@@ -2,11 +2,11 @@
 // What the products pages ask of the books' catalog: save the pricing settings, and import a
 // starter catalog with the book's currency to weigh it against. This header also brings the
 // catalog's records.
-#include "accounting/src/services/catalog_product.h"
+#include "accounting/src/domain/catalog_product.h"
+#include "accounting/src/domain/sale_product.h"
 #include "accounting/src/services/catalog_service.h"
 #include "accounting/src/services/material_service.h"
 #include "accounting/src/services/pricing_settings.h"
-#include "accounting/src/services/sale_product.h"
 
 #include <toolkit/json/json.h>
 #include <toolkit/state/ref.h>

@@ -5,7 +5,7 @@
 // in capitals. The preview is asked once, when the dialog opens. It closes with the choices.
 //
 //   const std::optional<ContactClearChoices> choices = co_await tk::guarded(this, showClearContactsDialog(this));
-#include "accounting/src/services/contact_clear.h"
+#include "accounting/src/domain/contact_clear_preview.h"
 #include "components/form_kit/modal_shell.h"
 
 #include <toolkit/async/future.h>
