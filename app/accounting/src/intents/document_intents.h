@@ -5,10 +5,10 @@
 // A save has a pure refusal (DocumentDraft::validate()), checked again by the intent, which then
 // throws it as an AccountingException. Pages run the intents through runGuarded; this header
 // also brings the records they show.
+#include "accounting/src/domain/bill_scan.h"
 #include "accounting/src/domain/book_settings.h"
 #include "accounting/src/domain/document_bundle.h"
 #include "accounting/src/domain/editor_draft.h"
-#include "accounting/src/services/bill_scan.h"
 #include "accounting/src/services/document_input.h"
 
 #include <toolkit/state/ref.h>
