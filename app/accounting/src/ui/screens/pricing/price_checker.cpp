@@ -14,13 +14,15 @@
 #include "accounting/src/ui/kit/ac_rule.h"
 #include "accounting/src/ui/screens/pricing/pricing_rules.h"
 
-#include <toolkit/async/context_destroyed.h>
 #include <toolkit/async/guarded.h>
+#include <toolkit/async/guarded_call.h>
 #include <toolkit/async/launch.h>
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
+
+#include <exception>
 
 namespace oz::accounting {
 namespace {
@@ -152,16 +154,11 @@ void PriceChecker::run()
 
 QCoro::Task<> PriceChecker::ask(int run, std::optional<QString> contactId, QString productId, double quantity)
 {
-    std::optional<PriceQuote> answer;
     std::optional<QString> failure;
-    try {
-        QCoro::Task<PriceQuote> quote = tradeLinePrice(m_ref, std::move(productId), std::move(contactId), quantity, false);
-        answer = co_await tk::guarded(this, std::move(quote));
-    } catch (const tk::ContextDestroyed &) {
-        throw;
-    } catch (...) {
-        failure = acErrorMessage(std::current_exception());
-    }
+    // Made before the await: GCC 12 destroys a temporary of a co_await expression twice.
+    const tk::ErrorHandler keepFailure = [&failure](std::exception_ptr error) { failure = acErrorMessage(error); };
+    QCoro::Task<PriceQuote> quote = tradeLinePrice(m_ref, std::move(productId), std::move(contactId), quantity, false);
+    std::optional<PriceQuote> answer = co_await tk::guardedCall(tk::guarded(this, std::move(quote)), keepFailure);
     // A question overtaken by a newer one keeps its answer to itself.
     if (run != m_runs)
         co_return;
