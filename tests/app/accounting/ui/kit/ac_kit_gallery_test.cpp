@@ -121,7 +121,7 @@ QWidget *gallery()
     factColumn->addWidget(AcKeyValue::text("Reference", "PO-2291"));
     factColumn->addWidget(new AcProgress(0.9));
     column->addWidget(rowOf({facts, new AcEmptyState(AcIcon::search, "No documents", "Nothing matches these filters."),
-                             new AcSkeleton(92, 17)}));
+                             acSkeleton(92, 17)}));
     column->addStretch();
     return page;
 }
