@@ -97,9 +97,8 @@ AgedRow AgedRow::fromJson(const tk::JsonNode &json)
 PeriodTotals PeriodTotals::fromJson(const tk::JsonNode &json)
 {
     ReportObject object(json, "PeriodTotals");
-    PeriodTotals totals{.revenue = object.integer("revenue")};
-    totals.costOfSales = object.integer("costOfSales");
-    totals.expenses = object.integer("expenses");
+    PeriodTotals totals;
+    readSalesFigures(object, totals);
     totals.net = object.integer("net");
     return totals;
 }
@@ -164,9 +163,7 @@ ProjectFinancials ProjectFinancials::fromJson(const tk::JsonNode &json)
 {
     ReportObject object(json, "ProjectFinancials");
     ProjectFinancials financials{.project = object.row<Project>("project")};
-    financials.revenue = object.integer("revenue");
-    financials.costOfSales = object.integer("costOfSales");
-    financials.expenses = object.integer("expenses");
+    readSalesFigures(object, financials);
     return financials;
 }
 

@@ -129,4 +129,14 @@ private:
 // Integers from any JSON number, truncated toward zero; DecodeError for anything else.
 [[nodiscard]] qint64 truncatedInteger(const tk::JsonNode &json, const char *what);
 
+// The three figures the reports give for a period or a project: "revenue", "costOfSales" and
+// "expenses", into the members of those names.
+template<class Figures>
+void readSalesFigures(ReportObject &object, Figures &figures)
+{
+    figures.revenue = object.integer("revenue");
+    figures.costOfSales = object.integer("costOfSales");
+    figures.expenses = object.integer("expenses");
+}
+
 } // namespace oz::accounting
