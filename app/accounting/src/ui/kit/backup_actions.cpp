@@ -29,7 +29,7 @@ constexpr int kBackupRuleGap = 14;
 
 const QString kForeignBackupRefused = QStringLiteral("This backup belongs to a different organization, so it can't be restored here.");
 
-QWidget *backupActionRow(const QString &objectName, const QString &text, AcButton *button)
+QWidget *backupActionRow(const QString &objectName, const QString &text, RoleButton *button)
 {
     auto *row = new QWidget;
     auto *layout = new QHBoxLayout(row);
@@ -49,14 +49,14 @@ QString suggestedBackupName()
 
 BackupActions::BackupActions(tk::Ref ref, QWidget *parent)
     : QWidget(parent), m_ref(std::move(ref)), m_isAdmin(m_ref.read(sessionProvider).isAdmin),
-      m_export(new AcButton(QStringLiteral("Export backup"), AcButtonKind::secondary)),
-      m_restore(new AcButton(QStringLiteral("Restore from backup"), AcButtonKind::secondary))
+      m_export(acButton(QStringLiteral("Export backup"), ButtonRole::secondary)),
+      m_restore(acButton(QStringLiteral("Restore from backup"), ButtonRole::secondary))
 {
     setObjectName(QStringLiteral("backupActions"));
     m_export->setObjectName(QStringLiteral("exportBackup"));
-    m_export->setIconKind(AcIcon::save);
+    m_export->setKitIcon(acKitIcon(AcIcon::save));
     m_restore->setObjectName(QStringLiteral("restoreBackup"));
-    m_restore->setIconKind(AcIcon::restore);
+    m_restore->setKitIcon(acKitIcon(AcIcon::restore));
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(kBackupRuleGap);

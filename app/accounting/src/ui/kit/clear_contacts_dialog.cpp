@@ -111,11 +111,11 @@ QWidget *clearGroup(const QString &objectName, AcIcon icon, const QString &headi
 
 ClearContactsDialog::ClearContactsDialog(tk::Ref ref) : m_ref(std::move(ref)), m_async(new AcAsync)
 {
-    auto *cancel = new AcButton(QStringLiteral("Cancel"), AcButtonKind::secondary);
+    auto *cancel = acButton(QStringLiteral("Cancel"), ButtonRole::secondary);
     cancel->setObjectName(QStringLiteral("clearContactsCancel"));
-    m_clear = new AcButton(QStringLiteral("Clear"), AcButtonKind::danger);
+    m_clear = acButton(QStringLiteral("Clear"), ButtonRole::destructive);
     m_clear->setObjectName(QStringLiteral("clearContactsConfirm"));
-    m_clear->setIconKind(AcIcon::sweep);
+    m_clear->setKitIcon(acKitIcon(AcIcon::sweep));
     m_dialog = acDialog({.title = QStringLiteral("Clear customers and suppliers"),
                              .subtitle = QStringLiteral("They are the workspace's companies, shared with projects and the books."),
                              .body = m_async,

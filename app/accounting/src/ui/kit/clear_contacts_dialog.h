@@ -7,6 +7,7 @@
 //   const std::optional<ContactClearChoices> choices = co_await tk::guarded(this, showClearContactsDialog(this));
 #include "accounting/src/intents/contact_intents.h"
 #include "components/form_kit/modal_shell.h"
+#include "components/role_button.h"
 
 #include <toolkit/async/future.h>
 #include <toolkit/state/async_value.h>
@@ -25,7 +26,6 @@ namespace oz::accounting {
 
 class AcAsync;
 class AcBanner;
-class AcButton;
 class AcTextField;
 
 class ClearContactsDialog final : public QObject
@@ -36,7 +36,7 @@ public:
 
     [[nodiscard]] ModalShell *dialog() const { return m_dialog; }
     [[nodiscard]] AcAsync *preview() const { return m_async; }
-    [[nodiscard]] AcButton *clearButton() const { return m_clear; }
+    [[nodiscard]] RoleButton *clearButton() const { return m_clear; }
     // Null until a preview with customers or suppliers came.
     [[nodiscard]] AcTextField *confirmField() const { return m_confirm; }
     [[nodiscard]] const ContactClearChoices &choices() const { return m_choices; }
@@ -60,7 +60,7 @@ private:
     QWidget *m_content = nullptr;
     AcBanner *m_outcome = nullptr;
     AcTextField *m_confirm = nullptr;
-    AcButton *m_clear;
+    RoleButton *m_clear;
     ModalShell *m_dialog;
 };
 

@@ -139,13 +139,13 @@ ContactDialog::ContactDialog(tk::Ref ref, ContactDialogArgs args)
 
     std::vector<QWidget *> actions;
     if (m_contact) {
-        m_delete = new AcButton(QStringLiteral("Delete"), AcButtonKind::danger, [this] { remove(); });
+        m_delete = acButton(QStringLiteral("Delete"), ButtonRole::destructive, [this] { remove(); });
         m_delete->setObjectName(QStringLiteral("contactDelete"));
     }
-    auto *cancel = new AcButton(QStringLiteral("Cancel"), AcButtonKind::secondary, [this] { closeAcDialog(m_dialog); });
+    auto *cancel = acButton(QStringLiteral("Cancel"), ButtonRole::secondary, [this] { closeAcDialog(m_dialog); });
     cancel->setObjectName(QStringLiteral("contactCancel"));
     actions.push_back(cancel);
-    m_save = new AcButton(QStringLiteral("Save"), AcButtonKind::primary, [this] { save(); });
+    m_save = acButton(QStringLiteral("Save"), ButtonRole::primary, [this] { save(); });
     m_save->setObjectName(QStringLiteral("contactSave"));
     actions.push_back(m_save);
     m_dialog = acDialog({.title = m_contact ? QStringLiteral("Edit contact") : newContactTitle(m_kind),

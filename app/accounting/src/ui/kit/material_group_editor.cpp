@@ -86,12 +86,12 @@ GroupEditorDialog::GroupEditorDialog(tk::Ref ref, std::optional<MaterialGroup> g
 
     std::vector<QWidget *> actions;
     if (m_group) {
-        m_delete = new AcButton(QStringLiteral("Delete"), AcButtonKind::ghost, [this] { tk::launch(this, remove()); });
+        m_delete = acButton(QStringLiteral("Delete"), ButtonRole::ghost, [this] { tk::launch(this, remove()); });
         m_delete->setObjectName(QStringLiteral("groupDelete"));
         actions.push_back(m_delete);
     }
-    actions.push_back(new AcButton(QStringLiteral("Cancel"), AcButtonKind::secondary, [this] { closeAcDialog(m_dialog); }));
-    m_save = new AcButton(QStringLiteral("Save"), AcButtonKind::primary, [this] {
+    actions.push_back(acButton(QStringLiteral("Cancel"), ButtonRole::secondary, [this] { closeAcDialog(m_dialog); }));
+    m_save = acButton(QStringLiteral("Save"), ButtonRole::primary, [this] {
         if (!m_saving)
             tk::launch(this, save());
     });

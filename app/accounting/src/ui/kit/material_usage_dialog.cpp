@@ -66,7 +66,7 @@ MaterialUsageDialog::MaterialUsageDialog(tk::Ref ref) : m_ref(std::move(ref)), m
                              .subtitle = QStringLiteral("Recorded by production from the task panel. Each record took the stock out at "
                                                         "its average cost; removing one puts it back."),
                              .body = m_async,
-                             .actions = {new AcButton(QStringLiteral("Close"), AcButtonKind::secondary, [this] { closeAcDialog(m_dialog); })},
+                             .actions = {acButton(QStringLiteral("Close"), ButtonRole::secondary, [this] { closeAcDialog(m_dialog); })},
                              .width = kWidth});
     m_dialog->setObjectName(QStringLiteral("materialUsageDialog"));
     setParent(m_dialog);

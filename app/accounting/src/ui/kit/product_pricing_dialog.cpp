@@ -128,8 +128,8 @@ ProductPricingDialog::ProductPricingDialog(tk::Ref ref, CatalogProduct product, 
                                                  "option's rate replaces the general rate."),
                                   &AcText::muted));
 
-    auto *cancel = new AcButton(QStringLiteral("Cancel"), AcButtonKind::secondary, [this] { closeAcDialog(m_dialog); });
-    m_save = new AcButton(QStringLiteral("Save"), AcButtonKind::primary, [this] {
+    auto *cancel = acButton(QStringLiteral("Cancel"), ButtonRole::secondary, [this] { closeAcDialog(m_dialog); });
+    m_save = acButton(QStringLiteral("Save"), ButtonRole::primary, [this] {
         if (!m_saving)
             tk::launch(this, save());
     });
@@ -188,10 +188,10 @@ QWidget *ProductPricingDialog::groupSection(GroupDraft &group)
     group.optionLines->setSpacing(8);
     column->addLayout(group.optionLines);
 
-    auto *add = new AcButton(QStringLiteral("Add option"), AcButtonKind::secondary, [this, &group] { addOption(group); });
+    auto *add = acButton(QStringLiteral("Add option"), ButtonRole::secondary, [this, &group] { addOption(group); });
     add->setObjectName(QStringLiteral("pricingAddOption"));
-    add->setCompact(true);
-    add->setIconKind(AcIcon::plus);
+    add->setButtonSize(ButtonSize::small);
+    add->setKitIcon(acKitIcon(AcIcon::plus));
     column->addWidget(add, 0, Qt::AlignLeft);
     return section;
 }

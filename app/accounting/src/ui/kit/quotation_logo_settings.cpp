@@ -92,12 +92,12 @@ QWidget *QuotationLogoSettings::content()
         return m_content;
     m_content = new QWidget;
     m_preview = new LogoPreview;
-    m_upload = new AcButton({}, AcButtonKind::secondary);
+    m_upload = acButton({}, ButtonRole::secondary);
     m_upload->setObjectName(QStringLiteral("logoUpload"));
-    m_upload->setIconKind(AcIcon::cloudUpload);
-    m_remove = new AcButton(QStringLiteral("Remove"), AcButtonKind::ghost);
+    m_upload->setKitIcon(acKitIcon(AcIcon::cloudUpload));
+    m_remove = acButton(QStringLiteral("Remove"), ButtonRole::ghost);
     m_remove->setObjectName(QStringLiteral("logoRemove"));
-    m_remove->setIconKind(AcIcon::trash);
+    m_remove->setKitIcon(acKitIcon(AcIcon::trash));
     auto *note = acParagraph(QStringLiteral("logoNote"),
                              QStringLiteral("PNG or JPEG, up to 1 MB. A transparent PNG looks best. Large images are scaled down before upload."),
                              &AcText::muted);
@@ -109,18 +109,18 @@ QWidget *QuotationLogoSettings::content()
     m_proportions = new AcSwitchRow(QStringLiteral("Keep original proportions"),
                                     QStringLiteral("Off: set the width and height separately to change the logo's ratio"), true,
                                     [this](bool keep) { setKeepProportions(keep); });
-    auto *restore = new AcButton(QStringLiteral("Restore ratio"), AcButtonKind::ghost, [this] { restoreRatio(); });
+    auto *restore = acButton(QStringLiteral("Restore ratio"), ButtonRole::ghost, [this] { restoreRatio(); });
     restore->setObjectName(QStringLiteral("logoRestoreRatio"));
-    restore->setCompact(true);
+    restore->setButtonSize(ButtonSize::small);
     auto *warning = acLabel(QStringLiteral("logoStretched"), QStringLiteral("The logo is stretched from its original ratio."), [] {
         return AcText::muted().withColor(AcColors::amber700());
     });
     m_stretchWarning = logoSettingsRow({new AcIconView(AcIcon::aspectRatio, 16, &AcColors::amber700), warning, restore});
-    m_discard = new AcButton(QStringLiteral("Discard"), AcButtonKind::ghost);
+    m_discard = acButton(QStringLiteral("Discard"), ButtonRole::ghost);
     m_discard->setObjectName(QStringLiteral("logoDiscard"));
-    m_save = new AcButton(QStringLiteral("Save logo size"), AcButtonKind::primary);
+    m_save = acButton(QStringLiteral("Save logo size"), ButtonRole::primary);
     m_save->setObjectName(QStringLiteral("logoSaveSize"));
-    m_save->setIconKind(AcIcon::check);
+    m_save->setKitIcon(acKitIcon(AcIcon::check));
 
     m_sizes = new QWidget;
     auto *sizes = new QVBoxLayout(m_sizes);

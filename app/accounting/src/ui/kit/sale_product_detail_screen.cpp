@@ -193,11 +193,11 @@ void SaleProductDetailScreen::render()
     if (product != m_shown) {
         m_shown = product;
         QPointer<SaleProductDetailScreen> alive(this);
-        auto *edit = new AcButton(QStringLiteral("Edit"), AcButtonKind::primary, [this, alive, product] {
+        auto *edit = acButton(QStringLiteral("Edit"), ButtonRole::primary, [this, alive, product] {
             if (alive)
                 showSaleProductDialog(alive, product, m_materials);
         });
-        edit->setIconKind(AcIcon::edit);
+        edit->setKitIcon(acKitIcon(AcIcon::edit));
         delete m_header;
         m_header = new AcPageHeader({.title = product.name,
                                      .subtitle = QStringLiteral("Code ") + product.code + QStringLiteral(" · per ") + product.unit,

@@ -134,12 +134,12 @@ SaleProductDialog::SaleProductDialog(tk::Ref ref, std::optional<SaleProduct> pro
 
     std::vector<QWidget *> actions;
     if (m_product) {
-        m_delete = new AcButton(QStringLiteral("Delete"), AcButtonKind::ghost, [this] { tk::launch(this, remove()); });
+        m_delete = acButton(QStringLiteral("Delete"), ButtonRole::ghost, [this] { tk::launch(this, remove()); });
         m_delete->setObjectName(QStringLiteral("productDelete"));
         actions.push_back(m_delete);
     }
-    actions.push_back(new AcButton(QStringLiteral("Cancel"), AcButtonKind::secondary, [this] { closeAcDialog(m_dialog); }));
-    m_save = new AcButton(QStringLiteral("Save"), AcButtonKind::primary);
+    actions.push_back(acButton(QStringLiteral("Cancel"), ButtonRole::secondary, [this] { closeAcDialog(m_dialog); }));
+    m_save = acButton(QStringLiteral("Save"), ButtonRole::primary);
     m_save->setObjectName(QStringLiteral("productSave"));
     actions.push_back(m_save);
     m_dialog = acDialog({.title = m_product ? QStringLiteral("Edit ") + m_product->code : QStringLiteral("New product"),
