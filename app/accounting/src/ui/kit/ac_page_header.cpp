@@ -6,7 +6,7 @@
 #include "accounting/src/ui/kit/ac_phone.h"
 #include "accounting/src/ui/kit/ac_section_scope.h"
 #include "accounting/src/ui/kit/ac_sideways_scroll.h"
-#include "accounting/src/ui/kit/ac_square_icon_button.h"
+#include "accounting/src/ui/kit/ac_button.h"
 #include "accounting/src/ui/kit/ac_tap_target.h"
 #include "components/wrap_row.h"
 
@@ -156,7 +156,7 @@ QWidget *AcPageHeader::desktopBody()
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
     if (m_canGoBack) {
-        auto *back = new AcSquareIconButton(AcIcon::arrowLeft, QStringLiteral("Back"), [this] { popPage(this); });
+        auto *back = acSquareIconButton(AcIcon::arrowLeft, QStringLiteral("Back"), [this] { popPage(this); });
         back->setObjectName(QStringLiteral("acHeaderBack"));
         row->addWidget(back, 0, Qt::AlignVCenter);
         row->addSpacing(12);

@@ -10,7 +10,7 @@
 #include "accounting/src/ui/kit/ac_line_choices.h"
 #include "accounting/src/ui/kit/ac_picker_field.h"
 #include "accounting/src/ui/kit/ac_price_note_strip.h"
-#include "accounting/src/ui/kit/ac_square_icon_button.h"
+#include "accounting/src/ui/kit/ac_button.h"
 #include "accounting/src/ui/kit/ac_text.h"
 #include "core/wire/uuid.h"
 
@@ -115,7 +115,7 @@ DocumentLineRow::DocumentLineRow(const DocumentLineChoices &choices, DocumentLin
                                                },
                                            .isInline = true})),
       m_amount(acLabel(QStringLiteral("documentLineAmount"), QString(), &lineAmountStyle)),
-      m_remove(new AcSquareIconButton(AcIcon::trash, QStringLiteral("Remove line"), [this] { m_hooks.remove(this); })),
+      m_remove(acCompactIconButton(AcIcon::trash, QStringLiteral("Remove line"), [this] { m_hooks.remove(this); })),
       m_strip(new AcPriceNoteStrip(kLineStripIndent))
 {
     setObjectName(QStringLiteral("documentLineRow"));
@@ -126,7 +126,6 @@ DocumentLineRow::DocumentLineRow(const DocumentLineChoices &choices, DocumentLin
     m_account->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     m_tax->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     m_warehouse->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    m_remove->setCompact(true);
     m_amount->setContentsMargins(10, 0, 10, 0);
 
     QWidget *descriptionBox = nullptr;

@@ -13,6 +13,7 @@
 #include "accounting/src/ui/kit/ac_page_layout.h"
 #include "accounting/src/ui/kit/ac_price_note_strip.h"
 #include "accounting/src/ui/screens/documents/document_editor_rules.h"
+#include "components/role_button.h"
 
 #include <QHash>
 #include <QString>
@@ -31,7 +32,6 @@ namespace oz::accounting {
 
 class AcGridCell;
 class AcIconView;
-class AcSquareIconButton;
 template<class T>
 class AcDropdown;
 template<class T>
@@ -113,7 +113,7 @@ public:
     [[nodiscard]] AcDropdown<QString> *warehouseField() const { return m_warehouse; }
     [[nodiscard]] QLabel *amountLabel() const { return m_amount; }
     [[nodiscard]] QLabel *numberLabel() const { return m_number; }
-    [[nodiscard]] AcSquareIconButton *removeButton() const { return m_remove; }
+    [[nodiscard]] RoleButton *removeButton() const { return m_remove; }
     [[nodiscard]] QWidget *priceStrip() const { return m_strip; }
     [[nodiscard]] bool isStockLine() const;
 
@@ -146,7 +146,7 @@ private:
     AcDropdown<QString> *m_warehouse;
     AcGridCell *m_warehouseCell = nullptr;
     QLabel *m_amount;
-    AcSquareIconButton *m_remove;
+    RoleButton *m_remove;
     AcPriceNoteStrip *m_strip;
 };
 

@@ -3,7 +3,7 @@
 #include "accounting/src/ui/kit/ac_colors.h"
 #include "accounting/src/ui/kit/ac_icon_view.h"
 #include "accounting/src/ui/kit/ac_label.h"
-#include "accounting/src/ui/kit/ac_square_icon_button.h"
+#include "accounting/src/ui/kit/ac_button.h"
 #include "accounting/src/ui/kit/ac_tap_target.h"
 #include "accounting/src/ui/kit/ac_text.h"
 #include "components/flow_layout.h"
@@ -64,10 +64,9 @@ private:
 
 JournalSuggestionBar::JournalSuggestionBar(std::function<void(int)> apply, std::function<void()> hide, QWidget *parent)
     : QWidget(parent), m_apply(std::move(apply)), m_flow(new QWidget),
-      m_hide(new AcSquareIconButton(AcIcon::close, QStringLiteral("Hide suggestions"), std::move(hide)))
+      m_hide(acCompactIconButton(AcIcon::close, QStringLiteral("Hide suggestions"), std::move(hide)))
 {
     setObjectName(QStringLiteral("journalSuggestionBar"));
-    m_hide->setCompact(true);
     auto *lead = new QWidget;
     auto *leadRow = new QHBoxLayout(lead);
     leadRow->setContentsMargins(0, 0, 0, 0);

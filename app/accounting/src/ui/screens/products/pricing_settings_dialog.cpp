@@ -13,7 +13,6 @@
 #include "accounting/src/ui/kit/ac_form_grid.h"
 #include "accounting/src/ui/kit/ac_label.h"
 #include "accounting/src/ui/kit/ac_number_field.h"
-#include "accounting/src/ui/kit/ac_square_icon_button.h"
 #include "accounting/src/ui/kit/ac_text_field.h"
 #include "accounting/src/ui/kit/ac_toast.h"
 #include "accounting/src/ui/kit/ac_tone.h"
@@ -167,8 +166,7 @@ void PricingSettingsDialog::addRow(const QString &area, const QString &multiplie
     row.area = new AcNumberField({.text = area, .hint = QStringLiteral("0.5")});
     row.multiplier = new AcNumberField({.text = multiplier, .hint = QStringLiteral("1.5")});
     const QWidget *line = row.line;
-    auto *remove = new AcSquareIconButton(AcIcon::trash, QStringLiteral("Remove row"), [this, line] { removeRow(line); });
-    remove->setCompact(true);
+    auto *remove = acCompactIconButton(AcIcon::trash, QStringLiteral("Remove row"), [this, line] { removeRow(line); });
     auto *layout = new QHBoxLayout(row.line);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(8);

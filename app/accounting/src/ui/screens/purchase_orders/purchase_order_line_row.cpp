@@ -7,7 +7,7 @@
 #include "accounting/src/ui/kit/ac_input_box.h"
 #include "accounting/src/ui/kit/ac_label.h"
 #include "accounting/src/ui/kit/ac_picker_field.h"
-#include "accounting/src/ui/kit/ac_square_icon_button.h"
+#include "accounting/src/ui/kit/ac_button.h"
 #include "accounting/src/ui/kit/ac_text.h"
 #include "core/wire/uuid.h"
 
@@ -81,13 +81,12 @@ PurchaseOrderLineRow::PurchaseOrderLineRow(const OrderLineChoices &choices, Orde
                                          },
                                      .isInline = true})),
       m_amount(acLabel(QStringLiteral("orderLineAmount"), QString(), &orderLineAmountStyle)),
-      m_remove(new AcSquareIconButton(AcIcon::trash, QStringLiteral("Remove line"), [this] { m_hooks.remove(this); }))
+      m_remove(acCompactIconButton(AcIcon::trash, QStringLiteral("Remove line"), [this] { m_hooks.remove(this); }))
 {
     setObjectName(QStringLiteral("orderLineRow"));
     m_number->setAlignment(Qt::AlignCenter);
     m_product->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     m_tax->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    m_remove->setCompact(true);
     m_amount->setContentsMargins(10, 0, 10, 0);
     m_amount->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     // A new amount repaints its cell only: the fixed column never grows with it.

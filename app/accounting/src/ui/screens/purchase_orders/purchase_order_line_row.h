@@ -8,6 +8,7 @@
 #include "accounting/src/domain/money.h"
 #include "accounting/src/ui/kit/ac_page_layout.h"
 #include "accounting/src/ui/screens/purchase_orders/purchase_order_editor_rules.h"
+#include "components/role_button.h"
 
 #include <QHash>
 #include <QString>
@@ -23,7 +24,6 @@ class QLineEdit;
 namespace oz::accounting {
 
 class AcInputBox;
-class AcSquareIconButton;
 template<class T>
 class AcDropdown;
 template<class T>
@@ -83,7 +83,7 @@ public:
     [[nodiscard]] AcPickerField<Product> *productField() const { return m_product; }
     [[nodiscard]] AcDropdown<QString> *taxField() const { return m_tax; }
     [[nodiscard]] QLabel *amountLabel() const { return m_amount; }
-    [[nodiscard]] AcSquareIconButton *removeButton() const { return m_remove; }
+    [[nodiscard]] RoleButton *removeButton() const { return m_remove; }
 
 private:
     AcInputBox *cellInput(QLineEdit *&editor, const QString &objectName, const QString &hint, Qt::Alignment alignment,
@@ -105,7 +105,7 @@ private:
     AcInputBox *m_unitPriceBox = nullptr;
     AcDropdown<QString> *m_tax;
     QLabel *m_amount;
-    AcSquareIconButton *m_remove;
+    RoleButton *m_remove;
 };
 
 } // namespace oz::accounting

@@ -8,7 +8,7 @@
 #include "accounting/src/ui/kit/ac_line_choices.h"
 #include "accounting/src/ui/kit/ac_picker_field.h"
 #include "accounting/src/ui/kit/ac_price_note_strip.h"
-#include "accounting/src/ui/kit/ac_square_icon_button.h"
+#include "accounting/src/ui/kit/ac_button.h"
 #include "accounting/src/ui/kit/ac_text.h"
 #include "accounting/src/ui/screens/quotes/generated_line_strip.h"
 #include "core/wire/uuid.h"
@@ -68,14 +68,13 @@ QuoteLineRow::QuoteLineRow(QuoteRowValues values, QuoteRowChoices choices, Quote
                                          },
                                      .isInline = true})),
       m_amount(acLabel(QStringLiteral("quoteLineAmount"), QString(), &quoteAmountStyle)),
-      m_remove(new AcSquareIconButton(AcIcon::trash, QStringLiteral("Remove line"), [this] { m_hooks.remove(this); })),
+      m_remove(acCompactIconButton(AcIcon::trash, QStringLiteral("Remove line"), [this] { m_hooks.remove(this); })),
       m_generated(new GeneratedLineStrip(kQuoteStripIndent)), m_priceStrip(new AcPriceNoteStrip(kQuoteStripIndent))
 {
     setObjectName(QStringLiteral("quoteLineRow"));
     m_number->setAlignment(Qt::AlignCenter);
     m_product->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     m_tax->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    m_remove->setCompact(true);
     m_amount->setContentsMargins(10, 0, 10, 0);
 
     QWidget *descriptionBox = nullptr;

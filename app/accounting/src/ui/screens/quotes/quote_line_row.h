@@ -9,6 +9,7 @@
 #include "accounting/src/domain/money.h"
 #include "accounting/src/ui/kit/ac_page_layout.h"
 #include "accounting/src/ui/screens/quotes/quote_editor_rules.h"
+#include "components/role_button.h"
 
 #include <QHash>
 #include <QString>
@@ -24,7 +25,6 @@ class QLineEdit;
 namespace oz::accounting {
 
 class AcPriceNoteStrip;
-class AcSquareIconButton;
 class GeneratedLineStrip;
 class QuoteLineRow;
 template<class T>
@@ -86,7 +86,7 @@ public:
     [[nodiscard]] AcPickerField<Product> *productField() const { return m_product; }
     [[nodiscard]] AcDropdown<QString> *taxField() const { return m_tax; }
     [[nodiscard]] QLabel *amountLabel() const { return m_amount; }
-    [[nodiscard]] AcSquareIconButton *removeButton() const { return m_remove; }
+    [[nodiscard]] RoleButton *removeButton() const { return m_remove; }
     [[nodiscard]] GeneratedLineStrip *generatedStrip() const { return m_generated; }
     [[nodiscard]] AcPriceNoteStrip *priceNoteStrip() const { return m_priceStrip; }
 
@@ -114,7 +114,7 @@ private:
     QWidget *m_unitPriceBox = nullptr;
     AcDropdown<QString> *m_tax;
     QLabel *m_amount;
-    AcSquareIconButton *m_remove;
+    RoleButton *m_remove;
     GeneratedLineStrip *m_generated;
     AcPriceNoteStrip *m_priceStrip;
 };

@@ -8,7 +8,7 @@
 #include "accounting/src/ui/kit/ac_grid_row.h"
 #include "accounting/src/ui/kit/ac_label.h"
 #include "accounting/src/ui/kit/ac_panel.h"
-#include "accounting/src/ui/kit/ac_square_icon_button.h"
+#include "accounting/src/ui/kit/ac_button.h"
 #include "accounting/src/ui/kit/ac_text.h"
 #include "accounting/src/ui/kit/amount.h"
 #include "accounting/src/ui/kit/quote_line_badges.h"
@@ -69,10 +69,10 @@ QWidget *quotePricingCell(const QuoteLine &line, const QuoteLinesValues &values,
     row->addStretch(1);
     if (withMenu) {
         const bool linked = values.lineTasks.contains(line.id);
-        auto *menu = new AcSquareIconButton(AcIcon::moreVertical, QStringLiteral("Line actions"), {});
+        auto *menu = acSquareIconButton(AcIcon::moreVertical, QStringLiteral("Line actions"), {});
         menu->setObjectName(QStringLiteral("lineMenu"));
-        QPointer<AcSquareIconButton> anchor(menu);
-        QObject::connect(menu, &QAbstractButton::clicked, menu, [anchor, line, linked, actions] {
+        QPointer<RoleButton> anchor(menu);
+        menu->setOnPressed([anchor, line, linked, actions] {
             if (!anchor)
                 return;
             std::vector<AcRowAction> entries;
