@@ -2,6 +2,7 @@
 
 #include "accounting/src/ui/kit/ac_colors.h"
 #include "core/theme/accounting_tokens.h"
+#include "core/theme/theme_tokens.h"
 
 #include <chrono>
 
@@ -31,8 +32,9 @@ ButtonMetrics metricsOf(ButtonRole role, ButtonSize size)
     const int weight = role == ButtonRole::primary ? 700 : 600;
     const QFont font = type::ac::font(compact ? 12 : 13, weight);
     if (isIconRole(role))
-        return compact ? ButtonMetrics{28, radius::ac::kControl, 6, 16, 5, font} : ButtonMetrics{34, radius::ac::kButton, 9, 16, 7, font};
-    return compact ? ButtonMetrics{28, radius::ac::kButton, 10, 14, 5, font} : ButtonMetrics{34, radius::ac::kButton, 14, 15, 7, font};
+        return compact ? ButtonMetrics{28, radius::ac::kControl, space::k6, 16, 5, font} : ButtonMetrics{34, radius::ac::kButton, 9, 16, 7, font};
+    return compact ? ButtonMetrics{28, radius::ac::kButton, space::k10, 14, 5, font}
+                   : ButtonMetrics{34, radius::ac::kButton, space::k14, 15, 7, font};
 }
 
 QColor focusRing()

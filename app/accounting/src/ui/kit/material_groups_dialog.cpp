@@ -98,7 +98,7 @@ void MaterialGroupsDialog::render()
 QWidget *MaterialGroupsDialog::listOf(const std::vector<MaterialGroup> &groups)
 {
     if (groups.empty())
-        return new AcEmptyState(AcIcon::layers, QStringLiteral("No material groups yet"),
+        return acEmptyState(AcIcon::layers, QStringLiteral("No material groups yet"),
                                 QStringLiteral("Create a group, add the stock items in it, then pick it on the products that use it."));
     const QHash<QString, Product> products = m_lookups.productMap();
     auto *list = new QWidget;

@@ -107,7 +107,7 @@ SaleProductDetailScreen::SaleProductDetailScreen(tk::Ref ref, QString saleProduc
              if (alive)
                  (void)openAcLink(alive, AcLink::product, row.item.id);
          },
-         .empty = new AcEmptyState(AcIcon::layers, QStringLiteral("No material groups"),
+         .empty = acEmptyState(AcIcon::layers, QStringLiteral("No material groups"),
                                    QStringLiteral("Edit the product to choose the kinds of stock it uses. Production sees their items "
                                                   "first when recording materials on a task.")),
          .noun = QStringLiteral("stock item")});

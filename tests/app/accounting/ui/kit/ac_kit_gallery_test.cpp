@@ -119,7 +119,7 @@ QWidget *gallery()
     factColumn->addWidget(new AcKeyValue("Total", new Amount(-150, money, {.withCode = true, .redNegative = true})));
     factColumn->addWidget(AcKeyValue::text("Reference", "PO-2291"));
     factColumn->addWidget(new AcProgress(0.9));
-    column->addWidget(rowOf({facts, new AcEmptyState(AcIcon::search, "No documents", "Nothing matches these filters."),
+    column->addWidget(rowOf({facts, acEmptyState(AcIcon::search, "No documents", "Nothing matches these filters."),
                              acSkeleton(92, 17)}));
     column->addStretch();
     return page;

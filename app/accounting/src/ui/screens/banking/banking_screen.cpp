@@ -184,7 +184,7 @@ void BankingScreen::renderAccounts()
     m_register = nullptr;
     m_reconcile = nullptr;
     if (!selected) {
-        m_body = new AcCard(new AcEmptyState(AcIcon::bank, QStringLiteral("No bank accounts"),
+        m_body = new AcCard(acEmptyState(AcIcon::bank, QStringLiteral("No bank accounts"),
                                              QStringLiteral("Add your bank and cash accounts to track money in and out.")));
         m_bodySlot->addWidget(m_body);
         return;

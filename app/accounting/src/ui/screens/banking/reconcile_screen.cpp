@@ -92,7 +92,7 @@ ReconcileScreen::ReconcileScreen(tk::Ref ref, QString accountId, QWidget *parent
     m_table = new AcTable<UnreconciledLine>(
         std::move(columns),
         {.onTap = [this](const UnreconciledLine &line) { toggle(line.first.id); },
-         .empty = new AcEmptyState(AcIcon::checkCircle, QStringLiteral("Everything up to this date is reconciled")),
+         .empty = acEmptyState(AcIcon::checkCircle, QStringLiteral("Everything up to this date is reconciled")),
          .noun = QStringLiteral("record"),
          .key = [](const UnreconciledLine &line) { return line.first.id; }});
     m_table->setObjectName(QStringLiteral("reconcileTable"));

@@ -262,7 +262,7 @@ AcTable<TradeDocument> *ContactDetailScreen::makeTable()
              if (alive)
                  (void)openAcLink(alive, AcLink::document, document.id);
          },
-         .empty = new AcEmptyState(AcIcon::document, QStringLiteral("No documents yet")),
+         .empty = acEmptyState(AcIcon::document, QStringLiteral("No documents yet")),
          .dimmed = [](const TradeDocument &document) { return document.status == DocumentStatus::voided; },
          .noun = QStringLiteral("document"),
          .key = [](const TradeDocument &document) { return document.id; }});

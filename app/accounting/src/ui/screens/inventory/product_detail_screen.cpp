@@ -226,7 +226,7 @@ void ProductDetailScreen::render()
             if (product.kind == ProductKind::stock) {
                 m_right = new MovementsTable(m_ref, m_productId);
             } else {
-                m_right = new AcCard(new AcEmptyState(AcIcon::package, QStringLiteral("Not tracked in stock"),
+                m_right = new AcCard(acEmptyState(AcIcon::package, QStringLiteral("Not tracked in stock"),
                                                       QStringLiteral("Services and non-stock items have no quantities or movements.")));
             }
             m_rightSlot->addWidget(m_right);

@@ -197,9 +197,9 @@ void JournalReportScreen::render()
 QWidget *JournalReportScreen::reportView()
 {
     if (m_data.hasError())
-        return new AcEmptyState(AcIcon::errorCircle, QStringLiteral("The report couldn’t be run"), acErrorMessage(m_data.error()));
+        return acEmptyState(AcIcon::errorCircle, QStringLiteral("The report couldn’t be run"), acErrorMessage(m_data.error()));
     if (m_report->lineCount == 0 && m_spec.kind != JournalReportKind::accountActivity)
-        return new AcEmptyState(AcIcon::search, QStringLiteral("Nothing matches"),
+        return acEmptyState(AcIcon::search, QStringLiteral("Nothing matches"),
                                 QStringLiteral("No journal lines in this period match the report’s filters. Edit the report to widen it."));
     QPointer<JournalReportScreen> alive(this);
     m_table = new JournalReportTable([alive](const QString &entryId) {

@@ -57,7 +57,7 @@ PriceListsPane::PriceListsPane(tk::Ref ref, std::function<void(const QString &)>
     : QWidget(parent), m_ref(std::move(ref)), m_onSelect(std::move(onSelect))
 {
     setObjectName(QStringLiteral("priceListsPane"));
-    m_empty = new AcCard(new AcEmptyState(
+    m_empty = new AcCard(acEmptyState(
         AcIcon::tag, QStringLiteral("No price lists yet"),
         QStringLiteral("Create lists such as \"Trade\" or \"Agency\" with their own prices or a % adjustment, then assign them to customers.")));
     m_content = new QWidget;

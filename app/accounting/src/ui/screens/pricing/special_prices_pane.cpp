@@ -107,7 +107,7 @@ void SpecialPricesPane::arrange()
     m_pricesBox = nullptr;
     m_prices = nullptr;
     if (!customer) {
-        m_hint = new AcCard(new AcEmptyState(AcIcon::personSearch, QStringLiteral("Pick a customer"),
+        m_hint = new AcCard(acEmptyState(AcIcon::personSearch, QStringLiteral("Pick a customer"),
                                              QStringLiteral("Special prices override every price list for that customer and product.")));
         m_column->insertWidget(1, m_hint, 1);
         return;

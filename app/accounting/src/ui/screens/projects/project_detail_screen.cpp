@@ -189,7 +189,7 @@ void ProjectDetailScreen::renderPostings()
         if (!m_table) {
             m_table = new AcTable<ProjectLedgerRow>(
                 projectPostingColumns(money),
-                {.empty = new AcEmptyState(AcIcon::receipt, QStringLiteral("No transactions tagged to this project yet")),
+                {.empty = acEmptyState(AcIcon::receipt, QStringLiteral("No transactions tagged to this project yet")),
                  .noun = QStringLiteral("posting")});
             m_table->setObjectName(QStringLiteral("projectPostingsTable"));
         }

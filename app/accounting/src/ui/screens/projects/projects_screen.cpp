@@ -126,7 +126,7 @@ ProjectsScreen::ProjectsScreen(tk::Ref ref, QWidget *parent)
                  if (alive)
                      (void)pushAcPage(alive, new ProjectDetailScreen(alive->m_ref, project.id));
              },
-         .empty = new AcEmptyState(AcIcon::building, QStringLiteral("No projects"),
+         .empty = acEmptyState(AcIcon::building, QStringLiteral("No projects"),
                                    QStringLiteral("Create a project for each job, then pick it on invoices, bills, expenses and stock issues "
                                                   "to track its revenue, costs and margin against budget.")),
          .noun = QStringLiteral("project"),

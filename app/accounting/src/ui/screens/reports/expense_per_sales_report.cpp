@@ -75,7 +75,7 @@ QWidget *expenseAccountsPanel(const ExpenseView &view)
         {.onTap = opener.tap<AccountAmount>(AcLink::accountLedger, [](const AccountAmount &row) { return row.first.id; }),
          .footer = AcTableFooter{{AcCell::text(QStringLiteral("All expenses")), std::nullopt, std::nullopt,
                                   AcCell::amount(view.money, expenseTotal(view.report)), AcCell::amount(view.money, view.average)}},
-         .empty = new AcEmptyState(AcIcon::receipt, QStringLiteral("No expenses in this period")),
+         .empty = acEmptyState(AcIcon::receipt, QStringLiteral("No expenses in this period")),
          .shrinkWrap = true,
          .showCount = false,
          .key = [](const AccountAmount &row) { return row.first.id; }});
@@ -157,7 +157,7 @@ ReportBody expensePerSalesReport(const ReportBuildInputs &inputs)
                                  .perLabel = reportPerLabel(inputs.state.per, inputs.money.code())};
         std::vector<AcCsvRow> rows = expenseCsv(report, scale, inputs.money);
         if (report.revenue <= 0) {
-            auto *empty = new AcEmptyState(AcIcon::chart, QStringLiteral("No sales in ") + formatSpan(span),
+            auto *empty = acEmptyState(AcIcon::chart, QStringLiteral("No sales in ") + formatSpan(span),
                                            expenseNoSalesMessage(report, inputs.state.projectFigures, inputs.money));
             empty->setObjectName(QStringLiteral("expenseNoSales"));
             return ReportBody{.body = empty, .rows = std::move(rows)};

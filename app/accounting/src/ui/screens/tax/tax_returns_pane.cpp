@@ -80,7 +80,7 @@ QWidget *TaxReturnsPane::viewFor(const std::vector<TaxPeriod> &periods, const Bo
 QWidget *TaxReturnsPane::emptyState()
 {
     if (!m_empty) {
-        m_empty = new AcEmptyState(AcIcon::calendar, QStringLiteral("No tax periods yet"),
+        m_empty = acEmptyState(AcIcon::calendar, QStringLiteral("No tax periods yet"),
                                    QStringLiteral("The periods appear here once the books have tax periods to report."));
         m_empty->setObjectName(QStringLiteral("noTaxPeriods"));
     }
