@@ -7,7 +7,7 @@
 // administrators only (the server decides again).
 //
 //   data->addWidget(new BackupActions(m_ref));
-#include "accounting/src/services/books_backup.h"
+#include "accounting/src/intents/backup_intents.h"
 #include "components/role_button.h"
 
 #include <toolkit/state/ref.h>

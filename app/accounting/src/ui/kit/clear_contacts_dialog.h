@@ -5,14 +5,14 @@
 // in capitals. The preview is asked once, when the dialog opens. It closes with the choices.
 //
 //   const std::optional<ContactClearChoices> choices = co_await tk::guarded(this, showClearContactsDialog(this));
-#include "accounting/src/services/contact_clear.h"
+#include "accounting/src/intents/contact_intents.h"
 #include "components/form_kit/modal_shell.h"
 #include "components/role_button.h"
 
 #include <toolkit/async/future.h>
+#include <toolkit/state/async_value.h>
 #include <toolkit/state/ref.h>
 
-#include <QCoro/QCoroTask>
 #include <QObject>
 
 #include <functional>
@@ -27,13 +27,6 @@ namespace oz::accounting {
 class AcAsync;
 class AcBanner;
 class AcTextField;
-
-struct ContactClearChoices {
-    ContactsInBooks inBooks = ContactsInBooks::archive;
-    ContactsOnProjects onProjects = ContactsOnProjects::keep;
-
-    friend bool operator==(const ContactClearChoices &, const ContactClearChoices &) = default;
-};
 
 class ClearContactsDialog final : public QObject
 {
@@ -55,7 +48,7 @@ public:
     void choose(ContactsOnProjects choice);
 
 private:
-    QCoro::Task<> loadPreview();
+    void showPreview(const tk::AsyncValue<ContactClearPreview> &loaded);
     [[nodiscard]] QWidget *content(const ContactClearPreview &preview);
     void refresh();
 

@@ -5,8 +5,8 @@
 // ticked item moves to the top at once and an archived item stays only while the group holds it.
 //
 //   (void)showAcDialog(this, [](tk::Ref ref) { return (new GroupEditorDialog(std::move(ref), group))->dialog(); });
+#include "accounting/src/domain/material_group.h"
 #include "accounting/src/providers/lookups.h"
-#include "accounting/src/services/material_service.h"
 #include "components/form_kit/modal_shell.h"
 #include "components/role_button.h"
 

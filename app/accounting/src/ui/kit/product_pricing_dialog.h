@@ -5,9 +5,9 @@
 // back in one save, rates in major units of the book currency. The dialog closes once saved.
 //
 //   showProductPricingDialog(this, product, groups);
+#include "accounting/src/domain/catalog_product.h"
 #include "accounting/src/domain/money.h"
-#include "accounting/src/services/catalog_product.h"
-#include "accounting/src/services/product_pricing.h"
+#include "accounting/src/domain/product_pricing.h"
 #include "components/form_kit/modal_shell.h"
 #include "components/role_button.h"
 

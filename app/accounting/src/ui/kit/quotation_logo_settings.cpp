@@ -1,10 +1,9 @@
 #include "accounting/src/ui/kit/quotation_logo_settings.h"
 
 #include "accounting/src/data/remote/accounting_exception.h"
-#include "accounting/src/providers/accounting_scope.h"
+#include "accounting/src/intents/settings_intents.h"
 #include "accounting/src/providers/ledger_providers.h"
 #include "accounting/src/providers/settings_providers.h"
-#include "accounting/src/services/books.h"
 #include "accounting/src/ui/kit/ac_async.h"
 #include "accounting/src/ui/kit/ac_button.h"
 #include "accounting/src/ui/kit/ac_colors.h"
@@ -37,7 +36,8 @@ tk::host::FileTypeGroup logoImageTypes()
     return {QStringLiteral("Images"), {QStringLiteral("png"), QStringLiteral("jpg"), QStringLiteral("jpeg")}};
 }
 
-QCoro::Task<> uploadLogoFile(std::shared_ptr<Books> books, QString path, std::optional<double> storedWidth)
+// Reads and prepares the image off the main thread, then stores it at the size it prints at.
+QCoro::Task<> uploadLogoFile(tk::Ref ref, QString path, std::optional<double> storedWidth)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -46,17 +46,8 @@ QCoro::Task<> uploadLogoFile(std::shared_ptr<Books> books, QString path, std::op
     file.close();
     const LogoUpload upload = co_await prepareLogoUploadOnWorker(std::move(bytes));
     const LogoSize size = uploadedLogoSize(double(upload.pixels.width()) / upload.pixels.height(), storedWidth);
-    co_await books->settings().saveLogo(upload.bytes, upload.mimeType, size.width, size.height);
-}
-
-QCoro::Task<> resizeLogoTo(std::shared_ptr<Books> books, LogoSize size)
-{
-    co_await books->settings().resizeLogo(size.width, size.height);
-}
-
-QCoro::Task<> removeLogoFrom(std::shared_ptr<Books> books)
-{
-    co_await books->settings().removeLogo();
+    LogoDraft logo{.bytes = upload.bytes, .mimeType = upload.mimeType, .size = size};
+    co_await saveLogo(std::move(ref), std::move(logo));
 }
 
 QWidget *logoSettingsRow(std::initializer_list<QWidget *> parts, bool toTheRight = false)
@@ -263,7 +254,7 @@ QCoro::Task<> QuotationLogoSettings::uploadChosen()
         co_return;
     m_busy = true;
     render();
-    auto uploading = runGuarded(this, uploadLogoFile(m_ref.read(booksProvider), *path, storedWidth),
+    auto uploading = runGuarded(this, uploadLogoFile(m_ref, *path, storedWidth),
                                 storedWidth ? QStringLiteral("Logo replaced") : QStringLiteral("Logo added"));
     const bool done = co_await tk::guarded(this, std::move(uploading));
     m_busy = false;
@@ -286,7 +277,7 @@ QCoro::Task<> QuotationLogoSettings::removeConfirmed()
         co_return;
     m_busy = true;
     render();
-    auto removing = runGuarded(this, removeLogoFrom(m_ref.read(booksProvider)), QStringLiteral("Logo removed"));
+    auto removing = runGuarded(this, removeLogo(m_ref), QStringLiteral("Logo removed"));
     co_await tk::guarded(this, std::move(removing));
     m_busy = false;
     m_pendingWidth.reset();
@@ -298,7 +289,7 @@ QCoro::Task<> QuotationLogoSettings::saveShownSize()
 {
     m_busy = true;
     render();
-    auto saving = runGuarded(this, resizeLogoTo(m_ref.read(booksProvider), shownSize()), QStringLiteral("Logo size saved"));
+    auto saving = runGuarded(this, resizeLogo(m_ref, shownSize()), QStringLiteral("Logo size saved"));
     const bool saved = co_await tk::guarded(this, std::move(saving));
     m_busy = false;
     if (saved) {

@@ -6,8 +6,8 @@
 // page that hosts it, and shows a scaled preview of the quotation's header.
 //
 //   section->addWidget(new QuotationLogoSettings(m_ref));
+#include "accounting/src/domain/company_logo.h"
 #include "accounting/src/domain/logo_size.h"
-#include "accounting/src/services/company_logo.h"
 #include "components/role_button.h"
 
 #include <QCoro/QCoroTask>

@@ -5,7 +5,7 @@
 // in any case. It answers true only for "Restore books".
 //
 //   const bool sure = co_await tk::guarded(this, showRestoreDialog(this, backup, QFileInfo(path).fileName()));
-#include "accounting/src/services/books_backup.h"
+#include "accounting/src/intents/backup_intents.h"
 #include "components/form_kit/modal_shell.h"
 #include "components/role_button.h"
 

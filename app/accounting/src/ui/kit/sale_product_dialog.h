@@ -12,8 +12,8 @@
 //
 //   showSaleProductDialog(this, product, materials);   // std::nullopt, {} for a new product
 #include "accounting/src/domain/money.h"
+#include "accounting/src/domain/sale_product.h"
 #include "accounting/src/providers/lookups.h"
-#include "accounting/src/services/sale_product.h"
 #include "components/form_kit/modal_shell.h"
 #include "components/role_button.h"
 

@@ -185,10 +185,7 @@ void DashboardScreen::render()
     }
     m_actionItems->setItems(figures.items, money);
     m_actionItems->setIncomplete(failure != nullptr);
-    if (!audit.value() && audit.hasError())
-        m_activityLog->setLoadFailed();
-    else
-        m_activityLog->setEvents(audit.value() ? *audit.value() : std::vector<AuditEvent>{}, day);
+    m_activityLog->render(audit, day);
     m_trendPanel->setSubtitle(QStringLiteral("Last 6 months · ") + money.code());
     renderCharts(money);
     m_shown = std::move(figures);

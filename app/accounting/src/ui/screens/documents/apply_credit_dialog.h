@@ -5,8 +5,8 @@
 //
 //   showApplyCredit(this, bundle);
 #include "accounting/src/data/schema/trade_document.h"
+#include "accounting/src/domain/document_bundle.h"
 #include "accounting/src/domain/money.h"
-#include "accounting/src/services/document_bundle.h"
 #include "components/form_kit/modal_shell.h"
 #include "components/role_button.h"
 

@@ -117,7 +117,7 @@ private:
     // "Add … as a supplier" is offered only while no contact is chosen.
     void showAddSupplier();
     QCoro::Task<> quote(DocumentLineRow *row);
-    [[nodiscard]] DocumentLineChoices lineChoices() const;
+    [[nodiscard]] std::shared_ptr<const TradeLineChoices> lineChoices() const;
     [[nodiscard]] std::vector<Contact> offeredContacts() const;
     void updateTaxNumberBanner();
 

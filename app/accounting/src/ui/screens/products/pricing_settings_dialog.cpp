@@ -128,7 +128,7 @@ QWidget *PricingSettingsDialog::form()
 
 void PricingSettingsDialog::show(const tk::AsyncValue<PricingSettings> &settings)
 {
-    if (m_loaded)
+    if (m_formShown)
         return;
     if (const PricingSettings *value = settings.value()) {
         fill(*value);
@@ -148,7 +148,7 @@ void PricingSettingsDialog::fill(const PricingSettings &settings)
     m_mode = settings.mode;
     m_modeField->setValue(m_mode);
     m_rounding->setText(m_money.editable(settings.roundToMinor));
-    m_loaded = true;
+    m_formShown = true;
     m_spinner->hide();
     m_failure->hide();
     m_form->show();

@@ -1,8 +1,9 @@
 #pragma once
 // The books' quotation pricing settings: the small-area multiplier table, how the server reads
-// between its rows, and the step unit prices are rounded to. The inputs are filled once, from
-// the first settings that arrive, so a change from elsewhere never overwrites what is typed;
-// Save stays off until then. A failed load shows its message with "Try again".
+// between its rows, and the step unit prices are rounded to. It renders the settings holder's
+// answer: a spinner while it loads, its message with "Try again" when it failed. The inputs are
+// filled once, from the first settings that arrive, so a change from elsewhere never overwrites
+// what is typed; Save stays off until then.
 //
 //   showPricingSettingsDialog(this);
 #include "accounting/src/domain/money.h"
@@ -41,7 +42,8 @@ public:
     explicit PricingSettingsDialog(tk::Ref ref);
 
     [[nodiscard]] ModalShell *dialog() const { return m_dialog; }
-    [[nodiscard]] bool isLoaded() const { return m_loaded; }
+    // The inputs were filled from the settings.
+    [[nodiscard]] bool isLoaded() const { return m_formShown; }
     [[nodiscard]] const std::vector<Row> &rows() const { return m_rows; }
     [[nodiscard]] AcTextField *roundingField() const { return m_rounding; }
     [[nodiscard]] AcDropdown<QString> *modeField() const { return m_modeField; }
@@ -60,7 +62,7 @@ private:
     tk::Ref m_ref;
     Money m_money;
     QString m_mode = QStringLiteral("interpolate");
-    bool m_loaded = false;
+    bool m_formShown = false; // once filled, the inputs are the user's
     bool m_saving = false;
     std::vector<Row> m_rows;
     QWidget *m_spinner = nullptr;

@@ -73,7 +73,6 @@ private:
     [[nodiscard]] OrderLineTexts newLineTexts() const;
     [[nodiscard]] qint64 supplierTerms(qint64 fallback) const;
     QCoro::Task<> quote(PurchaseOrderLineRow *row);
-    [[nodiscard]] OrderLineChoices lineChoices() const;
     [[nodiscard]] std::vector<Contact> offeredSuppliers() const;
     [[nodiscard]] std::optional<Contact> currentSupplier() const;
 

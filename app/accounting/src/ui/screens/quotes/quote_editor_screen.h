@@ -80,7 +80,6 @@ private:
     void fillFrom(const QuoteBundle &bundle);
     QuoteLineRow *makeLine(QuoteRowValues values);
     QCoro::Task<> quotePrice(QuoteLineRow *row);
-    [[nodiscard]] QuoteRowChoices rowChoices() const;
 
     std::optional<QString> m_quoteId;
     std::optional<QString> m_contactId;

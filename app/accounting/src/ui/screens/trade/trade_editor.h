@@ -18,12 +18,14 @@
 #include "accounting/src/providers/lookups.h"
 #include "accounting/src/ui/kit/ac_grid_row.h"
 #include "accounting/src/ui/kit/ac_line_items.h"
+#include "accounting/src/ui/kit/ac_button.h"
 #include "accounting/src/ui/screens/trade/trade_kind.h"
 #include "components/role_button.h"
 
 #include <toolkit/state/ref.h>
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QCoro/QCoroTask>
 #include <QString>
 #include <QVBoxLayout>
@@ -197,11 +199,21 @@ protected:
         return row;
     }
 
-    // Takes `row` out unless it is the only one.
+    // Takes `row` out unless it is the only one. The focus it held goes to the row taking its
+    // place (the one before when it was last): to its Remove button while it has one.
     void takeLine(Row *row)
     {
-        if (acRemoveGridRow(m_lines, row, rowsColumn()))
-            render();
+        const QWidget *focused = QApplication::focusWidget();
+        const bool hadFocus = focused && row->isAncestorOf(focused);
+        const auto place = std::size_t(std::find(m_lines.begin(), m_lines.end(), row) - m_lines.begin());
+        if (!acRemoveGridRow(m_lines, row, rowsColumn()))
+            return;
+        render();
+        if (hadFocus) {
+            Row *next = m_lines[std::min(place, m_lines.size() - 1)];
+            QWidget *remove = next->removeButton();
+            (remove->isEnabled() ? remove : static_cast<QWidget *>(next->descriptionInput()))->setFocus(Qt::TabFocusReason);
+        }
     }
 
     [[nodiscard]] bool hasLine(const Row *row) const { return std::find(m_lines.begin(), m_lines.end(), row) != m_lines.end(); }

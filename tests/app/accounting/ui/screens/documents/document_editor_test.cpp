@@ -5,6 +5,7 @@
 #include "accounting/src/ui/kit/ac_dropdown.h"
 #include "accounting/src/ui/kit/ac_panel.h"
 #include "accounting/src/ui/kit/ac_picker_field.h"
+#include "accounting/src/ui/kit/ac_price_note_strip.h"
 #include "accounting/src/ui/kit/ac_text_field.h"
 #include "accounting/src/ui/kit/contact_dialog.h"
 #include "accounting/src/ui/screens/documents/document_totals_panel.h"
@@ -157,7 +158,7 @@ TEST_F(DocumentEditorTest, AProductFillsTheLineAndItsPriceFollowsTheQuantity)
     EXPECT_EQ(line->descriptionInput()->text(), "Vinyl roll – 1.37 m gloss");
     ASSERT_TRUE(oz::test::waitUntil([line] { return line->unitPriceInput()->text() == "120.00"; }, 5000));
     EXPECT_TRUE(line->priceQuoted());
-    EXPECT_FALSE(line->priceStrip()->isVisibleTo(line)) << "a standard price has no strip";
+    EXPECT_FALSE(line->priceNoteStrip()->isVisibleTo(line)) << "a standard price has no strip";
     EXPECT_TRUE(lastSent("pricing.quote").value("purchase").toBool());
     navigator.pop();
     settle();
@@ -168,7 +169,7 @@ TEST_F(DocumentEditorTest, AProductFillsTheLineAndItsPriceFollowsTheQuantity)
     invoice->pickProduct(line, editorProduct("p2", "Installation", ProductKind::service));
     EXPECT_EQ(line->descriptionInput()->text(), "Installation");
     ASSERT_TRUE(oz::test::waitUntil([line] { return line->unitPriceInput()->text() == "200.00"; }, 5000));
-    EXPECT_TRUE(line->priceStrip()->isVisibleTo(line));
+    EXPECT_TRUE(line->priceNoteStrip()->isVisibleTo(line));
     EXPECT_TRUE(editorLabels(line).contains("Price from Gulf Print Co special price"));
 
     const int asked = quotes();
@@ -182,7 +183,7 @@ TEST_F(DocumentEditorTest, AProductFillsTheLineAndItsPriceFollowsTheQuantity)
 
     retype(line->unitPriceInput(), "150");
     EXPECT_FALSE(line->priceQuoted());
-    EXPECT_FALSE(line->priceStrip()->isVisibleTo(line)) << "a typed price removes the strip";
+    EXPECT_FALSE(line->priceNoteStrip()->isVisibleTo(line)) << "a typed price removes the strip";
     settle();
     const int before = quotes();
     retype(line->quantityInput(), "3");
