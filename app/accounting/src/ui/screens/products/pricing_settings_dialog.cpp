@@ -1,5 +1,6 @@
 #include "accounting/src/ui/screens/products/pricing_settings_dialog.h"
 #include "accounting/src/ui/screens/products/pricing_settings_rows.h"
+#include "core/theme/theme_tokens.h"
 
 #include "accounting/src/intents/catalog_intents.h"
 #include "accounting/src/providers/catalog_providers.h"
@@ -90,17 +91,17 @@ QWidget *PricingSettingsDialog::form()
     auto *form = new QWidget;
     auto *column = new QVBoxLayout(form);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(10);
+    column->setSpacing(space::k10);
 
     auto *headings = new QHBoxLayout;
-    headings->setSpacing(8);
+    headings->setSpacing(space::k8);
     headings->addWidget(acLabel(QStringLiteral("pricingSettingsAreaHeading"), QStringLiteral("AREA UP TO (M²)"), &AcText::eyebrow), 1);
     headings->addWidget(acLabel(QStringLiteral("pricingSettingsMultiplierHeading"), QStringLiteral("MULTIPLIER"), &AcText::eyebrow), 1);
     headings->addSpacing(kPricingSettingsRemoveWidth);
     column->addLayout(headings);
 
     m_rowLines = new QVBoxLayout;
-    m_rowLines->setSpacing(8);
+    m_rowLines->setSpacing(space::k8);
     column->addLayout(m_rowLines);
     auto *add = acButton(QStringLiteral("Add row"), ButtonRole::secondary, [this] { addRow(); });
     add->setObjectName(QStringLiteral("pricingSettingsAddRow"));
@@ -121,7 +122,7 @@ QWidget *PricingSettingsDialog::form()
                                   .inputFilter = [](QObject *owner) { return new AcNumberFilter(owner); },
                                   .textAlign = Qt::AlignRight});
     m_rounding->setObjectName(QStringLiteral("pricingSettingsRounding"));
-    column->addSpacing(6);
+    column->addSpacing(space::k6);
     column->addWidget(new AcFormGrid({m_modeField, m_rounding}, 2));
     return form;
 }
@@ -169,7 +170,7 @@ void PricingSettingsDialog::addRow(const QString &area, const QString &multiplie
     auto *remove = acCompactIconButton(AcIcon::trash, QStringLiteral("Remove row"), [this, line] { removeRow(line); });
     auto *layout = new QHBoxLayout(row.line);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(8);
+    layout->setSpacing(space::k8);
     layout->addWidget(row.area, 1);
     layout->addWidget(row.multiplier, 1);
     layout->addWidget(remove);

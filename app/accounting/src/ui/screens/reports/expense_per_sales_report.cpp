@@ -18,6 +18,7 @@
 #include "accounting/src/ui/screens/reports/projects_per_sales.h"
 #include "accounting/src/ui/screens/reports/row_link_opener.h"
 #include "components/slim_scroll_area.h"
+#include "core/theme/theme_tokens.h"
 
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -92,7 +93,7 @@ QWidget *expenseMonthsPanel(const ExpenseView &view, const DateSpan &span)
     auto *body = new QWidget;
     auto *column = new QVBoxLayout(body);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(12);
+    column->setSpacing(space::k12);
     column->addWidget(new ChartLegend({{chartExpense, QStringLiteral("Cost of sales")},
                                        {chartOtherExpense, QStringLiteral("Other expenses")},
                                        {&AcColors::red, QStringLiteral("Break-even")},

@@ -6,6 +6,7 @@
 #include "accounting/src/ui/screens/tax/return_view.h"
 #include "accounting/src/ui/screens/tax/tax_period_list.h"
 #include "accounting/src/ui/screens/tax/tax_screen_rules.h"
+#include "core/theme/theme_tokens.h"
 
 #include <QBoxLayout>
 
@@ -56,7 +57,7 @@ QWidget *TaxReturnsPane::viewFor(const std::vector<TaxPeriod> &periods, const Bo
         m_return = new ReturnView(m_ref, *selected, settings);
         auto *box = new QBoxLayout(QBoxLayout::LeftToRight, m_body);
         box->setContentsMargins(0, 0, 0, 0);
-        box->setSpacing(16);
+        box->setSpacing(space::k16);
         box->addWidget(m_list);
         box->addWidget(m_return, 1);
         QPointer<TaxPeriodList> list = m_list;
