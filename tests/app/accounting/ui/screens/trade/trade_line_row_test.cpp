@@ -6,6 +6,7 @@
 #include "accounting/src/ui/kit/ac_dropdown.h"
 #include "accounting/src/ui/kit/ac_page_layout.h"
 #include "accounting/src/ui/kit/ac_picker_field.h"
+#include "components/role_button.h"
 #include "tests/app/accounting/ui/screens/trade/trade_editor_kinds.h"
 #include "tests/support/wait_for.h"
 
