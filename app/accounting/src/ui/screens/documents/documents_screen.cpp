@@ -287,12 +287,12 @@ QWidget *DocumentsScreen::emptyStates()
     auto *holder = new InViewHolder;
     QVBoxLayout *column = holder->column();
     column->setContentsMargins(0, 0, 0, 0);
-    m_noDocuments = new AcEmptyState(
+    m_noDocuments = acEmptyState(
         icon, QStringLiteral("No ") + (m_sales ? QStringLiteral("sales") : QStringLiteral("purchases")) + QStringLiteral(" yet"),
         QStringLiteral("Create your first ") + lowerDocumentKind(primaryKindOf(m_sales)) + QStringLiteral(" to start tracking ") +
             (m_sales ? QStringLiteral("what customers owe") : QStringLiteral("what you owe suppliers")) + QStringLiteral("."));
     m_noDocuments->setObjectName(QStringLiteral("noDocuments"));
-    m_noMatches = new AcEmptyState(icon, QStringLiteral("No documents match these filters"));
+    m_noMatches = acEmptyState(icon, QStringLiteral("No documents match these filters"));
     m_noMatches->setObjectName(QStringLiteral("noMatches"));
     column->addStretch(1);
     column->addWidget(m_noDocuments);

@@ -13,6 +13,7 @@
 #include "accounting/src/ui/kit/ac_picker_field.h"
 #include "accounting/src/ui/kit/ac_rule.h"
 #include "accounting/src/ui/screens/pricing/pricing_rules.h"
+#include "core/theme/theme_tokens.h"
 
 #include <toolkit/async/guarded.h>
 #include <toolkit/async/guarded_call.h>
@@ -40,7 +41,7 @@ QWidget *priceCheckFigure(const QString &caption, QLabel *figure)
     auto *box = new QWidget;
     auto *column = new QVBoxLayout(box);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(4);
+    column->setSpacing(space::k4);
     column->addWidget(acLabel(QStringLiteral("priceCheckCaption"), caption, &AcText::eyebrow));
     column->addWidget(figure);
     return box;
@@ -79,7 +80,7 @@ PriceChecker::PriceChecker(tk::Ref ref, QWidget *parent)
     m_result = new QWidget;
     auto *result = new QVBoxLayout(m_result);
     result->setContentsMargins(0, 0, 0, 0);
-    result->setSpacing(14);
+    result->setSpacing(space::k14);
     result->addWidget(new AcRule);
     auto *figures = new QHBoxLayout;
     figures->setSpacing(48);
@@ -88,7 +89,7 @@ PriceChecker::PriceChecker(tk::Ref ref, QWidget *parent)
     figures->addStretch(1);
     result->addLayout(figures);
     auto *sourceRow = new QHBoxLayout;
-    sourceRow->setSpacing(8);
+    sourceRow->setSpacing(space::k8);
     sourceRow->addWidget(new AcIconView(AcIcon::info, 15, [] { return AcColors::blue(); }), 0, Qt::AlignTop);
     sourceRow->addWidget(m_source, 1);
     result->addLayout(sourceRow);
@@ -98,7 +99,7 @@ PriceChecker::PriceChecker(tk::Ref ref, QWidget *parent)
     auto *form = new QWidget;
     auto *column = new QVBoxLayout(form);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(16);
+    column->setSpacing(space::k16);
     column->addWidget(new AcFormGrid({m_customer, m_item, m_quantity}, 3, 14));
     column->addWidget(m_result);
     column->addWidget(m_failure);

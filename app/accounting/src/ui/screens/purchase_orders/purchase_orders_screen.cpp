@@ -190,11 +190,11 @@ QWidget *PurchaseOrdersScreen::emptyStates()
     auto *holder = new QWidget;
     auto *column = new QVBoxLayout(holder);
     column->setContentsMargins(0, 0, 0, 0);
-    m_noOrders = new AcEmptyState(
+    m_noOrders = acEmptyState(
         AcIcon::package, QStringLiteral("No purchase orders yet"),
         QStringLiteral("Raise an order to a supplier, record the goods as they arrive, then turn it into a bill."));
     m_noOrders->setObjectName(QStringLiteral("noPurchaseOrders"));
-    m_noMatches = new AcEmptyState(AcIcon::package, QStringLiteral("No orders match these filters"));
+    m_noMatches = acEmptyState(AcIcon::package, QStringLiteral("No orders match these filters"));
     m_noMatches->setObjectName(QStringLiteral("noMatchingOrders"));
     column->addStretch(1);
     column->addWidget(m_noOrders);

@@ -198,10 +198,10 @@ QWidget *QuotesScreen::emptyStates()
     auto *holder = new QWidget;
     auto *column = new QVBoxLayout(holder);
     column->setContentsMargins(0, 0, 0, 0);
-    m_noQuotes = new AcEmptyState(AcIcon::document, QStringLiteral("No quotes yet"),
+    m_noQuotes = acEmptyState(AcIcon::document, QStringLiteral("No quotes yet"),
                                   QStringLiteral("Send a customer a quote, then turn it into an invoice once they accept."));
     m_noQuotes->setObjectName(QStringLiteral("noQuotes"));
-    m_noMatches = new AcEmptyState(AcIcon::document, QStringLiteral("No quotes match these filters"));
+    m_noMatches = acEmptyState(AcIcon::document, QStringLiteral("No quotes match these filters"));
     m_noMatches->setObjectName(QStringLiteral("noMatches"));
     column->addStretch(1);
     column->addWidget(m_noQuotes);
