@@ -96,7 +96,7 @@ ReconcileScreen::ReconcileScreen(tk::Ref ref, QString accountId, QWidget *parent
          .noun = QStringLiteral("record"),
          .key = [](const UnreconciledLine &line) { return line.first.id; }});
     m_table->setObjectName(QStringLiteral("reconcileTable"));
-    m_retry = new AcButton(QStringLiteral("Try again"), AcButtonKind::secondary, [this] { reload(); });
+    m_retry = acButton(QStringLiteral("Try again"), ButtonRole::secondary, [this] { reload(); });
     m_retry->setObjectName(QStringLiteral("reconcileRetry"));
     m_content = new QWidget;
     auto *contentColumn = new QVBoxLayout(m_content);
@@ -105,7 +105,7 @@ ReconcileScreen::ReconcileScreen(tk::Ref ref, QString accountId, QWidget *parent
     m_body = new AcAsync;
 
     m_history = acLabel(QStringLiteral("reconcileHistory"), QString(), &AcText::muted);
-    m_undo = new AcButton(QStringLiteral("Undo last"), AcButtonKind::ghost, [this] { undoLast(); });
+    m_undo = acButton(QStringLiteral("Undo last"), ButtonRole::ghost, [this] { undoLast(); });
     m_undo->setObjectName(QStringLiteral("reconcileUndo"));
     m_historyRow = new QWidget;
     auto *historyLine = new QHBoxLayout(m_historyRow);
@@ -293,8 +293,8 @@ void ReconcileScreen::renderHeader()
     m_shownName = name;
     // The header owns its actions: a new header brings a new finish button.
     delete m_header;
-    m_finish = new AcButton(QStringLiteral("Finish reconciliation"), AcButtonKind::primary);
-    m_finish->setIconKind(AcIcon::check);
+    m_finish = acButton(QStringLiteral("Finish reconciliation"), ButtonRole::primary);
+    m_finish->setKitIcon(acKitIcon(AcIcon::check));
     m_finish->setObjectName(QStringLiteral("reconcileFinish"));
     m_header = new AcPageHeader({.title = QStringLiteral("Bank reconciliation"),
                                  .subtitle = QStringLiteral("Tick the transactions that appear on your bank statement"),

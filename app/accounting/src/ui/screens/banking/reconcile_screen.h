@@ -8,6 +8,7 @@
 #include "accounting/src/data/schema/reconciliation.h"
 #include "accounting/src/domain/money.h"
 #include "accounting/src/intents/banking_intents.h"
+#include "components/role_button.h"
 
 #include <toolkit/state/async_value.h>
 #include <toolkit/state/family.h>
@@ -29,7 +30,6 @@ class QVBoxLayout;
 namespace oz::accounting {
 
 class AcAsync;
-class AcButton;
 class AcPageHeader;
 class AcKpiStrip;
 class AcMoneyField;
@@ -58,8 +58,8 @@ public:
     // None while the closing balance does not read as an amount.
     [[nodiscard]] std::optional<qint64> difference() const;
     [[nodiscard]] qint64 clearedBalance() const;
-    [[nodiscard]] AcButton *finishButton() const { return m_finish; }
-    [[nodiscard]] AcButton *undoButton() const { return m_undo; }
+    [[nodiscard]] RoleButton *finishButton() const { return m_finish; }
+    [[nodiscard]] RoleButton *undoButton() const { return m_undo; }
     [[nodiscard]] AcKpiStrip *figures() const { return m_figures; }
     [[nodiscard]] QLabel *historyLabel() const { return m_history; }
     [[nodiscard]] AcAsync *body() const { return m_body; }
@@ -94,16 +94,16 @@ private:
     QString m_shownName;
     QVBoxLayout *m_headerSlot = nullptr;
     AcPageHeader *m_header = nullptr;
-    AcButton *m_finish = nullptr;
+    RoleButton *m_finish = nullptr;
     AcKpiStrip *m_figures = nullptr;
     AcMoneyField *m_closingField = nullptr;
     AcAsync *m_body = nullptr;
     QWidget *m_content = nullptr;
-    AcButton *m_retry = nullptr;
+    RoleButton *m_retry = nullptr;
     AcTable<UnreconciledLine> *m_table = nullptr;
     QWidget *m_historyRow = nullptr;
     QLabel *m_history = nullptr;
-    AcButton *m_undo = nullptr;
+    RoleButton *m_undo = nullptr;
 };
 
 } // namespace oz::accounting

@@ -40,9 +40,9 @@ QString activityWho(const AuditEvent &event)
 DashboardActivityLog::DashboardActivityLog(std::function<void()> onViewAll, QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("dashboardActivityLog"));
-    auto *viewAll = new AcButton(QStringLiteral("View all"), AcButtonKind::ghost, std::move(onViewAll));
+    auto *viewAll = acButton(QStringLiteral("View all"), ButtonRole::ghost, std::move(onViewAll));
     viewAll->setObjectName(QStringLiteral("activityViewAll"));
-    viewAll->setCompact(true);
+    viewAll->setButtonSize(ButtonSize::small);
     m_viewAll = viewAll;
     auto *body = new QWidget;
     m_rows = new QVBoxLayout(body);

@@ -9,6 +9,7 @@
 #include "accounting/src/domain/money.h"
 #include "accounting/src/intents/catalog_intents.h"
 #include "components/form_kit/modal_shell.h"
+#include "components/role_button.h"
 
 #include <toolkit/state/async_value.h>
 #include <toolkit/state/ref.h>
@@ -24,7 +25,6 @@ class QWidget;
 namespace oz::accounting {
 
 class AcBanner;
-class AcButton;
 class AcTextField;
 template<class T>
 class AcDropdown;
@@ -48,7 +48,7 @@ public:
     [[nodiscard]] AcTextField *roundingField() const { return m_rounding; }
     [[nodiscard]] AcDropdown<QString> *modeField() const { return m_modeField; }
     [[nodiscard]] AcBanner *failureBanner() const { return m_failure; }
-    [[nodiscard]] AcButton *saveButton() const { return m_save; }
+    [[nodiscard]] RoleButton *saveButton() const { return m_save; }
 
     void addRow(const QString &area = {}, const QString &multiplier = {});
     void removeRow(const QWidget *line);
@@ -71,7 +71,7 @@ private:
     QVBoxLayout *m_rowLines = nullptr;
     AcTextField *m_rounding = nullptr;
     AcDropdown<QString> *m_modeField = nullptr;
-    AcButton *m_save = nullptr;
+    RoleButton *m_save = nullptr;
     ModalShell *m_dialog = nullptr;
 };
 

@@ -192,7 +192,7 @@ TEST_F(ReconcileScreenTest, UndoAsksFirstAndReloadsWhetherItWorkedOrNot)
         else
             books.answer(QStringLiteral("banking.undoReconciliation"), "null");
         screen->undoButton()->click();
-        AcButton *press = nullptr;
+        RoleButton *press = nullptr;
         ASSERT_TRUE(oz::test::waitUntil([&] { return (press = overlayButton(QString::fromLatin1(c.press))) != nullptr; }, 5000));
         press->click();
         ASSERT_TRUE(oz::test::waitUntil([&] { return overlayButton(QStringLiteral("Undo")) == nullptr; }, 5000));
