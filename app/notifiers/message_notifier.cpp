@@ -2,7 +2,6 @@
 
 #include "core/api/websocket_clients/message_web_socket_client.h"
 #include "core/models/current_user.h"
-#include "core/models/task.h"
 #include "utils/exception_text.h"
 
 #include <toolkit/async/guarded.h>
@@ -37,11 +36,6 @@ MessageNotifier::MessageNotifier(std::shared_ptr<const MessageRepo> repo, std::s
             Qt::QueuedConnection);
     connect(m_client.get(), &MessageWebSocketClient::errors, this,
             [this](const QString &text) { apply({.error = text, .isLoading = false}); }, Qt::QueuedConnection);
-}
-
-QCoro::Task<int> MessageNotifier::getMessagesByTask(const Task &task)
-{
-    return catchUp(task.id(), task.lastMessageId);
 }
 
 QCoro::Task<> MessageNotifier::openDiscussion(int taskId, std::optional<int> lastMessageId)

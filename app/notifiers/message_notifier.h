@@ -20,7 +20,6 @@
 namespace oz {
 
 class MessageWebSocketClient;
-class Task;
 
 class MessageNotifier final : public tk::StateNotifier<MessageState>
 {
@@ -31,12 +30,10 @@ public:
 
     MessageNotifier(std::shared_ptr<const MessageRepo> repo, std::shared_ptr<MessageWebSocketClient> client);
 
-    // Brings the window up to date for the task the discussion sheet opens, and spares that
-    // task's messages when the window is full. Yields how many messages were fetched.
-    [[nodiscard]] QCoro::Task<int> getMessagesByTask(const Task &task);
     // A task's discussion opening, with its `recent` phase: when the window holds none of its
-    // messages and the task has some (its last message's id), the window is brought up to date
-    // for it; else nothing is fetched and the phase is loaded at once.
+    // messages and the task has some (its last message's id), the window fetches its recent
+    // ones and spares that task's messages when full; else nothing is fetched and the phase is
+    // loaded at once.
     [[nodiscard]] QCoro::Task<> openDiscussion(int taskId, std::optional<int> lastMessageId);
     // The page after (newer) or before (older) a message of the task, with that end's phase;
     // while one is out at an end, another there sends nothing.

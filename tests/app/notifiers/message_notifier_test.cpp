@@ -2,7 +2,6 @@
 
 #include "core/api/websocket_clients/message_web_socket_client.h"
 #include "core/models/current_user.h"
-#include "core/models/task.h"
 #include "tests/app/core/api/websocket_clients/realtime_fixture.h"
 #include "tests/app/core/testing/transport_fixture.h"
 #include "tests/support/wait_for.h"
@@ -97,15 +96,14 @@ TEST_F(MessageNotifierTest, AnOlderPageThatFailsSetsAnErrorAndCanBeRetried)
 
 TEST_F(MessageNotifierTest, OpeningADiscussionFetchesOnlyWhatTheWindowLacks)
 {
-    Task task = Task::create({.name = QStringLiteral("Banner"), .projectId = QStringLiteral("p1")});
-    task.setId(7);
-    task.lastMessageId = 20;
     fixture.server.enqueue(ScriptedReply::json(200, messageListJson(20, 11, 7)));
-    EXPECT_EQ(waitForTask(notifier.getMessagesByTask(task)), 10);
+    waitForTask(notifier.openDiscussion(7, 20));
+    EXPECT_EQ(notifier.state().messagesOfTask(7).size(), 10u);
+    EXPECT_EQ(notifier.state().focusTaskId, 7) << "the window spares the open discussion";
     EXPECT_EQ(fixture.server.requests().constLast().path, "/messages/recent");
     EXPECT_EQ(fixture.server.requests().constLast().query, "taskId=7&limit=20");
 
-    EXPECT_EQ(waitForTask(notifier.getMessagesByTask(task)), 0);
+    waitForTask(notifier.openDiscussion(7, 20));
     EXPECT_EQ(fixture.server.requestCount(), 1);
 }
 
