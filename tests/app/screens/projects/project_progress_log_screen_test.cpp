@@ -66,6 +66,22 @@ TEST_F(ProjectProgressLogTest, AStagesEntryShowsItsStateDescriptionDueDateAndJob
     EXPECT_EQ(qobject_cast<ProgressLogScreen *>(fixture.navigator->currentPage())->log().id, "L3");
 }
 
+TEST_F(ProjectProgressLogTest, OpenedBeforeTheTasksArriveItsStagesNameTheirJobsWhenTheyDo)
+{
+    ProjectProgressLogScreen *page = openLog({{.id = "L1", .status = "design"}, {.id = "L2", .status = "production"}});
+    ASSERT_TRUE(page);
+    ASSERT_EQ(page->timelineEntries().size(), 2u);
+    EXPECT_FALSE(page->timelineEntries()[0]->texts().contains("Window vinyl"));
+
+    loadTasks(tk::Json::array({jobJson(1, "Window vinyl", {"L1"}), jobJson(3, "Banner", {"L2"})}));
+    ASSERT_TRUE(oz::test::waitUntil([page] {
+        const std::vector<ProgressTimelineEntry *> entries = page->timelineEntries();
+        return entries.size() == 2 && entries[0]->texts().contains("Window vinyl");
+    }));
+    EXPECT_TRUE(page->timelineEntries()[1]->texts().contains("Banner"));
+    EXPECT_EQ(jobNames(*page), (QStringList{"Window vinyl", "Banner"}));
+}
+
 TEST_F(ProjectProgressLogTest, AProjectWithoutStages)
 {
     loadTasks(tk::Json::array({jobJson(1, "Banner", {})}));
