@@ -4,7 +4,7 @@
 // them, laid out at the grid's least width inside a sideways scroll on a narrow phone. The editor
 // puts its rows in `rows`, before the "Add a line" row that stays last.
 //
-//   AcLineItems items = acLineItems(quoteGridColumns(), acGridMinWidth(quoteGridColumns()), [this] { addLine(); });
+//   AcLineItems items = acLineItems(columns, acGridMinWidth(columns), [this] { addLine(); });
 //   items.rows->insertWidget(items.rows->count() - 1, row);
 #include "accounting/src/ui/kit/ac_page_layout.h"
 

@@ -70,10 +70,10 @@ TradeKind documentKind(const DocumentEditorArgs &args)
             .title = editorTitle(args),
             .subtitle = editorSubtitle(args),
             .crumb = pluralLabel(args.kind),
-            .columns = documentGridColumns(),
-            .taxColumn = std::size_t(DocumentGridSlot::tax),
+            .columns = DocumentLineRow::look().gridColumns(),
+            .taxColumn = DocumentLineRow::look().indexOf(TradeLinePart::tax),
             .actions = {{.label = QStringLiteral("Save draft"),
-                         .look = AcButtonKind::secondary,
+                         .look = ButtonRole::secondary,
                          .icon = AcIcon::document,
                          .name = QStringLiteral("SaveDraft"),
                          .success = QStringLiteral("Draft saved")},
@@ -123,13 +123,13 @@ std::vector<QWidget *> DocumentEditorScreen::leadingActions()
     m_viewInvoice = nullptr;
     if (!m_args.scan || m_args.scan->pages.empty())
         return {};
-    m_viewInvoice = new AcButton(QStringLiteral("View invoice"), AcButtonKind::secondary, [this] {
+    m_viewInvoice = acButton(QStringLiteral("View invoice"), ButtonRole::secondary, [this] {
         auto *pages = new ScannedDocumentPanel(m_args.scan->pages);
         pages->setMinimumHeight(kScannedPagesDialogHeight);
         (void)showAcDialog(this, acDialog({.title = QStringLiteral("Scanned invoice"), .body = pages, .width = 720}));
     });
     m_viewInvoice->setObjectName(QStringLiteral("editorViewInvoice"));
-    m_viewInvoice->setIconKind(AcIcon::receipt);
+    m_viewInvoice->setKitIcon(acKitIcon(AcIcon::receipt));
     return {m_viewInvoice};
 }
 
@@ -227,7 +227,7 @@ QWidget *DocumentEditorScreen::belowFields()
 
 void DocumentEditorScreen::lineItemsMade(const AcLineItems &items)
 {
-    m_warehouseHeading = items.headings[std::size_t(DocumentGridSlot::warehouse)]->parentWidget();
+    m_warehouseHeading = items.headings[DocumentLineRow::look().indexOf(TradeLinePart::warehouse)]->parentWidget();
     m_warehouseHeading->hide();
 }
 
@@ -351,15 +351,13 @@ std::pair<QWidget *, QWidget *> DocumentEditorScreen::notesAndTotals()
 
 DocumentLineRow *DocumentEditorScreen::makeLine(const EditorLineTexts &texts)
 {
-    auto *row = new DocumentLineRow(lineChoices(),
-                                    {.changed = [this] { render(); },
-                                     .productPicked = [this](DocumentLineRow *line, const std::optional<Product> &product) {
-                                         pickProduct(line, product);
-                                     },
-                                     .quantityEdited = [this](DocumentLineRow *line) { tk::launch(line, quote(line)); },
-                                     .remove = [this](DocumentLineRow *line) { removeLine(line); }});
-    row->setTexts(texts);
-    return keepLine(row);
+    return keepLine(new DocumentLineRow(texts, lineChoices(),
+                                        {.changed = [this] { render(); },
+                                         .productPicked = [this](DocumentLineRow *line, const std::optional<Product> &product) {
+                                             pickProduct(line, product);
+                                         },
+                                         .quantityEdited = [this](DocumentLineRow *line) { tk::launch(line, quote(line)); },
+                                         .remove = [this](DocumentLineRow *line) { removeLine(line); }}));
 }
 
 void DocumentEditorScreen::appendLine()
@@ -456,7 +454,7 @@ void DocumentEditorScreen::pickProduct(DocumentLineRow *row, const std::optional
     }
     const auto [accountId, taxCodeId] = productLineAccounts(m_args.kind, *product, lookups().accounts());
     row->setProductId(product->id);
-    row->setDescription(productLineDescription(*product));
+    row->setText(TradeLineText::description, productLineDescription(*product));
     if (accountId)
         row->setAccountId(accountId);
     if (taxCodeId)
@@ -483,7 +481,7 @@ QCoro::Task<> DocumentEditorScreen::quote(DocumentLineRow *row)
     // An answer for a product the line no longer has, or overtaken by a newer question, is dropped.
     if (!hasLine(row) || row->productId() != productId || !row->isLatestQuote(ticket))
         co_return;
-    row->applyQuote(money().editable(answer->unitPriceMinor),
+    row->applyPrice(money().editable(answer->unitPriceMinor),
                     answer->source == PriceSource::standard ? std::nullopt : std::optional(answer->explanation));
     render();
 }
@@ -507,27 +505,14 @@ std::vector<Contact> DocumentEditorScreen::offeredContacts() const
     return offered;
 }
 
-DocumentLineChoices DocumentEditorScreen::lineChoices() const
+std::shared_ptr<const TradeLineChoices> DocumentEditorScreen::lineChoices() const
 {
-    DocumentLineChoices choices{.purchase = isPurchase(m_args.kind), .money = money()};
-    for (const Product &product : lookups().products())
-        if (product.isActive)
-            choices.products.push_back(product);
-    choices.productMap = lookups().productMap();
-    for (const Account &account : lookups().accounts())
-        if (account.isActive)
-            choices.accounts.push_back(account);
-    choices.accountMap = lookups().accountMap();
-    choices.taxCodes = lookups().taxCodes();
-    for (const Warehouse &warehouse : lookups().warehouses())
-        if (warehouse.isActive)
-            choices.warehouses.push_back(warehouse);
-    return choices;
+    return tradeLineChoices(lookups(), money(), isPurchase(m_args.kind));
 }
 
 void DocumentEditorScreen::refreshKind()
 {
-    const DocumentLineChoices choices = lineChoices();
+    const std::shared_ptr<const TradeLineChoices> choices = lineChoices();
     for (DocumentLineRow *row : lines())
         row->setChoices(choices);
     if (m_paymentAccount) {
@@ -601,7 +586,7 @@ void DocumentEditorScreen::renderKind()
         row->setAmount(money().plain(amount));
     }
     m_inclusive->setItems({{false, QStringLiteral("Exclusive of ") + tax}, {true, QStringLiteral("Inclusive of ") + tax}}, m_taxInclusive);
-    setGridMinWidth(documentGridMinWidth(warehouseColumn));
+    setGridMinWidth(DocumentLineRow::gridMinWidth(warehouseColumn));
 
     m_totalsBox->setVisible(computed.has_value());
     if (computed)

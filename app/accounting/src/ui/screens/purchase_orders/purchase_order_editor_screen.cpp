@@ -31,8 +31,8 @@ TradeKind purchaseOrderKind(bool stored)
             .title = QStringLiteral("New purchase order"),
             .subtitle = QStringLiteral("An order has no effect on the ledger until it is billed"),
             .crumb = QStringLiteral("Purchase orders"),
-            .columns = orderGridColumns(),
-            .taxColumn = std::size_t(OrderGridSlot::tax),
+            .columns = PurchaseOrderLineRow::look().gridColumns(),
+            .taxColumn = PurchaseOrderLineRow::look().indexOf(TradeLinePart::tax),
             .linesNote = QStringLiteral(" · prices exclusive of %1 · a line with no item or price is kept as a note"),
             .actions = {{.label = stored ? QStringLiteral("Save changes") : QStringLiteral("Create order"),
                          .name = QStringLiteral("Save"),
@@ -149,14 +149,12 @@ OrderLineTexts PurchaseOrderEditorScreen::newLineTexts() const
 
 PurchaseOrderLineRow *PurchaseOrderEditorScreen::makeLine(const OrderLineTexts &texts)
 {
-    auto *row = new PurchaseOrderLineRow(lineChoices(),
-                                         {.changed = [this] { render(); },
-                                          .productPicked = [this](PurchaseOrderLineRow *line, const std::optional<Product> &product) {
-                                              pickProduct(line, product);
-                                          },
-                                          .remove = [this](PurchaseOrderLineRow *line) { removeLine(line); }});
-    row->setTexts(texts);
-    return keepLine(row);
+    return keepLine(new PurchaseOrderLineRow(texts, tradeLineChoices(lookups(), money(), true),
+                                             {.changed = [this] { render(); },
+                                              .productPicked = [this](PurchaseOrderLineRow *line, const std::optional<Product> &product) {
+                                                  pickProduct(line, product);
+                                              },
+                                              .remove = [this](PurchaseOrderLineRow *line) { removeLine(line); }}));
 }
 
 void PurchaseOrderEditorScreen::appendLine()
@@ -197,11 +195,11 @@ void PurchaseOrderEditorScreen::pickProduct(PurchaseOrderLineRow *row, const std
         return;
     }
     row->setProductId(product->id);
-    row->setDescription(orderLineDescription(*product));
-    row->setUnit(product->unit);
+    row->setText(TradeLineText::description, orderLineDescription(*product));
+    row->setText(TradeLineText::unit, product->unit);
     if (product->purchaseTaxCodeId)
         row->setTaxCodeId(product->purchaseTaxCodeId);
-    row->setUnitPrice(money().editable(product->purchasePriceMinor));
+    row->setText(TradeLineText::unitPrice, money().editable(product->purchasePriceMinor));
     render();
     tk::launch(row, quote(row));
 }
@@ -222,17 +220,8 @@ QCoro::Task<> PurchaseOrderEditorScreen::quote(PurchaseOrderLineRow *row)
     // An answer for a product the line no longer has, or overtaken by a newer question, is dropped.
     if (!hasLine(row) || row->texts().productId != productId || !row->isLatestQuote(ticket))
         co_return;
-    row->setUnitPrice(money().editable(answer->unitPriceMinor));
+    row->setText(TradeLineText::unitPrice, money().editable(answer->unitPriceMinor));
     render();
-}
-
-OrderLineChoices PurchaseOrderEditorScreen::lineChoices() const
-{
-    OrderLineChoices choices{.money = money(), .productMap = lookups().productMap(), .taxCodes = lookups().taxCodes()};
-    for (const Product &product : lookups().products())
-        if (product.isActive)
-            choices.products.push_back(product);
-    return choices;
 }
 
 std::vector<Contact> PurchaseOrderEditorScreen::offeredSuppliers() const
@@ -246,7 +235,7 @@ std::vector<Contact> PurchaseOrderEditorScreen::offeredSuppliers() const
 
 void PurchaseOrderEditorScreen::refreshKind()
 {
-    const OrderLineChoices choices = lineChoices();
+    const std::shared_ptr<const TradeLineChoices> choices = tradeLineChoices(lookups(), money(), true);
     for (PurchaseOrderLineRow *row : lines())
         row->setChoices(choices);
     m_supplier->setItems(offeredSuppliers());

@@ -51,7 +51,7 @@ public:
     [[nodiscard]] AcNumberField *termsField() const { return m_terms; }
     [[nodiscard]] AcTextField *referenceField() const { return m_reference; }
     [[nodiscard]] AcTextField *notesField() const { return m_notes; }
-    [[nodiscard]] AcButton *saveButton() const { return actionButton(0); }
+    [[nodiscard]] RoleButton *saveButton() const { return actionButton(0); }
     [[nodiscard]] OrderTotalsPanel *totalsPanel() const { return m_totals; }
 
     // What the form's controls do, for the controls and for tests.
@@ -73,7 +73,6 @@ private:
     [[nodiscard]] OrderLineTexts newLineTexts() const;
     [[nodiscard]] qint64 supplierTerms(qint64 fallback) const;
     QCoro::Task<> quote(PurchaseOrderLineRow *row);
-    [[nodiscard]] OrderLineChoices lineChoices() const;
     [[nodiscard]] std::vector<Contact> offeredSuppliers() const;
     [[nodiscard]] std::optional<Contact> currentSupplier() const;
 

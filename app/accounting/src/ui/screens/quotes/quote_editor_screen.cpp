@@ -31,8 +31,8 @@ TradeKind quoteKind(bool stored)
             .title = QStringLiteral("New quote"),
             .subtitle = QStringLiteral("A quote has no effect on the ledger until it is invoiced"),
             .crumb = QStringLiteral("Quotes"),
-            .columns = quoteGridColumns(),
-            .taxColumn = std::size_t(QuoteGridSlot::tax),
+            .columns = QuoteLineRow::look().gridColumns(),
+            .taxColumn = QuoteLineRow::look().indexOf(TradeLinePart::tax),
             .linesNote = QStringLiteral(" · prices exclusive of %1 · a line with no item or price is kept as a heading"),
             .actions = {{.label = stored ? QStringLiteral("Save changes") : QStringLiteral("Create quote"),
                          .name = QStringLiteral("Save"),
@@ -130,7 +130,7 @@ std::pair<QWidget *, QWidget *> QuoteEditorScreen::notesAndTotals()
 
 QuoteLineRow *QuoteEditorScreen::makeLine(QuoteRowValues values)
 {
-    return keepLine(new QuoteLineRow(std::move(values), rowChoices(),
+    return keepLine(new QuoteLineRow(values, tradeLineChoices(lookups(), money(), false),
                                      {.changed = [this] { render(); },
                                       .productPicked = [this](QuoteLineRow *line, const std::optional<Product> &product) {
                                           pickProduct(line, product);
@@ -187,8 +187,8 @@ void QuoteEditorScreen::pickProduct(QuoteLineRow *row, const std::optional<Produ
         return;
     }
     row->setProductId(product->id);
-    row->setDescription(productLineDescription(*product));
-    row->setUnit(product->unit);
+    row->setText(TradeLineText::description, productLineDescription(*product));
+    row->setText(TradeLineText::unit, product->unit);
     if (product->salesTaxCodeId)
         row->setTaxCodeId(product->salesTaxCodeId);
     render();
@@ -200,7 +200,7 @@ QCoro::Task<> QuoteEditorScreen::quotePrice(QuoteLineRow *row)
     const std::optional<QString> asked = row->values().productId;
     if (!asked)
         co_return;
-    const int ticket = row->nextPriceTicket();
+    const int ticket = row->nextQuoteTicket();
     QCoro::Task<PriceQuote> pricing = tradeLinePrice(ref(), *asked, m_contactId, quotedQuantity(row->values().quantity), false);
     std::optional<PriceQuote> answer;
     try {
@@ -210,7 +210,7 @@ QCoro::Task<> QuoteEditorScreen::quotePrice(QuoteLineRow *row)
         co_return; // no price: the row keeps the one it has
     }
     // An answer for a product the row no longer has, or overtaken by a newer request, is dropped.
-    const bool current = hasLine(row) && row->values().productId == asked && row->isLatestPrice(ticket);
+    const bool current = hasLine(row) && row->values().productId == asked && row->isLatestQuote(ticket);
     if (!current)
         co_return;
     const bool standard = answer->source == PriceSource::standard;
@@ -218,18 +218,9 @@ QCoro::Task<> QuoteEditorScreen::quotePrice(QuoteLineRow *row)
     render();
 }
 
-QuoteRowChoices QuoteEditorScreen::rowChoices() const
-{
-    QuoteRowChoices choices{.money = money(), .productMap = lookups().productMap(), .taxCodes = lookups().taxCodes()};
-    for (const Product &product : lookups().products())
-        if (product.isActive)
-            choices.products.push_back(product);
-    return choices;
-}
-
 void QuoteEditorScreen::refreshKind()
 {
-    const QuoteRowChoices choices = rowChoices();
+    const std::shared_ptr<const TradeLineChoices> choices = tradeLineChoices(lookups(), money(), false);
     for (QuoteLineRow *row : lines())
         row->setChoices(choices);
     std::vector<Contact> customers;

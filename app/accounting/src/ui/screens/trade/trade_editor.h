@@ -18,11 +18,14 @@
 #include "accounting/src/providers/lookups.h"
 #include "accounting/src/ui/kit/ac_grid_row.h"
 #include "accounting/src/ui/kit/ac_line_items.h"
+#include "accounting/src/ui/kit/ac_square_icon_button.h"
 #include "accounting/src/ui/screens/trade/trade_kind.h"
+#include "components/role_button.h"
 
 #include <toolkit/state/ref.h>
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QCoro/QCoroTask>
 #include <QString>
 #include <QVBoxLayout>
@@ -37,7 +40,6 @@
 
 namespace oz::accounting {
 
-class AcButton;
 class AcPanel;
 class AcWideGrid;
 struct BookSettings;
@@ -55,7 +57,7 @@ public:
     [[nodiscard]] AcPanel *linesPanel() const { return m_items.panel; }
     [[nodiscard]] AcWideGrid *lineGrid() const { return m_items.wide; }
     // The header's save button `index`, in the kind's order.
-    [[nodiscard]] AcButton *actionButton(std::size_t index) const;
+    [[nodiscard]] RoleButton *actionButton(std::size_t index) const;
 
     // A new row under the others, with the kind's defaults; nothing while the draft loads.
     void addLine();
@@ -142,7 +144,7 @@ private:
     QVBoxLayout *m_column;
     QWidget *m_header = nullptr;
     QWidget *m_state = nullptr;
-    std::vector<AcButton *> m_actions;
+    std::vector<RoleButton *> m_actions;
     AcLineItems m_items;
     int m_gridMinWidth = 0;
 };
@@ -197,11 +199,21 @@ protected:
         return row;
     }
 
-    // Takes `row` out unless it is the only one.
+    // Takes `row` out unless it is the only one. The focus it held goes to the row taking its
+    // place (the one before when it was last): to its Remove button while it has one.
     void takeLine(Row *row)
     {
-        if (acRemoveGridRow(m_lines, row, rowsColumn()))
-            render();
+        const QWidget *focused = QApplication::focusWidget();
+        const bool hadFocus = focused && row->isAncestorOf(focused);
+        const auto place = std::size_t(std::find(m_lines.begin(), m_lines.end(), row) - m_lines.begin());
+        if (!acRemoveGridRow(m_lines, row, rowsColumn()))
+            return;
+        render();
+        if (hadFocus) {
+            Row *next = m_lines[std::min(place, m_lines.size() - 1)];
+            QWidget *remove = next->removeButton();
+            (remove->isEnabled() ? remove : static_cast<QWidget *>(next->descriptionInput()))->setFocus(Qt::TabFocusReason);
+        }
     }
 
     [[nodiscard]] bool hasLine(const Row *row) const { return std::find(m_lines.begin(), m_lines.end(), row) != m_lines.end(); }

@@ -5,7 +5,7 @@
 // A quote, a purchase order and each kind of invoice or bill are one descriptor each; what
 // their forms ask beyond it (the fields, the lines' texts, the intents) stays with their pages.
 //
-//   TradeKind quote{.name = "quoteEditor", .title = "New quote", .crumb = "Quotes", .columns = quoteGridColumns(), …};
+//   TradeKind quote{.name = "quoteEditor", .title = "New quote", .crumb = "Quotes", .columns = QuoteLineRow::look().gridColumns(), …};
 #include "accounting/src/ui/kit/ac_button.h"
 #include "accounting/src/ui/kit/ac_icon.h"
 #include "accounting/src/ui/kit/ac_page_layout.h"
@@ -25,7 +25,7 @@ namespace oz::accounting {
 // A header button that stores the draft: "Save draft", "Approve & post", "Create quote".
 struct TradeSaveAction {
     QString label;
-    AcButtonKind look = AcButtonKind::primary;
+    ButtonRole look = ButtonRole::primary;
     AcIcon icon = AcIcon::check;
     // The button's name after the kind's: "Save" names "quoteEditorSave".
     QString name;

@@ -4,77 +4,26 @@
 // way out drops it, and an untouched one leaves without a question.
 #include "accounting/src/ui/kit/ac_button.h"
 #include "accounting/src/ui/kit/ac_page_layout.h"
-#include "accounting/src/ui/screens/documents/document_editor_screen.h"
-#include "accounting/src/ui/screens/purchase_orders/purchase_order_editor_screen.h"
-#include "accounting/src/ui/screens/quotes/quote_editor_screen.h"
-#include "tests/app/accounting/ui/screens/documents/document_editor_fixture.h"
+#include "tests/app/accounting/ui/screens/trade/trade_editor_kinds.h"
 #include "tests/support/wait_for.h"
 
 #include <QLineEdit>
 #include <QScrollArea>
 #include <QScrollBar>
 
-#include <functional>
-#include <ostream>
 #include <string>
 #include <vector>
 
 namespace oz::accounting {
 namespace {
 
-struct EditorKind {
-    const char *name;
-    // The start of the names of the page's parts.
-    QString parts;
-    std::function<TradeEditor *(tk::Ref)> make;
-    // The editor's rows, in order.
-    std::function<std::vector<QWidget *>(TradeEditor *)> rows;
-    std::function<QLineEdit *(TradeEditor *)> firstDescription;
-};
+using trade_test::kInvoice;
+using trade_test::kPurchaseOrder;
+using trade_test::kQuote;
 
-void PrintTo(const EditorKind &kind, std::ostream *out)
-{
-    *out << kind.name;
-}
-
-template<class Editor>
-std::vector<QWidget *> rowsOf(TradeEditor *editor)
-{
-    const auto &lines = static_cast<Editor *>(editor)->lines();
-    return {lines.begin(), lines.end()};
-}
-
-template<class Editor>
-QLineEdit *firstDescriptionOf(TradeEditor *editor)
-{
-    return static_cast<Editor *>(editor)->lines().at(0)->descriptionInput();
-}
-
-const EditorKind kInvoice{"invoice", QStringLiteral("editor"),
-                          [](tk::Ref ref) { return new DocumentEditorScreen(std::move(ref), {.kind = DocumentKind::invoice}); },
-                          &rowsOf<DocumentEditorScreen>, &firstDescriptionOf<DocumentEditorScreen>};
-const EditorKind kQuote{"quote", QStringLiteral("quoteEditor"), [](tk::Ref ref) { return new QuoteEditorScreen(std::move(ref)); },
-                        &rowsOf<QuoteEditorScreen>, &firstDescriptionOf<QuoteEditorScreen>};
-const EditorKind kPurchaseOrder{"purchase_order", QStringLiteral("orderEditor"),
-                                [](tk::Ref ref) { return new PurchaseOrderEditorScreen(std::move(ref)); },
-                                &rowsOf<PurchaseOrderEditorScreen>, &firstDescriptionOf<PurchaseOrderEditorScreen>};
-
-class TradeEditorTest : public documents_test::DocumentEditorFixture, public testing::WithParamInterface<EditorKind>
+class TradeEditorTest : public trade_test::TradeEditorFixture
 {
 protected:
-    TradeEditor *openEditor()
-    {
-        // The module is a page over the workspace, which only its own link goes back to.
-        navigator.push(new QWidget, QStringLiteral("/desktop"));
-        show(new QWidget, 1280);
-        editor = GetParam().make(container.ref());
-        section->push(editor, QStringLiteral("editor"));
-        EXPECT_TRUE(oz::test::waitUntil([this] { return !editor->loading() && listsLoaded(); }, 5000));
-        settle();
-        return editor;
-    }
-
-    [[nodiscard]] std::vector<QWidget *> rows() const { return GetParam().rows(editor); }
     [[nodiscard]] QScrollArea *pageScroll() const { return editor->findChild<QScrollArea *>(GetParam().parts + "Scroll"); }
 
     // Whether all of `part` lies inside the page's viewport once the page scrolled to it.
@@ -85,8 +34,6 @@ protected:
         const QRect shown(part->mapTo(scroll->viewport(), QPoint(0, 0)), part->size());
         return part->isVisibleTo(editor) && scroll->viewport()->rect().contains(shown);
     }
-
-    TradeEditor *editor = nullptr;
 };
 
 TEST_P(TradeEditorTest, SixLinesAtDesktopSizeAreAllOnThePageWhichScrollsWithNoBoxOfTheGridsOwn)
@@ -135,17 +82,17 @@ TEST_P(TradeEditorTest, SixLinesAtDesktopSizeAreAllOnThePageWhichScrollsWithNoBo
 TEST_P(TradeEditorTest, AChangedDraftIsAskedAboutBeforeItIsDroppedAndCancelKeepsIt)
 {
     openEditor();
-    QLineEdit *description = GetParam().firstDescription(editor);
+    QLineEdit *description = rows().at(0)->descriptionInput();
     retype(description, "Shop banner");
     ASSERT_TRUE(editor->isDirty());
 
-    editor->findChild<AcButton *>(GetParam().parts + "Cancel")->click();
+    editor->findChild<RoleButton *>(GetParam().parts + "Cancel")->click();
     ASSERT_TRUE(oz::test::waitUntil([this] { return question() != nullptr; }));
     answer("cancelButton");
     EXPECT_EQ(section->currentPage(), editor);
     EXPECT_EQ(description->text(), "Shop banner");
 
-    editor->findChild<AcButton *>(GetParam().parts + "Cancel")->click();
+    editor->findChild<RoleButton *>(GetParam().parts + "Cancel")->click();
     ASSERT_TRUE(oz::test::waitUntil([this] { return question() != nullptr; }));
     answer("otherButton");
     EXPECT_EQ(section->depth(), 1) << "Discard drops the draft and leaves";
@@ -155,7 +102,7 @@ TEST_P(TradeEditorTest, AnUntouchedDraftLeavesWithoutAQuestion)
 {
     openEditor();
     EXPECT_FALSE(editor->isDirty());
-    editor->findChild<AcButton *>(GetParam().parts + "Cancel")->click();
+    editor->findChild<RoleButton *>(GetParam().parts + "Cancel")->click();
     settle();
     EXPECT_FALSE(question());
     EXPECT_EQ(section->depth(), 1);
