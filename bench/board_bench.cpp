@@ -66,6 +66,10 @@ void BoardFromConstructionToFirstFrame(benchmark::State &state)
         window.show();
         paintNow(window);
         state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
+        int measured = 0;
+        for (oz::KanbanLane *lane : board->shownLanes())
+            measured += lane->measuredCards();
+        state.counters["cards measured"] = measured;
     }
     state.counters["aim ms (the first time)"] = 60;
 }
