@@ -6,9 +6,9 @@
 // throws it as an AccountingException. Pages run the intents through runGuarded; this header
 // also brings the records they show.
 #include "accounting/src/domain/book_settings.h"
+#include "accounting/src/domain/document_bundle.h"
 #include "accounting/src/domain/editor_draft.h"
 #include "accounting/src/services/bill_scan.h"
-#include "accounting/src/services/document_bundle.h"
 #include "accounting/src/services/document_input.h"
 
 #include <toolkit/state/ref.h>

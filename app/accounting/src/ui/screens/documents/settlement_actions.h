@@ -3,7 +3,7 @@
 // document's page: a credit is removed, a payment unallocated (back on account) or voided. Each
 // asks first, then runs through runGuarded.
 #include "accounting/src/data/enums.h"
-#include "accounting/src/services/document_bundle.h"
+#include "accounting/src/domain/document_bundle.h"
 #include "accounting/src/ui/kit/ac_menu.h"
 
 #include <toolkit/state/ref.h>

@@ -174,14 +174,14 @@ void PurchaseOrdersScreen::refilter()
 
 std::vector<QWidget *> PurchaseOrdersScreen::headerActions()
 {
-    auto *exportButton = new AcButton(QStringLiteral("Export"), AcButtonKind::secondary, [this] {
+    auto *exportButton = acButton(QStringLiteral("Export"), ButtonRole::secondary, [this] {
         tk::launch(this, exportCsv(this, QStringLiteral("purchase-orders"), exportRows()));
     });
     exportButton->setObjectName(QStringLiteral("exportPurchaseOrders"));
-    exportButton->setIconKind(AcIcon::document);
-    auto *create = new AcButton(QStringLiteral("New purchase order"), AcButtonKind::primary, [this] { openNewPurchaseOrder(this); });
+    exportButton->setKitIcon(acKitIcon(AcIcon::document));
+    auto *create = acButton(QStringLiteral("New purchase order"), ButtonRole::primary, [this] { openNewPurchaseOrder(this); });
     create->setObjectName(QStringLiteral("newPurchaseOrder"));
-    create->setIconKind(AcIcon::plus);
+    create->setKitIcon(acKitIcon(AcIcon::plus));
     return {exportButton, create};
 }
 

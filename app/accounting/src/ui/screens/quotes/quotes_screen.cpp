@@ -178,18 +178,18 @@ void QuotesScreen::render()
 
 std::vector<QWidget *> QuotesScreen::headerActions()
 {
-    auto *exportButton = new AcButton(QStringLiteral("Export"), AcButtonKind::secondary, [this] {
+    auto *exportButton = acButton(QStringLiteral("Export"), ButtonRole::secondary, [this] {
         tk::launch(this, exportCsv(this, QStringLiteral("quotes"), exportRows()));
     });
     exportButton->setObjectName(QStringLiteral("exportQuotes"));
-    exportButton->setIconKind(AcIcon::document);
-    auto *generate = new AcButton(QStringLiteral("Generate from tasks"), AcButtonKind::secondary,
+    exportButton->setKitIcon(acKitIcon(AcIcon::document));
+    auto *generate = acButton(QStringLiteral("Generate from tasks"), ButtonRole::secondary,
                                   [this] { tk::launch(this, generateFromTasks()); });
     generate->setObjectName(QStringLiteral("generateQuote"));
-    generate->setIconKind(AcIcon::sparkle);
-    auto *create = new AcButton(QStringLiteral("New quote"), AcButtonKind::primary, [this] { (void)openNewQuote(this); });
+    generate->setKitIcon(acKitIcon(AcIcon::sparkle));
+    auto *create = acButton(QStringLiteral("New quote"), ButtonRole::primary, [this] { (void)openNewQuote(this); });
     create->setObjectName(QStringLiteral("newQuote"));
-    create->setIconKind(AcIcon::plus);
+    create->setKitIcon(acKitIcon(AcIcon::plus));
     return {exportButton, generate, create};
 }
 

@@ -378,7 +378,7 @@ TEST_F(DocumentEditorTest, AFailedLoadSaysSoAndTriesAgain)
     bundle["contact"] = nullptr;
     bundle["allocations"] = tk::Json::array();
     books.answer("documents.load", QByteArray::fromStdString(bundle.dump()));
-    editor->findChild<AcButton *>("editorRetry")->click();
+    editor->findChild<RoleButton *>("editorRetry")->click();
     ASSERT_TRUE(oz::test::waitUntil([editor] { return !editor->loading(); }, 5000));
     ASSERT_EQ(editor->lines().size(), 1U);
     EXPECT_EQ(editor->lines()[0]->quantityInput()->text(), "1000");
@@ -417,7 +417,7 @@ TEST_F(DocumentEditorTest, AScannedSupplierNotInTheBooksIsAddedAndBecomesTheBill
     scan.supplier = {.name = QString("Blue Ink Supplies"), .taxNumber = QString("100200300400003")};
     scan.lines.push_back({.description = "Ink", .quantity = 1, .unitPriceMinor = 4'500, .accountId = "purchases"});
     DocumentEditorScreen *editor = open({.kind = DocumentKind::bill, .scan = scan});
-    auto *add = editor->findChild<AcButton *>(QStringLiteral("scanAddSupplier"));
+    auto *add = editor->findChild<RoleButton *>(QStringLiteral("scanAddSupplier"));
     ASSERT_NE(add, nullptr);
     EXPECT_TRUE(add->isVisibleTo(editor));
     QTest::mouseClick(add, Qt::LeftButton);
