@@ -54,7 +54,7 @@ QLabel *styledLabel(const QString &objectName, const QString &text, QFont (*font
 
 EmptyState::EmptyState(const KitIcon &icon, const QString &title, const QString &message, const EmptyStateStyle &style,
                        QWidget *parent)
-    : QWidget(parent), m_title(styledLabel(QStringLiteral("emptyTitle"), title, style.titleFont, style.titleInk))
+    : QWidget(parent)
 {
     setObjectName(QStringLiteral("emptyState"));
     auto *column = new QVBoxLayout(this);
@@ -62,30 +62,20 @@ EmptyState::EmptyState(const KitIcon &icon, const QString &title, const QString 
     column->setSpacing(0);
     column->addWidget(new EmptyTile(icon, style), 0, Qt::AlignHCenter);
     column->addSpacing(style.titleGap);
-    column->addWidget(m_title);
+    column->addWidget(styledLabel(QStringLiteral("emptyTitle"), title, style.titleFont, style.titleInk));
     if (message.isEmpty())
         return;
     column->addSpacing(style.messageGap);
-    m_message = styledLabel(QStringLiteral("emptyMessage"), message, style.messageFont, style.messageInk);
-    m_message->setWordWrap(true);
-    m_message->setMaximumWidth(style.messageWidth);
+    QLabel *note = styledLabel(QStringLiteral("emptyMessage"), message, style.messageFont, style.messageInk);
+    note->setWordWrap(true);
+    note->setMaximumWidth(style.messageWidth);
     // As wide as it may be, so that the text wraps at that width, not at the narrow width a
     // wrapped label asks for.
     auto *row = new QHBoxLayout;
     row->addStretch(0);
-    row->addWidget(m_message, 1);
+    row->addWidget(note, 1);
     row->addStretch(0);
     column->addLayout(row);
-}
-
-QString EmptyState::title() const
-{
-    return m_title->text();
-}
-
-QString EmptyState::message() const
-{
-    return m_message ? m_message->text() : QString();
 }
 
 } // namespace oz

@@ -12,8 +12,6 @@
 #include <QString>
 #include <QWidget>
 
-class QLabel;
-
 namespace oz {
 
 // The sizes and colours of an empty state. A preset is a static value that outlives every
@@ -41,13 +39,6 @@ class EmptyState final : public QWidget
 public:
     EmptyState(const KitIcon &icon, const QString &title, const QString &message, const EmptyStateStyle &style,
                QWidget *parent = nullptr);
-
-    [[nodiscard]] QString title() const;
-    [[nodiscard]] QString message() const;
-
-private:
-    QLabel *m_title;
-    QLabel *m_message = nullptr; // none without a message
 };
 
 } // namespace oz

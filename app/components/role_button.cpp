@@ -227,16 +227,6 @@ ButtonLook RoleButton::look() const
     return now;
 }
 
-QColor RoleButton::fillColour() const
-{
-    return look().fill;
-}
-
-QColor RoleButton::inkColour() const
-{
-    return look().ink;
-}
-
 QColor RoleButton::kitFill() const
 {
     const bool pressed = isEnabled() && isDown();

@@ -163,8 +163,6 @@ public:
 
     // What the button paints now, hover included, for a test to read without comparing pixels.
     [[nodiscard]] ButtonLook look() const;
-    [[nodiscard]] QColor fillColour() const;
-    [[nodiscard]] QColor inkColour() const;
 
     [[nodiscard]] QSize sizeHint() const override;
     [[nodiscard]] QSize minimumSizeHint() const override;

@@ -46,19 +46,19 @@ TEST_P(RoleButtonLooks, PaintsItsRolesColoursAndGreysWhenDisabled)
 {
     const RoleLook &look = GetParam();
     RoleButton button(QStringLiteral("button"), QStringLiteral("Save"), look.role, ScreenTheme());
-    EXPECT_EQ(button.fillColour(), look.restingFill ? QColor::fromRgba(look.restingFill) : QColor(Qt::transparent));
-    EXPECT_EQ(button.inkColour(), QColor::fromRgba(look.ink));
+    EXPECT_EQ(button.look().fill, look.restingFill ? QColor::fromRgba(look.restingFill) : QColor(Qt::transparent));
+    EXPECT_EQ(button.look().ink, QColor::fromRgba(look.ink));
 
-    const QColor resting = button.fillColour();
+    const QColor resting = button.look().fill;
     QEnterEvent enter(QPointF(4, 4), QPointF(4, 4), QPointF(4, 4));
     QApplication::sendEvent(&button, &enter);
     if (look.role == ButtonRole::text)
-        EXPECT_NE(button.inkColour(), QColor::fromRgba(look.ink)) << "a hovered link darkens";
+        EXPECT_NE(button.look().ink, QColor::fromRgba(look.ink)) << "a hovered link darkens";
     else
-        EXPECT_NE(button.fillColour(), resting) << "a hovered button shows it";
+        EXPECT_NE(button.look().fill, resting) << "a hovered button shows it";
 
     button.setEnabled(false);
-    EXPECT_EQ(button.inkColour(), QColor::fromRgba(look.disabledInk));
+    EXPECT_EQ(button.look().ink, QColor::fromRgba(look.disabledInk));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -111,7 +111,7 @@ TEST(RoleButton, ABusyButtonTakesNoClickShowsTheSpinnerAndKeepsItsLook)
         const QColor restingFill = QColor::fromRgba(colours::kPrimary);
         button.setBusy(true);
         EXPECT_TRUE(button.isBusy());
-        EXPECT_EQ(button.fillColour(), restingFill) << "busy is not greyed";
+        EXPECT_EQ(button.look().fill, restingFill) << "busy is not greyed";
         EXPECT_DOUBLE_EQ(button.look().opacity, 1.0);
         EXPECT_EQ(button.cursor().shape(), Qt::ArrowCursor);
         const auto *spinner = button.findChild<ProgressRing *>();
@@ -231,10 +231,10 @@ TEST(RoleButton, TheSolidDisabledLookKeepsTheWhiteLabelOnGrey)
 {
     RoleButton button(QStringLiteral("submit"), QStringLiteral("Create Project"), ButtonRole::primary, ScreenTheme());
     button.setDisabledLook(DisabledLook::solid);
-    EXPECT_EQ(button.fillColour(), QColor::fromRgba(colours::kPrimary)) << "an enabled button is not changed by it";
+    EXPECT_EQ(button.look().fill, QColor::fromRgba(colours::kPrimary)) << "an enabled button is not changed by it";
     button.setEnabled(false);
-    EXPECT_EQ(button.fillColour(), QColor::fromRgba(colours::kBorderStrong));
-    EXPECT_EQ(button.inkColour(), QColor::fromRgba(colours::kOnPrimary));
+    EXPECT_EQ(button.look().fill, QColor::fromRgba(colours::kBorderStrong));
+    EXPECT_EQ(button.look().ink, QColor::fromRgba(colours::kOnPrimary));
 }
 
 // An action this user may not take keeps its colour, faint, under the white label.
@@ -243,8 +243,8 @@ TEST(RoleButton, TheTranslucentDisabledLookKeepsTheWhiteLabelOnItsFillAtFortyPer
     RoleButton button(QStringLiteral("editRole"), QStringLiteral("Edit role"), ButtonRole::primary, ScreenTheme());
     button.setDisabledLook(DisabledLook::translucent);
     button.setEnabled(false);
-    EXPECT_EQ(button.fillColour(), faded(QColor::fromRgba(colours::kPrimary), 0.4));
-    EXPECT_EQ(button.inkColour(), QColor::fromRgba(colours::kOnPrimary));
+    EXPECT_EQ(button.look().fill, faded(QColor::fromRgba(colours::kPrimary), 0.4));
+    EXPECT_EQ(button.look().ink, QColor::fromRgba(colours::kOnPrimary));
 }
 
 // A surface's own palette is read untoned: the light value in the light look, the dark one in
@@ -256,11 +256,11 @@ TEST(RoleButton, ColoursOfTheSurfacesOwnPaletteArePickedByTheLookAndNotToned)
     constexpr QRgb fill[2] = {0xFFF1F5F9, 0xFF2C2C2E};
     RoleButton button(QStringLiteral("notNow"), QStringLiteral("Not Now"), ButtonRole::secondary, theme);
     button.setColours(ButtonColours{.fill = fill, .ink = {0xFF0F172A, 0xFFFFFFFF}, .frame = {{0xFFE2E8F0, 0xFF334155}}});
-    EXPECT_EQ(button.fillColour(), QColor(0xFFF1F5F9));
-    EXPECT_EQ(button.inkColour(), QColor(0xFF0F172A));
+    EXPECT_EQ(button.look().fill, QColor(0xFFF1F5F9));
+    EXPECT_EQ(button.look().ink, QColor(0xFF0F172A));
     dark = true;
-    EXPECT_EQ(button.fillColour(), QColor(0xFF2C2C2E));
-    EXPECT_EQ(button.inkColour(), QColor(Qt::white));
+    EXPECT_EQ(button.look().fill, QColor(0xFF2C2C2E));
+    EXPECT_EQ(button.look().ink, QColor(Qt::white));
 
     button.resize(button.sizeHint());
     button.show();
@@ -268,9 +268,9 @@ TEST(RoleButton, ColoursOfTheSurfacesOwnPaletteArePickedByTheLookAndNotToned)
     ASSERT_TRUE(QTest::qWaitForWindowActive(&button));
     button.setFocus();
     ASSERT_TRUE(button.hasFocus());
-    EXPECT_EQ(button.fillColour(), QColor(0xFF2C2C2E).darker(108)) << "focus shows as the pointer does, a shade darker";
+    EXPECT_EQ(button.look().fill, QColor(0xFF2C2C2E).darker(108)) << "focus shows as the pointer does, a shade darker";
     button.setColours(ButtonColours{.fill = fill, .ink = fill, .hoverFill = {{0xFFFFFFFF, 0xFF000000}}});
-    EXPECT_EQ(button.fillColour(), QColor(Qt::black)) << "or as the given hover fill";
+    EXPECT_EQ(button.look().fill, QColor(Qt::black)) << "or as the given hover fill";
 }
 
 // A text button is as high as a line of its label and a little padding, whatever its size; the

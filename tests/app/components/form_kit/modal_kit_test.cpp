@@ -77,14 +77,14 @@ TEST_F(ModalShellTest, WithoutOnSubmitTheSubmitButtonIsGreyAndInert)
     build(false);
     QAbstractButton *submit = button("submitButton");
     ASSERT_TRUE(submit);
-    EXPECT_EQ(shell->submitButton()->fillColour(), QColor::fromRgba(colours::kBorderStrong));
+    EXPECT_EQ(shell->submitButton()->look().fill, QColor::fromRgba(colours::kBorderStrong));
     QTest::mouseClick(submit, Qt::LeftButton);
     name->setFocus();
     QTest::keyClick(name, Qt::Key_Return);
     EXPECT_EQ(submits, 0);
 
     shell->setOnSubmit([this] { ++submits; });
-    EXPECT_EQ(shell->submitButton()->fillColour(), QColor::fromRgba(colours::kPrimary));
+    EXPECT_EQ(shell->submitButton()->look().fill, QColor::fromRgba(colours::kPrimary));
     QTest::mouseClick(submit, Qt::LeftButton);
     EXPECT_EQ(submits, 1);
 }

@@ -82,14 +82,14 @@ TEST(DashboardActionsFabTest, TheMainButtonFollowsALiveSwitchOfLook)
     DashboardActionsFab fab(&helper, userOf("admin"), ScreenTheme::current());
     const auto *main = fab.findChild<RoleButton *>(QStringLiteral("fabMain"));
     ASSERT_TRUE(main);
-    EXPECT_EQ(main->fillColour(), QColor(0xFF2563EB));
-    EXPECT_EQ(main->inkColour(), QColor(Qt::white));
+    EXPECT_EQ(main->look().fill, QColor(0xFF2563EB));
+    EXPECT_EQ(main->look().ink, QColor(Qt::white));
     {
         const FabDarkLook dark;
-        EXPECT_EQ(main->fillColour(), QColor(0xFF3B82F6));
-        EXPECT_EQ(main->inkColour(), QColor(Qt::white)) << "white stays on the primary fill";
+        EXPECT_EQ(main->look().fill, QColor(0xFF3B82F6));
+        EXPECT_EQ(main->look().ink, QColor(Qt::white)) << "white stays on the primary fill";
     }
-    EXPECT_EQ(main->fillColour(), QColor(0xFF2563EB));
+    EXPECT_EQ(main->look().fill, QColor(0xFF2563EB));
 }
 
 } // namespace

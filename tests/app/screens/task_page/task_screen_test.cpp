@@ -166,7 +166,7 @@ TEST_F(TaskScreenTest, ConfirmingADotAheadMovesTheTaskToItsStage)
     ASSERT_TRUE(oz::test::waitUntil([&] { return (dialog = fixture.window.findChild<QWidget *>(QStringLiteral("confirmDialog"))) != nullptr; }, 5000));
     EXPECT_EQ(dialog->findChild<QLabel *>(QStringLiteral("message"))->text(), QStringLiteral("Change status to \"Finishing\"?"));
     auto *confirm = dialog->findChild<RoleButton *>(QStringLiteral("confirmButton"));
-    EXPECT_EQ(confirm->fillColour(), QColor(0xFF8B5CF6)) << "the stage's own colour";
+    EXPECT_EQ(confirm->look().fill, QColor(0xFF8B5CF6)) << "the stage's own colour";
     confirm->click();
     ASSERT_TRUE(oz::test::waitUntil([this] { return movesSent().size() == 1; }, 5000));
     EXPECT_EQ(movesSent().front()["newStatus"], "finishing");
