@@ -68,6 +68,16 @@ void BusyOverlay::dismiss()
         deleteLater();
 }
 
+void BusyOverlay::follow(QPointer<BusyOverlay> &shown, const QWidget *context, bool busy)
+{
+    if (busy && !shown) {
+        shown = show(context);
+    } else if (!busy && shown) {
+        shown->dismiss();
+        shown = nullptr;
+    }
+}
+
 void BusyOverlay::setMessage(const QString &message)
 {
     if (message == m_message)

@@ -6,6 +6,8 @@
 //   QPointer<BusyOverlay> busy = BusyOverlay::show(this);
 //   ...
 //   if (busy) busy->dismiss();
+//
+//   BusyOverlay::follow(m_busy, this, state.saving); // or in step with a holder's state
 #include <QPointer>
 #include <QString>
 #include <QWidget>
@@ -22,6 +24,9 @@ public:
     static QPointer<BusyOverlay> show(const QWidget *context);
     // Takes the layer away; it is deleted on the next event-loop turn.
     void dismiss();
+    // A page's layer that follows whether its work is under way: shown over `context` while
+    // `busy`, taken away once not; `shown` holds the layer up, none while it is down.
+    static void follow(QPointer<BusyOverlay> &shown, const QWidget *context, bool busy);
     // A line under the spinner that says how far the work is; empty shows none.
     void setMessage(const QString &message);
     [[nodiscard]] const QString &message() const { return m_message; }

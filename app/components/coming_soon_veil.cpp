@@ -14,8 +14,8 @@
 namespace oz {
 namespace {
 
-// Paints the gradient and caption over its parent's content, above it in one cell; a press on
-// it goes to the veil, never to the content.
+// Paints the veil over its parent's content, above it in one cell; a press on it goes to the
+// veil, never to the content.
 class ComingSoonVeilLayer final : public QWidget
 {
 public:
@@ -28,26 +28,7 @@ protected:
     void paintEvent(QPaintEvent *) override
     {
         QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        const QColor veil = m_theme(colours::kSurface);
-        QLinearGradient gradient(0, 0, 0, height());
-        gradient.setColorAt(0, faded(veil, 0.40));
-        gradient.setColorAt(1, faded(veil, 0.55));
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(gradient);
-        painter.drawRoundedRect(QRectF(rect()), 8, 8);
-
-        const QFont font = AppFonts::ui(13, 700);
-        const QString caption = QStringLiteral("Coming Soon");
-        const qreal textWidth = QFontMetricsF(font).horizontalAdvance(caption);
-        constexpr qreal kIcon = 16;
-        constexpr qreal kGap = 6;
-        const qreal left = (width() - kIcon - kGap - textWidth) / 2;
-        const QColor ink = m_theme(colours::kInkSoft);
-        paintLineDrawing(painter, dashIcons::kClock, QRectF(left, (height() - kIcon) / 2, kIcon, kIcon), ink);
-        painter.setFont(font);
-        painter.setPen(ink);
-        painter.drawText(QRectF(left + kIcon + kGap, 0, textWidth + 1, height()), Qt::AlignVCenter | Qt::AlignLeft, caption);
+        paintComingSoonVeil(painter, QRectF(rect()), m_theme);
     }
 
 private:
@@ -55,6 +36,33 @@ private:
 };
 
 } // namespace
+
+void paintComingSoonVeil(QPainter &painter, const QRectF &area, const ScreenTheme &theme, const QRectF &captionArea)
+{
+    const QRectF captionBox = captionArea.isEmpty() ? area : captionArea;
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QColor veil = theme(colours::kSurface);
+    QLinearGradient gradient(area.topLeft(), area.bottomLeft());
+    gradient.setColorAt(0, faded(veil, 0.40));
+    gradient.setColorAt(1, faded(veil, 0.55));
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(gradient);
+    painter.drawRoundedRect(area, 8, 8);
+
+    const QFont font = AppFonts::ui(13, 700);
+    const QString caption = QStringLiteral("Coming Soon");
+    const qreal textWidth = QFontMetricsF(font).horizontalAdvance(caption);
+    constexpr qreal kIcon = 16;
+    constexpr qreal kGap = 6;
+    const qreal left = captionBox.left() + (captionBox.width() - kIcon - kGap - textWidth) / 2;
+    const QColor ink = theme(colours::kInkSoft);
+    paintLineDrawing(painter, dashIcons::kClock, QRectF(left, captionBox.center().y() - kIcon / 2, kIcon, kIcon), ink);
+    painter.setFont(font);
+    painter.setPen(ink);
+    painter.drawText(QRectF(left + kIcon + kGap, captionBox.top(), textWidth + 1, captionBox.height()), Qt::AlignVCenter | Qt::AlignLeft, caption);
+    painter.restore();
+}
 
 ComingSoonVeil::ComingSoonVeil(QWidget *content, ScreenTheme theme, QWidget *parent)
     : QWidget(parent)

@@ -5,7 +5,14 @@
 
 #include <QWidget>
 
+class QPainter;
+
 namespace oz {
+
+// The veil's light gradient over `area` with the clock and "Coming Soon" centred in
+// `captionArea` (all of `area` when empty), for painted views that lay it over a figure they
+// drew blurred themselves.
+void paintComingSoonVeil(QPainter &painter, const QRectF &area, const ScreenTheme &theme, const QRectF &captionArea = {});
 
 class ComingSoonVeil final : public QWidget
 {

@@ -2,9 +2,11 @@
 
 #include "core/repositories/company_repo.h"
 
+#include <toolkit/async/context_destroyed.h>
 #include <toolkit/async/guarded.h>
 
 #include <algorithm>
+#include <optional>
 
 namespace oz {
 
@@ -12,16 +14,25 @@ QCoro::Task<> ClientCompaniesNotifier::load()
 {
     std::optional<std::vector<Company>> companies = co_await tk::guarded(this, CompanyRepo::fetchCompanies());
     if (companies)
-        setState(std::move(*companies));
+        setState({.companies = std::move(*companies), .creating = state().creating});
 }
 
 QCoro::Task<Company> ClientCompaniesNotifier::create(Company company)
 {
-    Company created = co_await tk::guarded(this, CompanyRepo::createCompany(std::move(company)));
-    std::vector<Company> companies = state();
-    companies.push_back(created);
-    setState(std::move(companies));
-    co_return created;
+    setState({.companies = state().companies, .creating = true});
+    std::optional<Company> created;
+    try {
+        created = co_await tk::guarded(this, CompanyRepo::createCompany(std::move(company)));
+    } catch (const tk::ContextDestroyed &) {
+        throw;
+    } catch (...) {
+        setState({.companies = state().companies, .creating = false});
+        throw;
+    }
+    std::vector<Company> companies = state().companies;
+    companies.push_back(*created);
+    setState({.companies = std::move(companies), .creating = false});
+    co_return *created;
 }
 
 QCoro::Task<std::optional<QString>> ClientCompaniesNotifier::update(Company company)
@@ -30,11 +41,11 @@ QCoro::Task<std::optional<QString>> ClientCompaniesNotifier::update(Company comp
     std::optional<QString> refusal = co_await tk::guarded(this, CompanyRepo::updateCompany(std::move(company)));
     if (refusal)
         co_return refusal;
-    std::vector<Company> companies = state();
+    std::vector<Company> companies = state().companies;
     const auto held = std::ranges::find(companies, sent.id, &Company::id);
     if (held != companies.end()) {
         *held = sent;
-        setState(std::move(companies));
+        setState({.companies = std::move(companies), .creating = state().creating});
     }
     co_return std::nullopt;
 }

@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <exception>
+#include <optional>
+#include <utility>
 
 namespace oz {
 namespace {
@@ -89,6 +91,33 @@ QCoro::Task<MaterialModel> MaterialNotifier::getMaterialById(QString materialId)
 {
     return heldOrFetched([materialId](const MaterialModel &material) { return material.id == materialId; },
                          [this, materialId] { return m_repo->getMaterialById(materialId); });
+}
+
+QCoro::Task<> MaterialNotifier::loadMaterial(QString materialId)
+{
+    setMaterialPhase(materialId, LoadPhase::loading());
+    std::optional<QString> failure;
+    try {
+        auto material = tk::guarded(this, getMaterialById(materialId));
+        (void)co_await material;
+    } catch (const tk::ContextDestroyed &) {
+        throw;
+    } catch (const std::exception &error) {
+        qDebug().noquote() << "[MaterialNotifier().loadMaterial]" << materialId << error.what();
+        failure = QString::fromUtf8(error.what());
+    }
+    if (failure) {
+        setMaterialPhase(materialId, LoadPhase::failed(*failure));
+        co_return;
+    }
+    auto transactions = tk::guarded(this, fetchMaterialTransactions(materialId));
+    (void)co_await transactions;
+    setMaterialPhase(materialId, LoadPhase::loaded());
+}
+
+void MaterialNotifier::setMaterialPhase(const QString &materialId, LoadPhase phase)
+{
+    setState(state().copyWith(state().isLoading, {.error = state().error, .materialPhase = std::pair{materialId, std::move(phase)}}));
 }
 
 QCoro::Task<MaterialModel> MaterialNotifier::fetchMaterialByMaterialBarcode(QString scanned)

@@ -31,6 +31,10 @@ public:
     // The latest transactions of one material, merged into the held ones; empty on a failure.
     [[nodiscard]] QCoro::Task<std::vector<StockTransaction>> fetchMaterialTransactions(QString materialId);
     [[nodiscard]] QCoro::Task<MaterialModel> getMaterialById(QString materialId);
+    // One material's page: the material (held, else fetched) and then its latest transactions,
+    // with the material's phase. It fails only when the material cannot be had; the failure
+    // stays in the phase.
+    [[nodiscard]] QCoro::Task<> loadMaterial(QString materialId);
     [[nodiscard]] QCoro::Task<MaterialModel> fetchMaterialByMaterialBarcode(QString scanned);
     // A scanned stock batch: its transaction and material.
     [[nodiscard]] QCoro::Task<MaterialResponse> fetchMaterialResponseByBarcode(QString scanned);
@@ -60,6 +64,7 @@ private:
     // A held material that `matches`, without touching the state; else the fetched one, published.
     [[nodiscard]] QCoro::Task<MaterialModel> heldOrFetched(std::function<bool(const MaterialModel &)> matches,
                                                            std::function<QCoro::Task<MaterialModel>()> fetch);
+    void setMaterialPhase(const QString &materialId, LoadPhase phase);
     [[nodiscard]] QCoro::Task<StockTransaction> recordStock(QCoro::Task<StockTransaction> request, double signedQuantity);
 
     std::shared_ptr<const MaterialRepo> m_repo;

@@ -90,15 +90,31 @@ QCoro::Task<> ProjectNotifier::load()
 
 QCoro::Task<> ProjectNotifier::create(Project project)
 {
-    auto creation = tk::guarded(this, m_repo->createProject(project));
-    const QString id = co_await creation;
+    setCreating(true);
+    QString id;
+    try {
+        auto creation = tk::guarded(this, m_repo->createProject(project));
+        id = co_await creation;
+    } catch (const tk::ContextDestroyed &) {
+        throw;
+    } catch (...) {
+        setCreating(false);
+        throw;
+    }
     project.setId(id);
     pushRecentProjectToTop(id);
-    if (startsAfterTodaysMidnight(project)) {
-        ProjectState next = state();
+    ProjectState next = state();
+    next.creating = false;
+    if (startsAfterTodaysMidnight(project))
         next.upcomingProjects.push_back(makeProjectRow(std::move(project)));
-        setState(std::move(next));
-    }
+    setState(std::move(next));
+}
+
+void ProjectNotifier::setCreating(bool creating)
+{
+    ProjectState next = state();
+    next.creating = creating;
+    setState(std::move(next));
 }
 
 QCoro::Task<int> ProjectNotifier::createTask(Task task)

@@ -31,7 +31,7 @@ public:
     [[nodiscard]] QCoro::Task<> load();
     // Creates the project on the server and gives it its id; it joins the held list through
     // the realtime new-project event, and the upcoming projects when its production has not
-    // started by today.
+    // started by today. The state says `creating` until the server answered.
     [[nodiscard]] QCoro::Task<> create(Project project);
     // Creates the task on the server; its project lists the new id. Returns the id.
     [[nodiscard]] QCoro::Task<int> createTask(Task task);
@@ -61,6 +61,7 @@ public:
 
 private:
     void setReportPhase(Period period, LoadPhase phase);
+    void setCreating(bool creating);
     void pushRecentProjectToTop(const QString &projectId);
     // The held list with the project changed by `change`; the state unchanged without it.
     template<class Change>

@@ -27,7 +27,8 @@ bool sameRecord(const StockTransaction &a, const StockTransaction &b)
 
 bool operator==(const MaterialState &a, const MaterialState &b)
 {
-    return a.isLoading == b.isLoading && a.error == b.error && a.listPhase == b.listPhase && a.stockPhase == b.stockPhase && a.materials == b.materials
+    return a.isLoading == b.isLoading && a.error == b.error && a.listPhase == b.listPhase && a.stockPhase == b.stockPhase
+        && a.materialPhases == b.materialPhases && a.materials == b.materials
         && std::ranges::equal(a.transactions, b.transactions, sameRecord);
 }
 
@@ -40,6 +41,8 @@ MaterialState MaterialState::copyWith(bool loading, Changes changes) const
         next.listPhase = std::move(*changes.listPhase);
     if (changes.stockPhase)
         next.stockPhase = std::move(*changes.stockPhase);
+    if (changes.materialPhase)
+        next.materialPhases[changes.materialPhase->first] = std::move(changes.materialPhase->second);
     if (changes.materials)
         next.materials = std::move(*changes.materials);
     if (changes.material)
@@ -69,6 +72,18 @@ std::vector<StockTransaction> MaterialState::byMaterial(const QString &materialI
     std::ranges::copy_if(transactions, std::back_inserter(matching),
                          [&](const StockTransaction &transaction) { return transaction.materialId == materialId; });
     return matching;
+}
+
+std::optional<MaterialModel> MaterialState::material(const QString &materialId) const
+{
+    const auto found = std::ranges::find_if(materials, [&](const MaterialModel &held) { return held.id == materialId; });
+    return found == materials.end() ? std::nullopt : std::optional<MaterialModel>(*found);
+}
+
+LoadPhase MaterialState::materialPhase(const QString &materialId) const
+{
+    const auto found = materialPhases.find(materialId);
+    return found == materialPhases.end() ? LoadPhase{} : found->second;
 }
 
 } // namespace oz

@@ -10,7 +10,9 @@
 
 #include <QString>
 
+#include <map>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace oz {
@@ -24,11 +26,16 @@ struct MaterialState final {
         std::optional<QString> error;                            // none clears the error
         std::optional<LoadPhase> listPhase;                      // replaces the list's phase
         std::optional<LoadPhase> stockPhase;                     // replaces the stock load's phase
+        std::optional<std::pair<QString, LoadPhase>> materialPhase; // replaces one material's phase (by its id)
     };
 
     [[nodiscard]] MaterialState copyWith(bool loading, Changes changes = {}) const;
     // The held transactions of one material, in held order.
     [[nodiscard]] std::vector<StockTransaction> byMaterial(const QString &materialId) const;
+    // The held material with that id, if any.
+    [[nodiscard]] std::optional<MaterialModel> material(const QString &materialId) const;
+    // The phase of one material's own load (loadMaterial); idle when it was never asked for.
+    [[nodiscard]] LoadPhase materialPhase(const QString &materialId) const;
 
     std::vector<MaterialModel> materials;
     bool isLoading = false;
@@ -39,6 +46,8 @@ struct MaterialState final {
     // The load of the materials and then every transaction (loadStock): failed only when it
     // leaves no stock movement held, which must not read as "nothing was used".
     LoadPhase stockPhase;
+    // Each material's own load, by its id: the material and then its latest transactions.
+    std::map<QString, LoadPhase> materialPhases;
 
     friend bool operator==(const MaterialState &, const MaterialState &);
 };

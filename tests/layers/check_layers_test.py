@@ -6,7 +6,9 @@ the module's kit among them) passes; a page that renders from a provider it neve
 named, and one that follows it (or reads it only for an intent) is not; an accounting page that
 includes a service or names booksProvider is named unless it is on the list of files not yet on
 intents, and a listed file that keeps the rule is named too; a view that keeps a loading or failed
-flag of its own is named unless it is on its list, and one that renders its holder's phase is not.
+flag of its own is named unless it is on its list, and one that renders its holder's phase is not;
+a part handed its busy look by its page through a public setter keeps its flag, and one that sets
+that look itself, or starts busy, is named.
 
     check_layers_test.py <check-layers> <work folder>
 """
@@ -170,6 +172,33 @@ EmployeePage::EmployeePage(tk::Ref ref) : m_ref(std::move(ref))
     code, out = run(script, work / "phased", work / "phased" / "none.txt", clean)
     if code == 0 or f"{page} is listed as keeping load flags but keeps none" not in out:
         failures.append(f"a listed view that keeps no flag passed:\n{out}")
+
+    button_h = "screens/settings/spin_button.h"
+    button_cpp = "screens/settings/spin_button.cpp"
+    header = ("class SpinButton {\npublic:\n    void setLoading(bool loading);\n"
+              "    bool loading() const { return m_loading; }\nprivate:\n    bool m_loading = false;\n};\n")
+    handed = ("void SpinButton::setLoading(bool loading)\n{\n    if (loading == m_loading)\n        return;\n"
+              "    m_loading = loading;\n    apply();\n}\n")
+    looks = (
+        ("handed", header, handed, False),
+        ("self-set", header, handed + "void SpinButton::press()\n{\n    setLoading(true);\n}\n", True),
+        ("written-elsewhere", header, handed + "void SpinButton::done()\n{\n    m_loading = false;\n}\n", True),
+        ("starts-busy", header.replace("m_loading = false", "m_loading = true"), handed, True),
+        ("private-setter", header.replace("public:\n    void setLoading(bool loading);\n", "public:\nprivate:\n    void setLoading(bool loading);\n"),
+         handed, True),
+    )
+    for name, body_h, body_cpp, named in looks:
+        tree = dict(layered)
+        tree[button_h] = []
+        tree[button_cpp] = [button_h]
+        root = work / f"look-{name}"
+        write(root, tree, {button_h: body_h, button_cpp: body_cpp})
+        code, out = run(script, root)
+        said = f"{button_h} keeps a load flag of its own (m_loading)" in out
+        if named and (code == 0 or not said):
+            failures.append(f"a part that sets its own busy look ({name}) passed:\n{out}")
+        if not named and (code != 0 or said):
+            failures.append(f"a part handed its busy look by its page was named:\n{out}")
 
     for failure in failures:
         print(failure)

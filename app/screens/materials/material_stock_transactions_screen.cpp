@@ -31,7 +31,6 @@
 #include <toolkit/async/launch.h>
 #include <toolkit/navigation/navigator.h>
 
-#include <QDebug>
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QLabel>
@@ -81,58 +80,26 @@ MaterialStockTransactionsScreen::MaterialStockTransactionsScreen(tk::Ref ref, QS
                                       .title = QStringLiteral("Couldn't load this material"),
                                       .text = QStringLiteral("Check the connection and try again."),
                                       .buttonLabel = QStringLiteral("Try again"),
-                                      .onButton = [this] { tk::launch(this, loadMaterial()); }},
+                                      .onButton = [this] { loadMaterial(); }},
                                      m_theme);
     failedColumn->addWidget(m_failure, 1);
     m_faces->addWidget(failed);
 
     m_ref.watch(materialNotifierProvider, this, [this](const MaterialState &state) {
         m_transactions = state.byMaterial(m_materialId);
-        m_holderLoading = state.isLoading;
+        m_phase = state.materialPhase(m_materialId);
+        if (std::optional<MaterialModel> held = state.material(m_materialId))
+            m_material = std::move(held);
         render();
     });
     // Behind the push that shows the page, so the progress covers the page's own navigator.
-    QTimer::singleShot(0, this, [this] {
-        tk::launch(this, loadMaterial());
-        tk::launch(this, loadTransactions());
-    });
+    QTimer::singleShot(0, this, [this] { loadMaterial(); });
 }
 
-QCoro::Task<> MaterialStockTransactionsScreen::loadMaterial()
+void MaterialStockTransactionsScreen::loadMaterial()
 {
-    m_loadingMaterial = true;
-    m_face = Face::loading;
-    m_faces->setCurrentIndex(kTransactionFaceLoading);
-    followBusy();
-    std::optional<MaterialModel> material;
-    QString failure;
-    try {
-        auto asked = tk::guarded(this, m_ref.notifier(materialNotifierProvider).getMaterialById(m_materialId));
-        material = co_await asked;
-    } catch (const tk::ContextDestroyed &) {
-        throw;
-    } catch (const std::exception &error) {
-        failure = QString::fromUtf8(error.what());
-    }
-    m_loadingMaterial = false;
-    if (!material) {
-        m_face = Face::failed;
-        m_faces->setCurrentIndex(kTransactionFaceFailed);
-        qWarning().noquote() << "[MaterialStockTransactionsScreen] material" << m_materialId << "failed to load:" << failure;
-        followBusy();
-        co_return;
-    }
-    m_material = std::move(material);
-    buildContent();
-    m_face = Face::shown;
-    m_faces->setCurrentIndex(kTransactionFaceShown);
-    render();
-}
-
-QCoro::Task<> MaterialStockTransactionsScreen::loadTransactions()
-{
-    auto fetching = tk::guarded(this, m_ref.notifier(materialNotifierProvider).fetchMaterialTransactions(m_materialId));
-    (void)co_await fetching; // the list follows the holder
+    MaterialNotifier &materials = m_ref.notifier(materialNotifierProvider);
+    tk::launch(&materials, materials.loadMaterial(m_materialId));
 }
 
 void MaterialStockTransactionsScreen::buildContent()
@@ -193,8 +160,14 @@ void MaterialStockTransactionsScreen::buildContent()
 void MaterialStockTransactionsScreen::render()
 {
     followBusy();
-    if (!m_material || !m_content)
+    if (!m_material) {
+        m_face = m_phase.isFailed() ? Face::failed : Face::loading;
+        m_faces->setCurrentIndex(m_phase.isFailed() ? kTransactionFaceFailed : kTransactionFaceLoading);
         return;
+    }
+    buildContent();
+    m_face = Face::shown;
+    m_faces->setCurrentIndex(kTransactionFaceShown);
     const StockTotals totals = stockTotalsOf(m_transactions);
     m_summary->render(*m_material, totals);
     const int counts[] = {int(m_transactions.size()), totals.stockInCount, totals.stockOutCount};
@@ -242,7 +215,7 @@ void MaterialStockTransactionsScreen::renderCards(const std::vector<StockTransac
 
 void MaterialStockTransactionsScreen::followBusy()
 {
-    const bool busy = m_loadingMaterial || (m_material && m_holderLoading);
+    const bool busy = m_phase.isLoading();
     if (busy && !m_busy && isVisible())
         m_busy = BusyOverlay::show(this);
     else if (!busy && m_busy) {

@@ -2,12 +2,14 @@
 // The phone-style page of one material's stock movements, pushed with the material's id: the
 // material's stock and totals, chips by direction and a card per movement, newest copies from
 // the material holder; a card opens the movement's details sheet, the info action the
-// material's, each with its barcode label to export. The material is loaded once as the page
-// opens; a material that cannot be loaded says so with "Try again" and a way back.
+// material's, each with its barcode label to export. The page renders the holder's phase of the
+// material's load, asked for as it opens; a material that cannot be had says so with "Try again"
+// and a way back.
 #include "components/busy_overlay.h"
 #include "components/screen_theme.h"
 #include "core/models/material_model.h"
 #include "core/models/stock_transaction.h"
+#include "states/load_phase.h"
 #include "screens/materials/stock_details_sheet.h"
 
 #include <toolkit/state/ref.h>
@@ -62,8 +64,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    [[nodiscard]] QCoro::Task<> loadMaterial();
-    [[nodiscard]] QCoro::Task<> loadTransactions();
+    void loadMaterial();
     [[nodiscard]] QCoro::Task<> lookUpCreator(QString memberId);
     void buildContent();
     void render();
@@ -81,8 +82,7 @@ private:
     std::optional<MaterialModel> m_material;
     QString m_selectedFilter;
     std::vector<StockTransaction> m_transactions;
-    bool m_holderLoading = false;
-    bool m_loadingMaterial = false;
+    LoadPhase m_phase;
     QHash<QString, QString> m_creators;
     QSet<QString> m_askedCreators;
     QPointer<BusyOverlay> m_busy;

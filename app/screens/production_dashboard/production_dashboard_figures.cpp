@@ -73,8 +73,10 @@ ProductionPrinterCardTexts productionPrinterCardTexts(const Printer &printer)
 {
     ProductionPrinterCardTexts texts{.name = printer.name, .status = printer.statusName(),
                                      .section = printer.location.value_or(QStringLiteral("No Section"))};
-    if (const std::optional<int> job = printer.currentJobId())
+    if (const std::optional<int> job = printer.currentJobId()) {
         texts.job = QStringLiteral("Job #") + QString::number(*job);
+        texts.jobProgress = QString::number(qRound(kJobProgressPlaceholder * 100)) + QLatin1Char('%');
+    }
     return texts;
 }
 

@@ -53,11 +53,17 @@ struct ProductionLook {
 // Green with nothing to attend to, amber otherwise.
 [[nodiscard]] ProductionLook inventoryLook(int attentionNeeded);
 
+// The progress a job line draws. No printer reports how far its job has come, so the figure is
+// fixed whatever the job, and the card keeps it under "Coming Soon" where nobody reads it as
+// that job's.
+inline constexpr double kJobProgressPlaceholder = 0.65;
+
 struct ProductionPrinterCardTexts {
     QString name;
     QString status;
     QString section;          // the location, or "No Section"
     std::optional<QString> job; // "Job #12" while the printer has a job
+    QString jobProgress;        // "65%" beside the job, from kJobProgressPlaceholder
 };
 [[nodiscard]] ProductionPrinterCardTexts productionPrinterCardTexts(const Printer &printer);
 

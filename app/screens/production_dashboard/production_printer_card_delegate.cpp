@@ -1,6 +1,7 @@
 #include "screens/production_dashboard/production_printer_card_delegate.h"
 
 #include "components/app_icon.h"
+#include "components/coming_soon_veil.h"
 #include "components/dashboard/dash_icons.h"
 #include "components/row_list_model.h"
 #include "core/models/printer.h"
@@ -8,19 +9,68 @@
 #include "screens/production_dashboard/production_dashboard_figures.h"
 #include "screens/production_dashboard/production_icons.h"
 
+#include <QImage>
 #include <QPainter>
+
+#include <algorithm>
 
 namespace oz {
 
 namespace {
 
 constexpr int kPrinterTileSide = 44;
+constexpr qreal kJobTextHeight = 18;
+constexpr qreal kJobBarHeight = 6;
 
 void paintPrinterCardText(QPainter &painter, const QRectF &box, const QString &text, const QFont &font, const QColor &colour)
 {
     painter.setFont(font);
     painter.setPen(colour);
     painter.drawText(box, Qt::AlignLeft | Qt::AlignVCenter, QFontMetrics(font).elidedText(text, Qt::ElideRight, int(box.width())));
+}
+
+// The job's progress, the figure beside the job and the bar under the line, blurred: painted
+// small and drawn back at full size.
+void paintBlurredJobProgress(QPainter &painter, const QRectF &block, const QString &progress, const QColor &accent, const ScreenTheme &theme)
+{
+    constexpr qreal kShrink = 4;
+    const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+    QImage small((block.size() * ratio / kShrink).toSize().expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
+    small.fill(Qt::transparent);
+    {
+        QPainter inSmall(&small);
+        inSmall.setRenderHint(QPainter::Antialiasing);
+        inSmall.scale(ratio / kShrink, ratio / kShrink);
+        const QRectF line(0, 0, block.width(), kJobTextHeight);
+        inSmall.setFont(type::label());
+        inSmall.setPen(theme(colours::kInk));
+        inSmall.drawText(line, Qt::AlignRight | Qt::AlignVCenter, progress);
+        const QRectF track(0, block.height() - kJobBarHeight, block.width(), kJobBarHeight);
+        inSmall.setPen(Qt::NoPen);
+        inSmall.setBrush(theme(colours::kSurfaceMuted));
+        inSmall.drawRoundedRect(track, kJobBarHeight / 2, kJobBarHeight / 2);
+        inSmall.setBrush(accent);
+        inSmall.drawRoundedRect(QRectF(track.topLeft(), QSizeF(track.width() * kJobProgressPlaceholder, kJobBarHeight)), kJobBarHeight / 2,
+                                kJobBarHeight / 2);
+    }
+    painter.save();
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.setOpacity(0.5); // a ghost of the figure: its place shows, its value does not
+    painter.drawImage(block, small);
+    painter.restore();
+}
+
+// The job block: the job's number at the left of its line, in the accent colour; the progress
+// figure at the line's right and the bar under it, blurred under the "Coming Soon" veil.
+void paintJobLine(QPainter &painter, const QRectF &block, const QString &job, const QString &progress, const QColor &accent,
+                  const ScreenTheme &theme)
+{
+    paintBlurredJobProgress(painter, block, progress, accent, theme);
+    const QFont font = type::label();
+    const qreal jobWidth = std::min(QFontMetricsF(font).horizontalAdvance(job) + 1, block.width());
+    const QRectF jobText(block.left(), block.top(), jobWidth, kJobTextHeight);
+    paintComingSoonVeil(painter, block, theme, QRectF(jobText.right(), block.top(), block.right() - jobText.right(), kJobTextHeight));
+    paintPrinterCardText(painter, jobText, job, font, accent);
 }
 
 } // namespace
@@ -79,17 +129,9 @@ void ProductionPrinterCardDelegate::paint(QPainter *painter, const QStyleOptionV
     const qreal sectionLeft = statusLine.left() + 14 + statusWidth;
     paintPrinterCardText(*painter, QRectF(sectionLeft, statusLine.top(), statusLine.right() - sectionLeft, statusLine.height()),
                          QStringLiteral("  •  ") + texts.section, type::caption(), m_theme(colours::kInkMuted));
-    if (texts.job) {
-        const QRectF jobLine(left, tile.bottom() + space::k6, width, kJobLineHeight - space::k6);
-        painter->setPen(Qt::NoPen);
-        painter->setBrush(faded(accent, 0.1));
-        const qreal jobWidth = QFontMetricsF(type::label()).horizontalAdvance(*texts.job) + 20;
-        const QRectF pill(jobLine.left(), jobLine.top(), std::min<qreal>(jobWidth, jobLine.width()), jobLine.height());
-        painter->drawRoundedRect(pill, pill.height() / 2, pill.height() / 2);
-        painter->setFont(type::label());
-        painter->setPen(accent);
-        painter->drawText(pill, Qt::AlignCenter, *texts.job);
-    }
+    if (texts.job)
+        paintJobLine(*painter, QRectF(left, tile.bottom() + space::k8, width, kJobLineHeight - space::k8), *texts.job, texts.jobProgress,
+                     accent, m_theme);
     paintLineDrawing(*painter, productionIcons::kChevronRight, QRectF(inner.right() - 20, card.center().y() - 10, 20, 20),
                      m_theme(colours::kInkFaint));
     painter->restore();

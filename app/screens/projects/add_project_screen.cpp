@@ -13,6 +13,7 @@
 #include "core/theme/app_fonts.h"
 #include "core/theme/theme_tokens.h"
 #include "providers/client_companies_provider.h"
+#include "providers/project_provider.h"
 #include "screens/projects/client_chip.h"
 #include "screens/projects/create_client_screen.h"
 #include "screens/projects/page_parts.h"
@@ -240,10 +241,11 @@ AddProjectScreen::AddProjectScreen(tk::Ref ref, ScreenTheme theme, QWidget *pare
     column->addWidget(scroll, 1);
     column->addWidget(pageCentred(foot, kAddProjectFormWidth));
 
-    m_ref.watch(clientCompaniesProvider, this, [this](const std::vector<Company> &companies) {
+    m_ref.select(clientCompaniesProvider, &ClientCompaniesState::companies, this, [this](const std::vector<Company> &companies) {
         m_companies = companies;
         renderClients();
     });
+    m_ref.select(projectNotifierProvider, &ProjectState::creating, this, [this](const bool &creating) { renderCreating(creating); });
 }
 
 void AddProjectScreen::prefill(const AddProjectArgs &args)
@@ -360,7 +362,7 @@ void AddProjectScreen::renderClients()
 
 QCoro::Task<> AddProjectScreen::validateAndCreate()
 {
-    if (m_loading)
+    if (isCreating())
         co_return;
     const AddProjectDraft now = draft();
     const std::optional<QString> nameError = projectNameError(now.name);
@@ -375,26 +377,20 @@ QCoro::Task<> AddProjectScreen::validateAndCreate()
         co_return;
     }
 
-    setLoading(true);
     if (QWidget *focused = focusWidget())
         focused->clearFocus();
     auto creating = createProject(m_ref, addedProject(now, drawProjectColour()));
     const bool created = co_await tk::guarded(this, std::move(creating));
-    setLoading(false);
     if (!created)
         co_return;
     if (tk::Navigator *navigator = tk::Navigator::of(this))
         navigator->popIfTop(this);
 }
 
-void AddProjectScreen::setLoading(bool loading)
+void AddProjectScreen::renderCreating(bool creating)
 {
-    m_loading = loading;
-    m_header->setVisible(!loading);
-    if (loading && !m_busy)
-        m_busy = BusyOverlay::show(this);
-    else if (!loading && m_busy)
-        m_busy->dismiss();
+    m_header->setVisible(!creating);
+    BusyOverlay::follow(m_busy, this, creating);
 }
 
 void AddProjectScreen::resizeEvent(QResizeEvent *event)

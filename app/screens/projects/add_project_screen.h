@@ -51,7 +51,8 @@ public:
     // What the form holds now.
     [[nodiscard]] AddProjectDraft draft() const;
     [[nodiscard]] const QString &projectType() const { return m_projectType; }
-    [[nodiscard]] bool isLoading() const { return m_loading; }
+    // The project holder is sending the project: the page is covered and takes no input.
+    [[nodiscard]] bool isCreating() const { return !m_busy.isNull(); }
     [[nodiscard]] bool showErrorSnackBar() const { return m_showErrorSnackBar; }
     // True shows the band and hides it again 4 s later, each time anew; false hides it at once.
     void setShowErrorSnackBar(bool shown);
@@ -86,7 +87,7 @@ private:
     void removeClient();
     void openCreateClient();
     void renderClients();
-    void setLoading(bool loading);
+    void renderCreating(bool creating);
 
     tk::Ref m_ref;
     ScreenTheme m_theme;
@@ -94,7 +95,6 @@ private:
     std::vector<Company> m_clients;
     QString m_projectType;
     PriorityLevel m_priority = PriorityLevel::low;
-    bool m_loading = false;
     bool m_showErrorSnackBar = false;
     QPointer<BusyOverlay> m_busy;
 

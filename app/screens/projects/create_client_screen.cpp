@@ -82,11 +82,14 @@ CreateClientScreen::CreateClientScreen(tk::Ref ref, ScreenTheme theme, QWidget *
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->addWidget(pageScroll(QStringLiteral("clientScroll"), pageCentred(form, kCreateClientFormWidth)));
+
+    m_ref.select(clientCompaniesProvider, &ClientCompaniesState::creating, this,
+                 [this](const bool &creating) { BusyOverlay::follow(m_busy, this, creating); });
 }
 
 QCoro::Task<> CreateClientScreen::create()
 {
-    if (m_loading)
+    if (isCreating())
         co_return;
     const QString name = m_name->text();
     const bool blank = name.trimmed().isEmpty();
@@ -97,30 +100,17 @@ QCoro::Task<> CreateClientScreen::create()
         co_return;
     }
 
-    setLoading(true);
     Company company = Company::create({.name = name, .description = m_description->toPlainText()});
     auto creating = m_ref.notifier(clientCompaniesProvider).create(std::move(company));
     const tk::ErrorHandler onFailure = [](std::exception_ptr error) {
         AppToast::error(failureText(tk::describeError(error)));
     };
     const std::optional<Company> created = co_await tk::guardedCall(tk::guarded(this, std::move(creating)), onFailure);
-    if (!created) {
-        // Unlike a created client, a failed one keeps the page and what was typed, to try again.
-        setLoading(false);
+    // Unlike a created client, a failed one keeps the page and what was typed, to try again.
+    if (!created)
         co_return;
-    }
-    setLoading(false);
     if (tk::Navigator *navigator = tk::Navigator::of(this))
         navigator->popIfTop(this);
-}
-
-void CreateClientScreen::setLoading(bool loading)
-{
-    m_loading = loading;
-    if (loading && !m_busy)
-        m_busy = BusyOverlay::show(this);
-    else if (!loading && m_busy)
-        m_busy->dismiss();
 }
 
 void CreateClientScreen::paintEvent(QPaintEvent *)

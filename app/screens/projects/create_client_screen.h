@@ -27,7 +27,8 @@ class CreateClientScreen final : public QWidget
 public:
     explicit CreateClientScreen(tk::Ref ref, ScreenTheme theme = ScreenTheme::current(), QWidget *parent = nullptr);
 
-    [[nodiscard]] bool isLoading() const { return m_loading; }
+    // The client companies' holder is sending the company: the page is covered and takes no input.
+    [[nodiscard]] bool isCreating() const { return !m_busy.isNull(); }
     [[nodiscard]] ModalInput *nameField() const { return m_name; }
     [[nodiscard]] QLabel *nameError() const { return m_nameError; }
     [[nodiscard]] ModalTextarea *descriptionField() const { return m_description; }
@@ -38,11 +39,9 @@ protected:
 
 private:
     [[nodiscard]] QCoro::Task<> create();
-    void setLoading(bool loading);
 
     tk::Ref m_ref;
     ScreenTheme m_theme;
-    bool m_loading = false;
     QPointer<BusyOverlay> m_busy;
     ModalInput *m_name;
     QLabel *m_nameError;

@@ -214,18 +214,12 @@ ProjectProgressLogScreen::ProjectProgressLogScreen(tk::Ref ref, QString projectI
 void ProjectProgressLogScreen::load()
 {
     m_load.close();
-    m_loading = true;
-    m_loadError.reset();
-    // A new key each time: the timeline is asked of the server again.
+    // A new key each time: the timeline is asked of the server again, and its answer starts loading.
     m_load = m_ref.watch(progressLogsByProjectProvider(ProgressLogsByProviderArgs(m_projectId, true)), this,
                          [this](const tk::AsyncValue<ProgressLogsResponse> &answer) {
-                             if (answer.isLoading())
-                                 return;
-                             m_loading = false;
-                             m_loadError = answer.hasError() ? std::optional<QString>(answer.errorMessage()) : std::nullopt;
+                             m_timeline = answer;
                              render();
                          });
-    render();
 }
 
 void ProjectProgressLogScreen::selectTab(Tab tab)
@@ -281,11 +275,11 @@ void ProjectProgressLogScreen::renderTimeline()
 {
     QLayout *body = m_timelineBody->layout();
     qDeleteAll(m_timelineBody->findChildren<QWidget *>(Qt::FindDirectChildrenOnly));
-    if (m_loading) {
+    if (m_timeline.isLoading()) {
         body->addWidget(new LoadingPlaceholder(kPlaceholderHeight, m_theme));
         return;
     }
-    if (m_loadError) {
+    if (m_timeline.hasError()) {
         auto *failure = new QWidget;
         failure->setObjectName(QStringLiteral("loadFailure"));
         auto *column = new QVBoxLayout(failure);

@@ -10,7 +10,9 @@
 #include "core/models/project_row.h"
 #include "core/models/task_row.h"
 #include "screens/projects/job_card_delegate.h"
+#include "states/progress_logs_response.h"
 
+#include <toolkit/state/async_value.h>
 #include <toolkit/state/provider_subscription.h>
 #include <toolkit/state/ref.h>
 
@@ -47,7 +49,7 @@ public:
     void selectFilter(const QString &filter);
     [[nodiscard]] const QString &filter() const { return m_filter; }
 
-    [[nodiscard]] bool isLoading() const { return m_loading; }
+    [[nodiscard]] bool isLoading() const { return m_timeline.isLoading(); }
     [[nodiscard]] QLabel *subtitleLabel() const { return m_subtitle; }
     [[nodiscard]] RoleButton *infoButton() const { return m_info; }
     [[nodiscard]] RoleButton *scheduleButton() const { return m_schedule; }
@@ -79,8 +81,8 @@ private:
     std::vector<ProgressLog> m_logs;    // the project's, as the holder holds them
     std::vector<ProgressLog> m_allLogs; // every project's
     std::vector<TaskRow> m_tasks;
-    bool m_loading = true;
-    std::optional<QString> m_loadError;
+    // The timeline's answer from the server, as its provider hands it.
+    tk::AsyncValue<ProgressLogsResponse> m_timeline = tk::AsyncValue<ProgressLogsResponse>::loading();
     QString m_filter;
     Tab m_tab = Tab::timeline;
     tk::ProviderSubscription m_load;

@@ -115,7 +115,7 @@ ProjectScreen::ProjectScreen(tk::Ref ref, QString projectId, ScreenTheme theme, 
         m_project = project;
         render();
     });
-    m_ref.watch(clientCompaniesProvider, this, [this](const std::vector<Company> &companies) {
+    m_ref.select(clientCompaniesProvider, &ClientCompaniesState::companies, this, [this](const std::vector<Company> &companies) {
         m_companies = companies;
         render();
     });

@@ -29,7 +29,7 @@ protected:
 
     // The session's list, held on a container of the test's own.
     ClientCompaniesNotifier &holder() { return sessionContainer->notifier(clientCompaniesProvider); }
-    const std::vector<Company> &companies() { return sessionContainer->read(clientCompaniesProvider); }
+    const std::vector<Company> &companies() { return sessionContainer->read(clientCompaniesProvider).companies; }
     void newSession() { sessionContainer = std::make_unique<tk::ProviderContainer>(); }
 
     void loadTwoCompanies()

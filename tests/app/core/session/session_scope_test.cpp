@@ -71,7 +71,7 @@ TEST(SessionScope, EverySignOutBuildsAFreshScopeAndDisposesTheOldOne)
         CurrentUser::set(User(std::nullopt, "e@x", QStringLiteral("user%1").arg(signOut), "admin", QStringLiteral("u")));
         waitForTask(RefHistoryStore::instance().recordRef(QStringLiteral("REF-1")));
         waitForTask(scope.container().notifier(clientCompaniesProvider).load());
-        ASSERT_EQ(scope.container().read(clientCompaniesProvider).size(), 1u);
+        ASSERT_EQ(scope.container().read(clientCompaniesProvider).companies.size(), 1u);
         const QWidget *before = scope.root();
         const tk::NavigatorKey keyBefore = scope.container().read(navigatorKeyProvider);
         const ScaffoldMessengerKey messengerBefore = scope.container().read(rootScaffoldMessengerKeyProvider);
@@ -88,7 +88,7 @@ TEST(SessionScope, EverySignOutBuildsAFreshScopeAndDisposesTheOldOne)
         EXPECT_EQ(g_lifecycle.userAtDisposal.last(), QStringLiteral("user%1").arg(signOut))
             << "the user is still readable while the old session goes";
         EXPECT_TRUE(waitForTask(RefHistoryStore::instance().getSuggestions(QString())).isEmpty());
-        EXPECT_TRUE(scope.container().read(clientCompaniesProvider).empty());
+        EXPECT_TRUE(scope.container().read(clientCompaniesProvider).companies.empty());
         EXPECT_TRUE(CurrentUser::value());
         QCoreApplication::processEvents();
         EXPECT_FALSE(CurrentUser::value()) << "cleared after the frame";

@@ -14,6 +14,7 @@
 #include "screens/production_dashboard/production_fleet_chips.h"
 #include "screens/production_dashboard/production_load_banner.h"
 #include "screens/production_dashboard/production_metric_card.h"
+#include "screens/production_dashboard/production_printer_card_delegate.h"
 #include "screens/production_dashboard/production_schedule_card_delegate.h"
 #include "tests/app/screens/production_dashboard/production_dashboard_fixture.h"
 #include "tests/support/wait_for.h"
@@ -106,12 +107,25 @@ TEST_F(ProductionDashboardTest, AMaintenancePrinterWithAJobCountsOnlyUnderMainte
     const ProductionPrinterCardTexts texts = productionPrinterCardTexts(*printer);
     EXPECT_EQ(texts.job, QStringLiteral("Job #12"));
     EXPECT_EQ(texts.section, QStringLiteral("Hall"));
-    // The card shows the job's number and no progress: its tile is painted in the busy blue.
+    // The job line carries the job's progress, a fixed figure no printer reports, under "Coming
+    // Soon": its bar is drawn to 65 % of the line, a pale ghost in the busy blue.
+    EXPECT_EQ(texts.jobProgress, QStringLiteral("65%"));
     const QImage card = page->printerList()->viewport()->grab().toImage();
     EXPECT_EQ(card.pixelColor(20, 38).rgb(), QColor::fromRgba(colours::kPrimarySoft).rgb());
     const QRect busyCard = page->printerList()->visualRect(page->printerList()->model()->index(0, 0));
     const QRect freeCard = page->printerList()->visualRect(page->printerList()->model()->index(1, 0));
-    EXPECT_GT(busyCard.height(), freeCard.height());
+    EXPECT_EQ(busyCard.height() - freeCard.height(), ProductionPrinterCardDelegate::kJobLineHeight);
+    // The line runs from the tile's right to the chevron; the bar lies along its foot.
+    const double lineLeft = busyCard.left() + 16.5 + 44 + 14;
+    const double lineWidth = busyCard.right() - 16.5 - 28 - lineLeft;
+    const int barY = busyCard.bottom() - ProductionPrinterCardDelegate::kGap - 16 - 1;
+    const auto bluish = [&](double share) {
+        const QColor pixel = card.pixelColor(int(lineLeft + share * lineWidth), barY);
+        return pixel.blue() - pixel.red() > 30;
+    };
+    EXPECT_TRUE(bluish(0.3));
+    EXPECT_TRUE(bluish(0.6));
+    EXPECT_FALSE(bluish(0.75));
 }
 
 TEST_F(ProductionDashboardTest, AGoneChipStaysSelectedAndViewAllPassesTheLowerCasedLabel)

@@ -252,15 +252,19 @@ TEST_F(AddProjectTest, AHighPriorityTravelsAsTwo)
 
 TEST_F(AddProjectTest, ARefusedProjectClearsTheCoverAndKeepsTheInput)
 {
-    server().route("POST", "/projects", ScriptedReply::json(500, "down"));
+    ScriptedReply refused = ScriptedReply::json(500, "down");
+    refused.delay = std::chrono::milliseconds(300);
+    server().route("POST", "/projects", refused);
     AddProjectScreen *form = openForm();
     ASSERT_TRUE(form);
     fillValid(form);
     press(form);
-    EXPECT_TRUE(form->isLoading());
+    ASSERT_TRUE(oz::test::waitUntil([form] { return form->isCreating(); }));
     EXPECT_FALSE(form->header()->isVisible()) << "the top bar goes while the project is sent";
+    press(form);
     ASSERT_TRUE(oz::test::waitUntil([] { return ScreenFlowFixture::toast() == "Failed to Create Project"; }));
-    EXPECT_FALSE(form->isLoading());
+    EXPECT_EQ(requestsTo("POST", "/projects").size(), 1u) << "the cover takes the second press";
+    ASSERT_TRUE(oz::test::waitUntil([form] { return !form->isCreating(); }));
     EXPECT_TRUE(form->header()->isVisible());
     EXPECT_EQ(fixture.navigator->currentPage(), form);
     EXPECT_EQ(form->nameField()->text(), "Spring windows");

@@ -40,17 +40,19 @@ TEST_F(CreateClientTest, ABlankNameIsAskedForAndNothingIsSent)
     EXPECT_TRUE(page->nameError()->isVisible());
     EXPECT_EQ(page->nameError()->text(), "Client name is required");
     EXPECT_EQ(ScreenFlowFixture::toast(), "Make sure to fill in the required inputs");
-    EXPECT_FALSE(page->isLoading());
+    EXPECT_FALSE(page->isCreating());
     EXPECT_TRUE(requestsTo("POST", "/companies").empty());
 }
 
 TEST_F(CreateClientTest, CreatesTheClientAndClosesSoTheProjectFormOffersIt)
 {
-    server().route("POST", "/companies", ScriptedReply::json(201, R"({"createdAt":"2026-03-01T09:00:00Z"})"));
+    ScriptedReply created = ScriptedReply::json(201, R"({"createdAt":"2026-03-01T09:00:00Z"})");
+    created.delay = std::chrono::milliseconds(300);
+    server().route("POST", "/companies", created);
     openPage();
     fillIn("Harbour Market", "Weekend market stalls");
     QTest::mouseClick(page->createButton(), Qt::LeftButton);
-    EXPECT_TRUE(page->isLoading());
+    ASSERT_TRUE(oz::test::waitUntil([this] { return page->isCreating(); })) << "the page is covered while the company is sent";
     ASSERT_TRUE(fixture.waitForRoutes({kFirstPage}));
 
     const std::vector<RecordedRequest> posts = requestsTo("POST", "/companies");
@@ -73,11 +75,16 @@ TEST_F(CreateClientTest, AFailedCreationSaysSoAndKeepsThePageWithItsText)
     fillIn("Harbour Market", "Weekend market stalls");
     QTest::mouseClick(page->createButton(), Qt::LeftButton);
     ASSERT_TRUE(oz::test::waitUntil([] { return ScreenFlowFixture::toast() == "Error creating company profile"; }));
-    EXPECT_FALSE(page->isLoading());
+    ASSERT_TRUE(oz::test::waitUntil([this] { return !page->isCreating(); })) << "the cover goes with the answer";
     EXPECT_EQ(fixture.navigator->currentPage(), page);
     EXPECT_EQ(page->nameField()->text(), "Harbour Market");
     EXPECT_EQ(page->descriptionField()->toPlainText(), "Weekend market stalls");
-    EXPECT_TRUE(fixture.container.read(clientCompaniesProvider).empty());
+    EXPECT_TRUE(fixture.container.read(clientCompaniesProvider).companies.empty());
+
+    server().route("POST", "/companies", ScriptedReply::json(201, R"({"createdAt":"2026-03-01T09:00:00Z"})"));
+    QTest::mouseClick(page->createButton(), Qt::LeftButton);
+    ASSERT_TRUE(fixture.waitForRoutes({kFirstPage})) << "and it can be sent again";
+    EXPECT_EQ(fixture.container.read(clientCompaniesProvider).companies.size(), 1u);
 }
 
 } // namespace

@@ -38,7 +38,7 @@ TEST_F(OlderPagesSnapshotTest, TheAddProjectForm)
         auto *form = openRoute<AddProjectScreen>(routes::kProjectsAdd, {});
         ASSERT_TRUE(form);
         QTest::keyClicks(form->nameField(), "Spring windows");
-        form->chooseClient(fixture.container.read(clientCompaniesProvider).front());
+        form->chooseClient(fixture.container.read(clientCompaniesProvider).companies.front());
         form->choosePriority(PriorityLevel::high);
         form->descriptionField()->setPlainText("Front and side windows of the harbour shop, printed on frosted vinyl.");
         form->timelineSection()->pickStartDate(QDate(2026, 3, 7));

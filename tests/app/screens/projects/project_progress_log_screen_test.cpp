@@ -1,6 +1,7 @@
 #include "screens/projects/project_progress_log_screen.h"
 
 #include "components/help_timeline.h"
+#include "components/loading_placeholder.h"
 #include "components/role_button.h"
 #include "components/task_status_indicator_help_dialog.h"
 #include "screens/projects/progress_log_screen.h"
@@ -100,6 +101,25 @@ TEST_F(ProjectProgressLogTest, AFailedLoadSaysSoAndTryAgainLoadsAgain)
     QTest::mouseClick(page->retryButton(), Qt::LeftButton);
     ASSERT_TRUE(oz::test::waitUntil([page] { return page->timelineEntries().size() == 1; }));
     EXPECT_EQ(asked, 2);
+    EXPECT_FALSE(page->retryButton());
+}
+
+TEST_F(ProjectProgressLogTest, OpenedBeforeTheTimelineArrivesItShowsThePlaceholderThenTheStages)
+{
+    holdProject({.id = "p1", .name = "Spring"});
+    serveTimeline({{.id = "L1", .status = "planning"}, {.id = "L2", .status = "design"}});
+    ScriptedReply slowList = ScriptedReply::json(200, bodyOf(tk::Json::array({logJson({.id = "L1", .status = "planning"}),
+                                                                             logJson({.id = "L2", .status = "design"})})));
+    slowList.delay = std::chrono::milliseconds(300);
+    server().route("GET", "/projects/p1/progressLogs", slowList);
+    auto *page = openRoute<ProjectProgressLogScreen>(routes::kProjectProgress, ProjectArgs{"p1"});
+    ASSERT_TRUE(page);
+    EXPECT_TRUE(page->isLoading());
+    EXPECT_TRUE(page->timelineBody()->findChild<LoadingPlaceholder *>());
+    EXPECT_TRUE(page->timelineEntries().empty());
+    ASSERT_TRUE(oz::test::waitUntil([page] { return page->timelineEntries().size() == 2; }));
+    EXPECT_FALSE(page->isLoading());
+    EXPECT_FALSE(page->timelineBody()->findChild<LoadingPlaceholder *>());
     EXPECT_FALSE(page->retryButton());
 }
 

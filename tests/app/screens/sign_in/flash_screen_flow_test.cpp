@@ -100,7 +100,7 @@ TEST_P(FlashScreenDestination, SendsTheUserOnAfterTheSessionCheck)
     EXPECT_EQ(fixture.toast(), row.toast);
     // Qt sends a request once more after a dropped connection, so a dropped re-login shows twice.
     EXPECT_EQ(requestsTo("/users/me/re-login") > 0, row.relogin.has_value());
-    EXPECT_EQ(fixture.container.read(clientCompaniesProvider).size(), 1u) << "the client companies are loaded whatever the check said";
+    EXPECT_EQ(fixture.container.read(clientCompaniesProvider).companies.size(), 1u) << "the client companies are loaded whatever the check said";
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -177,6 +177,26 @@ TEST_F(StockTransactionsTest, AnUncommittedStockOutIsQueuedWithoutASignAndStillC
     EXPECT_TRUE(screen->showsEmptyList());
 }
 
+TEST_F(StockTransactionsTest, OpenedBeforeItsMaterialArrivesItWaitsAndThenShowsIt)
+{
+    materialReply.delay = std::chrono::milliseconds(300);
+    fixture.window.resize(390, 844);
+    fixture.window.show();
+    (void)fixture.navigator->push(new QWidget, QStringLiteral("/"));
+    auto *screen = new MaterialStockTransactionsScreen(fixture.container.ref(), QStringLiteral("m1"));
+    (void)fixture.navigator->push(screen, QStringLiteral("transactions"));
+    ASSERT_TRUE(server().waitForRequests(1));
+    EXPECT_EQ(screen->face(), MaterialStockTransactionsScreen::Face::loading);
+    EXPECT_TRUE(screen->showsBusy());
+    ASSERT_TRUE(oz::test::waitUntil([&] { return screen->face() == MaterialStockTransactionsScreen::Face::shown && !screen->showsBusy(); }, 5000));
+    EXPECT_EQ(screen->summary()->stockText(), "7.0 meters");
+    EXPECT_EQ(screen->cards().size(), 4U);
+    int materialAsks = 0;
+    for (const RecordedRequest &request : server().requests())
+        materialAsks += request.path == QStringLiteral("/material/materials/m1");
+    EXPECT_EQ(materialAsks, 1);
+}
+
 TEST_F(StockTransactionsTest, AMaterialThatCannotBeLoadedSaysSoAndTriesAgain)
 {
     materialReply = ScriptedReply::json(404, R"({"message":"not found"})");
