@@ -6,7 +6,7 @@
 //   showApplyCredit(this, bundle);
 #include "accounting/src/data/schema/trade_document.h"
 #include "accounting/src/domain/money.h"
-#include "accounting/src/services/document_bundle.h"
+#include "accounting/src/intents/document_intents.h"
 #include "components/form_kit/modal_shell.h"
 
 #include <toolkit/state/ref.h>

@@ -4,7 +4,7 @@
 // (each payment or credit with the entries that undo it) and how it was posted. A part: the
 // page hands it values and callbacks and makes it again when they change.
 #include "accounting/src/domain/money.h"
-#include "accounting/src/services/document_bundle.h"
+#include "accounting/src/intents/document_intents.h"
 #include "accounting/src/ui/kit/ac_menu.h"
 
 #include <QDate>
