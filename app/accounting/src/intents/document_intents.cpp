@@ -65,6 +65,30 @@ QCoro::Task<QString> saveAndPostDocument(tk::Ref ref, DocumentInput document)
     co_return posted.id;
 }
 
+std::optional<QString> scanRefusal(const std::vector<ScanUpload> &pages)
+{
+    if (pages.empty())
+        return QStringLiteral("There is no page to read.");
+    for (const ScanUpload &page : pages)
+        if (page.data.size() > ScanUpload::kMaxFileBytes)
+            return page.name + QStringLiteral(" is larger than %1 MB and can't be scanned.").arg(ScanUpload::kMaxFileBytes / (1024 * 1024));
+    return std::nullopt;
+}
+
+QCoro::Task<BillScan> scanBillPages(tk::Ref ref, std::vector<ScanUpload> pages)
+{
+    throwIfRefused(scanRefusal(pages));
+    const std::shared_ptr<Books> books = ref.read(booksProvider);
+    co_return co_await books->billScan().scan(std::move(pages));
+}
+
+QCoro::Task<SentScan> scanAndSendBillPages(tk::Ref ref, std::vector<ScanUpload> pages)
+{
+    throwIfRefused(scanRefusal(pages));
+    const std::shared_ptr<Books> books = ref.read(booksProvider);
+    co_return co_await books->billScan().scanAndSend(std::move(pages));
+}
+
 std::optional<QString> postRefusal(const TradeDocument &document)
 {
     if (document.status != DocumentStatus::draft)

@@ -2,7 +2,7 @@
 // What the documents section asks of the books. The editor: the settings and the draft it opens
 // on, the account and tax code a new line of a sale or a purchase starts with, the bank account
 // a cash sale or an expense is paid through unless one is chosen, and the save (as a draft, or
-// posted). Settling: a payment against one document, a credit applied to another document, money
+// posted). A supplier's bill read from its pages. Settling: a payment against one document, a credit applied to another document, money
 // on account allocated to documents, a contact's payment over several, and the undoing of a
 // payment or credit applied. Each action has a pure refusal, checked again by its intent, which
 // then throws it as an AccountingException. Pages run the intents through runGuarded; this
@@ -11,9 +11,11 @@
 #include "accounting/src/domain/editor_draft.h"
 #include "accounting/src/domain/money.h"
 #include "accounting/src/services/bill_scan.h"
+#include "accounting/src/services/bill_scan_service.h"
 #include "accounting/src/services/document_bundle.h"
 #include "accounting/src/services/document_input.h"
 #include "accounting/src/services/payment_service.h"
+#include "accounting/src/services/scan_upload.h"
 
 #include <toolkit/state/ref.h>
 
@@ -50,6 +52,13 @@ using DocumentDraft = EditorDraft<DocumentInput>;
 // The saved document's id: kept as a draft, or posted to the ledger.
 [[nodiscard]] QCoro::Task<QString> saveDocumentDraft(tk::Ref ref, DocumentInput document);
 [[nodiscard]] QCoro::Task<QString> saveAndPostDocument(tk::Ref ref, DocumentInput document);
+
+// The pages of a bill to be read: at least one, none larger than ScanUpload::kMaxFileBytes.
+[[nodiscard]] std::optional<QString> scanRefusal(const std::vector<ScanUpload> &pages);
+// The reading, back to this window.
+[[nodiscard]] QCoro::Task<BillScan> scanBillPages(tk::Ref ref, std::vector<ScanUpload> pages);
+// The reading relayed to the user's computers as well, with how many received it.
+[[nodiscard]] QCoro::Task<SentScan> scanAndSendBillPages(tk::Ref ref, std::vector<ScanUpload> pages);
 
 // What a document's menu does to it. A draft alone is posted or deleted; a void one stays so.
 [[nodiscard]] std::optional<QString> postRefusal(const TradeDocument &document);

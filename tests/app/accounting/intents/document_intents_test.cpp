@@ -22,6 +22,17 @@ TradeDocument documentIn(DocumentStatus status)
     return document;
 }
 
+TEST(DocumentIntents, ABillIsReadFromAtLeastOnePageNoneOfThemTooLarge)
+{
+    const ScanUpload page{.name = QStringLiteral("bill.pdf"), .mimeType = QStringLiteral("application/pdf"), .data = QByteArray(2048, 'x')};
+    ScanUpload huge = page;
+    huge.name = QStringLiteral("scan.png");
+    huge.data = QByteArray(ScanUpload::kMaxFileBytes + 1, 'x');
+    EXPECT_EQ(scanRefusal({page}), std::nullopt);
+    EXPECT_EQ(scanRefusal({}), QStringLiteral("There is no page to read."));
+    EXPECT_EQ(scanRefusal({page, huge}), QStringLiteral("scan.png is larger than 20 MB and can't be scanned."));
+}
+
 TEST(DocumentIntents, ADocumentsMenuActsOnlyOnTheDocumentsItFits)
 {
     struct Case {
@@ -154,6 +165,8 @@ TEST(DocumentIntents, EachActionRefusesWhatItsRefusalRefusesWithoutReachingTheBo
     credit.id = QStringLiteral("al1");
     credit.isCredit = true;
     const std::vector<std::pair<QString, QString>> endings{
+        {refusalOf(scanBillPages(ref, {})), "There is no page to read."},
+        {refusalOf(scanAndSendBillPages(ref, {})), "There is no page to read."},
         {refusalOf(postTradeDocument(ref, documentIn(DocumentStatus::paid))), "Only a draft can be posted."},
         {refusalOf(voidTradeDocument(ref, documentIn(DocumentStatus::voided))), "The document is already void."},
         {refusalOf(deleteDocumentDraft(ref, documentIn(DocumentStatus::awaitingPayment))), "Only a draft can be deleted."},

@@ -6,8 +6,7 @@
 // in the bill editor, none when there is nothing to review here.
 //
 //   const std::optional<BillScan> scan = co_await tk::guarded(this, pickAndScanInvoice(this));
-#include "accounting/src/services/bill_scan.h"
-#include "accounting/src/services/scan_upload.h"
+#include "accounting/src/intents/document_intents.h"
 
 #include <toolkit/channels/host_file_selector.h>
 

@@ -2,7 +2,7 @@
 // The pages of a scanned PDF, each on its own card, appearing one by one as they are drawn; a
 // spinner until the first arrives, and a short word in their place when the PDF can't be drawn
 // (the bill itself is still read and reviewed). Drawing stops when the view goes.
-#include "accounting/src/services/scan_upload.h"
+#include "accounting/src/intents/document_intents.h"
 
 #include <QWidget>
 

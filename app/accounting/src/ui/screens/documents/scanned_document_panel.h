@@ -4,7 +4,7 @@
 // sent, a PDF drawn page by page, a photo as it is.
 //
 //   auto *pages = new ScannedDocumentPanel(scan.pages);
-#include "accounting/src/services/scan_upload.h"
+#include "accounting/src/intents/document_intents.h"
 
 #include <QWidget>
 
