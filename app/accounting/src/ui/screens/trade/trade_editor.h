@@ -21,6 +21,7 @@
 #include "accounting/src/ui/kit/ac_square_icon_button.h"
 #include "accounting/src/ui/screens/trade/trade_kind.h"
 
+#include <toolkit/state/async_value.h>
 #include <toolkit/state/ref.h>
 
 #include <QApplication>
@@ -48,7 +49,8 @@ class TradeEditor : public QWidget
 {
     Q_OBJECT
 public:
-    [[nodiscard]] bool loading() const { return m_loading; }
+    // Until the draft has loaded (and while its load failed).
+    [[nodiscard]] bool loading() const { return !m_draft.hasValue(); }
     [[nodiscard]] bool saving() const { return m_saving; }
     // Whether the draft differs from what the editor opened on.
     [[nodiscard]] bool isDirty() const;
@@ -124,7 +126,8 @@ private:
     void startLoad();
     QCoro::Task<> load();
     void showHeader();
-    void showLoadFailure(const QString &message);
+    // The spinner, the failure with "Try again", or the form, as the draft's load stands.
+    void showDraftPhase();
     void showForm();
     void refreshChoices();
     [[nodiscard]] bool startSaving();
@@ -138,7 +141,8 @@ private:
     TradeKind m_kind;
     Money m_money;
     Lookups m_lookups;
-    bool m_loading = true;
+    // The draft's load: loading, loaded, or failed with the reason.
+    tk::AsyncValue<bool> m_draft = tk::AsyncValue<bool>::loading();
     bool m_saving = false;
 
     QVBoxLayout *m_column;
