@@ -205,6 +205,27 @@ PrintBlock PrintParts::totalsRow(const QString &label, const QString &amount, qr
     return block;
 }
 
+PrintBlock PrintParts::totals(const PrintTotals &totals) const
+{
+    PrintBlock block{.width = kTotalsWidth, .height = 0, .items = {}};
+    const auto add = [&block](const PrintBlock &part) {
+        block.place(part, QPointF(0, block.height));
+        block.height += part.height;
+    };
+    const auto row = [this](const PrintTotalsRow &each) { return totalsRow(each.label, each.amount, kTotalsWidth, each.strong, each.band); };
+    add(totalsRow(QStringLiteral("Subtotal"), totals.subtotal, kTotalsWidth));
+    for (const PrintTotalsRow &tax : totals.taxes)
+        add(row(tax));
+    add(totalsRule(kTotalsWidth));
+    add(row(totals.total));
+    add(totalsDoubleRule(kTotalsWidth));
+    if (!totals.after.empty())
+        block.height += 4;
+    for (const PrintTotalsRow &each : totals.after)
+        add(row(each));
+    return block;
+}
+
 PrintBlock PrintParts::totalsRule(qreal width)
 {
     constexpr qreal kHeight = 6;
