@@ -142,12 +142,9 @@ private:
 
     PrintTotals totals() const
     {
-        PrintTotals totals{.subtotal = m_money.plain(m_document.subtotalMinor),
-                           .total = {.label = QStringLiteral("Total ") + m_page.settings.currencyCode,
-                                     .amount = m_money.plain(m_document.totalMinor),
-                                     .strong = true}};
-        for (const TaxRateTotal &rate : taxSummary(m_page.bundle, m_regime, m_page.taxCodes))
-            totals.taxes.push_back({m_regime.taxName + QLatin1Char(' ') + formatPercent(rate.rate), m_money.plain(rate.taxMinor)});
+        PrintTotals totals = printTotals(m_money, m_document.subtotalMinor, m_regime.taxName,
+                                         taxSummary(m_page.bundle, m_regime, m_page.taxCodes), m_document.totalMinor,
+                                         m_page.settings.currencyCode);
         if (takesPaymentRows(m_document))
             totals.after = {{isCredit(m_document.kind) ? QStringLiteral("Applied / refunded") : QStringLiteral("Amount paid"),
                              m_money.plain(-m_document.paidMinor)},

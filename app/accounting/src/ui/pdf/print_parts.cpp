@@ -1,5 +1,7 @@
 #include "accounting/src/ui/pdf/print_parts.h"
 
+#include "accounting/src/domain/number_format.h"
+
 #include <QStringList>
 
 #include <algorithm>
@@ -203,6 +205,16 @@ PrintBlock PrintParts::totalsRow(const QString &label, const QString &amount, qr
     if (band)
         block.items.insert(block.items.begin(), PrintFill{.rect = QRectF(0, 0, width, block.height), .ink = PrintInk::fill});
     return block;
+}
+
+PrintTotals printTotals(const Money &money, qint64 subtotalMinor, const QString &taxName, const std::vector<TaxRateTotal> &rates,
+                        qint64 totalMinor, const QString &currencyCode)
+{
+    PrintTotals totals{.subtotal = money.plain(subtotalMinor),
+                       .total = {.label = QStringLiteral("Total ") + currencyCode, .amount = money.plain(totalMinor), .strong = true}};
+    for (const TaxRateTotal &rate : rates)
+        totals.taxes.push_back({taxName + QLatin1Char(' ') + formatPercent(rate.rate), money.plain(rate.taxMinor)});
+    return totals;
 }
 
 PrintBlock PrintParts::totals(const PrintTotals &totals) const

@@ -3,7 +3,9 @@
 // titled box, the frame of facts, the lines table's header and rows, and the rows of the
 // totals column. Sizes in points; the document PDF and the quote PDF are made of them.
 #include "accounting/src/domain/book_settings.h"
+#include "accounting/src/domain/money.h"
 #include "accounting/src/services/company_logo.h"
+#include "accounting/src/ui/pdf/document_tax_summary.h"
 #include "accounting/src/ui/pdf/print_block.h"
 
 #include <QString>
@@ -49,6 +51,11 @@ struct PrintTotals {
     PrintTotalsRow total;
     std::vector<PrintTotalsRow> after;
 };
+
+// The totals of a document or a quote as the books keep them: the subtotal, a row per rate
+// ("VAT 5%"), and the total as "Total AED".
+[[nodiscard]] PrintTotals printTotals(const Money &money, qint64 subtotalMinor, const QString &taxName,
+                                      const std::vector<TaxRateTotal> &rates, qint64 totalMinor, const QString &currencyCode);
 
 class PrintParts final
 {

@@ -140,20 +140,12 @@ private:
         return block;
     }
 
-    PrintTotals totals() const
-    {
-        PrintTotals totals{.subtotal = m_money.plain(m_quote.subtotalMinor),
-                           .total = {.label = QStringLiteral("Total ") + m_page.settings.currencyCode,
-                                     .amount = m_money.plain(m_quote.totalMinor),
-                                     .strong = true}};
-        for (const TaxRateTotal &rate : quoteTaxSummary(m_page.bundle.lines, m_page.taxCodes))
-            totals.taxes.push_back({m_regime.taxName + QLatin1Char(' ') + formatPercent(rate.rate), m_money.plain(rate.taxMinor)});
-        return totals;
-    }
-
     PrintBlock closingRow() const
     {
-        return m_parts.closingRow([this](qreal width) { return notesColumn(width); }, m_parts.totals(totals()));
+        const PrintTotals totals = printTotals(m_money, m_quote.subtotalMinor, m_regime.taxName,
+                                               quoteTaxSummary(m_page.bundle.lines, m_page.taxCodes), m_quote.totalMinor,
+                                               m_page.settings.currencyCode);
+        return m_parts.closingRow([this](qreal width) { return notesColumn(width); }, m_parts.totals(totals));
     }
 
     const QuotePage &m_page;
