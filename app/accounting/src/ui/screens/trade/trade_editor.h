@@ -175,6 +175,23 @@ public:
 
     [[nodiscard]] const std::vector<Row *> &lines() const { return m_lines; }
 
+    // Takes `row` out unless it is the only one. The focus it held goes to the row taking its
+    // place (the one before when it was last): to its Remove button while it has one.
+    void removeLine(Row *row)
+    {
+        const QWidget *focused = QApplication::focusWidget();
+        const bool hadFocus = focused && row->isAncestorOf(focused);
+        const auto place = std::size_t(std::find(m_lines.begin(), m_lines.end(), row) - m_lines.begin());
+        if (!acRemoveGridRow(m_lines, row, rowsColumn()))
+            return;
+        render();
+        if (hadFocus) {
+            Row *next = m_lines[std::min(place, m_lines.size() - 1)];
+            QWidget *remove = next->removeButton();
+            (remove->isEnabled() ? remove : static_cast<QWidget *>(next->descriptionInput()))->setFocus(Qt::TabFocusReason);
+        }
+    }
+
 protected:
     TradeEditorOf(tk::Ref ref, TradeKind kind, TradeIntents<Value> intents, QWidget *parent)
         : TradeEditor(std::move(ref), std::move(kind), parent), m_intents(intents)
@@ -201,23 +218,6 @@ protected:
         placeRow(row);
         m_lines.push_back(row);
         return row;
-    }
-
-    // Takes `row` out unless it is the only one. The focus it held goes to the row taking its
-    // place (the one before when it was last): to its Remove button while it has one.
-    void takeLine(Row *row)
-    {
-        const QWidget *focused = QApplication::focusWidget();
-        const bool hadFocus = focused && row->isAncestorOf(focused);
-        const auto place = std::size_t(std::find(m_lines.begin(), m_lines.end(), row) - m_lines.begin());
-        if (!acRemoveGridRow(m_lines, row, rowsColumn()))
-            return;
-        render();
-        if (hadFocus) {
-            Row *next = m_lines[std::min(place, m_lines.size() - 1)];
-            QWidget *remove = next->removeButton();
-            (remove->isEnabled() ? remove : static_cast<QWidget *>(next->descriptionInput()))->setFocus(Qt::TabFocusReason);
-        }
     }
 
     [[nodiscard]] bool hasLine(const Row *row) const { return std::find(m_lines.begin(), m_lines.end(), row) != m_lines.end(); }
