@@ -2,13 +2,15 @@
 // journal lines over 500 accounts, with default columns and sort. Reports the time per report
 // and lines per second; the growth from 20k to 200k lines should be linear, or n log n where
 // entries are sorted (aim: under 200 ms for 200,000 lines), beside a sort of the same lines in the
-// ledger's order. The journal detail of 100,000 lines,
-// grouped by account, as the report page builds it (aim: under 500 ms).
+// ledger's order. The journal detail of 100,000 lines, grouped by account, as the report page
+// builds it (aim: under 500 ms). Every report is built from the lines as the books client
+// decodes them from the server's reply.
 // Before anything that declares oz::accounting::qHash(DateSpan): row_value.h's hashes of plain
 // values call qHash unqualified, and that declaration would hide Qt's.
 #include "accounting/src/domain/ledger_reports.h"
 
 #include "bench/run_as_the_program.h"
+#include "core/wire/repeated_texts.h"
 
 #include <toolkit/json/json_document.h>
 
@@ -59,12 +61,61 @@ JournalReportData makeData(int lineCount)
     return data;
 }
 
-const JournalReportData &dataOf(int lineCount)
+const JournalReportData &madeDataOf(int lineCount)
 {
     static std::map<int, JournalReportData> made;
     auto found = made.find(lineCount);
     if (found == made.end())
         found = made.emplace(lineCount, makeData(lineCount)).first;
+    return found->second;
+}
+
+// The reply of "reports.journalLines" for the same lines, as the server writes it.
+tk::Json replyOf(const JournalReportData &data)
+{
+    tk::Json lines = tk::Json::array();
+    for (const JournalReportLine &line : data.lines) {
+        lines.push_back({{"entryId", line.entryId.toStdString()},
+                         {"number", line.number.toStdString()},
+                         {"date", line.date.year() * 10000 + line.date.month() * 100 + line.date.day()},
+                         {"memo", line.memo.toStdString()},
+                         {"source", std::string(oz::nameOf(line.source))},
+                         {"status", "posted"},
+                         {"reversalOfId", nullptr},
+                         {"createdBy", line.createdBy->toStdString()},
+                         {"lineId", line.lineId.toStdString()},
+                         {"accountId", line.accountId.toStdString()},
+                         {"accountCode", line.accountCode.toStdString()},
+                         {"accountName", line.accountName.toStdString()},
+                         {"accountType", std::string(oz::nameOf(line.accountType))},
+                         {"description", line.description ? tk::Json(line.description->toStdString()) : tk::Json()},
+                         {"debitMinor", line.debit},
+                         {"creditMinor", line.credit},
+                         {"taxMinor", line.tax},
+                         {"contactId", nullptr},
+                         {"contactName", line.contactName ? tk::Json(line.contactName->toStdString()) : tk::Json()},
+                         {"projectId", nullptr},
+                         {"projectCode", nullptr},
+                         {"projectName", nullptr},
+                         {"taxCode", nullptr}});
+    }
+    tk::Json openings = tk::Json::object();
+    for (const auto &[accountId, position] : data.openings)
+        openings[accountId.toStdString()] = {{"debit", position.debit}, {"credit", position.credit}};
+    return {{"span", {{"start", 20250101}, {"end", 20251231}}}, {"lines", std::move(lines)}, {"openings", std::move(openings)}};
+}
+
+// The lines as the reports get them: the reply decoded as the books client decodes it, with the
+// texts that repeat across lines shared.
+const JournalReportData &dataOf(int lineCount)
+{
+    static std::map<int, JournalReportData> decoded;
+    auto found = decoded.find(lineCount);
+    if (found == decoded.end()) {
+        const auto reply = tk::JsonDocument::parse(replyOf(madeDataOf(lineCount)).dump());
+        const oz::RepeatedTexts repeatedTexts;
+        found = decoded.emplace(lineCount, journalReportDataOf(reply->root())).first;
+    }
     return found->second;
 }
 
@@ -121,46 +172,13 @@ void JournalDetailByAccount(benchmark::State &state)
     buildReport(state, JournalReportKind::detail, DetailGrouping::account);
 }
 
-// The reply of "reports.journalLines" for the same lines, as the server writes it.
-tk::Json replyOf(const JournalReportData &data)
-{
-    tk::Json lines = tk::Json::array();
-    for (const JournalReportLine &line : data.lines) {
-        lines.push_back({{"entryId", line.entryId.toStdString()},
-                         {"number", line.number.toStdString()},
-                         {"date", line.date.year() * 10000 + line.date.month() * 100 + line.date.day()},
-                         {"memo", line.memo.toStdString()},
-                         {"source", std::string(oz::nameOf(line.source))},
-                         {"status", "posted"},
-                         {"reversalOfId", nullptr},
-                         {"createdBy", line.createdBy->toStdString()},
-                         {"lineId", line.lineId.toStdString()},
-                         {"accountId", line.accountId.toStdString()},
-                         {"accountCode", line.accountCode.toStdString()},
-                         {"accountName", line.accountName.toStdString()},
-                         {"accountType", std::string(oz::nameOf(line.accountType))},
-                         {"description", line.description ? tk::Json(line.description->toStdString()) : tk::Json()},
-                         {"debitMinor", line.debit},
-                         {"creditMinor", line.credit},
-                         {"taxMinor", line.tax},
-                         {"contactId", nullptr},
-                         {"contactName", line.contactName ? tk::Json(line.contactName->toStdString()) : tk::Json()},
-                         {"projectId", nullptr},
-                         {"projectCode", nullptr},
-                         {"projectName", nullptr},
-                         {"taxCode", nullptr}});
-    }
-    tk::Json openings = tk::Json::object();
-    for (const auto &[accountId, position] : data.openings)
-        openings[accountId.toStdString()] = {{"debit", position.debit}, {"credit", position.credit}};
-    return {{"span", {{"start", 20250101}, {"end", 20251231}}}, {"lines", std::move(lines)}, {"openings", std::move(openings)}};
-}
-
-// Decoding the parsed reply into the builder's data, the step before every report.
+// Decoding the parsed reply into the builder's data, the step before every report, with the
+// reply's repeated texts shared as the books client shares them.
 void DecodeJournalLines(benchmark::State &state)
 {
-    const auto reply = tk::JsonDocument::parse(replyOf(dataOf(int(state.range(0)))).dump());
+    const auto reply = tk::JsonDocument::parse(replyOf(madeDataOf(int(state.range(0)))).dump());
     for (auto _ : state) {
+        const oz::RepeatedTexts repeatedTexts;
         JournalReportData data = journalReportDataOf(reply->root());
         benchmark::DoNotOptimize(data.lines.data());
     }

@@ -110,27 +110,34 @@ BENCHMARK(BM_ShellStartAtPhoneWidth)->Unit(benchmark::kMillisecond)->Iterations(
 
 // A sidebar row clicked on the overview, as the admin does: the longest block from the click to
 // the new screen painted ("switch_block_ms"), then during the cross-fade that follows
-// ("fade_frame_block_ms"), beside a frame. Each round goes back to the overview unmeasured.
+// ("fade_frame_block_ms"), beside a frame; "switch_back_block_ms" is the longest of the rounds
+// after the first, which find the view's screen built. Each round goes back to the overview
+// unmeasured.
 void sidebarSwitch(benchmark::State &state, const QString &label)
 {
     ShellSession session;
     session.fixture.window.resize(1280, 800);
     oz::AdminDesktopDashboardScreen *shell = session.open(state);
     const auto settle = [] { QTest::qWait(oz::WorkspaceSwitcher::kFadeMs + 60); };
-    qint64 switching = 0, fading = 0;
+    qint64 switching = 0, fading = 0, back = 0;
+    int round = 0;
     for (auto _ : state) {
         shell->chooseView(oz::AdminView::overview);
         settle();
         const oz::AdminView before = shell->state().currentView;
-        switching = std::max(switching, longestGuiBlockNs([&] {
+        const qint64 click = longestGuiBlockNs([&] {
             QTest::mouseClick(shell->sidebar()->item(label), Qt::LeftButton);
             if (!QTest::qWaitFor([&] { return shell->state().currentView != before; }, 5000))
                 state.SkipWithError("the view did not change");
             QApplication::processEvents();
-        }));
+        });
+        switching = std::max(switching, click);
+        if (round++ > 0)
+            back = std::max(back, click);
         fading = std::max(fading, longestGuiBlockNs(settle));
     }
     state.counters["switch_block_ms"] = double(switching) / 1e6;
+    state.counters["switch_back_block_ms"] = double(back) / 1e6;
     state.counters["fade_frame_block_ms"] = double(fading) / 1e6;
     state.counters["frame_ms"] = 16.7;
 }

@@ -463,6 +463,30 @@ void ApplyRealtimeEvents(benchmark::State &state)
     state.counters["cached tasks"] = double(cached);
 }
 
+// The same events heard in bursts of 1,000 in one turn of the event loop, as the feed hands
+// them over: each burst applied in order and published once.
+void ApplyRealtimeEventsInBursts(benchmark::State &state)
+{
+    LoadedCache &bench = loaded();
+    oz::TaskCacheNotifier &cache = bench.container.notifier(oz::taskCacheProvider(oz::TaskFilter{}));
+    for (oz::TaskStatus stage : oz::enumValues<oz::TaskStatus>())
+        oz::test::waitForTask(cache.loadPage(0, stage), std::chrono::seconds(60));
+    constexpr int kBurst = 1'000;
+    std::vector<std::vector<oz::TaskChangeEvent>> bursts(kEvents / kBurst);
+    for (int e = 0; e < kEvents; ++e) {
+        const auto stage = oz::TaskStatus(e % kStages);
+        const int id = firstIdOf(stage, kTasks) + (e / kStages) % lengthOf(stage, kTasks);
+        bursts[std::size_t(e / kBurst)].push_back(oz::TaskChangeEvent::fromJson(
+            tk::Json{{"type", "updated"}, {"taskId", id}, {"task", benchTask(id, oz::nameOf(stage))}, {"timestamp", "2026-03-01T09:00:00Z"}}));
+    }
+    for (auto _ : state) {
+        for (const std::vector<oz::TaskChangeEvent> &burst : bursts)
+            cache.onTaskChanges(burst);
+    }
+    state.counters["events/s"] = benchmark::Counter(double(kEvents), benchmark::Counter::kIsIterationInvariantRate);
+    state.counters["aim events/s"] = 200'000;
+}
+
 // Events that each replace one task of a 100-task lane, while the other lanes hold 1,000 or
 // 10,000 tasks: an event's cost depends on its own lane, not on the rest of the cache.
 void ApplyEventsToOneLane(benchmark::State &state)
@@ -494,6 +518,7 @@ void ApplyEventsToOneLane(benchmark::State &state)
 } // namespace
 
 // First, while the loaded cache is the only one listening to the feed.
+BENCHMARK(ApplyRealtimeEventsInBursts)->Unit(benchmark::kMillisecond);
 BENCHMARK(RealtimeEventsEndToEnd)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(LoadPageOfALoadedPosition)->Unit(benchmark::kMicrosecond);
 BENCHMARK(LanePagesAskedAsABoardOpens)->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -6,6 +6,7 @@
 #include "core/api/http_transport.h"
 #include "core/api/reply_decoding.h"
 #include "core/models/task.h"
+#include "core/wire/decode_list_of.h"
 #include "core/wire/repeated_texts.h"
 #include "tests/support/event_loop_probe.h"
 #include "tests/support/fake_server.h"
@@ -89,13 +90,10 @@ const std::string &replyText()
     return text;
 }
 
+// As the program reads a list of records: each built in its slot.
 std::vector<oz::Task> decode(const tk::JsonNode &reply)
 {
-    std::vector<oz::Task> tasks;
-    tasks.reserve(reply.size());
-    for (const tk::JsonNode entry : reply)
-        tasks.push_back(oz::Task::fromJson(entry));
-    return tasks;
+    return oz::decodeListOf(reply, "Task list", &oz::Task::fromJson);
 }
 
 const QByteArray &replyBytes()

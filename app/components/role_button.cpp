@@ -1,5 +1,6 @@
 #include "components/role_button.h"
 
+#include "components/progress_ring.h"
 #include "core/theme/app_fonts.h"
 #include "core/theme/theme_tokens.h"
 
@@ -7,6 +8,7 @@
 #include <QFocusEvent>
 #include <QKeySequence>
 #include <QPainter>
+#include <QtMath>
 
 #include <algorithm>
 #include <chrono>
@@ -14,52 +16,30 @@
 namespace oz {
 namespace {
 
-struct SizeSpec {
-    int height;
-    int radius;
-    int padding; // left and right of the content
-    int iconSide;
-    int iconGap;
-};
+constexpr std::chrono::milliseconds kKitMotion(140);
+constexpr int kCaretSide = 16;
+constexpr int kCaretGap = space::k4;
+constexpr qreal kDimmedOpacity = 0.45;
+constexpr qreal kKitSpinnerStroke = 1.8;
 
-SizeSpec sizeSpec(ButtonSize size)
+ButtonMetrics kitMetrics(ButtonSize size)
 {
     switch (size) {
     case ButtonSize::small:
-        return {32, radius::k8, space::k12, 14, space::k4};
+        return {32, radius::k8, space::k12, 14, space::k4, type::buttonSmall()};
     case ButtonSize::medium:
-        return {38, radius::k8, space::k18, 16, space::k8};
+        break;
     case ButtonSize::large:
-        return {48, radius::k12, space::k24, 18, space::k4};
+        return {48, radius::k12, space::k24, 18, space::k4, type::button()};
     case ButtonSize::choice:
-        return {58, radius::k12, 25, 28, space::k16};
+        return {58, radius::k12, 25, 28, space::k16, AppFonts::ui(15, 600)};
     }
-    return {38, radius::k8, space::k18, 16, space::k8};
-}
-
-QFont sizeFont(ButtonSize size)
-{
-    switch (size) {
-    case ButtonSize::small:
-    case ButtonSize::medium:
-        return type::buttonSmall();
-    case ButtonSize::large:
-        return type::button();
-    case ButtonSize::choice:
-        return AppFonts::ui(15, 600);
-    }
-    return type::buttonSmall();
+    return {38, radius::k8, space::k18, 16, space::k8, type::buttonSmall()};
 }
 
 bool isFilledRole(ButtonRole role)
 {
     return role == ButtonRole::primary || role == ButtonRole::destructive;
-}
-
-// A text button hugs its label; every other role keeps its size's padding.
-int horizontalPadding(ButtonRole role, ButtonSize size)
-{
-    return role == ButtonRole::text ? space::k2 : sizeSpec(size).padding;
 }
 
 } // namespace
@@ -70,7 +50,9 @@ RoleButton::RoleButton(const QString &objectName, const QString &label, ButtonRo
     , m_role(role)
     , m_theme(std::move(theme))
     , m_hover(this)
-    , m_fill(this, std::chrono::milliseconds(140))
+    , m_fill(this, kKitMotion)
+    , m_frame(this, kKitMotion)
+    , m_shadow(this, kKitMotion)
 {
     setObjectName(objectName);
     setLabel(label);
@@ -78,6 +60,11 @@ RoleButton::RoleButton(const QString &objectName, const QString &label, ButtonRo
     setCursor(Qt::PointingHandCursor);
     setAttribute(Qt::WA_Hover);
     setFullWidth(false);
+    connect(this, &QAbstractButton::clicked, this, [this] {
+        // A copy: the action may close the page that owns this button.
+        if (const std::function<void()> action = m_onPressed)
+            action();
+    });
 }
 
 void RoleButton::setLabel(const QString &label)
@@ -86,15 +73,14 @@ void RoleButton::setLabel(const QString &label)
     // QAbstractButton turns an "&" into a shortcut: a label is shown and never a mnemonic.
     setShortcut(QKeySequence());
     setAccessibleName(label);
-    updateGeometry();
-    update();
+    relayout();
 }
 
 void RoleButton::setRole(ButtonRole role)
 {
     m_role = role;
-    updateGeometry();
-    update();
+    followShadow();
+    relayout();
 }
 
 void RoleButton::setButtonSize(ButtonSize size)
@@ -102,15 +88,68 @@ void RoleButton::setButtonSize(ButtonSize size)
     m_size = size;
     // The large and choice sizes are a page's full-width actions; setFullWidth still decides after.
     setFullWidth(size == ButtonSize::large || size == ButtonSize::choice);
-    updateGeometry();
-    update();
+    relayout();
 }
 
 void RoleButton::setKitIcon(std::optional<KitIcon> icon, IconPlace place)
 {
     m_icon = std::move(icon);
     m_iconPlace = place;
+    relayout();
+}
+
+void RoleButton::setCaret(bool caret)
+{
+    m_caret = caret;
+    relayout();
+}
+
+void RoleButton::setOnPressed(std::function<void()> onPressed)
+{
+    m_onPressed = std::move(onPressed);
+    const bool offered = bool(m_onPressed);
+    if (m_busy)
+        m_enabledWhenIdle = offered;
+    else
+        setEnabled(offered);
+}
+
+void RoleButton::setBusy(bool busy)
+{
+    if (busy == m_busy)
+        return;
+    if (busy) {
+        m_enabledWhenIdle = isEnabled();
+        if (!m_spinner) {
+            const int side = spinnerSide();
+            m_spinner = new ProgressRing([this] { return look().ink; }, m_style ? m_style->spinnerStroke : kKitSpinnerStroke,
+                                         side, this);
+            m_spinner->resize(side, side);
+        }
+    }
+    // Set before the enabled state changes, so that the look read on that change is the busy one.
+    m_busy = busy;
+    setEnabled(busy ? false : m_enabledWhenIdle);
+    m_spinner->setVisible(busy);
+    followShadow();
+    relayout();
+}
+
+void RoleButton::setStyle(const ButtonStyle *style)
+{
+    m_style = style;
+    const std::chrono::milliseconds motion = style ? style->motion : kKitMotion;
+    m_fill.setDuration(motion);
+    m_frame.setDuration(motion);
+    m_shadow.setDuration(motion);
+    followShadow();
+    relayout();
+}
+
+void RoleButton::relayout()
+{
     updateGeometry();
+    placeSpinner();
     update();
 }
 
@@ -168,10 +207,39 @@ bool RoleButton::lit() const
     return isEnabled() && (hovered() || isDown() || (m_colours && hasFocus()));
 }
 
+bool RoleButton::greyed() const
+{
+    return !isEnabled() && !m_busy && m_disabledLook != DisabledLook::dimmed;
+}
+
+ButtonLook RoleButton::look() const
+{
+    ButtonLook now;
+    if (m_style) {
+        now = m_style->look(m_role, {.enabled = isEnabled(), .busy = m_busy, .hovered = hovered()});
+    } else {
+        now.fill = kitFill();
+        now.ink = kitInk();
+        now.iconInk = now.ink;
+        now.frame = kitFrame();
+    }
+    now.opacity = !isEnabled() && !m_busy && m_disabledLook == DisabledLook::dimmed ? kDimmedOpacity : 1.0;
+    return now;
+}
+
 QColor RoleButton::fillColour() const
 {
-    const bool enabled = isEnabled();
-    const bool pressed = enabled && isDown();
+    return look().fill;
+}
+
+QColor RoleButton::inkColour() const
+{
+    return look().ink;
+}
+
+QColor RoleButton::kitFill() const
+{
+    const bool pressed = isEnabled() && isDown();
     if (m_colours) {
         const QColor fill = pick(m_colours->fill);
         if (!lit())
@@ -183,9 +251,9 @@ QColor RoleButton::fillColour() const
     case ButtonRole::primary:
     case ButtonRole::destructive: {
         const QColor base = m_role == ButtonRole::primary ? accent : m_theme(colours::kDanger);
-        if (!enabled && m_disabledLook == DisabledLook::translucent)
+        if (greyed() && m_disabledLook == DisabledLook::translucent)
             return faded(base, 0.4);
-        if (!enabled)
+        if (greyed())
             return m_theme(m_disabledLook == DisabledLook::solid ? colours::kBorderStrong : colours::kBorder);
         return pressed ? base.darker(112) : hovered() ? base.lighter(108) : base;
     }
@@ -207,13 +275,13 @@ QColor RoleButton::fillColour() const
     return Qt::transparent;
 }
 
-QColor RoleButton::inkColour() const
+QColor RoleButton::kitInk() const
 {
     if (m_colours) {
         const QColor ink = pick(m_colours->ink);
-        return isEnabled() ? ink : faded(ink, 0.5);
+        return greyed() ? faded(ink, 0.5) : ink;
     }
-    if (!isEnabled()) {
+    if (greyed()) {
         if (isFilledRole(m_role) && m_disabledLook != DisabledLook::faded)
             return QColor::fromRgba(colours::kOnPrimary);
         // A link has no fill to grey: it fades further than a button's label.
@@ -240,57 +308,141 @@ QColor RoleButton::inkColour() const
 }
 
 // The outline, or an invalid colour for none.
-QColor RoleButton::frameColour() const
+QColor RoleButton::kitFrame() const
 {
     if (m_colours)
         return m_colours->frame ? pick(*m_colours->frame) : QColor();
     if (m_role == ButtonRole::outlined)
-        return m_theme(isEnabled() ? colours::kBorderStrong : colours::kBorder);
+        return m_theme(greyed() ? colours::kBorder : colours::kBorderStrong);
     if (m_role == ButtonRole::quiet)
         return m_theme(colours::kBorder);
     return {};
 }
 
+ButtonMetrics RoleButton::metrics() const
+{
+    return m_style ? m_style->metrics(m_role, m_size) : kitMetrics(m_size);
+}
+
 QFont RoleButton::labelFont() const
 {
-    return m_font.value_or(sizeFont(m_size));
+    return m_font.value_or(metrics().font);
+}
+
+// A text button hugs its label; every other role keeps its size's padding.
+int RoleButton::padding() const
+{
+    return m_role == ButtonRole::text ? space::k2 : metrics().padding;
 }
 
 int RoleButton::iconSide() const
 {
-    return m_round && text().isEmpty() ? qRound(height() * 0.6) : sizeSpec(m_size).iconSide;
+    return m_round && text().isEmpty() ? qRound(height() * 0.6) : metrics().iconSide;
+}
+
+int RoleButton::spinnerSide() const
+{
+    return m_style ? m_style->spinnerSide : iconSide();
+}
+
+int RoleButton::leadSide() const
+{
+    if (m_busy)
+        return spinnerSide();
+    return m_icon && m_iconPlace == IconPlace::leading ? iconSide() : 0;
+}
+
+int RoleButton::trailSide() const
+{
+    return !m_busy && m_icon && m_iconPlace == IconPlace::trailing ? iconSide() : 0;
 }
 
 int RoleButton::labelWidth() const
 {
-    // The laid-out width, whole points up: what the label takes when drawn, never cut.
-    return text().isEmpty() ? 0 : QFontMetrics(labelFont()).size(Qt::TextSingleLine, text()).width();
+    if (text().isEmpty())
+        return 0;
+    // The laid-out width, whole points up: what the label takes when drawn, never cut. A style
+    // measures as its module's own labels do, on fractional advances.
+    if (m_style)
+        return qCeil(QFontMetricsF(labelFont()).horizontalAdvance(text()));
+    return QFontMetrics(labelFont()).size(Qt::TextSingleLine, text()).width();
 }
 
 int RoleButton::contentWidth() const
 {
-    return labelWidth() + (m_icon ? iconSide() + (text().isEmpty() ? 0 : sizeSpec(m_size).iconGap) : 0);
+    const int gap = text().isEmpty() ? 0 : metrics().iconGap;
+    int width = labelWidth();
+    if (const int lead = leadSide())
+        width += lead + gap;
+    if (const int trail = trailSide())
+        width += trail + gap;
+    if (m_caret)
+        width += kCaretGap + kCaretSide;
+    return width;
+}
+
+// A choice starts at its padding inside the frame's line; every other size centres its content.
+int RoleButton::contentLeft() const
+{
+    if (m_size == ButtonSize::choice)
+        return padding() + (look().frame.isValid() ? 1 : 0);
+    return (width() - contentWidth()) / 2;
+}
+
+void RoleButton::placeSpinner()
+{
+    if (m_spinner)
+        m_spinner->move(contentLeft(), (height() - m_spinner->height()) / 2);
+}
+
+void RoleButton::followShadow()
+{
+    if (m_style)
+        m_shadow.follow(look().shadow);
 }
 
 QSize RoleButton::sizeHint() const
 {
     const int height = m_role == ButtonRole::text ? QFontMetrics(labelFont()).lineSpacing() + 2 * space::k4
-                                                  : sizeSpec(m_size).height;
-    return {contentWidth() + 2 * horizontalPadding(m_role, m_size), height};
+                                                  : metrics().height;
+    return {contentWidth() + 2 * padding(), height};
 }
 
-// A narrow row may take a button's padding down to 8 points a side; the label is never cut.
+// A narrow row may take a button's padding down to 8 points a side; the label is never cut. A
+// style's button keeps its padding.
 QSize RoleButton::minimumSizeHint() const
 {
-    return {contentWidth() + 2 * std::min(horizontalPadding(m_role, m_size), int(space::k8)), sizeHint().height()};
+    if (m_style)
+        return sizeHint();
+    return {contentWidth() + 2 * std::min(padding(), int(space::k8)), sizeHint().height()};
 }
 
 void RoleButton::changeEvent(QEvent *event)
 {
-    // The hand promises a click; a disabled button shows the plain pointer.
-    if (event->type() == QEvent::EnabledChange)
+    // The hand promises a click; a disabled or busy button shows the plain pointer.
+    if (event->type() == QEvent::EnabledChange) {
         setCursor(isEnabled() ? Qt::PointingHandCursor : Qt::ArrowCursor);
+        followShadow();
+    }
     QAbstractButton::changeEvent(event);
+}
+
+void RoleButton::enterEvent(QEnterEvent *event)
+{
+    QAbstractButton::enterEvent(event);
+    followShadow();
+}
+
+void RoleButton::leaveEvent(QEvent *event)
+{
+    QAbstractButton::leaveEvent(event);
+    followShadow();
+}
+
+void RoleButton::resizeEvent(QResizeEvent *event)
+{
+    QAbstractButton::resizeEvent(event);
+    placeSpinner();
 }
 
 void RoleButton::focusInEvent(QFocusEvent *event)
@@ -310,63 +462,77 @@ void RoleButton::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    const SizeSpec spec = sizeSpec(m_size);
-    const QColor outline = frameColour();
+    const ButtonLook now = look();
+    const ButtonMetrics spec = metrics();
+    painter.setOpacity(now.opacity);
+    // A style eases its frame as its fill; the application's look changes its frames at once.
+    const QColor outline = m_style && now.frame.isValid() ? m_frame.follow(now.frame) : now.frame;
     // A framed button strokes its outline on whole pixels; a filled one fills to its edges.
     const QRectF frame = outline.isValid() ? QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5) : QRectF(rect());
     const qreal corner = m_round ? frame.height() / 2 : spec.radius;
 
-    // Only the filled roles ease their fill: a hover on a plain row action should not lag.
-    const QColor fill = isFilledRole(m_role) ? m_fill.follow(fillColour()) : fillColour();
+    // Only the filled roles of the application's look ease their fill: a hover on a plain row
+    // action should not lag.
+    const QColor fill = m_style || isFilledRole(m_role) ? m_fill.follow(now.fill) : now.fill;
     painter.setPen(outline.isValid() ? QPen(outline, 1) : QPen(Qt::NoPen));
     painter.setBrush(fill);
     painter.drawRoundedRect(frame, corner, corner);
 
     if (hasFocus() && m_keyboardFocus && !m_colours) {
-        const QColor ring = m_role == ButtonRole::destructive ? m_theme(colours::kDanger)
-                                                               : m_theme(m_accent.value_or(colours::kPrimary));
-        const QRectF inside = QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5);
-        painter.setPen(QPen(faded(ring, 0.35), 3));
         painter.setBrush(Qt::NoBrush);
-        painter.drawRoundedRect(inside, corner - 1, corner - 1);
+        if (m_style) {
+            painter.setPen(QPen(m_style->focusRing(), 2));
+            painter.drawRoundedRect(frame.adjusted(1, 1, -1, -1), corner - 1, corner - 1);
+        } else {
+            const QColor ring = m_role == ButtonRole::destructive ? m_theme(colours::kDanger)
+                                                                   : m_theme(m_accent.value_or(colours::kPrimary));
+            painter.setPen(QPen(faded(ring, 0.35), 3));
+            painter.drawRoundedRect(QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5), corner - 1, corner - 1);
+        }
     }
 
-    const QColor ink = inkColour();
-    const int padding = horizontalPadding(m_role, m_size);
+    const int sidePadding = padding();
     const QFont font = labelFont();
-    const QFontMetrics metrics(font);
+    const QFontMetrics fontMetrics(font);
     painter.setFont(font);
-    painter.setPen(ink);
-    if (!m_icon) {
-        const QRect room = rect().adjusted(padding, 0, -padding, 0);
-        painter.drawText(room, Qt::AlignCenter, metrics.elidedText(text(), Qt::ElideRight, room.width()));
+    painter.setPen(now.ink);
+    const int lead = leadSide();
+    const int trail = trailSide();
+    if (!lead && !trail && !m_caret) {
+        const QRect room = rect().adjusted(sidePadding, 0, -sidePadding, 0);
+        painter.drawText(room, Qt::AlignCenter, fontMetrics.elidedText(text(), Qt::ElideRight, room.width()));
         return;
     }
-    // With an icon, on whole points as the platform's buttons place theirs. A choice starts at
-    // its padding inside the frame's line.
-    const bool leftAligned = m_size == ButtonSize::choice;
-    const int side = iconSide();
-    int x = leftAligned ? padding + (outline.isValid() ? 1 : 0) : (width() - contentWidth()) / 2;
-    const auto paintIcon = [&](int left) {
+    // With an icon, a spinner or a caret, on whole points as the platform's buttons place theirs.
+    const int gap = text().isEmpty() ? 0 : spec.iconGap;
+    const auto paintIcon = [&](const KitIcon &icon, int left, int side, qreal turn) {
         const QRectF box(left, (height() - side) / 2.0, side, side);
         painter.save();
         painter.translate(box.center());
-        painter.rotate(m_iconTurn * 360);
+        painter.rotate(turn * 360);
         painter.translate(-box.center());
-        paintKitIcon(painter, *m_icon, box, ink);
+        paintKitIcon(painter, icon, box, now.iconInk);
         painter.restore();
     };
-    if (m_iconPlace == IconPlace::leading) {
-        paintIcon(x);
-        x += side + (text().isEmpty() ? 0 : spec.iconGap);
+    int x = contentLeft();
+    if (lead) {
+        // While busy the spinner, a widget of its own, stands here.
+        if (!m_busy)
+            paintIcon(*m_icon, x, lead, m_iconTurn);
+        x += lead + gap;
     }
-    const int trailing = m_iconPlace == IconPlace::trailing ? spec.iconGap + side : 0;
-    const int room = width() - x - trailing - (leftAligned ? padding : 0);
+    const int after = (trail ? gap + trail : 0) + (m_caret ? kCaretGap + kCaretSide : 0);
+    const int room = width() - x - after - (m_size == ButtonSize::choice ? sidePadding : 0);
     const int shownWidth = std::min(labelWidth(), room);
     painter.drawText(QRect(x, 0, shownWidth, height()), Qt::AlignVCenter | Qt::AlignLeft,
-                     metrics.elidedText(text(), Qt::ElideRight, room));
-    if (trailing)
-        paintIcon(x + shownWidth + spec.iconGap);
+                     fontMetrics.elidedText(text(), Qt::ElideRight, room));
+    x += shownWidth;
+    if (trail) {
+        paintIcon(*m_icon, x + gap, trail, m_iconTurn);
+        x += gap + trail;
+    }
+    if (m_caret)
+        paintIcon(FormIcon::ChevronDown, x + kCaretGap, kCaretSide, 0);
 }
 
 } // namespace oz

@@ -8,15 +8,22 @@
 //
 // The label is shown as it stands: an "&" in it (a project's name, say) is a character, never a
 // shortcut mark. A disabled button keeps its place, greyed, and takes no focus. The focus ring
-// shows when the keyboard brought the focus, not a click or a window's first focus.
+// shows when the keyboard brought the focus, not a click or a window's first focus. A busy
+// button takes no click either, but keeps its full look with a spinner in its icon's place.
+//
+// A module with a palette and type of its own (the books') gives its buttons its ButtonStyle:
+// the same button, roles and states, in that module's sizes and colours.
 #include "components/form_kit/colour_transition.h"
 #include "components/form_kit/form_icon.h"
 #include "components/form_kit/hover_flag.h"
+#include "components/form_kit/shadow_transition.h"
 #include "components/screen_theme.h"
 
 #include <QAbstractButton>
 #include <QFont>
 
+#include <chrono>
+#include <functional>
 #include <optional>
 
 namespace oz {
@@ -48,6 +55,48 @@ enum class DisabledLook {
     faded, // faint ink on a muted fill: the action is not offered now
     solid, // a filled role keeps its white label on a grey fill: a form's main action waiting for its input
     translucent, // a filled role keeps its white label on its own fill at 40 %: an action this user may not take
+    dimmed,      // the whole button as it stands at 45 %: the books' action not offered now
+};
+
+// What a button paints in a state.
+struct ButtonLook {
+    QColor fill;
+    QColor ink;     // the label and the busy spinner
+    QColor iconInk; // the icon and the caret
+    QColor frame;   // the one-point outline; invalid for none
+    std::optional<DropShadow> shadow;
+    qreal opacity = 1; // of the whole button
+
+    friend bool operator==(const ButtonLook &, const ButtonLook &) = default;
+};
+
+// A button's sizes: its height, corner, padding left and right of the content, icon and the
+// gap after the icon or spinner, and the label's type.
+struct ButtonMetrics {
+    int height;
+    int radius;
+    int padding;
+    int iconSide;
+    int iconGap;
+    QFont font;
+};
+
+// A look of the button other than the application's own: its sizes by role and size, what it
+// paints by role and state, the spinner's size and the focus ring's colour. Such a button
+// keeps its padding in a narrow row, and eases its fill, frame and shadow over `motion`. A
+// preset is a static value that outlives every button that wears it.
+struct ButtonStyle {
+    struct State {
+        bool enabled; // offered and not busy
+        bool busy;
+        bool hovered; // only ever while enabled
+    };
+    ButtonMetrics (*metrics)(ButtonRole role, ButtonSize size);
+    ButtonLook (*look)(ButtonRole role, State state); // its opacity is the button's to set
+    QColor (*focusRing)();
+    int spinnerSide;
+    qreal spinnerStroke;
+    std::chrono::milliseconds motion;
 };
 
 // The colours of a button on a surface that keeps a palette of its own instead of the toned
@@ -68,6 +117,8 @@ struct ButtonColours {
     std::optional<Pair> frame = std::nullopt;
 };
 
+class ProgressRing;
+
 class RoleButton final : public QAbstractButton
 {
     Q_OBJECT
@@ -81,6 +132,18 @@ public:
     [[nodiscard]] ButtonSize buttonSize() const { return m_size; }
     void setButtonSize(ButtonSize size);
     void setKitIcon(std::optional<KitIcon> icon, IconPlace place = IconPlace::leading);
+    [[nodiscard]] const std::optional<KitIcon> &kitIcon() const { return m_icon; }
+    // A down chevron after the label: the trigger of a menu.
+    void setCaret(bool caret);
+    // The action a click runs, for a page that hands its buttons callbacks; a button handed an
+    // empty one is disabled until it is given one. A button never handed one just emits clicked.
+    void setOnPressed(std::function<void()> onPressed);
+    // While busy the button takes no click, pointer or key, and shows a spinner in its icon's
+    // place at its full look; it is as enabled as it was once the work is done.
+    void setBusy(bool busy);
+    [[nodiscard]] bool isBusy() const { return m_busy; }
+    // The look of another module instead of the application's; none: the application's.
+    void setStyle(const ButtonStyle *style);
     // The accent a primary, tonal or text button paints with instead of the primary blue, as an
     // ARGB token value read through the theme.
     void setAccent(QRgb accent);
@@ -98,7 +161,8 @@ public:
     // The icon turned by that share of a full turn, clockwise: a spinner while work goes on.
     void setIconTurn(qreal turn);
 
-    // What the button paints now, for a test to read without comparing pixels.
+    // What the button paints now, hover included, for a test to read without comparing pixels.
+    [[nodiscard]] ButtonLook look() const;
     [[nodiscard]] QColor fillColour() const;
     [[nodiscard]] QColor inkColour() const;
 
@@ -107,6 +171,9 @@ public:
 
 protected:
     void changeEvent(QEvent *event) override;
+    void enterEvent(QEnterEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
@@ -114,12 +181,30 @@ protected:
 private:
     [[nodiscard]] bool hovered() const { return m_hover.isOn() && isEnabled(); }
     [[nodiscard]] bool lit() const;
+    // Disabled and painted so: not busy, and not in the dimmed look, which keeps its colours.
+    [[nodiscard]] bool greyed() const;
     [[nodiscard]] QColor pick(const ButtonColours::Pair &pair) const;
-    [[nodiscard]] QColor frameColour() const;
+    // The application's look, from the role and the options.
+    [[nodiscard]] QColor kitFill() const;
+    [[nodiscard]] QColor kitInk() const;
+    [[nodiscard]] QColor kitFrame() const;
+    [[nodiscard]] ButtonMetrics metrics() const;
+    [[nodiscard]] int padding() const;
     [[nodiscard]] QFont labelFont() const;
     [[nodiscard]] int iconSide() const;
+    [[nodiscard]] int spinnerSide() const;
+    // What stands before and after the label: the spinner while busy, else a leading or a
+    // trailing icon; 0 for nothing.
+    [[nodiscard]] int leadSide() const;
+    [[nodiscard]] int trailSide() const;
     [[nodiscard]] int labelWidth() const;
     [[nodiscard]] int contentWidth() const;
+    [[nodiscard]] int contentLeft() const;
+    void placeSpinner();
+    // After a change of what the button holds or how large it is.
+    void relayout();
+    // The shadow, which a style may cast, after a change of state.
+    void followShadow();
 
     ButtonRole m_role;
     ButtonSize m_size = ButtonSize::medium;
@@ -130,11 +215,19 @@ private:
     std::optional<QFont> m_font;
     std::optional<ButtonColours> m_colours;
     DisabledLook m_disabledLook = DisabledLook::faded;
+    const ButtonStyle *m_style = nullptr;
+    std::function<void()> m_onPressed;
     bool m_round = false;
+    bool m_caret = false;
+    bool m_busy = false;
+    bool m_enabledWhenIdle = true; // what setBusy(false) gives back
     bool m_keyboardFocus = false;
     qreal m_iconTurn = 0;
+    ProgressRing *m_spinner = nullptr; // made the first time the button is busy
     HoverFlag m_hover;
     ColourTransition m_fill;
+    ColourTransition m_frame;
+    ShadowTransition m_shadow;
 };
 
 } // namespace oz

@@ -19,15 +19,14 @@ ProjectReportDetails ProjectReportDetails::fromJson(const tk::JsonNode &json)
 
 ProjectReportDetails ProjectReportDetails::sample()
 {
-    // No issue figures are invented for the placeholder: the issue table stays empty until the
-    // server answers.
     return {.projectGroups = {{QStringLiteral("activeProjects"), 0},
                               {QStringLiteral("completedProjects"), 0},
                               {QStringLiteral("delayedProjects"), 0}},
             .statusDistribution = {{QStringLiteral("planned"), 0},
                                    {QStringLiteral("printing"), 0},
                                    {QStringLiteral("finishing"), 0},
-                                   {QStringLiteral("installing"), 0}}};
+                                   {QStringLiteral("installing"), 0}},
+            .issues = {{QStringLiteral("Bugs"), 4}, {QStringLiteral("Feature Requests"), 3}, {QStringLiteral("Documentation"), 1}}};
 }
 
 } // namespace oz

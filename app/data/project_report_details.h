@@ -14,7 +14,8 @@ struct ProjectReportDetails {
     CountMap issues;
 
     [[nodiscard]] static ProjectReportDetails fromJson(const tk::JsonNode &json);
-    // The placeholder shown before an answer arrives: zero counts under the usual names.
+    // The placeholder drawn under the loading overlay before an answer arrives: zero counts under
+    // the usual names, and three delay reasons whose bars show the shape of the delay card.
     [[nodiscard]] static ProjectReportDetails sample();
     // Zero counts and no tables, as the project state starts.
     [[nodiscard]] static ProjectReportDetails empty() { return {}; }

@@ -57,7 +57,8 @@ TaskCacheNotifier::TaskCacheNotifier(TaskFilter filter, std::shared_ptr<const Ta
       m_feed(std::move(feed)), m_lastMessageOf(std::move(lastMessageOf)), m_heldElsewhere(std::move(heldElsewhere))
 {
     connect(m_feed.get(), &TaskEventFeed::connectionStatus, this, &TaskCacheNotifier::onConnectionStatus, Qt::QueuedConnection);
-    connect(m_feed.get(), &TaskEventFeed::taskChanges, this, &TaskCacheNotifier::onTaskChange, Qt::QueuedConnection);
+    // Heard at once, applied at the turn's end: a burst of events is one new state, one render.
+    connect(m_feed.get(), &TaskEventFeed::taskChanges, this, &TaskCacheNotifier::hearTaskChange, Qt::DirectConnection);
     connect(m_feed.get(), &TaskEventFeed::errors, this, &TaskCacheNotifier::onError, Qt::QueuedConnection);
     connect(m_feed.get(), &TaskEventFeed::reconnected, this, [this] { tk::launch(this, reloadShown()); }, Qt::QueuedConnection);
     QTimer::singleShot(0, this, [this] { tk::launch(this, fetchMetadataCounts()); });
@@ -466,12 +467,32 @@ void TaskCacheNotifier::Follow::end()
 
 void TaskCacheNotifier::onTaskChange(const TaskChangeEvent &event)
 {
+    onTaskChanges({event});
+}
+
+void TaskCacheNotifier::onTaskChanges(const std::vector<TaskChangeEvent> &events)
+{
     ++m_generation;
-    TaskCacheChange change = TaskCacheChange::apply(state(), event);
-    if (change.next)
-        setState(std::move(*change.next));
-    if (change.realignCounts)
+    std::optional<FilteredTaskCacheState> next;
+    bool realign = false;
+    for (const TaskChangeEvent &event : events) {
+        TaskCacheChange change = TaskCacheChange::apply(next ? *next : state(), event);
+        if (change.next)
+            next = std::move(change.next);
+        realign = realign || change.realignCounts;
+    }
+    if (next)
+        setState(std::move(*next));
+    if (realign)
         QTimer::singleShot(0, this, [this] { tk::launch(this, realignCounts()); });
+}
+
+void TaskCacheNotifier::hearTaskChange(const TaskChangeEvent &event)
+{
+    m_heardEvents.push_back(event);
+    if (m_heardEvents.size() > 1)
+        return;
+    QMetaObject::invokeMethod(this, [this] { onTaskChanges(std::exchange(m_heardEvents, {})); }, Qt::QueuedConnection);
 }
 
 void TaskCacheNotifier::onConnectionStatus(ConnectionStatus status)

@@ -141,6 +141,9 @@ public:
     // Applies one realtime task event (TaskCacheChange); a realign it asks for runs after the
     // change is published.
     void onTaskChange(const TaskChangeEvent &event);
+    // Applies, in order, the events heard in one turn of the event loop, publishing one state
+    // for all of them; one realign at most follows.
+    void onTaskChanges(const std::vector<TaskChangeEvent> &events);
     // Makes a change the server accepted through another holder on this cache's copies of the
     // task (its lane's and its shown one), and tells no other holder. Yields the changed copy,
     // or a null row when it holds none.
@@ -157,6 +160,8 @@ private:
     // The same, here only.
     TaskRow changeHere(int taskId, const TaskChange &change, const TaskRow &uncached);
     void unfollow(int taskId);
+    // Keeps an event the feed brings for the turn's end, when all heard meanwhile apply at once.
+    void hearTaskChange(const TaskChangeEvent &event);
     void onConnectionStatus(ConnectionStatus status);
     void onError(const QString &text);
 
@@ -176,6 +181,7 @@ private:
     // Counts what the cache heard of changes on the server; a fetch sent before the last of
     // them is not joined.
     std::uint64_t m_generation = 0;
+    std::vector<TaskChangeEvent> m_heardEvents; // heard this turn, in order, not applied yet
 };
 
 } // namespace oz

@@ -69,4 +69,9 @@ QCoro::Task<QByteArray> downloadAttachment(tk::Ref ref, QString url)
     co_return co_await files->download(std::move(url));
 }
 
+const tk::Family<QString, tk::FutureProvider<QString>> attachmentTextPreviewProvider{
+    &fetchAttachmentText, {.name = "attachmentTextPreviewProvider", .autoDispose = true}};
+const tk::Family<QString, tk::FutureProvider<QByteArray>> attachmentImagePreviewProvider{
+    &fetchAttachmentImage, {.name = "attachmentImagePreviewProvider", .autoDispose = true}};
+
 } // namespace oz

@@ -6,8 +6,13 @@
 #include "core/models/task_row.h"
 #include "core/repositories/attachment_repo.h"
 
+#include <toolkit/state/family.h>
+#include <toolkit/state/future_provider.h>
 #include <toolkit/state/provider.h>
 #include <toolkit/state/ref.h>
+
+#include <QByteArray>
+#include <QString>
 
 #include <memory>
 
@@ -28,5 +33,10 @@ extern const tk::Provider<std::shared_ptr<AttachmentFiles>> attachmentFilesProvi
 [[nodiscard]] QCoro::Task<QString> fetchAttachmentText(tk::Ref ref, QString url);
 [[nodiscard]] QCoro::Task<QByteArray> fetchAttachmentImage(tk::Ref ref, QString url);
 [[nodiscard]] QCoro::Task<QByteArray> downloadAttachment(tk::Ref ref, QString url);
+
+// A file's preview by its address, loaded as a preview starts following it and let go once none
+// does, so each opening reads the file anew: a text file's text, an image's bytes.
+extern const tk::Family<QString, tk::FutureProvider<QString>> attachmentTextPreviewProvider;
+extern const tk::Family<QString, tk::FutureProvider<QByteArray>> attachmentImagePreviewProvider;
 
 } // namespace oz

@@ -12,6 +12,7 @@
 #include <QDialog>
 #include <QFile>
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -99,7 +100,7 @@ public:
     {
         std::vector<QWidget *> roots = {&m_window};
         for (QWidget *top : QApplication::topLevelWidgets())
-            if (top != &m_window && isShown(*top) && qobject_cast<QDialog *>(top))
+            if (top != &m_window && isShown(*top) && (qobject_cast<QDialog *>(top) || top->windowType() == Qt::Popup))
                 roots.push_back(top);
         hearPaintedCells(roots);
         std::vector<const QWidget *> toasts;
@@ -119,7 +120,9 @@ public:
                     checkDialog(*widget);
                 if (isControl(*widget)) {
                     checkInsideWindow(*widget, *root);
-                    if (isUnderToast(*widget, toasts, false))
+                    // A toast over a page's scrolling content hides what a scroll brings back;
+                    // over a fixed control it hides the control.
+                    if (!scrollsIntoView(*widget, *root) && isUnderToast(*widget, toasts, false))
                         add("under-toast", *widget, textOf(*widget));
                 }
             }
@@ -171,10 +174,11 @@ private:
             if (surface && surface->parentWidget() && qobject_cast<const QAbstractScrollArea *>(surface->parentWidget()))
                 surface = surface->parentWidget();
             // A cell scrolled out of its view is not shown; the grab paints only what shows.
+            const QString name = surface ? nameOf(*surface) : QStringLiteral("(image)");
             if (cell.cut == tk::PaintedTextProbe::Cut::notAsked)
-                m_found.insert({.rule = QStringLiteral("cut"),
-                                .objectName = surface ? nameOf(*surface) : QStringLiteral("(image)"),
-                                .text = oneLine(cell.whole)});
+                m_found.insert({.rule = QStringLiteral("cut"), .objectName = name, .text = oneLine(cell.whole)});
+            else if (QFontMetricsF(cell.font).horizontalAdvance(cell.whole) <= cell.room.width() + kSlack)
+                m_found.insert({.rule = QStringLiteral("elided-with-room"), .objectName = name, .text = oneLine(cell.whole)});
         }
     }
 

@@ -6,6 +6,7 @@
 //
 //   const QString shown = metrics.elidedText(label, Qt::ElideRight, room);
 //   tk::PaintedTextProbe::report(painter, box, label, shown, tk::PaintedTextProbe::Cut::notAsked);
+#include <QFont>
 #include <QRectF>
 #include <QString>
 
@@ -30,6 +31,8 @@ public:
         QString whole;
         QString shown;
         Cut cut = Cut::notAsked;
+        // The painter's font, which measures the whole text against the room.
+        QFont font;
     };
     using Listener = std::function<void(const Drawn &)>;
 

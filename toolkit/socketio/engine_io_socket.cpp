@@ -81,7 +81,8 @@ void EngineIoSocket::onTextMessage(const QString &text)
         fail(QStringLiteral("parse error"));
         return;
     }
-    const QByteArray payload = text.mid(1).toUtf8();
+    // Straight from the frame's text to UTF-8, without a copy of the text in between.
+    const QByteArray payload = QStringView(text).sliced(1).toUtf8();
     switch (text.front().toLatin1()) {
     case Open:
         onHandshake(payload);

@@ -16,6 +16,11 @@ ColourTransition::ColourTransition(QWidget *owner, std::chrono::milliseconds dur
     connect(m_animation, &QVariantAnimation::valueChanged, owner, qOverload<>(&QWidget::update));
 }
 
+void ColourTransition::setDuration(std::chrono::milliseconds duration)
+{
+    m_animation->setDuration(int(duration.count()));
+}
+
 QColor ColourTransition::follow(const QColor &target)
 {
     if (!m_started) {

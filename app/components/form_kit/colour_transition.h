@@ -21,6 +21,7 @@ public:
     ColourTransition(QWidget *owner, std::chrono::milliseconds duration,
                      QEasingCurve curve = QEasingCurve::Linear);
 
+    void setDuration(std::chrono::milliseconds duration);
     // The colour to paint now on the way to `target`.
     [[nodiscard]] QColor follow(const QColor &target);
     [[nodiscard]] bool running() const;

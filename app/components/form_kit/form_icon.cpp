@@ -52,8 +52,10 @@ void paintKitIcon(QPainter &painter, const KitIcon &icon, const QRectF &bounds, 
 {
     if (const auto *own = std::get_if<FormIcon>(&icon))
         paintFormIcon(painter, *own, bounds, colour);
-    else
-        paintAppIcon(painter, std::get<AppIcon>(icon), bounds, colour);
+    else if (const auto *app = std::get_if<AppIcon>(&icon))
+        paintAppIcon(painter, *app, bounds, colour);
+    else if (const auto &module = std::get<ModuleIcon>(icon); module.paint)
+        module.paint(painter, module.id, bounds, colour);
 }
 
 } // namespace oz

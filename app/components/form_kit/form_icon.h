@@ -20,8 +20,18 @@ enum class FormIcon {
 void paintFormIcon(QPainter &painter, FormIcon icon, const QRectF &bounds, const QColor &colour);
 [[nodiscard]] QIcon formIcon(FormIcon icon, const QColor &colour, int side);
 
-// An icon a caller hands to a kit control: one of the kit's own or one of the application's.
-using KitIcon = std::variant<FormIcon, AppIcon>;
+// An icon of a module that draws a set of its own (the books'): its number in that set and the
+// module's painter, so that a kit control shows it without knowing the set.
+struct ModuleIcon {
+    int id = 0;
+    void (*paint)(QPainter &painter, int id, const QRectF &bounds, const QColor &colour) = nullptr;
+
+    friend bool operator==(const ModuleIcon &, const ModuleIcon &) = default;
+};
+
+// An icon a caller hands to a kit control: one of the kit's own, one of the application's or
+// one of a module's.
+using KitIcon = std::variant<FormIcon, AppIcon, ModuleIcon>;
 
 void paintKitIcon(QPainter &painter, const KitIcon &icon, const QRectF &bounds, const QColor &colour);
 

@@ -6,6 +6,7 @@
 #include <toolkit/async/clock.h>
 #include <toolkit/async/timer.h>
 
+#include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -29,10 +30,15 @@ PulseBox::PulseBox(qreal from, qreal to, ScreenTheme theme, QWidget *parent, std
 
 PulseBox::~PulseBox() = default;
 
+qint64 PulseBox::elapsedMs() const
+{
+    return m_started.msecsTo(tk::Clock::current().now());
+}
+
 qreal PulseBox::progress() const
 {
     const qint64 period = 2 * m_halfPeriod.count();
-    const qint64 at = m_started.msecsTo(tk::Clock::current().now()) % period;
+    const qint64 at = elapsedMs() % period;
     const qint64 fromTurn = at <= m_halfPeriod.count() ? at : period - at;
     return qreal(fromTurn) / qreal(m_halfPeriod.count());
 }
@@ -83,6 +89,20 @@ PulseLight::PulseLight(int width, int height, qreal radius, ScreenTheme theme, Q
         setFixedHeight(height);
 }
 
+void PulseLight::setSweep(const SkeletonSweep *sweep)
+{
+    m_sweep = sweep;
+    update();
+}
+
+qreal PulseLight::sweepPhase() const
+{
+    if (!m_sweep)
+        return 0;
+    const qint64 period = m_sweep->period.count();
+    return qreal(((elapsedMs() % period) + period) % period) / qreal(period);
+}
+
 QColor PulseLight::fill() const
 {
     return m_theme.dark() ? m_theme(colours::kBorderStrong) : QColor::fromRgba(colours::kBorder);
@@ -92,9 +112,21 @@ void PulseLight::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setOpacity(opacity());
     painter.setPen(Qt::NoPen);
-    painter.setBrush(fill());
+    if (m_sweep) {
+        // In the box's own terms, -1 at its left edge and +1 at its right, the gradient runs
+        // from 3t - 2 to 3t: the band enters at the left and leaves at the right.
+        const qreal t = sweepPhase();
+        const auto xAt = [this](qreal unit) { return (unit + 1) / 2 * width(); };
+        QLinearGradient sweep(QPointF(xAt(3 * t - 2), 0), QPointF(xAt(3 * t), 0));
+        sweep.setColorAt(0.35, m_sweep->fill());
+        sweep.setColorAt(0.5, m_sweep->band());
+        sweep.setColorAt(0.65, m_sweep->fill());
+        painter.setBrush(sweep);
+    } else {
+        painter.setOpacity(opacity());
+        painter.setBrush(fill());
+    }
     painter.drawRoundedRect(QRectF(rect()), m_radius, m_radius);
 }
 

@@ -31,6 +31,7 @@ public:
     [[nodiscard]] qreal opacity() const;
     // Where the swing stands, 0 to 1 and back, before the curve.
     [[nodiscard]] qreal progress() const;
+    [[nodiscard]] qint64 elapsedMs() const;
 
 protected:
     PulseBox(qreal from, qreal to, ScreenTheme theme, QWidget *parent, std::chrono::milliseconds halfPeriod = kHalfPeriod);
@@ -65,13 +66,26 @@ private:
     bool m_circle;
 };
 
-// A slate box on light surfaces, 0.5 to 1.0, with corners of the given radius. A negative width
-// leaves the width to the layout.
+// The look of a module whose light placeholders sweep instead of pulse (the books'): a band of
+// `band` crossing a box of `fill` from left to right once every `period`, at full opacity. A
+// preset is a static value that outlives every box that wears it.
+struct SkeletonSweep {
+    QColor (*fill)();
+    QColor (*band)();
+    std::chrono::milliseconds period;
+};
+
+// A slate box on light surfaces, 0.5 to 1.0, with corners of the given radius, or in a module's
+// sweep. A negative width leaves the width to the layout.
 class PulseLight final : public PulseBox
 {
     Q_OBJECT
 public:
     PulseLight(int width, int height, qreal radius, ScreenTheme theme = ScreenTheme::current(), QWidget *parent = nullptr);
+
+    void setSweep(const SkeletonSweep *sweep);
+    // Where the sweep is, 0 to 1.
+    [[nodiscard]] qreal sweepPhase() const;
 
     // The fill as the theme stands now: a lighter slate in the light look.
     [[nodiscard]] QColor fill() const;
@@ -81,6 +95,7 @@ protected:
 
 private:
     qreal m_radius;
+    const SkeletonSweep *m_sweep = nullptr;
 };
 
 } // namespace oz

@@ -1,5 +1,7 @@
 #include "components/toast/toast_placement.h"
 
+#include "components/toast/toast_clearance.h"
+
 #include <QWidget>
 
 #include <algorithm>
@@ -14,7 +16,7 @@ tk::OverlayPlacement toastPlacement()
         const int bottom = overlay.width() > 700 ? 24 : 64;
         const int width = std::max(0, std::min(kMaxWidth, overlay.width() - 2 * kSide));
         const int height = entry.hasHeightForWidth() ? entry.heightForWidth(width) : entry.sizeHint().height();
-        return QRect((overlay.width() - width) / 2, overlay.height() - bottom - height, width, height);
+        return clearOfActionAreas(overlay, QRect((overlay.width() - width) / 2, overlay.height() - bottom - height, width, height));
     };
 }
 

@@ -12,6 +12,7 @@
 
 #include <QDebug>
 
+#include <memory>
 #include <stdexcept>
 
 namespace oz {
@@ -26,7 +27,9 @@ QString taskPath(int taskId, const char *suffix = "")
 // reply copied into a tree, and each task written out and read again from it.
 TaskRow rowFromJson(const tk::JsonNode &json)
 {
-    return makeTaskRow(Task::fromJson(json));
+    // Built where the row keeps it, not built and then moved there.
+    const auto decode = &Task::fromJson;
+    return std::make_shared<const Task>(DecodedInPlace<decltype(decode)>{decode, json});
 }
 
 std::vector<TaskRow> rowsOfArray(const tk::JsonNode &json)

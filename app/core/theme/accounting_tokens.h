@@ -57,6 +57,8 @@ inline constexpr QRgb kOnDark[2] = {0xFFFFFFFF, 0xFFFFFFFF};
 // The toasts' icons: a paler green and red that read on the dark card.
 inline constexpr QRgb kToastSuccessIcon[2] = {0xFF8FD3AE, 0xFF8FD3AE};
 inline constexpr QRgb kToastErrorIcon[2] = {0xFFF2A49C, 0xFFF2A49C};
+// The faint shadow a secondary button casts.
+inline constexpr QRgb kButtonShadow[2] = {0x0A0F172A, 0x0A0F172A};
 // The veil behind a dialog (navy at 35 %) and a dialog's shadow.
 inline constexpr QRgb kScrim[2] = {0x590B1F33, 0x590B1F33};
 inline constexpr QRgb kDialogShadow[2] = {0x330B1F33, 0x330B1F33};
@@ -94,6 +96,7 @@ namespace type::ac {
 namespace radius::ac {
 
 inline constexpr int kControl = 6;
+inline constexpr int kButton = 8;
 inline constexpr int kToast = 8;
 inline constexpr int kPanel = 10;
 inline constexpr int kDialog = 12;

@@ -1,8 +1,8 @@
 #pragma once
 // The records of a JSON list that is a reply, or the one payload of a reply's envelope: each
-// entry decoded by `decode(const tk::JsonNode &)`, in place in the parsed text. A value that is
-// no list fails as DecodeError(record, field, "is not a list"); an entry's own DecodeError goes
-// on as it is, so a screen shows the failing record's text.
+// entry decoded by `decode(const tk::JsonNode &)`, in place in the parsed text, and built in its
+// slot of the list. A value that is no list fails as DecodeError(record, field, "is not a list");
+// an entry's own DecodeError goes on as it is, so a screen shows the failing record's text.
 //
 //   decodeReply(body, "Reply", [](const tk::JsonNode &reply) {
 //       return decodeListOf(reply, "Material list", &MaterialModel::fromJson);
@@ -25,7 +25,7 @@ template<class Decode>
     std::vector<DecodedType<Decode>> items;
     items.reserve(list.size());
     for (const tk::JsonNode entry : list)
-        items.push_back(invokeDecoder(decode, entry));
+        items.emplace_back(DecodedInPlace<Decode>{decode, entry});
     return items;
 }
 

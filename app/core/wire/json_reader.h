@@ -43,6 +43,17 @@ decltype(auto) invokeDecoder(Decode &decode, const tk::JsonNode &node)
 template<class Decode>
 using DecodedType = std::decay_t<decltype(invokeDecoder(std::declval<Decode &>(), std::declval<const tk::JsonNode &>()))>;
 
+// One entry decoded where a container puts it: `list.emplace_back(DecodedInPlace<Decode>{decode,
+// entry})` constructs the record in its slot from the decoder's return value, so a record of a
+// thousand bytes is built once, not built and then moved in and the moved-from copy destroyed.
+template<class Decode>
+struct DecodedInPlace {
+    Decode &decode;
+    const tk::JsonNode &entry;
+
+    operator DecodedType<Decode>() && { return invokeDecoder(decode, entry); }
+};
+
 // What a key read as T gives: T itself, except for tags such as RepeatedText that read as
 // another type.
 template<class T>
@@ -210,7 +221,7 @@ private:
         std::size_t index = 0;
         try {
             for (const tk::JsonNode entry : value) {
-                items.push_back(invokeDecoder(decode, entry));
+                items.emplace_back(DecodedInPlace<Decode>{decode, entry});
                 ++index;
             }
         } catch (const DecodeError &error) {

@@ -4,6 +4,7 @@
 #include "components/role_button.h"
 #include "components/slim_scroll_area.h"
 #include "components/toast/app_toast.h"
+#include "components/toast/toast_clearance.h"
 #include "providers/member_provider.h"
 #include "providers/organization_provider.h"
 #include "screens/people/directory_icons.h"
@@ -180,6 +181,7 @@ InviteMemberSheet::InviteMemberSheet(tk::Ref ref, std::optional<Member> existing
     m_action = new RoleButton(QStringLiteral("sheetAction"), {}, ButtonRole::primary, m_theme);
     m_action->setButtonSize(ButtonSize::large);
     m_action->setFullWidth(true);
+    keepToastsClear(m_action);
     m_action->setDisabledLook(DisabledLook::solid);
     connect(m_action, &QAbstractButton::clicked, this, [this] {
         if (m_busy)

@@ -222,6 +222,13 @@ ProjectDetailsScreen::ProjectDetailsScreen(tk::Ref ref, QString projectId, Scree
     m_entry->start();
 
     m_ref.watch(projectByIdProvider(m_projectId), this, [this](const ProjectRow &project) { render(project); });
+    // The held tasks are followed too: a page opened before the first load of the tasks lists
+    // the project's design tasks once they arrive, where it would say "No tasks yet" until the
+    // project changed.
+    m_ref.select(taskNotifierProvider, [](const TaskState &state) { return state.tasks; }, this, [this](const std::vector<TaskRow> &) {
+        if (m_project && m_ref.notifier(taskNotifierProvider).getTasks(m_project->tasks) != m_designTasks)
+            render(m_project);
+    });
 }
 
 bool ProjectDetailsScreen::isEntering() const

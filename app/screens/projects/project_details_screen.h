@@ -2,7 +2,8 @@
 // A page about one project: its header (name, customers with their edit button, "Add Task"),
 // its details, description and design tasks on the left, its progress and recent activity on
 // the right. It saves nothing itself: the customers dialog and the create-task page write.
-// It follows the held project record; its body fades and slides in once when it opens.
+// It follows the held project record and the held tasks; its body fades and slides in once
+// when it opens.
 #include "components/screen_theme.h"
 #include "core/models/project_row.h"
 #include "core/models/task_row.h"

@@ -3,6 +3,7 @@
 #include "components/elided_label.h"
 #include "components/plain_label.h"
 #include "components/slim_scroll_area.h"
+#include "components/toast/toast_clearance.h"
 #include "core/theme/theme_tokens.h"
 #include "screens/settings/settings_button.h"
 #include "screens/settings/settings_labels.h"
@@ -29,6 +30,7 @@ SaveBar::SaveBar(std::function<void()> discard, std::function<void()> save, bool
     , m_save(new Button(QStringLiteral("saveButton"), QStringLiteral("Save changes"), std::nullopt, m_onSave, ButtonStyle::primary, m_theme))
 {
     setObjectName(QStringLiteral("saveBar"));
+    keepToastsClear(this);
     setFixedHeight(SectionShell::kSaveBarHeight);
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(space::k24 + kAmberDot + space::k8, 0, compact ? space::k16 : space::k24, 0);

@@ -18,6 +18,8 @@
 
 #include <QVariantAnimation>
 
+#include <algorithm>
+
 namespace oz {
 
 WorkspaceSwitcher::WorkspaceSwitcher(tk::Ref ref, Actions actions, ScreenTheme theme, QWidget *parent)
@@ -75,6 +77,33 @@ bool WorkspaceSwitcher::needsNewScreen(const Inputs &inputs) const
         return true;
     // The overview's placeholder gives way to the page once the shell has loaded.
     return inputs.view == AdminView::overview && inputs.loading != m_inputs.loading;
+}
+
+bool WorkspaceSwitcher::isKept(AdminView view)
+{
+    return view == AdminView::list || view == AdminView::projects;
+}
+
+QWidget *WorkspaceSwitcher::screenFor(const Inputs &inputs)
+{
+    if (const auto kept = m_kept.find(inputs.view); kept != m_kept.end() && kept->second)
+        return kept->second;
+    ++m_built;
+    QWidget *screen = buildScreen(inputs);
+    screen->setParent(this);
+    if (isKept(inputs.view))
+        m_kept[inputs.view] = screen;
+    return screen;
+}
+
+void WorkspaceSwitcher::leave(QWidget *screen)
+{
+    if (!screen)
+        return;
+    if (std::any_of(m_kept.begin(), m_kept.end(), [screen](const auto &entry) { return entry.second == screen; }))
+        screen->hide();
+    else
+        delete screen;
 }
 
 QWidget *WorkspaceSwitcher::buildScreen(const Inputs &inputs) const
@@ -151,14 +180,12 @@ void WorkspaceSwitcher::render(const Inputs &inputs)
         handOver(inputs);
         return;
     }
-    ++m_built;
-    QWidget *incoming = buildScreen(inputs);
-    incoming->setParent(this);
+    QWidget *incoming = screenFor(inputs);
     if (animate) {
         crossFadeTo(incoming, inputs);
         return;
     }
-    delete m_current;
+    leave(m_current);
     m_current = incoming;
     handOver(inputs);
     placeFrames(1.0);
@@ -187,7 +214,8 @@ void WorkspaceSwitcher::crossFadeTo(QWidget *incoming, const Inputs &inputs)
 
 void WorkspaceSwitcher::endFade()
 {
-    delete m_leaving;
+    leave(m_leaving);
+    m_leaving = nullptr;
     delete m_curtain;
     placeFrames(1.0);
 }

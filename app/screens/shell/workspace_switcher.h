@@ -2,8 +2,11 @@
 // The centre of the admin shell: the current view's screen. A change of view cross-fades the
 // screens over 250 ms, the incoming one sliding in from 1 % of its width to the right; a change
 // of what the shown screen is handed (the task list's project or task) reaches that screen
-// without building it again. The task list reports the tasks opened and asked for through the
-// shell's actions.
+// without building it again. The task list and the projects, which follow live holders and are
+// the costliest to build, are built once and kept hidden while another view shows: they go on
+// following their holders meanwhile and are handed the inputs of now when shown again. The other
+// screens load afresh on each visit and are built anew. The task list reports the tasks opened
+// and asked for through the shell's actions.
 #include "components/screen_theme.h"
 #include "core/models/project_row.h"
 #include "screens/shell/admin_view.h"
@@ -15,6 +18,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -70,7 +74,13 @@ protected:
 private:
     // Whether the inputs ask for another screen than the one shown.
     [[nodiscard]] bool needsNewScreen(const Inputs &inputs) const;
+    // Whether a view's screen is kept once built.
+    [[nodiscard]] static bool isKept(AdminView view);
+    // The view's kept screen, else one built now (and kept if its view's are).
+    [[nodiscard]] QWidget *screenFor(const Inputs &inputs);
     [[nodiscard]] QWidget *buildScreen(const Inputs &inputs) const;
+    // Hides a kept screen left, drops any other.
+    void leave(QWidget *screen);
     // The record of the selected project among the projects handed, or none.
     [[nodiscard]] static ProjectRow selectedProject(const Inputs &inputs);
     // Hands the shown screen what changed in its inputs.
@@ -90,6 +100,7 @@ private:
     int m_renders = 0;
     int m_built = 0;
     QPointer<QWidget> m_current;
+    std::map<AdminView, QPointer<QWidget>> m_kept;
     QPointer<QWidget> m_leaving;
     QPointer<CrossFadeCurtain> m_curtain;
     QVariantAnimation *m_fade;

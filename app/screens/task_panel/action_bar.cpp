@@ -1,5 +1,6 @@
 #include "screens/task_panel/action_bar.h"
 
+#include "components/toast/toast_clearance.h"
 #include "core/theme/app_fonts.h"
 #include "core/theme/theme_tokens.h"
 #include "screens/task_panel/action_primary_button.h"
@@ -71,6 +72,7 @@ ActionBar::ActionBar(Actions actions, ScreenTheme theme, QWidget *parent)
     , m_primary(new ActionPrimaryButton(m_theme))
 {
     setObjectName(QStringLiteral("actionBar"));
+    keepToastsClear(this);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     m_stopPrinting->setLabel(QStringLiteral("Stop printing"));
     connectTap(m_moveBack, this, std::move(actions.moveBack));

@@ -155,9 +155,9 @@ void AttachmentsSection::openAttachment(const TaskAttachment &attachment)
         return;
     QWidget *body = nullptr;
     if (attachment.kind() == AttachmentKind::image)
-        body = new ImagePreviewBody(attachment.url, m_actions.loadImage, m_theme);
+        body = new ImagePreviewBody(attachment.url, m_actions.followImagePreview, m_theme);
     else if (attachment.isTextPreview())
-        body = new TextPreviewBody(attachment.url, m_actions.fetchText, m_theme);
+        body = new TextPreviewBody(attachment.url, m_actions.followTextPreview, m_theme);
     if (!body) {
         m_actions.openExternally(attachment);
         return;

@@ -8,6 +8,7 @@
 // change of the list through its actions and shows the list it is given.
 #include "components/screen_theme.h"
 #include "screens/task_panel/attachment_rules.h"
+#include "screens/task_panel/follow_preview.h"
 
 #include <QCoro/QCoroTask>
 #include <QWidget>
@@ -31,8 +32,9 @@ public:
         std::function<QCoro::Task<>(QStringList paths)> upload; // the whole batch, one file after another
         std::function<void(const TaskAttachment &)> remove;
         std::function<void(const TaskAttachment &)> openExternally;
-        std::function<QCoro::Task<QByteArray>(QString url)> loadImage;
-        std::function<QCoro::Task<QString>(QString url)> fetchText;
+        std::function<QCoro::Task<QByteArray>(QString url)> loadImage; // a card's thumbnail
+        FollowPreview<QByteArray> followImagePreview;
+        FollowPreview<QString> followTextPreview;
         std::function<QCoro::Task<QByteArray>(QString url)> download;
     };
 

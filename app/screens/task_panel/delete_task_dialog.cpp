@@ -26,6 +26,8 @@
 #include <toolkit/navigation/navigator.h>
 #include <toolkit/navigation/typed_routes.h>
 
+#include <toolkit/layout/elided_line.h>
+
 #include <QDebug>
 #include <QFontMetrics>
 #include <QHBoxLayout>
@@ -95,7 +97,7 @@ public:
         update();
     }
 
-    [[nodiscard]] QSize sizeHint() const override { return {kIcon + space::k4 + QFontMetrics(font()).horizontalAdvance(m_label), 18}; }
+    [[nodiscard]] QSize sizeHint() const override { return {kIcon + space::k4 + tk::wholeLineWidth(font(), m_label), 18}; }
 
 protected:
     void paintEvent(QPaintEvent *) override
@@ -106,8 +108,7 @@ protected:
         paintPanelIcon(painter, m_icon, QRectF(0, (height() - kIcon) / 2.0, kIcon, kIcon), grey);
         painter.setPen(grey);
         painter.setFont(font());
-        painter.drawText(rect().adjusted(kIcon + space::k4, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
-                         painter.fontMetrics().elidedText(m_label, Qt::ElideRight, width() - kIcon - space::k4));
+        tk::drawElidedLine(painter, QRectF(rect().adjusted(kIcon + space::k4, 0, 0, 0)), Qt::AlignVCenter, m_label);
     }
 
 private:
@@ -131,7 +132,7 @@ public:
 
     [[nodiscard]] QSize sizeHint() const override
     {
-        return {space::k8 + kDot + space::k4 + QFontMetrics(font()).horizontalAdvance(m_meta.label) + space::k8, 20};
+        return {space::k8 + kDot + space::k4 + tk::wholeLineWidth(font(), m_meta.label) + space::k8, 20};
     }
 
 protected:

@@ -49,7 +49,15 @@ AttachmentsSection::Actions DetailPanel::filesTabActions()
             .remove = [this](const TaskAttachment &attachment) { onDeleteAttachment(attachment); },
             .openExternally = [this](const TaskAttachment &attachment) { onOpenAttachment(attachment); },
             .loadImage = [this](QString url) { return fetchAttachmentImage(m_ref, std::move(url)); },
-            .fetchText = [this](QString url) { return fetchAttachmentText(m_ref, std::move(url)); },
+            // A preview may outlive the panel: it follows through the session's Ref, not the panel.
+            .followImagePreview =
+                [ref = m_ref](QString url, QObject *context, std::function<void(const tk::AsyncValue<QByteArray> &)> render) {
+                    ref.watch(attachmentImagePreviewProvider(url), context, std::move(render));
+                },
+            .followTextPreview =
+                [ref = m_ref](QString url, QObject *context, std::function<void(const tk::AsyncValue<QString> &)> render) {
+                    ref.watch(attachmentTextPreviewProvider(url), context, std::move(render));
+                },
             .download = [this](QString url) { return downloadAttachment(m_ref, std::move(url)); }};
 }
 

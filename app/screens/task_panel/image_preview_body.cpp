@@ -4,10 +4,6 @@
 #include "components/progress_ring.h"
 #include "core/theme/theme_tokens.h"
 
-#include <toolkit/async/context_destroyed.h>
-#include <toolkit/async/guarded.h>
-#include <toolkit/async/launch.h>
-
 #include <QLabel>
 #include <QPainter>
 #include <QVBoxLayout>
@@ -20,9 +16,8 @@ const QSize kImagePreviewLargest{868, 620};
 
 } // namespace
 
-ImagePreviewBody::ImagePreviewBody(QString url, LoadImage load, ScreenTheme theme, QWidget *parent)
+ImagePreviewBody::ImagePreviewBody(QString url, const FollowPreview<QByteArray> &follow, ScreenTheme theme, QWidget *parent)
     : QWidget(parent)
-    , m_load(std::move(load))
     , m_theme(std::move(theme))
     , m_ring(new ProgressRing(colours::kPrimary, 3, 28, m_theme))
     , m_failure(plainLabel(QStringLiteral("imagePreviewFailure"), QStringLiteral("Couldn't load image"), AppFonts::ui(13, 500), m_theme,
@@ -33,7 +28,7 @@ ImagePreviewBody::ImagePreviewBody(QString url, LoadImage load, ScreenTheme them
     column->addWidget(m_ring, 0, Qt::AlignCenter);
     column->addWidget(m_failure, 0, Qt::AlignCenter);
     m_failure->hide();
-    tk::launch(this, loadPicture(std::move(url)), [this](std::exception_ptr) { showFailure(); });
+    follow(std::move(url), this, [this](const tk::AsyncValue<QByteArray> &answer) { render(answer); });
 }
 
 QString ImagePreviewBody::failureText() const
@@ -41,26 +36,18 @@ QString ImagePreviewBody::failureText() const
     return m_failure->isVisible() ? m_failure->text() : QString();
 }
 
-QCoro::Task<> ImagePreviewBody::loadPicture(QString url)
+void ImagePreviewBody::render(const tk::AsyncValue<QByteArray> &answer)
 {
-    auto loading = tk::guarded(this, m_load(std::move(url)));
-    const QByteArray bytes = co_await loading;
-    QImage picture = QImage::fromData(bytes);
-    if (picture.isNull()) {
-        showFailure();
-        co_return;
+    m_answer = answer;
+    if (answer.hasValue() && !m_picture) {
+        QImage picture = QImage::fromData(*answer.value());
+        if (!picture.isNull())
+            m_picture = std::move(picture);
     }
-    m_picture = std::move(picture);
-    m_ring->hide();
+    m_ring->setVisible(answer.isLoading() && !m_picture);
+    m_failure->setVisible(!answer.isLoading() && !m_picture); // refused, or no picture
     updateGeometry();
     update();
-}
-
-void ImagePreviewBody::showFailure()
-{
-    m_failed = true;
-    m_ring->hide();
-    m_failure->show();
 }
 
 QSize ImagePreviewBody::sizeHint() const

@@ -1,14 +1,14 @@
 #pragma once
-// The body of an image's preview: a spinner in a 200-point strip while the picture loads, the
-// picture scaled to fit whole and centred with a margin once it has, or "Couldn't load image"
-// in the strip when it cannot be loaded.
+// The body of an image's preview: a spinner in a 200-point strip while the preview holder loads
+// the picture, the picture scaled to fit whole and centred with a margin once it has, or
+// "Couldn't load image" in the strip when it cannot be loaded or is no picture.
 #include "components/screen_theme.h"
+#include "screens/task_panel/follow_preview.h"
 
-#include <QCoro/QCoroTask>
+#include <QByteArray>
 #include <QImage>
 #include <QWidget>
 
-#include <functional>
 #include <optional>
 
 class QLabel;
@@ -23,10 +23,10 @@ class ImagePreviewBody final : public QWidget
 public:
     static constexpr int kPlaceholderHeight = 200;
 
-    using LoadImage = std::function<QCoro::Task<QByteArray>(QString url)>;
-    ImagePreviewBody(QString url, LoadImage load, ScreenTheme theme = ScreenTheme::current(), QWidget *parent = nullptr);
+    ImagePreviewBody(QString url, const FollowPreview<QByteArray> &follow, ScreenTheme theme = ScreenTheme::current(),
+                     QWidget *parent = nullptr);
 
-    [[nodiscard]] bool isLoading() const { return !m_picture && !m_failed; }
+    [[nodiscard]] bool isLoading() const { return m_answer.isLoading(); }
     [[nodiscard]] bool showsPicture() const { return m_picture.has_value(); }
     [[nodiscard]] QString failureText() const;
     [[nodiscard]] QSize sizeHint() const override;
@@ -35,15 +35,13 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    QCoro::Task<> loadPicture(QString url);
-    void showFailure();
+    void render(const tk::AsyncValue<QByteArray> &answer);
 
-    LoadImage m_load;
     ScreenTheme m_theme;
     ProgressRing *m_ring;
     QLabel *m_failure;
-    std::optional<QImage> m_picture;
-    bool m_failed = false;
+    tk::AsyncValue<QByteArray> m_answer = tk::AsyncValue<QByteArray>::loading();
+    std::optional<QImage> m_picture; // the answer's bytes drawn, once they came
 };
 
 } // namespace oz

@@ -18,6 +18,8 @@
 #include "screens/task_panel/property_row.h"
 #include "screens/task_panel/start_print_job_card.h"
 
+#include <toolkit/layout/elided_line.h>
+
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -118,7 +120,7 @@ public:
     [[nodiscard]] const QString &name() const { return m_name; }
     [[nodiscard]] QSize sizeHint() const override
     {
-        return {kProjectDot + space::k8 + QFontMetrics(AppFonts::ui(13, 500)).horizontalAdvance(m_name), 20};
+        return {kProjectDot + space::k8 + tk::wholeLineWidth(AppFonts::ui(13, 500), m_name), 20};
     }
 
 protected:
@@ -132,8 +134,7 @@ protected:
         painter.setFont(AppFonts::ui(13, 500));
         painter.setPen(m_theme(colours::kInk));
         const int left = kProjectDot + space::k8;
-        painter.drawText(QRect(left, 0, width() - left, height()), Qt::AlignLeft | Qt::AlignVCenter,
-                         painter.fontMetrics().elidedText(m_name, Qt::ElideRight, width() - left));
+        tk::drawElidedLine(painter, QRectF(left, 0, width() - left, height()), Qt::AlignVCenter, m_name);
     }
 
 private:

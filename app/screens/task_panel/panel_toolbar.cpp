@@ -8,6 +8,8 @@
 #include "screens/task_panel/discussion_button.h"
 #include "screens/task_panel/panel_icons.h"
 
+#include <toolkit/layout/elided_line.h>
+
 #include <QAbstractButton>
 #include <QFontMetrics>
 #include <QHBoxLayout>
@@ -69,7 +71,7 @@ public:
 
     [[nodiscard]] QSize sizeHint() const override
     {
-        return {kCrumbDot + 3 * space::k6 + kCrumbChevron + QFontMetrics(font()).horizontalAdvance(m_project.name), 20};
+        return {kCrumbDot + 3 * space::k6 + kCrumbChevron + tk::wholeLineWidth(font(), m_project.name), 20};
     }
 
 protected:
@@ -85,9 +87,8 @@ protected:
         const int nameRoom = width() - left - space::k6 - kCrumbChevron - space::k6;
         painter.setFont(font());
         painter.setPen(m_theme(colours::kInkMuted));
-        const QString shown = painter.fontMetrics().elidedText(m_project.name, Qt::ElideRight, nameRoom);
+        const QString shown = tk::drawElidedLine(painter, QRectF(left, 0, nameRoom, height()), Qt::AlignVCenter, m_project.name);
         const int shownWidth = painter.fontMetrics().horizontalAdvance(shown);
-        painter.drawText(QRect(left, 0, nameRoom, height()), Qt::AlignLeft | Qt::AlignVCenter, shown);
         paintPanelIcon(painter, PanelIcon::ChevronRight, QRectF(left + shownWidth + space::k6, centre - kCrumbChevron / 2.0, kCrumbChevron, kCrumbChevron),
                        m_theme(colours::kInkFaint));
     }

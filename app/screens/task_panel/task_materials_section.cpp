@@ -47,7 +47,6 @@ QLabel *materialsNote(const ScreenTheme &theme)
 TaskMaterialsSection::TaskMaterialsSection(tk::Ref ref, TaskRow task, ScreenTheme theme, QWidget *parent)
     : QWidget(parent)
     , m_ref(std::move(ref))
-    , m_repo(m_ref.read(taskMaterialsRepoProvider))
     , m_task(std::move(task))
     , m_theme(std::move(theme))
     , m_placeholder(new LoadingPlaceholder(kMaterialsPlaceholderHeight, m_theme))
@@ -88,8 +87,7 @@ TaskMaterialsSection::TaskMaterialsSection(tk::Ref ref, TaskRow task, ScreenThem
                      if (next.value() && !next.hasError() && !next.isLoading())
                          onTaskChanged(*next.value());
                  });
-    render();
-    tk::launch(this, load());
+    follow();
 }
 
 void TaskMaterialsSection::setTask(TaskRow task)
@@ -97,25 +95,41 @@ void TaskMaterialsSection::setTask(TaskRow task)
     if (!task || task->id() == m_task->id())
         return;
     m_task = std::move(task);
-    // The last task's materials are not this one's: the placeholder stands until they load.
-    m_materials.reset();
-    m_loadError.reset();
     resetComposer(true);
-    tk::launch(this, load());
+    follow();
+}
+
+void TaskMaterialsSection::follow()
+{
+    // The last task's holder is not this one's: its late answers land there, unseen.
+    m_held.close();
+    m_held = m_ref.watch(taskMaterialsProvider(m_task->id()), this, [this](const TaskMaterialsState &state) {
+        m_state = state;
+        render();
+    });
+    load();
+}
+
+void TaskMaterialsSection::load()
+{
+    TaskMaterialsNotifier &holder = m_ref.notifier(taskMaterialsProvider(m_task->id()));
+    tk::launch(&holder, holder.load());
 }
 
 void TaskMaterialsSection::render()
 {
-    m_placeholder->setVisible(!m_materials && !m_loadError);
-    if (!m_materials) {
-        m_note->setVisible(m_loadError.has_value());
-        m_note->setText(m_loadError.value_or(QString()));
+    // A failed reload keeps the list as it was: the failure shows only while nothing is loaded.
+    const bool failed = m_state.phase.isFailed();
+    m_placeholder->setVisible(!m_state.materials && !failed);
+    if (!m_state.materials) {
+        m_note->setVisible(failed);
+        m_note->setText(m_state.phase.message);
         m_usage->hide();
         m_composer->hide();
         m_open->hide();
         return;
     }
-    const TaskMaterials &materials = *m_materials;
+    const TaskMaterials &materials = *m_state.materials;
     const bool nothingRecorded = materials.usage.empty();
     m_note->setVisible(nothingRecorded && !m_composerOpen);
     m_note->setText(QStringLiteral("Nothing recorded yet. Record the materials used once they're known; they come out of stock."));
@@ -128,7 +142,7 @@ void TaskMaterialsSection::render()
                             .taskHasProduct = m_task->saleProductId.has_value(),
                             .picked = m_picked,
                             .shownWarehouse = recordWarehouseId(materials.warehouses, m_chosenWarehouse),
-                            .recording = m_recording});
+                            .recording = m_state.recording});
 }
 
 void TaskMaterialsSection::pick(const StockItemOption &item)
@@ -150,7 +164,7 @@ void TaskMaterialsSection::resetComposer(bool close)
 
 void TaskMaterialsSection::recordUse()
 {
-    if (!m_picked || m_recording || !m_materials)
+    if (!m_picked || m_state.recording || !m_state.materials)
         return;
     const std::optional<double> quantity = usedQuantityOf(m_composer->quantityText());
     if (!quantity) {
@@ -158,31 +172,26 @@ void TaskMaterialsSection::recordUse()
         return;
     }
     const QString note = m_composer->noteText().trimmed();
-    m_recording = true;
-    render();
-    tk::launch(this, record(*m_picked, *quantity, recordWarehouseId(m_materials->warehouses, m_chosenWarehouse),
+    tk::launch(this, record(*m_picked, *quantity, recordWarehouseId(m_state.materials->warehouses, m_chosenWarehouse),
                             note.isEmpty() ? std::nullopt : std::optional(note)));
 }
 
 QCoro::Task<> TaskMaterialsSection::record(StockItemOption item, double quantity, std::optional<QString> warehouseId,
                                            std::optional<QString> notes)
 {
-    const std::shared_ptr<const TaskMaterialsRepo> repo = m_repo;
+    TaskMaterialsNotifier &holder = m_ref.notifier(taskMaterialsProvider(m_task->id()));
     try {
-        auto recording = tk::guarded(this, repo->record(m_task->id(), item.id, quantity, std::move(warehouseId), std::move(notes)));
-        co_await recording;
+        auto recording = tk::guarded(this, holder.record(item.id, quantity, std::move(warehouseId), std::move(notes)));
+        if (!co_await recording)
+            co_return; // one is under way already
         AppToast::success(QStringLiteral("Recorded ") + materialAmountOf(quantity, item.unit, item.name));
         // Ready for the next item at once: the form stays open at its first step.
         resetComposer(false);
-        auto reloading = tk::guarded(this, load());
-        co_await reloading;
     } catch (const tk::ContextDestroyed &) {
         throw;
     } catch (const std::exception &error) {
         AppToast::error(textOf(error));
     }
-    m_recording = false;
-    render();
 }
 
 QCoro::Task<> TaskMaterialsSection::remove(MaterialUsageRecord record)
@@ -194,40 +203,15 @@ QCoro::Task<> TaskMaterialsSection::remove(MaterialUsageRecord record)
                                                    .destructive = true}));
     if (!co_await asking)
         co_return;
-    const std::shared_ptr<const TaskMaterialsRepo> repo = m_repo;
     try {
-        auto removing = tk::guarded(this, repo->remove(m_task->id(), record.id));
+        auto removing = tk::guarded(this, m_ref.notifier(taskMaterialsProvider(m_task->id())).remove(record.id));
         co_await removing;
         AppToast::success(QStringLiteral("Record removed; stock put back"));
-        auto reloading = tk::guarded(this, load());
-        co_await reloading;
     } catch (const tk::ContextDestroyed &) {
         throw;
     } catch (const std::exception &error) {
         AppToast::error(textOf(error));
     }
-}
-
-QCoro::Task<> TaskMaterialsSection::load()
-{
-    const int taskId = m_task->id();
-    const std::shared_ptr<const TaskMaterialsRepo> repo = m_repo;
-    try {
-        auto loading = tk::guarded(this, repo->load(taskId));
-        TaskMaterials loaded = co_await loading;
-        if (m_task->id() != taskId)
-            co_return;
-        m_materials = std::move(loaded);
-        m_loadError.reset();
-    } catch (const tk::ContextDestroyed &) {
-        throw;
-    } catch (const std::exception &error) {
-        // Shown only while nothing is loaded; a failed reload keeps the list as it was.
-        if (m_task->id() != taskId)
-            co_return;
-        m_loadError = textOf(error);
-    }
-    render();
 }
 
 void TaskMaterialsSection::onTaskChanged(const TaskChangeEvent &event)
@@ -239,7 +223,7 @@ void TaskMaterialsSection::onTaskChanged(const TaskChangeEvent &event)
     render();
     // The suggestions follow the task's product.
     if (otherProduct)
-        tk::launch(this, load());
+        load();
 }
 
 } // namespace oz

@@ -1,19 +1,22 @@
 #pragma once
 // The "Materials used" section of the task panel's Costing tab: the stock a task consumed, with
 // its cost for users who may see it, and, for users who may record, the form that takes a use
-// of stock out of the warehouse and the buttons that put one back. Everything comes from one
-// load of the task's materials, run again after every change and when the task's product
-// changes on the server; a load for a task the section no longer shows is dropped.
+// of stock out of the warehouse and the buttons that put one back. Everything comes from the
+// task's materials holder (taskMaterialsProvider), which loads them again after every change;
+// the section asks for a load as it starts showing a task and when the task's product changes
+// on the server, and renders the holder's phase. A load for a task it no longer shows lands in
+// that task's holder, unseen.
 #include "components/screen_theme.h"
 #include "core/models/task_materials.h"
 #include "core/models/task_row.h"
+#include "states/task_materials_state.h"
 
+#include <toolkit/state/provider_subscription.h>
 #include <toolkit/state/ref.h>
 
 #include <QCoro/QCoroTask>
 #include <QWidget>
 
-#include <memory>
 #include <optional>
 
 class QLabel;
@@ -23,7 +26,6 @@ namespace oz {
 class MaterialsComposer;
 class MaterialUsageList;
 class RoleButton;
-class TaskMaterialsRepo;
 struct TaskChangeEvent;
 
 class TaskMaterialsSection final : public QWidget
@@ -37,9 +39,10 @@ public:
     void setTask(TaskRow task);
 
     [[nodiscard]] const TaskRow &task() const { return m_task; }
-    [[nodiscard]] const std::optional<TaskMaterials> &materials() const { return m_materials; }
+    [[nodiscard]] const std::optional<TaskMaterials> &materials() const { return m_state.materials; }
     [[nodiscard]] bool isComposerOpen() const { return m_composerOpen; }
-    [[nodiscard]] bool isRecording() const { return m_recording; }
+    [[nodiscard]] bool isRecording() const { return m_state.recording; }
+    [[nodiscard]] const LoadPhase &phase() const { return m_state.phase; }
     [[nodiscard]] MaterialsComposer *composer() const { return m_composer; }
     [[nodiscard]] RoleButton *openButton() const { return m_open; }
 
@@ -51,18 +54,18 @@ private:
     void pick(const StockItemOption &item);
     void resetComposer(bool close);
     void onTaskChanged(const TaskChangeEvent &event);
-    QCoro::Task<> load();
+    // Follows the shown task's holder and asks it for the materials.
+    void follow();
+    void load();
     QCoro::Task<> record(StockItemOption item, double quantity, std::optional<QString> warehouseId, std::optional<QString> notes);
     QCoro::Task<> remove(MaterialUsageRecord record);
 
     tk::Ref m_ref;
-    std::shared_ptr<const TaskMaterialsRepo> m_repo;
     TaskRow m_task;
     ScreenTheme m_theme;
-    std::optional<TaskMaterials> m_materials;
-    std::optional<QString> m_loadError;
+    TaskMaterialsState m_state; // the shown task's, as its holder hands it
+    tk::ProviderSubscription m_held;
     bool m_composerOpen = false;
-    bool m_recording = false;
     std::optional<StockItemOption> m_picked;
     std::optional<QString> m_chosenWarehouse;
     QWidget *m_placeholder;

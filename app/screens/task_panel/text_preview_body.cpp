@@ -5,9 +5,6 @@
 #include "components/progress_ring.h"
 #include "core/theme/theme_tokens.h"
 
-#include <toolkit/async/guarded.h>
-#include <toolkit/async/launch.h>
-
 #include <QFontDatabase>
 #include <QLabel>
 #include <QTextBlock>
@@ -39,10 +36,10 @@ void spaceLines(QTextEdit *edit)
 
 } // namespace
 
-TextPreviewBody::TextPreviewBody(QString url, FetchText fetch, ScreenTheme theme, QWidget *parent)
+TextPreviewBody::TextPreviewBody(QString url, FollowPreview<QString> follow, ScreenTheme theme, QWidget *parent)
     : QWidget(parent)
     , m_url(std::move(url))
-    , m_fetch(std::move(fetch))
+    , m_follow(std::move(follow))
     , m_theme(std::move(theme))
     , m_ring(new ProgressRing(colours::kPrimary, 3, 28, m_theme))
     , m_failure(plainLabel(QStringLiteral("textPreviewFailure"), QStringLiteral("Couldn't load file preview"), AppFonts::ui(13, 500),
@@ -85,30 +82,23 @@ QSize TextPreviewBody::sizeHint() const
 void TextPreviewBody::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    if (m_started)
-        return;
-    m_started = true;
-    m_loading = true;
-    tk::launch(this, fetch(), [this](std::exception_ptr) { showFailure(); });
+    if (!m_answer)
+        m_follow(m_url, this, [this](const tk::AsyncValue<QString> &answer) { render(answer); });
 }
 
-QCoro::Task<> TextPreviewBody::fetch()
+void TextPreviewBody::render(const tk::AsyncValue<QString> &answer)
 {
-    auto fetching = tk::guarded(this, m_fetch(m_url));
-    const QString text = co_await fetching;
-    m_loading = false;
-    m_ring->hide();
-    m_text->setPlainText(text);
-    spaceLines(m_text);
-    m_text->show();
+    m_answer = answer;
+    const bool failed = !answer.isLoading() && answer.hasError();
+    const bool shown = !answer.isLoading() && !failed && answer.hasValue();
+    m_ring->setVisible(answer.isLoading());
+    m_failure->setVisible(failed);
+    if (shown) {
+        m_text->setPlainText(*answer.value());
+        spaceLines(m_text);
+    }
+    m_text->setVisible(shown);
     updateGeometry();
-}
-
-void TextPreviewBody::showFailure()
-{
-    m_loading = false;
-    m_ring->hide();
-    m_failure->show();
 }
 
 } // namespace oz

@@ -1,14 +1,14 @@
 #pragma once
-// The body of a text file's preview: one fetch of the text, started when the body is first
-// shown; a spinner in a 200-point strip while it runs; "Couldn't load file preview" there when
-// it fails for any reason; else the whole text, selectable, in a monospace face on a light grey
-// ground, scrolling vertically.
+// The body of a text file's preview: it follows the preview holder's load of the text from the
+// moment it is first shown; a spinner in a 200-point strip while the load runs; "Couldn't load
+// file preview" there when it fails for any reason; else the whole text, selectable, in a
+// monospace face on a light grey ground, scrolling vertically.
 #include "components/screen_theme.h"
+#include "screens/task_panel/follow_preview.h"
 
-#include <QCoro/QCoroTask>
 #include <QWidget>
 
-#include <functional>
+#include <optional>
 
 class QLabel;
 class QTextEdit;
@@ -23,10 +23,10 @@ class TextPreviewBody final : public QWidget
 public:
     static constexpr int kPlaceholderHeight = 200;
 
-    using FetchText = std::function<QCoro::Task<QString>(QString url)>;
-    TextPreviewBody(QString url, FetchText fetch, ScreenTheme theme = ScreenTheme::current(), QWidget *parent = nullptr);
+    TextPreviewBody(QString url, FollowPreview<QString> follow, ScreenTheme theme = ScreenTheme::current(), QWidget *parent = nullptr);
 
-    [[nodiscard]] bool isLoading() const { return !m_started || m_loading; }
+    // Not shown yet, or the text still on its way.
+    [[nodiscard]] bool isLoading() const { return !m_answer || m_answer->isLoading(); }
     // The text shown, or the failure's line.
     [[nodiscard]] QString shownText() const;
     [[nodiscard]] QSize sizeHint() const override;
@@ -35,17 +35,15 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    QCoro::Task<> fetch();
-    void showFailure();
+    void render(const tk::AsyncValue<QString> &answer);
 
     QString m_url;
-    FetchText m_fetch;
+    FollowPreview<QString> m_follow;
     ScreenTheme m_theme;
     ProgressRing *m_ring;
     QLabel *m_failure;
     QTextEdit *m_text;
-    bool m_started = false;
-    bool m_loading = false;
+    std::optional<tk::AsyncValue<QString>> m_answer; // none until first shown
 };
 
 } // namespace oz

@@ -148,7 +148,14 @@ BoardEmptyPanel::BoardEmptyPanel(ScreenTheme theme, QWidget *parent)
     auto *middle = new QVBoxLayout(centred);
     middle->setContentsMargins(24, 24, 24, 24);
     middle->addStretch(1);
-    middle->addWidget(m_content, 0, Qt::AlignHCenter);
+    // Centred by stretches rather than by an alignment: an aligned item is asked its height for
+    // the whole width, so the wrapped message would get the height of one line at 420 points.
+    auto *across = new QHBoxLayout;
+    across->setContentsMargins(0, 0, 0, 0);
+    across->addStretch(1);
+    across->addWidget(m_content, 1);
+    across->addStretch(1);
+    middle->addLayout(across);
     middle->addStretch(1);
     auto *scroll = new QScrollArea;
     scroll->setWidget(centred);

@@ -106,6 +106,11 @@ BoardView::BoardView(ScreenTheme theme, QWidget *parent)
 
 BoardView::~BoardView() = default;
 
+bool BoardView::initialLoading() const
+{
+    return !m_followed || (m_followed->isLoadingCounts && m_followed->counts->empty());
+}
+
 std::vector<KanbanLane *> BoardView::shownLanes() const
 {
     std::vector<KanbanLane *> shown;
@@ -150,7 +155,6 @@ void BoardView::renderBoard(const Followed &followed)
 {
     ++m_boardRenders;
     const std::vector<DesignStageInfo> stages = stagesFor(followed.isAdmin, m_theme);
-    m_initialLoading = followed.isLoadingCounts && followed.counts->empty();
     m_counts.clear();
     m_total = 0;
     for (const DesignStageInfo &stage : stages) {
@@ -162,7 +166,7 @@ void BoardView::renderBoard(const Followed &followed)
     for (const DesignStageInfo &stage : stages) {
         if (followed.choice.isHidden(stage.status))
             continue;
-        if (followed.choice.hideEmpty && !m_initialLoading && m_counts[stage.status] == 0)
+        if (followed.choice.hideEmpty && !initialLoading() && m_counts[stage.status] == 0)
             continue;
         m_visible.push_back(stage);
     }
@@ -175,8 +179,8 @@ void BoardView::renderBoard(const Followed &followed)
     m_bar->render(followed.choice, m_inputs.board.actions, followed.choiceRead);
     const bool everyStageHidden =
         std::all_of(stages.begin(), stages.end(), [&followed](const DesignStageInfo &stage) { return followed.choice.isHidden(stage.status); });
-    m_empty = boardEmptyState({.error = m_initialLoading ? std::nullopt : followed.error,
-                               .initialLoading = m_initialLoading,
+    m_empty = boardEmptyState({.error = initialLoading() ? std::nullopt : followed.error,
+                               .initialLoading = initialLoading(),
                                .counts = &m_counts,
                                .visibleStages = &m_visible,
                                .everyStageHidden = everyStageHidden,
@@ -204,7 +208,7 @@ void BoardView::renderMobile(const Followed &followed)
 {
     MobileBoardInputs inputs{.stages = m_visible,
                              .counts = m_counts,
-                             .loading = m_initialLoading,
+                             .loading = initialLoading(),
                              .startingStage = m_mobileStage,
                              // Remembered for the next phone board, without rendering this one.
                              .onStageChanged = [this](TaskStatus stage) { m_mobileStage = stage; },
@@ -264,7 +268,7 @@ void BoardView::renderLane(KanbanLane *lane, const DesignStageInfo &stage, bool 
     const auto tasks = m_laneTasks.find(stage.status);
     KanbanLaneInputs inputs{.stage = stage,
                             .count = m_counts[stage.status],
-                            .loading = m_initialLoading,
+                            .loading = initialLoading(),
                             .fill = fillsPage,
                             .projects = m_inputs.projects,
                             .selectedTaskId = m_inputs.selectedTaskId,

@@ -45,8 +45,9 @@ public:
     // The counts of each stage of the user's list: of the project, or of every project.
     [[nodiscard]] const std::map<TaskStatus, int> &counts() const { return m_counts; }
     [[nodiscard]] int total() const { return m_total; }
-    // The counts are loading and none are held yet.
-    [[nodiscard]] bool initialLoading() const { return m_initialLoading; }
+    // The counts are loading and none are held yet: the cache's own loading flag, over the counts
+    // it holds, as last followed.
+    [[nodiscard]] bool initialLoading() const;
     [[nodiscard]] const std::vector<DesignStageInfo> &visibleStages() const { return m_visible; }
     // The lanes shown, in order.
     [[nodiscard]] std::vector<KanbanLane *> shownLanes() const;
@@ -114,7 +115,6 @@ private:
     std::map<TaskStatus, TaskLane::Ptr> m_laneTasks;
     int m_total = 0;
     int m_peakTotal = 0;
-    bool m_initialLoading = true;
     std::vector<DesignStageInfo> m_visible;
     std::vector<KanbanLane *> m_lanes; // one per stage of the whole list, in its order
     std::map<TaskStatus, KanbanLane *> m_laneOf;

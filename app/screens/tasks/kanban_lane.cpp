@@ -78,24 +78,44 @@ public:
 
     [[nodiscard]] QSize sizeHint(const QStyleOptionViewItem &, const QModelIndex &index) const override
     {
-        return {m_lane->cardWidth(), cardHeight(index.row()) + gapAfter(index.row()) + (index.row() == 0 ? kBodyInset : 0)};
+        const int position = index.row();
+        return {m_lane->cardWidth(), knownHeightOf(m_lane->taskAt(position)) + rowExtras(position)};
     }
+
+    // The room a row takes besides its card: the gap below it, and the body's inset above the first.
+    [[nodiscard]] int rowExtras(int position) const { return gapAfter(position) + (position == 0 ? kBodyInset : 0); }
 
     [[nodiscard]] int cardHeight(int position) const { return heightOf(m_lane->taskAt(position)); }
 
-    // A placeholder's height for no task.
-    [[nodiscard]] int heightOf(const TaskRow &task) const
+    // The card's height, its text measured once; a placeholder's for no task.
+    [[nodiscard]] int heightOf(const TaskRow &task) const { return height(task, true); }
+
+    // The height the layout gives a card: measured once the card came into view, else a guess,
+    // so that a lane of thousands lays out without measuring every name.
+    [[nodiscard]] int knownHeightOf(const TaskRow &task) const { return height(task, false); }
+
+    [[nodiscard]] bool isMeasured(const TaskRow &task) const { return task && m_heights.contains(task.get()); }
+
+    // Measures the cards from `first` to `last`; whether any measured otherwise than the layout has it.
+    [[nodiscard]] bool measure(int first, int last) const
     {
-        if (!task)
-            return kShimmerHeight;
-        const bool hasProject = bool(m_lane->projectOf(*task));
-        const auto found = m_heights.find(task.get());
-        if (found != m_heights.end() && found->second.hasProject == hasProject)
-            return found->second.height;
-        const TaskCardLook look = TaskCard::look(*task, m_lane->inputs().members, tk::Clock::current().now());
-        const int height = TaskCard::height(*task, look, hasProject, m_lane->cardWidth());
-        m_heights[task.get()] = {task, hasProject, height};
-        return height;
+        bool moved = false;
+        for (int position = first; position <= last; ++position) {
+            const TaskRow task = m_lane->taskAt(position);
+            if (!task || isMeasured(task))
+                continue;
+            const int guessed = knownHeightOf(task);
+            moved = heightOf(task) != guessed || moved;
+        }
+        return moved;
+    }
+
+    [[nodiscard]] int measuredCount() const { return int(m_heights.size()); }
+
+    void forget(const TaskRow &task)
+    {
+        if (task)
+            m_heights.erase(task.get());
     }
 
     // Rows are 7 apart; the last one keeps the body's inset below it, or on a page the room
@@ -129,6 +149,21 @@ public:
     }
 
 private:
+    [[nodiscard]] int height(const TaskRow &task, bool measuring) const
+    {
+        if (!task)
+            return kShimmerHeight;
+        const bool hasProject = bool(m_lane->projectOf(*task));
+        if (const auto found = m_heights.find(task.get()); found != m_heights.end() && found->second.hasProject == hasProject)
+            return found->second.height;
+        if (!measuring)
+            return TaskCard::estimatedHeight(*task, hasProject, m_lane->cardWidth());
+        const TaskCardLook look = TaskCard::look(*task, m_lane->inputs().members, tk::Clock::current().now());
+        const int height = TaskCard::height(*task, look, hasProject, m_lane->cardWidth());
+        m_heights[task.get()] = {task, hasProject, height};
+        return height;
+    }
+
     struct Height {
         TaskRow task; // keeps the record, and so its address, while its height is remembered
         bool hasProject = false;
@@ -158,6 +193,8 @@ protected:
     void paintEvent(QPaintEvent *event) override
     {
         ++m_lane->m_paints;
+        // A scroll or a resize brings cards into view that were laid out by their guessed height.
+        m_lane->settleRowsInView();
         QListView::paintEvent(event);
         // After the frame: the positions drawn without their task ask for their pages.
         QTimer::singleShot(0, m_lane, [lane = m_lane] { lane->askForPagesInView(); });
@@ -213,6 +250,11 @@ ProjectRow KanbanLane::projectOf(const Task &task) const
     return m_inputs.projects.find(task.projectId);
 }
 
+int KanbanLane::measuredCards() const
+{
+    return m_delegate->measuredCount();
+}
+
 int KanbanLane::cardWidth() const
 {
     return m_inputs.fill ? std::max(0, width() - 2 * kBodyInset) : kColumnCardWidth;
@@ -245,16 +287,22 @@ void KanbanLane::render(const KanbanLaneInputs &inputs, TaskLane::Ptr lane)
     bool resized = false;
     forEachChangedRun(before.get(), m_lane.get(), int(m_model->rows().size()), [&](int first, int last) {
         m_model->repaint(first, last);
-        // A task changed in place mostly keeps its card's height: then nothing moves.
-        for (int position = first; position <= last && !resized; ++position) {
+        // A task changed in place mostly keeps its card's height: then nothing moves. A card
+        // that was measured is in view, or was: its new task is measured at once.
+        for (int position = first; position <= last; ++position) {
             const TaskRow was = before && std::size_t(position) < before->size() ? before->at(std::size_t(position)) : TaskRow();
-            resized = m_delegate->heightOf(was) != m_delegate->cardHeight(position);
+            const TaskRow now = taskAt(position);
+            const int height = m_delegate->isMeasured(was) ? m_delegate->heightOf(now) : m_delegate->knownHeightOf(now);
+            resized = resized || m_delegate->knownHeightOf(was) != height;
+            if (was != now)
+                m_delegate->forget(was);
         }
     });
     if (resized || looks || otherProjects) {
         // Loaded cards take their own heights.
         m_view->doItemsLayout();
         fitHeight();
+        settleRowsInView();
     }
     if (looks)
         update();
@@ -277,18 +325,45 @@ void KanbanLane::fitHeight()
         return;
     const int room = std::max(0, m_available - kHeaderHeight - 1);
     int body = 0;
+    bool moved = false; // a card measured otherwise than its guess
     if (m_inputs.loading) {
         body = kBodyInset + kShimmerHeight + kCardGap + kShimmerHeight + kBodyInset;
     } else if (m_inputs.count == 0) {
         body = kEmptyHeight;
     } else {
-        // Only as far as the room: a lane of thousands stops summing once it is full.
-        for (int position = 0; position < m_inputs.count && body <= room; ++position)
-            body += m_delegate->sizeHint({}, m_model->index(position)).height();
+        // Only as far as the room, the cards measured: a lane of thousands stops summing once it is full.
+        for (int position = 0; position < m_inputs.count && body <= room; ++position) {
+            moved = m_delegate->measure(position, position) || moved;
+            body += m_delegate->cardHeight(position) + m_delegate->rowExtras(position);
+        }
         body = std::min(body, room);
     }
     setFixedHeight(kHeaderHeight + 1 + body);
     m_view->setGeometry(0, kHeaderHeight + 1, width(), body);
+    if (moved)
+        m_view->doItemsLayout();
+}
+
+void KanbanLane::settleRowsInView()
+{
+    const QRect visible = m_view->viewport()->rect();
+    if (m_inputs.loading || m_inputs.count == 0 || visible.isEmpty())
+        return;
+    // Laying out again costs the lane's length; so that a long lane does it once every many
+    // screens, the cards around the view are measured with it, more the longer the lane.
+    const int around = m_inputs.count / 64;
+    // A few rounds at most: a card measured shorter than its guess brings the next into view.
+    for (int round = 0; round < 4; ++round) {
+        const int top = std::max(0, m_view->indexAt(visible.topLeft()).row());
+        int bottom = m_view->indexAt(visible.bottomLeft()).row();
+        if (bottom < 0)
+            bottom = m_inputs.count - 1; // the last card is in view, with room below it
+        if (!m_delegate->measure(top, bottom))
+            return;
+        (void)m_delegate->measure(std::max(0, top - around), top - 1);
+        (void)m_delegate->measure(bottom + 1, std::min(m_inputs.count - 1, bottom + around));
+        m_view->doItemsLayout();
+    }
 }
 
 void KanbanLane::resizeEvent(QResizeEvent *event)

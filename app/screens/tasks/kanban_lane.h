@@ -71,6 +71,8 @@ public:
     [[nodiscard]] int cardWidth() const;
     // Frames painted of the lane and its cards, for the benches and tests.
     [[nodiscard]] int paintCount() const { return m_paints; }
+    // Cards whose text was measured for their height: those that came into view, and around them.
+    [[nodiscard]] int measuredCards() const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -82,6 +84,9 @@ private:
     class View;
 
     void fitHeight();
+    // Measures the cards in view that the layout placed by a guessed height, and lays the lane
+    // out again when one measured otherwise.
+    void settleRowsInView();
     void applyFill(bool fill);
     void askForPagesInView();
 

@@ -175,19 +175,38 @@ TaskCardLook TaskCard::look(const Task &task, const std::vector<Member> &members
     return look;
 }
 
-int TaskCard::height(const Task &task, const TaskCardLook &look, bool hasProject, int width)
+namespace {
+
+// The card's height with a name of `nameLines` lines, the due date under the meta line or not.
+int heightFor(const Task &task, int nameLines, bool hasProject, bool dueOnItsOwnLine)
 {
-    const qreal text = width - kStripWidth - 2 * kInset;
-    QTextLayout name(task.name, nameFont(task.billingStatus == BillingStatus::cancelled));
-    qreal height = kInset + layOutName(name, text) * kNameLineHeight;
+    qreal height = kInset + nameLines * kNameLineHeight;
     if (hasProject)
         height += kProjectGap + kProjectLine;
     height += kMetaGap + kMetaLine;
-    if (dueBelow(task, look, text))
+    if (dueOnItsOwnLine)
         height += kDueLine;
     if (billingChip(task.billingStatus))
         height += kBillingGap + kBillingLine;
     return int(std::ceil(height + kInset));
+}
+
+} // namespace
+
+int TaskCard::height(const Task &task, const TaskCardLook &look, bool hasProject, int width)
+{
+    const qreal text = width - kStripWidth - 2 * kInset;
+    QTextLayout name(task.name, nameFont(task.billingStatus == BillingStatus::cancelled));
+    return heightFor(task, layOutName(name, text), hasProject, dueBelow(task, look, text));
+}
+
+int TaskCard::estimatedHeight(const Task &task, bool hasProject, int width)
+{
+    // Names are set in one font: its average letter gives the lines without shaping the text.
+    static const qreal letter = QFontMetricsF(nameFont(false)).averageCharWidth();
+    const qreal text = std::max<qreal>(letter, width - kStripWidth - 2 * kInset);
+    const int perLine = std::max(1, int(text / letter));
+    return heightFor(task, std::max(1, int((task.name.size() + perLine - 1) / perLine)), hasProject, false);
 }
 
 QRectF TaskCard::stripRect(const QRectF &card, qreal strip)

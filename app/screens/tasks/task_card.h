@@ -67,6 +67,9 @@ public:
     // The card's height at `width`, the name wrapped (and the due date under the meta line
     // where that line cannot hold it).
     [[nodiscard]] static int height(const Task &task, const TaskCardLook &look, bool hasProject, int width);
+    // A guess at that height without measuring the text: the name's lines from its length at
+    // the font's average letter, the due date on the meta line.
+    [[nodiscard]] static int estimatedHeight(const Task &task, bool hasProject, int width);
     // The frame's border width and the strip's rectangle for a motion: what selection changes.
     [[nodiscard]] static qreal borderWidth(qreal selected) { return 1 + 0.5 * selected; }
     [[nodiscard]] static QRectF stripRect(const QRectF &card, qreal strip);

@@ -269,6 +269,10 @@ void TaskListView::renderConnection()
 
 void TaskListView::announce(const TaskChangeEvent &event)
 {
+    // Put aside by its host (the shell keeps it hidden while another view shows), it announces
+    // nothing, as when it was not there.
+    if (isHidden())
+        return;
     const QDateTime now = tk::Clock::current().now();
     if (m_window.drops(event.taskId, now))
         return;

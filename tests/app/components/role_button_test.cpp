@@ -1,7 +1,9 @@
 // The kit's role button: what each role paints at rest, under the pointer and disabled, that a
 // label's "&" is shown and never taken as a shortcut, that a disabled button ignores the click,
-// the named variations (a palette of the surface's own, the solid disabled look, a text button's
-// height, the label's own type), and a picture of every role at every size in both looks.
+// the named variations (a palette of the surface's own, the solid and dimmed disabled looks, a
+// text button's height, the label's own type), the busy state, an action handed as a callback, a
+// caret, and a picture of every role at every size in both looks.
+#include "components/progress_ring.h"
 #include "components/role_button.h"
 #include "core/theme/app_fonts.h"
 #include "core/theme/app_theme.h"
@@ -92,6 +94,93 @@ TEST(RoleButton, ADisabledButtonIgnoresTheClick)
     button.setEnabled(false);
     QTest::mouseClick(&button, Qt::LeftButton);
     EXPECT_EQ(clicks.count(), 1);
+}
+
+// Busy: no click by pointer or key, the spinner in the icon's place, the look of a button at
+// work; once done the button is as enabled as it was before.
+TEST(RoleButton, ABusyButtonTakesNoClickShowsTheSpinnerAndKeepsItsLook)
+{
+    for (const bool enabledBefore : {true, false}) {
+        SCOPED_TRACE(enabledBefore ? "enabled before" : "disabled before");
+        RoleButton button(QStringLiteral("save"), QStringLiteral("Save"), ButtonRole::primary, ScreenTheme());
+        button.setKitIcon(FormIcon::Check);
+        button.setEnabled(enabledBefore);
+        button.resize(button.sizeHint());
+        button.show();
+        QSignalSpy clicks(&button, &QAbstractButton::clicked);
+        const QColor restingFill = QColor::fromRgba(colours::kPrimary);
+        button.setBusy(true);
+        EXPECT_TRUE(button.isBusy());
+        EXPECT_EQ(button.fillColour(), restingFill) << "busy is not greyed";
+        EXPECT_DOUBLE_EQ(button.look().opacity, 1.0);
+        EXPECT_EQ(button.cursor().shape(), Qt::ArrowCursor);
+        const auto *spinner = button.findChild<ProgressRing *>();
+        ASSERT_TRUE(spinner);
+        EXPECT_TRUE(spinner->isVisible());
+        EXPECT_TRUE(spinner->isSpinning());
+        QTest::mouseClick(&button, Qt::LeftButton);
+        button.setFocus();
+        QTest::keyClick(&button, Qt::Key_Space);
+        button.click();
+        EXPECT_EQ(clicks.count(), 0);
+        button.setBusy(false);
+        EXPECT_FALSE(spinner->isVisible());
+        EXPECT_EQ(button.isEnabled(), enabledBefore);
+        button.click();
+        EXPECT_EQ(clicks.count(), enabledBefore ? 1 : 0);
+    }
+}
+
+TEST(RoleButton, ABusyButtonWithoutAnIconMakesRoomForTheSpinnerBeforeItsLabel)
+{
+    RoleButton button(QStringLiteral("save"), QStringLiteral("Save"), ButtonRole::secondary, ScreenTheme());
+    const int idle = button.sizeHint().width();
+    button.setBusy(true);
+    EXPECT_EQ(button.sizeHint().width(), idle + 16 + space::k8) << "the medium size's icon side and gap";
+    button.setBusy(false);
+    EXPECT_EQ(button.sizeHint().width(), idle) << "no gap before the label without an icon";
+}
+
+// The books' look of an action not offered: the button as it stands, whole, at 45 %.
+TEST(RoleButton, TheDimmedDisabledLookKeepsItsColoursAtFortyFivePercent)
+{
+    RoleButton button(QStringLiteral("post"), QStringLiteral("Post"), ButtonRole::outlined, ScreenTheme());
+    button.setDisabledLook(DisabledLook::dimmed);
+    const ButtonLook enabled = button.look();
+    EXPECT_DOUBLE_EQ(enabled.opacity, 1.0);
+    button.setEnabled(false);
+    ButtonLook dimmed = button.look();
+    EXPECT_DOUBLE_EQ(dimmed.opacity, 0.45);
+    dimmed.opacity = 1.0;
+    EXPECT_EQ(dimmed, enabled);
+}
+
+TEST(RoleButton, AnActionHandedAsACallbackRunsOnTheClickAndNoneDisablesTheButton)
+{
+    RoleButton button(QStringLiteral("post"), QStringLiteral("Post"), ButtonRole::primary, ScreenTheme());
+    button.resize(button.sizeHint());
+    button.show();
+    int runs = 0;
+    button.setOnPressed([&runs] { ++runs; });
+    QTest::mouseClick(&button, Qt::LeftButton);
+    EXPECT_EQ(runs, 1);
+    button.setOnPressed({});
+    EXPECT_FALSE(button.isEnabled());
+    QTest::mouseClick(&button, Qt::LeftButton);
+    EXPECT_EQ(runs, 1);
+    button.setBusy(true);
+    button.setOnPressed([&runs] { ++runs; });
+    EXPECT_FALSE(button.isEnabled()) << "still busy";
+    button.setBusy(false);
+    EXPECT_TRUE(button.isEnabled()) << "handed an action while busy";
+}
+
+TEST(RoleButton, ACaretTakesItsRoomAfterTheLabel)
+{
+    RoleButton button(QStringLiteral("more"), QStringLiteral("New"), ButtonRole::secondary, ScreenTheme());
+    const int plain = button.sizeHint().width();
+    button.setCaret(true);
+    EXPECT_EQ(button.sizeHint().width(), plain + space::k4 + 16);
 }
 
 TEST(RoleButton, EachSizeHasItsHeightAndAFullWidthButtonTakesTheRow)

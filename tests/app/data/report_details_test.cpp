@@ -127,10 +127,11 @@ TEST(ProjectReport, RefusesWhatBreaksItsTable)
     }
 }
 
-TEST(ProjectReport, PlaceholderInventsNoIssueFigures)
+TEST(ProjectReport, PlaceholderHoldsZeroGroupsAndThreeDelayReasons)
 {
     const ProjectReportDetails sample = ProjectReportDetails::sample();
-    EXPECT_TRUE(sample.issues.empty());
+    const CountMap issues = {{"Bugs", 4}, {"Feature Requests", 3}, {"Documentation", 1}};
+    EXPECT_EQ(sample.issues, issues);
     const CountMap groups = {{"activeProjects", 0}, {"completedProjects", 0}, {"delayedProjects", 0}};
     EXPECT_EQ(sample.projectGroups, groups);
     EXPECT_EQ(sample.statusDistribution.size(), 4u);

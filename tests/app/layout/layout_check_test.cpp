@@ -3,9 +3,9 @@
 // of data: the layout check reads each and fails on what it finds that known_findings.txt does
 // not list, and on every line of that list that is no longer found. Each picture goes to the
 // build's snapshots/layout/.
+#include "tests/app/layout/shop_check.h"
 #include "tests/app/layout/shop_window.h"
 
-#include "components/elided_label.h"
 #include "core/app_routes/route_table.h"
 #include "core/args/add_project_progress_args.h"
 #include "core/args/claim_organization_args.h"
@@ -20,40 +20,20 @@
 #include "core/models/printer.h"
 #include "core/app_routes/workspace_host.h"
 #include "tests/app/core/testing/printer_json.h"
-#include "tests/support/layout_check.h"
-#include "tests/support/snapshot.h"
 
 #include <toolkit/json/json_document.h>
 #include <toolkit/navigation/navigator.h>
-
-#include <QDir>
 
 #include <gtest/gtest.h>
 
 namespace oz::test {
 namespace {
 
-struct Screen {
-    const char *name;  // the test's name
-    QString route;
-    QString view;      // a workspace view of the route's page, or none
-    QString role;      // who opens it; none before sign-in
-    std::function<std::any()> argument = [] { return std::any(); };
-};
-
-void PrintTo(const Screen &screen, std::ostream *out)
-{
-    *out << screen.name;
-}
-
 Printer samplePrinter()
 {
     const auto json = tk::JsonDocument::parse(printerJson("hp-latex-800w-hall-a", "active", 1).dump());
     return Printer::fromJson(json->root());
 }
-
-const QString kAdminRole = QStringLiteral("admin");
-const QString kProductionRole = QStringLiteral("production-head");
 
 std::vector<Screen> screens()
 {
@@ -117,24 +97,6 @@ const std::map<QString, QString> kNotOpened = {
     {routes::kProjectsAddProgressView, QStringLiteral("the page needs a progress log record to show")},
 };
 
-LayoutRules shopRules(const ShopWindow &window)
-{
-    return {.asksEliding = [](const QWidget &widget) { return qobject_cast<const ElidedLabel *>(&widget) != nullptr; },
-            .isToast = [](const QWidget &widget) { return widget.objectName() == QLatin1String("toastCard"); },
-            .view = [&window] { return static_cast<QWidget *>(&window.app->navigator()); },
-            .viewHeight = 720};
-}
-
-QString screenKey(const Screen &screen)
-{
-    return screen.view.isEmpty() ? screen.route : screen.route + QLatin1Char('#') + screen.view;
-}
-
-QString knownFindingsPath()
-{
-    return QDir(qEnvironmentVariable("OZ_SOURCE_DIR")).filePath(QStringLiteral("tests/app/layout/known_findings.txt"));
-}
-
 class EveryScreen : public testing::TestWithParam<Screen>
 {
 };
@@ -154,7 +116,6 @@ TEST_P(EveryScreen, FitsItsWindow)
     const Screen &screen = GetParam();
     ShopWindow window;
     window.open(screen.role, screen.route, screen.argument());
-    const LayoutCheck check(shopRules(window));
     std::set<LayoutFinding> found;
     for (const int width : {1280, 900, 600, 390}) {
         for (const bool dark : {false, true}) {
@@ -167,20 +128,12 @@ TEST_P(EveryScreen, FitsItsWindow)
                     continue;
                 window.show(width, dark);
             }
-            const std::set<LayoutFinding> here = check.inspect(*window.app);
-            found.insert(here.begin(), here.end());
-            EXPECT_FALSE(snapshot(window.app.get(), QStringLiteral("layout/%1_%2_%3")
-                                                         .arg(QString::fromLatin1(screen.name))
-                                                         .arg(width)
-                                                         .arg(dark ? QStringLiteral("dark") : QStringLiteral("light")))
-                             .isEmpty());
+            inspectAndSnapshot(window, QStringLiteral("%1_%2_%3").arg(QString::fromLatin1(screen.name)).arg(width)
+                                           .arg(dark ? QStringLiteral("dark") : QStringLiteral("light")),
+                               found);
         }
     }
-    const KnownFindings known(knownFindingsPath());
-    for (const QString &line : known.unknown(screenKey(screen), found))
-        ADD_FAILURE() << "found: " << line.toStdString();
-    for (const QString &line : known.stale(screenKey(screen), found))
-        ADD_FAILURE() << "no longer found, its line goes: " << line.toStdString();
+    expectOnlyKnownFindings(screenKey(screen), found);
 }
 
 INSTANTIATE_TEST_SUITE_P(LayoutCheck, EveryScreen, testing::ValuesIn(screens()),

@@ -130,6 +130,10 @@ void serveShop(FakeServer &server)
     server.route("GET", QStringLiteral("/tasks/v2/counts"), ScriptedReply::json(200, bodyOf(countsJson())));
     server.route("GET", QStringLiteral("/tasks/v2/cached"),
                  [](const RecordedRequest &request) { return ScriptedReply::json(200, bodyOf(tasksJson(request.query))); });
+    // A task as its panel fetches it.
+    const tk::Json tasks = tasksJson();
+    for (const tk::Json &task : tasks["tasks"])
+        server.route("GET", QStringLiteral("/tasks/%1").arg(task["id"].get<int>()), ScriptedReply::json(200, bodyOf(task)));
     server.route("GET", QStringLiteral("/printers"), ScriptedReply::json(200, bodyOf(printersJson())));
     server.route("GET", QStringLiteral("/materials"), ScriptedReply::json(200, materialListReply(6)));
 }

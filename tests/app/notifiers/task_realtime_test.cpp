@@ -115,6 +115,38 @@ TEST_F(TaskRealtimeTest, AnUncachedStageChangeWithItsPreviousStageMovesOneCount)
     EXPECT_EQ(requestsTo(kTaskCountsPath), countRequests);
 }
 
+// Events heard in one turn of the event loop reach the views as one new state, each applied
+// in the order heard: the later of two changes of a task wins.
+TEST_F(TaskRealtimeTest, ABurstHeardInOneTurnIsOneStateWithEveryChangeInOrder)
+{
+    TaskCacheNotifier &cache = settledCache();
+    waitForTask(cache.loadPage(0, TaskStatus::pending));
+    ASSERT_TRUE(runUntilIdle());
+    std::vector<std::vector<QString>> published;
+    QObject watcher;
+    container.ref().listen(taskCacheProvider(TaskFilter{}), &watcher, [&published](const FilteredTaskCacheState &, const FilteredTaskCacheState &next) {
+        std::vector<QString> names;
+        for (const TaskRow &task : next.cachedTasks.find(TaskStatus::pending)->rows())
+            names.push_back(task->name);
+        published.push_back(std::move(names));
+    });
+    const auto renamed = [](int id, const char *name) { return changeJson("updated", withFields(taskJson(id), {{"name", name}})); };
+    push(renamed(1, "Banner"));
+    push(renamed(2, "Decal"));
+    push(renamed(1, "Window"));
+    EXPECT_TRUE(published.empty()) << "nothing applies before the turn ends";
+    ASSERT_TRUE(oz::test::waitUntil([&published] { return !published.empty(); }, 5000));
+    ASSERT_TRUE(runUntilIdle());
+    EXPECT_EQ(published, (std::vector<std::vector<QString>>{{QStringLiteral("Window"), QStringLiteral("Decal")}}));
+
+    // A burst split over two turns is two states, the second over the first.
+    push(renamed(2, "Sign"));
+    ASSERT_TRUE(oz::test::waitUntil([&published] { return published.size() == 2; }, 5000));
+    push(renamed(1, "Board"));
+    ASSERT_TRUE(oz::test::waitUntil([&published] { return published.size() == 3; }, 5000));
+    EXPECT_EQ(published.back(), (std::vector<QString>{QStringLiteral("Board"), QStringLiteral("Sign")}));
+}
+
 TEST_F(TaskRealtimeTest, ProjectEventsReachTheProjectHolder)
 {
     waitForTask(projects().load());

@@ -38,7 +38,7 @@ template <class Row>
 }
 
 // A list, each entry read by `decode` (taking a tk::JsonNode, or a tk::Json, such as a record's
-// fromJson); a failing entry reports its position under `what`.
+// fromJson), each built in its slot; a failing entry reports its position under `what`.
 template <class Decode>
 [[nodiscard]] auto recordsOf(const tk::JsonNode &json, const std::string &what, Decode &&decode)
 {
@@ -47,7 +47,7 @@ template <class Decode>
     records.reserve(json.size());
     for (const tk::JsonNode entry : json) {
         try {
-            records.push_back(invokeDecoder(decode, entry));
+            records.emplace_back(DecodedInPlace<Decode>{decode, entry});
         } catch (const DecodeError &error) {
             throw error.within(what + "[" + std::to_string(records.size()) + "]");
         }

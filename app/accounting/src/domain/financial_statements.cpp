@@ -192,18 +192,15 @@ MonthSales MonthSales::fromJson(const tk::JsonNode &json)
 {
     ReportObject object(json, "MonthSales");
     MonthSales month{.span = object.startToEnd()};
-    month.revenue = object.integer("revenue");
-    month.costOfSales = object.integer("costOfSales");
-    month.expenses = object.integer("expenses");
+    readSalesFigures(object, month);
     return month;
 }
 
 ExpensePerSales ExpensePerSales::fromJson(const tk::JsonNode &json)
 {
     ReportObject object(json, "ExpensePerSales");
-    ExpensePerSales report{.revenue = object.integer("revenue")};
-    report.costOfSales = object.integer("costOfSales");
-    report.expenses = object.integer("expenses");
+    ExpensePerSales report;
+    readSalesFigures(object, report);
     report.accounts = object.list("accounts", accountAmountOf);
     report.months = recordsUnder<MonthSales>(object, "months");
     return report;

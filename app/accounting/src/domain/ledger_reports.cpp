@@ -97,9 +97,8 @@ AgedRow AgedRow::fromJson(const tk::JsonNode &json)
 PeriodTotals PeriodTotals::fromJson(const tk::JsonNode &json)
 {
     ReportObject object(json, "PeriodTotals");
-    PeriodTotals totals{.revenue = object.integer("revenue")};
-    totals.costOfSales = object.integer("costOfSales");
-    totals.expenses = object.integer("expenses");
+    PeriodTotals totals;
+    readSalesFigures(object, totals);
     totals.net = object.integer("net");
     return totals;
 }
@@ -164,9 +163,7 @@ ProjectFinancials ProjectFinancials::fromJson(const tk::JsonNode &json)
 {
     ReportObject object(json, "ProjectFinancials");
     ProjectFinancials financials{.project = object.row<Project>("project")};
-    financials.revenue = object.integer("revenue");
-    financials.costOfSales = object.integer("costOfSales");
-    financials.expenses = object.integer("expenses");
+    readSalesFigures(object, financials);
     return financials;
 }
 
@@ -180,32 +177,35 @@ KeyedValues<ProjectFinancials> projectFinancialsOf(const tk::JsonNode &json)
     return keyedOf(json, "projectFinancials", &ProjectFinancials::fromJson);
 }
 
+// The texts of an entry repeat on each of its lines, an account's on each line it is on: read as
+// repeated texts, a period's lines share them, and the reports built from them copy texts that
+// are few and warm in memory.
 JournalReportLine journalReportLineOf(const tk::JsonNode &json)
 {
     ReportObject object(json, "JournalReportLine");
-    JournalReportLine line{.entryId = object.text("entryId")};
-    line.number = object.text("number");
+    JournalReportLine line{.entryId = object.repeatedText("entryId")};
+    line.number = object.repeatedText("number");
     line.date = object.date("date");
-    line.memo = object.text("memo");
+    line.memo = object.repeatedText("memo");
     line.source = object.enumValue<JournalSource>("source");
     line.isReversed = object.text("status") == QLatin1String("voided");
     line.isReversal = object.optionalText("reversalOfId").has_value();
-    line.createdBy = object.optionalText("createdBy");
+    line.createdBy = object.optionalRepeatedText("createdBy");
     line.lineId = object.text("lineId");
-    line.accountId = object.text("accountId");
-    line.accountCode = object.text("accountCode");
-    line.accountName = object.text("accountName");
+    line.accountId = object.repeatedText("accountId");
+    line.accountCode = object.repeatedText("accountCode");
+    line.accountName = object.repeatedText("accountName");
     line.accountType = object.enumValue<AccountType>("accountType");
-    line.description = object.optionalText("description");
+    line.description = object.optionalRepeatedText("description");
     line.debit = object.integer("debitMinor");
     line.credit = object.integer("creditMinor");
     line.tax = object.integer("taxMinor");
-    line.contactId = object.optionalText("contactId");
-    line.contactName = object.optionalText("contactName");
-    line.projectId = object.optionalText("projectId");
-    line.projectCode = object.optionalText("projectCode");
-    line.projectName = object.optionalText("projectName");
-    line.taxCode = object.optionalText("taxCode");
+    line.contactId = object.optionalRepeatedText("contactId");
+    line.contactName = object.optionalRepeatedText("contactName");
+    line.projectId = object.optionalRepeatedText("projectId");
+    line.projectCode = object.optionalRepeatedText("projectCode");
+    line.projectName = object.optionalRepeatedText("projectName");
+    line.taxCode = object.optionalRepeatedText("taxCode");
     return line;
 }
 

@@ -4,6 +4,7 @@
 #include "accounting/src/data/wire_serializer.h"
 
 #include "core/wire/json_value.h"
+#include "core/wire/repeated_texts.h"
 
 #include <limits>
 
@@ -98,18 +99,33 @@ double ReportObject::real(std::string_view key)
     });
 }
 
-QString ReportObject::text(std::string_view key)
+QString ReportObject::textMadeBy(std::string_view key, QString (*make)(std::string_view utf8))
 {
-    return read(key, [](const tk::JsonNode &json) {
+    return read(key, [make](const tk::JsonNode &json) {
         if (!json.isText())
             throw WireProblem{std::string("must be a text, got ") + jsonKindName(json)};
-        return qStringOf(json.textValue());
+        return make(json.textValue());
     });
+}
+
+QString ReportObject::text(std::string_view key)
+{
+    return textMadeBy(key, &qStringOf);
 }
 
 std::optional<QString> ReportObject::optionalText(std::string_view key)
 {
     return ifPresent(key, &ReportObject::text);
+}
+
+QString ReportObject::repeatedText(std::string_view key)
+{
+    return textMadeBy(key, &RepeatedTexts::text);
+}
+
+std::optional<QString> ReportObject::optionalRepeatedText(std::string_view key)
+{
+    return ifPresent(key, &ReportObject::repeatedText);
 }
 
 bool ReportObject::boolean(std::string_view key)

@@ -40,6 +40,10 @@ public:
     [[nodiscard]] double real(std::string_view key);
     [[nodiscard]] QString text(std::string_view key);
     [[nodiscard]] std::optional<QString> optionalText(std::string_view key);
+    // A text that many records of the reply carry alike (an account's code, an entry's number):
+    // read through the open RepeatedTexts, so the records share one copy of it.
+    [[nodiscard]] QString repeatedText(std::string_view key);
+    [[nodiscard]] std::optional<QString> optionalRepeatedText(std::string_view key);
     [[nodiscard]] bool boolean(std::string_view key);
     [[nodiscard]] std::optional<bool> optionalBoolean(std::string_view key);
     [[nodiscard]] QDate date(std::string_view key);
@@ -113,6 +117,7 @@ private:
     [[nodiscard]] std::optional<T> ifPresent(std::string_view key, T (ReportObject::*read)(std::string_view));
     template<class Read>
     [[nodiscard]] auto read(std::string_view key, Read &&convert);
+    [[nodiscard]] QString textMadeBy(std::string_view key, QString (*make)(std::string_view utf8));
 
     JsonReader m_reader;
     const char *m_record;
@@ -123,5 +128,15 @@ private:
 
 // Integers from any JSON number, truncated toward zero; DecodeError for anything else.
 [[nodiscard]] qint64 truncatedInteger(const tk::JsonNode &json, const char *what);
+
+// The three figures the reports give for a period or a project: "revenue", "costOfSales" and
+// "expenses", into the members of those names.
+template<class Figures>
+void readSalesFigures(ReportObject &object, Figures &figures)
+{
+    figures.revenue = object.integer("revenue");
+    figures.costOfSales = object.integer("costOfSales");
+    figures.expenses = object.integer("expenses");
+}
 
 } // namespace oz::accounting

@@ -59,14 +59,21 @@ QCoro::Task<> undoReconciliation(tk::Ref ref, QString reconciliationId)
     co_await books->banking().undoReconciliation(std::move(reconciliationId));
 }
 
-QCoro::Task<ReconcileLines> loadReconcileLines(tk::Ref ref, QString accountId, QDate statementDate)
+namespace {
+
+QCoro::Task<ReconcileLines> loadReconcileLines(tk::Ref ref, ReconcileLinesKey key)
 {
     const std::shared_ptr<Books> books = ref.read(booksProvider);
     ReconcileLines shown;
-    shown.lines = co_await books->banking().unreconciledLines(accountId, statementDate);
-    shown.reconciledMinor = co_await books->banking().reconciledBalance(std::move(accountId));
+    shown.lines = co_await books->banking().unreconciledLines(key.accountId, key.statementDate);
+    shown.reconciledMinor = co_await books->banking().reconciledBalance(std::move(key.accountId));
     co_return shown;
 }
+
+} // namespace
+
+const tk::Family<ReconcileLinesKey, tk::FutureProvider<ReconcileLines>> reconcileLinesProvider{
+    &loadReconcileLines, {.name = "reconcileLinesProvider", .autoDispose = true}};
 
 const tk::Family<QString, tk::StreamProvider<std::vector<Reconciliation>>> reconciliationsProvider{
     [](tk::Ref ref, const QString &accountId) { return ref.watch(booksProvider)->banking().watchReconciliations(accountId); },

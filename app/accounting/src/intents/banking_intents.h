@@ -9,11 +9,13 @@
 #include "accounting/src/services/banking_service.h"
 
 #include <toolkit/state/family.h>
+#include <toolkit/state/future_provider.h>
 #include <toolkit/state/ref.h>
 #include <toolkit/state/stream_provider.h>
 
 #include <QCoro/QCoroTask>
 #include <QDate>
+#include <QHashFunctions>
 #include <QString>
 #include <QStringList>
 
@@ -81,7 +83,22 @@ struct ReconcileLines {
     qint64 reconciledMinor = 0;
 };
 
-[[nodiscard]] QCoro::Task<ReconcileLines> loadReconcileLines(tk::Ref ref, QString accountId, QDate statementDate);
+// The account whose lines up to the statement date a reconciliation shows.
+struct ReconcileLinesKey {
+    QString accountId;
+    QDate statementDate;
+
+    friend bool operator==(const ReconcileLinesKey &, const ReconcileLinesKey &) = default;
+};
+
+[[nodiscard]] inline size_t qHash(const ReconcileLinesKey &key, size_t seed = 0)
+{
+    return qHashMulti(seed, key.accountId, key.statementDate);
+}
+
+// Loaded as a page follows it and let go once none does, so the late answer of a date the
+// page has left is dropped with it; a refresh loads again, keeping the lines shown meanwhile.
+extern const tk::Family<ReconcileLinesKey, tk::FutureProvider<ReconcileLines>> reconcileLinesProvider;
 
 // The account's reconciliations, newest first, again whenever the server reports a change.
 extern const tk::Family<QString, tk::StreamProvider<std::vector<Reconciliation>>> reconciliationsProvider;

@@ -8,11 +8,11 @@
 // then throws it as an AccountingException. Pages run the intents through runGuarded; this
 // header also brings the records they show.
 #include "accounting/src/domain/book_settings.h"
+#include "accounting/src/domain/document_bundle.h"
 #include "accounting/src/domain/editor_draft.h"
 #include "accounting/src/domain/money.h"
 #include "accounting/src/services/bill_scan.h"
 #include "accounting/src/services/bill_scan_service.h"
-#include "accounting/src/services/document_bundle.h"
 #include "accounting/src/services/document_input.h"
 #include "accounting/src/services/payment_service.h"
 #include "accounting/src/services/scan_upload.h"

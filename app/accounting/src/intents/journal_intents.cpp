@@ -24,4 +24,16 @@ QCoro::Task<> postManualJournal(tk::Ref ref, ManualJournalDraft draft)
         (void)co_await books->ledger().postManual(draft.date, std::move(draft.lines), std::move(draft.memo));
 }
 
+QCoro::Task<std::vector<JournalLine>> journalEntryLines(tk::Ref ref, QString entryId)
+{
+    const std::shared_ptr<Books> books = ref.read(booksProvider);
+    co_return co_await books->ledger().linesOf(std::move(entryId));
+}
+
+QCoro::Task<> reverseJournalEntry(tk::Ref ref, QString entryId)
+{
+    const std::shared_ptr<Books> books = ref.read(booksProvider);
+    (void)co_await books->ledger().reverseManual(std::move(entryId));
+}
+
 } // namespace oz::accounting

@@ -1,6 +1,7 @@
 #pragma once
 // What the journal pages ask of the books: the journal lines of a period, which the journal
-// report builds its rows from, and posting or amending a manual entry. Each is one coroutine
+// report builds its rows from, the lines of one entry a page is made of, and posting, amending
+// or reversing a manual entry. Each is one coroutine
 // on the scope's books that a page runs inside its guarded call. The header brings the records
 // the journal views show (the lines of an entry being posted, the counts of the entries).
 #include "accounting/src/data/date_span.h"
@@ -33,5 +34,10 @@ struct ManualJournalDraft {
 
 // Posts the entry, or reverses the amended one and posts this in its place.
 [[nodiscard]] QCoro::Task<> postManualJournal(tk::Ref ref, ManualJournalDraft draft);
+
+// The entry's lines, fetched once for the page about to open (never watched).
+[[nodiscard]] QCoro::Task<std::vector<JournalLine>> journalEntryLines(tk::Ref ref, QString entryId);
+// Posts the manual entry's mirror image on its date.
+[[nodiscard]] QCoro::Task<> reverseJournalEntry(tk::Ref ref, QString entryId);
 
 } // namespace oz::accounting

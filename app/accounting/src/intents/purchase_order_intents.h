@@ -5,9 +5,9 @@
 // throws it as an AccountingException. Pages run the intents through runGuarded; this header
 // also brings the order records they show and the order's totals (computeOrder).
 #include "accounting/src/domain/editor_draft.h"
+#include "accounting/src/domain/purchase_order.h"
 #include "accounting/src/intents/trade_editor_intents.h"
 #include "accounting/src/services/compute_order.h"
-#include "accounting/src/services/purchase_order.h"
 #include "accounting/src/services/purchase_order_bundle.h"
 #include "accounting/src/services/purchase_order_input.h"
 #include "accounting/src/services/purchasing_service.h"

@@ -5,14 +5,14 @@
 // sentence the editor shows instead of sending; none when it may go: QuoteDraft::validate()),
 // checked again by the intent, which then throws it as an AccountingException. Pages run the intents through
 // runGuarded; this header also brings the quote records they show.
+#include "accounting/src/domain/company_logo.h"
 #include "accounting/src/domain/editor_draft.h"
+#include "accounting/src/domain/quote.h"
+#include "accounting/src/domain/quote_bundle.h"
+#include "accounting/src/domain/quote_line.h"
 #include "accounting/src/intents/trade_editor_intents.h"
 #include "accounting/src/services/auto_quote_service.h"
-#include "accounting/src/services/company_logo.h"
-#include "accounting/src/services/quote.h"
-#include "accounting/src/services/quote_bundle.h"
 #include "accounting/src/services/quote_input.h"
-#include "accounting/src/services/quote_line.h"
 
 #include <toolkit/state/ref.h>
 

@@ -15,4 +15,22 @@ QCoro::Task<> saveBookSettings(tk::Ref ref, BookSettings settings)
     co_await books->settings().save(std::move(settings));
 }
 
+QCoro::Task<> saveLogo(tk::Ref ref, LogoDraft logo)
+{
+    const std::shared_ptr<Books> books = ref.read(booksProvider);
+    co_await books->settings().saveLogo(std::move(logo.bytes), std::move(logo.mimeType), logo.size.width, logo.size.height);
+}
+
+QCoro::Task<> resizeLogo(tk::Ref ref, LogoSize size)
+{
+    const std::shared_ptr<Books> books = ref.read(booksProvider);
+    co_await books->settings().resizeLogo(size.width, size.height);
+}
+
+QCoro::Task<> removeLogo(tk::Ref ref)
+{
+    const std::shared_ptr<Books> books = ref.read(booksProvider);
+    co_await books->settings().removeLogo();
+}
+
 } // namespace oz::accounting

@@ -4,11 +4,11 @@
 #include "accounting/src/data/schema/contact_price.h"
 #include "accounting/src/data/schema/price_list.h"
 #include "accounting/src/data/schema/price_list_item.h"
-#include "accounting/src/services/catalog_product.h"
+#include "accounting/src/domain/catalog_product.h"
 #include "accounting/src/domain/ledger_reports.h"
+#include "accounting/src/domain/sale_product.h"
 #include "accounting/src/services/material_service.h"
 #include "accounting/src/services/pricing_settings.h"
-#include "accounting/src/services/sale_product.h"
 
 #include <toolkit/state/family.h>
 #include <toolkit/state/stream_provider.h>

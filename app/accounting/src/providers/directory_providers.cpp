@@ -19,6 +19,12 @@ QCoro::Task<QHash<QString, Member>> loadMembersByName(tk::Ref ref)
     co_return byName;
 }
 
+QCoro::Task<ContactClearPreview> loadContactClearPreview(tk::Ref ref)
+{
+    const std::shared_ptr<Books> books = ref.watch(booksProvider);
+    co_return co_await books->directory().clearPreview();
+}
+
 } // namespace
 
 const tk::StreamProvider<std::vector<Account>> accountsProvider{
@@ -53,6 +59,9 @@ const tk::StreamProvider<TextListMap> projectContactsProvider{
     {.name = "projectContactsProvider"}};
 
 const tk::FutureProvider<QHash<QString, Member>> membersByNameProvider{&loadMembersByName, {.name = "membersByNameProvider"}};
+
+const tk::FutureProvider<ContactClearPreview> contactClearPreviewProvider{
+    &loadContactClearPreview, {.name = "contactClearPreviewProvider", .autoDispose = true}};
 
 const tk::StreamProvider<std::vector<Product>> productsProvider{
     [](tk::Ref ref) {

@@ -9,6 +9,7 @@
 #include "accounting/src/data/schema/tax_code.h"
 #include "accounting/src/data/schema/warehouse.h"
 #include "accounting/src/data/wire_args.h"
+#include "accounting/src/domain/contact_clear_preview.h"
 #include "accounting/src/services/directory_service.h"
 
 #include <toolkit/state/family.h>
@@ -33,6 +34,10 @@ extern const tk::StreamProvider<TextListMap> projectContactsProvider;
 
 // Members by name, loaded once per scope; of two members with one name the later in the reply wins.
 extern const tk::FutureProvider<QHash<QString, Member>> membersByNameProvider;
+
+// What clearing the customers and suppliers would meet: asked when a clear dialog opens, and
+// forgotten once none is open, so that each opening asks afresh.
+extern const tk::FutureProvider<ContactClearPreview> contactClearPreviewProvider;
 
 extern const tk::StreamProvider<std::vector<Product>> productsProvider;
 extern const tk::StreamProvider<std::vector<Warehouse>> warehousesProvider;

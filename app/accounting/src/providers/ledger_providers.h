@@ -5,9 +5,9 @@
 #include "accounting/src/data/schema/budget.h"
 #include "accounting/src/data/schema/journal_entry.h"
 #include "accounting/src/data/schema/journal_line.h"
+#include "accounting/src/domain/company_logo.h"
 #include "accounting/src/providers/provider_keys.h"
 #include "accounting/src/services/budget_service.h"
-#include "accounting/src/services/company_logo.h"
 #include "accounting/src/services/ledger_service.h"
 #include "accounting/src/services/tax_service.h"
 

@@ -2,13 +2,13 @@
 // Sales and purchase documents, payments on account, quotes and purchase orders, and the net
 // open balance of every contact.
 #include "accounting/src/data/schema/trade_document.h"
+#include "accounting/src/domain/document_bundle.h"
+#include "accounting/src/domain/purchase_order.h"
+#include "accounting/src/domain/quote.h"
+#include "accounting/src/domain/quote_bundle.h"
 #include "accounting/src/services/auto_quote_service.h"
-#include "accounting/src/services/document_bundle.h"
 #include "accounting/src/services/payment_service.h"
-#include "accounting/src/services/purchase_order.h"
 #include "accounting/src/services/purchase_order_bundle.h"
-#include "accounting/src/services/quote.h"
-#include "accounting/src/services/quote_bundle.h"
 
 #include <toolkit/state/family.h>
 #include <toolkit/state/provider.h>

@@ -3,9 +3,9 @@
 // rules and option groups, the book-wide pricing settings, and the import of a catalog file.
 // The server does all pricing. Holds the books client and nothing else; Books makes one on
 // first use.
-#include "accounting/src/services/catalog_product.h"
+#include "accounting/src/domain/catalog_product.h"
+#include "accounting/src/domain/product_pricing.h"
 #include "accounting/src/services/pricing_settings.h"
-#include "accounting/src/services/product_pricing.h"
 
 #include <toolkit/json/json.h>
 

@@ -7,52 +7,6 @@
 
 namespace oz::accounting {
 
-Member Member::fromJson(const tk::Json &json)
-{
-    const JsonReader reader(json, "Member");
-    return {
-        .id = reader.required<QString>("id"),
-        .name = reader.required<QString>("name"),
-        .role = reader.required<QString>("role"),
-        .email = reader.required<QString>("email"),
-        .color = reader.optional<QString>("color"),
-    };
-}
-
-tk::Json ContactInput::toJson() const
-{
-    return {
-        {"id", optTextArg(id)},
-        {"kind", std::string(nameOf(kind))},
-        {"name", name.toStdString()},
-        {"email", email.toStdString()},
-        {"phone", phone.toStdString()},
-        {"address", address.toStdString()},
-        {"taxNumber", taxNumber.toStdString()},
-        {"paymentTermsDays", paymentTermsDays},
-        {"priceListId", kind == ContactKind::supplier ? tk::Json(nullptr) : optTextArg(priceListId)},
-        {"notes", notes.toStdString()},
-        {"isActive", isActive},
-    };
-}
-
-tk::Json ProjectInput::toJson() const
-{
-    return {
-        {"id", optTextArg(id)},
-        {"code", code.toStdString()},
-        {"name", name.toStdString()},
-        {"contactIds", textListArg(contactIds)},
-        {"status", std::string(nameOf(status))},
-        {"startDate", optDayArg(startDate)},
-        {"endDate", optDayArg(endDate)},
-        {"budgetRevenueMinor", budgetRevenueMinor},
-        {"budgetCostMinor", budgetCostMinor},
-        {"description", trimmedTextArg(description)},
-        {"reference", trimmedTextArg(reference)},
-    };
-}
-
 QCoro::Task<std::vector<Contact>> DirectoryService::contacts() const
 {
     return m_api.call(QStringLiteral("directory.contacts"), tk::Json::object(), &rowsOf<Contact>);

@@ -6,6 +6,9 @@
 #include "accounting/src/data/reply_values.h"
 #include "accounting/src/data/schema/contact.h"
 #include "accounting/src/data/schema/project.h"
+#include "accounting/src/domain/contact_input.h"
+#include "accounting/src/domain/member.h"
+#include "accounting/src/domain/project_input.h"
 #include "accounting/src/services/contact_clear.h"
 
 #include <toolkit/json/json.h>
@@ -21,58 +24,6 @@
 namespace oz::accounting {
 
 class BooksApi;
-
-// A member of the workspace as the accounting module sees it.
-struct Member {
-    QString id;
-    QString name;
-    QString role;
-    QString email;
-    std::optional<QString> color; // as stored on the server
-
-    [[nodiscard]] static Member fromJson(const tk::Json &json);
-
-    friend bool operator==(const Member &, const Member &) = default;
-};
-
-// A contact as the contact dialog sends it: texts as typed, possibly empty.
-struct ContactInput {
-    std::optional<QString> id; // none for a new contact
-    ContactKind kind{};
-    QString name;
-    QString email;
-    QString phone;
-    QString address;
-    QString taxNumber;
-    qint64 paymentTermsDays = 30;
-    // Sent only for customers: a supplier buys from no price list, even one chosen before its
-    // kind changed.
-    std::optional<QString> priceListId;
-    QString notes;
-    bool isActive = true;
-
-    [[nodiscard]] tk::Json toJson() const;
-
-    friend bool operator==(const ContactInput &, const ContactInput &) = default;
-};
-
-struct ProjectInput {
-    std::optional<QString> id; // none for a new project
-    QString code;
-    QString name;
-    QStringList contactIds;
-    ProjectStatus status{};
-    std::optional<QDate> startDate;
-    std::optional<QDate> endDate;
-    qint64 budgetRevenueMinor = 0;
-    qint64 budgetCostMinor = 0;
-    QString description; // sent trimmed; blank is none
-    QString reference;   // the same
-
-    [[nodiscard]] tk::Json toJson() const;
-
-    friend bool operator==(const ProjectInput &, const ProjectInput &) = default;
-};
 
 class DirectoryService final
 {

@@ -4,7 +4,7 @@
 // voids, duplicates and deletes drafts. The server numbers and posts; every reply's touched
 // tables reach the live lists through the client, so nothing is kept here.
 #include "accounting/src/data/schema/trade_document.h"
-#include "accounting/src/services/document_bundle.h"
+#include "accounting/src/domain/document_bundle.h"
 #include "accounting/src/services/document_input.h"
 
 #include <QCoro/QCoroTask>

@@ -7,35 +7,6 @@
 #include "core/wire/date_time.h"
 
 namespace oz::accounting {
-MaterialGroup MaterialGroup::fromJson(const tk::Json &json)
-{
-    const JsonReader reader(json, "MaterialGroup");
-    const std::vector<QString> productIds = reader.values<QString>("productIds");
-    return {
-        .id = reader.required<QString>("id"),
-        .name = reader.required<QString>("name"),
-        .productIds = QStringList(productIds.begin(), productIds.end()),
-    };
-}
-
-MaterialUsage MaterialUsage::fromJson(const tk::Json &json)
-{
-    const JsonReader reader(json, "MaterialUsage");
-    reader.check<QString>("productId");
-    reader.checkOptional<QString>("notes");
-    return {
-        .id = reader.required<QString>("id"),
-        .taskId = optionalWholeNumber(reader, "taskId"),
-        .taskName = reader.optional<QString>("taskName"),
-        .sku = reader.required<QString>("sku"),
-        .name = reader.required<QString>("name"),
-        .unit = reader.required<QString>("unit"),
-        .quantity = reader.required<double>("quantity"),
-        .costMinor = optionalWholeNumber(reader, "costMinor"),
-        .recordedBy = reader.optional<QString>("recordedBy"),
-        .createdAt = reader.required<DateTime>("createdAt").toQDateTime().toLocalTime(),
-    };
-}
 
 QCoro::Task<std::vector<MaterialGroup>> MaterialService::groups() const
 {

@@ -3,6 +3,8 @@
 // the stock consumed on production tasks as the production side records it. Removing a usage
 // record puts its stock back; deleting a group leaves its products and recorded usage alone.
 #include "accounting/src/data/reply_values.h"
+#include "accounting/src/domain/material_group.h"
+#include "accounting/src/domain/material_usage.h"
 
 #include <toolkit/json/json.h>
 
@@ -17,34 +19,6 @@
 namespace oz::accounting {
 
 class BooksApi;
-
-struct MaterialGroup {
-    QString id;
-    QString name;
-    QStringList productIds; // in order
-
-    [[nodiscard]] static MaterialGroup fromJson(const tk::Json &json);
-
-    friend bool operator==(const MaterialGroup &, const MaterialGroup &) = default;
-};
-
-// Stock consumed on a production task.
-struct MaterialUsage {
-    QString id;
-    std::optional<qint64> taskId;   // none once the task was deleted
-    std::optional<QString> taskName; // kept after the task is deleted
-    QString sku;                     // the stock product's code
-    QString name;
-    QString unit;
-    double quantity = 0;
-    std::optional<qint64> costMinor; // when known
-    std::optional<QString> recordedBy;
-    QDateTime createdAt; // local time; only an ISO-8601 text is read
-
-    [[nodiscard]] static MaterialUsage fromJson(const tk::Json &json);
-
-    friend bool operator==(const MaterialUsage &, const MaterialUsage &) = default;
-};
 
 class MaterialService final
 {

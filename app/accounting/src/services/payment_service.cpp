@@ -26,28 +26,6 @@ tk::Json directionArg(std::optional<bool> received)
 
 } // namespace
 
-tk::Json AllocationInput::toJson() const
-{
-    return {{"documentId", documentId.toStdString()}, {"amountMinor", amountMinor}};
-}
-
-OnAccountPayment OnAccountPayment::fromJson(const tk::JsonNode &json)
-{
-    const JsonReader reader(json, "OnAccountPayment");
-    const std::optional<tk::JsonNode> direction = reader.find("direction");
-    return {
-        .id = reader.required<QString>("id"),
-        .number = reader.required<QString>("number"),
-        .received = direction && direction->isText() && direction->textValue() == nameOf(PaymentDirection::received),
-        .contactId = reader.required<QString>("contactId"),
-        .contactName = reader.optional<QString>("contactName"),
-        .date = wireDay(reader, "date"),
-        .amountMinor = wholeNumber(reader, "amountMinor"),
-        .unallocatedMinor = wholeNumber(reader, "unallocatedMinor"),
-        .reference = reader.optional<QString>("reference"),
-    };
-}
-
 QCoro::Task<Payment> PaymentService::record(std::vector<AllocationInput> allocations, QString bankAccountId, QDate date,
                                             QString reference, RecordPaymentOptions options) const
 {

@@ -4,6 +4,8 @@
 // the contact with the rest left on account; credit documents applied to other documents
 // without money moving. The server posts the entries and keeps documents' paid amounts.
 #include "accounting/src/data/schema/payment.h"
+#include "accounting/src/domain/allocation_input.h"
+#include "accounting/src/domain/on_account_payment.h"
 
 #include <toolkit/json/json.h>
 
@@ -17,34 +19,6 @@
 namespace oz::accounting {
 
 class BooksApi;
-
-// An amount put against one document.
-struct AllocationInput {
-    QString documentId;
-    qint64 amountMinor = 0;
-
-    [[nodiscard]] tk::Json toJson() const;
-
-    friend bool operator==(const AllocationInput &, const AllocationInput &) = default;
-};
-
-// A payment with money not yet allocated.
-struct OnAccountPayment {
-    QString id;
-    QString number;
-    bool received = false; // else a payment made
-    QString contactId;
-    std::optional<QString> contactName;
-    QDate date;
-    qint64 amountMinor = 0;
-    qint64 unallocatedMinor = 0; // what is still on account
-    std::optional<QString> reference;
-
-    // Throws DecodeError on a missing or mistyped key.
-    [[nodiscard]] static OnAccountPayment fromJson(const tk::JsonNode &json);
-
-    friend bool operator==(const OnAccountPayment &, const OnAccountPayment &) = default;
-};
 
 struct RecordPaymentOptions {
     std::optional<QString> contactId;

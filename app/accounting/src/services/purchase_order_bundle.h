@@ -3,7 +3,7 @@
 // in order, the supplier, and the bill made from it, with the figures the view shows.
 #include "accounting/src/data/schema/contact.h"
 #include "accounting/src/data/schema/trade_document.h"
-#include "accounting/src/services/purchase_order.h"
+#include "accounting/src/domain/purchase_order.h"
 
 #include <toolkit/json/json_node.h>
 

@@ -3,7 +3,7 @@
 // voided and deleted, goods received against their lines, and the bill asked for. The server
 // numbers orders, moves their status and makes the bill. Holds the books client and nothing
 // else; Books makes one on first use.
-#include "accounting/src/services/purchase_order.h"
+#include "accounting/src/domain/purchase_order.h"
 #include "accounting/src/services/purchase_order_bundle.h"
 #include "accounting/src/services/purchase_order_input.h"
 

@@ -3,8 +3,8 @@
 // numbers them, computes their amounts and makes invoices from them. Holds the books client
 // and nothing else; Books makes one on first use. Failures are the client's
 // AccountingException, or a DecodeError for a reply of another shape.
-#include "accounting/src/services/quote.h"
-#include "accounting/src/services/quote_bundle.h"
+#include "accounting/src/domain/quote.h"
+#include "accounting/src/domain/quote_bundle.h"
 #include "accounting/src/services/quote_input.h"
 
 #include <QCoro/QCoroTask>

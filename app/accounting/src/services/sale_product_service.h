@@ -2,7 +2,7 @@
 // The sale products of the books and their bills of materials. The server numbers new products
 // and leaves stock and recorded materials alone when a product is deleted. Material groups
 // and the stock used on tasks are the MaterialService's.
-#include "accounting/src/services/sale_product.h"
+#include "accounting/src/domain/sale_product.h"
 
 #include <QCoro/QCoroTask>
 #include <QString>

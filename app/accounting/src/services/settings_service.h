@@ -3,7 +3,7 @@
 // logo, the account that plays each system role, the first-run setup and the sample company.
 #include "accounting/src/data/enums.h"
 #include "accounting/src/domain/book_settings.h"
-#include "accounting/src/services/company_logo.h"
+#include "accounting/src/domain/company_logo.h"
 
 #include <toolkit/async/stream.h>
 #include <toolkit/json/json.h>

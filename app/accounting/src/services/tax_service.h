@@ -6,7 +6,10 @@
 #include "accounting/src/data/date_span.h"
 #include "accounting/src/data/enums.h"
 #include "accounting/src/data/schema/tax_return.h"
+#include "accounting/src/domain/tax_period.h"
 #include "accounting/src/domain/tax_period_status.h"
+#include "accounting/src/domain/tax_transaction.h"
+#include "accounting/src/domain/vat_return_result.h"
 
 #include <toolkit/json/json.h>
 
@@ -20,67 +23,6 @@
 namespace oz::accounting {
 
 class BooksApi;
-
-struct TaxPeriod {
-    DateSpan span; // both days included
-    QDate dueDate; // of the return and its payment
-    std::optional<TaxReturn> filed;
-
-    // Throws DecodeError on a missing or mistyped key.
-    [[nodiscard]] static TaxPeriod fromJson(const tk::Json &json);
-
-    // By today's local date: a period that ends today has not ended, and a return due today
-    // is not overdue yet. A filed period is never overdue.
-    [[nodiscard]] bool hasEnded() const;
-    [[nodiscard]] bool isOverdue() const;
-    // Filed, overdue, to file or open, by the same facts.
-    [[nodiscard]] TaxPeriodStatus status() const;
-
-    friend bool operator==(const TaxPeriod &, const TaxPeriod &) = default;
-};
-
-// One taxed posting of a period.
-struct TaxTransaction {
-    QDate date;
-    QString number; // of the document or entry
-    QString memo;
-    std::optional<QString> contactName;
-    QString taxCode; // the tax code's short code
-    TaxDirection direction{};
-    qint64 net = 0;
-    qint64 tax = 0;
-
-    [[nodiscard]] static TaxTransaction fromJson(const tk::Json &json);
-
-    friend bool operator==(const TaxTransaction &, const TaxTransaction &) = default;
-};
-
-// One box of a prepared return, as the return form of the regime names it.
-struct ReturnLine {
-    QString box;
-    QString label;
-    std::optional<qint64> net; // none for a box without a net amount
-    std::optional<qint64> tax;
-    bool isTotal = false;    // shown emphasised
-    bool wholeUnits = false; // reported in whole currency units
-    std::optional<QString> section; // heading of the box's group
-
-    [[nodiscard]] static ReturnLine fromJson(const tk::Json &json);
-
-    friend bool operator==(const ReturnLine &, const ReturnLine &) = default;
-};
-
-struct VatReturnResult {
-    std::vector<ReturnLine> lines; // in the server's order
-    qint64 outputTax = 0;
-    qint64 inputTax = 0;
-
-    [[nodiscard]] static VatReturnResult fromJson(const tk::Json &json);
-    // What the return asks to pay (negative: to reclaim).
-    [[nodiscard]] qint64 net() const { return outputTax - inputTax; }
-
-    friend bool operator==(const VatReturnResult &, const VatReturnResult &) = default;
-};
 
 class TaxService final
 {

@@ -6,6 +6,7 @@
 #include "core/theme/record_colors.h"
 #include "core/theme/theme_tokens.h"
 
+#include <toolkit/layout/elided_line.h>
 #include <toolkit/layout/layout.h>
 
 #include <QGuiApplication>
@@ -85,9 +86,8 @@ public:
         }
         painter->setFont(kind == Kind::heading ? headingFont() : entryFont());
         painter->setPen(m_theme(kind == Kind::heading || kind == Kind::empty ? colours::kInkFaint : colours::kInk));
-        const QRect text(textLeft, row.top(), row.right() - kSideMargin - textLeft, row.height());
-        painter->drawText(text, Qt::AlignVCenter | Qt::AlignLeft,
-                          painter->fontMetrics().elidedText(index.data().toString(), Qt::ElideRight, text.width()));
+        const QRect text(textLeft, row.top(), row.left() + row.width() - kSideMargin - textLeft, row.height());
+        tk::drawElidedLine(*painter, text, Qt::AlignVCenter, index.data().toString());
         painter->restore();
     }
 
@@ -346,16 +346,16 @@ void PinMenu::fitToEntries()
     const int contentHeight = (rows - (divided ? 1 : 0)) * kRowHeight + (divided ? kDividerHeight : 0);
     const int shownRows = std::min(rows, (limit.height() - frame) / kRowHeight + 1);
     int widest = 0;
-    const QFontMetrics entry(entryFont());
-    const QFontMetrics heading(headingFont());
     for (int row = 0; row < shownRows; ++row) {
         const Kind kind = m_model->kindAt(row);
         const int lead = kind == Kind::project ? m_model->look().dotDiameter + kTextLeftGap : kind == Kind::footer ? kFooterIconSide + kTextLeftGap : 0;
-        widest = std::max(widest, lead + (kind == Kind::heading ? heading : entry).horizontalAdvance(m_model->textAt(row)));
+        widest = std::max(widest, lead + tk::wholeLineWidth(kind == Kind::heading ? headingFont() : entryFont(), m_model->textAt(row)));
     }
     const bool scrolls = contentHeight + frame > limit.height();
-    setFixedSize(std::min(limit.width(), widest + 2 * kSideMargin + frame + (scrolls ? kScrollBarRoom : 0)),
-                 std::min(limit.height(), contentHeight + frame));
+    m_fitted = QSize(std::min(limit.width(), widest + 2 * kSideMargin + frame + (scrolls ? kScrollBarRoom : 0)),
+                     std::min(limit.height(), contentHeight + frame));
+    setFixedSize(m_fitted);
+    updateGeometry();
 }
 
 void PinMenu::popup(const QPoint &globalTopLeft)

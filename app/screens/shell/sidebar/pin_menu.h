@@ -109,6 +109,8 @@ public:
     void setProjects(const std::vector<ProjectRow> &projects);
 
     [[nodiscard]] QListView *view() const { return m_view; }
+    // The size it is fitted to its entries with, not the list's own guess.
+    [[nodiscard]] QSize sizeHint() const override { return m_fitted; }
     [[nodiscard]] PinMenuModel *model() const { return m_model; }
 
 signals:
@@ -126,6 +128,7 @@ private:
     PinMenuModel *m_model;
     QListView *m_view;
     QSize m_limit;
+    QSize m_fitted;
     bool m_kept = false;
 };
 

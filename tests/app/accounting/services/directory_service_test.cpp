@@ -5,8 +5,6 @@
 
 #include <QDir>
 
-#include <limits>
-
 namespace oz::accounting::test {
 namespace {
 
@@ -153,13 +151,6 @@ TEST_F(DirectoryServiceTest, TheExpectedOutcomeFollowsTheTwoChoices)
         answer("directory.clearPreview", bad);
         EXPECT_EQ(outcomeOf(books.directory().clearPreview()), kUnreadable) << bad;
     }
-}
-
-TEST(ContactClearPreviewTest, AServerTotalAtTheEndOfTheRangeKeepsNoNegativeWrap)
-{
-    const ContactClearPreview preview{.total = std::numeric_limits<qint64>::min(), .free = {{.id = "c1", .name = "Gone"}}};
-    EXPECT_EQ(preview.expectedOutcome(ContactsInBooks::keep, ContactsOnProjects::keep),
-              (ContactClearResult{.deleted = 1, .archived = 0, .kept = std::numeric_limits<qint64>::min()}));
 }
 
 TEST_F(DirectoryServiceTest, ClearingWritesTheSafetyCopyFirstAndSendsTheChoicesByName)

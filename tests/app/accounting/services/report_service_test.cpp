@@ -360,6 +360,9 @@ TEST_F(ReportServiceTest, JournalLinesDecodeWithTheirEntryFields)
     EXPECT_TRUE(data.lines[1].isReversed);
     EXPECT_TRUE(data.lines[1].isReversal);
     EXPECT_EQ(data.lines[1].projectCode, "PRJ-1");
+    // The texts an entry's and an account's lines carry alike are one text, not one per line.
+    EXPECT_TRUE(data.lines[1].number.isSharedWith(data.lines[0].number));
+    EXPECT_TRUE(data.lines[1].accountName.isSharedWith(data.lines[0].accountName));
 }
 
 TEST_F(ReportServiceTest, LedgersAndComparisonsDecode)
@@ -455,6 +458,8 @@ TEST_F(ReportServiceTest, RepliesOfTheWrongShapeFail)
          "accountType"},
         {"text_for_a_number", "reports.journalLines", journalLines, journalLinesWith(R"(,"taxMinor":"50")"), "taxMinor"},
         {"number_for_a_text", "reports.journalLines", journalLines, journalLinesWith(R"(,"taxCode":5)"), "taxCode"},
+        {"number_for_an_account_code", "reports.journalLines", journalLines, journalLinesWith(R"(,"accountCode":6100)"),
+         "accountCode"},
         {"missing_status", "reports.journalLines", journalLines, journalLinesWith(R"(,"status":null)"), "status"},
         {"missing_echoed_span", "reports.journalLines", journalLines, R"({"lines":[],"openings":{}})", "span"},
         {"opening_of_texts", "reports.journalLines", journalLines,

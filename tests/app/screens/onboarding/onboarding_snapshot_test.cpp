@@ -11,6 +11,7 @@
 #include "tests/support/wait_for.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLineEdit>
@@ -114,6 +115,13 @@ TEST_F(OnboardingSnapshots, EveryScreenInBothLooks)
         shoot("create_busy", dark);
 
         openAlone(routes::kCreateJoinOrganization, CreateJoinOrganizationArgs{});
+        // The create screen, removed while it waits, takes its busy layer with it. A screen
+        // removed from the test's own code goes only when deletions are asked for: no event loop
+        // of the application's runs here.
+        ASSERT_TRUE(oz::test::waitUntil([this] {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            return !fixture.window.findChild<CreateOrganizationScreen *>() && !fixture.window.findChild<BusyOverlay *>();
+        })) << "the busy layer has gone";
         fixture.navigator->pushNamed(routes::kJoinOrganization);
         ASSERT_TRUE(oz::test::waitUntil([this] { return find<QWidget>(QStringLiteral("invitationRow")); }));
         shoot("join", dark);

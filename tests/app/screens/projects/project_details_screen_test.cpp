@@ -68,6 +68,19 @@ TEST_F(ProjectDetailsTest, ListsOnlyTheDesigningTasksInTheHoldersOrder)
     EXPECT_TRUE(details->bodyTexts().contains("Unassigned"));
 }
 
+TEST_F(ProjectDetailsTest, OpenedBeforeTheTasksArriveListsThemWhenTheyDo)
+{
+    ProjectDetailsScreen *details = openDetails({.id = "p1", .name = "Spring", .tasks = {1, 2, 3}});
+    ASSERT_TRUE(details);
+    EXPECT_TRUE(details->designTasks().empty());
+    EXPECT_EQ(details->detailRow("Design Tasks"), "0");
+
+    loadTasks(tk::Json::array({taskJson(3, "designing", "p1"), taskJson(1, "printing", "p1"), taskJson(2, "designing", "p1")}));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return details->designTasks().size() == 2; }, 5000));
+    EXPECT_EQ(details->detailRow("Design Tasks"), "2");
+    EXPECT_TRUE(details->bodyTexts().contains("In Progress"));
+}
+
 TEST_F(ProjectDetailsTest, AProjectWithoutDesignTasksDueDateOrCustomers)
 {
     ProjectDetailsScreen *details = openDetails({.id = "p1", .name = "Spring", .createdAt = "2026-01-01T10:00:00"});

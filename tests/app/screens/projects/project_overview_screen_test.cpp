@@ -105,6 +105,23 @@ TEST_F(ProjectOverviewTest, RowsFollowTheProjectsTasksInListOrder)
     EXPECT_TRUE(overview->shownTexts().contains("50%"));
 }
 
+TEST_F(ProjectOverviewTest, OpenedBeforeTheTasksArriveFillsInWhenTheyDo)
+{
+    // The shell's first load of the tasks is still on its way as the overview opens.
+    openSpring();
+    EXPECT_TRUE(overview->shownTexts().contains("No project tasks to show on layout timeline."));
+    EXPECT_FALSE(overview->chartScroll()->isVisibleTo(overview));
+
+    serveTasks(tk::Json::array({taskJson(3, "designing", "p1"), taskJson(1, "completed", "p1"), taskJson(9, "designing", "p2")}));
+    ASSERT_EQ(overview->board().rows().size(), 2u);
+    EXPECT_EQ(overview->board().rows()[0].name, "Task 3");
+    EXPECT_TRUE(overview->chartScroll()->isVisibleTo(overview));
+    const QStringList texts = overview->shownTexts();
+    EXPECT_FALSE(texts.contains("No project tasks to show on layout timeline."));
+    for (const char *text : {"50%", "1 of 2 Tasks Done", "1 open assignments"})
+        EXPECT_TRUE(texts.contains(text)) << text;
+}
+
 TEST_F(ProjectOverviewTest, AnotherProjectStartsTheSketchAfresh)
 {
     serveTasks(tk::Json::array({taskJson(1, "designing", "p1"), taskJson(2, "designing", "p1"), taskJson(5, "printing", "p2")}));

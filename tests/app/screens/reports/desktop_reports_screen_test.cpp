@@ -171,6 +171,21 @@ TEST_F(ReportsScreenTest, AFailedFirstLoadWithNothingHeldSaysSoAndTriesAgain)
     EXPECT_EQ(requestPaths().count(kTransactionsRequest), 2);
 }
 
+TEST_F(ReportsScreenTest, AFailedLoadWithMovementsHeldReportsOnWhatIsHeld)
+{
+    open();
+    ASSERT_EQ(page->face(), DesktopReportsScreen::Face::body);
+
+    // Opened anew with the server down: the movements of the first visit are still held.
+    transactionsReply = ScriptedReply::json(500, R"({"message":"Database unavailable"})");
+    open();
+    ASSERT_TRUE(oz::test::waitUntil([this] { return requestPaths().count(kTransactionsRequest) == 2; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([this] { return !fixture.container.read(materialNotifierProvider).stockPhase.isPending(); }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([this] { return page->face() != DesktopReportsScreen::Face::skeleton; }, 5000));
+    EXPECT_EQ(page->face(), DesktopReportsScreen::Face::body);
+    EXPECT_EQ(page->report().eventCount, 4);
+}
+
 TEST(ReportKpiFigures, SayWhatIsMissing)
 {
     const auto unitOf = [](const QString &) { return QString(); };

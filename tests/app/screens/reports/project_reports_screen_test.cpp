@@ -61,6 +61,35 @@ TEST_F(ProjectReportsScreenTest, AsksOnceOnOpeningAndKeepsTheWeekWithoutOverlayW
     EXPECT_EQ(labelTexts(page, QStringLiteral("kpiLabel")), (QStringList{"Active\nProjects", "Completed\nThis Month", "Delayed\nProjects"}));
 }
 
+TEST_F(ProjectReportsScreenTest, UntilTheFirstReportTheOverlayCoversThePlaceholderWithItsThreeDelayBars)
+{
+    answer("thisWeek", 4, std::chrono::milliseconds(400));
+    open();
+    ASSERT_TRUE(server().waitForRequests(1));
+    ASSERT_TRUE(page->frame()->overlay()->isVisible());
+    EXPECT_FALSE(page->hasReport());
+    EXPECT_EQ(labelTexts(page, QStringLiteral("kpiValue")), (QStringList{"0", "0", "0"}));
+    EXPECT_EQ(labelTexts(page, QStringLiteral("legendLabel")), (QStringList{"ActiveProjects", "CompletedProjects", "DelayedProjects"}));
+    EXPECT_EQ(labelTexts(page, QStringLiteral("legendShare")), (QStringList{"0%", "0%", "0%"}));
+    const auto *ring = page->findChild<RingChart *>();
+    ASSERT_NE(ring, nullptr);
+    EXPECT_TRUE(ring->wedges().empty());
+    EXPECT_EQ(labelTexts(page, QStringLiteral("barLabel")), (QStringList{"Bugs", "Feature Requests", "Documentation"}));
+    const QList<MeterBar *> bars = page->findChildren<MeterBar *>();
+    ASSERT_EQ(bars.size(), 3);
+    EXPECT_DOUBLE_EQ(bars[0]->fraction(), 1.0);
+    EXPECT_DOUBLE_EQ(bars[1]->fraction(), 0.75);
+    EXPECT_DOUBLE_EQ(bars[2]->fraction(), 0.25);
+    EXPECT_EQ(page->findChild<NoDelayedDataGraphic *>(), nullptr);
+
+    // The server's report, which has no delays, takes the placeholder's place.
+    ASSERT_TRUE(waitForReport(4));
+    ASSERT_TRUE(runUntilIdle()); // the placeholder's body goes a turn later
+    EXPECT_FALSE(page->frame()->overlay()->isVisible());
+    EXPECT_TRUE(page->findChildren<MeterBar *>().isEmpty());
+    EXPECT_NE(page->findChild<NoDelayedDataGraphic *>(), nullptr);
+}
+
 TEST_F(ProjectReportsScreenTest, TheBackButtonClosesThePageUnderTheOverlay)
 {
     (void)fixture.navigator->push(new QWidget, QStringLiteral("below"));

@@ -116,8 +116,13 @@ TEST_P(ReportPagesSnapshots, WhileTheFirstReportLoads)
     EXPECT_FALSE(snapshot(&fixture.window, QStringLiteral("report_pages/production_opening_%1").arg(GetParam() ? "dark" : "light")).isEmpty());
     snap("production_loading");
     ASSERT_TRUE(fixture.navigator->popIfTop(fixture.window.findChild<ProductionReportsScreen *>()));
-    openPage<ProjectReportsScreen>(routes::kAdminProjectReport);
+    auto *project = openPage<ProjectReportsScreen>(routes::kAdminProjectReport);
     snap("project_loading");
+    // The placeholder's delay bars, under the overlay too.
+    auto *scroll = project->findChild<QScrollArea *>(QStringLiteral("reportScroll"));
+    ASSERT_NE(scroll, nullptr);
+    scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
+    snap("project_loading_end");
 }
 
 INSTANTIATE_TEST_SUITE_P(Looks, ReportPagesSnapshots, testing::Bool(), [](const auto &info) { return info.param ? "dark" : "light"; });

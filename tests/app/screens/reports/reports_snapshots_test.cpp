@@ -1,5 +1,5 @@
 // Pictures of the material reports in both looks at 1280 × 720, for a developer to look at: the
-// body, the empty view, the placeholder mid-sweep and an open filter menu, and the body in a
+// body, the empty view, the failed first load, the placeholder mid-sweep and an open filter menu, and the body in a
 // phone-wide window.
 #include "screens/reports/consumption_bars.h"
 #include "screens/reports/monthly_trend_chart.h"
@@ -47,6 +47,14 @@ TEST_P(ReportsSnapshots, BodyAndEmptyView)
     choose(page->topbar()->periodDropdown(), QStringLiteral("3"));
     ASSERT_EQ(page->face(), DesktopReportsScreen::Face::empty);
     snap(&fixture.window, "empty");
+}
+
+TEST_P(ReportsSnapshots, FailedFirstLoad)
+{
+    transactionsReply = ScriptedReply::json(500, R"({"message":"Database unavailable"})");
+    open();
+    ASSERT_EQ(page->face(), DesktopReportsScreen::Face::loadError);
+    snap(&fixture.window, "load_error");
 }
 
 TEST_P(ReportsSnapshots, PlaceholderMidSweep)

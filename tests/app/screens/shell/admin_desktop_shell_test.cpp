@@ -12,7 +12,11 @@
 #include "screens/materials/materials_page_header.h"
 #include "screens/shell/cross_fade_curtain.h"
 #include "screens/shell/sidebar/admin_sidebar.h"
+#include "components/toast/toast_manager.h"
 #include "screens/shell/sidebar/sidebar_row.h"
+#include "screens/tasks/task_list_view.h"
+#include "screens/tasks/task_table.h"
+#include "screens/tasks/task_table_model.h"
 #include "tests/app/screens/testing/onboarding_flow.h"
 #include "tests/support/wait_for.h"
 
@@ -198,7 +202,8 @@ TEST_F(AdminShellTest, ViewsOpenTheirScreensAndTheProjectWaitsForTheList)
 }
 
 // The sidebar's "Projects" and "Active Tasks" from the overview: one change of the shell's
-// state, one screen built, none for a state the same click replaces.
+// state, one screen built at most (none where the view's screen is kept), none for a state the
+// same click replaces.
 TEST_F(AdminShellTest, ASidebarRowShowingAllProjectsBuildsOneScreen)
 {
     AdminDesktopDashboardScreen *shell = open();
@@ -209,9 +214,11 @@ TEST_F(AdminShellTest, ASidebarRowShowingAllProjectsBuildsOneScreen)
         const char *label;
         AdminView view;
         const char *screen;
+        int built;
     };
-    for (const Case &row : {Case{"Projects", AdminView::projects, "oz::DesktopProjectsScreen"},
-                            Case{"Active Tasks", AdminView::list, "oz::TaskListView"}}) {
+    // The task list was built for the project chosen above, and is kept.
+    for (const Case &row : {Case{"Projects", AdminView::projects, "oz::DesktopProjectsScreen", 1},
+                            Case{"Active Tasks", AdminView::list, "oz::TaskListView", 0}}) {
         SCOPED_TRACE(row.label);
         shell->chooseView(AdminView::overview);
         ASSERT_TRUE(oz::test::waitUntil([shell] { return shell->state().currentView == AdminView::overview; }));
@@ -225,7 +232,7 @@ TEST_F(AdminShellTest, ASidebarRowShowingAllProjectsBuildsOneScreen)
         EXPECT_STREQ(shell->workspace()->currentScreen()->metaObject()->className(), row.screen);
         EXPECT_FALSE(shell->state().selectedProjectId) << "all projects";
         EXPECT_EQ(shell->workspace()->renders(), renders + 1);
-        EXPECT_EQ(shell->workspace()->screensBuilt(), built + 1);
+        EXPECT_EQ(shell->workspace()->screensBuilt(), built + row.built);
     }
 }
 
@@ -262,6 +269,58 @@ TEST_F(AdminShellTest, AViewChangeFadesBetweenPicturesOfTheTwoPages)
     EXPECT_FALSE(leaving) << "the page left goes with it";
     EXPECT_EQ(workspace->currentScreen(), incoming);
     EXPECT_TRUE(incoming->isVisibleTo(workspace));
+}
+
+// The task list is built once: left for another view it is kept out of sight, announcing
+// nothing, and back on it shows what changed meanwhile. The views that load afresh on each
+// visit are built anew.
+TEST_F(AdminShellTest, TheTaskListIsBuiltOnceAndShowsWhatChangedWhileAwayOnItsReturn)
+{
+    AdminDesktopDashboardScreen *shell = open();
+    ASSERT_TRUE(shell);
+    WorkspaceSwitcher *workspace = shell->workspace();
+    shell->onViewChanged(AdminView::list);
+    const QPointer<TaskListView> list = qobject_cast<TaskListView *>(workspace->currentScreen());
+    ASSERT_TRUE(list);
+    const auto rows = [&list] { return static_cast<TaskTable *>(list->body(TaskListView::Body::table))->model()->rowCount(); };
+    ASSERT_TRUE(oz::test::waitUntil([&] { return list->shownBody() == TaskListView::Body::table && rows() > 0; }, 3000));
+    ASSERT_TRUE(runUntilIdle());
+    const int rowsBefore = rows();
+    const int built = workspace->screensBuilt();
+
+    shell->onViewChanged(AdminView::printers);
+    ASSERT_TRUE(waitForAnimationsToEnd(*shell));
+    ASSERT_TRUE(list) << "kept";
+    EXPECT_TRUE(list->isHidden());
+    std::vector<QString> toasts;
+    QObject watcher;
+    QObject::connect(&ToastManager::instance(), &ToastManager::currentChanged, &watcher, [&toasts] {
+        if (const std::optional<ToastData> &shown = ToastManager::instance().current())
+            toasts.push_back(shown->message);
+    });
+    const auto moved = [this](int taskId) {
+        TaskChangeEvent event;
+        event.type = TaskChangeType::statusChanged;
+        event.taskId = taskId;
+        event.task = Task::fromJson(taskJson(taskId, "printing"));
+        emit feed->taskChanges(event);
+        EXPECT_TRUE(runUntilIdle());
+    };
+    moved(1);
+    EXPECT_TRUE(toasts.empty()) << "no word from the list out of sight";
+    countsReply = ScriptedReply::json(200, R"({"pending":{"p1":3}})");
+    waitForTask(fixture.container.notifier(taskCacheProvider(TaskFilter{})).fetchMetadataCounts());
+
+    shell->onViewChanged(AdminView::list);
+    EXPECT_EQ(workspace->currentScreen(), list.data());
+    EXPECT_TRUE(list->isVisibleTo(workspace));
+    EXPECT_TRUE(oz::test::waitUntil([&] { return rows() == rowsBefore + 1; }, 3000)) << "the task counted while away";
+    ASSERT_TRUE(waitForAnimationsToEnd(*shell));
+    EXPECT_EQ(workspace->screensBuilt(), built + 1) << "the printers only";
+    moved(2);
+    EXPECT_EQ(toasts.size(), 1u) << "the list shown announces again";
+    shell->onViewChanged(AdminView::printers);
+    EXPECT_EQ(workspace->screensBuilt(), built + 2) << "the printers load afresh";
 }
 
 TEST_F(AdminShellTest, TheMaterialsReportsButtonOpensTheReportsViewAndClosesTheTaskPanel)
@@ -326,7 +385,7 @@ TEST_F(AdminShellTest, AccountsRightAfterSignInOffersTheOrganizationsNameAndCrea
     auto *legalName = setup->findChild<accounting::AcTextField *>(QStringLiteral("setupLegalName"));
     ASSERT_TRUE(legalName);
     EXPECT_EQ(legalName->text(), "  Acme Print Works ");
-    auto *create = setup->findChild<accounting::AcButton *>(QStringLiteral("setupCreate"));
+    auto *create = setup->findChild<accounting::RoleButton *>(QStringLiteral("setupCreate"));
     ASSERT_TRUE(create);
     QTest::mouseClick(create, Qt::LeftButton, {}, create->rect().center());
     const auto sentSetup = [this] {

@@ -302,6 +302,36 @@ TEST_F(FilesTabTest, AListThatComesForThePreviousTaskIsDropped)
     EXPECT_EQ(shown.task()->id(), 8);
 }
 
+TEST_F(FilesTabTest, APreviewWaitsForItsFileAndEachOpeningReadsItAnew)
+{
+    files[QStringLiteral("/files/note.txt")] = {.status = 500, .body = "no", .headers = {{"Content-Type", "text/plain"}},
+                                               .delay = std::chrono::milliseconds(200)};
+    openFiles();
+    const TaskAttachment note = attachmentOf(attachmentJson(5, "note.txt", "text/plain"));
+    const auto previewText = [&](const char *name) -> QString {
+        SCOPED_TRACE(name);
+        section()->openAttachment(note);
+        EXPECT_TRUE(oz::test::waitUntil([this] { return shownPreview() != nullptr; }, 5000));
+        auto *body = shownPreview() ? qobject_cast<TextPreviewBody *>(shownPreview()->body()) : nullptr;
+        if (!body) {
+            ADD_FAILURE() << "no text preview";
+            return {};
+        }
+        EXPECT_TRUE(body->isLoading()) << "the spinner stands until the file came";
+        EXPECT_EQ(body->shownText(), QString());
+        EXPECT_TRUE(oz::test::waitUntil([body] { return !body->isLoading(); }, 5000));
+        const QString shown = body->shownText();
+        QTest::keyClick(shownPreview(), Qt::Key_Escape);
+        EXPECT_TRUE(oz::test::waitUntil([this] { return fixture.window.findChildren<AttachmentPreview *>().isEmpty(); }, 5000));
+        EXPECT_TRUE(runUntilIdle()); // the preview's file is let go once nothing shows it
+        return shown;
+    };
+    EXPECT_EQ(previewText("refused"), QStringLiteral("Couldn't load file preview"));
+    files[QStringLiteral("/files/note.txt")] = {.status = 200, .body = "ready", .headers = {{"Content-Type", "text/plain"}},
+                                               .delay = std::chrono::milliseconds(200)};
+    EXPECT_EQ(previewText("opened again"), QStringLiteral("ready"));
+}
+
 TEST_F(FilesTabTest, ImagesAndTextPreviewAndOtherWebFilesGoToTheSystem)
 {
     serveFile(QStringLiteral("scan.png"), pngBytes(), "image/png");

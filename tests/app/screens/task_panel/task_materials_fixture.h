@@ -61,7 +61,8 @@ protected:
         shown->selectTab(PanelTab::costing);
         TaskMaterialsSection *section = shown->costing()->materialsSection();
         EXPECT_TRUE(section);
-        EXPECT_TRUE(oz::test::waitUntil([section] { return section->materials().has_value(); }, 5000));
+        // A holder still held from before shows its materials at once, then loads them again.
+        EXPECT_TRUE(oz::test::waitUntil([section] { return section->materials().has_value() && !section->phase().isPending(); }, 5000));
         EXPECT_TRUE(runUntilIdle()); // rows added to a shown section show on the next turn
         return section;
     }

@@ -1,5 +1,6 @@
 #include "change_events/task_change_event.h"
 #include "components/confirm_dialog.h"
+#include "components/loading_placeholder.h"
 #include "components/role_button.h"
 #include "screens/task_panel/materials_field.h"
 #include "providers/task_materials_provider.h"
@@ -41,6 +42,23 @@ TEST_F(TaskMaterialsTest, TheUsageListShowsEachRecordAndTheCostFooter)
     EXPECT_EQ(labelsNamed(section, QStringLiteral("usageCost")), QStringList{"AED 12.50"});
     EXPECT_EQ(labelsNamed(section, QStringLiteral("materialCostTotal")), QStringList{"AED 12.50"});
     EXPECT_TRUE(section->openButton()->isVisibleTo(section));
+}
+
+TEST_F(TaskMaterialsTest, OpenedBeforeItsMaterialsArriveItShowsThePlaceholderThenTheList)
+{
+    routes.set("GET", QStringLiteral("/tasks/7/materials"), {.status = 200, .body = bodyOf(materials), .delay = std::chrono::milliseconds(300)});
+    DetailPanel *shown = open(taskRowOf(taskJson(7)));
+    shown->selectTab(PanelTab::costing);
+    TaskMaterialsSection *section = shown->costing()->materialsSection();
+    ASSERT_TRUE(section);
+    ASSERT_TRUE(oz::test::waitUntil([this] { return loads() == 1; }, 5000));
+    EXPECT_TRUE(section->findChild<LoadingPlaceholder *>()->isVisibleTo(section));
+    EXPECT_TRUE(labelsNamed(section, QStringLiteral("usageName")).isEmpty());
+    ASSERT_TRUE(oz::test::waitUntil([section] { return section->materials().has_value(); }, 5000));
+    EXPECT_TRUE(runUntilIdle());
+    EXPECT_FALSE(section->findChild<LoadingPlaceholder *>()->isVisibleTo(section));
+    EXPECT_EQ(labelsNamed(section, QStringLiteral("usageName")), QStringList{"Vinyl"});
+    EXPECT_EQ(loads(), 1);
 }
 
 TEST_F(TaskMaterialsTest, AFirstLoadThatFailsSaysWhyAndALaterOneKeepsTheList)
@@ -149,7 +167,8 @@ TEST_F(TaskMaterialsTest, EnterTwiceRecordsOnce)
     pickPill(section, QStringLiteral("Vinyl"));
     section->composer()->quantityField()->setText(QStringLiteral("2"));
     QTest::keyClick(section->composer()->quantityField(), Qt::Key_Return);
-    EXPECT_EQ(section->composer()->recordButton()->text(), QStringLiteral("Recording…"));
+    QTest::keyClick(section->composer()->quantityField(), Qt::Key_Return);
+    ASSERT_TRUE(oz::test::waitUntil([&] { return section->composer()->recordButton()->text() == QStringLiteral("Recording…"); }, 2000));
     QTest::keyClick(section->composer()->quantityField(), Qt::Key_Return);
     ASSERT_TRUE(oz::test::waitUntil([&] { return !section->isRecording(); }, 5000));
     EXPECT_EQ(requestsTo("POST", QStringLiteral("/tasks/7/materials")).size(), 1);
@@ -178,7 +197,7 @@ TEST_F(TaskMaterialsTest, ARefusedRecordKeepsThePickAndTheTexts)
     section->composer()->noteField()->setText(QStringLiteral("banner"));
     QTest::keyClick(section->composer()->quantityField(), Qt::Key_Return);
     ASSERT_TRUE(oz::test::waitUntil([] { return ScreenFlowFixture::toast() == QStringLiteral("Out of stock"); }, 5000));
-    EXPECT_FALSE(section->isRecording());
+    ASSERT_TRUE(oz::test::waitUntil([section] { return !section->isRecording(); }, 2000));
     EXPECT_TRUE(section->composer()->quantityField()->isVisibleTo(section)) << "still at the second step";
     EXPECT_EQ(section->composer()->quantityText(), QStringLiteral("40"));
     EXPECT_EQ(section->composer()->noteText(), QStringLiteral("banner"));
@@ -211,7 +230,7 @@ TEST_F(TaskMaterialsTest, RemovingAsksFirstAndPutsTheStockBack)
     question()->findChild<QAbstractButton *>(QStringLiteral("confirmButton"))->click();
     ASSERT_TRUE(oz::test::waitUntil([&] { return loads() > loadsBefore; }, 5000));
     EXPECT_EQ(requestsTo("DELETE", QStringLiteral("/tasks/7/materials/r1")).size(), 1);
-    EXPECT_EQ(ScreenFlowFixture::toast(), QStringLiteral("Record removed; stock put back"));
+    EXPECT_EQ(ScreenFlowFixture::toast(), QStringLiteral("Record removed; stock put back")) << "said as the server took it";
 }
 
 TEST_F(TaskMaterialsTest, TheSearchListsMatchesAndSaysWhenThereAreNone)

@@ -3,8 +3,11 @@
 #include "components/role_button.h"
 #include "providers/member_provider.h"
 #include "screens/tasks/board_stage_sheet.h"
+#include "screens/tasks/task_card.h"
 #include "tests/app/screens/tasks/board_fixture.h"
 #include "tests/support/wait_for.h"
+
+#include <toolkit/async/clock.h>
 
 #include <QListView>
 #include <QString>
@@ -204,6 +207,71 @@ TEST_F(BoardViewTest, AChangedTaskRepaintsItsLaneOnlyAndNotTheBoard)
         }
     }
     EXPECT_EQ(board->boardRenders(), boardRenders) << "tasks arriving do not render the board";
+}
+
+// A lane of hundreds measures the text of the cards in view only; scrolled to its end, the
+// cards that come into view take their measured heights, a name wider than its length says too.
+TEST_F(BoardViewTest, ALongLaneMeasuresTheCardsInViewOnly)
+{
+    signIn("admin");
+    constexpr int kCards = 640;
+    tk::Json tasks = tk::Json::array();
+    for (int id = 1; id <= kCards; ++id)
+        tasks.push_back(withFields(taskJson(id), {{"name", id % 2 ? std::string(26, 'W') : "Sign " + std::to_string(id)}}));
+    laneReply = ScriptedReply::json(200, bodyOf(tk::Json{{"tasks", tasks}}));
+    countsReply = ScriptedReply::json(200, R"({"pending":{"p1":640}})");
+    BoardView *board = openBoard();
+    KanbanLane *pending = board->lane(S::pending);
+    ASSERT_TRUE(oz::test::waitUntil([&] { return pending->taskAt(kCards - 1) != nullptr; }, 5000));
+    ASSERT_TRUE(runUntilIdle());
+    EXPECT_LT(pending->measuredCards(), 60);
+
+    QListView *lane = pending->view();
+    lane->verticalScrollBar()->setValue(lane->verticalScrollBar()->maximum());
+    ASSERT_TRUE(runUntilIdle());
+    lane->verticalScrollBar()->setValue(lane->verticalScrollBar()->maximum());
+    ASSERT_TRUE(runUntilIdle());
+    EXPECT_LT(pending->measuredCards(), 120);
+    const QModelIndex last = lane->model()->index(kCards - 1, 0);
+    ASSERT_TRUE(lane->viewport()->rect().intersects(lane->visualRect(last))) << "the last card is in view";
+    const TaskRow task = pending->taskAt(kCards - 1);
+    const int measured = TaskCard::height(*task, TaskCard::look(*task, pending->inputs().members, tk::Clock::current().now()),
+                                          bool(pending->projectOf(*task)), pending->cardWidth());
+    EXPECT_EQ(lane->visualRect(last).height(), measured + KanbanLane::kBodyInset);
+    const QModelIndex oddOne = lane->model()->index(kCards - 2, 0);
+    const TaskRow wide = pending->taskAt(kCards - 2);
+    EXPECT_EQ(lane->visualRect(oddOne).height(),
+              TaskCard::height(*wide, TaskCard::look(*wide, pending->inputs().members, tk::Clock::current().now()), bool(pending->projectOf(*wide)),
+                               pending->cardWidth()) + KanbanLane::kCardGap)
+        << "two lines of wide letters";
+    EXPECT_EQ(lane->visualRect(oddOne).bottom() + 1, lane->visualRect(last).top());
+}
+
+// A burst of realtime changes while the board shows: the lane renders once for all of them,
+// and each card shows its task's last change, in the order the changes came.
+TEST_F(BoardViewTest, ABurstOfChangesRendersTheLaneOnceWithEachCardsLastChange)
+{
+    signIn("admin");
+    BoardView *board = openBoard();
+    KanbanLane *pending = board->lane(S::pending);
+    ASSERT_TRUE(oz::test::waitUntil([&] { return pending->taskAt(1) != nullptr; }, 3000));
+    ASSERT_TRUE(runUntilIdle());
+    const int renders = view->bodyRenders();
+    const auto renamed = [this](int id, const char *name) {
+        TaskChangeEvent event;
+        event.type = TaskChangeType::updated;
+        event.taskId = id;
+        event.task = Task::fromJson(withFields(taskJson(id), {{"name", name}}));
+        emit feed->taskChanges(event);
+    };
+    renamed(1, "Banner");
+    renamed(2, "Decal");
+    renamed(1, "Window graphics");
+    ASSERT_TRUE(oz::test::waitUntil([&] { return pending->taskAt(0)->name != QStringLiteral("Task 1"); }, 3000));
+    ASSERT_TRUE(runUntilIdle());
+    EXPECT_EQ(view->bodyRenders(), renders + 1);
+    EXPECT_EQ(pending->taskAt(0)->name, QStringLiteral("Window graphics"));
+    EXPECT_EQ(pending->taskAt(1)->name, QStringLiteral("Decal"));
 }
 
 // A task moved while the socket was away was never pushed: once the socket is back, the board

@@ -15,9 +15,9 @@ constexpr int kActionLinkGapAbove = 18;
 } // namespace
 
 AcActionLink::AcActionLink(const QString &label, std::function<QCoro::Task<>()> action, int bottom, QWidget *parent)
-    : QWidget(parent), m_action(std::move(action)), m_button(new AcButton(label, AcButtonKind::ghost))
+    : QWidget(parent), m_action(std::move(action)), m_button(acButton(label, ButtonRole::ghost))
 {
-    m_button->setCompact(true);
+    m_button->setButtonSize(ButtonSize::small);
     m_button->setOnPressed([this] {
         if (!m_running)
             tk::launch(this, run());

@@ -5,6 +5,8 @@
 // (setBusy), and a busy button cannot be pressed.
 //
 //   class EraseBooksLink final : public AcActionLink { ... [this] { return erase(); } ... };
+#include "components/role_button.h"
+
 #include <QCoro/QCoroTask>
 #include <QWidget>
 
@@ -12,14 +14,13 @@
 
 namespace oz::accounting {
 
-class AcButton;
 
 class AcActionLink : public QWidget
 {
 public:
     AcActionLink(const QString &label, std::function<QCoro::Task<>()> action, int bottom = 0, QWidget *parent = nullptr);
 
-    [[nodiscard]] AcButton *button() const { return m_button; }
+    [[nodiscard]] RoleButton *button() const { return m_button; }
     [[nodiscard]] bool isBusy() const;
 
 protected:
@@ -29,7 +30,7 @@ private:
     QCoro::Task<> run();
 
     std::function<QCoro::Task<>()> m_action;
-    AcButton *m_button;
+    RoleButton *m_button;
     bool m_running = false;
 };
 

@@ -13,11 +13,11 @@ namespace oz::accounting {
 
 AcAsOfPicker::AcAsOfPicker(AcAsOfPickerParams params, QWidget *parent)
     : QWidget(parent), m_params(std::move(params)),
-      m_button(new AcButton({}, AcButtonKind::secondary, [this] { openCalendar(); })),
+      m_button(acButton({}, ButtonRole::secondary, [this] { openCalendar(); })),
       m_calendar(new CalendarAnchor(m_button, ScreenTheme{.isDark = [] { return AcColors::isDark(); }}, [] {}))
 {
     setObjectName(QStringLiteral("acAsOfPicker"));
-    m_button->setIconKind(AcIcon::calendar);
+    m_button->setKitIcon(acKitIcon(AcIcon::calendar));
     m_button->installEventFilter(this);
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);

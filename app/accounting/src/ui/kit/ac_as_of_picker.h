@@ -4,6 +4,8 @@
 // the callback, and the page sets it again.
 //
 //   auto *asAt = new AcAsOfPicker({.day = m_day, .onChanged = [this](QDate day) { setDay(day); }});
+#include "components/role_button.h"
+
 #include <QDate>
 #include <QWidget>
 
@@ -15,7 +17,6 @@ class CalendarAnchor;
 
 namespace oz::accounting {
 
-class AcButton;
 
 struct AcAsOfPickerParams {
     QDate day;
@@ -30,7 +31,7 @@ public:
 
     void setDay(QDate day);
     [[nodiscard]] QDate day() const { return m_params.day; }
-    [[nodiscard]] AcButton *button() const { return m_button; }
+    [[nodiscard]] RoleButton *button() const { return m_button; }
     [[nodiscard]] CalendarAnchor *calendar() const { return m_calendar; }
     void openCalendar();
 
@@ -39,7 +40,7 @@ protected:
 
 private:
     AcAsOfPickerParams m_params;
-    AcButton *m_button;
+    RoleButton *m_button;
     CalendarAnchor *m_calendar;
 };
 

@@ -11,15 +11,15 @@
 namespace oz::accounting {
 namespace {
 
-AcButtonKind acButtonKindFor(ButtonRole role)
+ButtonRole acButtonKindFor(ButtonRole role)
 {
     switch (role) {
     case ButtonRole::primary:
-        return AcButtonKind::primary;
+        return ButtonRole::primary;
     case ButtonRole::destructive:
-        return AcButtonKind::danger;
+        return ButtonRole::destructive;
     default:
-        return AcButtonKind::secondary;
+        return ButtonRole::secondary;
     }
 }
 
@@ -29,7 +29,7 @@ const ConfirmLook &acConfirmLook()
 {
     static const ConfirmLook look{
         .button = [](const QString &label, ButtonRole role, std::function<void()> onPressed) -> QAbstractButton * {
-            return new AcButton(label, acButtonKindFor(role), std::move(onPressed));
+            return acButton(label, acButtonKindFor(role), std::move(onPressed));
         },
         .message = [](const QString &message) -> QWidget * {
             return acParagraph(QString(), message, [] { return AcTextStyle{type::ac::body(), AcColors::ink2()}; });

@@ -72,13 +72,13 @@ AcRangePicker::AcRangePicker(const DateSpan &span)
                                              render();
                                          }})),
       m_footer(acLabel(QStringLiteral("acRangeFooter"), {}, &AcText::muted)),
-      m_cancel(new AcButton(QStringLiteral("Cancel"), AcButtonKind::secondary, [this] { cancel(); })),
-      m_apply(new AcButton(QStringLiteral("Apply"), AcButtonKind::primary, [this] { apply(); }))
+      m_cancel(acButton(QStringLiteral("Cancel"), ButtonRole::secondary, [this] { cancel(); })),
+      m_apply(acButton(QStringLiteral("Apply"), ButtonRole::primary, [this] { apply(); }))
 {
     setObjectName(QStringLiteral("acRangePicker"));
     setFocusPolicy(Qt::StrongFocus);
-    m_cancel->setCompact(true);
-    m_apply->setCompact(true);
+    m_cancel->setButtonSize(ButtonSize::small);
+    m_apply->setButtonSize(ButtonSize::small);
     m_cancel->setObjectName(QStringLiteral("acRangeCancel"));
     m_apply->setObjectName(QStringLiteral("acRangeApply"));
 

@@ -8,6 +8,7 @@
 //   const std::optional<DateSpan> chosen = co_await tk::guarded(this, showAcDateRangePicker(m_button, m_span));
 #include "accounting/src/data/date_span.h"
 #include "accounting/src/ui/kit/ac_range_choice.h"
+#include "components/role_button.h"
 
 #include <toolkit/async/completer.h>
 #include <toolkit/async/future.h>
@@ -22,7 +23,6 @@ class QLineEdit;
 
 namespace oz::accounting {
 
-class AcButton;
 class AcInputBox;
 class AcMonthGrid;
 
@@ -49,8 +49,8 @@ public:
     [[nodiscard]] QLineEdit *input(AcRangeChoice::Field field) const;
     [[nodiscard]] AcInputBox *inputBox(AcRangeChoice::Field field) const;
     [[nodiscard]] AcMonthGrid *grid() const { return m_grid; }
-    [[nodiscard]] AcButton *applyButton() const { return m_apply; }
-    [[nodiscard]] AcButton *cancelButton() const { return m_cancel; }
+    [[nodiscard]] RoleButton *applyButton() const { return m_apply; }
+    [[nodiscard]] RoleButton *cancelButton() const { return m_cancel; }
     [[nodiscard]] QString footerText() const;
     // The panel without the room for its shadow, in this widget's coordinates.
     [[nodiscard]] QRect panelRect() const;
@@ -80,8 +80,8 @@ private:
     AcInputBox *m_toBox = nullptr;
     AcMonthGrid *m_grid;
     QLabel *m_footer;
-    AcButton *m_cancel;
-    AcButton *m_apply;
+    RoleButton *m_cancel;
+    RoleButton *m_apply;
     QPointer<QWidget> m_barrier;
     tk::Completer<std::optional<DateSpan>> m_done;
     bool m_finished = false;

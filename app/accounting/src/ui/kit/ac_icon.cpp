@@ -79,6 +79,11 @@ constexpr const char *kTruckDrawing = R"(<path d="M3 6.5h11v10H3z"/><path d="M14
 
 } // namespace
 
+void paintAcIconNumbered(QPainter &painter, int icon, const QRectF &bounds, const QColor &color)
+{
+    paintAcIcon(painter, AcIcon(icon), bounds, color);
+}
+
 void paintAcIcon(QPainter &painter, AcIcon icon, const QRectF &bounds, const QColor &color)
 {
     switch (icon) {
@@ -219,6 +224,16 @@ void paintAcIcon(QPainter &painter, AcIcon icon, const QRectF &bounds, const QCo
     case AcIcon::warning:
         return paintToastIcon(painter, ToastIcon::warningTriangle, bounds, color);
     }
+}
+
+KitIcon acKitIcon(AcIcon icon)
+{
+    return ModuleIcon{int(icon), &paintAcIconNumbered};
+}
+
+std::optional<KitIcon> acKitIcon(std::optional<AcIcon> icon)
+{
+    return icon ? std::optional<KitIcon>(acKitIcon(*icon)) : std::nullopt;
 }
 
 } // namespace oz::accounting

@@ -1,7 +1,7 @@
 #pragma once
 // A person's initials on a disc of their colour: a faint fill and ring of it, the letters in
 // it (lightened in the dark palette). Painted, so a table cell can show one as well as a view.
-#include "accounting/src/services/directory_service.h"
+#include "accounting/src/domain/member.h"
 
 #include <QRectF>
 #include <QString>

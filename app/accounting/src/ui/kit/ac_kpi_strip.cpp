@@ -47,8 +47,8 @@ AcKpiStrip::Cell::Cell(AcKpi kpi, QWidget *parent) : AcTapTarget(kpi.onTap, pare
     setAccessibleName(m_kpi.label);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     if (m_kpi.loading) {
-        m_valueSkeleton = new AcSkeleton(92, 17, this);
-        m_noteSkeleton = new AcSkeleton(64, 9, this);
+        m_valueSkeleton = acSkeleton(92, 17, this);
+        m_noteSkeleton = acSkeleton(64, 9, this);
     }
 }
 

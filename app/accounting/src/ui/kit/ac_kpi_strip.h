@@ -18,10 +18,13 @@
 
 class QGridLayout;
 
+namespace oz {
+class PulseLight;
+}
+
 namespace oz::accounting {
 
 class AcPhoneWatch;
-class AcSkeleton;
 
 struct AcKpi {
     QString label;
@@ -67,8 +70,8 @@ public:
         bool m_ruleTop = false;
         bool m_ruleLeft = false;
         bool m_hovered = false;
-        AcSkeleton *m_valueSkeleton = nullptr;
-        AcSkeleton *m_noteSkeleton = nullptr;
+        PulseLight *m_valueSkeleton = nullptr;
+        PulseLight *m_noteSkeleton = nullptr;
     };
 
     explicit AcKpiStrip(QWidget *parent = nullptr);

@@ -18,9 +18,9 @@ AcLineItems acLineItems(const std::vector<AcGridColumn> &columns, int minWidth, 
     items.rows = new QVBoxLayout(rows);
     items.rows->setContentsMargins(0, 0, 0, 0);
     items.rows->setSpacing(0);
-    auto *addALine = new AcButton(QStringLiteral("Add a line"), AcButtonKind::ghost, addLine);
+    auto *addALine = acButton(QStringLiteral("Add a line"), ButtonRole::ghost, addLine);
     addALine->setObjectName(QStringLiteral("lineItemsAddALine"));
-    addALine->setIconKind(AcIcon::plus);
+    addALine->setKitIcon(acKitIcon(AcIcon::plus));
     items.rows->addWidget(addALine, 0, Qt::AlignLeft);
 
     auto *grid = new QWidget;
@@ -31,10 +31,10 @@ AcLineItems acLineItems(const std::vector<AcGridColumn> &columns, int minWidth, 
     gridColumn->addWidget(rows);
     items.wide = acWideGrid(grid, minWidth);
 
-    auto *addLineButton = new AcButton(QStringLiteral("Add line"), AcButtonKind::secondary, addLine);
+    auto *addLineButton = acButton(QStringLiteral("Add line"), ButtonRole::secondary, addLine);
     addLineButton->setObjectName(QStringLiteral("lineItemsAddLine"));
-    addLineButton->setIconKind(AcIcon::plus);
-    addLineButton->setCompact(true);
+    addLineButton->setKitIcon(acKitIcon(AcIcon::plus));
+    addLineButton->setButtonSize(ButtonSize::small);
     items.panel = new AcPanel({.title = QStringLiteral("Line items"), .actions = {addLineButton}, .child = items.wide, .insets = {},
                                .expand = true});
     return items;

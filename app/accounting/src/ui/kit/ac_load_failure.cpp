@@ -11,7 +11,7 @@ namespace oz::accounting {
 QWidget *acLoadFailure(AcLoadFailureParts parts)
 {
     auto *failure = new QWidget;
-    auto *retry = new AcButton(QStringLiteral("Try again"), AcButtonKind::secondary, [failure, again = parts.retry] {
+    auto *retry = acButton(QStringLiteral("Try again"), ButtonRole::secondary, [failure, again = parts.retry] {
         // The press is still running in the button the retry may delete.
         QTimer::singleShot(0, failure, again);
     });

@@ -4,8 +4,8 @@
 
 namespace oz::accounting {
 
-AcMenuButton::AcMenuButton(const QString &label, AcButtonKind kind, std::vector<AcMenuItem> items, QWidget *parent)
-    : QWidget(parent), m_trigger(new AcButton(label, kind, [this] { toggle(); })), m_items(std::move(items))
+AcMenuButton::AcMenuButton(const QString &label, ButtonRole role, std::vector<AcMenuItem> items, QWidget *parent)
+    : QWidget(parent), m_trigger(acButton(label, role, [this] { toggle(); })), m_items(std::move(items))
 {
     m_trigger->setCaret(true);
     auto *row = new QHBoxLayout(this);
@@ -14,9 +14,9 @@ AcMenuButton::AcMenuButton(const QString &label, AcButtonKind kind, std::vector<
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }
 
-void AcMenuButton::setIconKind(std::optional<AcIcon> icon)
+void AcMenuButton::setKitIcon(std::optional<KitIcon> icon)
 {
-    m_trigger->setIconKind(icon);
+    m_trigger->setKitIcon(std::move(icon));
 }
 
 void AcMenuButton::toggle()

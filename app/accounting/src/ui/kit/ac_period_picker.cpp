@@ -23,10 +23,10 @@ QCoro::Task<> chooseCustomRange(QPointer<AcPeriodPicker> picker, DateSpan span, 
 } // namespace
 
 AcPeriodPicker::AcPeriodPicker(AcPeriodPickerParams params, QWidget *parent)
-    : QWidget(parent), m_params(std::move(params)), m_button(new AcMenuButton({}, AcButtonKind::secondary, {}))
+    : QWidget(parent), m_params(std::move(params)), m_button(new AcMenuButton({}, ButtonRole::secondary, {}))
 {
     setObjectName(QStringLiteral("acPeriodPicker"));
-    m_button->setIconKind(AcIcon::dateRange);
+    m_button->setKitIcon(acKitIcon(AcIcon::dateRange));
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     row->addWidget(m_button);

@@ -11,7 +11,7 @@
 //   ref.watch(membersByNameProvider, this, [author](const tk::AsyncValue<QHash<QString, Member>> &members) {
 //       author->setMembers(members);
 //   });
-#include "accounting/src/services/directory_service.h"
+#include "accounting/src/domain/member.h"
 
 #include <toolkit/state/async_value.h>
 

@@ -3,7 +3,7 @@
 // address, or, without a member of that name, "Loading…" while the members load and "No
 // longer in this organization" once they have. It rises into place over 140 ms and tells its
 // avatar when the pointer comes onto it and leaves it, so that moving onto it keeps it open.
-#include "accounting/src/services/directory_service.h"
+#include "accounting/src/domain/member.h"
 
 #include <QWidget>
 

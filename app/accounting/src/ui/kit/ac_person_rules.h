@@ -2,7 +2,7 @@
 // How a person named on a record is shown: initials from the name, a colour of their own (the
 // member's stored colour, else one of eight picked by the name, the same in both palettes),
 // and the role as a label.
-#include "accounting/src/services/directory_service.h"
+#include "accounting/src/domain/member.h"
 
 #include <QColor>
 #include <QString>

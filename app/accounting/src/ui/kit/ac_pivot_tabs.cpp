@@ -86,7 +86,7 @@ void AcPivotTabsBase::setSelectedIndex(std::optional<int> index)
         static_cast<PivotTab *>(m_tabs[each])->setSelected(index && *index == int(each));
 }
 
-void AcPivotTabsBase::setTrailing(AcButton *trailing)
+void AcPivotTabsBase::setTrailing(RoleButton *trailing)
 {
     delete m_trailing;
     m_trailing = trailing;

@@ -7,6 +7,7 @@
 //                                                      [this](const std::optional<Kind> &kind) { ... });
 //   tabs->setSelected(state.kind);
 #include "accounting/src/ui/kit/ac_tab_item.h"
+#include "components/role_button.h"
 
 #include <QWidget>
 
@@ -18,7 +19,6 @@ class QScrollArea;
 
 namespace oz::accounting {
 
-class AcButton;
 
 class AcPivotTabsBase : public QWidget
 {
@@ -28,7 +28,7 @@ public:
     void setSelectedIndex(std::optional<int> index);
     [[nodiscard]] std::optional<int> selectedIndex() const { return m_selected; }
     // Takes ownership; at the band's right end, over the tab row.
-    void setTrailing(AcButton *trailing);
+    void setTrailing(RoleButton *trailing);
     [[nodiscard]] QWidget *tabAt(int index) const;
 
     [[nodiscard]] QSize sizeHint() const override;
@@ -45,7 +45,7 @@ private:
     QWidget *m_row;
     std::vector<QWidget *> m_tabs;
     std::optional<int> m_selected;
-    AcButton *m_trailing = nullptr;
+    RoleButton *m_trailing = nullptr;
 };
 
 template<class T>

@@ -3,8 +3,6 @@
 #include "accounting/src/data/dates.h"
 #include "accounting/src/data/remote/accounting_exception.h"
 #include "accounting/src/providers/accounting_scope.h"
-#include "accounting/src/services/after_safety_copy.h"
-#include "accounting/src/services/books.h"
 #include "accounting/src/ui/kit/ac_button.h"
 #include "accounting/src/ui/kit/ac_colors.h"
 #include "accounting/src/ui/kit/ac_label.h"
@@ -31,7 +29,7 @@ constexpr int kBackupRuleGap = 14;
 
 const QString kForeignBackupRefused = QStringLiteral("This backup belongs to a different organization, so it can't be restored here.");
 
-QWidget *backupActionRow(const QString &objectName, const QString &text, AcButton *button)
+QWidget *backupActionRow(const QString &objectName, const QString &text, RoleButton *button)
 {
     auto *row = new QWidget;
     auto *layout = new QHBoxLayout(row);
@@ -40,32 +38,6 @@ QWidget *backupActionRow(const QString &objectName, const QString &text, AcButto
     layout->addWidget(acParagraph(objectName, text, [] { return AcTextStyle{acFont(13), AcColors::ink2()}; }), 1);
     layout->addWidget(button, 0, Qt::AlignVCenter);
     return row;
-}
-
-QCoro::Task<> backupInto(std::shared_ptr<Books> books, QString path)
-{
-    auto writing = books->backupTo(std::move(path));
-    co_await writing;
-}
-
-QCoro::Task<> restoreAfterSafetyCopy(std::shared_ptr<Books> books, BooksBackup backup, std::shared_ptr<QString> copy)
-{
-    auto restoring = afterSafetyCopy(books, QStringLiteral("restore"), [books, backup] { return books->restoreFrom(backup); });
-    const QString path = co_await restoring;
-    *copy = path;
-}
-
-// Whether the server lets this organization take another's books; a failure of the question
-// counts as no.
-QCoro::Task<bool> crossOrgRestoreAllowed(std::shared_ptr<Books> books)
-{
-    try {
-        auto asking = books->allowsCrossOrgRestore();
-        const bool allowed = co_await asking;
-        co_return allowed;
-    } catch (const std::exception &) {
-        co_return false;
-    }
 }
 
 } // namespace
@@ -77,14 +49,14 @@ QString suggestedBackupName()
 
 BackupActions::BackupActions(tk::Ref ref, QWidget *parent)
     : QWidget(parent), m_ref(std::move(ref)), m_isAdmin(m_ref.read(sessionProvider).isAdmin),
-      m_export(new AcButton(QStringLiteral("Export backup"), AcButtonKind::secondary)),
-      m_restore(new AcButton(QStringLiteral("Restore from backup"), AcButtonKind::secondary))
+      m_export(acButton(QStringLiteral("Export backup"), ButtonRole::secondary)),
+      m_restore(acButton(QStringLiteral("Restore from backup"), ButtonRole::secondary))
 {
     setObjectName(QStringLiteral("backupActions"));
     m_export->setObjectName(QStringLiteral("exportBackup"));
-    m_export->setIconKind(AcIcon::save);
+    m_export->setKitIcon(acKitIcon(AcIcon::save));
     m_restore->setObjectName(QStringLiteral("restoreBackup"));
-    m_restore->setIconKind(AcIcon::restore);
+    m_restore->setKitIcon(acKitIcon(AcIcon::restore));
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(kBackupRuleGap);
@@ -135,7 +107,7 @@ QCoro::Task<> BackupActions::exportChosen()
         co_return;
     m_exporting = true;
     refresh();
-    auto exporting = runGuarded(this, backupInto(m_ref.read(booksProvider), *path), QStringLiteral("Backup saved to ") + *path);
+    auto exporting = runGuarded(this, exportBooks(m_ref, *path), QStringLiteral("Backup saved to ") + *path);
     co_await tk::guarded(this, std::move(exporting));
     m_exporting = false;
     refresh();
@@ -146,7 +118,7 @@ QCoro::Task<std::optional<BooksBackup>> BackupActions::readRestorable(QString pa
     std::optional<QString> refusal;
     std::optional<BooksBackup> backup;
     try {
-        auto reading = BooksBackup::read(path, m_ref.read(sessionProvider).organizationId);
+        auto reading = readBackup(m_ref, path);
         BooksBackup read = co_await tk::guarded(this, std::move(reading));
         backup = std::move(read);
     } catch (const AccountingException &failure) {
@@ -157,7 +129,7 @@ QCoro::Task<std::optional<BooksBackup>> BackupActions::readRestorable(QString pa
         co_return std::nullopt;
     }
     if (backup->fromOtherOrganization()) {
-        auto asking = crossOrgRestoreAllowed(m_ref.read(booksProvider));
+        auto asking = foreignRestoreAllowed(m_ref);
         const bool allowed = co_await tk::guarded(this, std::move(asking));
         if (!allowed) {
             showAcToast(this, kForeignBackupRefused, true);
@@ -190,12 +162,11 @@ QCoro::Task<> BackupActions::restoreChosen()
         co_return;
     m_restoring = true;
     refresh();
-    auto copy = std::make_shared<QString>();
-    auto restoring = runGuarded(this, restoreAfterSafetyCopy(m_ref.read(booksProvider), *backup, copy));
-    const bool restored = co_await tk::guarded(this, std::move(restoring));
+    auto restoring = runGuarded(this, restoreBooks(m_ref, *backup));
+    const std::optional<QString> copy = co_await tk::guarded(this, std::move(restoring));
     m_restoring = false;
     refresh();
-    if (restored)
+    if (copy)
         showAcToast(this, QStringLiteral("Books restored. The books as they were before are saved at ") + *copy);
 }
 

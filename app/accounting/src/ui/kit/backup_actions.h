@@ -7,7 +7,8 @@
 // administrators only (the server decides again).
 //
 //   data->addWidget(new BackupActions(m_ref));
-#include "accounting/src/services/books_backup.h"
+#include "accounting/src/intents/backup_intents.h"
+#include "components/role_button.h"
 
 #include <toolkit/state/ref.h>
 
@@ -16,7 +17,6 @@
 
 namespace oz::accounting {
 
-class AcButton;
 
 // The name an export suggests: "books-backup-" and today's day key, books-backup-20261214.json.
 [[nodiscard]] QString suggestedBackupName();
@@ -27,8 +27,8 @@ class BackupActions final : public QWidget
 public:
     explicit BackupActions(tk::Ref ref, QWidget *parent = nullptr);
 
-    [[nodiscard]] AcButton *exportButton() const { return m_export; }
-    [[nodiscard]] AcButton *restoreButton() const { return m_restore; }
+    [[nodiscard]] RoleButton *exportButton() const { return m_export; }
+    [[nodiscard]] RoleButton *restoreButton() const { return m_restore; }
     [[nodiscard]] bool isExporting() const { return m_exporting; }
     [[nodiscard]] bool isRestoring() const { return m_restoring; }
 
@@ -47,8 +47,8 @@ private:
     bool m_isAdmin;
     bool m_exporting = false;
     bool m_restoring = false;
-    AcButton *m_export;
-    AcButton *m_restore;
+    RoleButton *m_export;
+    RoleButton *m_restore;
 };
 
 } // namespace oz::accounting

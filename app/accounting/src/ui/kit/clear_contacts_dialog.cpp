@@ -1,8 +1,7 @@
 #include "accounting/src/ui/kit/clear_contacts_dialog.h"
 
 #include "accounting/src/domain/typed_confirmation.h"
-#include "accounting/src/providers/accounting_scope.h"
-#include "accounting/src/services/books.h"
+#include "accounting/src/providers/directory_providers.h"
 #include "accounting/src/ui/kit/ac_async.h"
 #include "accounting/src/ui/kit/ac_banner.h"
 #include "accounting/src/ui/kit/ac_button.h"
@@ -14,13 +13,11 @@
 #include "accounting/src/ui/kit/ac_label.h"
 #include "accounting/src/ui/kit/ac_text_field.h"
 
-#include <toolkit/async/launch.h>
 #include <toolkit/async/map_future.h>
 
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPointer>
 #include <QVBoxLayout>
 
 namespace oz::accounting {
@@ -114,11 +111,11 @@ QWidget *clearGroup(const QString &objectName, AcIcon icon, const QString &headi
 
 ClearContactsDialog::ClearContactsDialog(tk::Ref ref) : m_ref(std::move(ref)), m_async(new AcAsync)
 {
-    auto *cancel = new AcButton(QStringLiteral("Cancel"), AcButtonKind::secondary);
+    auto *cancel = acButton(QStringLiteral("Cancel"), ButtonRole::secondary);
     cancel->setObjectName(QStringLiteral("clearContactsCancel"));
-    m_clear = new AcButton(QStringLiteral("Clear"), AcButtonKind::danger);
+    m_clear = acButton(QStringLiteral("Clear"), ButtonRole::destructive);
     m_clear->setObjectName(QStringLiteral("clearContactsConfirm"));
-    m_clear->setIconKind(AcIcon::sweep);
+    m_clear->setKitIcon(acKitIcon(AcIcon::sweep));
     m_dialog = acDialog({.title = QStringLiteral("Clear customers and suppliers"),
                              .subtitle = QStringLiteral("They are the workspace's companies, shared with projects and the books."),
                              .body = m_async,
@@ -128,7 +125,9 @@ ClearContactsDialog::ClearContactsDialog(tk::Ref ref) : m_ref(std::move(ref)), m
     setParent(m_dialog);
     cancel->setOnPressed([this] { closeAcDialog(m_dialog); });
     refresh();
-    tk::launch(this, loadPreview());
+    // Asked afresh at each opening, though an earlier dialog's answer may not be disposed yet.
+    m_ref.invalidate(contactClearPreviewProvider);
+    m_ref.watch(contactClearPreviewProvider, this, [this](const tk::AsyncValue<ContactClearPreview> &loaded) { showPreview(loaded); });
 }
 
 std::optional<ContactClearResult> ClearContactsDialog::expectedOutcome() const
@@ -150,23 +149,14 @@ void ClearContactsDialog::choose(ContactsOnProjects choice)
     refresh();
 }
 
-QCoro::Task<> ClearContactsDialog::loadPreview()
+void ClearContactsDialog::showPreview(const tk::AsyncValue<ContactClearPreview> &loaded)
 {
-    const QPointer<ClearContactsDialog> alive(this);
-    const std::shared_ptr<Books> books = m_ref.read(booksProvider);
-    tk::AsyncValue<ContactClearPreview> loaded = tk::AsyncValue<ContactClearPreview>::loading();
-    try {
-        auto asking = books->directory().clearPreview();
-        ContactClearPreview preview = co_await asking;
-        loaded = tk::AsyncValue<ContactClearPreview>::data(std::move(preview));
-    } catch (...) {
-        loaded = tk::AsyncValue<ContactClearPreview>::error(std::current_exception());
-    }
-    if (!alive)
-        co_return;
-    if (loaded.value())
-        m_preview = *loaded.value();
-    m_async->render(loaded, [this](const ContactClearPreview &preview) { return content(preview); });
+    // What an earlier opening was told stays beside this one's load or failure: it is not shown.
+    using Shown = tk::AsyncValue<ContactClearPreview>;
+    const Shown shown = loaded.isLoading() ? Shown::loading() : loaded.hasError() ? Shown::error(loaded.error()) : loaded;
+    if (shown.value())
+        m_preview = *shown.value();
+    m_async->render(shown, [this](const ContactClearPreview &preview) { return content(preview); });
     refresh();
 }
 

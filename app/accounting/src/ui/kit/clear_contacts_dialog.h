@@ -5,13 +5,14 @@
 // in capitals. The preview is asked once, when the dialog opens. It closes with the choices.
 //
 //   const std::optional<ContactClearChoices> choices = co_await tk::guarded(this, showClearContactsDialog(this));
-#include "accounting/src/services/contact_clear.h"
+#include "accounting/src/intents/contact_intents.h"
 #include "components/form_kit/modal_shell.h"
+#include "components/role_button.h"
 
 #include <toolkit/async/future.h>
+#include <toolkit/state/async_value.h>
 #include <toolkit/state/ref.h>
 
-#include <QCoro/QCoroTask>
 #include <QObject>
 
 #include <functional>
@@ -25,15 +26,7 @@ namespace oz::accounting {
 
 class AcAsync;
 class AcBanner;
-class AcButton;
 class AcTextField;
-
-struct ContactClearChoices {
-    ContactsInBooks inBooks = ContactsInBooks::archive;
-    ContactsOnProjects onProjects = ContactsOnProjects::keep;
-
-    friend bool operator==(const ContactClearChoices &, const ContactClearChoices &) = default;
-};
 
 class ClearContactsDialog final : public QObject
 {
@@ -43,7 +36,7 @@ public:
 
     [[nodiscard]] ModalShell *dialog() const { return m_dialog; }
     [[nodiscard]] AcAsync *preview() const { return m_async; }
-    [[nodiscard]] AcButton *clearButton() const { return m_clear; }
+    [[nodiscard]] RoleButton *clearButton() const { return m_clear; }
     // Null until a preview with customers or suppliers came.
     [[nodiscard]] AcTextField *confirmField() const { return m_confirm; }
     [[nodiscard]] const ContactClearChoices &choices() const { return m_choices; }
@@ -55,7 +48,7 @@ public:
     void choose(ContactsOnProjects choice);
 
 private:
-    QCoro::Task<> loadPreview();
+    void showPreview(const tk::AsyncValue<ContactClearPreview> &loaded);
     [[nodiscard]] QWidget *content(const ContactClearPreview &preview);
     void refresh();
 
@@ -67,7 +60,7 @@ private:
     QWidget *m_content = nullptr;
     AcBanner *m_outcome = nullptr;
     AcTextField *m_confirm = nullptr;
-    AcButton *m_clear;
+    RoleButton *m_clear;
     ModalShell *m_dialog;
 };
 

@@ -1,7 +1,5 @@
 #include "accounting/src/ui/kit/clear_contacts_link.h"
 
-#include "accounting/src/providers/accounting_scope.h"
-#include "accounting/src/services/books.h"
 #include "accounting/src/ui/kit/ac_toast.h"
 #include "accounting/src/ui/kit/clear_contacts_dialog.h"
 #include "accounting/src/ui/kit/run_guarded.h"
@@ -9,17 +7,6 @@
 #include <toolkit/async/guarded.h>
 
 namespace oz::accounting {
-namespace {
-
-QCoro::Task<> clearChosenContacts(std::shared_ptr<Books> books, ContactClearChoices choices,
-                                std::shared_ptr<std::optional<ClearedContacts>> cleared)
-{
-    auto clearing = clearContactsAfterSafetyCopy(std::move(books), choices.inBooks, choices.onProjects);
-    ClearedContacts done = co_await clearing;
-    *cleared = std::move(done);
-}
-
-} // namespace
 
 QString contactsClearedText(const ContactClearResult &result, const QString &safetyCopy)
 {
@@ -44,12 +31,11 @@ QCoro::Task<> ClearContactsLink::clear()
     if (!choices)
         co_return;
     setBusy(true);
-    auto cleared = std::make_shared<std::optional<ClearedContacts>>();
-    auto clearing = runGuarded(this, clearChosenContacts(m_ref.read(booksProvider), *choices, cleared));
-    const bool done = co_await tk::guarded(this, std::move(clearing));
+    auto clearing = runGuarded(this, clearContacts(m_ref, *choices));
+    const std::optional<ClearedContacts> cleared = co_await tk::guarded(this, std::move(clearing));
     setBusy(false);
-    if (done && *cleared)
-        showAcToast(this, contactsClearedText((*cleared)->result, (*cleared)->safetyCopy));
+    if (cleared)
+        showAcToast(this, contactsClearedText(cleared->result, cleared->safetyCopy));
 }
 
 } // namespace oz::accounting

@@ -1,10 +1,9 @@
 #include "accounting/src/ui/kit/contact_dialog.h"
 
 #include "accounting/src/domain/contact_rules.h"
-#include "accounting/src/providers/accounting_scope.h"
+#include "accounting/src/intents/contact_intents.h"
 #include "accounting/src/providers/catalog_providers.h"
 #include "accounting/src/providers/settings_providers.h"
-#include "accounting/src/services/books.h"
 #include "accounting/src/ui/kit/ac_button.h"
 #include "accounting/src/ui/kit/ac_dialog.h"
 #include "accounting/src/ui/kit/ac_dropdown.h"
@@ -45,16 +44,6 @@ const BookSettings *contactBookSettings(const tk::Ref &ref)
 {
     const auto &loaded = ref.read(settingsProvider);
     return loaded.value() ? &*loaded.value() : nullptr;
-}
-
-QCoro::Task<> saveContactCall(std::shared_ptr<Books> books, ContactInput input, std::shared_ptr<QString> savedId)
-{
-    *savedId = co_await books->directory().saveContact(std::move(input));
-}
-
-QCoro::Task<> deleteContactCall(std::shared_ptr<Books> books, QString id)
-{
-    co_await books->directory().deleteContact(std::move(id));
 }
 
 QString newContactTitle(ContactKind kind)
@@ -150,13 +139,13 @@ ContactDialog::ContactDialog(tk::Ref ref, ContactDialogArgs args)
 
     std::vector<QWidget *> actions;
     if (m_contact) {
-        m_delete = new AcButton(QStringLiteral("Delete"), AcButtonKind::danger, [this] { remove(); });
+        m_delete = acButton(QStringLiteral("Delete"), ButtonRole::destructive, [this] { remove(); });
         m_delete->setObjectName(QStringLiteral("contactDelete"));
     }
-    auto *cancel = new AcButton(QStringLiteral("Cancel"), AcButtonKind::secondary, [this] { closeAcDialog(m_dialog); });
+    auto *cancel = acButton(QStringLiteral("Cancel"), ButtonRole::secondary, [this] { closeAcDialog(m_dialog); });
     cancel->setObjectName(QStringLiteral("contactCancel"));
     actions.push_back(cancel);
-    m_save = new AcButton(QStringLiteral("Save"), AcButtonKind::primary, [this] { save(); });
+    m_save = acButton(QStringLiteral("Save"), ButtonRole::primary, [this] { save(); });
     m_save->setObjectName(QStringLiteral("contactSave"));
     actions.push_back(m_save);
     m_dialog = acDialog({.title = m_contact ? QStringLiteral("Edit contact") : newContactTitle(m_kind),
@@ -254,12 +243,11 @@ QCoro::Task<> ContactDialog::saving()
                        .isActive = m_active};
     m_busy = true;
     m_save->setBusy(true);
-    auto savedId = std::make_shared<QString>();
-    const bool saved = co_await tk::guarded(
-        this, runGuarded(m_dialog, saveContactCall(m_ref.read(booksProvider), std::move(input), savedId), QStringLiteral("Contact saved")));
+    const std::optional<QString> savedId =
+        co_await tk::guarded(this, runGuarded(m_dialog, saveContact(m_ref, std::move(input)), QStringLiteral("Contact saved")));
     m_busy = false;
     m_save->setBusy(false);
-    if (saved)
+    if (savedId)
         closeAcDialog(m_dialog, *savedId);
 }
 
@@ -268,7 +256,7 @@ QCoro::Task<> ContactDialog::removing()
     m_busy = true;
     m_delete->setBusy(true);
     const bool deleted = co_await tk::guarded(
-        this, runGuarded(m_dialog, deleteContactCall(m_ref.read(booksProvider), m_contact->id), QStringLiteral("Contact deleted")));
+        this, runGuarded(m_dialog, deleteContact(m_ref, m_contact->id), QStringLiteral("Contact deleted")));
     m_busy = false;
     m_delete->setBusy(false);
     if (deleted)

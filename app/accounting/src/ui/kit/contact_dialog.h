@@ -10,6 +10,7 @@
 //                                                                                         .prefill = scannedSupplier}));
 #include "accounting/src/data/schema/contact.h"
 #include "components/form_kit/modal_shell.h"
+#include "components/role_button.h"
 
 #include <toolkit/async/future.h>
 #include <toolkit/state/ref.h>
@@ -21,7 +22,6 @@
 
 namespace oz::accounting {
 
-class AcButton;
 class AcNumberField;
 class AcSwitchRow;
 class AcTextField;
@@ -67,9 +67,9 @@ public:
     [[nodiscard]] AcDropdown<std::optional<QString>> *priceListDropdown() const { return m_priceList; }
     // The line under the tax number.
     [[nodiscard]] QString taxNumberHint() const;
-    [[nodiscard]] AcButton *saveButton() const { return m_save; }
+    [[nodiscard]] RoleButton *saveButton() const { return m_save; }
     // Null for a new contact.
-    [[nodiscard]] AcButton *deleteButton() const { return m_delete; }
+    [[nodiscard]] RoleButton *deleteButton() const { return m_delete; }
     [[nodiscard]] AcSwitchRow *activeSwitch() const { return m_activeSwitch; }
 
     void save();
@@ -100,8 +100,8 @@ private:
     AcDropdown<std::optional<QString>> *m_priceList = nullptr;
     AcTextField *m_notes = nullptr;
     AcSwitchRow *m_activeSwitch = nullptr;
-    AcButton *m_save = nullptr;
-    AcButton *m_delete = nullptr;
+    RoleButton *m_save = nullptr;
+    RoleButton *m_delete = nullptr;
 };
 
 // Shows the dialog over `context`; completes with the saved contact's id, or none when it was

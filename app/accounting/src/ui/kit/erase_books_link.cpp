@@ -1,9 +1,7 @@
 #include "accounting/src/ui/kit/erase_books_link.h"
 
-#include "accounting/src/providers/accounting_scope.h"
+#include "accounting/src/intents/backup_intents.h"
 #include "accounting/src/providers/settings_providers.h"
-#include "accounting/src/services/after_safety_copy.h"
-#include "accounting/src/services/books.h"
 #include "accounting/src/ui/kit/ac_toast.h"
 #include "accounting/src/ui/kit/erase_dialog.h"
 #include "accounting/src/ui/kit/run_guarded.h"
@@ -14,19 +12,6 @@ namespace oz::accounting {
 namespace {
 
 constexpr int kEraseLinkGapBelow = 8;
-
-QCoro::Task<> eraseBooksWith(std::shared_ptr<Books> books, QString typed)
-{
-    auto erasing = books->eraseAll(std::move(typed));
-    co_await erasing;
-}
-
-QCoro::Task<> eraseAfterSafetyCopy(std::shared_ptr<Books> books, QString typed, std::shared_ptr<QString> copy)
-{
-    auto erasing = afterSafetyCopy(books, QStringLiteral("erase"), [books, typed] { return eraseBooksWith(books, typed); });
-    const QString path = co_await erasing;
-    *copy = path;
-}
 
 } // namespace
 
@@ -46,11 +31,10 @@ QCoro::Task<> EraseBooksLink::erase()
     if (!typed)
         co_return;
     setBusy(true);
-    auto copy = std::make_shared<QString>();
-    auto erasing = runGuarded(this, eraseAfterSafetyCopy(m_ref.read(booksProvider), *typed, copy));
-    const bool erased = co_await tk::guarded(this, std::move(erasing));
+    auto erasing = runGuarded(this, eraseBooks(m_ref, *typed));
+    const std::optional<QString> copy = co_await tk::guarded(this, std::move(erasing));
     setBusy(false);
-    if (erased)
+    if (copy)
         showAcToast(this, QStringLiteral("All accounting data erased. A copy of the books as they were is saved at ") + *copy);
 }
 

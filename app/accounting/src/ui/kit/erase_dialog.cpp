@@ -72,11 +72,11 @@ EraseDialog::EraseDialog(QString companyName) : m_companyName(std::move(companyN
     column->addWidget(understood);
     column->addWidget(m_confirm);
 
-    auto *cancel = new AcButton(QStringLiteral("Cancel"), AcButtonKind::secondary);
+    auto *cancel = acButton(QStringLiteral("Cancel"), ButtonRole::secondary);
     cancel->setObjectName(QStringLiteral("eraseCancel"));
-    m_erase = new AcButton(QStringLiteral("Erase everything"), AcButtonKind::danger);
+    m_erase = acButton(QStringLiteral("Erase everything"), ButtonRole::destructive);
     m_erase->setObjectName(QStringLiteral("eraseEverything"));
-    m_erase->setIconKind(AcIcon::deleteForever);
+    m_erase->setKitIcon(acKitIcon(AcIcon::deleteForever));
     m_dialog = acDialog({.title = QStringLiteral("Erase all accounting data"),
                              .subtitle = QStringLiteral("This can't be undone"),
                              .body = body,

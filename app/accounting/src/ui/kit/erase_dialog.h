@@ -6,6 +6,7 @@
 //
 //   const std::optional<QString> typed = co_await tk::guarded(this, showEraseDialog(this, companyName));
 #include "components/form_kit/modal_shell.h"
+#include "components/role_button.h"
 
 #include <toolkit/async/future.h>
 
@@ -18,7 +19,6 @@ class QWidget;
 
 namespace oz::accounting {
 
-class AcButton;
 class AcTextField;
 class AcTickBox;
 
@@ -31,7 +31,7 @@ public:
 
     [[nodiscard]] ModalShell *dialog() const { return m_dialog; }
     [[nodiscard]] AcTextField *confirmField() const { return m_confirm; }
-    [[nodiscard]] AcButton *eraseButton() const { return m_erase; }
+    [[nodiscard]] RoleButton *eraseButton() const { return m_erase; }
     [[nodiscard]] bool isAcknowledged() const { return m_acknowledged; }
     // What a tap on the box or its text does.
     void toggleAcknowledged();
@@ -43,7 +43,7 @@ private:
     bool m_acknowledged = false;
     AcTickBox *m_tick;
     AcTextField *m_confirm;
-    AcButton *m_erase;
+    RoleButton *m_erase;
     ModalShell *m_dialog;
 };
 

@@ -1,9 +1,7 @@
 #include "accounting/src/ui/kit/journal_entry_actions.h"
 
-#include "accounting/src/providers/accounting_scope.h"
+#include "accounting/src/intents/journal_intents.h"
 #include "accounting/src/providers/ledger_providers.h"
-#include "accounting/src/services/books.h"
-#include "accounting/src/services/ledger_service.h"
 #include "accounting/src/ui/kit/ac_toast.h"
 #include "accounting/src/ui/kit/reverse_journal.h"
 
@@ -119,7 +117,7 @@ QCoro::Task<> openWithLines(QWidget *context, tk::Ref ref, JournalEntry entry, A
     std::optional<std::vector<JournalLine>> lines;
     std::optional<QString> failure;
     try {
-        lines = co_await ref.read(booksProvider)->ledger().linesOf(entry.id);
+        lines = co_await journalEntryLines(ref, entry.id);
     } catch (...) {
         failure = tk::describeError(std::current_exception());
     }

@@ -1,7 +1,6 @@
 #include "accounting/src/ui/kit/material_group_editor.h"
 
-#include "accounting/src/providers/accounting_scope.h"
-#include "accounting/src/services/books.h"
+#include "accounting/src/intents/material_intents.h"
 #include "accounting/src/ui/kit/ac_button.h"
 #include "accounting/src/ui/kit/ac_choice_list.h"
 #include "accounting/src/ui/kit/ac_colors.h"
@@ -40,16 +39,6 @@ protected:
         painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 4, 4);
     }
 };
-
-QCoro::Task<> saveGroupCall(std::shared_ptr<Books> books, std::optional<QString> id, QString name, QStringList productIds)
-{
-    co_await books->materials().saveGroup(std::move(id), std::move(name), std::move(productIds));
-}
-
-QCoro::Task<> deleteGroupCall(std::shared_ptr<Books> books, QString id)
-{
-    co_await books->materials().deleteGroup(std::move(id));
-}
 
 } // namespace
 
@@ -97,12 +86,12 @@ GroupEditorDialog::GroupEditorDialog(tk::Ref ref, std::optional<MaterialGroup> g
 
     std::vector<QWidget *> actions;
     if (m_group) {
-        m_delete = new AcButton(QStringLiteral("Delete"), AcButtonKind::ghost, [this] { tk::launch(this, remove()); });
+        m_delete = acButton(QStringLiteral("Delete"), ButtonRole::ghost, [this] { tk::launch(this, remove()); });
         m_delete->setObjectName(QStringLiteral("groupDelete"));
         actions.push_back(m_delete);
     }
-    actions.push_back(new AcButton(QStringLiteral("Cancel"), AcButtonKind::secondary, [this] { closeAcDialog(m_dialog); }));
-    m_save = new AcButton(QStringLiteral("Save"), AcButtonKind::primary, [this] {
+    actions.push_back(acButton(QStringLiteral("Cancel"), ButtonRole::secondary, [this] { closeAcDialog(m_dialog); }));
+    m_save = acButton(QStringLiteral("Save"), ButtonRole::primary, [this] {
         if (!m_saving)
             tk::launch(this, save());
     });
@@ -157,8 +146,8 @@ QCoro::Task<> GroupEditorDialog::save()
 {
     m_saving = true;
     m_save->setBusy(true);
-    QCoro::Task<> call = saveGroupCall(m_ref.read(booksProvider), m_group ? std::optional(m_group->id) : std::nullopt,
-                                       m_name->text(), m_ticked);
+    QCoro::Task<> call = saveMaterialGroup(
+        m_ref, {.id = m_group ? std::optional(m_group->id) : std::nullopt, .name = m_name->text(), .productIds = m_ticked});
     const bool saved = co_await tk::guarded(this, runGuarded(m_dialog, std::move(call), QStringLiteral("Group saved")));
     m_saving = false;
     m_save->setBusy(false);
@@ -179,7 +168,7 @@ QCoro::Task<> GroupEditorDialog::remove()
     if (!sure)
         co_return;
     const bool deleted = co_await tk::guarded(
-        this, runGuarded(m_dialog, deleteGroupCall(m_ref.read(booksProvider), group.id), group.name + QStringLiteral(" deleted")));
+        this, runGuarded(m_dialog, deleteMaterialGroup(m_ref, group.id), group.name + QStringLiteral(" deleted")));
     if (deleted)
         closeAcDialog(m_dialog);
 }

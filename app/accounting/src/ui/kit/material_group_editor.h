@@ -5,9 +5,10 @@
 // ticked item moves to the top at once and an archived item stays only while the group holds it.
 //
 //   (void)showAcDialog(this, [](tk::Ref ref) { return (new GroupEditorDialog(std::move(ref), group))->dialog(); });
+#include "accounting/src/domain/material_group.h"
 #include "accounting/src/providers/lookups.h"
-#include "accounting/src/services/material_service.h"
 #include "components/form_kit/modal_shell.h"
+#include "components/role_button.h"
 
 #include <toolkit/state/ref.h>
 
@@ -23,7 +24,6 @@ class QLineEdit;
 
 namespace oz::accounting {
 
-class AcButton;
 class AcChoiceList;
 class AcTextField;
 
@@ -41,9 +41,9 @@ public:
     [[nodiscard]] AcChoiceList *itemList() const { return m_list; }
     [[nodiscard]] QString caption() const;
     [[nodiscard]] const QStringList &ticked() const { return m_ticked; }
-    [[nodiscard]] AcButton *saveButton() const { return m_save; }
+    [[nodiscard]] RoleButton *saveButton() const { return m_save; }
     // Null for a new group.
-    [[nodiscard]] AcButton *deleteButton() const { return m_delete; }
+    [[nodiscard]] RoleButton *deleteButton() const { return m_delete; }
 
     // Ticks the item, or unticks it when it is ticked.
     void toggle(const QString &productId);
@@ -65,8 +65,8 @@ private:
     QWidget *m_searchField = nullptr;
     AcChoiceList *m_list = nullptr;
     QLabel *m_none = nullptr;
-    AcButton *m_save = nullptr;
-    AcButton *m_delete = nullptr;
+    RoleButton *m_save = nullptr;
+    RoleButton *m_delete = nullptr;
     ModalShell *m_dialog = nullptr;
 };
 

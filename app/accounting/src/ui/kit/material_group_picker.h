@@ -7,7 +7,7 @@
 //
 //   auto *groups = new MaterialGroupPicker(chosen, [this](const QStringList &ids) { setGroups(ids); });
 //   ref.watch(materialGroupsProvider, this, [groups](const auto &loaded) { groups->setGroups(loaded); });
-#include "accounting/src/services/material_service.h"
+#include "accounting/src/domain/material_group.h"
 
 #include <toolkit/state/async_value.h>
 

@@ -3,7 +3,8 @@
 // its ticked ids and search, the line of item names under a group, and how a usage record
 // names its production task.
 #include "accounting/src/data/schema/product.h"
-#include "accounting/src/services/material_service.h"
+#include "accounting/src/domain/material_group.h"
+#include "accounting/src/domain/material_usage.h"
 
 #include <QHash>
 #include <QString>

@@ -71,9 +71,9 @@ private:
 MaterialGroupsDialog::MaterialGroupsDialog(tk::Ref ref) : m_ref(std::move(ref)), m_lookups(m_ref, this, [this] { render(); })
 {
     m_async = new AcAsync;
-    auto *close = new AcButton(QStringLiteral("Close"), AcButtonKind::secondary, [this] { closeAcDialog(m_dialog); });
-    auto *add = new AcButton(QStringLiteral("New group"), AcButtonKind::primary, [this] { showGroupEditor(m_dialog, std::nullopt); });
-    add->setIconKind(AcIcon::plus);
+    auto *close = acButton(QStringLiteral("Close"), ButtonRole::secondary, [this] { closeAcDialog(m_dialog); });
+    auto *add = acButton(QStringLiteral("New group"), ButtonRole::primary, [this] { showGroupEditor(m_dialog, std::nullopt); });
+    add->setKitIcon(acKitIcon(AcIcon::plus));
     add->setObjectName(QStringLiteral("newMaterialGroup"));
     m_dialog = acDialog({.title = QStringLiteral("Material groups"),
          .subtitle = QStringLiteral("Sets of stock items a product usually uses, e.g. \"Vinyl\" or \"Forex sheets\". Production picks "

@@ -4,8 +4,8 @@
 // the inventory come from their providers, so a group saved anywhere shows here at once.
 //
 //   co_await tk::guarded(this, showMaterialGroups(this));
+#include "accounting/src/domain/material_group.h"
 #include "accounting/src/providers/lookups.h"
-#include "accounting/src/services/material_service.h"
 #include "components/form_kit/modal_shell.h"
 
 #include <toolkit/async/future.h>

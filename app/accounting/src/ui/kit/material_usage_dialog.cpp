@@ -2,10 +2,9 @@
 
 #include "accounting/src/domain/day_text.h"
 #include "accounting/src/domain/number_format.h"
-#include "accounting/src/providers/accounting_scope.h"
+#include "accounting/src/intents/material_intents.h"
 #include "accounting/src/providers/catalog_providers.h"
 #include "accounting/src/providers/settings_providers.h"
-#include "accounting/src/services/books.h"
 #include "accounting/src/ui/kit/ac_async.h"
 #include "accounting/src/ui/kit/ac_button.h"
 #include "accounting/src/ui/kit/ac_confirm.h"
@@ -20,11 +19,6 @@
 
 namespace oz::accounting {
 namespace {
-
-QCoro::Task<> removeUsageCall(std::shared_ptr<Books> books, QString id)
-{
-    co_await books->materials().removeUsage(std::move(id));
-}
 
 // A figure in the amount style; none leaves the cell empty.
 AcCell usageFigure(const QString &text)
@@ -72,7 +66,7 @@ MaterialUsageDialog::MaterialUsageDialog(tk::Ref ref) : m_ref(std::move(ref)), m
                              .subtitle = QStringLiteral("Recorded by production from the task panel. Each record took the stock out at "
                                                         "its average cost; removing one puts it back."),
                              .body = m_async,
-                             .actions = {new AcButton(QStringLiteral("Close"), AcButtonKind::secondary, [this] { closeAcDialog(m_dialog); })},
+                             .actions = {acButton(QStringLiteral("Close"), ButtonRole::secondary, [this] { closeAcDialog(m_dialog); })},
                              .width = kWidth});
     m_dialog->setObjectName(QStringLiteral("materialUsageDialog"));
     setParent(m_dialog);
@@ -101,7 +95,7 @@ QCoro::Task<> MaterialUsageDialog::remove(MaterialUsage usage)
     const bool sure = co_await tk::guarded(this, confirmAc(m_dialog, std::move(question)));
     if (!sure)
         co_return;
-    (void)co_await tk::guarded(this, runGuarded(m_dialog, removeUsageCall(m_ref.read(booksProvider), usage.id),
+    (void)co_await tk::guarded(this, runGuarded(m_dialog, removeMaterialUsage(m_ref, usage.id),
                                                 QStringLiteral("Record removed; stock put back")));
 }
 

@@ -4,8 +4,8 @@
 // provider: a removed record leaves the table once the usage reloads.
 //
 //   co_await tk::guarded(this, showMaterialUsage(this));
+#include "accounting/src/domain/material_usage.h"
 #include "accounting/src/domain/money.h"
-#include "accounting/src/services/material_service.h"
 #include "accounting/src/ui/kit/ac_table.h"
 #include "components/form_kit/modal_shell.h"
 

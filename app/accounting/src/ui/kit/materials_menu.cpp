@@ -11,7 +11,7 @@ namespace oz::accounting {
 AcMenuButton *materialsMenu(QWidget *context)
 {
     QPointer<QWidget> alive(context);
-    auto *menu = new AcMenuButton(QStringLiteral("Materials"), AcButtonKind::secondary,
+    auto *menu = new AcMenuButton(QStringLiteral("Materials"), ButtonRole::secondary,
                                   {{.label = QStringLiteral("Material groups…"),
                                     .onChosen =
                                         [alive] {
@@ -23,7 +23,7 @@ AcMenuButton *materialsMenu(QWidget *context)
                                             (void)showMaterialUsage(alive);
                                     }}});
     menu->setObjectName(QStringLiteral("materialsMenu"));
-    menu->setIconKind(AcIcon::layers);
+    menu->setKitIcon(acKitIcon(AcIcon::layers));
     return menu;
 }
 

@@ -1,9 +1,8 @@
 #include "accounting/src/ui/kit/product_pricing_dialog.h"
 
 #include "accounting/src/domain/option_codes.h"
-#include "accounting/src/providers/accounting_scope.h"
+#include "accounting/src/intents/catalog_intents.h"
 #include "accounting/src/providers/settings_providers.h"
-#include "accounting/src/services/books.h"
 #include "accounting/src/ui/kit/ac_button.h"
 #include "accounting/src/ui/kit/ac_dialog.h"
 #include "accounting/src/ui/kit/ac_dropdown.h"
@@ -33,11 +32,6 @@ namespace oz::accounting {
 namespace {
 
 constexpr int kPricingDialogWidth = 720;
-
-QCoro::Task<> savePricingCall(std::shared_ptr<Books> books, QString id, ProductPricing pricing)
-{
-    co_await books->catalog().savePricing(std::move(id), std::move(pricing));
-}
 
 // A rate input: digits, points and commas only, right-aligned.
 AcTextField *pricingRateField(const QString &label, const QString &text, const QString &hint = {}, const QString &help = {})
@@ -134,8 +128,8 @@ ProductPricingDialog::ProductPricingDialog(tk::Ref ref, CatalogProduct product, 
                                                  "option's rate replaces the general rate."),
                                   &AcText::muted));
 
-    auto *cancel = new AcButton(QStringLiteral("Cancel"), AcButtonKind::secondary, [this] { closeAcDialog(m_dialog); });
-    m_save = new AcButton(QStringLiteral("Save"), AcButtonKind::primary, [this] {
+    auto *cancel = acButton(QStringLiteral("Cancel"), ButtonRole::secondary, [this] { closeAcDialog(m_dialog); });
+    m_save = acButton(QStringLiteral("Save"), ButtonRole::primary, [this] {
         if (!m_saving)
             tk::launch(this, save());
     });
@@ -194,10 +188,10 @@ QWidget *ProductPricingDialog::groupSection(GroupDraft &group)
     group.optionLines->setSpacing(8);
     column->addLayout(group.optionLines);
 
-    auto *add = new AcButton(QStringLiteral("Add option"), AcButtonKind::secondary, [this, &group] { addOption(group); });
+    auto *add = acButton(QStringLiteral("Add option"), ButtonRole::secondary, [this, &group] { addOption(group); });
     add->setObjectName(QStringLiteral("pricingAddOption"));
-    add->setCompact(true);
-    add->setIconKind(AcIcon::plus);
+    add->setButtonSize(ButtonSize::small);
+    add->setKitIcon(acKitIcon(AcIcon::plus));
     column->addWidget(add, 0, Qt::AlignLeft);
     return section;
 }
@@ -323,7 +317,7 @@ QCoro::Task<> ProductPricingDialog::save()
 {
     m_saving = true;
     m_save->setBusy(true);
-    QCoro::Task<> call = savePricingCall(m_ref.read(booksProvider), m_product.id, pricing());
+    QCoro::Task<> call = saveProductPricing(m_ref, m_product.id, pricing());
     const bool saved = co_await tk::guarded(this, runGuarded(m_dialog, std::move(call), QStringLiteral("Pricing saved")));
     m_saving = false;
     m_save->setBusy(false);

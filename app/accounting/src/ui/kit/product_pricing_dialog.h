@@ -5,10 +5,11 @@
 // back in one save, rates in major units of the book currency. The dialog closes once saved.
 //
 //   showProductPricingDialog(this, product, groups);
+#include "accounting/src/domain/catalog_product.h"
 #include "accounting/src/domain/money.h"
-#include "accounting/src/services/catalog_product.h"
-#include "accounting/src/services/product_pricing.h"
+#include "accounting/src/domain/product_pricing.h"
 #include "components/form_kit/modal_shell.h"
+#include "components/role_button.h"
 
 #include <toolkit/state/ref.h>
 
@@ -24,7 +25,6 @@ class QWidget;
 
 namespace oz::accounting {
 
-class AcButton;
 class AcSquareIconButton;
 class AcSwitchRow;
 class AcTextField;
@@ -66,7 +66,7 @@ public:
     [[nodiscard]] AcTextField *quoteTextField() const { return m_quoteText; }
     [[nodiscard]] AcTextField *categoryField() const { return m_category; }
     [[nodiscard]] AcSwitchRow *smallAreaRow() const { return m_smallAreaRow; }
-    [[nodiscard]] AcButton *saveButton() const { return m_save; }
+    [[nodiscard]] RoleButton *saveButton() const { return m_save; }
 
     void chooseMethod(PricingMethod method);
     void addOption(GroupDraft &group);
@@ -98,7 +98,7 @@ private:
     AcTextField *m_category = nullptr;
     AcSwitchRow *m_smallAreaRow = nullptr;
     std::vector<std::unique_ptr<GroupDraft>> m_groups;
-    AcButton *m_save = nullptr;
+    RoleButton *m_save = nullptr;
     ModalShell *m_dialog = nullptr;
 };
 

@@ -91,12 +91,12 @@ void ProductPricingPanel::render()
                 groups = list;
 
     const CatalogProduct product = *found;
-    auto *edit = new AcButton(QStringLiteral("Edit"), AcButtonKind::secondary, [this, product, groups] {
+    auto *edit = acButton(QStringLiteral("Edit"), ButtonRole::secondary, [this, product, groups] {
         showProductPricingDialog(this, product, groups);
     });
     edit->setObjectName(QStringLiteral("pricingPanelEdit"));
-    edit->setCompact(true);
-    edit->setIconKind(AcIcon::sliders);
+    edit->setButtonSize(ButtonSize::small);
+    edit->setKitIcon(acKitIcon(AcIcon::sliders));
     m_panel = new AcPanel({.title = QStringLiteral("Quotation pricing"), .actions = {edit}, .child = bodyFor(product, groups, m_ref.read(moneyProvider))});
     m_column->addWidget(m_panel);
     setVisible(true);

@@ -9,8 +9,8 @@
 // inventory items both place it and need nothing but the product's id.
 //
 //   column->addWidget(new ProductPricingPanel(ref, product.id));
+#include "accounting/src/domain/catalog_product.h"
 #include "accounting/src/domain/money.h"
-#include "accounting/src/services/catalog_product.h"
 
 #include <toolkit/state/ref.h>
 

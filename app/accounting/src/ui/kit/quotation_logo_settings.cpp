@@ -1,10 +1,9 @@
 #include "accounting/src/ui/kit/quotation_logo_settings.h"
 
 #include "accounting/src/data/remote/accounting_exception.h"
-#include "accounting/src/providers/accounting_scope.h"
+#include "accounting/src/intents/settings_intents.h"
 #include "accounting/src/providers/ledger_providers.h"
 #include "accounting/src/providers/settings_providers.h"
-#include "accounting/src/services/books.h"
 #include "accounting/src/ui/kit/ac_async.h"
 #include "accounting/src/ui/kit/ac_button.h"
 #include "accounting/src/ui/kit/ac_colors.h"
@@ -37,7 +36,8 @@ tk::host::FileTypeGroup logoImageTypes()
     return {QStringLiteral("Images"), {QStringLiteral("png"), QStringLiteral("jpg"), QStringLiteral("jpeg")}};
 }
 
-QCoro::Task<> uploadLogoFile(std::shared_ptr<Books> books, QString path, std::optional<double> storedWidth)
+// Reads and prepares the image off the main thread, then stores it at the size it prints at.
+QCoro::Task<> uploadLogoFile(tk::Ref ref, QString path, std::optional<double> storedWidth)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -46,17 +46,8 @@ QCoro::Task<> uploadLogoFile(std::shared_ptr<Books> books, QString path, std::op
     file.close();
     const LogoUpload upload = co_await prepareLogoUploadOnWorker(std::move(bytes));
     const LogoSize size = uploadedLogoSize(double(upload.pixels.width()) / upload.pixels.height(), storedWidth);
-    co_await books->settings().saveLogo(upload.bytes, upload.mimeType, size.width, size.height);
-}
-
-QCoro::Task<> resizeLogoTo(std::shared_ptr<Books> books, LogoSize size)
-{
-    co_await books->settings().resizeLogo(size.width, size.height);
-}
-
-QCoro::Task<> removeLogoFrom(std::shared_ptr<Books> books)
-{
-    co_await books->settings().removeLogo();
+    LogoDraft logo{.bytes = upload.bytes, .mimeType = upload.mimeType, .size = size};
+    co_await saveLogo(std::move(ref), std::move(logo));
 }
 
 QWidget *logoSettingsRow(std::initializer_list<QWidget *> parts, bool toTheRight = false)
@@ -101,12 +92,12 @@ QWidget *QuotationLogoSettings::content()
         return m_content;
     m_content = new QWidget;
     m_preview = new LogoPreview;
-    m_upload = new AcButton({}, AcButtonKind::secondary);
+    m_upload = acButton({}, ButtonRole::secondary);
     m_upload->setObjectName(QStringLiteral("logoUpload"));
-    m_upload->setIconKind(AcIcon::cloudUpload);
-    m_remove = new AcButton(QStringLiteral("Remove"), AcButtonKind::ghost);
+    m_upload->setKitIcon(acKitIcon(AcIcon::cloudUpload));
+    m_remove = acButton(QStringLiteral("Remove"), ButtonRole::ghost);
     m_remove->setObjectName(QStringLiteral("logoRemove"));
-    m_remove->setIconKind(AcIcon::trash);
+    m_remove->setKitIcon(acKitIcon(AcIcon::trash));
     auto *note = acParagraph(QStringLiteral("logoNote"),
                              QStringLiteral("PNG or JPEG, up to 1 MB. A transparent PNG looks best. Large images are scaled down before upload."),
                              &AcText::muted);
@@ -118,18 +109,18 @@ QWidget *QuotationLogoSettings::content()
     m_proportions = new AcSwitchRow(QStringLiteral("Keep original proportions"),
                                     QStringLiteral("Off: set the width and height separately to change the logo's ratio"), true,
                                     [this](bool keep) { setKeepProportions(keep); });
-    auto *restore = new AcButton(QStringLiteral("Restore ratio"), AcButtonKind::ghost, [this] { restoreRatio(); });
+    auto *restore = acButton(QStringLiteral("Restore ratio"), ButtonRole::ghost, [this] { restoreRatio(); });
     restore->setObjectName(QStringLiteral("logoRestoreRatio"));
-    restore->setCompact(true);
+    restore->setButtonSize(ButtonSize::small);
     auto *warning = acLabel(QStringLiteral("logoStretched"), QStringLiteral("The logo is stretched from its original ratio."), [] {
         return AcText::muted().withColor(AcColors::amber700());
     });
     m_stretchWarning = logoSettingsRow({new AcIconView(AcIcon::aspectRatio, 16, &AcColors::amber700), warning, restore});
-    m_discard = new AcButton(QStringLiteral("Discard"), AcButtonKind::ghost);
+    m_discard = acButton(QStringLiteral("Discard"), ButtonRole::ghost);
     m_discard->setObjectName(QStringLiteral("logoDiscard"));
-    m_save = new AcButton(QStringLiteral("Save logo size"), AcButtonKind::primary);
+    m_save = acButton(QStringLiteral("Save logo size"), ButtonRole::primary);
     m_save->setObjectName(QStringLiteral("logoSaveSize"));
-    m_save->setIconKind(AcIcon::check);
+    m_save->setKitIcon(acKitIcon(AcIcon::check));
 
     m_sizes = new QWidget;
     auto *sizes = new QVBoxLayout(m_sizes);
@@ -263,7 +254,7 @@ QCoro::Task<> QuotationLogoSettings::uploadChosen()
         co_return;
     m_busy = true;
     render();
-    auto uploading = runGuarded(this, uploadLogoFile(m_ref.read(booksProvider), *path, storedWidth),
+    auto uploading = runGuarded(this, uploadLogoFile(m_ref, *path, storedWidth),
                                 storedWidth ? QStringLiteral("Logo replaced") : QStringLiteral("Logo added"));
     const bool done = co_await tk::guarded(this, std::move(uploading));
     m_busy = false;
@@ -286,7 +277,7 @@ QCoro::Task<> QuotationLogoSettings::removeConfirmed()
         co_return;
     m_busy = true;
     render();
-    auto removing = runGuarded(this, removeLogoFrom(m_ref.read(booksProvider)), QStringLiteral("Logo removed"));
+    auto removing = runGuarded(this, removeLogo(m_ref), QStringLiteral("Logo removed"));
     co_await tk::guarded(this, std::move(removing));
     m_busy = false;
     m_pendingWidth.reset();
@@ -298,7 +289,7 @@ QCoro::Task<> QuotationLogoSettings::saveShownSize()
 {
     m_busy = true;
     render();
-    auto saving = runGuarded(this, resizeLogoTo(m_ref.read(booksProvider), shownSize()), QStringLiteral("Logo size saved"));
+    auto saving = runGuarded(this, resizeLogo(m_ref, shownSize()), QStringLiteral("Logo size saved"));
     const bool saved = co_await tk::guarded(this, std::move(saving));
     m_busy = false;
     if (saved) {

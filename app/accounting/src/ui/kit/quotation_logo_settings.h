@@ -6,8 +6,9 @@
 // page that hosts it, and shows a scaled preview of the quotation's header.
 //
 //   section->addWidget(new QuotationLogoSettings(m_ref));
+#include "accounting/src/domain/company_logo.h"
 #include "accounting/src/domain/logo_size.h"
-#include "accounting/src/services/company_logo.h"
+#include "components/role_button.h"
 
 #include <QCoro/QCoroTask>
 #include <toolkit/state/ref.h>
@@ -24,7 +25,6 @@ class QLabel;
 namespace oz::accounting {
 
 class AcAsync;
-class AcButton;
 class AcSwitchRow;
 class LogoPreview;
 class LogoSizeSlider;
@@ -69,15 +69,15 @@ private:
     QWidget *m_content = nullptr;
     QBoxLayout *m_sides = nullptr;
     LogoPreview *m_preview = nullptr;
-    AcButton *m_upload = nullptr;
-    AcButton *m_remove = nullptr;
+    RoleButton *m_upload = nullptr;
+    RoleButton *m_remove = nullptr;
     QWidget *m_sizes = nullptr;
     LogoSizeSlider *m_width = nullptr;
     LogoSizeSlider *m_height = nullptr;
     AcSwitchRow *m_proportions = nullptr;
     QWidget *m_stretchWarning = nullptr;
-    AcButton *m_discard = nullptr;
-    AcButton *m_save = nullptr;
+    RoleButton *m_discard = nullptr;
+    RoleButton *m_save = nullptr;
 
     std::optional<CompanyLogo> m_logo;
     QString m_companyName;

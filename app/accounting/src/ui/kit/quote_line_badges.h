@@ -1,7 +1,7 @@
 #pragma once
 // The badges of a quote's lines: where its price came from, that it needs review, and that a
 // task it was quoted from changed since.
-#include "accounting/src/services/quote_line.h"
+#include "accounting/src/domain/quote_line.h"
 #include "accounting/src/ui/kit/ac_badge.h"
 
 namespace oz::accounting {

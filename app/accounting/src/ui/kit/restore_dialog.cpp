@@ -109,11 +109,11 @@ RestoreDialog::RestoreDialog(const BooksBackup &backup, const QString &fileName)
     m_confirm->setObjectName(QStringLiteral("restoreConfirm"));
     column->addWidget(m_confirm);
 
-    auto *cancel = new AcButton(QStringLiteral("Cancel"), AcButtonKind::secondary);
+    auto *cancel = acButton(QStringLiteral("Cancel"), ButtonRole::secondary);
     cancel->setObjectName(QStringLiteral("restoreCancel"));
-    m_restore = new AcButton(QStringLiteral("Restore books"), AcButtonKind::danger);
+    m_restore = acButton(QStringLiteral("Restore books"), ButtonRole::destructive);
     m_restore->setObjectName(QStringLiteral("restoreBooks"));
-    m_restore->setIconKind(AcIcon::restore);
+    m_restore->setKitIcon(acKitIcon(AcIcon::restore));
     m_dialog = acDialog({.title = QStringLiteral("Restore books from backup"),
                              .subtitle = fileName,
                              .body = body,

@@ -5,8 +5,9 @@
 // in any case. It answers true only for "Restore books".
 //
 //   const bool sure = co_await tk::guarded(this, showRestoreDialog(this, backup, QFileInfo(path).fileName()));
-#include "accounting/src/services/books_backup.h"
+#include "accounting/src/intents/backup_intents.h"
 #include "components/form_kit/modal_shell.h"
+#include "components/role_button.h"
 
 #include <toolkit/async/future.h>
 
@@ -17,7 +18,6 @@ class QWidget;
 
 namespace oz::accounting {
 
-class AcButton;
 class AcTextField;
 
 // "Unknown" without a valid "exportedAt"; else the local day in the books' day format, " at "
@@ -32,13 +32,13 @@ public:
 
     [[nodiscard]] ModalShell *dialog() const { return m_dialog; }
     [[nodiscard]] AcTextField *confirmField() const { return m_confirm; }
-    [[nodiscard]] AcButton *restoreButton() const { return m_restore; }
+    [[nodiscard]] RoleButton *restoreButton() const { return m_restore; }
 
 private:
     void refresh();
 
     AcTextField *m_confirm;
-    AcButton *m_restore;
+    RoleButton *m_restore;
     ModalShell *m_dialog;
 };
 

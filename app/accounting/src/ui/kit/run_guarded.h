@@ -51,7 +51,7 @@ template<typename T>
 // runGuarded with `button` busy while the action runs; `button` belongs to `context` (a
 // dialog's footer), so nothing touches it once `context` is gone.
 template<typename T>
-[[nodiscard]] QCoro::Task<tk::GuardedAnswer<T>> runGuardedBusy(QWidget *context, AcButton *button, QCoro::Task<T> action,
+[[nodiscard]] QCoro::Task<tk::GuardedAnswer<T>> runGuardedBusy(QWidget *context, RoleButton *button, QCoro::Task<T> action,
                                                                std::optional<QString> success = std::nullopt)
 {
     button->setBusy(true);

@@ -1,10 +1,10 @@
 #include "accounting/src/ui/kit/sale_product_detail_screen.h"
 
 #include "accounting/src/domain/number_format.h"
+#include "accounting/src/domain/pricing_method.h"
 #include "accounting/src/providers/catalog_providers.h"
 #include "accounting/src/providers/directory_providers.h"
 #include "accounting/src/providers/settings_providers.h"
-#include "accounting/src/services/pricing_method.h"
 #include "accounting/src/ui/kit/ac_button.h"
 #include "accounting/src/ui/kit/ac_empty_state.h"
 #include "accounting/src/ui/kit/ac_key_value.h"
@@ -13,8 +13,8 @@
 #include "accounting/src/ui/kit/ac_links.h"
 #include "accounting/src/ui/kit/ac_page_header.h"
 #include "accounting/src/ui/kit/ac_page_layout.h"
-#include "accounting/src/ui/kit/ac_pane_scroll.h"
 #include "accounting/src/ui/kit/ac_pane_row.h"
+#include "accounting/src/ui/kit/ac_pane_scroll.h"
 #include "accounting/src/ui/kit/ac_panel.h"
 #include "accounting/src/ui/kit/ac_phone.h"
 #include "accounting/src/ui/kit/product_pricing_panel.h"
@@ -193,11 +193,11 @@ void SaleProductDetailScreen::render()
     if (product != m_shown) {
         m_shown = product;
         QPointer<SaleProductDetailScreen> alive(this);
-        auto *edit = new AcButton(QStringLiteral("Edit"), AcButtonKind::primary, [this, alive, product] {
+        auto *edit = acButton(QStringLiteral("Edit"), ButtonRole::primary, [this, alive, product] {
             if (alive)
                 showSaleProductDialog(alive, product, m_materials);
         });
-        edit->setIconKind(AcIcon::edit);
+        edit->setKitIcon(acKitIcon(AcIcon::edit));
         delete m_header;
         m_header = new AcPageHeader({.title = product.name,
                                      .subtitle = QStringLiteral("Code ") + product.code + QStringLiteral(" · per ") + product.unit,

@@ -6,9 +6,9 @@
 //
 //   pushAcPage(this, new SaleProductDetailScreen(ref, saleProductId));
 #include "accounting/src/data/schema/product.h"
+#include "accounting/src/domain/material_group.h"
+#include "accounting/src/domain/sale_product.h"
 #include "accounting/src/providers/lookups.h"
-#include "accounting/src/services/material_service.h"
-#include "accounting/src/services/sale_product.h"
 #include "accounting/src/ui/kit/ac_table.h"
 
 #include <toolkit/state/ref.h>

@@ -1,10 +1,9 @@
 #include "accounting/src/ui/kit/sale_product_dialog.h"
 
 #include "accounting/src/domain/account_search.h"
-#include "accounting/src/providers/accounting_scope.h"
+#include "accounting/src/intents/catalog_intents.h"
 #include "accounting/src/providers/catalog_providers.h"
 #include "accounting/src/providers/settings_providers.h"
-#include "accounting/src/services/books.h"
 #include "accounting/src/ui/kit/ac_button.h"
 #include "accounting/src/ui/kit/ac_colors.h"
 #include "accounting/src/ui/kit/ac_confirm.h"
@@ -78,18 +77,6 @@ private:
     QString m_code;
 };
 
-QCoro::Task<> saveSaleProductCalls(std::shared_ptr<Books> books, SaleProductInput product, QStringList groupIds,
-                                   std::shared_ptr<std::optional<SavedSaleProduct>> stored)
-{
-    *stored = co_await books->saleProducts().save(std::move(product));
-    co_await books->materials().setProductGroups((*stored)->id, std::move(groupIds));
-}
-
-QCoro::Task<> deleteSaleProductCall(std::shared_ptr<Books> books, QString id)
-{
-    co_await books->saleProducts().deleteProduct(std::move(id));
-}
-
 } // namespace
 
 SaleProductDialog::SaleProductDialog(tk::Ref ref, std::optional<SaleProduct> product, std::vector<SaleProductMaterial> materials)
@@ -147,12 +134,12 @@ SaleProductDialog::SaleProductDialog(tk::Ref ref, std::optional<SaleProduct> pro
 
     std::vector<QWidget *> actions;
     if (m_product) {
-        m_delete = new AcButton(QStringLiteral("Delete"), AcButtonKind::ghost, [this] { tk::launch(this, remove()); });
+        m_delete = acButton(QStringLiteral("Delete"), ButtonRole::ghost, [this] { tk::launch(this, remove()); });
         m_delete->setObjectName(QStringLiteral("productDelete"));
         actions.push_back(m_delete);
     }
-    actions.push_back(new AcButton(QStringLiteral("Cancel"), AcButtonKind::secondary, [this] { closeAcDialog(m_dialog); }));
-    m_save = new AcButton(QStringLiteral("Save"), AcButtonKind::primary);
+    actions.push_back(acButton(QStringLiteral("Cancel"), ButtonRole::secondary, [this] { closeAcDialog(m_dialog); }));
+    m_save = acButton(QStringLiteral("Save"), ButtonRole::primary);
     m_save->setObjectName(QStringLiteral("productSave"));
     actions.push_back(m_save);
     m_dialog = acDialog({.title = m_product ? QStringLiteral("Edit ") + m_product->code : QStringLiteral("New product"),
@@ -308,8 +295,9 @@ SaleProductInput SaleProductDialog::input() const
 
 QCoro::Task<> SaleProductDialog::save()
 {
-    if (!m_autoCode && m_code->text().trimmed().isEmpty()) {
-        showAcToast(m_dialog, QStringLiteral("Type a code, or use automatic numbering."), true);
+    SaleProductDraft draft{.product = input(), .groupIds = m_groups};
+    if (const std::optional<QString> refusal = saleProductRefusal(draft.product)) {
+        showAcToast(m_dialog, *refusal, true);
         co_return;
     }
     std::optional<QString> shown = m_shownAtStore;
@@ -321,7 +309,7 @@ QCoro::Task<> SaleProductDialog::save()
     m_saving = true;
     showSaveState();
     auto stored = std::make_shared<std::optional<SavedSaleProduct>>();
-    QCoro::Task<> calls = saveSaleProductCalls(m_ref.read(booksProvider), input(), m_groups, stored);
+    QCoro::Task<> calls = saveSaleProduct(m_ref, std::move(draft), stored);
     const bool saved = co_await tk::guarded(this, runGuarded(m_dialog, std::move(calls)));
     m_saving = false;
     showSaveState();
@@ -353,7 +341,7 @@ QCoro::Task<> SaleProductDialog::remove()
     if (!sure)
         co_return;
     const bool deleted = co_await tk::guarded(
-        this, runGuarded(m_dialog, deleteSaleProductCall(m_ref.read(booksProvider), product.id), QStringLiteral("Product deleted")));
+        this, runGuarded(m_dialog, deleteSaleProduct(m_ref, product.id), QStringLiteral("Product deleted")));
     if (deleted)
         closeAcDialog(m_dialog);
 }

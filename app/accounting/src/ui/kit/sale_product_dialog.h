@@ -12,9 +12,10 @@
 //
 //   showSaleProductDialog(this, product, materials);   // std::nullopt, {} for a new product
 #include "accounting/src/domain/money.h"
+#include "accounting/src/domain/sale_product.h"
 #include "accounting/src/providers/lookups.h"
-#include "accounting/src/services/sale_product.h"
 #include "components/form_kit/modal_shell.h"
+#include "components/role_button.h"
 
 #include <toolkit/state/provider_subscription.h>
 #include <toolkit/state/ref.h>
@@ -28,7 +29,6 @@
 
 namespace oz::accounting {
 
-class AcButton;
 class AcMoneyField;
 class AcSwitchRow;
 class AcTextField;
@@ -61,9 +61,9 @@ public:
     // The link shown under the code: "Type manually" or "Number automatically"; none for an
     // existing product.
     [[nodiscard]] AcTextLink *codeModeLink() const;
-    [[nodiscard]] AcButton *saveButton() const { return m_save; }
+    [[nodiscard]] RoleButton *saveButton() const { return m_save; }
     // Null for a new product.
-    [[nodiscard]] AcButton *deleteButton() const { return m_delete; }
+    [[nodiscard]] RoleButton *deleteButton() const { return m_delete; }
     [[nodiscard]] AcSwitchRow *activeRow() const { return m_activeRow; }
 
     void setAutoCode(bool automatic);
@@ -107,8 +107,8 @@ private:
     AcPickerField<Account> *m_accountPicker = nullptr;
     AcDropdown<QString> *m_taxDropdown = nullptr;
     AcSwitchRow *m_activeRow = nullptr;
-    AcButton *m_save = nullptr;
-    AcButton *m_delete = nullptr;
+    RoleButton *m_save = nullptr;
+    RoleButton *m_delete = nullptr;
     ModalShell *m_dialog = nullptr;
 };
 

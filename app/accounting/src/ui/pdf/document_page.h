@@ -6,7 +6,7 @@
 // are both drawn from it.
 #include "accounting/src/data/schema/tax_code.h"
 #include "accounting/src/domain/book_settings.h"
-#include "accounting/src/services/document_bundle.h"
+#include "accounting/src/domain/document_bundle.h"
 #include "accounting/src/ui/pdf/pdf_theme.h"
 #include "accounting/src/ui/pdf/print_page.h"
 

@@ -2,8 +2,8 @@
 // The tax of a document by rate, as its totals print it, and whether it carries a
 // reverse-charged line. Pure rules over the stored lines; the screen and the PDF share them.
 #include "accounting/src/data/schema/tax_code.h"
+#include "accounting/src/domain/document_bundle.h"
 #include "accounting/src/domain/tax_regime.h"
-#include "accounting/src/services/document_bundle.h"
 
 #include <QHash>
 #include <QString>

@@ -3,8 +3,8 @@
 // titled box, the frame of facts, the lines table's header and rows, and the rows of the
 // totals column. Sizes in points; the document PDF and the quote PDF are made of them.
 #include "accounting/src/domain/book_settings.h"
+#include "accounting/src/domain/company_logo.h"
 #include "accounting/src/domain/money.h"
-#include "accounting/src/services/company_logo.h"
 #include "accounting/src/ui/pdf/document_tax_summary.h"
 #include "accounting/src/ui/pdf/print_block.h"
 

@@ -6,8 +6,8 @@
 #include "accounting/src/data/schema/product.h"
 #include "accounting/src/data/schema/tax_code.h"
 #include "accounting/src/domain/book_settings.h"
-#include "accounting/src/services/company_logo.h"
-#include "accounting/src/services/quote_bundle.h"
+#include "accounting/src/domain/company_logo.h"
+#include "accounting/src/domain/quote_bundle.h"
 #include "accounting/src/ui/pdf/pdf_theme.h"
 #include "accounting/src/ui/pdf/print_page.h"
 

@@ -44,9 +44,9 @@ QWidget *settingsFailureActions(std::function<void()> retry, std::function<void(
     auto *row = new QHBoxLayout(actions);
     row->setContentsMargins(0, 12, 0, 0);
     row->setSpacing(8);
-    auto *tryAgain = new AcButton(QStringLiteral("Try again"), AcButtonKind::primary, std::move(retry));
+    auto *tryAgain = acButton(QStringLiteral("Try again"), ButtonRole::primary, std::move(retry));
     tryAgain->setObjectName(QStringLiteral("acModuleRetry"));
-    auto *back = new AcButton(QStringLiteral("Back to workspace"), AcButtonKind::secondary, std::move(leave));
+    auto *back = acButton(QStringLiteral("Back to workspace"), ButtonRole::secondary, std::move(leave));
     back->setObjectName(QStringLiteral("acModuleBack"));
     row->addWidget(tryAgain);
     row->addWidget(back);

@@ -23,12 +23,12 @@ const QString kQuestion = QStringLiteral("More room for this report?");
 } // namespace
 
 CollapseHint::CollapseHint(std::function<void()> onCollapse, std::function<void()> onNotNow, QWidget *parent)
-    : QWidget(parent), m_collapse(new AcButton(QStringLiteral("Collapse sidebar"), AcButtonKind::primary, std::move(onCollapse))),
+    : QWidget(parent), m_collapse(acButton(QStringLiteral("Collapse sidebar"), ButtonRole::primary, std::move(onCollapse))),
       m_notNow(new AcDarkIconButton(AcIcon::close, QStringLiteral("Not now"), {.iconSide = 15, .iconOpacity = 0.55}, std::move(onNotNow)))
 {
     m_notNow->setObjectName(QStringLiteral("acHintNotNow"));
     setObjectName(QStringLiteral("acCollapseHint"));
-    m_collapse->setCompact(true);
+    m_collapse->setButtonSize(ButtonSize::small);
     auto *row = new QHBoxLayout(this);
     // The pointer sticks out on the left; the shadow needs room all round.
     row->setContentsMargins(kPointer / 2 + 12, kShadowRoom / 2, 8 + kShadowRoom / 2, kShadowRoom / 2);

@@ -167,9 +167,9 @@ GlobalBar::GlobalBar(std::function<void()> onSearch, std::function<void(QWidget 
     setObjectName(QStringLiteral("acGlobalBar"));
     setFixedHeight(kBarHeight);
     m_company->setMaximumWidth(180);
-    auto *newButton = new AcButton(QStringLiteral("New"), AcButtonKind::primary);
+    auto *newButton = acButton(QStringLiteral("New"), ButtonRole::primary);
     newButton->setObjectName(QStringLiteral("acNewButton"));
-    newButton->setIconKind(AcIcon::plus);
+    newButton->setKitIcon(acKitIcon(AcIcon::plus));
     newButton->setOnPressed([newButton, onNew = std::move(onNew)] {
         if (onNew)
             onNew(newButton);

@@ -13,10 +13,10 @@
 #include "accounting/src/data/schema/project.h"
 #include "accounting/src/data/schema/trade_document.h"
 #include "accounting/src/domain/money.h"
+#include "accounting/src/domain/purchase_order.h"
+#include "accounting/src/domain/quote.h"
+#include "accounting/src/domain/sale_product.h"
 #include "accounting/src/providers/ac_section.h"
-#include "accounting/src/services/purchase_order.h"
-#include "accounting/src/services/quote.h"
-#include "accounting/src/services/sale_product.h"
 #include "accounting/src/ui/kit/ac_icon.h"
 
 #include <QString>

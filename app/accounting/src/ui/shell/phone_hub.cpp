@@ -200,10 +200,10 @@ QWidget *PhoneHub::bar()
     }, 22, 6);
     search->setObjectName(QStringLiteral("acPhoneSearch"));
     row->addWidget(search);
-    auto *create = new AcButton(QStringLiteral("New"), AcButtonKind::primary, [this] { showCreateSheet(this, m_ref); });
+    auto *create = acButton(QStringLiteral("New"), ButtonRole::primary, [this] { showCreateSheet(this, m_ref); });
     create->setObjectName(QStringLiteral("acPhoneNew"));
-    create->setIconKind(AcIcon::plus);
-    create->setCompact(true);
+    create->setKitIcon(acKitIcon(AcIcon::plus));
+    create->setButtonSize(ButtonSize::small);
     row->addWidget(create);
     return bar;
 }

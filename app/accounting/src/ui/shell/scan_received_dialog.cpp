@@ -48,11 +48,11 @@ tk::Future<bool> showScanReceivedDialog(const QWidget *context, const BillScan &
 {
     return tk::mapFuture(showAcDialog(context,
                                       [scan](tk::Ref ref) -> QWidget * {
-                                          auto *dismiss = new AcButton(QStringLiteral("Dismiss"), AcButtonKind::secondary);
+                                          auto *dismiss = acButton(QStringLiteral("Dismiss"), ButtonRole::secondary);
                                           dismiss->setObjectName(QStringLiteral("scanDismiss"));
-                                          auto *review = new AcButton(QStringLiteral("Review bill"), AcButtonKind::primary);
+                                          auto *review = acButton(QStringLiteral("Review bill"), ButtonRole::primary);
                                           review->setObjectName(QStringLiteral("scanReviewBill"));
-                                          review->setIconKind(AcIcon::receipt);
+                                          review->setKitIcon(acKitIcon(AcIcon::receipt));
                                           auto *dialog = acDialog({.title = QStringLiteral("Invoice scanned on your phone"),
                                                                        .subtitle = scanReceivedSubtitle(scan.pages.size()),
                                                                        .body = scanReceivedBody(scan, ref.read(moneyProvider)),

@@ -4,8 +4,8 @@
 // a filed return; no other section counts anything. The navigation pane and the phone hub show
 // them; a group header shows the sum of its sections'.
 #include "accounting/src/data/schema/trade_document.h"
+#include "accounting/src/domain/tax_period.h"
 #include "accounting/src/providers/ac_section.h"
-#include "accounting/src/services/tax_service.h"
 
 #include <toolkit/state/ref.h>
 

@@ -48,8 +48,10 @@ protected:
 
 TEST_F(AcControlsTest, AButtonWithoutACallbackIsFadedTakesNoClickAndShowsTheArrow)
 {
-    auto *button = place(new AcButton(QStringLiteral("Post"), AcButtonKind::primary));
+    auto *button = place(acButton(QStringLiteral("Post"), ButtonRole::secondary));
     EXPECT_DOUBLE_EQ(button->look().opacity, 0.45);
+    EXPECT_TRUE(button->look().shadow) << "a disabled secondary keeps its faint shadow";
+    button->setRole(ButtonRole::primary);
     EXPECT_EQ(button->cursor().shape(), Qt::ArrowCursor);
     EXPECT_EQ(button->look().shadow, std::nullopt) << "a disabled primary casts no shadow";
     click(button);
@@ -65,7 +67,7 @@ TEST_F(AcControlsTest, AButtonWithoutACallbackIsFadedTakesNoClickAndShowsTheArro
 TEST_F(AcControlsTest, ABusyButtonIsOpaqueSpinsAndTakesNoClick)
 {
     int pressed = 0;
-    auto *button = place(new AcButton(QStringLiteral("Save"), AcButtonKind::primary, [&] { ++pressed; }));
+    auto *button = place(acButton(QStringLiteral("Save"), ButtonRole::primary, [&] { ++pressed; }));
     const int idleWidth = button->sizeHint().width();
     button->setBusy(true);
     EXPECT_DOUBLE_EQ(button->look().opacity, 1.0);
@@ -80,25 +82,25 @@ TEST_F(AcControlsTest, ABusyButtonIsOpaqueSpinsAndTakesNoClick)
     EXPECT_FALSE(spinner->isVisible());
 }
 
-TEST(AcButtonLook, ADisabledSecondaryKeepsItsShadowAndAGhostNeverShowsABorder)
+TEST(AcButtonStyle, ADisabledSecondaryKeepsItsShadowAndAGhostNeverShowsABorder)
 {
-    const AcButtonLook secondary = acButtonLook(AcButtonKind::secondary, false, false, false);
+    const ButtonLook secondary = acButtonLook(ButtonRole::secondary, {.enabled = false, .busy = false, .hovered = false});
     ASSERT_TRUE(secondary.shadow);
-    EXPECT_EQ(secondary.shadow->color.rgba(), 0x0A0F172Au);
-    EXPECT_DOUBLE_EQ(secondary.opacity, 0.45);
+    EXPECT_EQ(secondary.shadow->colour.rgba(), 0x0A0F172Au);
     for (const bool hovered : {false, true}) {
-        const AcButtonLook ghost = acButtonLook(AcButtonKind::ghost, true, false, hovered);
-        EXPECT_EQ(ghost.border.alpha(), 0);
+        const ButtonLook ghost = acButtonLook(ButtonRole::ghost, {.enabled = true, .busy = false, .hovered = hovered});
+        EXPECT_EQ(ghost.frame.alpha(), 0);
         EXPECT_EQ(ghost.shadow, std::nullopt);
-        EXPECT_EQ(ghost.background, hovered ? AcColors::blue50() : QColor(Qt::transparent));
+        EXPECT_EQ(ghost.fill, hovered ? AcColors::blue50() : QColor(Qt::transparent));
     }
-    EXPECT_EQ(acButtonLook(AcButtonKind::ghost, false, false, true).background.alpha(), 0) << "no hover while disabled";
-    const AcButtonLook primaryHovered = acButtonLook(AcButtonKind::primary, true, false, true);
-    EXPECT_EQ(primaryHovered.background, AcColors::blueHover());
+    EXPECT_EQ(acButtonLook(ButtonRole::ghost, {.enabled = false, .busy = false, .hovered = true}).fill.alpha(), 0)
+        << "no hover while disabled";
+    const ButtonLook primaryHovered = acButtonLook(ButtonRole::primary, {.enabled = true, .busy = false, .hovered = true});
+    EXPECT_EQ(primaryHovered.fill, AcColors::blueHover());
     ASSERT_TRUE(primaryHovered.shadow);
     EXPECT_DOUBLE_EQ(primaryHovered.shadow->blur, 8);
-    EXPECT_EQ(acButtonLook(AcButtonKind::danger, true, false, false).border, AcColors::dangerLine());
-    EXPECT_EQ(acButtonLook(AcButtonKind::secondary, true, false, false).iconColor, AcColors::slate500());
+    EXPECT_EQ(acButtonLook(ButtonRole::destructive, {.enabled = true, .busy = false, .hovered = false}).frame, AcColors::dangerLine());
+    EXPECT_EQ(acButtonLook(ButtonRole::secondary, {.enabled = true, .busy = false, .hovered = false}).iconInk, AcColors::slate500());
 }
 
 TEST_F(AcControlsTest, TappingTheSelectedSegmentReportsItAgain)
@@ -140,7 +142,7 @@ TEST_F(AcControlsTest, AStripWiderThanItsRoomKeepsItsScrollBarUnderTheButtons)
         navigator.resize(row.width, 720);
         std::vector<QWidget *> buttons;
         for (const char *label : {"Edit report", "Refresh", "Export", "Print", "Duplicate report", "Delete"})
-            buttons.push_back(new AcButton(QString::fromLatin1(label), AcButtonKind::secondary, [] {}));
+            buttons.push_back(acButton(QString::fromLatin1(label), ButtonRole::secondary, [] {}));
         QScrollArea *strip = place(acSidewaysRow(buttons, 6, "stripUnderTest"));
         oz::test::runUntilIdle();
         EXPECT_EQ(strip->horizontalScrollBar()->maximum() > 0, row.scrolls);
@@ -153,7 +155,7 @@ TEST_F(AcControlsTest, AStripWiderThanItsRoomKeepsItsScrollBarUnderTheButtons)
 TEST_F(AcControlsTest, TheMenuTriggerPressedTwiceClosesItCallingNothing)
 {
     QStringList chosen;
-    auto *menu = place(new AcMenuButton(QStringLiteral("New"), AcButtonKind::secondary,
+    auto *menu = place(new AcMenuButton(QStringLiteral("New"), ButtonRole::secondary,
                                         {{QStringLiteral("Credit note"), [&] { chosen.append("credit"); }},
                                          {QStringLiteral("Receipt"), [&] { chosen.append("receipt"); }}}));
     click(menu->trigger());
@@ -174,7 +176,7 @@ TEST_F(AcControlsTest, TheMenuTriggerPressedTwiceClosesItCallingNothing)
 
 TEST_F(AcControlsTest, APressOutsideTheMenuClosesIt)
 {
-    auto *menu = place(new AcMenuButton(QStringLiteral("New"), AcButtonKind::secondary, {{QStringLiteral("Receipt"), [] {}}}));
+    auto *menu = place(new AcMenuButton(QStringLiteral("New"), ButtonRole::secondary, {{QStringLiteral("Receipt"), [] {}}}));
     click(menu->trigger());
     ASSERT_TRUE(menu->isOpen());
     QTest::mouseClick(page, Qt::LeftButton, {}, QPoint(page->width() - 10, page->height() - 10));

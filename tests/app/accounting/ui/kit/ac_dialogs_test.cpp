@@ -153,9 +153,9 @@ struct ConfirmClose {
 TEST_F(AcDialogsTest, OnlyTheConfirmingButtonSaysYes)
 {
     const ConfirmClose ways[] = {
-        {"confirming_button", [](ModalShell &dialog) { QTest::mouseClick(dialog.findChild<AcButton *>("confirmButton"), Qt::LeftButton); },
+        {"confirming_button", [](ModalShell &dialog) { QTest::mouseClick(dialog.findChild<RoleButton *>("confirmButton"), Qt::LeftButton); },
          true},
-        {"cancel_button", [](ModalShell &dialog) { QTest::mouseClick(dialog.findChild<AcButton *>("cancelButton"), Qt::LeftButton); },
+        {"cancel_button", [](ModalShell &dialog) { QTest::mouseClick(dialog.findChild<RoleButton *>("cancelButton"), Qt::LeftButton); },
          false},
         {"cross", [](ModalShell &dialog) { QTest::mouseClick(dialog.findChild<QWidget *>("dialogCloseButton"), Qt::LeftButton); }, false},
         {"escape", [](ModalShell &dialog) { QTest::keyClick(&dialog, Qt::Key_Escape); }, false},
@@ -186,9 +186,9 @@ TEST_F(AcDialogsTest, ADestructiveQuestionConfirmsInTheDangerKind)
                                                .destructive = true});
     auto *dialog = navigator.overlay()->findChild<ModalShell *>();
     ASSERT_TRUE(dialog);
-    EXPECT_EQ(dialog->findChild<AcButton *>("confirmButton")->kind(), AcButtonKind::danger);
-    auto *cancel = dialog->findChild<AcButton *>("cancelButton");
-    EXPECT_EQ(cancel->kind(), AcButtonKind::secondary);
+    EXPECT_EQ(dialog->findChild<RoleButton *>("confirmButton")->role(), ButtonRole::destructive);
+    auto *cancel = dialog->findChild<RoleButton *>("cancelButton");
+    EXPECT_EQ(cancel->role(), ButtonRole::secondary);
     EXPECT_EQ(cancel->text(), "Keep");
     QTest::mouseClick(cancel, Qt::LeftButton);
     EXPECT_FALSE(waitForFuture(answer, 2s));
@@ -201,11 +201,11 @@ TEST_F(AcDialogsTest, AThirdButtonStandsBetweenTheTwoAndAnswersOfItsOwn)
                                            acConfirmLook());
     auto *dialog = navigator.overlay()->findChild<ModalShell *>();
     ASSERT_TRUE(dialog);
-    const auto *cancel = dialog->findChild<AcButton *>("cancelButton");
-    auto *other = dialog->findChild<AcButton *>("otherButton");
-    const auto *accept = dialog->findChild<AcButton *>("confirmButton");
+    const auto *cancel = dialog->findChild<RoleButton *>("cancelButton");
+    auto *other = dialog->findChild<RoleButton *>("otherButton");
+    const auto *accept = dialog->findChild<RoleButton *>("confirmButton");
     ASSERT_TRUE(cancel && other && accept);
-    EXPECT_EQ(other->kind(), AcButtonKind::secondary);
+    EXPECT_EQ(other->role(), ButtonRole::secondary);
     EXPECT_LT(cancel->x(), other->x());
     EXPECT_LT(other->x(), accept->x());
     QTest::mouseClick(other, Qt::LeftButton);
@@ -214,7 +214,7 @@ TEST_F(AcDialogsTest, AThirdButtonStandsBetweenTheTwoAndAnswersOfItsOwn)
 
 TEST_F(AcDialogsTest, ADialogWithoutActionsHasNoFooter)
 {
-    auto *withActions = acDialog({.title = "With", .body = new QWidget, .actions = {new AcButton("Close", AcButtonKind::secondary)}});
+    auto *withActions = acDialog({.title = "With", .body = new QWidget, .actions = {acButton("Close", ButtonRole::secondary)}});
     EXPECT_TRUE(withActions->footer());
     delete withActions;
     auto *bare = acDialog({.title = "Bare", .body = new QWidget});
@@ -226,7 +226,7 @@ TEST_F(AcDialogsTest, ABodyTallerThanTheDialogScrollsUnderAFixedHeader)
 {
     auto *tall = new QWidget;
     tall->setMinimumSize(300, 1400);
-    auto *dialog = acDialog({.title = "Long", .subtitle = "Everything", .body = tall, .actions = {new AcButton("Done", AcButtonKind::primary)}});
+    auto *dialog = acDialog({.title = "Long", .subtitle = "Everything", .body = tall, .actions = {acButton("Done", ButtonRole::primary)}});
     tk::Future<std::any> shown = showAcDialog(page, dialog);
     navigator.resize(1280, 1000);
     QCoreApplication::processEvents();
@@ -255,9 +255,9 @@ TEST_F(AcDialogsTest, TheFooterHoldsItsActionsAtItsRightAndALeadingOneAtItsLeft)
     };
     for (const Case &each : {Case{"actions_only", false}, Case{"with_a_delete", true}}) {
         SCOPED_TRACE(each.name);
-        auto *cancel = new AcButton("Cancel", AcButtonKind::secondary);
-        auto *save = new AcButton("Save", AcButtonKind::primary);
-        auto *remove = each.leading ? new AcButton("Delete", AcButtonKind::danger) : nullptr;
+        auto *cancel = acButton("Cancel", ButtonRole::secondary);
+        auto *save = acButton("Save", ButtonRole::primary);
+        auto *remove = each.leading ? acButton("Delete", ButtonRole::destructive) : nullptr;
         auto *dialog = acDialog({.title = "Receipt", .body = new QLabel("Amount"), .actions = {cancel, save},
                                  .leadingAction = remove, .width = 600});
         tk::Future<std::any> shown = showAcDialog(page, dialog);
@@ -287,7 +287,7 @@ TEST_F(AcDialogsTest, ABodyThatGrowsGrowsTheDialogWithoutScrolling)
     warning->setFixedHeight(160);
     warning->hide();
     column->addWidget(warning);
-    auto *dialog = acDialog({.title = "Generate quote", .body = body, .actions = {new AcButton("Generate", AcButtonKind::primary)}});
+    auto *dialog = acDialog({.title = "Generate quote", .body = body, .actions = {acButton("Generate", ButtonRole::primary)}});
     tk::Future<std::any> shown = showAcDialog(page, dialog);
     QCoreApplication::processEvents();
     const int opened = dialog->height();
@@ -307,7 +307,7 @@ TEST_F(AcDialogsTest, ABodyTallerThanTheWindowTakesItsHeightLessTheEdgesAndScrol
 {
     auto *tall = new QWidget;
     tall->setMinimumSize(300, 1400);
-    auto *dialog = acDialog({.title = "Long", .body = tall, .actions = {new AcButton("Done", AcButtonKind::primary)}});
+    auto *dialog = acDialog({.title = "Long", .body = tall, .actions = {acButton("Done", ButtonRole::primary)}});
     tk::Future<std::any> shown = showAcDialog(page, dialog);
     QCoreApplication::processEvents();
     // The card: the dialog less the shadow's room around it, 24 from the 720-high window's edges.

@@ -52,17 +52,18 @@ QWidget *rowOf(std::vector<QWidget *> widgets)
     return row;
 }
 
-AcButton *button(const QString &label, AcButtonKind kind, bool enabled, bool busy = false, bool compact = false,
+RoleButton *button(const QString &label, ButtonRole kind, bool enabled, bool busy = false, bool compact = false,
                  std::optional<AcIcon> icon = std::nullopt)
 {
-    auto *made = new AcButton(label, kind, enabled ? [] {} : std::function<void()>());
+    auto *made = acButton(label, kind, enabled ? [] {} : std::function<void()>());
     made->setBusy(busy);
-    made->setCompact(compact);
-    made->setIconKind(icon);
+    if (compact)
+        made->setButtonSize(ButtonSize::small);
+    made->setKitIcon(acKitIcon(icon));
     return made;
 }
 
-QWidget *buttonsOf(AcButtonKind kind, const QString &name)
+QWidget *buttonsOf(ButtonRole kind, const QString &name)
 {
     return rowOf({button(name, kind, true), button(name, kind, true, false, false, AcIcon::plus), button(name + " busy", kind, true, true),
                   button(name + " off", kind, false), button("Compact", kind, true, false, true)});
@@ -74,16 +75,16 @@ QWidget *gallery()
     auto *column = new QVBoxLayout(page);
     column->setContentsMargins(24, 16, 24, 20);
     column->setSpacing(12);
-    column->addWidget(buttonsOf(AcButtonKind::primary, "Primary"));
-    column->addWidget(buttonsOf(AcButtonKind::secondary, "Secondary"));
-    column->addWidget(buttonsOf(AcButtonKind::danger, "Danger"));
-    column->addWidget(buttonsOf(AcButtonKind::ghost, "Ghost"));
+    column->addWidget(buttonsOf(ButtonRole::primary, "Primary"));
+    column->addWidget(buttonsOf(ButtonRole::secondary, "Secondary"));
+    column->addWidget(buttonsOf(ButtonRole::destructive, "Danger"));
+    column->addWidget(buttonsOf(ButtonRole::ghost, "Ghost"));
     auto *tabs = new AcTabs<int>({{0, "All statuses"}, {1, "Draft"}, {2, "Open"}, {3, "Overdue"}, {4, "Paid"}}, [](const int &) {});
     tabs->setSelected(2);
     auto *pivot = new AcPivotTabs<int>({{0, "All"}, {1, "Invoices"}, {2, "Credit notes"}, {3, "Receipts"}}, [](const int &) {});
     pivot->setSelected(1);
-    pivot->setTrailing(button("Export", AcButtonKind::secondary, true, false, true));
-    column->addWidget(rowOf({tabs, new AcMenuButton("New", AcButtonKind::secondary, {{"Credit note", [] {}}}),
+    pivot->setTrailing(button("Export", ButtonRole::secondary, true, false, true));
+    column->addWidget(rowOf({tabs, new AcMenuButton("New", ButtonRole::secondary, {{"Credit note", [] {}}}),
                              new AcSquareIconButton(AcIcon::arrowLeft, "Back", [] {})}));
     column->addWidget(pivot);
     column->addWidget(new AcFilterBar({new AcChoiceCard("This month", "1 Jun – 30 Jun 2025", true, [] {}),
@@ -102,7 +103,7 @@ QWidget *gallery()
     bannerGrid->setSpacing(8);
     bannerGrid->addWidget(new AcBanner("Books are locked up to 31/03/2025.", AcTone::warning), 0, 0);
     bannerGrid->addWidget(new AcBanner("The bill could not be read.", AcTone::negative,
-                                       button("Retry", AcButtonKind::secondary, true, false, true)), 0, 1);
+                                       button("Retry", ButtonRole::secondary, true, false, true)), 0, 1);
     bannerGrid->addWidget(new AcBanner("Return filed.", AcTone::positive), 1, 0);
     bannerGrid->addWidget(new AcBanner("Prices come from the customer's price list.", AcTone::info), 1, 1);
     column->addWidget(banners);
@@ -120,7 +121,7 @@ QWidget *gallery()
     factColumn->addWidget(AcKeyValue::text("Reference", "PO-2291"));
     factColumn->addWidget(new AcProgress(0.9));
     column->addWidget(rowOf({facts, new AcEmptyState(AcIcon::search, "No documents", "Nothing matches these filters."),
-                             new AcSkeleton(92, 17)}));
+                             acSkeleton(92, 17)}));
     column->addStretch();
     return page;
 }

@@ -95,7 +95,7 @@ TEST(AcKpiStrip, ALoadingFigureShowsItsLabelAndPlaceholdersOnly)
     desktop.setItems({{.label = "Overdue", .value = "AED 3,000.00", .note = "1 overdue", .onTap = [] {}, .loading = true}});
     const AcKpiStrip::Cell *cell = desktop.strip->cells().front();
     EXPECT_FALSE(cell->showsValue());
-    EXPECT_EQ(cell->findChildren<AcSkeleton *>().size(), 2);
+    EXPECT_EQ(cell->findChildren<PulseLight *>().size(), 2);
 }
 
 TEST(AcKpiStrip, AFigureTooLongForItsCellShrinksToFit)

@@ -100,7 +100,7 @@ TEST(AcPageHeader, ManyActionsWrapWithinTheirShareOfANarrowDesktop)
     SectionStack narrow(760);
     std::vector<QWidget *> actions;
     for (const char *label : {"Export", "Scan invoice", "Payment on account", "New credit note", "New invoice"})
-        actions.push_back(new AcButton(QString::fromLatin1(label), AcButtonKind::secondary, [] {}));
+        actions.push_back(acButton(QString::fromLatin1(label), ButtonRole::secondary, [] {}));
     AcPageHeader *header = narrow.push({.title = "Sales", .actions = actions});
     auto *row = dynamic_cast<WrapRow *>(header->actionsBox());
     ASSERT_TRUE(row);
@@ -112,7 +112,7 @@ TEST(AcPageHeader, APhoneHasNoTrailAndScrollsItsActionsSideways)
 {
     SectionStack phone(390);
     phone.push({.title = "Sales"});
-    AcPageHeader *page = phone.push({.title = "INV-0001", .actions = {new AcButton("Record payment", AcButtonKind::primary, [] {})}});
+    AcPageHeader *page = phone.push({.title = "INV-0001", .actions = {acButton("Record payment", ButtonRole::primary, [] {})}});
     EXPECT_TRUE(page->trail().isEmpty());
     EXPECT_TRUE(page->showsBack());
     EXPECT_TRUE(page->findChild<QWidget *>(QStringLiteral("acPhoneBack")));

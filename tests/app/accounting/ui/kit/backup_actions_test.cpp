@@ -76,7 +76,7 @@ protected:
         ModalShell *dialog = restoreWith(actions, backupFile(QStringLiteral("org-1"), kFullTables));
         ASSERT_TRUE(dialog);
         type(part<AcTextField>(dialog, "restoreConfirm"), QStringLiteral("RESTORE"));
-        press(part<AcButton>(dialog, "restoreBooks"));
+        press(part<RoleButton>(dialog, "restoreBooks"));
     }
 
     QStringList copiesAtRestore;
@@ -194,9 +194,9 @@ TEST_F(BackupActionsTest, TheDialogShowsOnlyWhatTheBackupHoldsAndTakesRestoreInA
     for (const Typed &typed : {Typed{"restore", true}, Typed{" restore ", true}, Typed{"RESTORES", false}, Typed{"", false},
                                Typed{"Restore", true}}) {
         type(part<AcTextField>(dialog, "restoreConfirm"), QString::fromUtf8(typed.text));
-        EXPECT_EQ(part<AcButton>(dialog, "restoreBooks")->isEnabled(), typed.enables) << '"' << typed.text << '"';
+        EXPECT_EQ(part<RoleButton>(dialog, "restoreBooks")->isEnabled(), typed.enables) << '"' << typed.text << '"';
     }
-    press(part<AcButton>(dialog, "restoreCancel"));
+    press(part<RoleButton>(dialog, "restoreCancel"));
     ASSERT_TRUE(oz::test::waitUntil([&] { return shownDialog() == nullptr; }, 5000));
     ASSERT_TRUE(oz::test::runUntilIdle());
     EXPECT_EQ(posts("/accounting/rpc/transfer.export"), 0) << "a cancelled restore writes no safety copy";

@@ -2,7 +2,7 @@
 // The quotation pricing views over books on loopback: catalog products and option groups written
 // as "catalog.products" and "catalog.optionGroups" send them, a page to open the dialogs from,
 // and each look the pictures are taken in (wide light and dark, narrow light).
-#include "accounting/src/services/catalog_product.h"
+#include "accounting/src/domain/catalog_product.h"
 #include "tests/app/accounting/ui/screens/documents/settle_fixture.h"
 #include "tests/app/core/testing/platform_look_scope.h"
 

@@ -49,12 +49,12 @@ protected:
     }
 
     // The visible button of the dialog on show that reads `label`.
-    [[nodiscard]] AcButton *shownButton(const QString &label) const
+    [[nodiscard]] RoleButton *shownButton(const QString &label) const
     {
         ModalShell *dialog = shownDialog();
         if (!dialog)
             return nullptr;
-        for (AcButton *button : dialog->findChildren<AcButton *>())
+        for (RoleButton *button : dialog->findChildren<RoleButton *>())
             if (button->text() == label && button->isVisible())
                 return button;
         return nullptr;

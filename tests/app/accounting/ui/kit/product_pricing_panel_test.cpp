@@ -130,7 +130,7 @@ TEST_F(ProductPricingPanelTest, EditOpensThePricingDialogAndASaveShowsOnceTheCat
 {
     books.answer(QStringLiteral("catalog.savePricing"), "null");
     ProductPricingPanel *panel = showPanel(QStringLiteral("sp1"));
-    click(panel->panel()->findChild<AcButton *>(QStringLiteral("pricingPanelEdit")));
+    click(panel->panel()->findChild<RoleButton *>(QStringLiteral("pricingPanelEdit")));
     ProductPricingDialog *dialog = waitForDialog<ProductPricingDialog>();
     ASSERT_TRUE(dialog);
     EXPECT_EQ(dialog->dialog()->title(), "Pricing · Installation");

@@ -89,7 +89,7 @@ protected:
 
     static void press(QuotationLogoSettings *view, const char *name)
     {
-        auto *button = part<AcButton>(view, name);
+        auto *button = part<RoleButton>(view, name);
         ASSERT_TRUE(button && button->isEnabled()) << name;
         QTest::mouseClick(button, Qt::LeftButton);
     }
@@ -98,8 +98,8 @@ protected:
 TEST_F(QuotationLogoSettingsTest, WithoutALogoOnlyTheUploadShowsAndAFirstWideLogoGoesUpAsAThousandPixelPng)
 {
     QuotationLogoSettings *view = open("null");
-    EXPECT_EQ(part<AcButton>(view, "logoUpload")->text(), "Upload logo");
-    EXPECT_FALSE(part<AcButton>(view, "logoRemove")->isVisible());
+    EXPECT_EQ(part<RoleButton>(view, "logoUpload")->text(), "Upload logo");
+    EXPECT_FALSE(part<RoleButton>(view, "logoRemove")->isVisible());
     EXPECT_FALSE(part<LogoSizeSlider>(view, "logoSizeSlider")->isVisible());
     EXPECT_EQ(part<LogoPreview>(view, "logoPreview")->caption(), "Prints at 40 × 20 mm");
 
@@ -123,15 +123,15 @@ TEST_F(QuotationLogoSettingsTest, AGifUnderAPngNameIsRefusedAndNothingIsStored)
     press(view, "logoUpload");
     EXPECT_TRUE(oz::test::waitUntil([] { return toastText() == kLogoNotAnImage; }, 5000));
     EXPECT_EQ(books.sent(QStringLiteral("settings.saveLogo")), 0);
-    EXPECT_TRUE(part<AcButton>(view, "logoUpload")->isEnabled());
+    EXPECT_TRUE(part<RoleButton>(view, "logoUpload")->isEnabled());
 }
 
 TEST_F(QuotationLogoSettingsTest, MovingASizeMakesItDirtyUntilItIsSaved)
 {
     QuotationLogoSettings *view = open(storedLogo(pngOf(200, 100), mm(40), mm(20)));
     ASSERT_TRUE(oz::test::waitUntil([view] { return view->imageRatio() == 2.0; }, 5000));
-    EXPECT_FALSE(part<AcButton>(view, "logoSaveSize")->isEnabled());
-    EXPECT_FALSE(part<AcButton>(view, "logoDiscard")->isVisible());
+    EXPECT_FALSE(part<RoleButton>(view, "logoSaveSize")->isEnabled());
+    EXPECT_FALSE(part<RoleButton>(view, "logoDiscard")->isVisible());
 
     view->resize(mm(100), std::nullopt);
     EXPECT_NEAR(logoMillimetres(view->shownSize().height), 50, 1e-9);
@@ -139,7 +139,7 @@ TEST_F(QuotationLogoSettingsTest, MovingASizeMakesItDirtyUntilItIsSaved)
     EXPECT_DOUBLE_EQ(view->shownSize().width, kLogoMaxWidth);
     EXPECT_DOUBLE_EQ(view->shownSize().height, kLogoMaxWidth / 2);
     EXPECT_EQ(part<LogoPreview>(view, "logoPreview")->caption(), "Prints at 100 × 50 mm");
-    EXPECT_TRUE(part<AcButton>(view, "logoDiscard")->isVisible());
+    EXPECT_TRUE(part<RoleButton>(view, "logoDiscard")->isVisible());
 
     press(view, "logoSaveSize");
     EXPECT_TRUE(oz::test::waitUntil([] { return toastText() == "Logo size saved"; }, 5000));
@@ -147,7 +147,7 @@ TEST_F(QuotationLogoSettingsTest, MovingASizeMakesItDirtyUntilItIsSaved)
     EXPECT_DOUBLE_EQ(sent["width"].toDouble(), kLogoMaxWidth);
     EXPECT_DOUBLE_EQ(sent["height"].toDouble(), kLogoMaxWidth / 2);
     EXPECT_FALSE(view->isDirty());
-    EXPECT_FALSE(part<AcButton>(view, "logoSaveSize")->isEnabled());
+    EXPECT_FALSE(part<RoleButton>(view, "logoSaveSize")->isEnabled());
 }
 
 TEST_F(QuotationLogoSettingsTest, AStretchedBannerWarnsOnceProportionsAreOffAndRestoreRatioSetsTheWidth)
@@ -188,7 +188,7 @@ TEST_F(QuotationLogoSettingsTest, PicturesWithoutALogoAndWithAStretchedOneInBoth
         QuotationLogoSettings *view = open("null");
         books.answer(QStringLiteral("settings.logo"), "null");
         ASSERT_TRUE(books.emitChanged({QStringLiteral("company_logo")}));
-        ASSERT_TRUE(oz::test::waitUntil([view] { return !view->imageRatio() && !part<AcButton>(view, "logoRemove")->isVisible(); }, 5000));
+        ASSERT_TRUE(oz::test::waitUntil([view] { return !view->imageRatio() && !part<RoleButton>(view, "logoRemove")->isVisible(); }, 5000));
         view->setKeepProportions(true);
         view->discard();
         oz::test::runUntilIdle();

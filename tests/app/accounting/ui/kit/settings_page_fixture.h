@@ -101,7 +101,7 @@ protected:
         return inside->findChild<T *>(QLatin1String(name));
     }
 
-    static void press(AcButton *button)
+    static void press(RoleButton *button)
     {
         ASSERT_TRUE(button);
         ASSERT_TRUE(button->isEnabled()) << button->text().toStdString();

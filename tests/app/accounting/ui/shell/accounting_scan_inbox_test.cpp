@@ -131,7 +131,7 @@ TEST_F(AccountingScanInboxTest, ARelayedScanIsOfferedWithWhatWasReadAndABadOneIs
                 EXPECT_FALSE(oz::test::snapshot(&navigator, QString("accounting/scan_received_") + (dark ? "dark" : "light")).isEmpty());
             }
         }
-        dialog->findChild<AcButton *>(QStringLiteral("scanDismiss"))->click();
+        dialog->findChild<RoleButton *>(QStringLiteral("scanDismiss"))->click();
         EXPECT_TRUE(oz::test::waitUntil([this] { return navigator.overlay()->findChildren<ModalShell *>().isEmpty(); }, 5000));
     }
 
@@ -166,7 +166,7 @@ TEST_F(AccountingScanInboxTest, TheTotalIsInTheBooksCurrencyWithItsDecimals)
         ModalShell *dialog = waitForDialog();
         ASSERT_NE(dialog, nullptr);
         EXPECT_TRUE(texts(dialog).contains(QString::fromLatin1(row.total))) << texts(dialog).join(" | ").toStdString();
-        dialog->findChild<AcButton *>(QStringLiteral("scanDismiss"))->click();
+        dialog->findChild<RoleButton *>(QStringLiteral("scanDismiss"))->click();
         ASSERT_TRUE(oz::test::waitUntil([this] { return navigator.overlay()->findChildren<ModalShell *>().isEmpty(); }, 5000));
     }
 }
@@ -185,7 +185,7 @@ TEST_F(AccountingScanInboxTest, ReviewBillHandsTheScanToTheOpenModuleOfItsOrgani
         ASSERT_TRUE(books.emitScan(relayedScan(2, true)));
         ModalShell *dialog = waitForDialog();
         ASSERT_NE(dialog, nullptr);
-        dialog->findChild<AcButton *>(QStringLiteral("scanReviewBill"))->click();
+        dialog->findChild<RoleButton *>(QStringLiteral("scanReviewBill"))->click();
         const bool sameOrganization = openFor == QStringLiteral("org-1");
         if (sameOrganization) {
             EXPECT_TRUE(oz::test::waitUntil([&] { return open->container().read(pendingScanProvider).has_value(); }, 5000));

@@ -57,9 +57,9 @@ public:
         column->setSpacing(16);
         column->addWidget(new AcPageHeader({.title = "INV-0042",
                                             .subtitle = "Acme Signs LLC · issued 12/06/2025",
-                                            .actions = {new AcButton("Print", AcButtonKind::secondary, [] {}),
-                                                        new AcButton("Void", AcButtonKind::danger, [] {}),
-                                                        new AcButton("Record payment", AcButtonKind::primary, [] {})},
+                                            .actions = {acButton("Print", ButtonRole::secondary, [] {}),
+                                                        acButton("Void", ButtonRole::destructive, [] {}),
+                                                        acButton("Record payment", ButtonRole::primary, [] {})},
                                             .badge = AcBadgeLook{"Overdue", AcTone::negative},
                                             .crumbs = {"Invoices"}}));
         auto *strip = new AcKpiStrip;
@@ -74,7 +74,7 @@ public:
         factColumn->addWidget(AcKeyValue::text("Reference", "PO-2291"));
         factColumn->addWidget(AcKeyValue::text("Terms", "30 days"));
         auto *lines = new AcPanel({.title = "Lines", .subtitle = "3 lines · tax exclusive",
-                                   .actions = {new AcButton("Add line", AcButtonKind::secondary, [] {})},
+                                   .actions = {acButton("Add line", ButtonRole::secondary, [] {})},
                                    .child = new AcCard(new AcEmptyState(AcIcon::receipt, "Lines load with the editor"))});
         auto *side = new AcPanel({.title = "Details", .child = facts});
         column->addWidget(new AcSplit(lines, side));

@@ -91,15 +91,15 @@ AccountDialog::AccountDialog(tk::Ref ref, std::optional<Account> account)
 
     std::vector<QWidget *> actions;
     if (m_edited && !system) {
-        m_delete = new AcButton(QStringLiteral("Delete"), AcButtonKind::ghost, [this] {
+        m_delete = acButton(QStringLiteral("Delete"), ButtonRole::ghost, [this] {
             if (!m_busy)
                 tk::launch(this, remove());
         });
         m_delete->setObjectName(QStringLiteral("accountDelete"));
         actions.push_back(m_delete);
     }
-    actions.push_back(new AcButton(QStringLiteral("Cancel"), AcButtonKind::secondary, [this] { closeAcDialog(m_dialog); }));
-    m_save = new AcButton(QStringLiteral("Save"), AcButtonKind::primary, [this] {
+    actions.push_back(acButton(QStringLiteral("Cancel"), ButtonRole::secondary, [this] { closeAcDialog(m_dialog); }));
+    m_save = acButton(QStringLiteral("Save"), ButtonRole::primary, [this] {
         if (!m_busy)
             tk::launch(this, save());
     });
@@ -114,7 +114,7 @@ AccountDialog::AccountDialog(tk::Ref ref, std::optional<Account> account)
     setParent(m_dialog);
 }
 
-void AccountDialog::setBusy(AcButton *pressed, bool busy)
+void AccountDialog::setBusy(RoleButton *pressed, bool busy)
 {
     m_busy = busy;
     pressed->setBusy(busy);

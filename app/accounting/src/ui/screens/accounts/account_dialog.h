@@ -10,6 +10,7 @@
 #include "accounting/src/data/schema/account.h"
 #include "accounting/src/providers/lookups.h"
 #include "components/form_kit/modal_shell.h"
+#include "components/role_button.h"
 
 #include <toolkit/state/ref.h>
 
@@ -22,7 +23,6 @@ class QWidget;
 
 namespace oz::accounting {
 
-class AcButton;
 class AcSwitchRow;
 class AcTextField;
 template<class T>
@@ -42,13 +42,13 @@ public:
     [[nodiscard]] AcDropdown<std::optional<QString>> *taxField() const { return m_taxField; }
     // Null for a new or a system account.
     [[nodiscard]] AcSwitchRow *activeRow() const { return m_activeRow; }
-    [[nodiscard]] AcButton *deleteButton() const { return m_delete; }
-    [[nodiscard]] AcButton *saveButton() const { return m_save; }
+    [[nodiscard]] RoleButton *deleteButton() const { return m_delete; }
+    [[nodiscard]] RoleButton *saveButton() const { return m_save; }
 
 private:
     QCoro::Task<> save();
     QCoro::Task<> remove();
-    void setBusy(AcButton *pressed, bool busy);
+    void setBusy(RoleButton *pressed, bool busy);
 
     tk::Ref m_ref;
     std::optional<Account> m_edited;
@@ -63,8 +63,8 @@ private:
     AcDropdown<AccountSubtype> *m_typeField;
     AcDropdown<std::optional<QString>> *m_taxField;
     AcSwitchRow *m_activeRow = nullptr;
-    AcButton *m_delete = nullptr;
-    AcButton *m_save;
+    RoleButton *m_delete = nullptr;
+    RoleButton *m_save;
     ModalShell *m_dialog;
 };
 

@@ -154,7 +154,7 @@ void AccountLedgerScreen::renderHeader()
     m_voidedTabs->setSelected(m_showVoided);
     m_picker = new AcPeriodPicker({.span = m_span, .onChanged = [this](const DateSpan &span) { setSpan(span); }});
     m_picker->setSettings(m_settings);
-    m_export = new AcButton(QStringLiteral("Export CSV"), AcButtonKind::secondary);
+    m_export = acButton(QStringLiteral("Export CSV"), ButtonRole::secondary);
     m_export->setObjectName(QStringLiteral("ledgerExport"));
     delete m_header;
     m_header = new AcPageHeader({.title = account ? account->code + QStringLiteral(" · ") + account->name : QStringLiteral("Account"),

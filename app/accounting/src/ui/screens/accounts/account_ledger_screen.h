@@ -11,6 +11,7 @@
 #include "accounting/src/ui/kit/ac_table.h"
 #include "accounting/src/ui/kit/ac_tabs.h"
 #include "accounting/src/ui/screens/accounts/ledger_view.h"
+#include "components/role_button.h"
 
 #include <toolkit/state/async_value.h>
 #include <toolkit/state/ref.h>
@@ -26,7 +27,6 @@ class QVBoxLayout;
 namespace oz::accounting {
 
 class AcAsync;
-class AcButton;
 class AcPageHeader;
 class AcPeriodPicker;
 class Lookups;
@@ -44,7 +44,7 @@ public:
     [[nodiscard]] AcTable<LedgerRow> *table() const { return m_table; }
     [[nodiscard]] QLabel *openingLabel() const { return m_opening; }
     [[nodiscard]] AcAsync *body() const { return m_body; }
-    [[nodiscard]] AcButton *exportButton() const { return m_export; }
+    [[nodiscard]] RoleButton *exportButton() const { return m_export; }
     [[nodiscard]] AcPageHeader *header() const { return m_header; }
 
     void setShowVoided(bool show);
@@ -75,7 +75,7 @@ private:
     AcPageHeader *m_header = nullptr;
     AcTabs<bool> *m_voidedTabs = nullptr;
     AcPeriodPicker *m_picker = nullptr;
-    AcButton *m_export = nullptr;
+    RoleButton *m_export = nullptr;
     AcAsync *m_body = nullptr;
     QWidget *m_content = nullptr;
     QLabel *m_opening = nullptr;

@@ -59,9 +59,9 @@ ChartOfAccountsScreen::ChartOfAccountsScreen(tk::Ref ref, QWidget *parent)
     : QWidget(parent), m_ref(std::move(ref)), m_values(std::make_shared<ChartCellValues>())
 {
     setObjectName(QStringLiteral("chartOfAccountsScreen"));
-    auto *add = new AcButton(QStringLiteral("New account"), AcButtonKind::primary, [this] { showAccountDialog(this, std::nullopt); });
+    auto *add = acButton(QStringLiteral("New account"), ButtonRole::primary, [this] { showAccountDialog(this, std::nullopt); });
     add->setObjectName(QStringLiteral("newAccount"));
-    add->setIconKind(AcIcon::plus);
+    add->setKitIcon(acKitIcon(AcIcon::plus));
     auto *header = new AcPageHeader({.title = QStringLiteral("Chart of accounts"),
                                      .subtitle = QStringLiteral("Nominal ledger accounts with balances as at ") + formatDay(today()),
                                      .actions = {add}});

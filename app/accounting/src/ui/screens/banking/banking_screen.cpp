@@ -38,10 +38,10 @@ namespace {
 constexpr int kBankingListWidth = 260;
 constexpr int kBankingHeadingWidth = 420;
 
-AcButton *bankingButton(const QString &label, AcButtonKind kind, AcIcon icon, std::function<void()> onPressed)
+RoleButton *bankingButton(const QString &label, ButtonRole kind, AcIcon icon, std::function<void()> onPressed)
 {
-    auto *button = new AcButton(label, kind, std::move(onPressed));
-    button->setIconKind(icon);
+    auto *button = acButton(label, kind, std::move(onPressed));
+    button->setKitIcon(acKitIcon(icon));
     return button;
 }
 
@@ -56,17 +56,17 @@ BankingScreen::BankingScreen(tk::Ref ref, QWidget *parent)
     : QWidget(parent), m_ref(std::move(ref)), m_money(m_ref.read(moneyProvider)), m_span(bankRegisterStartSpan(today()))
 {
     setObjectName(QStringLiteral("bankingScreen"));
-    m_addAccount = bankingButton(QStringLiteral("Add account"), AcButtonKind::secondary, AcIcon::plus, [this] { showNewBankAccountDialog(this); });
+    m_addAccount = bankingButton(QStringLiteral("Add account"), ButtonRole::secondary, AcIcon::plus, [this] { showNewBankAccountDialog(this); });
     m_addAccount->setObjectName(QStringLiteral("bankingAddAccount"));
-    m_transfer = bankingButton(QStringLiteral("Transfer"), AcButtonKind::secondary, AcIcon::swap, [this] {
+    m_transfer = bankingButton(QStringLiteral("Transfer"), ButtonRole::secondary, AcIcon::swap, [this] {
         const std::optional<Account> account = selectedAccount();
         showTransferDialog(this, account ? std::optional(account->id) : std::nullopt);
     });
     m_transfer->setObjectName(QStringLiteral("bankingTransfer"));
-    m_receive = bankingButton(QStringLiteral("Receive money"), AcButtonKind::secondary, AcIcon::arrowLeft,
+    m_receive = bankingButton(QStringLiteral("Receive money"), ButtonRole::secondary, AcIcon::arrowLeft,
                               [this] { openNewDocumentLink(this, {.kind = DocumentKind::receipt, .paymentAccountId = m_selectedId}); });
     m_receive->setObjectName(QStringLiteral("bankingReceive"));
-    m_spend = bankingButton(QStringLiteral("Spend money"), AcButtonKind::primary, AcIcon::arrowRight,
+    m_spend = bankingButton(QStringLiteral("Spend money"), ButtonRole::primary, AcIcon::arrowRight,
                             [this] { openNewDocumentLink(this, {.kind = DocumentKind::expense, .paymentAccountId = m_selectedId}); });
     m_spend->setObjectName(QStringLiteral("bankingSpend"));
     auto *header = new AcPageHeader({.title = QStringLiteral("Cash & banking"),
@@ -256,7 +256,7 @@ QWidget *BankingScreen::registerArea(const Account &account, bool phone)
         heading->setMaximumWidth(kBankingHeadingWidth);
     auto *picker = new AcPeriodPicker({.span = m_span, .onChanged = [this](const DateSpan &span) { setSpan(span); }});
     picker->setSettings(m_ref.read(settingsProvider));
-    m_reconcile = bankingButton(QStringLiteral("Reconcile"), AcButtonKind::secondary, AcIcon::checkCircle,
+    m_reconcile = bankingButton(QStringLiteral("Reconcile"), ButtonRole::secondary, AcIcon::checkCircle,
                                 [this, id = account.id] { (void)pushAcPage(this, new ReconcileScreen(m_ref, id)); });
     m_reconcile->setObjectName(QStringLiteral("bankingReconcile"));
 

@@ -7,6 +7,7 @@
 #include "accounting/src/data/date_span.h"
 #include "accounting/src/domain/money.h"
 #include "accounting/src/providers/report_providers.h"
+#include "components/role_button.h"
 
 #include <toolkit/state/async_value.h>
 #include <toolkit/state/ref.h>
@@ -22,7 +23,6 @@ class QVBoxLayout;
 
 namespace oz::accounting {
 
-class AcButton;
 class AcKpiStrip;
 class BankRegister;
 class Lookups;
@@ -41,11 +41,11 @@ public:
 
     [[nodiscard]] AcKpiStrip *figures() const { return m_figures; }
     [[nodiscard]] BankRegister *shownRegister() const { return m_register; }
-    [[nodiscard]] AcButton *transferButton() const { return m_transfer; }
-    [[nodiscard]] AcButton *addAccountButton() const { return m_addAccount; }
-    [[nodiscard]] AcButton *receiveButton() const { return m_receive; }
-    [[nodiscard]] AcButton *spendButton() const { return m_spend; }
-    [[nodiscard]] AcButton *reconcileButton() const { return m_reconcile; }
+    [[nodiscard]] RoleButton *transferButton() const { return m_transfer; }
+    [[nodiscard]] RoleButton *addAccountButton() const { return m_addAccount; }
+    [[nodiscard]] RoleButton *receiveButton() const { return m_receive; }
+    [[nodiscard]] RoleButton *spendButton() const { return m_spend; }
+    [[nodiscard]] RoleButton *reconcileButton() const { return m_reconcile; }
 
 private:
     void watchCashFlow();
@@ -65,11 +65,11 @@ private:
     QPointer<QObject> m_cashFlowWatch;
     tk::AsyncValue<CashFlowStatement> m_cashFlow = tk::AsyncValue<CashFlowStatement>::loading();
     std::vector<CashForecastWeek> m_forecast;
-    AcButton *m_addAccount = nullptr;
-    AcButton *m_transfer = nullptr;
-    AcButton *m_receive = nullptr;
-    AcButton *m_spend = nullptr;
-    AcButton *m_reconcile = nullptr;
+    RoleButton *m_addAccount = nullptr;
+    RoleButton *m_transfer = nullptr;
+    RoleButton *m_receive = nullptr;
+    RoleButton *m_spend = nullptr;
+    RoleButton *m_reconcile = nullptr;
     AcKpiStrip *m_figures = nullptr;
     QVBoxLayout *m_bodySlot = nullptr;
     QWidget *m_body = nullptr;

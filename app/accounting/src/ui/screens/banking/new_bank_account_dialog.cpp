@@ -50,12 +50,12 @@ NewBankAccountDialog::NewBankAccountDialog(tk::Ref ref)
                               }});
     m_date->setObjectName(QStringLiteral("bankAccountDate"));
 
-    m_add = new AcButton(QStringLiteral("Add account"), AcButtonKind::primary, [this] {
+    m_add = acButton(QStringLiteral("Add account"), ButtonRole::primary, [this] {
         if (!m_busy)
             tk::launch(this, add());
     });
     m_add->setObjectName(QStringLiteral("bankAccountAdd"));
-    auto *cancel = new AcButton(QStringLiteral("Cancel"), AcButtonKind::secondary, [this] { closeAcDialog(m_dialog); });
+    auto *cancel = acButton(QStringLiteral("Cancel"), ButtonRole::secondary, [this] { closeAcDialog(m_dialog); });
     m_dialog = acDialog({.title = QStringLiteral("Add bank or cash account"),
                              .body = new AcFormGrid({m_name, m_type, m_code, m_opening, m_date}, 2, 14),
                              .actions = {cancel, m_add},

@@ -5,6 +5,7 @@
 #include "accounting/src/data/enums.h"
 #include "accounting/src/domain/money.h"
 #include "components/form_kit/modal_shell.h"
+#include "components/role_button.h"
 
 #include <toolkit/state/ref.h>
 
@@ -16,7 +17,6 @@ class QWidget;
 
 namespace oz::accounting {
 
-class AcButton;
 class AcDateField;
 template <typename T>
 class AcDropdown;
@@ -31,7 +31,7 @@ public:
 
     // The dialog's view, which owns this.
     [[nodiscard]] ModalShell *dialog() const { return m_dialog; }
-    [[nodiscard]] AcButton *addButton() const { return m_add; }
+    [[nodiscard]] RoleButton *addButton() const { return m_add; }
     [[nodiscard]] AcTextField *nameField() const { return m_name; }
     [[nodiscard]] AcTextField *codeField() const { return m_code; }
     [[nodiscard]] AcMoneyField *openingField() const { return m_opening; }
@@ -49,7 +49,7 @@ private:
     AcTextField *m_code = nullptr;
     AcDateField *m_date = nullptr;
     AcMoneyField *m_opening = nullptr;
-    AcButton *m_add = nullptr;
+    RoleButton *m_add = nullptr;
     ModalShell *m_dialog = nullptr;
 };
 

@@ -96,7 +96,7 @@ ReconcileScreen::ReconcileScreen(tk::Ref ref, QString accountId, QWidget *parent
          .noun = QStringLiteral("record"),
          .key = [](const UnreconciledLine &line) { return line.first.id; }});
     m_table->setObjectName(QStringLiteral("reconcileTable"));
-    m_retry = new AcButton(QStringLiteral("Try again"), AcButtonKind::secondary, [this] { reload(); });
+    m_retry = acButton(QStringLiteral("Try again"), ButtonRole::secondary, [this] { reload(); });
     m_retry->setObjectName(QStringLiteral("reconcileRetry"));
     m_content = new QWidget;
     auto *contentColumn = new QVBoxLayout(m_content);
@@ -105,7 +105,7 @@ ReconcileScreen::ReconcileScreen(tk::Ref ref, QString accountId, QWidget *parent
     m_body = new AcAsync;
 
     m_history = acLabel(QStringLiteral("reconcileHistory"), QString(), &AcText::muted);
-    m_undo = new AcButton(QStringLiteral("Undo last"), AcButtonKind::ghost, [this] { undoLast(); });
+    m_undo = acButton(QStringLiteral("Undo last"), ButtonRole::ghost, [this] { undoLast(); });
     m_undo->setObjectName(QStringLiteral("reconcileUndo"));
     m_historyRow = new QWidget;
     auto *historyLine = new QHBoxLayout(m_historyRow);
@@ -154,7 +154,7 @@ ReconcileScreen::ReconcileScreen(tk::Ref ref, QString accountId, QWidget *parent
         render();
     });
     renderHeader();
-    reload();
+    follow();
 }
 
 ReconcileScreen::~ReconcileScreen() = default;
@@ -162,7 +162,7 @@ ReconcileScreen::~ReconcileScreen() = default;
 void ReconcileScreen::setStatementDate(QDate date)
 {
     m_statementDate = date;
-    reload();
+    follow();
 }
 
 void ReconcileScreen::setClosingBalance(const QString &text)
@@ -182,7 +182,15 @@ void ReconcileScreen::toggle(const QString &lineId)
 
 void ReconcileScreen::reload()
 {
-    tk::launch(this, load());
+    (void)m_ref.refresh(reconcileLinesProvider({.accountId = m_accountId, .statementDate = m_statementDate}));
+}
+
+void ReconcileScreen::follow()
+{
+    // The date left is let go: a reply for it would offer lines past the date shown.
+    m_linesFollowed.close();
+    m_linesFollowed = m_ref.watch(reconcileLinesProvider({.accountId = m_accountId, .statementDate = m_statementDate}), this,
+                                  [this](const tk::AsyncValue<ReconcileLines> &answer) { showLines(answer); });
 }
 
 qint64 ReconcileScreen::tickedSum() const
@@ -214,37 +222,26 @@ std::optional<qint64> ReconcileScreen::difference() const
     return reconcileDifference(draft());
 }
 
-QCoro::Task<> ReconcileScreen::load()
+void ReconcileScreen::showLines(const tk::AsyncValue<ReconcileLines> &answer)
 {
-    const int load = ++m_loadsStarted;
-    m_loadPending = true;
-    render();
-    QPointer<ReconcileScreen> alive(this);
-    try {
-        ReconcileLines shown = co_await tk::guarded(this, loadReconcileLines(m_ref, m_accountId, m_statementDate));
-        // A reply for a date the user has since left would offer lines past the date shown.
-        if (!alive || load != m_loadsStarted)
-            co_return;
-        m_lines = std::move(shown.lines);
-        m_reconciled = shown.reconciledMinor;
+    m_answer = answer;
+    if (answer.hasError() && !answer.isLoading()) {
+        // Lines shown once stay, under the failure; without any the page says so.
+        m_loaded = m_loaded.hasValue() ? m_loaded.failed(answer.error()) : tk::AsyncValue<bool>::error(answer.error());
+    } else if (const ReconcileLines *shown = answer.isLoading() ? nullptr : answer.value()) {
+        m_lines = shown->lines;
+        m_reconciled = shown->reconciledMinor;
         m_ticked.removeIf([this](const QString &id) {
             return std::ranges::none_of(m_lines, [&id](const UnreconciledLine &line) { return line.first.id == id; });
         });
-        m_loading = false;
-        m_loadPending = false;
         m_loaded = tk::AsyncValue<bool>::data(true);
-    } catch (...) {
-        if (!alive || load != m_loadsStarted)
-            co_return;
-        m_loadPending = false;
-        m_loaded = m_loading ? tk::AsyncValue<bool>::error(std::current_exception()) : m_loaded.failed(std::current_exception());
     }
     render();
 }
 
 void ReconcileScreen::finish()
 {
-    if (!m_busy && !m_loadPending && !reconcileRefusal(draft()))
+    if (!m_busy && !isLoading() && !reconcileRefusal(draft()))
         tk::launch(this, sendFinish());
 }
 
@@ -296,8 +293,8 @@ void ReconcileScreen::renderHeader()
     m_shownName = name;
     // The header owns its actions: a new header brings a new finish button.
     delete m_header;
-    m_finish = new AcButton(QStringLiteral("Finish reconciliation"), AcButtonKind::primary);
-    m_finish->setIconKind(AcIcon::check);
+    m_finish = acButton(QStringLiteral("Finish reconciliation"), ButtonRole::primary);
+    m_finish->setKitIcon(acKitIcon(AcIcon::check));
     m_finish->setObjectName(QStringLiteral("reconcileFinish"));
     m_header = new AcPageHeader({.title = QStringLiteral("Bank reconciliation"),
                                  .subtitle = QStringLiteral("Tick the transactions that appear on your bank statement"),
@@ -322,7 +319,7 @@ void ReconcileScreen::render()
 
     m_finish->setBusy(m_busy);
     // Only the newest date's lines may be finished.
-    const bool canFinish = !reconcileRefusal(draft()) && !m_loadPending;
+    const bool canFinish = !reconcileRefusal(draft()) && !isLoading();
     m_finish->setOnPressed(canFinish ? std::function<void()>([this] { finish(); }) : std::function<void()>());
     m_undo->setBusy(m_undoing);
     m_retry->setVisible(m_loaded.hasError());

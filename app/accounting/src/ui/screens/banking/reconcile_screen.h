@@ -2,14 +2,17 @@
 // Reconciles one bank or cash account against a bank statement: the user gives the statement's
 // date and closing balance and ticks the unreconciled transactions it lists; the page shows the
 // cleared balance and the difference, and finishes only when that difference is exactly zero.
-// The latest reconciliation can be undone. Only the newest date's load counts: a late reply
-// for an earlier date is dropped, and finishing waits while a load is pending.
+// The latest reconciliation can be undone. The page follows the lines of the date shown
+// (reconcileLinesProvider) and renders their answer: a date left is let go with its late reply,
+// and finishing waits while the lines of the date shown are on their way.
 #include "accounting/src/data/schema/reconciliation.h"
 #include "accounting/src/domain/money.h"
 #include "accounting/src/intents/banking_intents.h"
+#include "components/role_button.h"
 
 #include <toolkit/state/async_value.h>
 #include <toolkit/state/family.h>
+#include <toolkit/state/provider_subscription.h>
 #include <toolkit/state/stream_provider.h>
 #include <toolkit/state/ref.h>
 
@@ -27,7 +30,6 @@ class QVBoxLayout;
 namespace oz::accounting {
 
 class AcAsync;
-class AcButton;
 class AcPageHeader;
 class AcKpiStrip;
 class AcMoneyField;
@@ -51,19 +53,21 @@ public:
 
     [[nodiscard]] const QStringList &ticked() const { return m_ticked; }
     [[nodiscard]] const std::vector<UnreconciledLine> &lines() const { return m_lines; }
-    [[nodiscard]] bool isLoading() const { return m_loading; }
+    // The lines of the date shown are on their way.
+    [[nodiscard]] bool isLoading() const { return m_answer.isLoading(); }
     // None while the closing balance does not read as an amount.
     [[nodiscard]] std::optional<qint64> difference() const;
     [[nodiscard]] qint64 clearedBalance() const;
-    [[nodiscard]] AcButton *finishButton() const { return m_finish; }
-    [[nodiscard]] AcButton *undoButton() const { return m_undo; }
+    [[nodiscard]] RoleButton *finishButton() const { return m_finish; }
+    [[nodiscard]] RoleButton *undoButton() const { return m_undo; }
     [[nodiscard]] AcKpiStrip *figures() const { return m_figures; }
     [[nodiscard]] QLabel *historyLabel() const { return m_history; }
     [[nodiscard]] AcAsync *body() const { return m_body; }
     [[nodiscard]] AcTable<UnreconciledLine> *table() const { return m_table; }
 
 private:
-    QCoro::Task<> load();
+    void follow();
+    void showLines(const tk::AsyncValue<ReconcileLines> &answer);
     QCoro::Task<> sendFinish();
     QCoro::Task<> sendUndo();
     void renderHeader();
@@ -80,26 +84,26 @@ private:
     QStringList m_ticked;
     std::vector<UnreconciledLine> m_lines;
     qint64 m_reconciled = 0;
-    bool m_loading = true;
     bool m_busy = false;
     bool m_undoing = false;
-    int m_loadsStarted = 0;
-    bool m_loadPending = false;
+    tk::ProviderSubscription m_linesFollowed;
+    tk::AsyncValue<ReconcileLines> m_answer = tk::AsyncValue<ReconcileLines>::loading();
+    // What the body shows: loading until lines came once, then those lines, under a failure.
     tk::AsyncValue<bool> m_loaded = tk::AsyncValue<bool>::loading();
     std::vector<Reconciliation> m_reconciliations;
     QString m_shownName;
     QVBoxLayout *m_headerSlot = nullptr;
     AcPageHeader *m_header = nullptr;
-    AcButton *m_finish = nullptr;
+    RoleButton *m_finish = nullptr;
     AcKpiStrip *m_figures = nullptr;
     AcMoneyField *m_closingField = nullptr;
     AcAsync *m_body = nullptr;
     QWidget *m_content = nullptr;
-    AcButton *m_retry = nullptr;
+    RoleButton *m_retry = nullptr;
     AcTable<UnreconciledLine> *m_table = nullptr;
     QWidget *m_historyRow = nullptr;
     QLabel *m_history = nullptr;
-    AcButton *m_undo = nullptr;
+    RoleButton *m_undo = nullptr;
 };
 
 } // namespace oz::accounting

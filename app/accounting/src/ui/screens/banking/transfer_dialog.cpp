@@ -60,9 +60,9 @@ TransferDialog::TransferDialog(tk::Ref ref, std::optional<QString> fromAccountId
     m_memo = new AcTextField({.label = QStringLiteral("Narration (optional)")});
     m_memo->setObjectName(QStringLiteral("transferMemo"));
 
-    m_transfer = new AcButton(QStringLiteral("Transfer"), AcButtonKind::primary, [this] { submit(); });
+    m_transfer = acButton(QStringLiteral("Transfer"), ButtonRole::primary, [this] { submit(); });
     m_transfer->setObjectName(QStringLiteral("transferSubmit"));
-    auto *cancel = new AcButton(QStringLiteral("Cancel"), AcButtonKind::secondary, [this] { closeAcDialog(m_dialog); });
+    auto *cancel = acButton(QStringLiteral("Cancel"), ButtonRole::secondary, [this] { closeAcDialog(m_dialog); });
     m_dialog = acDialog({.title = QStringLiteral("Transfer money"),
                              .subtitle = QStringLiteral("Between your own bank and cash accounts"),
                              .body = new AcFormGrid({from, to, m_amount, m_dateField, m_memo}, 2, 14),

@@ -5,6 +5,7 @@
 #include "accounting/src/domain/money.h"
 #include "accounting/src/intents/banking_intents.h"
 #include "components/form_kit/modal_shell.h"
+#include "components/role_button.h"
 
 #include <toolkit/state/ref.h>
 
@@ -18,7 +19,6 @@ class QWidget;
 
 namespace oz::accounting {
 
-class AcButton;
 class AcDateField;
 class AcMoneyField;
 class AcTextField;
@@ -32,7 +32,7 @@ public:
     ~TransferDialog() override;
 
     [[nodiscard]] ModalShell *dialog() const { return m_dialog; }
-    [[nodiscard]] AcButton *transferButton() const { return m_transfer; }
+    [[nodiscard]] RoleButton *transferButton() const { return m_transfer; }
     [[nodiscard]] AcMoneyField *amountField() const { return m_amount; }
     [[nodiscard]] AcTextField *memoField() const { return m_memo; }
     [[nodiscard]] const std::optional<QString> &fromAccountId() const { return m_from; }
@@ -53,7 +53,7 @@ private:
     AcMoneyField *m_amount = nullptr;
     AcDateField *m_dateField = nullptr;
     AcTextField *m_memo = nullptr;
-    AcButton *m_transfer = nullptr;
+    RoleButton *m_transfer = nullptr;
     ModalShell *m_dialog = nullptr;
 };
 

@@ -60,8 +60,8 @@ BudgetDialog::BudgetDialog(tk::Ref ref, std::optional<Budget> budget) : m_ref(st
         column->addWidget(m_yearChoice);
     }
 
-    auto *cancel = new AcButton(QStringLiteral("Cancel"), AcButtonKind::secondary, [this] { closeAcDialog(m_dialog); });
-    m_save = new AcButton(QStringLiteral("Save"), AcButtonKind::primary, [this] { tk::launch(this, save()); });
+    auto *cancel = acButton(QStringLiteral("Cancel"), ButtonRole::secondary, [this] { closeAcDialog(m_dialog); });
+    m_save = acButton(QStringLiteral("Save"), ButtonRole::primary, [this] { tk::launch(this, save()); });
     m_save->setObjectName(QStringLiteral("budgetSave"));
     m_dialog = acDialog({.title = m_budget ? QStringLiteral("Rename budget") : QStringLiteral("New budget"),
                              .body = body,

@@ -6,6 +6,7 @@
 #include "accounting/src/data/schema/budget.h"
 #include "accounting/src/ui/kit/ac_dropdown.h"
 #include "components/form_kit/modal_shell.h"
+#include "components/role_button.h"
 
 #include <toolkit/async/future.h>
 #include <toolkit/state/ref.h>
@@ -19,7 +20,6 @@ class QWidget;
 
 namespace oz::accounting {
 
-class AcButton;
 class AcTextField;
 
 class BudgetDialog final : public QObject
@@ -34,7 +34,7 @@ public:
     [[nodiscard]] AcTextField *nameField() const { return m_name; }
     // Null when renaming.
     [[nodiscard]] AcDropdown<int> *yearDropdown() const { return m_yearChoice; }
-    [[nodiscard]] AcButton *saveButton() const { return m_save; }
+    [[nodiscard]] RoleButton *saveButton() const { return m_save; }
     [[nodiscard]] int year() const { return m_year; }
 
 private:
@@ -46,7 +46,7 @@ private:
     int m_year;
     AcTextField *m_name;
     AcDropdown<int> *m_yearChoice = nullptr;
-    AcButton *m_save;
+    RoleButton *m_save;
     ModalShell *m_dialog;
 };
 

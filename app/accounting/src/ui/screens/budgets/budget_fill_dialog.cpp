@@ -19,8 +19,8 @@ BudgetFillDialog::BudgetFillDialog(tk::Ref ref, Budget budget) : m_ref(std::move
                                    .help = QStringLiteral("e.g. 5 to plan for 5% growth on last year"),
                                    .suffix = QStringLiteral("%")});
     m_percent->setObjectName(QStringLiteral("budgetUplift"));
-    auto *cancel = new AcButton(QStringLiteral("Cancel"), AcButtonKind::secondary, [this] { closeAcDialog(m_dialog); });
-    m_fill = new AcButton(QStringLiteral("Fill budget"), AcButtonKind::primary, [this] { tk::launch(this, fill()); });
+    auto *cancel = acButton(QStringLiteral("Cancel"), ButtonRole::secondary, [this] { closeAcDialog(m_dialog); });
+    m_fill = acButton(QStringLiteral("Fill budget"), ButtonRole::primary, [this] { tk::launch(this, fill()); });
     m_fill->setObjectName(QStringLiteral("budgetFill"));
     m_dialog = acDialog({.title = QStringLiteral("Fill from FY") + QString::number(m_budget.fiscalYear - 1) + QStringLiteral(" actuals"),
                              .subtitle = QStringLiteral("Replaces every amount in ") + m_budget.name,

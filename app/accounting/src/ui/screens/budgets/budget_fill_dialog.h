@@ -3,6 +3,7 @@
 // year before the budget's, raised or lowered by a percentage ("0" keeps them as they were).
 #include "accounting/src/data/schema/budget.h"
 #include "components/form_kit/modal_shell.h"
+#include "components/role_button.h"
 
 #include <toolkit/state/ref.h>
 
@@ -13,7 +14,6 @@ class QWidget;
 
 namespace oz::accounting {
 
-class AcButton;
 class AcNumberField;
 
 class BudgetFillDialog final : public QObject
@@ -26,7 +26,7 @@ public:
 
     [[nodiscard]] ModalShell *dialog() const { return m_dialog; }
     [[nodiscard]] AcNumberField *percentField() const { return m_percent; }
-    [[nodiscard]] AcButton *fillButton() const { return m_fill; }
+    [[nodiscard]] RoleButton *fillButton() const { return m_fill; }
     // What "Fill budget" sends: the typed percentage, 0 when it does not read as a number.
     [[nodiscard]] double upliftPercent() const;
 
@@ -36,7 +36,7 @@ private:
     tk::Ref m_ref;
     Budget m_budget;
     AcNumberField *m_percent;
-    AcButton *m_fill;
+    RoleButton *m_fill;
     ModalShell *m_dialog;
 };
 

@@ -41,7 +41,7 @@ BudgetRowDialog::BudgetRowDialog(tk::Ref ref, BudgetRowArgs args)
     top->setSpacing(10);
     m_annual = new AcMoneyField({.label = QStringLiteral("Annual amount"), .allowNegative = true}, m_money);
     m_annual->setObjectName(QStringLiteral("budgetAnnual"));
-    m_spread = new AcButton(QStringLiteral("Spread evenly"), AcButtonKind::secondary, [this] { spreadEvenly(); });
+    m_spread = acButton(QStringLiteral("Spread evenly"), ButtonRole::secondary, [this] { spreadEvenly(); });
     m_spread->setObjectName(QStringLiteral("budgetSpread"));
     top->addWidget(m_annual, 1);
     top->addWidget(m_spread, 0, Qt::AlignBottom);
@@ -60,8 +60,8 @@ BudgetRowDialog::BudgetRowDialog(tk::Ref ref, BudgetRowArgs args)
     }
     column->addWidget(new AcFormGrid(std::move(fields), kBudgetRowColumns, 10));
 
-    auto *cancel = new AcButton(QStringLiteral("Cancel"), AcButtonKind::secondary, [this] { closeAcDialog(m_dialog); });
-    m_save = new AcButton(QStringLiteral("Save"), AcButtonKind::primary, [this] { tk::launch(this, save()); });
+    auto *cancel = acButton(QStringLiteral("Cancel"), ButtonRole::secondary, [this] { closeAcDialog(m_dialog); });
+    m_save = acButton(QStringLiteral("Save"), ButtonRole::primary, [this] { tk::launch(this, save()); });
     m_save->setObjectName(QStringLiteral("budgetRowSave"));
     m_dialog = acDialog({.title = accountLabel(m_args.account), .body = body, .actions = {cancel, m_save}, .width = kWidth});
     m_dialog->setObjectName(QStringLiteral("budgetRowDialog"));

@@ -6,6 +6,7 @@
 #include "accounting/src/data/schema/budget.h"
 #include "accounting/src/domain/money.h"
 #include "components/form_kit/modal_shell.h"
+#include "components/role_button.h"
 
 #include <toolkit/async/future.h>
 #include <toolkit/state/ref.h>
@@ -19,7 +20,6 @@ class QWidget;
 
 namespace oz::accounting {
 
-class AcButton;
 class AcMoneyField;
 
 struct BudgetRowArgs {
@@ -39,9 +39,9 @@ public:
 
     [[nodiscard]] ModalShell *dialog() const { return m_dialog; }
     [[nodiscard]] AcMoneyField *annualField() const { return m_annual; }
-    [[nodiscard]] AcButton *spreadButton() const { return m_spread; }
+    [[nodiscard]] RoleButton *spreadButton() const { return m_spread; }
     [[nodiscard]] const std::vector<AcMoneyField *> &monthFields() const { return m_months; }
-    [[nodiscard]] AcButton *saveButton() const { return m_save; }
+    [[nodiscard]] RoleButton *saveButton() const { return m_save; }
     // What Save sends.
     [[nodiscard]] std::vector<qint64> amounts() const;
     void spreadEvenly();
@@ -54,9 +54,9 @@ private:
     BudgetRowArgs m_args;
     Money m_money;
     AcMoneyField *m_annual;
-    AcButton *m_spread;
+    RoleButton *m_spread;
     std::vector<AcMoneyField *> m_months;
-    AcButton *m_save;
+    RoleButton *m_save;
     ModalShell *m_dialog;
 };
 

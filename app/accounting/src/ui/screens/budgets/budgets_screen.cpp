@@ -129,16 +129,16 @@ void BudgetsScreen::placeHeader(const std::optional<Budget> &budget)
     m_manage = nullptr;
     if (budget) {
         m_manage = new AcMenuButton(
-            QStringLiteral("Manage"), AcButtonKind::secondary,
+            QStringLiteral("Manage"), ButtonRole::secondary,
             {{.label = QStringLiteral("Fill from last year's actuals…"), .onChosen = [this, b = *budget] { showBudgetFillDialog(this, b); }},
              {.label = QStringLiteral("Rename…"), .onChosen = [this, b = *budget] { (void)showBudgetDialog(this, b); }},
              {.label = QStringLiteral("Delete"), .onChosen = [this, b = *budget] { tk::launch(this, remove(b)); }, .destructive = true}});
-        m_manage->setIconKind(AcIcon::moreVertical);
+        m_manage->setKitIcon(acKitIcon(AcIcon::moreVertical));
         m_manage->setObjectName(QStringLiteral("budgetManage"));
         actions.push_back(m_manage);
     }
-    m_newBudget = new AcButton(QStringLiteral("New budget"), AcButtonKind::primary, [this] { tk::launch(this, newBudget()); });
-    m_newBudget->setIconKind(AcIcon::plus);
+    m_newBudget = acButton(QStringLiteral("New budget"), ButtonRole::primary, [this] { tk::launch(this, newBudget()); });
+    m_newBudget->setKitIcon(acKitIcon(AcIcon::plus));
     m_newBudget->setObjectName(QStringLiteral("newBudget"));
     actions.push_back(m_newBudget);
     auto *header = new AcPageHeader(
@@ -224,8 +224,8 @@ QWidget *BudgetsScreen::filterBar(const Budget &budget, const std::vector<Budget
         std::vector<AcMenuItem> items;
         for (const BudgetRangeChoice &choice : budgetRangeChoices(int(budget.fiscalYear), startMonth(), today()))
             items.push_back({.label = choice.label, .onChosen = [this, range = choice.range] { setRange(range); }});
-        m_rangeMenu = new AcMenuButton(budgetRangeLabel(m_range, startMonth()), AcButtonKind::secondary, std::move(items));
-        m_rangeMenu->setIconKind(AcIcon::dateRange);
+        m_rangeMenu = new AcMenuButton(budgetRangeLabel(m_range, startMonth()), ButtonRole::secondary, std::move(items));
+        m_rangeMenu->setKitIcon(acKitIcon(AcIcon::dateRange));
         m_rangeMenu->setObjectName(QStringLiteral("budgetRange"));
     }
     if (!isAcPhone(this))

@@ -8,6 +8,7 @@
 #include "accounting/src/domain/money.h"
 #include "accounting/src/ui/kit/ac_tabs.h"
 #include "accounting/src/ui/screens/budgets/budget_months.h"
+#include "components/role_button.h"
 
 #include <toolkit/state/ref.h>
 
@@ -21,7 +22,6 @@ class QVBoxLayout;
 
 namespace oz::accounting {
 
-class AcButton;
 class AcMenuButton;
 class BudgetKpis;
 class PlanTable;
@@ -44,7 +44,7 @@ public:
     // The budget on show: the chosen one, else the first; none without budgets.
     [[nodiscard]] std::optional<Budget> shownBudget() const;
 
-    [[nodiscard]] AcButton *newBudgetButton() const { return m_newBudget; }
+    [[nodiscard]] RoleButton *newBudgetButton() const { return m_newBudget; }
     // Null without a budget.
     [[nodiscard]] AcMenuButton *manageMenu() const { return m_manage; }
     // Null with fewer than two budgets.
@@ -85,7 +85,7 @@ private:
     QWidget *m_header = nullptr;
     QWidget *m_body = nullptr;
     std::optional<ShownView> m_shown;
-    AcButton *m_newBudget = nullptr;
+    RoleButton *m_newBudget = nullptr;
     AcMenuButton *m_manage = nullptr;
     QWidget *m_dropdown = nullptr;
     AcMenuButton *m_rangeMenu = nullptr;

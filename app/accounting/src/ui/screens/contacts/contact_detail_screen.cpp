@@ -218,15 +218,15 @@ std::vector<QWidget *> ContactDetailScreen::headerActions(const Contact &contact
     const bool customer = contact.kind != ContactKind::supplier;
     const bool supplier = contact.kind != ContactKind::customer;
     m_actionLabels.clear();
-    const auto button = [this](const QString &label, AcButtonKind kind, AcIcon icon, std::function<void()> pressed) {
+    const auto button = [this](const QString &label, ButtonRole kind, AcIcon icon, std::function<void()> pressed) {
         m_actionLabels << label;
-        auto *made = new AcButton(label, kind, std::move(pressed));
+        auto *made = acButton(label, kind, std::move(pressed));
         made->setObjectName(QStringLiteral("contactAction"));
-        made->setIconKind(icon);
+        made->setKitIcon(acKitIcon(icon));
         return made;
     };
     std::vector<QWidget *> actions;
-    actions.push_back(button(QStringLiteral("Edit"), AcButtonKind::secondary, AcIcon::edit, [alive, contact] {
+    actions.push_back(button(QStringLiteral("Edit"), ButtonRole::secondary, AcIcon::edit, [alive, contact] {
         if (alive)
             (void)showContactDialog(alive, {.contact = contact});
     }));
@@ -243,13 +243,13 @@ std::vector<QWidget *> ContactDetailScreen::headerActions(const Contact &contact
         };
     };
     if (customer)
-        actions.push_back(button(QStringLiteral("Customer receipt"), AcButtonKind::secondary, AcIcon::wallet, pay(true)));
+        actions.push_back(button(QStringLiteral("Customer receipt"), ButtonRole::secondary, AcIcon::wallet, pay(true)));
     if (supplier) {
-        actions.push_back(button(QStringLiteral("Supplier payment"), AcButtonKind::secondary, AcIcon::wallet, pay(false)));
-        actions.push_back(button(QStringLiteral("New bill"), AcButtonKind::secondary, AcIcon::plus, start(DocumentKind::bill)));
+        actions.push_back(button(QStringLiteral("Supplier payment"), ButtonRole::secondary, AcIcon::wallet, pay(false)));
+        actions.push_back(button(QStringLiteral("New bill"), ButtonRole::secondary, AcIcon::plus, start(DocumentKind::bill)));
     }
     if (customer)
-        actions.push_back(button(QStringLiteral("New invoice"), AcButtonKind::primary, AcIcon::plus, start(DocumentKind::invoice)));
+        actions.push_back(button(QStringLiteral("New invoice"), ButtonRole::primary, AcIcon::plus, start(DocumentKind::invoice)));
     return actions;
 }
 

@@ -9,7 +9,7 @@
 #include "accounting/src/data/schema/contact.h"
 #include "accounting/src/data/schema/trade_document.h"
 #include "accounting/src/domain/money.h"
-#include "accounting/src/services/payment_service.h"
+#include "accounting/src/domain/on_account_payment.h"
 #include "accounting/src/ui/kit/ac_table.h"
 
 #include <toolkit/state/ref.h>

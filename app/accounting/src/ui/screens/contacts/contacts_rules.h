@@ -7,7 +7,7 @@
 //   table->setRows(listedContacts(contacts, filter, balances, facts, today()));
 #include "accounting/src/data/schema/contact.h"
 #include "accounting/src/data/schema/trade_document.h"
-#include "accounting/src/services/quote.h"
+#include "accounting/src/domain/quote.h"
 
 #include <QDate>
 #include <QHash>

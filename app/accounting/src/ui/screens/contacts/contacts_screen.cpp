@@ -284,9 +284,9 @@ QWidget *ContactsScreen::makeCustomerFilters()
          .onChanged = [this](const std::optional<QString> &priceList) { setPriceListFilter(priceList); }});
     m_priceList->setObjectName(QStringLiteral("priceListFilter"));
     m_priceList->setFixedWidth(170);
-    m_clear = new AcButton(QStringLiteral("Clear"), AcButtonKind::ghost, [this] { clearCustomerFilters(); });
+    m_clear = acButton(QStringLiteral("Clear"), ButtonRole::ghost, [this] { clearCustomerFilters(); });
     m_clear->setObjectName(QStringLiteral("clearCustomerFilters"));
-    m_clear->setCompact(true);
+    m_clear->setButtonSize(ButtonSize::small);
     // Wraps onto a second line on a narrow window rather than scroll sideways.
     auto *filters = new QWidget;
     filters->setObjectName(QStringLiteral("customerFilters"));
@@ -299,14 +299,14 @@ QWidget *ContactsScreen::makeCustomerFilters()
 
 std::vector<QWidget *> ContactsScreen::headerActions()
 {
-    auto *supplier = new AcButton(QStringLiteral("New supplier"), AcButtonKind::secondary,
+    auto *supplier = acButton(QStringLiteral("New supplier"), ButtonRole::secondary,
                                   [this] { (void)showContactDialog(this, {.kind = ContactKind::supplier}); });
     supplier->setObjectName(QStringLiteral("newSupplier"));
-    supplier->setIconKind(AcIcon::package);
-    auto *customer = new AcButton(QStringLiteral("New customer"), AcButtonKind::primary,
+    supplier->setKitIcon(acKitIcon(AcIcon::package));
+    auto *customer = acButton(QStringLiteral("New customer"), ButtonRole::primary,
                                   [this] { (void)showContactDialog(this, {.kind = ContactKind::customer}); });
     customer->setObjectName(QStringLiteral("newCustomer"));
-    customer->setIconKind(AcIcon::users);
+    customer->setKitIcon(acKitIcon(AcIcon::users));
     return {supplier, customer};
 }
 

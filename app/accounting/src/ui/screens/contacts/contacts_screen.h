@@ -11,6 +11,7 @@
 #include "accounting/src/ui/kit/ac_table.h"
 #include "accounting/src/ui/kit/ac_tabs.h"
 #include "accounting/src/ui/screens/contacts/contacts_rules.h"
+#include "components/role_button.h"
 
 #include <toolkit/state/ref.h>
 
@@ -23,7 +24,6 @@
 namespace oz::accounting {
 
 class AcAsync;
-class AcButton;
 class AcKpiStrip;
 class AcSearchField;
 struct ContactCellValues;
@@ -41,7 +41,7 @@ public:
     // The table on show: the customers' (with Last invoice) under Customers, else the other.
     [[nodiscard]] AcTable<Contact> *table() const;
     [[nodiscard]] QWidget *customerFilters() const { return m_customerFilters; }
-    [[nodiscard]] AcButton *clearButton() const { return m_clear; }
+    [[nodiscard]] RoleButton *clearButton() const { return m_clear; }
     [[nodiscard]] AcSearchField *search() const { return m_search; }
     // The title of the empty state on show: none while rows are listed.
     [[nodiscard]] std::optional<QString> emptyTitle() const;
@@ -77,7 +77,7 @@ private:
     AcDropdown<std::optional<ContactActivityFilter>> *m_activity = nullptr;
     AcDropdown<bool> *m_quotes = nullptr;
     AcDropdown<std::optional<QString>> *m_priceList = nullptr;
-    AcButton *m_clear = nullptr;
+    RoleButton *m_clear = nullptr;
     AcAsync *m_async = nullptr;
     QWidget *m_tables = nullptr;
     AcTable<Contact> *m_customerTable = nullptr;

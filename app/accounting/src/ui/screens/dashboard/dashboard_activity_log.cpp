@@ -40,9 +40,9 @@ QString activityWho(const AuditEvent &event)
 DashboardActivityLog::DashboardActivityLog(std::function<void()> onViewAll, QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("dashboardActivityLog"));
-    auto *viewAll = new AcButton(QStringLiteral("View all"), AcButtonKind::ghost, std::move(onViewAll));
+    auto *viewAll = acButton(QStringLiteral("View all"), ButtonRole::ghost, std::move(onViewAll));
     viewAll->setObjectName(QStringLiteral("activityViewAll"));
-    viewAll->setCompact(true);
+    viewAll->setButtonSize(ButtonSize::small);
     m_viewAll = viewAll;
     auto *body = new QWidget;
     m_rows = new QVBoxLayout(body);
@@ -58,45 +58,39 @@ DashboardActivityLog::DashboardActivityLog(std::function<void()> onViewAll, QWid
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->addWidget(m_panel);
-    setEvents({}, QDate());
+    render(tk::AsyncValue<std::vector<AuditEvent>>::data({}), QDate());
 }
 
-void DashboardActivityLog::setEvents(const std::vector<AuditEvent> &events, QDate today)
+void DashboardActivityLog::render(const tk::AsyncValue<std::vector<AuditEvent>> &audit, QDate today)
 {
+    const std::vector<AuditEvent> events = audit.value() ? *audit.value() : std::vector<AuditEvent>{};
     std::vector<AuditEvent> shown(events.begin(), events.begin() + std::ptrdiff_t(std::min<std::size_t>(events.size(), kShownEvents)));
-    if (!m_rowTexts.isEmpty() && !m_failed && shown == m_shown && today == m_shownToday)
+    QStringList texts;
+    if (!audit.value() && audit.hasError())
+        texts << QStringLiteral("The activity log couldn't be loaded.");
+    else if (shown.empty())
+        texts << QStringLiteral("Nothing yet");
+    for (const AuditEvent &event : shown)
+        texts << activityTime(event.at, today) + QLatin1Char('|') + event.summary + QLatin1Char('|') + activityWho(event);
+    if (!m_rowTexts.isEmpty() && texts == m_rowTexts && shown == m_shown && today == m_shownToday)
         return;
-    clearRows();
-    if (shown.empty())
-        showNote(QStringLiteral("activityNothingYet"), QStringLiteral("Nothing yet"));
-    for (std::size_t i = 0; i < shown.size(); ++i) {
-        if (i > 0)
-            m_rows->addWidget(new AcRule([] { return AcColors::rowLine(); }));
-        m_rows->addWidget(rowFor(shown[i], today));
-        m_rowTexts << activityTime(shown[i].at, today) + QLatin1Char('|') + shown[i].summary + QLatin1Char('|') + activityWho(shown[i]);
-    }
-    m_shown = std::move(shown);
-    m_shownToday = today;
-}
-
-void DashboardActivityLog::setLoadFailed()
-{
-    if (m_failed)
-        return;
-    clearRows();
-    m_shown.clear();
-    showNote(QStringLiteral("activityLoadFailed"), QStringLiteral("The activity log couldn't be loaded."));
-    m_failed = true;
-}
-
-void DashboardActivityLog::clearRows()
-{
     while (QLayoutItem *item = m_rows->takeAt(0)) {
         delete item->widget();
         delete item;
     }
     m_rowTexts.clear();
-    m_failed = false;
+    if (!audit.value() && audit.hasError())
+        showNote(QStringLiteral("activityLoadFailed"), texts.front());
+    else if (shown.empty())
+        showNote(QStringLiteral("activityNothingYet"), texts.front());
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        if (i > 0)
+            m_rows->addWidget(new AcRule([] { return AcColors::rowLine(); }));
+        m_rows->addWidget(rowFor(shown[i], today));
+    }
+    m_rowTexts = std::move(texts);
+    m_shown = std::move(shown);
+    m_shownToday = today;
 }
 
 void DashboardActivityLog::showNote(const QString &name, const QString &text)
@@ -104,7 +98,6 @@ void DashboardActivityLog::showNote(const QString &name, const QString &text)
     QLabel *note = acLabel(name, text, &AcText::muted);
     note->setContentsMargins(0, 8, 0, 8);
     m_rows->addWidget(note);
-    m_rowTexts << note->text();
 }
 
 QStringList DashboardActivityLog::shownRows() const

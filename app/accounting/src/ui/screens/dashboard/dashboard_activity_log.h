@@ -3,6 +3,8 @@
 // the summary, who made it or "System"), and "View all", which leads to the full audit log.
 #include "accounting/src/data/schema/audit_event.h"
 
+#include <toolkit/state/async_value.h>
+
 #include <QDate>
 #include <QStringList>
 #include <QWidget>
@@ -24,10 +26,9 @@ public:
 
     explicit DashboardActivityLog(std::function<void()> onViewAll, QWidget *parent = nullptr);
 
-    // The newest events first, as the audit trail gives them; only the first few are shown.
-    void setEvents(const std::vector<AuditEvent> &events, QDate today);
-    // The audit trail did not load: said in place of "Nothing yet".
-    void setLoadFailed();
+    // The audit trail's answer, newest events first; only the first few are shown. While it
+    // loads it shows what it holds; a failure with nothing held is said in place of "Nothing yet".
+    void render(const tk::AsyncValue<std::vector<AuditEvent>> &audit, QDate today);
 
     [[nodiscard]] AcPanel *panel() const { return m_panel; }
     [[nodiscard]] QWidget *viewAll() const { return m_viewAll; }
@@ -43,7 +44,6 @@ protected:
 
 private:
     [[nodiscard]] QWidget *rowFor(const AuditEvent &event, QDate today) const;
-    void clearRows();
     void showNote(const QString &name, const QString &text);
 
     QWidget *m_viewAll;
@@ -52,7 +52,6 @@ private:
     std::vector<AuditEvent> m_shown;
     QDate m_shownToday;
     QStringList m_rowTexts;
-    bool m_failed = false;
 };
 
 } // namespace oz::accounting

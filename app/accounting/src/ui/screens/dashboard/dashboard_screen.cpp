@@ -56,7 +56,7 @@ DashboardScreen::DashboardScreen(tk::Ref ref, QWidget *parent)
     m_figures->setObjectName(QStringLiteral("dashboardFigures"));
     m_actionItems = new DashboardActionItems([this](const DashboardActionItem &item) { openItem(item); });
     m_activityLog = new DashboardActivityLog([this] { openSection(AcSection::settings); });
-    m_retry = new AcButton(QStringLiteral("Try again"), AcButtonKind::secondary, [this] { retryFailedLoads(); });
+    m_retry = acButton(QStringLiteral("Try again"), ButtonRole::secondary, [this] { retryFailedLoads(); });
     m_retry->setObjectName(QStringLiteral("dashboardRetry"));
     m_failure = new AcBanner({}, AcTone::negative, m_retry);
     m_failure->setObjectName(QStringLiteral("dashboardLoadFailure"));
@@ -185,10 +185,7 @@ void DashboardScreen::render()
     }
     m_actionItems->setItems(figures.items, money);
     m_actionItems->setIncomplete(failure != nullptr);
-    if (!audit.value() && audit.hasError())
-        m_activityLog->setLoadFailed();
-    else
-        m_activityLog->setEvents(audit.value() ? *audit.value() : std::vector<AuditEvent>{}, day);
+    m_activityLog->render(audit, day);
     m_trendPanel->setSubtitle(QStringLiteral("Last 6 months · ") + money.code());
     renderCharts(money);
     m_shown = std::move(figures);
@@ -227,14 +224,14 @@ void DashboardScreen::placeHeader(const QString &subtitle)
 {
     if (m_header && subtitle == m_shown.subtitle)
         return;
-    m_recordExpense = new AcButton(QStringLiteral("Record expense"), AcButtonKind::secondary,
+    m_recordExpense = acButton(QStringLiteral("Record expense"), ButtonRole::secondary,
                                    [this] { openNewDocumentLink(this, {.kind = DocumentKind::expense}); });
     m_recordExpense->setObjectName(QStringLiteral("dashboardRecordExpense"));
-    m_recordExpense->setIconKind(AcIcon::wallet);
-    m_newInvoice = new AcButton(QStringLiteral("New invoice"), AcButtonKind::primary,
+    m_recordExpense->setKitIcon(acKitIcon(AcIcon::wallet));
+    m_newInvoice = acButton(QStringLiteral("New invoice"), ButtonRole::primary,
                                 [this] { openNewDocumentLink(this, {.kind = DocumentKind::invoice}); });
     m_newInvoice->setObjectName(QStringLiteral("dashboardNewInvoice"));
-    m_newInvoice->setIconKind(AcIcon::plus);
+    m_newInvoice->setKitIcon(acKitIcon(AcIcon::plus));
     auto *header = new AcPageHeader(
         {.title = QStringLiteral("Financial overview"), .subtitle = subtitle, .actions = {m_recordExpense, m_newInvoice}});
     header->setObjectName(QStringLiteral("dashboardHeader"));

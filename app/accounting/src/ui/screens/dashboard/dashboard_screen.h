@@ -11,6 +11,7 @@
 #include "accounting/src/ui/kit/charts/cash_forecast_chart.h"
 #include "accounting/src/ui/kit/charts/income_expense_chart.h"
 #include "accounting/src/ui/screens/dashboard/dashboard_figures.h"
+#include "components/role_button.h"
 
 #include <toolkit/state/provider_subscription.h>
 #include <toolkit/state/ref.h>
@@ -27,7 +28,6 @@ namespace oz::accounting {
 
 class AcAsync;
 class AcBanner;
-class AcButton;
 class AcKpiStrip;
 class AcPanel;
 class DashboardActionItems;
@@ -43,8 +43,8 @@ public:
     [[nodiscard]] AcPageHeader *header() const { return m_header; }
     [[nodiscard]] const QString &subtitle() const { return m_shown.subtitle; }
     [[nodiscard]] AcKpiStrip *figures() const { return m_figures; }
-    [[nodiscard]] AcButton *recordExpense() const { return m_recordExpense; }
-    [[nodiscard]] AcButton *newInvoice() const { return m_newInvoice; }
+    [[nodiscard]] RoleButton *recordExpense() const { return m_recordExpense; }
+    [[nodiscard]] RoleButton *newInvoice() const { return m_newInvoice; }
     [[nodiscard]] AcPanel *trendPanel() const { return m_trendPanel; }
     [[nodiscard]] AcAsync *trend() const { return m_trend; }
     [[nodiscard]] AcAsync *forecast() const { return m_forecast; }
@@ -52,7 +52,7 @@ public:
     [[nodiscard]] DashboardActivityLog *activityLog() const { return m_activityLog; }
     // What failed to load, with "Try again"; hidden while nothing has.
     [[nodiscard]] AcBanner *loadFailure() const { return m_failure; }
-    [[nodiscard]] AcButton *retryButton() const { return m_retry; }
+    [[nodiscard]] RoleButton *retryButton() const { return m_retry; }
 
 private:
     void scheduleRender();
@@ -76,10 +76,10 @@ private:
     std::optional<Money> m_shownMoney;
     QVBoxLayout *m_column = nullptr;
     QPointer<AcPageHeader> m_header;
-    AcButton *m_recordExpense = nullptr;
-    AcButton *m_newInvoice = nullptr;
+    RoleButton *m_recordExpense = nullptr;
+    RoleButton *m_newInvoice = nullptr;
     AcBanner *m_failure = nullptr;
-    AcButton *m_retry = nullptr;
+    RoleButton *m_retry = nullptr;
     AcKpiStrip *m_figures = nullptr;
     AcPanel *m_trendPanel = nullptr;
     AcAsync *m_trend = nullptr;

@@ -83,13 +83,13 @@ AllocateDialog::AllocateDialog(tk::Ref ref, OnAccountPayment payment, std::optio
     column->addLayout(totals);
     column->addWidget(m_error);
 
-    auto *cancel = new AcButton(QStringLiteral("Cancel"), AcButtonKind::secondary, [this] { closeAcDialog(m_dialog); });
-    m_allocate = new AcButton(QStringLiteral("Allocate"), AcButtonKind::primary, [this] {
+    auto *cancel = acButton(QStringLiteral("Cancel"), ButtonRole::secondary, [this] { closeAcDialog(m_dialog); });
+    m_allocate = acButton(QStringLiteral("Allocate"), ButtonRole::primary, [this] {
         if (!m_saving)
             tk::launch(this, allocate());
     });
     m_allocate->setObjectName(QStringLiteral("allocateAllocate"));
-    m_allocate->setIconKind(AcIcon::swap);
+    m_allocate->setKitIcon(acKitIcon(AcIcon::swap));
     m_dialog = acDialog({.title = QStringLiteral("Allocate ") + m_payment.number,
                              .subtitle = m_payment.contactName.value_or(QString()) + QStringLiteral(" · ") +
                                          (m_payment.received ? QStringLiteral("received ") : QStringLiteral("paid ")) +

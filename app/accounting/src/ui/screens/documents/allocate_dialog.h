@@ -9,6 +9,7 @@
 #include "accounting/src/intents/document_intents.h"
 #include "accounting/src/ui/screens/documents/allocating.h"
 #include "components/form_kit/modal_shell.h"
+#include "components/role_button.h"
 
 #include <toolkit/state/ref.h>
 
@@ -24,7 +25,6 @@ class QWidget;
 namespace oz::accounting {
 
 class AcBanner;
-class AcButton;
 class AcDateField;
 class AllocationFigure;
 class AllocationTable;
@@ -43,7 +43,7 @@ public:
     [[nodiscard]] AllocationTable *table() const { return m_table; }
     [[nodiscard]] AllocationFigure *leftFigure() const { return m_left; }
     [[nodiscard]] AcBanner *errorBanner() const { return m_error; }
-    [[nodiscard]] AcButton *allocateButton() const { return m_allocate; }
+    [[nodiscard]] RoleButton *allocateButton() const { return m_allocate; }
 
 private:
     void render();
@@ -67,7 +67,7 @@ private:
     AllocationFigure *m_allocating;
     AllocationFigure *m_left;
     AcBanner *m_error;
-    AcButton *m_allocate;
+    RoleButton *m_allocate;
     ModalShell *m_dialog = nullptr;
 };
 

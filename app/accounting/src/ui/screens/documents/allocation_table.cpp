@@ -92,19 +92,19 @@ AllocationTable::AllocationTable(Money money, AllocationTableSteps steps, QWidge
     auto *footerRow = new QHBoxLayout(m_footer);
     footerRow->setContentsMargins(8, 6, 8, 6);
     footerRow->setSpacing(4);
-    m_fill = new AcButton(QStringLiteral("Fill oldest first"), AcButtonKind::ghost, [this] {
+    m_fill = acButton(QStringLiteral("Fill oldest first"), ButtonRole::ghost, [this] {
         if (m_steps.onFill)
             m_steps.onFill();
     });
     m_fill->setObjectName(QStringLiteral("allocationFill"));
-    m_fill->setIconKind(AcIcon::sparkle);
-    m_fill->setCompact(true);
-    m_clear = new AcButton(QStringLiteral("Clear"), AcButtonKind::ghost, [this] {
+    m_fill->setKitIcon(acKitIcon(AcIcon::sparkle));
+    m_fill->setButtonSize(ButtonSize::small);
+    m_clear = acButton(QStringLiteral("Clear"), ButtonRole::ghost, [this] {
         if (m_steps.onClear)
             m_steps.onClear();
     });
     m_clear->setObjectName(QStringLiteral("allocationClear"));
-    m_clear->setCompact(true);
+    m_clear->setButtonSize(ButtonSize::small);
     footerRow->addWidget(m_fill);
     footerRow->addWidget(m_clear);
     footerRow->addStretch(1);

@@ -9,6 +9,7 @@
 #include "accounting/src/domain/money.h"
 #include "accounting/src/ui/screens/documents/allocating.h"
 #include "components/fit_scroll.h"
+#include "components/role_button.h"
 
 #include <QStringList>
 #include <QWidget>
@@ -21,7 +22,6 @@ class QVBoxLayout;
 
 namespace oz::accounting {
 
-class AcButton;
 class AcMoneyField;
 class AcPhoneWatch;
 
@@ -47,8 +47,8 @@ public:
     // The field of a listed document; null otherwise.
     [[nodiscard]] AcMoneyField *amountField(const QString &documentId) const;
     [[nodiscard]] QLabel *emptyText() const { return m_empty; }
-    [[nodiscard]] AcButton *fillButton() const { return m_fill; }
-    [[nodiscard]] AcButton *clearButton() const { return m_clear; }
+    [[nodiscard]] RoleButton *fillButton() const { return m_fill; }
+    [[nodiscard]] RoleButton *clearButton() const { return m_clear; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -67,8 +67,8 @@ private:
     FitScroll *m_scroll;
     QLabel *m_empty;
     QWidget *m_footer;
-    AcButton *m_fill;
-    AcButton *m_clear;
+    RoleButton *m_fill;
+    RoleButton *m_clear;
     std::vector<std::pair<QString, AcMoneyField *>> m_fields;
     std::vector<QWidget *> m_dayCells; // the date and due headings, then each row's
     AcPhoneWatch *m_phoneWatch = nullptr;

@@ -77,8 +77,8 @@ ApplyCreditDialog::ApplyCreditDialog(tk::Ref ref, TradeDocument document)
     column->addWidget(m_amount);
     column->addWidget(m_none);
 
-    auto *cancel = new AcButton(QStringLiteral("Cancel"), AcButtonKind::secondary, [this] { closeAcDialog(m_dialog); });
-    m_apply = new AcButton(QStringLiteral("Apply"), AcButtonKind::primary, [this] {
+    auto *cancel = acButton(QStringLiteral("Cancel"), ButtonRole::secondary, [this] { closeAcDialog(m_dialog); });
+    m_apply = acButton(QStringLiteral("Apply"), ButtonRole::primary, [this] {
         if (!m_busy && m_chosen)
             tk::launch(this, apply());
     });

@@ -5,9 +5,10 @@
 //
 //   showApplyCredit(this, bundle);
 #include "accounting/src/data/schema/trade_document.h"
+#include "accounting/src/domain/document_bundle.h"
 #include "accounting/src/domain/money.h"
-#include "accounting/src/intents/document_intents.h"
 #include "components/form_kit/modal_shell.h"
+#include "components/role_button.h"
 
 #include <toolkit/state/ref.h>
 
@@ -22,7 +23,6 @@ class QWidget;
 
 namespace oz::accounting {
 
-class AcButton;
 class AcMoneyField;
 template<class T>
 class AcPickerField;
@@ -42,7 +42,7 @@ public:
     [[nodiscard]] AcPickerField<TradeDocument> *candidateField() const { return m_candidate; }
     [[nodiscard]] AcMoneyField *amountField() const { return m_amount; }
     [[nodiscard]] QLabel *noCandidates() const { return m_none; }
-    [[nodiscard]] AcButton *applyButton() const { return m_apply; }
+    [[nodiscard]] RoleButton *applyButton() const { return m_apply; }
 
 private:
     void showCandidates(std::vector<TradeDocument> candidates);
@@ -58,7 +58,7 @@ private:
     AcPickerField<TradeDocument> *m_candidate;
     AcMoneyField *m_amount;
     QLabel *m_none;
-    AcButton *m_apply;
+    RoleButton *m_apply;
     ModalShell *m_dialog = nullptr;
 };
 

@@ -124,13 +124,13 @@ ContactPaymentDialog::ContactPaymentDialog(tk::Ref ref, bool received, std::opti
     column->addWidget(m_matching);
     column->addWidget(m_error);
 
-    auto *cancel = new AcButton(QStringLiteral("Cancel"), AcButtonKind::secondary, [this] { closeAcDialog(m_dialog); });
-    m_record = new AcButton(received ? QStringLiteral("Record receipt") : QStringLiteral("Record payment"), AcButtonKind::primary, [this] {
+    auto *cancel = acButton(QStringLiteral("Cancel"), ButtonRole::secondary, [this] { closeAcDialog(m_dialog); });
+    m_record = acButton(received ? QStringLiteral("Record receipt") : QStringLiteral("Record payment"), ButtonRole::primary, [this] {
         if (!m_saving)
             tk::launch(this, record());
     });
     m_record->setObjectName(QStringLiteral("contactPaymentRecord"));
-    m_record->setIconKind(AcIcon::check);
+    m_record->setKitIcon(acKitIcon(AcIcon::check));
     m_dialog = acDialog({.title = received ? QStringLiteral("Record customer receipt") : QStringLiteral("Record supplier payment"),
          .subtitle = received
                          ? QStringLiteral("Money from a customer: match it to their invoices, or hold it on account as a deposit or advance.")

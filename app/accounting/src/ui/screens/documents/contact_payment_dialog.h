@@ -12,6 +12,7 @@
 #include "accounting/src/providers/lookups.h"
 #include "accounting/src/ui/screens/documents/allocating.h"
 #include "components/form_kit/modal_shell.h"
+#include "components/role_button.h"
 
 #include <toolkit/state/ref.h>
 
@@ -28,7 +29,6 @@ class QWidget;
 namespace oz::accounting {
 
 class AcBanner;
-class AcButton;
 class AcDateField;
 class AcMoneyField;
 class AcTextField;
@@ -55,7 +55,7 @@ public:
     [[nodiscard]] AcBanner *onAccountNote() const { return m_note; }
     [[nodiscard]] AllocationFigure *onAccountFigure() const { return m_onAccount; }
     [[nodiscard]] AcBanner *errorBanner() const { return m_error; }
-    [[nodiscard]] AcButton *recordButton() const { return m_record; }
+    [[nodiscard]] RoleButton *recordButton() const { return m_record; }
 
 private:
     void render();
@@ -90,7 +90,7 @@ private:
     AllocationFigure *m_matched;
     AllocationFigure *m_onAccount;
     AcBanner *m_error;
-    AcButton *m_record;
+    RoleButton *m_record;
     ModalShell *m_dialog = nullptr;
 };
 

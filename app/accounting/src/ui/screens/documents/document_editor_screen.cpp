@@ -73,7 +73,7 @@ TradeKind documentKind(const DocumentEditorArgs &args)
             .columns = DocumentLineRow::look().gridColumns(),
             .taxColumn = DocumentLineRow::look().indexOf(TradeLinePart::tax),
             .actions = {{.label = QStringLiteral("Save draft"),
-                         .look = AcButtonKind::secondary,
+                         .look = ButtonRole::secondary,
                          .icon = AcIcon::document,
                          .name = QStringLiteral("SaveDraft"),
                          .success = QStringLiteral("Draft saved")},
@@ -123,13 +123,13 @@ std::vector<QWidget *> DocumentEditorScreen::leadingActions()
     m_viewInvoice = nullptr;
     if (!m_args.scan || m_args.scan->pages.empty())
         return {};
-    m_viewInvoice = new AcButton(QStringLiteral("View invoice"), AcButtonKind::secondary, [this] {
+    m_viewInvoice = acButton(QStringLiteral("View invoice"), ButtonRole::secondary, [this] {
         auto *pages = new ScannedDocumentPanel(m_args.scan->pages);
         pages->setMinimumHeight(kScannedPagesDialogHeight);
         (void)showAcDialog(this, acDialog({.title = QStringLiteral("Scanned invoice"), .body = pages, .width = 720}));
     });
     m_viewInvoice->setObjectName(QStringLiteral("editorViewInvoice"));
-    m_viewInvoice->setIconKind(AcIcon::receipt);
+    m_viewInvoice->setKitIcon(acKitIcon(AcIcon::receipt));
     return {m_viewInvoice};
 }
 

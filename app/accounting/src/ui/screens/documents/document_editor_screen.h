@@ -69,8 +69,8 @@ public:
     [[nodiscard]] AcTextField *referenceField() const { return m_reference; }
     [[nodiscard]] AcTextField *notesField() const { return m_notes; }
     [[nodiscard]] AcTextField *termsField() const { return m_terms; }
-    [[nodiscard]] AcButton *saveDraftButton() const { return actionButton(0); }
-    [[nodiscard]] AcButton *postButton() const { return actionButton(1); }
+    [[nodiscard]] RoleButton *saveDraftButton() const { return actionButton(0); }
+    [[nodiscard]] RoleButton *postButton() const { return actionButton(1); }
     [[nodiscard]] AcBanner *taxNumberBanner() const { return m_taxNumberBanner; }
     [[nodiscard]] QWidget *warehouseHeading() const { return m_warehouseHeading; }
 
@@ -83,7 +83,7 @@ public:
 
     // A scanned bill's pages beside the form on a wide window, else behind "View invoice".
     [[nodiscard]] QWidget *scannedPagesBeside() const { return m_scanPages; }
-    [[nodiscard]] AcButton *viewInvoiceButton() const { return m_viewInvoice; }
+    [[nodiscard]] RoleButton *viewInvoiceButton() const { return m_viewInvoice; }
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -149,7 +149,7 @@ private:
     DocumentTotalsPanel *m_totals = nullptr;
     QWidget *m_totalsBox = nullptr;
     QWidget *m_scanPages = nullptr;
-    AcButton *m_viewInvoice = nullptr;
+    RoleButton *m_viewInvoice = nullptr;
 };
 
 // Pushes the editor of a new document with these starting values over `context`.

@@ -149,9 +149,9 @@ QWidget *DocumentFactBoxes::contact() const
                                     QString::number(contact.paymentTermsDays) + QStringLiteral(" days")));
     if (m_facts.contactBalance)
         rows.push_back(AcKeyValue::text(QStringLiteral("Total outstanding"), m_facts.money.format(*m_facts.contactBalance)));
-    auto *open = new AcButton(QStringLiteral("Open"), AcButtonKind::ghost, m_actions.openContact);
+    auto *open = acButton(QStringLiteral("Open"), ButtonRole::ghost, m_actions.openContact);
     open->setObjectName(QStringLiteral("openContact"));
-    open->setCompact(true);
+    open->setButtonSize(ButtonSize::small);
     const bool sales = !isPurchase(m_facts.bundle.document.kind);
     return new AcPanel({.title = sales ? QStringLiteral("Customer") : QStringLiteral("Supplier"),
                         .actions = {open},

@@ -3,8 +3,8 @@
 // applied, the balance and how long until or since it is due), its contact, how it was settled
 // (each payment or credit with the entries that undo it) and how it was posted. A part: the
 // page hands it values and callbacks and makes it again when they change.
+#include "accounting/src/domain/document_bundle.h"
 #include "accounting/src/domain/money.h"
-#include "accounting/src/intents/document_intents.h"
 #include "accounting/src/ui/kit/ac_menu.h"
 
 #include <QDate>

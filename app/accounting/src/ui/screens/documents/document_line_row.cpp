@@ -98,9 +98,4 @@ void DocumentLineRow::setWarehouseShown(bool shown)
     m_warehouse->setVisible(isStockLine());
 }
 
-QWidget *DocumentLineRow::priceStrip() const
-{
-    return priceNoteStrip();
-}
-
 } // namespace oz::accounting

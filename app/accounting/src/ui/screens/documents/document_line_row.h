@@ -30,7 +30,6 @@ public:
 
     [[nodiscard]] AcPickerField<Account> *accountField() const { return m_account; }
     [[nodiscard]] AcDropdown<QString> *warehouseField() const { return m_warehouse; }
-    [[nodiscard]] QWidget *priceStrip() const;
 
 private:
     void showOwnChoices() override;

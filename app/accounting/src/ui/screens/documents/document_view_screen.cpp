@@ -194,15 +194,15 @@ std::vector<QWidget *> DocumentViewScreen::headerActions(const DocumentBundle &b
 std::vector<QWidget *> DocumentViewScreen::draftActions(const DocumentBundle &bundle, const BookSettings *settings)
 {
     const TradeDocument document = bundle.document;
-    return {headerButton(QStringLiteral("deleteDraft"), QStringLiteral("Delete"), AcButtonKind::danger, AcIcon::trash,
+    return {headerButton(QStringLiteral("deleteDraft"), QStringLiteral("Delete"), ButtonRole::destructive, AcIcon::trash,
                          [this, document] {
                              run(document_action::deleteDraft, deleteDraft(this, ref(), document), true);
                          },
                          isRunning(document_action::deleteDraft)),
             printMenu(bundle, settings),
-            headerButton(QStringLiteral("editDraft"), QStringLiteral("Edit"), AcButtonKind::secondary, AcIcon::edit,
+            headerButton(QStringLiteral("editDraft"), QStringLiteral("Edit"), ButtonRole::secondary, AcIcon::edit,
                          [this, bundle] { edit(bundle); }, false),
-            headerButton(QStringLiteral("postDraft"), document_action::post, AcButtonKind::primary, AcIcon::check,
+            headerButton(QStringLiteral("postDraft"), document_action::post, ButtonRole::primary, AcIcon::check,
                          [this, document] {
                              run(document_action::post, postDocument(this, ref(), document));
                          },
@@ -228,15 +228,15 @@ std::vector<QWidget *> DocumentViewScreen::postedActions(const DocumentBundle &b
                             if (alive)
                                 tk::launch(alive, voidDocument(alive, alive->ref(), document));
                         }, .icon = AcIcon::block, .destructive = true});
-    auto *moreMenu = new AcMenuButton(QStringLiteral("More"), AcButtonKind::secondary, std::move(more));
+    auto *moreMenu = new AcMenuButton(QStringLiteral("More"), ButtonRole::secondary, std::move(more));
     moreMenu->setObjectName(QStringLiteral("moreMenu"));
     std::vector<QWidget *> actions{moreMenu, printMenu(bundle, settings)};
     if (canTakePayment(document)) {
         actions.push_back(headerButton(QStringLiteral("applyCredit"), document_action::applyCredit,
-                                       AcButtonKind::secondary, AcIcon::swap,
+                                       ButtonRole::secondary, AcIcon::swap,
                                        [this, bundle] { showApplyCredit(this, bundle); }, false));
         actions.push_back(headerButton(QStringLiteral("recordPayment"), paymentActionLabel(document.kind),
-                                       AcButtonKind::primary, AcIcon::wallet,
+                                       ButtonRole::primary, AcIcon::wallet,
                                        [this, document] { showRecordPayment(this, document); }, false));
     }
     return actions;
@@ -256,9 +256,9 @@ QWidget *DocumentViewScreen::printMenu(const DocumentBundle &bundle, const BookS
                              },
                              .icon = save ? AcIcon::document : AcIcon::printer});
     }
-    auto *menu = new AcMenuButton(QStringLiteral("Print"), AcButtonKind::secondary, std::move(items));
+    auto *menu = new AcMenuButton(QStringLiteral("Print"), ButtonRole::secondary, std::move(items));
     menu->setObjectName(QStringLiteral("printMenu"));
-    menu->setIconKind(AcIcon::printer);
+    menu->setKitIcon(acKitIcon(AcIcon::printer));
     return menu;
 }
 

@@ -175,10 +175,10 @@ std::vector<QWidget *> DocumentsScreen::headerActions()
     QPointer<DocumentsScreen> alive(this);
     std::vector<QWidget *> actions;
     if (!m_sales) {
-        auto *scan = new AcButton(QStringLiteral("Scan invoice"), AcButtonKind::secondary,
+        auto *scan = acButton(QStringLiteral("Scan invoice"), ButtonRole::secondary,
                                   [this] { tk::launch(this, scanInvoice()); });
         scan->setObjectName(QStringLiteral("scanInvoice"));
-        scan->setIconKind(AcIcon::receipt);
+        scan->setKitIcon(acKitIcon(AcIcon::receipt));
         actions.push_back(scan);
     }
     std::vector<AcMenuItem> others;
@@ -188,20 +188,20 @@ std::vector<QWidget *> DocumentsScreen::headerActions()
                                   if (alive)
                                       openNewDocument(alive, kind);
                               }});
-    auto *more = new AcMenuButton(QStringLiteral("New"), AcButtonKind::secondary, std::move(others));
+    auto *more = new AcMenuButton(QStringLiteral("New"), ButtonRole::secondary, std::move(others));
     more->setObjectName(QStringLiteral("newMenu"));
-    more->setIconKind(AcIcon::plus);
+    more->setKitIcon(acKitIcon(AcIcon::plus));
     actions.push_back(more);
-    auto *payment = new AcButton(m_sales ? QStringLiteral("Customer receipt") : QStringLiteral("Supplier payment"),
-                                 AcButtonKind::secondary, [this] { showContactPayment(this, m_sales); });
+    auto *payment = acButton(m_sales ? QStringLiteral("Customer receipt") : QStringLiteral("Supplier payment"),
+                                 ButtonRole::secondary, [this] { showContactPayment(this, m_sales); });
     payment->setObjectName(QStringLiteral("contactPayment"));
-    payment->setIconKind(AcIcon::wallet);
+    payment->setKitIcon(acKitIcon(AcIcon::wallet));
     actions.push_back(payment);
     const DocumentKind primary = primaryKindOf(m_sales);
-    auto *create = new AcButton(QStringLiteral("New ") + lowerDocumentKind(primary), AcButtonKind::primary,
+    auto *create = acButton(QStringLiteral("New ") + lowerDocumentKind(primary), ButtonRole::primary,
                                 [this, primary] { openNewDocument(this, primary); });
     create->setObjectName(QStringLiteral("newPrimary"));
-    create->setIconKind(AcIcon::plus);
+    create->setKitIcon(acKitIcon(AcIcon::plus));
     actions.push_back(create);
     return actions;
 }

@@ -51,10 +51,10 @@ QWidget *onAccountBanner(tk::Ref ref, const TradeDocument &document)
     holder->setObjectName(QStringLiteral("onAccountBanner"));
     auto *column = new QVBoxLayout(holder);
     column->setContentsMargins(0, 0, 0, 12);
-    auto *allocate = new AcButton(QStringLiteral("Allocate"), AcButtonKind::primary);
+    auto *allocate = acButton(QStringLiteral("Allocate"), ButtonRole::primary);
     allocate->setObjectName(QStringLiteral("onAccountAllocate"));
-    allocate->setIconKind(AcIcon::swap);
-    allocate->setCompact(true);
+    allocate->setKitIcon(acKitIcon(AcIcon::swap));
+    allocate->setButtonSize(ButtonSize::small);
     allocate->setOnPressed([holder, payments, money, id = document.id] {
         QWidget *keeper = holder->parentWidget() ? holder->parentWidget() : holder;
         tk::launch(keeper, allocateFromBanner(keeper, payments, money, id));

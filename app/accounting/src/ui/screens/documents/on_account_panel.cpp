@@ -32,13 +32,13 @@ QWidget *onAccountRow(const OnAccountPayment &payment, const Money &money, const
                              [] { return AcTextStyle{acFont(13, 600), AcColors::ink()}; });
     amount->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     line->addWidget(amount);
-    auto *allocate = new AcButton(QStringLiteral("Allocate"), AcButtonKind::secondary, [onAllocate, payment] {
+    auto *allocate = acButton(QStringLiteral("Allocate"), ButtonRole::secondary, [onAllocate, payment] {
         if (onAllocate)
             onAllocate(payment);
     });
     allocate->setObjectName(QStringLiteral("onAccountRowAllocate"));
-    allocate->setIconKind(AcIcon::swap);
-    allocate->setCompact(true);
+    allocate->setKitIcon(acKitIcon(AcIcon::swap));
+    allocate->setButtonSize(ButtonSize::small);
     line->addWidget(allocate);
     return row;
 }

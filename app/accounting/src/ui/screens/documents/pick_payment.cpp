@@ -31,7 +31,7 @@ tk::Future<std::optional<OnAccountPayment>> pickPayment(const QWidget *context, 
     auto *column = new QVBoxLayout(cards);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(8);
-    auto *cancel = new AcButton(QStringLiteral("Cancel"), AcButtonKind::secondary);
+    auto *cancel = acButton(QStringLiteral("Cancel"), ButtonRole::secondary);
     auto *dialog = acDialog({.title = QStringLiteral("Which payment?"),
                                  .subtitle = QStringLiteral("Choose the money on account to allocate."),
                                  .body = cards,

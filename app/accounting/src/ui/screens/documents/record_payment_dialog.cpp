@@ -64,8 +64,8 @@ RecordPaymentDialog::RecordPaymentDialog(tk::Ref ref, TradeDocument document)
     column->addWidget(new AcFormGrid({m_dateField, m_account}, 2, 14));
     column->addWidget(m_reference);
 
-    auto *cancel = new AcButton(QStringLiteral("Cancel"), AcButtonKind::secondary, [this] { closeAcDialog(m_dialog); });
-    m_record = new AcButton(QStringLiteral("Record"), AcButtonKind::primary, [this] {
+    auto *cancel = acButton(QStringLiteral("Cancel"), ButtonRole::secondary, [this] { closeAcDialog(m_dialog); });
+    m_record = acButton(QStringLiteral("Record"), ButtonRole::primary, [this] {
         if (!m_busy)
             tk::launch(this, record());
     });

@@ -10,6 +10,7 @@
 #include "accounting/src/domain/money.h"
 #include "accounting/src/providers/lookups.h"
 #include "components/form_kit/modal_shell.h"
+#include "components/role_button.h"
 
 #include <toolkit/state/ref.h>
 
@@ -23,7 +24,6 @@ class QWidget;
 
 namespace oz::accounting {
 
-class AcButton;
 class AcDateField;
 class AcMoneyField;
 class AcTextField;
@@ -44,7 +44,7 @@ public:
     [[nodiscard]] AcDateField *dateField() const { return m_dateField; }
     [[nodiscard]] AcPickerField<Account> *accountField() const { return m_account; }
     [[nodiscard]] AcTextField *referenceField() const { return m_reference; }
-    [[nodiscard]] AcButton *recordButton() const { return m_record; }
+    [[nodiscard]] RoleButton *recordButton() const { return m_record; }
 
 private:
     void refreshAccounts();
@@ -61,7 +61,7 @@ private:
     AcDateField *m_dateField;
     AcPickerField<Account> *m_account;
     AcTextField *m_reference;
-    AcButton *m_record;
+    RoleButton *m_record;
     ModalShell *m_dialog = nullptr;
 };
 

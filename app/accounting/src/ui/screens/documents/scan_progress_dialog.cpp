@@ -64,11 +64,11 @@ ScanProgressDialog::ScanProgressDialog(tk::Ref ref, std::vector<ScanUpload> page
     m_failure->hide();
     column->addWidget(m_failure);
 
-    m_close = new AcButton(QStringLiteral("Cancel"), AcButtonKind::secondary, [this] { closeAcDialog(m_dialog); });
+    m_close = acButton(QStringLiteral("Cancel"), ButtonRole::secondary, [this] { closeAcDialog(m_dialog); });
     m_close->setObjectName(QStringLiteral("scanClose"));
-    m_retry = new AcButton(QStringLiteral("Try again"), AcButtonKind::primary, [this] { tk::launch(this, run()); });
+    m_retry = acButton(QStringLiteral("Try again"), ButtonRole::primary, [this] { tk::launch(this, run()); });
     m_retry->setObjectName(QStringLiteral("scanRetry"));
-    m_retry->setIconKind(AcIcon::undo);
+    m_retry->setKitIcon(acKitIcon(AcIcon::undo));
     m_retry->hide();
 
     m_dialog = acDialog({.title = m_relay ? QStringLiteral("Scan purchase invoice") : QStringLiteral("Scan supplier invoice"),

@@ -8,6 +8,7 @@
 //   const std::optional<BillScan> scan = co_await tk::guarded(this, readScanPages(this, pages));
 #include "accounting/src/intents/document_intents.h"
 #include "components/form_kit/modal_shell.h"
+#include "components/role_button.h"
 
 #include <toolkit/async/future.h>
 #include <toolkit/async/timer.h>
@@ -26,7 +27,6 @@ class QWidget;
 namespace oz::accounting {
 
 class AcBanner;
-class AcButton;
 
 inline constexpr int kScanProgressWidth = 460;
 // From this many seconds on the reading is said to be double-checking its figures.
@@ -45,8 +45,8 @@ public:
     [[nodiscard]] QLabel *statusLine() const { return m_status; }
     [[nodiscard]] QLabel *elapsedLabel() const { return m_elapsed; }
     [[nodiscard]] AcBanner *failureBanner() const { return m_failure; }
-    [[nodiscard]] AcButton *closeButton() const { return m_close; }
-    [[nodiscard]] AcButton *retryButton() const { return m_retry; }
+    [[nodiscard]] RoleButton *closeButton() const { return m_close; }
+    [[nodiscard]] RoleButton *retryButton() const { return m_retry; }
 
 private:
     QCoro::Task<> run();
@@ -63,8 +63,8 @@ private:
     QLabel *m_status;
     QLabel *m_elapsed;
     AcBanner *m_failure;
-    AcButton *m_close;
-    AcButton *m_retry;
+    RoleButton *m_close;
+    RoleButton *m_retry;
 };
 
 // The reading of `pages`, back to this window; none when the dialog was closed.

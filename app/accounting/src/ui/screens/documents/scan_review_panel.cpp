@@ -118,11 +118,11 @@ ScanReviewPanel::ScanReviewPanel(const BillScan &scan, std::function<void()> add
         column->addWidget(scanCheckRow(check));
 
     if (addSupplier) {
-        auto *add = new AcButton(QStringLiteral("Add ") + scan.supplier.name.value_or(QString()) + QStringLiteral(" as a supplier"),
-                                 AcButtonKind::secondary, std::move(addSupplier));
+        auto *add = acButton(QStringLiteral("Add ") + scan.supplier.name.value_or(QString()) + QStringLiteral(" as a supplier"),
+                                 ButtonRole::secondary, std::move(addSupplier));
         add->setObjectName(QStringLiteral("scanAddSupplier"));
-        add->setIconKind(AcIcon::users);
-        add->setCompact(true);
+        add->setKitIcon(acKitIcon(AcIcon::users));
+        add->setButtonSize(ButtonSize::small);
         column->addWidget(add, 0, Qt::AlignLeft);
     }
 }

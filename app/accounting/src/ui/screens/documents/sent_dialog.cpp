@@ -36,14 +36,14 @@ tk::Future<bool> showSentDialog(const QWidget *context, qint64 delivered)
     QLabel *message = acParagraph(QStringLiteral("sentMessage"), text.message, [] {
         return AcTextStyle{acFont(13), AcColors::ink2()};
     });
-    auto *review = new AcButton(text.reviewLabel, text.reviewIsPrimary ? AcButtonKind::primary : AcButtonKind::secondary);
+    auto *review = acButton(text.reviewLabel, text.reviewIsPrimary ? ButtonRole::primary : ButtonRole::secondary);
     review->setObjectName(QStringLiteral("sentReview"));
-    auto *leave = new AcButton(text.leaveLabel, text.reviewIsPrimary ? AcButtonKind::secondary : AcButtonKind::primary);
+    auto *leave = acButton(text.leaveLabel, text.reviewIsPrimary ? ButtonRole::secondary : ButtonRole::primary);
     leave->setObjectName(QStringLiteral("sentLeave"));
     if (text.reviewIsPrimary)
-        review->setIconKind(AcIcon::edit);
+        review->setKitIcon(acKitIcon(AcIcon::edit));
     else
-        leave->setIconKind(AcIcon::check);
+        leave->setKitIcon(acKitIcon(AcIcon::check));
     // The secondary button first, the primary at the end.
     std::vector<QWidget *> actions = text.reviewIsPrimary ? std::vector<QWidget *>{leave, review}
                                                           : std::vector<QWidget *>{review, leave};

@@ -54,9 +54,9 @@ InventoryScreen::InventoryScreen(tk::Ref ref, QWidget *parent)
 {
     setObjectName(QStringLiteral("inventoryScreen"));
     m_materials = materialsMenu(this);
-    m_add = new AcButton(QStringLiteral("New item"), AcButtonKind::primary, [this] { addPressed(); });
+    m_add = acButton(QStringLiteral("New item"), ButtonRole::primary, [this] { addPressed(); });
     m_add->setObjectName(QStringLiteral("inventoryAdd"));
-    m_add->setIconKind(AcIcon::plus);
+    m_add->setKitIcon(acKitIcon(AcIcon::plus));
     auto *header = new AcPageHeader(
         {.title = QStringLiteral("Inventory"),
          .subtitle = QStringLiteral("Item master, stock on hand by warehouse and movements, valued at weighted average cost"),

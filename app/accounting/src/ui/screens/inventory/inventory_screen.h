@@ -11,6 +11,7 @@
 #include "accounting/src/ui/kit/ac_table.h"
 #include "accounting/src/ui/kit/ac_tabs.h"
 #include "accounting/src/ui/screens/inventory/inventory_rules.h"
+#include "components/role_button.h"
 
 #include <toolkit/state/ref.h>
 
@@ -23,7 +24,6 @@ class QStackedLayout;
 
 namespace oz::accounting {
 
-class AcButton;
 class AcKpiStrip;
 class AcMenuButton;
 class AcSearchField;
@@ -44,7 +44,7 @@ public:
     [[nodiscard]] WarehousesTable *warehousesTable() const { return m_warehouses; }
     [[nodiscard]] QWidget *filterBar() const { return m_filterBar; }
     [[nodiscard]] AcSearchField *search() const { return m_search; }
-    [[nodiscard]] AcButton *addButton() const { return m_add; }
+    [[nodiscard]] RoleButton *addButton() const { return m_add; }
     [[nodiscard]] AcMenuButton *materialsButton() const { return m_materials; }
 
     void setTab(InventoryTab tab);
@@ -69,7 +69,7 @@ private:
     std::optional<InventoryFigures> m_shownFigures;
     std::optional<Money> m_shownMoney;
     AcMenuButton *m_materials = nullptr;
-    AcButton *m_add = nullptr;
+    RoleButton *m_add = nullptr;
     AcKpiStrip *m_figures = nullptr;
     AcPivotTabs<InventoryTab> *m_tabs = nullptr;
     AcTabs<ItemFilter> *m_filterTabs = nullptr;

@@ -241,11 +241,11 @@ void ProductDetailScreen::render()
 std::vector<QWidget *> ProductDetailScreen::headerActions(const Product &product)
 {
     QPointer<ProductDetailScreen> alive(this);
-    auto *edit = new AcButton(QStringLiteral("Edit"), AcButtonKind::secondary, [alive, product] {
+    auto *edit = acButton(QStringLiteral("Edit"), ButtonRole::secondary, [alive, product] {
         if (alive)
             showProductDialog(alive, product);
     });
-    edit->setIconKind(AcIcon::edit);
+    edit->setKitIcon(acKitIcon(AcIcon::edit));
     std::vector<QWidget *> actions{edit};
     if (product.kind != ProductKind::stock)
         return actions;
@@ -255,13 +255,13 @@ std::vector<QWidget *> ProductDetailScreen::headerActions(const Product &product
                 showStockDialog(alive, product, mode);
         };
     };
-    auto *menu = new AcMenuButton(QStringLiteral("Stock"), AcButtonKind::secondary,
+    auto *menu = new AcMenuButton(QStringLiteral("Stock"), ButtonRole::secondary,
                                   {{.label = QStringLiteral("Transfer between warehouses…"), .onChosen = open(StockMode::transfer)},
                                    {.label = QStringLiteral("Issue to project…"), .onChosen = open(StockMode::issue)}});
-    menu->setIconKind(AcIcon::swap);
+    menu->setKitIcon(acKitIcon(AcIcon::swap));
     actions.push_back(menu);
-    auto *adjust = new AcButton(QStringLiteral("Adjust stock"), AcButtonKind::primary, open(StockMode::adjust));
-    adjust->setIconKind(AcIcon::sliders);
+    auto *adjust = acButton(QStringLiteral("Adjust stock"), ButtonRole::primary, open(StockMode::adjust));
+    adjust->setKitIcon(acKitIcon(AcIcon::sliders));
     actions.push_back(adjust);
     return actions;
 }

@@ -137,11 +137,11 @@ ProductDialog::ProductDialog(tk::Ref ref, std::optional<Product> product)
 
     std::vector<QWidget *> actions;
     if (m_product) {
-        m_delete = new AcButton(QStringLiteral("Delete"), AcButtonKind::ghost, [this] { tk::launch(this, remove()); });
+        m_delete = acButton(QStringLiteral("Delete"), ButtonRole::ghost, [this] { tk::launch(this, remove()); });
         actions.push_back(m_delete);
     }
-    actions.push_back(new AcButton(QStringLiteral("Cancel"), AcButtonKind::secondary, [this] { closeAcDialog(m_dialog); }));
-    m_save = new AcButton(QStringLiteral("Save"), AcButtonKind::primary, [this] {
+    actions.push_back(acButton(QStringLiteral("Cancel"), ButtonRole::secondary, [this] { closeAcDialog(m_dialog); }));
+    m_save = acButton(QStringLiteral("Save"), ButtonRole::primary, [this] {
         if (!m_saving)
             tk::launch(this, save());
     });

@@ -12,6 +12,7 @@
 #include "accounting/src/providers/lookups.h"
 #include "accounting/src/ui/kit/ac_tabs.h"
 #include "components/form_kit/modal_shell.h"
+#include "components/role_button.h"
 
 #include <toolkit/state/ref.h>
 
@@ -24,7 +25,6 @@ class QLabel;
 
 namespace oz::accounting {
 
-class AcButton;
 class AcMoneyField;
 class AcSwitchRow;
 class AcTextField;
@@ -58,8 +58,8 @@ public:
     [[nodiscard]] QWidget *stockSection() const { return m_stockSection; }
     // Null for a new item.
     [[nodiscard]] AcSwitchRow *activeRow() const { return m_activeRow; }
-    [[nodiscard]] AcButton *deleteButton() const { return m_delete; }
-    [[nodiscard]] AcButton *saveButton() const { return m_save; }
+    [[nodiscard]] RoleButton *deleteButton() const { return m_delete; }
+    [[nodiscard]] RoleButton *saveButton() const { return m_save; }
 
     void setKind(ProductKind kind);
     void choosePurchaseAccount(const std::optional<QString> &id);
@@ -103,8 +103,8 @@ private:
     AcTextField *m_openingQuantity = nullptr;
     AcMoneyField *m_openingCost = nullptr;
     AcSwitchRow *m_activeRow = nullptr;
-    AcButton *m_delete = nullptr;
-    AcButton *m_save = nullptr;
+    RoleButton *m_delete = nullptr;
+    RoleButton *m_save = nullptr;
     ModalShell *m_dialog = nullptr;
 };
 

@@ -109,14 +109,14 @@ StockDialog::StockDialog(tk::Ref ref, Product product, StockMode mode)
     column->addWidget(m_note);
     showQuantityField();
 
-    m_save = new AcButton(QStringLiteral("Save"), AcButtonKind::primary, [this] {
+    m_save = acButton(QStringLiteral("Save"), ButtonRole::primary, [this] {
         if (!m_saving)
             tk::launch(this, save());
     });
     m_save->setObjectName(QStringLiteral("stockSave"));
     m_dialog = acDialog({.title = stockDialogTitle(m_mode),
                              .body = body,
-                             .actions = {new AcButton(QStringLiteral("Cancel"), AcButtonKind::secondary, [this] { closeAcDialog(m_dialog); }),
+                             .actions = {acButton(QStringLiteral("Cancel"), ButtonRole::secondary, [this] { closeAcDialog(m_dialog); }),
                                          m_save},
                              .width = kWidth});
     m_dialog->setObjectName(QStringLiteral("stockDialog"));

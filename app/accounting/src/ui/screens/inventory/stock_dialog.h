@@ -13,6 +13,7 @@
 #include "accounting/src/providers/lookups.h"
 #include "accounting/src/ui/kit/ac_tabs.h"
 #include "components/form_kit/modal_shell.h"
+#include "components/role_button.h"
 
 #include <toolkit/state/ref.h>
 
@@ -26,7 +27,6 @@ class QVBoxLayout;
 
 namespace oz::accounting {
 
-class AcButton;
 class AcDateField;
 class AcMoneyField;
 class AcTextField;
@@ -53,7 +53,7 @@ public:
     // Null outside an adjustment.
     [[nodiscard]] AcMoneyField *unitCostField() const { return m_unitCost; }
     [[nodiscard]] AcTextField *noteField() const { return m_note; }
-    [[nodiscard]] AcButton *saveButton() const { return m_save; }
+    [[nodiscard]] RoleButton *saveButton() const { return m_save; }
 
     void chooseWarehouse(const QString &id);
     void chooseTarget(const QString &id);
@@ -89,7 +89,7 @@ private:
     AcDateField *m_dateField = nullptr;
     AcMoneyField *m_unitCost = nullptr;
     AcTextField *m_note = nullptr;
-    AcButton *m_save = nullptr;
+    RoleButton *m_save = nullptr;
     ModalShell *m_dialog = nullptr;
 };
 

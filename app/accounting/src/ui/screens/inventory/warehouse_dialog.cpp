@@ -47,14 +47,14 @@ WarehouseDialog::WarehouseDialog(tk::Ref ref, std::optional<Warehouse> warehouse
         column->addWidget(m_activeRow);
     }
 
-    m_save = new AcButton(QStringLiteral("Save"), AcButtonKind::primary, [this] {
+    m_save = acButton(QStringLiteral("Save"), ButtonRole::primary, [this] {
         if (!m_saving)
             tk::launch(this, save());
     });
     m_save->setObjectName(QStringLiteral("warehouseSave"));
     m_dialog = acDialog({.title = m_warehouse ? QStringLiteral("Edit ") + m_warehouse->code : QStringLiteral("New warehouse"),
                              .body = body,
-                             .actions = {new AcButton(QStringLiteral("Cancel"), AcButtonKind::secondary, [this] { closeAcDialog(m_dialog); }),
+                             .actions = {acButton(QStringLiteral("Cancel"), ButtonRole::secondary, [this] { closeAcDialog(m_dialog); }),
                                          m_save},
                              .width = kWidth});
     m_dialog->setObjectName(QStringLiteral("warehouseDialog"));

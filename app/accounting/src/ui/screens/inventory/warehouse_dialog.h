@@ -7,6 +7,7 @@
 #include "accounting/src/data/schema/warehouse.h"
 #include "accounting/src/intents/inventory_intents.h"
 #include "components/form_kit/modal_shell.h"
+#include "components/role_button.h"
 
 #include <toolkit/state/ref.h>
 
@@ -19,7 +20,6 @@ class QWidget;
 
 namespace oz::accounting {
 
-class AcButton;
 class AcSwitchRow;
 class AcTextField;
 
@@ -38,7 +38,7 @@ public:
     [[nodiscard]] AcSwitchRow *defaultRow() const { return m_defaultRow; }
     // Null for a new warehouse.
     [[nodiscard]] AcSwitchRow *activeRow() const { return m_activeRow; }
-    [[nodiscard]] AcButton *saveButton() const { return m_save; }
+    [[nodiscard]] RoleButton *saveButton() const { return m_save; }
     [[nodiscard]] WarehouseInput input() const;
 
 private:
@@ -54,7 +54,7 @@ private:
     AcTextField *m_address = nullptr;
     AcSwitchRow *m_defaultRow = nullptr;
     AcSwitchRow *m_activeRow = nullptr;
-    AcButton *m_save = nullptr;
+    RoleButton *m_save = nullptr;
     ModalShell *m_dialog = nullptr;
 };
 

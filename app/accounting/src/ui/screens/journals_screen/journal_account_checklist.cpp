@@ -40,13 +40,13 @@ JournalAccountChecklist::JournalAccountChecklist(std::vector<JournalAccountChoic
     m_list->setFixedHeight(kAccountChecklistListHeight);
     column->addWidget(m_list);
 
-    auto *clear = new AcButton(QStringLiteral("Clear"), AcButtonKind::ghost, [this] {
+    auto *clear = acButton(QStringLiteral("Clear"), ButtonRole::ghost, [this] {
         m_ticked.clear();
         render();
     });
     clear->setObjectName(QStringLiteral("journalAccountClear"));
-    auto *cancel = new AcButton(QStringLiteral("Cancel"), AcButtonKind::secondary, [this] { closeAcDialog(m_dialog); });
-    auto *done = new AcButton(QStringLiteral("Done"), AcButtonKind::primary, [this] { closeAcDialog(m_dialog, m_ticked); });
+    auto *cancel = acButton(QStringLiteral("Cancel"), ButtonRole::secondary, [this] { closeAcDialog(m_dialog); });
+    auto *done = acButton(QStringLiteral("Done"), ButtonRole::primary, [this] { closeAcDialog(m_dialog, m_ticked); });
     done->setObjectName(QStringLiteral("journalAccountDone"));
     m_dialog = acDialog({.title = QStringLiteral("Accounts"),
                              .subtitle = QStringLiteral("Leave all unticked to include every account."),

@@ -35,18 +35,18 @@ AcCell entryAmountCell(const Money &money, qint64 minor)
 JournalEntryDialog::JournalEntryDialog(tk::Ref ref, QString entryId, QPointer<QWidget> opener)
     : m_ref(std::move(ref)), m_entryId(std::move(entryId)), m_opener(std::move(opener)),
       m_lookups(m_ref, this, [this] { render(); }), m_money(m_ref.read(moneyProvider)),
-      m_clone(new AcMenuButton(QStringLiteral("Clone"), AcButtonKind::secondary,
+      m_clone(new AcMenuButton(QStringLiteral("Clone"), ButtonRole::secondary,
                                {{QStringLiteral("Clone"), [this] { openPage(false, false); }},
                                 {QStringLiteral("Clone reversed"), [this] { openPage(false, true); }}})),
-      m_edit(new AcButton(QStringLiteral("Edit"), AcButtonKind::secondary, [this] { openPage(true, false); })),
-      m_reverse(new AcButton(QStringLiteral("Reverse"), AcButtonKind::danger, [this] { tk::launch(this, reverse()); })),
-      m_close(new AcButton(QStringLiteral("Close"), AcButtonKind::secondary, [this] { closeAcDialog(m_dialog); })),
+      m_edit(acButton(QStringLiteral("Edit"), ButtonRole::secondary, [this] { openPage(true, false); })),
+      m_reverse(acButton(QStringLiteral("Reverse"), ButtonRole::destructive, [this] { tk::launch(this, reverse()); })),
+      m_close(acButton(QStringLiteral("Close"), ButtonRole::secondary, [this] { closeAcDialog(m_dialog); })),
       m_body(new AcAsync)
 {
     setObjectName(QStringLiteral("journalEntryDialog"));
-    m_clone->setIconKind(AcIcon::copy);
-    m_edit->setIconKind(AcIcon::edit);
-    m_reverse->setIconKind(AcIcon::undo);
+    m_clone->setKitIcon(acKitIcon(AcIcon::copy));
+    m_edit->setKitIcon(acKitIcon(AcIcon::edit));
+    m_reverse->setKitIcon(acKitIcon(AcIcon::undo));
     m_clone->setObjectName(QStringLiteral("journalEntryClone"));
     m_edit->setObjectName(QStringLiteral("journalEntryEdit"));
     m_reverse->setObjectName(QStringLiteral("journalEntryReverse"));

@@ -12,6 +12,7 @@
 #include "accounting/src/domain/money.h"
 #include "accounting/src/providers/lookups.h"
 #include "components/form_kit/modal_shell.h"
+#include "components/role_button.h"
 
 #include <toolkit/async/future.h>
 #include <toolkit/state/async_value.h>
@@ -32,7 +33,6 @@ class QWidget;
 namespace oz::accounting {
 
 class AcAsync;
-class AcButton;
 class AcMenuButton;
 
 // Makes the ModalShell it then belongs to, and drives it.
@@ -45,9 +45,9 @@ public:
 
     [[nodiscard]] ModalShell *dialog() const { return m_dialog; }
     [[nodiscard]] AcMenuButton *cloneButton() const { return m_clone; }
-    [[nodiscard]] AcButton *editButton() const { return m_edit; }
-    [[nodiscard]] AcButton *reverseButton() const { return m_reverse; }
-    [[nodiscard]] AcButton *closeButton() const { return m_close; }
+    [[nodiscard]] RoleButton *editButton() const { return m_edit; }
+    [[nodiscard]] RoleButton *reverseButton() const { return m_reverse; }
+    [[nodiscard]] RoleButton *closeButton() const { return m_close; }
     [[nodiscard]] AcAsync *body() const { return m_body; }
 
 private:
@@ -65,9 +65,9 @@ private:
     std::optional<JournalEntry> m_entry;
     tk::AsyncValue<std::vector<JournalLine>> m_lines = tk::AsyncValue<std::vector<JournalLine>>::loading();
     AcMenuButton *m_clone;
-    AcButton *m_edit;
-    AcButton *m_reverse;
-    AcButton *m_close;
+    RoleButton *m_edit;
+    RoleButton *m_reverse;
+    RoleButton *m_close;
     AcAsync *m_body;
 };
 

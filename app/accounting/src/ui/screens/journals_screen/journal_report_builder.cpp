@@ -71,9 +71,9 @@ JournalReportBuilder::JournalReportBuilder(tk::Ref ref, std::optional<JournalRep
     body->setFixedHeight(kJournalBuilderBodyHeight);
     m_bodySlot = new QVBoxLayout(body);
     m_bodySlot->setContentsMargins(0, 0, 0, 0);
-    auto *cancel = new AcButton(QStringLiteral("Cancel"), AcButtonKind::secondary, [this] { closeAcDialog(m_dialog); });
+    auto *cancel = acButton(QStringLiteral("Cancel"), ButtonRole::secondary, [this] { closeAcDialog(m_dialog); });
     cancel->setObjectName(QStringLiteral("journalReportCancel"));
-    m_run = new AcButton(QStringLiteral("Run report"), AcButtonKind::primary);
+    m_run = acButton(QStringLiteral("Run report"), ButtonRole::primary);
     m_run->setObjectName(QStringLiteral("journalReportRun"));
     m_dialog = acDialog({.title = QStringLiteral("Run report"),
                              .subtitle = QStringLiteral("Choose a report, the period and what to include. Every matching entry is shown."),
@@ -293,10 +293,10 @@ QWidget *JournalReportBuilder::layoutSection()
     auto *heading = new QHBoxLayout;
     heading->addWidget(acLabel(QString(), QStringLiteral("Columns"), &AcText::label));
     heading->addStretch(1);
-    auto *defaults = new AcButton(QStringLiteral("Defaults"), AcButtonKind::ghost,
+    auto *defaults = acButton(QStringLiteral("Defaults"), ButtonRole::ghost,
                                   [this] { setSpec(m_spec.copyWith({.columns = defaultColumns(m_spec.kind)})); });
     defaults->setObjectName(QStringLiteral("journalReportDefaults"));
-    auto *all = new AcButton(QStringLiteral("All"), AcButtonKind::ghost, [this] {
+    auto *all = acButton(QStringLiteral("All"), ButtonRole::ghost, [this] {
         const std::vector<JournalColumn> &offered = columns(m_spec.kind);
         setSpec(m_spec.copyWith({.columns = std::set<JournalColumn>(offered.begin(), offered.end())}));
     });

@@ -5,6 +5,7 @@
 // alone is held in its field until "Run report", which stores it trimmed.
 #include "accounting/src/domain/journal_report.h"
 #include "components/form_kit/modal_shell.h"
+#include "components/role_button.h"
 
 #include <toolkit/async/future.h>
 #include <toolkit/state/ref.h>
@@ -22,7 +23,6 @@ class QWidget;
 
 namespace oz::accounting {
 
-class AcButton;
 class AcFieldButton;
 class AcTextField;
 class Lookups;
@@ -36,7 +36,7 @@ public:
 
     [[nodiscard]] ModalShell *dialog() const { return m_dialog; }
     [[nodiscard]] const JournalReportSpec &spec() const { return m_spec; }
-    [[nodiscard]] AcButton *runButton() const { return m_run; }
+    [[nodiscard]] RoleButton *runButton() const { return m_run; }
     [[nodiscard]] AcTextField *searchField() const { return m_search; }
     [[nodiscard]] AcFieldButton *accountsField() const { return m_accounts; }
     // "Anyone", then the members' names.
@@ -60,7 +60,7 @@ private:
     JournalReportSpec m_spec;
     std::unique_ptr<Lookups> m_lookups;
     ModalShell *m_dialog = nullptr;
-    AcButton *m_run = nullptr;
+    RoleButton *m_run = nullptr;
     AcTextField *m_search = nullptr;
     AcFieldButton *m_accounts = nullptr;
     QStringList m_members;

@@ -155,17 +155,17 @@ void JournalReportScreen::render()
     m_subtitle = formatSpan(m_spec.span);
     if (m_report)
         m_subtitle += QStringLiteral(" · ") + journalReportCounts(*m_report);
-    auto *editButton = new AcButton(QStringLiteral("Edit report"), AcButtonKind::secondary, [this] { tk::launch(this, edit()); });
+    auto *editButton = acButton(QStringLiteral("Edit report"), ButtonRole::secondary, [this] { tk::launch(this, edit()); });
     editButton->setObjectName(QStringLiteral("journalReportEdit"));
-    auto *refreshButton = new AcButton(QStringLiteral("Refresh"), AcButtonKind::secondary, [this] { refresh(); });
+    auto *refreshButton = acButton(QStringLiteral("Refresh"), ButtonRole::secondary, [this] { refresh(); });
     refreshButton->setObjectName(QStringLiteral("journalReportRefresh"));
-    m_export = new AcButton(QStringLiteral("Export"), AcButtonKind::secondary,
+    m_export = acButton(QStringLiteral("Export"), ButtonRole::secondary,
                             m_report ? std::function<void()>([this] { exportReport(); }) : std::function<void()>());
     m_export->setObjectName(QStringLiteral("journalReportExport"));
-    m_print = new AcButton(QStringLiteral("Print"), AcButtonKind::primary,
+    m_print = acButton(QStringLiteral("Print"), ButtonRole::primary,
                            m_report ? std::function<void()>([this] { tk::launch(this, printReport()); }) : std::function<void()>());
     m_print->setObjectName(QStringLiteral("journalReportPrint"));
-    m_print->setIconKind(AcIcon::printer);
+    m_print->setKitIcon(acKitIcon(AcIcon::printer));
     delete m_header;
     m_header = new AcPageHeader({.title = title(m_spec.kind),
                                  .subtitle = m_subtitle,

@@ -6,6 +6,7 @@
 // builder on it. A failed fetch shows why and keeps Export and Print disabled.
 #include "accounting/src/domain/journal_report.h"
 #include "accounting/src/domain/money.h"
+#include "components/role_button.h"
 #include "components/wrap_row.h"
 
 #include <toolkit/state/async_value.h>
@@ -22,7 +23,6 @@ class QVBoxLayout;
 namespace oz::accounting {
 
 class AcAsync;
-class AcButton;
 class AcPageHeader;
 class JournalReportTable;
 class Lookups;
@@ -39,8 +39,8 @@ public:
     [[nodiscard]] const std::shared_ptr<const JournalReport> &report() const { return m_report; }
     [[nodiscard]] AcPageHeader *header() const { return m_header; }
     [[nodiscard]] const QString &subtitle() const { return m_subtitle; }
-    [[nodiscard]] AcButton *exportButton() const { return m_export; }
-    [[nodiscard]] AcButton *printButton() const { return m_print; }
+    [[nodiscard]] RoleButton *exportButton() const { return m_export; }
+    [[nodiscard]] RoleButton *printButton() const { return m_print; }
     [[nodiscard]] JournalReportTable *table() const { return m_table; }
     [[nodiscard]] AcAsync *body() const { return m_body; }
     [[nodiscard]] bool fetching() const { return m_data.isLoading(); }
@@ -78,8 +78,8 @@ private:
     QString m_subtitle;
     QVBoxLayout *m_headerSlot = nullptr;
     AcPageHeader *m_header = nullptr;
-    AcButton *m_export = nullptr;
-    AcButton *m_print = nullptr;
+    RoleButton *m_export = nullptr;
+    RoleButton *m_print = nullptr;
     QVBoxLayout *m_badgeSlot = nullptr;
     WrapRow *m_badges = nullptr;
     AcAsync *m_body = nullptr;

@@ -53,10 +53,10 @@ JournalsScreen::JournalsScreen(tk::Ref ref, QWidget *parent)
     : QWidget(parent), m_ref(std::move(ref)), m_values(std::make_shared<JournalEntryCellValues>())
 {
     setObjectName(QStringLiteral("journalsScreen"));
-    auto *create = new AcButton(QStringLiteral("New journal entry"), AcButtonKind::primary,
+    auto *create = acButton(QStringLiteral("New journal entry"), ButtonRole::primary,
                                 [this] { (void)pushAcPage(this, new ManualJournalScreen(m_ref)); });
     create->setObjectName(QStringLiteral("newJournalEntry"));
-    create->setIconKind(AcIcon::plus);
+    create->setKitIcon(acKitIcon(AcIcon::plus));
     m_header = new AcPageHeader(
         {.title = QStringLiteral("Journal entries"),
          .subtitle = QStringLiteral("The general ledger, entry by entry. Posted entries are never edited – they are reversed."),
@@ -64,10 +64,10 @@ JournalsScreen::JournalsScreen(tk::Ref ref, QWidget *parent)
     m_counters = new AcKpiStrip;
     m_tabs = new AcPivotTabs<bool>({{false, QStringLiteral("All entries")}, {true, QStringLiteral("Manual journals")}},
                                    [this](const bool &manualOnly) { setManualOnly(manualOnly); });
-    auto *report = new AcButton(QStringLiteral("Run report"), AcButtonKind::secondary, [this] { tk::launch(this, runJournalReport(this)); });
+    auto *report = acButton(QStringLiteral("Run report"), ButtonRole::secondary, [this] { tk::launch(this, runJournalReport(this)); });
     report->setObjectName(QStringLiteral("runJournalReport"));
-    report->setIconKind(AcIcon::chart);
-    report->setCompact(true);
+    report->setKitIcon(acKitIcon(AcIcon::chart));
+    report->setButtonSize(ButtonSize::small);
     m_tabs->setTrailing(report);
     m_source = new AcDropdown<std::optional<JournalSource>>(
         {.value = std::optional<JournalSource>(),

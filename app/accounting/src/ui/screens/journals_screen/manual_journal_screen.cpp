@@ -97,10 +97,10 @@ ManualJournalScreen::ManualJournalScreen(tk::Ref ref, ManualJournalScreenParams 
 {
     setObjectName(QStringLiteral("manualJournalScreen"));
     const bool amending = m_params.amends.has_value();
-    m_post = new AcButton(amending ? QStringLiteral("Save changes") : QStringLiteral("Post entry"), AcButtonKind::primary);
-    m_post->setIconKind(AcIcon::check);
+    m_post = acButton(amending ? QStringLiteral("Save changes") : QStringLiteral("Post entry"), ButtonRole::primary);
+    m_post->setKitIcon(acKitIcon(AcIcon::check));
     m_post->setObjectName(QStringLiteral("journalPostButton"));
-    auto *cancel = new AcButton(QStringLiteral("Cancel"), AcButtonKind::secondary, [this] {
+    auto *cancel = acButton(QStringLiteral("Cancel"), ButtonRole::secondary, [this] {
         if (tk::Navigator *navigator = tk::Navigator::of(this); navigator && navigator->canPop())
             navigator->leave(this);
     });
@@ -111,9 +111,9 @@ ManualJournalScreen::ManualJournalScreen(tk::Ref ref, ManualJournalScreenParams 
          .actions = {cancel, m_post}});
 
     m_badge = new AcBadge(QStringLiteral("Unbalanced"), AcTone::warning);
-    m_addLine = new AcButton(QStringLiteral("Add line"), AcButtonKind::secondary, [this] { addLine(); });
-    m_addLine->setIconKind(AcIcon::plus);
-    m_addLine->setCompact(true);
+    m_addLine = acButton(QStringLiteral("Add line"), ButtonRole::secondary, [this] { addLine(); });
+    m_addLine->setKitIcon(acKitIcon(AcIcon::plus));
+    m_addLine->setButtonSize(ButtonSize::small);
     m_linesPanel = new AcPanel({.title = QStringLiteral("Journal lines"),
                                 .subtitle = QStringLiteral("Enter debits and credits"),
                                 .actions = {m_badge, m_addLine},
@@ -201,9 +201,9 @@ QWidget *ManualJournalScreen::linesBody()
     m_rowsColumn = new QVBoxLayout(rows);
     m_rowsColumn->setContentsMargins(0, 0, 0, 0);
     m_rowsColumn->setSpacing(0);
-    auto *addALine = new AcButton(QStringLiteral("Add a line"), AcButtonKind::ghost, [this] { addLine(); });
+    auto *addALine = acButton(QStringLiteral("Add a line"), ButtonRole::ghost, [this] { addLine(); });
     addALine->setObjectName(QStringLiteral("journalAddALine"));
-    addALine->setIconKind(AcIcon::plus);
+    addALine->setKitIcon(acKitIcon(AcIcon::plus));
     m_rowsColumn->addWidget(addALine, 0, Qt::AlignLeft);
     m_rowsColumn->addStretch(1);
     auto *scroll = new QScrollArea;

@@ -15,6 +15,7 @@
 #include "accounting/src/domain/money.h"
 #include "accounting/src/providers/lookups.h"
 #include "accounting/src/ui/screens/journals_screen/journal_line_row.h"
+#include "components/role_button.h"
 
 #include <toolkit/state/ref.h>
 
@@ -33,7 +34,6 @@ class QVBoxLayout;
 namespace oz::accounting {
 
 class AcBadge;
-class AcButton;
 class AcDateField;
 class AcPanel;
 class AcTextField;
@@ -65,8 +65,8 @@ public:
     [[nodiscard]] const JournalDraftCheck &check() const { return m_check; }
     [[nodiscard]] const JournalLineChoices &choices() const { return m_choices; }
     [[nodiscard]] QDate date() const { return m_date; }
-    [[nodiscard]] AcButton *postButton() const { return m_post; }
-    [[nodiscard]] AcButton *addLineButton() const { return m_addLine; }
+    [[nodiscard]] RoleButton *postButton() const { return m_post; }
+    [[nodiscard]] RoleButton *addLineButton() const { return m_addLine; }
     [[nodiscard]] AcBadge *badge() const { return m_badge; }
     [[nodiscard]] AcPanel *linesPanel() const { return m_linesPanel; }
     [[nodiscard]] QLabel *differenceLabel() const { return m_difference; }
@@ -115,8 +115,8 @@ private:
     bool m_differenceBalanced = false;
     QStringList m_opened;
 
-    AcButton *m_post = nullptr;
-    AcButton *m_addLine = nullptr;
+    RoleButton *m_post = nullptr;
+    RoleButton *m_addLine = nullptr;
     AcBadge *m_badge = nullptr;
     AcPanel *m_linesPanel = nullptr;
     AcDateField *m_dateField = nullptr;

@@ -7,6 +7,7 @@
 //   showContactPriceDialog(this, customerId, price);    // std::nullopt: a new special price
 #include "accounting/src/data/schema/contact_price.h"
 #include "components/form_kit/modal_shell.h"
+#include "components/role_button.h"
 
 #include "accounting/src/ui/screens/pricing/pricing_action.h"
 
@@ -22,7 +23,6 @@ class QWidget;
 
 namespace oz::accounting {
 
-class AcButton;
 class ItemPriceFields;
 class Lookups;
 
@@ -37,9 +37,9 @@ public:
 
     [[nodiscard]] ModalShell *dialog() const { return m_dialog; }
     [[nodiscard]] ItemPriceFields &fields() const { return *m_fields; }
-    [[nodiscard]] AcButton *saveButton() const { return m_buttons.save; }
+    [[nodiscard]] RoleButton *saveButton() const { return m_buttons.save; }
     // Null for a new special price.
-    [[nodiscard]] AcButton *removeButton() const { return m_buttons.remove; }
+    [[nodiscard]] RoleButton *removeButton() const { return m_buttons.remove; }
 
 private:
     void showCustomer();

@@ -7,6 +7,7 @@
 //   showListItemDialog(this, list.id, item);    // std::nullopt: a new price
 #include "accounting/src/data/schema/price_list_item.h"
 #include "components/form_kit/modal_shell.h"
+#include "components/role_button.h"
 
 #include "accounting/src/ui/screens/pricing/pricing_action.h"
 
@@ -22,7 +23,6 @@ class QWidget;
 
 namespace oz::accounting {
 
-class AcButton;
 class AcNumberField;
 class ItemPriceFields;
 
@@ -38,9 +38,9 @@ public:
     [[nodiscard]] ModalShell *dialog() const { return m_dialog; }
     [[nodiscard]] ItemPriceFields &fields() const { return *m_fields; }
     [[nodiscard]] AcNumberField *minQuantityField() const { return m_minQuantity; }
-    [[nodiscard]] AcButton *saveButton() const { return m_buttons.save; }
+    [[nodiscard]] RoleButton *saveButton() const { return m_buttons.save; }
     // Null for a new price.
-    [[nodiscard]] AcButton *removeButton() const { return m_buttons.remove; }
+    [[nodiscard]] RoleButton *removeButton() const { return m_buttons.remove; }
 
 private:
     void showUnit();

@@ -8,6 +8,7 @@
 #include "accounting/src/intents/pricing_intents.h"
 #include "accounting/src/ui/screens/pricing/pricing_action.h"
 #include "components/form_kit/modal_shell.h"
+#include "components/role_button.h"
 
 #include <toolkit/async/future.h>
 #include <toolkit/state/ref.h>
@@ -21,7 +22,6 @@ class QWidget;
 
 namespace oz::accounting {
 
-class AcButton;
 class AcNumberField;
 class AcTextField;
 
@@ -37,9 +37,9 @@ public:
     [[nodiscard]] AcTextField *nameField() const { return m_name; }
     [[nodiscard]] AcNumberField *adjustmentField() const { return m_adjustment; }
     [[nodiscard]] AcTextField *descriptionField() const { return m_description; }
-    [[nodiscard]] AcButton *saveButton() const { return m_buttons.save; }
+    [[nodiscard]] RoleButton *saveButton() const { return m_buttons.save; }
     // Null for a new list.
-    [[nodiscard]] AcButton *deleteButton() const { return m_buttons.remove; }
+    [[nodiscard]] RoleButton *deleteButton() const { return m_buttons.remove; }
     // What Save sends.
     [[nodiscard]] PriceListInput input() const;
 

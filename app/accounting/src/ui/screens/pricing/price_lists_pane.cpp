@@ -22,11 +22,11 @@
 namespace oz::accounting {
 namespace {
 
-AcButton *priceListButton(const QString &label, AcButtonKind kind, AcIcon icon, std::function<void()> onPressed)
+RoleButton *priceListButton(const QString &label, ButtonRole kind, AcIcon icon, std::function<void()> onPressed)
 {
-    auto *button = new AcButton(label, kind, std::move(onPressed));
-    button->setIconKind(icon);
-    button->setCompact(true);
+    auto *button = acButton(label, kind, std::move(onPressed));
+    button->setKitIcon(acKitIcon(icon));
+    button->setButtonSize(ButtonSize::small);
     return button;
 }
 
@@ -145,10 +145,10 @@ QWidget *PriceListsPane::choices(bool phone)
 
 AcPanel *PriceListsPane::shownPanel(const PriceList &list)
 {
-    auto *edit = priceListButton(QStringLiteral("Edit list"), AcButtonKind::secondary, AcIcon::edit,
+    auto *edit = priceListButton(QStringLiteral("Edit list"), ButtonRole::secondary, AcIcon::edit,
                                  [this, list] { (void)showPriceListDialog(this, list); });
     edit->setObjectName(QStringLiteral("priceListEdit"));
-    auto *add = priceListButton(QStringLiteral("Add price"), AcButtonKind::primary, AcIcon::plus,
+    auto *add = priceListButton(QStringLiteral("Add price"), ButtonRole::primary, AcIcon::plus,
                                 [this, id = list.id] { showListItemDialog(this, id, std::nullopt); });
     add->setObjectName(QStringLiteral("priceListAddPrice"));
     m_assigned = assignedCustomersText(m_view.contacts, list.id);

@@ -20,12 +20,12 @@ PricingDialogButtons pricingDialogButtons(QObject *owner, PricingDialogActions a
         };
     };
     if (actions.removable) {
-        buttons.remove = new AcButton(actions.removeLabel, AcButtonKind::ghost, start(actions.remove));
+        buttons.remove = acButton(actions.removeLabel, ButtonRole::ghost, start(actions.remove));
         buttons.remove->setObjectName(QStringLiteral("pricingRemove"));
         buttons.row.push_back(buttons.remove);
     }
-    buttons.row.push_back(new AcButton(QStringLiteral("Cancel"), AcButtonKind::secondary, std::move(actions.cancel)));
-    buttons.save = new AcButton(QStringLiteral("Save"), AcButtonKind::primary, start(actions.save));
+    buttons.row.push_back(acButton(QStringLiteral("Cancel"), ButtonRole::secondary, std::move(actions.cancel)));
+    buttons.save = acButton(QStringLiteral("Save"), ButtonRole::primary, start(actions.save));
     buttons.save->setObjectName(QStringLiteral("pricingSave"));
     buttons.row.push_back(buttons.save);
     *shown = buttons;

@@ -35,8 +35,8 @@ struct PricingDialogActions {
 };
 
 struct PricingDialogButtons {
-    AcButton *remove = nullptr; // null when there is nothing to remove
-    AcButton *save = nullptr;
+    RoleButton *remove = nullptr; // null when there is nothing to remove
+    RoleButton *save = nullptr;
     std::vector<QWidget *> row; // the footer, left to right
 };
 
@@ -45,7 +45,7 @@ struct PricingDialogButtons {
 
 // runGuardedBusy on the dialog: true, or the call's result, once it completed.
 template<typename T>
-[[nodiscard]] QCoro::Task<tk::GuardedAnswer<T>> runPricingAction(ModalShell *dialog, AcButton *button, QCoro::Task<T> call,
+[[nodiscard]] QCoro::Task<tk::GuardedAnswer<T>> runPricingAction(ModalShell *dialog, RoleButton *button, QCoro::Task<T> call,
                                                                  std::optional<QString> success = std::nullopt)
 {
     return runGuardedBusy(dialog, button, std::move(call), std::move(success));

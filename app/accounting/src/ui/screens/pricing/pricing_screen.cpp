@@ -117,8 +117,8 @@ void PricingScreen::placeHeader()
     m_newList = nullptr;
     std::vector<QWidget *> actions;
     if (m_tab == PricingTab::lists) {
-        m_newList = new AcButton(QStringLiteral("New price list"), AcButtonKind::primary, [this] { tk::launch(this, newList()); });
-        m_newList->setIconKind(AcIcon::plus);
+        m_newList = acButton(QStringLiteral("New price list"), ButtonRole::primary, [this] { tk::launch(this, newList()); });
+        m_newList->setKitIcon(acKitIcon(AcIcon::plus));
         m_newList->setObjectName(QStringLiteral("newPriceList"));
         actions.push_back(m_newList);
     }

@@ -6,6 +6,7 @@
 // the tables they changed. The chosen list and customer stay chosen across tabs.
 #include "accounting/src/providers/lookups.h"
 #include "accounting/src/ui/kit/ac_pivot_tabs.h"
+#include "components/role_button.h"
 
 #include <toolkit/state/ref.h>
 
@@ -18,7 +19,6 @@ class QVBoxLayout;
 
 namespace oz::accounting {
 
-class AcButton;
 class PriceChecker;
 class PriceListsPane;
 class SpecialPricesPane;
@@ -40,7 +40,7 @@ public:
     [[nodiscard]] const std::optional<QString> &selectedCustomerId() const { return m_selectedCustomerId; }
 
     // Null unless the lists tab is shown.
-    [[nodiscard]] AcButton *newListButton() const { return m_newList; }
+    [[nodiscard]] RoleButton *newListButton() const { return m_newList; }
     [[nodiscard]] AcPivotTabs<PricingTab> *tabs() const { return m_tabs; }
     // The current tab's view; the others are null.
     [[nodiscard]] PriceListsPane *listsPane() const { return m_lists; }
@@ -62,7 +62,7 @@ private:
     QVBoxLayout *m_column;
     QWidget *m_header = nullptr;
     std::optional<PricingTab> m_headerTab;
-    AcButton *m_newList = nullptr;
+    RoleButton *m_newList = nullptr;
     AcPivotTabs<PricingTab> *m_tabs;
     QVBoxLayout *m_body;
     PriceListsPane *m_lists = nullptr;

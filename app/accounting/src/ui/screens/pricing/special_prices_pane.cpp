@@ -83,10 +83,10 @@ void SpecialPricesPane::arrange()
     const bool phone = isAcPhone(this);
     m_bar->addWidget(m_picker);
     if (customer) {
-        m_add = new AcButton(QStringLiteral("Add special price"), AcButtonKind::primary,
+        m_add = acButton(QStringLiteral("Add special price"), ButtonRole::primary,
                              [this, id = customer->id] { showContactPriceDialog(this, id, std::nullopt); });
         m_add->setObjectName(QStringLiteral("addSpecialPrice"));
-        m_add->setIconKind(AcIcon::plus);
+        m_add->setKitIcon(acKitIcon(AcIcon::plus));
         if (!phone)
             m_bar->addStretch(1);
         m_bar->addWidget(m_add, 0, Qt::AlignLeft);

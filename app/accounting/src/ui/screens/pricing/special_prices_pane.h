@@ -8,6 +8,7 @@
 #include "accounting/src/data/schema/contact.h"
 #include "accounting/src/data/schema/product.h"
 #include "accounting/src/ui/screens/pricing/priced_rows_table.h"
+#include "components/role_button.h"
 
 #include <toolkit/state/ref.h>
 
@@ -24,7 +25,6 @@ class QVBoxLayout;
 
 namespace oz::accounting {
 
-class AcButton;
 template<class T>
 class AcPickerField;
 
@@ -48,7 +48,7 @@ public:
 
     [[nodiscard]] AcPickerField<Contact> *customerPicker() const { return m_picker; }
     // Null while no customer is chosen.
-    [[nodiscard]] AcButton *addButton() const { return m_add; }
+    [[nodiscard]] RoleButton *addButton() const { return m_add; }
     [[nodiscard]] ContactPricesTable *pricesTable() const { return m_prices; }
     [[nodiscard]] const std::optional<Contact> &shownCustomer() const { return m_customer; }
 
@@ -61,7 +61,7 @@ private:
     AcPickerField<Contact> *m_picker;
     QBoxLayout *m_bar;
     QVBoxLayout *m_column;
-    AcButton *m_add = nullptr;
+    RoleButton *m_add = nullptr;
     QWidget *m_hint = nullptr;
     QPointer<ContactPricesTable> m_prices;
     QWidget *m_pricesBox = nullptr;

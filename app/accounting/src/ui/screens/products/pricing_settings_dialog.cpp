@@ -59,10 +59,10 @@ PricingSettingsDialog::PricingSettingsDialog(tk::Ref ref) : m_ref(std::move(ref)
     column->setSpacing(0);
     m_spinner = pricingSettingsSpinner();
     column->addWidget(m_spinner);
-    auto *retry = new AcButton(QStringLiteral("Try again"), AcButtonKind::secondary,
+    auto *retry = acButton(QStringLiteral("Try again"), ButtonRole::secondary,
                                [this] { m_ref.invalidate(pricingSettingsProvider); });
     retry->setObjectName(QStringLiteral("pricingSettingsRetry"));
-    retry->setCompact(true);
+    retry->setButtonSize(ButtonSize::small);
     m_failure = new AcBanner({}, AcTone::negative, retry);
     m_failure->hide();
     column->addWidget(m_failure);
@@ -70,8 +70,8 @@ PricingSettingsDialog::PricingSettingsDialog(tk::Ref ref) : m_ref(std::move(ref)
     m_form->hide();
     column->addWidget(m_form);
 
-    auto *cancel = new AcButton(QStringLiteral("Cancel"), AcButtonKind::secondary, [this] { closeAcDialog(m_dialog); });
-    m_save = new AcButton(QStringLiteral("Save"), AcButtonKind::primary);
+    auto *cancel = acButton(QStringLiteral("Cancel"), ButtonRole::secondary, [this] { closeAcDialog(m_dialog); });
+    m_save = acButton(QStringLiteral("Save"), ButtonRole::primary);
     m_save->setObjectName(QStringLiteral("pricingSettingsSave"));
     m_dialog = acDialog({.title = QStringLiteral("Quotation pricing"),
          .subtitle = QStringLiteral("Pieces under 1 m² cost more per m². The multiplier for a piece comes from this table; areas "
@@ -103,10 +103,10 @@ QWidget *PricingSettingsDialog::form()
     m_rowLines = new QVBoxLayout;
     m_rowLines->setSpacing(8);
     column->addLayout(m_rowLines);
-    auto *add = new AcButton(QStringLiteral("Add row"), AcButtonKind::secondary, [this] { addRow(); });
+    auto *add = acButton(QStringLiteral("Add row"), ButtonRole::secondary, [this] { addRow(); });
     add->setObjectName(QStringLiteral("pricingSettingsAddRow"));
-    add->setCompact(true);
-    add->setIconKind(AcIcon::plus);
+    add->setButtonSize(ButtonSize::small);
+    add->setKitIcon(acKitIcon(AcIcon::plus));
     column->addWidget(add, 0, Qt::AlignLeft);
 
     m_modeField = new AcDropdown<QString>({.label = QStringLiteral("Between rows"),
@@ -129,7 +129,7 @@ QWidget *PricingSettingsDialog::form()
 
 void PricingSettingsDialog::show(const tk::AsyncValue<PricingSettings> &settings)
 {
-    if (m_loaded)
+    if (m_formShown)
         return;
     if (const PricingSettings *value = settings.value()) {
         fill(*value);
@@ -149,7 +149,7 @@ void PricingSettingsDialog::fill(const PricingSettings &settings)
     m_mode = settings.mode;
     m_modeField->setValue(m_mode);
     m_rounding->setText(m_money.editable(settings.roundToMinor));
-    m_loaded = true;
+    m_formShown = true;
     m_spinner->hide();
     m_failure->hide();
     m_form->show();

@@ -147,7 +147,7 @@ void ProductsScreen::render()
 std::vector<QWidget *> ProductsScreen::headerActions()
 {
     QPointer<ProductsScreen> alive(this);
-    m_pricing = new AcMenuButton(QStringLiteral("Quotation pricing"), AcButtonKind::secondary,
+    m_pricing = new AcMenuButton(QStringLiteral("Quotation pricing"), ButtonRole::secondary,
                                  {{.label = QStringLiteral("Import starter catalog…"),
                                    .onChosen =
                                        [alive] {
@@ -159,14 +159,14 @@ std::vector<QWidget *> ProductsScreen::headerActions()
                                            showPricingSettingsDialog(alive);
                                    }}});
     m_pricing->setObjectName(QStringLiteral("quotationPricingMenu"));
-    m_pricing->setIconKind(AcIcon::sliders);
+    m_pricing->setKitIcon(acKitIcon(AcIcon::sliders));
     // The new product shows up when the books' lists reload.
-    m_new = new AcButton(QStringLiteral("New product"), AcButtonKind::primary, [alive] {
+    m_new = acButton(QStringLiteral("New product"), ButtonRole::primary, [alive] {
         if (alive)
             showSaleProductDialog(alive, std::nullopt, {});
     });
     m_new->setObjectName(QStringLiteral("newProduct"));
-    m_new->setIconKind(AcIcon::plus);
+    m_new->setKitIcon(acKitIcon(AcIcon::plus));
     return {materialsMenu(this), m_pricing, m_new};
 }
 

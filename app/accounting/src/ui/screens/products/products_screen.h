@@ -9,6 +9,7 @@
 #include "accounting/src/ui/kit/ac_table.h"
 #include "accounting/src/ui/kit/ac_tabs.h"
 #include "accounting/src/ui/screens/products/products_rules.h"
+#include "components/role_button.h"
 
 #include <toolkit/state/ref.h>
 
@@ -21,7 +22,6 @@
 namespace oz::accounting {
 
 class AcAsync;
-class AcButton;
 class AcKpiStrip;
 class AcMenuButton;
 class AcSearchField;
@@ -41,7 +41,7 @@ public:
     [[nodiscard]] AcTabs<ProductsFilter> *tabs() const { return m_tabs; }
     [[nodiscard]] AcSearchField *search() const { return m_searchField; }
     [[nodiscard]] AcMenuButton *pricingMenu() const { return m_pricing; }
-    [[nodiscard]] AcButton *newProductButton() const { return m_new; }
+    [[nodiscard]] RoleButton *newProductButton() const { return m_new; }
 
     void setFilter(ProductsFilter filter);
     void setSearch(const QString &text);
@@ -56,7 +56,7 @@ private:
     QString m_search; // lower case, not trimmed
     std::shared_ptr<Money> m_money;
     AcMenuButton *m_pricing = nullptr;
-    AcButton *m_new = nullptr;
+    RoleButton *m_new = nullptr;
     AcKpiStrip *m_figures = nullptr;
     AcTabs<ProductsFilter> *m_tabs = nullptr;
     AcSearchField *m_searchField = nullptr;

@@ -157,14 +157,14 @@ void ProjectDetailScreen::render()
                     (alive->*action)();
             };
         };
-        auto *editButton = new AcButton(QStringLiteral("Edit"), AcButtonKind::secondary, act(&ProjectDetailScreen::edit));
-        editButton->setIconKind(AcIcon::edit);
+        auto *editButton = acButton(QStringLiteral("Edit"), ButtonRole::secondary, act(&ProjectDetailScreen::edit));
+        editButton->setKitIcon(acKitIcon(AcIcon::edit));
         editButton->setObjectName(QStringLiteral("projectEdit"));
-        auto *costButton = new AcButton(QStringLiteral("Add cost"), AcButtonKind::secondary, act(&ProjectDetailScreen::addCost));
-        costButton->setIconKind(AcIcon::plus);
+        auto *costButton = acButton(QStringLiteral("Add cost"), ButtonRole::secondary, act(&ProjectDetailScreen::addCost));
+        costButton->setKitIcon(acKitIcon(AcIcon::plus));
         costButton->setObjectName(QStringLiteral("projectAddCost"));
-        auto *invoiceButton = new AcButton(QStringLiteral("Invoice project"), AcButtonKind::primary, act(&ProjectDetailScreen::invoice));
-        invoiceButton->setIconKind(AcIcon::document);
+        auto *invoiceButton = acButton(QStringLiteral("Invoice project"), ButtonRole::primary, act(&ProjectDetailScreen::invoice));
+        invoiceButton->setKitIcon(acKitIcon(AcIcon::document));
         invoiceButton->setObjectName(QStringLiteral("projectInvoice"));
         delete m_header;
         m_header = new AcPageHeader({.title = project.code + QStringLiteral(" · ") + project.name,

@@ -8,6 +8,7 @@
 #include "accounting/src/data/schema/project.h"
 #include "accounting/src/providers/lookups.h"
 #include "accounting/src/ui/kit/ac_links.h"
+#include "components/role_button.h"
 
 #include <toolkit/state/ref.h>
 
@@ -20,7 +21,6 @@ class QVBoxLayout;
 namespace oz::accounting {
 
 class AcAsync;
-class AcButton;
 class AcKpiStrip;
 class AcPageHeader;
 class Money;

@@ -111,15 +111,15 @@ ProjectDialog::ProjectDialog(tk::Ref ref, std::optional<Project> project)
 
     std::vector<QWidget *> actions;
     if (m_project) {
-        m_delete = new AcButton(QStringLiteral("Delete"), AcButtonKind::ghost, [this] {
+        m_delete = acButton(QStringLiteral("Delete"), ButtonRole::ghost, [this] {
             if (!m_busy)
                 tk::launch(this, remove());
         });
         m_delete->setObjectName(QStringLiteral("projectDelete"));
         actions.push_back(m_delete);
     }
-    actions.push_back(new AcButton(QStringLiteral("Cancel"), AcButtonKind::secondary, [this] { closeAcDialog(m_dialog); }));
-    m_save = new AcButton(QStringLiteral("Save"), AcButtonKind::primary);
+    actions.push_back(acButton(QStringLiteral("Cancel"), ButtonRole::secondary, [this] { closeAcDialog(m_dialog); }));
+    m_save = acButton(QStringLiteral("Save"), ButtonRole::primary);
     m_save->setObjectName(QStringLiteral("projectSave"));
     actions.push_back(m_save);
     m_dialog = acDialog({.title = m_project ? QStringLiteral("Edit ") + m_project->code : QStringLiteral("New project"),

@@ -13,6 +13,7 @@
 #include "accounting/src/intents/project_intents.h"
 #include "accounting/src/providers/lookups.h"
 #include "components/form_kit/modal_shell.h"
+#include "components/role_button.h"
 #include "components/wrap_row.h"
 
 #include <toolkit/state/async_value.h>
@@ -30,7 +31,6 @@ class QWidget;
 
 namespace oz::accounting {
 
-class AcButton;
 class AcDateField;
 class AcMoneyField;
 class AcTextField;
@@ -61,8 +61,8 @@ public:
     [[nodiscard]] AcTextField *referenceField() const { return m_reference; }
     [[nodiscard]] AcTextField *descriptionField() const { return m_description; }
     // Null for a new project.
-    [[nodiscard]] AcButton *deleteButton() const { return m_delete; }
-    [[nodiscard]] AcButton *saveButton() const { return m_save; }
+    [[nodiscard]] RoleButton *deleteButton() const { return m_delete; }
+    [[nodiscard]] RoleButton *saveButton() const { return m_save; }
     [[nodiscard]] const QStringList &contactIds() const { return m_contactIds; }
     [[nodiscard]] ProjectInput input() const;
 
@@ -98,8 +98,8 @@ private:
     AcMoneyField *m_budgetCost = nullptr;
     AcTextField *m_reference = nullptr;
     AcTextField *m_description = nullptr;
-    AcButton *m_delete = nullptr;
-    AcButton *m_save = nullptr;
+    RoleButton *m_delete = nullptr;
+    RoleButton *m_save = nullptr;
     ModalShell *m_dialog = nullptr;
 };
 

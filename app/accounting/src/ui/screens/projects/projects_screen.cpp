@@ -105,8 +105,8 @@ ProjectsScreen::ProjectsScreen(tk::Ref ref, QWidget *parent)
       m_values(std::make_shared<ProjectsTableValues>())
 {
     setObjectName(QStringLiteral("projectsScreen"));
-    auto *newButton = new AcButton(QStringLiteral("New project"), AcButtonKind::primary, [this] { newProject(); });
-    newButton->setIconKind(AcIcon::plus);
+    auto *newButton = acButton(QStringLiteral("New project"), ButtonRole::primary, [this] { newProject(); });
+    newButton->setKitIcon(acKitIcon(AcIcon::plus));
     newButton->setObjectName(QStringLiteral("projectsNew"));
     auto *header = new AcPageHeader(
         {.title = QStringLiteral("Project costing"),

@@ -68,9 +68,9 @@ QWidget *OrderFacts::supplier() const
         rows.push_back(AcKeyValue::text(QStringLiteral("Email"), *contact.email));
     if (contact.phone && !contact.phone->isEmpty())
         rows.push_back(AcKeyValue::text(QStringLiteral("Phone"), *contact.phone));
-    auto *open = new AcButton(QStringLiteral("Open"), AcButtonKind::ghost, m_actions.openSupplier);
+    auto *open = acButton(QStringLiteral("Open"), ButtonRole::ghost, m_actions.openSupplier);
     open->setObjectName(QStringLiteral("openSupplier"));
-    open->setCompact(true);
+    open->setButtonSize(ButtonSize::small);
     return new AcPanel({.title = QStringLiteral("Supplier"), .actions = {open}, .child = acFactRows(rows)});
 }
 

@@ -51,7 +51,7 @@ public:
     [[nodiscard]] AcNumberField *termsField() const { return m_terms; }
     [[nodiscard]] AcTextField *referenceField() const { return m_reference; }
     [[nodiscard]] AcTextField *notesField() const { return m_notes; }
-    [[nodiscard]] AcButton *saveButton() const { return actionButton(0); }
+    [[nodiscard]] RoleButton *saveButton() const { return actionButton(0); }
     [[nodiscard]] OrderTotalsPanel *totalsPanel() const { return m_totals; }
 
     // What the form's controls do, for the controls and for tests.

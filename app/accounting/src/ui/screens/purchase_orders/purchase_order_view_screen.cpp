@@ -179,20 +179,20 @@ std::vector<QWidget *> PurchaseOrderViewScreen::controlsFor(const PurchaseOrderB
                         },
                         .icon = AcIcon::block,
                         .destructive = true});
-    auto *moreMenu = new AcMenuButton(QStringLiteral("More"), AcButtonKind::secondary, std::move(more));
+    auto *moreMenu = new AcMenuButton(QStringLiteral("More"), ButtonRole::secondary, std::move(more));
     moreMenu->setObjectName(QStringLiteral("orderMore"));
     std::vector<QWidget *> controls{moreMenu};
     if (bundle.editable())
-        controls.push_back(headerButton(QStringLiteral("orderEdit"), QStringLiteral("Edit"), AcButtonKind::secondary, AcIcon::edit,
+        controls.push_back(headerButton(QStringLiteral("orderEdit"), QStringLiteral("Edit"), ButtonRole::secondary, AcIcon::edit,
                                         [this] { edit(); }));
     if (hasItemLine(bundle))
-        controls.push_back(headerButton(QStringLiteral("orderReceive"), QStringLiteral("Receive goods"), AcButtonKind::secondary,
+        controls.push_back(headerButton(QStringLiteral("orderReceive"), QStringLiteral("Receive goods"), ButtonRole::secondary,
                                         AcIcon::package, [this, bundle] { showReceiveGoods(this, bundle); }));
     if (bill)
-        controls.push_back(headerButton(QStringLiteral("orderViewBill"), viewBillLabel(*bill), AcButtonKind::primary, AcIcon::receipt,
+        controls.push_back(headerButton(QStringLiteral("orderViewBill"), viewBillLabel(*bill), ButtonRole::primary, AcIcon::receipt,
                                         [this, id = bill->id] { (void)openAcLink(this, AcLink::document, id); }));
     else
-        controls.push_back(headerButton(QStringLiteral("orderCreateBill"), kCreateBillAction, AcButtonKind::primary, AcIcon::receipt,
+        controls.push_back(headerButton(QStringLiteral("orderCreateBill"), kCreateBillAction, ButtonRole::primary, AcIcon::receipt,
                                         [this, order] { run(kCreateBillAction, orderStep(createBill(this, ref(), order))); },
                                         isRunning(kCreateBillAction)));
     return controls;

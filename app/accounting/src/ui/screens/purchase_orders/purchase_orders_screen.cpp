@@ -97,9 +97,9 @@ PurchaseOrdersScreen::PurchaseOrdersScreen(tk::Ref ref, QWidget *parent)
                .noun = QStringLiteral("order"),
                .key = [](const PurchaseOrder &order) { return order.id; }},
               QStringLiteral("purchaseOrdersTable"));
-    auto *create = new AcButton(QStringLiteral("New purchase order"), AcButtonKind::primary, [this] { openNewPurchaseOrder(this); });
+    auto *create = acButton(QStringLiteral("New purchase order"), ButtonRole::primary, [this] { openNewPurchaseOrder(this); });
     create->setObjectName(QStringLiteral("newPurchaseOrder"));
-    create->setIconKind(AcIcon::plus);
+    create->setKitIcon(acKitIcon(AcIcon::plus));
     layOut({create}, nullptr, {m_tabs});
 
     m_tabs->setSelected(m_filter.tab);

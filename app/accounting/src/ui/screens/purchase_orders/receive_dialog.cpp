@@ -60,11 +60,11 @@ ReceiveDialog::ReceiveDialog(tk::Ref ref, PurchaseOrderBundle bundle)
     scroll->setObjectName(QStringLiteral("receiveLines"));
     scroll->setMaximumHeight(kReceiveListMaxHeight);
 
-    auto *everything = new AcButton(QStringLiteral("Receive everything"), AcButtonKind::secondary, [this] { receiveEverything(); });
+    auto *everything = acButton(QStringLiteral("Receive everything"), ButtonRole::secondary, [this] { receiveEverything(); });
     everything->setObjectName(QStringLiteral("receiveEverything"));
-    auto *cancel = new AcButton(QStringLiteral("Cancel"), AcButtonKind::secondary, [this] { closeAcDialog(m_dialog); });
+    auto *cancel = acButton(QStringLiteral("Cancel"), ButtonRole::secondary, [this] { closeAcDialog(m_dialog); });
     cancel->setObjectName(QStringLiteral("receiveCancel"));
-    m_save = new AcButton(QStringLiteral("Save"), AcButtonKind::primary, [this] { save(); });
+    m_save = acButton(QStringLiteral("Save"), ButtonRole::primary, [this] { save(); });
     m_save->setObjectName(QStringLiteral("receiveSave"));
     m_dialog = acDialog({.title = QStringLiteral("Receive goods"),
                              .subtitle = m_bundle.order.number +

@@ -8,6 +8,7 @@
 #include "accounting/src/intents/purchase_order_intents.h"
 #include "accounting/src/providers/lookups.h"
 #include "components/form_kit/modal_shell.h"
+#include "components/role_button.h"
 
 #include <toolkit/state/ref.h>
 
@@ -21,7 +22,6 @@ class QWidget;
 
 namespace oz::accounting {
 
-class AcButton;
 class AcClampedLabel;
 class AcNumberField;
 
@@ -34,7 +34,7 @@ public:
     [[nodiscard]] ModalShell *dialog() const { return m_dialog; }
     // One per item line, in the order's line order.
     [[nodiscard]] const std::vector<AcNumberField *> &fields() const { return m_fields; }
-    [[nodiscard]] AcButton *saveButton() const { return m_save; }
+    [[nodiscard]] RoleButton *saveButton() const { return m_save; }
 
     void receiveEverything();
     void save();
@@ -53,7 +53,7 @@ private:
     std::vector<AcClampedLabel *> m_titles;
     std::vector<QLabel *> m_facts;
     bool m_saving = false;
-    AcButton *m_save = nullptr;
+    RoleButton *m_save = nullptr;
     ModalShell *m_dialog = nullptr;
 };
 

@@ -53,11 +53,11 @@ GenerateQuoteDialog::GenerateQuoteDialog(tk::Ref ref) : m_ref(std::move(ref)), m
     m_body = new QVBoxLayout(body);
     m_body->setContentsMargins(0, 0, 0, 0);
     m_body->setSpacing(14);
-    auto *cancel = new AcButton(QStringLiteral("Cancel"), AcButtonKind::secondary, [this] { closeAcDialog(m_dialog); });
+    auto *cancel = acButton(QStringLiteral("Cancel"), ButtonRole::secondary, [this] { closeAcDialog(m_dialog); });
     cancel->setObjectName(QStringLiteral("generateQuoteCancel"));
-    m_generate = new AcButton(QStringLiteral("Generate draft quote"), AcButtonKind::primary);
+    m_generate = acButton(QStringLiteral("Generate draft quote"), ButtonRole::primary);
     m_generate->setObjectName(QStringLiteral("generateQuoteGenerate"));
-    m_generate->setIconKind(AcIcon::sparkle);
+    m_generate->setKitIcon(acKitIcon(AcIcon::sparkle));
     m_dialog = acDialog({.title = QStringLiteral("Generate quote from tasks"),
                              .subtitle = QStringLiteral("Each task is priced as its product; identical pieces under the same heading "
                                                         "become one line. You can edit everything afterwards."),

@@ -8,6 +8,7 @@
 #include "accounting/src/domain/money.h"
 #include "accounting/src/intents/quote_intents.h"
 #include "components/form_kit/modal_shell.h"
+#include "components/role_button.h"
 
 #include <toolkit/async/future.h>
 #include <toolkit/state/ref.h>
@@ -24,7 +25,6 @@ class QWidget;
 namespace oz::accounting {
 
 class AcBanner;
-class AcButton;
 class AcNumberField;
 class AcTextField;
 class QuoteTaskRow;
@@ -46,7 +46,7 @@ public:
     [[nodiscard]] AcDropdown<QString> *transportField() const { return m_transport; }
     [[nodiscard]] AcNumberField *discountField() const { return m_discount; }
     [[nodiscard]] AcTextField *referenceField() const { return m_reference; }
-    [[nodiscard]] AcButton *generateButton() const { return m_generate; }
+    [[nodiscard]] RoleButton *generateButton() const { return m_generate; }
     [[nodiscard]] const std::vector<qint64> &selection() const { return m_selection; }
     [[nodiscard]] const std::optional<std::vector<UncoveredTask>> &tasks() const { return m_tasks; }
 
@@ -85,7 +85,7 @@ private:
     AcDropdown<QString> *m_transport = nullptr;
     AcNumberField *m_discount = nullptr;
     AcTextField *m_reference = nullptr;
-    AcButton *m_generate;
+    RoleButton *m_generate;
     ModalShell *m_dialog;
 };
 

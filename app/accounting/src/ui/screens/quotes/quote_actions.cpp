@@ -241,7 +241,7 @@ std::vector<QWidget *> quoteViewActions(QWidget *context, tk::Ref ref, const Quo
                         .destructive = true});
     }
     std::vector<QWidget *> buttons;
-    auto *moreButton = new AcMenuButton(QStringLiteral("More"), AcButtonKind::secondary, std::move(more));
+    auto *moreButton = new AcMenuButton(QStringLiteral("More"), ButtonRole::secondary, std::move(more));
     moreButton->setObjectName(QStringLiteral("quoteMore"));
     buttons.push_back(moreButton);
     const auto print = [alive, ref, bundle](bool save) {
@@ -250,36 +250,36 @@ std::vector<QWidget *> quoteViewActions(QWidget *context, tk::Ref ref, const Quo
                 tk::launch(alive, quotePdf(alive, ref, bundle, save));
         };
     };
-    auto *printButton = new AcMenuButton(QStringLiteral("Print"), AcButtonKind::secondary,
+    auto *printButton = new AcMenuButton(QStringLiteral("Print"), ButtonRole::secondary,
                                          {{.label = action::print, .onChosen = print(false), .icon = AcIcon::printer},
                                           {.label = action::savePdf, .onChosen = print(true), .icon = AcIcon::document}});
     printButton->setObjectName(QStringLiteral("quotePrint"));
-    printButton->setIconKind(AcIcon::printer);
+    printButton->setKitIcon(acKitIcon(AcIcon::printer));
     buttons.push_back(printButton);
     if (bundle.invoice) {
-        auto *view = new AcButton(viewInvoiceLabel(*bundle.invoice), AcButtonKind::primary, steps.viewInvoice(bundle.invoice->id));
+        auto *view = acButton(viewInvoiceLabel(*bundle.invoice), ButtonRole::primary, steps.viewInvoice(bundle.invoice->id));
         view->setObjectName(QStringLiteral("viewInvoice"));
-        view->setIconKind(AcIcon::receipt);
+        view->setKitIcon(acKitIcon(AcIcon::receipt));
         buttons.push_back(view);
         return buttons;
     }
-    auto *edit = new AcButton(action::edit, AcButtonKind::secondary, [alive, id = quote.id] {
+    auto *edit = acButton(action::edit, ButtonRole::secondary, [alive, id = quote.id] {
         if (alive)
             replaceWithEditor(alive, id);
     });
     edit->setObjectName(QStringLiteral("editQuote"));
-    edit->setIconKind(AcIcon::edit);
+    edit->setKitIcon(acKitIcon(AcIcon::edit));
     buttons.push_back(edit);
     if (quote.status == QuoteStatus::open) {
-        auto *accept = new AcButton(action::markAccepted, AcButtonKind::secondary, steps.accept());
+        auto *accept = acButton(action::markAccepted, ButtonRole::secondary, steps.accept());
         accept->setObjectName(QStringLiteral("markAccepted"));
-        accept->setIconKind(AcIcon::checkCircle);
+        accept->setKitIcon(acKitIcon(AcIcon::checkCircle));
         buttons.push_back(accept);
     }
     if (quote.status != QuoteStatus::declined) {
-        auto *invoice = new AcButton(action::createInvoice, AcButtonKind::primary, steps.createInvoice());
+        auto *invoice = acButton(action::createInvoice, ButtonRole::primary, steps.createInvoice());
         invoice->setObjectName(QStringLiteral("createInvoice"));
-        invoice->setIconKind(AcIcon::receipt);
+        invoice->setKitIcon(acKitIcon(AcIcon::receipt));
         buttons.push_back(invoice);
     }
     return buttons;

@@ -77,7 +77,7 @@ QuoteBreakdownDialog::QuoteBreakdownDialog(const QuoteLine &line, const Money &m
     if (breakdownNeedsReview(line))
         column->addWidget(new AcBanner(
             QStringLiteral("This product is priced from an estimate (about ±20%). Check the price before sending."), AcTone::warning));
-    auto *close = new AcButton(QStringLiteral("Close"), AcButtonKind::secondary, [this] { closeAcDialog(this); });
+    auto *close = acButton(QStringLiteral("Close"), ButtonRole::secondary, [this] { closeAcDialog(this); });
     close->setObjectName(QStringLiteral("closeBreakdown"));
     auto *dialog = acDialog({.title = QStringLiteral("How this line was priced"),
                                  .subtitle = line.description.value_or(QString()),

@@ -57,7 +57,7 @@ public:
     [[nodiscard]] AcTextField *referenceField() const { return m_reference; }
     [[nodiscard]] AcTextField *notesField() const { return m_notes; }
     [[nodiscard]] AcTextField *termsField() const { return m_terms; }
-    [[nodiscard]] AcButton *saveButton() const { return actionButton(0); }
+    [[nodiscard]] RoleButton *saveButton() const { return actionButton(0); }
     [[nodiscard]] OrderTotalsPanel *totals() const { return m_totals; }
 
     // What the form's fields do, for the fields and for tests.

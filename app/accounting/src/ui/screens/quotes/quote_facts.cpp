@@ -42,9 +42,9 @@ QWidget *quoteCustomer(const Contact &contact, const QuoteFactValues &values, co
         rows.push_back(AcKeyValue::text(QStringLiteral("Email"), *contact.email));
     if (contact.phone && !contact.phone->isEmpty())
         rows.push_back(AcKeyValue::text(QStringLiteral("Phone"), *contact.phone));
-    auto *open = new AcButton(QStringLiteral("Open"), AcButtonKind::ghost, actions.openContact);
+    auto *open = acButton(QStringLiteral("Open"), ButtonRole::ghost, actions.openContact);
     open->setObjectName(QStringLiteral("openContact"));
-    open->setCompact(true);
+    open->setButtonSize(ButtonSize::small);
     return new AcPanel({.title = QStringLiteral("Customer"), .actions = {open}, .child = acFactRows(rows)});
 }
 

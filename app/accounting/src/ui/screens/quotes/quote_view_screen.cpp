@@ -152,14 +152,14 @@ QWidget *QuoteViewScreen::bannerFor(const QuoteBundle &bundle)
 {
     if (const std::optional<QString> &latest = bundle.quote.supersededById) {
         QPointer<QuoteViewScreen> alive(this);
-        auto *open = new AcButton(QStringLiteral("Open latest revision"), AcButtonKind::secondary, [alive, id = *latest] {
+        auto *open = acButton(QStringLiteral("Open latest revision"), ButtonRole::secondary, [alive, id = *latest] {
             if (!alive)
                 return;
             if (tk::Navigator *stack = tk::Navigator::of(alive))
                 (void)stack->pushReplacement(acPageRoute(new QuoteViewScreen(alive->ref(), id)));
         });
         open->setObjectName(QStringLiteral("openLatestRevision"));
-        open->setCompact(true);
+        open->setButtonSize(ButtonSize::small);
         auto *banner = new AcBanner(QStringLiteral("A newer revision replaces this quote. Its tasks are quoted there."),
                                     AcTone::warning, open);
         banner->setObjectName(QStringLiteral("supersededBanner"));

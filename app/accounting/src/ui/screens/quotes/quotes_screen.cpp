@@ -108,13 +108,13 @@ QuotesScreen::QuotesScreen(tk::Ref ref, QWidget *parent)
                .key = [](const Quote &quote) { return quote.id; }},
               QStringLiteral("quotesTable"));
 
-    auto *generate = new AcButton(QStringLiteral("Generate from tasks"), AcButtonKind::secondary,
+    auto *generate = acButton(QStringLiteral("Generate from tasks"), ButtonRole::secondary,
                                   [this] { tk::launch(this, generateFromTasks()); });
     generate->setObjectName(QStringLiteral("generateQuote"));
-    generate->setIconKind(AcIcon::sparkle);
-    auto *create = new AcButton(QStringLiteral("New quote"), AcButtonKind::primary, [this] { (void)openNewQuote(this); });
+    generate->setKitIcon(acKitIcon(AcIcon::sparkle));
+    auto *create = acButton(QStringLiteral("New quote"), ButtonRole::primary, [this] { (void)openNewQuote(this); });
     create->setObjectName(QStringLiteral("newQuote"));
-    create->setIconKind(AcIcon::plus);
+    create->setKitIcon(acKitIcon(AcIcon::plus));
     layOut({generate, create}, nullptr, {m_stateTabs});
 
     m_stateTabs->setSelected(m_filter.state);

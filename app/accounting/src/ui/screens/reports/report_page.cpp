@@ -188,12 +188,12 @@ std::vector<QWidget *> ReportPage::controls(const MonthlyComparison *comparison)
             m_state.asOf = day;
             renderLater();
         }}));
-    auto *exportButton = new AcButton(QStringLiteral("Export"), AcButtonKind::secondary, [this] {
+    auto *exportButton = acButton(QStringLiteral("Export"), ButtonRole::secondary, [this] {
         if (m_rows)
             tk::launch(this, exportCsv(this, reportInfo(m_report).name, *m_rows));
     });
     exportButton->setObjectName(QStringLiteral("reportExport"));
-    exportButton->setIconKind(AcIcon::download);
+    exportButton->setKitIcon(acKitIcon(AcIcon::download));
     exportButton->setEnabled(m_rows.has_value());
     m_export = exportButton;
     controls.push_back(exportButton);

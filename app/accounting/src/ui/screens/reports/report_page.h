@@ -40,7 +40,7 @@ public:
     [[nodiscard]] QString periodText() const { return m_periodText; }
     [[nodiscard]] AcPageHeader *header() const { return m_header; }
     [[nodiscard]] ReportFrame *frame() const { return m_frame; }
-    [[nodiscard]] AcButton *exportButton() const { return m_export; }
+    [[nodiscard]] RoleButton *exportButton() const { return m_export; }
     [[nodiscard]] const std::optional<std::vector<AcCsvRow>> &csvRows() const { return m_rows; }
 
 protected:
@@ -62,7 +62,7 @@ private:
     bool m_suggested = false;
     QVBoxLayout *m_headerSlot = nullptr;
     QPointer<AcPageHeader> m_header;
-    QPointer<AcButton> m_export;
+    QPointer<RoleButton> m_export;
     ReportFrame *m_frame = nullptr;
 };
 

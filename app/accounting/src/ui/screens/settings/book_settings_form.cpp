@@ -184,9 +184,9 @@ BookSettingsForm::BookSettingsForm(tk::Ref ref, const BookSettings &loaded, QWid
     m_numbering->setContentsMargins(0, 0, 0, 0);
     buildNumbering();
 
-    m_save = new AcButton(QStringLiteral("Save settings"), AcButtonKind::primary, [this] { save(); });
+    m_save = acButton(QStringLiteral("Save settings"), ButtonRole::primary, [this] { save(); });
     m_save->setObjectName(QStringLiteral("settingsSave"));
-    m_save->setIconKind(AcIcon::check);
+    m_save->setKitIcon(acKitIcon(AcIcon::check));
     auto *saveRow = new QHBoxLayout;
     saveRow->setContentsMargins(0, 0, 0, 0);
     saveRow->addStretch(1);

@@ -8,6 +8,7 @@
 // not wipe what is being typed).
 #include "accounting/src/domain/book_settings.h"
 #include "accounting/src/ui/screens/settings/book_settings_rules.h"
+#include "components/role_button.h"
 
 #include <toolkit/state/ref.h>
 
@@ -22,7 +23,6 @@ class QVBoxLayout;
 
 namespace oz::accounting {
 
-class AcButton;
 class AcDateField;
 class AcNumberField;
 class AcSwitchRow;
@@ -43,7 +43,7 @@ public:
     [[nodiscard]] const BookSettings &loaded() const { return m_loaded; }
     [[nodiscard]] const BookSettings &working() const { return m_working; }
     [[nodiscard]] bool isSaving() const { return m_saving; }
-    [[nodiscard]] AcButton *saveButton() const { return m_save; }
+    [[nodiscard]] RoleButton *saveButton() const { return m_save; }
     // The kinds of record with a prefix field, in the order shown.
     [[nodiscard]] std::vector<QString> shownPrefixKinds() const;
 
@@ -94,7 +94,7 @@ private:
     QWidget *m_numberingGrid = nullptr;
     // Each shown prefix's field by kind; kinds without a field keep the loaded text.
     std::vector<std::pair<QString, AcTextField *>> m_prefixFields;
-    AcButton *m_save;
+    RoleButton *m_save;
 };
 
 } // namespace oz::accounting

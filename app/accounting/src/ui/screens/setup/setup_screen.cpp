@@ -38,7 +38,7 @@ const QString kSetupSampleQuestion =
 
 // The three calls hold the books until they end, so that a module closed meanwhile cannot free
 // them under a request still on its way.
-AcBanner *setupBanner(const char *objectName, const QString &message, AcButton *action)
+AcBanner *setupBanner(const char *objectName, const QString &message, RoleButton *action)
 {
     auto *banner = new AcBanner(message, AcTone::info, action);
     banner->setObjectName(QString::fromLatin1(objectName));
@@ -46,11 +46,11 @@ AcBanner *setupBanner(const char *objectName, const QString &message, AcButton *
     return banner;
 }
 
-AcButton *setupButton(const char *objectName, const QString &label, AcButtonKind kind, AcIcon icon)
+RoleButton *setupButton(const char *objectName, const QString &label, ButtonRole kind, AcIcon icon)
 {
-    auto *button = new AcButton(label, kind);
+    auto *button = acButton(label, kind);
     button->setObjectName(QString::fromLatin1(objectName));
-    button->setIconKind(icon);
+    button->setKitIcon(acKitIcon(icon));
     return button;
 }
 
@@ -58,17 +58,17 @@ AcButton *setupButton(const char *objectName, const QString &label, AcButtonKind
 
 SetupScreen::SetupScreen(tk::Ref ref, QWidget *parent)
     : QWidget(parent), m_ref(std::move(ref)), m_legend(new SetupLegend),
-      m_upload(setupButton("setupUpload", QStringLiteral("Upload books"), AcButtonKind::primary, AcIcon::cloudUpload)),
+      m_upload(setupButton("setupUpload", QStringLiteral("Upload books"), ButtonRole::primary, AcIcon::cloudUpload)),
       m_localBanner(setupBanner("setupLocalBooksBanner", localBooksBannerText(std::nullopt), m_upload)),
-      m_sample(setupButton("setupSample", QStringLiteral("Use sample company"), AcButtonKind::secondary, AcIcon::building)),
-      m_create(setupButton("setupCreate", QStringLiteral("Create books"), AcButtonKind::primary, AcIcon::check))
+      m_sample(setupButton("setupSample", QStringLiteral("Use sample company"), ButtonRole::secondary, AcIcon::building)),
+      m_create(setupButton("setupCreate", QStringLiteral("Create books"), ButtonRole::primary, AcIcon::check))
 {
     setObjectName(QStringLiteral("setupScreen"));
     m_answers.companyName = m_ref.read(sessionProvider).organizationName;
     m_form = new SetupProfileForm(m_answers, {.onEdited = [this](const SetupAnswers &answers) { edited(answers); },
                                               .onRegimePicked = [this](const QString &id) { pickRegime(id); }});
     m_summary = new RegimeSummary(regimeById(m_answers.regimeId));
-    auto *cancel = new AcButton(QStringLiteral("Cancel"), AcButtonKind::secondary, [this] { leave(); });
+    auto *cancel = acButton(QStringLiteral("Cancel"), ButtonRole::secondary, [this] { leave(); });
     cancel->setObjectName(QStringLiteral("setupCancel"));
 
     auto *buttons = new QHBoxLayout;

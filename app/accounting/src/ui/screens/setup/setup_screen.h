@@ -6,6 +6,7 @@
 #include "accounting/src/providers/settings_providers.h"
 #include "accounting/src/ui/screens/setup/setup_activity.h"
 #include "accounting/src/ui/screens/setup/setup_answers.h"
+#include "components/role_button.h"
 
 #include <toolkit/state/ref.h>
 
@@ -19,7 +20,6 @@ class QBoxLayout;
 namespace oz::accounting {
 
 class AcBanner;
-class AcButton;
 class AcPhoneWatch;
 class RegimeSummary;
 class SetupLegend;
@@ -53,12 +53,12 @@ private:
     SetupActivity m_activity;
     std::optional<LocalBooks> m_localBooks;
     SetupLegend *m_legend;
-    AcButton *m_upload;
+    RoleButton *m_upload;
     AcBanner *m_localBanner;
-    AcButton *m_sample;
+    RoleButton *m_sample;
     SetupProfileForm *m_form;
     RegimeSummary *m_summary;
-    AcButton *m_create;
+    RoleButton *m_create;
     QBoxLayout *m_columns;
     AcPhoneWatch *m_watch;
 };

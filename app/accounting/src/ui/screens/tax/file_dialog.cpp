@@ -38,8 +38,8 @@ FileDialog::FileDialog(tk::Ref ref, TaxPeriod period) : m_ref(std::move(ref)), m
     column->addWidget(m_explanation);
     column->addWidget(m_reference);
 
-    auto *cancel = new AcButton(QStringLiteral("Cancel"), AcButtonKind::secondary, [this] { closeAcDialog(m_dialog); });
-    m_file = new AcButton(QStringLiteral("Mark as filed"), AcButtonKind::primary, [this] {
+    auto *cancel = acButton(QStringLiteral("Cancel"), ButtonRole::secondary, [this] { closeAcDialog(m_dialog); });
+    m_file = acButton(QStringLiteral("Mark as filed"), ButtonRole::primary, [this] {
         if (!m_busy)
             tk::launch(this, file());
     });

@@ -7,6 +7,7 @@
 //   showFileDialog(this, period);
 #include "accounting/src/intents/tax_intents.h"
 #include "components/form_kit/modal_shell.h"
+#include "components/role_button.h"
 
 #include <toolkit/state/ref.h>
 
@@ -18,7 +19,6 @@ class QWidget;
 
 namespace oz::accounting {
 
-class AcButton;
 class AcTextField;
 
 class FileDialog final : public QObject
@@ -29,7 +29,7 @@ public:
 
     [[nodiscard]] ModalShell *dialog() const { return m_dialog; }
     [[nodiscard]] AcTextField *referenceField() const { return m_reference; }
-    [[nodiscard]] AcButton *fileButton() const { return m_file; }
+    [[nodiscard]] RoleButton *fileButton() const { return m_file; }
 
 private:
     [[nodiscard]] QString explanation(const QString &authority) const;
@@ -40,7 +40,7 @@ private:
     bool m_busy = false;
     QLabel *m_explanation;
     AcTextField *m_reference;
-    AcButton *m_file;
+    RoleButton *m_file;
     ModalShell *m_dialog;
 };
 

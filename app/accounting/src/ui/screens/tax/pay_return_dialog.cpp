@@ -46,8 +46,8 @@ PayReturnDialog::PayReturnDialog(tk::Ref ref, TaxReturn filed)
                                    .hint = QStringLiteral("Select date")});
     m_dateField->setObjectName(QStringLiteral("payReturnDate"));
 
-    auto *cancel = new AcButton(QStringLiteral("Cancel"), AcButtonKind::secondary, [this] { closeAcDialog(m_dialog); });
-    m_record = new AcButton(QStringLiteral("Record"), AcButtonKind::primary, [this] {
+    auto *cancel = acButton(QStringLiteral("Cancel"), ButtonRole::secondary, [this] { closeAcDialog(m_dialog); });
+    m_record = acButton(QStringLiteral("Record"), ButtonRole::primary, [this] {
         if (!m_busy && m_chosen)
             tk::launch(this, record());
     });

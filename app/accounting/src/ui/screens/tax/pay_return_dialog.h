@@ -8,6 +8,7 @@
 #include "accounting/src/data/schema/tax_return.h"
 #include "accounting/src/providers/lookups.h"
 #include "components/form_kit/modal_shell.h"
+#include "components/role_button.h"
 
 #include <toolkit/state/ref.h>
 
@@ -21,7 +22,6 @@ class QWidget;
 
 namespace oz::accounting {
 
-class AcButton;
 class AcDateField;
 template<class T>
 class AcPickerField;
@@ -35,7 +35,7 @@ public:
     [[nodiscard]] ModalShell *dialog() const { return m_dialog; }
     [[nodiscard]] AcPickerField<Account> *accountField() const { return m_account; }
     [[nodiscard]] AcDateField *dateField() const { return m_dateField; }
-    [[nodiscard]] AcButton *recordButton() const { return m_record; }
+    [[nodiscard]] RoleButton *recordButton() const { return m_record; }
 
 private:
     [[nodiscard]] bool isPayment() const { return m_filed.netMinor > 0; }
@@ -50,7 +50,7 @@ private:
     bool m_busy = false;
     AcPickerField<Account> *m_account;
     AcDateField *m_dateField;
-    AcButton *m_record;
+    RoleButton *m_record;
     ModalShell *m_dialog;
 };
 

@@ -264,20 +264,20 @@ QWidget *ReturnView::returnPanel(const ReturnFigures &figures)
 
 QWidget *ReturnView::actionButton()
 {
-    AcButton *button = nullptr;
+    RoleButton *button = nullptr;
     switch (returnAction(m_period)) {
     case ReturnAction::none:
         return nullptr;
     case ReturnAction::file:
-        button = new AcButton(QStringLiteral("Mark as filed"), AcButtonKind::primary, [this] { showFileDialog(this, m_period); });
-        button->setIconKind(AcIcon::checkCircle);
+        button = acButton(QStringLiteral("Mark as filed"), ButtonRole::primary, [this] { showFileDialog(this, m_period); });
+        button->setKitIcon(acKitIcon(AcIcon::checkCircle));
         break;
     case ReturnAction::recordPayment:
     case ReturnAction::recordRefund:
-        button = new AcButton(returnAction(m_period) == ReturnAction::recordPayment ? QStringLiteral("Record payment")
+        button = acButton(returnAction(m_period) == ReturnAction::recordPayment ? QStringLiteral("Record payment")
                                                                                      : QStringLiteral("Record refund"),
-                              AcButtonKind::primary, [this] { showPayReturnDialog(this, *m_period.filed); });
-        button->setIconKind(AcIcon::wallet);
+                              ButtonRole::primary, [this] { showPayReturnDialog(this, *m_period.filed); });
+        button->setKitIcon(acKitIcon(AcIcon::wallet));
         break;
     }
     button->setObjectName(QStringLiteral("returnAction"));
@@ -286,17 +286,17 @@ QWidget *ReturnView::actionButton()
 
 QWidget *ReturnView::transactionsPanel(const std::vector<TaxTransaction> &transactions)
 {
-    auto *exportButton = new AcButton(QStringLiteral("Export"), AcButtonKind::secondary, [this] { exportTransactions(); });
+    auto *exportButton = acButton(QStringLiteral("Export"), ButtonRole::secondary, [this] { exportTransactions(); });
     exportButton->setObjectName(QStringLiteral("returnExport"));
-    exportButton->setIconKind(AcIcon::document);
-    exportButton->setCompact(true);
-    auto *toggle = new AcButton(m_showTransactions ? QStringLiteral("Hide") : QStringLiteral("Show"), AcButtonKind::secondary, [this] {
+    exportButton->setKitIcon(acKitIcon(AcIcon::document));
+    exportButton->setButtonSize(ButtonSize::small);
+    auto *toggle = acButton(m_showTransactions ? QStringLiteral("Hide") : QStringLiteral("Show"), ButtonRole::secondary, [this] {
         m_showTransactions = !m_showTransactions;
         rebuild();
     });
     toggle->setObjectName(QStringLiteral("returnToggleTransactions"));
-    toggle->setIconKind(m_showTransactions ? AcIcon::chevronRight : AcIcon::chevronDown);
-    toggle->setCompact(true);
+    toggle->setKitIcon(acKitIcon(m_showTransactions ? AcIcon::chevronRight : AcIcon::chevronDown));
+    toggle->setButtonSize(ButtonSize::small);
 
     QWidget *table = nullptr;
     if (m_showTransactions) {

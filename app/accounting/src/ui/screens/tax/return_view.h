@@ -8,9 +8,10 @@
 //
 //   auto *view = new ReturnView(ref, period, settings);
 //   view->setPeriod(other, settings);          // the user chose another period
-#include "accounting/src/providers/ledger_providers.h"
 #include "accounting/src/domain/book_settings.h"
 #include "accounting/src/intents/tax_intents.h"
+#include "accounting/src/providers/ledger_providers.h"
+#include "components/role_button.h"
 
 #include <toolkit/state/async_value.h>
 #include <toolkit/state/provider_subscription.h>
@@ -27,7 +28,6 @@ class QVBoxLayout;
 namespace oz::accounting {
 
 class AcAsync;
-class AcButton;
 class AcPanel;
 struct ReturnFigures;
 

@@ -72,8 +72,8 @@ TaxCodeDialog::TaxCodeDialog(tk::Ref ref, std::optional<TaxCode> code)
         column->addWidget(m_activeRow);
     }
 
-    auto *cancel = new AcButton(QStringLiteral("Cancel"), AcButtonKind::secondary, [this] { closeAcDialog(m_dialog); });
-    m_save = new AcButton(QStringLiteral("Save"), AcButtonKind::primary, [this] {
+    auto *cancel = acButton(QStringLiteral("Cancel"), ButtonRole::secondary, [this] { closeAcDialog(m_dialog); });
+    m_save = acButton(QStringLiteral("Save"), ButtonRole::primary, [this] {
         if (!m_busy)
             tk::launch(this, save());
     });

@@ -7,6 +7,7 @@
 //   showTaxCodeDialog(this, code);          // std::nullopt: a new code
 #include "accounting/src/data/schema/tax_code.h"
 #include "components/form_kit/modal_shell.h"
+#include "components/role_button.h"
 
 #include <toolkit/state/ref.h>
 
@@ -19,7 +20,6 @@ class QWidget;
 
 namespace oz::accounting {
 
-class AcButton;
 class AcNumberField;
 class AcSwitchRow;
 class AcTextField;
@@ -39,7 +39,7 @@ public:
     [[nodiscard]] AcDropdown<TaxCategory> *categoryField() const { return m_categoryField; }
     // Null for a new code.
     [[nodiscard]] AcSwitchRow *activeRow() const { return m_activeRow; }
-    [[nodiscard]] AcButton *saveButton() const { return m_save; }
+    [[nodiscard]] RoleButton *saveButton() const { return m_save; }
 
 private:
     QCoro::Task<> save();
@@ -55,7 +55,7 @@ private:
     AcTextField *m_name;
     AcDropdown<TaxCategory> *m_categoryField;
     AcSwitchRow *m_activeRow = nullptr;
-    AcButton *m_save;
+    RoleButton *m_save;
     ModalShell *m_dialog;
 };
 

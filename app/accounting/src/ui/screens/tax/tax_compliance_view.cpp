@@ -138,9 +138,9 @@ QWidget *TaxComplianceView::checkRow(int place, const TaxComplianceCheck &check)
     line->addLayout(texts, 1);
     if (check.action) {
         const AcSection target = check.target;
-        auto *button = new AcButton(*check.action, AcButtonKind::ghost, [this, target] { goToSection(m_ref, target); });
+        auto *button = acButton(*check.action, ButtonRole::ghost, [this, target] { goToSection(m_ref, target); });
         button->setObjectName(QStringLiteral("complianceAction_%1").arg(place));
-        button->setCompact(true);
+        button->setButtonSize(ButtonSize::small);
         line->addWidget(button, 0, Qt::AlignVCenter);
     }
     return row;

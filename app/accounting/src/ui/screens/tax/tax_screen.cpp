@@ -137,9 +137,9 @@ void TaxScreen::placeHeader(const BookSettings &settings)
         return;
     std::vector<QWidget *> actions;
     if (m_tab == TaxTab::codes) {
-        auto *add = new AcButton(QStringLiteral("New tax code"), AcButtonKind::primary, [this] { showTaxCodeDialog(this, std::nullopt); });
+        auto *add = acButton(QStringLiteral("New tax code"), ButtonRole::primary, [this] { showTaxCodeDialog(this, std::nullopt); });
         add->setObjectName(QStringLiteral("newTaxCode"));
-        add->setIconKind(AcIcon::plus);
+        add->setKitIcon(acKitIcon(AcIcon::plus));
         actions.push_back(add);
     }
     auto *header = new AcPageHeader({.title = QStringLiteral("Tax & compliance"), .subtitle = subtitle, .actions = std::move(actions)});

@@ -50,14 +50,14 @@ void TradeEditor::start()
     startLoad();
 }
 
-AcButton *TradeEditor::actionButton(std::size_t index) const
+RoleButton *TradeEditor::actionButton(std::size_t index) const
 {
     return index < m_actions.size() ? m_actions[index] : nullptr;
 }
 
 void TradeEditor::showHeader()
 {
-    auto *cancel = new AcButton(QStringLiteral("Cancel"), AcButtonKind::secondary, [this] {
+    auto *cancel = acButton(QStringLiteral("Cancel"), ButtonRole::secondary, [this] {
         if (tk::Navigator *stack = tk::Navigator::of(this))
             stack->leave(this);
     });
@@ -67,9 +67,9 @@ void TradeEditor::showHeader()
     m_actions.clear();
     for (std::size_t index = 0; index < m_kind.actions.size(); ++index) {
         const TradeSaveAction &action = m_kind.actions[index];
-        auto *button = new AcButton(action.label, action.look, [this, index] { saveWith(index); });
+        auto *button = acButton(action.label, action.look, [this, index] { saveWith(index); });
         button->setObjectName(m_kind.name + action.name);
-        button->setIconKind(action.icon);
+        button->setKitIcon(acKitIcon(action.icon));
         m_actions.push_back(button);
         buttons.push_back(button);
     }

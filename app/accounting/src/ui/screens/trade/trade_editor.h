@@ -20,6 +20,7 @@
 #include "accounting/src/ui/kit/ac_line_items.h"
 #include "accounting/src/ui/kit/ac_square_icon_button.h"
 #include "accounting/src/ui/screens/trade/trade_kind.h"
+#include "components/role_button.h"
 
 #include <toolkit/state/async_value.h>
 #include <toolkit/state/ref.h>
@@ -40,7 +41,6 @@
 
 namespace oz::accounting {
 
-class AcButton;
 class AcPanel;
 class AcWideGrid;
 struct BookSettings;
@@ -59,7 +59,7 @@ public:
     [[nodiscard]] AcPanel *linesPanel() const { return m_items.panel; }
     [[nodiscard]] AcWideGrid *lineGrid() const { return m_items.wide; }
     // The header's save button `index`, in the kind's order.
-    [[nodiscard]] AcButton *actionButton(std::size_t index) const;
+    [[nodiscard]] RoleButton *actionButton(std::size_t index) const;
 
     // A new row under the others, with the kind's defaults; nothing while the draft loads.
     void addLine();
@@ -148,7 +148,7 @@ private:
     QVBoxLayout *m_column;
     QWidget *m_header = nullptr;
     QWidget *m_state = nullptr;
-    std::vector<AcButton *> m_actions;
+    std::vector<RoleButton *> m_actions;
     AcLineItems m_items;
     int m_gridMinWidth = 0;
 };

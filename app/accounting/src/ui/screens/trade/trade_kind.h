@@ -25,7 +25,7 @@ namespace oz::accounting {
 // A header button that stores the draft: "Save draft", "Approve & post", "Create quote".
 struct TradeSaveAction {
     QString label;
-    AcButtonKind look = AcButtonKind::primary;
+    ButtonRole look = ButtonRole::primary;
     AcIcon icon = AcIcon::check;
     // The button's name after the kind's: "Save" names "quoteEditorSave".
     QString name;

@@ -27,8 +27,6 @@ namespace {
 // Under the item column: past the row number.
 constexpr int kTradeStripIndent = 46;
 
-QColor tradeLineFlagTint() { return AcColors::pick({0xFFFAF2DF, 0xFF2E2410}); }
-QColor tradeLineWarningInk() { return AcColors::pick({0xFF8A5B00, 0xFFFCD34D}); }
 
 AcTextStyle tradeLineAmountStyle()
 {
@@ -93,7 +91,7 @@ TradeLineRow::TradeLineRow(const TradeLineLook &look, std::shared_ptr<const Trad
                            QWidget *parent)
     : QWidget(parent), m_look(look), m_key(Uuid::v4()), m_choices(std::move(choices)), m_hooks(std::move(hooks)),
       m_number(acLabel(look.name + QStringLiteral("Number"), QString(), &AcText::muted)),
-      m_warning(new AcIconView(AcIcon::warning, 16, &tradeLineWarningInk)),
+      m_warning(new AcIconView(AcIcon::warning, 16, &AcColors::amber700)),
       m_product(new AcPickerField<Product>({
           .labelOf = &productChoiceLabel,
           .subtitleOf =
@@ -192,7 +190,7 @@ void TradeLineRow::layOut(const std::vector<std::pair<TradeLinePart, QWidget *>>
         m_cells.push_back(new AcGridCell(m_look.columns[index].column, index + 1 == m_look.columns.size(), child, std::move(background)));
     }
     auto *grid =
-        new AcGridRow(m_look.gridColumns(), m_cells, [this] { return m_flagged ? tradeLineFlagTint() : QColor(Qt::transparent); });
+        new AcGridRow(m_look.gridColumns(), m_cells, [this] { return m_flagged ? AcColors::amber50() : QColor(Qt::transparent); });
 
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);

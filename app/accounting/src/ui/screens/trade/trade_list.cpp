@@ -90,10 +90,10 @@ TradeList::~TradeList() = default;
 
 void TradeList::layOut(std::vector<QWidget *> actions, QWidget *above, std::vector<QWidget *> tabs)
 {
-    auto *exportButton = new AcButton(QStringLiteral("Export"), AcButtonKind::secondary,
+    auto *exportButton = acButton(QStringLiteral("Export"), ButtonRole::secondary,
                                       [this] { tk::launch(this, exportCsv(this, m_look.exportFile, exportRows())); });
     exportButton->setObjectName(m_look.exportName);
-    exportButton->setIconKind(AcIcon::document);
+    exportButton->setKitIcon(acKitIcon(AcIcon::document));
     actions.insert(actions.begin(), exportButton);
     m_header = new AcPageHeader({.title = m_look.title, .subtitle = m_look.subtitle, .actions = std::move(actions)});
     auto *filters = new AcFilterBar(std::move(tabs), m_search);

@@ -56,12 +56,12 @@ QString TradeView::taxName() const
     return books ? regimeById(books->regimeId).taxName : QStringLiteral("Tax");
 }
 
-AcButton *TradeView::headerButton(const QString &objectName, const QString &text, AcButtonKind kind, std::optional<AcIcon> icon,
+RoleButton *TradeView::headerButton(const QString &objectName, const QString &text, ButtonRole kind, std::optional<AcIcon> icon,
                                   std::function<void()> onPressed, bool busy)
 {
-    auto *button = new AcButton(text, kind, std::move(onPressed));
+    auto *button = acButton(text, kind, std::move(onPressed));
     button->setObjectName(objectName);
-    button->setIconKind(icon);
+    button->setKitIcon(acKitIcon(icon));
     button->setBusy(busy);
     return button;
 }

@@ -52,7 +52,7 @@ protected:
     void setHeader(AcPageHeader *header) { m_header = header; }
 
     // A button of the page's header.
-    [[nodiscard]] static AcButton *headerButton(const QString &objectName, const QString &text, AcButtonKind kind,
+    [[nodiscard]] static RoleButton *headerButton(const QString &objectName, const QString &text, ButtonRole kind,
                                                 std::optional<AcIcon> icon, std::function<void()> onPressed, bool busy = false);
     // Whether the header action `action` runs now.
     [[nodiscard]] bool isRunning(const QString &action) const { return m_running.contains(action); }

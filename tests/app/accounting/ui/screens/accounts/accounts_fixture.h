@@ -85,9 +85,9 @@ protected:
     }
 
     // The visible button of the overlay (a dialog's) labelled `label`.
-    [[nodiscard]] AcButton *overlayButton(const QString &label) const
+    [[nodiscard]] RoleButton *overlayButton(const QString &label) const
     {
-        for (AcButton *button : navigator.overlay()->findChildren<AcButton *>())
+        for (RoleButton *button : navigator.overlay()->findChildren<RoleButton *>())
             if (button->text() == label && button->isVisible())
                 return button;
         return nullptr;

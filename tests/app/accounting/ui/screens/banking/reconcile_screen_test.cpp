@@ -136,6 +136,21 @@ TEST_F(ReconcileScreenTest, OnlyTheNewestDatesReplyCountsAndFinishWaitsForIt)
     EXPECT_TRUE(screen->finishButton()->isEnabled());
 }
 
+TEST_F(ReconcileScreenTest, OpenedBeforeItsLinesArriveItWaitsAndThenShowsThem)
+{
+    oz::test::ScriptedReply slow = oz::test::ScriptedReply::json(200, "{\"result\":" + kThreeLines + "}");
+    slow.delay = std::chrono::milliseconds(300);
+    books.script(QStringLiteral("banking.unreconciledLines"), slow);
+    auto *screen = new ReconcileScreen(container.ref(), QStringLiteral("a-bank"));
+    (void)pushAcPage(root, screen);
+    ASSERT_TRUE(oz::test::waitUntil([this] { return books.sent(QStringLiteral("banking.unreconciledLines")) == 1; }, 5000));
+    EXPECT_TRUE(screen->isLoading());
+    EXPECT_EQ(screen->body()->shown(), AcAsync::Shown::spinner);
+    ASSERT_TRUE(oz::test::waitUntil([screen] { return screen->body()->shown() == AcAsync::Shown::content; }, 5000));
+    EXPECT_EQ(screen->lines().size(), 3u);
+    EXPECT_EQ(books.sent(QStringLiteral("banking.unreconciledLines")), 1);
+}
+
 TEST_F(ReconcileScreenTest, AFailedFirstLoadOffersToTryAgain)
 {
     books.refuse(QStringLiteral("banking.unreconciledLines"), "Books offline");
@@ -177,7 +192,7 @@ TEST_F(ReconcileScreenTest, UndoAsksFirstAndReloadsWhetherItWorkedOrNot)
         else
             books.answer(QStringLiteral("banking.undoReconciliation"), "null");
         screen->undoButton()->click();
-        AcButton *press = nullptr;
+        RoleButton *press = nullptr;
         ASSERT_TRUE(oz::test::waitUntil([&] { return (press = overlayButton(QString::fromLatin1(c.press))) != nullptr; }, 5000));
         press->click();
         ASSERT_TRUE(oz::test::waitUntil([&] { return overlayButton(QStringLiteral("Undo")) == nullptr; }, 5000));

@@ -26,9 +26,9 @@ protected:
     // Presses the confirm dialog's accept button once it shows.
     void confirmDelete()
     {
-        AcButton *accept = nullptr;
+        RoleButton *accept = nullptr;
         ASSERT_TRUE(oz::test::waitUntil([&] {
-            accept = shownDialog() ? shownDialog()->findChild<AcButton *>(QStringLiteral("confirmButton")) : nullptr;
+            accept = shownDialog() ? shownDialog()->findChild<RoleButton *>(QStringLiteral("confirmButton")) : nullptr;
             return accept != nullptr;
         }, 5000));
         QTest::mouseClick(accept, Qt::LeftButton);

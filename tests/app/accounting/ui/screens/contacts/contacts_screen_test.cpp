@@ -384,7 +384,7 @@ TEST_F(ContactPageTest, ActionsReachTheLinksWithTheContact)
                                         .newDocument = [&](const QWidget *, DocumentKind kind, const QString &id) {
                                             started.emplace_back(kind, id);
                                         }});
-    for (AcButton *button : screen->header()->findChildren<AcButton *>(QStringLiteral("contactAction")))
+    for (RoleButton *button : screen->header()->findChildren<RoleButton *>(QStringLiteral("contactAction")))
         QTest::mouseClick(button, Qt::LeftButton);
     EXPECT_EQ(started, (std::vector<std::pair<DocumentKind, QString>>{{DocumentKind::bill, "c1"}, {DocumentKind::invoice, "c1"}}));
     EXPECT_EQ(payments, (std::vector<std::pair<bool, QString>>{{true, "c1"}, {false, "c1"}}));

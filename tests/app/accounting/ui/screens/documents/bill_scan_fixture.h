@@ -62,15 +62,15 @@ protected:
         return found;
     }
 
-    [[nodiscard]] AcButton *button(const QString &name) const
+    [[nodiscard]] RoleButton *button(const QString &name) const
     {
         ModalShell *dialog = shownDialog();
-        return dialog ? dialog->findChild<AcButton *>(name) : nullptr;
+        return dialog ? dialog->findChild<RoleButton *>(name) : nullptr;
     }
 
     void press(const QString &name) const
     {
-        AcButton *found = button(name);
+        RoleButton *found = button(name);
         ASSERT_NE(found, nullptr) << name.toStdString();
         found->click();
     }

@@ -49,7 +49,7 @@ protected:
     void answerQuestion(bool confirm)
     {
         ASSERT_TRUE(oz::test::waitUntil([this] { return question() != nullptr; }, 2000));
-        auto *button = question()->findChild<AcButton *>(confirm ? "confirmButton" : "cancelButton");
+        auto *button = question()->findChild<RoleButton *>(confirm ? "confirmButton" : "cancelButton");
         ASSERT_TRUE(button);
         QTest::mouseClick(button, Qt::LeftButton);
     }

@@ -114,7 +114,7 @@ TEST_P(DocumentEditorWayBack, DiscardLeavesWithoutSending)
 
 INSTANTIATE_TEST_SUITE_P(
     Ways, DocumentEditorWayBack,
-    testing::Values(WayBack{"cancel_button", [](DocumentEditorScreen *editor) { editor->findChild<AcButton *>("editorCancel")->click(); }},
+    testing::Values(WayBack{"cancel_button", [](DocumentEditorScreen *editor) { editor->findChild<RoleButton *>("editorCancel")->click(); }},
                     WayBack{"mouse_back_button", [](DocumentEditorScreen *editor) { QTest::mouseClick(editor, Qt::BackButton); }}),
     [](const auto &info) { return std::string(info.param.name); });
 
@@ -122,7 +122,7 @@ TEST_F(DocumentEditorLeavingTest, AnUntouchedEditorLeavesWithoutAsking)
 {
     DocumentEditorScreen *editor = open({.kind = DocumentKind::invoice});
     EXPECT_FALSE(editor->isDirty());
-    editor->findChild<AcButton *>("editorCancel")->click();
+    editor->findChild<RoleButton *>("editorCancel")->click();
     EXPECT_EQ(section->depth(), 1);
     EXPECT_FALSE(question());
 }

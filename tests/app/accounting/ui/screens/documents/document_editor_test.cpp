@@ -6,6 +6,7 @@
 #include "accounting/src/ui/kit/ac_panel.h"
 #include "accounting/src/ui/kit/ac_picker_field.h"
 #include "accounting/src/ui/kit/ac_square_icon_button.h"
+#include "accounting/src/ui/kit/ac_price_note_strip.h"
 #include "accounting/src/ui/kit/ac_text_field.h"
 #include "accounting/src/ui/kit/contact_dialog.h"
 #include "accounting/src/ui/screens/documents/document_totals_panel.h"
@@ -158,7 +159,7 @@ TEST_F(DocumentEditorTest, AProductFillsTheLineAndItsPriceFollowsTheQuantity)
     EXPECT_EQ(line->descriptionInput()->text(), "Vinyl roll – 1.37 m gloss");
     ASSERT_TRUE(oz::test::waitUntil([line] { return line->unitPriceInput()->text() == "120.00"; }, 5000));
     EXPECT_TRUE(line->priceQuoted());
-    EXPECT_FALSE(line->priceStrip()->isVisibleTo(line)) << "a standard price has no strip";
+    EXPECT_FALSE(line->priceNoteStrip()->isVisibleTo(line)) << "a standard price has no strip";
     EXPECT_TRUE(lastSent("pricing.quote").value("purchase").toBool());
     navigator.pop();
     settle();
@@ -169,7 +170,7 @@ TEST_F(DocumentEditorTest, AProductFillsTheLineAndItsPriceFollowsTheQuantity)
     invoice->pickProduct(line, editorProduct("p2", "Installation", ProductKind::service));
     EXPECT_EQ(line->descriptionInput()->text(), "Installation");
     ASSERT_TRUE(oz::test::waitUntil([line] { return line->unitPriceInput()->text() == "200.00"; }, 5000));
-    EXPECT_TRUE(line->priceStrip()->isVisibleTo(line));
+    EXPECT_TRUE(line->priceNoteStrip()->isVisibleTo(line));
     EXPECT_TRUE(editorLabels(line).contains("Price from Gulf Print Co special price"));
 
     const int asked = quotes();
@@ -183,7 +184,7 @@ TEST_F(DocumentEditorTest, AProductFillsTheLineAndItsPriceFollowsTheQuantity)
 
     retype(line->unitPriceInput(), "150");
     EXPECT_FALSE(line->priceQuoted());
-    EXPECT_FALSE(line->priceStrip()->isVisibleTo(line)) << "a typed price removes the strip";
+    EXPECT_FALSE(line->priceNoteStrip()->isVisibleTo(line)) << "a typed price removes the strip";
     settle();
     const int before = quotes();
     retype(line->quantityInput(), "3");
@@ -377,7 +378,7 @@ TEST_F(DocumentEditorTest, AFailedLoadSaysSoAndTriesAgain)
     bundle["contact"] = nullptr;
     bundle["allocations"] = tk::Json::array();
     books.answer("documents.load", QByteArray::fromStdString(bundle.dump()));
-    editor->findChild<AcButton *>("editorRetry")->click();
+    editor->findChild<RoleButton *>("editorRetry")->click();
     ASSERT_TRUE(oz::test::waitUntil([editor] { return !editor->loading(); }, 5000));
     ASSERT_EQ(editor->lines().size(), 1U);
     EXPECT_EQ(editor->lines()[0]->quantityInput()->text(), "1000");
@@ -416,7 +417,7 @@ TEST_F(DocumentEditorTest, AScannedSupplierNotInTheBooksIsAddedAndBecomesTheBill
     scan.supplier = {.name = QString("Blue Ink Supplies"), .taxNumber = QString("100200300400003")};
     scan.lines.push_back({.description = "Ink", .quantity = 1, .unitPriceMinor = 4'500, .accountId = "purchases"});
     DocumentEditorScreen *editor = open({.kind = DocumentKind::bill, .scan = scan});
-    auto *add = editor->findChild<AcButton *>(QStringLiteral("scanAddSupplier"));
+    auto *add = editor->findChild<RoleButton *>(QStringLiteral("scanAddSupplier"));
     ASSERT_NE(add, nullptr);
     EXPECT_TRUE(add->isVisibleTo(editor));
     QTest::mouseClick(add, Qt::LeftButton);

@@ -107,7 +107,7 @@ TEST_F(DocumentsScreenTest, TheExportHoldsOnlyTheListedRows)
     screen->search()->input()->setText(QStringLiteral("n-1"));
     const QString path = QDir(host.documentsPath()).filePath("sales.csv");
     host.setSavePath(path);
-    QTest::mouseClick(screen->findChild<AcButton *>("exportDocuments"), Qt::LeftButton);
+    QTest::mouseClick(screen->findChild<RoleButton *>("exportDocuments"), Qt::LeftButton);
     ASSERT_TRUE(oz::test::waitUntil([this] { return toastText().startsWith("Exported to "); }, 5000));
     EXPECT_EQ(host.fileDialogs().back().suggestedName, "sales.csv");
     QFile file(path);
@@ -122,12 +122,12 @@ TEST_F(DocumentsScreenTest, TheExportHoldsOnlyTheListedRows)
 TEST_F(DocumentsScreenTest, OnlyThePurchasesSideScansAnInvoice)
 {
     DocumentsScreen *sales = open({});
-    EXPECT_EQ(sales->findChild<AcButton *>("scanInvoice"), nullptr);
-    EXPECT_EQ(sales->findChild<AcButton *>("newPrimary")->text(), "New invoice");
+    EXPECT_EQ(sales->findChild<RoleButton *>("scanInvoice"), nullptr);
+    EXPECT_EQ(sales->findChild<RoleButton *>("newPrimary")->text(), "New invoice");
     DocumentsScreen *purchases = open({}, false);
-    EXPECT_NE(purchases->findChild<AcButton *>("scanInvoice"), nullptr);
-    EXPECT_EQ(purchases->findChild<AcButton *>("newPrimary")->text(), "New bill");
-    EXPECT_EQ(purchases->findChild<AcButton *>("contactPayment")->text(), "Supplier payment");
+    EXPECT_NE(purchases->findChild<RoleButton *>("scanInvoice"), nullptr);
+    EXPECT_EQ(purchases->findChild<RoleButton *>("newPrimary")->text(), "New bill");
+    EXPECT_EQ(purchases->findChild<RoleButton *>("contactPayment")->text(), "Supplier payment");
 }
 
 class DocumentViewTest : public documents_test::DocumentsFixture
@@ -149,7 +149,7 @@ protected:
     [[nodiscard]] static std::vector<QString> headerLabels(const DocumentViewScreen &page)
     {
         std::vector<std::pair<int, QString>> placed;
-        for (AcButton *button : page.header()->actionsBox()->findChildren<AcButton *>())
+        for (RoleButton *button : page.header()->actionsBox()->findChildren<RoleButton *>())
             placed.emplace_back(button->mapTo(page.header(), QPoint()).x(), button->text());
         std::sort(placed.begin(), placed.end());
         std::vector<QString> labels;
@@ -186,9 +186,9 @@ TEST_F(DocumentViewTest, DeletingTheDraftClosesItsPage)
     books.answer("documents.deleteDraft", "null");
     DocumentViewScreen *page = open(document("d", DocumentKind::invoice, DocumentStatus::draft));
     QPointer<DocumentViewScreen> alive(page);
-    QTest::mouseClick(page->findChild<AcButton *>("deleteDraft"), Qt::LeftButton);
+    QTest::mouseClick(page->findChild<RoleButton *>("deleteDraft"), Qt::LeftButton);
     ASSERT_TRUE(oz::test::waitUntil([this] { return question() != nullptr; }, 2000));
-    QTest::mouseClick(question()->findChild<AcButton *>("confirmButton"), Qt::LeftButton);
+    QTest::mouseClick(question()->findChild<RoleButton *>("confirmButton"), Qt::LeftButton);
     ASSERT_TRUE(oz::test::waitUntil([&] { return toastText() == "Draft deleted"; }, 5000)) << toastText().toStdString();
     ASSERT_TRUE(oz::test::waitUntil([&] { return section->depth() == 1; }, 5000));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -212,7 +212,7 @@ TEST_F(DocumentViewTest, UnallocatingAPaymentAsksThenPutsItBackOnAccount)
               "The invoice will be owed again and the amount goes back on account, ready to match to another one. "
               "The bank is not affected.");
     EXPECT_EQ(books.sent("payments.removeAllocation"), 0);
-    QTest::mouseClick(question()->findChild<AcButton *>("confirmButton"), Qt::LeftButton);
+    QTest::mouseClick(question()->findChild<RoleButton *>("confirmButton"), Qt::LeftButton);
     ASSERT_TRUE(oz::test::waitUntil([this] { return toastText() == "Payment unallocated and back on account"; }, 5000))
         << toastText().toStdString();
     EXPECT_EQ(books.sent("payments.removeAllocation"), 1);

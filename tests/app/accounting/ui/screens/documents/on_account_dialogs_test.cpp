@@ -274,7 +274,7 @@ TEST_F(OnAccountBannerTest, OneDepositOpensTheAllocateDialogForTheInvoice)
     EXPECT_EQ(banner->findChild<AcBanner *>()->message(),
               "Gulf Print Co has AED 300.00 on account (a deposit or advance) that can settle this invoice.");
     EXPECT_FALSE(oz::test::snapshot(&navigator, "accounting/on_account_banner_1280_light").isEmpty());
-    click(banner->findChild<AcButton *>("onAccountAllocate"));
+    click(banner->findChild<RoleButton *>("onAccountAllocate"));
     AllocateDialog *dialog = waitForDialog<AllocateDialog>();
     ASSERT_TRUE(dialog);
     oz::test::runUntilIdle();
@@ -300,7 +300,7 @@ TEST_F(OnAccountBannerTest, TwoDepositsAskWhichFirstAndACustomersDepositShowsNot
         oz::test::PlatformLookScope look(dark);
         QWidget *banner = bannerFor(openInvoice("2", 40'000, 10), deposits);
         ASSERT_TRUE(banner);
-        click(banner->findChild<AcButton *>("onAccountAllocate"));
+        click(banner->findChild<RoleButton *>("onAccountAllocate"));
         ASSERT_TRUE(oz::test::waitUntil([this] { return shownDialog() && shownDialog()->title() == "Which payment?"; }, 5000));
         EXPECT_FALSE(oz::test::snapshot(&navigator, dark ? "accounting/which_payment_1280_dark" : "accounting/which_payment_1280_light")
                          .isEmpty());
@@ -341,7 +341,7 @@ TEST_F(OnAccountBannerTest, ThePanelListsTheContactsMoneyOnAccount)
         oz::test::runUntilIdle();
         EXPECT_FALSE(oz::test::snapshot(&navigator, dark ? "accounting/on_account_panel_1280_dark" : "accounting/on_account_panel_1280_light")
                          .isEmpty());
-        click(panel->findChildren<AcButton *>("onAccountRowAllocate").last());
+        click(panel->findChildren<RoleButton *>("onAccountRowAllocate").last());
         delete panel;
     }
     EXPECT_EQ(allocated, (std::vector<QString>{"p2", "p2"}));

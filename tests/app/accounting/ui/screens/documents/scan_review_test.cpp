@@ -49,7 +49,7 @@ TEST(ScanReviewPanel, ChecksComeErrorsFirstThenWarningsThenNotesEachInTheOrderRe
     const QLabel *twice = panel.findChild<QLabel *>(QStringLiteral("scanReadTwice"));
     ASSERT_NE(twice, nullptr);
     EXPECT_EQ(twice->toolTip(), "The first reading didn't add up, so the invoice was read a second time.");
-    EXPECT_EQ(panel.findChild<AcButton *>(QStringLiteral("scanAddSupplier")), nullptr);
+    EXPECT_EQ(panel.findChild<RoleButton *>(QStringLiteral("scanAddSupplier")), nullptr);
 }
 
 TEST(ScanReviewPanel, AMediumReadingOnceWithoutChecksShowsOnlyItsHeadlineAndTheSupplierButtonWhenGiven)
@@ -62,7 +62,7 @@ TEST(ScanReviewPanel, AMediumReadingOnceWithoutChecksShowsOnlyItsHeadlineAndTheS
 
     int added = 0;
     const ScanReviewPanel offering(scan, [&added] { ++added; });
-    AcButton *add = offering.findChild<AcButton *>(QStringLiteral("scanAddSupplier"));
+    RoleButton *add = offering.findChild<RoleButton *>(QStringLiteral("scanAddSupplier"));
     ASSERT_NE(add, nullptr);
     EXPECT_EQ(add->text(), "Add Roll Supplies as a supplier");
     add->click();

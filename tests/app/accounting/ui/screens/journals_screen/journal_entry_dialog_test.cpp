@@ -46,7 +46,7 @@ protected:
         QStringList shown;
         if (!dialog.cloneButton()->isHidden())
             shown.append(QStringLiteral("Clone"));
-        for (const AcButton *button : {dialog.editButton(), dialog.reverseButton(), dialog.closeButton()})
+        for (const RoleButton *button : {dialog.editButton(), dialog.reverseButton(), dialog.closeButton()})
             if (!button->isHidden())
                 shown.append(button->text());
         return shown;
@@ -123,14 +123,14 @@ TEST_F(JournalEntryDialogTest, ReverseAsksFirstAndClosesOnceTheEntryIsReversed)
     books.answer(QStringLiteral("ledger.reverseManual"), journalEntryJson(R"("source":"reversal","status":"posted","reversalOfId":"e4")"));
     JournalEntryDialog *dialog = open();
     ASSERT_TRUE(oz::test::waitUntil([&] { return !dialog->reverseButton()->isHidden(); }, 5000));
-    const auto confirmButton = [this, dialog]() -> AcButton * {
-        for (AcButton *button : navigator.overlay()->findChildren<AcButton *>())
+    const auto confirmButton = [this, dialog]() -> RoleButton * {
+        for (RoleButton *button : navigator.overlay()->findChildren<RoleButton *>())
             if (button->text() == "Reverse" && button != dialog->reverseButton() && button->isVisible())
                 return button;
         return nullptr;
     };
-    const auto cancelButton = [this]() -> AcButton * {
-        for (AcButton *button : navigator.overlay()->findChildren<AcButton *>())
+    const auto cancelButton = [this]() -> RoleButton * {
+        for (RoleButton *button : navigator.overlay()->findChildren<RoleButton *>())
             if (button->text() == "Cancel" && button->isVisible())
                 return button;
         return nullptr;

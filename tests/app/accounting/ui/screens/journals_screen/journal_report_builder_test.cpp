@@ -82,7 +82,7 @@ TEST_F(JournalReportBuilderTest, RunNeedsAColumnAndStoresTheSearchTrimmed)
     EXPECT_FALSE(builder->runButton()->isEnabled());
     EXPECT_NE(builder->dialog()->findChild<QLabel *>(QStringLiteral("journalReportNoColumns")), nullptr);
 
-    tap(builder->dialog()->findChild<AcButton *>(QStringLiteral("journalReportAll")));
+    tap(builder->dialog()->findChild<RoleButton *>(QStringLiteral("journalReportAll")));
     EXPECT_EQ(builder->spec().columns.size(), columns(JournalReportKind::detail).size());
     EXPECT_TRUE(builder->runButton()->isEnabled());
     EXPECT_EQ(builder->dialog()->findChild<QLabel *>(QStringLiteral("journalReportNoColumns")), nullptr);
@@ -105,7 +105,7 @@ TEST_F(JournalReportBuilderTest, CancelKeepsNothingTyped)
     ASSERT_NE(builder, nullptr);
     EXPECT_EQ(builder->spec().kind, JournalReportKind::summary);
     qobject_cast<QLineEdit *>(builder->searchField()->editor())->setText(QStringLiteral("rent"));
-    tap(builder->dialog()->findChild<AcButton *>(QStringLiteral("journalReportCancel")));
+    tap(builder->dialog()->findChild<RoleButton *>(QStringLiteral("journalReportCancel")));
     EXPECT_EQ(oz::test::waitForFuture(*result), std::nullopt);
 }
 
@@ -146,7 +146,7 @@ TEST_F(JournalReportBuilderTest, TheAccountsFieldReadsTheChoiceAndTheChecklistTi
     checklist->setSearch(QString());
     EXPECT_EQ(checklist->list()->rows().size(), 6U);
     EXPECT_TRUE(oz::test::snapshot(&navigator, QStringLiteral("journal_reports/account_checklist")).size() > 0);
-    tap(checklist->dialog()->findChild<AcButton *>(QStringLiteral("journalAccountDone")));
+    tap(checklist->dialog()->findChild<RoleButton *>(QStringLiteral("journalAccountDone")));
     ASSERT_TRUE(oz::test::waitUntil([builder] { return !builder->spec().accountIds.empty(); }, 5000));
     EXPECT_EQ(builder->spec().accountIds, std::set{QStringLiteral("a-rent")});
     EXPECT_EQ(builder->accountsField()->shownText(), "6100 · Rent");
@@ -172,7 +172,7 @@ TEST_F(JournalReportBuilderTest, RunningAReportOpensItsPageAndCancellingOpensNon
         ASSERT_TRUE(oz::test::waitUntil([this] { return navigator.overlay()->findChild<JournalReportBuilder *>() != nullptr; }, 5000));
         ASSERT_TRUE(oz::test::waitForAnimationsToEnd(navigator));
         JournalReportBuilder *builder = navigator.overlay()->findChild<JournalReportBuilder *>();
-        tap(run ? static_cast<QWidget *>(builder->runButton()) : builder->dialog()->findChild<AcButton *>(QStringLiteral("journalReportCancel")));
+        tap(run ? static_cast<QWidget *>(builder->runButton()) : builder->dialog()->findChild<RoleButton *>(QStringLiteral("journalReportCancel")));
         ASSERT_TRUE(oz::test::waitUntil([this] { return navigator.overlay()->findChild<JournalReportBuilder *>() == nullptr; }, 5000));
         oz::test::runUntilIdle();
         EXPECT_EQ(navigator.findChild<JournalReportScreen *>() != nullptr, run);

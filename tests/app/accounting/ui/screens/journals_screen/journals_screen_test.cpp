@@ -234,7 +234,7 @@ TEST_F(JournalsScreenTest, TheHeaderStartsAJournalARowOpensItsEntryAndTheTabRowR
     books.answer(QStringLiteral("ledger.recentEntries"), recentEntriesJson({{.number = "JE-0012", .memo = "Office rent"}}));
     books.answer(QStringLiteral("ledger.linesOf"), "[]");
     JournalsScreen *screen = openJournals();
-    QTest::mouseClick(screen->findChild<AcButton *>("newJournalEntry"), Qt::LeftButton);
+    QTest::mouseClick(screen->findChild<RoleButton *>("newJournalEntry"), Qt::LeftButton);
     ASSERT_TRUE(oz::test::waitUntil([this] { return qobject_cast<ManualJournalScreen *>(navigator.currentPage()) != nullptr; }, 3000));
     navigator.pop();
     ASSERT_TRUE(oz::test::waitUntil([&] { return navigator.currentPage() == screen; }, 3000));
@@ -246,7 +246,7 @@ TEST_F(JournalsScreenTest, TheHeaderStartsAJournalARowOpensItsEntryAndTheTabRowR
     QTest::mouseClick(navigator.overlay()->findChild<JournalEntryDialog *>()->closeButton(), Qt::LeftButton);
     ASSERT_TRUE(oz::test::waitUntil([&] { return dialog() == nullptr; }, 3000));
 
-    QTest::mouseClick(screen->findChild<AcButton *>("runJournalReport"), Qt::LeftButton);
+    QTest::mouseClick(screen->findChild<RoleButton *>("runJournalReport"), Qt::LeftButton);
     ASSERT_TRUE(oz::test::waitUntil([&] { return navigator.overlay()->findChild<JournalReportBuilder *>() != nullptr; }, 3000));
 }
 

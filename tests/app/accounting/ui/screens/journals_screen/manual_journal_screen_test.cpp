@@ -288,8 +288,8 @@ TEST_F(ManualJournalScreenTest, CancelAsksBeforeATypedEntryIsDroppedAndStayingSe
 {
     ManualJournalScreen *screen = openJournal();
     screen->narrationField()->setText(QStringLiteral("March rent"));
-    AcButton *cancel = nullptr;
-    for (AcButton *button : screen->findChildren<AcButton *>())
+    RoleButton *cancel = nullptr;
+    for (RoleButton *button : screen->findChildren<RoleButton *>())
         if (button->text() == QStringLiteral("Cancel"))
             cancel = button;
     ASSERT_TRUE(cancel);

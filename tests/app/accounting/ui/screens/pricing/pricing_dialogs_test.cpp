@@ -53,7 +53,7 @@ protected:
     }
 
     // Presses `button` and waits until its call has ended, whatever the answer.
-    void pressAndSettle(AcButton *button)
+    void pressAndSettle(RoleButton *button)
     {
         click(button);
         ASSERT_TRUE(oz::test::waitUntil([this] { return !toastText().isEmpty(); }, 5000));
@@ -183,7 +183,7 @@ TEST_F(PricingDialogsTest, APriceWithoutItemOrAmountIsNotSent)
         SCOPED_TRACE(each.name);
         for (const bool special : {false, true}) {
             ItemPriceFields *fields = nullptr;
-            AcButton *save = nullptr;
+            RoleButton *save = nullptr;
             if (special) {
                 ContactPriceDialog *dialog = openContactPrice(std::nullopt);
                 ASSERT_TRUE(dialog);
@@ -247,8 +247,8 @@ TEST_F(PricingDialogsTest, RemoveIsBusyWhileItRunsAndARefusalKeepsTheDialog)
     };
     for (const Case &each : {Case{"pricing.removePriceListItem", false}, Case{"pricing.removeContactPrice", true}}) {
         SCOPED_TRACE(each.operation);
-        AcButton *remove = nullptr;
-        AcButton *save = nullptr;
+        RoleButton *remove = nullptr;
+        RoleButton *save = nullptr;
         if (each.special) {
             ContactPriceDialog *dialog = openContactPrice(contactPrice("cp1", "c1", "p1", 8'000));
             ASSERT_TRUE(dialog);

@@ -154,7 +154,7 @@ TEST_F(PricingScreenTest, NewPriceListSelectsTheListTheBooksSaved)
 TEST_F(PricingScreenTest, TheShownListsButtonsOpenItsDialogs)
 {
     PricingScreen *screen = openPricing();
-    click(screen->listsPane()->shownPanel()->findChild<AcButton *>("priceListAddPrice"));
+    click(screen->listsPane()->shownPanel()->findChild<RoleButton *>("priceListAddPrice"));
     ListItemDialog *add = waitForDialog<ListItemDialog>();
     ASSERT_TRUE(add);
     EXPECT_EQ(add->dialog()->title(), "Add price");
@@ -162,7 +162,7 @@ TEST_F(PricingScreenTest, TheShownListsButtonsOpenItsDialogs)
     closeAcDialog(add->dialog());
     ASSERT_TRUE(oz::test::waitUntil([this] { return shownDialog() == nullptr; }, 5000));
 
-    click(screen->listsPane()->shownPanel()->findChild<AcButton *>("priceListEdit"));
+    click(screen->listsPane()->shownPanel()->findChild<RoleButton *>("priceListEdit"));
     PriceListDialog *edit = waitForDialog<PriceListDialog>();
     ASSERT_TRUE(edit);
     EXPECT_EQ(edit->dialog()->title(), "Edit Trade");

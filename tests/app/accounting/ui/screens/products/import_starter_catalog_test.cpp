@@ -79,7 +79,7 @@ protected:
 
     void answer(ModalShell *question, bool accept)
     {
-        click(question->findChild<AcButton *>(accept ? QStringLiteral("confirmButton") : QStringLiteral("cancelButton")));
+        click(question->findChild<RoleButton *>(accept ? QStringLiteral("confirmButton") : QStringLiteral("cancelButton")));
     }
 };
 
@@ -109,7 +109,7 @@ TEST_F(ImportStarterCatalogTest, AForeignCatalogIsImportedOnlyAsTheBookCurrency)
     ModalShell *question = waitForQuestion();
     ASSERT_TRUE(question);
     EXPECT_EQ(question->title(), "Rates are in USD");
-    EXPECT_EQ(question->findChild<AcButton *>(QStringLiteral("confirmButton"))->text(), "Import as AED");
+    EXPECT_EQ(question->findChild<RoleButton *>(QStringLiteral("confirmButton"))->text(), "Import as AED");
     answer(question, true);
     ASSERT_TRUE(waitForToast(QStringLiteral("12 added, 3 updated")));
     EXPECT_EQ(lastBody(QStringLiteral("catalog.import"))["allowCurrencyMismatch"], true);

@@ -131,7 +131,7 @@ TEST_F(PricingSettingsDialogTest, AFailedLoadOffersToTryAgainWithSaveOff)
     EXPECT_FALSE(dialog->saveButton()->isEnabled());
 
     books.answer(QStringLiteral("catalog.pricingSettings"), kStepSettings);
-    click(dialog->failureBanner()->findChild<AcButton *>(QStringLiteral("pricingSettingsRetry")));
+    click(dialog->failureBanner()->findChild<RoleButton *>(QStringLiteral("pricingSettingsRetry")));
     ASSERT_TRUE(oz::test::waitUntil([dialog] { return dialog->isLoaded(); }, 5000));
     EXPECT_FALSE(dialog->failureBanner()->isVisible());
     EXPECT_TRUE(dialog->saveButton()->isEnabled());

@@ -165,7 +165,7 @@ TEST_F(ProjectPagesTest, InvoicingPresetsTheOnlyCustomerAndAddingACostOpensABill
         EXPECT_EQ(invoice.kind, DocumentKind::invoice);
         EXPECT_EQ(invoice.contactId, each.invoiced);
         EXPECT_EQ(invoice.projectId, std::optional<QString>(each.id));
-        click(screen->header()->findChild<AcButton *>(QStringLiteral("projectEdit")));
+        click(screen->header()->findChild<RoleButton *>(QStringLiteral("projectEdit")));
         ProjectDialog *dialog = waitForDialog<ProjectDialog>();
         ASSERT_TRUE(dialog);
         EXPECT_EQ(dialog->dialog()->title(), QStringLiteral("Edit PRJ-00") + QString(each.id).back());
@@ -240,7 +240,7 @@ TEST_F(ProjectPagesTest, ABudgetedRevenueTurnsTheNoteIntoAShareOfIt)
     show(screen);
     ASSERT_TRUE(oz::test::waitUntil([screen] { return kpi(screen->figures(), "Revenue")->note == std::optional<QString>("25% of budgeted revenue"); }, 5000))
         << kpi(screen->figures(), "Revenue")->note.value_or("none").toStdString();
-    click(screen->findChild<AcButton *>(QStringLiteral("projectsNew")));
+    click(screen->findChild<RoleButton *>(QStringLiteral("projectsNew")));
     ProjectDialog *dialog = waitForDialog<ProjectDialog>();
     ASSERT_TRUE(dialog);
     EXPECT_EQ(dialog->codeField()->text(), "PRJ-002");

@@ -198,7 +198,7 @@ TEST_F(PurchaseOrderEditorTest, AFailedLoadShowsTheFailureAndTryAgainLoads)
     books.answer("chart.accounts", documents_test::rowsJson(std::vector{documents_test::editorAccount(
                                        "purchases", "5000", "Purchases", AccountSubtype::costOfSales,
                                        SystemAccountRole::defaultPurchases, "vat15")}));
-    QTest::mouseClick(editor->findChild<AcButton *>("orderEditorRetry"), Qt::LeftButton);
+    QTest::mouseClick(editor->findChild<RoleButton *>("orderEditorRetry"), Qt::LeftButton);
     ASSERT_TRUE(oz::test::waitUntil([this] { return !editor->loading(); }, 5000));
     ASSERT_EQ(editor->lines().size(), 1U);
     EXPECT_EQ(line(0)->texts().taxCodeId, "vat15");

@@ -143,7 +143,7 @@ protected:
     void answerQuestion(bool confirm)
     {
         ASSERT_TRUE(oz::test::waitUntil([this] { return openDialog() != nullptr; }, 3000));
-        auto *button = openDialog()->findChild<AcButton *>(confirm ? "confirmButton" : "cancelButton");
+        auto *button = openDialog()->findChild<RoleButton *>(confirm ? "confirmButton" : "cancelButton");
         ASSERT_TRUE(button);
         QTest::mouseClick(button, Qt::LeftButton);
         // Gone before the test goes on, so that the next question is not mistaken for this one.

@@ -66,7 +66,7 @@ TEST_F(PurchaseOrderSnapshotTest, ALatePartReceivedOrderItsReceiveDialogAndTheEd
         PurchaseOrderViewScreen *page = openLateOrder();
         EXPECT_FALSE(oz::test::snapshot(&navigator, "accounting/purchase_order_late" + look).isEmpty());
 
-        QTest::mouseClick(page->findChild<AcButton *>("orderReceive"), Qt::LeftButton);
+        QTest::mouseClick(page->findChild<RoleButton *>("orderReceive"), Qt::LeftButton);
         ASSERT_TRUE(oz::test::waitUntil([this] { return openDialog() != nullptr; }, 3000));
         settle();
         EXPECT_FALSE(oz::test::snapshot(&navigator, "accounting/purchase_order_receive" + look).isEmpty());

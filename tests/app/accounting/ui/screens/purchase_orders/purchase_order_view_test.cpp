@@ -55,7 +55,7 @@ protected:
         const QWidget *box = page->header()->actionsBox();
         if (!box)
             return labels;
-        for (const AcButton *button : box->findChildren<AcButton *>())
+        for (const RoleButton *button : box->findChildren<RoleButton *>())
             labels << button->text();
         return labels;
     }
@@ -91,7 +91,7 @@ protected:
 
     void openReceive()
     {
-        QTest::mouseClick(page->findChild<AcButton *>("orderReceive"), Qt::LeftButton);
+        QTest::mouseClick(page->findChild<RoleButton *>("orderReceive"), Qt::LeftButton);
         ASSERT_TRUE(oz::test::waitUntil([this] { return receiveDialog() != nullptr; }, 3000));
     }
 
@@ -228,7 +228,7 @@ TEST_F(PurchaseOrderViewTest, ReceivingSendsTheNewTotalsOfTheChangedLinesOnly)
 
     openReceive();
     dialog = receiveDialog();
-    QTest::mouseClick(dialog->dialog()->findChild<AcButton *>("receiveEverything"), Qt::LeftButton);
+    QTest::mouseClick(dialog->dialog()->findChild<RoleButton *>("receiveEverything"), Qt::LeftButton);
     EXPECT_EQ(dialog->fields()[0]->text(), "10");
     EXPECT_EQ(dialog->fields()[1]->text(), "5");
     dialog->save();
@@ -258,13 +258,13 @@ TEST_F(PurchaseOrderViewTest, AnImportedOrderAsksBeforeItIsBilledAndABillOpensOn
     imported.number = "PO-0077";
     openOrder(imported);
     books.answer("purchasing.createBill", R"("b9")");
-    QTest::mouseClick(page->findChild<AcButton *>("orderCreateBill"), Qt::LeftButton);
+    QTest::mouseClick(page->findChild<RoleButton *>("orderCreateBill"), Qt::LeftButton);
     answerQuestion(false);
     settle();
     EXPECT_EQ(books.sent("purchasing.createBill"), 0);
     EXPECT_EQ(section->currentPage(), page);
 
-    QTest::mouseClick(page->findChild<AcButton *>("orderCreateBill"), Qt::LeftButton);
+    QTest::mouseClick(page->findChild<RoleButton *>("orderCreateBill"), Qt::LeftButton);
     ASSERT_TRUE(oz::test::waitUntil([this] { return openDialog() != nullptr; }, 3000));
     EXPECT_EQ(openDialog()->title(), "Bill an order imported from Sage?");
     answerQuestion(true);
@@ -277,7 +277,7 @@ TEST_F(PurchaseOrderViewTest, AnOrderOfOurOwnIsBilledWithoutAQuestion)
 {
     openOrder(inkOrder());
     books.answer("purchasing.createBill", R"("b9")");
-    QTest::mouseClick(page->findChild<AcButton *>("orderCreateBill"), Qt::LeftButton);
+    QTest::mouseClick(page->findChild<RoleButton *>("orderCreateBill"), Qt::LeftButton);
     ASSERT_TRUE(oz::test::waitUntil([this] { return topTitle() == "Document"; }, 5000));
     EXPECT_EQ(lastBody("purchasing.createBill"), R"({"id":"po1"})");
 }
@@ -334,7 +334,7 @@ TEST_F(PurchaseOrderViewTest, EditReplacesThePageWithTheEditorOfTheOrder)
 {
     openOrder(inkOrder());
     const int depth = section->depth();
-    QTest::mouseClick(page->findChild<AcButton *>("orderEdit"), Qt::LeftButton);
+    QTest::mouseClick(page->findChild<RoleButton *>("orderEdit"), Qt::LeftButton);
     ASSERT_TRUE(oz::test::waitUntil([this] { return qobject_cast<PurchaseOrderEditorScreen *>(section->currentPage()); }, 3000));
     EXPECT_EQ(section->depth(), depth);
     EXPECT_EQ(qobject_cast<PurchaseOrderEditorScreen *>(section->currentPage())->orderId(), "po1");

@@ -190,7 +190,7 @@ TEST_F(PurchaseOrdersScreenTest, TheEmptyBooksInviteTheFirstOrderAndARowOpensIts
     PurchaseOrdersScreen *screen = openList();
     EXPECT_EQ(screen->emptyTitle(), "No purchase orders yet");
     EXPECT_EQ(screen->table()->countLine(), "0 orders");
-    QTest::mouseClick(screen->findChild<AcButton *>("newPurchaseOrder"), Qt::LeftButton);
+    QTest::mouseClick(screen->findChild<RoleButton *>("newPurchaseOrder"), Qt::LeftButton);
     ASSERT_TRUE(oz::test::waitUntil([this] { return qobject_cast<PurchaseOrderEditorScreen *>(section->currentPage()) != nullptr; }, 3000));
     EXPECT_FALSE(qobject_cast<PurchaseOrderEditorScreen *>(section->currentPage())->orderId());
     section->pop();
@@ -332,7 +332,7 @@ TEST_F(PurchaseOrdersScreenTest, TheExportWritesTheListedOrdersInTheBooksOrder)
 
     const QString path = QDir(host.documentsPath()).filePath("purchase-orders.csv");
     host.setSavePath(path);
-    QTest::mouseClick(screen->findChild<AcButton *>("exportPurchaseOrders"), Qt::LeftButton);
+    QTest::mouseClick(screen->findChild<RoleButton *>("exportPurchaseOrders"), Qt::LeftButton);
     ASSERT_TRUE(oz::test::waitUntil([] { return toastText().startsWith("Exported to "); }, 5000));
     EXPECT_EQ(host.fileDialogs().back().suggestedName, "purchase-orders.csv");
     QFile file(path);

@@ -182,10 +182,10 @@ TEST_F(GenerateQuoteDialogTest, AFailedLoadSaysSoAndTriesAgain)
     ASSERT_TRUE(oz::test::waitUntil([dialog] { return dialog->dialog()->findChild<AcBanner *>("generateQuoteLoadFailure") != nullptr; }, 5000));
     EXPECT_EQ(dialog->dialog()->findChild<AcBanner *>("generateQuoteLoadFailure")->message(), "The workspace is unreachable.");
     books.answer("autoQuotes.projects", kQuotableProjects);
-    dialog->dialog()->findChild<AcButton *>("generateQuoteRetry")->click();
+    dialog->dialog()->findChild<RoleButton *>("generateQuoteRetry")->click();
     ASSERT_TRUE(loaded(dialog));
-    EXPECT_EQ(dialog->dialog()->findChild<AcButton *>("generateQuoteCancel")->isEnabled(), true);
-    dialog->dialog()->findChild<AcButton *>("generateQuoteCancel")->click();
+    EXPECT_EQ(dialog->dialog()->findChild<RoleButton *>("generateQuoteCancel")->isEnabled(), true);
+    dialog->dialog()->findChild<RoleButton *>("generateQuoteCancel")->click();
     EXPECT_EQ(oz::test::waitForFuture(*result), std::nullopt);
 }
 

@@ -298,7 +298,7 @@ TEST_F(QuoteEditorTest, AFailedLoadSaysSoTriesAgainAndCancelStillLeaves)
     EXPECT_TRUE(editor->loading());
 
     books.answer("quotes.load", storedQuote({storedLine("l1", "Banner", 2, 2500)}));
-    editor->findChild<AcButton *>("quoteEditorRetry")->click();
+    editor->findChild<RoleButton *>("quoteEditorRetry")->click();
     ASSERT_TRUE(oz::test::waitUntil([editor] { return !editor->loading(); }, 5000));
     ASSERT_EQ(editor->lines().size(), 1U);
     EXPECT_EQ(editor->lines()[0]->descriptionInput()->text(), "Banner");
@@ -308,7 +308,7 @@ TEST_F(QuoteEditorTest, AFailedLoadSaysSoTriesAgainAndCancelStillLeaves)
     section->push(again, QStringLiteral("again"));
     ASSERT_TRUE(oz::test::waitUntil([again] { return again->findChild<AcBanner *>("quoteEditorLoadFailure") != nullptr; }, 5000));
     const int depth = section->depth();
-    again->findChild<AcButton *>("quoteEditorCancel")->click();
+    again->findChild<RoleButton *>("quoteEditorCancel")->click();
     ASSERT_TRUE(oz::test::waitUntil([&] { return section->depth() == depth - 1; }, 5000));
 }
 

@@ -143,7 +143,7 @@ TEST_F(QuoteViewTest, GeneratedLinesShowOneBadgeAndTheirMenuUntilInvoiced)
                                                                                               DocumentStatus::voided))));
     QuoteViewScreen *again = openView("q2");
     EXPECT_EQ(again->findChildren<QWidget *>("lineMenu").size(), 0);
-    EXPECT_TRUE(again->findChild<AcButton *>("viewInvoice"));
+    EXPECT_TRUE(again->findChild<RoleButton *>("viewInvoice"));
 }
 
 TEST_F(QuoteViewTest, TheBreakdownReadsOnlyWhatTheServerSent)
@@ -176,7 +176,7 @@ TEST_F(QuoteViewTest, TheBreakdownReadsOnlyWhatTheServerSent)
         ASSERT_TRUE(oz::test::waitUntil([this] { return navigator.overlay()->findChild<QuoteBreakdownDialog *>() != nullptr; }, 2000));
         settle();
         EXPECT_FALSE(oz::test::snapshot(&navigator, QString("accounting/quote_breakdown_") + (dark ? "dark" : "light")).isEmpty());
-        EXPECT_TRUE(navigator.overlay()->findChild<AcButton *>("closeBreakdown"));
+        EXPECT_TRUE(navigator.overlay()->findChild<RoleButton *>("closeBreakdown"));
         navigator.pop(); // the dialog
         settle();
         navigator.pop();
@@ -217,7 +217,7 @@ TEST_F(QuoteViewTest, DeletingFromThePageClosesIt)
     ASSERT_NE(entry, more->items().end());
     entry->onChosen();
     ASSERT_TRUE(oz::test::waitUntil([this] { return navigator.overlay()->findChild<ModalShell *>() != nullptr; }, 2000));
-    QTest::mouseClick(navigator.overlay()->findChild<ModalShell *>()->findChild<AcButton *>("confirmButton"), Qt::LeftButton);
+    QTest::mouseClick(navigator.overlay()->findChild<ModalShell *>()->findChild<RoleButton *>("confirmButton"), Qt::LeftButton);
     EXPECT_TRUE(oz::test::waitUntil([this] { return toastText() == "Q-1 deleted"; }, 5000)) << toastText().toStdString();
     EXPECT_TRUE(oz::test::waitUntil([&] { return section->depth() == depth - 1; }, 5000));
 }

@@ -125,7 +125,7 @@ TEST_F(QuotesScreenTest, TheMenuAndTheHeaderOfferWhatTheStoredStatusAllows)
         std::vector<QString> labels;
         for (QWidget *button : buttons)
             labels.push_back(qobject_cast<AcMenuButton *>(button) ? qobject_cast<AcMenuButton *>(button)->trigger()->text()
-                                                                 : qobject_cast<AcButton *>(button)->text());
+                                                                 : qobject_cast<RoleButton *>(button)->text());
         EXPECT_EQ(labels, c.buttons);
         std::vector<QString> more;
         for (const AcMenuItem &item : qobject_cast<AcMenuButton *>(buttons[0])->items())
@@ -172,7 +172,7 @@ TEST_F(QuotesScreenTest, ActionsTellTheirOutcomeAndOpenWhatTheyMade)
 
     run("Delete quote…");
     ASSERT_TRUE(oz::test::waitUntil([this] { return question() != nullptr; }, 2000));
-    QTest::mouseClick(question()->findChild<AcButton *>("confirmButton"), Qt::LeftButton);
+    QTest::mouseClick(question()->findChild<RoleButton *>("confirmButton"), Qt::LeftButton);
     EXPECT_TRUE(oz::test::waitUntil([&] { return toastText() == "Q-1 deleted"; }, 5000)) << toastText().toStdString();
     EXPECT_EQ(lastSent("quotes.delete").value("id").toString(), "q1");
 }

@@ -116,7 +116,7 @@ TEST_F(ReportsScreenTest, ProfitAndLossAsksForTheWholeYearWithItsComparisonAndEx
     EXPECT_EQ(lastBody(QStringLiteral("reports.profitAndLoss")).dump(),
               R"({"span":{"start":20250101,"end":20251231},"compare":true,"projectId":null})");
     EXPECT_TRUE(page->exportButton()->isEnabled());
-    EXPECT_EQ(page->exportButton()->iconKind(), AcIcon::download);
+    EXPECT_EQ(page->exportButton()->kitIcon(), acKitIcon(AcIcon::download));
     auto *statement = page->frame()->findChild<StatementView *>();
     ASSERT_NE(statement, nullptr);
     EXPECT_EQ(statement->figureColumns(), 2);

@@ -93,7 +93,7 @@ TEST_F(SettingsScreenTest, SaveIsBusyWhileTheSaveRunsAndTakesNoSecondPress)
 {
     books.hold(QStringLiteral("settings.save"));
     openScreen();
-    AcButton *button = screen->form()->saveButton();
+    RoleButton *button = screen->form()->saveButton();
     kit_test::click(button);
     EXPECT_TRUE(screen->form()->isSaving());
     EXPECT_TRUE(button->isBusy());

@@ -103,7 +103,7 @@ protected:
         return module->findChild<T *>(QString::fromLatin1(objectName));
     }
 
-    AcButton *button(const char *objectName) const { return part<AcButton>(objectName); }
+    RoleButton *button(const char *objectName) const { return part<RoleButton>(objectName); }
 
     void type(const char *field, const QString &text) const
     {
@@ -167,7 +167,7 @@ protected:
         if (!question)
             return false;
         const QPointer<ModalShell> closing(question);
-        setupClick(question->findChild<AcButton *>(confirm ? "confirmButton" : "cancelButton"));
+        setupClick(question->findChild<RoleButton *>(confirm ? "confirmButton" : "cancelButton"));
         // Gone from the overlay, so that the next question is not mistaken for it.
         return oz::test::waitUntil([&] { return !closing; }, 5000);
     }

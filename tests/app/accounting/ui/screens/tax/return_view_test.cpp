@@ -31,7 +31,7 @@ protected:
     }
 
     [[nodiscard]] AcPanel *returnPanel() const { return view->findChild<AcPanel *>(QStringLiteral("returnPanel")); }
-    [[nodiscard]] AcButton *action() const { return view->findChild<AcButton *>(QStringLiteral("returnAction")); }
+    [[nodiscard]] RoleButton *action() const { return view->findChild<RoleButton *>(QStringLiteral("returnAction")); }
 
     [[nodiscard]] QStringList figures() const
     {
@@ -129,7 +129,7 @@ TEST_F(ReturnViewTest, TheSupportingTransactionsShowOnDemandAndExportWhetherShow
 
     const QString path = QDir(host.documentsPath()).filePath(QStringLiteral("tax-20260101-20260331.csv"));
     host.setSavePath(path);
-    kit_test::click(view->findChild<AcButton *>(QStringLiteral("returnExport")));
+    kit_test::click(view->findChild<RoleButton *>(QStringLiteral("returnExport")));
     ASSERT_TRUE(waitForToast("Exported to " + path));
     EXPECT_EQ(host.fileDialogs().at(0).suggestedName, "tax-20260101-20260331.csv");
     QFile file(path);
@@ -139,13 +139,13 @@ TEST_F(ReturnViewTest, TheSupportingTransactionsShowOnDemandAndExportWhetherShow
                               "05/03/2026,INV-0001,Shop front banner,Gulf Print Co,SR,sales,30000.00,1500.00\r\n"
                               "10/03/2026,BILL-0004,Vinyl rolls,,SR,purchases,6000.00,300.00");
 
-    auto *toggle = view->findChild<AcButton *>(QStringLiteral("returnToggleTransactions"));
+    auto *toggle = view->findChild<RoleButton *>(QStringLiteral("returnToggleTransactions"));
     EXPECT_EQ(toggle->text(), "Show");
     kit_test::click(toggle);
     auto *table = waitForChild<AcTable<TaxTransaction>>(view, QStringLiteral("returnTransactions"));
     ASSERT_NE(table, nullptr);
     EXPECT_EQ(table->rows().size(), 2u);
-    toggle = view->findChild<AcButton *>(QStringLiteral("returnToggleTransactions"));
+    toggle = view->findChild<RoleButton *>(QStringLiteral("returnToggleTransactions"));
     EXPECT_EQ(toggle->text(), "Hide");
 
     // The choice stays with the view when it shows another period.
@@ -153,7 +153,7 @@ TEST_F(ReturnViewTest, TheSupportingTransactionsShowOnDemandAndExportWhetherShow
     ASSERT_TRUE(oz::test::waitUntil([this] { return returnPanel() && returnPanel()->subtitle().startsWith("Period"); }, 5000));
     EXPECT_TRUE(view->transactionsShown());
     EXPECT_NE(view->findChild<QWidget *>(QStringLiteral("returnTransactions")), nullptr);
-    kit_test::click(view->findChild<AcButton *>(QStringLiteral("returnToggleTransactions")));
+    kit_test::click(view->findChild<RoleButton *>(QStringLiteral("returnToggleTransactions")));
     ASSERT_TRUE(oz::test::waitUntil([this] { return view->findChild<QWidget *>(QStringLiteral("returnTransactions")) == nullptr; }, 5000));
 }
 
@@ -161,7 +161,7 @@ TEST_F(ReturnViewTest, BesideThePeriodListTheTransactionsKeepTheirWidthAndShowDa
 {
     // The room the tax screen leaves the view at 1280 beside the shell's navigation and the periods.
     openReturn(endedQuarter(), 660);
-    kit_test::click(view->findChild<AcButton *>(QStringLiteral("returnToggleTransactions")));
+    kit_test::click(view->findChild<RoleButton *>(QStringLiteral("returnToggleTransactions")));
     auto *table = waitForChild<AcTable<TaxTransaction>>(view, QStringLiteral("returnTransactions"));
     ASSERT_NE(table, nullptr);
     oz::test::runUntilIdle();
@@ -182,7 +182,7 @@ TEST_F(ReturnViewTest, APeriodWithoutTaxedPostingsSaysSoAndShowsTheEmptyTable)
     books.answer(QStringLiteral("tax.transactions"), "[]");
     openReturn(endedQuarter());
     EXPECT_EQ(view->findChild<AcPanel *>(QStringLiteral("returnTransactionsPanel"))->subtitle(), "0 taxed postings in the period");
-    kit_test::click(view->findChild<AcButton *>(QStringLiteral("returnToggleTransactions")));
+    kit_test::click(view->findChild<RoleButton *>(QStringLiteral("returnToggleTransactions")));
     auto *table = waitForChild<AcTable<TaxTransaction>>(view, QStringLiteral("returnTransactions"));
     ASSERT_NE(table, nullptr);
     EXPECT_TRUE(table->rows().empty());

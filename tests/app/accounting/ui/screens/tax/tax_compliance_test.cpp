@@ -131,9 +131,9 @@ TEST_F(TaxComplianceViewTest, TheCheckReadsTheBooksAndItsButtonsOpenTheirSection
     EXPECT_EQ(panelTitle(view->findChild<AcPanel *>(QStringLiteral("complianceRules"))), "United Arab Emirates – VAT rules");
     EXPECT_EQ(labelText(view, QStringLiteral("regimeFactValue_2")), "Quarterly, due 28 days after the end of the tax period");
 
-    kit_test::click(view->findChild<AcButton *>(QStringLiteral("complianceAction_1")));
+    kit_test::click(view->findChild<RoleButton *>(QStringLiteral("complianceAction_1")));
     EXPECT_EQ(container.ref().read(sectionProvider), AcSection::contacts);
-    kit_test::click(view->findChild<AcButton *>(QStringLiteral("complianceAction_3")));
+    kit_test::click(view->findChild<RoleButton *>(QStringLiteral("complianceAction_3")));
     EXPECT_EQ(container.ref().read(sectionProvider), AcSection::settings);
 }
 
@@ -145,8 +145,8 @@ TEST_F(TaxComplianceViewTest, ContactsIsOfferedOnlyWhileSomeoneLacksANumber)
     screen->setTab(TaxTab::compliance);
     TaxComplianceView *view = screen->compliance();
     ASSERT_TRUE(oz::test::waitUntil([view] { return !view->checks().at(1).detail.isEmpty() && view->checks().at(1).passes; }, 5000));
-    EXPECT_EQ(view->findChild<AcButton *>(QStringLiteral("complianceAction_1")), nullptr);
-    EXPECT_NE(view->findChild<AcButton *>(QStringLiteral("complianceAction_0")), nullptr);
+    EXPECT_EQ(view->findChild<RoleButton *>(QStringLiteral("complianceAction_1")), nullptr);
+    EXPECT_NE(view->findChild<RoleButton *>(QStringLiteral("complianceAction_0")), nullptr);
 }
 
 } // namespace

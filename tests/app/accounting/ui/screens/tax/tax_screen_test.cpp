@@ -47,10 +47,10 @@ TEST_F(TaxScreenTest, TheHeaderNamesTheRegimeAndItsFilingAndAsksForTheLastSevenP
     openScreen();
     EXPECT_EQ(lastBody(QStringLiteral("tax.periods")).dump(), R"({"back":7})");
     EXPECT_EQ(screen->subtitle(), "VAT · Federal Tax Authority (FTA) · quarterly returns, due 28 days after the end of the tax period");
-    EXPECT_EQ(screen->header()->findChild<AcButton *>(QStringLiteral("newTaxCode")), nullptr);
+    EXPECT_EQ(screen->header()->findChild<RoleButton *>(QStringLiteral("newTaxCode")), nullptr);
 
     screen->setTab(TaxTab::codes);
-    auto *add = screen->header()->findChild<AcButton *>(QStringLiteral("newTaxCode"));
+    auto *add = screen->header()->findChild<RoleButton *>(QStringLiteral("newTaxCode"));
     ASSERT_NE(add, nullptr);
     EXPECT_EQ(add->text(), "New tax code");
     ASSERT_NE(screen->codeList(), nullptr);
@@ -61,7 +61,7 @@ TEST_F(TaxScreenTest, TheHeaderNamesTheRegimeAndItsFilingAndAsksForTheLastSevenP
     closeAcDialog(shownDialog());
 
     screen->setTab(TaxTab::compliance);
-    EXPECT_EQ(screen->header()->findChild<AcButton *>(QStringLiteral("newTaxCode")), nullptr);
+    EXPECT_EQ(screen->header()->findChild<RoleButton *>(QStringLiteral("newTaxCode")), nullptr);
     EXPECT_EQ(screen->codeList(), nullptr);
     ASSERT_NE(screen->compliance(), nullptr);
 }

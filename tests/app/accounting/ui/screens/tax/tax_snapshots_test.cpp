@@ -67,21 +67,21 @@ TEST_F(TaxSnapshotsTest, TheReturnTheDialogsAndTheCodesInBothLooks)
 
         ReturnView *filed = showReturn(filedQuarter(110000), 1280);
         shoot(QStringLiteral("filed_changed"), dark, 1280);
-        kit_test::click(filed->findChild<AcButton *>(QStringLiteral("returnAction")));
+        kit_test::click(filed->findChild<RoleButton *>(QStringLiteral("returnAction")));
         ASSERT_NE(waitForDialog<PayReturnDialog>(), nullptr);
         shoot(QStringLiteral("pay_dialog"), dark, 1280);
         closeDialog();
         navigator.pop();
 
         ReturnView *ended = showReturn(endedQuarter(), 1280);
-        kit_test::click(ended->findChild<AcButton *>(QStringLiteral("returnAction")));
+        kit_test::click(ended->findChild<RoleButton *>(QStringLiteral("returnAction")));
         ASSERT_NE(waitForDialog<FileDialog>(), nullptr);
         shoot(QStringLiteral("file_dialog"), dark, 1280);
         closeDialog();
         navigator.pop();
 
         ReturnView *open = showReturn(openPeriod(), 1280);
-        kit_test::click(open->findChild<AcButton *>(QStringLiteral("returnToggleTransactions")));
+        kit_test::click(open->findChild<RoleButton *>(QStringLiteral("returnToggleTransactions")));
         ASSERT_NE(waitForChild<QWidget>(open, QStringLiteral("returnTransactions")), nullptr);
         shoot(QStringLiteral("open_period"), dark, 1280);
         navigator.pop();

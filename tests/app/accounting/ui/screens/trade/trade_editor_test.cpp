@@ -86,13 +86,13 @@ TEST_P(TradeEditorTest, AChangedDraftIsAskedAboutBeforeItIsDroppedAndCancelKeeps
     retype(description, "Shop banner");
     ASSERT_TRUE(editor->isDirty());
 
-    editor->findChild<AcButton *>(GetParam().parts + "Cancel")->click();
+    editor->findChild<RoleButton *>(GetParam().parts + "Cancel")->click();
     ASSERT_TRUE(oz::test::waitUntil([this] { return question() != nullptr; }));
     answer("cancelButton");
     EXPECT_EQ(section->currentPage(), editor);
     EXPECT_EQ(description->text(), "Shop banner");
 
-    editor->findChild<AcButton *>(GetParam().parts + "Cancel")->click();
+    editor->findChild<RoleButton *>(GetParam().parts + "Cancel")->click();
     ASSERT_TRUE(oz::test::waitUntil([this] { return question() != nullptr; }));
     answer("otherButton");
     EXPECT_EQ(section->depth(), 1) << "Discard drops the draft and leaves";
@@ -102,7 +102,7 @@ TEST_P(TradeEditorTest, AnUntouchedDraftLeavesWithoutAQuestion)
 {
     openEditor();
     EXPECT_FALSE(editor->isDirty());
-    editor->findChild<AcButton *>(GetParam().parts + "Cancel")->click();
+    editor->findChild<RoleButton *>(GetParam().parts + "Cancel")->click();
     settle();
     EXPECT_FALSE(question());
     EXPECT_EQ(section->depth(), 1);

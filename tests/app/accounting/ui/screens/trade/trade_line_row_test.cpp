@@ -47,7 +47,7 @@ protected:
     // Presses "Add a line" from the keyboard: focused, then Space.
     void addLineByKeyboard()
     {
-        auto *addALine = editor->findChild<AcButton *>(QStringLiteral("lineItemsAddALine"));
+        auto *addALine = editor->findChild<RoleButton *>(QStringLiteral("lineItemsAddALine"));
         ASSERT_TRUE(addALine);
         const std::size_t before = rows().size();
         addALine->setFocus();

@@ -2,7 +2,7 @@
 // A sale product as the quotation catalog sees it: its pricing method, base rate, minimum
 // charge and the parameters a quote line must or may supply; and the option groups whose
 // options carry rates of their own. Missing flags and lists take the catalog's defaults.
-#include "accounting/src/services/pricing_method.h"
+#include "accounting/src/domain/pricing_method.h"
 
 #include <toolkit/json/json.h>
 #include <toolkit/json/json_node.h>

@@ -1,4 +1,4 @@
-#include "accounting/src/services/document_bundle.h"
+#include "accounting/src/domain/document_bundle.h"
 
 #include "accounting/src/data/reply_values.h"
 #include "accounting/src/data/row_decoding.h"

@@ -1,4 +1,4 @@
-#include "accounting/src/services/catalog_product.h"
+#include "accounting/src/domain/catalog_product.h"
 
 #include "core/wire/json_writer.h"
 #include "core/wire/record_rules.h"

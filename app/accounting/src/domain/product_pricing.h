@@ -3,8 +3,8 @@
 // are real numbers of MAJOR units here, unlike the minor units the catalog reads back. The
 // wire form trims texts: a blank quote text or category goes as null, a blank label as the
 // code.
-#include "accounting/src/services/catalog_product.h"
-#include "accounting/src/services/pricing_method.h"
+#include "accounting/src/domain/catalog_product.h"
+#include "accounting/src/domain/pricing_method.h"
 
 #include <toolkit/json/json.h>
 

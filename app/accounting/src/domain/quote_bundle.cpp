@@ -1,4 +1,4 @@
-#include "accounting/src/services/quote_bundle.h"
+#include "accounting/src/domain/quote_bundle.h"
 
 #include "accounting/src/data/reply_values.h"
 

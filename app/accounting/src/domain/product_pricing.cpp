@@ -1,4 +1,4 @@
-#include "accounting/src/services/product_pricing.h"
+#include "accounting/src/domain/product_pricing.h"
 
 #include "core/wire/json_writer.h"
 

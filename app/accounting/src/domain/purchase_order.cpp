@@ -1,4 +1,4 @@
-#include "accounting/src/services/purchase_order.h"
+#include "accounting/src/domain/purchase_order.h"
 
 #include "accounting/src/data/reply_values.h"
 

@@ -1,4 +1,4 @@
-#include "accounting/src/services/company_logo.h"
+#include "accounting/src/domain/company_logo.h"
 
 #include "accounting/src/data/reply_values.h"
 

@@ -1,4 +1,4 @@
-#include "accounting/src/services/pricing_method.h"
+#include "accounting/src/domain/pricing_method.h"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "accounting/src/services/quote.h"
+#include "accounting/src/domain/quote.h"
 
 #include "accounting/src/data/dates.h"
 #include "accounting/src/data/reply_values.h"

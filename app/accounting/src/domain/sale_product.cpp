@@ -1,4 +1,4 @@
-#include "accounting/src/services/sale_product.h"
+#include "accounting/src/domain/sale_product.h"
 
 #include "accounting/src/data/reply_values.h"
 #include "accounting/src/data/wire_args.h"

@@ -3,8 +3,8 @@
 // invoice made from it, if any.
 #include "accounting/src/data/schema/contact.h"
 #include "accounting/src/data/schema/trade_document.h"
-#include "accounting/src/services/quote.h"
-#include "accounting/src/services/quote_line.h"
+#include "accounting/src/domain/quote.h"
+#include "accounting/src/domain/quote_line.h"
 
 #include <toolkit/json/json_node.h>
 

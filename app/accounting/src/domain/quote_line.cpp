@@ -1,4 +1,4 @@
-#include "accounting/src/services/quote_line.h"
+#include "accounting/src/domain/quote_line.h"
 
 #include "core/wire/record_rules.h"
 
