@@ -385,7 +385,7 @@ TEST_F(AdminShellTest, AccountsRightAfterSignInOffersTheOrganizationsNameAndCrea
     auto *legalName = setup->findChild<accounting::AcTextField *>(QStringLiteral("setupLegalName"));
     ASSERT_TRUE(legalName);
     EXPECT_EQ(legalName->text(), "  Acme Print Works ");
-    auto *create = setup->findChild<accounting::RoleButton *>(QStringLiteral("setupCreate"));
+    auto *create = setup->findChild<RoleButton *>(QStringLiteral("setupCreate"));
     ASSERT_TRUE(create);
     QTest::mouseClick(create, Qt::LeftButton, {}, create->rect().center());
     const auto sentSetup = [this] {

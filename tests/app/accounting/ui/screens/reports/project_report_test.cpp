@@ -52,21 +52,22 @@ TEST_F(ProjectReportTest, TheMostProfitableComeFirstAndALossShowsInRedParenthese
     books.answer(QStringLiteral("directory.projectContacts"), R"({"proj-P2":["c1"],"proj-P3":["gone"]})");
     ReportPage *page = openReport(FinancialReport::projects);
     ASSERT_TRUE(waitForRows(page));
-    AcTable<ProjectFinancials> *table = tableOf(page);
-    ASSERT_TRUE(table);
+    // The page draws its table anew as the contacts arrive: each look finds the one shown.
+    const auto table = [page] { return tableOf(page); };
+    ASSERT_TRUE(table());
     std::vector<QString> order;
     for (int row = 0; row < 3; ++row)
-        order.push_back(table->shownRow(row)->project.id);
+        order.push_back(table()->shownRow(row)->project.id);
     EXPECT_EQ(order, (std::vector<QString>{"proj-P2", "proj-P1", "proj-P3"}));
-    ASSERT_TRUE(oz::test::waitUntil([table] { return table->shownCells(0).at(1).content == "Gulf Print Co"; }, 5000));
-    EXPECT_EQ(table->shownCells(2).at(1).content, "–") << "a project whose contacts are all unknown";
-    const std::vector<AcCell> loss = table->shownCells(1);
+    ASSERT_TRUE(oz::test::waitUntil([table] { return table() && table()->shownCells(0).at(1).content == "Gulf Print Co"; }, 5000));
+    EXPECT_EQ(table()->shownCells(2).at(1).content, "–") << "a project whose contacts are all unknown";
+    const std::vector<AcCell> loss = table()->shownCells(1);
     EXPECT_EQ(loss.at(0).content, "P1 · Shopfront P1");
     EXPECT_EQ(loss.at(5).content, "(1.00)");
     EXPECT_TRUE(loss.at(5).negative);
     EXPECT_EQ(loss.at(6).content, "-10.0%");
-    EXPECT_EQ(table->shownCells(2).at(6).content, "–");
-    EXPECT_EQ(table->countLine(), "3 records");
+    EXPECT_EQ(table()->shownCells(2).at(6).content, "–");
+    EXPECT_EQ(table()->countLine(), "3 records");
     EXPECT_EQ(csvTexts(page), QStringList({"Code,Project,Revenue,Cost of sales,Overheads,Profit,Margin %",
                                            "P2,Shopfront P2,500.00,100.00,50.00,350.00,70.0",
                                            "P1,Shopfront P1,10.00,4.00,7.00,-1.00,-10.0", "P3,Shopfront P3,0.00,0.00,25.00,-25.00,"}));
@@ -76,7 +77,7 @@ TEST_F(ProjectReportTest, TheMostProfitableComeFirstAndALossShowsInRedParenthese
     EXPECT_FALSE(footer.cells.at(6).has_value()) << "no total margin";
 
     // Outside the module's links the project's page is the placeholder of the link.
-    QTest::mouseClick(table->body()->viewport(), Qt::LeftButton, {}, table->rowRect(0).center());
+    QTest::mouseClick(table()->body()->viewport(), Qt::LeftButton, {}, table()->rowRect(0).center());
     ASSERT_TRUE(oz::test::waitUntil([this] {
         const auto *placeholder = qobject_cast<const ScreenPlaceholder *>(section->currentPage());
         return placeholder && placeholder->title() == "Project";
