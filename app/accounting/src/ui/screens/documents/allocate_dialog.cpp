@@ -150,6 +150,7 @@ void AllocateDialog::showError(const std::optional<QString> &error)
 QCoro::Task<> AllocateDialog::allocate()
 {
     AllocationReading reading = readAllocations(m_open, m_texts, m_money);
+    const QString success = QStringLiteral("Allocated ") + m_money.format(reading.total());
     OnAccountAllocation allocation{
         .payment = m_payment, .allocations = std::move(reading.allocations), .date = m_date, .money = m_money};
     if (const std::optional<QString> error = reading.error ? reading.error : allocationRefusal(allocation)) {
@@ -159,7 +160,6 @@ QCoro::Task<> AllocateDialog::allocate()
     m_saving = true;
     m_allocate->setBusy(true);
     showError(std::nullopt);
-    const QString success = QStringLiteral("Allocated ") + m_money.format(allocation.allocatedMinor());
     QCoro::Task<> call = allocateOnAccount(m_ref, std::move(allocation));
     const bool allocated = co_await tk::guarded(this, runGuarded(m_dialog, std::move(call), success));
     m_saving = false;

@@ -128,11 +128,6 @@ DocumentsScreen::DocumentsScreen(tk::Ref ref, bool sales, QWidget *parent)
 
 DocumentsScreen::~DocumentsScreen() = default;
 
-QString DocumentsScreen::title() const
-{
-    return m_sales ? QStringLiteral("Sales") : QStringLiteral("Purchases");
-}
-
 void DocumentsScreen::setKind(std::optional<DocumentKind> kind)
 {
     m_filter.kind = kind;

@@ -33,7 +33,7 @@ public:
     ~DocumentsScreen() override;
 
     [[nodiscard]] bool isSales() const { return m_sales; }
-    [[nodiscard]] QString title() const;
+    [[nodiscard]] QString title() const { return m_sales ? QStringLiteral("Sales") : QStringLiteral("Purchases"); }
     [[nodiscard]] std::vector<AcCsvRow> exportRows() const override;
 
     void setKind(std::optional<DocumentKind> kind);

@@ -28,11 +28,6 @@ QList<ScannedPage *> PdfPages::pages() const
     return findChildren<ScannedPage *>(Qt::FindDirectChildrenOnly);
 }
 
-bool PdfPages::hasFailed() const
-{
-    return m_rasterizer->phase().hasError();
-}
-
 void PdfPages::render()
 {
     const tk::AsyncValue<std::vector<QImage>> &phase = m_rasterizer->phase();

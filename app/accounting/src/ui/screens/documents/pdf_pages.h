@@ -4,6 +4,7 @@
 // (the bill itself is still read and reviewed). It renders the drawing's phase as its
 // rasteriser holds it; drawing stops when the view goes.
 #include "accounting/src/intents/document_intents.h"
+#include "accounting/src/ui/pdf/pdf_rasterizer.h"
 
 #include <QWidget>
 
@@ -12,7 +13,6 @@ class QVBoxLayout;
 
 namespace oz::accounting {
 
-class PdfRasterizer;
 class ScannedPage;
 
 class PdfPages final : public QWidget
@@ -22,7 +22,7 @@ public:
     explicit PdfPages(const ScanUpload &pdf, QWidget *parent = nullptr);
 
     [[nodiscard]] QList<ScannedPage *> pages() const;
-    [[nodiscard]] bool hasFailed() const;
+    [[nodiscard]] bool hasFailed() const { return m_rasterizer->phase().hasError(); }
 
 private:
     void render();

@@ -1,6 +1,5 @@
 #include "accounting/src/ui/screens/trade/trade_list.h"
 
-#include "accounting/src/providers/lookups.h"
 #include "accounting/src/ui/kit/ac_button.h"
 #include "accounting/src/ui/kit/ac_empty_state.h"
 #include "accounting/src/ui/kit/ac_filter_bar.h"
@@ -86,8 +85,6 @@ TradeList::TradeList(tk::Ref ref, TradeListLook look, QWidget *parent)
     m_empty = holder;
 }
 
-TradeList::~TradeList() = default;
-
 void TradeList::layOut(std::vector<QWidget *> actions, QWidget *above, std::vector<QWidget *> tabs)
 {
     auto *exportButton = acButton(QStringLiteral("Export"), ButtonRole::secondary,
@@ -101,13 +98,6 @@ void TradeList::layOut(std::vector<QWidget *> actions, QWidget *above, std::vect
         acListPage(this, {m_header, m_figures, above, filters}, m_async);
     else
         acListPage(this, {m_header, m_figures, filters}, m_async);
-}
-
-std::optional<QString> TradeList::emptyTitle() const
-{
-    if (!listsNothing())
-        return std::nullopt;
-    return holdsNone() ? m_look.noneTitle : m_look.noMatchTitle;
 }
 
 void TradeList::setQuery(const QString &text)

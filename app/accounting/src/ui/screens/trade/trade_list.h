@@ -10,6 +10,7 @@
 // calls layOut() in its constructor:
 //
 //   class QuotesScreen final : public TradeListOf<Quote> { … };
+#include "accounting/src/providers/lookups.h"
 #include "accounting/src/ui/kit/ac_async.h"
 #include "accounting/src/ui/kit/ac_csv.h"
 #include "accounting/src/ui/kit/ac_icon.h"
@@ -31,7 +32,6 @@ namespace oz::accounting {
 class AcKpiStrip;
 class AcPageHeader;
 class AcSearchField;
-class Lookups;
 
 struct TradeListLook {
     // The page's name.
@@ -55,14 +55,19 @@ class TradeList : public QWidget
 {
     Q_OBJECT
 public:
-    ~TradeList() override;
+    ~TradeList() override = default;
 
     [[nodiscard]] AcPageHeader *header() const { return m_header; }
     [[nodiscard]] AcKpiStrip *figures() const { return m_figures; }
     [[nodiscard]] AcSearchField *search() const { return m_search; }
     [[nodiscard]] AcAsync *body() const { return m_async; }
     // The title of the empty state on show: none while rows are listed.
-    [[nodiscard]] std::optional<QString> emptyTitle() const;
+    [[nodiscard]] std::optional<QString> emptyTitle() const
+    {
+        if (!listsNothing())
+            return std::nullopt;
+        return holdsNone() ? m_look.noneTitle : m_look.noMatchTitle;
+    }
     // What "Export" writes: the header and the listed rows in the books' order.
     [[nodiscard]] virtual std::vector<AcCsvRow> exportRows() const = 0;
 
