@@ -175,7 +175,7 @@ QCoro::Task<> applyDocumentCredit(tk::Ref ref, CreditApplication application)
 
 namespace {
 
-qint64 allocatedTotal(const std::vector<AllocationInput> &allocations)
+qint64 allocationsSum(const std::vector<AllocationInput> &allocations)
 {
     return std::accumulate(allocations.begin(), allocations.end(), qint64(0),
                            [](qint64 sum, const AllocationInput &allocation) { return sum + allocation.amountMinor; });
@@ -185,7 +185,7 @@ qint64 allocatedTotal(const std::vector<AllocationInput> &allocations)
 
 qint64 OnAccountAllocation::allocatedMinor() const
 {
-    return allocatedTotal(allocations);
+    return allocationsSum(allocations);
 }
 
 std::optional<QString> allocationRefusal(const OnAccountAllocation &allocation)
@@ -207,7 +207,7 @@ QCoro::Task<> allocateOnAccount(tk::Ref ref, OnAccountAllocation allocation)
 
 qint64 ContactPayment::allocatedMinor() const
 {
-    return allocatedTotal(allocations);
+    return allocationsSum(allocations);
 }
 
 std::optional<QString> contactPaymentRefusal(const ContactPayment &payment)
