@@ -10,6 +10,7 @@
 #include "screens/tasks/task_table.h"
 
 #include "bench/longest_gui_block.h"
+#include "bench/peak_rss.h"
 #include "bench/task_body_cache.h"
 #include "bench/screen_bench_main.h"
 
@@ -48,9 +49,11 @@ oz::BoardView *shownBoard(QWidget &window, const oz::TaskBodyInputs &inputs, con
     return board;
 }
 
+// `loaded`: the tasks each lane holds; a lane's reply is the whole lane, as the program has it
+// once the board asked for each lane's first page.
 void BoardFromConstructionToFirstFrame(benchmark::State &state)
 {
-    const oz::FilteredTaskCacheState cache = cacheOf(spread(kTasks), 50);
+    const oz::FilteredTaskCacheState cache = cacheOf(spread(kTasks), int(state.range(0)));
     const oz::TaskBodyInputs inputs = benchInputs();
     for (auto _ : state) {
         QWidget window;
@@ -63,6 +66,10 @@ void BoardFromConstructionToFirstFrame(benchmark::State &state)
         window.show();
         paintNow(window);
         state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
+        int measured = 0;
+        for (oz::KanbanLane *lane : board->shownLanes())
+            measured += lane->measuredCards();
+        state.counters["cards measured"] = measured;
     }
     state.counters["aim ms (the first time)"] = 60;
 }
@@ -150,9 +157,12 @@ void WidgetsAndABurstOfChanges(benchmark::State &state)
     state.counters["widgets for 10 tasks"] = widgetsFor(10);
     state.counters["widgets for 10000 tasks"] = widgetsFor(kTasks);
 
-    oz::FilteredTaskCacheState cache = cacheOf(spread(kTasks), 200);
+    // Every lane whole, as the program holds them with the board open.
+    oz::FilteredTaskCacheState cache = cacheOf(spread(kTasks), kTasks);
     QWidget window;
     oz::BoardView *board = shownBoard(window, inputs, cache);
+    state.counters["peak RSS MB, 10000 tasks shown"] = peakRssMb();
+    state.counters["aim RSS MB"] = 100;
     double longest = 0;
     for (auto _ : state) {
         for (int change = 0; change < 1'000; ++change) {
@@ -223,7 +233,7 @@ void DrawerAnimationFrame(benchmark::State &state)
     state.counters["longest frame ms"] = double(longestNs) / 1e6;
 }
 
-BENCHMARK(BoardFromConstructionToFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BoardFromConstructionToFirstFrame)->Arg(50)->Arg(kTasks)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(ListBoardList)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(ScrollALaneOneScreen)->Arg(300)->Arg(3'000)->Arg(30'000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(60);
 BENCHMARK(APageArrivingRepaintsItsLaneOnly)->Unit(benchmark::kMillisecond)->Iterations(5);

@@ -63,7 +63,8 @@ const QByteArray &replyBody()
 std::vector<JournalLine> rowsOfBody(const QByteArray &body)
 {
     auto decode = &oz::accounting::rowsOf<JournalLine>;
-    return std::move(*oz::accounting::decodeBooksReply(200, body, false, decode).value);
+    const oz::accounting::DecodedBooksReply decoded = oz::accounting::decodeBooksReply(200, body, false, decode);
+    return std::move(*std::static_pointer_cast<std::vector<JournalLine>>(decoded.value));
 }
 
 void DecodeJournalLinesReply(benchmark::State &state)

@@ -228,13 +228,36 @@ QCoro::Task<> MaterialNotifier::deleteAndReload(QString materialId)
         std::rethrow_exception(refused);
 }
 
-QCoro::Task<StockTransaction> MaterialNotifier::stockInAndReload(QString materialId, double quantity, std::optional<QString> notes)
+template<class T>
+QCoro::Task<T> MaterialNotifier::reloadingAfter(QCoro::Task<T> change)
 {
-    auto recording = stockIn(std::move(materialId), quantity, std::move(notes));
-    StockTransaction transaction = co_await recording;
+    T result = co_await std::move(change);
     auto reloading = tk::guarded(this, fetchMaterials());
     co_await reloading;
-    co_return transaction;
+    co_return result;
+}
+
+QCoro::Task<StockTransaction> MaterialNotifier::stockInAndReload(QString materialId, double quantity, std::optional<QString> notes)
+{
+    return reloadingAfter(stockIn(std::move(materialId), quantity, std::move(notes)));
+}
+
+QCoro::Task<StockTransaction> MaterialNotifier::stockOutAndReload(QString scanned, double quantity, std::optional<QString> notes)
+{
+    return reloadingAfter(stockOut(std::move(scanned), quantity, std::move(notes)));
+}
+
+QCoro::Task<MaterialModel> MaterialNotifier::createAndReload(MaterialModel material)
+{
+    return reloadingAfter(createMaterial(std::move(material)));
+}
+
+QCoro::Task<> MaterialNotifier::updateAndReload(QString materialId, tk::Json changes)
+{
+    auto updating = updateMaterial(std::move(materialId), std::move(changes));
+    co_await updating;
+    auto reloading = tk::guarded(this, fetchMaterials());
+    co_await reloading;
 }
 
 QCoro::Task<StockTransaction> MaterialNotifier::stockIn(QString materialId, double quantity, std::optional<QString> notes)

@@ -40,6 +40,10 @@ public:
     [[nodiscard]] QCoro::Task<MaterialResponse> fetchMaterialResponseByBarcode(QString scanned);
     // A held material of the same name, in any letter case, is returned and nothing is sent.
     [[nodiscard]] QCoro::Task<MaterialModel> createMaterial(MaterialModel material);
+    // The workspace's create and edit: saved, then the list loaded again for the server's own
+    // figures; a failure goes to the caller and loads nothing.
+    [[nodiscard]] QCoro::Task<MaterialModel> createAndReload(MaterialModel material);
+    [[nodiscard]] QCoro::Task<> updateAndReload(QString materialId, tk::Json changes);
     // One row goes through createMaterial; two or more in one request, without the name check.
     // Returns the whole new list: the created materials first, then those held before.
     [[nodiscard]] QCoro::Task<std::vector<MaterialModel>> createMaterials(std::vector<MaterialModel> materials);
@@ -55,6 +59,8 @@ public:
     // The list page's receipt of a batch: recorded, then the list loaded again for the server's
     // own stock figures.
     [[nodiscard]] QCoro::Task<StockTransaction> stockInAndReload(QString materialId, double quantity, std::optional<QString> notes = {});
+    // The workspace's write-off from a batch (its barcode): recorded, then the list loaded again.
+    [[nodiscard]] QCoro::Task<StockTransaction> stockOutAndReload(QString scanned, double quantity, std::optional<QString> notes = {});
 
 private:
     // Publishes the loading flag, awaits `request` and, when it fails, clears the flag before
@@ -65,6 +71,9 @@ private:
     [[nodiscard]] QCoro::Task<MaterialModel> heldOrFetched(std::function<bool(const MaterialModel &)> matches,
                                                            std::function<QCoro::Task<MaterialModel>()> fetch);
     void setMaterialPhase(const QString &materialId, LoadPhase phase);
+    // Awaits the change, then loads the list again; a failed change loads nothing.
+    template<class T>
+    [[nodiscard]] QCoro::Task<T> reloadingAfter(QCoro::Task<T> change);
     [[nodiscard]] QCoro::Task<StockTransaction> recordStock(QCoro::Task<StockTransaction> request, double signedQuantity);
 
     std::shared_ptr<const MaterialRepo> m_repo;

@@ -2,7 +2,6 @@
 
 #include "core/api/websocket_clients/message_web_socket_client.h"
 #include "core/models/current_user.h"
-#include "core/models/task.h"
 #include "utils/exception_text.h"
 
 #include <toolkit/async/guarded.h>
@@ -39,9 +38,46 @@ MessageNotifier::MessageNotifier(std::shared_ptr<const MessageRepo> repo, std::s
             [this](const QString &text) { apply({.error = text, .isLoading = false}); }, Qt::QueuedConnection);
 }
 
-QCoro::Task<int> MessageNotifier::getMessagesByTask(const Task &task)
+QCoro::Task<> MessageNotifier::openDiscussion(int taskId, std::optional<int> lastMessageId)
 {
-    return catchUp(task.id(), task.lastMessageId);
+    if (!lastMessageId || !state().messagesOfTask(taskId).empty()) {
+        setPhase(taskId, &DiscussionLoads::recent, LoadPhase::loaded());
+        co_return;
+    }
+    auto opening = withPhase(taskId, &DiscussionLoads::recent, catchUp(taskId, lastMessageId));
+    co_await opening;
+}
+
+QCoro::Task<> MessageNotifier::pageNewer(int messageId, int taskId)
+{
+    if (state().discussionOf(taskId).newer.isLoading())
+        co_return;
+    auto paging = withPhase(taskId, &DiscussionLoads::newer, getMessagesAfter(messageId, taskId));
+    co_await paging;
+}
+
+QCoro::Task<> MessageNotifier::pageOlder(int messageId, int taskId)
+{
+    if (state().discussionOf(taskId).older.isLoading())
+        co_return;
+    auto paging = withPhase(taskId, &DiscussionLoads::older, getMessagesBefore(messageId, taskId));
+    co_await paging;
+}
+
+template<class T>
+QCoro::Task<> MessageNotifier::withPhase(int taskId, LoadPhase DiscussionLoads::*end, QCoro::Task<T> load)
+{
+    setPhase(taskId, end, LoadPhase::loading());
+    (void)co_await tk::guarded(this, std::move(load));
+    // The window's loads never fail towards their caller: they leave their text as its error.
+    setPhase(taskId, end, state().error ? LoadPhase::failed(*state().error) : LoadPhase::loaded());
+}
+
+void MessageNotifier::setPhase(int taskId, LoadPhase DiscussionLoads::*end, LoadPhase phase)
+{
+    MessageState next = state();
+    next.discussions[taskId].*end = std::move(phase);
+    setState(std::move(next));
 }
 
 QCoro::Task<int> MessageNotifier::catchUp(int taskId, std::optional<int> lastMessageId)

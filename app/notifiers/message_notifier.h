@@ -15,11 +15,11 @@
 #include <QCoro/QCoroTask>
 
 #include <memory>
+#include <optional>
 
 namespace oz {
 
 class MessageWebSocketClient;
-class Task;
 
 class MessageNotifier final : public tk::StateNotifier<MessageState>
 {
@@ -30,9 +30,15 @@ public:
 
     MessageNotifier(std::shared_ptr<const MessageRepo> repo, std::shared_ptr<MessageWebSocketClient> client);
 
-    // Brings the window up to date for the task the discussion sheet opens, and spares that
-    // task's messages when the window is full. Yields how many messages were fetched.
-    [[nodiscard]] QCoro::Task<int> getMessagesByTask(const Task &task);
+    // A task's discussion opening, with its `recent` phase: when the window holds none of its
+    // messages and the task has some (its last message's id), the window fetches its recent
+    // ones and spares that task's messages when full; else nothing is fetched and the phase is
+    // loaded at once.
+    [[nodiscard]] QCoro::Task<> openDiscussion(int taskId, std::optional<int> lastMessageId);
+    // The page after (newer) or before (older) a message of the task, with that end's phase;
+    // while one is out at an end, another there sends nothing.
+    [[nodiscard]] QCoro::Task<> pageNewer(int messageId, int taskId);
+    [[nodiscard]] QCoro::Task<> pageOlder(int messageId, int taskId);
     [[nodiscard]] QCoro::Task<std::vector<Message>> getRecent(int taskId);
     [[nodiscard]] QCoro::Task<std::vector<Message>> getMessagesAfter(int messageId, int taskId);
     [[nodiscard]] QCoro::Task<std::vector<Message>> getMessagesBefore(int messageId, int taskId);
@@ -54,6 +60,11 @@ private:
     [[nodiscard]] QCoro::Task<std::vector<Message>> loadBatch(QCoro::Task<std::vector<Message>> request,
                                                               NewMessageState direction, const char *failure,
                                                               const char *logPrefix);
+    // Runs `load` with the phase `end` of the task's discussion: loading, then failed with the
+    // window's error when the load left one, else loaded.
+    template<class T>
+    [[nodiscard]] QCoro::Task<> withPhase(int taskId, LoadPhase DiscussionLoads::*end, QCoro::Task<T> load);
+    void setPhase(int taskId, LoadPhase DiscussionLoads::*end, LoadPhase phase);
     void onMessageChange(const MessageChangeEvent &event);
     void apply(MessageStateChange change) { setState(state().copyWith(std::move(change))); }
 

@@ -78,4 +78,10 @@ std::vector<Message> MessageState::messagesOfTask(int taskId) const
     return ofTask;
 }
 
+DiscussionLoads MessageState::discussionOf(int taskId) const
+{
+    const auto found = discussions.find(taskId);
+    return found == discussions.end() ? DiscussionLoads{} : found->second;
+}
+
 } // namespace oz

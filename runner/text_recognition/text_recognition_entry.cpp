@@ -8,6 +8,8 @@
 
 #include <QFileInfo>
 
+#include <omp.h>
+
 #include <memory>
 #include <optional>
 
@@ -58,6 +60,11 @@ extern "C" bool ozmira_text_recognition_read(const QString &path, QString *text,
         *error = QStringLiteral("cannot read the image ") + path;
         return false;
     }
+    // Tesseract splits its work over a team of OpenMP threads as wide as the machine. Readings
+    // run on the pool's workers, and a team per reading on a busy machine (several sheets, or
+    // other programs) has its threads wait on each other: 24 at once took 28 s each where one
+    // takes 0.2 s. Each reading keeps to the worker that runs it.
+    omp_set_max_active_levels(0);
     // One recogniser per call: Tesseract's objects are not shared between threads.
     tesseract::TessBaseAPI recogniser;
     if (recogniser.Init(nullptr, "eng") != 0) {

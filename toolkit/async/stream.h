@@ -12,11 +12,12 @@
 namespace tk {
 
 template<typename T>
+class StreamController;
+
+template<typename T>
 class Stream final
 {
 public:
-    explicit Stream(std::shared_ptr<detail::StreamState<T>> state) : m_state(std::move(state)) {}
-
     [[nodiscard]] bool isBroadcast() const { return m_state->broadcast; }
 
     // The listener lives until cancelled, until context is destroyed or until the end has been
@@ -25,18 +26,17 @@ public:
     StreamSubscription listen(QObject *context, std::function<void(const T &)> onData,
                               std::function<void(std::exception_ptr)> onError = {}, std::function<void()> onDone = {}) const
     {
-        auto listener = std::make_shared<typename detail::StreamState<T>::Listener>();
-        listener->context = context;
-        listener->onData = std::move(onData);
-        listener->onError = onError ? std::move(onError) : [](std::exception_ptr error) {
-            reportUnhandled(error, QStringLiteral("stream without an error handler"));
-        };
-        listener->onDone = onDone ? std::move(onDone) : [] {};
-        return StreamSubscription(m_state->addListener(std::move(listener)));
+        // The stream's events are values of T: its controller made them.
+        auto typed = [onData = std::move(onData)](const void *event) { onData(*static_cast<const T *>(event)); };
+        return StreamSubscription(m_state->listen(context, std::move(typed), std::move(onError), std::move(onDone)));
     }
 
 private:
-    std::shared_ptr<detail::StreamState<T>> m_state;
+    friend class StreamController<T>;
+
+    explicit Stream(std::shared_ptr<detail::StreamState> state) : m_state(std::move(state)) {}
+
+    std::shared_ptr<detail::StreamState> m_state;
 };
 
 } // namespace tk

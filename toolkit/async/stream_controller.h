@@ -20,9 +20,9 @@ template<typename T>
 class StreamController final
 {
 public:
-    explicit StreamController(StreamKind kind) : m_state(std::make_shared<detail::StreamState<T>>())
+    explicit StreamController(StreamKind kind)
+        : m_state(std::make_shared<detail::StreamState>(kind == StreamKind::Broadcast))
     {
-        m_state->broadcast = kind == StreamKind::Broadcast;
     }
     StreamController(const StreamController &) = delete;
     StreamController &operator=(const StreamController &) = delete;
@@ -35,46 +35,16 @@ public:
     void setOnCancel(std::function<QCoro::Task<>()> onCancel) { m_state->onCancel = std::move(onCancel); }
 
     // Adding after close() throws std::logic_error.
-    void add(T event)
-    {
-        ensureOpen();
-        m_state->post(m_state->listeners, [event = std::move(event)](auto &listener) { listener.onData(event); });
-    }
+    void add(T event) { m_state->add(std::make_shared<const T>(std::move(event))); }
 
-    void addError(std::exception_ptr error)
-    {
-        ensureOpen();
-        m_state->post(m_state->listeners, [error](auto &listener) { listener.onError(error); });
-    }
+    void addError(std::exception_ptr error) { m_state->addError(error); }
 
     // Delivers the end to the present listeners, after every event added before it. Calling it
     // again returns the same future.
-    Future<void> close()
-    {
-        if (!m_state->closed) {
-            m_state->closed = true;
-            m_state->post(
-                m_state->listeners,
-                [](auto &listener) {
-                    listener.core->active = false;
-                    listener.onDone();
-                },
-                [state = m_state] {
-                    std::erase_if(state->listeners, [](const auto &listener) { return !listener->core->active; });
-                    state->closeDone.complete();
-                });
-        }
-        return m_state->closeDone.future();
-    }
+    Future<void> close() { return m_state->close(); }
 
 private:
-    void ensureOpen() const
-    {
-        if (m_state->closed)
-            throw std::logic_error("cannot add to a closed stream");
-    }
-
-    std::shared_ptr<detail::StreamState<T>> m_state;
+    std::shared_ptr<detail::StreamState> m_state;
 };
 
 } // namespace tk

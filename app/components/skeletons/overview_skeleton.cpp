@@ -1,12 +1,15 @@
 #include "components/skeletons/overview_skeleton.h"
 
 #include "components/skeletons/skeleton_cards.h"
-#include "components/slim_scroll_area.h"
+#include "components/keep_toned.h"
+#include "core/theme/scroll_bar_rules.h"
+#include "core/theme/theme_tokens.h"
 
 #include <toolkit/layout/layout.h>
 
 #include <QHBoxLayout>
 #include <QLayout>
+#include <QScrollBar>
 
 namespace oz {
 namespace {
@@ -30,7 +33,6 @@ OverviewSkeleton::OverviewSkeleton(ScreenTheme theme, QWidget *parent) : QScroll
     setFrameShape(QFrame::NoFrame);
     setWidgetResizable(true);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    keepSlimScrollBar(this, theme, QMargins(0, 8, 4, 8));
     auto *content = new QWidget;
     auto *kpis = new QHBoxLayout;
     kpis->setContentsMargins(0, 0, 0, 0);
@@ -41,6 +43,12 @@ OverviewSkeleton::OverviewSkeleton(ScreenTheme theme, QWidget *parent) : QScroll
     content->layout()->setSpacing(0);
     content->layout()->setContentsMargins(20, 20, 20, 20);
     setWidget(content);
+    // Transparent by its attributes and slim-barred by a sheet on its bar alone: a sheet on the
+    // area would put every card under it through the style-sheet style, the most of the shell's
+    // first block.
+    viewport()->setAutoFillBackground(false);
+    content->setAutoFillBackground(false);
+    keepStyleSheet(verticalScrollBar(), [theme] { return scrollBarRules(theme(colours::kBorderStrong), QMargins(0, 8, 4, 8)); });
 }
 
 } // namespace oz

@@ -32,7 +32,6 @@
 #include "screens/delivery_dashboard/delivery_top_bar.h"
 #include "screens/delivery_dashboard/delivery_user_sheet.h"
 
-#include <toolkit/async/context_destroyed.h>
 #include <toolkit/async/guarded.h>
 #include <toolkit/async/guarded_call.h>
 #include <toolkit/async/launch.h>
@@ -46,6 +45,9 @@
 #include <QVariantAnimation>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
+
+#include <exception>
+#include <utility>
 
 namespace oz {
 
@@ -240,23 +242,15 @@ QCoro::Task<> DeliveryDashboardScreen::loadTasksAndProjects()
     QCoro::Task<> tasks = m_ref.notifier(taskNotifierProvider).loadAll();
     QCoro::Task<> projects = m_ref.notifier(projectNotifierProvider).load();
     std::exception_ptr failure;
-    try {
-        auto tasksDone = tk::guarded(this, std::move(tasks));
-        co_await tasksDone;
-    } catch (const tk::ContextDestroyed &) {
-        throw;
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    try {
-        auto projectsDone = tk::guarded(this, std::move(projects));
-        co_await projectsDone;
-    } catch (const tk::ContextDestroyed &) {
-        throw;
-    } catch (...) {
+    // Made before the awaits: GCC 12 destroys a temporary of a co_await expression twice.
+    const tk::ErrorHandler keepFirst = [&failure](std::exception_ptr error) {
         if (!failure)
-            failure = std::current_exception();
-    }
+            failure = std::move(error);
+    };
+    auto tasksDone = tk::guardedCall(tk::guarded(this, std::move(tasks)), keepFirst);
+    (void)co_await tasksDone;
+    auto projectsDone = tk::guardedCall(tk::guarded(this, std::move(projects)), keepFirst);
+    (void)co_await projectsDone;
     if (failure)
         std::rethrow_exception(failure);
 }

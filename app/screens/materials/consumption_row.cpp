@@ -114,26 +114,6 @@ void ConsumptionRow::showSecondLine(QWidget *line)
     holder->addWidget(line);
 }
 
-QString ConsumptionRow::quantityText() const
-{
-    return m_quantity->text();
-}
-
-QString ConsumptionRow::timeText() const
-{
-    return m_time->text();
-}
-
-QString ConsumptionRow::noteText() const
-{
-    return m_note ? m_note->text() : QString();
-}
-
-bool ConsumptionRow::showsTaskSkeleton() const
-{
-    return m_secondLine->findChild<QWidget *>(QStringLiteral("taskSkeleton")) != nullptr;
-}
-
 void ConsumptionRow::paintEvent(QPaintEvent *)
 {
     if (m_last)

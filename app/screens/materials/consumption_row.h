@@ -36,11 +36,6 @@ public:
     // The quantity in `unit`, the time against now, and the line under the last row left out.
     void render(const StockTransaction &consumption, const QString &unit, bool last);
 
-    [[nodiscard]] QString quantityText() const;
-    [[nodiscard]] QString timeText() const;
-    // What the second line says, when it is text (the note, or "No task linked").
-    [[nodiscard]] QString noteText() const;
-    [[nodiscard]] bool showsTaskSkeleton() const;
     // The task's line once the task is known.
     [[nodiscard]] TaskProjectLine *taskLine() const { return m_taskLine; }
 

@@ -329,20 +329,12 @@ QWidget *DesktopMaterialsManagementScreen::buildPanel()
     case DrawerMode::create:
         return new MaterialCreatePanel(m_ref,
                                        {.onClose = [this] { setState(m_state.closePanel()); },
-                                        .onSaved =
-                                            [this] {
-                                                setState(m_state.closePanel());
-                                                tk::launch(this, m_ref.notifier(materialNotifierProvider).fetchMaterials());
-                                            }},
+                                        .onSaved = [this] { setState(m_state.closePanel()); }},
                                        m_theme);
     case DrawerMode::edit:
         return new MaterialEditPanel(m_ref, *m_state.selected,
                                      {.onClose = [this] { setState(m_state.backToDetails()); },
-                                      .onSaved =
-                                          [this] {
-                                              setState(m_state.backToDetails());
-                                              tk::launch(this, m_ref.notifier(materialNotifierProvider).fetchMaterials());
-                                          },
+                                      .onSaved = [this] { setState(m_state.backToDetails()); },
                                       .onDelete = [this] { showDeleteDialog(); }},
                                      m_theme);
     case DrawerMode::details:
@@ -350,11 +342,7 @@ QWidget *DesktopMaterialsManagementScreen::buildPanel()
     }
     return new MaterialDetailPanel(m_ref, *m_state.selected,
                                    {.onClose = [this] { setState(m_state.closePanel()); },
-                                    .onStockChanged =
-                                        [this] {
-                                            tk::launch(this, m_ref.notifier(materialNotifierProvider).fetchMaterials());
-                                            render();
-                                        },
+                                    .onStockChanged = [this] { render(); },
                                     .onEdit = [this] { setState(m_state.editMaterial(*m_state.selected)); }},
                                    m_theme);
 }

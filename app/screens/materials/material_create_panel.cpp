@@ -114,7 +114,7 @@ QCoro::Task<> MaterialCreatePanel::save()
     try {
         MaterialModel material = MaterialModel::create(m_fields->nameField()->text().trimmed(),
                                                        description.isEmpty() ? std::nullopt : std::optional(description), *m_measureType, *minimum);
-        auto creation = tk::guarded(this, m_ref.notifier(materialNotifierProvider).createMaterial(std::move(material)));
+        auto creation = tk::guarded(this, m_ref.notifier(materialNotifierProvider).createAndReload(std::move(material)));
         (void)co_await creation;
     } catch (const tk::ContextDestroyed &) {
         throw;

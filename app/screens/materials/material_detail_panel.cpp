@@ -354,7 +354,7 @@ void MaterialDetailPanel::showWriteOffDialog()
 QCoro::Task<> MaterialDetailPanel::recordReceipt(double quantity, std::optional<QString> notes)
 {
     const QString unit = m_material.unitShort();
-    auto receipt = tk::guarded(this, m_ref.notifier(materialNotifierProvider).stockIn(m_material.id.value_or(QString()), quantity, std::move(notes)));
+    auto receipt = tk::guarded(this, m_ref.notifier(materialNotifierProvider).stockInAndReload(m_material.id.value_or(QString()), quantity, std::move(notes)));
     (void)co_await receipt;
     stockRecorded();
     AppToast::success(QStringLiteral("Batch received – ") + fmtStock(quantity) + QLatin1Char(' ') + unit + QStringLiteral(" added"));
@@ -365,7 +365,7 @@ QCoro::Task<> MaterialDetailPanel::recordWriteOff(double quantity, QString notes
     if (!m_selected || !m_selected->barcode)
         co_return;
     const QString unit = m_material.unitShort();
-    auto writeOff = tk::guarded(this, m_ref.notifier(materialNotifierProvider).stockOut(*m_selected->barcode, quantity, std::move(notes)));
+    auto writeOff = tk::guarded(this, m_ref.notifier(materialNotifierProvider).stockOutAndReload(*m_selected->barcode, quantity, std::move(notes)));
     (void)co_await writeOff;
     stockRecorded();
     AppToast::success(QStringLiteral("Write-off recorded – ") + fmtStock(quantity) + QLatin1Char(' ') + unit + QStringLiteral(" removed"));

@@ -159,7 +159,7 @@ QCoro::Task<> MaterialEditPanel::save()
     refresh();
     const tk::Json body = materialEditBody(m_fields->nameField()->text(), m_fields->descriptionField()->text(), m_measureType, *minimum);
     qInfo().noquote() << "updated material name: " + QString::fromStdString(body["name"].get<std::string>());
-    auto update = tk::guarded(this, m_ref.notifier(materialNotifierProvider).updateMaterial(m_material.id.value_or(QString()), body));
+    auto update = tk::guarded(this, m_ref.notifier(materialNotifierProvider).updateAndReload(m_material.id.value_or(QString()), body));
     const tk::ErrorHandler onFailure = [](std::exception_ptr error) {
         qInfo().noquote() << "Error updating material: " + tk::describeError(error);
         AppToast::error(QStringLiteral("Failed to update material"));

@@ -51,16 +51,6 @@ StockPageBar::StockPageBar(Params params, ScreenTheme theme, QWidget *parent)
     setMinimumHeight(StockBarButton::kSide + 2 * space::k8 + 1);
 }
 
-QString StockPageBar::title() const
-{
-    return m_title->text();
-}
-
-QString StockPageBar::line() const
-{
-    return m_line ? m_line->text() : QString();
-}
-
 void StockPageBar::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);

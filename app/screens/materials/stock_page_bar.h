@@ -34,8 +34,6 @@ public:
 
     StockPageBar(Params params, ScreenTheme theme, QWidget *parent = nullptr);
 
-    [[nodiscard]] QString title() const;
-    [[nodiscard]] QString line() const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -103,26 +103,6 @@ void StockSummaryCard::stylePill()
                               .arg(m_theme(ink).name(), m_theme(fill).name()));
 }
 
-QString StockSummaryCard::stockText() const
-{
-    return m_stock->text();
-}
-
-QString StockSummaryCard::pillText() const
-{
-    return m_pill->text();
-}
-
-QString StockSummaryCard::totalInText() const
-{
-    return m_totalIn->text();
-}
-
-QString StockSummaryCard::totalOutText() const
-{
-    return m_totalOut->text();
-}
-
 void StockSummaryCard::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);

@@ -19,11 +19,6 @@ public:
 
     void render(const MaterialModel &material, const StockTotals &totals);
 
-    [[nodiscard]] QString stockText() const;
-    [[nodiscard]] QString pillText() const;
-    [[nodiscard]] QString totalInText() const;
-    [[nodiscard]] QString totalOutText() const;
-
 protected:
     void paintEvent(QPaintEvent *event) override;
 

@@ -127,29 +127,9 @@ void StockTransactionCard::render(const StockTransaction &transaction, const Tex
     m_creatorBar->setVisible(!texts.creator);
 }
 
-QString StockTransactionCard::labelText() const
-{
-    return m_label->text();
-}
-
-QString StockTransactionCard::quantityText() const
-{
-    return m_quantity->text();
-}
-
 QString StockTransactionCard::quantityColourName() const
 {
     return QColor::fromRgba(m_quantityInk).name().toUpper();
-}
-
-QString StockTransactionCard::balanceText() const
-{
-    return m_balance->text();
-}
-
-QString StockTransactionCard::creatorText() const
-{
-    return m_creator->isVisibleTo(this) ? m_creator->text() : QString();
 }
 
 QString StockTransactionCard::noteBoxText() const

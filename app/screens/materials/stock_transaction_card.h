@@ -33,11 +33,7 @@ public:
 
     void render(const StockTransaction &transaction, const Texts &texts);
 
-    [[nodiscard]] QString labelText() const;
-    [[nodiscard]] QString quantityText() const;
-    [[nodiscard]] QString quantityColourName() const;
-    [[nodiscard]] QString balanceText() const;
-    [[nodiscard]] QString creatorText() const; // empty while the bar shows
+    [[nodiscard]] QString quantityColourName() const; // empty while the bar shows
     [[nodiscard]] QString noteBoxText() const; // empty without the box
 
     [[nodiscard]] QSize sizeHint() const override;

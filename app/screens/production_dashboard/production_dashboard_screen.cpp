@@ -2,7 +2,6 @@
 
 #include "components/dashboard/dash_empty_state.h"
 #include "components/dashboard/dash_icons.h"
-#include "components/dashboard_fab/dashboard_actions_fab.h"
 #include "components/dashboard_fab/dashboard_fab_mount.h"
 #include "components/keep_toned.h"
 #include "components/plain_label.h"
@@ -125,11 +124,6 @@ ProductionDashboardScreen::ProductionDashboardScreen(tk::Ref ref, ScreenTheme th
 }
 
 ProductionDashboardScreen::~ProductionDashboardScreen() = default;
-
-DashboardActionsFab *ProductionDashboardScreen::fab() const
-{
-    return m_fabMount->fab();
-}
 
 QWidget *ProductionDashboardScreen::buildContent()
 {

@@ -30,7 +30,6 @@ namespace oz {
 
 class DashCardList;
 class DashEmptyState;
-class DashboardActionsFab;
 class DashboardFabMount;
 class ProductionDashboardHeader;
 class ProductionDashboardState;
@@ -64,7 +63,6 @@ public:
     [[nodiscard]] DashEmptyState *printersEmptyState() const { return m_printersEmpty; }
     [[nodiscard]] DashEmptyState *scheduleEmptyState() const { return m_scheduleEmpty; }
     [[nodiscard]] QLabel *scheduleDateBadge() const { return m_dateBadge; }
-    [[nodiscard]] DashboardActionsFab *fab() const;
 
     // Runs the opening loads again from the first (the banner's "Try again").
     void reload();

@@ -31,11 +31,6 @@ void ProductionLoadBanner::setMessage(const QString &message)
     m_message->setText(message);
 }
 
-QString ProductionLoadBanner::message() const
-{
-    return m_message->text();
-}
-
 void ProductionLoadBanner::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);

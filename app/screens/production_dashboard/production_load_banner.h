@@ -20,7 +20,6 @@ public:
     ProductionLoadBanner(std::function<void()> onRetry, ScreenTheme theme, QWidget *parent = nullptr);
 
     void setMessage(const QString &message);
-    [[nodiscard]] QString message() const;
     [[nodiscard]] RoleButton *retryButton() const { return m_retry; }
 
 protected:

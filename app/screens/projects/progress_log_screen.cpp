@@ -243,15 +243,6 @@ QWidget *ProgressLogScreen::issueBox() const
     return m_details->findChild<QWidget *>(QStringLiteral("issueBox"));
 }
 
-QStringList ProgressLogScreen::bodyTexts() const
-{
-    QStringList texts;
-    for (const QLabel *label : findChildren<QLabel *>())
-        if (!label->text().isEmpty() && label->isVisibleTo(this))
-            texts.append(label->text());
-    return texts;
-}
-
 void ProgressLogScreen::toggleIssueState()
 {
     const QPointer<ProgressLogScreen> page(this);

@@ -39,8 +39,6 @@ public:
     [[nodiscard]] QLabel *taskCount() const { return m_count; }
     [[nodiscard]] RoleButton *issueButton() const { return m_issueButton; }
     [[nodiscard]] RoleButton *editButton() const { return m_edit; }
-    // The texts shown in the body, in order.
-    [[nodiscard]] QStringList bodyTexts() const;
 
 protected:
     void resizeEvent(QResizeEvent *event) override;

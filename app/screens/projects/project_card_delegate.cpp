@@ -56,7 +56,10 @@ ProjectCardDelegate::Tiles ProjectCardDelegate::tilesFor(int width)
     Tiles tiles;
     tiles.columns = std::max(1, int(std::ceil(double(width) / (kMaxTileWidth + kGap))));
     tiles.width = std::max(0, (width - kGap * (tiles.columns - 1)) / tiles.columns);
-    tiles.lastWidth = std::max(0, width - (tiles.columns - 1) * (tiles.width + kGap));
+    // A line of items that reaches the view's last pixel column wraps its last item onto the
+    // next line (the list view ends a line at its right edge, not one past it): the last tile
+    // leaves that column free.
+    tiles.lastWidth = std::max(0, width - 1 - (tiles.columns - 1) * (tiles.width + kGap));
     return tiles;
 }
 

@@ -231,27 +231,6 @@ ProjectDetailsScreen::ProjectDetailsScreen(tk::Ref ref, QString projectId, Scree
     });
 }
 
-bool ProjectDetailsScreen::isEntering() const
-{
-    return m_entry->state() == QAbstractAnimation::Running;
-}
-
-std::optional<QString> ProjectDetailsScreen::detailRow(const QString &label) const
-{
-    if (const auto *shown = m_content->findChild<QLabel *>(QStringLiteral("detail:") + label))
-        return shown->text();
-    return std::nullopt;
-}
-
-QStringList ProjectDetailsScreen::bodyTexts() const
-{
-    QStringList texts;
-    for (const QLabel *label : m_content->findChildren<QLabel *>())
-        if (!label->text().isEmpty())
-            texts.append(label->text());
-    return texts;
-}
-
 void ProjectDetailsScreen::render(const ProjectRow &project)
 {
     m_project = project;

@@ -36,12 +36,6 @@ public:
     [[nodiscard]] RoleButton *editCustomersButton() const { return m_editCustomers; }
     [[nodiscard]] RoleButton *addTaskButton() const { return m_addTask; }
     [[nodiscard]] StaggerPart *body() const { return m_body; }
-    [[nodiscard]] bool isEntering() const;
-
-    // The value shown beside `label` in the details card, or none without that row.
-    [[nodiscard]] std::optional<QString> detailRow(const QString &label) const;
-    // The texts shown in the body, in order: how a reader finds what the page says.
-    [[nodiscard]] QStringList bodyTexts() const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;

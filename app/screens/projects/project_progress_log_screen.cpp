@@ -236,30 +236,12 @@ void ProjectProgressLogScreen::selectFilter(const QString &filter)
     renderJobs();
 }
 
-std::vector<ProgressTimelineEntry *> ProjectProgressLogScreen::timelineEntries() const
-{
-    std::vector<ProgressTimelineEntry *> entries;
-    for (ProgressTimelineEntry *entry : m_timelineBody->findChildren<ProgressTimelineEntry *>(Qt::FindDirectChildrenOnly))
-        entries.push_back(entry);
-    return entries;
-}
-
-RoleButton *ProjectProgressLogScreen::retryButton() const
-{
-    return m_timelineBody->findChild<RoleButton *>(QStringLiteral("retryButton"));
-}
-
 QStringList ProjectProgressLogScreen::chipLabels() const
 {
     QStringList labels;
     for (const RoleButton *chip : m_chips->findChildren<RoleButton *>(Qt::FindDirectChildrenOnly))
         labels.append(chip->text());
     return labels;
-}
-
-RoleButton *ProjectProgressLogScreen::chip(const QString &label) const
-{
-    return m_chips->findChild<RoleButton *>(QStringLiteral("chip:") + label);
 }
 
 void ProjectProgressLogScreen::render()

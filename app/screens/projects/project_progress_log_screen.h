@@ -29,7 +29,6 @@ class QVBoxLayout;
 
 namespace oz {
 
-class ProgressTimelineEntry;
 class ProjectOverallProgressCard;
 class RoleButton;
 class WorkspaceTab;
@@ -55,10 +54,7 @@ public:
     [[nodiscard]] RoleButton *scheduleButton() const { return m_schedule; }
     [[nodiscard]] ProjectOverallProgressCard *overallCard() const { return m_card; }
     [[nodiscard]] QWidget *timelineBody() const { return m_timelineBody; }
-    [[nodiscard]] std::vector<ProgressTimelineEntry *> timelineEntries() const;
-    [[nodiscard]] RoleButton *retryButton() const;
     [[nodiscard]] QStringList chipLabels() const;
-    [[nodiscard]] RoleButton *chip(const QString &label) const;
     [[nodiscard]] QListView *jobList() const { return m_jobList; }
     [[nodiscard]] const JobCardModel &jobModel() const { return *m_jobModel; }
     [[nodiscard]] QWidget *noJobs() const { return m_noJobs; }

@@ -8,6 +8,7 @@
 #include "core/args/route_names.h"
 #include "core/theme/app_fonts.h"
 #include "core/theme/theme_tokens.h"
+#include "notifiers/await_keeping_failure.h"
 #include "providers/client_companies_provider.h"
 #include "providers/progress_log_provider.h"
 #include "providers/project_provider.h"
@@ -16,12 +17,8 @@
 #include "screens/projects/project_info_card.h"
 #include "screens/projects/project_overall_progress_card.h"
 
-#include <toolkit/async/context_destroyed.h>
-#include <toolkit/async/guarded.h>
 #include <toolkit/async/launch.h>
-#include <toolkit/async/unhandled_error.h>
 
-#include <QDebug>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -130,15 +127,9 @@ ProjectScreen::ProjectScreen(tk::Ref ref, QString projectId, ScreenTheme theme, 
 
 QCoro::Task<> ProjectScreen::reloadTasks()
 {
-    try {
-        auto loading = m_ref.notifier(taskNotifierProvider).loadAll();
-        co_await tk::guarded(this, std::move(loading));
-    } catch (const tk::ContextDestroyed &) {
-        throw;
-    } catch (...) {
-        // The page shows nothing of the tasks: the project stays as it is.
-        qWarning().noquote() << "[ProjectScreen] Failed to reload the tasks:" << tk::describeError(std::current_exception());
-    }
+    // A failed load is the task holder's phase, which the page follows; the project stays as it is.
+    auto loading = awaitKeepingFailure(this, m_ref.notifier(taskNotifierProvider).loadAll());
+    co_await loading;
 }
 
 void ProjectScreen::render()

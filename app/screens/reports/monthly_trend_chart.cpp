@@ -259,12 +259,6 @@ double MonthlyTrendChart::chipLook(std::size_t index) const
     return line.id == m_changingChip ? 1 - on + (2 * on - 1) * m_chipChange->value() : on;
 }
 
-QRect MonthlyTrendChart::chipRect(std::size_t index) const
-{
-    const std::vector<QRect> rects = chipRects(width());
-    return index < rects.size() ? rects[index] : QRect();
-}
-
 void MonthlyTrendChart::place()
 {
     const std::vector<QRect> rects = chipRects(width());

@@ -83,7 +83,6 @@ public:
     [[nodiscard]] double maxValue() const { return trendMaxValue(m_trend); }
     [[nodiscard]] const std::optional<HoveredPoint> &hovered() const { return m_hovered; }
     [[nodiscard]] TrendPlot *plot() const { return m_plot; }
-    [[nodiscard]] QRect chipRect(std::size_t index) const;
     // How much a chip looks switched on, 0..1: between the two while it changes.
     [[nodiscard]] double chipLook(std::size_t index) const;
 

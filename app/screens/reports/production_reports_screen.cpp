@@ -44,20 +44,6 @@ void ProductionReportsScreen::choosePeriod(ReportPeriod period)
     ask(period);
 }
 
-ProductionReportsScreen::Face ProductionReportsScreen::face() const
-{
-    switch (m_state.reportPhase(m_period).kind) {
-    case LoadPhase::Kind::idle:
-        return Face::waiting;
-    case LoadPhase::Kind::failed:
-        return Face::failed;
-    case LoadPhase::Kind::loading:
-    case LoadPhase::Kind::loaded:
-        break;
-    }
-    return Face::report;
-}
-
 void ProductionReportsScreen::ask(ReportPeriod period)
 {
     m_period = period;

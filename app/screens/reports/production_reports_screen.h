@@ -24,15 +24,12 @@ class ProductionReportsScreen final : public QWidget
 {
     Q_OBJECT
 public:
-    enum class Face { waiting, report, failed };
-
     explicit ProductionReportsScreen(tk::Ref ref, ScreenTheme theme = ScreenTheme::current(), QWidget *parent = nullptr);
     ~ProductionReportsScreen() override;
 
     void choosePeriod(ReportPeriod period);
 
     // What the page shows, for tests.
-    [[nodiscard]] Face face() const;
     [[nodiscard]] ReportPeriod period() const { return m_period; }
     [[nodiscard]] bool isLoading() const { return m_state.reportPhase(m_period).isPending(); }
     // The report drawn: the placeholder until the first one arrives.

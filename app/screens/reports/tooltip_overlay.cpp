@@ -38,11 +38,6 @@ TooltipOverlay::TooltipOverlay(const HoveredPoint &point, qreal plotWidth, Scree
     setGeometry(QRect(placement(point, plotWidth), QSize(kWidth, kHeight)).adjusted(-kShadowRoom, -kShadowRoom, kShadowRoom, kShadowRoom));
 }
 
-QRect TooltipOverlay::boxGeometry() const
-{
-    return geometry().adjusted(kShadowRoom, kShadowRoom, -kShadowRoom, -kShadowRoom);
-}
-
 void TooltipOverlay::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);

@@ -38,9 +38,6 @@ public:
 
     TooltipOverlay(const HoveredPoint &point, qreal plotWidth, ScreenTheme theme, QWidget *plot);
 
-    // The dark box, in the plot's coordinates.
-    [[nodiscard]] QRect boxGeometry() const;
-
 protected:
     void paintEvent(QPaintEvent *event) override;
 

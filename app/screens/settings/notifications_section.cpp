@@ -62,12 +62,6 @@ NotificationsSection::NotificationsSection(NotificationPrefs &prefs, bool compac
     tk::launch(this, loadSwitches());
 }
 
-ToggleRow *NotificationsSection::row(NotificationTopic topic) const
-{
-    const auto found = m_rows.find(topic);
-    return found == m_rows.end() ? nullptr : found->second;
-}
-
 QCoro::Task<> NotificationsSection::loadSwitches()
 {
     auto loading = tk::guarded(this, m_prefs.load());

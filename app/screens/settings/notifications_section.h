@@ -18,7 +18,6 @@ class NotificationsSection final : public QWidget
 public:
     NotificationsSection(NotificationPrefs &prefs, bool compact, ScreenTheme theme, QWidget *parent = nullptr);
 
-    [[nodiscard]] ToggleRow *row(NotificationTopic topic) const;
     // The switches' first read from the store has finished: the rows take taps.
     [[nodiscard]] bool isLoaded() const { return m_prefs.isLoaded(); }
 

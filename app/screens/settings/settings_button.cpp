@@ -85,16 +85,6 @@ void Button::setLabel(const QString &label)
     m_button->setLabel(label);
 }
 
-QString Button::label() const
-{
-    return m_button->text();
-}
-
-qreal Button::opacity() const
-{
-    return m_opacity->opacity();
-}
-
 void Button::apply()
 {
     const bool live = m_action && !m_loading;

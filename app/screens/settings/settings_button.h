@@ -34,9 +34,6 @@ public:
     void setLabel(const QString &label);
     [[nodiscard]] bool hasAction() const { return static_cast<bool>(m_action); }
     [[nodiscard]] bool loading() const { return m_loading; }
-    [[nodiscard]] QString label() const;
-    // The opacity the button is drawn at: 1, or 0.5 without an action and not loading.
-    [[nodiscard]] qreal opacity() const;
     [[nodiscard]] RoleButton *button() const { return m_button; }
 
 private:

@@ -7,6 +7,8 @@
 #include "screens/task_panel/action_secondary_button.h"
 #include "screens/task_panel/status_note.h"
 
+#include <toolkit/layout/elided_line.h>
+
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QVBoxLayout>
@@ -42,8 +44,7 @@ protected:
         painter.setFont(font);
         painter.setPen(ink);
         const int left = kWrapUpIcon + space::k6;
-        painter.drawText(QRect(left, 0, width() - left, height()), Qt::AlignLeft | Qt::AlignVCenter,
-                         painter.fontMetrics().elidedText(text(), Qt::ElideRight, width() - left));
+        tk::drawElidedLine(painter, QRectF(left, 0, width() - left, height()), Qt::AlignVCenter, text());
     }
 
 private:

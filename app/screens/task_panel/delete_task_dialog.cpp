@@ -11,6 +11,7 @@
 #include "components/priority_meta.h"
 #include "components/role_button.h"
 #include "components/toast/app_toast.h"
+#include "components/two_line_label.h"
 #include "core/models/project.h"
 #include "core/models/project_row.h"
 #include "core/theme/theme_tokens.h"
@@ -29,7 +30,6 @@
 #include <toolkit/layout/elided_line.h>
 
 #include <QDebug>
-#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -180,8 +180,11 @@ QWidget *deletedTaskCard(const tk::Ref &ref, const Task &task, QObject *watcher,
                    0, Qt::AlignTop);
     auto *column = new QVBoxLayout;
     column->setSpacing(space::k6);
-    auto *name = plainParagraph(QStringLiteral("deletedTaskName"), task.name, AppFonts::ui(13.5, 600), theme, colours::kInk);
-    name->setMaximumHeight(2 * QFontMetrics(name->font()).lineSpacing());
+    auto *name = new TwoLineLabel(task.name);
+    name->setObjectName(QStringLiteral("deletedTaskName"));
+    name->setFont(AppFonts::ui(13.5, 600));
+    name->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    keepStyleSheet(name, [theme] { return plainTextStyle(theme(colours::kInk)); });
     column->addWidget(name);
     auto *chips = new QWidget;
     auto *flow = new FlowLayout(space::k6, space::k4, chips);

@@ -5,6 +5,8 @@
 #include "core/theme/app_fonts.h"
 #include "core/theme/theme_tokens.h"
 
+#include <toolkit/layout/elided_line.h>
+
 #include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
@@ -153,8 +155,7 @@ void MilestoneSegment::paintEvent(QPaintEvent *)
     painter.setFont(font);
     painter.setPen(labelInk);
     const qreal top = bar.bottom() + interpolated(kSegmentLabelGap, kSegmentLabelGapHovered, hover);
-    painter.drawText(QRectF(0, top, width(), QFontMetrics(font).height()), Qt::AlignLeft | Qt::AlignTop,
-                     QFontMetrics(font).elidedText(label(), Qt::ElideRight, width()));
+    tk::drawElidedLine(painter, QRectF(0, top, width(), QFontMetrics(font).height()), Qt::AlignTop, label());
 }
 
 } // namespace oz

@@ -7,6 +7,8 @@
 #include "screens/task_panel/count_chip.h"
 #include "screens/task_panel/panel_memory.h"
 
+#include <toolkit/layout/elided_line.h>
+
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QMouseEvent>
@@ -111,8 +113,7 @@ protected:
             painter.setOpacity(fade);
             painter.setFont(AppFonts::ui(12, 400));
             painter.setPen(m_theme(colours::kInkFaint));
-            const QString shown = painter.fontMetrics().elidedText(*m_look.summary, Qt::ElideRight, int(summaryEnd - x));
-            painter.drawText(QRectF(x, 0, summaryEnd - x, height()), Qt::AlignLeft | Qt::AlignVCenter, shown);
+            tk::drawElidedLine(painter, QRectF(x, 0, summaryEnd - x, height()), Qt::AlignVCenter, *m_look.summary);
             painter.restore();
         }
         painter.save();

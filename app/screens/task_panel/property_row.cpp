@@ -4,6 +4,8 @@
 #include "core/theme/app_fonts.h"
 #include "core/theme/theme_tokens.h"
 
+#include <toolkit/layout/elided_line.h>
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -52,8 +54,7 @@ void PropertyRow::paintEvent(QPaintEvent *)
     painter.setFont(AppFonts::ui(12.5, 500));
     painter.setPen(m_theme(colours::kInkMuted));
     const int textLeft = kPropertyLeft + kPropertyIconSide + space::k8;
-    painter.drawText(QRect(textLeft, 0, kLabelWidth - textLeft - space::k4, height()), Qt::AlignLeft | Qt::AlignVCenter,
-                     painter.fontMetrics().elidedText(m_label, Qt::ElideRight, kLabelWidth - textLeft - space::k4));
+    tk::drawElidedLine(painter, QRectF(textLeft, 0, kLabelWidth - textLeft - space::k4, height()), Qt::AlignVCenter, m_label);
 }
 
 QLabel *mutedValue(const QString &text, const ScreenTheme &theme)

@@ -45,11 +45,6 @@ QString specSheetSizesText(int count)
     return QString::number(count) + (count == 1 ? QStringLiteral(" size") : QStringLiteral(" sizes"));
 }
 
-bool isUploadingSheet(const TaskAttachment &sheet)
-{
-    return sheet.uploadProgress.has_value() && !sheet.failed;
-}
-
 std::vector<PrintSpec> parseSizesFromOcr(const QString &text, int sheetId, const QString &reference, int taskId)
 {
     static const QRegularExpression sizePattern(

@@ -32,8 +32,6 @@ struct SpecSheetDetails {
 [[nodiscard]] QString specSheetBadge(int position);
 // "1 size", "3 sizes".
 [[nodiscard]] QString specSheetSizesText(int count);
-// A sheet shows a veil while its upload runs.
-[[nodiscard]] bool isUploadingSheet(const TaskAttachment &sheet);
 
 // Every width × height in the text, with an optional unit ("cm" when none), as a new spec of
 // quantity 1 read from the sheet `sheetId` (a temporary sheet id): "Banner 300 x 100 cm" gives

@@ -8,9 +8,6 @@
 #include "screens/task_panel/panel_icons.h"
 #include "screens/task_panel/spec_sheet_rules.h"
 
-#include <toolkit/async/guarded.h>
-#include <toolkit/async/launch.h>
-
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPainterPath>
@@ -27,7 +24,7 @@ constexpr int kSheetNameStrip = 18;
 class SheetDeleteButton final : public QAbstractButton
 {
 public:
-    SheetDeleteButton(ScreenTheme theme, QWidget *parent) : QAbstractButton(parent), m_theme(std::move(theme))
+    SheetDeleteButton()
     {
         setObjectName(QStringLiteral("specSheetDelete"));
         setAccessibleName(QStringLiteral("Delete spec sheet"));
@@ -45,43 +42,24 @@ protected:
         painter.drawEllipse(QRectF(rect()));
         paintPanelIcon(painter, PanelIcon::Close, QRectF(rect()).adjusted(4, 4, -4, -4), Qt::white);
     }
-
-private:
-    ScreenTheme m_theme;
 };
 
 } // namespace
 
 SpecSheetThumb::SpecSheetThumb(TaskAttachment sheet, int position, Actions actions, ScreenTheme theme, QWidget *parent)
-    : QAbstractButton(parent)
-    , m_sheet(std::move(sheet))
+    : AttachmentTile(std::move(sheet), std::move(actions), theme,
+                     {.size = kSize,
+                      .deleteButton = new SheetDeleteButton(),
+                      .ringColour = QRgb(0xFFFFFFFF),
+                      .ringWidth = 2,
+                      .ringSide = kSheetRingSide,
+                      .ringName = QStringLiteral("specSheetUploadRing"),
+                      .picturesOfEveryKind = true,
+                      .opensOnlyWithAddress = true},
+                     parent)
     , m_position(position)
-    , m_actions(std::move(actions))
-    , m_theme(std::move(theme))
-    , m_hover(this)
-    , m_delete(new SheetDeleteButton(m_theme, this))
 {
     setObjectName(QStringLiteral("specSheetThumb"));
-    setAccessibleName(m_sheet.fileName);
-    setToolTip(m_sheet.fileName);
-    setFixedSize(kSize);
-    setCursor(isUploading() ? Qt::ArrowCursor : Qt::PointingHandCursor);
-    m_delete->hide();
-    connect(m_delete, &QAbstractButton::clicked, this, [this] {
-        if (m_actions.remove)
-            m_actions.remove();
-    });
-    connect(this, &QAbstractButton::clicked, this, [this] {
-        if (!isUploading() && !m_sheet.url.isEmpty() && m_actions.open)
-            m_actions.open();
-    });
-    if (isUploading()) {
-        m_ring = new ProgressRing(QRgb(0xFFFFFFFF), 2, kSheetRingSide, m_theme, this);
-        m_ring->setObjectName(QStringLiteral("specSheetUploadRing"));
-        m_ring->setFixedSize(kSheetRingSide, kSheetRingSide);
-    }
-    if (!m_sheet.url.isEmpty() && m_actions.loadImage)
-        tk::launch(this, loadPicture(m_sheet.url));
 }
 
 QString SpecSheetThumb::badgeText() const
@@ -94,40 +72,11 @@ QColor SpecSheetThumb::colour() const
     return QColor::fromRgba(specSheetColour(m_position));
 }
 
-bool SpecSheetThumb::isUploading() const
+void SpecSheetThumb::placeParts(QAbstractButton &deleteButton, ProgressRing *ring)
 {
-    return isUploadingSheet(m_sheet);
-}
-
-QCoro::Task<> SpecSheetThumb::loadPicture(QString url)
-{
-    auto loading = tk::guarded(this, m_actions.loadImage(std::move(url)));
-    const QByteArray bytes = co_await loading;
-    QImage picture = QImage::fromData(bytes);
-    if (picture.isNull())
-        co_return;
-    m_picture = std::move(picture);
-    update();
-}
-
-void SpecSheetThumb::enterEvent(QEnterEvent *event)
-{
-    QAbstractButton::enterEvent(event);
-    m_delete->setVisible(!isUploading());
-}
-
-void SpecSheetThumb::leaveEvent(QEvent *event)
-{
-    QAbstractButton::leaveEvent(event);
-    m_delete->hide();
-}
-
-void SpecSheetThumb::resizeEvent(QResizeEvent *event)
-{
-    QAbstractButton::resizeEvent(event);
-    m_delete->move(width() - kSheetDeleteSide - space::k4, height() - kSheetDeleteSide - space::k4);
-    if (m_ring)
-        m_ring->move((width() - kSheetRingSide) / 2, height() / 2 - kSheetRingSide);
+    deleteButton.move(width() - kSheetDeleteSide - space::k4, height() - kSheetDeleteSide - space::k4);
+    if (ring)
+        ring->move((width() - kSheetRingSide) / 2, height() / 2 - kSheetRingSide);
 }
 
 void SpecSheetThumb::paintEvent(QPaintEvent *)
@@ -135,32 +84,31 @@ void SpecSheetThumb::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    const bool hovered = m_hover.isOn() && !isUploading();
+    const bool hovered = isHovered() && !isUploading();
     const QRectF thumb = QRectF(rect()).adjusted(2, 2, -2, -2);
     if (hovered)
         paintSoftShadow(painter, thumb, kSheetThumbRadius,
-                        {.colour = m_theme.pick(colours::elevation::kShadowResting), .offset = {0, 1.5}, .blur = 6});
+                        {.colour = theme().pick(colours::elevation::kShadowResting), .offset = {0, 1.5}, .blur = 6});
     QPainterPath outline;
     outline.addRoundedRect(thumb, kSheetThumbRadius, kSheetThumbRadius);
     painter.save();
     painter.setClipPath(outline);
-    if (m_picture) {
-        const QSizeF covering = QSizeF(m_picture->size()).scaled(thumb.size(), Qt::KeepAspectRatioByExpanding);
-        painter.drawImage(QRectF(thumb.center() - QPointF(covering.width() / 2, covering.height() / 2), covering), *m_picture);
+    if (showsPicture()) {
+        paintPictureCovering(painter, thumb);
     } else {
-        painter.fillPath(outline, m_theme(colours::kSurfaceMuted));
-        if (!isUploading() && !m_sheet.failed) // the veil's own mark stands there
-            paintFileIcon(painter, FileIcon::Picture, QRectF(thumb.center() - QPointF(12, 14), QSizeF(24, 24)), m_theme(colours::kInkFaint));
+        painter.fillPath(outline, theme()(colours::kSurfaceMuted));
+        if (!isUploading() && !attachment().failed) // the veil's own mark stands there
+            paintFileIcon(painter, FileIcon::Picture, QRectF(thumb.center() - QPointF(12, 14), QSizeF(24, 24)), theme()(colours::kInkFaint));
     }
     const QFont small = AppFonts::ui(10.5, 600);
-    if (isUploading() || m_sheet.failed) {
+    if (isUploading() || attachment().failed) {
         painter.fillRect(thumb, QColor(0, 0, 0, 115));
         painter.setPen(Qt::white);
         painter.setFont(small);
-        if (m_sheet.failed)
+        if (attachment().failed)
             paintPanelIcon(painter, PanelIcon::Error, QRectF(thumb.center() - QPointF(9, 18), QSizeF(18, 18)), Qt::white);
         painter.drawText(QRectF(thumb.left(), thumb.center().y() + 4, thumb.width(), 16), Qt::AlignCenter,
-                         m_sheet.failed ? QStringLiteral("Upload failed") : QStringLiteral("Uploading\u2026"));
+                         attachment().failed ? QStringLiteral("Upload failed") : QStringLiteral("Uploading\u2026"));
     }
     if (!isUploading()) {
         const QRectF strip(thumb.left(), thumb.bottom() - kSheetNameStrip, thumb.width(), kSheetNameStrip);
@@ -169,7 +117,7 @@ void SpecSheetThumb::paintEvent(QPaintEvent *)
         painter.setFont(AppFonts::ui(10, 500));
         const int room = int(strip.width()) - 8 - (hovered ? kSheetDeleteSide + 4 : 0);
         painter.drawText(strip.adjusted(4, 0, -4, 0), Qt::AlignLeft | Qt::AlignVCenter,
-                         QFontMetrics(painter.font()).elidedText(m_sheet.fileName, Qt::ElideRight, room));
+                         QFontMetrics(painter.font()).elidedText(attachment().fileName, Qt::ElideRight, room));
     }
     painter.restore();
 
@@ -182,8 +130,8 @@ void SpecSheetThumb::paintEvent(QPaintEvent *)
     painter.setPen(Qt::white);
     painter.setFont(AppFonts::ui(9.5, 700));
     painter.drawText(badge, Qt::AlignCenter, badgeText());
-    if (m_sheet.printSpecs > 0) {
-        const QString sizes = specSheetSizesText(m_sheet.printSpecs);
+    if (attachment().printSpecs > 0) {
+        const QString sizes = specSheetSizesText(attachment().printSpecs);
         painter.setFont(AppFonts::ui(9.5, 600));
         const qreal wide = QFontMetrics(painter.font()).horizontalAdvance(sizes) + 10;
         const QRectF pill(thumb.right() - 5 - wide, thumb.top() + 7, wide, 18);
@@ -196,9 +144,9 @@ void SpecSheetThumb::paintEvent(QPaintEvent *)
 
     QColor border = ink;
     border.setAlphaF(hovered ? 0.6 : 0.35);
-    if (m_sheet.failed)
+    if (attachment().failed)
         border = QColor::fromRgba(0x80EF4444);
-    painter.setPen(QPen(border, m_sheet.failed ? 1.5 : 1));
+    painter.setPen(QPen(border, attachment().failed ? 1.5 : 1));
     painter.setBrush(Qt::NoBrush);
     painter.drawRoundedRect(thumb.adjusted(0.5, 0.5, -0.5, -0.5), kSheetThumbRadius, kSheetThumbRadius);
 }

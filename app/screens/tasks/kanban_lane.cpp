@@ -181,7 +181,8 @@ public:
     explicit View(KanbanLane *lane) : QListView(lane), m_lane(lane)
     {
         setFrameShape(QFrame::NoFrame);
-        setStyleSheet(QStringLiteral("QListView{background:transparent;}"));
+        // Transparent without a style sheet: its scroll bar keeps the plain style, which paints it far faster.
+        setAttribute(Qt::WA_NoSystemBackground);
         setSelectionMode(QAbstractItemView::NoSelection);
         setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
         setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

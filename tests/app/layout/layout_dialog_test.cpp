@@ -196,6 +196,14 @@ std::vector<Scene> scenes()
              window.show(window.app->width(), false);
              return withToast(true);
          }},
+        {{"projects_grid", kShell, QStringLiteral("projects"), kAdminRole},
+         [](ShopWindow &window) {
+             QAbstractButton *grid = buttonLabelled(*window.app, QStringLiteral("Grid"));
+             if (!grid)
+                 return false;
+             grid->click();
+             return true;
+         }},
         {{"invite_sheet", kShell, QStringLiteral("team"), kAdminRole}, openInviteSheet},
         {{"invite_sheet_toast", kShell, QStringLiteral("team"), kAdminRole},
          [](ShopWindow &window) { return withToast(openInviteSheet(window)); }},

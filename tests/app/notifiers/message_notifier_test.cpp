@@ -2,7 +2,6 @@
 
 #include "core/api/websocket_clients/message_web_socket_client.h"
 #include "core/models/current_user.h"
-#include "core/models/task.h"
 #include "tests/app/core/api/websocket_clients/realtime_fixture.h"
 #include "tests/app/core/testing/transport_fixture.h"
 #include "tests/support/wait_for.h"
@@ -97,15 +96,14 @@ TEST_F(MessageNotifierTest, AnOlderPageThatFailsSetsAnErrorAndCanBeRetried)
 
 TEST_F(MessageNotifierTest, OpeningADiscussionFetchesOnlyWhatTheWindowLacks)
 {
-    Task task = Task::create({.name = QStringLiteral("Banner"), .projectId = QStringLiteral("p1")});
-    task.setId(7);
-    task.lastMessageId = 20;
     fixture.server.enqueue(ScriptedReply::json(200, messageListJson(20, 11, 7)));
-    EXPECT_EQ(waitForTask(notifier.getMessagesByTask(task)), 10);
+    waitForTask(notifier.openDiscussion(7, 20));
+    EXPECT_EQ(notifier.state().messagesOfTask(7).size(), 10u);
+    EXPECT_EQ(notifier.state().focusTaskId, 7) << "the window spares the open discussion";
     EXPECT_EQ(fixture.server.requests().constLast().path, "/messages/recent");
     EXPECT_EQ(fixture.server.requests().constLast().query, "taskId=7&limit=20");
 
-    EXPECT_EQ(waitForTask(notifier.getMessagesByTask(task)), 0);
+    waitForTask(notifier.openDiscussion(7, 20));
     EXPECT_EQ(fixture.server.requestCount(), 1);
 }
 
@@ -114,6 +112,47 @@ TEST_F(MessageNotifierTest, ARecentPageFailureReadsSomethingWentWrong)
     fixture.server.enqueue(ScriptedReply::json(500, R"({"message":"database down"})"));
     EXPECT_TRUE(waitForTask(notifier.getRecent(7)).empty());
     EXPECT_EQ(notifier.state().error, QStringLiteral("Something went wrong"));
+}
+
+TEST_F(MessageNotifierTest, ADiscussionsRecentLoadHasAPhaseThatFailsAndLoadsOnRetry)
+{
+    EXPECT_EQ(notifier.state().discussionOf(7), DiscussionLoads{}) << "never asked for";
+    waitForTask(notifier.openDiscussion(7, std::nullopt));
+    EXPECT_EQ(notifier.state().discussionOf(7).recent, LoadPhase::loaded()) << "a task without messages fetches nothing";
+    EXPECT_EQ(fixture.server.requestCount(), 0);
+
+    fixture.server.enqueue(ScriptedReply::json(500, R"({"message":"down"})"));
+    auto opening = notifier.openDiscussion(8, 20);
+    EXPECT_TRUE(notifier.state().discussionOf(8).recent.isLoading());
+    waitForTask(std::move(opening));
+    EXPECT_EQ(notifier.state().discussionOf(8).recent, LoadPhase::failed(QStringLiteral("Something went wrong")));
+
+    fixture.server.enqueue(ScriptedReply::json(200, messageListJson(20, 11, 8)));
+    waitForTask(notifier.openDiscussion(8, 20));
+    EXPECT_EQ(notifier.state().discussionOf(8).recent, LoadPhase::loaded());
+    EXPECT_EQ(notifier.state().messagesOfTask(8).size(), 10u);
+    EXPECT_EQ(fixture.server.requestCount(), 2);
+}
+
+TEST_F(MessageNotifierTest, OnePageIsOutAtEachEndOfADiscussionAtATime)
+{
+    fixture.server.route("GET", QStringLiteral("/messages"), [](const RecordedRequest &request) {
+        ScriptedReply reply = ScriptedReply::json(200, request.query.startsWith(QStringLiteral("beforeId")) ? messageListJson(49, 30, 7)
+                                                                                                            : messageListJson(70, 51, 7));
+        reply.delay = std::chrono::milliseconds(100);
+        return reply;
+    });
+    auto older = notifier.pageOlder(50, 7);
+    auto olderAgain = notifier.pageOlder(50, 7);
+    auto newer = notifier.pageNewer(50, 7);
+    EXPECT_TRUE(notifier.state().discussionOf(7).older.isLoading());
+    EXPECT_TRUE(notifier.state().discussionOf(7).newer.isLoading());
+    waitForTask(std::move(olderAgain));
+    waitForTask(std::move(older));
+    waitForTask(std::move(newer));
+    EXPECT_EQ(fixture.server.requestCount(), 2) << "the second older page sent nothing";
+    EXPECT_EQ(notifier.state().discussionOf(7).older, LoadPhase::loaded());
+    EXPECT_EQ(notifier.state().discussionOf(7).newer, LoadPhase::loaded());
 }
 
 } // namespace

@@ -158,7 +158,7 @@ TEST_P(LiveListsAfterReconnect, EveryLiveListShowsWhatChangedWhileTheSocketWasAw
     waitForTask(cache.loadPage(0, TaskStatus::completed));
     waitForTask(projects.load());
     const Task discussed = Task::fromJson(tk::JsonNode(withFields(taskJson(1, "designing"), {{"lastMessageId", 31}})));
-    waitForTask(messages.getMessagesByTask(discussed));
+    waitForTask(messages.openDiscussion(discussed.id(), discussed.lastMessageId));
     members.loadMembers();
     companies.loadCompanies();
     tasks.loadTasks(tk::Json::object());

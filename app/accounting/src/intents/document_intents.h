@@ -2,20 +2,20 @@
 // What the documents section asks of the books. The editor: the settings and the draft it opens
 // on, the account and tax code a new line of a sale or a purchase starts with, the bank account
 // a cash sale or an expense is paid through unless one is chosen, and the save (as a draft, or
-// posted). A supplier's bill read from its pages. Settling: a payment against one document, a credit applied to another document, money
-// on account allocated to documents, a contact's payment over several, and the undoing of a
-// payment or credit applied. Each action has a pure refusal, checked again by its intent, which
-// then throws it as an AccountingException. Pages run the intents through runGuarded; this
-// header also brings the records they show.
+// posted). A supplier's bill read from its pages. Settling: a payment against one document, a
+// credit applied to another document, money on account allocated to documents, a contact's
+// payment over several, and the undoing of a payment or credit applied. Each action has a pure
+// refusal, checked again by its intent, which then throws it as an AccountingException. Pages
+// run the intents through runGuarded; this header also brings the records they show.
+#include "accounting/src/domain/bill_scan.h"
 #include "accounting/src/domain/book_settings.h"
 #include "accounting/src/domain/document_bundle.h"
 #include "accounting/src/domain/editor_draft.h"
 #include "accounting/src/domain/money.h"
-#include "accounting/src/services/bill_scan.h"
+#include "accounting/src/domain/scan_upload.h"
 #include "accounting/src/services/bill_scan_service.h"
 #include "accounting/src/services/document_input.h"
 #include "accounting/src/services/payment_service.h"
-#include "accounting/src/services/scan_upload.h"
 
 #include <toolkit/state/ref.h>
 

@@ -3,8 +3,8 @@
 // module starts afresh: the section on show (the dashboard at first), whether the navigation
 // pane is folded to icons, whether the hint to fold it is up, and a scanned bill waiting to be
 // opened as a new purchase bill (the module overrides it with the scan it was opened with).
+#include "accounting/src/domain/bill_scan.h"
 #include "accounting/src/providers/ac_section.h"
-#include "accounting/src/services/bill_scan.h"
 
 #include <toolkit/state/notifier_provider.h>
 #include <toolkit/state/value_notifier.h>

@@ -2,8 +2,8 @@
 // Sends the pages of a supplier's bill to the server to be read, or has the server relay them
 // and its reading to this user's computers (a phone's scan), and rebuilds a relayed reading.
 // The server may take minutes over a scan: each request waits up to BooksApi::kScanBillLimit.
-#include "accounting/src/services/bill_scan.h"
-#include "accounting/src/services/scan_upload.h"
+#include "accounting/src/domain/bill_scan.h"
+#include "accounting/src/domain/scan_upload.h"
 
 #include <toolkit/json/json.h>
 

@@ -110,7 +110,7 @@ void DiscussionPreviewStrip::render(Facts facts)
 
 DiscussionPreviewStrip::Content DiscussionPreviewStrip::content() const
 {
-    if (m_facts.storeLoading)
+    if (m_facts.loading)
         return Content::loading;
     return m_facts.newest ? Content::message : Content::empty;
 }

@@ -31,7 +31,7 @@ public:
     enum class Content { loading, empty, message };
 
     struct Facts {
-        bool storeLoading = false;
+        bool loading = false; // the task's recent messages are on their way
         std::optional<Message> newest;
         std::optional<QString> signedInUserId;
         DateTime now;

@@ -130,25 +130,18 @@ void DiscussionSheet::setOpen(bool open)
     m_motion->start();
 }
 
-void DiscussionSheet::render(std::vector<Message> newestFirst, std::optional<QString> signedInUserId)
+void DiscussionSheet::render(std::vector<Message> newestFirst, std::optional<QString> signedInUserId, DiscussionLoads loads)
 {
     m_messages = std::move(newestFirst);
     m_userId = std::move(signedInUserId);
-    renderList();
-}
-
-void DiscussionSheet::setLoading(bool loading)
-{
-    if (loading == m_loading)
-        return;
-    m_loading = loading;
+    m_loads = std::move(loads);
     renderList();
 }
 
 void DiscussionSheet::renderList()
 {
     if (m_list)
-        m_list->render(m_messages, m_userId, m_loading);
+        m_list->render(m_messages, m_userId, m_loads);
 }
 
 void DiscussionSheet::moveTo(qreal openness)

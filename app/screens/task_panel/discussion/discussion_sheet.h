@@ -10,6 +10,7 @@
 #include "components/screen_theme.h"
 #include "core/models/message.h"
 #include "screens/task_panel/discussion/message_list.h"
+#include "states/message_state.h"
 
 #include <QCoro/QCoroTask>
 #include <QPointer>
@@ -50,14 +51,14 @@ public:
     // The task shown from now on; the text typed for the last one is kept for it.
     void setTask(int taskId);
     void setOpen(bool open);
-    // The task's messages in the window, newest first, and who is signed in.
-    void render(std::vector<Message> newestFirst, std::optional<QString> signedInUserId);
-    // The message list shows its skeleton while set.
-    void setLoading(bool loading);
+    // The task's messages in the window, newest first, who is signed in, and where the task's
+    // discussion loads stand (the list shows its skeleton until the recent messages loaded).
+    void render(std::vector<Message> newestFirst, std::optional<QString> signedInUserId, DiscussionLoads loads);
 
     [[nodiscard]] int taskId() const { return m_taskId; }
     [[nodiscard]] bool isOpen() const { return m_open; }
-    [[nodiscard]] bool isLoading() const { return m_loading; }
+    // The task's recent messages have not loaded yet.
+    [[nodiscard]] bool isLoading() const { return m_loads.recent.isPending(); }
     [[nodiscard]] bool isSending() const { return m_sending; }
     // Where the open and close movement stands: 0 gone, 1 in place.
     [[nodiscard]] qreal openness() const { return m_openness; }
@@ -94,7 +95,7 @@ private:
     int m_taskId = 0;
     qreal m_openness = 0;
     bool m_open = false;
-    bool m_loading = true;
+    DiscussionLoads m_loads;
     bool m_sending = false;
 };
 

@@ -6,7 +6,6 @@
 #include "screens/task_panel/discussion/message_row.h"
 #include "screens/task_panel/discussion/skeleton_message_list.h"
 
-#include <toolkit/async/context_destroyed.h>
 #include <toolkit/async/guarded.h>
 #include <toolkit/async/launch.h>
 
@@ -98,11 +97,17 @@ MessageList::MessageList(Paging paging, ScreenTheme theme, QWidget *parent)
     connect(m_scrolling, &QVariantAnimation::valueChanged, this, [bar](const QVariant &value) { bar->setValue(value.toInt()); });
 }
 
-void MessageList::render(const std::vector<Message> &newestFirst, const std::optional<QString> &signedInUserId, bool loading)
+void MessageList::render(const std::vector<Message> &newestFirst, const std::optional<QString> &signedInUserId, const DiscussionLoads &loads)
 {
     std::set<int> arrived = oz::arrivedMessages(m_messages, newestFirst);
     m_messages = newestFirst;
-    QWidget *face = loading ? static_cast<QWidget *>(m_skeleton) : newestFirst.empty() ? static_cast<QWidget *>(m_empty) : m_scroll;
+    if (loads != m_loads) {
+        m_loads = loads;
+        showBands();
+    }
+    QWidget *face = loads.recent.isPending() ? static_cast<QWidget *>(m_skeleton)
+                    : newestFirst.empty()     ? static_cast<QWidget *>(m_empty)
+                                              : m_scroll;
     m_faces->setCurrentWidget(face);
     syncRows(signedInUserId);
     if (!arrived.empty())
@@ -200,14 +205,15 @@ void MessageList::placeBands()
     m_newerBand->raise();
 }
 
-void MessageList::showLoading(End end, bool loading)
+void MessageList::showBands()
 {
-    (end == End::newer ? m_loadingNewer : m_loadingOlder) = loading;
+    const bool newer = m_loads.newer.isLoading();
+    const bool older = m_loads.older.isLoading();
     // The edge's space grows so that the band hides no row.
-    m_column->setContentsMargins(0, m_loadingOlder ? kLoadingEdgeSpace : kEdgeSpace, 0, m_loadingNewer ? kLoadingEdgeSpace : kEdgeSpace);
-    MessageLoadingIndicator *band = end == End::newer ? m_newerBand : m_olderBand;
+    m_column->setContentsMargins(0, older ? kLoadingEdgeSpace : kEdgeSpace, 0, newer ? kLoadingEdgeSpace : kEdgeSpace);
     placeBands();
-    band->setVisible(loading);
+    m_newerBand->setVisible(newer);
+    m_olderBand->setVisible(older);
 }
 
 void MessageList::scheduleEndsCheck()
@@ -226,7 +232,7 @@ void MessageList::checkEnds()
     // read from widgets whose layout may not have settled yet: a row just made is not on screen.
     const QWidget *viewport = m_scroll->viewport();
     const bool onScreen = showsRows();
-    const int bottomSpace = m_loadingNewer ? kLoadingEdgeSpace : kEdgeSpace;
+    const int bottomSpace = m_loads.newer.isLoading() ? kLoadingEdgeSpace : kEdgeSpace;
     int rowBottom = viewport->height() - bottomSpace + m_fromNewest;
     for (std::size_t index = 0; index < m_rows.size(); ++index) {
         MessageRow *row = m_rows[index];
@@ -250,22 +256,14 @@ void MessageList::checkEnds()
 
 QCoro::Task<> MessageList::page(Message message, End end)
 {
-    if (end == End::newer ? m_loadingNewer : m_loadingOlder)
+    // The holder sends nothing at an end where a page is out already.
+    if (end == End::newer ? m_loads.newer.isLoading() : m_loads.older.isLoading())
         co_return;
     const std::optional<DiscussionBounds> bounds = m_paging.boundsOf ? m_paging.boundsOf(message.taskId) : std::nullopt;
     if (!bounds || !(end == End::newer ? hasNewerThan(*bounds, message.id) : hasOlderThan(*bounds, message.id)))
         co_return;
-    showLoading(end, true);
-    try {
-        auto loading = tk::guarded(this, (end == End::newer ? m_paging.loadNewer : m_paging.loadOlder)(message.id, message.taskId));
-        co_await loading;
-    } catch (const tk::ContextDestroyed &) {
-        throw;
-    } catch (...) {
-        showLoading(end, false);
-        throw;
-    }
-    showLoading(end, false);
+    auto loading = tk::guarded(this, (end == End::newer ? m_paging.loadNewer : m_paging.loadOlder)(message.id, message.taskId));
+    co_await loading;
 }
 
 } // namespace oz

@@ -4,12 +4,13 @@
 // the reader is measured from the newest end, so at the bottom a new message comes into view,
 // and older rows added above move nothing on screen. When the newest or the oldest row comes
 // into view it asks for the page beyond it, unless one is out at that end or the task's bounds
-// say nothing lies beyond; a band shows at that edge while the page loads. Messages that
-// arrive with a longer list fade in and rise over 400 ms. While the sheet loads it shows the
-// skeleton rows, and for a task without messages its empty state.
+// say nothing lies beyond; a band shows at that edge while the message holder loads the page.
+// Messages that arrive with a longer list fade in and rise over 400 ms. Until the task's recent
+// messages have loaded it shows the skeleton rows, and for a task without messages its empty state.
 #include "components/screen_theme.h"
 #include "core/models/message.h"
 #include "screens/task_panel/discussion/discussion_rules.h"
+#include "states/message_state.h"
 
 #include <QCoro/QCoroTask>
 #include <QWidget>
@@ -52,9 +53,9 @@ public:
 
     explicit MessageList(Paging paging, ScreenTheme theme = ScreenTheme::current(), QWidget *parent = nullptr);
 
-    // The task's messages, newest first; the signed-in user's id, for "You"; the sheet's
-    // loading flag, which shows the skeleton instead.
-    void render(const std::vector<Message> &newestFirst, const std::optional<QString> &signedInUserId, bool loading);
+    // The task's messages, newest first; the signed-in user's id, for "You"; where the task's
+    // discussion loads stand, as the message holder says.
+    void render(const std::vector<Message> &newestFirst, const std::optional<QString> &signedInUserId, const DiscussionLoads &loads);
     // Brings the newest message into view over 200 ms.
     void scrollToNewest();
 
@@ -64,8 +65,8 @@ public:
     [[nodiscard]] bool overflows() const;
     // How far the reader is from the newest end, in points.
     [[nodiscard]] int offsetFromNewest() const;
-    [[nodiscard]] bool isLoadingNewer() const { return m_loadingNewer; }
-    [[nodiscard]] bool isLoadingOlder() const { return m_loadingOlder; }
+    [[nodiscard]] bool isLoadingNewer() const { return m_loads.newer.isLoading(); }
+    [[nodiscard]] bool isLoadingOlder() const { return m_loads.older.isLoading(); }
     // Newest first, as the window holds them.
     [[nodiscard]] int rowCount() const { return int(m_rows.size()); }
     [[nodiscard]] MessageRow *row(int index) const { return m_rows.at(std::size_t(index)); }
@@ -85,7 +86,7 @@ private:
     void syncRows(const std::optional<QString> &signedInUserId);
     void startArrival(std::set<int> arrived);
     void placeBands();
-    void showLoading(End end, bool loading);
+    void showBands();
     // The rows' visible fractions after the layout settled; a change at an end pages there.
     void scheduleEndsCheck();
     void checkEnds();
@@ -111,8 +112,7 @@ private:
     int m_fromNewest = 0;
     bool m_anchoring = false;
     bool m_endsCheckQueued = false;
-    bool m_loadingNewer = false;
-    bool m_loadingOlder = false;
+    DiscussionLoads m_loads;
 };
 
 } // namespace oz

@@ -6,7 +6,6 @@
 #include "screens/task_panel/discussion/discussion_preview_strip.h"
 #include "screens/task_panel/discussion/discussion_sheet.h"
 
-#include <toolkit/async/context_destroyed.h>
 #include <toolkit/async/guarded.h>
 #include <toolkit/async/launch.h>
 
@@ -31,16 +30,12 @@ PanelDiscussion::PanelDiscussion(tk::Ref ref, QWidget *panel, DiscussionPreviewS
         m_userId = state.user ? std::optional(state.user->id()) : std::nullopt;
         render();
     });
-    m_ref.select(messageNotifierProvider, &MessageState::isLoading, this, [this](const bool &loading) {
-        m_storeLoading = loading;
-        render();
-    });
     // The last words of a discussion left open when the application quits; nobody waits for them.
     connect(qApp, &QCoreApplication::aboutToQuit, this, [this] {
         m_ref.notifier(taskCacheProvider(TaskFilter{})).leaveDiscussion(m_taskId);
     });
     follow();
-    tk::launch(this, fill(taskId));
+    fill(taskId);
 }
 
 void PanelDiscussion::showTask(int taskId)
@@ -51,8 +46,7 @@ void PanelDiscussion::showTask(int taskId)
     m_sheet->setTask(taskId);
     focusWindowOn(taskId);
     follow();
-    m_sheet->setLoading(true);
-    tk::launch(this, fill(taskId));
+    fill(taskId);
 }
 
 void PanelDiscussion::follow()
@@ -62,12 +56,19 @@ void PanelDiscussion::follow()
         m_messages = messages;
         render();
     });
+    m_taskLoads.close();
+    m_taskLoads = m_ref.select(
+        messageNotifierProvider, [taskId = m_taskId](const MessageState &state) { return state.discussionOf(taskId); }, this,
+        [this](const DiscussionLoads &loads) {
+            m_loads = loads;
+            render();
+        });
 }
 
 void PanelDiscussion::render()
 {
-    m_sheet->render(m_messages, m_userId);
-    m_strip->render({.storeLoading = m_storeLoading,
+    m_sheet->render(m_messages, m_userId, m_loads);
+    m_strip->render({.loading = m_loads.recent.isLoading(),
                      .newest = m_messages.empty() ? std::nullopt : std::optional(m_messages.front()),
                      .signedInUserId = m_userId,
                      .now = DateTime::now()});
@@ -102,23 +103,12 @@ std::optional<DiscussionBounds> PanelDiscussion::boundsOf(int taskId) const
     return DiscussionBounds{.firstMessageId = task->firstMessageId, .lastMessageId = task->lastMessageId};
 }
 
-QCoro::Task<> PanelDiscussion::fill(int taskId)
+void PanelDiscussion::fill(int taskId)
 {
-    // A task neither cached nor shown cannot say what the server holds: the skeleton just goes.
+    // A task neither cached nor shown cannot say what the server holds: nothing is fetched.
     const TaskRow task = m_ref.read(taskCacheProvider(TaskFilter{})).shownTask(taskId);
-    const bool nothingHeld = m_ref.read(messageNotifierProvider).messagesOfTask(taskId).empty();
-    if (task && task->lastMessageId && nothingHeld) {
-        try {
-            auto loading = tk::guarded(this, m_ref.notifier(messageNotifierProvider).getMessagesByTask(*task));
-            co_await loading;
-        } catch (const tk::ContextDestroyed &) {
-            throw;
-        } catch (const std::exception &) {
-            // The window keeps the failure; the sheet shows what it holds.
-        }
-    }
-    if (taskId == m_taskId)
-        m_sheet->setLoading(false);
+    MessageNotifier &messages = m_ref.notifier(messageNotifierProvider);
+    tk::launch(&messages, messages.openDiscussion(taskId, task ? task->lastMessageId : std::nullopt));
 }
 
 QCoro::Task<> PanelDiscussion::markRead(int taskId)
@@ -136,13 +126,13 @@ QCoro::Task<bool> PanelDiscussion::post(int taskId, QString text)
 
 QCoro::Task<> PanelDiscussion::loadNewer(int messageId, int taskId)
 {
-    auto loading = tk::guarded(this, m_ref.notifier(messageNotifierProvider).getMessagesAfter(messageId, taskId));
+    auto loading = tk::guarded(this, m_ref.notifier(messageNotifierProvider).pageNewer(messageId, taskId));
     co_await loading;
 }
 
 QCoro::Task<> PanelDiscussion::loadOlder(int messageId, int taskId)
 {
-    auto loading = tk::guarded(this, m_ref.notifier(messageNotifierProvider).getMessagesBefore(messageId, taskId));
+    auto loading = tk::guarded(this, m_ref.notifier(messageNotifierProvider).pageOlder(messageId, taskId));
     co_await loading;
 }
 

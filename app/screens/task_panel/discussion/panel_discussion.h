@@ -2,13 +2,15 @@
 // The task panel's discussion: the sheet laid over the panel and the Overview's preview strip,
 // fed from the session's message window, and what opening, closing, posting and paging do.
 // Opening and closing mark the task's discussion read up to the newest message held and make
-// the task the window's focus (or no task, closed), so a full window keeps its messages. For a
-// task whose messages the window lacks, the sheet loads the recent ones under its skeleton as
-// soon as it is given the task, open or not. When the application quits, the server hears that
+// the task the window's focus (or no task, closed), so a full window keeps its messages. As it
+// is given a task, open or not, it asks the message holder to open that task's discussion (the
+// recent messages, for a task whose messages the window lacks), and the sheet and the strip
+// render the holder's phases of the task's loads. When the application quits, the server hears that
 // the open task's discussion was left. Part of the panel: it holds the panel's Ref.
 #include "components/screen_theme.h"
 #include "core/models/message.h"
 #include "screens/task_panel/discussion/discussion_rules.h"
+#include "states/message_state.h"
 
 #include <toolkit/state/provider_subscription.h>
 #include <toolkit/state/ref.h>
@@ -46,7 +48,7 @@ private:
     void render();
     void focusWindowOn(std::optional<int> taskId);
     [[nodiscard]] std::optional<DiscussionBounds> boundsOf(int taskId) const;
-    QCoro::Task<> fill(int taskId);
+    void fill(int taskId);
     QCoro::Task<> markRead(int taskId);
     QCoro::Task<bool> post(int taskId, QString text);
     QCoro::Task<> loadNewer(int messageId, int taskId);
@@ -57,10 +59,11 @@ private:
     DiscussionSheet *m_sheet;
     int m_taskId;
     bool m_open = false;
-    bool m_storeLoading = false;
     std::vector<Message> m_messages;
     std::optional<QString> m_userId;
+    DiscussionLoads m_loads; // the shown task's, as the holder hands them
     tk::ProviderSubscription m_taskMessages;
+    tk::ProviderSubscription m_taskLoads;
 };
 
 } // namespace oz

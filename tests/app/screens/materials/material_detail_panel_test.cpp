@@ -12,6 +12,7 @@
 #include "tests/app/core/testing/task_json.h"
 #include "tests/app/screens/materials/material_detail_fixture.h"
 #include "tests/support/wait_for.h"
+#include "tests/app/screens/testing/shown_label.h"
 
 namespace oz::test {
 namespace {
@@ -124,8 +125,8 @@ TEST_F(MaterialDetailPanelTest, FiguresAndTiles)
     BatchDetailPanel *detail = open(panel->tiles()[1])->detail();
     ASSERT_TRUE(detail);
     ASSERT_EQ(detail->rows().size(), 1u);
-    EXPECT_EQ(detail->rows()[0]->noteText(), "Damaged · torn edge");
-    EXPECT_EQ(detail->rows()[0]->quantityText(), "1.50 m");
+    EXPECT_EQ(shownLabel(detail->rows()[0], "note"), "Damaged · torn edge");
+    EXPECT_EQ(shownLabel(detail->rows()[0], "quantity"), "1.50 m");
 
     const struct {
         double stock;
@@ -177,13 +178,13 @@ TEST_F(MaterialDetailPanelTest, TheHistoryFindsItsTasksAndProjects)
     const std::vector<ConsumptionRow *> rows = detail->rows();
     ASSERT_EQ(rows.size(), 3u);
     EXPECT_EQ(rows[0]->objectName(), "consumption_o2") << "newest first";
-    EXPECT_EQ(rows[2]->noteText(), "No task linked");
+    EXPECT_EQ(shownLabel(rows[2], "note"), "No task linked");
     ASSERT_TRUE(oz::test::waitUntil([&] { return rows[1]->taskLine() && !rows[1]->taskLine()->showsProjectSkeleton(); }, 5000));
     EXPECT_EQ(rows[1]->taskLine()->taskName(), "Shop front banner");
     EXPECT_EQ(rows[1]->taskLine()->projectName(), "High Street");
     ASSERT_TRUE(oz::test::waitUntil([this] { return requestsTo("GET", "/tasks/8") == 1; }, 5000));
     EXPECT_TRUE(runUntilIdle());
-    EXPECT_TRUE(rows[0]->showsTaskSkeleton()) << "a task the server does not have leaves the placeholder";
+    EXPECT_NE(rows[0]->findChild<QWidget *>(QStringLiteral("taskSkeleton")), nullptr) << "a task the server does not have leaves the placeholder";
     EXPECT_EQ(requestsTo("GET", "/tasks/7"), 1);
     EXPECT_EQ(requestsTo("GET", "/projects/p1"), 1);
 

@@ -372,6 +372,20 @@ TEST_F(PrinterScreenTest, ElapsedTimeFollowsTheClock)
     ASSERT_TRUE(runUntilIdle());
 }
 
+TEST_F(PrinterScreenTest, OpenedBeforeTheBoardHoldsItsPrintingTasksACardNamesItsTaskOnceTheyArrive)
+{
+    const DateTime start = DateTime::parse("2026-06-10T08:00:00Z").value();
+    setPrinters(tk::Json::array({namedPrinter("p1", "Press 1", "active", 101)}));
+    DesktopPrinterManagementScreen *page = open();
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->board()->delegate()->textsOf(*entryOf(*page, "p1")).summaryText, "Task #101");
+
+    // The board's printing lane loads while the workspace is open.
+    cachePrintingTasks(tk::Json::array({printingTask(101, "Shop window", start)}));
+    ASSERT_TRUE(oz::test::waitUntil([page] { return entryOf(*page, "p1")->task && entryOf(*page, "p1")->task->name == "Shop window"; }, 5000));
+    EXPECT_EQ(page->board()->delegate()->textsOf(*entryOf(*page, "p1")).summaryText, "Shop window");
+}
+
 TEST_F(PrinterScreenTest, ATaskEventRepaintsOnlyTheCardOfItsPrinter)
 {
     const DateTime start = DateTime::parse("2026-06-10T08:00:00Z").value();

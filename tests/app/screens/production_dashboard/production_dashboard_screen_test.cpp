@@ -67,8 +67,9 @@ TEST_F(ProductionDashboardTest, AFailedTaskLoadEndsTheSequenceAndTryAgainStartsO
     open();
     ASSERT_TRUE(oz::test::waitUntil([this] { return page->loadBanner()->isVisibleTo(page); }, 5000));
     EXPECT_FALSE(asked(QStringLiteral("/tasks/production/today")));
-    EXPECT_TRUE(page->loadBanner()->message().contains(QStringLiteral("Failed to load tasks")))
-        << page->loadBanner()->message().toStdString();
+    const auto *failure = page->loadBanner()->findChild<QLabel *>(QStringLiteral("productionLoadFailure"));
+    ASSERT_NE(failure, nullptr);
+    EXPECT_TRUE(failure->text().contains(QStringLiteral("Failed to load tasks"))) << failure->text().toStdString();
 
     answerTasks();
     page->loadBanner()->retryButton()->click();
@@ -285,8 +286,9 @@ TEST_F(ProductionDashboardTest, ABackgroundTapClosesTheOpenActionMenuAndTakesThe
         .signedIn(User(std::nullopt, QStringLiteral("ada@print.example"), QStringLiteral("Ada"), QStringLiteral("admin"), QStringLiteral("u1"),
                        QStringLiteral("org1")));
     open();
-    ASSERT_NE(page->fab(), nullptr);
-    page->fab()->toggle();
+    auto *fab = fixture.window.findChild<DashboardActionsFab *>(QStringLiteral("dashboardActionsFab"));
+    ASSERT_NE(fab, nullptr);
+    fab->toggle();
     ASSERT_TRUE(page->state().fabHelper().isOpen());
     page->header()->searchField()->setFocus();
     const int renders = page->renderCount();

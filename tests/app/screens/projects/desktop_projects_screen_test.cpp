@@ -5,6 +5,8 @@
 #include "providers/projects_view_mode_provider.h"
 #include "providers/task_provider.h"
 #include "screens/projects/priority_picker.h"
+#include "screens/projects/project_card_delegate.h"
+#include "screens/projects/project_grid.h"
 #include "screens/projects/projects_empty_state.h"
 #include "screens/projects/projects_header.h"
 #include "screens/projects/projects_toolbar.h"
@@ -128,6 +130,32 @@ TEST_F(ProjectsScreenTest, SwitchingTheModeStoresIt)
     ASSERT_TRUE(oz::test::waitUntil([this] { return fixture.transport.host.preferences().value("ozmira.projects.view_mode", "") == "list"; }));
     ASSERT_TRUE(oz::test::waitUntil([this] { return page->viewMode() == ProjectsViewMode::list; }));
     EXPECT_TRUE(page->table()->isVisible());
+}
+
+// The cards are sized so that a line holds a number of them: the line holds that many, at the
+// program's width and narrower, and the next card starts the next line.
+TEST_F(ProjectsScreenTest, EachLineOfTheGridHoldsAsManyCardsAsItIsSizedFor)
+{
+    std::vector<ProjectSpec> projects;
+    for (int index = 1; index <= 8; ++index)
+        projects.push_back({.id = "p" + std::to_string(index), .name = "Project " + std::to_string(index)});
+    open(projects);
+    QTest::mouseClick(page->header()->gridToggle(), Qt::LeftButton);
+    ASSERT_TRUE(oz::test::waitUntil([this] { return page->grid() && page->grid()->isVisible(); }));
+    for (const int width : {1280, 1060, 760}) {
+        SCOPED_TRACE(width);
+        page->window()->resize(width, 720);
+        ASSERT_TRUE(oz::test::waitUntil([&] { return page->grid()->viewport()->width() < width && page->grid()->viewport()->width() > 0; }));
+        QCoreApplication::processEvents();
+        ProjectGrid *grid = page->grid();
+        const int columns = ProjectCardDelegate::tilesFor(grid->viewport()->width()).columns;
+        ASSERT_GT(columns, 1);
+        const QRect first = grid->cardRect(indexOf(QStringLiteral("p1")));
+        for (int place = 2; place <= columns; ++place)
+            EXPECT_EQ(grid->cardRect(indexOf(QStringLiteral("p%1").arg(place))).top(), first.top()) << "card " << place;
+        EXPECT_GT(grid->cardRect(indexOf(QStringLiteral("p%1").arg(columns + 1))).top(), first.top());
+        EXPECT_LE(grid->cardRect(indexOf(QStringLiteral("p%1").arg(columns))).right(), grid->viewport()->width());
+    }
 }
 
 TEST_F(ProjectsScreenTest, AProjectBeingDeletedIsDimmedSpinsAndTakesNoClick)

@@ -11,6 +11,16 @@
 namespace oz::test {
 namespace {
 
+// Every text the page shows.
+QStringList shownTexts(const QWidget *page)
+{
+    QStringList texts;
+    for (const QLabel *label : page->findChildren<QLabel *>())
+        if (!label->text().isEmpty() && label->isVisibleTo(page))
+            texts.append(label->text());
+    return texts;
+}
+
 class ProgressLogPageTest : public ProgressPagesTest
 {
 protected:
@@ -47,7 +57,7 @@ TEST_F(ProgressLogPageTest, AStageInProgressWithoutAnIssue)
     EXPECT_FALSE(page->issueBox());
     EXPECT_EQ(page->issueButton()->text(), "Report Issue");
     EXPECT_EQ(page->taskCount()->text(), "1 tasks");
-    const QStringList texts = page->bodyTexts();
+    const QStringList texts = shownTexts(page);
     EXPECT_TRUE(texts.contains("No description provided"));
     EXPECT_TRUE(texts.contains("Mar 5, 2026"));
     EXPECT_TRUE(texts.contains("Window vinyl"));
@@ -62,7 +72,7 @@ TEST_F(ProgressLogPageTest, AnIssueIsShownAndResolvedOnThePageAlone)
     EXPECT_EQ(page->badge()->text(), "Has Issues");
     EXPECT_EQ(issueShown(*page), "delay");
     EXPECT_EQ(page->issueButton()->text(), "Mark as Resolved");
-    EXPECT_TRUE(page->bodyTexts().contains("No deadline set"));
+    EXPECT_TRUE(shownTexts(page).contains("No deadline set"));
 
     answerIssueDialog(page, "resolveIssueDialog", "resolveButton");
     EXPECT_FALSE(page->issueBox());
@@ -98,7 +108,7 @@ TEST_F(ProgressLogPageTest, TheEditedDescriptionStaysInTheDialogForThePagesLife)
     QTest::mouseClick(dialog("editDetailsDialog")->findChild<RoleButton *>("cancelButton"), Qt::LeftButton);
     ASSERT_TRUE(oz::test::waitUntil([&] { return !dialog("editDetailsDialog") || !dialog("editDetailsDialog")->isVisible(); }));
     EXPECT_EQ(page->descriptionText(), "Proofs sent twice");
-    EXPECT_TRUE(page->bodyTexts().contains("Proofs sent")) << "the row keeps the log's description";
+    EXPECT_TRUE(shownTexts(page).contains("Proofs sent")) << "the row keeps the log's description";
 }
 
 TEST_F(ProgressLogPageTest, ReopeningStartsAgainFromTheLog)

@@ -1,3 +1,4 @@
+#include "components/stagger_part.h"
 #include "screens/projects/project_details_screen.h"
 
 #include "components/role_button.h"
@@ -34,6 +35,25 @@ TEST(ProjectDetailsRules, LongDatesBadgesAndTheRingsColour)
         EXPECT_EQ(progressRingColour(row.percent), row.colour) << row.percent;
 }
 
+// The value shown beside `label` in the page's details card, or none without that row.
+std::optional<QString> detailRow(const ProjectDetailsScreen *page, const QString &label)
+{
+    if (const auto *shown = page->findChild<QLabel *>(QStringLiteral("detail:") + label))
+        return shown->text();
+    return std::nullopt;
+}
+
+// Every text the page's scrolling body shows.
+QStringList bodyTexts(const ProjectDetailsScreen *page)
+{
+    QStringList texts;
+    if (const auto *body = page->findChild<QWidget *>(QStringLiteral("projectDetailsScroll")))
+        for (const QLabel *label : body->findChildren<QLabel *>())
+            if (!label->text().isEmpty())
+                texts.append(label->text());
+    return texts;
+}
+
 class ProjectDetailsTest : public ProjectsScreenTest
 {
 protected:
@@ -62,10 +82,10 @@ TEST_F(ProjectDetailsTest, ListsOnlyTheDesigningTasksInTheHoldersOrder)
     for (const TaskRow &task : details->designTasks())
         ids.append(task->id());
     EXPECT_EQ(ids, (QList<int>{3, 2}));
-    EXPECT_EQ(details->detailRow("Design Tasks"), "2");
-    EXPECT_EQ(details->detailRow("Completed Tasks"), "0");
-    EXPECT_TRUE(details->bodyTexts().contains("In Progress"));
-    EXPECT_TRUE(details->bodyTexts().contains("Unassigned"));
+    EXPECT_EQ(detailRow(details, "Design Tasks"), "2");
+    EXPECT_EQ(detailRow(details, "Completed Tasks"), "0");
+    EXPECT_TRUE(bodyTexts(details).contains("In Progress"));
+    EXPECT_TRUE(bodyTexts(details).contains("Unassigned"));
 }
 
 TEST_F(ProjectDetailsTest, OpenedBeforeTheTasksArriveListsThemWhenTheyDo)
@@ -73,12 +93,12 @@ TEST_F(ProjectDetailsTest, OpenedBeforeTheTasksArriveListsThemWhenTheyDo)
     ProjectDetailsScreen *details = openDetails({.id = "p1", .name = "Spring", .tasks = {1, 2, 3}});
     ASSERT_TRUE(details);
     EXPECT_TRUE(details->designTasks().empty());
-    EXPECT_EQ(details->detailRow("Design Tasks"), "0");
+    EXPECT_EQ(detailRow(details, "Design Tasks"), "0");
 
     loadTasks(tk::Json::array({taskJson(3, "designing", "p1"), taskJson(1, "printing", "p1"), taskJson(2, "designing", "p1")}));
     ASSERT_TRUE(oz::test::waitUntil([&] { return details->designTasks().size() == 2; }, 5000));
-    EXPECT_EQ(details->detailRow("Design Tasks"), "2");
-    EXPECT_TRUE(details->bodyTexts().contains("In Progress"));
+    EXPECT_EQ(detailRow(details, "Design Tasks"), "2");
+    EXPECT_TRUE(bodyTexts(details).contains("In Progress"));
 }
 
 TEST_F(ProjectDetailsTest, AProjectWithoutDesignTasksDueDateOrCustomers)
@@ -87,10 +107,10 @@ TEST_F(ProjectDetailsTest, AProjectWithoutDesignTasksDueDateOrCustomers)
     ASSERT_TRUE(details);
     EXPECT_EQ(details->nameLabel()->text(), "Spring");
     EXPECT_EQ(details->clientsLabel()->text(), "No customers");
-    EXPECT_EQ(details->detailRow("Created"), "Jan 1, 2026");
-    EXPECT_FALSE(details->detailRow("Deadline")) << "no row without a due date";
-    EXPECT_EQ(details->detailRow("Design Tasks"), "0");
-    const QStringList texts = details->bodyTexts();
+    EXPECT_EQ(detailRow(details, "Created"), "Jan 1, 2026");
+    EXPECT_FALSE(detailRow(details, "Deadline")) << "no row without a due date";
+    EXPECT_EQ(detailRow(details, "Design Tasks"), "0");
+    const QStringList texts = bodyTexts(details);
     EXPECT_TRUE(texts.contains("No tasks yet"));
     EXPECT_FALSE(texts.contains("Description"));
     EXPECT_EQ(texts.count("Jan 1, 2026"), 2) << "the Created row and the activity";
@@ -107,9 +127,9 @@ TEST_F(ProjectDetailsTest, FollowsTheRecordAndOpensItsDialogAndTaskPage)
                                                  .description = "Twelve panels"});
     ASSERT_TRUE(details);
     EXPECT_EQ(details->clientsLabel()->text(), "A, B");
-    EXPECT_EQ(details->detailRow("Deadline"), "May 20, 2026");
-    EXPECT_TRUE(details->bodyTexts().contains("Twelve panels"));
-    EXPECT_TRUE(details->isEntering()) << "the body enters once";
+    EXPECT_EQ(detailRow(details, "Deadline"), "May 20, 2026");
+    EXPECT_TRUE(bodyTexts(details).contains("Twelve panels"));
+    EXPECT_LT(details->body()->opacity(), 1.0) << "the body enters once";
 
     fixture.container.notifier(projectNotifierProvider).applyRemoteUpdate(*makeProject({.id = "p1", .name = "Spring", .clients = {{"c2", "B"}}}));
     ASSERT_TRUE(oz::test::waitUntil([details] { return details->clientsLabel()->text() == "B"; }));

@@ -17,6 +17,29 @@
 namespace oz::test {
 namespace {
 
+// The stages' entries on the timeline, top to bottom.
+std::vector<ProgressTimelineEntry *> timelineEntries(const QWidget *page)
+{
+    std::vector<ProgressTimelineEntry *> entries;
+    if (const auto *body = page->findChild<QWidget *>(QStringLiteral("timelineBody")))
+        for (ProgressTimelineEntry *entry : body->findChildren<ProgressTimelineEntry *>(Qt::FindDirectChildrenOnly))
+            entries.push_back(entry);
+    return entries;
+}
+
+// "Try again" on the timeline after a failed load, or none.
+RoleButton *retryButton(const QWidget *page)
+{
+    const auto *body = page->findChild<QWidget *>(QStringLiteral("timelineBody"));
+    return body ? body->findChild<RoleButton *>(QStringLiteral("retryButton")) : nullptr;
+}
+
+// The stage filter's chip of that label.
+RoleButton *chip(const QWidget *page, const QString &label)
+{
+    return page->findChild<RoleButton *>(QStringLiteral("chip:") + label);
+}
+
 class ProjectProgressLogTest : public ProgressPagesTest
 {
 protected:
@@ -51,7 +74,7 @@ TEST_F(ProjectProgressLogTest, AStagesEntryShowsItsStateDescriptionDueDateAndJob
                                              {.id = "p1", .name = "Spring", .clients = {{"c1", "Harbour Market"}}});
     ASSERT_TRUE(page);
     EXPECT_EQ(page->subtitleLabel()->text(), "Harbour Market - Spring");
-    const std::vector<ProgressTimelineEntry *> entries = page->timelineEntries();
+    const std::vector<ProgressTimelineEntry *> entries = timelineEntries(page);
     ASSERT_EQ(entries.size(), 3u);
     EXPECT_EQ(entries[0]->texts(), (QStringList{"Design", "N/A", "Completed", "Artwork approved", "Window vinyl", "Door decal"}));
     EXPECT_EQ(entries[0]->struckJobs(), QStringList{"Window vinyl"});
@@ -65,6 +88,22 @@ TEST_F(ProjectProgressLogTest, AStagesEntryShowsItsStateDescriptionDueDateAndJob
     QTest::mouseClick(entries[2]->findChild<QWidget *>("timelineCard"), Qt::LeftButton);
     ASSERT_TRUE(oz::test::waitUntil([this] { return qobject_cast<ProgressLogScreen *>(fixture.navigator->currentPage()) != nullptr; }));
     EXPECT_EQ(qobject_cast<ProgressLogScreen *>(fixture.navigator->currentPage())->log().id, "L3");
+}
+
+TEST_F(ProjectProgressLogTest, OpenedBeforeTheTasksArriveItsStagesNameTheirJobsWhenTheyDo)
+{
+    ProjectProgressLogScreen *page = openLog({{.id = "L1", .status = "design"}, {.id = "L2", .status = "production"}});
+    ASSERT_TRUE(page);
+    ASSERT_EQ(timelineEntries(page).size(), 2u);
+    EXPECT_FALSE(timelineEntries(page)[0]->texts().contains("Window vinyl"));
+
+    loadTasks(tk::Json::array({jobJson(1, "Window vinyl", {"L1"}), jobJson(3, "Banner", {"L2"})}));
+    ASSERT_TRUE(oz::test::waitUntil([page] {
+        const std::vector<ProgressTimelineEntry *> entries = timelineEntries(page);
+        return entries.size() == 2 && entries[0]->texts().contains("Window vinyl");
+    }));
+    EXPECT_TRUE(timelineEntries(page)[1]->texts().contains("Banner"));
+    EXPECT_EQ(jobNames(*page), (QStringList{"Window vinyl", "Banner"}));
 }
 
 TEST_F(ProjectProgressLogTest, AProjectWithoutStages)
@@ -94,14 +133,14 @@ TEST_F(ProjectProgressLogTest, AFailedLoadSaysSoAndTryAgainLoadsAgain)
     });
     auto *page = openRoute<ProjectProgressLogScreen>(routes::kProjectProgress, ProjectArgs{"p1"});
     ASSERT_TRUE(page);
-    ASSERT_TRUE(oz::test::waitUntil([page] { return page->retryButton() != nullptr; }));
+    ASSERT_TRUE(oz::test::waitUntil([page] { return retryButton(page) != nullptr; }));
     EXPECT_EQ(page->timelineBody()->findChild<QLabel *>("loadError")->text(), "Couldn't load the timeline.");
     EXPECT_EQ(page->overallCard()->stagesText(), "0 of 0 stages completed") << "the rest of the page keeps working";
 
-    QTest::mouseClick(page->retryButton(), Qt::LeftButton);
-    ASSERT_TRUE(oz::test::waitUntil([page] { return page->timelineEntries().size() == 1; }));
+    QTest::mouseClick(retryButton(page), Qt::LeftButton);
+    ASSERT_TRUE(oz::test::waitUntil([page] { return timelineEntries(page).size() == 1; }));
     EXPECT_EQ(asked, 2);
-    EXPECT_FALSE(page->retryButton());
+    EXPECT_FALSE(retryButton(page));
 }
 
 TEST_F(ProjectProgressLogTest, OpenedBeforeTheTimelineArrivesItShowsThePlaceholderThenTheStages)
@@ -116,11 +155,11 @@ TEST_F(ProjectProgressLogTest, OpenedBeforeTheTimelineArrivesItShowsThePlacehold
     ASSERT_TRUE(page);
     EXPECT_TRUE(page->isLoading());
     EXPECT_TRUE(page->timelineBody()->findChild<LoadingPlaceholder *>());
-    EXPECT_TRUE(page->timelineEntries().empty());
-    ASSERT_TRUE(oz::test::waitUntil([page] { return page->timelineEntries().size() == 2; }));
+    EXPECT_TRUE(timelineEntries(page).empty());
+    ASSERT_TRUE(oz::test::waitUntil([page] { return timelineEntries(page).size() == 2; }));
     EXPECT_FALSE(page->isLoading());
     EXPECT_FALSE(page->timelineBody()->findChild<LoadingPlaceholder *>());
-    EXPECT_FALSE(page->retryButton());
+    EXPECT_FALSE(retryButton(page));
 }
 
 TEST_F(ProjectProgressLogTest, AllJobsFiltersByStage)
@@ -140,11 +179,11 @@ TEST_F(ProjectProgressLogTest, AllJobsFiltersByStage)
     EXPECT_EQ(rows[2].stage, "Unkown");
     EXPECT_TRUE(console.lines().contains("status circle: printing"));
 
-    QTest::mouseClick(page->chip("Design"), Qt::LeftButton);
+    QTest::mouseClick(chip(page, "Design"), Qt::LeftButton);
     EXPECT_EQ(page->filter(), "Design");
     EXPECT_EQ(jobNames(*page), QStringList{"Window vinyl"}) << "a task with only a production stage goes";
-    EXPECT_EQ(page->chip("Design")->role(), ButtonRole::primary);
-    EXPECT_EQ(page->chip("All")->role(), ButtonRole::secondary);
+    EXPECT_EQ(chip(page, "Design")->role(), ButtonRole::primary);
+    EXPECT_EQ(chip(page, "All")->role(), ButtonRole::secondary);
     page->selectTab(ProjectProgressLogScreen::Tab::timeline);
     page->selectTab(ProjectProgressLogScreen::Tab::allJobs);
     EXPECT_EQ(page->filter(), "Design") << "the filter survives the tabs";
@@ -161,7 +200,7 @@ TEST_F(ProjectProgressLogTest, AStageAddedToTheHolderShowsAtOnce)
     server().route("POST", "/projects/p1/progressLogs", ScriptedReply::json(201, "{}"));
     ProgressLog added = makeLog({.id = "L2", .status = "finished"});
     EXPECT_EQ(waitForTask(fixture.container.notifier(progressLogNotifierProvider).createProgressLog(added, "p1")), 201);
-    ASSERT_TRUE(oz::test::waitUntil([page] { return page->timelineEntries().size() == 2; }));
+    ASSERT_TRUE(oz::test::waitUntil([page] { return timelineEntries(page).size() == 2; }));
     EXPECT_EQ(page->overallCard()->stagesText(), "1 of 2 stages completed");
 }
 

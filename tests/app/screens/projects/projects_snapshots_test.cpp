@@ -1,3 +1,4 @@
+#include "components/stagger_part.h"
 #include "providers/company_provider.h"
 #include "providers/project_provider.h"
 #include "components/form_kit/modal_autocomplete.h"
@@ -184,11 +185,13 @@ TEST_F(ProjectsSnapshotTest, TheDetailsPage)
     (void)fixture.navigator->pushNamed(routes::kDesktopDesignProjectDetails, ProjectArgs{QStringLiteral("p1")});
     auto *page = dynamic_cast<ProjectDetailsScreen *>(fixture.navigator->currentPage());
     ASSERT_TRUE(page);
-    ASSERT_TRUE(oz::test::waitUntil([page] { return !page->isEntering(); }));
+    ASSERT_TRUE(oz::test::waitUntil([page] { return page->body()->opacity() == 1.0; }));
     EXPECT_EQ(page->designTasks().size(), 2u) << "the printing task is past design";
     ASSERT_TRUE(oz::test::waitForAnimationsToEnd(fixture.window));
     EXPECT_EQ(page->nameLabel()->text(), QString::fromStdString(spec.name));
-    EXPECT_EQ(page->detailRow(QStringLiteral("Design Tasks")), QStringLiteral("2"));
+    const auto *designTasks = page->findChild<QLabel *>(QStringLiteral("detail:Design Tasks"));
+    ASSERT_NE(designTasks, nullptr);
+    EXPECT_EQ(designTasks->text(), QStringLiteral("2"));
     inBothLooks([&](const QString &look) { EXPECT_FALSE(snapshot(&fixture.window, "projects/details_" + look).isEmpty()); });
 }
 

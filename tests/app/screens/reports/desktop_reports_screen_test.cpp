@@ -228,7 +228,9 @@ TEST(ReportTooltip, StaysInsideThePlot)
     QWidget plot;
     plot.resize(100, 180);
     const TooltipOverlay overlay({.seriesName = "Vinyl", .value = 2.5, .x = 50, .y = 10}, plot.width(), {}, &plot);
-    EXPECT_EQ(overlay.boxGeometry(), QRect(0, 20, 130, 52));
+    // The widget reaches past its box on every side for the shadow.
+    constexpr int room = TooltipOverlay::kShadowRoom;
+    EXPECT_EQ(overlay.geometry().marginsRemoved(QMargins(room, room, room, room)), QRect(0, 20, 130, 52));
     EXPECT_TRUE(overlay.testAttribute(Qt::WA_TransparentForMouseEvents));
 }
 

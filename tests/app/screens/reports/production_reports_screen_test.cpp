@@ -47,7 +47,7 @@ TEST_F(ProductionReportsScreenTest, AsksOncePerPeriodAndKeepsTheShownReportWhile
     answer("thisMonth", productionReportOf(9), std::chrono::milliseconds(300));
     open();
     // Before the first ask the body lies under the overlay, the header free.
-    EXPECT_EQ(page->face(), ProductionReportsScreen::Face::waiting);
+    EXPECT_EQ(qobject_cast<ProductionReportBody *>(page->frame()->content()), nullptr);
     EXPECT_TRUE(page->frame()->overlay()->isVisible());
     EXPECT_TRUE(page->frame()->progressBar()->isRunning());
     ASSERT_TRUE(waitForReport(4));
@@ -89,9 +89,9 @@ TEST_F(ProductionReportsScreenTest, AFailedAskShowsItsTextAndTryAgainAsksOnceMor
 {
     replies[QStringLiteral("for=thisWeek")] = ScriptedReply::json(400, R"({"message":"report engine down"})");
     open();
-    ASSERT_TRUE(oz::test::waitUntil([&] { return page->face() == ProductionReportsScreen::Face::failed; }, 5000));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return page->findChild<ReportsMessage *>(QStringLiteral("productionReportFailed")); }, 5000));
     EXPECT_FALSE(page->frame()->progressBar()->isRunning());
-    auto *message = page->findChild<ReportsMessage *>();
+    auto *message = page->findChild<ReportsMessage *>(QStringLiteral("productionReportFailed"));
     ASSERT_NE(message, nullptr);
     const QString shown = labelTexts(message, {}).join(QLatin1Char('\n'));
     EXPECT_TRUE(shown.contains(QStringLiteral("report engine down"))) << shown.toStdString();
@@ -101,7 +101,7 @@ TEST_F(ProductionReportsScreenTest, AFailedAskShowsItsTextAndTryAgainAsksOnceMor
     ASSERT_NE(retry, nullptr);
     retry->click();
     ASSERT_TRUE(waitForReport(3));
-    EXPECT_EQ(page->face(), ProductionReportsScreen::Face::report);
+    EXPECT_NE(qobject_cast<ProductionReportBody *>(page->frame()->content()), nullptr);
     EXPECT_EQ(server().requestCount(), 2);
 }
 

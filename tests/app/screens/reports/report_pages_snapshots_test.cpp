@@ -81,7 +81,7 @@ TEST_P(ReportPagesSnapshots, ProductionReport)
     scrollTo();
     snap("production_empty_end");
     choose(page, 2);
-    EXPECT_EQ(page->face(), ProductionReportsScreen::Face::failed);
+    EXPECT_NE(page->findChild<QWidget *>(QStringLiteral("productionReportFailed")), nullptr);
     snap("production_failed");
 }
 

@@ -196,7 +196,8 @@ TEST_F(TrendChartTest, AChipClickSwitchesItsLineOffAndClearsTheHover)
 {
     chart.hoverAt({50, 5});
     ASSERT_TRUE(chart.hovered());
-    QTest::mouseClick(&chart, Qt::LeftButton, {}, chart.chipRect(0).center());
+    // The first chip stands at the legend's top left.
+    QTest::mouseClick(&chart, Qt::LeftButton, {}, QPoint(14, 12));
     EXPECT_FALSE(chart.trend().visible.at(QStringLiteral("m1")));
     EXPECT_FALSE(chart.hovered());
     EXPECT_EQ(chart.maxValue(), 1);

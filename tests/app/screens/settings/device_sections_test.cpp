@@ -54,24 +54,32 @@ protected:
     ThemeMode initialMode = AppTheme::mode();
 };
 
+// The alert's row of the section, found as its name says.
+ToggleRow *alertRow(const NotificationsSection *section, NotificationTopic topic)
+{
+    auto *row = section->findChild<ToggleRow *>(QStringLiteral("alert_") + name(topic));
+    EXPECT_NE(row, nullptr) << name(topic).toStdString();
+    return row;
+}
+
 TEST_F(DeviceSectionsTest, EveryAlertStartsOnAndAChangeShowsAtOnceIsStoredAndHoldsOnTheNextRun)
 {
     NotificationPrefs prefs;
     NotificationsSection *section = openAlerts(prefs);
     ASSERT_TRUE(oz::test::waitUntil([section] { return section->isLoaded(); }));
     for (NotificationTopic topic : kNotificationTopics)
-        EXPECT_TRUE(section->row(topic)->value()) << name(topic).toStdString();
+        EXPECT_TRUE(alertRow(section, topic)->value()) << name(topic).toStdString();
 
-    click(section->row(NotificationTopic::teamUpdates));
-    EXPECT_FALSE(section->row(NotificationTopic::teamUpdates)->value()) << "at once";
+    click(alertRow(section, NotificationTopic::teamUpdates));
+    EXPECT_FALSE(alertRow(section, NotificationTopic::teamUpdates)->value()) << "at once";
     ASSERT_TRUE(storedAs("ozmira.notifications.teamUpdates", false));
     EXPECT_FALSE(stored().contains("ozmira.notifications.taskUpdates"));
 
     NotificationPrefs nextRun;
     NotificationsSection *reopened = openAlerts(nextRun);
     ASSERT_TRUE(oz::test::waitUntil([reopened] { return reopened->isLoaded(); }));
-    EXPECT_FALSE(reopened->row(NotificationTopic::teamUpdates)->value());
-    EXPECT_TRUE(reopened->row(NotificationTopic::taskUpdates)->value());
+    EXPECT_FALSE(alertRow(reopened, NotificationTopic::teamUpdates)->value());
+    EXPECT_TRUE(alertRow(reopened, NotificationTopic::taskUpdates)->value());
 }
 
 TEST_F(DeviceSectionsTest, TheThemeAppliesAndFollowsTheModeAndTheDefaultViewsAreStoredAsChosen)

@@ -10,6 +10,7 @@
 #include "tests/app/screens/settings/settings_section_fixture.h"
 
 #include <QClipboard>
+#include <QGraphicsOpacityEffect>
 #include <QGuiApplication>
 #include <QLineEdit>
 
@@ -24,12 +25,19 @@ using settings::ReadOnlyValue;
 using settings::Segmented;
 using settings::ToggleRow;
 
+// The opacity a settings button is drawn at.
+qreal drawnOpacity(const Button &button)
+{
+    const auto *effect = qobject_cast<const QGraphicsOpacityEffect *>(button.button()->graphicsEffect());
+    return effect ? effect->opacity() : 1.0;
+}
+
 TEST(SettingsKit, ALoadingButtonWithoutActionKeepsItsFullLookAndIgnoresClicks)
 {
     int clicks = 0;
     Button button(QStringLiteral("b"), QStringLiteral("Save changes"), std::nullopt, {}, ButtonStyle::primary, ScreenTheme{});
     button.setLoading(true);
-    EXPECT_DOUBLE_EQ(button.opacity(), 1.0);
+    EXPECT_DOUBLE_EQ(drawnOpacity(button), 1.0);
     EXPECT_TRUE(button.button()->isEnabled());
     button.setAction([&clicks] { ++clicks; });
     button.setAction({});
@@ -38,9 +46,9 @@ TEST(SettingsKit, ALoadingButtonWithoutActionKeepsItsFullLookAndIgnoresClicks)
     EXPECT_EQ(clicks, 0);
 
     button.setLoading(false);
-    EXPECT_DOUBLE_EQ(button.opacity(), 0.5) << "without an action and not loading: half opacity";
+    EXPECT_DOUBLE_EQ(drawnOpacity(button), 0.5) << "without an action and not loading: half opacity";
     button.setAction([&clicks] { ++clicks; });
-    EXPECT_DOUBLE_EQ(button.opacity(), 1.0);
+    EXPECT_DOUBLE_EQ(drawnOpacity(button), 1.0);
     button.button()->click();
     EXPECT_EQ(clicks, 1);
     button.setLoading(true);

@@ -118,7 +118,7 @@ TEST_F(SettingsPageTest, CancellingTheSignOutQuestionAnyWayLeavesTheUserSignedIn
         EXPECT_EQ(panel->findChild<QLabel *>(QStringLiteral("panelTitle"))->text(), "Sign out?");
         EXPECT_EQ(panel->findChild<QLabel *>(QStringLiteral("confirmMessage"))->text(),
                   "You’ll need to sign in again to use Ozmira on this device.");
-        EXPECT_EQ(buttonIn(panel, QStringLiteral("confirmAction"))->label(), "Sign out");
+        EXPECT_EQ(buttonIn(panel, QStringLiteral("confirmAction"))->button()->text(), "Sign out");
         if (QString::fromLatin1(way) == "cancel")
             buttonIn(panel, QStringLiteral("confirmCancel"))->button()->click();
         else if (QString::fromLatin1(way) == "close")
@@ -190,7 +190,7 @@ TEST_F(SettingsPageTest, AFailedLoadShowsTheErrorCardInBothAndRetryAsksAgain)
         auto *card = pending->findChild<QWidget *>(QStringLiteral("errorGroup"));
         ASSERT_TRUE(card);
         EXPECT_EQ(card->findChild<QLabel *>(QStringLiteral("errorGroupText"))->text(), "Couldn’t load your organization.");
-        EXPECT_EQ(buttonIn(card, QStringLiteral("retryButton"))->label(), "Retry");
+        EXPECT_EQ(buttonIn(card, QStringLiteral("retryButton"))->button()->text(), "Retry");
     }
     EXPECT_EQ(requestsTo(QStringLiteral("/organizations/current")).size(), 1);
 

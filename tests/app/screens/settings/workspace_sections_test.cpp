@@ -268,7 +268,7 @@ TEST_F(WorkspaceSectionsTest, ALogoOfThreeMegabytesIsUploadedAndOneByteMoreIsRef
     auto *section = open<DocumentsSection>(true);
     settings::LogoRow *logo = section->logoRow();
     EXPECT_EQ(logo->preview()->shows(), LogoPreview::Shows::placeholder);
-    EXPECT_EQ(logo->uploadButton()->label(), "Upload logo");
+    EXPECT_EQ(logo->uploadButton()->button()->text(), "Upload logo");
     EXPECT_FALSE(logo->removeButton()->isVisibleTo(section));
 
     chooseFile(QStringLiteral("too big.png"), settings::kLogoByteLimit + 1);
@@ -280,7 +280,7 @@ TEST_F(WorkspaceSectionsTest, ALogoOfThreeMegabytesIsUploadedAndOneByteMoreIsRef
     routeUpload({.profileUrl = logoAddress()}, std::chrono::milliseconds(300));
     chooseFile(QStringLiteral("brand.png"), settings::kLogoByteLimit);
     logo->uploadButton()->button()->click();
-    ASSERT_TRUE(oz::test::waitUntil([logo] { return logo->uploadButton()->label() == QStringLiteral("Uploading…"); }));
+    ASSERT_TRUE(oz::test::waitUntil([logo] { return logo->uploadButton()->button()->text() == QStringLiteral("Uploading…"); }));
     EXPECT_FALSE(logo->uploadButton()->hasAction());
     EXPECT_EQ(logo->preview()->shows(), LogoPreview::Shows::spinner);
     ASSERT_TRUE(oz::test::waitUntil([this] { return oks == QStringList{"Logo updated"}; }));
@@ -294,7 +294,7 @@ TEST_F(WorkspaceSectionsTest, ALogoOfThreeMegabytesIsUploadedAndOneByteMoreIsRef
     EXPECT_GT(uploads.front().body.size(), settings::kLogoByteLimit);
     EXPECT_TRUE(logoFetchedWith(QStringLiteral("v=1")));
     EXPECT_TRUE(oz::test::waitUntil([logo] { return logo->preview()->shows() == LogoPreview::Shows::image; }));
-    EXPECT_EQ(logo->uploadButton()->label(), "Replace");
+    EXPECT_EQ(logo->uploadButton()->button()->text(), "Replace");
     EXPECT_TRUE(logo->removeButton()->isVisibleTo(section));
 }
 
@@ -348,7 +348,7 @@ TEST_F(WorkspaceSectionsTest, RemovingTheLogoAsksFirstAndSendsNothingWhenCancell
     EXPECT_EQ(removals.front().method, "DELETE");
     EXPECT_TRUE(oz::test::waitUntil([logo] { return logo->preview()->shows() == LogoPreview::Shows::placeholder; }));
     EXPECT_FALSE(logo->removeButton()->isVisibleTo(section));
-    EXPECT_EQ(logo->uploadButton()->label(), "Upload logo");
+    EXPECT_EQ(logo->uploadButton()->button()->text(), "Upload logo");
 }
 
 class WorkspaceSectionSnapshots : public WorkspaceSectionsTest, public testing::WithParamInterface<bool>

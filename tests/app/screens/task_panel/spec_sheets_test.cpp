@@ -170,7 +170,7 @@ TEST_F(SpecSheetsTest, ASheetsSizesBecomeRowsAndGoWithItsUpload)
     EXPECT_TRUE(oz::test::waitUntil([this] { return !editor()->specs().empty() && editor()->specs().front().id() >= 900; }, 5000));
     EXPECT_EQ(rowSizes(), (std::vector<QString>{"300×100 cm", "50×70 cm", "10×10 mm"}));
     ASSERT_EQ(strip()->thumbs().size(), 1u);
-    EXPECT_EQ(strip()->thumbs()[0]->sheet().printSpecs, 3);
+    EXPECT_EQ(strip()->thumbs()[0]->attachment().printSpecs, 3);
     EXPECT_EQ(editor()->rows()[0]->sourceChip()->text(), "S1");
     EXPECT_EQ(editor()->rows()[0]->sourceChip()->toolTip(), "Extracted from menu.png");
 
@@ -224,7 +224,7 @@ TEST_F(SpecSheetsTest, SheetsAreNumberedAndColouredRoundSixAndCountTheirSizes)
     EXPECT_EQ(strip()->thumbs()[5]->colour(), QColor(0x10B981));
     EXPECT_EQ(strip()->thumbs()[6]->badgeText(), "S7");
     EXPECT_EQ(strip()->thumbs()[6]->colour(), QColor(0x2563EB));
-    EXPECT_EQ(strip()->thumbs()[2]->sheet().printSpecs, 3);
+    EXPECT_EQ(strip()->thumbs()[2]->attachment().printSpecs, 3);
 }
 
 TEST_F(SpecSheetsTest, DeletingASheetRemovesItsRowsAndARefusalBringsBothBack)

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <stdexcept>
+#include <utility>
 
 namespace oz::accounting {
 
@@ -16,7 +17,11 @@ enum class AccountingOutcome { unchanged, unknown };
 class AccountingException final : public std::runtime_error
 {
 public:
-    explicit AccountingException(QString message, AccountingOutcome outcome = AccountingOutcome::unchanged);
+    // Defined here, so that the domain's records can throw it without linking the client.
+    explicit AccountingException(QString message, AccountingOutcome outcome = AccountingOutcome::unchanged)
+        : std::runtime_error(message.toStdString()), m_message(std::move(message)), m_outcome(outcome)
+    {
+    }
 
     [[nodiscard]] const QString &message() const { return m_message; }
     [[nodiscard]] AccountingOutcome outcome() const { return m_outcome; }

@@ -152,6 +152,24 @@ QUrl BooksApi::postUrl(const QString &path) const
     return QUrl(m_baseUrl + QStringLiteral("/accounting/") + path);
 }
 
+QCoro::Task<std::shared_ptr<void>> BooksApi::postDecoded(QString path, QByteArray body, PostOptions options,
+                                                       ReplyDecoder decode)
+{
+    auto sending = send(path, std::move(body), options.limit);
+    HttpResponse response = co_await sending;
+    auto work = [status = response.statusCode, replyBody = std::move(response.body), wholeBody = options.wholeBody,
+                 decode = std::move(decode)] { return decode(status, replyBody, wholeBody); };
+    // Guarded: a client destroyed while its reply is decoded must not be resumed.
+    auto reading = tk::guarded(this, onWorkerThread(std::move(work)));
+    DecodedBooksReply decoded = co_await reading;
+    // Published before the caller sees the result, so that whatever it does next finds the
+    // reloads of the touched tables already on their way.
+    publishChanges(std::move(decoded.touched));
+    if (decoded.error)
+        rethrowForCaller(decoded.error, path);
+    co_return std::move(decoded.value);
+}
+
 void BooksApi::publishChanges(ChangeSet tables)
 {
     if (!tables.empty() && !m_closed)

@@ -145,21 +145,23 @@ private:
     template<class Decode, class Result = DecodedType<Decode>>
     [[nodiscard]] QCoro::Task<Result> postText(QString path, QByteArray body, PostOptions options, Decode decode)
     {
-        auto sending = send(path, std::move(body), options.limit);
-        HttpResponse response = co_await sending;
-        auto work = [status = response.statusCode, replyBody = std::move(response.body), wholeBody = options.wholeBody,
-                     decode = std::move(decode)]() mutable {
-            return decodeBooksReply(status, replyBody, wholeBody, decode);
-        };
-        // Guarded: a client destroyed while its reply is decoded must not be resumed.
-        auto reading = tk::guarded(this, onWorkerThread(std::move(work)));
-        DecodedBooksReply<Result> decoded = co_await reading;
-        // Published before the caller sees the result, so that whatever it does next finds the
-        // reloads of the touched tables already on their way.
-        publishChanges(std::move(decoded.touched));
-        if (decoded.error)
-            rethrowForCaller(decoded.error, path);
-        co_return std::move(*decoded.value);
+        return valueOf<Result>(postDecoded(std::move(path), std::move(body), options,
+                                           [decode = std::move(decode)](int status, const QByteArray &reply,
+                                                                        bool wholeBody) mutable {
+                                               return decodeBooksReply(status, reply, wholeBody, decode);
+                                           }));
+    }
+    // What every post does whatever it decodes: sends, reads and decodes the reply on a worker
+    // thread with `decode`, publishes the tables it touched, then gives the value or rethrows the
+    // decoder's failure.
+    using ReplyDecoder = std::function<DecodedBooksReply(int status, const QByteArray &body, bool wholeBody)>;
+    [[nodiscard]] QCoro::Task<std::shared_ptr<void>> postDecoded(QString path, QByteArray body, PostOptions options,
+                                                                 ReplyDecoder decode);
+    template<class Result>
+    [[nodiscard]] static QCoro::Task<Result> valueOf(QCoro::Task<std::shared_ptr<void>> decoding)
+    {
+        const std::shared_ptr<void> value = co_await decoding;
+        co_return std::move(*static_cast<Result *>(value.get()));
     }
     [[nodiscard]] static tk::Json scanBillBody(tk::Json files, bool relay);
     [[nodiscard]] static tk::Json clearContactsBody(const QString &inBooks, const QString &onProjects);

@@ -91,4 +91,18 @@ BooksReply BooksReply::read(int status, const QByteArray &body, bool wholeBody)
             .touched = std::move(touched)};
 }
 
+DecodedBooksReply decodeBooksReplyWith(int status, const QByteArray &body, bool wholeBody,
+                                       const std::function<std::shared_ptr<void>(const tk::JsonNode &)> &decode)
+{
+    BooksReply reply = BooksReply::read(status, body, wholeBody);
+    DecodedBooksReply decoded{.touched = std::move(reply.touched)};
+    try {
+        const RepeatedTexts repeatedTexts;
+        decoded.value = decode(reply.result);
+    } catch (...) {
+        decoded.error = std::current_exception();
+    }
+    return decoded;
+}
+
 } // namespace oz::accounting

@@ -4,7 +4,7 @@
 // posts that hand that back). BooksApi reads and decodes it on a worker thread, so the body is
 // parsed there once and the decoder reads the parsed document in place.
 //
-//   DecodedBooksReply<std::vector<Account>> decoded = decodeBooksReply(200, body, false, decode);
+//   DecodedBooksReply decoded = decodeBooksReply(200, body, false, decode);   // value: a std::vector<Account>
 #include "accounting/src/data/remote/change_set.h"
 
 #include "core/wire/json_reader.h"
@@ -16,8 +16,8 @@
 #include <QByteArray>
 
 #include <exception>
+#include <functional>
 #include <memory>
-#include <optional>
 
 namespace oz::accounting {
 
@@ -32,30 +32,27 @@ struct BooksReply {
     ChangeSet touched;
 };
 
-// A reply read and its result decoded: the tables to publish, and the value or the decoder's
-// failure, which the caller rethrows once the tables are published.
-template<class Result>
+// A reply read and its result decoded: the tables to publish, and the value (of the decoder's
+// type, behind a pointer of no type so that the reading is compiled once for every decoder) or
+// the decoder's failure, which the caller rethrows once the tables are published.
 struct DecodedBooksReply {
     ChangeSet touched;
-    std::optional<Result> value;
+    std::shared_ptr<void> value;
     std::exception_ptr error;
 };
 
-// Reads the reply (its failures are thrown) and decodes its result with `decode`, under one
+// Reads the reply (its failures are thrown) and hands its result to `decode`, under one
 // RepeatedTexts for the reply.
+[[nodiscard]] DecodedBooksReply decodeBooksReplyWith(int status, const QByteArray &body, bool wholeBody,
+                                                     const std::function<std::shared_ptr<void>(const tk::JsonNode &)> &decode);
+
+// The same with the value of `decode(const tk::JsonNode &)`, built where the reply keeps it.
 template<class Decode, class Result = DecodedType<Decode>>
-[[nodiscard]] DecodedBooksReply<Result> decodeBooksReply(int status, const QByteArray &body, bool wholeBody,
-                                                         Decode &decode)
+[[nodiscard]] DecodedBooksReply decodeBooksReply(int status, const QByteArray &body, bool wholeBody, Decode &decode)
 {
-    BooksReply reply = BooksReply::read(status, body, wholeBody);
-    DecodedBooksReply<Result> decoded{.touched = std::move(reply.touched)};
-    try {
-        const RepeatedTexts repeatedTexts;
-        decoded.value.emplace(invokeDecoder(decode, reply.result));
-    } catch (...) {
-        decoded.error = std::current_exception();
-    }
-    return decoded;
+    return decodeBooksReplyWith(status, body, wholeBody, [&decode](const tk::JsonNode &result) -> std::shared_ptr<void> {
+        return std::make_shared<Result>(DecodedInPlace<Decode>{decode, result});
+    });
 }
 
 } // namespace oz::accounting

@@ -5,6 +5,9 @@
 // before its first value, and after that a failed reload keeps the last value and says
 // nothing; with LiveErrors::always every failed load reaches it. It lives until its listener
 // cancels (or its client is destroyed), and the client never ends it.
+//
+// LiveLoadCore holds all of that, compiled once; LiveLoad<T> adds the one load of a T value and
+// its stream, so that each kind of value the books watch costs only those few lines.
 #include "accounting/src/data/remote/change_set.h"
 
 #include <toolkit/async/context_destroyed.h>
@@ -15,23 +18,55 @@
 #include <QCoro/QCoroTask>
 #include <QObject>
 
+#include <exception>
 #include <functional>
+#include <memory>
+#include <optional>
 
 namespace oz::accounting {
 
 // Which failed loads a live stream passes on.
 enum class LiveErrors { untilFirstValue, always };
 
+class LiveLoadCore : public QObject
+{
+protected:
+    // `parent` (the client) owns it until its listener cancels.
+    LiveLoadCore(tk::Stream<ChangeSet> changes, ChangeSet tables, LiveErrors errors, QObject *parent);
+
+    // The stream's hooks: its listener arrived, or cancelled.
+    void onListen();
+    QCoro::Task<> onCancel();
+
+    // One load, its value kept where addLoaded finds it; it touches nothing of this object once
+    // started, so that it may end after this object has gone.
+    virtual QCoro::Task<> loadOnce() = 0;
+    // Adds the value of the load that has just ended to the stream.
+    virtual void addLoaded() = 0;
+    virtual void addError(std::exception_ptr error) = 0;
+
+private:
+    void runStep();
+    QCoro::Task<> loadWhileDirty();
+
+    tk::Stream<ChangeSet> m_changes;
+    ChangeSet m_tables;
+    LiveErrors m_errors;
+    tk::StreamSubscription m_changeSubscription;
+    bool m_running = false;
+    bool m_dirty = false;
+    bool m_cancelled = false;
+    bool m_emitted = false;
+};
+
 template<class T>
-class LiveLoad final : public QObject
+class LiveLoad final : public LiveLoadCore
 {
 public:
     using Loader = std::function<QCoro::Task<T>()>;
 
-    // `parent` (the client) owns it until its listener cancels.
     LiveLoad(tk::Stream<ChangeSet> changes, ChangeSet tables, Loader loader, LiveErrors errors, QObject *parent)
-        : QObject(parent), m_changes(std::move(changes)), m_tables(std::move(tables)), m_loader(std::move(loader)),
-          m_errors(errors)
+        : LiveLoadCore(std::move(changes), std::move(tables), errors, parent), m_loader(std::move(loader))
     {
         m_values.setOnListen([this] { onListen(); });
         m_values.setOnCancel([this] { return onCancel(); });
@@ -48,67 +83,25 @@ public:
     [[nodiscard]] tk::Stream<T> stream() const { return m_values.stream(); }
 
 private:
-    void onListen()
+    QCoro::Task<> loadOnce() override { return loadInto(m_loader(), m_loaded); }
+
+    static QCoro::Task<> loadInto(QCoro::Task<T> load, std::shared_ptr<std::optional<T>> slot)
     {
-        // Subscribed before the first load starts, so that a change during it is not missed.
-        m_changeSubscription = m_changes.listen(this, [this](const ChangeSet &changed) {
-            if (meets(changed, m_tables))
-                runStep();
-        });
-        runStep();
+        slot->emplace(co_await load);
     }
 
-    QCoro::Task<> onCancel()
+    void addLoaded() override
     {
-        m_cancelled = true;
-        tk::Future<void> unsubscribed = m_changeSubscription.cancel();
-        auto guardedUnsubscribe = tk::guarded(this, std::move(unsubscribed));
-        co_await guardedUnsubscribe;
-        deleteLater();
+        m_values.add(std::move(**m_loaded));
+        m_loaded->reset();
     }
 
-    void runStep()
-    {
-        if (m_running) {
-            m_dirty = true;
-            return;
-        }
-        m_running = true;
-        tk::launch(this, loadWhileDirty());
-    }
+    void addError(std::exception_ptr error) override { m_values.addError(error); }
 
-    QCoro::Task<> loadWhileDirty()
-    {
-        do {
-            m_dirty = false;
-            try {
-                auto load = m_loader();
-                auto guardedLoad = tk::guarded(this, std::move(load));
-                T value = co_await guardedLoad;
-                if (m_cancelled)
-                    break;
-                m_emitted = true;
-                m_values.add(std::move(value));
-            } catch (const tk::ContextDestroyed &) {
-                throw; // this object is gone: touch nothing
-            } catch (...) {
-                if (!m_cancelled && (!m_emitted || m_errors == LiveErrors::always))
-                    m_values.addError(std::current_exception());
-            }
-        } while (m_dirty && !m_cancelled);
-        m_running = false;
-    }
-
-    tk::Stream<ChangeSet> m_changes;
-    ChangeSet m_tables;
     Loader m_loader;
-    LiveErrors m_errors;
+    // Shared with the load in flight, which may end after this object.
+    std::shared_ptr<std::optional<T>> m_loaded = std::make_shared<std::optional<T>>();
     tk::StreamController<T> m_values{tk::StreamKind::SingleSubscription};
-    tk::StreamSubscription m_changeSubscription;
-    bool m_running = false;
-    bool m_dirty = false;
-    bool m_cancelled = false;
-    bool m_emitted = false;
 };
 
 } // namespace oz::accounting

@@ -6,6 +6,7 @@
 #include "accounting/src/ui/kit/ac_suggestion_panel.h"
 #include "accounting/src/ui/kit/ac_text.h"
 #include "components/keep_toned.h"
+#include "core/theme/accounting_tokens.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -55,7 +56,7 @@ AcAutocompleteFieldBase::AcAutocompleteFieldBase(const QString &hint, std::funct
 {
     setObjectName(QStringLiteral("acAutocompleteField"));
     m_input->setObjectName(QStringLiteral("acAutocompleteInput"));
-    m_input->setFont(acFont(13));
+    m_input->setFont(type::ac::body());
     m_input->setFixedHeight(kLineHeight);
     m_input->installEventFilter(this);
     QWidget *slot = errorSlot(m_errorIcon);

@@ -3,6 +3,8 @@
 #include "accounting/src/ui/kit/ac_colors.h"
 #include "accounting/src/ui/kit/ac_icon.h"
 #include "accounting/src/ui/kit/ac_label.h"
+#include "core/theme/accounting_tokens.h"
+#include "core/theme/theme_tokens.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -37,13 +39,13 @@ AcIcon bannerIcon(AcTone tone)
 
 AcBanner::AcBanner(const QString &message, AcTone tone, QWidget *action, QWidget *parent)
     : QWidget(parent), m_tone(tone), m_message(acParagraph(QStringLiteral("acBannerMessage"), message, [] {
-          return AcTextStyle{acFont(13), AcColors::ink2()};
+          return AcTextStyle{type::ac::body(), AcColors::ink2()};
       }))
 {
     setObjectName(QStringLiteral("acBanner"));
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(kBannerPaddingX + kBannerIcon + 9, kBannerPaddingY, kBannerPaddingX, kBannerPaddingY);
-    row->setSpacing(10);
+    row->setSpacing(space::k10);
     row->addWidget(m_message, 1, Qt::AlignTop);
     if (action)
         row->addWidget(action, 0, Qt::AlignTop);

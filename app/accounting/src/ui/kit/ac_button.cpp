@@ -2,6 +2,7 @@
 
 #include "accounting/src/ui/kit/ac_colors.h"
 #include "core/theme/accounting_tokens.h"
+#include "core/theme/theme_tokens.h"
 
 #include <chrono>
 
@@ -18,13 +19,22 @@ QColor withAlpha(QColor color, qreal alpha)
     return color;
 }
 
-// Regular and compact (the small size); the kit's larger sizes are the regular one here.
+bool isIconRole(ButtonRole role)
+{
+    return role == ButtonRole::outlined || role == ButtonRole::quiet;
+}
+
+// Regular and compact (the small size); the kit's larger sizes are the regular one here. The
+// icon roles are squares round a 16-point icon.
 ButtonMetrics metricsOf(ButtonRole role, ButtonSize size)
 {
+    const bool compact = size == ButtonSize::small;
     const int weight = role == ButtonRole::primary ? 700 : 600;
-    if (size == ButtonSize::small)
-        return {28, radius::ac::kButton, 10, 14, 5, type::ac::font(12, weight)};
-    return {34, radius::ac::kButton, 14, 15, 7, type::ac::font(13, weight)};
+    const QFont font = type::ac::font(compact ? 12 : 13, weight);
+    if (isIconRole(role))
+        return compact ? ButtonMetrics{28, radius::ac::kControl, space::k6, 16, 5, font} : ButtonMetrics{34, radius::ac::kButton, 9, 16, 7, font};
+    return compact ? ButtonMetrics{28, radius::ac::kButton, space::k10, 14, 5, font}
+                   : ButtonMetrics{34, radius::ac::kButton, space::k14, 15, 7, font};
 }
 
 QColor focusRing()
@@ -46,9 +56,17 @@ ButtonLook acButtonLook(ButtonRole role, ButtonStyle::State state)
         if (state.enabled)
             look.shadow = DropShadow{withAlpha(AcColors::blue(), lit ? 0.28 : 0.16), lit ? 8.0 : 4.0, {0, 1.5}};
         break;
-    case ButtonRole::secondary:
     case ButtonRole::outlined:
+        look.fill = lit ? AcColors::slate50() : AcColors::surface();
+        look.ink = AcColors::slate500();
+        look.frame = AcColors::line();
+        break;
     case ButtonRole::quiet:
+        look.fill = lit ? AcColors::slate100() : QColor(Qt::transparent);
+        look.ink = AcColors::slate500();
+        look.frame = Qt::transparent;
+        break;
+    case ButtonRole::secondary:
         look.fill = lit ? AcColors::slate50() : AcColors::surface();
         look.ink = AcColors::ink3();
         look.frame = lit ? AcColors::lineStrong() : AcColors::line();
@@ -68,8 +86,7 @@ ButtonLook acButtonLook(ButtonRole role, ButtonStyle::State state)
         look.frame = Qt::transparent;
         break;
     }
-    const bool quietIcon = role == ButtonRole::secondary || role == ButtonRole::outlined || role == ButtonRole::quiet;
-    look.iconInk = quietIcon ? AcColors::slate500() : look.ink;
+    look.iconInk = role == ButtonRole::secondary ? AcColors::slate500() : look.ink;
     return look;
 }
 
@@ -93,6 +110,37 @@ RoleButton *acButton(const QString &label, ButtonRole role, std::function<void()
     button->setDisabledLook(DisabledLook::dimmed);
     button->setOnPressed(std::move(onPressed));
     return button;
+}
+
+void setIconAndName(RoleButton *button, AcIcon icon, const QString &tooltip)
+{
+    button->setKitIcon(acKitIcon(icon));
+    button->setToolTip(tooltip);
+    button->setAccessibleName(tooltip);
+}
+
+namespace {
+
+RoleButton *iconButton(AcIcon icon, const QString &tooltip, std::function<void()> onTap, bool compact, QWidget *parent)
+{
+    RoleButton *button = acButton(QString(), compact ? ButtonRole::quiet : ButtonRole::outlined, std::move(onTap), parent);
+    button->setObjectName(QStringLiteral("acSquareIconButton"));
+    if (compact)
+        button->setButtonSize(ButtonSize::small);
+    setIconAndName(button, icon, tooltip);
+    return button;
+}
+
+} // namespace
+
+RoleButton *acSquareIconButton(AcIcon icon, const QString &tooltip, std::function<void()> onTap, QWidget *parent)
+{
+    return iconButton(icon, tooltip, std::move(onTap), false, parent);
+}
+
+RoleButton *acCompactIconButton(AcIcon icon, const QString &tooltip, std::function<void()> onTap, QWidget *parent)
+{
+    return iconButton(icon, tooltip, std::move(onTap), true, parent);
 }
 
 } // namespace oz::accounting

@@ -1,7 +1,8 @@
 #pragma once
 // The accounting pages' button: the kit's RoleButton in the books' look (acButtonStyle), in
 // four roles: primary, secondary, destructive (the books' danger: red on the surface) and
-// ghost. A page hands it a callback to make it work (none: disabled, at 45 % opacity), marks
+// ghost, and two of icon buttons: outlined (the page header's framed back button) and quiet (a
+// row's or a dialog's icon without a frame, shaded under the pointer). A page hands it a callback to make it work (none: disabled, at 45 % opacity), marks
 // it busy while its action runs (a spinner in place of the icon, full opacity, no clicks), and
 // makes it compact (ButtonSize::small) inside panels and grids. Its look is the pure
 // acButtonLook, so a test reads what it paints without comparing pixels.
@@ -24,5 +25,15 @@ namespace oz::accounting {
 // A button in the books' look, disabled while it has no callback.
 [[nodiscard]] RoleButton *acButton(const QString &label, ButtonRole role, std::function<void()> onPressed = {},
                                    QWidget *parent = nullptr);
+
+// A 34-point framed square holding one icon, its tooltip its name: the page header's back button.
+[[nodiscard]] RoleButton *acSquareIconButton(AcIcon icon, const QString &tooltip, std::function<void()> onTap,
+                                             QWidget *parent = nullptr);
+// A 28-point icon without a frame, shaded under the pointer: a dialog's close cross, a row's remove.
+[[nodiscard]] RoleButton *acCompactIconButton(AcIcon icon, const QString &tooltip, std::function<void()> onTap,
+                                              QWidget *parent = nullptr);
+// An icon button whose meaning flips, such as a marker that is on or off: its icon and the
+// tooltip that names it.
+void setIconAndName(RoleButton *button, AcIcon icon, const QString &tooltip);
 
 } // namespace oz::accounting

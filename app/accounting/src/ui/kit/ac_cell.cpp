@@ -4,6 +4,7 @@
 #include "accounting/src/ui/kit/ac_initials.h"
 #include "accounting/src/ui/kit/ac_text.h"
 #include "accounting/src/ui/kit/amount.h"
+#include "core/theme/accounting_tokens.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -45,7 +46,7 @@ QFont fontOf(const AcCell &cell, bool strong)
 {
     // A muted note among the footer's totals stays small and muted.
     if (strong && cell.kind != AcCellKind::muted)
-        return acFont(13, 700);
+        return type::ac::total();
     switch (cell.kind) {
     case AcCellKind::muted:
         return acFont(12, cell.semibold ? 600 : 400);

@@ -5,6 +5,8 @@
 #include "accounting/src/ui/kit/ac_sideways_scroll.h"
 #include "accounting/src/ui/kit/ac_text.h"
 #include "components/elided_label.h"
+#include "core/theme/accounting_tokens.h"
+#include "core/theme/theme_tokens.h"
 
 #include <QPainter>
 #include <QScrollArea>
@@ -22,7 +24,7 @@ QWidget *bodyLabel(const QString &text)
 {
     auto *label = new ElidedLabel(text);
     label->setObjectName(QStringLiteral("acChoiceBody"));
-    label->setFont(acFont(12));
+    label->setFont(type::ac::muted());
     keepAcColor(label, &AcColors::slate500);
     return label;
 }
@@ -35,7 +37,7 @@ class AcChoiceCard::TitleView final : public QWidget
 public:
     TitleView(const AcChoiceCard &card, QWidget *parent) : QWidget(parent), m_card(card)
     {
-        setFixedHeight(int(QFontMetrics(acFont(13, 600)).height() * 1.3));
+        setFixedHeight(int(QFontMetrics(type::ac::button()).height() * 1.3));
         setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     }
 
@@ -43,7 +45,7 @@ protected:
     void paintEvent(QPaintEvent *) override
     {
         QPainter painter(this);
-        painter.setFont(acFont(13, 600));
+        painter.setFont(type::ac::button());
         painter.setPen(m_card.isSelected() ? AcColors::blue() : AcColors::ink2());
         painter.drawText(rect(), Qt::AlignLeft | Qt::AlignVCenter,
                          acElided(painter.font(), m_card.m_title, width()));
@@ -63,7 +65,7 @@ AcChoiceCard::AcChoiceCard(const QString &title, QWidget *body, bool selected, s
     body->setSizePolicy(QSizePolicy::Ignored, body->sizePolicy().verticalPolicy());
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(12, 8, 12, 8);
-    column->setSpacing(2);
+    column->setSpacing(space::k2);
     column->addStretch();
     column->addWidget(m_titleView);
     column->addWidget(body);

@@ -3,6 +3,7 @@
 #include "accounting/src/ui/kit/ac_colors.h"
 #include "accounting/src/ui/kit/ac_icon.h"
 #include "accounting/src/ui/kit/ac_text.h"
+#include "core/theme/accounting_tokens.h"
 
 #include <QPainter>
 #include <QStyledItemDelegate>
@@ -100,7 +101,7 @@ private:
         const int left = area.left() + kChecklistSide + kTickBox + 10;
         const int labelTop = area.center().y() - (kLabelLine + (hasSubtitle(row) ? kSubtitleLine : 0)) / 2;
         const QRect labelRoom(left, labelTop, area.right() - kChecklistSide - left, kLabelLine);
-        painter.setFont(acFont(13));
+        painter.setFont(type::ac::body());
         painter.setPen(AcColors::ink());
         painter.drawText(labelRoom, Qt::AlignLeft | Qt::AlignVCenter, acElided(painter.font(), row.label, labelRoom.width()));
         if (hasSubtitle(row)) {
@@ -117,10 +118,10 @@ private:
         if (m_list->highlight() == index.row())
             painter.fillRect(area, AcColors::blue50());
         const QRect room = area.adjusted(kSuggestionSide, kVertical, -kSuggestionSide, -kVertical);
-        const QFont subtitleFont = acFont(12);
+        const QFont subtitleFont = type::ac::muted();
         const int subtitleWidth = hasSubtitle(row) ? std::min(room.width() / 2, acTextWidth(subtitleFont, row.subtitle)) : 0;
         const int labelWidth = room.width() - (subtitleWidth > 0 ? subtitleWidth + 8 : 0);
-        painter.setFont(acFont(13));
+        painter.setFont(type::ac::body());
         painter.setPen(AcColors::ink2());
         painter.drawText(QRect(room.left(), room.top(), labelWidth, room.height()), Qt::AlignLeft | Qt::AlignVCenter,
                          acElided(painter.font(), row.label, labelWidth));

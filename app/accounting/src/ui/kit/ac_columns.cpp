@@ -1,4 +1,5 @@
 #include "accounting/src/ui/kit/ac_columns.h"
+#include "core/theme/theme_tokens.h"
 
 #include <QBoxLayout>
 
@@ -16,7 +17,7 @@ AcColumns::AcColumns(std::vector<AcColumnsPart> columns, std::optional<int> heig
 QLayout *AcColumns::layoutFor(bool phone)
 {
     auto *box = new QBoxLayout(phone ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
-    box->setSpacing(16);
+    box->setSpacing(space::k16);
     for (const AcColumnsPart &column : m_columns) {
         if (m_height)
             column.view->setFixedHeight(*m_height);

@@ -9,6 +9,7 @@
 #include "accounting/src/ui/kit/ac_input_box.h"
 #include "accounting/src/ui/kit/ac_text.h"
 #include "components/form_kit/calendar_anchor.h"
+#include "core/theme/accounting_tokens.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -44,7 +45,7 @@ AcDateField::AcDateField(AcDateFieldParams params, QWidget *parent)
 {
     setObjectName(QStringLiteral("acDateField"));
     m_input->setObjectName(QStringLiteral("acDateInput"));
-    m_input->setFont(acFont(13));
+    m_input->setFont(type::ac::body());
     m_input->setFixedHeight(kLineHeight);
     m_input->setInputMethodHints(Qt::ImhDate);
     m_input->setText(shownText(m_params.value));

@@ -1,5 +1,6 @@
 #include "accounting/src/ui/kit/ac_date_range_picker.h"
 
+#include "accounting/src/domain/day_text.h"
 #include "accounting/src/ui/kit/ac_button.h"
 #include "accounting/src/ui/kit/ac_colors.h"
 #include "accounting/src/ui/kit/ac_icon_view.h"
@@ -8,9 +9,9 @@
 #include "accounting/src/ui/kit/ac_month_grid.h"
 #include "accounting/src/ui/kit/ac_text.h"
 #include "accounting/src/ui/kit/ac_top_overlay.h"
-#include "accounting/src/domain/day_text.h"
 #include "components/entrance_effect.h"
 #include "components/soft_shadow.h"
+#include "core/theme/theme_tokens.h"
 
 #include <toolkit/navigation/modal_barrier.h>
 #include <toolkit/navigation/overlay.h>
@@ -106,7 +107,7 @@ AcRangePicker::AcRangePicker(const DateSpan &span)
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(kShadowRoom + kRangePickerPadding, kShadowRoom + kRangePickerPadding, kShadowRoom + kRangePickerPadding,
                                kShadowRoom + kRangePickerPadding);
-    column->setSpacing(10);
+    column->setSpacing(space::k10);
     column->addLayout(fields);
     column->addWidget(m_grid);
     column->addLayout(footer);
@@ -134,7 +135,7 @@ QWidget *AcRangePicker::dateInput(Field field, const QString &label)
     auto *view = new QWidget;
     auto *column = new QVBoxLayout(view);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(4);
+    column->setSpacing(space::k4);
     column->addWidget(acLabel(QStringLiteral("acRangeLabel"), label, &AcText::label));
     column->addWidget(box);
     return view;

@@ -5,6 +5,7 @@
 #include "accounting/src/ui/kit/ac_icon.h"
 #include "accounting/src/ui/kit/ac_menu.h"
 #include "accounting/src/ui/kit/ac_text.h"
+#include "core/theme/accounting_tokens.h"
 
 #include <QPainter>
 #include <QVBoxLayout>
@@ -49,7 +50,7 @@ protected:
         const int side = isInline ? 8 : 10;
         const int icon = isInline ? 16 : 18;
         const QRect room(side, 0, width() - 2 * side - icon - 4, height());
-        painter.setFont(acFont(13));
+        painter.setFont(type::ac::body());
         painter.setPen(isEnabled() ? AcColors::ink() : AcColors::slate500());
         painter.drawText(room, Qt::AlignVCenter | Qt::AlignLeft, acElided(painter.font(), m_dropdown->shownText(), room.width()));
         paintAcIcon(painter, AcIcon::chevronDown, QRectF(width() - side - icon, (height() - icon) / 2.0, icon, icon), AcColors::slate400());

@@ -5,6 +5,7 @@
 #include "accounting/src/ui/kit/ac_label.h"
 #include "accounting/src/ui/kit/ac_tap_target.h"
 #include "accounting/src/ui/kit/ac_text.h"
+#include "core/theme/theme_tokens.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -17,7 +18,7 @@ QWidget *acFactRows(const std::vector<QWidget *> &rows)
     auto *body = new QWidget;
     auto *column = new QVBoxLayout(body);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(8);
+    column->setSpacing(space::k8);
     for (QWidget *row : rows)
         column->addWidget(row);
     return body;
@@ -31,7 +32,7 @@ QWidget *acDocumentLink(const TradeDocument &document, const QString &unnumbered
     target->setCursor(Qt::PointingHandCursor);
     auto *row = new QHBoxLayout(target);
     row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(8);
+    row->setSpacing(space::k8);
     row->addStretch(1);
     QLabel *number = acLabel(objectName + QStringLiteral("Number"), document.number.value_or(unnumbered), [] {
         return AcTextStyle{acFont(13, QFont::DemiBold), AcColors::blue()};

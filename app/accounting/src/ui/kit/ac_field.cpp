@@ -2,6 +2,7 @@
 
 #include "accounting/src/ui/kit/ac_colors.h"
 #include "accounting/src/ui/kit/ac_label.h"
+#include "core/theme/theme_tokens.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
@@ -19,7 +20,7 @@ AcField::AcField(const QString &label, QWidget *child, const QString &help, QWid
     column->addSpacing(5);
     column->addWidget(child);
     if (!help.isEmpty()) {
-        column->addSpacing(4);
+        column->addSpacing(space::k4);
         m_help = acParagraph(QStringLiteral("acFieldHelp"), help, [] { return AcTextStyle{acFont(11), AcColors::slate500()}; });
         column->addWidget(m_help);
     }

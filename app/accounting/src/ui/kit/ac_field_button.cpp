@@ -4,6 +4,7 @@
 #include "accounting/src/ui/kit/ac_field.h"
 #include "accounting/src/ui/kit/ac_inline_icon_button.h"
 #include "accounting/src/ui/kit/ac_text.h"
+#include "core/theme/accounting_tokens.h"
 
 #include <QPainter>
 
@@ -97,7 +98,7 @@ void AcFieldButton::paintEvent(QPaintEvent *)
         painter.drawRoundedRect(frame, kAcFieldRadius, kAcFieldRadius);
     }
     const QRect room = textRoom();
-    painter.setFont(acFont(13));
+    painter.setFont(type::ac::body());
     painter.setPen(m_params.value ? AcColors::ink() : AcColors::slate400());
     painter.drawText(room, Qt::AlignVCenter | Qt::AlignLeft, acElided(painter.font(), shownText(), room.width()));
     const qreal iconLeft = width() - 6 - kTrailing - iconSide();

@@ -2,6 +2,7 @@
 
 #include "accounting/src/ui/kit/ac_label.h"
 #include "accounting/src/ui/kit/ac_rule.h"
+#include "core/theme/theme_tokens.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -13,7 +14,7 @@ AcFormSection::AcFormSection(const QString &title, QWidget *child, const QString
     setObjectName(QStringLiteral("acFormSection"));
     auto *heading = new QHBoxLayout;
     heading->setContentsMargins(0, 0, 0, 0);
-    heading->setSpacing(10);
+    heading->setSpacing(space::k10);
     heading->addWidget(acLabel(QStringLiteral("acFormSectionTitle"), title.toUpper(), &AcText::eyebrow));
     heading->addWidget(new AcRule, 1, Qt::AlignVCenter);
     auto *column = new QVBoxLayout(this);
@@ -21,10 +22,10 @@ AcFormSection::AcFormSection(const QString &title, QWidget *child, const QString
     column->setSpacing(0);
     column->addLayout(heading);
     if (!description.isEmpty()) {
-        column->addSpacing(6);
+        column->addSpacing(space::k6);
         column->addWidget(acParagraph(QStringLiteral("acFormSectionDescription"), description, &AcText::muted));
     }
-    column->addSpacing(12);
+    column->addSpacing(space::k12);
     column->addWidget(child);
 }
 

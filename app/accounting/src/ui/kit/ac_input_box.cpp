@@ -5,6 +5,7 @@
 #include "accounting/src/ui/kit/ac_label.h"
 #include "accounting/src/ui/kit/ac_text.h"
 #include "components/keep_toned.h"
+#include "core/theme/theme_tokens.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -122,7 +123,7 @@ AcInputBox::AcInputBox(AcInputDecoration decoration, QWidget *editor, QWidget *p
     row->setSpacing(0);
     if (decoration.leading) {
         row->addWidget(decoration.leading);
-        row->addSpacing(8);
+        row->addSpacing(space::k8);
     }
     row->addWidget(m_prefix);
     m_prefix->setVisible(!decoration.prefixText.isEmpty());

@@ -9,6 +9,7 @@
 #include "components/menu_entry.h"
 #include "components/slim_scroll_area.h"
 #include "components/soft_shadow.h"
+#include "core/theme/accounting_tokens.h"
 
 #include <toolkit/navigation/overlay.h>
 
@@ -44,7 +45,7 @@ public:
         setObjectName(QStringLiteral("acMenuEntry"));
         setAccessibleName(m_label);
         setCursor(Qt::PointingHandCursor);
-        setMinimumWidth(std::max(kMenuEntryMinWidth, acTextWidth(acFont(13), m_label) + 2 * kMenuEntryPadding + iconRoom()));
+        setMinimumWidth(std::max(kMenuEntryMinWidth, acTextWidth(type::ac::body(), m_label) + 2 * kMenuEntryPadding + iconRoom()));
     }
 
 protected:
@@ -57,7 +58,7 @@ protected:
         if (m_icon)
             paintAcIcon(painter, *m_icon, QRectF(kMenuEntryPadding, (height() - kMenuIcon) / 2.0, kMenuIcon, kMenuIcon),
                         m_destructive ? AcColors::red() : AcColors::slate500());
-        painter.setFont(acFont(13));
+        painter.setFont(type::ac::body());
         painter.setPen(m_destructive ? AcColors::red() : AcColors::ink2());
         painter.drawText(rect().adjusted(left, 0, -kMenuEntryPadding, 0), Qt::AlignVCenter | Qt::AlignLeft,
                          acElided(painter.font(), m_label, width() - left - kMenuEntryPadding));

@@ -2,7 +2,7 @@
 
 #include "accounting/src/data/dates.h"
 #include "accounting/src/ui/kit/ac_colors.h"
-#include "accounting/src/ui/kit/ac_square_icon_button.h"
+#include "accounting/src/ui/kit/ac_button.h"
 #include "accounting/src/ui/kit/ac_text.h"
 #include "components/form_kit/calendar_dates.h"
 
@@ -30,15 +30,13 @@ QColor withOpacity(QColor color, qreal opacity)
 
 AcMonthGrid::AcMonthGrid(const AcRangeChoice *choice, AcMonthGridHooks hooks, QWidget *parent)
     : QWidget(parent), m_choice(choice), m_hooks(std::move(hooks)),
-      m_previous(new AcSquareIconButton(AcIcon::chevronLeft, QStringLiteral("Previous month"),
+      m_previous(acCompactIconButton(AcIcon::chevronLeft, QStringLiteral("Previous month"),
                                         [this] { m_hooks.onMonthStep(-1); }, this)),
-      m_next(new AcSquareIconButton(AcIcon::chevronRight, QStringLiteral("Next month"), [this] { m_hooks.onMonthStep(1); }, this))
+      m_next(acCompactIconButton(AcIcon::chevronRight, QStringLiteral("Next month"), [this] { m_hooks.onMonthStep(1); }, this))
 {
     setObjectName(QStringLiteral("acMonthGrid"));
     m_previous->setObjectName(QStringLiteral("acMonthPrevious"));
     m_next->setObjectName(QStringLiteral("acMonthNext"));
-    m_previous->setCompact(true);
-    m_next->setCompact(true);
     setMouseTracking(true);
     setCursor(Qt::PointingHandCursor);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);

@@ -5,6 +5,7 @@
 // it is given (start, end, the band between them, the hovered preview, today's ring) and
 // reports taps, the day under the pointer and month changes; the picker decides what they do.
 #include "accounting/src/ui/kit/ac_range_choice.h"
+#include "components/role_button.h"
 
 #include <QDate>
 #include <QWidget>
@@ -14,7 +15,6 @@
 
 namespace oz::accounting {
 
-class AcSquareIconButton;
 
 struct AcMonthGridHooks {
     std::function<void(QDate)> onTap;
@@ -39,8 +39,8 @@ public:
     [[nodiscard]] QRect dayRect(QDate day) const;
     [[nodiscard]] std::optional<QDate> dayAt(QPoint point) const;
     [[nodiscard]] QString title() const;
-    [[nodiscard]] AcSquareIconButton *previousButton() const { return m_previous; }
-    [[nodiscard]] AcSquareIconButton *nextButton() const { return m_next; }
+    [[nodiscard]] RoleButton *previousButton() const { return m_previous; }
+    [[nodiscard]] RoleButton *nextButton() const { return m_next; }
 
     [[nodiscard]] QSize sizeHint() const override;
 
@@ -58,8 +58,8 @@ private:
 
     const AcRangeChoice *m_choice;
     AcMonthGridHooks m_hooks;
-    AcSquareIconButton *m_previous;
-    AcSquareIconButton *m_next;
+    RoleButton *m_previous;
+    RoleButton *m_next;
     std::optional<QDate> m_hovered;
 };
 

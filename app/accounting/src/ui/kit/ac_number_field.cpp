@@ -3,6 +3,7 @@
 #include "accounting/src/domain/parse_number.h"
 #include "accounting/src/ui/kit/ac_colors.h"
 #include "accounting/src/ui/kit/ac_label.h"
+#include "core/theme/accounting_tokens.h"
 
 #include <QLabel>
 
@@ -27,7 +28,7 @@ QString numberCharacters(const QString &text)
 
 QLabel *unitLabel(const QString &suffix)
 {
-    QLabel *label = acLabel(QStringLiteral("acNumberSuffix"), suffix, [] { return AcTextStyle{acFont(12), AcColors::slate500()}; });
+    QLabel *label = acLabel(QStringLiteral("acNumberSuffix"), suffix, [] { return AcTextStyle{type::ac::muted(), AcColors::slate500()}; });
     label->setVisible(!suffix.isEmpty());
     return label;
 }

@@ -1,14 +1,15 @@
 #include "accounting/src/ui/kit/ac_page_header.h"
 
+#include "accounting/src/ui/kit/ac_button.h"
 #include "accounting/src/ui/kit/ac_clamped_label.h"
 #include "accounting/src/ui/kit/ac_colors.h"
 #include "accounting/src/ui/kit/ac_icon.h"
 #include "accounting/src/ui/kit/ac_phone.h"
 #include "accounting/src/ui/kit/ac_section_scope.h"
 #include "accounting/src/ui/kit/ac_sideways_scroll.h"
-#include "accounting/src/ui/kit/ac_square_icon_button.h"
 #include "accounting/src/ui/kit/ac_tap_target.h"
 #include "components/wrap_row.h"
+#include "core/theme/theme_tokens.h"
 
 #include <toolkit/navigation/navigator.h>
 
@@ -156,10 +157,10 @@ QWidget *AcPageHeader::desktopBody()
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
     if (m_canGoBack) {
-        auto *back = new AcSquareIconButton(AcIcon::arrowLeft, QStringLiteral("Back"), [this] { popPage(this); });
+        auto *back = acSquareIconButton(AcIcon::arrowLeft, QStringLiteral("Back"), [this] { popPage(this); });
         back->setObjectName(QStringLiteral("acHeaderBack"));
         row->addWidget(back, 0, Qt::AlignVCenter);
-        row->addSpacing(12);
+        row->addSpacing(space::k12);
     }
     auto *titles = new QVBoxLayout;
     titles->setSpacing(0);
@@ -186,7 +187,7 @@ QWidget *AcPageHeader::desktopBody()
         titles->addSpacing(3);
     }
     auto *titleRow = new QHBoxLayout;
-    titleRow->setSpacing(10);
+    titleRow->setSpacing(space::k10);
     auto *title = new AcClampedLabel(m_parts.title, &AcText::pageTitle, 1);
     title->setObjectName(QStringLiteral("acHeaderTitle"));
     // The title as wide as it is (cut when the row is short), the badge right after it.
@@ -196,7 +197,7 @@ QWidget *AcPageHeader::desktopBody()
     titleRow->addStretch(1);
     titles->addLayout(titleRow);
     if (!m_parts.subtitle.isEmpty()) {
-        titles->addSpacing(2);
+        titles->addSpacing(space::k2);
         auto *subtitle = new AcClampedLabel(m_parts.subtitle, &AcText::muted, 2);
         subtitle->setObjectName(QStringLiteral("acHeaderSubtitle"));
         titles->addWidget(subtitle);
@@ -204,7 +205,7 @@ QWidget *AcPageHeader::desktopBody()
     row->addLayout(titles, 1);
     m_actionsBox = nullptr;
     if (!m_parts.actions.empty()) {
-        row->addSpacing(12);
+        row->addSpacing(space::k12);
         m_actionsBox = new WrapRow(m_parts.actions, 6);
         m_actionsBox->setObjectName(QStringLiteral("acHeaderActions"));
         row->addWidget(m_actionsBox, 0, Qt::AlignVCenter);
@@ -222,20 +223,20 @@ QWidget *AcPageHeader::phoneBody()
     titleRow->setSpacing(0);
     if (m_canGoBack) {
         titleRow->addWidget(new PhoneBack([this] { popPage(this); }), 0, Qt::AlignVCenter);
-        titleRow->addSpacing(4);
+        titleRow->addSpacing(space::k4);
     }
     auto *title = new AcClampedLabel(m_parts.title, &AcText::pageTitle, 2);
     title->setObjectName(QStringLiteral("acHeaderTitle"));
     // Centred on the back arrow's height, as tall as its lines.
     titleRow->addWidget(title, 0, Qt::AlignVCenter);
     if (m_parts.badge) {
-        titleRow->addSpacing(8);
+        titleRow->addSpacing(space::k8);
         titleRow->addWidget(new AcBadge(*m_parts.badge), 0, Qt::AlignVCenter);
     }
     titleRow->addStretch(1);
     column->addLayout(titleRow);
     if (!m_parts.subtitle.isEmpty()) {
-        column->addSpacing(2);
+        column->addSpacing(space::k2);
         auto *subtitle = new AcClampedLabel(m_parts.subtitle, &AcText::muted, 3);
         subtitle->setObjectName(QStringLiteral("acHeaderSubtitle"));
         column->addWidget(subtitle);
@@ -243,7 +244,7 @@ QWidget *AcPageHeader::phoneBody()
     m_trail = nullptr;
     m_actionsBox = nullptr;
     if (!m_parts.actions.empty()) {
-        column->addSpacing(10);
+        column->addSpacing(space::k10);
         m_actionsBox = acSidewaysRow(m_parts.actions, 6, "acHeaderActions");
         column->addWidget(m_actionsBox);
     }

@@ -1,8 +1,9 @@
 #include "accounting/src/ui/kit/ac_page_layout.h"
 
-#include "components/fit_scroll.h"
 #include "accounting/src/ui/kit/ac_phone.h"
 #include "accounting/src/ui/kit/ac_sideways_scroll.h"
+#include "components/fit_scroll.h"
+#include "core/theme/theme_tokens.h"
 
 #include <QScrollArea>
 #include <QScrollBar>
@@ -115,7 +116,7 @@ void acListPage(QWidget *screen, std::initializer_list<QWidget *> parts, QWidget
 {
     auto *page = new QWidget;
     auto *column = new QVBoxLayout(page);
-    column->setSpacing(14);
+    column->setSpacing(space::k14);
     new AcPhoneWatch(screen, [screen, column](bool) { column->setContentsMargins(acPagePaddingOf(screen)); });
     for (QWidget *part : parts)
         column->addWidget(part);

@@ -1,4 +1,5 @@
 #include "accounting/src/ui/kit/ac_pane_row.h"
+#include "core/theme/theme_tokens.h"
 
 #include <QBoxLayout>
 
@@ -16,7 +17,7 @@ AcPaneRow::AcPaneRow(QWidget *pane, int paneWidth, QWidget *child, int phonePane
 QLayout *AcPaneRow::layoutFor(bool phone)
 {
     auto *box = new QBoxLayout(phone ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
-    box->setSpacing(16);
+    box->setSpacing(space::k16);
     m_pane->setMinimumSize(0, 0);
     m_pane->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     if (phone)

@@ -2,9 +2,10 @@
 
 #include "accounting/src/ui/kit/ac_clamped_label.h"
 #include "accounting/src/ui/kit/ac_colors.h"
-#include "components/fit_scroll.h"
 #include "accounting/src/ui/kit/ac_phone.h"
 #include "accounting/src/ui/kit/ac_sideways_scroll.h"
+#include "components/fit_scroll.h"
+#include "core/theme/theme_tokens.h"
 
 #include <QHBoxLayout>
 #include <QPainter>
@@ -91,13 +92,13 @@ void AcPanel::arrangeHeader(bool phone)
         // On a phone the buttons go under the title, in a row that scrolls sideways.
         auto *column = new QVBoxLayout(band);
         column->setContentsMargins(0, 0, 0, 0);
-        column->setSpacing(8);
+        column->setSpacing(space::k8);
         column->addWidget(titles);
         column->addWidget(acSidewaysRow(m_parts.actions, 6, "acPanelActions"));
     } else {
         auto *row = new QHBoxLayout(band);
         row->setContentsMargins(0, 0, 0, 0);
-        row->setSpacing(6);
+        row->setSpacing(space::k6);
         row->addWidget(titles, 1, Qt::AlignVCenter);
         for (QWidget *action : m_parts.actions)
             row->addWidget(action, 0, Qt::AlignVCenter);

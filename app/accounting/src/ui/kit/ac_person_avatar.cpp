@@ -5,6 +5,7 @@
 #include "accounting/src/ui/kit/ac_person_card.h"
 #include "accounting/src/ui/kit/ac_text.h"
 #include "accounting/src/ui/kit/ac_top_overlay.h"
+#include "core/theme/accounting_tokens.h"
 
 #include <toolkit/async/timer.h>
 #include <toolkit/navigation/overlay.h>
@@ -82,7 +83,7 @@ void AcPersonAvatar::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     if (m_name.isEmpty()) {
-        painter.setFont(acFont(12));
+        painter.setFont(type::ac::muted());
         painter.setPen(AcColors::slate500());
         painter.drawText(rect(), Qt::AlignCenter, QStringLiteral("–"));
         return;

@@ -6,6 +6,7 @@
 #include "accounting/src/ui/kit/ac_text.h"
 #include "components/entrance_effect.h"
 #include "components/soft_shadow.h"
+#include "core/theme/accounting_tokens.h"
 
 #include <QEasingCurve>
 #include <QPainter>
@@ -40,7 +41,7 @@ QFont personCardPillFont()
 
 QFont personCardDetailFont()
 {
-    return acFont(12);
+    return type::ac::muted();
 }
 
 int personCardPillWidth(const QString &role)

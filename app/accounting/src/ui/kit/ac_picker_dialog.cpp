@@ -9,6 +9,7 @@
 #include "accounting/src/ui/kit/ac_rule.h"
 #include "accounting/src/ui/kit/ac_text.h"
 #include "components/soft_shadow.h"
+#include "core/theme/accounting_tokens.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -54,14 +55,14 @@ AcPickerDialog::AcPickerDialog(AcPickerDialogParams params, QWidget *parent)
     auto *header = new QWidget;
     auto *headerRow = new QHBoxLayout(header);
     headerRow->setContentsMargins(16, 12, 8, 12);
-    headerRow->addWidget(acLabel(QStringLiteral("acPickerTitle"), m_params.title, [] { return AcTextStyle{acFont(13.5, 600), AcColors::ink()}; }), 1);
+    headerRow->addWidget(acLabel(QStringLiteral("acPickerTitle"), m_params.title, [] { return AcTextStyle{type::ac::sectionTitle(), AcColors::ink()}; }), 1);
     auto *close = new AcInlineIconButton(AcIcon::close, QStringLiteral("Close"), [this] { closeAcDialog(this); }, 17, 4);
     close->setObjectName(QStringLiteral("acPickerClose"));
     m_close = close;
     headerRow->addWidget(close);
 
     m_search->setObjectName(QStringLiteral("acPickerSearch"));
-    m_search->setFont(acFont(13));
+    m_search->setFont(type::ac::body());
     m_search->installEventFilter(this);
     auto *searchBox = new AcInputBox({.hint = QStringLiteral("Search – Enter picks the first match"),
                                       .leading = new AcIconView(AcIcon::search, 16, [] { return AcColors::slate500(); })},
@@ -75,7 +76,7 @@ AcPickerDialog::AcPickerDialog(AcPickerDialogParams params, QWidget *parent)
     auto *listColumn = new QVBoxLayout(listFrame);
     listColumn->setContentsMargins(0, 0, 0, kListBottom);
     listColumn->addWidget(m_list);
-    QLabel *none = acLabel(QStringLiteral("acPickerNoMatches"), QStringLiteral("No matches"), [] { return AcTextStyle{acFont(12), AcColors::slate500()}; });
+    QLabel *none = acLabel(QStringLiteral("acPickerNoMatches"), QStringLiteral("No matches"), [] { return AcTextStyle{type::ac::muted(), AcColors::slate500()}; });
     none->setAlignment(Qt::AlignCenter);
     none->setContentsMargins(24, 24, 24, 24);
     m_results->addWidget(listFrame);

@@ -4,6 +4,7 @@
 #include "accounting/src/ui/kit/ac_icon_view.h"
 #include "accounting/src/ui/kit/ac_label.h"
 #include "accounting/src/ui/kit/ac_text.h"
+#include "core/theme/theme_tokens.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -22,7 +23,7 @@ AcPriceNoteStrip::AcPriceNoteStrip(int indent, QWidget *parent)
 {
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(indent, 4, 12, 4);
-    row->setSpacing(6);
+    row->setSpacing(space::k6);
     row->addWidget(new AcIconView(AcIcon::tag, 12, &priceNoteInk));
     row->addWidget(m_text, 1);
     m_text->setTextFormat(Qt::PlainText);

@@ -4,6 +4,7 @@
 #include "accounting/src/ui/kit/ac_icon.h"
 #include "accounting/src/ui/kit/ac_text.h"
 #include "components/keep_toned.h"
+#include "core/theme/accounting_tokens.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -27,7 +28,7 @@ AcSearchField::AcSearchField(const QString &hint, int width, std::function<void(
     m_input->setObjectName(QStringLiteral("acSearchInput"));
     m_input->setPlaceholderText(hint);
     m_input->setFrame(false);
-    m_input->setFont(acFont(13));
+    m_input->setFont(type::ac::body());
     m_input->installEventFilter(this);
     keepToned(m_input, [input = m_input] {
         QPalette palette = input->palette();

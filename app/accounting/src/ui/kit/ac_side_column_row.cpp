@@ -1,4 +1,5 @@
 #include "accounting/src/ui/kit/ac_side_column_row.h"
+#include "core/theme/theme_tokens.h"
 
 #include <QBoxLayout>
 
@@ -16,7 +17,7 @@ QLayout *AcSideColumnRow::layoutFor(bool phone)
 {
     auto *box = new QBoxLayout(phone ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
     box->setContentsMargins(0, 0, 0, 0);
-    box->setSpacing(16);
+    box->setSpacing(space::k16);
     m_main->setMinimumWidth(1);
     m_side->setMinimumWidth(1);
     m_side->setMaximumWidth(QWIDGETSIZE_MAX);

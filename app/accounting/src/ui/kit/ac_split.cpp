@@ -1,4 +1,5 @@
 #include "accounting/src/ui/kit/ac_split.h"
+#include "core/theme/theme_tokens.h"
 
 #include <QBoxLayout>
 
@@ -16,7 +17,7 @@ AcSplit::AcSplit(QWidget *main, QWidget *side, int sideWidth, QWidget *parent)
 QLayout *AcSplit::layoutFor(bool phone)
 {
     auto *box = new QBoxLayout(phone ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
-    box->setSpacing(16);
+    box->setSpacing(space::k16);
     if (phone) {
         m_side->setMinimumWidth(0);
         m_side->setMaximumWidth(QWIDGETSIZE_MAX);

@@ -3,6 +3,8 @@
 #include "accounting/src/ui/kit/ac_colors.h"
 #include "accounting/src/ui/kit/ac_label.h"
 #include "accounting/src/ui/kit/ac_tap_target.h"
+#include "core/theme/accounting_tokens.h"
+#include "core/theme/theme_tokens.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -71,14 +73,14 @@ AcSwitchRow::AcSwitchRow(const QString &title, const QString &description, bool 
     setObjectName(QStringLiteral("acSwitchRow"));
     auto *texts = new QVBoxLayout;
     texts->setContentsMargins(0, 0, 0, 0);
-    texts->setSpacing(2);
-    QLabel *heading = acParagraph(QStringLiteral("acSwitchTitle"), title, [] { return AcTextStyle{acFont(13, 600), AcColors::ink2()}; });
+    texts->setSpacing(space::k2);
+    QLabel *heading = acParagraph(QStringLiteral("acSwitchTitle"), title, [] { return AcTextStyle{type::ac::button(), AcColors::ink2()}; });
     texts->addWidget(heading);
     if (!description.isEmpty())
         texts->addWidget(acParagraph(QStringLiteral("acSwitchDescription"), description, &AcText::muted));
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(12);
+    row->setSpacing(space::k12);
     row->addLayout(texts, 1);
     row->addWidget(m_switch, 0, Qt::AlignVCenter);
     m_switch->setValue(value);

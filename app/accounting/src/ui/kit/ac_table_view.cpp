@@ -5,6 +5,7 @@
 #include "accounting/src/ui/kit/ac_phone.h"
 #include "accounting/src/ui/kit/ac_sideways_scroll.h"
 #include "accounting/src/ui/kit/ac_text.h"
+#include "core/theme/accounting_tokens.h"
 
 #include <toolkit/async/guarded.h>
 #include <toolkit/async/launch.h>
@@ -236,7 +237,7 @@ protected:
         painter.fillRect(QRect(0, height() - 1, width(), 1), AcColors::line());
         const std::vector<AcColumnLook> &columns = m_table.m_shape.columns;
         const std::vector<AcColumnSpan> spans = acColumnSpans(columns, width());
-        const QFont font = acFont(11, 600, 0.3);
+        const QFont font = type::ac::columnHeader();
         painter.setFont(font);
         for (std::size_t i = 0; i < spans.size(); ++i) {
             const AcColumnLook &column = columns[i];
@@ -309,7 +310,7 @@ AcTableView::AcTableView(AcTableShape shape, QWidget *parent)
         auto *label = new QLabel(QStringLiteral("No records"));
         label->setObjectName(QStringLiteral("acTableNoRecords"));
         label->setAlignment(Qt::AlignCenter);
-        label->setFont(acFont(12));
+        label->setFont(type::ac::muted());
         label->setContentsMargins(28, 28, 28, 28);
         QPalette palette = label->palette();
         palette.setColor(QPalette::WindowText, AcColors::slate500());

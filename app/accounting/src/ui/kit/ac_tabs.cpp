@@ -35,7 +35,7 @@ public:
         setObjectName(QStringLiteral("acTabSegment"));
         setAccessibleName(m_label);
         repaintOnHover();
-        setFixedSize(acTextWidth(acFont(12.5, 600), m_label) + 2 * kSegmentPadding,
+        setFixedSize(acTextWidth(type::ac::groupTitle(), m_label) + 2 * kSegmentPadding,
                      kTabTrackHeight - 2 * kTabTrackInset);
     }
 

@@ -1,6 +1,7 @@
 #include "accounting/src/ui/kit/ac_text.h"
 
 #include "accounting/src/ui/kit/ac_colors.h"
+#include "core/theme/accounting_tokens.h"
 #include "core/theme/app_fonts.h"
 
 #include <QFontMetricsF>
@@ -29,12 +30,12 @@ QString acElided(const QFont &font, const QString &text, qreal room)
 }
 
 // Qt 6.4 cannot ask a font for tabular figures; amounts line up through right alignment.
-AcTextStyle AcText::amount() { return {acFont(13), AcColors::ink2()}; }
-AcTextStyle AcText::muted() { return {acFont(12), AcColors::slate500()}; }
-AcTextStyle AcText::eyebrow() { return {acFont(10.5, 600, 0.6), AcColors::slate500()}; }
-AcTextStyle AcText::label() { return {acFont(11.5, 600), AcColors::slate600()}; }
-AcTextStyle AcText::sectionTitle() { return {acFont(13.5, 600), AcColors::ink()}; }
-AcTextStyle AcText::pageTitle() { return {acFont(19, 600, -0.2), AcColors::ink()}; }
-AcTextStyle AcText::figure() { return {acFont(21, 600, -0.3), AcColors::ink()}; }
+AcTextStyle AcText::amount() { return {type::ac::body(), AcColors::ink2()}; }
+AcTextStyle AcText::muted() { return {type::ac::muted(), AcColors::slate500()}; }
+AcTextStyle AcText::eyebrow() { return {type::ac::eyebrow(), AcColors::slate500()}; }
+AcTextStyle AcText::label() { return {type::ac::label(), AcColors::slate600()}; }
+AcTextStyle AcText::sectionTitle() { return {type::ac::sectionTitle(), AcColors::ink()}; }
+AcTextStyle AcText::pageTitle() { return {type::ac::pageTitle(), AcColors::ink()}; }
+AcTextStyle AcText::figure() { return {type::ac::figure(), AcColors::ink()}; }
 
 } // namespace oz::accounting

@@ -3,6 +3,7 @@
 #include "accounting/src/ui/kit/ac_field.h"
 #include "accounting/src/ui/kit/ac_input_box.h"
 #include "accounting/src/ui/kit/ac_text.h"
+#include "core/theme/accounting_tokens.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QLineEdit>
@@ -45,7 +46,7 @@ AcTextField::AcTextField(AcTextFieldParams params, QWidget *suffix, QWidget *par
 {
     setObjectName(QStringLiteral("acTextField"));
     QWidget *input = m_box->editor();
-    input->setFont(acFont(13));
+    input->setFont(type::ac::body());
     input->setInputMethodHints(m_params.keyboard);
     input->setEnabled(m_params.enabled);
     m_box->setTextAlignment(m_params.textAlign);

@@ -2,6 +2,7 @@
 
 #include "accounting/src/ui/kit/ac_colors.h"
 #include "accounting/src/ui/kit/ac_text.h"
+#include "core/theme/accounting_tokens.h"
 
 #include <QPainter>
 
@@ -10,7 +11,7 @@ namespace {
 
 QFont textLinkFont()
 {
-    return acFont(11.5, 600);
+    return type::ac::label();
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "accounting/src/ui/kit/ac_colors.h"
 #include "accounting/src/ui/kit/ac_label.h"
 #include "accounting/src/ui/kit/ac_text.h"
+#include "core/theme/theme_tokens.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -115,7 +116,7 @@ LogoPreview::LogoPreview(QWidget *parent)
     setObjectName(QStringLiteral("logoPreview"));
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(8);
+    column->setSpacing(space::k8);
     column->addWidget(acLabel(QStringLiteral("logoPreviewEyebrow"), QStringLiteral("PREVIEW"), &AcText::eyebrow));
     column->addWidget(m_card);
     column->addWidget(m_caption);

@@ -5,6 +5,7 @@
 #include "accounting/src/ui/kit/ac_label.h"
 #include "accounting/src/ui/kit/ac_text.h"
 #include "components/keep_toned.h"
+#include "core/theme/theme_tokens.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -51,7 +52,7 @@ LogoSizeSlider::LogoSizeSlider(LogoSizeSliderParams params, QWidget *parent)
     m_value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(10);
+    row->setSpacing(space::k10);
     row->addWidget(label);
     row->addWidget(m_slider, 1);
     row->addWidget(m_value);

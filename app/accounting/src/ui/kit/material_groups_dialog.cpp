@@ -11,6 +11,7 @@
 #include "accounting/src/ui/kit/ac_text.h"
 #include "accounting/src/ui/kit/material_group_editor.h"
 #include "accounting/src/ui/kit/material_group_rules.h"
+#include "core/theme/accounting_tokens.h"
 
 #include <QPainter>
 #include <QVBoxLayout>
@@ -51,11 +52,11 @@ protected:
                     AcColors::slate400());
         const int left = kGroupRowSide + kGroupRowIcon + 12;
         const int room = width() - left - kGroupRowSide - kGroupRowIcon - 12;
-        const QFont nameFont = acFont(13.5, 600);
+        const QFont nameFont = type::ac::sectionTitle();
         painter.setFont(nameFont);
         painter.setPen(AcColors::ink());
         painter.drawText(QRect(left, middle - 19, room, 19), Qt::AlignLeft | Qt::AlignVCenter, acElided(nameFont, m_name, room));
-        const QFont itemsFont = acFont(12);
+        const QFont itemsFont = type::ac::muted();
         painter.setFont(itemsFont);
         painter.setPen(AcColors::slate500());
         painter.drawText(QRect(left, middle + 1, room, 17), Qt::AlignLeft | Qt::AlignVCenter, acElided(itemsFont, m_items, room));
@@ -98,7 +99,7 @@ void MaterialGroupsDialog::render()
 QWidget *MaterialGroupsDialog::listOf(const std::vector<MaterialGroup> &groups)
 {
     if (groups.empty())
-        return new AcEmptyState(AcIcon::layers, QStringLiteral("No material groups yet"),
+        return acEmptyState(AcIcon::layers, QStringLiteral("No material groups yet"),
                                 QStringLiteral("Create a group, add the stock items in it, then pick it on the products that use it."));
     const QHash<QString, Product> products = m_lookups.productMap();
     auto *list = new QWidget;

@@ -50,7 +50,7 @@ AcTable<MaterialUsage> *MaterialUsageDialog::usageTable()
     };
     m_table = new AcTable<MaterialUsage>(
         std::move(columns),
-        {.empty = new AcEmptyState(AcIcon::package, QStringLiteral("Nothing recorded yet"),
+        {.empty = acEmptyState(AcIcon::package, QStringLiteral("Nothing recorded yet"),
                                    QStringLiteral("Materials used on tasks appear here once production records them.")),
          .noun = QStringLiteral("record"),
          .key = [](const MaterialUsage &usage) { return usage.id; }});

@@ -4,6 +4,8 @@
 #include "accounting/src/ui/kit/ac_label.h"
 #include "accounting/src/ui/kit/ac_panel.h"
 #include "accounting/src/ui/kit/ac_text.h"
+#include "core/theme/accounting_tokens.h"
+#include "core/theme/theme_tokens.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -35,7 +37,7 @@ private:
 
 AcTextStyle orderTotalsLabelStyle(bool strong)
 {
-    return strong ? AcTextStyle{acFont(13.5, QFont::DemiBold), AcColors::ink()} : AcTextStyle{acFont(13), AcColors::ink2()};
+    return strong ? AcTextStyle{acFont(13.5, QFont::DemiBold), AcColors::ink()} : AcTextStyle{type::ac::body(), AcColors::ink2()};
 }
 
 AcTextStyle orderTotalsAmountStyle(bool strong)
@@ -49,7 +51,7 @@ QWidget *orderTotalsRow(const QString &name, bool strong, QLabel *&label, QLabel
     auto *row = new QWidget;
     auto *line = new QHBoxLayout(row);
     line->setContentsMargins(0, 3, 0, 3);
-    line->setSpacing(12);
+    line->setSpacing(space::k12);
     label = acLabel(QStringLiteral("orderTotalsLabel"), QString(), [strong] { return orderTotalsLabelStyle(strong); });
     amount = acLabel(QStringLiteral("orderTotalsAmount"), QString(), [strong] { return orderTotalsAmountStyle(strong); });
     label->setTextFormat(Qt::PlainText);
@@ -69,7 +71,7 @@ OrderTotalsPanel::OrderTotalsPanel(OrderTotals totals, Money money, QWidget *par
     auto *body = new QWidget;
     auto *rows = new QVBoxLayout(body);
     rows->setContentsMargins(0, 0, 0, 0);
-    rows->setSpacing(4);
+    rows->setSpacing(space::k4);
     QLabel *subtotalLabel = nullptr;
     QLabel *totalLabel = nullptr;
     rows->addWidget(orderTotalsRow(QStringLiteral("Subtotal"), false, subtotalLabel, m_subtotal));

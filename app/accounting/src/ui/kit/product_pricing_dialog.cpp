@@ -11,7 +11,6 @@
 #include "accounting/src/ui/kit/ac_number_field.h"
 #include "accounting/src/ui/kit/ac_phone.h"
 #include "accounting/src/ui/kit/ac_rule.h"
-#include "accounting/src/ui/kit/ac_square_icon_button.h"
 #include "accounting/src/ui/kit/ac_switch_row.h"
 #include "accounting/src/ui/kit/ac_text_field.h"
 #include "accounting/src/ui/kit/run_guarded.h"
@@ -201,13 +200,11 @@ void ProductPricingDialog::appendOptionLine(GroupDraft &group, std::unique_ptr<O
     OptionDraft &draft = *option;
     draft.line = new QWidget;
     draft.line->setObjectName(QStringLiteral("pricingOptionLine"));
-    draft.marker = new AcSquareIconButton(AcIcon::radioOff, QString(), [this, &group, &draft] { pressDefault(group, draft); });
-    draft.marker->setCompact(true);
+    draft.marker = acCompactIconButton(AcIcon::radioOff, QString(), [this, &group, &draft] { pressDefault(group, draft); });
     draft.label = new AcTextField({});
     draft.rate = pricingRateField({}, {}, QStringLiteral("Rate"));
     draft.quoteText = new AcTextField({.hint = QStringLiteral("Own quote text (optional)")});
-    auto *remove = new AcSquareIconButton(AcIcon::trash, QStringLiteral("Remove option"), [this, &group, &draft] { removeOption(group, draft); });
-    remove->setCompact(true);
+    auto *remove = acCompactIconButton(AcIcon::trash, QStringLiteral("Remove option"), [this, &group, &draft] { removeOption(group, draft); });
     auto *grid = new QGridLayout(draft.line);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setSpacing(8);
@@ -277,8 +274,8 @@ void ProductPricingDialog::pressDefault(GroupDraft &group, const OptionDraft &op
 void ProductPricingDialog::showDefaults(const GroupDraft &group) const
 {
     for (const auto &option : group.options)
-        option->marker->setIconKind(option->isDefault ? AcIcon::radioOn : AcIcon::radioOff,
-                                    option->isDefault ? QStringLiteral("Default option") : QStringLiteral("Make default"));
+        setIconAndName(option->marker, option->isDefault ? AcIcon::radioOn : AcIcon::radioOff,
+                       option->isDefault ? QStringLiteral("Default option") : QStringLiteral("Make default"));
 }
 
 std::optional<double> ProductPricingDialog::majorOf(const AcTextField *field) const

@@ -25,7 +25,6 @@ class QWidget;
 
 namespace oz::accounting {
 
-class AcSquareIconButton;
 class AcSwitchRow;
 class AcTextField;
 template<class T>
@@ -43,7 +42,7 @@ public:
         std::optional<QString> note;
         bool isDefault = false;
         QWidget *line = nullptr; // owns the inputs below
-        AcSquareIconButton *marker = nullptr;
+        RoleButton *marker = nullptr;
         AcTextField *label = nullptr;
         AcTextField *rate = nullptr;
         AcTextField *quoteText = nullptr;

@@ -11,6 +11,8 @@
 #include "accounting/src/ui/kit/ac_rule.h"
 #include "accounting/src/ui/kit/ac_tone.h"
 #include "accounting/src/ui/kit/product_pricing_dialog.h"
+#include "core/theme/accounting_tokens.h"
+#include "core/theme/theme_tokens.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -27,8 +29,8 @@ QWidget *pricingOptionLine(const QString &label, const QString &rate)
     line->setObjectName(QStringLiteral("pricingPanelOption"));
     auto *row = new QHBoxLayout(line);
     row->setContentsMargins(0, 3, 0, 3);
-    row->setSpacing(12);
-    QLabel *name = acParagraph(QStringLiteral("pricingPanelOptionLabel"), label, [] { return AcTextStyle{acFont(13), AcColors::ink2()}; });
+    row->setSpacing(space::k12);
+    QLabel *name = acParagraph(QStringLiteral("pricingPanelOptionLabel"), label, [] { return AcTextStyle{type::ac::body(), AcColors::ink2()}; });
     QLabel *amount = acLabel(QStringLiteral("pricingPanelOptionRate"), rate, &AcText::amount);
     amount->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     row->addWidget(name, 1);
@@ -123,13 +125,13 @@ QWidget *ProductPricingPanel::bodyFor(const CatalogProduct &product, const std::
     if (product.category)
         column->addWidget(AcKeyValue::text(QStringLiteral("Category"), *product.category));
     if (product.needsReview) {
-        column->addSpacing(8);
+        column->addSpacing(space::k8);
         column->addWidget(new AcBanner(QStringLiteral("Estimated rates: quote lines for this product are flagged for review."), AcTone::warning));
     }
     const auto divider = [column] {
-        column->addSpacing(10);
+        column->addSpacing(space::k10);
         column->addWidget(new AcRule);
-        column->addSpacing(10);
+        column->addSpacing(space::k10);
     };
     if (product.quoteText) {
         divider();
@@ -139,7 +141,7 @@ QWidget *ProductPricingPanel::bodyFor(const CatalogProduct &product, const std::
         divider();
         const QString caption = group.label.toUpper() + (group.required ? QString() : QStringLiteral(" · OPTIONAL"));
         column->addWidget(acLabel(QStringLiteral("pricingPanelGroup"), caption, &AcText::eyebrow));
-        column->addSpacing(4);
+        column->addSpacing(space::k4);
         for (const ProductOption &option : group.options)
             column->addWidget(pricingOptionLine(option.label + (option.isDefault ? QStringLiteral(" (default)") : QString()),
                                                 option.rateMinor ? money.format(*option.rateMinor) + suffix : QStringLiteral("–")));

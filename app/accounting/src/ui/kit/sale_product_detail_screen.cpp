@@ -19,6 +19,7 @@
 #include "accounting/src/ui/kit/ac_phone.h"
 #include "accounting/src/ui/kit/product_pricing_panel.h"
 #include "accounting/src/ui/kit/sale_product_dialog.h"
+#include "core/theme/theme_tokens.h"
 
 #include <QLabel>
 #include <QListView>
@@ -107,7 +108,7 @@ SaleProductDetailScreen::SaleProductDetailScreen(tk::Ref ref, QString saleProduc
              if (alive)
                  (void)openAcLink(alive, AcLink::product, row.item.id);
          },
-         .empty = new AcEmptyState(AcIcon::layers, QStringLiteral("No material groups"),
+         .empty = acEmptyState(AcIcon::layers, QStringLiteral("No material groups"),
                                    QStringLiteral("Edit the product to choose the kinds of stock it uses. Production sees their items "
                                                   "first when recording materials on a task.")),
          .noun = QStringLiteral("stock item")});
@@ -115,17 +116,17 @@ SaleProductDetailScreen::SaleProductDetailScreen(tk::Ref ref, QString saleProduc
 
     auto *page = new QWidget;
     auto *column = new QVBoxLayout(page);
-    column->setSpacing(14);
+    column->setSpacing(space::k14);
     new AcPhoneWatch(this, [this, column](bool) { column->setContentsMargins(acPagePaddingOf(this)); });
     m_headerSlot = new QVBoxLayout;
     m_headerSlot->setContentsMargins(0, 0, 0, 0);
     column->addLayout(m_headerSlot);
     column->addWidget(m_figures);
-    column->addSpacing(2);
+    column->addSpacing(space::k2);
     auto *paneInside = new QWidget;
     auto *pane = new QVBoxLayout(paneInside);
     pane->setContentsMargins(0, 0, 0, 0);
-    pane->setSpacing(16);
+    pane->setSpacing(space::k16);
     m_detailsSlot = new QVBoxLayout;
     m_pricingSlot = new QVBoxLayout;
     pane->addLayout(m_detailsSlot);
@@ -218,7 +219,7 @@ void SaleProductDetailScreen::render()
     auto *inside = new QWidget;
     auto *detailRows = new QVBoxLayout(inside);
     detailRows->setContentsMargins(0, 0, 0, 0);
-    detailRows->setSpacing(6);
+    detailRows->setSpacing(space::k6);
     detailRows->addWidget(AcKeyValue::text(QStringLiteral("Code"), product.code));
     detailRows->addWidget(AcKeyValue::text(QStringLiteral("Unit of measure"), product.unit));
     const std::optional<QString> &account = product.salesAccountId;

@@ -83,7 +83,7 @@ void YearProjects::render()
         m_table = new AcTable<YearProjectRow>(
             yearProjectsColumns(money),
             {.onTap = [this](const YearProjectRow &row) { (void)openAcLink(this, AcLink::project, row.projectId); },
-             .empty = new AcEmptyState(AcIcon::briefcase, QStringLiteral("No project entries this year"),
+             .empty = acEmptyState(AcIcon::briefcase, QStringLiteral("No project entries this year"),
                                        QStringLiteral("Sales and costs show here once they are tagged to projects.")),
              .shrinkWrap = true,
              .showCount = false,

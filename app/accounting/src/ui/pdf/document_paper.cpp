@@ -2,6 +2,7 @@
 
 #include "accounting/src/ui/kit/ac_banner.h"
 #include "accounting/src/ui/pdf/paper_sheets.h"
+#include "core/theme/theme_tokens.h"
 
 #include <QVBoxLayout>
 
@@ -14,7 +15,7 @@ DocumentPaper::DocumentPaper(QWidget *parent)
     setMaximumWidth(kMaxWidth);
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(12);
+    column->setSpacing(space::k12);
     column->addWidget(m_reminder);
     column->addWidget(m_failure);
     column->addWidget(m_sheets);

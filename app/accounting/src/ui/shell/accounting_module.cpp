@@ -12,6 +12,7 @@
 #include "accounting/src/ui/shell/section_pages.h"
 #include "components/keep_toned.h"
 #include "core/theme/css_colour.h"
+#include "core/theme/theme_tokens.h"
 
 #include <toolkit/state/provider_container.h>
 
@@ -43,7 +44,7 @@ QWidget *settingsFailureActions(std::function<void()> retry, std::function<void(
     actions->setObjectName(QStringLiteral("acModuleFailureActions"));
     auto *row = new QHBoxLayout(actions);
     row->setContentsMargins(0, 12, 0, 0);
-    row->setSpacing(8);
+    row->setSpacing(space::k8);
     auto *tryAgain = acButton(QStringLiteral("Try again"), ButtonRole::primary, std::move(retry));
     tryAgain->setObjectName(QStringLiteral("acModuleRetry"));
     auto *back = acButton(QStringLiteral("Back to workspace"), ButtonRole::secondary, std::move(leave));

@@ -8,7 +8,7 @@
 //
 //   navigator->push(new AccountingModule(session), routes::kAccounting);
 //   AccountingModule::reviewInOpenModule(organizationId, scan);   // the scan inbox's hand-over
-#include "accounting/src/services/bill_scan.h"
+#include "accounting/src/domain/bill_scan.h"
 #include "accounting/src/domain/book_settings.h"
 #include "accounting/src/session/accounting_session.h"
 

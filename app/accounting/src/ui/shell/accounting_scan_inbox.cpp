@@ -2,11 +2,9 @@
 #include "accounting/src/ui/shell/accounting_module.h"
 #include "accounting/src/ui/shell/scan_received_dialog.h"
 
-#include "accounting/src/data/remote/books_api.h"
 #include "accounting/src/providers/accounting_scope.h"
+#include "accounting/src/providers/scan_inbox_scope.h"
 #include "accounting/src/providers/settings_providers.h"
-#include "accounting/src/services/bill_scan_service.h"
-#include "accounting/src/services/books.h"
 #include "accounting/src/ui/kit/ac_scope.h"
 #include "accounting/src/ui/kit/ac_toast.h"
 
@@ -14,9 +12,7 @@
 #include <toolkit/async/launch.h>
 #include <toolkit/async/stream.h>
 #include <toolkit/navigation/navigator.h>
-#include <toolkit/state/provider_container.h>
 
-#include <QCoreApplication>
 #include <QPointer>
 #include <QResizeEvent>
 
@@ -26,36 +22,27 @@
 namespace oz::accounting {
 namespace {
 
-// Closing runs on after the inbox went: the books are kept until their socket is closed.
-QCoro::Task<> closeInboxBooks(std::shared_ptr<Books> books)
-{
-    co_await books->close();
-}
-
 // Listens to the relayed scans of the inbox's books and offers each one. A scan's total is
 // shown in the books' money, so the scans wait for the books' settings, asked for with the
 // first scan; while they load the money would be a stand-in's.
 class ScanListener final : public QWidget
 {
 public:
-    ScanListener(tk::Ref ref, QWidget *parent) : QWidget(parent), m_ref(std::move(ref))
+    ScanListener(const ScanInboxScope &scope, QWidget *parent) : QWidget(parent), m_ref(scope.ref())
     {
         setObjectName(QStringLiteral("scanListener"));
         setAttribute(Qt::WA_TransparentForMouseEvents);
-        m_subscription = apiOf(*m_ref.read(booksProvider)).relayedScans().listen(this, [this](const tk::Json &payload) {
-            receive(payload);
-        });
+        m_subscription = scope.listenToScans(this, [this](std::optional<BillScan> scan) { receive(std::move(scan)); });
     }
 
 private:
-    void receive(const tk::Json &payload)
+    void receive(std::optional<BillScan> scan)
     {
-        try {
-            m_waiting.push_back(BillScanService::fromRelay(payload));
-        } catch (...) {
+        if (!scan) {
             showAcToast(this, QStringLiteral("A scan from your phone couldn't be opened."), true);
             return;
         }
+        m_waiting.push_back(std::move(*scan));
         if (m_settingsWatched) {
             offerWaiting();
             return;
@@ -129,35 +116,27 @@ void AccountingScanInbox::setSession(std::optional<AccountingSession> session)
 
 std::shared_ptr<Books> AccountingScanInbox::books() const
 {
-    return m_container ? m_container->read(booksProvider) : nullptr;
+    return m_scope ? m_scope->books() : nullptr;
 }
 
 void AccountingScanInbox::connectBooks()
 {
     if (!m_session)
         return;
-    auto api = std::make_shared<BooksApi>(m_session->baseUrl, m_session->token, BooksApiOptions{.scanInbox = true});
-    auto books = std::make_shared<Books>(api, *m_session);
-    api->connect();
-    m_container = std::make_unique<tk::ProviderContainer>(
-        std::vector{sessionProvider.overrideWithValue(*m_session), booksProvider.overrideWithValue(books)});
+    m_scope = std::make_unique<ScanInboxScope>(*m_session);
     // A new listener for each connection: it holds the subscription of these books alone.
     auto *listener = new QWidget(this);
     listener->setAttribute(Qt::WA_TransparentForMouseEvents);
     listener->resize(0, 0);
-    setAcScope(listener, m_container->ref());
-    new ScanListener(m_container->ref(), listener);
+    setAcScope(listener, m_scope->ref());
+    new ScanListener(*m_scope, listener);
     m_listener = listener;
 }
 
 void AccountingScanInbox::disconnectBooks()
 {
     delete m_listener;
-    if (!m_container)
-        return;
-    std::shared_ptr<Books> books = m_container->read(booksProvider);
-    m_container.reset();
-    tk::launch(QCoreApplication::instance(), closeInboxBooks(std::move(books)));
+    m_scope.reset();
 }
 
 QSize AccountingScanInbox::sizeHint() const

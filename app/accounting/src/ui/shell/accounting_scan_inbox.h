@@ -15,13 +15,10 @@
 #include <memory>
 #include <optional>
 
-namespace tk {
-class ProviderContainer;
-}
-
 namespace oz::accounting {
 
 class Books;
+class ScanInboxScope;
 
 class AccountingScanInbox final : public QWidget
 {
@@ -49,7 +46,7 @@ private:
 
     std::optional<AccountingSession> m_session;
     QWidget *m_child;
-    std::unique_ptr<tk::ProviderContainer> m_container;
+    std::unique_ptr<ScanInboxScope> m_scope;
     QPointer<QWidget> m_listener;
 };
 

@@ -6,6 +6,8 @@
 #include "accounting/src/ui/kit/ac_icon.h"
 #include "accounting/src/ui/kit/ac_text.h"
 #include "components/soft_shadow.h"
+#include "core/theme/accounting_tokens.h"
+#include "core/theme/theme_tokens.h"
 
 #include <QHBoxLayout>
 #include <QPainter>
@@ -33,9 +35,9 @@ CollapseHint::CollapseHint(std::function<void()> onCollapse, std::function<void(
     // The pointer sticks out on the left; the shadow needs room all round.
     row->setContentsMargins(kPointer / 2 + 12, kShadowRoom / 2, 8 + kShadowRoom / 2, kShadowRoom / 2);
     row->setSpacing(0);
-    row->addSpacing(14 + 8 + acTextWidth(acFont(12.5, 600), kQuestion) + 10);
+    row->addSpacing(14 + 8 + acTextWidth(type::ac::groupTitle(), kQuestion) + 10);
     row->addWidget(m_collapse, 0, Qt::AlignVCenter);
-    row->addSpacing(2);
+    row->addSpacing(space::k2);
     row->addWidget(m_notNow, 0, Qt::AlignVCenter);
 }
 
@@ -70,9 +72,9 @@ void CollapseHint::paintEvent(QPaintEvent *)
         blue.setAlphaF(0.95);
         return blue;
     }());
-    painter.setFont(acFont(12.5, 600));
+    painter.setFont(type::ac::groupTitle());
     painter.setPen(acWhite());
-    painter.drawText(QRectF(left + 22, bubble.top(), acTextWidth(acFont(12.5, 600), kQuestion) + 1, bubble.height()),
+    painter.drawText(QRectF(left + 22, bubble.top(), acTextWidth(type::ac::groupTitle(), kQuestion) + 1, bubble.height()),
                      Qt::AlignLeft | Qt::AlignVCenter, kQuestion);
 }
 

@@ -7,6 +7,7 @@
 #include "accounting/src/ui/kit/ac_label.h"
 #include "accounting/src/ui/kit/ac_tap_target.h"
 #include "accounting/src/ui/shell/bar_texts.h"
+#include "core/theme/theme_tokens.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -177,14 +178,14 @@ GlobalBar::GlobalBar(std::function<void()> onSearch, std::function<void(QWidget 
     m_building->setFixedSize(16, 16);
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(16, 0, 16, 0);
-    row->setSpacing(8);
+    row->setSpacing(space::k8);
     row->addWidget(m_building);
     row->addWidget(m_company);
-    row->addSpacing(16);
+    row->addSpacing(space::k16);
     row->addStretch(1);
     row->addWidget(m_search, 4);
     row->addStretch(1);
-    row->addSpacing(16);
+    row->addSpacing(space::k16);
     row->addWidget(newButton);
     row->addWidget(m_yearChip);
     row->addWidget(m_lockChip);

@@ -8,14 +8,15 @@
 #include "accounting/src/ui/kit/ac_section_icon.h"
 #include "accounting/src/ui/kit/ac_sideways_scroll.h"
 #include "accounting/src/ui/kit/ac_text.h"
-#include "accounting/src/ui/kit/go_to_section.h"
 #include "accounting/src/ui/kit/collapse_suggestion.h"
+#include "accounting/src/ui/kit/go_to_section.h"
 #include "accounting/src/ui/shell/collapse_hint.h"
 #include "accounting/src/ui/shell/nav_item.h"
 #include "accounting/src/ui/shell/section_badge.h"
 #include "accounting/src/ui/shell/sidebar_toggle.h"
 #include "accounting/src/ui/shell/workspace_link.h"
 #include "components/form_kit/kit_overlay.h"
+#include "core/theme/theme_tokens.h"
 
 #include <toolkit/navigation/overlay.h>
 
@@ -184,7 +185,7 @@ void NavPane::rebuild()
     auto *header = new SidebarHeader;
     auto *headerRow = new QHBoxLayout(header);
     headerRow->setContentsMargins(8, 0, 8, 1);
-    headerRow->setSpacing(4);
+    headerRow->setSpacing(space::k4);
     headerRow->addWidget(new WorkspaceLink(collapsed, m_onLeave), 1);
     SidebarToggle *toggle = new SidebarToggle(collapsed, [this] { toggleCollapsed(); });
     if (!collapsed)
@@ -202,7 +203,7 @@ void NavPane::rebuild()
     list->setSpacing(0);
     if (collapsed) {
         list->addWidget(toggle, 0, Qt::AlignHCenter);
-        list->addSpacing(8);
+        list->addSpacing(space::k8);
     }
     for (const auto &[group, sections] : groupedSections())
         addGroup(list, group, sections, collapsed);

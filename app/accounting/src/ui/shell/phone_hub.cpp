@@ -11,7 +11,6 @@
 #include "accounting/src/ui/kit/ac_label.h"
 #include "accounting/src/ui/kit/ac_tap_target.h"
 #include "accounting/src/ui/kit/ac_text.h"
-#include "components/wrap_row.h"
 #include "accounting/src/ui/kit/go_to_section.h"
 #include "accounting/src/ui/shell/bar_texts.h"
 #include "accounting/src/ui/shell/create_groups.h"
@@ -19,6 +18,8 @@
 #include "accounting/src/ui/shell/phone_section_group.h"
 #include "accounting/src/ui/shell/section_badge.h"
 #include "components/slim_scroll_area.h"
+#include "components/wrap_row.h"
+#include "core/theme/theme_tokens.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -145,11 +146,11 @@ PhoneHub::PhoneHub(tk::Ref ref, PhoneHubActions actions, QWidget *parent)
 
     auto *heading = new QVBoxLayout;
     heading->setContentsMargins(kHubSide, 4, kHubSide, 12);
-    heading->setSpacing(6);
+    heading->setSpacing(space::k6);
     heading->addWidget(acLabel(QStringLiteral("acPhoneTitle"), QStringLiteral("Finance"), [] { return AcTextStyle{acFont(34, 700), AcColors::ink()}; }));
     m_company->setObjectName(QStringLiteral("acPhoneCompany"));
     m_facts->setContentsMargins(0, 0, 0, 0);
-    m_facts->setSpacing(8);
+    m_facts->setSpacing(space::k8);
     m_facts->addWidget(m_company);
     heading->addLayout(m_facts);
     column->addLayout(heading);
@@ -188,7 +189,7 @@ QWidget *PhoneHub::bar()
     auto *bar = new QWidget;
     auto *row = new QHBoxLayout(bar);
     row->setContentsMargins(8, 6, kHubSide, 6);
-    row->setSpacing(8);
+    row->setSpacing(space::k8);
     row->addWidget(new HubBackButton([this] {
         if (m_actions.leave)
             m_actions.leave();

@@ -6,6 +6,7 @@
 #include "accounting/src/ui/kit/ac_tap_target.h"
 #include "accounting/src/ui/kit/ac_text.h"
 #include "components/haptics.h"
+#include "core/theme/accounting_tokens.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -130,7 +131,7 @@ PhoneSectionGroup::PhoneSectionGroup(PhoneSectionGroupValue group, std::function
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    QLabel *heading = acLabel(QStringLiteral("acPhoneGroupHeading"), group.name, [] { return AcTextStyle{acFont(13, 600), AcColors::blue()}; });
+    QLabel *heading = acLabel(QStringLiteral("acPhoneGroupHeading"), group.name, [] { return AcTextStyle{type::ac::button(), AcColors::blue()}; });
     heading->setContentsMargins(kHubRowSide, 16, kHubRowSide, 4);
     column->addWidget(heading);
     for (const AcSection section : group.sections) {

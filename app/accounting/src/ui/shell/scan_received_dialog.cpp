@@ -8,6 +8,7 @@
 #include "accounting/src/ui/kit/ac_dialog.h"
 #include "accounting/src/ui/kit/ac_key_value.h"
 #include "accounting/src/ui/kit/ac_label.h"
+#include "core/theme/theme_tokens.h"
 
 #include <toolkit/async/map_future.h>
 
@@ -22,13 +23,13 @@ QWidget *scanReceivedBody(const BillScan &scan, const Money &money)
     auto *body = new QWidget;
     auto *column = new QVBoxLayout(body);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(6);
+    column->setSpacing(space::k6);
     column->addWidget(AcKeyValue::text(QStringLiteral("Supplier"), scan.supplier.name.value_or(QStringLiteral("Not recognised"))));
     column->addWidget(AcKeyValue::text(QStringLiteral("Invoice"), scan.reference.value_or(QStringLiteral("–"))));
     column->addWidget(AcKeyValue::text(QStringLiteral("Date"), formatDay(scan.issueDate)));
     if (scan.totalMinor)
         column->addWidget(AcKeyValue::text(QStringLiteral("Total"), money.format(*scan.totalMinor)));
-    column->addSpacing(10);
+    column->addSpacing(space::k10);
     column->addWidget(acParagraph(QStringLiteral("scanReceivedNote"),
                                   QStringLiteral("Review opens Accounts on the draft bill, with the scanned pages beside it. "
                                                  "The pages are for reference only and aren't kept."),

@@ -4,7 +4,7 @@
 // Answers true for "Review bill"; "Dismiss", the cross, the scrim and Escape answer false.
 //
 //   const bool review = co_await tk::guarded(this, showScanReceivedDialog(this, scan));
-#include "accounting/src/services/bill_scan.h"
+#include "accounting/src/domain/bill_scan.h"
 
 #include <toolkit/async/future.h>
 

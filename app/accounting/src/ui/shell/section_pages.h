@@ -2,8 +2,8 @@
 // The one table of the pages the shell opens that other parts of the module build: each
 // section's root screen, the new supplier bill made from a scan, the first-run setup, and the
 // pages one section opens in another.
+#include "accounting/src/domain/bill_scan.h"
 #include "accounting/src/providers/ac_section.h"
-#include "accounting/src/services/bill_scan.h"
 #include "accounting/src/ui/kit/ac_links.h"
 
 #include <toolkit/state/ref.h>

@@ -173,6 +173,22 @@ TEST_F(BooksApiWatchTest, CancellingDuringALoadDeliversNothingFromIt)
     EXPECT_EQ(gates->started, 1);
 }
 
+// The stream's state belongs to its client: a load still running when the client goes ends
+// into a value nobody takes, and the stream hears nothing of it.
+TEST_F(BooksApiWatchTest, ALoadThatEndsAfterItsClientIsGoneDeliversNothing)
+{
+    auto client = std::make_unique<BooksApi>(server.baseUrl().toString(), QStringLiteral("t"));
+    Recorded<int> values(client->watch<int>({"contacts"}, loaderOf(gates)));
+    ASSERT_TRUE(oz::test::waitUntil([&] { return gates->started == 1; }, 5000));
+
+    client.reset();
+    gates->pass(1);
+    settle();
+
+    EXPECT_TRUE(values.values().empty());
+    EXPECT_TRUE(values.errors().isEmpty());
+}
+
 TEST_F(BooksApiWatchTest, TwoStreamsOfOneTableEachReloadOnceForOneChange)
 {
     auto otherGates = std::make_shared<Gates>();

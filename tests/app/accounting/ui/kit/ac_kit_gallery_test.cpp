@@ -12,7 +12,6 @@
 #include "accounting/src/ui/kit/ac_progress.h"
 #include "accounting/src/ui/kit/ac_search_field.h"
 #include "accounting/src/ui/kit/ac_skeleton.h"
-#include "accounting/src/ui/kit/ac_square_icon_button.h"
 #include "accounting/src/ui/kit/ac_tabs.h"
 #include "accounting/src/ui/kit/amount.h"
 #include "accounting/src/ui/kit/quote_line_badges.h"
@@ -85,7 +84,7 @@ QWidget *gallery()
     pivot->setSelected(1);
     pivot->setTrailing(button("Export", ButtonRole::secondary, true, false, true));
     column->addWidget(rowOf({tabs, new AcMenuButton("New", ButtonRole::secondary, {{"Credit note", [] {}}}),
-                             new AcSquareIconButton(AcIcon::arrowLeft, "Back", [] {})}));
+                             acSquareIconButton(AcIcon::arrowLeft, "Back", [] {})}));
     column->addWidget(pivot);
     column->addWidget(new AcFilterBar({new AcChoiceCard("This month", "1 Jun – 30 Jun 2025", true, [] {}),
                                        new AcChoiceCard("Last quarter", "A body of text far too long to stand on one line", false, [] {})},
@@ -120,7 +119,7 @@ QWidget *gallery()
     factColumn->addWidget(new AcKeyValue("Total", new Amount(-150, money, {.withCode = true, .redNegative = true})));
     factColumn->addWidget(AcKeyValue::text("Reference", "PO-2291"));
     factColumn->addWidget(new AcProgress(0.9));
-    column->addWidget(rowOf({facts, new AcEmptyState(AcIcon::search, "No documents", "Nothing matches these filters."),
+    column->addWidget(rowOf({facts, acEmptyState(AcIcon::search, "No documents", "Nothing matches these filters."),
                              acSkeleton(92, 17)}));
     column->addStretch();
     return page;

@@ -1,6 +1,5 @@
 #include "accounting/src/ui/kit/ac_button.h"
 #include "accounting/src/ui/kit/ac_dialog.h"
-#include "accounting/src/ui/kit/ac_square_icon_button.h"
 #include "accounting/src/ui/kit/ac_switch_row.h"
 #include "accounting/src/ui/kit/ac_text_field.h"
 #include "accounting/src/ui/kit/product_pricing_dialog.h"
@@ -131,8 +130,8 @@ TEST_F(ProductPricingDialogTest, OnlyThePressedOptionOfAGroupCanBeItsDefault)
 
     click(material.options[1]->marker);
     EXPECT_EQ(defaults(), ".x|x|") << "another option takes the default";
-    EXPECT_EQ(material.options[1]->marker->iconKind(), AcIcon::radioOn);
-    EXPECT_EQ(material.options[0]->marker->iconKind(), AcIcon::radioOff);
+    EXPECT_EQ(material.options[1]->marker->kitIcon(), acKitIcon(AcIcon::radioOn));
+    EXPECT_EQ(material.options[0]->marker->kitIcon(), acKitIcon(AcIcon::radioOff));
     click(material.options[1]->marker);
     EXPECT_EQ(defaults(), "..|x|") << "the default pressed again leaves none";
     EXPECT_EQ(material.options[1]->marker->toolTip(), "Make default");
@@ -149,7 +148,7 @@ TEST_F(ProductPricingDialogTest, AddedOptionsNeverRepeatACodeOfTheirGroup)
     dialog->addOption(size);
     dialog->addOption(size);
     const QPointer<QWidget> removed = size.options[0]->line;
-    click(removed->findChildren<AcSquareIconButton *>().last());
+    click(removed->findChildren<RoleButton *>().last());
     EXPECT_EQ(codesOf(size), QStringList({"option_2", "option_3"}));
     dialog->addOption(size);
     EXPECT_EQ(codesOf(size), QStringList({"option_2", "option_3", "option_3_2"}));

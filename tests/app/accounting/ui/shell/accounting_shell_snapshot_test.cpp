@@ -75,7 +75,7 @@ public:
         factColumn->addWidget(AcKeyValue::text("Terms", "30 days"));
         auto *lines = new AcPanel({.title = "Lines", .subtitle = "3 lines · tax exclusive",
                                    .actions = {acButton("Add line", ButtonRole::secondary, [] {})},
-                                   .child = new AcCard(new AcEmptyState(AcIcon::receipt, "Lines load with the editor"))});
+                                   .child = new AcCard(acEmptyState(AcIcon::receipt, "Lines load with the editor"))});
         auto *side = new AcPanel({.title = "Details", .child = facts});
         column->addWidget(new AcSplit(lines, side));
         column->addStretch();

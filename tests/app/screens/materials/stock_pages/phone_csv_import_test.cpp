@@ -14,6 +14,7 @@
 #include "tests/app/screens/materials/stock_pages/materials_stock_fixture.h"
 #include "tests/support/snapshot.h"
 #include "tests/support/wait_for.h"
+#include "tests/app/screens/testing/shown_label.h"
 
 #include <QListView>
 
@@ -81,8 +82,8 @@ TEST_F(PhoneCsvImportTest, NothingIsCreatedUntilConfirmThenOneRequestAndTheCount
     warnings->continueButton()->click();
     ASSERT_TRUE(oz::test::waitUntil([this] { return review() != nullptr; }, 5000));
 
-    EXPECT_EQ(review()->bar()->title(), "Review Materials");
-    EXPECT_EQ(review()->bar()->line(), "2 materials ready to import");
+    EXPECT_EQ(shownLabel(review()->bar(), "barTitle"), "Review Materials");
+    EXPECT_EQ(shownLabel(review()->bar(), "barLine"), "2 materials ready to import");
     EXPECT_EQ(reviewedNames(), (QStringList{"Vinyl gloss", "Card"}));
     ASSERT_TRUE(fixture.transport.roundTrip());
     EXPECT_TRUE(createBodies().empty());

@@ -15,6 +15,7 @@
 #include "tests/app/screens/materials/stock_pages/stock_entry_fixture.h"
 #include "tests/support/snapshot.h"
 #include "tests/support/wait_for.h"
+#include "tests/app/screens/testing/shown_label.h"
 
 #include <toolkit/async/future.h>
 
@@ -92,8 +93,8 @@ TEST_F(StockEntryFormTest, TheRouteOpensTheManualFormWhateverItsArgumentsCarry)
     ASSERT_TRUE(entry);
     EXPECT_TRUE(entry->isManualEntry());
     EXPECT_TRUE(entry->isStockIn());
-    EXPECT_EQ(entry->bar()->title(), "Stock In");
-    EXPECT_EQ(entry->bar()->line(), "Add new inventory to stock");
+    EXPECT_EQ(shownLabel(entry->bar(), "barTitle"), "Stock In");
+    EXPECT_EQ(shownLabel(entry->bar(), "barLine"), "Add new inventory to stock");
     EXPECT_EQ(entry->subtitle(), "Enter material details and specifications");
     EXPECT_TRUE(entry->nameInput()->text().isEmpty());
     EXPECT_EQ(entry->nameInput()->placeholderText(), "Enter material type");
@@ -152,7 +153,7 @@ TEST_F(StockEntryFormTest, ANewMaterialIsCreatedThenStockedAndTheCheckoutShowsIt
     EXPECT_EQ(tk::Json::parse(bodyOf("/material/materials").toStdString()),
               tk::Json::parse(R"({"name":"banner mesh","description":"Outdoor, 5 m wide","measureType":"square_meter","initialStock":0,"minStockLevel":0})"));
     EXPECT_EQ(bodyOf("/material/materials/new1/stock-in"), R"({"quantity":3,"notes":null})");
-    EXPECT_EQ(checkout->bar()->title(), "Stock In Transaction");
+    EXPECT_EQ(shownLabel(checkout->bar(), "barTitle"), "Stock In Transaction");
     EXPECT_EQ(checkout->label()->code(), "BATCH-0001");
     EXPECT_EQ(checkout->materialName(), "Banner mesh");
     EXPECT_EQ(checkout->measureTypeText(), "Square Meter");
@@ -214,7 +215,7 @@ TEST_F(StockEntryFormTest, StockOutTakesFromTheBatchByItsBarcode)
     const TransactionSpec batch{.id = "b7", .type = "stock_in", .quantity = 10, .barcode = "B/7", .notes = "Roll A"};
     hold({vinyl()}, {batch});
     StockEntryScreen *entry = openStockOut(batch);
-    EXPECT_EQ(entry->bar()->title(), "Stock out");
+    EXPECT_EQ(shownLabel(entry->bar(), "barTitle"), "Stock out");
     EXPECT_EQ(entry->subtitle(), "Please input the quantity you want to stock out");
     EXPECT_FALSE(entry->nameInput());
     EXPECT_EQ(entry->shownText(entry->nameField()), "Vinyl");
@@ -237,7 +238,7 @@ TEST_F(StockEntryFormTest, StockOutTakesFromTheBatchByItsBarcode)
     StockEntryDetailsScreen *checkout = waitForCheckout();
     ASSERT_TRUE(checkout);
     EXPECT_EQ(bodyOf("/material/materials/B%2F7/stock-out"), R"({"quantity":2.5,"notes":null,"projectId":null})");
-    EXPECT_EQ(checkout->bar()->title(), "Stock out Transaction");
+    EXPECT_EQ(shownLabel(checkout->bar(), "barTitle"), "Stock out Transaction");
     EXPECT_EQ(checkout->label()->code(), "B/7");
     EXPECT_EQ(checkout->quantityText(), "2.5");
     EXPECT_EQ(checkout->descriptionText(), "No Description");

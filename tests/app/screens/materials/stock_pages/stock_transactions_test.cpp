@@ -16,6 +16,7 @@
 #include "tests/app/screens/materials/material_test_data.h"
 #include "tests/app/screens/materials/stock_test_data.h"
 #include "tests/app/screens/testing/screen_flow_fixture.h"
+#include "tests/app/screens/testing/shown_label.h"
 #include "tests/support/console_capture.h"
 #include "tests/support/snapshot.h"
 #include "tests/support/wait_for.h"
@@ -23,6 +24,7 @@
 #include <toolkit/async/fake_clock.h>
 
 #include <QDir>
+#include <QLabel>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -96,7 +98,7 @@ protected:
     {
         QStringList lines;
         for (const StockTransactionCard *card : screen.cards())
-            lines << card->labelText() + QLatin1Char(' ') + card->quantityText();
+            lines << shownLabel(card, "label") + QLatin1Char(' ') + shownLabel(card, "quantity");
         return lines;
     }
 
@@ -130,12 +132,12 @@ TEST_F(StockTransactionsTest, SummaryChipsAndCardsSayWhatMoved)
     transactions[1].notes = std::nullopt;
     MaterialStockTransactionsScreen *screen = open();
     ASSERT_EQ(screen->face(), MaterialStockTransactionsScreen::Face::shown);
-    EXPECT_EQ(screen->bar()->title(), "Vinyl gloss");
-    EXPECT_EQ(screen->bar()->line(), "Stock transactions");
-    EXPECT_EQ(screen->summary()->stockText(), "7.0 meters");
-    EXPECT_EQ(screen->summary()->pillText(), "Low Stock");
-    EXPECT_EQ(screen->summary()->totalInText(), "12.0 meters");
-    EXPECT_EQ(screen->summary()->totalOutText(), "2.0 meters");
+    EXPECT_EQ(shownLabel(screen->bar(), "barTitle"), "Vinyl gloss");
+    EXPECT_EQ(shownLabel(screen->bar(), "barLine"), "Stock transactions");
+    EXPECT_EQ(shownLabel(screen->summary(), "currentStock"), "7.0 meters");
+    EXPECT_EQ(shownLabel(screen->summary(), "stockPill"), "Low Stock");
+    EXPECT_EQ(shownLabel(screen->summary(), "totalStockIn"), "12.0 meters");
+    EXPECT_EQ(shownLabel(screen->summary(), "totalStockOut"), "2.0 meters");
     EXPECT_EQ(screen->chip("All")->count(), 4);
     EXPECT_EQ(screen->chip("Stock In")->count(), 2);
     EXPECT_EQ(screen->chip("Stock Out")->count(), 1);
@@ -145,10 +147,10 @@ TEST_F(StockTransactionsTest, SummaryChipsAndCardsSayWhatMoved)
                                                "Stock In +7.0 meters"}));
     const StockTransactionCard *first = screen->cards().front();
     EXPECT_EQ(first->quantityColourName(), "#4CAF50");
-    EXPECT_EQ(first->balanceText(), "0.0 m");
+    EXPECT_EQ(shownLabel(first, "balance"), "0.0 m");
     EXPECT_EQ(first->noteBoxText(), "Barcode: B-000001\nRoll A");
     EXPECT_EQ(screen->cards().back()->noteBoxText(), QString());
-    EXPECT_TRUE(oz::test::waitUntil([&] { return first->creatorText() == "By Ada Stone"; }, 5000));
+    EXPECT_TRUE(oz::test::waitUntil([&] { return shownLabel(first, "creator") == "By Ada Stone"; }, 5000));
 
     screen->selectFilter("Stock In");
     EXPECT_EQ(cardLines(*screen), (QStringList{"Stock In +5.0 meters", "Stock In +7.0 meters"}));
@@ -167,11 +169,11 @@ TEST_F(StockTransactionsTest, AnUncommittedStockOutIsQueuedWithoutASignAndStillC
         return ScriptedReply::json(200, QByteArray::fromStdString(list.dump()));
     });
     MaterialStockTransactionsScreen *screen = open();
-    EXPECT_EQ(screen->summary()->pillText(), "Good");
+    EXPECT_EQ(shownLabel(screen->summary(), "stockPill"), "Good");
     EXPECT_EQ(cardLines(*screen), QStringList{"Queued 5.0 meters"});
     EXPECT_EQ(screen->cards().front()->quantityColourName(), "#F59E0B");
     EXPECT_EQ(screen->chip("Stock Out")->count(), 1);
-    EXPECT_EQ(screen->summary()->totalOutText(), "5.0 meters");
+    EXPECT_EQ(shownLabel(screen->summary(), "totalStockOut"), "5.0 meters");
     EXPECT_FALSE(screen->chip("Stock In")->showsBadge());
     screen->selectFilter("Stock In");
     EXPECT_TRUE(screen->showsEmptyList());
@@ -189,7 +191,7 @@ TEST_F(StockTransactionsTest, OpenedBeforeItsMaterialArrivesItWaitsAndThenShowsI
     EXPECT_EQ(screen->face(), MaterialStockTransactionsScreen::Face::loading);
     EXPECT_TRUE(screen->showsBusy());
     ASSERT_TRUE(oz::test::waitUntil([&] { return screen->face() == MaterialStockTransactionsScreen::Face::shown && !screen->showsBusy(); }, 5000));
-    EXPECT_EQ(screen->summary()->stockText(), "7.0 meters");
+    EXPECT_EQ(shownLabel(screen->summary(), "currentStock"), "7.0 meters");
     EXPECT_EQ(screen->cards().size(), 4U);
     int materialAsks = 0;
     for (const RecordedRequest &request : server().requests())
@@ -206,7 +208,7 @@ TEST_F(StockTransactionsTest, AMaterialThatCannotBeLoadedSaysSoAndTriesAgain)
     setMaterial({.id = "m1", .name = "vinyl gloss", .stock = 3, .type = "running_meter"});
     screen->failure()->button()->click();
     ASSERT_TRUE(oz::test::waitUntil([&] { return screen->face() == MaterialStockTransactionsScreen::Face::shown; }, 5000));
-    EXPECT_EQ(screen->summary()->stockText(), "3.0 meters");
+    EXPECT_EQ(shownLabel(screen->summary(), "currentStock"), "3.0 meters");
 }
 
 TEST_F(StockTransactionsTest, BackLeavesAPageWhoseMaterialFailed)
@@ -304,7 +306,7 @@ TEST_F(StockTransactionsTest, Pictures)
         const PlatformLookScope look(dark);
         const QString suffix = dark ? "dark" : "light";
         MaterialStockTransactionsScreen *screen = open();
-        ASSERT_TRUE(oz::test::waitUntil([&] { return screen->cards().front()->creatorText() == "By Ada Stone"; }, 5000));
+        ASSERT_TRUE(oz::test::waitUntil([&] { return shownLabel(screen->cards().front(), "creator") == "By Ada Stone"; }, 5000));
         EXPECT_FALSE(snapshot(&fixture.window, "stock_pages/transactions_" + suffix).isEmpty());
         screen->cards().front()->click();
         ASSERT_TRUE(runUntilIdle());

@@ -1,6 +1,7 @@
 #include "accounting/src/ui/kit/charts/chart_legend.h"
 
 #include "accounting/src/ui/kit/ac_text.h"
+#include "core/theme/accounting_tokens.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -16,7 +17,7 @@ constexpr qreal kLegendLineGap = 6;
 constexpr qreal kLegendSwatch = 10;
 constexpr qreal kLegendSwatchGap = 6;
 
-QFont legendFont() { return acFont(12); }
+QFont legendFont() { return type::ac::muted(); }
 
 } // namespace
 

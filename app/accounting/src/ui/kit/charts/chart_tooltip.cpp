@@ -2,6 +2,7 @@
 
 #include "accounting/src/ui/kit/ac_colors.h"
 #include "accounting/src/ui/kit/ac_text.h"
+#include "core/theme/accounting_tokens.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -24,7 +25,7 @@ constexpr qreal kTooltipSwatch = 8;
 constexpr qreal kTooltipSwatchGap = 6;
 
 QFont tooltipHeadingFont() { return acFont(12, 700); }
-QFont tooltipLabelFont() { return acFont(12); }
+QFont tooltipLabelFont() { return type::ac::muted(); }
 QFont tooltipValueFont() { return acFont(12, 600); }
 
 QString tooltipLabelText(const ChartTooltipLine &line) { return line.muted ? line.label : line.label + QStringLiteral("  "); }

@@ -9,6 +9,7 @@
 #include "accounting/src/ui/kit/ac_switch_row.h"
 #include "accounting/src/ui/kit/ac_text_field.h"
 #include "accounting/src/ui/kit/run_guarded.h"
+#include "core/theme/theme_tokens.h"
 
 #include <toolkit/async/guarded.h>
 #include <toolkit/async/launch.h>
@@ -76,7 +77,7 @@ AccountDialog::AccountDialog(tk::Ref ref, std::optional<Account> account)
     auto *form = new QWidget;
     auto *column = new QVBoxLayout(form);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(14);
+    column->setSpacing(space::k14);
     column->addWidget(new AcFormGrid({m_code, m_name, m_typeField, m_taxField}, 2, 14));
     column->addWidget(m_description);
     if (m_edited && !system) {

@@ -16,6 +16,7 @@
 #include "accounting/src/ui/kit/ac_text.h"
 #include "accounting/src/ui/kit/export_csv.h"
 #include "accounting/src/ui/kit/journal_entry_actions.h"
+#include "core/theme/theme_tokens.h"
 
 #include <toolkit/async/launch.h>
 
@@ -74,7 +75,7 @@ AccountLedgerScreen::AccountLedgerScreen(tk::Ref ref, QString accountId, QWidget
     m_content = new QWidget;
     auto *contentColumn = new QVBoxLayout(m_content);
     contentColumn->setContentsMargins(0, 0, 0, 0);
-    contentColumn->setSpacing(10);
+    contentColumn->setSpacing(space::k10);
     contentColumn->addWidget(m_opening);
     contentColumn->addWidget(m_table, 1);
     m_body = new AcAsync;

@@ -80,7 +80,7 @@ BankRegister::BankRegister(tk::Ref ref, QString accountId, DateSpan span, QWidge
              return alive ? ledgerRowActions(alive, alive->m_ref, row) : std::vector<AcRowAction>{};
          },
          .footer = AcTableFooter{},
-         .empty = new AcEmptyState(AcIcon::receipt, QStringLiteral("No transactions in this period")),
+         .empty = acEmptyState(AcIcon::receipt, QStringLiteral("No transactions in this period")),
          .dimmed = [](const LedgerRow &row) { return row.voided; },
          .noun = QStringLiteral("transaction"),
          .key = [](const LedgerRow &row) { return row.lineId; }});

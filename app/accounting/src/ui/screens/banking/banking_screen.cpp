@@ -26,6 +26,7 @@
 #include "accounting/src/ui/screens/banking/new_bank_account_dialog.h"
 #include "accounting/src/ui/screens/banking/reconcile_screen.h"
 #include "accounting/src/ui/screens/banking/transfer_dialog.h"
+#include "core/theme/theme_tokens.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -77,7 +78,7 @@ BankingScreen::BankingScreen(tk::Ref ref, QWidget *parent)
 
     auto *page = new QWidget;
     auto *column = new QVBoxLayout(page);
-    column->setSpacing(16);
+    column->setSpacing(space::k16);
     new AcPhoneWatch(this, [this, column](bool) {
         column->setContentsMargins(acPagePaddingOf(this));
         renderAccounts();
@@ -184,7 +185,7 @@ void BankingScreen::renderAccounts()
     m_register = nullptr;
     m_reconcile = nullptr;
     if (!selected) {
-        m_body = new AcCard(new AcEmptyState(AcIcon::bank, QStringLiteral("No bank accounts"),
+        m_body = new AcCard(acEmptyState(AcIcon::bank, QStringLiteral("No bank accounts"),
                                              QStringLiteral("Add your bank and cash accounts to track money in and out.")));
         m_bodySlot->addWidget(m_body);
         return;
@@ -192,7 +193,7 @@ void BankingScreen::renderAccounts()
     m_body = new QWidget;
     QBoxLayout *row = phone ? static_cast<QBoxLayout *>(new QVBoxLayout(m_body)) : new QHBoxLayout(m_body);
     row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(16);
+    row->setSpacing(space::k16);
     row->addWidget(accountList(accounts, selected->id, phone));
     row->addWidget(registerArea(*selected, phone), 1);
     m_bodySlot->addWidget(m_body);
@@ -243,12 +244,12 @@ QWidget *BankingScreen::registerArea(const Account &account, bool phone)
     auto *area = new QWidget;
     auto *column = new QVBoxLayout(area);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(12);
+    column->setSpacing(space::k12);
 
     auto *heading = new QWidget;
     auto *headingColumn = new QVBoxLayout(heading);
     headingColumn->setContentsMargins(0, 0, 0, 0);
-    headingColumn->setSpacing(2);
+    headingColumn->setSpacing(space::k2);
     headingColumn->addWidget(acLabel(QStringLiteral("bankingRegisterTitle"), account.name + QStringLiteral(" – register"), &AcText::sectionTitle));
     headingColumn->addWidget(acLabel(QStringLiteral("bankingRegisterSubtitle"),
                                      QStringLiteral("Account ") + account.code + QStringLiteral(" · ") + label(account.subtype), &AcText::muted));
@@ -261,10 +262,10 @@ QWidget *BankingScreen::registerArea(const Account &account, bool phone)
     m_reconcile->setObjectName(QStringLiteral("bankingReconcile"));
 
     QBoxLayout *bar = phone ? static_cast<QBoxLayout *>(new QVBoxLayout) : new QHBoxLayout;
-    bar->setSpacing(10);
+    bar->setSpacing(space::k10);
     bar->addWidget(heading, phone ? 0 : 1, Qt::AlignLeft);
     auto *tools = new QHBoxLayout;
-    tools->setSpacing(10);
+    tools->setSpacing(space::k10);
     tools->addWidget(picker);
     tools->addWidget(m_reconcile);
     if (phone)

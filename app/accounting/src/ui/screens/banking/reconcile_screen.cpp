@@ -19,6 +19,7 @@
 #include "accounting/src/ui/kit/ac_table.h"
 #include "accounting/src/ui/kit/ac_text.h"
 #include "accounting/src/ui/kit/run_guarded.h"
+#include "core/theme/theme_tokens.h"
 
 #include <toolkit/async/guarded.h>
 #include <toolkit/async/launch.h>
@@ -69,7 +70,7 @@ ReconcileScreen::ReconcileScreen(tk::Ref ref, QString accountId, QWidget *parent
     auto *statement = new QWidget;
     auto *statementColumn = new QVBoxLayout(statement);
     statementColumn->setContentsMargins(0, 0, 0, 0);
-    statementColumn->setSpacing(12);
+    statementColumn->setSpacing(space::k12);
     statementColumn->addWidget(date);
     statementColumn->addWidget(closing);
     auto *panel = new AcPanel({.title = QStringLiteral("Bank statement"), .child = statement});
@@ -92,7 +93,7 @@ ReconcileScreen::ReconcileScreen(tk::Ref ref, QString accountId, QWidget *parent
     m_table = new AcTable<UnreconciledLine>(
         std::move(columns),
         {.onTap = [this](const UnreconciledLine &line) { toggle(line.first.id); },
-         .empty = new AcEmptyState(AcIcon::checkCircle, QStringLiteral("Everything up to this date is reconciled")),
+         .empty = acEmptyState(AcIcon::checkCircle, QStringLiteral("Everything up to this date is reconciled")),
          .noun = QStringLiteral("record"),
          .key = [](const UnreconciledLine &line) { return line.first.id; }});
     m_table->setObjectName(QStringLiteral("reconcileTable"));
@@ -116,12 +117,12 @@ ReconcileScreen::ReconcileScreen(tk::Ref ref, QString accountId, QWidget *parent
 
     auto *page = new QWidget;
     auto *column = new QVBoxLayout(page);
-    column->setSpacing(16);
+    column->setSpacing(space::k16);
     m_headerSlot = new QVBoxLayout;
     m_headerSlot->setContentsMargins(0, 0, 0, 0);
     column->addLayout(m_headerSlot);
     auto *top = new QHBoxLayout;
-    top->setSpacing(16);
+    top->setSpacing(space::k16);
     top->addWidget(panel, 0, Qt::AlignTop);
     top->addWidget(m_figures, 1, Qt::AlignTop);
     // A phone stacks the statement over the figures.

@@ -1,13 +1,14 @@
 #include "accounting/src/ui/screens/budgets/budget_dialog.h"
 
-#include "accounting/src/intents/budget_intents.h"
 #include "accounting/src/data/dates.h"
+#include "accounting/src/intents/budget_intents.h"
 #include "accounting/src/providers/settings_providers.h"
 #include "accounting/src/ui/kit/ac_button.h"
 #include "accounting/src/ui/kit/ac_dialog.h"
 #include "accounting/src/ui/kit/ac_text_field.h"
 #include "accounting/src/ui/kit/run_guarded.h"
 #include "accounting/src/ui/screens/budgets/budget_months.h"
+#include "core/theme/theme_tokens.h"
 
 #include <toolkit/async/launch.h>
 
@@ -40,7 +41,7 @@ BudgetDialog::BudgetDialog(tk::Ref ref, std::optional<Budget> budget) : m_ref(st
     auto *body = new QWidget;
     auto *column = new QVBoxLayout(body);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(12);
+    column->setSpacing(space::k12);
     m_name = new AcTextField({.label = QStringLiteral("Name"),
                               .text = m_budget ? m_budget->name : QString(),
                               .hint = budgetNameHint(m_year),

@@ -1,7 +1,7 @@
 #include "accounting/src/ui/screens/budgets/budget_row_dialog.h"
 
-#include "accounting/src/intents/budget_intents.h"
 #include "accounting/src/domain/account_search.h"
+#include "accounting/src/intents/budget_intents.h"
 #include "accounting/src/providers/settings_providers.h"
 #include "accounting/src/ui/kit/ac_button.h"
 #include "accounting/src/ui/kit/ac_dialog.h"
@@ -9,6 +9,7 @@
 #include "accounting/src/ui/kit/ac_money_field.h"
 #include "accounting/src/ui/kit/run_guarded.h"
 #include "accounting/src/ui/screens/budgets/budget_months.h"
+#include "core/theme/theme_tokens.h"
 
 #include <toolkit/async/launch.h>
 
@@ -36,9 +37,9 @@ BudgetRowDialog::BudgetRowDialog(tk::Ref ref, BudgetRowArgs args)
     auto *body = new QWidget;
     auto *column = new QVBoxLayout(body);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(16);
+    column->setSpacing(space::k16);
     auto *top = new QHBoxLayout;
-    top->setSpacing(10);
+    top->setSpacing(space::k10);
     m_annual = new AcMoneyField({.label = QStringLiteral("Annual amount"), .allowNegative = true}, m_money);
     m_annual->setObjectName(QStringLiteral("budgetAnnual"));
     m_spread = acButton(QStringLiteral("Spread evenly"), ButtonRole::secondary, [this] { spreadEvenly(); });

@@ -173,7 +173,7 @@ void BudgetsScreen::placeBody(const std::optional<Budget> &budget)
         m_body = new QWidget;
         auto *column = new QVBoxLayout(m_body);
         column->setContentsMargins(0, 0, 0, 0);
-        column->addWidget(new AcEmptyState(AcIcon::chart, QStringLiteral("No budgets yet"),
+        column->addWidget(acEmptyState(AcIcon::chart, QStringLiteral("No budgets yet"),
                                            QStringLiteral("Create a budget for a financial year, enter monthly amounts per account (or "
                                                           "seed it from last year), and compare against actual results.")));
         column->addStretch(1);

@@ -55,7 +55,7 @@ void VersusActual::render()
         m_table = new AcTable<BudgetVsActualRow>(
             versusActualColumns(money),
             {.footer = budgetFooter(rows, money),
-             .empty = new AcEmptyState(AcIcon::chart, QStringLiteral("Nothing budgeted or posted in this period")),
+             .empty = acEmptyState(AcIcon::chart, QStringLiteral("Nothing budgeted or posted in this period")),
              .key = [](const BudgetVsActualRow &row) { return row.account.id; }});
         m_table->setObjectName(QStringLiteral("versusActualTable"));
         m_table->setRows(rows);

@@ -3,12 +3,14 @@
 #include "accounting/src/domain/day_text.h"
 #include "accounting/src/ui/kit/ac_clamped_label.h"
 #include "accounting/src/ui/kit/ac_colors.h"
-#include "components/fit_scroll.h"
 #include "accounting/src/ui/kit/ac_key_value.h"
 #include "accounting/src/ui/kit/ac_label.h"
 #include "accounting/src/ui/kit/ac_panel.h"
 #include "accounting/src/ui/kit/ac_rule.h"
 #include "accounting/src/ui/kit/ac_text.h"
+#include "components/fit_scroll.h"
+#include "core/theme/accounting_tokens.h"
+#include "core/theme/theme_tokens.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
@@ -44,7 +46,7 @@ QWidget *contactCard(const Contact &contact, const std::optional<QString> &taxNu
     auto *rows = new QWidget;
     auto *column = new QVBoxLayout(rows);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(4);
+    column->setSpacing(space::k4);
     column->addWidget(contactCardRow(taxNumberLabel.value_or(QStringLiteral("Tax number")), contactCardValue(contact.taxNumber)));
     column->addWidget(contactCardRow(QStringLiteral("Email"), contactCardValue(contact.email)));
     column->addWidget(contactCardRow(QStringLiteral("Phone"), contactCardValue(contact.phone)));
@@ -57,7 +59,7 @@ QWidget *contactCard(const Contact &contact, const std::optional<QString> &taxNu
     if (contact.notes && !contact.notes->isEmpty()) {
         column->addWidget(new AcRule);
         column->addWidget(acParagraph(QStringLiteral("contactNotes"), *contact.notes,
-                                      [] { return AcTextStyle{acFont(13), AcColors::ink2()}; }));
+                                      [] { return AcTextStyle{type::ac::body(), AcColors::ink2()}; }));
     }
     column->addStretch(1);
     // The card takes the height of its column and scrolls its rows in it.

@@ -1,6 +1,7 @@
-#include "accounting/src/ui/screens/contacts/contact_detail_screen.h"
 #include "accounting/src/ui/screens/contacts/contact_card.h"
 #include "accounting/src/ui/screens/contacts/contact_detail_rules.h"
+#include "accounting/src/ui/screens/contacts/contact_detail_screen.h"
+#include "core/theme/theme_tokens.h"
 
 #include "accounting/src/data/dates.h"
 #include "accounting/src/domain/contact_rules.h"
@@ -116,7 +117,7 @@ ContactDetailScreen::ContactDetailScreen(tk::Ref ref, QString contactId, Contact
 
     m_page = new QWidget;
     auto *column = new QVBoxLayout(m_page);
-    column->setSpacing(14);
+    column->setSpacing(space::k14);
     new AcPhoneWatch(this, [this, column](bool) { column->setContentsMargins(acPagePaddingOf(this)); });
     m_headerSlot = new QVBoxLayout;
     m_headerSlot->setContentsMargins(0, 0, 0, 0);
@@ -262,7 +263,7 @@ AcTable<TradeDocument> *ContactDetailScreen::makeTable()
              if (alive)
                  (void)openAcLink(alive, AcLink::document, document.id);
          },
-         .empty = new AcEmptyState(AcIcon::document, QStringLiteral("No documents yet")),
+         .empty = acEmptyState(AcIcon::document, QStringLiteral("No documents yet")),
          .dimmed = [](const TradeDocument &document) { return document.status == DocumentStatus::voided; },
          .noun = QStringLiteral("document"),
          .key = [](const TradeDocument &document) { return document.id; }});

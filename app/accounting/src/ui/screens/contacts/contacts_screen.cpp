@@ -235,10 +235,10 @@ AcTable<Contact> *ContactsScreen::makeTable(bool customerView)
     auto *holder = new QWidget;
     auto *column = new QVBoxLayout(holder);
     column->setContentsMargins(0, 0, 0, 0);
-    auto *noMatch = new AcEmptyState(AcIcon::sliders, QStringLiteral("No customers match these filters"),
+    auto *noMatch = acEmptyState(AcIcon::sliders, QStringLiteral("No customers match these filters"),
                                      QStringLiteral("Change or clear the filters to see more customers."));
     noMatch->setObjectName(QStringLiteral("noCustomerMatches"));
-    auto *none = new AcEmptyState(AcIcon::users, QStringLiteral("No contacts here"),
+    auto *none = acEmptyState(AcIcon::users, QStringLiteral("No contacts here"),
                                   QStringLiteral("Add the customers you invoice and the suppliers you buy from."));
     none->setObjectName(QStringLiteral("noContacts"));
     column->addStretch(1);

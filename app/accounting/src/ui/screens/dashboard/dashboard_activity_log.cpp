@@ -7,6 +7,8 @@
 #include "accounting/src/ui/kit/ac_panel.h"
 #include "accounting/src/ui/kit/ac_rule.h"
 #include "accounting/src/ui/screens/dashboard/dashboard_figures.h"
+#include "core/theme/accounting_tokens.h"
+#include "core/theme/theme_tokens.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -22,7 +24,7 @@ constexpr int kActivityTimeWidth = 64;
 
 AcTextStyle activitySummaryStyle()
 {
-    return {acFont(13), AcColors::ink2()};
+    return {type::ac::body(), AcColors::ink2()};
 }
 
 AcTextStyle activityMutedStyle()
@@ -125,14 +127,14 @@ QWidget *DashboardActivityLog::rowFor(const AuditEvent &event, QDate today) cons
     auto *row = new QWidget;
     auto *line = new QHBoxLayout(row);
     line->setContentsMargins(0, 9, 0, 9);
-    line->setSpacing(8);
+    line->setSpacing(space::k8);
     QLabel *when = acLabel(QStringLiteral("activityWhen"), activityTime(event.at, today), &activityMutedStyle);
     when->setFixedWidth(kActivityTimeWidth);
     when->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     line->addWidget(when, 0, Qt::AlignTop);
     auto *texts = new QVBoxLayout;
     texts->setContentsMargins(0, 0, 0, 0);
-    texts->setSpacing(2);
+    texts->setSpacing(space::k2);
     auto *summary = new AcClampedLabel(event.summary, &activitySummaryStyle, 2);
     summary->setObjectName(QStringLiteral("activitySummary"));
     texts->addWidget(summary);

@@ -10,7 +10,6 @@
 #include "accounting/src/ui/kit/ac_banner.h"
 #include "accounting/src/ui/kit/ac_button.h"
 #include "accounting/src/ui/kit/ac_columns.h"
-#include "components/fit_scroll.h"
 #include "accounting/src/ui/kit/ac_kpi_strip.h"
 #include "accounting/src/ui/kit/ac_links.h"
 #include "accounting/src/ui/kit/ac_page_header.h"
@@ -23,6 +22,8 @@
 #include "accounting/src/ui/kit/go_to_section.h"
 #include "accounting/src/ui/screens/dashboard/dashboard_action_items.h"
 #include "accounting/src/ui/screens/dashboard/dashboard_activity_log.h"
+#include "components/fit_scroll.h"
+#include "core/theme/theme_tokens.h"
 
 #include <QTimer>
 #include <QVBoxLayout>
@@ -50,7 +51,7 @@ DashboardScreen::DashboardScreen(tk::Ref ref, QWidget *parent)
     setObjectName(QStringLiteral("dashboardScreen"));
     auto *page = new QWidget;
     m_column = new QVBoxLayout(page);
-    m_column->setSpacing(16);
+    m_column->setSpacing(space::k16);
     new AcPhoneWatch(this, [this](bool) { m_column->setContentsMargins(acPagePaddingOf(this)); });
     m_figures = new AcKpiStrip;
     m_figures->setObjectName(QStringLiteral("dashboardFigures"));

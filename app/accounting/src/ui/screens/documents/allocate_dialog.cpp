@@ -1,6 +1,7 @@
 #include "accounting/src/ui/screens/documents/allocate_dialog.h"
 #include "accounting/src/ui/screens/documents/allocation_figure.h"
 #include "accounting/src/ui/screens/documents/allocation_table.h"
+#include "core/theme/theme_tokens.h"
 
 #include "accounting/src/data/dates.h"
 #include "accounting/src/domain/day_text.h"
@@ -65,7 +66,7 @@ AllocateDialog::AllocateDialog(tk::Ref ref, OnAccountPayment payment, std::optio
     m_allocating = new AllocationFigure(QStringLiteral("Allocating"), false);
     m_left = new AllocationFigure(QStringLiteral("Left on account"), true);
     auto *totals = new QHBoxLayout;
-    totals->setSpacing(24);
+    totals->setSpacing(space::k24);
     totals->addStretch(1);
     totals->addWidget(m_onAccount);
     totals->addWidget(m_allocating);
@@ -77,7 +78,7 @@ AllocateDialog::AllocateDialog(tk::Ref ref, OnAccountPayment payment, std::optio
     auto *body = new QWidget;
     auto *column = new QVBoxLayout(body);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(14);
+    column->setSpacing(space::k14);
     column->addWidget(m_dateField, 0, Qt::AlignLeft);
     column->addWidget(m_table);
     column->addLayout(totals);

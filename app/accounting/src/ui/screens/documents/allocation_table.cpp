@@ -5,12 +5,14 @@
 #include "accounting/src/domain/document_facts.h"
 #include "accounting/src/ui/kit/ac_button.h"
 #include "accounting/src/ui/kit/ac_colors.h"
-#include "components/fit_scroll.h"
 #include "accounting/src/ui/kit/ac_label.h"
 #include "accounting/src/ui/kit/ac_money_field.h"
 #include "accounting/src/ui/kit/ac_phone.h"
 #include "accounting/src/ui/kit/ac_rule.h"
 #include "accounting/src/ui/kit/ac_text.h"
+#include "components/fit_scroll.h"
+#include "core/theme/accounting_tokens.h"
+#include "core/theme/theme_tokens.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -31,7 +33,7 @@ QHBoxLayout *allocationColumns(QWidget *strip, const std::vector<QWidget *> &cel
 {
     auto *row = new QHBoxLayout(strip);
     row->setContentsMargins(kAllocationCellInsets);
-    row->setSpacing(8);
+    row->setSpacing(space::k8);
     const int stretches[] = {3, 2, 2, 2};
     // The columns give way on a narrow dialog, so the amount fields stay in reach.
     for (std::size_t index = 0; index < 4; ++index) {
@@ -47,7 +49,7 @@ QHBoxLayout *allocationColumns(QWidget *strip, const std::vector<QWidget *> &cel
 QLabel *allocationHeading(const QString &text, bool right)
 {
     QLabel *label = acLabel(QStringLiteral("allocationHeading"), text.toUpper(), [] {
-        return AcTextStyle{acFont(11, 600, 0.3), AcColors::slate500()};
+        return AcTextStyle{type::ac::columnHeader(), AcColors::slate500()};
     });
     label->setAlignment((right ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
     return label;
@@ -91,7 +93,7 @@ AllocationTable::AllocationTable(Money money, AllocationTableSteps steps, QWidge
     m_footer = new QWidget;
     auto *footerRow = new QHBoxLayout(m_footer);
     footerRow->setContentsMargins(8, 6, 8, 6);
-    footerRow->setSpacing(4);
+    footerRow->setSpacing(space::k4);
     m_fill = acButton(QStringLiteral("Fill oldest first"), ButtonRole::ghost, [this] {
         if (m_steps.onFill)
             m_steps.onFill();
@@ -180,7 +182,7 @@ QWidget *AllocationTable::rowOf(const TradeDocument &document, const QString &te
     auto *row = new QWidget;
     QLabel *name = acLabel(QStringLiteral("allocationDocument"),
                            QString(label(document.kind)) + QLatin1Char(' ') + document.number.value_or(QString()),
-                           [] { return AcTextStyle{acFont(13, 600), AcColors::ink()}; });
+                           [] { return AcTextStyle{type::ac::button(), AcColors::ink()}; });
     QLabel *issued = allocationMutedCell(QStringLiteral("allocationDate"), formatDay(document.issueDate.date()), false);
     QLabel *due = allocationMutedCell(QStringLiteral("allocationDue"),
                                       document.dueDate ? formatDay(document.dueDate->date()) : QStringLiteral("–"),

@@ -1,5 +1,6 @@
 #include "accounting/src/ui/screens/documents/apply_credit_dialog.h"
 #include "accounting/src/ui/screens/documents/documents_rules.h"
+#include "core/theme/theme_tokens.h"
 
 #include "accounting/src/data/dates.h"
 #include "accounting/src/domain/day_text.h"
@@ -72,7 +73,7 @@ ApplyCreditDialog::ApplyCreditDialog(tk::Ref ref, TradeDocument document)
     auto *body = new QWidget;
     auto *column = new QVBoxLayout(body);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(12);
+    column->setSpacing(space::k12);
     column->addWidget(m_candidate);
     column->addWidget(m_amount);
     column->addWidget(m_none);

@@ -6,7 +6,8 @@
 // in the bill editor, none when there is nothing to review here.
 //
 //   const std::optional<BillScan> scan = co_await tk::guarded(this, pickAndScanInvoice(this));
-#include "accounting/src/intents/document_intents.h"
+#include "accounting/src/domain/bill_scan.h"
+#include "accounting/src/domain/scan_upload.h"
 
 #include <toolkit/channels/host_file_selector.h>
 

@@ -1,6 +1,7 @@
-#include "accounting/src/ui/screens/documents/contact_payment_dialog.h"
 #include "accounting/src/ui/screens/documents/allocation_figure.h"
 #include "accounting/src/ui/screens/documents/allocation_table.h"
+#include "accounting/src/ui/screens/documents/contact_payment_dialog.h"
+#include "core/theme/theme_tokens.h"
 
 #include "accounting/src/data/dates.h"
 #include "accounting/src/domain/account_search.h"
@@ -90,19 +91,19 @@ ContactPaymentDialog::ContactPaymentDialog(tk::Ref ref, bool received, std::opti
     m_matched = new AllocationFigure(QStringLiteral("Matched"), false);
     m_onAccount = new AllocationFigure(QStringLiteral("On account"), true);
     auto *figures = new QHBoxLayout;
-    figures->setSpacing(24);
+    figures->setSpacing(space::k24);
     figures->addStretch(1);
     figures->addWidget(m_paid, 0, Qt::AlignTop);
     figures->addWidget(m_matched, 0, Qt::AlignTop);
     figures->addWidget(m_onAccount, 0, Qt::AlignTop);
     auto *totals = new QBoxLayout(QBoxLayout::LeftToRight);
-    totals->setSpacing(16);
+    totals->setSpacing(space::k16);
     totals->addWidget(m_note, 1);
     totals->addLayout(figures);
     m_matching = new QWidget;
     auto *matching = new QVBoxLayout(m_matching);
     matching->setContentsMargins(0, 6, 0, 0);
-    matching->setSpacing(10);
+    matching->setSpacing(space::k10);
     matching->addWidget(acLabel(QStringLiteral("contactPaymentHeading"),
                                 received ? QStringLiteral("MATCH TO INVOICES") : QStringLiteral("MATCH TO BILLS"), &AcText::eyebrow));
     matching->addWidget(m_table);
@@ -118,7 +119,7 @@ ContactPaymentDialog::ContactPaymentDialog(tk::Ref ref, bool received, std::opti
     auto *body = new QWidget;
     auto *column = new QVBoxLayout(body);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(14);
+    column->setSpacing(space::k14);
     column->addWidget(new AcFormGrid({m_contact, m_amount, m_dateField, m_account}, 2, 14));
     column->addWidget(m_reference);
     column->addWidget(m_matching);

@@ -4,6 +4,7 @@
 #include "accounting/src/ui/screens/documents/documents_rules.h"
 #include "accounting/src/ui/screens/documents/scan_review_panel.h"
 #include "accounting/src/ui/screens/documents/scanned_document_panel.h"
+#include "core/theme/theme_tokens.h"
 
 #include "accounting/src/data/dates.h"
 #include "accounting/src/data/remote/accounting_exception.h"
@@ -238,7 +239,7 @@ QWidget *DocumentEditorScreen::besideForm(QWidget *form)
     auto *shown = new QWidget;
     auto *row = new QHBoxLayout(shown);
     row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(16);
+    row->setSpacing(space::k16);
     row->addWidget(form, 1);
     m_scanPages = new ScannedDocumentPanel(m_args.scan->pages);
     m_scanPages->setFixedWidth(kScannedPagesBesideSide);
@@ -330,7 +331,7 @@ std::pair<QWidget *, QWidget *> DocumentEditorScreen::notesAndTotals()
     auto *notesBody = new QWidget;
     auto *notesColumn = new QVBoxLayout(notesBody);
     notesColumn->setContentsMargins(0, 0, 0, 0);
-    notesColumn->setSpacing(14);
+    notesColumn->setSpacing(space::k14);
     m_notes = new AcTextField({.label = printed ? QStringLiteral("Notes (printed on the document)") : QStringLiteral("Internal notes"),
                                .text = m_notesText,
                                .maxLines = 3,

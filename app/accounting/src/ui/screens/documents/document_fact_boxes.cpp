@@ -1,5 +1,7 @@
 #include "accounting/src/ui/screens/documents/document_fact_boxes.h"
 #include "accounting/src/ui/screens/documents/documents_rules.h"
+#include "core/theme/accounting_tokens.h"
+#include "core/theme/theme_tokens.h"
 
 #include "accounting/src/domain/day_text.h"
 #include "accounting/src/domain/document_facts.h"
@@ -36,22 +38,22 @@ QString daysText(qint64 days)
 
 AcTextStyle factStrong()
 {
-    return {acFont(13, 600), AcColors::ink2()};
+    return {type::ac::button(), AcColors::ink2()};
 }
 
 AcTextStyle factBalance()
 {
-    return {acFont(15, 600), AcColors::ink()};
+    return {type::ac::dialogTitle(), AcColors::ink()};
 }
 
 AcTextStyle factOverdue()
 {
-    return {acFont(13, 600), AcColors::red700()};
+    return {type::ac::button(), AcColors::red700()};
 }
 
 AcTextStyle factLink()
 {
-    return {acFont(13, 600), AcColors::blue()};
+    return {type::ac::button(), AcColors::blue()};
 }
 
 QWidget *factColumn(const std::vector<QWidget *> &rows, int spacing = 8)
@@ -105,7 +107,7 @@ DocumentFactBoxes::DocumentFactBoxes(DocumentFacts facts, DocumentFactActions ac
     setObjectName(QStringLiteral("documentFacts"));
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(12);
+    column->setSpacing(space::k12);
     const TradeDocument &document = m_facts.bundle.document;
     column->addWidget(summary());
     if (m_facts.bundle.contact)
@@ -169,7 +171,7 @@ QWidget *DocumentFactBoxes::settlement() const
         row->setObjectName(QStringLiteral("settlement"));
         auto *line = new QHBoxLayout(row);
         line->setContentsMargins(0, 0, 0, 0);
-        line->setSpacing(8);
+        line->setSpacing(space::k8);
         QLabel *what = acLabel(QStringLiteral("settlementLabel"), allocation.label, &factStrong);
         QLabel *when = acLabel(QStringLiteral("settlementDate"), formatDay(allocation.date), &AcText::muted);
         line->addWidget(factColumn({what, when}, 2), 1);

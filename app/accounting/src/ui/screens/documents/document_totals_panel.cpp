@@ -6,6 +6,7 @@
 #include "accounting/src/ui/kit/ac_rule.h"
 #include "accounting/src/ui/kit/ac_text.h"
 #include "accounting/src/ui/screens/documents/document_editor_rules.h"
+#include "core/theme/theme_tokens.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -28,9 +29,9 @@ QWidget *totalsRow(const QString &name, const QString &amount, bool emphasised =
     auto *row = new QWidget;
     auto *column = new QVBoxLayout(row);
     column->setContentsMargins(0, 3, 0, 3);
-    column->setSpacing(2);
+    column->setSpacing(space::k2);
     auto *line = new QHBoxLayout;
-    line->setSpacing(12);
+    line->setSpacing(space::k12);
     const auto style = emphasised ? std::function<AcTextStyle()>(&totalsEmphasis) : std::function<AcTextStyle()>(&AcText::amount);
     QLabel *label = acLabel(QStringLiteral("totalsLabel"), name, style);
     QLabel *value = acLabel(QStringLiteral("totalsAmount"), amount, emphasised ? style : std::function<AcTextStyle()>(&AcText::amount));
@@ -51,7 +52,7 @@ DocumentTotalsPanel::DocumentTotalsPanel(QWidget *parent) : QWidget(parent), m_r
 {
     setObjectName(QStringLiteral("documentTotals"));
     m_rows->setContentsMargins(0, 0, 0, 0);
-    m_rows->setSpacing(2);
+    m_rows->setSpacing(space::k2);
 }
 
 void DocumentTotalsPanel::setFigures(const DocumentTotalsFigures &figures)
@@ -71,14 +72,14 @@ void DocumentTotalsPanel::setFigures(const DocumentTotalsFigures &figures)
     if (totals.selfAssessedTax != 0)
         m_rows->addWidget(totalsRow(QStringLiteral("Reverse charge ") + figures.taxName, money.plain(totals.selfAssessedTax), false,
                                     QStringLiteral("Self-assessed – not payable to the supplier")));
-    m_rows->addSpacing(4);
+    m_rows->addSpacing(space::k4);
     m_rows->addWidget(new AcRule);
     m_rows->addWidget(totalsRow(QStringLiteral("Total"), money.format(totals.total()), true));
     m_rows->addWidget(new AcRule);
-    m_rows->addSpacing(2);
+    m_rows->addSpacing(space::k2);
     m_rows->addWidget(new AcRule);
     if (figures.scannedTotal) {
-        m_rows->addSpacing(10);
+        m_rows->addSpacing(space::k10);
         m_rows->addWidget(new InvoiceTotalCheckView(totals.total(), *figures.scannedTotal, int(figures.lines.size()), money));
     }
 }
@@ -98,7 +99,7 @@ InvoiceTotalCheckView::InvoiceTotalCheckView(qint64 computedTotal, qint64 scanne
     m_text->setWordWrap(true);
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(10, 8, 10, 8);
-    row->setSpacing(8);
+    row->setSpacing(space::k8);
     row->addWidget(new AcIconView(m_matches ? AcIcon::checkCircle : AcIcon::errorCircle, 16, ink), 0, Qt::AlignTop);
     row->addWidget(m_text, 1);
 }

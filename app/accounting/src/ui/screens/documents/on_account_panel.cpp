@@ -1,5 +1,7 @@
 #include "accounting/src/ui/screens/documents/on_account_panel.h"
 #include "accounting/src/ui/screens/documents/on_account_rules.h"
+#include "core/theme/accounting_tokens.h"
+#include "core/theme/theme_tokens.h"
 
 #include "accounting/src/ui/kit/ac_button.h"
 #include "accounting/src/ui/kit/ac_colors.h"
@@ -20,16 +22,16 @@ QWidget *onAccountRow(const OnAccountPayment &payment, const Money &money, const
     auto *row = new QWidget;
     auto *line = new QHBoxLayout(row);
     line->setContentsMargins(0, 10, 0, 10);
-    line->setSpacing(12);
+    line->setSpacing(space::k12);
     auto *texts = new QVBoxLayout;
-    texts->setSpacing(2);
+    texts->setSpacing(space::k2);
     texts->addWidget(acLabel(QStringLiteral("onAccountNumber"),
                              (payment.received ? QStringLiteral("Receipt ") : QStringLiteral("Payment ")) + payment.number,
-                             [] { return AcTextStyle{acFont(13, 600), AcColors::ink()}; }));
+                             [] { return AcTextStyle{type::ac::button(), AcColors::ink()}; }));
     texts->addWidget(acLabel(QStringLiteral("onAccountDetails"), onAccountDetails(payment, money), &AcText::muted));
     line->addLayout(texts, 1);
     QLabel *amount = acLabel(QStringLiteral("onAccountUnallocated"), money.plain(payment.unallocatedMinor),
-                             [] { return AcTextStyle{acFont(13, 600), AcColors::ink()}; });
+                             [] { return AcTextStyle{type::ac::button(), AcColors::ink()}; });
     amount->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     line->addWidget(amount);
     auto *allocate = acButton(QStringLiteral("Allocate"), ButtonRole::secondary, [onAllocate, payment] {

@@ -3,7 +3,7 @@
 // spinner until the first arrives, and a short word in their place when the PDF can't be drawn
 // (the bill itself is still read and reviewed). It renders the drawing's phase as its
 // rasteriser holds it; drawing stops when the view goes.
-#include "accounting/src/intents/document_intents.h"
+#include "accounting/src/domain/scan_upload.h"
 #include "accounting/src/ui/pdf/pdf_rasterizer.h"
 
 #include <QWidget>

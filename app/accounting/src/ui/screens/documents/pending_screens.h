@@ -2,7 +2,7 @@
 // Where the documents pages open their editor, for a new document, a draft or a scanned bill.
 // Pages of other sections (a contact's, a journal entry) open through the module's links.
 #include "accounting/src/data/enums.h"
-#include "accounting/src/intents/document_intents.h"
+#include "accounting/src/domain/bill_scan.h"
 
 #include <toolkit/state/ref.h>
 

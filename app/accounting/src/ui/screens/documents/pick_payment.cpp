@@ -4,6 +4,7 @@
 #include "accounting/src/ui/kit/ac_button.h"
 #include "accounting/src/ui/kit/ac_choice_card.h"
 #include "accounting/src/ui/kit/ac_dialog.h"
+#include "core/theme/theme_tokens.h"
 
 #include <toolkit/navigation/typed_routes.h>
 
@@ -30,7 +31,7 @@ tk::Future<std::optional<OnAccountPayment>> pickPayment(const QWidget *context, 
     auto *cards = new QWidget;
     auto *column = new QVBoxLayout(cards);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(8);
+    column->setSpacing(space::k8);
     auto *cancel = acButton(QStringLiteral("Cancel"), ButtonRole::secondary);
     auto *dialog = acDialog({.title = QStringLiteral("Which payment?"),
                                  .subtitle = QStringLiteral("Choose the money on account to allocate."),

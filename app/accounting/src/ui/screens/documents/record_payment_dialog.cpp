@@ -1,5 +1,6 @@
-#include "accounting/src/ui/screens/documents/record_payment_dialog.h"
 #include "accounting/src/ui/screens/documents/documents_rules.h"
+#include "accounting/src/ui/screens/documents/record_payment_dialog.h"
+#include "core/theme/theme_tokens.h"
 
 #include "accounting/src/data/dates.h"
 #include "accounting/src/domain/account_search.h"
@@ -59,7 +60,7 @@ RecordPaymentDialog::RecordPaymentDialog(tk::Ref ref, TradeDocument document)
     auto *body = new QWidget;
     auto *column = new QVBoxLayout(body);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(12);
+    column->setSpacing(space::k12);
     column->addWidget(m_amount);
     column->addWidget(new AcFormGrid({m_dateField, m_account}, 2, 14));
     column->addWidget(m_reference);

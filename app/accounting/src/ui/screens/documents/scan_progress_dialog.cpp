@@ -1,5 +1,7 @@
 #include "accounting/src/ui/screens/documents/scan_progress_dialog.h"
 #include "accounting/src/ui/screens/documents/scanned_document_panel.h"
+#include "core/theme/accounting_tokens.h"
+#include "core/theme/theme_tokens.h"
 
 #include "accounting/src/data/remote/accounting_exception.h"
 #include "accounting/src/ui/kit/ac_banner.h"
@@ -24,7 +26,7 @@ namespace {
 
 AcTextStyle scanProgressStatusStyle()
 {
-    return {acFont(13, 600), AcColors::ink2()};
+    return {type::ac::button(), AcColors::ink2()};
 }
 
 } // namespace
@@ -45,7 +47,7 @@ ScanProgressDialog::ScanProgressDialog(tk::Ref ref, std::vector<ScanUpload> page
     m_reading = new QWidget;
     auto *row = new QHBoxLayout(m_reading);
     row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(14);
+    row->setSpacing(space::k14);
     row->addWidget(new ProgressRing([] { return AcColors::blue(); }, 2, 22), 0, Qt::AlignVCenter);
     auto *texts = new QVBoxLayout;
     texts->setSpacing(3);

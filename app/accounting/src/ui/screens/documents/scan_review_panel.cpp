@@ -4,6 +4,8 @@
 #include "accounting/src/ui/kit/ac_colors.h"
 #include "accounting/src/ui/kit/ac_icon_view.h"
 #include "accounting/src/ui/kit/ac_label.h"
+#include "core/theme/accounting_tokens.h"
+#include "core/theme/theme_tokens.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -58,7 +60,7 @@ QWidget *scanCheckRow(const ScanCheck &check)
     row->setObjectName(QStringLiteral("scanCheck"));
     auto *line = new QHBoxLayout(row);
     line->setContentsMargins(0, 0, 0, 0);
-    line->setSpacing(8);
+    line->setSpacing(space::k8);
     const ScanCheckLook look = scanCheckLook(check.level);
     line->addWidget(new AcIconView(look.icon, 14, look.color), 0, Qt::AlignTop);
     line->addWidget(acParagraph(QStringLiteral("scanCheckMessage"), check.message, [] {
@@ -97,15 +99,15 @@ ScanReviewPanel::ScanReviewPanel(const BillScan &scan, std::function<void()> add
     setObjectName(QStringLiteral("scanReview"));
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(14, 12, 14, 12);
-    column->setSpacing(8);
+    column->setSpacing(space::k8);
 
     const ScanHeadline headline = scanHeadline(scan.confidence);
     const AcTone tone = m_tone;
     auto *top = new QHBoxLayout;
-    top->setSpacing(8);
+    top->setSpacing(space::k8);
     top->addWidget(new AcIconView(AcIcon::receipt, 16, [tone] { return scanReviewColors(tone).text; }), 0, Qt::AlignTop);
     top->addWidget(acParagraph(QStringLiteral("scanHeadline"), headline.text,
-                               [tone] { return AcTextStyle{acFont(13, 600), scanReviewColors(tone).text}; }),
+                               [tone] { return AcTextStyle{type::ac::button(), scanReviewColors(tone).text}; }),
                    1);
     if (scan.attempts > 1) {
         QLabel *twice = acLabel(QStringLiteral("scanReadTwice"), QStringLiteral("Read twice"), &AcText::muted);

@@ -5,7 +5,7 @@
 // supplier as printed to the contacts. Every text of the reading is shown as plain text.
 //
 //   auto *review = new ScanReviewPanel(scan, [this] { addScannedSupplier(); });
-#include "accounting/src/intents/document_intents.h"
+#include "accounting/src/domain/bill_scan.h"
 #include "accounting/src/ui/kit/ac_tone.h"
 
 #include <QWidget>

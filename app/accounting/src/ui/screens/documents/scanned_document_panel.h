@@ -4,7 +4,7 @@
 // sent, a PDF drawn page by page, a photo as it is.
 //
 //   auto *pages = new ScannedDocumentPanel(scan.pages);
-#include "accounting/src/intents/document_intents.h"
+#include "accounting/src/domain/scan_upload.h"
 
 #include <QWidget>
 

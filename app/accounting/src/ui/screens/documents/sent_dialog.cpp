@@ -4,6 +4,7 @@
 #include "accounting/src/ui/kit/ac_colors.h"
 #include "accounting/src/ui/kit/ac_dialog.h"
 #include "accounting/src/ui/kit/ac_label.h"
+#include "core/theme/accounting_tokens.h"
 
 #include <toolkit/async/map_future.h>
 
@@ -34,7 +35,7 @@ tk::Future<bool> showSentDialog(const QWidget *context, qint64 delivered)
 {
     const SentDialogText text = sentDialogText(delivered);
     QLabel *message = acParagraph(QStringLiteral("sentMessage"), text.message, [] {
-        return AcTextStyle{acFont(13), AcColors::ink2()};
+        return AcTextStyle{type::ac::body(), AcColors::ink2()};
     });
     auto *review = acButton(text.reviewLabel, text.reviewIsPrimary ? ButtonRole::primary : ButtonRole::secondary);
     review->setObjectName(QStringLiteral("sentReview"));

@@ -167,7 +167,7 @@ void InventoryScreen::addPressed()
 AcTable<ItemRow> *InventoryScreen::makeItemsTable()
 {
     QPointer<InventoryScreen> alive(this);
-    auto *empty = new AcEmptyState(AcIcon::package, QStringLiteral("No items here"),
+    auto *empty = acEmptyState(AcIcon::package, QStringLiteral("No items here"),
                                    QStringLiteral("Add stock items to track quantities and cost, or services to speed up invoicing."));
     empty->setObjectName(QStringLiteral("noItems"));
     auto *table = new AcTable<ItemRow>(

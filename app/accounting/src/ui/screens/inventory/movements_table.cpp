@@ -132,7 +132,7 @@ void MovementsTable::render()
         if (!m_table)
             m_table = new AcTable<StockMovement>(
                 movementColumns(m_names, !m_productId),
-                {.empty = new AcEmptyState(AcIcon::swap, QStringLiteral("No stock movements yet")),
+                {.empty = acEmptyState(AcIcon::swap, QStringLiteral("No stock movements yet")),
                  .noun = QStringLiteral("movement"),
                  .key = [](const StockMovement &movement) { return movement.id; }});
         m_table->setRows(movements);

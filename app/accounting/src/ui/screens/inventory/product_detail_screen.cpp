@@ -5,17 +5,17 @@
 #include "accounting/src/providers/directory_providers.h"
 #include "accounting/src/providers/settings_providers.h"
 #include "accounting/src/ui/kit/ac_button.h"
+#include "accounting/src/ui/kit/ac_card.h"
 #include "accounting/src/ui/kit/ac_colors.h"
 #include "accounting/src/ui/kit/ac_empty_state.h"
-#include "accounting/src/ui/kit/ac_card.h"
 #include "accounting/src/ui/kit/ac_key_value.h"
 #include "accounting/src/ui/kit/ac_kpi_strip.h"
 #include "accounting/src/ui/kit/ac_label.h"
 #include "accounting/src/ui/kit/ac_menu_button.h"
 #include "accounting/src/ui/kit/ac_page_header.h"
 #include "accounting/src/ui/kit/ac_page_layout.h"
-#include "accounting/src/ui/kit/ac_pane_scroll.h"
 #include "accounting/src/ui/kit/ac_pane_row.h"
+#include "accounting/src/ui/kit/ac_pane_scroll.h"
 #include "accounting/src/ui/kit/ac_panel.h"
 #include "accounting/src/ui/kit/ac_phone.h"
 #include "accounting/src/ui/kit/ac_routes.h"
@@ -23,6 +23,7 @@
 #include "accounting/src/ui/screens/inventory/movements_table.h"
 #include "accounting/src/ui/screens/inventory/product_dialog.h"
 #include "accounting/src/ui/screens/inventory/stock_dialog.h"
+#include "core/theme/theme_tokens.h"
 
 #include <QLabel>
 #include <QMouseEvent>
@@ -146,7 +147,7 @@ QWidget *productPanelColumn(const std::vector<QWidget *> &rows)
     auto *inside = new QWidget;
     auto *column = new QVBoxLayout(inside);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(6);
+    column->setSpacing(space::k6);
     for (QWidget *row : rows)
         column->addWidget(row);
     return inside;
@@ -168,7 +169,7 @@ ProductDetailScreen::ProductDetailScreen(tk::Ref ref, QString productId, QWidget
     m_figures = new AcKpiStrip;
     auto *page = new QWidget;
     auto *column = new QVBoxLayout(page);
-    column->setSpacing(14);
+    column->setSpacing(space::k14);
     new AcPhoneWatch(this, [this, column](bool) { column->setContentsMargins(acPagePaddingOf(this)); });
     m_headerSlot = new QVBoxLayout;
     m_headerSlot->setContentsMargins(0, 0, 0, 0);
@@ -226,7 +227,7 @@ void ProductDetailScreen::render()
             if (product.kind == ProductKind::stock) {
                 m_right = new MovementsTable(m_ref, m_productId);
             } else {
-                m_right = new AcCard(new AcEmptyState(AcIcon::package, QStringLiteral("Not tracked in stock"),
+                m_right = new AcCard(acEmptyState(AcIcon::package, QStringLiteral("Not tracked in stock"),
                                                       QStringLiteral("Services and non-stock items have no quantities or movements.")));
             }
             m_rightSlot->addWidget(m_right);
@@ -296,7 +297,7 @@ QWidget *ProductDetailScreen::makePanels(const Product &p)
     auto *panels = new QWidget;
     auto *column = new QVBoxLayout(panels);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(12);
+    column->setSpacing(space::k12);
     column->addWidget(new AcPanel({.title = QStringLiteral("Item details"), .child = productPanelColumn(details)}));
 
     if (stockKind) {

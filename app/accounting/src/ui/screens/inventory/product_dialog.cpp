@@ -17,6 +17,7 @@
 #include "accounting/src/ui/kit/ac_switch_row.h"
 #include "accounting/src/ui/kit/ac_text_field.h"
 #include "accounting/src/ui/kit/run_guarded.h"
+#include "core/theme/theme_tokens.h"
 
 #include <toolkit/async/guarded.h>
 #include <toolkit/async/launch.h>
@@ -97,7 +98,7 @@ ProductDialog::ProductDialog(tk::Ref ref, std::optional<Product> product)
     auto *body = new QWidget;
     auto *column = new QVBoxLayout(body);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(8);
+    column->setSpacing(space::k8);
 
     std::vector<AcTabItem<ProductKind>> kinds;
     for (ProductKind kind : {ProductKind::stock, ProductKind::service, ProductKind::nonStock})
@@ -120,7 +121,7 @@ ProductDialog::ProductDialog(tk::Ref ref, std::optional<Product> product)
     auto *general = new QWidget;
     auto *generalColumn = new QVBoxLayout(general);
     generalColumn->setContentsMargins(0, 0, 0, 0);
-    generalColumn->setSpacing(14);
+    generalColumn->setSpacing(space::k14);
     generalColumn->addWidget(new AcFormGrid({m_sku, m_name, m_unit, m_salePrice, m_purchasePrice, m_barcode}, 3));
     generalColumn->addWidget(m_description);
     column->addWidget(new AcFormSection(QStringLiteral("General"), general));

@@ -16,6 +16,7 @@
 #include "accounting/src/ui/kit/ac_text_field.h"
 #include "accounting/src/ui/kit/ac_toast.h"
 #include "accounting/src/ui/kit/run_guarded.h"
+#include "core/theme/theme_tokens.h"
 
 #include <toolkit/async/guarded.h>
 #include <toolkit/async/launch.h>
@@ -51,7 +52,7 @@ StockDialog::StockDialog(tk::Ref ref, Product product, StockMode mode)
     auto *body = new QWidget;
     auto *column = new QVBoxLayout(body);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(14);
+    column->setSpacing(space::k14);
     if (m_mode == StockMode::adjust) {
         m_countedTabs = new AcTabs<bool>({{true, QStringLiteral("Set counted quantity")}, {false, QStringLiteral("Change by")}},
                                          [this](const bool &counted) { setCounted(counted); });

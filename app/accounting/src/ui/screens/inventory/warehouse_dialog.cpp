@@ -6,6 +6,7 @@
 #include "accounting/src/ui/kit/ac_switch_row.h"
 #include "accounting/src/ui/kit/ac_text_field.h"
 #include "accounting/src/ui/kit/run_guarded.h"
+#include "core/theme/theme_tokens.h"
 
 #include <toolkit/async/guarded.h>
 #include <toolkit/async/launch.h>
@@ -20,7 +21,7 @@ WarehouseDialog::WarehouseDialog(tk::Ref ref, std::optional<Warehouse> warehouse
     auto *body = new QWidget;
     auto *column = new QVBoxLayout(body);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(14);
+    column->setSpacing(space::k14);
     m_code = new AcTextField({.label = QStringLiteral("Code"),
                               .text = m_warehouse ? m_warehouse->code : QString(),
                               .hint = QStringLiteral("e.g. VAN1")});

@@ -4,6 +4,7 @@
 #include "accounting/src/ui/kit/ac_choice_list.h"
 #include "accounting/src/ui/kit/ac_dialog.h"
 #include "accounting/src/ui/kit/ac_search_field.h"
+#include "core/theme/theme_tokens.h"
 
 #include <QVBoxLayout>
 
@@ -28,7 +29,7 @@ JournalAccountChecklist::JournalAccountChecklist(std::vector<JournalAccountChoic
     auto *body = new QWidget;
     auto *column = new QVBoxLayout(body);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(10);
+    column->setSpacing(space::k10);
     auto *search = new AcSearchField(QStringLiteral("Code or name"), kAccountChecklistBodyWidth, [this](const QString &text) { setSearch(text); });
     search->setObjectName(QStringLiteral("journalAccountSearch"));
     column->addWidget(search);

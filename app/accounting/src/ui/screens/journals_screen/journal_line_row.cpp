@@ -6,7 +6,7 @@
 #include "accounting/src/ui/kit/ac_input_box.h"
 #include "accounting/src/ui/kit/ac_label.h"
 #include "accounting/src/ui/kit/ac_picker_field.h"
-#include "accounting/src/ui/kit/ac_square_icon_button.h"
+#include "accounting/src/ui/kit/ac_button.h"
 #include "accounting/src/ui/kit/ac_text.h"
 #include "components/keep_toned.h"
 #include "core/wire/uuid.h"
@@ -84,13 +84,12 @@ JournalLineRow::JournalLineRow(const Money &money, const JournalLineChoices &cho
           .clearable = true,
           .dense = true,
       })),
-      m_remove(new AcSquareIconButton(AcIcon::trash, QStringLiteral("Remove line"), [this] { m_hooks.remove(this); }))
+      m_remove(acCompactIconButton(AcIcon::trash, QStringLiteral("Remove line"), [this] { m_hooks.remove(this); }))
 {
     setObjectName(QStringLiteral("journalLineRow"));
     m_account->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     m_contact->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     m_project->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    m_remove->setCompact(true);
     m_number->setAlignment(Qt::AlignCenter);
 
     m_description = acGridEditor(Qt::AlignLeft);

@@ -13,6 +13,7 @@
 #include "accounting/src/domain/journal_draft_check.h"
 #include "accounting/src/domain/money.h"
 #include "accounting/src/ui/screens/journals_screen/journal_grid.h"
+#include "components/role_button.h"
 
 #include <QHash>
 #include <QString>
@@ -27,7 +28,6 @@ class QLineEdit;
 namespace oz::accounting {
 
 class AcInputBox;
-class AcSquareIconButton;
 template<class T>
 class AcAutocompleteField;
 template<class T>
@@ -73,7 +73,7 @@ public:
     [[nodiscard]] AcAutocompleteField<Account> *accountField() const { return m_account; }
     [[nodiscard]] AcPickerField<Contact> *contactField() const { return m_contact; }
     [[nodiscard]] AcPickerField<Project> *projectField() const { return m_project; }
-    [[nodiscard]] AcSquareIconButton *removeButton() const { return m_remove; }
+    [[nodiscard]] RoleButton *removeButton() const { return m_remove; }
 
     // The amount cell automatic balancing filled last, until it is typed in.
     [[nodiscard]] QLineEdit *autoFilled() const { return m_autoFilled; }
@@ -123,7 +123,7 @@ private:
     QLineEdit *m_credit = nullptr;
     AcInputBox *m_debitBox = nullptr;
     AcInputBox *m_creditBox = nullptr;
-    AcSquareIconButton *m_remove;
+    RoleButton *m_remove;
 };
 
 } // namespace oz::accounting

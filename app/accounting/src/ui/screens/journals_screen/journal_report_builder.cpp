@@ -19,9 +19,10 @@
 #include "accounting/src/ui/kit/ac_switch_row.h"
 #include "accounting/src/ui/kit/ac_text.h"
 #include "accounting/src/ui/kit/ac_text_field.h"
-#include "components/wrap_row.h"
 #include "accounting/src/ui/screens/journals_screen/journal_account_checklist.h"
 #include "accounting/src/ui/screens/journals_screen/journal_report_chip.h"
+#include "components/wrap_row.h"
+#include "core/theme/theme_tokens.h"
 
 #include <toolkit/async/guarded.h>
 #include <toolkit/async/launch.h>
@@ -166,7 +167,7 @@ QWidget *JournalReportBuilder::kindColumn()
     column->setFixedWidth(kJournalBuilderKindsWidth);
     auto *layout = new QVBoxLayout(column);
     layout->setContentsMargins(0, 0, 20, 0);
-    layout->setSpacing(8);
+    layout->setSpacing(space::k8);
     layout->addWidget(journalBuilderEyebrow(QStringLiteral("Report")));
     for (const JournalReportKind kind : {JournalReportKind::detail, JournalReportKind::summary, JournalReportKind::generalLedger,
                                          JournalReportKind::accountActivity, JournalReportKind::manualAudit, JournalReportKind::reversals}) {
@@ -183,7 +184,7 @@ QWidget *JournalReportBuilder::optionsColumn()
     auto *column = new QWidget;
     auto *layout = new QVBoxLayout(column);
     layout->setContentsMargins(20, 0, 8, 8);
-    layout->setSpacing(10);
+    layout->setSpacing(space::k10);
 
     layout->addWidget(journalBuilderEyebrow(QStringLiteral("Period")));
     auto *period = new AcPeriodPicker({.span = m_spec.span, .onChanged = [this](const DateSpan &span) { setSpec(m_spec.copyWith({.span = span})); }});
@@ -194,7 +195,7 @@ QWidget *JournalReportBuilder::optionsColumn()
     periodRow->addStretch(1);
     layout->addLayout(periodRow);
 
-    layout->addSpacing(6);
+    layout->addSpacing(space::k6);
     layout->addWidget(journalBuilderEyebrow(QStringLiteral("Filters")));
     if (m_spec.kind != JournalReportKind::manualAudit) {
         layout->addWidget(acLabel(QString(), QStringLiteral("Sources"), &AcText::label));
@@ -220,7 +221,7 @@ QWidget *JournalReportBuilder::optionsColumn()
                                           m_spec.hideZeroAccounts,
                                           [this](bool on) { setSpec(m_spec.copyWith({.hideZeroAccounts = on})); }));
 
-    layout->addSpacing(6);
+    layout->addSpacing(space::k6);
     layout->addWidget(journalBuilderEyebrow(QStringLiteral("Layout")));
     layout->addWidget(layoutSection());
     layout->addStretch(1);
@@ -264,10 +265,10 @@ QWidget *JournalReportBuilder::filterFields()
     auto *fields = new QWidget;
     auto *grid = new QVBoxLayout(fields);
     grid->setContentsMargins(0, 0, 0, 0);
-    grid->setSpacing(10);
+    grid->setSpacing(space::k10);
     const auto addPair = [grid](QWidget *left, QWidget *right) {
         auto *pair = new QHBoxLayout;
-        pair->setSpacing(12);
+        pair->setSpacing(space::k12);
         pair->addWidget(left);
         pair->addWidget(right);
         pair->addStretch(1);
@@ -289,7 +290,7 @@ QWidget *JournalReportBuilder::layoutSection()
     auto *section = new QWidget;
     auto *layout = new QVBoxLayout(section);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(8);
+    layout->setSpacing(space::k8);
     auto *heading = new QHBoxLayout;
     heading->addWidget(acLabel(QString(), QStringLiteral("Columns"), &AcText::label));
     heading->addStretch(1);
@@ -337,7 +338,7 @@ QWidget *JournalReportBuilder::layoutSection()
             kJournalBuilderChoiceWidth));
     }
     auto *choiceRow = new QHBoxLayout;
-    choiceRow->setSpacing(12);
+    choiceRow->setSpacing(space::k12);
     for (QWidget *choice : choices)
         choiceRow->addWidget(choice);
     choiceRow->addStretch(1);

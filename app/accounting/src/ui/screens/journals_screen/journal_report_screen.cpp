@@ -16,12 +16,13 @@
 #include "accounting/src/ui/kit/ac_phone.h"
 #include "accounting/src/ui/kit/ac_routes.h"
 #include "accounting/src/ui/kit/ac_scope.h"
-#include "components/wrap_row.h"
-#include "accounting/src/ui/kit/run_guarded.h"
 #include "accounting/src/ui/kit/export_csv.h"
+#include "accounting/src/ui/kit/run_guarded.h"
 #include "accounting/src/ui/screens/journals_screen/journal_report_builder.h"
 #include "accounting/src/ui/screens/journals_screen/journal_report_pdf.h"
 #include "accounting/src/ui/screens/journals_screen/journal_report_table.h"
+#include "components/wrap_row.h"
+#include "core/theme/theme_tokens.h"
 
 #include <toolkit/async/guarded.h>
 #include <toolkit/async/launch.h>
@@ -38,7 +39,7 @@ JournalReportScreen::JournalReportScreen(tk::Ref ref, JournalReportSpec spec, QW
     setObjectName(QStringLiteral("journalReportScreen"));
     auto *page = new QWidget;
     auto *column = new QVBoxLayout(page);
-    column->setSpacing(10);
+    column->setSpacing(space::k10);
     new AcPhoneWatch(this, [this, column](bool) { column->setContentsMargins(acPagePaddingOf(this)); });
     m_headerSlot = new QVBoxLayout;
     m_headerSlot->setContentsMargins(0, 0, 0, 0);
@@ -197,9 +198,9 @@ void JournalReportScreen::render()
 QWidget *JournalReportScreen::reportView()
 {
     if (m_data.hasError())
-        return new AcEmptyState(AcIcon::errorCircle, QStringLiteral("The report couldn’t be run"), acErrorMessage(m_data.error()));
+        return acEmptyState(AcIcon::errorCircle, QStringLiteral("The report couldn’t be run"), acErrorMessage(m_data.error()));
     if (m_report->lineCount == 0 && m_spec.kind != JournalReportKind::accountActivity)
-        return new AcEmptyState(AcIcon::search, QStringLiteral("Nothing matches"),
+        return acEmptyState(AcIcon::search, QStringLiteral("Nothing matches"),
                                 QStringLiteral("No journal lines in this period match the report’s filters. Edit the report to widen it."));
     QPointer<JournalReportScreen> alive(this);
     m_table = new JournalReportTable([alive](const QString &entryId) {

@@ -1,12 +1,13 @@
 #include "accounting/src/ui/screens/journals_screen/journal_suggestion_bar.h"
 
+#include "accounting/src/ui/kit/ac_button.h"
 #include "accounting/src/ui/kit/ac_colors.h"
 #include "accounting/src/ui/kit/ac_icon_view.h"
 #include "accounting/src/ui/kit/ac_label.h"
-#include "accounting/src/ui/kit/ac_square_icon_button.h"
 #include "accounting/src/ui/kit/ac_tap_target.h"
 #include "accounting/src/ui/kit/ac_text.h"
 #include "components/flow_layout.h"
+#include "core/theme/theme_tokens.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -64,14 +65,13 @@ private:
 
 JournalSuggestionBar::JournalSuggestionBar(std::function<void(int)> apply, std::function<void()> hide, QWidget *parent)
     : QWidget(parent), m_apply(std::move(apply)), m_flow(new QWidget),
-      m_hide(new AcSquareIconButton(AcIcon::close, QStringLiteral("Hide suggestions"), std::move(hide)))
+      m_hide(acCompactIconButton(AcIcon::close, QStringLiteral("Hide suggestions"), std::move(hide)))
 {
     setObjectName(QStringLiteral("journalSuggestionBar"));
-    m_hide->setCompact(true);
     auto *lead = new QWidget;
     auto *leadRow = new QHBoxLayout(lead);
     leadRow->setContentsMargins(0, 0, 0, 0);
-    leadRow->setSpacing(6);
+    leadRow->setSpacing(space::k6);
     leadRow->addWidget(new AcIconView(AcIcon::sparkle, 14, [] { return AcColors::blue(); }));
     leadRow->addWidget(acLabel(QStringLiteral("journalSuggestionTitle"), QStringLiteral("Suggestions"),
                                [] { return AcTextStyle{acFont(12, QFont::Bold), AcColors::blue()}; }));
@@ -80,7 +80,7 @@ JournalSuggestionBar::JournalSuggestionBar(std::function<void(int)> apply, std::
     m_flow->layout()->setContentsMargins(0, 0, 0, 0);
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(16, 8, 10, 9);
-    row->setSpacing(12);
+    row->setSpacing(space::k12);
     row->addWidget(lead, 0, Qt::AlignTop);
     row->addWidget(m_flow, 1);
     row->addWidget(m_hide, 0, Qt::AlignTop);

@@ -4,6 +4,7 @@
 // button hides the strip. The page keeps the suggestions and gives new ones with
 // setSuggestions; the bar keeps no state of its own.
 #include "accounting/src/domain/journal_suggestions.h"
+#include "components/role_button.h"
 
 #include <QStringList>
 #include <QWidget>
@@ -13,7 +14,6 @@
 
 namespace oz::accounting {
 
-class AcSquareIconButton;
 class AcTapTarget;
 
 class JournalSuggestionBar final : public QWidget
@@ -26,7 +26,7 @@ public:
     void setSuggestions(const std::vector<JournalSuggestion> &suggestions);
     [[nodiscard]] const std::vector<AcTapTarget *> &chips() const { return m_chips; }
     [[nodiscard]] QStringList titles() const;
-    [[nodiscard]] AcSquareIconButton *hideButton() const { return m_hide; }
+    [[nodiscard]] RoleButton *hideButton() const { return m_hide; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -35,7 +35,7 @@ private:
     std::function<void(int)> m_apply;
     QWidget *m_flow;
     std::vector<AcTapTarget *> m_chips;
-    AcSquareIconButton *m_hide;
+    RoleButton *m_hide;
 };
 
 } // namespace oz::accounting

@@ -86,7 +86,7 @@ JournalsScreen::JournalsScreen(tk::Ref ref, QWidget *parent)
          .actions = [alive](const JournalEntry &entry) {
              return alive ? journalEntryActions(alive, alive->m_ref, entry) : std::vector<AcRowAction>{};
          },
-         .empty = new AcEmptyState(AcIcon::document, QStringLiteral("No journal entries"),
+         .empty = acEmptyState(AcIcon::document, QStringLiteral("No journal entries"),
                                    QStringLiteral("Posting invoices, bills, payments and journals fills the ledger.")),
          .dimmed = [](const JournalEntry &entry) { return entry.status == EntryStatus::voided; },
          .noun = QStringLiteral("entry"),

@@ -22,6 +22,7 @@
 #include "accounting/src/ui/screens/journals_screen/journal_suggestion_bar.h"
 #include "components/plain_label.h"
 #include "components/unsaved_work_question.h"
+#include "core/theme/theme_tokens.h"
 
 #include <toolkit/async/guarded.h>
 #include <toolkit/async/launch.h>
@@ -123,7 +124,7 @@ ManualJournalScreen::ManualJournalScreen(tk::Ref ref, ManualJournalScreenParams 
 
     auto *column = new QWidget;
     auto *stack = new QVBoxLayout(column);
-    stack->setSpacing(16);
+    stack->setSpacing(space::k16);
     stack->addWidget(header);
     stack->addWidget(generalPanel());
     stack->addWidget(acFill(m_linesPanel, kJournalLinesPhoneHeight), 1);

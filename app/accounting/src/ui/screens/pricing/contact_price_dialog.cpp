@@ -8,6 +8,7 @@
 #include "accounting/src/ui/kit/ac_picker_field.h"
 #include "accounting/src/ui/kit/ac_toast.h"
 #include "accounting/src/ui/screens/pricing/item_price_fields.h"
+#include "core/theme/theme_tokens.h"
 
 
 #include <QVBoxLayout>
@@ -24,7 +25,7 @@ ContactPriceDialog::ContactPriceDialog(tk::Ref ref, QString contactId, std::opti
     auto *body = new QWidget;
     auto *column = new QVBoxLayout(body);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(14);
+    column->setSpacing(space::k14);
     column->addWidget(m_fields->picker());
     column->addWidget(m_fields->priceField());
 

@@ -11,6 +11,7 @@
 #include "accounting/src/ui/kit/ac_picker_field.h"
 #include "accounting/src/ui/kit/ac_toast.h"
 #include "accounting/src/ui/screens/pricing/item_price_fields.h"
+#include "core/theme/theme_tokens.h"
 
 
 #include <QVBoxLayout>
@@ -35,7 +36,7 @@ ListItemDialog::ListItemDialog(tk::Ref ref, QString priceListId, std::optional<P
     auto *body = new QWidget;
     auto *column = new QVBoxLayout(body);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(14);
+    column->setSpacing(space::k14);
     column->addWidget(m_fields->picker());
     column->addWidget(new AcFormGrid({m_minQuantity, m_fields->priceField()}, 2, 14));
 

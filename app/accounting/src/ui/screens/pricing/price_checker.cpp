@@ -13,14 +13,17 @@
 #include "accounting/src/ui/kit/ac_picker_field.h"
 #include "accounting/src/ui/kit/ac_rule.h"
 #include "accounting/src/ui/screens/pricing/pricing_rules.h"
+#include "core/theme/theme_tokens.h"
 
-#include <toolkit/async/context_destroyed.h>
 #include <toolkit/async/guarded.h>
+#include <toolkit/async/guarded_call.h>
 #include <toolkit/async/launch.h>
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
+
+#include <exception>
 
 namespace oz::accounting {
 namespace {
@@ -38,7 +41,7 @@ QWidget *priceCheckFigure(const QString &caption, QLabel *figure)
     auto *box = new QWidget;
     auto *column = new QVBoxLayout(box);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(4);
+    column->setSpacing(space::k4);
     column->addWidget(acLabel(QStringLiteral("priceCheckCaption"), caption, &AcText::eyebrow));
     column->addWidget(figure);
     return box;
@@ -77,7 +80,7 @@ PriceChecker::PriceChecker(tk::Ref ref, QWidget *parent)
     m_result = new QWidget;
     auto *result = new QVBoxLayout(m_result);
     result->setContentsMargins(0, 0, 0, 0);
-    result->setSpacing(14);
+    result->setSpacing(space::k14);
     result->addWidget(new AcRule);
     auto *figures = new QHBoxLayout;
     figures->setSpacing(48);
@@ -86,7 +89,7 @@ PriceChecker::PriceChecker(tk::Ref ref, QWidget *parent)
     figures->addStretch(1);
     result->addLayout(figures);
     auto *sourceRow = new QHBoxLayout;
-    sourceRow->setSpacing(8);
+    sourceRow->setSpacing(space::k8);
     sourceRow->addWidget(new AcIconView(AcIcon::info, 15, [] { return AcColors::blue(); }), 0, Qt::AlignTop);
     sourceRow->addWidget(m_source, 1);
     result->addLayout(sourceRow);
@@ -96,7 +99,7 @@ PriceChecker::PriceChecker(tk::Ref ref, QWidget *parent)
     auto *form = new QWidget;
     auto *column = new QVBoxLayout(form);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(16);
+    column->setSpacing(space::k16);
     column->addWidget(new AcFormGrid({m_customer, m_item, m_quantity}, 3, 14));
     column->addWidget(m_result);
     column->addWidget(m_failure);
@@ -152,16 +155,11 @@ void PriceChecker::run()
 
 QCoro::Task<> PriceChecker::ask(int run, std::optional<QString> contactId, QString productId, double quantity)
 {
-    std::optional<PriceQuote> answer;
     std::optional<QString> failure;
-    try {
-        QCoro::Task<PriceQuote> quote = tradeLinePrice(m_ref, std::move(productId), std::move(contactId), quantity, false);
-        answer = co_await tk::guarded(this, std::move(quote));
-    } catch (const tk::ContextDestroyed &) {
-        throw;
-    } catch (...) {
-        failure = acErrorMessage(std::current_exception());
-    }
+    // Made before the await: GCC 12 destroys a temporary of a co_await expression twice.
+    const tk::ErrorHandler keepFailure = [&failure](std::exception_ptr error) { failure = acErrorMessage(error); };
+    QCoro::Task<PriceQuote> quote = tradeLinePrice(m_ref, std::move(productId), std::move(contactId), quantity, false);
+    std::optional<PriceQuote> answer = co_await tk::guardedCall(tk::guarded(this, std::move(quote)), keepFailure);
     // A question overtaken by a newer one keeps its answer to itself.
     if (run != m_runs)
         co_return;

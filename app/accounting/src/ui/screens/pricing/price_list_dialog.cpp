@@ -6,6 +6,7 @@
 #include "accounting/src/ui/kit/ac_dialog.h"
 #include "accounting/src/ui/kit/ac_number_field.h"
 #include "accounting/src/ui/kit/ac_text_field.h"
+#include "core/theme/theme_tokens.h"
 
 #include <QVBoxLayout>
 
@@ -15,7 +16,7 @@ PriceListDialog::PriceListDialog(tk::Ref ref, std::optional<PriceList> list) : m
     auto *body = new QWidget;
     auto *column = new QVBoxLayout(body);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(14);
+    column->setSpacing(space::k14);
     m_name = new AcTextField({.label = QStringLiteral("Name"),
                               .text = m_list ? m_list->name : QString(),
                               .hint = QStringLiteral("e.g. Trade, Agency, Wholesale"),

@@ -4,8 +4,8 @@
 #include "accounting/src/ui/kit/ac_card.h"
 #include "accounting/src/ui/kit/ac_choice_card.h"
 #include "accounting/src/ui/kit/ac_choice_list.h"
-#include "accounting/src/ui/kit/ac_empty_state.h"
 #include "accounting/src/ui/kit/ac_colors.h"
+#include "accounting/src/ui/kit/ac_empty_state.h"
 #include "accounting/src/ui/kit/ac_key_value.h"
 #include "accounting/src/ui/kit/ac_label.h"
 #include "accounting/src/ui/kit/ac_page_layout.h"
@@ -15,6 +15,7 @@
 #include "accounting/src/ui/screens/pricing/price_list_dialog.h"
 #include "accounting/src/ui/screens/pricing/pricing_rules.h"
 #include "components/elided_label.h"
+#include "core/theme/theme_tokens.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -57,7 +58,7 @@ PriceListsPane::PriceListsPane(tk::Ref ref, std::function<void(const QString &)>
     : QWidget(parent), m_ref(std::move(ref)), m_onSelect(std::move(onSelect))
 {
     setObjectName(QStringLiteral("priceListsPane"));
-    m_empty = new AcCard(new AcEmptyState(
+    m_empty = new AcCard(acEmptyState(
         AcIcon::tag, QStringLiteral("No price lists yet"),
         QStringLiteral("Create lists such as \"Trade\" or \"Agency\" with their own prices or a % adjustment, then assign them to customers.")));
     m_content = new QWidget;
@@ -66,7 +67,7 @@ PriceListsPane::PriceListsPane(tk::Ref ref, std::function<void(const QString &)>
     auto *column = new QWidget;
     m_column = new QVBoxLayout(column);
     m_column->setContentsMargins(0, 0, 0, 0);
-    m_column->setSpacing(12);
+    m_column->setSpacing(space::k12);
     m_row->addWidget(column, 1);
     auto *slot = new QVBoxLayout(this);
     slot->setContentsMargins(0, 0, 0, 0);

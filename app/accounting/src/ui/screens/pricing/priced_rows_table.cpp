@@ -54,7 +54,7 @@ ListItemsTable *listItemsTable(tk::Ref ref, const PriceList &list, std::function
     auto *table = new ListItemsTable(
         ref, priceListItemsProvider(list.id), money, std::move(columns),
         {.onTap = [onTap = std::move(onTap)](const Row &row) { onTap(row.stored); },
-         .empty = new AcEmptyState(AcIcon::priceChange, QStringLiteral("No explicit prices"), noExplicitPricesMessage(list.adjustmentPercent)),
+         .empty = acEmptyState(AcIcon::priceChange, QStringLiteral("No explicit prices"), noExplicitPricesMessage(list.adjustmentPercent)),
          .key = [](const Row &row) { return row.stored.id; }});
     table->setObjectName(QStringLiteral("listItemsTable"));
     return table;
@@ -71,7 +71,7 @@ ContactPricesTable *contactPricesTable(tk::Ref ref, const QString &contactId, st
     };
     auto *table = new ContactPricesTable(ref, contactPricesProvider(contactId), money, std::move(columns),
                                          {.onTap = [onTap = std::move(onTap)](const Row &row) { onTap(row.stored); },
-                                          .empty = new AcEmptyState(AcIcon::tag, QStringLiteral("No special prices for this customer")),
+                                          .empty = acEmptyState(AcIcon::tag, QStringLiteral("No special prices for this customer")),
                                           .key = [](const Row &row) { return row.stored.id; }});
     table->setObjectName(QStringLiteral("contactPricesTable"));
     return table;

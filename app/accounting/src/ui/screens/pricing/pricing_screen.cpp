@@ -10,6 +10,7 @@
 #include "accounting/src/ui/screens/pricing/price_list_dialog.h"
 #include "accounting/src/ui/screens/pricing/price_lists_pane.h"
 #include "accounting/src/ui/screens/pricing/special_prices_pane.h"
+#include "core/theme/theme_tokens.h"
 
 #include <toolkit/async/guarded.h>
 #include <toolkit/async/launch.h>
@@ -51,7 +52,7 @@ PricingScreen::PricingScreen(tk::Ref ref, QWidget *parent)
     auto *page = new QWidget;
     auto *column = new QVBoxLayout(page);
     m_column = column;
-    column->setSpacing(14);
+    column->setSpacing(space::k14);
     new AcPhoneWatch(this, [this, column](bool) { column->setContentsMargins(acPagePaddingOf(this)); });
     // The header goes above the tabs as the tab asks.
     column->addWidget(m_tabs);

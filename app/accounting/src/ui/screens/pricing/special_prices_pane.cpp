@@ -8,6 +8,7 @@
 #include "accounting/src/ui/kit/ac_picker_field.h"
 #include "accounting/src/ui/screens/pricing/contact_price_dialog.h"
 #include "accounting/src/ui/screens/pricing/pricing_rules.h"
+#include "core/theme/theme_tokens.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -38,10 +39,10 @@ SpecialPricesPane::SpecialPricesPane(tk::Ref ref, std::function<void(const QStri
     m_picker->setObjectName(QStringLiteral("specialPriceCustomer"));
     m_column = new QVBoxLayout(this);
     m_column->setContentsMargins(0, 0, 0, 0);
-    m_column->setSpacing(14);
+    m_column->setSpacing(space::k14);
     m_bar = new QHBoxLayout;
     m_bar->setContentsMargins(0, 0, 0, 0);
-    m_bar->setSpacing(10);
+    m_bar->setSpacing(space::k10);
     m_column->addLayout(m_bar);
     // Takes what a phone's fixed-height table leaves, so the rows stay under the picker.
     m_column->addStretch(0);
@@ -107,7 +108,7 @@ void SpecialPricesPane::arrange()
     m_pricesBox = nullptr;
     m_prices = nullptr;
     if (!customer) {
-        m_hint = new AcCard(new AcEmptyState(AcIcon::personSearch, QStringLiteral("Pick a customer"),
+        m_hint = new AcCard(acEmptyState(AcIcon::personSearch, QStringLiteral("Pick a customer"),
                                              QStringLiteral("Special prices override every price list for that customer and product.")));
         m_column->insertWidget(1, m_hint, 1);
         return;

@@ -1,5 +1,6 @@
 #include "accounting/src/ui/screens/products/pricing_settings_dialog.h"
 #include "accounting/src/ui/screens/products/pricing_settings_rows.h"
+#include "core/theme/theme_tokens.h"
 
 #include "accounting/src/intents/catalog_intents.h"
 #include "accounting/src/providers/catalog_providers.h"
@@ -13,7 +14,6 @@
 #include "accounting/src/ui/kit/ac_form_grid.h"
 #include "accounting/src/ui/kit/ac_label.h"
 #include "accounting/src/ui/kit/ac_number_field.h"
-#include "accounting/src/ui/kit/ac_square_icon_button.h"
 #include "accounting/src/ui/kit/ac_text_field.h"
 #include "accounting/src/ui/kit/ac_toast.h"
 #include "accounting/src/ui/kit/ac_tone.h"
@@ -91,17 +91,17 @@ QWidget *PricingSettingsDialog::form()
     auto *form = new QWidget;
     auto *column = new QVBoxLayout(form);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(10);
+    column->setSpacing(space::k10);
 
     auto *headings = new QHBoxLayout;
-    headings->setSpacing(8);
+    headings->setSpacing(space::k8);
     headings->addWidget(acLabel(QStringLiteral("pricingSettingsAreaHeading"), QStringLiteral("AREA UP TO (M²)"), &AcText::eyebrow), 1);
     headings->addWidget(acLabel(QStringLiteral("pricingSettingsMultiplierHeading"), QStringLiteral("MULTIPLIER"), &AcText::eyebrow), 1);
     headings->addSpacing(kPricingSettingsRemoveWidth);
     column->addLayout(headings);
 
     m_rowLines = new QVBoxLayout;
-    m_rowLines->setSpacing(8);
+    m_rowLines->setSpacing(space::k8);
     column->addLayout(m_rowLines);
     auto *add = acButton(QStringLiteral("Add row"), ButtonRole::secondary, [this] { addRow(); });
     add->setObjectName(QStringLiteral("pricingSettingsAddRow"));
@@ -122,7 +122,7 @@ QWidget *PricingSettingsDialog::form()
                                   .inputFilter = [](QObject *owner) { return new AcNumberFilter(owner); },
                                   .textAlign = Qt::AlignRight});
     m_rounding->setObjectName(QStringLiteral("pricingSettingsRounding"));
-    column->addSpacing(6);
+    column->addSpacing(space::k6);
     column->addWidget(new AcFormGrid({m_modeField, m_rounding}, 2));
     return form;
 }
@@ -167,11 +167,10 @@ void PricingSettingsDialog::addRow(const QString &area, const QString &multiplie
     row.area = new AcNumberField({.text = area, .hint = QStringLiteral("0.5")});
     row.multiplier = new AcNumberField({.text = multiplier, .hint = QStringLiteral("1.5")});
     const QWidget *line = row.line;
-    auto *remove = new AcSquareIconButton(AcIcon::trash, QStringLiteral("Remove row"), [this, line] { removeRow(line); });
-    remove->setCompact(true);
+    auto *remove = acCompactIconButton(AcIcon::trash, QStringLiteral("Remove row"), [this, line] { removeRow(line); });
     auto *layout = new QHBoxLayout(row.line);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(8);
+    layout->setSpacing(space::k8);
     layout->addWidget(row.area, 1);
     layout->addWidget(row.multiplier, 1);
     layout->addWidget(remove);

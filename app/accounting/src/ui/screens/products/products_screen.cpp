@@ -173,7 +173,7 @@ std::vector<QWidget *> ProductsScreen::headerActions()
 AcTable<SaleProductRow> *ProductsScreen::makeTable()
 {
     QPointer<ProductsScreen> alive(this);
-    auto *empty = new AcEmptyState(AcIcon::grid, QStringLiteral("No products here"),
+    auto *empty = acEmptyState(AcIcon::grid, QStringLiteral("No products here"),
                                    QStringLiteral("Add what you sell, or import the starter catalog from Quotation pricing."));
     empty->setObjectName(QStringLiteral("noProducts"));
     auto *table = new AcTable<SaleProductRow>(

@@ -5,6 +5,7 @@
 #include "accounting/src/ui/kit/ac_label.h"
 #include "accounting/src/ui/kit/ac_progress.h"
 #include "accounting/src/ui/kit/ac_text.h"
+#include "core/theme/theme_tokens.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -18,7 +19,7 @@ ProjectBudgetRow::ProjectBudgetRow(ProjectBudgetLine line, const Money &money, Q
     setObjectName(QStringLiteral("projectBudgetRow"));
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 14);
-    column->setSpacing(6);
+    column->setSpacing(space::k6);
     auto *top = new QHBoxLayout;
     top->setContentsMargins(0, 0, 0, 0);
     top->addWidget(acLabel(QStringLiteral("projectBudgetLabel"), m_line.label, [] {

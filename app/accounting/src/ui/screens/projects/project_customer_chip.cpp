@@ -4,6 +4,7 @@
 #include "accounting/src/ui/kit/ac_inline_icon_button.h"
 #include "accounting/src/ui/kit/ac_label.h"
 #include "accounting/src/ui/kit/ac_text.h"
+#include "core/theme/theme_tokens.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -16,7 +17,7 @@ ProjectCustomerChip::ProjectCustomerChip(const QString &name, std::function<void
     setObjectName(QStringLiteral("projectCustomerChip"));
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(10, 2, 4, 2);
-    row->setSpacing(2);
+    row->setSpacing(space::k2);
     m_name = acLabel(QStringLiteral("projectCustomerName"), name, [] {
         AcTextStyle style = AcText::amount();
         style.font = acFont(12.5, QFont::Medium);

@@ -24,6 +24,7 @@
 #include "accounting/src/ui/screens/projects/project_budget_row.h"
 #include "accounting/src/ui/screens/projects/project_dialog.h"
 #include "accounting/src/ui/screens/projects/project_figures.h"
+#include "core/theme/theme_tokens.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -100,7 +101,7 @@ ProjectDetailScreen::ProjectDetailScreen(tk::Ref ref, QString projectId, QWidget
     m_headerSlot->setContentsMargins(0, 0, 0, 0);
     column->addLayout(m_headerSlot);
     column->addWidget(m_figures);
-    column->addSpacing(16);
+    column->addSpacing(space::k16);
     auto *paneInside = new QWidget;
     m_panelSlot = new QVBoxLayout(paneInside);
     m_panelSlot->setContentsMargins(0, 0, 0, 0);
@@ -189,7 +190,7 @@ void ProjectDetailScreen::renderPostings()
         if (!m_table) {
             m_table = new AcTable<ProjectLedgerRow>(
                 projectPostingColumns(money),
-                {.empty = new AcEmptyState(AcIcon::receipt, QStringLiteral("No transactions tagged to this project yet")),
+                {.empty = acEmptyState(AcIcon::receipt, QStringLiteral("No transactions tagged to this project yet")),
                  .noun = QStringLiteral("posting")});
             m_table->setObjectName(QStringLiteral("projectPostingsTable"));
         }
@@ -238,7 +239,7 @@ QWidget *ProjectDetailScreen::makePanels(const Project &project, const ProjectFi
     auto *panels = new QWidget;
     auto *column = new QVBoxLayout(panels);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(12);
+    column->setSpacing(space::k12);
     column->addWidget(new AcPanel({.title = QStringLiteral("Budget vs actual"), .child = budget}));
     column->addWidget(new AcPanel({.title = QStringLiteral("By account"), .child = projectPanelColumn(accountLines, 0), .insets = {}}));
     column->addWidget(new AcPanel({.title = QStringLiteral("Project details"), .child = projectPanelColumn(details, 0)}));

@@ -12,10 +12,11 @@
 #include "accounting/src/ui/kit/ac_money_field.h"
 #include "accounting/src/ui/kit/ac_picker_field.h"
 #include "accounting/src/ui/kit/ac_text_field.h"
-#include "components/wrap_row.h"
 #include "accounting/src/ui/kit/run_guarded.h"
 #include "accounting/src/ui/screens/projects/project_customer_chip.h"
 #include "accounting/src/ui/screens/projects/project_figures.h"
+#include "components/wrap_row.h"
+#include "core/theme/theme_tokens.h"
 
 #include <toolkit/async/guarded.h>
 #include <toolkit/async/launch.h>
@@ -62,7 +63,7 @@ ProjectDialog::ProjectDialog(tk::Ref ref, std::optional<Project> project)
     auto *customers = new QWidget;
     m_customerColumn = new QVBoxLayout(customers);
     m_customerColumn->setContentsMargins(0, 0, 0, 0);
-    m_customerColumn->setSpacing(6);
+    m_customerColumn->setSpacing(space::k6);
     m_customerColumn->addWidget(m_customerPicker);
 
     std::vector<std::pair<ProjectStatus, QString>> statuses;
@@ -103,7 +104,7 @@ ProjectDialog::ProjectDialog(tk::Ref ref, std::optional<Project> project)
     auto *body = new QWidget;
     auto *column = new QVBoxLayout(body);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(12);
+    column->setSpacing(space::k12);
     column->addWidget(new AcFormGrid(
         {m_code, m_name, customers, m_statusDropdown, m_startField, m_endField, m_budgetRevenue, m_budgetCost}, 2, 14));
     column->addWidget(m_reference);

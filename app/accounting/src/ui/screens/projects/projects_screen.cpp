@@ -7,13 +7,14 @@
 #include "accounting/src/ui/kit/ac_kpi_strip.h"
 #include "accounting/src/ui/kit/ac_page_header.h"
 #include "accounting/src/ui/kit/ac_page_layout.h"
-#include "accounting/src/ui/kit/ac_progress.h"
 #include "accounting/src/ui/kit/ac_phone.h"
+#include "accounting/src/ui/kit/ac_progress.h"
 #include "accounting/src/ui/kit/ac_routes.h"
 #include "accounting/src/ui/kit/ac_table.h"
 #include "accounting/src/ui/screens/projects/project_detail_screen.h"
 #include "accounting/src/ui/screens/projects/project_dialog.h"
 #include "accounting/src/ui/screens/projects/project_figures.h"
+#include "core/theme/theme_tokens.h"
 
 #include <QListView>
 #include <QPointer>
@@ -126,7 +127,7 @@ ProjectsScreen::ProjectsScreen(tk::Ref ref, QWidget *parent)
                  if (alive)
                      (void)pushAcPage(alive, new ProjectDetailScreen(alive->m_ref, project.id));
              },
-         .empty = new AcEmptyState(AcIcon::building, QStringLiteral("No projects"),
+         .empty = acEmptyState(AcIcon::building, QStringLiteral("No projects"),
                                    QStringLiteral("Create a project for each job, then pick it on invoices, bills, expenses and stock issues "
                                                   "to track its revenue, costs and margin against budget.")),
          .noun = QStringLiteral("project"),
@@ -139,9 +140,9 @@ ProjectsScreen::ProjectsScreen(tk::Ref ref, QWidget *parent)
     new AcPhoneWatch(this, [this, column](bool) { column->setContentsMargins(acPagePaddingOf(this)); });
     column->addWidget(header);
     column->addWidget(m_figures);
-    column->addSpacing(14);
+    column->addSpacing(space::k14);
     column->addWidget(m_tabs);
-    column->addSpacing(12);
+    column->addSpacing(space::k12);
     column->addWidget(acFill(m_table), 1);
     column->addStretch(0);
     auto *outer = new QVBoxLayout(this);

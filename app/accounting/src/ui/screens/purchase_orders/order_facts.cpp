@@ -1,5 +1,6 @@
 #include "accounting/src/ui/screens/purchase_orders/order_facts.h"
 #include "accounting/src/ui/screens/purchase_orders/purchase_order_rules.h"
+#include "core/theme/theme_tokens.h"
 
 #include "accounting/src/domain/day_text.h"
 #include "accounting/src/ui/kit/ac_badge.h"
@@ -26,7 +27,7 @@ OrderFacts::OrderFacts(OrderFactsValues values, OrderFactsActions actions, QWidg
     setObjectName(QStringLiteral("orderFacts"));
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(12);
+    column->setSpacing(space::k12);
     column->addWidget(summary());
     if (m_values.bundle.contact)
         column->addWidget(supplier());

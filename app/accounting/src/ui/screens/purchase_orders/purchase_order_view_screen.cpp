@@ -1,10 +1,11 @@
-#include "accounting/src/ui/screens/purchase_orders/purchase_order_view_screen.h"
 #include "accounting/src/ui/screens/purchase_orders/order_facts.h"
 #include "accounting/src/ui/screens/purchase_orders/order_lines.h"
 #include "accounting/src/ui/screens/purchase_orders/purchase_order_actions.h"
 #include "accounting/src/ui/screens/purchase_orders/purchase_order_editor_screen.h"
 #include "accounting/src/ui/screens/purchase_orders/purchase_order_rules.h"
+#include "accounting/src/ui/screens/purchase_orders/purchase_order_view_screen.h"
 #include "accounting/src/ui/screens/purchase_orders/receive_dialog.h"
+#include "core/theme/theme_tokens.h"
 
 #include "accounting/src/data/dates.h"
 #include "accounting/src/domain/day_text.h"
@@ -103,7 +104,7 @@ QWidget *PurchaseOrderViewScreen::bodyFor(const PurchaseOrderBundle &bundle)
     auto *body = new QWidget;
     auto *column = new QVBoxLayout(body);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(16);
+    column->setSpacing(space::k16);
     auto *header = new AcPageHeader({.title = QStringLiteral("Purchase order ") + bundle.order.number,
                                  .subtitle = orderViewSubtitle(bundle),
                                  .actions = controlsFor(bundle),
@@ -122,7 +123,7 @@ QWidget *PurchaseOrderViewScreen::bodyFor(const PurchaseOrderBundle &bundle)
     auto *left = new QWidget;
     auto *leftColumn = new QVBoxLayout(left);
     leftColumn->setContentsMargins(0, 0, 0, 0);
-    leftColumn->setSpacing(16);
+    leftColumn->setSpacing(space::k16);
     leftColumn->addWidget(new OrderLines({.lines = bundle.lines,
                                           .products = lookups().productMap(),
                                           .taxCodes = lookups().taxCodeMap(),

@@ -1,5 +1,6 @@
-#include "accounting/src/ui/screens/purchase_orders/receive_dialog.h"
 #include "accounting/src/ui/screens/purchase_orders/purchase_order_rules.h"
+#include "accounting/src/ui/screens/purchase_orders/receive_dialog.h"
+#include "core/theme/theme_tokens.h"
 
 #include "accounting/src/domain/number_format.h"
 #include "accounting/src/ui/kit/ac_button.h"
@@ -47,7 +48,7 @@ ReceiveDialog::ReceiveDialog(tk::Ref ref, PurchaseOrderBundle bundle)
     auto *list = new QWidget;
     auto *rows = new QVBoxLayout(list);
     rows->setContentsMargins(0, 0, 0, 0);
-    rows->setSpacing(10);
+    rows->setSpacing(space::k10);
     for (const PurchaseOrderLine &line : m_lines) {
         auto *field = new AcNumberField({.text = formatQuantity(line.quantityReceived), .suffix = line.unit.value_or(QString())});
         field->setObjectName(QStringLiteral("receivedQuantity"));
@@ -81,9 +82,9 @@ QWidget *ReceiveDialog::lineRow(AcNumberField *field)
     auto *row = new QWidget;
     auto *box = new QHBoxLayout(row);
     box->setContentsMargins(0, 0, 0, 0);
-    box->setSpacing(16);
+    box->setSpacing(space::k16);
     auto *texts = new QVBoxLayout;
-    texts->setSpacing(2);
+    texts->setSpacing(space::k2);
     auto *title = new AcClampedLabel(QString(), &receiveLineTitleStyle, 2);
     title->setObjectName(QStringLiteral("receiveLineTitle"));
     texts->addWidget(title);

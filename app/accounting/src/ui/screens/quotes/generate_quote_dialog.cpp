@@ -1,6 +1,7 @@
 #include "accounting/src/ui/screens/quotes/generate_quote_dialog.h"
 #include "accounting/src/ui/screens/quotes/generate_quote_rules.h"
 #include "accounting/src/ui/screens/quotes/quote_task_row.h"
+#include "core/theme/theme_tokens.h"
 
 #include "accounting/src/data/remote/accounting_exception.h"
 #include "accounting/src/domain/parse_number.h"
@@ -52,7 +53,7 @@ GenerateQuoteDialog::GenerateQuoteDialog(tk::Ref ref) : m_ref(std::move(ref)), m
     auto *body = new QWidget;
     m_body = new QVBoxLayout(body);
     m_body->setContentsMargins(0, 0, 0, 0);
-    m_body->setSpacing(14);
+    m_body->setSpacing(space::k14);
     auto *cancel = acButton(QStringLiteral("Cancel"), ButtonRole::secondary, [this] { closeAcDialog(m_dialog); });
     cancel->setObjectName(QStringLiteral("generateQuoteCancel"));
     m_generate = acButton(QStringLiteral("Generate draft quote"), ButtonRole::primary);
@@ -115,7 +116,7 @@ QWidget *GenerateQuoteDialog::form()
     auto *form = new QWidget;
     auto *column = new QVBoxLayout(form);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(14);
+    column->setSpacing(space::k14);
     m_projectField = new AcPickerField<QuotableProject>({
         .label = QStringLiteral("Project"),
         .items = *m_projects,
@@ -138,7 +139,7 @@ QWidget *GenerateQuoteDialog::form()
     m_taskSection = new QWidget;
     auto *section = new QVBoxLayout(m_taskSection);
     section->setContentsMargins(0, 0, 0, 0);
-    section->setSpacing(8);
+    section->setSpacing(space::k8);
     section->addWidget(acLabel(QStringLiteral("generateQuoteTasksHeading"), QStringLiteral("TASKS NOT ON A QUOTE YET"), &AcText::eyebrow));
     m_taskArea = new QVBoxLayout;
     m_taskArea->setContentsMargins(0, 0, 0, 0);

@@ -4,6 +4,7 @@
 #include "accounting/src/ui/kit/ac_label.h"
 #include "accounting/src/ui/kit/ac_text.h"
 #include "accounting/src/ui/kit/quote_line_badges.h"
+#include "core/theme/theme_tokens.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -19,7 +20,7 @@ GeneratedLineStrip::GeneratedLineStrip(int indent, QWidget *parent)
     m_review->setObjectName(QStringLiteral("generatedLineReview"));
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(indent, 4, 12, 4);
-    row->setSpacing(8);
+    row->setSpacing(space::k8);
     row->addWidget(m_source);
     row->addWidget(m_review);
     row->addWidget(m_calculated);

@@ -5,6 +5,7 @@
 #include "accounting/src/ui/kit/ac_button.h"
 #include "accounting/src/ui/kit/ac_dialog.h"
 #include "accounting/src/ui/kit/ac_key_value.h"
+#include "core/theme/theme_tokens.h"
 
 #include <QVBoxLayout>
 
@@ -71,7 +72,7 @@ QuoteBreakdownDialog::QuoteBreakdownDialog(const QuoteLine &line, const Money &m
     auto *body = new QWidget;
     auto *column = new QVBoxLayout(body);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(8);
+    column->setSpacing(space::k8);
     for (const QuoteBreakdownRow &row : quoteBreakdownRows(line, money))
         column->addWidget(AcKeyValue::text(row.label, row.value));
     if (breakdownNeedsReview(line))

@@ -1,5 +1,6 @@
-#include "accounting/src/ui/screens/quotes/quote_editor_screen.h"
 #include "accounting/src/ui/screens/quotes/pending_quote_pages.h"
+#include "accounting/src/ui/screens/quotes/quote_editor_screen.h"
+#include "core/theme/theme_tokens.h"
 
 #include "accounting/src/data/dates.h"
 #include "accounting/src/data/remote/accounting_exception.h"
@@ -112,7 +113,7 @@ std::pair<QWidget *, QWidget *> QuoteEditorScreen::notesAndTotals()
     auto *notesBody = new QWidget;
     auto *notesColumn = new QVBoxLayout(notesBody);
     notesColumn->setContentsMargins(0, 0, 0, 0);
-    notesColumn->setSpacing(14);
+    notesColumn->setSpacing(space::k14);
     m_notes = new AcTextField({.label = QStringLiteral("Notes (printed on the quote)"),
                                .text = m_notesText,
                                .maxLines = 3,

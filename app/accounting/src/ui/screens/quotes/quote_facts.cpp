@@ -1,5 +1,7 @@
 #include "accounting/src/ui/screens/quotes/quote_facts.h"
 #include "accounting/src/ui/screens/quotes/quotes_rules.h"
+#include "core/theme/accounting_tokens.h"
+#include "core/theme/theme_tokens.h"
 
 #include "accounting/src/domain/day_text.h"
 #include "accounting/src/ui/kit/ac_badge.h"
@@ -25,7 +27,7 @@ QWidget *quoteSummary(const QuoteBundle &bundle, const QuoteFactValues &values, 
     std::vector<QWidget *> rows;
     rows.push_back(new AcKeyValue(QStringLiteral("Status"), new AcBadge(quoteBadge(bundle.state()))));
     rows.push_back(AcKeyValue::text(QStringLiteral("Total"), values.money.format(bundle.quote.totalMinor),
-                                    AcTextStyle{acFont(15, 600), AcColors::ink()}));
+                                    AcTextStyle{type::ac::dialogTitle(), AcColors::ink()}));
     rows.push_back(new AcRule);
     QWidget *invoice = bundle.invoice ? acDocumentLink(*bundle.invoice, QStringLiteral("Draft invoice"), QStringLiteral("openInvoice"), actions.openInvoice)
                                       : acLabel(QStringLiteral("notInvoiced"), QStringLiteral("Not invoiced"), &AcText::muted);
@@ -72,7 +74,7 @@ QuoteFacts::QuoteFacts(const QuoteBundle &bundle, const QuoteFactValues &values,
     setObjectName(QStringLiteral("quoteFacts"));
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(14);
+    column->setSpacing(space::k14);
     column->addWidget(quoteSummary(bundle, values, actions));
     if (bundle.contact)
         column->addWidget(quoteCustomer(*bundle.contact, values, actions));

@@ -2,16 +2,17 @@
 
 #include "accounting/src/domain/number_format.h"
 #include "accounting/src/ui/kit/ac_badge.h"
+#include "accounting/src/ui/kit/ac_button.h"
 #include "accounting/src/ui/kit/ac_clamped_label.h"
 #include "accounting/src/ui/kit/ac_colors.h"
 #include "accounting/src/ui/kit/ac_context_menu.h"
 #include "accounting/src/ui/kit/ac_grid_row.h"
 #include "accounting/src/ui/kit/ac_label.h"
 #include "accounting/src/ui/kit/ac_panel.h"
-#include "accounting/src/ui/kit/ac_square_icon_button.h"
 #include "accounting/src/ui/kit/ac_text.h"
 #include "accounting/src/ui/kit/amount.h"
 #include "accounting/src/ui/kit/quote_line_badges.h"
+#include "core/theme/accounting_tokens.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -69,10 +70,10 @@ QWidget *quotePricingCell(const QuoteLine &line, const QuoteLinesValues &values,
     row->addStretch(1);
     if (withMenu) {
         const bool linked = values.lineTasks.contains(line.id);
-        auto *menu = new AcSquareIconButton(AcIcon::moreVertical, QStringLiteral("Line actions"), {});
+        auto *menu = acSquareIconButton(AcIcon::moreVertical, QStringLiteral("Line actions"), {});
         menu->setObjectName(QStringLiteral("lineMenu"));
-        QPointer<AcSquareIconButton> anchor(menu);
-        QObject::connect(menu, &QAbstractButton::clicked, menu, [anchor, line, linked, actions] {
+        QPointer<RoleButton> anchor(menu);
+        menu->setOnPressed([anchor, line, linked, actions] {
             if (!anchor)
                 return;
             std::vector<AcRowAction> entries;
@@ -101,7 +102,7 @@ std::vector<QWidget *> quoteLineCells(const QuoteLine &line, const QuoteLinesVal
                                                                                   : QString();
     auto *descriptionCell = new AcClampedLabel(description, [heading] {
         const AcTextStyle style = AcText::amount();
-        return heading ? AcTextStyle{acFont(13, 600), style.color} : style;
+        return heading ? AcTextStyle{type::ac::button(), style.color} : style;
     }, 3);
     descriptionCell->setObjectName(QStringLiteral("description"));
     auto *descriptionBox = new QWidget;
@@ -117,7 +118,7 @@ std::vector<QWidget *> quoteLineCells(const QuoteLine &line, const QuoteLinesVal
     }
     const auto code = line.taxCodeId ? values.taxCodes.constFind(*line.taxCodeId) : values.taxCodes.cend();
     return {quoteLineText(QStringLiteral("item"), known ? product->sku : QString(), false,
-                          [] { return AcTextStyle{acFont(13, 600), AcText::amount().color}; }),
+                          [] { return AcTextStyle{type::ac::button(), AcText::amount().color}; }),
             descriptionBox,
             quoteLineText(QStringLiteral("quantity"), quantity, true),
             quoteLineText(QStringLiteral("unitPrice"), heading ? QString() : values.money.plain(line.unitPriceMinor), true),

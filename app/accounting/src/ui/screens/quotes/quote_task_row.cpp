@@ -5,6 +5,8 @@
 #include "accounting/src/ui/kit/ac_colors.h"
 #include "accounting/src/ui/kit/ac_text.h"
 #include "accounting/src/ui/kit/ac_tick_box.h"
+#include "core/theme/accounting_tokens.h"
+#include "core/theme/theme_tokens.h"
 
 #include <QHBoxLayout>
 #include <QMouseEvent>
@@ -14,7 +16,7 @@ namespace {
 
 AcTextStyle taskNameStyle(bool ready)
 {
-    return ready ? AcTextStyle{acFont(13), AcColors::ink()} : AcText::muted();
+    return ready ? AcTextStyle{type::ac::body(), AcColors::ink()} : AcText::muted();
 }
 
 } // namespace
@@ -29,7 +31,7 @@ QuoteTaskRow::QuoteTaskRow(const UncoveredTask &task, bool selected, std::functi
         setCursor(Qt::PointingHandCursor);
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(12, 7, 12, 7);
-    row->setSpacing(10);
+    row->setSpacing(space::k10);
     row->addWidget(m_box);
     const bool ready = task.ready;
     auto *name = new AcClampedLabel(task.name, [ready] { return taskNameStyle(ready); }, 1);

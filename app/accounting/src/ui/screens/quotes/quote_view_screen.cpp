@@ -9,7 +9,6 @@
 #include "accounting/src/ui/kit/ac_async.h"
 #include "accounting/src/ui/kit/ac_banner.h"
 #include "accounting/src/ui/kit/ac_button.h"
-#include "components/fit_scroll.h"
 #include "accounting/src/ui/kit/ac_label.h"
 #include "accounting/src/ui/kit/ac_links.h"
 #include "accounting/src/ui/kit/ac_page_header.h"
@@ -25,6 +24,8 @@
 #include "accounting/src/ui/screens/quotes/quote_facts.h"
 #include "accounting/src/ui/screens/quotes/quote_lines_panel.h"
 #include "accounting/src/ui/screens/quotes/quotes_rules.h"
+#include "components/fit_scroll.h"
+#include "core/theme/theme_tokens.h"
 
 #include <toolkit/async/guarded.h>
 #include <toolkit/async/launch.h>
@@ -74,7 +75,7 @@ QWidget *quoteNotesPanel(const Quote &quote)
     auto *body = new QWidget;
     auto *column = new QVBoxLayout(body);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(6);
+    column->setSpacing(space::k6);
     if (quote.notes)
         column->addWidget(acParagraph(QStringLiteral("quoteNotes"), *quote.notes, [] { return AcText::amount(); }));
     if (quote.terms)
@@ -116,7 +117,7 @@ QWidget *QuoteViewScreen::bodyFor(const QuoteBundle &bundle)
     auto *body = new QWidget;
     auto *column = new QVBoxLayout(body);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(14);
+    column->setSpacing(space::k14);
     auto *header = new AcPageHeader({.title = QStringLiteral("Quote ") + bundle.quote.number,
                                  .subtitle = quoteViewSubtitle(bundle.quote, bundle.contact),
                                  .actions = quoteViewActions(this, ref(), bundle, [this] { closePage(); }),
@@ -197,7 +198,7 @@ QWidget *QuoteViewScreen::linesColumn(const QuoteBundle &bundle)
     auto *holder = new QWidget;
     auto *column = new QVBoxLayout(holder);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(14);
+    column->setSpacing(space::k14);
     column->addWidget(new QuoteLinesPanel(bundle,
                                           {.money = money,
                                            .taxLabel = taxLabel,
@@ -206,7 +207,7 @@ QWidget *QuoteViewScreen::linesColumn(const QuoteBundle &bundle)
                                            .lineTasks = lineTasks(bundle)},
                                           std::move(actions)));
     auto *closing = new QHBoxLayout;
-    closing->setSpacing(14);
+    closing->setSpacing(space::k14);
     if (bundle.quote.notes || bundle.quote.terms)
         closing->addWidget(quoteNotesPanel(bundle.quote), 1, Qt::AlignTop);
     else

@@ -45,7 +45,7 @@ ReportBody agedReport(const ReportBuildInputs &inputs, bool receivables)
     const AgedKey key{.receivables = receivables, .asOf = inputs.state.asOf};
     return reportOnceLoaded(inputs.reads.watch(agedProvider(key)), [&](const std::vector<AgedRow> &rows) {
         RowLinkOpener opener;
-        auto *empty = new AcEmptyState(AcIcon::checkCircle,
+        auto *empty = acEmptyState(AcIcon::checkCircle,
                                        receivables ? QStringLiteral("Nobody owes you anything") : QStringLiteral("You don't owe anything"));
         auto *table = new AcTable<AgedRow>(agedColumns(receivables, inputs.money),
                                            {.onTap = opener.tap<AgedRow>(AcLink::contact, &AgedRow::contactId),

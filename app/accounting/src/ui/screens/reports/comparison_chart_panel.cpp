@@ -3,6 +3,7 @@
 #include "accounting/src/ui/kit/ac_panel.h"
 #include "accounting/src/ui/kit/charts/chart_legend.h"
 #include "accounting/src/ui/kit/charts/comparison_chart.h"
+#include "core/theme/theme_tokens.h"
 
 #include <QVBoxLayout>
 
@@ -18,7 +19,7 @@ QWidget *comparisonChartPanel(ComparisonChartParts parts, const Money &money)
     auto *body = new QWidget;
     auto *column = new QVBoxLayout(body);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(12);
+    column->setSpacing(space::k12);
     column->addWidget(new ChartLegend({{chartIncome, QStringLiteral("Sales")},
                                        {chartExpense, QStringLiteral("Cost of sales")},
                                        {chartOtherExpense, QStringLiteral("Other expenses")},

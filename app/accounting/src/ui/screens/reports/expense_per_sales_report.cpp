@@ -18,6 +18,7 @@
 #include "accounting/src/ui/screens/reports/projects_per_sales.h"
 #include "accounting/src/ui/screens/reports/row_link_opener.h"
 #include "components/slim_scroll_area.h"
+#include "core/theme/theme_tokens.h"
 
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -75,7 +76,7 @@ QWidget *expenseAccountsPanel(const ExpenseView &view)
         {.onTap = opener.tap<AccountAmount>(AcLink::accountLedger, [](const AccountAmount &row) { return row.first.id; }),
          .footer = AcTableFooter{{AcCell::text(QStringLiteral("All expenses")), std::nullopt, std::nullopt,
                                   AcCell::amount(view.money, expenseTotal(view.report)), AcCell::amount(view.money, view.average)}},
-         .empty = new AcEmptyState(AcIcon::receipt, QStringLiteral("No expenses in this period")),
+         .empty = acEmptyState(AcIcon::receipt, QStringLiteral("No expenses in this period")),
          .shrinkWrap = true,
          .showCount = false,
          .key = [](const AccountAmount &row) { return row.first.id; }});
@@ -92,7 +93,7 @@ QWidget *expenseMonthsPanel(const ExpenseView &view, const DateSpan &span)
     auto *body = new QWidget;
     auto *column = new QVBoxLayout(body);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(12);
+    column->setSpacing(space::k12);
     column->addWidget(new ChartLegend({{chartExpense, QStringLiteral("Cost of sales")},
                                        {chartOtherExpense, QStringLiteral("Other expenses")},
                                        {&AcColors::red, QStringLiteral("Break-even")},
@@ -157,7 +158,7 @@ ReportBody expensePerSalesReport(const ReportBuildInputs &inputs)
                                  .perLabel = reportPerLabel(inputs.state.per, inputs.money.code())};
         std::vector<AcCsvRow> rows = expenseCsv(report, scale, inputs.money);
         if (report.revenue <= 0) {
-            auto *empty = new AcEmptyState(AcIcon::chart, QStringLiteral("No sales in ") + formatSpan(span),
+            auto *empty = acEmptyState(AcIcon::chart, QStringLiteral("No sales in ") + formatSpan(span),
                                            expenseNoSalesMessage(report, inputs.state.projectFigures, inputs.money));
             empty->setObjectName(QStringLiteral("expenseNoSales"));
             return ReportBody{.body = empty, .rows = std::move(rows)};

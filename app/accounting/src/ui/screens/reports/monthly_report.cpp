@@ -109,7 +109,7 @@ ReportBody monthlyBody(const ReportBuildInputs &inputs, const MonthlyComparison 
 {
     // Nothing to pick and nothing to compare: the server may list a year without any month.
     if (comparison.months.empty())
-        return {.body = new AcEmptyState(AcIcon::chart, QStringLiteral("No figures for this fiscal year")), .rows = std::nullopt};
+        return {.body = acEmptyState(AcIcon::chart, QStringLiteral("No figures for this fiscal year")), .rows = std::nullopt};
     const bool projectFigures = inputs.state.projectFigures;
     const std::size_t selected = selectedPeriodIndex(comparison.months, inputs.state.selectedMonth);
     const std::function<void(int)> select = periodSelector(comparison.months, inputs.state.selectedMonth, inputs.rebuild);

@@ -56,7 +56,7 @@ QWidget *projectsPerSalesTable(const std::vector<ProjectPerSales> &rows, qint64 
     auto *table = new AcTable<ProjectPerSales>(
         projectPerSalesColumns(average, scale, money),
         {.onTap = opener.tap<ProjectPerSales>(AcLink::project, [](const ProjectPerSales &row) { return row.figures.project.id; }),
-         .empty = new AcEmptyState(AcIcon::layers, QStringLiteral("No project entries in this period"),
+         .empty = acEmptyState(AcIcon::layers, QStringLiteral("No project entries in this period"),
                                    QStringLiteral("Sales and costs show here once they are tagged to projects.")),
          .shrinkWrap = true,
          .showCount = false,

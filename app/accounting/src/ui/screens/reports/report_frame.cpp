@@ -2,6 +2,8 @@
 
 #include "accounting/src/ui/kit/ac_colors.h"
 #include "accounting/src/ui/kit/ac_text.h"
+#include "core/theme/accounting_tokens.h"
+#include "core/theme/theme_tokens.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -41,10 +43,10 @@ ReportFrame::ReportFrame(QWidget *parent) : QWidget(parent)
     column->setSpacing(0);
     auto *heading = new QVBoxLayout;
     heading->setContentsMargins(16, 14, 16, 12);
-    heading->setSpacing(4);
+    heading->setSpacing(space::k4);
     m_company = reportFrameLabel(acFont(11, QFont::Normal, 1), this);
     m_title = reportFrameLabel(acFont(18, QFont::Bold), this);
-    m_period = reportFrameLabel(acFont(12), this);
+    m_period = reportFrameLabel(type::ac::muted(), this);
     heading->addWidget(m_company);
     heading->addWidget(m_title);
     heading->addWidget(m_period);

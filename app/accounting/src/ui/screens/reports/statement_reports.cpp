@@ -1,11 +1,12 @@
+#include "accounting/src/domain/day_text.h"
 #include "accounting/src/providers/report_providers.h"
 #include "accounting/src/ui/kit/ac_colors.h"
 #include "accounting/src/ui/kit/ac_table.h"
 #include "accounting/src/ui/kit/ac_text.h"
-#include "accounting/src/domain/day_text.h"
 #include "accounting/src/ui/screens/reports/financial_statements.h"
 #include "accounting/src/ui/screens/reports/row_link_opener.h"
 #include "accounting/src/ui/screens/reports/statement_view.h"
+#include "core/theme/theme_tokens.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
@@ -76,7 +77,7 @@ ReportBody balanceSheetReport(const ReportBuildInputs &inputs)
         auto *body = new QWidget;
         auto *column = new QVBoxLayout(body);
         column->setContentsMargins(0, 0, 0, 0);
-        column->setSpacing(8);
+        column->setSpacing(space::k8);
         if (const std::optional<QString> difference = balanceSheetDifference(report, inputs.money)) {
             auto *warning = new QLabel(*difference);
             warning->setObjectName(QStringLiteral("balanceSheetDifference"));

@@ -7,6 +7,7 @@
 #include "accounting/src/ui/kit/ac_label.h"
 #include "accounting/src/ui/kit/ac_table.h"
 #include "accounting/src/ui/kit/ac_text.h"
+#include "core/theme/theme_tokens.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -50,7 +51,7 @@ QWidget *stockReconciliationLine(const StockReconciliation &reconciliation)
     line->setObjectName(QStringLiteral("stockReconciliation"));
     auto *row = new QHBoxLayout(line);
     row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(8);
+    row->setSpacing(space::k8);
     const bool within = reconciliation.withinRounding;
     auto *icon = new AcIconView(within ? AcIcon::checkCircle : AcIcon::warning, kStockReconciliationIconSide,
                                 [within] { return within ? AcColors::green() : AcColors::amber(); });
@@ -103,7 +104,7 @@ ReportBody stockValuationReport(const ReportBuildInputs &inputs)
         auto *body = new QWidget;
         auto *column = new QVBoxLayout(body);
         column->setContentsMargins(0, 0, 0, 0);
-        column->setSpacing(12);
+        column->setSpacing(space::k12);
         // A ledger balance that is missing or failed leaves the table to stand alone.
         if (ledger.value() && !ledger.hasError())
             column->addWidget(stockReconciliationLine(stockReconciliation(*ledger.value(), rows, inputs.money)));

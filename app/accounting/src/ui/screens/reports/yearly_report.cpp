@@ -100,7 +100,7 @@ QWidget *yearlyTablePanel(const YearlyComparison &comparison, std::size_t select
 ReportBody yearlyBody(const ReportBuildInputs &inputs, const YearlyComparison &comparison)
 {
     if (comparison.years.empty())
-        return {.body = new AcEmptyState(AcIcon::chart, QStringLiteral("No fiscal years with entries yet")), .rows = std::nullopt};
+        return {.body = acEmptyState(AcIcon::chart, QStringLiteral("No fiscal years with entries yet")), .rows = std::nullopt};
     const bool projectFigures = inputs.state.projectFigures;
     const std::size_t selected = selectedPeriodIndex(comparison.years, inputs.state.selectedYear);
     const std::function<void(int)> select = periodSelector(comparison.years, inputs.state.selectedYear, inputs.rebuild);

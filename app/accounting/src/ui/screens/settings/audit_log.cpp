@@ -7,6 +7,7 @@
 #include "accounting/src/ui/kit/ac_search_field.h"
 #include "accounting/src/ui/kit/ac_table.h"
 #include "accounting/src/ui/screens/settings/audit_rules.h"
+#include "core/theme/theme_tokens.h"
 
 #include <QBoxLayout>
 #include <QLabel>
@@ -65,7 +66,7 @@ AuditLog::AuditLog(tk::Ref ref, QWidget *parent)
     });
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(12);
+    column->setSpacing(space::k12);
     column->addLayout(top);
     column->addWidget(m_async, 1);
     m_ref.watch(auditProvider, this, [this](const auto &) { render(); });

@@ -7,6 +7,7 @@
 #include "accounting/src/ui/kit/ac_phone.h"
 #include "accounting/src/ui/screens/settings/audit_log.h"
 #include "accounting/src/ui/screens/settings/book_settings_form.h"
+#include "core/theme/theme_tokens.h"
 
 #include <QVBoxLayout>
 
@@ -41,9 +42,9 @@ SettingsScreen::SettingsScreen(tk::Ref ref, QWidget *parent)
     column->setSpacing(0);
     new AcPhoneWatch(this, [this, column](bool) { column->setContentsMargins(acPagePaddingOf(this)); });
     column->addWidget(header);
-    column->addSpacing(14);
+    column->addSpacing(space::k14);
     column->addWidget(m_tabs);
-    column->addSpacing(14);
+    column->addSpacing(space::k14);
     column->addWidget(acFill(m_body, kSettingsBodyPhoneHeight), 1);
     // A phone's page taller than its content leaves the room under the body, not in the header.
     column->addStretch(0);

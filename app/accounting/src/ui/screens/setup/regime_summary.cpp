@@ -6,6 +6,7 @@
 #include "accounting/src/ui/kit/ac_panel.h"
 #include "accounting/src/ui/screens/setup/setup_answers.h"
 #include "accounting/src/ui/screens/setup/setup_layout.h"
+#include "core/theme/theme_tokens.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -30,7 +31,7 @@ QWidget *regimeSummaryLineView(const RegimeSummaryLine &line)
     row->setObjectName(QStringLiteral("regimeSummaryLine"));
     auto *layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(10);
+    layout->setSpacing(space::k10);
     layout->addWidget(new AcIconView(line.icon, 16, &AcColors::blue), 0, Qt::AlignTop);
     QLabel *text = acParagraph(QStringLiteral("regimeSummaryText"), line.text, [] { return AcTextStyle{acFont(12.5), AcColors::ink2()}; });
     layout->addWidget(text, 1);

@@ -6,7 +6,6 @@
 #include "accounting/src/ui/kit/ac_banner.h"
 #include "accounting/src/ui/kit/ac_button.h"
 #include "accounting/src/ui/kit/ac_confirm.h"
-#include "components/fit_scroll.h"
 #include "accounting/src/ui/kit/ac_phone.h"
 #include "accounting/src/ui/kit/ac_routes.h"
 #include "accounting/src/ui/kit/ac_toast.h"
@@ -16,6 +15,8 @@
 #include "accounting/src/ui/screens/setup/setup_legend.h"
 #include "accounting/src/ui/screens/setup/setup_profile_form.h"
 #include "accounting/src/ui/screens/setup/setup_top_bar.h"
+#include "components/fit_scroll.h"
+#include "core/theme/theme_tokens.h"
 
 #include <toolkit/async/guarded.h>
 #include <toolkit/async/launch.h>
@@ -72,14 +73,14 @@ SetupScreen::SetupScreen(tk::Ref ref, QWidget *parent)
     cancel->setObjectName(QStringLiteral("setupCancel"));
 
     auto *buttons = new QHBoxLayout;
-    buttons->setSpacing(8);
+    buttons->setSpacing(space::k8);
     buttons->addStretch(1);
     buttons->addWidget(cancel);
     buttons->addWidget(m_create);
     auto *main = new QWidget;
     auto *mainColumn = new QVBoxLayout(main);
     mainColumn->setContentsMargins(0, 0, 0, 0);
-    mainColumn->setSpacing(14);
+    mainColumn->setSpacing(space::k14);
     mainColumn->addWidget(m_localBanner);
     mainColumn->addWidget(setupBanner("setupSampleBanner",
                                       QStringLiteral("Just looking around? Start with a sample company full of example transactions, "

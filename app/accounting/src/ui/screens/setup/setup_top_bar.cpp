@@ -4,6 +4,7 @@
 #include "accounting/src/ui/kit/ac_dark_icon_button.h"
 #include "accounting/src/ui/kit/ac_icon.h"
 #include "accounting/src/ui/kit/ac_label.h"
+#include "core/theme/theme_tokens.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -47,12 +48,12 @@ SetupTopBar::SetupTopBar(std::function<void()> onBack, QWidget *parent) : QWidge
     auto *back = new AcDarkIconButton(AcIcon::arrowLeft, QStringLiteral("Return to ozmira workspace"), {.iconSide = 18}, std::move(onBack));
     back->setObjectName(QStringLiteral("setupBack"));
     row->addWidget(back);
-    row->addSpacing(10);
+    row->addSpacing(space::k10);
     row->addWidget(new SetupMark);
     row->addSpacing(9);
     row->addWidget(setupBarText("setupProductWord", QStringLiteral("ozmira "), 400, 0.55));
     row->addWidget(setupBarText("setupProductName", QStringLiteral("Finance"), 700, 1));
-    row->addSpacing(8);
+    row->addSpacing(space::k8);
     row->addWidget(setupBarText("setupBarTitle", QStringLiteral("· Company setup"), 400, 0.55));
     row->addStretch(1);
 }

@@ -1,15 +1,17 @@
 #include "accounting/src/ui/screens/tax/file_dialog.h"
 
 #include "accounting/src/domain/day_text.h"
+#include "accounting/src/intents/tax_intents.h"
 #include "accounting/src/providers/accounting_scope.h"
 #include "accounting/src/providers/settings_providers.h"
-#include "accounting/src/intents/tax_intents.h"
 #include "accounting/src/ui/kit/ac_button.h"
 #include "accounting/src/ui/kit/ac_colors.h"
 #include "accounting/src/ui/kit/ac_dialog.h"
 #include "accounting/src/ui/kit/ac_label.h"
 #include "accounting/src/ui/kit/ac_text_field.h"
 #include "accounting/src/ui/kit/run_guarded.h"
+#include "core/theme/accounting_tokens.h"
+#include "core/theme/theme_tokens.h"
 
 #include <toolkit/async/guarded.h>
 #include <toolkit/async/launch.h>
@@ -27,14 +29,14 @@ constexpr int kFileDialogWidth = 500;
 FileDialog::FileDialog(tk::Ref ref, TaxPeriod period) : m_ref(std::move(ref)), m_period(std::move(period))
 {
     m_explanation = acParagraph(QStringLiteral("fileReturnExplanation"), explanation(QStringLiteral("the tax authority")),
-                                [] { return AcTextStyle{acFont(13), AcColors::ink2()}; });
+                                [] { return AcTextStyle{type::ac::body(), AcColors::ink2()}; });
     m_reference = new AcTextField({.label = QStringLiteral("Submission reference (optional)")});
     m_reference->setObjectName(QStringLiteral("fileReturnReference"));
 
     auto *body = new QWidget;
     auto *column = new QVBoxLayout(body);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(14);
+    column->setSpacing(space::k14);
     column->addWidget(m_explanation);
     column->addWidget(m_reference);
 

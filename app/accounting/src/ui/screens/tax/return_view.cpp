@@ -6,7 +6,6 @@
 #include "accounting/src/ui/kit/ac_banner.h"
 #include "accounting/src/ui/kit/ac_button.h"
 #include "accounting/src/ui/kit/ac_colors.h"
-#include "components/fit_scroll.h"
 #include "accounting/src/ui/kit/ac_label.h"
 #include "accounting/src/ui/kit/ac_panel.h"
 #include "accounting/src/ui/kit/ac_phone.h"
@@ -19,6 +18,8 @@
 #include "accounting/src/ui/screens/tax/pay_return_dialog.h"
 #include "accounting/src/ui/screens/tax/return_rules.h"
 #include "accounting/src/ui/screens/tax/tax_transactions_csv.h"
+#include "components/fit_scroll.h"
+#include "core/theme/theme_tokens.h"
 
 #include <toolkit/async/launch.h>
 
@@ -55,7 +56,7 @@ QWidget *returnFigure(int place, const QString &label, const QString &value, boo
     auto *cell = new QWidget;
     auto *column = new QVBoxLayout(cell);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(4);
+    column->setSpacing(space::k4);
     QLabel *caption = acLabel(QStringLiteral("returnFigureLabel_%1").arg(place), label.toUpper(), &AcText::eyebrow);
     QLabel *figure = acLabel(QStringLiteral("returnFigureValue_%1").arg(place), value, [strong] {
         return strong ? AcTextStyle{acFont(16, QFont::DemiBold), AcColors::blue()}
@@ -79,8 +80,8 @@ public:
     {
         setObjectName(QStringLiteral("returnFigures"));
         m_grid->setContentsMargins(16, 12, 16, 12);
-        m_grid->setHorizontalSpacing(12);
-        m_grid->setVerticalSpacing(12);
+        m_grid->setHorizontalSpacing(space::k12);
+        m_grid->setVerticalSpacing(space::k12);
         m_watch = new AcPhoneWatch(this, [this](bool phone) { arrange(phone); });
     }
 
@@ -185,14 +186,14 @@ void ReturnView::rebuild()
     m_async->render(figuresOf(m_value, m_period), [this](const ReturnFigures &figures) {
         clearContent();
         m_column->addWidget(returnPanel(figures));
-        m_column->addSpacing(10);
+        m_column->addSpacing(space::k10);
         auto *notice = new AcBanner(QStringLiteral("Prepared from the tax codes on your posted transactions. Check the figures with "
                                                    "your tax adviser before submitting – this module does not submit returns to the "
                                                    "tax authority."),
                                     AcTone::info);
         notice->setObjectName(QStringLiteral("returnNotice"));
         m_column->addWidget(notice);
-        m_column->addSpacing(12);
+        m_column->addSpacing(space::k12);
         m_column->addWidget(transactionsPanel(m_value.value()->transactions));
         m_column->addStretch(1);
         return static_cast<QWidget *>(m_scroll.data());
@@ -230,7 +231,7 @@ QWidget *ReturnView::returnPanel(const ReturnFigures &figures)
     auto *body = new QWidget;
     auto *column = new QVBoxLayout(body);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(12);
+    column->setSpacing(space::k12);
     const bool refund = figures.net < 0;
     column->addWidget(new ReturnFigureStrip({
         returnFigure(0, QStringLiteral("Output tax"), money.format(figures.outputTax), false),

@@ -2,8 +2,8 @@
 
 #include "accounting/src/domain/number_format.h"
 #include "accounting/src/domain/parse_number.h"
-#include "accounting/src/providers/accounting_scope.h"
 #include "accounting/src/intents/tax_intents.h"
+#include "accounting/src/providers/accounting_scope.h"
 #include "accounting/src/ui/kit/ac_button.h"
 #include "accounting/src/ui/kit/ac_dialog.h"
 #include "accounting/src/ui/kit/ac_dropdown.h"
@@ -14,6 +14,7 @@
 #include "accounting/src/ui/kit/run_guarded.h"
 #include "accounting/src/ui/screens/tax/tax_category_label.h"
 #include "accounting/src/ui/screens/tax/tax_field_pair.h"
+#include "core/theme/theme_tokens.h"
 
 #include <toolkit/async/guarded.h>
 #include <toolkit/async/launch.h>
@@ -59,7 +60,7 @@ TaxCodeDialog::TaxCodeDialog(tk::Ref ref, std::optional<TaxCode> code)
 
     auto *column = new QVBoxLayout(m_form);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(14);
+    column->setSpacing(space::k14);
     column->addWidget(taxFieldPair(m_code, m_rate));
     column->addWidget(m_name);
     column->addWidget(m_categoryField);

@@ -6,13 +6,14 @@
 #include "accounting/src/ui/kit/ac_button.h"
 #include "accounting/src/ui/kit/ac_colors.h"
 #include "accounting/src/ui/kit/ac_columns.h"
-#include "components/fit_scroll.h"
 #include "accounting/src/ui/kit/ac_icon_view.h"
 #include "accounting/src/ui/kit/ac_label.h"
 #include "accounting/src/ui/kit/ac_panel.h"
 #include "accounting/src/ui/kit/ac_text.h"
 #include "accounting/src/ui/kit/go_to_section.h"
 #include "accounting/src/ui/screens/tax/tax_screen_rules.h"
+#include "components/fit_scroll.h"
+#include "core/theme/theme_tokens.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -35,7 +36,7 @@ QWidget *regimeFact(int place, const QString &label, const QString &value)
     auto *row = new QWidget;
     auto *line = new QHBoxLayout(row);
     line->setContentsMargins(0, 0, 0, 0);
-    line->setSpacing(12);
+    line->setSpacing(space::k12);
     QLabel *caption = acLabel(QStringLiteral("regimeFactLabel_%1").arg(place), label, &AcText::muted);
     caption->setFixedWidth(kComplianceFactLabelWidth);
     caption->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -49,7 +50,7 @@ QWidget *regimeRule(const QString &rule)
     auto *row = new QWidget;
     auto *line = new QHBoxLayout(row);
     line->setContentsMargins(0, 0, 0, 0);
-    line->setSpacing(8);
+    line->setSpacing(space::k8);
     line->addWidget(acLabel(QStringLiteral("regimeRuleBullet"), QStringLiteral("•"), &AcText::muted), 0, Qt::AlignTop);
     line->addWidget(acParagraph(QStringLiteral("regimeRule"), rule, &AcText::amount), 1);
     return row;
@@ -109,7 +110,7 @@ QWidget *TaxComplianceView::checksPanel()
     auto *body = new QWidget;
     auto *column = new QVBoxLayout(body);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(14);
+    column->setSpacing(space::k14);
     for (int place = 0; place < int(m_checks.size()); ++place)
         column->addWidget(checkRow(place, m_checks[std::size_t(place)]));
     auto *panel = new AcPanel({.title = QStringLiteral("Compliance health check"),
@@ -126,12 +127,12 @@ QWidget *TaxComplianceView::checkRow(int place, const TaxComplianceCheck &check)
     row->setObjectName(QStringLiteral("complianceCheck_%1").arg(place));
     auto *line = new QHBoxLayout(row);
     line->setContentsMargins(0, 0, 0, 0);
-    line->setSpacing(10);
+    line->setSpacing(space::k10);
     line->addWidget(new AcIconView(check.passes ? AcIcon::checkCircle : AcIcon::errorCircle, 18,
                                    check.passes ? &AcColors::green : &AcColors::amber),
                     0, Qt::AlignTop);
     auto *texts = new QVBoxLayout;
-    texts->setSpacing(2);
+    texts->setSpacing(space::k2);
     texts->addWidget(acLabel(QStringLiteral("complianceTitle_%1").arg(place), check.title,
                              [] { return AcTextStyle{acFont(13, QFont::DemiBold), AcColors::ink()}; }));
     texts->addWidget(acParagraph(QStringLiteral("complianceDetail_%1").arg(place), check.detail, &AcText::muted));
@@ -152,7 +153,7 @@ QWidget *TaxComplianceView::rulesPanel() const
     auto *body = new QWidget;
     auto *column = new QVBoxLayout(body);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(8);
+    column->setSpacing(space::k8);
     const std::vector<std::pair<QString, QString>> facts{
         {QStringLiteral("Authority"), regime.authority},
         {QStringLiteral("Registration"), regime.registrationRule},
@@ -164,7 +165,7 @@ QWidget *TaxComplianceView::rulesPanel() const
     };
     for (int place = 0; place < int(facts.size()); ++place)
         column->addWidget(regimeFact(place, facts[std::size_t(place)].first, facts[std::size_t(place)].second));
-    column->addSpacing(8);
+    column->addSpacing(space::k8);
     column->addWidget(acLabel(QStringLiteral("regimeRequirements"), QStringLiteral("REQUIREMENTS"), &AcText::eyebrow));
     for (const QString &rule : regime.rules)
         column->addWidget(regimeRule(rule));

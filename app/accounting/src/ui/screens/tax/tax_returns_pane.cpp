@@ -6,6 +6,7 @@
 #include "accounting/src/ui/screens/tax/return_view.h"
 #include "accounting/src/ui/screens/tax/tax_period_list.h"
 #include "accounting/src/ui/screens/tax/tax_screen_rules.h"
+#include "core/theme/theme_tokens.h"
 
 #include <QBoxLayout>
 
@@ -56,7 +57,7 @@ QWidget *TaxReturnsPane::viewFor(const std::vector<TaxPeriod> &periods, const Bo
         m_return = new ReturnView(m_ref, *selected, settings);
         auto *box = new QBoxLayout(QBoxLayout::LeftToRight, m_body);
         box->setContentsMargins(0, 0, 0, 0);
-        box->setSpacing(16);
+        box->setSpacing(space::k16);
         box->addWidget(m_list);
         box->addWidget(m_return, 1);
         QPointer<TaxPeriodList> list = m_list;
@@ -80,7 +81,7 @@ QWidget *TaxReturnsPane::viewFor(const std::vector<TaxPeriod> &periods, const Bo
 QWidget *TaxReturnsPane::emptyState()
 {
     if (!m_empty) {
-        m_empty = new AcEmptyState(AcIcon::calendar, QStringLiteral("No tax periods yet"),
+        m_empty = acEmptyState(AcIcon::calendar, QStringLiteral("No tax periods yet"),
                                    QStringLiteral("The periods appear here once the books have tax periods to report."));
         m_empty->setObjectName(QStringLiteral("noTaxPeriods"));
     }

@@ -15,6 +15,7 @@
 #include "accounting/src/ui/screens/tax/tax_kpis.h"
 #include "accounting/src/ui/screens/tax/tax_returns_pane.h"
 #include "accounting/src/ui/screens/tax/tax_screen_rules.h"
+#include "core/theme/theme_tokens.h"
 
 #include <QVBoxLayout>
 
@@ -106,7 +107,7 @@ void TaxScreen::buildPage()
 {
     auto *page = new QWidget;
     m_column = new QVBoxLayout(page);
-    m_column->setSpacing(14);
+    m_column->setSpacing(space::k14);
     new AcPhoneWatch(this, [this](bool) { m_column->setContentsMargins(acPagePaddingOf(this)); });
     m_figures = new AcKpiStrip;
     m_figures->setObjectName(QStringLiteral("taxFigures"));

@@ -18,7 +18,7 @@
 #include "accounting/src/providers/lookups.h"
 #include "accounting/src/ui/kit/ac_grid_row.h"
 #include "accounting/src/ui/kit/ac_line_items.h"
-#include "accounting/src/ui/kit/ac_square_icon_button.h"
+#include "accounting/src/ui/kit/ac_button.h"
 #include "accounting/src/ui/screens/trade/trade_kind.h"
 #include "components/role_button.h"
 

@@ -10,7 +10,7 @@
 #include "accounting/src/ui/kit/ac_line_choices.h"
 #include "accounting/src/ui/kit/ac_picker_field.h"
 #include "accounting/src/ui/kit/ac_price_note_strip.h"
-#include "accounting/src/ui/kit/ac_square_icon_button.h"
+#include "accounting/src/ui/kit/ac_button.h"
 #include "accounting/src/ui/kit/ac_text.h"
 #include "core/wire/uuid.h"
 
@@ -109,7 +109,7 @@ TradeLineRow::TradeLineRow(const TradeLineLook &look, std::shared_ptr<const Trad
                                          },
                                      .isInline = true})),
       m_amount(acLabel(look.name + QStringLiteral("Amount"), QString(), &tradeLineAmountStyle)),
-      m_remove(new AcSquareIconButton(AcIcon::trash, QStringLiteral("Remove line"), [this] { m_hooks.remove(this); }))
+      m_remove(acCompactIconButton(AcIcon::trash, QStringLiteral("Remove line"), [this] { m_hooks.remove(this); }))
 {
     setObjectName(look.name + QStringLiteral("Row"));
     m_typed.texts[std::size_t(TradeLineText::quantity)] = QStringLiteral("1");
@@ -117,7 +117,6 @@ TradeLineRow::TradeLineRow(const TradeLineLook &look, std::shared_ptr<const Trad
     m_warning->hide();
     m_product->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     m_tax->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    m_remove->setCompact(true);
     m_amount->setContentsMargins(10, 0, 10, 0);
     m_amount->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     // A new amount repaints its cell only: the fixed column never grows with it.

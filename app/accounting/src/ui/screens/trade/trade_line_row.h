@@ -19,6 +19,7 @@
 #include "accounting/src/data/schema/warehouse.h"
 #include "accounting/src/domain/money.h"
 #include "accounting/src/ui/kit/ac_page_layout.h"
+#include "components/role_button.h"
 
 #include <QHash>
 #include <QString>
@@ -42,7 +43,6 @@ class AcGridCell;
 class AcIconView;
 class AcInputBox;
 class AcPriceNoteStrip;
-class AcSquareIconButton;
 class Lookups;
 template<class T>
 class AcDropdown;
@@ -149,7 +149,7 @@ public:
     [[nodiscard]] AcDropdown<QString> *taxField() const { return m_tax; }
     [[nodiscard]] QLabel *numberLabel() const { return m_number; }
     [[nodiscard]] QLabel *amountLabel() const { return m_amount; }
-    [[nodiscard]] AcSquareIconButton *removeButton() const { return m_remove; }
+    [[nodiscard]] RoleButton *removeButton() const { return m_remove; }
     [[nodiscard]] AcPriceNoteStrip *priceNoteStrip() const { return m_priceStrip; }
 
 protected:
@@ -194,7 +194,7 @@ private:
     std::array<QLineEdit *, 5> m_inputs{};
     std::array<AcInputBox *, 5> m_boxes{};
     QLabel *m_amount;
-    AcSquareIconButton *m_remove;
+    RoleButton *m_remove;
     AcPriceNoteStrip *m_priceStrip = nullptr;
     std::vector<AcGridCell *> m_cells;
 };

@@ -74,9 +74,9 @@ TradeList::TradeList(tk::Ref ref, TradeListLook look, QWidget *parent)
 {
     setObjectName(m_look.name);
     auto *holder = new InViewHolder;
-    m_none = new AcEmptyState(m_look.icon, m_look.noneTitle, m_look.noneBody);
+    m_none = acEmptyState(m_look.icon, m_look.noneTitle, m_look.noneBody);
     m_none->setObjectName(m_look.noneName);
-    m_noMatch = new AcEmptyState(m_look.icon, m_look.noMatchTitle);
+    m_noMatch = acEmptyState(m_look.icon, m_look.noMatchTitle);
     m_noMatch->setObjectName(m_look.noMatchName);
     holder->column()->addStretch(1);
     holder->column()->addWidget(m_none);

@@ -18,8 +18,7 @@ using pricing_test::priceList;
 class PricingScreenTest : public pricing_test::PricingFixture
 {
 protected:
-    // Every text of the labels under `widget`. (Empty states are found by their name: the kit's
-    // AcEmptyState has no meta-object of its own for findChild to tell it by.)
+    // Every text of the labels under `widget`.
     [[nodiscard]] static QStringList textsIn(const QWidget *widget)
     {
         QStringList texts;

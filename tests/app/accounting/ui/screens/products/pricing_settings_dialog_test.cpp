@@ -3,7 +3,6 @@
 #include "accounting/src/ui/kit/ac_button.h"
 #include "accounting/src/ui/kit/ac_dialog.h"
 #include "accounting/src/ui/kit/ac_dropdown.h"
-#include "accounting/src/ui/kit/ac_square_icon_button.h"
 #include "accounting/src/ui/kit/ac_text_field.h"
 #include "accounting/src/ui/screens/products/pricing_settings_dialog.h"
 #include "accounting/src/ui/screens/products/pricing_settings_rows.h"
@@ -79,7 +78,7 @@ TEST_F(PricingSettingsDialogTest, FillsOnceAndSavesTheRowsAsTyped)
     settle();
     EXPECT_EQ(rowTexts(dialog), QStringList({"0.25 × 2", "1 × 1.25"})) << "a change from elsewhere leaves the inputs";
 
-    click(dialog->rows()[0].line->findChild<AcSquareIconButton *>());
+    click(dialog->rows()[0].line->findChild<RoleButton *>());
     dialog->addRow();
     dialog->addRow(QStringLiteral("1,000"), QStringLiteral("1"));
     dialog->roundingField()->setText(QString());

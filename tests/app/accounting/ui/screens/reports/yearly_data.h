@@ -69,7 +69,7 @@ inline const std::vector<YearlyProject> kYearlyProjects{
 inline bool yearlyShowsEmptyState(const ReportPage *page)
 {
     const QList<QWidget *> children = page->frame()->findChildren<QWidget *>();
-    return std::ranges::any_of(children, [](QWidget *child) { return dynamic_cast<AcEmptyState *>(child) != nullptr; });
+    return std::ranges::any_of(children, [](QWidget *child) { return dynamic_cast<EmptyState *>(child) != nullptr; });
 }
 
 } // namespace oz::accounting::reports_test

@@ -2,10 +2,10 @@
 // line added from the keyboard, Tab walking its cells in the grid's order, the keyboard
 // removing a line, long names and amounts at 1280 x 720 uncut, and a stray Escape that never
 // drops the typed draft.
+#include "accounting/src/ui/kit/ac_button.h"
 #include "accounting/src/ui/kit/ac_dropdown.h"
 #include "accounting/src/ui/kit/ac_page_layout.h"
 #include "accounting/src/ui/kit/ac_picker_field.h"
-#include "accounting/src/ui/kit/ac_square_icon_button.h"
 #include "components/role_button.h"
 #include "tests/app/accounting/ui/screens/trade/trade_editor_kinds.h"
 #include "tests/support/wait_for.h"

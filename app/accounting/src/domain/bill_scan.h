@@ -4,7 +4,7 @@
 // not add up and a confidence grade, with the pages that were read. The document editor opens
 // it as a draft for a person to review; nothing is saved by the scan itself. Every text here
 // comes from an outside document: screens show it as plain text, never as rich text.
-#include "accounting/src/services/scan_upload.h"
+#include "accounting/src/domain/scan_upload.h"
 
 #include "core/wire/enum_names.h"
 

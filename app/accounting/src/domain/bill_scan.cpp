@@ -1,4 +1,4 @@
-#include "accounting/src/services/bill_scan.h"
+#include "accounting/src/domain/bill_scan.h"
 
 #include "accounting/src/data/reply_values.h"
 

@@ -1,4 +1,4 @@
-#include "accounting/src/services/scan_upload.h"
+#include "accounting/src/domain/scan_upload.h"
 
 #include "accounting/src/data/remote/accounting_exception.h"
 
